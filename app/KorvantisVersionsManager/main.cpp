@@ -1,0 +1,18 @@
+// The version manager: keeps a workstation current and starts the main program.
+#include "platform/os/WhatString.h"
+
+#include <QApplication>
+#include <QWidget>
+
+KORV_WHAT_STRING("KorvantisVersionsManager");
+
+int main(int argc, char** argv)
+{
+    if (korv::os::handleVersionArgument(argc, argv, "KorvantisVersionsManager"))
+        return 0;
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle("KorvantisVersionsManager");
+    window.show();
+    return app.exec();
+}

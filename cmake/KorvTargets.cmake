@@ -1,0 +1,80 @@
+# Helpers that give every library, program and test executable the same build settings.
+# Sources are collected from the folder, so adding a unit needs no edit here.
+
+set(KORV_PCH_CORE <QString> <QStringList> <QVariant> <QList> <QHash> <QDateTime> <QDir> <QFile>
+    <QFileInfo> <QObject> <memory> <vector> <string> <functional>)
+set(KORV_PCH_WIDGETS ${KORV_PCH_CORE} <QWidget> <QApplication> <QLabel> <QLineEdit> <QComboBox>
+    <QTreeWidget> <QTableWidget>)
+
+function(korv_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(KORV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# korv_library(<name> [WIDGETS] [DEPS libs...] [SYSTEM_INCLUDES dirs...])
+# Builds the folder's *.cpp (not its tests/) into one static library whose headers are found
+# from the project root ("core/Text.h").
+function(korv_library name)
+  cmake_parse_arguments(KL "WIDGETS" "" "DEPS;SYSTEM_INCLUDES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER srcs INCLUDE REGEX "\\.(cpp|h|ui|qrc)$")
+  set(cpps ${srcs})
+  list(FILTER cpps INCLUDE REGEX "\\.cpp$")
+  if(NOT cpps)
+    # A layer whose units are still to come: it links through, so programs can name it already.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE Qt6::Core ${KL_DEPS})
+    target_include_directories(${name} SYSTEM INTERFACE ${KL_SYSTEM_INCLUDES})
+    if(KL_WIDGETS)
+      target_link_libraries(${name} INTERFACE Qt6::Widgets)
+    endif()
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${KL_DEPS})
+  target_include_directories(${name} SYSTEM PUBLIC ${KL_SYSTEM_INCLUDES})
+  if(KL_WIDGETS)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets)
+    target_precompile_headers(${name} PRIVATE ${KORV_PCH_WIDGETS})
+  else()
+    target_precompile_headers(${name} PRIVATE ${KORV_PCH_CORE})
+  endif()
+  target_compile_definitions(${name} PUBLIC KORV_VERSION="${KORV_VERSION}")
+  korv_warnings(${name})
+endfunction()
+
+# korv_tests(<name> LIBS libs...)
+# One test executable for the folder's tests/*.cpp. Each test case becomes its own CTest entry
+# and runs on the offscreen Qt platform.
+function(korv_tests name)
+  if(NOT KORV_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(KT "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${KT_LIBS} korv_testsupport)
+  target_precompile_headers(${name} PRIVATE ${KORV_PCH_WIDGETS} <gtest/gtest.h>)
+  korv_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# korv_program(<name> SOURCES files... DEPS libs...)
+function(korv_program name)
+  cmake_parse_arguments(KP "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${KP_SOURCES})
+  target_link_libraries(${name} PRIVATE ${KP_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  korv_warnings(${name})
+endfunction()

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Korvantis and runs every test: installs the packages, starts the Firebird server on
+# loopback for the client/server tests, builds, and runs CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+scripts/firebird-server.sh
+
+build=${KORVANTIS_BUILD_DIR:-build}
+jobs=$(nproc)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug ${CI:+-DKORV_WERROR=OFF} >/dev/null
+cmake --build "$build" -j "$jobs"
+
+export KORVANTIS_TEST_SERVER=${KORVANTIS_TEST_SERVER:-localhost}
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j "$jobs" "$@"
