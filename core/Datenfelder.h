@@ -1,0 +1,96 @@
+// The data dictionary: every table and field of the database, held in memory and built once at
+// start-up. It is the only schema the program has; creation and upgrade of the database follow it.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace korv {
+
+// Type of a field or a setting value. x means "no type": the answer for an undefined field.
+enum class Tdatentyp { s, b, si, i, li, dt, r, m, bl, x };
+
+// One field of the database.
+struct TFeldRec {
+    QString Tabelle;
+    QString FeldName;
+    bool PrimaryKey = false;
+    QString AnzeigeName;
+    QString ForeignKeyTo;
+    Tdatentyp Datentyp = Tdatentyp::s;
+    QString BoolDisplay;
+    int Feldlaenge = 0;
+    bool AngabeNotwendig = false;
+    bool NurZurAnzeige = false;
+    bool SucheMoeglich = false;
+};
+
+// A renamed table (FeldName and FeldName_Alt empty) or a renamed field of one table
+// (Tabelle_Alt empty).
+struct TFeldRec_Geaendert {
+    QString Tabelle;
+    QString FeldName;
+    QString Tabelle_Alt;
+    QString FeldName_Alt;
+};
+
+// Slot 0 always holds the empty entry; slots 1..FeldRecAnzahl hold the fields, the rest stay empty.
+// Several lookups walk all slots and rely on the unused ones being empty.
+inline constexpr int FeldRecsSlots = 1201;
+inline std::array<TFeldRec, FeldRecsSlots> FeldRecs;
+inline int FeldRecAnzahl = 0;
+inline QList<TFeldRec_Geaendert> FeldRecsGeaendert;
+
+// Receives the builder's information messages (names too long or holding a blank, a full
+// dictionary). Without a hook they go to the Qt warning log.
+inline std::function<void(const QString&)> FeldRecsMeldung;
+
+// Appends entries to FeldRecs, each to the current table. The dictionary's table files use it;
+// FeldRecordsErzeugen drives it.
+class TFeldRecErzeuger {
+public:
+    void TabelleSetzen(const QString& Tabelle) { m_Tabelle = Tabelle; }
+    const QString& Tabelle() const { return m_Tabelle; }
+
+    // Returns false when the dictionary is full; the entry is then refused, not written.
+    bool FeldRecHinzufuegen(const QString& FeldName, const QString& AnzeigeName, Tdatentyp Datentyp,
+                            const QString& BoolDisplay, int Feldlaenge, bool PrimaryKey,
+                            const QString& ForeignKeyTo, bool AngabeNotwendig, bool NurZurAnzeige,
+                            bool SucheMoeglich);
+    bool FeldRecNurAnzeigeSuchbarHinzufuegen(const QString& FeldName, const QString& AnzeigeName,
+                                             Tdatentyp Datentyp, const QString& BoolDisplay,
+                                             int Feldlaenge, bool PrimaryKey,
+                                             const QString& ForeignKeyTo, bool AngabeNotwendig);
+    bool FeldRecNurAnzeigeHinzufuegen(const QString& FeldName, const QString& AnzeigeName,
+                                      Tdatentyp Datentyp, const QString& BoolDisplay,
+                                      int Feldlaenge, bool PrimaryKey, const QString& ForeignKeyTo,
+                                      bool AngabeNotwendig);
+    void FeldRecGeaendertHinzufuegen(const QString& Tabelle, const QString& FeldName,
+                                     const QString& FeldName_Alt, const QString& Tabelle_Alt);
+
+private:
+    QString m_Tabelle;
+};
+
+// Empties and fills FeldRecsGeaendert and FeldRecs. Called once at start-up; calling it again
+// rebuilds the same dictionary.
+void FeldRecordsErzeugen();
+
+// Name under which messages show a table: "Fenster: <window>[, Register:<tab>]" for the tables
+// of a data window, the table's own name otherwise.
+QString TabellenAnzeigeName(const QString& Tabelle);
+
+// Appends (without clearing) every field whose ForeignKeyTo names the given key field.
+void FeldnamenDerTabelle(const QString& KeyFeld, QStringList& Liste);
+
+// Field holding the start day by which finished rows of a table are judged; empty for most tables.
+QString StartDatumFeld(const QString& Tabelle);
+
+// Short text of a type ("s", "b", "si", …), for messages and logs.
+QString DatentypText(Tdatentyp Datentyp);
+
+} // namespace korv
