@@ -1,0 +1,44 @@
+#include "platform/os/SystemInfo.h"
+
+#include <cerrno>
+#include <pwd.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace korv::os {
+
+QString computerNameFromHostName(const QString& hostName)
+{
+    QString name = hostName.trimmed();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.left(kComputerNameMaxLength);
+}
+
+QString computerName()
+{
+    char buffer[256] = {};
+    if (::gethostname(buffer, sizeof buffer - 1) != 0)
+        throw std::system_error(errno, std::generic_category(), "gethostname");
+    return computerNameFromHostName(QString::fromLocal8Bit(buffer));
+}
+
+QString loginName()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (size <= 0)
+        size = 16384;
+    std::vector<char> buffer(static_cast<std::size_t>(size));
+    passwd entry {};
+    passwd* found = nullptr;
+    const int rc = ::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found);
+    if (rc != 0)
+        throw std::system_error(rc, std::generic_category(), "getpwuid_r");
+    if (found == nullptr)
+        throw std::system_error(ENOENT, std::generic_category(), "getpwuid_r: no user for this process");
+    return QString::fromLocal8Bit(found->pw_name);
+}
+
+} // namespace korv::os
