@@ -90,7 +90,4 @@ void FeldnamenDerTabelle(const QString& KeyFeld, QStringList& Liste);
 // Field holding the start day by which finished rows of a table are judged; empty for most tables.
 QString StartDatumFeld(const QString& Tabelle);
 
-// Short text of a type ("s", "b", "si", …), for messages and logs.
-QString DatentypText(Tdatentyp Datentyp);
-
 } // namespace korv

@@ -1,0 +1,11 @@
+// Lets GoogleTest print QString values readably in failure messages.
+#pragma once
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& Text, std::ostream* os)
+{
+    *os << '"' << Text.toStdString() << '"';
+}
