@@ -10,10 +10,21 @@ namespace korv {
 
 namespace {
 
-// Trimmed (characters up to U+0020) and case-free, the rule for names of tables and fields.
+// Characters up to U+0020 count as blanks at either end of a name (not Unicode white space).
+QStringView Getrimmt(QStringView s)
+{
+    qsizetype a = 0, e = s.size();
+    while (a < e && s[a].unicode() <= 0x20)
+        ++a;
+    while (e > a && s[e - 1].unicode() <= 0x20)
+        --e;
+    return s.mid(a, e - a);
+}
+
+// Trimmed and case-free, the rule for names of tables and fields.
 bool NameGleich(const QString& a, const QString& b)
 {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    return Getrimmt(a).compare(Getrimmt(b), Qt::CaseInsensitive) == 0;
 }
 
 void Melden(const QString& Text)

@@ -1,0 +1,183 @@
+// The dictionary's builder (messages, capacity, rebuilding) and the routines that belong to it:
+// table display names, fields referring to a key, the start-date field.
+#include "core/Datenfelder.h"
+#include "datenfelder_qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+using namespace korv;
+
+namespace {
+
+// Rebuilds the shipped dictionary around each test and catches the builder's messages.
+class DatenfelderErzeuger : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FeldRecordsErzeugen();
+        FeldRecsMeldung = [this](const QString& Text) { Meldungen << Text; };
+    }
+    void TearDown() override
+    {
+        FeldRecsMeldung = nullptr;
+        FeldRecordsErzeugen();
+    }
+    QStringList Meldungen;
+};
+
+} // namespace
+
+TEST_F(DatenfelderErzeuger, ShippedDictionaryGivesNoMessage)
+{
+    FeldRecordsErzeugen();
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join('\n').toStdString();
+}
+
+TEST_F(DatenfelderErzeuger, BuildingTwiceGivesTheSameDictionary)
+{
+    const TFeldRec Letztes = FeldRecs[964];
+    FeldRecordsErzeugen();
+    EXPECT_EQ(FeldRecAnzahl, 964);
+    EXPECT_EQ(FeldRecsGeaendert.size(), 22);
+    EXPECT_EQ(FeldRecs[964].FeldName, Letztes.FeldName);
+    EXPECT_TRUE(FeldRecs[965].FeldName.isEmpty());
+}
+
+// A bad name is reported and the entry is added all the same.
+TEST_F(DatenfelderErzeuger, BadFieldNamesAreReportedAndStillAdded)
+{
+    struct Fall {
+        QString FeldName;
+        QString Meldung; // empty: no message
+    };
+    const QString Name30 = "ZZZ_" + QString(26, 'a');
+    const QString Name31 = "ZZZ_" + QString(27, 'a');
+    const Fall Faelle[] = {
+        {Name30, ""},
+        {Name31, '"' + Name31 + "\" Name des Tabellenfeldes zu lang. (Max. 30 Zeichen)"},
+        {"ZZZ_mit Blank", "\"ZZZ_mit Blank\" Leerzeichen im Feldnamen darf nicht sein!)"},
+    };
+    TFeldRecErzeuger e;
+    e.TabelleSetzen("ZZZTEST");
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.FeldName.toStdString());
+        Meldungen.clear();
+        const int Vorher = FeldRecAnzahl;
+        EXPECT_TRUE(e.FeldRecHinzufuegen(f.FeldName, "Probe", Tdatentyp::s, "", 10, false, "", false,
+                                         false, false));
+        EXPECT_EQ(FeldRecAnzahl, Vorher + 1);
+        EXPECT_EQ(FeldRecs[FeldRecAnzahl].FeldName, f.FeldName);
+        EXPECT_EQ(FeldRecs[FeldRecAnzahl].Tabelle, "ZZZTEST");
+        if (f.Meldung.isEmpty())
+            EXPECT_TRUE(Meldungen.isEmpty());
+        else
+            EXPECT_EQ(Meldungen, QStringList{f.Meldung});
+    }
+
+    // A name both too long and holding a blank gets both messages.
+    Meldungen.clear();
+    e.FeldRecHinzufuegen("ZZZ_ " + QString(30, 'b'), "", Tdatentyp::i, "", 0, false, "", false,
+                         false, false);
+    EXPECT_EQ(Meldungen.size(), 2);
+}
+
+TEST_F(DatenfelderErzeuger, DisplayOnlyKindsSetTheirFlags)
+{
+    TFeldRecErzeuger e;
+    e.TabelleSetzen("ZZZTEST");
+    e.FeldRecNurAnzeigeHinzufuegen("ZZZ_A", "A", Tdatentyp::dt, "", 0, false, "", true);
+    e.FeldRecNurAnzeigeSuchbarHinzufuegen("ZZZ_B", "B", Tdatentyp::i, "", 0, true, "KT_ID", false);
+    const TFeldRec& a = FeldRecs[FeldRecAnzahl - 1];
+    const TFeldRec& b = FeldRecs[FeldRecAnzahl];
+    EXPECT_TRUE(a.NurZurAnzeige);
+    EXPECT_FALSE(a.SucheMoeglich);
+    EXPECT_TRUE(a.AngabeNotwendig);
+    EXPECT_TRUE(b.NurZurAnzeige);
+    EXPECT_TRUE(b.SucheMoeglich);
+    EXPECT_TRUE(b.PrimaryKey);
+    EXPECT_EQ(b.ForeignKeyTo, "KT_ID");
+}
+
+// The array has room for 1200 fields; more are refused with a message instead of being
+// written past its end.
+TEST_F(DatenfelderErzeuger, FullDictionaryRefusesFurtherFields)
+{
+    TFeldRecErzeuger e;
+    e.TabelleSetzen("ZZZTEST");
+    while (FeldRecAnzahl < FeldRecsSlots - 1)
+        ASSERT_TRUE(e.FeldRecHinzufuegen(QString("ZZZ_%1").arg(FeldRecAnzahl), "", Tdatentyp::i, "",
+                                         0, false, "", false, false, false));
+    EXPECT_EQ(FeldRecAnzahl, 1200);
+    EXPECT_TRUE(Meldungen.isEmpty());
+
+    EXPECT_FALSE(e.FeldRecHinzufuegen("ZZZ_Zuviel", "", Tdatentyp::i, "", 0, false, "", false, false,
+                                      false));
+    EXPECT_EQ(FeldRecAnzahl, 1200);
+    EXPECT_EQ(Meldungen,
+              QStringList{"\"ZZZ_Zuviel\" Datenfeld-Verzeichnis voll. (Max. 1200 Felder)"});
+    EXPECT_EQ(FeldRecs[1200].FeldName, "ZZZ_1199");
+    // The shipped entries stay as they were.
+    EXPECT_EQ(FeldRecs[964].FeldName, "ZPL_WSanteilProzent");
+}
+
+TEST_F(DatenfelderErzeuger, TableDisplayNames)
+{
+    const std::pair<QString, QString> Faelle[] = {
+        {"KONTAKTE", "Fenster: Kontakte"},
+        {" kontakte", "Fenster: Kontakte"},
+        {"Kontakte\t ", "Fenster: Kontakte"},
+        {"PARTNER", "Fenster: Kontakte, Register:Partner"},
+        {"MIETLINE", "Fenster: Mietauftrag, Register:Objekte"},
+        {"AUFTRAG", "Fenster: Aufträge"},
+        {"MIETOBJEKTZUSATZPL", "Fenster: Mietobjekte, Register:Preislinien für Standard-Touren"},
+        {"MIETPREISLINIENAUFPREISORT", "Fenster: Mietpreislinien, Register:Aufpreis Ort"},
+        {"PREISSCHILD", "Fenster: Schilder/Etiketten"},
+        {"WSOBJEKTE", "Fenster: Objekte"},
+        {"ARTIKEL", "ARTIKEL"},
+        {" artikel ", " artikel "},
+        {"", ""},
+    };
+    for (const auto& [Tabelle, Erwartet] : Faelle)
+        EXPECT_EQ(TabellenAnzeigeName(Tabelle), Erwartet) << Tabelle.toStdString();
+}
+
+TEST_F(DatenfelderErzeuger, FieldsReferringToAKey)
+{
+    struct Fall {
+        QString KeyFeld;
+        QStringList Erwartet;
+    };
+    const Fall Faelle[] = {
+        {"MAB_Kurzname",
+         {"ANG_Annehmer", "ANG_MitarbeiterZustaendig", "WSA_Annehmer", "WSA_MitarbeiterZustaendig",
+          "WSA_Berechner", "DRH_MitarbeiterZustaendig", "DLG_Mitarbeiter", "FRT_Fahrer",
+          "FZGT_Fahrer", "KTA_MitarbeiterZustaendig", "MIH_Ansprechpartner", "MIH_Fahrer",
+          "MIH_Guide", "TG_MitarbeiterZustaendig", "TG_Ansprechpartner"}},
+        {" es_name ", {"FRT_Startort", "FRT_ZielOrt", "MIH_Start_Ort", "MIH_Ziel_Ort"}},
+        {"FZG_KurzBezeichnung",
+         {"FRT_FahrzeugSelbstFahrend", "FRT_FahrzeugTrailer", "FZGT_Fahrzeug", "MIH_Fahrzeug_Zug",
+          "MIH_Fahrzeug_Trailer"}},
+        {"MITARBEITER", {}},
+        {"KT_Name", {}},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.KeyFeld.toStdString());
+        QStringList Liste;
+        FeldnamenDerTabelle(f.KeyFeld, Liste);
+        EXPECT_EQ(Liste, f.Erwartet);
+    }
+
+    // The list is added to, not replaced.
+    QStringList Liste{"schon da"};
+    FeldnamenDerTabelle("ES_Name", Liste);
+    EXPECT_EQ(Liste.size(), 5);
+    EXPECT_EQ(Liste.first(), "schon da");
+}
+
+TEST_F(DatenfelderErzeuger, StartDateFieldOnlyForRentalOrders)
+{
+    EXPECT_EQ(StartDatumFeld("MIETHEAD"), "MIH_Start_Datum_Zahl");
+    EXPECT_EQ(StartDatumFeld(" miethead "), "MIH_Start_Datum_Zahl");
+    EXPECT_EQ(StartDatumFeld("AUFTRAG"), "");
+    EXPECT_EQ(StartDatumFeld(""), "");
+}
