@@ -1,0 +1,50 @@
+// The daily log: one plain text file per day in the folder "Log" of the local data folder, a line
+// per call, filtered by the user's log level. Writing it never stops the program.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace korv {
+
+// The log level of this user and workstation; 0 (every line written) until the user settings are
+// read, which set it from "User_GlobalLogLevel".
+inline quint16 GlobalLogLevel = 0;
+// The moment the previous line was written, as a day number; 0.0 at program start.
+inline double LetzteLogZeit = 0.0;
+// The workstation's local data folder, set by the connection set-up; the log folder lies in it.
+inline QString DatenOrdnerLokal;
+
+// The clock the log reads; tests set a fixed one. Unset: the current local time.
+inline std::function<QDateTime()> LogUhr;
+
+// Date and time texts of log lines and log file names; German ("24.12.2026", "09:15:02") unless
+// another unit sets the process-wide format.
+inline std::function<QString(const QDate&)> LogDatumText;
+inline std::function<QString(const QTime&)> LogZeitText;
+inline QChar LogZeitTrenner = u':';
+
+// Appends "GLL: <GlobalLogLevel>  LBL: <level>   [<date> <time>  (<n:ss:zzz>) ]<text>" when the
+// level passes the filter: GlobalLogLevel 0, level 0, or level >= GlobalLogLevel. An empty or
+// blank folder selects today's default file; otherwise the file lies directly in that folder.
+void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const QString& ordner = {});
+// "# " + text at level 3 into the default file.
+void LogFehlerSchreiben(const QString& text, bool mitZeit);
+
+// The log folder: the local data folder + "/Log"; before the local data folder is known, the
+// folder "Log" beside the program.
+QString LogOrdner();
+// Today's log file "Log<date>.txt", its folder created when missing; empty when no folder for it
+// can be had.
+QString LogDateiName(const QString& ordner = {});
+// Opens today's log file in the desktop's viewer, or says that it does not exist.
+void LogDateiAnsehen();
+
+// The line as LogZeileSchreiben writes it (without line end), for the given clock reading.
+QString LogZeileBilden(const QString& text, bool mitZeit, quint16 level, const QDateTime& jetzt);
+
+// A local date-time as a day number (day 0 = 1899-12-30, the fraction the time of day).
+double AlsTagZahl(const QDateTime& zeit);
+
+} // namespace korv

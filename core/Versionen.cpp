@@ -1,0 +1,80 @@
+#include "core/Versionen.h"
+
+#include "core/Log.h"
+#include "platform/os/WhatString.h"
+
+#include <QStringList>
+
+namespace korv {
+
+namespace {
+
+QString getrimmt(const QString& s)
+{
+    qsizetype a = 0, e = s.size();
+    while (a < e && s.at(a).unicode() <= 0x20)
+        ++a;
+    while (e > a && s.at(e - 1).unicode() <= 0x20)
+        --e;
+    return s.mid(a, e - a);
+}
+
+} // namespace
+
+QString DateiVersion(const QString& dateiName)
+{
+    const QString datei = getrimmt(dateiName).isEmpty() ? QStringLiteral("/proc/self/exe") : dateiName;
+    const QString version = os::readWhatStringVersion(datei);
+    return version.isEmpty() ? KeineVersionsangabe : version;
+}
+
+QString ProgrammVersion()
+{
+    return DateiVersion(QString());
+}
+
+std::array<quint32, 4> VersionsTeile(const QString& version)
+{
+    std::array<quint32, 4> teile {};
+    const QStringList stuecke = version.split(u'.');
+    for (int i = 0; i < 4 && i < stuecke.size(); ++i) {
+        bool ok = false;
+        const qlonglong wert = getrimmt(stuecke.at(i)).toLongLong(&ok);
+        if (ok && wert > 0)
+            teile[i] = wert > 0xFFFFFFFFLL ? 0xFFFFFFFFu : quint32(wert);
+    }
+    return teile;
+}
+
+int VersionenVergleichen(const QString& a, const QString& b)
+{
+    const auto ta = VersionsTeile(a);
+    const auto tb = VersionsTeile(b);
+    for (int i = 0; i < 4; ++i)
+        if (ta[i] != tb[i])
+            return ta[i] < tb[i] ? -1 : 1;
+    return 0;
+}
+
+quint64 VersionAlsZahl(const QString& version)
+{
+    quint64 zahl = 0;
+    for (quint32 teil : VersionsTeile(version))
+        zahl = (zahl << 16) | qMin<quint32>(teil, 0xFFFF);
+    return zahl;
+}
+
+bool KorvVersion_WebJuengerAlsLokal(const QString& webVersion, const QString& lokaleVersion)
+{
+    const QString lokal = getrimmt(lokaleVersion).isEmpty() ? ProgrammVersion() : lokaleVersion;
+    LogZeileSchreiben(QStringLiteral("Nun Abschließende Beurteilung ob KorvVersion_WebJuengerAlsLokal (Das ist der "
+                                     "Fall, wenn sich VersionLokal_Zahl und VersionWeb_Zahl unterscheiden.)"),
+                      false, 1);
+    LogZeileSchreiben(QStringLiteral("VersionLokal      : ") + lokal, false, 1);
+    LogZeileSchreiben(QStringLiteral("VersionLokal_Zahl : ") + QString::number(VersionAlsZahl(lokal)), false, 1);
+    LogZeileSchreiben(QStringLiteral("Version_Web       : ") + webVersion, false, 1);
+    LogZeileSchreiben(QStringLiteral("VersionWeb_Zahl   : ") + QString::number(VersionAlsZahl(webVersion)), false, 1);
+    return VersionenVergleichen(webVersion, lokal) > 0;
+}
+
+} // namespace korv

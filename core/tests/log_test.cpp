@@ -1,0 +1,188 @@
+// The daily log: line layout, level filter, file and folder, and that a failure loses only the line.
+#include "core/Log.h"
+#include "core/Pfade.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/DialogService.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace korv;
+
+namespace {
+
+const QDateTime kHeiligabend(QDate(2026, 12, 24), QTime(9, 15, 2, 153));
+
+// Sets the log's globals for one test and puts them back afterwards.
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        DatenOrdnerLokal = dir.path();
+        GlobalLogLevel = 0;
+        LetzteLogZeit = 0.0;
+        uhr = kHeiligabend;
+        LogUhr = [this] { return uhr; };
+    }
+    void TearDown() override
+    {
+        DatenOrdnerLokal.clear();
+        GlobalLogLevel = 0;
+        LetzteLogZeit = 0.0;
+        LogUhr = nullptr;
+    }
+    QByteArray heute() const
+    {
+        QFile f(dir.path() + "/Log/Log24.12.2026.txt");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    korv::test::TempDir dir;
+    QDateTime uhr;
+};
+
+} // namespace
+
+TEST_F(LogTest, LineLayoutByteForByte)
+{
+    const double vorher = AlsTagZahl(QDateTime(QDate(2026, 12, 24), QTime(9, 15, 2)));
+    const double vorEinerStunde = AlsTagZahl(QDateTime(QDate(2026, 12, 24), QTime(8, 12, 59, 149)));
+    struct Case {
+        quint16 global;
+        quint16 level;
+        bool mitZeit;
+        double letzte;
+        QString text;
+        QByteArray expected;
+    } cases[] = {
+        { 1, 1, true, vorher, "DatConn.Create 1", "GLL: 1  LBL: 1   24.12.2026 09:15:02  (0:00:153) DatConn.Create 1\r\n" },
+        { 1, 1, false, vorher, "DatConn.Create 1", "GLL: 1  LBL: 1   DatConn.Create 1\r\n" },
+        { 0, 3, false, vorher, "Lesen: x", "GLL: 0  LBL: 3   Lesen: x\r\n" },
+        { 2, 3, true, vorher, "", "GLL: 2  LBL: 3   24.12.2026 09:15:02  (0:00:153) \r\n" },
+        { 10, 0, false, vorher, "  Text mit Blanks  ", "GLL: 10  LBL: 0     Text mit Blanks  \r\n" },
+        // The first line after start measures from day 0: minutes, seconds and milliseconds of the time of day.
+        { 0, 1, true, 0.0, "Start", "GLL: 0  LBL: 1   24.12.2026 09:15:02  (15:02:153) Start\r\n" },
+        // A gap of 1 h 2 min 3.004 s shows only what lies below the hour.
+        { 0, 1, true, vorEinerStunde, "Pause", "GLL: 0  LBL: 1   24.12.2026 09:15:02  (2:03:004) Pause\r\n" },
+        { 0, 2, false, vorher, "Prüfung Größe ß €", "GLL: 0  LBL: 2   Prüfung Größe ß €\r\n" },
+        { 1, 1, false, vorher, "Benutzerrechte_OK Exception: \r\nFehlertext",
+          "GLL: 1  LBL: 1   Benutzerrechte_OK Exception: \r\nFehlertext\r\n" },
+    };
+    for (const Case& c : cases) {
+        QFile::remove(dir.path() + "/Log/Log24.12.2026.txt");
+        GlobalLogLevel = c.global;
+        LetzteLogZeit = c.letzte;
+        LogZeileSchreiben(c.text, c.mitZeit, c.level);
+        EXPECT_EQ(heute(), c.expected) << c.text.toStdString();
+    }
+
+    QFile::remove(dir.path() + "/Log/Log24.12.2026.txt");
+    GlobalLogLevel = 3;
+    LetzteLogZeit = vorher;
+    LogFehlerSchreiben("MitDB_Verbinden Exception: kaputt", true);
+    LogFehlerSchreiben("ohne Zeit", false);
+    EXPECT_EQ(heute(),
+              "GLL: 3  LBL: 3   24.12.2026 09:15:02  (0:00:153) # MitDB_Verbinden Exception: kaputt\r\n"
+              "GLL: 3  LBL: 3   # ohne Zeit\r\n");
+}
+
+TEST_F(LogTest, LevelFilter)
+{
+    struct Case {
+        quint16 global;
+        quint16 level;
+        bool written;
+    } cases[] = {
+        { 0, 0, true }, { 0, 1, true }, { 0, 3, true }, { 0, 65535, true },
+        { 1, 1, true }, { 1, 3, true },
+        { 2, 1, false }, { 2, 2, true }, { 2, 3, true },
+        { 3, 1, false }, { 3, 2, false }, { 3, 3, true }, { 3, 0, true },
+        { 65535, 3, false }, { 65535, 0, true },
+    };
+    for (const Case& c : cases) {
+        QFile::remove(dir.path() + "/Log/Log24.12.2026.txt");
+        GlobalLogLevel = c.global;
+        LetzteLogZeit = 1.5;
+        LogZeileSchreiben("Zeile", false, c.level);
+        EXPECT_EQ(!heute().isEmpty(), c.written) << c.global << "/" << c.level;
+        // A dropped line leaves the time of the previous line alone; a written one, even without
+        // a time stamp, sets it.
+        EXPECT_EQ(LetzteLogZeit, c.written ? AlsTagZahl(kHeiligabend) : 1.5) << c.global << "/" << c.level;
+    }
+}
+
+TEST_F(LogTest, FilesAndFolders)
+{
+    // A local data folder that does not exist yet is created with its "Log" folder by the first line.
+    DatenOrdnerLokal = dir.path() + "/neu/tiefer/";
+    LogZeileSchreiben("erste", false, 1);
+    LogZeileSchreiben("zweite", false, 1, "   ");
+    QFile f(dir.path() + "/neu/tiefer/Log/Log24.12.2026.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "GLL: 0  LBL: 1   erste\r\nGLL: 0  LBL: 1   zweite\r\n");
+    f.close();
+
+    // A folder of the caller's holds the file directly.
+    EXPECT_EQ(LogDateiName(dir.path() + "/eigen/"), dir.path() + "/eigen/Log24.12.2026.txt");
+    EXPECT_TRUE(QFileInfo(dir.path() + "/eigen").isDir());
+
+    // The first line after midnight goes into the next day's file.
+    uhr = QDateTime(QDate(2026, 12, 25), QTime(0, 0, 1));
+    LogZeileSchreiben("Weihnachten", false, 1);
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/neu/tiefer/Log/Log25.12.2026.txt"));
+
+    // Before the local data folder is known the log lies beside the program, never at the root.
+    DatenOrdnerLokal.clear();
+    EXPECT_EQ(LogOrdner(), ProgrammOrdner() + "Log");
+    EXPECT_EQ(LogDateiName(), ProgrammOrdner() + "Log/Log25.12.2026.txt");
+}
+
+TEST_F(LogTest, FailuresLoseOnlyTheLine)
+{
+    // The log file's name is taken by a folder: the line is lost, the previous time stays, no throw.
+    QDir().mkpath(dir.path() + "/Log/Log24.12.2026.txt");
+    LetzteLogZeit = 2.0;
+    LogZeileSchreiben("verloren", true, 1);
+    EXPECT_EQ(LetzteLogZeit, 2.0);
+
+    // A local data folder that cannot be made (a file is in the way) falls back to the program
+    // folder's "Log" or drops the line; it never writes anywhere else.
+    QFile sperre(dir.path() + "/sperre");
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.write("bleibt");
+    sperre.close();
+    DatenOrdnerLokal = dir.path() + "/sperre/daten";
+    const QString name = LogDateiName();
+    EXPECT_TRUE(name.isEmpty() || name.startsWith(ProgrammOrdner() + "Log/")) << name.toStdString();
+    LogZeileSchreiben("geht nicht", false, 1);
+    ASSERT_TRUE(sperre.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sperre.readAll(), "bleibt");
+}
+
+TEST_F(LogTest, ViewingTodaysFile)
+{
+    QList<QUrl> geoeffnet;
+    os::setOpenHandler([&](const QUrl& u) {
+        geoeffnet << u;
+        return true;
+    });
+    {
+        ui::ScriptedDialogs dialoge;
+        LogDateiAnsehen();
+        ASSERT_EQ(dialoge.asked().size(), 1);
+        EXPECT_EQ(dialoge.asked().first().text, "Datei existiert nicht: " + dir.path() + "/Log/Log24.12.2026.txt");
+        EXPECT_TRUE(geoeffnet.isEmpty());
+    }
+    LogZeileSchreiben("jetzt da", false, 1);
+    {
+        ui::ScriptedDialogs dialoge;
+        LogDateiAnsehen();
+        EXPECT_TRUE(dialoge.asked().isEmpty());
+        ASSERT_EQ(geoeffnet.size(), 1);
+        EXPECT_EQ(geoeffnet.first(), QUrl::fromLocalFile(dir.path() + "/Log/Log24.12.2026.txt"));
+    }
+    os::setOpenHandler({});
+}
