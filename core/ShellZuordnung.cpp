@@ -1,0 +1,219 @@
+// Pairing of grids, queries and action lists by name, and the edit state read from captions.
+#include "core/ShellZuordnung.h"
+
+#include "core/Datenfelder.h"
+#include "core/NamenGleich.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DialogService.h"
+
+#include <QAction>
+#include <QTableView>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace korv {
+
+namespace {
+
+const QString kProgrammfehler = QStringLiteral(
+    "Programmfehler. Diese Meldung sollten Sie nie sehen. Bitte informieren Sie den "
+    "Entwickler.\r\nInterne Meldung: @@");
+
+// Each "@@" in turn receives the next value.
+QString Fuellen(QString Vorlage, const QStringList& Werte)
+{
+    qsizetype ab = 0;
+    for (const QString& w : Werte) {
+        const qsizetype p = Vorlage.indexOf(QLatin1String("@@"), ab);
+        if (p < 0)
+            break;
+        Vorlage.replace(p, 2, w);
+        ab = p + w.size();
+    }
+    return Vorlage;
+}
+
+bool TabelleDefiniert(const QString& Tabelle)
+{
+    for (int i = 1; i <= FeldRecAnzahl && i < FeldRecsSlots; ++i)
+        if (namen::gleich(FeldRecs[i].Tabelle, Tabelle))
+            return true;
+    return false;
+}
+
+bool IstDatenGrid(const QObject* o)
+{
+    return o->inherits("QTableView") && !o->inherits("QTableWidget");
+}
+
+} // namespace
+
+QString NamensTeil(const QString& Name)
+{
+    const qsizetype p = Name.lastIndexOf(QLatin1Char('_'));
+    return (p < 0 ? Name : Name.mid(p)).toLower();
+}
+
+QList<QTableView*> GridsDesFensters(const QObject* Fenster)
+{
+    QList<QTableView*> liste;
+    if (!Fenster)
+        return liste;
+    for (QTableView* g : Fenster->findChildren<QTableView*>())
+        if (IstDatenGrid(g))
+            liste.append(g);
+    return liste;
+}
+
+QList<QObject*> AbfragenDesFensters(const QObject* Fenster)
+{
+    QList<QObject*> liste;
+    if (!Fenster)
+        return liste;
+    for (QObject* o : Fenster->findChildren<QObject*>())
+        if (o->inherits(AbfrageKlasse))
+            liste.append(o);
+    return liste;
+}
+
+QList<ui::ActionList*> ActionListsDesFensters(const QObject* Fenster)
+{
+    if (!Fenster)
+        return {};
+    return Fenster->findChildren<ui::ActionList*>();
+}
+
+QString TabelleZuDBG(const QObject* Grid)
+{
+    if (!Grid)
+        return {};
+    const QString name = Grid->objectName();
+    const QString tabelle = NamensTeil(name).mid(name.contains(QLatin1Char('_')) ? 1 : 0).toUpper();
+    if (!TabelleDefiniert(tabelle)) {
+        const QString intern =
+            QStringLiteral("Tabellendefinition falsch") + QStringLiteral("\r\n")
+            + Fuellen(QStringLiteral("Zu dem Suchtext  @@  wurde die Tabelle  @@  ermittelt. "
+                                     "Diese ist aber nicht definiert."),
+                      {name, tabelle});
+        ui::DialogService::error(Fuellen(kProgrammfehler, {intern}));
+    }
+    return tabelle;
+}
+
+QTableView* DBGzuKomponente(const QObject* Fenster, const QObject* Komponente, bool MitMeldung)
+{
+    const QString name = Komponente ? Komponente->objectName() : QString();
+    const QString teil = NamensTeil(name);
+    for (QTableView* g : GridsDesFensters(Fenster))
+        if (NamensTeil(g->objectName()) == teil)
+            return g;
+    if (MitMeldung)
+        ui::DialogService::information(QStringLiteral("Kein DBG zu ") + name
+                                       + QStringLiteral(" gefunden!"));
+    return nullptr;
+}
+
+QTableView* DBGzuFDQ(const QObject* Fenster, const QObject* Abfrage)
+{
+    const QList<QTableView*> grids = GridsDesFensters(Fenster);
+    if (!Abfrage)
+        return grids.isEmpty() ? nullptr : grids.first();
+    const QString teil = NamensTeil(Abfrage->objectName());
+    for (QTableView* g : grids)
+        if (NamensTeil(g->objectName()) == teil)
+            return g;
+    ui::DialogService::information(QStringLiteral("Kein DBG zu ") + Abfrage->objectName()
+                                   + QStringLiteral(" gefunden!"));
+    return nullptr;
+}
+
+QObject* FDQzuKomponente(const QObject* Fenster, const QObject* Komponente)
+{
+    const QList<QObject*> abfragen = AbfragenDesFensters(Fenster);
+    if (!Komponente)
+        return abfragen.isEmpty() ? nullptr : abfragen.first();
+    const QString teil = NamensTeil(Komponente->objectName());
+    for (QObject* q : abfragen)
+        if (NamensTeil(q->objectName()) == teil)
+            return q;
+    ui::DialogService::information(QStringLiteral("Kein FDQ zu ") + Komponente->objectName()
+                                   + QStringLiteral(" gefunden!"));
+    return nullptr;
+}
+
+ui::ActionList* ALzuTabelle(const QObject* Fenster, const QString& Tabelle)
+{
+    const QString gesucht = QStringLiteral("_") + Tabelle;
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster)) {
+        const QString name = al->objectName();
+        const qsizetype p = name.lastIndexOf(QLatin1Char('_'));
+        if (p >= 0 && namen::gleich(name.mid(p), gesucht))
+            return al;
+    }
+    return nullptr;
+}
+
+ui::ActionList* ALmitSuchAction(const QObject* Fenster)
+{
+    ui::ActionList* gefunden = nullptr;
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster))
+        for (QAction* a : al->actions())
+            if (a->objectName().toLower().contains(QLatin1String("_suchen")))
+                gefunden = al;
+    return gefunden;
+}
+
+int ActionListZustand(const ui::ActionList* AL)
+{
+    if (!AL)
+        return -1;
+    for (const QAction* a : AL->actions()) {
+        const QString name = a->objectName();
+        const QString text = a->text();
+        auto hat = [](const QString& s, const char* teil) {
+            return s.contains(QLatin1String(teil), Qt::CaseInsensitive);
+        };
+        if (hat(name, "suche") && hat(text, "suche start"))
+            return 0;
+        if (hat(name, "neu") && hat(text, "Speichern"))
+            return 1;
+        if (hat(name, "aendern") && hat(text, "Speichern"))
+            return 2;
+    }
+    return -1;
+}
+
+bool ActionAusfuehren(ui::ActionList* AL, TActionQuelle Quelle)
+{
+    static const char* const worte[] = {"ohne", "suchen", "abbrechen", "loeschen",
+                                        "neu",  "aendern", "grid"};
+    if (!AL || Quelle < AQ_ohneZiel || Quelle > AQ_GridClick)
+        return false;
+    const QLatin1String wort(worte[Quelle]);
+    bool gelaufen = false;
+    for (QAction* a : AL->actions()) {
+        if (!a->objectName().toLower().contains(wort))
+            continue;
+        gelaufen = true;
+        a->trigger(); // a disabled action does nothing, as a click on it would
+    }
+    return gelaufen;
+}
+
+bool VorgangNochOffen(QWidget* Fenster, bool MitMeldung)
+{
+    QAction* offen = nullptr;
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster)) {
+        for (QAction* a : al->actions())
+            if (namen::gleich(a->text(), QStringLiteral("Speichern")))
+                offen = a;
+        if (offen)
+            break;
+    }
+    if (!offen)
+        return false;
+    Shell().ButtonAufblenden(Fenster, offen, MitMeldung);
+    return true;
+}
+
+} // namespace korv
