@@ -30,7 +30,9 @@ QString DateiVersion(const QString& dateiName)
 
 QString ProgrammVersion()
 {
-    return DateiVersion(QString());
+    // The running image does not change while it runs; one scan of the file is enough.
+    static const QString version = DateiVersion(QString());
+    return version;
 }
 
 std::array<quint32, 4> VersionsTeile(const QString& version)
