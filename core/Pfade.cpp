@@ -61,10 +61,7 @@ bool OrdnerPruefenUndAnlegen(QString& ordner, const QString& beschreibung, bool 
     if (!ordner.isEmpty() && QFileInfo(ordner).isDir())
         return true;
     if (fragen) {
-        const bool ja = OrdnerAnlegenFrage ? OrdnerAnlegenFrage(frage)
-                                          : ui::DialogService::ask(frage, ui::DialogButton::Yes | ui::DialogButton::No)
-                == ui::DialogButton::Yes;
-        if (!ja)
+        if (ui::DialogService::ask(frage, ui::DialogButton::Yes | ui::DialogButton::No) != ui::DialogButton::Yes)
             return true;
     }
     if (ordner.isEmpty())

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 namespace korv {
 
@@ -15,13 +14,9 @@ QString OhneEndBackslash(const QString& pfad);
 // OhneEndBackslash of the path followed by "/".
 QString MitEndBackslash(const QString& pfad);
 
-// Question hook of OrdnerPruefenUndAnlegen: shown the question text, true when the user answers
-// "Ja". Unset, the question goes to the dialog service.
-inline std::function<bool(const QString&)> OrdnerAnlegenFrage;
-
 // Replaces `ordner` by its trimmed form without trailing "/". True when the folder exists or was
-// created. With `fragen` the user is asked first; any answer but "Ja" gives true with nothing
-// created (the caller's own test then finds the folder missing).
+// created. With `fragen` the user is asked first, through the dialog service; any answer but "Ja"
+// gives true with nothing created (the caller's own test then finds the folder missing).
 bool OrdnerPruefenUndAnlegen(QString& ordner, const QString& beschreibung, bool fragen);
 
 // Numbers of the well-known folders, as the callers name them.

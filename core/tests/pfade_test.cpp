@@ -111,15 +111,4 @@ TEST(Pfade, CheckAndCreateFolder)
             EXPECT_EQ(dialoge.asked().first().buttons, DialogButton::Yes | DialogButton::No);
         }
     }
-    // The question can be routed elsewhere.
-    QString gefragt;
-    OrdnerAnlegenFrage = [&](const QString& frage) {
-        gefragt = frage;
-        return true;
-    };
-    QString ordner = dir.path() + "/g";
-    EXPECT_TRUE(OrdnerPruefenUndAnlegen(ordner, "", true));
-    EXPECT_TRUE(QFileInfo(ordner).isDir());
-    EXPECT_TRUE(gefragt.startsWith("Der Ordner  "));
-    OrdnerAnlegenFrage = nullptr;
 }
