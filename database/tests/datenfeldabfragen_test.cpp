@@ -1,0 +1,308 @@
+// Lookups over the data dictionary: by field, by table, the audit fields, the renames and the
+// captions of a field list, with the edge cases of comparing and walking the slots.
+#include "database/Datenfeldabfragen.h"
+
+#include <gtest/gtest.h>
+
+using namespace korv;
+
+namespace {
+
+class Datenfeldabfragen : public ::testing::Test {
+protected:
+    void SetUp() override { FeldRecordsErzeugen(); }
+    // Some cases empty the dictionary; later tests find it whole again.
+    void TearDown() override { FeldRecordsErzeugen(); }
+};
+
+std::string S(const QString& Text)
+{
+    return Text.toStdString();
+}
+
+} // namespace
+
+TEST_F(Datenfeldabfragen, LookupsByFieldName)
+{
+    struct Fall {
+        QString Feld;
+        QString Tabelle;
+        QString ForeignKey;
+        Tdatentyp Typ;
+        int Laenge;
+        bool Key, Boolean, Text;
+    };
+    const Fall Faelle[] = {
+        {"KT_Name", "KONTAKTE", "", Tdatentyp::s, 80, false, false, true},
+        {"  kt_name\t", "KONTAKTE", "", Tdatentyp::s, 80, false, false, true},
+        {"KT_ID", "KONTAKTE", "", Tdatentyp::i, 0, true, false, false},
+        {"DRL_USt_Bezeichnung", "DEBRECHLINE", "UST_Bezeichnung", Tdatentyp::s, 20, false, false, true},
+        {"UST_Standard", "UMSATZSTEUER", "", Tdatentyp::b, 0, false, true, false},
+        {"ARTVK_Zeile", "ARTIKELVK", "", Tdatentyp::i, 0, true, false, false},
+        {"BLD_Bild", "BILDER", "", Tdatentyp::bl, 0, false, false, false},
+        // The name that two tables share belongs to the earlier one.
+        {"MPLaufpreis_LastChange_DT", "MIETPREISLINIENDETAILS", "", Tdatentyp::dt, 0, false, false, false},
+        // Undefined: empty answers, type x, and "text" since the empty entry has type s.
+        {"KT_Gibtsnicht", "", "", Tdatentyp::x, 0, false, false, true},
+        {"", "", "", Tdatentyp::x, 0, false, false, true},
+        {"KONTAKTE", "", "", Tdatentyp::x, 0, false, false, true},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(S(f.Feld));
+        EXPECT_EQ(S(TabelleZuFeld(f.Feld)), S(f.Tabelle));
+        EXPECT_EQ(S(ForeignKeyZuFeld(f.Feld)), S(f.ForeignKey));
+        EXPECT_EQ(DatentypZuFeld(f.Feld), f.Typ);
+        EXPECT_EQ(FeldlaengeZuFeld(f.Feld), f.Laenge);
+        EXPECT_EQ(IstPrimaryKey(f.Feld), f.Key);
+        EXPECT_EQ(IstBooleanFeld(f.Feld), f.Boolean);
+        EXPECT_EQ(IstTextFeld(f.Feld), f.Text);
+        const TFeldRec r = FeldRecZuFeld(f.Feld);
+        EXPECT_EQ(S(r.Tabelle), S(f.Tabelle));
+        if (f.Tabelle.isEmpty()) {
+            EXPECT_TRUE(r.FeldName.isEmpty());
+            EXPECT_EQ(r.Datentyp, Tdatentyp::s);
+            EXPECT_EQ(r.Feldlaenge, 0);
+        }
+    }
+}
+
+// The caption lookup compares lower-cased but does not trim.
+TEST_F(Datenfeldabfragen, CaptionOfAField)
+{
+    const std::pair<QString, QString> Faelle[] = {
+        {"KT_Name", "Name"},
+        {"kt_name", "Name"},
+        {" KT_Name", "?"},
+        {"KT_Gibtsnicht", "?"},
+        {"CA_Key", ""}, // defined, without caption
+        {"USR_Aendern", "Ändern"},
+    };
+    for (const auto& [Feld, Erwartet] : Faelle)
+        EXPECT_EQ(S(AnzeigeNameZuFeld(Feld)), S(Erwartet)) << S(Feld);
+}
+
+TEST_F(Datenfeldabfragen, TablesAndTheirFields)
+{
+    EXPECT_TRUE(TabelleIstDefiniert("KONTAKTE"));
+    EXPECT_TRUE(TabelleIstDefiniert(" kontakte "));
+    EXPECT_FALSE(TabelleIstDefiniert("WSAUFTRAG"));
+    EXPECT_FALSE(TabelleIstDefiniert(""));
+
+    // The table is compared trimmed and case-free, the field exactly.
+    EXPECT_TRUE(FeldInTabelleDefiniert("KONTAKTE", "KT_Name"));
+    EXPECT_TRUE(FeldInTabelleDefiniert("kontakte", "KT_Name"));
+    EXPECT_FALSE(FeldInTabelleDefiniert("KONTAKTE", "kt_name"));
+    EXPECT_FALSE(FeldInTabelleDefiniert("KONTAKTE", " KT_Name"));
+    EXPECT_FALSE(FeldInTabelleDefiniert("ARTIKEL", "KT_Name"));
+
+    QStringList Felder{"alt"};
+    FelderDerTabelle("KASSELINE", Felder);
+    EXPECT_EQ(Felder, QStringList({"KSL_Head_Nr", "KSL_Zeile"}));
+    FelderDerTabelle("MIETHEAD", Felder);
+    EXPECT_EQ(Felder.size(), 73);
+    EXPECT_EQ(S(Felder.first()), "MIH_ID");
+    FelderDerTabelle("GIBTSNICHT", Felder);
+    EXPECT_TRUE(Felder.isEmpty());
+
+    QString f1 = "x", f2 = "x", f3 = "x", f4 = "x", f5 = "x";
+    ErsteFuenfFelderDerTabelle("KASSELINE", f1, f2, f3, f4, f5);
+    EXPECT_EQ(QStringList({f1, f2, f3, f4, f5}), QStringList({"KSL_Head_Nr", "KSL_Zeile", "", "", ""}));
+    ErsteFuenfFelderDerTabelle("BENUTZERRECHTE", f1, f2, f3, f4, f5);
+    EXPECT_EQ(QStringList({f1, f2, f3, f4, f5}),
+              QStringList({"USR_User", "USR_Bereich", "USR_Sehen", "USR_NeuAnlegen", "USR_Aendern"}));
+    ErsteFuenfFelderDerTabelle("", f1, f2, f3, f4, f5);
+    EXPECT_EQ(QStringList({f1, f2, f3, f4, f5}), QStringList({"", "", "", "", ""}));
+}
+
+TEST_F(Datenfeldabfragen, KeyFieldsOfATable)
+{
+    struct Fall {
+        QString Tabelle;
+        QStringList Keys;
+    };
+    const Fall Faelle[] = {
+        {"ARTIKELVK", {"ARTVK_ID", "ARTVK_Zeile"}},
+        {"POSTLEITZAHLEN", {"PLZ_PLz", "PLZ_Ort"}},
+        {"CONFIGUSER", {"CU_User", "CU_Computer", "CU_Key"}},
+        {"fahrzeug", {"FZG_KurzBezeichnung"}},
+        {"GIBTSNICHT", {}},
+        {"", {}},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(S(f.Tabelle));
+        QStringList Keys{"alt"};
+        PrimKeyFelderDerTabelle(f.Tabelle, Keys);
+        EXPECT_EQ(Keys, f.Keys);
+
+        QString Key = "unverändert";
+        PrimKeyFeldDerTabelle(f.Tabelle, Key);
+        EXPECT_EQ(S(Key), f.Keys.isEmpty() ? S("unverändert") : S(f.Keys.first()));
+    }
+}
+
+TEST_F(Datenfeldabfragen, FieldByCaption)
+{
+    EXPECT_EQ(S(FeldZuAnzeigeName("KONTAKTE", "Name")), "KT_Name");
+    EXPECT_EQ(S(FeldZuAnzeigeName(" kontakte", " name ")), "KT_Name");
+    EXPECT_EQ(S(FeldZuAnzeigeName("AUFTRAG", "Zustand")), "WSA_Zustand");
+    EXPECT_EQ(S(FeldZuAnzeigeName("KONTAKTE", "Gibtsnicht")), "?");
+    EXPECT_EQ(S(FeldZuAnzeigeName("GIBTSNICHT", "Name")), "?");
+}
+
+TEST_F(Datenfeldabfragen, AuditFieldsOfATable)
+{
+    struct Fall {
+        QString Tabelle;
+        QString CreatedUser, CreatedDT, LastChangeUser, LastChangeDT;
+    };
+    const Fall Faelle[] = {
+        {"KONTAKTE", "KT_created_User", "KT_created_DT", "KT_LastChange_User", "KT_LastChange_DT"},
+        {"kontakte", "KT_created_User", "KT_created_DT", "KT_LastChange_User", "KT_LastChange_DT"},
+        {"UMSATZSTEUER", "USt_created_User", "USt_created_DT", "USt_LastChange_User", "USt_LastChange_DT"},
+        {"CONFIGUSER", "", "", "", "CU_LastChange_DT"},
+        {"MIETPREISLINIENAUFPREISORT", "", "", "MPLaufpreis_LastChange_User", "MPLaufpreis_LastChange_DT"},
+        // Compared lower-cased, not trimmed.
+        {" KONTAKTE", "", "", "", ""},
+        {"BLOBDIV", "", "", "", ""},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(S(f.Tabelle));
+        EXPECT_EQ(S(FeldnameCreatedUser(f.Tabelle)), S(f.CreatedUser));
+        EXPECT_EQ(S(FeldnameCreatedDT(f.Tabelle)), S(f.CreatedDT));
+        EXPECT_EQ(S(FeldnameLastChangeUser(f.Tabelle)), S(f.LastChangeUser));
+        EXPECT_EQ(S(FeldnameLastChangeDT(f.Tabelle)), S(f.LastChangeDT));
+    }
+}
+
+TEST_F(Datenfeldabfragen, ListOfTablesStartsWithTheEmptyName)
+{
+    QStringList Tabellen{"alt"};
+    TabellenListe(Tabellen);
+    ASSERT_EQ(Tabellen.size(), 69);
+    EXPECT_EQ(S(Tabellen[0]), "");
+    EXPECT_EQ(S(Tabellen[1]), "ARTIKELGRUPPEN");
+    EXPECT_EQ(S(Tabellen[6]), "ANGEBOT");
+    EXPECT_EQ(S(Tabellen[68]), "ZEITPLANUNG");
+    EXPECT_EQ(Tabellen.removeDuplicates(), 0);
+}
+
+TEST_F(Datenfeldabfragen, RenamedTablesAndFields)
+{
+    QStringList Liste{"alt"};
+    EXPECT_TRUE(TabellenUmbenennungenListe(Liste));
+    EXPECT_EQ(Liste, QStringList({"WSAUFTRAG|AUFTRAG", "ARTINIWSAUFTRAG|ARTINIAUFTRAG",
+                                  "WSAUFTRAGARBEITEN|AUFTRAGARBEITEN",
+                                  "WSAUFTRAGMATERIAL|AUFTRAGMATERIAL", "CONFIGAUTO|CONFIGUSER"}));
+
+    struct Fall {
+        QString Tabelle, Feld;
+        bool Umbenannt;
+    };
+    const Fall Faelle[] = {
+        {"CONFIGUSER", "Key", true},       {"CONFIGUSER", "CU_Key", true},
+        {"configuser", " key ", true},     {"CONFIGALL", "User", false},
+        {"CONFIGALL", "CA_Wert_B", false}, {"BENUTZERRECHTE", "USR_Thema", true},
+        {"KONTAKTE", "Key", false},
+    };
+    for (const Fall& f : Faelle)
+        EXPECT_EQ(FeldIstUmbenannt(f.Tabelle, f.Feld), f.Umbenannt) << S(f.Tabelle) << " " << S(f.Feld);
+}
+
+TEST_F(Datenfeldabfragen, NoRenamesGiveFalse)
+{
+    FeldRecsGeaendert.clear();
+    QStringList Liste{"alt"};
+    EXPECT_FALSE(TabellenUmbenennungenListe(Liste));
+    EXPECT_TRUE(Liste.isEmpty());
+
+    QStringList Felder;
+    EXPECT_FALSE(AlteFeldnamenEinsetzen("CONFIGALL", Felder, {"Key"}));
+}
+
+// Reading an old table: the dictionary's names are replaced by the old ones that the table
+// still has.
+TEST_F(Datenfeldabfragen, OldFieldNamesAreSetIn)
+{
+    QStringList Felder;
+    EXPECT_TRUE(AlteFeldnamenEinsetzen(
+        "CONFIGALL", Felder,
+        {"Key", "Bereich", "Wert_I", "CA_Wert_B", "Wert_S", "LastChange_DT", "LastChange_User"}));
+    EXPECT_EQ(Felder, QStringList({"Bereich", "Key", "Wert_I", "CA_Wert_B", "Wert_S",
+                                   "LastChange_DT", "LastChange_User"}));
+
+    // Only the old names the table still has; the list's search ignores case.
+    Felder = QStringList{"CU_User", "CU_Key", "CU_Wert_B"};
+    EXPECT_TRUE(AlteFeldnamenEinsetzen("CONFIGUSER", Felder, {"KEY", "CU_User"}));
+    EXPECT_EQ(Felder, QStringList({"CU_User", "Key", "CU_Wert_B"}));
+
+    // A table that has its new names already changes nothing.
+    Felder.clear();
+    QStringList Neu;
+    FelderDerTabelle("CONFIGALL", Neu);
+    EXPECT_FALSE(AlteFeldnamenEinsetzen("CONFIGALL", Felder, Neu));
+    EXPECT_EQ(Felder, Neu);
+
+    // An unknown table has no fields to start from.
+    Felder.clear();
+    EXPECT_FALSE(AlteFeldnamenEinsetzen("GIBTSNICHT", Felder, {"Key"}));
+    EXPECT_TRUE(Felder.isEmpty());
+}
+
+TEST_F(Datenfeldabfragen, UnknownFieldsLeaveOutRenamedOnes)
+{
+    QStringList Ergebnis{"alt"};
+    // Fields of the database table against the dictionary's: the old names are no strangers.
+    EXPECT_TRUE(UnbekannteFelderListe("CONFIGALL", Ergebnis,
+                                      {"Key", "ca_wert_b", "Fremd", "Bereich", "Noch_eins"},
+                                      {"CA_Key", "CA_Wert_B", "CA_Bereich"}));
+    EXPECT_EQ(Ergebnis, QStringList({"Fremd", "Noch_eins"}));
+
+    // The other way round: a dictionary field the table lacks, but renamed fields are left out.
+    EXPECT_TRUE(UnbekannteFelderListe("CONFIGALL", Ergebnis, {"CA_Key", "CA_Wert_B"}, {"Key"}));
+    EXPECT_EQ(Ergebnis, QStringList({"CA_Wert_B"}));
+
+    EXPECT_FALSE(UnbekannteFelderListe("CONFIGALL", Ergebnis, {"CA_Key"}, {"ca_key"}));
+    EXPECT_TRUE(Ergebnis.isEmpty());
+    EXPECT_FALSE(UnbekannteFelderListe("CONFIGALL", Ergebnis, {}, {"CA_Key"}));
+}
+
+TEST_F(Datenfeldabfragen, CaptionsOfAFieldList)
+{
+    struct Fall {
+        QString Felder, Trenner, Vorspann, Erwartet;
+    };
+    const Fall Faelle[] = {
+        {"KT_Name;KT_Ort", ";", "- ", "- Name\r\n- Ort\r\n"},
+        {"", ";", "- ", ""},
+        {"KT_Name;;  ;KT_Ort;", ";", "", "Name\r\nOrt\r\n"},
+        {"KT_Name;Gibtsnicht", ";", "- ", "- Name\r\n- ?\r\n"},
+        // Pieces are not trimmed, and the caption lookup does not trim either.
+        {"KT_Name; KT_Ort", ";", "", "Name\r\n?\r\n"},
+        {"KT_Name, KT_Ort", ", ", "* ", "* Name\r\n* Ort\r\n"},
+        // Without a separator the whole text is one piece.
+        {"KT_Name", "", "", "Name\r\n"},
+    };
+    for (const Fall& f : Faelle)
+        EXPECT_EQ(S(AnzeigeNamenListe(f.Felder, f.Trenner, f.Vorspann)), S(f.Erwartet))
+            << S(f.Felder);
+}
+
+// Before the dictionary is built every lookup answers as for an undefined field.
+TEST_F(Datenfeldabfragen, EmptyDictionaryAnswersAsUndefined)
+{
+    FeldRecs.fill(TFeldRec{});
+    FeldRecAnzahl = 0;
+    FeldRecsGeaendert.clear();
+
+    EXPECT_EQ(S(TabelleZuFeld("KT_Name")), "");
+    EXPECT_EQ(DatentypZuFeld("KT_Name"), Tdatentyp::x);
+    EXPECT_TRUE(IstTextFeld("KT_Name"));
+    EXPECT_EQ(S(AnzeigeNameZuFeld("KT_Name")), "?");
+    EXPECT_FALSE(TabelleIstDefiniert("KONTAKTE"));
+    QStringList Tabellen;
+    TabellenListe(Tabellen);
+    EXPECT_EQ(Tabellen, QStringList({""}));
+
+    FeldRecordsErzeugen();
+    EXPECT_EQ(S(TabelleZuFeld("KT_Name")), "KONTAKTE");
+}
