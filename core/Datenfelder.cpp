@@ -4,7 +4,7 @@
 
 #include "core/DatenfelderTabellen.h"
 
-#include <QDebug>
+#include "platform/ui/DialogService.h"
 
 namespace korv {
 
@@ -29,10 +29,7 @@ bool NameGleich(const QString& a, const QString& b)
 
 void Melden(const QString& Text)
 {
-    if (FeldRecsMeldung)
-        FeldRecsMeldung(Text);
-    else
-        qWarning().noquote() << Text;
+    ui::DialogService::information(Text);
 }
 
 void UmbenennungenErzeugen(TFeldRecErzeuger& e)

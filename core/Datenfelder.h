@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 
 namespace korv {
 
@@ -45,10 +44,6 @@ inline std::array<TFeldRec, FeldRecsSlots> FeldRecs;
 inline int FeldRecAnzahl = 0;
 inline QList<TFeldRec_Geaendert> FeldRecsGeaendert;
 
-// Receives the builder's information messages (names too long or holding a blank, a full
-// dictionary). Without a hook they go to the Qt warning log.
-inline std::function<void(const QString&)> FeldRecsMeldung;
-
 // Appends entries to FeldRecs, each to the current table. The dictionary's table files use it;
 // FeldRecordsErzeugen drives it.
 class TFeldRecErzeuger {
@@ -56,7 +51,8 @@ public:
     void TabelleSetzen(const QString& Tabelle) { m_Tabelle = Tabelle; }
     const QString& Tabelle() const { return m_Tabelle; }
 
-    // Returns false when the dictionary is full; the entry is then refused, not written.
+    // A name too long or holding a blank is shown to the user and added all the same. Returns
+    // false when the dictionary is full; the entry is then refused, not written.
     bool FeldRecHinzufuegen(const QString& FeldName, const QString& AnzeigeName, Tdatentyp Datentyp,
                             const QString& BoolDisplay, int Feldlaenge, bool PrimaryKey,
                             const QString& ForeignKeyTo, bool AngabeNotwendig, bool NurZurAnzeige,

@@ -2,6 +2,7 @@
 // table display names, fields referring to a key, the start-date field.
 #include "core/Datenfelder.h"
 #include "datenfelder_qstring_printer.h"
+#include "platform/ui/DialogService.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,26 @@ using namespace korv;
 
 namespace {
 
-// Rebuilds the shipped dictionary around each test and catches the builder's messages.
+// Rebuilds the shipped dictionary around each test and reads the builder's messages from the
+// dialog service.
 class DatenfelderErzeuger : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { FeldRecordsErzeugen(); }
+    void TearDown() override { FeldRecordsErzeugen(); }
+
+    // The messages shown since the last call, as information boxes.
+    QStringList Meldungen()
     {
-        FeldRecordsErzeugen();
-        FeldRecsMeldung = [this](const QString& Text) { Meldungen << Text; };
+        QStringList Texte;
+        for (const ui::DialogQuestion& q : Dialoge.asked()) {
+            EXPECT_EQ(q.kind, ui::DialogKind::Information);
+            Texte << q.text;
+        }
+        Dialoge.clear();
+        return Texte;
     }
-    void TearDown() override
-    {
-        FeldRecsMeldung = nullptr;
-        FeldRecordsErzeugen();
-    }
-    QStringList Meldungen;
+
+    ui::ScriptedDialogs Dialoge;
 };
 
 } // namespace
@@ -30,7 +37,7 @@ protected:
 TEST_F(DatenfelderErzeuger, ShippedDictionaryGivesNoMessage)
 {
     FeldRecordsErzeugen();
-    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join('\n').toStdString();
+    EXPECT_EQ(Meldungen(), QStringList());
 }
 
 TEST_F(DatenfelderErzeuger, BuildingTwiceGivesTheSameDictionary)
@@ -61,7 +68,7 @@ TEST_F(DatenfelderErzeuger, BadFieldNamesAreReportedAndStillAdded)
     e.TabelleSetzen("ZZZTEST");
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.FeldName.toStdString());
-        Meldungen.clear();
+        Meldungen();
         const int Vorher = FeldRecAnzahl;
         EXPECT_TRUE(e.FeldRecHinzufuegen(f.FeldName, "Probe", Tdatentyp::s, "", 10, false, "", false,
                                          false, false));
@@ -69,16 +76,16 @@ TEST_F(DatenfelderErzeuger, BadFieldNamesAreReportedAndStillAdded)
         EXPECT_EQ(FeldRecs[FeldRecAnzahl].FeldName, f.FeldName);
         EXPECT_EQ(FeldRecs[FeldRecAnzahl].Tabelle, "ZZZTEST");
         if (f.Meldung.isEmpty())
-            EXPECT_TRUE(Meldungen.isEmpty());
+            EXPECT_EQ(Meldungen(), QStringList());
         else
-            EXPECT_EQ(Meldungen, QStringList{f.Meldung});
+            EXPECT_EQ(Meldungen(), QStringList{f.Meldung});
     }
 
     // A name both too long and holding a blank gets both messages.
-    Meldungen.clear();
+    Meldungen();
     e.FeldRecHinzufuegen("ZZZ_ " + QString(30, 'b'), "", Tdatentyp::i, "", 0, false, "", false,
                          false, false);
-    EXPECT_EQ(Meldungen.size(), 2);
+    EXPECT_EQ(Meldungen().size(), 2);
 }
 
 TEST_F(DatenfelderErzeuger, DisplayOnlyKindsSetTheirFlags)
@@ -108,12 +115,12 @@ TEST_F(DatenfelderErzeuger, FullDictionaryRefusesFurtherFields)
         ASSERT_TRUE(e.FeldRecHinzufuegen(QString("ZZZ_%1").arg(FeldRecAnzahl), "", Tdatentyp::i, "",
                                          0, false, "", false, false, false));
     EXPECT_EQ(FeldRecAnzahl, 1200);
-    EXPECT_TRUE(Meldungen.isEmpty());
+    EXPECT_EQ(Meldungen(), QStringList());
 
     EXPECT_FALSE(e.FeldRecHinzufuegen("ZZZ_Zuviel", "", Tdatentyp::i, "", 0, false, "", false, false,
                                       false));
     EXPECT_EQ(FeldRecAnzahl, 1200);
-    EXPECT_EQ(Meldungen,
+    EXPECT_EQ(Meldungen(),
               QStringList{"\"ZZZ_Zuviel\" Datenfeld-Verzeichnis voll. (Max. 1200 Felder)"});
     EXPECT_EQ(FeldRecs[1200].FeldName, "ZZZ_1199");
     // The shipped entries stay as they were.
