@@ -1,0 +1,60 @@
+#include "core/EinstellungsZugriff.h"
+
+namespace korv {
+
+namespace {
+
+EinstellungenImSpeicher& ImSpeicher()
+{
+    static EinstellungenImSpeicher einstellungen;
+    return einstellungen;
+}
+
+EinstellungsZugriff* eingesetzt = nullptr;
+
+QString Getrimmt(const QString& s)
+{
+    qsizetype a = 0, e = s.size();
+    while (a < e && s.at(a).unicode() <= 0x20)
+        ++a;
+    while (e > a && s.at(e - 1).unicode() <= 0x20)
+        --e;
+    return s.mid(a, e - a);
+}
+
+} // namespace
+
+EinstellungsZugriff& EinstellungsZugriff::Instanz()
+{
+    return eingesetzt ? *eingesetzt : ImSpeicher();
+}
+
+void EinstellungsZugriff::InstanzSetzen(EinstellungsZugriff* zugriff)
+{
+    eingesetzt = zugriff;
+}
+
+QString EinstellungenImSpeicher::Name(const QString& bereich, const QString& schluessel)
+{
+    return Getrimmt(bereich).toLower() + QChar(u'\n') + Getrimmt(schluessel).toLower();
+}
+
+std::optional<QString> EinstellungenImSpeicher::Lesen(const QString& bereich, const QString& schluessel) const
+{
+    const auto it = werte_.constFind(Name(bereich, schluessel));
+    if (it == werte_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void EinstellungenImSpeicher::Schreiben(const QString& bereich, const QString& schluessel, const QString& wert)
+{
+    werte_.insert(Name(bereich, schluessel), wert);
+}
+
+void EinstellungenImSpeicher::Entfernen(const QString& bereich, const QString& schluessel)
+{
+    werte_.remove(Name(bereich, schluessel));
+}
+
+} // namespace korv
