@@ -133,6 +133,9 @@ TEST_F(DatenfelderErzeuger, TableDisplayNames)
         {"KONTAKTE", "Fenster: Kontakte"},
         {" kontakte", "Fenster: Kontakte"},
         {"Kontakte\t ", "Fenster: Kontakte"},
+        // Every character up to U+0020 is trimmed, a no-break space is not.
+        {QString(QChar(0x01)) + "KONTAKTE", "Fenster: Kontakte"},
+        {QString(QChar(0xA0)) + "KONTAKTE", QString(QChar(0xA0)) + "KONTAKTE"},
         {"PARTNER", "Fenster: Kontakte, Register:Partner"},
         {"MIETLINE", "Fenster: Mietauftrag, Register:Objekte"},
         {"AUFTRAG", "Fenster: Aufträge"},

@@ -35,6 +35,8 @@ TEST_F(Datenfeldabfragen, LookupsByFieldName)
     const Fall Faelle[] = {
         {"KT_Name", "KONTAKTE", "", Tdatentyp::s, 80, false, false, true},
         {"  kt_name\t", "KONTAKTE", "", Tdatentyp::s, 80, false, false, true},
+        {QString(QChar(0x1F)) + "KT_Name", "KONTAKTE", "", Tdatentyp::s, 80, false, false, true},
+        {QString(QChar(0xA0)) + "KT_Name", "", "", Tdatentyp::x, 0, false, false, true},
         {"KT_ID", "KONTAKTE", "", Tdatentyp::i, 0, true, false, false},
         {"DRL_USt_Bezeichnung", "DEBRECHLINE", "UST_Bezeichnung", Tdatentyp::s, 20, false, false, true},
         {"UST_Standard", "UMSATZSTEUER", "", Tdatentyp::b, 0, false, true, false},
