@@ -94,7 +94,7 @@ TEST(Rtf, ReadsTextsAsOtherProgramsStoreThem)
         {"unicode escapes with fallback", R"({\rtf1\ansi\uc1 Preis 12\u8364?\par})", "Preis 12€"},
         {"unicode escape, two fallback bytes", R"({\rtf1\ansi\uc2 a\u322\'b3\'b3b})", "ałb"},
         {"central-european font", R"({\rtf1\ansi\deff0{\fonttbl{\f0\fnil\fcharset238 Tahoma;}}\f0 \'b3\'f3d\'9f})", "łódź"},
-        {"paragraphs and line breaks", R"({\rtf1 eins\par zwei\line drei\par})", "eins\nzwei\ndrei"}, // the line break stays inside the paragraph, plain text shows it as a new line,
+        {"paragraphs and line breaks", R"({\rtf1 eins\par zwei\line drei\par})", "eins\nzwei\ndrei"}, // a line break shows as a new line in plain text
         {"ignored destinations", R"({\rtf1{\*\generator Msftedit 5.41;}{\info{\author X}}{\stylesheet{\s0 Normal;}}Text})", "Text"},
         {"escaped braces", R"({\rtf1 a\{b\}c\\d})", "a{b}c\\d"},
         {"plain text, not RTF", "Nur Text", "Nur Text"},
