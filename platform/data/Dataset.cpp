@@ -1,0 +1,835 @@
+#include "platform/data/Dataset.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/DbError.h"
+#include "platform/data/FbClient.h"
+#include "platform/data/Metadata.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
+
+#include <algorithm>
+
+namespace korv::data {
+
+namespace {
+QString key(const QString& name)
+{
+    return name.trimmed().toLower();
+}
+
+FieldType fieldTypeOf(const MessageColumn& c)
+{
+    switch (c.type) {
+    case SQL_TEXT:
+    case SQL_VARYING: return c.charSet == 1 ? FieldType::Blob : FieldType::String;
+    case SQL_SHORT: return c.scale ? FieldType::Double : FieldType::SmallInt;
+    case SQL_LONG: return c.scale ? FieldType::Double : FieldType::Integer;
+    case SQL_INT64: return c.scale ? FieldType::Double : FieldType::BigInt;
+    case SQL_FLOAT:
+    case SQL_DOUBLE: return FieldType::Double;
+    case SQL_BOOLEAN: return FieldType::Boolean;
+    case SQL_TIMESTAMP: return FieldType::DateTime;
+    case SQL_TYPE_DATE: return FieldType::Date;
+    case SQL_TYPE_TIME: return FieldType::Time;
+    case SQL_BLOB: return c.subType == 1 ? FieldType::Memo : FieldType::Blob;
+    default: return FieldType::Unknown;
+    }
+}
+
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    const bool an = !a.isValid() || a.isNull();
+    const bool bn = !b.isValid() || b.isNull();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString) {
+        const int c = QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+        return c != 0 ? c : QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+    }
+    const auto order = QVariant::compare(a, b);
+    if (order == QPartialOrdering::Less)
+        return -1;
+    if (order == QPartialOrdering::Greater)
+        return 1;
+    return 0;
+}
+} // namespace
+
+Dataset::Dataset(Connection* connection, QObject* parent)
+    : QObject(parent)
+{
+    setConnection(connection);
+}
+
+Dataset::~Dataset()
+{
+    stmt_.reset();
+}
+
+void Dataset::setConnection(Connection* connection)
+{
+    if (connection_ == connection)
+        return;
+    close();
+    if (connection_)
+        disconnect(connection_, nullptr, this, nullptr);
+    connection_ = connection;
+    if (connection_)
+        connect(connection_, &Connection::aboutToDisconnect, this, &Dataset::close);
+}
+
+Connection& Dataset::conn() const
+{
+    if (!connection_)
+        throw DbError(QStringLiteral("Die Abfrage %1 hat keine Datenbankverbindung.").arg(objectName()));
+    return *connection_;
+}
+
+void Dataset::open()
+{
+    close();
+    stmt_ = std::make_unique<Statement>(conn(), sql_);
+    if (!stmt_->isSelect()) {
+        stmt_.reset();
+        throw DbError(QStringLiteral("Die SQL-Anweisung liefert keine Zeilen und kann nicht geöffnet werden: %1").arg(sql_));
+    }
+    buildFields();
+    try {
+        stmt_->openCursor();
+    } catch (...) {
+        stmt_.reset();
+        throw;
+    }
+    allFetched_ = false;
+    state_ = State::Browse;
+    // A cursor cannot outlive an explicit transaction, so inside one everything is read now.
+    if (conn().activeTransaction())
+        fetchRows(-1, false);
+    else
+        fetchRows(blockSize_, false);
+    cur_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    emit stateChanged();
+    emit afterOpen();
+    emit rowsReset();
+    emit afterScroll();
+}
+
+void Dataset::close()
+{
+    if (state_ == State::Inactive && !stmt_)
+        return;
+    const bool wasOpen = state_ != State::Inactive;
+    stmt_.reset();
+    rows_.clear();
+    deleted_.clear();
+    view_.clear();
+    buffer_.clear();
+    changed_.clear();
+    cur_ = -1;
+    eof_ = bof_ = true;
+    allFetched_ = true;
+    state_ = State::Inactive;
+    if (wasOpen) {
+        emit stateChanged();
+        emit afterClose();
+        emit rowsReset();
+    }
+}
+
+int Dataset::execute()
+{
+    Statement s(conn(), sql_);
+    return s.execute();
+}
+
+void Dataset::buildFields()
+{
+    // Field objects are kept across re-opening by name, so pointers held by windows and the
+    // display properties set on them survive a new search.
+    std::vector<std::unique_ptr<Field>> old = std::move(fields_);
+    for (auto& f : oldFields_)
+        old.push_back(std::move(f));
+    oldFields_.clear();
+    fields_.clear();
+    byName_.clear();
+    auto takeOld = [&](const QString& name) -> std::unique_ptr<Field> {
+        for (auto& f : old)
+            if (f && key(f->name_) == key(name)) {
+                auto out = std::move(f);
+                return out;
+            }
+        return nullptr;
+    };
+    for (int i = 0; i < stmt_->columnCount(); ++i) {
+        const MessageColumn& c = stmt_->column(i);
+        const QString name = c.alias.isEmpty() ? c.name : c.alias;
+        auto f = takeOld(name);
+        if (!f || f->kind_ != FieldKind::Data)
+            f = std::make_unique<Field>(this, name, fieldTypeOf(c), FieldKind::Data);
+        f->type_ = fieldTypeOf(c);
+        f->origin_ = c.relation.isEmpty() ? QString() : c.name;
+        f->table_ = c.relation;
+        f->size_ = (f->type_ == FieldType::String) ? c.maxChars : 0;
+        f->required_ = !c.nullable;
+        f->index_ = i;
+        fields_.push_back(std::move(f));
+    }
+    for (auto& f : old) {
+        if (!f)
+            continue;
+        if (f->kind_ == FieldKind::Data) {
+            oldFields_.push_back(std::move(f)); // may come back with another query
+            continue;
+        }
+        f->index_ = static_cast<int>(fields_.size());
+        fields_.push_back(std::move(f));
+    }
+    for (auto& f : fields_)
+        byName_.insert(key(f->name_), f.get());
+    // Index field names are resolved again for the new columns.
+    if (!indexName_.isEmpty())
+        setIndexName(indexName_);
+}
+
+Field* Dataset::addField(const QString& name, FieldType type, FieldKind kind, int size)
+{
+    if (isOpen())
+        throw DbError(QStringLiteral("Das Feld %1 kann nur bei geschlossener Abfrage angelegt werden.").arg(name));
+    if (kind == FieldKind::Data)
+        throw DbError(QStringLiteral("Das Feld %1 muss ein berechnetes Feld sein.").arg(name));
+    if (findField(name))
+        throw DbError(QStringLiteral("Das Feld %1 gibt es schon.").arg(name));
+    auto f = std::make_unique<Field>(this, name, type, kind);
+    f->size_ = size;
+    f->index_ = static_cast<int>(fields_.size());
+    Field* out = f.get();
+    fields_.push_back(std::move(f));
+    byName_.insert(key(name), out);
+    return out;
+}
+
+Field* Dataset::findField(const QString& name) const
+{
+    return byName_.value(key(name), nullptr);
+}
+
+Field* Dataset::fieldByName(const QString& name) const
+{
+    Field* f = findField(name);
+    if (!f)
+        throw DbError(QStringLiteral("Das Feld %1 gibt es in der Abfrage %2 nicht.").arg(name, objectName()));
+    return f;
+}
+
+QVariant Dataset::value(int row, int fieldIndex) const
+{
+    if (row < 0 || row >= static_cast<int>(view_.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
+        return {};
+    if (row == cur_ && (state_ == State::Edit || state_ == State::Insert))
+        return buffer_[static_cast<size_t>(fieldIndex)];
+    return rows_[static_cast<size_t>(view_[static_cast<size_t>(row)])][static_cast<size_t>(fieldIndex)];
+}
+
+const Dataset::Row* Dataset::currentValues() const
+{
+    if (calcRow_)
+        return calcRow_;
+    if (state_ == State::Edit || state_ == State::Insert)
+        return &buffer_;
+    if (cur_ < 0 || cur_ >= static_cast<int>(view_.size()))
+        return nullptr;
+    return &rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+}
+
+Dataset::Row* Dataset::writableValues(const Field& f)
+{
+    if (calcRow_) {
+        if (!f.isCalculated())
+            throw DbError(QStringLiteral("Beim Berechnen darf nur ein berechnetes Feld gesetzt werden, nicht %1.").arg(f.name_));
+        return calcRow_;
+    }
+    if (state_ != State::Edit && state_ != State::Insert)
+        throw DbError(QStringLiteral("Das Feld %1 kann nur beim Bearbeiten geändert werden.").arg(f.name_));
+    if (f.readOnly_)
+        throw DbError(QStringLiteral("Das Feld %1 kann nicht geändert werden.").arg(f.name_));
+    return &buffer_;
+}
+
+void Dataset::calc(Row& row)
+{
+    if (!onCalc_)
+        return;
+    calcRow_ = &row;
+    inCalc_ = true;
+    try {
+        onCalc_(*this);
+    } catch (...) {
+        calcRow_ = nullptr;
+        inCalc_ = false;
+        throw;
+    }
+    calcRow_ = nullptr;
+    inCalc_ = false;
+}
+
+bool Dataset::passes(Row& row)
+{
+    if (!filtered_ || !filter_)
+        return true;
+    calcRow_ = &row;
+    bool ok = false;
+    try {
+        ok = filter_(*this);
+    } catch (...) {
+        calcRow_ = nullptr;
+        throw;
+    }
+    calcRow_ = nullptr;
+    return ok;
+}
+
+int Dataset::fetchRows(int count, bool announce)
+{
+    if (!stmt_ || allFetched_)
+        return 0;
+    const int firstView = static_cast<int>(view_.size());
+    const size_t nData = static_cast<size_t>(stmt_->columnCount());
+    int fetched = 0;
+    Message& msg = stmt_->row();
+    while (count < 0 || fetched < count) {
+        if (!stmt_->fetch()) {
+            allFetched_ = true;
+            break;
+        }
+        Row row(fields_.size());
+        const BlobContext ctx = stmt_->blobContext();
+        try {
+            for (size_t i = 0; i < nData; ++i)
+                row[i] = msg.read(static_cast<int>(i), ctx);
+        } catch (const Firebird::FbException& e) {
+            throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+        }
+        calc(row);
+        rows_.push_back(std::move(row));
+        deleted_.push_back(0);
+        ++fetched;
+        const int r = static_cast<int>(rows_.size()) - 1;
+        if (passes(rows_.back()))
+            view_.push_back(r);
+    }
+    if (allFetched_)
+        stmt_->closeCursor();
+    if (!sortKeys_.empty() && static_cast<int>(view_.size()) > firstView) {
+        sortView();
+        if (announce)
+            emit rowsReset();
+    } else if (announce && static_cast<int>(view_.size()) > firstView) {
+        emit rowsAppended(firstView, static_cast<int>(view_.size()) - 1);
+    }
+    return fetched;
+}
+
+bool Dataset::fetchMore()
+{
+    return fetchRows(blockSize_) > 0;
+}
+
+void Dataset::fetchAll()
+{
+    fetchRows(-1);
+}
+
+void Dataset::scrolled()
+{
+    emit afterScroll();
+}
+
+void Dataset::requireBrowse(const char* what)
+{
+    if (state_ == State::Inactive)
+        throw DbError(QStringLiteral("Die Abfrage %1 ist nicht geöffnet (%2).").arg(objectName(), QLatin1String(what)));
+    if (state_ == State::Edit || state_ == State::Insert)
+        post();
+}
+
+void Dataset::first()
+{
+    requireBrowse("first");
+    cur_ = view_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = view_.empty();
+    scrolled();
+}
+
+void Dataset::next()
+{
+    requireBrowse("next");
+    if (cur_ + 1 >= static_cast<int>(view_.size()))
+        fetchMore();
+    if (cur_ + 1 < static_cast<int>(view_.size())) {
+        ++cur_;
+        bof_ = false;
+        eof_ = false;
+        scrolled();
+    } else {
+        eof_ = true;
+    }
+}
+
+void Dataset::prior()
+{
+    requireBrowse("prior");
+    if (cur_ > 0) {
+        --cur_;
+        bof_ = false;
+        eof_ = false;
+        scrolled();
+    } else {
+        bof_ = true;
+    }
+}
+
+void Dataset::last()
+{
+    requireBrowse("last");
+    fetchAll();
+    cur_ = static_cast<int>(view_.size()) - 1;
+    eof_ = true;
+    bof_ = view_.empty();
+    scrolled();
+}
+
+bool Dataset::moveTo(int recNo)
+{
+    requireBrowse("moveTo");
+    while (recNo > static_cast<int>(view_.size()) && fetchMore()) {
+    }
+    if (recNo < 1 || recNo > static_cast<int>(view_.size()))
+        return false;
+    cur_ = recNo - 1;
+    bof_ = eof_ = false;
+    scrolled();
+    return true;
+}
+
+void Dataset::setState(State s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    emit stateChanged();
+}
+
+void Dataset::edit()
+{
+    if (state_ == State::Edit || state_ == State::Insert)
+        return;
+    requireBrowse("edit");
+    if (cur_ < 0)
+        throw DbError(QStringLiteral("Es gibt keinen Datensatz zum Bearbeiten."));
+    buffer_ = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+    changed_.assign(fields_.size(), 0);
+    setState(State::Edit);
+}
+
+void Dataset::insert()
+{
+    requireBrowse("insert");
+    buffer_.assign(fields_.size(), QVariant());
+    changed_.assign(fields_.size(), 0);
+    appendMode_ = false;
+    setState(State::Insert);
+}
+
+void Dataset::append()
+{
+    insert();
+    appendMode_ = true;
+}
+
+void Dataset::cancel()
+{
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    buffer_.clear();
+    changed_.clear();
+    setState(State::Browse);
+    if (cur_ >= 0)
+        emit rowChanged(cur_);
+}
+
+QString Dataset::updateTable() const
+{
+    if (!updateTable_.trimmed().isEmpty())
+        return updateTable_.trimmed();
+    for (const auto& f : fields_)
+        if (f->kind_ == FieldKind::Data && !f->table_.isEmpty())
+            return f->table_;
+    return {};
+}
+
+void Dataset::setKeyFields(const QString& fields)
+{
+    keyFields_.clear();
+    for (const QString& f : fields.split(';', Qt::SkipEmptyParts))
+        if (!f.trimmed().isEmpty())
+            keyFields_ << f.trimmed();
+}
+
+QStringList Dataset::effectiveKeys() const
+{
+    if (!keyFields_.isEmpty())
+        return keyFields_;
+    const QString table = updateTable();
+    if (table.isEmpty())
+        return {};
+    return primaryKeyFields(conn(), table);
+}
+
+QString Dataset::quoted(const QString& identifier) const
+{
+    QString s = identifier.trimmed();
+    s.replace('"', QStringLiteral("\"\""));
+    return '"' + s + '"';
+}
+
+void Dataset::post()
+{
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    const QString table = updateTable();
+    if (table.isEmpty())
+        throw DbError(QStringLiteral("Die Abfrage %1 hat keine Tabelle, in die gespeichert werden kann.").arg(objectName()));
+    auto belongs = [&](const Field& f) {
+        return f.kind_ == FieldKind::Data && !f.origin_.isEmpty() && f.table_.compare(table, Qt::CaseInsensitive) == 0;
+    };
+    const QStringList keys = effectiveKeys();
+    std::vector<Field*> keyFieldsList;
+    for (const QString& k : keys) {
+        Field* f = findField(k);
+        if (!f || !belongs(*f))
+            throw DbError(QStringLiteral("Das Schlüsselfeld %1 fehlt in der Abfrage %2; es kann nicht gespeichert werden.").arg(k, objectName()));
+        keyFieldsList.push_back(f);
+    }
+    calc(buffer_);
+
+    QStringList cols;
+    std::vector<QVariant> params;
+    QString sql;
+    bool expectOne = true;
+    if (state_ == State::Edit) {
+        if (keyFieldsList.empty())
+            throw DbError(QStringLiteral("Die Abfrage %1 hat keine Schlüsselfelder; der Datensatz kann nicht gespeichert werden.").arg(objectName()));
+        const Row& old = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+        for (const auto& f : fields_)
+            if (belongs(*f) && changed_[static_cast<size_t>(f->index_)]) {
+                cols << quoted(f->origin_) + QStringLiteral(" = ?");
+                params.push_back(buffer_[static_cast<size_t>(f->index_)]);
+            }
+        if (!cols.isEmpty()) {
+            QStringList where;
+            for (Field* k : keyFieldsList) {
+                const QVariant v = old[static_cast<size_t>(k->index_)];
+                if (!v.isValid() || v.isNull())
+                    throw DbError(QStringLiteral("Das Schlüsselfeld %1 ist leer; der Datensatz kann nicht gespeichert werden.").arg(k->name_));
+                where << quoted(k->origin_) + QStringLiteral(" = ?");
+                params.push_back(v);
+            }
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(table), cols.join(", "), where.join(" AND "));
+        }
+    } else {
+        QStringList marks;
+        for (const auto& f : fields_) {
+            const QVariant& v = buffer_[static_cast<size_t>(f->index_)];
+            if (belongs(*f) && (changed_[static_cast<size_t>(f->index_)] || (v.isValid() && !v.isNull()))) {
+                cols << quoted(f->origin_);
+                marks << QStringLiteral("?");
+                params.push_back(v);
+            }
+        }
+        if (cols.isEmpty())
+            throw DbError(QStringLiteral("Der neue Datensatz hat keine Werte und wird nicht gespeichert."));
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), cols.join(", "), marks.join(", "));
+    }
+
+    if (!sql.isEmpty()) {
+        Connection& c = conn();
+        std::unique_ptr<Transaction> own;
+        if (!c.activeTransaction())
+            own = std::make_unique<Transaction>(c);
+        Statement s(c, sql);
+        for (size_t i = 0; i < params.size(); ++i)
+            s.setValue(static_cast<int>(i), params[i]);
+        const int n = s.execute();
+        if (expectOne && n != 1) {
+            // Nothing is kept: the own transaction rolls back on leaving, an explicit one is the
+            // caller's to roll back on this exception.
+            if (n == 0)
+                throw DbError(QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz gelöscht oder "
+                                             "sein Schlüssel geändert. Es wurde nichts gespeichert."));
+            throw DbError(QStringLiteral("Die Schlüsselfelder der Abfrage %1 bestimmen keinen einzelnen Datensatz "
+                                         "(%2 Zeilen betroffen). Es wurde nichts gespeichert.").arg(objectName()).arg(n));
+        }
+        if (own)
+            own->commit();
+    }
+
+    if (state_ == State::Edit) {
+        const int r = view_[static_cast<size_t>(cur_)];
+        rows_[static_cast<size_t>(r)] = std::move(buffer_);
+    } else {
+        rows_.push_back(std::move(buffer_));
+        deleted_.push_back(0);
+        const int r = static_cast<int>(rows_.size()) - 1;
+        const int pos = appendMode_ || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
+        view_.insert(view_.begin() + pos, r);
+        cur_ = pos;
+    }
+    buffer_.clear();
+    changed_.clear();
+    setState(State::Browse);
+    if (!sortKeys_.empty()) {
+        sortView();
+        emit rowsReset();
+    } else {
+        emit rowsReset();
+    }
+    scrolled();
+}
+
+void Dataset::deleteRecord()
+{
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit)
+        cancel();
+    requireBrowse("delete");
+    if (cur_ < 0)
+        throw DbError(QStringLiteral("Es gibt keinen Datensatz zum Löschen."));
+    const QString table = updateTable();
+    const QStringList keys = effectiveKeys();
+    if (table.isEmpty() || keys.isEmpty())
+        throw DbError(QStringLiteral("Die Abfrage %1 hat keine Tabelle oder keine Schlüsselfelder; es kann nicht gelöscht werden.").arg(objectName()));
+    const int r = view_[static_cast<size_t>(cur_)];
+    QStringList where;
+    std::vector<QVariant> params;
+    for (const QString& k : keys) {
+        Field* f = findField(k);
+        if (!f || f->origin_.isEmpty())
+            throw DbError(QStringLiteral("Das Schlüsselfeld %1 fehlt in der Abfrage %2; es kann nicht gelöscht werden.").arg(k, objectName()));
+        const QVariant v = rows_[static_cast<size_t>(r)][static_cast<size_t>(f->index_)];
+        if (!v.isValid() || v.isNull())
+            throw DbError(QStringLiteral("Das Schlüsselfeld %1 ist leer; es kann nicht gelöscht werden.").arg(k));
+        where << quoted(f->origin_) + QStringLiteral(" = ?");
+        params.push_back(v);
+    }
+    {
+        Connection& c = conn();
+        std::unique_ptr<Transaction> own;
+        if (!c.activeTransaction())
+            own = std::make_unique<Transaction>(c);
+        Statement s(c, QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where.join(" AND ")));
+        for (size_t i = 0; i < params.size(); ++i)
+            s.setValue(static_cast<int>(i), params[i]);
+        const int n = s.execute();
+        if (n > 1)
+            throw DbError(QStringLiteral("Die Schlüsselfelder der Abfrage %1 bestimmen keinen einzelnen Datensatz "
+                                         "(%2 Zeilen betroffen). Es wurde nichts gelöscht.").arg(objectName()).arg(n));
+        if (own)
+            own->commit();
+    }
+    deleted_[static_cast<size_t>(r)] = 1;
+    view_.erase(view_.begin() + cur_);
+    if (cur_ >= static_cast<int>(view_.size()))
+        cur_ = static_cast<int>(view_.size()) - 1;
+    eof_ = view_.empty();
+    emit rowsReset();
+    scrolled();
+}
+
+void Dataset::readRowInto(Row& row, const QString& sql, const std::vector<QVariant>& params, bool& found)
+{
+    Statement s(conn(), sql);
+    for (size_t i = 0; i < params.size(); ++i)
+        s.setValue(static_cast<int>(i), params[i]);
+    s.openCursor();
+    found = s.fetch();
+    if (!found)
+        return;
+    for (int i = 0; i < s.columnCount(); ++i) {
+        const MessageColumn& c = s.column(i);
+        Field* f = findField(c.alias.isEmpty() ? c.name : c.alias);
+        if (f && f->kind_ == FieldKind::Data)
+            row[static_cast<size_t>(f->index_)] = s.value(i);
+    }
+    s.closeCursor();
+}
+
+bool Dataset::refreshRecord(const QString& rowSql)
+{
+    if (state_ == State::Inactive || cur_ < 0)
+        return false;
+    if (state_ == State::Edit || state_ == State::Insert)
+        cancel();
+    Row row = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+    bool found = false;
+    readRowInto(row, rowSql, {}, found);
+    if (!found)
+        return false;
+    calc(row);
+    rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])] = std::move(row);
+    emit rowChanged(cur_);
+    return true;
+}
+
+bool Dataset::refreshRecord()
+{
+    if (state_ == State::Inactive || cur_ < 0)
+        return false;
+    if (state_ == State::Edit || state_ == State::Insert)
+        cancel();
+    const QStringList keys = effectiveKeys();
+    if (keys.isEmpty())
+        throw DbError(QStringLiteral("Die Abfrage %1 hat keine Schlüsselfelder; der Datensatz kann nicht neu gelesen werden.").arg(objectName()));
+    const Row& current = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+    QStringList where;
+    std::vector<QVariant> params;
+    for (const QString& k : keys) {
+        Field* f = fieldByName(k);
+        where << QStringLiteral("KORV_ROW.") + quoted(f->name_) + QStringLiteral(" = ?");
+        params.push_back(current[static_cast<size_t>(f->index_)]);
+    }
+    QString inner = sql_.trimmed();
+    while (inner.endsWith(';'))
+        inner.chop(1);
+    const QString sql = QStringLiteral("SELECT * FROM (%1) KORV_ROW WHERE %2").arg(inner, where.join(" AND "));
+    Row row = current;
+    bool found = false;
+    readRowInto(row, sql, params, found);
+    if (!found)
+        return false;
+    calc(row);
+    rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])] = std::move(row);
+    emit rowChanged(cur_);
+    return true;
+}
+
+void Dataset::addIndex(const DatasetIndex& index)
+{
+    indexes_.push_back(index);
+    if (key(index.name) == key(indexName_))
+        setIndexName(indexName_);
+}
+
+DatasetIndex* Dataset::findIndex(const QString& name)
+{
+    for (auto& i : indexes_)
+        if (key(i.name) == key(name))
+            return &i;
+    return nullptr;
+}
+
+bool Dataset::removeIndex(const QString& name)
+{
+    for (auto it = indexes_.begin(); it != indexes_.end(); ++it)
+        if (key(it->name) == key(name)) {
+            indexes_.erase(it);
+            if (key(name) == key(indexName_))
+                setIndexName({});
+            return true;
+        }
+    return false;
+}
+
+void Dataset::setIndexName(const QString& name)
+{
+    indexName_ = name.trimmed();
+    sortKeys_.clear();
+    if (const DatasetIndex* idx = indexName_.isEmpty() ? nullptr : findIndex(indexName_)) {
+        QStringList desc;
+        for (const QString& d : idx->descFields.split(';', Qt::SkipEmptyParts))
+            desc << key(d);
+        QStringList seen;
+        for (const QString& n : idx->fields.split(';', Qt::SkipEmptyParts)) {
+            if (Field* f = findField(n)) {
+                sortKeys_.push_back({f->index_, desc.contains(key(n))});
+                seen << key(n);
+            }
+        }
+        for (const QString& d : desc)
+            if (!seen.contains(d))
+                if (Field* f = findField(d))
+                    sortKeys_.push_back({f->index_, true});
+    }
+    if (isOpen())
+        rebuildView();
+}
+
+void Dataset::setFilter(std::function<bool(Dataset&)> filter)
+{
+    filter_ = std::move(filter);
+    if (isOpen() && filtered_)
+        rebuildView();
+}
+
+void Dataset::setFiltered(bool on)
+{
+    if (filtered_ == on)
+        return;
+    filtered_ = on;
+    if (isOpen())
+        rebuildView();
+}
+
+bool Dataset::less(int a, int b) const
+{
+    const Row& ra = rows_[static_cast<size_t>(a)];
+    const Row& rb = rows_[static_cast<size_t>(b)];
+    for (const SortKey& k : sortKeys_) {
+        const int c = compareValues(ra[static_cast<size_t>(k.field)], rb[static_cast<size_t>(k.field)]);
+        if (c != 0)
+            return k.desc ? c > 0 : c < 0;
+    }
+    return a < b;
+}
+
+void Dataset::sortView()
+{
+    const int keep = cur_ >= 0 && cur_ < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(cur_)] : -1;
+    if (sortKeys_.empty())
+        std::sort(view_.begin(), view_.end());
+    else
+        std::sort(view_.begin(), view_.end(), [this](int a, int b) { return less(a, b); });
+    if (keep >= 0)
+        cur_ = static_cast<int>(std::find(view_.begin(), view_.end(), keep) - view_.begin());
+}
+
+void Dataset::rebuildView()
+{
+    if (state_ == State::Edit || state_ == State::Insert)
+        post();
+    const int keep = cur_ >= 0 && cur_ < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(cur_)] : -1;
+    view_.clear();
+    for (size_t r = 0; r < rows_.size(); ++r)
+        if (!deleted_[r] && passes(rows_[r]))
+            view_.push_back(static_cast<int>(r));
+    cur_ = -1;
+    sortView();
+    if (keep >= 0) {
+        auto it = std::find(view_.begin(), view_.end(), keep);
+        if (it != view_.end())
+            cur_ = static_cast<int>(it - view_.begin());
+    }
+    if (cur_ < 0 && !view_.empty())
+        cur_ = 0;
+    bof_ = cur_ <= 0;
+    eof_ = view_.empty();
+    emit rowsReset();
+    scrolled();
+}
+
+} // namespace korv::data

@@ -1,0 +1,182 @@
+// A query with its rows on the client: opened from SQL text, fetched on demand in blocks,
+// navigated row by row, edited through generated INSERT/UPDATE/DELETE on its base table by
+// key fields, sorted by named client-side indexes and narrowed by a client-side filter.
+// Windows find their datasets by objectName.
+#pragma once
+
+#include "platform/data/Field.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korv::data {
+
+class Connection;
+class Statement;
+
+// A named sort order: `fields` in order; those also named in `descFields` sort descending (a
+// descending field not in `fields` is appended).
+struct DatasetIndex {
+    QString name;
+    QString fields;     // "A;B"
+    QString descFields; // "B"
+};
+
+class Dataset : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    explicit Dataset(Connection* connection = nullptr, QObject* parent = nullptr);
+    ~Dataset() override;
+
+    void setConnection(Connection* connection);
+    Connection* connection() const { return connection_; }
+    void setSql(const QString& sql) { sql_ = sql; }
+    QString sql() const { return sql_; }
+
+    // Rows fetched per block (60 unless set).
+    void setFetchBlockSize(int rows) { blockSize_ = rows > 0 ? rows : 1; }
+    int fetchBlockSize() const { return blockSize_; }
+
+    void open();
+    void close();
+    bool isOpen() const { return state_ != State::Inactive; }
+    State state() const { return state_; }
+    // Runs the SQL as a statement without rows; the number of rows changed.
+    int execute();
+
+    // Rows fetched so far (that pass the filter).
+    int recordCount() const { return static_cast<int>(view_.size()); }
+    bool isEmpty() const { return view_.empty(); }
+    bool allFetched() const { return allFetched_; }
+    // Fetches the next block; false when there was nothing more.
+    bool fetchMore();
+    void fetchAll();
+
+    void first();
+    void next();
+    void prior();
+    void last();
+    // 1-based; fetches as far as needed. False when there is no such row.
+    bool moveTo(int recNo);
+    int recNo() const { return cur_ + 1; }
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    Field* field(int index) const { return fields_[static_cast<size_t>(index)].get(); }
+    // Case-free and trimmed; throws DbError when there is no such field.
+    Field* fieldByName(const QString& name) const;
+    Field* findField(const QString& name) const;
+    // A calculated, internally calculated or aggregate field; kept across close and open.
+    Field* addField(const QString& name, FieldType type, FieldKind kind, int size = 0);
+    // A value of any fetched row (view position from 0) without moving the current row.
+    QVariant value(int row, int fieldIndex) const;
+
+    // Editing. post() writes to the database; on failure the input stays and the state too.
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    void deleteRecord();
+    // The table written to (default: the table of the first column that comes from one).
+    void setUpdateTable(const QString& table) { updateTable_ = table; }
+    QString updateTable() const;
+    // "A;B": the fields that identify a row (default: the table's primary key).
+    void setKeyFields(const QString& fields);
+    QStringList keyFields() const { return keyFields_; }
+
+    // Re-reads the current row by its key; false when it no longer exists.
+    bool refreshRecord();
+    // Re-reads the current row from the first row of `rowSql` (columns matched by name).
+    bool refreshRecord(const QString& rowSql);
+
+    // Client-side indexes.
+    void addIndex(const DatasetIndex& index);
+    bool removeIndex(const QString& name);
+    DatasetIndex* findIndex(const QString& name);
+    const std::vector<DatasetIndex>& indexes() const { return indexes_; }
+    // Makes an index the row order (empty: the order of the query).
+    void setIndexName(const QString& name);
+    QString indexName() const { return indexName_; }
+
+    // Client-side filter; it sees the row to test as the current row.
+    void setFilter(std::function<bool(Dataset&)> filter);
+    void setFiltered(bool on);
+    bool filtered() const { return filtered_; }
+
+    // Called for every row (fetched, posted or refreshed) to set calculated fields.
+    void setOnCalcFields(std::function<void(Dataset&)> hook) { onCalc_ = std::move(hook); }
+
+signals:
+    void afterOpen();
+    void afterClose();
+    void afterScroll();
+    void stateChanged();
+    void rowsAppended(int first, int last);
+    void rowChanged(int row);
+    void rowsReset();
+
+private:
+    friend class Field;
+    using Row = std::vector<QVariant>;
+    const Row* currentValues() const;
+    Row* writableValues(const Field& f);
+    Connection& conn() const;
+    void buildFields();
+    int fetchRows(int count, bool announce = true);
+    void calc(Row& row);
+    bool passes(Row& row);
+    void rebuildView();
+    void sortView();
+    bool less(int a, int b) const;
+    void scrolled();
+    void setState(State s);
+    void requireBrowse(const char* what);
+    QStringList effectiveKeys() const;
+    QString quoted(const QString& identifier) const;
+    void readRowInto(Row& row, const QString& sql, const std::vector<QVariant>& params, bool& found);
+
+    Connection* connection_ = nullptr;
+    QString sql_;
+    std::unique_ptr<Statement> stmt_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<std::unique_ptr<Field>> oldFields_;
+    QHash<QString, Field*> byName_;
+    std::vector<Row> rows_;
+    std::vector<char> deleted_;
+    std::vector<int> view_;
+    int cur_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool allFetched_ = true;
+    int blockSize_ = 60;
+    State state_ = State::Inactive;
+    Row buffer_;
+    std::vector<char> changed_;
+    bool appendMode_ = false;
+    Row* calcRow_ = nullptr;
+    bool inCalc_ = false;
+    QString updateTable_;
+    QStringList keyFields_;
+    std::vector<DatasetIndex> indexes_;
+    QString indexName_;
+    struct SortKey {
+        int field;
+        bool desc;
+    };
+    std::vector<SortKey> sortKeys_;
+    std::function<bool(Dataset&)> filter_;
+    bool filtered_ = false;
+    std::function<void(Dataset&)> onCalc_;
+};
+
+} // namespace korv::data

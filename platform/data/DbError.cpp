@@ -1,0 +1,26 @@
+#include "platform/data/DbError.h"
+
+namespace korv::data {
+
+namespace {
+QString joined(const QString& text, const QString& fb)
+{
+    if (fb.isEmpty())
+        return text;
+    if (text.isEmpty())
+        return fb;
+    return text + "\n" + fb;
+}
+} // namespace
+
+DbError::DbError(const QString& text, const QString& firebirdMessage, const QString& sqlState, long gdsCode)
+    : std::runtime_error(joined(text, firebirdMessage).toStdString())
+    , text_(text)
+    , fbMessage_(firebirdMessage)
+    , sqlState_(sqlState)
+    , gdsCode_(gdsCode)
+    , full_(joined(text, firebirdMessage))
+{
+}
+
+} // namespace korv::data

@@ -1,0 +1,32 @@
+// The one exception type of the data layer: a German explanation for the user together with
+// Firebird's own formatted message and SQLSTATE, so callers can show, log or branch on it.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace korv::data {
+
+class DbError : public std::runtime_error {
+public:
+    // `text` is the German explanation, `firebirdMessage` the engine's text (may be empty for
+    // errors found by this layer itself).
+    DbError(const QString& text, const QString& firebirdMessage = {}, const QString& sqlState = {},
+            long gdsCode = 0);
+
+    // The full text for a message box: explanation, then Firebird's reason on its own line.
+    QString message() const { return full_; }
+    QString text() const { return text_; }
+    QString firebirdMessage() const { return fbMessage_; }
+    QString sqlState() const { return sqlState_; }
+    long gdsCode() const { return gdsCode_; }
+
+private:
+    QString text_;
+    QString fbMessage_;
+    QString sqlState_;
+    long gdsCode_ = 0;
+    QString full_;
+};
+
+} // namespace korv::data

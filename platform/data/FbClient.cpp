@@ -1,0 +1,175 @@
+#include "platform/data/FbClient.h"
+
+#include <QCoreApplication>
+#include <iberror.h>
+#include <QFileInfo>
+#include <dlfcn.h>
+#include <mutex>
+
+namespace korv::data {
+
+namespace {
+constexpr const char* kLibraryName = "libfbclient.so.2";
+
+// Never destroyed: the client library shuts itself (and the embedded engine) down at exit,
+// before static destructors of ours would run; calling it afterwards would crash.
+FbClient*& slot()
+{
+    static FbClient* client = nullptr;
+    return client;
+}
+std::mutex& slotMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+long firstGdsCode(Firebird::IStatus* status)
+{
+    const ISC_STATUS* v = status->getErrors();
+    if (v && v[0] == isc_arg_gds)
+        return static_cast<long>(v[1]);
+    return 0;
+}
+
+bool contains(Firebird::IStatus* status, long code)
+{
+    const ISC_STATUS* v = status->getErrors();
+    while (v && *v != isc_arg_end) {
+        ISC_STATUS kind = v[0];
+        if (kind == isc_arg_gds && v[1] == code)
+            return true;
+        if (kind == isc_arg_cstring)
+            v += 3;
+        else
+            v += 2;
+    }
+    return false;
+}
+
+QString explanation(Firebird::IStatus* status, const QString& sqlState, const QString& context)
+{
+    if (contains(status, isc_transliteration_failed) || sqlState == "22018")
+        return QStringLiteral("Der Text enthält ein Zeichen, das die Datenbank nicht speichern kann "
+                              "(nicht im Zeichensatz der Datenbank). Es wurde nichts gespeichert.");
+    if (contains(status, isc_string_truncation) || sqlState == "22001")
+        return QStringLiteral("Der Text ist zu lang für das Datenbankfeld. Es wurde nichts gespeichert.");
+    if (contains(status, isc_login) || sqlState == "28000")
+        return QStringLiteral("Die Anmeldung an der Datenbank wurde abgelehnt (Benutzername oder Passwort falsch).");
+    if (contains(status, isc_network_error) || sqlState == "08006" || sqlState == "08004")
+        return QStringLiteral("Keine Verbindung zum Datenbank-Server möglich.");
+    if (contains(status, isc_io_error))
+        return QStringLiteral("Die Datenbankdatei kann nicht geöffnet oder angelegt werden.");
+    if (contains(status, isc_unique_key_violation) || contains(status, isc_no_dup))
+        return QStringLiteral("Ein Datensatz mit diesem Schlüssel ist schon vorhanden. Es wurde nichts gespeichert.");
+    if (contains(status, isc_deadlock) || contains(status, isc_update_conflict) || contains(status, isc_lock_conflict))
+        return QStringLiteral("Der Datensatz wird gerade an einem anderen Arbeitsplatz geändert. Es wurde nichts gespeichert.");
+    if (contains(status, isc_arith_except) && sqlState.startsWith("22"))
+        return QStringLiteral("Ein Wert passt nicht in das Datenbankfeld. Es wurde nichts gespeichert.");
+    return context;
+}
+} // namespace
+
+FbClient& FbClient::instance(const QString& programFolder)
+{
+    std::lock_guard lock(slotMutex());
+    auto& client = slot();
+    if (!client)
+        client = new FbClient(programFolder);
+    return *client;
+}
+
+bool FbClient::isLoaded()
+{
+    std::lock_guard lock(slotMutex());
+    return slot() != nullptr;
+}
+
+FbClient::FbClient(const QString& programFolder)
+{
+    QString folder = programFolder;
+    if (folder.isEmpty() && QCoreApplication::instance())
+        folder = QCoreApplication::applicationDirPath();
+    QStringList tried;
+    QString errors;
+    if (!folder.isEmpty()) {
+        const QString local = folder + "/" + kLibraryName;
+        if (QFileInfo::exists(local)) {
+            tried << local;
+            handle_ = dlopen(local.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+            if (handle_)
+                path_ = local;
+            else
+                errors += QString::fromLocal8Bit(dlerror()) + "\n";
+        }
+    }
+    if (!handle_) {
+        tried << kLibraryName;
+        handle_ = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+        if (handle_)
+            path_ = kLibraryName;
+        else
+            errors += QString::fromLocal8Bit(dlerror());
+    }
+    if (!handle_)
+        throw DbError(QStringLiteral("Die Firebird-Client-Bibliothek %1 wurde nicht gefunden (gesucht: %2).")
+                          .arg(kLibraryName, tried.join(", ")),
+                      errors.trimmed());
+    using MasterFn = Firebird::IMaster* (*)();
+    auto getMaster = reinterpret_cast<MasterFn>(dlsym(handle_, "fb_get_master_interface"));
+    sqlStateFn_ = reinterpret_cast<SqlStateFn>(dlsym(handle_, "fb_sqlstate"));
+    if (!getMaster) {
+        dlclose(handle_);
+        throw DbError(QStringLiteral("Die Datei %1 ist keine brauchbare Firebird-Client-Bibliothek "
+                                     "(Version 3 oder neuer wird benötigt).")
+                          .arg(path_));
+    }
+    master_ = getMaster();
+    util_ = master_->getUtilInterface();
+    provider_ = master_->getDispatcher();
+}
+
+FbClient::~FbClient() = default;
+
+unsigned FbClient::clientVersion() const
+{
+    return util_->getClientVersion();
+}
+
+QString FbClient::formatStatus(Firebird::IStatus* status) const
+{
+    char buffer[2048];
+    unsigned n = util_->formatStatus(buffer, sizeof buffer, status);
+    if (n >= sizeof buffer)
+        n = sizeof buffer - 1;
+    return QString::fromUtf8(buffer, static_cast<qsizetype>(n)).trimmed();
+}
+
+QString FbClient::sqlState(Firebird::IStatus* status) const
+{
+    if (!sqlStateFn_)
+        return {};
+    char state[8] = {};
+    sqlStateFn_(state, status->getErrors());
+    return QString::fromLatin1(state);
+}
+
+DbError toDbError(const Firebird::FbException& e, const QString& context)
+{
+    FbClient& client = FbClient::instance();
+    Firebird::IStatus* st = e.getStatus();
+    const QString state = client.sqlState(st);
+    return DbError(explanation(st, state, context), client.formatStatus(st), state, firstGdsCode(st));
+}
+
+Status::Status()
+    : Firebird::ThrowStatusWrapper(FbClient::instance().master()->getStatus())
+{
+}
+
+Status::~Status()
+{
+    dispose();
+}
+
+} // namespace korv::data

@@ -1,0 +1,96 @@
+// One column of a Dataset, found by name: typed access to the current row's value and the
+// display properties that grids and detail controls use.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace korv::data {
+
+class Dataset;
+
+enum class FieldKind { Data, Calculated, InternalCalc, Aggregate };
+enum class FieldType { Unknown, String, SmallInt, Integer, BigInt, Double, Boolean, DateTime, Date, Time, Blob, Memo };
+
+class Field {
+public:
+    Field(Dataset* dataset, const QString& name, FieldType type, FieldKind kind);
+
+    Dataset* dataset() const { return dataset_; }
+    QString fieldName() const { return name_; }
+    // The table column it comes from (empty for expressions and calculated fields).
+    QString originName() const { return origin_; }
+    QString tableName() const { return table_; }
+    FieldType dataType() const { return type_; }
+    FieldKind kind() const { return kind_; }
+    bool isCalculated() const { return kind_ != FieldKind::Data; }
+    // Declared length in characters for text, 0 otherwise.
+    int size() const { return size_; }
+    bool required() const { return required_; }
+    int index() const { return index_; }
+
+    // Display properties.
+    QString displayLabel() const { return label_.isEmpty() ? name_ : label_; }
+    void setDisplayLabel(const QString& label) { label_ = label; }
+    // "ja;nein": the texts shown for true and false of a Boolean field.
+    QString displayValues() const { return displayValues_; }
+    void setDisplayValues(const QString& values) { displayValues_ = values; }
+    bool currency() const { return currency_; }
+    void setCurrency(bool c) { currency_ = c; }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    int displayWidth() const { return displayWidth_; }
+    void setDisplayWidth(int w) { displayWidth_ = w; }
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool r) { readOnly_ = r; }
+
+    // The value of the current row (of the edit buffer while editing).
+    QVariant value() const;
+    bool isNull() const;
+    QString asString() const;
+    int asInteger() const;
+    qint64 asLargeInt() const;
+    double asFloat() const;
+    bool asBoolean() const;
+    QByteArray asBytes() const;
+    double asDateTime() const { return asFloat(); }
+    // The text a grid shows: Boolean display texts, numbers with German decimal comma.
+    QString displayText() const;
+    // The value the current row had before editing began.
+    QVariant oldValue() const;
+
+    // Needs edit or insert state (or, for calculated fields, the calculated-fields hook).
+    // Text is cut to the field's declared length.
+    void setValue(const QVariant& v);
+    void setAsString(const QString& v) { setValue(v); }
+    void setAsInteger(int v) { setValue(v); }
+    void setAsLargeInt(qint64 v) { setValue(v); }
+    void setAsFloat(double v) { setValue(v); }
+    void setAsBoolean(bool v) { setValue(v); }
+    void setAsBytes(const QByteArray& v) { setValue(v); }
+    void clear() { setValue(QVariant()); }
+
+    // Formats a value of this field as a grid shows it.
+    QString format(const QVariant& v) const;
+
+private:
+    friend class Dataset;
+    Dataset* dataset_;
+    QString name_;
+    QString origin_;
+    QString table_;
+    FieldType type_;
+    FieldKind kind_;
+    int size_ = 0;
+    bool required_ = false;
+    int index_ = -1;
+    QString label_;
+    QString displayValues_;
+    bool currency_ = false;
+    bool visible_ = true;
+    int displayWidth_ = 0;
+    bool readOnly_ = false;
+};
+
+} // namespace korv::data

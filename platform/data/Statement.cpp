@@ -1,0 +1,159 @@
+#include "platform/data/Statement.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/DbError.h"
+#include "platform/data/FbClient.h"
+#include "platform/data/Transaction.h"
+
+namespace korv::data {
+
+namespace {
+constexpr unsigned kDialect = 3;
+}
+
+Statement::Statement(Connection& connection, const QString& sql)
+    : connection_(connection)
+    , sql_(sql)
+{
+    attachment_ = connection.attachment();
+    try {
+        Status st;
+        const QByteArray text = sql.toUtf8();
+        // The engine prepares inside a transaction; the shared read one serves and costs nothing.
+        stmt_.reset(attachment_->prepare(&st, connection.readTransaction(), static_cast<unsigned>(text.size()),
+                                         text.constData(), kDialect, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+        type_ = stmt_->getType(&st);
+        FbRef<Firebird::IMessageMetadata> inMeta(stmt_->getInputMetadata(&st));
+        in_.describe(inMeta.get(), true);
+        FbRef<Firebird::IMessageMetadata> outMeta(stmt_->getOutputMetadata(&st));
+        out_.describe(outMeta.get(), false);
+    } catch (const Firebird::FbException& e) {
+        throw connection.report(toDbError(e, QStringLiteral("Die SQL-Anweisung ist fehlerhaft: %1").arg(sql)));
+    }
+    values_.resize(static_cast<size_t>(in_.count()));
+}
+
+Statement::~Statement()
+{
+    closeCursor();
+    if (stmt_) {
+        try {
+            Status st;
+            stmt_->free(&st);
+            stmt_.take();
+        } catch (...) {
+        }
+    }
+}
+
+bool Statement::isSelect() const
+{
+    return type_ == isc_info_sql_stmt_select || type_ == isc_info_sql_stmt_select_for_upd;
+}
+
+void Statement::setValue(int index, const QVariant& value)
+{
+    if (index < 0 || index >= in_.count())
+        throw DbError(QStringLiteral("Die SQL-Anweisung hat keinen Parameter Nr. %1.").arg(index + 1));
+    values_[static_cast<size_t>(index)] = value;
+}
+
+void Statement::clearParams()
+{
+    for (auto& v : values_)
+        v = QVariant();
+}
+
+void Statement::bindAll(const BlobContext& ctx)
+{
+    for (int i = 0; i < in_.count(); ++i)
+        in_.write(i, values_[static_cast<size_t>(i)], ctx, cut_);
+}
+
+int Statement::execute()
+{
+    if (isSelect()) {
+        openCursor();
+        int n = 0;
+        while (fetch())
+            ++n;
+        return n;
+    }
+    if (type_ == isc_info_sql_stmt_ddl)
+        connection_.endIdleReadTransaction();
+    try {
+        Transaction::Scope scope(connection_);
+        Status st;
+        bindAll({attachment_, scope.handle()});
+        const bool hasOutput = out_.count() > 0;
+        stmt_->execute(&st, scope.handle(), in_.metadata(), in_.count() ? in_.buffer() : nullptr,
+                       hasOutput ? out_.metadata() : nullptr, hasOutput ? out_.buffer() : nullptr);
+        const auto affected = static_cast<int>(stmt_->getAffectedRecords(&st));
+        cursorTx_ = scope.handle();
+        scope.commit();
+        cursorTx_ = nullptr;
+        return affected;
+    } catch (const Firebird::FbException& e) {
+        throw connection_.report(toDbError(e, QStringLiteral("Die SQL-Anweisung konnte nicht ausgeführt werden.")));
+    }
+}
+
+void Statement::openCursor()
+{
+    closeCursor();
+    try {
+        Status st;
+        cursorTx_ = connection_.readTransaction();
+        bindAll({attachment_, cursorTx_});
+        cursor_.reset(stmt_->openCursor(&st, cursorTx_, in_.metadata(), in_.count() ? in_.buffer() : nullptr,
+                                        out_.metadata(), 0));
+        countsCursor_ = connection_.activeTransaction() == nullptr;
+        if (countsCursor_)
+            connection_.cursorOpened();
+    } catch (const Firebird::FbException& e) {
+        throw connection_.report(toDbError(e, QStringLiteral("Die Abfrage konnte nicht geöffnet werden.")));
+    }
+}
+
+bool Statement::fetch()
+{
+    if (!cursor_)
+        return false;
+    try {
+        Status st;
+        if (cursor_->fetchNext(&st, out_.buffer()) == Firebird::IStatus::RESULT_OK)
+            return true;
+    } catch (const Firebird::FbException& e) {
+        closeCursor();
+        throw connection_.report(toDbError(e, QStringLiteral("Die Zeilen der Abfrage konnten nicht gelesen werden.")));
+    }
+    closeCursor();
+    return false;
+}
+
+void Statement::closeCursor()
+{
+    if (!cursor_)
+        return;
+    if (countsCursor_)
+        connection_.cursorClosed();
+    countsCursor_ = false;
+    try {
+        Status st;
+        cursor_->close(&st);
+        cursor_.take();
+    } catch (...) {
+        cursor_.reset();
+    }
+}
+
+QVariant Statement::value(int index) const
+{
+    try {
+        return out_.read(index, {attachment_, cursorTx_ ? cursorTx_ : connection_.readTransaction()});
+    } catch (const Firebird::FbException& e) {
+        throw connection_.report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+    }
+}
+
+} // namespace korv::data

@@ -1,0 +1,50 @@
+// An explicit write transaction for a step that writes several rows which only make sense
+// together: while it lives, every statement of its connection runs in it. Destroyed without
+// commit() it rolls back, so an exception leaves nothing half written.
+#pragma once
+
+#include "platform/data/FbRef.h"
+
+#include <firebird/Interface.h>
+
+namespace korv::data {
+
+class Connection;
+
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    bool isActive() const { return tx_.get() != nullptr; }
+    Firebird::ITransaction* handle() const { return tx_.get(); }
+
+    // A write transaction for one statement: the explicit one when open, else a new one that
+    // commit() commits (and the destructor rolls back when commit() was not reached).
+    class Scope {
+    public:
+        explicit Scope(Connection& connection);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        Firebird::ITransaction* handle() const;
+        void commit();
+
+    private:
+        Transaction* explicit_ = nullptr;
+        FbRef<Firebird::ITransaction> own_;
+    };
+
+    // Starts a write transaction (read committed, waiting for locks).
+    static Firebird::ITransaction* startWrite(Firebird::IAttachment* attachment);
+
+private:
+    Connection& connection_;
+    FbRef<Firebird::ITransaction> tx_;
+};
+
+} // namespace korv::data

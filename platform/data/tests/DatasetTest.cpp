@@ -1,0 +1,351 @@
+// Reading and writing through a Dataset: block fetch, navigation, posts that touch exactly the
+// edited row, text cut to the column length, errors with Firebird's message, client-side
+// indexes, filter, calculated fields and the refresh of one row.
+#include "DataTestSupport.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
+
+#include <QSignalSpy>
+
+namespace korv::data::testing {
+
+namespace {
+
+class DatasetTest : public ModeTest {
+protected:
+    void SetUp() override
+    {
+        ModeTest::SetUp();
+        if (IsSkipped())
+            return;
+        db->exec(QStringLiteral("RECREATE TABLE KUNDE (NR INTEGER NOT NULL, FILIALE INTEGER NOT NULL, "
+                                "NAME VARCHAR(10), ORT VARCHAR(30), AKTIV BOOLEAN, PRIMARY KEY (NR, FILIALE))"));
+        Transaction tx(db->connection());
+        Statement ins(db->connection(), QStringLiteral("INSERT INTO KUNDE VALUES (?, ?, ?, ?, ?)"));
+        const struct {
+            int nr, filiale;
+            const char* name;
+            const char* ort;
+            bool aktiv;
+        } rows[] = {{1, 1, "Anna", "Görlitz", true}, {1, 2, "Anna", "Zittau", false},
+                    {2, 1, "Bernd", "Bautzen", true}, {3, 1, "carla", "Löbau", true}};
+        for (const auto& r : rows) {
+            ins.setInt(0, r.nr);
+            ins.setInt(1, r.filiale);
+            ins.setString(2, QString::fromUtf8(r.name));
+            ins.setString(3, QString::fromUtf8(r.ort));
+            ins.setBool(4, r.aktiv);
+            ins.execute();
+        }
+        tx.commit();
+    }
+
+    QStringList allRows()
+    {
+        Dataset q(&db->connection());
+        q.setSql(QStringLiteral("SELECT NR, FILIALE, NAME, ORT FROM KUNDE ORDER BY NR, FILIALE"));
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << QStringLiteral("%1/%2 %3 %4").arg(q.fieldByName("NR")->asInteger()).arg(q.fieldByName("FILIALE")->asInteger())
+                       .arg(q.fieldByName("NAME")->asString(), q.fieldByName("ORT")->asString());
+        return out;
+    }
+};
+
+TEST_P(DatasetTest, PostOfChangedRowUpdatesOnlyThatRowByItsKey)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT * FROM KUNDE ORDER BY NR, FILIALE"));
+    q.open();
+    ASSERT_TRUE(q.moveTo(2)); // 1/2, shares NR and NAME with 1/1
+    q.edit();
+    q.fieldByName(" ort ")->setAsString(QStringLiteral("Neusalza-Spremberg"));
+    q.post();
+    EXPECT_EQ(q.state(), Dataset::State::Browse);
+    EXPECT_EQ(allRows(), (QStringList{"1/1 Anna Görlitz", "1/2 Anna Neusalza-Spremberg", "2/1 Bernd Bautzen", "3/1 carla Löbau"}));
+
+    // Changing a key field: the row is found by its old key.
+    q.edit();
+    q.fieldByName("FILIALE")->setAsInteger(7);
+    q.post();
+    EXPECT_EQ(allRows().at(1), "1/7 Anna Neusalza-Spremberg");
+}
+
+TEST_P(DatasetTest, KeysThatMatchSeveralRowsChangeNothing)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT * FROM KUNDE ORDER BY NR, FILIALE"));
+    q.setKeyFields(QStringLiteral("NR")); // not unique: 1/1 and 1/2
+    q.open();
+    q.edit();
+    q.fieldByName("ORT")->setAsString(QStringLiteral("Kamenz"));
+    try {
+        q.post();
+        FAIL() << "zwei Zeilen geändert";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("keinen einzelnen Datensatz"))) << e.what();
+    }
+    EXPECT_EQ(q.state(), Dataset::State::Edit);
+    EXPECT_EQ(allRows().at(0), "1/1 Anna Görlitz");
+    EXPECT_EQ(allRows().at(1), "1/2 Anna Zittau");
+}
+
+TEST_P(DatasetTest, RowDeletedElsewhereIsReportedAndInputKept)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT * FROM KUNDE ORDER BY NR, FILIALE"));
+    q.open();
+    q.last();
+    db->exec(QStringLiteral("DELETE FROM KUNDE WHERE NR = 3"));
+    q.edit();
+    q.fieldByName("NAME")->setAsString(QStringLiteral("Carla"));
+    EXPECT_THROW(q.post(), DbError);
+    EXPECT_EQ(q.state(), Dataset::State::Edit);
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), "Carla");
+    EXPECT_FALSE(q.refreshRecord()) << "die Zeile gibt es nicht mehr";
+}
+
+TEST_P(DatasetTest, OverlongTextIsCutToTheColumnLength)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT NR, FILIALE, NAME FROM KUNDE WHERE NR = 2"));
+    q.open();
+    EXPECT_EQ(q.fieldByName("NAME")->size(), 10);
+    q.edit();
+    q.fieldByName("NAME")->setAsString(QStringLiteral("Bernhardine-Österreicher"));
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), QStringLiteral("Bernhardin"));
+    q.post();
+    q.append();
+    q.fieldByName("NR")->setAsInteger(9);
+    q.fieldByName("FILIALE")->setAsInteger(1);
+    q.fieldByName("NAME")->setAsString(QStringLiteral("ÄÖÜäöüß€łŁxyz"));
+    q.post();
+
+    // Bound parameters are cut the same way.
+    Statement ins(db->connection(), QStringLiteral("INSERT INTO KUNDE (NR, FILIALE, NAME) VALUES (10, 1, ?)"));
+    ins.setString(0, QStringLiteral("Zwölfzeichen!"));
+    ins.execute();
+    EXPECT_EQ(db->connection().selectValue(QStringLiteral("SELECT NAME FROM KUNDE WHERE NR = 2")).toString(), "Bernhardin");
+    EXPECT_EQ(db->connection().selectValue(QStringLiteral("SELECT NAME FROM KUNDE WHERE NR = 9")).toString(), QStringLiteral("ÄÖÜäöüß€łŁ"));
+    EXPECT_EQ(db->connection().selectValue(QStringLiteral("SELECT NAME FROM KUNDE WHERE NR = 10")).toString(), QStringLiteral("Zwölfzeich"));
+}
+
+TEST_P(DatasetTest, ErrorsCarryFirebirdsMessage)
+{
+    struct Case {
+        const char* sql;
+        const char* firebirdText;
+        const char* sqlState;
+    } cases[] = {
+        {"SELECT * FROM GIBT_ES_NICHT", "GIBT_ES_NICHT", "42S02"},
+        {"SELEKT 1 FROM RDB$DATABASE", "Token unknown", "42000"},
+        {"INSERT INTO KUNDE (NR, FILIALE) VALUES (1, 1)", "PRIMARY", "23000"},
+        {"INSERT INTO KUNDE (NR, FILIALE, NAME) VALUES (5, 1, 'viel zu lang fuer zehn')", "string right truncation", "22001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        Dataset q(&db->connection());
+        q.setSql(QString::fromUtf8(c.sql));
+        try {
+            if (QString::fromUtf8(c.sql).startsWith("INSERT"))
+                q.execute();
+            else
+                q.open();
+            FAIL() << "kein Fehler";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.firebirdMessage().contains(QString::fromUtf8(c.firebirdText), Qt::CaseInsensitive)) << e.what();
+            EXPECT_TRUE(e.message().contains(e.firebirdMessage()));
+            EXPECT_FALSE(e.text().isEmpty());
+            EXPECT_EQ(e.sqlState(), c.sqlState) << e.what();
+        }
+    }
+    EXPECT_EQ(allRows().size(), 4);
+}
+
+TEST_P(DatasetTest, RowsAreFetchedInBlocks)
+{
+    db->exec(QStringLiteral("RECREATE TABLE VIELE (ID INTEGER NOT NULL PRIMARY KEY)"));
+    db->exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 150) DO BEGIN "
+                            "INSERT INTO VIELE VALUES (:I); I = I + 1; END END"));
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT ID FROM VIELE ORDER BY ID"));
+    QSignalSpy appended(&q, &Dataset::rowsAppended);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 60);
+    EXPECT_FALSE(q.allFetched());
+    EXPECT_TRUE(q.fetchMore());
+    EXPECT_EQ(q.recordCount(), 120);
+    ASSERT_EQ(appended.count(), 1);
+    EXPECT_EQ(appended.at(0).at(0).toInt(), 60);
+    EXPECT_EQ(appended.at(0).at(1).toInt(), 119);
+    // Walking past the fetched rows fetches the next block.
+    ASSERT_TRUE(q.moveTo(120));
+    q.next();
+    EXPECT_EQ(q.recordCount(), 150);
+    EXPECT_EQ(q.fieldByName("ID")->asInteger(), 121);
+    EXPECT_TRUE(q.allFetched());
+    EXPECT_FALSE(q.fetchMore());
+
+    q.setFetchBlockSize(25);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 25);
+    q.last();
+    EXPECT_EQ(q.recordCount(), 150);
+    EXPECT_EQ(q.fieldByName("ID")->asInteger(), 150);
+    EXPECT_TRUE(q.eof());
+}
+
+TEST_P(DatasetTest, NavigationSetsBofAndEof)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT NR FROM KUNDE WHERE NR > 1 ORDER BY NR"));
+    q.open();
+    EXPECT_TRUE(q.bof());
+    EXPECT_FALSE(q.eof());
+    q.next();
+    EXPECT_EQ(q.fieldByName("NR")->asInteger(), 3);
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.fieldByName("NR")->asInteger(), 3);
+    q.prior();
+    q.prior();
+    EXPECT_TRUE(q.bof());
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_FALSE(q.moveTo(3));
+
+    Dataset empty(&db->connection());
+    empty.setSql(QStringLiteral("SELECT NR FROM KUNDE WHERE NR < 0"));
+    empty.open();
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_TRUE(empty.eof());
+    EXPECT_TRUE(empty.bof());
+    EXPECT_TRUE(empty.fieldByName("NR")->isNull());
+    EXPECT_THROW(empty.fieldByName("GIBTS_NICHT"), DbError);
+}
+
+TEST_P(DatasetTest, InsertAndDeleteThroughTheDataset)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT * FROM KUNDE ORDER BY NR, FILIALE"));
+    q.open();
+    q.append();
+    q.fieldByName("NR")->setAsInteger(4);
+    q.fieldByName("FILIALE")->setAsInteger(1);
+    q.fieldByName("NAME")->setAsString(QStringLiteral("Dörte"));
+    q.fieldByName("AKTIV")->setAsBoolean(false);
+    q.post();
+    EXPECT_EQ(q.recordCount(), 5);
+    EXPECT_EQ(q.recNo(), 5);
+
+    // A second row with the same key is refused by the database; the input stays.
+    q.append();
+    q.fieldByName("NR")->setAsInteger(4);
+    q.fieldByName("FILIALE")->setAsInteger(1);
+    q.fieldByName("NAME")->setAsString(QStringLiteral("Doppelt"));
+    try {
+        q.post();
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sqlState(), "23000");
+        EXPECT_TRUE(e.text().contains(QStringLiteral("schon vorhanden")));
+    }
+    EXPECT_EQ(q.state(), Dataset::State::Insert);
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), "Doppelt");
+    q.cancel();
+
+    ASSERT_TRUE(q.moveTo(1));
+    q.deleteRecord();
+    EXPECT_EQ(q.recordCount(), 4);
+    EXPECT_EQ(q.fieldByName("FILIALE")->asInteger(), 2);
+    EXPECT_EQ(allRows(), (QStringList{"1/2 Anna Zittau", "2/1 Bernd Bautzen", "3/1 carla Löbau", "4/1 Dörte "}));
+}
+
+TEST_P(DatasetTest, IndexesFilterAndCalculatedFields)
+{
+    Dataset q(&db->connection());
+    q.setObjectName("FDQ_Kunde");
+    q.setSql(QStringLiteral("SELECT NR, FILIALE, NAME, ORT, AKTIV FROM KUNDE"));
+    Field* label = q.addField(QStringLiteral("ANZEIGE"), FieldType::String, FieldKind::InternalCalc);
+    int calls = 0;
+    q.setOnCalcFields([&](Dataset& d) {
+        ++calls;
+        d.fieldByName("ANZEIGE")->setAsString(d.fieldByName("NAME")->asString() + " (" + d.fieldByName("ORT")->asString() + ")");
+    });
+    q.addIndex({QStringLiteral("Aktuell"), QStringLiteral("NAME;FILIALE"), QStringLiteral("FILIALE")});
+    q.setIndexName(QStringLiteral("aktuell"));
+    q.open();
+    EXPECT_EQ(calls, 4);
+    auto names = [&] {
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << label->asString();
+        return out;
+    };
+    EXPECT_EQ(names(), (QStringList{"Anna (Zittau)", "Anna (Görlitz)", "Bernd (Bautzen)", "carla (Löbau)"}));
+
+    q.addIndex({QStringLiteral("Standard"), QStringLiteral("ORT"), QString()});
+    q.setIndexName(QStringLiteral("Standard"));
+    EXPECT_EQ(names().first(), "Bernd (Bautzen)");
+
+    q.setFilter([](Dataset& d) { return d.fieldByName("AKTIV")->asBoolean(); });
+    q.setFiltered(true);
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(names(), (QStringList{"Bernd (Bautzen)", "Anna (Görlitz)", "carla (Löbau)"}));
+    q.setFiltered(false);
+    EXPECT_EQ(q.recordCount(), 4);
+
+    // Display properties of a field survive a new search with the same columns.
+    q.fieldByName("AKTIV")->setDisplayValues(QStringLiteral("ja;nein"));
+    q.fieldByName("AKTIV")->setDisplayLabel(QStringLiteral("Aktiv"));
+    q.open();
+    q.first();
+    EXPECT_EQ(q.fieldByName("AKTIV")->displayLabel(), "Aktiv");
+    EXPECT_EQ(q.fieldByName("ORT")->asString(), "Bautzen");
+    EXPECT_EQ(q.fieldByName("AKTIV")->displayText(), "ja");
+    q.last();
+    EXPECT_EQ(q.fieldByName("ORT")->asString(), "Zittau");
+    EXPECT_EQ(q.fieldByName("AKTIV")->displayText(), "nein");
+}
+
+TEST_P(DatasetTest, RefreshRecordReadsWhatAnotherWorkstationWrote)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT NR, FILIALE, NAME FROM KUNDE ORDER BY NR, FILIALE"));
+    q.open();
+    q.moveTo(3);
+    db->exec(QStringLiteral("UPDATE KUNDE SET NAME = 'Berndt' WHERE NR = 2"));
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), "Bernd");
+    EXPECT_TRUE(q.refreshRecord());
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), "Berndt");
+    db->exec(QStringLiteral("UPDATE KUNDE SET NAME = 'B.' WHERE NR = 2"));
+    EXPECT_TRUE(q.refreshRecord(QStringLiteral("SELECT NAME FROM KUNDE WHERE NR = 2 AND FILIALE = 1")));
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), "B.");
+    EXPECT_EQ(q.recNo(), 3);
+}
+
+TEST_P(DatasetTest, TransactionRollsBackWholeStepOnFailure)
+{
+    {
+        Transaction tx(db->connection());
+        db->exec(QStringLiteral("UPDATE KUNDE SET ORT = 'Halb' WHERE NR = 1"));
+        EXPECT_THROW(db->exec(QStringLiteral("INSERT INTO KUNDE (NR, FILIALE) VALUES (2, 1)")), DbError);
+        // leaving without commit: everything of the step is undone
+    }
+    EXPECT_EQ(allRows().at(0), "1/1 Anna Görlitz");
+    {
+        Transaction tx(db->connection());
+        db->exec(QStringLiteral("UPDATE KUNDE SET ORT = 'Ganz' WHERE NR = 1"));
+        tx.commit();
+    }
+    EXPECT_EQ(allRows().at(0), "1/1 Anna Ganz");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DatasetTest, ::testing::ValuesIn(allModes()), modeParamName);
+
+} // namespace
+} // namespace korv::data::testing
