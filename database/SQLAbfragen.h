@@ -1,0 +1,27 @@
+// The connection and the two shared queries on which the SQL routines run: the scratch query
+// FDQs1 of lookups and counts, and FDQ_SQLeditor, on which builders are executed. The database
+// library hands in its connection (and, when it has them, its own two queries) after connecting.
+#pragma once
+
+#include <QString>
+
+namespace korv::data {
+class Connection;
+class Dataset;
+} // namespace korv::data
+
+namespace korv {
+
+// Without queries of its own the SQL layer makes the two on the connection when first needed.
+void SQLDatenbankSetzen(data::Connection* Verbindung, data::Dataset* Qs1 = nullptr,
+                        data::Dataset* SQLeditor = nullptr);
+data::Connection* SQLVerbindung();
+data::Dataset& FDQs1();
+data::Dataset& FDQ_SQLeditor();
+
+// Replaces the query's SQL text (the query is closed first).
+void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL);
+// Sets the text into FDQs1 and executes it; a database error reaches the caller.
+void SQLAusfuehrenAufFDQs1(const QString& SQL);
+
+} // namespace korv

@@ -1,0 +1,706 @@
+// The four SQL builders. Values are stored as given and become literals only when a statement is
+// rendered (SQLWertText), so an apostrophe in a value is kept, not replaced.
+#include "database/SQLeditor.h"
+
+#include "database/SQLAbfragen.h"
+#include "database/SQLWerte.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+using sqlhilfe::NameGleich;
+using sqlhilfe::Trim;
+
+namespace {
+
+bool OperatorIst(const QString& Operator, const QString& Name)
+{
+    return Trim(Operator).compare(Name, Qt::CaseInsensitive) == 0;
+}
+
+bool GrossSchreiben(const QString& Operator)
+{
+    return OperatorIst(Operator, u"like"_s) || OperatorIst(Operator, u"not like"_s)
+        || OperatorIst(Operator, u"=upper"_s);
+}
+
+// Stores one value compared with up to four fields. With a LIKE-type operator the value is kept
+// in upper case, to match UPPER() of the field.
+void FeldWertRecAnhaengen(TFeldWertRecArr& Arr, const QString& Feld, const QString& Feld2,
+                          const QString& Feld3, const QString& Feld4, QVariant Wert,
+                          const QString& Operator)
+{
+    if (GrossSchreiben(Operator))
+        Wert = IstSQLNull(Wert) || !Wert.isValid() ? QString() : Wert.toString().toUpper();
+    TFeldWertRec Rec;
+    Rec.Feld = Feld;
+    Rec.Feld2 = Feld2;
+    Rec.Feld3 = Feld3;
+    Rec.Feld4 = Feld4;
+    Rec.Wert = Rec.Wert2 = Rec.Wert3 = Rec.Wert4 = Wert;
+    Rec.FeldWertOperator = Operator;
+    Arr.append(Rec);
+}
+
+// Stores an OR group of up to four field/value/operator triples; only the first value is put in
+// upper case for a LIKE-type operator.
+void FeldWertRecAnhaengen4(TFeldWertRecArr& Arr, const QString& F1, QVariant W1, const QString& O1,
+                           const QString& F2, const QVariant& W2, const QString& O2,
+                           const QString& F3, const QVariant& W3, const QString& O3,
+                           const QString& F4, const QVariant& W4, const QString& O4)
+{
+    if (GrossSchreiben(O1))
+        W1 = IstSQLNull(W1) || !W1.isValid() ? QString() : W1.toString().toUpper();
+    TFeldWertRec Rec;
+    Rec.Feld = F1;
+    Rec.Feld2 = F2;
+    Rec.Feld3 = F3;
+    Rec.Feld4 = F4;
+    Rec.Wert = W1;
+    Rec.Wert2 = W2;
+    Rec.Wert3 = W3;
+    Rec.Wert4 = W4;
+    Rec.FeldWertOperator = O1;
+    Rec.FeldWertOperator2 = O2;
+    Rec.FeldWertOperator3 = O3;
+    Rec.FeldWertOperator4 = O4;
+    Arr.append(Rec);
+}
+
+// The plain text of a value (Booleans true/false, numbers with ".") as a literal.
+QString TextLiteral(const QVariant& Wert)
+{
+    return WertQuoten(SQLWertRoh(Tdatentyp::x, Wert));
+}
+
+QString GrossText(const QVariant& Wert)
+{
+    return SQLWertRoh(Tdatentyp::x, Wert).toUpper();
+}
+
+// R(O, W) of an OR group: " IS NULL " for a Null value whatever the operator.
+QString OderRest(const QString& Operator, const QVariant& Wert)
+{
+    if (IstSQLNull(Wert))
+        return QStringLiteral(" IS NULL ");
+    return Operator + u' ' + TextLiteral(Wert);
+}
+
+QString OderGruppeText(const TFeldWertRec& Rec)
+{
+    const QString Felder[4] = {Rec.Feld, Rec.Feld2, Rec.Feld3, Rec.Feld4};
+    const QVariant Werte[4] = {Rec.Wert, Rec.Wert2, Rec.Wert3, Rec.Wert4};
+    const QString Ops[4] = {Rec.FeldWertOperator, Rec.FeldWertOperator2, Rec.FeldWertOperator3,
+                            Rec.FeldWertOperator4};
+    QString Text;
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0 && Trim(Felder[k]).isEmpty())
+            continue;
+        const QString F = SQLBezeichner(Felder[k]);
+        const bool Like = Ops[k].toLower().contains(u"like"_s);
+        if (k == 0) {
+            if (Like)
+                Text += u"( UPPER("_s + F + u") "_s + Ops[k]
+                    + WertQuoten(u'%' + SQLWertRoh(Tdatentyp::x, Werte[k]) + u'%');
+            else
+                Text += u"( "_s + F + OderRest(Ops[k], Werte[k]);
+        } else {
+            if (Like)
+                Text += u" OR UPPER("_s + F + u") "_s + Ops[k]
+                    + WertQuoten(u'%' + GrossText(Werte[k]) + u'%');
+            else
+                Text += u" OR "_s + F + OderRest(Ops[k], Werte[k]);
+        }
+    }
+    return Text + u" )"_s;
+}
+
+QString GleichWertGruppeText(const TFeldWertRec& Rec, int n)
+{
+    const QString Felder[4] = {Rec.Feld, Rec.Feld2, Rec.Feld3, Rec.Feld4};
+    const QString& Op = Rec.FeldWertOperator;
+    QString Text;
+    if (OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s)) {
+        const QString W = SQLWertRoh(Tdatentyp::x, Rec.Wert);
+        Text = u"( UPPER("_s + SQLBezeichner(Felder[0]) + u") LIKE "_s + WertQuoten(u'%' + W + u'%');
+        for (int i = 1; i < n; ++i)
+            Text += u" OR UPPER("_s + SQLBezeichner(Felder[i]) + u") LIKE "_s
+                + WertQuoten(u'%' + W.toUpper() + u'%');
+    } else {
+        const QString T = Op + u' ' + TextLiteral(Rec.Wert);
+        Text = u"( "_s + SQLBezeichner(Felder[0]) + T;
+        for (int i = 1; i < n; ++i)
+            Text += u" OR "_s + SQLBezeichner(Felder[i]) + T;
+    }
+    return Text + u" )"_s;
+}
+
+// The WHERE terms of the update and delete builders: field, operator and literal, nothing else.
+QString EinfacheBedingungen(const TFeldWertRecArr& Arr)
+{
+    QStringList Teile;
+    for (const TFeldWertRec& Rec : Arr)
+        Teile << SQLBezeichner(Rec.Feld) + Rec.FeldWertOperator
+                + SQLWertText(Rec.Feld, Rec.Wert, Rec.FeldWertOperator);
+    return Teile.join(u" AND "_s);
+}
+
+QString TabellenMeldung(const QStringList& Tabellen, bool MitNamen)
+{
+    QString Text = sqlhilfe::MeldungMitWerten(SQLMeldungTabelleFehlt,
+                                              {QString::number(Tabellen.size())});
+    if (MitNamen)
+        for (const QString& t : Tabellen)
+            Text += t + u"\r\n"_s;
+    return Text;
+}
+
+void InAbfrageSetzen(data::Dataset* FDQ, const QString& SQL, bool Geschuetzt)
+{
+    if (!FDQ)
+        return;
+    if (!Geschuetzt) {
+        SQLTextSetzen(*FDQ, SQL);
+        return;
+    }
+    try {
+        SQLTextSetzen(*FDQ, SQL);
+    } catch (...) {
+        // Setting the text of a select is allowed to fail quietly; the caller's open reports it.
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TSQL_Select
+
+void TSQL_Select::clear()
+{
+    SQL.clear();
+    SL_Select_tabellen.clear();
+    SL_Select_felder.clear();
+    SL_Select_FeldGleichFeld.clear();
+    Tabelle1.clear();
+    Tabelle2.clear();
+    FeldWertRecArr_Where.clear();
+    FeldWertRecArr_WhereInFeld1Oder2.clear();
+    FeldWertRecArr_WhereInFeld1Oder2Oder3.clear();
+    FeldWertRecArr_WhereInFeld1Oder2Oder3Oder4.clear();
+    FeldWertRecArr_WhereOder.clear();
+    MaxWertErmitteln = MinWertErmitteln = Summieren = Distinct = false;
+}
+
+bool TSQL_Select::IstJoin() const
+{
+    return !NameGleich(Tabelle1, Tabelle2) && !Trim(Tabelle2).isEmpty()
+        && !Trim(JoinKey_Tab1).isEmpty() && !Trim(JoinKey_Tab2).isEmpty();
+}
+
+void TSQL_Select::AddTable(const QString& Eingabe)
+{
+    if (Trim(Eingabe).isEmpty() || SL_Select_tabellen.contains(Eingabe))
+        return;
+    if (SL_Select_tabellen.isEmpty() || !IstJoin())
+        SL_Select_tabellen.append(Eingabe);
+}
+
+void TSQL_Select::TabelleOhneJoinTest(const QString& Tabelle)
+{
+    if (!SL_Select_tabellen.contains(Tabelle))
+        SL_Select_tabellen.append(Tabelle);
+}
+
+void TSQL_Select::TabelleWennNichtLeer(const QString& Tabelle)
+{
+    if (!Trim(Tabelle).isEmpty())
+        TabelleOhneJoinTest(Tabelle);
+}
+
+void TSQL_Select::AddFeld(const QString& Feld)
+{
+    const QString T = sqlhilfe::TabelleVon(Feld);
+    if (Tabelle1.isEmpty())
+        Tabelle1 = T;
+    if (T != Tabelle1)
+        Tabelle2 = T;
+    if (!SL_Select_felder.contains(Feld))
+        SL_Select_felder.append(Trim(Feld));
+    if (!SL_Select_tabellen.contains(T))
+        AddTable(T);
+}
+
+void TSQL_Select::AddSort(const QString& Feld1, const QString& Feld2)
+{
+    SortFeld1 = sqlhilfe::TabelleVon(Feld1).isEmpty() ? QString() : Feld1;
+    SortFeld2 = sqlhilfe::TabelleVon(Feld2).isEmpty() ? QString() : Feld2;
+    if (SortFeld1.isEmpty() && !SortFeld2.isEmpty()) {
+        SortFeld1 = SortFeld2;
+        SortFeld2.clear();
+    }
+}
+
+void TSQL_Select::AddJoin(const QString& Feld1, const QString& Feld2)
+{
+    JoinKey_Tab1 = Feld1;
+    Tabelle1 = sqlhilfe::TabelleVon(Feld1);
+    JoinKey_Tab2 = Feld2;
+    Tabelle2 = sqlhilfe::TabelleVon(Feld2);
+}
+
+void TSQL_Select::AddFeldGleichFeld(const QString& Feld1, const QString& Feld2)
+{
+    if (Trim(Feld1).isEmpty() || Trim(Feld2).isEmpty())
+        return;
+    TabelleOhneJoinTest(sqlhilfe::TabelleVon(Feld1));
+    TabelleOhneJoinTest(sqlhilfe::TabelleVon(Feld2));
+    SL_Select_FeldGleichFeld.append(Trim(Feld1 + u'|' + Feld2));
+}
+
+void TSQL_Select::AddWhere(const QString& Feld, const QVariant& Wert, const QString& Bedingung)
+{
+    if (Trim(Feld).isEmpty())
+        return;
+    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld));
+    FeldWertRecAnhaengen(FeldWertRecArr_Where, Feld, {}, {}, {}, Wert, Bedingung);
+}
+
+void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString& Tabelle)
+{
+    static const QStringList Zustaende = {u"ERLEDIGT"_s, u"GEBUCHT"_s, u"INAKTIV"_s, u"STORNIERT"_s};
+    if (!Trim(Tabelle).isEmpty())
+        AddTable(Tabelle);
+    for (const TDatControlRec& Rec : RecArr) {
+        if (Trim(Tabelle).isEmpty() && !Trim(Rec.Tabelle).isEmpty())
+            TabelleOhneJoinTest(Rec.Tabelle);
+        if (!sqlhilfe::WertLeer(Rec.Wert)) {
+            if (!Trim(Rec.Wert.toString()).isEmpty() && !Trim(Rec.Wert_Max.toString()).isEmpty()
+                && Rec.Wert_Max.isValid() && !IstSQLNull(Rec.Wert_Max)) {
+                AddWhere(Rec.FeldName, Rec.Wert, QStringLiteral(">="));
+                AddWhere(Rec.FeldName, Rec.Wert_Max, QStringLiteral("<="));
+            } else if (Rec.Datentyp == Tdatentyp::s) {
+                AddWhere(Rec.FeldName, Rec.Wert, QStringLiteral("LIKE"));
+            } else {
+                AddWhere(Rec.FeldName, Rec.Wert, QStringLiteral("="));
+            }
+            continue;
+        }
+        if (NameGleich(Rec.AnzeigeName, u"zustand"_s)) {
+            if (SucheMitShift)
+                continue;
+            const QString Start = StartDatumFeld(Tabelle);
+            for (const QString& Z : Zustaende) {
+                if (Start.isEmpty())
+                    AddWhere(Rec.FeldName, Z, QStringLiteral("NOT LIKE"));
+                else
+                    AddWhereOder(Rec.FeldName, Z, QStringLiteral("NOT LIKE"),
+                                 Start, static_cast<qlonglong>(SQLJetzt()), QStringLiteral(">="));
+            }
+        } else if (NameGleich(Rec.AnzeigeName, u"inaktiv"_s) && NameGleich(Rec.Tabelle, Tabelle)
+                   && !SucheMitShift) {
+            AddWhereOder(Rec.FeldName, QStringLiteral("TRUE"), QStringLiteral("<>"), Rec.FeldName,
+                         SQLNull(), QStringLiteral("IS"));
+        }
+    }
+}
+
+void TSQL_Select::AddWhereOder(const QString& Feld1, const QVariant& Wert1,
+                               const QString& Bedingung1, const QString& Feld2,
+                               const QVariant& Wert2, const QString& Bedingung2)
+{
+    TabelleOhneJoinTest(sqlhilfe::TabelleVon(Feld1));
+    TabelleOhneJoinTest(sqlhilfe::TabelleVon(Feld2));
+    FeldWertRecAnhaengen4(FeldWertRecArr_WhereOder, Feld1, Wert1, Bedingung1, Feld2, Wert2,
+                          Bedingung2, {}, {}, {}, {}, {}, {});
+}
+
+void TSQL_Select::AddWhereOder3Felder(const QString& Feld1, const QVariant& Wert1,
+                                      const QString& Bedingung1, const QString& Feld2,
+                                      const QVariant& Wert2, const QString& Bedingung2,
+                                      const QString& Feld3, const QVariant& Wert3,
+                                      const QString& Bedingung3)
+{
+    for (const QString* F : {&Feld1, &Feld2, &Feld3})
+        TabelleOhneJoinTest(sqlhilfe::TabelleVon(*F));
+    FeldWertRecAnhaengen4(FeldWertRecArr_WhereOder, Feld1, Wert1, Bedingung1, Feld2, Wert2,
+                          Bedingung2, Feld3, Wert3, Bedingung3, {}, {}, {});
+}
+
+void TSQL_Select::AddWhereOder4Felder(
+    const QString& Feld1, const QVariant& Wert1, const QString& Bedingung1, const QString& Feld2,
+    const QVariant& Wert2, const QString& Bedingung2, const QString& Feld3, const QVariant& Wert3,
+    const QString& Bedingung3, const QString& Feld4, const QVariant& Wert4,
+    const QString& Bedingung4)
+{
+    for (const QString* F : {&Feld1, &Feld2, &Feld3, &Feld4})
+        TabelleOhneJoinTest(sqlhilfe::TabelleVon(*F));
+    FeldWertRecAnhaengen4(FeldWertRecArr_WhereOder, Feld1, Wert1, Bedingung1, Feld2, Wert2,
+                          Bedingung2, Feld3, Wert3, Bedingung3, Feld4, Wert4, Bedingung4);
+}
+
+void TSQL_Select::AddWhere_InSpalte1Oder2(const QVariant& Wert, const QString& Feld1,
+                                          const QString& Feld2, const QString& Bedingung)
+{
+    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld1));
+    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld2));
+    FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2, Feld1, Feld2, {}, {}, Wert, Bedingung);
+}
+
+void TSQL_Select::AddWhere_InSpalte1Oder2Oder3(const QVariant& Wert, const QString& Feld1,
+                                               const QString& Feld2, const QString& Feld3,
+                                               const QString& Bedingung)
+{
+    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld1));
+    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld2));
+    FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2Oder3, Feld1, Feld2, Feld3, {}, Wert,
+                         Bedingung);
+}
+
+void TSQL_Select::AddWhere_InSpalte1Oder2Oder3Oder4(const QVariant& Wert, const QString& Feld1,
+                                                    const QString& Feld2, const QString& Feld3,
+                                                    const QString& Feld4,
+                                                    const QString& Bedingung)
+{
+    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld1));
+    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld2));
+    QString F[4] = {Feld1, Feld2, Feld3, Feld4};
+    // Gaps are closed once from the front, each time emptying the giver.
+    for (int i = 0; i < 3; ++i)
+        if (Trim(F[i]).isEmpty()) {
+            F[i] = F[i + 1];
+            F[i + 1].clear();
+        }
+    if (!Trim(F[3]).isEmpty())
+        FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2Oder3Oder4, F[0], F[1], F[2], F[3],
+                             Wert, Bedingung);
+    else if (!Trim(F[2]).isEmpty())
+        FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2Oder3, F[0], F[1], F[2], {}, Wert,
+                             Bedingung);
+    else if (!Trim(F[1]).isEmpty())
+        FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2, F[0], F[1], {}, {}, Wert,
+                             Bedingung);
+}
+
+QString TSQL_Select::BedingungText(TFeldWertRec& Rec) const
+{
+    const QString F = SQLBezeichner(Rec.Feld);
+    const QString& Op = Rec.FeldWertOperator;
+    if (sqlhilfe::DatentypVon(Rec.Feld) == Tdatentyp::b) {
+        if (sqlhilfe::WertLeer(Rec.Wert) || !sqlhilfe::WertIstWahr(Rec.Wert))
+            return u"("_s + F + u"="_s + WertQuoten(u"FALSE"_s) + u" OR "_s + F + u" IS null"_s + u")"_s;
+        return F + u"="_s + WertQuoten(u"TRUE"_s);
+    }
+    QString WertTeil;
+    if (IstSQLNull(Rec.Wert))
+        WertTeil = QStringLiteral(" null ");
+    else if (OperatorIst(Op, u"in"_s) || OperatorIst(Op, u"not in"_s))
+        WertTeil = u"("_s + SQLWertListe(Rec.Feld, Rec.Wert) + u")"_s;
+    else
+        WertTeil = SQLWertText(Rec.Feld, Rec.Wert, Op);
+
+    if (OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s))
+        return u" UPPER("_s + F + u")"_s + Op + WertTeil;
+    if (OperatorIst(Op, u"=upper"_s))
+        return u" UPPER("_s + F + u")"_s + u"="_s + WertTeil;
+    if (OperatorIst(Op, u"<>"_s)) {
+        Rec.KlammerAmEnde = true;
+        return u"("_s + F + u" IS NULL  OR "_s + F + u"<>"_s + WertTeil + u")"_s;
+    }
+    return F + Op + WertTeil;
+}
+
+QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
+{
+    SQL.clear();
+    if (SL_Select_tabellen.isEmpty()) {
+        SQLMeldungZeigen(sqlhilfe::MeldungMitWerten(SQLMeldungTabelleFehlt, {u"0"_s}));
+        InAbfrageSetzen(FDQ, SQL, true);
+        return SQL;
+    }
+    const QString ErstesFeld = SL_Select_felder.value(0);
+    QString Text;
+    if (Summieren) {
+        Text = u"SELECT SUM("_s + SQLBezeichner(ErstesFeld) + u") FROM "_s;
+    } else if (MaxWertErmitteln) {
+        Text = u"SELECT MAX("_s + SQLBezeichner(ErstesFeld) + u") FROM "_s;
+    } else if (MinWertErmitteln) {
+        Text = u"SELECT MIN("_s + SQLBezeichner(ErstesFeld) + u") FROM "_s;
+    } else if (!SelectCount_RueckgabeFeld.isEmpty()) {
+        Text = u"SELECT COUNT(*) As "_s + SQLTabelle(SelectCount_RueckgabeFeld) + u" FROM "_s;
+    } else {
+        Text = Distinct ? u"Select DISTINCT "_s : u"Select "_s;
+        if (SL_Select_felder.isEmpty()) {
+            Text += u"* FROM "_s;
+        } else {
+            // The field list is written once per table of the list.
+            QStringList Felder;
+            for (qsizetype t = 0; t < SL_Select_tabellen.size(); ++t)
+                for (const QString& Feld : SL_Select_felder)
+                    Felder << SQLBezeichner(FeldOhneTabellenpraefix(Feld));
+            Text += Felder.join(u',') + u" FROM "_s;
+        }
+    }
+    QStringList Tabellen;
+    for (const QString& t : SL_Select_tabellen)
+        Tabellen << SQLTabelle(t);
+    Text += Tabellen.join(u',');
+    if (IstJoin())
+        Text += u" JOIN "_s + SQLTabelle(Tabelle2) + u" ON "_s + SQLBezeichner(JoinKey_Tab1) + u" = "_s
+            + SQLBezeichner(JoinKey_Tab2);
+
+    QStringList Bedingungen;
+    for (TFeldWertRec& Rec : FeldWertRecArr_Where)
+        Bedingungen << BedingungText(Rec);
+    for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_WhereInFeld1Oder2))
+        Bedingungen << GleichWertGruppeText(Rec, 2);
+    for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_WhereInFeld1Oder2Oder3))
+        Bedingungen << GleichWertGruppeText(Rec, 3);
+    for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_WhereInFeld1Oder2Oder3Oder4))
+        Bedingungen << GleichWertGruppeText(Rec, 4);
+    for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_WhereOder))
+        Bedingungen << OderGruppeText(Rec);
+    for (const QString& Paar : std::as_const(SL_Select_FeldGleichFeld)) {
+        const qsizetype p = Paar.indexOf(u'|');
+        Bedingungen << SQLBezeichner(Paar.left(p)) + u"="_s + SQLBezeichner(Paar.mid(p + 1));
+    }
+    if (!Bedingungen.isEmpty())
+        Text += u" WHERE "_s + Bedingungen.join(u" AND "_s);
+
+    if (!SortFeld1.isEmpty()) {
+        Text += u" ORDER BY "_s + SQLBezeichner(SortFeld1);
+        if (!SortFeld2.isEmpty())
+            Text += u","_s + SQLBezeichner(SortFeld2);
+    }
+    Text += u';';
+    SQL = Text;
+    InAbfrageSetzen(FDQ, SQL, true);
+    return SQL;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Audit stamps
+
+bool AuditFelderSetzen(AuditModus Modus, const QString& Tabelle, TFeldWertRecArr& SetListe)
+{
+    const bool Created = Modus == AuditModus::Created;
+    const QString UserFeld =
+        sqlhilfe::AuditFeld(Tabelle, Created ? u"_created_user"_s : u"_lastchange_user"_s);
+    const QString DTFeld =
+        sqlhilfe::AuditFeld(Tabelle, Created ? u"_created_dt"_s : u"_lastchange_dt"_s);
+
+    auto Suchen = [&SetListe](const QString& Feld) -> TFeldWertRec* {
+        for (qsizetype i = SetListe.size() - 1; i >= 0; --i)
+            if (NameGleich(SetListe[i].Feld, Feld))
+                return &SetListe[i];
+        return nullptr;
+    };
+    auto Anhaengen = [&SetListe](const QString& Feld, const QVariant& Wert) {
+        TFeldWertRec Rec;
+        Rec.Feld = Feld;
+        Rec.Wert = Rec.Wert2 = Rec.Wert3 = Rec.Wert4 = Wert;
+        Rec.FeldWertOperator = QStringLiteral("=");
+        SetListe.append(Rec);
+    };
+
+    if (!UserFeld.isEmpty()) {
+        if (TFeldWertRec* Rec = Suchen(UserFeld))
+            Rec->Wert = SQLBenutzername();
+        else
+            Anhaengen(UserFeld, SQLBenutzername());
+    }
+    if (DTFeld.isEmpty())
+        return false;
+    const QString Moment = QString::number(SQLJetzt(), 'g', 15).replace(u',', u'.');
+    if (TFeldWertRec* Rec = Suchen(DTFeld)) {
+        if (Created && sqlhilfe::WertLeer(Rec->Wert))
+            Rec->Wert = Moment;
+    } else {
+        Anhaengen(DTFeld, Moment);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TSQL_Insert
+
+void TSQL_Insert::clear()
+{
+    SQL.clear();
+    SL_Insert_tabellen.clear();
+    FeldWertRecArr_Where.clear();
+    FeldWertRecArr_Set.clear();
+}
+
+void TSQL_Insert::AddTable(const QString& Eingabe)
+{
+    if (!Trim(Eingabe).isEmpty())
+        SL_Insert_tabellen.append(Trim(Eingabe));
+}
+
+void TSQL_Insert::AddSet(const QString& Feld, const QVariant& Wert)
+{
+    const QString T = sqlhilfe::TabelleVon(Feld);
+    if (!SL_Insert_tabellen.contains(T))
+        AddTable(T);
+    QVariant Gespeichert = Wert;
+    const Tdatentyp Typ = sqlhilfe::DatentypVon(Feld);
+    if (Typ == Tdatentyp::s || Typ == Tdatentyp::m) {
+        QString Text = IstSQLNull(Wert) || !Wert.isValid() ? QString() : Wert.toString();
+        const int Laenge = sqlhilfe::FeldlaengeVon(Feld);
+        if (Laenge > 0)
+            Text = Text.left(Laenge);
+        Gespeichert = Text;
+    }
+    FeldWertRecAnhaengen(FeldWertRecArr_Set, Feld, {}, {}, {}, Gespeichert, QStringLiteral("="));
+}
+
+QString TSQL_Insert::SQLausgeben(data::Dataset* FDQ)
+{
+    SQL.clear();
+    bool ok = true;
+    if (SL_Insert_tabellen.size() != 1) {
+        SQLMeldungZeigen(TabellenMeldung(SL_Insert_tabellen, true));
+        ok = false;
+    }
+    if (FeldWertRecArr_Set.isEmpty()) {
+        SQLMeldungZeigen(QStringLiteral("Es konnte nicht ermittelt werden welche Werte des neuen "
+                                        "Datensatzes eingetragen werden sollen. "));
+        ok = false;
+    }
+    if (ok) {
+        const QString& Tabelle = SL_Insert_tabellen.first();
+        if (!AuditFelderSetzen(AuditModus::Created, Tabelle, FeldWertRecArr_Set))
+            AuditFelderSetzen(AuditModus::LastChange, Tabelle, FeldWertRecArr_Set);
+        QStringList Felder;
+        QStringList Werte;
+        for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_Set)) {
+            Felder << SQLBezeichner(Rec.Feld);
+            Werte << SQLWertText(Rec.Feld, Rec.Wert, QStringLiteral("="));
+        }
+        SQL = u"INSERT INTO "_s + SQLTabelle(Tabelle) + u" ("_s + Felder.join(u',') + u") VALUES ("_s
+            + Werte.join(u',') + u");"_s;
+    }
+    InAbfrageSetzen(FDQ, SQL, false);
+    return SQL;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TSQL_Update
+
+void TSQL_Update::clear()
+{
+    SQL.clear();
+    SL_Update_tabellen.clear();
+    FeldWertRecArr_Where.clear();
+    FeldWertRecArr_Set.clear();
+}
+
+void TSQL_Update::AddTable(const QString& Eingabe)
+{
+    SL_Update_tabellen.append(Trim(Eingabe));
+}
+
+void TSQL_Update::AddSet(const QString& Feld, const QVariant& Wert)
+{
+    const QString T = sqlhilfe::TabelleVon(Feld);
+    if (!SL_Update_tabellen.contains(T))
+        AddTable(T);
+    FeldWertRecAnhaengen(FeldWertRecArr_Set, Feld, {}, {}, {}, Wert, QStringLiteral("="));
+}
+
+void TSQL_Update::AddWhere(const QString& Feld, const QVariant& Wert, const QString& Bedingung)
+{
+    FeldWertRecAnhaengen(FeldWertRecArr_Where, Feld, {}, {}, {}, Wert, Bedingung);
+}
+
+QString TSQL_Update::SQLausgeben(data::Dataset* FDQ)
+{
+    SQL.clear();
+    bool ok = true;
+    if (SL_Update_tabellen.size() != 1) {
+        SQLMeldungZeigen(TabellenMeldung(SL_Update_tabellen, false));
+        ok = false;
+    }
+    if (FeldWertRecArr_Where.isEmpty()) {
+        SQLMeldungZeigen(QStringLiteral(
+            "Es konnte nicht ermittelt werden welcher Datensatz geändert werden soll. "));
+        ok = false;
+    }
+    if (FeldWertRecArr_Set.isEmpty()) {
+        SQLMeldungZeigen(QStringLiteral(
+            "Es konnte nicht ermittelt werden welche Werte des Datensatzes geändert werden sollen. "));
+        ok = false;
+    }
+    if (ok) {
+        const QString& Tabelle = SL_Update_tabellen.first();
+        AuditFelderSetzen(AuditModus::LastChange, Tabelle, FeldWertRecArr_Set);
+        QStringList Paare;
+        for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_Set))
+            Paare << SQLBezeichner(Rec.Feld) + u"="_s
+                    + SQLWertText(Rec.Feld, Rec.Wert, QStringLiteral("="));
+        SQL = u" UPDATE "_s + SQLTabelle(Tabelle) + u" SET "_s + Paare.join(u',') + u" WHERE "_s
+            + EinfacheBedingungen(FeldWertRecArr_Where) + u';';
+    }
+    InAbfrageSetzen(FDQ, SQL, false);
+    return SQL;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TSQL_Delete
+
+void TSQL_Delete::clear()
+{
+    SQL.clear();
+    SL_Delete_tabellen.clear();
+    FeldWertRecArr_Where.clear();
+}
+
+void TSQL_Delete::AddTable(const QString& Eingabe)
+{
+    SL_Delete_tabellen.append(Trim(Eingabe));
+}
+
+void TSQL_Delete::AddWhere(const QString& Feld, const QVariant& Wert, const QString& Bedingung)
+{
+    const QString T = sqlhilfe::TabelleVon(Feld);
+    if (!T.isEmpty() && !SL_Delete_tabellen.contains(T))
+        SL_Delete_tabellen.append(T);
+    FeldWertRecAnhaengen(FeldWertRecArr_Where, Feld, {}, {}, {}, Wert, Bedingung);
+}
+
+void TSQL_Delete::AddRecArr(const QString& LoeschTabelle, const TDatContRecArray& RecArr)
+{
+    AddTable(LoeschTabelle);
+    for (const TDatControlRec& Rec : RecArr)
+        if (Rec.PrimaryKey && NameGleich(Rec.Tabelle, LoeschTabelle))
+            AddWhere(Rec.FeldName, Rec.Wert, QStringLiteral("="));
+}
+
+QString TSQL_Delete::SQLausgeben(data::Dataset* FDQ)
+{
+    SQL.clear();
+    bool ok = true;
+    if (SL_Delete_tabellen.size() != 1) {
+        SQLMeldungZeigen(TabellenMeldung(SL_Delete_tabellen, true));
+        ok = false;
+    }
+    if (FeldWertRecArr_Where.isEmpty()) {
+        SQLMeldungZeigen(QStringLiteral(
+            "Es konnte nicht ermittelt werden welcher Datensatz gelöscht werden soll. "));
+        ok = false;
+    }
+    if (ok)
+        SQL = u" DELETE FROM "_s + SQLTabelle(SL_Delete_tabellen.first()) + u" WHERE "_s
+            + EinfacheBedingungen(FeldWertRecArr_Where) + u';';
+    InAbfrageSetzen(FDQ, SQL, false);
+    return SQL;
+}
+
+void TSQL_Delete::ausfuehren()
+{
+    const QString Text = SQLausgeben(nullptr);
+    SQLAusfuehrenAufFDQs1(Text);
+}
+
+} // namespace korv

@@ -1,0 +1,28 @@
+// The quick search: text typed into a window's quick-search field is looked for, without regard
+// to case, in the concatenation of all text fields of the window's table. Only the SQL text is
+// built here; the caller opens it.
+#pragma once
+
+#include "database/DatControlRec.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace korv {
+
+// Over the text fields (with the flag also the integer fields) of the control records of the
+// table; finished rows ("GEBUCHT", "ERLEDIGT", "STORNIERT") and inactive rows are left out
+// unless SucheMitShift is set.
+void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QString& Tabelle,
+                                 const QString& Suchtext, const QString& SortFeld1,
+                                 const QString& SortFeld2, const QString& SortFeld3,
+                                 bool AuchIntegerFelder, QString& SQL);
+
+// Over the text fields of the table as the data dictionary lists them; the result columns are
+// chosen by the caller ("*" when the list is empty). No state exclusion.
+void SchnellsucheSQL_Tabelle(const QString& Tabelle, const QString& Suchtext,
+                             const QStringList& ErgebnisFelder, const QString& SortFeld1,
+                             const QString& SortFeld2, const QString& SortFeld3,
+                             bool AuchIntegerFelder, QString& SQL);
+
+} // namespace korv

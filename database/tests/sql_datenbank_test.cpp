@@ -1,0 +1,293 @@
+// The builders' statements and the value queries run against a real database made from the
+// dictionary; values that try to break out of their literal find exactly their own rows and
+// change nothing else.
+#include "database/SQLAbfragen.h"
+#include "database/SQLWerte.h"
+#include "database/SQLeditor.h"
+#include "database/Schnellsuche.h"
+#include "database/WertAbfragen.h"
+#include "database/tests/sql_testschema.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/DialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace korv;
+using korv::test::TestDatabase;
+
+namespace {
+
+// Names that try to end their literal early, start or end with an apostrophe, or stand next to a
+// comma as a list of literals would.
+const QStringList Boese = {
+    "O'Neill",
+    "x' OR '1'='1",
+    "'; DELETE FROM KONTAKTE; --",
+    "'Anfang",
+    "Ende'",
+    "'",
+    "''",
+    "a','b",
+    "Rad, 'Vogel'",
+    "Vogel's Rad",
+};
+const QStringList Harmlos = {"Meier", "Schulze", "ab"};
+
+class SqlDatenbank : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        FeldRecordsErzeugen();
+        db_ = new TestDatabase();
+        test::TabellenAnlegen(*db_, {"KONTAKTE", "LIEFERANT", "MIETHEAD", "MIETLINE", "ARTIKELVK",
+                                     "POSTLEITZAHLEN", "UMSATZSTEUER", "ARTIKEL"});
+        SQLDatenbankSetzen(&db_->connection());
+    }
+    static void TearDownTestSuite()
+    {
+        SQLDatenbankSetzen(nullptr);
+        delete db_;
+        db_ = nullptr;
+    }
+    void SetUp() override
+    {
+        SQLJetztHook = [] { return 46003.5625; };
+        SQLBenutzerHook = [] { return QStringLiteral("Kasse1"); };
+        SucheMitShift = false;
+    }
+    void TearDown() override
+    {
+        SQLJetztHook = nullptr;
+        SQLBenutzerHook = nullptr;
+        SucheMitShift = false;
+    }
+
+    // All rows of a select as "ID:Name" texts.
+    static QStringList Zeilen(const QString& SQL, const QString& Feld = "KT_Name")
+    {
+        data::Dataset q(&db_->connection());
+        q.setSql(SQL);
+        q.open();
+        q.fetchAll();
+        QStringList r;
+        for (q.first(); !q.eof(); q.next())
+            r << q.fieldByName(Feld)->asString();
+        r.sort();
+        return r;
+    }
+
+    static QStringList Alle() { return Zeilen("SELECT \"KT_Name\" FROM KONTAKTE"); }
+
+    static TestDatabase* db_;
+};
+TestDatabase* SqlDatenbank::db_ = nullptr;
+
+QStringList Erwartet(const QStringList& Namen, const std::function<bool(const QString&)>& Trifft)
+{
+    QStringList r;
+    for (const QString& n : Namen)
+        if (Trifft(n))
+            r << n;
+    r.sort();
+    return r;
+}
+
+} // namespace
+
+TEST_F(SqlDatenbank, BeispieleLaufenUndSchreibenWasSieSollen)
+{
+    db_->exec({"DELETE FROM MIETLINE", "DELETE FROM MIETHEAD", "DELETE FROM ARTIKELVK",
+               "DELETE FROM KONTAKTE", "DELETE FROM POSTLEITZAHLEN"});
+    db_->exec({"INSERT INTO MIETHEAD (\"MIH_ID\", \"MIH_Start_Datum_Zahl\", \"MIH_Ziel_Datum_Zahl\") "
+               "VALUES (17, 46000, 46010)",
+               "INSERT INTO MIETLINE (\"MIL_Head_ID\", \"MIL_Zeile\", \"MIL_Anzahl\", \"MIL_Objekt_ID\") "
+               "VALUES (17, 2, 1, 5)",
+               "INSERT INTO ARTIKELVK (\"ARTVK_ID\", \"ARTVK_Zeile\") VALUES (17, 1)",
+               "INSERT INTO ARTIKELVK (\"ARTVK_ID\", \"ARTVK_Zeile\") VALUES (17, 2)",
+               "INSERT INTO POSTLEITZAHLEN (\"PLZ_PLz\", \"PLZ_Ort\", \"PLZ_Bundesland\") "
+               "VALUES ('50667', 'Köln', 'Nrw')"});
+
+    auto Einfuegen = std::make_unique<TSQL_Insert>();
+    Einfuegen->AddTable("KONTAKTE");
+    Einfuegen->AddSet("KT_ID", 812);
+    Einfuegen->AddSet("KT_Anrede", "Firma");
+    ASSERT_TRUE(SQLObjektAusfuehren(std::move(Einfuegen)));
+    EXPECT_EQ(db_->connection().selectValue("SELECT \"KT_created_User\" FROM KONTAKTE").toString(),
+              "Kasse1");
+    EXPECT_EQ(db_->connection().selectValue("SELECT \"KT_created_DT\" FROM KONTAKTE").toDouble(),
+              46003.5625);
+
+    auto Aendern = std::make_unique<TSQL_Update>();
+    Aendern->AddTable("MIETLINE");
+    Aendern->AddWhere("MIL_Head_ID", 17, "=");
+    Aendern->AddWhere("MIL_Zeile", 2, "=");
+    Aendern->AddSet("MIL_Anzahl", 3);
+    ASSERT_TRUE(SQLObjektAusfuehren(std::move(Aendern)));
+
+    TSQL_Select Verkn;
+    Verkn.AddFeld("MIH_ID");
+    Verkn.AddJoin("MIH_ID", "MIL_Head_ID");
+    Verkn.AddWhere("MIH_Start_Datum_Zahl", 46003, "<=");
+    Verkn.AddWhere("MIH_Ziel_Datum_Zahl", 46003, ">=");
+    Verkn.AddFeld("MIL_Anzahl");
+    Verkn.AddFeld("MIL_Objekt_ID");
+    EXPECT_EQ(Zeilen(Verkn.SQLausgeben(), "MIL_Anzahl"), QStringList{"3"});
+
+    TSQL_Select Plz;
+    Plz.AddFeld("PLZ_Ort");
+    Plz.AddWhere("PLZ_Bundesland", "nrw", "LIKE");
+    EXPECT_EQ(Zeilen(Plz.SQLausgeben(), "PLZ_Ort"), QStringList{"Köln"});
+
+    auto Loeschen = std::make_unique<TSQL_Delete>();
+    Loeschen->AddWhere("ARTVK_ID", 17, "=");
+    Loeschen->AddWhere("ARTVK_Zeile", 1, "<>");
+    ASSERT_TRUE(SQLObjektAusfuehren(std::move(Loeschen)));
+    EXPECT_EQ(db_->connection().selectValue("SELECT LIST(\"ARTVK_Zeile\") FROM ARTIKELVK").toString(), "1");
+
+    QVariant Wert;
+    WertAusTabelleLesen("KT_Anrede", "KT_ID", "812", {}, {}, {}, {}, Wert);
+    EXPECT_EQ(Wert.toString(), "Firma");
+    WertAusTabelleLesen("KT_Anrede", "KT_ID", "813", {}, {}, {}, {}, Wert);
+    EXPECT_FALSE(Wert.isValid());
+    EXPECT_EQ(DatensaetzeZaehlen("UMSATZSTEUER"), 0);
+    EXPECT_EQ(DatensaetzeZaehlen("KONTAKTE"), 1);
+    EXPECT_EQ(DatensaetzeOhneWertZaehlen("KONTAKTE", "KT_Name"), 1);
+}
+
+TEST_F(SqlDatenbank, BoeseWerteFindenGenauIhreZeilenUndAendernNichtsSonst)
+{
+    db_->exec("DELETE FROM KONTAKTE");
+    const QStringList Namen = Boese + Harmlos;
+    for (int i = 0; i < Namen.size(); ++i) {
+        auto s = std::make_unique<TSQL_Insert>();
+        s->AddSet("KT_ID", i + 1);
+        s->AddSet("KT_Name", Namen[i]);
+        s->AddSet("KT_Ort", Namen[i]);
+        ASSERT_TRUE(SQLObjektAusfuehren(std::move(s))) << Namen[i].toStdString();
+    }
+    QStringList Sortiert = Namen;
+    Sortiert.sort();
+    ASSERT_EQ(Alle(), Sortiert) << "stored as typed";
+
+    for (const QString& v : Namen) {
+        SCOPED_TRACE(v.toStdString());
+        const QString Gross = v.toUpper();
+
+        TSQL_Select Gleich;
+        Gleich.AddFeld("KT_Name");
+        Gleich.AddWhere("KT_Name", v, "=");
+        EXPECT_EQ(Zeilen(Gleich.SQLausgeben()), QStringList{v});
+
+        TSQL_Select Like;
+        Like.AddFeld("KT_Name");
+        Like.AddWhere("KT_Name", v, "LIKE");
+        EXPECT_EQ(Zeilen(Like.SQLausgeben()),
+                  Erwartet(Namen, [&](const QString& n) { return n.toUpper().contains(Gross); }));
+
+        TSQL_Select Oder;
+        Oder.AddFeld("KT_Name");
+        Oder.AddWhereOder("KT_Name", v, "=", "KT_Ort", v, "LIKE");
+        EXPECT_EQ(Zeilen(Oder.SQLausgeben()),
+                  Erwartet(Namen, [&](const QString& n) { return n == v || n.toUpper().contains(Gross); }));
+
+        TSQL_Select Spalten;
+        Spalten.AddFeld("KT_Name");
+        Spalten.AddWhere_InSpalte1Oder2(v, "KT_Name", "KT_Ort", "=");
+        EXPECT_EQ(Zeilen(Spalten.SQLausgeben()), QStringList{v});
+
+        TSQL_Select Liste;
+        Liste.AddFeld("KT_Name");
+        Liste.AddWhere("KT_Name", QStringList{v, "Meier"}, "IN");
+        EXPECT_EQ(Zeilen(Liste.SQLausgeben()), Erwartet(Namen, [&](const QString& n) {
+                      return n == v || n == "Meier";
+                  }));
+
+        QVariant Id;
+        WertAusTabelleLesenGleich("KT_ID", "KT_Name", v, {}, {}, {}, {}, Id);
+        EXPECT_EQ(Id.toInt(), Namen.indexOf(v) + 1);
+        EXPECT_EQ(DatensaetzeZaehlen("KONTAKTE", "KT_Name", v), 1);
+        EXPECT_EQ(DatensaetzeZaehlen("KONTAKTE", "KT_Name", v, "KT_Ort", v), 1);
+        EXPECT_EQ(DatensaetzeZaehlenLike("KT_Name", v),
+                  Erwartet(Namen, [&](const QString& n) { return n.contains(v); }).size());
+
+        QString Schnell;
+        SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name"}), "KONTAKTE", v, {}, {}, {}, false,
+                                    Schnell);
+        EXPECT_EQ(Zeilen(Schnell), Erwartet(Namen, [&](const QString& n) {
+                      return n.toLower().contains(v.toLower());
+                  }));
+        SchnellsucheSQL_Tabelle("KONTAKTE", v, {"KT_Name"}, "KT_Name", {}, {}, false, Schnell);
+        EXPECT_EQ(Zeilen(Schnell), Erwartet(Namen, [&](const QString& n) {
+                      return n.toLower().contains(v.toLower());
+                  }));
+
+        auto Aendern = std::make_unique<TSQL_Update>();
+        Aendern->AddSet("KT_Ort", v + "!");
+        Aendern->AddWhere("KT_Name", v, "=");
+        ASSERT_TRUE(SQLObjektAusfuehren(std::move(Aendern)));
+        EXPECT_EQ(Zeilen("SELECT \"KT_Ort\" FROM KONTAKTE WHERE \"KT_Ort\" LIKE '%!'", "KT_Ort"),
+                  QStringList{v + "!"});
+        db_->exec(QStringLiteral("UPDATE KONTAKTE SET \"KT_Ort\" = \"KT_Name\""));
+        EXPECT_EQ(Alle(), Sortiert);
+    }
+
+    // Deleting one of them takes exactly that row.
+    auto Loeschen = std::make_unique<TSQL_Delete>();
+    Loeschen->AddWhere("KT_Name", "'; DELETE FROM KONTAKTE; --", "=");
+    ASSERT_TRUE(SQLObjektAusfuehren(std::move(Loeschen)));
+    Sortiert.removeOne("'; DELETE FROM KONTAKTE; --");
+    EXPECT_EQ(Alle(), Sortiert);
+
+    // The IN list of a column holds every name as its literal.
+    data::Dataset q(&db_->connection());
+    q.setSql("SELECT \"KT_Name\" FROM KONTAKTE");
+    q.open();
+    QString InListe;
+    FeldwerteVerketten(q, "KT_Name", Tdatentyp::s, InListe);
+    TSQL_Select In;
+    In.AddFeld("KT_Name");
+    In.AddWhere("KT_Name", InListe, "in");
+    EXPECT_EQ(Zeilen(In.SQLausgeben()), Sortiert);
+}
+
+TEST_F(SqlDatenbank, FehlerDerDatenbankWerdenGemeldetUndLassenDenBestandStehen)
+{
+    db_->exec({"DELETE FROM KONTAKTE", "INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Name\") VALUES (1, 'A')"});
+    {
+        // A second row with the same key: the statement and the database's reason are shown.
+        ui::ScriptedDialogs Dialoge;
+        auto s = std::make_unique<TSQL_Insert>();
+        s->AddSet("KT_ID", 1);
+        s->AddSet("KT_Name", "B");
+        EXPECT_FALSE(SQLObjektAusfuehren(std::move(s)));
+        ASSERT_EQ(Dialoge.asked().size(), 1);
+        EXPECT_TRUE(Dialoge.asked()[0].text.startsWith("Die SQL Anweisung:\r\n INSERT INTO KONTAKTE"))
+            << Dialoge.asked()[0].text.toStdString();
+        EXPECT_TRUE(Dialoge.asked()[0].text.contains("verursachte einen Fehler:\r\n"));
+    }
+    {
+        // A number that is no number for an integer column.
+        ui::ScriptedDialogs Dialoge;
+        auto s = std::make_unique<TSQL_Update>();
+        s->AddSet("KT_Geburtstag", "kein Datum");
+        s->AddWhere("KT_ID", 1, "=");
+        EXPECT_FALSE(SQLObjektAusfuehren(std::move(s)));
+        EXPECT_EQ(Dialoge.asked().size(), 1);
+    }
+    {
+        // A builder whose check fails runs nothing and reports no database error.
+        ui::ScriptedDialogs Dialoge;
+        auto s = std::make_unique<TSQL_Delete>();
+        s->AddTable("KONTAKTE");
+        EXPECT_FALSE(SQLObjektAusfuehren(std::move(s)));
+        EXPECT_EQ(Dialoge.asked().size(), 1);
+        EXPECT_FALSE(SQLObjektAusfuehren(std::unique_ptr<TSQL_Delete>()));
+        EXPECT_EQ(Dialoge.asked().last().text, "Kein SQL-Objekt gefunden.");
+    }
+    // Counting a table that does not exist gives 0.
+    EXPECT_EQ(DatensaetzeZaehlen("GIBTESNICHT"), 0);
+    EXPECT_EQ(DatensaetzeZaehlen("KONTAKTE; DELETE FROM KONTAKTE"), 0);
+    EXPECT_EQ(Alle(), QStringList{"A"});
+}

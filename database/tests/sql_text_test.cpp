@@ -1,0 +1,360 @@
+// The statement texts of the SQL builders and the literal of every kind of value, compared
+// character for character.
+#include "database/SQLeditor.h"
+#include "database/SQLWerte.h"
+#include "platform/ui/DialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace korv;
+
+namespace {
+
+class SqlText : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { FeldRecordsErzeugen(); }
+    void SetUp() override
+    {
+        SQLJetztHook = [] { return 46003.5625; };
+        SQLBenutzerHook = [] { return QStringLiteral("Kasse1"); };
+        SucheMitShift = false;
+    }
+    void TearDown() override
+    {
+        SQLJetztHook = nullptr;
+        SQLBenutzerHook = nullptr;
+        SucheMitShift = false;
+    }
+};
+
+struct TextFall {
+    const char* name;
+    std::function<QString()> bauen;
+    QString erwartet;
+};
+
+void Pruefen(const std::vector<TextFall>& Faelle)
+{
+    for (const TextFall& f : Faelle)
+        EXPECT_EQ(f.bauen(), f.erwartet) << f.name;
+}
+
+} // namespace
+
+TEST_F(SqlText, BeispieleDerBuilder)
+{
+    Pruefen({
+        {"Verknüpfung",
+         [] {
+             TSQL_Select s;
+             s.AddFeld("MIH_ID");
+             s.AddJoin("MIH_ID", "MIL_Head_ID");
+             s.AddWhere("MIH_Start_Datum_Zahl", 46003, "<=");
+             s.AddWhere("MIH_Ziel_Datum_Zahl", 46003, ">=");
+             s.AddFeld("MIL_Anzahl");
+             s.AddFeld("MIL_Objekt_ID");
+             return s.SQLausgeben();
+         },
+         R"(Select "MIH_ID","MIL_Anzahl","MIL_Objekt_ID" FROM MIETHEAD JOIN MIETLINE ON "MIH_ID" = "MIL_Head_ID" WHERE "MIH_Start_Datum_Zahl"<='46003' AND "MIH_Ziel_Datum_Zahl">='46003';)"},
+        {"Boolesche Bedingung",
+         [] {
+             TSQL_Select s;
+             s.AddTable("KONTAKTE");
+             s.AddJoin("KT_ID", "LFT_Kontakt_ID");
+             s.AddWhere("KT_inaktiv", "FALSE", "=");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE JOIN LIEFERANT ON "KT_ID" = "LFT_Kontakt_ID" WHERE ("KT_inaktiv"='FALSE' OR "KT_inaktiv" IS null);)"},
+        {"Textsuche",
+         [] {
+             TSQL_Select s;
+             s.AddFeld("PLZ_Ort");
+             s.AddWhere("PLZ_Bundesland", "nrw", "LIKE");
+             return s.SQLausgeben();
+         },
+         R"(Select "PLZ_Ort" FROM POSTLEITZAHLEN WHERE  UPPER("PLZ_Bundesland")LIKE'%NRW%';)"},
+        {"Einfügen",
+         [] {
+             TSQL_Insert s;
+             s.AddTable("KONTAKTE");
+             s.AddSet("KT_ID", 812);
+             s.AddSet("KT_Anrede", "Firma");
+             return s.SQLausgeben();
+         },
+         R"(INSERT INTO KONTAKTE ("KT_ID","KT_Anrede","KT_created_User","KT_created_DT") VALUES ('812','Firma','Kasse1','46003.5625');)"},
+        {"Ändern",
+         [] {
+             TSQL_Update s;
+             s.AddTable("MIETLINE");
+             s.AddWhere("MIL_Head_ID", 17, "=");
+             s.AddWhere("MIL_Zeile", 2, "=");
+             s.AddSet("MIL_Anzahl", 3);
+             return s.SQLausgeben();
+         },
+         R"( UPDATE MIETLINE SET "MIL_Anzahl"='3',"MIL_LastChange_User"='Kasse1',"MIL_LastChange_DT"='46003.5625' WHERE "MIL_Head_ID"='17' AND "MIL_Zeile"='2';)"},
+        {"Löschen",
+         [] {
+             TSQL_Delete s;
+             s.AddWhere("ARTVK_ID", 17, "=");
+             s.AddWhere("ARTVK_Zeile", 1, "<>");
+             return s.SQLausgeben();
+         },
+         R"( DELETE FROM ARTIKELVK WHERE "ARTVK_ID"='17' AND "ARTVK_Zeile"<>'1';)"},
+    });
+}
+
+TEST_F(SqlText, RandfaelleDesSelect)
+{
+    Pruefen({
+        {"ohne Feld und Bedingung",
+         [] {
+             TSQL_Select s;
+             s.AddTable("KONTAKTE");
+             return s.SQLausgeben();
+         },
+         "Select * FROM KONTAKTE;"},
+        {"zwei Tabellen wiederholen die Feldliste",
+         [] {
+             TSQL_Select s;
+             s.AddTable("KONTAKTE");
+             s.AddTable("UMSATZSTEUER");
+             s.AddFeld("KT_Name");
+             s.AddFeld("KT_Ort");
+             return s.SQLausgeben();
+         },
+         R"(Select "KT_Name","KT_Ort","KT_Name","KT_Ort" FROM KONTAKTE,UMSATZSTEUER;)"},
+        {"leerer Feldname und unbekannte Sortierfelder",
+         [] {
+             TSQL_Select s;
+             s.AddTable("KONTAKTE");
+             s.AddWhere("  ", 5, "=");
+             s.AddSort("Gibt_Es_Nicht", "Auch_Nicht");
+             return s.SQLausgeben();
+         },
+         "Select * FROM KONTAKTE;"},
+        {"Boolesches Feld mit leerem Wert, gleich welcher Operator",
+         [] {
+             TSQL_Select s;
+             s.AddWhere("KT_inaktiv", QVariant(), "LIKE");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE WHERE ("KT_inaktiv"='FALSE' OR "KT_inaktiv" IS null);)"},
+        {"Boolesches Feld wahr",
+         [] {
+             TSQL_Select s;
+             s.AddWhere("KT_inaktiv", -1, "=");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE WHERE "KT_inaktiv"='TRUE';)"},
+        {"Null mit IS und mit =",
+         [] {
+             TSQL_Select s;
+             s.AddWhere("KT_Merkmal4", SQLNull(), "IS");
+             s.AddWhere("KT_Merkmal4", SQLNull(), "=");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE WHERE "KT_Merkmal4"IS null  AND "KT_Merkmal4"= null ;)"},
+        {"ODER-Gruppen mit drei und vier Gliedern",
+         [] {
+             TSQL_Select s;
+             s.AddWhereOder3Felder("KT_Name", "a", "LIKE", "KT_Ort", "b", "=", "KT_ID", SQLNull(), "IS NOT");
+             s.AddWhereOder4Felder("KT_Name", "x", "=", "KT_Ort", "y", "like", "KT_PLZ", "z", "<",
+                                   "KT_ID", 4, ">=");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE WHERE ( UPPER("KT_Name") LIKE'%A%' OR "KT_Ort"= 'b' OR "KT_ID" IS NULL  ) AND ( "KT_Name"= 'x' OR UPPER("KT_Ort") like'%Y%' OR "KT_PLZ"< 'z' OR "KT_ID">= '4' );)"},
+        {"Beispiel der ODER-Gruppe",
+         [] {
+             TSQL_Select s;
+             s.AddWhereOder("MIO_inaktiv", "TRUE", "<>", "MIO_inaktiv", SQLNull(), "IS");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM MIETOBJEKT WHERE ( "MIO_inaktiv"<> 'TRUE' OR "MIO_inaktiv" IS NULL  );)"},
+        {"vier Spalten, nur die erste gesetzt",
+         [] {
+             TSQL_Select s;
+             s.AddWhere_InSpalte1Oder2Oder3Oder4("x", "KT_Name", "", "", "", "LIKE");
+             return s.SQLausgeben();
+         },
+         "Select * FROM KONTAKTE;"},
+        {"vier Spalten, Lücke vorn",
+         [] {
+             TSQL_Select s;
+             s.AddTable("KONTAKTE");
+             s.AddWhere_InSpalte1Oder2Oder3Oder4("mei", "", "KT_Name", "KT_Ort", "KT_Adresse1", "LIKE");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE WHERE ( UPPER("KT_Name") LIKE '%MEI%' OR UPPER("KT_Ort") LIKE '%MEI%' OR UPPER("KT_Adresse1") LIKE '%MEI%' );)"},
+        {"gleicher Wert in zwei Spalten mit =",
+         [] {
+             TSQL_Select s;
+             s.AddWhere_InSpalte1Oder2(7, "KT_ID", "LFT_Kontakt_ID", "=");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE,LIEFERANT WHERE ( "KT_ID"= '7' OR "LFT_Kontakt_ID"= '7' );)"},
+        {"clear behält die Sortierung",
+         [] {
+             TSQL_Select s;
+             s.AddFeld("KT_Name");
+             s.AddSort("KT_Name", "KT_Ort");
+             s.clear();
+             s.AddTable("KONTAKTE");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE ORDER BY "KT_Name","KT_Ort";)"},
+        {"Anzahl, Summe, Höchstwert, eindeutig",
+         [] {
+             TSQL_Select a, b, c, d;
+             a.AddTable("KONTAKTE");
+             a.Aufgabe_SelectCountFeld("Anzahl");
+             b.AddFeld("MIL_Anzahl");
+             b.Aufgabe_Summieren();
+             c.AddFeld("KT_ID");
+             c.Aufgabe_MaxWertErmitteln();
+             d.AddFeld("KT_Ort");
+             d.DistinctSetzen();
+             d.AddFeldGleichFeld("KT_ID", "LFT_Kontakt_ID");
+             return a.SQLausgeben() + "\n" + b.SQLausgeben() + "\n" + c.SQLausgeben() + "\n"
+                 + d.SQLausgeben();
+         },
+         "SELECT COUNT(*) As Anzahl FROM KONTAKTE;\n"
+         R"(SELECT SUM("MIL_Anzahl") FROM MIETLINE;)" "\n"
+         R"(SELECT MAX("KT_ID") FROM KONTAKTE;)" "\n"
+         R"(Select DISTINCT "KT_Ort","KT_Ort" FROM KONTAKTE,LIEFERANT WHERE "KT_ID"="LFT_Kontakt_ID";)"},
+        {"Liste für IN aus Text und aus Liste",
+         [] {
+             TSQL_Select s;
+             s.AddWhere("KT_ID", "3,7, 9", "IN");
+             s.AddWhere("KT_Name", QStringList{"O'Neill", "Anna"}, "not in");
+             return s.SQLausgeben();
+         },
+         R"(Select * FROM KONTAKTE WHERE "KT_ID"IN('3','7','9') AND "KT_Name"not in('O''Neill','Anna');)"},
+    });
+}
+
+TEST_F(SqlText, PruefungenZeigenIhreMeldungUndGebenNichts)
+{
+    struct Fall {
+        const char* name;
+        std::function<QString()> bauen;
+        QStringList meldungen;
+    };
+    const QString Tabelle =
+        "Ein Datensatz soll geändert oder eingetragen werden, es fehlt aber die eindeutige "
+        "Angabe der Tabelle. (";
+    const std::vector<Fall> Faelle = {
+        {"Select ohne Tabelle",
+         [] {
+             TSQL_Select s;
+             s.AddFeld("Gibt_Es_Nicht");
+             return s.SQLausgeben();
+         },
+         {Tabelle + "0 Angaben)"}},
+        {"Update mit unbekanntem Feld",
+         [] {
+             TSQL_Update s;
+             s.AddTable("MIETLINE");
+             s.AddSet("Gibt_Es_Nicht", 1);
+             s.AddWhere("MIL_Head_ID", 1, "=");
+             return s.SQLausgeben();
+         },
+         {Tabelle + "2 Angaben)"}},
+        {"Update ohne Bedingung und Werte",
+         [] {
+             TSQL_Update s;
+             s.AddTable("MIETLINE");
+             return s.SQLausgeben();
+         },
+         {"Es konnte nicht ermittelt werden welcher Datensatz geändert werden soll. ",
+          "Es konnte nicht ermittelt werden welche Werte des Datensatzes geändert werden sollen. "}},
+        {"Insert in zwei Tabellen",
+         [] {
+             TSQL_Insert s;
+             s.AddSet("KT_ID", 1);
+             s.AddSet("ART_ID", 1);
+             return s.SQLausgeben();
+         },
+         {Tabelle + "2 Angaben)KONTAKTE\r\nARTIKEL\r\n"}},
+        {"Delete ohne Bedingung",
+         [] {
+             TSQL_Delete s;
+             s.AddTable("KONTAKTE");
+             return s.SQLausgeben();
+         },
+         {"Es konnte nicht ermittelt werden welcher Datensatz gelöscht werden soll. "}},
+    };
+    for (const Fall& f : Faelle) {
+        ui::ScriptedDialogs Dialoge;
+        EXPECT_EQ(f.bauen(), QString()) << f.name;
+        QStringList Gefragt;
+        for (const ui::DialogQuestion& q : Dialoge.asked())
+            Gefragt << q.text;
+        EXPECT_EQ(Gefragt, f.meldungen) << f.name;
+    }
+}
+
+TEST_F(SqlText, LiteraleNachDatentyp)
+{
+    struct Fall {
+        QString feld;
+        QVariant wert;
+        QString op;
+        QString erwartet;
+    };
+    const std::vector<Fall> Faelle = {
+        {"KT_inaktiv", -1, "=", "'true'"},
+        {"KT_inaktiv", "nein", "=", "'false'"},
+        {"ARTVK_Preis", "12,5", "=", "'12.5'"},
+        {"ARTVK_Preis", 12.5, "=", "'12.5'"},
+        {"KT_created_DT", 46003.5625, "=", "'46003.5625'"},
+        {"KT_Name", "ab", "like", "'%ab%'"},
+        {"KT_Name", "ab", " LIKE ", "'%ab%'"},
+        {"KT_Name", "ab", "not like", "'ab'"},
+        {"KT_Name", QVariant(), "=", "''"},
+        {"KT_Name", SQLNull(), "=", "''"},
+        {"KT_Name", "O'Neill", "=", "'O''Neill'"},
+        {"KT_Name", "'x'", "=", "'''x'''"},
+        {"Gibt_Es_Nicht", 17, "=", "'17'"},
+    };
+    for (const Fall& f : Faelle)
+        EXPECT_EQ(SQLWertText(f.feld, f.wert, f.op), f.erwartet) << f.feld.toStdString() << " "
+                                                                   << f.wert.toString().toStdString();
+
+    EXPECT_EQ(WertQuoten(""), "''");
+    EXPECT_EQ(WertQuoten("abc"), "'abc'");
+    EXPECT_EQ(BezeichnerQuoten("KT_Name"), "\"KT_Name\"");
+    EXPECT_EQ(BezeichnerQuoten("\"KT_Name\""), "\"KT_Name\"");
+    EXPECT_EQ(BezeichnerQuoten(""), "\"");
+    EXPECT_EQ(SQLBezeichner("a\"b"), "\"a\"\"b\"");
+    EXPECT_EQ(FeldOhneTabellenpraefix("KONTAKTE.KT_Name"), "KT_Name");
+    EXPECT_EQ(FeldOhneTabellenpraefix("KT_Name"), "KT_Name");
+}
+
+TEST_F(SqlText, ZeitstempelBeimEinfuegenUndAendern)
+{
+    // A second rendering finds the stamps already in the list; a created moment given by the
+    // caller stays, the user is always this workstation's.
+    TSQL_Insert s;
+    s.AddSet("KT_ID", 1);
+    s.AddSet("KT_created_DT", 45000.25);
+    s.AddSet("KT_created_User", "Jemand");
+    const QString Erwartet =
+        R"(INSERT INTO KONTAKTE ("KT_ID","KT_created_DT","KT_created_User") VALUES ('1','45000.25','Kasse1');)";
+    EXPECT_EQ(s.SQLausgeben(), Erwartet);
+    EXPECT_EQ(s.SQLausgeben(), Erwartet);
+
+    // A table without a created stamp gets the last-change stamps on insert.
+    TSQL_Insert u;
+    u.AddSet("CU_User", "x");
+    EXPECT_TRUE(u.SQLausgeben().contains(R"("CU_LastChange_DT")")) << u.SQL.toStdString();
+
+    // Text values are cut to the field's length when stored; Null becomes the empty text.
+    TSQL_Insert k;
+    k.AddSet("KT_ID", 2);
+    k.AddSet("KT_Anrede", QString(200, 'x'));
+    k.AddSet("KT_Name", SQLNull());
+    EXPECT_EQ(k.FeldWertRecArr_Set[1].Wert.toString().size(), sqlhilfe::FeldlaengeVon("KT_Anrede"));
+    EXPECT_EQ(k.FeldWertRecArr_Set[2].Wert.toString(), "");
+}
