@@ -123,6 +123,29 @@ void Connection::close()
     emit afterDisconnect();
 }
 
+void Connection::dropDatabase()
+{
+    if (!isConnected())
+        throw DbError(QStringLiteral("Keine Verbindung zur Datenbank."));
+    emit aboutToDisconnect();
+    Status st;
+    if (read_) {
+        try {
+            read_->commit(&st);
+            read_.take();
+        } catch (const Firebird::FbException&) {
+            read_.reset();
+        }
+    }
+    try {
+        attachment_->dropDatabase(&st);
+        attachment_.take();
+    } catch (const Firebird::FbException& e) {
+        throw report(toDbError(e, QStringLiteral("Die Datenbank %1 kann nicht gelöscht werden.").arg(params_.database)));
+    }
+    emit afterDisconnect();
+}
+
 void Connection::createDatabase(const ConnectionParams& params, const QString& charSet, int pageSize)
 {
     try {

@@ -46,6 +46,8 @@ public:
     void open();
     void close();
     bool isConnected() const { return attachment_.get() != nullptr; }
+    // Deletes the open database file and closes the connection (a failed restore's leftover).
+    void dropDatabase();
 
     // Creates a new database file (it must not exist yet) and leaves it closed.
     static void createDatabase(const ConnectionParams& params, const QString& charSet = QStringLiteral("WIN1250"),
