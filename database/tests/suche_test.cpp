@@ -1,0 +1,140 @@
+// The quick search's statements and what they find in a real database: case, finished states,
+// Shift, rental orders that start today or later, integer fields and the sort order.
+#include "database/SQLAbfragen.h"
+#include "database/SQLWerte.h"
+#include "database/SQLeditor.h"
+#include "database/Schnellsuche.h"
+#include "database/tests/sql_testschema.h"
+#include "platform/data/Dataset.h"
+
+#include <gtest/gtest.h>
+
+using namespace korv;
+using korv::test::TestDatabase;
+
+namespace {
+
+class Schnellsuche : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        FeldRecordsErzeugen();
+        db_ = new TestDatabase();
+        test::TabellenAnlegen(*db_, {"KONTAKTE", "AUFTRAG", "MIETHEAD", "ARTIKEL"});
+        db_->exec({
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Ort") VALUES (1,'Zweirad Meier','Bonn'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Ort","KT_inaktiv") VALUES (2,'MEIER','Köln',TRUE))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Ort","KT_inaktiv") VALUES (3,'Schulze','Meiersdorf',FALSE))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (4,'Huber'))",
+            R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (1,'Rad','offen'))",
+            R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (2,'Rad','GEBUCHT'))",
+            R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (3,'Rad','Erledigt'))",
+            R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe") VALUES (4,'Rad'))",
+            R"(INSERT INTO MIETHEAD ("MIH_ID","MIH_Info","MIH_Zustand","MIH_Start_Datum_Zahl") VALUES (1,'Boot','ERLEDIGT',46003))",
+            R"(INSERT INTO MIETHEAD ("MIH_ID","MIH_Info","MIH_Zustand","MIH_Start_Datum_Zahl") VALUES (2,'Boot','ERLEDIGT',46002))",
+            R"(INSERT INTO MIETHEAD ("MIH_ID","MIH_Info","MIH_Zustand","MIH_Start_Datum_Zahl") VALUES (3,'Boot','offen',40000))",
+            R"(INSERT INTO ARTIKEL ("ART_ID","ART_Bezeichnung1") VALUES (4711,'Kette'))",
+            R"(INSERT INTO ARTIKEL ("ART_ID","ART_Bezeichnung1") VALUES (12,'Schlauch 4711'))",
+            R"(INSERT INTO ARTIKEL ("ART_ID","ART_Bezeichnung1") VALUES (13,'Mantel'))",
+        });
+        SQLDatenbankSetzen(&db_->connection());
+    }
+    static void TearDownTestSuite()
+    {
+        SQLDatenbankSetzen(nullptr);
+        delete db_;
+    }
+    void SetUp() override
+    {
+        SQLJetztHook = [] { return 46003.75; };
+        SucheMitShift = false;
+    }
+    void TearDown() override
+    {
+        SQLJetztHook = nullptr;
+        SucheMitShift = false;
+    }
+
+    static QStringList Ids(const QString& SQL, const QString& Feld)
+    {
+        data::Dataset q(&db_->connection());
+        q.setSql(SQL);
+        q.open();
+        QStringList r;
+        for (q.first(); !q.eof(); q.next())
+            r << q.fieldByName(Feld)->asString();
+        return r;
+    }
+
+    static TestDatabase* db_;
+};
+TestDatabase* Schnellsuche::db_ = nullptr;
+
+} // namespace
+
+TEST_F(Schnellsuche, TextDerAnweisung)
+{
+    QString SQL;
+    SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name", "KT_Ort"}), "KONTAKTE", "Meier", {}, {},
+                                {}, false, SQL);
+    EXPECT_EQ(SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') || ' ' ||  COALESCE("KT_Ort",'') ) LIKE '%meier%';)");
+
+    SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name", "KT_inaktiv"}), "KONTAKTE", "x",
+                                "KT_Name", "", "KT_Ort", false, SQL);
+    EXPECT_EQ(SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') ) LIKE '%x%' AND ("KT_inaktiv" IS NULL OR "KT_inaktiv" = FALSE) ORDER BY "KT_Name" ASC,"KT_Ort" ASC;)");
+
+    SchnellsucheSQL_ControlRecs(test::Bindungen({"MIH_Info", "MIH_Zustand"}), "MIETHEAD", "b", {}, {},
+                                {}, false, SQL);
+    EXPECT_EQ(SQL, R"(SELECT * FROM MIETHEAD WHERE LOWER ( COALESCE("MIH_Info",'') || ' ' ||  COALESCE("MIH_Zustand",'') ) LIKE '%b%' AND (LOWER ("MIH_Zustand") <> 'gebucht' AND LOWER ("MIH_Zustand") <> 'erledigt' AND LOWER ("MIH_Zustand") <> 'storniert' OR "MIH_Start_Datum_Zahl" >= '46003');)");
+
+    SucheMitShift = true;
+    SchnellsucheSQL_ControlRecs(test::Bindungen({"WSA_Aufgabe", "WSA_Zustand"}), "AUFTRAG", "Rad", {}, {},
+                                {}, false, SQL);
+    EXPECT_FALSE(SQL.contains(" AND ")) << SQL.toStdString();
+
+    SchnellsucheSQL_Tabelle("ARTIKEL", "ab", {"ART_ID", "ART_Bezeichnung1"}, {}, {}, {}, false, SQL);
+    EXPECT_TRUE(SQL.startsWith(R"(SELECT "ART_ID","ART_Bezeichnung1" FROM ARTIKEL WHERE LOWER ( COALESCE("ART_EigeneNr",''))"))
+        << SQL.toStdString();
+    EXPECT_FALSE(SQL.contains(R"(COALESCE("ART_ID")")) << "integer fields only with the flag";
+}
+
+TEST_F(Schnellsuche, FindetWasEsSoll)
+{
+    struct Fall {
+        const char* name;
+        QStringList felder;
+        QString tabelle;
+        QString text;
+        bool shift;
+        QString idFeld;
+        QStringList erwartet;
+    };
+    const std::vector<Fall> Faelle = {
+        {"Großschreibung gleich", {"KT_Name", "KT_Ort", "KT_inaktiv"}, "KONTAKTE", "MEIER", false, "KT_ID", {"1", "3"}},
+        {"Kleinschreibung gleich", {"KT_Name", "KT_Ort", "KT_inaktiv"}, "KONTAKTE", "meier", false, "KT_ID", {"1", "3"}},
+        {"inaktiv mit Shift", {"KT_Name", "KT_Ort", "KT_inaktiv"}, "KONTAKTE", "meier", true, "KT_ID", {"1", "2", "3"}},
+        {"über zwei Felder", {"KT_Name", "KT_Ort"}, "KONTAKTE", "Meier Bonn", false, "KT_ID", {"1"}},
+        {"gebucht und erledigt fehlen, leerer Zustand auch", {"WSA_Aufgabe", "WSA_Zustand"}, "AUFTRAG", "rad", false, "WSA_ID", {"1"}},
+        {"mit Shift alle Aufträge", {"WSA_Aufgabe", "WSA_Zustand"}, "AUFTRAG", "rad", true, "WSA_ID", {"1", "2", "3", "4"}},
+        {"erledigte Miete ab heute", {"MIH_Info", "MIH_Zustand"}, "MIETHEAD", "boot", false, "MIH_ID", {"1", "3"}},
+    };
+    for (const Fall& f : Faelle) {
+        SucheMitShift = f.shift;
+        QString SQL;
+        SchnellsucheSQL_ControlRecs(test::Bindungen(f.felder), f.tabelle, f.text, f.idFeld, {}, {},
+                                    false, SQL);
+        EXPECT_EQ(Ids(SQL, f.idFeld), f.erwartet) << f.name << "\n" << SQL.toStdString();
+    }
+}
+
+TEST_F(Schnellsuche, ArtikelAuchUeberDieNummer)
+{
+    const QStringList Felder = {"ART_ID", "ART_EigeneNr", "ART_Bezeichnung1", "ART_Bezeichnung2",
+                                "ART_Bezeichnung3", "ART_Hersteller", "ART_OriginalNr"};
+    QString SQL;
+    SchnellsucheSQL_Tabelle("ARTIKEL", "4711", Felder, "ART_ID", {}, {}, true, SQL);
+    EXPECT_TRUE(SQL.endsWith(R"( ORDER BY "ART_ID" ASC;)")) << SQL.toStdString();
+    EXPECT_EQ(Ids(SQL, "ART_ID"), (QStringList{"12", "4711"}));
+    SchnellsucheSQL_Tabelle("ARTIKEL", "4711", Felder, "ART_ID", {}, {}, false, SQL);
+    EXPECT_EQ(Ids(SQL, "ART_ID"), QStringList{"12"});
+}
