@@ -95,8 +95,9 @@ TEST_F(SupportMailTest, ErrorReportOffersTheMail)
         EXPECT_EQ(dialogs.asked()[0].text.toStdString(), frage.toStdString());
         EXPECT_EQ(dialogs.asked()[0].buttons, DialogButton::Ok | DialogButton::Cancel);
         EXPECT_EQ(capture.called(), c.gemailt);
-        if (c.gemailt)
+        if (c.gemailt) {
             EXPECT_TRUE(capture.arguments().join(u'\n').contains(QStringLiteral("Aufruf aus Exception ------")));
+        }
     }
     EXPECT_TRUE(LogInhalt().contains(QStringLiteral("# Fenster schließen  Exception: \r\nTabelle fehlt")));
 }

@@ -20,6 +20,7 @@ protected:
     {
         EinstellungsZugriff::InstanzSetzen(&einstellungen);
         UserRightsListe.clear();
+        BenutzerrechteUnbekannt = false;
         AdminPasswort.clear();
         altesLogOrdner_ = DatenOrdnerLokal;
         altesLevel_ = GlobalLogLevel;
@@ -30,6 +31,7 @@ protected:
     {
         EinstellungsZugriff::InstanzSetzen(nullptr);
         UserRightsListe.clear();
+        BenutzerrechteUnbekannt = false;
         DatenOrdnerLokal = altesLogOrdner_;
         GlobalLogLevel = altesLevel_;
     }
