@@ -23,6 +23,10 @@ struct TUserRights {
 // then every check allows.
 inline QList<TUserRights> UserRightsListe;
 
+// Set when reading the rights failed while no list was held: the user's rights are then unknown
+// and every check refuses (the administrator password still opens the way).
+inline bool BenutzerrechteUnbekannt = false;
+
 // The administrator password's stored form last used: its hash, a not yet converted value of the
 // old scrambled form, or the built-in default when none is set. Never a typed password.
 inline QString AdminPasswort;
@@ -59,7 +63,8 @@ bool AdminPasswortPruefen(const QString& passwort, const QString& user);
 bool RechtVerboten(const QString& thema, QChar recht, bool& gefunden);
 
 // Whether the action guarded by the topic and the right letter (s, n, a, b, l) may go on. A
-// refused right asks, unless silent, for the administrator password. An error refuses.
+// refused right asks, unless silent, for the administrator password. An error refuses, and so do
+// rights that could not be read.
 bool Benutzerrechte_OK(const QString& thema, QChar recht, bool stumm);
 
 // The stored form of a password: a salted hash (never the password itself).
