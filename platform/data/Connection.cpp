@@ -66,7 +66,7 @@ bool isRemoteDatabase(const QString& database)
         || d.startsWith(QStringLiteral("inet6://"), Qt::CaseInsensitive))
         return true;
     // "host:path" or "host/port:path"; a one-letter "host" is a drive letter, not a computer.
-    static const QRegularExpression hostPath(QStringLiteral("^[^/\\\\:]{2,}:"));
+    static const QRegularExpression hostPath(QStringLiteral("^[^/\\\\:]{2,}(/[0-9A-Za-z_]+)?:"));
     return hostPath.match(d).hasMatch();
 }
 

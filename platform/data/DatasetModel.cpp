@@ -1,0 +1,138 @@
+#include "platform/data/DatasetModel.h"
+
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+
+namespace korv::data {
+
+DatasetModel::DatasetModel(Dataset* dataset, QObject* parent)
+    : QAbstractTableModel(parent)
+{
+    setDataset(dataset);
+}
+
+void DatasetModel::setDataset(Dataset* dataset)
+{
+    if (dataset_)
+        disconnect(dataset_, nullptr, this, nullptr);
+    dataset_ = dataset;
+    if (dataset_) {
+        connect(dataset_, &Dataset::rowsReset, this, &DatasetModel::reset);
+        connect(dataset_, &Dataset::rowsAppended, this, &DatasetModel::appended);
+        connect(dataset_, &Dataset::rowChanged, this, [this](int row) {
+            if (row >= 0 && row < rows_ && !columns_.empty())
+                emit dataChanged(index(row, 0), index(row, static_cast<int>(columns_.size()) - 1));
+        });
+        connect(dataset_, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            columns_.clear();
+            rows_ = 0;
+            endResetModel();
+        });
+    }
+    reset();
+}
+
+void DatasetModel::reset()
+{
+    beginResetModel();
+    columns_.clear();
+    rows_ = 0;
+    if (dataset_ && dataset_->isOpen()) {
+        for (int i = 0; i < dataset_->fieldCount(); ++i)
+            if (dataset_->field(i)->visible())
+                columns_.push_back(i);
+        rows_ = dataset_->recordCount();
+    }
+    endResetModel();
+}
+
+void DatasetModel::refreshColumns()
+{
+    reset();
+}
+
+void DatasetModel::appended(int first, int last)
+{
+    if (!dataset_ || first != rows_ || last < first) {
+        reset();
+        return;
+    }
+    beginInsertRows({}, first, last);
+    rows_ = last + 1;
+    endInsertRows();
+}
+
+Field* DatasetModel::fieldAt(int column) const
+{
+    if (!dataset_ || column < 0 || column >= static_cast<int>(columns_.size()))
+        return nullptr;
+    return dataset_->field(columns_[static_cast<size_t>(column)]);
+}
+
+int DatasetModel::columnOf(const Field* field) const
+{
+    for (size_t c = 0; c < columns_.size(); ++c)
+        if (fieldAt(static_cast<int>(c)) == field)
+            return static_cast<int>(c);
+    return -1;
+}
+
+int DatasetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+int DatasetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex& index, int role) const
+{
+    Field* f = fieldAt(index.column());
+    if (!f || index.row() < 0 || index.row() >= rows_)
+        return {};
+    const QVariant v = dataset_->value(index.row(), columns_[static_cast<size_t>(index.column())]);
+    switch (role) {
+    case Qt::DisplayRole:
+        return f->format(v);
+    case Qt::EditRole:
+        return v;
+    case Qt::TextAlignmentRole:
+        switch (f->dataType()) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+        case FieldType::Double:
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    default:
+        return {};
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    Field* f = fieldAt(section);
+    return f ? QVariant(f->displayLabel()) : QVariant();
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && dataset_ && dataset_->isOpen() && !dataset_->allFetched();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        dataset_->fetchMore();
+}
+
+} // namespace korv::data

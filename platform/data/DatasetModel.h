@@ -1,0 +1,43 @@
+// A table model over a Dataset for grids: one column per visible field with its display label
+// as header, rows fetched in blocks as the view scrolls, and the current row followed.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <vector>
+
+namespace korv::data {
+
+class Dataset;
+class Field;
+
+class DatasetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DatasetModel(Dataset* dataset = nullptr, QObject* parent = nullptr);
+
+    void setDataset(Dataset* dataset);
+    Dataset* dataset() const { return dataset_; }
+    // The field shown in a column.
+    Field* fieldAt(int column) const;
+    int columnOf(const Field* field) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // Rebuilds the columns after fields were shown, hidden or relabelled.
+    void refreshColumns();
+
+private:
+    void reset();
+    void appended(int first, int last);
+    QPointer<Dataset> dataset_;
+    std::vector<int> columns_; // field indexes of the visible fields
+    int rows_ = 0;
+};
+
+} // namespace korv::data

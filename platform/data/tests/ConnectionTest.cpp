@@ -1,0 +1,165 @@
+// Opening and creating databases: the client library's version, the route (embedded or server)
+// chosen from the path, the connection events, and bad input that must fail with Firebird's
+// reason without writing anything.
+#include "DataTestSupport.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/data/FbClient.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+namespace korv::data::testing {
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST(ConnectionTest, ClientLibraryReportsVersionThree)
+{
+    FbClient& client = FbClient::instance();
+    EXPECT_GE(client.clientVersion(), 0x0300u);
+    EXPECT_EQ(client.clientVersion() >> 8, 3u);
+    EXPECT_TRUE(client.libraryPath().contains("libfbclient.so.2"));
+}
+
+TEST(ConnectionTest, RouteFollowsTheDatabaseName)
+{
+    const struct {
+        const char* database;
+        bool remote;
+    } cases[] = {
+        {"/srv/korvantis/Korvantis.fdb", false},
+        {"Korvantis.fdb", false},
+        {"c:/korvantis/Korvantis.fdb", false},
+        {"localhost:/srv/korvantis/Korvantis.fdb", true},
+        {"werkstatt-pc:/daten/Korvantis.fdb", true},
+        {"server/3051:/daten/Korvantis.fdb", true},
+        {"inet://127.0.0.1:3050//daten/Korvantis.fdb", true},
+        {" INET://server/daten.fdb", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isRemoteDatabase(QString::fromUtf8(c.database)), c.remote) << c.database;
+}
+
+TEST(ConnectionTest, CreatesWin1250DatabaseAndReportsConnectEvents)
+{
+    korv::test::TempDir dir;
+    ConnectionParams p;
+    p.database = dir.filePath("neu.fdb");
+    Connection::createDatabase(p);
+    EXPECT_TRUE(QFileInfo::exists(p.database));
+
+    Connection c;
+    c.setParams(p);
+    QStringList events;
+    QObject::connect(&c, &Connection::beforeConnect, [&] { events << "before"; });
+    QObject::connect(&c, &Connection::afterConnect, [&] { events << "after"; });
+    QObject::connect(&c, &Connection::afterDisconnect, [&] { events << "disconnect"; });
+    c.open();
+    EXPECT_TRUE(c.isConnected());
+    EXPECT_EQ(c.selectValue(QStringLiteral("SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE")).toString(), "WIN1250");
+    EXPECT_EQ(c.selectValue(QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toInt(), 8192);
+
+    // Open datasets are closed before the connection goes.
+    Dataset q(&c);
+    q.setSql(QStringLiteral("SELECT * FROM RDB$RELATIONS"));
+    q.open();
+    c.close();
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_FALSE(c.isConnected());
+    EXPECT_EQ(events, (QStringList{"before", "after", "disconnect"}));
+
+    // Creating over an existing file fails and leaves it as it was.
+    const QByteArray before = fileHash(p.database);
+    EXPECT_THROW(Connection::createDatabase(p), DbError);
+    EXPECT_EQ(fileHash(p.database), before);
+}
+
+struct BadCase {
+    const char* name;
+    bool needsServer;
+    std::function<ConnectionParams(const QString& folder)> params;
+    const char* germanText; // part of the explanation
+};
+
+TEST(ConnectionTest, BadInputFailsWithFirebirdsReasonAndWritesNothing)
+{
+    korv::test::TempDir dir;
+    // A file that is no database, and one that is a database but must not be changed.
+    const QString notDb = dir.filePath("Korvantis.fdb");
+    {
+        QFile f(notDb);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Kein Firebird, nur Text.\n").repeated(400));
+    }
+    const QByteArray notDbHash = fileHash(notDb);
+    const QString realDb = dir.filePath("echt.fdb");
+    ConnectionParams realParams;
+    realParams.database = realDb;
+    if (TestDatabase::serverAvailable())
+        realParams = TestDatabase::serverParams(realDb);
+    Connection::createDatabase(realParams);
+
+    const BadCase cases[] = {
+        {"fehlende Datei", false, [](const QString& d) { ConnectionParams p; p.database = d + "/fehlt.fdb"; return p; },
+         "Datenbankdatei"},
+        {"fehlender Ordner", false, [](const QString& d) { ConnectionParams p; p.database = d + "/nicht/da/x.fdb"; return p; },
+         "Datenbankdatei"},
+        {"keine Datenbank", false, [&](const QString&) { ConnectionParams p; p.database = notDb; return p; }, "Verbindung"},
+        {"Ordner statt Datei", false, [](const QString& d) { ConnectionParams p; p.database = d; return p; }, ""},
+        {"Server nicht erreichbar", false,
+         [](const QString& d) { ConnectionParams p; p.database = "127.0.0.1/1:" + d + "/x.fdb"; p.password = "x"; return p; },
+         "Server"},
+        {"falsches Passwort", true,
+         [&](const QString&) { auto p = TestDatabase::serverParams(realDb); p.password = "falsch-" + p.password; return p; },
+         "Passwort"},
+        {"fehlende Datei am Server", true, [](const QString& d) { return TestDatabase::serverParams(d + "/fehlt.fdb"); },
+         "Datenbankdatei"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsServer && !TestDatabase::serverAvailable())
+            continue;
+        Connection conn;
+        conn.setParams(c.params(dir.path()));
+        QSignalSpy errors(&conn, &Connection::error);
+        try {
+            conn.open();
+            FAIL() << "geöffnet";
+        } catch (const DbError& e) {
+            EXPECT_FALSE(e.firebirdMessage().isEmpty()) << e.what();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.germanText))) << e.what();
+        }
+        EXPECT_FALSE(conn.isConnected());
+        EXPECT_EQ(errors.count(), 1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("fehlt.fdb")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.fdb")));
+    EXPECT_EQ(fileHash(notDb), notDbHash);
+}
+
+TEST(ConnectionTest, EmbeddedEngineHoldsTheFileForThisProcess)
+{
+    // A path never goes to a server, even when one runs on this computer: while this process
+    // has the file open, the server cannot open it.
+    if (!TestDatabase::serverAvailable())
+        GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
+    TestDatabase db;
+    Connection viaServer;
+    viaServer.setParams(TestDatabase::serverParams(db.filePath()));
+    EXPECT_THROW(viaServer.open(), DbError);
+}
+
+} // namespace
+} // namespace korv::data::testing
