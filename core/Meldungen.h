@@ -1,0 +1,25 @@
+// Filling of message templates: each placeholder ("@@") receives the next of four values; "#" stands
+// for no value, and values left over are appended after a blank.
+#pragma once
+
+#include <QString>
+
+namespace korv {
+
+// The core rule. An empty (after trimming) placeholder means "@@". With mitAnfuehrungszeichen every
+// value that is not empty is placed between double quote characters.
+QString MeldungMitPlatzhaltern(const QString& platzhalter, const QString& vorlage, const QString& wert1,
+                               const QString& wert2, const QString& wert3, const QString& wert4,
+                               bool mitAnfuehrungszeichen);
+
+// "@@" and no quotes. Pass "#" for the values not used.
+QString MeldungMitWerten(const QString& vorlage, const QString& wert1, const QString& wert2 = QStringLiteral("#"),
+                         const QString& wert3 = QStringLiteral("#"), const QString& wert4 = QStringLiteral("#"));
+
+// "@@" with quotes, for values that name records, files, fields or program functions.
+QString MeldungMitWertenInAnfuehrungszeichen(const QString& vorlage, const QString& wert1,
+                                             const QString& wert2 = QStringLiteral("#"),
+                                             const QString& wert3 = QStringLiteral("#"),
+                                             const QString& wert4 = QStringLiteral("#"));
+
+} // namespace korv

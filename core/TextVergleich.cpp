@@ -1,0 +1,108 @@
+// Comparisons and empty tests of texts and controls.
+#include "core/TextVergleich.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace korv {
+
+QString TextTrimmen(const QString& text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text.at(anfang).unicode() <= 32)
+        ++anfang;
+    while (ende > anfang && text.at(ende - 1).unicode() <= 32)
+        --ende;
+    if (anfang == 0 && ende == text.size())
+        return text;
+    return text.mid(anfang, ende - anfang);
+}
+
+bool TextGleich(const QString& a, const QString& b)
+{
+    return QString::compare(TextTrimmen(a), TextTrimmen(b), Qt::CaseInsensitive) == 0;
+}
+
+bool TextUngleich(const QString& a, const QString& b)
+{
+    return !TextGleich(a, b);
+}
+
+bool TextGleichUndNichtLeer(const QString& a, const QString& b)
+{
+    return TextGleich(a, b) && !TextLeer(a);
+}
+
+bool TextLeer(const QString& text)
+{
+    return TextTrimmen(text).isEmpty();
+}
+
+bool TextNichtLeer(const QString& text)
+{
+    return !TextLeer(text);
+}
+
+QString ControlText(const QWidget* control)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return text->toPlainText();
+    if (auto* text = qobject_cast<const QTextEdit*>(control))
+        return text->toPlainText();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+        return spin->text();
+    return QString();
+}
+
+bool EditLeer(const QWidget* edit)
+{
+    return TextLeer(ControlText(edit));
+}
+
+bool EditNichtLeer(const QWidget* edit)
+{
+    return !EditLeer(edit);
+}
+
+bool TextEnthaelt(const QString& teil, const QString& text, bool exakt)
+{
+    if (teil.isEmpty())
+        return false;
+    return text.contains(teil, exakt ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
+bool IstBezeichner(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool erlaubt = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')
+                             || u == u'_';
+        if (!erlaubt)
+            return false;
+    }
+    return true;
+}
+
+bool EigenschaftenPassen(const QString& eigenschaft, const QString& liste)
+{
+    if (TextLeer(eigenschaft) || TextLeer(liste))
+        return false;
+    if (TextGleich(liste, eigenschaft))
+        return true;
+    // The tail test does not look at the character in front of the tail ("E" matches "B, CE").
+    if (TextGleich(liste.right(eigenschaft.size()), eigenschaft))
+        return true;
+    if (TextGleich(liste.left(eigenschaft.size() + 1), eigenschaft + QLatin1Char(',')))
+        return true;
+    return liste.contains(QStringLiteral(", ") + eigenschaft + QLatin1Char(','), Qt::CaseSensitive);
+}
+
+} // namespace korv

@@ -1,0 +1,205 @@
+// Number texts, typed amounts and money texts.
+#include "core/Zahlen.h"
+
+#include "core/Runden.h"
+#include "core/TextVergleich.h"
+#include "core/WertFehler.h"
+#include "core/Zahlformat.h"
+
+#include <cmath>
+#include <limits>
+
+namespace korv {
+
+QString ZahlMitFuehrendenNullen(qint64 zahl, int breite)
+{
+    QString text = QString::number(zahl);
+    while (text.size() < breite)
+        text.prepend(QLatin1Char('0'));
+    return text;
+}
+
+QString ZahlTextRechtsbuendig(double wert, int breite)
+{
+    QString text = FestkommaText(wert, 2);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text = TextTrimmen(text);
+    // Whole numbers get blanks where the decimals of other rows stand, so the digits line up.
+    if (text.endsWith(QLatin1String(",00"))) {
+        text.chop(3);
+        text += QStringLiteral("   ");
+    }
+    while (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    while (text.size() < breite)
+        text.prepend(QLatin1Char(' '));
+    return text;
+}
+
+QString DezimaltrennerVereinheitlichen(const QString& text)
+{
+    QString ergebnis = text;
+    ergebnis.replace(FremderDezimaltrenner, FormatDE.Dezimaltrenner);
+    return TextTrimmen(ergebnis);
+}
+
+QString FloatZuText(int minStellen, int maxStellen, double wert)
+{
+    // Positional, never exponent form: a residue such as 5.55e-17 must not read as "5,55".
+    QString text = ProzessFloatZuTextOhneExponent(wert);
+    const QChar komma = ProzessFormat.Dezimaltrenner;
+    qsizetype pos = text.indexOf(komma);
+    qsizetype stellen = pos < 0 ? 0 : text.size() - pos - 1;
+    if (stellen < minStellen) {
+        if (pos < 0)
+            text += komma;
+        text += QString(minStellen - stellen, QLatin1Char('0'));
+    } else if (stellen > maxStellen) {
+        text.chop(stellen - qMax(maxStellen, 0));
+    }
+    return text;
+}
+
+QString BetragAlsText(double wert)
+{
+    return FloatZuText(2, 2, wert) + QLatin1Char(' ') + FormatDE.Waehrung;
+}
+
+QString BetragsTextNormieren(const QString& text)
+{
+    QString t = TextTrimmen(text);
+    if (t.isEmpty())
+        return QString();
+    const QChar komma = FormatDE.Dezimaltrenner;
+    t = ZahlzeichenFiltern(t, false);
+    if (t.startsWith(QStringLiteral("-") + komma))
+        t.insert(1, QLatin1Char('0'));
+    else if (t.startsWith(komma))
+        t.prepend(QLatin1Char('0'));
+    // Earlier separators count as thousands marks.
+    while (t.count(komma) > 1)
+        t.remove(t.indexOf(komma), 1);
+    const qsizetype pos = t.indexOf(komma);
+    if (pos < 0) {
+        if (t.isEmpty())
+            t = QStringLiteral("0");
+        t += komma + QStringLiteral("00");
+    } else {
+        t += QStringLiteral("00");
+        t.truncate(pos + 3);
+    }
+    return t + QLatin1Char(' ') + FormatDE.Waehrung;
+}
+
+QString ZahlzeichenFiltern(const QString& text, bool ohneFremden)
+{
+    const QChar komma = FormatDE.Dezimaltrenner;
+    const QChar fremd = FremderDezimaltrenner;
+    auto erlaubt = [&](QChar c) {
+        return c == QLatin1Char('-') || c == komma || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+               || (!ohneFremden && c == fremd);
+    };
+    QString t = text;
+    // Each pass ends at its first removal; passes repeat until one removes nothing. A "." turned into
+    // "," does not count as the first separator of its pass, so "1.5,3" keeps both separators.
+    bool entfernt = true;
+    while (entfernt) {
+        entfernt = false;
+        bool kommaGesehen = false;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            const QChar c = t.at(i);
+            if (!erlaubt(c)) {
+                t.remove(i, 1);
+                entfernt = true;
+                break;
+            }
+            if (c == fremd) {
+                t[i] = komma;
+            } else if (c == komma) {
+                if (kommaGesehen) {
+                    t.remove(i, 1);
+                    entfernt = true;
+                    break;
+                }
+                kommaGesehen = true;
+            } else if (c == QLatin1Char('-') && i > 0) {
+                t.remove(i, 1);
+                entfernt = true;
+                break;
+            }
+        }
+    }
+    return t;
+}
+
+QString ZiffernFiltern(const QString& text, bool ohneMinus, bool mitSchraegstrich)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (QChar c : text) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (!ohneMinus && c == QLatin1Char('-'))
+            || (mitSchraegstrich && c == QLatin1Char('/')))
+            ergebnis.append(c);
+    }
+    return ergebnis;
+}
+
+bool IstZahlText(const QString& text, bool mitLeerzeichen)
+{
+    static const QString zeichen = QStringLiteral("-.,0123456789");
+    for (QChar c : text)
+        if (!zeichen.contains(c) && !(mitLeerzeichen && c == QLatin1Char(' ')))
+            return false;
+    return true;
+}
+
+int AnzahlDezimaltrenner(const QString& text)
+{
+    const QChar komma = FormatDE.Dezimaltrenner;
+    QString rest = text;
+    int anzahl = 0;
+    for (qsizetype pos = rest.indexOf(komma); pos >= 0; pos = rest.indexOf(komma)) {
+        ++anzahl;
+        rest = rest.mid(pos + 1);
+        if (TextLeer(rest))
+            break;
+    }
+    return anzahl;
+}
+
+namespace {
+
+// Filtering and separator cleaning shared by the amount and the whole-number reading; the result is
+// read in the process format.
+double gefilterteZahl(const QString& text)
+{
+    QString t = DezimaltrennerVereinheitlichen(ZahlzeichenFiltern(text, false));
+    if (t.isEmpty() || t == QLatin1String("-"))
+        t = QStringLiteral("0");
+    if (ProzessFormat.Dezimaltrenner != FormatDE.Dezimaltrenner)
+        t.replace(FormatDE.Dezimaltrenner, ProzessFormat.Dezimaltrenner);
+    try {
+        return ProzessTextZuFloat(t);
+    } catch (const KonvertierungsFehler&) {
+        throw KonvertierungsFehler(QStringLiteral("Der Text \"%1\" ist keine gültige Zahl.").arg(text));
+    }
+}
+
+} // namespace
+
+double TextZuFloat(const QString& text)
+{
+    // The small addition lets a value that lies a hair below a half hundredth after binary
+    // conversion still round up.
+    return KaufmaennischRunden(gefilterteZahl(text) + 0.0001, 2);
+}
+
+int TextZuInteger(const QString& text)
+{
+    const double gerundet = std::nearbyint(gefilterteZahl(text));
+    if (gerundet < std::numeric_limits<int>::min() || gerundet > std::numeric_limits<int>::max())
+        throw KonvertierungsFehler(QStringLiteral("Die Zahl \"%1\" ist zu groß.").arg(text));
+    return static_cast<int>(gerundet);
+}
+
+} // namespace korv

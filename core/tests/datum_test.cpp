@@ -1,0 +1,162 @@
+// Day numbers, time texts, date texts and periods.
+#include "core/Datum.h"
+#include "core/WertFehler.h"
+
+#include <gtest/gtest.h>
+
+using namespace korv;
+
+namespace {
+
+double tag(int j, int m, int t)
+{
+    return DatumZuTagNummer(QDate(j, m, t));
+}
+
+} // namespace
+
+TEST(Datum, TagNummernFesterTage)
+{
+    struct Fall {
+        int nummer;
+        QDate datum;
+    };
+    const Fall faelle[] = {
+        {0, QDate(1899, 12, 30)},  {1, QDate(1899, 12, 31)},  {2, QDate(1900, 1, 1)},
+        {-1, QDate(1899, 12, 29)}, {60, QDate(1900, 2, 28)},  {61, QDate(1900, 3, 1)}, // 1900 is no leap year
+        {36526, QDate(2000, 1, 1)}, {45351, QDate(2024, 2, 29)}, {2958465, QDate(9999, 12, 31)},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(TagNummerZuDatum(f.nummer), f.datum) << f.nummer;
+        EXPECT_EQ(DatumZuTagNummer(f.datum), f.nummer) << f.nummer;
+    }
+}
+
+TEST(Datum, TagNummernLueckenlosUeberMonatsUndJahresgrenzen)
+{
+    // Every day from 1899 to 2101 once: consecutive numbers give consecutive dates, also across
+    // month ends, year ends, 29 February of 2000 and 2024, and the missing one of 1900 and 2100.
+    QDate erwartet(1899, 1, 1);
+    for (int n = DatumZuTagNummer(erwartet); n <= DatumZuTagNummer(QDate(2101, 1, 1)); ++n) {
+        ASSERT_EQ(TagNummerZuDatum(n), erwartet) << n;
+        ASSERT_EQ(DatumZuTagNummer(erwartet), n);
+        erwartet = erwartet.addDays(1);
+    }
+    EXPECT_EQ(tag(2024, 3, 1) - tag(2024, 2, 28), 2);
+    EXPECT_EQ(tag(2100, 3, 1) - tag(2100, 2, 28), 1);
+    EXPECT_EQ(tag(2024, 1, 1) - tag(2023, 12, 31), 1);
+}
+
+TEST(Datum, UhrzeitAnteilUndDatumZeit)
+{
+    EXPECT_EQ(ZeitwertZuUhrzeit(0.5), QTime(12, 0));
+    // Before day 0 the time counts forward from the day's start: -1.25 is 29.12.1899 06:00.
+    EXPECT_EQ(ZeitwertZuDatumZeit(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
+    EXPECT_DOUBLE_EQ(DatumZeitZuZeitwert(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
+    const QDateTime dt(QDate(2024, 2, 29), QTime(23, 45, 30));
+    EXPECT_EQ(ZeitwertZuDatumZeit(DatumZeitZuZeitwert(dt)), dt);
+    // A hair before midnight rounds into the next day, never to "24:00".
+    EXPECT_EQ(ZeitwertZuDatumZeit(tag(2024, 2, 29) + 0.9999999999), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(Wochentag(tag(2024, 3, 31)), 1); // Sunday
+    EXPECT_EQ(Wochentag(tag(2024, 4, 1)), 2);
+    EXPECT_EQ(Wochentag(0), 7);                // 30.12.1899 was a Saturday
+}
+
+TEST(Datum, ZeitTextZuMinuten)
+{
+    struct Fall {
+        QString text;
+        bool tagesende;
+        int minuten;
+    };
+    const Fall faelle[] = {
+        {"8:30", false, 510},  {"08:30", false, 510}, {" 23:59 ", false, 1439}, {":30", false, 30},
+        {"24:00", false, 0},   {"7:60", false, 0},    {"0:00", false, 0},       {"0:00", true, 1440},
+        {"00:00", true, 1440}, {"0830", false, 0},    {"8:3", false, 0},        {"123:45", false, 0},
+        {"08:30:00", false, 0}, {"ab:cd", false, 0},  {"", true, 0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZeitTextZuMinuten(f.text, f.tagesende), f.minuten) << f.text.toStdString();
+}
+
+TEST(Datum, ZeitTextZuZeit)
+{
+    EXPECT_DOUBLE_EQ(ZeitTextZuZeit("12:00"), 0.5);
+    EXPECT_DOUBLE_EQ(ZeitTextZuZeit(" 8 : 30 "), 510 / 1440.0);
+    EXPECT_EQ(ZeitTextZuZeit("abc"), 0);
+    EXPECT_EQ(ZeitTextZuZeit("x:30"), 0);
+    for (const QString& text : {QStringLiteral("24:00"), QStringLiteral("7:60"), QStringLiteral("-1:00")}) {
+        try {
+            ZeitTextZuZeit(text);
+            FAIL() << text.toStdString();
+        } catch (const KonvertierungsFehler& f) {
+            EXPECT_EQ(f.meldung(), QStringLiteral("Die Uhrzeit \"%1\" ist ungültig.").arg(text));
+        }
+    }
+}
+
+TEST(Datum, ZeitTextAufDatum)
+{
+    const int d = DatumZuTagNummer(QDate(2024, 2, 29));
+    double ergebnis = -1;
+    QString text = "alt";
+
+    EXPECT_TRUE(ZeitTextAufDatum(d, "23:30", 60, ergebnis, text));
+    EXPECT_EQ(ZeitwertZuDatumZeit(ergebnis), QDateTime(QDate(2024, 3, 1), QTime(0, 30)));
+    EXPECT_EQ(text, "00:30");
+
+    EXPECT_FALSE(ZeitTextAufDatum(d, "frei", 0, ergebnis, text));
+    EXPECT_DOUBLE_EQ(ergebnis, d);
+    EXPECT_EQ(text, "0:00");
+
+    ergebnis = -1;
+    text = "alt";
+    EXPECT_FALSE(ZeitTextAufDatum(d, "x:15", 0, ergebnis, text));
+    EXPECT_EQ(ergebnis, -1);
+    EXPECT_EQ(text, "alt");
+
+    // Minutes that are no number count as 0:00; the extra minutes still apply.
+    EXPECT_TRUE(ZeitTextAufDatum(d, "8:xx", 15, ergebnis, text));
+    EXPECT_EQ(ZeitwertZuDatumZeit(ergebnis), QDateTime(QDate(2024, 2, 29), QTime(0, 15)));
+    EXPECT_EQ(text, "00:15");
+
+    EXPECT_THROW(ZeitTextAufDatum(d, "25:00", 0, ergebnis, text), KonvertierungsFehler);
+}
+
+TEST(Datum, TexteUndTageRechnen)
+{
+    const double dt = DatumZeitZuZeitwert(QDateTime(QDate(2024, 4, 1), QTime(8, 30)));
+    EXPECT_EQ(DatumZeitText(true, dt), "Mo 01.04.2024  08:30");
+    EXPECT_EQ(DatumZeitText(false, dt), "01.04.2024 08:30");
+    EXPECT_EQ(DatumZeitText(false, tag(2024, 12, 31) + 0.99999999999), "01.01.2025 00:00");
+
+    EXPECT_EQ(DatumPlusTageOderMonat(5, true, tag(2024, 1, 31) + 0.5), tag(2024, 2, 1));
+    EXPECT_EQ(DatumPlusTageOderMonat(5, true, tag(2024, 12, 15)), tag(2025, 1, 1));
+    EXPECT_DOUBLE_EQ(DatumPlusTageOderMonat(5, false, tag(2024, 2, 26) + 0.25), tag(2024, 3, 2) + 0.25);
+    EXPECT_DOUBLE_EQ(DatumPlusTageOderMonat(65535, false, 0), 65535);
+
+    EXPECT_DOUBLE_EQ(MinutenAlsZeit(720), 0.5);
+    EXPECT_DOUBLE_EQ(TageZuMinuten(1.5), 2160);
+    EXPECT_DOUBLE_EQ(MinutenZuTage(2160), 1.5);
+}
+
+TEST(Datum, ZeitraeumeUeberschneiden)
+{
+    struct Fall {
+        double s1, e1, s2, e2;
+        bool ueberschneiden;
+    };
+    const Fall faelle[] = {
+        {1, 5, 5, 9, true},  // touching periods overlap
+        {1, 5, 6, 9, false},
+        {1, 9, 3, 4, true},  // period 2 inside period 1
+        {3, 4, 1, 9, true},  // period 1 inside period 2
+        {6, 9, 1, 5, false},
+        {5, 1, 2, 3, false}, // a start after its end contains no point
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZeitraeumeUeberschneiden(f.s1, f.e1, f.s2, f.e2), f.ueberschneiden)
+            << f.s1 << "-" << f.e1 << " / " << f.s2 << "-" << f.e2;
+    EXPECT_TRUE(ZeitpunktImZeitraum(5, 1, 5));
+    EXPECT_FALSE(ZeitpunktImZeitraum(5.0001, 1, 5));
+}
