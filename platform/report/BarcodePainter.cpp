@@ -1,6 +1,7 @@
 #include "platform/report/BarcodePainter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <memory>
 #include <zint.h>
 
@@ -134,10 +135,18 @@ bool paintBarcode(QPainter& painter, const QRectF& target, const BarcodeObject& 
     }
     painter.setPen(object.color);
     for (const zint_vector_string* s = vec->strings; s; s = s->next) {
-        QFont f = object.font;
-        f.setPixelSize(std::max(1, int(s->fsize * std::min(sx, sy))));
-        painter.setFont(f);
         const QString text = QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length);
+        // The text takes the height libzint leaves for it, narrowed when it would be wider than its room.
+        QFont f = object.font;
+        int px = std::max(1, int(s->fsize * sy));
+        f.setPixelSize(px);
+        const double room = (s->width > 0 ? s->width * sx : box.width()) * 1.05;
+        const double advance = QFontMetricsF(f, painter.device()).horizontalAdvance(text);
+        if (advance > room && advance > 0) {
+            px = std::max(1, int(px * room / advance));
+            f.setPixelSize(px);
+        }
+        painter.setFont(f);
         const double x = ox + s->x * sx;
         const double y = oy + s->y * sy; // baseline
         const double w = std::max<double>(s->width * sx, painter.fontMetrics().horizontalAdvance(text));

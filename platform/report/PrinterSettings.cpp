@@ -1,0 +1,109 @@
+#include "platform/report/PrinterSettings.h"
+
+#include "platform/report/ReportModel.h"
+#include "platform/report/ReportRenderer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace korv::report {
+
+QByteArray PrinterSettings::toJson() const
+{
+    QJsonObject o;
+    o["printer"] = printerName;
+    o["paper"] = paper;
+    o["orientation"] = landscape ? "landscape" : "portrait";
+    o["copies"] = copies;
+    o["duplex"] = duplex;
+    QJsonObject m;
+    m["left"] = margins.left();
+    m["top"] = margins.top();
+    m["right"] = margins.right();
+    m["bottom"] = margins.bottom();
+    o["margins"] = m;
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+bool PrinterSettings::fromJson(const QByteArray& json, PrinterSettings& settings, QString* error)
+{
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
+    if (!doc.isObject()) {
+        if (error)
+            *error = QStringLiteral("Die gespeicherten Druckereinstellungen sind unlesbar und werden nicht verwendet.");
+        return false;
+    }
+    const QJsonObject o = doc.object();
+    PrinterSettings s;
+    s.printerName = o["printer"].toString();
+    s.paper = o["paper"].toString(QStringLiteral("A4"));
+    s.landscape = o["orientation"].toString() == "landscape";
+    s.copies = std::clamp(o["copies"].toInt(1), 1, 999);
+    s.duplex = o["duplex"].toBool();
+    const QJsonObject m = o["margins"].toObject();
+    s.margins = QMarginsF(m["left"].toDouble(), m["top"].toDouble(), m["right"].toDouble(), m["bottom"].toDouble());
+    settings = s;
+    return true;
+}
+
+bool PrinterSettings::applyTo(QPrinter& printer, QString* error) const
+{
+    bool ok = true;
+    if (!printerName.isEmpty()) {
+        if (QPrinterInfo::printerInfo(printerName).isNull()) {
+            ok = false;
+            if (error)
+                *error = QStringLiteral("Der Drucker \"%1\" ist an diesem Arbeitsplatz nicht eingerichtet; es wird der Standarddrucker verwendet.")
+                             .arg(printerName);
+        } else {
+            printer.setPrinterName(printerName);
+        }
+    }
+    printer.setCopyCount(std::max(1, copies));
+    printer.setDuplex(duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+    return ok;
+}
+
+PrinterSettings PrinterSettings::from(const QPrinter& printer)
+{
+    PrinterSettings s;
+    s.printerName = printer.printerName();
+    const QPageLayout layout = printer.pageLayout();
+    s.paper = layout.pageSize().key();
+    s.landscape = layout.orientation() == QPageLayout::Landscape;
+    s.copies = printer.copyCount();
+    s.duplex = printer.duplex() != QPrinter::DuplexNone;
+    s.margins = layout.margins(QPageLayout::Millimeter);
+    return s;
+}
+
+QStringList printerNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString defaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+bool printReport(Report& report, const PrinterSettings& settings, QString* error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QString warn;
+    settings.applyTo(printer, &warn);
+    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Es ist kein Drucker eingerichtet.");
+        return false;
+    }
+    ReportRenderer renderer(report);
+    renderer.prepare();
+    return renderer.print(printer, error);
+}
+
+} // namespace korv::report

@@ -1,0 +1,40 @@
+// Printers of this computer (through CUPS) and the stored printer settings of a report: a small
+// JSON record of printer name, paper, orientation, copies, duplex and margins.
+#pragma once
+
+#include <QByteArray>
+#include <QMarginsF>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace korv::report {
+
+class Report;
+
+struct PrinterSettings {
+    QString printerName; // empty: the default printer
+    QString paper = QStringLiteral("A4");
+    bool landscape = false;
+    int copies = 1;
+    bool duplex = false;
+    QMarginsF margins; // mm
+
+    QByteArray toJson() const;
+    // False with a German message when the bytes are no such record; settings stay as they were.
+    static bool fromJson(const QByteArray& json, PrinterSettings& settings, QString* error = nullptr);
+    // Puts the settings on a printer. A printer that is no longer installed leaves the printer's
+    // choice alone (the default one) and says so.
+    bool applyTo(QPrinter& printer, QString* error = nullptr) const;
+    static PrinterSettings from(const QPrinter& printer);
+};
+
+QStringList printerNames();
+QString defaultPrinterName();
+
+// Prints a report with the settings (the report's own page size stays; copies and duplex come from
+// the settings). False with a German message.
+bool printReport(Report& report, const PrinterSettings& settings, QString* error = nullptr);
+
+} // namespace korv::report
