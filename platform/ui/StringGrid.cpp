@@ -48,6 +48,7 @@ StringGrid::StringGrid(int rows, int columns, QWidget* parent)
     : QTableWidget(rows, columns, parent)
 {
     horizontalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0); // widths are the windows' to choose
     verticalHeader()->hide();
     setItemDelegate(new FixedCellDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);

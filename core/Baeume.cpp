@@ -1,0 +1,143 @@
+// Tree views: node lookup, search filter, parent captions, bold selected nodes.
+#include "core/Baeume.h"
+
+#include "core/NamenGleich.h"
+
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace korv {
+
+namespace {
+
+class FettAuswahlDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font.setBold(option->state.testFlag(QStyle::State_Selected));
+        const auto* baum = qobject_cast<const QTreeWidget*>(parent());
+        if (baum && !baum->hasFocus())
+            option->state &= ~QStyle::State_Selected; // selection hidden while unfocused
+    }
+};
+
+void ZuklappenMitKindern(QTreeWidgetItem* k)
+{
+    for (int i = 0; i < k->childCount(); ++i)
+        ZuklappenMitKindern(k->child(i));
+    k->setExpanded(false);
+}
+
+} // namespace
+
+QList<QTreeWidgetItem*> AlleKnoten(const QTreeWidget* Baum)
+{
+    QList<QTreeWidgetItem*> l;
+    if (!Baum)
+        return l;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(Baum)); *it; ++it)
+        l.append(*it);
+    return l;
+}
+
+bool TreeKnotenFinden(const QTreeWidget* Baum, const QString& Text, const QString& UnterText,
+                      QTreeWidgetItem*& Knoten)
+{
+    Knoten = nullptr;
+    QString gesucht = namen::getrimmt(Text).toLower();
+    const QString unter = namen::getrimmt(UnterText).toLower();
+    if (!unter.isEmpty())
+        gesucht += QLatin1String(" (") + unter + QLatin1Char(')');
+    for (QTreeWidgetItem* k : AlleKnoten(Baum))
+        if (namen::gleich(k->text(0), gesucht)) {
+            Knoten = k;
+            return true;
+        }
+    return false;
+}
+
+void ElternKnotenTexte(const QTreeWidgetItem* Knoten, QStringList& Liste)
+{
+    if (!Knoten)
+        return;
+    for (const QTreeWidgetItem* p = Knoten->parent(); p; p = p->parent())
+        Liste.append(p->text(0));
+}
+
+void KnotenPfadTexte(const QTreeWidget* Baum, const QString& Beschriftung, QStringList* Liste)
+{
+    if (!Liste)
+        return;
+    Liste->clear();
+    for (QTreeWidgetItem* k : AlleKnoten(Baum))
+        if (namen::gleich(k->text(0), Beschriftung)) {
+            ElternKnotenTexte(k, *Liste);
+            return;
+        }
+}
+
+bool TreeSuchen(QTreeWidget* Baum, const QString& Suchtext, bool GanzeBeschriftung,
+                const QString& Praefix, bool Mehrfachauswahl, bool Zeigen)
+{
+    QString s = Suchtext;
+    const qsizetype bis = s.indexOf(QLatin1String("VergleichenBis"));
+    if (bis >= 0)
+        s.truncate(bis);
+    s = namen::getrimmt(s).toLower();
+    if (!Baum || s.isEmpty() || Baum->topLevelItemCount() == 0)
+        return false;
+
+    Baum->setSelectionMode(Mehrfachauswahl ? QAbstractItemView::ExtendedSelection
+                                           : QAbstractItemView::SingleSelection);
+    Baum->setUpdatesEnabled(false);
+    QList<QTreeWidgetItem*> treffer;
+    for (QTreeWidgetItem* k : AlleKnoten(Baum)) {
+        k->setSelected(false);
+        const QString b = namen::getrimmt(k->text(0)).toLower();
+        const bool passt = b == s || (!Praefix.isEmpty() && b.startsWith(s))
+                           || (!GanzeBeschriftung && Praefix.isEmpty() && b.contains(s));
+        if (!Zeigen) {
+            if (passt)
+                treffer.append(k);
+            continue;
+        }
+        if (passt) {
+            for (QTreeWidgetItem* p = k->parent(); p; p = p->parent())
+                p->setExpanded(true);
+            k->setData(0, AuswahlBildRolle, 1);
+            treffer.append(k);
+        } else {
+            ZuklappenMitKindern(k);
+            k->setData(0, AuswahlBildRolle, 0);
+        }
+    }
+    if (Zeigen) {
+        // Selected together; without multi-selection each selection replaces the one before,
+        // so the last match stays selected.
+        if (Mehrfachauswahl) {
+            for (QTreeWidgetItem* k : treffer)
+                k->setSelected(true);
+        } else if (!treffer.isEmpty()) {
+            treffer.last()->setSelected(true);
+            Baum->setCurrentItem(treffer.last());
+        }
+        if (!treffer.isEmpty())
+            Baum->scrollToItem(treffer.last());
+    }
+    Baum->setUpdatesEnabled(true);
+    return !treffer.isEmpty();
+}
+
+void TreeKnotenZeichnen(QTreeWidget* Baum)
+{
+    if (!Baum || dynamic_cast<FettAuswahlDelegate*>(Baum->itemDelegate()))
+        return;
+    Baum->setItemDelegate(new FettAuswahlDelegate(Baum));
+}
+
+} // namespace korv
