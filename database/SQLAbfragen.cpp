@@ -67,6 +67,13 @@ data::Dataset& FDQ_SQLeditor()
     return Abfrage(Stand().Editor, Stand().EigeneEditor, "FDQ_SQLeditor");
 }
 
+std::unique_ptr<data::Dataset> SQLNeueAbfrage()
+{
+    if (!Stand().Verbindung)
+        throw std::logic_error("Die SQL-Schicht hat keine Datenbankverbindung.");
+    return std::make_unique<data::Dataset>(Stand().Verbindung);
+}
+
 void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL)
 {
     FDQ.close();

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace korv::data {
 class Connection;
 class Dataset;
@@ -18,6 +20,9 @@ void SQLDatenbankSetzen(data::Connection* Verbindung, data::Dataset* Qs1 = nullp
 data::Connection* SQLVerbindung();
 data::Dataset& FDQs1();
 data::Dataset& FDQ_SQLeditor();
+
+// A new query on the SQL layer's connection, for a routine that reads rows of its own.
+std::unique_ptr<data::Dataset> SQLNeueAbfrage();
 
 // Replaces the query's SQL text (the query is closed first).
 void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL);

@@ -1,0 +1,85 @@
+// State colours of list cells: rules "state|font|background" from the global settings, the
+// material state of a workshop order, and priority colours of rows whose due time has come.
+// Colours are 32-bit values with red in the lowest byte; the two system colours are markers.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPalette>
+#include <QString>
+#include <QStringList>
+
+namespace korv::data {
+class Dataset;
+}
+
+namespace korv {
+
+// The system colours used as defaults: window text (font) and window (background).
+inline constexpr int clWindowText = static_cast<int>(0xFF000008u);
+inline constexpr int clWindow = static_cast<int>(0xFF000005u);
+
+struct T_FarbRec {
+    QString Text;
+    int FarbeSchrift = 0;
+    int FarbeHigru = 0;
+};
+using TFarbArr = QList<T_FarbRec>;
+
+// The daily-business state colours ("Basis_TG_Zustand").
+inline TFarbArr FarbListe;
+
+// A priority-colour rule: rows with this priority text take the colours once the due moment,
+// less the lead time (and the row's effort when AufwandBeachten), has passed.
+struct TPrioFarben {
+    QString Text;
+    bool AufwandBeachten = false;
+    QChar Zeiteinheit; // "M" minutes, "S" hours, "T" days
+    int Zeitmenge = 0;
+    int Schrift = 0;
+    int Hintergrund = 0;
+};
+inline QList<TPrioFarben> PrioFarbenListe;
+
+// The daily-business states of workshop material orders, as the global settings name them.
+inline QString WSAM_ZustandBestellen = QStringLiteral("bestellen");
+inline QString WSAM_ZustandBestellt = QStringLiteral("Bestellt");
+inline QString WSAM_ZustandLiegtBereit = QStringLiteral("Liegt bereit");
+
+// Rules from lines "state|font|background"; a part that is no whole number gives the default.
+void FarbRecsAusListe(const QStringList& Zeilen, TFarbArr& Arr);
+// The earlier layout: one CONFIGALL row per state and colour, keys prefix + state. Merges the
+// colours into the lines (state|font|background) for writing back.
+void ZustandsfarbenLesen(TFarbArr& Arr, const QString& KeySchrift, const QString& KeyHiGru,
+                         QStringList& Zeilen);
+bool FarbeZuText(const TFarbArr& Arr, const QString& Text, int& Schrift, int& HiGru,
+                 bool MitStandard);
+bool FarbeAusListe(const QStringList& Zeilen, const QString& Text, int& Schrift, int& HiGru);
+// Indexes of the query's fields whose display captions the setting (area "Basis") lists.
+void FeldIndizesAusEinstellung(const data::Dataset& Q, const QString& Key, QList<int>& Indizes);
+
+// State codes: -1 nothing, 0 done, 1 material ready, 2 ordered, 3 to be ordered, 4 check or
+// order now, 5 problem.
+int TGZustandCode(const QString& Zustand);
+int MaterialCode(const QString& Verfuegbarkeit);
+int AuftragMaterialCode(int AuftragID);
+void ZustandscodeFarbe(int Code, int& Schrift, int& HiGru);
+// Index into PrioFarbenListe of the rule whose alert passed most recently, or -1.
+int PrioFarbeErmitteln(const QString& Prio, double Faellig, double Aufwand);
+
+// Which list a cell belongs to.
+enum class TFarbListe { Tagesgeschaeft, Auftraege, AuftragMaterial };
+
+// Font and background of a cell of the current row of the list's query; mode 0 priority, 1
+// material state, 2 "call the customer" (order list only).
+void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
+                          int& Schrift, int& HiGru);
+// The colours of ZellenfarbeErmitteln, and whether the cell is to be drawn in them (either
+// colour differs from its default). The grid draws the cell itself otherwise.
+bool ZustandsfarbeZeichnen(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
+                           int& Schrift, int& HiGru);
+
+// A stored colour for a widget; the system colours map to the palette's text and base.
+QColor FarbeAlsQColor(int Farbe, const QPalette& Palette = QPalette());
+
+} // namespace korv
