@@ -87,7 +87,8 @@ QTime ZeitwertZuUhrzeit(double zeitwert)
 
 QDateTime ZeitwertZuDatumZeit(double zeitwert)
 {
-    return QDateTime(TagNummerZuDatum(zeitwert), ZeitwertZuUhrzeit(zeitwert));
+    // Day numbers are wall-clock values; in UTC no daylight-saving gap moves a time such as 02:30.
+    return QDateTime(TagNummerZuDatum(zeitwert), ZeitwertZuUhrzeit(zeitwert), Qt::UTC);
 }
 
 double DatumZeitZuZeitwert(const QDateTime& datumZeit)

@@ -18,7 +18,8 @@ int DatumZuTagNummer(const QDate& datum);
 // The time of day of a date-time value, to the millisecond.
 QTime ZeitwertZuUhrzeit(double zeitwert);
 
-// Conversions to and from Qt's date-time (local time, no time zone arithmetic).
+// Conversions to and from Qt's date-time. Day numbers carry no time zone: the date-time made from
+// one is in UTC with the same wall-clock date and time; any date-time is read by its date and time.
 QDateTime ZeitwertZuDatumZeit(double zeitwert);
 double DatumZeitZuZeitwert(const QDateTime& datumZeit);
 

@@ -51,12 +51,15 @@ TEST(Datum, UhrzeitAnteilUndDatumZeit)
 {
     EXPECT_EQ(ZeitwertZuUhrzeit(0.5), QTime(12, 0));
     // Before day 0 the time counts forward from the day's start: -1.25 is 29.12.1899 06:00.
-    EXPECT_EQ(ZeitwertZuDatumZeit(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
+    EXPECT_EQ(ZeitwertZuDatumZeit(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0), Qt::UTC));
     EXPECT_DOUBLE_EQ(DatumZeitZuZeitwert(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), -1.25);
-    const QDateTime dt(QDate(2024, 2, 29), QTime(23, 45, 30));
+    const QDateTime dt(QDate(2024, 2, 29), QTime(23, 45, 30), Qt::UTC);
     EXPECT_EQ(ZeitwertZuDatumZeit(DatumZeitZuZeitwert(dt)), dt);
+    // 02:30 on the night clocks go forward stays 02:30.
+    const QDateTime nacht(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC);
+    EXPECT_EQ(ZeitwertZuDatumZeit(DatumZeitZuZeitwert(nacht)).time(), QTime(2, 30));
     // A hair before midnight rounds into the next day, never to "24:00".
-    EXPECT_EQ(ZeitwertZuDatumZeit(tag(2024, 2, 29) + 0.9999999999), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(ZeitwertZuDatumZeit(tag(2024, 2, 29) + 0.9999999999), QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(Wochentag(tag(2024, 3, 31)), 1); // Sunday
     EXPECT_EQ(Wochentag(tag(2024, 4, 1)), 2);
     EXPECT_EQ(Wochentag(0), 7);                // 30.12.1899 was a Saturday
@@ -102,7 +105,7 @@ TEST(Datum, ZeitTextAufDatum)
     QString text = "alt";
 
     EXPECT_TRUE(ZeitTextAufDatum(d, "23:30", 60, ergebnis, text));
-    EXPECT_EQ(ZeitwertZuDatumZeit(ergebnis), QDateTime(QDate(2024, 3, 1), QTime(0, 30)));
+    EXPECT_EQ(ZeitwertZuDatumZeit(ergebnis), QDateTime(QDate(2024, 3, 1), QTime(0, 30), Qt::UTC));
     EXPECT_EQ(text, "00:30");
 
     EXPECT_FALSE(ZeitTextAufDatum(d, "frei", 0, ergebnis, text));
@@ -117,7 +120,7 @@ TEST(Datum, ZeitTextAufDatum)
 
     // Minutes that are no number count as 0:00; the extra minutes still apply.
     EXPECT_TRUE(ZeitTextAufDatum(d, "8:xx", 15, ergebnis, text));
-    EXPECT_EQ(ZeitwertZuDatumZeit(ergebnis), QDateTime(QDate(2024, 2, 29), QTime(0, 15)));
+    EXPECT_EQ(ZeitwertZuDatumZeit(ergebnis), QDateTime(QDate(2024, 2, 29), QTime(0, 15), Qt::UTC));
     EXPECT_EQ(text, "00:15");
 
     EXPECT_THROW(ZeitTextAufDatum(d, "25:00", 0, ergebnis, text), KonvertierungsFehler);
