@@ -1,0 +1,48 @@
+// The program functions: chapter-and-topic pairs that carry a picture and may stand on the tool
+// bar, and the function tree that the cockpit, the tool-bar menu and the area choices show.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QObject;
+
+namespace korv {
+
+// One program function. Bildindex is its picture in the main frame's image list and its
+// identifier on the tool bar; Ballhint is "title|text[|picture]" or empty (then the topic).
+struct TProgFunc {
+    QString Kapitel;
+    QString Thema;
+    int Bildindex = -1;
+    bool Unloeschbar = false;
+    QString Ballhint;
+};
+
+// Built once at start-up by ProgFuncRecordsErzeugen, read-only afterwards.
+inline QList<TProgFunc> ProgFuncs;
+
+// Empties ProgFuncs and fills it with the program's 32 functions in their fixed order.
+void ProgFuncRecordsErzeugen();
+
+// The picture number of the function with this chapter and topic (trimmed, case-free); -1 when
+// there is none.
+int ProgFunc_Bildindex(const QString& kapitel, const QString& thema);
+
+// Chapter, topic and hint of the first function with this picture number; chapter and topic are
+// emptied first and stay empty when there is none, the hint is then left as it was.
+void ProgFunc_ZuBildindex(int bildindex, QString& kapitel, QString& thema, QString& ballhint);
+
+// Called with the clicked menu item; its text is "<chapter>|<topic>".
+using CockpitKlick = std::function<void(QAction*)>;
+
+// Fills a QTreeWidget, a QMenu or a QComboBox with the chapters and topics of the function tree;
+// other objects receive nothing. Tree and menu list only the topics the user may see (and always
+// "Benutzer-Rechte"); the menu only those with a picture, each a checkable item "<chapter>|<topic>"
+// that calls klick. The combo box lists every topic, each chapter as "----- <chapter>".
+void CockpitMenueAufbauen(QObject* komponente, bool ohneSystem, bool ohneEinstellungen, const CockpitKlick& klick = {});
+
+} // namespace korv
