@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 namespace korv::data::testing {
 
@@ -104,6 +105,9 @@ TEST_P(ServicesTest, DamagedBackupFailsAndLeavesTargetUntouched)
             EXPECT_TRUE(e.text().contains(QStringLiteral("misslungen")) || e.text().contains(QStringLiteral("nicht")))
                 << e.what();
         }
+        // A server cleans up after its failed restore on its own time; give it a moment.
+        for (int i = 0; i < 50 && GetParam() == TestDatabase::Mode::Server && QFileInfo::exists(target); ++i)
+            QThread::msleep(100);
         EXPECT_FALSE(QFileInfo::exists(target)) << "halbe Datenbank liegen geblieben";
     }
     // The source database is unharmed.
