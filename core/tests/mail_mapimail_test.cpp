@@ -3,6 +3,7 @@
 #include "platform/ui/DialogService.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,26 @@ TEST(MailPerMapiSenden, NoMailProgramIsReportedAndNeverSuccess)
     ASSERT_EQ(dialogs.asked().size(), 1);
     EXPECT_EQ(str(dialogs.asked().first().text), "Fehler beim Versenden der E-Mail");
     EXPECT_TRUE(fenster.isEnabled()); // enabled again after the hand-off
+}
+
+TEST(MailPerMapiSenden, WindowsDisabledWhileTheMailProgramHasTheMail)
+{
+    MailCapture capture(0, {}, "0.5");
+    QWidget fenster;
+    QWidget schonGesperrt;
+    schonGesperrt.setEnabled(false);
+    fenster.show();
+    bool waehrendGesperrt = false;
+    bool waehrendBeide = false;
+    QTimer::singleShot(100, [&] {
+        waehrendGesperrt = !fenster.isEnabled();
+        waehrendBeide = !schonGesperrt.isEnabled();
+    });
+    EXPECT_EQ(korv::MailPerMapiSenden(&fenster, {QStringLiteral("to1=a@example.org")}), 0);
+    EXPECT_TRUE(waehrendGesperrt);
+    EXPECT_TRUE(waehrendBeide);
+    EXPECT_TRUE(fenster.isEnabled());
+    EXPECT_FALSE(schonGesperrt.isEnabled()) << "a window disabled before stays disabled";
 }
 
 TEST(MapiFehlertext, KnownCodesOnly)

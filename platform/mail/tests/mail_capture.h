@@ -14,7 +14,8 @@ namespace korv::test {
 
 class MailCapture {
 public:
-    explicit MailCapture(int exitCode = 0, const QByteArray& errorText = {})
+    // delay: seconds the command takes before it ends (as a mail program that keeps it waiting).
+    explicit MailCapture(int exitCode = 0, const QByteArray& errorText = {}, const QByteArray& delay = {})
     {
         script_ = dir_.filePath(QStringLiteral("mail command.sh"));
         record_ = dir_.filePath(QStringLiteral("arguments.bin"));
@@ -23,6 +24,8 @@ public:
             file.write("#!/bin/sh\n"
                        ": > \"$0.args\"\n"
                        "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$0.args\"; done\n");
+            if (!delay.isEmpty())
+                file.write("sleep " + delay + "\n");
             if (!errorText.isEmpty())
                 file.write("printf '%s\\n' '" + errorText + "' >&2\n");
             file.write("exit " + QByteArray::number(exitCode) + "\n");
