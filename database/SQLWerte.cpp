@@ -1,6 +1,9 @@
 // How identifiers and values become SQL text.
 #include "database/SQLWerte.h"
 
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
 #include "database/Datenfeldabfragen.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/ui/DialogService.h"
@@ -49,25 +52,17 @@ namespace sqlhilfe {
 
 QString Trim(const QString& Text)
 {
-    qsizetype a = 0;
-    qsizetype e = Text.size();
-    while (a < e && Text.at(a).unicode() <= 0x20)
-        ++a;
-    while (e > a && Text.at(e - 1).unicode() <= 0x20)
-        --e;
-    return Text.mid(a, e - a);
+    return TextTrimmen(Text);
 }
 
 bool NameGleich(const QString& a, const QString& b)
 {
-    return Trim(a).compare(Trim(b), Qt::CaseInsensitive) == 0;
+    return TextGleich(a, b);
 }
 
 bool WertLeer(const QVariant& Wert)
 {
-    if (!Wert.isValid() || IstSQLNull(Wert))
-        return true;
-    return Trim(Wert.toString()).isEmpty();
+    return VariantLeer(Wert);
 }
 
 bool WertIstWahr(const QVariant& Wert)
@@ -77,25 +72,14 @@ bool WertIstWahr(const QVariant& Wert)
     if (Wert.typeId() == QMetaType::Bool)
         return Wert.toBool();
     const QString t = Trim(Wert.toString());
-    return t == u"-1"_s || t == u"1"_s || t.compare(u"true"_s, Qt::CaseInsensitive) == 0;
+    return t == u"-1" || t == u"1" || t.compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
 QString MeldungMitWerten(const QString& Vorlage, const QStringList& Werte)
 {
-    QString Text = Vorlage;
-    qsizetype Ab = 0;
-    for (const QString& Wert : Werte) {
-        const QString Einsetzen = Wert == u"#"_s ? QString() : Wert;
-        const qsizetype p = Text.indexOf(u"@@"_s, Ab);
-        if (p < 0) {
-            Text += u' ' + Einsetzen;
-            Ab = Text.size();
-            continue;
-        }
-        Text.replace(p, 2, Einsetzen);
-        Ab = p + Einsetzen.size();
-    }
-    return Text;
+    const QString Leer = QStringLiteral("#");
+    return korv::MeldungMitWerten(Vorlage, Werte.value(0, Leer), Werte.value(1, Leer),
+                                  Werte.value(2, Leer), Werte.value(3, Leer));
 }
 
 QString TabelleVon(const QString& Feld)

@@ -63,10 +63,9 @@ inline std::function<QString()> SQLBenutzerHook;
 void SQLMeldungZeigen(const QString& Text);
 
 namespace sqlhilfe {
-// Small rules the SQL units share: the program-wide forms of these rules live in the core; these
-// follow them exactly (trimming strips characters up to U+0020 only).
+// Short names of the core's rules as the SQL units use them.
 bool WertIstWahr(const QVariant& Wert);     // "-1", "1", "true" (any case) or Boolean true
-bool WertLeer(const QVariant& Wert);        // unassigned, Null or empty text
+bool WertLeer(const QVariant& Wert);        // VariantLeer: unassigned, Null or empty text
 bool NameGleich(const QString& a, const QString& b); // trimmed, case-free
 QString Trim(const QString& Text);
 QString MeldungMitWerten(const QString& Vorlage, const QStringList& Werte);

@@ -2,6 +2,7 @@
 #include "database/WertAbfragen.h"
 
 #include "core/Log.h"
+#include "core/Meldungen.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "platform/data/Dataset.h"
@@ -200,8 +201,8 @@ int DatensaetzeZaehlenLike(const QString& Feld1, const QString& Wert1, const QSt
 {
     const QString Tabelle = sqlhilfe::TabelleVon(Feld1);
     if (Tabelle.isEmpty()) {
-        SQLMeldungZeigen(sqlhilfe::MeldungMitWerten(
-            u"Es wurde keine Tabelle zu Tabellenfeld @@ gefunden."_s, {u'"' + Feld1 + u'"'}));
+        SQLMeldungZeigen(MeldungMitWertenInAnfuehrungszeichen(
+            u"Es wurde keine Tabelle zu Tabellenfeld @@ gefunden."_s, Feld1));
         return 0;
     }
     QString SQL = u"SELECT COUNT(*) As Anzahl FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
