@@ -1,10 +1,13 @@
 // Renders whole reports to PDF and reads them back with pdftotext: rows, sums, page numbers,
 // stretching texts and the PDF properties.
+#include "platform/data/Dataset.h"
 #include "platform/report/DataSource.h"
+#include "platform/report/DatasetSource.h"
 #include "platform/report/ReportModel.h"
 #include "platform/report/ReportRenderer.h"
 #include "platform/report/tests/ReportTestTools.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -76,21 +79,11 @@ void buildOrderList(Report& r)
     pn->height = 6;
 }
 
-} // namespace
-
-TEST(ReportRender, OrderListOf120RowsWithSumAndPageNumbersInOrder)
+// Renders the order list over a source and checks the PDF's text: every row once and in order,
+// the long row whole, the sum after the last row, "Seite x von y" on every page, the properties.
+void checkOrderList(const DataSource& ds, long double expected)
 {
     korv::test::TempDir dir;
-    MemoryDataSource ds({"AUH_ID", "AUH_Name", "AUH_Betrag"});
-    long double expected = 0;
-    for (int i = 1; i <= 120; ++i) {
-        const double betrag = i * 1.25 + 0.1;
-        expected += betrag;
-        QString name = QStringLiteral("Kunde%1").arg(i, 3, 10, QChar('0'));
-        if (i == 57) // wraps to several lines: the band must grow, no word may be cut off
-            name += " mit einem sehr langen Namen, der in der Spalte umbrochen werden muss und trotzdem ganz erscheint Ende57";
-        ds.addRow({i, name, betrag});
-    }
     Report r;
     buildOrderList(r);
     r.setDataSource("FDQ_Auftrag", &ds);
@@ -108,7 +101,6 @@ TEST(ReportRender, OrderListOf120RowsWithSumAndPageNumbersInOrder)
     EXPECT_TRUE(all.contains("Auftragsliste Radhaus Süd"));
     EXPECT_EQ(all.count("Auftragsliste"), 1) << "the report title prints once";
 
-    // Every row once, in order.
     qsizetype pos = 0;
     for (int i = 1; i <= 120; ++i) {
         const QString key = QStringLiteral("Kunde%1").arg(i, 3, 10, QChar('0'));
@@ -135,6 +127,53 @@ TEST(ReportRender, OrderListOf120RowsWithSumAndPageNumbersInOrder)
     const QString info = runTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains("Aufträge"));
     EXPECT_TRUE(QRegularExpression("Page size:\\s+595").match(info).hasMatch()) << info.toStdString();
+}
+
+QString customerName(int i)
+{
+    QString name = QStringLiteral("Kunde%1").arg(i, 3, 10, QChar('0'));
+    if (i == 57) // wraps to several lines: the band must grow, no word may be cut off
+        name += " mit einem sehr langen Namen, der in der Spalte umbrochen werden muss und trotzdem ganz erscheint Ende57";
+    return name;
+}
+
+} // namespace
+
+TEST(ReportRender, OrderListOf120RowsWithSumAndPageNumbersInOrder)
+{
+    MemoryDataSource ds({"AUH_ID", "AUH_Name", "AUH_Betrag"});
+    long double expected = 0;
+    for (int i = 1; i <= 120; ++i) {
+        const double betrag = i * 1.25 + 0.1;
+        expected += betrag;
+        ds.addRow({i, customerName(i), betrag});
+    }
+    checkOrderList(ds, expected);
+}
+
+TEST(ReportRender, OrderListOverARealQuery)
+{
+    korv::test::TestDatabase db;
+    db.exec("CREATE TABLE AUFTRAGHEAD (AUH_ID INTEGER NOT NULL PRIMARY KEY, AUH_Name VARCHAR(200), AUH_Betrag DOUBLE PRECISION)");
+    long double expected = 0;
+    // Inserted in reverse, so the report's order is the query's ORDER BY, not the insert order.
+    for (int i = 120; i >= 1; --i) {
+        const double betrag = i * 1.25 + 0.1;
+        expected += betrag;
+        db.exec(QStringLiteral("INSERT INTO AUFTRAGHEAD VALUES (%1, '%2', %3)").arg(i).arg(customerName(i)).arg(betrag, 0, 'f', 2));
+    }
+    korv::data::Dataset q(&db.connection());
+    q.setFetchBlockSize(30); // fewer than the rows: the source must fetch the rest itself
+    q.setSql("SELECT \"AUH_ID\", \"AUH_NAME\", \"AUH_BETRAG\" FROM AUFTRAGHEAD ORDER BY \"AUH_ID\"");
+    q.open();
+    DatasetSource source(q);
+    EXPECT_EQ(source.rowCount(), 120);
+    bool found = false;
+    EXPECT_EQ(source.value(0, "auh_name", &found).toString(), "Kunde001");
+    EXPECT_TRUE(found);
+    source.value(0, "AUH_Gibtsnicht", &found);
+    EXPECT_FALSE(found);
+    checkOrderList(source, expected);
 }
 
 TEST(ReportRender, HiddenAndEmptyBandsAndPageObjects)
