@@ -21,6 +21,7 @@ namespace korv::ui {
 namespace {
 
 ScriptedDialogs* g_script = nullptr;
+bool g_realWhenHeadless = false;
 
 const DialogButton kAllButtons[] = {DialogButton::Ok, DialogButton::Yes, DialogButton::No,
                                     DialogButton::Cancel};
@@ -228,7 +229,8 @@ DialogAnswer DialogService::put(DialogQuestion q)
     }
     if (g_script)
         return g_script->respond(q);
-    if (headlessPlatform() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())
+        || (headlessPlatform() && !g_realWhenHeadless))
         return unattendedAnswer(q);
     switch (q.kind) {
     case DialogKind::Input:
@@ -238,6 +240,11 @@ DialogAnswer DialogService::put(DialogQuestion q)
     case DialogKind::SaveFile: return showFileDialog(q);
     default: return showMessageBox(q);
     }
+}
+
+void DialogService::setRealDialogsWhenHeadless(bool on)
+{
+    g_realWhenHeadless = on;
 }
 
 void DialogService::information(const QString& text, const QString& caption)

@@ -94,6 +94,10 @@ public:
 
     // The general entry every routine above goes through.
     static DialogAnswer put(DialogQuestion question);
+
+    // Shows real dialogs even on the offscreen platform; for tests that drive a dialog through
+    // its widgets. Scripts still take precedence.
+    static void setRealDialogsWhenHeadless(bool on);
 };
 
 // Scripted mode for tests: while an object lives, no window opens; every question is recorded

@@ -3,7 +3,15 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <stdexcept>
 
@@ -126,4 +134,91 @@ TEST(DialogService, GermanTranslationsLoad)
     // Qt's own texts now speak German.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
     EXPECT_FALSE(loadGermanTranslations(nullptr));
+}
+
+namespace {
+
+// Drives the next modal dialog through its widgets once it is shown.
+class EchterDialog : public ::testing::Test {
+protected:
+    void SetUp() override { DialogService::setRealDialogsWhenHeadless(true); }
+    void TearDown() override { DialogService::setRealDialogsWhenHeadless(false); }
+
+    void Bedienen(std::function<void(QWidget*)> was)
+    {
+        QTimer::singleShot(0, [this, was] { Warten(was, 0); });
+    }
+
+private:
+    void Warten(std::function<void(QWidget*)> was, int versuch)
+    {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d && versuch < 200) {
+            QTimer::singleShot(10, [this, was, versuch] { Warten(was, versuch + 1); });
+            return;
+        }
+        ASSERT_NE(d, nullptr);
+        was(d);
+    }
+};
+
+QStringList Knoepfe(QWidget* d)
+{
+    QStringList l;
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isVisible())
+            l << b->text();
+    l.sort();
+    return l;
+}
+
+QAbstractButton* Knopf(QWidget* d, const QString& text)
+{
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(EchterDialog, MessageBoxShowsGermanButtonsAndReturnsTheClick)
+{
+    QStringList gesehen;
+    QString titel, text;
+    Bedienen([&](QWidget* d) {
+        gesehen = Knoepfe(d);
+        titel = d->windowTitle();
+        text = static_cast<QMessageBox*>(d)->text();
+        Knopf(d, "Nein")->click();
+    });
+    EXPECT_EQ(DialogService::ask("Erste Zeile\r\nZweite Zeile",
+                                 DialogButton::Yes | DialogButton::No | DialogButton::Cancel),
+              DialogButton::No);
+    EXPECT_EQ(gesehen, QStringList({"Abbrechen", "Ja", "Nein"}));
+    EXPECT_EQ(titel, "Bestätigung");
+    EXPECT_EQ(text, "Erste Zeile\nZweite Zeile");
+
+    // Escape answers with the escape button.
+    Bedienen([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    EXPECT_EQ(DialogService::ask("?", DialogButton::Yes | DialogButton::Cancel), DialogButton::Cancel);
+}
+
+TEST_F(EchterDialog, PasswordEntryIsMasked)
+{
+    bool maskiert = false;
+    Bedienen([&](QWidget* d) {
+        auto* e = d->findChild<QLineEdit*>();
+        maskiert = e->echoMode() == QLineEdit::Password;
+        e->setText("Geheim_1");
+        Knopf(d, "OK")->click();
+    });
+    EXPECT_EQ(DialogService::password("Passwort", "Bitte eingeben:"), std::optional<QString>("Geheim_1"));
+    EXPECT_TRUE(maskiert);
+
+    Bedienen([&](QWidget* d) {
+        d->findChild<QLineEdit*>()->setText("egal");
+        Knopf(d, "Abbrechen")->click();
+    });
+    EXPECT_EQ(DialogService::input("Titel", "Name:", "Vorgabe"), std::nullopt);
 }
