@@ -484,3 +484,57 @@ TEST(Fenster, LockingFlashingAndTwoEdits)
         EXPECT_EQ(b->x() + b->width(), f.rechts);
     }
 }
+
+TEST(Fenster, MainGridHintsAndShowing)
+{
+    QWidget fenster;
+    auto* kopf = new QTableView(&fenster);
+    kopf->setObjectName("DBG_Kontakte");
+    auto* zeilen = new QTableView(&fenster);
+    zeilen->setObjectName("DBG_Partner");
+    auto* al = new ui::ActionList("AL_Partner", &fenster);
+    al->addAction("A_Partner_Suchen", "Suchen");
+    auto* edit = new QLineEdit(&fenster);
+    edit->setObjectName("E_PLZ");
+    auto* edit2 = new QLineEdit(&fenster);
+    edit2->setObjectName("e_plz_ort");
+    auto* combo = new QComboBox(&fenster);
+    combo->setObjectName("CB_Land");
+
+    EXPECT_EQ(HauptGrid(&fenster), zeilen);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    edit->setFocus();
+    HauptGridFokussieren(&fenster);
+    EXPECT_EQ(fenster.focusWidget(), zeilen);
+    kopf->setFocus(); // a grid already has the focus: it keeps it
+    HauptGridFokussieren(&fenster);
+    EXPECT_EQ(fenster.focusWidget(), kopf);
+
+    QWidget ohne;
+    EXPECT_EQ(HauptGrid(&ohne), nullptr);
+    {
+        ScriptedDialogs script; // a search list without its grid names the list
+        new ui::ActionList("AL_Lieferant", &ohne);
+        ohne.findChild<ui::ActionList*>()->addAction("A_Lieferant_Suchen", "Suchen");
+        EXPECT_EQ(HauptGrid(&ohne), nullptr);
+        ASSERT_EQ(script.asked().size(), 1);
+        EXPECT_EQ(script.asked()[0].text, "Kein DBG zu AL_Lieferant gefunden!");
+    }
+
+    HinweisSetzen(&fenster, edit, "Postleitzahl", true);
+    EXPECT_EQ(edit2->toolTip(), "Postleitzahl");
+    EXPECT_EQ(combo->toolTip(), "");
+    HinweisFuerNamenspraefix(&fenster, "cb_", "Land wählen");
+    EXPECT_EQ(combo->toolTip(), "Land wählen");
+    EXPECT_EQ(edit->toolTip(), "Postleitzahl");
+
+    QWidget daten;
+    FormZeigen(&daten, false, "Kontakte");
+    EXPECT_TRUE(daten.isVisible());
+    EXPECT_EQ(daten.windowTitle(), "Kontakte");
+    FormZeigen(&daten, true, "");
+    EXPECT_TRUE(daten.isMinimized());
+    EXPECT_EQ(daten.windowTitle(), "Kontakte");
+    FormZeigen(nullptr, false, "x");
+}
