@@ -222,16 +222,16 @@ QString DruckzeitpunktText(const QDateTime& moment)
 void ReportKopfFuellen(Report& report, const QString& filterFelder, const QString& filterWerte, const FirmenBlock& firma,
                        const QDateTime& moment)
 {
-    ReportTextSetzen(report, "Memo_FilterFelder", filterFelder, -1);
-    ReportTextSetzen(report, "Memo_FilterWerte", filterWerte, -1);
-    ReportTextSetzen(report, "Memo_Druckzeitpunkt", DruckzeitpunktText(moment), -1);
-    ReportTextSetzen(report, "Memo_Druckzeitpunkt1", DruckzeitpunktText(moment), -1);
-    ReportTextSetzen(report, "Memo_Lizenznehmer1", firma.name1, -1);
-    ReportTextSetzen(report, "Memo_Lizenznehmer2", firma.name2 + "  " + firma.name3, -1);
+    ReportTextSetzen(report, "Memo_FilterFelder", filterFelder, -1, {});
+    ReportTextSetzen(report, "Memo_FilterWerte", filterWerte, -1, {});
+    ReportTextSetzen(report, "Memo_Druckzeitpunkt", DruckzeitpunktText(moment), -1, {});
+    ReportTextSetzen(report, "Memo_Druckzeitpunkt1", DruckzeitpunktText(moment), -1, {});
+    ReportTextSetzen(report, "Memo_Lizenznehmer1", firma.name1, -1, {});
+    ReportTextSetzen(report, "Memo_Lizenznehmer2", firma.name2 + "  " + firma.name3, -1, {});
     ReportTextSetzen(report, "Memo_Lizenznehmer3",
-                     firma.adresse1 + "  " + firma.adresse2 + "    " + firma.plz + " " + firma.ort, -1);
+                     firma.adresse1 + "  " + firma.adresse2 + "    " + firma.plz + " " + firma.ort, -1, {});
     ReportTextSetzen(report, "Memo_Lizenznehmer_NameAnschrift",
-                     firma.name1 + " - " + firma.adresse1 + " - " + firma.plz + " " + firma.ort, -1);
+                     firma.name1 + " - " + firma.adresse1 + " - " + firma.plz + " " + firma.ort, -1, {});
 }
 
 void ReportMemoZeileAnfuegen(Report& report, const QString& memoName, const QString& zeile, bool leeren)
@@ -291,10 +291,10 @@ void MietReport_UStEintragen(Report& report, double ustProzentHundertstel, doubl
 {
     const double rate = std::max(0.0, ustProzentHundertstel);
     const QString satz = fixed2(rate / 100);
-    ReportTextSetzen(report, "M_UST_Satz", satz, -1);
-    ReportTextSetzen(report, "M_UST_Satz_Transport", satz, -1);
-    ReportTextSetzen(report, "M_UST_Satz_Aufpreis", aufpreis != 0 ? satz : QString(), -1);
-    ReportTextSetzen(report, "M_UST_Betrag", fixed2(brutto - brutto / (rate / 10000 + 1)), -1);
+    ReportTextSetzen(report, "M_UST_Satz", satz, -1, {});
+    ReportTextSetzen(report, "M_UST_Satz_Transport", satz, -1, {});
+    ReportTextSetzen(report, "M_UST_Satz_Aufpreis", aufpreis != 0 ? satz : QString(), -1, {});
+    ReportTextSetzen(report, "M_UST_Betrag", fixed2(brutto - brutto / (rate / 10000 + 1)), -1, {});
 }
 
 } // namespace korv::report

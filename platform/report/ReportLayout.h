@@ -55,7 +55,7 @@ using BildLader = std::function<std::optional<QByteArray>(int)>;
 // A memo receives text; a rich-text object is emptied for a negative id, else takes the stored
 // text when there is one and otherwise keeps its content. Other objects are left alone.
 void ReportTextSetzen(Report& report, const QString& objectName, const QString& text, int txtId,
-                      const TextLader& laden = {});
+                      const TextLader& laden);
 // Loads a stored picture into a picture object; otherwise the designed picture stays.
 void ReportBildLaden(Report& report, const QString& objectName, int bldId, const BildLader& laden);
 
@@ -67,7 +67,7 @@ struct FirmenBlock {
 };
 // Filter memos, print time and the company block.
 void ReportKopfFuellen(Report& report, const QString& filterFelder, const QString& filterWerte,
-                       const FirmenBlock& firma, const QDateTime& moment = QDateTime::currentDateTime());
+                       const FirmenBlock& firma, const QDateTime& moment);
 
 void ReportMemoZeileAnfuegen(Report& report, const QString& memoName, const QString& zeile, bool leeren);
 void ReportMemoSichtbar(Report& report, const QString& memoName, bool sichtbar);
