@@ -4,6 +4,7 @@
 #include <iberror.h>
 #include <QFileInfo>
 #include <dlfcn.h>
+#include <atomic>
 #include <mutex>
 
 namespace korv::data {
@@ -18,6 +19,8 @@ FbClient*& slot()
     static FbClient* client = nullptr;
     return client;
 }
+// Set once after loading; read without the lock on every call into the library.
+std::atomic<FbClient*> loaded{nullptr};
 std::mutex& slotMutex()
 {
     static std::mutex m;
@@ -72,10 +75,14 @@ QString explanation(Firebird::IStatus* status, const QString& sqlState, const QS
 
 FbClient& FbClient::instance(const QString& programFolder)
 {
+    if (FbClient* c = loaded.load(std::memory_order_acquire))
+        return *c;
     std::lock_guard lock(slotMutex());
     auto& client = slot();
-    if (!client)
+    if (!client) {
         client = new FbClient(programFolder);
+        loaded.store(client, std::memory_order_release);
+    }
     return *client;
 }
 

@@ -18,23 +18,26 @@ Field::Field(Dataset* dataset, const QString& name, FieldType type, FieldKind ki
 {
 }
 
-QVariant Field::value() const
+const QVariant& Field::ref() const
 {
+    static const QVariant none;
     const auto* row = dataset_->currentValues();
     if (!row || index_ < 0 || index_ >= static_cast<int>(row->size()))
-        return {};
+        return none;
     return (*row)[static_cast<size_t>(index_)];
 }
 
 bool Field::isNull() const
 {
-    const QVariant v = value();
+    const QVariant& v = ref();
     return !v.isValid() || v.isNull();
 }
 
 QString Field::asString() const
 {
-    const QVariant v = value();
+    const QVariant& v = ref();
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
     if (v.typeId() == QMetaType::QByteArray)
         return QString::fromUtf8(v.toByteArray());
     if (v.typeId() == QMetaType::Bool)
@@ -44,7 +47,9 @@ QString Field::asString() const
 
 int Field::asInteger() const
 {
-    const QVariant v = value();
+    const QVariant& v = ref();
+    if (v.typeId() == QMetaType::Int)
+        return *static_cast<const int*>(v.constData());
     if (v.typeId() == QMetaType::Double)
         return static_cast<int>(qRound64(v.toDouble()));
     return v.toInt();
@@ -52,7 +57,11 @@ int Field::asInteger() const
 
 qint64 Field::asLargeInt() const
 {
-    const QVariant v = value();
+    const QVariant& v = ref();
+    if (v.typeId() == QMetaType::LongLong)
+        return *static_cast<const qint64*>(v.constData());
+    if (v.typeId() == QMetaType::Int)
+        return *static_cast<const int*>(v.constData());
     if (v.typeId() == QMetaType::Double)
         return qRound64(v.toDouble());
     return v.toLongLong();
@@ -60,7 +69,9 @@ qint64 Field::asLargeInt() const
 
 double Field::asFloat() const
 {
-    const QVariant v = value();
+    const QVariant& v = ref();
+    if (v.typeId() == QMetaType::Double)
+        return *static_cast<const double*>(v.constData());
     if (v.typeId() == QMetaType::QString)
         return QLocale::c().toDouble(v.toString().trimmed().replace(',', '.'));
     return v.toDouble();
@@ -68,7 +79,9 @@ double Field::asFloat() const
 
 bool Field::asBoolean() const
 {
-    const QVariant v = value();
+    const QVariant& v = ref();
+    if (v.typeId() == QMetaType::Bool)
+        return *static_cast<const bool*>(v.constData());
     if (v.typeId() == QMetaType::QString) {
         const QString s = v.toString().trimmed().toLower();
         return s == "true" || s == "1" || s == "-1";
@@ -78,7 +91,7 @@ bool Field::asBoolean() const
 
 QByteArray Field::asBytes() const
 {
-    const QVariant v = value();
+    const QVariant& v = ref();
     if (v.typeId() == QMetaType::QString)
         return v.toString().toUtf8();
     return v.toByteArray();

@@ -46,7 +46,7 @@ public:
     void setReadOnly(bool r) { readOnly_ = r; }
 
     // The value of the current row (of the edit buffer while editing).
-    QVariant value() const;
+    QVariant value() const { return ref(); }
     bool isNull() const;
     QString asString() const;
     int asInteger() const;
@@ -76,6 +76,7 @@ public:
 
 private:
     friend class Dataset;
+    const QVariant& ref() const;
     Dataset* dataset_;
     QString name_;
     QString origin_;

@@ -13,6 +13,7 @@ constexpr unsigned kDialect = 3;
 
 Statement::Statement(Connection& connection, const QString& sql)
     : connection_(connection)
+    , status_(std::make_unique<Status>())
     , sql_(sql)
 {
     attachment_ = connection.attachment();
@@ -72,6 +73,16 @@ void Statement::bindAll(const BlobContext& ctx)
 
 int Statement::execute()
 {
+    return executeStatement(true);
+}
+
+void Statement::run()
+{
+    executeStatement(false);
+}
+
+int Statement::executeStatement(bool countRows)
+{
     if (isSelect()) {
         openCursor();
         int n = 0;
@@ -83,12 +94,12 @@ int Statement::execute()
         connection_.endIdleReadTransaction();
     try {
         Transaction::Scope scope(connection_);
-        Status st;
+        Status& st = *status_;
         bindAll({attachment_, scope.handle()});
         const bool hasOutput = out_.count() > 0;
         stmt_->execute(&st, scope.handle(), in_.metadata(), in_.count() ? in_.buffer() : nullptr,
                        hasOutput ? out_.metadata() : nullptr, hasOutput ? out_.buffer() : nullptr);
-        const auto affected = static_cast<int>(stmt_->getAffectedRecords(&st));
+        const auto affected = countRows ? static_cast<int>(stmt_->getAffectedRecords(&st)) : 0;
         cursorTx_ = scope.handle();
         scope.commit();
         cursorTx_ = nullptr;
@@ -120,8 +131,7 @@ bool Statement::fetch()
     if (!cursor_)
         return false;
     try {
-        Status st;
-        if (cursor_->fetchNext(&st, out_.buffer()) == Firebird::IStatus::RESULT_OK)
+        if (cursor_->fetchNext(status_.get(), out_.buffer()) == Firebird::IStatus::RESULT_OK)
             return true;
     } catch (const Firebird::FbException& e) {
         closeCursor();

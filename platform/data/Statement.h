@@ -2,6 +2,7 @@
 // (inside one Transaction for bulk writes), or open a cursor and fetch its rows.
 #pragma once
 
+#include "platform/data/FbClient.h"
 #include "platform/data/FbRef.h"
 #include "platform/data/Message.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <firebird/Interface.h>
+#include <memory>
 
 namespace korv::data {
 
@@ -44,6 +46,9 @@ public:
     // one of its own that is committed at once. The number of rows changed. Values a statement
     // returns (RETURNING, procedures) are read with value() afterwards.
     int execute();
+    // The same without asking for the number of rows: over the network that question costs a
+    // round trip of its own, so bulk writes use this.
+    void run();
 
     // Cursor over the rows of a select, in the connection's explicit transaction, else in its
     // shared read transaction.
@@ -61,7 +66,10 @@ public:
 
 private:
     void bindAll(const BlobContext& ctx);
+    int executeStatement(bool countRows);
     Connection& connection_;
+    // Kept for the statement's life: a status per fetch would cost more than the fetch.
+    std::unique_ptr<Status> status_;
     QString sql_;
     Firebird::IAttachment* attachment_ = nullptr;
     FbRef<Firebird::IStatement> stmt_;
