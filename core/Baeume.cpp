@@ -1,7 +1,7 @@
 // Tree views: node lookup, search filter, parent captions, bold selected nodes.
 #include "core/Baeume.h"
 
-#include "core/NamenGleich.h"
+#include "core/TextVergleich.h"
 
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -49,12 +49,12 @@ bool TreeKnotenFinden(const QTreeWidget* Baum, const QString& Text, const QStrin
                       QTreeWidgetItem*& Knoten)
 {
     Knoten = nullptr;
-    QString gesucht = namen::getrimmt(Text).toLower();
-    const QString unter = namen::getrimmt(UnterText).toLower();
+    QString gesucht = TextTrimmen(Text).toLower();
+    const QString unter = TextTrimmen(UnterText).toLower();
     if (!unter.isEmpty())
         gesucht += QLatin1String(" (") + unter + QLatin1Char(')');
     for (QTreeWidgetItem* k : AlleKnoten(Baum))
-        if (namen::gleich(k->text(0), gesucht)) {
+        if (TextGleich(k->text(0), gesucht)) {
             Knoten = k;
             return true;
         }
@@ -75,7 +75,7 @@ void KnotenPfadTexte(const QTreeWidget* Baum, const QString& Beschriftung, QStri
         return;
     Liste->clear();
     for (QTreeWidgetItem* k : AlleKnoten(Baum))
-        if (namen::gleich(k->text(0), Beschriftung)) {
+        if (TextGleich(k->text(0), Beschriftung)) {
             ElternKnotenTexte(k, *Liste);
             return;
         }
@@ -88,7 +88,7 @@ bool TreeSuchen(QTreeWidget* Baum, const QString& Suchtext, bool GanzeBeschriftu
     const qsizetype bis = s.indexOf(QLatin1String("VergleichenBis"));
     if (bis >= 0)
         s.truncate(bis);
-    s = namen::getrimmt(s).toLower();
+    s = TextTrimmen(s).toLower();
     if (!Baum || s.isEmpty() || Baum->topLevelItemCount() == 0)
         return false;
 
@@ -98,7 +98,7 @@ bool TreeSuchen(QTreeWidget* Baum, const QString& Suchtext, bool GanzeBeschriftu
     QList<QTreeWidgetItem*> treffer;
     for (QTreeWidgetItem* k : AlleKnoten(Baum)) {
         k->setSelected(false);
-        const QString b = namen::getrimmt(k->text(0)).toLower();
+        const QString b = TextTrimmen(k->text(0)).toLower();
         const bool passt = b == s || (!Praefix.isEmpty() && b.startsWith(s))
                            || (!GanzeBeschriftung && Praefix.isEmpty() && b.contains(s));
         if (!Zeigen) {

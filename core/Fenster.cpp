@@ -3,7 +3,8 @@
 
 #include "core/FirmenDaten.h"
 #include "core/Log.h"
-#include "core/NamenGleich.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
 #include "core/ShellZuordnung.h"
 #include "platform/ui/DialogService.h"
 
@@ -211,9 +212,10 @@ void FormSperren(QWidget* Fenster)
 bool AenderungenVerwerfenFragen(const QString& Fenstername, void* ControlRecs, QWidget* Fenster,
                                 TActionQuelle& AQ, ui::ActionList* AL)
 {
-    QString text = QStringLiteral("Sie haben Werte in den Bearbeitungsfeldern des Fensters  @@  "
-                                  "geändert. Möchten Sie die Änderungen wirklich verwerfen?");
-    text.replace(text.indexOf(QLatin1String("@@")), 2, Fenstername);
+    const QString text = MeldungMitWerten(
+        QStringLiteral("Sie haben Werte in den Bearbeitungsfeldern des Fensters  @@  geändert. "
+                       "Möchten Sie die Änderungen wirklich verwerfen?"),
+        Fenstername);
     if (ui::DialogService::ask(text, ui::DialogButton::Yes | ui::DialogButton::No,
                                ui::DialogKind::Warning)
         != ui::DialogButton::Yes)
@@ -228,7 +230,7 @@ void TrefferAnzeigen(QWidget* Fenster, int Anzahl, bool Mindestens)
     if (!Fenster)
         return;
     for (QObject* o : Fenster->findChildren<QObject*>())
-        if (namen::gleich(o->objectName(), QStringLiteral("L_Treffer"))) {
+        if (TextGleich(o->objectName(), QStringLiteral("L_Treffer"))) {
             if (auto* l = qobject_cast<QLabel*>(o))
                 l->setText((Mindestens ? QStringLiteral(">=") : QString()) + QLatin1Char(' ')
                            + QString::number(Anzahl) + QStringLiteral("  Treffer"));

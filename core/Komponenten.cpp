@@ -2,7 +2,7 @@
 #include "core/Komponenten.h"
 
 #include "core/Listen.h"
-#include "core/NamenGleich.h"
+#include "core/TextVergleich.h"
 #include "core/ShellZuordnung.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/CheckListBox.h"
@@ -98,7 +98,7 @@ QFont FettUndGroesser(QFont f, bool fett, double faktor)
 QObject* KomponenteNachName(const QString& Name, const QObject* Besitzer)
 {
     for (QObject* o : Komponenten(Besitzer))
-        if (namen::gleich(o->objectName(), Name))
+        if (TextGleich(o->objectName(), Name))
             return o;
     return nullptr;
 }
@@ -106,7 +106,7 @@ QObject* KomponenteNachName(const QString& Name, const QObject* Besitzer)
 QWidget* WinControlNachName(const QString& Name, const QObject* Fenster)
 {
     for (QObject* o : Komponenten(Fenster))
-        if (o->isWidgetType() && namen::gleich(o->objectName(), Name))
+        if (o->isWidgetType() && TextGleich(o->objectName(), Name))
             return static_cast<QWidget*>(o);
     return nullptr;
 }
@@ -150,7 +150,7 @@ bool KindControlMitNameVorhanden(const QString& Name, const QWidget* Eltern)
     if (!Eltern)
         return false;
     for (QWidget* w : Eltern->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (namen::gleich(w->objectName(), Name))
+        if (TextGleich(w->objectName(), Name))
             return true;
     return false;
 }
@@ -209,7 +209,7 @@ QWidget* ErstesEingabeControl(const QWidget* Eltern, const QStringList& Klassenn
     auto passt = [&](const QWidget* w) {
         const QString k = QString::fromLatin1(w->metaObject()->className());
         for (const QString& n : Klassennamen)
-            if (!namen::getrimmt(n).isEmpty() && namen::gleich(k, n))
+            if (!TextTrimmen(n).isEmpty() && TextGleich(k, n))
                 return true;
         return false;
     };
@@ -312,15 +312,15 @@ bool MarkierterTextVorhanden(const QWidget* Fenster)
     const QWidget* a = AktivesControl(Fenster);
     if (auto* e = qobject_cast<const QLineEdit*>(a))
         return e->isEnabled() && !e->isReadOnly()
-               && !namen::getrimmt(e->selectedText()).isEmpty();
+               && !TextTrimmen(e->selectedText()).isEmpty();
     if (auto* m = qobject_cast<const QPlainTextEdit*>(a))
         return m->isEnabled() && !m->isReadOnly()
-               && !namen::getrimmt(m->textCursor().selectedText()).isEmpty();
+               && !TextTrimmen(m->textCursor().selectedText()).isEmpty();
     if (auto* m = qobject_cast<const QTextEdit*>(a))
         return m->isEnabled() && !m->isReadOnly()
-               && !namen::getrimmt(m->textCursor().selectedText()).isEmpty();
+               && !TextTrimmen(m->textCursor().selectedText()).isEmpty();
     if (auto* c = qobject_cast<const QComboBox*>(a); c && c->isEditable() && c->lineEdit())
-        return !namen::getrimmt(c->lineEdit()->selectedText()).isEmpty();
+        return !TextTrimmen(c->lineEdit()->selectedText()).isEmpty();
     return false;
 }
 
@@ -412,7 +412,7 @@ void HinweisFuerNamenspraefix(QWidget* Fenster, const QString& Praefix, const QS
     if (!Fenster)
         return;
     for (QWidget* w : Fenster->findChildren<QWidget*>())
-        if (namen::gleich(w->objectName().left(Praefix.size()), Praefix))
+        if (TextGleich(w->objectName().left(Praefix.size()), Praefix))
             w->setToolTip(Hinweis);
 }
 

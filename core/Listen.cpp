@@ -1,7 +1,8 @@
 // Combo boxes, list boxes, check list boxes, digit-only edits and string lists.
 #include "core/Listen.h"
 
-#include "core/NamenGleich.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DialogService.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 QString KleinGetrimmt(const QString& s)
 {
-    return namen::getrimmt(s).toLower();
+    return TextTrimmen(s).toLower();
 }
 
 QString NurZiffern(const QString& s)
@@ -44,7 +45,7 @@ QString ComboBoxText(const QComboBox* Box, int MaxLaenge)
         return {};
     QString t;
     if (Box->isEditable())
-        t = namen::getrimmt(Box->currentText());
+        t = TextTrimmen(Box->currentText());
     else if (Box->currentIndex() >= 0)
         t = Box->itemText(Box->currentIndex());
     if (MaxLaenge != 0)
@@ -136,7 +137,7 @@ void LeereEintraegeEntfernen(QListWidget* Box)
     if (!Box)
         return;
     for (int i = Box->count() - 1; i >= 0; --i)
-        if (namen::getrimmt(Box->item(i)->text()).isEmpty())
+        if (TextTrimmen(Box->item(i)->text()).isEmpty())
             delete Box->takeItem(i);
 }
 
@@ -156,7 +157,7 @@ void ListeVorTrennerKuerzen(QStringList& Liste, const QString& Trenner)
 {
     for (QString& e : Liste) {
         const qsizetype p = Trenner.isEmpty() ? -1 : e.indexOf(Trenner);
-        e = p < 0 ? namen::getrimmt(e) : e.left(p);
+        e = p < 0 ? TextTrimmen(e) : e.left(p);
     }
 }
 
@@ -326,13 +327,10 @@ void EintraegeAusListeEntfernen(QStringList& Liste, const QStringList& Entfernen
         }
     }
     if (!gefunden && MitMeldung) {
-        // Filled by position; the numbered texts hold no placeholder of their own.
-        QString text = QStringLiteral("Keiner der Einträge @@ war enthalten in @@.");
-        const qsizetype p1 = text.indexOf(QLatin1String("@@"));
-        const QString w1 = StringsAlsNummerierterText(Entfernen, false, {});
-        text.replace(p1, 2, w1);
-        const qsizetype p2 = text.indexOf(QLatin1String("@@"), p1 + w1.size());
-        text.replace(p2, 2, StringsAlsNummerierterText(Liste, false, {}));
+        const QString text = MeldungMitWerten(
+            QStringLiteral("Keiner der Einträge @@ war enthalten in @@."),
+            StringsAlsNummerierterText(Entfernen, false, {}),
+            StringsAlsNummerierterText(Liste, false, {}));
         ui::DialogService::information(text);
     }
 }
@@ -341,7 +339,7 @@ int AnzahlGleicherEintraege(const QStringList& Liste, const QString& Text)
 {
     int n = 0;
     for (const QString& e : Liste)
-        n += namen::gleich(e, Text) ? 1 : 0;
+        n += TextGleich(e, Text) ? 1 : 0;
     return n;
 }
 

@@ -2,7 +2,8 @@
 #include "core/ShellZuordnung.h"
 
 #include "core/Datenfelder.h"
-#include "core/NamenGleich.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 
@@ -19,24 +20,10 @@ const QString kProgrammfehler = QStringLiteral(
     "Programmfehler. Diese Meldung sollten Sie nie sehen. Bitte informieren Sie den "
     "Entwickler.\r\nInterne Meldung: @@");
 
-// Each "@@" in turn receives the next value.
-QString Fuellen(QString Vorlage, const QStringList& Werte)
-{
-    qsizetype ab = 0;
-    for (const QString& w : Werte) {
-        const qsizetype p = Vorlage.indexOf(QLatin1String("@@"), ab);
-        if (p < 0)
-            break;
-        Vorlage.replace(p, 2, w);
-        ab = p + w.size();
-    }
-    return Vorlage;
-}
-
 bool TabelleDefiniert(const QString& Tabelle)
 {
     for (int i = 1; i <= FeldRecAnzahl && i < FeldRecsSlots; ++i)
-        if (namen::gleich(FeldRecs[i].Tabelle, Tabelle))
+        if (TextGleich(FeldRecs[i].Tabelle, Tabelle))
             return true;
     return false;
 }
@@ -92,10 +79,10 @@ QString TabelleZuDBG(const QObject* Grid)
     if (!TabelleDefiniert(tabelle)) {
         const QString intern =
             QStringLiteral("Tabellendefinition falsch") + QStringLiteral("\r\n")
-            + Fuellen(QStringLiteral("Zu dem Suchtext  @@  wurde die Tabelle  @@  ermittelt. "
-                                     "Diese ist aber nicht definiert."),
-                      {name, tabelle});
-        ui::DialogService::error(Fuellen(kProgrammfehler, {intern}));
+            + MeldungMitWerten(QStringLiteral("Zu dem Suchtext  @@  wurde die Tabelle  @@  "
+                                              "ermittelt. Diese ist aber nicht definiert."),
+                               name, tabelle);
+        ui::DialogService::error(MeldungMitWerten(kProgrammfehler, intern));
     }
     return tabelle;
 }
@@ -147,7 +134,7 @@ ui::ActionList* ALzuTabelle(const QObject* Fenster, const QString& Tabelle)
     for (ui::ActionList* al : ActionListsDesFensters(Fenster)) {
         const QString name = al->objectName();
         const qsizetype p = name.lastIndexOf(QLatin1Char('_'));
-        if (p >= 0 && namen::gleich(name.mid(p), gesucht))
+        if (p >= 0 && TextGleich(name.mid(p), gesucht))
             return al;
     }
     return nullptr;
@@ -205,7 +192,7 @@ bool VorgangNochOffen(QWidget* Fenster, bool MitMeldung)
     QAction* offen = nullptr;
     for (ui::ActionList* al : ActionListsDesFensters(Fenster)) {
         for (QAction* a : al->actions())
-            if (namen::gleich(a->text(), QStringLiteral("Speichern")))
+            if (TextGleich(a->text(), QStringLiteral("Speichern")))
                 offen = a;
         if (offen)
             break;

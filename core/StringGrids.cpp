@@ -1,7 +1,7 @@
 // String grid routines over korv::ui::StringGrid.
 #include "core/StringGrids.h"
 
-#include "core/NamenGleich.h"
+#include "core/TextVergleich.h"
 #include "core/ShellDienste.h"
 #include "platform/ui/StringGrid.h"
 
@@ -42,7 +42,7 @@ int StringGridZeileFinden(ui::StringGrid* Grid, const QString& Text, int Spalte)
     if (!Grid || Grid->rowCount() == 0 || Spalte < 0 || Spalte >= Grid->columnCount())
         return -1;
     for (int r = 0; r < Grid->rowCount(); ++r)
-        if (namen::gleich(Grid->cell(r, Spalte), Text)) {
+        if (TextGleich(Grid->cell(r, Spalte), Text)) {
             Grid->setCurrentCell(r, Grid->currentColumn() < 0 ? Spalte : Grid->currentColumn());
             return r;
         }
@@ -99,7 +99,7 @@ int StringGridNeueZeile(ui::StringGrid* Grid)
     if (!Grid)
         return -1;
     const int letzte = Grid->rowCount() - 1;
-    if (letzte >= 0 && !namen::getrimmt(Grid->rowTexts(letzte).join(QString())).isEmpty()) {
+    if (letzte >= 0 && !TextTrimmen(Grid->rowTexts(letzte).join(QString())).isEmpty()) {
         Grid->setRowCount(Grid->rowCount() + 1);
         Grid->clearRow(Grid->rowCount() - 1);
     }

@@ -130,7 +130,8 @@ TEST(Listen, RemovingItemsTellsWhatWasMissing)
     EintraegeAusListeEntfernen(l, {}, false);
     ASSERT_EQ(script.asked().size(), 2);
     EXPECT_EQ(script.asked()[0].text,
-              "Keiner der Einträge [  0] Grün\r\n war enthalten in [  0] Blau\r\n[  1] rot\r\n.");
+              "Keiner der Einträge [  0] Grün\r\n war enthalten in [  0] Blau\r\n[  1] rot\r\n."
+                  + QString(4, ' '));
     EXPECT_EQ(script.asked()[1].text, "Es sind keine zu entfernenden Einträge vorhanden.");
     EXPECT_EQ(l.size(), 2);
 

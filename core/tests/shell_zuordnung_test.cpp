@@ -119,7 +119,8 @@ TEST_F(ShellZuordnung, TableOfGridAndUnknownTableMessage)
               "Programmfehler. Diese Meldung sollten Sie nie sehen. Bitte informieren Sie den "
               "Entwickler.\r\nInterne Meldung: Tabellendefinition falsch\r\nZu dem Suchtext  "
               "DBG_Fantasie  wurde die Tabelle  FANTASIE  ermittelt. Diese ist aber nicht "
-              "definiert.");
+              "definiert."
+                  + QString(10, ' ')); // the template routine's blanks for values not given
 }
 
 TEST_F(ShellZuordnung, StateReadFromCaptions)
