@@ -1,8 +1,9 @@
 #include "platform/data/FbClient.h"
 
+#include "platform/data/ClientLibrary.h"
+
 #include <QCoreApplication>
 #include <iberror.h>
-#include <QFileInfo>
 #include <dlfcn.h>
 #include <atomic>
 #include <mutex>
@@ -10,7 +11,6 @@
 namespace korv::data {
 
 namespace {
-constexpr const char* kLibraryName = "libfbclient.so.2";
 
 // Never destroyed: the client library shuts itself (and the embedded engine) down at exit,
 // before static destructors of ours would run; calling it afterwards would crash.
@@ -97,31 +97,9 @@ FbClient::FbClient(const QString& programFolder)
     QString folder = programFolder;
     if (folder.isEmpty() && QCoreApplication::instance())
         folder = QCoreApplication::applicationDirPath();
-    QStringList tried;
-    QString errors;
-    if (!folder.isEmpty()) {
-        const QString local = folder + "/" + kLibraryName;
-        if (QFileInfo::exists(local)) {
-            tried << local;
-            handle_ = dlopen(local.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-            if (handle_)
-                path_ = local;
-            else
-                errors += QString::fromLocal8Bit(dlerror()) + "\n";
-        }
-    }
-    if (!handle_) {
-        tried << kLibraryName;
-        handle_ = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-        if (handle_)
-            path_ = kLibraryName;
-        else
-            errors += QString::fromLocal8Bit(dlerror());
-    }
-    if (!handle_)
-        throw DbError(QStringLiteral("Die Firebird-Client-Bibliothek %1 wurde nicht gefunden (gesucht: %2).")
-                          .arg(kLibraryName, tried.join(", ")),
-                      errors.trimmed());
+    const ClientLibrary lib = openClientLibrary(folder);
+    handle_ = lib.handle;
+    path_ = lib.path;
     using MasterFn = Firebird::IMaster* (*)();
     auto getMaster = reinterpret_cast<MasterFn>(dlsym(handle_, "fb_get_master_interface"));
     sqlStateFn_ = reinterpret_cast<SqlStateFn>(dlsym(handle_, "fb_sqlstate"));

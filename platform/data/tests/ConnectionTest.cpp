@@ -163,3 +163,36 @@ TEST(ConnectionTest, EmbeddedEngineHoldsTheFileForThisProcess)
 
 } // namespace
 } // namespace korv::data::testing
+
+namespace korv::data::testing {
+namespace {
+
+class LostConnectionTest : public ModeTest {};
+
+TEST_P(LostConnectionTest, BrokenLinkIsReportedAsLost)
+{
+    // A second connection ends the first one's attachment, as an administrator or a server
+    // restart would.
+    Connection victim;
+    victim.setParams(db->params());
+    victim.open();
+    const QVariant id = victim.selectValue(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    QSignalSpy lost(&victim, &Connection::lost);
+    QSignalSpy errors(&victim, &Connection::error);
+    db->exec(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(id.toLongLong()));
+    try {
+        victim.selectValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+        FAIL() << "Verbindung lebt noch";
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.firebirdMessage().isEmpty());
+    }
+    EXPECT_GE(errors.count(), 1);
+    EXPECT_GE(lost.count(), 1);
+    victim.close(); // must not throw or crash on the broken link
+    EXPECT_FALSE(victim.isConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LostConnectionTest, ::testing::ValuesIn(allModes()), modeParamName);
+
+} // namespace
+} // namespace korv::data::testing
