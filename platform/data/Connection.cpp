@@ -104,6 +104,13 @@ void Connection::close()
     if (!isConnected())
         return;
     emit aboutToDisconnect();
+    // Work of a step that was not committed is undone, never kept half.
+    if (active_) {
+        try {
+            active_->rollback();
+        } catch (const DbError&) {
+        }
+    }
     Status st;
     if (read_) {
         try {

@@ -164,7 +164,11 @@ void Dataset::buildFields()
     };
     for (int i = 0; i < stmt_->columnCount(); ++i) {
         const MessageColumn& c = stmt_->column(i);
-        const QString name = c.alias.isEmpty() ? c.name : c.alias;
+        QString name = c.alias.isEmpty() ? c.name : c.alias;
+        // A join may bring the same name twice; the later ones are told apart by a number.
+        const QString base = name;
+        for (int n = 1; std::any_of(fields_.begin(), fields_.end(), [&](const auto& f) { return key(f->name_) == key(name); }); ++n)
+            name = base + "_" + QString::number(n);
         auto f = takeOld(name);
         if (!f || f->kind_ != FieldKind::Data)
             f = std::make_unique<Field>(this, name, fieldTypeOf(c), FieldKind::Data);
@@ -227,7 +231,7 @@ QVariant Dataset::value(int row, int fieldIndex) const
 {
     if (row < 0 || row >= static_cast<int>(view_.size()) || fieldIndex < 0 || fieldIndex >= fieldCount())
         return {};
-    if (row == cur_ && (state_ == State::Edit || state_ == State::Insert))
+    if (row == cur_ && state_ == State::Edit)
         return buffer_[static_cast<size_t>(fieldIndex)];
     return rows_[static_cast<size_t>(view_[static_cast<size_t>(row)])][static_cast<size_t>(fieldIndex)];
 }

@@ -4,10 +4,12 @@
 // Windows find their datasets by objectName.
 #pragma once
 
+#include "platform/data/Connection.h"
 #include "platform/data/Field.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,7 +19,6 @@
 
 namespace korv::data {
 
-class Connection;
 class Statement;
 
 // A named sort order: `fields` in order; those also named in `descFields` sort descending (a
@@ -37,7 +38,7 @@ public:
     ~Dataset() override;
 
     void setConnection(Connection* connection);
-    Connection* connection() const { return connection_; }
+    Connection* connection() const { return connection_.data(); }
     void setSql(const QString& sql) { sql_ = sql; }
     QString sql() const { return sql_; }
 
@@ -145,7 +146,7 @@ private:
     QString quoted(const QString& identifier) const;
     void readRowInto(Row& row, const QString& sql, const std::vector<QVariant>& params, bool& found);
 
-    Connection* connection_ = nullptr;
+    QPointer<Connection> connection_;
     QString sql_;
     std::unique_ptr<Statement> stmt_;
     std::vector<std::unique_ptr<Field>> fields_;

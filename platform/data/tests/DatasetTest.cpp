@@ -345,6 +345,35 @@ TEST_P(DatasetTest, TransactionRollsBackWholeStepOnFailure)
     EXPECT_EQ(allRows().at(0), "1/1 Anna Ganz");
 }
 
+TEST_P(DatasetTest, SameColumnNameTwiceIsNumbered)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT a.NAME, b.NAME, b.ORT FROM KUNDE a JOIN KUNDE b ON b.NR = a.NR AND b.FILIALE = 2"));
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 3);
+    EXPECT_EQ(q.field(1)->fieldName(), "NAME_1");
+    EXPECT_EQ(q.fieldByName("name_1")->asString(), "Anna");
+    EXPECT_EQ(q.fieldByName("ORT")->asString(), "Zittau");
+}
+
+TEST_P(DatasetTest, DatasetOutlivingItsConnectionFailsCleanly)
+{
+    auto conn = std::make_unique<Connection>();
+    conn->setParams(db->params()); // a second attachment beside the fixture's
+    conn->open();
+    Dataset q(conn.get());
+    q.setSql(QStringLiteral("SELECT * FROM KUNDE"));
+    q.open();
+    {
+        Transaction tx(*conn);
+        conn->execute(QStringLiteral("DELETE FROM KUNDE"));
+        conn.reset(); // closing with an open step undoes it
+    }
+    EXPECT_FALSE(q.isOpen());
+    EXPECT_THROW(q.open(), DbError);
+    EXPECT_EQ(allRows().size(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, DatasetTest, ::testing::ValuesIn(allModes()), modeParamName);
 
 } // namespace
