@@ -450,3 +450,17 @@ TEST(Listen, StringGridColumnWidths)
     StringGridSpaltenbreitenAnpassen(g, false, -1, 0, 1000, 60, 10);
     EXPECT_EQ(form.width(), 60);
 }
+
+TEST(Listen, TreeDrawingInstalledOnce)
+{
+    std::unique_ptr<QTreeWidget> baum(BaumBauen());
+    TreeKnotenZeichnen(baum.get());
+    QAbstractItemDelegate* d = baum->itemDelegate();
+    TreeKnotenZeichnen(baum.get());
+    EXPECT_EQ(baum->itemDelegate(), d);
+    TreeKnotenZeichnen(nullptr);
+    baum->expandAll();
+    baum->topLevelItem(0)->setSelected(true);
+    baum->resize(200, 200);
+    EXPECT_FALSE(baum->grab().isNull()); // draws selected and unselected nodes
+}
