@@ -1,46 +1,17 @@
 #include "core/Benutzer.h"
 
+#include "core/TextReparatur.h"
+#include "core/TextVergleich.h"
 #include "platform/os/SystemInfo.h"
 
 #include <QGuiApplication>
 
 namespace korv {
 
-namespace {
-
-bool erlaubt(QChar c)
-{
-    const char16_t u = c.unicode();
-    if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
-        return true;
-    switch (u) {
-    case u'-': case u'_': case u'/': case u'\\':
-    case u'ä': case u'ö': case u'ü': case u'Ä': case u'Ö': case u'Ü':
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString getrimmt(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a).unicode() <= 0x20)
-        ++a;
-    while (e > a && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return s.mid(a, e - a);
-}
-
-} // namespace
-
 QString BenutzerNameAus(const QString& anmeldeName, int maxLaenge)
 {
     const QString name = maxLaenge > 1 ? anmeldeName.left(maxLaenge) : anmeldeName;
-    QString gefiltert;
-    for (QChar c : name)
-        if (erlaubt(c))
-            gefiltert += c;
+    const QString gefiltert = ErlaubteZeichenFiltern(name, true);
     return gefiltert.isEmpty() ? QStringLiteral("User_Unbekannt") : gefiltert;
 }
 
@@ -62,10 +33,7 @@ QString ArbeitsplatzName(int maxLaenge)
 
 bool AndererArbeitsplatz(const QString& name)
 {
-    const QString n = getrimmt(name);
-    if (n.isEmpty())
-        return false;
-    return n.compare(getrimmt(ArbeitsplatzName(0)), Qt::CaseInsensitive) != 0;
+    return TextNichtLeer(name) && !TextGleich(name, ArbeitsplatzName(0));
 }
 
 bool EntwicklungsumgebungAktiv()

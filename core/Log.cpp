@@ -1,6 +1,9 @@
 #include "core/Log.h"
 
+#include "core/Datum.h"
 #include "core/Pfade.h"
+#include "core/TextVergleich.h"
+#include "core/Zahlformat.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/DialogService.h"
 
@@ -21,12 +24,14 @@ QDateTime jetzt()
 
 QString datumText(const QDate& d)
 {
-    return LogDatumText ? LogDatumText(d) : d.toString(QStringLiteral("dd.MM.yyyy"));
+    return d.toString(ProzessFormat.KurzesDatumsformat);
 }
 
 QString zeitText(const QTime& t)
 {
-    return LogZeitText ? LogZeitText(t) : t.toString(QStringLiteral("hh:mm:ss"));
+    const QChar sep = ProzessFormat.Zeittrenner;
+    return t.toString(QStringLiteral("hh")) + sep + t.toString(QStringLiteral("mm")) + sep
+        + t.toString(QStringLiteral("ss"));
 }
 
 // The gap since the previous line as "n:ss:zzz": minutes below the hour, so a gap of an hour and
@@ -34,26 +39,12 @@ QString zeitText(const QTime& t)
 QString abstandText(double tage)
 {
     const long long ms = std::llabs(std::llround(tage * 86400000.0));
-    const QChar sep = LogZeitTrenner;
+    const QChar sep = ProzessFormat.Zeittrenner;
     return QString::number((ms / 60000) % 60) + sep + QStringLiteral("%1").arg((ms / 1000) % 60, 2, 10, QChar(u'0'))
         + sep + QStringLiteral("%1").arg(ms % 1000, 3, 10, QChar(u'0'));
 }
 
-bool blank(const QString& s)
-{
-    for (QChar c : s)
-        if (c.unicode() > 0x20)
-            return false;
-    return true;
-}
-
 } // namespace
-
-double AlsTagZahl(const QDateTime& zeit)
-{
-    static const QDate tagNull(1899, 12, 30);
-    return double(tagNull.daysTo(zeit.date())) + zeit.time().msecsSinceStartOfDay() / 86400000.0;
-}
 
 QString LogZeileBilden(const QString& text, bool mitZeit, quint16 level, const QDateTime& zeit)
 {
@@ -61,20 +52,20 @@ QString LogZeileBilden(const QString& text, bool mitZeit, quint16 level, const Q
         + QString::number(level) + QStringLiteral("   ");
     if (mitZeit)
         zeile += datumText(zeit.date()) + u' ' + zeitText(zeit.time()) + QStringLiteral("  (")
-            + abstandText(AlsTagZahl(zeit) - LetzteLogZeit) + QStringLiteral(") ");
+            + abstandText(DatumZeitZuZeitwert(zeit) - LetzteLogZeit) + QStringLiteral(") ");
     return zeile + text;
 }
 
 QString LogOrdner()
 {
-    if (blank(DatenOrdnerLokal))
+    if (TextLeer(DatenOrdnerLokal))
         return ProgrammOrdner() + QStringLiteral("Log");
     return OhneEndBackslash(DatenOrdnerLokal) + QStringLiteral("/Log");
 }
 
 QString LogDateiName(const QString& ordner)
 {
-    QString ordnerTeil = blank(ordner) ? LogOrdner() : OhneEndBackslash(ordner);
+    QString ordnerTeil = TextLeer(ordner) ? LogOrdner() : OhneEndBackslash(ordner);
     if (!ordnerTeil.isEmpty() && !QFileInfo(ordnerTeil).isDir())
         QDir().mkpath(ordnerTeil);
     // A folder that cannot be made (no rights, a file in the way) falls back to an existing
@@ -95,7 +86,7 @@ void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const Q
         return;
     try {
         const QString datei = LogDateiName(ordner);
-        if (blank(datei))
+        if (TextLeer(datei))
             return;
         QFile f(datei);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -105,7 +96,7 @@ void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const Q
         f.close();
         if (!geschrieben)
             return;
-        LetzteLogZeit = AlsTagZahl(jetzt());
+        LetzteLogZeit = DatumZeitZuZeitwert(jetzt());
     } catch (...) {
         // Logging never stops the program.
     }

@@ -19,14 +19,8 @@ inline QString DatenOrdnerLokal;
 // The clock the log reads; tests set a fixed one. Unset: the current local time.
 inline std::function<QDateTime()> LogUhr;
 
-// Date and time texts of log lines and log file names; German ("24.12.2026", "09:15:02") unless
-// another unit sets the process-wide format.
-inline std::function<QString(const QDate&)> LogDatumText;
-inline std::function<QString(const QTime&)> LogZeitText;
-inline QChar LogZeitTrenner = u':';
-
 // Appends "GLL: <GlobalLogLevel>  LBL: <level>   [<date> <time>  (<n:ss:zzz>) ]<text>" when the
-// level passes the filter: GlobalLogLevel 0, level 0, or level >= GlobalLogLevel. An empty or
+// level passes the filter (dates and times in the process-wide format, ProzessFormat): GlobalLogLevel 0, level 0, or level >= GlobalLogLevel. An empty or
 // blank folder selects today's default file; otherwise the file lies directly in that folder.
 void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const QString& ordner = {});
 // "# " + text at level 3 into the default file.
@@ -43,8 +37,5 @@ void LogDateiAnsehen();
 
 // The line as LogZeileSchreiben writes it (without line end), for the given clock reading.
 QString LogZeileBilden(const QString& text, bool mitZeit, quint16 level, const QDateTime& jetzt);
-
-// A local date-time as a day number (day 0 = 1899-12-30, the fraction the time of day).
-double AlsTagZahl(const QDateTime& zeit);
 
 } // namespace korv

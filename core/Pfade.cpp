@@ -1,5 +1,7 @@
 #include "core/Pfade.h"
 
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
 #include "platform/os/SpecialFolders.h"
 #include "platform/ui/DialogService.h"
 
@@ -9,26 +11,6 @@
 #include <stdexcept>
 
 namespace korv {
-
-namespace {
-
-// Trimming in this program strips characters up to U+0020 only.
-QString getrimmt(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a).unicode() <= 0x20)
-        ++a;
-    while (e > a && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return s.mid(a, e - a);
-}
-
-bool leer(const QString& s)
-{
-    return getrimmt(s).isEmpty();
-}
-
-} // namespace
 
 QString ProgrammOrdner()
 {
@@ -40,7 +22,7 @@ QString ProgrammOrdner()
 
 QString OhneEndBackslash(const QString& pfad)
 {
-    QString s = getrimmt(pfad);
+    QString s = TextTrimmen(pfad);
     if (s.endsWith(u'/'))
         s.chop(1);
     return s;
@@ -54,10 +36,11 @@ QString MitEndBackslash(const QString& pfad)
 bool OrdnerPruefenUndAnlegen(QString& ordner, const QString& beschreibung, bool fragen)
 {
     ordner = OhneEndBackslash(ordner);
-    const QString frage = leer(beschreibung)
-        ? QStringLiteral("Der Ordner  %1  existiert nicht. Soll er jetzt angelegt werden? ").arg(ordner)
-        : QStringLiteral("Der Ordner  %1  (%2) existiert nicht. Soll er jetzt angelegt werden? ")
-              .arg(ordner, beschreibung);
+    const QString frage = TextLeer(beschreibung)
+        ? MeldungMitWerten(QStringLiteral("@@Ordner  @@  existiert nicht. Soll er jetzt angelegt werden? "),
+                           QStringLiteral("Der "), ordner)
+        : MeldungMitWerten(QStringLiteral("@@Ordner  @@  (@@) existiert nicht. Soll er jetzt angelegt werden? "),
+                           QStringLiteral("Der "), ordner, beschreibung);
     if (!ordner.isEmpty() && QFileInfo(ordner).isDir())
         return true;
     if (fragen) {
@@ -105,13 +88,13 @@ QString DateiPfadBilden(const QString& ordner, const QString& name, const QStrin
     if (o.endsWith(u'/'))
         o.chop(1);
     QString e = erweiterung;
-    if (!leer(e) && e.startsWith(u'.'))
+    if (!TextLeer(e) && e.startsWith(u'.'))
         e.remove(0, 1);
     QString pfad;
-    if (!leer(o))
+    if (!TextLeer(o))
         pfad = o + u'/';
     pfad += datei;
-    if (!leer(e))
+    if (!TextLeer(e))
         pfad += u'.' + e;
     return pfad;
 }

@@ -1,29 +1,16 @@
 #include "core/Versionen.h"
 
 #include "core/Log.h"
+#include "core/TextVergleich.h"
 #include "platform/os/WhatString.h"
 
 #include <QStringList>
 
 namespace korv {
 
-namespace {
-
-QString getrimmt(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a).unicode() <= 0x20)
-        ++a;
-    while (e > a && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return s.mid(a, e - a);
-}
-
-} // namespace
-
 QString DateiVersion(const QString& dateiName)
 {
-    const QString datei = getrimmt(dateiName).isEmpty() ? QStringLiteral("/proc/self/exe") : dateiName;
+    const QString datei = TextTrimmen(dateiName).isEmpty() ? QStringLiteral("/proc/self/exe") : dateiName;
     const QString version = os::readWhatStringVersion(datei);
     return version.isEmpty() ? KeineVersionsangabe : version;
 }
@@ -41,7 +28,7 @@ std::array<quint32, 4> VersionsTeile(const QString& version)
     const QStringList stuecke = version.split(u'.');
     for (int i = 0; i < 4 && i < stuecke.size(); ++i) {
         bool ok = false;
-        const qlonglong wert = getrimmt(stuecke.at(i)).toLongLong(&ok);
+        const qlonglong wert = TextTrimmen(stuecke.at(i)).toLongLong(&ok);
         if (ok && wert > 0)
             teile[i] = wert > 0xFFFFFFFFLL ? 0xFFFFFFFFu : quint32(wert);
     }
@@ -68,7 +55,7 @@ quint64 VersionAlsZahl(const QString& version)
 
 bool KorvVersion_WebJuengerAlsLokal(const QString& webVersion, const QString& lokaleVersion)
 {
-    const QString lokal = getrimmt(lokaleVersion).isEmpty() ? ProgrammVersion() : lokaleVersion;
+    const QString lokal = TextTrimmen(lokaleVersion).isEmpty() ? ProgrammVersion() : lokaleVersion;
     LogZeileSchreiben(QStringLiteral("Nun Abschließende Beurteilung ob KorvVersion_WebJuengerAlsLokal (Das ist der "
                                      "Fall, wenn sich VersionLokal_Zahl und VersionWeb_Zahl unterscheiden.)"),
                       false, 1);

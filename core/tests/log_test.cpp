@@ -1,6 +1,8 @@
 // The daily log: line layout, level filter, file and folder, and that a failure loses only the line.
+#include "core/Datum.h"
 #include "core/Log.h"
 #include "core/Pfade.h"
+#include "core/Zahlformat.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/DialogService.h"
 #include "tests/support/TempDir.h"
@@ -48,8 +50,8 @@ protected:
 
 TEST_F(LogTest, LineLayoutByteForByte)
 {
-    const double vorher = AlsTagZahl(QDateTime(QDate(2026, 12, 24), QTime(9, 15, 2)));
-    const double vorEinerStunde = AlsTagZahl(QDateTime(QDate(2026, 12, 24), QTime(8, 12, 59, 149)));
+    const double vorher = DatumZeitZuZeitwert(QDateTime(QDate(2026, 12, 24), QTime(9, 15, 2)));
+    const double vorEinerStunde = DatumZeitZuZeitwert(QDateTime(QDate(2026, 12, 24), QTime(8, 12, 59, 149)));
     struct Case {
         quint16 global;
         quint16 level;
@@ -110,7 +112,7 @@ TEST_F(LogTest, LevelFilter)
         EXPECT_EQ(!heute().isEmpty(), c.written) << c.global << "/" << c.level;
         // A dropped line leaves the time of the previous line alone; a written one, even without
         // a time stamp, sets it.
-        EXPECT_EQ(LetzteLogZeit, c.written ? AlsTagZahl(kHeiligabend) : 1.5) << c.global << "/" << c.level;
+        EXPECT_EQ(LetzteLogZeit, c.written ? DatumZeitZuZeitwert(kHeiligabend) : 1.5) << c.global << "/" << c.level;
     }
 }
 
@@ -138,6 +140,23 @@ TEST_F(LogTest, FilesAndFolders)
     DatenOrdnerLokal.clear();
     EXPECT_EQ(LogOrdner(), ProgrammOrdner() + "Log");
     EXPECT_EQ(LogDateiName(), ProgrammOrdner() + "Log/Log25.12.2026.txt");
+}
+
+TEST_F(LogTest, FollowsTheProcessFormat)
+{
+    // Before the global settings are read the user's own formats hold, with whatever they contain.
+    TFormatEinstellungen fremd = DeutschesFormat();
+    fremd.KurzesDatumsformat = "M/d/yy";
+    fremd.Zeittrenner = u'.';
+    ProzessFormatSetzen(fremd);
+    LetzteLogZeit = DatumZeitZuZeitwert(QDateTime(QDate(2026, 12, 24), QTime(9, 15, 2)));
+    LogZeileSchreiben("DatConn.Create 1", true, 1);
+    ProzessFormatSetzen(DeutschesFormat());
+
+    // A "/" in the date never reaches into a sub-folder.
+    QFile f(dir.path() + "/Log/Log12-24-26.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "GLL: 0  LBL: 1   12/24/26 09.15.02  (0.00.153) DatConn.Create 1\r\n");
 }
 
 TEST_F(LogTest, FailuresLoseOnlyTheLine)

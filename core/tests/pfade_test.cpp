@@ -72,6 +72,8 @@ TEST(Pfade, CheckAndCreateFolder)
 {
     korv::test::TempDir dir;
     using ui::DialogButton;
+    // The template routine appends two blanks for every value slot left unused.
+    const QString zweiFrei(2, u' '), vierFrei(4, u' ');
     struct Case {
         QString ordner;
         QString beschreibung;
@@ -84,11 +86,11 @@ TEST(Pfade, CheckAndCreateFolder)
         { dir.path() + "/", "", true, DialogButton::None, true, true, "" },
         { dir.path() + "/a/b/", "", false, DialogButton::None, true, true, "" },
         { dir.path() + "/c/d", "Sicherungsordner", true, DialogButton::Yes, true, true,
-          "Der Ordner  " + dir.path() + "/c/d  (Sicherungsordner) existiert nicht. Soll er jetzt angelegt werden? " },
+          "Der Ordner  " + dir.path() + "/c/d  (Sicherungsordner) existiert nicht. Soll er jetzt angelegt werden? " + zweiFrei },
         { dir.path() + "/e ", "", true, DialogButton::No, true, false,
-          "Der Ordner  " + dir.path() + "/e  existiert nicht. Soll er jetzt angelegt werden? " },
+          "Der Ordner  " + dir.path() + "/e  existiert nicht. Soll er jetzt angelegt werden? " + vierFrei },
         { dir.path() + "/f", "", true, DialogButton::Cancel, true, false,
-          "Der Ordner  " + dir.path() + "/f  existiert nicht. Soll er jetzt angelegt werden? " },
+          "Der Ordner  " + dir.path() + "/f  existiert nicht. Soll er jetzt angelegt werden? " + vierFrei },
         { dir.path() + "/datei/unter", "", false, DialogButton::None, false, false, "" },
     };
     QFile datei(dir.path() + "/datei");
