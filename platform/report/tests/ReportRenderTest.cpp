@@ -235,3 +235,67 @@ TEST(ReportRender, PdfToUnwritablePlaceGivesGermanMessage)
     EXPECT_FALSE(renderer.exportPdf("/nonexistent-folder/x.pdf", &err));
     EXPECT_TRUE(err.contains("kann nicht geschrieben werden")) << err.toStdString();
 }
+
+TEST(ReportRender, TwoMasterBandsWithHeadersFootersChildrenAndNewPage)
+{
+    korv::test::TempDir dir;
+    MemoryDataSource arbeiten({"DRA_Text", "DRA_Brutto"});
+    arbeiten.addRow({"Schaltung einstellen", 15.0});
+    arbeiten.addRow({"Bremse entlüften", 25.5});
+    MemoryDataSource material({"DRL_Text", "DRL_Brutto"});
+    for (int i = 1; i <= 3; ++i)
+        material.addRow({QStringLiteral("Teil%1").arg(i), 2.0 * i});
+    MemoryDataSource leer({"X"});
+
+    Report r;
+    auto text = [](Band* b, const QString& name, const QString& t, int decimals = -1) {
+        auto* o = b->add<TextObject>(name);
+        o->text = t;
+        o->width = 150;
+        o->height = 6;
+        o->decimals = decimals;
+    };
+    Band* rt = r.addBand("RT", BandKind::ReportTitle, 8);
+    rt->child = "RT_Adressat";
+    text(rt, "M1", "Briefkopf");
+    Band* adr = r.addBand("RT_Adressat", BandKind::Child, 8);
+    adr->child = "RT_UnterLogo";
+    text(adr, "M2", "Empfaenger");
+    text(r.addBand("RT_UnterLogo", BandKind::Child, 8), "M3", "Unterlogo");
+    text(r.addBand("KopfArbeiten", BandKind::Header, 8), "M4", "Arbeiten:");
+    Band* a = r.addBand("Arbeiten", BandKind::MasterData, 6);
+    a->dataSource = "DebRechArbeiten";
+    text(a, "M5", "A [DebRechArbeiten.\"DRA_Text\"]");
+    text(r.addBand("FussArbeiten", BandKind::Footer, 8), "M6", "Summe Arbeiten [SUM(DebRechArbeiten.\"DRA_Brutto\")]", 2);
+    Band* leerBand = r.addBand("Leer", BandKind::MasterData, 6);
+    leerBand->dataSource = "Leer";
+    text(leerBand, "M7", "nie gedruckt");
+    Band* kopfMat = r.addBand("KopfMaterial", BandKind::Header, 8);
+    kopfMat->startNewPage = true;
+    text(kopfMat, "M8", "Material:");
+    Band* m = r.addBand("Material", BandKind::MasterData, 6);
+    m->dataSource = "DebRechLine";
+    text(m, "M9", "M [DebRechLine.\"DRL_Text\"]");
+    text(r.addBand("Ende", BandKind::ReportSummary, 8), "M10", "Anzahl [COUNT(DebRechLine)] Material, [COUNT(DebRechArbeiten)] Arbeiten");
+    r.setDataSource("DebRechArbeiten", &arbeiten);
+    r.setDataSource("DebRechLine", &material);
+    r.setDataSource("Leer", &leer);
+
+    ReportRenderer renderer(r);
+    ASSERT_EQ(renderer.prepare(), 2) << "the material header starts a new page";
+    ASSERT_TRUE(renderer.exportPdf(dir.filePath("r.pdf")));
+    const QStringList pages = pdfPages(dir.filePath("r.pdf"));
+    ASSERT_EQ(pages.size(), 2);
+    const QStringList order1 = {"Briefkopf", "Empfaenger", "Unterlogo", "Arbeiten:", "A Schaltung einstellen",
+                                "A Bremse entlüften", "Summe Arbeiten 40,50"};
+    const QStringList order2 = {"Material:", "M Teil1", "M Teil2", "M Teil3", "Anzahl 3 Material, 2 Arbeiten"};
+    for (const auto& [page, order] : {std::pair{0, order1}, std::pair{1, order2}}) {
+        qsizetype pos = 0;
+        for (const QString& s : order) {
+            const qsizetype at = pages[page].indexOf(s, pos);
+            EXPECT_GE(at, 0) << s.toStdString() << " on page " << page + 1;
+            pos = std::max(pos, at);
+        }
+    }
+    EXPECT_FALSE(pages.join("").contains("nie gedruckt"));
+}
