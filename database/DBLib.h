@@ -1,0 +1,74 @@
+// Connecting to the database once at start-up, with the German explanation when it fails, and the
+// database library's shared parts: the scratch query FDQs1, the builders' query FDQ_SQLeditor, the
+// download progress hook, the database type names and WertIstWahr.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace korv::data {
+class Dataset;
+} // namespace korv::data
+
+namespace korv {
+
+// The request headers of the download client of the update check.
+inline const QString DownloadAccept =
+    QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+inline const QString DownloadUserAgent = QStringLiteral("Mozilla/3.0 (compatible; Korvantis)");
+
+// The database library: the queries every database routine shares, all on FDatConn->FDConn.
+class TFDBLib : public QObject {
+    Q_OBJECT
+public:
+    // Needs FDatConn. Hands the two queries to the SQL routines.
+    explicit TFDBLib(QObject* Parent = nullptr);
+    ~TFDBLib() override;
+
+    data::Dataset* FDQs1 = nullptr;
+    data::Dataset* FDQ_SQLeditor = nullptr;
+    // Filled by the list-control routines; the start-up creates (clears) them after connecting.
+    QStringList SLwerte;
+    QStringList SLkey;
+
+    // Progress of a download in the main frame's status bar: begin with the announced length,
+    // each block with the position reached, end when done.
+    void IdHTTP_DownloadWorkBegin(qint64 Gesamt);
+    void IdHTTP_DownloadWork(qint64 Position);
+    void IdHTTP_DownloadWorkEnd();
+
+private:
+    qint64 downloadMaximum_ = 0;
+};
+
+// The one instance, made by DBLibErzeugen; nullptr before.
+inline TFDBLib* FDBLib = nullptr;
+void DBLibErzeugen();
+void DBLibFreigeben();
+
+// Completes the parameters for this computer, connects FDatConn->FDConn and, when that fails,
+// shows Firebird's reason and what may be wrong. False: the program has to end (the caller ends
+// the start-up with a non-zero exit code); nothing is retried.
+bool MitDB_Verbinden();
+
+// ServiceLaeuft for the Firebird server on that computer.
+bool FirebirdServiceLaeuft(const QString& Computer);
+// True when the connection has no parameters or none that names a server ("server=").
+bool KeinServerInParams();
+
+// True when the value's trimmed text is "-1", "1" or "true" (any case); false otherwise, empty and
+// null values included.
+bool WertIstWahr(const QVariant& Wert);
+
+// "Firebird" for 1, "unbekannt" otherwise.
+QString DatenbankTypName(int Typ);
+// The ending of the database file: "fdb" for 1, empty otherwise.
+QString DatenbankTypKennung(int Typ);
+// 1 when the driver name begins with "FB" (trimmed, without case), else 2; FDatConn->DriverName.
+int DatenbankTypDerVerbindung(const QString& TreiberName);
+
+} // namespace korv

@@ -1,0 +1,164 @@
+// The connection set-up: reads the workstation's Korvantis.ini, checks the Firebird client library
+// and the folders, decides between the embedded engine and a server and fills the parameters of the
+// one database connection. Connecting itself is MitDB_Verbinden (DBLib.h).
+#pragma once
+
+#include "platform/os/FirebirdProbe.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace korv::data {
+class Connection;
+class Dataset;
+struct ConnectionParams;
+} // namespace korv::data
+
+namespace korv {
+
+// 1: Firebird, the only database the program knows.
+inline int DatenbankTyp = 1;
+// The folder of the database file as the server computer sees it (no trailing "/").
+inline QString DBOrdnerServer;
+// The local data folder once it exists; start folder of the exports' folder dialogs.
+// (DatenOrdnerLokal, the folder as read, lives with the log writer in core/Log.h.)
+inline QString DatenOrdnerLokalGeprueft;
+// Base name of the database file.
+inline QString DBDateiName = QStringLiteral("Korvantis");
+// The Firebird server's computer; empty for the embedded engine. Connecting may replace an empty
+// name by this computer's name when a server runs here.
+inline QString DBServerName;
+// Single-workstation use: the database file is opened by the embedded engine or this computer's
+// own server.
+inline bool EinPlatzSystem = false;
+// False once the set-up met a problem that makes work impossible; the start-up then ends.
+inline bool IniDatenAusreichend = true;
+
+inline const QString IniDateiStandardName = QStringLiteral("Korvantis.ini");
+inline const QString HauptprogrammName = QStringLiteral("Korvantis");
+inline const QString ClientBibliothekName = QStringLiteral("libfbclient.so.2");
+inline const QString FirebirdDienstName = QStringLiteral("FirebirdServerDefaultInstance");
+// What single-workstation use needs of the engine, relative to the program folder or to the
+// system's Firebird installation.
+inline const QStringList EmbeddedDateien = {
+    QStringLiteral("plugins/libEngine12.so"),
+    QStringLiteral("intl/libfbintl.so"),
+    QStringLiteral("intl/fbintl.conf"),
+};
+// The port of the Firebird server on every computer; tests point it at a free port to stand for a
+// computer without a server.
+inline quint16 FirebirdServerPort = os::kFirebirdPort;
+// The administrator password of the connection and the backup service when the workstation sets
+// none (section "DB", key "Firebird Passwort", or the environment variable KORVANTIS_FB_PASSWORT).
+inline const QString FirebirdPasswortStandard = QStringLiteral("plumvador");
+inline const QString IniSchluesselFirebirdPasswort = QStringLiteral("Firebird Passwort");
+
+// What the start-up hands to the set-up. Defaults: the running program and the system as found.
+struct DatConnStart {
+    // The program file; the set-up runs only when its name is "Korvantis" (without case). Its
+    // folder is the program folder of the set-up (settings file, client library, default folders).
+    QString ProgrammPfad;
+    // The client library the system's loader would take when none lies beside the program; unset:
+    // asked of the loader, empty: none.
+    std::optional<QString> SystemClientBibliothek;
+    // The Firebird installation whose engine files count as present; unset: the client's root.
+    std::optional<QString> FirebirdWurzel;
+};
+
+// The connection window of the start-up, without a window: it owns the one connection FDConn and
+// the two queries of the schema upgrade, and keeps the connection parameters as a list of
+// "Name=Wert" lines.
+class TFDatConn : public QObject {
+    Q_OBJECT
+public:
+    explicit TFDatConn(const DatConnStart& Start = {}, QObject* Parent = nullptr);
+    ~TFDatConn() override;
+
+    // The creation steps: log lines, client library path, the set-up when this is the main program,
+    // then the main frame's refresh timer (its error is shown and the start-up goes on).
+    void FormCreate();
+    // The set-up proper; normally run by FormCreate.
+    void VerbindungEinrichten();
+
+    // Turns Params into the connection's parameters and opens it; throws data::DbError.
+    void Verbinden();
+    // The connection parameters Params stand for, as they would be used now.
+    data::ConnectionParams VerbindungsParameter() const;
+    // A parameter's value ("Server" gives the text after "Server="); empty when not set.
+    QString Parameter(const QString& Name) const;
+    // Params as a text for the log, the password replaced by asterisks.
+    QString ParameterFuerLog() const;
+
+    QString ProgrammOrdner() const { return programmOrdner_; } // with trailing "/"
+    const DatConnStart& Start() const { return start_; }
+
+    data::Connection* FDConn = nullptr;
+    data::Dataset* FDQuery = nullptr;
+    data::Dataset* FDTable = nullptr;
+    QString DriverName = QStringLiteral("FB");
+    QStringList Params;
+    // The client library the connection uses.
+    QString VendorLib;
+    // The settings file that was read (empty when none was found).
+    QString IniDatei;
+
+private:
+    void FehlerMelden(const QString& Text);
+    DatConnStart start_;
+    QString programmOrdner_;
+};
+
+// The one instance, made by DatConnErzeugen; nullptr before.
+inline TFDatConn* FDatConn = nullptr;
+
+// Creates FDatConn and runs its creation steps.
+void DatConnErzeugen(const DatConnStart& Start = {});
+// Closes the connection and frees FDatConn (logs "FDatConn.close 1").
+void DatConnFreigeben();
+// Puts the globals of this unit back to their values at program start.
+void DatConnGlobaleZuruecksetzen();
+
+// The program folder of the set-up (with trailing "/"): FDatConn's, else the running program's.
+QString DatConnProgrammOrdner();
+
+// Looks for the settings file: folder (trimmed; the program folder when empty or missing) + file
+// name; with alleIniErlaubt any "*.ini" of that folder when the file is missing. Pfad names the
+// file found, or the missing one.
+bool IniDateiSuchen(const QString& Ordner, const QString& DateiName, QString& Pfad, bool alleIniErlaubt);
+// One value of a settings file; true when its trimmed text is not empty. Any failure: empty, false.
+bool IniWertLesen(const QString& Pfad, const QString& Sektion, const QString& Schluessel, QString& Wert);
+
+// Advances the splash window by one step with the text, and logs it; never fails.
+void StartbildInfo(const QString& Text);
+
+// Decides and returns EinPlatzSystem; shows "Ein-Platz" or "Client/Server" in status panel 1.
+bool EinPlatzSystemErmitteln();
+
+// This computer's name, cut to maxLaenge when that is greater than 1; empty when the system
+// cannot give it.
+void ComputerNameHolen(int maxLaenge, QString& Name);
+// The state of a service on a computer (empty or this computer's name: this computer), as
+// 4 running, 1 stopped, -1 when it cannot be asked. Only the Firebird server is known; it is asked
+// on its port (this computer's on loopback).
+int ServiceStatus(const QString& Computer, const QString& Dienst);
+bool ServiceLaeuft(const QString& Computer, const QString& Dienst);
+// The address under which the Firebird server of that computer is reached: "localhost" for
+// this computer, else the name as given (trimmed).
+QString ServerAdresse(const QString& Computer);
+
+// The administrator password of the connection and the backup service (never log or show it).
+QString FirebirdPasswort();
+
+// The version "a.b.c.d" of a Firebird client library file, read from the version text compiled
+// into it (nothing is loaded); KeineVersionsangabe when it carries none or cannot be read.
+QString ClientBibliothekVersion(const QString& Pfad);
+// The number formed by the leading digits of the trimmed version text; 0 when there are none.
+int VersionHauptnummer(const QString& Version);
+// The client library the system's loader finds for ClientBibliothekName; empty when none.
+QString SystemClientBibliothekFinden();
+
+} // namespace korv
