@@ -2,6 +2,7 @@
 
 #include "platform/report/BarcodePainter.h"
 #include "platform/report/DataSource.h"
+#include "platform/report/PdfProperties.h"
 #include "platform/report/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -372,7 +373,13 @@ bool ReportRenderer::exportPdf(const QString& path, QString* error)
     QPainter painter(&writer);
     const bool ok = paintAll(writer, painter, error);
     painter.end();
-    return ok;
+    if (!ok)
+        return false;
+    // Title, author and subject also in the document information, where viewers look first.
+    QString propError;
+    if (!setPdfProperties(path, report_.title, report_.author, report_.subject, &propError))
+        warnings_ << propError;
+    return true;
 }
 
 bool ReportRenderer::print(QPrinter& printer, QString* error)

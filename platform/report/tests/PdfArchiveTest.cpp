@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace korv::report;
@@ -57,7 +58,9 @@ TEST(PdfArchive, NamesAndSecondExportOfTheSameDay)
 
     const QString meta = korv::report::test::runTool("pdfinfo", {"-meta", p1});
     EXPECT_TRUE(meta.contains("anna"));
-    EXPECT_TRUE(korv::report::test::runTool("pdfinfo", {p1}).contains("Korvantis Auftrag"));
+    const QString info = korv::report::test::runTool("pdfinfo", {p1});
+    EXPECT_TRUE(info.contains("Korvantis Auftrag")) << info.toStdString();
+    EXPECT_TRUE(QRegularExpression("Author:\\s+anna\n").match(info).hasMatch()) << info.toStdString();
 
     struct Props {
         const char* prefix;

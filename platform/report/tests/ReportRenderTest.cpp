@@ -125,7 +125,10 @@ void checkOrderList(const DataSource& ds, long double expected)
     EXPECT_TRUE(meta.contains("tester"));
     EXPECT_TRUE(meta.contains("Auftrag"));
     const QString info = runTool("pdfinfo", {pdf});
-    EXPECT_TRUE(info.contains("Aufträge"));
+    EXPECT_TRUE(QRegularExpression("Title:\\s+Aufträge\n").match(info).hasMatch()) << info.toStdString();
+    EXPECT_TRUE(QRegularExpression("Author:\\s+tester\n").match(info).hasMatch()) << info.toStdString();
+    EXPECT_TRUE(QRegularExpression("Subject:\\s+Auftrag\n").match(info).hasMatch()) << info.toStdString();
+    EXPECT_TRUE(QRegularExpression("CreationDate:\\s+\\S").match(info).hasMatch()) << "the creation date stays";
     EXPECT_TRUE(QRegularExpression("Page size:\\s+595").match(info).hasMatch()) << info.toStdString();
 }
 
