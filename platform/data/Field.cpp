@@ -4,6 +4,8 @@
 #include "platform/data/DbError.h"
 #include "platform/data/Message.h"
 
+#include <cstdint>
+
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
@@ -142,13 +144,94 @@ QVariant Field::oldValue() const
     return row[static_cast<size_t>(index_)];
 }
 
+namespace {
+[[noreturn]] void refuse(const Field& f, const QVariant& v, const char* kind)
+{
+    throw DbError(QStringLiteral("Der Wert \"%1\" ist %2 für das Feld %3.")
+                      .arg(v.toString(), QString::fromUtf8(kind), f.displayLabel()));
+}
+
+double parseNumber(QString text, bool* ok)
+{
+    text = text.trimmed();
+    double d = QLocale::c().toDouble(text, ok);
+    if (!*ok && text.count(',') == 1) {
+        // German input: "1.234,5" or "12,5"
+        d = QLocale(QLocale::German, QLocale::Germany).toDouble(text, ok);
+    }
+    return d;
+}
+} // namespace
+
+QVariant Field::converted(const QVariant& v) const
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    const bool isText = v.typeId() == QMetaType::QString;
+    // An emptied entry of a number, date or Boolean field means "no value".
+    if (isText && v.toString().trimmed().isEmpty() && type_ != FieldType::String && type_ != FieldType::Memo
+        && type_ != FieldType::Unknown)
+        return {};
+    bool ok = true;
+    switch (type_) {
+    case FieldType::String:
+    case FieldType::Memo: {
+        QString text = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+        return size_ > 0 ? cutToChars(text, size_) : text;
+    }
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::BigInt: {
+        qint64 n = 0;
+        if (isText) {
+            n = v.toString().trimmed().toLongLong(&ok);
+        } else if (v.typeId() == QMetaType::Double) {
+            n = qRound64(v.toDouble());
+        } else {
+            n = v.toLongLong(&ok);
+        }
+        const qint64 lo = type_ == FieldType::SmallInt ? -32768 : type_ == FieldType::Integer ? INT32_MIN : INT64_MIN;
+        const qint64 hi = type_ == FieldType::SmallInt ? 32767 : type_ == FieldType::Integer ? INT32_MAX : INT64_MAX;
+        if (!ok || n < lo || n > hi)
+            refuse(*this, v, "keine gültige Ganzzahl");
+        return type_ == FieldType::BigInt ? QVariant(n) : QVariant(static_cast<int>(n));
+    }
+    case FieldType::Double:
+    case FieldType::DateTime:
+    case FieldType::Date:
+    case FieldType::Time: {
+        double d = 0;
+        if (isText)
+            d = parseNumber(v.toString(), &ok);
+        else
+            d = toDayNumber(v, &ok);
+        if (!ok || !std::isfinite(d))
+            refuse(*this, v, type_ == FieldType::Double ? "keine gültige Zahl" : "kein gültiger Tag");
+        return d;
+    }
+    case FieldType::Boolean: {
+        if (isText) {
+            const QString t = v.toString().trimmed().toLower();
+            if (t == "true" || t == "1" || t == "-1" || t == "ja")
+                return true;
+            if (t == "false" || t == "0" || t == "nein")
+                return false;
+            refuse(*this, v, "kein gültiger Ja/Nein-Wert");
+        }
+        return v.toBool();
+    }
+    case FieldType::Blob:
+        return isText ? v.toString().toUtf8() : v.toByteArray();
+    case FieldType::Unknown:
+        return v;
+    }
+    return v;
+}
+
 void Field::setValue(const QVariant& v)
 {
     auto* row = dataset_->writableValues(*this);
-    QVariant stored = v;
-    if (size_ > 0 && v.typeId() == QMetaType::QString)
-        stored = cutToChars(v.toString(), size_);
-    (*row)[static_cast<size_t>(index_)] = stored;
+    (*row)[static_cast<size_t>(index_)] = converted(v);
     if (!dataset_->inCalc_ && index_ < static_cast<int>(dataset_->changed_.size()))
         dataset_->changed_[static_cast<size_t>(index_)] = 1;
     if (!dataset_->inCalc_ && dataset_->cur_ >= 0)

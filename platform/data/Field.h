@@ -61,7 +61,9 @@ public:
     QVariant oldValue() const;
 
     // Needs edit or insert state (or, for calculated fields, the calculated-fields hook).
-    // Text is cut to the field's declared length.
+    // The value takes the field's type: text is cut to the declared length, text for a number
+    // is read (German "12,5" too), an emptied entry of a non-text field becomes NULL; a value
+    // that does not fit throws DbError and leaves the field as it was.
     void setValue(const QVariant& v);
     void setAsString(const QString& v) { setValue(v); }
     void setAsInteger(int v) { setValue(v); }
@@ -71,6 +73,8 @@ public:
     void setAsBytes(const QByteArray& v) { setValue(v); }
     void clear() { setValue(QVariant()); }
 
+    // `v` in this field's type, as setValue stores it.
+    QVariant converted(const QVariant& v) const;
     // Formats a value of this field as a grid shows it.
     QString format(const QVariant& v) const;
 

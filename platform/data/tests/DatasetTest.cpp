@@ -378,3 +378,61 @@ INSTANTIATE_TEST_SUITE_P(Modes, DatasetTest, ::testing::ValuesIn(allModes()), mo
 
 } // namespace
 } // namespace korv::data::testing
+
+namespace korv::data::testing {
+namespace {
+
+TEST(FieldInputTest, EntriesTakeTheFieldsTypeOrAreRefusedWithoutChange)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("CREATE TABLE EINGABE (ID INTEGER NOT NULL PRIMARY KEY, N SMALLINT, B BIGINT, "
+                            "D DOUBLE PRECISION, BO BOOLEAN, TS TIMESTAMP, S VARCHAR(5))"),
+             QStringLiteral("INSERT INTO EINGABE (ID, N, D, S) VALUES (1, 7, 1.5, 'alt')")});
+    Dataset q(&db.connection());
+    q.setSql(QStringLiteral("SELECT * FROM EINGABE"));
+    q.open();
+    q.edit();
+    const struct {
+        const char* field;
+        QVariant input;
+        QVariant stored;  // invalid: refused, the old value stays
+    } cases[] = {
+        {"N", QStringLiteral(" 12 "), 12},
+        {"N", QStringLiteral("40000"), {}},
+        {"N", QStringLiteral("zwölf"), {}},
+        {"B", QStringLiteral("9007199254740993"), qint64(9007199254740993LL)},
+        {"D", QStringLiteral("12,5"), 12.5},
+        {"D", QStringLiteral("1.234,5"), 1234.5},
+        {"D", QStringLiteral("2.5"), 2.5},
+        {"D", QStringLiteral("abc"), {}},
+        {"BO", QStringLiteral("ja"), true},
+        {"BO", QStringLiteral("vielleicht"), {}},
+        {"TS", QDate(2026, 12, 24), 46380.0},
+        {"S", 12345678, QStringLiteral("12345")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.input.toString().toStdString());
+        Field* f = q.fieldByName(c.field);
+        const QVariant before = f->value();
+        if (c.stored.isValid()) {
+            f->setValue(c.input);
+            EXPECT_EQ(f->value(), c.stored);
+        } else {
+            try {
+                f->setValue(c.input);
+                FAIL() << "angenommen";
+            } catch (const DbError& e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("für das Feld %1").arg(c.field))) << e.what();
+            }
+            EXPECT_EQ(f->value(), before);
+        }
+    }
+    q.fieldByName("N")->setAsString(QStringLiteral("  "));
+    EXPECT_TRUE(q.fieldByName("N")->isNull());
+    q.post();
+    EXPECT_EQ(db.connection().selectValue(QStringLiteral("SELECT D FROM EINGABE")).toDouble(), 2.5);
+    EXPECT_FALSE(db.connection().selectValue(QStringLiteral("SELECT N FROM EINGABE")).isValid());
+}
+
+} // namespace
+} // namespace korv::data::testing
