@@ -120,7 +120,7 @@ bool paintBarcode(QPainter& painter, const QRectF& target, const BarcodeObject& 
     painter.setPen(Qt::NoPen);
     painter.setBrush(object.color);
     for (const zint_vector_rect* r = vec->rectangles; r; r = r->next) {
-        if (r->colour > 0 && r->colour == 8)
+        if (r->colour == 8)
             continue; // white rectangle in a colour code
         painter.drawRect(QRectF(ox + r->x * sx, oy + r->y * sy, r->width * sx, r->height * sy));
     }
