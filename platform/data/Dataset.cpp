@@ -531,4 +531,15 @@ void Dataset::rebuildView()
     scrolled();
 }
 
+Dataset* findDataset(const QObject* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    const QString wanted = key(name);
+    for (Dataset* d : root->findChildren<Dataset*>())
+        if (key(d->objectName()) == wanted)
+            return d;
+    return nullptr;
+}
+
 } // namespace korv::data

@@ -180,4 +180,7 @@ private:
     std::function<void(Dataset&)> onCalc_;
 };
 
+// The first dataset below `root` whose objectName matches `name` (trimmed, without case).
+Dataset* findDataset(const QObject* root, const QString& name);
+
 } // namespace korv::data

@@ -382,6 +382,20 @@ INSTANTIATE_TEST_SUITE_P(Modes, DatasetTest, ::testing::ValuesIn(allModes()), mo
 namespace korv::data::testing {
 namespace {
 
+TEST(FindDatasetTest, WindowsFindTheirDatasetsByNameWithoutCase)
+{
+    QObject window;
+    QObject panel(&window);
+    auto* a = new Dataset(nullptr, &window);
+    a->setObjectName(QStringLiteral("FDQ_Kunde"));
+    auto* b = new Dataset(nullptr, &panel);
+    b->setObjectName(QStringLiteral("FDQ_Artikel"));
+    EXPECT_EQ(findDataset(&window, QStringLiteral(" fdq_artikel ")), b);
+    EXPECT_EQ(findDataset(&window, QStringLiteral("FDQ_KUNDE")), a);
+    EXPECT_EQ(findDataset(&window, QStringLiteral("FDQ_Rad")), nullptr);
+    EXPECT_EQ(findDataset(nullptr, QStringLiteral("FDQ_Kunde")), nullptr);
+}
+
 TEST(FieldInputTest, EntriesTakeTheFieldsTypeOrAreRefusedWithoutChange)
 {
     TestDatabase db;
