@@ -21,7 +21,8 @@ namespace korv {
 
 namespace {
 
-std::unique_ptr<TFDBLib> g_dbLib;
+// Released by DBLibFreigeben, at the latest when the application object goes (see DatConn.cpp).
+TFDBLib* g_dbLib = nullptr;
 
 QString getrimmt(const QString& s)
 {
@@ -87,11 +88,12 @@ TFDBLib::TFDBLib(QObject* Parent)
     FDQ_SQLeditor = new data::Dataset(FDatConn->FDConn, this);
     FDQ_SQLeditor->setObjectName(QStringLiteral("FDQ_SQLeditor"));
     SQLDatenbankSetzen(FDatConn->FDConn, FDQs1, FDQ_SQLeditor);
+    verbindung_ = FDatConn->FDConn;
 }
 
 TFDBLib::~TFDBLib()
 {
-    if (SQLVerbindung() == (FDatConn ? FDatConn->FDConn : nullptr))
+    if (SQLVerbindung() == verbindung_)
         SQLDatenbankSetzen(nullptr);
     delete FDQs1;
     delete FDQ_SQLeditor;
@@ -125,14 +127,20 @@ void TFDBLib::IdHTTP_DownloadWorkEnd()
 void DBLibErzeugen()
 {
     DBLibFreigeben();
-    g_dbLib = std::make_unique<TFDBLib>();
-    FDBLib = g_dbLib.get();
+    static bool nachroutine = false;
+    if (!nachroutine && QCoreApplication::instance()) {
+        qAddPostRoutine(DBLibFreigeben);
+        nachroutine = true;
+    }
+    g_dbLib = new TFDBLib();
+    FDBLib = g_dbLib;
 }
 
 void DBLibFreigeben()
 {
     FDBLib = nullptr;
-    g_dbLib.reset();
+    delete g_dbLib;
+    g_dbLib = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

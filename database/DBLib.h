@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
 
 namespace korv::data {
 class Dataset;
@@ -43,6 +42,7 @@ public:
 
 private:
     qint64 downloadMaximum_ = 0;
+    const void* verbindung_ = nullptr; // the connection handed to the SQL routines
 };
 
 // The one instance, made by DBLibErzeugen; nullptr before.

@@ -6,6 +6,8 @@
 #include "core/Pfade.h"
 #include "core/ShellDienste.h"
 #include "core/Versionen.h"
+#include "core/Zahlformat.h"
+#include "database/SQLAbfragen.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
@@ -31,7 +33,9 @@ const QString ProgrammEndeText = QStringLiteral("Das Programm muss deshalb nun b
 
 // The workstation's password setting as read from its settings file; empty when it sets none.
 QString g_iniPasswort;
-std::unique_ptr<TFDatConn> g_datConn;
+// Released by DatConnFreigeben, at the latest when the application object goes: never by a static
+// destructor, which would run after the client library has shut down.
+TFDatConn* g_datConn = nullptr;
 
 QString getrimmt(const QString& s)
 {
@@ -102,12 +106,19 @@ TFDatConn::TFDatConn(const DatConnStart& Start, QObject* Parent)
     FDConn->connect(FDConn, &data::Connection::afterConnect, [] { Log(QStringLiteral("DB FDConnAfterConnect")); });
     FDConn->connect(FDConn, &data::Connection::afterDisconnect, [] { Log(QStringLiteral("DB FDConnAfterDisconnect")); });
     FDConn->connect(FDConn, &data::Connection::error, [] { Log(QStringLiteral("DB FDConnError")); });
-    FDConn->connect(FDConn, &data::Connection::lost, [] { Log(QStringLiteral("DB FDConnLost")); });
+    // Only an open link can be lost; a failed first attempt is reported as an error alone.
+    FDConn->connect(FDConn, &data::Connection::lost, this, [this] {
+        if (FDConn->isConnected())
+            Log(QStringLiteral("DB FDConnLost"));
+    });
 }
 
 TFDatConn::~TFDatConn()
 {
     Log(objectName() + QStringLiteral(".close 1"));
+    // The SQL routines must not keep a connection that is gone.
+    if (SQLVerbindung() == FDConn)
+        SQLDatenbankSetzen(nullptr);
     // Datasets first: they hold statements of the connection.
     delete FDQuery;
     delete FDTable;
@@ -150,6 +161,7 @@ void TFDatConn::VerbindungEinrichten()
     DBOrdnerServer = OhneEndBackslash(programmOrdner_);
     DatenOrdnerLokalGeprueft = QDir::homePath() + QStringLiteral("/korvantis");
     DBDateiName = QStringLiteral("Korvantis");
+    DeutscheFormateSetzen();
 
     // 2
     QString dbOrdner, serverName;
@@ -363,15 +375,21 @@ void TFDatConn::Verbinden()
 void DatConnErzeugen(const DatConnStart& Start)
 {
     DatConnFreigeben();
-    g_datConn = std::make_unique<TFDatConn>(Start);
-    FDatConn = g_datConn.get();
+    static bool nachroutine = false;
+    if (!nachroutine && QCoreApplication::instance()) {
+        qAddPostRoutine(DatConnFreigeben);
+        nachroutine = true;
+    }
+    g_datConn = new TFDatConn(Start);
+    FDatConn = g_datConn;
     FDatConn->FormCreate();
 }
 
 void DatConnFreigeben()
 {
     FDatConn = nullptr;
-    g_datConn.reset();
+    delete g_datConn;
+    g_datConn = nullptr;
 }
 
 void DatConnGlobaleZuruecksetzen()

@@ -53,6 +53,11 @@ TEST_F(ConnVerbinden, EinPlatzOhneServerOeffnetDieDateiEmbedded)
     EXPECT_TRUE(FDBLib->FDQs1->field(0)->asString().endsWith("Korvantis.fdb"));
     EXPECT_EQ(&FDQs1(), FDBLib->FDQs1);
     EXPECT_EQ(SQLVerbindung(), FDatConn->FDConn);
+
+    // At the end the connection may go before the library: nothing keeps pointing at it.
+    DatConnFreigeben();
+    EXPECT_EQ(SQLVerbindung(), nullptr);
+    DBLibFreigeben();
 }
 
 TEST_F(ConnVerbinden, OhneServerNamenUeberDenServerDiesesComputers)
