@@ -14,7 +14,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace korv::test {
 
@@ -61,6 +65,62 @@ private:
 inline const char* modeName(TestDatabase::Mode m)
 {
     return m == TestDatabase::Mode::Embedded ? "Embedded" : "Server";
+}
+
+// A suite sharing one embedded database; tests must not disturb each other (own tables or rows).
+//   class ArtikelTest : public korv::test::DatabaseTest {};
+//   TEST_F(ArtikelTest, X) { db().exec("..."); }
+class DatabaseTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { shared() = std::make_unique<TestDatabase>(); }
+    static void TearDownTestSuite() { shared().reset(); }
+    static TestDatabase& db() { return *shared(); }
+
+private:
+    static std::unique_ptr<TestDatabase>& shared()
+    {
+        static std::unique_ptr<TestDatabase> instance;
+        return instance;
+    }
+};
+
+// A suite run once embedded and once over the server (skipped without KORVANTIS_TEST_SERVER),
+// with one database per mode:
+//   class KundeTest : public korv::test::DatabaseModeTest {};
+//   TEST_P(KundeTest, X) { db->exec("..."); }
+//   INSTANTIATE_TEST_SUITE_P(Modes, KundeTest, ::testing::ValuesIn(korv::test::allModes()), korv::test::modeParamName);
+class DatabaseModeTest : public ::testing::TestWithParam<TestDatabase::Mode> {
+protected:
+    static void TearDownTestSuite() { databases().clear(); }
+
+    void SetUp() override
+    {
+        if (GetParam() == TestDatabase::Mode::Server && !TestDatabase::serverAvailable())
+            GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
+        auto& slot = databases()[GetParam()];
+        if (!slot)
+            slot = std::make_unique<TestDatabase>(GetParam());
+        db = slot.get();
+    }
+
+    TestDatabase* db = nullptr;
+
+private:
+    static std::map<TestDatabase::Mode, std::unique_ptr<TestDatabase>>& databases()
+    {
+        static std::map<TestDatabase::Mode, std::unique_ptr<TestDatabase>> dbs;
+        return dbs;
+    }
+};
+
+inline std::vector<TestDatabase::Mode> allModes()
+{
+    return {TestDatabase::Mode::Embedded, TestDatabase::Mode::Server};
+}
+
+inline std::string modeParamName(const ::testing::TestParamInfo<TestDatabase::Mode>& info)
+{
+    return modeName(info.param);
 }
 
 } // namespace korv::test

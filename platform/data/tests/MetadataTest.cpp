@@ -8,20 +8,21 @@ namespace korv::data::testing {
 
 namespace {
 
-TEST(MetadataTest, TablesColumnsAndKeys)
+class MetadataTest : public korv::test::DatabaseTest {};
+
+TEST_F(MetadataTest, TablesColumnsAndKeys)
 {
-    TestDatabase db;
-    db.exec({QStringLiteral("CREATE TABLE ARTIKEL (ART_NR INTEGER NOT NULL, ART_FILIALE SMALLINT NOT NULL, "
+    db().exec({QStringLiteral("CREATE TABLE ARTIKEL (ART_NR INTEGER NOT NULL, ART_FILIALE SMALLINT NOT NULL, "
                             "ART_NAME VARCHAR(80), ART_KURZ CHAR(3), ART_EAN BIGINT, ART_PREIS DOUBLE PRECISION, "
                             "ART_BETRAG NUMERIC(12,2), ART_AKTIV BOOLEAN, ART_CREATED TIMESTAMP, ART_TAG DATE, "
                             "ART_BILD BLOB SUB_TYPE 0, ART_TEXT BLOB SUB_TYPE 1, PRIMARY KEY (ART_FILIALE, ART_NR))"),
              QStringLiteral("CREATE TABLE OHNEKEY (X FLOAT)"),
              QStringLiteral("CREATE VIEW SICHT AS SELECT ART_NR FROM ARTIKEL")});
-    EXPECT_EQ(tableNames(db.connection()), (QStringList{"ARTIKEL", "OHNEKEY"}));
-    EXPECT_TRUE(tableExists(db.connection(), QStringLiteral(" artikel ")));
-    EXPECT_FALSE(tableExists(db.connection(), QStringLiteral("KUNDE")));
-    EXPECT_EQ(primaryKeyFields(db.connection(), QStringLiteral("Artikel")), (QStringList{"ART_FILIALE", "ART_NR"}));
-    EXPECT_TRUE(primaryKeyFields(db.connection(), QStringLiteral("OHNEKEY")).isEmpty());
+    EXPECT_EQ(tableNames(db().connection()), (QStringList{"ARTIKEL", "OHNEKEY"}));
+    EXPECT_TRUE(tableExists(db().connection(), QStringLiteral(" artikel ")));
+    EXPECT_FALSE(tableExists(db().connection(), QStringLiteral("KUNDE")));
+    EXPECT_EQ(primaryKeyFields(db().connection(), QStringLiteral("Artikel")), (QStringList{"ART_FILIALE", "ART_NR"}));
+    EXPECT_TRUE(primaryKeyFields(db().connection(), QStringLiteral("OHNEKEY")).isEmpty());
 
     const struct {
         const char* name;
@@ -36,7 +37,7 @@ TEST(MetadataTest, TablesColumnsAndKeys)
         {"ART_CREATED", ColumnType::Timestamp, 0, false}, {"ART_TAG", ColumnType::Date, 0, false},
         {"ART_BILD", ColumnType::Blob, 0, false},     {"ART_TEXT", ColumnType::TextBlob, 0, false},
     };
-    const auto cols = tableColumns(db.connection(), QStringLiteral("artikel"));
+    const auto cols = tableColumns(db().connection(), QStringLiteral("artikel"));
     ASSERT_EQ(cols.size(), std::size(expected));
     for (size_t i = 0; i < cols.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -48,7 +49,7 @@ TEST(MetadataTest, TablesColumnsAndKeys)
     }
     EXPECT_EQ(cols[6].scale, 2);
     EXPECT_EQ(cols[6].precision, 12);
-    EXPECT_TRUE(tableColumns(db.connection(), QStringLiteral("GIBTS_NICHT")).empty());
+    EXPECT_TRUE(tableColumns(db().connection(), QStringLiteral("GIBTS_NICHT")).empty());
 }
 
 } // namespace
