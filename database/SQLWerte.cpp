@@ -1,11 +1,11 @@
 // How identifiers and values become SQL text.
 #include "database/SQLWerte.h"
 
+#include "core/Benutzer.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/Datenfeldabfragen.h"
-#include "platform/os/SystemInfo.h"
 #include "platform/ui/DialogService.h"
 
 #include <QDate>
@@ -278,7 +278,7 @@ QString SQLBenutzername()
 {
     if (SQLBenutzerHook)
         return SQLBenutzerHook();
-    return os::loginName();
+    return WindowsUserName(0);
 }
 
 void SQLMeldungZeigen(const QString& Text)

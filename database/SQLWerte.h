@@ -53,8 +53,7 @@ QString SQLWertListe(const QString& Feld, const QVariant& Wert);
 double SQLJetzt();
 inline std::function<double()> SQLJetztHook;
 
-// The user name written into the audit fields. Tests and the start-up may set SQLBenutzerHook;
-// without it the login name of the process owner is taken.
+// The user name written into the audit fields (WindowsUserName). Tests may set SQLBenutzerHook.
 QString SQLBenutzername();
 inline std::function<QString()> SQLBenutzerHook;
 

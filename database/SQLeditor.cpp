@@ -504,10 +504,14 @@ bool AuditFelderSetzen(AuditModus Modus, const QString& Tabelle, TFeldWertRecArr
     };
 
     if (!UserFeld.isEmpty()) {
+        // A long login name would make every stamped write fail; the field keeps what fits.
+        QString Benutzer = SQLBenutzername();
+        if (const int Laenge = sqlhilfe::FeldlaengeVon(UserFeld); Laenge > 0)
+            Benutzer = Benutzer.left(Laenge);
         if (TFeldWertRec* Rec = Suchen(UserFeld))
-            Rec->Wert = SQLBenutzername();
+            Rec->Wert = Benutzer;
         else
-            Anhaengen(UserFeld, SQLBenutzername());
+            Anhaengen(UserFeld, Benutzer);
     }
     if (DTFeld.isEmpty())
         return false;

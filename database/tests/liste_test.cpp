@@ -84,6 +84,8 @@ TEST_F(Liste, ErsteZeilenOhneDenRestZuLesen)
     EXPECT_EQ(f.Abfrage.recordCount(), f.Abfrage.fetchBlockSize());
     EXPECT_FALSE(f.Abfrage.allFetched()) << "only the first block was read";
     EXPECT_EQ(f.Abfrage.fieldByName("ARTVK_ID")->asInteger(), 1);
+    GridKeyFieldsSetzen(&f.Grid);
+    EXPECT_EQ(f.Abfrage.keyFields(), (QStringList{"ARTVK_ID", "ARTVK_Zeile"}));
 
     // Widths are measured on rows 1 to 19 only; the walk stops before the rest is fetched.
     AlleSpaltenOptimaleBreite(&f.Grid);
