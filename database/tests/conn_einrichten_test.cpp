@@ -148,6 +148,34 @@ TEST_F(ConnEinrichten, DatenbankOrdnerWirdAufWunschAngelegt)
     EXPECT_EQ(dialoge->asked()[0].kind, ui::DialogKind::Confirmation);
 }
 
+// Folders that cannot be made: the database is then looked for in the program folder, and a
+// local data folder that cannot be made is not fatal. A settings file in the old code page and
+// with stray lines is read all the same.
+TEST_F(ConnEinrichten, OrdnerDieNichtAngelegtWerdenKoennen)
+{
+    const QString dbOrdner = "/proc/korvantis-test/db";
+    const QString lokal = "/proc/korvantis-test/lokal";
+    SchreibeDatei(dir.filePath("Korvantis.ini"),
+                  QByteArray("M\xfcll ohne Gleichheitszeichen\r\n[DB]\r\nDB Ordner Server=") + dbOrdner.toLatin1()
+                      + "\r\nDaten Lokal=" + lokal.toLatin1() + "\r\n=leer\r\nServer Name=\r\nKommentar=Gr\xfc\xdf" "e\r\n");
+    dialoge->answer(ui::DialogButton::Yes).answer(ui::DialogButton::Yes);
+    Einrichten();
+    const QStringList m = Meldungen();
+    ASSERT_EQ(m.size(), 4) << m.join("|").toStdString();
+    EXPECT_TRUE(m[0].startsWith("Der Ordner  " + dbOrdner + "  (Ordner in dem sich die Datenbank befindet)"));
+    EXPECT_TRUE(m[1].startsWith("Der Ordner  " + dbOrdner + "  konnte nicht erstellt werden."));
+    EXPECT_TRUE(m[2].startsWith("Der Ordner  " + lokal + "  (Lokaler Datenordner)"));
+    EXPECT_TRUE(m[3].startsWith("Der Ordner  " + lokal + "  konnte nicht erstellt werden."));
+    EXPECT_TRUE(IniDatenAusreichend);
+    EXPECT_EQ(DBOrdnerServer, ordner());
+    EXPECT_EQ(FDatConn->Parameter("Database"), ordner() + "/Korvantis.fdb");
+    EXPECT_EQ(DatenOrdnerLokal, lokal);
+    EXPECT_EQ(DatenOrdnerLokalGeprueft, QDir::homePath() + "/korvantis");
+    QString wert;
+    EXPECT_TRUE(IniWertLesen(FDatConn->IniDatei, "DB", "Kommentar", wert));
+    EXPECT_EQ(wert, QString::fromUtf8("Grüße"));
+}
+
 TEST_F(ConnEinrichten, NurDasHauptprogrammRichtetEin)
 {
     struct Fall {
