@@ -119,7 +119,7 @@ TEST_F(ConnVerbinden, FehlschlagZeigtFirebirdsGrundUndDieErklaerung)
         Db db;
         bool ohneEngine;       // no engine files anywhere
         bool brauchtServer;
-        QString grund;         // part of the first message (Firebird's reason or our explanation)
+        QString grund;         // text the first message contains (Firebird's reason or our explanation)
         QStringList folgende;  // the messages after it; "H" stands for the hint
     };
     TempDir leer;
