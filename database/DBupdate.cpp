@@ -1,0 +1,919 @@
+// Schema check and upgrade against the data dictionary.
+//
+// Firebird makes a table created in a transaction usable for rows only after that transaction
+// has committed, but it lets one transaction read and write committed tables, drop a table and
+// create one under the same name. A rebuild therefore first creates the holding table (committed
+// empty), then copies the rows into it, drops the old table and creates the new one in ONE
+// transaction - the step where a value can fail to convert - and finally moves the rows back and
+// drops the holding table in a second transaction. Should that last step ever fail, the rows wait
+// in the holding table, which is never dropped while it holds rows, and the next run puts them
+// back.
+#include "database/DBupdate.h"
+
+#include "core/Listen.h"
+#include "core/Log.h"
+#include "core/ShellDienste.h"
+#include "core/TextRoutinen.h"
+#include "core/TextVergleich.h"
+#include "core/Versionen.h"
+#include "database/Datenfeldabfragen.h"
+#include "database/SQLAbfragen.h"
+#include "database/SQLWerte.h"
+#include "database/WertAbfragen.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Metadata.h"
+#include "platform/data/Transaction.h"
+#include "platform/ui/DialogService.h"
+
+#include <iterator>
+
+namespace korv {
+
+using namespace Qt::StringLiterals;
+using ui::DialogButton;
+using ui::DialogService;
+
+namespace {
+
+const QString Strich = u"------------------------------------------"_s;
+
+data::Connection& Verbindung()
+{
+    data::Connection* c = SQLVerbindung();
+    if (!c || !c->isConnected())
+        throw data::DbError(u"Keine Verbindung zur Datenbank."_s);
+    return *c;
+}
+
+QString Flag(bool b)
+{
+    return b ? u"-1"_s : u"0"_s;
+}
+
+QString Q(const QString& Name)
+{
+    return SQLBezeichner(Name);
+}
+
+void Log(const QString& Text, quint16 Level, bool MitZeit = false)
+{
+    LogZeileSchreiben(Text, MitZeit, Level);
+}
+
+void Fehler(const QString& Text)
+{
+    LogFehlerSchreiben(Text, true);
+}
+
+QString FehlerText(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const data::DbError*>(&e))
+        return d->message();
+    return QString::fromUtf8(e.what());
+}
+
+// The row count of a table; database errors reach the caller (a count must never read as 0
+// when it could not be made: the answer decides whether a holding table may be dropped).
+qint64 ZeilenAnzahl(const QString& Tabelle)
+{
+    return Verbindung().selectValue(u"SELECT COUNT(*) FROM "_s + Q(Tabelle) + u";"_s).toLongLong();
+}
+
+// Field types of the type check, by the ordinal of their name in FeldtypName.
+enum Feldtyp {
+    ftUnknown = 0, ftString = 1, ftSmallint = 2, ftInteger = 3, ftBoolean = 5, ftFloat = 6,
+    ftDate = 9, ftTime = 10, ftDateTime = 11, ftBlob = 15, ftMemo = 16, ftFmtMemo = 18,
+    ftFixedChar = 23, ftWideString = 24, ftLargeint = 25, ftFMTBcd = 37, ftWideMemo = 39,
+    ftSingle = 51,
+};
+
+int FeldtypVonSpalte(data::ColumnType t)
+{
+    using data::ColumnType;
+    switch (t) {
+    case ColumnType::Char: return ftFixedChar;
+    case ColumnType::VarChar: return ftString;
+    case ColumnType::SmallInt: return ftSmallint;
+    case ColumnType::Integer: return ftInteger;
+    case ColumnType::BigInt: return ftLargeint;
+    case ColumnType::Numeric: return ftFMTBcd;
+    case ColumnType::Float: return ftSingle;
+    case ColumnType::Double: return ftFloat;
+    case ColumnType::Boolean: return ftBoolean;
+    case ColumnType::Date: return ftDate;
+    case ColumnType::Time: return ftTime;
+    case ColumnType::Timestamp: return ftDateTime;
+    case ColumnType::Blob: return ftBlob;
+    case ColumnType::TextBlob: return ftMemo;
+    case ColumnType::Unknown: break;
+    }
+    return ftUnknown;
+}
+
+QString SpaltentypMitLaenge(const TFeldRec& f, const QString& VorKlammer)
+{
+    QString t = SpaltentypText(f.Datentyp);
+    if (f.Datentyp == Tdatentyp::s && f.Feldlaenge > 0)
+        t += VorKlammer + u"("_s + QString::number(f.Feldlaenge) + u")"_s;
+    return t;
+}
+
+QString ListeText(const QStringList& l)
+{
+    return StringsAlsNummerierterText(l, false, {});
+}
+
+// Source and target column lists of a copy: pairs in the order of the defined fields.
+struct KopierFelder {
+    QString Quelle; // "A","B"
+    QString Ziel;   // ("A","B")
+    int Paare = 0;
+};
+
+KopierFelder KopierFelderErmitteln(const QString& Quelle, const QString& Ziel,
+                                   const QString& Definition)
+{
+    const bool ZielIstTemp = Ziel.startsWith(u"TEMP_"_s) && Ziel != Definition;
+    Log(u"KopierZielIst_TempTabelle: "_s + Flag(ZielIstTemp) + u"  QuellTabelle: "_s + Quelle
+            + u"  ZiellTabelle: "_s + Ziel + u"  VergleichsTabelle: "_s + Definition,
+        2);
+    const QStringList Existierend = ExistierendeFelderSammeln(Quelle);
+    QStringList Definiert;
+    FelderDerTabelle(Definition, Definiert);
+    Log(u"(FB 3.2.1) Definierte Felder   in "_s + Ziel + u"\r\n"_s + ListeText(Definiert), 2);
+    Log(u"(FB 3.2.2) Existierende Felder in "_s + Quelle + u"\r\n"_s + ListeText(Existierend), 2);
+
+    QStringList Unbekannt;
+    if (UnbekannteFelderListe(Definition, Unbekannt, Definiert, Existierend))
+        Log(u"(FB 3.2.2.1) Es gibt Def-Felder ohne existierende Entsprechung: \r\n"_s
+                + ListeText(Unbekannt),
+            2);
+    if (UnbekannteFelderListe(Definition, Unbekannt, Existierend, Definiert))
+        Log(u"(FB 3.2.2.1.4) Es gibt Exist-Felder ohne existierende Entsprechung in den definierten Feldern: \r\n"_s
+                + ListeText(Unbekannt),
+            2);
+
+    QStringList Q1, Z1;
+    for (const QString& f : Definiert) {
+        QString Paar;
+        for (const QString& e : Existierend)
+            if (TextGleich(e, f)) {
+                Paar = e;
+                break;
+            }
+        if (Paar.isEmpty()) {
+            for (const TFeldRec_Geaendert& g : FeldRecsGeaendert) {
+                if (!TextGleich(g.Tabelle, Definition) || !TextGleich(g.FeldName, f)
+                    || TextLeer(g.FeldName_Alt))
+                    continue;
+                for (const QString& e : Existierend)
+                    if (TextGleich(e, g.FeldName_Alt))
+                        Paar = e;
+                if (!Paar.isEmpty())
+                    break;
+            }
+        }
+        if (Paar.isEmpty())
+            continue;
+        Q1 << Q(Paar);
+        Z1 << Q(f);
+    }
+    KopierFelder k;
+    k.Paare = static_cast<int>(Q1.size());
+    k.Quelle = Q1.join(u',');
+    k.Ziel = u"("_s + Z1.join(u',') + u")"_s;
+    Log(u"Quellfelder: "_s + k.Quelle, 1, true);
+    Log(u"Zielfelder: "_s + k.Ziel, 1, true);
+    if (TextNichtLeer(LeerHinzugefuegtesKeyFeld)) {
+        // A key field added to a table that already had rows is NULL in every row; the copy
+        // gives it the value 1.
+        const QString Key = Q(LeerHinzugefuegtesKeyFeld);
+        const qsizetype p = k.Quelle.indexOf(Key);
+        if (p >= 0) {
+            k.Quelle.replace(p, Key.size(), u"1"_s);
+            Log(u"In den Quellfeldern wurde (PrimKey-Wert, die um das Feld erweiterte Quelltabelle ist in diesem Feld ja noch leer) "_s
+                    + Key + u" durch den Wert 1 ersetzt"_s,
+                1, true);
+        }
+    }
+    return k;
+}
+
+// Runs the statements in one transaction. On failure: false, the index of the failing
+// statement and the error's text; nothing of the transaction stays.
+bool InEinerTransaktion(const QStringList& Anweisungen, int& FehlerIndex, QString& FehlerMeldung)
+{
+    FehlerIndex = -1;
+    data::Connection& c = Verbindung();
+    try {
+        data::Transaction tx(c);
+        for (int i = 0; i < Anweisungen.size(); ++i) {
+            FehlerIndex = i;
+            c.execute(Anweisungen.at(i));
+        }
+        FehlerIndex = static_cast<int>(Anweisungen.size());
+        tx.commit();
+        FehlerIndex = -1;
+        return true;
+    } catch (const std::exception& e) {
+        FehlerMeldung = FehlerText(e);
+        return false;
+    }
+}
+
+// Puts back rows that an interrupted rebuild left in "TEMP_" + T while T is empty; a holding
+// table beside a table with rows is left alone (and reported).
+void HaltetabellenZurueckholen(const QStringList& Tabellen)
+{
+    const QStringList Vorhanden = data::tableNames(Verbindung());
+    for (const QString& T : Tabellen) {
+        const QString H = u"TEMP_"_s + T;
+        if (!Vorhanden.contains(H) || ZeilenAnzahl(H) == 0)
+            continue;
+        if (!TabelleExistiert(T))
+            TabelleNeuErzeugen(T);
+        if (ZeilenAnzahl(T) > 0) {
+            Fehler(u"Die Tabelle "_s + H + u" enthält noch Datensätze; sie bleibt erhalten, weil auch "_s
+                   + T + u" Datensätze enthält."_s);
+            continue;
+        }
+        Log(u"Datensätze aus "_s + H + u" werden nach "_s + T + u" zurückgeholt."_s, 1, true);
+        const KopierFelder k = KopierFelderErmitteln(H, T, T);
+        int i = 0;
+        QString m;
+        if (k.Paare == 0
+            || !InEinerTransaktion({u"insert into "_s + Q(T) + u" "_s + k.Ziel + u" select "_s + k.Quelle
+                                        + u" from "_s + Q(H) + u";"_s,
+                                    u"DROP TABLE "_s + Q(H) + u";"_s},
+                                   i, m))
+            Fehler(u"Die Datensätze aus "_s + H + u" konnten nicht nach "_s + T
+                   + u" zurückgeholt werden: "_s + m);
+    }
+}
+
+QString StandardParameterText()
+{
+    data::Connection* c = SQLVerbindung();
+    if (!c)
+        return {};
+    // Never the password.
+    return u"Database="_s + c->params().database + u"\r\nUser_Name="_s + c->params().user;
+}
+
+// Fills each "@@" in turn with the next value (nothing appended for values left over).
+QString Fuellen(QString Vorlage, const QStringList& Werte)
+{
+    qsizetype Ab = 0;
+    for (const QString& w : Werte) {
+        const qsizetype p = Vorlage.indexOf(u"@@"_s, Ab);
+        if (p < 0)
+            break;
+        Vorlage.replace(p, 2, w);
+        Ab = p + w.size();
+    }
+    return Vorlage;
+}
+
+bool RahmenDa()
+{
+    return Shell().Rahmen() != nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Dictionary side
+
+QStringList DefinierteTabellenSammeln()
+{
+    QStringList l;
+    for (int i = 0; i < FeldRecsSlots; ++i) {
+        const QString t = TextTrimmen(FeldRecs[i].Tabelle);
+        if (t.isEmpty() || l.contains(t, Qt::CaseInsensitive))
+            continue;
+        l << t;
+    }
+    return l;
+}
+
+QStringList DefinierteFelderSammeln(const QString& Tabelle)
+{
+    Log(u"Feldnamen sammeln Definition Tabelle "_s + Tabelle, 2);
+    QStringList l;
+    for (int i = 0; i < FeldRecsSlots; ++i) {
+        const TFeldRec& f = FeldRecs[i];
+        if (!TextGleich(f.Tabelle, Tabelle) || TextLeer(f.FeldName) || l.contains(f.FeldName))
+            continue;
+        l << f.FeldName;
+    }
+    return l;
+}
+
+QStringList ExistierendeFelderSammeln(const QString& Tabelle)
+{
+    Log(u"Existierende Feldnamen sammeln Tabelle "_s + Tabelle, 1);
+    QStringList l;
+    for (const data::ColumnInfo& c : data::tableColumns(Verbindung(), Tabelle))
+        if (TextNichtLeer(c.name) && !l.contains(c.name))
+            l << c.name;
+    return l;
+}
+
+int FeldRecIndex(const QString& Tabelle, const QString& Feld)
+{
+    if (TextLeer(Tabelle) || TextLeer(Feld))
+        return -1;
+    for (int i = 0; i < FeldRecsSlots; ++i)
+        if (FeldRecs[i].Tabelle == Tabelle && FeldRecs[i].FeldName == Feld)
+            return i;
+    return -1;
+}
+
+QString SpaltentypText(Tdatentyp Datentyp)
+{
+    switch (Datentyp) {
+    case Tdatentyp::s: return u"VARCHAR"_s;
+    case Tdatentyp::b: return u"BOOLEAN"_s;
+    case Tdatentyp::si: return u"SMALLINT"_s;
+    case Tdatentyp::i: return u"INTEGER"_s;
+    case Tdatentyp::li: return u"BIGINT"_s;
+    case Tdatentyp::dt:
+    case Tdatentyp::r: return u"DOUBLE PRECISION"_s;
+    case Tdatentyp::bl: return u"BLOB"_s;
+    case Tdatentyp::m:
+    case Tdatentyp::x: break;
+    }
+    return {};
+}
+
+QString FeldtypName(int Ordinal)
+{
+    static const char* const Namen[] = {
+        "ftUnknown", "ftString", "ftSmallint", "ftInteger", "ftWord", "ftBoolean", "ftFloat",
+        "ftCurrency", "ftBCD", "ftDate", "ftTime", "ftDateTime", "ftBytes", "ftVarBytes",
+        "ftAutoInc", "ftBlob", "ftMemo", "ftGraphic", "ftFmtMemo", "ftParadoxOle", "ftDBaseOle",
+        "ftTypedBinary", "ftCursor", "ftFixedChar", "ftWideString", "ftLargeint", "ftADT",
+        "ftArray", "ftReference", "ftDataSet", "ftOraBlob", "ftOraClob", "ftVariant",
+        "ftInterface", "ftIDispatch", "ftGuid", "ftTimeStamp", "ftFMTBcd", "ftFixedWideChar",
+        "ftWideMemo", "ftOraTimeStamp", "ftOraInterval", "ftLongWord", "ftShortint", "ftByte",
+        "ftExtended", "ftConnection", "ftParams", "ftStream", "ftTimeStampOffset", "ftObject",
+        "ftSingle"};
+    if (Ordinal < 0 || Ordinal >= int(std::size(Namen)))
+        return {};
+    return QString::fromLatin1(Namen[Ordinal]);
+}
+
+QString DatentypAnzeigeName(Tdatentyp Datentyp)
+{
+    switch (Datentyp) {
+    case Tdatentyp::s: return u"String"_s;
+    case Tdatentyp::b: return u"Boolean"_s;
+    case Tdatentyp::si: return u"Smallint"_s;
+    case Tdatentyp::i: return u"Integer"_s;
+    case Tdatentyp::li: return u"Long-Integer"_s;
+    case Tdatentyp::dt: return u"DateTime"_s;
+    case Tdatentyp::r: return u"Real"_s;
+    case Tdatentyp::m: return u"Memotext"_s;
+    case Tdatentyp::bl: return u"Blob"_s;
+    case Tdatentyp::x: break;
+    }
+    return u"unbekannt"_s;
+}
+
+bool FeldtypPruefen(const QString& Tabelle, const QString& Feld, int ExistierenderTyp,
+                    Tdatentyp DefinierterTyp, int ExistierendeGroesse, int DefinierteLaenge,
+                    QString& Meldung)
+{
+    (void)Tabelle, (void)Feld;
+    Meldung.clear();
+    bool Ok = true;
+    const QString Exist = FeldtypName(ExistierenderTyp);
+    const QString Def = DatentypAnzeigeName(DefinierterTyp);
+    auto Typfehler = [&](bool passt) {
+        if (!passt) {
+            Ok = false;
+            Meldung = u"Typen passen nicht zusammen: Existierend:"_s + Exist + u"  Definiert:"_s + Def;
+        }
+    };
+    const int t = ExistierenderTyp;
+    if (DefinierterTyp == Tdatentyp::s) {
+        const bool passt = ((t == ftString || t == ftFixedChar) && ExistierendeGroesse == DefinierteLaenge)
+                           || (t == ftString && ExistierendeGroesse > 32000 && DefinierteLaenge == 0);
+        if (!passt) {
+            // The values are converted by the rebuild that follows, with the table's other rows.
+            Ok = false;
+            Meldung = u"Typ/Länge passen nicht zusammen: Existierend:"_s + Exist + u"/"_s
+                      + QString::number(ExistierendeGroesse) + u"  Definiert:"_s + Def + u"/"_s
+                      + QString::number(DefinierteLaenge);
+        }
+    }
+    if (DefinierterTyp == Tdatentyp::b)
+        Typfehler(t == ftBoolean);
+    if (DefinierterTyp == Tdatentyp::i)
+        Typfehler(t == ftInteger);
+    if (DefinierterTyp == Tdatentyp::li)
+        Typfehler(t == ftLargeint);
+    if (DefinierterTyp == Tdatentyp::si)
+        Typfehler(t == ftSmallint);
+    if (t == ftDate || t == ftDateTime) {
+        Ok = false;
+        Meldung = u"Typen passen nicht zusammen: Existierend (darf es gar nicht geben):"_s + Exist
+                  + u"  Definiert:"_s + Def;
+    }
+    if (DefinierterTyp == Tdatentyp::dt || DefinierterTyp == Tdatentyp::r)
+        Typfehler(t == ftFloat);
+    if (DefinierterTyp == Tdatentyp::m)
+        Typfehler(t == ftMemo || t == ftFmtMemo || t == ftWideString || t == ftWideMemo);
+    return Ok;
+}
+
+QString TabelleErzeugenSQL(const QString& Tabelle, const QString& DefinitionsTabelle)
+{
+    const QString D = TextLeer(DefinitionsTabelle) ? Tabelle : DefinitionsTabelle;
+    QString Sql = u"CREATE TABLE "_s + Q(Tabelle) + u" ( "_s;
+    QStringList Keys;
+    for (int i = 1; i <= FeldRecAnzahl; ++i) {
+        const TFeldRec& f = FeldRecs[i];
+        if (!TextGleich(f.Tabelle, D) || !f.PrimaryKey)
+            continue;
+        Sql += Q(f.FeldName) + u" "_s + SpaltentypMitLaenge(f, u" "_s) + u" NOT NULL "_s + u", "_s;
+        Keys << Q(f.FeldName);
+    }
+    if (Keys.isEmpty())
+        return {};
+    for (int i = 1; i <= FeldRecAnzahl; ++i) {
+        const TFeldRec& f = FeldRecs[i];
+        if (!TextGleich(f.Tabelle, D) || f.PrimaryKey)
+            continue;
+        Sql += Q(f.FeldName) + u" "_s + SpaltentypMitLaenge(f, u" "_s) + u", "_s;
+    }
+    Sql += u" PRIMARY KEY ( "_s + Keys.join(u", "_s) + u" ) "_s + u");"_s;
+    return Sql;
+}
+
+QString FeldHinzufuegenSQL(const QString& Tabelle, const TFeldRec& Feld)
+{
+    return u"ALTER TABLE "_s + SQLTabelle(Tabelle) + u" ADD "_s + Q(Feld.FeldName) + u" "_s
+           + SpaltentypMitLaenge(Feld, QString()) + u";"_s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Single steps
+
+bool TabelleExistiert(const QString& Tabelle)
+{
+    if (TextLeer(Tabelle))
+        return false;
+    const QVariant n = Verbindung().selectValue(
+        u"SELECT COUNT(*) AS Anzahl FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME ="_s
+        + WertQuoten(Tabelle) + u";"_s);
+    return n.toLongLong() > 0;
+}
+
+bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabelle)
+{
+    const QString D = TextLeer(DefinitionsTabelle) ? Tabelle : DefinitionsTabelle;
+    if (TabelleExistiert(Tabelle)) {
+        Fehler(Tabelle + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
+        return false;
+    }
+    const QString Sql = TabelleErzeugenSQL(Tabelle, D);
+    if (Sql.isEmpty()) {
+        Fehler(u"(TabelleNeuErzeugen) Beim Neuerzeugen der Tabelle "_s + Tabelle + u" wurden ( in "_s + D
+               + u" keine PrimKey-Felder gefunden"_s);
+        return false;
+    }
+    Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Sql, 2);
+    try {
+        Verbindung().execute(Sql);
+        Log(u"(* 3.1.1) SQL Befehl gelungen (function TabelleNeuErzeugen) Tabelle erzeugen mit:\r\n"_s + Sql, 2);
+        return true;
+    } catch (const std::exception& e) {
+        Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + FehlerText(e) + u"\r\n"_s + Sql);
+        return false;
+    }
+}
+
+bool TabellenfeldHinzufuegen(const QString& Tabelle, const QString& Feld)
+{
+    for (int i = 0; i <= FeldRecAnzahl; ++i) {
+        const TFeldRec& f = FeldRecs[i];
+        if (f.Tabelle != Tabelle || f.FeldName != Feld)
+            continue;
+        Log(u"DBupdate 1 Datentyp von "_s + Feld + u" ist "_s + SpaltentypText(f.Datentyp), 1, true);
+        const QString Sql = FeldHinzufuegenSQL(Tabelle, f);
+        try {
+            Verbindung().execute(Sql);
+            Log(u"Feld erzeugt mit: "_s + Sql, 1);
+        } catch (const std::exception&) {
+            Fehler(u"Feld konnte NICHT erzeugt werden: "_s + Sql);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool TabelleLoeschen(const QString& Tabelle)
+{
+    if (!TabelleExistiert(Tabelle))
+        return true;
+    Log(u"(* 3.0) Versuche Tabelle "_s + Tabelle + u" zu löschen. "_s, 2);
+    const QString Sql = u"DROP TABLE "_s + Q(Tabelle) + u";"_s;
+    try {
+        Verbindung().execute(Sql);
+        return true;
+    } catch (const std::exception& e) {
+        Fehler(u"Versuche Tabelle "_s + Tabelle + u" zu löschen fehlgeschlagen."_s + u"\r\n"_s
+               + Fuellen(u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, {Sql, FehlerText(e)}));
+        if (TabelleExistiert(Tabelle))
+            Fehler(Tabelle + u" existiert aber !"_s);
+        return false;
+    }
+}
+
+bool TabelleAktuellPruefen(const QString& T)
+{
+    bool IstAktuell = true;
+    Log(Strich + u"(* 2) Start Prüfen ob Tabelle aktuell "_s + T + u" "_s + Strich, 2);
+    int Durchgang = 1;
+    bool Hinzugefuegt = false;
+    QString LetztesFehlendes;
+    for (;; ++Durchgang) {
+        Hinzugefuegt = false;
+        Log(u"(* 2.1) Geprüft wird Tabelle "_s + T + u" Durchgang "_s + QString::number(Durchgang), 2);
+        QStringList Definiert = DefinierteFelderSammeln(T);
+        Log(u"(* 2.2) Feldnamen Definition: \r\n"_s + ListeText(Definiert), 2);
+        if (Definiert.isEmpty()) {
+            Fehler(u"Keine Feldnamen für Tabelle "_s + T + u" gefunden."_s);
+            return false;
+        }
+        const QStringList Existierend = ExistierendeFelderSammeln(T);
+        Log(u"(* 2.3) Feldnamen Existierend: \r\n"_s + ListeText(Existierend), 2);
+        QStringList MitAltenNamen = Definiert;
+        if (AlteFeldnamenEinsetzen(T, MitAltenNamen, Existierend)) {
+            Log(u"(* 2.4)  Es gibt reale Felder, die per Definition einen neuen Namen haben. Sie sind in folgenden Feldern, aus denen kopiert werden muss, enthalten:\r\n"_s
+                    + ListeText(MitAltenNamen),
+                2);
+            return false;
+        }
+        Log(u"(* 2.5)  Alle existierenden Felder haben die per Definition aktuellen Namen. "_s, 2);
+        for (const QString& F : Definiert) {
+            if (Existierend.contains(F, Qt::CaseInsensitive))
+                continue;
+            Log(u"Tabelle: "_s + T + u" Tabfeld hinzufügen: "_s + F, 2);
+            LetztesFehlendes = F;
+            Hinzugefuegt = true;
+            TabellenfeldHinzufuegen(T, F);
+        }
+        if (!Hinzugefuegt || Durchgang >= 3)
+            break;
+    }
+    Log(u"(* 2.6) Ende Durchgang "_s + QString::number(Durchgang)
+            + u" (Fehlende Felder ergänzen, wenn nötig und sinnvoll)"_s,
+        2);
+    if (Durchgang > 1 && Hinzugefuegt) {
+        Fehler(u"(* 2.7) Durchgang "_s + QString::number(Durchgang) + u" Nicht alle fehlenden Felder ("_s
+               + LetztesFehlendes + u") konnten im vorangehenden Durchgang zur Tabelle "_s + T
+               + u" hinzugefügt werden"_s);
+        IstAktuell = false;
+    }
+
+    Log(u"(* 2.7) Jetzt wird geprüft ob die Eigenschaften der existierenden Tabellenfelder mit den Angaben in der ProgDef übereinstimmen"_s,
+        2);
+    LeerHinzugefuegtesKeyFeld.clear();
+    for (const data::ColumnInfo& c : data::tableColumns(Verbindung(), T)) {
+        const QString& F = c.name;
+        Log(u"Suche Feldnamen (und kläre ggfs. erforderl. Nachbearbeitung) "_s + F + u" in Tabelle "_s + T, 1);
+        const int i = FeldRecIndex(T, F);
+        if (i < 0) {
+            Log(u"Feld nicht in Definition gefunden!"_s, 1, true);
+            IstAktuell = false;
+        } else {
+            const TFeldRec& d = FeldRecs[i];
+            if (!c.notNull && d.PrimaryKey) {
+                IstAktuell = false;
+                Log(u"Name                 : "_s + F + u"\r\n"_s + u"Required             : "_s + Flag(c.notNull)
+                        + u"\r\n"_s + u"Attributes.Required  : "_s + Flag(c.notNull) + u"\r\n"_s,
+                    1, true);
+                Fehler(u"Tabelle "_s + T + u"."_s + F + u"  Required/PrimKey passt nicht. "_s + u"  Exist:Requ.:"_s
+                       + Flag(c.notNull) + u"  Def PrimKey:"_s + Flag(d.PrimaryKey));
+                LeerHinzugefuegtesKeyFeld = F;
+                break;
+            }
+            const int Typ = FeldtypVonSpalte(c.type);
+            Log(u"Prüfe "_s + T + u"."_s + F + u" Feldtyp:"_s + FeldtypName(Typ), 1);
+            QString Meldung;
+            if (!FeldtypPruefen(T, F, Typ, d.Datentyp, c.length, d.Feldlaenge, Meldung)) {
+                IstAktuell = false;
+                Fehler(T + u"."_s + F + u": "_s + Meldung);
+            }
+        }
+        Log(IstAktuell ? u"Tabelle "_s + T + u"."_s + F + u" Feldeigenschaften ok"_s
+                       : u"Tabelle "_s + T + u"."_s + F + u" muss mit geänderten Feldern neu erzeugt/kopiert werden"_s,
+            2);
+    }
+    return IstAktuell;
+}
+
+bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quelle)
+{
+    Log(u"(FB 3)  Tabelle neu erzeugen und DatenUebernehmen. "_s, 2);
+    const bool MitQuelle = TextNichtLeer(Quelle) && TabelleExistiert(Quelle);
+    const QString H = MitQuelle ? Quelle : u"TEMP_"_s + T;
+    Log(u"Tabelle neu erzeugen. Quell-Tabelle "_s + H + (MitQuelle ? u" existiert."_s : u" existiert nicht."_s), 2);
+    int Schritt = 0;
+    QString Meldung;
+
+    if (MitQuelle) {
+        // A rename: the new table (when it does not exist yet) is made first; the copy and the
+        // drop of the old table then succeed or fail together.
+        Log(u"Kontrolle 1: QuelltabelleExistiert: "_s + Flag(true), 2);
+        if (!TabelleExistiert(T))
+            TabelleNeuErzeugen(T);
+        else
+            Fehler(T + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
+        const KopierFelder k = KopierFelderErmitteln(Quelle, T, T);
+        Log(u"Kontrolle 3: QuelltabelleExistiert: "_s + Flag(true) + u"  TempTabellen_name: "_s + H
+                + u"  Quellfelder: "_s + k.Quelle + u"  Zielfelder: "_s + k.Ziel,
+            2);
+        const qint64 Zeilen = ZeilenAnzahl(Quelle);
+        if (Zeilen > 0 && k.Paare == 0) {
+            Fehler(u"Keine Spalte von "_s + Quelle + u" passt zu "_s + T + u"; die Tabelle bleibt erhalten."_s);
+            return false;
+        }
+        QStringList Anweisungen;
+        const QString Insert = u"insert into "_s + Q(T) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
+                               + Q(Quelle) + u";"_s;
+        if (Zeilen > 0) {
+            Log(u"(FB 3.5) Kopiere Daten aus "_s + H + u" in "_s + T + u"\r\n"_s + Insert, 2);
+            Anweisungen << Insert;
+        }
+        const QString Drop = u"DROP TABLE "_s + Q(Quelle) + u";"_s;
+        Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop, 2);
+        Anweisungen << Drop;
+        if (!InEinerTransaktion(Anweisungen, Schritt, Meldung)) {
+            if (Schritt < Anweisungen.size() - 1)
+                Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert + u"\r\n"_s + Meldung);
+            else
+                Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
+            return false;
+        }
+        return true;
+    }
+
+    // From the table itself, through the holding table H.
+    if (TabelleExistiert(H)) {
+        if (ZeilenAnzahl(H) > 0) {
+            Fehler(u"Die Tabelle "_s + H + u" enthält noch Datensätze und wird nicht gelöscht; "_s + T
+                   + u" wird nicht neu erzeugt."_s);
+            return false;
+        }
+        if (!TabelleLoeschen(H))
+            return false;
+    }
+    if (!TabelleNeuErzeugen(H, T))
+        return false;
+    const KopierFelder k = KopierFelderErmitteln(T, H, T);
+    const qint64 Zeilen = ZeilenAnzahl(T);
+    if (Zeilen > 0 && k.Paare == 0) {
+        Fehler(u"Keine Spalte von "_s + T + u" passt zur Definition; die Tabelle bleibt erhalten."_s);
+        TabelleLoeschen(H);
+        return false;
+    }
+    const QString Insert2 = u"insert into "_s + Q(H) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
+                            + Q(T) + u";"_s;
+    const QString Drop3 = u"DROP TABLE "_s + Q(T) + u";"_s;
+    const QString Create = TabelleErzeugenSQL(T, T);
+    QStringList Anweisungen;
+    if (Zeilen > 0) {
+        Log(u"(FB 3.2.10) Kopiere Daten aus "_s + T + u" in "_s + H + u"\r\n"_s + Insert2, 2);
+        Anweisungen << Insert2;
+    }
+    Log(u"(FB 3.3) Tabelle löschen "_s + T + u"\r\n"_s + Drop3, 2);
+    Anweisungen << Drop3;
+    Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Create, 2);
+    Anweisungen << Create;
+    if (!InEinerTransaktion(Anweisungen, Schritt, Meldung)) {
+        if (Zeilen > 0 && Schritt == 0)
+            Fehler(u"Insert hat nicht funktioniert(2): "_s + Insert2 + u"\r\n"_s + Meldung);
+        else if (Anweisungen.value(Schritt) == Drop3)
+            Fehler(u"Drop hat nicht funktioniert(3): "_s + Drop3 + u"\r\n"_s + Meldung);
+        else
+            Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Create);
+        // Everything was rolled back: T is as it was, H is empty again.
+        TabelleLoeschen(H);
+        return false;
+    }
+    const QString Insert5 = u"insert into "_s + Q(T) + u" select * from "_s + Q(H) + u";"_s;
+    const QString Drop6 = u"DROP TABLE "_s + Q(H) + u";"_s;
+    Log(u"(FB 3.5) Kopiere Daten aus "_s + H + u" in "_s + T + u"\r\n"_s + Insert5, 2);
+    Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop6, 2);
+    if (!InEinerTransaktion({Insert5, Drop6}, Schritt, Meldung)) {
+        if (Schritt == 0)
+            Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert5 + u"\r\n"_s + Meldung);
+        else
+            Fehler(u"Hat nicht funktioniert(6): "_s + Drop6 + u"\r\n"_s + Meldung);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Version
+
+QString DBVersionLesen()
+{
+    if (!TabelleExistiert(u"CONFIGALL"_s))
+        return {};
+    QVariant Wert;
+    WertAusTabelleLesenGleich(u"CA_Wert_S"_s, u"CA_Bereich"_s, u"Basis"_s, u"CA_Key"_s, u"DB-Version"_s, {}, {},
+                              Wert);
+    // The scratch query would otherwise keep CONFIGALL in use for the schema changes.
+    FDQs1().close();
+    return Wert.isValid() ? Wert.toString() : QString();
+}
+
+bool DBVersionSchreiben(const QString& Version)
+{
+    try {
+        data::Connection& c = Verbindung();
+        const QString Jetzt = WertQuoten(SQLWertRoh(Tdatentyp::dt, SQLJetzt()));
+        const QString Benutzer = WertQuoten(SQLBenutzername().left(30));
+        const QString Wo = u" WHERE "_s + Q(u"CA_Bereich"_s) + u" = "_s + WertQuoten(u"Basis"_s) + u" AND "_s
+                           + Q(u"CA_Key"_s) + u" = "_s + WertQuoten(u"DB-Version"_s);
+        const int n = c.execute(u"UPDATE CONFIGALL SET "_s + Q(u"CA_Wert_S"_s) + u" = "_s + WertQuoten(Version)
+                                + u", "_s + Q(u"CA_LastChange_DT"_s) + u" = "_s + Jetzt + u", "_s
+                                + Q(u"CA_LastChange_User"_s) + u" = "_s + Benutzer + Wo + u";"_s);
+        if (n == 0)
+            c.execute(u"INSERT INTO CONFIGALL ("_s + Q(u"CA_Bereich"_s) + u", "_s + Q(u"CA_Key"_s) + u", "_s
+                      + Q(u"CA_Wert_S"_s) + u", "_s + Q(u"CA_LastChange_DT"_s) + u", "_s
+                      + Q(u"CA_LastChange_User"_s) + u") VALUES ("_s + WertQuoten(u"Basis"_s) + u", "_s
+                      + WertQuoten(u"DB-Version"_s) + u", "_s + WertQuoten(Version) + u", "_s + Jetzt + u", "_s
+                      + Benutzer + u");"_s);
+        return true;
+    } catch (const std::exception& e) {
+        Log(u"DB-Version konnte nicht geschrieben werden: "_s + FehlerText(e), 1, true);
+        return false;
+    }
+}
+
+int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText)
+{
+    ProgrammVersionText = DBupdateHooks.ProgrammVersion ? DBupdateHooks.ProgrammVersion() : ProgrammVersion();
+    DBVersionText = DBVersionLesen();
+    // A database without a stored version has never been brought into line by any program.
+    if (TextLeer(DBVersionText))
+        return 2;
+    const int v = VersionenVergleichen(ProgrammVersionText, DBVersionText);
+    return v == 0 ? 0 : (v < 0 ? 1 : 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The run
+
+bool SchemaAngleichen()
+{
+    bool Erfolg = true;
+    Log(u"Firebird Definition Tabellennamen eintragen"_s, 1);
+    const QStringList Tabellen = DefinierteTabellenSammeln();
+    if (Tabellen.isEmpty()) {
+        Fehler(u"Keine Tabellen gefunden"_s);
+        return false;
+    }
+    if (RahmenDa())
+        FortschrittStarten(static_cast<int>(Tabellen.size()), 1, false);
+
+    HaltetabellenZurueckholen(Tabellen);
+
+    QStringList Umbenennungen;
+    if (TabellenUmbenennungenListe(Umbenennungen)) {
+        bool AlteDa = false;
+        for (const QString& e : Umbenennungen)
+            if (TabelleExistiert(e.section(u'|', 0, 0))) {
+                AlteDa = true;
+                break;
+            }
+        if (AlteDa) {
+            Log(Strich + u" (FB 0) Tabellennamen ändern "_s + Strich + ListeText(Umbenennungen), 2);
+            for (const QString& e : Umbenennungen) {
+                if (!e.contains(u'|'))
+                    continue;
+                const QString Alt = e.section(u'|', 0, 0);
+                // Only an old table that is still there has rows to carry over.
+                if (TabelleExistiert(Alt))
+                    TabelleNeuErzeugenUndDatenUebernehmen(e.section(u'|', 1), Alt);
+            }
+        }
+    }
+
+    Log(Strich + u" (FB) Start Fehlende Tabellen erzeugen "_s, 2);
+    for (const QString& T : Tabellen) {
+        if (RahmenDa())
+            StatusbarTextSetzen(T, 3);
+        if (!TabelleExistiert(T) && !TabelleNeuErzeugen(T)) {
+            Erfolg = false;
+            Fehler(u"Die Tabelle "_s + T + u" existiert nicht und konnte nicht neu erzeugt werden."_s);
+        }
+    }
+    if (RahmenDa())
+        FortschrittSchritt(0, {});
+    Log(Strich + u" (FB) Ende  Fehlende Tabellen erzeugen "_s, 2);
+    Log(Strich + u" (FB) Start Tabellenfelder prüfen "_s, 2);
+
+    for (const QString& T : Tabellen) {
+        Log(Strich + u" (FB 1) Start Prüfen Tabelle "_s + T, 2);
+        if (RahmenDa())
+            FortschrittSchritt(0, T);
+        if (TabelleExistiert(T)) {
+            if (!TabelleAktuellPruefen(T) && !TabelleNeuErzeugenUndDatenUebernehmen(T, {}))
+                Erfolg = false;
+        } else if (!TabelleNeuErzeugen(T)) {
+            Erfolg = false;
+            Fehler(u"Die Tabelle "_s + T + u" existiert nicht und konnte nicht neu erzeugt werden."_s);
+        }
+    }
+    Log(u"\r\nPrüfung der Tabellenfelder abgeschlossen.\r\n"_s, 1);
+    LeerHinzugefuegtesKeyFeld.clear();
+    return Erfolg;
+}
+
+void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis)
+{
+    Ergebnis.clear();
+    bool Gestartet = false;
+    try {
+        QString ProgV, DBV;
+        const int Vergleich = DBVersionenVergleichen(ProgV, DBV);
+        if (Vergleich == 0) {
+            Ergebnis = Fuellen(u"Datenbank und Programm haben die gleiche Version @@."_s, {ProgV});
+            if (!Fragen)
+                return;
+            if (!DialogService::confirm(
+                    Ergebnis + u"\r\n"_s
+                    + u"Ein Datenbank-Update ist deshalb offensichtlich nicht notwendig. Möchten Sie es dennoch durchführen?"_s))
+                return;
+        } else if (Vergleich == 1) {
+            DialogService::ask(
+                Fuellen(u"Die Datenbank-Version @@ ist neuer als die verwendete Programm-Version @@."_s, {DBV, ProgV})
+                    + u"\r\n\r\n"_s
+                    + u"An diesem Arbeitsplatz verwenden Sie offensichtlich eine veraltete Programmversion (Anzeige über Menü: Hilfe/Programmversion)."_s
+                    + u"\r\n"_s
+                    + u"Beim Arbeiten mit veralteten Programmversionen besteht die Gefahr des teilweisen Datenverlustes, z.B. weil neue oder geänderte (dem Programm noch nicht bekannte) Tabellenfelder nicht oder nicht korrekt beschrieben oder gelesen werden können."_s
+                    + u"\r\n\r\n"_s + u"Die Datenbankstruktur darf nicht an die veraltete Programm-Version angepasst werden."_s
+                    + u"\r\n\r\n"_s + u"Bitte besorgen Sie sich umgehend eine neue Programmversion vom Hersteller"_s,
+                DialogButton::Cancel, ui::DialogKind::Warning);
+            Ergebnis = u" -1"_s;
+            return;
+        }
+
+        const QString Hinweis = u"Ihre Datenbank wird jetzt aktualisiert. ("_s + Modus + u")"_s;
+        if (TextGleich(Modus, DBupdateModusProgrammstart))
+            DialogService::information(Hinweis);
+        else if (DialogService::ask(Hinweis, DialogButton::Ok | DialogButton::Cancel, ui::DialogKind::Information)
+                 != DialogButton::Ok)
+            return;
+
+        Shell().OffeneFensterSchliessen(false);
+        DialogService::information(
+            u"Zunächst wird eine Kopie der bisherigen Datenbank angelegt. \r\nSollte das Datenbank-Update anschließend fehlschlagen und (im schlimmsten Fall) eine korrupte, also nicht mehr benutzbare, Datenbank zurück lassen, können Sie durch die jetzt angelegte Datenbank-Kopie Ihre Daten retten."_s);
+        const QString Kopie = DBupdateHooks.DatenbankKopieSichern ? DBupdateHooks.DatenbankKopieSichern() : QString();
+        StatusbarTextSetzen(Kopie, 3);
+
+        data::Connection* c = SQLVerbindung();
+        if (!c || !c->isConnected()) {
+            DialogService::information(
+                Fuellen(u"Für den Datenbanktyp @@ steht leider noch keine Funktion zur Verfügung."_s, {u"unbekannt"_s}));
+            return;
+        }
+        Gestartet = true;
+        const bool Erfolg = SchemaAngleichen();
+        if (Erfolg) {
+            Shell().UpdateErfolgMelden(true);
+            DBVersionSchreiben(ProgV);
+        } else {
+            DialogService::warning(
+                u"Das Update der Datenbank konnte leider nicht vollständig durchgeführt werden."_s
+                + Fuellen(u"Weitere Informationen zu finden Sie ggfs. in den Einträgen der jüngsten Logdatei im Ordner @@"_s,
+                          {LogOrdner()})
+                + u"\r\n"_s
+                + Fuellen(u"Empfehlung: Führen Sie (Cockpit: \"@@\") die Aktualisierung noch einmal durch. Oft sind die Probleme dann behoben."_s,
+                          {u"Datenbank aktualisieren"_s}));
+        }
+        if (RahmenDa())
+            FortschrittBeenden();
+        const QString Parameter = DBupdateHooks.VerbindungsParameterText ? DBupdateHooks.VerbindungsParameterText()
+                                                                         : StandardParameterText();
+        Log(u"Ihre Datenbank wurde aktualisiert. ("_s + Modus + u")"_s + u"\r\n"_s + Parameter, 3, true);
+    } catch (const std::exception& e) {
+        // An error outside the guarded steps ends the run; what was done stays done and
+        // "DB-Version" is left as it was, so the next check repeats the run.
+        Fehler(u"Datenbank aktualisieren abgebrochen: "_s + FehlerText(e));
+        if (Gestartet && RahmenDa())
+            FortschrittBeenden();
+        DialogService::error(u"Leider ist ein Fehler aufgetreten.\r\n\r\nFehlermeldung: "_s + FehlerText(e));
+    }
+}
+
+} // namespace korv

@@ -1,0 +1,93 @@
+// Schema check and upgrade: brings the database into line with the data dictionary (renamed
+// tables, missing tables and fields, tables whose columns differ) and keeps its "DB-Version".
+#pragma once
+
+#include "core/Datenfelder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace korv {
+
+// The mode texts of the three callers; the messages show them.
+inline const QString DBupdateModusProgrammstart = QStringLiteral("Prüfung bei Programmstart");
+inline const QString DBupdateModusFunktionsAufruf = QStringLiteral("Prüfung bei Funktions-Aufruf");
+inline const QString DBupdateModusBenutzer = QStringLiteral("Aufruf durch Benutzer");
+
+// A primary-key field whose existing column still allows NULL (a key added to a table with rows).
+// Set by TabelleAktuellPruefen, emptied at the start of every table's property check; the rebuild
+// that follows gives the field the value 1 in every copied row.
+inline QString LeerHinzugefuegtesKeyFeld;
+
+// What the upgrade takes from units around it. Unset members use the program's own routines.
+struct DBupdateDienste {
+    // The running program's version "a.b.c.d" (unset: ProgrammVersion()).
+    std::function<QString()> ProgrammVersion;
+    // Backs the database up at once; the result text for status panel 3 ("DB Kopie erstellt",
+    // "DB Kopie misslungen", empty when the user declined). Unset: no copy is made.
+    std::function<QString()> DatenbankKopieSichern;
+    // The connection's parameters as "Name=Wert" lines for the closing log line, without the
+    // password (unset: database and user of the SQL layer's connection).
+    std::function<QString()> VerbindungsParameterText;
+};
+inline DBupdateDienste DBupdateHooks;
+
+// The whole check and upgrade. Ergebnis: "Datenbank und Programm haben die gleiche Version @@."
+// (filled) for equal versions, " -1" when the database is newer than the program (nothing is
+// touched; the caller ends the program), otherwise empty. Fragen: ask whether to upgrade even
+// when the versions are equal. Runs on the SQL layer's connection (SQLVerbindung()).
+void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis);
+
+// 0 equal, 1 database newer, 2 program newer (also when CONFIGALL or "DB-Version" is missing).
+// The versions are compared part by part.
+int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText);
+
+// The stages of the upgrade without any question, notice or backup: table renames, missing
+// tables, field check and rebuilds. True when every table is in line. Also the way to give a
+// test database the whole schema:
+//   SQLDatenbankSetzen(&db.connection()); FeldRecordsErzeugen(); SchemaAngleichen();
+bool SchemaAngleichen();
+// Writes the running program's version as "DB-Version" (area "Basis" of CONFIGALL).
+bool DBVersionSchreiben(const QString& Version);
+// "DB-Version" as stored; empty when the row or CONFIGALL is missing.
+QString DBVersionLesen();
+
+// Table list and field lists of the dictionary, in dictionary order.
+QStringList DefinierteTabellenSammeln();
+QStringList DefinierteFelderSammeln(const QString& Tabelle);
+// The column names of an existing table, in column order.
+QStringList ExistierendeFelderSammeln(const QString& Tabelle);
+// First slot whose table and field equal the names exactly (with case); -1 when none.
+int FeldRecIndex(const QString& Tabelle, const QString& Feld);
+
+// Column type of a dictionary type ("VARCHAR", "BOOLEAN", …; empty for m and x).
+QString SpaltentypText(Tdatentyp Datentyp);
+// Names of the field types in the log and the type messages, ordinal 0 to 51; empty otherwise.
+QString FeldtypName(int Ordinal);
+// Display name of a dictionary type in the type messages ("String", "Long-Integer", …).
+QString DatentypAnzeigeName(Tdatentyp Datentyp);
+// One column's type against its definition; false with Meldung when they do not match.
+bool FeldtypPruefen(const QString& Tabelle, const QString& Feld, int ExistierenderTyp,
+                    Tdatentyp DefinierterTyp, int ExistierendeGroesse, int DefinierteLaenge,
+                    QString& Meldung);
+
+// The statements of the upgrade, as texts.
+QString TabelleErzeugenSQL(const QString& Tabelle, const QString& DefinitionsTabelle);
+QString FeldHinzufuegenSQL(const QString& Tabelle, const TFeldRec& Feld);
+
+// Single steps. Database errors of TabelleExistiert reach the caller; the others log their
+// failures as error lines and answer false.
+bool TabelleExistiert(const QString& Tabelle);
+bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabelle = {});
+bool TabellenfeldHinzufuegen(const QString& Tabelle, const QString& Feld);
+bool TabelleLoeschen(const QString& Tabelle);
+// Adds missing fields; false when the table must be rebuilt.
+bool TabelleAktuellPruefen(const QString& Tabelle);
+// Rebuilds Tabelle from its definition with its rows, from itself (QuellTabelle empty) or from
+// the old table of a rename, which it then drops. The step that converts the rows also drops the
+// old table, in one transaction: when it fails, the old table keeps all its rows.
+bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& Tabelle, const QString& QuellTabelle);
+
+} // namespace korv

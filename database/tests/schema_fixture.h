@@ -1,0 +1,107 @@
+// Test fixture of the schema upgrade: a fresh database per test on the SQL layer's connection,
+// the dictionary built, a fixed program version, scripted dialogs and the log in the test folder;
+// plus readers of what the database holds.
+#pragma once
+
+#include "core/Datenfelder.h"
+#include "core/Log.h"
+#include "database/DBupdate.h"
+#include "database/SQLAbfragen.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Metadata.h"
+#include "platform/data/Statement.h"
+#include "platform/ui/DialogService.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace korv::test {
+
+class SchemaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FeldRecordsErzeugen();
+        db_ = std::make_unique<TestDatabase>();
+        SQLDatenbankSetzen(&db_->connection());
+        DatenOrdnerLokal = db_->folder();
+        DBupdateHooks = {};
+        DBupdateHooks.ProgrammVersion = [this] { return programmVersion_; };
+        DBupdateHooks.DatenbankKopieSichern = [this] {
+            ++kopien_;
+            return QStringLiteral("DB Kopie erstellt");
+        };
+    }
+    void TearDown() override
+    {
+        DBupdateHooks = {};
+        SQLDatenbankSetzen(nullptr);
+        db_.reset();
+        DatenOrdnerLokal.clear();
+        FeldRecordsErzeugen();
+    }
+
+    data::Connection& conn() { return db_->connection(); }
+    void exec(const QStringList& sql) { db_->exec(sql); }
+
+    // The rows of a select as texts ("NULL" for null), columns joined by "|", in select order.
+    QStringList rows(const QString& sql)
+    {
+        data::Statement s(conn(), sql);
+        QStringList out;
+        s.openCursor();
+        while (s.fetch()) {
+            QStringList cols;
+            for (int i = 0; i < s.columnCount(); ++i) {
+                const QVariant v = s.value(i);
+                cols << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            }
+            out << cols.join(u'|');
+        }
+        return out;
+    }
+
+    // Name -> "TYPE(len) NOT NULL?" of every column of a table.
+    QMap<QString, QString> columns(const QString& table)
+    {
+        QMap<QString, QString> m;
+        for (const auto& c : data::tableColumns(conn(), table))
+            m.insert(c.name, QStringLiteral("%1(%2)%3").arg(int(c.type)).arg(c.length).arg(c.notNull ? "NN" : ""));
+        return m;
+    }
+
+    // Table name -> relation id: a table that was dropped and made anew gets a new id.
+    QMap<QString, int> relationIds()
+    {
+        QMap<QString, int> m;
+        for (const QString& r : rows(QStringLiteral(
+                 "SELECT TRIM(RDB$RELATION_NAME), RDB$RELATION_ID FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG,0)=0")))
+            m.insert(r.section(u'|', 0, 0), r.section(u'|', 1).toInt());
+        return m;
+    }
+
+    QString upgrade(const QString& modus = DBupdateModusProgrammstart, bool fragen = false)
+    {
+        QString ergebnis = QStringLiteral("unberuehrt");
+        DatenbankAktualisieren(modus, fragen, ergebnis);
+        return ergebnis;
+    }
+
+    void setDbVersion(const QString& v) { ASSERT_TRUE(DBVersionSchreiben(v)); }
+
+    std::unique_ptr<TestDatabase> db_;
+    QString programmVersion_ = QStringLiteral("2.0.0.0");
+    int kopien_ = 0;
+};
+
+} // namespace korv::test
