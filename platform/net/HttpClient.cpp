@@ -1,0 +1,260 @@
+#include "platform/net/HttpClient.h"
+
+#include <QSaveFile>
+#include <QTimeZone>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+namespace korv::net {
+
+HttpError::HttpError(Kind kind, const QString& message, int httpStatus)
+    : std::runtime_error(message.toStdString())
+    , kind_(kind)
+    , message_(message)
+    , httpStatus_(httpStatus)
+{
+}
+
+namespace {
+
+void globalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+using Easy = std::unique_ptr<CURL, EasyDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+
+// Where the body goes while it arrives, and why a transfer was stopped from our side.
+struct Sink {
+    QByteArray* memory = nullptr;
+    QSaveFile* file = nullptr;
+    qint64 received = 0;
+    qint64 maxBytes = 0;
+    bool tooLarge = false;
+    bool writeFailed = false;
+    bool cancelled = false;
+    const Progress* progress = nullptr;
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    if (sink->maxBytes > 0 && sink->received + qint64(n) > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    if (sink->memory)
+        sink->memory->append(data, qsizetype(n));
+    if (sink->file && sink->file->write(data, qint64(n)) != qint64(n)) {
+        sink->writeFailed = true;
+        return 0;
+    }
+    sink->received += qint64(n);
+    return n;
+}
+
+int reportProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
+{
+    auto* sink = static_cast<Sink*>(user);
+    if (sink->progress && *sink->progress && !(*sink->progress)(qint64(now), qint64(total))) {
+        sink->cancelled = true;
+        return 1;
+    }
+    return 0;
+}
+
+void checkUrl(const QString& url)
+{
+    const QUrl u(url, QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    if (!u.isValid() || u.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        throw HttpError(HttpError::Kind::BadUrl,
+                        QStringLiteral("Die Adresse \"%1\" ist keine gültige http- oder https-Adresse.").arg(url));
+}
+
+class Request {
+public:
+    Request(const HttpOptions& o, const QString& url)
+        : url_(url)
+        , utf8Url_(url.toUtf8())
+    {
+        checkUrl(url);
+        globalInit();
+        easy_.reset(curl_easy_init());
+        if (!easy_)
+            throw HttpError(HttpError::Kind::Other, QStringLiteral("Der HTTP-Client konnte nicht angelegt werden."));
+        CURL* c = easy_.get();
+        errorText_[0] = 0;
+        curl_easy_setopt(c, CURLOPT_URL, utf8Url_.constData());
+        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText_);
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, o.connectTimeoutMs)));
+        if (o.totalTimeoutMs > 0)
+            curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(o.totalTimeoutMs));
+        if (o.readTimeoutMs > 0) {
+            // No byte for this long counts as a time-out (the check works in whole seconds).
+            curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+            curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(std::max(1.0, std::ceil(o.readTimeoutMs / 1000.0))));
+        }
+        if (o.maxBytes > 0)
+            curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
+        if (!o.userAgent.isEmpty()) {
+            userAgent_ = o.userAgent.toUtf8();
+            curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent_.constData());
+        }
+        for (const QString& h : o.headers) {
+            curl_slist* l = curl_slist_append(headers_.get(), h.toUtf8().constData());
+            if (l) {
+                (void)headers_.release();
+                headers_.reset(l);
+            }
+        }
+        if (headers_)
+            curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers_.get());
+    }
+
+    CURL* handle() const { return easy_.get(); }
+
+    void perform(Sink& sink)
+    {
+        CURL* c = easy_.get();
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, reportProgress);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        const CURLcode rc = curl_easy_perform(c);
+        if (rc != CURLE_OK)
+            fail(rc, sink);
+    }
+
+    int status() const
+    {
+        long code = 0;
+        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &code);
+        return int(code);
+    }
+
+private:
+    [[noreturn]] void fail(CURLcode rc, const Sink& sink) const
+    {
+        using K = HttpError::Kind;
+        const QString detail = errorText_[0] ? QString::fromUtf8(errorText_).trimmed()
+                                             : QString::fromUtf8(curl_easy_strerror(rc));
+        const QString host = QUrl(url_).host();
+        if (sink.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+            throw HttpError(K::TooLarge, QStringLiteral("Die Datei \"%1\" ist größer als erlaubt und wurde nicht geladen.").arg(url_));
+        if (sink.writeFailed)
+            throw HttpError(K::File, QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(url_));
+        if (sink.cancelled || rc == CURLE_ABORTED_BY_CALLBACK)
+            throw HttpError(K::Cancelled, QStringLiteral("Das Laden von \"%1\" wurde abgebrochen.").arg(url_));
+        switch (rc) {
+        case CURLE_HTTP_RETURNED_ERROR: {
+            const int code = status();
+            if (code == 404)
+                throw HttpError(K::HttpStatus, QStringLiteral("Die Datei \"%1\" gibt es auf dem Server nicht (HTTP 404).").arg(url_), code);
+            throw HttpError(K::HttpStatus, QStringLiteral("Der Server meldet für \"%1\" den Fehler HTTP %2.").arg(url_).arg(code), code);
+        }
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            throw HttpError(K::Connect, QStringLiteral("Der Server \"%1\" ist nicht erreichbar (%2).").arg(host, detail));
+        case CURLE_OPERATION_TIMEDOUT:
+            throw HttpError(K::Timeout, QStringLiteral("Der Server \"%1\" hat nicht rechtzeitig geantwortet (%2).").arg(host, detail));
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+            throw HttpError(K::Connect, QStringLiteral("Die sichere Verbindung zum Server \"%1\" ist misslungen (%2).").arg(host, detail));
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            throw HttpError(K::BadUrl, QStringLiteral("Die Adresse \"%1\" ist keine gültige http- oder https-Adresse.").arg(url_));
+        default:
+            throw HttpError(K::Other, QStringLiteral("Die Anfrage an \"%1\" ist misslungen (%2).").arg(url_, detail));
+        }
+    }
+
+    QString url_;
+    QByteArray utf8Url_;
+    QByteArray userAgent_;
+    Easy easy_;
+    HeaderList headers_;
+    char errorText_[CURL_ERROR_SIZE];
+};
+
+} // namespace
+
+HttpClient::HttpClient(HttpOptions options)
+    : options_(std::move(options))
+{
+}
+
+HttpFileInfo HttpClient::head(const QString& url)
+{
+    Request r(options_, url);
+    curl_easy_setopt(r.handle(), CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(r.handle(), CURLOPT_FILETIME, 1L);
+    Sink sink;
+    r.perform(sink);
+    HttpFileInfo info;
+    info.status = r.status();
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(r.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+        info.contentLength = qint64(length);
+    curl_off_t time = -1;
+    if (curl_easy_getinfo(r.handle(), CURLINFO_FILETIME_T, &time) == CURLE_OK && time >= 0)
+        info.lastModified = QDateTime::fromSecsSinceEpoch(qint64(time), Qt::UTC);
+    return info;
+}
+
+QByteArray HttpClient::get(const QString& url, const Progress& progress)
+{
+    Request r(options_, url);
+    QByteArray body;
+    Sink sink;
+    sink.memory = &body;
+    sink.maxBytes = options_.maxBytes;
+    sink.progress = &progress;
+    r.perform(sink);
+    return body;
+}
+
+void HttpClient::getToFile(const QString& url, const QString& file, const Progress& progress)
+{
+    Request r(options_, url);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        throw HttpError(HttpError::Kind::File,
+                        QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(file, out.errorString()));
+    Sink sink;
+    sink.file = &out;
+    sink.maxBytes = options_.maxBytes;
+    sink.progress = &progress;
+    r.perform(sink); // on an exception the QSaveFile discards its temporary file
+    if (!out.commit())
+        throw HttpError(HttpError::Kind::File,
+                        QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(file, out.errorString()));
+}
+
+} // namespace korv::net

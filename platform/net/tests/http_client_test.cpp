@@ -1,0 +1,157 @@
+// The HTTP client against small servers on loopback: HEAD gives date and length, GET reads into
+// memory and into a file with progress, and every failure is an HttpError with a German text that
+// leaves an existing file as it was.
+#include "platform/net/HttpClient.h"
+#include "platform/net/tests/HttpTestServer.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using korv::net::HttpClient;
+using korv::net::HttpError;
+using korv::net::HttpOptions;
+using korv::test::HttpTestServer;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("downloads")));
+        big = QByteArray(300 * 1024, 'x');
+        for (int i = 0; i < big.size(); i += 97)
+            big[i] = char('a' + i % 26);
+        writeFile(root.filePath(QStringLiteral("downloads/gross.bin")), big);
+        writeFile(root.filePath(QStringLiteral("downloads/KorvVersion")), "1.2.3.4\n");
+        // A fixed modification time, so that HEAD has something to report.
+        QFile f(root.filePath(QStringLiteral("downloads/KorvVersion")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 3, 1), QTime(12, 30, 15), Qt::UTC),
+                                  QFileDevice::FileModificationTime));
+        f.close();
+        server = HttpTestServer::fileServer(root.path());
+        ASSERT_TRUE(server->isRunning()) << "python3 http.server lässt sich nicht starten";
+    }
+
+    korv::test::TempDir root;
+    korv::test::TempDir target;
+    QByteArray big;
+    std::unique_ptr<HttpTestServer> server;
+};
+
+TEST_F(HttpClientTest, HeadGivesLengthAndModificationTime)
+{
+    HttpClient client;
+    const auto info = client.head(server->url(QStringLiteral("/downloads/KorvVersion")));
+    EXPECT_EQ(info.status, 200);
+    EXPECT_EQ(info.contentLength, 8);
+    EXPECT_EQ(info.lastModified, QDateTime(QDate(2026, 3, 1), QTime(12, 30, 15), Qt::UTC));
+}
+
+TEST_F(HttpClientTest, GetIntoMemoryAndFileWithProgress)
+{
+    HttpClient client;
+    qint64 last = 0;
+    qint64 announced = 0;
+    int calls = 0;
+    const QByteArray body = client.get(server->url(QStringLiteral("/downloads/gross.bin")), [&](qint64 now, qint64 total) {
+        EXPECT_GE(now, last);
+        last = now;
+        announced = std::max(announced, total);
+        ++calls;
+        return true;
+    });
+    EXPECT_EQ(body, big);
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(last, big.size());
+    EXPECT_EQ(announced, big.size());
+
+    const QString file = target.filePath(QStringLiteral("geladen.bin"));
+    writeFile(file, "alt");
+    client.getToFile(server->url(QStringLiteral("/downloads/gross.bin")), file);
+    EXPECT_EQ(readAll(file), big);
+}
+
+// Every failure names its cause in German, and the file that was there stays as it was.
+TEST_F(HttpClientTest, FailuresAreClearAndKeepTheOldFile)
+{
+    auto silent = HttpTestServer::silentServer();
+    ASSERT_TRUE(silent->isRunning());
+    const quint16 closed = HttpTestServer::closedPort();
+
+    struct Case {
+        const char* name;
+        QString url;
+        HttpOptions options;
+        bool cancel;
+        HttpError::Kind kind;
+        QString textPart;
+    };
+    HttpOptions quick;
+    quick.readTimeoutMs = 1000;
+    HttpOptions small;
+    small.maxBytes = 1000;
+    const Case cases[] = {
+        {"404", server->url(QStringLiteral("/downloads/fehlt.bin")), {}, false, HttpError::Kind::HttpStatus,
+         QStringLiteral("gibt es auf dem Server nicht (HTTP 404)")},
+        {"abgelehnt", QStringLiteral("http://127.0.0.1:%1/downloads/gross.bin").arg(closed), {}, false,
+         HttpError::Kind::Connect, QStringLiteral("ist nicht erreichbar")},
+        {"stumm", silent->url(QStringLiteral("/downloads/gross.bin")), quick, false, HttpError::Kind::Timeout,
+         QStringLiteral("hat nicht rechtzeitig geantwortet")},
+        {"zu gross", server->url(QStringLiteral("/downloads/gross.bin")), small, false, HttpError::Kind::TooLarge,
+         QStringLiteral("größer als erlaubt")},
+        {"abgebrochen", server->url(QStringLiteral("/downloads/gross.bin")), {}, true, HttpError::Kind::Cancelled,
+         QStringLiteral("wurde abgebrochen")},
+        {"ftp", QStringLiteral("ftp://127.0.0.1/downloads/gross.bin"), {}, false, HttpError::Kind::BadUrl,
+         QStringLiteral("keine gültige http- oder https-Adresse")},
+        {"leer", QString(), {}, false, HttpError::Kind::BadUrl, QStringLiteral("keine gültige")},
+    };
+    const QString file = target.filePath(QStringLiteral("bleibt.bin"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, "alter Inhalt");
+        HttpClient client(c.options);
+        const korv::net::Progress stop = [&](qint64 now, qint64) { return !(c.cancel && now > 0); };
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            client.getToFile(c.url, file, stop);
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const HttpError& e) {
+            EXPECT_EQ(int(e.kind()), int(c.kind)) << e.what();
+            EXPECT_TRUE(e.message().contains(c.textPart)) << e.what();
+        }
+        EXPECT_LT(clock.elapsed(), 8000);
+        EXPECT_EQ(readAll(file), QByteArray("alter Inhalt"));
+        // No temporary file is left behind either.
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        try {
+            (void)client.get(c.url, stop);
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const HttpError& e) {
+            EXPECT_EQ(int(e.kind()), int(c.kind)) << e.what();
+        }
+    }
+}
+
+} // namespace
