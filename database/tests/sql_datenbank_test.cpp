@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 using namespace korv;
 using korv::test::TestDatabase;
@@ -35,36 +36,34 @@ const QStringList Boese = {
 };
 const QStringList Harmlos = {"Meier", "Schulze", "ab"};
 
-class SqlDatenbank : public ::testing::Test {
+// Runs once embedded and once over the Firebird server on loopback.
+class SqlDatenbank : public test::DatabaseModeTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        FeldRecordsErzeugen();
-        db_ = new TestDatabase();
-        test::TabellenAnlegen(*db_, {"KONTAKTE", "LIEFERANT", "MIETHEAD", "MIETLINE", "ARTIKELVK",
-                                     "POSTLEITZAHLEN", "UMSATZSTEUER", "ARTIKEL"});
-        SQLDatenbankSetzen(&db_->connection());
-    }
-    static void TearDownTestSuite()
-    {
-        SQLDatenbankSetzen(nullptr);
-        delete db_;
-        db_ = nullptr;
-    }
     void SetUp() override
     {
+        test::DatabaseModeTest::SetUp();
+        if (!db)
+            return;
+        if (Angelegt.insert(db).second) {
+            FeldRecordsErzeugen();
+            test::TabellenAnlegen(*db, {"KONTAKTE", "LIEFERANT", "MIETHEAD", "MIETLINE",
+                                        "ARTIKELVK", "POSTLEITZAHLEN", "UMSATZSTEUER", "ARTIKEL"});
+        }
+        db_ = db;
+        SQLDatenbankSetzen(&db->connection());
         SQLJetztHook = [] { return 46003.5625; };
         SQLBenutzerHook = [] { return QStringLiteral("Kasse1"); };
         SucheMitShift = false;
     }
     void TearDown() override
     {
+        SQLDatenbankSetzen(nullptr);
         SQLJetztHook = nullptr;
         SQLBenutzerHook = nullptr;
         SucheMitShift = false;
     }
 
-    // All rows of a select as "ID:Name" texts.
+    // All rows of a select as texts of one field, sorted.
     static QStringList Zeilen(const QString& SQL, const QString& Feld = "KT_Name")
     {
         data::Dataset q(&db_->connection());
@@ -80,9 +79,15 @@ protected:
 
     static QStringList Alle() { return Zeilen("SELECT \"KT_Name\" FROM KONTAKTE"); }
 
-    static TestDatabase* db_;
+    static void TearDownTestSuite()
+    {
+        Angelegt.clear();
+        test::DatabaseModeTest::TearDownTestSuite();
+    }
+
+    static inline TestDatabase* db_ = nullptr;
+    static inline std::set<TestDatabase*> Angelegt;
 };
-TestDatabase* SqlDatenbank::db_ = nullptr;
 
 QStringList Erwartet(const QStringList& Namen, const std::function<bool(const QString&)>& Trifft)
 {
@@ -96,7 +101,7 @@ QStringList Erwartet(const QStringList& Namen, const std::function<bool(const QS
 
 } // namespace
 
-TEST_F(SqlDatenbank, BeispieleLaufenUndSchreibenWasSieSollen)
+TEST_P(SqlDatenbank, BeispieleLaufenUndSchreibenWasSieSollen)
 {
     db_->exec({"DELETE FROM MIETLINE", "DELETE FROM MIETHEAD", "DELETE FROM ARTIKELVK",
                "DELETE FROM KONTAKTE", "DELETE FROM POSTLEITZAHLEN"});
@@ -156,7 +161,7 @@ TEST_F(SqlDatenbank, BeispieleLaufenUndSchreibenWasSieSollen)
     EXPECT_EQ(DatensaetzeOhneWertZaehlen("KONTAKTE", "KT_Name"), 1);
 }
 
-TEST_F(SqlDatenbank, BoeseWerteFindenGenauIhreZeilenUndAendernNichtsSonst)
+TEST_P(SqlDatenbank, BoeseWerteFindenGenauIhreZeilenUndAendernNichtsSonst)
 {
     db_->exec("DELETE FROM KONTAKTE");
     const QStringList Namen = Boese + Harmlos;
@@ -252,7 +257,7 @@ TEST_F(SqlDatenbank, BoeseWerteFindenGenauIhreZeilenUndAendernNichtsSonst)
     EXPECT_EQ(Zeilen(In.SQLausgeben()), Sortiert);
 }
 
-TEST_F(SqlDatenbank, FehlerDerDatenbankWerdenGemeldetUndLassenDenBestandStehen)
+TEST_P(SqlDatenbank, FehlerDerDatenbankWerdenGemeldetUndLassenDenBestandStehen)
 {
     db_->exec({"DELETE FROM KONTAKTE", "INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Name\") VALUES (1, 'A')"});
     {
@@ -291,3 +296,6 @@ TEST_F(SqlDatenbank, FehlerDerDatenbankWerdenGemeldetUndLassenDenBestandStehen)
     EXPECT_EQ(DatensaetzeZaehlen("KONTAKTE; DELETE FROM KONTAKTE"), 0);
     EXPECT_EQ(Alle(), QStringList{"A"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, SqlDatenbank, ::testing::ValuesIn(korv::test::allModes()),
+                         korv::test::modeParamName);
