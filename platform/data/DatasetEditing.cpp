@@ -8,6 +8,8 @@
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
+#include <QRegularExpression>
+
 namespace korv::data {
 
 void Dataset::setState(State s)
@@ -58,8 +60,16 @@ void Dataset::cancel()
 
 QString Dataset::updateTable() const
 {
-    if (!updateTable_.trimmed().isEmpty())
-        return updateTable_.trimmed();
+    const QString wanted = updateTable_.trimmed();
+    if (!wanted.isEmpty()) {
+        // Table names are compared without case, but written as the database spells them,
+        // because identifiers are quoted.
+        for (const auto& f : fields_)
+            if (f->table_.compare(wanted, Qt::CaseInsensitive) == 0)
+                return f->table_;
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+        return plain.match(wanted).hasMatch() ? wanted.toUpper() : wanted;
+    }
     for (const auto& f : fields_)
         if (f->kind_ == FieldKind::Data && !f->table_.isEmpty())
             return f->table_;

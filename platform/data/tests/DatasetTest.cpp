@@ -80,7 +80,8 @@ TEST_P(DatasetTest, KeysThatMatchSeveralRowsChangeNothing)
 {
     Dataset q(&db->connection());
     q.setSql(QStringLiteral("SELECT * FROM KUNDE ORDER BY NR, FILIALE"));
-    q.setKeyFields(QStringLiteral("NR")); // not unique: 1/1 and 1/2
+    q.setUpdateTable(QStringLiteral("kunde"));
+    q.setKeyFields(QStringLiteral("nr")); // not unique: 1/1 and 1/2
     q.open();
     q.edit();
     q.fieldByName("ORT")->setAsString(QStringLiteral("Kamenz"));
