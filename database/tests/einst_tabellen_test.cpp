@@ -1,0 +1,359 @@
+// The settings tables: single rows of both tables in every value type, the bulk readers, the
+// start-up effects and the settings seam of the core.
+#include "core/Benutzerrechte.h"
+#include "core/FirmenDaten.h"
+#include "core/MapiMail.h"
+#include "core/SupportMail.h"
+#include "database/Einstellungen.h"
+#include "database/EinstellungsSchluessel.h"
+#include "database/SQLWerte.h"
+#include "database/tests/einst_fixture.h"
+
+using namespace korv;
+using korv::test::EinstellungsTest;
+
+namespace {
+
+struct Wertfall {
+    const char* name;
+    Tdatentyp typ;
+    QVariant geschrieben;
+    QVariant gelesen;   // what the row reads back as
+    const char* spalte; // the only column that holds it
+};
+
+} // namespace
+
+TEST_F(EinstellungsTest, GlobalRowsKeepEveryValueTypeInItsOwnColumn)
+{
+    const Wertfall faelle[] = {
+        {"text", Tdatentyp::s, QStringLiteral("O'Neill & Söhne, Größe €"), QStringLiteral("O'Neill & Söhne, Größe €"), "CA_Wert_S"},
+        {"lines", Tdatentyp::s, QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb"), "CA_Wert_S"},
+        {"true", Tdatentyp::b, true, true, "CA_Wert_B"},
+        {"false_from_check_box", Tdatentyp::b, 0, false, "CA_Wert_B"},
+        {"int", Tdatentyp::i, -42, -42, "CA_Wert_I"},
+        {"int_text", Tdatentyp::i, QStringLiteral(" 17 "), 17, "CA_Wert_I"},
+        {"money_text", Tdatentyp::r, QStringLiteral("19,99"), 19.99, "CA_Wert_I"},
+        {"money_half", Tdatentyp::r, QStringLiteral("65,50"), 65.5, "CA_Wert_I"},
+        {"money_point", Tdatentyp::r, QStringLiteral("12.30"), 12.3, "CA_Wert_I"},
+        {"money_number", Tdatentyp::r, 0.29, 0.29, "CA_Wert_I"},
+        {"money_thousands", Tdatentyp::r, QStringLiteral("1.234,56"), 1234.56, "CA_Wert_I"},
+    };
+    for (const Wertfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString key = QStringLiteral("Test_") + QLatin1String(f.name);
+        ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), key, f.geschrieben, f.typ, false));
+        QVariant wert;
+        ASSERT_TRUE(SQL_Lesen_ConfigAll(QStringLiteral("Basis"), key, wert, f.typ));
+        if (f.typ == Tdatentyp::r) {
+            EXPECT_DOUBLE_EQ(wert.toDouble(), f.gelesen.toDouble());
+        } else {
+            EXPECT_EQ(wert, f.gelesen);
+        }
+        for (const char* spalte : {"CA_Wert_S", "CA_Wert_B", "CA_Wert_I"})
+            if (QLatin1String(spalte) != QLatin1String(f.spalte)) {
+                EXPECT_TRUE(CA(QLatin1String(spalte), key).isNull()) << spalte;
+            }
+    }
+    // Money in hundredths: 19,99 stays 1999, not 1998.
+    EXPECT_EQ(CA(QStringLiteral("CA_Wert_I"), QStringLiteral("Test_money_text")).toInt(), 1999);
+
+    // A second write updates the one row and leaves the other columns alone.
+    db_->exec(QStringLiteral("UPDATE CONFIGALL SET \"CA_Wert_S\"='bleibt' WHERE \"CA_Key\"='Test_true'"));
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("Test_true"), false, Tdatentyp::b, false));
+    EXPECT_EQ(CA(QStringLiteral("CA_Wert_S"), QStringLiteral("Test_true")).toString(), QStringLiteral("bleibt"));
+    EXPECT_EQ(Zeilen(QStringLiteral("CONFIGALL")), int(std::size(faelle)));
+
+    QVariant wert = 5;
+    EXPECT_FALSE(SQL_Lesen_ConfigAll(QStringLiteral("Basis"), QStringLiteral("Test_fehlt"), wert, Tdatentyp::s));
+    EXPECT_TRUE(IstSQLNull(wert));
+    // The table matches the stored spelling exactly.
+    EXPECT_FALSE(SQL_Lesen_ConfigAll(QStringLiteral("basis"), QStringLiteral("Test_int"), wert, Tdatentyp::i));
+}
+
+TEST_F(EinstellungsTest, BadValuesAreRefusedAndTheStoredOneStays)
+{
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("Basis_WSA_StundensatzBetrag"),
+                                     QStringLiteral("48,50"), Tdatentyp::r, true));
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("Firma_Name1"), QStringLiteral("Radhaus"),
+                                     Tdatentyp::s, true));
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("Basis_km_PauschaleCent"), 30,
+                                     Tdatentyp::i, true));
+    struct Fall {
+        const char* key;
+        Tdatentyp typ;
+        QVariant wert;
+        const char* grund;
+    } faelle[] = {
+        {"Basis_WSA_StundensatzBetrag", Tdatentyp::r, QStringLiteral("achtundvierzig"), "keine Zahl"},
+        {"Basis_km_PauschaleCent", Tdatentyp::i, QStringLiteral("3,5"), "keine ganze Zahl"},
+        {"Firma_Name1", Tdatentyp::s, QString(3001, u'x'), "zu lang"},
+        {"Firma_Name1", Tdatentyp::s, QStringLiteral("Rad \U0001F6B2"), "transliterate"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.key);
+        QString fehler;
+        EXPECT_FALSE(SQL_update_ConfigAll(QStringLiteral("Basis"), QLatin1String(f.key), f.wert, f.typ, true, &fehler));
+        EXPECT_TRUE(fehler.contains(QLatin1String(f.grund))) << fehler.toStdString();
+    }
+    EXPECT_EQ(CA(QStringLiteral("CA_Wert_I"), QStringLiteral("Basis_WSA_StundensatzBetrag")).toInt(), 4850);
+    EXPECT_EQ(CA(QStringLiteral("CA_Wert_I"), QStringLiteral("Basis_km_PauschaleCent")).toInt(), 30);
+    EXPECT_EQ(CA(QStringLiteral("CA_Wert_S"), QStringLiteral("Firma_Name1")).toString(), QStringLiteral("Radhaus"));
+    QVariant w;
+    EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Firma_Name1"), w);
+    EXPECT_EQ(w.toString(), QStringLiteral("Radhaus"));
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+}
+
+TEST_F(EinstellungsTest, UserRowsBelongToOneUserOnOneComputer)
+{
+    // Another workstation of the same user, and another user here.
+    db_->exec(QStringLiteral("INSERT INTO CONFIGUSER (\"CU_User\",\"CU_Computer\",\"CU_Key\",\"CU_Wert_I\") "
+                             "VALUES ('%1','ANDERER-PC','User_AnzahlDSproAbruf',999)").arg(ich_));
+    db_->exec(QStringLiteral("INSERT INTO CONFIGUSER (\"CU_User\",\"CU_Computer\",\"CU_Key\",\"CU_Wert_S\") "
+                             "VALUES ('jemand','%1','User_TG_MailSchriftart','Fremd')").arg(hier_));
+    QVariant w = QStringLiteral("unverändert");
+    EXPECT_FALSE(SQL_Lesen_UserConfig(QStringLiteral("User_AnzahlDSproAbruf"), w, Tdatentyp::i));
+    EXPECT_EQ(w.toString(), QStringLiteral("unverändert"));
+
+    struct Fall {
+        const char* key;
+        Tdatentyp typ;
+        QVariant wert;
+        QVariant gelesen;
+    } faelle[] = {
+        {"User_AnzahlDSproAbruf", Tdatentyp::i, 120, 120},
+        {"User_TG_MailSchriftart", Tdatentyp::s, QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans")},
+        {"User_TG_EK_sichtbar", Tdatentyp::b, 1, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.key);
+        ASSERT_TRUE(SQL_update_UserConfig(QLatin1String(f.key), f.wert, f.typ));
+        ASSERT_TRUE(SQL_update_UserConfig(QLatin1String(f.key), f.wert, f.typ)); // an update, no second row
+        QVariant gelesen;
+        ASSERT_TRUE(SQL_Lesen_UserConfig(QLatin1String(f.key), gelesen, f.typ));
+        EXPECT_EQ(gelesen, f.gelesen);
+    }
+    EXPECT_EQ(Zeilen(QStringLiteral("CONFIGUSER")), 5);
+    EXPECT_EQ(Zelle(QStringLiteral("SELECT \"CU_Wert_I\" FROM CONFIGUSER WHERE \"CU_Computer\"='ANDERER-PC'")).toInt(), 999);
+
+    AlleConfigsLesen(true);
+    EXPECT_EQ(EinstellungInt(QStringLiteral("User_AnzahlDSproAbruf"), false, BereichAktuellerBenutzer), 120);
+    QVariant schrift;
+    EinstellungLesen(BereichAktuellerBenutzer, QStringLiteral("User_TG_MailSchriftart"), schrift);
+    EXPECT_EQ(schrift.toString(), QStringLiteral("DejaVu Sans"));
+
+    ASSERT_TRUE(SQL_Delete_UserConfig(QStringLiteral("User_AnzahlDSproAbruf")));
+    EXPECT_FALSE(SQL_Lesen_UserConfig(QStringLiteral("User_AnzahlDSproAbruf"), w, Tdatentyp::i));
+    EXPECT_EQ(Zeilen(QStringLiteral("CONFIGUSER")), 4);
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+}
+
+TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
+{
+    EXPECT_EQ(GlobConfRec.size(), 543 + 4);
+    EXPECT_EQ(GlobConfRec.first().Key, QStringLiteral("User_FormRandUnsichtbar_") + ArbeitsplatzName(0));
+    EXPECT_EQ(GlobConfRec.first().Bereich, BereichAktuellerBenutzer);
+
+    struct Fall {
+        const char* bereich;
+        const char* key;
+        QVariant standard; // invalid: no value
+        bool user;
+        Tdatentyp typ;
+    } faelle[] = {
+        {"  BASIS ", " basis_fdqaktualisierensekunden  ", QStringLiteral("60"), false, Tdatentyp::s},
+        {"Basis", "Basis_MIA_KautionText", QStringLiteral("Kaution"), false, Tdatentyp::s},
+        {"Basis", "Basis_ZustandGEBUCHTnichtAnbieten", true, false, Tdatentyp::b},
+        {"Basis", "Basis_Laender_Beliebig", false, false, Tdatentyp::b},
+        {"Basis", "Basis_km_PauschaleCent", 0, false, Tdatentyp::i},
+        {"Basis", "Basis_WSA_StundensatzBetrag", {}, false, Tdatentyp::r},
+        {"Basis", "Basis_Verleih_koop3_Passwort", {}, false, Tdatentyp::s},
+        {"Basis", "Firma_UST_Bezeichnung ", {}, false, Tdatentyp::s},
+        {"Basis", "Basis_AdminPasswortStandard", QStringLiteral("qW_71"), false, Tdatentyp::s},
+        {"Basis", "Basis_AdminPasswortZweites", QStringLiteral("pL_58_pL"), false, Tdatentyp::s},
+        {"Basis", "Basis_SupportEmailAdresse", QStringLiteral("support@korvantis.de"), false, Tdatentyp::s},
+        {"Aktueller Benutzer", "User_AnzahlDSproAbruf", 60, true, Tdatentyp::i},
+        {"Aktueller Benutzer", "User_GlobalLogLevel", 3, true, Tdatentyp::i},
+        {"Aktueller Benutzer", "User_Cockpit_Rechts", false, false, Tdatentyp::b},
+        {"Aktueller Benutzer", "User_ART_EKsVerbergen", {}, false, Tdatentyp::b},
+        {"Aktueller Benutzer", "User_MailProgrammBefehl", {}, true, Tdatentyp::s},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.key);
+        const int i = EinRecIndex(QLatin1String(f.bereich), QLatin1String(f.key));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(GlobConfRec[i].UserAbhaengig, f.user);
+        EXPECT_EQ(GlobConfRec[i].WertTyp, f.typ);
+        QVariant w = QStringLiteral("vorher");
+        EXPECT_EQ(EinstellungLesen(QLatin1String(f.bereich), QLatin1String(f.key), w), f.standard.isValid());
+        if (f.standard.isValid()) {
+            EXPECT_EQ(w, f.standard);
+        }
+    }
+    // An empty Boolean default leaves the caller's default; false is a value.
+    EXPECT_TRUE(EinstellungBool(QStringLiteral("User_ART_EKsVerbergen"), true, BereichAktuellerBenutzer));
+    EXPECT_FALSE(EinstellungBool(QStringLiteral("User_Cockpit_Rechts"), true, BereichAktuellerBenutzer));
+    EXPECT_EQ(EinstellungInt(QStringLiteral("Basis_TelNr_Bloecke"), true, QStringLiteral("Basis")), -1);
+    EXPECT_EQ(EinstellungInt(QStringLiteral("Basis_TelNr_Bloecke"), false, QStringLiteral("Basis")), 0);
+    QVariant w = 7;
+    EXPECT_FALSE(EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Gibt_es_nicht"), w));
+    EXPECT_EQ(w.toInt(), 7);
+
+    // Lengths of list settings: a number, a field of the dictionary, or none.
+    EXPECT_EQ(EinRecLaengeZuControl(QStringLiteral("LB_Mitarbeiter_Eigenschaften")), 30);
+    EXPECT_EQ(EinRecLaengeZuControl(QStringLiteral("lb_land")), FeldRecZuFeld(QStringLiteral("KT_Land")).Feldlaenge);
+    EXPECT_GT(EinRecLaengeZuControl(QStringLiteral("LB_Land")), 0);
+    EXPECT_EQ(EinRecLaengeZuControl(QStringLiteral("LB_UserGenehmigt")), 0);
+
+    QString key;
+    Tdatentyp typ = Tdatentyp::x;
+    ASSERT_TRUE(EinRecKeyZuControl(QStringLiteral("Basis"), QStringLiteral(" e_wsa_stundensatz "), key, typ));
+    EXPECT_EQ(key, QStringLiteral("Basis_WSA_StundensatzBetrag"));
+    EXPECT_EQ(typ, Tdatentyp::r);
+    EXPECT_EQ(EinRecWertTypZuControl(QStringLiteral("Basis"), QStringLiteral("KeinControl")), Tdatentyp::i);
+    EXPECT_TRUE(EinRecUserAbhaengigZuControl(BereichAktuellerBenutzer, QStringLiteral("CoBLogLevel")));
+}
+
+TEST_F(EinstellungsTest, GlobalReadFillsBindingsCompanyAndTheGermanFormat)
+{
+    ProzessFormatSetzen(FormatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+    ASSERT_EQ(ProzessFormat.Dezimaltrenner, QLatin1Char('.'));
+    const QString hash = PasswortHashBilden(QStringLiteral("geheim"));
+    db_->exec({
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','Firma_Name1','Radhaus Nord')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES (' basis','FIRMA_ORT ','Kiel')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_I\") VALUES ('Basis','Basis_WSA_StundensatzBetrag',6550)"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_B\") VALUES ('Basis','Basis_AutoFehlerLogMail',FALSE)"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_I\") VALUES ('Basis','Layout_TG_Kopf_oben_Hoehe',35)"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','Basis_AdminPasswort','%1')").arg(hash),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','Basis_SupportEmailAdresse','hilfe@example.org')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','Ohne_Bindung','x')"),
+    });
+    GlobaleConfigsLesen();
+
+    EXPECT_EQ(ProzessFormat.Dezimaltrenner, QLatin1Char(','));
+    EXPECT_EQ(ProzessFloatZuText(65.5), QStringLiteral("65,5"));
+    EXPECT_EQ(FirmenDaten.Firma_Name1, QStringLiteral("Radhaus Nord"));
+    EXPECT_EQ(FirmenDaten.Firma_Ort, QStringLiteral("Kiel"));
+    EXPECT_TRUE(FirmenDaten.Firma_Name2.isEmpty());
+    QVariant w;
+    ASSERT_TRUE(EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Basis_WSA_StundensatzBetrag"), w));
+    EXPECT_DOUBLE_EQ(w.toDouble(), 65.5);
+    EXPECT_FALSE(EinstellungBool(QStringLiteral("Basis_AutoFehlerLogMail"), true, QStringLiteral("Basis")));
+    EXPECT_EQ(EinstellungInt(QStringLiteral("Layout_TG_Kopf_oben_Hoehe"), true, QStringLiteral("Basis")), 35);
+    EXPECT_EQ(AdminPasswort, hash);
+    EXPECT_EQ(SupportEmailAdresse, QStringLiteral("hilfe@example.org"));
+    SupportEmailAdresse = QStringLiteral("support@korvantis.de");
+
+    // The core reads the same through its seam: the stored hash as it is, flags and numbers as text.
+    EinstellungsZugriff& z = EinstellungsZugriff::Instanz();
+    EXPECT_EQ(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Basis_AdminPasswort")), hash);
+    EXPECT_EQ(z.Lesen(QStringLiteral("basis"), QStringLiteral("Basis_AutoFehlerLogMail")), QStringLiteral("false"));
+    EXPECT_EQ(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Layout_TG_Kopf_oben_Hoehe")), QStringLiteral("35"));
+    EXPECT_EQ(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Ohne_Bindung")), QStringLiteral("x"));
+    EXPECT_FALSE(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Basis_UserGenehmigt")).has_value());
+    EXPECT_EQ(EingebautesPasswortLesen(EingebautesPasswort::Standard), QStringLiteral("qW_71"));
+
+    // A write through the seam reaches table and binding at once.
+    const QString neu = PasswortHashBilden(QStringLiteral("neu"));
+    z.Schreiben(QStringLiteral("Basis"), QStringLiteral("Basis_AdminPasswort"), neu);
+    EXPECT_EQ(CA(QStringLiteral("CA_Wert_S"), QStringLiteral("Basis_AdminPasswort")).toString(), neu);
+    EXPECT_EQ(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Basis_AdminPasswort")), neu);
+    EXPECT_TRUE(AdminPasswortPruefen(QStringLiteral("neu"), QStringLiteral("admin")));
+    EXPECT_THROW(z.Schreiben(QStringLiteral("Basis"), QStringLiteral("Basis_km_PauschaleCent"), QStringLiteral("viel")),
+                 std::runtime_error);
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+}
+
+TEST_F(EinstellungsTest, UnreadableTableKeepsDefaultsWithTheMessage)
+{
+    db_->exec(QStringLiteral("DROP TABLE CONFIGALL"));
+    GlobaleConfigsLesen();
+    ASSERT_EQ(dialoge_.asked().size(), 1);
+    EXPECT_TRUE(dialoge_.asked().first().text.startsWith(MeldungKonfigLesenFehler));
+    EXPECT_EQ(EinstellungInt(QStringLiteral("User_AnzahlDSproAbruf"), false, BereichAktuellerBenutzer), 60);
+    QVariant w;
+    EXPECT_FALSE(SQL_Lesen_ConfigAll(QStringLiteral("Basis"), QStringLiteral("DB-Version"), w, Tdatentyp::s));
+    EXPECT_FALSE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("DB-Version"), QStringLiteral("1"),
+                                      Tdatentyp::s, false));
+}
+
+TEST_F(EinstellungsTest, UserReadSetsLogLevelAndFrameFlags)
+{
+    // No row at all: nothing changes, nothing is asked.
+    AlleConfigsLesen(false);
+    EXPECT_EQ(GlobalLogLevel, 0);
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+
+    // Rows without the level: the binding's 3. A global row of the user area counts for all users.
+    ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("User_TG_MailSchriftart"), QStringLiteral("Arial"), Tdatentyp::s));
+    ASSERT_TRUE(SQL_update_ConfigAll(BereichAktuellerBenutzer, QStringLiteral("User_Cockpit_Rechts"), true, Tdatentyp::b, false));
+    ASSERT_TRUE(SQL_update_ConfigAll(BereichAktuellerBenutzer, QStringLiteral("User_Controlbar_DarfVerdecktWerden"), 1,
+                                     Tdatentyp::b, false));
+    ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("User_MailProgrammBefehl"), QStringLiteral("/usr/bin/true"), Tdatentyp::s));
+    GlobaleConfigsLesen();
+    AlleConfigsLesen(false);
+    EXPECT_EQ(GlobalLogLevel, 3);
+    EXPECT_TRUE(CockpitRechts);
+    EXPECT_TRUE(ControlbarDarfVerdecktWerden);
+    EXPECT_FALSE(CockpitDarfVerdecktWerden);
+    EXPECT_EQ(MailProgrammBefehl, QStringLiteral("/usr/bin/true"));
+    MailProgrammBefehl.clear();
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+
+    // A low level is questioned; Yes stores 2.
+    ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("User_GlobalLogLevel"), 1, Tdatentyp::i));
+    dialoge_.answer(ui::DialogButton::Yes);
+    AlleConfigsLesen(false);
+    ASSERT_EQ(dialoge_.asked().size(), 1);
+    EXPECT_TRUE(dialoge_.asked().first().text.contains(QStringLiteral("(niedrigen) Wert 1 eingestellt")));
+    EXPECT_EQ(GlobalLogLevel, 2);
+    QVariant w;
+    ASSERT_TRUE(SQL_Lesen_UserConfig(QStringLiteral("User_GlobalLogLevel"), w, Tdatentyp::i));
+    EXPECT_EQ(w.toInt(), 2);
+
+    // After a save of the user window no question: the level is applied.
+    ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("User_GlobalLogLevel"), 0, Tdatentyp::i));
+    dialoge_.clear();
+    AlleConfigsLesen(true);
+    EXPECT_EQ(GlobalLogLevel, 0);
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+}
+
+TEST_F(EinstellungsTest, ListOfApprovedUsersAndDeletion)
+{
+    struct Fall {
+        const char* gespeichert; // nullptr: no row
+        const char* user;
+        bool erwartet;
+    } faelle[] = {
+        {nullptr, "wer", true},
+        {"", "wer", false},
+        {"anna\r\nBERND\r\ncarla", "bernd", true},
+        {"anna\r\nbernd", " bernd", false},
+        {"anna\nbernd", "bern", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gespeichert ? f.gespeichert : "(keine Zeile)");
+        EXPECT_TRUE(SQL_Delete_ConfigAll(QStringLiteral("Basis"), QStringLiteral("Basis_UserGenehmigt")));
+        if (f.gespeichert) {
+            ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("Basis_UserGenehmigt"),
+                                             QString::fromUtf8(f.gespeichert), Tdatentyp::s, false));
+        }
+        EXPECT_EQ(ConfigAllListeEnthaelt(QStringLiteral("Basis_UserGenehmigt"), QLatin1String(f.user)), f.erwartet);
+    }
+}
+
+TEST_F(EinstellungsTest, TypeNames)
+{
+    EXPECT_EQ(DatentypName(Tdatentyp::li), QStringLiteral("Long-Integer"));
+    EXPECT_EQ(DatentypName(Tdatentyp::x), QStringLiteral("unbekannt"));
+    QString t;
+    FeldTypName(0, t);
+    EXPECT_EQ(t, QStringLiteral("ftUnknown"));
+    FeldTypName(51, t);
+    EXPECT_EQ(t, QStringLiteral("ftSingle"));
+    FeldTypName(52, t);
+    EXPECT_EQ(t, QStringLiteral("unbekannt. (Nr:52)"));
+}
