@@ -159,6 +159,15 @@ TEST_P(SqlDatenbank, BeispieleLaufenUndSchreibenWasSieSollen)
     EXPECT_EQ(DatensaetzeZaehlen("UMSATZSTEUER"), 0);
     EXPECT_EQ(DatensaetzeZaehlen("KONTAKTE"), 1);
     EXPECT_EQ(DatensaetzeOhneWertZaehlen("KONTAKTE", "KT_Name"), 1);
+
+    // Executed directly: the statement runs on the scratch query; an error reaches the caller.
+    TSQL_Delete Direkt;
+    Direkt.AddWhere("ARTVK_ID", 17, "=");
+    Direkt.ausfuehren();
+    EXPECT_EQ(db_->connection().selectValue("SELECT COUNT(*) FROM ARTIKELVK").toInt(), 0);
+    TSQL_Delete Falsch;
+    Falsch.AddWhere("ARTVK_ID", "keine Zahl", "=");
+    EXPECT_THROW(Falsch.ausfuehren(), std::exception);
 }
 
 TEST_P(SqlDatenbank, BoeseWerteFindenGenauIhreZeilenUndAendernNichtsSonst)
