@@ -1,0 +1,486 @@
+// VAT and prices: rate lookup by day, gross/net conversion, document line totals, VAT breakdown,
+// and the sale and purchase prices of articles.
+#include "database/UStPreise.h"
+
+#include "core/Datum.h"
+#include "core/Meldungen.h"
+#include "core/Runden.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "core/WertFehler.h"
+#include "core/Zahlen.h"
+#include "core/ZahlenEdits.h"
+#include "database/SQLAbfragen.h"
+#include "database/SQLWerte.h"
+#include "database/WertAbfragen.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/DialogService.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+QString F(const QString& Feld) { return SQLBezeichner(Feld); }
+QString W(const QString& Wert) { return WertQuoten(Wert); }
+QString W(qint64 Zahl) { return WertQuoten(QString::number(Zahl)); }
+
+std::unique_ptr<data::Dataset> Oeffnen(const QString& SQL)
+{
+    auto q = SQLNeueAbfrage();
+    q->setSql(SQL);
+    q->open();
+    return q;
+}
+
+int Heute() { return static_cast<int>(std::floor(SQLJetzt())); }
+
+// The calendar day of a date-time; below 1 (no date given) today.
+int TagVon(double Datum) { return Datum < 1.0 ? Heute() : static_cast<int>(std::floor(Datum)); }
+
+QString Betrag2(double Wert) { return FloatZuText(2, 2, AufHundertstelRunden(Wert)); }
+
+bool HatFokus(const QWidget* w) { return w && w->hasFocus(); }
+
+} // namespace
+
+int UStSatzAktuell(const QString& UStName, double Datum)
+{
+    if (TextLeer(UStName))
+        throw UStFehler(UStMeldungOhneName);
+    const int Tag = TagVon(Datum);
+    const QString SQL = u"SELECT FIRST 1 "_s + F(u"UST_Prozent"_s) + u" FROM UMSATZSTEUER WHERE "_s
+        + F(u"UST_Bezeichnung"_s) + u" = "_s + W(UStName) + u" AND "_s + F(u"UST_Datum_Ab"_s)
+        + u" > "_s + W(0) + u" AND "_s + F(u"UST_Datum_Ab"_s) + u" <= "_s + W(Tag)
+        + u" ORDER BY "_s + F(u"UST_Datum_Ab"_s) + u" DESC;"_s;
+    auto q = Oeffnen(SQL);
+    if (q->eof() || q->field(0)->isNull())
+        throw UStFehler(MeldungMitWerten(UStMeldungUnbekannt, UStName,
+                                         TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s)));
+    return q->field(0)->asInteger();
+}
+
+void BruttoNettoRechnen(QLineEdit* Brutto, QLineEdit* Netto, QLineEdit* USt, int Satz, bool VonNetto)
+{
+    if (!Brutto || !Netto)
+        return;
+    const long double Faktor = (static_cast<long double>(Satz) + 10000.0L) / 10000.0L;
+    double BetragNetto = EditZuFloat(Netto);
+    double BetragBrutto = EditZuFloat(Brutto);
+    // Both amounts are rounded to cents before they are written, and the VAT is their difference,
+    // so that the three edits always add up.
+    if (VonNetto)
+        BetragBrutto = AufHundertstelRunden(static_cast<double>(BetragNetto * Faktor));
+    else
+        BetragNetto = AufHundertstelRunden(static_cast<double>(BetragBrutto / Faktor));
+    BetragNetto = AufHundertstelRunden(BetragNetto);
+    BetragBrutto = AufHundertstelRunden(BetragBrutto);
+    Netto->setText(Betrag2(BetragNetto));
+    Brutto->setText(Betrag2(BetragBrutto));
+    if (USt)
+        USt->setText(Betrag2(BetragBrutto - BetragNetto));
+}
+
+bool BruttoNettoNachUStName(const QString& UStName, QLineEdit* Brutto, QLineEdit* Netto,
+                            double Datum, QLineEdit* USt, bool VonNetto)
+{
+    if (!Brutto || !Netto)
+        return false;
+    int Satz = 0;
+    try {
+        Satz = UStSatzAktuell(UStName, Datum);
+    } catch (const UStFehler& e) {
+        ui::DialogService::warning(e.meldung());
+        return false;
+    }
+    const QString BruttoVorher = Brutto->text();
+    const QString NettoVorher = Netto->text();
+    BruttoNettoRechnen(Brutto, Netto, USt, Satz, VonNetto);
+    // What the user is typing stays as typed; the VAT edit shows the computed difference.
+    if (HatFokus(Brutto))
+        Brutto->setText(BruttoVorher);
+    if (HatFokus(Netto))
+        Netto->setText(NettoVorher);
+    return true;
+}
+
+double NettoAusBruttoNachUStName(const QString& UStName, double Brutto, double Datum)
+{
+    const int Satz = UStSatzAktuell(UStName, Datum);
+    return static_cast<double>(Brutto / (static_cast<long double>(Satz) / 10000.0L + 1.0L));
+}
+
+void UStStandardName(QString& Name)
+{
+    Name.clear();
+    const QString SQL = u"SELECT FIRST 1 "_s + F(u"UST_Bezeichnung"_s) + u" FROM UMSATZSTEUER WHERE "_s
+        + F(u"UST_Standard"_s) + u" = "_s + W(u"TRUE"_s) + u" ORDER BY "_s
+        + F(u"UST_Datum_Ab"_s) + u" DESC, "_s + F(u"UST_Bezeichnung"_s) + u";"_s;
+    auto q = Oeffnen(SQL);
+    if (!q->eof())
+        Name = q->field(0)->asString();
+}
+
+void UStStandardWaehlen(QComboBox* CoB)
+{
+    if (!CoB)
+        return;
+    QString Name;
+    UStStandardName(Name);
+    if (TextLeer(Name))
+        return;
+    const int i = CoB->findText(Name, Qt::MatchExactly);
+    if (i >= 0)
+        CoB->setCurrentIndex(i);
+}
+
+double UStStandardProzent()
+{
+    QString Name;
+    UStStandardName(Name);
+    if (TextLeer(Name))
+        return 0.0;
+    try {
+        return AufHundertstelRunden(UStSatzAktuell(Name, 0) / 100.0);
+    } catch (const UStFehler&) {
+        return 0.0;
+    }
+}
+
+void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, const TDatContRecArray& FormRecArr,
+                         const TAendernAnleiern& Anleiern)
+{
+    if (!CoB || !ProzentEdit)
+        return;
+    int Satz = 0;
+    bool Gefunden = false;
+    if (DatensaetzeZaehlen(u"UMSATZSTEUER"_s) > 0) {
+        double Datum = 0.0;
+        for (const TDatControlRec& r : FormRecArr)
+            if (TextGleich(r.FeldName, u"DRH_Rechnungsdatum"_s))
+                Datum = VariantZuFloat(r.Wert);
+        try {
+            Satz = UStSatzAktuell(CoB->currentText(), Datum);
+            Gefunden = true;
+        } catch (const UStFehler& e) {
+            ui::DialogService::warning(e.meldung());
+        }
+    } else {
+        ui::DialogService::information(MeldungMitWerten(
+            u"Es sind noch keine Datensätze für @@ vorhanden. Bitte geben Sie sie in @@ ein."_s,
+            u"Umsatzsteuer"_s, u"Umsatzsteuer"_s));
+        Gefunden = true; // the Part's rule: an empty table gives 0 %
+    }
+    // Without a valid rate the edit is emptied rather than keeping a rate of another name.
+    ProzentEdit->setText(Gefunden ? FloatZuText(2, 2, Satz / 100.0) : QString());
+    if (Anleiern) {
+        Anleiern(ProzentEdit, true);
+        Anleiern(CoB, true);
+    }
+}
+
+namespace {
+
+void AufpreisTypenSetzen(QObject* Sender, TPositionsControls& C)
+{
+    if (!C.AufpreisTyp)
+        return;
+    const QString Vorher = C.AufpreisTyp->currentText();
+    C.AufpreisTyp->clear();
+    C.AufpreisTyp->addItem(AufpreisGesamtmenge);
+    if (C.Einheit && C.Einheit->currentIndex() >= 0 && !C.Einheit->currentText().isEmpty())
+        C.AufpreisTyp->addItem(C.Einheit->currentText());
+    QLineEdit* AufpreisEdit = (Sender == C.AufpreisNetto) ? C.AufpreisNetto : C.AufpreisBrutto;
+    const double Aufpreis = AufpreisEdit ? EditZuFloat(AufpreisEdit) : 0.0;
+    if (Aufpreis == 0.0) {
+        C.AufpreisTyp->setCurrentIndex(-1);
+        return;
+    }
+    const int i = C.AufpreisTyp->findText(Vorher, Qt::MatchExactly);
+    C.AufpreisTyp->setCurrentIndex(i >= 0 && !Vorher.isEmpty() ? i : 0);
+    if (C.Anleiern)
+        C.Anleiern(C.AufpreisTyp, C.Voll);
+}
+
+// An empty choice becomes "Stück" (added to the list when missing) and is taken into its record.
+QString TextOderStueck(QComboBox* CoB, const TAendernAnleiern& Anleiern)
+{
+    if (!CoB)
+        return EinheitStueck;
+    if (!CoB->currentText().isEmpty())
+        return CoB->currentText();
+    int i = CoB->findText(EinheitStueck, Qt::MatchExactly);
+    if (i < 0) {
+        CoB->addItem(EinheitStueck);
+        i = CoB->count() - 1;
+    }
+    CoB->setCurrentIndex(i);
+    if (Anleiern)
+        Anleiern(CoB, true);
+    return EinheitStueck;
+}
+
+void SchreibenWennDa(QLineEdit* Edit, double Wert)
+{
+    if (Edit)
+        BetragInEditSchreiben(Edit, AufHundertstelRunden(Wert));
+}
+
+} // namespace
+
+void PositionsbetraegeBerechnen(QObject* Sender, TDatContRecArray& FormRecArr, QWidget* Grid,
+                                TPositionsControls& C)
+{
+    (void)FormRecArr; // the binding passed in C.Anleiern holds the window's records
+    auto* SenderControl = qobject_cast<QWidget*>(Sender);
+    if (!SenderControl)
+        return;
+    const bool Fokussiert = SenderControl->hasFocus();
+    if (C.Anleiern)
+        C.Anleiern(SenderControl, C.Voll);
+
+    struct GridSperre {
+        QWidget* g;
+        ~GridSperre()
+        {
+            if (g)
+                g->setProperty("CalcfieldsVerhindern", false);
+        }
+    } Sperre{Grid};
+
+    try {
+        if ((Sender == C.Netto1 || Sender == C.AufpreisNetto) && Fokussiert) {
+            if (Grid)
+                Grid->setProperty("CalcfieldsVerhindern", true);
+            if (C.AQ != AQ_Aendern && C.AL)
+                ActionAusfuehren(C.AL, AQ_Aendern);
+        }
+        if (((Sender == C.Einheit || Sender == C.AufpreisTyp) && C.Voll)
+            || Sender == C.AufpreisBrutto || Sender == C.AufpreisNetto)
+            AufpreisTypenSetzen(Sender, C);
+
+        if (!C.Voll)
+            return;
+        const int Satz = C.UStProzent ? static_cast<int>(std::lround(EditZuFloat(C.UStProzent) * 100.0)) : 0;
+        BruttoNettoRechnen(C.Brutto1, C.Netto1, nullptr, Satz, Sender == C.Netto1);
+        BruttoNettoRechnen(C.AufpreisBrutto, C.AufpreisNetto, nullptr, Satz, Sender == C.AufpreisNetto);
+        if (C.Anleiern) {
+            if (C.Brutto1)
+                C.Anleiern(C.Brutto1, true);
+            if (C.AufpreisBrutto)
+                C.Anleiern(C.AufpreisBrutto, true);
+        }
+        const long double Menge = C.Menge ? EditZuFloat(C.Menge) : 0.0;
+        const long double Netto1 = C.Netto1 ? EditZuFloat(C.Netto1) : 0.0;
+        const long double Brutto1 = C.Brutto1 ? EditZuFloat(C.Brutto1) : 0.0;
+        const long double AufNetto = C.AufpreisNetto ? EditZuFloat(C.AufpreisNetto) : 0.0;
+        const long double AufBrutto = C.AufpreisBrutto ? EditZuFloat(C.AufpreisBrutto) : 0.0;
+        TextOderStueck(C.Einheit, C.Anleiern);
+        const QString Typ = TextOderStueck(C.AufpreisTyp, C.Anleiern);
+
+        long double Netto = 0, Brutto = 0;
+        if (TextGleich(Typ, AufpreisGesamtmenge)) {
+            Netto = Menge * Netto1 + AufNetto;
+            Brutto = Menge * Brutto1 + AufBrutto;
+        } else {
+            Netto = Menge * (Netto1 + AufNetto);
+            Brutto = Menge * (Brutto1 + AufBrutto);
+        }
+        const double N = AufHundertstelRunden(static_cast<double>(Netto));
+        const double B = AufHundertstelRunden(static_cast<double>(Brutto));
+        SchreibenWennDa(C.ZeileBrutto, B);
+        SchreibenWennDa(C.ZeileNetto, N);
+        SchreibenWennDa(C.ZeileUSt, B - N);
+        if (C.Anleiern) {
+            if (Sender == C.Netto1 && C.Brutto1)
+                C.Anleiern(C.Brutto1, true);
+            if (Sender == C.AufpreisNetto && C.AufpreisBrutto)
+                C.Anleiern(C.AufpreisBrutto, true);
+        }
+    } catch (const KonvertierungsFehler& e) {
+        ui::DialogService::warning(e.meldung());
+    }
+}
+
+void UStAufteilungText(const TUStRecArr& Arr, bool Kurz, QString& Text)
+{
+    const QString Verbinder = Kurz ? u" : "_s : u" entsprechen "_s;
+    Text = Kurz ? QString() : u"Umsatzsteuer: "_s;
+    long double SummeUnrund = 0;
+    double SummeGezeigt = 0;
+    double UStTotal = 0;
+    long double BruttoSumme = 0;
+    for (qsizetype i = 0; i < Arr.size(); ++i) {
+        const TUStRec& r = Arr[i];
+        const long double Brutto = r.BetragBrutto;
+        const long double USt = Brutto - Brutto / (static_cast<long double>(r.UStSatz) / 100.0L + 1.0L);
+        SummeUnrund += USt;
+        BruttoSumme += Brutto;
+        double Gezeigt = 0;
+        if (i + 1 < Arr.size()) {
+            Gezeigt = AufHundertstelRunden(static_cast<double>(USt));
+            SummeGezeigt += Gezeigt;
+        } else {
+            UStTotal = AufHundertstelRunden(static_cast<double>(SummeUnrund));
+            Gezeigt = AufHundertstelRunden(UStTotal - SummeGezeigt);
+        }
+        Text += FloatZuText(2, 2, AufHundertstelRunden(r.UStSatz)) + u"% in "_s
+            + FloatZuText(2, 2, AufHundertstelRunden(r.BetragBrutto)) + Verbinder
+            + FloatZuText(2, 2, Gezeigt) + u" \r\n"_s;
+    }
+    const double NettoTotal = AufHundertstelRunden(static_cast<double>(BruttoSumme) - UStTotal);
+    if (Kurz)
+        Text += u"Netto total: "_s + FloatZuText(2, 2, NettoTotal) + u" \r\nUSt total: "_s
+            + FloatZuText(2, 2, UStTotal) + u" "_s;
+    else
+        Text += u"\r\nNetto-Betrag total: "_s + FloatZuText(2, 2, NettoTotal)
+            + u" \r\nUmsatzsteuer-Betrag total: "_s + FloatZuText(2, 2, UStTotal) + u" "_s;
+}
+
+bool IstRechnungOderMietauftrag(const QString& DokArt)
+{
+    return TextGleich(DokArt, u"Debitoren-Rechnung"_s) || TextGleich(DokArt, u"Mietauftrag"_s);
+}
+
+void FunktionUmprogrammierenMeldung(TDokBetraege& Betraege)
+{
+    (void)Betraege;
+    ui::DialogService::information(
+        u"Funktion muss umprogrammiert werden, da einige Felder des FDQMiethead in IC-Felder umgewandelt wurden"_s);
+}
+
+namespace {
+
+// The valid price row with the latest start day, then the highest quantity tier, then the highest
+// line number; the dataset is left on that row. False when no row is valid.
+bool GueltigeZeileWaehlen(data::Dataset& q, const QString& P, double Menge, double Datum)
+{
+    const int Tag = TagVon(Datum);
+    data::Field* Ab = q.fieldByName(P + u"AbDatum"_s);
+    data::Field* Bis = q.fieldByName(P + u"BisDatum"_s);
+    data::Field* AbMenge = q.fieldByName(P + u"AbMenge"_s);
+    data::Field* Zeile = q.fieldByName(P + u"Zeile"_s);
+    int Beste = -1;
+    struct Rang {
+        int Ab;
+        double Menge;
+        int Zeile;
+    } BesterRang{0, 0, 0};
+    for (q.first(); !q.eof(); q.next()) {
+        if (Ab->isNull() || Ab->asInteger() > Tag)
+            continue;
+        if (!Bis->isNull() && Bis->asInteger() < Tag)
+            continue;
+        if (!AbMenge->isNull() && AbMenge->asFloat() > Menge)
+            continue;
+        const Rang r{Ab->asInteger(), AbMenge->isNull() ? 0.0 : AbMenge->asFloat(),
+                     Zeile->isNull() ? 0 : Zeile->asInteger()};
+        const bool Besser = Beste < 0 || r.Ab > BesterRang.Ab
+            || (r.Ab == BesterRang.Ab
+                && (r.Menge > BesterRang.Menge || (r.Menge == BesterRang.Menge && r.Zeile > BesterRang.Zeile)));
+        if (Besser) {
+            Beste = q.recNo();
+            BesterRang = r;
+        }
+    }
+    if (Beste < 0)
+        return false;
+    return q.moveTo(Beste);
+}
+
+} // namespace
+
+double ArtikelVKPreis(int ArtikelID, QChar Preisart, double Menge, double Datum)
+{
+    auto q = Oeffnen(u"SELECT * FROM ARTIKELVK WHERE "_s + F(u"ARTVK_ID"_s) + u" = "_s + W(ArtikelID)
+                     + u";"_s);
+    if (!GueltigeZeileWaehlen(*q, u"ARTVK_"_s, Menge, Datum))
+        return 0.0;
+    double Preis = -1.0;
+    switch (Preisart.unicode()) {
+    case '1':
+        Preis = q->fieldByName(u"ARTVK_Preis"_s)->asFloat();
+        break;
+    case 'n':
+        Preis = NettoAusBruttoNachUStName(q->fieldByName(u"ARTVK_UStBezeichnung"_s)->asString(),
+                                          q->fieldByName(u"ARTVK_Preis"_s)->asFloat(), Datum);
+        break;
+    case 's':
+        Preis = q->fieldByName(u"ARTVK_StreichPreis"_s)->asFloat();
+        break;
+    default:
+        break;
+    }
+    return Preis < 0 ? 0.0 : Preis;
+}
+
+bool LieferantenPreis(int LieferantID, int ArtikelID, QString& BestellNr, double Menge, double Datum,
+                      double& Preis)
+{
+    BestellNr.clear();
+    Preis = 0.0;
+    auto q = Oeffnen(u"SELECT * FROM ARTIKELEK WHERE "_s + F(u"ARTEK_Lieferant"_s) + u" = "_s
+                     + W(LieferantID) + u" AND "_s + F(u"ARTEK_ID"_s) + u" = "_s + W(ArtikelID) + u";"_s);
+    if (!GueltigeZeileWaehlen(*q, u"ARTEK_"_s, Menge, Datum))
+        return false;
+    Preis = std::max(0.0, q->fieldByName(u"ARTEK_Preis"_s)->asFloat());
+    BestellNr = q->fieldByName(u"ARTEK_LieferantBestNr"_s)->asString();
+    return true;
+}
+
+namespace {
+
+void LieferantNameLesen(int LieferantID, QString& Name)
+{
+    QVariant Wert;
+    WertAusTabelleLesen_Var1(u"LFT_Kurzname"_s, u"LFT_Kontakt_ID"_s, LieferantID, Wert);
+    if (VariantNichtLeer(Wert))
+        Name = Wert.toString();
+}
+
+} // namespace
+
+bool GuenstigsterLieferant(int ArtikelID, int& LieferantID, QString& LieferantName, double Menge,
+                           double Datum, QString& BestellNr, double& Preis)
+{
+    Preis = -1.0;
+    QVariant Haupt;
+    WertAusTabelleLesen_Var1(u"ART_HauptlieferantID"_s, u"ART_ID"_s, ArtikelID, Haupt);
+    if (VariantNichtLeer(Haupt)) {
+        LieferantID = VarAlsInteger(Haupt);
+        LieferantNameLesen(LieferantID, LieferantName);
+        LieferantenPreis(LieferantID, ArtikelID, BestellNr, Menge, Datum, Preis);
+        return true;
+    }
+    bool Gefunden = false;
+    auto q = Oeffnen(u"SELECT DISTINCT "_s + F(u"ARTEK_Lieferant"_s) + u" FROM ARTIKELEK WHERE "_s
+                     + F(u"ARTEK_ID"_s) + u" = "_s + W(ArtikelID) + u" ORDER BY 1;"_s);
+    for (; !q->eof(); q->next()) {
+        if (q->field(0)->isNull())
+            continue;
+        const int Lft = q->field(0)->asInteger();
+        QString Nr;
+        double P = 0.0;
+        if (!LieferantenPreis(Lft, ArtikelID, Nr, Menge, Datum, P))
+            continue;
+        if (Preis < 0 || P < Preis) {
+            Gefunden = true;
+            Preis = P;
+            BestellNr = Nr;
+            LieferantID = Lft;
+            LieferantNameLesen(Lft, LieferantName);
+        }
+    }
+    if (Preis < 0)
+        Preis = 0.0;
+    return Gefunden;
+}
+
+} // namespace korv
