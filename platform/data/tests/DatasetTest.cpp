@@ -319,14 +319,22 @@ TEST_P(DatasetTest, RefreshRecordReadsWhatAnotherWorkstationWrote)
     q.setSql(QStringLiteral("SELECT NR, FILIALE, NAME FROM KUNDE ORDER BY NR, FILIALE"));
     q.open();
     q.moveTo(3);
-    db->exec(QStringLiteral("UPDATE KUNDE SET NAME = 'Berndt' WHERE NR = 2"));
+    Connection other; // the second workstation, with an attachment of its own
+    other.setParams(db->params());
+    other.open();
+    other.execute(QStringLiteral("UPDATE KUNDE SET NAME = 'Berndt' WHERE NR = 2"));
     EXPECT_EQ(q.fieldByName("NAME")->asString(), "Bernd");
     EXPECT_TRUE(q.refreshRecord());
     EXPECT_EQ(q.fieldByName("NAME")->asString(), "Berndt");
-    db->exec(QStringLiteral("UPDATE KUNDE SET NAME = 'B.' WHERE NR = 2"));
+    other.execute(QStringLiteral("UPDATE KUNDE SET NAME = 'B.' WHERE NR = 2"));
     EXPECT_TRUE(q.refreshRecord(QStringLiteral("SELECT NAME FROM KUNDE WHERE NR = 2 AND FILIALE = 1")));
     EXPECT_EQ(q.fieldByName("NAME")->asString(), "B.");
     EXPECT_EQ(q.recNo(), 3);
+
+    // A row deleted there is not found any more; the list keeps what it showed.
+    other.execute(QStringLiteral("DELETE FROM KUNDE WHERE NR = 2"));
+    EXPECT_FALSE(q.refreshRecord());
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), "B.");
 }
 
 TEST_P(DatasetTest, TransactionRollsBackWholeStepOnFailure)
