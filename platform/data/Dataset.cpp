@@ -101,11 +101,18 @@ void Dataset::open()
     }
     allFetched_ = false;
     state_ = State::Browse;
-    // A cursor cannot outlive an explicit transaction, so inside one everything is read now.
-    if (conn().activeTransaction())
-        fetchRows(-1, false);
-    else
-        fetchRows(blockSize_, false);
+    try {
+        // A cursor cannot outlive an explicit transaction, so inside one everything is read now.
+        if (conn().activeTransaction())
+            fetchRows(-1, false);
+        else
+            fetchRows(blockSize_, false);
+    } catch (...) {
+        // A failed first block (a calculated-fields hook, an unreadable value) leaves it closed.
+        state_ = State::Inactive;
+        close();
+        throw;
+    }
     cur_ = view_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = view_.empty();

@@ -111,7 +111,8 @@ void Dataset::post()
     auto belongs = [&](const Field& f) {
         return f.kind_ == FieldKind::Data && !f.origin_.isEmpty() && f.table_.compare(table, Qt::CaseInsensitive) == 0;
     };
-    const QStringList keys = effectiveKeys();
+    // A new row needs no key to be written (the database may give it one).
+    const QStringList keys = state_ == State::Edit ? effectiveKeys() : QStringList();
     std::vector<Field*> keyFieldsList;
     for (const QString& k : keys) {
         Field* f = findField(k);

@@ -259,6 +259,19 @@ TEST_P(DatasetTest, InsertAndDeleteThroughTheDataset)
     EXPECT_EQ(q.fieldByName("NAME")->asString(), "Doppelt");
     q.cancel();
 
+    // A query without the key columns can still add rows.
+    Dataset part(&db->connection());
+    part.setSql(QStringLiteral("SELECT NAME, ORT FROM KUNDE WHERE NR = 4"));
+    part.open();
+    db->exec(QStringLiteral("ALTER TABLE KUNDE ALTER FILIALE SET DEFAULT 3"));
+    db->exec(QStringLiteral("ALTER TABLE KUNDE ALTER NR SET DEFAULT 4"));
+    part.append();
+    part.fieldByName("NAME")->setAsString(QStringLiteral("Ohne Nr"));
+    part.post();
+    EXPECT_EQ(db->connection().selectValue(QStringLiteral("SELECT NAME FROM KUNDE WHERE NR = 4 AND FILIALE = 3")).toString(),
+              QStringLiteral("Ohne Nr"));
+    db->exec(QStringLiteral("DELETE FROM KUNDE WHERE FILIALE = 3"));
+
     ASSERT_TRUE(q.moveTo(1));
     q.deleteRecord();
     EXPECT_EQ(q.recordCount(), 4);
