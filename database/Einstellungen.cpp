@@ -102,8 +102,7 @@ bool WertPruefen(const QString& Feld, Tdatentyp Typ, QVariant& Wert, QString& Fe
     if (Typ == Tdatentyp::r) {
         qint64 h = 0;
         if (!Hundertstel(Wert, h)) {
-            Fehler = MeldungMitWertenInAnfuehrungszeichen(QStringLiteral("Der Wert @@ ist keine Zahl."),
-                                                          VariantText(Wert));
+            Fehler = QStringLiteral("Der Wert \"%1\" ist keine Zahl.").arg(VariantText(Wert));
             return false;
         }
         Wert = h;
@@ -112,7 +111,7 @@ bool WertPruefen(const QString& Feld, Tdatentyp Typ, QVariant& Wert, QString& Fe
         const QString t = TextTrimmen(VariantText(Wert));
         t.toLongLong(&ok);
         if (!ok && Wert.typeId() != QMetaType::Bool) {
-            Fehler = MeldungMitWertenInAnfuehrungszeichen(QStringLiteral("Der Wert @@ ist keine ganze Zahl."), t);
+            Fehler = QStringLiteral("Der Wert \"%1\" ist keine ganze Zahl.").arg(t);
             return false;
         }
         if (Wert.typeId() == QMetaType::Bool)
@@ -121,8 +120,9 @@ bool WertPruefen(const QString& Feld, Tdatentyp Typ, QVariant& Wert, QString& Fe
         const int Laenge = sqlhilfe::FeldlaengeVon(Feld);
         const QString t = IstSQLNull(Wert) || !Wert.isValid() ? QString() : Wert.toString();
         if (Laenge > 0 && t.size() > Laenge) {
-            Fehler = MeldungMitWerten(QStringLiteral("Der Text ist mit @@ Zeichen zu lang; erlaubt sind @@ Zeichen."),
-                                      QString::number(t.size()), QString::number(Laenge));
+            Fehler = QStringLiteral("Der Text ist mit %1 Zeichen zu lang; erlaubt sind %2 Zeichen.")
+                         .arg(t.size())
+                         .arg(Laenge);
             return false;
         }
     }
@@ -347,9 +347,7 @@ bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp W
     QVariant Gespeichert = Wert;
     QString Grund;
     if (!WertPruefen(Feld, WertTyp, Gespeichert, Grund)) {
-        ui::DialogService::error(MeldungMitWertenInAnfuehrungszeichen(
-                                     QStringLiteral("Die Einstellung @@ wurde nicht gespeichert:\r\n"), Key)
-                                 + Grund);
+        ui::DialogService::error(QStringLiteral("Die Einstellung \"%1\" wurde nicht gespeichert:\r\n").arg(Key) + Grund);
         return false;
     }
     const QString User = EinstellungsBenutzer();

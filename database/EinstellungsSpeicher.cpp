@@ -1,6 +1,5 @@
 #include "database/EinstellungsSpeicher.h"
 
-#include "core/Meldungen.h"
 #include "core/Varianten.h"
 #include "database/EinstellLib.h"
 #include "database/Einstellungen.h"
@@ -55,8 +54,7 @@ void EinstellungsSpeicher::Schreiben(const QString& bereich, const QString& schl
         ok = SQL_update_ConfigAll(bereich, schluessel, wert, Typ, true, &Fehler);
     }
     if (!ok) {
-        const QString Text = MeldungMitWertenInAnfuehrungszeichen(
-                                 QStringLiteral("Die Einstellung @@ konnte nicht gespeichert werden."), schluessel)
+        const QString Text = QStringLiteral("Die Einstellung \"%1\" konnte nicht gespeichert werden.").arg(schluessel)
                              + (Fehler.isEmpty() ? QString() : QStringLiteral("\r\n") + Fehler);
         throw std::runtime_error(Text.toStdString());
     }
