@@ -213,6 +213,19 @@ TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
     EXPECT_EQ(typ, Tdatentyp::r);
     EXPECT_EQ(EinRecWertTypZuControl(QStringLiteral("Basis"), QStringLiteral("KeinControl")), Tdatentyp::i);
     EXPECT_TRUE(EinRecUserAbhaengigZuControl(BereichAktuellerBenutzer, QStringLiteral("CoBLogLevel")));
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+
+    // Without the list every lookup answers "none"; only the key lookup of a control says why.
+    GlobConfRec.clear();
+    EXPECT_FALSE(EinRecKeyZuControl(QStringLiteral("Basis"), QStringLiteral("E_WSA_Stundensatz"), key, typ));
+    ASSERT_EQ(dialoge_.asked().size(), 1);
+    EXPECT_EQ(dialoge_.asked().first().text,
+              QStringLiteral("Es wurden keine aktuellen Konfigurations-Einstellungen gefunden. (GlobConfRec leer)"));
+    EXPECT_FALSE(EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Basis_MIA_KautionText"), w));
+    EXPECT_EQ(EinRecIndex(QStringLiteral("Basis"), QStringLiteral("Basis_MIA_KautionText")), -1);
+    EXPECT_EQ(EinRecWertTypZuControl(QStringLiteral("Basis"), QStringLiteral("E_WSA_Stundensatz")), Tdatentyp::i);
+    EinRecWertSetzen(QStringLiteral("Basis"), QStringLiteral("Basis_MIA_KautionText"), QStringLiteral("x"));
+    EXPECT_TRUE(GlobConfRec.isEmpty());
 }
 
 TEST_F(EinstellungsTest, GlobalReadFillsBindingsCompanyAndTheGermanFormat)
@@ -234,6 +247,8 @@ TEST_F(EinstellungsTest, GlobalReadFillsBindingsCompanyAndTheGermanFormat)
 
     EXPECT_EQ(ProzessFormat.Dezimaltrenner, QLatin1Char(','));
     EXPECT_EQ(ProzessFloatZuText(65.5), QStringLiteral("65,5"));
+    EXPECT_EQ(ProzessFormat.KurzesDatumsformat, DeutschesFormat().KurzesDatumsformat);
+    EXPECT_EQ(ProzessFormat.LangeMonatsNamen[3], QStringLiteral("März"));
     EXPECT_EQ(FirmenDaten.Firma_Name1, QStringLiteral("Radhaus Nord"));
     EXPECT_EQ(FirmenDaten.Firma_Ort, QStringLiteral("Kiel"));
     EXPECT_TRUE(FirmenDaten.Firma_Name2.isEmpty());
