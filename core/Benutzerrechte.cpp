@@ -25,15 +25,6 @@ QString AltesPasswortKlar(const QString& alt)
     return BuchstabenVerschieben(alt, true, 1);
 }
 
-// A stored flag reads as true for "-1", "1" or "true" (trimmed, case-free), whatever its type.
-bool WertWahr(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull())
-        return false;
-    const QString t = TextTrimmen(v.toString());
-    return t == QLatin1String("-1") || t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 const char* BoolText(bool b)
 {
     return b ? "-1" : "0";
@@ -184,7 +175,7 @@ bool RechtVerboten(const QString& thema, QChar recht, bool& gefunden)
             continue;
         const QVariant wert = RechtWert(r, recht);
         if (VariantNichtLeer(wert)) {
-            verboten = !WertWahr(wert);
+            verboten = !WertIstWahr(wert);
             gefunden = true;
         }
     }
@@ -197,7 +188,7 @@ bool Benutzerrechte_OK(const QString& thema, QChar recht, bool stumm)
         QString hinweis;
         const std::optional<QString> gezeigt =
             EinstellungsZugriff::Instanz().Lesen(BereichBasis, SchluesselAdminPasswortGezeigt);
-        if (gezeigt && !WertWahr(*gezeigt)) {
+        if (gezeigt && !WertIstWahr(*gezeigt)) {
             QString tabelle = TabellenAnzeigeName(QStringLiteral("CONFIGALL"));
             hinweis = QStringLiteral("\r\n\r\nIn \"%1\" können Sie sich das Administrator-Passwort anzeigen lassen.")
                           .arg(tabelle);

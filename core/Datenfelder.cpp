@@ -3,29 +3,13 @@
 #include "core/Datenfelder.h"
 
 #include "core/DatenfelderTabellen.h"
+#include "core/TextVergleich.h"
 
 #include "platform/ui/DialogService.h"
 
 namespace korv {
 
 namespace {
-
-// Characters up to U+0020 count as blanks at either end of a name (not Unicode white space).
-QStringView Getrimmt(QStringView s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s[a].unicode() <= 0x20)
-        ++a;
-    while (e > a && s[e - 1].unicode() <= 0x20)
-        --e;
-    return s.mid(a, e - a);
-}
-
-// Trimmed and case-free, the rule for names of tables and fields.
-bool NameGleich(const QString& a, const QString& b)
-{
-    return Getrimmt(a).compare(Getrimmt(b), Qt::CaseInsensitive) == 0;
-}
 
 void Melden(const QString& Text)
 {
@@ -262,7 +246,7 @@ void FeldRecordsErzeugen()
 QString TabellenAnzeigeName(const QString& Tabelle)
 {
     for (const AnzeigeNameZeile& z : AnzeigeNamen) {
-        if (!NameGleich(Tabelle, QString::fromUtf8(z.Tabelle)))
+        if (!TextGleich(Tabelle, QString::fromUtf8(z.Tabelle)))
             continue;
         QString Text = QStringLiteral("Fenster: ") + QString::fromUtf8(z.Fenster);
         if (z.Register)
@@ -275,14 +259,14 @@ QString TabellenAnzeigeName(const QString& Tabelle)
 void FeldnamenDerTabelle(const QString& KeyFeld, QStringList& Liste)
 {
     for (int n = 1; n <= FeldRecAnzahl; ++n) {
-        if (NameGleich(FeldRecs[n].ForeignKeyTo, KeyFeld))
+        if (TextGleich(FeldRecs[n].ForeignKeyTo, KeyFeld))
             Liste.append(FeldRecs[n].FeldName);
     }
 }
 
 QString StartDatumFeld(const QString& Tabelle)
 {
-    if (NameGleich(Tabelle, QStringLiteral("MIETHEAD")))
+    if (TextGleich(Tabelle, QStringLiteral("MIETHEAD")))
         return QStringLiteral("MIH_Start_Datum_Zahl");
     return {};
 }

@@ -1,5 +1,7 @@
 #include "core/EinstellungsZugriff.h"
 
+#include "core/TextVergleich.h"
+
 namespace korv {
 
 namespace {
@@ -11,16 +13,6 @@ EinstellungenImSpeicher& ImSpeicher()
 }
 
 EinstellungsZugriff* eingesetzt = nullptr;
-
-QString Getrimmt(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a).unicode() <= 0x20)
-        ++a;
-    while (e > a && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return s.mid(a, e - a);
-}
 
 } // namespace
 
@@ -36,7 +28,7 @@ void EinstellungsZugriff::InstanzSetzen(EinstellungsZugriff* zugriff)
 
 QString EinstellungenImSpeicher::Name(const QString& bereich, const QString& schluessel)
 {
-    return Getrimmt(bereich).toLower() + QChar(u'\n') + Getrimmt(schluessel).toLower();
+    return TextTrimmen(bereich).toLower() + QChar(u'\n') + TextTrimmen(schluessel).toLower();
 }
 
 std::optional<QString> EinstellungenImSpeicher::Lesen(const QString& bereich, const QString& schluessel) const

@@ -9,7 +9,7 @@
 
 namespace korv {
 
-QString TextTrimmen(const QString& text)
+QStringView TextTrimmenAnsicht(QStringView text)
 {
     qsizetype anfang = 0;
     qsizetype ende = text.size();
@@ -17,14 +17,20 @@ QString TextTrimmen(const QString& text)
         ++anfang;
     while (ende > anfang && text.at(ende - 1).unicode() <= 32)
         --ende;
-    if (anfang == 0 && ende == text.size())
-        return text;
     return text.mid(anfang, ende - anfang);
+}
+
+QString TextTrimmen(const QString& text)
+{
+    const QStringView getrimmt = TextTrimmenAnsicht(text);
+    if (getrimmt.size() == text.size())
+        return text;
+    return getrimmt.toString();
 }
 
 bool TextGleich(const QString& a, const QString& b)
 {
-    return QString::compare(TextTrimmen(a), TextTrimmen(b), Qt::CaseInsensitive) == 0;
+    return TextTrimmenAnsicht(a).compare(TextTrimmenAnsicht(b), Qt::CaseInsensitive) == 0;
 }
 
 bool TextUngleich(const QString& a, const QString& b)
@@ -39,7 +45,7 @@ bool TextGleichUndNichtLeer(const QString& a, const QString& b)
 
 bool TextLeer(const QString& text)
 {
-    return TextTrimmen(text).isEmpty();
+    return TextTrimmenAnsicht(text).isEmpty();
 }
 
 bool TextNichtLeer(const QString& text)

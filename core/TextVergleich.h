@@ -10,6 +10,8 @@ namespace korv {
 
 // The text without leading and trailing characters up to U+0020.
 QString TextTrimmen(const QString& text);
+// The same as a view into the text, for comparisons in loops that must not allocate.
+QStringView TextTrimmenAnsicht(QStringView text);
 
 // The program's standard comparison of names: trimmed and case-free ("  Räder " equals "RÄDER").
 bool TextGleich(const QString& a, const QString& b);

@@ -195,4 +195,14 @@ QVariant WertBegrenzen(const QVariant& wert, const QVariant& min, const QVariant
     return ergebnis;
 }
 
+bool WertIstWahr(const QVariant& wert)
+{
+    if (!wert.isValid() || wert.isNull())
+        return false;
+    if (wert.typeId() == QMetaType::Bool)
+        return wert.toBool();
+    const QString t = TextTrimmen(wert.toString());
+    return t == QLatin1String("-1") || t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace korv

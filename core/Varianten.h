@@ -10,6 +10,10 @@ namespace korv {
 // The value's text form: numbers in the process format ("2,5"), texts as they are, empty for null.
 QString VariantText(const QVariant& wert);
 
+// The one rule by which a stored flag or setting reads as a Boolean: a Boolean value as it is, else
+// the trimmed text "-1", "1" or "true" (any case); everything else, empty and null included, is false.
+bool WertIstWahr(const QVariant& wert);
+
 // Unassigned, null, or its text form is the empty text (a text of blanks is not empty).
 bool VariantLeer(const QVariant& wert);
 bool VariantNichtLeer(const QVariant& wert);

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
+#include "core/TextVergleich.h"
 #include "database/DatConn.h"
 #include "database/SQLAbfragen.h"
 #include "platform/data/Connection.h"
@@ -23,16 +24,6 @@ namespace {
 
 // Released by DBLibFreigeben, at the latest when the application object goes (see DatConn.cpp).
 TFDBLib* g_dbLib = nullptr;
-
-QString getrimmt(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a).unicode() <= 0x20)
-        ++a;
-    while (e > a && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return s.mid(a, e - a);
-}
 
 void Log(const QString& text)
 {
@@ -70,7 +61,7 @@ bool EmbeddedDateienVorhanden()
     }
     const QString engine = EmbeddedDateien.first();
     return QFileInfo::exists(programm + engine)
-        || (!getrimmt(wurzel).isEmpty() && QFileInfo::exists(getrimmt(wurzel) + u'/' + engine));
+        || (!TextTrimmen(wurzel).isEmpty() && QFileInfo::exists(TextTrimmen(wurzel) + u'/' + engine));
 }
 
 } // namespace
@@ -164,7 +155,7 @@ bool MitDB_Verbinden()
 {
     Log(QStringLiteral("MitDB_Verbinden 1"));
     QString computer = DBServerName;
-    if (getrimmt(computer).isEmpty())
+    if (TextTrimmen(computer).isEmpty())
         ComputerNameHolen(0, computer);
 
     if (KeinServerInParams()) {
@@ -215,7 +206,7 @@ bool MitDB_Verbinden()
     } else if (EmbeddedDateienVorhanden()) {
         Meldung(MeldungMitWerten(ServerText, FirebirdDienstName, computer) + nl
                 + QStringLiteral("Ein Datenbankzugriff ist nicht möglich."));
-        if (FDatConn && !getrimmt(FDatConn->Parameter(QStringLiteral("Server"))).isEmpty())
+        if (FDatConn && !TextTrimmen(FDatConn->Parameter(QStringLiteral("Server"))).isEmpty())
             Meldung(EmbeddedHinweis
                     + QStringLiteral("\r\nDie für das Embedded-Datenbank-Management notwendigen Dateien sind auf Ihrem "
                                      "System bereits vorhanden.\r\nSprechen Sie bitte den Hersteller von Korvantis an.\r\n\r\n"
@@ -234,14 +225,6 @@ bool MitDB_Verbinden()
 
 // ---------------------------------------------------------------------------------------------
 
-bool WertIstWahr(const QVariant& Wert)
-{
-    if (!Wert.isValid() || Wert.isNull())
-        return false;
-    const QString t = getrimmt(Wert.toString());
-    return t == QStringLiteral("-1") || t == QStringLiteral("1") || t.toLower() == QStringLiteral("true");
-}
-
 QString DatenbankTypName(int Typ)
 {
     return Typ == 1 ? QStringLiteral("Firebird") : QStringLiteral("unbekannt");
@@ -254,7 +237,7 @@ QString DatenbankTypKennung(int Typ)
 
 int DatenbankTypDerVerbindung(const QString& TreiberName)
 {
-    return getrimmt(TreiberName).left(2).compare(QStringLiteral("FB"), Qt::CaseInsensitive) == 0 ? 1 : 2;
+    return TextTrimmen(TreiberName).left(2).compare(QStringLiteral("FB"), Qt::CaseInsensitive) == 0 ? 1 : 2;
 }
 
 } // namespace korv

@@ -3,6 +3,8 @@
 // download progress hook, the database type names and WertIstWahr.
 #pragma once
 
+#include "core/Varianten.h" // WertIstWahr, the rule for stored flags
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -59,10 +61,6 @@ bool MitDB_Verbinden();
 bool FirebirdServiceLaeuft(const QString& Computer);
 // True when the connection has no parameters or none that names a server ("server=").
 bool KeinServerInParams();
-
-// True when the value's trimmed text is "-1", "1" or "true" (any case); false otherwise, empty and
-// null values included.
-bool WertIstWahr(const QVariant& Wert);
 
 // "Firebird" for 1, "unbekannt" otherwise.
 QString DatenbankTypName(int Typ);

@@ -5,6 +5,7 @@
 #include "core/Meldungen.h"
 #include "core/Pfade.h"
 #include "core/ShellDienste.h"
+#include "core/TextVergleich.h"
 #include "core/Versionen.h"
 #include "core/Zahlformat.h"
 #include "database/SQLAbfragen.h"
@@ -37,21 +38,6 @@ QString g_iniPasswort;
 // destructor, which would run after the client library has shut down.
 TFDatConn* g_datConn = nullptr;
 
-QString getrimmt(const QString& s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s.at(a).unicode() <= 0x20)
-        ++a;
-    while (e > a && s.at(e - 1).unicode() <= 0x20)
-        --e;
-    return s.mid(a, e - a);
-}
-
-bool leer(const QString& s)
-{
-    return getrimmt(s).isEmpty();
-}
-
 void Log(const QString& text)
 {
     LogZeileSchreiben(text, true, 1);
@@ -64,7 +50,7 @@ bool Anderer(const QString& name)
     try {
         return AndererArbeitsplatz(name);
     } catch (const std::exception&) {
-        return !leer(name);
+        return !TextLeer(name);
     }
 }
 
@@ -176,7 +162,7 @@ void TFDatConn::VerbindungEinrichten()
     // 3
     QString pfad;
     bool gefunden;
-    const QString iniAusUmgebung = getrimmt(qEnvironmentVariable("KORVANTIS_INI"));
+    const QString iniAusUmgebung = TextTrimmen(qEnvironmentVariable("KORVANTIS_INI"));
     if (!iniAusUmgebung.isEmpty()) {
         pfad = iniAusUmgebung;
         gefunden = QFileInfo(pfad).isFile();
@@ -223,7 +209,7 @@ void TFDatConn::VerbindungEinrichten()
     Log(QStringLiteral("DatConn.create 1 Servername    : ") + serverName);
 
     // 6
-    if (getrimmt(dbTypText).toLower() == QStringLiteral("firebird"))
+    if (TextTrimmen(dbTypText).toLower() == QStringLiteral("firebird"))
         DatenbankTyp = 1;
 
     // 7: the client library beside the program, else the one the system's loader finds.
@@ -243,7 +229,7 @@ void TFDatConn::VerbindungEinrichten()
         VendorLib = system;
         Log(QStringLiteral("2 Firebird-Server-Bibliothek des Systems: ") + VendorLib);
     }
-    const QString version = getrimmt(ClientBibliothekVersion(VendorLib));
+    const QString version = TextTrimmen(ClientBibliothekVersion(VendorLib));
     if (VersionHauptnummer(version) < 3) {
         FehlerMelden(MeldungMitWerten(QStringLiteral("Die Datei @@ wurde im Ordner @@ gefunden. Sie wird in "
                                                      "einer Version ab @@ benötigt, hat jedoch die Version @@."),
@@ -281,7 +267,7 @@ void TFDatConn::VerbindungEinrichten()
     }
 
     // 11
-    QString name = getrimmt(dbNameText);
+    QString name = TextTrimmen(dbNameText);
     const qsizetype punkt = name.indexOf(u'.');
     if (punkt >= 0)
         name.truncate(punkt);
@@ -312,10 +298,10 @@ void TFDatConn::VerbindungEinrichten()
            << QStringLiteral("CharacterSet=WIN1250") << QStringLiteral("LockingMode=Normal")
            << QStringLiteral("Database=") + dbDatei << QStringLiteral("ForeignKeys=off")
            << QStringLiteral("CreateDatabase=no") << QStringLiteral("FailIfMissing=true");
-    if (!leer(serverName))
+    if (!TextLeer(serverName))
         Params << QStringLiteral("Server=") + serverName;
     EinPlatzSystemErmitteln();
-    const bool lokal = EinPlatzSystem || leer(serverName) || !Anderer(serverName);
+    const bool lokal = EinPlatzSystem || TextLeer(serverName) || !Anderer(serverName);
     Params << (lokal ? QStringLiteral("Protocol=Local") : QStringLiteral("Protocol=TCPIP"));
     FDConn->setParams(VerbindungsParameter());
 
@@ -341,11 +327,11 @@ data::ConnectionParams TFDatConn::VerbindungsParameter() const
 {
     data::ConnectionParams p;
     const QString datei = Parameter(QStringLiteral("Database"));
-    p.user = leer(Parameter(QStringLiteral("User_Name"))) ? QStringLiteral("SYSDBA") : Parameter(QStringLiteral("User_Name"));
+    p.user = TextLeer(Parameter(QStringLiteral("User_Name"))) ? QStringLiteral("SYSDBA") : Parameter(QStringLiteral("User_Name"));
     p.password = Parameter(QStringLiteral("Password"));
-    const QString server = getrimmt(Parameter(QStringLiteral("Server")));
-    const bool tcp = getrimmt(Parameter(QStringLiteral("Protocol"))).compare(QStringLiteral("TCPIP"), Qt::CaseInsensitive) == 0;
-    const bool embedded = getrimmt(Parameter(QStringLiteral("ServerType"))).compare(QStringLiteral("Local"), Qt::CaseInsensitive) == 0;
+    const QString server = TextTrimmen(Parameter(QStringLiteral("Server")));
+    const bool tcp = TextTrimmen(Parameter(QStringLiteral("Protocol"))).compare(QStringLiteral("TCPIP"), Qt::CaseInsensitive) == 0;
+    const bool embedded = TextTrimmen(Parameter(QStringLiteral("ServerType"))).compare(QStringLiteral("Local"), Qt::CaseInsensitive) == 0;
     QString host;
     if (embedded)
         host.clear();
@@ -412,7 +398,7 @@ QString DatConnProgrammOrdner()
 
 bool IniDateiSuchen(const QString& Ordner, const QString& DateiName, QString& Pfad, bool alleIniErlaubt)
 {
-    QString basis = getrimmt(Ordner);
+    QString basis = TextTrimmen(Ordner);
     if (basis.isEmpty() || !QFileInfo(basis).isDir())
         basis = DatConnProgrammOrdner();
     basis = OhneEndBackslash(basis);
@@ -443,7 +429,7 @@ bool IniWertLesen(const QString& Pfad, const QString& Sektion, const QString& Sc
         Wert.clear();
         return false;
     }
-    return !leer(Wert);
+    return !TextLeer(Wert);
 }
 
 void StartbildInfo(const QString& Text)
@@ -461,7 +447,7 @@ void StartbildInfo(const QString& Text)
 bool EinPlatzSystemErmitteln()
 {
     QString computer = DBServerName;
-    if (leer(computer)) {
+    if (TextLeer(computer)) {
         try {
             computer = ArbeitsplatzName(0);
         } catch (const std::exception&) {
@@ -484,7 +470,7 @@ bool EinPlatzSystemErmitteln()
     const QString programm = DatConnProgrammOrdner();
     for (const QString& datei : EmbeddedDateien) {
         const bool daneben = QFileInfo::exists(programm + datei);
-        const bool imSystem = !leer(wurzel) && QFileInfo::exists(MitEndBackslash(wurzel) + datei);
+        const bool imSystem = !TextLeer(wurzel) && QFileInfo::exists(MitEndBackslash(wurzel) + datei);
         if (!daneben && !imSystem) {
             allesDa = false;
             Log(QStringLiteral("Embedded-Datei fehlt: ") + datei);
@@ -498,7 +484,7 @@ bool EinPlatzSystemErmitteln()
 
     // A server on another computer is always reached over the network, even when it cannot be
     // asked now: opening its folder's file here would bypass that server.
-    EinPlatzSystem = leer(DBServerName) || (!Anderer(DBServerName) && allesDa && !laeuft);
+    EinPlatzSystem = TextLeer(DBServerName) || (!Anderer(DBServerName) && allesDa && !laeuft);
     StatusbarTextSetzen(EinPlatzSystem ? QStringLiteral("Ein-Platz") : QStringLiteral("Client/Server"), 1);
     Log(EinPlatzSystem ? QStringLiteral("Ein-Platz-System") : QStringLiteral("Client/Server-System"));
     return EinPlatzSystem;
@@ -517,12 +503,12 @@ void ComputerNameHolen(int maxLaenge, QString& Name)
 
 QString ServerAdresse(const QString& Computer)
 {
-    return Anderer(Computer) ? getrimmt(Computer) : QStringLiteral("localhost");
+    return Anderer(Computer) ? TextTrimmen(Computer) : QStringLiteral("localhost");
 }
 
 int ServiceStatus(const QString& Computer, const QString& Dienst)
 {
-    if (getrimmt(Dienst).compare(FirebirdDienstName, Qt::CaseInsensitive) != 0)
+    if (TextTrimmen(Dienst).compare(FirebirdDienstName, Qt::CaseInsensitive) != 0)
         return os::kServerUnknown;
     return os::firebirdServerState(ServerAdresse(Computer), FirebirdServerPort);
 }
@@ -538,7 +524,7 @@ QString FirebirdPasswort()
     if (!umgebung.isEmpty())
         return umgebung;
     if (!g_iniPasswort.isEmpty())
-        return getrimmt(g_iniPasswort);
+        return TextTrimmen(g_iniPasswort);
     return FirebirdPasswortStandard;
 }
 
@@ -564,7 +550,7 @@ QString ClientBibliothekVersion(const QString& Pfad)
 
 int VersionHauptnummer(const QString& Version)
 {
-    const QString v = getrimmt(Version);
+    const QString v = TextTrimmen(Version);
     qsizetype n = 0;
     while (n < v.size() && v.at(n).isDigit() && v.at(n).unicode() < 128)
         ++n;

@@ -3,31 +3,11 @@
 // expect (the table list begins with the empty name of slot 0).
 #include "database/Datenfeldabfragen.h"
 
+#include "core/TextVergleich.h"
+
 namespace korv {
 
 namespace {
-
-// Characters up to U+0020 count as blanks at either end of a name (not Unicode white space).
-QStringView Getrimmt(QStringView s)
-{
-    qsizetype a = 0, e = s.size();
-    while (a < e && s[a].unicode() <= 0x20)
-        ++a;
-    while (e > a && s[e - 1].unicode() <= 0x20)
-        --e;
-    return s.mid(a, e - a);
-}
-
-// Names of tables and fields: trimmed and case-free.
-bool TextGleich(QStringView a, QStringView b)
-{
-    return Getrimmt(a).compare(Getrimmt(b), Qt::CaseInsensitive) == 0;
-}
-
-bool TextLeer(const QString& s)
-{
-    return Getrimmt(s).isEmpty();
-}
 
 int Benutzt()
 {
@@ -36,9 +16,9 @@ int Benutzt()
 
 const TFeldRec* EintragZuFeld(const QString& FeldName)
 {
-    const QStringView Gesucht = Getrimmt(FeldName);
+    const QStringView Gesucht = TextTrimmenAnsicht(FeldName);
     for (int n = 1; n <= Benutzt(); ++n)
-        if (Getrimmt(FeldRecs[n].FeldName).compare(Gesucht, Qt::CaseInsensitive) == 0)
+        if (TextTrimmenAnsicht(FeldRecs[n].FeldName).compare(Gesucht, Qt::CaseInsensitive) == 0)
             return &FeldRecs[n];
     return nullptr;
 }

@@ -67,12 +67,7 @@ bool WertLeer(const QVariant& Wert)
 
 bool WertIstWahr(const QVariant& Wert)
 {
-    if (!Wert.isValid() || IstSQLNull(Wert))
-        return false;
-    if (Wert.typeId() == QMetaType::Bool)
-        return Wert.toBool();
-    const QString t = Trim(Wert.toString());
-    return t == u"-1" || t == u"1" || t.compare(u"true", Qt::CaseInsensitive) == 0;
+    return !IstSQLNull(Wert) && korv::WertIstWahr(Wert);
 }
 
 QString MeldungMitWerten(const QString& Vorlage, const QStringList& Werte)
