@@ -1,0 +1,195 @@
+// Own document numbers, net amounts of document lines, salutation and name of a contact.
+#include "database/Belegnummern.h"
+
+#include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/Runden.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/Datenfeldabfragen.h"
+#include "database/SQLAbfragen.h"
+#include "database/SQLWerte.h"
+#include "database/SQLeditor.h"
+#include "database/WertAbfragen.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+struct DokArtInfo {
+    const char* Art;
+    const QString* Schluessel;
+    const char* CreatedFeld;
+    const char* EigeneNrFeld;
+    const char* Kuerzel; // part of the sequence name
+};
+
+const DokArtInfo DokArten[] = {
+    {"Angebot", &SchluesselAngebotsnrFormat, "ANG_created_DT", "ANG_EigeneNr", "ANGEBOT"},
+    {"Auftrag", &SchluesselAuftragsnrFormat, "WSA_created_DT", "WSA_EigeneAuftragsNr", "AUFTRAG"},
+    {"Debitoren-Rechnung", &SchluesselRGnrFormat, "DRH_created_DT", "DRH_EigeneRgNr", "DEBRECH"},
+};
+
+const DokArtInfo* InfoZu(const QString& DokArt)
+{
+    for (const DokArtInfo& i : DokArten)
+        if (TextGleich(DokArt, QString::fromLatin1(i.Art)))
+            return &i;
+    return nullptr;
+}
+
+// Documents of the kind created in the year, counted as the number format has always counted
+// them (both bounds included).
+int DokumenteImJahr(const DokArtInfo& Info, int Jahr)
+{
+    const QString Feld = QString::fromLatin1(Info.CreatedFeld);
+    TSQL_Select Sel;
+    Sel.AddTable(TabelleZuFeld(Feld));
+    Sel.Aufgabe_SelectCountFeld(u"Anzahl"_s);
+    Sel.AddWhere(Feld, DatumZuTagNummer(QDate(Jahr, 1, 1)), u">="_s);
+    Sel.AddWhere(Feld, DatumZuTagNummer(QDate(Jahr + 1, 1, 1)), u"<="_s);
+    const QString SQL = Sel.SQLausgeben();
+    LogZeileSchreiben(u"Dokumente suchen mit: "_s + SQL, true, 1);
+    const int Anzahl = VarAlsInteger(SQLVerbindung()->selectValue(SQL));
+    LogZeileSchreiben(u"Dokumente suchen Anzahl gefundene: "_s + QString::number(Anzahl), true, 1);
+    return Anzahl;
+}
+
+// The highest running number of the year that the stored own numbers already carry ("2026-17 /
+// AU-4711" carries 17).
+int HoechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
+{
+    const QString Feld = QString::fromLatin1(Info.EigeneNrFeld);
+    const QString Praefix = QString::number(Jahr) + u"-"_s;
+    auto q = SQLNeueAbfrage();
+    q->setSql(u"SELECT "_s + SQLBezeichner(Feld) + u" FROM "_s + SQLTabelle(TabelleZuFeld(Feld)) + u" WHERE "_s
+              + SQLBezeichner(Feld) + u" LIKE "_s + WertQuoten(Praefix + u"%"_s) + u";"_s);
+    q->open();
+    int Max = 0;
+    for (; !q->eof(); q->next()) {
+        const QString Nr = q->field(0)->asString().mid(Praefix.size());
+        qsizetype n = 0;
+        while (n < Nr.size() && Nr[n].isDigit())
+            ++n;
+        bool ok = false;
+        const int Wert = Nr.left(n).toInt(&ok);
+        if (ok)
+            Max = std::max(Max, Wert);
+    }
+    return Max;
+}
+
+bool SequenzVorhanden(data::Connection& c, const QString& Name)
+{
+    return VarAlsInteger(c.selectValue(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "_s
+                                       + WertQuoten(Name))) > 0;
+}
+
+int NaechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
+{
+    data::Connection* c = SQLVerbindung();
+    if (!c)
+        throw data::DbError(u"Keine Verbindung zur Datenbank."_s);
+    // Only letters, digits and "_": the name is built from fixed texts and the year.
+    const QString Name = u"BELEGNR_"_s + QString::fromLatin1(Info.Kuerzel) + u"_"_s + QString::number(Jahr);
+    int Untergrenze = -1;
+    if (!SequenzVorhanden(*c, Name)) {
+        Untergrenze = std::max(DokumenteImJahr(Info, Jahr), HoechsteLaufendeNummer(Info, Jahr));
+        try {
+            c->execute(u"CREATE SEQUENCE "_s + Name + u" START WITH "_s + QString::number(Untergrenze) + u";"_s);
+        } catch (const data::DbError&) {
+            // Another workstation created it in the meantime; its start is as good as ours.
+            if (!SequenzVorhanden(*c, Name))
+                throw;
+        }
+    }
+    const QString Ziehen = u"SELECT GEN_ID("_s + Name + u", 1) FROM RDB$DATABASE;"_s;
+    qint64 n = c->selectValue(Ziehen).toLongLong();
+    // Engines differ in whether the first value drawn is the start value or the one after it.
+    while (n <= Untergrenze)
+        n = c->selectValue(Ziehen).toLongLong();
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+QString HerkunftsCode(const QString& DokArt)
+{
+    if (TextGleich(DokArt, u"Angebot"_s))
+        return u"AN"_s;
+    if (TextGleich(DokArt, u"Auftrag"_s))
+        return u"AU"_s;
+    if (TextGleich(DokArt, u"Mietauftrag"_s))
+        return u"MI"_s;
+    return u"XX"_s;
+}
+
+void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
+                              const QString& HerkunftID, QString& Nummer)
+{
+    Nummer.clear();
+    const DokArtInfo* Info = InfoZu(DokArt);
+    if (!Info)
+        return;
+    const std::optional<QString> Format = EinstellungsZugriff::Instanz().Lesen(BereichBasis, *Info->Schluessel);
+    if (!Format || TextLeer(*Format))
+        return;
+    const bool MitJahr = Format->contains(u"jahr"_s, Qt::CaseInsensitive);
+    const bool MitHerkunft = Format->contains(u"herkunft"_s, Qt::CaseInsensitive) && !TextLeer(HerkunftArt);
+    if (!MitJahr && !MitHerkunft)
+        return;
+    QString JahrTeil;
+    if (MitJahr) {
+        const int Jahr = TagNummerZuDatum(SQLJetzt()).year();
+        JahrTeil = QString::number(Jahr) + u"-"_s + QString::number(NaechsteLaufendeNummer(*Info, Jahr));
+    }
+    const QString HerkunftTeil = MitHerkunft ? HerkunftsCode(HerkunftArt) + u"-"_s + HerkunftID.trimmed() : QString();
+    if (MitJahr && MitHerkunft)
+        Nummer = JahrTeil + u" / "_s + HerkunftTeil;
+    else if (MitJahr)
+        Nummer = JahrTeil;
+    else
+        Nummer = HerkunftTeil;
+}
+
+void NettoAusBrutto(const data::Dataset& Daten, const QString& BruttoFeld, const QString& ProzentFeld,
+                    double& Netto, double& Brutto)
+{
+    double Satz = 0.0;
+    VarFloatHolen(Daten.fieldByName(BruttoFeld)->value(), Brutto);
+    VarFloatHolen(Daten.fieldByName(ProzentFeld)->value(), Satz);
+    Netto = AufHundertstelRunden(static_cast<double>(Brutto / (1.0L + Satz / 100.0L)));
+}
+
+void BruttoNettoBerechnen(const data::Dataset& Daten, const QString& BruttoFeld,
+                          const QString& NettoFeld, const QString& ProzentFeld, double& USt,
+                          double& Netto, double& Brutto)
+{
+    (void)NettoFeld;
+    NettoAusBrutto(Daten, BruttoFeld, ProzentFeld, Netto, Brutto);
+    USt = AufHundertstelRunden(Brutto - Netto);
+}
+
+void KontaktAnredeNameLesen(int KontaktID, QString& Anrede, QString& Vorname, QString& Name)
+{
+    QVariant Wert;
+    const QVariant ID = KontaktID;
+    WertAusTabelleLesen_Var1(u"KT_Anrede"_s, u"KT_ID"_s, ID, Wert);
+    Anrede = VariantLeer(Wert) ? QString() : Wert.toString();
+    Wert.clear();
+    WertAusTabelleLesen_Var1(u"KT_Vorname"_s, u"KT_ID"_s, ID, Wert);
+    Vorname = VariantLeer(Wert) ? QString() : Wert.toString();
+    Wert.clear();
+    WertAusTabelleLesen_Var1(u"KT_Name"_s, u"KT_ID"_s, ID, Wert);
+    Name = VariantLeer(Wert) ? QString() : Wert.toString();
+}
+
+} // namespace korv

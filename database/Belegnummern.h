@@ -1,0 +1,43 @@
+// Own document numbers of quotes, workshop orders and debtor invoices (year and running number,
+// origin code and ID, or both, as a global setting chooses), the net amounts of document lines,
+// and a contact's salutation and name.
+#pragma once
+
+#include <QString>
+
+namespace korv::data {
+class Dataset;
+}
+
+namespace korv {
+
+// Setting keys (area "Basis") of the number formats.
+inline const QString SchluesselAngebotsnrFormat = QStringLiteral("Basis_Angebot_EigeneAngebotsnr_Format");
+inline const QString SchluesselAuftragsnrFormat = QStringLiteral("Basis_Auftrag_EigeneAuftragsnr_Format");
+inline const QString SchluesselRGnrFormat = QStringLiteral("Basis_DebRech_EigeneRGnr_Format");
+
+// The origin type code of a document kind: "AN", "AU", "MI", else "XX".
+QString HerkunftsCode(const QString& DokArt);
+
+// The own number of a new document of the kind ("Angebot", "Auftrag", "Debitoren-Rechnung"),
+// optionally made from an origin document; empty when the setting chooses no number.
+//
+// The running number of a year and kind is drawn from a database sequence of its own, so that
+// two workstations starting documents at the same time never receive the same number. The
+// sequence starts after the documents of that year already in the database (their count, or
+// the highest running number they carry, whichever is larger). A document that is started and
+// never saved leaves a gap. Database errors reach the caller.
+void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
+                              const QString& HerkunftID, QString& Nummer);
+
+// Net := gross / (1 + rate / 100) rounded to cents, VAT := gross - net, from the current row.
+void BruttoNettoBerechnen(const data::Dataset& Daten, const QString& BruttoFeld,
+                          const QString& NettoFeld, const QString& ProzentFeld, double& USt,
+                          double& Netto, double& Brutto);
+void NettoAusBrutto(const data::Dataset& Daten, const QString& BruttoFeld, const QString& ProzentFeld,
+                    double& Netto, double& Brutto);
+
+// KT_Anrede, KT_Vorname and KT_Name of the contact; empty texts for an unknown ID.
+void KontaktAnredeNameLesen(int KontaktID, QString& Anrede, QString& Vorname, QString& Name);
+
+} // namespace korv
