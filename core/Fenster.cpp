@@ -209,8 +209,8 @@ void FormSperren(QWidget* Fenster)
             a->setEnabled(false);
 }
 
-bool AenderungenVerwerfenFragen(const QString& Fenstername, void* ControlRecs, QWidget* Fenster,
-                                TActionQuelle& AQ, ui::ActionList* AL)
+bool AenderungenVerwerfenFragen(const QString& Fenstername, TDatContRecArray* ControlRecs,
+                                QWidget* Fenster, TActionQuelle& AQ, ui::ActionList* AL)
 {
     const QString text = MeldungMitWerten(
         QStringLiteral("Sie haben Werte in den Bearbeitungsfeldern des Fensters  @@  geändert. "

@@ -42,8 +42,8 @@ void FormSperren(QWidget* Fenster);
 
 // Asks whether the changed values of the window really shall be discarded; on "Ja" runs the
 // shared cancel action (when a window is given) and gives true.
-bool AenderungenVerwerfenFragen(const QString& Fenstername, void* ControlRecs, QWidget* Fenster,
-                                TActionQuelle& AQ, ui::ActionList* AL);
+bool AenderungenVerwerfenFragen(const QString& Fenstername, TDatContRecArray* ControlRecs,
+                                QWidget* Fenster, TActionQuelle& AQ, ui::ActionList* AL);
 
 // The window's label "L_Treffer" gets ">= 200  Treffer" (at least) or " 5  Treffer".
 void TrefferAnzeigen(QWidget* Fenster, int Anzahl, bool Mindestens);

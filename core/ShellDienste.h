@@ -16,6 +16,10 @@ class ActionList;
 
 namespace korv {
 
+// The control records of a data window; the database layer defines them.
+struct TDatControlRec;
+using TDatContRecArray = QList<TDatControlRec>;
+
 // What set a data window's edit state, in this order (the shared actions rely on the values).
 enum TActionQuelle {
     AQ_ohneZiel,
@@ -93,10 +97,9 @@ public:
         return false;
     }
 
-    // The shared cancel action of a data window: leaves editing without saving. The control
-    // records are those of the database layer, passed through untouched.
-    virtual void Action_Abbrechen(QWidget* Fenster, void* ControlRecs, TActionQuelle& AQ,
-                                  ui::ActionList* AL, bool Flag)
+    // The shared cancel action of a data window: leaves editing without saving.
+    virtual void Action_Abbrechen(QWidget* Fenster, TDatContRecArray* ControlRecs,
+                                  TActionQuelle& AQ, ui::ActionList* AL, bool Flag)
     {
         (void)Fenster, (void)ControlRecs, (void)AQ, (void)AL, (void)Flag;
     }

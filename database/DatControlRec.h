@@ -1,12 +1,27 @@
 // The binding of one edit control of a data window to a table field: the window's in-memory copy
-// of the record being edited, which searches, the quick search and deletions read.
+// of the record being edited, which searches, the quick search and deletions read; the register
+// of computed display fields; and the routines that add bindings and read and mark their values.
+//
+// How controls are recognised (TControltyp): QLineEdit and its kinds (labelled edit, buttoned
+// edit) e; QComboBox cob (not editable = list style); QCheckBox cb; QLabel l; QListWidget lb;
+// ui::CheckListBox clb; QPlainTextEdit and QTextEdit mm; QDateTimeEdit (ui::DateTimePicker)
+// dtp; QCalendarWidget mc; a QGroupBox holding QRadioButtons rg (its buttons are the items, in
+// child order); a QLabel whose dynamic property "bild" is true im. Tags are the dynamic property
+// "tag".
 #pragma once
 
 #include "core/Datenfelder.h"
+#include "core/ShellDienste.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+class QWidget;
+
+namespace korv::data {
+class Dataset;
+}
 
 namespace korv {
 
@@ -37,5 +52,68 @@ struct TDatControlRec {
 // Slot 0 exists and stays empty; the bindings occupy slots 1 to Control_Count. Every routine
 // walks the whole array, so the empty slot 0 must match nothing.
 using TDatContRecArray = QList<TDatControlRec>;
+
+// What a data window's search values were, for printed lists: one line per filtered field
+// ("caption:") and, line for line, its value.
+struct TSuchFilter {
+    QString FilterFelder;
+    QString FilterWerte;
+};
+
+// One computed field of a window's query shown in one control.
+struct TIntCalcRec {
+    QString Tabelle;
+    QString FeldName;
+    QString AnzeigeName;
+    QString Controlname;
+    bool IsCurrency = false;
+    bool DarfEnabledWerden = false;
+};
+using TIntCalcRecArr = QList<TIntCalcRec>;
+// The computed fields of all windows created so far; entries are appended, never removed.
+inline TIntCalcRecArr IntCalcRecs;
+
+// The control's tag (dynamic property "tag"; 0 when unset).
+int ControlTag(const QObject* Control);
+
+// Adds one binding of the field to the control (nullptr for none) as slot Control_Count + 1.
+// The query is the window's dataset of the field's table (may be nullptr); the lookup fields
+// are empty for plain fields.
+void DatControlRecHinzufuegen(int& Control_Count, TDatContRecArray& FormRecArr,
+                              data::Dataset* Query, QWidget* Control, const QString& FeldName,
+                              const QString& Lookup_FeldKey = {},
+                              const QString& Lookup_FeldResult = {});
+
+// Value access. "Exact" lookups compare case-sensitively, the others with TextGleich.
+void ControlRecWert(const TDatContRecArray& Recs, const QString& FeldName, bool LeerAlsText,
+                    QVariant& Wert);
+void ControlRecWertText(const TDatContRecArray& Recs, const QString& FeldName, QString& Text);
+bool ControlRecWertSetzen(TDatContRecArray& Recs, const QString& FeldName, const QVariant& Wert,
+                          bool Geaendert);
+bool ControlRecWertLeeren(TDatContRecArray& Recs, const QString& FeldName);
+void ControlRecGeaendertSetzen(TDatContRecArray& Recs, const QString& FeldName, bool Geaendert);
+bool FeldGeaendert(const TDatContRecArray& Recs, const QString& FeldName);
+bool CheckBoxGeaendert(const TDatContRecArray& Recs, const QObject* CheckBox);
+bool FeldWertVorhanden(const TDatContRecArray& Recs, const QString& FeldName);
+void AngabeNotwendigSetzen(TDatContRecArray& Recs, const QString& FeldName, bool Notwendig);
+void ControlRecEditCtrl(const TDatContRecArray& Recs, const QString& FeldName, QString& Ctrl);
+void ControlRecFeldZuCtrl(const TDatContRecArray& Recs, const QString& Ctrl, QString& FeldName);
+void ControlRecZuFeld(const TDatContRecArray& Recs, const QString& FeldName, TDatControlRec& Rec);
+void ControlRecZuCtrl(const TDatContRecArray& Recs, const QString& Ctrl, TDatControlRec& Rec);
+// Unmarks the bindings of the table (lower-cased comparison), of all tables for an empty name.
+void GeaendertZuruecksetzen(TDatContRecArray& Recs, const QString& Tabelle);
+// The value as a whole number: 0 when its trimmed text is empty or no whole number.
+int WertAlsInteger(const QVariant& Wert);
+
+// The required values missing in a new (mode 0) or changed (mode 1) record of the table: their
+// captions, each ended by "\r\n", and the control of the first.
+void FehlendeAngabenErmitteln(const TDatContRecArray& Recs, const QString& Tabelle, int Modus,
+                              QString& ErstesCtrl, QString& Liste);
+// Unsaved changes of the table (any table for an empty name) in the edit states AQ_Neu and
+// AQ_Aendern; the first changed caption goes into status panel 3.
+bool AenderungVorhanden(const TDatContRecArray& Recs, TActionQuelle AQ, const QString& Tabelle,
+                        const QString& Ausgenommen1 = {}, const QString& Ausgenommen2 = {});
+// The current search values as captions and values, line for line.
+TSuchFilter FilterBeschreibung(const TDatContRecArray& Recs);
 
 } // namespace korv

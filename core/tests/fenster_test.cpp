@@ -413,7 +413,7 @@ TEST(Fenster, DiscardQuestionRunsTheCancelAction)
 {
     struct Abbruch : ShellDienste {
         int aufrufe = 0;
-        void Action_Abbrechen(QWidget*, void*, TActionQuelle& AQ, ui::ActionList*, bool) override
+        void Action_Abbrechen(QWidget*, TDatContRecArray*, TActionQuelle& AQ, ui::ActionList*, bool) override
         {
             ++aufrufe;
             AQ = AQ_ohneZiel;

@@ -1,0 +1,620 @@
+// Writing records.
+#include "database/Datensatzschreiben.h"
+
+#include "core/Benutzer.h"
+#include "core/Komponenten.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/ShellDienste.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "core/Zahlformat.h"
+#include "database/Datensatzanzeige.h"
+#include "database/DatenfelderDatasets.h"
+#include "database/Datenfeldabfragen.h"
+#include "database/SQLAbfragen.h"
+#include "database/SQLWerte.h"
+#include "database/SQLeditor.h"
+#include "database/WertAbfragen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DialogService.h"
+
+#include <QCoreApplication>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+QString WertText(const QVariant& Wert)
+{
+    QString t;
+    VarTextHolen(Wert, t);
+    return t;
+}
+
+struct Versuch {
+    bool Ok = false;
+    bool Schluesselverletzung = false;
+    QString Meldung;
+};
+
+// The integrity class of SQLSTATE: a primary or unique key taken by another row.
+bool IstSchluesselverletzung(const data::DbError& e)
+{
+    return e.sqlState().startsWith(u"23"_s);
+}
+
+Versuch Einfuegen(data::Dataset* Query, const TDatContRecArray& Recs)
+{
+    Versuch v;
+    if (!Query) {
+        v.Meldung = u"Keine Datenmenge"_s;
+        return v;
+    }
+    QCoreApplication::processEvents();
+    if (!Query->isOpen()) {
+        QString Tabelle;
+        if (Query->fieldCount() > 0)
+            Tabelle = TabelleZuFeld(Query->field(0)->fieldName());
+        if (!Tabelle.isEmpty()) {
+            // Opened with the table's structure and, in practice, no rows.
+            QString Feld = Query->field(Query->fieldCount() - 1)->fieldName();
+            for (int i = 0; i < Query->fieldCount(); ++i) {
+                const auto t = Query->field(i)->dataType();
+                if (t == data::FieldType::String || t == data::FieldType::Memo) {
+                    Feld = Query->field(i)->fieldName();
+                    break;
+                }
+            }
+            TSQL_Select s;
+            s.AddTable(Tabelle);
+            QStringList Felder;
+            FelderDerTabelle(Tabelle, Felder);
+            for (const QString& f : std::as_const(Felder))
+                s.AddFeld(f);
+            s.AddWhere(Feld, u"x"_s, u"="_s);
+            s.SQLausgeben(Query);
+        }
+    }
+    if (Query->sql().isEmpty() && Query->fieldCount() == 0) {
+        v.Meldung = u"Keine Felder"_s;
+        return v;
+    }
+    try {
+        Query->close();
+        Query->open();
+        Query->insert();
+        for (int i = 0; i < Query->fieldCount(); ++i) {
+            data::Field* f = Query->field(i);
+            if (f->kind() != data::FieldKind::Data)
+                continue;
+            for (const TDatControlRec& r : Recs)
+                if (TextGleich(r.FeldName, f->fieldName()) && !VariantLeer(r.Wert))
+                    f->setValue(r.Wert);
+        }
+        Query->post();
+        v.Ok = true;
+    } catch (const data::DbError& e) {
+        v.Schluesselverletzung = IstSchluesselverletzung(e);
+        v.Meldung = e.message();
+    } catch (const std::exception& e) {
+        v.Meldung = QString::fromUtf8(e.what());
+    }
+    if (!v.Ok && Query->state() == data::Dataset::State::Insert)
+        Query->cancel();
+    return v;
+}
+
+void EinfuegeFehlerZeigen(const QString& Meldung)
+{
+    ui::DialogService::error(u"Der Datensatz kann nicht angelegt werden.\r\n("_s + Meldung
+                             + u")"_s);
+}
+
+void FehlendeZeigen(QWidget* Fenster, const QString& Liste, const QString& Ctrl, int Modus)
+{
+    ui::DialogService::warning(u"Es fehlen notwendige Angaben:\r\n@@ "_s.replace(u"@@"_s, Liste));
+    LogZeileSchreiben(QString::number(Modus == 0 ? 2 : 1) + u" ControlName_AngabeFehlt:"_s + Ctrl,
+                      false, 1);
+    if (QWidget* w = WinControlNachName(Ctrl, Fenster))
+        w->setFocus();
+}
+
+QString FensterName(const QWidget* Fenster)
+{
+    return Fenster ? Fenster->objectName() : QString();
+}
+
+} // namespace
+
+void PrimKeyWerteVergeben(TDatContRecArray& Recs, const QString& Tabelle)
+{
+    const QString t = Tabelle.toLower();
+    bool Noetig = false;
+    for (const TDatControlRec& r : std::as_const(Recs))
+        if (r.Tabelle.toLower() == t && r.PrimaryKey && r.ForeignKeyTo.isEmpty()
+            && VariantLeer(r.Wert))
+            Noetig = true;
+    if (!Noetig)
+        return;
+    QList<QPair<QString, QString>> Paare;
+    for (const TDatControlRec& r : std::as_const(Recs))
+        if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle))
+            Paare << qMakePair(r.FeldName, WertText(r.Wert));
+    for (TDatControlRec& r : Recs) {
+        if (!r.PrimaryKey || !TextGleich(r.Tabelle, Tabelle) || r.AngabeNotwendig
+            || !r.ForeignKeyTo.isEmpty() || !VariantLeer(r.Wert) || r.Datentyp != Tdatentyp::i)
+            continue;
+        QString Feld[2];
+        QString Wert[2];
+        int n = 0;
+        for (const auto& p : std::as_const(Paare)) {
+            if (TextLeer(p.first) || TextLeer(p.second))
+                continue;
+            if (n < 2) {
+                Feld[n] = p.first;
+                Wert[n] = p.second;
+            } else {
+                ui::DialogService::error(u"Programmfehler: Zu viele gefüllte PrimKey-Felder"_s);
+                break;
+            }
+            ++n;
+        }
+        r.Wert = MaxWert_AusTabellenFeld(r.FeldName, Feld[0], Wert[0], Feld[1], Wert[1]) + 1;
+    }
+}
+
+void AenderungsStempelEintragen(TDatContRecArray& Recs, const QString& Tabelle,
+                                const QString& UserFeld, const QString& DTFeld)
+{
+    const struct {
+        QString Feld;
+        Tdatentyp Typ;
+    } Stempel[2] = {{UserFeld, Tdatentyp::s}, {DTFeld, Tdatentyp::dt}};
+    for (const auto& s : Stempel) {
+        if (TextLeer(s.Feld))
+            continue;
+        if (!ControlRecVorhanden(Recs, Tabelle, s.Feld)) {
+            // Appended beyond Control_Count: every routine walks the whole array.
+            TDatControlRec r;
+            r.Tabelle = Tabelle;
+            r.FeldName = s.Feld;
+            r.Datentyp = s.Typ;
+            Recs << r;
+        }
+        for (TDatControlRec& r : Recs)
+            if (TextGleich(r.FeldName, s.Feld) && TextGleich(r.Tabelle, Tabelle)) {
+                r.Wert = s.Typ == Tdatentyp::s ? QVariant(SQLBenutzername().left(30))
+                                               : QVariant(SQLJetzt());
+                r.WertGeaendert = true;
+                break;
+            }
+    }
+}
+
+bool DatensatzEinfuegen(data::Dataset* Query, const TDatContRecArray& Recs)
+{
+    if (!Query || (Query->fieldCount() == 0 && Query->sql().isEmpty()))
+        return false;
+    const Versuch v = Einfuegen(Query, Recs);
+    if (!v.Ok)
+        EinfuegeFehlerZeigen(v.Meldung);
+    return v.Ok;
+}
+
+bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset* Daten,
+                                     const QString& Tabelle)
+{
+    if (!Daten)
+        return false;
+    try {
+        if (Daten->state() != data::Dataset::State::Edit
+            && Daten->state() != data::Dataset::State::Insert)
+            Daten->edit();
+        for (const TDatControlRec& r : Recs) {
+            if (TextLeer(r.FeldName) || !TextGleich(r.Tabelle, Tabelle))
+                continue;
+            if (data::Field* f = Daten->findField(r.FeldName))
+                f->setValue(VariantLeer(r.Wert) ? QVariant() : r.Wert);
+        }
+        Daten->post();
+        return true;
+    } catch (const data::DbError& e) {
+        ui::DialogService::error(e.message());
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+    }
+    // The dataset goes back to what is stored; the values stay in the bindings and controls.
+    if (Daten->state() == data::Dataset::State::Edit)
+        Daten->cancel();
+    return false;
+}
+
+void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz)
+{
+    QVariant Vorhanden;
+    WertAusTabelleLesen(u"CLC_Arbeitsplatz"_s, u"CLC_Fenster"_s, Fenster, {}, {}, {}, {},
+                        Vorhanden);
+    const double Jetzt = SQLJetzt();
+    if (!VariantLeer(Vorhanden)) {
+        SQL_update_1Wert_1Key(u"CLC_Arbeitsplatz"_s, Arbeitsplatz, u"CLC_Fenster"_s, Fenster);
+        SQL_update_1Wert_1Key(u"CLC_TimeStamp"_s, Jetzt, u"CLC_Fenster"_s, Fenster);
+        return;
+    }
+    TSQL_Insert i;
+    i.AddTable(u"CONFIGLASTCHANGE"_s);
+    i.AddSet(u"CLC_Fenster"_s, Fenster);
+    i.AddSet(u"CLC_Arbeitsplatz"_s, Arbeitsplatz);
+    i.AddSet(u"CLC_TimeStamp"_s, Jetzt);
+    const QString SQL = i.SQLausgeben();
+    LogZeileSchreiben(u"LastChangeEintragen: "_s + SQL, false, 1);
+    std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
+    q->setSql(SQL);
+    q->execute();
+}
+
+bool NeuenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs, const QString& Tabelle,
+                             data::Dataset* Query, const QString& KopfTabelle)
+{
+    if (!TextLeer(KopfTabelle))
+        for (TDatControlRec& r : Recs) {
+            if (!r.PrimaryKey || !TextGleich(r.Tabelle, Tabelle) || r.ForeignKeyTo.isEmpty()
+                || !TextGleich(TabelleZuFeld(r.ForeignKeyTo), KopfTabelle))
+                continue;
+            for (const TDatControlRec& k : std::as_const(Recs))
+                if (TextGleich(k.FeldName, r.ForeignKeyTo) && TextGleich(k.Tabelle, KopfTabelle)) {
+                    r.Wert = k.Wert;
+                    break;
+                }
+        }
+
+    // Keys numbered here are emptied again when the row is not written, so that a later try
+    // reads the largest value anew.
+    QList<int> Leer;
+    for (int i = 0; i < Recs.size(); ++i)
+        if (Recs[i].PrimaryKey && TextGleich(Recs[i].Tabelle, Tabelle) && VariantLeer(Recs[i].Wert))
+            Leer << i;
+    auto SchluesselLeeren = [&] {
+        for (int i : std::as_const(Leer))
+            Recs[i].Wert = QVariant();
+    };
+    PrimKeyWerteVergeben(Recs, Tabelle);
+
+    QString Ctrl;
+    QString Liste;
+    FehlendeAngabenErmitteln(Recs, Tabelle, 0, Ctrl, Liste);
+    if (!Liste.isEmpty()) {
+        SchluesselLeeren();
+        FehlendeZeigen(Fenster, Liste, Ctrl, 0);
+        return false;
+    }
+    StatusbarTextSetzen(QString(), 3);
+    AenderungsStempelEintragen(Recs, Tabelle, FeldnameCreatedUser(Tabelle),
+                               FeldnameCreatedDT(Tabelle));
+
+    Versuch v;
+    for (int Nr = 0; Nr < 3; ++Nr) {
+        if (NachSchluesselVergabeHook)
+            NachSchluesselVergabeHook();
+        v = Einfuegen(Query, Recs);
+        if (v.Ok || !v.Schluesselverletzung || Leer.isEmpty())
+            break;
+        LogZeileSchreiben(u"Schlüssel vergeben: vergebener Schlüssel inzwischen belegt, neuer Versuch"_s,
+                          true, 1);
+        SchluesselLeeren();
+        PrimKeyWerteVergeben(Recs, Tabelle);
+    }
+    if (!v.Ok) {
+        SchluesselLeeren();
+        EinfuegeFehlerZeigen(v.Meldung);
+        StatusbarTextSetzen(u"Insert des Datensatzes fehlgeschlagen "_s, 3);
+        return false;
+    }
+    GeaendertZuruecksetzen(Recs, QString());
+    DatensatzInFormAnzeigen(Fenster, Recs, Query, Tabelle);
+    LastChangeEintragen(FensterName(Fenster), ArbeitsplatzName(0));
+    return true;
+}
+
+bool GeaendertenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs,
+                                   const QString& Tabelle, data::Dataset* Query)
+{
+    QString Ctrl;
+    QString Liste;
+    FehlendeAngabenErmitteln(Recs, Tabelle, 1, Ctrl, Liste);
+    if (!Liste.isEmpty()) {
+        FehlendeZeigen(Fenster, Liste, Ctrl, 1);
+        return false;
+    }
+    StatusbarTextSetzen(QString(), 3);
+    AenderungsStempelEintragen(Recs, Tabelle, FeldnameLastChangeUser(Tabelle),
+                               FeldnameLastChangeDT(Tabelle));
+    if (!ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle)) {
+        StatusbarTextSetzen(u"Update des Datensatzes fehlgeschlagen "_s, 3);
+        return false;
+    }
+    GeaendertZuruecksetzen(Recs, QString());
+    try {
+        Query->refreshRecord();
+    } catch (const data::DbError& e) {
+        LogFehlerSchreiben(u"Datensatz nach dem Speichern nicht neu gelesen: "_s + e.message(), true);
+    }
+    DatensatzInFormAnzeigen(Fenster, Recs, Query, Tabelle);
+    LastChangeEintragen(FensterName(Fenster), ArbeitsplatzName(0));
+    return true;
+}
+
+bool SQL_update_1Wert(const QString& Feld, const QVariant& Wert, const QString& KeyFeld,
+                      const QVariant& KeyWert, const QString& KeyFeld2, const QVariant& KeyWert2)
+{
+    if (TextLeer(Feld) || VariantLeer(Wert))
+        return false;
+    QList<QPair<QString, QVariant>> Bedingungen;
+    if (!TextLeer(KeyFeld) && !VariantLeer(KeyWert))
+        Bedingungen << qMakePair(KeyFeld, KeyWert);
+    if (!TextLeer(KeyFeld2) && !VariantLeer(KeyWert2))
+        Bedingungen << qMakePair(KeyFeld2, KeyWert2);
+    const QString Vorlage = u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s;
+
+    std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
+    TSQL_Select s;
+    s.AddFeld(KeyFeld.isEmpty() ? Feld : KeyFeld);
+    for (const auto& b : std::as_const(Bedingungen))
+        s.AddWhere(b.first, b.second, u"="_s);
+    const QString Select = s.SQLausgeben(q.get());
+    bool Vorhanden = false;
+    try {
+        q->open();
+        Vorhanden = !q->isEmpty();
+    } catch (const data::DbError& e) {
+        ui::DialogService::error(u"Update: "_s + MeldungMitWerten(Vorlage, Select, e.message()));
+        return false;
+    }
+    LogZeileSchreiben(u"SQL_update_1Wert DSvorhanden: "_s + (Vorhanden ? u"-1"_s : u"0"_s)
+                          + u"  (SQL: "_s + Select + u")"_s,
+                      true, 1);
+    const QString Tabelle = TabelleZuFeld(Feld);
+    if (Vorhanden) {
+        TSQL_Update u;
+        u.AddTable(Tabelle);
+        u.AddSet(Feld, Wert);
+        for (const auto& b : std::as_const(Bedingungen))
+            u.AddWhere(b.first, b.second, u"="_s);
+        const QString SQL = u.SQLausgeben();
+        LogZeileSchreiben(u"SQL_update_1Wert: "_s + SQL, true, 1);
+        try {
+            SQLAusfuehrenAufFDQs1(SQL);
+        } catch (const data::DbError& e) {
+            ui::DialogService::error(u"Update: "_s + MeldungMitWerten(Vorlage, SQL, e.message()));
+            return false;
+        }
+        return true;
+    }
+    TSQL_Insert i;
+    i.AddTable(Tabelle);
+    i.AddSet(Feld, Wert);
+    for (const auto& b : std::as_const(Bedingungen))
+        i.AddSet(b.first, b.second);
+    const QString SQL = i.SQLausgeben();
+    LogZeileSchreiben(u"SQL_update_1Wert Insert mit SQL: "_s + SQL, true, 1);
+    try {
+        q->close();
+        q->setSql(SQL);
+        q->execute();
+    } catch (const data::DbError& e) {
+        LogZeileSchreiben(u"SQL_update/insert Fehler: "_s + MeldungMitWerten(Vorlage, SQL, e.message()),
+                          true, 1);
+        return false;
+    }
+    return true;
+}
+
+bool SQL_update_1Wert_1Key(const QString& Feld, const QVariant& Wert, const QString& KeyFeld,
+                           const QVariant& KeyWert)
+{
+    return SQL_update_1Wert(Feld, Wert, KeyFeld, KeyWert, {}, {});
+}
+
+void FeldWertLoeschen_2Keys(const QString& Feld, const QString& KeyFeld, const QVariant& KeyWert,
+                            const QString& KeyFeld2, const QVariant& KeyWert2)
+{
+    if (TextLeer(Feld) || TextLeer(KeyFeld))
+        return;
+    std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
+    TSQL_Select s;
+    s.AddFeld(Feld);
+    s.AddFeld(KeyFeld);
+    s.AddWhere(KeyFeld, KeyWert, u"="_s);
+    if (!TextLeer(KeyFeld2)) {
+        s.AddFeld(KeyFeld2);
+        s.AddWhere(KeyFeld2, KeyWert2, u"="_s);
+    }
+    if (s.SQLausgeben(q.get()).isEmpty())
+        return;
+    q->open();
+    q->fetchAll();
+    for (q->first(); !q->eof(); q->next()) {
+        q->edit();
+        q->fieldByName(Feld)->clear();
+        q->post();
+    }
+}
+
+void FeldWertLoeschen(const QString& Feld, const QString& KeyFeld, const QVariant& KeyWert)
+{
+    FeldWertLoeschen_2Keys(Feld, KeyFeld, KeyWert, {}, {});
+}
+
+int MaxWert_AusTabellenFeld(const QString& Feld, const QString& KeyFeld, const QString& KeyWert,
+                            const QString& KeyFeld2, const QString& KeyWert2)
+{
+    try {
+        TSQL_Select s;
+        s.AddFeld(Feld);
+        s.Aufgabe_MaxWertErmitteln();
+        if (!TextLeer(KeyFeld))
+            s.AddWhere(KeyFeld, KeyWert, u"="_s);
+        if (!TextLeer(KeyFeld2))
+            s.AddWhere(KeyFeld2, KeyWert2, u"="_s);
+        data::Dataset& q = FDQs1();
+        if (s.SQLausgeben(&q).isEmpty())
+            return 0;
+        q.open();
+        if (q.isEmpty() || q.fieldCount() == 0 || q.field(0)->isNull())
+            return 0;
+        return q.field(0)->asInteger();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+double SummeFloat_AusTabellenFeld(const QString& Feld, const QString& KeyFeld,
+                                  const QVariant& KeyWert, const QString& KeyFeld2,
+                                  const QVariant& KeyWert2)
+{
+    try {
+        TSQL_Select s;
+        s.AddFeld(Feld);
+        s.Aufgabe_Summieren();
+        if (!TextLeer(KeyFeld))
+            s.AddWhere(KeyFeld, KeyWert, u"="_s);
+        if (!TextLeer(KeyFeld2))
+            s.AddWhere(KeyFeld2, KeyWert2, u"="_s);
+        std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
+        const QString SQL = s.SQLausgeben(q.get());
+        if (SQL.isEmpty())
+            return 0;
+        q->open();
+        if (q->isEmpty() || q->field(0)->isNull())
+            return 0;
+        const double Summe = q->field(0)->asFloat();
+        LogZeileSchreiben(u"SummeFloat_AusTabellenFeld 3 result: "_s + ProzessFloatZuText(Summe)
+                              + u"  SQL: "_s + SQL,
+                          false, 1);
+        return Summe;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::unique_ptr<data::Dataset> FDQueryErzeugen()
+{
+    return SQLNeueAbfrage();
+}
+
+void QueryOeffnenNachFeld(const QString& Feld, const QVariant& Wert, data::Dataset& Query)
+{
+    if (TextLeer(Feld))
+        return;
+    QueryOeffnenNachTabelle(TabelleZuFeld(Feld), IstSQLNull(Wert) ? QString() : Feld, Wert, Query);
+}
+
+void QueryOeffnenNachTabelle(const QString& Tabelle, const QString& Feld, const QVariant& Wert,
+                             data::Dataset& Query)
+{
+    TSQL_Select s;
+    s.AddTable(Tabelle);
+    QStringList Felder;
+    FelderDerTabelle(Tabelle, Felder);
+    for (const QString& f : std::as_const(Felder))
+        s.AddFeld(f);
+    if (!TextLeer(Feld) && !IstSQLNull(Wert) && Wert.isValid())
+        s.AddWhere(Feld, Wert, u"="_s);
+    if (s.SQLausgeben(&Query).isEmpty())
+        return;
+    Query.open();
+}
+
+void FDQFeldWertSetzen(data::Dataset* Query, const QString& Feld, const QVariant& Wert)
+{
+    if (!Query || !Query->isOpen())
+        return;
+    if (Query->state() == data::Dataset::State::Browse)
+        Query->edit();
+    Query->fieldByName(Feld)->setValue(Wert);
+}
+
+void FeldFloatOderNull(data::Dataset* Query, const QString& Feld, double Zahl)
+{
+    if (data::Field* f = Query ? Query->findField(Feld) : nullptr)
+        f->setValue(Zahl == 0 ? QVariant() : QVariant(Zahl));
+}
+
+void FeldBoolOderNull(data::Dataset* Query, const QString& Feld, bool Flag)
+{
+    if (data::Field* f = Query ? Query->findField(Feld) : nullptr)
+        f->setValue(Flag ? QVariant(true) : QVariant());
+}
+
+void QueryFeldErzeugen(data::Dataset* Query, Tdatentyp Typ, const QString& FeldName,
+                       bool Berechnet)
+{
+    if (!Query)
+        return;
+    data::FieldType t;
+    switch (Typ) {
+    case Tdatentyp::s: t = data::FieldType::String; break;
+    case Tdatentyp::b: t = data::FieldType::Boolean; break;
+    case Tdatentyp::i: t = data::FieldType::Integer; break;
+    case Tdatentyp::dt: t = data::FieldType::DateTime; break;
+    case Tdatentyp::r: t = data::FieldType::Double; break;
+    default: return;
+    }
+    Query->addField(FeldName, t, Berechnet ? data::FieldKind::InternalCalc : data::FieldKind::Data);
+}
+
+void FeldNameZuDisplayLabel(const data::Dataset* Query, const QString& Caption,
+                            QString& FeldName)
+{
+    FeldName.clear();
+    if (!Query)
+        return;
+    for (int i = 0; i < Query->fieldCount(); ++i)
+        if (TextGleich(Query->field(i)->displayLabel(), Caption)) {
+            FeldName = Query->field(i)->fieldName();
+            return;
+        }
+}
+
+void FeldwerteSammeln(data::Dataset* Query, const QString& Feld, QStringList& Liste)
+{
+    Liste.clear();
+    if (!Query || Query->isEmpty())
+        return;
+    Query->fetchAll();
+    const QSignalBlocker Ruhe(Query);
+    for (Query->first(); !Query->eof(); Query->next()) {
+        const data::Field* f = Query->findField(Feld);
+        const QString t = f && !f->isNull() ? VariantText(f->value()) : QString();
+        if (!Liste.contains(t))
+            Liste << t;
+    }
+}
+
+bool GridSpalteZuFeld(const QString& FeldName, const QTableView* Grid, int& Spalte)
+{
+    Spalte = -1;
+    const auto* m = Grid ? qobject_cast<const data::DatasetModel*>(Grid->model()) : nullptr;
+    if (!m)
+        return false;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (const data::Field* f = m->fieldAt(c); f && f->fieldName() == FeldName) {
+            Spalte = c;
+            return true;
+        }
+    return false;
+}
+
+bool FeldIstDefiniert(const data::Field* Feld)
+{
+    return Feld && FeldRecZuFeld(Feld->fieldName()).FeldName == Feld->fieldName();
+}
+
+} // namespace korv
