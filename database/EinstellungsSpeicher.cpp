@@ -26,6 +26,8 @@ std::optional<QString> EinstellungsSpeicher::Lesen(const QString& bereich, const
         throw std::runtime_error("Keine Verbindung zur Datenbank.");
     TSQL_Select s;
     s.AddFeld(QStringLiteral("CA_Wert_S"));
+    s.AddFeld(QStringLiteral("CA_Wert_I"));
+    s.AddFeld(QStringLiteral("CA_Wert_B"));
     s.AddWhere(QStringLiteral("CA_Key"), schluessel, QStringLiteral("="));
     s.AddWhere(QStringLiteral("CA_Bereich"), bereich, QStringLiteral("="));
     std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
@@ -34,10 +36,14 @@ std::optional<QString> EinstellungsSpeicher::Lesen(const QString& bereich, const
     Q->open();
     if (Q->eof())
         return std::nullopt;
-    const data::Field* f = Q->fieldByName(QStringLiteral("CA_Wert_S"));
-    if (f->isNull())
-        return std::nullopt;
-    return f->asString();
+    // A row that another routine wrote as a number or a flag is answered in its text form.
+    if (const data::Field* f = Q->fieldByName(QStringLiteral("CA_Wert_S")); !f->isNull())
+        return f->asString();
+    if (const data::Field* f = Q->fieldByName(QStringLiteral("CA_Wert_I")); !f->isNull())
+        return QString::number(f->asInteger());
+    if (const data::Field* f = Q->fieldByName(QStringLiteral("CA_Wert_B")); !f->isNull())
+        return f->asBoolean() ? QStringLiteral("true") : QStringLiteral("false");
+    return std::nullopt;
 }
 
 void EinstellungsSpeicher::Schreiben(const QString& bereich, const QString& schluessel, const QString& wert)

@@ -9,7 +9,7 @@ namespace korv {
 class EinstellungsSpeicher : public EinstellungsZugriff {
 public:
     // Bound settings: the binding's value as text (nothing when it holds none). Unbound ones: the
-    // text of the CONFIGALL row. Throws std::runtime_error when the table cannot be read.
+    // CONFIGALL row's text, else its number or flag as text. Throws std::runtime_error when the table cannot be read.
     std::optional<QString> Lesen(const QString& bereich, const QString& schluessel) const override;
     // Writes in the binding's type and place (CONFIGUSER for a per-user binding) and into
     // GlobConfRec. Throws std::runtime_error with the German reason when it was not written.

@@ -242,6 +242,7 @@ TEST_F(EinstellungsTest, GlobalReadFillsBindingsCompanyAndTheGermanFormat)
         QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','Basis_AdminPasswort','%1')").arg(hash),
         QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','Basis_SupportEmailAdresse','hilfe@example.org')"),
         QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','Ohne_Bindung','x')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_I\") VALUES ('Basis','Ohne_Bindung_Zahl',12)"),
     });
     GlobaleConfigsLesen();
 
@@ -267,6 +268,8 @@ TEST_F(EinstellungsTest, GlobalReadFillsBindingsCompanyAndTheGermanFormat)
     EXPECT_EQ(z.Lesen(QStringLiteral("basis"), QStringLiteral("Basis_AutoFehlerLogMail")), QStringLiteral("false"));
     EXPECT_EQ(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Layout_TG_Kopf_oben_Hoehe")), QStringLiteral("35"));
     EXPECT_EQ(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Ohne_Bindung")), QStringLiteral("x"));
+    EXPECT_EQ(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Ohne_Bindung_Zahl")), QStringLiteral("12"));
+    EXPECT_FALSE(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Gibt_es_nicht")).has_value());
     EXPECT_FALSE(z.Lesen(QStringLiteral("Basis"), QStringLiteral("Basis_UserGenehmigt")).has_value());
     EXPECT_EQ(EingebautesPasswortLesen(EingebautesPasswort::Standard), QStringLiteral("qW_71"));
 
