@@ -330,9 +330,6 @@ bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben)
         if (!EinRecKeyZuControl(r.Bereich, r.Control, Key, Typ))
             continue;
         r.Key = Key;
-        const int i = EinRecIndex(r.Bereich, Key);
-        if (i >= 0)
-            GlobConfRec[i].Wert = r.Wert;
         bool ok = false;
         QString Grund;
         if (VariantNichtLeer(r.Wert)) {
@@ -341,6 +338,9 @@ bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben)
         } else {
             ok = r.UserAbhaengig ? SQL_Delete_UserConfig(Key) : SQL_Delete_ConfigAll(r.Bereich, Key);
         }
+        // The binding follows the table: a value that was not written does not stand in for the stored one.
+        if (const int i = EinRecIndex(r.Bereich, Key); ok && i >= 0)
+            GlobConfRec[i].Wert = r.Wert;
         if (!ok)
             Fehlgeschlagen << (Grund.isEmpty() ? Key : Key + QStringLiteral(": ") + Grund);
     }

@@ -28,7 +28,7 @@ void Aenderung_In_EinRec_Eintragen(TEinRecArr& Liste, QWidget* Fenster, QWidget*
 // The control's current value; NichtText: a combo box gives a whole number.
 void ControlWertLesen(QWidget* Control, QVariant& Wert, bool NichtText);
 
-// Writes the collected changes (empty value: the row is deleted) and puts them into GlobConfRec;
+// Writes the collected changes (empty value: the row is deleted) and puts those written into GlobConfRec;
 // with MitPrioFarben the priority-colour rules of the global settings window are rewritten too
 // (the user-settings window passes false). True when the list held an entry. Settings that could
 // not be written are named in one German message; when every write succeeded nothing is said.

@@ -242,6 +242,11 @@ TEST_F(EinstellungsFenster, FailedWriteIsReportedByName)
     EXPECT_EQ(CA(QStringLiteral("CA_Wert_I"), QStringLiteral("Basis_WSA_StundensatzBetrag")).toInt(), 5200);
     EXPECT_EQ(CA(QStringLiteral("CA_Wert_I"), QStringLiteral("Basis_km_PauschaleCent")).toInt(), 30);
     EXPECT_EQ(CA(QStringLiteral("CA_Wert_S"), QStringLiteral("Firma_Ort")).toString(), QStringLiteral("Łódź"));
+    QVariant w;
+    ASSERT_TRUE(EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Basis_WSA_StundensatzBetrag"), w));
+    EXPECT_DOUBLE_EQ(w.toDouble(), 52.0); // the refused text does not replace it in memory either
+    ASSERT_TRUE(EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Firma_Ort"), w));
+    EXPECT_EQ(w.toString(), QStringLiteral("Łódź"));
 }
 
 TEST_F(EinstellungsFenster, PriorityRulesWrittenAndReadBack)
