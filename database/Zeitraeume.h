@@ -1,0 +1,47 @@
+// Periods around the lists of the windows: the days of a period setting, the overlap check of
+// price periods, the assignment of one value to a column of all listed rows under the state
+// rules, and the state texts of workshop material orders.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace korv::data {
+class Dataset;
+}
+
+namespace korv {
+
+// Daily-business states of workshop material orders, read from the global settings.
+inline QString WSAM_ZustandBestellen = QStringLiteral("bestellen");
+inline QString WSAM_ZustandBestellt = QStringLiteral("Bestellt");
+inline QString WSAM_ZustandLiegtBereit = QStringLiteral("Liegt bereit");
+
+// User setting read before the summary of a bulk assignment.
+inline const QString SchluesselAuswahlOhneMeldung = QStringLiteral("User_AuswahEigenschaftAendern_OhneMeldung");
+
+// Days of a period setting ("2 Wochen" 14, "6 Monate" 180, "1 Jahr" 365, "Alles" 10000); -1
+// when the setting is missing or names no unit ("Heute").
+int ZeitraumTageAusEinstellung(const QString& Key);
+
+// True, after telling the user, when another row of the same head overlaps the period being
+// saved (ends included; an empty to day is open-ended, an empty from day starts at the
+// beginning). The row with the own line number (above 0) is the edited one and skipped.
+bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString& KeyFeld, double VonDatum,
+                                    double BisDatum, const QString& ZeilenFeld, const QString& VonFeld,
+                                    const QString& BisFeld, const QString& Bedingung2Feld,
+                                    const QString& Bedingung2Wert);
+
+// Assigns the current row's value of the field to that field of every row of the query (with
+// AuchGefuellte also to rows that already hold a value). A state is never changed on a row that
+// is "GEBUCHT", "STORNIERT" or "Zahlung offen", nor closed on a row that starts in the future or
+// still has a task; booking ("GEBUCHT") needs the right to book. Database errors while writing a
+// row reach the caller; rows written before stay changed.
+void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
+                                   const QString& FeldName);
+
+// Fills the three order-state globals from their settings (defaults where missing).
+void WSAMBestellZustaendeLesen();
+
+} // namespace korv
