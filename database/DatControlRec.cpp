@@ -53,8 +53,9 @@ void DatControlRecHinzufuegen(int& Control_Count, TDatContRecArray& FormRecArr,
     const QString LookupTabelle = TextLeer(Lookup_FeldKey) ? QString() : TabelleZuFeld(Lookup_FeldKey);
     TDatControlRec& Rec = FormRecArr[Control_Count];
     ControlRecAusFeldRec(Rec, FeldName, Control, LookupTabelle, Lookup_FeldKey, Lookup_FeldResult);
+    // A label with tag 0 shows the dictionary's caption; another tag keeps the designed one.
     if (auto* le = qobject_cast<ui::LabeledEdit*>(Control); le && ControlTag(le->label()) == 0)
-        Rec.AnzeigeName = le->labelText();
+        le->setLabelText(Rec.AnzeigeName);
     if (Query)
         FeldEigenschaftenSetzen(Query, Rec);
     const Tdatentyp t = DatentypZuFeld(FeldName);

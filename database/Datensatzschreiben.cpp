@@ -567,7 +567,13 @@ void QueryFeldErzeugen(data::Dataset* Query, Tdatentyp Typ, const QString& FeldN
     case Tdatentyp::r: t = data::FieldType::Double; break;
     default: return;
     }
-    Query->addField(FeldName, t, Berechnet ? data::FieldKind::InternalCalc : data::FieldKind::Data);
+    // The data layer makes only calculated fields by hand; a data field comes from the query.
+    try {
+        Query->addField(FeldName, t,
+                        Berechnet ? data::FieldKind::InternalCalc : data::FieldKind::Calculated);
+    } catch (const data::DbError& e) {
+        LogFehlerSchreiben(u"QueryFeldErzeugen: "_s + e.message(), true);
+    }
 }
 
 void FeldNameZuDisplayLabel(const data::Dataset* Query, const QString& Caption,

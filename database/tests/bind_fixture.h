@@ -101,6 +101,8 @@ public:
             {E_Angelegt, "KT_created_DT"},
             {RG_Keine, "KT_KeineKontaktaufnahme"},
         };
+        // Opened once for its fields, whose captions the binding sets.
+        FDQ->open();
         Recs = TDatContRecArray{TDatControlRec{}};
         for (const auto& b : Bindungen)
             DatControlRecHinzufuegen(Control_Count, Recs, FDQ, b.Control, QString::fromLatin1(b.Feld));
