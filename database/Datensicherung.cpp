@@ -122,13 +122,12 @@ void WiederhergestellteDatenbankPruefen(data::Connection& Pruefung, const QStrin
                                      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"))
                                  .toString();
     if (Tabellen.trimmed().isEmpty())
-        throw data::DbError(MeldungMitWerten(QStringLiteral("Die Datensicherung @@ enthält keine Tabellen."), Quelle));
+        throw data::DbError(QStringLiteral("Die Datensicherung %1 enthält keine Tabellen.").arg(Quelle));
     for (const QString& Tabelle : Tabellen.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         try {
             Pruefung.selectValue(QStringLiteral("SELECT COUNT(*) FROM ") + SQLName(Tabelle));
         } catch (const data::DbError& e) {
-            throw data::DbError(MeldungMitWerten(QStringLiteral("Die aus @@ wiederhergestellte Tabelle @@ lässt sich nicht lesen."),
-                                                 Quelle, Tabelle),
+            throw data::DbError(QStringLiteral("Die aus %1 wiederhergestellte Tabelle %2 lässt sich nicht lesen.").arg(Quelle, Tabelle),
                                 e.firebirdMessage(), e.sqlState(), e.gdsCode());
         }
     }
@@ -486,7 +485,7 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
 {
     const bool Eingebettet = Dienst.host.trimmed().isEmpty();
     if (Eingebettet && QFileInfo::exists(Ziel))
-        throw data::DbError(MeldungMitWerten(QStringLiteral("Die Ziel-Datenbank @@ gibt es schon; sie wird nicht überschrieben."), Ziel));
+        throw data::DbError(QStringLiteral("Die Ziel-Datenbank %1 gibt es schon; sie wird nicht überschrieben.").arg(Ziel));
     // Restored under a name of its own beside the target, the new file takes the target's name only
     // once it has been read through; a server's file (its own path) is checked in place instead.
     QString Neu = Ziel;
@@ -526,9 +525,9 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
     }
     if (Eingebettet && !QFile::rename(Neu, Ziel)) {
         QFile::remove(Neu);
-        throw data::DbError(MeldungMitWerten(QStringLiteral("Die wiederhergestellte Datenbank konnte nicht unter dem "
-                                                            "Namen @@ abgelegt werden (gibt es die Datei inzwischen?)."),
-                                             Ziel));
+        throw data::DbError(QStringLiteral("Die wiederhergestellte Datenbank konnte nicht unter dem Namen %1 abgelegt "
+                                           "werden (gibt es die Datei inzwischen?).")
+                                .arg(Ziel));
     }
 }
 

@@ -1,0 +1,312 @@
+#include "database/UpdatePruefung.h"
+
+#include "core/Datum.h"
+#include "core/Log.h"
+#include "core/Pfade.h"
+#include "core/ShellDienste.h"
+#include "core/TextVergleich.h"
+#include "core/Versionen.h"
+#include "core/Zahlformat.h"
+#include "database/DBLib.h"
+#include "platform/ui/DialogService.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace korv {
+
+using ui::DialogService;
+
+namespace {
+
+void Log(const QString& Text, quint16 Level = 1)
+{
+    LogZeileSchreiben(Text, false, Level);
+}
+
+// Nothing the check loads is anywhere near this size; a larger answer is refused.
+constexpr qint64 GroessteDatei = qint64(1) << 30;
+
+// A size in bytes as "1023 Byte", "1,50 KB", "2,00 MB", "1,00 GB", "Unbekannt (-1)".
+QString GroesseText(qint64 n)
+{
+    if (n < 0)
+        return QStringLiteral("Unbekannt (") + QString::number(n) + QLatin1Char(')');
+    if (n < 1024)
+        return QString::number(n) + QStringLiteral(" Byte");
+    const char* Einheit[] = {"KB", "MB", "GB", "TB"};
+    double Wert = double(n) / 1024.0;
+    int i = 0;
+    while (Wert >= 1024.0 && i < 3) {
+        Wert /= 1024.0;
+        ++i;
+    }
+    return QString::number(Wert, 'f', 2).replace(QLatin1Char('.'), ProzessFormat.Dezimaltrenner)
+        + QLatin1Char(' ') + QLatin1String(Einheit[i]);
+}
+
+// A date-time as text in the process-wide format (24.12.2026 09:15:02).
+QString DatumZeitTextProzess(double Zeitwert)
+{
+    const QString t = ProzessFormat.Zeittrenner.isNull() ? QStringLiteral(":") : QString(ProzessFormat.Zeittrenner);
+    return QLocale::c().toString(ZeitwertZuDatumZeit(Zeitwert), ProzessFormat.KurzesDatumsformat + QStringLiteral(" hh")
+                                                                     + t + QStringLiteral("mm") + t + QStringLiteral("ss"));
+}
+
+double DateiDatum(const QString& Datei)
+{
+    const QFileInfo i(Datei);
+    return i.exists() ? DatumZeitZuZeitwert(i.lastModified()) : 0.0;
+}
+
+// A move that fails (the target exists, the source is missing) leaves everything where it was.
+void Verschieben(const QString& Von, const QString& Nach)
+{
+    if (QFileInfo::exists(Von))
+        QFile::rename(Von, Nach);
+}
+
+QString Sha256(const QString& Datei)
+{
+    QFile f(Datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f))
+        return {};
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// Keeps a downloaded file only when the version file names its sum and the sum matches; the
+// programs of a server whose file was changed on the way are never kept. Returns the line for the
+// report when the file was discarded.
+QString PruefsummePruefen(const QString& Datei, const QString& ServerName, const QHash<QString, QByteArray>& Summen,
+                          bool SummeNoetig)
+{
+    if (!QFileInfo::exists(Datei))
+        return {};
+    const auto it = Summen.find(ServerName);
+    if (it == Summen.end()) {
+        if (!SummeNoetig)
+            return {};
+        QFile::remove(Datei);
+        Log(QStringLiteral("Download ohne Prüfsumme verworfen: ") + ServerName);
+        return QStringLiteral("Für die Datei %1 nennt der Korvantis-Server keine Prüfsumme; die heruntergeladene "
+                              "Datei wurde deshalb verworfen.\r\n")
+            .arg(ServerName);
+    }
+    if (Sha256(Datei) == QString::fromLatin1(it.value()))
+        return {};
+    QFile::remove(Datei);
+    Log(QStringLiteral("Download mit falscher Prüfsumme verworfen: ") + ServerName);
+    return QStringLiteral("Die heruntergeladene Datei %1 stimmt nicht mit der Prüfsumme des Korvantis-Servers "
+                          "überein und wurde verworfen.\r\n")
+        .arg(ServerName);
+}
+
+QString ServerBasis(const TUpdateOrt& Ort)
+{
+    QString s = TextLeer(Ort.Server) ? DownloadServerStandard : Ort.Server.trimmed();
+    while (s.endsWith(QLatin1Char('/')))
+        s.chop(1);
+    return s;
+}
+
+} // namespace
+
+QHash<QString, QByteArray> VersionsdateiPruefsummen(const QString& Inhalt)
+{
+    static const QRegularExpression Zeile(QStringLiteral("^\\s*([0-9A-Fa-f]{64})\\s+\\*?(.+?)\\s*$"));
+    QHash<QString, QByteArray> Summen;
+    const QStringList Zeilen = Inhalt.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (int i = 1; i < Zeilen.size(); ++i) {
+        const auto m = Zeile.match(Zeilen[i]);
+        if (m.hasMatch())
+            Summen.insert(m.captured(2), m.captured(1).toLower().toLatin1());
+    }
+    return Summen;
+}
+
+bool HTTPClientErzeugen(std::unique_ptr<net::HttpClient>& Client)
+{
+    try {
+        net::HttpOptions o;
+        o.readTimeoutMs = 5000;
+        o.connectTimeoutMs = 5000;
+        o.userAgent = DownloadUserAgent;
+        o.headers << QStringLiteral("Connection: close");
+        Client = std::make_unique<net::HttpClient>(o);
+        return true;
+    } catch (const std::exception& e) {
+        Log(QStringLiteral("HTTPClientErzeugen: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+double WebDateiDatum(const QString& URL, qint64& Groesse)
+{
+    Groesse = -1;
+    std::unique_ptr<net::HttpClient> Client;
+    if (!HTTPClientErzeugen(Client))
+        return 0.0;
+    try {
+        const net::HttpFileInfo Info = Client->head(URL);
+        Groesse = Info.contentLength;
+        if (!Info.lastModified.isValid())
+            return 0.0;
+        return DatumZeitZuZeitwert(Info.lastModified.toLocalTime());
+    } catch (const net::HttpError& e) {
+        Log(QStringLiteral("WebDateiDatum ") + URL + QStringLiteral(": ") + e.message());
+        return 0.0;
+    }
+}
+
+bool WebDateiLaden(const QString& URL, const QString& LokaleDatei, qint64 Groesse, QString* Fehler)
+{
+    StatusbarTextSetzen(QFileInfo(LokaleDatei).fileName() + QStringLiteral(" (") + GroesseText(Groesse) + QLatin1Char(')'),
+                        3);
+    net::HttpOptions o;
+    o.readTimeoutMs = 30000;
+    o.connectTimeoutMs = 10000;
+    o.maxBytes = GroessteDatei;
+    o.userAgent = DownloadUserAgent;
+    o.headers << QStringLiteral("Accept: ") + DownloadAccept << QStringLiteral("Connection: close");
+    net::HttpClient Client(o);
+    bool Begonnen = false;
+    const net::Progress Fortschritt = [&](qint64 Jetzt, qint64 Gesamt) {
+        if (FDBLib) {
+            if (!Begonnen && Gesamt > 0) {
+                FDBLib->IdHTTP_DownloadWorkBegin(Gesamt);
+                Begonnen = true;
+            }
+            if (Begonnen)
+                FDBLib->IdHTTP_DownloadWork(Jetzt);
+        }
+        return true;
+    };
+    try {
+        Client.getToFile(URL, LokaleDatei, Fortschritt);
+        if (FDBLib && Begonnen)
+            FDBLib->IdHTTP_DownloadWorkEnd();
+        return true;
+    } catch (const net::HttpError& e) {
+        if (FDBLib && Begonnen)
+            FDBLib->IdHTTP_DownloadWorkEnd();
+        Log(QStringLiteral("WebDateiLaden ") + URL + QStringLiteral(": ") + e.message());
+        if (Fehler)
+            *Fehler = e.message();
+        return false;
+    }
+}
+
+void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
+{
+    Geladen = false;
+    TUpdateOrt Ort = OrtVorgabe;
+    const QString Ordner = MitEndBackslash(TextLeer(Ort.ProgrammOrdner) ? ProgrammOrdner() : Ort.ProgrammOrdner);
+    if (TextLeer(Ort.ProgrammDatei))
+        Ort.ProgrammDatei = QCoreApplication::applicationFilePath();
+    if (TextLeer(Ort.Version))
+        Ort.Version = ProgrammVersion();
+
+    if (QFileInfo::exists(Ordner + VersionsManagerDateiName)) {
+        Log(QStringLiteral("NeueVersionPruefenUndLaden: der Versionsmanager ist zuständig"));
+        return;
+    }
+    const QString Basis = ServerBasis(Ort) + DownloadPfad;
+
+    // The version file: the old copy goes first, so that only a fresh answer counts.
+    const QString VersionsDatei = Ordner + VersionsDateiName;
+    QFile::remove(VersionsDatei);
+    WebDateiLaden(Basis + VersionsDateiName, VersionsDatei, 0);
+    QFile f(VersionsDatei);
+    if (!QFileInfo::exists(VersionsDatei) || !f.open(QIODevice::ReadOnly)) {
+        DialogService::information(QStringLiteral("Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine "
+                                                  "neuere Programmversion erhältlich ist."));
+        return;
+    }
+    const QString Inhalt = QString::fromUtf8(f.readAll());
+    f.close();
+    const QString WebVersion = Inhalt.section(QRegularExpression(QStringLiteral("\r\n|\n|\r")), 0, 0).trimmed();
+    if (!KorvVersion_WebJuengerAlsLokal(WebVersion, Ort.Version))
+        return;
+    const QHash<QString, QByteArray> Summen = VersionsdateiPruefsummen(Inhalt);
+
+    const QString HilfeLokal = Ordner + HilfeDateiName;
+    const double HilfeDatum = DateiDatum(HilfeLokal);
+    const double ProgrammDatum = DateiDatum(Ort.ProgrammDatei);
+    qint64 ProgrammGroesse = -1;
+    qint64 HilfeGroesse = -1;
+    const QString ProgrammURL = Basis + ProgrammDateiName;
+    const QString HilfeURL = Basis + HilfeDateiName;
+    const double ProgrammWebDatum = WebDateiDatum(ProgrammURL, ProgrammGroesse);
+    const double HilfeWebDatum = WebDateiDatum(HilfeURL, HilfeGroesse);
+
+    const bool ProgrammAnbieten = ProgrammDatum < ProgrammWebDatum;
+    const bool HilfeAnbieten = HilfeDatum < HilfeWebDatum;
+    QString Angebot;
+    if (ProgrammAnbieten)
+        Angebot += QStringLiteral("Es steht eine neuere Korvantis Programmversion (") + WebVersion
+            + QStringLiteral(") zum Download bereit.") + QStringLiteral("\r\n");
+    if (HilfeAnbieten)
+        Angebot += QStringLiteral("Es steht eine neuere Korvantis Hilfe (") + DatumZeitTextProzess(HilfeWebDatum)
+            + QStringLiteral(") zum Download bereit.") + QStringLiteral("\r\n");
+    if (Angebot.isEmpty())
+        return;
+    if (!DialogService::confirm(Angebot + QStringLiteral("\r\n") + QStringLiteral("Möchten Sie die Datei(en) nun downloaden?")
+                                + QStringLiteral("\r\n")
+                                + QStringLiteral("Bis zum Ende des Downloads deaktivieren Sie bitte Ihren Virenscanner")
+                                + QStringLiteral("\r\n") + QStringLiteral("oder fügen Sie dort als Ausnahme die URL ")
+                                + QLatin1Char('"') + ProgrammURL + QLatin1Char('"') + QStringLiteral(" hinzu."))) {
+        return;
+    }
+
+    const QString Download = Ordner + ProgrammDownloadDateiName;
+    QString Bericht;
+    if (ProgrammAnbieten) {
+        Verschieben(Download, Download + TempEndung);
+        if (WebDateiLaden(ProgrammURL, Download, ProgrammGroesse))
+            Bericht += PruefsummePruefen(Download, ProgrammDateiName, Summen, true);
+    }
+    if (HilfeAnbieten) {
+        Verschieben(HilfeLokal, HilfeLokal + TempEndung);
+        if (WebDateiLaden(HilfeURL, HilfeLokal, HilfeGroesse))
+            Bericht += PruefsummePruefen(HilfeLokal, HilfeDateiName, Summen, false);
+    }
+
+    if (HilfeAnbieten) {
+        if (QFileInfo::exists(HilfeLokal)) {
+            Bericht += QStringLiteral("Die neue Hilfedatei wurde erfolgreich heruntergeladen.") + QStringLiteral("\r\n");
+            QFile::remove(HilfeLokal + TempEndung);
+        } else {
+            Bericht += QStringLiteral("Die neue Hilfedatei konnte nicht heruntergeladen werden.") + QStringLiteral("\r\n");
+            Verschieben(HilfeLokal + TempEndung, HilfeLokal);
+        }
+    }
+    if (ProgrammAnbieten) {
+        if (QFileInfo::exists(Download)) {
+            // Checked, it may be run once the user has given it the program's name.
+            QFile::setPermissions(Download, QFile::permissions(Download) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+            Geladen = true;
+            Bericht += QStringLiteral("Die neue Korvantis Programmversion wurde erfolgreich heruntergeladen.")
+                + QStringLiteral("\r\n\r\n")
+                + QStringLiteral("Bitte gehen Sie nach dem Beenden von Korvantis so vor, damit Sie die neue Version "
+                                 "nutzen können:")
+                + QStringLiteral("\r\n") + QStringLiteral("- Löschen Sie die Datei ") + ProgrammDateiName
+                + QStringLiteral(" im Ordner ") + OhneEndBackslash(Ordner) + QStringLiteral("\r\n")
+                + QStringLiteral("- Ändern Sie (im gleichen Ordner) den Dateinamen von ") + ProgrammDownloadDateiName
+                + QStringLiteral(" in ") + ProgrammDateiName + QStringLiteral("\r\n") + QStringLiteral("- Starten Sie Korvantis")
+                + QStringLiteral("\r\n\r\n") + QStringLiteral("Korvantis wird nun beendet") + QStringLiteral("\r\n\r\n");
+        } else {
+            Bericht += QStringLiteral("Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.")
+                + QStringLiteral("\r\n");
+        }
+    }
+    DialogService::information(Bericht);
+}
+
+} // namespace korv

@@ -1,0 +1,254 @@
+// The update check against a small HTTP server on loopback that serves "/downloads/": nothing is
+// asked while the version manager is there, an equal version stays silent, newer files are offered
+// and kept only when their SHA-256 sums match, and an unreachable server is reported.
+#include "core/Log.h"
+#include "database/UpdatePruefung.h"
+#include "platform/net/tests/HttpTestServer.h"
+#include "platform/ui/DialogService.h"
+#include "tests/support/TempDir.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using korv::test::HttpTestServer;
+using korv::ui::DialogButton;
+
+namespace korv {
+namespace {
+
+const QDateTime Alt(QDate(2026, 1, 1), QTime(12, 0, 0));
+const QDateTime Neu(QDate(2026, 6, 1), QTime(10, 0, 0));
+const QDateTime Aelter(QDate(2025, 6, 1), QTime(10, 0, 0));
+
+QByteArray Sha(const QByteArray& d)
+{
+    return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex();
+}
+
+class UpdateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesLog_ = DatenOrdnerLokal;
+        DatenOrdnerLokal = log.path();
+        ASSERT_TRUE(QDir(root.path()).mkpath("downloads"));
+        ort.ProgrammOrdner = prog.path();
+        ort.ProgrammDatei = prog.filePath("Korvantis");
+        ort.Version = "1.0.0.0";
+        Schreiben(ort.ProgrammDatei, "altes Programm", Alt);
+        Schreiben(Server("Korvantis"), "neues Programm", Neu);
+        Schreiben(Server("KorvHelp.chm"), "neue Hilfe", Neu);
+    }
+    void TearDown() override { DatenOrdnerLokal = altesLog_; }
+
+    QString Server(const QString& name) const { return root.filePath("downloads/" + name); }
+    QString Lokal(const QString& name) const { return prog.filePath(name); }
+
+    static void Schreiben(const QString& pfad, const QByteArray& inhalt, const QDateTime& zeit = {})
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+        f.flush();
+        if (zeit.isValid()) {
+            ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+        }
+    }
+    static std::optional<QByteArray> Inhalt(const QString& pfad)
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return f.readAll();
+    }
+    void Starten()
+    {
+        server = HttpTestServer::fileServer(root.path());
+        ASSERT_TRUE(server->isRunning()) << "python3 http.server lässt sich nicht starten";
+        ort.Server = server->baseUrl();
+    }
+
+    test::TempDir log;
+    test::TempDir root;
+    test::TempDir prog;
+    std::unique_ptr<HttpTestServer> server;
+    TUpdateOrt ort;
+    QString altesLog_;
+};
+
+TEST_F(UpdateTest, VersionManagerPresentMeansNoNetworkAccess)
+{
+    Schreiben(Lokal("KorvantisVersionsManager"), "vm");
+    // Any request to this server would hang until its time-out.
+    auto stumm = HttpTestServer::silentServer();
+    ASSERT_TRUE(stumm->isRunning());
+    ort.Server = stumm->baseUrl();
+    ui::ScriptedDialogs dialoge;
+    QElapsedTimer uhr;
+    uhr.start();
+    bool geladen = true;
+    NeueVersionPruefenUndLaden(geladen, ort);
+    EXPECT_FALSE(geladen);
+    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_TRUE(dialoge.asked().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Lokal("KorvVersion")));
+}
+
+TEST_F(UpdateTest, UnreachableServerIsReportedAndTheStartGoesOn)
+{
+    Schreiben(Lokal("KorvVersion"), "9.9.9.9\n"); // an old copy does not count
+    ort.Server = QStringLiteral("http://127.0.0.1:%1").arg(HttpTestServer::closedPort());
+    ui::ScriptedDialogs dialoge;
+    bool geladen = true;
+    NeueVersionPruefenUndLaden(geladen, ort);
+    EXPECT_FALSE(geladen);
+    ASSERT_EQ(dialoge.asked().size(), 1);
+    EXPECT_EQ(dialoge.asked().first().text, "Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine "
+                                            "neuere Programmversion erhältlich ist.");
+    EXPECT_FALSE(QFileInfo::exists(Lokal("KorvVersion")));
+    EXPECT_EQ(Inhalt(Lokal("Korvantis")), QByteArray("altes Programm"));
+}
+
+TEST_F(UpdateTest, OffersDownloadsAndKeepsOnlyCheckedFiles)
+{
+    const QByteArray summeProgramm = Sha("neues Programm") + "  Korvantis\n";
+    const QByteArray summeHilfe = Sha("neue Hilfe") + " *KorvHelp.chm\n";
+    const QByteArray falsch = QByteArray(64, 'a');
+    struct Fall {
+        const char* name;
+        QByteArray versionsDatei;
+        QDateTime serverProgrammZeit;
+        bool hilfeLokal;
+        std::optional<DialogButton> antwort; // the offer is expected, with this answer
+        bool programmAngeboten;
+        bool hilfeAngeboten;
+        bool geladen;
+        std::optional<QByteArray> download;
+        std::optional<QByteArray> hilfe;
+        QStringList bericht; // lines of the final message, in order
+    };
+    using B = std::optional<QByteArray>;
+    const QString erfolgProgramm = "Die neue Korvantis Programmversion wurde erfolgreich heruntergeladen.";
+    const QString fehlProgramm = "Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.";
+    const QString erfolgHilfe = "Die neue Hilfedatei wurde erfolgreich heruntergeladen.";
+    const QString fehlHilfe = "Die neue Hilfedatei konnte nicht heruntergeladen werden.";
+    const Fall faelle[] = {
+        {"gleiche Version", "1.0.0.0\n" + summeProgramm, Neu, true, {}, false, false, false, B(), B("alte Hilfe"), {}},
+        {"ältere Version", "0.9.9.9\r\n", Neu, true, {}, false, false, false, B(), B("alte Hilfe"), {}},
+        {"neuer, Summen passen", "1.0.0.1\r\n" + summeProgramm + summeHilfe, Neu, true, DialogButton::Yes, true, true, true,
+         B("neues Programm"), B("neue Hilfe"), {erfolgHilfe, erfolgProgramm}},
+        {"neuer, Summen falsch", "1.0.0.1\n" + falsch + "  Korvantis\n" + falsch + "  KorvHelp.chm\n", Neu, true,
+         DialogButton::Yes, true, true, false, B(), B("alte Hilfe"),
+         {"Die heruntergeladene Datei Korvantis stimmt nicht mit der Prüfsumme des Korvantis-Servers überein und wurde "
+          "verworfen.",
+          "Die heruntergeladene Datei KorvHelp.chm stimmt nicht mit der Prüfsumme des Korvantis-Servers überein und "
+          "wurde verworfen.",
+          fehlHilfe, fehlProgramm}},
+        {"Programm ohne Summe", "1.0.0.1\n" + summeHilfe, Neu, true, DialogButton::Yes, true, true, false, B(),
+         B("neue Hilfe"),
+         {"Für die Datei Korvantis nennt der Korvantis-Server keine Prüfsumme; die heruntergeladene Datei wurde "
+          "deshalb verworfen.",
+          erfolgHilfe, fehlProgramm}},
+        {"Programm auf dem Server nicht neuer", "1.0.0.1\n" + summeProgramm, Aelter, true, DialogButton::Yes, false, true,
+         false, B(), B("neue Hilfe"), {erfolgHilfe}},
+        {"Hilfe fehlt lokal", "2.0.0.0\n", Aelter, false, DialogButton::Yes, false, true, false, B(), B("neue Hilfe"),
+         {erfolgHilfe}},
+        {"abgelehnt", "1.0.0.1\n" + summeProgramm + summeHilfe, Neu, true, DialogButton::No, true, true, false, B(),
+         B("alte Hilfe"), {}},
+    };
+    Starten();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const char* n : {"KorvHelp.chm", "KorvHelp.chm.temp", "Korvantis_Download", "Korvantis_Download.temp", "KorvVersion"})
+            QFile::remove(Lokal(n));
+        if (f.hilfeLokal)
+            Schreiben(Lokal("KorvHelp.chm"), "alte Hilfe", Alt);
+        Schreiben(Server("KorvVersion"), f.versionsDatei);
+        Schreiben(Server("Korvantis"), "neues Programm", f.serverProgrammZeit);
+
+        ui::ScriptedDialogs dialoge;
+        if (f.antwort)
+            dialoge.answer(*f.antwort);
+        bool geladen = !f.geladen;
+        NeueVersionPruefenUndLaden(geladen, ort);
+
+        EXPECT_EQ(geladen, f.geladen);
+        EXPECT_EQ(dialoge.unforeseen(), 0);
+        EXPECT_EQ(dialoge.pending(), 0);
+        EXPECT_EQ(Inhalt(Lokal("KorvVersion")), B(f.versionsDatei));
+        EXPECT_EQ(Inhalt(Lokal("Korvantis_Download")), f.download);
+        EXPECT_EQ(Inhalt(Lokal("KorvHelp.chm")), f.hilfe);
+        EXPECT_FALSE(QFileInfo::exists(Lokal("KorvHelp.chm.temp")));
+        EXPECT_EQ(Inhalt(Lokal("Korvantis")), B("altes Programm"));
+        if (f.download) {
+            EXPECT_TRUE(QFileInfo(Lokal("Korvantis_Download")).isExecutable());
+        }
+        const int erwartet = (f.antwort ? 1 : 0) + (f.bericht.isEmpty() ? 0 : 1);
+        ASSERT_EQ(dialoge.asked().size(), erwartet);
+        if (f.antwort) {
+            const QString frage = dialoge.asked().first().text;
+            EXPECT_EQ(frage.contains("Es steht eine neuere Korvantis Programmversion ("), f.programmAngeboten);
+            EXPECT_EQ(frage.contains("Es steht eine neuere Korvantis Hilfe (01.06.2026 10:00:00) zum Download bereit.\r\n"),
+                      f.hilfeAngeboten)
+                << frage.toStdString();
+            EXPECT_TRUE(frage.endsWith("\r\nMöchten Sie die Datei(en) nun downloaden?\r\nBis zum Ende des Downloads "
+                                       "deaktivieren Sie bitte Ihren Virenscanner\r\noder fügen Sie dort als Ausnahme die "
+                                       "URL \"" + server->url("/downloads/Korvantis") + "\" hinzu."))
+                << frage.toStdString();
+        }
+        if (!f.bericht.isEmpty()) {
+            const QString text = dialoge.asked().last().text;
+            qsizetype pos = 0;
+            for (const QString& zeile : f.bericht) {
+                const qsizetype p = text.indexOf(zeile + "\r\n", pos);
+                EXPECT_GE(p, pos) << zeile.toStdString() << "\n in \n" << text.toStdString();
+                if (p >= 0)
+                    pos = p;
+            }
+            if (f.geladen) {
+                EXPECT_TRUE(text.contains("- Löschen Sie die Datei Korvantis im Ordner " + prog.path() + "\r\n"
+                                          "- Ändern Sie (im gleichen Ordner) den Dateinamen von Korvantis_Download in "
+                                          "Korvantis\r\n- Starten Sie Korvantis\r\n\r\nKorvantis wird nun beendet"));
+            }
+        }
+    }
+}
+
+// An earlier download is kept aside as ".temp" while a new one is loaded, and stays there.
+TEST_F(UpdateTest, EarlierDownloadIsKeptAside)
+{
+    Schreiben(Lokal("Korvantis_Download"), "vorheriger Download");
+    Schreiben(Server("KorvVersion"), "1.0.0.1\n" + Sha("neues Programm") + "  Korvantis\n");
+    Starten();
+    ui::ScriptedDialogs dialoge;
+    dialoge.answer(DialogButton::Yes);
+    bool geladen = false;
+    NeueVersionPruefenUndLaden(geladen, ort);
+    EXPECT_TRUE(geladen);
+    EXPECT_EQ(Inhalt(Lokal("Korvantis_Download")), QByteArray("neues Programm"));
+    EXPECT_EQ(Inhalt(Lokal("Korvantis_Download.temp")), QByteArray("vorheriger Download"));
+}
+
+TEST(UpdateVersionsdatei, ChecksumLines)
+{
+    const QString a(64, 'A');
+    const QString b(64, 'b');
+    const auto s = VersionsdateiPruefsummen("1.2.3.4\r\n" + a + "  Korvantis\r\n" + b + " *KorvHelp.chm\n"
+                                            "kein Eintrag\n" + QString(63, 'c') + "  Kurz\n" + a + "\n" + b
+                                            + "  Datei mit Leerzeichen.txt  \n");
+    EXPECT_EQ(s.size(), 3);
+    EXPECT_EQ(s.value("Korvantis"), a.toLower().toLatin1());
+    EXPECT_EQ(s.value("KorvHelp.chm"), b.toLatin1());
+    EXPECT_EQ(s.value("Datei mit Leerzeichen.txt"), b.toLatin1());
+    // The first line is the version, never a sum.
+    EXPECT_TRUE(VersionsdateiPruefsummen(a + "  Korvantis\n").isEmpty());
+}
+
+} // namespace
+} // namespace korv
