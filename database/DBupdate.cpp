@@ -16,7 +16,12 @@
 #include "core/TextRoutinen.h"
 #include "core/TextVergleich.h"
 #include "core/Versionen.h"
+#include "core/EinstellungsZugriff.h"
+#include "database/DBLib.h"
+#include "database/DatConn.h"
 #include "database/Datenfeldabfragen.h"
+#include "database/Datensicherung.h"
+#include "database/Einstellungen.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "database/WertAbfragen.h"
@@ -255,6 +260,8 @@ void HaltetabellenZurueckholen(const QStringList& Tabellen)
 
 QString StandardParameterText()
 {
+    if (FDatConn)
+        return FDatConn->ParameterFuerLog();
     data::Connection* c = SQLVerbindung();
     if (!c)
         return {};
@@ -728,35 +735,19 @@ QString DBVersionLesen()
     if (!TabelleExistiert(u"CONFIGALL"_s))
         return {};
     QVariant Wert;
-    WertAusTabelleLesenGleich(u"CA_Wert_S"_s, u"CA_Bereich"_s, u"Basis"_s, u"CA_Key"_s, u"DB-Version"_s, {}, {},
-                              Wert);
+    const bool Da = SQL_Lesen_ConfigAll(BereichBasis, u"DB-Version"_s, Wert, Tdatentyp::s);
     // The scratch query would otherwise keep CONFIGALL in use for the schema changes.
     FDQs1().close();
-    return Wert.isValid() ? Wert.toString() : QString();
+    return Da && !Wert.isNull() ? Wert.toString() : QString();
 }
 
 bool DBVersionSchreiben(const QString& Version)
 {
-    try {
-        data::Connection& c = Verbindung();
-        const QString Jetzt = WertQuoten(SQLWertRoh(Tdatentyp::dt, SQLJetzt()));
-        const QString Benutzer = WertQuoten(SQLBenutzername().left(30));
-        const QString Wo = u" WHERE "_s + Q(u"CA_Bereich"_s) + u" = "_s + WertQuoten(u"Basis"_s) + u" AND "_s
-                           + Q(u"CA_Key"_s) + u" = "_s + WertQuoten(u"DB-Version"_s);
-        const int n = c.execute(u"UPDATE CONFIGALL SET "_s + Q(u"CA_Wert_S"_s) + u" = "_s + WertQuoten(Version)
-                                + u", "_s + Q(u"CA_LastChange_DT"_s) + u" = "_s + Jetzt + u", "_s
-                                + Q(u"CA_LastChange_User"_s) + u" = "_s + Benutzer + Wo + u";"_s);
-        if (n == 0)
-            c.execute(u"INSERT INTO CONFIGALL ("_s + Q(u"CA_Bereich"_s) + u", "_s + Q(u"CA_Key"_s) + u", "_s
-                      + Q(u"CA_Wert_S"_s) + u", "_s + Q(u"CA_LastChange_DT"_s) + u", "_s
-                      + Q(u"CA_LastChange_User"_s) + u") VALUES ("_s + WertQuoten(u"Basis"_s) + u", "_s
-                      + WertQuoten(u"DB-Version"_s) + u", "_s + WertQuoten(Version) + u", "_s + Jetzt + u", "_s
-                      + Benutzer + u");"_s);
-        return true;
-    } catch (const std::exception& e) {
-        Log(u"DB-Version konnte nicht geschrieben werden: "_s + FehlerText(e), 1, true);
-        return false;
-    }
+    QString Grund;
+    const bool Ok = SQL_update_ConfigAll(BereichBasis, u"DB-Version"_s, Version, Tdatentyp::s, false, &Grund);
+    if (!Ok)
+        Log(u"DB-Version konnte nicht geschrieben werden: "_s + Grund, 1, true);
+    return Ok;
 }
 
 int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText)
@@ -878,13 +869,18 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
         Shell().OffeneFensterSchliessen(false);
         DialogService::information(
             u"Zunächst wird eine Kopie der bisherigen Datenbank angelegt. \r\nSollte das Datenbank-Update anschließend fehlschlagen und (im schlimmsten Fall) eine korrupte, also nicht mehr benutzbare, Datenbank zurück lassen, können Sie durch die jetzt angelegte Datenbank-Kopie Ihre Daten retten."_s);
-        const QString Kopie = DBupdateHooks.DatenbankKopieSichern ? DBupdateHooks.DatenbankKopieSichern() : QString();
+        QString Kopie;
+        if (DBupdateHooks.DatenbankKopieSichern)
+            Kopie = DBupdateHooks.DatenbankKopieSichern();
+        else
+            DatenbankKopieSichern(true, false, Kopie);
         StatusbarTextSetzen(Kopie, 3);
 
         data::Connection* c = SQLVerbindung();
-        if (!c || !c->isConnected()) {
-            DialogService::information(
-                Fuellen(u"Für den Datenbanktyp @@ steht leider noch keine Funktion zur Verfügung."_s, {u"unbekannt"_s}));
+        const int Typ = DatenbankTypDerVerbindung(FDatConn ? FDatConn->DriverName : u"FB"_s);
+        if (Typ != 1 || !c || !c->isConnected()) {
+            DialogService::information(Fuellen(u"Für den Datenbanktyp @@ steht leider noch keine Funktion zur Verfügung."_s,
+                                               {DatenbankTypName(c && c->isConnected() ? Typ : 0)}));
             return;
         }
         Gestartet = true;

@@ -26,10 +26,10 @@ struct DBupdateDienste {
     // The running program's version "a.b.c.d" (unset: ProgrammVersion()).
     std::function<QString()> ProgrammVersion;
     // Backs the database up at once; the result text for status panel 3 ("DB Kopie erstellt",
-    // "DB Kopie misslungen", empty when the user declined). Unset: no copy is made.
+    // "DB Kopie misslungen", empty when the user declined). Unset: DatenbankKopieSichern.
     std::function<QString()> DatenbankKopieSichern;
     // The connection's parameters as "Name=Wert" lines for the closing log line, without the
-    // password (unset: database and user of the SQL layer's connection).
+    // password (unset: those of FDatConn, else database and user of the SQL layer's connection).
     std::function<QString()> VerbindungsParameterText;
 };
 inline DBupdateDienste DBupdateHooks;

@@ -1,8 +1,6 @@
 // Window, grid and tool-bar layouts among the user settings.
 #include "database/Layouts.h"
 
-#include "core/Benutzer.h"
-#include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "core/ProgFuncs.h"
 #include "core/ShellDienste.h"
@@ -11,6 +9,8 @@
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
 #include "database/Datenfeldabfragen.h"
+#include "database/EinstellLib.h"
+#include "database/Einstellungen.h"
 #include "database/Hinweise.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
@@ -44,84 +44,12 @@ namespace {
 
 QString Benutzer()
 {
-    return WindowsUserName(30);
+    return EinstellungsBenutzer();
 }
 
 QString Computer()
 {
-    return ArbeitsplatzName(30);
-}
-
-QString Spalte(Tdatentyp Typ)
-{
-    switch (Typ) {
-    case Tdatentyp::s: return u"CU_Wert_S"_s;
-    case Tdatentyp::i: return u"CU_Wert_I"_s;
-    case Tdatentyp::b: return u"CU_Wert_B"_s;
-    default: return {};
-    }
-}
-
-// Stand-in reader and writer of one CONFIGUSER row of this user and workstation.
-bool EigenesLesen(const QString& Key, QVariant& Wert, Tdatentyp Typ)
-{
-    const QString Feld = Spalte(Typ);
-    if (Feld.isEmpty())
-        return false;
-    try {
-        TSQL_Select s;
-        s.AddFeld(Feld);
-        s.AddWhere(u"CU_Key"_s, Key, u"="_s);
-        s.AddWhere(u"CU_User"_s, Benutzer(), u"="_s);
-        s.AddWhere(u"CU_Computer"_s, Computer(), u"="_s);
-        std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-        s.SQLausgeben(q.get());
-        q->open();
-        if (q->isEmpty())
-            return false;
-        Wert = q->fieldByName(Feld)->value();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool EigenesSchreiben(const QString& Key, const QVariant& Wert, Tdatentyp Typ)
-{
-    const QString Feld = Spalte(Typ);
-    if (Feld.isEmpty())
-        return false;
-    try {
-        std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-        TSQL_Select s;
-        s.AddFeld(u"CU_User"_s);
-        s.AddFeld(u"CU_Computer"_s);
-        s.AddFeld(u"CU_Key"_s);
-        s.AddFeld(Feld);
-        s.AddFeld(u"CU_LastChange_DT"_s);
-        s.AddWhere(u"CU_Key"_s, Key, u"="_s);
-        s.AddWhere(u"CU_User"_s, Benutzer(), u"="_s);
-        s.AddWhere(u"CU_Computer"_s, Computer(), u"="_s);
-        s.SQLausgeben(q.get());
-        q->open();
-        if (q->isEmpty()) {
-            q->append();
-            q->fieldByName(u"CU_User"_s)->setValue(Benutzer());
-            q->fieldByName(u"CU_Computer"_s)->setValue(Computer());
-            q->fieldByName(u"CU_Key"_s)->setValue(Key);
-        } else {
-            q->edit();
-        }
-        q->fieldByName(Feld)->setValue(Wert);
-        q->fieldByName(u"CU_LastChange_DT"_s)->setValue(SQLJetzt());
-        q->post();
-        return true;
-    } catch (const std::exception& e) {
-        LogFehlerSchreiben(u"Einstellung "_s + Key + u" konnte nicht gespeichert werden: "_s
-                               + QString::fromUtf8(e.what()),
-                           true);
-        return false;
-    }
+    return EinstellungsComputer();
 }
 
 QString Text(const QString& Key)
@@ -158,13 +86,13 @@ int Tag(const QAction* a)
 
 bool LayoutWertLesen(const QString& Key, QVariant& Wert, Tdatentyp Typ)
 {
-    return LayoutUserConfig.Lesen ? LayoutUserConfig.Lesen(Key, Wert, Typ) : EigenesLesen(Key, Wert, Typ);
+    return LayoutUserConfig.Lesen ? LayoutUserConfig.Lesen(Key, Wert, Typ) : SQL_Lesen_UserConfig(Key, Wert, Typ);
 }
 
 bool LayoutWertSchreiben(const QString& Key, const QVariant& Wert, Tdatentyp Typ)
 {
     return LayoutUserConfig.Schreiben ? LayoutUserConfig.Schreiben(Key, Wert, Typ)
-                                      : EigenesSchreiben(Key, Wert, Typ);
+                                      : SQL_update_UserConfig(Key, Wert, Typ);
 }
 
 QString LayoutTextKuerzen(const QString& Wert)
@@ -420,12 +348,9 @@ void ReadUserConfig_DBGrid(QTableView* Grid, const QString& SuchName)
 
     // Rows fetched at a time.
     int Anzahl = StandardAnzahlDSproAbruf;
-    try {
-        const auto v = EinstellungsZugriff::Instanz().Lesen(u"Aktueller Benutzer"_s, u"User_AnzahlDSproAbruf"_s);
-        if (v && TextNichtLeer(*v))
-            Anzahl = std::clamp(TextZuInteger(*v), 10, 1000);
-    } catch (const std::exception&) {
-    }
+    QVariant v;
+    if (EinstellungLesen(BereichAktuellerBenutzer, u"User_AnzahlDSproAbruf"_s, v) && TextNichtLeer(VariantText(v)))
+        Anzahl = std::clamp(TextZuInteger(VariantText(v)), 10, 1000);
     bool Aggregat = false;
     for (int i = 0; i < Q->fieldCount(); ++i)
         Aggregat = Aggregat || Q->field(i)->kind() == data::FieldKind::Aggregate;

@@ -18,9 +18,8 @@ class QWidget;
 namespace korv {
 
 // One user setting of the current user and workstation: read (true when the row exists; the
-// column of the type) and written (the row made when missing). The settings store plugs its
-// routines in; unset, a plain reader and writer of CONFIGUSER on the SQL layer's connection
-// stands in.
+// column of the type) and written (the row made when missing). Unset: SQL_Lesen_UserConfig and
+// SQL_update_UserConfig of the settings store.
 struct UserConfigZugriff {
     std::function<bool(const QString& Key, QVariant& Wert, Tdatentyp Typ)> Lesen;
     std::function<bool(const QString& Key, const QVariant& Wert, Tdatentyp Typ)> Schreiben;

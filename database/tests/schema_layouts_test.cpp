@@ -3,9 +3,9 @@
 // the key, rows per fetch within their bounds, spacers of the tool bar.
 #include "database/tests/schema_fixture.h"
 
-#include "core/Benutzer.h"
-#include "core/EinstellungsZugriff.h"
 #include "core/ProgFuncs.h"
+#include "database/EinstellLib.h"
+#include "database/Einstellungen.h"
 #include "database/Layouts.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
@@ -29,11 +29,11 @@ protected:
     {
         SchemaTest::SetUp();
         exec({TabelleErzeugenSQL("CONFIGUSER", "CONFIGUSER"), TabelleErzeugenSQL("FELGEN", "FELGEN")});
-        EinstellungsZugriff::InstanzSetzen(&einstellungen_);
+        GlobConfRecordsErzeugen();
     }
     void TearDown() override
     {
-        EinstellungsZugriff::InstanzSetzen(nullptr);
+        GlobConfRecordsErzeugen();
         SchemaTest::TearDown();
     }
 
@@ -70,8 +70,6 @@ protected:
             return s;
         }
     };
-
-    EinstellungenImSpeicher einstellungen_;
 };
 
 } // namespace
@@ -90,7 +88,7 @@ TEST_F(Layouts, FensterPositionUndZusatzwerte)
                            "F_Kontakte_height|490|NULL", "F_Kontakte_left|110|NULL", "F_Kontakte_top|130|NULL",
                            "F_Kontakte_width|650|NULL", "F_Kontakte_windowstate|0|NULL"}));
     EXPECT_EQ(rows("SELECT DISTINCT \"CU_User\", \"CU_Computer\" FROM CONFIGUSER"),
-              QStringList({WindowsUserName(30) + "|" + ArbeitsplatzName(30)}));
+              QStringList({EinstellungsBenutzer() + "|" + EinstellungsComputer()}));
 
     QWidget g;
     g.setObjectName("F_Kontakte");
@@ -208,10 +206,7 @@ TEST_F(Layouts, SortierungUndZeilenProAbruf)
         int bloecke;
     } abrufe[] = {{nullptr, 60}, {"", 60}, {"5", 10}, {"250", 250}, {"5000", 1000}};
     for (const auto& a : abrufe) {
-        if (a.wert)
-            einstellungen_.Schreiben("Aktueller Benutzer", "User_AnzahlDSproAbruf", a.wert);
-        else
-            einstellungen_.Entfernen("Aktueller Benutzer", "User_AnzahlDSproAbruf");
+        EinRecWertSetzen(BereichAktuellerBenutzer, "User_AnzahlDSproAbruf", a.wert ? QVariant(QString(a.wert)) : QVariant());
         Grid g(conn());
         ReadUserConfig_DBGrid(&g.v);
         EXPECT_EQ(g.q.fetchBlockSize(), a.bloecke) << (a.wert ? a.wert : "(fehlt)");
