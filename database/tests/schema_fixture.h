@@ -29,10 +29,15 @@ namespace korv::test {
 
 class SchemaTest : public ::testing::Test {
 protected:
+    // The database of each test: embedded unless a test suite asks for the server.
+    virtual TestDatabase::Mode modus() const { return TestDatabase::Mode::Embedded; }
+
     void SetUp() override
     {
         FeldRecordsErzeugen();
-        db_ = std::make_unique<TestDatabase>();
+        if (modus() == TestDatabase::Mode::Server && !TestDatabase::serverAvailable())
+            GTEST_SKIP() << "Kein Firebird-Server für Tests eingerichtet (KORVANTIS_TEST_SERVER).";
+        db_ = std::make_unique<TestDatabase>(modus());
         SQLDatenbankSetzen(&db_->connection());
         DatenOrdnerLokal = db_->folder();
         DBupdateHooks = {};
@@ -45,6 +50,8 @@ protected:
     void TearDown() override
     {
         DBupdateHooks = {};
+        if (!db_)
+            return;
         SQLDatenbankSetzen(nullptr);
         db_.reset();
         DatenOrdnerLokal.clear();
