@@ -6,6 +6,7 @@
 #include "core/Datenfelder.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
+#include "core/ShellZuordnung.h"
 #include "database/BindungsEreignisse.h"
 #include "database/DatControlRec.h"
 #include "database/Datensatzanzeige.h"
