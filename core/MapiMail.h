@@ -25,8 +25,9 @@ inline constexpr int MAPI_E_BAD_RECIPTYPE = 15;
 inline constexpr int MAPI_E_TEXT_TOO_LARGE = 18;
 inline constexpr int MAPI_E_AMBIGUOUS_RECIPIENT = 21;
 
-// The mail program to use when neither KORVANTIS_MAIL_COMMAND is set nor this is empty
-// (then xdg-email). A setting of the workstation will back it.
+// The mail program to use when KORVANTIS_MAIL_COMMAND is not set (empty: xdg-email). It is not
+// read from the shared database on purpose: a value there would let anyone who can write the
+// database choose what another workstation runs.
 inline QString MailProgrammBefehl;
 
 // The value of a name=value line of a mail description ("to1", "subject", "attachment0" …);

@@ -551,8 +551,6 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
         CockpitRechts = EinstellungWahr(Wert);
     if (EinstellungLesen(U, QStringLiteral("User_Kurzhinweise_zeigen"), Wert))
         KurzhinweiseAutomatisch = EinstellungWahr(Wert);
-    if (EinstellungLesen(U, SchluesselMailProgrammBefehl, Wert))
-        MailProgrammBefehl = TextTrimmen(Wert.toString());
 
     LogZeileSchreiben(QStringLiteral("AlleConfigsLesen User 3  ControlbarDarfVerdecktWerden: ")
                           + (ControlbarDarfVerdecktWerden ? QStringLiteral("-1") : QStringLiteral("0"))

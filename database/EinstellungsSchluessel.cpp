@@ -571,7 +571,6 @@ QList<TEinstellungsZusatz> EinstellungsSchluesselZusatz()
         {QStringLiteral("Basis"), QStringLiteral("Basis_AdminPasswortStandard"), Tdatentyp::s, false, StandardAdminPasswort},
         {QStringLiteral("Basis"), QStringLiteral("Basis_AdminPasswortZweites"), Tdatentyp::s, false, ZweitesAdminPasswort},
         {QStringLiteral("Basis"), QStringLiteral("Basis_SupportEmailAdresse"), Tdatentyp::s, false, QStringLiteral("support@korvantis.de")},
-        {QStringLiteral("Aktueller Benutzer"), QStringLiteral("User_MailProgrammBefehl"), Tdatentyp::s, true, QString()},
     };
 }
 

@@ -42,6 +42,5 @@ struct TEinstellungsZusatz {
 QList<TEinstellungsZusatz> EinstellungsSchluesselZusatz();
 
 inline const QString SchluesselSupportEmailAdresse = QStringLiteral("Basis_SupportEmailAdresse");
-inline const QString SchluesselMailProgrammBefehl = QStringLiteral("User_MailProgrammBefehl");
 
 } // namespace korv

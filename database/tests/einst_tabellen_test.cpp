@@ -151,7 +151,7 @@ TEST_F(EinstellungsTest, UserRowsBelongToOneUserOnOneComputer)
 
 TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
 {
-    EXPECT_EQ(GlobConfRec.size(), 543 + 4);
+    EXPECT_EQ(GlobConfRec.size(), 543 + 3);
     EXPECT_EQ(GlobConfRec.first().Key, QStringLiteral("User_FormRandUnsichtbar_") + ArbeitsplatzName(0));
     EXPECT_EQ(GlobConfRec.first().Bereich, BereichAktuellerBenutzer);
 
@@ -177,7 +177,6 @@ TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
         {"Aktueller Benutzer", "User_GlobalLogLevel", 3, true, Tdatentyp::i},
         {"Aktueller Benutzer", "User_Cockpit_Rechts", false, false, Tdatentyp::b},
         {"Aktueller Benutzer", "User_ART_EKsVerbergen", {}, false, Tdatentyp::b},
-        {"Aktueller Benutzer", "User_MailProgrammBefehl", {}, true, Tdatentyp::s},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.key);
@@ -309,15 +308,12 @@ TEST_F(EinstellungsTest, UserReadSetsLogLevelAndFrameFlags)
     ASSERT_TRUE(SQL_update_ConfigAll(BereichAktuellerBenutzer, QStringLiteral("User_Cockpit_Rechts"), true, Tdatentyp::b, false));
     ASSERT_TRUE(SQL_update_ConfigAll(BereichAktuellerBenutzer, QStringLiteral("User_Controlbar_DarfVerdecktWerden"), 1,
                                      Tdatentyp::b, false));
-    ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("User_MailProgrammBefehl"), QStringLiteral("/usr/bin/true"), Tdatentyp::s));
     GlobaleConfigsLesen();
     AlleConfigsLesen(false);
     EXPECT_EQ(GlobalLogLevel, 3);
     EXPECT_TRUE(CockpitRechts);
     EXPECT_TRUE(ControlbarDarfVerdecktWerden);
     EXPECT_FALSE(CockpitDarfVerdecktWerden);
-    EXPECT_EQ(MailProgrammBefehl, QStringLiteral("/usr/bin/true"));
-    MailProgrammBefehl.clear();
     EXPECT_TRUE(dialoge_.asked().isEmpty());
 
     // A low level is questioned; Yes stores 2.
