@@ -767,6 +767,7 @@ int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText)
 bool SchemaAngleichen()
 {
     bool Erfolg = true;
+    LeerHinzugefuegtesKeyFeld.clear();
     Log(u"Firebird Definition Tabellennamen eintragen"_s, 1);
     const QStringList Tabellen = DefinierteTabellenSammeln();
     if (Tabellen.isEmpty()) {

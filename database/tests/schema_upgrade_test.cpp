@@ -322,3 +322,71 @@ TEST_F(SchemaTest, ZeilenInDerHaltetabelleKommenZurueck)
     EXPECT_EQ(rows("SELECT \"BLD_ID\" FROM TEMP_BILDER"), QStringList({"9"}));
     EXPECT_EQ(rows("SELECT \"BLD_ID\" FROM BILDER"), QStringList({"1"}));
 }
+
+TEST_F(SchemaTest, AnweisungenUndTypPruefung)
+{
+    FeldRecs.fill(TFeldRec{});
+    auto feld = [](int slot, const char* t, const char* f, Tdatentyp typ, int laenge, bool key) {
+        TFeldRec& r = FeldRecs[slot];
+        r.Tabelle = t;
+        r.FeldName = f;
+        r.Datentyp = typ;
+        r.Feldlaenge = laenge;
+        r.PrimaryKey = key;
+    };
+    feld(1, "X", "A", Tdatentyp::i, 0, true);
+    feld(2, "X", "B", Tdatentyp::s, 50, false);
+    feld(3, "Y", "A", Tdatentyp::i, 0, true);
+    feld(4, "Y", "B", Tdatentyp::i, 0, true);
+    feld(5, "Y", "C", Tdatentyp::r, 0, false);
+    feld(6, "X", "F", Tdatentyp::s, 50, false);
+    feld(7, "Z", "C", Tdatentyp::r, 0, false);
+    FeldRecAnzahl = 7;
+    EXPECT_EQ(TabelleErzeugenSQL("X", {}),
+              QStringLiteral("CREATE TABLE \"X\" ( \"A\" INTEGER NOT NULL , \"B\" VARCHAR (50), \"F\" VARCHAR (50),  PRIMARY KEY ( \"A\" ) );"));
+    EXPECT_EQ(TabelleErzeugenSQL("Y", {}),
+              QStringLiteral("CREATE TABLE \"Y\" ( \"A\" INTEGER NOT NULL , \"B\" INTEGER NOT NULL , \"C\" DOUBLE PRECISION,  PRIMARY KEY ( \"A\", \"B\" ) );"));
+    EXPECT_EQ(TabelleErzeugenSQL("TEMP_X", "X"),
+              QStringLiteral("CREATE TABLE \"TEMP_X\" ( \"A\" INTEGER NOT NULL , \"B\" VARCHAR (50), \"F\" VARCHAR (50),  PRIMARY KEY ( \"A\" ) );"));
+    EXPECT_EQ(TabelleErzeugenSQL("Z", {}), QString()); // no key: refused
+    EXPECT_EQ(FeldHinzufuegenSQL("X", FeldRecs[6]), QStringLiteral("ALTER TABLE X ADD \"F\" VARCHAR(50);"));
+    EXPECT_EQ(DefinierteTabellenSammeln(), QStringList({"X", "Y", "Z"}));
+    EXPECT_EQ(FeldRecIndex("X", "F"), 6);
+    EXPECT_EQ(FeldRecIndex("x", "F"), -1);
+
+    // Field type names by ordinal: 1 ftString, 2 ftSmallint, 5 ftBoolean, 6 ftFloat, 9 ftDate,
+    // 11 ftDateTime, 15 ftBlob, 16 ftMemo, 23 ftFixedChar, 25 ftLargeint.
+    struct Fall {
+        int typ;
+        Tdatentyp def;
+        int groesse, laenge;
+        const char* meldung; // nullptr: matches
+    };
+    const Fall faelle[] = {
+        {1, Tdatentyp::s, 50, 50, nullptr},
+        {23, Tdatentyp::s, 50, 50, nullptr},
+        {1, Tdatentyp::s, 40000, 0, nullptr},
+        {1, Tdatentyp::s, 30, 50, "Typ/Länge passen nicht zusammen: Existierend:ftString/30  Definiert:String/50"},
+        {3, Tdatentyp::s, 0, 50, "Typ/Länge passen nicht zusammen: Existierend:ftInteger/0  Definiert:String/50"},
+        {5, Tdatentyp::b, 0, 0, nullptr},
+        {3, Tdatentyp::b, 0, 0, "Typen passen nicht zusammen: Existierend:ftInteger  Definiert:Boolean"},
+        {25, Tdatentyp::li, 0, 0, nullptr},
+        {2, Tdatentyp::i, 0, 0, "Typen passen nicht zusammen: Existierend:ftSmallint  Definiert:Integer"},
+        {6, Tdatentyp::dt, 0, 0, nullptr},
+        {6, Tdatentyp::r, 0, 0, nullptr},
+        {11, Tdatentyp::i, 0, 0, "Typen passen nicht zusammen: Existierend (darf es gar nicht geben):ftDateTime  Definiert:Integer"},
+        {9, Tdatentyp::dt, 0, 0, "Typen passen nicht zusammen: Existierend:ftDate  Definiert:DateTime"},
+        {16, Tdatentyp::m, 0, 0, nullptr},
+        {15, Tdatentyp::bl, 0, 0, nullptr},
+        {1, Tdatentyp::bl, 10, 0, nullptr},
+    };
+    for (const Fall& c : faelle) {
+        QString meldung = "vorher";
+        const bool ok = FeldtypPruefen("T", "F", c.typ, c.def, c.groesse, c.laenge, meldung);
+        EXPECT_EQ(ok, c.meldung == nullptr) << c.typ << " " << int(c.def);
+        EXPECT_EQ(meldung, c.meldung ? QString::fromUtf8(c.meldung) : QString()) << c.typ << " " << int(c.def);
+    }
+    EXPECT_EQ(FeldtypName(0), QStringLiteral("ftUnknown"));
+    EXPECT_EQ(FeldtypName(51), QStringLiteral("ftSingle"));
+    EXPECT_EQ(FeldtypName(52), QString());
+}
