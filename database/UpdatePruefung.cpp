@@ -1,6 +1,7 @@
 #include "database/UpdatePruefung.h"
 
 #include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "core/Pfade.h"
 #include "core/ShellDienste.h"
@@ -16,6 +17,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUrl>
+
+#include <optional>
 
 namespace korv {
 
@@ -108,11 +112,32 @@ QString PruefsummePruefen(const QString& Datei, const QString& ServerName, const
         .arg(ServerName);
 }
 
-QString ServerBasis(const TUpdateOrt& Ort)
+// The server's scheme and host without trailing "/", or nothing when the address is unusable.
+std::optional<QString> ServerBasis(const TUpdateOrt& Ort)
 {
-    QString s = TextLeer(Ort.Server) ? DownloadServerStandard : Ort.Server.trimmed();
+    QString s = Ort.Server.trimmed();
+    if (s.isEmpty()) {
+        try {
+            s = EinstellungsZugriff::Instanz().Lesen(BereichBasis, SchluesselDownloadServer).value_or(QString()).trimmed();
+        } catch (const std::exception& e) {
+            Log(QStringLiteral("NeueVersionPruefenUndLaden: ") + QString::fromUtf8(e.what()));
+            s.clear();
+        }
+    }
+    if (s.isEmpty())
+        s = DownloadServerStandard;
     while (s.endsWith(QLatin1Char('/')))
         s.chop(1);
+    const QUrl u(s, QUrl::StrictMode);
+    const QString Schema = u.scheme().toLower();
+    if (!u.isValid() || u.host().isEmpty() || (Schema != u"http" && Schema != u"https") || !u.path().isEmpty()
+        || u.hasQuery() || u.hasFragment() || !u.userInfo().isEmpty()) {
+        DialogService::warning(QStringLiteral("Die Adresse des Korvantis-Servers \"%1\" (Einstellung \"%2\") ist keine "
+                                              "gültige Angabe aus http:// oder https:// und dem Servernamen. Es wurde "
+                                              "nicht nach einer neueren Programmversion gesucht.")
+                                   .arg(s, SchluesselDownloadServer));
+        return std::nullopt;
+    }
     return s;
 }
 
@@ -217,7 +242,10 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
         Log(QStringLiteral("NeueVersionPruefenUndLaden: der Versionsmanager ist zuständig"));
         return;
     }
-    const QString Basis = ServerBasis(Ort) + DownloadPfad;
+    const std::optional<QString> Server = ServerBasis(Ort);
+    if (!Server)
+        return;
+    const QString Basis = *Server + DownloadPfad;
 
     // The version file: the old copy goes first, so that only a fresh answer counts.
     const QString VersionsDatei = Ordner + VersionsDateiName;

@@ -14,7 +14,8 @@
 
 namespace korv {
 
-// The download server (scheme and host) until the settings offer it.
+// The download server: scheme and host (a port may follow), from the global setting, else this.
+inline const QString SchluesselDownloadServer = QStringLiteral("Basis_DownloadServer");
 inline const QString DownloadServerStandard = QStringLiteral("https://download.korvantis.de");
 inline const QString DownloadPfad = QStringLiteral("/downloads/");
 
@@ -28,7 +29,8 @@ inline const QString TempEndung = QStringLiteral(".temp");
 
 // Where the check looks; empty members take the running program's values.
 struct TUpdateOrt {
-    // Scheme and host, e.g. "https://download.example.org" (a port may follow the host).
+    // Scheme and host, e.g. "https://download.example.org" (a port may follow the host); empty:
+    // the setting SchluesselDownloadServer, and without it DownloadServerStandard.
     QString Server;
     // The program folder (with or without trailing "/").
     QString ProgrammOrdner;
@@ -39,7 +41,8 @@ struct TUpdateOrt {
 };
 
 // The check with its question and messages. Geladen: a new program was downloaded (the caller
-// then closes the program). Never fails; every problem is reported and the start goes on.
+// then closes the program). Never fails; every problem is reported and the start goes on. A
+// server address that is no http or https address is reported and nothing is asked of it.
 void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& Ort = {});
 
 // The client of the HEAD requests (5 seconds to wait for an answer); false when it cannot be made.

@@ -1,6 +1,7 @@
 // The update check against a small HTTP server on loopback that serves "/downloads/": nothing is
 // asked while the version manager is there, an equal version stays silent, newer files are offered
 // and kept only when their SHA-256 sums match, and an unreachable server is reported.
+#include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "database/UpdatePruefung.h"
 #include "platform/net/tests/HttpTestServer.h"
@@ -233,6 +234,49 @@ TEST_F(UpdateTest, EarlierDownloadIsKeptAside)
     EXPECT_TRUE(geladen);
     EXPECT_EQ(Inhalt(Lokal("Korvantis_Download")), QByteArray("neues Programm"));
     EXPECT_EQ(Inhalt(Lokal("Korvantis_Download.temp")), QByteArray("vorheriger Download"));
+}
+
+// Without an address of its own the check takes the setting; an address that is no plain
+// http(s) server is reported clearly and nothing is asked of any server.
+TEST_F(UpdateTest, ServerAddressFromTheSetting)
+{
+    Schreiben(Server("KorvVersion"), "1.0.0.0\n");
+    Starten();
+    EinstellungenImSpeicher einstellungen;
+    EinstellungsZugriff::InstanzSetzen(&einstellungen);
+    ort.Server.clear();
+    struct Fall {
+        const char* name;
+        QString wert;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {"Server mit Schrägstrich", server->baseUrl() + "/", true},
+        {"ftp", QStringLiteral("ftp://127.0.0.1:%1").arg(server->port()), false},
+        {"ohne Schema", QStringLiteral("127.0.0.1:%1").arg(server->port()), false},
+        {"mit Pfad", server->baseUrl() + "/downloads", false},
+        {"mit Anmeldung", QStringLiteral("http://ich:geheim@127.0.0.1:%1").arg(server->port()), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(Lokal("KorvVersion"));
+        einstellungen.Schreiben(BereichBasis, SchluesselDownloadServer, f.wert);
+        ui::ScriptedDialogs dialoge;
+        bool geladen = true;
+        NeueVersionPruefenUndLaden(geladen, ort);
+        EXPECT_FALSE(geladen);
+        EXPECT_EQ(QFileInfo::exists(Lokal("KorvVersion")), f.gueltig);
+        if (f.gueltig) {
+            EXPECT_TRUE(dialoge.asked().isEmpty());
+        } else {
+            ASSERT_EQ(dialoge.asked().size(), 1);
+            EXPECT_TRUE(dialoge.asked().first().text.startsWith(
+                "Die Adresse des Korvantis-Servers \"" + f.wert + "\" (Einstellung \"Basis_DownloadServer\") ist keine "
+                "gültige Angabe aus http:// oder https:// und dem Servernamen."))
+                << dialoge.asked().first().text.toStdString();
+        }
+    }
+    EinstellungsZugriff::InstanzSetzen(nullptr);
 }
 
 TEST(UpdateVersionsdatei, ChecksumLines)
