@@ -293,8 +293,9 @@ TEST_F(VerfuegbarkeitTest, PropertiesVehiclesAndStaff)
         QString Text;
         EXPECT_EQ(MitarbeiterVerfuegbarkeitText(f.ID, Text, u"Fahrer"_s, f.Start, f.Ende), f.Verfuegbar) << f.Start;
         EXPECT_EQ(!Text.isEmpty(), f.MitText) << f.Start;
-        if (f.MitText)
+        if (f.MitText) {
             EXPECT_TRUE(Text.startsWith(u"Fahrer: Bernd "_s)) << Text.toStdString();
+        }
     }
 
     Dialoge.clear();
