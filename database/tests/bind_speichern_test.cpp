@@ -76,10 +76,11 @@ TEST_F(Speichern, RefusedNewRowShowsWhyAndKeepsTheTypedValues)
         const char* Fall;
         QString Name;
         QString KontaktAb;
+        QString Grund;
     } Faelle[] = {
-        {"Zeichen ausserhalb WIN1250", QStringLiteral("Rad \U0001F6B2 Vogel"), "5"},
-        {"Text in Zahlenfeld", "Vogel", "12x"},
-        {"Zahl zu gross fuer INTEGER", "Vogel", "99999999999"},
+        {"Zeichen ausserhalb WIN1250", QStringLiteral("Rad \U0001F6B2 Vogel"), "5", "nicht im Zeichensatz"},
+        {"Text in Zahlenfeld", "Vogel", "12x", "keine gültige Ganzzahl"},
+        {"Zahl zu gross fuer INTEGER", "Vogel", "99999999999", "keine gültige Ganzzahl"},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Fall);
@@ -97,6 +98,7 @@ TEST_F(Speichern, RefusedNewRowShowsWhyAndKeepsTheTypedValues)
         ASSERT_EQ(meldungen().size(), 1);
         EXPECT_TRUE(meldungen().first().startsWith("Der Datensatz kann nicht angelegt werden.\r\n("))
             << meldungen().first().toStdString();
+        EXPECT_TRUE(meldungen().first().contains(c.Grund)) << meldungen().first().toStdString();
         EXPECT_EQ(f.A_Neu->text(), "Speichern");
         EXPECT_EQ(f.E_Name->text(), c.Name);
         EXPECT_EQ(f.E_KontaktAb->text(), c.KontaktAb);
