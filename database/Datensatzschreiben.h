@@ -53,34 +53,4 @@ bool NeuenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs, const QSt
 bool GeaendertenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs,
                                    const QString& Tabelle, data::Dataset* Query);
 
-// Single values and utilities.
-bool SQL_update_1Wert(const QString& Feld, const QVariant& Wert, const QString& KeyFeld,
-                      const QVariant& KeyWert, const QString& KeyFeld2 = {},
-                      const QVariant& KeyWert2 = {});
-bool SQL_update_1Wert_1Key(const QString& Feld, const QVariant& Wert, const QString& KeyFeld,
-                           const QVariant& KeyWert);
-void FeldWertLoeschen_2Keys(const QString& Feld, const QString& KeyFeld, const QVariant& KeyWert,
-                            const QString& KeyFeld2, const QVariant& KeyWert2);
-void FeldWertLoeschen(const QString& Feld, const QString& KeyFeld, const QVariant& KeyWert);
-int MaxWert_AusTabellenFeld(const QString& Feld, const QString& KeyFeld, const QString& KeyWert,
-                            const QString& KeyFeld2, const QString& KeyWert2);
-double SummeFloat_AusTabellenFeld(const QString& Feld, const QString& KeyFeld,
-                                  const QVariant& KeyWert, const QString& KeyFeld2,
-                                  const QVariant& KeyWert2);
-// A new query on the one connection; the caller owns it.
-std::unique_ptr<data::Dataset> FDQueryErzeugen();
-void QueryOeffnenNachFeld(const QString& Feld, const QVariant& Wert, data::Dataset& Query);
-void QueryOeffnenNachTabelle(const QString& Tabelle, const QString& Feld, const QVariant& Wert,
-                             data::Dataset& Query);
-void FDQFeldWertSetzen(data::Dataset* Query, const QString& Feld, const QVariant& Wert);
-void FeldFloatOderNull(data::Dataset* Query, const QString& Feld, double Zahl);
-void FeldBoolOderNull(data::Dataset* Query, const QString& Feld, bool Flag);
-void QueryFeldErzeugen(data::Dataset* Query, Tdatentyp Typ, const QString& FeldName,
-                       bool Berechnet);
-void FeldNameZuDisplayLabel(const data::Dataset* Query, const QString& Caption,
-                            QString& FeldName);
-void FeldwerteSammeln(data::Dataset* Query, const QString& Feld, QStringList& Liste);
-bool GridSpalteZuFeld(const QString& FeldName, const QTableView* Grid, int& Spalte);
-bool FeldIstDefiniert(const data::Field* Feld);
-
 } // namespace korv

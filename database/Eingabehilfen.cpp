@@ -13,6 +13,7 @@
 #include "database/BindungsEreignisse.h"
 #include "database/DBLib.h"
 #include "database/Datensatzanzeige.h"
+#include "database/ListControlFuellen.h"
 #include "database/Datenfeldabfragen.h"
 #include "database/EinstellungsListen.h"
 #include "database/WertAbfragen.h"
