@@ -201,10 +201,15 @@ public:
 // connection; dialogs scripted, the clock and the user fixed, the log in the test folder.
 class BindTest : public ::testing::Test {
 protected:
+    // Embedded, as a single workstation; client/server cases override it.
+    virtual TestDatabase::Mode Modus() const { return TestDatabase::Mode::Embedded; }
+
     void SetUp() override
     {
+        if (Modus() == TestDatabase::Mode::Server && !TestDatabase::serverAvailable())
+            GTEST_SKIP() << "kein Firebird-Server für Client/Server-Tests eingerichtet";
         FeldRecordsErzeugen();
-        db_ = std::make_unique<TestDatabase>();
+        db_ = std::make_unique<TestDatabase>(Modus());
         TabellenAnlegen(*db_, {"KONTAKTE", "KONTAKTAUFNAHME", "CONFIGLASTCHANGE", "ARTIKEL",
                                "PSFELD", "BILDER", "MITARBEITER", "EINSATZSTELLEN"});
         SQLDatenbankSetzen(&db_->connection());

@@ -150,7 +150,15 @@ TEST_F(Speichern, RefusedChangeKeepsTheInputAndTheStoredRow)
               QStringList{"Gera|NULL|Werkstatt1|46003.5625"});
 }
 
-TEST_F(Speichern, KeyTakenByAnotherWorkstationBetweenReadAndWriteIsNumberedAgain)
+// Two workstations on one database: embedded (two connections in one process) and through the
+// server on loopback.
+class ZweiArbeitsplaetze : public Speichern,
+                           public ::testing::WithParamInterface<TestDatabase::Mode> {
+protected:
+    TestDatabase::Mode Modus() const override { return GetParam(); }
+};
+
+TEST_P(ZweiArbeitsplaetze, KeyTakenByAnotherWorkstationBetweenReadAndWriteIsNumberedAgain)
 {
     data::Connection zweiter;
     zweiter.setParams(db_->params());
@@ -171,7 +179,7 @@ TEST_F(Speichern, KeyTakenByAnotherWorkstationBetweenReadAndWriteIsNumberedAgain
               (QStringList{"1|Anderer Platz", "2|Vogel"}));
 }
 
-TEST_F(Speichern, KeyTakenAgainAndAgainIsAClearRefusalThatKeepsTheInput)
+TEST_P(ZweiArbeitsplaetze, KeyTakenAgainAndAgainIsAClearRefusalThatKeepsTheInput)
 {
     data::Connection zweiter;
     zweiter.setParams(db_->params());
@@ -187,10 +195,15 @@ TEST_F(Speichern, KeyTakenAgainAndAgainIsAClearRefusalThatKeepsTheInput)
 
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_TRUE(meldungen().first().startsWith("Der Datensatz kann nicht angelegt werden."));
+    EXPECT_TRUE(meldungen().first().contains("Schlüssel ist schon vorhanden"));
     EXPECT_EQ(f.A_Neu->text(), "Speichern");
     EXPECT_EQ(f.E_Name->text(), "Vogel");
     EXPECT_EQ(rows("SELECT COUNT(*) FROM KONTAKTE WHERE \"KT_Name\" = 'Vogel'"), QStringList{"0"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ZweiArbeitsplaetze,
+                         ::testing::Values(TestDatabase::Mode::Embedded, TestDatabase::Mode::Server),
+                         [](const auto& i) { return std::string(modeName(i.param)); });
 
 TEST_F(Speichern, ChangeMarkIsInsertedOnceAndThenUpdated)
 {
