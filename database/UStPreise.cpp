@@ -2,6 +2,7 @@
 // and the sale and purchase prices of articles.
 #include "database/UStPreise.h"
 
+#include "core/Datenfelder.h"
 #include "core/Datum.h"
 #include "core/Meldungen.h"
 #include "core/Runden.h"
@@ -175,7 +176,7 @@ void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, const TDatContR
     } else {
         ui::DialogService::information(MeldungMitWerten(
             u"Es sind noch keine Datensätze für @@ vorhanden. Bitte geben Sie sie in @@ ein."_s,
-            u"Umsatzsteuer"_s, u"Umsatzsteuer"_s));
+            u"Umsatzsteuer"_s, TabellenAnzeigeName(u"UMSATZSTEUER"_s)));
         Gefunden = true; // the Part's rule: an empty table gives 0 %
     }
     // Without a valid rate the edit is emptied rather than keeping a rate of another name.

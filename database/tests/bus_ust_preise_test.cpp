@@ -163,6 +163,20 @@ TEST_F(UStPreiseTest, UnknownVatNameIsShownAndLeavesTheEditsAlone)
     EXPECT_EQ(Prozent.text(), QString());
 }
 
+TEST_F(UStPreiseTest, EmptyVatTableGivesZeroPercentWithAHint)
+{
+    QComboBox CoB;
+    CoB.addItem(u"Voll"_s);
+    QLineEdit Prozent(u"19,00"_s);
+    UStProzentEintragen(&CoB, &Prozent, {});
+    EXPECT_EQ(Prozent.text(), u"0,00"_s);
+    ASSERT_EQ(dialoge_.asked().size(), 1);
+    EXPECT_EQ(dialoge_.asked()[0].text.trimmed().toStdString(),
+              std::string("Es sind noch keine Datensätze für Umsatzsteuer vorhanden. Bitte geben Sie sie in Fenster: "
+                          "Umsatzsteuer ein."));
+    EXPECT_DOUBLE_EQ(UStStandardProzent(), 0.0);
+}
+
 struct Zeile {
     QComboBox Einheit, AufpreisTyp;
     QLineEdit Menge, Prozent, Brutto1, Netto1, AufBrutto, AufNetto, ZBrutto, ZNetto, ZUSt;
