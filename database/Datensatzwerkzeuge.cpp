@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "core/Meldungen.h"
+#include "core/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlformat.h"
@@ -201,6 +202,15 @@ void QueryOeffnenNachTabelle(const QString& Tabelle, const QString& Feld, const 
     if (s.SQLausgeben(&Query).isEmpty())
         return;
     Query.open();
+}
+
+void GridQueryOeffnenNachFeld(QTableView* Grid, const QString& Feld, const QVariant& Wert)
+{
+    if (!Grid || Grid->hasFocus())
+        return;
+    auto* m = qobject_cast<data::DatasetModel*>(Grid->model());
+    if (m && m->dataset())
+        QueryOeffnenNachTabelle(TabelleZuDBG(Grid), Feld, Wert, *m->dataset());
 }
 
 void FDQFeldWertSetzen(data::Dataset* Query, const QString& Feld, const QVariant& Wert)

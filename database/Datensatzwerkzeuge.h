@@ -38,6 +38,9 @@ std::unique_ptr<data::Dataset> FDQueryErzeugen();
 void QueryOeffnenNachFeld(const QString& Feld, const QVariant& Wert, data::Dataset& Query);
 void QueryOeffnenNachTabelle(const QString& Tabelle, const QString& Feld, const QVariant& Wert,
                              data::Dataset& Query);
+// The grid's own query (of its dataset model) opened on its table by the field, unless the grid
+// has the focus.
+void GridQueryOeffnenNachFeld(QTableView* Grid, const QString& Feld, const QVariant& Wert);
 void FDQFeldWertSetzen(data::Dataset* Query, const QString& Feld, const QVariant& Wert);
 void FeldFloatOderNull(data::Dataset* Query, const QString& Feld, double Zahl);
 void FeldBoolOderNull(data::Dataset* Query, const QString& Feld, bool Flag);

@@ -50,6 +50,9 @@ TEST_F(Werkzeuge, ZeroAndFalseBecomeNullAndQueriesOpenByField)
     EXPECT_EQ(Modell.fieldAt(Spalte)->fieldName(), "ART_Bezeichnung1");
     EXPECT_FALSE(GridSpalteZuFeld("art_bezeichnung1", &Grid, Spalte));
     EXPECT_EQ(Spalte, -1);
+    Grid.setObjectName("DBG_Artikel");
+    GridQueryOeffnenNachFeld(&Grid, "ART_Bezeichnung1", "Mantel");
+    EXPECT_EQ(q.recordCount(), 1);
 
     q.close();
     QueryFeldErzeugen(&q, Tdatentyp::m, "Notiz", true);
