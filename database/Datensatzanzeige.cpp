@@ -1,4 +1,4 @@
-// Showing records and filling list controls.
+// Showing records in bound controls and emptying them.
 #include "database/Datensatzanzeige.h"
 
 #include "core/Datum.h"
@@ -12,9 +12,7 @@
 #include "database/DBLib.h"
 #include "database/DatenfelderDatasets.h"
 #include "database/Datenfeldabfragen.h"
-#include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
-#include "database/SQLeditor.h"
 #include "database/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
@@ -112,11 +110,6 @@ bool Erlaubt(Tdatentyp t, std::initializer_list<Tdatentyp> Typen)
     return std::find(Typen.begin(), Typen.end(), t) != Typen.end();
 }
 
-QString ZahlText(const QVariant& v)
-{
-    return VariantText(v);
-}
-
 } // namespace
 
 void LookupTextLesen(const TDatControlRec& Rec, const QVariant& Wert, QString& Text)
@@ -164,7 +157,7 @@ void ControlRecAusDatensatzAnzeigen(QWidget* Fenster, TDatControlRec& Rec, data:
             } else {
                 Text = f->currency() && !f->isNull()
                     ? BetragsTextNormieren(ProzessFloatZuText(f->asFloat()))
-                    : ZahlText(Wert);
+                    : VariantText(Wert);
             }
             if (!NachLookup && ControlTag(w) == 1 && Text.trimmed() == u"0"_s)
                 Text.clear();
@@ -354,13 +347,7 @@ void DatensatzFeldInControl(QWidget* Fenster, data::Dataset* Daten, TDatContRecA
                             const QString& DatensatzFeldName)
 {
     if (TextLeer(DatensatzFeldName)) {
-        // The binding is found by its exact name here; fall back to the case-free one.
-        if (!ControlRecWertLeeren(Recs, FeldName))
-            for (const TDatControlRec& r : Recs)
-                if (TextGleich(r.FeldName, FeldName)) {
-                    ControlRecWertLeeren(Recs, r.FeldName);
-                    break;
-                }
+        ControlRecWertLeeren(Recs, FeldName);
     } else if (!(NurWennLeer && FeldWertVorhanden(Recs, FeldName)) && Daten) {
         if (data::Field* f = Daten->findField(DatensatzFeldName))
             ControlRecWertSetzen(Recs, FeldName, f->isNull() ? SQLNull() : f->value(), true);
