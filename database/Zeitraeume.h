@@ -3,6 +3,8 @@
 // rules, and the state texts of workshop material orders.
 #pragma once
 
+#include "database/Zustandsfarben.h"
+
 #include <QString>
 
 class QWidget;
@@ -12,11 +14,6 @@ class Dataset;
 }
 
 namespace korv {
-
-// Daily-business states of workshop material orders, read from the global settings.
-inline QString WSAM_ZustandBestellen = QStringLiteral("bestellen");
-inline QString WSAM_ZustandBestellt = QStringLiteral("Bestellt");
-inline QString WSAM_ZustandLiegtBereit = QStringLiteral("Liegt bereit");
 
 // User setting read before the summary of a bulk assignment.
 inline const QString SchluesselAuswahlOhneMeldung = QStringLiteral("User_AuswahEigenschaftAendern_OhneMeldung");
@@ -41,7 +38,8 @@ bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString&
 void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
                                    const QString& FeldName);
 
-// Fills the three order-state globals from their settings (defaults where missing).
+// Fills the three order-state globals (WSAM_Zustand…, declared with the state colours that use
+// them) from their settings; defaults where missing.
 void WSAMBestellZustaendeLesen();
 
 } // namespace korv
