@@ -1,0 +1,194 @@
+// The refresh timer between workstations.
+#include "shell/Aktualisierungstimer.h"
+
+#include "core/Benutzer.h"
+#include "core/Datum.h"
+#include "core/Komponenten.h"
+#include "core/Log.h"
+#include "core/ShellDienste.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "database/DatConn.h"
+#include "database/Datenfeldabfragen.h"
+#include "database/SQLeditor.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/data/Field.h"
+#include "shell/OffeneFenster.h"
+
+#include <QDateTime>
+#include <QTableView>
+#include <QTimer>
+
+namespace korv {
+
+namespace {
+
+void Log1(const QString& t, bool mitZeit = true) { LogZeileSchreiben(t, mitZeit, 1); }
+
+data::Connection* Verbindung()
+{
+    return FDatConn ? FDatConn->FDConn : nullptr;
+}
+
+double Jetzt()
+{
+    return DatumZeitZuZeitwert(QDateTime::currentDateTime());
+}
+
+} // namespace
+
+TTimerEinstellung TimerEinstellungErmitteln(const std::optional<QString>& Wert, bool EinPlatz)
+{
+    TTimerEinstellung t;
+    if (!Wert) {
+        t.Aktiv = true;
+        return t;
+    }
+    if (TextGleich(*Wert, QStringLiteral("nie")) || EinPlatz)
+        return t;
+    bool ok = false;
+    const int s = Wert->trimmed().toInt(&ok);
+    if (!ok || s < 0)
+        return t;
+    t.Aktiv = true;
+    t.Sekunden = s;
+    return t;
+}
+
+void TimerFuerFDQaktualisierungEinstellen(QTimer* Timer)
+{
+    Log1(QStringLiteral("TimerFuerFDQaktualisierungEinstellen"));
+    if (DBServerName.trimmed().isEmpty()) {
+        if (Timer)
+            Timer->stop();
+        return;
+    }
+    data::Connection* c = Verbindung();
+    if (c && !c->isConnected())
+        FDatConn->Verbinden();
+    std::optional<QString> wert;
+    if (c) {
+        TSQL_Select s;
+        s.AddTable(QStringLiteral("CONFIGALL"));
+        s.AddFeld(QStringLiteral("CA_Wert_S"));
+        s.AddWhere(QStringLiteral("CA_Key"), SchluesselFDQaktualisierenSekunden, QStringLiteral("="));
+        data::Dataset q(c);
+        s.SQLausgeben(&q);
+        q.open();
+        if (!q.isEmpty()) {
+            q.first();
+            wert = q.field(0)->value().toString();
+        }
+    }
+    const TTimerEinstellung e = TimerEinstellungErmitteln(wert, EinPlatzSystem);
+    if (Timer) {
+        Timer->stop();
+        Timer->setInterval(e.Sekunden * 1000);
+        Timer->setProperty("korvAktiv", e.Aktiv);
+        // Zero leaves the timer on without ticks (a zero Qt interval would fire at once).
+        if (e.Aktiv && e.Sekunden > 0)
+            Timer->start();
+    }
+    StatusbarTextSetzen(e.Aktiv ? QString::number(e.Sekunden) : QStringLiteral("Kein Intervall"), 2);
+    Log1(QStringLiteral("Timer interval: ") + QString::number(e.Aktiv ? e.Sekunden * 1000 : (Timer ? Timer->interval() : 0))
+         + QStringLiteral("  enabled: ") + (e.Aktiv ? QStringLiteral("-1") : QStringLiteral("0")));
+}
+
+double NeuesteFremdeAenderung(const QString& Fenstername)
+{
+    data::Connection* c = Verbindung();
+    if (!c)
+        return 0;
+    TSQL_Select s;
+    s.AddTable(QStringLiteral("CONFIGLASTCHANGE"));
+    s.AddFeld(QStringLiteral("CLC_TimeStamp"));
+    s.Aufgabe_MaxWertErmitteln();
+    s.AddWhere(QStringLiteral("CLC_Fenster"), Fenstername, QStringLiteral("="));
+    s.AddWhere(QStringLiteral("CLC_Arbeitsplatz"), ArbeitsplatzName(0), QStringLiteral("<>"));
+    data::Dataset q(c);
+    if (s.SQLausgeben(&q).isEmpty())
+        return 0;
+    q.open();
+    if (q.isEmpty())
+        return 0;
+    q.first();
+    const QVariant v = q.field(0)->value();
+    return v.isNull() ? 0 : v.toDouble();
+}
+
+bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
+{
+    auto* modell = qobject_cast<data::DatasetModel*>(Grid->model());
+    data::Dataset* fdq = modell ? modell->dataset() : nullptr;
+
+    // The current row by the first (up to three) key fields of the grid's table.
+    QStringList schluessel;
+    PrimKeyFelderDerTabelle(TabelleZuDBG(Grid), schluessel);
+    while (schluessel.size() > 3)
+        schluessel.removeLast();
+    QVariantList werte;
+    if (fdq && fdq->isOpen() && !fdq->isEmpty()) {
+        for (const QString& f : schluessel) {
+            data::Field* feld = fdq->findField(f);
+            werte << (feld ? feld->value() : QVariant());
+        }
+    }
+    Log1(QStringLiteral("4 Ti_FDQaktualisierenTimer. Änderungen vorhanden!  DBG.LetzterDTsuchenOrEdit: ")
+         + DatumZeitText(false, Grid->property(GridLetzterDTsuchenOrEdit).toDouble()));
+
+    const QString sql = Grid->property(GridLetzteSucheSQL).toString();
+    if (sql.isEmpty() || !sql.trimmed().left(6).trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)
+        || !fdq) {
+        Log1(QStringLiteral("6 Ti_FDQaktualisierenTimer. Such-SQL war leer in Form: ") + Fenster->objectName());
+        return false;
+    }
+    Grid->setProperty(GridLetzterDTsuchenOrEdit, Jetzt());
+    fdq->close();
+    fdq->setSql(sql);
+    Log1(QStringLiteral("5 Ti_FDQaktualisierenTimer. DBG aktualisieren/Suche starten. DBG.LetzteSucheSQL:") + sql);
+    fdq->open();
+
+    if (!werte.isEmpty()) {
+        fdq->fetchAll();
+        for (int r = 1; r <= fdq->recordCount(); ++r) {
+            fdq->moveTo(r);
+            bool passt = true;
+            for (int i = 0; i < schluessel.size() && passt; ++i) {
+                data::Field* feld = fdq->findField(schluessel.at(i));
+                passt = feld && feld->value() == werte.at(i);
+            }
+            if (passt)
+                break;
+            if (r == fdq->recordCount())
+                fdq->first();
+        }
+    }
+    Log1(QStringLiteral("5.1 Ti_FDQaktualisierenTimer. DBG Name: ") + Grid->objectName());
+    Grid->setFocus();
+    if (modell && fdq->recNo() >= 1)
+        Grid->setCurrentIndex(modell->index(fdq->recNo() - 1, 0));
+    emit Grid->clicked(QModelIndex());
+    return true;
+}
+
+void Ti_FDQaktualisierenTimer()
+{
+    Log1(QStringLiteral("FRahmen.Ti_FDQaktualisierenTimer 1"));
+    TKorvForms liste;
+    KorvFormsErmitteln(liste, false, true);
+    Log1(QStringLiteral("FRahmen.Ti_FDQaktualisierenTimer 2"));
+    for (const QPointer<QWidget>& w : liste) {
+        if (!w)
+            continue;
+        QTableView* grid = HauptGrid(w);
+        if (!grid || !grid->isEnabled())
+            continue;
+        if (!(NeuesteFremdeAenderung(w->objectName()) > grid->property(GridLetzterDTsuchenOrEdit).toDouble()))
+            continue;
+        GridAktualisieren(w, grid);
+    }
+}
+
+} // namespace korv

@@ -1,0 +1,544 @@
+// The cockpit window: function tree, search, recent list, reopening the last window, docking.
+#include "shell/Cockpit.h"
+
+#include "core/Baeume.h"
+#include "core/Benutzer.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Fenster.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/ProgFuncs.h"
+#include "core/ShellDienste.h"
+#include "core/SupportMail.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "core/Versionen.h"
+#include "database/BenutzerrechteLesen.h"
+#include "database/DBupdate.h"
+#include "database/DatConn.h"
+#include "platform/ui/DialogService.h"
+#include "shell/OffeneFenster.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/ShellAnschluesse.h"
+#include "shell/VersionsAenderungen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace korv {
+
+namespace {
+
+void Log1(const QString& t) { LogZeileSchreiben(t, true, 1); }
+
+int SettingInt(const QString& key, bool& vorhanden)
+{
+    vorhanden = false;
+    const auto w = ShellUserConfigLesen(key);
+    if (!w || w->toString().trimmed().isEmpty())
+        return 0;
+    bool ok = false;
+    const int n = w->toString().trimmed().toInt(&ok);
+    vorhanden = ok;
+    return ok ? n : 0;
+}
+
+QString ZuletztSchluessel() { return QStringLiteral("Fcockpit Zuletzt"); }
+
+void VisuellenStilAnwenden()
+{
+    std::optional<QString> name;
+    try {
+        name = EinstellungsZugriff::Instanz().Lesen(BereichBasis, QStringLiteral("Basis_ProgrammDesign"));
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!name || name->trimmed().isEmpty())
+        return;
+    for (const QString& stil : QStyleFactory::keys()) {
+        if (TextGleich(stil, *name)) {
+            QApplication::setStyle(QStyleFactory::create(stil));
+            return;
+        }
+    }
+}
+
+} // namespace
+
+QString ProgrammZuAltMeldung()
+{
+    return QStringLiteral("Das Programm muss deshalb nun beendet werden.\r\n\r\nBitte besorgen Sie sich umgehend "
+                          "eine neue Programmversion vom Hersteller\r\n")
+           + QStringLiteral("Korvantis Support, E-Mail: ") + SupportEmailAdresse + QStringLiteral("\r\n")
+           + QStringLiteral("\r\nStarten Sie Korvantis über den \"Korvantis Versionsmanager\" (Sehen Sie dazu in der "
+                            "Hilfe unter \"Allgemeines/Programmstart\" nach. So erhalten Sie stets die aktuelle "
+                            "Korvantis-Version.");
+}
+
+int TFcockpit::ZuletztAnzahl(bool MitObergrenze)
+{
+    bool vorhanden = false;
+    int n = SettingInt(SchluesselCockpitAnzahlZuletzt, vorhanden);
+    if (!vorhanden || n < 3) {
+        n = 5;
+        ShellUserConfigSchreiben(SchluesselCockpitAnzahlZuletzt, 5);
+    } else if (MitObergrenze) {
+        n = qBound(3, n, 12);
+    }
+    return n;
+}
+
+TFcockpit::TFcockpit()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("Fcockpit"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Fcockpit = this;
+    Log1(QStringLiteral("FCockpit.create 1"));
+    setWindowTitle(QStringLiteral("Cockpit"));
+    setMinimumSize(200, 400);
+    setMaximumWidth(400);
+    resize(226, 537);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+    ETVSuche = new QLineEdit(this);
+    ETVSuche->setObjectName(QStringLiteral("ETVSuche"));
+    BtvStart = new QPushButton(QStringLiteral("Start"), this);
+    BtvStart->setObjectName(QStringLiteral("BtvStart"));
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(ETVSuche, 1);
+    oben->addWidget(BtvStart);
+    lay->addLayout(oben);
+    TV = new QTreeWidget(this);
+    TV->setObjectName(QStringLiteral("TV"));
+    TV->setHeaderHidden(true);
+    TV->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lay->addWidget(TV, 3);
+    Psizer = new QWidget(this);
+    Psizer->setObjectName(QStringLiteral("Psizer"));
+    Psizer->setCursor(Qt::SizeVerCursor);
+    auto* sizerLay = new QHBoxLayout(Psizer);
+    sizerLay->setContentsMargins(0, 0, 0, 0);
+    Lzuletzt = new QLabel(QStringLiteral("Verlauf"), Psizer);
+    Lzuletzt->setObjectName(QStringLiteral("Lzuletzt"));
+    BzuletztZu = new QPushButton(QStringLiteral("x"), Psizer);
+    BzuletztZu->setObjectName(QStringLiteral("BzuletztZu"));
+    Bzuletzt = new QPushButton(QStringLiteral("Zuletzt verwendet"), Psizer);
+    Bzuletzt->setObjectName(QStringLiteral("Bzuletzt"));
+    Bhintsweg = new QPushButton(QStringLiteral("Hinweise abschalten"), Psizer);
+    Bhintsweg->setObjectName(QStringLiteral("Bhintsweg"));
+    sizerLay->addWidget(Lzuletzt);
+    sizerLay->addStretch(1);
+    sizerLay->addWidget(Bhintsweg);
+    sizerLay->addWidget(Bzuletzt);
+    sizerLay->addWidget(BzuletztZu);
+    lay->addWidget(Psizer);
+    TVzuletzt = new QTreeWidget(this);
+    TVzuletzt->setObjectName(QStringLiteral("TVzuletzt"));
+    TVzuletzt->setHeaderHidden(true);
+    TVzuletzt->setRootIsDecorated(false);
+    lay->addWidget(TVzuletzt, 1);
+
+    VisuellenStilAnwenden();
+    BenutzerrechteLesen();
+    CockpitMenueAufbauen(TV, false, false);
+    TreeKnotenZeichnen(TV);
+
+    if (ShellAnschluesse.ReadUserConfig)
+        ShellAnschluesse.ReadUserConfig(this);
+    Psizer->setToolTip(QStringLiteral("Nach oben oder unten ziehen zum Verschieben"));
+    Bhintsweg->setToolTip(QStringLiteral("Öffnet die \"Benutzer-Einstellungen.\r\nDort könnnen Sie die Hinweistexte "
+                                         "abschalten.\r\n(Änderungen werden erst bei Neustart wirksam)"));
+
+    if (QWidget* rahmen = Shell().Rahmen()) {
+        RahmenTitelSetzen(rahmen);
+        if (ShellAnschluesse.ReadUserConfig)
+            ShellAnschluesse.ReadUserConfig(rahmen);
+    }
+    StatusbarTextSetzen(DBServerName + QStringLiteral("|") + DBDateiName + QStringLiteral("|") + DBOrdnerServer, 0);
+
+    // The recent list: only entries whose function is still in the tree, no duplicates.
+    TVzuletzt->clear();
+    const int n = ZuletztAnzahl(true);
+    const auto gespeichert = ShellUserConfigLesen(ZuletztSchluessel());
+    const QStringList eintraege = gespeichert ? gespeichert->toString().split(u';') : QStringList();
+    for (const QString& e : eintraege) {
+        if (e.trimmed().isEmpty() || TVzuletzt->topLevelItemCount() >= n)
+            continue;
+        bool doppelt = false;
+        for (int i = 0; i < TVzuletzt->topLevelItemCount(); ++i)
+            doppelt = doppelt || TVzuletzt->topLevelItem(i)->text(0).trimmed().toLower().startsWith(e.trimmed().toLower());
+        QString thema = e;
+        if (thema.contains(u'('))
+            thema.truncate(thema.indexOf(u'('));
+        QTreeWidgetItem* k = nullptr;
+        if (!doppelt && TreeKnotenFinden(TV, thema.trimmed(), QString(), k))
+            new QTreeWidgetItem(TVzuletzt, QStringList{e});
+    }
+
+    connect(TV, &QTreeWidget::itemDoubleClicked, this, [this] { TVDblClick(); });
+    connect(TVzuletzt, &QTreeWidget::itemDoubleClicked, this, [this] { TVzuletztDblClick(); });
+    connect(BtvStart, &QPushButton::clicked, this, [this] { Start(); });
+    connect(ETVSuche, &QLineEdit::textChanged, this, &TFcockpit::ETVSucheChange);
+    connect(BzuletztZu, &QPushButton::clicked, this, [this] { TVzuletzt->hide(); ControlsAnpassen(); });
+    connect(Bzuletzt, &QPushButton::clicked, this, [this] { TVzuletzt->show(); ControlsAnpassen(); });
+    connect(Bhintsweg, &QPushButton::clicked, this, [] {
+        if (!ProgFunc_Ausfuehren(QStringLiteral("Einstellungen"), QStringLiteral("Benutzer-Einstellungen"),
+                                 nullptr, false, false))
+            ui::DialogService::information(
+                MeldungMitWerten(QStringLiteral("Programmfunktion  @@  wurde nicht gefunden"),
+                                 QStringLiteral("Benutzer-Einstellungen")));
+    });
+    for (QWidget* w : {static_cast<QWidget*>(TV), static_cast<QWidget*>(TVzuletzt), static_cast<QWidget*>(ETVSuche)})
+        w->installEventFilter(this);
+    ControlZuletztFocused = TV;
+    ControlsAnpassen();
+}
+
+TFcockpit::~TFcockpit()
+{
+    if (Fcockpit == this)
+        Fcockpit = nullptr;
+}
+
+TFcockpit* TFcockpit::ErzeugenWennNoetig()
+{
+    if (!Fcockpit)
+        new TFcockpit();
+    return Fcockpit;
+}
+
+void TFcockpit::ControlsAnpassen()
+{
+    const bool offen = TVzuletzt->isVisible() || !isVisible();
+    BzuletztZu->setVisible(offen);
+    Lzuletzt->setVisible(offen);
+    Bhintsweg->setVisible(offen && HinweiseZeigen);
+    Bzuletzt->setVisible(!offen);
+}
+
+void TFcockpit::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!erstesZeigen_)
+        return;
+    erstesZeigen_ = false;
+    const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden);
+    HinweiseZeigen = !(aus && WertIstWahr(*aus));
+    Bhintsweg->setVisible(HinweiseZeigen && TVzuletzt->isVisible());
+    ZuletztGewaehltesFensterZeigen(true);
+    ETVSuche->setFocus();
+}
+
+void TFcockpit::closeEvent(QCloseEvent* e)
+{
+    LogZeileSchreiben(objectName() + QStringLiteral(".close 1"), true, 1);
+    Verlauf_Sichern();
+    const int alterLeft = x();
+    const int alteBreite = width();
+    e->accept();
+    setProperty("korvFreigegeben", true);
+    Fcockpit = nullptr;
+    CockpitAbdocken(alterLeft, alteBreite);
+}
+
+void TFcockpit::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ControlsAnpassen();
+}
+
+bool TFcockpit::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn)
+        ControlZuletztFocused = (o == TVzuletzt) ? static_cast<QWidget*>(TVzuletzt) : static_cast<QWidget*>(TV);
+    return QWidget::eventFilter(o, e);
+}
+
+void TFcockpit::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_L && (e->modifiers() & Qt::ControlModifier)) {
+        LogDateiAnsehen();
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        QString thema;
+        if (ControlZuletztFocused == TVzuletzt && TVzuletzt->currentItem()) {
+            thema = TVzuletzt->currentItem()->text(0);
+            if (thema.contains(u'('))
+                thema.truncate(thema.indexOf(u'('));
+        } else if (TV->currentItem()) {
+            thema = TV->currentItem()->text(0);
+        }
+        if (ShellAnschluesse.HilfeZeigen)
+            ShellAnschluesse.HilfeZeigen(CockpitHilfeKontext(thema));
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        Start();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFcockpit::Start()
+{
+    if (ControlZuletztFocused == TVzuletzt)
+        TVzuletztDblClick();
+    else
+        TVDblClick();
+}
+
+void TFcockpit::ETVSucheChange(const QString& Text)
+{
+    if (!ETVSuche->hasFocus() || Text.trimmed().isEmpty())
+        return;
+    TreeSuchen(TV, Text, false, QString(), true, true);
+}
+
+QStringList TFcockpit::ZuletztListe() const
+{
+    QStringList l;
+    for (int i = 0; i < TVzuletzt->topLevelItemCount(); ++i)
+        l << TVzuletzt->topLevelItem(i)->text(0);
+    return l;
+}
+
+void TFcockpit::TVDblClick()
+{
+    QTreeWidgetItem* k = TV->currentItem();
+    if (!k || !k->isSelected() || k->childCount() > 0)
+        return;
+    const QString kapitel = k->parent() ? k->parent()->text(0) : QString();
+    const QString thema = k->text(0);
+    QPointer<TFcockpit> selbst(this);
+    if (ProgFunc_Ausfuehren(kapitel, thema, nullptr, false, false)) {
+        if (!selbst)
+            return;
+        InTVzuletztEintragen(thema, kapitel);
+        if (F_VersionsAenderungen && !(thema == u"Versions-Änderungen" && kapitel == u"System"))
+            F_VersionsAenderungen->close();
+    } else {
+        ui::DialogService::information(
+            MeldungMitWerten(QStringLiteral("Programmfunktion  @@  wurde nicht gefunden"), thema));
+    }
+}
+
+void TFcockpit::TVzuletztDblClick()
+{
+    QTreeWidgetItem* e = TVzuletzt->currentItem();
+    if (!e)
+        return;
+    const QString text = e->text(0);
+    QString kapitel, thema;
+    const int auf = text.indexOf(u'(');
+    const int zu = text.indexOf(u')');
+    if (auf >= 0 && zu > auf) {
+        kapitel = text.mid(auf + 1, zu - auf - 1).trimmed();
+        thema = text.left(auf).trimmed();
+    }
+    QPointer<TFcockpit> selbst(this);
+    QPointer<QTreeWidget> liste(TVzuletzt);
+    if (!ProgFunc_Ausfuehren(kapitel, thema, nullptr, false, false)) {
+        ui::DialogService::information(
+            MeldungMitWerten(QStringLiteral("Programmfunktion  @@  wurde nicht gefunden"), text));
+        return;
+    }
+    if (selbst && liste && liste->indexOfTopLevelItem(e) > 0)
+        ZuletztNachObenSchieben(e);
+}
+
+void TFcockpit::ZuletztNachObenSchieben(QTreeWidgetItem* Eintrag)
+{
+    const int i = TVzuletzt->indexOfTopLevelItem(Eintrag);
+    if (i <= 0)
+        return;
+    TVzuletzt->takeTopLevelItem(i);
+    TVzuletzt->insertTopLevelItem(0, Eintrag);
+    TVzuletzt->setCurrentItem(Eintrag);
+}
+
+void TFcockpit::InTVzuletztEintragen(const QString& NodeText, const QString& Kapitel)
+{
+    if (!EinPlatzSystem) {
+        QString ergebnis;
+        DatenbankAktualisieren(DBupdateModusFunktionsAufruf, false, ergebnis);
+        if (ergebnis.trimmed() == u"-1") {
+            ui::DialogService::information(ProgrammZuAltMeldung());
+            QApplication::exit(3);
+            return;
+        }
+    }
+    QTreeWidgetItem* gefunden = nullptr;
+    TreeKnotenFinden(TVzuletzt, NodeText, Kapitel, gefunden);
+    if (!gefunden) {
+        const int n = ZuletztAnzahl(false);
+        while (TVzuletzt->topLevelItemCount() >= n && TVzuletzt->topLevelItemCount() > 0)
+            delete TVzuletzt->takeTopLevelItem(TVzuletzt->topLevelItemCount() - 1);
+        const QString text = Kapitel.isEmpty() ? NodeText : NodeText + QStringLiteral(" (") + Kapitel + QStringLiteral(")");
+        gefunden = new QTreeWidgetItem(TVzuletzt, QStringList{text});
+    }
+    if (TVzuletzt->topLevelItemCount() > 1)
+        ZuletztNachObenSchieben(gefunden);
+}
+
+void TFcockpit::Verlauf_Sichern()
+{
+    QString text;
+    for (const QString& e : ZuletztListe())
+        text += e + u';';
+    if (text.isEmpty())
+        text = QStringLiteral(";");
+    ShellUserConfigSchreiben(ZuletztSchluessel(), text);
+    if (ShellAnschluesse.WriteUserConfig)
+        ShellAnschluesse.WriteUserConfig(this);
+}
+
+void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
+{
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 1"));
+    const QString version = ProgrammVersion();
+    if (TVzuletzt->topLevelItemCount() == 0) {
+        ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, version);
+    } else {
+        const auto gespeichert = ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt);
+        const QString alt = gespeichert ? gespeichert->toString() : QString();
+        Log1(QStringLiteral("Versions-Änderungen zeigen? Aktuelle Version: ") + version
+             + QStringLiteral("  Letzte gezeigte Änderungen von Version: ") + alt);
+        Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 2"));
+        if (VersionsaenderungenZeigen && !TextGleich(alt, version)) {
+            Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 3"));
+            try {
+                TF_VersionsAenderungen::Fensterzeigen(true);
+                return;
+            } catch (const std::exception& e) {
+                FehlerBerichten(QStringLiteral("ZuletztgewaehltesFensterZeigen"), FehlerOrt::Routine,
+                                QString::fromUtf8(e.what()));
+            }
+        }
+    }
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 4"));
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 5"));
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 6"));
+    if (TVzuletzt->topLevelItemCount() == 0)
+        new QTreeWidgetItem(TVzuletzt, QStringList{QStringLiteral("Mietauftrag (Vermietung)")});
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7"));
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.1"));
+    for (int i = 0; i < TVzuletzt->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* e = TVzuletzt->topLevelItem(i);
+        bool ausgenommen = false;
+        for (const QString& p : CockpitNichtWiederOeffnen)
+            ausgenommen = ausgenommen || e->text(0).startsWith(p);
+        if (ausgenommen)
+            continue;
+        Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.2"));
+        TVzuletzt->setCurrentItem(e);
+        TVzuletztDblClick();
+        Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.3"));
+        break;
+    }
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 8"));
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 9"));
+    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 10"));
+}
+
+// --- docking ---------------------------------------------------------------------------------
+
+namespace {
+QRect Arbeitsbereich()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+} // namespace
+
+void CockpitAndocken()
+{
+    TFcockpit* c = Fcockpit;
+    if (!c)
+        return;
+    const QRect ab = Arbeitsbereich();
+    const int links = CockpitRechts ? ab.right() + 1 - c->frameGeometry().width() : ab.left() + 1;
+    c->move(links, ab.top() + 1);
+    QWidget* rahmen = Shell().Rahmen();
+    if (rahmen && rahmen->isVisible()) {
+        QRect g = rahmen->frameGeometry();
+        g.moveTop(c->frameGeometry().top());
+        if (CockpitRechts) {
+            g.setRight(qMin(g.right(), c->frameGeometry().left() - 1));
+        } else if (g.left() <= c->frameGeometry().right()) {
+            g.setLeft(c->frameGeometry().right() + 1);
+        }
+        rahmen->move(g.topLeft());
+        rahmen->resize(qMax(rahmen->minimumWidth(), g.width() - (rahmen->frameGeometry().width() - rahmen->width())),
+                       rahmen->height());
+    }
+}
+
+void CockpitAbdocken(int AlterLeft, int AlteBreite)
+{
+    (void)AlterLeft;
+    (void)AlteBreite;
+    QWidget* rahmen = Shell().Rahmen();
+    if (!rahmen || !rahmen->isVisible())
+        return;
+    const QRect ab = Arbeitsbereich();
+    if (CockpitRechts) {
+        rahmen->resize(ab.right() + 1 - rahmen->x() - (rahmen->frameGeometry().width() - rahmen->width()),
+                       rahmen->height());
+    } else {
+        const int rechts = rahmen->frameGeometry().right();
+        rahmen->move(ab.left() + 1, rahmen->y());
+        rahmen->resize(rechts - rahmen->frameGeometry().left(), rahmen->height());
+    }
+}
+
+void CockpitSichtbarSetzen(bool Value)
+{
+    TFcockpit* c = Fcockpit;
+    if (!c)
+        return;
+    const int alterLeft = c->x();
+    const int alteBreite = c->width();
+    if (!c->isVisible() && Value)
+        c->show();
+    else
+        c->setVisible(Value);
+    if (c->isVisible())
+        CockpitAndocken();
+    else
+        CockpitAbdocken(alterLeft, alteBreite);
+}
+
+int CockpitHilfeKontext(const QString& Thema)
+{
+    static const QHash<QString, int> kontexte = {
+        {"system", 2003}, {"datenbank aktualisieren", 2000}, {"datenbank sichern", 2001},
+        {"datenbank mit backup wiederherstellen", 2002}, {"version", 2}, {"versions-änderungen", 3},
+        {"log-datei an support", 22}, {"globale einstellungen", 100}, {"einstellungen", 100},
+        {"benutzer-einstellungen", 220}, {"benutzer-rechte", 280}, {"aufträge", 250},
+        {"auftragswesen", 250}, {"angebote", 200}, {"debitoren-rechnungen", 400}, {"artikelgruppen", 500},
+        {"artikel", 510}, {"bilder", 600}, {"texte", 610}, {"kontakte", 620}, {"mitarbeiter", 640},
+        {"arbeitswerte", 660}, {"objekte", 670}, {"fahrzeuge", 680}, {"postleitzahlen", 700},
+        {"umsatzsteuer", 705}, {"einsatzstellen", 710}, {"mietobjekte", 720}, {"mietpreislinien", 730},
+        {"mietauftrag", 800}, {"vermietung", 800}, {"mietkalender", 810}, {"miet-termine senden", 900},
+        {"miet-termine der partner", 900}, {"tagesgeschäft", 1000}, {"kontaktaufnahme", 620},
+        {"schilder/etiketten", 1200}, {"arbeitszeit-planung", 1250}, {"betriebsfahrten", 1100},
+        {"werkstatt", 1500}, {"speichenlängen", 1512}, {"tacho-maßzahl", 1514}, {"kettenlänge", 1516},
+        {"kettentrieb-kompatibilität", 1518},
+    };
+    return kontexte.value(Thema.trimmed().toLower(), 10);
+}
+
+} // namespace korv

@@ -1,0 +1,256 @@
+// The dispatcher of program functions and its table.
+#include "shell/ProgFuncAusfuehren.h"
+
+#include "core/Benutzer.h"
+#include "core/Benutzerrechte.h"
+#include "core/Log.h"
+#include "core/ShellDienste.h"
+#include "core/SupportMail.h"
+#include "core/TextVergleich.h"
+#include "database/DBupdate.h"
+#include "database/DatConn.h"
+#include "platform/data/Connection.h"
+#include "platform/ui/DialogService.h"
+#include "shell/Cockpit.h"
+#include "shell/EntwicklerInfo.h"
+#include "shell/OffeneFenster.h"
+#include "shell/ShellAnschluesse.h"
+#include "shell/VersionsAenderungen.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QThread>
+
+namespace korv {
+
+namespace {
+
+void Log1(const QString& t) { LogZeileSchreiben(t, true, 1); }
+
+using A = ProgFuncArt;
+
+const QList<TProgFuncZeile> g_tabelle = {
+    // System
+    {"system", "Datenbank aktualisieren", A::System, false, {}, "a"},
+    {"system", "Datenbank-Integrität", A::System, false, {}, {}},
+    {"system", "Datenbank sichern", A::System, false, {}, {}},
+    {"system", "Datenbank mit Backup wiederherstellen", A::System, false, {}, "a"},
+    {"system", "Tabellenstruktur", A::System, false, {}, {}},
+    {"system", "DB Verbindung trennen", A::System, false, {}, {}},
+    {"system", "Vergleich_FDQ_FeldRec", A::System, false, {}, {}},
+    {"system", "Hilfe", A::System, false, {}, {}},
+    {"system", "Version", A::System, false, {}, {}},
+    {"system", "Versions-Änderungen", A::System, false, {}, {}},
+    {"system", "Log-Datei an Support", A::System, false, {}, {}},
+    {"system", "Log-Datei ansehen Strg+L", A::System, false, {}, {}},
+    // Einstellungen
+    {"einstellungen", "Globale Einstellungen", A::Fenster, false, {}, {}},
+    {"einstellungen", "Benutzer-Einstellungen", A::Fenster, false, {}, {}},
+    {"einstellungen", "Benutzer-Rechte", A::Fenster, false, "FBenutzerRechte", {}},
+    // Auftragswesen
+    {"auftragswesen", "Debitoren-Rechnungen", A::Fenster, true, "FDebRech", {}},
+    {"auftragswesen", "Angebote", A::Fenster, true, "F_Angebot", {}},
+    {"auftragswesen", "Aufträge", A::Fenster, true, "F_Auftrag", {}},
+    {"auftragswesen", "Kasse", A::Fenster, true, "FKasse", {}},
+    // any chapter (the master data)
+    {"", "Artikelgruppen", A::Fenster, true, "F_Artikelgruppen", {}},
+    {"", "Artikel", A::Fenster, true, "F_Artikel", {}},
+    {"", "Bilder", A::Fenster, false, "FBilder", {}},
+    {"", "Texte", A::Fenster, true, "FTexte", {}},
+    {"", "Kontakte", A::Fenster, true, "Fkontakte", {}},
+    {"", "Fahrzeuge", A::Fenster, true, "FFahrzeug", {}},
+    {"", "Mitarbeiter", A::Fenster, true, "F_Mitarbeiter", {}},
+    {"", "Arbeitswerte", A::Fenster, true, "F_WerkstattAW", {}},
+    {"", "Objekte", A::Fenster, true, "F_WSobjekte", {}},
+    {"", "Postleitzahlen", A::Fenster, true, "F_Postleitzahlen", {}},
+    {"", "Umsatzsteuer", A::Fenster, true, "FUST", {}},
+    {"", "Einsatzstellen", A::Fenster, true, "Feinsatzstellen", {}},
+    {"", "Mietobjekte", A::Fenster, true, "FMietobjekt", {}},
+    {"", "Mietpreislinien", A::Fenster, true, "Fmietpreislinien", {}},
+    // Verwaltung
+    {"verwaltung", "Tagesgeschäft", A::Fenster, true, "FTagesgeschaeft", {}},
+    {"verwaltung", "Kontaktaufnahme", A::Fenster, true, "Fkontakte", {}},
+    {"verwaltung", "Schilder/Etiketten", A::Fenster, false, "F_Preisschild", {}},
+    {"verwaltung", "Arbeitszeit-Planung", A::Fenster, true, "F_Zeitplanung", {}},
+    {"verwaltung", "Betriebsfahrten", A::Fenster, true, "FFahrt", {}},
+    // Vermietung
+    {"vermietung", "Mietauftrag", A::Fenster, true, "Fmiethead", {}},
+    {"vermietung", "Mietkalender", A::Fenster, false, "F_Mietkalender", {}},
+    {"vermietung", "Miet-Termine senden", A::Fenster, false, {}, "a"},
+    {"vermietung", "Miet-Termine der Partner", A::Fenster, false, {}, {}},
+    // Werkstatt
+    {"werkstatt", "Speichenlängen", A::Fenster, true, "F_Speichenlaenge", {}},
+    {"werkstatt", "Tacho-Maßzahl", A::Fenster, false, {}, {}},
+    {"werkstatt", "Kettenlänge", A::Fenster, false, {}, {}},
+    {"werkstatt", "Kettentrieb-Kompatibilität", A::Fenster, false, "F_KettenKomp", {}},
+};
+
+QHash<QString, TFensterZeigen>& ziele()
+{
+    static QHash<QString, TFensterZeigen> z;
+    return z;
+}
+
+// Whether a system row's routine is there to run.
+bool SystemZielVorhanden(const QString& t)
+{
+    const TShellAnschluesse& a = ShellAnschluesse;
+    if (t == u"Datenbank-Integrität")
+        return bool(a.DatenbankIntegritaetPruefen);
+    if (t == u"Datenbank sichern")
+        return bool(a.DatenbankKopieSichern);
+    if (t == u"Datenbank mit Backup wiederherstellen")
+        return bool(a.DatenbankAusSicherungWiederherstellen);
+    if (t == u"Vergleich_FDQ_FeldRec")
+        return bool(a.Vergleich_FDQ_FeldRec);
+    if (t == u"Hilfe")
+        return bool(a.HilfeZeigen);
+    if (t == u"Version")
+        return bool(a.ProgrammInfoText);
+    return true;
+}
+
+void SystemAusfuehren(const QString& t)
+{
+    TShellAnschluesse& a = ShellAnschluesse;
+    QString ergebnis;
+    if (t == u"Datenbank aktualisieren") {
+        Log1(QStringLiteral("ProgFunc_Ausfuehren 3.1"));
+        Shell().OffeneFensterSchliessen(false);
+        Log1(QStringLiteral("ProgFunc_Ausfuehren 3.2"));
+        DatenbankAktualisieren(DBupdateModusBenutzer, true, ergebnis);
+        return;
+    }
+    Log1(QStringLiteral("ProgFunc_Ausfuehren 4"));
+    if (t == u"Datenbank-Integrität") {
+        a.DatenbankIntegritaetPruefen(true, ergebnis);
+        StatusbarTextSetzen(ergebnis, 3);
+    } else if (t == u"Datenbank sichern") {
+        a.DatenbankKopieSichern(true, false, ergebnis);
+        StatusbarTextSetzen(ergebnis, 3);
+    } else if (t == u"Datenbank mit Backup wiederherstellen") {
+        a.DatenbankAusSicherungWiederherstellen(ergebnis);
+        StatusbarTextSetzen(ergebnis, 3);
+    } else if (t == u"Tabellenstruktur") {
+        TF_info::Fensterzeigen(QStringLiteral("Tabellenstruktur"), QString(), -1, -1, nullptr);
+    } else if (t == u"DB Verbindung trennen") {
+        if (FDatConn && FDatConn->FDConn)
+            FDatConn->FDConn->close();
+    } else if (t == u"Vergleich_FDQ_FeldRec") {
+        a.Vergleich_FDQ_FeldRec();
+    } else if (t == u"Hilfe") {
+        a.HilfeZeigen(1);
+    } else if (t == u"Version") {
+        ui::DialogService::information(a.ProgrammInfoText());
+    } else if (t == u"Versions-Änderungen") {
+        TF_VersionsAenderungen::Fensterzeigen(false);
+    } else if (t == u"Log-Datei an Support") {
+        LogDateiAnSupportSenden(true);
+    } else if (t == u"Log-Datei ansehen Strg+L") {
+        LogDateiAnsehen();
+    }
+}
+
+// The administrator password before the rights window; false when it is wrong or not given.
+bool AdminPasswortAbfragen()
+{
+    if (EntwicklungsumgebungAktiv())
+        return true;
+    const auto eingabe = ui::DialogService::password(QStringLiteral("Caption"),
+                                                     QStringLiteral("Bitte geben Sie das Passwort ein"));
+    return AdminPasswortPruefen(eingabe.value_or(QString()), QStringLiteral("Admin"));
+}
+
+QWidget* FensterAbwarten(const QString& name)
+{
+    QWidget* w = OffenesFenster(name);
+    for (int i = 0; !w && i < 31; ++i) {
+        QThread::msleep(static_cast<unsigned long>(ProgFuncWartePauseMs));
+        QApplication::processEvents();
+        w = OffenesFenster(name);
+    }
+    return w;
+}
+
+} // namespace
+
+const QList<TProgFuncZeile>& ProgFuncTabelle()
+{
+    return g_tabelle;
+}
+
+void ProgFuncZielSetzen(const QString& Thema, TFensterZeigen Zeigen)
+{
+    if (Zeigen)
+        ziele().insert(Thema, std::move(Zeigen));
+    else
+        ziele().remove(Thema);
+}
+
+bool ProgFuncZielVorhanden(const QString& Thema)
+{
+    return ziele().contains(Thema);
+}
+
+bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget** Form,
+                         bool FormZurueckgeben, bool FormImHintergrund)
+{
+    if (Form)
+        *Form = nullptr;
+    Log1(QStringLiteral("ProgFunc_Ausfuehren 1"));
+
+    if (TextGleich(Thema, QStringLiteral("cockpit"))) {
+        TFcockpit* c = TFcockpit::ErzeugenWennNoetig();
+        CockpitSichtbarSetzen(!c->isVisible());
+        return true;
+    }
+
+    Log1(QStringLiteral("ProgFunc_Ausfuehren 2"));
+    const QString kapitel = Kapitel.trimmed().toLower();
+    QString thema = Thema;
+    const int klammer = thema.indexOf(u'(');
+    if (klammer >= 0)
+        thema.truncate(klammer);
+    Log1(QStringLiteral("ProgFunc_Ausfuehren 3"));
+
+    bool werkstattBetreten = false;
+    QString letzteGruppe = QStringLiteral("-");
+    for (const TProgFuncZeile& z : g_tabelle) {
+        if (z.Gruppe != letzteGruppe) {
+            letzteGruppe = z.Gruppe;
+            if (z.Gruppe == u"einstellungen")
+                Log1(QStringLiteral("ProgFunc_Ausfuehren 5"));
+            else if (z.Gruppe == u"auftragswesen")
+                Log1(QStringLiteral("ProgFunc_Ausfuehren 6"));
+        }
+        const bool betreten = z.Gruppe.isEmpty() || kapitel.isEmpty() || kapitel == z.Gruppe;
+        if (!betreten)
+            continue;
+        if (z.Gruppe == u"werkstatt")
+            werkstattBetreten = true;
+        if (z.Thema != thema)
+            continue;
+
+        // A topic whose routine is not part of this program yet answers as an unknown one.
+        if (z.Art == ProgFuncArt::System ? !SystemZielVorhanden(z.Thema) : !ziele().contains(z.Thema))
+            return false;
+
+        if (!z.Recht.isEmpty() && !Benutzerrechte_OK(z.Thema, z.Recht.at(0), false))
+            return true;
+        if (z.Art == ProgFuncArt::System) {
+            SystemAusfuehren(z.Thema);
+            return true;
+        }
+        if (z.Thema == u"Benutzer-Rechte" && !AdminPasswortAbfragen())
+            return true;
+        ziele().value(z.Thema)(z.Hintergrund && FormImHintergrund);
+        if (FormZurueckgeben && !z.Fenstername.isEmpty() && Form)
+            *Form = FensterAbwarten(z.Fenstername);
+        return true;
+    }
+    if (werkstattBetreten)
+        Log1(QStringLiteral("ProgFunc_Ausfuehren 5"));
+    return false;
+}
+
+} // namespace korv

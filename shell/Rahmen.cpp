@@ -1,0 +1,546 @@
+// The main frame: tool bar, status bar, first-display checks, shutdown and the shell services.
+#include "shell/Rahmen.h"
+
+#include "core/Fenster.h"
+#include "core/FirmenDaten.h"
+#include "core/Komponenten.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/Pfade.h"
+#include "core/ProgFuncs.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/DBupdate.h"
+#include "platform/ui/DialogService.h"
+#include "shell/Aktualisierungstimer.h"
+#include "shell/Cockpit.h"
+#include "shell/OffeneFenster.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/ShellAnschluesse.h"
+#include "shell/Startbild.h"
+#include "shell/Statusleiste.h"
+#include "shell/VersionsAenderungen.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace korv {
+
+namespace {
+
+void Log(const QString& t, quint16 level = 3) { LogZeileSchreiben(t, true, level); }
+
+constexpr int ButtonBreite = 39;
+constexpr int ButtonHoehe = 38;
+
+int Tag(const QToolButton* b) { return b->property("tag").toInt(); }
+
+// Pictures of the program functions: one per picture number.
+QIcon Bild(int Bildindex)
+{
+    static const QStyle::StandardPixmap bilder[] = {
+        QStyle::SP_FileIcon,           QStyle::SP_ComputerIcon,     QStyle::SP_DirIcon,
+        QStyle::SP_DriveHDIcon,        QStyle::SP_FileDialogDetailedView, QStyle::SP_DesktopIcon,
+        QStyle::SP_TrashIcon,          QStyle::SP_DialogSaveButton, QStyle::SP_DialogOpenButton,
+        QStyle::SP_FileDialogContentsView, QStyle::SP_DirHomeIcon,  QStyle::SP_BrowserReload,
+    };
+    if (Bildindex < 1)
+        return {};
+    return QApplication::style()->standardIcon(bilder[Bildindex % int(std::size(bilder))]);
+}
+
+} // namespace
+
+QString RahmenTitelText()
+{
+    return RahmenTitel(FirmenDaten.Firma_Name1);
+}
+
+void VersionsManagerTauschen(const QString& ProgrammOrdner)
+{
+    const QString ordner = OhneEndBackslash(ProgrammOrdner);
+    const QString ziel = ordner + QStringLiteral("/KorvantisVersionsManager");
+    const QString temp = ziel + QStringLiteral("_Temp");
+    if (!QFile::exists(temp))
+        return;
+    // The old program goes only when the new one can take its place.
+    const QString alt = ziel + QStringLiteral(".alt");
+    QFile::remove(alt);
+    const bool hatteAlten = QFile::exists(ziel) && QFile::rename(ziel, alt);
+    if (QFile::rename(temp, ziel)) {
+        QFile::setPermissions(ziel, QFile::permissions(ziel) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        QFile::remove(alt);
+    } else if (hatteAlten) {
+        QFile::rename(alt, ziel);
+        LogFehlerSchreiben(QStringLiteral("Versionsmanager konnte nicht ersetzt werden: ") + temp, true);
+    }
+}
+
+TFrahmen::TFrahmen()
+{
+    setObjectName(QStringLiteral("Frahmen"));
+    setWindowTitle(QStringLiteral("Korvantis"));
+    Frahmen = this;
+    ShellDiensteSetzen(this);
+    Log(QStringLiteral("Frahmen.FormCreate"));
+
+    Toolbar = new QToolBar(this);
+    Toolbar->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar->setMovable(false);
+    Toolbar->setIconSize(QSize(32, 32));
+    Toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
+    Toolbar->setToolTip(QStringLiteral("Klicken Sie hier mit der rechten Maustaste|\r\num Schnellstart-Buttons zu "
+                                       "löschen, oder hinzuzufügen.\r\nSie können die Position der Buttons auch durch "
+                                       "Ziehen mit der Maus verändern.\r\n"));
+    addToolBar(Qt::TopToolBarArea, Toolbar);
+    connect(Toolbar, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* m = PM_ToolbarPopup(p);
+        m->exec(Toolbar->mapToGlobal(p));
+        m->deleteLater();
+    });
+
+    StatusBar = new TStatusleiste(this);
+    setStatusBar(StatusBar);
+    Ti_FDQaktualisieren = new QTimer(this);
+    Ti_FDQaktualisieren->setObjectName(QStringLiteral("Ti_FDQaktualisieren"));
+    Ti_FDQaktualisieren->setInterval(60000);
+    connect(Ti_FDQaktualisieren, &QTimer::timeout, this, [] { Ti_FDQaktualisierenTimer(); });
+
+    setMinimumWidth(700);
+    resize(915, 88);
+
+    SystemRandBreite = 1;
+    RahmenRandBreite = (frameGeometry().width() - width()) / 2;
+}
+
+TFrahmen::~TFrahmen()
+{
+    if (&Shell() == static_cast<ShellDienste*>(this))
+        ShellDiensteSetzen(nullptr);
+    if (Frahmen == this)
+        Frahmen = nullptr;
+}
+
+// --- tool bar --------------------------------------------------------------------------------
+
+QList<QToolButton*> TFrahmen::ToolButtons() const
+{
+    QList<QToolButton*> l;
+    for (QAction* a : Toolbar->actions()) {
+        if (auto* b = qobject_cast<QToolButton*>(Toolbar->widgetForAction(a)))
+            l << b;
+    }
+    return l;
+}
+
+QToolButton* TFrahmen::ButtonAnhaengen(int Tag, const QString& Caption, const QString& Hinweis)
+{
+    auto* b = new QToolButton(Toolbar);
+    b->setProperty("tag", Tag);
+    b->setMinimumSize(ButtonBreite, ButtonHoehe);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (Tag < 1) {
+        b->setEnabled(false);
+        b->setFixedWidth(ButtonBreite);
+    } else {
+        b->setText(Caption);
+        b->setToolTip(Hinweis);
+        b->setIcon(Bild(Tag));
+    }
+    b->installEventFilter(this);
+    Toolbar->addWidget(b);
+    return b;
+}
+
+void TFrahmen::ToolButtonsEinlesen()
+{
+    Toolbar->clear();
+    Log(QStringLiteral("Frahmen.ToolbuttonsEinlesen"), 1);
+    if (ShellAnschluesse.ReadUserConfig_ToolBar)
+        ShellAnschluesse.ReadUserConfig_ToolBar(Toolbar, this);
+    // Stored buttons may come as plain tool buttons: they need the frame's handler too.
+    for (QToolButton* b : ToolButtons())
+        b->installEventFilter(this);
+
+    struct Standard { const char* kapitel; const char* thema; };
+    const Standard standard[] = {
+        {"Verwaltung", "Tagesgeschäft"}, {"Auftragswesen", "Aufträge"}, {"Vermietung", "Mietauftrag"},
+        {"Einstellungen", "Globale Einstellungen"}, {"System", "Cockpit"},
+    };
+    for (const Standard& s : standard) {
+        const int bild = ProgFunc_Bildindex(QString::fromUtf8(s.kapitel), QString::fromUtf8(s.thema));
+        if (bild < 1)
+            continue;
+        bool vorhanden = false;
+        for (QToolButton* b : ToolButtons())
+            vorhanden = vorhanden || Tag(b) == bild;
+        if (vorhanden)
+            continue;
+        QString kapitel, thema, hinweis;
+        ProgFunc_ZuBildindex(bild, kapitel, thema, hinweis);
+        const QString caption = TextGleich(thema, QStringLiteral("Cockpit")) ? QStringLiteral("Cockpit") : thema;
+        ButtonAnhaengen(bild, caption, hinweis.isEmpty() ? caption : hinweis);
+    }
+}
+
+void TFrahmen::ToolButtonKlick(QToolButton* Button)
+{
+    if (!Button || Tag(Button) < 1)
+        return;
+    Log(QStringLiteral("Frahmen.TButton_MouseUp 1"), 1);
+    QString kapitel, thema, hinweis;
+    ProgFunc_ZuBildindex(Tag(Button), kapitel, thema, hinweis);
+    Log(QStringLiteral("Frahmen.TButton_MouseUp 2"), 1);
+    if (korv::ProgFunc_Ausfuehren(kapitel, thema, nullptr, false, false)) {
+        if (Fcockpit)
+            Fcockpit->InTVzuletztEintragen(thema, kapitel);
+    } else {
+        ui::DialogService::information(QStringLiteral("Keine Funktion für Button   Kapitel:") + kapitel
+                                       + QStringLiteral("   Thema:") + thema + QStringLiteral("Tag:")
+                                       + QString::number(Tag(Button)));
+    }
+    Log(QStringLiteral("Frahmen.TButton_MouseUp 3"), 1);
+}
+
+QMenu* TFrahmen::PM_ToolbarPopup(const QPoint& Position)
+{
+    MousePoint_PM = Position;
+    auto* m = new QMenu(this);
+    m->setObjectName(QStringLiteral("PM_Toolbar"));
+    m->addAction(QStringLiteral("Trenner hinzufügen"), this, [this] { PM_Toolbar_AddSpacer(); });
+    m->addAction(QStringLiteral("Button oder Trenner entfernen"), this, [this] { Buttonentfernen(MousePoint_PM); });
+    m->addAction(QStringLiteral("Button oder Trenner verschieben"), this, [] {
+        ui::DialogService::information(QStringLiteral(
+            "Sie können Buttons oder Trenner mit gedrückt gehaltener Shift-Taste an eine andere Position verschieben."));
+    });
+    m->addSeparator();
+    m->addAction(QStringLiteral("Button hinzufügen. Verfügbar:"));
+    CockpitMenueAufbauen(m, false, false, [this](QAction* a) { PM_Toolbar_AddButton(a->text()); });
+    return m;
+}
+
+void TFrahmen::PM_Toolbar_AddSpacer()
+{
+    int kleinster = 0;
+    for (QToolButton* b : ToolButtons())
+        kleinster = qMin(kleinster, Tag(b));
+    ButtonAnhaengen(kleinster - 1, QString(), QString());
+}
+
+void TFrahmen::PM_Toolbar_AddButton(const QString& Beschriftung)
+{
+    const int strich = Beschriftung.indexOf(u'|');
+    if (strich < 0)
+        return;
+    QString kapitel = Beschriftung.left(strich).remove(u'&');
+    QString thema = Beschriftung.mid(strich + 1).remove(u'&');
+    const int bild = ProgFunc_Bildindex(kapitel, thema);
+    for (QToolButton* b : ToolButtons()) {
+        if (Tag(b) == bild) {
+            ui::DialogService::information(QStringLiteral("Dieser Button ist bereits vorhanden."));
+            return;
+        }
+    }
+    ButtonAnhaengen(bild, kapitel + u'|' + thema, kapitel + u'/' + thema);
+}
+
+void TFrahmen::Buttonentfernen(const QPoint& Position)
+{
+    for (QToolButton* b : ToolButtons()) {
+        const QRect g = b->geometry();
+        if (Position.x() < g.left() || Position.x() > g.right())
+            continue;
+        const QString name = Tag(b) < 1 ? QStringLiteral("(Trenner)") : b->text();
+        bool unloeschbar = false;
+        for (const TProgFunc& f : std::as_const(ProgFuncs))
+            unloeschbar = unloeschbar || (f.Bildindex == Tag(b) && f.Unloeschbar);
+        if (unloeschbar) {
+            ui::DialogService::information(MeldungMitWerten(QStringLiteral("Der Button  @@  kann nicht gelöscht werden."), name));
+            return;
+        }
+        if (ui::DialogService::ask(MeldungMitWerten(QStringLiteral("Möchten Sie den Button  @@  wirklich entfernen (Sie "
+                                                                   "können ihn jederzeit wieder hinzufügen)?"),
+                                                    name),
+                                   ui::DialogButton::Yes | ui::DialogButton::Cancel)
+            == ui::DialogButton::Yes) {
+            for (QAction* a : Toolbar->actions()) {
+                if (Toolbar->widgetForAction(a) == b) {
+                    Toolbar->removeAction(a);
+                    break;
+                }
+            }
+            b->deleteLater();
+        }
+        return;
+    }
+}
+
+bool TFrahmen::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        auto* b = qobject_cast<QToolButton*>(o);
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (b && me->button() == Qt::LeftButton && b->rect().contains(me->position().toPoint())) {
+            ToolButtonKlick(b);
+            return false;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// --- first display ---------------------------------------------------------------------------
+
+void TFrahmen::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!erstesZeigen_)
+        return;
+    erstesZeigen_ = false;
+    Log(QStringLiteral("Frahmen.Formshow"));
+    const auto sichtbar = ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"));
+    if (!sichtbar || WertIstWahr(*sichtbar)) {
+        TFcockpit* c = TFcockpit::ErzeugenWennNoetig();
+        c->show();
+    }
+    if (Fcockpit && Fcockpit->isVisible() && QApplication::activeWindow() != Fcockpit)
+        CockpitSichtbarSetzen(true);
+    StatusBar->ProgressBar_PositionIn_Statusbar();
+    if (F_VersionsAenderungen)
+        F_VersionsAenderungen->showMaximized();
+    if (Fcockpit) {
+        const QStringList z = Fcockpit->ZuletztListe();
+        if (z.size() == 1 && TextGleich(z.first(), QStringLiteral("Mietauftrag (Vermietung)"))) {
+            if (QWidget* m = OffenesFenster(QStringLiteral("Fmiethead")))
+                m->showMaximized();
+        }
+    }
+    const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden);
+    Toolbar->setToolTipDuration((aus && WertIstWahr(*aus)) ? 1 : 4000);
+    // The checks run once the frame is on screen; a window manager may never report it active.
+    QTimer::singleShot(0, this, [this] { ErsteAnzeigePruefungen(); });
+}
+
+bool TFrahmen::ErsteAnzeigePruefungen()
+{
+    Log(QStringLiteral("Frahmen.FormResize"));
+    if (!isVisible() || wiedereintritt_)
+        return true;
+    wiedereintritt_ = true;
+    if (!updatePruefungErledigt_) {
+        updatePruefungErledigt_ = true;
+        bool beenden = false;
+        if (ShellAnschluesse.NeueVersionPruefenUndLaden)
+            ShellAnschluesse.NeueVersionPruefenUndLaden(beenden);
+        if (beenden) {
+            close();
+            return false;
+        }
+    }
+    if (!schemaPruefungErledigt_) {
+        Log(QStringLiteral("FRahmen.formresize. DB-Version checken..."), 1);
+        const bool gesammelt = ShellAnschluesse.DatenAusFrueherenFeldernUmwandeln
+                                   && ShellAnschluesse.DatenAusFrueherenFeldernUmwandeln();
+        QString ergebnis;
+        DatenbankAktualisieren(DBupdateModusProgrammstart, false, ergebnis);
+        if (ergebnis.trimmed() == u"-1") {
+            StatusBar->TextSetzen(QStringLiteral("xxx"), 0);
+            ui::DialogService::information(ProgrammZuAltMeldung());
+            RahmenExitCode = 3;
+            close();
+            return false;
+        }
+        schemaPruefungErledigt_ = true;
+        if (gesammelt && ShellAnschluesse.DatenAusFrueherenFeldernSchreiben)
+            ShellAnschluesse.DatenAusFrueherenFeldernSchreiben();
+        emit nachSchemaPruefung();
+    }
+    StatusBar->ProgressBar_PositionIn_Statusbar();
+    wiedereintritt_ = false;
+    return true;
+}
+
+void TFrahmen::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (StatusBar)
+        StatusBar->ProgressBar_PositionIn_Statusbar();
+}
+
+void TFrahmen::moveEvent(QMoveEvent* e)
+{
+    QMainWindow::moveEvent(e);
+}
+
+void TFrahmen::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Log(objectName() + QStringLiteral(".activate"));
+    QMainWindow::changeEvent(e);
+}
+
+void TFrahmen::keyPressEvent(QKeyEvent* e)
+{
+    Log(QStringLiteral("Frahmen.FormShortCut: ") + QString::number(e->key()), 1);
+    if (e->key() == Qt::Key_F1) {
+        if (ShellAnschluesse.HilfeZeigen)
+            ShellAnschluesse.HilfeZeigen(20);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+// --- shutdown --------------------------------------------------------------------------------
+
+void TFrahmen::closeEvent(QCloseEvent* e)
+{
+    FormCloseQuery(e);
+    if (e->isAccepted())
+        FormClose();
+}
+
+void TFrahmen::FormCloseQuery(QCloseEvent* e)
+{
+    Log(QStringLiteral("Frahmen.FormCloseQuery 1"), 1);
+    if (StatusBar->B_STB_abbrechen()->isVisible()) {
+        e->ignore();
+        StatusBar->B_STB_abbrechen()->click();
+        return;
+    }
+    Log(QStringLiteral("Frahmen.FormCloseQuery 2"), 1);
+    Log(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
+    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), bool(Fcockpit && Fcockpit->isVisible()));
+    korv::OffeneFensterSchliessen(false);
+    korv::OffeneFensterSchliessen(true);
+    Log(QStringLiteral("Frahmen.FormCloseQuery 4"), 1);
+    if (!TextGleich(StatusBar->PanelText(0), QStringLiteral("xxx"))) {
+        if (ui::DialogService::ask(MeldungMitWerten(QStringLiteral("Möchten Sie  @@  wirklich beenden?"),
+                                                    QStringLiteral("Korvantis")),
+                                   ui::DialogButton::Yes | ui::DialogButton::No)
+            != ui::DialogButton::Yes) {
+            e->ignore();
+            return;
+        }
+    }
+    Log(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
+    setWindowTitle(RahmenTitelText());
+    if (ShellAnschluesse.DatenbankKopieSichern) {
+        QString ergebnis;
+        ShellAnschluesse.DatenbankKopieSichern(false, false, ergebnis);
+        if (ergebnis == u"abbrechen") {
+            e->ignore();
+            return;
+        }
+    }
+    Log(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
+    StatusBar->FortschrittStarten(10, 1, false);
+    Log(QStringLiteral("Frahmen.FormCloseQuery 6"), 1);
+    if (ShellAnschluesse.WriteUserConfig_ToolBar)
+        ShellAnschluesse.WriteUserConfig_ToolBar(Toolbar, this);
+    if (ShellAnschluesse.WriteUserConfig)
+        ShellAnschluesse.WriteUserConfig(this);
+    Log(QStringLiteral("Frahmen.FormCloseQuery 7"), 1);
+    e->accept();
+}
+
+void TFrahmen::FormClose()
+{
+    Ti_FDQaktualisieren->stop();
+    Log(objectName() + QStringLiteral(".close 1"));
+    const QString ordner = OhneEndBackslash(ProgrammOrdner());
+    Log(objectName() + QStringLiteral(".close 2"));
+    Log(objectName() + QStringLiteral(".close 3"));
+    VersionsManagerTauschen(ordner);
+    Log(objectName() + QStringLiteral(".close 4"));
+}
+
+// --- shell services --------------------------------------------------------------------------
+
+void TFrahmen::StartbildSchritt(const QString& Text)
+{
+    if (FStartbild)
+        FStartbild->Schritt(Text);
+}
+
+QWidget* TFrahmen::Rahmen() const { return const_cast<TFrahmen*>(this); }
+QWidget* TFrahmen::Cockpit() const { return Fcockpit.data(); }
+
+void TFrahmen::StatusbarTextSetzen(const QString& Text, int Panel) { StatusBar->TextSetzen(Text, Panel); }
+
+void TFrahmen::FortschrittStarten(int Maximum, int Schritt, bool MitAbbrechen)
+{
+    StatusBar->FortschrittStarten(Maximum, Schritt, MitAbbrechen);
+}
+
+void TFrahmen::FortschrittSchritt(int Schrittweite, const QString& Text)
+{
+    StatusBar->FortschrittSchritt(Schrittweite, Text);
+}
+
+void TFrahmen::FortschrittBeenden() { StatusBar->FortschrittBeenden(); }
+bool TFrahmen::FortschrittSichtbar() const { return StatusBar->PB1()->isVisible(); }
+
+void TFrahmen::FortschrittEinSchritt()
+{
+    QProgressBar* pb = StatusBar->PB1();
+    pb->setValue(qMin(pb->maximum(), pb->value() + StatusBar->Schritt()));
+}
+
+void TFrahmen::FortschrittSetzen(int Maximum, int Position) { StatusBar->FortschrittSetzen(Maximum, Position); }
+
+void TFrahmen::TimerFuerFDQaktualisierungEinstellen()
+{
+    korv::TimerFuerFDQaktualisierungEinstellen(Ti_FDQaktualisieren);
+}
+
+void TFrahmen::OffeneFensterSchliessen(bool MitCockpit) { korv::OffeneFensterSchliessen(MitCockpit); }
+
+void TFrahmen::UpdateErfolgMelden(bool Erfolg)
+{
+    if (!Erfolg)
+        return;
+    const QString t = QStringLiteral("Das Update der Datenbank war erfolgreich.");
+    ui::DialogService::information(t);
+    StatusBar->TextSetzen(t, 3);
+}
+
+bool TFrahmen::ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget** Fenster,
+                                   bool AufFensterWarten, bool ImHintergrund)
+{
+    return korv::ProgFunc_Ausfuehren(Kapitel, Thema, Fenster, AufFensterWarten, ImHintergrund);
+}
+
+bool TFrahmen::ButtonAufblenden(QWidget* Fenster, QAction* Action, bool MitMeldung)
+{
+    QAbstractButton* b = ButtonZuAction(Action, Fenster);
+    if (!b || !b->isEnabled())
+        return false;
+    if (MitMeldung)
+        ui::DialogService::information(QStringLiteral("Bitte speichern Sie zunächst Ihre Änderungen."));
+    const auto aus = ShellUserConfigLesen(QStringLiteral("User_ButtonsNichtAufblenden"));
+    if (!(aus && WertIstWahr(*aus)))
+        ControlBlinken(b, 3);
+    return true;
+}
+
+void TFrahmen::EinBasisFensterZeigen()
+{
+    if (ProgFuncZielVorhanden(QStringLiteral("Globale Einstellungen")))
+        korv::ProgFunc_Ausfuehren(QStringLiteral("Einstellungen"), QStringLiteral("Globale Einstellungen"), nullptr,
+                                  false, false);
+}
+
+QWidget* TFrahmen::EinBasisFenster() const { return OffenesFenster(QStringLiteral("FEin_Basis")); }
+
+} // namespace korv

@@ -1,0 +1,104 @@
+// The main frame: the application's main window, a thin bar with the quick-start tool bar and
+// the status bar. It implements the shell services for the layers below, makes the checks of
+// its first display and carries the shutdown.
+#pragma once
+
+#include "core/ShellDienste.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace korv {
+
+class TStatusleiste;
+
+class TFrahmen : public QMainWindow, public ShellDienste {
+    Q_OBJECT
+public:
+    // Creates the frame and installs it as the shell services.
+    TFrahmen();
+    ~TFrahmen() override;
+
+    void ToolButtonsEinlesen() override;
+    // The frame's tool buttons in bar order.
+    QList<QToolButton*> ToolButtons() const;
+    // A click on a tool button: runs its program function through the dispatcher.
+    void ToolButtonKlick(QToolButton* Button);
+    // The tool bar's popup menu, rebuilt for the mouse position in tool-bar coordinates.
+    QMenu* PM_ToolbarPopup(const QPoint& Position);
+    void PM_Toolbar_AddSpacer();
+    void PM_Toolbar_AddButton(const QString& Beschriftung);
+    void Buttonentfernen(const QPoint& Position);
+
+    // The checks of the first display: update check, conversions, schema check. False when the
+    // frame closes because of them.
+    bool ErsteAnzeigePruefungen();
+
+    // Shell services.
+    void StartbildSchritt(const QString& Text) override;
+    QWidget* Rahmen() const override;
+    QWidget* Cockpit() const override;
+    void StatusbarTextSetzen(const QString& Text, int Panel) override;
+    void FortschrittStarten(int Maximum, int Schritt, bool MitAbbrechen) override;
+    void FortschrittSchritt(int Schrittweite, const QString& Text) override;
+    void FortschrittBeenden() override;
+    bool FortschrittSichtbar() const override;
+    void FortschrittEinSchritt() override;
+    void FortschrittSetzen(int Maximum, int Position) override;
+    void TimerFuerFDQaktualisierungEinstellen() override;
+    void OffeneFensterSchliessen(bool MitCockpit) override;
+    void UpdateErfolgMelden(bool Erfolg) override;
+    bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget** Fenster,
+                             bool AufFensterWarten, bool ImHintergrund) override;
+    bool ButtonAufblenden(QWidget* Fenster, QAction* Action, bool MitMeldung) override;
+    void EinBasisFensterZeigen() override;
+    QWidget* EinBasisFenster() const override;
+
+    QToolBar* Toolbar = nullptr;
+    TStatusleiste* StatusBar = nullptr;
+    QTimer* Ti_FDQaktualisieren = nullptr;
+    QPoint MousePoint_PM;
+
+signals:
+    // The schema check of the first display has run (the database holds the whole schema).
+    void nachSchemaPruefung();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QToolButton* ButtonAnhaengen(int Tag, const QString& Caption, const QString& Hinweis);
+    void FormCloseQuery(QCloseEvent* e);
+    void FormClose();
+    bool erstesZeigen_ = true;
+    bool wiedereintritt_ = false;
+    bool updatePruefungErledigt_ = false;
+    bool schemaPruefungErledigt_ = false;
+};
+
+// The one main frame; empty before it is created and after it is gone.
+inline QPointer<TFrahmen> Frahmen;
+
+// Exit code the start-up returns after the message loop: non-zero when the frame closed because
+// the program cannot work with this database.
+inline int RahmenExitCode = 0;
+
+// The title rule: "Korvantis - " + shop name cut back to a blank within 36 characters.
+QString RahmenTitelText();
+
+// Replaces the version manager's program by a downloaded "_Temp" copy in the folder, if any.
+void VersionsManagerTauschen(const QString& ProgrammOrdner);
+
+} // namespace korv

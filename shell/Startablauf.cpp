@@ -1,0 +1,272 @@
+// The main program's start-up sequence.
+#include "shell/Startablauf.h"
+
+#include "core/Benutzer.h"
+#include "core/Benutzerrechte.h"
+#include "core/Datenfelder.h"
+#include "core/Fenster.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/Pfade.h"
+#include "core/ProgFuncs.h"
+#include "core/Versionen.h"
+#include "database/BenutzerrechteLesen.h"
+#include "database/DBLib.h"
+#include "database/DBupdate.h"
+#include "database/SQLAbfragen.h"
+#include "database/SQLeditor.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+#include "platform/report/CodePage.h"
+#include "platform/ui/DialogService.h"
+#include "shell/Cockpit.h"
+#include "shell/Rahmen.h"
+#include "shell/ShellAnschluesse.h"
+#include "shell/Startbild.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QTreeWidget>
+
+namespace korv {
+
+namespace {
+
+void Log(const QString& t, quint16 level = 3) { LogZeileSchreiben(t, true, level); }
+
+void Schritt(const QString& t)
+{
+    if (FStartbild)
+        FStartbild->Schritt(t);
+}
+
+QByteArray Cp1252(const QString& t)
+{
+    QByteArray b;
+    for (QChar c : t) {
+        unsigned char byte = '?';
+        report::toCp1252(c, byte);
+        b.append(char(byte));
+    }
+    return b;
+}
+
+// After the first display created the schema of a new database: settings and rights can now be
+// read, and the cockpit shows the functions the user may see.
+void NachSchemaPruefung()
+{
+    if (!DatenbankOhneSchema)
+        return;
+    DatenbankOhneSchema = false;
+    if (ShellAnschluesse.GlobaleConfigsLesen)
+        ShellAnschluesse.GlobaleConfigsLesen();
+    if (ShellAnschluesse.PrioFarbenLesen)
+        ShellAnschluesse.PrioFarbenLesen();
+    if (ShellAnschluesse.AlleConfigsLesen)
+        ShellAnschluesse.AlleConfigsLesen(false);
+    BenutzerrechteLesen();
+    if (Fcockpit) {
+        Fcockpit->TV->clear();
+        CockpitMenueAufbauen(Fcockpit->TV, false, false);
+    }
+}
+
+} // namespace
+
+bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenname, const QString& Version)
+{
+    const QString titel = RahmenTitel(Firmenname);
+    const QString name = titel.mid(QStringLiteral("Korvantis - ").size());
+    QSaveFile f(MitEndBackslash(ProgrammOrdner) + KorvVersManDatei);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QByteArray("\r\n\r\n") + Cp1252(name) + "\r\n" + Cp1252(Version) + "\r\n");
+    return f.commit();
+}
+
+QString FirmennameAusDatenbank()
+{
+    data::Connection* c = SQLVerbindung();
+    if (!c || !c->isConnected())
+        return {};
+    try {
+        TSQL_Select s;
+        s.AddTable(QStringLiteral("CONFIGALL"));
+        s.AddFeld(QStringLiteral("CA_Wert_S"));
+        s.AddWhere(QStringLiteral("CA_Key"), QStringLiteral("Firma_Name1"), QStringLiteral("="));
+        data::Dataset q(c);
+        if (s.SQLausgeben(&q).isEmpty())
+            return {};
+        q.open();
+        if (q.isEmpty())
+            return {};
+        q.first();
+        return q.field(0)->value().toString();
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(QStringLiteral("Firmenname lesen: ") + QString::fromUtf8(e.what()), true);
+        return {};
+    }
+}
+
+TStartablauf::~TStartablauf()
+{
+    Freigeben();
+}
+
+void TStartablauf::Freigeben()
+{
+    delete FStartbild.data();
+    delete Fcockpit.data();
+    delete Frahmen.data();
+    DBLibFreigeben();
+    DatConnFreigeben();
+}
+
+int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
+{
+    // 1
+    QApplication::setApplicationName(QStringLiteral("Korvantis"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Korvantis"));
+    ui::loadGermanTranslations(&App);
+    RahmenExitCode = 0;
+    DatenbankOhneSchema = false;
+
+    // 2
+    auto* splash = new TFStartbild();
+    splash->PB->setRange(0, 25);
+    splash->PB->setValue(0);
+    splash->Lprogress->setText(QStringLiteral("Initialisierung"));
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    // 3
+    Log(QStringLiteral("Vor Erstellung Controlbar"));
+    Schritt(QStringLiteral("Controlbar..."));
+    new TFrahmen();
+    Log(QStringLiteral("Nach Erstellung Controlbar FRahmen"));
+
+    // 4
+    Schritt(QStringLiteral("DB-Verbindung..."));
+    Log(QStringLiteral("Vor Erstellung DatConn"));
+    DatConnErzeugen(Verbindung);
+    Schritt(QStringLiteral("Info..."));
+    Log(QStringLiteral("Nach Erstellung DatConn"));
+
+    // 5
+    if (!IniDatenAusreichend) {
+        ui::DialogService::information(QStringLiteral("Nicht ausreichende Ini-Daten"), QStringLiteral(" "));
+        return StartIniDatenUnzureichend;
+    }
+
+    // 6
+    Schritt(QStringLiteral("DB-Library..."));
+    DBLibErzeugen();
+    Schritt(QStringLiteral("Feldrecords erzeugen"));
+    FeldRecordsErzeugen();
+    Schritt(QStringLiteral("Prog-Func-Records erzeugen"));
+    ProgFuncRecordsErzeugen();
+    Schritt(QStringLiteral("Glob-Conf-Records erzeugen"));
+    if (ShellAnschluesse.GlobConfRecordsErzeugen)
+        ShellAnschluesse.GlobConfRecordsErzeugen();
+
+    // 7
+    Log(QStringLiteral("Vor MitDB_Verbinden"));
+    if (!MitDB_Verbinden())
+        return StartKeineVerbindung;
+
+    // 8
+    try {
+        DatenbankOhneSchema = !TabelleExistiert(QStringLiteral("CONFIGALL"));
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(QStringLiteral("Tabellen prüfen: ") + QString::fromUtf8(e.what()), true);
+    }
+    if (!KorvVersManSchreiben(DatConnProgrammOrdner(), FirmennameAusDatenbank(), ProgrammVersion()))
+        LogFehlerSchreiben(QStringLiteral("Datei ") + KorvVersManDatei + QStringLiteral(" nicht geschrieben"), true);
+    Log(QStringLiteral("Nach MitDB_Verbinden"));
+
+    // 9
+    Schritt(QStringLiteral("Tool-Buttons lesen"));
+    Frahmen->ToolButtonsEinlesen();
+
+    // 10, 11: a new database has no settings yet; they are read after its schema was made.
+    Schritt(QStringLiteral("Globale Einstellungen lesen"));
+    Log(QStringLiteral("Vor Configs/Einstellungen lesen"));
+    if (!DatenbankOhneSchema) {
+        if (ShellAnschluesse.GlobaleConfigsLesen)
+            ShellAnschluesse.GlobaleConfigsLesen();
+        if (ShellAnschluesse.PrioFarbenLesen)
+            ShellAnschluesse.PrioFarbenLesen();
+    }
+    Schritt(QStringLiteral("Benutzer-Einstellungen User"));
+    if (!DatenbankOhneSchema && ShellAnschluesse.AlleConfigsLesen)
+        ShellAnschluesse.AlleConfigsLesen(false);
+
+    // 12
+    Schritt(QStringLiteral("Cockpit..."));
+    Log(QStringLiteral("Nach Configs/Einstellungen lesen"));
+    if (DatenbankOhneSchema)
+        UserRightsListe.clear();
+    new TFcockpit();
+    QObject::connect(Frahmen.data(), &TFrahmen::nachSchemaPruefung, Frahmen.data(), [] { NachSchemaPruefung(); });
+    splash->hide();
+    delete splash;
+
+    // 13
+    if (!BenutzerGenehmigt()) {
+        const QString frage = MeldungMitWerten(
+            QStringLiteral("Der User  @@  ist (\"Globale Einstellungen\") nicht genehmigt worden. Möchten Sie sich durch "
+                           "Eingabe des Administrator-Passwortes trotzdem anmelden?"),
+            WindowsUserName(0));
+        if (ui::DialogService::ask(frage, ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Warning)
+            != ui::DialogButton::Yes) {
+            LogFehlerSchreiben(QStringLiteral("User nicht genehmigt"), true);
+            return StartNichtGenehmigt;
+        }
+        const auto passwort = ui::DialogService::password(
+            QStringLiteral("Bitte geben Sie das bisherige Administrator-Passwort ein."), QString());
+        if (!AdminPasswortPruefen(passwort.value_or(QString()), QStringLiteral("Admin"))) {
+            LogFehlerSchreiben(QStringLiteral("Passwort falsch"), true);
+            return StartNichtGenehmigt;
+        }
+    }
+    return StartOk;
+}
+
+void TStartablauf::RahmenZeigen(QApplication& App)
+{
+    (void)App;
+    Log(QStringLiteral("Kurz Vor Application.run"));
+    Frahmen->show();
+    Frahmen->raise();
+    Frahmen->activateWindow();
+    Log(QStringLiteral("Application.MainForm: ") + Frahmen->objectName(), 1);
+    Log(QStringLiteral("Direkt Vor Application.run"));
+}
+
+int TStartablauf::Ausfuehren(QApplication& App)
+{
+    RahmenZeigen(App);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(Frahmen.data(), &QObject::destroyed, &App, [] { QApplication::quit(); });
+    Frahmen->setAttribute(Qt::WA_DeleteOnClose);
+    const int code = App.exec();
+    return RahmenExitCode != 0 ? RahmenExitCode : code;
+}
+
+int KorvantisAusfuehren(QApplication& App)
+{
+    int code = StartOk;
+    {
+        TStartablauf start;
+        code = start.Starten(App);
+        if (code == StartOk)
+            code = start.Ausfuehren(App);
+    }
+    return code;
+}
+
+} // namespace korv

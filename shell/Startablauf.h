@@ -1,0 +1,58 @@
+// The main program's start-up: splash, main frame, connection, dictionary, program functions,
+// settings, cockpit and the user's approval, then the message loop.
+#pragma once
+
+#include "database/DatConn.h"
+
+#include <QString>
+
+class QApplication;
+
+namespace korv {
+
+// Exit codes of a start-up that cannot go on.
+enum StartFehler {
+    StartOk = 0,
+    StartIniDatenUnzureichend = 1,
+    StartKeineVerbindung = 2,
+    StartDatenbankNeuer = 3,
+    StartNichtGenehmigt = 4,
+};
+
+// The name of the information file for the version manager, in the program folder.
+inline const QString KorvVersManDatei = QStringLiteral("KorvVersMan");
+
+// Set when the connected database held no settings table: reading settings and rights waits for
+// the first display's schema check, which creates the schema.
+inline bool DatenbankOhneSchema = false;
+
+class TStartablauf {
+public:
+    TStartablauf() = default;
+    ~TStartablauf();
+    TStartablauf(const TStartablauf&) = delete;
+    TStartablauf& operator=(const TStartablauf&) = delete;
+
+    // Steps 1 to 13: StartOk when the frame is ready to show, otherwise the reason to end.
+    int Starten(QApplication& App, const DatConnStart& Verbindung = {});
+    // Step 14: shows the frame and runs the message loop; the program's exit code.
+    int Ausfuehren(QApplication& App);
+    // Shows the frame without running the loop (tests, benchmarks).
+    void RahmenZeigen(QApplication& App);
+
+    // Frees the frame, the cockpit, the database library and the connection.
+    void Freigeben();
+};
+
+// Writes the information file: two empty lines, the shop name as the title shows it after
+// "Korvantis - ", the program version; Windows-1252, CR LF. False when it cannot be written (the
+// start goes on).
+bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenname, const QString& Version);
+
+// The shop name stored in the global settings table (empty when there is none).
+QString FirmennameAusDatenbank();
+
+// The main program's whole run, for main(): the start-up, then the message loop.
+int KorvantisAusfuehren(QApplication& App);
+
+} // namespace korv

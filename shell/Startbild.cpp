@@ -1,0 +1,61 @@
+// The splash window of the start-up.
+#include "shell/Startbild.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace korv {
+
+TFStartbild::TFStartbild()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FStartbild"));
+    setWindowTitle(QStringLiteral("Korvantis"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(409, 160);
+    Label1 = new QLabel(QStringLiteral("Korvantis "), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont f = Label1->font();
+    f.setPixelSize(48);
+    f.setBold(true);
+    f.setItalic(true);
+    Label1->setFont(f);
+    Label1->setStyleSheet(QStringLiteral("color: green;"));
+    PB = new QProgressBar(this);
+    PB->setObjectName(QStringLiteral("PB"));
+    PB->setRange(0, 25);
+    PB->setValue(0);
+    PB->setTextVisible(false);
+    Lprogress = new QLabel(QStringLiteral("..."), this);
+    Lprogress->setObjectName(QStringLiteral("Lprogress"));
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(Label1);
+    lay->addWidget(PB);
+    lay->addWidget(Lprogress);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - rect().center());
+    FStartbild = this;
+}
+
+TFStartbild::~TFStartbild()
+{
+    if (FStartbild == this)
+        FStartbild = nullptr;
+}
+
+void TFStartbild::Schritt(const QString& Text)
+{
+    const int neu = qMin(PB->maximum(), PB->value() + 1);
+    // Maximum and back: the bar shows the new position at once, without animation lag.
+    PB->setValue(PB->maximum());
+    PB->setValue(neu);
+    Lprogress->setText(Text);
+    Schritte << Text;
+    repaint();
+    QApplication::processEvents();
+}
+
+} // namespace korv

@@ -1,0 +1,33 @@
+// The splash window of the start-up: a progress bar of 25 steps and the current step's text.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+namespace korv {
+
+class TFStartbild : public QWidget {
+    Q_OBJECT
+public:
+    TFStartbild();
+    ~TFStartbild() override;
+
+    // One step: advance the bar, show the text, repaint at once and process pending events.
+    void Schritt(const QString& Text);
+
+    QLabel* Label1 = nullptr;
+    QProgressBar* PB = nullptr;
+    QLabel* Lprogress = nullptr;
+    // Every step text shown, in order (the log of the start-up, and for tests).
+    QStringList Schritte;
+};
+
+// The splash window while the start-up runs; empty before and after.
+inline QPointer<TFStartbild> FStartbild;
+
+} // namespace korv
