@@ -12,6 +12,7 @@
 #include "core/WertFehler.h"
 #include "core/Zahlen.h"
 #include "core/ZahlenEdits.h"
+#include "database/BindungsEreignisse.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "database/WertAbfragen.h"
@@ -155,8 +156,7 @@ double UStStandardProzent()
     }
 }
 
-void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, const TDatContRecArray& FormRecArr,
-                         const TAendernAnleiern& Anleiern)
+void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, TDatContRecArray& FormRecArr)
 {
     if (!CoB || !ProzentEdit)
         return;
@@ -181,15 +181,13 @@ void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, const TDatContR
     }
     // Without a valid rate the edit is emptied rather than keeping a rate of another name.
     ProzentEdit->setText(Gefunden ? FloatZuText(2, 2, Satz / 100.0) : QString());
-    if (Anleiern) {
-        Anleiern(ProzentEdit, true);
-        Anleiern(CoB, true);
-    }
+    AendernAnleiern(ProzentEdit, FormRecArr, true, ProzentEdit);
+    AendernAnleiern(CoB, FormRecArr, true, CoB);
 }
 
 namespace {
 
-void AufpreisTypenSetzen(QObject* Sender, TPositionsControls& C)
+void AufpreisTypenSetzen(QObject* Sender, TDatContRecArray& Recs, TPositionsControls& C)
 {
     if (!C.AufpreisTyp)
         return;
@@ -206,12 +204,11 @@ void AufpreisTypenSetzen(QObject* Sender, TPositionsControls& C)
     }
     const int i = C.AufpreisTyp->findText(Vorher, Qt::MatchExactly);
     C.AufpreisTyp->setCurrentIndex(i >= 0 && !Vorher.isEmpty() ? i : 0);
-    if (C.Anleiern)
-        C.Anleiern(C.AufpreisTyp, C.Voll);
+    AendernAnleiern(C.AufpreisTyp, Recs, C.Voll);
 }
 
 // An empty choice becomes "Stück" (added to the list when missing) and is taken into its record.
-QString TextOderStueck(QComboBox* CoB, const TAendernAnleiern& Anleiern)
+QString TextOderStueck(QComboBox* CoB, TDatContRecArray& Recs)
 {
     if (!CoB)
         return EinheitStueck;
@@ -223,8 +220,7 @@ QString TextOderStueck(QComboBox* CoB, const TAendernAnleiern& Anleiern)
         i = CoB->count() - 1;
     }
     CoB->setCurrentIndex(i);
-    if (Anleiern)
-        Anleiern(CoB, true);
+    AendernAnleiern(CoB, Recs, true, CoB);
     return EinheitStueck;
 }
 
@@ -239,13 +235,11 @@ void SchreibenWennDa(QLineEdit* Edit, double Wert)
 void PositionsbetraegeBerechnen(QObject* Sender, TDatContRecArray& FormRecArr, QWidget* Grid,
                                 TPositionsControls& C)
 {
-    (void)FormRecArr; // the binding passed in C.Anleiern holds the window's records
     auto* SenderControl = qobject_cast<QWidget*>(Sender);
     if (!SenderControl)
         return;
     const bool Fokussiert = SenderControl->hasFocus();
-    if (C.Anleiern)
-        C.Anleiern(SenderControl, C.Voll);
+    AendernAnleiern(SenderControl, FormRecArr, C.Voll);
 
     struct GridSperre {
         QWidget* g;
@@ -265,26 +259,22 @@ void PositionsbetraegeBerechnen(QObject* Sender, TDatContRecArray& FormRecArr, Q
         }
         if (((Sender == C.Einheit || Sender == C.AufpreisTyp) && C.Voll)
             || Sender == C.AufpreisBrutto || Sender == C.AufpreisNetto)
-            AufpreisTypenSetzen(Sender, C);
+            AufpreisTypenSetzen(Sender, FormRecArr, C);
 
         if (!C.Voll)
             return;
         const int Satz = C.UStProzent ? static_cast<int>(std::lround(EditZuFloat(C.UStProzent) * 100.0)) : 0;
         BruttoNettoRechnen(C.Brutto1, C.Netto1, nullptr, Satz, Sender == C.Netto1);
         BruttoNettoRechnen(C.AufpreisBrutto, C.AufpreisNetto, nullptr, Satz, Sender == C.AufpreisNetto);
-        if (C.Anleiern) {
-            if (C.Brutto1)
-                C.Anleiern(C.Brutto1, true);
-            if (C.AufpreisBrutto)
-                C.Anleiern(C.AufpreisBrutto, true);
-        }
+        AendernAnleiern(C.Brutto1, FormRecArr, true);
+        AendernAnleiern(C.AufpreisBrutto, FormRecArr, true);
         const long double Menge = C.Menge ? EditZuFloat(C.Menge) : 0.0;
         const long double Netto1 = C.Netto1 ? EditZuFloat(C.Netto1) : 0.0;
         const long double Brutto1 = C.Brutto1 ? EditZuFloat(C.Brutto1) : 0.0;
         const long double AufNetto = C.AufpreisNetto ? EditZuFloat(C.AufpreisNetto) : 0.0;
         const long double AufBrutto = C.AufpreisBrutto ? EditZuFloat(C.AufpreisBrutto) : 0.0;
-        TextOderStueck(C.Einheit, C.Anleiern);
-        const QString Typ = TextOderStueck(C.AufpreisTyp, C.Anleiern);
+        TextOderStueck(C.Einheit, FormRecArr);
+        const QString Typ = TextOderStueck(C.AufpreisTyp, FormRecArr);
 
         long double Netto = 0, Brutto = 0;
         if (TextGleich(Typ, AufpreisGesamtmenge)) {
@@ -299,12 +289,11 @@ void PositionsbetraegeBerechnen(QObject* Sender, TDatContRecArray& FormRecArr, Q
         SchreibenWennDa(C.ZeileBrutto, B);
         SchreibenWennDa(C.ZeileNetto, N);
         SchreibenWennDa(C.ZeileUSt, B - N);
-        if (C.Anleiern) {
-            if (Sender == C.Netto1 && C.Brutto1)
-                C.Anleiern(C.Brutto1, true);
-            if (Sender == C.AufpreisNetto && C.AufpreisBrutto)
-                C.Anleiern(C.AufpreisBrutto, true);
-        }
+        // Written by the program, yet the user's value: the edit itself is the edited control.
+        if (Sender == C.Netto1)
+            AendernAnleiern(C.Brutto1, FormRecArr, true, C.Brutto1);
+        if (Sender == C.AufpreisNetto)
+            AendernAnleiern(C.AufpreisBrutto, FormRecArr, true, C.AufpreisBrutto);
     } catch (const KonvertierungsFehler& e) {
         ui::DialogService::warning(e.meldung());
     }

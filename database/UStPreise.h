@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <stdexcept>
 
 class QComboBox;
@@ -77,14 +76,10 @@ void UStStandardName(QString& Name);
 void UStStandardWaehlen(QComboBox* CoB);
 double UStStandardProzent();
 
-// Takes a changed control's value into its control record (the binding's AendernAnleiern); the
-// window passes its binding, which the routines below call where the record must follow.
-using TAendernAnleiern = std::function<void(QWidget* Control, bool Voll)>;
-
 // Writes the rate of the combo box's VAT name, valid on the window's invoice date
-// (DRH_Rechnungsdatum of the control records, today without one), into the percent edit.
-void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, const TDatContRecArray& FormRecArr,
-                         const TAendernAnleiern& Anleiern = {});
+// (DRH_Rechnungsdatum of the control records, today without one), into the percent edit; both
+// controls' values are then taken into their control records.
+void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, TDatContRecArray& FormRecArr);
 
 // The controls of a document line that the line computation reads and writes.
 struct TPositionsControls {
@@ -102,14 +97,14 @@ struct TPositionsControls {
     QLineEdit* ZeileBrutto = nullptr;
     QLineEdit* ZeileNetto = nullptr;
     QLineEdit* ZeileUSt = nullptr;
-    TAendernAnleiern Anleiern;
 };
 
 inline const QString AufpreisGesamtmenge = QStringLiteral("Gesamtmenge");
 inline const QString EinheitStueck = QStringLiteral("Stück");
 
-// Recomputes a document line after an edit of Sender. The grid's dynamic property
-// "CalcfieldsVerhindern" is true while the net prices are being typed.
+// Recomputes a document line after an edit of Sender; every value written is taken into the
+// window's control records. The grid's dynamic property "CalcfieldsVerhindern" is true while the
+// net prices are being typed.
 void PositionsbetraegeBerechnen(QObject* Sender, TDatContRecArray& FormRecArr, QWidget* Grid,
                                 TPositionsControls& C);
 

@@ -16,6 +16,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A binding of the field to the control, as a data window's creation makes it.
+TDatControlRec Gebunden(const QString& Feld, const QWidget& Control)
+{
+    TDatControlRec r = test::Bindung(Feld);
+    r.EditCtrl = Control.objectName();
+    r.Controltyp = qobject_cast<const QComboBox*>(&Control) ? TControltyp::cob : TControltyp::e;
+    return r;
+}
+
 class UStPreiseTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -146,21 +155,22 @@ TEST_F(UStPreiseTest, UnknownVatNameIsShownAndLeavesTheEditsAlone)
     UStStandardWaehlen(&CoB);
     EXPECT_EQ(CoB.currentText(), u"Voll"_s);
 
-    // The percent edit follows the invoice date of the window's records.
+    // The percent edit follows the invoice date of the window's records, and both controls'
+    // values are taken into their records.
     Satz(u"Voll"_s, 30000, 1600);
     QLineEdit Prozent;
-    TDatContRecArray Recs{TDatControlRec{}};
-    TDatControlRec r;
-    r.FeldName = u"DRH_Rechnungsdatum"_s;
-    r.Wert = 35000;
-    Recs << r;
-    QStringList Angeleiert;
-    UStProzentEintragen(&CoB, &Prozent, Recs, [&](QWidget* w, bool) { Angeleiert << w->objectName(); });
+    Prozent.setObjectName(u"E_Pos_USt_ProzentZahl"_s);
+    CoB.setObjectName(u"CoB_Pos_USt"_s);
+    TDatContRecArray Recs{TDatControlRec{}, test::Bindung(u"DRH_Rechnungsdatum"_s, 35000),
+                          Gebunden(u"DRL_USt_ProzentZahl"_s, Prozent), Gebunden(u"DRL_USt_Bezeichnung"_s, CoB)};
+    UStProzentEintragen(&CoB, &Prozent, Recs);
     EXPECT_EQ(Prozent.text(), u"16,00"_s);
-    EXPECT_EQ(Angeleiert.size(), 2);
+    EXPECT_EQ(Recs[2].Wert.toString(), u"16,00"_s);
+    EXPECT_EQ(Recs[3].Wert.toString(), u"Voll"_s);
     CoB.setCurrentIndex(0); // "Ermaessigt" has no rate
     UStProzentEintragen(&CoB, &Prozent, Recs);
     EXPECT_EQ(Prozent.text(), QString());
+    EXPECT_EQ(Recs[2].Wert.toString(), QString());
 }
 
 TEST_F(UStPreiseTest, EmptyVatTableGivesZeroPercentWithAHint)
@@ -168,7 +178,8 @@ TEST_F(UStPreiseTest, EmptyVatTableGivesZeroPercentWithAHint)
     QComboBox CoB;
     CoB.addItem(u"Voll"_s);
     QLineEdit Prozent(u"19,00"_s);
-    UStProzentEintragen(&CoB, &Prozent, {});
+    TDatContRecArray Recs;
+    UStProzentEintragen(&CoB, &Prozent, Recs);
     EXPECT_EQ(Prozent.text(), u"0,00"_s);
     ASSERT_EQ(dialoge_.asked().size(), 1);
     EXPECT_EQ(dialoge_.asked()[0].text.trimmed().toStdString(),
@@ -181,12 +192,23 @@ struct Zeile {
     QComboBox Einheit, AufpreisTyp;
     QLineEdit Menge, Prozent, Brutto1, Netto1, AufBrutto, AufNetto, ZBrutto, ZNetto, ZUSt;
     TPositionsControls C;
+    TDatContRecArray Recs;
     Zeile()
     {
         Einheit.addItems({u"Stück"_s, u"Meter"_s});
+        const std::pair<QWidget*, const char*> Namen[] = {
+            {&Einheit, "CoB_Pos_Einheit"}, {&AufpreisTyp, "CoB_Pos_AufpreisTyp"}, {&Menge, "E_Pos_Menge"},
+            {&Prozent, "E_Pos_USt_ProzentZahl"}, {&Brutto1, "E_Pos_Brutto_1Einheit"},
+            {&Netto1, "E_Pos_Netto_1Einheit"}, {&AufBrutto, "E_Pos_Aufpreis_Brutto"},
+            {&AufNetto, "E_Pos_Aufpreis_Netto"}};
+        for (const auto& [w, n] : Namen)
+            w->setObjectName(QString::fromLatin1(n));
+        Recs = {TDatControlRec{}, Gebunden(u"DRL_Einheit"_s, Einheit), Gebunden(u"DRL_AufpreisTyp"_s, AufpreisTyp),
+                Gebunden(u"DRL_Brutto_1Einheit"_s, Brutto1), Gebunden(u"DRL_Brutto_Aufpreis"_s, AufBrutto)};
         C = {AQ_Aendern, nullptr, true, &Einheit, &AufpreisTyp, &Menge, &Prozent, &Brutto1, &Netto1,
-             &AufBrutto, &AufNetto, &ZBrutto, &ZNetto, &ZUSt, {}};
+             &AufBrutto, &AufNetto, &ZBrutto, &ZNetto, &ZUSt};
     }
+    QString Wert(int i) const { return Recs[i].Wert.toString(); }
 };
 
 TEST_F(UStPreiseTest, DocumentLineWithSurchargeOnceOrPerUnit)
@@ -205,16 +227,18 @@ TEST_F(UStPreiseTest, DocumentLineWithSurchargeOnceOrPerUnit)
         z.Menge.setText(u"3"_s);
         z.Prozent.setText(u"19,00"_s);
         z.Netto1.setText(u"10,00"_s);
-        TDatContRecArray Recs;
-        PositionsbetraegeBerechnen(&z.Netto1, Recs, nullptr, z.C); // net unit price left
+        PositionsbetraegeBerechnen(&z.Netto1, z.Recs, nullptr, z.C); // net unit price left
         z.AufNetto.setText(u"2,00"_s);
         z.C.Voll = false;
-        PositionsbetraegeBerechnen(&z.AufNetto, Recs, nullptr, z.C); // builds the surcharge types
+        PositionsbetraegeBerechnen(&z.AufNetto, z.Recs, nullptr, z.C); // builds the surcharge types
         ASSERT_EQ(z.AufpreisTyp.count(), 2);
         z.AufpreisTyp.setCurrentText(QString::fromUtf8(f.Typ));
         z.C.Voll = true;
-        PositionsbetraegeBerechnen(&z.AufNetto, Recs, nullptr, z.C);
+        PositionsbetraegeBerechnen(&z.AufNetto, z.Recs, nullptr, z.C);
         EXPECT_EQ(z.Brutto1.text(), u"11,90"_s);
+        EXPECT_EQ(z.Wert(3), u"11,90"_s); // taken when the net unit price was left
+        EXPECT_EQ(z.Wert(4), u"2,38"_s);  // and the gross surcharge when its net edit was left
+        EXPECT_EQ(z.Wert(2), QString::fromUtf8(f.Typ));
         EXPECT_EQ(z.AufBrutto.text(), u"2,38"_s);
         EXPECT_EQ(z.AufpreisTyp.currentText(), QString::fromUtf8(f.Typ));
         EXPECT_EQ(z.ZNetto.text(), u"%1 €"_s.arg(QString::number(f.Netto, 'f', 2).replace(u'.', u',')));
@@ -231,10 +255,10 @@ TEST_F(UStPreiseTest, DocumentLineWithoutSurchargeOrUnit)
     z.Prozent.setText(u"7,00"_s);
     z.Brutto1.setText(u"10,00"_s);
     z.AufBrutto.setText(u"0"_s);
-    TDatContRecArray Recs;
-    PositionsbetraegeBerechnen(&z.AufBrutto, Recs, nullptr, z.C);
+    PositionsbetraegeBerechnen(&z.AufBrutto, z.Recs, nullptr, z.C);
     // A surcharge of 0 leaves the type open until the totals need one: "Stück" is then taken.
     EXPECT_EQ(z.Einheit.currentText(), u"Stück"_s);
+    EXPECT_EQ(z.Wert(1), u"Stück"_s);
     EXPECT_EQ(z.Netto1.text(), u"9,35"_s);
     EXPECT_EQ(z.ZBrutto.text(), u"20,00 €"_s);
     EXPECT_EQ(z.ZNetto.text(), u"18,70 €"_s);
@@ -243,7 +267,7 @@ TEST_F(UStPreiseTest, DocumentLineWithoutSurchargeOrUnit)
     Zeile n;
     n.AufBrutto.setText(u"0,00"_s);
     n.C.Voll = false;
-    PositionsbetraegeBerechnen(&n.AufBrutto, Recs, nullptr, n.C);
+    PositionsbetraegeBerechnen(&n.AufBrutto, n.Recs, nullptr, n.C);
     EXPECT_EQ(n.AufpreisTyp.currentIndex(), -1);
 
 }
