@@ -8,6 +8,9 @@
 #include "core/StringGrids.h"
 #include "core/TextVergleich.h"
 #include "database/Datenfeldabfragen.h"
+#include "database/DatenfelderDatasets.h"
+#include "database/Datensatzwerkzeuge.h"
+#include "database/EinstellungsWerte.h"
 #include "database/Listen.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
@@ -17,7 +20,6 @@
 #include "platform/ui/StringGrid.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QLabel>
 #include <QTableView>
 
@@ -99,14 +101,6 @@ data::Field* FeldMitBeschriftung(const data::Dataset& q, const QString& Beschrif
     return nullptr;
 }
 
-QString TabelleDerAbfrage(const data::Dataset& q)
-{
-    for (int i = 0; i < q.fieldCount(); ++i)
-        if (!q.field(i)->tableName().isEmpty() && TabelleIstDefiniert(q.field(i)->tableName()))
-            return q.field(i)->tableName();
-    return {};
-}
-
 // One condition of the client-side filter, with the text that the log shows for it.
 struct ClientBedingung {
     QString Text;
@@ -131,16 +125,6 @@ ClientBedingung RechenfeldBedingung(const QString& Feld, const QString& Wert)
     return {u"("_s + Feld + u" = '"_s + Anfang + u"*')"_s, [Feld, Anfang](data::Dataset& d) {
                 return d.fieldByName(Feld)->asString().startsWith(Anfang, Qt::CaseInsensitive);
             }};
-}
-
-void EinstellungenOeffnen(const QString& Code)
-{
-    Shell().EinBasisFensterZeigen();
-    if (QWidget* f = Shell().EinBasisFenster())
-        if (auto* gb = f->findChild<QGroupBox*>(u"GB_"_s + Code + u"_Filterbuttons"_s)) {
-            gb->show();
-            gb->setFocus();
-        }
 }
 
 } // namespace
@@ -205,14 +189,15 @@ void FilterButtonAusfuehren(QAbstractButton* BB, data::Dataset* FDQ, bool Rechts
     if (!BB || !FDQ)
         return;
     if (BB->toolTip() == FilterButtonStandardHinweis) {
-        EinstellungenOeffnen(NameTeile(BB).Code);
+        FehlendeEinstellungAbfragen(u"GB_"_s + NameTeile(BB).Code + u"_Filterbuttons"_s, {}, {}, false, false, false);
         return;
     }
     QString Sort1, Sort2, UserFilter;
     TFilterButtonWertArr Werte;
     FilterButtonWerteLesen(BB, Sort1, Sort2, UserFilter, Werte);
 
-    const QString Tabelle = TabelleDerAbfrage(*FDQ);
+    QString Tabelle;
+    TabelleZuQuery(FDQ, Tabelle);
     TSQL_Select Sel;
     Sel.AddTable(Tabelle);
     if (data::Field* z = FeldMitBeschriftung(*FDQ, u"Zustand"_s)) {
@@ -268,12 +253,7 @@ void FilterButtonAusfuehren(QAbstractButton* BB, data::Dataset* FDQ, bool Rechts
         } else {
             const QString Feld = f->fieldName();
             QStringList Werte1;
-            FDQ->fetchAll();
-            for (int r = 0; r < FDQ->recordCount(); ++r) {
-                const QString t = FDQ->value(r, f->index()).toString();
-                if (!Werte1.contains(t))
-                    Werte1 << t;
-            }
+            FeldwerteSammeln(FDQ, Feld, Werte1);
             Shell().WertDialogSG_FensterErzeugen(1, u'G', {}, {});
             if (ui::StringGrid* SG = Shell().WertDialogSG_Grid()) {
                 SG->setRowCount(int(Werte1.size()) + 1);

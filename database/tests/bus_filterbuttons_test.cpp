@@ -24,6 +24,7 @@ namespace {
 struct ShellAufzeichnung : ShellDienste {
     int EinstellungenGezeigt = 0;
     QWidget Einstellungen;
+    ShellAufzeichnung() { (new QWidget(&Einstellungen))->setObjectName(u"GB_AU_Filterbuttons"_s); }
     QStringList Angeboten;
     QString Waehlen;
     ui::StringGrid Grid{1, 1};
@@ -131,6 +132,7 @@ TEST_F(FilterbuttonsTest, UnconfiguredWindowShowsOnlyTheFirstButtonLeadingToTheS
     const QString SQLVorher = FDQ->sql();
     FilterButtonAusfuehren(Buttons[0], FDQ, false, Treffer);
     EXPECT_EQ(shell_.EinstellungenGezeigt, 1);
+    EXPECT_TRUE(dialoge_.asked().isEmpty()); // the group box of this window was found
     EXPECT_EQ(FDQ->sql(), SQLVorher);
 }
 
