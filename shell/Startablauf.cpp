@@ -139,6 +139,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     splash->PB->setRange(0, 25);
     splash->PB->setValue(0);
     splash->Lprogress->setText(QStringLiteral("Initialisierung"));
+    StartbildProtokoll = QStringList{QStringLiteral("Initialisierung")};
     splash->show();
     splash->repaint();
     QApplication::processEvents();

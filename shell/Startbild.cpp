@@ -53,7 +53,7 @@ void TFStartbild::Schritt(const QString& Text)
     PB->setValue(PB->maximum());
     PB->setValue(neu);
     Lprogress->setText(Text);
-    Schritte << Text;
+    StartbildProtokoll << Text;
     repaint();
     QApplication::processEvents();
 }

@@ -23,9 +23,11 @@ public:
     QLabel* Label1 = nullptr;
     QProgressBar* PB = nullptr;
     QLabel* Lprogress = nullptr;
-    // Every step text shown, in order (the log of the start-up, and for tests).
-    QStringList Schritte;
 };
+
+// Every step text the splash showed since the start-up began, in order (kept after the splash
+// is gone: the start-up's trace).
+inline QStringList StartbildProtokoll;
 
 // The splash window while the start-up runs; empty before and after.
 inline QPointer<TFStartbild> FStartbild;

@@ -1,0 +1,100 @@
+// A program folder of its own for each start-up test: Korvantis.ini, the database file, scripted
+// dialogs, and the globals of the start-up put back afterwards. The database opens through the
+// embedded engine (no server is looked for).
+#pragma once
+
+#include "core/Benutzerrechte.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/FirmenDaten.h"
+#include "database/DBLib.h"
+#include "database/DatConn.h"
+#include "database/SQLAbfragen.h"
+#include "platform/data/Connection.h"
+#include "platform/ui/DialogService.h"
+#include "shell/Rahmen.h"
+#include "shell/ShellAnschluesse.h"
+#include "shell/Startablauf.h"
+#include "tests/support/TempDir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace korv::test {
+
+// A port on loopback where no server listens: the workstation then opens the file embedded.
+inline constexpr quint16 StartOhneServerPort = 3059;
+
+class StartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        DatConnGlobaleZuruecksetzen();
+        FirebirdServerPort = StartOhneServerPort;
+        qunsetenv("KORVANTIS_INI");
+        ShellUserConfigImSpeicherLeeren();
+        EinstellungsZugriff::InstanzSetzen(&einstellungen);
+        UserRightsListe.clear();
+        BenutzerrechteUnbekannt = false;
+        FirmenDaten = {};
+        dialoge = std::make_unique<ui::ScriptedDialogs>();
+    }
+    void TearDown() override
+    {
+        start.Freigeben();
+        SQLDatenbankSetzen(nullptr);
+        DatConnGlobaleZuruecksetzen();
+        FirebirdServerPort = os::kFirebirdPort;
+        EinstellungsZugriff::InstanzSetzen(nullptr);
+        UserRightsListe.clear();
+        BenutzerrechteUnbekannt = false;
+        dialoge.reset();
+    }
+
+    QString ordner() const { return dir.path(); }
+    QString datenbank() const { return dir.filePath(QStringLiteral("Korvantis.fdb")); }
+
+    void Ini(const QString& dbOrdner)
+    {
+        QFile f(dir.filePath(QStringLiteral("Korvantis.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(("[DB]\nDB Ordner Server=" + dbOrdner + "\nDaten Lokal=" + ordner() + "/lokal\nServer Name=\n").toUtf8());
+    }
+    // A new, empty database in the program folder, as a new installation brings it.
+    void LeereDatenbank()
+    {
+        data::ConnectionParams p;
+        p.database = datenbank();
+        data::Connection::createDatabase(p);
+    }
+    DatConnStart Verbindung() const
+    {
+        DatConnStart s;
+        s.ProgrammPfad = dir.filePath(QStringLiteral("Korvantis"));
+        return s;
+    }
+    QStringList Meldungen() const
+    {
+        QStringList t;
+        for (const auto& q : dialoge->asked())
+            t << q.text;
+        return t;
+    }
+    // Shows the frame and lets the first display's checks run.
+    void RahmenZeigen()
+    {
+        start.RahmenZeigen(*qApp);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    TempDir dir;
+    EinstellungenImSpeicher einstellungen;
+    TStartablauf start;
+    std::unique_ptr<ui::ScriptedDialogs> dialoge;
+};
+
+} // namespace korv::test
