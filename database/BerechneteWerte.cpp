@@ -109,12 +109,12 @@ int DateienLoeschen(const QString& Ordner, const QString& Maske)
     return int(Namen.size());
 }
 
-void SuchFilterInReportZeigen(report::Report& Bericht, const QString& FilterFelder, const QString& FilterWerte)
+void SuchFilterInReportZeigen(report::Report& Bericht, const TSuchFilter& Filter)
 {
     if (auto* m = Bericht.findAs<report::TextObject>(u"Memo_FilterFelder"_s))
-        m->text = FilterFelder;
+        m->text = Filter.FilterFelder;
     if (auto* m = Bericht.findAs<report::TextObject>(u"Memo_FilterWerte"_s))
-        m->text = FilterWerte;
+        m->text = Filter.FilterWerte;
 }
 
 } // namespace korv

@@ -3,6 +3,8 @@
 // mask, and the search filter written into a report.
 #pragma once
 
+#include "database/DatControlRec.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -41,6 +43,6 @@ int DateienLoeschen(const QString& Ordner, const QString& Maske);
 
 // Writes the search filter's texts into the report's text items "Memo_FilterFelder" and
 // "Memo_FilterWerte" where the report has them.
-void SuchFilterInReportZeigen(report::Report& Bericht, const QString& FilterFelder, const QString& FilterWerte);
+void SuchFilterInReportZeigen(report::Report& Bericht, const TSuchFilter& Filter);
 
 } // namespace korv

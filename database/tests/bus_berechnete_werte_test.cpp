@@ -77,7 +77,7 @@ TEST(BerechneteWerte, ValueOfACalculatedField)
     report::Band* b = Bericht.addBand(u"PH"_s, report::BandKind::PageHeader, 10);
     b->add<report::TextObject>(u"Memo_FilterFelder"_s);
     b->add<report::RichTextObject>(u"Memo_FilterWerte"_s); // not a text memo: left alone
-    SuchFilterInReportZeigen(Bericht, u"Name:\r\nOrt:"_s, u"Muster\r\nBerlin"_s);
+    SuchFilterInReportZeigen(Bericht, TSuchFilter{u"Name:\r\nOrt:"_s, u"Muster\r\nBerlin"_s});
     EXPECT_EQ(Bericht.findAs<report::TextObject>(u"Memo_FilterFelder"_s)->text, u"Name:\r\nOrt:"_s);
 }
 
