@@ -11,6 +11,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/DBupdate.h"
+#include "database/SQLAbfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/Aktualisierungstimer.h"
 #include "shell/Cockpit.h"
@@ -348,7 +349,8 @@ bool TFrahmen::ErsteAnzeigePruefungen()
             return false;
         }
     }
-    if (!schemaPruefungErledigt_) {
+    // Only a frame with a database behind it has a schema to check.
+    if (!schemaPruefungErledigt_ && SQLVerbindung()) {
         Log(QStringLiteral("FRahmen.formresize. DB-Version checken..."), 1);
         const bool gesammelt = ShellAnschluesse.DatenAusFrueherenFeldernUmwandeln
                                    && ShellAnschluesse.DatenAusFrueherenFeldernUmwandeln();
@@ -413,7 +415,7 @@ void TFrahmen::closeEvent(QCloseEvent* e)
 void TFrahmen::FormCloseQuery(QCloseEvent* e)
 {
     Log(QStringLiteral("Frahmen.FormCloseQuery 1"), 1);
-    if (StatusBar->B_STB_abbrechen()->isVisible()) {
+    if (!StatusBar->B_STB_abbrechen()->isHidden()) {
         e->ignore();
         StatusBar->B_STB_abbrechen()->click();
         return;
@@ -489,7 +491,7 @@ void TFrahmen::FortschrittSchritt(int Schrittweite, const QString& Text)
 }
 
 void TFrahmen::FortschrittBeenden() { StatusBar->FortschrittBeenden(); }
-bool TFrahmen::FortschrittSichtbar() const { return StatusBar->PB1()->isVisible(); }
+bool TFrahmen::FortschrittSichtbar() const { return !StatusBar->PB1()->isHidden(); }
 
 void TFrahmen::FortschrittEinSchritt()
 {
