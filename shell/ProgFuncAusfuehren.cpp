@@ -209,8 +209,13 @@ bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget**
     const QString kapitel = Kapitel.trimmed().toLower();
     QString thema = Thema;
     const int klammer = thema.indexOf(u'(');
-    if (klammer >= 0)
+    if (klammer >= 0) {
+        // "Mietauftrag (Vermietung)", as the recent list writes it, must still find "Mietauftrag":
+        // the blanks before the "(" go with it.
         thema.truncate(klammer);
+        while (!thema.isEmpty() && thema.back() == u' ')
+            thema.chop(1);
+    }
     Log1(QStringLiteral("ProgFunc_Ausfuehren 3"));
 
     bool werkstattBetreten = false;

@@ -1,0 +1,179 @@
+// The dispatcher's table on its edge cases: chapters and groups, the cut at "(", exact topics,
+// topics whose window is not part of the program yet, windows handed back, rights and the
+// administrator password, system functions.
+#include "shell/tests/schema_fixture.h"
+
+#include "core/tests/datenfelder_qstring_printer.h"
+#include "database/DatConn.h"
+#include "shell/Cockpit.h"
+#include "shell/OffeneFenster.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/Rahmen.h"
+#include "shell/Statusleiste.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace korv::test {
+namespace {
+
+class Dispatcher : public SchemaTest {
+protected:
+    void SetUp() override
+    {
+        SchemaTest::SetUp();
+        EinPlatzSystem = true;
+        ProgFuncWartePauseMs = 1;
+        // Stand-in windows of other units: each show routine opens its window by name and
+        // records the background flag it was given.
+        for (const auto& [thema, name] : std::vector<std::pair<QString, QString>>{
+                 {"Artikel", "F_Artikel"}, {"Aufträge", "F_Auftrag"}, {"Mietauftrag", "Fmiethead"},
+                 {"Bilder", "FBilder"}, {"Kontaktaufnahme", "Fkontakte"}, {"Benutzer-Rechte", "FBenutzerRechte"},
+                 {"Tacho-Maßzahl", "F_Tachomasszahl"}, {"Miet-Termine senden", ""}}) {
+            ProgFuncZielSetzen(thema, [this, thema = thema, name = name](bool hintergrund) {
+                aufrufe << thema + (hintergrund ? QStringLiteral(" bg") : QString());
+                if (name.isEmpty() || OffenesFenster(name))
+                    return;
+                auto* w = new QWidget(nullptr, Qt::Window);
+                w->setObjectName(name);
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                w->show();
+                fenster << w;
+            });
+        }
+    }
+    void TearDown() override
+    {
+        for (const auto& z : ProgFuncTabelle())
+            ProgFuncZielSetzen(z.Thema, {});
+        for (const QPointer<QWidget>& w : fenster)
+            delete w.data();
+        delete Fcockpit.data();
+        ShellAnschluesse = {};
+        EinPlatzSystem = false;
+        ProgFuncWartePauseMs = 100;
+        SchemaTest::TearDown();
+    }
+    QStringList aufrufe;
+    QList<QPointer<QWidget>> fenster;
+};
+
+TEST_F(Dispatcher, KapitelThemaUndZurueckgegebenesFenster)
+{
+    struct Fall {
+        const char* kapitel;
+        const char* thema;
+        bool zurueck;
+        bool ergebnis;
+        const char* aufruf;  // what the show routine received; empty: nothing ran
+        const char* fenster; // the window handed back; empty: none
+    };
+    const std::vector<Fall> faelle = {
+        {"", "Artikel", true, true, "Artikel bg", "F_Artikel"},
+        {"Vermietung", "Artikel", true, true, "Artikel bg", "F_Artikel"},
+        {"  VERMIETUNG ", "Artikel", false, true, "Artikel bg", ""},
+        {"Werkstatt", "Mietauftrag", true, false, "", ""},
+        {"Vermietung", "Mietauftrag (Vermietung)", true, true, "Mietauftrag bg", "Fmiethead"},
+        {"", "aufträge", true, false, "", ""},
+        {"auftragswesen", "Aufträge", true, true, "Aufträge bg", "F_Auftrag"},
+        {"", "Bilder", true, true, "Bilder", "FBilder"},
+        {"Werkstatt", "Tacho-Maßzahl", true, true, "Tacho-Maßzahl", ""},
+        {"Verwaltung", "Kontaktaufnahme", true, true, "Kontaktaufnahme bg", "Fkontakte"},
+        {"", "Gibt es nicht", true, false, "", ""},
+        // Windows of units not yet in the program answer as unknown topics.
+        {"Auftragswesen", "Angebote", true, false, "", ""},
+        {"", "Kettenlänge", true, false, "", ""},
+        // A topic of another chapter is still found when the chapter does not fit its group.
+        {"System", "Artikel", true, true, "Artikel bg", "F_Artikel"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.kapitel) + " / " + f.thema);
+        aufrufe.clear();
+        QWidget* form = reinterpret_cast<QWidget*>(1);
+        const bool e = ProgFunc_Ausfuehren(QString::fromUtf8(f.kapitel), QString::fromUtf8(f.thema), &form,
+                                           f.zurueck, true);
+        EXPECT_EQ(e, f.ergebnis);
+        EXPECT_EQ(aufrufe.join("|"), QString::fromUtf8(f.aufruf));
+        EXPECT_EQ(form ? form->objectName() : QString(), QString::fromUtf8(f.fenster));
+    }
+}
+
+TEST_F(Dispatcher, CockpitWirdErzeugtUndUmgeschaltet)
+{
+    ASSERT_FALSE(Fcockpit);
+    QWidget* form = nullptr;
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Vermietung"), QStringLiteral(" Cockpit "), &form, true, false));
+    ASSERT_TRUE(Fcockpit);
+    EXPECT_TRUE(Fcockpit->isVisible());
+    EXPECT_EQ(form, nullptr);
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), QStringLiteral("cockpit"), nullptr, false, false));
+    ASSERT_TRUE(Fcockpit);
+    EXPECT_FALSE(Fcockpit->isVisible());
+}
+
+TEST_F(Dispatcher, RechteUndAdministratorPasswort)
+{
+    // The right "a" refused: the administrator password is asked, cancelled, nothing runs.
+    UserRightsListe = {{QStringLiteral("Miet-Termine senden"), true, true, false, true, true}};
+    dialoge->answer(ui::DialogAnswer::cancelled());
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Vermietung"), QStringLiteral("Miet-Termine senden"), nullptr,
+                                    false, false));
+    EXPECT_TRUE(aufrufe.isEmpty());
+    UserRightsListe.clear();
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Vermietung"), QStringLiteral("Miet-Termine senden"), nullptr,
+                                    false, false));
+    EXPECT_EQ(aufrufe, QStringList{"Miet-Termine senden"});
+
+    // The rights window needs the administrator password, typed masked.
+    aufrufe.clear();
+    dialoge->clear();
+    dialoge->answerText(QStringLiteral("falsch"));
+    QWidget* form = nullptr;
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Einstellungen"), QStringLiteral("Benutzer-Rechte"), &form, true, false));
+    EXPECT_TRUE(aufrufe.isEmpty());
+    EXPECT_EQ(form, nullptr);
+    ASSERT_EQ(dialoge->asked().size(), 2);
+    EXPECT_EQ(dialoge->asked()[0].kind, ui::DialogKind::Password);
+    EXPECT_EQ(dialoge->asked()[1].text, QStringLiteral("Das Passwort ist leider falsch."));
+    dialoge->answerText(StandardAdminPasswort);
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Einstellungen"), QStringLiteral("Benutzer-Rechte"), &form, true, false));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("FBenutzerRechte"));
+}
+
+TEST_F(Dispatcher, SystemfunktionenNurMitIhrerRoutine)
+{
+    TFrahmen rahmen;
+    EXPECT_FALSE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Hilfe"), nullptr, false, false));
+    EXPECT_FALSE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Datenbank sichern"), nullptr, false, false));
+
+    QList<int> hilfe;
+    QString sicherung;
+    ShellAnschluesse.HilfeZeigen = [&](int k) { hilfe << k; };
+    ShellAnschluesse.DatenbankKopieSichern = [&](bool erzwingen, bool ohneNachfrage, QString& e) {
+        sicherung = QStringLiteral("%1 %2").arg(erzwingen).arg(ohneNachfrage);
+        e = QStringLiteral("DB Kopie erstellt");
+    };
+    ShellAnschluesse.ProgrammInfoText = [] { return QStringLiteral("Korvantis 6.0"); };
+    QWidget* form = reinterpret_cast<QWidget*>(1);
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Hilfe"), &form, true, false));
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(hilfe, QList<int>{1});
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), QStringLiteral("Datenbank sichern"), nullptr, false, false));
+    EXPECT_EQ(sicherung, QStringLiteral("1 0"));
+    EXPECT_EQ(rahmen.StatusBar->PanelText(3), QStringLiteral("DB Kopie erstellt"));
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("system"), QStringLiteral("Version"), nullptr, false, false));
+    EXPECT_EQ(Meldungen().last(), QStringLiteral("Korvantis 6.0"));
+    // "Version" does not open the version notes; that topic does.
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Versions-Änderungen"), nullptr, false, false));
+    EXPECT_TRUE(OffenesFenster(QStringLiteral("F_VersionsAenderungen")));
+    delete OffenesFenster(QStringLiteral("F_VersionsAenderungen"));
+    // The dictionary listing opens the developer information window with its three buttons.
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Tabellenstruktur"), nullptr, false, false));
+    QWidget* info = OffenesFenster(QStringLiteral("F_info"));
+    ASSERT_TRUE(info);
+    delete info;
+}
+
+} // namespace
+} // namespace korv::test

@@ -1,0 +1,66 @@
+// One embedded database with the whole schema for a test suite, set as the SQL layer's
+// connection; the dialogs are scripted and the shell's in-memory user settings emptied per test.
+#pragma once
+
+#include "core/Benutzerrechte.h"
+#include "core/Datenfelder.h"
+#include "core/ProgFuncs.h"
+#include "database/DBupdate.h"
+#include "database/SQLAbfragen.h"
+#include "platform/ui/DialogService.h"
+#include "shell/ShellAnschluesse.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace korv::test {
+
+class SchemaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        datenbank() = std::make_unique<TestDatabase>();
+        SQLDatenbankSetzen(&datenbank()->connection());
+        FeldRecordsErzeugen();
+        ProgFuncRecordsErzeugen();
+        ASSERT_TRUE(SchemaAngleichen());
+    }
+    static void TearDownTestSuite()
+    {
+        SQLDatenbankSetzen(nullptr);
+        datenbank().reset();
+    }
+    void SetUp() override
+    {
+        SQLDatenbankSetzen(&datenbank()->connection());
+        ShellUserConfigImSpeicherLeeren();
+        UserRightsListe.clear();
+        BenutzerrechteUnbekannt = false;
+        dialoge = std::make_unique<ui::ScriptedDialogs>();
+    }
+    void TearDown() override
+    {
+        UserRightsListe.clear();
+        dialoge.reset();
+    }
+    static TestDatabase& db() { return *datenbank(); }
+    QStringList Meldungen() const
+    {
+        QStringList t;
+        for (const auto& q : dialoge->asked())
+            t << q.text.trimmed();
+        return t;
+    }
+
+    std::unique_ptr<ui::ScriptedDialogs> dialoge;
+
+private:
+    static std::unique_ptr<TestDatabase>& datenbank()
+    {
+        static std::unique_ptr<TestDatabase> d;
+        return d;
+    }
+};
+
+} // namespace korv::test
