@@ -1,0 +1,208 @@
+// The cockpit's recent list and the reopening of the last window with the version notes' offer
+// after an update, on real widgets over a database with the whole schema.
+#include "shell/tests/schema_fixture.h"
+
+#include "core/Versionen.h"
+#include "core/tests/datenfelder_qstring_printer.h"
+#include "database/DatConn.h"
+#include "platform/ui/StringGrid.h"
+#include "shell/Cockpit.h"
+#include "shell/OffeneFenster.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/VersionsAenderungen.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace korv::test {
+namespace {
+
+class CockpitTest : public SchemaTest {
+protected:
+    void SetUp() override
+    {
+        SchemaTest::SetUp();
+        EinPlatzSystem = true;
+        ProgFuncWartePauseMs = 1;
+        for (const auto& [thema, name] : std::vector<std::pair<QString, QString>>{
+                 {"Artikel", "F_Artikel"}, {"Mietauftrag", "Fmiethead"}, {"Kontakte", "Fkontakte"}}) {
+            ProgFuncZielSetzen(thema, [this, thema = thema, name = name](bool) {
+                geoeffnet << thema;
+                auto* w = new QWidget(nullptr, Qt::Window);
+                w->setObjectName(name);
+                w->setAttribute(Qt::WA_DeleteOnClose);
+                fenster << w;
+            });
+        }
+    }
+    void TearDown() override
+    {
+        delete F_VersionsAenderungen.data();
+        delete Fcockpit.data();
+        for (const QPointer<QWidget>& w : fenster)
+            delete w.data();
+        for (const auto& z : ProgFuncTabelle())
+            ProgFuncZielSetzen(z.Thema, {});
+        EinPlatzSystem = false;
+        ProgFuncWartePauseMs = 100;
+        SchemaTest::TearDown();
+    }
+    void Gespeichert(const QString& liste, const QString& version)
+    {
+        ShellUserConfigSchreiben(QStringLiteral("Fcockpit Zuletzt"), liste);
+        if (!version.isEmpty())
+            ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, version);
+    }
+    QString GespeicherteVersion() const
+    {
+        return ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt).value_or(QVariant()).toString();
+    }
+    QStringList geoeffnet;
+    QList<QPointer<QWidget>> fenster;
+};
+
+TEST_F(CockpitTest, ZuletztListeNimmtNeueObenAufUndVerschiebtBekannte)
+{
+    auto* c = new TFcockpit();
+    EXPECT_TRUE(c->ZuletztListe().isEmpty());
+    EXPECT_EQ(ShellUserConfigLesen(SchluesselCockpitAnzahlZuletzt)->toInt(), 5) << "a missing size is stored as 5";
+    const QStringList themen = {"Artikel", "Kontakte", "Texte", "Bilder", "Mitarbeiter", "Objekte"};
+    for (const QString& t : themen)
+        c->InTVzuletztEintragen(t, QStringLiteral("Stammdaten"));
+    EXPECT_EQ(c->ZuletztListe(), QStringList({"Objekte (Stammdaten)", "Mitarbeiter (Stammdaten)", "Bilder (Stammdaten)",
+                                              "Texte (Stammdaten)", "Kontakte (Stammdaten)"}));
+    c->InTVzuletztEintragen(QStringLiteral("Texte"), QStringLiteral("Stammdaten"));
+    c->InTVzuletztEintragen(QStringLiteral("Hilfe"), QString());
+    EXPECT_EQ(c->ZuletztListe(), QStringList({"Hilfe", "Texte (Stammdaten)", "Objekte (Stammdaten)",
+                                              "Mitarbeiter (Stammdaten)", "Bilder (Stammdaten)"}));
+    c->close();
+    EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("Fcockpit Zuletzt"))->toString(),
+              QStringLiteral("Hilfe;Texte (Stammdaten);Objekte (Stammdaten);Mitarbeiter (Stammdaten);Bilder (Stammdaten);"));
+}
+
+TEST_F(CockpitTest, GespeicherteListeUndIhreGroesse)
+{
+    struct Fall {
+        const char* name;
+        QString groesse;
+        int beimStart;
+        int gespeichert;     // the size setting afterwards
+        int waehrendLauf;    // the list's size after many new entries
+    };
+    const std::vector<Fall> faelle = {
+        {"2 wird 5", QStringLiteral("2"), 5, 5, 5},
+        {"fehlt", QString(), 5, 5, 5},
+        {"7", QStringLiteral("7"), 7, 7, 7},
+        {"20: 12 beim Start, 20 im Lauf", QStringLiteral("20"), 12, 20, 20},
+    };
+    QStringList alle;
+    QTreeWidget baum;
+    CockpitMenueAufbauen(&baum, false, false);
+    for (int k = 0; k < baum.topLevelItemCount(); ++k)
+        for (int i = 0; i < baum.topLevelItem(k)->childCount(); ++i)
+            alle << baum.topLevelItem(k)->child(i)->text(0) + " (" + baum.topLevelItem(k)->text(0) + ")";
+    ASSERT_GE(alle.size(), 25);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        delete Fcockpit.data();
+        ShellUserConfigImSpeicherLeeren();
+        if (!f.groesse.isEmpty())
+            ShellUserConfigSchreiben(SchluesselCockpitAnzahlZuletzt, f.groesse);
+        // A removed function and a repeated entry are dropped.
+        Gespeichert(QStringLiteral("Gibt es nicht (Stammdaten);") + alle.mid(0, 3).join(u';') + u';' + alle.at(0) + u';'
+                        + alle.mid(3, 20).join(u';') + u';',
+                    {});
+        auto* c = new TFcockpit();
+        EXPECT_EQ(c->ZuletztListe().size(), f.beimStart);
+        EXPECT_EQ(c->ZuletztListe().first(), alle.at(0));
+        EXPECT_EQ(c->ZuletztListe().at(3), alle.at(3));
+        EXPECT_EQ(ShellUserConfigLesen(SchluesselCockpitAnzahlZuletzt)->toInt(), f.gespeichert);
+        for (int i = 0; i < 25; ++i) {
+            const QString e = alle.at(alle.size() - 1 - i);
+            c->InTVzuletztEintragen(e.left(e.indexOf(QStringLiteral(" ("))), e.mid(e.indexOf(u'(') + 1).chopped(1));
+        }
+        EXPECT_EQ(c->ZuletztListe().size(), f.waehrendLauf);
+    }
+}
+
+TEST_F(CockpitTest, ErsterStartNachUpdateUndNurSystemfunktionen)
+{
+    const QString version = ProgrammVersion();
+    struct Fall {
+        const char* name;
+        QString liste;
+        QString gezeigt;
+        bool notizen;            // the version notes are offered
+        QStringList geoeffnet;   // windows reopened at once
+        QStringList nachNotizen; // windows reopened when the notes close
+    };
+    const std::vector<Fall> faelle = {
+        {"erster Start", QString(), QString(), false, {"Mietauftrag"}, {}},
+        {"nach einem Update", QStringLiteral("Artikel (Stammdaten);Kontakte (Stammdaten);"), QStringLiteral("5.2.2.34"),
+         true, {}, {"Artikel"}},
+        {"gleiche Version", QStringLiteral("Artikel (Stammdaten);"), version, false, {"Artikel"}, {}},
+        {"nur Systemfunktionen", QStringLiteral("Datenbank sichern (System);Globale Einstellungen (Einstellungen);Version (System);"),
+         version, false, {}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        delete Fcockpit.data();
+        ShellUserConfigImSpeicherLeeren();
+        geoeffnet.clear();
+        dialoge->clear();
+        Gespeichert(f.liste, f.gezeigt);
+        auto* c = new TFcockpit();
+        c->show();
+        EXPECT_EQ(bool(F_VersionsAenderungen), f.notizen);
+        EXPECT_EQ(geoeffnet, f.geoeffnet);
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
+        if (f.notizen) {
+            EXPECT_TRUE(F_VersionsAenderungen->AutomatischAufgerufen);
+            F_VersionsAenderungen->B_OK->click();
+            EXPECT_FALSE(F_VersionsAenderungen);
+            EXPECT_EQ(geoeffnet, f.nachNotizen);
+        }
+        EXPECT_EQ(GespeicherteVersion(), version);
+        if (f.liste.isEmpty()) {
+            EXPECT_EQ(c->ZuletztListe(), QStringList{"Mietauftrag (Vermietung)"});
+        }
+    }
+    // Opened from the cockpit, closing the notes stores the version and reopens nothing.
+    ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, QStringLiteral("1.0.0.0"));
+    geoeffnet.clear();
+    TF_VersionsAenderungen::Fensterzeigen(false);
+    F_VersionsAenderungen->close();
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_EQ(GespeicherteVersion(), version);
+}
+
+TEST_F(CockpitTest, VersionsNotizenZeigenDieDetailsDerGewaehltenZeile)
+{
+    TF_VersionsAenderungen::Fensterzeigen(false);
+    TF_VersionsAenderungen* f = F_VersionsAenderungen;
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Versions-Änderungen     Ihre Version: ") + ProgrammVersion());
+    EXPECT_EQ(f->SG_VersionsAenderungen->rowCount(), VersionsNotizen().size() + 1);
+    EXPECT_EQ(f->SG_VersionsAenderungen->rowTexts(0),
+              QStringList({"Datum", "Version", "Bereich", "Stichwort", "Details"}));
+    EXPECT_TRUE(f->SG_VersionsAenderungen->isColumnHidden(4));
+    // Notes newest first.
+    for (int i = 1; i < VersionsNotizen().size(); ++i)
+        EXPECT_GE(VersionenVergleichen(VersionsNotizen().at(i - 1).Version, VersionsNotizen().at(i).Version), 0);
+    int zeile = -1;
+    for (int i = 1; i < f->SG_VersionsAenderungen->rowCount(); ++i) {
+        if (f->SG_VersionsAenderungen->cell(i, 2) == QStringLiteral("Cockpit"))
+            zeile = i;
+    }
+    ASSERT_GT(zeile, 0);
+    f->SG_VersionsAenderungen->setCurrentCell(zeile, 0);
+    EXPECT_EQ(f->M_VersionsAenderungen->toPlainText(),
+              QStringLiteral("werden jetzt wieder gespeichert und korrekt eingelesen, ebenso die Fenstergröße des Cockpits. "));
+    f->SG_VersionsAenderungen->setCurrentCell(0, 0);
+    EXPECT_TRUE(f->M_VersionsAenderungen->toPlainText().isEmpty());
+}
+
+} // namespace
+} // namespace korv::test
