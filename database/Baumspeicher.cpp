@@ -3,6 +3,7 @@
 
 #include "core/Benutzerrechte.h"
 #include "core/Meldungen.h"
+#include "core/TextVergleich.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
@@ -136,7 +137,7 @@ bool DatensatzVorhanden(const QString& Feld1, const QVariant& Wert1, const QStri
 {
     TSQL_Select s;
     s.AddWhere(Feld1, Wert1, u"="_s);
-    if (!sqlhilfe::Trim(Feld2).isEmpty())
+    if (!TextTrimmen(Feld2).isEmpty())
         s.AddWhere(Feld2, Wert2, u"="_s);
     try {
         data::Dataset& q = FDQs1();
@@ -177,9 +178,9 @@ void SQLAnweisungAusfuehren(data::Dataset& Liste)
         return;
     const std::optional<QString> Eingabe =
         ui::DialogService::input(u"SQL Statement"_s, QString(), QString());
-    if (!Eingabe || sqlhilfe::Trim(*Eingabe).isEmpty())
+    if (!Eingabe || TextTrimmen(*Eingabe).isEmpty())
         return;
-    if (sqlhilfe::Trim(*Eingabe).left(6).toLower() != u"select") {
+    if (TextTrimmen(*Eingabe).left(6).toLower() != u"select") {
         SQLMeldungZeigen(u"Es sind nur SELECT-Abfragen erlaubt"_s);
         return;
     }

@@ -11,6 +11,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlformat.h"
+#include "database/Datenfeldabfragen.h"
 #include "database/EinstellLib.h"
 #include "database/EinstellungsSchluessel.h"
 #include "database/SQLAbfragen.h"
@@ -117,7 +118,7 @@ bool WertPruefen(const QString& Feld, Tdatentyp Typ, QVariant& Wert, QString& Fe
         if (Wert.typeId() == QMetaType::Bool)
             Wert = Wert.toBool() ? 1 : 0;
     } else if (Typ == Tdatentyp::s) {
-        const int Laenge = sqlhilfe::FeldlaengeVon(Feld);
+        const int Laenge = FeldlaengeZuFeld(Feld);
         const QString t = IstSQLNull(Wert) || !Wert.isValid() ? QString() : Wert.toString();
         if (Laenge > 0 && t.size() > Laenge) {
             Fehler = QStringLiteral("Der Text ist mit %1 Zeichen zu lang; erlaubt sind %2 Zeichen.")

@@ -194,7 +194,7 @@ bool HinweisEinstellungenAnwenden(QWidget* Fenster, bool Erzwingen)
                               : 4000;
     QVariant Aus;
     const bool Zeigen = !(LayoutWertLesen(u"User_HinweistexteAusblenden"_s, Aus, Tdatentyp::b)
-                          && sqlhilfe::WertIstWahr(Aus));
+                          && WertIstWahr(Aus));
     const bool Antwort = Zeigen || Erzwingen;
     if (!Antwort || !Fenster)
         return Antwort;

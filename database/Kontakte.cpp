@@ -353,7 +353,7 @@ void KontaktFeldAusClipboard(QStringList& Zeilen, QString& Wert, const QString& 
         Zeilen.removeAt(i);
         if (!TextLeer(FolgezeilenKey)) {
             const auto Folge = Einstellung(FolgezeilenKey);
-            if (Folge && sqlhilfe::WertIstWahr(QVariant(*Folge))) {
+            if (Folge && WertIstWahr(QVariant(*Folge))) {
                 QStringList Teile{Wert};
                 while (Zeilen.size() > i)
                     Teile << Zeilen.takeAt(i).trimmed();

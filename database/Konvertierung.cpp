@@ -5,6 +5,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/DBupdate.h"
+#include "database/Datenfeldabfragen.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
@@ -39,10 +40,10 @@ bool SQL_update_1Wert_1Key(const QString& Feld, const QVariant& Wert, const QStr
 {
     if (VariantLeer(Wert))
         return false;
-    const QString Tabelle = sqlhilfe::TabelleVon(Feld);
+    const QString Tabelle = TabelleZuFeld(Feld);
     QString SQL;
     try {
-        if (Tabelle.isEmpty() || !TextGleich(Tabelle, sqlhilfe::TabelleVon(KeyFeld)))
+        if (Tabelle.isEmpty() || !TextGleich(Tabelle, TabelleZuFeld(KeyFeld)))
             throw data::DbError(u"Die Felder "_s + Feld + u" und "_s + KeyFeld
                                 + u" gehören zu keiner gemeinsamen Tabelle der Datenbank."_s);
         const bool Vorhanden = DatensaetzeZaehlen(Tabelle, KeyFeld, QString::number(KeyWert)) > 0;

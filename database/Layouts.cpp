@@ -341,7 +341,7 @@ void ReadUserConfig_DBGrid(QTableView* Grid, const QString& SuchName)
     QVariant Std;
     if (LayoutWertLesen(u"SortStandard_"_s + QName, Std, Tdatentyp::b)) {
         LogZeileSchreiben(u"ReadUserConfig Standard-Sortierung existiert."_s, false, 1);
-        if (sqlhilfe::WertIstWahr(Std))
+        if (WertIstWahr(Std))
             if (const data::DatasetIndex* Akt = Q->findIndex(u"Aktuell"_s))
                 Q->addIndex({u"Standard"_s, Akt->fields, Akt->descFields});
     }

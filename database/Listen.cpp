@@ -6,6 +6,7 @@
 #include "core/Meldungen.h"
 #include "core/ShellZuordnung.h"
 #include "core/SupportMail.h"
+#include "core/TextVergleich.h"
 #include "database/Datenfeldabfragen.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
@@ -25,7 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-using sqlhilfe::NameGleich;
 
 namespace {
 
@@ -54,7 +54,7 @@ int IndexNr(const data::Dataset& q, const QString& Name, bool Letzter)
     int Gefunden = -1;
     const auto& Liste = q.indexes();
     for (int i = 0; i < int(Liste.size()); ++i)
-        if (NameGleich(Liste[size_t(i)].name, Name)) {
+        if (TextGleich(Liste[size_t(i)].name, Name)) {
             Gefunden = i;
             if (!Letzter)
                 break;
@@ -167,7 +167,7 @@ bool SortierIndexLoeschen(data::Dataset& Abfrage, const QString& IndexName)
         return false;
     const QString Name = Abfrage.indexes()[size_t(i)].name;
     Abfrage.removeIndex(Name);
-    if (NameGleich(IndexName, u"Standard"_s))
+    if (TextGleich(IndexName, u"Standard"_s))
         EinstellungsZugriff::Instanz().Schreiben(BereichBenutzer,
                                                  u"SortStandard_"_s + Abfrage.objectName(),
                                                  u"False"_s);
@@ -192,7 +192,7 @@ bool IndexKopieren(data::Dataset& Abfrage, const QString& Quelle, const QString&
         ZielIndex->fields = QuellIndex.fields;
         ZielIndex->descFields = QuellIndex.descFields;
         // The active order takes the new lists at once.
-        if (NameGleich(Abfrage.indexName(), ZielIndex->name))
+        if (TextGleich(Abfrage.indexName(), ZielIndex->name))
             Abfrage.setIndexName(ZielIndex->name);
     } else {
         LogZeileSchreiben(u"3 IndexKopieren IndexQuelle.Fields     : "_s + QuellIndex.fields, false, 1);
@@ -219,8 +219,8 @@ void StandardSortierungAnwenden(data::Dataset& Abfrage)
     LogZeileSchreiben(u"StandardSortierung Felder Asc : "_s + Standard.fields, true, 1);
     LogZeileSchreiben(u"StandardSortierung Felder Desc: "_s + Standard.descFields, true, 1);
     data::DatasetIndex* Aktuell = Abfrage.findIndex(Abfrage.indexes()[size_t(a)].name);
-    if (NameGleich(Aktuell->fields, Standard.fields)
-        && NameGleich(Aktuell->descFields, Standard.descFields))
+    if (TextGleich(Aktuell->fields, Standard.fields)
+        && TextGleich(Aktuell->descFields, Standard.descFields))
         return;
     Aktuell->fields = Standard.fields;
     Aktuell->descFields = Standard.descFields;
@@ -234,7 +234,7 @@ bool IstInternesRechenfeld(const data::Dataset& Abfrage, const QString& Name, bo
         const data::Field* f = Abfrage.field(i);
         if (f->kind() != data::FieldKind::InternalCalc)
             continue;
-        if (NameGleich(NachAnzeigeName ? f->displayLabel() : f->fieldName(), Name))
+        if (TextGleich(NachAnzeigeName ? f->displayLabel() : f->fieldName(), Name))
             return true;
     }
     return false;
@@ -248,7 +248,7 @@ void RechenfeldZuAnzeigeName(const data::Dataset* Abfrage, const QString& Anzeig
         return;
     for (int i = 0; i < Abfrage->fieldCount(); ++i) {
         const data::Field* f = Abfrage->field(i);
-        if (f->kind() == data::FieldKind::InternalCalc && NameGleich(f->displayLabel(), AnzeigeName)) {
+        if (f->kind() == data::FieldKind::InternalCalc && TextGleich(f->displayLabel(), AnzeigeName)) {
             FeldName = f->fieldName();
             return;
         }

@@ -48,75 +48,6 @@ bool IstEinfacherName(const QString& Name)
 
 } // namespace
 
-namespace sqlhilfe {
-
-QString Trim(const QString& Text)
-{
-    return TextTrimmen(Text);
-}
-
-bool NameGleich(const QString& a, const QString& b)
-{
-    return TextGleich(a, b);
-}
-
-bool WertLeer(const QVariant& Wert)
-{
-    return VariantLeer(Wert);
-}
-
-bool WertIstWahr(const QVariant& Wert)
-{
-    return !IstSQLNull(Wert) && korv::WertIstWahr(Wert);
-}
-
-QString MeldungMitWerten(const QString& Vorlage, const QStringList& Werte)
-{
-    const QString Leer = QStringLiteral("#");
-    return korv::MeldungMitWerten(Vorlage, Werte.value(0, Leer), Werte.value(1, Leer),
-                                  Werte.value(2, Leer), Werte.value(3, Leer));
-}
-
-QString TabelleVon(const QString& Feld)
-{
-    return TabelleZuFeld(Feld);
-}
-
-Tdatentyp DatentypVon(const QString& Feld)
-{
-    return DatentypZuFeld(Feld);
-}
-
-int FeldlaengeVon(const QString& Feld)
-{
-    return FeldlaengeZuFeld(Feld);
-}
-
-bool IstTextfeld(const QString& Feld)
-{
-    return IstTextFeld(Feld);
-}
-
-QString AuditFeld(const QString& Tabelle, const QString& Endung)
-{
-    if (Endung == u"_created_user")
-        return FeldnameCreatedUser(Tabelle);
-    if (Endung == u"_created_dt")
-        return FeldnameCreatedDT(Tabelle);
-    if (Endung == u"_lastchange_user")
-        return FeldnameLastChangeUser(Tabelle);
-    return FeldnameLastChangeDT(Tabelle);
-}
-
-QStringList PrimKeyFelder(const QString& Tabelle)
-{
-    QStringList Felder;
-    PrimKeyFelderDerTabelle(Tabelle, Felder);
-    return Felder;
-}
-
-} // namespace sqlhilfe
-
 QVariant SQLNull()
 {
     return QVariant::fromValue(nullptr);
@@ -149,7 +80,7 @@ QString SQLBezeichner(const QString& Bezeichner)
 
 QString SQLTabelle(const QString& Tabelle)
 {
-    const QString Name = sqlhilfe::Trim(Tabelle);
+    const QString Name = TextTrimmen(Tabelle);
     return IstEinfacherName(Name) ? Name : SQLBezeichner(Name);
 }
 
@@ -169,7 +100,7 @@ QString FeldOhneTabellenpraefix(const QString& Feld)
 QString SQLWertRoh(Tdatentyp Datentyp, const QVariant& Wert)
 {
     if (Datentyp == Tdatentyp::b)
-        return sqlhilfe::WertIstWahr(Wert) ? QStringLiteral("true") : QStringLiteral("false");
+        return WertIstWahr(Wert) ? QStringLiteral("true") : QStringLiteral("false");
     if (!Wert.isValid() || IstSQLNull(Wert))
         return {};
     switch (Wert.typeId()) {
@@ -193,8 +124,8 @@ QString SQLWertRoh(Tdatentyp Datentyp, const QVariant& Wert)
 
 QString SQLWertText(const QString& Feld, const QVariant& Wert, const QString& Operator)
 {
-    QString Text = SQLWertRoh(sqlhilfe::DatentypVon(Feld), Wert);
-    if (sqlhilfe::Trim(Operator).compare(u"like"_s, Qt::CaseInsensitive) == 0)
+    QString Text = SQLWertRoh(DatentypZuFeld(Feld), Wert);
+    if (TextTrimmen(Operator).compare(u"like"_s, Qt::CaseInsensitive) == 0)
         Text = u'%' + Text + u'%';
     return WertQuoten(Text);
 }
@@ -233,7 +164,7 @@ QStringList ListeLesen(const QString& Text)
         } else {
             while (i < n && Text.at(i) != u',')
                 Teil += Text.at(i++);
-            Teile << sqlhilfe::Trim(Teil);
+            Teile << TextTrimmen(Teil);
         }
         if (i >= n)
             break;
@@ -250,7 +181,7 @@ QStringList ListeLesen(const QString& Text)
 
 QString SQLWertListe(const QString& Feld, const QVariant& Wert)
 {
-    const Tdatentyp Typ = sqlhilfe::DatentypVon(Feld);
+    const Tdatentyp Typ = DatentypZuFeld(Feld);
     QStringList Literale;
     if (Wert.typeId() == QMetaType::QStringList || Wert.typeId() == QMetaType::QVariantList) {
         for (const QVariant& Element : Wert.toList())

@@ -61,24 +61,4 @@ inline std::function<QString()> SQLBenutzerHook;
 // the dialog service.
 void SQLMeldungZeigen(const QString& Text);
 
-namespace sqlhilfe {
-// Short names of the core's rules as the SQL units use them.
-bool WertIstWahr(const QVariant& Wert);     // "-1", "1", "true" (any case) or Boolean true
-bool WertLeer(const QVariant& Wert);        // VariantLeer: unassigned, Null or empty text
-bool NameGleich(const QString& a, const QString& b); // trimmed, case-free
-QString Trim(const QString& Text);
-QString MeldungMitWerten(const QString& Vorlage, const QStringList& Werte);
-
-// What the SQL units ask of the data dictionary, answered as the dictionary queries answer:
-// the first match in slot order, names compared trimmed and case-free.
-QString TabelleVon(const QString& Feld);    // empty for an undefined field
-Tdatentyp DatentypVon(const QString& Feld); // x for an undefined field
-int FeldlaengeVon(const QString& Feld);     // 0 for an undefined field
-bool IstTextfeld(const QString& Feld);      // s or m, and also an undefined field
-// The table's audit field whose lower-cased name contains the ending ("_created_user",
-// "_created_dt", "_lastchange_user", "_lastchange_dt"); empty when the table has none.
-QString AuditFeld(const QString& Tabelle, const QString& Endung);
-QStringList PrimKeyFelder(const QString& Tabelle);
-} // namespace sqlhilfe
-
 } // namespace korv

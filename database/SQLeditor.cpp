@@ -2,6 +2,10 @@
 // rendered (SQLWertText), so an apostrophe in a value is kept, not replaced.
 #include "database/SQLeditor.h"
 
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/Datenfeldabfragen.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 
@@ -9,14 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-using sqlhilfe::NameGleich;
-using sqlhilfe::Trim;
 
 namespace {
 
 bool OperatorIst(const QString& Operator, const QString& Name)
 {
-    return Trim(Operator).compare(Name, Qt::CaseInsensitive) == 0;
+    return TextTrimmen(Operator).compare(Name, Qt::CaseInsensitive) == 0;
 }
 
 bool GrossSchreiben(const QString& Operator)
@@ -95,7 +97,7 @@ QString OderGruppeText(const TFeldWertRec& Rec)
                             Rec.FeldWertOperator4};
     QString Text;
     for (int k = 0; k < 4; ++k) {
-        if (k > 0 && Trim(Felder[k]).isEmpty())
+        if (k > 0 && TextTrimmen(Felder[k]).isEmpty())
             continue;
         const QString F = SQLBezeichner(Felder[k]);
         const bool Like = Ops[k].toLower().contains(u"like"_s);
@@ -148,8 +150,7 @@ QString EinfacheBedingungen(const TFeldWertRecArr& Arr)
 
 QString TabellenMeldung(const QStringList& Tabellen, bool MitNamen)
 {
-    QString Text = sqlhilfe::MeldungMitWerten(SQLMeldungTabelleFehlt,
-                                              {QString::number(Tabellen.size())});
+    QString Text = MeldungMitWerten(SQLMeldungTabelleFehlt, QString::number(Tabellen.size()));
     if (MitNamen)
         for (const QString& t : Tabellen)
             Text += t + u"\r\n"_s;
@@ -194,13 +195,13 @@ void TSQL_Select::clear()
 
 bool TSQL_Select::IstJoin() const
 {
-    return !NameGleich(Tabelle1, Tabelle2) && !Trim(Tabelle2).isEmpty()
-        && !Trim(JoinKey_Tab1).isEmpty() && !Trim(JoinKey_Tab2).isEmpty();
+    return !TextGleich(Tabelle1, Tabelle2) && !TextTrimmen(Tabelle2).isEmpty()
+        && !TextTrimmen(JoinKey_Tab1).isEmpty() && !TextTrimmen(JoinKey_Tab2).isEmpty();
 }
 
 void TSQL_Select::AddTable(const QString& Eingabe)
 {
-    if (Trim(Eingabe).isEmpty() || SL_Select_tabellen.contains(Eingabe))
+    if (TextTrimmen(Eingabe).isEmpty() || SL_Select_tabellen.contains(Eingabe))
         return;
     if (SL_Select_tabellen.isEmpty() || !IstJoin())
         SL_Select_tabellen.append(Eingabe);
@@ -214,27 +215,27 @@ void TSQL_Select::TabelleOhneJoinTest(const QString& Tabelle)
 
 void TSQL_Select::TabelleWennNichtLeer(const QString& Tabelle)
 {
-    if (!Trim(Tabelle).isEmpty())
+    if (!TextTrimmen(Tabelle).isEmpty())
         TabelleOhneJoinTest(Tabelle);
 }
 
 void TSQL_Select::AddFeld(const QString& Feld)
 {
-    const QString T = sqlhilfe::TabelleVon(Feld);
+    const QString T = TabelleZuFeld(Feld);
     if (Tabelle1.isEmpty())
         Tabelle1 = T;
     if (T != Tabelle1)
         Tabelle2 = T;
     if (!SL_Select_felder.contains(Feld))
-        SL_Select_felder.append(Trim(Feld));
+        SL_Select_felder.append(TextTrimmen(Feld));
     if (!SL_Select_tabellen.contains(T))
         AddTable(T);
 }
 
 void TSQL_Select::AddSort(const QString& Feld1, const QString& Feld2)
 {
-    SortFeld1 = sqlhilfe::TabelleVon(Feld1).isEmpty() ? QString() : Feld1;
-    SortFeld2 = sqlhilfe::TabelleVon(Feld2).isEmpty() ? QString() : Feld2;
+    SortFeld1 = TabelleZuFeld(Feld1).isEmpty() ? QString() : Feld1;
+    SortFeld2 = TabelleZuFeld(Feld2).isEmpty() ? QString() : Feld2;
     if (SortFeld1.isEmpty() && !SortFeld2.isEmpty()) {
         SortFeld1 = SortFeld2;
         SortFeld2.clear();
@@ -244,38 +245,38 @@ void TSQL_Select::AddSort(const QString& Feld1, const QString& Feld2)
 void TSQL_Select::AddJoin(const QString& Feld1, const QString& Feld2)
 {
     JoinKey_Tab1 = Feld1;
-    Tabelle1 = sqlhilfe::TabelleVon(Feld1);
+    Tabelle1 = TabelleZuFeld(Feld1);
     JoinKey_Tab2 = Feld2;
-    Tabelle2 = sqlhilfe::TabelleVon(Feld2);
+    Tabelle2 = TabelleZuFeld(Feld2);
 }
 
 void TSQL_Select::AddFeldGleichFeld(const QString& Feld1, const QString& Feld2)
 {
-    if (Trim(Feld1).isEmpty() || Trim(Feld2).isEmpty())
+    if (TextTrimmen(Feld1).isEmpty() || TextTrimmen(Feld2).isEmpty())
         return;
-    TabelleOhneJoinTest(sqlhilfe::TabelleVon(Feld1));
-    TabelleOhneJoinTest(sqlhilfe::TabelleVon(Feld2));
-    SL_Select_FeldGleichFeld.append(Trim(Feld1 + u'|' + Feld2));
+    TabelleOhneJoinTest(TabelleZuFeld(Feld1));
+    TabelleOhneJoinTest(TabelleZuFeld(Feld2));
+    SL_Select_FeldGleichFeld.append(TextTrimmen(Feld1 + u'|' + Feld2));
 }
 
 void TSQL_Select::AddWhere(const QString& Feld, const QVariant& Wert, const QString& Bedingung)
 {
-    if (Trim(Feld).isEmpty())
+    if (TextTrimmen(Feld).isEmpty())
         return;
-    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld));
+    TabelleWennNichtLeer(TabelleZuFeld(Feld));
     FeldWertRecAnhaengen(FeldWertRecArr_Where, Feld, {}, {}, {}, Wert, Bedingung);
 }
 
 void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString& Tabelle)
 {
     static const QStringList Zustaende = {u"ERLEDIGT"_s, u"GEBUCHT"_s, u"INAKTIV"_s, u"STORNIERT"_s};
-    if (!Trim(Tabelle).isEmpty())
+    if (!TextTrimmen(Tabelle).isEmpty())
         AddTable(Tabelle);
     for (const TDatControlRec& Rec : RecArr) {
-        if (Trim(Tabelle).isEmpty() && !Trim(Rec.Tabelle).isEmpty())
+        if (TextTrimmen(Tabelle).isEmpty() && !TextTrimmen(Rec.Tabelle).isEmpty())
             TabelleOhneJoinTest(Rec.Tabelle);
-        if (!sqlhilfe::WertLeer(Rec.Wert)) {
-            if (!Trim(Rec.Wert.toString()).isEmpty() && !Trim(Rec.Wert_Max.toString()).isEmpty()
+        if (!VariantLeer(Rec.Wert)) {
+            if (!TextTrimmen(Rec.Wert.toString()).isEmpty() && !TextTrimmen(Rec.Wert_Max.toString()).isEmpty()
                 && Rec.Wert_Max.isValid() && !IstSQLNull(Rec.Wert_Max)) {
                 AddWhere(Rec.FeldName, Rec.Wert, QStringLiteral(">="));
                 AddWhere(Rec.FeldName, Rec.Wert_Max, QStringLiteral("<="));
@@ -286,7 +287,7 @@ void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString&
             }
             continue;
         }
-        if (NameGleich(Rec.AnzeigeName, u"zustand"_s)) {
+        if (TextGleich(Rec.AnzeigeName, u"zustand"_s)) {
             if (SucheMitShift)
                 continue;
             const QString Start = StartDatumFeld(Tabelle);
@@ -297,7 +298,7 @@ void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString&
                     AddWhereOder(Rec.FeldName, Z, QStringLiteral("NOT LIKE"),
                                  Start, static_cast<qlonglong>(SQLJetzt()), QStringLiteral(">="));
             }
-        } else if (NameGleich(Rec.AnzeigeName, u"inaktiv"_s) && NameGleich(Rec.Tabelle, Tabelle)
+        } else if (TextGleich(Rec.AnzeigeName, u"inaktiv"_s) && TextGleich(Rec.Tabelle, Tabelle)
                    && !SucheMitShift) {
             AddWhereOder(Rec.FeldName, QStringLiteral("TRUE"), QStringLiteral("<>"), Rec.FeldName,
                          SQLNull(), QStringLiteral("IS"));
@@ -309,8 +310,8 @@ void TSQL_Select::AddWhereOder(const QString& Feld1, const QVariant& Wert1,
                                const QString& Bedingung1, const QString& Feld2,
                                const QVariant& Wert2, const QString& Bedingung2)
 {
-    TabelleOhneJoinTest(sqlhilfe::TabelleVon(Feld1));
-    TabelleOhneJoinTest(sqlhilfe::TabelleVon(Feld2));
+    TabelleOhneJoinTest(TabelleZuFeld(Feld1));
+    TabelleOhneJoinTest(TabelleZuFeld(Feld2));
     FeldWertRecAnhaengen4(FeldWertRecArr_WhereOder, Feld1, Wert1, Bedingung1, Feld2, Wert2,
                           Bedingung2, {}, {}, {}, {}, {}, {});
 }
@@ -322,7 +323,7 @@ void TSQL_Select::AddWhereOder3Felder(const QString& Feld1, const QVariant& Wert
                                       const QString& Bedingung3)
 {
     for (const QString* F : {&Feld1, &Feld2, &Feld3})
-        TabelleOhneJoinTest(sqlhilfe::TabelleVon(*F));
+        TabelleOhneJoinTest(TabelleZuFeld(*F));
     FeldWertRecAnhaengen4(FeldWertRecArr_WhereOder, Feld1, Wert1, Bedingung1, Feld2, Wert2,
                           Bedingung2, Feld3, Wert3, Bedingung3, {}, {}, {});
 }
@@ -334,7 +335,7 @@ void TSQL_Select::AddWhereOder4Felder(
     const QString& Bedingung4)
 {
     for (const QString* F : {&Feld1, &Feld2, &Feld3, &Feld4})
-        TabelleOhneJoinTest(sqlhilfe::TabelleVon(*F));
+        TabelleOhneJoinTest(TabelleZuFeld(*F));
     FeldWertRecAnhaengen4(FeldWertRecArr_WhereOder, Feld1, Wert1, Bedingung1, Feld2, Wert2,
                           Bedingung2, Feld3, Wert3, Bedingung3, Feld4, Wert4, Bedingung4);
 }
@@ -342,8 +343,8 @@ void TSQL_Select::AddWhereOder4Felder(
 void TSQL_Select::AddWhere_InSpalte1Oder2(const QVariant& Wert, const QString& Feld1,
                                           const QString& Feld2, const QString& Bedingung)
 {
-    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld1));
-    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld2));
+    TabelleWennNichtLeer(TabelleZuFeld(Feld1));
+    TabelleWennNichtLeer(TabelleZuFeld(Feld2));
     FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2, Feld1, Feld2, {}, {}, Wert, Bedingung);
 }
 
@@ -351,8 +352,8 @@ void TSQL_Select::AddWhere_InSpalte1Oder2Oder3(const QVariant& Wert, const QStri
                                                const QString& Feld2, const QString& Feld3,
                                                const QString& Bedingung)
 {
-    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld1));
-    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld2));
+    TabelleWennNichtLeer(TabelleZuFeld(Feld1));
+    TabelleWennNichtLeer(TabelleZuFeld(Feld2));
     FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2Oder3, Feld1, Feld2, Feld3, {}, Wert,
                          Bedingung);
 }
@@ -362,22 +363,22 @@ void TSQL_Select::AddWhere_InSpalte1Oder2Oder3Oder4(const QVariant& Wert, const 
                                                     const QString& Feld4,
                                                     const QString& Bedingung)
 {
-    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld1));
-    TabelleWennNichtLeer(sqlhilfe::TabelleVon(Feld2));
+    TabelleWennNichtLeer(TabelleZuFeld(Feld1));
+    TabelleWennNichtLeer(TabelleZuFeld(Feld2));
     QString F[4] = {Feld1, Feld2, Feld3, Feld4};
     // Gaps are closed once from the front, each time emptying the giver.
     for (int i = 0; i < 3; ++i)
-        if (Trim(F[i]).isEmpty()) {
+        if (TextTrimmen(F[i]).isEmpty()) {
             F[i] = F[i + 1];
             F[i + 1].clear();
         }
-    if (!Trim(F[3]).isEmpty())
+    if (!TextTrimmen(F[3]).isEmpty())
         FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2Oder3Oder4, F[0], F[1], F[2], F[3],
                              Wert, Bedingung);
-    else if (!Trim(F[2]).isEmpty())
+    else if (!TextTrimmen(F[2]).isEmpty())
         FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2Oder3, F[0], F[1], F[2], {}, Wert,
                              Bedingung);
-    else if (!Trim(F[1]).isEmpty())
+    else if (!TextTrimmen(F[1]).isEmpty())
         FeldWertRecAnhaengen(FeldWertRecArr_WhereInFeld1Oder2, F[0], F[1], {}, {}, Wert,
                              Bedingung);
 }
@@ -386,8 +387,8 @@ QString TSQL_Select::BedingungText(TFeldWertRec& Rec) const
 {
     const QString F = SQLBezeichner(Rec.Feld);
     const QString& Op = Rec.FeldWertOperator;
-    if (sqlhilfe::DatentypVon(Rec.Feld) == Tdatentyp::b) {
-        if (sqlhilfe::WertLeer(Rec.Wert) || !sqlhilfe::WertIstWahr(Rec.Wert))
+    if (DatentypZuFeld(Rec.Feld) == Tdatentyp::b) {
+        if (VariantLeer(Rec.Wert) || !WertIstWahr(Rec.Wert))
             return u"("_s + F + u"="_s + WertQuoten(u"FALSE"_s) + u" OR "_s + F + u" IS null"_s + u")"_s;
         return F + u"="_s + WertQuoten(u"TRUE"_s);
     }
@@ -414,7 +415,7 @@ QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
 {
     SQL.clear();
     if (SL_Select_tabellen.isEmpty()) {
-        SQLMeldungZeigen(sqlhilfe::MeldungMitWerten(SQLMeldungTabelleFehlt, {u"0"_s}));
+        SQLMeldungZeigen(MeldungMitWerten(SQLMeldungTabelleFehlt, u"0"_s));
         InAbfrageSetzen(FDQ, SQL, true);
         return SQL;
     }
@@ -484,14 +485,12 @@ QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
 bool AuditFelderSetzen(AuditModus Modus, const QString& Tabelle, TFeldWertRecArr& SetListe)
 {
     const bool Created = Modus == AuditModus::Created;
-    const QString UserFeld =
-        sqlhilfe::AuditFeld(Tabelle, Created ? u"_created_user"_s : u"_lastchange_user"_s);
-    const QString DTFeld =
-        sqlhilfe::AuditFeld(Tabelle, Created ? u"_created_dt"_s : u"_lastchange_dt"_s);
+    const QString UserFeld = Created ? FeldnameCreatedUser(Tabelle) : FeldnameLastChangeUser(Tabelle);
+    const QString DTFeld = Created ? FeldnameCreatedDT(Tabelle) : FeldnameLastChangeDT(Tabelle);
 
     auto Suchen = [&SetListe](const QString& Feld) -> TFeldWertRec* {
         for (qsizetype i = SetListe.size() - 1; i >= 0; --i)
-            if (NameGleich(SetListe[i].Feld, Feld))
+            if (TextGleich(SetListe[i].Feld, Feld))
                 return &SetListe[i];
         return nullptr;
     };
@@ -506,7 +505,7 @@ bool AuditFelderSetzen(AuditModus Modus, const QString& Tabelle, TFeldWertRecArr
     if (!UserFeld.isEmpty()) {
         // A long login name would make every stamped write fail; the field keeps what fits.
         QString Benutzer = SQLBenutzername();
-        if (const int Laenge = sqlhilfe::FeldlaengeVon(UserFeld); Laenge > 0)
+        if (const int Laenge = FeldlaengeZuFeld(UserFeld); Laenge > 0)
             Benutzer = Benutzer.left(Laenge);
         if (TFeldWertRec* Rec = Suchen(UserFeld))
             Rec->Wert = Benutzer;
@@ -517,7 +516,7 @@ bool AuditFelderSetzen(AuditModus Modus, const QString& Tabelle, TFeldWertRecArr
         return false;
     const QString Moment = QString::number(SQLJetzt(), 'g', 15).replace(u',', u'.');
     if (TFeldWertRec* Rec = Suchen(DTFeld)) {
-        if (Created && sqlhilfe::WertLeer(Rec->Wert))
+        if (Created && VariantLeer(Rec->Wert))
             Rec->Wert = Moment;
     } else {
         Anhaengen(DTFeld, Moment);
@@ -538,20 +537,20 @@ void TSQL_Insert::clear()
 
 void TSQL_Insert::AddTable(const QString& Eingabe)
 {
-    if (!Trim(Eingabe).isEmpty())
-        SL_Insert_tabellen.append(Trim(Eingabe));
+    if (!TextTrimmen(Eingabe).isEmpty())
+        SL_Insert_tabellen.append(TextTrimmen(Eingabe));
 }
 
 void TSQL_Insert::AddSet(const QString& Feld, const QVariant& Wert)
 {
-    const QString T = sqlhilfe::TabelleVon(Feld);
+    const QString T = TabelleZuFeld(Feld);
     if (!SL_Insert_tabellen.contains(T))
         AddTable(T);
     QVariant Gespeichert = Wert;
-    const Tdatentyp Typ = sqlhilfe::DatentypVon(Feld);
+    const Tdatentyp Typ = DatentypZuFeld(Feld);
     if (Typ == Tdatentyp::s || Typ == Tdatentyp::m) {
         QString Text = IstSQLNull(Wert) || !Wert.isValid() ? QString() : Wert.toString();
-        const int Laenge = sqlhilfe::FeldlaengeVon(Feld);
+        const int Laenge = FeldlaengeZuFeld(Feld);
         if (Laenge > 0)
             Text = Text.left(Laenge);
         Gespeichert = Text;
@@ -602,12 +601,12 @@ void TSQL_Update::clear()
 
 void TSQL_Update::AddTable(const QString& Eingabe)
 {
-    SL_Update_tabellen.append(Trim(Eingabe));
+    SL_Update_tabellen.append(TextTrimmen(Eingabe));
 }
 
 void TSQL_Update::AddSet(const QString& Feld, const QVariant& Wert)
 {
-    const QString T = sqlhilfe::TabelleVon(Feld);
+    const QString T = TabelleZuFeld(Feld);
     if (!SL_Update_tabellen.contains(T))
         AddTable(T);
     FeldWertRecAnhaengen(FeldWertRecArr_Set, Feld, {}, {}, {}, Wert, QStringLiteral("="));
@@ -662,12 +661,12 @@ void TSQL_Delete::clear()
 
 void TSQL_Delete::AddTable(const QString& Eingabe)
 {
-    SL_Delete_tabellen.append(Trim(Eingabe));
+    SL_Delete_tabellen.append(TextTrimmen(Eingabe));
 }
 
 void TSQL_Delete::AddWhere(const QString& Feld, const QVariant& Wert, const QString& Bedingung)
 {
-    const QString T = sqlhilfe::TabelleVon(Feld);
+    const QString T = TabelleZuFeld(Feld);
     if (!T.isEmpty() && !SL_Delete_tabellen.contains(T))
         SL_Delete_tabellen.append(T);
     FeldWertRecAnhaengen(FeldWertRecArr_Where, Feld, {}, {}, {}, Wert, Bedingung);
@@ -677,7 +676,7 @@ void TSQL_Delete::AddRecArr(const QString& LoeschTabelle, const TDatContRecArray
 {
     AddTable(LoeschTabelle);
     for (const TDatControlRec& Rec : RecArr)
-        if (Rec.PrimaryKey && NameGleich(Rec.Tabelle, LoeschTabelle))
+        if (Rec.PrimaryKey && TextGleich(Rec.Tabelle, LoeschTabelle))
             AddWhere(Rec.FeldName, Rec.Wert, QStringLiteral("="));
 }
 

@@ -1,6 +1,7 @@
 // The quick search's SQL text.
 #include "database/Schnellsuche.h"
 
+#include "core/TextVergleich.h"
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 bool WirdDurchsucht(Tdatentyp Typ, const QString& Feld, bool AuchIntegerFelder)
 {
-    if (sqlhilfe::Trim(Feld).isEmpty())
+    if (TextTrimmen(Feld).isEmpty())
         return false;
     return Typ == Tdatentyp::s || Typ == Tdatentyp::m || (AuchIntegerFelder && Typ == Tdatentyp::i);
 }
@@ -59,7 +60,7 @@ void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QStr
 {
     QStringList Felder;
     for (const TDatControlRec& Rec : ControlRecs)
-        if (sqlhilfe::NameGleich(Rec.Tabelle, Tabelle)
+        if (TextGleich(Rec.Tabelle, Tabelle)
             && WirdDurchsucht(Rec.Datentyp, Rec.FeldName, AuchIntegerFelder))
             Felder << Rec.FeldName;
 
@@ -74,8 +75,8 @@ void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QStr
         const QString Heute =
             WertQuoten(QString::number(static_cast<qlonglong>(std::floor(SQLJetzt()))));
         for (const TDatControlRec& Rec : ControlRecs) {
-            if (!sqlhilfe::NameGleich(Rec.Tabelle, Tabelle)
-                || !sqlhilfe::NameGleich(Rec.AnzeigeName, u"zustand"_s))
+            if (!TextGleich(Rec.Tabelle, Tabelle)
+                || !TextGleich(Rec.AnzeigeName, u"zustand"_s))
                 continue;
             const QString F = SQLBezeichner(Rec.FeldName);
             SQL += u" AND (LOWER ("_s + F + u") <> "_s + G + u" AND LOWER ("_s + F + u") <> "_s + E
@@ -86,8 +87,8 @@ void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QStr
                 SQL += u" OR "_s + SQLBezeichner(Start) + u" >= "_s + Heute + u")"_s;
         }
         for (const TDatControlRec& Rec : ControlRecs) {
-            if (!sqlhilfe::NameGleich(Rec.Tabelle, Tabelle)
-                || !sqlhilfe::NameGleich(Rec.AnzeigeName, u"inaktiv"_s))
+            if (!TextGleich(Rec.Tabelle, Tabelle)
+                || !TextGleich(Rec.AnzeigeName, u"inaktiv"_s))
                 continue;
             const QString F = SQLBezeichner(Rec.FeldName);
             SQL += u" AND ("_s + F + u" IS NULL OR "_s + F + u" = FALSE)"_s;
@@ -107,7 +108,7 @@ void SchnellsucheSQL_Tabelle(const QString& Tabelle, const QString& Suchtext,
     bool Gefunden = false;
     for (int i = 1; i < FeldRecsSlots; ++i) {
         const TFeldRec& Rec = FeldRecs[i];
-        if (sqlhilfe::NameGleich(Rec.Tabelle, Tabelle)) {
+        if (TextGleich(Rec.Tabelle, Tabelle)) {
             Gefunden = true;
             if (WirdDurchsucht(Rec.Datentyp, Rec.FeldName, AuchIntegerFelder))
                 Felder << Rec.FeldName;

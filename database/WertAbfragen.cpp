@@ -3,6 +3,9 @@
 
 #include "core/Log.h"
 #include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/Datenfeldabfragen.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "platform/data/Dataset.h"
@@ -39,7 +42,7 @@ bool Ausfuehren(std::unique_ptr<T> Objekt)
 
 bool Gegeben(const QString& Text)
 {
-    return !sqlhilfe::Trim(Text).isEmpty();
+    return !TextTrimmen(Text).isEmpty();
 }
 
 // The value of a result field of the first row of FDQs1; unassigned without a row.
@@ -48,7 +51,7 @@ QVariant ErsterWert(data::Dataset& q, const QString& Feld)
     if (q.isEmpty())
         return {};
     q.first();
-    data::Field* f = q.fieldByName(FeldOhneTabellenpraefix(sqlhilfe::Trim(Feld)));
+    data::Field* f = q.fieldByName(FeldOhneTabellenpraefix(TextTrimmen(Feld)));
     return f->isNull() ? SQLNull() : f->value();
 }
 
@@ -87,8 +90,7 @@ bool SQLObjektAusfuehren(std::unique_ptr<TSQL_Delete> Objekt)
 
 void SQLFehlerZeigen(const QString& SQL, const QString& Fehler)
 {
-    SQLMeldungZeigen(sqlhilfe::MeldungMitWerten(
-        u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, {SQL, Fehler}));
+    SQLMeldungZeigen(MeldungMitWerten(u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, SQL, Fehler));
 }
 
 void WertAusTabelleLesen(const QString& ErgebnisFeld, const QString& KeyFeld1,
@@ -104,12 +106,12 @@ void WertAusTabelleLesen(const QString& ErgebnisFeld, const QString& KeyFeld1,
     for (int i = 0; i < 3; ++i)
         if (Gegeben(Felder[i]) && Gegeben(Werte[i]))
             s.AddWhere(Felder[i], Werte[i],
-                       sqlhilfe::IstTextfeld(Felder[i]) ? u"LIKE"_s : u"="_s);
+                       IstTextFeld(Felder[i]) ? u"LIKE"_s : u"="_s);
     data::Dataset& q = FDQs1();
     s.SQLausgeben(&q);
     q.open();
     const QVariant Wert = ErsterWert(q, ErgebnisFeld);
-    if (!sqlhilfe::WertLeer(Wert))
+    if (!VariantLeer(Wert))
         Ergebnis = Wert;
 }
 
@@ -161,7 +163,7 @@ void WertAusTabelleLesenGleich(const QString& ErgebnisFeld, const QString& KeyFe
     q.open();
     if (!q.isEmpty()) {
         const QVariant Wert = ErsterWert(q, ErgebnisFeld);
-        if (!sqlhilfe::WertLeer(Wert))
+        if (!VariantLeer(Wert))
             Ergebnis = Wert;
     }
 }
@@ -199,7 +201,7 @@ int DatensaetzeZaehlen(const QString& Tabelle, const QString& Feld1, const QStri
 int DatensaetzeZaehlenLike(const QString& Feld1, const QString& Wert1, const QString& Feld2,
                            const QString& Wert2)
 {
-    const QString Tabelle = sqlhilfe::TabelleVon(Feld1);
+    const QString Tabelle = TabelleZuFeld(Feld1);
     if (Tabelle.isEmpty()) {
         SQLMeldungZeigen(MeldungMitWertenInAnfuehrungszeichen(
             u"Es wurde keine Tabelle zu Tabellenfeld @@ gefunden."_s, Feld1));
@@ -241,7 +243,7 @@ void FeldwerteVerketten(data::Dataset& Daten, const QString& Feld, Tdatentyp Dat
         Ergebnis += (Text || !Zahl ? WertQuoten(Roh) : Roh) + u',';
         Daten.next();
     }
-    Ergebnis = sqlhilfe::Trim(Ergebnis);
+    Ergebnis = TextTrimmen(Ergebnis);
     if (Ergebnis.endsWith(u','))
         Ergebnis.chop(1);
 }

@@ -304,7 +304,7 @@ void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, boo
                                          QString::number(Zugewiesen)).trimmed();
     // The user may switch the summary off; a summary that reports refused rows is always shown.
     const auto OhneMeldung = Einstellung(BereichBenutzer, SchluesselAuswahlOhneMeldung);
-    const bool Stumm = OhneMeldung && sqlhilfe::WertIstWahr(QVariant(*OhneMeldung));
+    const bool Stumm = OhneMeldung && WertIstWahr(QVariant(*OhneMeldung));
     if (!Stumm || Zukunft + Aufgabe + Gesperrt > 0)
         ui::DialogService::information(Text);
 }

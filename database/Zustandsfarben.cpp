@@ -4,6 +4,8 @@
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
@@ -15,15 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-using sqlhilfe::NameGleich;
-using sqlhilfe::Trim;
 
 namespace {
 
 bool GanzeZahl(const QString& Text, int& Zahl)
 {
     bool ok = false;
-    const int z = Trim(Text).toInt(&ok);
+    const int z = TextTrimmen(Text).toInt(&ok);
     if (ok)
         Zahl = z;
     return ok;
@@ -71,7 +71,7 @@ bool FarbeZuText(const TFarbArr& Arr, const QString& Text, int& Schrift, int& Hi
                  bool MitStandard)
 {
     for (const T_FarbRec& r : Arr)
-        if (NameGleich(r.Text, Text)) {
+        if (TextGleich(r.Text, Text)) {
             Schrift = r.FarbeSchrift;
             HiGru = r.FarbeHigru;
             return true;
@@ -87,10 +87,10 @@ bool FarbeAusListe(const QStringList& Zeilen, const QString& Text, int& Schrift,
 {
     Schrift = clWindowText;
     HiGru = clWindow;
-    if (Trim(Text).isEmpty() || Zeilen.isEmpty())
+    if (TextTrimmen(Text).isEmpty() || Zeilen.isEmpty())
         return false;
     for (const QString& z : Zeilen) {
-        if (!NameGleich(ZustandDerZeile(z), Text))
+        if (!TextGleich(ZustandDerZeile(z), Text))
             continue;
         const QStringList Teile = z.split(u'|');
         const bool a = GanzeZahl(Teile.value(1), Schrift);
@@ -123,7 +123,7 @@ void ZustandsfarbenLesen(TFarbArr& Arr, const QString& KeySchrift, const QString
         const int Wert = WertFeld->isNull() ? 0 : WertFeld->asInteger();
 
         auto Regel = std::find_if(Arr.begin(), Arr.end(),
-                                  [&](const T_FarbRec& r) { return NameGleich(r.Text, Zustand); });
+                                  [&](const T_FarbRec& r) { return TextGleich(r.Text, Zustand); });
         if (Regel == Arr.end()) {
             Arr.append(T_FarbRec{Zustand, 0, 0});
             Regel = Arr.end() - 1;
@@ -131,7 +131,7 @@ void ZustandsfarbenLesen(TFarbArr& Arr, const QString& KeySchrift, const QString
         (IstSchrift ? Regel->FarbeSchrift : Regel->FarbeHigru) = Wert;
 
         qsizetype z = 0;
-        while (z < Zeilen.size() && !NameGleich(ZustandDerZeile(Zeilen[z]), Zustand))
+        while (z < Zeilen.size() && !TextGleich(ZustandDerZeile(Zeilen[z]), Zustand))
             ++z;
         if (z == Zeilen.size())
             Zeilen.append(Zustand);
@@ -163,26 +163,26 @@ void FeldIndizesAusEinstellung(const data::Dataset& Q, const QString& Key, QList
 
 int TGZustandCode(const QString& Zustand)
 {
-    if (NameGleich(Zustand, u"ERLEDIGT"_s) && !WSAM_ZustandLiegtBereit.isEmpty())
+    if (TextGleich(Zustand, u"ERLEDIGT"_s) && !WSAM_ZustandLiegtBereit.isEmpty())
         return 0;
-    if (!WSAM_ZustandLiegtBereit.isEmpty() && NameGleich(Zustand, WSAM_ZustandLiegtBereit))
+    if (!WSAM_ZustandLiegtBereit.isEmpty() && TextGleich(Zustand, WSAM_ZustandLiegtBereit))
         return 1;
-    if (!WSAM_ZustandBestellt.isEmpty() && NameGleich(Zustand, WSAM_ZustandBestellt))
+    if (!WSAM_ZustandBestellt.isEmpty() && TextGleich(Zustand, WSAM_ZustandBestellt))
         return 2;
-    if (!WSAM_ZustandBestellen.isEmpty() && NameGleich(Zustand, WSAM_ZustandBestellen))
+    if (!WSAM_ZustandBestellen.isEmpty() && TextGleich(Zustand, WSAM_ZustandBestellen))
         return 3;
     return -1;
 }
 
 int MaterialCode(const QString& Verfuegbarkeit)
 {
-    if (NameGleich(Verfuegbarkeit, u"Prüfen"_s) || NameGleich(Verfuegbarkeit, u"Bestellen!"_s))
+    if (TextGleich(Verfuegbarkeit, u"Prüfen"_s) || TextGleich(Verfuegbarkeit, u"Bestellen!"_s))
         return 4;
-    if (NameGleich(Verfuegbarkeit, u"Problem"_s))
+    if (TextGleich(Verfuegbarkeit, u"Problem"_s))
         return 5;
-    if (NameGleich(Verfuegbarkeit, u"Bestellt"_s))
+    if (TextGleich(Verfuegbarkeit, u"Bestellt"_s))
         return 2;
-    if (NameGleich(Verfuegbarkeit, u"Liegt bereit"_s))
+    if (TextGleich(Verfuegbarkeit, u"Liegt bereit"_s))
         return 1;
     return -1;
 }
@@ -253,7 +253,7 @@ int PrioFarbeErmitteln(const QString& Prio, double Faellig, double Aufwand)
     int Ergebnis = -1;
     for (int i = 0; i < PrioFarbenListe.size(); ++i) {
         const TPrioFarben& r = PrioFarbenListe[i];
-        if (!NameGleich(r.Text, Prio))
+        if (!TextGleich(r.Text, Prio))
             continue;
         double Alarm = Faellig;
         if (r.AufwandBeachten)
@@ -303,9 +303,9 @@ void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spa
             KeinePrio = true;
             ZustandscodeFarbe(AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt()), Schrift, HiGru);
         } else if (Modus == 2) {
-            if (NameGleich(Feldwert(Q, u"WSA_Zustand"_s).toString(), u"OK abholbereit"_s)
-                && sqlhilfe::WertIstWahr(Feldwert(Q, u"WSA_AnrufenWennFertig"_s))
-                && !sqlhilfe::WertIstWahr(Feldwert(Q, u"WSA_KundeWeissBescheid"_s))) {
+            if (TextGleich(Feldwert(Q, u"WSA_Zustand"_s).toString(), u"OK abholbereit"_s)
+                && WertIstWahr(Feldwert(Q, u"WSA_AnrufenWennFertig"_s))
+                && !WertIstWahr(Feldwert(Q, u"WSA_KundeWeissBescheid"_s))) {
                 Schrift = 0;
                 HiGru = 6333684;
             }
@@ -313,9 +313,9 @@ void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spa
         break;
     case TFarbListe::AuftragMaterial: {
         KeinePrio = true;
-        if (NameGleich(Spalte, u"WSAM_Verfuegbarkeit"_s)) {
+        if (TextGleich(Spalte, u"WSAM_Verfuegbarkeit"_s)) {
             ZustandscodeFarbe(MaterialCode(Feldwert(Q, Spalte).toString()), Schrift, HiGru);
-        } else if (NameGleich(Spalte, u"WSAM_Zustand_ImTG"_s)) {
+        } else if (TextGleich(Spalte, u"WSAM_Zustand_ImTG"_s)) {
             const QString Zustand = Feldwert(Q, Spalte).toString();
             if (!Zustand.isEmpty())
                 ZustandscodeFarbe(TGZustandCode(Zustand), Schrift, HiGru);

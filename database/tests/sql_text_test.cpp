@@ -1,6 +1,7 @@
 // The statement texts of the SQL builders and the literal of every kind of value, compared
 // character for character.
 #include "database/SQLeditor.h"
+#include "database/Datenfeldabfragen.h"
 #include "database/SQLWerte.h"
 #include "platform/ui/DialogService.h"
 
@@ -366,6 +367,6 @@ TEST_F(SqlText, ZeitstempelBeimEinfuegenUndAendern)
     k.AddSet("KT_ID", 2);
     k.AddSet("KT_Anrede", QString(200, 'x'));
     k.AddSet("KT_Name", SQLNull());
-    EXPECT_EQ(k.FeldWertRecArr_Set[1].Wert.toString().size(), sqlhilfe::FeldlaengeVon("KT_Anrede"));
+    EXPECT_EQ(k.FeldWertRecArr_Set[1].Wert.toString().size(), FeldlaengeZuFeld("KT_Anrede"));
     EXPECT_EQ(k.FeldWertRecArr_Set[2].Wert.toString(), "");
 }
