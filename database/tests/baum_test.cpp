@@ -177,8 +177,9 @@ TEST_F(Baumspeicher, EingetippteAbfrage)
             Dialoge.answer(a);
         SQLAnweisungAusfuehren(Liste);
         EXPECT_EQ(Liste.isOpen(), f.offen) << f.name;
-        if (f.offen)
+        if (f.offen) {
             EXPECT_EQ(Liste.fieldByName("KT_Name")->asString(), "Meier");
+        }
         QString Gezeigt;
         for (const ui::DialogQuestion& q : Dialoge.asked())
             if (q.kind != ui::DialogKind::Input && q.kind != ui::DialogKind::Password)
