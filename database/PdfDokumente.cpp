@@ -1,11 +1,10 @@
 #include "database/PdfDokumente.h"
 
 #include "core/Benutzer.h"
-#include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
-#include "core/Pfade.h"
 #include "core/ShellDienste.h"
 #include "core/TextReparatur.h"
+#include "database/ProgrammInfo.h"
 #include "platform/os/Shell.h"
 #include "platform/report/PdfArchive.h"
 #include "platform/report/ReportModel.h"
@@ -19,14 +18,18 @@ namespace korv {
 
 QString DokumentOrdner()
 {
-    return EinstellungsZugriff::Instanz().Lesen(BereichBasis, QStringLiteral("Basis_OrdnerDokumente")).value_or(QString()).trimmed();
+    QString Ordner, Oeffentlich;
+    DokumentenOrdnerLesen(Ordner, Oeffentlich);
+    return Ordner.trimmed();
 }
 
 QString OeffentlicherDokumentOrdner()
 {
     if (OeffentlicherDokumentOrdnerHook)
         return OeffentlicherDokumentOrdnerHook();
-    return SpezialOrdnerHolen(SO_Dokumente);
+    QString Ordner, Oeffentlich;
+    DokumentenOrdnerLesen(Ordner, Oeffentlich);
+    return Oeffentlich;
 }
 
 void ReportAlsPDFSpeichern(report::Report& Report, const QString& Prefix, qint64 DokumentNr, const QString& Name,
@@ -80,6 +83,7 @@ void PDFOeffnen(const QString& Eintrag)
 
 void PDFAnzeigen(const QString& Prefix, qint64 DokumentNr, QWidget* Fenster, QWidget* Button)
 {
+    (void)Fenster;
     const QStringList Liste = report::PdfListe(DokumentOrdner(), OeffentlicherDokumentOrdner(), Prefix, DokumentNr);
     if (Liste.isEmpty()) {
         ui::DialogService::information(QStringLiteral("Es wurden keine passenden Datensätze gefunden."));
@@ -99,8 +103,9 @@ void PDFAnzeigen(const QString& Prefix, qint64 DokumentNr, QWidget* Fenster, QWi
             report::TextAmStrichTeilen(Liste[i], Name, Zeit);
             Grid->setRowTexts(Grid->fixedRows() + i, {Name, Zeit});
         }
-        // Left edge at the button's right edge, bottom 10 pixels above the button.
-        if (Button && Fenster) {
+        // Left edge at the button's right edge, bottom 10 pixels above the button's top, in
+        // screen coordinates (the button's own mapping goes through its window).
+        if (Button) {
             QWidget* Dialog = Grid->window();
             const QPoint Oben = Button->mapToGlobal(QPoint(Button->width(), 0));
             Dialog->move(Oben.x(), Oben.y() - 10 - Dialog->frameGeometry().height());

@@ -15,11 +15,12 @@ namespace report {
 class Report;
 }
 
-// The document folder of the global settings (empty when not set).
+// The two answers of DokumentenOrdnerLesen: the document folder of the global settings (trimmed,
+// empty when not set) and the common documents folder, where copies go when the first is missing.
 QString DokumentOrdner();
-// The common documents folder, where copies go when the document folder is missing.
 QString OeffentlicherDokumentOrdner();
-// Replaces where the common documents folder is (tests; the program-information unit).
+// When set, stands in for the common documents folder (tests, which must not write into the
+// system's shared folder).
 inline std::function<QString()> OeffentlicherDokumentOrdnerHook;
 
 // Exports the report as PDF copy: prefix "AU" or "MA", the document's number, the customer name

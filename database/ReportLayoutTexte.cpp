@@ -1,8 +1,13 @@
 #include "database/ReportLayoutTexte.h"
 
-#include "core/EinstellungsZugriff.h"
+#include "core/FirmenDaten.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/BerechneteWerte.h"
+#include "database/EinstellLib.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
+#include "database/UStPreise.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
 
@@ -12,11 +17,13 @@ namespace korv {
 
 namespace {
 
+// A global setting as text from the bindings in memory; nothing when it is unbound or empty.
 std::optional<QString> Einstellung(const QString& Key)
 {
-    if (Key.isEmpty())
+    QVariant Wert;
+    if (Key.isEmpty() || !EinstellungLesen(QStringLiteral("Basis"), Key, Wert))
         return std::nullopt;
-    return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Key);
+    return VariantText(Wert);
 }
 
 // The first row's value of one field of a table row by its integer key, on a query of its own.
@@ -108,10 +115,20 @@ void ReportTextSetzen(report::Report& Report, const QString& ObjektName, const Q
     report::ReportTextSetzen(Report, ObjektName, Text, TXT_ID, GespeicherterText);
 }
 
-void ReportKopfFuellen(report::Report& Report, const QString& FilterFelder, const QString& FilterWerte,
-                       const report::FirmenBlock& Firma)
+void DruckzeitpunktText(QString& Text)
 {
-    report::ReportKopfFuellen(Report, FilterFelder, FilterWerte, Firma, QDateTime::currentDateTime());
+    Text = report::DruckzeitpunktText(QDateTime::currentDateTime());
+}
+
+void ReportKopfFuellen(report::Report& Report, const TSuchFilter& Filter, const QString& Unbenutzt)
+{
+    (void)Unbenutzt;
+    SuchFilterInReportZeigen(Report, Filter);
+    const TFirmenDaten& F = FirmenDaten;
+    report::DruckzeitUndFirmaEintragen(Report,
+                                       {F.Firma_Name1, F.Firma_Name2, F.Firma_Name3, F.Firma_Adresse1,
+                                        F.Firma_Adresse2, F.Firma_PLZ, F.Firma_Ort},
+                                       QDateTime::currentDateTime());
 }
 
 void ReportSchriftSetzen(report::Report& Report, const QString& SchriftName, int Tag, const QString& SchriftGroesseKey)
@@ -127,6 +144,22 @@ void ReportSchriftSetzen(report::Report& Report, const QString& SchriftName, int
 void ReportSchriftAusEinstellung(report::Report& Report, const QString& SchriftArtKey, const QString& SchriftGroesseKey)
 {
     ReportSchriftSetzen(Report, Einstellung(SchriftArtKey).value_or(QString()), 1, SchriftGroesseKey);
+}
+
+void MietReport_UStEintragen(report::Report& Report, double Datum, double Brutto, double Aufpreis)
+{
+    int Satz = 0;
+    const std::optional<QString> UStName = Einstellung(QStringLiteral("Basis_MIA_UStsatzTransportUndAufpreis"));
+    if (UStName && !TextLeer(*UStName)) {
+        try {
+            Satz = UStSatzAktuell(*UStName, Datum);
+        } catch (const UStFehler& e) {
+            // A contract must not print a made-up rate: the memos keep what the design holds.
+            ui::DialogService::error(e.meldung());
+            return;
+        }
+    }
+    report::MietUStMemosSetzen(Report, Satz, Brutto, Aufpreis);
 }
 
 } // namespace korv

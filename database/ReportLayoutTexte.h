@@ -1,8 +1,11 @@
 // Adapting a report design to the shop before it is shown or printed, from the layout settings
-// ("Layout_" keys of the area "Basis"), the stored texts of TEXTE and the pictures of BILDER.
-// The rules themselves live with the report engine; this unit reads what they need.
+// ("Layout_" keys of the area "Basis"), the stored texts of TEXTE, the pictures of BILDER, the
+// company record and the VAT table. The rules themselves live with the report engine
+// (ReportObjektMassSetzen, ReportMemoZeileAnfuegen, ReportMemoSichtbar, ReportMemoSchriftgroesse
+// are its own); this unit reads what they need.
 #pragma once
 
+#include "database/DatControlRec.h"
 #include "platform/report/ReportLayout.h"
 
 #include <QString>
@@ -27,13 +30,21 @@ int LayoutTextID(const QString& TextPosition, const QString& DokumentArt, int Va
 // A memo receives Text; a rich-text view the stored text TXT_ID (emptied for -1).
 void ReportTextSetzen(report::Report& Report, const QString& ObjektName, const QString& Text, int TXT_ID);
 
-// Filter memos, print time and company block (the company record is handed in until the
-// settings store keeps it).
-void ReportKopfFuellen(report::Report& Report, const QString& FilterFelder, const QString& FilterWerte,
-                       const report::FirmenBlock& Firma);
+// "Druck: " and the current date and time.
+void DruckzeitpunktText(QString& Text);
+
+// The search filter's memos, the print time and the company block from FirmenDaten; objects the
+// report lacks are skipped. The third argument is not used.
+void ReportKopfFuellen(report::Report& Report, const TSuchFilter& Filter, const QString& Unbenutzt = {});
 
 // Font name of all memos and the size from the setting SchriftGroesseKey for the memos of the tag.
 void ReportSchriftSetzen(report::Report& Report, const QString& SchriftName, int Tag, const QString& SchriftGroesseKey);
 void ReportSchriftAusEinstellung(report::Report& Report, const QString& SchriftArtKey, const QString& SchriftGroesseKey);
+
+// The VAT memos of the rental contract at the rate of the VAT name of
+// "Basis_MIA_UStsatzTransportUndAufpreis" valid on Datum (day number); rate 0 when that setting is
+// empty. A name without a valid rate is reported with its German message and the memos stay as
+// they were. Database errors reach the caller.
+void MietReport_UStEintragen(report::Report& Report, double Datum, double Brutto, double Aufpreis);
 
 } // namespace korv

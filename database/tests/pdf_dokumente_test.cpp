@@ -1,52 +1,61 @@
-// PDF copies through the settings: folder choice with its messages, names, the "pdf" button and
-// opening a copy, with the value-choice dialog played by a stand-in shell.
-#include "core/EinstellungsZugriff.h"
-#include "core/Log.h"
+// PDF copies through the global settings of a real database: folder choice with its messages,
+// names, the "pdf" button and opening a copy, with the value-choice dialog played by a stand-in
+// shell that shows a real dialog window.
 #include "core/ShellDienste.h"
 #include "database/PdfDokumente.h"
+#include "database/ProgrammInfo.h"
+#include "database/tests/report_fixture.h"
 #include "platform/os/Shell.h"
 #include "platform/report/ReportModel.h"
-#include "platform/ui/DialogService.h"
 #include "platform/ui/StringGrid.h"
 #include "tests/support/TempDir.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <gtest/gtest.h>
+#include <QVBoxLayout>
 
 using namespace korv;
 
 namespace {
 
-// The value-choice dialog as the shell will offer it: a grid; "showing" picks a prepared row.
+// The value-choice dialog as the shell will offer it: a dialog window holding a grid; "showing"
+// notes where the dialog stands and picks a prepared row.
 class WahlShell : public ShellDienste {
 public:
     void WertDialogSG_FensterErzeugen(int Spalten, QChar, const QString&, const QString& Caption) override
     {
-        grid = std::make_unique<ui::StringGrid>(1, Spalten);
+        dialog = std::make_unique<QDialog>();
+        grid = new ui::StringGrid(1, Spalten, dialog.get());
+        (new QVBoxLayout(dialog.get()))->addWidget(grid);
+        dialog->resize(300, 120);
         caption = Caption;
     }
     void WertDialogSG_SpaltenUeberschriftenEintragen(const QStringList& Titel) override { grid->setRowTexts(0, Titel); }
-    ui::StringGrid* WertDialogSG_Grid() const override { return grid.get(); }
+    ui::StringGrid* WertDialogSG_Grid() const override { return grid; }
     void WertDialogSG_Zeigen() override
     {
         shown = true;
+        stand = dialog->frameGeometry();
         if (wahlZeile > 0)
             WertDialogSG_Auswahl = grid->cell(wahlZeile, 0);
     }
-    std::unique_ptr<ui::StringGrid> grid;
+    std::unique_ptr<QDialog> dialog;
+    ui::StringGrid* grid = nullptr;
     QString caption;
+    QRect stand;
     int wahlZeile = 0; // 0: cancelled
     bool shown = false;
 };
 
-class PdfDokumenteTest : public ::testing::Test {
+class PdfDokumenteTest : public test::ReportDatenbankTest {
 protected:
     void SetUp() override
     {
-        EinstellungsZugriff::InstanzSetzen(&einstellungen_);
-        DatenOrdnerLokal = dir_.filePath("lokal");
+        test::ReportDatenbankTest::SetUp();
+        if (HasFatalFailure())
+            return;
         docs_ = dir_.filePath("docs");
         common_ = dir_.filePath("common");
         QDir().mkpath(docs_);
@@ -68,15 +77,12 @@ protected:
         ShellDiensteSetzen(nullptr);
         os::setOpenHandler({});
         OeffentlicherDokumentOrdnerHook = {};
-        EinstellungsZugriff::InstanzSetzen(nullptr);
-        DatenOrdnerLokal.clear();
+        test::ReportDatenbankTest::TearDown();
     }
-    void Ordner(const QString& o) { einstellungen_.Schreiben(BereichBasis, "Basis_OrdnerDokumente", o); }
+    void Ordner(const QString& o) { Einstellen({{"Basis_OrdnerDokumente", o}}); }
 
     test::TempDir dir_;
     QString docs_, common_;
-    EinstellungenImSpeicher einstellungen_;
-    ui::ScriptedDialogs dialogs_;
     WahlShell shell_;
     QStringList opened_;
     report::Report report_;
@@ -86,6 +92,19 @@ protected:
 
 TEST_F(PdfDokumenteTest, ExportIntoTheConfiguredOrTheCommonFolder)
 {
+    // The two folders are the answers of the program information, read from the stored setting.
+    Ordner(docs_);
+    QString erste, zweite;
+    DokumentenOrdnerLesen(erste, zweite);
+    EXPECT_EQ(erste, docs_);
+    EXPECT_EQ(DokumentOrdner(), erste);
+    EXPECT_EQ(OeffentlicherDokumentOrdner(), common_) << "the tests' stand-in";
+    {
+        const auto Hook = std::exchange(OeffentlicherDokumentOrdnerHook, {});
+        EXPECT_EQ(OeffentlicherDokumentOrdner(), zweite);
+        OeffentlicherDokumentOrdnerHook = Hook;
+    }
+
     struct Case {
         const char* what;
         QString ordner;
@@ -130,13 +149,16 @@ TEST_F(PdfDokumenteTest, ExportIntoTheConfiguredOrTheCommonFolder)
 TEST_F(PdfDokumenteTest, ButtonAndOpeningOfCopies)
 {
     Ordner(docs_);
-    QPushButton button;
-    button.show();
+    QWidget fenster;
+    fenster.setGeometry(200, 400, 500, 300);
+    QPushButton button(&fenster);
+    button.setGeometry(40, 60, 80, 25);
+    fenster.show();
     CheckPDFvorhanden(&button, "AU", 12);
     EXPECT_FALSE(button.isVisible());
 
     dialogs_.clear();
-    PDFAnzeigen("AU", 12, nullptr, &button);
+    PDFAnzeigen("AU", 12, &fenster, &button);
     ASSERT_EQ(dialogs_.asked().size(), 1);
     EXPECT_EQ(dialogs_.asked().first().text, "Es wurden keine passenden Datensätze gefunden.");
 
@@ -148,25 +170,30 @@ TEST_F(PdfDokumenteTest, ButtonAndOpeningOfCopies)
     CheckPDFvorhanden(&button, "AU", 12);
     EXPECT_TRUE(button.isVisible()) << "a copy only in the common folder shows the button";
 
-    PDFAnzeigen("AU", 12, nullptr, &button);
+    PDFAnzeigen("AU", 12, &fenster, &button);
     EXPECT_FALSE(shell_.shown) << "one copy opens without asking";
     EXPECT_EQ(opened_, QStringList{common_ + "/AU_00000012_20240105_Berg.pdf"});
 
     touch(docs_ + "/AU_00000012_20240103_Berg.pdf");
     opened_.clear();
     shell_.wahlZeile = 2; // the second listed: the local copy
-    PDFAnzeigen("AU", 12, nullptr, &button);
+    PDFAnzeigen("AU", 12, &fenster, &button);
     ASSERT_TRUE(shell_.shown);
     EXPECT_EQ(shell_.caption, "Welche Datei soll angezeigt werden?");
     EXPECT_EQ(shell_.grid->rowTexts(0), QStringList({"Dateiname", "Datum/Zeit"}));
     EXPECT_EQ(shell_.grid->cell(1, 0), "AU_00000012_20240103_Berg.pdf");
     EXPECT_EQ(shell_.grid->cell(2, 0), "AU_00000012_20240105_Berg.pdf (nur lokal)");
+    EXPECT_FALSE(shell_.grid->cell(1, 1).isEmpty()) << "the file's date and time";
+    // Left edge at the button's right edge, bottom 10 pixels above the button's top.
+    const QPoint knopf = button.mapToGlobal(QPoint(button.width(), 0));
+    EXPECT_EQ(shell_.stand.left(), knopf.x());
+    EXPECT_EQ(shell_.stand.top() + shell_.stand.height(), knopf.y() - 10);
     EXPECT_EQ(opened_, QStringList{common_ + "/AU_00000012_20240105_Berg.pdf"});
 
     // Cancelled: nothing opens, even though an earlier use of the dialog left a choice behind.
     opened_.clear();
     WertDialogSG_Auswahl = "AU_00000012_20240103_Berg.pdf";
     shell_.wahlZeile = 0;
-    PDFAnzeigen("AU", 12, nullptr, &button);
+    PDFAnzeigen("AU", 12, &fenster, &button);
     EXPECT_TRUE(opened_.isEmpty());
 }

@@ -1,16 +1,15 @@
-// Report layout from the settings and the stored texts and pictures of a real database.
-#include "core/Datenfelder.h"
-#include "core/EinstellungsZugriff.h"
+// Report layout from the settings, the stored texts and pictures, the company record and the VAT
+// table of a real database with the whole schema.
+#include "core/Datum.h"
 #include "database/ReportLayoutTexte.h"
-#include "database/SQLAbfragen.h"
-#include "database/tests/sql_testschema.h"
+#include "database/UStPreise.h"
+#include "database/tests/report_fixture.h"
 #include "platform/data/Dataset.h"
 #include "platform/report/ReportModel.h"
-#include "platform/ui/DialogService.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <gtest/gtest.h>
+#include <QRegularExpression>
 
 using namespace korv;
 using report::BandKind;
@@ -20,15 +19,13 @@ using report::TextObject;
 
 namespace {
 
-class ReportLayoutDB : public ::testing::Test {
+class ReportLayoutDB : public test::ReportDatenbankTest {
 protected:
     void SetUp() override
     {
-        FeldRecordsErzeugen();
-        db_ = std::make_unique<test::TestDatabase>();
-        test::TabellenAnlegen(*db_, {QStringLiteral("TEXTE"), QStringLiteral("BILDER")});
-        SQLDatenbankSetzen(&db_->connection());
-        EinstellungsZugriff::InstanzSetzen(&einstellungen_);
+        test::ReportDatenbankTest::SetUp();
+        if (HasFatalFailure())
+            return;
         db_->exec("INSERT INTO TEXTE (\"TXT_ID\", \"TXT_Bereich\", \"TXT_Text\") VALUES (5, 'Kopf', '{\\rtf1 Radhaus S\\''fcd}')");
         db_->exec("INSERT INTO TEXTE (\"TXT_ID\", \"TXT_Bereich\") VALUES (6, 'leer')");
         QImage img(8, 4, QImage::Format_RGB32);
@@ -44,13 +41,6 @@ protected:
         q.fieldByName("BLD_Bild")->setAsBytes(png_);
         q.post();
     }
-    void TearDown() override
-    {
-        SQLDatenbankSetzen(nullptr);
-        EinstellungsZugriff::InstanzSetzen(nullptr);
-        db_.reset();
-    }
-    void Setzen(const QString& key, const QString& value) { einstellungen_.Schreiben(BereichBasis, key, value); }
 
     static void Briefkopf(report::Report& r, const QString& name)
     {
@@ -68,9 +58,6 @@ protected:
         m->wordWrap = false;
     }
 
-    std::unique_ptr<test::TestDatabase> db_;
-    EinstellungenImSpeicher einstellungen_;
-    ui::ScriptedDialogs dialogs_;
     QByteArray png_;
 };
 
@@ -78,12 +65,12 @@ protected:
 
 TEST_F(ReportLayoutDB, HeaderAndFooterFromTheAreasSettings)
 {
-    Setzen("Layout_DebRech_Kopf_oben_Hoehe", "40");
-    Setzen("Layout_DebRech_Kopf_unten_Hoehe", "12");
-    Setzen("Layout_DebRech_Kopf_Text_links_Breite", "60");
-    Setzen("Layout_DebRech_Kopf_Logo_Breite", "50");
-    Setzen("Layout_DebRech_Unterzeile_Hoehe", "20");
-    Setzen("Layout_Werkstatt_Kopf_oben_Hoehe", "99"); // another area's: not read
+    Einstellen({{"Layout_DebRech_Kopf_oben_Hoehe", "40"},
+                {"Layout_DebRech_Kopf_unten_Hoehe", "12"},
+                {"Layout_DebRech_Kopf_Text_links_Breite", "60"},
+                {"Layout_DebRech_Kopf_Logo_Breite", "50"},
+                {"Layout_DebRech_Unterzeile_Hoehe", "20"},
+                {"Layout_Werkstatt_Kopf_oben_Hoehe", "99"}}); // another area's: not read
 
     struct Case {
         const char* report;
@@ -108,11 +95,10 @@ TEST_F(ReportLayoutDB, HeaderAndFooterFromTheAreasSettings)
 
 TEST_F(ReportLayoutDB, StoredTextsByPositionAndKind)
 {
-    Setzen("Layout_Text_Werkstatt_UnterDaten", "5");
-    Setzen("Layout_Text_WerkstattAngebot_UnterDaten", "6");
+    Einstellen({{"Layout_Text_Werkstatt_UnterDaten", "5"}, {"Layout_Text_WerkstattAngebot_UnterDaten", "6"}});
     EXPECT_EQ(LayoutTextID("Unter Daten", "Aufträge", 0), 5);
     EXPECT_EQ(LayoutTextID("Unter Daten", "Aufträge", 1), 6);
-    EXPECT_EQ(LayoutTextID("Kopf_Links", "Aufträge", 0), -1) << "missing setting";
+    EXPECT_EQ(LayoutTextID("Kopf_Links", "Aufträge", 0), -1) << "setting without a value";
 
     struct Case {
         const char* what;
@@ -141,7 +127,9 @@ TEST_F(ReportLayoutDB, StoredTextsByPositionAndKind)
 
 TEST_F(ReportLayoutDB, LogoByKindAndFontsFromSettings)
 {
-    Setzen("Layout_Bild_Werkstatt_Kopf", "1");
+    Einstellen({{"Layout_Bild_Werkstatt_Kopf", "1"},
+                {"Layout_Werkstatt_Schriftart", "DejaVu Serif"},
+                {"Layout_Werkstatt_Schriftgroesse", "12"}});
     report::Report r;
     Briefkopf(r, "frxReport_Auftrag_Auftrag");
     ReportLogoSetzen(r, "Aufträge");
@@ -154,16 +142,125 @@ TEST_F(ReportLayoutDB, LogoByKindAndFontsFromSettings)
     ASSERT_EQ(dialogs_.asked().size(), 1);
     EXPECT_EQ(dialogs_.asked().first().text, "Für die ReportSektion kopf im Bereich Lager konnte kein Text gefunden werden.");
 
-    Setzen("Layout_Werkstatt_Schriftart", "DejaVu Serif");
-    Setzen("Layout_Werkstatt_Schriftgroesse", "12");
     ReportSchriftAusEinstellung(r, "Layout_Werkstatt_Schriftart", "Layout_Werkstatt_Schriftgroesse");
     auto* m = r.findAs<TextObject>("Memo_Lizenznehmer2");
     EXPECT_EQ(m->font.family(), "DejaVu Serif");
     EXPECT_EQ(m->font.pointSize(), 12);
     EXPECT_NEAR(m->height * report::kUnitsPerMm, 20, 1e-9);
     // The rental contract has no size key: only the name changes.
-    Setzen("Layout_Verleih_Schriftart", "DejaVu Sans Mono");
+    Einstellen({{"Layout_Verleih_Schriftart", "DejaVu Sans Mono"}});
     ReportSchriftAusEinstellung(r, "Layout_Verleih_Schriftart", "");
     EXPECT_EQ(m->font.family(), "DejaVu Sans Mono");
     EXPECT_EQ(m->font.pointSize(), 12);
+}
+
+TEST_F(ReportLayoutDB, HeaderFilledWithSearchFilterPrintTimeAndCompany)
+{
+    Einstellen({{"Firma_Name1", "Radhaus"},
+                {"Firma_Name2", "Süd"},
+                {"Firma_Name3", "GmbH"},
+                {"Firma_Adresse1", "Hauptstr. 1"},
+                {"Firma_Adresse2", "Hof"},
+                {"Firma_PLZ", "80331"},
+                {"Firma_Ort", "München"}});
+
+    report::Report r;
+    r.name = "frxReport_Auftrag_Liste";
+    report::Band* rt = r.addBand("RT", BandKind::ReportTitle, 25);
+    for (const char* n : {"Memo_FilterFelder", "Memo_FilterWerte", "Memo_Druckzeitpunkt", "Memo_Druckzeitpunkt1",
+                          "Memo_Lizenznehmer1", "Memo_Lizenznehmer2", "Memo_Lizenznehmer3",
+                          "Memo_Lizenznehmer_NameAnschrift"})
+        rt->add<TextObject>(n)->text = "entworfen";
+    ReportKopfFuellen(r, TSuchFilter{"Kunde:\r\nOrt:", "Meier\r\nHof"}, "unbenutzt");
+
+    auto text = [&](const char* n) { return r.findAs<TextObject>(n)->text; };
+    EXPECT_EQ(text("Memo_FilterFelder"), "Kunde:\r\nOrt:");
+    EXPECT_EQ(text("Memo_FilterWerte"), "Meier\r\nHof");
+    EXPECT_EQ(text("Memo_Lizenznehmer1"), "Radhaus");
+    EXPECT_EQ(text("Memo_Lizenznehmer2"), "Süd  GmbH");
+    EXPECT_EQ(text("Memo_Lizenznehmer3"), "Hauptstr. 1  Hof    80331 München");
+    EXPECT_EQ(text("Memo_Lizenznehmer_NameAnschrift"), "Radhaus - Hauptstr. 1 - 80331 München");
+    const QRegularExpression zeit(QStringLiteral("^Druck: (Mo|Di|Mi|Do|Fr|Sa|So) (\\d\\d\\.\\d\\d\\.\\d{4})  \\d\\d:\\d\\d:\\d\\d$"));
+    for (const char* n : {"Memo_Druckzeitpunkt", "Memo_Druckzeitpunkt1"}) {
+        const QRegularExpressionMatch m = zeit.match(text(n));
+        ASSERT_TRUE(m.hasMatch()) << n << ": " << text(n).toStdString();
+        EXPECT_LE(qAbs(QDate::fromString(m.captured(2), "dd.MM.yyyy").daysTo(QDate::currentDate())), 1) << n;
+    }
+
+    // A list report without the company memos: what it has is filled, nothing else happens.
+    report::Report knapp;
+    knapp.addBand("RT", BandKind::ReportTitle, 10)->add<TextObject>("Memo_FilterWerte");
+    ReportKopfFuellen(knapp, TSuchFilter{"Kunde:", "Berg"});
+    EXPECT_EQ(knapp.findAs<TextObject>("Memo_FilterWerte")->text, "Berg");
+    EXPECT_TRUE(dialogs_.asked().isEmpty());
+}
+
+TEST_F(ReportLayoutDB, RentalVatFromTheRateValidOnTheDay)
+{
+    // "Voll" changed from 16 % to 19 % on 1 January 2021.
+    struct Satz {
+        const char* name;
+        QDate ab;
+        int prozent;
+    };
+    for (const Satz& s : {Satz{"Voll", {2020, 7, 1}, 1600}, Satz{"Voll", {2021, 1, 1}, 1900}, Satz{"Ermäßigt", {2021, 1, 1}, 700}})
+        db_->exec(QStringLiteral("INSERT INTO UMSATZSTEUER (\"UST_Bezeichnung\", \"UST_Datum_Ab\", \"UST_Prozent\") "
+                                 "VALUES ('%1', %2, %3)")
+                      .arg(QString::fromUtf8(s.name))
+                      .arg(DatumZuTagNummer(s.ab))
+                      .arg(s.prozent));
+
+    struct Case {
+        const char* what;
+        const char* ustName; // the setting's value
+        QDate tag;
+        double brutto, aufpreis;
+        const char* satz;    // "" in `meldung` cases: the memos keep "entworfen"
+        const char* aufpreisSatz;
+        const char* betrag;
+        const char* meldung; // the German message, "" = none
+    };
+    const Case cases[] = {
+        {"rate of 2024", "Voll", {2024, 3, 15}, 119.0, 0, "19,00", "", "19,00", ""},
+        {"rate valid in 2020, with surcharge", "Voll", {2020, 8, 15}, 116.0, 5, "16,00", "16,00", "16,00", ""},
+        {"first day of the new rate", "Voll", {2021, 1, 1}, 107.0, 0, "19,00", "", "17,08", ""},
+        {"other name", "Ermäßigt", {2024, 3, 15}, 107.0, 1, "7,00", "7,00", "7,00", ""},
+        {"no name set: rate 0", "", {2024, 3, 15}, 50.0, 0, "0,00", "", "0,00", ""},
+        {"unknown name", "Luxus", {2024, 3, 15}, 119.0, 0, "", "", "",
+         "Für die Umsatzsteuer \"Luxus\" ist am 15.03.2024 kein gültiger Satz hinterlegt."},
+        {"day before any rate", "Voll", {2019, 12, 31}, 119.0, 0, "", "", "",
+         "Für die Umsatzsteuer \"Voll\" ist am 31.12.2019 kein gültiger Satz hinterlegt."},
+    };
+    for (const Case& c : cases) {
+        Einstellen({{"Basis_MIA_UStsatzTransportUndAufpreis", QString::fromUtf8(c.ustName)}});
+        dialogs_.clear();
+        report::Report r;
+        r.name = "frxReport_Mietvertrag";
+        report::Band* band = r.addBand("MD", BandKind::MasterData, 10);
+        for (const char* n : {"M_UST_Satz", "M_UST_Satz_Transport", "M_UST_Satz_Aufpreis", "M_UST_Betrag"})
+            band->add<TextObject>(n)->text = "entworfen";
+
+        MietReport_UStEintragen(r, DatumZuTagNummer(c.tag) + 0.5, c.brutto, c.aufpreis);
+
+        auto text = [&](const char* n) { return r.findAs<TextObject>(n)->text; };
+        if (*c.meldung) {
+            ASSERT_EQ(dialogs_.asked().size(), 1) << c.what;
+            QString gemeldet;
+            try {
+                UStSatzAktuell(QString::fromUtf8(c.ustName), DatumZuTagNummer(c.tag));
+            } catch (const UStFehler& e) {
+                gemeldet = e.meldung();
+            }
+            EXPECT_EQ(dialogs_.asked().first().text, gemeldet) << c.what << ": the rate lookup's own message";
+            EXPECT_EQ(dialogs_.asked().first().text.trimmed(), QString::fromUtf8(c.meldung)) << c.what;
+            for (const char* n : {"M_UST_Satz", "M_UST_Satz_Transport", "M_UST_Satz_Aufpreis", "M_UST_Betrag"})
+                EXPECT_EQ(text(n), "entworfen") << c.what << " " << n;
+            continue;
+        }
+        EXPECT_TRUE(dialogs_.asked().isEmpty()) << c.what;
+        EXPECT_EQ(text("M_UST_Satz"), c.satz) << c.what;
+        EXPECT_EQ(text("M_UST_Satz_Transport"), c.satz) << c.what;
+        EXPECT_EQ(text("M_UST_Satz_Aufpreis"), c.aufpreisSatz) << c.what;
+        EXPECT_EQ(text("M_UST_Betrag"), c.betrag) << c.what;
+    }
 }

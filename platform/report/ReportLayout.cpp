@@ -219,11 +219,8 @@ QString DruckzeitpunktText(const QDateTime& moment)
         + moment.toString("dd.MM.yyyy  hh:mm:ss");
 }
 
-void ReportKopfFuellen(Report& report, const QString& filterFelder, const QString& filterWerte, const FirmenBlock& firma,
-                       const QDateTime& moment)
+void DruckzeitUndFirmaEintragen(Report& report, const FirmenBlock& firma, const QDateTime& moment)
 {
-    ReportTextSetzen(report, "Memo_FilterFelder", filterFelder, -1, {});
-    ReportTextSetzen(report, "Memo_FilterWerte", filterWerte, -1, {});
     ReportTextSetzen(report, "Memo_Druckzeitpunkt", DruckzeitpunktText(moment), -1, {});
     ReportTextSetzen(report, "Memo_Druckzeitpunkt1", DruckzeitpunktText(moment), -1, {});
     ReportTextSetzen(report, "Memo_Lizenznehmer1", firma.name1, -1, {});
@@ -287,7 +284,7 @@ void ReportMemoSchriftgroesse(Report& report, const QString& memoName, int groes
         memo->height = ((groesse >= 9 && groesse <= 12) ? groesse + 8 : 17) / kUnitsPerMm;
 }
 
-void MietReport_UStEintragen(Report& report, double ustProzentHundertstel, double brutto, double aufpreis)
+void MietUStMemosSetzen(Report& report, double ustProzentHundertstel, double brutto, double aufpreis)
 {
     const double rate = std::max(0.0, ustProzentHundertstel);
     const QString satz = fixed2(rate / 100);

@@ -65,9 +65,8 @@ QString DruckzeitpunktText(const QDateTime& moment = QDateTime::currentDateTime(
 struct FirmenBlock {
     QString name1, name2, name3, adresse1, adresse2, plz, ort;
 };
-// Filter memos, print time and the company block.
-void ReportKopfFuellen(Report& report, const QString& filterFelder, const QString& filterWerte,
-                       const FirmenBlock& firma, const QDateTime& moment);
+// Print time and the company block (the filter memos are the search filter's own routine).
+void DruckzeitUndFirmaEintragen(Report& report, const FirmenBlock& firma, const QDateTime& moment);
 
 void ReportMemoZeileAnfuegen(Report& report, const QString& memoName, const QString& zeile, bool leeren);
 void ReportMemoSichtbar(Report& report, const QString& memoName, bool sichtbar);
@@ -77,7 +76,8 @@ void ReportSchriftSetzen(Report& report, const QString& schriftName, int tag, in
 // Size 5..30 of one memo; a height >= 0 (report units) is set, else with automatic height the one
 // that goes with the size.
 void ReportMemoSchriftgroesse(Report& report, const QString& memoName, int groesse, bool autoHoehe, double hoehe);
-// VAT memos of the rental contract; rate in hundredths of a percent (1900 = 19 %).
-void MietReport_UStEintragen(Report& report, double ustProzentHundertstel, double brutto, double aufpreis);
+// VAT memos of the rental contract; rate in hundredths of a percent (1900 = 19 %), a negative
+// rate counts as 0.
+void MietUStMemosSetzen(Report& report, double ustProzentHundertstel, double brutto, double aufpreis);
 
 } // namespace korv::report

@@ -196,7 +196,7 @@ TEST(ReportLayout, StoredTextsPicturesAndCompanyBlock)
     const QDateTime moment(QDate(2024, 3, 15), QTime(8, 5, 9));
     EXPECT_EQ(DruckzeitpunktText(moment), "Druck: Fr 15.03.2024  08:05:09");
     EXPECT_EQ(DruckzeitpunktText(QDateTime(QDate(2024, 3, 17), QTime(0, 0))), "Druck: So 17.03.2024  00:00:00");
-    ReportKopfFuellen(r, "Name", "Meier", f, moment);
+    DruckzeitUndFirmaEintragen(r, f, moment);
     EXPECT_EQ(r.findAs<TextObject>("Memo_Lizenznehmer1")->text, "Radhaus");
     EXPECT_EQ(r.findAs<TextObject>("Memo_Lizenznehmer2")->text, "Süd  GmbH");
     EXPECT_EQ(r.findAs<TextObject>("Memo_Druckzeitpunkt")->text, "Druck: Fr 15.03.2024  08:05:09");
@@ -240,11 +240,11 @@ TEST(ReportLayout, FontsAndVatMemos)
     ReportMemoSchriftgroesse(r, "Memo_Druckzeitpunkt", 20, false, 30);
     EXPECT_NEAR(units(r.find("Memo_Druckzeitpunkt")->height), 30, 1e-9);
 
-    MietReport_UStEintragen(r, 1900, 119.0, 0);
+    MietUStMemosSetzen(r, 1900, 119.0, 0);
     EXPECT_EQ(r.findAs<TextObject>("M_UST_Satz")->text, "19,00");
     EXPECT_EQ(r.findAs<TextObject>("M_UST_Satz_Aufpreis")->text, "");
     EXPECT_EQ(r.findAs<TextObject>("M_UST_Betrag")->text, "19,00");
-    MietReport_UStEintragen(r, -700, 50.0, 3);
+    MietUStMemosSetzen(r, -700, 50.0, 3);
     EXPECT_EQ(r.findAs<TextObject>("M_UST_Satz_Aufpreis")->text, "0,00");
     EXPECT_EQ(r.findAs<TextObject>("M_UST_Betrag")->text, "0,00");
 }

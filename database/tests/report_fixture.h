@@ -1,0 +1,63 @@
+// Test fixture of the report layout and the PDF copies: a fresh database with the whole schema,
+// the SQL layer on it and the setting bindings built. Settings are stored in CONFIGALL and read
+// back the way the program reads them at start-up, which also fills the company record.
+#pragma once
+
+#include "core/Datenfelder.h"
+#include "core/FirmenDaten.h"
+#include "core/Log.h"
+#include "database/DBupdate.h"
+#include "database/EinstellLib.h"
+#include "database/Einstellungen.h"
+#include "database/SQLAbfragen.h"
+#include "platform/ui/DialogService.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace korv::test {
+
+class ReportDatenbankTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FeldRecordsErzeugen();
+        db_ = std::make_unique<TestDatabase>();
+        SQLDatenbankSetzen(&db_->connection());
+        DatenOrdnerLokal = db_->folder();
+        ASSERT_TRUE(SchemaAngleichen());
+        GlobConfRecordsErzeugen();
+        FirmenDaten = {};
+    }
+    void TearDown() override
+    {
+        FirmenDaten = {};
+        GlobConfRec.clear();
+        SQLDatenbankSetzen(nullptr);
+        DatenOrdnerLokal.clear();
+        db_.reset();
+    }
+
+    // Stores global settings (area "Basis") in the type of their binding, then reads all global
+    // settings as the start-up does.
+    void Einstellen(std::initializer_list<std::pair<const char*, QString>> Werte)
+    {
+        for (const auto& [Key, Wert] : Werte) {
+            const int i = EinRecIndex(QStringLiteral("Basis"), QString::fromUtf8(Key));
+            ASSERT_GE(i, 0) << Key;
+            ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QString::fromUtf8(Key), Wert,
+                                             GlobConfRec[i].WertTyp, false))
+                << Key;
+        }
+        GlobaleConfigsLesen();
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    ui::ScriptedDialogs dialogs_;
+};
+
+} // namespace korv::test
