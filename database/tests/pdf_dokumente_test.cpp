@@ -144,6 +144,24 @@ TEST_F(PdfDokumenteTest, ExportIntoTheConfiguredOrTheCommonFolder)
     ReportAlsPDFSpeichern(report_, "MA", 9, "A/B ..\\x/../../raus", QDate(2024, 3, 15), false, boese);
     EXPECT_EQ(QFileInfo(boese).absolutePath(), QDir(docs_).absolutePath());
     EXPECT_FALSE(QFile::exists(dir_.filePath("raus")));
+
+    // Nowhere to write (no folder set, and the common one cannot be made): both reasons are
+    // shown, no path is handed back and nothing is opened.
+    Ordner("");
+    QFile datei(dir_.filePath("Datei"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    common_ = dir_.filePath("Datei/Dokumente");
+    dialogs_.clear();
+    opened_.clear();
+    QString keiner = "vorher";
+    ReportAlsPDFSpeichern(report_, "AU", 77, "Meier", QDate(2024, 3, 15), true, keiner);
+    EXPECT_TRUE(keiner.isEmpty());
+    ASSERT_EQ(dialogs_.asked().size(), 2);
+    EXPECT_TRUE(dialogs_.asked()[0].text.contains("ist kein Ordner für das Speichern von Dokumenten festgelegt"));
+    EXPECT_EQ(dialogs_.asked()[1].text,
+              "Der Ordner \"" + common_ + "\" für die PDF-Dokumente kann nicht angelegt werden.");
+    EXPECT_TRUE(opened_.isEmpty());
 }
 
 TEST_F(PdfDokumenteTest, ButtonAndOpeningOfCopies)

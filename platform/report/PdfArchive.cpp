@@ -203,7 +203,8 @@ bool ReportAlsPdfSpeichern(Report& report, const QString& ordner, const QString&
     QString err;
     if (!renderer.exportPdf(temp, &err)) {
         QFile::remove(temp);
-        return fail(err);
+        // The user knows the file by its real name, not by the one written aside.
+        return fail(err.replace(temp, target));
     }
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
         QFile::remove(temp);

@@ -133,6 +133,26 @@ TEST(PdfArchive, AllFreeNamesTakenAsksBeforeOverwritingAndKeepsOldCopy)
     EXPECT_TRUE(korv::report::test::pdfPages(path).join("").contains("neu"));
 }
 
+TEST(PdfArchive, ExportThatCannotWriteNamesTheFileAndLeavesNothing)
+{
+    korv::test::TempDir dir;
+    Report r;
+    oneLineReport(r, "neu");
+    const QString target = dir.filePath("MA_00000003_20240101_Kunz.pdf");
+    // A folder in the way of the file written aside: even an administrator cannot write it.
+    ASSERT_TRUE(QDir().mkpath(target + ".tmp"));
+    QString path = "vorher", err;
+    EXPECT_FALSE(ReportAlsPdfSpeichern(r, dir.path(), "MA", 3, "Kunz", QDate(2024, 1, 1), "u", path, &err));
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_TRUE(err.startsWith("Die PDF-Datei \"" + target + "\" kann nicht geschrieben werden")) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    // A folder that cannot be made (a file stands where it should be).
+    touch(dir.filePath("Datei"));
+    EXPECT_FALSE(ReportAlsPdfSpeichern(r, dir.filePath("Datei/Ablage"), "MA", 3, "Kunz", QDate(2024, 1, 1), "u", path, &err));
+    EXPECT_EQ(err, "Der Ordner \"" + dir.filePath("Datei/Ablage") + "\" für die PDF-Dokumente kann nicht angelegt werden.");
+}
+
 TEST(PdfArchive, ListingOfCopiesInBothFolders)
 {
     korv::test::TempDir dir;
