@@ -1,6 +1,7 @@
 #include "database/EinstellungsSchluessel.h"
 
 #include "core/Benutzerrechte.h"
+#include "database/UpdatePruefung.h"
 
 namespace korv {
 
@@ -571,6 +572,7 @@ QList<TEinstellungsZusatz> EinstellungsSchluesselZusatz()
         {QStringLiteral("Basis"), QStringLiteral("Basis_AdminPasswortStandard"), Tdatentyp::s, false, StandardAdminPasswort},
         {QStringLiteral("Basis"), QStringLiteral("Basis_AdminPasswortZweites"), Tdatentyp::s, false, ZweitesAdminPasswort},
         {QStringLiteral("Basis"), QStringLiteral("Basis_SupportEmailAdresse"), Tdatentyp::s, false, QStringLiteral("support@korvantis.de")},
+        {QStringLiteral("Basis"), SchluesselDownloadServer, Tdatentyp::s, false, DownloadServerStandard},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "core/TextVergleich.h"
 #include "core/Versionen.h"
 #include "core/Zahlformat.h"
+#include "database/BerechneteWerte.h"
 #include "database/DBLib.h"
 #include "platform/ui/DialogService.h"
 
@@ -34,24 +35,6 @@ void Log(const QString& Text, quint16 Level = 1)
 
 // Nothing the check loads is anywhere near this size; a larger answer is refused.
 constexpr qint64 GroessteDatei = qint64(1) << 30;
-
-// A size in bytes as "1023 Byte", "1,50 KB", "2,00 MB", "1,00 GB", "Unbekannt (-1)".
-QString GroesseText(qint64 n)
-{
-    if (n < 0)
-        return QStringLiteral("Unbekannt (") + QString::number(n) + QLatin1Char(')');
-    if (n < 1024)
-        return QString::number(n) + QStringLiteral(" Byte");
-    const char* Einheit[] = {"KB", "MB", "GB", "TB"};
-    double Wert = double(n) / 1024.0;
-    int i = 0;
-    while (Wert >= 1024.0 && i < 3) {
-        Wert /= 1024.0;
-        ++i;
-    }
-    return QString::number(Wert, 'f', 2).replace(QLatin1Char('.'), ProzessFormat.Dezimaltrenner)
-        + QLatin1Char(' ') + QLatin1String(Einheit[i]);
-}
 
 // A date-time as text in the process-wide format (24.12.2026 09:15:02).
 QString DatumZeitTextProzess(double Zeitwert)
@@ -192,8 +175,9 @@ double WebDateiDatum(const QString& URL, qint64& Groesse)
 
 bool WebDateiLaden(const QString& URL, const QString& LokaleDatei, qint64 Groesse, QString* Fehler)
 {
-    StatusbarTextSetzen(QFileInfo(LokaleDatei).fileName() + QStringLiteral(" (") + GroesseText(Groesse) + QLatin1Char(')'),
-                        3);
+    QString GroesseText;
+    GroesseAlsText(Groesse, GroesseText);
+    StatusbarTextSetzen(QFileInfo(LokaleDatei).fileName() + QStringLiteral(" (") + GroesseText + QLatin1Char(')'), 3);
     net::HttpOptions o;
     o.readTimeoutMs = 30000;
     o.connectTimeoutMs = 10000;

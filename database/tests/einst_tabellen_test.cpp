@@ -151,7 +151,7 @@ TEST_F(EinstellungsTest, UserRowsBelongToOneUserOnOneComputer)
 
 TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
 {
-    EXPECT_EQ(GlobConfRec.size(), 543 + 3);
+    EXPECT_EQ(GlobConfRec.size(), 543 + 4);
     EXPECT_EQ(GlobConfRec.first().Key, QStringLiteral("User_FormRandUnsichtbar_") + ArbeitsplatzName(0));
     EXPECT_EQ(GlobConfRec.first().Bereich, BereichAktuellerBenutzer);
 
@@ -173,6 +173,7 @@ TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
         {"Basis", "Basis_AdminPasswortStandard", QStringLiteral("qW_71"), false, Tdatentyp::s},
         {"Basis", "Basis_AdminPasswortZweites", QStringLiteral("pL_58_pL"), false, Tdatentyp::s},
         {"Basis", "Basis_SupportEmailAdresse", QStringLiteral("support@korvantis.de"), false, Tdatentyp::s},
+        {"Basis", "Basis_DownloadServer", QStringLiteral("https://download.korvantis.de"), false, Tdatentyp::s},
         {"Aktueller Benutzer", "User_AnzahlDSproAbruf", 60, true, Tdatentyp::i},
         {"Aktueller Benutzer", "User_GlobalLogLevel", 3, true, Tdatentyp::i},
         {"Aktueller Benutzer", "User_Cockpit_Rechts", false, false, Tdatentyp::b},
