@@ -81,8 +81,10 @@ void DokumentenOrdnerLesen(QString& DokumentenOrdner, QString& GemeinsameDokumen
     DokumentenOrdner.clear();
     if (EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Basis_OrdnerDokumente"), Wert))
         DokumentenOrdner = VariantText(Wert);
-    // The shared data folder of all users stands for the common documents folder.
-    GemeinsameDokumente = os::specialFolderPath(os::SpecialFolder::SystemData);
+    // A Linux system has no documents folder that every user may write to; the user's own
+    // documents folder is the local place that is always writable, and the listing marks copies
+    // found only there as local.
+    GemeinsameDokumente = os::specialFolderPath(os::SpecialFolder::Documents);
 }
 
 } // namespace korv
