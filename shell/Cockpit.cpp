@@ -43,7 +43,7 @@ void Log1(const QString& t) { LogZeileSchreiben(t, true, 1); }
 int SettingInt(const QString& key, bool& vorhanden)
 {
     vorhanden = false;
-    const auto w = ShellUserConfigLesen(key);
+    const auto w = ShellUserConfigLesen(key, Tdatentyp::i);
     if (!w || w->toString().trimmed().isEmpty())
         return 0;
     bool ok = false;
@@ -90,7 +90,7 @@ int TFcockpit::ZuletztAnzahl(bool MitObergrenze)
     int n = SettingInt(SchluesselCockpitAnzahlZuletzt, vorhanden);
     if (!vorhanden || n < 3) {
         n = 5;
-        ShellUserConfigSchreiben(SchluesselCockpitAnzahlZuletzt, 5);
+        ShellUserConfigSchreiben(SchluesselCockpitAnzahlZuletzt, 5, Tdatentyp::i);
     } else if (MitObergrenze) {
         n = qBound(3, n, 12);
     }
@@ -171,7 +171,7 @@ TFcockpit::TFcockpit()
     // The recent list: only entries whose function is still in the tree, no duplicates.
     TVzuletzt->clear();
     const int n = ZuletztAnzahl(true);
-    const auto gespeichert = ShellUserConfigLesen(ZuletztSchluessel());
+    const auto gespeichert = ShellUserConfigLesen(ZuletztSchluessel(), Tdatentyp::s);
     const QStringList eintraege = gespeichert ? gespeichert->toString().split(u';') : QStringList();
     for (const QString& e : eintraege) {
         if (e.trimmed().isEmpty() || TVzuletzt->topLevelItemCount() >= n)
@@ -234,7 +234,7 @@ void TFcockpit::showEvent(QShowEvent* e)
     if (!erstesZeigen_)
         return;
     erstesZeigen_ = false;
-    const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden);
+    const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden, Tdatentyp::b);
     HinweiseZeigen = !(aus && WertIstWahr(*aus));
     Bhintsweg->setVisible(HinweiseZeigen && TVzuletzt->isVisible());
     ZuletztGewaehltesFensterZeigen(true);
@@ -400,7 +400,7 @@ void TFcockpit::Verlauf_Sichern()
         text += e + u';';
     if (text.isEmpty())
         text = QStringLiteral(";");
-    ShellUserConfigSchreiben(ZuletztSchluessel(), text);
+    ShellUserConfigSchreiben(ZuletztSchluessel(), text, Tdatentyp::s);
     if (ShellAnschluesse.WriteUserConfig)
         ShellAnschluesse.WriteUserConfig(this);
 }
@@ -410,9 +410,9 @@ void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
     Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 1"));
     const QString version = ProgrammVersion();
     if (TVzuletzt->topLevelItemCount() == 0) {
-        ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, version);
+        ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, version, Tdatentyp::s);
     } else {
-        const auto gespeichert = ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt);
+        const auto gespeichert = ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt, Tdatentyp::s);
         const QString alt = gespeichert ? gespeichert->toString() : QString();
         Log1(QStringLiteral("Versions-Änderungen zeigen? Aktuelle Version: ") + version
              + QStringLiteral("  Letzte gezeigte Änderungen von Version: ") + alt);

@@ -310,7 +310,7 @@ void TFrahmen::showEvent(QShowEvent* e)
         return;
     erstesZeigen_ = false;
     Log(QStringLiteral("Frahmen.Formshow"));
-    const auto sichtbar = ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"));
+    const auto sichtbar = ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), Tdatentyp::b);
     if (!sichtbar || WertIstWahr(*sichtbar)) {
         TFcockpit* c = TFcockpit::ErzeugenWennNoetig();
         c->show();
@@ -327,7 +327,7 @@ void TFrahmen::showEvent(QShowEvent* e)
                 m->showMaximized();
         }
     }
-    const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden);
+    const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden, Tdatentyp::b);
     Toolbar->setToolTipDuration((aus && WertIstWahr(*aus)) ? 1 : 4000);
     // The checks run once the frame is on screen; a window manager may never report it active.
     QTimer::singleShot(0, this, [this] { ErsteAnzeigePruefungen(); });
@@ -422,7 +422,7 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
     }
     Log(QStringLiteral("Frahmen.FormCloseQuery 2"), 1);
     Log(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
-    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), bool(Fcockpit && Fcockpit->isVisible()));
+    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), bool(Fcockpit && Fcockpit->isVisible()), Tdatentyp::b);
     korv::OffeneFensterSchliessen(false);
     korv::OffeneFensterSchliessen(true);
     Log(QStringLiteral("Frahmen.FormCloseQuery 4"), 1);
@@ -530,7 +530,7 @@ bool TFrahmen::ButtonAufblenden(QWidget* Fenster, QAction* Action, bool MitMeldu
         return false;
     if (MitMeldung)
         ui::DialogService::information(QStringLiteral("Bitte speichern Sie zunächst Ihre Änderungen."));
-    const auto aus = ShellUserConfigLesen(QStringLiteral("User_ButtonsNichtAufblenden"));
+    const auto aus = ShellUserConfigLesen(QStringLiteral("User_ButtonsNichtAufblenden"), Tdatentyp::b);
     if (!(aus && WertIstWahr(*aus)))
         ControlBlinken(b, 3);
     return true;

@@ -15,20 +15,20 @@ QHash<QString, QVariant>& imSpeicher()
 QString schluessel(const QString& Key) { return Key.trimmed().toLower(); }
 } // namespace
 
-std::optional<QVariant> ShellUserConfigLesen(const QString& Key)
+std::optional<QVariant> ShellUserConfigLesen(const QString& Key, Tdatentyp Typ)
 {
     if (ShellAnschluesse.UserConfigLesen)
-        return ShellAnschluesse.UserConfigLesen(Key);
+        return ShellAnschluesse.UserConfigLesen(Key, Typ);
     auto it = imSpeicher().constFind(schluessel(Key));
     if (it == imSpeicher().constEnd())
         return std::nullopt;
     return *it;
 }
 
-void ShellUserConfigSchreiben(const QString& Key, const QVariant& Wert)
+void ShellUserConfigSchreiben(const QString& Key, const QVariant& Wert, Tdatentyp Typ)
 {
     if (ShellAnschluesse.UserConfigSchreiben) {
-        ShellAnschluesse.UserConfigSchreiben(Key, Wert);
+        ShellAnschluesse.UserConfigSchreiben(Key, Wert, Typ);
         return;
     }
     imSpeicher().insert(schluessel(Key), Wert);

@@ -3,6 +3,8 @@
 // in; unset points do nothing, and the user settings then live in memory for the session.
 #pragma once
 
+#include "core/Datenfelder.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -21,9 +23,10 @@ struct TShellAnschluesse {
     std::function<void()> PrioFarbenLesen;
     std::function<void(bool OhneLogLevelFrage)> AlleConfigsLesen;
 
-    // One user setting of this user and workstation: nothing when it is missing.
-    std::function<std::optional<QVariant>(const QString& Key)> UserConfigLesen;
-    std::function<void(const QString& Key, const QVariant& Wert)> UserConfigSchreiben;
+    // One user setting of this user and workstation, in the column of its type: nothing when it
+    // is missing.
+    std::function<std::optional<QVariant>(const QString& Key, Tdatentyp Typ)> UserConfigLesen;
+    std::function<void(const QString& Key, const QVariant& Wert, Tdatentyp Typ)> UserConfigSchreiben;
 
     // Window position and size, and the tool bar's buttons, stored per user.
     std::function<void(QWidget* Fenster)> ReadUserConfig;
@@ -51,8 +54,8 @@ struct TShellAnschluesse {
 inline TShellAnschluesse ShellAnschluesse;
 
 // The user settings through the call points (in memory while the store is not plugged in).
-std::optional<QVariant> ShellUserConfigLesen(const QString& Key);
-void ShellUserConfigSchreiben(const QString& Key, const QVariant& Wert);
+std::optional<QVariant> ShellUserConfigLesen(const QString& Key, Tdatentyp Typ);
+void ShellUserConfigSchreiben(const QString& Key, const QVariant& Wert, Tdatentyp Typ);
 // Forgets the session's in-memory user settings (tests).
 void ShellUserConfigImSpeicherLeeren();
 

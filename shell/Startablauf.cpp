@@ -13,6 +13,17 @@
 #include "database/BenutzerrechteLesen.h"
 #include "database/DBLib.h"
 #include "database/DBupdate.h"
+#include "database/DatenfelderDatasets.h"
+#include "database/Datensicherung.h"
+#include "database/EinstellLib.h"
+#include "database/Einstellungen.h"
+#include "database/EinstellungsSpeicher.h"
+#include "database/Integritaet.h"
+#include "database/Konvertierung.h"
+#include "database/Layouts.h"
+#include "database/PrioFarben.h"
+#include "database/ProgrammInfo.h"
+#include "database/UpdatePruefung.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLeditor.h"
 #include "platform/data/Connection.h"
@@ -29,6 +40,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace korv {
@@ -75,6 +87,53 @@ void NachSchemaPruefung()
 }
 
 } // namespace
+
+void ShellAnschluesseEinsetzen(bool MitUpdatePruefung)
+{
+    TShellAnschluesse& a = ShellAnschluesse;
+    a.GlobConfRecordsErzeugen = [] { GlobConfRecordsErzeugen(); };
+    a.GlobaleConfigsLesen = [] { GlobaleConfigsLesen(); };
+    a.PrioFarbenLesen = [] { PrioFarbenLesen(); };
+    a.AlleConfigsLesen = [](bool ohneFrage) { AlleConfigsLesen(ohneFrage); };
+    // A new database has no settings table until its schema is made: nothing to read or keep.
+    a.UserConfigLesen = [](const QString& key, Tdatentyp typ) -> std::optional<QVariant> {
+        QVariant wert;
+        if (DatenbankOhneSchema || !SQL_Lesen_UserConfig(key, wert, typ))
+            return std::nullopt;
+        return wert;
+    };
+    a.UserConfigSchreiben = [](const QString& key, const QVariant& wert, Tdatentyp typ) {
+        if (!DatenbankOhneSchema)
+            SQL_update_UserConfig(key, wert, typ);
+    };
+    a.ReadUserConfig = [](QWidget* w) {
+        if (!DatenbankOhneSchema)
+            ReadUserConfig(w);
+    };
+    a.WriteUserConfig = [](QWidget* w) {
+        if (!DatenbankOhneSchema)
+            WriteUserConfig(w, QString(), QString(), QString(), 0);
+    };
+    a.ReadUserConfig_ToolBar = [](QToolBar* t, QWidget* r) {
+        if (!DatenbankOhneSchema)
+            ReadUserConfig_ToolBar(t, r);
+    };
+    a.WriteUserConfig_ToolBar = [](QToolBar* t, QWidget* r) {
+        if (!DatenbankOhneSchema)
+            WriteUserConfig_ToolBar(t, r);
+    };
+    a.DatenAusFrueherenFeldernUmwandeln = [] { return DatenAusFrueherenFeldernUmwandeln(); };
+    a.DatenAusFrueherenFeldernSchreiben = [] { DatenAusFrueherenFeldernSchreiben(); };
+    a.DatenbankKopieSichern = [](bool erzwingen, bool ohneNachfrage, QString& ergebnis) {
+        DatenbankKopieSichern(erzwingen, ohneNachfrage, ergebnis);
+    };
+    a.DatenbankAusSicherungWiederherstellen = [](QString& ergebnis) { DatenbankAusSicherungWiederherstellen(ergebnis); };
+    a.DatenbankIntegritaetPruefen = [](bool, QString& ergebnis) { DatenbankIntegritaetPruefen(ergebnis); };
+    a.Vergleich_FDQ_FeldRec = [] { Vergleich_FDQ_FeldRec(); };
+    a.ProgrammInfoText = [] { return ProgrammInfoText(); };
+    if (MitUpdatePruefung)
+        a.NeueVersionPruefenUndLaden = [](bool& beenden) { NeueVersionPruefenUndLaden(beenden); };
+}
 
 bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenname, const QString& Version)
 {
@@ -133,6 +192,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     ui::loadGermanTranslations(&App);
     RahmenExitCode = 0;
     DatenbankOhneSchema = false;
+    angehalten_ = false;
 
     // 2
     auto* splash = new TFStartbild();
@@ -178,6 +238,10 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     Log(QStringLiteral("Vor MitDB_Verbinden"));
     if (!MitDB_Verbinden())
         return StartKeineVerbindung;
+    if (NachVerbindungAnhalten) {
+        angehalten_ = true;
+        return StartOk;
+    }
 
     // 8
     try {
@@ -188,6 +252,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     if (!KorvVersManSchreiben(DatConnProgrammOrdner(), FirmennameAusDatenbank(), ProgrammVersion()))
         LogFehlerSchreiben(QStringLiteral("Datei ") + KorvVersManDatei + QStringLiteral(" nicht geschrieben"), true);
     Log(QStringLiteral("Nach MitDB_Verbinden"));
+    EinstellungsSpeicherEinsetzen();
 
     // 9
     Schritt(QStringLiteral("Tool-Buttons lesen"));
@@ -216,8 +281,8 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     splash->hide();
     delete splash;
 
-    // 13
-    if (!BenutzerGenehmigt()) {
+    // 13: a database without settings has no list of approved users, so everybody is approved.
+    if (!DatenbankOhneSchema && !BenutzerGenehmigt()) {
         const QString frage = MeldungMitWerten(
             QStringLiteral("Der User  @@  ist (\"Globale Einstellungen\") nicht genehmigt worden. Möchten Sie sich durch "
                            "Eingabe des Administrator-Passwortes trotzdem anmelden?"),
@@ -262,8 +327,19 @@ int KorvantisAusfuehren(QApplication& App)
 {
     int code = StartOk;
     {
+        ShellAnschluesseEinsetzen(true);
         TStartablauf start;
+        const QString messung = qEnvironmentVariable(StartMessungVariable);
+        start.NachVerbindungAnhalten = messung == u"verbunden";
         code = start.Starten(App);
+        if (code == StartOk && start.Angehalten())
+            return 0;
+        if (code == StartOk && messung == u"cockpit") {
+            start.RahmenZeigen(App);
+            // Queued after the first display's checks.
+            QTimer::singleShot(0, &App, [] { QApplication::exit(Fcockpit && Fcockpit->isVisible() ? 0 : 5); });
+            return App.exec();
+        }
         if (code == StartOk)
             code = start.Ausfuehren(App);
     }

@@ -42,7 +42,19 @@ public:
 
     // Frees the frame, the cockpit, the database library and the connection.
     void Freigeben();
+
+    // For measuring the start: Starten stops right after connecting (and reports StartOk).
+    bool NachVerbindungAnhalten = false;
+    bool Angehalten() const { return angehalten_; }
+
+private:
+    bool angehalten_ = false;
 };
+
+// The environment variable that makes the program end at a point of its start, for the start-up
+// benchmark: "verbunden" right after connecting, "cockpit" once the frame and the cockpit are
+// shown and the first display's checks ran. Exit code 0 in both cases.
+inline constexpr const char* StartMessungVariable = "KORVANTIS_START_MESSUNG";
 
 // Writes the information file: two empty lines, the shop name as the title shows it after
 // "Korvantis - ", the program version; Windows-1252, CR LF. False when it cannot be written (the
@@ -51,6 +63,11 @@ bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenna
 
 // The shop name stored in the global settings table (empty when there is none).
 QString FirmennameAusDatenbank();
+
+// Plugs the settings store, layouts, backup, integrity check and conversions into the shell's
+// call points; MitUpdatePruefung also the update check of the download server (the program, not
+// the tests).
+void ShellAnschluesseEinsetzen(bool MitUpdatePruefung);
 
 // The main program's whole run, for main(): the start-up, then the message loop.
 int KorvantisAusfuehren(QApplication& App);

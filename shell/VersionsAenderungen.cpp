@@ -154,7 +154,7 @@ void TF_VersionsAenderungen::closeEvent(QCloseEvent* e)
     setWindowTitle(QStringLiteral("Versions-Änderungen"));
     if (ShellAnschluesse.WriteUserConfig)
         ShellAnschluesse.WriteUserConfig(this);
-    ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, ProgrammVersion());
+    ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, ProgrammVersion(), Tdatentyp::s);
     e->accept();
     setProperty("korvFreigegeben", true);
     F_VersionsAenderungen = nullptr;

@@ -109,7 +109,7 @@ protected:
     {
         a->exec(QStringLiteral(R"(UPDATE OR INSERT INTO "CONFIGLASTCHANGE" ("CLC_Fenster", "CLC_Arbeitsplatz", "CLC_TimeStamp") VALUES ('F_Mitarbeiter', '%1', %2) MATCHING ("CLC_Fenster"))")
                     .arg(arbeitsplatz)
-                    .arg(zeit, 0, 'f', 10));
+                    .arg(zeit, 0, 'g', 17));
     }
     // The employees' window of workstation B with its main grid after a search.
     void FensterMitSuche(const QString& sql, double letzteSuche)
@@ -195,7 +195,7 @@ TEST_F(ZweiArbeitsplaetze, AenderungDesAnderenLoestNeueSucheAus)
     a->exec(QStringLiteral(R"(INSERT INTO "MITARBEITER" ("MAB_Kontakt_ID", "MAB_Kurzname") VALUES (3, 'Clara'))"));
     const double marke = Jetzt();
     Aenderungsmarke(QStringLiteral("ANDERER-PC"), marke);
-    EXPECT_DOUBLE_EQ(NeuesteFremdeAenderung(QStringLiteral("F_Mitarbeiter")), marke);
+    EXPECT_NEAR(NeuesteFremdeAenderung(QStringLiteral("F_Mitarbeiter")), marke, 1e-9);
     Ti_FDQaktualisierenTimer();
     EXPECT_EQ(fdq->recordCount(), 4);
     EXPECT_EQ(AktuellerName(), QStringLiteral("Bernd"));

@@ -51,13 +51,13 @@ protected:
     }
     void Gespeichert(const QString& liste, const QString& version)
     {
-        ShellUserConfigSchreiben(QStringLiteral("Fcockpit Zuletzt"), liste);
+        ShellUserConfigSchreiben(QStringLiteral("Fcockpit Zuletzt"), liste, Tdatentyp::s);
         if (!version.isEmpty())
-            ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, version);
+            ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, version, Tdatentyp::s);
     }
     QString GespeicherteVersion() const
     {
-        return ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt).value_or(QVariant()).toString();
+        return ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt, Tdatentyp::s).value_or(QVariant()).toString();
     }
     QStringList geoeffnet;
     QList<QPointer<QWidget>> fenster;
@@ -67,7 +67,7 @@ TEST_F(CockpitTest, ZuletztListeNimmtNeueObenAufUndVerschiebtBekannte)
 {
     auto* c = new TFcockpit();
     EXPECT_TRUE(c->ZuletztListe().isEmpty());
-    EXPECT_EQ(ShellUserConfigLesen(SchluesselCockpitAnzahlZuletzt)->toInt(), 5) << "a missing size is stored as 5";
+    EXPECT_EQ(ShellUserConfigLesen(SchluesselCockpitAnzahlZuletzt, Tdatentyp::i)->toInt(), 5) << "a missing size is stored as 5";
     const QStringList themen = {"Artikel", "Kontakte", "Texte", "Bilder", "Mitarbeiter", "Objekte"};
     for (const QString& t : themen)
         c->InTVzuletztEintragen(t, QStringLiteral("Stammdaten"));
@@ -78,7 +78,7 @@ TEST_F(CockpitTest, ZuletztListeNimmtNeueObenAufUndVerschiebtBekannte)
     EXPECT_EQ(c->ZuletztListe(), QStringList({"Hilfe", "Texte (Stammdaten)", "Objekte (Stammdaten)",
                                               "Mitarbeiter (Stammdaten)", "Bilder (Stammdaten)"}));
     c->close();
-    EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("Fcockpit Zuletzt"))->toString(),
+    EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("Fcockpit Zuletzt"), Tdatentyp::s)->toString(),
               QStringLiteral("Hilfe;Texte (Stammdaten);Objekte (Stammdaten);Mitarbeiter (Stammdaten);Bilder (Stammdaten);"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(CockpitTest, GespeicherteListeUndIhreGroesse)
         delete Fcockpit.data();
         ShellUserConfigImSpeicherLeeren();
         if (!f.groesse.isEmpty())
-            ShellUserConfigSchreiben(SchluesselCockpitAnzahlZuletzt, f.groesse);
+            ShellUserConfigSchreiben(SchluesselCockpitAnzahlZuletzt, f.groesse, Tdatentyp::i);
         // A removed function and a repeated entry are dropped.
         Gespeichert(QStringLiteral("Gibt es nicht (Stammdaten);") + alle.mid(0, 3).join(u';') + u';' + alle.at(0) + u';'
                         + alle.mid(3, 20).join(u';') + u';',
@@ -118,7 +118,7 @@ TEST_F(CockpitTest, GespeicherteListeUndIhreGroesse)
         EXPECT_EQ(c->ZuletztListe().size(), f.beimStart);
         EXPECT_EQ(c->ZuletztListe().first(), alle.at(0));
         EXPECT_EQ(c->ZuletztListe().at(3), alle.at(3));
-        EXPECT_EQ(ShellUserConfigLesen(SchluesselCockpitAnzahlZuletzt)->toInt(), f.gespeichert);
+        EXPECT_EQ(ShellUserConfigLesen(SchluesselCockpitAnzahlZuletzt, Tdatentyp::i)->toInt(), f.gespeichert);
         for (int i = 0; i < 25; ++i) {
             const QString e = alle.at(alle.size() - 1 - i);
             c->InTVzuletztEintragen(e.left(e.indexOf(QStringLiteral(" ("))), e.mid(e.indexOf(u'(') + 1).chopped(1));
@@ -170,7 +170,7 @@ TEST_F(CockpitTest, ErsterStartNachUpdateUndNurSystemfunktionen)
         }
     }
     // Opened from the cockpit, closing the notes stores the version and reopens nothing.
-    ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, QStringLiteral("1.0.0.0"));
+    ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, QStringLiteral("1.0.0.0"), Tdatentyp::s);
     geoeffnet.clear();
     TF_VersionsAenderungen::Fensterzeigen(false);
     F_VersionsAenderungen->close();

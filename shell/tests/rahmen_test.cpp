@@ -30,7 +30,7 @@ protected:
     {
         ShellUserConfigImSpeicherLeeren();
         // The cockpit is not part of these tests.
-        ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), false);
+        ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), false, Tdatentyp::b);
         ProgFuncRecordsErzeugen();
         dialoge = std::make_unique<ui::ScriptedDialogs>();
         rahmen = new TFrahmen();
@@ -140,7 +140,7 @@ TEST_F(RahmenTest, NeinBeimBeendenLaesstDenRahmenOhneFensterOffen)
     ASSERT_EQ(dialoge->asked().size(), 1);
     EXPECT_EQ(dialoge->asked()[0].text.trimmed(), QStringLiteral("Möchten Sie  Korvantis  wirklich beenden?"));
     EXPECT_TRUE(rahmen->isVisible());
-    EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"))->toBool(), false);
+    EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), Tdatentyp::b)->toBool(), false);
     delete angebot.data();
 
     // Yes closes; a due backup that sends the user away refuses the close.

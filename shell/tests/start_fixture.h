@@ -5,7 +5,10 @@
 
 #include "core/Benutzerrechte.h"
 #include "core/EinstellungsZugriff.h"
+#include "core/Datenfelder.h"
 #include "core/FirmenDaten.h"
+#include "core/Versionen.h"
+#include "database/DBupdate.h"
 #include "database/DBLib.h"
 #include "database/DatConn.h"
 #include "database/SQLAbfragen.h"
@@ -36,7 +39,7 @@ protected:
         FirebirdServerPort = StartOhneServerPort;
         qunsetenv("KORVANTIS_INI");
         ShellUserConfigImSpeicherLeeren();
-        EinstellungsZugriff::InstanzSetzen(&einstellungen);
+        ShellAnschluesseEinsetzen(false);
         UserRightsListe.clear();
         BenutzerrechteUnbekannt = false;
         FirmenDaten = {};
@@ -49,6 +52,7 @@ protected:
         DatConnGlobaleZuruecksetzen();
         FirebirdServerPort = os::kFirebirdPort;
         EinstellungsZugriff::InstanzSetzen(nullptr);
+        ShellAnschluesse = {};
         UserRightsListe.clear();
         BenutzerrechteUnbekannt = false;
         dialoge.reset();
@@ -91,8 +95,38 @@ protected:
             QApplication::processEvents();
     }
 
+    // Runs statements on the program folder's database through a connection of its own.
+    void Ausfuehren(const QStringList& sql)
+    {
+        data::Connection c;
+        data::ConnectionParams p;
+        p.database = datenbank();
+        c.setParams(p);
+        c.open();
+        for (const QString& s : sql)
+            c.execute(s);
+    }
+    // Gives the program folder's database the whole schema of this program version.
+    void SchemaAnlegen()
+    {
+        data::Connection c;
+        data::ConnectionParams p;
+        p.database = datenbank();
+        c.setParams(p);
+        c.open();
+        SQLDatenbankSetzen(&c);
+        FeldRecordsErzeugen();
+        ASSERT_TRUE(SchemaAngleichen());
+        ASSERT_TRUE(DBVersionSchreiben(ProgrammVersion()));
+        SQLDatenbankSetzen(nullptr);
+    }
+    static QString GlobaleEinstellung(const QString& key, const QString& wert)
+    {
+        return QStringLiteral(R"(UPDATE OR INSERT INTO "CONFIGALL" ("CA_Bereich", "CA_Key", "CA_Wert_S") VALUES ('Basis', '%1', '%2') MATCHING ("CA_Bereich", "CA_Key"))")
+            .arg(key, QString(wert).replace(u'\'', QStringLiteral("''")));
+    }
+
     TempDir dir;
-    EinstellungenImSpeicher einstellungen;
     TStartablauf start;
     std::unique_ptr<ui::ScriptedDialogs> dialoge;
 };

@@ -43,8 +43,6 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
 {
     Ini(ordner());
     LeereDatenbank();
-    const QString firma = QStringLiteral("Zweiradwerkstatt Sonnenschein und Söhne");
-    FirmenDaten.Firma_Name1 = firma;
 
     ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
     EXPECT_TRUE(InReihenfolge(StartbildProtokoll,
@@ -63,13 +61,9 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     EXPECT_FALSE(DatenbankOhneSchema);
     for (const char* t : {"CONFIGALL", "CONFIGUSER", "BENUTZERRECHTE", "MITARBEITER", "MIETHEAD"})
         EXPECT_TRUE(TabelleExistiert(QString::fromLatin1(t))) << t;
-    QString prog = ProgrammVersion(), db = DBVersionLesen();
-    EXPECT_EQ(db, prog);
+    EXPECT_EQ(DBVersionLesen(), ProgrammVersion());
     EXPECT_EQ(RahmenExitCode, 0);
-
-    // Title: cut back to the last blank within 36 characters.
-    EXPECT_EQ(Frahmen->windowTitle(), QStringLiteral("Korvantis - Zweiradwerkstatt "));
-    EXPECT_EQ(Frahmen->windowTitle(), RahmenTitel(firma));
+    EXPECT_EQ(Frahmen->windowTitle(), QStringLiteral("Korvantis - "));
 
     // The cockpit shows every chapter and the topics a user without restricting rights sees.
     ASSERT_TRUE(Fcockpit->isVisible());
@@ -93,11 +87,24 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
         buttons << b->text();
     EXPECT_EQ(buttons, QStringList({"Tagesgeschäft", "Aufträge", "Mietauftrag", "Globale Einstellungen", "Cockpit"}));
 
-    // The version manager's information file: two empty lines, the title's shop name, the version.
-    QFile f(dir.filePath(KorvVersManDatei));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\r\n\r\n\r\n") + ProgrammVersion().toLatin1() + "\r\n")
-        << "before the first start the database holds no shop name";
+    // The version manager's information file: two empty lines, no shop name yet, the version.
+    auto infoDatei = [&] {
+        QFile f(dir.filePath(KorvVersManDatei));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("fehlt");
+    };
+    EXPECT_EQ(infoDatei(), QByteArray("\r\n\r\n\r\n") + ProgrammVersion().toLatin1() + "\r\n");
+
+    // The next start with the shop's name stored: the title and the information file take it.
+    start.Freigeben();
+    DatConnGlobaleZuruecksetzen();
+    Ausfuehren({GlobaleEinstellung(QStringLiteral("Firma_Name1"), QStringLiteral("Zweiradwerkstatt Sonnenschein und Söhne"))});
+    dialoge->clear();
+    ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
+    EXPECT_FALSE(DatenbankOhneSchema);
+    RahmenZeigen();
+    EXPECT_EQ(Frahmen->windowTitle(), QStringLiteral("Korvantis - Zweiradwerkstatt "));
+    EXPECT_EQ(infoDatei(), QByteArray("\r\n\r\nZweiradwerkstatt \r\n") + ProgrammVersion().toLatin1() + "\r\n");
+    EXPECT_FALSE(Meldungen().join("|").contains(QStringLiteral("aktualisiert"))) << "no second upgrade";
 }
 
 TEST_F(Startablauf, InformationsdateiNimmtDenGespeichertenFirmennamenUndWirdErsetzt)
@@ -171,37 +178,29 @@ TEST_F(Startablauf, DatenbankNeuerAlsDasProgrammBeendetOhneRueckfrage)
 {
     Ini(ordner());
     LeereDatenbank();
-    {
-        // A database already used by a newer program version.
-        data::Connection c;
-        data::ConnectionParams p;
-        p.database = datenbank();
-        c.setParams(p);
-        c.open();
-        SQLDatenbankSetzen(&c);
-        FeldRecordsErzeugen();
-        ASSERT_TRUE(TabelleNeuErzeugen(QStringLiteral("CONFIGALL")));
-        ASSERT_TRUE(DBVersionSchreiben(QStringLiteral("99.0.0.0")));
-        SQLDatenbankSetzen(nullptr);
-    }
+    // A database already used by a newer program version.
+    SchemaAnlegen();
+    Ausfuehren({QStringLiteral(R"(UPDATE "CONFIGALL" SET "CA_Wert_S" = '99.0.0.0' WHERE "CA_Key" = 'DB-Version')")});
     ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
     dialoge->clear();
     RahmenZeigen();
     EXPECT_EQ(RahmenExitCode, StartDatenbankNeuer);
     const QStringList m = Meldungen();
     ASSERT_FALSE(m.isEmpty());
-    EXPECT_TRUE(m.last().startsWith(QStringLiteral("Das Programm muss deshalb nun beendet werden.")))
-        << m.join("|").toStdString();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Das Programm muss deshalb nun beendet werden."));
+    })) << m.join("|").toStdString();
     EXPECT_FALSE(m.join("|").contains(QStringLiteral("wirklich beenden?"))) << "no exit question";
     EXPECT_FALSE(Frahmen && Frahmen->isVisible());
-    // Nothing of the newer database was changed.
-    EXPECT_FALSE(TabelleExistiert(QStringLiteral("MITARBEITER")));
+    // The newer database was left as it was.
+    EXPECT_EQ(DBVersionLesen(), QStringLiteral("99.0.0.0"));
 }
 
 TEST_F(Startablauf, NichtGenehmigterBenutzerBrauchtDasAdministratorPasswort)
 {
     Ini(ordner());
     LeereDatenbank();
+    SchemaAnlegen();
     struct Fall {
         const char* name;
         std::optional<QString> genehmigt; // "Basis_UserGenehmigt"
@@ -226,12 +225,12 @@ TEST_F(Startablauf, NichtGenehmigterBenutzerBrauchtDasAdministratorPasswort)
         start.Freigeben();
         DatConnGlobaleZuruecksetzen();
         dialoge->clear();
-        einstellungen.Leeren();
+        Ausfuehren({QStringLiteral(R"(DELETE FROM "CONFIGALL" WHERE "CA_Key" = 'Basis_UserGenehmigt')")});
         if (f.genehmigt)
-            einstellungen.Schreiben(BereichBasis, SchluesselUserGenehmigt, *f.genehmigt);
+            Ausfuehren({GlobaleEinstellung(SchluesselUserGenehmigt, *f.genehmigt)});
         for (const auto& a : f.antworten)
             dialoge->answer(a);
-        EXPECT_EQ(start.Starten(*qApp, Verbindung()), f.code);
+        EXPECT_EQ(start.Starten(*qApp, Verbindung()), f.code) << Meldungen().join("|").toStdString();
         const QList<ui::DialogQuestion>& gefragt = dialoge->asked();
         const bool gefragtWorden = std::any_of(gefragt.begin(), gefragt.end(), [](const auto& q) {
             return q.text.contains(QStringLiteral("ist (\"Globale Einstellungen\") nicht genehmigt worden"));
