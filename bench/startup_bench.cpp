@@ -42,6 +42,11 @@ struct Programmordner {
         programm = dir.filePath("Korvantis");
         QFile::copy(quelle, programm);
         QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner);
+        // With the version manager beside it the program leaves the update check to it, so the
+        // measurement never waits for the download server.
+        QFile vm(dir.filePath("KorvantisVersionsManager"));
+        vm.open(QIODevice::WriteOnly);
+        vm.close();
         QFile ini(dir.filePath("Korvantis.ini"));
         ini.open(QIODevice::WriteOnly);
         ini.write(("[DB]\nDB Ordner Server=" + dir.path() + "\nDaten Lokal=" + dir.path() + "/lokal\nServer Name=\n").toUtf8());
