@@ -31,6 +31,7 @@
 #include "platform/data/Field.h"
 #include "platform/report/CodePage.h"
 #include "platform/ui/DialogService.h"
+#include "shell/BeendenSignale.h"
 #include "shell/Cockpit.h"
 #include "shell/Rahmen.h"
 #include "shell/ShellAnschluesse.h"
@@ -315,6 +316,7 @@ void TStartablauf::RahmenZeigen(QApplication& App)
 
 int TStartablauf::Ausfuehren(QApplication& App)
 {
+    BeendenSignaleEinrichten();
     RahmenZeigen(App);
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(Frahmen.data(), &QObject::destroyed, &App, [] { QApplication::quit(); });
