@@ -29,7 +29,7 @@ void zerlegen(double zeitwert, qint64& tag, qint64& ms)
     }
 }
 
-// A whole number as Delphi-style integer text reading does it: leading blanks, an optional sign,
+// A whole number as the time texts carry it: leading blanks, an optional sign,
 // digits and nothing else.
 bool ganzzahlLesen(const QString& text, int& wert)
 {
