@@ -117,7 +117,21 @@ TFrahmen::TFrahmen()
     Ti_FDQaktualisieren = new QTimer(this);
     Ti_FDQaktualisieren->setObjectName(QStringLiteral("Ti_FDQaktualisieren"));
     Ti_FDQaktualisieren->setInterval(60000);
-    connect(Ti_FDQaktualisieren, &QTimer::timeout, this, [] { Ti_FDQaktualisierenTimer(); });
+    connect(Ti_FDQaktualisieren, &QTimer::timeout, this, [] {
+        // A search that fails again is logged each tick but shown once while the cause lasts;
+        // an exception must not leave the event loop.
+        static bool letzterFehlerGezeigt = false;
+        try {
+            Ti_FDQaktualisierenTimer();
+            letzterFehlerGezeigt = false;
+        } catch (const std::exception& e) {
+            const QString text = QString::fromUtf8(e.what());
+            LogFehlerSchreiben(QStringLiteral("Ti_FDQaktualisierenTimer Exception: \r\n") + text, true);
+            if (!letzterFehlerGezeigt)
+                ui::DialogService::error(QStringLiteral("Leider ist ein Fehler aufgetreten.\r\n\r\nFehlermeldung: ") + text);
+            letzterFehlerGezeigt = true;
+        }
+    });
 
     setMinimumWidth(700);
     resize(915, 88);
@@ -422,7 +436,8 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
     }
     Log(QStringLiteral("Frahmen.FormCloseQuery 2"), 1);
     Log(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
-    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), bool(Fcockpit && Fcockpit->isVisible()), Tdatentyp::b);
+    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), bool(Fcockpit && Fcockpit->isVisible()),
+                             Tdatentyp::b);
     korv::OffeneFensterSchliessen(false);
     korv::OffeneFensterSchliessen(true);
     Log(QStringLiteral("Frahmen.FormCloseQuery 4"), 1);

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -227,6 +228,27 @@ TEST_F(ZweiArbeitsplaetze, FensterOhneSucheBleibtUnberuehrt)
     Ti_FDQaktualisierenTimer();
     EXPECT_EQ(fdq->recordCount(), 2);
     EXPECT_EQ(AktuellerName(), QStringLiteral("Bernd"));
+}
+
+TEST_F(ZweiArbeitsplaetze, FehlerDerWiederholtenSucheWirdEinmalGezeigt)
+{
+    FensterMitSuche(QStringLiteral("SELECT * FROM \"GIBT_ES_NICHT\""), Jetzt() - 1);
+    Aenderungsmarke(QStringLiteral("ANDERER-PC"), Jetzt());
+    QTimer* t = rahmen->Ti_FDQaktualisieren;
+    t->start(1);
+    // Several ticks: the failure reaches neither the event loop nor the user twice.
+    QTest::qWait(60);
+    t->stop();
+    int fehler = 0;
+    for (const auto& q : dialoge->asked())
+        fehler += q.text.startsWith(QStringLiteral("Leider ist ein Fehler aufgetreten.")) ? 1 : 0;
+    EXPECT_EQ(fehler, 1) << [&] {
+        QStringList l;
+        for (const auto& q : dialoge->asked())
+            l << q.text;
+        return l.join("|").toStdString();
+    }();
+    EXPECT_TRUE(fenster);
 }
 
 } // namespace
