@@ -463,6 +463,28 @@ QRect Arbeitsbereich()
 }
 } // namespace
 
+// Sets a window's outer left edge and outer width (the frame the window manager draws counts).
+static void AussenSetzen(QWidget* w, int links, int breite)
+{
+    const int rand = w->frameGeometry().width() - w->width();
+    w->move(links, w->y());
+    w->resize(qMax(w->minimumWidth(), breite - rand), w->height());
+}
+
+// Fits a window beside the cockpit: it ends before the cockpit (cockpit at the right) or starts
+// after it (at the left), keeping its other edge and staying inside the work area.
+static void NebenCockpitEinpassen(QWidget* w, const QRect& cockpit, const QRect& ab)
+{
+    const QRect g = w->frameGeometry();
+    if (CockpitRechts) {
+        AussenSetzen(w, g.left(), cockpit.left() - g.left());
+    } else {
+        const int links = cockpit.right() + 1;
+        const int rechts = qMin(qMax(g.right(), links + w->minimumWidth()), ab.right());
+        AussenSetzen(w, links, rechts - links + 1);
+    }
+}
+
 void CockpitAndocken()
 {
     TFcockpit* c = Fcockpit;
@@ -471,36 +493,45 @@ void CockpitAndocken()
     const QRect ab = Arbeitsbereich();
     const int links = CockpitRechts ? ab.right() + 1 - c->frameGeometry().width() : ab.left() + 1;
     c->move(links, ab.top() + 1);
+    const QRect cg = c->frameGeometry();
     QWidget* rahmen = Shell().Rahmen();
     if (rahmen && rahmen->isVisible()) {
-        QRect g = rahmen->frameGeometry();
-        g.moveTop(c->frameGeometry().top());
-        if (CockpitRechts) {
-            g.setRight(qMin(g.right(), c->frameGeometry().left() - 1));
-        } else if (g.left() <= c->frameGeometry().right()) {
-            g.setLeft(c->frameGeometry().right() + 1);
-        }
-        rahmen->move(g.topLeft());
-        rahmen->resize(qMax(rahmen->minimumWidth(), g.width() - (rahmen->frameGeometry().width() - rahmen->width())),
-                       rahmen->height());
+        rahmen->move(rahmen->x(), cg.top());
+        NebenCockpitEinpassen(rahmen, cg, ab);
+    }
+    TKorvForms liste;
+    KorvFormsErmitteln(liste, false, true);
+    for (const QPointer<QWidget>& w : liste) {
+        if (!w || !w->isVisible())
+            continue;
+        const QRect g = w->frameGeometry();
+        const bool ueberlappt = CockpitRechts ? g.left() + g.width() > cg.left() - 20 : g.left() < cg.width() + 10;
+        if (ueberlappt)
+            NebenCockpitEinpassen(w, cg, ab);
     }
 }
 
 void CockpitAbdocken(int AlterLeft, int AlteBreite)
 {
-    (void)AlterLeft;
-    (void)AlteBreite;
-    QWidget* rahmen = Shell().Rahmen();
-    if (!rahmen || !rahmen->isVisible())
-        return;
     const QRect ab = Arbeitsbereich();
-    if (CockpitRechts) {
-        rahmen->resize(ab.right() + 1 - rahmen->x() - (rahmen->frameGeometry().width() - rahmen->width()),
-                       rahmen->height());
-    } else {
-        const int rechts = rahmen->frameGeometry().right();
-        rahmen->move(ab.left() + 1, rahmen->y());
-        rahmen->resize(rechts - rahmen->frameGeometry().left(), rahmen->height());
+    auto wachsen = [&](QWidget* w) {
+        const QRect g = w->frameGeometry();
+        if (CockpitRechts)
+            AussenSetzen(w, g.left(), ab.right() + 1 - g.left());
+        else
+            AussenSetzen(w, ab.left() + 1, g.right() - ab.left());
+    };
+    if (QWidget* rahmen = Shell().Rahmen(); rahmen && rahmen->isVisible())
+        wachsen(rahmen);
+    TKorvForms liste;
+    KorvFormsErmitteln(liste, false, true);
+    for (const QPointer<QWidget>& w : liste) {
+        if (!w || !w->isVisible())
+            continue;
+        const QRect g = w->frameGeometry();
+        const bool ueberlappte = CockpitRechts ? g.left() + g.width() > AlterLeft - 20 : g.left() < AlteBreite + 20;
+        if (ueberlappte)
+            wachsen(w);
     }
 }
 

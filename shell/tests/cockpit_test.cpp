@@ -2,6 +2,7 @@
 // after an update, on real widgets over a database with the whole schema.
 #include "shell/tests/schema_fixture.h"
 
+#include "core/Fenster.h"
 #include "core/Versionen.h"
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "database/DatConn.h"
@@ -12,6 +13,7 @@
 #include "shell/VersionsAenderungen.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -202,6 +204,47 @@ TEST_F(CockpitTest, VersionsNotizenZeigenDieDetailsDerGewaehltenZeile)
               QStringLiteral("werden jetzt wieder gespeichert und korrekt eingelesen, ebenso die Fenstergröße des Cockpits. "));
     f->SG_VersionsAenderungen->setCurrentCell(0, 0);
     EXPECT_TRUE(f->M_VersionsAenderungen->toPlainText().isEmpty());
+}
+
+TEST_F(CockpitTest, AndockenSchiebtUeberdeckteFensterBeiseite)
+{
+    const QRect ab = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool rechts : {false, true}) {
+        SCOPED_TRACE(rechts ? "Cockpit rechts" : "Cockpit links");
+        CockpitRechts = rechts;
+        ShellUserConfigSchreiben(QStringLiteral("Fcockpit Zuletzt"), QStringLiteral("Datenbank sichern (System);"),
+                                 Tdatentyp::s);
+        auto* c = new TFcockpit();
+        QPointer<QWidget> w = new QWidget(nullptr, Qt::Window);
+        w->setObjectName(QStringLiteral("F_Artikel"));
+        w->setGeometry(ab.left(), ab.top() + 50, ab.width(), 300);
+        w->show();
+        fenster << w;
+        CockpitSichtbarSetzen(true);
+        ASSERT_TRUE(c->isVisible());
+        const QRect cg = c->frameGeometry();
+        EXPECT_EQ(cg.top(), ab.top() + 1);
+        if (rechts) {
+            EXPECT_EQ(cg.right(), ab.right());
+            EXPECT_LE(w->frameGeometry().right(), cg.left() - 1);
+        } else {
+            EXPECT_EQ(cg.left(), ab.left() + 1);
+            EXPECT_GE(w->frameGeometry().left(), cg.right() + 1);
+            EXPECT_LE(w->frameGeometry().right(), ab.right());
+        }
+        // Closing the cockpit lets the window take the room again (within the window frame's
+        // few pixels, which the platform reports late).
+        c->close();
+        QApplication::processEvents();
+        if (rechts) {
+            EXPECT_NEAR(w->frameGeometry().right(), ab.right(), 3);
+        } else {
+            EXPECT_NEAR(w->frameGeometry().left(), ab.left() + 1, 3);
+        }
+        delete w.data();
+        delete Fcockpit.data();
+    }
+    CockpitRechts = false;
 }
 
 } // namespace
