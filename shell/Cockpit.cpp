@@ -221,7 +221,8 @@ TFcockpit* TFcockpit::ErzeugenWennNoetig()
 
 void TFcockpit::ControlsAnpassen()
 {
-    const bool offen = TVzuletzt->isVisible() || !isVisible();
+    // The recent list counts as open unless it was collapsed ("x").
+    const bool offen = !TVzuletzt->isHidden();
     BzuletztZu->setVisible(offen);
     Lzuletzt->setVisible(offen);
     Bhintsweg->setVisible(offen && HinweiseZeigen);

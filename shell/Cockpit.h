@@ -15,7 +15,8 @@ class QTreeWidgetItem;
 
 namespace korv {
 
-// The text that opens the version notes and other entries no window is reopened for.
+// Recent entries beginning with one of these texts are not reopened at start: they are system
+// and settings functions, not windows to work in.
 inline const QStringList CockpitNichtWiederOeffnen = {
     QStringLiteral("Einstellungen"),
     QStringLiteral("Datenbank aktualisieren"),

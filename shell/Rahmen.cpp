@@ -394,11 +394,6 @@ void TFrahmen::resizeEvent(QResizeEvent* e)
         StatusBar->ProgressBar_PositionIn_Statusbar();
 }
 
-void TFrahmen::moveEvent(QMoveEvent* e)
-{
-    QMainWindow::moveEvent(e);
-}
-
 void TFrahmen::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
