@@ -26,6 +26,9 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cmath>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,7 +127,7 @@ TFcockpit::TFcockpit()
     TV->setHeaderHidden(true);
     TV->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lay->addWidget(TV, 3);
+    lay->addWidget(TV, 1);
     Psizer = new QWidget(this);
     Psizer->setObjectName(QStringLiteral("Psizer"));
     Psizer->setCursor(Qt::SizeVerCursor);
@@ -138,9 +141,9 @@ TFcockpit::TFcockpit()
     Bzuletzt->setObjectName(QStringLiteral("Bzuletzt"));
     Bhintsweg = new QPushButton(QStringLiteral("Hinweise abschalten"), Psizer);
     Bhintsweg->setObjectName(QStringLiteral("Bhintsweg"));
+    BzuletztZu->setFixedWidth(24);
     sizerLay->addWidget(Lzuletzt);
-    sizerLay->addStretch(1);
-    sizerLay->addWidget(Bhintsweg);
+    sizerLay->addWidget(Bhintsweg, 1);
     sizerLay->addWidget(Bzuletzt);
     sizerLay->addWidget(BzuletztZu);
     lay->addWidget(Psizer);
@@ -148,7 +151,7 @@ TFcockpit::TFcockpit()
     TVzuletzt->setObjectName(QStringLiteral("TVzuletzt"));
     TVzuletzt->setHeaderHidden(true);
     TVzuletzt->setRootIsDecorated(false);
-    lay->addWidget(TVzuletzt, 1);
+    lay->addWidget(TVzuletzt, 0);
 
     VisuellenStilAnwenden();
     BenutzerrechteLesen();
@@ -191,8 +194,15 @@ TFcockpit::TFcockpit()
     connect(TVzuletzt, &QTreeWidget::itemDoubleClicked, this, [this] { TVzuletztDblClick(); });
     connect(BtvStart, &QPushButton::clicked, this, [this] { Start(); });
     connect(ETVSuche, &QLineEdit::textChanged, this, &TFcockpit::ETVSucheChange);
-    connect(BzuletztZu, &QPushButton::clicked, this, [this] { TVzuletzt->hide(); ControlsAnpassen(); });
-    connect(Bzuletzt, &QPushButton::clicked, this, [this] { TVzuletzt->show(); ControlsAnpassen(); });
+    connect(BzuletztZu, &QPushButton::clicked, this, [this] {
+        Teiler = height() - 30;
+        ControlsAnpassen();
+    });
+    connect(Bzuletzt, &QPushButton::clicked, this, [this] {
+        Teiler = height() * 3 / 4;
+        ControlsAnpassen();
+    });
+    Psizer->installEventFilter(this);
     connect(Bhintsweg, &QPushButton::clicked, this, [] {
         if (!ProgFunc_Ausfuehren(QStringLiteral("Einstellungen"), QStringLiteral("Benutzer-Einstellungen"),
                                  nullptr, false, false))
@@ -203,6 +213,11 @@ TFcockpit::TFcockpit()
     for (QWidget* w : {static_cast<QWidget*>(TV), static_cast<QWidget*>(TVzuletzt), static_cast<QWidget*>(ETVSuche)})
         w->installEventFilter(this);
     ControlZuletztFocused = TV;
+    Teiler = height() * 2 / 3;
+    bool teilerGespeichert = false;
+    const int t = SettingInt(QStringLiteral("Fcockpit Teiler"), teilerGespeichert);
+    if (teilerGespeichert)
+        Teiler = t;
     ControlsAnpassen();
 }
 
@@ -221,8 +236,15 @@ TFcockpit* TFcockpit::ErzeugenWennNoetig()
 
 void TFcockpit::ControlsAnpassen()
 {
-    // The recent list counts as open unless it was collapsed ("x").
-    const bool offen = !TVzuletzt->isHidden();
+    // The divider stays within the window and leaves the tree at least a quarter of it.
+    const int h = height();
+    Teiler = qMin(Teiler, h - Bzuletzt->sizeHint().height());
+    Teiler = qMax(Teiler, qMax(50, int(std::lround(h / 4.0))));
+    const int listenHoehe = h - Teiler - Psizer->sizeHint().height() - 3 - layout()->contentsMargins().bottom();
+    const bool offen = listenHoehe > 20;
+    TVzuletzt->setVisible(offen);
+    if (offen)
+        TVzuletzt->setFixedHeight(listenHoehe);
     BzuletztZu->setVisible(offen);
     Lzuletzt->setVisible(offen);
     Bhintsweg->setVisible(offen && HinweiseZeigen);
@@ -237,7 +259,7 @@ void TFcockpit::showEvent(QShowEvent* e)
     erstesZeigen_ = false;
     const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden, Tdatentyp::b);
     HinweiseZeigen = !(aus && WertIstWahr(*aus));
-    Bhintsweg->setVisible(HinweiseZeigen && TVzuletzt->isVisible());
+    ControlsAnpassen();
     ZuletztGewaehltesFensterZeigen(true);
     ETVSuche->setFocus();
 }
@@ -262,6 +284,15 @@ void TFcockpit::resizeEvent(QResizeEvent* e)
 
 bool TFcockpit::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == Psizer && e->type() == QEvent::MouseMove) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->buttons() & Qt::LeftButton) {
+            const int y = mapFromGlobal(me->globalPosition().toPoint()).y();
+            Teiler = qBound(80, y - Psizer->height() / 2, height() - 32);
+            ControlsAnpassen();
+            return true;
+        }
+    }
     if (e->type() == QEvent::FocusIn)
         ControlZuletztFocused = (o == TVzuletzt) ? static_cast<QWidget*>(TVzuletzt) : static_cast<QWidget*>(TV);
     return QWidget::eventFilter(o, e);

@@ -68,6 +68,8 @@ public:
     QPushButton* Bzuletzt = nullptr;
     QPushButton* Bhintsweg = nullptr;
     bool HinweiseZeigen = true;
+    // Top of the divider Psizer in the cockpit: the tree above, the recent list below it.
+    int Teiler = 0;
     QWidget* ControlZuletztFocused = nullptr;
 
 protected:

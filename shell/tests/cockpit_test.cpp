@@ -206,6 +206,26 @@ TEST_F(CockpitTest, VersionsNotizenZeigenDieDetailsDerGewaehltenZeile)
     EXPECT_TRUE(f->M_VersionsAenderungen->toPlainText().isEmpty());
 }
 
+TEST_F(CockpitTest, TeilerKlapptDieZuletztListeZuUndAuf)
+{
+    auto* c = new TFcockpit();
+    c->resize(226, 537);
+    c->show();
+    EXPECT_FALSE(c->TVzuletzt->isHidden());
+    EXPECT_TRUE(c->Bzuletzt->isHidden());
+    c->BzuletztZu->click();
+    EXPECT_TRUE(c->TVzuletzt->isHidden());
+    EXPECT_FALSE(c->Bzuletzt->isHidden());
+    EXPECT_TRUE(c->BzuletztZu->isHidden());
+    c->Bzuletzt->click();
+    EXPECT_FALSE(c->TVzuletzt->isHidden());
+    EXPECT_EQ(c->Teiler, 537 * 3 / 4);
+    // The divider never leaves the tree less than a quarter of the window.
+    c->Teiler = 10;
+    c->resize(226, 540);
+    EXPECT_EQ(c->Teiler, 135);
+}
+
 TEST_F(CockpitTest, AndockenSchiebtUeberdeckteFensterBeiseite)
 {
     const QRect ab = QGuiApplication::primaryScreen()->availableGeometry();
