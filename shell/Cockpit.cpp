@@ -259,6 +259,20 @@ void TFcockpit::showEvent(QShowEvent* e)
     erstesZeigen_ = false;
     const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden, Tdatentyp::b);
     HinweiseZeigen = !(aus && WertIstWahr(*aus));
+    // The hints of the search box, the tree and the recent list, with their titles.
+    const auto hinweis = [this](QWidget* w, const QString& titel, const QString& text) {
+        w->setToolTip(HinweiseZeigen ? QStringLiteral("<b>") + titel.toHtmlEscaped() + QStringLiteral("</b><br>")
+                                           + text.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"))
+                                     : QString());
+        w->setToolTipDuration(4000);
+    };
+    hinweis(ETVSuche, QStringLiteral("Funktionen suchen"),
+            QStringLiteral("Hier Text eingeben.\r\nPassende Einträge im Menü-Baum\r\nwerden angezeigt\r\n"));
+    hinweis(TV, QStringLiteral("Menü-Baum"),
+            QStringLiteral("-Aufklappen- \r\n(Klick auf Symbol links\r\noder Doppelklick)\r\n\r\n-Funktion starten-\r\n"
+                           "(Doppelklick oder Entertaste\r\noder Button \"Start\")\r\n\r\n\r\n"));
+    hinweis(TVzuletzt, QStringLiteral("Letzte Funktionen"),
+            QStringLiteral("Start durch Doppelklick\r\noder Button \"Start\"\r\n"));
     ControlsAnpassen();
     ZuletztGewaehltesFensterZeigen(true);
     ETVSuche->setFocus();
