@@ -1,5 +1,6 @@
 // The main frame on real widgets: the status bar's progress protocol and panels, the tool bar's
 // buttons and menu handlers, the shutdown order and the swap of a downloaded version manager.
+#include "core/Komponenten.h"
 #include "core/ProgFuncs.h"
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/ShellDienste.h"
@@ -205,6 +206,27 @@ TEST_F(RahmenTest, UpdateErfolgUndDasMenueDerWerkzeugleiste)
                                            "Button oder Trenner verschieben", "", "Button hinzufügen. Verfügbar:"}));
     EXPECT_EQ(oben.at(5), QStringLiteral("System"));
     EXPECT_EQ(rahmen->MousePoint_PM, QPoint(5, 5));
+}
+
+TEST_F(RahmenTest, ButtonAufblendenNurFuerEinenFreigegebenenButton)
+{
+    ControlBlinkenPauseMs = 1;
+    QWidget fenster;
+    auto* aktion = new QAction(QStringLiteral("Speichern"), &fenster);
+    auto* knopf = new QToolButton(&fenster);
+    knopf->setDefaultAction(aktion);
+    auto* ohneKnopf = new QAction(QStringLiteral("Speichern"), &fenster);
+    ShellUserConfigSchreiben(QStringLiteral("User_ButtonsNichtAufblenden"), true, Tdatentyp::b);
+    EXPECT_TRUE(Shell().ButtonAufblenden(&fenster, aktion, true));
+    ASSERT_EQ(dialoge->asked().size(), 1);
+    EXPECT_EQ(dialoge->asked()[0].text, QStringLiteral("Bitte speichern Sie zunächst Ihre Änderungen."));
+    EXPECT_TRUE(Shell().ButtonAufblenden(&fenster, aktion, false));
+    EXPECT_EQ(dialoge->asked().size(), 1);
+    EXPECT_FALSE(Shell().ButtonAufblenden(&fenster, ohneKnopf, true));
+    knopf->setEnabled(false);
+    EXPECT_FALSE(Shell().ButtonAufblenden(&fenster, aktion, true));
+    EXPECT_EQ(dialoge->asked().size(), 1);
+    ControlBlinkenPauseMs = 200;
 }
 
 TEST(VersionsManager, TauschNurMitTempDatei)
