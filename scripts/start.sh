@@ -31,4 +31,17 @@ if [ ! -f "$dist/Korvantis.fdb" ]; then
     | isql-fb -q
 fi
 
+# A Firebird server listening on this computer holds the database file itself (the program then
+# connects through it): it must be able to open the file, and the program needs its password.
+if (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; then
+  if id firebird >/dev/null 2>&1; then
+    chown firebird:firebird "$dist/Korvantis.fdb" 2>/dev/null || sudo chown firebird:firebird "$dist/Korvantis.fdb"
+  fi
+  pwfile=/etc/firebird/3.0/SYSDBA.password
+  if [ -z "${KORVANTIS_FB_PASSWORT:-}" ] && [ -r "$pwfile" ]; then
+    KORVANTIS_FB_PASSWORT=$(sed -n 's/^ISC_PASSWORD="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' "$pwfile")
+    export KORVANTIS_FB_PASSWORT
+  fi
+fi
+
 exec "$dist/Korvantis" "$@"
