@@ -42,4 +42,17 @@ QString MeldungMitWertenInAnfuehrungszeichen(const QString& vorlage, const QStri
     return MeldungMitPlatzhaltern(QStringLiteral("@@"), vorlage, wert1, wert2, wert3, wert4, true);
 }
 
+QString MeldungFuellen(QString vorlage, const QStringList& werte)
+{
+    qsizetype ab = 0;
+    for (const QString& w : werte) {
+        const qsizetype p = vorlage.indexOf(QStringLiteral("@@"), ab);
+        if (p < 0)
+            break;
+        vorlage.replace(p, 2, w);
+        ab = p + w.size();
+    }
+    return vorlage;
+}
+
 } // namespace korv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace korv {
 
@@ -21,5 +22,8 @@ QString MeldungMitWertenInAnfuehrungszeichen(const QString& vorlage, const QStri
                                              const QString& wert2 = QStringLiteral("#"),
                                              const QString& wert3 = QStringLiteral("#"),
                                              const QString& wert4 = QStringLiteral("#"));
+
+// Unlike MeldungMitWerten: any number of values, and values beyond the placeholders are dropped.
+QString MeldungFuellen(QString vorlage, const QStringList& werte);
 
 } // namespace korv

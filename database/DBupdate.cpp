@@ -12,6 +12,7 @@
 
 #include "core/Listen.h"
 #include "core/Log.h"
+#include "core/Meldungen.h"
 #include "core/ShellDienste.h"
 #include "core/TextRoutinen.h"
 #include "core/TextVergleich.h"
@@ -269,20 +270,6 @@ QString StandardParameterText()
     return u"Database="_s + c->params().database + u"\r\nUser_Name="_s + c->params().user;
 }
 
-// Fills each "@@" in turn with the next value (nothing appended for values left over).
-QString Fuellen(QString Vorlage, const QStringList& Werte)
-{
-    qsizetype Ab = 0;
-    for (const QString& w : Werte) {
-        const qsizetype p = Vorlage.indexOf(u"@@"_s, Ab);
-        if (p < 0)
-            break;
-        Vorlage.replace(p, 2, w);
-        Ab = p + w.size();
-    }
-    return Vorlage;
-}
-
 bool RahmenDa()
 {
     return Shell().Rahmen() != nullptr;
@@ -357,19 +344,11 @@ QString SpaltentypText(Tdatentyp Datentyp)
 
 QString FeldtypName(int Ordinal)
 {
-    static const char* const Namen[] = {
-        "ftUnknown", "ftString", "ftSmallint", "ftInteger", "ftWord", "ftBoolean", "ftFloat",
-        "ftCurrency", "ftBCD", "ftDate", "ftTime", "ftDateTime", "ftBytes", "ftVarBytes",
-        "ftAutoInc", "ftBlob", "ftMemo", "ftGraphic", "ftFmtMemo", "ftParadoxOle", "ftDBaseOle",
-        "ftTypedBinary", "ftCursor", "ftFixedChar", "ftWideString", "ftLargeint", "ftADT",
-        "ftArray", "ftReference", "ftDataSet", "ftOraBlob", "ftOraClob", "ftVariant",
-        "ftInterface", "ftIDispatch", "ftGuid", "ftTimeStamp", "ftFMTBcd", "ftFixedWideChar",
-        "ftWideMemo", "ftOraTimeStamp", "ftOraInterval", "ftLongWord", "ftShortint", "ftByte",
-        "ftExtended", "ftConnection", "ftParams", "ftStream", "ftTimeStampOffset", "ftObject",
-        "ftSingle"};
-    if (Ordinal < 0 || Ordinal >= int(std::size(Namen)))
+    if (Ordinal < 0 || Ordinal >= FeldTypAnzahl)
         return {};
-    return QString::fromLatin1(Namen[Ordinal]);
+    QString Name;
+    FeldTypName(Ordinal, Name);
+    return Name;
 }
 
 QString DatentypAnzeigeName(Tdatentyp Datentyp)
@@ -533,7 +512,7 @@ bool TabelleLoeschen(const QString& Tabelle)
         return true;
     } catch (const std::exception& e) {
         Fehler(u"Versuche Tabelle "_s + Tabelle + u" zu löschen fehlgeschlagen."_s + u"\r\n"_s
-               + Fuellen(u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, {Sql, FehlerText(e)}));
+               + MeldungFuellen(u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, {Sql, FehlerText(e)}));
         if (TabelleExistiert(Tabelle))
             Fehler(Tabelle + u" existiert aber !"_s);
         return false;
@@ -839,7 +818,7 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
         QString ProgV, DBV;
         const int Vergleich = DBVersionenVergleichen(ProgV, DBV);
         if (Vergleich == 0) {
-            Ergebnis = Fuellen(u"Datenbank und Programm haben die gleiche Version @@."_s, {ProgV});
+            Ergebnis = MeldungFuellen(u"Datenbank und Programm haben die gleiche Version @@."_s, {ProgV});
             if (!Fragen)
                 return;
             if (!DialogService::confirm(
@@ -848,7 +827,7 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
                 return;
         } else if (Vergleich == 1) {
             DialogService::ask(
-                Fuellen(u"Die Datenbank-Version @@ ist neuer als die verwendete Programm-Version @@."_s, {DBV, ProgV})
+                MeldungFuellen(u"Die Datenbank-Version @@ ist neuer als die verwendete Programm-Version @@."_s, {DBV, ProgV})
                     + u"\r\n\r\n"_s
                     + u"An diesem Arbeitsplatz verwenden Sie offensichtlich eine veraltete Programmversion (Anzeige über Menü: Hilfe/Programmversion)."_s
                     + u"\r\n"_s
@@ -880,7 +859,7 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
         data::Connection* c = SQLVerbindung();
         const int Typ = DatenbankTypDerVerbindung(FDatConn ? FDatConn->DriverName : u"FB"_s);
         if (Typ != 1 || !c || !c->isConnected()) {
-            DialogService::information(Fuellen(u"Für den Datenbanktyp @@ steht leider noch keine Funktion zur Verfügung."_s,
+            DialogService::information(MeldungFuellen(u"Für den Datenbanktyp @@ steht leider noch keine Funktion zur Verfügung."_s,
                                                {DatenbankTypName(c && c->isConnected() ? Typ : 0)}));
             return;
         }
@@ -892,10 +871,10 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
         } else {
             DialogService::warning(
                 u"Das Update der Datenbank konnte leider nicht vollständig durchgeführt werden."_s
-                + Fuellen(u"Weitere Informationen zu finden Sie ggfs. in den Einträgen der jüngsten Logdatei im Ordner @@"_s,
+                + MeldungFuellen(u"Weitere Informationen zu finden Sie ggfs. in den Einträgen der jüngsten Logdatei im Ordner @@"_s,
                           {LogOrdner()})
                 + u"\r\n"_s
-                + Fuellen(u"Empfehlung: Führen Sie (Cockpit: \"@@\") die Aktualisierung noch einmal durch. Oft sind die Probleme dann behoben."_s,
+                + MeldungFuellen(u"Empfehlung: Führen Sie (Cockpit: \"@@\") die Aktualisierung noch einmal durch. Oft sind die Probleme dann behoben."_s,
                           {u"Datenbank aktualisieren"_s}));
         }
         if (RahmenDa())

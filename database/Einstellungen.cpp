@@ -191,6 +191,7 @@ void FeldTypName(int FeldTyp, QString& Text)
         "ftWideMemo", "ftOraTimeStamp", "ftOraInterval", "ftLongWord", "ftShortint", "ftByte",
         "ftExtended", "ftConnection", "ftParams", "ftStream", "ftTimeStampOffset", "ftObject",
         "ftSingle"};
+    static_assert(std::size(Namen) == FeldTypAnzahl);
     if (FeldTyp >= 0 && FeldTyp < int(std::size(Namen)))
         Text = QString::fromLatin1(Namen[FeldTyp]);
     else

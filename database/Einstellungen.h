@@ -48,6 +48,8 @@ void AlleConfigsLesen(bool OhneLogLevelFrage);
 
 QString DatentypName(Tdatentyp Typ);
 void DatentypName(Tdatentyp Typ, QString& Text);
+// Names of the field types by ordinal; FeldTypAnzahl of them, others read "unbekannt. (Nr:n)".
+inline constexpr int FeldTypAnzahl = 52;
 void FeldTypName(int FeldTyp, QString& Text);
 
 // The user and computer under which CONFIGUSER rows of this workstation are kept.

@@ -1,6 +1,7 @@
 // Pop-up hints: settings, the per-control display switch and the standard hints.
 #include "database/Hinweise.h"
 
+#include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/Layouts.h"
@@ -71,32 +72,19 @@ QString Q(const QString& t)
     return u"\""_s + t + u"\""_s;
 }
 
-QString Fuellen(QString Vorlage, const QStringList& Werte)
-{
-    qsizetype Ab = 0;
-    for (const QString& w : Werte) {
-        const qsizetype p = Vorlage.indexOf(u"@@"_s, Ab);
-        if (p < 0)
-            break;
-        Vorlage.replace(p, 2, w);
-        Ab = p + w.size();
-    }
-    return Vorlage;
-}
-
 QString G1(const QString& a, const QString& b)
 {
-    return Fuellen(u"@@ können Sie in "_s + Q(u"Globale Einstellungen"_s) + u"@@ bearbeiten und neu eintragen."_s, {a, b});
+    return MeldungFuellen(u"@@ können Sie in "_s + Q(u"Globale Einstellungen"_s) + u"@@ bearbeiten und neu eintragen."_s, {a, b});
 }
 
 QString G2(const QString& a, const QString& b)
 {
-    return Fuellen(u"@@ können Sie in "_s + Q(u"Globale Einstellungen"_s) + u"@@ (ab-) wählen."_s, {a, b});
+    return MeldungFuellen(u"@@ können Sie in "_s + Q(u"Globale Einstellungen"_s) + u"@@ (ab-) wählen."_s, {a, b});
 }
 
 QString F(const QString& a, const QString& b)
 {
-    return Fuellen(u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s, {a, b});
+    return MeldungFuellen(u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s, {a, b});
 }
 
 bool IstDatenGrid(const QWidget* w)
@@ -126,18 +114,26 @@ QList<QWidget*> DirekteControls(QWidget* w)
     return w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+void SeitenDurchgehen(QTabWidget* Seiten, bool Zeigen);
+
+// A control of a window or page: a tab control page by page, a panel by its direct controls,
+// any other control itself.
+void ControlDurchgehen(QWidget* c, bool Zeigen)
+{
+    if (auto* t = qobject_cast<QTabWidget*>(c))
+        SeitenDurchgehen(t, Zeigen);
+    else if (IstPanel(c))
+        for (QWidget* d : DirekteControls(c))
+            StandardHinweisSetzen(d, Zeigen);
+    else
+        StandardHinweisSetzen(c, Zeigen);
+}
+
 void SeitenDurchgehen(QTabWidget* Seiten, bool Zeigen)
 {
     for (int i = 0; i < Seiten->count(); ++i)
-        for (QWidget* c : DirekteControls(Seiten->widget(i))) {
-            if (auto* t = qobject_cast<QTabWidget*>(c))
-                SeitenDurchgehen(t, Zeigen);
-            else if (IstPanel(c))
-                for (QWidget* d : DirekteControls(c))
-                    StandardHinweisSetzen(d, Zeigen);
-            else
-                StandardHinweisSetzen(c, Zeigen);
-        }
+        for (QWidget* c : DirekteControls(Seiten->widget(i)))
+            ControlDurchgehen(c, Zeigen);
 }
 
 QString Caption(const QWidget* w)
@@ -198,17 +194,9 @@ bool HinweisEinstellungenAnwenden(QWidget* Fenster, bool Erzwingen)
     const bool Antwort = Zeigen || Erzwingen;
     if (!Antwort || !Fenster)
         return Antwort;
-    for (QWidget* c : DirekteControls(Fenster)) {
-        if (c->isWindow())
-            continue;
-        if (auto* t = qobject_cast<QTabWidget*>(c))
-            SeitenDurchgehen(t, Zeigen);
-        else if (IstPanel(c))
-            for (QWidget* d : DirekteControls(c))
-                StandardHinweisSetzen(d, Zeigen);
-        else
-            StandardHinweisSetzen(c, Zeigen);
-    }
+    for (QWidget* c : DirekteControls(Fenster))
+        if (!c->isWindow())
+            ControlDurchgehen(c, Zeigen);
     return Antwort;
 }
 
