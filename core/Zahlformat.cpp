@@ -1,6 +1,7 @@
 // The German and the process-wide number format, and the plain conversions of the latter.
 #include "core/Zahlformat.h"
 
+#include "core/TextVergleich.h"
 #include "core/WertFehler.h"
 
 #include <cmath>
@@ -62,17 +63,6 @@ namespace {
 
 bool istZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-QString ohneRandzeichen(const QString& text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text.at(anfang).unicode() <= 32)
-        ++anfang;
-    while (ende > anfang && text.at(ende - 1).unicode() <= 32)
-        --ende;
-    return text.mid(anfang, ende - anfang);
-}
-
 [[noreturn]] void keineZahl(const QString& text)
 {
     throw KonvertierungsFehler(QStringLiteral("Der Text \"%1\" ist keine gültige Zahl.").arg(text));
@@ -94,7 +84,7 @@ void zifferUndExponent(double wert, QString& ziffern, int& exponent)
 
 double ProzessTextZuFloat(const QString& text)
 {
-    const QString t = ohneRandzeichen(text);
+    const QString t = TextTrimmen(text);
     const QChar trenner = ProzessFormat.Dezimaltrenner;
     QString c;
     c.reserve(t.size());
