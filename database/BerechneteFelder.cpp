@@ -38,14 +38,10 @@ namespace korv {
 
 namespace {
 
+// An empty name finds nothing here (the core lookup would match an unnamed widget).
 QWidget* ControlImFenster(QWidget* Fenster, const QString& Name)
 {
-    if (!Fenster || TextLeer(Name))
-        return nullptr;
-    for (QWidget* w : Fenster->findChildren<QWidget*>())
-        if (TextGleich(w->objectName(), Name))
-            return w;
-    return nullptr;
+    return TextLeer(Name) ? nullptr : WinControlNachName(Name, Fenster);
 }
 
 bool IstEdit(const QWidget* w)

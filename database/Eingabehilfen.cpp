@@ -41,14 +41,10 @@ namespace korv {
 
 namespace {
 
+// An empty name finds nothing here (the core lookup would match an unnamed widget).
 QWidget* ControlNachName(const QWidget* Fenster, const QString& Name)
 {
-    if (!Fenster || TextLeer(Name))
-        return nullptr;
-    for (QWidget* w : Fenster->findChildren<QWidget*>())
-        if (TextGleich(w->objectName(), Name))
-            return w;
-    return nullptr;
+    return TextLeer(Name) ? nullptr : WinControlNachName(Name, Fenster);
 }
 
 QString EingabeText(const QWidget* w)
