@@ -69,10 +69,8 @@ int HoechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
 {
     const QString Feld = QString::fromLatin1(Info.EigeneNrFeld);
     const QString Praefix = QString::number(Jahr) + u"-"_s;
-    auto q = SQLNeueAbfrage();
-    q->setSql(u"SELECT "_s + SQLBezeichner(Feld) + u" FROM "_s + SQLTabelle(TabelleZuFeld(Feld)) + u" WHERE "_s
-              + SQLBezeichner(Feld) + u" LIKE "_s + WertQuoten(Praefix + u"%"_s) + u";"_s);
-    q->open();
+    auto q = SQLAbfrageOeffnen(u"SELECT "_s + SQLBezeichner(Feld) + u" FROM "_s + SQLTabelle(TabelleZuFeld(Feld))
+                               + u" WHERE "_s + SQLBezeichner(Feld) + u" LIKE "_s + WertQuoten(Praefix + u"%"_s) + u";"_s);
     int Max = 0;
     for (; !q->eof(); q->next()) {
         const QString Nr = q->field(0)->asString().mid(Praefix.size());

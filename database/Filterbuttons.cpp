@@ -56,12 +56,10 @@ QString Praefix(const QAbstractButton* BB)
 QList<std::pair<QString, QString>> ButtonZeilen(const QAbstractButton* BB)
 {
     const QString P = Praefix(BB);
-    auto q = SQLNeueAbfrage();
-    q->setSql(u"SELECT "_s + SQLBezeichner(u"CA_Key"_s) + u", "_s + SQLBezeichner(u"CA_Wert_S"_s)
-              + u" FROM CONFIGALL WHERE "_s + SQLBezeichner(u"CA_Bereich"_s) + u" = "_s + WertQuoten(u"Basis"_s)
-              + u" AND UPPER("_s + SQLBezeichner(u"CA_Key"_s) + u") STARTING WITH "_s + WertQuoten(P.toUpper())
-              + u";"_s);
-    q->open();
+    auto q = SQLAbfrageOeffnen(
+        u"SELECT "_s + SQLBezeichner(u"CA_Key"_s) + u", "_s + SQLBezeichner(u"CA_Wert_S"_s)
+        + u" FROM CONFIGALL WHERE "_s + SQLBezeichner(u"CA_Bereich"_s) + u" = "_s + WertQuoten(u"Basis"_s)
+        + u" AND UPPER("_s + SQLBezeichner(u"CA_Key"_s) + u") STARTING WITH "_s + WertQuoten(P.toUpper()) + u";"_s);
     QList<std::pair<QString, QString>> Zeilen;
     for (; !q->eof(); q->next()) {
         const QString Key = q->field(0)->asString().trimmed();

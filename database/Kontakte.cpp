@@ -30,20 +30,12 @@ namespace {
 
 QString F(const QString& Feld) { return SQLBezeichner(Feld); }
 
-std::unique_ptr<data::Dataset> Oeffnen(const QString& SQL)
-{
-    auto q = SQLNeueAbfrage();
-    q->setSql(SQL);
-    q->open();
-    return q;
-}
-
 std::unique_ptr<data::Dataset> KontaktZeile(int KT_ID, const QStringList& Felder)
 {
     QStringList Spalten;
     for (const QString& f : Felder)
         Spalten << F(f);
-    return Oeffnen(u"SELECT "_s + Spalten.join(u", "_s) + u" FROM KONTAKTE WHERE "_s + F(u"KT_ID"_s)
+    return SQLAbfrageOeffnen(u"SELECT "_s + Spalten.join(u", "_s) + u" FROM KONTAKTE WHERE "_s + F(u"KT_ID"_s)
                    + u" = "_s + WertQuoten(QString::number(KT_ID)) + u";"_s);
 }
 
@@ -226,7 +218,7 @@ void TextNachTXT_ID(int TXT_ID, QString& Text)
 {
     Text.clear();
     try {
-        auto q = Oeffnen(u"SELECT "_s + F(u"TXT_Text"_s) + u" FROM TEXTE WHERE "_s + F(u"TXT_ID"_s) + u" = "_s
+        auto q = SQLAbfrageOeffnen(u"SELECT "_s + F(u"TXT_Text"_s) + u" FROM TEXTE WHERE "_s + F(u"TXT_ID"_s) + u" = "_s
                          + WertQuoten(QString::number(TXT_ID)) + u";"_s);
         if (q->eof() || q->field(0)->isNull())
             return;
@@ -252,7 +244,7 @@ bool DuplikatSuchen(const QString& IDFeld, const QVariant& EigeneID, const QStri
     const QString SQL = Sel.SQLausgeben();
     if (SQL.isEmpty())
         return false;
-    auto q = Oeffnen(SQL);
+    auto q = SQLAbfrageOeffnen(SQL);
     if (q->eof())
         return false;
     if (!TextLeer(AnzeigeFeld))
@@ -308,7 +300,7 @@ void OrtZurPLZ(QWidget* Fenster, QLineEdit* PLZ, QLineEdit* Ort, QComboBox* Ausw
             MeldungMitWertenInAnfuehrungszeichen(u"Die PLZ @@ enthält keine gültige Zahl."_s, PLZ->text()));
         return;
     }
-    auto q = Oeffnen(u"SELECT "_s + F(u"PLZ_Ort"_s) + u", "_s + F(u"PLZ_Bundesland"_s)
+    auto q = SQLAbfrageOeffnen(u"SELECT "_s + F(u"PLZ_Ort"_s) + u", "_s + F(u"PLZ_Bundesland"_s)
                      + u" FROM POSTLEITZAHLEN WHERE "_s + F(u"PLZ_PLz"_s) + u" = "_s + WertQuoten(Text)
                      + u" ORDER BY "_s + F(u"PLZ_Ort"_s) + u";"_s);
     q->fetchAll();

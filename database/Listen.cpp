@@ -143,9 +143,7 @@ bool AktuellenDatensatzAktualisieren(QTableView* Grid, TActionQuelle AQ)
         try {
             data::Field* f = q->findField(L);
             const double Hier = f && !f->isNull() ? f->asFloat() : 0;
-            auto Vergleich = SQLNeueAbfrage();
-            SQLTextSetzen(*Vergleich, ZeilenSelect(Tabelle, *q));
-            Vergleich->open();
+            auto Vergleich = SQLAbfrageOeffnen(ZeilenSelect(Tabelle, *q));
             const double Dort = Vergleich->isEmpty() ? -1 : Vergleich->fieldByName(L)->asFloat();
             if (Hier == Dort)
                 return true;

@@ -74,6 +74,14 @@ std::unique_ptr<data::Dataset> SQLNeueAbfrage()
     return std::make_unique<data::Dataset>(Stand().Verbindung);
 }
 
+std::unique_ptr<data::Dataset> SQLAbfrageOeffnen(const QString& SQL)
+{
+    auto q = SQLNeueAbfrage();
+    q->setSql(SQL);
+    q->open();
+    return q;
+}
+
 void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL)
 {
     FDQ.close();

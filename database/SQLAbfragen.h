@@ -23,6 +23,8 @@ data::Dataset& FDQ_SQLeditor();
 
 // A new query on the SQL layer's connection, for a routine that reads rows of its own.
 std::unique_ptr<data::Dataset> SQLNeueAbfrage();
+// A new query with the SQL text, opened; a database error reaches the caller.
+std::unique_ptr<data::Dataset> SQLAbfrageOeffnen(const QString& SQL);
 
 // Replaces the query's SQL text (the query is closed first).
 void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL);

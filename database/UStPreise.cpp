@@ -34,14 +34,6 @@ QString F(const QString& Feld) { return SQLBezeichner(Feld); }
 QString W(const QString& Wert) { return WertQuoten(Wert); }
 QString W(qint64 Zahl) { return WertQuoten(QString::number(Zahl)); }
 
-std::unique_ptr<data::Dataset> Oeffnen(const QString& SQL)
-{
-    auto q = SQLNeueAbfrage();
-    q->setSql(SQL);
-    q->open();
-    return q;
-}
-
 int Heute() { return static_cast<int>(std::floor(SQLJetzt())); }
 
 // The calendar day of a date-time; below 1 (no date given) today.
@@ -62,7 +54,7 @@ int UStSatzAktuell(const QString& UStName, double Datum)
         + F(u"UST_Bezeichnung"_s) + u" = "_s + W(UStName) + u" AND "_s + F(u"UST_Datum_Ab"_s)
         + u" > "_s + W(0) + u" AND "_s + F(u"UST_Datum_Ab"_s) + u" <= "_s + W(Tag)
         + u" ORDER BY "_s + F(u"UST_Datum_Ab"_s) + u" DESC;"_s;
-    auto q = Oeffnen(SQL);
+    auto q = SQLAbfrageOeffnen(SQL);
     if (q->eof() || q->field(0)->isNull())
         throw UStFehler(MeldungMitWerten(UStMeldungUnbekannt, UStName,
                                          TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s)));
@@ -125,7 +117,7 @@ void UStStandardName(QString& Name)
     const QString SQL = u"SELECT FIRST 1 "_s + F(u"UST_Bezeichnung"_s) + u" FROM UMSATZSTEUER WHERE "_s
         + F(u"UST_Standard"_s) + u" = "_s + W(u"TRUE"_s) + u" ORDER BY "_s
         + F(u"UST_Datum_Ab"_s) + u" DESC, "_s + F(u"UST_Bezeichnung"_s) + u";"_s;
-    auto q = Oeffnen(SQL);
+    auto q = SQLAbfrageOeffnen(SQL);
     if (!q->eof())
         Name = q->field(0)->asString();
 }
@@ -389,7 +381,7 @@ bool GueltigeZeileWaehlen(data::Dataset& q, const QString& P, double Menge, doub
 
 double ArtikelVKPreis(int ArtikelID, QChar Preisart, double Menge, double Datum)
 {
-    auto q = Oeffnen(u"SELECT * FROM ARTIKELVK WHERE "_s + F(u"ARTVK_ID"_s) + u" = "_s + W(ArtikelID)
+    auto q = SQLAbfrageOeffnen(u"SELECT * FROM ARTIKELVK WHERE "_s + F(u"ARTVK_ID"_s) + u" = "_s + W(ArtikelID)
                      + u";"_s);
     if (!GueltigeZeileWaehlen(*q, u"ARTVK_"_s, Menge, Datum))
         return 0.0;
@@ -416,7 +408,7 @@ bool LieferantenPreis(int LieferantID, int ArtikelID, QString& BestellNr, double
 {
     BestellNr.clear();
     Preis = 0.0;
-    auto q = Oeffnen(u"SELECT * FROM ARTIKELEK WHERE "_s + F(u"ARTEK_Lieferant"_s) + u" = "_s
+    auto q = SQLAbfrageOeffnen(u"SELECT * FROM ARTIKELEK WHERE "_s + F(u"ARTEK_Lieferant"_s) + u" = "_s
                      + W(LieferantID) + u" AND "_s + F(u"ARTEK_ID"_s) + u" = "_s + W(ArtikelID) + u";"_s);
     if (!GueltigeZeileWaehlen(*q, u"ARTEK_"_s, Menge, Datum))
         return false;
@@ -450,7 +442,7 @@ bool GuenstigsterLieferant(int ArtikelID, int& LieferantID, QString& LieferantNa
         return true;
     }
     bool Gefunden = false;
-    auto q = Oeffnen(u"SELECT DISTINCT "_s + F(u"ARTEK_Lieferant"_s) + u" FROM ARTIKELEK WHERE "_s
+    auto q = SQLAbfrageOeffnen(u"SELECT DISTINCT "_s + F(u"ARTEK_Lieferant"_s) + u" FROM ARTIKELEK WHERE "_s
                      + F(u"ARTEK_ID"_s) + u" = "_s + W(ArtikelID) + u" ORDER BY 1;"_s);
     for (; !q->eof(); q->next()) {
         if (q->field(0)->isNull())

@@ -29,14 +29,6 @@ namespace {
 QString F(const QString& Feld) { return SQLBezeichner(Feld); }
 QString W(qint64 Zahl) { return WertQuoten(QString::number(Zahl)); }
 
-std::unique_ptr<data::Dataset> Oeffnen(const QString& SQL)
-{
-    auto q = SQLNeueAbfrage();
-    q->setSql(SQL);
-    q->open();
-    return q;
-}
-
 // "Field = FALSE or empty", the way Boolean flags of old rows are stored.
 QString Falsch(const QString& Feld)
 {
@@ -46,7 +38,7 @@ QString Falsch(const QString& Feld)
 // One value of the first row whose key field equals the value exactly; empty when none.
 QVariant EinWert(const QString& Tabelle, const QString& Feld, const QString& KeyFeld, const QString& KeyWert)
 {
-    auto q = Oeffnen(u"SELECT FIRST 1 "_s + F(Feld) + u" FROM "_s + Tabelle + u" WHERE "_s + F(KeyFeld) + u" = "_s
+    auto q = SQLAbfrageOeffnen(u"SELECT FIRST 1 "_s + F(Feld) + u" FROM "_s + Tabelle + u" WHERE "_s + F(KeyFeld) + u" = "_s
                      + WertQuoten(KeyWert) + u";"_s);
     return q->eof() ? QVariant() : q->field(0)->value();
 }
@@ -84,7 +76,7 @@ QString WochentagKurz(int Tag)
 int GesamtmengeErmitteln(int MietobjektID, QList<int>& Gruppen)
 {
     Gruppen.clear();
-    auto o = Oeffnen(u"SELECT "_s + F(u"MIO_Gruppe"_s) + u", "_s + F(u"MIO_Anzahl"_s) + u", "_s
+    auto o = SQLAbfrageOeffnen(u"SELECT "_s + F(u"MIO_Gruppe"_s) + u", "_s + F(u"MIO_Anzahl"_s) + u", "_s
                      + Reparaturen(u"MIETOBJEKT."_s + F(u"MIO_ID"_s)) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_ID"_s)
                      + u" = "_s + W(MietobjektID) + u";"_s);
     if (o->eof())
@@ -98,7 +90,7 @@ int GesamtmengeErmitteln(int MietobjektID, QList<int>& Gruppen)
             + u" AND "_s + F(u"MIO_Gruppe"_s) + u" = TRUE AND "_s + F(u"MIO_In_GruppeID"_s) + u" = "_s
             + W(Gruppen[i]) + u";"_s;
         LogZeileSchreiben(u"1 SQL gruppen: "_s + SQL, true, 1);
-        for (auto q = Oeffnen(SQL); !q->eof(); q->next())
+        for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next())
             if (!Gruppen.contains(q->field(0)->asInteger()))
                 Gruppen << q->field(0)->asInteger();
     }
@@ -108,7 +100,7 @@ int GesamtmengeErmitteln(int MietobjektID, QList<int>& Gruppen)
             + u" FROM MIETOBJEKT WHERE "_s + Falsch(u"MIO_inaktiv"_s) + u" AND "_s + F(u"MIO_In_GruppeID"_s)
             + u" = "_s + W(g) + u";"_s;
         LogZeileSchreiben(u"2 SQL gruppen: "_s + SQL, true, 1);
-        for (auto q = Oeffnen(SQL); !q->eof(); q->next())
+        for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next())
             Gesamt += q->field(0)->asInteger() - q->field(1)->asInteger();
     }
     return Gesamt;
@@ -129,7 +121,7 @@ int BelegteMengeErmitteln(int MietauftragID, int MietobjektID, int StartTag, int
     // Bookings per day as changes at the first day and after the last day; the largest running
     // sum is the number booked on the busiest day of the period.
     std::map<int, long long> Aenderungen;
-    for (auto q = Oeffnen(SQL); !q->eof(); q->next()) {
+    for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next()) {
         const int Objekt = q->field(1)->asInteger();
         const bool Treffer = (!q->field(1)->isNull() && Objekt == MietobjektID)
             || (!q->field(5)->isNull() && Gruppen.contains(q->field(5)->asInteger()));
@@ -155,7 +147,7 @@ int BelegteMengeErmitteln(int MietauftragID, int MietobjektID, int StartTag, int
 int MietobjektMengeVerfuegbar(int MietauftragID, int MietobjektID, int& Belegt, int& Gesamt,
                               bool AusserEigenem)
 {
-    auto h = Oeffnen(u"SELECT "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + F(u"MIH_Ziel_Datum_Zahl"_s)
+    auto h = SQLAbfrageOeffnen(u"SELECT "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + F(u"MIH_Ziel_Datum_Zahl"_s)
                      + u" FROM MIETHEAD WHERE "_s + F(u"MIH_ID"_s) + u" = "_s + W(MietauftragID) + u";"_s);
     const int S = h->eof() ? 0 : h->field(0)->asInteger();
     int Z = h->eof() ? 0 : h->field(1)->asInteger();
@@ -181,7 +173,7 @@ TObjektGruppeArr ObjektGruppenAmTag(int Tag, const QString& Bereich)
         + u" > 0 AND (o."_s + F(u"MIO_Koop_MengeNichtSenden"_s) + u" = FALSE OR o."_s
         + F(u"MIO_Koop_MengeNichtSenden"_s) + u" IS NULL) ORDER BY o."_s + F(u"MIO_ID"_s) + u";"_s;
     LogZeileSchreiben(u"VerfuegbareVerleihObjekte_Text SQL: "_s + SQL, true, 1);
-    for (auto q = Oeffnen(SQL); !q->eof(); q->next()) {
+    for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next()) {
         const QString Kurz = q->field(2)->asString().trimmed();
         const QString GruppenName = q->field(5)->asString();
         LogZeileSchreiben(u"Mietobjekt : "_s + Kurz + u" ist Mitglied der Gruppe ID: "_s + q->field(1)->asString()
@@ -207,7 +199,7 @@ TObjektGruppeArr ObjektGruppenAmTag(int Tag, const QString& Bereich)
         + F(u"MIL_Head_ID"_s) + u" JOIN MIETOBJEKT ON "_s + F(u"MIO_ID"_s) + u" = "_s + F(u"MIL_Objekt_ID"_s)
         + u" WHERE "_s + BlockierendeAuftraege() + u" AND "_s + F(u"MIH_Start_Datum_Zahl"_s) + u" <= "_s + W(Tag)
         + u" AND "_s + ZielTagSpalte() + u" >= "_s + W(Tag) + u";"_s;
-    for (auto q = Oeffnen(Belegung); !q->eof(); q->next()) {
+    for (auto q = SQLAbfrageOeffnen(Belegung); !q->eof(); q->next()) {
         const QString Kurz = q->field(1)->asString().trimmed();
         for (TObjektGruppe& e : Eintraege)
             if (e.Kurzbezeichnung == Kurz) {
@@ -295,7 +287,7 @@ void VerfuegbareFahrzeuge(QComboBox* CoB, bool SelbstFahrend, double Datum)
         + (SelbstFahrend ? F(u"FZG_SelbstFahrend"_s) + u" = TRUE"_s : Falsch(u"FZG_SelbstFahrend"_s))
         + u" ORDER BY "_s + F(u"FZG_KurzBezeichnung"_s) + u";"_s;
     LogZeileSchreiben(u"VerfuegbareFahrzeuge SQL: "_s + SQL, false, 1);
-    for (auto q = Oeffnen(SQL); !q->eof(); q->next())
+    for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next())
         CoB->addItem(q->field(0)->asString());
 }
 
@@ -323,11 +315,11 @@ bool MitarbeiterVerfuegbarkeitText(int KontaktID, QString& Text, const QString& 
         return false;
     if (Ende < Start)
         Ende = Start;
-    auto m = Oeffnen(u"SELECT "_s + F(u"MAB_Kurzname"_s) + u", "_s + F(u"MAB_VerfuegbarkeitExplizit"_s)
+    auto m = SQLAbfrageOeffnen(u"SELECT "_s + F(u"MAB_Kurzname"_s) + u", "_s + F(u"MAB_VerfuegbarkeitExplizit"_s)
                      + u" FROM MITARBEITER WHERE "_s + F(u"MAB_Kontakt_ID"_s) + u" = "_s + W(KontaktID) + u";"_s);
     const QString Kurzname = m->eof() ? QString() : m->field(0)->asString();
     bool Ergebnis = !(!m->eof() && !m->field(1)->isNull() && m->field(1)->asBoolean());
-    auto z = Oeffnen(u"SELECT "_s + F(u"ZPL_VonDatum_Zahl"_s) + u", "_s + F(u"ZPL_VonZeit"_s) + u", "_s
+    auto z = SQLAbfrageOeffnen(u"SELECT "_s + F(u"ZPL_VonDatum_Zahl"_s) + u", "_s + F(u"ZPL_VonZeit"_s) + u", "_s
                      + F(u"ZPL_BisDatum_Zahl"_s) + u", "_s + F(u"ZPL_BisZeit"_s) + u", "_s + F(u"ZPL_Typ"_s)
                      + u", "_s + F(u"ZPL_Zustand"_s) + u" FROM ZEITPLANUNG WHERE "_s + F(u"ZPL_MABID"_s) + u" = "_s
                      + W(KontaktID) + u" ORDER BY "_s + F(u"ZPL_Zeile"_s) + u";"_s);

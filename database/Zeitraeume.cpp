@@ -89,9 +89,7 @@ bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString&
     LogZeileSchreiben(u"DatumsUeberschneidungVorhanden 1  SQL: "_s + SQL, true, 1);
     if (SQL.isEmpty())
         return false;
-    auto q = SQLNeueAbfrage();
-    q->setSql(SQL);
-    q->open();
+    auto q = SQLAbfrageOeffnen(SQL);
     for (; !q->eof(); q->next()) {
         if (EigeneZeile > 0 && !TextLeer(ZeilenFeld) && q->fieldByName(ZeilenFeld)->asInteger() == EigeneZeile
             && !q->fieldByName(ZeilenFeld)->isNull())
