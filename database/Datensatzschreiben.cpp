@@ -74,14 +74,7 @@ Versuch Einfuegen(data::Dataset* Query, const TDatContRecArray& Recs)
                     break;
                 }
             }
-            TSQL_Select s;
-            s.AddTable(Tabelle);
-            QStringList Felder;
-            FelderDerTabelle(Tabelle, Felder);
-            for (const QString& f : std::as_const(Felder))
-                s.AddFeld(f);
-            s.AddWhere(Feld, u"x"_s, u"="_s);
-            s.SQLausgeben(Query);
+            QuerySQLNachTabelleSetzen(Tabelle, Feld, u"x"_s, *Query);
         }
     }
     if (Query->sql().isEmpty() && Query->fieldCount() == 0) {

@@ -188,8 +188,8 @@ void QueryOeffnenNachFeld(const QString& Feld, const QVariant& Wert, data::Datas
     QueryOeffnenNachTabelle(TabelleZuFeld(Feld), IstSQLNull(Wert) ? QString() : Feld, Wert, Query);
 }
 
-void QueryOeffnenNachTabelle(const QString& Tabelle, const QString& Feld, const QVariant& Wert,
-                             data::Dataset& Query)
+QString QuerySQLNachTabelleSetzen(const QString& Tabelle, const QString& Feld, const QVariant& Wert,
+                                  data::Dataset& Query)
 {
     TSQL_Select s;
     s.AddTable(Tabelle);
@@ -199,7 +199,13 @@ void QueryOeffnenNachTabelle(const QString& Tabelle, const QString& Feld, const 
         s.AddFeld(f);
     if (!TextLeer(Feld) && !IstSQLNull(Wert) && Wert.isValid())
         s.AddWhere(Feld, Wert, u"="_s);
-    if (s.SQLausgeben(&Query).isEmpty())
+    return s.SQLausgeben(&Query);
+}
+
+void QueryOeffnenNachTabelle(const QString& Tabelle, const QString& Feld, const QVariant& Wert,
+                             data::Dataset& Query)
+{
+    if (QuerySQLNachTabelleSetzen(Tabelle, Feld, Wert, Query).isEmpty())
         return;
     Query.open();
 }

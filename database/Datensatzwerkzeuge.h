@@ -38,6 +38,10 @@ std::unique_ptr<data::Dataset> FDQueryErzeugen();
 void QueryOeffnenNachFeld(const QString& Feld, const QVariant& Wert, data::Dataset& Query);
 void QueryOeffnenNachTabelle(const QString& Tabelle, const QString& Feld, const QVariant& Wert,
                              data::Dataset& Query);
+// Sets the select of all the table's fields (where Feld = Wert, unless either is empty) into the
+// query without opening it; returns the SQL text, empty when none could be built.
+QString QuerySQLNachTabelleSetzen(const QString& Tabelle, const QString& Feld, const QVariant& Wert,
+                                  data::Dataset& Query);
 // The grid's own query (of its dataset model) opened on its table by the field, unless the grid
 // has the focus.
 void GridQueryOeffnenNachFeld(QTableView* Grid, const QString& Feld, const QVariant& Wert);
