@@ -16,6 +16,7 @@
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "database/tests/sql_testschema.h"
+#include "database/tests/query_rows.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
 #include "platform/data/Statement.h"
@@ -238,21 +239,7 @@ protected:
     void exec(const QStringList& sql) { db_->exec(sql); }
 
     // The rows of a select as texts ("NULL" for null), columns joined by "|".
-    QStringList rows(const QString& sql)
-    {
-        data::Statement s(conn(), sql);
-        QStringList out;
-        s.openCursor();
-        while (s.fetch()) {
-            QStringList cols;
-            for (int i = 0; i < s.columnCount(); ++i) {
-                const QVariant v = s.value(i);
-                cols << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-            }
-            out << cols.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) { return queryRows(conn(), sql); }
 
     // The texts of every message shown so far.
     QStringList meldungen() const

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "database/DBupdate.h"
 #include "database/SQLAbfragen.h"
+#include "database/tests/query_rows.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Metadata.h"
 #include "platform/data/Statement.h"
@@ -62,21 +63,7 @@ protected:
     void exec(const QStringList& sql) { db_->exec(sql); }
 
     // The rows of a select as texts ("NULL" for null), columns joined by "|", in select order.
-    QStringList rows(const QString& sql)
-    {
-        data::Statement s(conn(), sql);
-        QStringList out;
-        s.openCursor();
-        while (s.fetch()) {
-            QStringList cols;
-            for (int i = 0; i < s.columnCount(); ++i) {
-                const QVariant v = s.value(i);
-                cols << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-            }
-            out << cols.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) { return queryRows(conn(), sql); }
 
     // Name -> "TYPE(len) NOT NULL?" of every column of a table.
     QMap<QString, QString> columns(const QString& table)

@@ -5,6 +5,7 @@
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
 #include "database/WertAbfragen.h"
+#include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
@@ -54,12 +55,7 @@ protected:
     }
     static QStringList Ids(const QString& SQL, const QString& Feld)
     {
-        data::Dataset q(&db_->connection());
-        q.setSql(SQL);
-        q.open();
-        QStringList r;
-        for (q.first(); !q.eof(); q.next())
-            r << q.fieldByName(Feld)->asString();
+        QStringList r = korv::test::fieldValues(db_->connection(), SQL, Feld);
         r.sort();
         return r;
     }

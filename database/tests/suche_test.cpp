@@ -4,6 +4,7 @@
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
 #include "database/Schnellsuche.h"
+#include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 
@@ -57,13 +58,7 @@ protected:
 
     static QStringList Ids(const QString& SQL, const QString& Feld)
     {
-        data::Dataset q(&db_->connection());
-        q.setSql(SQL);
-        q.open();
-        QStringList r;
-        for (q.first(); !q.eof(); q.next())
-            r << q.fieldByName(Feld)->asString();
-        return r;
+        return korv::test::fieldValues(db_->connection(), SQL, Feld);
     }
 
     static TestDatabase* db_;
