@@ -5,11 +5,11 @@
 #include "core/Log.h"
 #include "database/DBupdate.h"
 #include "database/SQLAbfragen.h"
+#include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 #include <memory>
 
@@ -79,9 +79,5 @@ BENCHMARK(TabelleMitZeilenUmbauen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korv::test::runBenchmarks(argc, argv);
 }

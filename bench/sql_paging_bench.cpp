@@ -6,9 +6,9 @@
 #include "database/Schnellsuche.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
+#include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -83,9 +83,5 @@ BENCHMARK(BM_ErsteSeiteSchnellsuche)->Arg(10000)->Arg(1000000)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korv::test::runBenchmarks(argc, argv);
 }

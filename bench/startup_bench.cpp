@@ -2,6 +2,7 @@
 // platform: from process start until the frame and the cockpit are shown, against the same
 // program stopped right after connecting.
 #include "platform/data/Connection.h"
+#include "tests/support/BenchmarkMain.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 
@@ -109,9 +110,5 @@ BENCHMARK(BM_StartBisCockpit)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korv::test::runBenchmarks(argc, argv);
 }
