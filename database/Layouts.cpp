@@ -82,6 +82,22 @@ int Tag(const QAction* a)
     return a->property("tag").toInt();
 }
 
+// The "Name=Wert" entries of a stored "Name=Wert;Name=Wert;" text in order; text after the last
+// ";" and entries without "=" do not count.
+QList<std::pair<QString, QString>> Eintraege(QString Rest)
+{
+    QList<std::pair<QString, QString>> Liste;
+    while (Rest.contains(u';')) {
+        const qsizetype Ende = Rest.indexOf(u';');
+        const QString Eintrag = Rest.left(Ende);
+        Rest = Rest.mid(Ende + 1);
+        const qsizetype Gleich = Eintrag.indexOf(u'=');
+        if (Gleich >= 0)
+            Liste.append({Eintrag.left(Gleich), Eintrag.mid(Gleich + 1)});
+    }
+    return Liste;
+}
+
 } // namespace
 
 bool LayoutWertLesen(const QString& Key, QVariant& Wert, Tdatentyp Typ)
@@ -273,18 +289,11 @@ void ReadUserConfig_DBGrid(QTableView* Grid, const QString& SuchName)
     QHeaderView* Kopf = Grid->horizontalHeader();
 
     // Columns: "Feld=Breite;" in the stored order; text after the last ";" does not count.
-    QString Rest = Text(TextNichtLeer(SuchName) ? u"G_Suche_"_s + SuchName : u"G_"_s + Grid->objectName());
+    const QString Spalten = Text(TextNichtLeer(SuchName) ? u"G_Suche_"_s + SuchName : u"G_"_s + Grid->objectName());
     int Pos = 0;
-    while (Rest.contains(u';')) {
-        const qsizetype Ende = Rest.indexOf(u';');
-        const QString Eintrag = Rest.left(Ende);
-        Rest = Rest.mid(Ende + 1);
-        const qsizetype Gleich = Eintrag.indexOf(u'=');
-        if (Gleich < 0)
-            continue;
-        const QString Feld = Eintrag.left(Gleich);
+    for (const auto& [Feld, Wert] : Eintraege(Spalten)) {
         bool Ok = false;
-        const int Breite = TextTrimmen(Eintrag.mid(Gleich + 1)).toInt(&Ok);
+        const int Breite = TextTrimmen(Wert).toInt(&Ok);
         const int p = Pos++;
         if (!Ok)
             continue;
@@ -430,20 +439,14 @@ void ReadUserConfig_ToolBar(QToolBar* ToolBar, QWidget* Rahmen)
 {
     if (!ToolBar || !Rahmen)
         return;
-    QString Rest = Text(u"T_"_s + Rahmen->objectName());
-    if (!Rest.isEmpty())
-        LogZeileSchreiben(u"ReadUserConfig Toolbutton (tag<1 -> Spacer: \r\n"_s + Rest, true, 1);
+    const QString Knoepfe = Text(u"T_"_s + Rahmen->objectName());
+    if (!Knoepfe.isEmpty())
+        LogZeileSchreiben(u"ReadUserConfig Toolbutton (tag<1 -> Spacer: \r\n"_s + Knoepfe, true, 1);
     static const QRegularExpression NurZiffern(u"^[0-9-]+$"_s);
-    while (Rest.contains(u';')) {
-        const qsizetype Ende = Rest.indexOf(u';');
-        const QString Eintrag = Rest.left(Ende);
-        Rest = Rest.mid(Ende + 1);
-        const qsizetype Gleich = Eintrag.indexOf(u'=');
-        if (Gleich < 0)
-            continue;
+    for (const auto& [Name, Wert] : Eintraege(Knoepfe)) {
         bool Ok = false;
-        const int T = Eintrag.left(Gleich).trimmed().toInt(&Ok);
-        if (!Ok || !NurZiffern.match(TextTrimmen(Eintrag.mid(Gleich + 1))).hasMatch())
+        const int T = Name.trimmed().toInt(&Ok);
+        if (!Ok || !NurZiffern.match(TextTrimmen(Wert)).hasMatch())
             continue;
         bool Da = false;
         for (QAction* a : ToolBar->actions())

@@ -43,6 +43,17 @@ void BedingungHinzufuegen(TSQL_Select& s, const QString& Feld, const QVariant& W
         s.AddWhere(Feld, Wert, Operator);
 }
 
+// A new query on the select with every row fetched; nullptr when no statement could be built.
+std::unique_ptr<data::Dataset> AlleZeilenLesen(TSQL_Select& s)
+{
+    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
+    if (s.SQLausgeben(q.get()).isEmpty())
+        return nullptr;
+    q->open();
+    q->fetchAll();
+    return q;
+}
+
 } // namespace
 
 void ListControlFuellen(QWidget* Control, const QString& Feld1, const QString& Feld2,
@@ -78,11 +89,9 @@ void ListControlFuellen(QWidget* Control, const QString& Feld1, const QString& F
     BedingungHinzufuegen(s, BedFeld3, Wert3, Operator3);
     if (!TextLeer(SortFeld1))
         s.AddSort(SortFeld1, SortFeld2);
-    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-    if (s.SQLausgeben(q.get()).isEmpty())
+    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(s);
+    if (!q)
         return;
-    q->open();
-    q->fetchAll();
 
     QStringList& Werte = SammelListe();
     Werte.clear();
@@ -176,11 +185,9 @@ void ComboBoxFuellen_EigenschaftenFilter(QComboBox* Box, const QString& TextFeld
     BedingungHinzufuegen(s, BedFeld3, Wert3, Operator3);
     if (!TextLeer(SortFeld1))
         s.AddSort(SortFeld1, SortFeld2);
-    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-    if (s.SQLausgeben(q.get()).isEmpty())
+    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(s);
+    if (!q)
         return;
-    q->open();
-    q->fetchAll();
     QStringList Werte;
     for (q->first(); !q->eof(); q->next()) {
         if (!Eigenschaft.isEmpty()
@@ -215,11 +222,9 @@ void ComboBoxMitFeldwertenFuellen(QComboBox* Box, const QString& Tabelle, const 
     TSQL_Select s;
     s.AddTable(Tabelle);
     s.AddFeld(Feld);
-    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-    if (s.SQLausgeben(q.get()).isEmpty())
+    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(s);
+    if (!q)
         return;
-    q->open();
-    q->fetchAll();
     FeldwerteInBox(Box, *q, Feld, GrossKleinVarianten);
 }
 
@@ -237,11 +242,9 @@ void ComboBoxMitFeldwertenFuellen_Bedingung(QComboBox* Box, const QString& Tabel
     s.AddFeld(Feld);
     BedingungHinzufuegen(s, BedFeld1, Wert1, Operator1);
     BedingungHinzufuegen(s, BedFeld2, Wert2, Operator2);
-    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-    if (s.SQLausgeben(q.get()).isEmpty())
+    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(s);
+    if (!q)
         return;
-    q->open();
-    q->fetchAll();
     FeldwerteInBox(Box, *q, Feld, false);
 }
 

@@ -35,6 +35,20 @@ private:
     Firebird::IXpbBuilder* b_;
 };
 
+// Commits the shared read transaction if there is one; a failed commit still releases the interface.
+void commitAndRelease(FbRef<Firebird::ITransaction>& read)
+{
+    if (!read)
+        return;
+    try {
+        Status st;
+        read->commit(&st);
+        read.take();
+    } catch (const Firebird::FbException&) {
+        read.reset();
+    }
+}
+
 void fillLogin(Xpb& dpb, const ConnectionParams& p)
 {
     dpb.text(isc_dpb_user_name, p.user.isEmpty() ? QStringLiteral("SYSDBA") : p.user);
@@ -112,14 +126,7 @@ void Connection::close()
         }
     }
     Status st;
-    if (read_) {
-        try {
-            read_->commit(&st);
-            read_.take();
-        } catch (const Firebird::FbException&) {
-            read_.reset();
-        }
-    }
+    commitAndRelease(read_);
     try {
         attachment_->detach(&st);
         attachment_.take();
@@ -136,14 +143,7 @@ void Connection::dropDatabase()
         throw DbError(QStringLiteral("Keine Verbindung zur Datenbank."));
     emit aboutToDisconnect();
     Status st;
-    if (read_) {
-        try {
-            read_->commit(&st);
-            read_.take();
-        } catch (const Firebird::FbException&) {
-            read_.reset();
-        }
-    }
+    commitAndRelease(read_);
     try {
         attachment_->dropDatabase(&st);
         attachment_.take();
@@ -212,15 +212,9 @@ Firebird::ITransaction* Connection::readTransaction()
 
 void Connection::endIdleReadTransaction()
 {
-    if (!read_ || openCursors_ > 0)
+    if (openCursors_ > 0)
         return;
-    try {
-        Status st;
-        read_->commit(&st);
-        read_.take();
-    } catch (const Firebird::FbException&) {
-        read_.reset();
-    }
+    commitAndRelease(read_);
 }
 
 const DbError& Connection::report(const DbError& e)
