@@ -62,6 +62,14 @@ void ComboTextZeigen(QComboBox* c, const QString& t)
         c->setEditText(t);
 }
 
+// One item per line of the text; empty lines are left out.
+void ListenZeilenZeigen(QListWidget* l, const QString& t)
+{
+    l->clear();
+    if (!t.isEmpty())
+        l->addItems(t.split(QRegularExpression(u"\r\n|\n"_s), Qt::SkipEmptyParts));
+}
+
 QList<QRadioButton*> RadioKnoepfe(QWidget* Gruppe)
 {
     return Gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
@@ -184,12 +192,8 @@ void ControlRecAusDatensatzAnzeigen(QWidget* Fenster, TDatControlRec& Rec, data:
         case TControltyp::lb:
             if (t != Tdatentyp::s)
                 return;
-            if (auto* l = qobject_cast<QListWidget*>(w)) {
-                l->clear();
-                const QString v = VariantText(Wert);
-                if (!v.isEmpty())
-                    l->addItems(v.split(QRegularExpression(u"\r\n|\n"_s), Qt::SkipEmptyParts));
-            }
+            if (auto* l = qobject_cast<QListWidget*>(w))
+                ListenZeilenZeigen(l, VariantText(Wert));
             break;
         case TControltyp::clb:
             if (!Erlaubt(t, {Tdatentyp::s, Tdatentyp::b}))
@@ -291,11 +295,8 @@ void ControlRecInControlAnzeigen(QWidget* Fenster, const TDatControlRec& Rec)
         case TControltyp::lb:
             if (t != Tdatentyp::s)
                 return;
-            if (auto* l = qobject_cast<QListWidget*>(w)) {
-                l->clear();
-                if (!Text.isEmpty())
-                    l->addItems(Text.split(QRegularExpression(u"\r\n|\n"_s), Qt::SkipEmptyParts));
-            }
+            if (auto* l = qobject_cast<QListWidget*>(w))
+                ListenZeilenZeigen(l, Text);
             break;
         case TControltyp::clb:
             if (!Erlaubt(t, {Tdatentyp::s, Tdatentyp::b}))

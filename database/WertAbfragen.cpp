@@ -55,6 +55,17 @@ QVariant ErsterWert(data::Dataset& q, const QString& Feld)
     return f->isNull() ? SQLNull() : f->value();
 }
 
+// Opens the select on FDQs1 and takes the first row's value of the field, unless it is empty.
+void ErstenWertUebernehmen(TSQL_Select& s, const QString& Feld, QVariant& Ergebnis)
+{
+    data::Dataset& q = FDQs1();
+    s.SQLausgeben(&q);
+    q.open();
+    const QVariant Wert = ErsterWert(q, Feld);
+    if (!VariantLeer(Wert))
+        Ergebnis = Wert;
+}
+
 int Zaehlen(const QString& SQL)
 {
     try {
@@ -107,12 +118,7 @@ void WertAusTabelleLesen(const QString& ErgebnisFeld, const QString& KeyFeld1,
         if (Gegeben(Felder[i]) && Gegeben(Werte[i]))
             s.AddWhere(Felder[i], Werte[i],
                        IstTextFeld(Felder[i]) ? u"LIKE"_s : u"="_s);
-    data::Dataset& q = FDQs1();
-    s.SQLausgeben(&q);
-    q.open();
-    const QVariant Wert = ErsterWert(q, ErgebnisFeld);
-    if (!VariantLeer(Wert))
-        Ergebnis = Wert;
+    ErstenWertUebernehmen(s, ErgebnisFeld, Ergebnis);
 }
 
 namespace {
@@ -158,14 +164,7 @@ void WertAusTabelleLesenGleich(const QString& ErgebnisFeld, const QString& KeyFe
         s.AddWhere(KeyFeld2, KeyWert2, u"="_s);
     if (Gegeben(KeyFeld3) && Gegeben(KeyWert3))
         s.AddWhere(KeyFeld3, KeyWert3, u"="_s);
-    data::Dataset& q = FDQs1();
-    s.SQLausgeben(&q);
-    q.open();
-    if (!q.isEmpty()) {
-        const QVariant Wert = ErsterWert(q, ErgebnisFeld);
-        if (!VariantLeer(Wert))
-            Ergebnis = Wert;
-    }
+    ErstenWertUebernehmen(s, ErgebnisFeld, Ergebnis);
 }
 
 void ZweiWerteAusTabelleLesen(const QString&, const QString& Feld1, const QString& Feld2,

@@ -145,6 +145,8 @@ private:
     QStringList effectiveKeys() const;
     QString quoted(const QString& identifier) const;
     void readRowInto(Row& row, const QString& sql, const std::vector<QVariant>& params, bool& found);
+    // Reads the current row again through the statement; false when it no longer finds it.
+    bool rereadCurrentRow(const QString& sql, const std::vector<QVariant>& params);
 
     QPointer<Connection> connection_;
     QString sql_;

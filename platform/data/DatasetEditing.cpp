@@ -276,21 +276,26 @@ void Dataset::readRowInto(Row& row, const QString& sql, const std::vector<QVaria
     s.closeCursor();
 }
 
-bool Dataset::refreshRecord(const QString& rowSql)
+bool Dataset::rereadCurrentRow(const QString& sql, const std::vector<QVariant>& params)
 {
-    if (state_ == State::Inactive || cur_ < 0)
-        return false;
-    if (state_ == State::Edit || state_ == State::Insert)
-        cancel();
     Row row = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
     bool found = false;
-    readRowInto(row, rowSql, {}, found);
+    readRowInto(row, sql, params, found);
     if (!found)
         return false;
     calc(row);
     rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])] = std::move(row);
     emit rowChanged(cur_);
     return true;
+}
+
+bool Dataset::refreshRecord(const QString& rowSql)
+{
+    if (state_ == State::Inactive || cur_ < 0)
+        return false;
+    if (state_ == State::Edit || state_ == State::Insert)
+        cancel();
+    return rereadCurrentRow(rowSql, {});
 }
 
 bool Dataset::refreshRecord()
@@ -314,15 +319,7 @@ bool Dataset::refreshRecord()
     while (inner.endsWith(';'))
         inner.chop(1);
     const QString sql = QStringLiteral("SELECT * FROM (%1) KORV_ROW WHERE %2").arg(inner, where.join(" AND "));
-    Row row = current;
-    bool found = false;
-    readRowInto(row, sql, params, found);
-    if (!found)
-        return false;
-    calc(row);
-    rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])] = std::move(row);
-    emit rowChanged(cur_);
-    return true;
+    return rereadCurrentRow(sql, params);
 }
 
 } // namespace korv::data
