@@ -6,6 +6,22 @@ set(KORV_PCH_CORE <QString> <QStringList> <QVariant> <QList> <QHash> <QDateTime>
 set(KORV_PCH_WIDGETS ${KORV_PCH_CORE} <QWidget> <QApplication> <QLabel> <QLineEdit> <QComboBox>
     <QTreeWidget> <QTableWidget>)
 
+# Three precompiled headers serve every target (plain Qt, Qt widgets, and widgets with GoogleTest
+# for the test executables) instead of one per target: each weighs over 100 MB and takes seconds
+# to build, which a clean build on a small machine feels.
+function(korv_pch_anchor name)
+  cmake_parse_arguments(KA "" "" "LIBS;HEADERS" ${ARGN})
+  set(src ${CMAKE_BINARY_DIR}/${name}.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "// Anchor of a shared precompiled header.\n")
+  endif()
+  add_library(${name} STATIC ${src})
+  target_link_libraries(${name} PRIVATE ${KA_LIBS})
+  target_compile_definitions(${name} PRIVATE KORV_VERSION="${KORV_VERSION}")
+  target_precompile_headers(${name} PRIVATE ${KA_HEADERS})
+  korv_warnings(${name})
+endfunction()
+
 function(korv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(KORV_WERROR)
@@ -40,9 +56,9 @@ function(korv_library name)
   target_include_directories(${name} SYSTEM PUBLIC ${KL_SYSTEM_INCLUDES})
   if(KL_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
-    target_precompile_headers(${name} PRIVATE ${KORV_PCH_WIDGETS})
+    target_precompile_headers(${name} REUSE_FROM korv_pch_widgets)
   else()
-    target_precompile_headers(${name} PRIVATE ${KORV_PCH_CORE})
+    target_precompile_headers(${name} REUSE_FROM korv_pch_core)
   endif()
   target_compile_definitions(${name} PUBLIC KORV_VERSION="${KORV_VERSION}")
   korv_warnings(${name})
@@ -62,7 +78,7 @@ function(korv_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${KT_LIBS} korv_testsupport)
-  target_precompile_headers(${name} PRIVATE ${KORV_PCH_WIDGETS} <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM korv_pch_tests)
   korv_warnings(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -9,7 +9,7 @@ scripts/firebird-server.sh
 
 build=${KORVANTIS_BUILD_DIR:-build}
 jobs=$(nproc)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug ${CI:+-DKORV_WERROR=OFF} >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug ${CI:+-DKORV_WERROR=ON} >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export KORVANTIS_TEST_SERVER=${KORVANTIS_TEST_SERVER:-localhost}
