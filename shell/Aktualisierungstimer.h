@@ -7,6 +7,7 @@
 #include <optional>
 
 class QTableView;
+class QWidget;
 class QTimer;
 
 namespace korv {

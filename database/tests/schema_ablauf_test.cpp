@@ -4,6 +4,8 @@
 
 #include "core/ShellDienste.h"
 
+#include <QWidget>
+
 using namespace korv;
 using korv::test::SchemaTest;
 using korv::test::TestDatabase;

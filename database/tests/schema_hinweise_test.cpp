@@ -7,6 +7,7 @@
 #include "platform/ui/ButtonedEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>

@@ -2,10 +2,9 @@
 // shown or hidden, and belongs to the same parent.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-
-class QLabel;
 
 namespace korv::ui {
 
