@@ -27,7 +27,7 @@ public:
     static void InstanzSetzen(EinstellungsZugriff* zugriff);
 };
 
-// Settings held in memory only: the stand-in until the settings store is there, and the tests'.
+// Settings held in memory only: in force until the start-up plugs the settings store in, and in tests.
 class EinstellungenImSpeicher : public EinstellungsZugriff {
 public:
     std::optional<QString> Lesen(const QString& bereich, const QString& schluessel) const override;
