@@ -10,6 +10,7 @@
 #include "database/DBLib.h"
 #include "database/DatConn.h"
 #include "database/SQLAbfragen.h"
+#include "database/SQLWerte.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DbError.h"
 #include "platform/ui/DialogService.h"
@@ -107,11 +108,6 @@ QString HostAusDatenbank(const QString& Datenbank)
     return d.left(d.indexOf(QLatin1Char(':')));
 }
 
-QString SQLName(const QString& Name)
-{
-    return QLatin1Char('"') + QString(Name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 // Opens the restored database and reads every table of it through; throws DbError with the table
 // that fails, or when there is none.
 void WiederhergestellteDatenbankPruefen(data::Connection& Pruefung, const QString& Quelle)
@@ -125,7 +121,7 @@ void WiederhergestellteDatenbankPruefen(data::Connection& Pruefung, const QStrin
         throw data::DbError(QStringLiteral("Die Datensicherung %1 enthält keine Tabellen.").arg(Quelle));
     for (const QString& Tabelle : Tabellen.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         try {
-            Pruefung.selectValue(QStringLiteral("SELECT COUNT(*) FROM ") + SQLName(Tabelle));
+            Pruefung.selectValue(QStringLiteral("SELECT COUNT(*) FROM ") + SQLBezeichner(Tabelle));
         } catch (const data::DbError& e) {
             throw data::DbError(QStringLiteral("Die aus %1 wiederhergestellte Tabelle %2 lässt sich nicht lesen.").arg(Quelle, Tabelle),
                                 e.firebirdMessage(), e.sqlState(), e.gdsCode());
