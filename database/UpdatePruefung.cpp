@@ -10,6 +10,7 @@
 #include "core/Zahlformat.h"
 #include "database/BerechneteWerte.h"
 #include "database/DBLib.h"
+#include "platform/net/Signature.h"
 #include "platform/ui/DialogService.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,18 @@ void Log(const QString& Text, quint16 Level = 1)
 
 // Nothing the check loads is anywhere near this size; a larger answer is refused.
 constexpr qint64 GroessteDatei = qint64(1) << 30;
+// The version file is a few lines and its signature one; a server that sends more is not ours.
+constexpr qint64 GroessteVersionsDatei = 64 * 1024;
+constexpr qint64 GroessteSignatur = 1024;
+
+// The maker's release key. Whoever holds its secret half can publish updates; a new key means a
+// new program build.
+constexpr unsigned char UpdateSchluessel[net::signaturePublicKeyBytes] = {
+    0x29, 0xaf, 0x37, 0xbf, 0x39, 0x17, 0xf7, 0x56, 0x83, 0x15, 0x69, 0x78, 0x7c, 0x0b, 0xc8, 0x5b,
+    0x30, 0x0d, 0xdb, 0x65, 0x7d, 0x36, 0x18, 0xdc, 0x56, 0x0c, 0x76, 0x56, 0x6a, 0x1b, 0x32, 0xf5};
+
+const QString MeldungNichtErmittelt = QStringLiteral(
+    "Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine neuere Programmversion erhältlich ist.");
 
 // A date-time as text in the process-wide format (24.12.2026 09:15:02).
 QString DatumZeitTextProzess(double Zeitwert)
@@ -68,18 +81,15 @@ QString Sha256(const QString& Datei)
     return QString::fromLatin1(h.result().toHex());
 }
 
-// Keeps a downloaded file only when the version file names its sum and the sum matches; the
-// programs of a server whose file was changed on the way are never kept. Returns the line for the
-// report when the file was discarded.
-QString PruefsummePruefen(const QString& Datei, const QString& ServerName, const QHash<QString, QByteArray>& Summen,
-                          bool SummeNoetig)
+// Keeps a downloaded file only when the signed version file names its sum and the sum matches;
+// a file changed on the server or on the way is never kept. Returns the line for the report when
+// the file was discarded.
+QString PruefsummePruefen(const QString& Datei, const QString& ServerName, const QHash<QString, QByteArray>& Summen)
 {
     if (!QFileInfo::exists(Datei))
         return {};
     const auto it = Summen.find(ServerName);
     if (it == Summen.end()) {
-        if (!SummeNoetig)
-            return {};
         QFile::remove(Datei);
         Log(QStringLiteral("Download ohne Prüfsumme verworfen: ") + ServerName);
         return QStringLiteral("Für die Datei %1 nennt der Korvantis-Server keine Prüfsumme; die heruntergeladene "
@@ -113,18 +123,75 @@ std::optional<QString> ServerBasis(const TUpdateOrt& Ort)
         s.chop(1);
     const QUrl u(s, QUrl::StrictMode);
     const QString Schema = u.scheme().toLower();
-    if (!u.isValid() || u.host().isEmpty() || (Schema != u"http" && Schema != u"https") || !u.path().isEmpty()
-        || u.hasQuery() || u.hasFragment() || !u.userInfo().isEmpty()) {
+    const bool Gueltig = u.isValid() && !u.host().isEmpty() && u.path().isEmpty() && !u.hasQuery() && !u.hasFragment()
+                         && u.userInfo().isEmpty();
+    if (Gueltig && Schema == u"http") {
         DialogService::warning(QStringLiteral("Die Adresse des Korvantis-Servers \"%1\" (Einstellung \"%2\") ist keine "
-                                              "gültige Angabe aus http:// oder https:// und dem Servernamen. Es wurde "
-                                              "nicht nach einer neueren Programmversion gesucht.")
+                                              "https-Adresse. Programmaktualisierungen werden nur über eine sichere "
+                                              "Verbindung (https://) geladen; es wurde nicht nach einer neueren "
+                                              "Programmversion gesucht.")
+                                   .arg(s, SchluesselDownloadServer));
+        return std::nullopt;
+    }
+    if (!Gueltig || Schema != u"https") {
+        DialogService::warning(QStringLiteral("Die Adresse des Korvantis-Servers \"%1\" (Einstellung \"%2\") ist keine "
+                                              "gültige Angabe aus https:// und dem Servernamen. Es wurde nicht nach "
+                                              "einer neueren Programmversion gesucht.")
                                    .arg(s, SchluesselDownloadServer));
         return std::nullopt;
     }
     return s;
 }
 
+// Loads the version file's signature and checks the file's bytes against it. Unless it is valid,
+// the user is told why and the local copy goes, so that nothing unsigned lingers in the folder.
+bool VersionsdateiSigniert(const QString& VersionsDatei, const QByteArray& Inhalt, const QString& URL,
+                           const TUpdateOrt& Ort)
+{
+    QByteArray SignaturText;
+    try {
+        net::HttpOptions o;
+        o.readTimeoutMs = 30000;
+        o.connectTimeoutMs = 10000;
+        o.maxBytes = GroessteSignatur;
+        o.userAgent = DownloadUserAgent;
+        o.httpsOnly = true;
+        o.caFile = Ort.Zertifikate;
+        o.headers << QStringLiteral("Connection: close");
+        SignaturText = net::HttpClient(o).get(URL);
+    } catch (const net::HttpError& e) {
+        Log(QStringLiteral("Signatur der Versionsdatei ") + URL + QStringLiteral(": ") + e.message());
+        if (e.kind() != net::HttpError::Kind::HttpStatus || e.httpStatus() != 404) {
+            QFile::remove(VersionsDatei);
+            DialogService::information(MeldungNichtErmittelt);
+            return false;
+        }
+    }
+    const QByteArray Schluessel = Ort.OeffentlicherSchluessel.isEmpty() ? EingebauterUpdateSchluessel()
+                                                                        : Ort.OeffentlicherSchluessel;
+    const net::SignatureCheck Ergebnis = net::checkSignature(Inhalt, SignaturText, Schluessel);
+    if (Ergebnis == net::SignatureCheck::Valid)
+        return true;
+    QFile::remove(VersionsDatei);
+    if (Ergebnis == net::SignatureCheck::Missing) {
+        Log(QStringLiteral("Versionsdatei ohne Signatur verworfen"));
+        DialogService::warning(QStringLiteral("Die Versionsdatei des Korvantis-Servers trägt keine Signatur. Aus "
+                                              "Sicherheitsgründen wird keine neuere Programmversion angeboten."));
+    } else {
+        Log(QStringLiteral("Versionsdatei mit ungültiger Signatur verworfen"));
+        DialogService::warning(QStringLiteral("Die Signatur der Versionsdatei des Korvantis-Servers ist ungültig: die "
+                                              "Datei stammt nicht unverändert vom Hersteller. Aus Sicherheitsgründen "
+                                              "wird keine neuere Programmversion angeboten."));
+    }
+    return false;
+}
+
 } // namespace
+
+QByteArray EingebauterUpdateSchluessel()
+{
+    return QByteArray(reinterpret_cast<const char*>(UpdateSchluessel), sizeof UpdateSchluessel);
+}
 
 QHash<QString, QByteArray> VersionsdateiPruefsummen(const QString& Inhalt)
 {
@@ -139,12 +206,14 @@ QHash<QString, QByteArray> VersionsdateiPruefsummen(const QString& Inhalt)
     return Summen;
 }
 
-bool HTTPClientErzeugen(std::unique_ptr<net::HttpClient>& Client)
+bool HTTPClientErzeugen(std::unique_ptr<net::HttpClient>& Client, const QString& Zertifikate)
 {
     try {
         net::HttpOptions o;
         o.readTimeoutMs = 5000;
         o.connectTimeoutMs = 5000;
+        o.httpsOnly = true;
+        o.caFile = Zertifikate;
         o.userAgent = DownloadUserAgent;
         o.headers << QStringLiteral("Connection: close");
         Client = std::make_unique<net::HttpClient>(o);
@@ -155,11 +224,11 @@ bool HTTPClientErzeugen(std::unique_ptr<net::HttpClient>& Client)
     }
 }
 
-double WebDateiDatum(const QString& URL, qint64& Groesse)
+double WebDateiDatum(const QString& URL, qint64& Groesse, const QString& Zertifikate)
 {
     Groesse = -1;
     std::unique_ptr<net::HttpClient> Client;
-    if (!HTTPClientErzeugen(Client))
+    if (!HTTPClientErzeugen(Client, Zertifikate))
         return 0.0;
     try {
         const net::HttpFileInfo Info = Client->head(URL);
@@ -173,7 +242,8 @@ double WebDateiDatum(const QString& URL, qint64& Groesse)
     }
 }
 
-bool WebDateiLaden(const QString& URL, const QString& LokaleDatei, qint64 Groesse, QString* Fehler)
+bool WebDateiLaden(const QString& URL, const QString& LokaleDatei, qint64 Groesse, QString* Fehler,
+                   const QString& Zertifikate)
 {
     QString GroesseText;
     GroesseAlsText(Groesse, GroesseText);
@@ -181,8 +251,11 @@ bool WebDateiLaden(const QString& URL, const QString& LokaleDatei, qint64 Groess
     net::HttpOptions o;
     o.readTimeoutMs = 30000;
     o.connectTimeoutMs = 10000;
-    o.maxBytes = GroessteDatei;
+    // The version file itself is loaded with size 0 (unknown), and only it is that small.
+    o.maxBytes = QFileInfo(LokaleDatei).fileName() == VersionsDateiName ? GroessteVersionsDatei : GroessteDatei;
     o.userAgent = DownloadUserAgent;
+    o.httpsOnly = true;
+    o.caFile = Zertifikate;
     o.headers << QStringLiteral("Accept: ") + DownloadAccept << QStringLiteral("Connection: close");
     net::HttpClient Client(o);
     bool Begonnen = false;
@@ -234,15 +307,17 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
     // The version file: the old copy goes first, so that only a fresh answer counts.
     const QString VersionsDatei = Ordner + VersionsDateiName;
     QFile::remove(VersionsDatei);
-    WebDateiLaden(Basis + VersionsDateiName, VersionsDatei, 0);
+    WebDateiLaden(Basis + VersionsDateiName, VersionsDatei, 0, nullptr, Ort.Zertifikate);
     QFile f(VersionsDatei);
     if (!QFileInfo::exists(VersionsDatei) || !f.open(QIODevice::ReadOnly)) {
-        DialogService::information(QStringLiteral("Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine "
-                                                  "neuere Programmversion erhältlich ist."));
+        DialogService::information(MeldungNichtErmittelt);
         return;
     }
-    const QString Inhalt = QString::fromUtf8(f.readAll());
+    const QByteArray Bytes = f.readAll();
     f.close();
+    if (!VersionsdateiSigniert(VersionsDatei, Bytes, Basis + VersionsDateiName + SignaturEndung, Ort))
+        return;
+    const QString Inhalt = QString::fromUtf8(Bytes);
     const QString WebVersion = Inhalt.section(QRegularExpression(QStringLiteral("\r\n|\n|\r")), 0, 0).trimmed();
     if (!KorvVersion_WebJuengerAlsLokal(WebVersion, Ort.Version))
         return;
@@ -255,8 +330,8 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
     qint64 HilfeGroesse = -1;
     const QString ProgrammURL = Basis + ProgrammDateiName;
     const QString HilfeURL = Basis + HilfeDateiName;
-    const double ProgrammWebDatum = WebDateiDatum(ProgrammURL, ProgrammGroesse);
-    const double HilfeWebDatum = WebDateiDatum(HilfeURL, HilfeGroesse);
+    const double ProgrammWebDatum = WebDateiDatum(ProgrammURL, ProgrammGroesse, Ort.Zertifikate);
+    const double HilfeWebDatum = WebDateiDatum(HilfeURL, HilfeGroesse, Ort.Zertifikate);
 
     const bool ProgrammAnbieten = ProgrammDatum < ProgrammWebDatum;
     const bool HilfeAnbieten = HilfeDatum < HilfeWebDatum;
@@ -281,13 +356,13 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
     QString Bericht;
     if (ProgrammAnbieten) {
         Verschieben(Download, Download + TempEndung);
-        if (WebDateiLaden(ProgrammURL, Download, ProgrammGroesse))
-            Bericht += PruefsummePruefen(Download, ProgrammDateiName, Summen, true);
+        if (WebDateiLaden(ProgrammURL, Download, ProgrammGroesse, nullptr, Ort.Zertifikate))
+            Bericht += PruefsummePruefen(Download, ProgrammDateiName, Summen);
     }
     if (HilfeAnbieten) {
         Verschieben(HilfeLokal, HilfeLokal + TempEndung);
-        if (WebDateiLaden(HilfeURL, HilfeLokal, HilfeGroesse))
-            Bericht += PruefsummePruefen(HilfeLokal, HilfeDateiName, Summen, false);
+        if (WebDateiLaden(HilfeURL, HilfeLokal, HilfeGroesse, nullptr, Ort.Zertifikate))
+            Bericht += PruefsummePruefen(HilfeLokal, HilfeDateiName, Summen);
     }
 
     if (HilfeAnbieten) {

@@ -1,6 +1,8 @@
-// The update check against a small HTTP server on loopback that serves "/downloads/": nothing is
-// asked while the version manager is there, an equal version stays silent, newer files are offered
-// and kept only when their SHA-256 sums match, and an unreachable server is reported.
+// The update check against a small https server on loopback that serves "/downloads/" with a
+// certificate made for the test: nothing is asked while the version manager is there, a version
+// file counts only with a valid signature by the key the check was given, an equal version stays
+// silent, newer files are offered and kept only when their SHA-256 sums match, and an unreachable
+// server, a plain http address and a server with a foreign certificate are reported.
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "database/UpdatePruefung.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <optional>
 
@@ -31,6 +34,28 @@ QByteArray Sha(const QByteArray& d)
 {
     return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex();
 }
+
+// An Ed25519 key pair of the test's own, in place of the maker's.
+struct Schluesselpaar {
+    QByteArray oeffentlich = QByteArray(crypto_sign_PUBLICKEYBYTES, 0);
+    QByteArray geheim = QByteArray(crypto_sign_SECRETKEYBYTES, 0);
+    Schluesselpaar()
+    {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(reinterpret_cast<unsigned char*>(oeffentlich.data()),
+                            reinterpret_cast<unsigned char*>(geheim.data()));
+    }
+    // The text of a signature file for these bytes: base64 on one line.
+    QByteArray Signatur(const QByteArray& inhalt) const
+    {
+        QByteArray sig(crypto_sign_BYTES, 0);
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(inhalt.constData()),
+                             static_cast<unsigned long long>(inhalt.size()),
+                             reinterpret_cast<const unsigned char*>(geheim.constData()));
+        return sig.toBase64() + "\n";
+    }
+};
 
 class UpdateTest : public ::testing::Test {
 protected:
@@ -70,14 +95,27 @@ protected:
     }
     void Starten()
     {
-        server = HttpTestServer::fileServer(root.path());
-        ASSERT_TRUE(server->isRunning()) << "python3 http.server lässt sich nicht starten";
+        ASSERT_TRUE(HttpTestServer::makeCertificate(zert.path(), zertifikat, zertSchluessel)) << "openssl fehlt";
+        server = HttpTestServer::httpsFileServer(root.path(), zertifikat, zertSchluessel);
+        ASSERT_TRUE(server->isRunning()) << "python3 http.server mit ssl lässt sich nicht starten";
         ort.Server = server->baseUrl();
+        ort.Zertifikate = zertifikat;
+        ort.OeffentlicherSchluessel = schluessel.oeffentlich;
+    }
+    // The version file on the server, signed by the test's key.
+    void VersionSigniert(const QByteArray& inhalt)
+    {
+        Schreiben(Server("KorvVersion"), inhalt);
+        Schreiben(Server("KorvVersion.sig"), schluessel.Signatur(inhalt));
     }
 
     test::TempDir log;
     test::TempDir root;
     test::TempDir prog;
+    test::TempDir zert;
+    QString zertifikat;
+    QString zertSchluessel;
+    Schluesselpaar schluessel;
     std::unique_ptr<HttpTestServer> server;
     TUpdateOrt ort;
     QString altesLog_;
@@ -104,7 +142,7 @@ TEST_F(UpdateTest, VersionManagerPresentMeansNoNetworkAccess)
 TEST_F(UpdateTest, UnreachableServerIsReportedAndTheStartGoesOn)
 {
     Schreiben(Lokal("KorvVersion"), "9.9.9.9\n"); // an old copy does not count
-    ort.Server = QStringLiteral("http://127.0.0.1:%1").arg(HttpTestServer::closedPort());
+    ort.Server = QStringLiteral("https://127.0.0.1:%1").arg(HttpTestServer::closedPort());
     ui::ScriptedDialogs dialoge;
     bool geladen = true;
     NeueVersionPruefenUndLaden(geladen, ort);
@@ -156,10 +194,15 @@ TEST_F(UpdateTest, OffersDownloadsAndKeepsOnlyCheckedFiles)
          {"Für die Datei Korvantis nennt der Korvantis-Server keine Prüfsumme; die heruntergeladene Datei wurde "
           "deshalb verworfen.",
           erfolgHilfe, fehlProgramm}},
-        {"Programm auf dem Server nicht neuer", "1.0.0.1\n" + summeProgramm, Aelter, true, DialogButton::Yes, false, true,
+        {"Programm auf dem Server nicht neuer", "1.0.0.1\n" + summeProgramm + summeHilfe, Aelter, true, DialogButton::Yes, false, true,
          false, B(), B("neue Hilfe"), {erfolgHilfe}},
-        {"Hilfe fehlt lokal", "2.0.0.0\n", Aelter, false, DialogButton::Yes, false, true, false, B(), B("neue Hilfe"),
-         {erfolgHilfe}},
+        {"Hilfe fehlt lokal", "2.0.0.0\n" + summeHilfe, Aelter, false, DialogButton::Yes, false, true, false, B(),
+         B("neue Hilfe"), {erfolgHilfe}},
+        {"Hilfe ohne Summe", "1.0.0.1\n" + summeProgramm, Neu, true, DialogButton::Yes, true, true, true,
+         B("neues Programm"), B("alte Hilfe"),
+         {"Für die Datei KorvHelp.chm nennt der Korvantis-Server keine Prüfsumme; die heruntergeladene Datei wurde "
+          "deshalb verworfen.",
+          fehlHilfe, erfolgProgramm}},
         {"abgelehnt", "1.0.0.1\n" + summeProgramm + summeHilfe, Neu, true, DialogButton::No, true, true, false, B(),
          B("alte Hilfe"), {}},
     };
@@ -170,7 +213,7 @@ TEST_F(UpdateTest, OffersDownloadsAndKeepsOnlyCheckedFiles)
             QFile::remove(Lokal(n));
         if (f.hilfeLokal)
             Schreiben(Lokal("KorvHelp.chm"), "alte Hilfe", Alt);
-        Schreiben(Server("KorvVersion"), f.versionsDatei);
+        VersionSigniert(f.versionsDatei);
         Schreiben(Server("Korvantis"), "neues Programm", f.serverProgrammZeit);
 
         ui::ScriptedDialogs dialoge;
@@ -225,8 +268,8 @@ TEST_F(UpdateTest, OffersDownloadsAndKeepsOnlyCheckedFiles)
 TEST_F(UpdateTest, EarlierDownloadIsKeptAside)
 {
     Schreiben(Lokal("Korvantis_Download"), "vorheriger Download");
-    Schreiben(Server("KorvVersion"), "1.0.0.1\n" + Sha("neues Programm") + "  Korvantis\n");
     Starten();
+    VersionSigniert("1.0.0.1\n" + Sha("neues Programm") + "  Korvantis\n");
     ui::ScriptedDialogs dialoge;
     dialoge.answer(DialogButton::Yes);
     bool geladen = false;
@@ -236,26 +279,35 @@ TEST_F(UpdateTest, EarlierDownloadIsKeptAside)
     EXPECT_EQ(Inhalt(Lokal("Korvantis_Download.temp")), QByteArray("vorheriger Download"));
 }
 
-// Without an address of its own the check takes the setting; an address that is no plain
-// http(s) server is reported clearly and nothing is asked of any server.
+// Without an address of its own the check takes the setting; an address that is no plain https
+// server is reported clearly and nothing is asked of any server, a plain http one included.
 TEST_F(UpdateTest, ServerAddressFromTheSetting)
 {
-    Schreiben(Server("KorvVersion"), "1.0.0.0\n");
     Starten();
+    VersionSigniert("1.0.0.0\n");
+    auto http = HttpTestServer::fileServer(root.path());
+    ASSERT_TRUE(http->isRunning());
     EinstellungenImSpeicher einstellungen;
     EinstellungsZugriff::InstanzSetzen(&einstellungen);
     ort.Server.clear();
+    const QString keinHttps = "\" (Einstellung \"Basis_DownloadServer\") ist keine https-Adresse. "
+                              "Programmaktualisierungen werden nur über eine sichere Verbindung (https://) geladen; es "
+                              "wurde nicht nach einer neueren Programmversion gesucht.";
+    const QString ungueltig = "\" (Einstellung \"Basis_DownloadServer\") ist keine gültige Angabe aus https:// und "
+                              "dem Servernamen. Es wurde nicht nach einer neueren Programmversion gesucht.";
     struct Fall {
         const char* name;
         QString wert;
-        bool gueltig;
+        QString meldung; // empty: valid
     };
     const Fall faelle[] = {
-        {"Server mit Schrägstrich", server->baseUrl() + "/", true},
-        {"ftp", QStringLiteral("ftp://127.0.0.1:%1").arg(server->port()), false},
-        {"ohne Schema", QStringLiteral("127.0.0.1:%1").arg(server->port()), false},
-        {"mit Pfad", server->baseUrl() + "/downloads", false},
-        {"mit Anmeldung", QStringLiteral("http://ich:geheim@127.0.0.1:%1").arg(server->port()), false},
+        {"Server mit Schrägstrich", server->baseUrl() + "/", {}},
+        {"http", http->baseUrl(), keinHttps},
+        {"HTTP groß", http->baseUrl().replace("http", "HTTP"), keinHttps},
+        {"ftp", QStringLiteral("ftp://127.0.0.1:%1").arg(server->port()), ungueltig},
+        {"ohne Schema", QStringLiteral("127.0.0.1:%1").arg(server->port()), ungueltig},
+        {"mit Pfad", server->baseUrl() + "/downloads", ungueltig},
+        {"mit Anmeldung", QStringLiteral("https://ich:geheim@127.0.0.1:%1").arg(server->port()), ungueltig},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -265,18 +317,100 @@ TEST_F(UpdateTest, ServerAddressFromTheSetting)
         bool geladen = true;
         NeueVersionPruefenUndLaden(geladen, ort);
         EXPECT_FALSE(geladen);
-        EXPECT_EQ(QFileInfo::exists(Lokal("KorvVersion")), f.gueltig);
-        if (f.gueltig) {
+        EXPECT_EQ(QFileInfo::exists(Lokal("KorvVersion")), f.meldung.isEmpty());
+        if (f.meldung.isEmpty()) {
             EXPECT_TRUE(dialoge.asked().isEmpty());
         } else {
             ASSERT_EQ(dialoge.asked().size(), 1);
-            EXPECT_TRUE(dialoge.asked().first().text.startsWith(
-                "Die Adresse des Korvantis-Servers \"" + f.wert + "\" (Einstellung \"Basis_DownloadServer\") ist keine "
-                "gültige Angabe aus http:// oder https:// und dem Servernamen."))
-                << dialoge.asked().first().text.toStdString();
+            EXPECT_EQ(dialoge.asked().first().text, "Die Adresse des Korvantis-Servers \"" + f.wert + f.meldung);
         }
     }
     EinstellungsZugriff::InstanzSetzen(nullptr);
+}
+
+// Only a version file signed by the key the check trusts counts: anything else is reported, its
+// local copy deleted, and nothing is offered or loaded.
+TEST_F(UpdateTest, VersionFileCountsOnlyWithAValidSignature)
+{
+    Starten();
+    const QByteArray datei = "1.0.0.1\n" + Sha("neues Programm") + "  Korvantis\n" + Sha("neue Hilfe") + "  KorvHelp.chm\n";
+    const Schluesselpaar fremd;
+    const QString ohne = "Die Versionsdatei des Korvantis-Servers trägt keine Signatur. Aus Sicherheitsgründen wird "
+                         "keine neuere Programmversion angeboten.";
+    const QString falsch = "Die Signatur der Versionsdatei des Korvantis-Servers ist ungültig: die Datei stammt nicht "
+                           "unverändert vom Hersteller. Aus Sicherheitsgründen wird keine neuere Programmversion "
+                           "angeboten.";
+    QByteArray hex = schluessel.Signatur(datei).trimmed();
+    hex = QByteArray::fromBase64(hex).toHex();
+    struct Fall {
+        const char* name;
+        QByteArray versionsDatei;
+        std::optional<QByteArray> signatur; // none: no signature file on the server
+        bool eingebauterSchluessel;
+        QString meldung; // empty: accepted, the offer is asked
+    };
+    const Fall faelle[] = {
+        {"gültig", datei, schluessel.Signatur(datei), false, {}},
+        {"ohne Signatur", datei, std::nullopt, false, ohne},
+        {"leere Signatur", datei, QByteArray("\n"), false, ohne},
+        {"fremder Schlüssel", datei, fremd.Signatur(datei), false, falsch},
+        {"nach dem Signieren geändert", "2.0.0.0\n" + datei.mid(8), schluessel.Signatur(datei), false, falsch},
+        {"Zeile angehängt", datei + Sha("anderes") + "  Korvantis\n", schluessel.Signatur(datei), false, falsch},
+        {"Signatur als Hex", datei, hex, false, falsch},
+        {"Signatur kein Base64", datei, QByteArray("das ist keine Signatur\n"), false, falsch},
+        {"eingebauter Schlüssel", datei, schluessel.Signatur(datei), true, falsch},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const char* n : {"KorvHelp.chm", "Korvantis_Download", "KorvVersion"})
+            QFile::remove(Lokal(n));
+        Schreiben(Server("KorvVersion"), f.versionsDatei);
+        QFile::remove(Server("KorvVersion.sig"));
+        if (f.signatur)
+            Schreiben(Server("KorvVersion.sig"), *f.signatur);
+        TUpdateOrt o = ort;
+        if (f.eingebauterSchluessel)
+            o.OeffentlicherSchluessel.clear();
+        ui::ScriptedDialogs dialoge;
+        if (f.meldung.isEmpty())
+            dialoge.answer(DialogButton::No);
+        bool geladen = true;
+        NeueVersionPruefenUndLaden(geladen, o);
+        EXPECT_FALSE(geladen);
+        EXPECT_EQ(dialoge.unforeseen(), 0);
+        EXPECT_EQ(dialoge.pending(), 0);
+        ASSERT_EQ(dialoge.asked().size(), 1);
+        if (f.meldung.isEmpty()) {
+            EXPECT_TRUE(dialoge.asked().first().text.startsWith(
+                "Es steht eine neuere Korvantis Programmversion (1.0.0.1) zum Download bereit.\r\n"));
+            EXPECT_EQ(Inhalt(Lokal("KorvVersion")), std::optional<QByteArray>(f.versionsDatei));
+        } else {
+            EXPECT_EQ(dialoge.asked().first().text, f.meldung);
+            EXPECT_FALSE(QFileInfo::exists(Lokal("KorvVersion")));
+        }
+        EXPECT_FALSE(QFileInfo::exists(Lokal("Korvantis_Download")));
+        EXPECT_FALSE(QFileInfo::exists(Lokal("KorvHelp.chm")));
+    }
+}
+
+// Someone answering in the server's place (a certificate the program does not trust) gets no
+// request past the handshake; the user hears that the check could not be made.
+TEST_F(UpdateTest, ServerWithAnUntrustedCertificateIsNotAsked)
+{
+    Starten();
+    VersionSigniert("1.0.0.1\n" + Sha("neues Programm") + "  Korvantis\n");
+    test::TempDir fremd;
+    QString fremdesZertifikat, fremderSchluessel;
+    ASSERT_TRUE(HttpTestServer::makeCertificate(fremd.path(), fremdesZertifikat, fremderSchluessel));
+    ort.Zertifikate = fremdesZertifikat;
+    ui::ScriptedDialogs dialoge;
+    bool geladen = true;
+    NeueVersionPruefenUndLaden(geladen, ort);
+    EXPECT_FALSE(geladen);
+    ASSERT_EQ(dialoge.asked().size(), 1);
+    EXPECT_EQ(dialoge.asked().first().text, "Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine "
+                                            "neuere Programmversion erhältlich ist.");
+    EXPECT_FALSE(QFileInfo::exists(Lokal("KorvVersion")));
 }
 
 TEST(UpdateVersionsdatei, ChecksumLines)

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QTimeZone>
 #include <QUrl>
@@ -77,10 +78,15 @@ int reportProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, cur
     return 0;
 }
 
-void checkUrl(const QString& url)
+void checkUrl(const QString& url, bool httpsOnly)
 {
     const QUrl u(url, QUrl::StrictMode);
     const QString scheme = u.scheme().toLower();
+    if (httpsOnly && u.isValid() && !u.host().isEmpty() && scheme == u"http")
+        throw HttpError(HttpError::Kind::BadUrl,
+                        QStringLiteral("Die Adresse \"%1\" ist keine https-Adresse; hier ist nur eine sichere "
+                                       "Verbindung (https) erlaubt.")
+                            .arg(url));
     if (!u.isValid() || u.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
         throw HttpError(HttpError::Kind::BadUrl,
                         QStringLiteral("Die Adresse \"%1\" ist keine gültige http- oder https-Adresse.").arg(url));
@@ -91,8 +97,9 @@ public:
     Request(const HttpOptions& o, const QString& url)
         : url_(url)
         , utf8Url_(url.toUtf8())
+        , httpsOnly_(o.httpsOnly)
     {
-        checkUrl(url);
+        checkUrl(url, o.httpsOnly);
         globalInit();
         easy_.reset(curl_easy_init());
         if (!easy_)
@@ -102,12 +109,18 @@ public:
         curl_easy_setopt(c, CURLOPT_URL, utf8Url_.constData());
         curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText_);
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        const char* protocols = o.httpsOnly ? "https" : "http,https";
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocols);
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
         curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!o.caFile.isEmpty()) {
+            caFile_ = QFile::encodeName(o.caFile);
+            curl_easy_setopt(c, CURLOPT_CAINFO, caFile_.constData());
+            curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+        }
         curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, o.connectTimeoutMs)));
         if (o.totalTimeoutMs > 0)
@@ -188,6 +201,9 @@ private:
         case CURLE_SSL_CERTPROBLEM:
             throw HttpError(K::Connect, QStringLiteral("Die sichere Verbindung zum Server \"%1\" ist misslungen (%2).").arg(host, detail));
         case CURLE_UNSUPPORTED_PROTOCOL:
+            // The address itself was checked before; only a redirect can lead here.
+            throw HttpError(K::BadUrl, QStringLiteral("Der Server leitet \"%1\" auf eine nicht erlaubte Adresse um "
+                                                      "(%2).").arg(url_, httpsOnly_ ? QStringLiteral("nur https ist erlaubt") : detail));
         case CURLE_URL_MALFORMAT:
             throw HttpError(K::BadUrl, QStringLiteral("Die Adresse \"%1\" ist keine gültige http- oder https-Adresse.").arg(url_));
         default:
@@ -197,7 +213,9 @@ private:
 
     QString url_;
     QByteArray utf8Url_;
+    bool httpsOnly_;
     QByteArray userAgent_;
+    QByteArray caFile_;
     Easy easy_;
     HeaderList headers_;
     char errorText_[CURL_ERROR_SIZE];

@@ -25,6 +25,10 @@ struct HttpOptions {
     QString userAgent;
     // Extra request headers, "Name: value" each.
     QStringList headers;
+    // Only https, also after redirects: a plain http address, or a redirect to one, is refused.
+    bool httpsOnly = false;
+    // Certificates (PEM) to trust instead of the system's; empty: the system's.
+    QString caFile;
 };
 
 // What a HEAD request tells about a file.
@@ -56,8 +60,8 @@ private:
     int httpStatus_;
 };
 
-// One client per series of requests; only "http" and "https" URLs are accepted, also after
-// redirects, and HTTPS certificates are always verified.
+// One client per series of requests; only "http" and "https" URLs are accepted (only "https" with
+// httpsOnly), also after redirects, and HTTPS certificates are always verified.
 class HttpClient {
 public:
     explicit HttpClient(HttpOptions options = {});

@@ -1,9 +1,13 @@
 // Small HTTP servers on loopback for tests, each a Python process that the test starts and ends:
-// a file server over a folder (GET and HEAD with Last-Modified and Content-Length), and a
-// server that accepts connections but never answers. No outside network is touched.
+// a file server over a folder (GET and HEAD with Last-Modified and Content-Length), over plain
+// http or over https with a self-signed certificate made for the test, and a server that accepts
+// connections but never answers. No outside network is touched.
 #pragma once
 
+#include <QDir>
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -25,6 +29,51 @@ public:
         return start({QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
                       QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), root, QStringLiteral("0")},
                      QStringLiteral("port (\\d+)"));
+    }
+
+    // A self-signed certificate for "127.0.0.1" (and "localhost") with its key, made by openssl in
+    // `folder`: the server's certificate, and the only one a client handed it as CA file trusts.
+    // False when openssl is missing or fails.
+    static bool makeCertificate(const QString& folder, QString& certFile, QString& keyFile)
+    {
+        certFile = QDir(folder).filePath(QStringLiteral("server-cert.pem"));
+        keyFile = QDir(folder).filePath(QStringLiteral("server-key.pem"));
+        const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+        if (openssl.isEmpty())
+            return false;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(openssl, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                          QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                          QStringLiteral("-keyout"), keyFile, QStringLiteral("-out"), certFile, QStringLiteral("-days"),
+                          QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                          QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")});
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+               && QFileInfo::exists(certFile) && QFileInfo::exists(keyFile);
+    }
+
+    // Serves the files below `root` like fileServer, over https with the given certificate.
+    static std::unique_ptr<HttpTestServer> httpsFileServer(const QString& root, const QString& certFile,
+                                                           const QString& keyFile)
+    {
+        // Threaded like http.server's own default; the port is printed only once the socket listens.
+        // A failed handshake (a client that does not trust the certificate) only ends that
+        // connection.
+        const QString script = QStringLiteral(
+            "import functools, http.server, ssl, sys\n"
+            "root, cert, key = sys.argv[1:4]\n"
+            "ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
+            "ctx.load_cert_chain(cert, key)\n"
+            "handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=root)\n"
+            "srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)\n"
+            "srv.daemon_threads = True\n"
+            "srv.socket = ctx.wrap_socket(srv.socket, server_side=True)\n"
+            "print('port %d' % srv.server_address[1], flush=True)\n"
+            "srv.serve_forever()\n");
+        auto server = start({QStringLiteral("-u"), QStringLiteral("-c"), script, root, certFile, keyFile},
+                            QStringLiteral("port (\\d+)"));
+        server->scheme_ = QStringLiteral("https");
+        return server;
     }
 
     // Accepts connections and keeps them open without a word.
@@ -66,7 +115,7 @@ public:
 
     bool isRunning() const { return port_ != 0; }
     quint16 port() const { return port_; }
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+    QString baseUrl() const { return QStringLiteral("%1://127.0.0.1:%2").arg(scheme_).arg(port_); }
     QString url(const QString& path) const { return baseUrl() + path; }
 
 private:
@@ -81,10 +130,14 @@ private:
         server->process_.start(python, args);
         if (!server->process_.waitForStarted(5000))
             return server;
+        // A generous limit for a loaded machine; the loop ends as soon as the port is printed, or
+        // at once when the server dies.
         const QRegularExpression re(portPattern);
         QByteArray seen;
-        for (int i = 0; i < 100 && server->port_ == 0; ++i) {
-            server->process_.waitForReadyRead(100);
+        QElapsedTimer clock;
+        clock.start();
+        while (server->port_ == 0 && clock.elapsed() < 30000 && server->process_.state() == QProcess::Running) {
+            server->process_.waitForReadyRead(200);
             seen += server->process_.readAll();
             const auto m = re.match(QString::fromUtf8(seen));
             if (m.hasMatch())
@@ -96,6 +149,7 @@ private:
     HttpTestServer() = default;
     QProcess process_;
     quint16 port_ = 0;
+    QString scheme_ = QStringLiteral("http");
 };
 
 } // namespace korv::test

@@ -154,4 +154,60 @@ TEST_F(HttpClientTest, FailuresAreClearAndKeepTheOldFile)
     }
 }
 
+// Over https the server's certificate must lead to the certificates the client was given; with
+// httpsOnly a plain http address is refused before any connection is made.
+TEST(HttpsClient, TrustsOnlyTheGivenCertificatesAndRefusesPlainHttp)
+{
+    korv::test::TempDir root;
+    korv::test::TempDir certs;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("downloads")));
+    writeFile(root.filePath(QStringLiteral("downloads/KorvVersion")), "1.2.3.4\n");
+    QString cert, key, foreignCert, foreignKey;
+    ASSERT_TRUE(HttpTestServer::makeCertificate(certs.path(), cert, key)) << "openssl fehlt";
+    korv::test::TempDir foreign;
+    ASSERT_TRUE(HttpTestServer::makeCertificate(foreign.path(), foreignCert, foreignKey));
+    auto https = HttpTestServer::httpsFileServer(root.path(), cert, key);
+    ASSERT_TRUE(https->isRunning());
+    auto http = HttpTestServer::fileServer(root.path());
+    ASSERT_TRUE(http->isRunning());
+    ASSERT_TRUE(https->baseUrl().startsWith(QStringLiteral("https://")));
+
+    HttpOptions trusted;
+    trusted.httpsOnly = true;
+    trusted.caFile = cert;
+    EXPECT_EQ(HttpClient(trusted).get(https->url(QStringLiteral("/downloads/KorvVersion"))), QByteArray("1.2.3.4\n"));
+    EXPECT_EQ(HttpClient(trusted).head(https->url(QStringLiteral("/downloads/KorvVersion"))).contentLength, 8);
+
+    HttpOptions foreignCa = trusted;
+    foreignCa.caFile = foreignCert;
+    HttpOptions systemCa;
+    systemCa.httpsOnly = true;
+    struct Case {
+        const char* name;
+        HttpOptions options;
+        QString url;
+        HttpError::Kind kind;
+        QString text;
+    } const cases[] = {
+        {"fremdes Zertifikat", foreignCa, https->url(QStringLiteral("/downloads/KorvVersion")), HttpError::Kind::Connect,
+         QStringLiteral("Die sichere Verbindung zum Server \"127.0.0.1\" ist misslungen")},
+        {"Zertifikate des Systems", systemCa, https->url(QStringLiteral("/downloads/KorvVersion")),
+         HttpError::Kind::Connect, QStringLiteral("Die sichere Verbindung zum Server \"127.0.0.1\" ist misslungen")},
+        {"http trotz httpsOnly", trusted, http->url(QStringLiteral("/downloads/KorvVersion")), HttpError::Kind::BadUrl,
+         QStringLiteral("Die Adresse \"%1\" ist keine https-Adresse; hier ist nur eine sichere Verbindung (https) "
+                        "erlaubt.")
+             .arg(http->url(QStringLiteral("/downloads/KorvVersion")))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            (void)HttpClient(c.options).get(c.url);
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const HttpError& e) {
+            EXPECT_EQ(int(e.kind()), int(c.kind)) << e.what();
+            EXPECT_TRUE(e.message().startsWith(c.text)) << e.what();
+        }
+    }
+}
+
 } // namespace
