@@ -17,16 +17,27 @@ constexpr qint64 MsProTag = 86400000;
 
 // Splits a value into its day and the milliseconds of its time of day. Before day 0 the time still
 // counts forward from the start of the day (-1.25 is day -1, 06:00). A time that rounds up to
-// midnight belongs to the next day.
-void zerlegen(double zeitwert, qint64& tag, qint64& ms)
+// midnight belongs to the next day. False, and nothing split, for a value outside the range: the
+// conversion of a double beyond the integer range to an integer is undefined.
+bool zerlegen(double zeitwert, qint64& tag, qint64& ms)
 {
+    if (!ZeitwertGueltig(zeitwert))
+        return false;
     const double ganz = std::trunc(zeitwert);
     tag = static_cast<qint64>(ganz);
     ms = std::llround(std::fabs(zeitwert - ganz) * MsProTag);
     if (ms >= MsProTag) {
-        ms -= MsProTag;
-        tag += zeitwert < 0 ? -1 : 1;
+        // Midnight that ends the day is the start of the following calendar day, also before day
+        // 0 (-1.9999999999 is 30.12.1899 00:00, not 28.12.1899). The very last moment of the range
+        // stays on its day.
+        if (tag < GroessteTagNummer) {
+            ms -= MsProTag;
+            tag += 1;
+        } else {
+            ms = MsProTag - 1;
+        }
     }
+    return true;
 }
 
 // A whole number as the time texts carry it: leading blanks, an optional sign,
@@ -64,16 +75,29 @@ QString zweistellig(int zahl)
 
 } // namespace
 
+bool ZeitwertGueltig(double zeitwert)
+{
+    // Written so that NaN fails both comparisons.
+    return std::isfinite(zeitwert) && std::trunc(zeitwert) >= KleinsteTagNummer
+           && std::trunc(zeitwert) <= GroessteTagNummer;
+}
+
 QDate TagNummerZuDatum(double zeitwert)
 {
     qint64 tag = 0;
     qint64 ms = 0;
-    zerlegen(zeitwert, tag, ms);
+    if (!zerlegen(zeitwert, tag, ms))
+        return {};
     return QDate::fromJulianDay(JulianischerTagNull + tag);
 }
 
 int DatumZuTagNummer(const QDate& datum)
 {
+    // An invalid QDate has a Julian day far below any int; the difference would overflow.
+    if (!datum.isValid() || datum.year() < 1 || datum.year() > 9999)
+        throw KonvertierungsFehler(QStringLiteral("Das Datum \"%1\" liegt nicht zwischen dem 01.01.0001 und dem "
+                                                  "31.12.9999.")
+                                       .arg(datum.isValid() ? datum.toString(Qt::ISODate) : QStringLiteral("ungültig")));
     return static_cast<int>(datum.toJulianDay() - JulianischerTagNull);
 }
 
@@ -81,18 +105,23 @@ QTime ZeitwertZuUhrzeit(double zeitwert)
 {
     qint64 tag = 0;
     qint64 ms = 0;
-    zerlegen(zeitwert, tag, ms);
+    if (!zerlegen(zeitwert, tag, ms))
+        return {};
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
 }
 
 QDateTime ZeitwertZuDatumZeit(double zeitwert)
 {
+    if (!ZeitwertGueltig(zeitwert))
+        return {};
     // Day numbers are wall-clock values; in UTC no daylight-saving gap moves a time such as 02:30.
     return QDateTime(TagNummerZuDatum(zeitwert), ZeitwertZuUhrzeit(zeitwert), Qt::UTC);
 }
 
 double DatumZeitZuZeitwert(const QDateTime& datumZeit)
 {
+    if (!datumZeit.isValid())
+        throw KonvertierungsFehler(QStringLiteral("Der Zeitpunkt ist ungültig."));
     const int tag = DatumZuTagNummer(datumZeit.date());
     const double anteil = datumZeit.time().msecsSinceStartOfDay() / static_cast<double>(MsProTag);
     return tag >= 0 ? tag + anteil : tag - anteil;
@@ -100,8 +129,11 @@ double DatumZeitZuZeitwert(const QDateTime& datumZeit)
 
 int Wochentag(double zeitwert)
 {
+    const QDate d = TagNummerZuDatum(zeitwert);
+    if (!d.isValid())
+        return 0;
     // Qt counts Monday = 1 ... Sunday = 7.
-    return TagNummerZuDatum(zeitwert).dayOfWeek() % 7 + 1;
+    return d.dayOfWeek() % 7 + 1;
 }
 
 int ZeitTextZuMinuten(const QString& zeitText, bool tagesende)
@@ -177,6 +209,8 @@ double MinutenZuTage(double minuten)
 QString DatumZeitText(bool mitWochentag, double zeitwert)
 {
     const QDateTime dt = ZeitwertZuDatumZeit(zeitwert);
+    if (!dt.isValid())
+        return {};
     const QDate d = dt.date();
     const QChar zt = ProzessFormat.Zeittrenner;
     const QString datum = zweistellig(d.day()) + QLatin1Char('.') + zweistellig(d.month()) + QLatin1Char('.')

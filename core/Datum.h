@@ -9,21 +9,33 @@
 
 namespace korv {
 
-// The calendar date of a date-time value (its whole part).
+// Date-times cover the years 1 to 9999, day numbers -693593 (0001-01-01) to 2958465
+// (9999-12-31). A value outside, NaN or infinite (a damaged field, a sum gone wrong, an
+// imported text) names no date: the conversions below give an invalid date or time for it, or
+// refuse it with KonvertierungsFehler where they must return a number.
+inline constexpr int KleinsteTagNummer = -693593;
+inline constexpr int GroessteTagNummer = 2958465;
+
+// Whether the value's whole part is a day number of that range.
+bool ZeitwertGueltig(double zeitwert);
+
+// The calendar date of a date-time value (its whole part); an invalid QDate outside the range.
 QDate TagNummerZuDatum(double zeitwert);
 
-// The whole day number of a calendar date.
+// The whole day number of a calendar date. Raises KonvertierungsFehler for an invalid date or one
+// outside the years 1 to 9999.
 int DatumZuTagNummer(const QDate& datum);
 
-// The time of day of a date-time value, to the millisecond.
+// The time of day of a date-time value, to the millisecond; an invalid QTime outside the range.
 QTime ZeitwertZuUhrzeit(double zeitwert);
 
 // Conversions to and from Qt's date-time. Day numbers carry no time zone: the date-time made from
 // one is in UTC with the same wall-clock date and time; any date-time is read by its date and time.
+// Outside the range the date-time is invalid; an invalid date-time raises KonvertierungsFehler.
 QDateTime ZeitwertZuDatumZeit(double zeitwert);
 double DatumZeitZuZeitwert(const QDateTime& datumZeit);
 
-// Weekday number: 1 = Sunday, 2 = Monday, ..., 7 = Saturday.
+// Weekday number: 1 = Sunday, 2 = Monday, ..., 7 = Saturday; 0 for a value outside the range.
 int Wochentag(double zeitwert);
 
 // Minutes since midnight of "8:30" or "08:30"; 0 when the text is no time. With tagesende "0:00"
@@ -46,10 +58,12 @@ double MinutenAlsZeit(int minuten);
 double TageZuMinuten(double tage);
 double MinutenZuTage(double minuten);
 
-// "ddd dd.MM.yyyy  hh:mm" (two blanks) with the weekday, else "dd.MM.yyyy hh:mm", process format.
+// "ddd dd.MM.yyyy  hh:mm" (two blanks) with the weekday, else "dd.MM.yyyy hh:mm", process format;
+// empty for a value outside the range.
 QString DatumZeitText(bool mitWochentag, double zeitwert);
 
-// The date plus the days; with naechsterMonat the first day of the following month instead.
+// The date plus the days; with naechsterMonat the first day of the following month instead (for a
+// date outside the range that raises KonvertierungsFehler).
 double DatumPlusTageOderMonat(quint16 tage, bool naechsterMonat, double datum);
 
 // start <= punkt <= ende.

@@ -3,6 +3,8 @@
 #include "core/WertFehler.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 using namespace korv;
 
@@ -58,8 +60,15 @@ TEST(Datum, UhrzeitAnteilUndDatumZeit)
     // 02:30 on the night clocks go forward stays 02:30.
     const QDateTime nacht(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC);
     EXPECT_EQ(ZeitwertZuDatumZeit(DatumZeitZuZeitwert(nacht)).time(), QTime(2, 30));
-    // A hair before midnight rounds into the next day, never to "24:00".
+    // A hair before midnight rounds into the next day, never to "24:00"; before day 0 too, where
+    // the day's time still counts forward from its start.
     EXPECT_EQ(ZeitwertZuDatumZeit(tag(2024, 2, 29) + 0.9999999999), QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(ZeitwertZuDatumZeit(-1.9999999999), QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(ZeitwertZuDatumZeit(-0.9999999999), QDateTime(QDate(1899, 12, 31), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(ZeitwertZuDatumZeit(-118783.99999999999), QDateTime(QDate(1574, 10, 13), QTime(0, 0), Qt::UTC));
+    // The last moment of the range stays on 31.12.9999.
+    EXPECT_EQ(ZeitwertZuDatumZeit(std::nextafter(GroessteTagNummer + 1.0, 0.0)),
+              QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     EXPECT_EQ(Wochentag(tag(2024, 3, 31)), 1); // Sunday
     EXPECT_EQ(Wochentag(tag(2024, 4, 1)), 2);
     EXPECT_EQ(Wochentag(0), 7);                // 30.12.1899 was a Saturday
@@ -162,4 +171,72 @@ TEST(Datum, ZeitraeumeUeberschneiden)
             << f.s1 << "-" << f.e1 << " / " << f.s2 << "-" << f.e2;
     EXPECT_TRUE(ZeitpunktImZeitraum(5, 1, 5));
     EXPECT_FALSE(ZeitpunktImZeitraum(5.0001, 1, 5));
+}
+
+// Values that name no date (beyond the integer range, NaN, infinite, beyond the years 1 to 9999)
+// are refused: no date, no time, no weekday, no text; the two ends of the range still convert.
+TEST(Datum, AbwegigeWerteWerdenAbgelehnt)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* name;
+        double wert;
+        QDate datum; // invalid: refused
+    };
+    const Fall faelle[] = {
+        {"NaN", nan, {}},
+        {"-NaN", -nan, {}},
+        {"+inf", inf, {}},
+        {"-inf", -inf, {}},
+        {"größter double", std::numeric_limits<double>::max(), {}},
+        {"kleinster double", std::numeric_limits<double>::lowest(), {}},
+        {"über 2^63", 9.3e18, {}},
+        {"genau 2^63", 9223372036854775808.0, {}},
+        {"unter -2^63", -9.3e18, {}},
+        {"über int", 3e9, {}},
+        {"Jahr 10000", GroessteTagNummer + 1.0, {}},
+        {"vor dem Jahr 1", KleinsteTagNummer - 1.0, {}},
+        {"vor dem Jahr 1, mit Uhrzeit", KleinsteTagNummer - 1.5, {}},
+        {"letzter Tag", GroessteTagNummer + 0.5, QDate(9999, 12, 31)},
+        {"erster Tag", KleinsteTagNummer, QDate(1, 1, 1)},
+        {"erster Tag, mit Uhrzeit", KleinsteTagNummer - 0.25, QDate(1, 1, 1)},
+        {"kleinster positiver Wert", std::numeric_limits<double>::denorm_min(), QDate(1899, 12, 30)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(ZeitwertGueltig(f.wert), f.datum.isValid());
+        EXPECT_EQ(TagNummerZuDatum(f.wert), f.datum);
+        EXPECT_EQ(ZeitwertZuUhrzeit(f.wert).isValid(), f.datum.isValid());
+        EXPECT_EQ(ZeitwertZuDatumZeit(f.wert).isValid(), f.datum.isValid());
+        EXPECT_EQ(Wochentag(f.wert) != 0, f.datum.isValid());
+        EXPECT_EQ(DatumZeitText(true, f.wert).isEmpty(), !f.datum.isValid());
+        if (f.datum.isValid()) {
+            EXPECT_EQ(DatumZuTagNummer(f.datum), std::trunc(f.wert));
+        } else {
+            EXPECT_THROW(DatumPlusTageOderMonat(1, true, f.wert), KonvertierungsFehler);
+        }
+    }
+}
+
+TEST(Datum, UngueltigeDatenHabenKeineTagNummer)
+{
+    struct Fall {
+        const char* name;
+        QDate datum;
+    };
+    const Fall faelle[] = {
+        {"leer", QDate()},
+        {"31. Februar", QDate(2024, 2, 31)},
+        {"Jahr 0", QDate(0, 6, 1)},
+        {"Jahr 10000", QDate(10000, 1, 1)},
+        {"Jahr -4713", QDate(-4713, 1, 2)},
+        {"aus einem riesigen Julianischen Tag", QDate::fromJulianDay(std::numeric_limits<qint64>::max() / 2)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_THROW(DatumZuTagNummer(f.datum), KonvertierungsFehler);
+        EXPECT_THROW(DatumZeitZuZeitwert(QDateTime(f.datum, QTime(12, 0), Qt::UTC)), KonvertierungsFehler);
+    }
+    EXPECT_THROW(DatumZeitZuZeitwert(QDateTime()), KonvertierungsFehler);
 }
