@@ -13,6 +13,18 @@ namespace korv::report {
 
 namespace {
 
+// Control characters other than tab and line ends have no place in a stored text, and the writer
+// leaves them out; read into the document they would show where the saved text has nothing.
+QString withoutControls(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
+            out += c;
+    return out;
+}
+
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
 struct State {
@@ -95,7 +107,7 @@ void Reader::addText(const QString& t)
 {
     switch (st_.dest) {
     case Dest::Text:
-        text_ += t;
+        text_ += withoutControls(t);
         lastWasPar_ = false;
         break;
     case Dest::FontTable:
@@ -467,7 +479,7 @@ bool looksLikeRtf(const QString& text)
 bool readRtf(const QString& rtf, QTextDocument& doc, QString* error)
 {
     if (!looksLikeRtf(rtf)) {
-        doc.setPlainText(rtf);
+        doc.setPlainText(withoutControls(rtf));
         return true;
     }
     Reader r(rtf, doc);
