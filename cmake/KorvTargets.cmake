@@ -80,10 +80,14 @@ function(korv_tests name)
   target_link_libraries(${name} PRIVATE ${KT_LIBS} korv_testsupport)
   target_precompile_headers(${name} REUSE_FROM korv_pch_tests)
   korv_warnings(${name})
+  set(env "QT_QPA_PLATFORM=offscreen")
+  if(KORV_SANITIZE)
+    list(APPEND env ${KORV_SANITIZE_ENV})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 
 # korv_program(<name> SOURCES files... DEPS libs...)
