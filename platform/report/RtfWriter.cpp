@@ -141,6 +141,11 @@ QString writeRtf(const QTextDocument& doc)
             body += run;
         }
     }
+    // The reader takes a paragraph mark at the very end as the end of the last line (as other
+    // programs write it), not as the start of a new one; a text that ends in an empty line gives
+    // that line a mark of its own, so it is not lost on the next read.
+    if (doc.blockCount() > 1 && doc.lastBlock().text().isEmpty())
+        body += "\\par\n";
 
     QString out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
     for (qsizetype i = 0; i < fonts.size(); ++i)
