@@ -177,14 +177,15 @@ bool TFeldRecErzeuger::FeldRecHinzufuegen(const QString& FeldName, const QString
 
     // Writing past the last slot would corrupt memory; a dictionary that outgrows the array is
     // refused entry by entry and said so.
-    if (FeldRecAnzahl + 1 >= FeldRecsSlots) {
+    using namespace datenfelder_intern;
+    if (Anzahl + 1 >= FeldRecsSlots) {
         Melden(Zitiert + QStringLiteral(" Datenfeld-Verzeichnis voll. (Max. %1 Felder)")
                              .arg(FeldRecsSlots - 1));
         return false;
     }
 
-    ++FeldRecAnzahl;
-    TFeldRec& r = FeldRecs[FeldRecAnzahl];
+    ++Anzahl;
+    TFeldRec& r = Speicher[static_cast<std::size_t>(Anzahl)];
     r.Tabelle = m_Tabelle;
     r.FeldName = FeldName;
     r.PrimaryKey = PrimaryKey;
@@ -222,20 +223,32 @@ void TFeldRecErzeuger::FeldRecGeaendertHinzufuegen(const QString& Tabelle, const
                                                    const QString& FeldName_Alt,
                                                    const QString& Tabelle_Alt)
 {
-    FeldRecsGeaendert.append({Tabelle, FeldName, Tabelle_Alt, FeldName_Alt});
+    datenfelder_intern::Geaendert.append({Tabelle, FeldName, Tabelle_Alt, FeldName_Alt});
+}
+
+void DatenfelderLeeren()
+{
+    datenfelder_intern::Speicher.fill(TFeldRec{});
+    datenfelder_intern::Anzahl = 0;
+    datenfelder_intern::Geaendert.clear();
+}
+
+void FeldRecsGeaendertLeeren()
+{
+    datenfelder_intern::Geaendert.clear();
 }
 
 void FeldRecordsErzeugen()
 {
     TFeldRecErzeuger e;
 
-    FeldRecsGeaendert.clear();
+    FeldRecsGeaendertLeeren();
     UmbenennungenErzeugen(e);
 
     // Every slot is emptied first: the lookups that walk all slots rely on the unused ones
     // being empty, also when the dictionary is built a second time.
-    FeldRecs.fill(TFeldRec{});
-    FeldRecAnzahl = -1;
+    datenfelder_intern::Speicher.fill(TFeldRec{});
+    datenfelder_intern::Anzahl = -1;
     e.TabelleSetzen(QString());
     e.FeldRecHinzufuegen(QString(), QString(), Tdatentyp::s, QString(), 0, false, QString(), false,
                          false, false);

@@ -40,9 +40,22 @@ struct TFeldRec_Geaendert {
 // Slot 0 always holds the empty entry; slots 1..FeldRecAnzahl hold the fields, the rest stay empty.
 // Several lookups walk all slots and rely on the unused ones being empty.
 inline constexpr int FeldRecsSlots = 1201;
-inline std::array<TFeldRec, FeldRecsSlots> FeldRecs;
-inline int FeldRecAnzahl = 0;
-inline QList<TFeldRec_Geaendert> FeldRecsGeaendert;
+namespace datenfelder_intern {
+// Written only while the dictionary is built (TFeldRecErzeuger, FeldRecordsErzeugen and the two
+// emptying routines below); everybody else reads it through the constant views.
+inline std::array<TFeldRec, FeldRecsSlots> Speicher;
+inline int Anzahl = 0;
+inline QList<TFeldRec_Geaendert> Geaendert;
+} // namespace datenfelder_intern
+inline const std::array<TFeldRec, FeldRecsSlots>& FeldRecs = datenfelder_intern::Speicher;
+inline const int& FeldRecAnzahl = datenfelder_intern::Anzahl;
+inline const QList<TFeldRec_Geaendert>& FeldRecsGeaendert = datenfelder_intern::Geaendert;
+
+// Empties every slot, the count and the renames: the state before the dictionary is built, and
+// the start of a small dictionary built by hand with TFeldRecErzeuger.
+void DatenfelderLeeren();
+// Empties the renames only.
+void FeldRecsGeaendertLeeren();
 
 // Appends entries to FeldRecs, each to the current table. The dictionary's table files use it;
 // FeldRecordsErzeugen drives it.

@@ -1,6 +1,7 @@
 // Components by name and class, control values, focus, pickers, hints, menus, flashing.
 #include "core/Komponenten.h"
 
+#include "core/ControlAdapter.h"
 #include "core/Listen.h"
 #include "core/TextVergleich.h"
 #include "core/ShellZuordnung.h"
@@ -234,12 +235,9 @@ void ControlWertSetzen(QWidget* Control, const QVariant& Wert)
         p->setValue(Wert.toDouble());
     if (auto* c = qobject_cast<QComboBox*>(Control))
         ComboBoxEintragWaehlen(c, Wert.toString(), true);
-    if (auto* e = qobject_cast<QLineEdit*>(Control))
-        e->setText(Wert.toString());
-    if (auto* m = qobject_cast<QPlainTextEdit*>(Control))
-        m->setPlainText(Wert.toString());
-    if (auto* m = qobject_cast<QTextEdit*>(Control))
-        m->setPlainText(Wert.toString());
+    const TControlAdapter& a = ControlAdapterVon(Control);
+    if (a.Typ() == TControltyp::e || a.Typ() == TControltyp::mm)
+        a.TextSetzen(Control, Wert.toString());
     if (auto* l = qobject_cast<ui::CheckListBox*>(Control))
         CheckListeEintraegeAnhaken(l, Wert.toString(), false, false);
 }

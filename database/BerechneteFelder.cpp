@@ -12,25 +12,18 @@
 #include "database/DBLib.h"
 #include "database/Datensatzanzeige.h"
 #include "database/DatenfelderDatasets.h"
+#include "database/DatenfensterZustand.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
-#include "platform/ui/CheckListBox.h"
-#include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/LabeledEdit.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeEdit>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTableView>
-#include <QTextEdit>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -44,10 +37,23 @@ QWidget* ControlImFenster(QWidget* Fenster, const QString& Name)
     return TextLeer(Name) ? nullptr : WinControlNachName(Name, Fenster);
 }
 
-bool IstEdit(const QWidget* w)
+// A computed field shows fewer types in edits, memos and labels than a bound field does.
+bool BerechnetGezeigt(TControltyp Art, Tdatentyp t)
 {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
-        || qobject_cast<const QTextEdit*>(w);
+    using enum Tdatentyp;
+    struct Einschraenkung {
+        TControltyp Art;
+        std::initializer_list<Tdatentyp> Typen;
+    };
+    static const Einschraenkung Tabelle[] = {
+        {TControltyp::e, {s, i, r}},
+        {TControltyp::mm, {m}},
+        {TControltyp::l, {s, i}},
+    };
+    for (const Einschraenkung& e : Tabelle)
+        if (e.Art == Art)
+            return std::find(e.Typen.begin(), e.Typen.end(), t) != e.Typen.end();
+    return true;
 }
 
 void FarbenSetzen(QWidget* w, const QColor& Grund, const QColor& Schrift)
@@ -60,12 +66,20 @@ void FarbenSetzen(QWidget* w, const QColor& Grund, const QColor& Schrift)
 
 } // namespace
 
-bool IntCalcRecSuchen(const QString& FeldName, const QString& ControlName, int& Index)
+const TIntCalcRecArr& IntCalcRegister(const QWidget* Fenster)
+{
+    static const TIntCalcRecArr Leer;
+    const TDatenfensterZustand* z = DatenfensterZustandVon(Fenster);
+    return z ? z->IntCalcRecs : Leer;
+}
+
+bool IntCalcRecSuchen(const TIntCalcRecArr& Register, const QString& FeldName,
+                      const QString& ControlName, int& Index)
 {
     Index = -1;
-    for (int i = 0; i < IntCalcRecs.size(); ++i)
-        if (TextGleich(IntCalcRecs[i].FeldName, FeldName)
-            && TextGleich(IntCalcRecs[i].Controlname, ControlName)) {
+    for (int i = 0; i < Register.size(); ++i)
+        if (TextGleich(Register[i].FeldName, FeldName)
+            && TextGleich(Register[i].Controlname, ControlName)) {
             Index = i;
             return true;
         }
@@ -111,8 +125,9 @@ void IntCalcFeldEintragen(QWidget* Fenster, data::Dataset* Query, const QString&
             return;
         }
     }
+    TDatenfensterZustand* Zustand = DatenfensterZustandAnlegen(Fenster);
     int Index = -1;
-    if (!IntCalcRecSuchen(FeldName, ControlName, Index)) {
+    if (Zustand && !IntCalcRecSuchen(Zustand->IntCalcRecs, FeldName, ControlName, Index)) {
         TIntCalcRec r;
         if (QTableView* g = DBGzuFDQ(Fenster, Query))
             r.Tabelle = TabelleZuDBG(g);
@@ -122,7 +137,7 @@ void IntCalcFeldEintragen(QWidget* Fenster, data::Dataset* Query, const QString&
         r.DarfEnabledWerden = DarfEnabledWerden;
         const data::Field* f = Query ? Query->findField(FeldName) : nullptr;
         r.IsCurrency = f && f->dataType() == data::FieldType::Double && f->currency();
-        IntCalcRecs << r;
+        Zustand->IntCalcRecs << r;
     }
     FeldAnzeigeNameSetzen(Query, FeldName, Caption);
     auto* w = qobject_cast<QWidget*>(Komponente);
@@ -133,20 +148,18 @@ void IntCalcFeldEintragen(QWidget* Fenster, data::Dataset* Query, const QString&
     const int Tag = ControlTag(w);
     if (Tag != 33 && Tag != 34)
         w->setProperty("tag", 3);
+    const TControlAdapter& a = ControlAdapterVon(w);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const data::Field* f = Query ? Query->findField(FeldName) : nullptr;
         e->setAlignment(IstZahlenFeld(f) ? Qt::AlignRight | Qt::AlignVCenter
                                          : Qt::AlignLeft | Qt::AlignVCenter);
-        e->setEnabled(true);
-        e->setReadOnly(true);
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-        m->setEnabled(true);
-        m->setReadOnly(true);
-    } else if (auto* m = qobject_cast<QTextEdit*>(w)) {
-        m->setEnabled(true);
-        m->setReadOnly(true);
     }
-    if (IstEdit(w) || qobject_cast<QComboBox*>(w))
+    // Shown, selectable and copyable, but not typed into.
+    if (a.Typ() == TControltyp::e || a.Typ() == TControltyp::mm) {
+        w->setEnabled(true);
+        a.NurLesenSetzen(w, true);
+    }
+    if (a.TextEingabe())
         FarbenSetzen(w, Grund, Schrift);
     if (auto* le = qobject_cast<ui::LabeledEdit*>(w); le && ControlTag(le) != 34)
         le->setLabelText(Caption);
@@ -161,18 +174,20 @@ void IntCalcFelderAnzeigen(QWidget* Fenster, data::Dataset* Daten, const QString
         if (f->kind() != data::FieldKind::InternalCalc && f->kind() != data::FieldKind::Aggregate)
             continue;
         TIntCalcRec r;
-        if (!IntCalcRecZuFeld(f->fieldName(), r))
+        if (!IntCalcRecZuFeld(IntCalcRegister(Fenster), f->fieldName(), r))
             continue;
         QWidget* w = ControlImFenster(Fenster, r.Controlname);
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const TControlAdapter& a = ControlAdapterVon(w);
+        if (a.Typ() == TControltyp::e) {
             if (f->dataType() != data::FieldType::Double)
-                e->setText(f->isNull() ? QString() : VariantText(f->value()));
+                a.TextSetzen(w, f->isNull() ? QString() : VariantText(f->value()));
             else if (f->currency())
-                e->setText(BetragsTextNormieren(ProzessFloatZuText(f->asFloat())));
+                a.TextSetzen(w, BetragsTextNormieren(ProzessFloatZuText(f->asFloat())));
             else
-                e->setText(FloatZuText(2, 2, f->asFloat()));
+                a.TextSetzen(w, FloatZuText(2, 2, f->asFloat()));
         } else if (auto* c = qobject_cast<QComboBox*>(w);
                    c && f->dataType() == data::FieldType::String) {
+            // Chosen case-free, as a computed text need not match an item's spelling.
             ComboBoxEintragWaehlen(c, f->isNull() ? QString() : f->asString(), true);
         }
     }
@@ -187,7 +202,7 @@ void IntCalcFelderAusControls(QWidget* Fenster, data::Dataset* Query, const QStr
         if (f->kind() != data::FieldKind::InternalCalc)
             continue;
         TIntCalcRec r;
-        if (!IntCalcRecZuFeld(f->fieldName(), r))
+        if (!IntCalcRecZuFeld(IntCalcRegister(Fenster), f->fieldName(), r))
             continue;
         QWidget* w = ControlImFenster(Fenster, r.Controlname);
         if (!w)
@@ -195,8 +210,9 @@ void IntCalcFelderAusControls(QWidget* Fenster, data::Dataset* Query, const QStr
         if (Query->state() != data::Dataset::State::Insert
             && Query->state() != data::Dataset::State::Edit)
             Query->edit();
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && f->dataType() == data::FieldType::Double)
-            f->setValue(TextZuFloat(e->text()));
+        const TControlAdapter& a = ControlAdapterVon(w);
+        if (a.Typ() == TControltyp::e && f->dataType() == data::FieldType::Double)
+            f->setValue(TextZuFloat(a.Text(w)));
     }
 }
 
@@ -206,10 +222,11 @@ void IntCalcControlsLeeren(QWidget* Fenster, const TIntCalcRecArr& Register, con
         QWidget* w = ControlImFenster(Fenster, r.Controlname);
         if (!w)
             continue;
+        // Labels, radio groups, calendars and images keep what they show.
+        using enum TControltyp;
+        static constexpr TControltyp Geleert[] = {cob, clb, lb, cb, mm, dtp, e};
         const TControltyp t = ControltypVon(w);
-        if (t == TControltyp::cob || t == TControltyp::clb || t == TControltyp::lb
-            || t == TControltyp::cb || t == TControltyp::mm || t == TControltyp::dtp
-            || t == TControltyp::e)
+        if (std::find(std::begin(Geleert), std::end(Geleert), t) != std::end(Geleert))
             ControlLeeren(w, t);
     }
 }
@@ -218,7 +235,7 @@ void IntCalcFeldAnzeigen(QWidget* Fenster, data::Dataset* Query, const QString& 
                          const QVariant& Wert)
 {
     TIntCalcRec r;
-    if (!Fenster || !IntCalcRecZuFeld(FeldName, r))
+    if (!Fenster || !IntCalcRecZuFeld(IntCalcRegister(Fenster), FeldName, r))
         return;
     // Every control of that name counts, as several may carry it.
     for (QWidget* w : Fenster->findChildren<QWidget*>())
@@ -239,85 +256,9 @@ void BerechneteFelderLeeren(QWidget* Fenster, data::Dataset* Query)
 
 void WertInControlAnzeigen(QWidget* w, TControltyp Typ, const QVariant& Wert, Tdatentyp t)
 {
-    if (!w || !Wert.isValid() || Wert.isNull())
+    if (!w || !Wert.isValid() || Wert.isNull() || !BerechnetGezeigt(Typ, t))
         return;
-    const QString Text = VariantText(Wert);
-    switch (Typ) {
-    case TControltyp::e:
-        if (t == Tdatentyp::s || t == Tdatentyp::i || t == Tdatentyp::r)
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->setText(Text);
-        break;
-    case TControltyp::mm:
-        if (t == Tdatentyp::m) {
-            if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-                m->setPlainText(Text);
-            else if (auto* m = qobject_cast<QTextEdit*>(w))
-                m->setPlainText(Text);
-        }
-        break;
-    case TControltyp::l:
-        if (t == Tdatentyp::s || t == Tdatentyp::i)
-            if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(Text);
-        break;
-    case TControltyp::cob:
-        if (auto* c = qobject_cast<QComboBox*>(w)) {
-            if (c->isEditable())
-                c->setEditText(Text);
-            else
-                c->setCurrentIndex(c->findText(Text, Qt::MatchExactly));
-        }
-        break;
-    case TControltyp::lb:
-        if (t == Tdatentyp::s)
-            if (auto* l = qobject_cast<QListWidget*>(w)) {
-                l->clear();
-                if (!Text.isEmpty())
-                    l->addItems(Text.split(QRegularExpression(u"\r\n|\n"_s), Qt::SkipEmptyParts));
-            }
-        break;
-    case TControltyp::clb:
-        if (t == Tdatentyp::s || t == Tdatentyp::b)
-            if (auto* l = qobject_cast<ui::CheckListBox*>(w)) {
-                if (l->count() == 2 && ControlTag(l) == 0) {
-                    const bool ja = WertIstWahr(Wert);
-                    l->setChecked(0, ja);
-                    l->setChecked(1, !ja);
-                } else {
-                    CheckListeEintraegeAnhaken(l, Text, true, false);
-                }
-            }
-        break;
-    case TControltyp::cb:
-        if (t == Tdatentyp::b)
-            if (auto* c = qobject_cast<QCheckBox*>(w))
-                c->setChecked(WertIstWahr(Wert));
-        break;
-    case TControltyp::dtp:
-        if (auto* p = qobject_cast<ui::DateTimePicker*>(w);
-            p && p->kind() == ui::DateTimePicker::Kind::Date)
-            p->setValue(VariantLeer(Wert) ? 0.0
-                        : t == Tdatentyp::dt ? VariantZuFloat(Wert)
-                                             : double(WertAlsInteger(Wert)));
-        break;
-    case TControltyp::rg: {
-        const auto k = w->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-        int Index = -1;
-        if (!VariantLeer(Wert))
-            Index = k.size() == 2 ? (WertIstWahr(Wert) ? 0 : 1) : WertAlsInteger(Wert);
-        for (QRadioButton* b : k)
-            b->setAutoExclusive(false);
-        for (int i = 0; i < k.size(); ++i)
-            k[i]->setChecked(i == Index);
-        for (QRadioButton* b : k)
-            b->setAutoExclusive(true);
-        break;
-    }
-    case TControltyp::im:
-    case TControltyp::mc:
-    case TControltyp::ct_nix: break;
-    }
+    ControlAdapter(Typ).Zeigen(w, Wert, t);
 }
 
 } // namespace korv

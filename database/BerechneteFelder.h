@@ -1,7 +1,7 @@
 // Computed fields of the data windows: values the program computes itself (a contact's name
 // behind a reference, a total) as internally calculated fields of a window's query, shown in
-// read-only controls; their global register IntCalcRecs and the routines that show, empty and
-// take back their values.
+// read-only controls; their register (IntCalcRecs of the window's state) and the routines that
+// show, empty and take back their values.
 #pragma once
 
 #include "database/DatControlRec.h"
@@ -23,7 +23,10 @@ namespace korv {
 void IntCalcFeldEintragen(QWidget* Fenster, data::Dataset* Query, const QString& FeldName,
                           const QString& Caption, const QString& ControlName,
                           bool DarfEnabledWerden);
-bool IntCalcRecSuchen(const QString& FeldName, const QString& ControlName, int& Index);
+// The computed fields registered for the window of the widget; empty when none are.
+const TIntCalcRecArr& IntCalcRegister(const QWidget* Fenster);
+bool IntCalcRecSuchen(const TIntCalcRecArr& Register, const QString& FeldName,
+                      const QString& ControlName, int& Index);
 bool IstZahlenFeld(const data::Field* Feld);
 // The colours of edits in the active style: enabled the base colour with the text colour,
 // otherwise the window colour with the window-text colour.

@@ -11,47 +11,17 @@
 #include "database/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
-#include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/CheckListBox.h"
-#include "platform/ui/DateTimePicker.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTableView>
-#include <QTextEdit>
 #include <QThread>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace korv {
 
 namespace {
-
-QString MemoText(const QWidget* w)
-{
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
-        return m->toPlainText();
-    if (auto* m = qobject_cast<const QTextEdit*>(w))
-        return m->toPlainText();
-    return {};
-}
-
-bool MemoGeaendert(const QWidget* w)
-{
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
-        return m->document()->isModified();
-    if (auto* m = qobject_cast<const QTextEdit*>(w))
-        return m->document()->isModified();
-    return false;
-}
 
 // The key of the lookup row whose result field equals the text; nothing without one.
 QVariant LookupSchluessel(const TDatControlRec& Rec, const QString& Text)
@@ -64,11 +34,6 @@ QVariant LookupSchluessel(const TDatControlRec& Rec, const QString& Text)
     return Schluessel;
 }
 
-int Tag(double Wert)
-{
-    return static_cast<int>(std::trunc(Wert));
-}
-
 void Pause()
 {
     if (NeuStartPauseMs > 0)
@@ -76,120 +41,17 @@ void Pause()
     QCoreApplication::processEvents();
 }
 
-bool RadioHatFokus(const QWidget* Gruppe)
-{
-    for (const QRadioButton* b : Gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        if (b->hasFocus())
-            return true;
-    return false;
-}
-
-// Whether the edit counts as the user's, which may start the window's change or new mode.
-bool VomBenutzer(const QWidget* w, TControltyp Typ, bool AuchOhneFokus, bool IstZweites)
-{
-    switch (Typ) {
-    case TControltyp::e:
-    case TControltyp::mm:
-        if (qobject_cast<const ui::ButtonedEdit*>(w))
-            return w->hasFocus() || AuchOhneFokus;
-        if (auto* e = qobject_cast<const QLineEdit*>(w))
-            return e->isModified() || IstZweites;
-        return MemoGeaendert(w) || IstZweites;
-    case TControltyp::cob:
-    case TControltyp::lb:
-    case TControltyp::clb: return w->hasFocus() || AuchOhneFokus;
-    case TControltyp::cb:
-    case TControltyp::dtp: return w->hasFocus();
-    case TControltyp::rg: return RadioHatFokus(w);
-    default: return false;
-    }
-}
-
 } // namespace
 
 void ControlInBindungLesen(const QWidget* w, TDatControlRec& Rec)
 {
-    Rec.Wert = QVariant();
-    Rec.Wert_Max = QVariant();
-    const bool Lookup = !TextLeer(Rec.Lookup_FeldKey);
-    switch (ControltypVon(w)) {
-    case TControltyp::e:
-    case TControltyp::mm: {
-        const auto* e = qobject_cast<const QLineEdit*>(w);
-        const QString Text = e ? e->text() : MemoText(w);
-        Rec.Wert = Lookup ? LookupSchluessel(Rec, Text) : QVariant(Text);
-        break;
-    }
-    case TControltyp::cob: {
-        const auto* c = static_cast<const QComboBox*>(w);
-        if (!c->isEditable()) {
-            const bool Gewaehlt = c->currentIndex() >= 0;
-            if (!Lookup) {
-                if (Gewaehlt)
-                    Rec.Wert = c->currentText();
-            } else {
-                Rec.Wert = LookupSchluessel(Rec, c->currentText());
-            }
-        } else if (!Lookup) {
-            Rec.Wert = c->currentText();
-        }
-        break;
-    }
-    case TControltyp::cb: Rec.Wert = static_cast<const QCheckBox*>(w)->isChecked(); break;
-    case TControltyp::lb: {
-        const auto* l = static_cast<const QListWidget*>(w);
-        QString Text;
-        for (int i = 0; i < l->count(); ++i)
-            Text += l->item(i)->text() + u"\r\n"_s;
-        Rec.Wert = Text;
-        break;
-    }
-    case TControltyp::clb: {
-        const auto* l = static_cast<const ui::CheckListBox*>(w);
-        if (l->count() == 2 && ControlTag(l) == 0) {
-            const bool a = l->isChecked(0);
-            const bool b = l->isChecked(1);
-            if (a != b)
-                Rec.Wert = a;
-        } else {
-            Rec.Wert = CheckListeAlsText(l, true);
-        }
-        break;
-    }
-    case TControltyp::dtp:
-        if (const auto* p = qobject_cast<const ui::DateTimePicker*>(w)) {
-            if (p->kind() == ui::DateTimePicker::Kind::Date)
-                Rec.Wert = p->value() <= 1.0 ? QVariant::fromValue(nullptr) : QVariant(Tag(p->value()));
-        } else if (const auto* d = qobject_cast<const QDateTimeEdit*>(w);
-                   d && (d->displayedSections() & QDateTimeEdit::DateSections_Mask)) {
-            const double v = ui::DateTimePicker::toDayNumber(d->dateTime());
-            Rec.Wert = v <= 1.0 ? QVariant::fromValue(nullptr) : QVariant(Tag(v));
-        }
-        break;
-    case TControltyp::mc: {
-        // A month calendar chooses one day; the range it gives is that day.
-        const auto* c = static_cast<const QCalendarWidget*>(w);
-        const int t = Tag(ui::DateTimePicker::toDayNumber(QDateTime(c->selectedDate(), QTime(0, 0))));
-        Rec.Wert = t;
-        Rec.Wert_Max = t;
-        break;
-    }
-    case TControltyp::rg: {
-        const auto k = w->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-        int Index = -1;
-        for (int i = 0; i < k.size(); ++i)
-            if (k[i]->isChecked())
-                Index = i;
-        if (k.size() == 2)
-            Rec.Wert = Index == 0;
-        else
-            Rec.Wert = Index;
-        break;
-    }
-    case TControltyp::l:
-    case TControltyp::im:
-    case TControltyp::ct_nix: break;
-    }
+    const TLookupSchluessel Lookup = [&Rec](const QString& Text) {
+        return LookupSchluessel(Rec, Text);
+    };
+    const TControlWert v = ControlAdapterVon(w).Lesen(
+        w, TextLeer(Rec.Lookup_FeldKey) ? nullptr : &Lookup);
+    Rec.Wert = v.Wert;
+    Rec.Wert_Max = v.Wert_Max;
 }
 
 void AendernAnleiern(QWidget* Control, TDatContRecArray& Recs, bool AuchOhneFokus,
@@ -197,36 +59,21 @@ void AendernAnleiern(QWidget* Control, TDatContRecArray& Recs, bool AuchOhneFoku
 {
     if (!Control)
         return;
-    const TControltyp Typ = ControltypVon(Control);
-    if (Typ == TControltyp::clb && ControlTag(Control) == 0)
-        CheckListeEinfachauswahl(static_cast<ui::CheckListBox*>(Control));
-
-    switch (Typ) {
-    case TControltyp::e:
-    case TControltyp::mm:
-    case TControltyp::cob:
-    case TControltyp::cb:
-    case TControltyp::lb:
-    case TControltyp::clb:
-    case TControltyp::dtp:
-        if (!Control->hasFocus() && !AuchOhneFokus)
-            return;
-        break;
-    case TControltyp::rg:
-    case TControltyp::l:
-    case TControltyp::mc: break;
-    default: return;
-    }
+    const TControlAdapter& a = ControlAdapterVon(Control);
+    if (auto* l = qobject_cast<ui::CheckListBox*>(Control); l && ControlTag(l) == 0)
+        CheckListeEinfachauswahl(l);
+    if (!a.EingabeBeachten(Control, AuchOhneFokus))
+        return;
 
     const QString Name = Control->objectName();
     const QString Zweiter = ZweitesControl ? ZweitesControl->objectName() : QString();
-    const bool Fensterlos = Typ == TControltyp::l || Typ == TControltyp::im;
+    const bool Fensterlos = a.Fensterlos();
     for (int i = 0; i < Recs.size(); ++i) {
         if (Recs[i].EditCtrl.isEmpty()
             || (Recs[i].EditCtrl != Name && (Zweiter.isEmpty() || Recs[i].EditCtrl != Zweiter)))
             continue;
         const bool IstZweites = ZweitesControl == Control;
-        if (VomBenutzer(Control, Typ, AuchOhneFokus, IstZweites)) {
+        if (a.VomBenutzer(Control, AuchOhneFokus, IstZweites)) {
             QWidget* Fenster = Control->window();
             ui::ActionList* AL = ALzuTabelle(Fenster, Recs[i].Tabelle);
             auto* Query = AL && ActionListZustand(AL) < 0

@@ -23,11 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-int ControlTag(const QObject* Control)
-{
-    return Control ? Control->property("tag").toInt() : 0;
-}
-
 namespace {
 
 // The query field's caption, Boolean display texts and (where the layer allows) its length
@@ -59,9 +54,7 @@ void DatControlRecHinzufuegen(int& Control_Count, TDatContRecArray& FormRecArr,
     if (Query)
         FeldEigenschaftenSetzen(Query, Rec);
     const Tdatentyp t = DatentypZuFeld(FeldName);
-    if ((t == Tdatentyp::s || t == Tdatentyp::m)
-        && (qobject_cast<QLineEdit*>(Control) || qobject_cast<QComboBox*>(Control)
-            || qobject_cast<QPlainTextEdit*>(Control) || qobject_cast<QTextEdit*>(Control)))
+    if ((t == Tdatentyp::s || t == Tdatentyp::m) && ControlAdapterVon(Control).TextEingabe())
         ControlMaxLaengeSetzen(Control, FeldlaengeZuFeld(FeldName));
 }
 
@@ -196,29 +189,6 @@ void GeaendertZuruecksetzen(TDatContRecArray& Recs, const QString& Tabelle)
             r.WertGeaendert = false;
 }
 
-int WertAlsInteger(const QVariant& Wert)
-{
-    if (!Wert.isValid() || Wert.isNull())
-        return 0;
-    switch (Wert.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UInt:
-        return Wert.toInt();
-    case QMetaType::Double:
-    case QMetaType::Float:
-        // A day number with a time of day counts by its day.
-        return static_cast<int>(Wert.toDouble());
-    case QMetaType::Bool:
-        return Wert.toBool() ? -1 : 0;
-    default: break;
-    }
-    bool ok = false;
-    const int n = VariantText(Wert).trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 void FehlendeAngabenErmitteln(const TDatContRecArray& Recs, const QString& Tabelle, int Modus,
                               QString& ErstesCtrl, QString& Liste)
 {
@@ -268,7 +238,7 @@ QString DatumAusTag(int Tag)
 }
 } // namespace
 
-TSuchFilter FilterBeschreibung(const TDatContRecArray& Recs)
+TSuchFilter FilterBeschreibung(const TDatContRecArray& Recs, bool MitShift)
 {
     TSuchFilter F;
     const QString NL = u"\r\n"_s;
@@ -277,7 +247,7 @@ TSuchFilter FilterBeschreibung(const TDatContRecArray& Recs)
         const bool Zustand = TextGleich(r.AnzeigeName, u"zustand"_s);
         const bool Inaktiv = TextGleich(r.AnzeigeName, u"inaktiv"_s);
         if (Zustand || Inaktiv) {
-            if (Leer && SucheMitShift)
+            if (Leer && MitShift)
                 continue;
             F.FilterFelder += r.AnzeigeName + u":"_s + NL;
             F.FilterWerte += (Leer ? (Zustand ? u"Ohne Gebuchte"_s : u"Ohne inaktive"_s)

@@ -1,15 +1,10 @@
 // The binding of one edit control of a data window to a table field: the window's in-memory copy
 // of the record being edited, which searches, the quick search and deletions read; the register
 // of computed display fields; and the routines that add bindings and read and mark their values.
-//
-// How controls are recognised (TControltyp): QLineEdit and its kinds (labelled edit, buttoned
-// edit) e; QComboBox cob (not editable = list style); QCheckBox cb; QLabel l; QListWidget lb;
-// ui::CheckListBox clb; QPlainTextEdit and QTextEdit mm; QDateTimeEdit (ui::DateTimePicker)
-// dtp; QCalendarWidget mc; a QGroupBox holding QRadioButtons rg (its buttons are the items, in
-// child order); a QLabel whose dynamic property "bild" is true im. Tags are the dynamic property
-// "tag".
+// The kinds of controls and what each does with a value are the control adapters.
 #pragma once
 
+#include "core/ControlAdapter.h"
 #include "core/Datenfelder.h"
 #include "core/ShellDienste.h"
 
@@ -24,9 +19,6 @@ class Dataset;
 }
 
 namespace korv {
-
-// Kind of a bound control.
-enum class TControltyp { e, cob, cb, l, lb, clb, mm, dtp, mc, ct_nix, rg, im };
 
 struct TDatControlRec {
     QString Tabelle;
@@ -70,11 +62,6 @@ struct TIntCalcRec {
     bool DarfEnabledWerden = false;
 };
 using TIntCalcRecArr = QList<TIntCalcRec>;
-// The computed fields of all windows created so far; entries are appended, never removed.
-inline TIntCalcRecArr IntCalcRecs;
-
-// The control's tag (dynamic property "tag"; 0 when unset).
-int ControlTag(const QObject* Control);
 
 // Adds one binding of the field to the control (nullptr for none) as slot Control_Count + 1.
 // The query is the window's dataset of the field's table (may be nullptr); the lookup fields
@@ -102,8 +89,6 @@ void ControlRecZuFeld(const TDatContRecArray& Recs, const QString& FeldName, TDa
 void ControlRecZuCtrl(const TDatContRecArray& Recs, const QString& Ctrl, TDatControlRec& Rec);
 // Unmarks the bindings of the table (lower-cased comparison), of all tables for an empty name.
 void GeaendertZuruecksetzen(TDatContRecArray& Recs, const QString& Tabelle);
-// The value as a whole number: 0 when its trimmed text is empty or no whole number.
-int WertAlsInteger(const QVariant& Wert);
 
 // The required values missing in a new (mode 0) or changed (mode 1) record of the table: their
 // captions, each ended by "\r\n", and the control of the first.
@@ -113,7 +98,8 @@ void FehlendeAngabenErmitteln(const TDatContRecArray& Recs, const QString& Tabel
 // AQ_Aendern; the first changed caption goes into status panel 3.
 bool AenderungVorhanden(const TDatContRecArray& Recs, TActionQuelle AQ, const QString& Tabelle,
                         const QString& Ausgenommen1 = {}, const QString& Ausgenommen2 = {});
-// The current search values as captions and values, line for line.
-TSuchFilter FilterBeschreibung(const TDatContRecArray& Recs);
+// The current search values as captions and values, line for line. MitShift: the search keeps
+// finished and inactive rows (the Shift flag of the window's search), so they are no filter.
+TSuchFilter FilterBeschreibung(const TDatContRecArray& Recs, bool MitShift);
 
 } // namespace korv

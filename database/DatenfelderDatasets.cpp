@@ -72,47 +72,6 @@ Tdatentyp DatentypZuQueryFeld(const data::Dataset* Query, const QString& FeldNam
     return Tdatentyp::x;
 }
 
-bool IstRadioGruppe(const QObject* Control)
-{
-    const auto* g = qobject_cast<const QGroupBox*>(Control);
-    return g && !g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).isEmpty();
-}
-
-bool IstBildControl(const QObject* Control)
-{
-    return qobject_cast<const QLabel*>(Control) && Control->property("bild").toBool();
-}
-
-TControltyp ControltypVon(const QObject* Control)
-{
-    // Tested from the most special kind down, so that a memo (itself an edit) gives mm.
-    if (!Control)
-        return TControltyp::ct_nix;
-    if (IstBildControl(Control))
-        return TControltyp::im;
-    if (qobject_cast<const QCalendarWidget*>(Control))
-        return TControltyp::mc;
-    if (qobject_cast<const QDateTimeEdit*>(Control))
-        return TControltyp::dtp;
-    if (qobject_cast<const QPlainTextEdit*>(Control) || qobject_cast<const QTextEdit*>(Control))
-        return TControltyp::mm;
-    if (qobject_cast<const QLabel*>(Control))
-        return TControltyp::l;
-    if (qobject_cast<const ui::CheckListBox*>(Control))
-        return TControltyp::clb;
-    if (qobject_cast<const QListWidget*>(Control))
-        return TControltyp::lb;
-    if (IstRadioGruppe(Control))
-        return TControltyp::rg;
-    if (qobject_cast<const QCheckBox*>(Control))
-        return TControltyp::cb;
-    if (qobject_cast<const QComboBox*>(Control))
-        return TControltyp::cob;
-    if (qobject_cast<const QLineEdit*>(Control))
-        return TControltyp::e;
-    return TControltyp::ct_nix;
-}
-
 void ControlRecAusFeldRec(TDatControlRec& Rec, const QString& FeldName, QWidget* Control,
                           const QString& Lookup_Tabelle, const QString& Lookup_FeldKey,
                           const QString& Lookup_FeldResult)
@@ -192,9 +151,9 @@ bool PrimKeyNurFremdschluessel(const QString& Tabelle, const TDatContRecArray& R
     return TextLeer(Ctrl);
 }
 
-bool IntCalcRecZuFeld(const QString& FeldName, TIntCalcRec& Rec)
+bool IntCalcRecZuFeld(const TIntCalcRecArr& Register, const QString& FeldName, TIntCalcRec& Rec)
 {
-    for (const TIntCalcRec& r : IntCalcRecs)
+    for (const TIntCalcRec& r : Register)
         if (TextGleich(r.FeldName, FeldName)) {
             Rec = r;
             return true;

@@ -23,11 +23,6 @@ void TabelleZuQuery(const data::Dataset* Query, QString& Tabelle);
 Tdatentyp DatentypZuTField(const data::Field* Feld);
 // The type of the query's field of that name; x when the query has none.
 Tdatentyp DatentypZuQueryFeld(const data::Dataset* Query, const QString& FeldName);
-TControltyp ControltypVon(const QObject* Control);
-// True for a radio group: a group box holding radio buttons (its items, in child order).
-bool IstRadioGruppe(const QObject* Control);
-// True for an image control: a label whose dynamic property "bild" is true.
-bool IstBildControl(const QObject* Control);
 
 // Fills a new binding from the dictionary entry of the field. A field the dictionary does not
 // define (or that has no table) is reported as a program fault and leaves the record unchanged.
@@ -41,7 +36,8 @@ bool ControlRecVorhanden(const TDatContRecArray& Recs, const QString& Tabelle,
 // True when the table's key is one field that refers to another table's key and no control of
 // the window is bound to it.
 bool PrimKeyNurFremdschluessel(const QString& Tabelle, const TDatContRecArray& Recs);
-bool IntCalcRecZuFeld(const QString& FeldName, TIntCalcRec& Rec);
+// The first entry of the register for the field.
+bool IntCalcRecZuFeld(const TIntCalcRecArr& Register, const QString& FeldName, TIntCalcRec& Rec);
 
 // Developer check: for each open window, the fields of its queries that the dictionary does not
 // define, one message box per window.

@@ -47,13 +47,11 @@ QWidget* ControlNachName(const QWidget* Fenster, const QString& Name)
     return TextLeer(Name) ? nullptr : WinControlNachName(Name, Fenster);
 }
 
+// The text typed or chosen in an edit or combo box; other kinds give none.
 QString EingabeText(const QWidget* w)
 {
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    return {};
+    const TControlAdapter& a = ControlAdapterVon(w);
+    return a.Typ() == TControltyp::e || a.Typ() == TControltyp::cob ? a.Text(w) : QString();
 }
 
 bool HatText(const QWidget* w)
@@ -63,12 +61,13 @@ bool HatText(const QWidget* w)
 
 void EditReadOnly(QWidget* w, bool NurLesen)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setReadOnly(NurLesen);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setReadOnly(NurLesen);
-    else if (auto* m = qobject_cast<QTextEdit*>(w))
-        m->setReadOnly(NurLesen);
+    ControlAdapterVon(w).NurLesenSetzen(w, NurLesen);
+}
+
+bool IstEditOderMemo(const QWidget* w)
+{
+    const TControltyp t = ControltypVon(w);
+    return t == TControltyp::e || t == TControltyp::mm;
 }
 
 } // namespace
@@ -78,9 +77,7 @@ void ControlBearbeitbarSetzen(QWidget* Control, bool Bearbeitbar)
     if (!Control)
         return;
     const bool Ja = Bearbeitbar && ControlTag(Control) != 4;
-    const bool Edit = qobject_cast<QLineEdit*>(Control) || qobject_cast<QPlainTextEdit*>(Control)
-        || qobject_cast<QTextEdit*>(Control);
-    if (Edit) {
+    if (IstEditOderMemo(Control)) {
         QColor Schrift;
         const QColor Grund = StilFarbenErmitteln(Schrift, Ja);
         QPalette p = Control->palette();
@@ -93,7 +90,7 @@ void ControlBearbeitbarSetzen(QWidget* Control, bool Bearbeitbar)
             b->leftButton()->setEnabled(true);
             b->rightButton()->setEnabled(true);
         }
-    } else if (qobject_cast<QCheckBox*>(Control)) {
+    } else if (ControltypVon(Control) == TControltyp::cb) {
         Control->setEnabled(Ja);
     }
 }
@@ -115,7 +112,7 @@ void NurAnzeigeControls_SuchenUndEinstellen(QWidget* Fenster, const TDatContRecA
         if (r.SucheMoeglich)
             Controls << w;
     }
-    for (const TIntCalcRec& r : std::as_const(IntCalcRecs)) {
+    for (const TIntCalcRec& r : IntCalcRegister(Fenster)) {
         QWidget* w = ControlNachName(Fenster, r.Controlname);
         if (!w)
             continue;
@@ -305,23 +302,13 @@ namespace {
 
 QString TextVon(const QWidget* w)
 {
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
-        return m->toPlainText();
-    if (auto* m = qobject_cast<const QTextEdit*>(w))
-        return m->toPlainText();
-    return EingabeText(w);
+    return ControltypVon(w) == TControltyp::mm ? ControlAdapter(TControltyp::mm).Text(w)
+                                               : EingabeText(w);
 }
 
 void TextSetzen(QWidget* w, const QString& t)
 {
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setPlainText(t);
-    else if (auto* m = qobject_cast<QTextEdit*>(w))
-        m->setPlainText(t);
-    else if (auto* c = qobject_cast<QComboBox*>(w))
-        c->setEditText(t);
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(t);
+    ControlAdapterVon(w).TextSetzen(w, t);
 }
 
 QString Feiertag(const QString& Teil)

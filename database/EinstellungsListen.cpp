@@ -1,6 +1,7 @@
 // Lists filled from settings and the labour-tree filter.
 #include "database/EinstellungsListen.h"
 
+#include "core/ControlAdapter.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Listen.h"
 #include "core/Log.h"
@@ -76,9 +77,8 @@ void ComboBoxVorgabeAusEinstellung(QComboBox* Box, const QString& Bereich, const
 
 void FesteAuswahlwerteEintragen(QWidget* Liste, const QString& FeldName)
 {
-    auto* Box = qobject_cast<QComboBox*>(Liste);
-    auto* LB = qobject_cast<QListWidget*>(Liste);
-    if (!Box && !LB)
+    const TControlAdapter& a = ControlAdapterVon(Liste);
+    if (!a.HatEintraege())
         return;
     QStringList Werte;
     if (TextGleich(FeldName, u"DRH_Zustand"_s)) {
@@ -88,39 +88,26 @@ void FesteAuswahlwerteEintragen(QWidget* Liste, const QString& FeldName)
     } else if (TextGleich(FeldName, u"DRH_Bereich"_s)) {
         Werte << u"Verkauf"_s << u"Vermietung"_s << u"Auftrag"_s << u"Dienstleistung"_s;
     }
-    for (const QString& w : std::as_const(Werte)) {
-        if (Box) {
-            if (Box->findText(w, Qt::MatchFixedString) < 0)
-                Box->addItem(w);
-        } else if (LB->findItems(w, Qt::MatchFixedString).isEmpty()) {
-            if (auto* c = qobject_cast<ui::CheckListBox*>(LB))
-                c->addCheckItem(w);
-            else
-                LB->addItem(w);
-        }
-    }
+    for (const QString& w : std::as_const(Werte))
+        if (EintragFinden(a.Eintraege(Liste), w) < 0)
+            a.EintragHinzufuegen(Liste, w);
 }
 
 void ListeAusEinstellungFuellen(QWidget* Liste, const QString& Bereich, const QString& Key,
                                 bool Zusammenfuehren, bool LeerZuerst, bool Kuerzen)
 {
-    auto* Box = qobject_cast<QComboBox*>(Liste);
-    auto* LB = qobject_cast<QListWidget*>(Liste);
-    if ((!Box && !LB) || qobject_cast<ui::CheckListBox*>(Liste))
+    // A check list box keeps its items: its checks would be lost.
+    const TControlAdapter& a = ControlAdapterVon(Liste);
+    if (a.Typ() != TControltyp::cob && a.Typ() != TControltyp::lb)
         return;
+    auto* Box = qobject_cast<QComboBox*>(Liste);
     QStringList Neu;
     if (const auto w = ListenEinstellung(Bereich, Key))
         Neu = Zeilen(*w);
     if (Kuerzen)
         ListeVorTrennerKuerzen(Neu, u"|"_s);
     if (Zusammenfuehren) {
-        QStringList Bisher;
-        if (Box)
-            for (int i = 0; i < Box->count(); ++i)
-                Bisher << Box->itemText(i);
-        else
-            for (int i = 0; i < LB->count(); ++i)
-                Bisher << LB->item(i)->text();
+        QStringList Bisher = a.Eintraege(Liste);
         if (Kuerzen)
             ListeVorTrennerKuerzen(Bisher, u"|"_s);
         const QStringList Zeilen = Neu;
@@ -137,15 +124,13 @@ void ListeAusEinstellungFuellen(QWidget* Liste, const QString& Bereich, const QS
     }
     if (Box) {
         const QString Text = Box->isEditable() ? Box->currentText() : QString();
-        Box->clear();
-        Box->addItems(Neu);
+        a.EintraegeSetzen(Box, Neu);
         Box->setCurrentIndex(-1);
         if (Box->isEditable())
             Box->setEditText(Text);
         Box->setMaxVisibleItems(std::clamp(static_cast<int>(Neu.size()), 10, 25));
     } else {
-        LB->clear();
-        LB->addItems(Neu);
+        a.EintraegeSetzen(Liste, Neu);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "database/EinstellungsWerte.h"
 
+#include "core/ControlAdapter.h"
 #include "core/Komponenten.h"
 #include "core/Listen.h"
 #include "core/Log.h"
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korv {
@@ -40,37 +42,25 @@ int Tag(const QWidget* c)
 
 bool IstMemo(const QWidget* c)
 {
-    return qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QTextEdit*>(c);
+    return ControltypVon(c) == TControltyp::mm;
 }
 
 QString MemoText(const QWidget* c)
 {
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(c))
-        return p->toPlainText();
-    if (auto* t = qobject_cast<const QTextEdit*>(c))
-        return t->toPlainText();
-    return {};
+    return ControlAdapter(TControltyp::mm).Text(c);
 }
 
 void MemoSetzen(QWidget* c, const QString& Text)
 {
-    if (auto* p = qobject_cast<QPlainTextEdit*>(c))
-        p->setPlainText(Text);
-    else if (auto* t = qobject_cast<QTextEdit*>(c))
-        t->setPlainText(Text);
+    ControlAdapter(TControltyp::mm).TextSetzen(c, Text);
 }
 
 // A radio group is a group box whose own radio buttons are its choices, in their order.
 QList<QRadioButton*> RadioKnoepfe(QWidget* c)
 {
-    if (!qobject_cast<QGroupBox*>(c))
+    if (!IstRadioGruppe(c))
         return {};
     return c->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-}
-
-bool IstRadioGruppe(QWidget* c)
-{
-    return !RadioKnoepfe(c).isEmpty();
 }
 
 bool IstListStil(const QComboBox* c)
@@ -121,9 +111,14 @@ void FormControlsAusEinstellungenSetzen(QWidget* Fenster)
         // Qt's own parts of a control (the edit inside a spin box) carry names beginning "qt_".
         if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"))
             continue;
-        const bool Edit = qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget());
-        if ((Edit && Tag(c) != 1) || IstMemo(c) || qobject_cast<QListWidget*>(c) || qobject_cast<QComboBox*>(c)
-            || qobject_cast<QCheckBox*>(c) || IstRadioGruppe(c))
+        // The edit inside an editable combo box belongs to the combo box; an edit with tag 1
+        // is filled by its window.
+        const TControltyp t = ControltypVon(c);
+        const bool Edit = t == TControltyp::e && !qobject_cast<QComboBox*>(c->parentWidget());
+        using enum TControltyp;
+        static constexpr TControltyp Einstellbar[] = {mm, lb, clb, cob, cb, rg};
+        if ((Edit && Tag(c) != 1)
+            || std::find(std::begin(Einstellbar), std::end(Einstellbar), t) != std::end(Einstellbar))
             ControlAusEinstellungSetzen(c, Bereich, false);
     }
 }
@@ -277,16 +272,8 @@ void Aenderung_In_EinRec_Eintragen(TEinRecArr& Liste, QWidget* Fenster, QWidget*
         return;
     if (auto* clb = qobject_cast<ui::CheckListBox*>(c); clb && Tag(clb) == 0)
         CheckListeEinfachauswahl(clb);
-    const bool MitFokus = qobject_cast<QLineEdit*>(c) || IstMemo(c) || qobject_cast<QComboBox*>(c)
-                          || qobject_cast<QListWidget*>(c) || qobject_cast<QCheckBox*>(c)
-                          || qobject_cast<ui::DateTimePicker*>(c);
-    const bool Immer = qobject_cast<QLabel*>(c) || IstRadioGruppe(c);
-    if (MitFokus) {
-        if (!AuchOhneFokus && !c->hasFocus())
-            return;
-    } else if (!Immer) {
+    if (!ControlAdapterVon(c).EingabeBeachten(c, AuchOhneFokus))
         return;
-    }
 
     const QString Bereich = BereichAusFormCaption(Fenster->windowTitle());
     TEinRec* Eintrag = nullptr;
@@ -321,7 +308,8 @@ void Aenderung_In_EinRec_Eintragen(TEinRecArr& Liste, QWidget* Fenster, QWidget*
                       true, 1);
 }
 
-bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben)
+bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben,
+                                      QStringList* NichtGespeichert)
 {
     QStringList Fehlgeschlagen;
     for (TEinRec& r : Liste) {
@@ -348,7 +336,8 @@ bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben)
         if (ui::StringGrid* Grid = Shell().EinBasisPrioFarbenGrid())
             Fehlgeschlagen << PrioFarbenAusGridSpeichern(*Grid);
     }
-    LetzteNichtGespeicherteEinstellungen = Fehlgeschlagen;
+    if (NichtGespeichert)
+        *NichtGespeichert = Fehlgeschlagen;
     if (!Fehlgeschlagen.isEmpty())
         ui::DialogService::error(QStringLiteral("Diese Einstellungen konnten nicht gespeichert werden; gespeichert "
                                                 "bleibt für sie der bisherige Wert:\r\n")

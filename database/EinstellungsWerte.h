@@ -31,10 +31,10 @@ void ControlWertLesen(QWidget* Control, QVariant& Wert, bool NichtText);
 // Writes the collected changes (empty value: the row is deleted) and puts those written into GlobConfRec;
 // with MitPrioFarben the priority-colour rules of the global settings window are rewritten too
 // (the user-settings window passes false). True when the list held an entry. Settings that could
-// not be written are named in one German message; when every write succeeded nothing is said.
-bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben = true);
-// The keys the last save could not write (for the windows and tests).
-inline QStringList LetzteNichtGespeicherteEinstellungen;
+// not be written are named in one German message (and, when asked for, in NichtGespeichert);
+// when every write succeeded nothing is said.
+bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben = true,
+                                      QStringList* NichtGespeichert = nullptr);
 
 // Leads the user to the global settings window on the control of a missing setting; true when
 // the window now shows it.

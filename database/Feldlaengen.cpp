@@ -17,32 +17,13 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-namespace {
-// QLineEdit's own "no limit".
-constexpr int OhneGrenze = 32767;
-
-template <typename Memo>
-void MemoBegrenzen(Memo* m)
-{
-    QObject::connect(m, &Memo::textChanged, m, [m] {
-        const int n = m->property("maxLength").toInt();
-        const QString t = m->toPlainText();
-        if (n > 0 && t.size() > n) {
-            QSignalBlocker b(m);
-            m->setPlainText(t.left(n));
-            m->moveCursor(QTextCursor::End);
-        }
-    });
-}
-} // namespace
 
 int ControlMaxLaenge(const QWidget* Control)
 {
-    if (const auto* e = qobject_cast<const QLineEdit*>(Control))
-        return e->maxLength() >= OhneGrenze ? 0 : e->maxLength();
-    if (const auto* c = qobject_cast<const QComboBox*>(Control); c && c->lineEdit())
-        return c->lineEdit()->maxLength() >= OhneGrenze ? 0 : c->lineEdit()->maxLength();
-    return Control ? Control->property("maxLength").toInt() : 0;
+    if (!Control)
+        return 0;
+    const int n = ControlAdapterVon(Control).MaxLaenge(Control);
+    return n > 0 ? n : Control->property("maxLength").toInt();
 }
 
 void ControlMaxLaengeSetzen(QWidget* Control, int Laenge)
@@ -50,20 +31,11 @@ void ControlMaxLaengeSetzen(QWidget* Control, int Laenge)
     if (!Control)
         return;
     const int n = Laenge > 0 ? Laenge : 0;
-    if (auto* e = qobject_cast<QLineEdit*>(Control)) {
-        e->setMaxLength(n > 0 ? n : OhneGrenze);
-        return;
-    }
-    if (auto* c = qobject_cast<QComboBox*>(Control); c && c->lineEdit())
-        c->lineEdit()->setMaxLength(n > 0 ? n : OhneGrenze);
-    const bool Neu = !Control->property("maxLength").isValid();
-    Control->setProperty("maxLength", n);
-    if (Neu) {
-        if (auto* m = qobject_cast<QPlainTextEdit*>(Control))
-            MemoBegrenzen(m);
-        else if (auto* t = qobject_cast<QTextEdit*>(Control))
-            MemoBegrenzen(t);
-    }
+    const TControlAdapter& a = ControlAdapterVon(Control);
+    a.MaxLaengeSetzen(Control, n);
+    // Kinds without a limit of their own keep it where the length check reads it.
+    if (a.Typ() != TControltyp::e)
+        Control->setProperty("maxLength", n);
 }
 
 void FeldlaengenVergleichen(QWidget* Form, const TDatContRecArray& Recs)
@@ -98,8 +70,7 @@ void FeldlaengenVergleichen(QWidget* Form, const TDatContRecArray& Recs)
                         if (!TextGleich(c->objectName(), r.EditCtrl) || !c->isWidgetType())
                             continue;
                         auto* w = static_cast<QWidget*>(c);
-                        if (r.Controltyp == TControltyp::e || r.Controltyp == TControltyp::mm
-                            || r.Controltyp == TControltyp::cob)
+                        if (ControlAdapter(r.Controltyp).TextEingabe())
                             Ctrl = ControlMaxLaenge(w);
                     }
                 }

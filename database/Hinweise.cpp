@@ -1,6 +1,7 @@
 // Pop-up hints: settings, the per-control display switch and the standard hints.
 #include "database/Hinweise.h"
 
+#include "core/ControlAdapter.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
@@ -95,11 +96,6 @@ bool IstDatenGrid(const QWidget* w)
 bool IstButton(const QWidget* w)
 {
     return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
-}
-
-bool IstMemo(const QWidget* w)
-{
-    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
 }
 
 // A plain container: a panel (a frame or a bare widget) or a group box.
@@ -252,24 +248,20 @@ void StandardHinweisSetzen(QWidget* w, bool Zeigen)
         return;
     }
 
-    if (IstMemo(w)) {
+    const TControlAdapter& Art = ControlAdapterVon(w);
+    if (Art.Typ() == TControltyp::mm) {
         if (NameGleich(w, u"M_Info_Annahme"_s) || NameGleich(w, u"M_Info_Offiziell"_s)
             || NameGleich(w, u"M_Bemerkung_Gedruckt"_s))
             w->setToolTip(u"Zusätzliche Hinweise (werden ggfs. im Report gedruckt)"_s);
         else if (NameGleich(w, u"M_Info_Verlauf"_s) || NameGleich(w, u"M_Info_intern"_s)
                  || NameGleich(w, u"M_Bemerkung_Privat"_s))
             w->setToolTip(u"Interne Hinweise (werden nicht im Report gedruckt)"_s);
-        bool NurLesen = false;
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-            NurLesen = p->isReadOnly();
-        else if (auto* t = qobject_cast<QTextEdit*>(w))
-            NurLesen = t->isReadOnly();
-        if (!NurLesen)
+        if (!Art.NurLesen(w))
             w->setToolTip(TextTrimmen(w->toolTip() + u"\r\n"_s + u"Zeilenvorschub durch Ctrl+Enter"_s));
         return;
     }
 
-    if (qobject_cast<QLineEdit*>(w)) {
+    if (Art.Typ() == TControltyp::e) {
         if (NameGleich(w, u"Eschnellsuche"_s))
             w->setToolTip(u"Bitte gewünschten Suchtext eingeben und Button "_s + Q(u"Suche"_s) + u" klicken"_s);
         else if (NameEnthaelt(w, u"kurzbezeichnung"_s) || NameEnthaelt(w, u"kurzname"_s))
@@ -280,7 +272,7 @@ void StandardHinweisSetzen(QWidget* w, bool Zeigen)
         return;
     }
 
-    if (qobject_cast<QComboBox*>(w)) {
+    if (Art.Typ() == TControltyp::cob) {
         if (NameGleich(w, u"Cob_Zustand"_s) || NameGleich(w, u"CobZustand"_s))
             w->setToolTip(u"Zustand "_s + Q(u"Erledigt"_s) + u": Datensatz wird nur noch bei Suche mitgedrückter Shift-Taste gefunden.\r\nZustand "_s
                           + Q(u"Gebucht"_s) + u": Datensatz kann nicht mehr verändert werden und wird nur noch bei Suche mitgedrückter Shift-Taste gefunden."_s);
@@ -310,7 +302,7 @@ void StandardHinweisSetzen(QWidget* w, bool Zeigen)
         return;
     }
 
-    if (qobject_cast<QCheckBox*>(w)) {
+    if (Art.Typ() == TControltyp::cb) {
         if (NameGleich(w, u"CBinaktiv"_s) || NameEnthaelt(w, u"_Inaktiv"_s))
             w->setToolTip(u"Häkchen gesetzt: Datensatz wird aktuell nicht mehr verwendet und bei der normalen (ohne gedrückte Shift-Taste) Suche nicht mehr angezeigt.\r\nSetzen Sie hier ein Häkchen, wenn Sie den Datensatz zwar aktuell nicht mehr brauchen, ihn aber, da er noch in anderen Datensätzen verwendet wird, nicht löschen können."_s);
     }

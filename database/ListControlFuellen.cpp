@@ -1,6 +1,7 @@
 // Filling list controls from table fields.
 #include "database/ListControlFuellen.h"
 
+#include "core/ControlAdapter.h"
 #include "core/Listen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
@@ -20,15 +21,6 @@ namespace korv {
 
 namespace {
 
-QStringList& SammelListe()
-{
-    static QStringList Ersatz;
-    if (FDBLib) {
-        FDBLib->SLkey.clear();
-        return FDBLib->SLwerte;
-    }
-    return Ersatz;
-}
 
 QString FeldText(data::Dataset& q, const QString& Feld)
 {
@@ -64,17 +56,18 @@ void ListControlFuellen(QWidget* Control, const QString& Feld1, const QString& F
                         const QString& Operator2, const QString& Operator3,
                         const QString& SortFeld1, const QString& SortFeld2)
 {
-    auto* Box = qobject_cast<QComboBox*>(Control);
-    auto* Liste = qobject_cast<ui::CheckListBox*>(Control);
-    if (!Box && !Liste)
+    // Combo boxes and check list boxes take rows of a table; a plain list box holds lines.
+    const TControlAdapter& a = ControlAdapterVon(Control);
+    if (a.Typ() != TControltyp::cob && a.Typ() != TControltyp::clb)
         return;
+    auto* Box = qobject_cast<QComboBox*>(Control);
     bool LeerZuerst = false;
     if (Box && Box->isEditable()) {
         Box->setEditText(QString());
         LeerZuerst = true;
     }
-    if (Liste)
-        Liste->clear();
+    if (!Box)
+        a.EintraegeSetzen(Control, {});
 
     TSQL_Select s;
     s.AddFeld(Feld1);
@@ -93,8 +86,7 @@ void ListControlFuellen(QWidget* Control, const QString& Feld1, const QString& F
     if (!q)
         return;
 
-    QStringList& Werte = SammelListe();
-    Werte.clear();
+    QStringList Werte;
     for (q->first(); !q->eof(); q->next()) {
         QString Text = FeldText(*q, Feld1);
         if (!TextLeer(Feld2))
@@ -106,14 +98,11 @@ void ListControlFuellen(QWidget* Control, const QString& Feld1, const QString& F
     }
     if (LeerZuerst)
         Werte.prepend(u" "_s);
+    a.EintraegeSetzen(Control, Werte);
     if (Box) {
-        Box->clear();
-        Box->addItems(Werte);
         Box->setCurrentIndex(-1);
         if (Box->isEditable())
             Box->setEditText(QString());
-    } else {
-        Liste->setItems(Werte);
     }
 }
 

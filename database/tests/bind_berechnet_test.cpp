@@ -36,6 +36,7 @@ TEST_F(Berechnet, RegisteredOnceShownByKindAndTakenBack)
         IntCalcFeldEintragen(&f, f.FDQ, "Stammkunde", "Stammkunde", "CB_Stamm", false);
     }
     IntCalcFeldEintragen(&f, f.FDQ, "Rabatt", "Nachlass", "", false);
+    const TIntCalcRecArr& IntCalcRecs = IntCalcRegister(&f);
     ASSERT_EQ(IntCalcRecs.size(), 4);
     EXPECT_EQ(IntCalcRecs[0].Tabelle, "KONTAKTE");
     EXPECT_TRUE(IntCalcRecs[0].IsCurrency);

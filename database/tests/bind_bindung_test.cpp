@@ -178,12 +178,10 @@ TEST_F(Bindung, FilterDescriptionHasOneValueLinePerFieldLine)
          "07 - 08\r\n"},
     };
     for (const auto& c : Faelle) {
-        SucheMitShift = c.Shift;
-        const TSuchFilter f = FilterBeschreibung(c.Recs);
+        const TSuchFilter f = FilterBeschreibung(c.Recs, c.Shift);
         EXPECT_EQ(f.FilterFelder, c.Felder) << c.Fall;
         EXPECT_EQ(f.FilterWerte, c.Werte) << c.Fall;
     }
-    SucheMitShift = false;
 }
 
 TEST_F(Bindung, CopyKeepsValuesButNotTheOwnKeyAndEmptyingSetsSearchDefaults)

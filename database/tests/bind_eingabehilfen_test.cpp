@@ -3,6 +3,7 @@
 // remark, the first control of a new record, deployment sites and the quick-choice menu.
 #include "database/tests/bind_fixture.h"
 
+#include "database/DatenfensterZustand.h"
 #include "database/Eingabehilfen.h"
 
 #include <QMenu>
@@ -35,7 +36,8 @@ TEST_F(Eingabehilfen, DisplayOnlyFieldsOpenForSearchAndCloseAgain)
     DatControlRecHinzufuegen(n, Recs, nullptr, Gesperrt, "ARTVK_UStBezeichnung");
     DatControlRecHinzufuegen(n, Recs, nullptr, NurAnzeige, "MAB_created_User");
     DatControlRecHinzufuegen(n, Recs, nullptr, Normal, "MAB_Kurzname");
-    IntCalcRecs << TIntCalcRec{"MITARBEITER", "Summe", "Summe", "E_Summe", false, true};
+    DatenfensterZustandAnlegen(&w)->IntCalcRecs
+        << TIntCalcRec{"MITARBEITER", "Summe", "Summe", "E_Summe", false, true};
 
     TNurAnzeigeAberSuchControls Controls;
     NurAnzeigeControls_SuchenUndEinstellen(&w, Recs, Controls);

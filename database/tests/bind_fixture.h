@@ -10,6 +10,7 @@
 #include "database/BindungsEreignisse.h"
 #include "database/DatControlRec.h"
 #include "database/Datensatzanzeige.h"
+#include "database/DatenfensterZustand.h"
 #include "database/ListControlFuellen.h"
 #include "database/Datensatzschreiben.h"
 #include "database/Datensatzwerkzeuge.h"
@@ -230,7 +231,6 @@ protected:
         SQLBenutzerHook = nullptr;
         NeuStartPauseMs = 100;
         SQLDatenbankSetzen(nullptr);
-        IntCalcRecs.clear();
         db_.reset();
         DatenOrdnerLokal.clear();
     }

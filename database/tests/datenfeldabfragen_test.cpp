@@ -212,7 +212,7 @@ TEST_F(Datenfeldabfragen, RenamedTablesAndFields)
 
 TEST_F(Datenfeldabfragen, NoRenamesGiveFalse)
 {
-    FeldRecsGeaendert.clear();
+    FeldRecsGeaendertLeeren();
     QStringList Liste{"alt"};
     EXPECT_FALSE(TabellenUmbenennungenListe(Liste));
     EXPECT_TRUE(Liste.isEmpty());
@@ -292,9 +292,7 @@ TEST_F(Datenfeldabfragen, CaptionsOfAFieldList)
 // Before the dictionary is built every lookup answers as for an undefined field.
 TEST_F(Datenfeldabfragen, EmptyDictionaryAnswersAsUndefined)
 {
-    FeldRecs.fill(TFeldRec{});
-    FeldRecAnzahl = 0;
-    FeldRecsGeaendert.clear();
+    DatenfelderLeeren();
 
     EXPECT_EQ(S(TabelleZuFeld("KT_Name")), "");
     EXPECT_EQ(DatentypZuFeld("KT_Name"), Tdatentyp::x);

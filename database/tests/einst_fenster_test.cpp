@@ -148,7 +148,8 @@ TEST_F(EinstellungsFenster, GlobalWindowShowsCollectsAndSaves)
     Aenderung_In_EinRec_Eintragen(liste, &f, logMail, true);
 
     dialoge_.clear();
-    ASSERT_TRUE(GeaenderteEinstellungenSpeichern(liste));
+    QStringList nichtGespeichert;
+    ASSERT_TRUE(GeaenderteEinstellungenSpeichern(liste, true, &nichtGespeichert));
     EXPECT_TRUE(dialoge_.asked().isEmpty()); // nothing failed, nothing said
     EXPECT_TRUE(CA(QStringLiteral("CA_Wert_S"), QStringLiteral("Basis_MIA_KautionText")).isNull()); // emptied: row gone
     EXPECT_EQ(Zelle(QStringLiteral("SELECT COUNT(*) FROM CONFIGALL WHERE \"CA_Key\"='Basis_MIA_KautionText'")).toInt(), 0);
@@ -232,12 +233,13 @@ TEST_F(EinstellungsFenster, FailedWriteIsReportedByName)
     ort->setText(QStringLiteral("Łódź")); // WIN1250 holds it
     Aenderung_In_EinRec_Eintragen(liste, &f, ort, true);
 
-    ASSERT_TRUE(GeaenderteEinstellungenSpeichern(liste));
+    QStringList nichtGespeichert;
+    ASSERT_TRUE(GeaenderteEinstellungenSpeichern(liste, true, &nichtGespeichert));
     ASSERT_EQ(dialoge_.asked().size(), 1);
     const QString meldung = dialoge_.asked().first().text;
     EXPECT_TRUE(meldung.contains(QStringLiteral("Basis_WSA_StundensatzBetrag"))) << meldung.toStdString();
     EXPECT_FALSE(meldung.contains(QStringLiteral("Basis_km_PauschaleCent")));
-    EXPECT_EQ(LetzteNichtGespeicherteEinstellungen.size(), 1);
+    EXPECT_EQ(nichtGespeichert.size(), 1);
     // The stored rate stays; the others were written.
     EXPECT_EQ(CA(QStringLiteral("CA_Wert_I"), QStringLiteral("Basis_WSA_StundensatzBetrag")).toInt(), 5200);
     EXPECT_EQ(CA(QStringLiteral("CA_Wert_I"), QStringLiteral("Basis_km_PauschaleCent")).toInt(), 30);

@@ -325,14 +325,14 @@ TEST_F(SchemaTest, ZeilenInDerHaltetabelleKommenZurueck)
 
 TEST_F(SchemaTest, AnweisungenUndTypPruefung)
 {
-    FeldRecs.fill(TFeldRec{});
-    auto feld = [](int slot, const char* t, const char* f, Tdatentyp typ, int laenge, bool key) {
-        TFeldRec& r = FeldRecs[slot];
-        r.Tabelle = t;
-        r.FeldName = f;
-        r.Datentyp = typ;
-        r.Feldlaenge = laenge;
-        r.PrimaryKey = key;
+    DatenfelderLeeren();
+    TFeldRecErzeuger e;
+    int Naechster = 1;
+    auto feld = [&](int slot, const char* t, const char* f, Tdatentyp typ, int laenge, bool key) {
+        ASSERT_EQ(slot, Naechster++);
+        e.TabelleSetzen(QString::fromLatin1(t));
+        e.FeldRecHinzufuegen(QString::fromLatin1(f), {}, typ, {}, laenge, key, {}, false, false,
+                             false);
     };
     feld(1, "X", "A", Tdatentyp::i, 0, true);
     feld(2, "X", "B", Tdatentyp::s, 50, false);
@@ -341,7 +341,7 @@ TEST_F(SchemaTest, AnweisungenUndTypPruefung)
     feld(5, "Y", "C", Tdatentyp::r, 0, false);
     feld(6, "X", "F", Tdatentyp::s, 50, false);
     feld(7, "Z", "C", Tdatentyp::r, 0, false);
-    FeldRecAnzahl = 7;
+    ASSERT_EQ(FeldRecAnzahl, 7);
     EXPECT_EQ(TabelleErzeugenSQL("X", {}),
               QStringLiteral("CREATE TABLE \"X\" ( \"A\" INTEGER NOT NULL , \"B\" VARCHAR (50), \"F\" VARCHAR (50),  PRIMARY KEY ( \"A\" ) );"));
     EXPECT_EQ(TabelleErzeugenSQL("Y", {}),

@@ -1,12 +1,54 @@
 // Check list box: bold checked items, single-choice and yes/no modes.
 #include "platform/ui/CheckListBox.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
 namespace korv::ui {
+
+// Lets the style draw the item without its text, then hands the text area to the item painter.
+class CheckListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit CheckListBoxDelegate(CheckListBox* box)
+        : QStyledItemDelegate(box)
+        , m_box(box)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (!m_box->m_painter) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        painter->save();
+        m_box->m_painter(*painter, index.row(), textRect, opt.state);
+        painter->restore();
+    }
+
+private:
+    CheckListBox* m_box;
+};
 
 CheckListBox::CheckListBox(QWidget* parent)
     : QListWidget(parent)
 {
     connect(this, &QListWidget::itemChanged, this, &CheckListBox::onItemChanged);
+    setItemDelegate(new CheckListBoxDelegate(this));
+}
+
+void CheckListBox::setItemPainter(ItemPainter painter)
+{
+    m_painter = std::move(painter);
+    viewport()->update();
 }
 
 int CheckListBox::addCheckItem(const QString& text)

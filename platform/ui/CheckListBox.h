@@ -3,7 +3,12 @@
 #pragma once
 
 #include <QListWidget>
+#include <QStyle>
+
+#include <functional>
 #include <optional>
+
+class QPainter;
 
 namespace korv::ui {
 
@@ -30,12 +35,22 @@ public:
     std::optional<bool> yesNo() const;
     void setYesNo(std::optional<bool> value);
 
+    // Draws an item's text area (the check mark is drawn by the style, left of it) in place of
+    // the standard drawing; an empty function restores that. Called with the item's index, its
+    // text rectangle and its state (selected, focused, enabled).
+    using ItemPainter =
+        std::function<void(QPainter& painter, int index, const QRect& rect, QStyle::State state)>;
+    void setItemPainter(ItemPainter painter);
+    bool hasItemPainter() const { return static_cast<bool>(m_painter); }
+
 signals:
     // The user or the program changed the check mark of an item.
     void checkChanged(int index, bool checked);
 
 private:
     void onItemChanged(QListWidgetItem* item);
+    friend class CheckListBoxDelegate;
+    ItemPainter m_painter;
     bool m_singleChoice = false;
     bool m_adjusting = false;
 };

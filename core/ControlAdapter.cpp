@@ -1,0 +1,921 @@
+// The adapters of the control kinds.
+#include "core/ControlAdapter.h"
+
+#include "core/Komponenten.h"
+#include "core/Listen.h"
+#include "core/Varianten.h"
+#include "platform/ui/ButtonedEdit.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/DateTimePicker.h"
+#include "platform/ui/LabeledEdit.h"
+
+#include <QAbstractItemModel>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// QLineEdit's own "no limit".
+constexpr int OhneGrenze = 32767;
+
+int Tag(double Wert)
+{
+    return static_cast<int>(std::trunc(Wert));
+}
+
+bool Einer(Tdatentyp t, std::initializer_list<Tdatentyp> Typen)
+{
+    return std::find(Typen.begin(), Typen.end(), t) != Typen.end();
+}
+
+QString WertText(const QVariant& Wert)
+{
+    return VariantLeer(Wert) ? QString() : VariantText(Wert);
+}
+
+bool FokusOderErlaubt(const QWidget* w, bool AuchOhneFokus)
+{
+    return w->hasFocus() || AuchOhneFokus;
+}
+
+class KeinControl : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::ct_nix; }
+};
+
+class EditAdapter : public TControlAdapter {
+public:
+    bool TextEingabe() const override { return true; }
+    TControltyp Typ() const override { return TControltyp::e; }
+    QString Text(const QWidget* w) const override
+    {
+        auto* e = qobject_cast<const QLineEdit*>(w);
+        return e ? e->text() : QString();
+    }
+    void TextSetzen(QWidget* w, const QString& t) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(t);
+    }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override
+    {
+        return {Lookup ? (*Lookup)(Text(w)) : QVariant(Text(w)), {}};
+    }
+    bool ZeigtTyp(Tdatentyp t) const override
+    {
+        using enum Tdatentyp;
+        return Einer(t, {s, si, i, li, dt, r});
+    }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        QString Anzeige = WertText(Wert);
+        // Tag 1: an edit that shows nothing rather than a bare zero.
+        if (ControlTag(w) == 1 && Anzeige.trimmed() == u"0"_s)
+            Anzeige.clear();
+        TextSetzen(w, Anzeige);
+        return true;
+    }
+    void Leeren(QWidget* w) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->clear();
+    }
+    // A label tag other than 0 keeps a caption designed in the window.
+    void Beschriftung(QWidget* w, const QString& Caption) const override
+    {
+        if (auto* le = qobject_cast<ui::LabeledEdit*>(w); le && ControlTag(le->label()) == 0)
+            le->setLabelText(Caption);
+    }
+    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool IstZweites) const override
+    {
+        // A buttoned edit is filled by its buttons as often as by typing.
+        if (qobject_cast<const ui::ButtonedEdit*>(w))
+            return FokusOderErlaubt(w, AuchOhneFokus);
+        auto* e = qobject_cast<const QLineEdit*>(w);
+        return (e && e->isModified()) || IstZweites;
+    }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (!e)
+            return {};
+        return {QObject::connect(e, &QLineEdit::textChanged, Empfaenger, std::move(f))};
+    }
+    int MaxLaenge(const QWidget* w) const override
+    {
+        auto* e = qobject_cast<const QLineEdit*>(w);
+        return !e || e->maxLength() >= OhneGrenze ? 0 : e->maxLength();
+    }
+    void MaxLaengeSetzen(QWidget* w, int n) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setMaxLength(n > 0 ? n : OhneGrenze);
+    }
+    bool NurLesen(const QWidget* w) const override
+    {
+        auto* e = qobject_cast<const QLineEdit*>(w);
+        return e && e->isReadOnly();
+    }
+    void NurLesenSetzen(QWidget* w, bool an) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setReadOnly(an);
+    }
+};
+
+template <typename Memo>
+void MemoBegrenzen(Memo* m)
+{
+    QObject::connect(m, &Memo::textChanged, m, [m] {
+        const int n = m->property("maxLength").toInt();
+        const QString t = m->toPlainText();
+        if (n > 0 && t.size() > n) {
+            QSignalBlocker b(m);
+            m->setPlainText(t.left(n));
+            m->moveCursor(QTextCursor::End);
+        }
+    });
+}
+
+class MemoAdapter : public TControlAdapter {
+public:
+    bool TextEingabe() const override { return true; }
+    TControltyp Typ() const override { return TControltyp::mm; }
+    QString Text(const QWidget* w) const override
+    {
+        if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+            return m->toPlainText();
+        if (auto* m = qobject_cast<const QTextEdit*>(w))
+            return m->toPlainText();
+        return {};
+    }
+    void TextSetzen(QWidget* w, const QString& t) const override
+    {
+        // Shown by the program, not typed: the memo counts as unmodified afterwards.
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+            m->setPlainText(t);
+            m->document()->setModified(false);
+        } else if (auto* m = qobject_cast<QTextEdit*>(w)) {
+            m->setPlainText(t);
+            m->document()->setModified(false);
+        }
+    }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override
+    {
+        return {Lookup ? (*Lookup)(Text(w)) : QVariant(Text(w)), {}};
+    }
+    bool ZeigtTyp(Tdatentyp t) const override { return Einer(t, {Tdatentyp::s, Tdatentyp::m}); }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        TextSetzen(w, WertText(Wert));
+        return true;
+    }
+    void Leeren(QWidget* w) const override { TextSetzen(w, QString()); }
+    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    bool VomBenutzer(const QWidget* w, bool, bool IstZweites) const override
+    {
+        if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+            return m->document()->isModified() || IstZweites;
+        if (auto* m = qobject_cast<const QTextEdit*>(w))
+            return m->document()->isModified() || IstZweites;
+        return IstZweites;
+    }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            return {QObject::connect(m, &QPlainTextEdit::textChanged, Empfaenger, std::move(f))};
+        if (auto* m = qobject_cast<QTextEdit*>(w))
+            return {QObject::connect(m, &QTextEdit::textChanged, Empfaenger, std::move(f))};
+        return {};
+    }
+    // A memo has no length limit of its own: the limit is kept in the property "maxLength" and
+    // longer text is cut as it is typed.
+    int MaxLaenge(const QWidget* w) const override
+    {
+        return w ? w->property("maxLength").toInt() : 0;
+    }
+    void MaxLaengeSetzen(QWidget* w, int n) const override
+    {
+        if (!w)
+            return;
+        const bool Neu = !w->property("maxLength").isValid();
+        w->setProperty("maxLength", n > 0 ? n : 0);
+        if (!Neu)
+            return;
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            MemoBegrenzen(m);
+        else if (auto* m = qobject_cast<QTextEdit*>(w))
+            MemoBegrenzen(m);
+    }
+    bool NurLesen(const QWidget* w) const override
+    {
+        if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+            return m->isReadOnly();
+        if (auto* m = qobject_cast<const QTextEdit*>(w))
+            return m->isReadOnly();
+        return false;
+    }
+    void NurLesenSetzen(QWidget* w, bool an) const override
+    {
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            m->setReadOnly(an);
+        else if (auto* m = qobject_cast<QTextEdit*>(w))
+            m->setReadOnly(an);
+    }
+};
+
+// A combo box that is not editable keeps only its items (the list styles).
+class ComboAdapter : public TControlAdapter {
+public:
+    bool TextEingabe() const override { return true; }
+    TControltyp Typ() const override { return TControltyp::cob; }
+    QString Text(const QWidget* w) const override
+    {
+        auto* c = qobject_cast<const QComboBox*>(w);
+        return c ? c->currentText() : QString();
+    }
+    void TextSetzen(QWidget* w, const QString& t) const override
+    {
+        auto* c = qobject_cast<QComboBox*>(w);
+        if (!c)
+            return;
+        if (c->isEditable())
+            c->setEditText(t);
+        else
+            c->setCurrentIndex(c->findText(t, Qt::MatchExactly));
+    }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override
+    {
+        auto* c = qobject_cast<const QComboBox*>(w);
+        if (!c)
+            return {};
+        if (c->isEditable())
+            return {Lookup ? QVariant() : QVariant(c->currentText()), {}};
+        if (Lookup)
+            return {(*Lookup)(c->currentText()), {}};
+        return {c->currentIndex() >= 0 ? QVariant(c->currentText()) : QVariant(), {}};
+    }
+    // Every value with a text; a blob's bytes are none.
+    bool ZeigtTyp(Tdatentyp t) const override { return t != Tdatentyp::bl && t != Tdatentyp::x; }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        TextSetzen(w, WertText(Wert));
+        return true;
+    }
+    bool HatEintraege() const override { return true; }
+    QStringList Eintraege(const QWidget* w) const override
+    {
+        QStringList z;
+        if (auto* c = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                z << c->itemText(i);
+        return z;
+    }
+    void EintraegeSetzen(QWidget* w, const QStringList& z) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            c->clear();
+            c->addItems(z);
+        }
+    }
+    void EintragHinzufuegen(QWidget* w, const QString& t) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            c->addItem(t);
+    }
+    void Leeren(QWidget* w) const override { TextSetzen(w, QString()); }
+    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        auto* c = qobject_cast<QComboBox*>(w);
+        if (!c)
+            return {};
+        return {QObject::connect(c, &QComboBox::currentTextChanged, Empfaenger, std::move(f))};
+    }
+    int MaxLaenge(const QWidget* w) const override
+    {
+        auto* c = qobject_cast<const QComboBox*>(w);
+        return c && c->lineEdit() ? ControlAdapter(TControltyp::e).MaxLaenge(c->lineEdit()) : 0;
+    }
+    void MaxLaengeSetzen(QWidget* w, int n) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+            ControlAdapter(TControltyp::e).MaxLaengeSetzen(c->lineEdit(), n);
+    }
+};
+
+class CheckBoxAdapter : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::cb; }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
+    {
+        auto* c = qobject_cast<const QCheckBox*>(w);
+        return {c ? QVariant(c->isChecked()) : QVariant(), {}};
+    }
+    bool ZeigtTyp(Tdatentyp t) const override { return t == Tdatentyp::b; }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setChecked(WertIstWahr(Wert));
+        return true;
+    }
+    void Leeren(QWidget* w) const override
+    {
+        if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setChecked(false);
+    }
+    void Beschriftung(QWidget* w, const QString& Caption) const override
+    {
+        if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setText(Caption);
+    }
+    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    bool VomBenutzer(const QWidget* w, bool, bool) const override { return w->hasFocus(); }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        auto* c = qobject_cast<QCheckBox*>(w);
+        if (!c)
+            return {};
+        return {QObject::connect(c, &QCheckBox::toggled, Empfaenger, std::move(f))};
+    }
+};
+
+// A label shows a value but is never entered.
+class LabelAdapter : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::l; }
+    QString Text(const QWidget* w) const override
+    {
+        auto* l = qobject_cast<const QLabel*>(w);
+        return l ? l->text() : QString();
+    }
+    void TextSetzen(QWidget* w, const QString& t) const override
+    {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+    }
+    bool ZeigtTyp(Tdatentyp t) const override
+    {
+        using enum Tdatentyp;
+        return Einer(t, {s, si, i, li});
+    }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        TextSetzen(w, WertText(Wert));
+        return true;
+    }
+    void Leeren(QWidget* w) const override
+    {
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->clear();
+    }
+    bool EingabeBeachten(const QWidget*, bool) const override { return true; }
+    bool Fensterlos() const override { return true; }
+};
+
+QStringList ListenZeilen(const QListWidget* l)
+{
+    QStringList z;
+    for (int i = 0; i < l->count(); ++i)
+        z << l->item(i)->text();
+    return z;
+}
+
+QList<QMetaObject::Connection> ModellAenderungen(QListWidget* l, QObject* Empfaenger,
+                                                 const std::function<void()>& f)
+{
+    QAbstractItemModel* m = l->model();
+    return {QObject::connect(m, &QAbstractItemModel::rowsInserted, Empfaenger, f),
+            QObject::connect(m, &QAbstractItemModel::rowsRemoved, Empfaenger, f),
+            QObject::connect(m, &QAbstractItemModel::dataChanged, Empfaenger, f),
+            QObject::connect(m, &QAbstractItemModel::modelReset, Empfaenger, f)};
+}
+
+class ListBoxAdapter : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::lb; }
+    // Every line ended by "\r\n", the last one too.
+    QString Text(const QWidget* w) const override
+    {
+        auto* l = qobject_cast<const QListWidget*>(w);
+        QString t;
+        if (l)
+            for (const QString& z : ListenZeilen(l))
+                t += z + u"\r\n"_s;
+        return t;
+    }
+    // One item per line; empty lines are left out.
+    void TextSetzen(QWidget* w, const QString& t) const override
+    {
+        auto* l = qobject_cast<QListWidget*>(w);
+        if (!l)
+            return;
+        l->clear();
+        if (!t.isEmpty())
+            l->addItems(t.split(QRegularExpression(u"\r\n|\n"_s), Qt::SkipEmptyParts));
+    }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
+    {
+        return {Text(w), {}};
+    }
+    bool HatEintraege() const override { return true; }
+    QStringList Eintraege(const QWidget* w) const override
+    {
+        auto* l = qobject_cast<const QListWidget*>(w);
+        return l ? ListenZeilen(l) : QStringList();
+    }
+    void EintraegeSetzen(QWidget* w, const QStringList& z) const override
+    {
+        if (auto* l = qobject_cast<QListWidget*>(w)) {
+            l->clear();
+            l->addItems(z);
+        }
+    }
+    void EintragHinzufuegen(QWidget* w, const QString& t) const override
+    {
+        if (auto* l = qobject_cast<QListWidget*>(w))
+            l->addItem(t);
+    }
+    bool ZeigtTyp(Tdatentyp t) const override { return t == Tdatentyp::s; }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        TextSetzen(w, WertText(Wert));
+        return true;
+    }
+    void Leeren(QWidget* w) const override
+    {
+        if (auto* l = qobject_cast<QListWidget*>(w))
+            l->clear();
+    }
+    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        auto* l = qobject_cast<QListWidget*>(w);
+        return l ? ModellAenderungen(l, Empfaenger, f) : QList<QMetaObject::Connection>();
+    }
+};
+
+// With exactly two items and tag 0 a check list box is a yes/no choice (first item yes).
+bool JaNeinListe(const ui::CheckListBox* l)
+{
+    return l->count() == 2 && ControlTag(l) == 0;
+}
+
+class CheckListAdapter : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::clb; }
+    QString Text(const QWidget* w) const override
+    {
+        auto* l = qobject_cast<const ui::CheckListBox*>(w);
+        return l ? CheckListeAlsText(l, true) : QString();
+    }
+    void TextSetzen(QWidget* w, const QString& t) const override
+    {
+        if (auto* l = qobject_cast<ui::CheckListBox*>(w))
+            CheckListeEintraegeAnhaken(l, t, true, false);
+    }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
+    {
+        auto* l = qobject_cast<const ui::CheckListBox*>(w);
+        if (!l)
+            return {};
+        if (!JaNeinListe(l))
+            return {CheckListeAlsText(l, true), {}};
+        const bool Ja = l->isChecked(0);
+        // Both or neither checked is no answer.
+        return {Ja != l->isChecked(1) ? QVariant(Ja) : QVariant(), {}};
+    }
+    bool HatEintraege() const override { return true; }
+    QStringList Eintraege(const QWidget* w) const override
+    {
+        auto* l = qobject_cast<const ui::CheckListBox*>(w);
+        return l ? l->items() : QStringList();
+    }
+    void EintraegeSetzen(QWidget* w, const QStringList& z) const override
+    {
+        if (auto* l = qobject_cast<ui::CheckListBox*>(w))
+            l->setItems(z);
+    }
+    void EintragHinzufuegen(QWidget* w, const QString& t) const override
+    {
+        if (auto* l = qobject_cast<ui::CheckListBox*>(w))
+            l->addCheckItem(t);
+    }
+    bool ZeigtTyp(Tdatentyp t) const override { return Einer(t, {Tdatentyp::s, Tdatentyp::b}); }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        auto* l = qobject_cast<ui::CheckListBox*>(w);
+        if (l && JaNeinListe(l)) {
+            const bool Ja = WertIstWahr(Wert);
+            l->setChecked(0, Ja);
+            l->setChecked(1, !Ja);
+        } else if (l) {
+            CheckListeEintraegeAnhaken(l, WertText(Wert), true, false);
+        }
+        return true;
+    }
+    // Back to the items that a new record starts with.
+    void Leeren(QWidget* w) const override
+    {
+        static const QStringList Vorgaben = {
+            u"aktiv"_s,
+            u"person(en)"_s,
+            u"kunde"_s,
+            u"kein lieferant"_s,
+            u"kein fahrer"_s,
+            u"kein mitarbeiter"_s,
+            u"kein ansprechpartner werkstatt"_s,
+            u"kein werkstatt-mitarbeiter"_s,
+            u"kein ansprechpartner verleih"_s,
+            u"kein ansprechpartner tagesgeschäft"_s,
+            u"objekt"_s,
+        };
+        auto* l = qobject_cast<ui::CheckListBox*>(w);
+        if (!l)
+            return;
+        for (int i = 0; i < l->count(); ++i) {
+            const bool an = Vorgaben.contains(l->item(i)->text().trimmed().toLower());
+            l->setChecked(i, an);
+            l->item(i)->setSelected(an);
+        }
+    }
+    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        auto* l = qobject_cast<ui::CheckListBox*>(w);
+        if (!l)
+            return {};
+        return {QObject::connect(l, &ui::CheckListBox::checkChanged, Empfaenger,
+                                 [f = std::move(f)](int, bool) { f(); })};
+    }
+};
+
+// Only pickers that show a date take part in the binding; a time picker shows and gives nothing.
+class PickerAdapter : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::dtp; }
+    QString Text(const QWidget* w) const override
+    {
+        if (auto* p = qobject_cast<const ui::DateTimePicker*>(w))
+            return p->shownText();
+        auto* d = qobject_cast<const QDateTimeEdit*>(w);
+        return d ? d->text() : QString();
+    }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
+    {
+        double v = 0;
+        if (const auto* p = qobject_cast<const ui::DateTimePicker*>(w)) {
+            if (p->kind() != ui::DateTimePicker::Kind::Date)
+                return {};
+            v = p->value();
+        } else if (const auto* d = qobject_cast<const QDateTimeEdit*>(w);
+                   d && (d->displayedSections() & QDateTimeEdit::DateSections_Mask)) {
+            v = ui::DateTimePicker::toDayNumber(d->dateTime());
+        } else {
+            return {};
+        }
+        // Day 1 and before is a cleared picker.
+        return {v <= 1.0 ? QVariant::fromValue(nullptr) : QVariant(Tag(v)), {}};
+    }
+    bool ZeigtTyp(Tdatentyp) const override { return true; }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        auto* p = qobject_cast<ui::DateTimePicker*>(w);
+        if (!p || p->kind() != ui::DateTimePicker::Kind::Date)
+            return true;
+        p->setValue(VariantLeer(Wert)       ? 0.0
+                    : t == Tdatentyp::dt ? VariantZuFloat(Wert)
+                                         : double(WertAlsInteger(Wert)));
+        DatumsPickerFormatSetzen(p, true);
+        return true;
+    }
+    void Leeren(QWidget* w) const override
+    {
+        if (auto* p = qobject_cast<ui::DateTimePicker*>(w)) {
+            p->setValue(0.0);
+            DatumsPickerFormatSetzen(p, false);
+        }
+    }
+    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    bool VomBenutzer(const QWidget* w, bool, bool) const override { return w->hasFocus(); }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        auto* d = qobject_cast<QDateTimeEdit*>(w);
+        if (!d)
+            return {};
+        return {QObject::connect(d, &QDateTimeEdit::dateTimeChanged, Empfaenger, std::move(f))};
+    }
+};
+
+// A month calendar chooses one day; the range it gives is that day.
+class KalenderAdapter : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::mc; }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
+    {
+        auto* c = qobject_cast<const QCalendarWidget*>(w);
+        if (!c)
+            return {};
+        const int t =
+            Tag(ui::DateTimePicker::toDayNumber(QDateTime(c->selectedDate(), QTime(0, 0))));
+        return {t, t};
+    }
+    bool EingabeBeachten(const QWidget*, bool) const override { return true; }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        auto* c = qobject_cast<QCalendarWidget*>(w);
+        if (!c)
+            return {};
+        return {QObject::connect(c, &QCalendarWidget::selectionChanged, Empfaenger, std::move(f))};
+    }
+};
+
+QList<QRadioButton*> RadioKnoepfe(const QWidget* Gruppe)
+{
+    return Gruppe ? Gruppe->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)
+                  : QList<QRadioButton*>();
+}
+
+int RadioIndex(const QWidget* Gruppe)
+{
+    const auto k = RadioKnoepfe(Gruppe);
+    int Index = -1;
+    for (int i = 0; i < k.size(); ++i)
+        if (k[i]->isChecked())
+            Index = i;
+    return Index;
+}
+
+// Exclusive buttons cannot all be unchecked; the exclusion is lifted while choosing.
+void RadioWaehlen(QWidget* Gruppe, int Index)
+{
+    const auto k = RadioKnoepfe(Gruppe);
+    for (QRadioButton* b : k)
+        b->setAutoExclusive(false);
+    for (int i = 0; i < k.size(); ++i)
+        k[i]->setChecked(i == Index);
+    for (QRadioButton* b : k)
+        b->setAutoExclusive(true);
+}
+
+// With exactly two buttons a radio group is a yes/no choice (first button yes), otherwise the
+// chosen button's index.
+class RadioAdapter : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::rg; }
+    QString Text(const QWidget* w) const override
+    {
+        const int i = RadioIndex(w);
+        return i < 0 ? QString() : RadioKnoepfe(w)[i]->text();
+    }
+    TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
+    {
+        const int Index = RadioIndex(w);
+        if (RadioKnoepfe(w).size() == 2)
+            return {Index == 0, {}};
+        return {Index, {}};
+    }
+    bool ZeigtTyp(Tdatentyp t) const override
+    {
+        using enum Tdatentyp;
+        return Einer(t, {b, si, i});
+    }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        if (VariantLeer(Wert))
+            RadioWaehlen(w, -1);
+        else if (RadioKnoepfe(w).size() == 2)
+            RadioWaehlen(w, WertIstWahr(Wert) ? 0 : 1);
+        else
+            RadioWaehlen(w, WertAlsInteger(Wert));
+        return true;
+    }
+    void Leeren(QWidget* w) const override { RadioWaehlen(w, -1); }
+    void Beschriftung(QWidget* w, const QString& Caption) const override
+    {
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(Caption);
+    }
+    bool EingabeBeachten(const QWidget*, bool) const override { return true; }
+    bool VomBenutzer(const QWidget* w, bool, bool) const override
+    {
+        for (const QRadioButton* b : RadioKnoepfe(w))
+            if (b->hasFocus())
+                return true;
+        return false;
+    }
+    QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        QList<QMetaObject::Connection> c;
+        for (QRadioButton* b : RadioKnoepfe(w))
+            c << QObject::connect(b, &QRadioButton::toggled, Empfaenger, [f](bool an) {
+                // Choosing another button unchecks the old one first: one report per choice.
+                if (an)
+                    f();
+            });
+        return c;
+    }
+};
+
+// An image shows the picture of a blob; it is never entered.
+class BildAdapter : public TControlAdapter {
+public:
+    TControltyp Typ() const override { return TControltyp::im; }
+    bool Fensterlos() const override { return true; }
+    bool ZeigtTyp(Tdatentyp t) const override { return t == Tdatentyp::bl; }
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!ZeigtTyp(t))
+            return false;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            QPixmap Bild;
+            if (!VariantLeer(Wert))
+                Bild.loadFromData(Wert.toByteArray());
+            l->setPixmap(Bild);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+bool IstRadioGruppe(const QObject* Control)
+{
+    const auto* g = qobject_cast<const QGroupBox*>(Control);
+    return g && !g->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+bool IstBildControl(const QObject* Control)
+{
+    return qobject_cast<const QLabel*>(Control) && Control->property("bild").toBool();
+}
+
+TControltyp ControltypVon(const QObject* Control)
+{
+    if (!Control)
+        return TControltyp::ct_nix;
+    if (IstBildControl(Control))
+        return TControltyp::im;
+    if (qobject_cast<const QCalendarWidget*>(Control))
+        return TControltyp::mc;
+    if (qobject_cast<const QDateTimeEdit*>(Control))
+        return TControltyp::dtp;
+    if (qobject_cast<const QPlainTextEdit*>(Control) || qobject_cast<const QTextEdit*>(Control))
+        return TControltyp::mm;
+    if (qobject_cast<const QLabel*>(Control))
+        return TControltyp::l;
+    if (qobject_cast<const ui::CheckListBox*>(Control))
+        return TControltyp::clb;
+    if (qobject_cast<const QListWidget*>(Control))
+        return TControltyp::lb;
+    if (IstRadioGruppe(Control))
+        return TControltyp::rg;
+    if (qobject_cast<const QCheckBox*>(Control))
+        return TControltyp::cb;
+    if (qobject_cast<const QComboBox*>(Control))
+        return TControltyp::cob;
+    if (qobject_cast<const QLineEdit*>(Control))
+        return TControltyp::e;
+    return TControltyp::ct_nix;
+}
+
+const TControlAdapter& ControlAdapter(TControltyp Typ)
+{
+    // Stateless and built once: the adapters hold no data of a window.
+    static const EditAdapter Edit;
+    static const ComboAdapter Combo;
+    static const CheckBoxAdapter CheckBox;
+    static const LabelAdapter Label;
+    static const ListBoxAdapter ListBox;
+    static const CheckListAdapter CheckListe;
+    static const MemoAdapter Memo;
+    static const PickerAdapter Picker;
+    static const KalenderAdapter Kalender;
+    static const KeinControl Kein;
+    static const RadioAdapter Radio;
+    static const BildAdapter Bild;
+    static const TControlAdapter* const Tabelle[] = {&Edit,  &Combo,  &CheckBox,   &Label,
+                                                     &ListBox, &CheckListe, &Memo, &Picker,
+                                                     &Kalender, &Kein, &Radio,  &Bild};
+    const auto i = static_cast<std::size_t>(Typ);
+    return i < std::size(Tabelle) ? *Tabelle[i] : Kein;
+}
+
+const TControlAdapter& ControlAdapterVon(const QObject* Control)
+{
+    return ControlAdapter(ControltypVon(Control));
+}
+
+int ControlTag(const QObject* Control)
+{
+    return Control ? Control->property("tag").toInt() : 0;
+}
+
+int WertAlsInteger(const QVariant& Wert)
+{
+    if (!Wert.isValid() || Wert.isNull())
+        return 0;
+    // A number beyond the 32-bit range is no whole number here, rather than a wrapped one.
+    constexpr double Min = std::numeric_limits<int>::min();
+    constexpr double Max = std::numeric_limits<int>::max();
+    switch (Wert.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::Short: return Wert.toInt();
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const double d = Wert.toDouble();
+        return d < Min || d > Max ? 0 : static_cast<int>(Wert.toLongLong());
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // A day number with a time of day counts by its day.
+        const double d = std::trunc(Wert.toDouble());
+        return std::isfinite(d) && d >= Min && d <= Max ? static_cast<int>(d) : 0;
+    }
+    case QMetaType::Bool: return Wert.toBool() ? -1 : 0;
+    default: break;
+    }
+    bool ok = false;
+    const int n = VariantText(Wert).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace korv

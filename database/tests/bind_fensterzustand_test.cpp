@@ -1,0 +1,96 @@
+// Each data window keeps its own state: the computed fields registered for it, the Shift flag of
+// its search and its last search. Two open windows of the same kind share none of it.
+#include "database/tests/bind_fixture.h"
+
+#include "database/BerechneteFelder.h"
+#include "database/DatenfensterZustand.h"
+
+using namespace korv;
+using namespace korv::test;
+
+namespace {
+
+using Fensterzustand = BindTest;
+
+// Two contact windows show the same computed field in different controls: each window finds its
+// own control, whichever registered first.
+TEST_F(Fensterzustand, TwoWindowsShowTheSameComputedFieldInTheirOwnControls)
+{
+    exec({"INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Name\") VALUES (1, 'Vogel')"});
+    KontaktFenster A(&conn());
+    KontaktFenster B(&conn());
+    for (KontaktFenster* f : {&A, &B}) {
+        f->FDQ->close();
+        f->FDQ->addField("Umsatz", data::FieldType::Double, data::FieldKind::InternalCalc);
+        f->FDQ->setOnCalcFields([](data::Dataset& d) { d.fieldByName("Umsatz")->setValue(12.5); });
+    }
+    auto* A_Summe = A.Control<QLineEdit>("E_Summe");
+    auto* B_Summe = B.Control<QLineEdit>("E_Summe");
+    auto* B_Umsatz = B.Control<QLineEdit>("E_Umsatz");
+    IntCalcFeldEintragen(&A, A.FDQ, "Umsatz", "Umsatz", "E_Summe", false);
+    IntCalcFeldEintragen(&B, B.FDQ, "Umsatz", "Umsatz", "E_Umsatz", false);
+
+    ASSERT_EQ(IntCalcRegister(&A).size(), 1);
+    ASSERT_EQ(IntCalcRegister(&B).size(), 1);
+    EXPECT_EQ(IntCalcRegister(&A).first().Controlname, "E_Summe");
+    EXPECT_EQ(IntCalcRegister(&B).first().Controlname, "E_Umsatz");
+
+    A.Oeffnen();
+    B.Oeffnen();
+    EXPECT_EQ(A_Summe->text(), "12,50");
+    EXPECT_EQ(B_Umsatz->text(), "12,50");
+    EXPECT_TRUE(B_Summe->text().isEmpty()); // window A's control name means nothing in B
+
+    // Emptying B's computed controls leaves A's alone.
+    IntCalcControlsLeeren(&B, IntCalcRegister(&B), {});
+    EXPECT_TRUE(B_Umsatz->text().isEmpty());
+    EXPECT_EQ(A_Summe->text(), "12,50");
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join("\n").toStdString();
+}
+
+TEST_F(Fensterzustand, ShiftAndLastSearchBelongToOneWindow)
+{
+    KontaktFenster A(&conn());
+    KontaktFenster B(&conn());
+    // No state until a window needs one; the state is found from any of the window's controls.
+    EXPECT_EQ(DatenfensterZustandVon(&A), nullptr);
+    TDatenfensterZustand* ZA = DatenfensterZustandAnlegen(A.E_Name);
+    TDatenfensterZustand* ZB = DatenfensterZustandAnlegen(&B);
+    ASSERT_NE(ZA, nullptr);
+    ASSERT_NE(ZB, nullptr);
+    EXPECT_NE(ZA, ZB);
+    EXPECT_EQ(DatenfensterZustandVon(A.CB_inaktiv), ZA);
+    EXPECT_EQ(DatenfensterZustandAnlegen(&A), ZA); // made once
+
+    ZA->SucheMitShift = true;
+    ZA->LetzteSucheSQL = "SELECT * FROM KONTAKTE";
+    ZA->LetzterDTsuchenOrEdit = 46003.5;
+    EXPECT_FALSE(ZB->SucheMitShift);
+    EXPECT_TRUE(ZB->LetzteSucheSQL.isEmpty());
+    EXPECT_EQ(ZB->LetzterDTsuchenOrEdit, 0.0);
+
+    // The printed filter of each window follows its own search: A keeps inactive contacts, B
+    // leaves them out and says so.
+    EXPECT_EQ(FilterBeschreibung(A.Recs, ZA->SucheMitShift).FilterWerte, "");
+    EXPECT_EQ(FilterBeschreibung(B.Recs, ZB->SucheMitShift).FilterWerte, "Ohne inaktive\r\n");
+}
+
+TEST_F(Fensterzustand, StateGoesWithItsWindow)
+{
+    auto B = std::make_unique<KontaktFenster>(&conn());
+    {
+        KontaktFenster A(&conn());
+        auto* E = A.Control<QLineEdit>("E_Summe");
+        A.FDQ->close();
+        A.FDQ->addField("Umsatz", data::FieldType::Double, data::FieldKind::InternalCalc);
+        IntCalcFeldEintragen(&A, A.FDQ, "Umsatz", "Umsatz", "E_Summe", false);
+        EXPECT_EQ(IntCalcRegister(E).size(), 1);
+    }
+    // A window opened again starts with nothing registered; the other window never had any.
+    KontaktFenster A2(&conn());
+    EXPECT_TRUE(IntCalcRegister(&A2).isEmpty());
+    EXPECT_TRUE(IntCalcRegister(B.get()).isEmpty());
+    EXPECT_TRUE(IntCalcRegister(nullptr).isEmpty());
+}
+
+} // namespace
