@@ -10,6 +10,7 @@
 #include "core/TextVergleich.h"
 #include "database/DatConn.h"
 #include "database/Datenfeldabfragen.h"
+#include "database/DatenfensterZustand.h"
 #include "database/SQLeditor.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
@@ -135,16 +136,17 @@ bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
             werte << (feld ? feld->value() : QVariant());
         }
     }
+    TDatenfensterZustand* zustand = DatenfensterZustandVon(Fenster);
     Log1(QStringLiteral("4 Ti_FDQaktualisierenTimer. Änderungen vorhanden!  DBG.LetzterDTsuchenOrEdit: ")
-         + DatumZeitText(false, Grid->property(GridLetzterDTsuchenOrEdit).toDouble()));
+         + DatumZeitText(false, zustand ? zustand->LetzterDTsuchenOrEdit : 0.0));
 
-    const QString sql = Grid->property(GridLetzteSucheSQL).toString();
+    const QString sql = zustand ? zustand->LetzteSucheSQL : QString();
     if (sql.isEmpty() || !sql.trimmed().left(6).trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)
         || !fdq) {
         Log1(QStringLiteral("6 Ti_FDQaktualisierenTimer. Such-SQL war leer in Form: ") + Fenster->objectName());
         return false;
     }
-    Grid->setProperty(GridLetzterDTsuchenOrEdit, Jetzt());
+    zustand->LetzterDTsuchenOrEdit = Jetzt();
     fdq->close();
     fdq->setSql(sql);
     Log1(QStringLiteral("5 Ti_FDQaktualisierenTimer. DBG aktualisieren/Suche starten. DBG.LetzteSucheSQL:") + sql);
@@ -185,7 +187,8 @@ void Ti_FDQaktualisierenTimer()
         QTableView* grid = HauptGrid(w);
         if (!grid || !grid->isEnabled())
             continue;
-        if (!(NeuesteFremdeAenderung(w->objectName()) > grid->property(GridLetzterDTsuchenOrEdit).toDouble()))
+        const TDatenfensterZustand* zustand = DatenfensterZustandVon(w);
+        if (!(NeuesteFremdeAenderung(w->objectName()) > (zustand ? zustand->LetzterDTsuchenOrEdit : 0.0)))
             continue;
         GridAktualisieren(w, grid);
     }

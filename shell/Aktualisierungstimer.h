@@ -14,11 +14,6 @@ namespace korv {
 
 inline const QString SchluesselFDQaktualisierenSekunden = QStringLiteral("Basis_FDQaktualisierenSekunden");
 
-// The grid properties the refresh reads and writes (the data grid keeps them): the SQL text of
-// the last search that filled it, and the date-time of that search or of the last edit.
-inline constexpr const char* GridLetzteSucheSQL = "LetzteSucheSQL";
-inline constexpr const char* GridLetzterDTsuchenOrEdit = "LetzterDTsuchenOrEdit";
-
 // What the setting means for the timer.
 struct TTimerEinstellung {
     bool Aktiv = false;
@@ -40,7 +35,9 @@ void TimerFuerFDQaktualisierungEinstellen(QTimer* Timer);
 double NeuesteFremdeAenderung(const QString& Fenstername);
 
 // One tick: every open program window (without the cockpit) whose enabled main grid is older
-// than the newest foreign change mark re-runs its last search and returns to its row.
+// than the newest foreign change mark re-runs its last search and returns to its row. The last
+// search and its moment are the window's own (LetzteSucheSQL and LetzterDTsuchenOrEdit of its
+// state); a window without a state has searched nothing.
 void Ti_FDQaktualisierenTimer();
 
 // Refreshes one grid as the tick does when the window is due; true when the search ran again.

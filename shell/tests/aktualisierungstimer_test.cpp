@@ -7,6 +7,7 @@
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "database/DBupdate.h"
 #include "database/DatConn.h"
+#include "database/DatenfensterZustand.h"
 #include "database/SQLAbfragen.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
@@ -126,8 +127,9 @@ protected:
         fdq->open();
         grid->setModel(new data::DatasetModel(fdq, grid));
         fdq->moveTo(2); // the user is on Bernd
-        grid->setProperty(GridLetzteSucheSQL, sql);
-        grid->setProperty(GridLetzterDTsuchenOrEdit, letzteSuche);
+        TDatenfensterZustand* z = DatenfensterZustandAnlegen(fenster);
+        z->LetzteSucheSQL = sql;
+        z->LetzterDTsuchenOrEdit = letzteSuche;
         fenster->show();
     }
     QString AktuellerName() const { return fdq->fieldByName(QStringLiteral("MAB_Kurzname"))->value().toString(); }
@@ -190,7 +192,7 @@ TEST_F(ZweiArbeitsplaetze, AenderungDesAnderenLoestNeueSucheAus)
     Aenderungsmarke(ArbeitsplatzName(0), Jetzt());
     Ti_FDQaktualisierenTimer();
     EXPECT_EQ(fdq->recordCount(), 2);
-    EXPECT_DOUBLE_EQ(grid->property(GridLetzterDTsuchenOrEdit).toDouble(), vorher);
+    EXPECT_DOUBLE_EQ(DatenfensterZustandVon(fenster)->LetzterDTsuchenOrEdit, vorher);
 
     // Workstation A saves a new employee: B searches again and stays on Bernd.
     a->exec(QStringLiteral(R"(INSERT INTO "MITARBEITER" ("MAB_Kontakt_ID", "MAB_Kurzname") VALUES (3, 'Clara'))"));
@@ -200,14 +202,14 @@ TEST_F(ZweiArbeitsplaetze, AenderungDesAnderenLoestNeueSucheAus)
     Ti_FDQaktualisierenTimer();
     EXPECT_EQ(fdq->recordCount(), 4);
     EXPECT_EQ(AktuellerName(), QStringLiteral("Bernd"));
-    const double refresh = grid->property(GridLetzterDTsuchenOrEdit).toDouble();
+    const double refresh = DatenfensterZustandVon(fenster)->LetzterDTsuchenOrEdit;
     EXPECT_GE(refresh, marke);
 
     // The same mark does not trigger again.
     a->exec(QStringLiteral(R"(DELETE FROM "MITARBEITER" WHERE "MAB_Kontakt_ID" = 0)"));
     Ti_FDQaktualisierenTimer();
     EXPECT_EQ(fdq->recordCount(), 4);
-    EXPECT_DOUBLE_EQ(grid->property(GridLetzterDTsuchenOrEdit).toDouble(), refresh);
+    EXPECT_DOUBLE_EQ(DatenfensterZustandVon(fenster)->LetzterDTsuchenOrEdit, refresh);
 
     // A disabled grid (the window is editing) is left alone.
     Aenderungsmarke(QStringLiteral("ANDERER-PC"), Jetzt() + 1.0 / 24);
