@@ -1,42 +1,47 @@
-// Call points of the shell and the in-memory fallback for user settings.
-#include "shell/ShellAnschluesse.h"
+// The shell's user settings and layouts through the settings store.
+#include "shell/ShellEinstellungen.h"
 
-
-#include <QHash>
+#include "database/Einstellungen.h"
+#include "database/Layouts.h"
 
 namespace korv {
 
-namespace {
-QHash<QString, QVariant>& imSpeicher()
-{
-    static QHash<QString, QVariant> werte;
-    return werte;
-}
-QString schluessel(const QString& Key) { return Key.trimmed().toLower(); }
-} // namespace
-
 std::optional<QVariant> ShellUserConfigLesen(const QString& Key, Tdatentyp Typ)
 {
-    if (ShellAnschluesse.UserConfigLesen)
-        return ShellAnschluesse.UserConfigLesen(Key, Typ);
-    auto it = imSpeicher().constFind(schluessel(Key));
-    if (it == imSpeicher().constEnd())
+    QVariant wert;
+    if (DatenbankOhneSchema || !SQL_Lesen_UserConfig(Key, wert, Typ))
         return std::nullopt;
-    return *it;
+    return wert;
 }
 
 void ShellUserConfigSchreiben(const QString& Key, const QVariant& Wert, Tdatentyp Typ)
 {
-    if (ShellAnschluesse.UserConfigSchreiben) {
-        ShellAnschluesse.UserConfigSchreiben(Key, Wert, Typ);
-        return;
-    }
-    imSpeicher().insert(schluessel(Key), Wert);
+    if (!DatenbankOhneSchema)
+        SQL_update_UserConfig(Key, Wert, Typ);
 }
 
-void ShellUserConfigImSpeicherLeeren()
+void ShellFensterLayoutLesen(QWidget* Fenster)
 {
-    imSpeicher().clear();
+    if (!DatenbankOhneSchema)
+        ReadUserConfig(Fenster);
+}
+
+void ShellFensterLayoutSchreiben(QWidget* Fenster)
+{
+    if (!DatenbankOhneSchema)
+        WriteUserConfig(Fenster, QString(), QString(), QString(), 0);
+}
+
+void ShellToolBarLesen(QToolBar* Leiste, QWidget* Rahmen)
+{
+    if (!DatenbankOhneSchema)
+        ReadUserConfig_ToolBar(Leiste, Rahmen);
+}
+
+void ShellToolBarSchreiben(QToolBar* Leiste, QWidget* Rahmen)
+{
+    if (!DatenbankOhneSchema)
+        WriteUserConfig_ToolBar(Leiste, Rahmen);
 }
 
 } // namespace korv
