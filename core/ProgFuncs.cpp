@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -134,6 +135,46 @@ int ProgFunc_Bildindex(const QString& kapitel, const QString& thema)
             return f.Bildindex;
     }
     return -1;
+}
+
+QString ProgFunc_BildName(int bildindex)
+{
+    // Names every desktop icon theme carries, chosen to fit the caption beside them.
+    static const QHash<int, QString> namen = {
+        {1, QStringLiteral("start-here")},               // Cockpit
+        {2, QStringLiteral("document-save")},            // Datenbank sichern
+        {3, QStringLiteral("help-browser")},             // Hilfe
+        {4, QStringLiteral("preferences-system")},       // Globale Einstellungen
+        {5, QStringLiteral("preferences-desktop")},      // Benutzer-Einstellungen
+        {6, QStringLiteral("dialog-password")},          // Benutzer-Rechte
+        {7, QStringLiteral("accessories-text-editor")},  // Texte
+        {8, QStringLiteral("image-x-generic")},          // Bilder
+        {10, QStringLiteral("edit-paste")},              // Tagesgeschäft
+        {11, QStringLiteral("call-start")},              // Kontaktaufnahme
+        {12, QStringLiteral("document-print")},          // Schilder/Etiketten
+        {15, QStringLiteral("folder")},                  // Artikelgruppen
+        {16, QStringLiteral("package-x-generic")},       // Artikel
+        {17, QStringLiteral("x-office-address-book")},   // Kontakte
+        {18, QStringLiteral("media-removable")},         // Fahrzeuge
+        {19, QStringLiteral("network-workgroup")},       // Einsatzstellen
+        {20, QStringLiteral("emblem-shared")},           // Mietobjekte
+        {21, QStringLiteral("view-sort-ascending")},     // Mietpreislinien
+        {25, QStringLiteral("system-users")},            // Mitarbeiter
+        {26, QStringLiteral("appointment-new")},         // Arbeitszeit-Planung
+        {27, QStringLiteral("go-jump")},                 // Betriebsfahrten
+        {30, QStringLiteral("x-office-calendar")},       // Mietauftrag
+        {31, QStringLiteral("mail-send")},               // Miet-Termine senden
+        {32, QStringLiteral("mail-send-receive")},       // Miet-Termine der Partner
+        {35, QStringLiteral("x-office-document")},       // Aufträge
+        {36, QStringLiteral("accessories-dictionary")},  // Arbeitswerte
+        {37, QStringLiteral("applications-engineering")},// Objekte
+        {38, QStringLiteral("accessories-calculator")},  // Speichenlängen
+        {39, QStringLiteral("accessories-calculator")},  // Tacho-Maßzahl
+        {40, QStringLiteral("x-office-spreadsheet")},    // Debitoren-Rechnungen
+        {41, QStringLiteral("document-properties")},     // Kasse
+        {42, QStringLiteral("document-new")},            // Angebote
+    };
+    return namen.value(bildindex);
 }
 
 void ProgFunc_ZuBildindex(int bildindex, QString& kapitel, QString& thema, QString& ballhint)

@@ -36,6 +36,10 @@ int ProgFunc_Bildindex(const QString& kapitel, const QString& thema);
 // emptied first and stay empty when there is none, the hint is then left as it was.
 void ProgFunc_ZuBildindex(int bildindex, QString& kapitel, QString& thema, QString& ballhint);
 
+// The standard icon name (freedesktop icon naming) whose picture fits the function with this
+// picture number; empty for a number of no function.
+QString ProgFunc_BildName(int bildindex);
+
 // Called with the clicked menu item; its text is "<chapter>|<topic>".
 using CockpitKlick = std::function<void(QAction*)>;
 

@@ -458,7 +458,8 @@ void ReadUserConfig_ToolBar(QToolBar* ToolBar, QWidget* Rahmen)
         if (T >= 1) {
             QString Kapitel, Thema, Ballhint;
             ProgFunc_ZuBildindex(T, Kapitel, Thema, Ballhint);
-            a->setText(Kapitel + u"|"_s + Thema);
+            // The topic alone, as the frame's own buttons show it.
+            a->setText(Thema);
             a->setProperty("Bildindex", T);
             a->setToolTip(TextLeer(Ballhint) ? Thema : Ballhint);
             a->setEnabled(true);

@@ -52,8 +52,9 @@ void WriteUserConfig_StringGrid(QTableWidget* Grid);
 void ReadUserConfig_StringGrid(QTableWidget* Grid);
 
 // The main frame's tool bar ("T_" + the frame's name): one item per button, tag and left edge.
-// A button's tag is its "tag" property: the picture number of a program function, below 1 a
-// spacer. Reading adds the buttons that the bar does not hold yet.
+// A button's tag is the "tag" property of its action on the bar: the picture number of a program
+// function, below 1 a spacer. Reading adds, as plain actions captioned with their topic, the
+// buttons that the bar does not hold yet.
 void WriteUserConfig_ToolBar(QToolBar* ToolBar, QWidget* Rahmen);
 void ReadUserConfig_ToolBar(QToolBar* ToolBar, QWidget* Rahmen);
 

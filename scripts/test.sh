@@ -15,6 +15,5 @@ cmake --build "$build" -j "$jobs"
 export KORVANTIS_TEST_SERVER=${KORVANTIS_TEST_SERVER:-localhost}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-# A case that fails is run once more before it counts as failed: the client/server cases share
-# one server with everything else that runs in parallel. Its first failure stays in the output.
-ctest --output-on-failure -j "$jobs" --repeat until-pass:2 "$@"
+# Every case runs once: a case that fails only sometimes names a race to be found, not retried.
+ctest --output-on-failure -j "$jobs" "$@"

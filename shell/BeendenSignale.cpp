@@ -1,7 +1,8 @@
-// Signals that end the program, turned into an orderly end of the message loop.
+// Signals that end the program, turned into an orderly end of every event loop.
 #include "shell/BeendenSignale.h"
 
 #include "core/Log.h"
+#include "platform/ui/DialogService.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -15,6 +16,7 @@ namespace korv {
 namespace {
 
 int g_paar[2] = {-1, -1};
+int g_signal = 0;
 
 void Handler(int signal)
 {
@@ -35,8 +37,12 @@ void BeendenSignaleEinrichten()
             char c = 0;
             if (::read(g_paar[1], &c, 1) != 1)
                 return;
-            LogZeileSchreiben(QStringLiteral("Signal ") + QString::number(int(c)) + QStringLiteral(": Programmende"), true, 1);
-            QApplication::exit(128 + int(c));
+            g_signal = int(c);
+            LogZeileSchreiben(QStringLiteral("Signal ") + QString::number(g_signal) + QStringLiteral(": Programmende"),
+                              true, 1);
+            // Every loop ends, the one of an open question too; what follows must not ask again.
+            ui::DialogService::setEnding(true);
+            QApplication::exit(128 + g_signal);
         });
     }
     struct sigaction sa = {};
@@ -45,6 +51,17 @@ void BeendenSignaleEinrichten()
     sa.sa_flags = SA_RESTART;
     for (int s : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(s, &sa, nullptr);
+}
+
+int BeendenSignal()
+{
+    return g_signal;
+}
+
+void BeendenSignalVergessen()
+{
+    g_signal = 0;
+    ui::DialogService::setEnding(false);
 }
 
 } // namespace korv

@@ -18,8 +18,9 @@
 #include "database/DatConn.h"
 #include "platform/ui/DialogService.h"
 #include "shell/OffeneFenster.h"
+#include "shell/LogAnsicht.h"
 #include "shell/ProgFuncAusfuehren.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 #include "shell/VersionsAenderungen.h"
 
 #include <QApplication>
@@ -154,20 +155,20 @@ TFcockpit::TFcockpit()
     lay->addWidget(TVzuletzt, 0);
 
     VisuellenStilAnwenden();
-    BenutzerrechteLesen();
+    // A new database has no rights table until the first display made its schema.
+    if (!DatenbankOhneSchema)
+        BenutzerrechteLesen();
     CockpitMenueAufbauen(TV, false, false);
     TreeKnotenZeichnen(TV);
 
-    if (ShellAnschluesse.ReadUserConfig)
-        ShellAnschluesse.ReadUserConfig(this);
+    ShellFensterLayoutLesen(this);
     Psizer->setToolTip(QStringLiteral("Nach oben oder unten ziehen zum Verschieben"));
     Bhintsweg->setToolTip(QStringLiteral("Öffnet die \"Benutzer-Einstellungen.\r\nDort könnnen Sie die Hinweistexte "
                                          "abschalten.\r\n(Änderungen werden erst bei Neustart wirksam)"));
 
     if (QWidget* rahmen = Shell().Rahmen()) {
         RahmenTitelSetzen(rahmen);
-        if (ShellAnschluesse.ReadUserConfig)
-            ShellAnschluesse.ReadUserConfig(rahmen);
+        ShellFensterLayoutLesen(rahmen);
     }
     StatusbarTextSetzen(DBServerName + QStringLiteral("|") + DBDateiName + QStringLiteral("|") + DBOrdnerServer, 0);
 
@@ -315,7 +316,7 @@ bool TFcockpit::eventFilter(QObject* o, QEvent* e)
 void TFcockpit::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_L && (e->modifiers() & Qt::ControlModifier)) {
-        LogDateiAnsehen();
+        LogDateiZeigen();
         return;
     }
     if (e->key() == Qt::Key_F1) {
@@ -327,8 +328,8 @@ void TFcockpit::keyPressEvent(QKeyEvent* e)
         } else if (TV->currentItem()) {
             thema = TV->currentItem()->text(0);
         }
-        if (ShellAnschluesse.HilfeZeigen)
-            ShellAnschluesse.HilfeZeigen(CockpitHilfeKontext(thema));
+        // The help pages are not part of the program yet.
+        Log1(QStringLiteral("Hilfe-Kontext ") + QString::number(CockpitHilfeKontext(thema)));
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -447,8 +448,24 @@ void TFcockpit::Verlauf_Sichern()
     if (text.isEmpty())
         text = QStringLiteral(";");
     ShellUserConfigSchreiben(ZuletztSchluessel(), text, Tdatentyp::s);
-    if (ShellAnschluesse.WriteUserConfig)
-        ShellAnschluesse.WriteUserConfig(this);
+    ShellFensterLayoutSchreiben(this);
+}
+
+void TFcockpit::SchemaAngelegt()
+{
+    BenutzerrechteLesen();
+    TV->clear();
+    CockpitMenueAufbauen(TV, false, false);
+    if (versionAusstehend_)
+        GezeigteVersionSpeichern();
+}
+
+void TFcockpit::GezeigteVersionSpeichern()
+{
+    // Before a new database has its schema nothing can be stored; the next start would offer the
+    // notes of a version the user never ran before. The schema's set-up stores it then.
+    versionAusstehend_ = DatenbankOhneSchema;
+    ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, ProgrammVersion(), Tdatentyp::s);
 }
 
 void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
@@ -456,7 +473,7 @@ void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
     Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 1"));
     const QString version = ProgrammVersion();
     if (TVzuletzt->topLevelItemCount() == 0) {
-        ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, version, Tdatentyp::s);
+        GezeigteVersionSpeichern();
     } else {
         const auto gespeichert = ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt, Tdatentyp::s);
         const QString alt = gespeichert ? gespeichert->toString() : QString();
@@ -488,6 +505,15 @@ void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
             ausgenommen = ausgenommen || e->text(0).startsWith(p);
         if (ausgenommen)
             continue;
+        // A topic whose window is not part of the program (the default entry on a first start
+        // may be one) is passed over without a message: nobody asked for it just now.
+        const QString text = e->text(0);
+        const int auf = text.indexOf(u'(');
+        const int zu = text.indexOf(u')');
+        if (auf < 0 || zu < auf || !ProgFuncAusfuehrbar(text.mid(auf + 1, zu - auf - 1).trimmed(), text.left(auf).trimmed())) {
+            Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen übergangen: ") + text);
+            continue;
+        }
         Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.2"));
         TVzuletzt->setCurrentItem(e);
         TVzuletztDblClick();

@@ -48,6 +48,9 @@ public:
     static TFcockpit* ErzeugenWennNoetig();
 
     void InTVzuletztEintragen(const QString& NodeText, const QString& Kapitel);
+    // The schema of a new database was made: reads the user's rights, fills the tree again and
+    // stores what a first start could not store before (the version whose notes count as seen).
+    void SchemaAngelegt();
     void ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen);
     void Verlauf_Sichern();
     // Runs the selected leaf of the tree, or the selected entry of the recent list.
@@ -84,7 +87,9 @@ private:
     void ZuletztNachObenSchieben(QTreeWidgetItem* Eintrag);
     void ETVSucheChange(const QString& Text);
     void Start();
+    void GezeigteVersionSpeichern();
     bool erstesZeigen_ = true;
+    bool versionAusstehend_ = false;
 };
 
 // The program-wide cockpit; empty while it does not exist.

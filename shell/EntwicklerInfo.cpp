@@ -6,7 +6,7 @@
 #include "core/Log.h"
 #include "database/Datenfeldabfragen.h"
 #include "platform/ui/DialogService.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,8 +97,7 @@ void TF_info::Fensterzeigen(const QString& Ausgabe, const QString& Titel, int Ho
 {
     if (!F_info) {
         F_info = new TF_info();
-        if (ShellAnschluesse.ReadUserConfig)
-            ShellAnschluesse.ReadUserConfig(F_info);
+        ShellFensterLayoutLesen(F_info);
     }
     TF_info* f = F_info;
     f->setWindowState(Qt::WindowNoState);
@@ -167,8 +166,7 @@ void TF_info::showEvent(QShowEvent* e)
 
 void TF_info::closeEvent(QCloseEvent* e)
 {
-    if (ShellAnschluesse.WriteUserConfig)
-        ShellAnschluesse.WriteUserConfig(this);
+    ShellFensterLayoutSchreiben(this);
     e->accept();
     setProperty("korvFreigegeben", true);
     F_info = nullptr;

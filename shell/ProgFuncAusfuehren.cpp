@@ -9,12 +9,17 @@
 #include "core/TextVergleich.h"
 #include "database/DBupdate.h"
 #include "database/DatConn.h"
+#include "database/DatenfelderDatasets.h"
+#include "database/Datensicherung.h"
+#include "database/Integritaet.h"
+#include "database/ProgrammInfo.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/DialogService.h"
 #include "shell/Cockpit.h"
 #include "shell/EntwicklerInfo.h"
+#include "shell/LogAnsicht.h"
 #include "shell/OffeneFenster.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 #include "shell/VersionsAenderungen.h"
 
 #include <QApplication>
@@ -91,28 +96,15 @@ QHash<QString, TFensterZeigen>& ziele()
     return z;
 }
 
-// Whether a system row's routine is there to run.
+// Whether a system row's routine is part of the program. The help pages are not there yet, so
+// "Hilfe" answers as an unknown function.
 bool SystemZielVorhanden(const QString& t)
 {
-    const TShellAnschluesse& a = ShellAnschluesse;
-    if (t == u"Datenbank-Integrität")
-        return bool(a.DatenbankIntegritaetPruefen);
-    if (t == u"Datenbank sichern")
-        return bool(a.DatenbankKopieSichern);
-    if (t == u"Datenbank mit Backup wiederherstellen")
-        return bool(a.DatenbankAusSicherungWiederherstellen);
-    if (t == u"Vergleich_FDQ_FeldRec")
-        return bool(a.Vergleich_FDQ_FeldRec);
-    if (t == u"Hilfe")
-        return bool(a.HilfeZeigen);
-    if (t == u"Version")
-        return bool(a.ProgrammInfoText);
-    return true;
+    return t != u"Hilfe";
 }
 
 void SystemAusfuehren(const QString& t)
 {
-    TShellAnschluesse& a = ShellAnschluesse;
     QString ergebnis;
     if (t == u"Datenbank aktualisieren") {
         Log1(QStringLiteral("ProgFunc_Ausfuehren 3.1"));
@@ -123,13 +115,13 @@ void SystemAusfuehren(const QString& t)
     }
     Log1(QStringLiteral("ProgFunc_Ausfuehren 4"));
     if (t == u"Datenbank-Integrität") {
-        a.DatenbankIntegritaetPruefen(true, ergebnis);
+        DatenbankIntegritaetPruefen(ergebnis);
         StatusbarTextSetzen(ergebnis, 3);
     } else if (t == u"Datenbank sichern") {
-        a.DatenbankKopieSichern(true, false, ergebnis);
+        DatenbankKopieSichern(true, false, ergebnis);
         StatusbarTextSetzen(ergebnis, 3);
     } else if (t == u"Datenbank mit Backup wiederherstellen") {
-        a.DatenbankAusSicherungWiederherstellen(ergebnis);
+        DatenbankAusSicherungWiederherstellen(ergebnis);
         StatusbarTextSetzen(ergebnis, 3);
     } else if (t == u"Tabellenstruktur") {
         TF_info::Fensterzeigen(QStringLiteral("Tabellenstruktur"), QString(), -1, -1, nullptr);
@@ -137,17 +129,15 @@ void SystemAusfuehren(const QString& t)
         if (FDatConn && FDatConn->FDConn)
             FDatConn->FDConn->close();
     } else if (t == u"Vergleich_FDQ_FeldRec") {
-        a.Vergleich_FDQ_FeldRec();
-    } else if (t == u"Hilfe") {
-        a.HilfeZeigen(1);
+        Vergleich_FDQ_FeldRec();
     } else if (t == u"Version") {
-        ui::DialogService::information(a.ProgrammInfoText());
+        ui::DialogService::information(ProgrammInfoText());
     } else if (t == u"Versions-Änderungen") {
         TF_VersionsAenderungen::Fensterzeigen(false);
     } else if (t == u"Log-Datei an Support") {
         LogDateiAnSupportSenden(true);
     } else if (t == u"Log-Datei ansehen Strg+L") {
-        LogDateiAnsehen();
+        LogDateiZeigen();
     }
 }
 
@@ -192,6 +182,67 @@ bool ProgFuncZielVorhanden(const QString& Thema)
     return ziele().contains(Thema);
 }
 
+namespace {
+
+QString ThemaOhneKlammer(const QString& Thema)
+{
+    QString thema = Thema;
+    const int klammer = thema.indexOf(u'(');
+    if (klammer >= 0) {
+        // "Mietauftrag (Vermietung)", as the recent list writes it, must still find "Mietauftrag":
+        // the blanks before the "(" go with it.
+        thema.truncate(klammer);
+        while (!thema.isEmpty() && thema.back() == u' ')
+            thema.chop(1);
+    }
+    return thema;
+}
+
+// The dispatcher's row for chapter and topic, in dispatch order; nullptr when none matches.
+const TProgFuncZeile* ZeileSuchen(const QString& Kapitel, const QString& Thema, bool MitLog)
+{
+    const QString kapitel = Kapitel.trimmed().toLower();
+    const QString thema = ThemaOhneKlammer(Thema);
+    if (MitLog)
+        Log1(QStringLiteral("ProgFunc_Ausfuehren 3"));
+    bool werkstattBetreten = false;
+    QString letzteGruppe = QStringLiteral("-");
+    for (const TProgFuncZeile& z : g_tabelle) {
+        if (MitLog && z.Gruppe != letzteGruppe) {
+            letzteGruppe = z.Gruppe;
+            if (z.Gruppe == u"einstellungen")
+                Log1(QStringLiteral("ProgFunc_Ausfuehren 5"));
+            else if (z.Gruppe == u"auftragswesen")
+                Log1(QStringLiteral("ProgFunc_Ausfuehren 6"));
+        }
+        const bool betreten = z.Gruppe.isEmpty() || kapitel.isEmpty() || kapitel == z.Gruppe;
+        if (!betreten)
+            continue;
+        if (z.Gruppe == u"werkstatt")
+            werkstattBetreten = true;
+        if (z.Thema == thema)
+            return &z;
+    }
+    if (MitLog && werkstattBetreten)
+        Log1(QStringLiteral("ProgFunc_Ausfuehren 5"));
+    return nullptr;
+}
+
+bool ZielVorhanden(const TProgFuncZeile& z)
+{
+    return z.Art == ProgFuncArt::System ? SystemZielVorhanden(z.Thema) : ziele().contains(z.Thema);
+}
+
+} // namespace
+
+bool ProgFuncAusfuehrbar(const QString& Kapitel, const QString& Thema)
+{
+    if (TextGleich(Thema, QStringLiteral("cockpit")))
+        return true;
+    const TProgFuncZeile* z = ZeileSuchen(Kapitel, Thema, false);
+    return z && ZielVorhanden(*z);
+}
+
 bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget** Form,
                          bool FormZurueckgeben, bool FormImHintergrund)
 {
@@ -206,56 +257,26 @@ bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget**
     }
 
     Log1(QStringLiteral("ProgFunc_Ausfuehren 2"));
-    const QString kapitel = Kapitel.trimmed().toLower();
-    QString thema = Thema;
-    const int klammer = thema.indexOf(u'(');
-    if (klammer >= 0) {
-        // "Mietauftrag (Vermietung)", as the recent list writes it, must still find "Mietauftrag":
-        // the blanks before the "(" go with it.
-        thema.truncate(klammer);
-        while (!thema.isEmpty() && thema.back() == u' ')
-            thema.chop(1);
-    }
-    Log1(QStringLiteral("ProgFunc_Ausfuehren 3"));
+    const TProgFuncZeile* zeile = ZeileSuchen(Kapitel, Thema, true);
+    if (!zeile)
+        return false;
+    const TProgFuncZeile& z = *zeile;
+    // A topic whose routine is not part of this program yet answers as an unknown one.
+    if (!ZielVorhanden(z))
+        return false;
 
-    bool werkstattBetreten = false;
-    QString letzteGruppe = QStringLiteral("-");
-    for (const TProgFuncZeile& z : g_tabelle) {
-        if (z.Gruppe != letzteGruppe) {
-            letzteGruppe = z.Gruppe;
-            if (z.Gruppe == u"einstellungen")
-                Log1(QStringLiteral("ProgFunc_Ausfuehren 5"));
-            else if (z.Gruppe == u"auftragswesen")
-                Log1(QStringLiteral("ProgFunc_Ausfuehren 6"));
-        }
-        const bool betreten = z.Gruppe.isEmpty() || kapitel.isEmpty() || kapitel == z.Gruppe;
-        if (!betreten)
-            continue;
-        if (z.Gruppe == u"werkstatt")
-            werkstattBetreten = true;
-        if (z.Thema != thema)
-            continue;
-
-        // A topic whose routine is not part of this program yet answers as an unknown one.
-        if (z.Art == ProgFuncArt::System ? !SystemZielVorhanden(z.Thema) : !ziele().contains(z.Thema))
-            return false;
-
-        if (!z.Recht.isEmpty() && !Benutzerrechte_OK(z.Thema, z.Recht.at(0), false))
-            return true;
-        if (z.Art == ProgFuncArt::System) {
-            SystemAusfuehren(z.Thema);
-            return true;
-        }
-        if (z.Thema == u"Benutzer-Rechte" && !AdminPasswortAbfragen())
-            return true;
-        ziele().value(z.Thema)(z.Hintergrund && FormImHintergrund);
-        if (FormZurueckgeben && !z.Fenstername.isEmpty() && Form)
-            *Form = FensterAbwarten(z.Fenstername);
+    if (!z.Recht.isEmpty() && !Benutzerrechte_OK(z.Thema, z.Recht.at(0), false))
+        return true;
+    if (z.Art == ProgFuncArt::System) {
+        SystemAusfuehren(z.Thema);
         return true;
     }
-    if (werkstattBetreten)
-        Log1(QStringLiteral("ProgFunc_Ausfuehren 5"));
-    return false;
+    if (z.Thema == u"Benutzer-Rechte" && !AdminPasswortAbfragen())
+        return true;
+    ziele().value(z.Thema)(z.Hintergrund && FormImHintergrund);
+    if (FormZurueckgeben && !z.Fenstername.isEmpty() && Form)
+        *Form = FensterAbwarten(z.Fenstername);
+    return true;
 }
 
 } // namespace korv

@@ -37,6 +37,8 @@ using TFensterZeigen = std::function<void(bool ImHintergrund)>;
 // has one, the dispatcher answers for it as for an unknown topic.
 void ProgFuncZielSetzen(const QString& Thema, TFensterZeigen Zeigen);
 bool ProgFuncZielVorhanden(const QString& Thema);
+// Whether ProgFunc_Ausfuehren would find a routine to run for chapter and topic (nothing runs).
+bool ProgFuncAusfuehrbar(const QString& Kapitel, const QString& Thema);
 
 // Runs the function; false when no function matched (callers then report
 // "Programmfunktion  @@  wurde nicht gefunden"). Kapitel is compared in lower case (empty

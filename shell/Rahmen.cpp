@@ -11,13 +11,16 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/DBupdate.h"
+#include "database/Datensicherung.h"
+#include "database/Konvertierung.h"
+#include "database/UpdatePruefung.h"
 #include "database/SQLAbfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/Aktualisierungstimer.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 #include "shell/Startbild.h"
 #include "shell/Statusleiste.h"
 #include "shell/VersionsAenderungen.h"
@@ -31,7 +34,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -45,23 +49,45 @@ void Log(const QString& t, quint16 level = 3) { LogZeileSchreiben(t, true, level
 constexpr int ButtonBreite = 39;
 constexpr int ButtonHoehe = 38;
 
-int Tag(const QToolButton* b) { return b->property("tag").toInt(); }
+int Tag(const QAction* a) { return a ? a->property("tag").toInt() : 0; }
+int Tag(const QToolButton* b) { return b ? Tag(b->defaultAction()) : 0; }
 
-// Pictures of the program functions: one per picture number.
-QIcon Bild(int Bildindex)
+// A picture drawn for a function the icon theme has none for: the topic's initial on a colour of
+// its own, so that neighbouring buttons stay apart.
+QIcon GezeichnetesBild(int Bildindex)
 {
-    static const QStyle::StandardPixmap bilder[] = {
-        QStyle::SP_FileIcon,           QStyle::SP_ComputerIcon,     QStyle::SP_DirIcon,
-        QStyle::SP_DriveHDIcon,        QStyle::SP_FileDialogDetailedView, QStyle::SP_DesktopIcon,
-        QStyle::SP_TrashIcon,          QStyle::SP_DialogSaveButton, QStyle::SP_DialogOpenButton,
-        QStyle::SP_FileDialogContentsView, QStyle::SP_DirHomeIcon,  QStyle::SP_BrowserReload,
-    };
-    if (Bildindex < 1)
-        return {};
-    return QApplication::style()->standardIcon(bilder[Bildindex % int(std::size(bilder))]);
+    static const QColor farben[] = {QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xc6, 0x28, 0x28),
+                                    QColor(0x6a, 0x1b, 0x9a), QColor(0xef, 0x6c, 0x00), QColor(0x00, 0x83, 0x8f)};
+    QString kapitel, thema, hinweis;
+    ProgFunc_ZuBildindex(Bildindex, kapitel, thema, hinweis);
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(farben[Bildindex % int(std::size(farben))]);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    QFont f = p.font();
+    f.setPixelSize(20);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, thema.left(1).toUpper());
+    p.end();
+    return QIcon(bild);
 }
 
 } // namespace
+
+QIcon ProgFuncBild(int Bildindex)
+{
+    if (Bildindex < 1)
+        return {};
+    const QString name = ProgFunc_BildName(Bildindex);
+    if (!name.isEmpty() && QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    return GezeichnetesBild(Bildindex);
+}
 
 QString RahmenTitelText()
 {
@@ -106,6 +132,8 @@ TFrahmen::TFrahmen()
                                        "löschen, oder hinzuzufügen.\r\nSie können die Position der Buttons auch durch "
                                        "Ziehen mit der Maus verändern.\r\n"));
     addToolBar(Qt::TopToolBarArea, Toolbar);
+    // A Shift-drag that starts on a spacer reaches the bar: spacers are disabled buttons.
+    Toolbar->installEventFilter(this);
     connect(Toolbar, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu* m = PM_ToolbarPopup(p);
         m->exec(Toolbar->mapToGlobal(p));
@@ -133,7 +161,8 @@ TFrahmen::TFrahmen()
         }
     });
 
-    setMinimumWidth(700);
+    // The status panels keep their least widths, so the frame is at least as wide as they are.
+    setMinimumWidth(qMax(700, StatusBar->minimumSizeHint().width()));
     resize(915, 88);
 
     SystemRandBreite = 1;
@@ -160,34 +189,50 @@ QList<QToolButton*> TFrahmen::ToolButtons() const
     return l;
 }
 
-QToolButton* TFrahmen::ButtonAnhaengen(int Tag, const QString& Caption, const QString& Hinweis)
+void TFrahmen::ButtonEinrichten(QAction* Aktion)
 {
-    auto* b = new QToolButton(Toolbar);
-    b->setProperty("tag", Tag);
+    auto* b = qobject_cast<QToolButton*>(Toolbar->widgetForAction(Aktion));
+    if (!b)
+        return;
+    b->setObjectName(QStringLiteral("TB_%1").arg(Tag(Aktion)));
     b->setMinimumSize(ButtonBreite, ButtonHoehe);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    if (Tag < 1) {
-        b->setEnabled(false);
+    if (Tag(Aktion) < 1) {
+        // A spacer: one button wide, nothing on it.
+        Aktion->setEnabled(false);
+        Aktion->setText(QString());
+        Aktion->setToolTip(QString());
         b->setFixedWidth(ButtonBreite);
     } else {
-        b->setText(Caption);
-        b->setToolTip(Hinweis);
-        b->setIcon(Bild(Tag));
+        Aktion->setIcon(ProgFuncBild(Tag(Aktion)));
     }
     b->installEventFilter(this);
-    Toolbar->addWidget(b);
-    return b;
+}
+
+QToolButton* TFrahmen::ButtonAnhaengen(int Tag, const QString& Caption, const QString& Hinweis)
+{
+    auto* a = new QAction(Toolbar);
+    a->setProperty("tag", Tag);
+    if (Tag >= 1) {
+        a->setText(Caption);
+        a->setToolTip(Hinweis);
+    }
+    Toolbar->addAction(a);
+    ButtonEinrichten(a);
+    return qobject_cast<QToolButton*>(Toolbar->widgetForAction(a));
 }
 
 void TFrahmen::ToolButtonsEinlesen()
 {
-    Toolbar->clear();
+    for (QAction* a : Toolbar->actions()) {
+        Toolbar->removeAction(a);
+        a->deleteLater();
+    }
     Log(QStringLiteral("Frahmen.ToolbuttonsEinlesen"), 1);
-    if (ShellAnschluesse.ReadUserConfig_ToolBar)
-        ShellAnschluesse.ReadUserConfig_ToolBar(Toolbar, this);
-    // Stored buttons may come as plain tool buttons: they need the frame's handler too.
-    for (QToolButton* b : ToolButtons())
-        b->installEventFilter(this);
+    ShellToolBarLesen(Toolbar, this);
+    // Stored buttons come as plain actions: they need the frame's size, picture and handler.
+    for (QAction* a : Toolbar->actions())
+        ButtonEinrichten(a);
 
     struct Standard { const char* kapitel; const char* thema; };
     const Standard standard[] = {
@@ -199,8 +244,8 @@ void TFrahmen::ToolButtonsEinlesen()
         if (bild < 1)
             continue;
         bool vorhanden = false;
-        for (QToolButton* b : ToolButtons())
-            vorhanden = vorhanden || Tag(b) == bild;
+        for (QAction* a : Toolbar->actions())
+            vorhanden = vorhanden || Tag(a) == bild;
         if (vorhanden)
             continue;
         QString kapitel, thema, hinweis;
@@ -249,8 +294,8 @@ QMenu* TFrahmen::PM_ToolbarPopup(const QPoint& Position)
 void TFrahmen::PM_Toolbar_AddSpacer()
 {
     int kleinster = 0;
-    for (QToolButton* b : ToolButtons())
-        kleinster = qMin(kleinster, Tag(b));
+    for (QAction* a : Toolbar->actions())
+        kleinster = qMin(kleinster, Tag(a));
     ButtonAnhaengen(kleinster - 1, QString(), QString());
 }
 
@@ -262,25 +307,29 @@ void TFrahmen::PM_Toolbar_AddButton(const QString& Beschriftung)
     QString kapitel = Beschriftung.left(strich).remove(u'&');
     QString thema = Beschriftung.mid(strich + 1).remove(u'&');
     const int bild = ProgFunc_Bildindex(kapitel, thema);
-    for (QToolButton* b : ToolButtons()) {
-        if (Tag(b) == bild) {
+    for (QAction* a : Toolbar->actions()) {
+        if (Tag(a) == bild) {
             ui::DialogService::information(QStringLiteral("Dieser Button ist bereits vorhanden."));
             return;
         }
     }
-    ButtonAnhaengen(bild, kapitel + u'|' + thema, kapitel + u'/' + thema);
+    // The caption is the topic, as on the default buttons; the hint names the chapter too.
+    ButtonAnhaengen(bild, thema, kapitel + u'/' + thema);
 }
 
 void TFrahmen::Buttonentfernen(const QPoint& Position)
 {
-    for (QToolButton* b : ToolButtons()) {
+    for (QAction* a : Toolbar->actions()) {
+        QWidget* b = Toolbar->widgetForAction(a);
+        if (!b)
+            continue;
         const QRect g = b->geometry();
         if (Position.x() < g.left() || Position.x() > g.right())
             continue;
-        const QString name = Tag(b) < 1 ? QStringLiteral("(Trenner)") : b->text();
+        const QString name = Tag(a) < 1 ? QStringLiteral("(Trenner)") : a->text();
         bool unloeschbar = false;
         for (const TProgFunc& f : std::as_const(ProgFuncs))
-            unloeschbar = unloeschbar || (f.Bildindex == Tag(b) && f.Unloeschbar);
+            unloeschbar = unloeschbar || (f.Bildindex == Tag(a) && f.Unloeschbar);
         if (unloeschbar) {
             ui::DialogService::information(MeldungMitWerten(QStringLiteral("Der Button  @@  kann nicht gelöscht werden."), name));
             return;
@@ -290,20 +339,80 @@ void TFrahmen::Buttonentfernen(const QPoint& Position)
                                                     name),
                                    ui::DialogButton::Yes | ui::DialogButton::Cancel)
             == ui::DialogButton::Yes) {
-            for (QAction* a : Toolbar->actions()) {
-                if (Toolbar->widgetForAction(a) == b) {
-                    Toolbar->removeAction(a);
-                    break;
-                }
-            }
-            b->deleteLater();
+            Toolbar->removeAction(a);
+            a->deleteLater();
         }
         return;
     }
 }
 
+void TFrahmen::ButtonVerschieben(QToolButton* Button, const QPoint& Ziel)
+{
+    QAction* a = Button ? Button->defaultAction() : nullptr;
+    if (!a || !Toolbar->actions().contains(a))
+        return;
+    const QList<QAction*> aktionen = Toolbar->actions();
+    const int von = aktionen.indexOf(a);
+    int nach = aktionen.size() - 1;
+    for (int i = 0; i < aktionen.size(); ++i) {
+        QWidget* w = Toolbar->widgetForAction(aktionen.at(i));
+        if (w && Ziel.x() <= w->geometry().right()) {
+            nach = i;
+            break;
+        }
+    }
+    if (nach == von)
+        return;
+    // Taking the action off the bar removes its button; the bar makes a new one where it goes.
+    QAction* vor = nach > von ? aktionen.value(nach + 1) : aktionen.at(nach);
+    Toolbar->removeAction(a);
+    Toolbar->insertAction(vor, a);
+    ButtonEinrichten(a);
+    Log(QStringLiteral("Frahmen.ButtonVerschieben ") + QString::number(Tag(a)) + QStringLiteral(" an ")
+            + QString::number(nach),
+        1);
+}
+
+bool TFrahmen::ZiehenBehandeln(QObject* o, QEvent* e)
+{
+    auto* me = static_cast<QMouseEvent*>(e);
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w)
+        return false;
+    const QPoint aufLeiste = w == Toolbar ? me->position().toPoint() : w->mapTo(Toolbar, me->position().toPoint());
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        if (me->button() != Qt::LeftButton || !(me->modifiers() & Qt::ShiftModifier))
+            return false;
+        gezogen_ = Toolbar->actionAt(aufLeiste);
+        if (!gezogen_)
+            return false;
+        Toolbar->setCursor(Qt::DragMoveCursor);
+        return true;
+    }
+    case QEvent::MouseMove:
+        return bool(gezogen_);
+    case QEvent::MouseButtonRelease: {
+        if (!gezogen_)
+            return false;
+        QPointer<QAction> a = gezogen_;
+        gezogen_ = nullptr;
+        Toolbar->unsetCursor();
+        if (me->button() == Qt::LeftButton)
+            ButtonVerschieben(qobject_cast<QToolButton*>(Toolbar->widgetForAction(a)), aufLeiste);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 bool TFrahmen::eventFilter(QObject* o, QEvent* e)
 {
+    const bool maus = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove
+                      || e->type() == QEvent::MouseButtonRelease;
+    if (maus && (o == Toolbar || qobject_cast<QToolButton*>(o)) && ZiehenBehandeln(o, e))
+        return true;
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* b = qobject_cast<QToolButton*>(o);
         auto* me = static_cast<QMouseEvent*>(e);
@@ -356,8 +465,8 @@ bool TFrahmen::ErsteAnzeigePruefungen()
     if (!updatePruefungErledigt_) {
         updatePruefungErledigt_ = true;
         bool beenden = false;
-        if (ShellAnschluesse.NeueVersionPruefenUndLaden)
-            ShellAnschluesse.NeueVersionPruefenUndLaden(beenden);
+        if (MitUpdatePruefung)
+            NeueVersionPruefenUndLaden(beenden);
         if (beenden) {
             close();
             return false;
@@ -366,8 +475,7 @@ bool TFrahmen::ErsteAnzeigePruefungen()
     // Only a frame with a database behind it has a schema to check.
     if (!schemaPruefungErledigt_ && SQLVerbindung()) {
         Log(QStringLiteral("FRahmen.formresize. DB-Version checken..."), 1);
-        const bool gesammelt = ShellAnschluesse.DatenAusFrueherenFeldernUmwandeln
-                                   && ShellAnschluesse.DatenAusFrueherenFeldernUmwandeln();
+        const bool gesammelt = DatenAusFrueherenFeldernUmwandeln();
         QString ergebnis;
         DatenbankAktualisieren(DBupdateModusProgrammstart, false, ergebnis);
         if (ergebnis.trimmed() == u"-1") {
@@ -378,8 +486,8 @@ bool TFrahmen::ErsteAnzeigePruefungen()
             return false;
         }
         schemaPruefungErledigt_ = true;
-        if (gesammelt && ShellAnschluesse.DatenAusFrueherenFeldernSchreiben)
-            ShellAnschluesse.DatenAusFrueherenFeldernSchreiben();
+        if (gesammelt)
+            DatenAusFrueherenFeldernSchreiben();
         emit nachSchemaPruefung();
     }
     StatusBar->ProgressBar_PositionIn_Statusbar();
@@ -405,8 +513,7 @@ void TFrahmen::keyPressEvent(QKeyEvent* e)
 {
     Log(QStringLiteral("Frahmen.FormShortCut: ") + QString::number(e->key()), 1);
     if (e->key() == Qt::Key_F1) {
-        if (ShellAnschluesse.HilfeZeigen)
-            ShellAnschluesse.HilfeZeigen(20);
+        // The help pages are not part of the program yet.
         return;
     }
     QMainWindow::keyPressEvent(e);
@@ -430,12 +537,8 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
         return;
     }
     Log(QStringLiteral("Frahmen.FormCloseQuery 2"), 1);
-    Log(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
-    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), bool(Fcockpit && Fcockpit->isVisible()),
-                             Tdatentyp::b);
-    korv::OffeneFensterSchliessen(false);
-    korv::OffeneFensterSchliessen(true);
-    Log(QStringLiteral("Frahmen.FormCloseQuery 4"), 1);
+    // The question comes before anything is closed: "Nein" leaves every window as it was, the
+    // cockpit included.
     if (!TextGleich(StatusBar->PanelText(0), QStringLiteral("xxx"))) {
         if (ui::DialogService::ask(MeldungMitWerten(QStringLiteral("Möchten Sie  @@  wirklich beenden?"),
                                                     QStringLiteral("Korvantis")),
@@ -445,11 +548,18 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
             return;
         }
     }
+    Log(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
+    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), bool(Fcockpit && Fcockpit->isVisible()),
+                             Tdatentyp::b);
+    korv::OffeneFensterSchliessen(false);
+    korv::OffeneFensterSchliessen(true);
+    Log(QStringLiteral("Frahmen.FormCloseQuery 4"), 1);
     Log(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
     setWindowTitle(RahmenTitelText());
-    if (ShellAnschluesse.DatenbankKopieSichern) {
+    // Only a frame with a database behind it has a copy to make.
+    if (SQLVerbindung()) {
         QString ergebnis;
-        ShellAnschluesse.DatenbankKopieSichern(false, false, ergebnis);
+        DatenbankKopieSichern(false, false, ergebnis);
         if (ergebnis == u"abbrechen") {
             e->ignore();
             return;
@@ -458,10 +568,8 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
     Log(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
     StatusBar->FortschrittStarten(10, 1, false);
     Log(QStringLiteral("Frahmen.FormCloseQuery 6"), 1);
-    if (ShellAnschluesse.WriteUserConfig_ToolBar)
-        ShellAnschluesse.WriteUserConfig_ToolBar(Toolbar, this);
-    if (ShellAnschluesse.WriteUserConfig)
-        ShellAnschluesse.WriteUserConfig(this);
+    ShellToolBarSchreiben(Toolbar, this);
+    ShellFensterLayoutSchreiben(this);
     Log(QStringLiteral("Frahmen.FormCloseQuery 7"), 1);
     e->accept();
 }

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPointer>
 
+class QIcon;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -26,10 +27,15 @@ public:
     ~TFrahmen() override;
 
     void ToolButtonsEinlesen() override;
-    // The frame's tool buttons in bar order.
+    // The frame's tool buttons in bar order. Each stands for an action of the bar, which carries
+    // the button's tag (property "tag"): the picture number of its program function, below 1 a
+    // spacer.
     QList<QToolButton*> ToolButtons() const;
     // A click on a tool button: runs its program function through the dispatcher.
     void ToolButtonKlick(QToolButton* Button);
+    // Moves a button to the place of the button at Ziel (tool-bar coordinates), or to the end
+    // when Ziel lies after the last one; what a Shift-drag with the mouse does.
+    void ButtonVerschieben(QToolButton* Button, const QPoint& Ziel);
     // The tool bar's popup menu, rebuilt for the mouse position in tool-bar coordinates.
     QMenu* PM_ToolbarPopup(const QPoint& Position);
     void PM_Toolbar_AddSpacer();
@@ -60,6 +66,9 @@ public:
     void EinBasisFensterZeigen() override;
     QWidget* EinBasisFenster() const override;
 
+    // The first display asks the download server for a newer program (the program sets it).
+    bool MitUpdatePruefung = false;
+
     QToolBar* Toolbar = nullptr;
     TStatusleiste* StatusBar = nullptr;
     QTimer* Ti_FDQaktualisieren = nullptr;
@@ -79,6 +88,10 @@ protected:
 
 private:
     QToolButton* ButtonAnhaengen(int Tag, const QString& Caption, const QString& Hinweis);
+    // Size, picture and the frame's mouse handling for the button of an action on the bar.
+    void ButtonEinrichten(QAction* Aktion);
+    bool ZiehenBehandeln(QObject* o, QEvent* e);
+    QPointer<QAction> gezogen_;
     void FormCloseQuery(QCloseEvent* e);
     void FormClose();
     bool erstesZeigen_ = true;
@@ -96,6 +109,10 @@ inline int RahmenExitCode = 0;
 
 // The title rule: "Korvantis - " + shop name cut back to a blank within 36 characters.
 QString RahmenTitelText();
+
+// The picture of a program function: the desktop's icon theme under the function's standard
+// name, else a drawn picture with the topic's initial; none below 1 (spacers).
+QIcon ProgFuncBild(int Bildindex);
 
 // Replaces the version manager's program by a downloaded "_Temp" copy in the folder, if any.
 void VersionsManagerTauschen(const QString& ProgrammOrdner);

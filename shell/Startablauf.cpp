@@ -34,7 +34,7 @@
 #include "shell/BeendenSignale.h"
 #include "shell/Cockpit.h"
 #include "shell/Rahmen.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 #include "shell/Startbild.h"
 
 #include <QApplication>
@@ -74,67 +74,27 @@ void NachSchemaPruefung()
     if (!DatenbankOhneSchema)
         return;
     DatenbankOhneSchema = false;
-    if (ShellAnschluesse.GlobaleConfigsLesen)
-        ShellAnschluesse.GlobaleConfigsLesen();
-    if (ShellAnschluesse.PrioFarbenLesen)
-        ShellAnschluesse.PrioFarbenLesen();
-    if (ShellAnschluesse.AlleConfigsLesen)
-        ShellAnschluesse.AlleConfigsLesen(false);
-    BenutzerrechteLesen();
-    if (Fcockpit) {
-        Fcockpit->TV->clear();
-        CockpitMenueAufbauen(Fcockpit->TV, false, false);
-    }
+    GlobaleConfigsLesen();
+    PrioFarbenLesen();
+    AlleConfigsLesen(false);
+    if (Fcockpit)
+        Fcockpit->SchemaAngelegt();
+    else
+        BenutzerrechteLesen();
+}
+
+// True (and the reason logged) when a stop signal arrived: the start-up then ends at once.
+bool Beendet(int& Code)
+{
+    const int signal = BeendenSignal();
+    if (signal == 0)
+        return false;
+    LogZeileSchreiben(QStringLiteral("Start beendet durch Signal ") + QString::number(signal), true, 1);
+    Code = 128 + signal;
+    return true;
 }
 
 } // namespace
-
-void ShellAnschluesseEinsetzen(bool MitUpdatePruefung)
-{
-    TShellAnschluesse& a = ShellAnschluesse;
-    a.GlobConfRecordsErzeugen = [] { GlobConfRecordsErzeugen(); };
-    a.GlobaleConfigsLesen = [] { GlobaleConfigsLesen(); };
-    a.PrioFarbenLesen = [] { PrioFarbenLesen(); };
-    a.AlleConfigsLesen = [](bool ohneFrage) { AlleConfigsLesen(ohneFrage); };
-    // A new database has no settings table until its schema is made: nothing to read or keep.
-    a.UserConfigLesen = [](const QString& key, Tdatentyp typ) -> std::optional<QVariant> {
-        QVariant wert;
-        if (DatenbankOhneSchema || !SQL_Lesen_UserConfig(key, wert, typ))
-            return std::nullopt;
-        return wert;
-    };
-    a.UserConfigSchreiben = [](const QString& key, const QVariant& wert, Tdatentyp typ) {
-        if (!DatenbankOhneSchema)
-            SQL_update_UserConfig(key, wert, typ);
-    };
-    a.ReadUserConfig = [](QWidget* w) {
-        if (!DatenbankOhneSchema)
-            ReadUserConfig(w);
-    };
-    a.WriteUserConfig = [](QWidget* w) {
-        if (!DatenbankOhneSchema)
-            WriteUserConfig(w, QString(), QString(), QString(), 0);
-    };
-    a.ReadUserConfig_ToolBar = [](QToolBar* t, QWidget* r) {
-        if (!DatenbankOhneSchema)
-            ReadUserConfig_ToolBar(t, r);
-    };
-    a.WriteUserConfig_ToolBar = [](QToolBar* t, QWidget* r) {
-        if (!DatenbankOhneSchema)
-            WriteUserConfig_ToolBar(t, r);
-    };
-    a.DatenAusFrueherenFeldernUmwandeln = [] { return DatenAusFrueherenFeldernUmwandeln(); };
-    a.DatenAusFrueherenFeldernSchreiben = [] { DatenAusFrueherenFeldernSchreiben(); };
-    a.DatenbankKopieSichern = [](bool erzwingen, bool ohneNachfrage, QString& ergebnis) {
-        DatenbankKopieSichern(erzwingen, ohneNachfrage, ergebnis);
-    };
-    a.DatenbankAusSicherungWiederherstellen = [](QString& ergebnis) { DatenbankAusSicherungWiederherstellen(ergebnis); };
-    a.DatenbankIntegritaetPruefen = [](bool, QString& ergebnis) { DatenbankIntegritaetPruefen(ergebnis); };
-    a.Vergleich_FDQ_FeldRec = [] { Vergleich_FDQ_FeldRec(); };
-    a.ProgrammInfoText = [] { return ProgrammInfoText(); };
-    if (MitUpdatePruefung)
-        a.NeueVersionPruefenUndLaden = [](bool& beenden) { NeueVersionPruefenUndLaden(beenden); };
-}
 
 bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenname, const QString& Version)
 {
@@ -189,11 +149,15 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
 {
     // 1
     QApplication::setApplicationName(QStringLiteral("Korvantis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvantis"));
+    // No display name: the window system would append it to every title, and the main window's
+    // title already begins with the program's name.
     ui::loadGermanTranslations(&App);
     RahmenExitCode = 0;
     DatenbankOhneSchema = false;
     angehalten_ = false;
+    // A stop signal during the start (a logout while a question is open) ends the start in order.
+    BeendenSignaleEinrichten();
+    int code = StartOk;
 
     // 2
     auto* splash = new TFStartbild();
@@ -208,7 +172,8 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     // 3
     Log(QStringLiteral("Vor Erstellung Controlbar"));
     Schritt(QStringLiteral("Controlbar..."));
-    new TFrahmen();
+    auto* rahmen = new TFrahmen();
+    rahmen->MitUpdatePruefung = MitUpdatePruefung;
     Log(QStringLiteral("Nach Erstellung Controlbar FRahmen"));
 
     // 4
@@ -217,6 +182,8 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     DatConnErzeugen(Verbindung);
     Schritt(QStringLiteral("Info..."));
     Log(QStringLiteral("Nach Erstellung DatConn"));
+    if (Beendet(code))
+        return code;
 
     // 5
     if (!IniDatenAusreichend) {
@@ -232,12 +199,16 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     Schritt(QStringLiteral("Prog-Func-Records erzeugen"));
     ProgFuncRecordsErzeugen();
     Schritt(QStringLiteral("Glob-Conf-Records erzeugen"));
-    if (ShellAnschluesse.GlobConfRecordsErzeugen)
-        ShellAnschluesse.GlobConfRecordsErzeugen();
+    GlobConfRecordsErzeugen();
 
     // 7
     Log(QStringLiteral("Vor MitDB_Verbinden"));
-    if (!MitDB_Verbinden())
+    const bool verbunden = MitDB_Verbinden();
+    // The database client installs handlers of its own when it connects.
+    BeendenSignaleEinrichten();
+    if (Beendet(code))
+        return code;
+    if (!verbunden)
         return StartKeineVerbindung;
     if (NachVerbindungAnhalten) {
         angehalten_ = true;
@@ -257,28 +228,28 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
 
     // 9
     Schritt(QStringLiteral("Tool-Buttons lesen"));
-    Frahmen->ToolButtonsEinlesen();
+    rahmen->ToolButtonsEinlesen();
 
     // 10, 11: a new database has no settings yet; they are read after its schema was made.
     Schritt(QStringLiteral("Globale Einstellungen lesen"));
     Log(QStringLiteral("Vor Configs/Einstellungen lesen"));
     if (!DatenbankOhneSchema) {
-        if (ShellAnschluesse.GlobaleConfigsLesen)
-            ShellAnschluesse.GlobaleConfigsLesen();
-        if (ShellAnschluesse.PrioFarbenLesen)
-            ShellAnschluesse.PrioFarbenLesen();
+        GlobaleConfigsLesen();
+        PrioFarbenLesen();
     }
     Schritt(QStringLiteral("Benutzer-Einstellungen User"));
-    if (!DatenbankOhneSchema && ShellAnschluesse.AlleConfigsLesen)
-        ShellAnschluesse.AlleConfigsLesen(false);
+    if (!DatenbankOhneSchema)
+        AlleConfigsLesen(false);
+    if (Beendet(code))
+        return code;
 
-    // 12
+    // 12: the cockpit reads the user's rights only from a database that has its schema.
     Schritt(QStringLiteral("Cockpit..."));
     Log(QStringLiteral("Nach Configs/Einstellungen lesen"));
     if (DatenbankOhneSchema)
         UserRightsListe.clear();
     new TFcockpit();
-    QObject::connect(Frahmen.data(), &TFrahmen::nachSchemaPruefung, Frahmen.data(), [] { NachSchemaPruefung(); });
+    QObject::connect(rahmen, &TFrahmen::nachSchemaPruefung, rahmen, [] { NachSchemaPruefung(); });
     splash->hide();
     delete splash;
 
@@ -290,16 +261,22 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
             WindowsUserName(0));
         if (ui::DialogService::ask(frage, ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Warning)
             != ui::DialogButton::Yes) {
+            if (Beendet(code))
+                return code;
             LogFehlerSchreiben(QStringLiteral("User nicht genehmigt"), true);
             return StartNichtGenehmigt;
         }
         const auto passwort = ui::DialogService::password(
             QStringLiteral("Bitte geben Sie das bisherige Administrator-Passwort ein."), QString());
+        if (Beendet(code))
+            return code;
         if (!AdminPasswortPruefen(passwort.value_or(QString()), QStringLiteral("Admin"))) {
             LogFehlerSchreiben(QStringLiteral("Passwort falsch"), true);
             return StartNichtGenehmigt;
         }
     }
+    if (Beendet(code))
+        return code;
     return StartOk;
 }
 
@@ -317,6 +294,9 @@ void TStartablauf::RahmenZeigen(QApplication& App)
 int TStartablauf::Ausfuehren(QApplication& App)
 {
     BeendenSignaleEinrichten();
+    // A stop signal that came during the start would be lost once the loop begins.
+    if (const int signal = BeendenSignal())
+        return 128 + signal;
     RahmenZeigen(App);
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(Frahmen.data(), &QObject::destroyed, &App, [] { QApplication::quit(); });
@@ -329,8 +309,8 @@ int KorvantisAusfuehren(QApplication& App)
 {
     int code = StartOk;
     {
-        ShellAnschluesseEinsetzen(true);
         TStartablauf start;
+        start.MitUpdatePruefung = true;
         const QString messung = qEnvironmentVariable(StartMessungVariable);
         start.NachVerbindungAnhalten = messung == u"verbunden";
         code = start.Starten(App);

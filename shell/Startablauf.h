@@ -10,7 +10,8 @@ class QApplication;
 
 namespace korv {
 
-// Exit codes of a start-up that cannot go on.
+// Exit codes of a start-up that cannot go on. A stop signal during the start ends it with
+// 128 + the signal's number, as the message loop does.
 enum StartFehler {
     StartOk = 0,
     StartIniDatenUnzureichend = 1,
@@ -21,10 +22,6 @@ enum StartFehler {
 
 // The name of the information file for the version manager, in the program folder.
 inline const QString KorvVersManDatei = QStringLiteral("KorvVersMan");
-
-// Set when the connected database held no settings table: reading settings and rights waits for
-// the first display's schema check, which creates the schema.
-inline bool DatenbankOhneSchema = false;
 
 class TStartablauf {
 public:
@@ -45,6 +42,9 @@ public:
 
     // For measuring the start: Starten stops right after connecting (and reports StartOk).
     bool NachVerbindungAnhalten = false;
+    // The frame's first display asks the download server for a newer program (the program; the
+    // tests leave the network alone).
+    bool MitUpdatePruefung = false;
     bool Angehalten() const { return angehalten_; }
 
 private:
@@ -63,11 +63,6 @@ bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenna
 
 // The shop name stored in the global settings table (empty when there is none).
 QString FirmennameAusDatenbank();
-
-// Plugs the settings store, layouts, backup, integrity check and conversions into the shell's
-// call points; MitUpdatePruefung also the update check of the download server (the program, not
-// the tests).
-void ShellAnschluesseEinsetzen(bool MitUpdatePruefung);
 
 // The main program's whole run, for main(): the start-up, then the message loop.
 int KorvantisAusfuehren(QApplication& App);

@@ -1,6 +1,8 @@
 // The splash window of the start-up.
 #include "shell/Startbild.h"
 
+#include "platform/ui/DialogService.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,7 +16,9 @@ TFStartbild::TFStartbild()
 {
     setObjectName(QStringLiteral("FStartbild"));
     setWindowTitle(QStringLiteral("Korvantis"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // An opaque background: a translucent window shows as a black box where no compositing
+    // window manager runs.
+    setAutoFillBackground(true);
     setFixedSize(409, 160);
     Label1 = new QLabel(QStringLiteral("Korvantis "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -38,6 +42,8 @@ TFStartbild::TFStartbild()
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
     FStartbild = this;
+    // It stays on top of everything, so a message of the start-up would be hidden behind it.
+    ui::DialogService::stepAsideWhileAsking(this);
 }
 
 TFStartbild::~TFStartbild()

@@ -11,7 +11,14 @@
 namespace korv {
 
 namespace {
+// The panels' least widths; a wider window shares its extra room among them in this proportion,
+// so that long texts (the database path, a step text) are not cut.
 constexpr int PanelBreiten[TStatusleiste::PanelAnzahl] = {400, 90, 150, 400};
+}
+
+int TStatusleiste::PanelMindestbreite(int Index)
+{
+    return PanelBreiten[qBound(0, Index, PanelAnzahl - 1)];
 }
 
 TStatusleiste::TStatusleiste(QWidget* Eltern)
@@ -23,10 +30,10 @@ TStatusleiste::TStatusleiste(QWidget* Eltern)
     for (int i = 0; i < PanelAnzahl; ++i) {
         panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
-        panels_[i]->setFixedWidth(PanelBreiten[i]);
+        panels_[i]->setMinimumWidth(PanelBreiten[i]);
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
-        addWidget(panels_[i], i == 3 ? 1 : 0);
+        addWidget(panels_[i], PanelBreiten[i] / 10);
     }
     pb1_ = new QProgressBar(this);
     pb1_->setObjectName(QStringLiteral("PB1"));
@@ -53,6 +60,13 @@ void TStatusleiste::TextSetzen(const QString& Text, int Index)
         return;
     }
     panels_[Index]->setText(Text);
+    // What does not fit, the mouse shows.
+    panels_[Index]->setToolTip(Text);
+}
+
+QLabel* TStatusleiste::Panel(int Index) const
+{
+    return panels_[qBound(0, Index, PanelAnzahl - 1)];
 }
 
 QString TStatusleiste::PanelText(int Index) const
@@ -117,6 +131,11 @@ void TStatusleiste::resizeEvent(QResizeEvent* e)
 {
     QStatusBar::resizeEvent(e);
     ProgressBar_PositionIn_Statusbar();
+}
+
+void StatuszeileText3(const QString& Text)
+{
+    StatusbarTextSetzen(Text, 3);
 }
 
 } // namespace korv

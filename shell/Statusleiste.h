@@ -36,6 +36,10 @@ public:
     // The cancel button's click: sets FortschrittAbbrechen and hides button and bar.
     void B_STB_abbrechenClick();
 
+    // The label of a panel (0 to 3), and the least width the panel keeps.
+    QLabel* Panel(int Index) const;
+    static int PanelMindestbreite(int Index);
+
     QProgressBar* PB1() const { return pb1_; }
     QPushButton* B_STB_abbrechen() const { return abbrechen_; }
     int Schritt() const { return schritt_; }
@@ -52,5 +56,9 @@ private:
     QPushButton* abbrechen_ = nullptr;
     int schritt_ = 1;
 };
+
+// A text into panel 3 of the main frame's status bar (the record actions' results and hints);
+// nothing while the frame does not exist.
+void StatuszeileText3(const QString& Text);
 
 } // namespace korv

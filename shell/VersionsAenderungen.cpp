@@ -7,7 +7,7 @@
 #include "core/Versionen.h"
 #include "platform/ui/StringGrid.h"
 #include "shell/Cockpit.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -51,8 +51,7 @@ TF_VersionsAenderungen::TF_VersionsAenderungen()
     setMinimumSize(500, 400);
     resize(871, 414);
     setWindowTitle(QStringLiteral("Versions-Änderungen"));
-    if (ShellAnschluesse.ReadUserConfig)
-        ShellAnschluesse.ReadUserConfig(this);
+    ShellFensterLayoutLesen(this);
     setWindowTitle(QStringLiteral("Versions-Änderungen     Ihre Version: ") + ProgrammVersion());
 
     SG_VersionsAenderungen = new ui::StringGrid(2, 5, this);
@@ -152,8 +151,7 @@ void TF_VersionsAenderungen::closeEvent(QCloseEvent* e)
     LogZeileSchreiben(QStringLiteral("F_VersionsAenderungen.FormClose 1"), true, 1);
     const bool nachUpdate = AutomatischAufgerufen;
     setWindowTitle(QStringLiteral("Versions-Änderungen"));
-    if (ShellAnschluesse.WriteUserConfig)
-        ShellAnschluesse.WriteUserConfig(this);
+    ShellFensterLayoutSchreiben(this);
     ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, ProgrammVersion(), Tdatentyp::s);
     e->accept();
     setProperty("korvFreigegeben", true);

@@ -266,7 +266,7 @@ TEST_F(Layouts, WerkzeugleisteMitAbstandhaltern)
     EXPECT_EQ(gelesen, QList<int>({12, -1, 31, -2}));
     QString kapitel, thema, ballhint;
     ProgFunc_ZuBildindex(12, kapitel, thema, ballhint);
-    EXPECT_EQ(neu->actions()[0]->text(), kapitel + "|" + thema);
+    EXPECT_EQ(neu->actions()[0]->text(), thema) << "the topic alone, not chapter|topic";
     EXPECT_TRUE(neu->actions()[0]->isEnabled());
     EXPECT_FALSE(neu->actions()[1]->isEnabled());
     EXPECT_TRUE(neu->actions()[1]->text().isEmpty());

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -22,6 +23,48 @@ namespace {
 
 ScriptedDialogs* g_script = nullptr;
 bool g_realWhenHeadless = false;
+bool g_ending = false;
+
+QList<QPointer<QWidget>>& stepAsideWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+bool stepsAside(const QWidget* w)
+{
+    for (const QPointer<QWidget>& p : std::as_const(stepAsideWindows()))
+        if (p && p == w)
+            return true;
+    return false;
+}
+
+// Hides the registered windows that are on screen while a question is open, and shows them
+// again afterwards. Hiding, not lowering: without a compositing window manager a window that
+// stays on top cannot be put behind another one.
+class StepAside {
+public:
+    StepAside()
+    {
+        for (const QPointer<QWidget>& w : std::as_const(stepAsideWindows())) {
+            if (w && w->isVisible()) {
+                w->hide();
+                hidden_ << w;
+            }
+        }
+    }
+    ~StepAside()
+    {
+        for (const QPointer<QWidget>& w : std::as_const(hidden_))
+            if (w)
+                w->show();
+    }
+    StepAside(const StepAside&) = delete;
+    StepAside& operator=(const StepAside&) = delete;
+
+private:
+    QList<QPointer<QWidget>> hidden_;
+};
 
 const DialogButton kAllButtons[] = {DialogButton::Ok, DialogButton::Yes, DialogButton::No,
                                     DialogButton::Cancel};
@@ -67,7 +110,8 @@ QString shownCaption(const DialogQuestion& q)
 
 QWidget* dialogParent()
 {
-    return QApplication::activeWindow();
+    QWidget* w = QApplication::activeWindow();
+    return stepsAside(w) ? nullptr : w;
 }
 
 DialogAnswer showMessageBox(const DialogQuestion& q)
@@ -227,6 +271,13 @@ DialogAnswer DialogService::put(DialogQuestion q)
         q.buttons = takesText(q.kind) ? DialogButtons(DialogButton::Ok | DialogButton::Cancel)
                                       : DialogButtons(DialogButton::Ok);
     }
+    if (g_ending) {
+        const DialogAnswer a = DialogAnswer::pressed(escapeButton(q.buttons));
+        if (g_script)
+            g_script->asked_.append(q);
+        return a;
+    }
+    const StepAside aside;
     if (g_script)
         return g_script->respond(q);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())
@@ -245,6 +296,24 @@ DialogAnswer DialogService::put(DialogQuestion q)
 void DialogService::setRealDialogsWhenHeadless(bool on)
 {
     g_realWhenHeadless = on;
+}
+
+void DialogService::stepAsideWhileAsking(QWidget* window)
+{
+    QList<QPointer<QWidget>>& l = stepAsideWindows();
+    l.removeAll(QPointer<QWidget>());
+    if (window && !stepsAside(window))
+        l.append(window);
+}
+
+void DialogService::setEnding(bool on)
+{
+    g_ending = on;
+}
+
+bool DialogService::ending()
+{
+    return g_ending;
 }
 
 void DialogService::information(const QString& text, const QString& caption)
@@ -321,6 +390,8 @@ ScriptedDialogs::~ScriptedDialogs()
 
 DialogAnswer ScriptedDialogs::respond(DialogQuestion q)
 {
+    if (whileAsked)
+        whileAsked(q);
     if (isMessageOnly(q)) {
         q.answeredByScript = true;
         asked_.append(q);

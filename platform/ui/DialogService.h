@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 class QCoreApplication;
+class QWidget;
 
 namespace korv::ui {
 
@@ -98,6 +100,18 @@ public:
     // Shows real dialogs even on the offscreen platform; for tests that drive a dialog through
     // its widgets. Scripts still take precedence.
     static void setRealDialogsWhenHeadless(bool on);
+
+    // A window that steps aside while the user is asked something: it is hidden for as long as
+    // a question is open and shown again afterwards. For windows that stay on top of everything
+    // (the splash of the start-up), which would otherwise cover the question and its buttons.
+    // The registration ends with the window.
+    static void stepAsideWhileAsking(QWidget* window);
+
+    // Once the program has been told to stop, no question is put to the user any more: each
+    // gets its escape answer at once (Cancel, else No, else OK), so that the program can end
+    // in order instead of waiting for a click.
+    static void setEnding(bool on);
+    static bool ending();
 };
 
 // Scripted mode for tests: while an object lives, no window opens; every question is recorded
@@ -118,6 +132,8 @@ public:
     ScriptedDialogs& answerText(const QString& t) { return answer(DialogAnswer::entered(t)); }
 
     const QList<DialogQuestion>& asked() const { return asked_; }
+    // Called while each question is open, before it is answered (tests look at the screen then).
+    std::function<void(const DialogQuestion&)> whileAsked;
     int unforeseen() const { return unforeseen_; }
     int pending() const { return int(answers_.size()); }
     void clear();

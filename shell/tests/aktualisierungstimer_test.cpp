@@ -17,13 +17,14 @@
 #include "platform/ui/DialogService.h"
 #include "shell/Aktualisierungstimer.h"
 #include "shell/Rahmen.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 #include "shell/Statusleiste.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -237,10 +238,18 @@ TEST_F(ZweiArbeitsplaetze, FehlerDerWiederholtenSucheWirdEinmalGezeigt)
     FensterMitSuche(QStringLiteral("SELECT * FROM \"GIBT_ES_NICHT\""), Jetzt() - 1);
     Aenderungsmarke(QStringLiteral("ANDERER-PC"), Jetzt());
     QTimer* t = rahmen->Ti_FDQaktualisieren;
+    // Several ticks: the failure reaches neither the event loop nor the user twice. The ticks are
+    // counted, not timed: a busy machine may give a short wait no tick at all.
+    int ticks = 0;
+    const QMetaObject::Connection zaehler = QObject::connect(t, &QTimer::timeout, [&ticks] { ++ticks; });
     t->start(1);
-    // Several ticks: the failure reaches neither the event loop nor the user twice.
-    QTest::qWait(60);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (ticks < 3 && uhr.elapsed() < 30000)
+        QTest::qWait(5);
     t->stop();
+    QObject::disconnect(zaehler);
+    ASSERT_GE(ticks, 3);
     int fehler = 0;
     for (const auto& q : dialoge->asked())
         fehler += q.text.startsWith(QStringLiteral("Leider ist ein Fehler aufgetreten.")) ? 1 : 0;

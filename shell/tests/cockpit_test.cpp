@@ -3,19 +3,25 @@
 #include "shell/tests/schema_fixture.h"
 
 #include "core/Fenster.h"
+#include "core/Log.h"
 #include "core/Versionen.h"
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "database/DatConn.h"
 #include "platform/ui/StringGrid.h"
+#include "platform/os/Shell.h"
 #include "shell/Cockpit.h"
+#include "shell/EntwicklerInfo.h"
 #include "shell/OffeneFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/VersionsAenderungen.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QUrl>
 #include <QTreeWidget>
 
 namespace korv::test {
@@ -109,7 +115,7 @@ TEST_F(CockpitTest, GespeicherteListeUndIhreGroesse)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         delete Fcockpit.data();
-        ShellUserConfigImSpeicherLeeren();
+        UserEinstellungenLeeren();
         if (!f.groesse.isEmpty())
             ShellUserConfigSchreiben(SchluesselCockpitAnzahlZuletzt, f.groesse, Tdatentyp::i);
         // A removed function and a repeated entry are dropped.
@@ -151,7 +157,7 @@ TEST_F(CockpitTest, ErsterStartNachUpdateUndNurSystemfunktionen)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         delete Fcockpit.data();
-        ShellUserConfigImSpeicherLeeren();
+        UserEinstellungenLeeren();
         geoeffnet.clear();
         dialoge->clear();
         Gespeichert(f.liste, f.gezeigt);
@@ -178,6 +184,57 @@ TEST_F(CockpitTest, ErsterStartNachUpdateUndNurSystemfunktionen)
     F_VersionsAenderungen->close();
     EXPECT_TRUE(geoeffnet.isEmpty());
     EXPECT_EQ(GespeicherteVersion(), version);
+}
+
+// Ctrl+L shows today's log: in the desktop's viewer, and where the desktop cannot open it, in the
+// program's own long-text window; never a silent failure.
+TEST_F(CockpitTest, StrgLZeigtDieLogDateiNotfallsImEigenenFenster)
+{
+    TempDir lokal;
+    const QString vorher = DatenOrdnerLokal;
+    DatenOrdnerLokal = lokal.path();
+    QList<QUrl> uebergeben;
+    bool desktopKann = true;
+    os::setOpenHandler([&](const QUrl& u) {
+        uebergeben << u;
+        return desktopKann;
+    });
+    auto* c = new TFcockpit();
+    struct Fall {
+        const char* name;
+        bool logDa;
+        bool desktop;
+        QStringList meldungen;
+        bool eigenesFenster;
+    };
+    const QString datei = LogDateiName();
+    const std::vector<Fall> faelle = {
+        {"noch kein Log", false, true, {"Datei existiert nicht: " + datei}, false},
+        {"Desktop zeigt es", true, true, {}, false},
+        {"Desktop kann es nicht", true, false, {}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dialoge->clear();
+        uebergeben.clear();
+        delete F_info.data();
+        desktopKann = f.desktop;
+        if (f.logDa)
+            LogZeileSchreiben(QStringLiteral("Zeile für die Ansicht"), false, 0);
+        else
+            QFile::remove(datei);
+        QTest::keyClick(c, Qt::Key_L, Qt::ControlModifier);
+        EXPECT_EQ(Meldungen(), f.meldungen);
+        EXPECT_EQ(uebergeben.size(), f.logDa ? 1 : 0);
+        EXPECT_EQ(bool(F_info), f.eigenesFenster);
+        if (f.eigenesFenster) {
+            EXPECT_TRUE(F_info->Minfo->toPlainText().contains(QStringLiteral("Zeile für die Ansicht")));
+            EXPECT_EQ(F_info->windowTitle(), datei);
+        }
+    }
+    delete F_info.data();
+    os::setOpenHandler({});
+    DatenOrdnerLokal = vorher;
 }
 
 TEST_F(CockpitTest, VersionsNotizenZeigenDieDetailsDerGewaehltenZeile)

@@ -4,7 +4,10 @@
 #include "shell/tests/schema_fixture.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
+#include "core/EinstellungsZugriff.h"
 #include "database/DatConn.h"
+#include "database/Datensicherung.h"
+#include "database/ProgrammInfo.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
@@ -49,7 +52,6 @@ protected:
         for (const QPointer<QWidget>& w : fenster)
             delete w.data();
         delete Fcockpit.data();
-        ShellAnschluesse = {};
         EinPlatzSystem = false;
         ProgFuncWartePauseMs = 100;
         SchemaTest::TearDown();
@@ -141,29 +143,38 @@ TEST_F(Dispatcher, RechteUndAdministratorPasswort)
     EXPECT_EQ(form->objectName(), QStringLiteral("FBenutzerRechte"));
 }
 
-TEST_F(Dispatcher, SystemfunktionenNurMitIhrerRoutine)
+TEST_F(Dispatcher, SystemfunktionenLaufenUeberIhreEchtenRoutinen)
 {
     TFrahmen rahmen;
+    // The help pages are not part of the program: "Hilfe" answers as an unknown function.
     EXPECT_FALSE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Hilfe"), nullptr, false, false));
-    EXPECT_FALSE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Datenbank sichern"), nullptr, false, false));
+    EXPECT_FALSE(ProgFuncAusfuehrbar(QStringLiteral("System"), QStringLiteral("Hilfe")));
+    EXPECT_TRUE(ProgFuncAusfuehrbar(QStringLiteral("System"), QStringLiteral("Datenbank sichern")));
+    EXPECT_TRUE(ProgFuncAusfuehrbar(QString(), QStringLiteral("Artikel (Stammdaten)")));
+    EXPECT_FALSE(ProgFuncAusfuehrbar(QStringLiteral("Auftragswesen"), QStringLiteral("Angebote")));
 
-    QList<int> hilfe;
-    QString sicherung;
-    ShellAnschluesse.HilfeZeigen = [&](int k) { hilfe << k; };
-    ShellAnschluesse.DatenbankKopieSichern = [&](bool erzwingen, bool ohneNachfrage, QString& e) {
-        sicherung = QStringLiteral("%1 %2").arg(erzwingen).arg(ohneNachfrage);
-        e = QStringLiteral("DB Kopie erstellt");
-    };
-    ShellAnschluesse.ProgrammInfoText = [] { return QStringLiteral("Korvantis 6.0"); };
+    // The backup asks first when the settings say so; declined, nothing is written or reported.
+    auto& einstellungen = dynamic_cast<EinstellungenImSpeicher&>(EinstellungsZugriff::Instanz());
+    einstellungen.Schreiben(BereichBasis, SchluesselSichernOhneNachfrage, QStringLiteral("0"));
+    dialoge->answer(ui::DialogButton::No);
     QWidget* form = reinterpret_cast<QWidget*>(1);
-    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Hilfe"), &form, true, false));
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), QStringLiteral("Datenbank sichern"), &form, true, false));
     EXPECT_EQ(form, nullptr);
-    EXPECT_EQ(hilfe, QList<int>{1});
-    EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), QStringLiteral("Datenbank sichern"), nullptr, false, false));
-    EXPECT_EQ(sicherung, QStringLiteral("1 0"));
-    EXPECT_EQ(rahmen.StatusBar->PanelText(3), QStringLiteral("DB Kopie erstellt"));
+    EXPECT_EQ(Meldungen(), QStringList{"Jetzt Datenbank-Kopie sichern?"});
+    EXPECT_EQ(rahmen.StatusBar->PanelText(3), QString());
+    einstellungen.Leeren();
+
+    // The integrity check runs on the database and puts its result into panel 3.
+    dialoge->clear();
+    StatusbarTextSetzen(QStringLiteral("vorher"), 3);
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Datenbank-Integrität"), nullptr, false, false));
+    ASSERT_FALSE(Meldungen().isEmpty());
+    EXPECT_TRUE(Meldungen().first().startsWith(QStringLiteral("Die Integrität Ihrer Datenbank wird nun geprüft.")));
+    EXPECT_NE(rahmen.StatusBar->PanelText(3), QStringLiteral("vorher"));
+
+    dialoge->clear();
     EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("system"), QStringLiteral("Version"), nullptr, false, false));
-    EXPECT_EQ(Meldungen().last(), QStringLiteral("Korvantis 6.0"));
+    EXPECT_EQ(Meldungen(), QStringList{ProgrammInfoText().trimmed()});
     // "Version" does not open the version notes; that topic does.
     EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("System"), QStringLiteral("Versions-Änderungen"), nullptr, false, false));
     EXPECT_TRUE(OffenesFenster(QStringLiteral("F_VersionsAenderungen")));

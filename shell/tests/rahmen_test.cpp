@@ -1,16 +1,24 @@
-// The main frame on real widgets: the status bar's progress protocol and panels, the tool bar's
-// buttons and menu handlers, the shutdown order and the swap of a downloaded version manager.
+// The main frame on real widgets over a database with the whole schema: the status bar's
+// progress protocol and panels, the tool bar's buttons, menu handlers, pictures, Shift-drag and
+// stored layout, the shutdown order and the swap of a downloaded version manager.
+#include "shell/tests/schema_fixture.h"
+
+#include "core/EinstellungsZugriff.h"
 #include "core/Komponenten.h"
 #include "core/ProgFuncs.h"
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/ShellDienste.h"
+#include "database/Datensicherung.h"
 #include "platform/ui/DialogService.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
+#include "shell/ProgFuncAusfuehren.h"
 #include "shell/Rahmen.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 #include "shell/Statusleiste.h"
 #include "tests/support/TempDir.h"
+
+#include <QDir>
 
 #include <QApplication>
 #include <QFile>
@@ -18,6 +26,9 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QLabel>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,32 +36,37 @@
 namespace korv::test {
 namespace {
 
-class RahmenTest : public ::testing::Test {
+class RahmenTest : public SchemaTest {
 protected:
     void SetUp() override
     {
-        ShellUserConfigImSpeicherLeeren();
+        SchemaTest::SetUp();
         // The cockpit is not part of these tests.
         ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), false, Tdatentyp::b);
-        ProgFuncRecordsErzeugen();
-        dialoge = std::make_unique<ui::ScriptedDialogs>();
+        // No copy of the database is due when the frame closes, unless a test says so.
+        Einstellungen().Schreiben(BereichBasis, SchluesselSichernAbStunden, QStringLiteral("1000000"));
         rahmen = new TFrahmen();
     }
     void TearDown() override
     {
         delete rahmen.data();
         delete Fcockpit.data();
-        dialoge.reset();
+        Einstellungen().Leeren();
+        SchemaTest::TearDown();
     }
+    static EinstellungenImSpeicher& Einstellungen()
+    {
+        return dynamic_cast<EinstellungenImSpeicher&>(EinstellungsZugriff::Instanz());
+    }
+    static int Tag(const QToolButton* b) { return b->defaultAction()->property("tag").toInt(); }
     QStringList Beschriftungen() const
     {
         QStringList l;
         for (QToolButton* b : rahmen->ToolButtons())
-            l << (b->property("tag").toInt() < 1 ? QString::number(b->property("tag").toInt()) : b->text());
+            l << (Tag(b) < 1 ? QString::number(Tag(b)) : b->text());
         return l;
     }
     QPointer<TFrahmen> rahmen;
-    std::unique_ptr<ui::ScriptedDialogs> dialoge;
 };
 
 TEST(StatusbarOhneRahmen, RoutinenTunNichtsUndWerfenNicht)
@@ -122,7 +138,7 @@ TEST_F(RahmenTest, SchliessenWaehrendLangerArbeitBrichtNurAb)
                                             << dialoge->asked().value(0).text.toStdString();
 }
 
-TEST_F(RahmenTest, NeinBeimBeendenLaesstDenRahmenOhneFensterOffen)
+TEST_F(RahmenTest, NeinBeimBeendenLaesstAllesWieEsWar)
 {
     rahmen->show();
     QPointer<QWidget> artikel = new QWidget(nullptr, Qt::Window);
@@ -132,25 +148,36 @@ TEST_F(RahmenTest, NeinBeimBeendenLaesstDenRahmenOhneFensterOffen)
     QPointer<QWidget> angebot = new QWidget(nullptr, Qt::Window); // not in the frame's list
     angebot->setObjectName(QStringLiteral("F_Angebot"));
     angebot->show();
+    QPointer<TFcockpit> cockpit = TFcockpit::ErzeugenWennNoetig();
+    cockpit->show();
     dialoge->answer(ui::DialogButton::No);
     EXPECT_FALSE(rahmen->close());
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(artikel);
+    EXPECT_TRUE(artikel && artikel->isVisible()) << "Nein closes nothing";
+    EXPECT_TRUE(cockpit && cockpit->isVisible()) << "the cockpit included";
     EXPECT_TRUE(angebot && angebot->isVisible());
     ASSERT_EQ(dialoge->asked().size(), 1);
     EXPECT_EQ(dialoge->asked()[0].text.trimmed(), QStringLiteral("Möchten Sie  Korvantis  wirklich beenden?"));
     EXPECT_TRUE(rahmen->isVisible());
-    EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), Tdatentyp::b)->toBool(), false);
-    delete angebot.data();
+    EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), Tdatentyp::b)->toBool(), false)
+        << "nothing stored on Nein";
 
-    // Yes closes; a due backup that sends the user away refuses the close.
-    ShellAnschluesse.DatenbankKopieSichern = [](bool, bool, QString& e) { e = QStringLiteral("abbrechen"); };
-    dialoge->answer(ui::DialogButton::Yes);
-    EXPECT_FALSE(rahmen->close());
-    ShellAnschluesse.DatenbankKopieSichern = {};
-    dialoge->answer(ui::DialogButton::Yes);
+    // "Ja": the windows close (the cockpit after the others, its visibility stored first), then
+    // the due copy of the database is offered; declining it does not hold the close up.
+    Einstellungen().Entfernen(BereichBasis, SchluesselSichernAbStunden);
+    Einstellungen().Schreiben(BereichBasis, SchluesselSichernOhneNachfrage, QStringLiteral("0"));
+    dialoge->clear();
+    dialoge->answer(ui::DialogButton::Yes).answer(ui::DialogButton::No);
     EXPECT_TRUE(rahmen->close());
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(artikel);
+    EXPECT_FALSE(cockpit);
+    EXPECT_TRUE(angebot && angebot->isVisible());
+    EXPECT_EQ(Meldungen(), QStringList({"Möchten Sie  Korvantis  wirklich beenden?", "Jetzt Datenbank-Kopie sichern?"}));
+    EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), Tdatentyp::b)->toBool(), true);
+    delete angebot.data();
 }
 
 TEST_F(RahmenTest, ToolButtonsStandardHinzufuegenTrennerEntfernen)
@@ -165,7 +192,8 @@ TEST_F(RahmenTest, ToolButtonsStandardHinzufuegenTrennerEntfernen)
     rahmen->PM_Toolbar_AddSpacer();
     rahmen->PM_Toolbar_AddSpacer();
     EXPECT_EQ(Beschriftungen(), QStringList({"Tagesgeschäft", "Aufträge", "Mietauftrag", "Globale Einstellungen",
-                                             "Cockpit", "Stammdaten|Artikel", "-1", "-2"}));
+                                             "Cockpit", "Artikel", "-1", "-2"}));
+    EXPECT_EQ(rahmen->ToolButtons().at(5)->toolTip(), QStringLiteral("Stammdaten/Artikel"));
 
     rahmen->show();
     QApplication::processEvents();
@@ -183,7 +211,7 @@ TEST_F(RahmenTest, ToolButtonsStandardHinzufuegenTrennerEntfernen)
     rahmen->Buttonentfernen(mitte(0));
     QApplication::processEvents();
     EXPECT_EQ(Beschriftungen(), QStringList({"Tagesgeschäft", "Aufträge", "Mietauftrag", "Globale Einstellungen",
-                                             "Cockpit", "Stammdaten|Artikel", "-2"}));
+                                             "Cockpit", "Artikel", "-2"}));
     // The next reading brings removed default buttons back.
     rahmen->ToolButtonsEinlesen();
     EXPECT_EQ(Beschriftungen().size(), 5);
@@ -227,6 +255,148 @@ TEST_F(RahmenTest, ButtonAufblendenNurFuerEinenFreigegebenenButton)
     EXPECT_FALSE(Shell().ButtonAufblenden(&fenster, aktion, true));
     EXPECT_EQ(dialoge->asked().size(), 1);
     ControlBlinkenPauseMs = 200;
+}
+
+// The user's arrangement of the bar survives the end of the program: buttons added, a spacer,
+// a button moved with Shift held; the next start shows exactly that, without an empty button.
+TEST_F(RahmenTest, WerkzeugleisteMitShiftZiehenGespeichertUndWiederhergestellt)
+{
+    rahmen->ToolButtonsEinlesen();
+    rahmen->PM_Toolbar_AddButton(QStringLiteral("Stammdaten|Artikel"));
+    rahmen->PM_Toolbar_AddSpacer();
+    rahmen->show();
+    QApplication::processEvents();
+    auto knopf = [&](const QString& text) -> QToolButton* {
+        for (QToolButton* b : rahmen->ToolButtons())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    };
+    // Without Shift a press and release is a click, not a move: "Tagesgeschäft" has no window in
+    // this program yet, so the click is answered with the frame's message.
+    QToolButton* tg = knopf(QStringLiteral("Tagesgeschäft"));
+    ASSERT_TRUE(tg);
+    QTest::mouseClick(tg, Qt::LeftButton, Qt::NoModifier, tg->rect().center());
+    EXPECT_EQ(Meldungen(), QStringList{"Keine Funktion für Button   Kapitel:Verwaltung   Thema:TagesgeschäftTag:10"});
+    EXPECT_EQ(Beschriftungen().first(), QStringLiteral("Tagesgeschäft"));
+
+    // Shift-drag "Artikel" onto "Aufträge": it takes that place; no click, no message.
+    dialoge->clear();
+    QToolButton* artikel = knopf(QStringLiteral("Artikel"));
+    QToolButton* auftraege = knopf(QStringLiteral("Aufträge"));
+    ASSERT_TRUE(artikel && auftraege);
+    const QPoint ziel = artikel->mapFrom(rahmen->Toolbar, auftraege->geometry().center());
+    QTest::mousePress(artikel, Qt::LeftButton, Qt::ShiftModifier, artikel->rect().center());
+    QTest::mouseMove(artikel, ziel);
+    QTest::mouseRelease(artikel, Qt::LeftButton, Qt::ShiftModifier, ziel);
+    QApplication::processEvents();
+    const QStringList erwartet = {"Tagesgeschäft", "Artikel", "Aufträge", "Mietauftrag", "Globale Einstellungen",
+                                  "Cockpit", "-1"};
+    EXPECT_EQ(Beschriftungen(), erwartet);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
+
+    // The spacer, dragged with Shift (it is disabled, so the bar sees the mouse), goes first.
+    QToolButton* trenner = rahmen->ToolButtons().last();
+    const QPoint trennerMitte = trenner->geometry().center();
+    const QPoint anfang = rahmen->ToolButtons().first()->geometry().center();
+    QTest::mousePress(rahmen->Toolbar, Qt::LeftButton, Qt::ShiftModifier, trennerMitte);
+    QTest::mouseRelease(rahmen->Toolbar, Qt::LeftButton, Qt::ShiftModifier, anfang);
+    QApplication::processEvents();
+    const QStringList mitTrenner = {"-1", "Tagesgeschäft", "Artikel", "Aufträge", "Mietauftrag",
+                                    "Globale Einstellungen", "Cockpit"};
+    EXPECT_EQ(Beschriftungen(), mitTrenner);
+
+    // Closing stores the bar; a new frame reads it back as it was.
+    dialoge->answer(ui::DialogButton::Yes);
+    ASSERT_TRUE(rahmen->close());
+    delete rahmen.data();
+    rahmen = new TFrahmen();
+    rahmen->ToolButtonsEinlesen();
+    EXPECT_EQ(Beschriftungen(), mitTrenner);
+    for (QToolButton* b : rahmen->ToolButtons()) {
+        SCOPED_TRACE(b->text().toStdString());
+        if (Tag(b) < 1) {
+            EXPECT_FALSE(b->isEnabled());
+            EXPECT_TRUE(b->text().isEmpty());
+        } else {
+            EXPECT_TRUE(b->isEnabled());
+            EXPECT_FALSE(b->text().isEmpty()) << "no empty button";
+            EXPECT_FALSE(b->icon().isNull());
+        }
+    }
+}
+
+// Pictures come from the desktop's icon theme under the functions' standard names; where the
+// theme lacks one, a drawn picture stands in.
+TEST_F(RahmenTest, BilderAusDemSymbolthemaMitGezeichnetemErsatz)
+{
+    TempDir thema;
+    QDir(thema.path()).mkpath(QStringLiteral("probe/32x32/apps"));
+    {
+        QFile index(thema.filePath(QStringLiteral("probe/index.theme")));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=probe\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
+        QPixmap p(32, 32);
+        p.fill(Qt::red);
+        ASSERT_TRUE(p.save(thema.filePath(QStringLiteral("probe/32x32/apps/x-office-calendar.png"))));
+    }
+    const QStringList altePfade = QIcon::themeSearchPaths();
+    const QString altesThema = QIcon::themeName();
+    QIcon::setThemeSearchPaths({thema.path()});
+    QIcon::setThemeName(QStringLiteral("probe"));
+
+    const int mietauftrag = ProgFunc_Bildindex(QStringLiteral("Vermietung"), QStringLiteral("Mietauftrag"));
+    EXPECT_EQ(ProgFunc_BildName(mietauftrag), QStringLiteral("x-office-calendar"));
+    EXPECT_EQ(ProgFuncBild(mietauftrag).name(), QStringLiteral("x-office-calendar"));
+    // Every function has a name of its own standard set, and a picture whatever the theme holds.
+    for (const TProgFunc& f : std::as_const(ProgFuncs)) {
+        SCOPED_TRACE(f.Thema.toStdString());
+        EXPECT_FALSE(ProgFunc_BildName(f.Bildindex).isEmpty());
+        EXPECT_FALSE(ProgFuncBild(f.Bildindex).pixmap(32, 32).isNull());
+    }
+    // The drawn stand-ins of two functions differ.
+    const int cockpit = ProgFunc_Bildindex(QStringLiteral("System"), QStringLiteral("Cockpit"));
+    const int artikel = ProgFunc_Bildindex(QStringLiteral("Stammdaten"), QStringLiteral("Artikel"));
+    EXPECT_NE(ProgFuncBild(cockpit).pixmap(32, 32).toImage(), ProgFuncBild(artikel).pixmap(32, 32).toImage());
+    EXPECT_TRUE(ProgFuncBild(0).isNull()) << "spacers carry no picture";
+
+    rahmen->ToolButtonsEinlesen();
+    for (QToolButton* b : rahmen->ToolButtons()) {
+        if (b->text() == u"Mietauftrag") {
+            EXPECT_EQ(b->icon().name(), QStringLiteral("x-office-calendar"));
+        }
+    }
+    QIcon::setThemeSearchPaths(altePfade);
+    QIcon::setThemeName(altesThema);
+}
+
+// The panels keep their widths as the least and share a wider window, so long texts are shown.
+TEST_F(RahmenTest, StatusleistenfelderWachsenMitDemFenster)
+{
+    rahmen->show();
+    rahmen->resize(1000, rahmen->height());
+    QApplication::processEvents();
+    TStatusleiste* sb = rahmen->StatusBar;
+    QList<int> schmal;
+    for (int i = 0; i < TStatusleiste::PanelAnzahl; ++i) {
+        EXPECT_GE(sb->Panel(i)->width(), TStatusleiste::PanelMindestbreite(i)) << i;
+        schmal << sb->Panel(i)->width();
+    }
+    const QString pfad = QStringLiteral("|Korvantis|/home/werkstatt/Daten/Fahrradladen Sonnenschein/Datenbank/aktuell");
+    StatusbarTextSetzen(pfad, 0);
+    rahmen->resize(2400, rahmen->height());
+    QApplication::processEvents();
+    for (int i = 0; i < TStatusleiste::PanelAnzahl; ++i)
+        EXPECT_GT(sb->Panel(i)->width(), schmal.at(i)) << i;
+    EXPECT_GE(sb->Panel(0)->contentsRect().width(), sb->Panel(0)->fontMetrics().horizontalAdvance(pfad));
+    EXPECT_EQ(sb->Panel(0)->toolTip(), pfad);
+    // Progress bar and cancel button follow their panels.
+    FortschrittStarten(10, 1, true);
+    EXPECT_EQ(sb->PB1()->geometry(), sb->Panel(2)->geometry());
+    EXPECT_EQ(sb->B_STB_abbrechen()->geometry(), sb->Panel(1)->geometry());
+    FortschrittBeenden();
+    StatuszeileText3(QStringLiteral("Datensatz gespeichert"));
+    EXPECT_EQ(sb->PanelText(3), QStringLiteral("Datensatz gespeichert"));
 }
 
 TEST(VersionsManager, TauschNurMitTempDatei)

@@ -1,14 +1,15 @@
 // One embedded database with the whole schema for a test suite, set as the SQL layer's
-// connection; the dialogs are scripted and the shell's in-memory user settings emptied per test.
+// connection; the dialogs are scripted and the user settings (CONFIGUSER) emptied per test.
 #pragma once
 
 #include "core/Benutzerrechte.h"
 #include "core/Datenfelder.h"
 #include "core/ProgFuncs.h"
+#include "core/Versionen.h"
 #include "database/DBupdate.h"
 #include "database/SQLAbfragen.h"
 #include "platform/ui/DialogService.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ protected:
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
         ASSERT_TRUE(SchemaAngleichen());
+        // The schema of this program version: a frame's first display finds nothing to upgrade.
+        ASSERT_TRUE(DBVersionSchreiben(ProgrammVersion()));
     }
     static void TearDownTestSuite()
     {
@@ -34,7 +37,7 @@ protected:
     void SetUp() override
     {
         SQLDatenbankSetzen(&datenbank()->connection());
-        ShellUserConfigImSpeicherLeeren();
+        UserEinstellungenLeeren();
         UserRightsListe.clear();
         BenutzerrechteUnbekannt = false;
         dialoge = std::make_unique<ui::ScriptedDialogs>();
@@ -45,6 +48,8 @@ protected:
         dialoge.reset();
     }
     static TestDatabase& db() { return *datenbank(); }
+    // Forgets every user setting: the next window starts as on a new workstation.
+    static void UserEinstellungenLeeren() { db().exec(QStringLiteral(R"(DELETE FROM "CONFIGUSER")")); }
     QStringList Meldungen() const
     {
         QStringList t;

@@ -14,14 +14,16 @@
 #include "database/SQLAbfragen.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/DialogService.h"
+#include "shell/BeendenSignale.h"
 #include "shell/Rahmen.h"
-#include "shell/ShellAnschluesse.h"
+#include "shell/ShellEinstellungen.h"
 #include "shell/Startablauf.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -38,8 +40,6 @@ protected:
         DatConnGlobaleZuruecksetzen();
         FirebirdServerPort = StartOhneServerPort;
         qunsetenv("KORVANTIS_INI");
-        ShellUserConfigImSpeicherLeeren();
-        ShellAnschluesseEinsetzen(false);
         UserRightsListe.clear();
         BenutzerrechteUnbekannt = false;
         FirmenDaten = {};
@@ -52,7 +52,12 @@ protected:
         DatConnGlobaleZuruecksetzen();
         FirebirdServerPort = os::kFirebirdPort;
         EinstellungsZugriff::InstanzSetzen(nullptr);
-        ShellAnschluesse = {};
+        if (BeendenSignal() != 0) {
+            // The signal asked every event loop to end; a loop run to its end clears that.
+            QTimer::singleShot(0, qApp, [] { QApplication::quit(); });
+            QApplication::exec();
+        }
+        BeendenSignalVergessen();
         UserRightsListe.clear();
         BenutzerrechteUnbekannt = false;
         dialoge.reset();

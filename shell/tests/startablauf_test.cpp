@@ -9,11 +9,16 @@
 #include "core/Log.h"
 #include "core/Versionen.h"
 #include "database/DBupdate.h"
+#include "shell/BeendenSignale.h"
 #include "shell/Cockpit.h"
+#include "shell/ShellEinstellungen.h"
 #include "shell/Startbild.h"
+#include "shell/VersionsAenderungen.h"
 
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <csignal>
 
 namespace korv::test {
 namespace {
@@ -37,7 +42,32 @@ bool InReihenfolge(const QStringList& ganz, const QStringList& teil)
     return i == teil.size();
 }
 
-class Startablauf : public StartTest {};
+// The one message a new database's set-up may show: that it was set up.
+const QString NeuEingerichtet = QStringLiteral("Die Datenbank war leer und wurde neu eingerichtet.");
+
+class Startablauf : public StartTest {
+protected:
+    // Every question and message of the start so far that the schema's set-up does not own. The
+    // set-up tells the user once that the database was set up; until it does, it still speaks of
+    // an upgrade with a copy made first, which is its own affair, not the start-up's.
+    QString UnerwarteteMeldungen() const
+    {
+        static const QStringList einrichtung = {
+            QStringLiteral("Ihre Datenbank wird jetzt aktualisiert."),
+            QStringLiteral("Zunächst wird eine Kopie der bisherigen Datenbank angelegt."),
+            QStringLiteral("Sie haben keinen Datensicherungsordner angegeben."),
+            QStringLiteral("Das Update der Datenbank war erfolgreich."),
+        };
+        QStringList l;
+        for (const auto& q : dialoge->asked()) {
+            const bool vonEinrichtung = std::any_of(einrichtung.begin(), einrichtung.end(),
+                                                    [&](const QString& e) { return q.text.startsWith(e); });
+            if (!(q.text == NeuEingerichtet && q.kind == ui::DialogKind::Information) && !vonEinrichtung)
+                l << q.text;
+        }
+        return l.join(QStringLiteral(" | "));
+    }
+};
 
 TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
 {
@@ -59,6 +89,10 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     // The first display creates the schema.
     RahmenZeigen();
     EXPECT_FALSE(DatenbankOhneSchema);
+    // A new database starts without any error: the rights are read once the schema exists, the
+    // default recent entry's window is not part of the program and is passed over silently.
+    EXPECT_EQ(UnerwarteteMeldungen(), QString());
+    EXPECT_LE(Meldungen().count(NeuEingerichtet), 1);
     for (const char* t : {"CONFIGALL", "CONFIGUSER", "BENUTZERRECHTE", "MITARBEITER", "MIETHEAD"})
         EXPECT_TRUE(TabelleExistiert(QString::fromLatin1(t))) << t;
     EXPECT_EQ(DBVersionLesen(), ProgrammVersion());
@@ -94,7 +128,13 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     };
     EXPECT_EQ(infoDatei(), QByteArray("\r\n\r\n\r\n") + ProgrammVersion().toLatin1() + "\r\n");
 
-    // The next start with the shop's name stored: the title and the information file take it.
+    // The notes of this version count as seen from the first start on.
+    EXPECT_EQ(ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt, Tdatentyp::s).value_or(QVariant()).toString(),
+              ProgrammVersion());
+
+    // The next start with the shop's name stored: the title and the information file take it;
+    // no version notes pop up and nothing else is said.
+    Fcockpit->close();
     start.Freigeben();
     DatConnGlobaleZuruecksetzen();
     Ausfuehren({GlobaleEinstellung(QStringLiteral("Firma_Name1"), QStringLiteral("Zweiradwerkstatt Sonnenschein und Söhne"))});
@@ -103,8 +143,63 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     EXPECT_FALSE(DatenbankOhneSchema);
     RahmenZeigen();
     EXPECT_EQ(Frahmen->windowTitle(), QStringLiteral("Korvantis - Zweiradwerkstatt "));
+    // No display name of the application is set: the window system would append it to the
+    // title, which already begins with "Korvantis". Unset, the display name follows the name.
+    QCoreApplication::setApplicationName(QStringLiteral("Namensprobe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Namensprobe"));
+    QCoreApplication::setApplicationName(QStringLiteral("Korvantis"));
     EXPECT_EQ(infoDatei(), QByteArray("\r\n\r\nZweiradwerkstatt \r\n") + ProgrammVersion().toLatin1() + "\r\n");
-    EXPECT_FALSE(Meldungen().join("|").contains(QStringLiteral("aktualisiert"))) << "no second upgrade";
+    EXPECT_FALSE(F_VersionsAenderungen) << "no version notes on the second start";
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
+    delete F_VersionsAenderungen.data();
+}
+
+// A question during the start is in front: the splash, which stays on top of everything, is
+// hidden while it is open, and back afterwards.
+TEST_F(Startablauf, StartbildTrittBeiFragenZurueck)
+{
+    Ini(ordner() + QStringLiteral("/fehlt"));
+    QList<bool> startbildSichtbar;
+    int mitStartbild = 0;
+    dialoge->whileAsked = [&](const ui::DialogQuestion&) {
+        mitStartbild += FStartbild ? 1 : 0;
+        startbildSichtbar << (FStartbild && FStartbild->isVisible());
+    };
+    dialoge->answer(ui::DialogButton::No); // do not create the missing folder
+    EXPECT_EQ(start.Starten(*qApp, Verbindung()), StartIniDatenUnzureichend);
+    EXPECT_GE(mitStartbild, 2) << Meldungen().join("|").toStdString();
+    EXPECT_FALSE(startbildSichtbar.contains(true));
+    ASSERT_TRUE(FStartbild);
+    EXPECT_TRUE(FStartbild->isVisible()) << "the splash comes back after the question";
+    EXPECT_FALSE(FStartbild->testAttribute(Qt::WA_TranslucentBackground)) << "no black box without a compositor";
+}
+
+// A stop signal while the start waits for an answer ends the start in order: the open question
+// takes its answer, no further question is put, and the code is 128 + the signal.
+TEST_F(Startablauf, StopSignalWaehrendEinerFrageBeendetDenStart)
+{
+    Ini(ordner());
+    LeereDatenbank();
+    SchemaAnlegen();
+    Ausfuehren({GlobaleEinstellung(SchluesselUserGenehmigt, QStringLiteral("jemand"))});
+    dialoge->whileAsked = [](const ui::DialogQuestion& q) {
+        if (q.text.contains(QStringLiteral("nicht genehmigt worden"))) {
+            ::raise(SIGTERM);
+            // The signal reaches the program through its event loop.
+            for (int i = 0; i < 100 && BeendenSignal() == 0; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+    };
+    dialoge->answer(ui::DialogButton::Yes);
+    EXPECT_EQ(start.Starten(*qApp, Verbindung()), 128 + SIGTERM);
+    EXPECT_EQ(BeendenSignal(), SIGTERM);
+    const QList<ui::DialogQuestion>& gefragt = dialoge->asked();
+    ASSERT_EQ(gefragt.size(), 2);
+    EXPECT_EQ(gefragt[1].kind, ui::DialogKind::Password);
+    EXPECT_FALSE(gefragt[1].answeredByScript) << "asked after the signal: answered at once, not shown";
+    QFile log(LogDateiName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Passwort falsch")));
 }
 
 TEST_F(Startablauf, InformationsdateiNimmtDenGespeichertenFirmennamenUndWirdErsetzt)

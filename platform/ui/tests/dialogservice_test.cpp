@@ -128,6 +128,41 @@ TEST(DialogService, WithoutScriptTheOffscreenPlatformNeverWaits)
     EXPECT_EQ(DialogService::password("p", "q"), std::nullopt);
 }
 
+TEST(DialogService, WindowsThatStepAsideAreHiddenWhileAQuestionIsOpen)
+{
+    QWidget oben(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    QWidget verborgen(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    oben.show();
+    DialogService::stepAsideWhileAsking(&oben);
+    DialogService::stepAsideWhileAsking(&verborgen);
+    DialogService::stepAsideWhileAsking(&oben); // twice counts once
+    ScriptedDialogs s;
+    QList<bool> sichtbar;
+    s.whileAsked = [&](const DialogQuestion&) { sichtbar << oben.isVisible() << verborgen.isVisible(); };
+    s.answer(DialogButton::Yes);
+    EXPECT_EQ(DialogService::ask("Weiter?", DialogButton::Yes | DialogButton::No), DialogButton::Yes);
+    DialogService::information("Hinweis");
+    EXPECT_EQ(sichtbar, QList<bool>({false, false, false, false}));
+    EXPECT_TRUE(oben.isVisible()) << "shown again once the question is answered";
+    EXPECT_FALSE(verborgen.isVisible()) << "a window that was hidden stays hidden";
+}
+
+TEST(DialogService, AtTheEndQuestionsTakeTheirEscapeAnswerAtOnce)
+{
+    ScriptedDialogs s;
+    s.answer(DialogButton::Yes);
+    DialogService::setEnding(true);
+    EXPECT_EQ(DialogService::ask("Beenden?", DialogButton::Yes | DialogButton::No), DialogButton::No);
+    EXPECT_EQ(DialogService::ask("Sichern?", DialogButton::Yes | DialogButton::Cancel), DialogButton::Cancel);
+    EXPECT_EQ(DialogService::password("Passwort", "?"), std::nullopt);
+    DialogService::setEnding(false);
+    EXPECT_EQ(s.pending(), 1) << "the script's answer was not used up";
+    ASSERT_EQ(s.asked().size(), 3);
+    for (const DialogQuestion& q : s.asked())
+        EXPECT_FALSE(q.answeredByScript);
+    EXPECT_EQ(DialogService::ask("Jetzt?", DialogButton::Yes | DialogButton::No), DialogButton::Yes);
+}
+
 TEST(DialogService, GermanTranslationsLoad)
 {
     EXPECT_TRUE(loadGermanTranslations(QCoreApplication::instance()));

@@ -1,0 +1,47 @@
+// The shell's user settings and layouts through the settings store.
+#include "shell/ShellEinstellungen.h"
+
+#include "database/Einstellungen.h"
+#include "database/Layouts.h"
+
+namespace korv {
+
+std::optional<QVariant> ShellUserConfigLesen(const QString& Key, Tdatentyp Typ)
+{
+    QVariant wert;
+    if (DatenbankOhneSchema || !SQL_Lesen_UserConfig(Key, wert, Typ))
+        return std::nullopt;
+    return wert;
+}
+
+void ShellUserConfigSchreiben(const QString& Key, const QVariant& Wert, Tdatentyp Typ)
+{
+    if (!DatenbankOhneSchema)
+        SQL_update_UserConfig(Key, Wert, Typ);
+}
+
+void ShellFensterLayoutLesen(QWidget* Fenster)
+{
+    if (!DatenbankOhneSchema)
+        ReadUserConfig(Fenster);
+}
+
+void ShellFensterLayoutSchreiben(QWidget* Fenster)
+{
+    if (!DatenbankOhneSchema)
+        WriteUserConfig(Fenster, QString(), QString(), QString(), 0);
+}
+
+void ShellToolBarLesen(QToolBar* Leiste, QWidget* Rahmen)
+{
+    if (!DatenbankOhneSchema)
+        ReadUserConfig_ToolBar(Leiste, Rahmen);
+}
+
+void ShellToolBarSchreiben(QToolBar* Leiste, QWidget* Rahmen)
+{
+    if (!DatenbankOhneSchema)
+        WriteUserConfig_ToolBar(Leiste, Rahmen);
+}
+
+} // namespace korv
