@@ -279,6 +279,21 @@ bool ZeilenLesen(const QString& Tabelle, qint64& Anzahl, QString& Grund)
     }
 }
 
+// A table whose drop was killed while it committed: still named among the tables, but its
+// pointer pages are gone, and any access to it (a read or another drop) stops the engine for the
+// whole process ("missing pointer page"). Only the system tables are asked.
+bool HalbGeloescht(const QString& Tabelle)
+{
+    if (!TabelleExistiert(Tabelle))
+        return false;
+    return Verbindung()
+               .selectValue(u"SELECT COUNT(*) FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = P.RDB$RELATION_ID "
+                            "WHERE P.RDB$PAGE_TYPE = 4 AND R.RDB$RELATION_NAME = "_s
+                            + WertQuoten(Tabelle) + u";"_s)
+               .toLongLong()
+           == 0;
+}
+
 bool EinzelnAusfuehren(const QString& Anweisung, QString& FehlerMeldung)
 {
     int i = 0;
@@ -305,6 +320,13 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
     QString Meldung;
     int i = 0;
     if (Marke == MarkeKopieVollstaendig) {
+        if (HalbGeloescht(T)) {
+            // It cannot be touched, so the table cannot be made anew under its name.
+            Hinweis(MeldungFuellen(
+                u"Die Tabelle @@ wurde bei einem abgebrochenen Umbau nur teilweise gelöscht und kann weder gelesen noch entfernt werden. Alle ihre Datensätze liegen vollständig in der Hilfstabelle @@. Bitte stellen Sie die Datenbank aus der vor dem Update angelegten Kopie wieder her."_s,
+                {T, H}));
+            return false;
+        }
         if (TabelleExistiert(T)) {
             const QString Drop = u"DROP TABLE "_s + Q(T) + u";"_s;
             Log(u"(FB 3.3) Tabelle löschen "_s + T + u"\r\n"_s + Drop, 2);
@@ -423,6 +445,14 @@ bool UnlesbareHaltetabelle(const QString& T, const QString& H, const QString& Ma
 bool HaltetabelleAufraeumen(const QString& T, const QString& H)
 {
     const QString Marke = Markierung(H);
+    if (HalbGeloescht(H)) {
+        if (Marke == MarkeKopieVollstaendig || Marke == MarkeTabelleNeu)
+            return UnlesbareHaltetabelle(T, H, Marke, u"Zeigerseiten fehlen"_s);
+        // Its drop was interrupted after its rows had arrived in the table (or it never held
+        // any): the remnant holds nothing and is left alone, as it cannot be touched.
+        Fehler(u"Die Hilfstabelle "_s + H + u" wurde nur teilweise gelöscht und bleibt als leerer Rest stehen."_s);
+        return true;
+    }
     qint64 nH = 0;
     QString Grund;
     if (!ZeilenLesen(H, nH, Grund))
@@ -851,6 +881,10 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
                 Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert + u"\r\n"_s + Meldung);
                 return false;
             }
+        }
+        if (HalbGeloescht(Quelle)) {
+            Fehler(u"Die alte Tabelle "_s + Quelle + u" wurde nur teilweise gelöscht und bleibt als Rest stehen."_s);
+            return true;
         }
         const QString Drop = u"DROP TABLE "_s + Q(Quelle) + u";"_s;
         Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop, 2);
