@@ -1,13 +1,13 @@
 // Schema check and upgrade against the data dictionary.
 //
-// Firebird makes a table created in a transaction usable for rows only after that transaction
-// has committed, but it lets one transaction read and write committed tables, drop a table and
-// create one under the same name. A rebuild therefore first creates the holding table (committed
-// empty), then copies the rows into it, drops the old table and creates the new one in ONE
-// transaction - the step where a value can fail to convert - and finally moves the rows back and
-// drops the holding table in a second transaction. Should that last step ever fail, the rows wait
-// in the holding table, which is never dropped while it holds rows, and the next run puts them
-// back.
+// A table is rebuilt through a holding table in steps that each commit on their own: the holding
+// table is made; the rows are copied into it; the old table is dropped; the table is made anew;
+// the rows are copied back; the holding table is dropped. No table is dropped in the transaction
+// that copies its rows: Firebird frees a dropped table's pages while it commits, and a process
+// killed then must still find every row committed in the other table. The copies also mark the
+// holding table (its comment, in the same transaction), so that the next run knows which table
+// holds the rows and finishes the rebuild from there. A table made in a transaction takes rows
+// only once that transaction has committed, hence the separate steps for making tables.
 #include "database/DBupdate.h"
 
 #include "core/Listen.h"
@@ -139,7 +139,7 @@ struct KopierFelder {
 };
 
 KopierFelder KopierFelderErmitteln(const QString& Quelle, const QString& Ziel,
-                                   const QString& Definition)
+                                   const QString& Definition, bool MitKeyErsatz = true)
 {
     const bool ZielIstTemp = Ziel.startsWith(u"TEMP_"_s) && Ziel != Definition;
     Log(u"KopierZielIst_TempTabelle: "_s + Flag(ZielIstTemp) + u"  QuellTabelle: "_s + Quelle
@@ -192,7 +192,7 @@ KopierFelder KopierFelderErmitteln(const QString& Quelle, const QString& Ziel,
     k.Ziel = u"("_s + Z1.join(u',') + u")"_s;
     Log(u"Quellfelder: "_s + k.Quelle, 1, true);
     Log(u"Zielfelder: "_s + k.Ziel, 1, true);
-    if (TextNichtLeer(LeerHinzugefuegtesKeyFeld)) {
+    if (MitKeyErsatz && TextNichtLeer(LeerHinzugefuegtesKeyFeld)) {
         // A key field added to a table that already had rows is NULL in every row; the copy
         // gives it the value 1.
         const QString Key = Q(LeerHinzugefuegtesKeyFeld);
@@ -229,34 +229,268 @@ bool InEinerTransaktion(const QStringList& Anweisungen, int& FehlerIndex, QStrin
     }
 }
 
-// Puts back rows that an interrupted rebuild left in "TEMP_" + T while T is empty; a holding
-// table beside a table with rows is left alone (and reported).
-void HaltetabellenZurueckholen(const QStringList& Tabellen)
+// Marks that a rebuild writes as the comment of its holding table, in the same transaction as the
+// step they record: the next run reads from them how far an interrupted rebuild had come. The
+// old table of a rename gets the last one once its rows have arrived in the new table.
+const QString MarkeKopieVollstaendig = u"Umbau: Kopie vollstaendig"_s; // every row is in the holding table
+const QString MarkeTabelleNeu = u"Umbau: Tabelle neu angelegt"_s;      // the table was made anew, still empty
+const QString MarkeUebernommen = u"Umbau: Zeilen uebernommen"_s;       // the rows are in the table
+
+// What the user is told at the end of the run (holding tables that could not be read or
+// cleared); null outside a run.
+QStringList* Benutzerhinweise = nullptr;
+
+void Hinweis(const QString& Text)
 {
+    Fehler(Text);
+    if (Benutzerhinweise && !Benutzerhinweise->contains(Text))
+        Benutzerhinweise->append(Text);
+}
+
+void Schritt(const QString& Name, const QString& Tabelle)
+{
+    if (UmbauSchrittHook)
+        UmbauSchrittHook(Name, Tabelle);
+}
+
+QString Markierung(const QString& Tabelle)
+{
+    const QVariant v = Verbindung().selectValue(
+        u"SELECT CAST(RDB$DESCRIPTION AS VARCHAR(200)) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "_s
+        + WertQuoten(Tabelle) + u";"_s);
+    return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
+}
+
+QString MarkierungSQL(const QString& Tabelle, const QString& Marke)
+{
+    return u"COMMENT ON TABLE "_s + Q(Tabelle) + u" IS "_s + (Marke.isEmpty() ? u"NULL"_s : WertQuoten(Marke))
+           + u";"_s;
+}
+
+// The row count of a table, or false with the engine's reason when its pages cannot be read.
+bool ZeilenLesen(const QString& Tabelle, qint64& Anzahl, QString& Grund)
+{
+    try {
+        Anzahl = ZeilenAnzahl(Tabelle);
+        return true;
+    } catch (const std::exception& e) {
+        Grund = FehlerText(e);
+        return false;
+    }
+}
+
+// A table whose drop was killed while it committed: still named among the tables, but its
+// pointer pages are gone, and any access to it (a read or another drop) stops the engine for the
+// whole process ("missing pointer page"). Only the system tables are asked.
+bool HalbGeloescht(const QString& Tabelle)
+{
+    if (!TabelleExistiert(Tabelle))
+        return false;
+    return Verbindung()
+               .selectValue(u"SELECT COUNT(*) FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = P.RDB$RELATION_ID "
+                            "WHERE P.RDB$PAGE_TYPE = 4 AND R.RDB$RELATION_NAME = "_s
+                            + WertQuoten(Tabelle) + u";"_s)
+               .toLongLong()
+           == 0;
+}
+
+bool EinzelnAusfuehren(const QString& Anweisung, QString& FehlerMeldung)
+{
+    int i = 0;
+    return InEinerTransaktion({Anweisung}, i, FehlerMeldung);
+}
+
+// A copy of the table that is not needed: its mark is taken away first, so that a holding table
+// that cannot be dropped afterwards never again counts as the table's rows.
+bool KopieVerwerfen(const QString& H)
+{
+    QString m;
+    EinzelnAusfuehren(MarkierungSQL(H, {}), m);
+    Schritt(u"Haltetabelle löschen"_s, H);
+    return TabelleLoeschen(H);
+}
+
+// Finishes a rebuild whose rows are all in the holding table H: drops the old table, makes the
+// table anew, moves the rows back and drops H. Every step is a transaction of its own and none
+// drops a table in the transaction that copies its rows: Firebird frees a dropped table's pages
+// while it commits, so a copy must be durable before its source goes.
+bool UmbauAbschliessen(const QString& T, const QString& H)
+{
+    QString Marke = Markierung(H);
+    QString Meldung;
+    int i = 0;
+    if (Marke == MarkeKopieVollstaendig) {
+        if (HalbGeloescht(T)) {
+            // It cannot be touched, so the table cannot be made anew under its name.
+            Hinweis(MeldungFuellen(
+                u"Die Tabelle @@ wurde bei einem abgebrochenen Umbau nur teilweise gelöscht und kann weder gelesen noch entfernt werden. Alle ihre Datensätze liegen vollständig in der Hilfstabelle @@. Bitte stellen Sie die Datenbank aus der vor dem Update angelegten Kopie wieder her."_s,
+                {T, H}));
+            return false;
+        }
+        if (TabelleExistiert(T)) {
+            const QString Drop = u"DROP TABLE "_s + Q(T) + u";"_s;
+            Log(u"(FB 3.3) Tabelle löschen "_s + T + u"\r\n"_s + Drop, 2);
+            Schritt(u"Tabelle löschen"_s, T);
+            if (!EinzelnAusfuehren(Drop, Meldung)) {
+                Fehler(u"Drop hat nicht funktioniert(3): "_s + Drop + u"\r\n"_s + Meldung);
+                // Where the old table is still whole it stays the table and the copy goes; the
+                // rows may change there from now on.
+                qint64 nT = 0, nH = 0;
+                QString g;
+                if (ZeilenLesen(T, nT, g) && ZeilenLesen(H, nH, g) && nT == nH)
+                    KopieVerwerfen(H);
+                else
+                    Hinweis(MeldungFuellen(
+                        u"Die Tabelle @@ ist beschädigt und konnte nicht gelöscht werden. Alle ihre Datensätze liegen vollständig in der Hilfstabelle @@. Bitte führen Sie die Datenbank-Integritätsprüfung durch."_s,
+                        {T, H}));
+                return false;
+            }
+        }
+        const QString Create = TabelleErzeugenSQL(T, T);
+        Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Create, 2);
+        Schritt(u"Tabelle neu anlegen"_s, T);
+        if (!InEinerTransaktion({Create, MarkierungSQL(H, MarkeTabelleNeu)}, i, Meldung)) {
+            Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Create);
+            return false;
+        }
+        Marke = MarkeTabelleNeu;
+    }
+    if (Marke == MarkeTabelleNeu) {
+        if (!TabelleExistiert(T) && !TabelleNeuErzeugen(T))
+            return false;
+        const qint64 Eigene = ZeilenAnzahl(T);
+        if (Eigene > 0) {
+            // Rows written into the new table after a copy back that failed: neither side may go.
+            Hinweis(MeldungFuellen(
+                u"Die Tabelle @@ enthält neue Datensätze, während ihre früheren Datensätze noch in der Hilfstabelle @@ liegen. Beide Tabellen bleiben unverändert erhalten."_s,
+                {T, H}));
+            return false;
+        }
+        const KopierFelder k = KopierFelderErmitteln(H, T, T, false);
+        const qint64 Zeilen = ZeilenAnzahl(H);
+        if (Zeilen > 0 && k.Paare == 0) {
+            Fehler(u"Keine Spalte von "_s + H + u" passt zu "_s + T + u"; die Tabelle bleibt erhalten."_s);
+            return false;
+        }
+        const QString Insert = u"insert into "_s + Q(T) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
+                               + Q(H) + u";"_s;
+        QStringList Anweisungen;
+        if (Zeilen > 0) {
+            Log(u"(FB 3.5) Kopiere Daten aus "_s + H + u" in "_s + T + u"\r\n"_s + Insert, 2);
+            Anweisungen << Insert;
+        }
+        Anweisungen << MarkierungSQL(H, MarkeUebernommen);
+        Schritt(u"Zeilen zurückkopieren"_s, T);
+        if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
+            Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert + u"\r\n"_s + Meldung);
+            return false;
+        }
+        Marke = MarkeUebernommen;
+    }
+    if (Marke != MarkeUebernommen)
+        return false;
+    const QString Drop = u"DROP TABLE "_s + Q(H) + u";"_s;
+    Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop, 2);
+    Schritt(u"Haltetabelle löschen"_s, H);
+    if (!EinzelnAusfuehren(Drop, Meldung)) {
+        Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
+        return false;
+    }
+    return true;
+}
+
+// A holding table whose pages cannot be read (a full disk or a kill while it was written): where
+// the table itself still holds the rows, they are kept and the holding table is dropped when the
+// engine lets it; where the rows were only in the holding table, the user is sent to the backup.
+bool UnlesbareHaltetabelle(const QString& T, const QString& H, const QString& Marke, const QString& Grund)
+{
+    Fehler(u"Die Hilfstabelle "_s + H + u" kann nicht gelesen werden: "_s + Grund);
+    qint64 nT = 0;
+    QString g;
+    const bool TLesbar = TabelleExistiert(T) && ZeilenLesen(T, nT, g);
+    const bool NurInH = Marke == MarkeTabelleNeu || (Marke == MarkeKopieVollstaendig && !TLesbar)
+                        || (Marke.isEmpty() && TLesbar && nT == 0);
+    const QString Was = MeldungFuellen(
+        u"Die Hilfstabelle @@ eines früheren, nicht abgeschlossenen Umbaus der Tabelle @@ kann nicht gelesen werden (die Datenbankdatei ist an dieser Stelle beschädigt, z.B. weil der Datenträger voll war oder das Programm abgebrochen wurde)."_s,
+        {H, T});
+    if (NurInH) {
+        Hinweis(Was + u" "_s
+                + MeldungFuellen(
+                    u"Die Datensätze der Tabelle @@ sind nur in dieser Hilfstabelle gespeichert. Bitte stellen Sie die Datenbank aus der vor dem Update angelegten Kopie wieder her."_s,
+                    {T}));
+        return false;
+    }
+    // A complete copy beside a readable table no longer counts as the table's rows.
+    QString m;
+    if (Marke == MarkeKopieVollstaendig)
+        EinzelnAusfuehren(MarkierungSQL(H, {}), m);
+    if (TabelleLoeschen(H)) {
+        // Its rows had arrived in the table: only its drop was interrupted, nothing to tell.
+        if (Marke == MarkeUebernommen)
+            return true;
+        Hinweis(Was + u" "_s
+                + MeldungFuellen(u"Die Datensätze der Tabelle @@ sind davon nicht betroffen und bleiben erhalten; die Hilfstabelle wurde entfernt."_s,
+                                 {T}));
+        return true;
+    }
+    Hinweis(Was + u" "_s
+            + MeldungFuellen(
+                u"Die Datensätze der Tabelle @@ sind davon nicht betroffen und bleiben erhalten. Weil die Hilfstabelle nicht entfernt werden kann, wird die Tabelle @@ nicht umgebaut. Bitte führen Sie die Datenbank-Integritätsprüfung durch."_s,
+                {T, T}));
+    return false;
+}
+
+// Brings a holding table left by an earlier run to an end, from the state its mark records.
+// True when it is gone afterwards, so that the table may be rebuilt again.
+bool HaltetabelleAufraeumen(const QString& T, const QString& H)
+{
+    const QString Marke = Markierung(H);
+    if (HalbGeloescht(H)) {
+        if (Marke == MarkeKopieVollstaendig || Marke == MarkeTabelleNeu)
+            return UnlesbareHaltetabelle(T, H, Marke, u"Zeigerseiten fehlen"_s);
+        // Its drop was interrupted after its rows had arrived in the table (or it never held
+        // any): the remnant holds nothing and is left alone, as it cannot be touched.
+        Fehler(u"Die Hilfstabelle "_s + H + u" wurde nur teilweise gelöscht und bleibt als leerer Rest stehen."_s);
+        return true;
+    }
+    qint64 nH = 0;
+    QString Grund;
+    if (!ZeilenLesen(H, nH, Grund))
+        return UnlesbareHaltetabelle(T, H, Marke, Grund);
+    Log(u"Hilfstabelle "_s + H + u" eines früheren Umbaus gefunden (Stand: "_s
+            + (Marke.isEmpty() ? u"ohne Markierung"_s : Marke) + u", "_s + QString::number(nH) + u" Datensätze)."_s,
+        1, true);
+    // A complete copy counts as the table's rows even beside the old table: that may have been
+    // killed while its drop committed, with pages already freed that still read as whole.
+    if (Marke == MarkeUebernommen || Marke == MarkeTabelleNeu || Marke == MarkeKopieVollstaendig)
+        return UmbauAbschliessen(T, H);
+    // No mark: a copy that never completed (its transaction did not commit), or the holding table
+    // of a program that did not mark its steps yet.
+    if (nH == 0)
+        return TabelleLoeschen(H);
+    if (TabelleExistiert(T) && ZeilenAnzahl(T) > 0) {
+        Hinweis(MeldungFuellen(
+            u"Die Hilfstabelle @@ enthält noch Datensätze, die Tabelle @@ aber auch. Beide Tabellen bleiben unverändert erhalten."_s,
+            {H, T}));
+        return false;
+    }
+    QString m;
+    EinzelnAusfuehren(MarkierungSQL(H, MarkeTabelleNeu), m);
+    return UmbauAbschliessen(T, H);
+}
+
+// Holding tables of interrupted rebuilds, before anything else of the run touches their tables.
+// False when one is left (the user is told why).
+bool HaltetabellenAufraeumen(const QStringList& Tabellen)
+{
+    bool Ok = true;
     const QStringList Vorhanden = data::tableNames(Verbindung());
     for (const QString& T : Tabellen) {
         const QString H = u"TEMP_"_s + T;
-        if (!Vorhanden.contains(H) || ZeilenAnzahl(H) == 0)
-            continue;
-        if (!TabelleExistiert(T))
-            TabelleNeuErzeugen(T);
-        if (ZeilenAnzahl(T) > 0) {
-            Fehler(u"Die Tabelle "_s + H + u" enthält noch Datensätze; sie bleibt erhalten, weil auch "_s
-                   + T + u" Datensätze enthält."_s);
-            continue;
-        }
-        Log(u"Datensätze aus "_s + H + u" werden nach "_s + T + u" zurückgeholt."_s, 1, true);
-        const KopierFelder k = KopierFelderErmitteln(H, T, T);
-        int i = 0;
-        QString m;
-        if (k.Paare == 0
-            || !InEinerTransaktion({u"insert into "_s + Q(T) + u" "_s + k.Ziel + u" select "_s + k.Quelle
-                                        + u" from "_s + Q(H) + u";"_s,
-                                    u"DROP TABLE "_s + Q(H) + u";"_s},
-                                   i, m))
-            Fehler(u"Die Datensätze aus "_s + H + u" konnten nicht nach "_s + T
-                   + u" zurückgeholt werden: "_s + m);
+        if (Vorhanden.contains(H) && !HaltetabelleAufraeumen(T, H))
+            Ok = false;
     }
+    return Ok;
 }
 
 QString StandardParameterText()
@@ -474,7 +708,8 @@ bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabell
     Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Sql, 2);
     try {
         Verbindung().execute(Sql);
-        Log(u"(* 3.1.1) SQL Befehl gelungen (function TabelleNeuErzeugen) Tabelle erzeugen mit:\r\n"_s + Sql, 2);
+        // The statement was logged just before; once is enough.
+        Log(u"(* 3.1.1) SQL Befehl gelungen (function TabelleNeuErzeugen) Tabelle "_s + Tabelle + u" erzeugt"_s, 2);
         return true;
     } catch (const std::exception& e) {
         Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + FehlerText(e) + u"\r\n"_s + Sql);
@@ -609,56 +844,65 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
     const bool MitQuelle = TextNichtLeer(Quelle) && TabelleExistiert(Quelle);
     const QString H = MitQuelle ? Quelle : u"TEMP_"_s + T;
     Log(u"Tabelle neu erzeugen. Quell-Tabelle "_s + H + (MitQuelle ? u" existiert."_s : u" existiert nicht."_s), 2);
-    int Schritt = 0;
+    int i = 0;
     QString Meldung;
 
     if (MitQuelle) {
-        // A rename: the new table (when it does not exist yet) is made first; the copy and the
-        // drop of the old table then succeed or fail together.
+        // A rename: the new table is made (committed), the rows are copied into it and the old
+        // table marked as carried over in one transaction, and the old table is dropped in a
+        // later one. An old table found marked was carried over by an interrupted run.
         Log(u"Kontrolle 1: QuelltabelleExistiert: "_s + Flag(true), 2);
-        if (!TabelleExistiert(T))
-            TabelleNeuErzeugen(T);
-        else
-            Fehler(T + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
-        const KopierFelder k = KopierFelderErmitteln(Quelle, T, T);
-        Log(u"Kontrolle 3: QuelltabelleExistiert: "_s + Flag(true) + u"  TempTabellen_name: "_s + H
-                + u"  Quellfelder: "_s + k.Quelle + u"  Zielfelder: "_s + k.Ziel,
-            2);
-        const qint64 Zeilen = ZeilenAnzahl(Quelle);
-        if (Zeilen > 0 && k.Paare == 0) {
-            Fehler(u"Keine Spalte von "_s + Quelle + u" passt zu "_s + T + u"; die Tabelle bleibt erhalten."_s);
-            return false;
+        if (Markierung(Quelle) != MarkeUebernommen) {
+            if (!TabelleExistiert(T)) {
+                Schritt(u"Neue Tabelle anlegen"_s, T);
+                TabelleNeuErzeugen(T);
+            } else {
+                Fehler(T + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
+            }
+            const KopierFelder k = KopierFelderErmitteln(Quelle, T, T);
+            Log(u"Kontrolle 3: QuelltabelleExistiert: "_s + Flag(true) + u"  TempTabellen_name: "_s + H
+                    + u"  Quellfelder: "_s + k.Quelle + u"  Zielfelder: "_s + k.Ziel,
+                2);
+            const qint64 Zeilen = ZeilenAnzahl(Quelle);
+            if (Zeilen > 0 && k.Paare == 0) {
+                Fehler(u"Keine Spalte von "_s + Quelle + u" passt zu "_s + T + u"; die Tabelle bleibt erhalten."_s);
+                return false;
+            }
+            const QString Insert = u"insert into "_s + Q(T) + u" "_s + k.Ziel + u" select "_s + k.Quelle
+                                   + u" from "_s + Q(Quelle) + u";"_s;
+            QStringList Anweisungen;
+            if (Zeilen > 0) {
+                Log(u"(FB 3.5) Kopiere Daten aus "_s + H + u" in "_s + T + u"\r\n"_s + Insert, 2);
+                Anweisungen << Insert;
+            }
+            Anweisungen << MarkierungSQL(Quelle, MarkeUebernommen);
+            Schritt(u"Zeilen übernehmen"_s, T);
+            if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
+                Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert + u"\r\n"_s + Meldung);
+                return false;
+            }
         }
-        QStringList Anweisungen;
-        const QString Insert = u"insert into "_s + Q(T) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
-                               + Q(Quelle) + u";"_s;
-        if (Zeilen > 0) {
-            Log(u"(FB 3.5) Kopiere Daten aus "_s + H + u" in "_s + T + u"\r\n"_s + Insert, 2);
-            Anweisungen << Insert;
+        if (HalbGeloescht(Quelle)) {
+            Fehler(u"Die alte Tabelle "_s + Quelle + u" wurde nur teilweise gelöscht und bleibt als Rest stehen."_s);
+            return true;
         }
         const QString Drop = u"DROP TABLE "_s + Q(Quelle) + u";"_s;
         Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop, 2);
-        Anweisungen << Drop;
-        if (!InEinerTransaktion(Anweisungen, Schritt, Meldung)) {
-            if (Schritt < Anweisungen.size() - 1)
-                Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert + u"\r\n"_s + Meldung);
-            else
-                Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
+        Schritt(u"Alte Tabelle löschen"_s, Quelle);
+        if (!EinzelnAusfuehren(Drop, Meldung)) {
+            Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
             return false;
         }
         return true;
     }
 
-    // From the table itself, through the holding table H.
-    if (TabelleExistiert(H)) {
-        if (ZeilenAnzahl(H) > 0) {
-            Fehler(u"Die Tabelle "_s + H + u" enthält noch Datensätze und wird nicht gelöscht; "_s + T
-                   + u" wird nicht neu erzeugt."_s);
-            return false;
-        }
-        if (!TabelleLoeschen(H))
-            return false;
+    // From the table itself, through the holding table H: H is made (committed), the rows are
+    // copied into it and H marked complete in one transaction; only then does the old table go.
+    if (TabelleExistiert(H) && !HaltetabelleAufraeumen(T, H)) {
+        Fehler(u"Die Tabelle "_s + H + u" ist noch vorhanden; "_s + T + u" wird nicht neu erzeugt."_s);
+        return false;
     }
+    Schritt(u"Haltetabelle anlegen"_s, H);
     if (!TabelleNeuErzeugen(H, T))
         return false;
     const KopierFelder k = KopierFelderErmitteln(T, H, T);
@@ -668,42 +912,22 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
         TabelleLoeschen(H);
         return false;
     }
-    const QString Insert2 = u"insert into "_s + Q(H) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
-                            + Q(T) + u";"_s;
-    const QString Drop3 = u"DROP TABLE "_s + Q(T) + u";"_s;
-    const QString Create = TabelleErzeugenSQL(T, T);
+    const QString Insert = u"insert into "_s + Q(H) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
+                           + Q(T) + u";"_s;
     QStringList Anweisungen;
     if (Zeilen > 0) {
-        Log(u"(FB 3.2.10) Kopiere Daten aus "_s + T + u" in "_s + H + u"\r\n"_s + Insert2, 2);
-        Anweisungen << Insert2;
+        Log(u"(FB 3.2.10) Kopiere Daten aus "_s + T + u" in "_s + H + u"\r\n"_s + Insert, 2);
+        Anweisungen << Insert;
     }
-    Log(u"(FB 3.3) Tabelle löschen "_s + T + u"\r\n"_s + Drop3, 2);
-    Anweisungen << Drop3;
-    Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Create, 2);
-    Anweisungen << Create;
-    if (!InEinerTransaktion(Anweisungen, Schritt, Meldung)) {
-        if (Zeilen > 0 && Schritt == 0)
-            Fehler(u"Insert hat nicht funktioniert(2): "_s + Insert2 + u"\r\n"_s + Meldung);
-        else if (Anweisungen.value(Schritt) == Drop3)
-            Fehler(u"Drop hat nicht funktioniert(3): "_s + Drop3 + u"\r\n"_s + Meldung);
-        else
-            Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Create);
-        // Everything was rolled back: T is as it was, H is empty again.
+    Anweisungen << MarkierungSQL(H, MarkeKopieVollstaendig);
+    Schritt(u"Kopie in die Haltetabelle"_s, H);
+    if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
+        // Rolled back: the table is as it was, the holding table empty and unmarked.
+        Fehler(u"Insert hat nicht funktioniert(2): "_s + Insert + u"\r\n"_s + Meldung);
         TabelleLoeschen(H);
         return false;
     }
-    const QString Insert5 = u"insert into "_s + Q(T) + u" select * from "_s + Q(H) + u";"_s;
-    const QString Drop6 = u"DROP TABLE "_s + Q(H) + u";"_s;
-    Log(u"(FB 3.5) Kopiere Daten aus "_s + H + u" in "_s + T + u"\r\n"_s + Insert5, 2);
-    Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop6, 2);
-    if (!InEinerTransaktion({Insert5, Drop6}, Schritt, Meldung)) {
-        if (Schritt == 0)
-            Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert5 + u"\r\n"_s + Meldung);
-        else
-            Fehler(u"Hat nicht funktioniert(6): "_s + Drop6 + u"\r\n"_s + Meldung);
-        return false;
-    }
-    return true;
+    return UmbauAbschliessen(T, H);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -743,8 +967,20 @@ int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText)
 // ---------------------------------------------------------------------------------------------
 // The run
 
-bool SchemaAngleichen()
+bool SchemaAngleichen(QStringList* Hinweise)
 {
+    QStringList Gesammelt;
+    Benutzerhinweise = &Gesammelt;
+    struct Ende {
+        QStringList& Gesammelt;
+        QStringList* Hinweise;
+        ~Ende()
+        {
+            Benutzerhinweise = nullptr;
+            if (Hinweise)
+                *Hinweise = Gesammelt;
+        }
+    } Aufraeumen{Gesammelt, Hinweise};
     bool Erfolg = true;
     LeerHinzugefuegtesKeyFeld.clear();
     Log(u"Firebird Definition Tabellennamen eintragen"_s, 1);
@@ -756,7 +992,8 @@ bool SchemaAngleichen()
     if (RahmenDa())
         FortschrittStarten(static_cast<int>(Tabellen.size()), 1, false);
 
-    HaltetabellenZurueckholen(Tabellen);
+    if (!HaltetabellenAufraeumen(Tabellen))
+        Erfolg = false;
 
     QStringList Umbenennungen;
     if (TabellenUmbenennungenListe(Umbenennungen)) {
@@ -839,22 +1076,37 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
             return;
         }
 
+        // A database without any table holds nothing to copy or to ask about: it is set up and
+        // the user is told so once.
+        const bool Leer = Vergleich == 2 && data::tableNames(Verbindung()).isEmpty();
         const QString Hinweis = u"Ihre Datenbank wird jetzt aktualisiert. ("_s + Modus + u")"_s;
-        if (TextGleich(Modus, DBupdateModusProgrammstart))
-            DialogService::information(Hinweis);
-        else if (DialogService::ask(Hinweis, DialogButton::Ok | DialogButton::Cancel, ui::DialogKind::Information)
-                 != DialogButton::Ok)
+        if (TextGleich(Modus, DBupdateModusProgrammstart)) {
+            if (!Leer)
+                DialogService::information(Hinweis);
+        } else if (DialogService::ask(Hinweis, DialogButton::Ok | DialogButton::Cancel, ui::DialogKind::Information)
+                   != DialogButton::Ok) {
             return;
+        }
 
         Shell().OffeneFensterSchliessen(false);
-        DialogService::information(
-            u"Zunächst wird eine Kopie der bisherigen Datenbank angelegt. \r\nSollte das Datenbank-Update anschließend fehlschlagen und (im schlimmsten Fall) eine korrupte, also nicht mehr benutzbare, Datenbank zurück lassen, können Sie durch die jetzt angelegte Datenbank-Kopie Ihre Daten retten."_s);
-        QString Kopie;
-        if (DBupdateHooks.DatenbankKopieSichern)
-            Kopie = DBupdateHooks.DatenbankKopieSichern();
-        else
-            DatenbankKopieSichern(true, false, Kopie);
-        StatusbarTextSetzen(Kopie, 3);
+        if (!Leer) {
+            DialogService::information(
+                u"Zunächst wird eine Kopie der bisherigen Datenbank angelegt. \r\nSollte das Datenbank-Update anschließend fehlschlagen und (im schlimmsten Fall) eine korrupte, also nicht mehr benutzbare, Datenbank zurück lassen, können Sie durch die jetzt angelegte Datenbank-Kopie Ihre Daten retten."_s);
+            QString Kopie;
+            if (DBupdateHooks.DatenbankKopieSichern)
+                Kopie = DBupdateHooks.DatenbankKopieSichern();
+            else
+                DatenbankKopieSichern(true, false, Kopie);
+            StatusbarTextSetzen(Kopie, 3);
+            // Without its copy the upgrade goes on only when the user says so.
+            if (Kopie == u"DB Kopie misslungen"_s
+                && DialogService::ask(DBupdateKopieMisslungenFrage, DialogButton::Yes | DialogButton::No,
+                                      ui::DialogKind::Confirmation, {}, DialogButton::No)
+                       != DialogButton::Yes) {
+                Log(u"Datenbank-Update nach misslungener Kopie nicht durchgeführt."_s, 1, true);
+                return;
+            }
+        }
 
         data::Connection* c = SQLVerbindung();
         const int Typ = DatenbankTypDerVerbindung(FDatConn ? FDatConn->DriverName : u"FB"_s);
@@ -864,8 +1116,15 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
             return;
         }
         Gestartet = true;
-        const bool Erfolg = SchemaAngleichen();
-        if (Erfolg) {
+        QStringList Hinweise;
+        const bool Erfolg = SchemaAngleichen(&Hinweise);
+        if (!Hinweise.isEmpty())
+            DialogService::warning(Hinweise.join(u"\r\n\r\n"_s));
+        if (Erfolg && Leer) {
+            DialogService::information(DBupdateNeuEingerichtet);
+            StatusbarTextSetzen(DBupdateNeuEingerichtet, 3);
+            DBVersionSchreiben(ProgV);
+        } else if (Erfolg) {
             Shell().UpdateErfolgMelden(true);
             DBVersionSchreiben(ProgV);
         } else {

@@ -34,6 +34,16 @@ struct DBupdateDienste {
 };
 inline DBupdateDienste DBupdateHooks;
 
+// Told once when a database without any table got its schema (no copy is made of it first).
+inline const QString DBupdateNeuEingerichtet = QStringLiteral("Die Datenbank war leer und wurde neu eingerichtet.");
+// Asked when the copy before an upgrade failed; "Nein" (the default) leaves the database as it is.
+inline const QString DBupdateKopieMisslungenFrage = QStringLiteral(
+    "Die Kopie der Datenbank konnte nicht angelegt werden.\r\nSoll das Update der Datenbank trotzdem, ohne Kopie, durchgeführt werden?");
+
+// Called before each committing step of a table rebuild with the step's name and table; tests
+// end the process there to check that every moment can be resumed. Unset in the program.
+inline std::function<void(const QString& Schritt, const QString& Tabelle)> UmbauSchrittHook;
+
 // The whole check and upgrade. Ergebnis: "Datenbank und Programm haben die gleiche Version @@."
 // (filled) for equal versions, " -1" when the database is newer than the program (nothing is
 // touched; the caller ends the program), otherwise empty. Fragen: ask whether to upgrade even
@@ -48,7 +58,9 @@ int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText)
 // tables, field check and rebuilds. True when every table is in line. Also the way to give a
 // test database the whole schema:
 //   SQLDatenbankSetzen(&db.connection()); FeldRecordsErzeugen(); SchemaAngleichen();
-bool SchemaAngleichen();
+// Holding tables of interrupted rebuilds are finished first. Hinweise: what the user must be
+// told (holding tables that could not be read or cleared), in German.
+bool SchemaAngleichen(QStringList* Hinweise = nullptr);
 // Writes the running program's version as "DB-Version" (area "Basis" of CONFIGALL).
 bool DBVersionSchreiben(const QString& Version);
 // "DB-Version" as stored; empty when the row or CONFIGALL is missing.
@@ -85,9 +97,10 @@ bool TabellenfeldHinzufuegen(const QString& Tabelle, const QString& Feld);
 bool TabelleLoeschen(const QString& Tabelle);
 // Adds missing fields; false when the table must be rebuilt.
 bool TabelleAktuellPruefen(const QString& Tabelle);
-// Rebuilds Tabelle from its definition with its rows, from itself (QuellTabelle empty) or from
-// the old table of a rename, which it then drops. The step that converts the rows also drops the
-// old table, in one transaction: when it fails, the old table keeps all its rows.
+// Rebuilds Tabelle from its definition with its rows, from itself (QuellTabelle empty, through
+// the holding table "TEMP_" + Tabelle) or from the old table of a rename, which it then drops.
+// No table is dropped in the transaction that copies its rows; the holding table records each
+// step reached, so that the next run finishes a rebuild that was interrupted.
 bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& Tabelle, const QString& QuellTabelle);
 
 } // namespace korv

@@ -14,6 +14,7 @@
 #include "database/Datensatzwerkzeuge.h"
 #include "database/DatenfelderDatasets.h"
 #include "database/Datenfeldabfragen.h"
+#include "database/NeueSchluessel.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
@@ -121,6 +122,21 @@ void FehlendeZeigen(QWidget* Fenster, const QString& Liste, const QString& Ctrl,
         w->setFocus();
 }
 
+// A head table's own key comes from its sequence, so that workstations saving together do not
+// draw the same one. Should the sequence fail, the largest value + 1 still gives a key, which
+// the primary key guards.
+int SchluesselFuerKopf(const QString& Tabelle, const QString& Feld)
+{
+    try {
+        return static_cast<int>(NeuenSchluesselZiehen(Tabelle, Feld));
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(u"Neuer Schlüssel für "_s + Tabelle + u" nicht aus der Folge gezogen: "_s
+                               + QString::fromUtf8(e.what()),
+                           true);
+    }
+    return MaxWert_AusTabellenFeld(Feld, {}, {}, {}, {}) + 1;
+}
+
 QString FensterName(const QWidget* Fenster)
 {
     return Fenster ? Fenster->objectName() : QString();
@@ -161,7 +177,8 @@ void PrimKeyWerteVergeben(TDatContRecArray& Recs, const QString& Tabelle)
             }
             ++n;
         }
-        r.Wert = MaxWert_AusTabellenFeld(r.FeldName, Feld[0], Wert[0], Feld[1], Wert[1]) + 1;
+        r.Wert = n == 0 ? SchluesselFuerKopf(r.Tabelle, r.FeldName)
+                        : MaxWert_AusTabellenFeld(r.FeldName, Feld[0], Wert[0], Feld[1], Wert[1]) + 1;
     }
 }
 
@@ -271,7 +288,7 @@ bool NeuenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs, const QSt
         }
 
     // Keys numbered here are emptied again when the row is not written, so that a later try
-    // reads the largest value anew.
+    // draws anew.
     QList<int> Leer;
     for (int i = 0; i < Recs.size(); ++i)
         if (Recs[i].PrimaryKey && TextGleich(Recs[i].Tabelle, Tabelle) && VariantLeer(Recs[i].Wert))

@@ -114,8 +114,9 @@ TEST_F(Speichern, RefusedNewRowShowsWhyAndKeepsTheTypedValues)
         f.Bearbeitet(f.E_KontaktAb);
         f.A_Neu->trigger();
         EXPECT_EQ(f.A_Neu->text(), "Neu");
+        // Keys drawn for refused tries are not drawn again: the row has the key the window shows.
         EXPECT_EQ(rows("SELECT \"KT_ID\", \"KT_Name\", \"KT_KontaktAb\" FROM KONTAKTE"),
-                  QStringList{"1|Vogel|5"});
+                  QStringList{f.L_ID->text() + "|Vogel|5"});
         exec({"DELETE FROM KONTAKTE", "DELETE FROM CONFIGLASTCHANGE"});
     }
 }

@@ -48,11 +48,11 @@ TEST_F(SchemaTest, LeereDatenbankErhaeltDasGanzeSchemaUndDieVersion)
     ScriptedDialogs dialoge;
     EXPECT_EQ(upgrade(), QString());
 
-    // Two notices before the work: the upgrade itself and the backup; the copy is made once.
-    ASSERT_EQ(dialoge.asked().size(), 2);
-    EXPECT_EQ(dialoge.asked()[0].text, QStringLiteral("Ihre Datenbank wird jetzt aktualisiert. (Prüfung bei Programmstart)"));
-    EXPECT_TRUE(dialoge.asked()[1].text.startsWith(QStringLiteral("Zunächst wird eine Kopie der bisherigen Datenbank angelegt.")));
-    EXPECT_EQ(kopien_, 1);
+    // Nothing to copy and nothing to ask: one message says that the database was set up.
+    ASSERT_EQ(dialoge.asked().size(), 1);
+    EXPECT_EQ(dialoge.asked()[0].text, QStringLiteral("Die Datenbank war leer und wurde neu eingerichtet."));
+    EXPECT_EQ(dialoge.asked()[0].kind, ui::DialogKind::Information);
+    EXPECT_EQ(kopien_, 0);
 
     const QStringList tabellen = DefinierteTabellenSammeln();
     ASSERT_EQ(tabellen.size(), 68);
@@ -99,21 +99,21 @@ TEST_F(SchemaTest, ZweiterLaufAendertNichts)
         ScriptedDialogs dialoge;
         EXPECT_EQ(upgrade(), QStringLiteral("Datenbank und Programm haben die gleiche Version 2.0.0.0."));
         EXPECT_TRUE(dialoge.asked().isEmpty());
-        EXPECT_EQ(kopien_, 1);
+        EXPECT_EQ(kopien_, 0);
     }
     // Asked, the user says No: the same.
     {
         ScriptedDialogs dialoge;
         dialoge.answer(DialogButton::No);
         EXPECT_EQ(upgrade(DBupdateModusBenutzer, true), QStringLiteral("Datenbank und Programm haben die gleiche Version 2.0.0.0."));
-        EXPECT_EQ(kopien_, 1);
+        EXPECT_EQ(kopien_, 0);
     }
-    // Forced run: every table is checked and none is rebuilt or changed.
+    // Forced run: the database is copied first; every table is checked and none is rebuilt or changed.
     {
         ScriptedDialogs dialoge;
         dialoge.answer(DialogButton::Yes).answer(DialogButton::Ok);
         upgrade(DBupdateModusBenutzer, true);
-        EXPECT_EQ(kopien_, 2);
+        EXPECT_EQ(kopien_, 1);
         EXPECT_EQ(dialoge.unforeseen(), 0);
     }
     EXPECT_EQ(relationIds(), ids);

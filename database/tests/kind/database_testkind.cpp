@@ -1,0 +1,134 @@
+// A separate process for the fault tests of the database layer: the tests start it, let it work
+// on a real database and kill it (SIGKILL) at a chosen moment, or let several of it write at once.
+//
+//   database_testkind umbau <datenbank> [<schritt>]
+//       Brings the database's tables into line with the dictionary. Before each committing step
+//       of a table rebuild it prints "SCHRITT <nr> <ms> <name> <tabelle>"; at step <schritt> it
+//       kills itself before the step runs. At the end what the user would be told ("HINWEIS
+//       <text>") and "ENDE 1" (all tables in line) or "ENDE 0".
+//   database_testkind kontakte <datenbank> <passwort> <anzahl> <name>
+//       Opens the contacts window, prints "BEREIT", waits for a line on stdin, then saves <anzahl>
+//       new contacts "<name>-<i>" one after the other as the user does, and prints
+//       "GESPEICHERT <n>" and every message shown as "MELDUNG <text>".
+#include "core/Datenfelder.h"
+#include "database/DBupdate.h"
+#include "database/SQLAbfragen.h"
+#include "database/tests/bind_fixture.h"
+#include "platform/data/Connection.h"
+#include "platform/ui/DialogService.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace korv;
+
+namespace {
+
+void Ausgeben(const QString& Zeile)
+{
+    std::fputs((Zeile + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+int Umbau(const QStringList& a)
+{
+    if (a.size() < 1)
+        return 2;
+    data::Connection c;
+    data::ConnectionParams p;
+    p.database = a[0];
+    c.setParams(p);
+    c.open();
+    FeldRecordsErzeugen();
+    SQLDatenbankSetzen(&c);
+    DatenOrdnerLokal = QFileInfo(a[0]).absolutePath();
+    const int Ende = a.size() > 1 ? a[1].toInt() : -1;
+    int Nr = 0;
+    QElapsedTimer Uhr;
+    Uhr.start();
+    UmbauSchrittHook = [&](const QString& Name, const QString& Tabelle) {
+        Ausgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Uhr.elapsed()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
+        if (Nr++ == Ende)
+            std::raise(SIGKILL);
+    };
+    ui::ScriptedDialogs Dialoge;
+    QStringList Hinweise;
+    const bool Ok = SchemaAngleichen(&Hinweise);
+    for (const QString& h : Hinweise)
+        Ausgeben(QStringLiteral("HINWEIS ") + h);
+    Ausgeben(QStringLiteral("ENDE %1 %2").arg(Ok ? 1 : 0).arg(Uhr.elapsed()));
+    SQLDatenbankSetzen(nullptr);
+    c.close();
+    return 0;
+}
+
+int Kontakte(const QStringList& a)
+{
+    if (a.size() < 4)
+        return 2;
+    data::Connection c;
+    data::ConnectionParams p;
+    p.database = a[0];
+    p.password = a[1];
+    c.setParams(p);
+    c.open();
+    FeldRecordsErzeugen();
+    SQLDatenbankSetzen(&c);
+    EinstellungenImSpeicher Einstellungen;
+    EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    ui::ScriptedDialogs Dialoge;
+    int Gespeichert = 0;
+    {
+        test::KontaktFenster f(&c);
+        f.Oeffnen();
+        Ausgeben(QStringLiteral("BEREIT"));
+        std::string Zeile;
+        std::getline(std::cin, Zeile);
+        for (int i = 0; i < a[2].toInt(); ++i) {
+            f.A_Neu->trigger();
+            test::KontaktFenster::Tippen(f.E_Name, a[3] + QLatin1Char('-') + QString::number(i));
+            f.Bearbeitet(f.E_Name);
+            f.A_Neu->trigger();
+            if (f.A_Neu->text() == QStringLiteral("Neu"))
+                ++Gespeichert;
+            else
+                f.A_Neu->setText(QStringLiteral("Neu")); // the next contact starts afresh
+        }
+    }
+    Ausgeben(QStringLiteral("GESPEICHERT %1").arg(Gespeichert));
+    for (const auto& q : Dialoge.asked())
+        Ausgeben(QStringLiteral("MELDUNG ") + QString(q.text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    EinstellungsZugriff::InstanzSetzen(nullptr);
+    SQLDatenbankSetzen(nullptr);
+    c.close();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList a = app.arguments().mid(1);
+    if (a.isEmpty())
+        return 2;
+    const QString Art = a.takeFirst();
+    try {
+        if (Art == QStringLiteral("umbau"))
+            return Umbau(a);
+        if (Art == QStringLiteral("kontakte"))
+            return Kontakte(a);
+    } catch (const std::exception& e) {
+        Ausgeben(QStringLiteral("FEHLER ") + QString::fromUtf8(e.what()));
+        return 1;
+    }
+    return 2;
+}

@@ -1,0 +1,277 @@
+// A table rebuild killed at every step: a separate process runs the upgrade on a copy of one
+// prepared database and is killed (SIGKILL) before each committing step of a rename and of a
+// rebuild, and in the middle of each; the next start must finish the upgrade with every row.
+#include "database/tests/schema_fixture.h"
+
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+using namespace korv;
+using namespace korv::test;
+
+namespace {
+
+// The rebuilt table's rows: FLG_ID 1..n, FLG_Modell "M" + ID, in a layout with a column the
+// dictionary does not know, so that the table must be rebuilt; plus the old name of a renamed
+// table with rows of its own.
+struct Vorlage {
+    int Zeilen = 0;
+    int Umbenannt = 0;
+    std::unique_ptr<TestDatabase> db;
+};
+
+void VorlageAnlegen(Vorlage& v, int Zeilen, int Umbenannt)
+{
+    v.Zeilen = Zeilen;
+    v.Umbenannt = Umbenannt;
+    v.db = std::make_unique<TestDatabase>(TestDatabase::Mode::Embedded, QStringLiteral("vorlage.fdb"));
+    QStringList sql;
+    for (const QString& t : DefinierteTabellenSammeln())
+        if (t != "FELGEN" && t != "AUFTRAG")
+            sql << TabelleErzeugenSQL(t, t);
+    sql << "CREATE TABLE FELGEN (\"FLG_ID\" INTEGER NOT NULL, \"FLG_Modell\" VARCHAR(50), \"FLG_Alt\" VARCHAR(10), "
+           "PRIMARY KEY (\"FLG_ID\"))"
+        << QStringLiteral("EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "
+                          "INSERT INTO FELGEN VALUES (:i, 'M' || :i, 'alt'); i = i + 1; END END")
+               .arg(Zeilen)
+        << "CREATE TABLE WSAUFTRAG (\"WSA_ID\" INTEGER NOT NULL, \"WSA_Zustand\" VARCHAR(50), PRIMARY KEY (\"WSA_ID\"))"
+        << QStringLiteral("EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "
+                          "INSERT INTO WSAUFTRAG VALUES (:i, 'Z' || :i); i = i + 1; END END")
+               .arg(Umbenannt);
+    v.db->exec(sql);
+    v.db->connection().close();
+}
+
+struct Lauf {
+    bool Getoetet = false;
+    QStringList Schritte; // "name tabelle" in order
+    QList<qint64> Zeiten; // ms since start, per step
+    qint64 EndeMs = -1;
+    QString Ausgabe;
+};
+
+// Runs the upgrade in its own process. Abbruch >= 0: the process kills itself before that step.
+// ImSchritt >= 0: it is killed from here NachMs after it began that step.
+Lauf Umbauen(const QString& Datei, int Abbruch, int ImSchritt = -1, int NachMs = 0)
+{
+    Lauf l;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The killed engine keeps its lock files apart from those of every other embedded engine on
+    // the machine: a process killed while it holds a shared lock must not stop the others. Only
+    // one process at a time opens the database, so a folder of its own is safe.
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    const QString Sperren = QFileInfo(Datei).absolutePath() + QStringLiteral("/fbsperren");
+    QDir().mkpath(Sperren);
+    Umgebung.insert(QStringLiteral("FIREBIRD_LOCK"), Sperren);
+    p.setProcessEnvironment(Umgebung);
+    p.start(QStringLiteral(KORV_TESTKIND), {QStringLiteral("umbau"), Datei, QString::number(Abbruch)});
+    EXPECT_TRUE(p.waitForStarted(30000));
+    QByteArray Rest;
+    bool Gesendet = false;
+    while (p.state() != QProcess::NotRunning) {
+        p.waitForReadyRead(100);
+        Rest += p.readAllStandardOutput();
+        qsizetype n;
+        while ((n = Rest.indexOf('\n')) >= 0) {
+            const QString z = QString::fromUtf8(Rest.left(n));
+            Rest.remove(0, n + 1);
+            l.Ausgabe += z + u'\n';
+            const QStringList t = z.split(u' ');
+            if (t.value(0) == "SCHRITT") {
+                l.Schritte << t.value(3) + u' ' + t.value(4);
+                l.Zeiten << t.value(2).toLongLong();
+                if (ImSchritt >= 0 && t.value(1).toInt() == ImSchritt && !Gesendet) {
+                    QThread::msleep(NachMs);
+                    p.kill();
+                    Gesendet = true;
+                }
+            } else if (t.value(0) == "ENDE") {
+                l.EndeMs = t.value(2).toLongLong();
+            }
+        }
+    }
+    p.waitForFinished(-1);
+    l.Ausgabe += QString::fromUtf8(Rest + p.readAllStandardOutput());
+    l.Getoetet = p.exitStatus() == QProcess::CrashExit;
+    return l;
+}
+
+// The error lines of the upgrade's log beside the database, for a failure's message.
+QString FehlerZeilen(const QString& Datei)
+{
+    QString r;
+    QDirIterator it(QFileInfo(Datei).absolutePath(), {"*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+        {
+            bool Fehlerzeile = false;
+            for (const QString& z : QString::fromUtf8(f.readAll()).split(u'\n')) {
+                if (z.startsWith("GLL:"))
+                    Fehlerzeile = z.contains("# ");
+                if (Fehlerzeile)
+                    r += z + u'\n';
+            }
+        }
+    }
+    return r;
+}
+
+bool OhneZeigerseiten(data::Connection& c, const QString& Tabelle)
+{
+    return queryRows(c, "SELECT COUNT(*) FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = P.RDB$RELATION_ID "
+                        "WHERE P.RDB$PAGE_TYPE = 4 AND R.RDB$RELATION_NAME = '" + Tabelle + "'")
+           == QStringList{"0"};
+}
+
+// The rows of FELGEN as the template made them, in the table given.
+void FelgenPruefen(data::Connection& c, const QString& Tabelle, qint64 n)
+{
+    EXPECT_EQ(queryRows(c, "SELECT COUNT(*), SUM(CAST(\"FLG_ID\" AS BIGINT)), "
+                           "SUM(IIF(\"FLG_Modell\" = 'M' || \"FLG_ID\", 1, 0)) FROM " + Tabelle),
+              QStringList{QStringLiteral("%1|%2|%1").arg(n).arg(n * (n + 1) / 2)});
+}
+
+// The next start on the database the killed process left, again in a process of its own (an
+// engine that meets a damaged page may stop working in that process): the upgrade finishes
+// without anything to tell, and every row is there, in the dictionary's layout; no holding or old
+// table is left but the remnant of a drop killed while it committed, which holds nothing.
+//
+// Two moments cannot be finished. A kill while the drop of the old table commits leaves it named
+// but without its pages, and the engine refuses to touch it again: then every row must be in the
+// holding table and the user is told so and sent to the copy made before the update. A kill while
+// a CREATE TABLE commits leaves the engine's primary-key index name of that table behind
+// ("cannot create index RDB$PRIMARYnn"), so the table cannot be created again: then the rows
+// must be whole where they were, and the run ends unfinished (with an error line in the log).
+void NaechsterStartPruefen(const QString& Datei, const Vorlage& v, const std::string& Moment, bool AbbruchImLoeschen,
+                           bool AbbruchImAnlegen)
+{
+    SCOPED_TRACE(Moment);
+    const Lauf l = Umbauen(Datei, -1);
+    ASSERT_FALSE(l.Getoetet) << l.Ausgabe.toStdString();
+    if (AbbruchImAnlegen && l.Ausgabe.contains("ENDE 0 ") && FehlerZeilen(Datei).contains("cannot create index RDB$PRIMARY")) {
+        data::Connection c;
+        data::ConnectionParams p;
+        p.database = Datei;
+        c.setParams(p);
+        c.open();
+        // Once the copy is complete the holding table holds the rows, before that the table.
+        const bool InKopie = data::tableNames(c).contains("TEMP_FELGEN")
+                             && queryRows(c, "SELECT COUNT(*) FROM TEMP_FELGEN") != QStringList{"0"};
+        FelgenPruefen(c, InKopie ? "TEMP_FELGEN" : "FELGEN", v.Zeilen);
+        c.close();
+        return;
+    }
+    const bool Unvollendbar = l.Ausgabe.contains(
+        "HINWEIS Die Tabelle FELGEN wurde bei einem abgebrochenen Umbau nur teilweise gelöscht und kann weder gelesen "
+        "noch entfernt werden. Alle ihre Datensätze liegen vollständig in der Hilfstabelle TEMP_FELGEN. Bitte stellen "
+        "Sie die Datenbank aus der vor dem Update angelegten Kopie wieder her.");
+    data::Connection c;
+    data::ConnectionParams p;
+    p.database = Datei;
+    c.setParams(p);
+    c.open();
+    if (Unvollendbar) {
+        EXPECT_TRUE(AbbruchImLoeschen) << l.Ausgabe.toStdString();
+        EXPECT_TRUE(l.Ausgabe.contains("ENDE 0 "));
+        EXPECT_TRUE(OhneZeigerseiten(c, "FELGEN"));
+        FelgenPruefen(c, "TEMP_FELGEN", v.Zeilen);
+        c.close();
+        return;
+    }
+    EXPECT_TRUE(l.Ausgabe.contains("ENDE 1 ")) << l.Ausgabe.toStdString() << FehlerZeilen(Datei).toStdString();
+    EXPECT_FALSE(l.Ausgabe.contains("HINWEIS")) << l.Ausgabe.toStdString();
+
+    FelgenPruefen(c, "FELGEN", v.Zeilen);
+    EXPECT_EQ(queryRows(c, "SELECT COUNT(*), SUM(IIF(\"WSA_Zustand\" = 'Z' || \"WSA_ID\", 1, 0)) FROM AUFTRAG"),
+              QStringList{QStringLiteral("%1|%1").arg(v.Umbenannt)});
+    for (const QString& t : data::tableNames(c))
+        if (t.startsWith("TEMP_") || t == "WSAUFTRAG") {
+            EXPECT_TRUE(AbbruchImLoeschen) << t.toStdString();
+            EXPECT_TRUE(OhneZeigerseiten(c, t)) << t.toStdString();
+        }
+    bool AltDa = false;
+    for (const auto& s : data::tableColumns(c, "FELGEN"))
+        AltDa = AltDa || s.name == "FLG_Alt";
+    EXPECT_FALSE(AltDa);
+    c.close();
+}
+
+class UmbauAbbruch : public ::testing::Test {
+protected:
+    void SetUp() override { FeldRecordsErzeugen(); }
+    void TearDown() override { SQLDatenbankSetzen(nullptr); }
+
+    // Every step killed before it runs and in its middle (timed from an undisturbed run).
+    // Nur: the steps to kill (all when empty).
+    void JedenSchrittAbbrechen(const Vorlage& v, bool AuchVorher, const QStringList& Nur = {})
+    {
+        TempDir d;
+        ASSERT_TRUE(QDir().mkpath(d.path() + "/ungestoert"));
+        const QString Ungestoert = d.path() + "/ungestoert/k.fdb";
+        ASSERT_TRUE(QFile::copy(v.db->filePath(), Ungestoert));
+        const Lauf Muster = Umbauen(Ungestoert, -1);
+        ASSERT_FALSE(Muster.Getoetet) << Muster.Ausgabe.toStdString();
+        ASSERT_GE(Muster.EndeMs, 0) << Muster.Ausgabe.toStdString();
+        // Rename: new table, rows over, old table dropped; rebuild: six steps.
+        ASSERT_EQ(Muster.Schritte,
+                  (QStringList{"Neue_Tabelle_anlegen AUFTRAG", "Zeilen_übernehmen AUFTRAG", "Alte_Tabelle_löschen WSAUFTRAG",
+                               "Haltetabelle_anlegen TEMP_FELGEN", "Kopie_in_die_Haltetabelle TEMP_FELGEN",
+                               "Tabelle_löschen FELGEN", "Tabelle_neu_anlegen FELGEN", "Zeilen_zurückkopieren FELGEN",
+                               "Haltetabelle_löschen TEMP_FELGEN"}))
+            << Muster.Ausgabe.toStdString();
+        NaechsterStartPruefen(Ungestoert, v, "ungestört", false, false);
+
+        for (int s = 0; s < Muster.Schritte.size(); ++s) {
+            if (!Nur.isEmpty() && !Nur.contains(Muster.Schritte[s]))
+                continue;
+            const qint64 Dauer = (s + 1 < Muster.Zeiten.size() ? Muster.Zeiten[s + 1] : Muster.EndeMs) - Muster.Zeiten[s];
+            for (int Art = AuchVorher ? 0 : 1; Art < 2; ++Art) {
+                // A folder per run: the run's log lies beside its database.
+                const QString Ordner = d.path() + QStringLiteral("/lauf_%1_%2").arg(s).arg(Art);
+                ASSERT_TRUE(QDir().mkpath(Ordner));
+                const QString Datei = Ordner + QStringLiteral("/k.fdb");
+                ASSERT_TRUE(QFile::copy(v.db->filePath(), Datei));
+                const Lauf l = Art == 0 ? Umbauen(Datei, s) : Umbauen(Datei, -1, s, Dauer / 2);
+                const std::string Moment = (Art == 0 ? "vor " : "mitten in ") + Muster.Schritte[s].toStdString();
+                // A step too short to be hit in its middle may have let the run end.
+                if (Art == 0) {
+                    EXPECT_TRUE(l.Getoetet) << Moment;
+                }
+                NaechsterStartPruefen(Datei, v, Moment, Art == 1 && Muster.Schritte[s].contains("löschen"),
+                                      Art == 1 && Muster.Schritte[s].contains("anlegen"));
+                QFile::remove(Datei);
+            }
+        }
+    }
+};
+
+// The full size where its rows are on the move: in the middle of the two copies and of the two
+// drops that follow them (the small table below is killed at every moment).
+TEST_F(UmbauAbbruch, HunderttausendZeilenUeberlebenDieAbbruecheBeimKopierenUndLoeschen)
+{
+    Vorlage v;
+    VorlageAnlegen(v, 100000, 1000);
+    JedenSchrittAbbrechen(v, false,
+                          {"Kopie_in_die_Haltetabelle TEMP_FELGEN", "Tabelle_löschen FELGEN",
+                           "Zeilen_zurückkopieren FELGEN", "Haltetabelle_löschen TEMP_FELGEN"});
+}
+
+// A small table killed before every step and in the middle of each.
+TEST_F(UmbauAbbruch, KleineTabelleUeberlebtJedenAbbruch)
+{
+    Vorlage v;
+    VorlageAnlegen(v, 3000, 200);
+    JedenSchrittAbbrechen(v, true);
+}
+
+} // namespace
