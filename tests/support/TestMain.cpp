@@ -2,12 +2,22 @@
 // platform unless the caller chose another, so widget tests need no display.
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process keeps the embedded engine's lock and monitor files in a folder of its
+    // own (its child processes inherit it). The engine shares them between every process that
+    // uses the same folder; a process killed or stopped while it holds their mutex (the kill
+    // tests do this on purpose, a time-out may do it by accident) would otherwise hang every
+    // other test on the machine. The database file itself stays locked by the operating system,
+    // so two processes still cannot open one file at once.
+    QTemporaryDir sperren(QDir::tempPath() + QStringLiteral("/korv-fblock-XXXXXX"));
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && sperren.isValid())
+        qputenv("FIREBIRD_LOCK", sperren.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
