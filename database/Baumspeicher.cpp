@@ -5,6 +5,7 @@
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/SQLAbfragen.h"
+#include "database/SQLAnweisungen.h"
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
 #include "database/WertAbfragen.h"
@@ -105,7 +106,7 @@ void TreeViewAusBlobDivLaden(QTreeWidget& Baum, int Zeile)
 bool TabelleLeeren(const QString& Tabelle, data::Dataset* NeuOeffnen, bool ErfolgMelden,
                    bool RestMelden)
 {
-    SQLAusfuehrenAufFDQs1(u"DELETE FROM "_s + SQLBezeichner(Tabelle) + u";"_s);
+    SQLAusfuehrenAufFDQs1(SQL_TabelleLeeren(Tabelle));
 
     data::Dataset& q = FDQs1();
     TSQL_Select s;

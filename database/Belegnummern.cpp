@@ -4,11 +4,13 @@
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
+#include "core/Positionsbetraege.h"
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/Datenfeldabfragen.h"
 #include "database/SQLAbfragen.h"
+#include "database/SQLAnweisungen.h"
 #include "database/SQLWerte.h"
 #include "database/SQLeditor.h"
 #include "database/WertAbfragen.h"
@@ -69,8 +71,10 @@ int HoechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
 {
     const QString Feld = QString::fromLatin1(Info.EigeneNrFeld);
     const QString Praefix = QString::number(Jahr) + u"-"_s;
-    auto q = SQLAbfrageOeffnen(u"SELECT "_s + SQLBezeichner(Feld) + u" FROM "_s + SQLTabelle(TabelleZuFeld(Feld))
-                               + u" WHERE "_s + SQLBezeichner(Feld) + u" LIKE "_s + WertQuoten(Praefix + u"%"_s) + u";"_s);
+    TSQL_Select Sel;
+    Sel.AddFeld(Feld);
+    Sel.AddWhere(Feld, Praefix, u" STARTING WITH "_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     int Max = 0;
     for (; !q->eof(); q->next()) {
         const QString Nr = q->field(0)->asString().mid(Praefix.size());
@@ -87,8 +91,7 @@ int HoechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
 
 bool SequenzVorhanden(data::Connection& c, const QString& Name)
 {
-    return VarAlsInteger(c.selectValue(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "_s
-                                       + WertQuoten(Name))) > 0;
+    return VarAlsInteger(c.selectValue(SQL_SequenzZaehlen(Name))) > 0;
 }
 
 int NaechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
@@ -102,14 +105,14 @@ int NaechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
     if (!SequenzVorhanden(*c, Name)) {
         Untergrenze = std::max(DokumenteImJahr(Info, Jahr), HoechsteLaufendeNummer(Info, Jahr));
         try {
-            c->execute(u"CREATE SEQUENCE "_s + Name + u" START WITH "_s + QString::number(Untergrenze) + u";"_s);
+            c->execute(SQL_SequenzAnlegen(Name, Untergrenze));
         } catch (const data::DbError&) {
             // Another workstation created it in the meantime; its start is as good as ours.
             if (!SequenzVorhanden(*c, Name))
                 throw;
         }
     }
-    const QString Ziehen = u"SELECT GEN_ID("_s + Name + u", 1) FROM RDB$DATABASE;"_s;
+    const QString Ziehen = SQL_SequenzWeiterzaehlen(Name);
     qint64 n = c->selectValue(Ziehen).toLongLong();
     // Engines differ in whether the first value drawn is the start value or the one after it.
     while (n <= Untergrenze)
@@ -158,13 +161,26 @@ void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
         Nummer = HerkunftTeil;
 }
 
-void NettoAusBrutto(const data::Dataset& Daten, const QString& BruttoFeld, const QString& ProzentFeld,
-                    double& Netto, double& Brutto)
+namespace {
+
+TBruttoNetto BetraegeDerZeile(const data::Dataset& Daten, const QString& BruttoFeld,
+                              const QString& ProzentFeld)
 {
+    double Brutto = 0.0;
     double Satz = 0.0;
     VarFloatHolen(Daten.fieldByName(BruttoFeld)->value(), Brutto);
     VarFloatHolen(Daten.fieldByName(ProzentFeld)->value(), Satz);
-    Netto = AufHundertstelRunden(static_cast<double>(Brutto / (1.0L + Satz / 100.0L)));
+    return NettoAusBruttoProzent(Brutto, Satz);
+}
+
+} // namespace
+
+void NettoAusBrutto(const data::Dataset& Daten, const QString& BruttoFeld, const QString& ProzentFeld,
+                    double& Netto, double& Brutto)
+{
+    const TBruttoNetto r = BetraegeDerZeile(Daten, BruttoFeld, ProzentFeld);
+    Netto = r.Netto;
+    Brutto = r.Brutto;
 }
 
 void BruttoNettoBerechnen(const data::Dataset& Daten, const QString& BruttoFeld,
@@ -172,8 +188,10 @@ void BruttoNettoBerechnen(const data::Dataset& Daten, const QString& BruttoFeld,
                           double& Netto, double& Brutto)
 {
     (void)NettoFeld;
-    NettoAusBrutto(Daten, BruttoFeld, ProzentFeld, Netto, Brutto);
-    USt = AufHundertstelRunden(Brutto - Netto);
+    const TBruttoNetto r = BetraegeDerZeile(Daten, BruttoFeld, ProzentFeld);
+    USt = r.USt;
+    Netto = r.Netto;
+    Brutto = r.Brutto;
 }
 
 void KontaktAnredeNameLesen(int KontaktID, QString& Anrede, QString& Vorname, QString& Name)

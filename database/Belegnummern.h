@@ -30,7 +30,8 @@ QString HerkunftsCode(const QString& DokArt);
 void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
                               const QString& HerkunftID, QString& Nummer);
 
-// Net := gross / (1 + rate / 100) rounded to cents, VAT := gross - net, from the current row.
+// Net := gross / (1 + rate / 100) rounded to cents, VAT := gross - net (not rounded again, so
+// net and VAT add up to the gross amount), from the current row.
 void BruttoNettoBerechnen(const data::Dataset& Daten, const QString& BruttoFeld,
                           const QString& NettoFeld, const QString& ProzentFeld, double& USt,
                           double& Netto, double& Brutto);

@@ -9,6 +9,7 @@
 #include "database/Listen.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
+#include "database/SQLeditor.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 #include "platform/report/ReportModel.h"
@@ -59,9 +60,12 @@ void IntCalcWert(const T_IntCalcWertKurzArr& Werte, const QString& Feld, QString
 void HoechsterBarcode_BeginnendMit40_InTabelle(QVariant& Ergebnis)
 {
     Ergebnis = SQLNull();
-    const QString Feld = SQLBezeichner(u"ART_BarcodeEAN13"_s);
-    const QString SQL = u"SELECT MAX("_s + Feld + u") FROM ARTIKEL WHERE "_s + SQLBezeichner(u"ART_BarcodeEAN13Erzeugt"_s)
-        + u" = "_s + WertQuoten(u"TRUE"_s) + u" AND "_s + Feld + u" LIKE "_s + WertQuoten(u"40%"_s) + u";"_s;
+    TSQL_Select Sel;
+    Sel.AddFeld(u"ART_BarcodeEAN13"_s);
+    Sel.Aufgabe_MaxWertErmitteln();
+    Sel.AddWhere(u"ART_BarcodeEAN13Erzeugt"_s, u"TRUE"_s, u"="_s);
+    Sel.AddWhere(u"ART_BarcodeEAN13"_s, u"40"_s, u" STARTING WITH "_s);
+    const QString SQL = Sel.SQLausgeben();
     auto q = SQLNeueAbfrage();
     q->setSql(SQL);
     LogZeileSchreiben(u"HoechsterBarcode_BeginnendMit40_InTabelle  SQL: "_s + SQL, true, 1);

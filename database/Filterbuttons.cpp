@@ -56,10 +56,13 @@ QString Praefix(const QAbstractButton* BB)
 QList<std::pair<QString, QString>> ButtonZeilen(const QAbstractButton* BB)
 {
     const QString P = Praefix(BB);
-    auto q = SQLAbfrageOeffnen(
-        u"SELECT "_s + SQLBezeichner(u"CA_Key"_s) + u", "_s + SQLBezeichner(u"CA_Wert_S"_s)
-        + u" FROM CONFIGALL WHERE "_s + SQLBezeichner(u"CA_Bereich"_s) + u" = "_s + WertQuoten(u"Basis"_s)
-        + u" AND UPPER("_s + SQLBezeichner(u"CA_Key"_s) + u") STARTING WITH "_s + WertQuoten(P.toUpper()) + u";"_s);
+    // The key holds the prefix anywhere (case-free); only those that begin with it are kept below.
+    TSQL_Select Sel;
+    Sel.AddFeld(u"CA_Key"_s);
+    Sel.AddFeld(u"CA_Wert_S"_s);
+    Sel.AddWhere(u"CA_Bereich"_s, u"Basis"_s, u"="_s);
+    Sel.AddWhere(u"CA_Key"_s, P, u"LIKE"_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     QList<std::pair<QString, QString>> Zeilen;
     for (; !q->eof(); q->next()) {
         const QString Key = q->field(0)->asString().trimmed();

@@ -28,15 +28,14 @@ namespace korv {
 
 namespace {
 
-QString F(const QString& Feld) { return SQLBezeichner(Feld); }
 
 std::unique_ptr<data::Dataset> KontaktZeile(int KT_ID, const QStringList& Felder)
 {
-    QStringList Spalten;
+    TSQL_Select Sel;
     for (const QString& f : Felder)
-        Spalten << F(f);
-    return SQLAbfrageOeffnen(u"SELECT "_s + Spalten.join(u", "_s) + u" FROM KONTAKTE WHERE "_s + F(u"KT_ID"_s)
-                   + u" = "_s + WertQuoten(QString::number(KT_ID)) + u";"_s);
+        Sel.AddFeld(f);
+    Sel.AddWhere(u"KT_ID"_s, KT_ID, u"="_s);
+    return SQLAbfrageOeffnen(Sel.SQLausgeben());
 }
 
 QString Feld(const data::Dataset& q, const QString& Name)
@@ -218,8 +217,10 @@ void TextNachTXT_ID(int TXT_ID, QString& Text)
 {
     Text.clear();
     try {
-        auto q = SQLAbfrageOeffnen(u"SELECT "_s + F(u"TXT_Text"_s) + u" FROM TEXTE WHERE "_s + F(u"TXT_ID"_s) + u" = "_s
-                         + WertQuoten(QString::number(TXT_ID)) + u";"_s);
+        TSQL_Select Sel;
+        Sel.AddFeld(u"TXT_Text"_s);
+        Sel.AddWhere(u"TXT_ID"_s, TXT_ID, u"="_s);
+        auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
         if (q->eof() || q->field(0)->isNull())
             return;
         const QByteArray Roh = q->field(0)->asBytes();
@@ -300,9 +301,12 @@ void OrtZurPLZ(QWidget* Fenster, QLineEdit* PLZ, QLineEdit* Ort, QComboBox* Ausw
             MeldungMitWertenInAnfuehrungszeichen(u"Die PLZ @@ enthält keine gültige Zahl."_s, PLZ->text()));
         return;
     }
-    auto q = SQLAbfrageOeffnen(u"SELECT "_s + F(u"PLZ_Ort"_s) + u", "_s + F(u"PLZ_Bundesland"_s)
-                     + u" FROM POSTLEITZAHLEN WHERE "_s + F(u"PLZ_PLz"_s) + u" = "_s + WertQuoten(Text)
-                     + u" ORDER BY "_s + F(u"PLZ_Ort"_s) + u";"_s);
+    TSQL_Select Sel;
+    Sel.AddFeld(u"PLZ_Ort"_s);
+    Sel.AddFeld(u"PLZ_Bundesland"_s);
+    Sel.AddWhere(u"PLZ_PLz"_s, Text, u"="_s);
+    Sel.AddSort(u"PLZ_Ort"_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     q->fetchAll();
     QStringList Orte;
     QString Land;

@@ -7,6 +7,7 @@
 #include "database/EinstellLib.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
+#include "database/SQLeditor.h"
 #include "database/UStPreise.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
@@ -32,9 +33,11 @@ std::optional<QByteArray> BlobLesen(const QString& Tabelle, const QString& Feld,
 {
     auto q = SQLNeueAbfrage();
     try {
-        SQLTextSetzen(*q, QStringLiteral("select %1 from %2 where %3 = %4;")
-                              .arg(SQLBezeichner(Feld), SQLTabelle(Tabelle), SQLBezeichner(KeyFeld),
-                                   SQLWertText(KeyFeld, Key, QStringLiteral("="))));
+        TSQL_Select Sel;
+        Sel.AddTable(Tabelle);
+        Sel.AddFeld(Feld);
+        Sel.AddWhere(KeyFeld, Key, QStringLiteral("="));
+        SQLTextSetzen(*q, Sel.SQLausgeben());
         q->open();
     } catch (const std::exception&) {
         return std::nullopt;

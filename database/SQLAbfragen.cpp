@@ -74,18 +74,30 @@ std::unique_ptr<data::Dataset> SQLNeueAbfrage()
     return std::make_unique<data::Dataset>(Stand().Verbindung);
 }
 
-std::unique_ptr<data::Dataset> SQLAbfrageOeffnen(const QString& SQL)
+std::unique_ptr<data::Dataset> SQLAbfrageOeffnen(const QString& SQL, const QVariantList& Parameter)
 {
     auto q = SQLNeueAbfrage();
     q->setSql(SQL);
+    q->setParams(Parameter);
     q->open();
     return q;
 }
 
-void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL)
+std::unique_ptr<data::Dataset> SQLAbfrageOeffnen(const SQLAnweisung& Anweisung)
+{
+    return SQLAbfrageOeffnen(Anweisung.SQL, Anweisung.Parameter);
+}
+
+void SQLTextSetzen(data::Dataset& FDQ, const SQLAnweisung& Anweisung)
+{
+    SQLTextSetzen(FDQ, Anweisung.SQL, Anweisung.Parameter);
+}
+
+void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL, const QVariantList& Parameter)
 {
     FDQ.close();
     FDQ.setSql(SQL);
+    FDQ.setParams(Parameter);
 }
 
 void SQLAusfuehrenAufFDQs1(const QString& SQL)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -14,6 +15,12 @@ class Dataset;
 
 namespace korv {
 
+// A statement with the values of its "?" markers, in order.
+struct SQLAnweisung {
+    QString SQL;
+    QVariantList Parameter;
+};
+
 // Without queries of its own the SQL layer makes the two on the connection when first needed.
 void SQLDatenbankSetzen(data::Connection* Verbindung, data::Dataset* Qs1 = nullptr,
                         data::Dataset* SQLeditor = nullptr);
@@ -23,11 +30,15 @@ data::Dataset& FDQ_SQLeditor();
 
 // A new query on the SQL layer's connection, for a routine that reads rows of its own.
 std::unique_ptr<data::Dataset> SQLNeueAbfrage();
-// A new query with the SQL text, opened; a database error reaches the caller.
-std::unique_ptr<data::Dataset> SQLAbfrageOeffnen(const QString& SQL);
+// A new query with the SQL text (and the values of its "?" markers), opened; a database error
+// reaches the caller.
+std::unique_ptr<data::Dataset> SQLAbfrageOeffnen(const QString& SQL, const QVariantList& Parameter = {});
 
-// Replaces the query's SQL text (the query is closed first).
-void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL);
+std::unique_ptr<data::Dataset> SQLAbfrageOeffnen(const SQLAnweisung& Anweisung);
+
+// Replaces the query's SQL text and parameters (the query is closed first).
+void SQLTextSetzen(data::Dataset& FDQ, const QString& SQL, const QVariantList& Parameter = {});
+void SQLTextSetzen(data::Dataset& FDQ, const SQLAnweisung& Anweisung);
 // Sets the text into FDQs1 and executes it; a database error reaches the caller.
 void SQLAusfuehrenAufFDQs1(const QString& SQL);
 

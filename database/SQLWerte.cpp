@@ -5,12 +5,17 @@
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
+#include "core/Zahlformat.h"
 #include "database/Datenfeldabfragen.h"
 #include "platform/ui/DialogService.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+
+#include <algorithm>
+
+#include <iconv.h>
 
 using namespace Qt::StringLiterals;
 
@@ -103,31 +108,99 @@ QString SQLWertRoh(Tdatentyp Datentyp, const QVariant& Wert)
         return WertIstWahr(Wert) ? QStringLiteral("true") : QStringLiteral("false");
     if (!Wert.isValid() || IstSQLNull(Wert))
         return {};
+    // Date-time and floating-point columns take numbers in the fixed form with "."; every other
+    // column (a text compared with or set to a number) gets the number as the program writes it.
+    const bool FesteForm = Datentyp == Tdatentyp::dt || Datentyp == Tdatentyp::r;
+    const auto Zahl = [FesteForm](double z) { return FesteForm ? ZahlText(z) : ProzessFloatZuText(z); };
     switch (Wert.typeId()) {
     case QMetaType::QDateTime:
-        return ZahlText(TagZahl(Wert.toDateTime()));
+        return Zahl(TagZahl(Wert.toDateTime()));
     case QMetaType::QDate:
         return QString::number(TagNull.daysTo(Wert.toDate()));
     case QMetaType::Double:
     case QMetaType::Float:
-        return ZahlText(Wert.toDouble());
+        return Zahl(Wert.toDouble());
     case QMetaType::Bool:
         return Wert.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     default:
         break;
     }
     QString Text = Wert.toString();
-    if (Datentyp == Tdatentyp::dt || Datentyp == Tdatentyp::r)
+    if (FesteForm)
         Text.replace(u',', u'.');
     return Text;
 }
 
 QString SQLWertText(const QString& Feld, const QVariant& Wert, const QString& Operator)
 {
-    QString Text = SQLWertRoh(DatentypZuFeld(Feld), Wert);
-    if (TextTrimmen(Operator).compare(u"like"_s, Qt::CaseInsensitive) == 0)
-        Text = u'%' + Text + u'%';
-    return WertQuoten(Text);
+    return SQLWertSchreiber().Wert(Feld, Wert, Operator);
+}
+
+QString SQLWertSchreiber::Wert(const QString& Feld, const QVariant& Wert, const QString& Operator)
+{
+    const QString Roh = SQLWertRoh(DatentypZuFeld(Feld), Wert);
+    const QString Op = TextTrimmen(Operator);
+    if (Op.compare(u"like"_s, Qt::CaseInsensitive) == 0)
+        return Muster(Roh, true);
+    if (Op.compare(u"not like"_s, Qt::CaseInsensitive) == 0)
+        return Muster(Roh, false);
+    return Text(Roh);
+}
+
+QString SQLWertSchreiber::Text(const QString& Text)
+{
+    return Parameter_ ? Marke(Text) : WertQuoten(Text);
+}
+
+QString SQLWertSchreiber::Zahl(qint64 Zahl)
+{
+    if (!Parameter_)
+        return WertQuoten(QString::number(Zahl));
+    Parameter_->append(Zahl);
+    return u"?"_s;
+}
+
+QString SQLWertSchreiber::Muster(const QString& Text, bool Teil)
+{
+    bool Maskiert = false;
+    QString M = LikeMaskieren(Text, &Maskiert);
+    if (Teil)
+        M = u'%' + M + u'%';
+    if (Parameter_)
+        return Marke(M) + SQLLikeEscape();
+    // The clause only where it is needed keeps the ordinary statements as they always read.
+    return WertQuoten(M) + (Maskiert ? SQLLikeEscape() : QString());
+}
+
+QString SQLWertSchreiber::Marke(const QString& Text)
+{
+    // The longest text a marker of the database's one-byte character set can take.
+    constexpr qsizetype Hoechstlaenge = 32765;
+    Parameter_->append(Text);
+    return u"CAST(? AS VARCHAR("_s + QString::number(std::clamp<qsizetype>(Text.size(), 1, Hoechstlaenge))
+        + u"))"_s;
+}
+
+QString LikeMaskieren(const QString& Text, bool* Maskiert)
+{
+    QString Ergebnis;
+    Ergebnis.reserve(Text.size());
+    bool Geaendert = false;
+    for (const QChar c : Text) {
+        if (c == u'%' || c == u'_' || c == u'\\') {
+            Ergebnis += u'\\';
+            Geaendert = true;
+        }
+        Ergebnis += c;
+    }
+    if (Maskiert)
+        *Maskiert = Geaendert;
+    return Ergebnis;
+}
+
+QString SQLLikeEscape()
+{
+    return QStringLiteral(" ESCAPE '\\'");
 }
 
 namespace {
@@ -191,6 +264,30 @@ QString SQLWertListe(const QString& Feld, const QVariant& Wert)
             Literale << WertQuoten(Teil);
     }
     return Literale.join(u',');
+}
+
+bool ImDatenbankZeichensatz(const QString& Text)
+{
+    bool Lateinisch = true;
+    for (const QChar c : Text)
+        if (c.unicode() >= 0x80) {
+            Lateinisch = false;
+            break;
+        }
+    if (Lateinisch)
+        return true;
+    iconv_t cd = iconv_open("WINDOWS-1250", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return true; // without the converter the database is left to judge
+    QByteArray Ein = Text.toUtf8();
+    QByteArray Aus(Ein.size() * 2 + 4, '\0');
+    char* e = Ein.data();
+    char* a = Aus.data();
+    size_t eRest = static_cast<size_t>(Ein.size());
+    size_t aRest = static_cast<size_t>(Aus.size());
+    const size_t r = iconv(cd, &e, &eRest, &a, &aRest);
+    iconv_close(cd);
+    return r != static_cast<size_t>(-1) && eRest == 0;
 }
 
 double SQLJetzt()

@@ -40,8 +40,43 @@ QString SQLWertRoh(Tdatentyp Datentyp, const QVariant& Wert);
 
 // The quoted literal of a value for a field: its form follows the field's data type; with the
 // operator "like" the text is wrapped in "%". Every literal is a quoted string that the database
-// converts to the column's type.
+// converts to the column's type. With "like" or "not like" the value is a pattern whose "%" and
+// "_" stand for themselves: they are escaped, and the literal is then followed by its ESCAPE
+// clause (SQLLikeEscape).
 QString SQLWertText(const QString& Feld, const QVariant& Wert, const QString& Operator);
+
+// A text in a LIKE pattern that matches only itself: "%", "_" and the escape character "\" get
+// the escape character in front. Maskiert tells whether anything was escaped.
+QString LikeMaskieren(const QString& Text, bool* Maskiert = nullptr);
+// The clause that follows a pattern made with LikeMaskieren: " ESCAPE '\'".
+QString SQLLikeEscape();
+
+// Writes the values of one statement: as literals into its text, or, with a parameter list, as
+// markers whose values go into the list in the order of the text. A marker is typed as a text of
+// the value's length, so that the database converts it exactly as it converts a literal, and a
+// long value is never cut to the length of the column it is compared with.
+class SQLWertSchreiber {
+public:
+    explicit SQLWertSchreiber(QVariantList* Parameter = nullptr) : Parameter_(Parameter) {}
+    bool Bindet() const { return Parameter_ != nullptr; }
+    // The value for a field compared with the operator, by the rules of SQLWertText.
+    QString Wert(const QString& Feld, const QVariant& Wert, const QString& Operator);
+    // A text as it stands.
+    QString Text(const QString& Text);
+    // A whole number (keys, day numbers).
+    QString Zahl(qint64 Zahl);
+    // A pattern that matches the text as itself, with "%" on both sides when Teil is set,
+    // followed by its ESCAPE clause where one is needed.
+    QString Muster(const QString& Text, bool Teil);
+
+private:
+    QString Marke(const QString& Text);
+    QVariantList* Parameter_;
+};
+
+// Whether the database's character set (WIN1250) can hold every character of the text; a text
+// that it cannot hold can neither be stored nor found.
+bool ImDatenbankZeichensatz(const QString& Text);
 
 // The items of an IN list, each as a literal, separated by ",". A list value (QStringList,
 // QVariantList) gives one item per element; a text is read as a list of items separated by ","

@@ -70,26 +70,31 @@ void FeldWertRecAnhaengen4(TFeldWertRecArr& Arr, const QString& F1, QVariant W1,
     Arr.append(Rec);
 }
 
-// The plain text of a value (Booleans true/false, numbers with ".") as a literal.
-QString TextLiteral(const QVariant& Wert)
+// The text of a value for a field in a group (Booleans true/false): numbers in the fixed form
+// for date-time and floating-point fields, as the program writes them for every other field.
+QString GruppenRoh(const QString& Feld, const QVariant& Wert)
 {
-    return WertQuoten(SQLWertRoh(Tdatentyp::x, Wert));
+    const Tdatentyp Typ = DatentypZuFeld(Feld);
+    return SQLWertRoh(Typ == Tdatentyp::dt || Typ == Tdatentyp::r ? Typ : Tdatentyp::x, Wert);
 }
 
-QString GrossText(const QVariant& Wert)
+// An operator directly followed by its value: a literal may touch it (LIKE'%A%'), a marker
+// needs a blank.
+QString OperatorVorWert(const QString& Operator, const SQLWertSchreiber& W)
 {
-    return SQLWertRoh(Tdatentyp::x, Wert).toUpper();
+    return W.Bindet() ? Operator + u' ' : Operator;
 }
 
 // R(O, W) of an OR group: " IS NULL " for a Null value whatever the operator.
-QString OderRest(const QString& Operator, const QVariant& Wert)
+QString OderRest(const QString& Feld, const QString& Operator, const QVariant& Wert,
+                 SQLWertSchreiber& W)
 {
     if (IstSQLNull(Wert))
         return QStringLiteral(" IS NULL ");
-    return Operator + u' ' + TextLiteral(Wert);
+    return Operator + u' ' + W.Text(GruppenRoh(Feld, Wert));
 }
 
-QString OderGruppeText(const TFeldWertRec& Rec)
+QString OderGruppeText(const TFeldWertRec& Rec, SQLWertSchreiber& W)
 {
     const QString Felder[4] = {Rec.Feld, Rec.Feld2, Rec.Feld3, Rec.Feld4};
     const QVariant Werte[4] = {Rec.Wert, Rec.Wert2, Rec.Wert3, Rec.Wert4};
@@ -101,39 +106,40 @@ QString OderGruppeText(const TFeldWertRec& Rec)
             continue;
         const QString F = SQLBezeichner(Felder[k]);
         const bool Like = Ops[k].toLower().contains(u"like"_s);
+        // The first value was put in upper case when it was stored.
+        const QString Roh = GruppenRoh(Felder[k], Werte[k]);
         if (k == 0) {
             if (Like)
-                Text += u"( UPPER("_s + F + u") "_s + Ops[k]
-                    + WertQuoten(u'%' + SQLWertRoh(Tdatentyp::x, Werte[k]) + u'%');
+                Text += u"( UPPER("_s + F + u") "_s + OperatorVorWert(Ops[k], W) + W.Muster(Roh, true);
             else
-                Text += u"( "_s + F + OderRest(Ops[k], Werte[k]);
+                Text += u"( "_s + F + OderRest(Felder[k], Ops[k], Werte[k], W);
         } else {
             if (Like)
-                Text += u" OR UPPER("_s + F + u") "_s + Ops[k]
-                    + WertQuoten(u'%' + GrossText(Werte[k]) + u'%');
+                Text += u" OR UPPER("_s + F + u") "_s + OperatorVorWert(Ops[k], W)
+                    + W.Muster(Roh.toUpper(), true);
             else
-                Text += u" OR "_s + F + OderRest(Ops[k], Werte[k]);
+                Text += u" OR "_s + F + OderRest(Felder[k], Ops[k], Werte[k], W);
         }
     }
     return Text + u" )"_s;
 }
 
-QString GleichWertGruppeText(const TFeldWertRec& Rec, int n)
+QString GleichWertGruppeText(const TFeldWertRec& Rec, int n, SQLWertSchreiber& W)
 {
     const QString Felder[4] = {Rec.Feld, Rec.Feld2, Rec.Feld3, Rec.Feld4};
     const QString& Op = Rec.FeldWertOperator;
     QString Text;
     if (OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s)) {
-        const QString W = SQLWertRoh(Tdatentyp::x, Rec.Wert);
-        Text = u"( UPPER("_s + SQLBezeichner(Felder[0]) + u") LIKE "_s + WertQuoten(u'%' + W + u'%');
+        const QString Roh = GruppenRoh(Felder[0], Rec.Wert);
+        Text = u"( UPPER("_s + SQLBezeichner(Felder[0]) + u") LIKE "_s + W.Muster(Roh, true);
         for (int i = 1; i < n; ++i)
             Text += u" OR UPPER("_s + SQLBezeichner(Felder[i]) + u") LIKE "_s
-                + WertQuoten(u'%' + W.toUpper() + u'%');
+                + W.Muster(Roh.toUpper(), true);
     } else {
-        const QString T = Op + u' ' + TextLiteral(Rec.Wert);
-        Text = u"( "_s + SQLBezeichner(Felder[0]) + T;
+        Text = u"( "_s + SQLBezeichner(Felder[0]) + Op + u' ' + W.Text(GruppenRoh(Felder[0], Rec.Wert));
         for (int i = 1; i < n; ++i)
-            Text += u" OR "_s + SQLBezeichner(Felder[i]) + T;
+            Text += u" OR "_s + SQLBezeichner(Felder[i]) + Op + u' '
+                + W.Text(GruppenRoh(Felder[i], Rec.Wert));
     }
     return Text + u" )"_s;
 }
@@ -157,16 +163,17 @@ QString TabellenMeldung(const QStringList& Tabellen, bool MitNamen)
     return Text;
 }
 
-void InAbfrageSetzen(data::Dataset* FDQ, const QString& SQL, bool Geschuetzt)
+void InAbfrageSetzen(data::Dataset* FDQ, const QString& SQL, bool Geschuetzt,
+                     const QVariantList& Parameter = {})
 {
     if (!FDQ)
         return;
     if (!Geschuetzt) {
-        SQLTextSetzen(*FDQ, SQL);
+        SQLTextSetzen(*FDQ, SQL, Parameter);
         return;
     }
     try {
-        SQLTextSetzen(*FDQ, SQL);
+        SQLTextSetzen(*FDQ, SQL, Parameter);
     } catch (...) {
         // Setting the text of a select is allowed to fail quietly; the caller's open reports it.
     }
@@ -383,7 +390,7 @@ void TSQL_Select::AddWhere_InSpalte1Oder2Oder3Oder4(const QVariant& Wert, const 
                              Bedingung);
 }
 
-QString TSQL_Select::BedingungText(TFeldWertRec& Rec) const
+QString TSQL_Select::BedingungText(TFeldWertRec& Rec, SQLWertSchreiber& W) const
 {
     const QString F = SQLBezeichner(Rec.Feld);
     const QString& Op = Rec.FeldWertOperator;
@@ -398,22 +405,24 @@ QString TSQL_Select::BedingungText(TFeldWertRec& Rec) const
     else if (OperatorIst(Op, u"in"_s) || OperatorIst(Op, u"not in"_s))
         WertTeil = u"("_s + SQLWertListe(Rec.Feld, Rec.Wert) + u")"_s;
     else
-        WertTeil = SQLWertText(Rec.Feld, Rec.Wert, Op);
+        WertTeil = W.Wert(Rec.Feld, Rec.Wert, Op);
 
     if (OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s))
-        return u" UPPER("_s + F + u")"_s + Op + WertTeil;
+        return u" UPPER("_s + F + u")"_s + OperatorVorWert(Op, W) + WertTeil;
     if (OperatorIst(Op, u"=upper"_s))
-        return u" UPPER("_s + F + u")"_s + u"="_s + WertTeil;
+        return u" UPPER("_s + F + u")"_s + OperatorVorWert(u"="_s, W) + WertTeil;
     if (OperatorIst(Op, u"<>"_s)) {
         Rec.KlammerAmEnde = true;
-        return u"("_s + F + u" IS NULL  OR "_s + F + u"<>"_s + WertTeil + u")"_s;
+        return u"("_s + F + u" IS NULL  OR "_s + F + OperatorVorWert(u"<>"_s, W) + WertTeil + u")"_s;
     }
-    return F + Op + WertTeil;
+    return F + OperatorVorWert(Op, W) + WertTeil;
 }
 
 QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
 {
     SQL.clear();
+    Parameter.clear();
+    SQLWertSchreiber W(WerteBinden ? &Parameter : nullptr);
     if (SL_Select_tabellen.isEmpty()) {
         SQLMeldungZeigen(MeldungMitWerten(SQLMeldungTabelleFehlt, u"0"_s));
         InAbfrageSetzen(FDQ, SQL, true);
@@ -452,15 +461,15 @@ QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
 
     QStringList Bedingungen;
     for (TFeldWertRec& Rec : FeldWertRecArr_Where)
-        Bedingungen << BedingungText(Rec);
+        Bedingungen << BedingungText(Rec, W);
     for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_WhereInFeld1Oder2))
-        Bedingungen << GleichWertGruppeText(Rec, 2);
+        Bedingungen << GleichWertGruppeText(Rec, 2, W);
     for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_WhereInFeld1Oder2Oder3))
-        Bedingungen << GleichWertGruppeText(Rec, 3);
+        Bedingungen << GleichWertGruppeText(Rec, 3, W);
     for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_WhereInFeld1Oder2Oder3Oder4))
-        Bedingungen << GleichWertGruppeText(Rec, 4);
+        Bedingungen << GleichWertGruppeText(Rec, 4, W);
     for (const TFeldWertRec& Rec : std::as_const(FeldWertRecArr_WhereOder))
-        Bedingungen << OderGruppeText(Rec);
+        Bedingungen << OderGruppeText(Rec, W);
     for (const QString& Paar : std::as_const(SL_Select_FeldGleichFeld)) {
         const qsizetype p = Paar.indexOf(u'|');
         Bedingungen << SQLBezeichner(Paar.left(p)) + u"="_s + SQLBezeichner(Paar.mid(p + 1));
@@ -475,7 +484,7 @@ QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
     }
     Text += u';';
     SQL = Text;
-    InAbfrageSetzen(FDQ, SQL, true);
+    InAbfrageSetzen(FDQ, SQL, true, Parameter);
     return SQL;
 }
 

@@ -19,6 +19,8 @@ class Dataset;
 
 namespace korv {
 
+class SQLWertSchreiber;
+
 // One condition group: a plain condition (one field, value and operator), a same-value group
 // (one value and operator compared with up to four fields) or an OR group (up to four triples).
 struct TFeldWertRec {
@@ -81,9 +83,14 @@ public:
     void Aufgabe_Summieren() { Summieren = true; }
     void Aufgabe_SelectCountFeld(const QString& Feld) { SelectCount_RueckgabeFeld = Feld; }
 
-    // Renders the statement into SQL and returns it; with a query, also sets its SQL text.
-    // A failed check shows its message and gives the empty text.
+    // Renders the statement into SQL and returns it; with a query, also sets its SQL text (and
+    // the parameters). A failed check shows its message and gives the empty text.
     QString SQLausgeben(data::Dataset* FDQ = nullptr);
+
+    // Set before rendering a statement that carries typed input (a window's search): the values
+    // of the conditions then travel as parameters, in Parameter, instead of inside the text.
+    bool WerteBinden = false;
+    QVariantList Parameter;
 
     QString SQL;
     QStringList SL_Select_tabellen;
@@ -109,7 +116,7 @@ public:
 private:
     void TabelleOhneJoinTest(const QString& Tabelle);
     void TabelleWennNichtLeer(const QString& Tabelle);
-    QString BedingungText(TFeldWertRec& Rec) const;
+    QString BedingungText(TFeldWertRec& Rec, SQLWertSchreiber& W) const;
 };
 
 class TSQL_Insert {

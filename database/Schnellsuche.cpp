@@ -1,4 +1,4 @@
-// The quick search's SQL text.
+// The quick search's statements.
 #include "database/Schnellsuche.h"
 
 #include "core/TextVergleich.h"
@@ -46,45 +46,49 @@ QString SortierungAnhaengen(QString SQL, const QString& SortFeld1, const QString
     return SQL + u';';
 }
 
-QString Muster(const QString& Suchtext)
+// "... LIKE pattern": the lower-cased text anywhere in the searched fields, matched as itself.
+QString SuchBedingung(const QStringList& Felder, const QString& Suchtext, SQLWertSchreiber& W)
 {
-    return WertQuoten(u'%' + Suchtext.toLower() + u'%');
+    if (!ImDatenbankZeichensatz(Suchtext))
+        return u"FALSE"_s;
+    return SuchAusdruck(Felder) + u"LIKE "_s + W.Muster(Suchtext.toLower(), true);
 }
 
-} // namespace
-
-void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QString& Tabelle,
-                                 const QString& Suchtext, const QString& SortFeld1,
-                                 const QString& SortFeld2, const QString& SortFeld3,
-                                 bool AuchIntegerFelder, QString& SQL)
+QStringList FelderDerRecs(const TDatContRecArray& ControlRecs, const QString& Tabelle,
+                          bool AuchIntegerFelder)
 {
     QStringList Felder;
     for (const TDatControlRec& Rec : ControlRecs)
         if (TextGleich(Rec.Tabelle, Tabelle)
             && WirdDurchsucht(Rec.Datentyp, Rec.FeldName, AuchIntegerFelder))
             Felder << Rec.FeldName;
+    return Felder;
+}
 
-    SQL = u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SuchAusdruck(Felder)
-        + u"LIKE "_s + Muster(Suchtext);
+QString ControlRecsText(const TDatContRecArray& ControlRecs, const QString& Tabelle,
+                        const QString& Suchtext, const QString& SortFeld1,
+                        const QString& SortFeld2, const QString& SortFeld3,
+                        bool AuchIntegerFelder, SQLWertSchreiber& W)
+{
+    const QStringList Felder = FelderDerRecs(ControlRecs, Tabelle, AuchIntegerFelder);
+    QString SQL = u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
+        + SuchBedingung(Felder, Suchtext, W);
 
     if (!SucheMitShift) {
         const QString Start = StartDatumFeld(Tabelle);
-        const QString G = WertQuoten(u"gebucht"_s);
-        const QString E = WertQuoten(u"erledigt"_s);
-        const QString S = WertQuoten(u"storniert"_s);
-        const QString Heute =
-            WertQuoten(QString::number(static_cast<qlonglong>(std::floor(SQLJetzt()))));
         for (const TDatControlRec& Rec : ControlRecs) {
             if (!TextGleich(Rec.Tabelle, Tabelle)
                 || !TextGleich(Rec.AnzeigeName, u"zustand"_s))
                 continue;
             const QString F = SQLBezeichner(Rec.FeldName);
-            SQL += u" AND (LOWER ("_s + F + u") <> "_s + G + u" AND LOWER ("_s + F + u") <> "_s + E
-                + u" AND LOWER ("_s + F + u") <> "_s + S;
+            SQL += u" AND (LOWER ("_s + F + u") <> "_s + W.Text(u"gebucht"_s) + u" AND LOWER ("_s + F
+                + u") <> "_s + W.Text(u"erledigt"_s) + u" AND LOWER ("_s + F + u") <> "_s
+                + W.Text(u"storniert"_s);
             if (Start.isEmpty())
                 SQL += u")"_s;
             else
-                SQL += u" OR "_s + SQLBezeichner(Start) + u" >= "_s + Heute + u")"_s;
+                SQL += u" OR "_s + SQLBezeichner(Start) + u" >= "_s
+                    + W.Text(QString::number(static_cast<qlonglong>(std::floor(SQLJetzt())))) + u")"_s;
         }
         for (const TDatControlRec& Rec : ControlRecs) {
             if (!TextGleich(Rec.Tabelle, Tabelle)
@@ -95,13 +99,13 @@ void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QStr
         }
     }
     SQL += u';';
-    SQL = SortierungAnhaengen(SQL, SortFeld1, SortFeld2, SortFeld3);
+    return SortierungAnhaengen(SQL, SortFeld1, SortFeld2, SortFeld3);
 }
 
-void SchnellsucheSQL_Tabelle(const QString& Tabelle, const QString& Suchtext,
-                             const QStringList& ErgebnisFelder, const QString& SortFeld1,
-                             const QString& SortFeld2, const QString& SortFeld3,
-                             bool AuchIntegerFelder, QString& SQL)
+QString TabelleText(const QString& Tabelle, const QString& Suchtext,
+                    const QStringList& ErgebnisFelder, const QString& SortFeld1,
+                    const QString& SortFeld2, const QString& SortFeld3, bool AuchIntegerFelder,
+                    SQLWertSchreiber& W)
 {
     // The entries of one table stand together; the walk ends after them.
     QStringList Felder;
@@ -123,9 +127,55 @@ void SchnellsucheSQL_Tabelle(const QString& Tabelle, const QString& Suchtext,
             Quoted << SQLBezeichner(Feld);
         Liste = Quoted.join(u',');
     }
-    SQL = u"SELECT "_s + Liste + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
-        + SuchAusdruck(Felder) + u"LIKE "_s + Muster(Suchtext) + u';';
-    SQL = SortierungAnhaengen(SQL, SortFeld1, SortFeld2, SortFeld3);
+    const QString SQL = u"SELECT "_s + Liste + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
+        + SuchBedingung(Felder, Suchtext, W) + u';';
+    return SortierungAnhaengen(SQL, SortFeld1, SortFeld2, SortFeld3);
+}
+
+} // namespace
+
+SQLAnweisung SchnellsucheAnweisung_ControlRecs(const TDatContRecArray& ControlRecs,
+                                               const QString& Tabelle, const QString& Suchtext,
+                                               const QString& SortFeld1, const QString& SortFeld2,
+                                               const QString& SortFeld3, bool AuchIntegerFelder)
+{
+    SQLAnweisung a;
+    SQLWertSchreiber W(&a.Parameter);
+    a.SQL = ControlRecsText(ControlRecs, Tabelle, Suchtext, SortFeld1, SortFeld2, SortFeld3,
+                            AuchIntegerFelder, W);
+    return a;
+}
+
+SQLAnweisung SchnellsucheAnweisung_Tabelle(const QString& Tabelle, const QString& Suchtext,
+                                           const QStringList& ErgebnisFelder,
+                                           const QString& SortFeld1, const QString& SortFeld2,
+                                           const QString& SortFeld3, bool AuchIntegerFelder)
+{
+    SQLAnweisung a;
+    SQLWertSchreiber W(&a.Parameter);
+    a.SQL = TabelleText(Tabelle, Suchtext, ErgebnisFelder, SortFeld1, SortFeld2, SortFeld3,
+                        AuchIntegerFelder, W);
+    return a;
+}
+
+void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QString& Tabelle,
+                                 const QString& Suchtext, const QString& SortFeld1,
+                                 const QString& SortFeld2, const QString& SortFeld3,
+                                 bool AuchIntegerFelder, QString& SQL)
+{
+    SQLWertSchreiber W;
+    SQL = ControlRecsText(ControlRecs, Tabelle, Suchtext, SortFeld1, SortFeld2, SortFeld3,
+                          AuchIntegerFelder, W);
+}
+
+void SchnellsucheSQL_Tabelle(const QString& Tabelle, const QString& Suchtext,
+                             const QStringList& ErgebnisFelder, const QString& SortFeld1,
+                             const QString& SortFeld2, const QString& SortFeld3,
+                             bool AuchIntegerFelder, QString& SQL)
+{
+    SQLWertSchreiber W;
+    SQL = TabelleText(Tabelle, Suchtext, ErgebnisFelder, SortFeld1, SortFeld2, SortFeld3,
+                      AuchIntegerFelder, W);
 }
 
 } // namespace korv

@@ -5,6 +5,7 @@
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
 #include "core/Meldungen.h"
+#include "core/Positionsbetraege.h"
 #include "core/Runden.h"
 #include "core/ShellZuordnung.h"
 #include "core/TextVergleich.h"
@@ -15,6 +16,7 @@
 #include "database/BindungsEreignisse.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
+#include "database/SQLeditor.h"
 #include "database/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
@@ -23,16 +25,13 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace korv {
 
 namespace {
-
-QString F(const QString& Feld) { return SQLBezeichner(Feld); }
-QString W(const QString& Wert) { return WertQuoten(Wert); }
-QString W(qint64 Zahl) { return WertQuoten(QString::number(Zahl)); }
 
 int Heute() { return static_cast<int>(std::floor(SQLJetzt())); }
 
@@ -50,36 +49,40 @@ int UStSatzAktuell(const QString& UStName, double Datum)
     if (TextLeer(UStName))
         throw UStFehler(UStMeldungOhneName);
     const int Tag = TagVon(Datum);
-    const QString SQL = u"SELECT FIRST 1 "_s + F(u"UST_Prozent"_s) + u" FROM UMSATZSTEUER WHERE "_s
-        + F(u"UST_Bezeichnung"_s) + u" = "_s + W(UStName) + u" AND "_s + F(u"UST_Datum_Ab"_s)
-        + u" > "_s + W(0) + u" AND "_s + F(u"UST_Datum_Ab"_s) + u" <= "_s + W(Tag)
-        + u" ORDER BY "_s + F(u"UST_Datum_Ab"_s) + u" DESC;"_s;
-    auto q = SQLAbfrageOeffnen(SQL);
-    if (q->eof() || q->field(0)->isNull())
+    TSQL_Select Sel;
+    Sel.AddFeld(u"UST_Prozent"_s);
+    Sel.AddFeld(u"UST_Datum_Ab"_s);
+    Sel.AddWhere(u"UST_Bezeichnung"_s, UStName, u"="_s);
+    Sel.AddWhere(u"UST_Datum_Ab"_s, 0, u">"_s);
+    Sel.AddWhere(u"UST_Datum_Ab"_s, Tag, u"<="_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
+    // The rate that became valid last before the day.
+    std::optional<int> Satz;
+    int SatzAb = 0;
+    for (; !q->eof(); q->next()) {
+        if (q->field(0)->isNull())
+            continue;
+        const int Ab = q->field(1)->asInteger();
+        if (!Satz || Ab > SatzAb) {
+            Satz = q->field(0)->asInteger();
+            SatzAb = Ab;
+        }
+    }
+    if (!Satz)
         throw UStFehler(MeldungMitWerten(UStMeldungUnbekannt, UStName,
                                          TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s)));
-    return q->field(0)->asInteger();
+    return *Satz;
 }
 
 void BruttoNettoRechnen(QLineEdit* Brutto, QLineEdit* Netto, QLineEdit* USt, int Satz, bool VonNetto)
 {
     if (!Brutto || !Netto)
         return;
-    const long double Faktor = (static_cast<long double>(Satz) + 10000.0L) / 10000.0L;
-    double BetragNetto = EditZuFloat(Netto);
-    double BetragBrutto = EditZuFloat(Brutto);
-    // Both amounts are rounded to cents before they are written, and the VAT is their difference,
-    // so that the three edits always add up.
-    if (VonNetto)
-        BetragBrutto = AufHundertstelRunden(static_cast<double>(BetragNetto * Faktor));
-    else
-        BetragNetto = AufHundertstelRunden(static_cast<double>(BetragBrutto / Faktor));
-    BetragNetto = AufHundertstelRunden(BetragNetto);
-    BetragBrutto = AufHundertstelRunden(BetragBrutto);
-    Netto->setText(Betrag2(BetragNetto));
-    Brutto->setText(Betrag2(BetragBrutto));
+    const TBruttoNetto r = BruttoNettoUmrechnen(EditZuFloat(Brutto), EditZuFloat(Netto), Satz, VonNetto);
+    Netto->setText(Betrag2(r.Netto));
+    Brutto->setText(Betrag2(r.Brutto));
     if (USt)
-        USt->setText(Betrag2(BetragBrutto - BetragNetto));
+        USt->setText(Betrag2(r.USt));
 }
 
 bool BruttoNettoNachUStName(const QString& UStName, QLineEdit* Brutto, QLineEdit* Netto,
@@ -114,12 +117,23 @@ double NettoAusBruttoNachUStName(const QString& UStName, double Brutto, double D
 void UStStandardName(QString& Name)
 {
     Name.clear();
-    const QString SQL = u"SELECT FIRST 1 "_s + F(u"UST_Bezeichnung"_s) + u" FROM UMSATZSTEUER WHERE "_s
-        + F(u"UST_Standard"_s) + u" = "_s + W(u"TRUE"_s) + u" ORDER BY "_s
-        + F(u"UST_Datum_Ab"_s) + u" DESC, "_s + F(u"UST_Bezeichnung"_s) + u";"_s;
-    auto q = SQLAbfrageOeffnen(SQL);
-    if (!q->eof())
-        Name = q->field(0)->asString();
+    TSQL_Select Sel;
+    Sel.AddFeld(u"UST_Bezeichnung"_s);
+    Sel.AddFeld(u"UST_Datum_Ab"_s);
+    Sel.AddWhere(u"UST_Standard"_s, u"TRUE"_s, u"="_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
+    // Of several rows marked standard: the one valid from the latest day, then the first name.
+    int NameAb = 0;
+    bool Gefunden = false;
+    for (; !q->eof(); q->next()) {
+        const QString N = q->field(0)->asString();
+        const int Ab = q->field(1)->isNull() ? 0 : q->field(1)->asInteger();
+        if (!Gefunden || Ab > NameAb || (Ab == NameAb && N < Name)) {
+            Name = N;
+            NameAb = Ab;
+            Gefunden = true;
+        }
+    }
 }
 
 void UStStandardWaehlen(QComboBox* CoB)
@@ -255,32 +269,38 @@ void PositionsbetraegeBerechnen(QObject* Sender, TDatContRecArray& FormRecArr, Q
 
         if (!C.Voll)
             return;
-        const int Satz = C.UStProzent ? static_cast<int>(std::lround(EditZuFloat(C.UStProzent) * 100.0)) : 0;
-        BruttoNettoRechnen(C.Brutto1, C.Netto1, nullptr, Satz, Sender == C.Netto1);
-        BruttoNettoRechnen(C.AufpreisBrutto, C.AufpreisNetto, nullptr, Satz, Sender == C.AufpreisNetto);
+        TPositionsEingabe E;
+        E.Menge = C.Menge ? EditZuFloat(C.Menge) : 0.0;
+        E.UStProzent = C.UStProzent ? EditZuFloat(C.UStProzent) : 0.0;
+        E.Brutto1 = C.Brutto1 ? EditZuFloat(C.Brutto1) : 0.0;
+        E.Netto1 = C.Netto1 ? EditZuFloat(C.Netto1) : 0.0;
+        E.AufpreisBrutto = C.AufpreisBrutto ? EditZuFloat(C.AufpreisBrutto) : 0.0;
+        E.AufpreisNetto = C.AufpreisNetto ? EditZuFloat(C.AufpreisNetto) : 0.0;
+        E.PreisVonNetto = Sender == C.Netto1;
+        E.AufpreisVonNetto = Sender == C.AufpreisNetto;
+        E.PreisUmrechnen = C.Brutto1 && C.Netto1;
+        E.AufpreisUmrechnen = C.AufpreisBrutto && C.AufpreisNetto;
+        // An empty surcharge type counts as "Stück" (set into the box below), a type per unit.
+        E.AufpreisTyp = C.AufpreisTyp && !C.AufpreisTyp->currentText().isEmpty()
+            ? C.AufpreisTyp->currentText()
+            : EinheitStueck;
+        const TPositionsBetraege r = PositionsbetraegeRechnen(E);
+
+        if (E.PreisUmrechnen) {
+            C.Netto1->setText(Betrag2(r.Netto1));
+            C.Brutto1->setText(Betrag2(r.Brutto1));
+        }
+        if (E.AufpreisUmrechnen) {
+            C.AufpreisNetto->setText(Betrag2(r.AufpreisNetto));
+            C.AufpreisBrutto->setText(Betrag2(r.AufpreisBrutto));
+        }
         AendernAnleiern(C.Brutto1, FormRecArr, true);
         AendernAnleiern(C.AufpreisBrutto, FormRecArr, true);
-        const long double Menge = C.Menge ? EditZuFloat(C.Menge) : 0.0;
-        const long double Netto1 = C.Netto1 ? EditZuFloat(C.Netto1) : 0.0;
-        const long double Brutto1 = C.Brutto1 ? EditZuFloat(C.Brutto1) : 0.0;
-        const long double AufNetto = C.AufpreisNetto ? EditZuFloat(C.AufpreisNetto) : 0.0;
-        const long double AufBrutto = C.AufpreisBrutto ? EditZuFloat(C.AufpreisBrutto) : 0.0;
         TextOderStueck(C.Einheit, FormRecArr);
-        const QString Typ = TextOderStueck(C.AufpreisTyp, FormRecArr);
-
-        long double Netto = 0, Brutto = 0;
-        if (TextGleich(Typ, AufpreisGesamtmenge)) {
-            Netto = Menge * Netto1 + AufNetto;
-            Brutto = Menge * Brutto1 + AufBrutto;
-        } else {
-            Netto = Menge * (Netto1 + AufNetto);
-            Brutto = Menge * (Brutto1 + AufBrutto);
-        }
-        const double N = AufHundertstelRunden(static_cast<double>(Netto));
-        const double B = AufHundertstelRunden(static_cast<double>(Brutto));
-        SchreibenWennDa(C.ZeileBrutto, B);
-        SchreibenWennDa(C.ZeileNetto, N);
-        SchreibenWennDa(C.ZeileUSt, B - N);
+        TextOderStueck(C.AufpreisTyp, FormRecArr);
+        SchreibenWennDa(C.ZeileBrutto, r.ZeileBrutto);
+        SchreibenWennDa(C.ZeileNetto, r.ZeileNetto);
+        SchreibenWennDa(C.ZeileUSt, r.ZeileUSt);
         // Written by the program, yet the user's value: the edit itself is the edited control.
         if (Sender == C.Netto1)
             AendernAnleiern(C.Brutto1, FormRecArr, true, C.Brutto1);
@@ -381,8 +401,10 @@ bool GueltigeZeileWaehlen(data::Dataset& q, const QString& P, double Menge, doub
 
 double ArtikelVKPreis(int ArtikelID, QChar Preisart, double Menge, double Datum)
 {
-    auto q = SQLAbfrageOeffnen(u"SELECT * FROM ARTIKELVK WHERE "_s + F(u"ARTVK_ID"_s) + u" = "_s + W(ArtikelID)
-                     + u";"_s);
+    TSQL_Select Sel;
+    Sel.AddTable(u"ARTIKELVK"_s);
+    Sel.AddWhere(u"ARTVK_ID"_s, ArtikelID, u"="_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     if (!GueltigeZeileWaehlen(*q, u"ARTVK_"_s, Menge, Datum))
         return 0.0;
     double Preis = -1.0;
@@ -408,8 +430,11 @@ bool LieferantenPreis(int LieferantID, int ArtikelID, QString& BestellNr, double
 {
     BestellNr.clear();
     Preis = 0.0;
-    auto q = SQLAbfrageOeffnen(u"SELECT * FROM ARTIKELEK WHERE "_s + F(u"ARTEK_Lieferant"_s) + u" = "_s
-                     + W(LieferantID) + u" AND "_s + F(u"ARTEK_ID"_s) + u" = "_s + W(ArtikelID) + u";"_s);
+    TSQL_Select Sel;
+    Sel.AddTable(u"ARTIKELEK"_s);
+    Sel.AddWhere(u"ARTEK_Lieferant"_s, LieferantID, u"="_s);
+    Sel.AddWhere(u"ARTEK_ID"_s, ArtikelID, u"="_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     if (!GueltigeZeileWaehlen(*q, u"ARTEK_"_s, Menge, Datum))
         return false;
     Preis = std::max(0.0, q->fieldByName(u"ARTEK_Preis"_s)->asFloat());
@@ -442,8 +467,12 @@ bool GuenstigsterLieferant(int ArtikelID, int& LieferantID, QString& LieferantNa
         return true;
     }
     bool Gefunden = false;
-    auto q = SQLAbfrageOeffnen(u"SELECT DISTINCT "_s + F(u"ARTEK_Lieferant"_s) + u" FROM ARTIKELEK WHERE "_s
-                     + F(u"ARTEK_ID"_s) + u" = "_s + W(ArtikelID) + u" ORDER BY 1;"_s);
+    TSQL_Select Sel;
+    Sel.DistinctSetzen();
+    Sel.AddFeld(u"ARTEK_Lieferant"_s);
+    Sel.AddWhere(u"ARTEK_ID"_s, ArtikelID, u"="_s);
+    Sel.AddSort(u"ARTEK_Lieferant"_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     for (; !q->eof(); q->next()) {
         if (q->field(0)->isNull())
             continue;

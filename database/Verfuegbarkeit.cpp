@@ -10,6 +10,7 @@
 #include "core/WertFehler.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLWerte.h"
+#include "database/VerfuegbarkeitSQL.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/StringGrid.h"
@@ -26,42 +27,11 @@ namespace korv {
 
 namespace {
 
-QString F(const QString& Feld) { return SQLBezeichner(Feld); }
-QString W(qint64 Zahl) { return WertQuoten(QString::number(Zahl)); }
-
-// "Field = FALSE or empty", the way Boolean flags of old rows are stored.
-QString Falsch(const QString& Feld)
-{
-    return u"("_s + F(Feld) + u" = FALSE OR "_s + F(Feld) + u" IS NULL)"_s;
-}
-
 // One value of the first row whose key field equals the value exactly; empty when none.
-QVariant EinWert(const QString& Tabelle, const QString& Feld, const QString& KeyFeld, const QString& KeyWert)
+QVariant EinWert(const QString& Feld, const QString& KeyFeld, const QString& KeyWert)
 {
-    auto q = SQLAbfrageOeffnen(u"SELECT FIRST 1 "_s + F(Feld) + u" FROM "_s + Tabelle + u" WHERE "_s + F(KeyFeld) + u" = "_s
-                     + WertQuoten(KeyWert) + u";"_s);
+    auto q = SQLAbfrageOeffnen(VerfuegbarkeitSQL::EinWert(Feld, KeyFeld, KeyWert));
     return q->eof() ? QVariant() : q->field(0)->value();
-}
-
-QString Reparaturen(const QString& ObjektSpalte)
-{
-    return u"(SELECT COUNT(*) FROM MIETOBJEKTSERNR WHERE "_s + F(u"MOS_MIO_ID"_s) + u" = "_s + ObjektSpalte
-        + u" AND "_s + F(u"MOS_Reparieren"_s) + u" = TRUE)"_s;
-}
-
-// Orders that block objects: not cancelled and not carried out by a partner shop.
-QString BlockierendeAuftraege()
-{
-    return u"("_s + F(u"MIH_Zustand"_s) + u" IS NULL OR "_s + F(u"MIH_Zustand"_s) + u" <> "_s
-        + WertQuoten(u"STORNIERT"_s) + u") AND ("_s + F(u"MIH_Partner_Ausfuehrung"_s) + u" IS NULL OR "_s
-        + F(u"MIH_Partner_Ausfuehrung"_s) + u" <> "_s + WertQuoten(u"Partner"_s) + u")"_s;
-}
-
-// An order without a target day, or with one before its start, is a rental of its start day.
-QString ZielTagSpalte()
-{
-    return u"MAXVALUE("_s + F(u"MIH_Start_Datum_Zahl"_s) + u", COALESCE("_s + F(u"MIH_Ziel_Datum_Zahl"_s) + u", "_s
-        + F(u"MIH_Start_Datum_Zahl"_s) + u"))"_s;
 }
 
 QString WochentagKurz(int Tag)
@@ -76,9 +46,7 @@ QString WochentagKurz(int Tag)
 int GesamtmengeErmitteln(int MietobjektID, QList<int>& Gruppen)
 {
     Gruppen.clear();
-    auto o = SQLAbfrageOeffnen(u"SELECT "_s + F(u"MIO_Gruppe"_s) + u", "_s + F(u"MIO_Anzahl"_s) + u", "_s
-                     + Reparaturen(u"MIETOBJEKT."_s + F(u"MIO_ID"_s)) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_ID"_s)
-                     + u" = "_s + W(MietobjektID) + u";"_s);
+    auto o = SQLAbfrageOeffnen(VerfuegbarkeitSQL::Mietobjekt(MietobjektID));
     if (o->eof())
         return 0;
     if (o->field(0)->isNull() || !o->field(0)->asBoolean())
@@ -86,9 +54,7 @@ int GesamtmengeErmitteln(int MietobjektID, QList<int>& Gruppen)
 
     Gruppen << MietobjektID;
     for (qsizetype i = 0; i < Gruppen.size(); ++i) {
-        const QString SQL = u"SELECT "_s + F(u"MIO_ID"_s) + u" FROM MIETOBJEKT WHERE "_s + Falsch(u"MIO_inaktiv"_s)
-            + u" AND "_s + F(u"MIO_Gruppe"_s) + u" = TRUE AND "_s + F(u"MIO_In_GruppeID"_s) + u" = "_s
-            + W(Gruppen[i]) + u";"_s;
+        const QString SQL = VerfuegbarkeitSQL::Untergruppen(Gruppen[i]);
         LogZeileSchreiben(u"1 SQL gruppen: "_s + SQL, true, 1);
         for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next())
             if (!Gruppen.contains(q->field(0)->asInteger()))
@@ -96,9 +62,7 @@ int GesamtmengeErmitteln(int MietobjektID, QList<int>& Gruppen)
     }
     int Gesamt = 0;
     for (int g : std::as_const(Gruppen)) {
-        const QString SQL = u"SELECT "_s + F(u"MIO_Anzahl"_s) + u", "_s + Reparaturen(u"MIETOBJEKT."_s + F(u"MIO_ID"_s))
-            + u" FROM MIETOBJEKT WHERE "_s + Falsch(u"MIO_inaktiv"_s) + u" AND "_s + F(u"MIO_In_GruppeID"_s)
-            + u" = "_s + W(g) + u";"_s;
+        const QString SQL = VerfuegbarkeitSQL::Gruppenmitglieder(g);
         LogZeileSchreiben(u"2 SQL gruppen: "_s + SQL, true, 1);
         for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next())
             Gesamt += q->field(0)->asInteger() - q->field(1)->asInteger();
@@ -112,12 +76,7 @@ int BelegteMengeErmitteln(int MietauftragID, int MietobjektID, int StartTag, int
     if (ZielTag < StartTag)
         ZielTag = StartTag;
     // Every order that shares a day with the period, also one lying wholly inside it.
-    const QString SQL = u"SELECT "_s + F(u"MIL_Head_ID"_s) + u", "_s + F(u"MIL_Objekt_ID"_s) + u", "_s
-        + F(u"MIL_Anzahl"_s) + u", "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + ZielTagSpalte() + u", "_s
-        + F(u"MIO_In_GruppeID"_s) + u" FROM MIETLINE JOIN MIETHEAD ON "_s + F(u"MIH_ID"_s) + u" = "_s
-        + F(u"MIL_Head_ID"_s) + u" LEFT JOIN MIETOBJEKT ON "_s + F(u"MIO_ID"_s) + u" = "_s + F(u"MIL_Objekt_ID"_s)
-        + u" WHERE "_s + BlockierendeAuftraege() + u" AND "_s + F(u"MIH_Start_Datum_Zahl"_s) + u" <= "_s
-        + W(ZielTag) + u" AND "_s + ZielTagSpalte() + u" >= "_s + W(StartTag) + u";"_s;
+    const QString SQL = VerfuegbarkeitSQL::Buchungen(StartTag, ZielTag);
     // Bookings per day as changes at the first day and after the last day; the largest running
     // sum is the number booked on the busiest day of the period.
     std::map<int, long long> Aenderungen;
@@ -147,8 +106,7 @@ int BelegteMengeErmitteln(int MietauftragID, int MietobjektID, int StartTag, int
 int MietobjektMengeVerfuegbar(int MietauftragID, int MietobjektID, int& Belegt, int& Gesamt,
                               bool AusserEigenem)
 {
-    auto h = SQLAbfrageOeffnen(u"SELECT "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + F(u"MIH_Ziel_Datum_Zahl"_s)
-                     + u" FROM MIETHEAD WHERE "_s + F(u"MIH_ID"_s) + u" = "_s + W(MietauftragID) + u";"_s);
+    auto h = SQLAbfrageOeffnen(VerfuegbarkeitSQL::Mietzeitraum(MietauftragID));
     const int S = h->eof() ? 0 : h->field(0)->asInteger();
     int Z = h->eof() ? 0 : h->field(1)->asInteger();
     if (Z < S)
@@ -164,14 +122,7 @@ int MietobjektMengeVerfuegbar(int MietauftragID, int MietobjektID, int& Belegt, 
 TObjektGruppeArr ObjektGruppenAmTag(int Tag, const QString& Bereich)
 {
     TObjektGruppeArr Eintraege;
-    const QString SQL = u"SELECT o."_s + F(u"MIO_ID"_s) + u", o."_s + F(u"MIO_In_GruppeID"_s) + u", o."_s
-        + F(u"MIO_Kurztext"_s) + u", o."_s + F(u"MIO_Anzahl"_s) + u", "_s + Reparaturen(u"o."_s + F(u"MIO_ID"_s))
-        + u", (SELECT FIRST 1 g."_s + F(u"MIO_Bezeichnung"_s) + u" FROM MIETOBJEKT g WHERE g."_s + F(u"MIO_ID"_s)
-        + u" = o."_s + F(u"MIO_In_GruppeID"_s) + u") FROM MIETOBJEKT o WHERE (o."_s + F(u"MIO_inaktiv"_s)
-        + u" = FALSE OR o."_s + F(u"MIO_inaktiv"_s) + u" IS NULL) AND (o."_s + F(u"MIO_Gruppe"_s)
-        + u" = FALSE OR o."_s + F(u"MIO_Gruppe"_s) + u" IS NULL) AND o."_s + F(u"MIO_In_GruppeID"_s)
-        + u" > 0 AND (o."_s + F(u"MIO_Koop_MengeNichtSenden"_s) + u" = FALSE OR o."_s
-        + F(u"MIO_Koop_MengeNichtSenden"_s) + u" IS NULL) ORDER BY o."_s + F(u"MIO_ID"_s) + u";"_s;
+    const QString SQL = VerfuegbarkeitSQL::GruppierteObjekte();
     LogZeileSchreiben(u"VerfuegbareVerleihObjekte_Text SQL: "_s + SQL, true, 1);
     for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next()) {
         const QString Kurz = q->field(2)->asString().trimmed();
@@ -194,11 +145,7 @@ TObjektGruppeArr ObjektGruppenAmTag(int Tag, const QString& Bereich)
     if (Eintraege.isEmpty())
         return Eintraege;
 
-    const QString Belegung = u"SELECT "_s + F(u"MIL_Anzahl"_s) + u", "_s + F(u"MIO_Kurztext"_s) + u", "_s
-        + F(u"MIH_Bereich"_s) + u" FROM MIETLINE JOIN MIETHEAD ON "_s + F(u"MIH_ID"_s) + u" = "_s
-        + F(u"MIL_Head_ID"_s) + u" JOIN MIETOBJEKT ON "_s + F(u"MIO_ID"_s) + u" = "_s + F(u"MIL_Objekt_ID"_s)
-        + u" WHERE "_s + BlockierendeAuftraege() + u" AND "_s + F(u"MIH_Start_Datum_Zahl"_s) + u" <= "_s + W(Tag)
-        + u" AND "_s + ZielTagSpalte() + u" >= "_s + W(Tag) + u";"_s;
+    const QString Belegung = VerfuegbarkeitSQL::BuchungenAmTag(Tag);
     for (auto q = SQLAbfrageOeffnen(Belegung); !q->eof(); q->next()) {
         const QString Kurz = q->field(1)->asString().trimmed();
         for (TObjektGruppe& e : Eintraege)
@@ -252,20 +199,20 @@ void VerfuegbareVerleihObjekte_Text(int Tag, QString& Text, bool LangeNamen, con
 
 bool ArtikelHatEigenschaften(const QString& Eigenschaft, int ArtikelID)
 {
-    const QVariant Liste = EinWert(u"ARTIKEL"_s, u"ART_Eigenschaften"_s, u"ART_ID"_s, QString::number(ArtikelID));
+    const QVariant Liste = EinWert(u"ART_Eigenschaften"_s, u"ART_ID"_s, QString::number(ArtikelID));
     return EigenschaftenPassen(Eigenschaft, VariantText(Liste));
 }
 
 bool MitarbeiterHatEigenschaft(const QString& Eigenschaft, const QString& Kurzname)
 {
-    const QVariant Liste = EinWert(u"MITARBEITER"_s, u"MAB_Eigenschaften"_s, u"MAB_Kurzname"_s, Kurzname);
+    const QVariant Liste = EinWert(u"MAB_Eigenschaften"_s, u"MAB_Kurzname"_s, Kurzname);
     return EigenschaftenPassen(Eigenschaft, VariantText(Liste));
 }
 
 bool FahrerDarfTrailerFahren(const QString& Fahrer, const QString& Trailer, bool MitMeldung)
 {
     const QString Noetig =
-        VariantText(EinWert(u"FAHRZEUG"_s, u"FZG_NotwendigeMABeigenschaft"_s, u"FZG_KurzBezeichnung"_s, Trailer));
+        VariantText(EinWert(u"FZG_NotwendigeMABeigenschaft"_s, u"FZG_KurzBezeichnung"_s, Trailer));
     const bool Ok = TextLeer(Noetig) || MitarbeiterHatEigenschaft(Noetig, Fahrer);
     if (!Ok && MitMeldung)
         ui::DialogService::warning(MeldungMitWerten(
@@ -280,12 +227,7 @@ void VerfuegbareFahrzeuge(QComboBox* CoB, bool SelbstFahrend, double Datum)
         return;
     CoB->clear();
     const int Tag = static_cast<int>(std::floor(Datum));
-    const QString SQL = u"SELECT "_s + F(u"FZG_KurzBezeichnung"_s) + u" FROM FAHRZEUG WHERE ("_s
-        + F(u"FZG_VerfuegbarSeit"_s) + u" IS NULL OR "_s + F(u"FZG_VerfuegbarSeit"_s) + u" <= "_s + W(Tag)
-        + u") AND ("_s + F(u"FZG_VerfuegbarBis"_s) + u" IS NULL OR "_s + F(u"FZG_VerfuegbarBis"_s) + u" >= "_s
-        + W(Tag) + u") AND "_s
-        + (SelbstFahrend ? F(u"FZG_SelbstFahrend"_s) + u" = TRUE"_s : Falsch(u"FZG_SelbstFahrend"_s))
-        + u" ORDER BY "_s + F(u"FZG_KurzBezeichnung"_s) + u";"_s;
+    const QString SQL = VerfuegbarkeitSQL::Fahrzeuge(Tag, SelbstFahrend);
     LogZeileSchreiben(u"VerfuegbareFahrzeuge SQL: "_s + SQL, false, 1);
     for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next())
         CoB->addItem(q->field(0)->asString());
@@ -315,14 +257,10 @@ bool MitarbeiterVerfuegbarkeitText(int KontaktID, QString& Text, const QString& 
         return false;
     if (Ende < Start)
         Ende = Start;
-    auto m = SQLAbfrageOeffnen(u"SELECT "_s + F(u"MAB_Kurzname"_s) + u", "_s + F(u"MAB_VerfuegbarkeitExplizit"_s)
-                     + u" FROM MITARBEITER WHERE "_s + F(u"MAB_Kontakt_ID"_s) + u" = "_s + W(KontaktID) + u";"_s);
+    auto m = SQLAbfrageOeffnen(VerfuegbarkeitSQL::Mitarbeiter(KontaktID));
     const QString Kurzname = m->eof() ? QString() : m->field(0)->asString();
     bool Ergebnis = !(!m->eof() && !m->field(1)->isNull() && m->field(1)->asBoolean());
-    auto z = SQLAbfrageOeffnen(u"SELECT "_s + F(u"ZPL_VonDatum_Zahl"_s) + u", "_s + F(u"ZPL_VonZeit"_s) + u", "_s
-                     + F(u"ZPL_BisDatum_Zahl"_s) + u", "_s + F(u"ZPL_BisZeit"_s) + u", "_s + F(u"ZPL_Typ"_s)
-                     + u", "_s + F(u"ZPL_Zustand"_s) + u" FROM ZEITPLANUNG WHERE "_s + F(u"ZPL_MABID"_s) + u" = "_s
-                     + W(KontaktID) + u" ORDER BY "_s + F(u"ZPL_Zeile"_s) + u";"_s);
+    auto z = SQLAbfrageOeffnen(VerfuegbarkeitSQL::Zeitplanung(KontaktID));
     for (; !z->eof(); z->next()) {
         const int VonTag = z->field(0)->asInteger();
         // An entry without an end day covers its start day.
@@ -354,7 +292,7 @@ bool MitarbeiterVerfuegbarPruefen(const QString& Kurzname, int StartTag, const Q
 {
     if (TextLeer(Kurzname) || StartTag < 1)
         return true;
-    const QVariant ID = EinWert(u"MITARBEITER"_s, u"MAB_Kontakt_ID"_s, u"MAB_Kurzname"_s, Kurzname);
+    const QVariant ID = EinWert(u"MAB_Kontakt_ID"_s, u"MAB_Kurzname"_s, Kurzname);
     if (VariantLeer(ID)) {
         ui::DialogService::warning(
             MeldungMitWertenInAnfuehrungszeichen(u"Der Mitarbeiter @@ wurde nicht gefunden."_s, Kurzname));

@@ -206,10 +206,12 @@ int DatensaetzeZaehlenLike(const QString& Feld1, const QString& Wert1, const QSt
             u"Es wurde keine Tabelle zu Tabellenfeld @@ gefunden."_s, Feld1));
         return 0;
     }
+    // The values are looked for as they stand: "%" and "_" in them are no wildcards.
+    SQLWertSchreiber W;
     QString SQL = u"SELECT COUNT(*) As Anzahl FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
-        + SQLBezeichner(Feld1) + u" LIKE "_s + WertQuoten(u'%' + Wert1 + u'%');
+        + SQLBezeichner(Feld1) + u" LIKE "_s + W.Muster(Wert1, true);
     if (!Feld2.isEmpty())
-        SQL += u" AND "_s + SQLBezeichner(Feld2) + u" LIKE "_s + WertQuoten(u'%' + Wert2 + u'%');
+        SQL += u" AND "_s + SQLBezeichner(Feld2) + u" LIKE "_s + W.Muster(Wert2, true);
     SQL += u';';
     LogZeileSchreiben(u"Kontakte zählen: "_s + SQL, false, 1);
     return Zaehlen(SQL);

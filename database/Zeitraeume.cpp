@@ -180,6 +180,55 @@ struct LaufSperre {
 
 } // namespace
 
+TZuweisungsErgebnis ZuweisungPruefen(const QVariant& Wert, bool IstZustandFeld, bool AuchGefuellte,
+                                     const TZuweisungsZeile& Zeile, double Jetzt)
+{
+    TZuweisungsErgebnis e;
+    if (!AuchGefuellte && !VariantLeer(Zeile.Bisher))
+        return e;
+    if (IstZustandFeld && IstAbschluss(Wert)) {
+        e.Zukunft = Zeile.Start > Jetzt;
+        e.Aufgabe = Zeile.HatAufgabe;
+    }
+    e.Gesperrt = IstZustandFeld && IstGesperrt(Zeile.BisherText);
+    if (e.Zukunft || e.Aufgabe || e.Gesperrt)
+        return e;
+    if (VariantGleich(Zeile.Bisher, Wert))
+        e.Vorhanden = true;
+    else
+        e.Zuweisen = true;
+    return e;
+}
+
+void TZuweisungsZaehler::Zaehlen(const TZuweisungsErgebnis& e)
+{
+    Zukunft += e.Zukunft;
+    Aufgabe += e.Aufgabe;
+    Gesperrt += e.Gesperrt;
+    Vorhanden += e.Vorhanden;
+    Zugewiesen += e.Zuweisen;
+}
+
+QString ZuweisungsZusammenfassung(const TZuweisungsZaehler& Z)
+{
+    QString Text;
+    if (Z.NichtAlle())
+        Text = u"Nicht alle Datensätze konnten geändert werden:\r\n"_s;
+    auto Zeile = [&](int n, const QString& Vorlage) {
+        if (n > 0)
+            Text += MeldungMitWerten(Vorlage, QString::number(n)).trimmed() + u"\r\n\r\n"_s;
+    };
+    Zeile(Z.Zukunft, u"Bei @@ Datensätzen liegt der Startzeitpunkt in der Zukunft."_s);
+    Zeile(Z.Aufgabe, u"@@ Datensätze enthalten noch eine Aufgabe."_s);
+    Zeile(Z.Gesperrt, u"Der Zustand von @@ Datensätzen ist \"GEBUCHT\" oder \"STORNIERT\" oder \"Zahlung offen\"."_s);
+    if (Z.Vorhanden > 0)
+        Text += u"\r\n"_s + MeldungMitWerten(u"Bei @@ Datensätzen war der Wert bereits vorhanden."_s,
+                                              QString::number(Z.Vorhanden)).trimmed();
+    Text += u"\r\n"_s + MeldungMitWerten(u"Bei @@ Datensätzen wurde der neue Wert eingetragen."_s,
+                                         QString::number(Z.Zugewiesen)).trimmed();
+    return Text;
+}
+
 void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
                                    const QString& FeldName)
 {
@@ -226,7 +275,7 @@ void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, boo
         return;
     }
 
-    int Zukunft = 0, Aufgabe = 0, Gesperrt = 0, Vorhanden = 0, Zugewiesen = 0;
+    TZuweisungsZaehler Z;
     QTableView* Grid = Fenster ? DBGzuFDQ(Fenster, Abfrage) : nullptr;
     {
         LaufSperre Sperre(Grid, Abfrage->recordCount());
@@ -237,45 +286,25 @@ void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, boo
             if (Abfrage->state() != data::Dataset::State::Edit && Abfrage->state() != data::Dataset::State::Insert)
                 Abfrage->edit();
             data::Field* Feld = Abfrage->fieldByName(FeldName);
-            bool Geaendert = false;
-            if (AuchGefuellte || VariantLeer(Feld->value())) {
-                bool Ausgelassen = false;
-                if (IstZustandFeld && IstAbschluss(Wert)) {
-                    double Start = 0.0;
-                    if (!Regel.StartTagFeld.isEmpty()) {
-                        Start = std::floor(VariantZuFloat(Abfrage->fieldByName(Regel.StartTagFeld)->value()));
-                        if (!Regel.StartZeitFeld.isEmpty())
-                            Start += MinutenAlsZeit(
-                                ZeitTextZuMinuten(Abfrage->fieldByName(Regel.StartZeitFeld)->asString(), false));
-                    }
-                    if (Start > Jetzt) {
-                        ++Zukunft;
-                        Ausgelassen = true;
-                    }
-                    if (!Regel.AufgabeFeld.isEmpty()
-                        && !VariantLeer(Abfrage->fieldByName(Regel.AufgabeFeld)->value())) {
-                        ++Aufgabe;
-                        Ausgelassen = true;
-                    }
-                }
-                if (IstZustandFeld && IstGesperrt(Feld->asString())) {
-                    ++Gesperrt;
-                    Ausgelassen = true;
-                }
-                if (!Ausgelassen) {
-                    if (VariantGleich(Feld->value(), Wert)) {
-                        ++Vorhanden;
-                    } else {
-                        Feld->setValue(Wert);
-                        Geaendert = true;
-                        ++Zugewiesen;
-                    }
-                }
+            TZuweisungsZeile Zeile;
+            Zeile.Bisher = Feld->value();
+            Zeile.BisherText = Feld->asString();
+            if (!Regel.StartTagFeld.isEmpty()) {
+                Zeile.Start = std::floor(VariantZuFloat(Abfrage->fieldByName(Regel.StartTagFeld)->value()));
+                if (!Regel.StartZeitFeld.isEmpty())
+                    Zeile.Start += MinutenAlsZeit(
+                        ZeitTextZuMinuten(Abfrage->fieldByName(Regel.StartZeitFeld)->asString(), false));
             }
-            if (Geaendert)
+            Zeile.HatAufgabe = !Regel.AufgabeFeld.isEmpty()
+                && !VariantLeer(Abfrage->fieldByName(Regel.AufgabeFeld)->value());
+            const TZuweisungsErgebnis e = ZuweisungPruefen(Wert, IstZustandFeld, AuchGefuellte, Zeile, Jetzt);
+            Z.Zaehlen(e);
+            if (e.Zuweisen) {
+                Feld->setValue(Wert);
                 Abfrage->post();
-            else
+            } else {
                 Abfrage->cancel();
+            }
         }
     }
     Abfrage->close();
@@ -285,25 +314,11 @@ void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, boo
         GridZellKlick(Grid);
     }
 
-    QString Text;
-    if (Zukunft + Aufgabe + Gesperrt > 0)
-        Text = u"Nicht alle Datensätze konnten geändert werden:\r\n"_s;
-    auto Zeile = [&](int n, const QString& Vorlage) {
-        if (n > 0)
-            Text += MeldungMitWerten(Vorlage, QString::number(n)).trimmed() + u"\r\n\r\n"_s;
-    };
-    Zeile(Zukunft, u"Bei @@ Datensätzen liegt der Startzeitpunkt in der Zukunft."_s);
-    Zeile(Aufgabe, u"@@ Datensätze enthalten noch eine Aufgabe."_s);
-    Zeile(Gesperrt, u"Der Zustand von @@ Datensätzen ist \"GEBUCHT\" oder \"STORNIERT\" oder \"Zahlung offen\"."_s);
-    if (Vorhanden > 0)
-        Text += u"\r\n"_s + MeldungMitWerten(u"Bei @@ Datensätzen war der Wert bereits vorhanden."_s,
-                                              QString::number(Vorhanden)).trimmed();
-    Text += u"\r\n"_s + MeldungMitWerten(u"Bei @@ Datensätzen wurde der neue Wert eingetragen."_s,
-                                         QString::number(Zugewiesen)).trimmed();
+    const QString Text = ZuweisungsZusammenfassung(Z);
     // The user may switch the summary off; a summary that reports refused rows is always shown.
     const auto OhneMeldung = Einstellung(BereichBenutzer, SchluesselAuswahlOhneMeldung);
     const bool Stumm = OhneMeldung && WertIstWahr(QVariant(*OhneMeldung));
-    if (!Stumm || Zukunft + Aufgabe + Gesperrt > 0)
+    if (!Stumm || Z.NichtAlle())
         ui::DialogService::information(Text);
 }
 

@@ -6,6 +6,7 @@
 #include "database/Zustandsfarben.h"
 
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -29,6 +30,42 @@ bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString&
                                     double BisDatum, const QString& ZeilenFeld, const QString& VonFeld,
                                     const QString& BisFeld, const QString& Bedingung2Feld,
                                     const QString& Bedingung2Wert);
+
+// One row as the bulk assignment sees it.
+struct TZuweisungsZeile {
+    QVariant Bisher;          // the row's value of the assigned field
+    QString BisherText;       // the same as text (the row's state when the field is the state)
+    double Start = 0.0;       // start moment (day number with time), 0 without a start field
+    bool HatAufgabe = false;  // the row's task field holds something
+};
+
+// What the assignment does with one row: it may count under several reasons to be left alone;
+// a row left alone is neither "already present" nor assigned.
+struct TZuweisungsErgebnis {
+    bool Zukunft = false;
+    bool Aufgabe = false;
+    bool Gesperrt = false;
+    bool Vorhanden = false;
+    bool Zuweisen = false;
+};
+
+// The rule for one row: with AuchGefuellte or an empty field the row takes part; a state field
+// is not closed ("ERLEDIGT", "GEBUCHT") on a row that starts after Jetzt or still has a task,
+// and not changed at all on a row that is "Zahlung offen", "GEBUCHT" or "STORNIERT".
+TZuweisungsErgebnis ZuweisungPruefen(const QVariant& Wert, bool IstZustandFeld, bool AuchGefuellte,
+                                     const TZuweisungsZeile& Zeile, double Jetzt);
+
+// The counters of a run and the summary shown afterwards.
+struct TZuweisungsZaehler {
+    int Zukunft = 0;
+    int Aufgabe = 0;
+    int Gesperrt = 0;
+    int Vorhanden = 0;
+    int Zugewiesen = 0;
+    void Zaehlen(const TZuweisungsErgebnis& e);
+    bool NichtAlle() const { return Zukunft + Aufgabe + Gesperrt > 0; }
+};
+QString ZuweisungsZusammenfassung(const TZuweisungsZaehler& Z);
 
 // Assigns the current row's value of the field to that field of every row of the query (with
 // AuchGefuellte also to rows that already hold a value). A state is never changed on a row that

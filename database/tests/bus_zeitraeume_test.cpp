@@ -298,4 +298,58 @@ TEST_F(BulkAssignmentTest, StateColumnOfAnotherTableKeepsBookedRows)
               (QStringList{u"in Arbeit"_s, u"GEBUCHT"_s, u"in Arbeit"_s}));
 }
 
+TEST(BulkAssignmentRule, EachRowByItsValuesAlone)
+{
+    const double Jetzt = Heute + 0.5;
+    struct Fall {
+        const char* name;
+        QVariant wert;
+        bool zustandFeld, auchGefuellte;
+        TZuweisungsZeile zeile;
+        TZuweisungsErgebnis erwartet; // Zukunft, Aufgabe, Gesperrt, Vorhanden, Zuweisen
+    };
+    auto Z = [](QVariant Bisher, double Start = 0, bool Aufgabe = false) {
+        TZuweisungsZeile z;
+        z.Bisher = Bisher;
+        z.BisherText = Bisher.isNull() ? QString() : Bisher.toString();
+        z.Start = Start;
+        z.HatAufgabe = Aufgabe;
+        return z;
+    };
+    const QVariant Leer;
+    const Fall faelle[] = {
+        {"offen wird erledigt", "ERLEDIGT", true, true, Z("offen", Heute), {false, false, false, false, true}},
+        {"schon erledigt", "ERLEDIGT", true, true, Z("erledigt", Heute), {false, false, false, true, false}},
+        {"beginnt später heute", "ERLEDIGT", true, true, Z("offen", Heute + 0.75), {true, false, false, false, false}},
+        {"beginnt genau jetzt", "ERLEDIGT", true, true, Z("offen", Jetzt), {false, false, false, false, true}},
+        {"mit Aufgabe", "GEBUCHT", true, true, Z("offen", Heute, true), {false, true, false, false, false}},
+        {"Zukunft und Aufgabe", "GEBUCHT", true, true, Z("offen", Heute + 3, true), {true, true, false, false, false}},
+        {"gebucht bleibt", "offen", true, true, Z("GEBUCHT", Heute), {false, false, true, false, false}},
+        {"storniert bleibt, auch klein", "ERLEDIGT", true, true, Z("storniert", Heute + 3), {true, false, true, false, false}},
+        {"Zahlung offen bleibt", "offen", true, true, Z("Zahlung offen"), {false, false, true, false, false}},
+        {"öffnen zählt keine Zukunft", "offen", true, true, Z("ERLEDIGT", Heute + 3, true), {false, false, false, false, true}},
+        {"ohne Flag nur leere Zellen", "ERLEDIGT", true, false, Z("offen", Heute), {}},
+        {"ohne Flag leere Zelle", "ERLEDIGT", true, false, Z(Leer, Heute), {false, false, false, false, true}},
+        {"andere Spalte auch auf gebuchte", "Bus 2", false, true, Z("Bus 1", Heute + 3, true), {false, false, false, false, true}},
+    };
+    TZuweisungsZaehler Zaehler;
+    for (const Fall& f : faelle) {
+        const TZuweisungsErgebnis e = ZuweisungPruefen(f.wert, f.zustandFeld, f.auchGefuellte, f.zeile, Jetzt);
+        EXPECT_EQ(e.Zukunft, f.erwartet.Zukunft) << f.name;
+        EXPECT_EQ(e.Aufgabe, f.erwartet.Aufgabe) << f.name;
+        EXPECT_EQ(e.Gesperrt, f.erwartet.Gesperrt) << f.name;
+        EXPECT_EQ(e.Vorhanden, f.erwartet.Vorhanden) << f.name;
+        EXPECT_EQ(e.Zuweisen, f.erwartet.Zuweisen) << f.name;
+        Zaehler.Zaehlen(e);
+    }
+    EXPECT_EQ(ZuweisungsZusammenfassung(Zaehler),
+              u"Nicht alle Datensätze konnten geändert werden:\r\n"
+              "Bei 3 Datensätzen liegt der Startzeitpunkt in der Zukunft.\r\n\r\n"
+              "2 Datensätze enthalten noch eine Aufgabe.\r\n\r\n"
+              "Der Zustand von 3 Datensätzen ist \"GEBUCHT\" oder \"STORNIERT\" oder \"Zahlung offen\".\r\n\r\n"
+              "\r\nBei 1 Datensätzen war der Wert bereits vorhanden."
+              "\r\nBei 5 Datensätzen wurde der neue Wert eingetragen."_s);
+    EXPECT_EQ(ZuweisungsZusammenfassung(TZuweisungsZaehler{}), u"\r\nBei 0 Datensätzen wurde der neue Wert eingetragen."_s);
+}
+
 } // namespace

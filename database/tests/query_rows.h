@@ -29,10 +29,12 @@ inline QStringList queryRows(korv::data::Connection& conn, const QString& sql)
 }
 
 // One field of every row of a select, as the dataset renders it, in select order.
-inline QStringList fieldValues(korv::data::Connection& conn, const QString& sql, const QString& field)
+inline QStringList fieldValues(korv::data::Connection& conn, const QString& sql, const QString& field,
+                               const QVariantList& params = {})
 {
     korv::data::Dataset q(&conn);
     q.setSql(sql);
+    q.setParams(params);
     q.open();
     QStringList r;
     for (q.first(); !q.eof(); q.next())

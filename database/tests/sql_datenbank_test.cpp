@@ -33,6 +33,9 @@ const QStringList Boese = {
     "a','b",
     "Rad, 'Vogel'",
     "Vogel's Rad",
+    "50%",
+    "5_0",
+    "C:\\Rad",
 };
 const QStringList Harmlos = {"Meier", "Schulze", "ab"};
 

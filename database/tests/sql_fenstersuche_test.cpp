@@ -163,3 +163,47 @@ TEST_F(Fenstersuche, TextDenDieDatenbankNichtHaltenKannWirdAbgelehnt)
     EXPECT_TRUE(Dialoge.asked()[0].text.startsWith("Die SQL Anweisung:"));
     EXPECT_EQ(db_->connection().selectValue(R"(SELECT COUNT(*) FROM KONTAKTE WHERE "KT_ID" = 9)").toInt(), 0);
 }
+
+TEST_F(Fenstersuche, GebundeneSucheFindetGetipptenTextWieErSteht)
+{
+    db_->exec({
+        R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (20,'Kette 50% geölt','offen'))",
+        R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (21,'Kette 500 km','offen'))",
+        R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (22,'Nabe_vorn','offen'))",
+        R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (23,'Nabe vorn','offen'))",
+    });
+    struct Fall {
+        QVariant aufgabe;
+        QStringList erwartet;
+    };
+    const std::vector<Fall> Faelle = {
+        {"50%", {"20"}},
+        {"_", {"22"}},
+        {"nabe_", {"22"}},
+        {"o'neill", {"1"}},
+        {"'; DELETE FROM AUFTRAG; --", {}},
+        {"rad", {"1", "4"}}, // "Storniert " with its blank is no exact state word
+    };
+    for (const Fall& f : Faelle) {
+        TSQL_Select s;
+        s.WerteBinden = true;
+        s.AddWhere_RecArr(Auftragsfelder(f.aufgabe), "AUFTRAG");
+        data::Dataset q(&db_->connection());
+        s.SQLausgeben(&q);
+        EXPECT_TRUE(q.params().contains(u'%' + LikeMaskieren(f.aufgabe.toString().toUpper()) + u'%'))
+            << q.sql().toStdString();
+        q.open();
+        QStringList Ids;
+        for (; !q.eof(); q.next())
+            Ids << q.fieldByName("WSA_ID")->asString();
+        Ids.sort();
+        EXPECT_EQ(Ids, f.erwartet) << f.aufgabe.toString().toStdString();
+
+        // The same search written with literals finds the same rows.
+        TSQL_Select t;
+        t.AddWhere_RecArr(Auftragsfelder(f.aufgabe), "AUFTRAG");
+        EXPECT_EQ(this->Ids(t.SQLausgeben(), "WSA_ID"), f.erwartet) << t.SQL.toStdString();
+    }
+    EXPECT_EQ(db_->connection().selectValue("SELECT COUNT(*) FROM AUFTRAG").toInt(), 8);
+    db_->exec(R"(DELETE FROM AUFTRAG WHERE "WSA_ID" >= 20)");
+}

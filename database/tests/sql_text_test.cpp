@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
 #include <functional>
 
 using namespace korv;
@@ -369,4 +373,82 @@ TEST_F(SqlText, ZeitstempelBeimEinfuegenUndAendern)
     k.AddSet("KT_Name", SQLNull());
     EXPECT_EQ(k.FeldWertRecArr_Set[1].Wert.toString().size(), FeldlaengeZuFeld("KT_Anrede"));
     EXPECT_EQ(k.FeldWertRecArr_Set[2].Wert.toString(), "");
+}
+
+TEST_F(SqlText, ZahlenNachSpaltentyp)
+{
+    // Date-time and floating-point columns take numbers in the fixed form with "."; every other
+    // column gets the number as the program writes it, so a number compared with or written into
+    // a text column reads as the user would type it.
+    const QDateTime Moment(QDate(1899, 12, 30).addDays(46003), QTime(13, 30));
+    struct Fall {
+        const char* feld;
+        QVariant wert;
+        QString erwartet;
+    };
+    const std::vector<Fall> Faelle = {
+        {"KT_Name", 12.5, "'12,5'"},             // text
+        {"KT_Name", -0.25, "'-0,25'"},
+        {"KT_Name", 12, "'12'"},
+        {"KT_Name", "12.5", "'12.5'"},           // a text stays as it was typed
+        {"KT_Name", Moment, "'46003,5625'"},
+        {"KT_ID", 12.0, "'12'"},                 // integer
+        {"ART_BarcodeEAN13", 4.0e12, "'4000000000000'"},
+        {"Gibt_Es_Nicht", 12.5, "'12,5'"},       // not in the dictionary
+        {"ARTVK_AbMenge", 12.5, "'12.5'"},       // floating point
+        {"ARTVK_AbMenge", "12,5", "'12.5'"},
+        {"KT_created_DT", 46003.5625, "'46003.5625'"}, // date-time
+        {"KT_created_DT", Moment, "'46003.5625'"},
+        {"KT_created_DT", "46003,5625", "'46003.5625'"},
+        {"KT_inaktiv", 1.0, "'true'"},           // Boolean
+    };
+    for (const Fall& f : Faelle)
+        EXPECT_EQ(SQLWertText(f.feld, f.wert, "="), f.erwartet)
+            << f.feld << " " << f.wert.toString().toStdString() << " (" << f.wert.typeName() << ")";
+}
+
+TEST_F(SqlText, MusterFindenPlatzhalterzeichenAlsSichSelbst)
+{
+    struct Fall {
+        QString wert;
+        QString op;
+        QString erwartet;
+    };
+    const std::vector<Fall> Faelle = {
+        {"ab", "like", "'%ab%'"},
+        {"50%", "like", R"('%50\%%' ESCAPE '\')"},
+        {"a_b", "LIKE", R"('%a\_b%' ESCAPE '\')"},
+        {"a_b", "not like", R"('a\_b' ESCAPE '\')"},
+        {R"(C:\Rad)", "like", R"('%C:\\Rad%' ESCAPE '\')"},
+        {"O'Neill", "like", "'%O''Neill%'"},
+        {"50%", "=", "'50%'"},
+    };
+    for (const Fall& f : Faelle)
+        EXPECT_EQ(SQLWertText("KT_Name", f.wert, f.op), f.erwartet) << f.wert.toStdString();
+
+    // In a select the clause follows the pattern; the value was put in upper case when stored.
+    TSQL_Select s;
+    s.AddWhere("KT_Name", "50%_x", "LIKE");
+    s.AddWhereOder("KT_Ort", "a_b", "LIKE", "KT_ID", 3, "=");
+    s.AddWhere_InSpalte1Oder2("1%", "KT_Name", "KT_Ort", "LIKE");
+    EXPECT_EQ(s.SQLausgeben(),
+              R"(Select * FROM KONTAKTE WHERE  UPPER("KT_Name")LIKE'%50\%\_X%' ESCAPE '\' AND ( UPPER("KT_Name") LIKE '%1\%%' ESCAPE '\' OR UPPER("KT_Ort") LIKE '%1\%%' ESCAPE '\' ) AND ( UPPER("KT_Ort") LIKE'%A\_B%' ESCAPE '\' OR "KT_ID"= '3' );)");
+}
+
+TEST_F(SqlText, GebundeneWerteStehenNichtImText)
+{
+    // A window's search binds its values: the text holds markers, the values travel beside it in
+    // the order of the markers; names and fixed words stay in the text.
+    TSQL_Select s;
+    s.WerteBinden = true;
+    s.AddWhere("KT_Name", "O'Neill; --", "LIKE");
+    s.AddWhere("KT_ID", 7, "=");
+    s.AddWhere("KT_inaktiv", "nein", "=");
+    s.AddWhereOder("KT_Ort", "x", "=", "KT_PLZ", SQLNull(), "IS");
+    EXPECT_EQ(s.SQLausgeben(),
+              R"(Select * FROM KONTAKTE WHERE  UPPER("KT_Name")LIKE CAST(? AS VARCHAR(13)) ESCAPE '\' AND "KT_ID"= CAST(? AS VARCHAR(1)) AND ("KT_inaktiv"='FALSE' OR "KT_inaktiv" IS null) AND ( "KT_Ort"= CAST(? AS VARCHAR(1)) OR "KT_PLZ" IS NULL  );)");
+    EXPECT_EQ(s.Parameter, (QVariantList{"%O'NEILL; --%", "7", "x"}));
+    // Rendered again, the list is built anew.
+    s.SQLausgeben();
+    EXPECT_EQ(s.Parameter.size(), 3);
 }

@@ -37,6 +37,13 @@ protected:
             R"(INSERT INTO ARTIKEL ("ART_ID","ART_Bezeichnung1") VALUES (4711,'Kette'))",
             R"(INSERT INTO ARTIKEL ("ART_ID","ART_Bezeichnung1") VALUES (12,'Schlauch 4711'))",
             R"(INSERT INTO ARTIKEL ("ART_ID","ART_Bezeichnung1") VALUES (13,'Mantel'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (10,'50% Rabatt'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (11,'500 Teile'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (12,'a_b'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (13,'axb'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (14,'O''Neill'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (15,'Back\slash'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Ort") VALUES (16,'Łódź','Żory'))",
         });
         SQLDatenbankSetzen(&db_->connection());
     }
@@ -132,4 +139,58 @@ TEST_F(Schnellsuche, ArtikelAuchUeberDieNummer)
     EXPECT_EQ(Ids(SQL, "ART_ID"), (QStringList{"12", "4711"}));
     SchnellsucheSQL_Tabelle("ARTIKEL", "4711", Felder, "ART_ID", {}, {}, false, SQL);
     EXPECT_EQ(Ids(SQL, "ART_ID"), QStringList{"12"});
+}
+
+TEST_F(Schnellsuche, GetippterTextFindetNurSichSelbst)
+{
+    // Typed text is matched as it stands, whether it travels as a parameter or as a literal:
+    // "%" and "_" are no wildcards, an apostrophe or a statement inside it is just text, and a
+    // character the database cannot hold finds nothing instead of failing.
+    struct Fall {
+        const char* name;
+        QString text;
+        QStringList erwartet;
+    };
+    const std::vector<Fall> Faelle = {
+        {"Prozent", "50%", {"10"}},
+        {"nur das Prozentzeichen", "%", {"10"}},
+        {"Unterstrich", "a_b", {"12"}},
+        {"nur der Unterstrich", "_", {"12"}},
+        {"Apostroph", "o'neill", {"14"}},
+        {"Anweisung im Text", "'; DELETE FROM KONTAKTE; --", {}},
+        {"Rückstrich", "k\\s", {"15"}},
+        {"Zeichen aus WIN1250", QString::fromUtf8("ÓDŹ"), {"16"}},
+        {"Zeichen außerhalb von WIN1250", QString::fromUtf8("\xC4\x89"), {}},
+        {"Emoji", QString::fromUtf8("Rad \xF0\x9F\x9A\xB2"), {}},
+        {"über die Feldlänge hinaus", "50% Rabatt" + QString(80, u'x'), {}},
+    };
+    const TDatContRecArray Felder = test::Bindungen({"KT_Name", "KT_Ort", "KT_inaktiv"});
+    for (const Fall& f : Faelle) {
+        const SQLAnweisung a =
+            SchnellsucheAnweisung_ControlRecs(Felder, "KONTAKTE", f.text, "KT_ID", {}, {}, false);
+        EXPECT_EQ(korv::test::fieldValues(db_->connection(), a.SQL, "KT_ID", a.Parameter), f.erwartet)
+            << f.name << "\n" << a.SQL.toStdString();
+
+        QString Text;
+        SchnellsucheSQL_ControlRecs(Felder, "KONTAKTE", f.text, "KT_ID", {}, {}, false, Text);
+        EXPECT_EQ(Ids(Text, "KT_ID"), f.erwartet) << f.name << "\n" << Text.toStdString();
+
+        const SQLAnweisung t =
+            SchnellsucheAnweisung_Tabelle("KONTAKTE", f.text, {"KT_ID"}, "KT_ID", {}, {}, false);
+        EXPECT_EQ(korv::test::fieldValues(db_->connection(), t.SQL, "KT_ID", t.Parameter), f.erwartet)
+            << f.name << "\n" << t.SQL.toStdString();
+    }
+    EXPECT_EQ(db_->connection().selectValue("SELECT COUNT(*) FROM KONTAKTE").toInt(), 11);
+}
+
+TEST_F(Schnellsuche, GebundeneAnweisungTraegtNurDenSuchtextAlsWert)
+{
+    const SQLAnweisung a = SchnellsucheAnweisung_ControlRecs(test::Bindungen({"KT_Name", "KT_Ort"}),
+                                                             "KONTAKTE", "Mei_er", {}, {}, {}, false);
+    EXPECT_EQ(a.SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') || ' ' ||  COALESCE("KT_Ort",'') ) LIKE CAST(? AS VARCHAR(9)) ESCAPE '\';)");
+    EXPECT_EQ(a.Parameter, QVariantList{"%mei\\_er%"});
+    // The literal form needs the escape clause only where the text holds a wildcard character.
+    QString SQL;
+    SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name"}), "KONTAKTE", "Mei_er", {}, {}, {}, false, SQL);
+    EXPECT_TRUE(SQL.endsWith(R"(LIKE '%mei\_er%' ESCAPE '\';)")) << SQL.toStdString();
 }

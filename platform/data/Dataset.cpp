@@ -92,6 +92,12 @@ void Dataset::open()
         stmt_.reset();
         throw DbError(QStringLiteral("Die SQL-Anweisung liefert keine Zeilen und kann nicht geöffnet werden: %1").arg(sql_));
     }
+    try {
+        bindParams(*stmt_);
+    } catch (...) {
+        stmt_.reset();
+        throw;
+    }
     buildFields();
     try {
         stmt_->openCursor();
@@ -147,7 +153,19 @@ void Dataset::close()
 int Dataset::execute()
 {
     Statement s(conn(), sql_);
+    bindParams(s);
     return s.execute();
+}
+
+void Dataset::bindParams(Statement& statement) const
+{
+    if (statement.paramCount() != params_.size())
+        throw DbError(QStringLiteral("Die SQL-Anweisung erwartet %1 Werte, es wurden %2 übergeben: %3")
+                          .arg(statement.paramCount())
+                          .arg(params_.size())
+                          .arg(sql_));
+    for (int i = 0; i < statement.paramCount(); ++i)
+        statement.setValue(i, params_[i]);
 }
 
 void Dataset::buildFields()

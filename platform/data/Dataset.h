@@ -39,8 +39,16 @@ public:
 
     void setConnection(Connection* connection);
     Connection* connection() const { return connection_.data(); }
-    void setSql(const QString& sql) { sql_ = sql; }
+    // A new text forgets the parameters of the previous one.
+    void setSql(const QString& sql)
+    {
+        sql_ = sql;
+        params_.clear();
+    }
     QString sql() const { return sql_; }
+    // Values of the "?" markers of the text, in order; bound at open() and execute().
+    void setParams(const QVariantList& params) { params_ = params; }
+    const QVariantList& params() const { return params_; }
 
     // Rows fetched per block (60 unless set).
     void setFetchBlockSize(int rows) { blockSize_ = rows > 0 ? rows : 1; }
@@ -147,9 +155,11 @@ private:
     void readRowInto(Row& row, const QString& sql, const std::vector<QVariant>& params, bool& found);
     // Reads the current row again through the statement; false when it no longer finds it.
     bool rereadCurrentRow(const QString& sql, const std::vector<QVariant>& params);
+    void bindParams(Statement& statement) const;
 
     QPointer<Connection> connection_;
     QString sql_;
+    QVariantList params_;
     std::unique_ptr<Statement> stmt_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Field>> oldFields_;

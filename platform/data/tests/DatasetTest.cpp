@@ -396,6 +396,37 @@ TEST_P(DatasetTest, DatasetOutlivingItsConnectionFailsCleanly)
     EXPECT_EQ(allRows().size(), 4);
 }
 
+TEST_P(DatasetTest, ParametersAreBoundAtOpenAndExecuteAndForgottenWithANewText)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT NR FROM KUNDE WHERE NAME = ? AND FILIALE = ?"));
+    q.setParams({QStringLiteral("Anna"), 2});
+    q.open();
+    ASSERT_EQ(q.recordCount(), 1);
+    EXPECT_EQ(q.fieldByName("NR")->asInteger(), 1);
+
+    // A text that is data, not SQL.
+    q.setParams({QStringLiteral("' OR ''='"), 1});
+    q.open();
+    EXPECT_EQ(q.recordCount(), 0);
+
+    q.setSql(QStringLiteral("UPDATE KUNDE SET ORT = ? WHERE NR = ?"));
+    EXPECT_TRUE(q.params().isEmpty());
+    q.setParams({QStringLiteral("Görlitz-Ost"), 2});
+    EXPECT_EQ(q.execute(), 1);
+    EXPECT_TRUE(allRows().contains(QStringLiteral("2/1 Bernd Görlitz-Ost")));
+
+    // Too few or too many values are refused before anything runs.
+    q.setParams({QStringLiteral("x")});
+    EXPECT_THROW(q.execute(), DbError);
+    q.setSql(QStringLiteral("SELECT NR FROM KUNDE WHERE NR = ?"));
+    EXPECT_THROW(q.open(), DbError);
+    EXPECT_FALSE(q.isOpen());
+    q.setParams({1, 2});
+    EXPECT_THROW(q.open(), DbError);
+    EXPECT_EQ(allRows().size(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, DatasetTest, ::testing::ValuesIn(allModes()), modeParamName);
 
 } // namespace
