@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Meldungen.h"
+#include "core/Pfade.h"
 #include "core/ShellDienste.h"
 #include "core/TextVergleich.h"
 #include "database/DatConn.h"
@@ -10,12 +11,14 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 #include "platform/data/FbClient.h"
+#include "platform/data/FileCheck.h"
 #include "platform/ui/DialogService.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
 
 namespace korv {
@@ -143,47 +146,127 @@ bool FirebirdServiceLaeuft(const QString& Computer)
 
 bool KeinServerInParams()
 {
-    if (!FDatConn || FDatConn->Params.isEmpty())
-        return true;
-    for (const QString& p : FDatConn->Params)
-        if (p.toLower().contains(QStringLiteral("server=")))
-            return false;
-    return true;
+    return !FDatConn || !FDatConn->Verbindung.Vollstaendig || FDatConn->Verbindung.ServerName.isEmpty();
 }
+
+QString PruefProgrammFinden()
+{
+    if (FDatConn && FDatConn->Start().PruefProgramm)
+        return *FDatConn->Start().PruefProgramm;
+    const QString name = QString::fromLatin1(data::kFileCheckProgram);
+    QStringList orte {DatConnProgrammOrdner() + name};
+    if (QCoreApplication::instance())
+        orte << QCoreApplication::applicationDirPath() + u'/' + name;
+    for (const QString& ort : orte)
+        if (QFileInfo(ort).isExecutable())
+            return ort;
+    return {};
+}
+
+namespace {
+
+const QString Ende = QStringLiteral("Das Programm muss deshalb nun beendet werden.");
+
+// The settings file as the messages name it.
+QString IniDateiText()
+{
+    if (FDatConn && !FDatConn->Verbindung.IniDatei.isEmpty())
+        return FDatConn->Verbindung.IniDatei;
+    return DatConnProgrammOrdner() + IniDateiStandardName;
+}
+
+void ServerHaeltDatenbankMelden(const QString& Datei)
+{
+    Meldung(MeldungFuellen(QStringLiteral("Die Datenbank @@ wird von einem Firebird-Server auf diesem Computer geöffnet "
+                                            "gehalten. Ohne Servernamen öffnet Korvantis die Datenbank selbst (Ein-Platz-System); "
+                                            "das ist nicht möglich, solange der Server sie geöffnet hat."), {Datei})
+            + QStringLiteral("\r\n")
+            + MeldungFuellen(QStringLiteral("Wenn Sie über diesen Server arbeiten möchten, tragen Sie ihn bitte in der @@ "
+                                              "bei \"Server Name\" ein (zum Beispiel localhost)."), {IniDateiText()})
+            + QStringLiteral("\r\n") + Ende);
+}
+
+// Opens the database file once in a checking process before the embedded engine of this process
+// opens it: a damaged file may hang or crash the engine, and then only that process goes. False
+// when the program has to end (the user was told).
+bool DatenbankDateiPruefen(const QString& Datei)
+{
+    if (!QFileInfo(Datei).isFile())
+        return true; // connecting names the missing file itself
+    const QString pruefer = PruefProgrammFinden();
+    if (pruefer.isEmpty()) {
+        Log(QStringLiteral("Datenbank-Prüfprogramm nicht gefunden, Datei ungeprüft: ") + Datei);
+        return true;
+    }
+    const int grenze = FDatConn ? FDatConn->Start().PruefZeitMs : DatConnStart().PruefZeitMs;
+    StartbildInfo(QStringLiteral("Datenbank-Datei prüfen..."));
+    Log(QStringLiteral("Datenbank-Datei prüfen: ") + Datei);
+    const data::FileCheckResult r =
+        data::checkFileInChild(pruefer, OhneEndBackslash(DatConnProgrammOrdner()), Datei, grenze,
+                               [] { QCoreApplication::processEvents(); });
+    switch (r.verdict) {
+    case data::FileCheckVerdict::Ok:
+        Log(QStringLiteral("Datenbank-Datei geprüft: in Ordnung"));
+        return true;
+    case data::FileCheckVerdict::NotOpened:
+    case data::FileCheckVerdict::NoChecker:
+        // Not damage: connecting meets the same reason and explains it.
+        Log(QStringLiteral("Datenbank-Datei geprüft: nicht geöffnet: ") + r.detail);
+        return true;
+    case data::FileCheckVerdict::HeldElsewhere:
+        Log(QStringLiteral("Datenbank-Datei geprüft: von einem Server geöffnet: ") + r.detail);
+        ServerHaeltDatenbankMelden(Datei);
+        return false;
+    case data::FileCheckVerdict::Damaged:
+        break;
+    }
+    QString grund;
+    if (r.timedOut)
+        grund = MeldungFuellen(QStringLiteral("Das Öffnen wurde nach @@ Sekunden abgebrochen, weil die Datenbank-Engine "
+                                                "nicht mehr antwortete."), {QString::number((grenze + 999) / 1000)});
+    else if (r.crashed)
+        grund = QStringLiteral("Beim Öffnen ist die Datenbank-Engine abgestürzt.");
+    else
+        grund = QStringLiteral("Die Datenbank-Engine meldet beschädigte Daten.");
+    Log(QStringLiteral("Datenbank-Datei geprüft: beschädigt: ") + grund + u' ' + r.detail);
+    QString text = MeldungFuellen(QStringLiteral("Die Datenbank @@ ist beschädigt und kann nicht geöffnet werden."), {Datei})
+        + QStringLiteral("\r\n") + grund + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Bitte lassen Sie die Integrität der Datenbank-Datei prüfen und reparieren "
+                         "(Firebird: gfix -validate -full) oder stellen Sie die Datenbank aus der letzten Sicherung wieder her.")
+        + QStringLiteral("\r\n") + Ende;
+    if (!r.detail.isEmpty())
+        text += QStringLiteral("\r\n\r\nMeldung der Datenbank-Engine:\r\n") + r.detail;
+    Meldung(text);
+    return false;
+}
+
+} // namespace
 
 bool MitDB_Verbinden()
 {
     Log(QStringLiteral("MitDB_Verbinden 1"));
-    QString computer = DBServerName;
-    if (TextTrimmen(computer).isEmpty())
-        ComputerNameHolen(0, computer);
-
-    if (KeinServerInParams()) {
-        Log(QStringLiteral("MitDB_Verbinden 2 Kein Servername in Params"));
-        if (FirebirdServiceLaeuft(computer)) {
-            Log(QStringLiteral("MitDB_Verbinden 3  Firebird Server läuft"));
-            if (!DBServerName.isEmpty() && FDatConn)
-                FDatConn->Params << QStringLiteral("Server=") + computer;
-            DBServerName = computer;
-        } else {
-            Log(QStringLiteral("MitDB_Verbinden 4  Firebird Server läuft nicht"));
-            if (FDatConn)
-                FDatConn->Params << QStringLiteral("ServerType=Local");
-        }
-    } else {
-        Log(QStringLiteral("MitDB_Verbinden 5  Servername in Params: ") + DBServerName);
-    }
+    const bool eingerichtet = FDatConn && FDatConn->Verbindung.Vollstaendig;
+    const bool embedded = !eingerichtet || FDatConn->Verbindung.Embedded();
+    if (embedded)
+        Log(QStringLiteral("MitDB_Verbinden 4  Kein Servername: Embedded-Engine"));
+    else
+        Log(QStringLiteral("MitDB_Verbinden 5  Servername: ") + DBServerName);
 
     // The password never reaches the log.
     Log(QStringLiteral("FDConn Parameter:\r\n") + (FDatConn ? FDatConn->ParameterFuerLog() : QString()));
+    if (eingerichtet && embedded && !DatenbankDateiPruefen(FDatConn->Verbindung.DatenbankDatei))
+        return false;
+
     Log(QStringLiteral("MitDB_Verbinden 6  Versuche Verbindung  FDatConn.DriverLink_FB30.VendorLib: ")
         + (FDatConn ? FDatConn->VendorLib : QString()));
+    std::optional<data::DbError> fehler;
     try {
-        if (!FDatConn)
+        if (!eingerichtet)
             throw data::DbError(QStringLiteral("Die Datenbankverbindung wurde nicht eingerichtet."));
         FDatConn->Verbinden();
         Log(QStringLiteral("Datenbank-Verbindung gelungen"));
     } catch (const data::DbError& e) {
+        fehler = e;
         Meldung(e.message());
         Log(QStringLiteral("Datenbank-Verbindung fehlgeschlagen"));
     } catch (const std::exception& e) {
@@ -191,27 +274,52 @@ bool MitDB_Verbinden()
         Log(QStringLiteral("Datenbank-Verbindung fehlgeschlagen"));
     }
 
-    if (FDatConn && FDatConn->FDConn->isConnected())
+    if (eingerichtet && FDatConn->FDConn->isConnected())
         return true;
 
     const QString nl = QStringLiteral("\r\n");
-    if (FirebirdServiceLaeuft(computer)) {
+    const QString datenbankText =
+        MeldungMitWerten(QStringLiteral("Es konnte nicht mit der in der @@Korvantis.ini genannten Datenbank verbunden werden."),
+                         DatConnProgrammOrdner())
+        + nl + QStringLiteral("Prüfen Sie ob die Datenbank (Korvantis.fdb) existiert und von Ihrem System aus erreichbar ist.")
+        + nl + nl
+        + MeldungFuellen(QStringLiteral("Bitte prüfen Sie in der @@ die Angaben \"Server Name\" und \"DB Ordner Server\" "
+                                          "(der Datenbank-Ordner, wie ihn der Server sieht)."), {IniDateiText()})
+        + nl + Ende;
+    const bool anmeldungAbgelehnt = fehler && fehler->sqlState() == QStringLiteral("28000");
+
+    if (embedded) {
+        if (fehler && data::isHeldByOtherEngine(*fehler)) {
+            ServerHaeltDatenbankMelden(eingerichtet ? FDatConn->Verbindung.DatenbankDatei : QString());
+        } else if (EmbeddedDateienVorhanden()) {
+            Meldung(datenbankText);
+        } else {
+            Meldung(QStringLiteral("Die für das Embedded-Datenbank-Management notwendigen Dateien sind auf Ihrem System "
+                                   "noch nicht vorhanden.")
+                    + nl + QStringLiteral("Sprechen Sie bitte den Hersteller von Korvantis an.") + nl + Ende);
+        }
+        return false;
+    }
+
+    const QString computer = DBServerName;
+    if (anmeldungAbgelehnt) {
+        Meldung(MeldungFuellen(QStringLiteral("Der Datenbankserver @@ hat die Anmeldung abgelehnt: das Passwort des "
+                                                "Benutzers SYSDBA wurde nicht angenommen."), {computer})
+                + nl
+                + MeldungFuellen(QStringLiteral("Tragen Sie das Passwort des Servers in der @@ bei \"Firebird Passwort\" ein "
+                                                  "oder geben Sie es in der Umgebungsvariablen KORVANTIS_FB_PASSWORT an."), {IniDateiText()})
+                + nl + Ende);
+    } else if (FDatConn->Verbindung.ServerStatus == os::kServerRunning) {
         // The server answers, so the database itself is what cannot be reached.
-        Meldung(MeldungMitWerten(QStringLiteral("Es konnte nicht mit der in der @@Korvantis.ini genannten Datenbank verbunden werden."),
-                                 DatConnProgrammOrdner())
-                + nl + QStringLiteral("Prüfen Sie ob die Datenbank (Korvantis.fdb) existiert und von Ihrem System aus erreichbar ist.")
-                + nl + nl
-                + QStringLiteral("Bitte lesen Sie in der Hilfe (KorvHelp.chm) die Angaben zur korvantis.ini bzgl. Servername und Datenbank-Verzeichnis.")
-                + nl + QStringLiteral("Das Programm muss deshalb nun beendet werden."));
+        Meldung(datenbankText);
     } else if (EmbeddedDateienVorhanden()) {
         Meldung(MeldungMitWerten(ServerText, FirebirdDienstName, computer) + nl
                 + QStringLiteral("Ein Datenbankzugriff ist nicht möglich."));
-        if (FDatConn && !TextTrimmen(FDatConn->Parameter(QStringLiteral("Server"))).isEmpty())
-            Meldung(EmbeddedHinweis
-                    + QStringLiteral("\r\nDie für das Embedded-Datenbank-Management notwendigen Dateien sind auf Ihrem "
-                                     "System bereits vorhanden.\r\nSprechen Sie bitte den Hersteller von Korvantis an.\r\n\r\n"
-                                     "Wenn Sie mit dem Embedded-Datenbank-Management arbeiten möchten, darf (das ist jedoch "
-                                     "bei Ihnen der Fall) in der korvantis.ini kein Servername angegeben sein."));
+        Meldung(EmbeddedHinweis
+                + QStringLiteral("\r\nDie für das Embedded-Datenbank-Management notwendigen Dateien sind auf Ihrem "
+                                 "System bereits vorhanden.\r\nSprechen Sie bitte den Hersteller von Korvantis an.\r\n\r\n"
+                                 "Wenn Sie mit dem Embedded-Datenbank-Management arbeiten möchten, darf (das ist jedoch "
+                                 "bei Ihnen der Fall) in der korvantis.ini kein Servername angegeben sein."));
     } else {
         Meldung(MeldungMitWerten(ServerText, FirebirdDienstName, computer) + nl
                 + QStringLiteral("Ein Datenbankzugriff ist nicht möglich.") + nl

@@ -52,14 +52,20 @@ inline TFDBLib* FDBLib = nullptr;
 void DBLibErzeugen();
 void DBLibFreigeben();
 
-// Completes the parameters for this computer, connects FDatConn->FDConn and, when that fails,
-// shows Firebird's reason and what may be wrong. False: the program has to end (the caller ends
-// the start-up with a non-zero exit code); nothing is retried.
+// Connects FDatConn->FDConn from the settings and, when that fails, shows Firebird's reason and
+// what may be wrong. For the embedded engine the file is first checked in a process of its own
+// (a damaged file must not hang or crash the program). False: the program has to end (the caller
+// ends the start-up with a non-zero exit code); nothing is retried.
 bool MitDB_Verbinden();
+
+// The program that checks the database file before the embedded engine opens it here: the one
+// the start names, else the one beside the program, else beside the running executable; empty
+// when there is none (the file is then opened unchecked).
+QString PruefProgrammFinden();
 
 // ServiceLaeuft for the Firebird server on that computer.
 bool FirebirdServiceLaeuft(const QString& Computer);
-// True when the connection has no parameters or none that names a server ("server=").
+// True when the settings name no server (or were not made yet).
 bool KeinServerInParams();
 
 // "Firebird" for 1, "unbekannt" otherwise.

@@ -13,6 +13,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 #include "platform/data/FbClient.h"
+#include "platform/data/Services.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/ui/DialogService.h"
@@ -32,8 +33,6 @@ namespace {
 
 const QString ProgrammEndeText = QStringLiteral("Das Programm muss deshalb nun beendet werden.");
 
-// The workstation's password setting as read from its settings file; empty when it sets none.
-QString g_iniPasswort;
 // Released by DatConnFreigeben, at the latest when the application object goes: never by a static
 // destructor, which would run after the client library has shut down.
 TFDatConn* g_datConn = nullptr;
@@ -59,13 +58,15 @@ QString MitSchraegstrich(const QString& ordner)
     return MitEndBackslash(ordner);
 }
 
-QString ParameterWert(const QStringList& params, const QString& name)
+// The environment's password, else the settings file's, else the default.
+QString PasswortAus(const QString& ausIni)
 {
-    const QString kopf = name + u'=';
-    for (const QString& p : params)
-        if (p.startsWith(kopf, Qt::CaseInsensitive))
-            return p.mid(kopf.size());
-    return {};
+    const QString umgebung = qEnvironmentVariable("KORVANTIS_FB_PASSWORT");
+    if (!umgebung.isEmpty())
+        return umgebung;
+    if (!TextLeer(ausIni))
+        return TextTrimmen(ausIni);
+    return FirebirdPasswortStandard;
 }
 
 } // namespace
@@ -150,10 +151,9 @@ void TFDatConn::VerbindungEinrichten()
     DeutscheFormateSetzen();
 
     // 2
-    QString dbOrdner, serverName;
+    QString dbOrdner, serverName, iniPasswort;
     DatenOrdnerLokal.clear();
-    IniDatei.clear();
-    g_iniPasswort.clear();
+    Verbindung = {};
     Log(QStringLiteral("DatConn.create  ini-Datei lesen..."));
     StartbildInfo(QStringLiteral("Ini-Datei lesen"));
     const QString dbTypText = QStringLiteral("Firebird");
@@ -173,7 +173,7 @@ void TFDatConn::VerbindungEinrichten()
     // 4
     const QString programmOrdnerOhne = OhneEndBackslash(programmOrdner_);
     if (gefunden) {
-        IniDatei = pfad;
+        Verbindung.IniDatei = pfad;
         const QString db = QStringLiteral("DB");
         if (IniWertLesen(pfad, db, QStringLiteral("DB Ordner Server"), dbOrdner)) {
             Log(QStringLiteral("5 DatConn  Inidatei: DBpfad: ") + dbOrdner);
@@ -190,10 +190,10 @@ void TFDatConn::VerbindungEinrichten()
             Log(QStringLiteral("DatConn.create  DatenPfadLokal: ") + DatenOrdnerLokal);
         }
         IniWertLesen(pfad, db, QStringLiteral("Server Name"), serverName);
+        // Blanks around a name are no part of it, and a name of blanks only is no name.
+        serverName = TextTrimmen(serverName);
         Log(QStringLiteral("DatConn.create  ServerName: ") + serverName);
-        QString passwort;
-        if (IniWertLesen(pfad, db, IniSchluesselFirebirdPasswort, passwort))
-            g_iniPasswort = passwort;
+        IniWertLesen(pfad, db, IniSchluesselFirebirdPasswort, iniPasswort);
     } else {
         dbOrdner = programmOrdnerOhne;
         DatenOrdnerLokal = programmOrdnerOhne;
@@ -289,70 +289,68 @@ void TFDatConn::VerbindungEinrichten()
     // 14
     StartbildInfo(QStringLiteral("DB Parameter setzen"));
     Log(QStringLiteral("DB Parameter setzen"));
-    Params.clear();
     DriverName = QStringLiteral("FB");
-    Params << QStringLiteral("DriverID=FB30") << QStringLiteral("User_Name=SYSDBA")
-           << QStringLiteral("Password=") + FirebirdPasswort()
-           // The database keeps its WIN1250 default; the link itself talks UTF8 (the data layer
-           // sets that), so this line only documents the database's character set.
-           << QStringLiteral("CharacterSet=WIN1250") << QStringLiteral("LockingMode=Normal")
-           << QStringLiteral("Database=") + dbDatei << QStringLiteral("ForeignKeys=off")
-           << QStringLiteral("CreateDatabase=no") << QStringLiteral("FailIfMissing=true");
-    if (!TextLeer(serverName))
-        Params << QStringLiteral("Server=") + serverName;
+    Verbindung.ServerName = serverName;
+    Verbindung.DatenbankDatei = dbDatei;
+    Verbindung.Passwort = PasswortAus(iniPasswort);
+    Verbindung.Port = FirebirdServerPort;
     EinPlatzSystemErmitteln();
-    const bool lokal = EinPlatzSystem || TextLeer(serverName) || !Anderer(serverName);
-    Params << (lokal ? QStringLiteral("Protocol=Local") : QStringLiteral("Protocol=TCPIP"));
-    FDConn->setParams(VerbindungsParameter());
+    Verbindung.Vollstaendig = true;
+    FDConn->setParams(Verbindung.VerbindungsParameter());
 
     // 15
     StartbildInfo(QStringLiteral("DB Parameter setzen fertig"));
     Log(QStringLiteral("DB Parameter setzen fertig"));
 }
 
-QString TFDatConn::Parameter(const QString& Name) const
+QString TVerbindungsDaten::ServerAdresse() const
 {
-    return ParameterWert(Params, Name);
+    const QString host = korv::ServerAdresse(ServerName);
+    return Port == os::kFirebirdPort ? host : host + u'/' + QString::number(Port);
 }
 
-QString TFDatConn::ParameterFuerLog() const
-{
-    QStringList zeilen;
-    for (const QString& p : Params)
-        zeilen << (p.startsWith(QStringLiteral("Password="), Qt::CaseInsensitive) ? QStringLiteral("Password=*****") : p);
-    return zeilen.join(QStringLiteral("\r\n"));
-}
-
-data::ConnectionParams TFDatConn::VerbindungsParameter() const
+data::ConnectionParams TVerbindungsDaten::VerbindungsParameter() const
 {
     data::ConnectionParams p;
-    const QString datei = Parameter(QStringLiteral("Database"));
-    p.user = TextLeer(Parameter(QStringLiteral("User_Name"))) ? QStringLiteral("SYSDBA") : Parameter(QStringLiteral("User_Name"));
-    p.password = Parameter(QStringLiteral("Password"));
-    const QString server = TextTrimmen(Parameter(QStringLiteral("Server")));
-    const bool tcp = TextTrimmen(Parameter(QStringLiteral("Protocol"))).compare(QStringLiteral("TCPIP"), Qt::CaseInsensitive) == 0;
-    const bool embedded = TextTrimmen(Parameter(QStringLiteral("ServerType"))).compare(QStringLiteral("Local"), Qt::CaseInsensitive) == 0;
-    QString host;
-    if (embedded)
-        host.clear();
-    else if (tcp && !server.isEmpty())
-        host = ServerAdresse(server);
-    else if (ServiceLaeuft(QString(), FirebirdDienstName))
-        // The local protocol: this computer's server when one runs (it holds the file), else the
-        // embedded engine.
-        host = ServerAdresse(QString());
-    if (host.isEmpty() || datei.isEmpty()) {
-        p.database = datei;
+    p.user = QStringLiteral("SYSDBA");
+    if (Embedded()) {
+        // The embedded engine checks no password; none is handed on where it is not needed.
+        p.database = DatenbankDatei;
     } else {
-        const QString port = FirebirdServerPort == os::kFirebirdPort ? QString() : u'/' + QString::number(FirebirdServerPort);
-        p.database = host + port + u':' + datei;
+        p.database = ServerAdresse() + u':' + DatenbankDatei;
+        p.password = Passwort;
     }
     return p;
 }
 
+data::ServiceParams TVerbindungsDaten::DienstParameter() const
+{
+    data::ServiceParams p;
+    p.user = QStringLiteral("SYSDBA");
+    p.password = Passwort;
+    if (!Embedded())
+        p.host = ServerAdresse();
+    return p;
+}
+
+QString TVerbindungsDaten::FuerLog() const
+{
+    if (!Vollstaendig)
+        return {};
+    QStringList z;
+    z << QStringLiteral("Database=") + DatenbankDatei;
+    if (!Embedded())
+        z << QStringLiteral("Server=") + ServerName << QStringLiteral("Adresse=") + ServerAdresse();
+    z << (Embedded() ? QStringLiteral("Protocol=Local") : QStringLiteral("Protocol=TCPIP"))
+      << QStringLiteral("User_Name=SYSDBA") << QStringLiteral("Password=*****");
+    return z.join(QStringLiteral("\r\n"));
+}
+
 void TFDatConn::Verbinden()
 {
-    FDConn->setParams(VerbindungsParameter());
+    if (!Verbindung.Vollstaendig)
+        throw data::DbError(QStringLiteral("Die Datenbankverbindung wurde nicht eingerichtet."));
+    FDConn->setParams(Verbindung.VerbindungsParameter());
     FDConn->open();
 }
 
@@ -388,7 +386,6 @@ void DatConnGlobaleZuruecksetzen()
     DBServerName.clear();
     EinPlatzSystem = false;
     IniDatenAusreichend = true;
-    g_iniPasswort.clear();
 }
 
 QString DatConnProgrammOrdner()
@@ -446,45 +443,40 @@ void StartbildInfo(const QString& Text)
 
 bool EinPlatzSystemErmitteln()
 {
-    QString computer = DBServerName;
-    if (TextLeer(computer)) {
-        try {
-            computer = ArbeitsplatzName(0);
-        } catch (const std::exception&) {
-            computer.clear();
-        }
-    }
+    // Without a server name the embedded engine opens the file, whether or not a server runs
+    // here: a server runs as its own user and could neither read the user's files nor write the
+    // backups where the user expects them. A named server is never replaced by the embedded
+    // engine, so two engines never open one file.
+    EinPlatzSystem = TextLeer(DBServerName);
 
-    QString wurzel;
-    if (FDatConn && FDatConn->Start().FirebirdWurzel) {
-        wurzel = *FDatConn->Start().FirebirdWurzel;
+    if (EinPlatzSystem) {
+        QString wurzel;
+        if (FDatConn && FDatConn->Start().FirebirdWurzel) {
+            wurzel = *FDatConn->Start().FirebirdWurzel;
+        } else {
+            try {
+                Firebird::IConfigManager* cm = data::FbClient::instance(DatConnProgrammOrdner()).master()->getConfigManager();
+                wurzel = QString::fromLocal8Bit(cm->getRootDirectory());
+            } catch (const std::exception&) {
+                wurzel.clear();
+            }
+        }
+        const QString programm = DatConnProgrammOrdner();
+        for (const QString& datei : EmbeddedDateien) {
+            const bool daneben = QFileInfo::exists(programm + datei);
+            const bool imSystem = !TextLeer(wurzel) && QFileInfo::exists(MitEndBackslash(wurzel) + datei);
+            if (!daneben && !imSystem)
+                Log(QStringLiteral("Embedded-Datei fehlt: ") + datei);
+        }
     } else {
-        try {
-            Firebird::IConfigManager* cm = data::FbClient::instance(DatConnProgrammOrdner()).master()->getConfigManager();
-            wurzel = QString::fromLocal8Bit(cm->getRootDirectory());
-        } catch (const std::exception&) {
-            wurzel.clear();
-        }
-    }
-    bool allesDa = true;
-    const QString programm = DatConnProgrammOrdner();
-    for (const QString& datei : EmbeddedDateien) {
-        const bool daneben = QFileInfo::exists(programm + datei);
-        const bool imSystem = !TextLeer(wurzel) && QFileInfo::exists(MitEndBackslash(wurzel) + datei);
-        if (!daneben && !imSystem) {
-            allesDa = false;
-            Log(QStringLiteral("Embedded-Datei fehlt: ") + datei);
-        }
+        Log(QStringLiteral("Vor:  Firebird Service testen"));
+        StartbildInfo(QStringLiteral("Firebird Datenbank-Service testen... Bitte etwas Geduld."));
+        const int status = ServiceStatus(DBServerName, FirebirdDienstName);
+        if (FDatConn)
+            FDatConn->Verbindung.ServerStatus = status;
+        Log(QStringLiteral("Nach: Firebird Service testen"));
     }
 
-    Log(QStringLiteral("Vor:  Firebird Service testen"));
-    StartbildInfo(QStringLiteral("Firebird Datenbank-Service testen... Bitte etwas Geduld."));
-    const bool laeuft = ServiceLaeuft(computer, FirebirdDienstName);
-    Log(QStringLiteral("Nach: Firebird Service testen"));
-
-    // A server on another computer is always reached over the network, even when it cannot be
-    // asked now: opening its folder's file here would bypass that server.
-    EinPlatzSystem = TextLeer(DBServerName) || (!Anderer(DBServerName) && allesDa && !laeuft);
     StatusbarTextSetzen(EinPlatzSystem ? QStringLiteral("Ein-Platz") : QStringLiteral("Client/Server"), 1);
     Log(EinPlatzSystem ? QStringLiteral("Ein-Platz-System") : QStringLiteral("Client/Server-System"));
     return EinPlatzSystem;
@@ -520,12 +512,9 @@ bool ServiceLaeuft(const QString& Computer, const QString& Dienst)
 
 QString FirebirdPasswort()
 {
-    const QString umgebung = qEnvironmentVariable("KORVANTIS_FB_PASSWORT");
-    if (!umgebung.isEmpty())
-        return umgebung;
-    if (!g_iniPasswort.isEmpty())
-        return TextTrimmen(g_iniPasswort);
-    return FirebirdPasswortStandard;
+    if (FDatConn && FDatConn->Verbindung.Vollstaendig)
+        return FDatConn->Verbindung.Passwort;
+    return PasswortAus(QString());
 }
 
 QString ClientBibliothekVersion(const QString& Pfad)

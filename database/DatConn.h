@@ -1,8 +1,9 @@
-// The connection set-up: reads the workstation's Korvantis.ini, checks the Firebird client library
-// and the folders, decides between the embedded engine and a server and fills the parameters of the
-// one database connection. Connecting itself is MitDB_Verbinden (DBLib.h).
+// The connection set-up: reads the workstation's Korvantis.ini once into one typed record, checks
+// the Firebird client library and the folders, decides between the embedded engine and a server
+// and asks that server once. Connecting itself is MitDB_Verbinden (DBLib.h).
 #pragma once
 
+#include "platform/data/Services.h"
 #include "platform/os/FirebirdProbe.h"
 
 #include <QObject>
@@ -28,11 +29,9 @@ inline QString DBOrdnerServer;
 inline QString DatenOrdnerLokalGeprueft;
 // Base name of the database file.
 inline QString DBDateiName = QStringLiteral("Korvantis");
-// The Firebird server's computer; empty for the embedded engine. Connecting may replace an empty
-// name by this computer's name when a server runs here.
+// The Firebird server's computer; empty for the embedded engine.
 inline QString DBServerName;
-// Single-workstation use: the database file is opened by the embedded engine or this computer's
-// own server.
+// Single-workstation use: no server name, so the embedded engine opens the database file.
 inline bool EinPlatzSystem = false;
 // False once the set-up met a problem that makes work impossible; the start-up then ends.
 inline bool IniDatenAusreichend = true;
@@ -66,11 +65,42 @@ struct DatConnStart {
     std::optional<QString> SystemClientBibliothek;
     // The Firebird installation whose engine files count as present; unset: the client's root.
     std::optional<QString> FirebirdWurzel;
+    // The program that checks the database file before the embedded engine opens it here; unset:
+    // the one beside the program, else beside the running executable; empty: no check.
+    std::optional<QString> PruefProgramm;
+    // How long that check may take before the file counts as damaged.
+    int PruefZeitMs = 20000;
 };
 
-// The connection window of the start-up, without a window: it owns the one connection FDConn and
-// the two queries of the schema upgrade, and keeps the connection parameters as a list of
-// "Name=Wert" lines.
+// The workstation's connection settings, made once by the set-up: Korvantis.ini read into it, the
+// choice between the embedded engine and a server taken (an empty "Server Name" means the
+// embedded engine, any name that server over TCP, this computer's own name and "localhost"
+// included), the server asked once. The connection and the backup services open from it.
+struct TVerbindungsDaten {
+    QString IniDatei;          // the settings file read; empty when none was found
+    QString ServerName;        // "Server Name", trimmed; empty: the embedded engine
+    QString DatenbankDatei;    // the database file, as the engine that opens it sees it
+    QString Passwort;          // administrator password of a server; never logged or shown
+    quint16 Port = os::kFirebirdPort;
+    // The server's state as asked once by the set-up (os::kServerRunning, …); only with a name.
+    int ServerStatus = os::kServerUnknown;
+    // The set-up came through to the parameters; before that nothing may be opened from it.
+    bool Vollstaendig = false;
+
+    bool Embedded() const { return ServerName.isEmpty(); }
+    // The server as the network reaches it: "localhost" for this computer's own name, with the
+    // port when it is not Firebird's usual one ("host/port").
+    QString ServerAdresse() const;
+    // What the one connection opens.
+    data::ConnectionParams VerbindungsParameter() const;
+    // What the backup and restore services attach to: the server, or the embedded engine.
+    data::ServiceParams DienstParameter() const;
+    // The parameters as lines for the log, the password replaced by asterisks.
+    QString FuerLog() const;
+};
+
+// The connection window of the start-up, without a window: it owns the one connection FDConn, the
+// two queries of the schema upgrade and the connection settings.
 class TFDatConn : public QObject {
     Q_OBJECT
 public:
@@ -83,14 +113,10 @@ public:
     // The set-up proper; normally run by FormCreate.
     void VerbindungEinrichten();
 
-    // Turns Params into the connection's parameters and opens it; throws data::DbError.
+    // Opens the connection from the settings; throws data::DbError.
     void Verbinden();
-    // The connection parameters Params stand for, as they would be used now.
-    data::ConnectionParams VerbindungsParameter() const;
-    // A parameter's value ("Server" gives the text after "Server="); empty when not set.
-    QString Parameter(const QString& Name) const;
-    // Params as a text for the log, the password replaced by asterisks.
-    QString ParameterFuerLog() const;
+    // The settings as a text for the log, the password replaced by asterisks.
+    QString ParameterFuerLog() const { return Verbindung.FuerLog(); }
 
     QString ProgrammOrdner() const { return programmOrdner_; } // with trailing "/"
     const DatConnStart& Start() const { return start_; }
@@ -99,11 +125,9 @@ public:
     data::Dataset* FDQuery = nullptr;
     data::Dataset* FDTable = nullptr;
     QString DriverName = QStringLiteral("FB");
-    QStringList Params;
+    TVerbindungsDaten Verbindung;
     // The client library the connection uses.
     QString VendorLib;
-    // The settings file that was read (empty when none was found).
-    QString IniDatei;
 
 private:
     void FehlerMelden(const QString& Text);
@@ -134,7 +158,8 @@ bool IniWertLesen(const QString& Pfad, const QString& Sektion, const QString& Sc
 // Advances the splash window by one step with the text, and logs it; never fails.
 void StartbildInfo(const QString& Text);
 
-// Decides and returns EinPlatzSystem; shows "Ein-Platz" or "Client/Server" in status panel 1.
+// Decides and returns EinPlatzSystem (no server name); asks a named server once whether it runs;
+// shows "Ein-Platz" or "Client/Server" in status panel 1.
 bool EinPlatzSystemErmitteln();
 
 // This computer's name, cut to maxLaenge when that is greater than 1; empty when the system
@@ -149,7 +174,8 @@ bool ServiceLaeuft(const QString& Computer, const QString& Dienst);
 // this computer, else the name as given (trimmed).
 QString ServerAdresse(const QString& Computer);
 
-// The administrator password of the connection and the backup service (never log or show it).
+// The administrator password of the connection and the backup service (never log or show it):
+// the environment variable KORVANTIS_FB_PASSWORT, else the settings file's, else the default.
 QString FirebirdPasswort();
 
 // The version "a.b.c.d" of a Firebird client library file, read from the version text compiled

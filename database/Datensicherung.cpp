@@ -235,6 +235,8 @@ data::ServiceParams SicherungsDienstParameter()
             p.host = HostAusDatenbank(cp.database);
         return p;
     }
+    if (FDatConn && FDatConn->Verbindung.Vollstaendig)
+        return FDatConn->Verbindung.DienstParameter();
     if (!EinPlatzSystem && !DiesesSystem(DBServerName))
         p.host = ServerAdresse(DBServerName);
     return p;

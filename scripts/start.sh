@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the packages, builds Korvantis, lays out a program folder (dist/) with the three
-# programs, a Korvantis.ini and an empty Korvantis.fdb, and starts the main program on that
-# database through the embedded engine.
+# Installs the packages, builds Korvantis, lays out a program folder (dist/) with the programs, a
+# Korvantis.ini and an empty Korvantis.fdb, and starts the main program on that database through
+# the embedded engine. No Firebird server is needed or used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -14,34 +14,27 @@ cmake --build "$build" -j "$(nproc)"
 
 dist=${KORVANTIS_DIST_DIR:-$root/dist}
 mkdir -p "$dist/DatenLokal"
-cp "$build/bin/Korvantis" "$build/bin/KorvantisVersionsManager" "$build/bin/Setup" "$dist/"
+cp "$build/bin/Korvantis" "$build/bin/KorvantisVersionsManager" "$build/bin/Setup" "$build/bin/KorvantisDBPruefung" "$dist/"
 
+# An empty "Server Name" means a single workstation: the program opens the database file itself
+# through the embedded engine, whether or not a Firebird server runs on this computer. The file
+# may later hold a server password, so only its owner may read it.
 if [ ! -f "$dist/Korvantis.ini" ]; then
-  cat >"$dist/Korvantis.ini" <<INI
+  (umask 077 && cat >"$dist/Korvantis.ini" <<INI
 [DB]
 DB Ordner Server=$dist
 Daten Lokal=$dist/DatenLokal
 Server Name=
 INI
+  )
 fi
+chmod 600 "$dist/Korvantis.ini"
 
-# The main program never creates its database; a new installation brings an empty one.
+# The main program never creates its database; a new installation brings an empty one, made by
+# the embedded engine (no server needed).
 if [ ! -f "$dist/Korvantis.fdb" ]; then
   echo "CREATE DATABASE '$dist/Korvantis.fdb' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1250;" \
     | isql-fb -q
-fi
-
-# A Firebird server listening on this computer holds the database file itself (the program then
-# connects through it): it must be able to open the file, and the program needs its password.
-if (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; then
-  if id firebird >/dev/null 2>&1; then
-    chown firebird:firebird "$dist/Korvantis.fdb" 2>/dev/null || sudo chown firebird:firebird "$dist/Korvantis.fdb"
-  fi
-  pwfile=/etc/firebird/3.0/SYSDBA.password
-  if [ -z "${KORVANTIS_FB_PASSWORT:-}" ] && [ -r "$pwfile" ]; then
-    KORVANTIS_FB_PASSWORT=$(sed -n 's/^ISC_PASSWORD="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' "$pwfile")
-    export KORVANTIS_FB_PASSWORT
-  fi
 fi
 
 exec "$dist/Korvantis" "$@"

@@ -24,43 +24,52 @@ TEST_F(ConnEinrichten, OhneIniDateiEinPlatzMitDemProgrammOrdner)
     Einrichten();
     ASSERT_TRUE(FDatConn);
     EXPECT_TRUE(IniDatenAusreichend);
-    EXPECT_TRUE(FDatConn->IniDatei.isEmpty());
+    const TVerbindungsDaten& v = FDatConn->Verbindung;
+    EXPECT_TRUE(v.IniDatei.isEmpty());
     EXPECT_EQ(DBOrdnerServer, ordner());
     EXPECT_EQ(DatenOrdnerLokal, ordner());
     EXPECT_EQ(DatenOrdnerLokalGeprueft, ordner());
     EXPECT_TRUE(DBServerName.isEmpty());
     EXPECT_TRUE(EinPlatzSystem);
-    const QStringList erwartet = {
-        "DriverID=FB30",     "User_Name=SYSDBA", "Password=plumvador",
-        "CharacterSet=WIN1250", "LockingMode=Normal", "Database=" + ordner() + "/Korvantis.fdb",
-        "ForeignKeys=off",   "CreateDatabase=no", "FailIfMissing=true",
-        "Protocol=Local",
-    };
-    EXPECT_EQ(FDatConn->Params, erwartet);
+    EXPECT_TRUE(v.Vollstaendig);
+    EXPECT_TRUE(v.Embedded());
+    EXPECT_EQ(v.DatenbankDatei, ordner() + "/Korvantis.fdb");
+    EXPECT_EQ(v.Passwort, "plumvador");
+    // The connection opens the file itself, and the services use the embedded engine.
+    EXPECT_EQ(v.VerbindungsParameter().database, ordner() + "/Korvantis.fdb");
+    EXPECT_EQ(v.VerbindungsParameter().user, "SYSDBA");
+    EXPECT_TRUE(v.VerbindungsParameter().password.isEmpty());
+    EXPECT_TRUE(v.DienstParameter().host.isEmpty());
+    EXPECT_EQ(FDatConn->FDConn->params().database, ordner() + "/Korvantis.fdb");
+    EXPECT_EQ(FDatConn->ParameterFuerLog(), "Database=" + ordner() + "/Korvantis.fdb\r\nProtocol=Local\r\n"
+                                            "User_Name=SYSDBA\r\nPassword=*****");
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
 }
 
-// The server name decides, with the Linux rule: another computer is always reached over the
-// network; this computer (any case, blanks around) through its own server when one listens,
-// otherwise through the embedded engine.
-TEST_F(ConnEinrichten, ServerNameEntscheidetUeberProtokollUndOrdnerpruefung)
+// The server name alone decides: empty means the embedded engine, whether or not a server runs
+// here; any name, this computer's own (any case, blanks around) and "localhost" included, means
+// that server over TCP, asked once, and never the embedded engine, even when it does not answer.
+TEST_F(ConnEinrichten, ServerNameEntscheidetUeberEngineUndOrdnerpruefung)
 {
     struct Fall {
         const char* name;
-        QString server;     // "Server Name" of the settings file
-        bool mitServer;     // a Firebird server listens (on loopback) for "this computer"
-        QString protokoll;
-        bool einPlatz;
+        QString server;      // "Server Name" of the settings file
+        bool mitServer;      // a Firebird server listens on the port
+        QString host;        // the server's address in the database parameter; empty: embedded
+        int status;          // the server's state as asked by the set-up
         bool ordnerGeprueft; // the database folder is tested (and missing: asked about) here
     };
     const QString ich = DieserComputer();
     const bool loopback = LoopbackServerLaeuft();
+    const QString ohne = "/" + QString::number(KeinServerPort);
     const std::vector<Fall> faelle = {
-        {"leer", "", false, "Protocol=Local", true, true},
-        {"dieser Computer ohne Server", "  " + ich.toUpper() + " ", false, "Protocol=Local", true, true},
-        {"dieser Computer mit Server", ich.toLower(), true, "Protocol=Local", false, true},
-        {"anderer Computer mit Server", "127.0.0.1", true, "Protocol=TCPIP", false, false},
-        {"anderer Computer ohne Server", "127.0.0.2", false, "Protocol=TCPIP", false, false},
+        {"leer", "", false, "", os::kServerUnknown, true},
+        {"leer, ein Server läuft hier", "   ", true, "", os::kServerUnknown, true},
+        {"dieser Computer ohne Server", "  " + ich.toUpper() + " ", false, "localhost" + ohne, os::kServerStopped, true},
+        {"dieser Computer mit Server", ich.toLower(), true, "localhost", os::kServerRunning, true},
+        {"localhost mit Server", "localhost", true, "localhost", os::kServerRunning, false},
+        {"anderer Computer mit Server", "127.0.0.1", true, "127.0.0.1", os::kServerRunning, false},
+        {"anderer Computer ohne Server", "127.0.0.2", false, "127.0.0.2" + ohne, os::kServerStopped, false},
     };
     int nummer = 0;
     for (const Fall& f : faelle) {
@@ -76,11 +85,11 @@ TEST_F(ConnEinrichten, ServerNameEntscheidetUeberProtokollUndOrdnerpruefung)
         // A database folder that does not exist: tested only for this computer, where the
         // answer "Nein" makes the set-up fail.
         const QString fehlt = ordner() + "/fehlt" + QString::number(nummer);
-        Ini({"DB Ordner Server=" + fehlt, "Server Name=" + f.server});
+        Ini({"DB Ordner Server=" + fehlt, "Server Name=" + f.server, "Firebird Passwort= geheim "});
         dialoge->answer(ui::DialogButton::No);
         Einrichten();
         ASSERT_TRUE(FDatConn);
-        EXPECT_EQ(DBServerName, f.server);
+        EXPECT_EQ(DBServerName, f.server.trimmed());
         if (f.ordnerGeprueft) {
             ASSERT_EQ(dialoge->asked().size(), 2);
             EXPECT_TRUE(dialoge->asked()[0].text.startsWith(
@@ -88,20 +97,30 @@ TEST_F(ConnEinrichten, ServerNameEntscheidetUeberProtokollUndOrdnerpruefung)
             // The two unused places of the template leave their blanks.
             EXPECT_EQ(dialoge->asked()[1].text, "Der Datenbank-Ordner existiert nicht.  " + fehlt + "     " + Ende);
             EXPECT_FALSE(IniDatenAusreichend);
-            EXPECT_TRUE(FDatConn->Params.isEmpty());
+            EXPECT_FALSE(FDatConn->Verbindung.Vollstaendig);
             // Once the folder exists the same settings pass.
             ASSERT_TRUE(QDir().mkpath(fehlt));
             DatConnGlobaleZuruecksetzen();
             dialoge->clear();
             Einrichten();
         }
+        const TVerbindungsDaten& v = FDatConn->Verbindung;
         EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join("|").toStdString();
         EXPECT_TRUE(IniDatenAusreichend);
+        EXPECT_TRUE(v.Vollstaendig);
         EXPECT_EQ(DBOrdnerServer, fehlt);
-        EXPECT_EQ(FDatConn->Parameter("Database"), fehlt + "/Korvantis.fdb");
-        EXPECT_EQ(FDatConn->Params.last(), f.protokoll);
-        EXPECT_EQ(FDatConn->Params.contains("Server=" + f.server), !f.server.trimmed().isEmpty());
-        EXPECT_EQ(EinPlatzSystem, f.einPlatz);
+        EXPECT_EQ(v.DatenbankDatei, fehlt + "/Korvantis.fdb");
+        EXPECT_EQ(EinPlatzSystem, f.host.isEmpty());
+        EXPECT_EQ(v.Embedded(), f.host.isEmpty());
+        EXPECT_EQ(v.ServerStatus, f.status);
+        const data::ConnectionParams p = v.VerbindungsParameter();
+        EXPECT_EQ(p.database, f.host.isEmpty() ? v.DatenbankDatei : f.host + ":" + v.DatenbankDatei);
+        // A server gets the workstation's password; the embedded engine needs none.
+        EXPECT_EQ(p.password, f.host.isEmpty() ? QString() : QStringLiteral("geheim"));
+        EXPECT_EQ(v.DienstParameter().host, f.host);
+        EXPECT_EQ(v.DienstParameter().password, "geheim");
+        EXPECT_EQ(FDatConn->FDConn->params().database, p.database);
+        EXPECT_EQ(KeinServerInParams(), f.host.isEmpty());
     }
 }
 
@@ -113,8 +132,8 @@ TEST_F(ConnEinrichten, IniDateiAndernNamensUndAusDerUmgebung)
     Ini({"DB Ordner Server= " + ordner() + "/daten/", "Daten Lokal=" + lokal, "DB Name=Alt.fdb"}, "Filiale.ini");
     Einrichten();
     EXPECT_TRUE(IniDatenAusreichend);
-    EXPECT_EQ(QFileInfo(FDatConn->IniDatei).fileName(), "Filiale.ini");
-    EXPECT_EQ(FDatConn->Parameter("Database"), ordner() + "/daten/Korvantis.fdb");
+    EXPECT_EQ(QFileInfo(FDatConn->Verbindung.IniDatei).fileName(), "Filiale.ini");
+    EXPECT_EQ(FDatConn->Verbindung.DatenbankDatei, ordner() + "/daten/Korvantis.fdb");
     EXPECT_EQ(DatenOrdnerLokal, lokal);
     // The first log line after reading made the local folder with its log folder, so no
     // question was needed.
@@ -130,7 +149,7 @@ TEST_F(ConnEinrichten, IniDateiAndernNamensUndAusDerUmgebung)
     qputenv("KORVANTIS_INI", iniPfad.toUtf8());
     DatConnGlobaleZuruecksetzen();
     Einrichten();
-    EXPECT_EQ(FDatConn->IniDatei, iniPfad);
+    EXPECT_EQ(FDatConn->Verbindung.IniDatei, iniPfad);
     EXPECT_EQ(DBOrdnerServer, anderswo.path() + "/db");
     EXPECT_EQ(DatenOrdnerLokal, ordner());
 }
@@ -168,11 +187,11 @@ TEST_F(ConnEinrichten, OrdnerDieNichtAngelegtWerdenKoennen)
     EXPECT_TRUE(m[3].startsWith("Der Ordner  " + lokal + "  konnte nicht erstellt werden."));
     EXPECT_TRUE(IniDatenAusreichend);
     EXPECT_EQ(DBOrdnerServer, ordner());
-    EXPECT_EQ(FDatConn->Parameter("Database"), ordner() + "/Korvantis.fdb");
+    EXPECT_EQ(FDatConn->Verbindung.DatenbankDatei, ordner() + "/Korvantis.fdb");
     EXPECT_EQ(DatenOrdnerLokal, lokal);
     EXPECT_EQ(DatenOrdnerLokalGeprueft, QDir::homePath() + "/korvantis");
     QString wert;
-    EXPECT_TRUE(IniWertLesen(FDatConn->IniDatei, "DB", "Kommentar", wert));
+    EXPECT_TRUE(IniWertLesen(FDatConn->Verbindung.IniDatei, "DB", "Kommentar", wert));
     EXPECT_EQ(wert, QString::fromUtf8("Grüße"));
 }
 
@@ -197,9 +216,9 @@ TEST_F(ConnEinrichten, NurDasHauptprogrammRichtetEin)
         DatConnStart s = Start();
         s.ProgrammPfad = dir.filePath(f.datei);
         Einrichten(s);
-        EXPECT_EQ(FDatConn->Params.isEmpty(), !f.richtetEin);
+        EXPECT_EQ(FDatConn->Verbindung.Vollstaendig, f.richtetEin);
         EXPECT_EQ(DBServerName.isEmpty(), !f.richtetEin);
-        EXPECT_EQ(FDatConn->IniDatei.isEmpty(), !f.richtetEin);
+        EXPECT_EQ(FDatConn->Verbindung.IniDatei.isEmpty(), !f.richtetEin);
     }
 }
 
@@ -247,11 +266,11 @@ TEST_F(ConnEinrichten, ClientBibliothekFehltOderIstZuAlt)
             EXPECT_TRUE(IniDatenAusreichend);
             EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
             EXPECT_EQ(FDatConn->VendorLib, f.daneben == Daneben::Keine ? system : daneben);
-            EXPECT_FALSE(FDatConn->Params.isEmpty());
+            EXPECT_TRUE(FDatConn->Verbindung.Vollstaendig);
         } else {
             EXPECT_FALSE(IniDatenAusreichend);
             EXPECT_EQ(Meldungen(), QStringList {f.meldung});
-            EXPECT_TRUE(FDatConn->Params.isEmpty());
+            EXPECT_FALSE(FDatConn->Verbindung.Vollstaendig);
         }
     }
 }

@@ -64,10 +64,13 @@ protected:
         SchreibeDatei(dir.filePath(name), (QStringLiteral("[DB]\n") + zeilen.join(u'\n') + u'\n').toUtf8());
     }
 
+    // The set-up as the main program of the test folder, with the real checking program of the
+    // build (the test folder holds none).
     DatConnStart Start() const
     {
         DatConnStart s;
         s.ProgrammPfad = programm;
+        s.PruefProgramm = QStringLiteral(KORV_PRUEFPROGRAMM);
         return s;
     }
     void Einrichten() { DatConnErzeugen(Start()); }

@@ -44,8 +44,10 @@ TEST_F(ConnVerbinden, EinPlatzOhneServerOeffnetDieDateiEmbedded)
     DBLibErzeugen();
     ASSERT_TRUE(MitDB_Verbinden()) << Meldungen().join("|").toStdString();
     EXPECT_TRUE(Meldungen().isEmpty());
-    EXPECT_TRUE(FDatConn->Params.contains("ServerType=Local"));
+    EXPECT_TRUE(FDatConn->Verbindung.Embedded());
     EXPECT_TRUE(DBServerName.isEmpty());
+    // The file was checked in a process of its own before it was opened here.
+    EXPECT_TRUE(LogText().contains("Datenbank-Datei geprüft: in Ordnung"));
     EXPECT_EQ(FDatConn->FDConn->params().database, Datei());
     // The shared queries run on the one connection.
     FDBLib->FDQs1->setSql("SELECT MON$DATABASE_NAME FROM MON$DATABASE");
@@ -60,20 +62,72 @@ TEST_F(ConnVerbinden, EinPlatzOhneServerOeffnetDieDateiEmbedded)
     DBLibFreigeben();
 }
 
-TEST_F(ConnVerbinden, OhneServerNamenUeberDenServerDiesesComputers)
+// Without a server name the embedded engine opens the file even while a server runs here (it
+// does not hold this file); the server is not even asked, and the name stays empty.
+TEST_F(ConnVerbinden, OhneServerNamenEmbeddedAuchWennHierEinServerLaeuft)
 {
     if (!LoopbackServerLaeuft())
         GTEST_SKIP() << "kein Firebird-Server auf loopback";
     DatenbankAnlegen(Datei(), true);
-    // The workstation's password setting, here from the environment.
     qputenv("KORVANTIS_FB_PASSWORT", TestDatabase::serverPassword().toUtf8());
     Einrichten();
     EXPECT_TRUE(EinPlatzSystem);
     ASSERT_TRUE(MitDB_Verbinden()) << Meldungen().join("|").toStdString();
-    EXPECT_FALSE(FDatConn->Params.contains("ServerType=Local"));
-    EXPECT_EQ(DBServerName, DieserComputer());
-    EXPECT_EQ(FDatConn->FDConn->params().database, "localhost:" + Datei());
+    EXPECT_TRUE(DBServerName.isEmpty());
+    EXPECT_EQ(FDatConn->Verbindung.ServerStatus, os::kServerUnknown);
+    EXPECT_EQ(FDatConn->FDConn->params().database, Datei());
     EXPECT_EQ(FDatConn->FDConn->selectValue("SELECT 7 FROM RDB$DATABASE").toInt(), 7);
+}
+
+// A server on this computer holds the file while the workstation names none: the user is told
+// so and where to name the server, whether the checking process or the program's own engine
+// meets the lock first; the program ends without a hang.
+TEST_F(ConnVerbinden, ServerHaeltDieDateiDieMeldungNenntDenServerNamen)
+{
+    if (!LoopbackServerLaeuft())
+        GTEST_SKIP() << "kein Firebird-Server auf loopback";
+    struct Fall {
+        const char* name;
+        bool mitPruefung;
+    };
+    const Fall faelle[] = {{"Prüfprozess trifft die Sperre", true}, {"eigene Engine trifft die Sperre", false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        QFile::remove(Datei());
+        DatenbankAnlegen(Datei(), true);
+        data::Connection halter;
+        halter.setParams([&] {
+            data::ConnectionParams p;
+            p.database = "localhost:" + Datei();
+            p.password = TestDatabase::serverPassword();
+            return p;
+        }());
+        halter.open();
+        Ini({"Server Name="});
+        DatConnStart s = Start();
+        if (!f.mitPruefung)
+            s.PruefProgramm = QString();
+        Einrichten(s);
+        EXPECT_FALSE(MitDB_Verbinden());
+        EXPECT_FALSE(FDatConn->FDConn->isConnected());
+        const QString sperre = "Die Datenbank " + Datei() + " wird von einem Firebird-Server auf diesem Computer geöffnet "
+            "gehalten. Ohne Servernamen öffnet Korvantis die Datenbank selbst (Ein-Platz-System); das ist nicht "
+            "möglich, solange der Server sie geöffnet hat.\r\nWenn Sie über diesen Server arbeiten möchten, tragen Sie "
+            "ihn bitte in der " + ordner() + "/Korvantis.ini bei \"Server Name\" ein (zum Beispiel localhost).\r\n"
+            "Das Programm muss deshalb nun beendet werden.";
+        const QStringList m = Meldungen();
+        if (f.mitPruefung) {
+            EXPECT_EQ(m, QStringList {sperre});
+        } else {
+            // The engine's own error comes first, German before Firebird's text, then the advice.
+            ASSERT_EQ(m.size(), 2) << m.join("\n----\n").toStdString();
+            EXPECT_TRUE(m[0].startsWith("Die Datenbankdatei wird schon von einem anderen Firebird-Prozess")) << m[0].toStdString();
+            EXPECT_EQ(m[1], sperre);
+        }
+        halter.close();
+    }
 }
 
 TEST_F(ConnVerbinden, AndererComputerUeberTcpMitDemPasswortDerIniDatei)
@@ -105,11 +159,18 @@ TEST_F(ConnVerbinden, FehlschlagZeigtFirebirdsGrundUndDieErklaerung)
             + nl + "Ein Datenbankzugriff ist nicht möglich.";
     };
     const QString hinweisAnfang = "Falls Sie nur mit Datenbanken auf Ihrem PC";
+    const QString ende = "Das Programm muss deshalb nun beendet werden.";
     const QString dbText = "Es konnte nicht mit der in der " + ordner()
         + "/Korvantis.ini genannten Datenbank verbunden werden.      " + nl
         + "Prüfen Sie ob die Datenbank (Korvantis.fdb) existiert und von Ihrem System aus erreichbar ist." + nl + nl
-        + "Bitte lesen Sie in der Hilfe (KorvHelp.chm) die Angaben zur korvantis.ini bzgl. Servername und "
-          "Datenbank-Verzeichnis." + nl + "Das Programm muss deshalb nun beendet werden.";
+        + "Bitte prüfen Sie in der " + ordner() + "/Korvantis.ini die Angaben \"Server Name\" und \"DB Ordner Server\" "
+          "(der Datenbank-Ordner, wie ihn der Server sieht)." + nl + ende;
+    const QString passwortText = "Der Datenbankserver 127.0.0.1 hat die Anmeldung abgelehnt: das Passwort des Benutzers "
+                                 "SYSDBA wurde nicht angenommen." + nl + "Tragen Sie das Passwort des Servers in der "
+        + ordner() + "/Korvantis.ini bei \"Firebird Passwort\" ein oder geben Sie es in der Umgebungsvariablen "
+                     "KORVANTIS_FB_PASSWORT an." + nl + ende;
+    const QString ohneEngineText = "Die für das Embedded-Datenbank-Management notwendigen Dateien sind auf Ihrem System "
+                                   "noch nicht vorhanden." + nl + "Sprechen Sie bitte den Hersteller von Korvantis an." + nl + ende;
 
     enum class Db { Keine, Embedded, Server };
     struct Fall {
@@ -125,8 +186,9 @@ TEST_F(ConnVerbinden, FehlschlagZeigtFirebirdsGrundUndDieErklaerung)
     TempDir leer;
     const std::vector<Fall> faelle = {
         {"Datei fehlt, Server läuft", "127.0.0.1", false, Db::Keine, false, true, "Korvantis.fdb", {dbText}},
-        {"Passwort falsch", "127.0.0.1", true, Db::Server, false, true, "Passwort falsch", {dbText}},
-        {"Datei fehlt, embedded", "", false, Db::Keine, false, false, "Korvantis.fdb", {serverText(DieserComputer())}},
+        {"Passwort falsch", "127.0.0.1", true, Db::Server, false, true, "Passwort falsch", {passwortText}},
+        {"Datei fehlt, embedded", "", false, Db::Keine, false, false, "Korvantis.fdb", {dbText}},
+        {"Datei fehlt, embedded ohne Engine", "", false, Db::Keine, true, false, "Korvantis.fdb", {ohneEngineText}},
         {"Server nicht erreichbar", "127.0.0.2", false, Db::Embedded, false, false, "Datenbank-Server",
          {serverText("127.0.0.2"), "H"}},
         {"Server nicht erreichbar, ohne Engine", "127.0.0.2", false, Db::Embedded, true, false, "Datenbank-Server",
@@ -168,6 +230,9 @@ TEST_F(ConnVerbinden, FehlschlagZeigtFirebirdsGrundUndDieErklaerung)
         // Nothing was written anywhere: a missing database stays missing.
         EXPECT_EQ(QFileInfo::exists(Datei()), f.db != Db::Keine);
         EXPECT_FALSE(LogText().contains(passwort));
+        // No message sends the user to a help file, which does not exist.
+        for (const QString& t : m)
+            EXPECT_FALSE(t.contains(".chm") || t.contains("Hilfe")) << t.toStdString();
     }
 }
 
@@ -252,9 +317,9 @@ TEST_F(ConnVerbinden, KeinServerInParams)
     FirebirdServerPort = KeinServerPort;
     Einrichten();
     EXPECT_TRUE(KeinServerInParams());
-    FDatConn->Params << "ServerType=Local";
-    EXPECT_TRUE(KeinServerInParams());
-    FDatConn->Params << "SERVER=rechner";
+    DatConnGlobaleZuruecksetzen();
+    Ini({"Server Name=rechner.invalid"});
+    Einrichten();
     EXPECT_FALSE(KeinServerInParams());
 }
 

@@ -118,13 +118,10 @@ void Connection::close()
     if (!isConnected())
         return;
     emit aboutToDisconnect();
-    // Work of a step that was not committed is undone, never kept half.
-    if (active_) {
-        try {
-            active_->rollback();
-        } catch (const DbError&) {
-        }
-    }
+    // Work of a step that was not committed is undone, never kept half; the transaction object
+    // may live on, so it must not keep pointing here.
+    if (active_)
+        active_->detachFromConnection();
     Status st;
     commitAndRelease(read_);
     try {
@@ -142,6 +139,8 @@ void Connection::dropDatabase()
     if (!isConnected())
         throw DbError(QStringLiteral("Keine Verbindung zur Datenbank."));
     emit aboutToDisconnect();
+    if (active_)
+        active_->detachFromConnection();
     Status st;
     commitAndRelease(read_);
     try {

@@ -35,7 +35,9 @@ long firstGdsCode(Firebird::IStatus* status)
     return 0;
 }
 
-bool contains(Firebird::IStatus* status, long code)
+} // namespace
+
+bool statusContains(Firebird::IStatus* status, long code)
 {
     const ISC_STATUS* v = status->getErrors();
     while (v && *v != isc_arg_end) {
@@ -50,6 +52,19 @@ bool contains(Firebird::IStatus* status, long code)
     return false;
 }
 
+namespace {
+
+QString heldElsewhereText()
+{
+    return QStringLiteral("Die Datenbankdatei wird schon von einem anderen Firebird-Prozess (einem Datenbank-Server) "
+                          "geöffnet gehalten.");
+}
+
+bool contains(Firebird::IStatus* status, long code)
+{
+    return statusContains(status, code);
+}
+
 QString explanation(Firebird::IStatus* status, const QString& sqlState, const QString& context)
 {
     if (contains(status, isc_transliteration_failed) || sqlState == "22018")
@@ -61,6 +76,8 @@ QString explanation(Firebird::IStatus* status, const QString& sqlState, const QS
         return QStringLiteral("Die Anmeldung an der Datenbank wurde abgelehnt (Benutzername oder Passwort falsch).");
     if (contains(status, isc_network_error) || sqlState == "08006" || sqlState == "08004")
         return QStringLiteral("Keine Verbindung zum Datenbank-Server möglich.");
+    if (contains(status, isc_already_opened))
+        return heldElsewhereText();
     if (contains(status, isc_io_error))
         return QStringLiteral("Die Datenbankdatei kann nicht geöffnet oder angelegt werden.");
     if (contains(status, isc_unique_key_violation) || contains(status, isc_no_dup))
@@ -137,6 +154,11 @@ QString FbClient::sqlState(Firebird::IStatus* status) const
     char state[8] = {};
     sqlStateFn_(state, status->getErrors());
     return QString::fromLatin1(state);
+}
+
+bool isHeldByOtherEngine(const DbError& e)
+{
+    return e.text() == heldElsewhereText();
 }
 
 DbError toDbError(const Firebird::FbException& e, const QString& context)

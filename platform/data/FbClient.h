@@ -44,6 +44,14 @@ private:
     SqlStateFn sqlStateFn_ = nullptr;
 };
 
+// True when the status names the error code anywhere in its chain (the telling code often
+// follows a general one, as "lock" I/O error, then "already opened").
+bool statusContains(Firebird::IStatus* status, long code);
+
+// True for the error of an embedded engine that finds the file held open by another engine
+// instance (a server on this computer).
+bool isHeldByOtherEngine(const DbError& e);
+
 // The DbError for a caught Firebird exception. `context` is the German text used when the
 // error is not one of the kinds this layer explains itself.
 DbError toDbError(const Firebird::FbException& e, const QString& context);

@@ -15,13 +15,14 @@ Firebird::ITransaction* Transaction::startWrite(Firebird::IAttachment* attachmen
 }
 
 Transaction::Transaction(Connection& connection)
-    : connection_(connection)
+    : connection_(&connection)
 {
     if (connection.active_)
         throw DbError(QStringLiteral("Es ist schon eine Transaktion offen; Transaktionen lassen sich nicht schachteln."));
     try {
         tx_.reset(startWrite(connection.attachment()));
     } catch (const Firebird::FbException& e) {
+        connection_ = nullptr;
         throw connection.report(toDbError(e, QStringLiteral("Die Transaktion kann nicht begonnen werden.")));
     }
     connection.active_ = this;
@@ -36,36 +37,59 @@ Transaction::~Transaction()
             // A destructor must not throw; the engine rolls back a lost transaction itself.
         }
     }
-    if (connection_.active_ == this)
-        connection_.active_ = nullptr;
+    unlink();
+}
+
+void Transaction::unlink()
+{
+    if (connection_ && connection_->active_ == this)
+        connection_->active_ = nullptr;
+    connection_ = nullptr;
+}
+
+void Transaction::detachFromConnection()
+{
+    // The attachment is about to go: its transaction handle dies with it either way.
+    if (tx_) {
+        try {
+            Status st;
+            tx_->rollback(&st);
+            tx_.take();
+        } catch (const Firebird::FbException&) {
+            tx_.reset();
+        }
+    }
+    unlink();
 }
 
 void Transaction::commit()
 {
-    if (!tx_)
+    if (!tx_ || !connection_)
         throw DbError(QStringLiteral("Die Transaktion ist nicht mehr offen."));
     try {
         Status st;
         tx_->commit(&st);
         tx_.take();
     } catch (const Firebird::FbException& e) {
-        throw connection_.report(toDbError(e, QStringLiteral("Die Änderungen konnten nicht gespeichert werden.")));
+        throw connection_->report(toDbError(e, QStringLiteral("Die Änderungen konnten nicht gespeichert werden.")));
     }
-    connection_.active_ = nullptr;
+    unlink();
 }
 
 void Transaction::rollback()
 {
     if (!tx_)
         return;
-    connection_.active_ = nullptr;
+    Connection* connection = connection_;
+    unlink();
     try {
         Status st;
         tx_->rollback(&st);
         tx_.take();
     } catch (const Firebird::FbException& e) {
         tx_.reset();
-        throw connection_.report(toDbError(e, QStringLiteral("Die Transaktion konnte nicht zurückgesetzt werden.")));
+        const DbError error = toDbError(e, QStringLiteral("Die Transaktion konnte nicht zurückgesetzt werden."));
+        throw connection ? connection->report(error) : error;
     }
 }
 

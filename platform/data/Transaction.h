@@ -1,6 +1,10 @@
 // An explicit write transaction for a step that writes several rows which only make sense
 // together: while it lives, every statement of its connection runs in it. Destroyed without
 // commit() it rolls back, so an exception leaves nothing half written.
+//
+// A transaction may outlive its connection (an object that holds one is freed after the
+// connection): closing the connection rolls it back and detaches it, and once committed or rolled
+// back it no longer refers to the connection at all.
 #pragma once
 
 #include "platform/data/FbRef.h"
@@ -21,6 +25,8 @@ public:
     void commit();
     void rollback();
     bool isActive() const { return tx_.get() != nullptr; }
+    // The connection while the transaction is open on it; nullptr once it ended or was detached.
+    Connection* connection() const { return connection_; }
     Firebird::ITransaction* handle() const { return tx_.get(); }
 
     // A write transaction for one statement: the explicit one when open, else a new one that
@@ -43,7 +49,13 @@ public:
     static Firebird::ITransaction* startWrite(Firebird::IAttachment* attachment);
 
 private:
-    Connection& connection_;
+    friend class Connection;
+    // Called by the connection while it closes: undo the open work, forget the connection.
+    void detachFromConnection();
+    // Ends the link in both directions after commit, rollback or detaching.
+    void unlink();
+
+    Connection* connection_;
     FbRef<Firebird::ITransaction> tx_;
 };
 

@@ -154,6 +154,11 @@ bool IniFile::save(const QString& path) const
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    // The settings file may hold the database administrator's password: only its owner may read
+    // it, whatever mode an older copy had. Set on the temporary file, so the file never exists
+    // under its name with wider rights.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     f.write((lines_.join("\n") + "\n").toUtf8());
     return f.commit();
 }

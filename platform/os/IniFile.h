@@ -19,7 +19,8 @@ public:
 
     // Sets a key, adding its section or the key where missing; other lines stay as they were.
     void setValue(const QString& section, const QString& key, const QString& value);
-    // Writes the file as UTF-8 through a temporary file, so a failure leaves the old file whole.
+    // Writes the file as UTF-8 through a temporary file, so a failure leaves the old file whole;
+    // the file is readable and writable by its owner only.
     bool save(const QString& path) const;
 
     // Decodes file bytes: UTF-8 when valid, else CP1252.

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using korv::os::IniFile;
 
@@ -72,4 +73,29 @@ TEST(IniFile, SetValueKeepsOtherLinesAndSavesWhole)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[DB]\nDB Ordner Server=/b\nServer Name=srv\n\n[X]\nk=v\n[Neu]\nKey=1\n"));
+}
+
+// The file may hold the server password: whatever rights an older copy had and whatever the
+// process's umask allows, the saved file is readable by its owner only.
+TEST(IniFile, SavedFileIsReadableByItsOwnerOnly)
+{
+    korv::test::TempDir dir;
+    const QString path = writeFile(dir, "[DB]\nFirebird Passwort=geheim\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther));
+    const mode_t before = ::umask(0);
+    IniFile ini;
+    ASSERT_TRUE(ini.load(path));
+    ini.setValue("DB", "Server Name", "localhost");
+    const bool saved = ini.save(path);
+    const QString fresh = dir.filePath("neu.ini");
+    const bool savedFresh = ini.save(fresh);
+    ::umask(before);
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(savedFresh);
+    for (const QString& p : {path, fresh}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(p.toLocal8Bit().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << p.toStdString();
+    }
 }
