@@ -1010,8 +1010,10 @@ bool SchemaAngleichen(QStringList* Hinweise)
                     continue;
                 const QString Alt = e.section(u'|', 0, 0);
                 // Only an old table that is still there has rows to carry over.
-                if (TabelleExistiert(Alt))
-                    TabelleNeuErzeugenUndDatenUebernehmen(e.section(u'|', 1), Alt);
+                // A rename that did not finish leaves the rows in the old table: the run must not
+                // be reported as a success then.
+                if (TabelleExistiert(Alt) && !TabelleNeuErzeugenUndDatenUebernehmen(e.section(u'|', 1), Alt))
+                    Erfolg = false;
             }
         }
     }

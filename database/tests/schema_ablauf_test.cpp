@@ -50,6 +50,9 @@ protected:
 
 TEST_F(SchemaTest, DerRahmenSiehtDenAblauf)
 {
+    // A database that already holds a table: it is copied before the upgrade (an empty one
+    // would simply be set up).
+    ASSERT_TRUE(TabelleNeuErzeugen(QStringLiteral("FELGEN")));
     AufgezeichneterRahmen rahmen;
     ShellDiensteSetzen(&rahmen);
     ScriptedDialogs dialoge;

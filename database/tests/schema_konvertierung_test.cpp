@@ -68,8 +68,8 @@ TEST_F(Konvertierung, AlteWerteKommenNachDemUpdateInsNeueFeld)
             exec({TabelleErzeugenSQL(t, t)});
     exec({"CREATE TABLE FELGEN (\"FLG_ID\" INTEGER NOT NULL PRIMARY KEY, \"FLG_AltesMass\" VARCHAR(20), "
           "\"FLG_Hersteller\" VARCHAR(30))",
-          "INSERT INTO FELGEN VALUES (1, '622 mm', 'Mavic')",
-          "INSERT INTO FELGEN VALUES (2, '559mm', 'DT')"});
+          "INSERT INTO FELGEN VALUES (1, '622 mm', 'Felgenwerk')",
+          "INSERT INTO FELGEN VALUES (2, '559mm', 'RL')"});
     Konvertierungen.append(&Konvertierung::AltesMassUmwandeln);
 
     ScriptedDialogs dialoge;
@@ -79,7 +79,7 @@ TEST_F(Konvertierung, AlteWerteKommenNachDemUpdateInsNeueFeld)
     EXPECT_EQ(DBwerteAusFrueherenVersionen.size(), 2);
     EXPECT_FALSE(columns("FELGEN").contains("FLG_AltesMass"));
     EXPECT_EQ(rows("SELECT \"FLG_ID\", \"FLG_Nennmass\", \"FLG_Hersteller\" FROM FELGEN ORDER BY 1"),
-              QStringList({"1|622|Mavic", "2|559|DT"}));
+              QStringList({"1|622|Felgenwerk", "2|559|RL"}));
 }
 
 TEST_F(Konvertierung, EintraegeOhneZeileOderOhneWert)

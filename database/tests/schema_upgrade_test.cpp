@@ -90,7 +90,7 @@ TEST_F(SchemaTest, ZweiterLaufAendertNichts)
         ScriptedDialogs dialoge;
         upgrade();
     }
-    exec({"INSERT INTO FELGEN (\"FLG_ID\", \"FLG_Nennmass\", \"FLG_Hersteller\") VALUES (1, 622, 'Mavic')"});
+    exec({"INSERT INTO FELGEN (\"FLG_ID\", \"FLG_Nennmass\", \"FLG_Hersteller\") VALUES (1, 622, 'Felgenwerk')"});
     const auto ids = relationIds();
     const QStringList felgen = rows("SELECT * FROM FELGEN");
 
@@ -142,7 +142,7 @@ TEST_F(SchemaTest, FruehereStrukturBehaeltJedeZeile)
         // Columns of other types and lengths holding rows, and a missing field.
         "CREATE TABLE FELGEN (\"FLG_ID\" INTEGER NOT NULL, \"FLG_Nennmass\" VARCHAR(10), \"FLG_Hersteller\" VARCHAR(12), "
         "\"FLG_Modell\" INTEGER, PRIMARY KEY (\"FLG_ID\"))",
-        "INSERT INTO FELGEN VALUES (1, '622', 'Mavic', 317)",
+        "INSERT INTO FELGEN VALUES (1, '622', 'Felgenwerk', 317)",
         "INSERT INTO FELGEN VALUES (2, ' 559 ', NULL, NULL)",
         // A key field is missing from a table with rows.
         "CREATE TABLE ENTFERNUNG (\"EFG_Einsatzstelle_IDvon\" INTEGER NOT NULL, \"EFG_Einsatzstelle_km\" DOUBLE PRECISION, "
@@ -171,7 +171,7 @@ TEST_F(SchemaTest, FruehereStrukturBehaeltJedeZeile)
     EXPECT_EQ(data::primaryKeyFields(conn(), "BENUTZERRECHTE"), QStringList({"USR_User", "USR_Bereich"}));
 
     EXPECT_EQ(rows("SELECT \"FLG_ID\", \"FLG_Nennmass\", \"FLG_Hersteller\", \"FLG_Modell\", \"FLG_Durchmesser\" FROM FELGEN ORDER BY 1"),
-              QStringList({"1|622|Mavic|317|NULL", "2|559|NULL|NULL|NULL"}));
+              QStringList({"1|622|Felgenwerk|317|NULL", "2|559|NULL|NULL|NULL"}));
     EXPECT_EQ(columns("FELGEN").value("FLG_Nennmass"), QString("%1(0)").arg(int(data::ColumnType::SmallInt)));
     EXPECT_EQ(columns("FELGEN").value("FLG_Modell"), QString("%1(50)").arg(int(data::ColumnType::VarChar)));
 
