@@ -138,6 +138,12 @@ private:
     using Row = std::vector<QVariant>;
     QVariant currentValue(int index) const;
     RowStore::Record currentRecord() const;
+    // The kept record of the current row when the fields read nothing else (no edit buffer, no
+    // row being calculated or filtered); null otherwise.
+    RowStore::Record plainRecord() const
+    {
+        return calcRow_ || filterRecord_ || state_ == State::Edit || state_ == State::Insert ? nullptr : currentRecord();
+    }
     Row* writableValues(const Field& f);
     RowStore::Record pack(Row& row);
     void layoutStore();

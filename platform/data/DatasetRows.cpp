@@ -357,6 +357,33 @@ QVariant RowStore::value(Record r, int column) const
     return {};
 }
 
+int RowStore::int32(Record r, int column) const
+{
+    if (isNull(r, column))
+        return 0;
+    int x;
+    std::memcpy(&x, r + columns_[static_cast<size_t>(column)].offset, sizeof x);
+    return x;
+}
+
+double RowStore::real(Record r, int column) const
+{
+    if (isNull(r, column))
+        return 0;
+    double x;
+    std::memcpy(&x, r + columns_[static_cast<size_t>(column)].offset, sizeof x);
+    return x;
+}
+
+QString RowStore::text(Record r, int column) const
+{
+    if (isNull(r, column))
+        return {};
+    unsigned start, length;
+    textSpan(r, column, start, length);
+    return QString::fromUtf8(reinterpret_cast<const char*>(r + fixedEnd_ + start), length);
+}
+
 std::vector<QVariant> RowStore::values(Record r) const
 {
     std::vector<QVariant> out(slots_.size());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QVariant>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,12 @@ public:
 
     bool isNull(Record r, int column) const;
     QVariant value(Record r, int column) const;
+    Slot slot(int column) const { return slots_[static_cast<size_t>(column)]; }
+    // Typed reads of a column of that slot, without a QVariant (a null value reads as 0 or as
+    // the null text).
+    int int32(Record r, int column) const;
+    double real(Record r, int column) const;
+    QString text(Record r, int column) const;
     std::vector<QVariant> values(Record r) const;
 
     // Bytes held in blocks (used or not) and in values kept as QVariant.

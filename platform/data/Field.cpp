@@ -31,8 +31,19 @@ bool Field::isNull() const
     return !v.isValid() || v.isNull();
 }
 
+namespace {
+// A list walked row by row reads the kept record directly, without a QVariant, when the column
+// is kept in the slot the reader wants.
+bool keptAs(const RowStore& store, int index, RowStore::Slot kind)
+{
+    return index >= 0 && index < store.columnCount() && store.slot(index) == kind;
+}
+} // namespace
+
 QString Field::asString() const
 {
+    if (const RowStore::Record r = dataset_->plainRecord(); r && keptAs(dataset_->store_, index_, RowStore::Slot::Text))
+        return dataset_->store_.text(r, index_);
     const QVariant v = ref();
     if (v.typeId() == QMetaType::QString)
         return *static_cast<const QString*>(v.constData());
@@ -45,6 +56,8 @@ QString Field::asString() const
 
 int Field::asInteger() const
 {
+    if (const RowStore::Record r = dataset_->plainRecord(); r && keptAs(dataset_->store_, index_, RowStore::Slot::Int32))
+        return dataset_->store_.int32(r, index_);
     const QVariant v = ref();
     if (v.typeId() == QMetaType::Int)
         return *static_cast<const int*>(v.constData());
@@ -67,6 +80,8 @@ qint64 Field::asLargeInt() const
 
 double Field::asFloat() const
 {
+    if (const RowStore::Record r = dataset_->plainRecord(); r && keptAs(dataset_->store_, index_, RowStore::Slot::Double))
+        return dataset_->store_.real(r, index_);
     const QVariant v = ref();
     if (v.typeId() == QMetaType::Double)
         return *static_cast<const double*>(v.constData());
