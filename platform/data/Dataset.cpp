@@ -6,6 +6,8 @@
 #include "platform/data/FbClient.h"
 #include "platform/data/Statement.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace korv::data {
@@ -182,22 +184,25 @@ void Dataset::buildFields()
     oldFields_.clear();
     fields_.clear();
     byName_.clear();
-    auto takeOld = [&](const QString& name) -> std::unique_ptr<Field> {
-        for (auto& f : old)
-            if (f && key(f->name_) == key(name)) {
-                auto out = std::move(f);
-                return out;
-            }
-        return nullptr;
+    // Looked up by key, not by walking the lists: a table of fifty columns would otherwise cost
+    // thousands of name comparisons at every open.
+    QHash<QString, size_t> oldByKey;
+    for (size_t i = old.size(); i-- > 0;)
+        oldByKey.insert(key(old[i]->name_), i); // backwards: the first of a name wins
+    auto takeOld = [&](const QString& k) -> std::unique_ptr<Field> {
+        const auto it = oldByKey.constFind(k);
+        return it == oldByKey.constEnd() ? nullptr : std::move(old[*it]);
     };
+    QSet<QString> used;
     for (int i = 0; i < stmt_->columnCount(); ++i) {
         const MessageColumn& c = stmt_->column(i);
         QString name = c.alias.isEmpty() ? c.name : c.alias;
         // A join may bring the same name twice; the later ones are told apart by a number.
         const QString base = name;
-        for (int n = 1; std::any_of(fields_.begin(), fields_.end(), [&](const auto& f) { return key(f->name_) == key(name); }); ++n)
+        for (int n = 1; used.contains(key(name)); ++n)
             name = base + "_" + QString::number(n);
-        auto f = takeOld(name);
+        used.insert(key(name));
+        auto f = takeOld(key(name));
         if (!f || f->kind_ != FieldKind::Data)
             f = std::make_unique<Field>(this, name, fieldTypeOf(c), FieldKind::Data);
         f->type_ = fieldTypeOf(c);
