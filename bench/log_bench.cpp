@@ -1,10 +1,17 @@
-// Cost of one log line: a written line opens, appends to and closes today's file; a line below
-// the user's level costs only the comparison. Also the scan of a program file for its version.
+// Cost of one log line: a written line opens, appends to and closes today's file, against the
+// same line appended with the C library's open, write and close; a line below the user's level
+// costs only the comparison. Also the scan of a program file for its version, against reading
+// the same file whole and searching the marker. Wall clock.
 #include "core/Log.h"
 #include "core/Versionen.h"
+#include "tests/support/BenchmarkMain.h"
 #include "tests/support/TempDir.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -19,7 +26,28 @@ void LogZeileGeschrieben(benchmark::State& state)
     korv::DatenOrdnerLokal.clear();
     korv::GlobalLogLevel = 0;
 }
-BENCHMARK(LogZeileGeschrieben)->Arg(0)->Arg(1);
+BENCHMARK(LogZeileGeschrieben)->Arg(0)->Arg(1)->UseRealTime();
+
+// The same line, formed once, appended to the same file by hand.
+void LogZeileGeschriebenRoh(benchmark::State& state)
+{
+    korv::test::TempDir dir;
+    korv::DatenOrdnerLokal = dir.path();
+    korv::GlobalLogLevel = 1;
+    const QByteArray datei = QFile::encodeName(korv::LogDateiName());
+    const QByteArray zeile = korv::LogZeileBilden(QStringLiteral("Action_Aendern 5.1"), state.range(0) != 0, 1,
+                                                  QDateTime::currentDateTime())
+                                 .toUtf8()
+                             + "\r\n";
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(datei.constData(), "ab");
+        std::fwrite(zeile.constData(), 1, static_cast<size_t>(zeile.size()), f);
+        std::fclose(f);
+    }
+    korv::DatenOrdnerLokal.clear();
+    korv::GlobalLogLevel = 0;
+}
+BENCHMARK(LogZeileGeschriebenRoh)->Arg(0)->Arg(1)->UseRealTime();
 
 void LogZeileGefiltert(benchmark::State& state)
 {
@@ -32,16 +60,35 @@ void LogZeileGefiltert(benchmark::State& state)
     korv::DatenOrdnerLokal.clear();
     korv::GlobalLogLevel = 0;
 }
-BENCHMARK(LogZeileGefiltert);
+BENCHMARK(LogZeileGefiltert)->UseRealTime();
 
-// Reading the running program's version scans the whole program file.
+// Reading a program's version scans the whole file (the running program's own is read once and
+// kept; this is the scan itself).
 void ProgrammVersionLesen(benchmark::State& state)
 {
+    const QString datei = QCoreApplication::applicationFilePath();
     for (auto _ : state)
-        benchmark::DoNotOptimize(korv::ProgrammVersion());
+        benchmark::DoNotOptimize(korv::DateiVersion(datei));
 }
-BENCHMARK(ProgrammVersionLesen);
+BENCHMARK(ProgrammVersionLesen)->UseRealTime();
+
+void ProgrammVersionLesenRoh(benchmark::State& state)
+{
+    const QString datei = QCoreApplication::applicationFilePath();
+    for (auto _ : state) {
+        QFile f(datei);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray inhalt = f.readAll();
+        benchmark::DoNotOptimize(inhalt.indexOf("@(#)"));
+    }
+}
+BENCHMARK(ProgrammVersionLesenRoh)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return korv::test::runBenchmarks(argc, argv,
+                                     {{"LogZeileGeschrieben", "LogZeileGeschriebenRoh"},
+                                      {"ProgrammVersionLesen", "ProgrammVersionLesenRoh"}});
+}

@@ -1,16 +1,24 @@
-// Time to the first page of a list: a builder's SELECT over the contact table, opened and its
-// first 60 rows read, at 10,000 and 1,000,000 rows. The rest of the rows is never read.
+// What a user waits for the first page of the contact list: the builder's SELECT by key and the
+// quick search over the contact window's text fields, opened and its first 60 rows read, at
+// 10,000, 100,000 and 1,000,000 contacts; each against the same SQL through the client
+// library's own interface. A search text that occurs in the first rows answers at once; one that
+// occurs nowhere makes the engine read the whole table before it can say so.
+// The 1,000,000-contact case needs some 20 s more; it runs with KORVANTIS_BENCH_MILLION=1.
+#include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "database/SQLAbfragen.h"
 #include "database/SQLeditor.h"
 #include "database/Schnellsuche.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -18,70 +26,146 @@ using namespace korv;
 
 namespace {
 
+constexpr int kPage = 60;
+
+// The text fields a contact window binds, as its quick search sees them.
+const QStringList kSuchfelder = {"KT_Anrede", "KT_Vorname", "KT_Name", "KT_Festnetz", "KT_EMail",
+                                 "KT_Adresse1", "KT_PLZ", "KT_Ort", "KT_Info"};
+
 test::TestDatabase& Datenbank(int Zeilen)
 {
-    static std::map<int, std::unique_ptr<test::TestDatabase>> Vorrat;
-    auto& db = Vorrat[Zeilen];
+    static std::map<int, test::TestDatabase*> Vorrat;
+    test::TestDatabase*& db = Vorrat[Zeilen];
     if (!db) {
         FeldRecordsErzeugen();
-        db = std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
-                                                  QStringLiteral("paging_%1.fdb").arg(Zeilen));
+        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
+                                                                      QStringLiteral("paging_%1.fdb").arg(Zeilen)));
         test::TabellenAnlegen(*db, {QStringLiteral("KONTAKTE")});
-        // Filled inside the engine: the benchmark is about reading, not about loading.
-        db->exec(QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "
-                     "INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Name\", \"KT_Ort\", \"KT_created_DT\") "
-                     "VALUES (:i, 'Kunde ' || :i, 'Ort ' || MOD(:i, 1000), 46000 + :i / 1000.0); "
-                     "i = i + 1; END END")
-                     .arg(Zeilen));
+        // One prepared insert in one transaction: the quickest way in through the client.
+        data::Connection& c = db->connection();
+        data::Transaction tx(c);
+        data::Statement ins(c, QStringLiteral(
+                                   "INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Anrede\", \"KT_Vorname\", \"KT_Name\", "
+                                   "\"KT_Festnetz\", \"KT_EMail\", \"KT_Adresse1\", \"KT_PLZ\", \"KT_Ort\", \"KT_created_DT\") "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int i = 1; i <= Zeilen; ++i) {
+            const QString n = QString::number(i);
+            ins.setInt(0, i);
+            ins.setString(1, i % 2 ? QStringLiteral("Herr") : QStringLiteral("Frau"));
+            ins.setString(2, QStringLiteral("Vorname ") + n);
+            ins.setString(3, QStringLiteral("Kunde ") + n);
+            ins.setString(4, QStringLiteral("0351 ") + n);
+            ins.setString(5, QStringLiteral("kunde.%1@beispiel.de").arg(i));
+            ins.setString(6, QStringLiteral("Hauptstraße %1").arg(i % 200 + 1));
+            ins.setString(7, QStringLiteral("%1").arg(1000 + i % 98000, 5, 10, QLatin1Char('0')));
+            ins.setString(8, QStringLiteral("Ort ") + QString::number(i % 1000));
+            ins.setDouble(9, 46000 + i / 1000.0);
+            ins.run();
+        }
+        tx.commit();
     }
     return *db;
 }
 
-int ErsteSeiteLesen(data::Dataset& q)
+QString SchluesselSQL()
 {
+    TSQL_Select s;
+    s.AddTable(QStringLiteral("KONTAKTE"));
+    s.AddSort(QStringLiteral("KT_ID"));
+    return s.SQLausgeben();
+}
+
+QString SuchSQL(const QString& Text)
+{
+    QString SQL;
+    SchnellsucheSQL_ControlRecs(test::Bindungen(kSuchfelder), QStringLiteral("KONTAKTE"), Text, {}, {}, {}, false, SQL);
+    return SQL;
+}
+
+// The first page through the data layer, as a list shows it.
+int ErsteSeite(data::Connection& c, const QString& SQL)
+{
+    data::Dataset q(&c);
+    q.setSql(SQL);
     q.open();
     int n = 0;
-    for (q.first(); !q.eof() && n < 60; q.next())
+    for (q.first(); !q.eof() && n < kPage; q.next())
         ++n;
     return n;
 }
 
-void BM_ErsteSeiteNachSchluessel(benchmark::State& state)
+// The same page through the client library alone.
+int ErsteSeiteRoh(data::Connection& c, const QString& SQL)
 {
-    test::TestDatabase& db = Datenbank(static_cast<int>(state.range(0)));
+    bench::RawStatement s(c, c.readTransaction(), SQL.toStdString());
+    s.open(c.readTransaction());
+    int n = 0;
+    while (n < kPage && s.fetch())
+        ++n;
+    s.close();
+    return n;
+}
+
+void Messen(benchmark::State& state, const QString& SQL, bool roh, int erwartet)
+{
+    data::Connection& c = Datenbank(static_cast<int>(state.range(0))).connection();
     for (auto _ : state) {
-        TSQL_Select s;
-        s.AddTable(QStringLiteral("KONTAKTE"));
-        s.AddSort(QStringLiteral("KT_ID"));
-        data::Dataset q(&db.connection());
-        s.SQLausgeben(&q);
-        benchmark::DoNotOptimize(ErsteSeiteLesen(q));
-        if (q.allFetched())
-            state.SkipWithError("the whole table was read");
+        const int n = roh ? ErsteSeiteRoh(c, SQL) : ErsteSeite(c, SQL);
+        if (n != erwartet)
+            state.SkipWithError("unerwartete Zeilenzahl der ersten Seite");
     }
 }
 
-void BM_ErsteSeiteSchnellsuche(benchmark::State& state)
+const QString kTreffer = QStringLiteral("kunde 1");
+const QString kOhneTreffer = QStringLiteral("gibt es nirgends");
+
+void BM_ErsteSeiteNachSchluessel(benchmark::State& s) { Messen(s, SchluesselSQL(), false, kPage); }
+void BM_ErsteSeiteNachSchluesselRoh(benchmark::State& s) { Messen(s, SchluesselSQL(), true, kPage); }
+void BM_SchnellsucheTreffer(benchmark::State& s) { Messen(s, SuchSQL(kTreffer), false, kPage); }
+void BM_SchnellsucheTrefferRoh(benchmark::State& s) { Messen(s, SuchSQL(kTreffer), true, kPage); }
+void BM_SchnellsucheOhneTreffer(benchmark::State& s) { Messen(s, SuchSQL(kOhneTreffer), false, 0); }
+void BM_SchnellsucheOhneTrefferRoh(benchmark::State& s) { Messen(s, SuchSQL(kOhneTreffer), true, 0); }
+
+void Groessen(benchmark::internal::Benchmark* b)
 {
-    test::TestDatabase& db = Datenbank(static_cast<int>(state.range(0)));
-    const TDatContRecArray Felder = test::Bindungen({QStringLiteral("KT_Name"), QStringLiteral("KT_Ort")});
-    for (auto _ : state) {
-        QString SQL;
-        SchnellsucheSQL_ControlRecs(Felder, QStringLiteral("KONTAKTE"), QStringLiteral("kunde 1"), {},
-                                    {}, {}, false, SQL);
-        data::Dataset q(&db.connection());
-        q.setSql(SQL);
-        benchmark::DoNotOptimize(ErsteSeiteLesen(q));
+    b->Arg(10000)->Arg(100000);
+    if (qEnvironmentVariable("KORVANTIS_BENCH_MILLION") == QLatin1String("1"))
+        b->Arg(1000000);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+// Roh first: the pairs run one after the other on a database already filled.
+BENCHMARK(BM_ErsteSeiteNachSchluesselRoh)->Apply(Groessen);
+BENCHMARK(BM_ErsteSeiteNachSchluessel)->Apply(Groessen);
+BENCHMARK(BM_SchnellsucheTrefferRoh)->Apply(Groessen);
+BENCHMARK(BM_SchnellsucheTreffer)->Apply(Groessen);
+BENCHMARK(BM_SchnellsucheOhneTrefferRoh)->Apply(Groessen);
+BENCHMARK(BM_SchnellsucheOhneTreffer)->Apply(Groessen);
+
+void Wartezeiten()
+{
+    std::printf("\nWas ein Benutzer bis zur ersten Seite der Kontaktliste wartet (Datenschicht, Wanduhr):\n");
+    for (const char* n : {"10000", "100000", "1000000"}) {
+        const double key = test::wallSeconds("BM_ErsteSeiteNachSchluessel", n);
+        const double hit = test::wallSeconds("BM_SchnellsucheTreffer", n);
+        const double miss = test::wallSeconds("BM_SchnellsucheOhneTreffer", n);
+        if (key < 0 && hit < 0 && miss < 0) {
+            std::printf("  %8s Kontakte: nicht gemessen (KORVANTIS_BENCH_MILLION=1)\n", n);
+            continue;
+        }
+        std::printf("  %8s Kontakte: Liste öffnen %.1f ms, Schnellsuche mit Treffer %.1f ms, "
+                    "Schnellsuche ohne Treffer %.1f ms\n",
+                    n, key * 1000, hit * 1000, miss * 1000);
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_ErsteSeiteNachSchluessel)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ErsteSeiteSchnellsuche)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
-    return korv::test::runBenchmarks(argc, argv);
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_ErsteSeiteNachSchluessel", "BM_ErsteSeiteNachSchluesselRoh"},
+                                {"BM_SchnellsucheTreffer", "BM_SchnellsucheTrefferRoh"},
+                                {"BM_SchnellsucheOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"}},
+                               Wartezeiten);
 }

@@ -263,6 +263,19 @@ void QueryFeldErzeugen(data::Dataset* Query, Tdatentyp Typ, const QString& FeldN
     }
 }
 
+void QueryFelderEntfernen(data::Dataset* Query)
+{
+    if (!Query)
+        return;
+    // Removing the fields under an open query would leave its rows without columns and
+    // discard an edit in progress.
+    try {
+        Query->removeFields();
+    } catch (const data::DbError& e) {
+        LogFehlerSchreiben(u"QueryFelderEntfernen: "_s + e.message(), true);
+    }
+}
+
 void FeldNameZuDisplayLabel(const data::Dataset* Query, const QString& Caption,
                             QString& FeldName)
 {

@@ -50,6 +50,9 @@ void FeldFloatOderNull(data::Dataset* Query, const QString& Feld, double Zahl);
 void FeldBoolOderNull(data::Dataset* Query, const QString& Feld, bool Flag);
 void QueryFeldErzeugen(data::Dataset* Query, Tdatentyp Typ, const QString& FeldName,
                        bool Berechnet);
+// Removes and frees every field of the closed query, so its next open has only its statement's
+// columns; an open query keeps its fields (logged).
+void QueryFelderEntfernen(data::Dataset* Query);
 void FeldNameZuDisplayLabel(const data::Dataset* Query, const QString& Caption,
                             QString& FeldName);
 void FeldwerteSammeln(data::Dataset* Query, const QString& Feld, QStringList& Liste);

@@ -62,4 +62,33 @@ TEST_F(Werkzeuge, ZeroAndFalseBecomeNullAndQueriesOpenByField)
     EXPECT_EQ(q.findField("Wert")->kind(), data::FieldKind::InternalCalc);
 }
 
+TEST_F(Werkzeuge, RemovedQueryFieldsLeaveOnlyTheStatementsColumns)
+{
+    exec({"INSERT INTO ARTIKEL (\"ART_ID\", \"ART_Bezeichnung1\") VALUES (1, 'Kette')"});
+    data::Dataset q(&conn());
+    QueryFeldErzeugen(&q, Tdatentyp::r, "Wert", true);
+    QueryFeldErzeugen(&q, Tdatentyp::s, "Anzeige", false);
+    QueryOeffnenNachFeld("ART_ID", 1, q);
+    ASSERT_NE(q.findField("Wert"), nullptr);
+    const int Spalten = q.fieldCount() - 2;
+    q.fieldByName("ART_Bezeichnung1")->setDisplayLabel("Bezeichnung 1");
+
+    QueryFelderEntfernen(&q); // open: nothing is removed
+    EXPECT_NE(q.findField("Wert"), nullptr);
+    EXPECT_EQ(q.fieldByName("ART_Bezeichnung1")->asString(), "Kette");
+
+    q.close();
+    QueryFelderEntfernen(&q);
+    EXPECT_EQ(q.fieldCount(), 0);
+    QueryFelderEntfernen(nullptr);
+    QueryFeldErzeugen(&q, Tdatentyp::i, "Neu", true);
+    QueryOeffnenNachFeld("ART_ID", 1, q);
+    EXPECT_EQ(q.fieldCount(), Spalten + 1);
+    EXPECT_EQ(q.findField("Wert"), nullptr);
+    EXPECT_EQ(q.findField("Anzeige"), nullptr);
+    ASSERT_NE(q.findField("Neu"), nullptr);
+    EXPECT_EQ(q.fieldByName("ART_Bezeichnung1")->displayLabel(), "ART_Bezeichnung1");
+    EXPECT_EQ(q.fieldByName("ART_Bezeichnung1")->asString(), "Kette");
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/data/FbClient.h"
 #include "platform/data/Statement.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace korv::data {
@@ -33,6 +35,25 @@ FieldType fieldTypeOf(const MessageColumn& c)
     case SQL_BLOB: return c.subType == 1 ? FieldType::Memo : FieldType::Blob;
     default: return FieldType::Unknown;
     }
+}
+
+RowStore::Slot slotOf(FieldType t)
+{
+    switch (t) {
+    case FieldType::String:
+    case FieldType::Memo: return RowStore::Slot::Text;
+    case FieldType::SmallInt:
+    case FieldType::Integer: return RowStore::Slot::Int32;
+    case FieldType::BigInt: return RowStore::Slot::Int64;
+    case FieldType::Double:
+    case FieldType::DateTime:
+    case FieldType::Date:
+    case FieldType::Time: return RowStore::Slot::Double;
+    case FieldType::Boolean: return RowStore::Slot::Bool;
+    case FieldType::Blob: return RowStore::Slot::Bytes;
+    case FieldType::Unknown: return RowStore::Slot::Variant;
+    }
+    return RowStore::Slot::Variant;
 }
 
 int compareValues(const QVariant& a, const QVariant& b)
@@ -99,6 +120,7 @@ void Dataset::open()
         throw;
     }
     buildFields();
+    layoutStore();
     try {
         stmt_->openCursor();
     } catch (...) {
@@ -134,9 +156,11 @@ void Dataset::close()
         return;
     const bool wasOpen = state_ != State::Inactive;
     stmt_.reset();
-    rows_.clear();
-    deleted_.clear();
-    view_.clear();
+    // Swapped, not cleared: the memory of a large result goes back now, not at the next open.
+    std::vector<RowStore::Record>().swap(rows_);
+    std::vector<char>().swap(deleted_);
+    std::vector<int>().swap(view_);
+    store_.clear();
     buffer_.clear();
     changed_.clear();
     cur_ = -1;
@@ -178,22 +202,25 @@ void Dataset::buildFields()
     oldFields_.clear();
     fields_.clear();
     byName_.clear();
-    auto takeOld = [&](const QString& name) -> std::unique_ptr<Field> {
-        for (auto& f : old)
-            if (f && key(f->name_) == key(name)) {
-                auto out = std::move(f);
-                return out;
-            }
-        return nullptr;
+    // Looked up by key, not by walking the lists: a table of fifty columns would otherwise cost
+    // thousands of name comparisons at every open.
+    QHash<QString, size_t> oldByKey;
+    for (size_t i = old.size(); i-- > 0;)
+        oldByKey.insert(key(old[i]->name_), i); // backwards: the first of a name wins
+    auto takeOld = [&](const QString& k) -> std::unique_ptr<Field> {
+        const auto it = oldByKey.constFind(k);
+        return it == oldByKey.constEnd() ? nullptr : std::move(old[*it]);
     };
+    QSet<QString> used;
     for (int i = 0; i < stmt_->columnCount(); ++i) {
         const MessageColumn& c = stmt_->column(i);
         QString name = c.alias.isEmpty() ? c.name : c.alias;
         // A join may bring the same name twice; the later ones are told apart by a number.
         const QString base = name;
-        for (int n = 1; std::any_of(fields_.begin(), fields_.end(), [&](const auto& f) { return key(f->name_) == key(name); }); ++n)
+        for (int n = 1; used.contains(key(name)); ++n)
             name = base + "_" + QString::number(n);
-        auto f = takeOld(name);
+        used.insert(key(name));
+        auto f = takeOld(key(name));
         if (!f || f->kind_ != FieldKind::Data)
             f = std::make_unique<Field>(this, name, fieldTypeOf(c), FieldKind::Data);
         f->type_ = fieldTypeOf(c);
@@ -238,6 +265,34 @@ Field* Dataset::addField(const QString& name, FieldType type, FieldKind kind, in
     return out;
 }
 
+void Dataset::removeFields()
+{
+    if (isOpen())
+        throw DbError(QStringLiteral("Die Felder der Abfrage %1 können nur bei geschlossener Abfrage entfernt werden.").arg(objectName()));
+    byName_.clear();
+    sortKeys_.clear();
+    fields_.clear();
+    oldFields_.clear();
+}
+
+void Dataset::layoutStore()
+{
+    std::vector<RowStore::Slot> kinds;
+    kinds.reserve(fields_.size());
+    for (const auto& f : fields_)
+        kinds.push_back(slotOf(f->type_));
+    store_.setLayout(std::move(kinds));
+}
+
+RowStore::Record Dataset::pack(Row& row)
+{
+    // A value of another type (a row re-read by other SQL) takes the field's type first.
+    for (size_t i = 0; i < row.size() && i < fields_.size(); ++i)
+        if (!store_.fits(static_cast<int>(i), row[i]))
+            row[i] = fields_[i]->converted(row[i]);
+    return store_.add(row);
+}
+
 Field* Dataset::findField(const QString& name) const
 {
     return byName_.value(key(name), nullptr);
@@ -257,18 +312,27 @@ QVariant Dataset::value(int row, int fieldIndex) const
         return {};
     if (row == cur_ && state_ == State::Edit)
         return buffer_[static_cast<size_t>(fieldIndex)];
-    return rows_[static_cast<size_t>(view_[static_cast<size_t>(row)])][static_cast<size_t>(fieldIndex)];
+    return store_.value(rows_[static_cast<size_t>(view_[static_cast<size_t>(row)])], fieldIndex);
 }
 
-const Dataset::Row* Dataset::currentValues() const
+RowStore::Record Dataset::currentRecord() const
 {
-    if (calcRow_)
-        return calcRow_;
-    if (state_ == State::Edit || state_ == State::Insert)
-        return &buffer_;
     if (cur_ < 0 || cur_ >= static_cast<int>(view_.size()))
         return nullptr;
-    return &rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+    return rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+}
+
+QVariant Dataset::currentValue(int index) const
+{
+    if (index < 0)
+        return {};
+    if (calcRow_)
+        return static_cast<size_t>(index) < calcRow_->size() ? (*calcRow_)[static_cast<size_t>(index)] : QVariant();
+    if (filterRecord_)
+        return store_.value(filterRecord_, index);
+    if (state_ == State::Edit || state_ == State::Insert)
+        return static_cast<size_t>(index) < buffer_.size() ? buffer_[static_cast<size_t>(index)] : QVariant();
+    return store_.value(currentRecord(), index);
 }
 
 Dataset::Row* Dataset::writableValues(const Field& f)
@@ -302,6 +366,22 @@ void Dataset::calc(Row& row)
     inCalc_ = false;
 }
 
+bool Dataset::passes(RowStore::Record record)
+{
+    if (!filtered_ || !filter_)
+        return true;
+    filterRecord_ = record;
+    bool ok = false;
+    try {
+        ok = filter_(*this);
+    } catch (...) {
+        filterRecord_ = nullptr;
+        throw;
+    }
+    filterRecord_ = nullptr;
+    return ok;
+}
+
 bool Dataset::passes(Row& row)
 {
     if (!filtered_ || !filter_)
@@ -326,26 +406,39 @@ int Dataset::fetchRows(int count, bool announce)
     const size_t nData = static_cast<size_t>(stmt_->columnCount());
     int fetched = 0;
     Message& msg = stmt_->row();
+    // Without calculated fields and filter a row goes from the message into the store as it is.
+    const bool direct = !onCalc_ && !(filtered_ && filter_);
     while (count < 0 || fetched < count) {
         if (!stmt_->fetch()) {
             allFetched_ = true;
             break;
         }
-        Row row(fields_.size());
         const BlobContext ctx = stmt_->blobContext();
-        try {
-            for (size_t i = 0; i < nData; ++i)
-                row[i] = msg.read(static_cast<int>(i), ctx);
-        } catch (const Firebird::FbException& e) {
-            throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+        RowStore::Record record = nullptr;
+        bool shown = true;
+        if (direct) {
+            try {
+                record = store_.add(msg, ctx);
+            } catch (const Firebird::FbException& e) {
+                throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+            }
+        } else {
+            Row row(fields_.size());
+            try {
+                for (size_t i = 0; i < nData; ++i)
+                    row[i] = msg.read(static_cast<int>(i), ctx);
+            } catch (const Firebird::FbException& e) {
+                throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+            }
+            calc(row);
+            shown = passes(row);
+            record = pack(row);
         }
-        calc(row);
-        rows_.push_back(std::move(row));
+        rows_.push_back(record);
         deleted_.push_back(0);
         ++fetched;
-        const int r = static_cast<int>(rows_.size()) - 1;
-        if (passes(rows_.back()))
-            view_.push_back(r);
+        if (shown)
+            view_.push_back(static_cast<int>(rows_.size()) - 1);
     }
     if (allFetched_)
         stmt_->closeCursor();
@@ -511,10 +604,10 @@ void Dataset::setFiltered(bool on)
 
 bool Dataset::less(int a, int b) const
 {
-    const Row& ra = rows_[static_cast<size_t>(a)];
-    const Row& rb = rows_[static_cast<size_t>(b)];
+    const RowStore::Record ra = rows_[static_cast<size_t>(a)];
+    const RowStore::Record rb = rows_[static_cast<size_t>(b)];
     for (const SortKey& k : sortKeys_) {
-        const int c = compareValues(ra[static_cast<size_t>(k.field)], rb[static_cast<size_t>(k.field)]);
+        const int c = compareValues(store_.value(ra, k.field), store_.value(rb, k.field));
         if (c != 0)
             return k.desc ? c > 0 : c < 0;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/data/Connection.h"
+#include "platform/data/DatasetRows.h"
 #include "platform/data/Field.h"
 
 #include <QHash>
@@ -86,6 +87,10 @@ public:
     Field* findField(const QString& name) const;
     // A calculated, internally calculated or aggregate field; kept across close and open.
     Field* addField(const QString& name, FieldType type, FieldKind kind, int size = 0);
+    // Removes and frees every field, the added ones and those kept from earlier opens with
+    // their display properties; the next open makes the query's columns afresh. Pointers to
+    // the old fields are invalid afterwards. Only while closed (throws DbError otherwise).
+    void removeFields();
     // A value of any fetched row (view position from 0) without moving the current row.
     QVariant value(int row, int fieldIndex) const;
 
@@ -136,14 +141,26 @@ signals:
 
 private:
     friend class Field;
+    // Values of one row while it is edited, calculated or tested by the filter; fetched rows
+    // are kept packed in store_.
     using Row = std::vector<QVariant>;
-    const Row* currentValues() const;
+    QVariant currentValue(int index) const;
+    RowStore::Record currentRecord() const;
+    // The kept record of the current row when the fields read nothing else (no edit buffer, no
+    // row being calculated or filtered); null otherwise.
+    RowStore::Record plainRecord() const
+    {
+        return calcRow_ || filterRecord_ || state_ == State::Edit || state_ == State::Insert ? nullptr : currentRecord();
+    }
     Row* writableValues(const Field& f);
+    RowStore::Record pack(Row& row);
+    void layoutStore();
     Connection& conn() const;
     void buildFields();
     int fetchRows(int count, bool announce = true);
     void calc(Row& row);
     bool passes(Row& row);
+    bool passes(RowStore::Record record);
     void rebuildView();
     void sortView();
     bool less(int a, int b) const;
@@ -164,7 +181,8 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Field>> oldFields_;
     QHash<QString, Field*> byName_;
-    std::vector<Row> rows_;
+    RowStore store_;
+    std::vector<RowStore::Record> rows_;
     std::vector<char> deleted_;
     std::vector<int> view_;
     int cur_ = -1;
@@ -177,6 +195,7 @@ private:
     std::vector<char> changed_;
     bool appendMode_ = false;
     Row* calcRow_ = nullptr;
+    RowStore::Record filterRecord_ = nullptr;
     bool inCalc_ = false;
     QString updateTable_;
     QStringList keyFields_;

@@ -27,7 +27,7 @@ void Dataset::edit()
     requireBrowse("edit");
     if (cur_ < 0)
         throw DbError(QStringLiteral("Es gibt keinen Datensatz zum Bearbeiten."));
-    buffer_ = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+    buffer_ = store_.values(currentRecord());
     changed_.assign(fields_.size(), 0);
     setState(State::Edit);
 }
@@ -129,7 +129,7 @@ void Dataset::post()
     if (state_ == State::Edit) {
         if (keyFieldsList.empty())
             throw DbError(QStringLiteral("Die Abfrage %1 hat keine Schlüsselfelder; der Datensatz kann nicht gespeichert werden.").arg(objectName()));
-        const Row& old = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+        const RowStore::Record old = currentRecord();
         for (const auto& f : fields_)
             if (belongs(*f) && changed_[static_cast<size_t>(f->index_)]) {
                 cols << quoted(f->origin_) + QStringLiteral(" = ?");
@@ -138,7 +138,7 @@ void Dataset::post()
         if (!cols.isEmpty()) {
             QStringList where;
             for (Field* k : keyFieldsList) {
-                const QVariant v = old[static_cast<size_t>(k->index_)];
+                const QVariant v = store_.value(old, k->index_);
                 if (!v.isValid() || v.isNull())
                     throw DbError(QStringLiteral("Das Schlüsselfeld %1 ist leer; der Datensatz kann nicht gespeichert werden.").arg(k->name_));
                 where << quoted(k->origin_) + QStringLiteral(" = ?");
@@ -185,9 +185,9 @@ void Dataset::post()
 
     if (state_ == State::Edit) {
         const int r = view_[static_cast<size_t>(cur_)];
-        rows_[static_cast<size_t>(r)] = std::move(buffer_);
+        rows_[static_cast<size_t>(r)] = pack(buffer_);
     } else {
-        rows_.push_back(std::move(buffer_));
+        rows_.push_back(pack(buffer_));
         deleted_.push_back(0);
         const int r = static_cast<int>(rows_.size()) - 1;
         const int pos = appendMode_ || cur_ < 0 ? static_cast<int>(view_.size()) : cur_;
@@ -228,7 +228,7 @@ void Dataset::deleteRecord()
         Field* f = findField(k);
         if (!f || f->origin_.isEmpty())
             throw DbError(QStringLiteral("Das Schlüsselfeld %1 fehlt in der Abfrage %2; es kann nicht gelöscht werden.").arg(k, objectName()));
-        const QVariant v = rows_[static_cast<size_t>(r)][static_cast<size_t>(f->index_)];
+        const QVariant v = store_.value(rows_[static_cast<size_t>(r)], f->index_);
         if (!v.isValid() || v.isNull())
             throw DbError(QStringLiteral("Das Schlüsselfeld %1 ist leer; es kann nicht gelöscht werden.").arg(k));
         where << quoted(f->origin_) + QStringLiteral(" = ?");
@@ -278,13 +278,13 @@ void Dataset::readRowInto(Row& row, const QString& sql, const std::vector<QVaria
 
 bool Dataset::rereadCurrentRow(const QString& sql, const std::vector<QVariant>& params)
 {
-    Row row = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+    Row row = store_.values(currentRecord());
     bool found = false;
     readRowInto(row, sql, params, found);
     if (!found)
         return false;
     calc(row);
-    rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])] = std::move(row);
+    rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])] = pack(row);
     emit rowChanged(cur_);
     return true;
 }
@@ -307,13 +307,13 @@ bool Dataset::refreshRecord()
     const QStringList keys = effectiveKeys();
     if (keys.isEmpty())
         throw DbError(QStringLiteral("Die Abfrage %1 hat keine Schlüsselfelder; der Datensatz kann nicht neu gelesen werden.").arg(objectName()));
-    const Row& current = rows_[static_cast<size_t>(view_[static_cast<size_t>(cur_)])];
+    const RowStore::Record current = currentRecord();
     QStringList where;
     std::vector<QVariant> params;
     for (const QString& k : keys) {
         Field* f = fieldByName(k);
         where << QStringLiteral("KORV_ROW.") + quoted(f->name_) + QStringLiteral(" = ?");
-        params.push_back(current[static_cast<size_t>(f->index_)]);
+        params.push_back(store_.value(current, f->index_));
     }
     QString inner = sql_.trimmed();
     while (inner.endsWith(';'))

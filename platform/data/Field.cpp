@@ -20,24 +20,31 @@ Field::Field(Dataset* dataset, const QString& name, FieldType type, FieldKind ki
 {
 }
 
-const QVariant& Field::ref() const
+QVariant Field::ref() const
 {
-    static const QVariant none;
-    const auto* row = dataset_->currentValues();
-    if (!row || index_ < 0 || index_ >= static_cast<int>(row->size()))
-        return none;
-    return (*row)[static_cast<size_t>(index_)];
+    return dataset_->currentValue(index_);
 }
 
 bool Field::isNull() const
 {
-    const QVariant& v = ref();
+    const QVariant v = ref();
     return !v.isValid() || v.isNull();
 }
 
+namespace {
+// A list walked row by row reads the kept record directly, without a QVariant, when the column
+// is kept in the slot the reader wants.
+bool keptAs(const RowStore& store, int index, RowStore::Slot kind)
+{
+    return index >= 0 && index < store.columnCount() && store.slot(index) == kind;
+}
+} // namespace
+
 QString Field::asString() const
 {
-    const QVariant& v = ref();
+    if (const RowStore::Record r = dataset_->plainRecord(); r && keptAs(dataset_->store_, index_, RowStore::Slot::Text))
+        return dataset_->store_.text(r, index_);
+    const QVariant v = ref();
     if (v.typeId() == QMetaType::QString)
         return *static_cast<const QString*>(v.constData());
     if (v.typeId() == QMetaType::QByteArray)
@@ -49,7 +56,9 @@ QString Field::asString() const
 
 int Field::asInteger() const
 {
-    const QVariant& v = ref();
+    if (const RowStore::Record r = dataset_->plainRecord(); r && keptAs(dataset_->store_, index_, RowStore::Slot::Int32))
+        return dataset_->store_.int32(r, index_);
+    const QVariant v = ref();
     if (v.typeId() == QMetaType::Int)
         return *static_cast<const int*>(v.constData());
     if (v.typeId() == QMetaType::Double)
@@ -59,7 +68,7 @@ int Field::asInteger() const
 
 qint64 Field::asLargeInt() const
 {
-    const QVariant& v = ref();
+    const QVariant v = ref();
     if (v.typeId() == QMetaType::LongLong)
         return *static_cast<const qint64*>(v.constData());
     if (v.typeId() == QMetaType::Int)
@@ -71,7 +80,9 @@ qint64 Field::asLargeInt() const
 
 double Field::asFloat() const
 {
-    const QVariant& v = ref();
+    if (const RowStore::Record r = dataset_->plainRecord(); r && keptAs(dataset_->store_, index_, RowStore::Slot::Double))
+        return dataset_->store_.real(r, index_);
+    const QVariant v = ref();
     if (v.typeId() == QMetaType::Double)
         return *static_cast<const double*>(v.constData());
     if (v.typeId() == QMetaType::QString)
@@ -81,7 +92,7 @@ double Field::asFloat() const
 
 bool Field::asBoolean() const
 {
-    const QVariant& v = ref();
+    const QVariant v = ref();
     if (v.typeId() == QMetaType::Bool)
         return *static_cast<const bool*>(v.constData());
     if (v.typeId() == QMetaType::QString) {
@@ -93,7 +104,7 @@ bool Field::asBoolean() const
 
 QByteArray Field::asBytes() const
 {
-    const QVariant& v = ref();
+    const QVariant v = ref();
     if (v.typeId() == QMetaType::QString)
         return v.toString().toUtf8();
     return v.toByteArray();
@@ -140,8 +151,7 @@ QVariant Field::oldValue() const
 {
     if (dataset_->cur_ < 0 || dataset_->state_ == Dataset::State::Insert)
         return {};
-    const auto& row = dataset_->rows_[static_cast<size_t>(dataset_->view_[static_cast<size_t>(dataset_->cur_)])];
-    return row[static_cast<size_t>(index_)];
+    return dataset_->store_.value(dataset_->currentRecord(), index_);
 }
 
 namespace {

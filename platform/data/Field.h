@@ -80,7 +80,7 @@ public:
 
 private:
     friend class Dataset;
-    const QVariant& ref() const;
+    QVariant ref() const;
     Dataset* dataset_;
     QString name_;
     QString origin_;

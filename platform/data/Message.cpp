@@ -284,6 +284,14 @@ void Message::setNull(int i)
     *reinterpret_cast<short*>(data_.data() + c.nullOffset) = -1;
 }
 
+QByteArray Message::blobBytes(int i, const BlobContext& blobs) const
+{
+    const MessageColumn& c = columns_[static_cast<size_t>(i)];
+    ISC_QUAD id;
+    std::memcpy(&id, data_.data() + c.offset, sizeof id);
+    return readBlob(blobs, id);
+}
+
 QVariant Message::read(int i, const BlobContext& blobs) const
 {
     const MessageColumn& c = columns_[static_cast<size_t>(i)];

@@ -5,6 +5,7 @@
 
 #include "platform/data/FbRef.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <firebird/Interface.h>
@@ -42,10 +43,13 @@ public:
     int count() const { return static_cast<int>(columns_.size()); }
     const MessageColumn& column(int i) const { return columns_[static_cast<size_t>(i)]; }
     unsigned char* buffer() { return data_.data(); }
+    const unsigned char* buffer() const { return data_.data(); }
     Firebird::IMessageMetadata* metadata() const { return meta_.get(); }
 
     bool isNull(int i) const;
     QVariant read(int i, const BlobContext& blobs) const;
+    // The bytes of a blob column as stored (text blobs in the connection's UTF-8).
+    QByteArray blobBytes(int i, const BlobContext& blobs) const;
     // Throws DbError with a German text when the value cannot become the column's type.
     void write(int i, const QVariant& value, const BlobContext& blobs, bool cutStrings);
     void setNull(int i);

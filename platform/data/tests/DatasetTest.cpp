@@ -11,6 +11,8 @@
 
 #include <QSignalSpy>
 
+#include <climits>
+
 namespace korv::data::testing {
 
 namespace {
@@ -425,6 +427,181 @@ TEST_P(DatasetTest, ParametersAreBoundAtOpenAndExecuteAndForgottenWithANewText)
     q.setParams({1, 2});
     EXPECT_THROW(q.open(), DbError);
     EXPECT_EQ(allRows().size(), 4);
+}
+
+// Every column type as the client delivers it (Statement::value), compared with what the
+// dataset keeps for it: read straight from the fetched row, through the calculated-fields hook,
+// and after a post of another column of the same row.
+TEST_P(DatasetTest, KeptRowsGiveBackEveryColumnTypeAsFetched)
+{
+    db->exec(QStringLiteral(
+        "RECREATE TABLE TYPEN (ID INTEGER NOT NULL PRIMARY KEY, S SMALLINT, I INTEGER, B BIGINT, N NUMERIC(10,2), "
+        "N18 NUMERIC(18,4), F FLOAT, D DOUBLE PRECISION, BO BOOLEAN, TS TIMESTAMP, DA DATE, TI TIME, V VARCHAR(20), "
+        "C CHAR(5), OC CHAR(4) CHARACTER SET OCTETS, VO VARCHAR(6) CHARACTER SET OCTETS, M BLOB SUB_TYPE TEXT, BL BLOB)"));
+    {
+        Transaction tx(db->connection());
+        Statement ins(db->connection(), QStringLiteral("INSERT INTO TYPEN VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QByteArray big(100 * 1024, '\0'); // larger than a block of kept rows: a block of its own
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = static_cast<char>(i * 7);
+        const QList<QVariant> rows[] = {
+            {1, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+            {2, -32768, INT32_MIN, qint64(-9007199254740993LL), -12345678.91, 12345.6789, 1.5, -0.1, false, 46380.75,
+             46380.0, 0.5, QString(), QString(), QByteArray(4, '\0'), QByteArray(), QString(), QByteArray()},
+            {3, 32767, INT32_MAX, qint64(9007199254740993LL), 0.01, -0.0001, -3.25, 1e300, true, 2.5, -700.0, 0.999988426,
+             QStringLiteral("Łódź € straße"), QStringLiteral("ab "), QByteArray("\x01\x02 ", 3), QByteArray("\x00\xff\x20", 3),
+             QStringLiteral("Zeile 1\r\nZeile 2 ÄÖÜ"), big},
+        };
+        for (const auto& r : rows) {
+            for (int i = 0; i < r.size(); ++i)
+                ins.setValue(i, r[i]);
+            ins.execute();
+        }
+        tx.commit();
+    }
+    auto expected = [&] {
+        std::vector<std::vector<QVariant>> out;
+        Statement s(db->connection(), QStringLiteral("SELECT * FROM TYPEN ORDER BY ID"));
+        s.openCursor();
+        while (s.fetch()) {
+            out.emplace_back();
+            for (int i = 0; i < s.columnCount(); ++i)
+                out.back().push_back(s.value(i));
+        }
+        return out;
+    };
+    auto compare = [&](Dataset& q, const char* how) {
+        SCOPED_TRACE(how);
+        const auto want = expected();
+        ASSERT_EQ(q.recordCount(), static_cast<int>(want.size()));
+        int r = 0;
+        for (q.first(); !q.eof(); q.next(), ++r)
+            for (size_t i = 0; i < want[static_cast<size_t>(r)].size(); ++i) {
+                const QVariant& w = want[static_cast<size_t>(r)][i];
+                Field* f = q.field(static_cast<int>(i));
+                SCOPED_TRACE(QStringLiteral("Zeile %1 Feld %2").arg(r + 1).arg(f->fieldName()).toStdString());
+                EXPECT_EQ(f->value().typeId(), w.typeId());
+                EXPECT_EQ(f->value(), w);
+                EXPECT_EQ(f->isNull(), !w.isValid());
+                EXPECT_EQ(q.value(r, static_cast<int>(i)), w);
+            }
+    };
+    ASSERT_FALSE(QVariant(QStringLiteral("x")).isNull()); // an empty text must stay apart from NULL
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT * FROM TYPEN ORDER BY ID"));
+    q.open();
+    compare(q, "gelesen");
+
+    Dataset calc(&db->connection());
+    calc.setSql(q.sql());
+    calc.addField(QStringLiteral("LAENGE"), FieldType::Integer, FieldKind::InternalCalc);
+    calc.setOnCalcFields([](Dataset& d) { d.fieldByName("LAENGE")->setAsInteger(static_cast<int>(d.fieldByName("BL")->asBytes().size())); });
+    calc.open();
+    compare(calc, "mit berechnetem Feld");
+    calc.last();
+    EXPECT_EQ(calc.fieldByName("LAENGE")->asInteger(), 100 * 1024);
+
+    for (q.first(); !q.eof(); q.next()) {
+        q.edit();
+        q.fieldByName("V")->setAsString(q.fieldByName("V")->asString() + "!");
+        q.post();
+    }
+    compare(q, "nach dem Speichern");
+    q.first();
+    EXPECT_EQ(q.fieldByName("V")->asString(), "!");
+    EXPECT_TRUE(q.fieldByName("M")->isNull());
+    q.next();
+    EXPECT_FALSE(q.fieldByName("M")->isNull()) << "ein leerer Text ist kein NULL";
+    EXPECT_EQ(q.fieldByName("M")->asString(), "");
+}
+
+// Many rows over many blocks: every value stays with its row through sorting, filtering,
+// editing (the changed row is kept anew) and the re-reading of one row.
+TEST_P(DatasetTest, ManyKeptRowsStayWholeThroughSortFilterEditAndRefresh)
+{
+    constexpr int kRows = 3000; // some 600 KB of text: several blocks
+    db->exec(QStringLiteral("RECREATE TABLE LANG (ID INTEGER NOT NULL PRIMARY KEY, T VARCHAR(300), W DOUBLE PRECISION)"));
+    auto text = [](int id) { return QStringLiteral("Zeile %1 ").arg(id).leftJustified(50 + id % 250, QChar(u'ä')); };
+    {
+        Transaction tx(db->connection());
+        Statement ins(db->connection(), QStringLiteral("INSERT INTO LANG VALUES (?, ?, ?)"));
+        for (int id = 1; id <= kRows; ++id) {
+            ins.setInt(0, id);
+            ins.setString(1, text(id));
+            ins.setValue(2, id % 3 ? QVariant(id * 0.5) : QVariant());
+            ins.run();
+        }
+        tx.commit();
+    }
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT ID, T, W FROM LANG"));
+    q.open();
+    q.fetchAll();
+    ASSERT_EQ(q.recordCount(), kRows);
+    q.addIndex({QStringLiteral("Rueckwaerts"), QStringLiteral("ID"), QStringLiteral("ID")});
+    q.setIndexName(QStringLiteral("Rueckwaerts"));
+    auto checkAll = [&](int expectedCount) {
+        int n = 0;
+        int previous = INT_MAX;
+        for (q.first(); !q.eof(); q.next(), ++n) {
+            const int id = q.fieldByName("ID")->asInteger();
+            ASSERT_LT(id, previous);
+            previous = id;
+            const QString want = id == 1500 ? QStringLiteral("geändert") : text(id);
+            ASSERT_EQ(q.fieldByName("T")->asString(), want) << id;
+            ASSERT_EQ(q.fieldByName("W")->isNull(), id % 3 == 0) << id;
+            if (id % 3) {
+                ASSERT_EQ(q.fieldByName("W")->asFloat(), id * 0.5) << id;
+            }
+        }
+        EXPECT_EQ(n, expectedCount);
+    };
+    ASSERT_TRUE(q.moveTo(kRows - 1500 + 1));
+    ASSERT_EQ(q.fieldByName("ID")->asInteger(), 1500);
+    q.edit();
+    q.fieldByName("T")->setAsString(QStringLiteral("geändert"));
+    q.post();
+    checkAll(kRows);
+
+    q.setFilter([](Dataset& d) { return d.fieldByName("W")->isNull(); });
+    q.setFiltered(true);
+    checkAll(kRows / 3);
+    q.setFiltered(false);
+
+    db->exec(QStringLiteral("UPDATE LANG SET W = 7 WHERE ID = 3"));
+    ASSERT_TRUE(q.moveTo(kRows - 3 + 1));
+    ASSERT_TRUE(q.refreshRecord());
+    EXPECT_EQ(q.fieldByName("W")->asFloat(), 7.0);
+    EXPECT_EQ(q.fieldByName("T")->asString(), text(3));
+    EXPECT_EQ(q.recNo(), kRows - 3 + 1);
+}
+
+// A query may drop all its fields: those added by hand and those kept from earlier searches
+// with their display properties; the next open makes the query's own columns afresh.
+TEST_P(DatasetTest, RemovedFieldsAreMadeAfreshFromTheNextOpen)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT NR, NAME FROM KUNDE ORDER BY NR"));
+    q.addField(QStringLiteral("ANZEIGE"), FieldType::String, FieldKind::Calculated, 20);
+    q.open();
+    q.fieldByName("NAME")->setDisplayLabel(QStringLiteral("Kunde"));
+    EXPECT_EQ(q.fieldCount(), 3);
+    EXPECT_THROW(q.removeFields(), DbError) << "nur bei geschlossener Abfrage";
+    EXPECT_EQ(q.fieldCount(), 3);
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), "Anna");
+
+    q.close();
+    q.removeFields();
+    EXPECT_EQ(q.fieldCount(), 0);
+    EXPECT_EQ(q.findField("NAME"), nullptr);
+    EXPECT_EQ(q.findField("ANZEIGE"), nullptr);
+    // A column of an earlier query that was kept aside is gone as well.
+    q.setSql(QStringLiteral("SELECT NR, NAME FROM KUNDE ORDER BY NR"));
+    q.open();
+    ASSERT_EQ(q.fieldCount(), 2);
+    EXPECT_EQ(q.fieldByName("NAME")->displayLabel(), "NAME");
+    EXPECT_EQ(q.fieldByName("NAME")->asString(), "Anna");
+    EXPECT_EQ(q.findField("ANZEIGE"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DatasetTest, ::testing::ValuesIn(allModes()), modeParamName);
