@@ -498,13 +498,33 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
     }
     Log(QStringLiteral("DatenbankWiederherstellen Quelle: ") + Quelle + QStringLiteral("  Ziel: ") + Ziel
         + QStringLiteral("  Host: ") + Dienst.host);
-    data::restoreDatabase(Dienst, Quelle, Neu);
-
-    data::Connection Pruefung;
     data::ConnectionParams cp;
     cp.database = Eingebettet ? Neu : Dienst.host.trimmed() + QLatin1Char(':') + Neu;
     cp.user = Dienst.user;
     cp.password = Dienst.password;
+    // A server that gives up half-way may leave the half-restored file under the target's name:
+    // it is removed through the server that made it, so no unusable database stays behind.
+    const bool NeuWarDa = QFileInfo::exists(Neu);
+    try {
+        data::restoreDatabase(Dienst, Quelle, Neu);
+    } catch (const data::DbError&) {
+        if (!NeuWarDa) {
+            if (!Eingebettet) {
+                data::Connection Rest;
+                Rest.setParams(cp);
+                try {
+                    Rest.open();
+                    Rest.dropDatabase();
+                } catch (const data::DbError&) {
+                }
+                Rest.close();
+            }
+            QFile::remove(Neu);
+        }
+        throw;
+    }
+
+    data::Connection Pruefung;
     Pruefung.setParams(cp);
     try {
         Pruefung.open();
