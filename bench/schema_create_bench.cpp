@@ -6,9 +6,9 @@
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "core/Log.h"
-#include "database/DBupdate.h"
-#include "database/Datenfeldabfragen.h"
-#include "database/SQLAbfragen.h"
+#include "database/schema/DBupdate.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/SQLAbfragen.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 

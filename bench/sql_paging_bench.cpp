@@ -6,9 +6,9 @@
 // The 1,000,000-contact case needs some 20 s more; it runs with KORVANTIS_BENCH_MILLION=1.
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
-#include "database/SQLAbfragen.h"
-#include "database/SQLeditor.h"
-#include "database/Schnellsuche.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/Schnellsuche.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"

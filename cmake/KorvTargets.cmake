@@ -34,9 +34,13 @@ endfunction()
 # from the project root ("core/Text.h").
 function(korv_library name)
   cmake_parse_arguments(KL "WIDGETS" "" "DEPS;SYSTEM_INCLUDES" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+  # A layer may keep its concerns in sub-folders (database/sql, database/schema, ...): they build
+  # into the same library and show as source groups; tests/ folders belong to the tests.
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER srcs INCLUDE REGEX "\\.(cpp|h|ui|qrc)$")
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  source_group(TREE ${CMAKE_CURRENT_SOURCE_DIR} FILES ${srcs})
   set(cpps ${srcs})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   if(NOT cpps)

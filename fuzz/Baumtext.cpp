@@ -2,7 +2,7 @@
 // again gives the same text.
 #include "fuzz/FuzzZiele.h"
 
-#include "database/Baumspeicher.h"
+#include "database/business/Baumspeicher.h"
 
 #include <QTreeWidget>
 

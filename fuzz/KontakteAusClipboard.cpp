@@ -3,7 +3,7 @@
 #include "fuzz/FuzzZiele.h"
 
 #include "core/EinstellungsZugriff.h"
-#include "database/Kontakte.h"
+#include "database/business/Kontakte.h"
 
 #include <iterator>
 

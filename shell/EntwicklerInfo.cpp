@@ -4,7 +4,7 @@
 #include "core/Datenfelder.h"
 #include "core/Komponenten.h"
 #include "core/Log.h"
-#include "database/Datenfeldabfragen.h"
+#include "database/sql/Datenfeldabfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/ShellEinstellungen.h"
 

@@ -1,8 +1,8 @@
 // The shell's user settings and layouts through the settings store.
 #include "shell/ShellEinstellungen.h"
 
-#include "database/Einstellungen.h"
-#include "database/Layouts.h"
+#include "database/settings/Einstellungen.h"
+#include "database/schema/Layouts.h"
 
 namespace korv {
 

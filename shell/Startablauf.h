@@ -2,7 +2,7 @@
 // settings, cockpit and the user's approval, then the message loop.
 #pragma once
 
-#include "database/DatConn.h"
+#include "database/connection/DatConn.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // the copy off.
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
-#include "database/Datensicherung.h"
+#include "database/connection/Datensicherung.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>

@@ -5,9 +5,9 @@
 
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
-#include "database/DatConn.h"
-#include "database/Datensicherung.h"
-#include "database/SQLAbfragen.h"
+#include "database/connection/DatConn.h"
+#include "database/connection/Datensicherung.h"
+#include "database/sql/SQLAbfragen.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/DialogService.h"
 #include "tests/support/TempDir.h"

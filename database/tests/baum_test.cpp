@@ -1,9 +1,9 @@
 // Trees kept in BLOBDIV, emptying tables, row tests and the typed SELECT, on a real database and a
 // real tree widget.
 #include "core/Benutzerrechte.h"
-#include "database/Baumspeicher.h"
-#include "database/SQLAbfragen.h"
-#include "database/SQLWerte.h"
+#include "database/business/Baumspeicher.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"

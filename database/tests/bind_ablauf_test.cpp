@@ -3,9 +3,9 @@
 // open windows' queries.
 #include "database/tests/bind_fixture.h"
 
-#include "database/Baumspeicher.h"
-#include "database/DatenfelderDatasets.h"
-#include "database/EinstellungsListen.h"
+#include "database/business/Baumspeicher.h"
+#include "database/sql/DatenfelderDatasets.h"
+#include "database/settings/EinstellungsListen.h"
 
 #include <QTreeWidget>
 

@@ -2,7 +2,7 @@
 // emptied when the list is empty, and typed numbers taken back into the query.
 #include "database/tests/bind_fixture.h"
 
-#include "database/BerechneteFelder.h"
+#include "database/binding/BerechneteFelder.h"
 
 using namespace korv;
 using namespace korv::test;

@@ -3,7 +3,7 @@
 // the dictionary routines the binding is built on.
 #include "database/tests/bind_fixture.h"
 
-#include "database/DatenfelderDatasets.h"
+#include "database/sql/DatenfelderDatasets.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // remark, the first control of a new record, deployment sites and the quick-choice menu.
 #include "database/tests/bind_fixture.h"
 
-#include "database/DatenfensterZustand.h"
-#include "database/Eingabehilfen.h"
+#include "database/binding/DatenfensterZustand.h"
+#include "database/binding/Eingabehilfen.h"
 
 #include <QMenu>
 

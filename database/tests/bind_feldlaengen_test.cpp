@@ -1,7 +1,7 @@
 // The developer check of a window's text-field lengths: dictionary, query field and control.
 #include "database/tests/bind_fixture.h"
 
-#include "database/Feldlaengen.h"
+#include "database/binding/Feldlaengen.h"
 
 using namespace korv;
 using namespace korv::test;

@@ -2,8 +2,8 @@
 // its search and its last search. Two open windows of the same kind share none of it.
 #include "database/tests/bind_fixture.h"
 
-#include "database/BerechneteFelder.h"
-#include "database/DatenfensterZustand.h"
+#include "database/binding/BerechneteFelder.h"
+#include "database/binding/DatenfensterZustand.h"
 
 using namespace korv;
 using namespace korv::test;

@@ -3,7 +3,7 @@
 #include "database/tests/bind_fixture.h"
 
 #include "core/Datum.h"
-#include "database/DatenfelderDatasets.h"
+#include "database/sql/DatenfelderDatasets.h"
 
 #include <QBuffer>
 #include <QCalendarWidget>

@@ -2,7 +2,7 @@
 // the fixed choices and the rule that "GEBUCHT" is offered only when the shop allows it.
 #include "database/tests/bind_fixture.h"
 
-#include "database/EinstellungsListen.h"
+#include "database/settings/EinstellungsListen.h"
 
 using namespace korv;
 using namespace korv::test;

@@ -3,9 +3,9 @@
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
-#include "database/Belegnummern.h"
-#include "database/SQLAbfragen.h"
-#include "database/SQLWerte.h"
+#include "database/business/Belegnummern.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 

@@ -1,8 +1,8 @@
 // Calculated values of a list row, the highest generated barcode, file sizes, deleting files by
 // a mask and the search filter in a report.
 #include "core/Datenfelder.h"
-#include "database/BerechneteWerte.h"
-#include "database/SQLAbfragen.h"
+#include "database/business/BerechneteWerte.h"
+#include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"

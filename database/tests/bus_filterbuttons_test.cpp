@@ -2,8 +2,8 @@
 // conditions on a calculated field, sort order, right-click choice and the hit label.
 #include "core/Datenfelder.h"
 #include "core/ShellDienste.h"
-#include "database/Filterbuttons.h"
-#include "database/SQLAbfragen.h"
+#include "database/settings/Filterbuttons.h"
+#include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"

@@ -3,8 +3,8 @@
 #include "core/Datenfelder.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/FirmenDaten.h"
-#include "database/Kontakte.h"
-#include "database/SQLAbfragen.h"
+#include "database/business/Kontakte.h"
+#include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/ui/DialogService.h"
 

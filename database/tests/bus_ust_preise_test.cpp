@@ -1,9 +1,9 @@
 // VAT rates by day, gross and net both ways, a document line with surcharges, the VAT breakdown
 // and the sale and purchase prices by quantity and date, on a real database.
 #include "core/Datenfelder.h"
-#include "database/SQLAbfragen.h"
-#include "database/SQLWerte.h"
-#include "database/UStPreise.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/business/UStPreise.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/ui/DialogService.h"
 

@@ -2,8 +2,8 @@
 // nested groups, the free-objects overview, properties, vehicles and staff, on a real database.
 #include "core/Datenfelder.h"
 #include "core/ShellDienste.h"
-#include "database/SQLAbfragen.h"
-#include "database/Verfuegbarkeit.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/business/Verfuegbarkeit.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/StringGrid.h"

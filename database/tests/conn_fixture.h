@@ -4,8 +4,8 @@
 
 #include "core/Benutzer.h"
 #include "core/Log.h"
-#include "database/DBLib.h"
-#include "database/DatConn.h"
+#include "database/connection/DBLib.h"
+#include "database/connection/DatConn.h"
 #include "platform/data/Connection.h"
 #include "platform/os/FirebirdProbe.h"
 #include "platform/ui/DialogService.h"

@@ -3,7 +3,7 @@
 #include "database/tests/conn_fixture.h"
 
 #include "core/ShellDienste.h"
-#include "database/SQLAbfragen.h"
+#include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 

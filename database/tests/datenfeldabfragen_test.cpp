@@ -1,6 +1,6 @@
 // Lookups over the data dictionary: by field, by table, the audit fields, the renames and the
 // captions of a field list, with the edge cases of comparing and walking the slots.
-#include "database/Datenfeldabfragen.h"
+#include "database/sql/Datenfeldabfragen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // choices and the program information, against a real database.
 #include "core/Komponenten.h"
 #include "core/ShellDienste.h"
-#include "database/DatConn.h"
-#include "database/Druckerwahl.h"
-#include "database/Einstellungen.h"
-#include "database/EinstellungsWerte.h"
-#include "database/PrioFarben.h"
-#include "database/ProgrammInfo.h"
+#include "database/connection/DatConn.h"
+#include "database/settings/Druckerwahl.h"
+#include "database/settings/Einstellungen.h"
+#include "database/settings/EinstellungsWerte.h"
+#include "database/settings/PrioFarben.h"
+#include "database/connection/ProgrammInfo.h"
 #include "database/tests/einst_fixture.h"
 #include "platform/ui/StringGrid.h"
 

@@ -4,9 +4,9 @@
 #include "core/FirmenDaten.h"
 #include "core/MapiMail.h"
 #include "core/SupportMail.h"
-#include "database/Einstellungen.h"
-#include "database/EinstellungsSchluessel.h"
-#include "database/SQLWerte.h"
+#include "database/settings/Einstellungen.h"
+#include "database/settings/EinstellungsSchluessel.h"
+#include "database/sql/SQLWerte.h"
 #include "database/tests/einst_fixture.h"
 
 using namespace korv;

@@ -1,9 +1,9 @@
 // State colours: rule lines, the earlier settings layout, material codes of workshop orders and
 // priority colours, read from a real database.
 #include "core/EinstellungsZugriff.h"
-#include "database/SQLAbfragen.h"
-#include "database/SQLWerte.h"
-#include "database/Zustandsfarben.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/settings/Zustandsfarben.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 

@@ -2,10 +2,10 @@
 // rest, search entry for an empty list, recent rows, refreshing a row changed elsewhere, the two
 // sort orders and column widths.
 #include "core/EinstellungsZugriff.h"
-#include "database/Listen.h"
-#include "database/SQLAbfragen.h"
-#include "database/SQLWerte.h"
-#include "database/SQLeditor.h"
+#include "database/sql/Listen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"

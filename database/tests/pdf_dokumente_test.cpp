@@ -2,8 +2,8 @@
 // names, the "pdf" button and opening a copy, with the value-choice dialog played by a stand-in
 // shell that shows a real dialog window.
 #include "core/ShellDienste.h"
-#include "database/PdfDokumente.h"
-#include "database/ProgrammInfo.h"
+#include "database/business/PdfDokumente.h"
+#include "database/connection/ProgrammInfo.h"
 #include "database/tests/report_fixture.h"
 #include "platform/os/Shell.h"
 #include "platform/report/ReportModel.h"

@@ -2,8 +2,8 @@
 #include "core/Benutzerrechte.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
-#include "database/BenutzerrechteLesen.h"
-#include "database/SQLAbfragen.h"
+#include "database/business/BenutzerrechteLesen.h"
+#include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/ui/DialogService.h"
 

@@ -1,8 +1,8 @@
 // Report layout from the settings, the stored texts and pictures, the company record and the VAT
 // table of a real database with the whole schema.
 #include "core/Datum.h"
-#include "database/ReportLayoutTexte.h"
-#include "database/UStPreise.h"
+#include "database/business/ReportLayoutTexte.h"
+#include "database/business/UStPreise.h"
 #include "database/tests/report_fixture.h"
 #include "platform/data/Dataset.h"
 #include "platform/report/ReportModel.h"

@@ -5,8 +5,8 @@
 
 #include "core/Datenfelder.h"
 #include "core/Log.h"
-#include "database/DBupdate.h"
-#include "database/SQLAbfragen.h"
+#include "database/schema/DBupdate.h"
+#include "database/sql/SQLAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Metadata.h"

@@ -2,8 +2,8 @@
 // panels but not deeper; the user's hint settings (display time, hints off) and added hints.
 #include "database/tests/schema_fixture.h"
 
-#include "database/Hinweise.h"
-#include "database/Layouts.h"
+#include "database/schema/Hinweise.h"
+#include "database/schema/Layouts.h"
 #include "platform/ui/ButtonedEdit.h"
 
 #include <QAction>

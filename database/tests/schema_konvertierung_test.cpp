@@ -3,7 +3,7 @@
 // nothing, and nothing is written into a database newer than the program.
 #include "database/tests/schema_fixture.h"
 
-#include "database/Konvertierung.h"
+#include "database/schema/Konvertierung.h"
 
 #include <QFile>
 

@@ -4,9 +4,9 @@
 #include "database/tests/schema_fixture.h"
 
 #include "core/ProgFuncs.h"
-#include "database/EinstellLib.h"
-#include "database/Einstellungen.h"
-#include "database/Layouts.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/Einstellungen.h"
+#include "database/schema/Layouts.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
 

@@ -3,7 +3,7 @@
 // between two saves or between drawing a key and writing the row, move the next key past them.
 #include "database/tests/bind_fixture.h"
 
-#include "database/NeueSchluessel.h"
+#include "database/binding/NeueSchluessel.h"
 
 #include <QProcess>
 

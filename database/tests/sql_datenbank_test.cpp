@@ -1,11 +1,11 @@
 // The builders' statements and the value queries run against a real database made from the
 // dictionary; values that try to break out of their literal find exactly their own rows and
 // change nothing else.
-#include "database/SQLAbfragen.h"
-#include "database/SQLWerte.h"
-#include "database/SQLeditor.h"
-#include "database/Schnellsuche.h"
-#include "database/WertAbfragen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/Schnellsuche.h"
+#include "database/sql/WertAbfragen.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"

@@ -1,10 +1,10 @@
 // The ordinary search of a data window over its control records: typed values by pattern or
 // equality, ranges, and finished or inactive rows left out unless Shift is held; what it renders
 // and what it finds in a real database, also for values that try to break out of their literal.
-#include "database/SQLAbfragen.h"
-#include "database/SQLWerte.h"
-#include "database/SQLeditor.h"
-#include "database/WertAbfragen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/WertAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"

@@ -61,8 +61,8 @@ inline void TabellenAnlegen(TestDatabase& db, const QStringList& Tabellen)
 
 } // namespace korv::test
 
-#include "database/DatControlRec.h"
-#include "database/Datenfeldabfragen.h"
+#include "database/binding/DatControlRec.h"
+#include "database/sql/Datenfeldabfragen.h"
 
 namespace korv::test {
 

@@ -1,8 +1,8 @@
 // The statement texts of the SQL builders and the literal of every kind of value, compared
 // character for character.
-#include "database/SQLeditor.h"
-#include "database/Datenfeldabfragen.h"
-#include "database/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/SQLWerte.h"
 #include "platform/ui/DialogService.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The quick search's statements and what they find in a real database: case, finished states,
 // Shift, rental orders that start today or later, integer fields and the sort order.
-#include "database/SQLAbfragen.h"
-#include "database/SQLWerte.h"
-#include "database/SQLeditor.h"
-#include "database/Schnellsuche.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/Schnellsuche.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"

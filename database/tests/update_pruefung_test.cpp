@@ -5,7 +5,7 @@
 // server, a plain http address and a server with a foreign certificate are reported.
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
-#include "database/UpdatePruefung.h"
+#include "database/connection/UpdatePruefung.h"
 #include "platform/net/tests/HttpTestServer.h"
 #include "platform/ui/DialogService.h"
 #include "tests/support/TempDir.h"

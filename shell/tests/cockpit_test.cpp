@@ -6,7 +6,7 @@
 #include "core/Log.h"
 #include "core/Versionen.h"
 #include "core/tests/datenfelder_qstring_printer.h"
-#include "database/DatConn.h"
+#include "database/connection/DatConn.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/os/Shell.h"
 #include "shell/Cockpit.h"

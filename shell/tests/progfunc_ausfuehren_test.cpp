@@ -5,9 +5,9 @@
 
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/EinstellungsZugriff.h"
-#include "database/DatConn.h"
-#include "database/Datensicherung.h"
-#include "database/ProgrammInfo.h"
+#include "database/connection/DatConn.h"
+#include "database/connection/Datensicherung.h"
+#include "database/connection/ProgrammInfo.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
 #include "shell/ProgFuncAusfuehren.h"

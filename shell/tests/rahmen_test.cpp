@@ -8,7 +8,7 @@
 #include "core/ProgFuncs.h"
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/ShellDienste.h"
-#include "database/Datensicherung.h"
+#include "database/connection/Datensicherung.h"
 #include "platform/ui/DialogService.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"

@@ -8,7 +8,7 @@
 #include "core/Fenster.h"
 #include "core/Log.h"
 #include "core/Versionen.h"
-#include "database/DBupdate.h"
+#include "database/schema/DBupdate.h"
 #include "shell/BeendenSignale.h"
 #include "shell/Cockpit.h"
 #include "shell/ShellEinstellungen.h"

@@ -11,8 +11,8 @@
 //       new contacts "<name>-<i>" one after the other as the user does, and prints
 //       "GESPEICHERT <n>" and every message shown as "MELDUNG <text>".
 #include "core/Datenfelder.h"
-#include "database/DBupdate.h"
-#include "database/SQLAbfragen.h"
+#include "database/schema/DBupdate.h"
+#include "database/sql/SQLAbfragen.h"
 #include "database/tests/bind_fixture.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/DialogService.h"

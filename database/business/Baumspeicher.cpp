@@ -1,0 +1,196 @@
+// Tree storage in BLOBDIV and the small table utilities.
+#include "database/business/Baumspeicher.h"
+
+#include "core/Benutzerrechte.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLAnweisungen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/WertAbfragen.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/DialogService.h"
+
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+void KnotenSchreiben(const QTreeWidgetItem* Knoten, int Ebene, QByteArray& Text)
+{
+    Text += QByteArray(Ebene, '\t') + Knoten->text(0).toUtf8() + "\r\n";
+    for (int i = 0; i < Knoten->childCount(); ++i)
+        KnotenSchreiben(Knoten->child(i), Ebene + 1, Text);
+}
+
+std::unique_ptr<data::Dataset> BlobDivZeile(int Zeile)
+{
+    TSQL_Select s;
+    s.AddWhere(u"BLOBDIV_ID"_s, Zeile, u"="_s);
+    auto q = SQLNeueAbfrage();
+    s.SQLausgeben(q.get());
+    q->open();
+    return q;
+}
+
+int ZeilenZaehlen(data::Dataset& q)
+{
+    q.fetchAll();
+    return q.recordCount();
+}
+
+} // namespace
+
+QByteArray BaumAlsText(const QTreeWidget& Baum)
+{
+    QByteArray Text;
+    for (int i = 0; i < Baum.topLevelItemCount(); ++i)
+        KnotenSchreiben(Baum.topLevelItem(i), 0, Text);
+    return Text;
+}
+
+void BaumAusText(QTreeWidget& Baum, const QByteArray& Text)
+{
+    Baum.clear();
+    QList<QTreeWidgetItem*> Pfad; // the last node of each level
+    for (QByteArray Zeile : Text.split('\n')) {
+        if (Zeile.endsWith('\r'))
+            Zeile.chop(1);
+        if (Zeile.trimmed().isEmpty())
+            continue;
+        int Tabs = 0;
+        while (Tabs < Zeile.size() && Zeile.at(Tabs) == '\t')
+            ++Tabs;
+        const int Ebene = std::min<int>(Tabs, int(Pfad.size()));
+        auto* Knoten = new QTreeWidgetItem(QStringList{QString::fromUtf8(Zeile.mid(Tabs))});
+        if (Ebene == 0)
+            Baum.addTopLevelItem(Knoten);
+        else
+            Pfad[Ebene - 1]->addChild(Knoten);
+        Pfad.resize(Ebene);
+        Pfad.append(Knoten);
+    }
+}
+
+void TreeViewInBlobDivSpeichern(const QTreeWidget& Baum, int Zeile)
+{
+    auto q = BlobDivZeile(Zeile);
+    if (!q->isEmpty()) {
+        q->first();
+        q->edit();
+    } else {
+        q->append();
+        q->fieldByName(u"BLOBDIV_ID"_s)->setAsInteger(Zeile);
+    }
+    q->fieldByName(u"BLOBDIV_Inhalt"_s)->setAsBytes(BaumAlsText(Baum));
+    q->post();
+}
+
+void TreeViewAusBlobDivLaden(QTreeWidget& Baum, int Zeile)
+{
+    Baum.clear();
+    auto q = BlobDivZeile(Zeile);
+    if (q->isEmpty())
+        return;
+    q->first();
+    BaumAusText(Baum, q->fieldByName(u"BLOBDIV_Inhalt"_s)->asBytes());
+}
+
+bool TabelleLeeren(const QString& Tabelle, data::Dataset* NeuOeffnen, bool ErfolgMelden,
+                   bool RestMelden)
+{
+    SQLAusfuehrenAufFDQs1(SQL_TabelleLeeren(Tabelle));
+
+    data::Dataset& q = FDQs1();
+    TSQL_Select s;
+    s.AddTable(Tabelle);
+    s.SQLausgeben(&q);
+    q.open();
+    const int Anzahl = ZeilenZaehlen(q);
+
+    if (ErfolgMelden && Anzahl == 0)
+        SQLMeldungZeigen(MeldungMitWerten(
+            u"Die Tabelle  @@  wurde komplett geleert, es sind dort keine Datensätze mehr vorhanden."_s,
+            Tabelle));
+    if (RestMelden && Anzahl > 0)
+        SQLMeldungZeigen(MeldungMitWerten(
+            u"Die Tabelle  @@  konnte nicht komplett geleert werden, es sind dort noch  @@  Datensätze vorhanden."_s,
+            Tabelle, QString::number(Anzahl)));
+
+    if (NeuOeffnen) {
+        TSQL_Select n;
+        n.AddTable(Tabelle);
+        n.SQLausgeben(NeuOeffnen);
+        NeuOeffnen->open();
+    }
+    return Anzahl == 0;
+}
+
+bool DatensatzVorhanden(const QString& Feld1, const QVariant& Wert1, const QString& Feld2,
+                        const QVariant& Wert2)
+{
+    TSQL_Select s;
+    s.AddWhere(Feld1, Wert1, u"="_s);
+    if (!TextTrimmen(Feld2).isEmpty())
+        s.AddWhere(Feld2, Wert2, u"="_s);
+    try {
+        data::Dataset& q = FDQs1();
+        s.SQLausgeben(&q);
+        q.open();
+        return !q.isEmpty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool DatensatzVorhanden_1Feld(const QString& Feld, const QVariant& Wert)
+{
+    return DatensatzVorhanden(Feld, Wert, {}, {});
+}
+
+bool BoolFeldAnzahlHoechstens(const QString& Tabelle, const QString& BoolFeld,
+                              const TDatContRecArray&, int n)
+{
+    int Hoechste = 0;
+    for (const QVariant& Wert : {QVariant(true), QVariant(-1), QVariant(1)}) {
+        TSQL_Select s;
+        s.AddTable(Tabelle);
+        s.AddWhere(BoolFeld, Wert, u"="_s);
+        data::Dataset& q = FDQs1();
+        s.SQLausgeben(&q);
+        q.open();
+        Hoechste = std::max(Hoechste, ZeilenZaehlen(q));
+    }
+    return Hoechste <= n;
+}
+
+void SQLAnweisungAusfuehren(data::Dataset& Liste)
+{
+    const std::optional<QString> Passwort = ui::DialogService::password(
+        u"Administrator"_s, u"Bitte geben Sie das Administrator-Passwort ein."_s);
+    if (!Passwort || !AdminPasswortPruefen(*Passwort, u"admin"_s))
+        return;
+    const std::optional<QString> Eingabe =
+        ui::DialogService::input(u"SQL Statement"_s, QString(), QString());
+    if (!Eingabe || TextTrimmen(*Eingabe).isEmpty())
+        return;
+    if (TextTrimmen(*Eingabe).left(6).toLower() != u"select") {
+        SQLMeldungZeigen(u"Es sind nur SELECT-Abfragen erlaubt"_s);
+        return;
+    }
+    try {
+        SQLTextSetzen(Liste, *Eingabe);
+        Liste.open();
+    } catch (const std::exception& e) {
+        SQLFehlerZeigen(*Eingabe, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace korv

@@ -1,0 +1,211 @@
+// Own document numbers, net amounts of document lines, salutation and name of a contact.
+#include "database/business/Belegnummern.h"
+
+#include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/Positionsbetraege.h"
+#include "core/Runden.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLAnweisungen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/WertAbfragen.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+struct DokArtInfo {
+    const char* Art;
+    const QString* Schluessel;
+    const char* CreatedFeld;
+    const char* EigeneNrFeld;
+    const char* Kuerzel; // part of the sequence name
+};
+
+const DokArtInfo DokArten[] = {
+    {"Angebot", &SchluesselAngebotsnrFormat, "ANG_created_DT", "ANG_EigeneNr", "ANGEBOT"},
+    {"Auftrag", &SchluesselAuftragsnrFormat, "WSA_created_DT", "WSA_EigeneAuftragsNr", "AUFTRAG"},
+    {"Debitoren-Rechnung", &SchluesselRGnrFormat, "DRH_created_DT", "DRH_EigeneRgNr", "DEBRECH"},
+};
+
+const DokArtInfo* InfoZu(const QString& DokArt)
+{
+    for (const DokArtInfo& i : DokArten)
+        if (TextGleich(DokArt, QString::fromLatin1(i.Art)))
+            return &i;
+    return nullptr;
+}
+
+// Documents of the kind created in the year, counted as the number format has always counted
+// them (both bounds included).
+int DokumenteImJahr(const DokArtInfo& Info, int Jahr)
+{
+    const QString Feld = QString::fromLatin1(Info.CreatedFeld);
+    TSQL_Select Sel;
+    Sel.AddTable(TabelleZuFeld(Feld));
+    Sel.Aufgabe_SelectCountFeld(u"Anzahl"_s);
+    Sel.AddWhere(Feld, DatumZuTagNummer(QDate(Jahr, 1, 1)), u">="_s);
+    Sel.AddWhere(Feld, DatumZuTagNummer(QDate(Jahr + 1, 1, 1)), u"<="_s);
+    const QString SQL = Sel.SQLausgeben();
+    LogZeileSchreiben(u"Dokumente suchen mit: "_s + SQL, true, 1);
+    const int Anzahl = VarAlsInteger(SQLVerbindung()->selectValue(SQL));
+    LogZeileSchreiben(u"Dokumente suchen Anzahl gefundene: "_s + QString::number(Anzahl), true, 1);
+    return Anzahl;
+}
+
+// The highest running number of the year that the stored own numbers already carry ("2026-17 /
+// AU-4711" carries 17).
+int HoechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
+{
+    const QString Feld = QString::fromLatin1(Info.EigeneNrFeld);
+    const QString Praefix = QString::number(Jahr) + u"-"_s;
+    TSQL_Select Sel;
+    Sel.AddFeld(Feld);
+    Sel.AddWhere(Feld, Praefix, u" STARTING WITH "_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
+    int Max = 0;
+    for (; !q->eof(); q->next()) {
+        const QString Nr = q->field(0)->asString().mid(Praefix.size());
+        qsizetype n = 0;
+        while (n < Nr.size() && Nr[n].isDigit())
+            ++n;
+        bool ok = false;
+        const int Wert = Nr.left(n).toInt(&ok);
+        if (ok)
+            Max = std::max(Max, Wert);
+    }
+    return Max;
+}
+
+bool SequenzVorhanden(data::Connection& c, const QString& Name)
+{
+    return VarAlsInteger(c.selectValue(SQL_SequenzZaehlen(Name))) > 0;
+}
+
+int NaechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
+{
+    data::Connection* c = SQLVerbindung();
+    if (!c)
+        throw data::DbError(u"Keine Verbindung zur Datenbank."_s);
+    // Only letters, digits and "_": the name is built from fixed texts and the year.
+    const QString Name = u"BELEGNR_"_s + QString::fromLatin1(Info.Kuerzel) + u"_"_s + QString::number(Jahr);
+    int Untergrenze = -1;
+    if (!SequenzVorhanden(*c, Name)) {
+        Untergrenze = std::max(DokumenteImJahr(Info, Jahr), HoechsteLaufendeNummer(Info, Jahr));
+        try {
+            c->execute(SQL_SequenzAnlegen(Name, Untergrenze));
+        } catch (const data::DbError&) {
+            // Another workstation created it in the meantime; its start is as good as ours.
+            if (!SequenzVorhanden(*c, Name))
+                throw;
+        }
+    }
+    const QString Ziehen = SQL_SequenzWeiterzaehlen(Name);
+    qint64 n = c->selectValue(Ziehen).toLongLong();
+    // Engines differ in whether the first value drawn is the start value or the one after it.
+    while (n <= Untergrenze)
+        n = c->selectValue(Ziehen).toLongLong();
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+QString HerkunftsCode(const QString& DokArt)
+{
+    if (TextGleich(DokArt, u"Angebot"_s))
+        return u"AN"_s;
+    if (TextGleich(DokArt, u"Auftrag"_s))
+        return u"AU"_s;
+    if (TextGleich(DokArt, u"Mietauftrag"_s))
+        return u"MI"_s;
+    return u"XX"_s;
+}
+
+void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
+                              const QString& HerkunftID, QString& Nummer)
+{
+    Nummer.clear();
+    const DokArtInfo* Info = InfoZu(DokArt);
+    if (!Info)
+        return;
+    const std::optional<QString> Format = EinstellungsZugriff::Instanz().Lesen(BereichBasis, *Info->Schluessel);
+    if (!Format || TextLeer(*Format))
+        return;
+    const bool MitJahr = Format->contains(u"jahr"_s, Qt::CaseInsensitive);
+    const bool MitHerkunft = Format->contains(u"herkunft"_s, Qt::CaseInsensitive) && !TextLeer(HerkunftArt);
+    if (!MitJahr && !MitHerkunft)
+        return;
+    QString JahrTeil;
+    if (MitJahr) {
+        const int Jahr = TagNummerZuDatum(SQLJetzt()).year();
+        JahrTeil = QString::number(Jahr) + u"-"_s + QString::number(NaechsteLaufendeNummer(*Info, Jahr));
+    }
+    const QString HerkunftTeil = MitHerkunft ? HerkunftsCode(HerkunftArt) + u"-"_s + HerkunftID.trimmed() : QString();
+    if (MitJahr && MitHerkunft)
+        Nummer = JahrTeil + u" / "_s + HerkunftTeil;
+    else if (MitJahr)
+        Nummer = JahrTeil;
+    else
+        Nummer = HerkunftTeil;
+}
+
+namespace {
+
+TBruttoNetto BetraegeDerZeile(const data::Dataset& Daten, const QString& BruttoFeld,
+                              const QString& ProzentFeld)
+{
+    double Brutto = 0.0;
+    double Satz = 0.0;
+    VarFloatHolen(Daten.fieldByName(BruttoFeld)->value(), Brutto);
+    VarFloatHolen(Daten.fieldByName(ProzentFeld)->value(), Satz);
+    return NettoAusBruttoProzent(Brutto, Satz);
+}
+
+} // namespace
+
+void NettoAusBrutto(const data::Dataset& Daten, const QString& BruttoFeld, const QString& ProzentFeld,
+                    double& Netto, double& Brutto)
+{
+    const TBruttoNetto r = BetraegeDerZeile(Daten, BruttoFeld, ProzentFeld);
+    Netto = r.Netto;
+    Brutto = r.Brutto;
+}
+
+void BruttoNettoBerechnen(const data::Dataset& Daten, const QString& BruttoFeld,
+                          const QString& NettoFeld, const QString& ProzentFeld, double& USt,
+                          double& Netto, double& Brutto)
+{
+    (void)NettoFeld;
+    const TBruttoNetto r = BetraegeDerZeile(Daten, BruttoFeld, ProzentFeld);
+    USt = r.USt;
+    Netto = r.Netto;
+    Brutto = r.Brutto;
+}
+
+void KontaktAnredeNameLesen(int KontaktID, QString& Anrede, QString& Vorname, QString& Name)
+{
+    QVariant Wert;
+    const QVariant ID = KontaktID;
+    WertAusTabelleLesen_Var1(u"KT_Anrede"_s, u"KT_ID"_s, ID, Wert);
+    Anrede = VariantLeer(Wert) ? QString() : Wert.toString();
+    Wert.clear();
+    WertAusTabelleLesen_Var1(u"KT_Vorname"_s, u"KT_ID"_s, ID, Wert);
+    Vorname = VariantLeer(Wert) ? QString() : Wert.toString();
+    Wert.clear();
+    WertAusTabelleLesen_Var1(u"KT_Name"_s, u"KT_ID"_s, ID, Wert);
+    Name = VariantLeer(Wert) ? QString() : Wert.toString();
+}
+
+} // namespace korv

@@ -1,0 +1,61 @@
+#include "database/business/BenutzerrechteLesen.h"
+
+#include "core/Benutzer.h"
+#include "core/Benutzerrechte.h"
+#include "core/Log.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/DialogService.h"
+
+#include <stdexcept>
+
+namespace korv {
+
+namespace {
+
+QVariant Wert(const data::Dataset& q, const char* feld)
+{
+    const data::Field* f = q.fieldByName(QLatin1String(feld));
+    return f->isNull() ? QVariant() : f->value();
+}
+
+} // namespace
+
+void BenutzerrechteLesen()
+{
+    try {
+        data::Connection* verbindung = SQLVerbindung();
+        if (!verbindung)
+            throw std::runtime_error("Keine Verbindung zur Datenbank.");
+
+        TSQL_Select s;
+        s.AddTable(QStringLiteral("BENUTZERRECHTE"));
+        for (const char* feld : {"USR_Bereich", "USR_Sehen", "USR_NeuAnlegen", "USR_Aendern", "USR_Buchen", "USR_Loeschen"})
+            s.AddFeld(QLatin1String(feld));
+        s.AddWhere(QStringLiteral("USR_User"), WindowsUserName(30), QStringLiteral("=upper"));
+        const QString sql = s.SQLausgeben();
+        if (sql.isEmpty())
+            throw std::runtime_error("Die Abfrage der Benutzerrechte ließ sich nicht bilden.");
+
+        data::Dataset q(verbindung);
+        q.setSql(sql);
+        q.open();
+        QList<TUserRights> liste;
+        for (q.first(); !q.eof(); q.next()) {
+            liste.append({Wert(q, "USR_Bereich").toString(), Wert(q, "USR_Sehen"), Wert(q, "USR_NeuAnlegen"),
+                          Wert(q, "USR_Aendern"), Wert(q, "USR_Buchen"), Wert(q, "USR_Loeschen")});
+        }
+        q.close();
+        UserRightsListe = liste;
+        BenutzerrechteUnbekannt = false;
+    } catch (const std::exception& e) {
+        const QString meldung = QString::fromUtf8(e.what());
+        if (UserRightsListe.isEmpty())
+            BenutzerrechteUnbekannt = true;
+        LogFehlerSchreiben(QStringLiteral("BenutzerrechteLesen Exception: \r\n") + meldung, true);
+        ui::DialogService::error(QStringLiteral("Die Benutzerrechte können nicht gelesen werden.\r\n\r\n") + meldung);
+    }
+}
+
+} // namespace korv

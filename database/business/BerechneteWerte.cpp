@@ -1,0 +1,124 @@
+// Calculated values of lists, generated barcodes, file sizes, deleting files, report filters.
+#include "database/business/BerechneteWerte.h"
+
+#include "core/Komponenten.h"
+#include "core/Log.h"
+#include "core/Runden.h"
+#include "core/TextVergleich.h"
+#include "core/Zahlen.h"
+#include "database/sql/Listen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/report/ReportModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+void IntCalcWerteSammeln(const QObject* Fenster, T_IntCalcWertKurzArr& Werte)
+{
+    Werte.clear();
+    QTableView* Grid = HauptGrid(Fenster);
+    data::Dataset* Daten = Grid ? AbfrageDesGrids(Grid) : nullptr;
+    if (!Daten)
+        return;
+    for (int i = 0; i < Daten->fieldCount(); ++i) {
+        const data::Field* f = Daten->field(i);
+        if (!f->isCalculated())
+            continue;
+        QString Text;
+        if (f->dataType() != data::FieldType::Double)
+            Text = f->asString();
+        else if (f->isNull())
+            Text.clear();
+        else if (f->currency())
+            // Rounded first: a cut of 1.15 stored as 1.1499999 would print 1,14.
+            Text = BetragAlsText(AufHundertstelRunden(f->asFloat()));
+        else
+            Text = FloatZuText(2, 2, AufHundertstelRunden(f->asFloat()));
+        Werte.append({f->fieldName(), Text});
+    }
+}
+
+void IntCalcWert(const T_IntCalcWertKurzArr& Werte, const QString& Feld, QString& Wert)
+{
+    Wert.clear();
+    for (const T_IntCalcWerteKurz& w : Werte)
+        if (TextGleich(w.Feld, Feld)) {
+            Wert = w.Wert;
+            return;
+        }
+}
+
+void HoechsterBarcode_BeginnendMit40_InTabelle(QVariant& Ergebnis)
+{
+    Ergebnis = SQLNull();
+    TSQL_Select Sel;
+    Sel.AddFeld(u"ART_BarcodeEAN13"_s);
+    Sel.Aufgabe_MaxWertErmitteln();
+    Sel.AddWhere(u"ART_BarcodeEAN13Erzeugt"_s, u"TRUE"_s, u"="_s);
+    Sel.AddWhere(u"ART_BarcodeEAN13"_s, u"40"_s, u" STARTING WITH "_s);
+    const QString SQL = Sel.SQLausgeben();
+    auto q = SQLNeueAbfrage();
+    q->setSql(SQL);
+    LogZeileSchreiben(u"HoechsterBarcode_BeginnendMit40_InTabelle  SQL: "_s + SQL, true, 1);
+    q->open();
+    if (q->eof() || q->fieldCount() < 1)
+        return;
+    try {
+        const QVariant Wert = q->field(0)->value();
+        if (Wert.isValid() && !Wert.isNull())
+            Ergebnis = Wert;
+    } catch (const std::exception&) {
+        Ergebnis = 0;
+    }
+}
+
+void GroesseAlsText(qint64 Groesse, QString& Text)
+{
+    constexpr qint64 KB = 1024, MB = KB * 1024, GB = MB * 1024, TB = GB * 1024;
+    if (Groesse < 0)
+        Text = u"Unbekannt ("_s + QString::number(Groesse) + u")"_s;
+    else if (Groesse < KB)
+        Text = QString::number(Groesse) + u" Byte"_s;
+    else if (Groesse < MB)
+        Text = FestkommaText(double(Groesse) / KB, 2) + u" KB"_s;
+    else if (Groesse < GB)
+        Text = FestkommaText(double(Groesse) / MB, 2) + u" MB"_s;
+    else if (Groesse < TB)
+        Text = FestkommaText(double(Groesse) / GB, 2) + u" GB"_s;
+    else
+        Text = FestkommaText(double(Groesse) / TB, 2) + u" TB"_s;
+}
+
+int DateienLoeschen(const QString& Ordner, const QString& Maske)
+{
+    const QDir Verzeichnis(Ordner);
+    if (Ordner.isEmpty() || !Verzeichnis.exists())
+        return 0;
+    // The mask names entries of this folder only; a path in it would point elsewhere.
+    if (Maske.contains(u'/') || Maske.contains(u'\\') || Maske.contains(u".."_s))
+        return 0;
+    const QStringList Namen = Verzeichnis.entryList(
+        {Maske.isEmpty() ? u"*"_s : Maske}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& Name : Namen)
+        QFile::remove(Verzeichnis.filePath(Name)); // folders stay, and still count
+    return int(Namen.size());
+}
+
+void SuchFilterInReportZeigen(report::Report& Bericht, const TSuchFilter& Filter)
+{
+    if (auto* m = Bericht.findAs<report::TextObject>(u"Memo_FilterFelder"_s))
+        m->text = Filter.FilterFelder;
+    if (auto* m = Bericht.findAs<report::TextObject>(u"Memo_FilterWerte"_s))
+        m->text = Filter.FilterWerte;
+}
+
+} // namespace korv

@@ -1,0 +1,133 @@
+// VAT and prices: the VAT rate valid on a day, gross and net amounts, the recomputation of one
+// document line, the VAT breakdown of a document, and an article's sale and purchase prices.
+#pragma once
+
+#include "core/ShellDienste.h"
+#include "database/binding/DatControlRec.h"
+
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+
+class QComboBox;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+namespace korv::ui {
+class ActionList;
+}
+
+namespace korv {
+
+// One rate of a document's VAT breakdown: UStSatz in percent (19.0), BetragBrutto the gross
+// amount at that rate.
+struct TUStRec {
+    double UStSatz = 0.0;
+    double BetragBrutto = 0.0;
+};
+using TUStRecArr = QList<TUStRec>;
+
+// The totals of one document.
+struct TDokBetraege {
+    QString Typ;
+    int ID = 0;
+    double Brutto = 0.0;
+    double USt = 0.0;
+};
+
+// A VAT name that is empty, unknown, or has no rate valid on the asked day. The message is German
+// and meant for the user.
+class UStFehler : public std::runtime_error {
+public:
+    explicit UStFehler(const QString& meldung)
+        : std::runtime_error(meldung.toStdString()), meldung_(meldung) {}
+    const QString& meldung() const { return meldung_; }
+
+private:
+    QString meldung_;
+};
+
+inline const QString UStMeldungOhneName =
+    QStringLiteral("Es ist keine Umsatzsteuer angegeben. Bitte wählen Sie einen Umsatzsteuersatz.");
+inline const QString UStMeldungUnbekannt =
+    QStringLiteral("Für die Umsatzsteuer \"@@\" ist am @@ kein gültiger Satz hinterlegt.");
+
+// The rate (hundredths of a percent, 1900 = 19 %) of the name valid on the day of Datum: the row
+// with the latest start day not after that day. A day below 1 means today. Throws UStFehler for
+// an empty name or when no row is valid on that day; database errors reach the caller.
+int UStSatzAktuell(const QString& UStName, double Datum);
+
+// Converts the pair of price edits at the rate (hundredths of a percent): from the net edit with
+// VonNetto, else from the gross edit; both written with two decimals, and gross minus net into the
+// VAT edit when one is given.
+void BruttoNettoRechnen(QLineEdit* Brutto, QLineEdit* Netto, QLineEdit* USt, int Satz, bool VonNetto);
+// The same at the rate of the name on that day; a price edit with the input focus keeps what the
+// user typed. Without a valid rate the message is shown, nothing is written and false returned.
+bool BruttoNettoNachUStName(const QString& UStName, QLineEdit* Brutto, QLineEdit* Netto,
+                            double Datum, QLineEdit* USt, bool VonNetto);
+// Gross / (rate / 10000 + 1). Throws UStFehler as UStSatzAktuell does.
+double NettoAusBruttoNachUStName(const QString& UStName, double Brutto, double Datum);
+
+// The standard rate: the name of a row marked standard (empty when none), selected in a combo box,
+// and its rate valid today in percent (0 when there is none).
+void UStStandardName(QString& Name);
+void UStStandardWaehlen(QComboBox* CoB);
+double UStStandardProzent();
+
+// Writes the rate of the combo box's VAT name, valid on the window's invoice date
+// (DRH_Rechnungsdatum of the control records, today without one), into the percent edit; both
+// controls' values are then taken into their control records.
+void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, TDatContRecArray& FormRecArr);
+
+// The controls of a document line that the line computation reads and writes.
+struct TPositionsControls {
+    TActionQuelle AQ = AQ_ohneZiel;     // edit state of the line table
+    ui::ActionList* AL = nullptr;       // action list of the line table
+    bool Voll = false;                  // full recompute (control left, combo closed)
+    QComboBox* Einheit = nullptr;       // CoB_Pos_Einheit
+    QComboBox* AufpreisTyp = nullptr;   // CoB_Pos_AufpreisTyp
+    QLineEdit* Menge = nullptr;         // E_Pos_Menge
+    QLineEdit* UStProzent = nullptr;    // E_Pos_USt_ProzentZahl
+    QLineEdit* Brutto1 = nullptr;       // E_Pos_Brutto_1Einheit
+    QLineEdit* Netto1 = nullptr;        // E_Pos_Netto_1Einheit
+    QLineEdit* AufpreisBrutto = nullptr;
+    QLineEdit* AufpreisNetto = nullptr;
+    QLineEdit* ZeileBrutto = nullptr;
+    QLineEdit* ZeileNetto = nullptr;
+    QLineEdit* ZeileUSt = nullptr;
+};
+
+inline const QString AufpreisGesamtmenge = QStringLiteral("Gesamtmenge");
+inline const QString EinheitStueck = QStringLiteral("Stück");
+
+// Recomputes a document line after an edit of Sender; every value written is taken into the
+// window's control records. The grid's dynamic property "CalcfieldsVerhindern" is true while the
+// net prices are being typed.
+void PositionsbetraegeBerechnen(QObject* Sender, TDatContRecArray& FormRecArr, QWidget* Grid,
+                                TPositionsControls& C);
+
+// The VAT breakdown of a document; the shown VAT amounts add up to the rounded total.
+void UStAufteilungText(const TUStRecArr& Arr, bool Kurz, QString& Text);
+
+bool IstRechnungOderMietauftrag(const QString& DokArt);
+void FunktionUmprogrammierenMeldung(TDokBetraege& Betraege);
+
+// Price rows (ARTIKELVK, ARTIKELEK) valid on the day of Datum for the quantity: start day set and
+// not after the day, end day empty or not before it, quantity tier empty or not above the
+// quantity. Of the valid rows the one with the latest start day, then the highest quantity tier,
+// then the highest line number is taken, whatever order the database returns.
+
+// Price kind '1' gross, 'n' net (at the price's VAT rate on that day), 's' strike-through price;
+// 0 when no row is valid. A net price with an unknown VAT name throws UStFehler.
+double ArtikelVKPreis(int ArtikelID, QChar Preisart, double Menge, double Datum);
+// The supplier's purchase price and order number; false (price 0, empty number) without a valid row.
+bool LieferantenPreis(int LieferantID, int ArtikelID, QString& BestellNr, double Menge, double Datum,
+                      double& Preis);
+// The article's main supplier when it has one, else the supplier with the lowest valid price
+// (equal prices: the lowest supplier ID). False when no supplier was found.
+bool GuenstigsterLieferant(int ArtikelID, int& LieferantID, QString& LieferantName, double Menge,
+                           double Datum, QString& BestellNr, double& Preis);
+
+} // namespace korv

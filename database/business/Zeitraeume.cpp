@@ -1,0 +1,336 @@
+// Period settings, overlapping price periods, bulk assignment of a column, order states.
+#include "database/business/Zeitraeume.h"
+
+#include "core/Benutzerrechte.h"
+#include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/ShellDienste.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "core/Zahlen.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/Listen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/DialogService.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTableView>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+std::optional<QString> Einstellung(const QString& Bereich, const QString& Key)
+{
+    return EinstellungsZugriff::Instanz().Lesen(Bereich, Key);
+}
+
+const int Tag2200 = DatumZuTagNummer(QDate(2200, 1, 1));
+
+QString DatumText(int Tag) { return TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s); }
+
+} // namespace
+
+int ZeitraumTageAusEinstellung(const QString& Key)
+{
+    std::optional<QString> Wert;
+    try {
+        Wert = Einstellung(BereichBasis, Key);
+    } catch (const std::exception&) {
+        return -1;
+    }
+    if (!Wert || Wert->isEmpty())
+        return -1;
+    const QString Text = Wert->toLower();
+    bool ok = false;
+    int n = ZiffernFiltern(Text, false, false).toInt(&ok);
+    if (!ok)
+        n = 0;
+    if (Text.contains(u"alle"_s))
+        return 10000;
+    if (Text.contains(u"jahr"_s))
+        return n * 365;
+    if (Text.contains(u"tag"_s))
+        return n;
+    if (Text.contains(u"woche"_s))
+        return n * 7;
+    if (Text.contains(u"monat"_s))
+        return n * 30;
+    return -1;
+}
+
+bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString& KeyFeld, double VonDatum,
+                                    double BisDatum, const QString& ZeilenFeld, const QString& VonFeld,
+                                    const QString& BisFeld, const QString& Bedingung2Feld,
+                                    const QString& Bedingung2Wert)
+{
+    if (TextLeer(VonFeld) || TextLeer(BisFeld) || TextLeer(KeyFeld) || KeyWert < 1)
+        return false;
+    const int Von = static_cast<int>(std::floor(VonDatum < 1 ? 1 : VonDatum));
+    const int Bis = static_cast<int>(std::floor(BisDatum < 1 ? Tag2200 : BisDatum));
+
+    TSQL_Select Sel;
+    Sel.AddTable(TabelleZuFeld(KeyFeld));
+    Sel.AddWhere(KeyFeld, KeyWert, u"="_s);
+    if (!TextLeer(Bedingung2Feld) && !TextLeer(Bedingung2Wert))
+        Sel.AddWhere(Bedingung2Feld, Bedingung2Wert, u"="_s);
+    const QString SQL = Sel.SQLausgeben();
+    LogZeileSchreiben(u"DatumsUeberschneidungVorhanden 1  SQL: "_s + SQL, true, 1);
+    if (SQL.isEmpty())
+        return false;
+    auto q = SQLAbfrageOeffnen(SQL);
+    for (; !q->eof(); q->next()) {
+        if (EigeneZeile > 0 && !TextLeer(ZeilenFeld) && q->fieldByName(ZeilenFeld)->asInteger() == EigeneZeile
+            && !q->fieldByName(ZeilenFeld)->isNull())
+            continue;
+        data::Field* fv = q->fieldByName(VonFeld);
+        data::Field* fb = q->fieldByName(BisFeld);
+        const int ZVon = fv->isNull() ? 0 : static_cast<int>(std::floor(fv->asFloat()));
+        int ZBis = fb->isNull() ? 0 : static_cast<int>(std::floor(fb->asFloat()));
+        if (ZBis <= 0)
+            ZBis = Tag2200;
+        const bool Ueberschneidung = Bis >= ZVon && ZBis >= Von;
+        LogZeileSchreiben(u"DatumsUeberschneidungVorhanden 2 Vergleich: result true wenn Tabelle-Von:"_s
+                              + DatumText(ZVon) + u" <= Bearbeitungs-DS-bis:"_s + DatumText(Bis) + u" und "_s
+                              + u"Tabelle-Bis:"_s + DatumText(ZBis) + u" >= Bearbeitungs-DS-von:"_s
+                              + DatumText(Von) + u"  result: "_s + (Ueberschneidung ? u"-1"_s : u"0"_s),
+                          true, 1);
+        if (!Ueberschneidung)
+            continue;
+        QString Text;
+        if (ZVon > 1)
+            Text = u"Von "_s + DatumText(ZVon);
+        if (ZBis < Tag2200)
+            Text += u"  Bis "_s + DatumText(ZBis);
+        ui::DialogService::information(
+            MeldungMitWerten(u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\n@@"_s, Text));
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+struct TabellenRegel {
+    QString Thema;
+    QString IDFeld;
+    QString ZustandFeld;
+    QString StartTagFeld;
+    QString StartZeitFeld;
+    QString AufgabeFeld;
+};
+
+TabellenRegel RegelZu(const QString& Tabelle, const QString& FeldName)
+{
+    if (TextGleich(Tabelle, u"MIETHEAD"_s))
+        return {u"Mietauftrag"_s, u"MIH_ID"_s, u"MIH_Zustand"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s,
+                u"MIH_Aufgabe"_s};
+    if (TextGleich(Tabelle, u"FAHRT"_s))
+        return {u"Betriebsfahrten"_s, u"FRT_ID"_s, u"FRT_Zustand"_s, u"FRT_StartDatum_Zahl"_s, u"FRT_StartZeit"_s, {}};
+    TabellenRegel r;
+    // A state column of any other table keeps the state rules too: a booked or cancelled row
+    // must not leave its state through a bulk assignment.
+    if (FeldName.trimmed().endsWith(u"_Zustand"_s, Qt::CaseInsensitive))
+        r.ZustandFeld = FeldName.trimmed();
+    return r;
+}
+
+bool IstAbschluss(const QVariant& Wert)
+{
+    return VariantGleich(Wert, u"ERLEDIGT"_s) || VariantGleich(Wert, u"GEBUCHT"_s);
+}
+
+bool IstGesperrt(const QString& Zustand)
+{
+    return TextGleich(Zustand, u"Zahlung offen"_s) || TextGleich(Zustand, u"GEBUCHT"_s)
+        || TextGleich(Zustand, u"STORNIERT"_s);
+}
+
+// Restores the grid and the progress display however the run ends.
+struct LaufSperre {
+    QTableView* Grid;
+    explicit LaufSperre(QTableView* g, int Anzahl) : Grid(g)
+    {
+        FortschrittStarten(Anzahl, 1, false);
+        if (Grid) {
+            Grid->setProperty("CellclickVerhindern", true);
+            Grid->setUpdatesEnabled(false);
+        }
+    }
+    ~LaufSperre()
+    {
+        if (Grid) {
+            Grid->setUpdatesEnabled(true);
+            Grid->setProperty("CellclickVerhindern", false);
+        }
+        FortschrittBeenden();
+    }
+};
+
+} // namespace
+
+TZuweisungsErgebnis ZuweisungPruefen(const QVariant& Wert, bool IstZustandFeld, bool AuchGefuellte,
+                                     const TZuweisungsZeile& Zeile, double Jetzt)
+{
+    TZuweisungsErgebnis e;
+    if (!AuchGefuellte && !VariantLeer(Zeile.Bisher))
+        return e;
+    if (IstZustandFeld && IstAbschluss(Wert)) {
+        e.Zukunft = Zeile.Start > Jetzt;
+        e.Aufgabe = Zeile.HatAufgabe;
+    }
+    e.Gesperrt = IstZustandFeld && IstGesperrt(Zeile.BisherText);
+    if (e.Zukunft || e.Aufgabe || e.Gesperrt)
+        return e;
+    if (VariantGleich(Zeile.Bisher, Wert))
+        e.Vorhanden = true;
+    else
+        e.Zuweisen = true;
+    return e;
+}
+
+void TZuweisungsZaehler::Zaehlen(const TZuweisungsErgebnis& e)
+{
+    Zukunft += e.Zukunft;
+    Aufgabe += e.Aufgabe;
+    Gesperrt += e.Gesperrt;
+    Vorhanden += e.Vorhanden;
+    Zugewiesen += e.Zuweisen;
+}
+
+QString ZuweisungsZusammenfassung(const TZuweisungsZaehler& Z)
+{
+    QString Text;
+    if (Z.NichtAlle())
+        Text = u"Nicht alle Datensätze konnten geändert werden:\r\n"_s;
+    auto Zeile = [&](int n, const QString& Vorlage) {
+        if (n > 0)
+            Text += MeldungMitWerten(Vorlage, QString::number(n)).trimmed() + u"\r\n\r\n"_s;
+    };
+    Zeile(Z.Zukunft, u"Bei @@ Datensätzen liegt der Startzeitpunkt in der Zukunft."_s);
+    Zeile(Z.Aufgabe, u"@@ Datensätze enthalten noch eine Aufgabe."_s);
+    Zeile(Z.Gesperrt, u"Der Zustand von @@ Datensätzen ist \"GEBUCHT\" oder \"STORNIERT\" oder \"Zahlung offen\"."_s);
+    if (Z.Vorhanden > 0)
+        Text += u"\r\n"_s + MeldungMitWerten(u"Bei @@ Datensätzen war der Wert bereits vorhanden."_s,
+                                              QString::number(Z.Vorhanden)).trimmed();
+    Text += u"\r\n"_s + MeldungMitWerten(u"Bei @@ Datensätzen wurde der neue Wert eingetragen."_s,
+                                         QString::number(Z.Zugewiesen)).trimmed();
+    return Text;
+}
+
+void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
+                                   const QString& FeldName)
+{
+    if (!Abfrage)
+        return;
+    if (Fenster && VorgangNochOffen(Fenster, false)) {
+        ui::DialogService::information(u"Bitte speichern Sie zunächst Ihre Änderungen."_s);
+        return;
+    }
+    const QString Tabelle = TabelleZuFeld(FeldName);
+    const TabellenRegel Regel = RegelZu(Tabelle, FeldName);
+    const QString KeineRechte = u"Sie haben keine ausreichenden Rechte für diese Funktion. Bitte wenden Sie sich "
+                                "an Ihren Administrator um die erforderlichen Rechte zu erhalten."_s;
+    if (!Benutzerrechte_OK(Regel.Thema, u'a', false)) {
+        ui::DialogService::information(KeineRechte);
+        return;
+    }
+    if (Abfrage->recordCount() < 2) {
+        ui::DialogService::information(u"Es werden keine weiteren Datensätze angezeigt."_s);
+        return;
+    }
+    const QVariant Wert = Abfrage->fieldByName(FeldName)->value();
+    int AktuelleID = -1;
+    if (!Regel.IDFeld.isEmpty())
+        AktuelleID = VarAlsInteger(Abfrage->fieldByName(Regel.IDFeld)->value());
+    const bool IstZustandFeld = !Regel.ZustandFeld.isEmpty() && TextGleich(FeldName, Regel.ZustandFeld);
+
+    const QString Frage = MeldungMitWerten(
+        u"Möchten Sie die Zuweisung des Wertes \"@@\" an alle angezeigten Datensätze in der Spalte \"@@\"\r\n@@\r\njetzt durchführen?"_s,
+        VariantText(Wert), AnzeigeNameZuFeld(FeldName),
+        AuchGefuellte ? u"(auch, wenn dort bereits Werte eingetragen sind.)"_s
+                      : u"(nur wenn dort bisher kein Wert eingetragen ist.)"_s);
+    if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::Cancel) != ui::DialogButton::Yes)
+        return;
+    if (VariantLeer(Wert)) {
+        ui::DialogService::information(MeldungMitWerten(
+            u"Beim aktuellen Datensatz ID: @@ ist die Angabe für das gewünschte Feld leer."_s,
+            QString::number(AktuelleID)));
+        return;
+    }
+    // Booking closes a record for good; it takes the right to book, not only the right to change.
+    if (IstZustandFeld && VariantGleich(Wert, u"GEBUCHT"_s) && !Benutzerrechte_OK(Regel.Thema, u'b', false)) {
+        ui::DialogService::information(KeineRechte);
+        return;
+    }
+
+    TZuweisungsZaehler Z;
+    QTableView* Grid = Fenster ? DBGzuFDQ(Fenster, Abfrage) : nullptr;
+    {
+        LaufSperre Sperre(Grid, Abfrage->recordCount());
+        const double Jetzt = SQLJetzt();
+        for (Abfrage->first(); !Abfrage->eof(); Abfrage->next()) {
+            FortschrittSchritt(1, {});
+            QCoreApplication::processEvents();
+            if (Abfrage->state() != data::Dataset::State::Edit && Abfrage->state() != data::Dataset::State::Insert)
+                Abfrage->edit();
+            data::Field* Feld = Abfrage->fieldByName(FeldName);
+            TZuweisungsZeile Zeile;
+            Zeile.Bisher = Feld->value();
+            Zeile.BisherText = Feld->asString();
+            if (!Regel.StartTagFeld.isEmpty()) {
+                Zeile.Start = std::floor(VariantZuFloat(Abfrage->fieldByName(Regel.StartTagFeld)->value()));
+                if (!Regel.StartZeitFeld.isEmpty())
+                    Zeile.Start += MinutenAlsZeit(
+                        ZeitTextZuMinuten(Abfrage->fieldByName(Regel.StartZeitFeld)->asString(), false));
+            }
+            Zeile.HatAufgabe = !Regel.AufgabeFeld.isEmpty()
+                && !VariantLeer(Abfrage->fieldByName(Regel.AufgabeFeld)->value());
+            const TZuweisungsErgebnis e = ZuweisungPruefen(Wert, IstZustandFeld, AuchGefuellte, Zeile, Jetzt);
+            Z.Zaehlen(e);
+            if (e.Zuweisen) {
+                Feld->setValue(Wert);
+                Abfrage->post();
+            } else {
+                Abfrage->cancel();
+            }
+        }
+    }
+    Abfrage->close();
+    Abfrage->open();
+    if (Grid) {
+        Grid->setFocus();
+        GridZellKlick(Grid);
+    }
+
+    const QString Text = ZuweisungsZusammenfassung(Z);
+    // The user may switch the summary off; a summary that reports refused rows is always shown.
+    const auto OhneMeldung = Einstellung(BereichBenutzer, SchluesselAuswahlOhneMeldung);
+    const bool Stumm = OhneMeldung && WertIstWahr(QVariant(*OhneMeldung));
+    if (!Stumm || Z.NichtAlle())
+        ui::DialogService::information(Text);
+}
+
+void WSAMBestellZustaendeLesen()
+{
+    auto Lesen = [](const QString& Key, const QString& Standard) {
+        const auto Wert = Einstellung(BereichBasis, Key);
+        return Wert && !Wert->isEmpty() ? *Wert : Standard;
+    };
+    WSAM_ZustandBestellen = Lesen(u"Basis_WSAM_VorfallZustandTGbestellung"_s, u"bestellen"_s);
+    WSAM_ZustandBestellt = Lesen(u"Basis_WSAM_VorfallZustandTGbestellungAusgefuehrt"_s, u"Bestellt"_s);
+    WSAM_ZustandLiegtBereit = Lesen(u"Basis_WSAM_VorfallZustandTGbestellungErhalten"_s, u"Liegt bereit"_s);
+}
+
+} // namespace korv

@@ -1,0 +1,351 @@
+#include "database/connection/DBLib.h"
+
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/Pfade.h"
+#include "core/ShellDienste.h"
+#include "core/TextVergleich.h"
+#include "database/connection/DatConn.h"
+#include "database/sql/SQLAbfragen.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/data/FbClient.h"
+#include "platform/data/FileCheck.h"
+#include "platform/ui/DialogService.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <climits>
+#include <optional>
+#include <stdexcept>
+
+namespace korv {
+
+namespace {
+
+// Released by DBLibFreigeben, at the latest when the application object goes (see DatConn.cpp).
+TFDBLib* g_dbLib = nullptr;
+
+void Log(const QString& text)
+{
+    LogZeileSchreiben(text, true, 1);
+}
+
+void Meldung(const QString& text)
+{
+    ui::DialogService::information(text);
+}
+
+const QString ServerText = QStringLiteral(
+    "- Der Datenbankserver @@ läuft auf dem Server @@ nicht   oder \r\n"
+    "- Der Server ist von diesem Arbeitsplatz aus nicht erreichbar  oder\r\n"
+    "- In der Firewall des Servers ist keine Regel eingerichtet, die Verbindungen des "
+    "Firebird-Datenbankservers erlaubt.");
+const QString EmbeddedHinweis = QStringLiteral(
+    "Falls Sie nur mit Datenbanken auf Ihrem PC (keine Datenbanken auf anderen Geräten im Netzwerk) "
+    "arbeiten, könnten Sie auch mit einem einfacheren Datenbank-Managemant (Firebird Embedded) ohne "
+    "Server arbeiten. ");
+
+// The engine files of single-workstation use, beside the program or in the system's installation.
+bool EmbeddedDateienVorhanden()
+{
+    const QString programm = DatConnProgrammOrdner();
+    QString wurzel;
+    if (FDatConn && FDatConn->Start().FirebirdWurzel) {
+        wurzel = *FDatConn->Start().FirebirdWurzel;
+    } else {
+        try {
+            wurzel = QString::fromLocal8Bit(data::FbClient::instance(programm).master()->getConfigManager()->getRootDirectory());
+        } catch (const std::exception&) {
+            wurzel.clear();
+        }
+    }
+    const QString engine = EmbeddedDateien.first();
+    return QFileInfo::exists(programm + engine)
+        || (!TextTrimmen(wurzel).isEmpty() && QFileInfo::exists(TextTrimmen(wurzel) + u'/' + engine));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TFDBLib::TFDBLib(QObject* Parent)
+    : QObject(Parent)
+{
+    if (!FDatConn)
+        throw std::logic_error("Die Datenbank-Bibliothek braucht die eingerichtete Verbindung.");
+    setObjectName(QStringLiteral("FDBLib"));
+    FDQs1 = new data::Dataset(FDatConn->FDConn, this);
+    FDQs1->setObjectName(QStringLiteral("FDQs1"));
+    FDQ_SQLeditor = new data::Dataset(FDatConn->FDConn, this);
+    FDQ_SQLeditor->setObjectName(QStringLiteral("FDQ_SQLeditor"));
+    SQLDatenbankSetzen(FDatConn->FDConn, FDQs1, FDQ_SQLeditor);
+    verbindung_ = FDatConn->FDConn;
+}
+
+TFDBLib::~TFDBLib()
+{
+    if (SQLVerbindung() == verbindung_)
+        SQLDatenbankSetzen(nullptr);
+    delete FDQs1;
+    delete FDQ_SQLeditor;
+}
+
+void TFDBLib::IdHTTP_DownloadWorkBegin(qint64 Gesamt)
+{
+    downloadMaximum_ = Gesamt > 0 ? Gesamt : 0;
+    Shell().FortschrittSetzen(int(std::min<qint64>(downloadMaximum_, INT_MAX)), 0);
+}
+
+void TFDBLib::IdHTTP_DownloadWork(qint64 Position)
+{
+    // Sizes beyond what the bar holds are scaled down to it.
+    const qint64 grenze = INT_MAX;
+    const qint64 max = downloadMaximum_;
+    const int m = int(std::min(max, grenze));
+    const int p = max > grenze ? int(Position * double(grenze) / double(max)) : int(std::min(Position, grenze));
+    Shell().FortschrittSetzen(m, p);
+    QCoreApplication::processEvents();
+}
+
+void TFDBLib::IdHTTP_DownloadWorkEnd()
+{
+    const int m = int(std::min<qint64>(downloadMaximum_, INT_MAX));
+    Shell().FortschrittSetzen(m, m);
+    Shell().FortschrittBeenden();
+    StatusbarTextSetzen(QString(), 3);
+}
+
+void DBLibErzeugen()
+{
+    DBLibFreigeben();
+    static bool nachroutine = false;
+    if (!nachroutine && QCoreApplication::instance()) {
+        qAddPostRoutine(DBLibFreigeben);
+        nachroutine = true;
+    }
+    g_dbLib = new TFDBLib();
+    FDBLib = g_dbLib;
+}
+
+void DBLibFreigeben()
+{
+    FDBLib = nullptr;
+    delete g_dbLib;
+    g_dbLib = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool FirebirdServiceLaeuft(const QString& Computer)
+{
+    return ServiceLaeuft(Computer, FirebirdDienstName);
+}
+
+bool KeinServerInParams()
+{
+    return !FDatConn || !FDatConn->Verbindung.Vollstaendig || FDatConn->Verbindung.ServerName.isEmpty();
+}
+
+QString PruefProgrammFinden()
+{
+    if (FDatConn && FDatConn->Start().PruefProgramm)
+        return *FDatConn->Start().PruefProgramm;
+    const QString name = QString::fromLatin1(data::kFileCheckProgram);
+    QStringList orte {DatConnProgrammOrdner() + name};
+    if (QCoreApplication::instance())
+        orte << QCoreApplication::applicationDirPath() + u'/' + name;
+    for (const QString& ort : orte)
+        if (QFileInfo(ort).isExecutable())
+            return ort;
+    return {};
+}
+
+namespace {
+
+const QString Ende = QStringLiteral("Das Programm muss deshalb nun beendet werden.");
+
+// The settings file as the messages name it.
+QString IniDateiText()
+{
+    if (FDatConn && !FDatConn->Verbindung.IniDatei.isEmpty())
+        return FDatConn->Verbindung.IniDatei;
+    return DatConnProgrammOrdner() + IniDateiStandardName;
+}
+
+void ServerHaeltDatenbankMelden(const QString& Datei)
+{
+    Meldung(MeldungFuellen(QStringLiteral("Die Datenbank @@ wird von einem Firebird-Server auf diesem Computer geöffnet "
+                                            "gehalten. Ohne Servernamen öffnet Korvantis die Datenbank selbst (Ein-Platz-System); "
+                                            "das ist nicht möglich, solange der Server sie geöffnet hat."), {Datei})
+            + QStringLiteral("\r\n")
+            + MeldungFuellen(QStringLiteral("Wenn Sie über diesen Server arbeiten möchten, tragen Sie ihn bitte in der @@ "
+                                              "bei \"Server Name\" ein (zum Beispiel localhost)."), {IniDateiText()})
+            + QStringLiteral("\r\n") + Ende);
+}
+
+// Opens the database file once in a checking process before the embedded engine of this process
+// opens it: a damaged file may hang or crash the engine, and then only that process goes. False
+// when the program has to end (the user was told).
+bool DatenbankDateiPruefen(const QString& Datei)
+{
+    if (!QFileInfo(Datei).isFile())
+        return true; // connecting names the missing file itself
+    const QString pruefer = PruefProgrammFinden();
+    if (pruefer.isEmpty()) {
+        Log(QStringLiteral("Datenbank-Prüfprogramm nicht gefunden, Datei ungeprüft: ") + Datei);
+        return true;
+    }
+    const int grenze = FDatConn ? FDatConn->Start().PruefZeitMs : DatConnStart().PruefZeitMs;
+    StartbildInfo(QStringLiteral("Datenbank-Datei prüfen..."));
+    Log(QStringLiteral("Datenbank-Datei prüfen: ") + Datei);
+    const data::FileCheckResult r =
+        data::checkFileInChild(pruefer, OhneEndBackslash(DatConnProgrammOrdner()), Datei, grenze,
+                               [] { QCoreApplication::processEvents(); });
+    switch (r.verdict) {
+    case data::FileCheckVerdict::Ok:
+        Log(QStringLiteral("Datenbank-Datei geprüft: in Ordnung"));
+        return true;
+    case data::FileCheckVerdict::NotOpened:
+    case data::FileCheckVerdict::NoChecker:
+        // Not damage: connecting meets the same reason and explains it.
+        Log(QStringLiteral("Datenbank-Datei geprüft: nicht geöffnet: ") + r.detail);
+        return true;
+    case data::FileCheckVerdict::HeldElsewhere:
+        Log(QStringLiteral("Datenbank-Datei geprüft: von einem Server geöffnet: ") + r.detail);
+        ServerHaeltDatenbankMelden(Datei);
+        return false;
+    case data::FileCheckVerdict::Damaged:
+        break;
+    }
+    QString grund;
+    if (r.timedOut)
+        grund = MeldungFuellen(QStringLiteral("Das Öffnen wurde nach @@ Sekunden abgebrochen, weil die Datenbank-Engine "
+                                                "nicht mehr antwortete."), {QString::number((grenze + 999) / 1000)});
+    else if (r.crashed)
+        grund = QStringLiteral("Beim Öffnen ist die Datenbank-Engine abgestürzt.");
+    else
+        grund = QStringLiteral("Die Datenbank-Engine meldet beschädigte Daten.");
+    Log(QStringLiteral("Datenbank-Datei geprüft: beschädigt: ") + grund + u' ' + r.detail);
+    QString text = MeldungFuellen(QStringLiteral("Die Datenbank @@ ist beschädigt und kann nicht geöffnet werden."), {Datei})
+        + QStringLiteral("\r\n") + grund + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Bitte lassen Sie die Integrität der Datenbank-Datei prüfen und reparieren "
+                         "(Firebird: gfix -validate -full) oder stellen Sie die Datenbank aus der letzten Sicherung wieder her.")
+        + QStringLiteral("\r\n") + Ende;
+    if (!r.detail.isEmpty())
+        text += QStringLiteral("\r\n\r\nMeldung der Datenbank-Engine:\r\n") + r.detail;
+    Meldung(text);
+    return false;
+}
+
+} // namespace
+
+bool MitDB_Verbinden()
+{
+    Log(QStringLiteral("MitDB_Verbinden 1"));
+    const bool eingerichtet = FDatConn && FDatConn->Verbindung.Vollstaendig;
+    const bool embedded = !eingerichtet || FDatConn->Verbindung.Embedded();
+    if (embedded)
+        Log(QStringLiteral("MitDB_Verbinden 4  Kein Servername: Embedded-Engine"));
+    else
+        Log(QStringLiteral("MitDB_Verbinden 5  Servername: ") + DBServerName);
+
+    // The password never reaches the log.
+    Log(QStringLiteral("FDConn Parameter:\r\n") + (FDatConn ? FDatConn->ParameterFuerLog() : QString()));
+    if (eingerichtet && embedded && !DatenbankDateiPruefen(FDatConn->Verbindung.DatenbankDatei))
+        return false;
+
+    Log(QStringLiteral("MitDB_Verbinden 6  Versuche Verbindung  FDatConn.DriverLink_FB30.VendorLib: ")
+        + (FDatConn ? FDatConn->VendorLib : QString()));
+    std::optional<data::DbError> fehler;
+    try {
+        if (!eingerichtet)
+            throw data::DbError(QStringLiteral("Die Datenbankverbindung wurde nicht eingerichtet."));
+        FDatConn->Verbinden();
+        Log(QStringLiteral("Datenbank-Verbindung gelungen"));
+    } catch (const data::DbError& e) {
+        fehler = e;
+        Meldung(e.message());
+        Log(QStringLiteral("Datenbank-Verbindung fehlgeschlagen"));
+    } catch (const std::exception& e) {
+        Meldung(QString::fromUtf8(e.what()));
+        Log(QStringLiteral("Datenbank-Verbindung fehlgeschlagen"));
+    }
+
+    if (eingerichtet && FDatConn->FDConn->isConnected())
+        return true;
+
+    const QString nl = QStringLiteral("\r\n");
+    const QString datenbankText =
+        MeldungMitWerten(QStringLiteral("Es konnte nicht mit der in der @@Korvantis.ini genannten Datenbank verbunden werden."),
+                         DatConnProgrammOrdner())
+        + nl + QStringLiteral("Prüfen Sie ob die Datenbank (Korvantis.fdb) existiert und von Ihrem System aus erreichbar ist.")
+        + nl + nl
+        + MeldungFuellen(QStringLiteral("Bitte prüfen Sie in der @@ die Angaben \"Server Name\" und \"DB Ordner Server\" "
+                                          "(der Datenbank-Ordner, wie ihn der Server sieht)."), {IniDateiText()})
+        + nl + Ende;
+    const bool anmeldungAbgelehnt = fehler && fehler->sqlState() == QStringLiteral("28000");
+
+    if (embedded) {
+        if (fehler && data::isHeldByOtherEngine(*fehler)) {
+            ServerHaeltDatenbankMelden(eingerichtet ? FDatConn->Verbindung.DatenbankDatei : QString());
+        } else if (EmbeddedDateienVorhanden()) {
+            Meldung(datenbankText);
+        } else {
+            Meldung(QStringLiteral("Die für das Embedded-Datenbank-Management notwendigen Dateien sind auf Ihrem System "
+                                   "noch nicht vorhanden.")
+                    + nl + QStringLiteral("Sprechen Sie bitte den Hersteller von Korvantis an.") + nl + Ende);
+        }
+        return false;
+    }
+
+    const QString computer = DBServerName;
+    if (anmeldungAbgelehnt) {
+        Meldung(MeldungFuellen(QStringLiteral("Der Datenbankserver @@ hat die Anmeldung abgelehnt: das Passwort des "
+                                                "Benutzers SYSDBA wurde nicht angenommen."), {computer})
+                + nl
+                + MeldungFuellen(QStringLiteral("Tragen Sie das Passwort des Servers in der @@ bei \"Firebird Passwort\" ein "
+                                                  "oder geben Sie es in der Umgebungsvariablen KORVANTIS_FB_PASSWORT an."), {IniDateiText()})
+                + nl + Ende);
+    } else if (FDatConn->Verbindung.ServerStatus == os::kServerRunning) {
+        // The server answers, so the database itself is what cannot be reached.
+        Meldung(datenbankText);
+    } else if (EmbeddedDateienVorhanden()) {
+        Meldung(MeldungMitWerten(ServerText, FirebirdDienstName, computer) + nl
+                + QStringLiteral("Ein Datenbankzugriff ist nicht möglich."));
+        Meldung(EmbeddedHinweis
+                + QStringLiteral("\r\nDie für das Embedded-Datenbank-Management notwendigen Dateien sind auf Ihrem "
+                                 "System bereits vorhanden.\r\nSprechen Sie bitte den Hersteller von Korvantis an.\r\n\r\n"
+                                 "Wenn Sie mit dem Embedded-Datenbank-Management arbeiten möchten, darf (das ist jedoch "
+                                 "bei Ihnen der Fall) in der korvantis.ini kein Servername angegeben sein."));
+    } else {
+        Meldung(MeldungMitWerten(ServerText, FirebirdDienstName, computer) + nl
+                + QStringLiteral("Ein Datenbankzugriff ist nicht möglich.") + nl
+                + QStringLiteral("Der Firebird-Datenbankserver läuft idR als Dienst, zu finden im Taskmanager auf der Registerkarte Dienste.")
+                + nl + nl + EmbeddedHinweis + nl
+                + QStringLiteral("Die für das Embedded-Datenbank-Management notwendigen Dateien sind auf Ihrem System noch nicht vorhanden.")
+                + nl + QStringLiteral("Sprechen Sie bitte den Hersteller von Korvantis an."));
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString DatenbankTypName(int Typ)
+{
+    return Typ == 1 ? QStringLiteral("Firebird") : QStringLiteral("unbekannt");
+}
+
+QString DatenbankTypKennung(int Typ)
+{
+    return Typ == 1 ? QStringLiteral("fdb") : QString();
+}
+
+int DatenbankTypDerVerbindung(const QString& TreiberName)
+{
+    return TextTrimmen(TreiberName).left(2).compare(QStringLiteral("FB"), Qt::CaseInsensitive) == 0 ? 1 : 2;
+}
+
+} // namespace korv

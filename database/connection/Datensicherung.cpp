@@ -1,0 +1,587 @@
+#include "database/connection/Datensicherung.h"
+
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/Pfade.h"
+#include "core/ShellDienste.h"
+#include "core/TextVergleich.h"
+#include "core/Zahlformat.h"
+#include "database/connection/DBLib.h"
+#include "database/connection/DatConn.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DbError.h"
+#include "platform/ui/DialogService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QUrl>
+
+#include <filesystem>
+#include <optional>
+
+namespace korv {
+
+using ui::DialogService;
+
+namespace {
+
+void Log(const QString& Text, quint16 Level = 1)
+{
+    LogZeileSchreiben(Text, false, Level);
+}
+
+QDateTime Jetzt()
+{
+    return SicherungUhr ? SicherungUhr() : QDateTime::currentDateTime();
+}
+
+// A global setting as stored; nothing when it is missing or cannot be read (the reason goes to
+// the log, and the backup then behaves as for a missing setting).
+std::optional<QString> Einstellung(const QString& Schluessel)
+{
+    try {
+        return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Schluessel);
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(QStringLiteral("Einstellung ") + Schluessel + QStringLiteral(" nicht lesbar: ")
+                               + QString::fromUtf8(e.what()),
+                           false);
+        return std::nullopt;
+    }
+}
+
+QString EinstellungText(const QString& Schluessel)
+{
+    return Einstellung(Schluessel).value_or(QString());
+}
+
+void EinstellungSchreiben(const QString& Schluessel, const QString& Wert)
+{
+    try {
+        EinstellungsZugriff::Instanz().Schreiben(BereichBasis, Schluessel, Wert);
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(QStringLiteral("Einstellung ") + Schluessel + QStringLiteral(" nicht gespeichert: ")
+                               + QString::fromUtf8(e.what()),
+                           false);
+    }
+}
+
+// The time format that goes with the process format's short date ("hh:mm:ss").
+QString ZeitFormat()
+{
+    const QString t = ProzessFormat.Zeittrenner.isNull() ? QStringLiteral(":") : QString(ProzessFormat.Zeittrenner);
+    return QStringLiteral("hh") + t + QStringLiteral("mm") + t + QStringLiteral("ss");
+}
+
+// A moment as a count of milliseconds of its wall-clock reading, so that differences are those of
+// the clock on the wall (as day numbers give them) and exact.
+qint64 WandUhrMs(const QDateTime& d)
+{
+    return QDateTime(d.date(), d.time(), Qt::UTC).toMSecsSinceEpoch();
+}
+
+QString DatenbankDatei()
+{
+    return OhneEndBackslash(DBOrdnerServer) + QLatin1Char('/') + DBDateiName + QStringLiteral(".fdb");
+}
+
+bool DiesesSystem(const QString& Server)
+{
+    QString Computer;
+    ComputerNameHolen(0, Computer);
+    return TextLeer(Server) || TextGleich(Server, QStringLiteral("localhost")) || TextGleich(Server, Computer);
+}
+
+// The host part of a server database name ("host:path", "host/port:path", "inet://host:port/path").
+QString HostAusDatenbank(const QString& Datenbank)
+{
+    const QString d = Datenbank.trimmed();
+    if (d.startsWith(QStringLiteral("inet"), Qt::CaseInsensitive)) {
+        const QUrl u(d);
+        return u.port() > 0 ? u.host() + QLatin1Char('/') + QString::number(u.port()) : u.host();
+    }
+    return d.left(d.indexOf(QLatin1Char(':')));
+}
+
+// Opens the restored database and reads every table of it through; throws DbError with the table
+// that fails, or when there is none.
+void WiederhergestellteDatenbankPruefen(data::Connection& Pruefung, const QString& Quelle)
+{
+    const QString Tabellen = Pruefung
+                                 .selectValue(QStringLiteral(
+                                     "SELECT LIST(TRIM(RDB$RELATION_NAME), '|') FROM RDB$RELATIONS "
+                                     "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"))
+                                 .toString();
+    if (Tabellen.trimmed().isEmpty())
+        throw data::DbError(QStringLiteral("Die Datensicherung %1 enthält keine Tabellen.").arg(Quelle));
+    for (const QString& Tabelle : Tabellen.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        try {
+            Pruefung.selectValue(QStringLiteral("SELECT COUNT(*) FROM ") + SQLBezeichner(Tabelle));
+        } catch (const data::DbError& e) {
+            throw data::DbError(QStringLiteral("Die aus %1 wiederhergestellte Tabelle %2 lässt sich nicht lesen.").arg(Quelle, Tabelle),
+                                e.firebirdMessage(), e.sqlState(), e.gdsCode());
+        }
+    }
+}
+
+// Copies a file over another through a temporary file beside the target, keeping the source's
+// modification time (so that the next run sees both as equal); false on any failure, with the
+// target as it was.
+bool DateiUeberschreiben(const QString& Quelle, const QString& Ziel)
+{
+    const QString Temp = Ziel + QStringLiteral(".korv-kopie");
+    QFile::remove(Temp);
+    if (!QFile::copy(Quelle, Temp))
+        return false;
+    {
+        QFile t(Temp);
+        if (t.open(QIODevice::ReadWrite))
+            t.setFileTime(QFileInfo(Quelle).lastModified(), QFileDevice::FileModificationTime);
+    }
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(Temp.toStdString()), std::filesystem::path(Ziel.toStdString()), ec);
+    if (ec) {
+        QFile::remove(Temp);
+        return false;
+    }
+    return true;
+}
+
+// The last-write moment as the two 16-bit numbers of an MS-DOS date and time (two-second steps).
+void DosDatumZeit(const QDateTime& d, int& Datum, int& Zeit)
+{
+    const QDate t = d.date();
+    const QTime z = d.time();
+    Datum = ((t.year() - 1980) << 9) | (t.month() << 5) | t.day();
+    Zeit = (z.hour() << 11) | (z.minute() << 5) | (z.second() / 2);
+}
+
+const QString ServerPfadHinweis = QStringLiteral(
+    "Die Angabe des Pfades ist aus Sicht des Servers erforderlich. (Also nicht \"/mnt/Servername/...\" sondern z.B. "
+    "\"/srv/...\")");
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QString SicherungsDateiName(const QString& Ordner, const QDateTime& Zeitpunkt)
+{
+    return OhneEndBackslash(Ordner) + QLatin1Char('/') + DBDateiName + QStringLiteral("_Backup_")
+        + Zeitpunkt.toString(QStringLiteral("yyyyMMdd_hhmmss"));
+}
+
+QString SicherungsZeitpunktText(const QDateTime& Zeitpunkt)
+{
+    return QLocale::c().toString(Zeitpunkt, ProzessFormat.KurzesDatumsformat + QLatin1Char(' ') + ZeitFormat());
+}
+
+bool SicherungsZeitpunktLesen(const QString& Text, QDateTime& Zeitpunkt)
+{
+    const QString t = Text.trimmed();
+    const QString Datum = ProzessFormat.KurzesDatumsformat;
+    // Day and month also with one digit; the time with or without seconds, or missing.
+    QString Locker = Datum;
+    Locker.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+    const QString s = ProzessFormat.Zeittrenner.isNull() ? QStringLiteral(":") : QString(ProzessFormat.Zeittrenner);
+    for (const QString& d : {Datum, Locker}) {
+        for (const QString& z : {QStringLiteral(" H") + s + QStringLiteral("m") + s + QStringLiteral("s"),
+                                 QStringLiteral(" H") + s + QStringLiteral("m"), QString()}) {
+            const QDateTime r = QLocale::c().toDateTime(t, d + z);
+            if (r.isValid()) {
+                Zeitpunkt = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int AlterJuengsteKopieStunden()
+{
+    const auto Text = Einstellung(SchluesselLetzteSicherungZeitpunkt);
+    QDateTime Zeitpunkt;
+    if (!Text || !SicherungsZeitpunktLesen(*Text, Zeitpunkt))
+        return SicherungAlterUnbekannt;
+    const qint64 ms = WandUhrMs(Jetzt()) - WandUhrMs(Zeitpunkt);
+    // A moment still to come was not written by a backup of this clock: the copy counts as missing.
+    if (ms < 0)
+        return SicherungAlterUnbekannt;
+    constexpr qint64 Stunde = 3600 * 1000;
+    qint64 Stunden = ms / Stunde;
+    const qint64 Rest = ms % Stunde;
+    if (2 * Rest > Stunde || (2 * Rest == Stunde && Stunden % 2 == 1))
+        ++Stunden;
+    return int(std::min<qint64>(Stunden, SicherungAlterUnbekannt));
+}
+
+data::ServiceParams SicherungsDienstParameter()
+{
+    data::ServiceParams p;
+    p.password = FirebirdPasswort();
+    if (data::Connection* c = SQLVerbindung()) {
+        // The engine that has the database open must make the copy: the embedded engine holds
+        // the file for this process, a server for itself.
+        const data::ConnectionParams& cp = c->params();
+        if (!cp.user.trimmed().isEmpty())
+            p.user = cp.user;
+        if (!cp.password.isEmpty())
+            p.password = cp.password;
+        if (data::isRemoteDatabase(cp.database))
+            p.host = HostAusDatenbank(cp.database);
+        return p;
+    }
+    if (FDatConn && FDatConn->Verbindung.Vollstaendig)
+        return FDatConn->Verbindung.DienstParameter();
+    if (!EinPlatzSystem && !DiesesSystem(DBServerName))
+        p.host = ServerAdresse(DBServerName);
+    return p;
+}
+
+void DatenbankKopieSichern(bool Erzwingen, bool OhneNachfrage, QString& Ergebnis)
+{
+    Ergebnis.clear();
+    const int Alter = AlterJuengsteKopieStunden();
+    const auto AbStunden = Einstellung(SchluesselSichernAbStunden);
+    bool ok = false;
+    const int Grenze = AbStunden ? AbStunden->trimmed().toInt(&ok) : 0;
+    const bool Faellig = Erzwingen || !AbStunden || Alter >= (ok ? Grenze : 0);
+    Log(QStringLiteral("DatenbankKopieSichern Alter jüngste Kopie (Stunden): ") + QString::number(Alter)
+        + QStringLiteral("  fällig: ") + (Faellig ? QStringLiteral("-1") : QStringLiteral("0")));
+    if (!Faellig)
+        return;
+    const auto OhneFrageEinstellung = Einstellung(SchluesselSichernOhneNachfrage);
+    if (OhneFrageEinstellung && !WertIstWahr(*OhneFrageEinstellung) && !OhneNachfrage) {
+        if (!DialogService::confirm(QStringLiteral("Jetzt Datenbank-Kopie sichern?")))
+            return;
+    }
+    bool Erfolg = false;
+    QString Text;
+    Firebird_DB_KopieAufServerAnlegen(Erfolg, Text);
+    Ergebnis = Erfolg ? QStringLiteral("DB Kopie erstellt") : QStringLiteral("DB Kopie misslungen");
+    DokumenteSynchronisieren();
+}
+
+void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
+{
+    Erfolg = false;
+    Text = QStringLiteral("Backup misslungen.");
+    QString Ordner = EinstellungText(SchluesselSicherungsOrdner).trimmed();
+    if (Ordner.isEmpty()) {
+        DialogService::warning(
+            QStringLiteral(
+                "Sie haben keinen Datensicherungsordner angegeben. Das sollten Sie sehr schnell ändern, denn Ihre Daten "
+                "sind im Moment einmalig und bei einem Problem ggfs. für immer verloren!\r\nEs wird nun (als Notbehelf!) "
+                "automatisch ein Sicherungsordner in Ihrem Datenbankordner angelegt.\r\n\r\nDa jedoch dieser Ordner auf "
+                "dem gleichen physischen Laufwerk wie Ihr Datenbankordner liegt, wäre auch die Datensicherung bei einem "
+                "Defekt des Laufwerks verloren!\r\n")
+            + MeldungMitWerten(QStringLiteral("Legen Sie deshalb bitte umgehend einen Ordner auf einem anderen physischen "
+                                              "Laufwerk (andere Festplatte) an und tragen ihn bei \"@@\" im Register "
+                                              "\"Datenbank\" ein."),
+                               QStringLiteral("Globale Einstellungen")));
+        Ordner = DBOrdnerServer;
+    }
+    Ordner = OhneEndBackslash(Ordner);
+    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Global_Servername:") + DBServerName);
+
+    if (TextLeer(DBServerName)) {
+        if (!QFileInfo(Ordner).isDir())
+            QDir().mkpath(Ordner);
+        if (Ordner.isEmpty() || !QFileInfo(Ordner).isDir()) {
+            DialogService::warning(
+                MeldungMitWerten(QStringLiteral("Der Ordner  @@  konnte nicht erstellt werden."), Ordner)
+                + QStringLiteral("\r\n") + QStringLiteral("\r\n")
+                + MeldungMitWerten(QStringLiteral("In \"Globale Einstellungen\" im Register @@ können Sie die "
+                                                  "entsprechende Einstellung vornehmen."),
+                                   QStringLiteral("Datenbank")));
+            return;
+        }
+    }
+
+    FortschrittStarten(5, 1, false);
+    FortschrittSchritt(1, QString());
+    if (SicherungPauseMs > 0)
+        QThread::msleep(static_cast<unsigned long>(SicherungPauseMs));
+    QCoreApplication::processEvents();
+
+    // Two backups within one second would share a name; the later one waits for its own.
+    QString Datei = SicherungsDateiName(Ordner, Jetzt());
+    for (int i = 0; i < 10 && QFileInfo::exists(Datei); ++i) {
+        QThread::msleep(200);
+        Datei = SicherungsDateiName(Ordner, Jetzt());
+    }
+    const bool DateiWarDa = QFileInfo::exists(Datei);
+    const QString Host = TextLeer(DBServerName) ? QStringLiteral("localhost") : DBServerName;
+    const QString Datenbank = DatenbankDatei();
+    const data::ServiceParams Dienst = SicherungsDienstParameter();
+    Log(QStringLiteral("1 Suche Firebird-Server-Bibliothek: ")
+        + (FDatConn ? FDatConn->VendorLib : ProgrammOrdner() + ClientBibliothekName));
+    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Host       :") + Host);
+    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Database   :") + Datenbank);
+    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen BackupFile :") + Datei);
+
+    FortschrittSchritt(1, QString());
+    StatusbarTextSetzen(QStringLiteral("DB auf Server sichern. Bitte etwas Geduld..."), 3);
+    QCoreApplication::processEvents();
+
+    try {
+        data::backupDatabase(Dienst, Datenbank, Datei);
+        Erfolg = true;
+        Text = QStringLiteral("Backup gelungen");
+        Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup gelungen"));
+        EinstellungSchreiben(SchluesselLetzteSicherungZeitpunkt, SicherungsZeitpunktText(Jetzt()));
+        EinstellungSchreiben(SchluesselLetzteSicherungDatei, Datei);
+    } catch (const data::DbError& e) {
+        Text = QStringLiteral("Backup misslungen.");
+        Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup misslungen"));
+        LogFehlerSchreiben(QStringLiteral("Firebird_DB_KopieAufServerAnlegen ") + e.message(), false);
+        // A half-written copy would look like a backup and fail only on the day it is needed.
+        if (!DateiWarDa && Dienst.host.isEmpty())
+            QFile::remove(Datei);
+        const QString DateiOrdner = QFileInfo(Datei).absolutePath();
+        if (Host == QStringLiteral("localhost") && QFileInfo(DateiOrdner).isDir()) {
+            DialogService::error(QStringLiteral("Backup misslungen\r\n")
+                                 + MeldungMitWerten(QStringLiteral("Prüfen Sie ob Sie für den Ordner @@ volle "
+                                                                   "Schreibrechte besitzen oder wählen Sie einen "
+                                                                   "anderen Ordner."),
+                                                    DateiOrdner));
+        } else {
+            DialogService::error(QStringLiteral("Backup misslungen\r\n")
+                                 + MeldungMitWerten(QStringLiteral("Prüfen Sie ob der Ordner @@ auf dem Server @@ "
+                                                                   "vorhanden und erreichbar ist und Sie die vollen "
+                                                                   "Schreibrechte besitzen."),
+                                                    DateiOrdner, Host)
+                                 + QStringLiteral("\r\n") + e.message());
+        }
+    }
+    FortschrittBeenden();
+}
+
+void DokumenteSynchronisieren()
+{
+    const auto Synchron = Einstellung(SchluesselDokumenteSynchronisieren);
+    if (Synchron && !WertIstWahr(*Synchron))
+        return;
+    const QString Lokal = OhneEndBackslash(EinstellungText(SchluesselOrdnerDokumente));
+    const QString Extern = OhneEndBackslash(EinstellungText(SchluesselOrdnerDokumenteExtern));
+    if (TextLeer(Lokal) || TextLeer(Extern) || !QFileInfo(Lokal).isDir() || !QFileInfo(Extern).isDir())
+        return;
+    // The same folder twice would copy every file onto itself.
+    if (QFileInfo(Lokal).canonicalFilePath() == QFileInfo(Extern).canonicalFilePath())
+        return;
+    const QFileInfoList Eintraege =
+        QDir(Lokal).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    int Anzahl = 0;
+    for (const QFileInfo& Datei : Eintraege) {
+        ++Anzahl;
+        if (Anzahl % 10 == 0) {
+            StatusbarTextSetzen(QStringLiteral("Dokumente synchronisieren: ") + QString::number(Anzahl), 3);
+            QCoreApplication::processEvents();
+        }
+        const QString Ziel = Extern + QLatin1Char('/') + Datei.fileName();
+        const QFileInfo ZielInfo(Ziel);
+        if (!ZielInfo.exists()) {
+            DateiUeberschreiben(Datei.filePath(), Ziel);
+            continue;
+        }
+        if (ZielInfo.isDir())
+            continue;
+        int LDatum = 0, LZeit = 0, EDatum = 0, EZeit = 0;
+        DosDatumZeit(Datei.lastModified(), LDatum, LZeit);
+        DosDatumZeit(ZielInfo.lastModified(), EDatum, EZeit);
+        Log(QStringLiteral("Datei: ") + Datei.fileName() + QStringLiteral("  Lokal Tag/Zeit: ") + QString::number(LDatum)
+                + QLatin1Char('/') + QString::number(LZeit) + QStringLiteral("  Extern Tag/Zeit: ")
+                + QString::number(EDatum) + QLatin1Char('/') + QString::number(EZeit),
+            2);
+        if (LDatum == EDatum && LZeit == EZeit)
+            continue;
+        Log(QStringLiteral("Datei kopieren von: ") + Datei.filePath() + QStringLiteral("  nach: ") + Ziel, 2);
+        DateiUeberschreiben(Datei.filePath(), Ziel);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool SicherungsdateiWaehlen(TWiederherstellung& W)
+{
+    QString Start = ProgrammOrdner();
+    const QString Ordner = EinstellungText(SchluesselSicherungsOrdner).trimmed();
+    if (!Ordner.isEmpty() && QFileInfo(Ordner).isDir())
+        Start = Ordner;
+    for (;;) {
+        const QString Datei =
+            DialogService::chooseOpenFile(QStringLiteral("Backup-DB (aus der wiederhergestellt werden soll)"), Start);
+        if (Datei.isEmpty()) {
+            DialogService::information(QStringLiteral("Es wurde keine Datei gewählt."));
+            return false;
+        }
+        if (QFileInfo(Datei).isFile()) {
+            W.Quelle = Datei;
+            return true;
+        }
+        if (!DialogService::confirm(QStringLiteral("Möchten Sie die Auswahl wiederholen?")))
+            return false;
+    }
+}
+
+bool QuellDatenbankEingeben(TWiederherstellung& W)
+{
+    DialogService::information(QStringLiteral("Server:") + DBServerName + QStringLiteral("\r\n")
+                               + QStringLiteral("Legen Sie Name und Pfad der Quell-Datenbank (sie muss natürlich "
+                                                "existieren) nun bitte fest.")
+                               + QStringLiteral("\r\n") + ServerPfadHinweis);
+    const auto Eingabe =
+        DialogService::input(QStringLiteral("Kompletter Pfad/Name der zu lesenden Quell-Datenbank"), QString(), QString());
+    if (!Eingabe || TextLeer(*Eingabe))
+        return false;
+    W.Quelle = Eingabe->trimmed();
+    return true;
+}
+
+bool QuelleWaehlen(TWiederherstellung& W)
+{
+    return W.ServerLokal ? SicherungsdateiWaehlen(W) : QuellDatenbankEingeben(W);
+}
+
+bool ZielDatenbankWaehlen(TWiederherstellung& W)
+{
+    const QString Hinweis = QStringLiteral("Server:") + DBServerName + QStringLiteral("\r\n")
+        + QStringLiteral("Der Ordner, in dem die Ziel-Datenbank angelegt werden soll, muss existieren und erreichbar sein.")
+        + QStringLiteral("\r\n") + QStringLiteral("Die Ziel-Datenbank darf noch nicht existieren.") + QStringLiteral("\r\n")
+        + QStringLiteral("Legen Sie Name und Pfad der Ziel-Datenbank nun bitte fest.");
+    for (;;) {
+        QString Ziel;
+        if (W.ServerLokal) {
+            DialogService::information(Hinweis);
+            // A file that does not exist yet is named in the dialog for saving.
+            Ziel = DialogService::chooseSaveFile(QStringLiteral("Ziel-Datenbank (In die wiederhergestellt werden soll)."),
+                                                 ProgrammOrdner());
+            if (Ziel.isEmpty())
+                DialogService::information(QStringLiteral("Es wurde keine Datei gewählt."));
+        } else {
+            DialogService::information(Hinweis + QStringLiteral("\r\n") + QStringLiteral("\r\n") + ServerPfadHinweis);
+            Ziel = DialogService::input(QStringLiteral("Kompletter Pfad/Name der zu erstellenden Datenbank"), QString(),
+                                        ProgrammOrdner() + QStringLiteral("Korvantis.fdb"))
+                       .value_or(QString());
+        }
+        Ziel = Ziel.trimmed();
+        if (!Ziel.isEmpty() && QDir::isAbsolutePath(Ziel) && QFileInfo(QFileInfo(Ziel).absolutePath()).isDir()
+            && !QFileInfo::exists(Ziel)) {
+            W.Ziel = Ziel;
+            return true;
+        }
+        if (!DialogService::confirm(QStringLiteral("Möchten Sie die Auswahl wiederholen?")))
+            return false;
+    }
+}
+
+void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString& Quelle, const QString& Ziel)
+{
+    const bool Eingebettet = Dienst.host.trimmed().isEmpty();
+    if (Eingebettet && QFileInfo::exists(Ziel))
+        throw data::DbError(QStringLiteral("Die Ziel-Datenbank %1 gibt es schon; sie wird nicht überschrieben.").arg(Ziel));
+    // Restored under a name of its own beside the target, the new file takes the target's name only
+    // once it has been read through; a server's file (its own path) is checked in place instead.
+    QString Neu = Ziel;
+    if (Eingebettet) {
+        const QFileInfo z(Ziel);
+        for (int i = 0;; ++i) {
+            Neu = z.absolutePath() + QStringLiteral("/.") + z.fileName() + QStringLiteral(".wiederherstellung")
+                + (i ? QString::number(i) : QString());
+            if (!QFileInfo::exists(Neu))
+                break;
+        }
+    }
+    Log(QStringLiteral("DatenbankWiederherstellen Quelle: ") + Quelle + QStringLiteral("  Ziel: ") + Ziel
+        + QStringLiteral("  Host: ") + Dienst.host);
+    data::ConnectionParams cp;
+    cp.database = Eingebettet ? Neu : Dienst.host.trimmed() + QLatin1Char(':') + Neu;
+    cp.user = Dienst.user;
+    cp.password = Dienst.password;
+    // A server that gives up half-way may leave the half-restored file under the target's name:
+    // it is removed through the server that made it, so no unusable database stays behind.
+    const bool NeuWarDa = QFileInfo::exists(Neu);
+    try {
+        data::restoreDatabase(Dienst, Quelle, Neu);
+    } catch (const data::DbError&) {
+        if (!NeuWarDa) {
+            if (!Eingebettet) {
+                data::Connection Rest;
+                Rest.setParams(cp);
+                try {
+                    Rest.open();
+                    Rest.dropDatabase();
+                } catch (const data::DbError&) {
+                }
+                Rest.close();
+            }
+            QFile::remove(Neu);
+        }
+        throw;
+    }
+
+    data::Connection Pruefung;
+    Pruefung.setParams(cp);
+    try {
+        Pruefung.open();
+        WiederhergestellteDatenbankPruefen(Pruefung, Quelle);
+        Pruefung.close();
+    } catch (const data::DbError&) {
+        try {
+            if (Pruefung.isConnected())
+                Pruefung.dropDatabase();
+        } catch (const data::DbError&) {
+        }
+        Pruefung.close();
+        if (Eingebettet)
+            QFile::remove(Neu);
+        throw;
+    }
+    if (Eingebettet && !QFile::rename(Neu, Ziel)) {
+        QFile::remove(Neu);
+        throw data::DbError(QStringLiteral("Die wiederhergestellte Datenbank konnte nicht unter dem Namen %1 abgelegt "
+                                           "werden (gibt es die Datei inzwischen?).")
+                                .arg(Ziel));
+    }
+}
+
+void DatenbankAusSicherungWiederherstellen(QString& Ergebnis)
+{
+    Ergebnis.clear();
+    TWiederherstellung W;
+    W.ServerLokal = DiesesSystem(DBServerName);
+    if (!QuelleWaehlen(W)) {
+        DialogService::information(QStringLiteral("Es wurde keine Ziel-Datenbank angegeben."));
+        return;
+    }
+    W.Host = TextLeer(DBServerName) ? QStringLiteral("localhost") : DBServerName;
+    if (!ZielDatenbankWaehlen(W))
+        return;
+    try {
+        DatenbankWiederherstellen(SicherungsDienstParameter(), W.Quelle, W.Ziel);
+    } catch (const data::DbError& e) {
+        Ergebnis = QStringLiteral("Restore misslungen");
+        LogFehlerSchreiben(QStringLiteral("DatenbankAusSicherungWiederherstellen ") + e.message(), false);
+        DialogService::error(QStringLiteral("Datenbank-Restore misslungen\r\n") + e.message());
+        return;
+    }
+    Ergebnis = QStringLiteral("Restore gelungen nach ") + W.Ziel;
+    const QFileInfo Ziel(W.Ziel);
+    const QString Teil1 = MeldungMitWerten(QStringLiteral("Beenden Sie nun bitte Korvantis, ändern den Namen der soeben "
+                                                          "im Ordner @@ erzeugten Datenbank @@ in \"Korvantis.fdb\" und "
+                                                          "kopieren sie danach "),
+                                           Ziel.absolutePath(), Ziel.fileName());
+    const QString Teil2 = MeldungMitWerten(QStringLiteral("in den Datenbankordner @@"), DBOrdnerServer);
+    if (TextLeer(DBServerName))
+        DialogService::information(Teil1 + QStringLiteral("\r\n") + Teil2);
+    else
+        DialogService::information(QStringLiteral("Das Erzeugen der Datenbank aus der Datenbank-Sicherung ist gelungen.\r\n\r\n")
+                                   + Teil1 + QStringLiteral("\r\n") + Teil2 + QStringLiteral("\r\n")
+                                   + QStringLiteral("Ihres Servers ") + DBServerName);
+}
+
+} // namespace korv

@@ -1,0 +1,564 @@
+#include "database/settings/Einstellungen.h"
+
+#include "core/Benutzer.h"
+#include "core/Benutzerrechte.h"
+#include "core/Fenster.h"
+#include "core/FirmenDaten.h"
+#include "core/Log.h"
+#include "core/MapiMail.h"
+#include "core/Meldungen.h"
+#include "core/SupportMail.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "core/Zahlformat.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/EinstellungsSchluessel.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/ui/DialogService.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace korv {
+
+namespace {
+
+const QString MeldungSQLFehler = QStringLiteral("Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@");
+
+QString FehlerText(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const data::DbError*>(&e))
+        return db->message();
+    return QString::fromUtf8(e.what());
+}
+
+QVariant Spalte(const data::Dataset& Q, const QString& Feld)
+{
+    const data::Field* f = Q.fieldByName(Feld);
+    return f->isNull() ? SQLNull() : f->value();
+}
+
+// The column of CONFIGALL that holds a value of the type; empty for a type it cannot hold.
+QString SpalteConfigAll(Tdatentyp Typ)
+{
+    switch (Typ) {
+    case Tdatentyp::s: return QStringLiteral("CA_Wert_S");
+    case Tdatentyp::b: return QStringLiteral("CA_Wert_B");
+    case Tdatentyp::i:
+    case Tdatentyp::r: return QStringLiteral("CA_Wert_I");
+    default: return {};
+    }
+}
+
+QString SpalteConfigUser(Tdatentyp Typ)
+{
+    switch (Typ) {
+    case Tdatentyp::s: return QStringLiteral("CU_Wert_S");
+    case Tdatentyp::b: return QStringLiteral("CU_Wert_B");
+    case Tdatentyp::i: return QStringLiteral("CU_Wert_I");
+    default: return {};
+    }
+}
+
+// A floating-point setting in whole hundredths. A text is read in the German form ("65,50";
+// "." alone counts as the decimal separator, beside "," as thousands separator).
+bool Hundertstel(const QVariant& Wert, qint64& Ergebnis)
+{
+    long double Zahl = 0;
+    switch (Wert.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        Zahl = Wert.toDouble();
+        break;
+    default: {
+        QString t = TextTrimmen(Wert.toString());
+        if (t.contains(u','))
+            t.remove(u'.').replace(u',', u'.');
+        bool ok = false;
+        Zahl = t.toDouble(&ok);
+        if (!ok)
+            return false;
+    }
+    }
+    if (!std::isfinite(static_cast<double>(Zahl)) || std::fabs(static_cast<double>(Zahl)) > 2.0e7)
+        return false;
+    Ergebnis = std::llround(static_cast<double>(Zahl * 100.0L));
+    return true;
+}
+
+// A value that the column cannot take is refused before the statement, with a German reason.
+bool WertPruefen(const QString& Feld, Tdatentyp Typ, QVariant& Wert, QString& Fehler)
+{
+    if (Typ == Tdatentyp::r) {
+        qint64 h = 0;
+        if (!Hundertstel(Wert, h)) {
+            Fehler = QStringLiteral("Der Wert \"%1\" ist keine Zahl.").arg(VariantText(Wert));
+            return false;
+        }
+        Wert = h;
+    } else if (Typ == Tdatentyp::i && !IstSQLNull(Wert) && Wert.isValid()) {
+        bool ok = false;
+        const QString t = TextTrimmen(VariantText(Wert));
+        t.toLongLong(&ok);
+        if (!ok && Wert.typeId() != QMetaType::Bool) {
+            Fehler = QStringLiteral("Der Wert \"%1\" ist keine ganze Zahl.").arg(t);
+            return false;
+        }
+        if (Wert.typeId() == QMetaType::Bool)
+            Wert = Wert.toBool() ? 1 : 0;
+    } else if (Typ == Tdatentyp::s) {
+        const int Laenge = FeldlaengeZuFeld(Feld);
+        const QString t = IstSQLNull(Wert) || !Wert.isValid() ? QString() : Wert.toString();
+        if (Laenge > 0 && t.size() > Laenge) {
+            Fehler = QStringLiteral("Der Text ist mit %1 Zeichen zu lang; erlaubt sind %2 Zeichen.")
+                         .arg(t.size())
+                         .arg(Laenge);
+            return false;
+        }
+    }
+    return true;
+}
+
+data::Connection* Verbindung()
+{
+    data::Connection* v = SQLVerbindung();
+    if (!v)
+        throw std::runtime_error("Keine Verbindung zur Datenbank.");
+    return v;
+}
+
+} // namespace
+
+QString EinstellungsBenutzer()
+{
+    try {
+        return WindowsUserName(30);
+    } catch (const std::exception&) {
+        return QStringLiteral("User_Unbekannt");
+    }
+}
+
+QString EinstellungsComputer()
+{
+    try {
+        return ArbeitsplatzName(30);
+    } catch (const std::exception&) {
+        return QStringLiteral("WS_Unbekannt");
+    }
+}
+
+QString DatentypName(Tdatentyp Typ)
+{
+    switch (Typ) {
+    case Tdatentyp::s: return QStringLiteral("String");
+    case Tdatentyp::b: return QStringLiteral("Boolean");
+    case Tdatentyp::si: return QStringLiteral("Smallint");
+    case Tdatentyp::i: return QStringLiteral("Integer");
+    case Tdatentyp::li: return QStringLiteral("Long-Integer");
+    case Tdatentyp::dt: return QStringLiteral("DateTime");
+    case Tdatentyp::r: return QStringLiteral("Real");
+    case Tdatentyp::m: return QStringLiteral("Memotext");
+    case Tdatentyp::bl: return QStringLiteral("Blob");
+    default: return QStringLiteral("unbekannt");
+    }
+}
+
+void DatentypName(Tdatentyp Typ, QString& Text)
+{
+    Text = DatentypName(Typ);
+}
+
+void FeldTypName(int FeldTyp, QString& Text)
+{
+    static const char* const Namen[] = {
+        "ftUnknown", "ftString", "ftSmallint", "ftInteger", "ftWord", "ftBoolean", "ftFloat",
+        "ftCurrency", "ftBCD", "ftDate", "ftTime", "ftDateTime", "ftBytes", "ftVarBytes",
+        "ftAutoInc", "ftBlob", "ftMemo", "ftGraphic", "ftFmtMemo", "ftParadoxOle", "ftDBaseOle",
+        "ftTypedBinary", "ftCursor", "ftFixedChar", "ftWideString", "ftLargeint", "ftADT",
+        "ftArray", "ftReference", "ftDataSet", "ftOraBlob", "ftOraClob", "ftVariant",
+        "ftInterface", "ftIDispatch", "ftGuid", "ftTimeStamp", "ftFMTBcd", "ftFixedWideChar",
+        "ftWideMemo", "ftOraTimeStamp", "ftOraInterval", "ftLongWord", "ftShortint", "ftByte",
+        "ftExtended", "ftConnection", "ftParams", "ftStream", "ftTimeStampOffset", "ftObject",
+        "ftSingle"};
+    static_assert(std::size(Namen) == FeldTypAnzahl);
+    if (FeldTyp >= 0 && FeldTyp < int(std::size(Namen)))
+        Text = QString::fromLatin1(Namen[FeldTyp]);
+    else
+        Text = QStringLiteral("unbekannt. (Nr:") + QString::number(FeldTyp) + u')';
+}
+
+bool SQL_Lesen_ConfigAll(const QString& Bereich, const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
+{
+    Wert = SQLNull();
+    try {
+        Verbindung();
+        TSQL_Select s;
+        s.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
+        s.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
+        data::Dataset& Q = FDQs1();
+        if (s.SQLausgeben(&Q).isEmpty())
+            return false;
+        Q.open();
+        if (Q.eof())
+            return false;
+        switch (WertTyp) {
+        case Tdatentyp::s: Wert = Spalte(Q, QStringLiteral("CA_Wert_S")); break;
+        case Tdatentyp::b: Wert = Spalte(Q, QStringLiteral("CA_Wert_B")); break;
+        case Tdatentyp::i: Wert = Spalte(Q, QStringLiteral("CA_Wert_I")); break;
+        case Tdatentyp::r: {
+            const QVariant h = Spalte(Q, QStringLiteral("CA_Wert_I"));
+            Wert = IstSQLNull(h) ? h : QVariant(h.toDouble() / 100.0);
+            break;
+        }
+        default:
+            ui::DialogService::information(QStringLiteral("Falscher Datentyp für Lesen Config-All-Einstellungen: ")
+                                           + DatentypName(WertTyp));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVariant& Wert,
+                          Tdatentyp WertTyp, bool EinRecAktualisieren, QString* Fehler)
+{
+    QString Grund;
+    const QString Feld = SpalteConfigAll(WertTyp);
+    if (Feld.isEmpty()) {
+        Grund = QStringLiteral("Falscher Datentyp für Update Config-All-Einstellungen: ") + DatentypName(WertTyp);
+        ui::DialogService::information(Grund);
+        if (Fehler)
+            *Fehler = Grund;
+        return false;
+    }
+    QVariant Gespeichert = Wert;
+    bool ok = WertPruefen(Feld, WertTyp, Gespeichert, Grund);
+    if (ok) {
+        try {
+            std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+            TSQL_Select s;
+            s.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
+            s.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
+            s.SQLausgeben(Q.get());
+            Q->open();
+            const bool Vorhanden = !Q->eof() && Q->recordCount() > 0;
+            QString SQL;
+            if (Vorhanden) {
+                TSQL_Update u;
+                u.AddSet(Feld, Gespeichert);
+                u.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
+                u.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
+                SQL = u.SQLausgeben();
+            } else {
+                TSQL_Insert n;
+                n.AddSet(QStringLiteral("CA_Bereich"), Bereich);
+                n.AddSet(QStringLiteral("CA_Key"), Key);
+                n.AddSet(Feld, Gespeichert);
+                SQL = n.SQLausgeben();
+            }
+            if (SQL.isEmpty())
+                throw std::runtime_error("Die Anweisung ließ sich nicht bilden.");
+            SQLTextSetzen(*Q, SQL);
+            Q->execute();
+        } catch (const std::exception& e) {
+            Grund = FehlerText(e);
+            ok = false;
+        }
+    }
+    if (!ok) {
+        if (Fehler)
+            *Fehler = Grund;
+        return false;
+    }
+    if (EinRecAktualisieren)
+        EinRecWertSetzen(Bereich, Key, WertTyp == Tdatentyp::r ? QVariant(Gespeichert.toLongLong() / 100.0) : Wert);
+    return true;
+}
+
+bool SQL_Delete_ConfigAll(const QString& Bereich, const QString& Key)
+{
+    TSQL_Delete d;
+    d.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
+    d.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
+    QString SQL;
+    try {
+        Verbindung();
+        SQL = d.SQLausgeben();
+        if (SQL.isEmpty())
+            throw std::runtime_error("Die Anweisung ließ sich nicht bilden.");
+        SQLAusfuehrenAufFDQs1(SQL);
+        return true;
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(QStringLiteral("SQL_Delete_ConfigAll: ") + MeldungMitWerten(MeldungSQLFehler, SQL, FehlerText(e)),
+                          true, 1);
+        return false;
+    }
+}
+
+bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
+{
+    try {
+        Verbindung();
+        TSQL_Select s;
+        s.AddWhere(QStringLiteral("CU_Key"), Key, QStringLiteral("="));
+        s.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
+        s.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));
+        data::Dataset& Q = FDQs1();
+        if (s.SQLausgeben(&Q).isEmpty())
+            return false;
+        try {
+            Q.open();
+        } catch (const std::exception&) {
+            Q.close();
+            return false;
+        }
+        if (Q.eof())
+            return false;
+        const QString Feld = SpalteConfigUser(WertTyp);
+        if (Feld.isEmpty())
+            ui::DialogService::information(QStringLiteral("Falscher Datentyp für Lesen Config-User-Einstellungen: ")
+                                           + DatentypName(WertTyp));
+        else
+            Wert = Spalte(Q, Feld);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp WertTyp)
+{
+    const QString Feld = SpalteConfigUser(WertTyp);
+    if (Feld.isEmpty()) {
+        ui::DialogService::information(QStringLiteral("Falscher Datentyp für Update Config-User-Einstellungen: ")
+                                       + DatentypName(WertTyp));
+        return false;
+    }
+    QVariant Gespeichert = Wert;
+    QString Grund;
+    if (!WertPruefen(Feld, WertTyp, Gespeichert, Grund)) {
+        ui::DialogService::error(QStringLiteral("Die Einstellung \"%1\" wurde nicht gespeichert:\r\n").arg(Key) + Grund);
+        return false;
+    }
+    const QString User = EinstellungsBenutzer();
+    const QString Computer = EinstellungsComputer();
+    QString SQL;
+    try {
+        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+        TSQL_Select s;
+        s.Aufgabe_SelectCountFeld(QStringLiteral("Anzahl"));
+        s.AddWhere(QStringLiteral("CU_User"), User, QStringLiteral("="));
+        s.AddWhere(QStringLiteral("CU_Computer"), Computer, QStringLiteral("="));
+        s.AddWhere(QStringLiteral("CU_Key"), Key, QStringLiteral("="));
+        s.SQLausgeben(Q.get());
+        Q->open();
+        const bool Vorhanden = !Q->eof() && Q->fieldByName(QStringLiteral("Anzahl"))->asInteger() > 0;
+        if (Vorhanden) {
+            TSQL_Update u;
+            u.AddSet(Feld, Gespeichert);
+            u.AddWhere(QStringLiteral("CU_Key"), Key, QStringLiteral("="));
+            u.AddWhere(QStringLiteral("CU_User"), User, QStringLiteral("="));
+            u.AddWhere(QStringLiteral("CU_Computer"), Computer, QStringLiteral("="));
+            SQL = u.SQLausgeben();
+        } else {
+            TSQL_Insert n;
+            n.AddSet(QStringLiteral("CU_User"), User);
+            n.AddSet(QStringLiteral("CU_Computer"), Computer);
+            n.AddSet(QStringLiteral("CU_Key"), Key);
+            n.AddSet(Feld, Gespeichert);
+            SQL = n.SQLausgeben();
+        }
+        LogZeileSchreiben(QStringLiteral("SQL_update_UserConfig: ") + SQL, false, 1);
+        if (SQL.isEmpty())
+            throw std::runtime_error("Die Anweisung ließ sich nicht bilden.");
+        SQLTextSetzen(*Q, SQL);
+        Q->execute();
+        return true;
+    } catch (const std::exception& e) {
+        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, FehlerText(e)));
+        return false;
+    }
+}
+
+bool SQL_Delete_UserConfig(const QString& Key)
+{
+    TSQL_Delete d;
+    d.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
+    d.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));
+    d.AddWhere(QStringLiteral("CU_Key"), Key, QStringLiteral("="));
+    QString SQL;
+    try {
+        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+        SQL = d.SQLausgeben();
+        if (SQL.isEmpty())
+            throw std::runtime_error("Die Anweisung ließ sich nicht bilden.");
+        SQLTextSetzen(*Q, SQL);
+        Q->execute();
+        return true;
+    } catch (const std::exception& e) {
+        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, FehlerText(e)));
+        return false;
+    }
+}
+
+bool ConfigAllListeEnthaelt(const QString& Key, const QString& Text)
+{
+    QVariant Wert;
+    if (!SQL_Lesen_ConfigAll(QStringLiteral("Basis"), Key, Wert, Tdatentyp::s))
+        return true;
+    const QString Liste = IstSQLNull(Wert) ? QString() : Wert.toString();
+    if (Liste.isEmpty())
+        return false;
+    const QStringList Zeilen = Liste.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (const QString& z : Zeilen)
+        if (z.compare(Text, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void GlobaleConfigsLesen()
+{
+    ProzessFormatSetzen(DeutschesFormat());
+    AdminPasswort = StandardAdminPasswort;
+    try {
+        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+        TSQL_Select s;
+        s.AddTable(QStringLiteral("CONFIGALL"));
+        s.SQLausgeben(Q.get());
+        try {
+            Q->open();
+        } catch (const std::exception& e) {
+            ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+            return;
+        }
+        try {
+            for (Q->first(); !Q->eof(); Q->next()) {
+                const int i = EinRecIndex(Q->fieldByName(QStringLiteral("CA_Bereich"))->asString(),
+                                          Q->fieldByName(QStringLiteral("CA_Key"))->asString());
+                if (i < 0)
+                    continue;
+                TEinRec& r = GlobConfRec[i];
+                switch (r.WertTyp) {
+                // The administrator password stays in its stored form (a hash); the rights check
+                // reads it as it is.
+                case Tdatentyp::s: r.Wert = Q->fieldByName(QStringLiteral("CA_Wert_S"))->asString(); break;
+                case Tdatentyp::i: r.Wert = Q->fieldByName(QStringLiteral("CA_Wert_I"))->asInteger(); break;
+                case Tdatentyp::b: r.Wert = Q->fieldByName(QStringLiteral("CA_Wert_B"))->asBoolean(); break;
+                case Tdatentyp::r: r.Wert = Q->fieldByName(QStringLiteral("CA_Wert_I"))->asLargeInt() / 100.0; break;
+                default:
+                    ui::DialogService::information(QStringLiteral("Datentyp ") + DatentypName(r.WertTyp)
+                                                   + QStringLiteral(" kann für Globale Configs nicht verwendet werden."));
+                }
+            }
+        } catch (const std::exception& e) {
+            ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+        }
+    } catch (const std::exception& e) {
+        ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+        return;
+    }
+
+    auto Text = [](const char16_t* Key) {
+        QVariant Wert;
+        EinstellungLesen(QStringLiteral("Basis"), QString::fromUtf16(Key), Wert);
+        return VariantText(Wert);
+    };
+    FirmenDaten.Firma_Name1 = Text(u"Firma_Name1");
+    FirmenDaten.Firma_Name2 = Text(u"Firma_Name2");
+    FirmenDaten.Firma_Name3 = Text(u"Firma_Name3");
+    FirmenDaten.Firma_Adresse1 = Text(u"Firma_Adresse1");
+    FirmenDaten.Firma_Adresse2 = Text(u"Firma_Adresse2");
+    FirmenDaten.Firma_PLZ = Text(u"Firma_PLZ");
+    FirmenDaten.Firma_Ort = Text(u"Firma_Ort");
+
+    QVariant Wert;
+    if (EinstellungLesen(QStringLiteral("Basis"), SchluesselAdminPasswort, Wert))
+        AdminPasswort = Wert.toString();
+    if (EinstellungLesen(QStringLiteral("Basis"), SchluesselSupportEmailAdresse, Wert))
+        SupportEmailAdresse = TextTrimmen(Wert.toString());
+}
+
+void AlleConfigsLesen(bool OhneLogLevelFrage)
+{
+    const QString U = BereichAktuellerBenutzer;
+    try {
+        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+        TSQL_Select s;
+        s.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
+        s.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));
+        const QString SQL = s.SQLausgeben(Q.get());
+        LogZeileSchreiben(QStringLiteral("SQL Usereinstellungen: ") + SQL, true, 1);
+        try {
+            Q->open();
+        } catch (const std::exception& e) {
+            ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+            return;
+        }
+        if (Q->eof())
+            return;
+        for (Q->first(); !Q->eof(); Q->next()) {
+            const int i = EinRecIndex(U, Q->fieldByName(QStringLiteral("CU_Key"))->asString());
+            if (i < 0)
+                continue;
+            TEinRec& r = GlobConfRec[i];
+            switch (r.WertTyp) {
+            case Tdatentyp::s: r.Wert = Q->fieldByName(QStringLiteral("CU_Wert_S"))->asString(); break;
+            case Tdatentyp::b: r.Wert = Q->fieldByName(QStringLiteral("CU_Wert_B"))->asBoolean(); break;
+            case Tdatentyp::i: r.Wert = Q->fieldByName(QStringLiteral("CU_Wert_I"))->asInteger(); break;
+            default:
+                ui::DialogService::information(QStringLiteral("Datentyp ") + DatentypName(r.WertTyp)
+                                               + QStringLiteral(" kann für User-Configs nicht verwendet werden."));
+            }
+        }
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QStringLiteral("Datentyp kann für User-Configs nicht verwendet werden.\r\n") + FehlerText(e));
+        return;
+    }
+
+    QVariant Wert;
+    if (EinstellungLesen(U, QStringLiteral("User_GlobalLogLevel"), Wert)) {
+        GlobalLogLevel = static_cast<quint16>(std::max(0, EinstellungGanzzahl(Wert)));
+        LogZeileSchreiben(QStringLiteral("Eingestellt war GlobalLogLevel: ") + QString::number(GlobalLogLevel), false, 1);
+    }
+    if (!OhneLogLevelFrage && GlobalLogLevel < 2) {
+        const QString Frage = MeldungMitWerten(
+            QStringLiteral("An diesem Arbeitsplatz ist das \"Log-Level\" auf den (niedrigen) Wert @@ eingestellt. Das "
+                           "kann die Ausführung des Programms durch das Erzeugen vieler Log-Einträge verlangsamen. "
+                           "Möchten Sie das Log-Level jetzt auf den normalen Wert \"2\" einstellen?"),
+            QString::number(GlobalLogLevel));
+        if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::No) == ui::DialogButton::Yes) {
+            EinRecWertSetzen(U, QStringLiteral("User_GlobalLogLevel"), 2);
+            GlobalLogLevel = 2;
+            SQL_update_UserConfig(QStringLiteral("User_GlobalLogLevel"), 2, Tdatentyp::i);
+        }
+    }
+
+    ControlbarDarfVerdecktWerden = EinstellungBool(QStringLiteral("User_Controlbar_DarfVerdecktWerden"), false, U);
+    CockpitDarfVerdecktWerden = EinstellungBool(QStringLiteral("User_Cockpit_DarfVerdecktWerden"), false, U);
+    if (EinstellungLesen(U, QStringLiteral("User_FormRandUnsichtbar_") + EinstellungsComputer(), Wert))
+        FormRandUnsichtbar = EinstellungWahr(Wert);
+    if (EinstellungLesen(U, QStringLiteral("User_Cockpit_Rechts"), Wert))
+        CockpitRechts = EinstellungWahr(Wert);
+    if (EinstellungLesen(U, QStringLiteral("User_Kurzhinweise_zeigen"), Wert))
+        KurzhinweiseAutomatisch = EinstellungWahr(Wert);
+
+    LogZeileSchreiben(QStringLiteral("AlleConfigsLesen User 3  ControlbarDarfVerdecktWerden: ")
+                          + (ControlbarDarfVerdecktWerden ? QStringLiteral("-1") : QStringLiteral("0"))
+                          + QStringLiteral("   CockpitDarfVerdecktWerden: ")
+                          + (CockpitDarfVerdecktWerden ? QStringLiteral("-1") : QStringLiteral("0")),
+                      true, 3);
+}
+
+} // namespace korv

@@ -1,0 +1,151 @@
+#include "database/settings/PrioFarben.h"
+
+#include "core/TextVergleich.h"
+#include "database/settings/Einstellungen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/StringGrid.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace korv {
+
+namespace {
+
+const QString PrioKey = QStringLiteral("PrioFarben");
+
+QStringList Zeilen(const QString& Text)
+{
+    QStringList z = Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    // The stored text ends in a line break; it opens no further line.
+    if (!z.isEmpty() && z.last().isEmpty())
+        z.removeLast();
+    return z;
+}
+
+// The whole number a text starts with (after blanks); 0 when it starts with none.
+int FuehrendeZahl(const QString& Text, bool* Ganz = nullptr)
+{
+    const QString t = TextTrimmen(Text);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^[+-]?\\d+")).match(t);
+    if (Ganz)
+        *Ganz = m.hasMatch() && m.capturedLength() == t.size();
+    if (!m.hasMatch())
+        return 0;
+    bool ok = false;
+    const qlonglong n = m.captured().toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(n);
+}
+
+QString FehlerText(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const data::DbError*>(&e))
+        return db->message();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+TPrioFarben PrioFarbeAusZeilen(const QStringList& Z)
+{
+    TPrioFarben r;
+    r.Text = Z.value(0);
+    r.AufwandBeachten = TextGleich(Z.value(1), QStringLiteral("ja"));
+    r.Zeitmenge = FuehrendeZahl(Z.value(2));
+    const QString Einheit = Z.value(3);
+    if (!Einheit.isEmpty() && (Einheit.at(0) == u'T' || Einheit.at(0) == u'S' || Einheit.at(0) == u'M'))
+        r.Zeiteinheit = Einheit.at(0);
+    else
+        r.Zeiteinheit = QChar(0);
+    r.Schrift = FuehrendeZahl(Z.value(4));
+    r.Hintergrund = FuehrendeZahl(Z.value(5));
+    return r;
+}
+
+void PrioFarbenLesen()
+{
+    PrioFarbenListe.clear();
+    try {
+        TSQL_Select s;
+        s.AddWhere(QStringLiteral("CA_Key"), PrioKey, QStringLiteral("LIKE"));
+        data::Dataset& Q = FDQs1();
+        s.SQLausgeben(&Q);
+        Q.open();
+        QList<TPrioFarben> Liste;
+        for (Q.first(); !Q.eof(); Q.next()) {
+            const data::Field* f = Q.fieldByName(QStringLiteral("CA_Wert_S"));
+            const QStringList z = f->isNull() ? QStringList() : Zeilen(f->asString());
+            if (!z.isEmpty())
+                Liste.append(PrioFarbeAusZeilen(z));
+        }
+        Q.close();
+        PrioFarbenListe = Liste;
+    } catch (const std::exception& e) {
+        ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+    }
+}
+
+QStringList PrioFarbenAusGridSpeichern(ui::StringGrid& Grid)
+{
+    QStringList Fehlgeschlagen;
+    // Every stored rule goes, also one beyond a gap in the numbers, so that none comes back.
+    QStringList Alte;
+    try {
+        TSQL_Select s;
+        s.AddWhere(QStringLiteral("CA_Key"), PrioKey, QStringLiteral("LIKE"));
+        s.AddWhere(QStringLiteral("CA_Bereich"), QStringLiteral("Basis"), QStringLiteral("="));
+        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+        s.SQLausgeben(Q.get());
+        Q->open();
+        for (Q->first(); !Q->eof(); Q->next())
+            Alte << Q->fieldByName(QStringLiteral("CA_Key"))->asString();
+    } catch (const std::exception&) {
+        for (int n = 1;; ++n) {
+            QVariant w;
+            if (!SQL_Lesen_ConfigAll(QStringLiteral("Basis"), PrioKey + QString::number(n), w, Tdatentyp::s))
+                break;
+            Alte << PrioKey + QString::number(n);
+        }
+    }
+    for (const QString& k : std::as_const(Alte))
+        if (!SQL_Delete_ConfigAll(QStringLiteral("Basis"), k))
+            Fehlgeschlagen << k;
+
+    PrioFarbenListe.clear();
+    for (int Zeile = 1; Zeile < Grid.rowCount(); ++Zeile) {
+        QStringList c;
+        for (int i = 0; i < 6; ++i)
+            c << Grid.cell(Zeile, i);
+        if (TextTrimmen(c.join(QStringLiteral("\r\n"))).isEmpty() || TextTrimmen(c[0]).isEmpty())
+            continue;
+        if (TextTrimmen(c[1]).isEmpty())
+            c[1] = QStringLiteral("nein");
+        bool Ganz = false;
+        FuehrendeZahl(c[2], &Ganz);
+        if (!Ganz)
+            c[2] = QStringLiteral("0");
+        if (TextTrimmen(c[3]).isEmpty())
+            c[3] = QStringLiteral("Tage");
+        if (TextTrimmen(c[4]).isEmpty())
+            c[4] = QString::number(PrioStandardSchrift);
+        if (TextTrimmen(c[5]).isEmpty())
+            c[5] = QString::number(PrioStandardHintergrund);
+        for (int i = 0; i < 6; ++i)
+            Grid.setCell(Zeile, i, c[i]);
+        PrioFarbenListe.append(PrioFarbeAusZeilen(c));
+        const QString Key = PrioKey + QString::number(Zeile);
+        if (!SQL_update_ConfigAll(QStringLiteral("Basis"), Key, c.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
+                                  Tdatentyp::s, false))
+            Fehlgeschlagen << Key;
+    }
+    return Fehlgeschlagen;
+}
+
+} // namespace korv

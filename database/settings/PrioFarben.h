@@ -1,0 +1,34 @@
+// The priority-colour rules as stored: one CONFIGALL row "PrioFarben<n>" per rule with six lines
+// (priority, effort yes/no, period, unit, font colour, background colour), read into
+// PrioFarbenListe and written from the rule grid of the global settings window.
+#pragma once
+
+#include "database/settings/Zustandsfarben.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace korv::ui {
+class StringGrid;
+}
+
+namespace korv {
+
+// The colours a rule takes when its cells are empty: window text and window.
+inline constexpr int PrioStandardSchrift = -16777208;
+inline constexpr int PrioStandardHintergrund = -16777211;
+
+// Replaces PrioFarbenListe with the stored rules, in the order the database delivers them. A
+// table that cannot be read is reported and leaves the list empty.
+void PrioFarbenLesen();
+
+// One rule from its six stored lines; missing lines count as empty.
+TPrioFarben PrioFarbeAusZeilen(const QStringList& Zeilen);
+
+// Rewrites the stored rules from the grid (six columns, row 0 the title row): every old rule row
+// goes, then each grid row with a priority is completed ("nein", "0", "Tage", the two default
+// colours) and stored under "PrioFarben" + its grid row. PrioFarbenListe takes the new rules.
+// Returns the keys that could not be written (empty when all were).
+QStringList PrioFarbenAusGridSpeichern(ui::StringGrid& Grid);
+
+} // namespace korv

@@ -1,0 +1,352 @@
+// State colours of list cells.
+#include "database/settings/Zustandsfarben.h"
+
+#include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+
+namespace {
+
+bool GanzeZahl(const QString& Text, int& Zahl)
+{
+    bool ok = false;
+    const int z = TextTrimmen(Text).toInt(&ok);
+    if (ok)
+        Zahl = z;
+    return ok;
+}
+
+// Text before the first "|" of a rule line.
+QString ZustandDerZeile(const QString& Zeile)
+{
+    return Zeile.section(u'|', 0, 0);
+}
+
+QString Zeile(const QString& Zustand, int Schrift, int HiGru)
+{
+    return Zustand + u'|' + QString::number(Schrift) + u'|' + QString::number(HiGru);
+}
+
+QVariant Feldwert(data::Dataset& Q, const QString& Name)
+{
+    data::Field* f = Q.findField(Name);
+    if (!f || f->isNull())
+        return {};
+    return f->value();
+}
+
+} // namespace
+
+void FarbRecsAusListe(const QStringList& Zeilen, TFarbArr& Arr)
+{
+    Arr.clear();
+    for (const QString& z : Zeilen) {
+        if (!z.contains(u'|'))
+            continue;
+        const QStringList Teile = z.split(u'|');
+        T_FarbRec r;
+        r.Text = Teile.value(0);
+        r.FarbeSchrift = clWindowText;
+        r.FarbeHigru = clWindow;
+        GanzeZahl(Teile.value(1), r.FarbeSchrift);
+        GanzeZahl(Teile.value(2), r.FarbeHigru);
+        Arr.append(r);
+    }
+}
+
+bool FarbeZuText(const TFarbArr& Arr, const QString& Text, int& Schrift, int& HiGru,
+                 bool MitStandard)
+{
+    for (const T_FarbRec& r : Arr)
+        if (TextGleich(r.Text, Text)) {
+            Schrift = r.FarbeSchrift;
+            HiGru = r.FarbeHigru;
+            return true;
+        }
+    if (MitStandard) {
+        Schrift = clWindowText;
+        HiGru = clWindow;
+    }
+    return false;
+}
+
+bool FarbeAusListe(const QStringList& Zeilen, const QString& Text, int& Schrift, int& HiGru)
+{
+    Schrift = clWindowText;
+    HiGru = clWindow;
+    if (TextTrimmen(Text).isEmpty() || Zeilen.isEmpty())
+        return false;
+    for (const QString& z : Zeilen) {
+        if (!TextGleich(ZustandDerZeile(z), Text))
+            continue;
+        const QStringList Teile = z.split(u'|');
+        const bool a = GanzeZahl(Teile.value(1), Schrift);
+        const bool b = GanzeZahl(Teile.value(2), HiGru);
+        return a || b;
+    }
+    return false;
+}
+
+void ZustandsfarbenLesen(TFarbArr& Arr, const QString& KeySchrift, const QString& KeyHiGru,
+                         QStringList& Zeilen)
+{
+    LogZeileSchreiben(u"Zustandsfarben werden gelesen. Also noch alte Einstellung. KeySchrift: "_s
+                          + KeySchrift,
+                      false, 3);
+    Arr.clear();
+    TSQL_Select s;
+    s.AddFeld(u"CA_Key"_s);
+    s.AddFeld(u"CA_Wert_I"_s);
+    s.AddWhere(u"CA_Bereich"_s, u"Basis"_s, u"="_s);
+    s.AddWhereOder(u"CA_Key"_s, KeySchrift, u"LIKE"_s, u"CA_Key"_s, KeyHiGru, u"LIKE"_s);
+    auto q = SQLNeueAbfrage();
+    s.SQLausgeben(q.get());
+    q->open();
+    for (q->first(); !q->eof(); q->next()) {
+        const QString Key = q->fieldByName(u"CA_Key"_s)->asString();
+        data::Field* WertFeld = q->fieldByName(u"CA_Wert_I"_s);
+        const bool IstSchrift = Key.contains(KeySchrift, Qt::CaseInsensitive);
+        const QString Zustand = Key.mid((IstSchrift ? KeySchrift : KeyHiGru).size());
+        const int Wert = WertFeld->isNull() ? 0 : WertFeld->asInteger();
+
+        auto Regel = std::find_if(Arr.begin(), Arr.end(),
+                                  [&](const T_FarbRec& r) { return TextGleich(r.Text, Zustand); });
+        if (Regel == Arr.end()) {
+            Arr.append(T_FarbRec{Zustand, 0, 0});
+            Regel = Arr.end() - 1;
+        }
+        (IstSchrift ? Regel->FarbeSchrift : Regel->FarbeHigru) = Wert;
+
+        qsizetype z = 0;
+        while (z < Zeilen.size() && !TextGleich(ZustandDerZeile(Zeilen[z]), Zustand))
+            ++z;
+        if (z == Zeilen.size())
+            Zeilen.append(Zustand);
+        int Schrift = clWindowText;
+        int HiGru = clWindow;
+        const QStringList Teile = Zeilen[z].split(u'|');
+        GanzeZahl(Teile.value(1), Schrift);
+        GanzeZahl(Teile.value(2), HiGru);
+        if (!WertFeld->isNull() && Wert >= 0)
+            (IstSchrift ? Schrift : HiGru) = Wert;
+        Zeilen[z] = Zeile(Zustand, Schrift, HiGru);
+    }
+}
+
+void FeldIndizesAusEinstellung(const data::Dataset& Q, const QString& Key, QList<int>& Indizes)
+{
+    Indizes.clear();
+    const std::optional<QString> Wert = EinstellungsZugriff::Instanz().Lesen(BereichBasis, Key);
+    if (!Wert || Wert->isEmpty())
+        return;
+    for (int i = 0; i < Q.fieldCount(); ++i) {
+        const QString C = Q.field(i)->displayLabel();
+        if (Wert->contains(u' ' + C, Qt::CaseInsensitive)
+            || Wert->contains(C + u',', Qt::CaseInsensitive)
+            || Wert->compare(C, Qt::CaseInsensitive) == 0)
+            Indizes.append(i);
+    }
+}
+
+int TGZustandCode(const QString& Zustand)
+{
+    if (TextGleich(Zustand, u"ERLEDIGT"_s) && !WSAM_ZustandLiegtBereit.isEmpty())
+        return 0;
+    if (!WSAM_ZustandLiegtBereit.isEmpty() && TextGleich(Zustand, WSAM_ZustandLiegtBereit))
+        return 1;
+    if (!WSAM_ZustandBestellt.isEmpty() && TextGleich(Zustand, WSAM_ZustandBestellt))
+        return 2;
+    if (!WSAM_ZustandBestellen.isEmpty() && TextGleich(Zustand, WSAM_ZustandBestellen))
+        return 3;
+    return -1;
+}
+
+int MaterialCode(const QString& Verfuegbarkeit)
+{
+    if (TextGleich(Verfuegbarkeit, u"Prüfen"_s) || TextGleich(Verfuegbarkeit, u"Bestellen!"_s))
+        return 4;
+    if (TextGleich(Verfuegbarkeit, u"Problem"_s))
+        return 5;
+    if (TextGleich(Verfuegbarkeit, u"Bestellt"_s))
+        return 2;
+    if (TextGleich(Verfuegbarkeit, u"Liegt bereit"_s))
+        return 1;
+    return -1;
+}
+
+int AuftragMaterialCode(int AuftragID)
+{
+    int Vorfall = -1;
+    {
+        TSQL_Select s;
+        s.AddFeld(u"TG_Zustand"_s);
+        s.AddWhereOder(u"TG_HerkunftBereich"_s, u"Auftrag"_s, u"="_s, u"TG_HerkunftBereich"_s,
+                       u"Werkstatt"_s, u"="_s);
+        s.AddWhere(u"TG_HerkunftID"_s, AuftragID, u"="_s);
+        auto q = SQLNeueAbfrage();
+        s.SQLausgeben(q.get());
+        q->open();
+        for (q->first(); !q->eof(); q->next())
+            Vorfall = std::max(Vorfall, TGZustandCode(q->fieldByName(u"TG_Zustand"_s)->asString()));
+    }
+    int Material = -1;
+    {
+        TSQL_Select s;
+        s.AddFeld(u"WSAM_Verfuegbarkeit"_s);
+        s.AddWhere(u"WSAM_AuftragID"_s, AuftragID, u"="_s);
+        s.AddWhere(u"WSAM_Verfuegbarkeit"_s, SQLNull(), u"IS NOT"_s);
+        auto q = SQLNeueAbfrage();
+        s.SQLausgeben(q.get());
+        q->open();
+        for (q->first(); !q->eof() && Material < 5; q->next())
+            Material = std::max(Material,
+                                MaterialCode(q->fieldByName(u"WSAM_Verfuegbarkeit"_s)->asString()));
+    }
+    return std::max(Vorfall, Material);
+}
+
+void ZustandscodeFarbe(int Code, int& Schrift, int& HiGru)
+{
+    switch (Code) {
+    case 0:
+        FarbeZuText(FarbListe, u"ERLEDIGT"_s, Schrift, HiGru, true);
+        break;
+    case 1:
+        FarbeZuText(FarbListe, WSAM_ZustandLiegtBereit, Schrift, HiGru, true);
+        break;
+    case 2:
+        FarbeZuText(FarbListe, WSAM_ZustandBestellt, Schrift, HiGru, true);
+        break;
+    case 3:
+        FarbeZuText(FarbListe, WSAM_ZustandBestellen, Schrift, HiGru, true);
+        break;
+    case 4:
+        Schrift = 0;
+        HiGru = 5275647;
+        break;
+    case 5:
+        Schrift = 16777215;
+        HiGru = 255;
+        break;
+    default:
+        break;
+    }
+}
+
+int PrioFarbeErmitteln(const QString& Prio, double Faellig, double Aufwand)
+{
+    const double Jetzt = SQLJetzt();
+    double Beste = 0;
+    int Ergebnis = -1;
+    for (int i = 0; i < PrioFarbenListe.size(); ++i) {
+        const TPrioFarben& r = PrioFarbenListe[i];
+        if (!TextGleich(r.Text, Prio))
+            continue;
+        double Alarm = Faellig;
+        if (r.AufwandBeachten)
+            Alarm -= Aufwand;
+        if (r.Zeiteinheit == u'M')
+            Alarm -= r.Zeitmenge / 1440.0;
+        else if (r.Zeiteinheit == u'S')
+            Alarm -= r.Zeitmenge / 24.0;
+        else if (r.Zeiteinheit == u'T')
+            Alarm -= r.Zeitmenge;
+        if (Alarm > Beste && Alarm < Jetzt) {
+            Beste = Alarm;
+            Ergebnis = i;
+        }
+    }
+    return Ergebnis;
+}
+
+void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
+                          int& Schrift, int& HiGru)
+{
+    Schrift = clWindowText;
+    HiGru = clWindow;
+    bool KeinePrio = false;
+    QString Prio;
+    double Faellig = 0;
+    double Minuten = 0;
+    auto PrioLesen = [&](const char16_t* PrioFeld, const char16_t* DatumFeld,
+                         const char16_t* MinutenFeld, const char16_t* ZeitFeld) {
+        Prio = Feldwert(Q, QString::fromUtf16(PrioFeld)).toString();
+        const double Tag = Feldwert(Q, QString::fromUtf16(DatumFeld)).toDouble();
+        KeinePrio = Tag < 2;
+        Minuten = Feldwert(Q, QString::fromUtf16(MinutenFeld)).toDouble();
+        Faellig = Tag
+            + ZeitTextZuMinuten(Feldwert(Q, QString::fromUtf16(ZeitFeld)).toString(), false)
+                / 1440.0;
+    };
+    switch (Liste) {
+    case TFarbListe::Tagesgeschaeft:
+        PrioLesen(u"TG_Prio", u"TG_ErledigenBis_DT", u"TG_MinutenGeschaetzt",
+                  u"TG_ErledigenBis_Zeit");
+        break;
+    case TFarbListe::Auftraege:
+        if (Modus == 0) {
+            PrioLesen(u"WSA_Prio", u"WSA_ErledigenBis_DT", u"WSA_Minuten", u"WSA_ErledigenBis_Zeit");
+        } else if (Modus == 1) {
+            KeinePrio = true;
+            ZustandscodeFarbe(AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt()), Schrift, HiGru);
+        } else if (Modus == 2) {
+            if (TextGleich(Feldwert(Q, u"WSA_Zustand"_s).toString(), u"OK abholbereit"_s)
+                && WertIstWahr(Feldwert(Q, u"WSA_AnrufenWennFertig"_s))
+                && !WertIstWahr(Feldwert(Q, u"WSA_KundeWeissBescheid"_s))) {
+                Schrift = 0;
+                HiGru = 6333684;
+            }
+        }
+        break;
+    case TFarbListe::AuftragMaterial: {
+        KeinePrio = true;
+        if (TextGleich(Spalte, u"WSAM_Verfuegbarkeit"_s)) {
+            ZustandscodeFarbe(MaterialCode(Feldwert(Q, Spalte).toString()), Schrift, HiGru);
+        } else if (TextGleich(Spalte, u"WSAM_Zustand_ImTG"_s)) {
+            const QString Zustand = Feldwert(Q, Spalte).toString();
+            if (!Zustand.isEmpty())
+                ZustandscodeFarbe(TGZustandCode(Zustand), Schrift, HiGru);
+        }
+        break;
+    }
+    }
+    if (!KeinePrio && !PrioFarbenListe.isEmpty()) {
+        const int i = PrioFarbeErmitteln(Prio, Faellig, Minuten / 1440.0);
+        if (i >= 0) {
+            Schrift = PrioFarbenListe[i].Schrift;
+            HiGru = PrioFarbenListe[i].Hintergrund;
+        }
+    }
+}
+
+bool ZustandsfarbeZeichnen(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
+                           int& Schrift, int& HiGru)
+{
+    ZellenfarbeErmitteln(Liste, Q, Spalte, Modus, Schrift, HiGru);
+    return Schrift != clWindowText || HiGru != clWindow;
+}
+
+QColor FarbeAlsQColor(int Farbe, const QPalette& Palette)
+{
+    if (Farbe == clWindowText)
+        return Palette.color(QPalette::Text);
+    if (Farbe == clWindow)
+        return Palette.color(QPalette::Base);
+    const auto w = static_cast<unsigned>(Farbe);
+    return QColor(int(w & 0xFF), int((w >> 8) & 0xFF), int((w >> 16) & 0xFF));
+}
+
+} // namespace korv

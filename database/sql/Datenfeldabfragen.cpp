@@ -1,0 +1,268 @@
+// Questions answered from the data dictionary in memory. Every answer is the first match in
+// slot order; some routines walk all slots and so also meet the empty ones, as their callers
+// expect (the table list begins with the empty name of slot 0).
+#include "database/sql/Datenfeldabfragen.h"
+
+#include "core/TextVergleich.h"
+
+namespace korv {
+
+namespace {
+
+int Benutzt()
+{
+    return qBound(0, FeldRecAnzahl, FeldRecsSlots - 1);
+}
+
+const TFeldRec* EintragZuFeld(const QString& FeldName)
+{
+    const QStringView Gesucht = TextTrimmenAnsicht(FeldName);
+    for (int n = 1; n <= Benutzt(); ++n)
+        if (TextTrimmenAnsicht(FeldRecs[n].FeldName).compare(Gesucht, Qt::CaseInsensitive) == 0)
+            return &FeldRecs[n];
+    return nullptr;
+}
+
+QString AuditFeld(const QString& Tabelle, QLatin1StringView Endung)
+{
+    const QString t = Tabelle.toLower();
+    for (int n = 1; n <= Benutzt(); ++n) {
+        const TFeldRec& r = FeldRecs[n];
+        if (r.Tabelle.toLower() == t && r.FeldName.toLower().contains(Endung))
+            return r.FeldName;
+    }
+    return {};
+}
+
+// Cuts at the first occurrence of the separator; false (all of the text before) when there is
+// none. An empty separator is never found.
+bool TextTeilen(const QString& Text, const QString& Trenner, QString& Vorher, QString& Nachher)
+{
+    const qsizetype p = Trenner.isEmpty() ? -1 : Text.indexOf(Trenner);
+    if (p < 0) {
+        Vorher = Text;
+        Nachher.clear();
+        return false;
+    }
+    Vorher = Text.left(p);
+    Nachher = Text.mid(p + Trenner.size());
+    return true;
+}
+
+} // namespace
+
+QString TabelleZuFeld(const QString& FeldName)
+{
+    const TFeldRec* r = EintragZuFeld(FeldName);
+    return r ? r->Tabelle : QString();
+}
+
+QString ForeignKeyZuFeld(const QString& FeldName)
+{
+    const TFeldRec* r = EintragZuFeld(FeldName);
+    return r ? r->ForeignKeyTo : QString();
+}
+
+TFeldRec FeldRecZuFeld(const QString& FeldName)
+{
+    const TFeldRec* r = EintragZuFeld(FeldName);
+    return r ? *r : FeldRecs[0];
+}
+
+bool IstPrimaryKey(const QString& FeldName)
+{
+    return FeldRecZuFeld(FeldName).PrimaryKey;
+}
+
+bool IstBooleanFeld(const QString& FeldName)
+{
+    return FeldRecZuFeld(FeldName).Datentyp == Tdatentyp::b;
+}
+
+bool IstTextFeld(const QString& FeldName)
+{
+    const Tdatentyp t = FeldRecZuFeld(FeldName).Datentyp;
+    return t == Tdatentyp::s || t == Tdatentyp::m;
+}
+
+Tdatentyp DatentypZuFeld(const QString& FeldName)
+{
+    const TFeldRec* r = EintragZuFeld(FeldName);
+    return r ? r->Datentyp : Tdatentyp::x;
+}
+
+int FeldlaengeZuFeld(const QString& FeldName)
+{
+    const TFeldRec* r = EintragZuFeld(FeldName);
+    return r ? r->Feldlaenge : 0;
+}
+
+QString AnzeigeNameZuFeld(const QString& FeldName)
+{
+    const QString Gesucht = FeldName.toLower();
+    for (int n = 1; n <= Benutzt(); ++n)
+        if (FeldRecs[n].FeldName.toLower() == Gesucht)
+            return FeldRecs[n].AnzeigeName;
+    return QStringLiteral("?");
+}
+
+bool TabelleIstDefiniert(const QString& Tabelle)
+{
+    for (int n = 1; n <= Benutzt(); ++n)
+        if (TextGleich(FeldRecs[n].Tabelle, Tabelle))
+            return true;
+    return false;
+}
+
+bool FeldInTabelleDefiniert(const QString& Tabelle, const QString& FeldName)
+{
+    for (int n = 1; n <= Benutzt(); ++n)
+        if (FeldRecs[n].FeldName == FeldName && TextGleich(FeldRecs[n].Tabelle, Tabelle))
+            return true;
+    return false;
+}
+
+void FelderDerTabelle(const QString& Tabelle, QStringList& Felder)
+{
+    Felder.clear();
+    for (const TFeldRec& r : FeldRecs)
+        if (TextGleich(r.Tabelle, Tabelle))
+            Felder.append(r.FeldName);
+}
+
+void ErsteFuenfFelderDerTabelle(const QString& Tabelle, QString& Feld1, QString& Feld2,
+                                QString& Feld3, QString& Feld4, QString& Feld5)
+{
+    QString* const Ausgabe[] = {&Feld1, &Feld2, &Feld3, &Feld4, &Feld5};
+    for (QString* a : Ausgabe)
+        a->clear();
+    int k = 0;
+    for (int n = 1; n <= Benutzt() && k < 5; ++n) {
+        const TFeldRec& r = FeldRecs[n];
+        if (TextGleich(r.Tabelle, Tabelle) && !r.FeldName.isEmpty())
+            *Ausgabe[k++] = r.FeldName;
+    }
+}
+
+void PrimKeyFelderDerTabelle(const QString& Tabelle, QStringList& Felder)
+{
+    Felder.clear();
+    for (const TFeldRec& r : FeldRecs)
+        if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle))
+            Felder.append(r.FeldName);
+}
+
+void PrimKeyFeldDerTabelle(const QString& Tabelle, QString& FeldName)
+{
+    for (const TFeldRec& r : FeldRecs) {
+        if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle)) {
+            FeldName = r.FeldName;
+            return;
+        }
+    }
+}
+
+QString FeldZuAnzeigeName(const QString& Tabelle, const QString& AnzeigeName)
+{
+    for (int n = 1; n <= Benutzt(); ++n) {
+        const TFeldRec& r = FeldRecs[n];
+        if (TextGleich(r.AnzeigeName, AnzeigeName) && TextGleich(r.Tabelle, Tabelle))
+            return r.FeldName;
+    }
+    return QStringLiteral("?");
+}
+
+QString FeldnameCreatedUser(const QString& Tabelle)
+{
+    return AuditFeld(Tabelle, QLatin1StringView("_created_user"));
+}
+
+QString FeldnameCreatedDT(const QString& Tabelle)
+{
+    return AuditFeld(Tabelle, QLatin1StringView("_created_dt"));
+}
+
+QString FeldnameLastChangeUser(const QString& Tabelle)
+{
+    return AuditFeld(Tabelle, QLatin1StringView("_lastchange_user"));
+}
+
+QString FeldnameLastChangeDT(const QString& Tabelle)
+{
+    return AuditFeld(Tabelle, QLatin1StringView("_lastchange_dt"));
+}
+
+void TabellenListe(QStringList& Tabellen)
+{
+    Tabellen.clear();
+    for (const TFeldRec& r : FeldRecs)
+        if (!Tabellen.contains(r.Tabelle, Qt::CaseInsensitive))
+            Tabellen.append(r.Tabelle);
+}
+
+bool TabellenUmbenennungenListe(QStringList& Liste)
+{
+    Liste.clear();
+    for (const TFeldRec_Geaendert& g : FeldRecsGeaendert) {
+        if (!TextGleich(g.Tabelle, g.Tabelle_Alt) && TextLeer(g.FeldName)
+            && TextLeer(g.FeldName_Alt))
+            Liste.append(g.Tabelle_Alt + QLatin1Char('|') + g.Tabelle);
+    }
+    return !Liste.isEmpty();
+}
+
+bool FeldIstUmbenannt(const QString& Tabelle, const QString& FeldName)
+{
+    for (const TFeldRec_Geaendert& g : FeldRecsGeaendert) {
+        if (TextGleich(g.Tabelle, Tabelle)
+            && (TextGleich(g.FeldName_Alt, FeldName) || TextGleich(g.FeldName, FeldName)))
+            return true;
+    }
+    return false;
+}
+
+bool AlteFeldnamenEinsetzen(const QString& Tabelle, QStringList& Felder,
+                            const QStringList& VorhandeneFelder)
+{
+    if (Felder.isEmpty())
+        FelderDerTabelle(Tabelle, Felder);
+    if (Felder.isEmpty() || FeldRecsGeaendert.isEmpty())
+        return false;
+
+    bool Ersetzt = false;
+    for (QString& Feld : Felder) {
+        for (const TFeldRec_Geaendert& g : FeldRecsGeaendert) {
+            if (TextGleich(g.Tabelle, Tabelle) && TextGleich(g.FeldName, Feld)
+                && VorhandeneFelder.contains(g.FeldName_Alt, Qt::CaseInsensitive)) {
+                Feld = g.FeldName_Alt;
+                Ersetzt = true;
+            }
+        }
+    }
+    return Ersetzt;
+}
+
+bool UnbekannteFelderListe(const QString& Tabelle, QStringList& Ergebnis, const QStringList& A,
+                           const QStringList& B)
+{
+    Ergebnis.clear();
+    for (const QString& Feld : A)
+        if (!B.contains(Feld, Qt::CaseInsensitive) && !FeldIstUmbenannt(Tabelle, Feld))
+            Ergebnis.append(Feld);
+    return !Ergebnis.isEmpty();
+}
+
+QString AnzeigeNamenListe(const QString& Felder, const QString& Trenner, const QString& Vorspann)
+{
+    QString Text;
+    QString Rest = Felder;
+    QString Stueck;
+    while (!Rest.isEmpty()) {
+        TextTeilen(Rest, Trenner, Stueck, Rest);
+        if (!TextLeer(Stueck))
+            Text += Vorspann + AnzeigeNameZuFeld(Stueck) + QStringLiteral("\r\n");
+    }
+    return Text;
+}
+
+} // namespace korv
