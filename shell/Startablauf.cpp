@@ -113,6 +113,9 @@ QString FirmennameAusDatenbank()
     if (!c || !c->isConnected())
         return {};
     try {
+        // A new database gets its tables only at the first display; until then there is no name.
+        if (!TabelleExistiert(QStringLiteral("CONFIGALL")))
+            return {};
         TSQL_Select s;
         s.AddTable(QStringLiteral("CONFIGALL"));
         s.AddFeld(QStringLiteral("CA_Wert_S"));
