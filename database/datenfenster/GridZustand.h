@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace korv::data {
 class Dataset;
 }
@@ -29,5 +31,30 @@ struct TGridZustand {
     int ZuletztGeklickteZeile = -1;
     double ZuletztGeklickteZeit = 0.0;
 };
+
+// Two clicks on the same row closer than this (a day fraction: 2 seconds) count as one.
+inline constexpr double GridDoppelKlickSpanne = 2.0 / 86400.0;
+
+// Whether a row click on row `Zeile` (1-based, the query's current row) at the moment `Jetzt`
+// (day number with time) is to be ignored. With ImmerKlicken it counts; otherwise it is ignored
+// while rows are walked (ZeilenDurchlaufAktiv), on the row clicked last within two seconds, while
+// CellclickVerhindern is set or while the grid is hidden. A click that still counts is ignored
+// when SeiteInaktiv (it came from a page that is not the active one). Either way the row and the
+// moment are remembered.
+bool CellClickUnnoetig(TGridZustand& Zustand, int Zeile, double Jetzt, bool ImmerKlicken,
+                       bool GridSichtbar, bool SeiteInaktiv);
+
+// The row-change check of a grid's query: while a new record is entered, row clicks stop.
+void FDQ_RowWechsel_Pruefen(TGridZustand& Zustand);
+
+// The entries of the grid's context menu that take a number: a column width from 4 to 300 and a
+// column position from 0 to the last column.
+inline constexpr int SpaltenbreiteMin = 4;
+inline constexpr int SpaltenbreiteMax = 300;
+
+// Reads a whole number typed into an input box and checks it against the bounds. False with the
+// message to show when the text is no whole number or lies outside.
+bool GanzzahlEingabePruefen(const QString& Antwort, int Min, int Max, int& Wert, QString& Meldung);
+
 
 } // namespace korv

@@ -265,8 +265,11 @@ void WriteUserConfig_DBGrid(QTableView* Grid, const QString& SuchName)
 
     if (data::Dataset* Q = Modell ? Modell->dataset() : nullptr) {
         const QString QName = Q->objectName();
-        LayoutWertSchreiben(u"SortStandard_"_s + QName, true, Tdatentyp::b);
-        if (const data::DatasetIndex* Std = Q->findIndex(u"Standard"_s)) {
+        // Whether a standard order exists: a deleted one must not come back from the stored
+        // fields at the next reading.
+        const data::DatasetIndex* Std = Q->findIndex(u"Standard"_s);
+        LayoutWertSchreiben(u"SortStandard_"_s + QName, Std != nullptr, Tdatentyp::b);
+        if (Std) {
             LayoutWertSchreiben(u"Sort_"_s + QName, Std->fields, Tdatentyp::s);
             LayoutWertSchreiben(u"Sort_Desc_"_s + QName, Std->descFields, Tdatentyp::s);
             if (!Std->fields.isEmpty() || !Std->descFields.isEmpty())
