@@ -78,7 +78,7 @@ QString SchluesselSQL()
 QString SuchSQL(const QString& Text)
 {
     QString SQL;
-    SchnellsucheSQL_ControlRecs(test::Bindungen(kSuchfelder), QStringLiteral("KONTAKTE"), Text, {}, {}, {}, false, SQL);
+    SchnellsucheSQL_ControlRecs(test::Bindungen(kSuchfelder), QStringLiteral("KONTAKTE"), Text, {}, {}, {}, false, false, SQL);
     return SQL;
 }
 

@@ -61,40 +61,103 @@ public:
     TControltyp Typ() const override { return TControltyp::ct_nix; }
 };
 
-class EditAdapter : public TControlAdapter {
+// Every change of a kind that has one change signal, from widget class W.
+template <typename W, typename Signal>
+QList<QMetaObject::Connection> SignalMelden(QWidget* w, Signal s, QObject* Empfaenger,
+                                            std::function<void()> f)
+{
+    auto* c = qobject_cast<W*>(w);
+    if (!c)
+        return {};
+    return {QObject::connect(c, s, Empfaenger, std::move(f))};
+}
+
+// The kinds whose edits count while they have the focus, or when the caller says an edit counts
+// without it.
+class FokusArt : public TControlAdapter {
 public:
-    bool TextEingabe() const override { return true; }
-    TControltyp Typ() const override { return TControltyp::e; }
+    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+    bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool) const override
+    {
+        return FokusOderErlaubt(w, AuchOhneFokus);
+    }
+};
+
+// The kinds whose widget class W holds one text, read by text() and put in by setText().
+template <typename W, typename Basis>
+class EinText : public Basis {
+public:
     QString Text(const QWidget* w) const override
     {
-        auto* e = qobject_cast<const QLineEdit*>(w);
-        return e ? e->text() : QString();
+        auto* x = qobject_cast<const W*>(w);
+        return x ? x->text() : QString();
     }
     void TextSetzen(QWidget* w, const QString& t) const override
     {
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setText(t);
+        if (auto* x = qobject_cast<W*>(w))
+            x->setText(t);
     }
+};
+
+// The kinds that show a value as its text: shown through TextSetzen, emptied by an empty text.
+template <typename Basis>
+class TextArt : public Basis {
+public:
+    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
+    {
+        if (!this->ZeigtTyp(t))
+            return false;
+        this->TextSetzen(w, Anzeige(w, Wert));
+        return true;
+    }
+    void Leeren(QWidget* w) const override { this->TextSetzen(w, QString()); }
+
+protected:
+    virtual QString Anzeige(const QWidget*, const QVariant& Wert) const { return WertText(Wert); }
+};
+
+// The kinds with a plain list of items, of widget class W.
+template <typename W, typename Basis>
+class ListenArt : public Basis {
+public:
+    bool HatEintraege() const override { return true; }
+    void EintraegeSetzen(QWidget* w, const QStringList& z) const override
+    {
+        if (auto* l = qobject_cast<W*>(w)) {
+            l->clear();
+            l->addItems(z);
+        }
+    }
+    void EintragHinzufuegen(QWidget* w, const QString& t) const override
+    {
+        if (auto* l = qobject_cast<W*>(w))
+            l->addItem(t);
+    }
+};
+
+// What the user typed, or with a lookup the key of that text.
+TControlWert TextOderSchluessel(const QString& Text, const TLookupSchluessel* Lookup)
+{
+    return {Lookup ? (*Lookup)(Text) : QVariant(Text), {}};
+}
+
+class EditAdapter : public TextArt<EinText<QLineEdit, FokusArt>> {
+public:
+    bool TextEingabe() const override { return true; }
+    TControltyp Typ() const override { return TControltyp::e; }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override
     {
-        return {Lookup ? (*Lookup)(Text(w)) : QVariant(Text(w)), {}};
+        return TextOderSchluessel(Text(w), Lookup);
     }
     bool ZeigtTyp(Tdatentyp t) const override
     {
         using enum Tdatentyp;
         return Einer(t, {s, si, i, li, dt, r});
     }
-    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
-    {
-        if (!ZeigtTyp(t))
-            return false;
-        QString Anzeige = WertText(Wert);
-        // Tag 1: an edit that shows nothing rather than a bare zero.
-        if (ControlTag(w) == 1 && Anzeige.trimmed() == u"0"_s)
-            Anzeige.clear();
-        TextSetzen(w, Anzeige);
-        return true;
-    }
+    // Clearing is an edit of the line (it stays undoable), unlike putting in an empty text.
     void Leeren(QWidget* w) const override
     {
         if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -105,10 +168,6 @@ public:
     {
         if (auto* le = qobject_cast<ui::LabeledEdit*>(w); le && ControlTag(le->label()) == 0)
             le->setLabelText(Caption);
-    }
-    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
     }
     bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool IstZweites) const override
     {
@@ -121,10 +180,7 @@ public:
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
-        auto* e = qobject_cast<QLineEdit*>(w);
-        if (!e)
-            return {};
-        return {QObject::connect(e, &QLineEdit::textChanged, Empfaenger, std::move(f))};
+        return SignalMelden<QLineEdit>(w, &QLineEdit::textChanged, Empfaenger, std::move(f));
     }
     int MaxLaenge(const QWidget* w) const override
     {
@@ -146,7 +202,39 @@ public:
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setReadOnly(an);
     }
+
+protected:
+    // Tag 1: an edit that shows nothing rather than a bare zero.
+    QString Anzeige(const QWidget* w, const QVariant& Wert) const override
+    {
+        const QString Text = WertText(Wert);
+        return ControlTag(w) == 1 && Text.trimmed() == u"0"_s ? QString() : Text;
+    }
 };
+
+// A memo is a plain or a rich text edit; both answer the calls a memo needs alike. f is called
+// with the widget as the one it is; otherwise the result is the empty one.
+template <typename F>
+auto AmMemo(QWidget* w, F&& f)
+{
+    using R = decltype(f(static_cast<QPlainTextEdit*>(nullptr)));
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return f(m);
+    if (auto* m = qobject_cast<QTextEdit*>(w))
+        return f(m);
+    return R();
+}
+
+template <typename F>
+auto AmMemo(const QWidget* w, F&& f)
+{
+    using R = decltype(f(static_cast<const QPlainTextEdit*>(nullptr)));
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+        return f(m);
+    if (auto* m = qobject_cast<const QTextEdit*>(w))
+        return f(m);
+    return R();
+}
 
 template <typename Memo>
 void MemoBegrenzen(Memo* m)
@@ -162,62 +250,39 @@ void MemoBegrenzen(Memo* m)
     });
 }
 
-class MemoAdapter : public TControlAdapter {
+class MemoAdapter : public TextArt<FokusArt> {
 public:
     bool TextEingabe() const override { return true; }
     TControltyp Typ() const override { return TControltyp::mm; }
     QString Text(const QWidget* w) const override
     {
-        if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
-            return m->toPlainText();
-        if (auto* m = qobject_cast<const QTextEdit*>(w))
-            return m->toPlainText();
-        return {};
+        return AmMemo(w, [](auto* m) { return m->toPlainText(); });
     }
     void TextSetzen(QWidget* w, const QString& t) const override
     {
         // Shown by the program, not typed: the memo counts as unmodified afterwards.
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        AmMemo(w, [&t](auto* m) {
             m->setPlainText(t);
             m->document()->setModified(false);
-        } else if (auto* m = qobject_cast<QTextEdit*>(w)) {
-            m->setPlainText(t);
-            m->document()->setModified(false);
-        }
+        });
     }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override
     {
-        return {Lookup ? (*Lookup)(Text(w)) : QVariant(Text(w)), {}};
+        return TextOderSchluessel(Text(w), Lookup);
     }
     bool ZeigtTyp(Tdatentyp t) const override { return Einer(t, {Tdatentyp::s, Tdatentyp::m}); }
-    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
-    {
-        if (!ZeigtTyp(t))
-            return false;
-        TextSetzen(w, WertText(Wert));
-        return true;
-    }
-    void Leeren(QWidget* w) const override { TextSetzen(w, QString()); }
-    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
     bool VomBenutzer(const QWidget* w, bool, bool IstZweites) const override
     {
-        if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
-            return m->document()->isModified() || IstZweites;
-        if (auto* m = qobject_cast<const QTextEdit*>(w))
-            return m->document()->isModified() || IstZweites;
-        return IstZweites;
+        return AmMemo(w, [](auto* m) { return m->document()->isModified(); }) || IstZweites;
     }
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            return {QObject::connect(m, &QPlainTextEdit::textChanged, Empfaenger, std::move(f))};
-        if (auto* m = qobject_cast<QTextEdit*>(w))
-            return {QObject::connect(m, &QTextEdit::textChanged, Empfaenger, std::move(f))};
-        return {};
+        return AmMemo(w, [&](auto* m) {
+            using Memo = std::remove_pointer_t<decltype(m)>;
+            return QList<QMetaObject::Connection>{
+                QObject::connect(m, &Memo::textChanged, Empfaenger, std::move(f))};
+        });
     }
     // A memo has no length limit of its own: the limit is kept in the property "maxLength" and
     // longer text is cut as it is typed.
@@ -231,32 +296,21 @@ public:
             return;
         const bool Neu = !w->property("maxLength").isValid();
         w->setProperty("maxLength", n > 0 ? n : 0);
-        if (!Neu)
-            return;
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            MemoBegrenzen(m);
-        else if (auto* m = qobject_cast<QTextEdit*>(w))
-            MemoBegrenzen(m);
+        if (Neu)
+            AmMemo(w, [](auto* m) { MemoBegrenzen(m); });
     }
     bool NurLesen(const QWidget* w) const override
     {
-        if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
-            return m->isReadOnly();
-        if (auto* m = qobject_cast<const QTextEdit*>(w))
-            return m->isReadOnly();
-        return false;
+        return AmMemo(w, [](auto* m) { return m->isReadOnly(); });
     }
     void NurLesenSetzen(QWidget* w, bool an) const override
     {
-        if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-            m->setReadOnly(an);
-        else if (auto* m = qobject_cast<QTextEdit*>(w))
-            m->setReadOnly(an);
+        AmMemo(w, [an](auto* m) { m->setReadOnly(an); });
     }
 };
 
 // A combo box that is not editable keeps only its items (the list styles).
-class ComboAdapter : public TControlAdapter {
+class ComboAdapter : public ListenArt<QComboBox, TextArt<FokusArt>> {
 public:
     bool TextEingabe() const override { return true; }
     TControltyp Typ() const override { return TControltyp::cob; }
@@ -288,14 +342,6 @@ public:
     }
     // Every value with a text; a blob's bytes are none.
     bool ZeigtTyp(Tdatentyp t) const override { return t != Tdatentyp::bl && t != Tdatentyp::x; }
-    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
-    {
-        if (!ZeigtTyp(t))
-            return false;
-        TextSetzen(w, WertText(Wert));
-        return true;
-    }
-    bool HatEintraege() const override { return true; }
     QStringList Eintraege(const QWidget* w) const override
     {
         QStringList z;
@@ -304,34 +350,11 @@ public:
                 z << c->itemText(i);
         return z;
     }
-    void EintraegeSetzen(QWidget* w, const QStringList& z) const override
-    {
-        if (auto* c = qobject_cast<QComboBox*>(w)) {
-            c->clear();
-            c->addItems(z);
-        }
-    }
-    void EintragHinzufuegen(QWidget* w, const QString& t) const override
-    {
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            c->addItem(t);
-    }
-    void Leeren(QWidget* w) const override { TextSetzen(w, QString()); }
-    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
-    bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
-        auto* c = qobject_cast<QComboBox*>(w);
-        if (!c)
-            return {};
-        return {QObject::connect(c, &QComboBox::currentTextChanged, Empfaenger, std::move(f))};
+        return SignalMelden<QComboBox>(w, &QComboBox::currentTextChanged, Empfaenger,
+                                       std::move(f));
     }
     int MaxLaenge(const QWidget* w) const override
     {
@@ -345,7 +368,7 @@ public:
     }
 };
 
-class CheckBoxAdapter : public TControlAdapter {
+class CheckBoxAdapter : public FokusArt {
 public:
     TControltyp Typ() const override { return TControltyp::cb; }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
@@ -372,47 +395,24 @@ public:
         if (auto* c = qobject_cast<QCheckBox*>(w))
             c->setText(Caption);
     }
-    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
     bool VomBenutzer(const QWidget* w, bool, bool) const override { return w->hasFocus(); }
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
-        auto* c = qobject_cast<QCheckBox*>(w);
-        if (!c)
-            return {};
-        return {QObject::connect(c, &QCheckBox::toggled, Empfaenger, std::move(f))};
+        return SignalMelden<QCheckBox>(w, &QCheckBox::toggled, Empfaenger, std::move(f));
     }
 };
 
 // A label shows a value but is never entered.
-class LabelAdapter : public TControlAdapter {
+class LabelAdapter : public TextArt<EinText<QLabel, TControlAdapter>> {
 public:
     TControltyp Typ() const override { return TControltyp::l; }
-    QString Text(const QWidget* w) const override
-    {
-        auto* l = qobject_cast<const QLabel*>(w);
-        return l ? l->text() : QString();
-    }
-    void TextSetzen(QWidget* w, const QString& t) const override
-    {
-        if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(t);
-    }
     bool ZeigtTyp(Tdatentyp t) const override
     {
         using enum Tdatentyp;
         return Einer(t, {s, si, i, li});
     }
-    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
-    {
-        if (!ZeigtTyp(t))
-            return false;
-        TextSetzen(w, WertText(Wert));
-        return true;
-    }
+    // Clearing also takes away a picture the label may show.
     void Leeren(QWidget* w) const override
     {
         if (auto* l = qobject_cast<QLabel*>(w))
@@ -440,72 +440,32 @@ QList<QMetaObject::Connection> ModellAenderungen(QListWidget* l, QObject* Empfae
             QObject::connect(m, &QAbstractItemModel::modelReset, Empfaenger, f)};
 }
 
-class ListBoxAdapter : public TControlAdapter {
+class ListBoxAdapter : public ListenArt<QListWidget, TextArt<FokusArt>> {
 public:
     TControltyp Typ() const override { return TControltyp::lb; }
     // Every line ended by "\r\n", the last one too.
     QString Text(const QWidget* w) const override
     {
-        auto* l = qobject_cast<const QListWidget*>(w);
         QString t;
-        if (l)
-            for (const QString& z : ListenZeilen(l))
-                t += z + u"\r\n"_s;
+        for (const QString& z : Eintraege(w))
+            t += z + u"\r\n"_s;
         return t;
     }
     // One item per line; empty lines are left out.
     void TextSetzen(QWidget* w, const QString& t) const override
     {
-        auto* l = qobject_cast<QListWidget*>(w);
-        if (!l)
-            return;
-        l->clear();
-        if (!t.isEmpty())
-            l->addItems(t.split(QRegularExpression(u"\r\n|\n"_s), Qt::SkipEmptyParts));
+        EintraegeSetzen(w, t.split(QRegularExpression(u"\r\n|\n"_s), Qt::SkipEmptyParts));
     }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
     {
         return {Text(w), {}};
     }
-    bool HatEintraege() const override { return true; }
     QStringList Eintraege(const QWidget* w) const override
     {
         auto* l = qobject_cast<const QListWidget*>(w);
         return l ? ListenZeilen(l) : QStringList();
     }
-    void EintraegeSetzen(QWidget* w, const QStringList& z) const override
-    {
-        if (auto* l = qobject_cast<QListWidget*>(w)) {
-            l->clear();
-            l->addItems(z);
-        }
-    }
-    void EintragHinzufuegen(QWidget* w, const QString& t) const override
-    {
-        if (auto* l = qobject_cast<QListWidget*>(w))
-            l->addItem(t);
-    }
     bool ZeigtTyp(Tdatentyp t) const override { return t == Tdatentyp::s; }
-    bool Zeigen(QWidget* w, const QVariant& Wert, Tdatentyp t) const override
-    {
-        if (!ZeigtTyp(t))
-            return false;
-        TextSetzen(w, WertText(Wert));
-        return true;
-    }
-    void Leeren(QWidget* w) const override
-    {
-        if (auto* l = qobject_cast<QListWidget*>(w))
-            l->clear();
-    }
-    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
-    bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
@@ -520,7 +480,7 @@ bool JaNeinListe(const ui::CheckListBox* l)
     return l->count() == 2 && ControlTag(l) == 0;
 }
 
-class CheckListAdapter : public TControlAdapter {
+class CheckListAdapter : public FokusArt {
 public:
     TControltyp Typ() const override { return TControltyp::clb; }
     QString Text(const QWidget* w) const override
@@ -600,27 +560,16 @@ public:
             l->item(i)->setSelected(an);
         }
     }
-    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
-    bool VomBenutzer(const QWidget* w, bool AuchOhneFokus, bool) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
-        auto* l = qobject_cast<ui::CheckListBox*>(w);
-        if (!l)
-            return {};
-        return {QObject::connect(l, &ui::CheckListBox::checkChanged, Empfaenger,
-                                 [f = std::move(f)](int, bool) { f(); })};
+        return SignalMelden<ui::CheckListBox>(w, &ui::CheckListBox::checkChanged, Empfaenger,
+                                              std::move(f));
     }
 };
 
 // Only pickers that show a date take part in the binding; a time picker shows and gives nothing.
-class PickerAdapter : public TControlAdapter {
+class PickerAdapter : public FokusArt {
 public:
     TControltyp Typ() const override { return TControltyp::dtp; }
     QString Text(const QWidget* w) const override
@@ -665,18 +614,12 @@ public:
             DatumsPickerFormatSetzen(p, false);
         }
     }
-    bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
-    {
-        return FokusOderErlaubt(w, AuchOhneFokus);
-    }
     bool VomBenutzer(const QWidget* w, bool, bool) const override { return w->hasFocus(); }
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
-        auto* d = qobject_cast<QDateTimeEdit*>(w);
-        if (!d)
-            return {};
-        return {QObject::connect(d, &QDateTimeEdit::dateTimeChanged, Empfaenger, std::move(f))};
+        return SignalMelden<QDateTimeEdit>(w, &QDateTimeEdit::dateTimeChanged, Empfaenger,
+                                           std::move(f));
     }
 };
 
@@ -697,10 +640,8 @@ public:
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
-        auto* c = qobject_cast<QCalendarWidget*>(w);
-        if (!c)
-            return {};
-        return {QObject::connect(c, &QCalendarWidget::selectionChanged, Empfaenger, std::move(f))};
+        return SignalMelden<QCalendarWidget>(w, &QCalendarWidget::selectionChanged, Empfaenger,
+                                             std::move(f));
     }
 };
 

@@ -37,10 +37,6 @@ enum TActionQuelle {
 // it after each row or table and stop.
 inline bool FortschrittAbbrechen = false;
 
-// Set by the search action of every data window when a search starts: whether Shift was held.
-// While set, searches keep finished and inactive rows.
-inline bool SucheMitShift = false;
-
 // The choice of the value-choice dialog: emptied and set by its OK button; callers empty it
 // before they show the dialog, so a cancelled dialog yields an empty choice.
 inline QString WertDialogSG_Auswahl;

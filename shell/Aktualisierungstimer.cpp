@@ -61,7 +61,7 @@ TTimerEinstellung TimerEinstellungErmitteln(const std::optional<QString>& Wert, 
 void TimerFuerFDQaktualisierungEinstellen(QTimer* Timer)
 {
     Log1(QStringLiteral("TimerFuerFDQaktualisierungEinstellen"));
-    if (DBServerName.trimmed().isEmpty()) {
+    if (VerbindungsDaten.DBServerName.trimmed().isEmpty()) {
         if (Timer)
             Timer->stop();
         return;
@@ -83,7 +83,7 @@ void TimerFuerFDQaktualisierungEinstellen(QTimer* Timer)
             wert = q.field(0)->value().toString();
         }
     }
-    const TTimerEinstellung e = TimerEinstellungErmitteln(wert, EinPlatzSystem);
+    const TTimerEinstellung e = TimerEinstellungErmitteln(wert, VerbindungsDaten.EinPlatzSystem);
     if (Timer) {
         Timer->stop();
         Timer->setInterval(e.Sekunden * 1000);

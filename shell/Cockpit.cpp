@@ -170,7 +170,7 @@ TFcockpit::TFcockpit()
         RahmenTitelSetzen(rahmen);
         ShellFensterLayoutLesen(rahmen);
     }
-    StatusbarTextSetzen(DBServerName + QStringLiteral("|") + DBDateiName + QStringLiteral("|") + DBOrdnerServer, 0);
+    StatusbarTextSetzen(VerbindungsDaten.DBServerName + QStringLiteral("|") + VerbindungsDaten.DBDateiName + QStringLiteral("|") + VerbindungsDaten.DBOrdnerServer, 0);
 
     // The recent list: only entries whose function is still in the tree, no duplicates.
     TVzuletzt->clear();
@@ -418,7 +418,7 @@ void TFcockpit::ZuletztNachObenSchieben(QTreeWidgetItem* Eintrag)
 
 void TFcockpit::InTVzuletztEintragen(const QString& NodeText, const QString& Kapitel)
 {
-    if (!EinPlatzSystem) {
+    if (!VerbindungsDaten.EinPlatzSystem) {
         QString ergebnis;
         DatenbankAktualisieren(DBupdateModusFunktionsAufruf, false, ergebnis);
         if (ergebnis.trimmed() == u"-1") {

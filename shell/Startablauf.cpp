@@ -189,7 +189,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
         return code;
 
     // 5
-    if (!IniDatenAusreichend) {
+    if (!VerbindungsDaten.IniDatenAusreichend) {
         ui::DialogService::information(QStringLiteral("Nicht ausreichende Ini-Daten"), QStringLiteral(" "));
         return StartIniDatenUnzureichend;
     }

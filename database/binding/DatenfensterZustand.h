@@ -1,11 +1,13 @@
 // What belongs to one data window and its searches rather than to the program: the Shift flag
 // of its current search, the computed fields shown in its controls, its main grid's last search
-// statement and the moment of that search or the last edit. A plain object without widgets,
+// statement and the moment of that search or the last edit, the target of its postcode choice. A plain object without widgets,
 // owned by its window; two open windows never share one.
 #pragma once
 
 #include "database/binding/DatControlRec.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -24,6 +26,8 @@ public:
     // the window's data after LetzterDTsuchenOrEdit (a day number with time).
     QString LetzteSucheSQL;
     double LetzterDTsuchenOrEdit = 0.0;
+    // The place edit that receives the place chosen from the window's postcode choice list.
+    QPointer<QLineEdit> PLZ_ZielEdit;
 };
 
 // The state of the window that holds the widget (the window itself or any of its controls);

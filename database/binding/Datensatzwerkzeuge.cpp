@@ -23,6 +23,20 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
+namespace {
+
+// Up to two key conditions ("="); a key without a field is none.
+void SchluesselBedingungen(TSQL_Select& s, const QString& KeyFeld, const QVariant& KeyWert,
+                           const QString& KeyFeld2, const QVariant& KeyWert2)
+{
+    if (!TextLeer(KeyFeld))
+        s.AddWhere(KeyFeld, KeyWert, u"="_s);
+    if (!TextLeer(KeyFeld2))
+        s.AddWhere(KeyFeld2, KeyWert2, u"="_s);
+}
+
+} // namespace
+
 bool SQL_update_1Wert(const QString& Feld, const QVariant& Wert, const QString& KeyFeld,
                       const QVariant& KeyWert, const QString& KeyFeld2, const QVariant& KeyWert2)
 {
@@ -131,10 +145,7 @@ int MaxWert_AusTabellenFeld(const QString& Feld, const QString& KeyFeld, const Q
         TSQL_Select s;
         s.AddFeld(Feld);
         s.Aufgabe_MaxWertErmitteln();
-        if (!TextLeer(KeyFeld))
-            s.AddWhere(KeyFeld, KeyWert, u"="_s);
-        if (!TextLeer(KeyFeld2))
-            s.AddWhere(KeyFeld2, KeyWert2, u"="_s);
+        SchluesselBedingungen(s, KeyFeld, KeyWert, KeyFeld2, KeyWert2);
         data::Dataset& q = FDQs1();
         if (s.SQLausgeben(&q).isEmpty())
             return 0;
@@ -155,10 +166,7 @@ double SummeFloat_AusTabellenFeld(const QString& Feld, const QString& KeyFeld,
         TSQL_Select s;
         s.AddFeld(Feld);
         s.Aufgabe_Summieren();
-        if (!TextLeer(KeyFeld))
-            s.AddWhere(KeyFeld, KeyWert, u"="_s);
-        if (!TextLeer(KeyFeld2))
-            s.AddWhere(KeyFeld2, KeyWert2, u"="_s);
+        SchluesselBedingungen(s, KeyFeld, KeyWert, KeyFeld2, KeyWert2);
         std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
         const QString SQL = s.SQLausgeben(q.get());
         if (SQL.isEmpty())

@@ -21,23 +21,31 @@ namespace korv {
 
 namespace {
 
-
 QString FeldText(data::Dataset& q, const QString& Feld)
 {
     data::Field* f = q.findField(FeldOhneTabellenpraefix(Feld));
     return f && !f->isNull() ? VariantText(f->value()) : QString();
 }
 
-void BedingungHinzufuegen(TSQL_Select& s, const QString& Feld, const QVariant& Wert,
-                          const QString& Operator)
-{
-    if (!TextLeer(Feld))
-        s.AddWhere(Feld, Wert, Operator);
-}
+// One condition of a filling; a condition without a field is none.
+struct TBedingung {
+    const QString& Feld;
+    const QVariant& Wert;
+    const QString& Operator;
+};
 
-// A new query on the select with every row fetched; nullptr when no statement could be built.
-std::unique_ptr<data::Dataset> AlleZeilenLesen(TSQL_Select& s)
+// The select with its conditions and sort, as a new query with every row fetched; nullptr when
+// no statement could be built.
+std::unique_ptr<data::Dataset> AlleZeilenLesen(TSQL_Select& s,
+                                               std::initializer_list<TBedingung> Bedingungen = {},
+                                               const QString& SortFeld1 = {},
+                                               const QString& SortFeld2 = {})
 {
+    for (const TBedingung& b : Bedingungen)
+        if (!TextLeer(b.Feld))
+            s.AddWhere(b.Feld, b.Wert, b.Operator);
+    if (!TextLeer(SortFeld1))
+        s.AddSort(SortFeld1, SortFeld2);
     std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
     if (s.SQLausgeben(q.get()).isEmpty())
         return nullptr;
@@ -77,12 +85,9 @@ void ListControlFuellen(QWidget* Control, const QString& Feld1, const QString& F
         s.AddFeld(Feld3);
     if (!TextLeer(JoinFeldA) && !TextLeer(JoinFeldB))
         s.AddFeldGleichFeld(JoinFeldA, JoinFeldB);
-    BedingungHinzufuegen(s, BedFeld1, Wert1, Operator1);
-    BedingungHinzufuegen(s, BedFeld2, Wert2, Operator2);
-    BedingungHinzufuegen(s, BedFeld3, Wert3, Operator3);
-    if (!TextLeer(SortFeld1))
-        s.AddSort(SortFeld1, SortFeld2);
-    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(s);
+    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(
+        s, {{BedFeld1, Wert1, Operator1}, {BedFeld2, Wert2, Operator2}, {BedFeld3, Wert3, Operator3}},
+        SortFeld1, SortFeld2);
     if (!q)
         return;
 
@@ -169,12 +174,9 @@ void ComboBoxFuellen_EigenschaftenFilter(QComboBox* Box, const QString& TextFeld
     TSQL_Select s;
     s.AddFeld(TextFeld);
     s.AddFeld(EigenschaftenFeld);
-    BedingungHinzufuegen(s, BedFeld1, Wert1, Operator1);
-    BedingungHinzufuegen(s, BedFeld2, Wert2, Operator2);
-    BedingungHinzufuegen(s, BedFeld3, Wert3, Operator3);
-    if (!TextLeer(SortFeld1))
-        s.AddSort(SortFeld1, SortFeld2);
-    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(s);
+    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(
+        s, {{BedFeld1, Wert1, Operator1}, {BedFeld2, Wert2, Operator2}, {BedFeld3, Wert3, Operator3}},
+        SortFeld1, SortFeld2);
     if (!q)
         return;
     QStringList Werte;
@@ -229,9 +231,8 @@ void ComboBoxMitFeldwertenFuellen_Bedingung(QComboBox* Box, const QString& Tabel
     TSQL_Select s;
     s.AddTable(Tabelle);
     s.AddFeld(Feld);
-    BedingungHinzufuegen(s, BedFeld1, Wert1, Operator1);
-    BedingungHinzufuegen(s, BedFeld2, Wert2, Operator2);
-    std::unique_ptr<data::Dataset> q = AlleZeilenLesen(s);
+    std::unique_ptr<data::Dataset> q =
+        AlleZeilenLesen(s, {{BedFeld1, Wert1, Operator1}, {BedFeld2, Wert2, Operator2}});
     if (!q)
         return;
     FeldwerteInBox(Box, *q, Feld, false);

@@ -8,6 +8,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
+#include "database/binding/DatenfensterZustand.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
@@ -264,7 +265,8 @@ namespace {
 
 void OrteZurAuswahlAnbieten(QLineEdit* Ort, QComboBox* Auswahl, const QStringList& Orte)
 {
-    PLZ_ZielEdit = Ort;
+    if (TDatenfensterZustand* Zustand = DatenfensterZustandAnlegen(Ort))
+        Zustand->PLZ_ZielEdit = Ort;
     if (!Auswahl)
         return;
     Auswahl->clear();
@@ -325,12 +327,14 @@ void OrtZurPLZ(QWidget* Fenster, QLineEdit* PLZ, QLineEdit* Ort, QComboBox* Ausw
 QLineEdit* PLZ_OrtUebernehmen(QComboBox* Auswahl)
 {
     if (!Auswahl)
-        return PLZ_ZielEdit;
-    if (Auswahl->currentIndex() >= 0 && PLZ_ZielEdit)
-        PLZ_ZielEdit->setText(Auswahl->currentText());
+        return nullptr;
+    const TDatenfensterZustand* Zustand = DatenfensterZustandVon(Auswahl);
+    QLineEdit* Ziel = Zustand ? Zustand->PLZ_ZielEdit.data() : nullptr;
+    if (Auswahl->currentIndex() >= 0 && Ziel)
+        Ziel->setText(Auswahl->currentText());
     Auswahl->hidePopup();
     Auswahl->hide();
-    return PLZ_ZielEdit;
+    return Ziel;
 }
 
 void KontaktFeldAusClipboard(QStringList& Zeilen, QString& Wert, const QString& MarkerKey,

@@ -14,9 +14,6 @@ class QWidget;
 
 namespace korv {
 
-// The edit that receives the place chosen from the postcode choice list.
-inline QPointer<QLineEdit> PLZ_ZielEdit;
-
 // Setting keys (area "Basis") of the phone format and of the clipboard markers.
 inline const QString SchluesselTelNrZeichen = QStringLiteral("Basis_TelNr_ZeichenNachVorwahl");
 inline const QString SchluesselTelNrBloecke = QStringLiteral("Basis_TelNr_Bloecke");
@@ -48,11 +45,12 @@ bool DuplikatVorhanden(const QString& IDFeld, const QVariant& EigeneID, const QS
                        const QVariant& Wert);
 
 // Fills an empty place edit from the postcode: one place directly, several (or none) as a choice
-// list shown over the place edit. The state edit, when given, receives the federal state.
+// list shown over the place edit, whose choice goes into this place edit (the window's
+// TDatenfensterZustand::PLZ_ZielEdit). The state edit, when given, receives the federal state.
 void OrtZurPLZ(QWidget* Fenster, QLineEdit* PLZ, QLineEdit* Ort, QComboBox* Auswahl,
                QLineEdit* Bundesland);
-// The choice list's selection handler: writes the chosen place into PLZ_ZielEdit and hides the
-// list; returns the target edit.
+// The choice list's selection handler: writes the chosen place into the place edit its window
+// offered the list for, and hides the list; returns that edit (nullptr without a list).
 QLineEdit* PLZ_OrtUebernehmen(QComboBox* Auswahl);
 
 // Contact data read from text lines that start with the configured markers.

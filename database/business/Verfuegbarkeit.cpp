@@ -36,7 +36,7 @@ QVariant EinWert(const QString& Feld, const QString& KeyFeld, const QString& Key
 
 QString WochentagKurz(int Tag)
 {
-    static const char* Namen[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    static const char* const Namen[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     const int w = Wochentag(Tag);
     return QString::fromLatin1(Namen[(w >= 1 && w <= 7) ? w - 1 : 0]);
 }

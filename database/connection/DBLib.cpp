@@ -146,7 +146,7 @@ bool FirebirdServiceLaeuft(const QString& Computer)
 
 bool KeinServerInParams()
 {
-    return !FDatConn || !FDatConn->Verbindung.Vollstaendig || FDatConn->Verbindung.ServerName.isEmpty();
+    return !FDatConn || !FDatConn->Verbindung.Vollstaendig || FDatConn->Verbindung.DBServerName.isEmpty();
 }
 
 QString PruefProgrammFinden()
@@ -250,7 +250,7 @@ bool MitDB_Verbinden()
     if (embedded)
         Log(QStringLiteral("MitDB_Verbinden 4  Kein Servername: Embedded-Engine"));
     else
-        Log(QStringLiteral("MitDB_Verbinden 5  Servername: ") + DBServerName);
+        Log(QStringLiteral("MitDB_Verbinden 5  Servername: ") + VerbindungsDaten.DBServerName);
 
     // The password never reaches the log.
     Log(QStringLiteral("FDConn Parameter:\r\n") + (FDatConn ? FDatConn->ParameterFuerLog() : QString()));
@@ -301,7 +301,7 @@ bool MitDB_Verbinden()
         return false;
     }
 
-    const QString computer = DBServerName;
+    const QString computer = VerbindungsDaten.DBServerName;
     if (anmeldungAbgelehnt) {
         Meldung(MeldungFuellen(QStringLiteral("Der Datenbankserver @@ hat die Anmeldung abgelehnt: das Passwort des "
                                                 "Benutzers SYSDBA wurde nicht angenommen."), {computer})

@@ -82,6 +82,8 @@ TFDatConn::TFDatConn(const DatConnStart& Start, QObject* Parent)
         start_.ProgrammPfad = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                                            : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     programmOrdner_ = MitEndBackslash(QFileInfo(start_.ProgrammPfad).absolutePath());
+    // A new connection object has set up nothing yet.
+    Verbindung.EinrichtungVergessen();
 
     FDConn = new data::Connection(this);
     FDConn->setObjectName(QStringLiteral("FDConn"));
@@ -115,7 +117,7 @@ TFDatConn::~TFDatConn()
 void TFDatConn::FehlerMelden(const QString& Text)
 {
     ui::DialogService::information(Text);
-    IniDatenAusreichend = false;
+    Verbindung.IniDatenAusreichend = false;
 }
 
 void TFDatConn::FormCreate()
@@ -144,16 +146,16 @@ void TFDatConn::VerbindungEinrichten()
 {
     // 1
     StartbildInfo(QStringLiteral("Initialisierungen DB Ordner"));
-    DatenbankTyp = 1;
-    DBOrdnerServer = OhneEndBackslash(programmOrdner_);
-    DatenOrdnerLokalGeprueft = QDir::homePath() + QStringLiteral("/korvantis");
-    DBDateiName = QStringLiteral("Korvantis");
+    Verbindung.DatenbankTyp = 1;
+    Verbindung.DBOrdnerServer = OhneEndBackslash(programmOrdner_);
+    Verbindung.DatenOrdnerLokalGeprueft = QDir::homePath() + QStringLiteral("/korvantis");
+    Verbindung.DBDateiName = QStringLiteral("Korvantis");
     DeutscheFormateSetzen();
 
     // 2
     QString dbOrdner, serverName, iniPasswort;
     DatenOrdnerLokal.clear();
-    Verbindung = {};
+    Verbindung.EinrichtungVergessen();
     Log(QStringLiteral("DatConn.create  ini-Datei lesen..."));
     StartbildInfo(QStringLiteral("Ini-Datei lesen"));
     const QString dbTypText = QStringLiteral("Firebird");
@@ -210,7 +212,7 @@ void TFDatConn::VerbindungEinrichten()
 
     // 6
     if (TextTrimmen(dbTypText).toLower() == QStringLiteral("firebird"))
-        DatenbankTyp = 1;
+        Verbindung.DatenbankTyp = 1;
 
     // 7: the client library beside the program, else the one the system's loader finds.
     VendorLib = programmOrdner_ + ClientBibliothekName;
@@ -241,15 +243,15 @@ void TFDatConn::VerbindungEinrichten()
 
     // 8
     StartbildInfo(QStringLiteral("Server..."));
-    DBServerName = serverName;
+    Verbindung.DBServerName = serverName;
 
     // 9: a folder on another computer cannot be tested from here.
     if (Anderer(serverName)) {
-        DBOrdnerServer = dbOrdner;
+        Verbindung.DBOrdnerServer = dbOrdner;
     } else {
         QString ordner = dbOrdner;
         if (OrdnerPruefenUndAnlegen(ordner, QStringLiteral("Ordner in dem sich die Datenbank befindet"), true))
-            DBOrdnerServer = OhneEndBackslash(ordner);
+            Verbindung.DBOrdnerServer = OhneEndBackslash(ordner);
         else
             ui::DialogService::information(
                 MeldungMitWerten(QStringLiteral("Der Ordner  @@  konnte nicht erstellt werden."), ordner));
@@ -260,7 +262,7 @@ void TFDatConn::VerbindungEinrichten()
     {
         QString ordner = DatenOrdnerLokal;
         if (OrdnerPruefenUndAnlegen(ordner, QStringLiteral("Lokaler Datenordner"), true))
-            DatenOrdnerLokalGeprueft = ordner;
+            Verbindung.DatenOrdnerLokalGeprueft = ordner;
         else
             ui::DialogService::information(
                 MeldungMitWerten(QStringLiteral("Der Ordner  @@  konnte nicht erstellt werden."), ordner));
@@ -272,16 +274,16 @@ void TFDatConn::VerbindungEinrichten()
     if (punkt >= 0)
         name.truncate(punkt);
     if (!name.isEmpty())
-        DBDateiName = name;
+        Verbindung.DBDateiName = name;
 
     // 12
     StartbildInfo(QStringLiteral("Suche nach DB..."));
-    const QString dbDatei = DateiPfadBilden(DBOrdnerServer, DBDateiName, QStringLiteral("fdb"), false);
+    const QString dbDatei = DateiPfadBilden(Verbindung.DBOrdnerServer, Verbindung.DBDateiName, QStringLiteral("fdb"), false);
 
     // 13: only the folder is tested here; a missing file is met when connecting.
-    if (!Anderer(serverName) && !QFileInfo(DBOrdnerServer).isDir()) {
+    if (!Anderer(serverName) && !QFileInfo(Verbindung.DBOrdnerServer).isDir()) {
         FehlerMelden(MeldungMitWerten(QStringLiteral("Der @@Ordner existiert nicht.  @@ "), QStringLiteral("Datenbank-"),
-                                      DBOrdnerServer)
+                                      Verbindung.DBOrdnerServer)
                      + QStringLiteral("\r\n") + ProgrammEndeText);
         return;
     }
@@ -290,10 +292,8 @@ void TFDatConn::VerbindungEinrichten()
     StartbildInfo(QStringLiteral("DB Parameter setzen"));
     Log(QStringLiteral("DB Parameter setzen"));
     DriverName = QStringLiteral("FB");
-    Verbindung.ServerName = serverName;
     Verbindung.DatenbankDatei = dbDatei;
     Verbindung.Passwort = PasswortAus(iniPasswort);
-    Verbindung.Port = FirebirdServerPort;
     EinPlatzSystemErmitteln();
     Verbindung.Vollstaendig = true;
     FDConn->setParams(Verbindung.VerbindungsParameter());
@@ -303,10 +303,21 @@ void TFDatConn::VerbindungEinrichten()
     Log(QStringLiteral("DB Parameter setzen fertig"));
 }
 
+void TVerbindungsDaten::EinrichtungVergessen()
+{
+    IniDatei.clear();
+    DatenbankDatei.clear();
+    Passwort.clear();
+    ServerStatus = os::kServerUnknown;
+    Vollstaendig = false;
+}
+
 QString TVerbindungsDaten::ServerAdresse() const
 {
-    const QString host = korv::ServerAdresse(ServerName);
-    return Port == os::kFirebirdPort ? host : host + u'/' + QString::number(Port);
+    const QString host = korv::ServerAdresse(DBServerName);
+    return FirebirdServerPort == os::kFirebirdPort
+        ? host
+        : host + u'/' + QString::number(FirebirdServerPort);
 }
 
 data::ConnectionParams TVerbindungsDaten::VerbindungsParameter() const
@@ -340,7 +351,7 @@ QString TVerbindungsDaten::FuerLog() const
     QStringList z;
     z << QStringLiteral("Database=") + DatenbankDatei;
     if (!Embedded())
-        z << QStringLiteral("Server=") + ServerName << QStringLiteral("Adresse=") + ServerAdresse();
+        z << QStringLiteral("Server=") + DBServerName << QStringLiteral("Adresse=") + ServerAdresse();
     z << (Embedded() ? QStringLiteral("Protocol=Local") : QStringLiteral("Protocol=TCPIP"))
       << QStringLiteral("User_Name=SYSDBA") << QStringLiteral("Password=*****");
     return z.join(QStringLiteral("\r\n"));
@@ -378,14 +389,16 @@ void DatConnFreigeben()
 
 void DatConnGlobaleZuruecksetzen()
 {
-    DatenbankTyp = 1;
-    DBOrdnerServer.clear();
+    // What the connection object's set-up found stays with it until the next one.
+    TVerbindungsDaten& v = VerbindungsDaten;
+    v.DatenbankTyp = 1;
+    v.DBOrdnerServer.clear();
     DatenOrdnerLokal.clear();
-    DatenOrdnerLokalGeprueft.clear();
-    DBDateiName = QStringLiteral("Korvantis");
-    DBServerName.clear();
-    EinPlatzSystem = false;
-    IniDatenAusreichend = true;
+    v.DatenOrdnerLokalGeprueft.clear();
+    v.DBDateiName = QStringLiteral("Korvantis");
+    v.DBServerName.clear();
+    v.EinPlatzSystem = false;
+    v.IniDatenAusreichend = true;
 }
 
 QString DatConnProgrammOrdner()
@@ -447,9 +460,9 @@ bool EinPlatzSystemErmitteln()
     // here: a server runs as its own user and could neither read the user's files nor write the
     // backups where the user expects them. A named server is never replaced by the embedded
     // engine, so two engines never open one file.
-    EinPlatzSystem = TextLeer(DBServerName);
+    VerbindungsDaten.EinPlatzSystem = TextLeer(VerbindungsDaten.DBServerName);
 
-    if (EinPlatzSystem) {
+    if (VerbindungsDaten.EinPlatzSystem) {
         QString wurzel;
         if (FDatConn && FDatConn->Start().FirebirdWurzel) {
             wurzel = *FDatConn->Start().FirebirdWurzel;
@@ -471,15 +484,14 @@ bool EinPlatzSystemErmitteln()
     } else {
         Log(QStringLiteral("Vor:  Firebird Service testen"));
         StartbildInfo(QStringLiteral("Firebird Datenbank-Service testen... Bitte etwas Geduld."));
-        const int status = ServiceStatus(DBServerName, FirebirdDienstName);
-        if (FDatConn)
-            FDatConn->Verbindung.ServerStatus = status;
+        const int status = ServiceStatus(VerbindungsDaten.DBServerName, FirebirdDienstName);
+        VerbindungsDaten.ServerStatus = status;
         Log(QStringLiteral("Nach: Firebird Service testen"));
     }
 
-    StatusbarTextSetzen(EinPlatzSystem ? QStringLiteral("Ein-Platz") : QStringLiteral("Client/Server"), 1);
-    Log(EinPlatzSystem ? QStringLiteral("Ein-Platz-System") : QStringLiteral("Client/Server-System"));
-    return EinPlatzSystem;
+    StatusbarTextSetzen(VerbindungsDaten.EinPlatzSystem ? QStringLiteral("Ein-Platz") : QStringLiteral("Client/Server"), 1);
+    Log(VerbindungsDaten.EinPlatzSystem ? QStringLiteral("Ein-Platz-System") : QStringLiteral("Client/Server-System"));
+    return VerbindungsDaten.EinPlatzSystem;
 }
 
 void ComputerNameHolen(int maxLaenge, QString& Name)
@@ -502,7 +514,7 @@ int ServiceStatus(const QString& Computer, const QString& Dienst)
 {
     if (TextTrimmen(Dienst).compare(FirebirdDienstName, Qt::CaseInsensitive) != 0)
         return os::kServerUnknown;
-    return os::firebirdServerState(ServerAdresse(Computer), FirebirdServerPort);
+    return os::firebirdServerState(ServerAdresse(Computer), VerbindungsDaten.FirebirdServerPort);
 }
 
 bool ServiceLaeuft(const QString& Computer, const QString& Dienst)

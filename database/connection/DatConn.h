@@ -20,22 +20,6 @@ struct ConnectionParams;
 
 namespace korv {
 
-// 1: Firebird, the only database the program knows.
-inline int DatenbankTyp = 1;
-// The folder of the database file as the server computer sees it (no trailing "/").
-inline QString DBOrdnerServer;
-// The local data folder once it exists; start folder of the exports' folder dialogs.
-// (DatenOrdnerLokal, the folder as read, lives with the log writer in core/Log.h.)
-inline QString DatenOrdnerLokalGeprueft;
-// Base name of the database file.
-inline QString DBDateiName = QStringLiteral("Korvantis");
-// The Firebird server's computer; empty for the embedded engine.
-inline QString DBServerName;
-// Single-workstation use: no server name, so the embedded engine opens the database file.
-inline bool EinPlatzSystem = false;
-// False once the set-up met a problem that makes work impossible; the start-up then ends.
-inline bool IniDatenAusreichend = true;
-
 inline const QString IniDateiStandardName = QStringLiteral("Korvantis.ini");
 inline const QString HauptprogrammName = QStringLiteral("Korvantis");
 inline const QString ClientBibliothekName = QStringLiteral("libfbclient.so.2");
@@ -47,9 +31,6 @@ inline const QStringList EmbeddedDateien = {
     QStringLiteral("intl/libfbintl.so"),
     QStringLiteral("intl/fbintl.conf"),
 };
-// The port of the Firebird server on every computer; tests point it at a free port to stand for a
-// computer without a server.
-inline quint16 FirebirdServerPort = os::kFirebirdPort;
 // The administrator password of the connection and the backup service when the workstation sets
 // none (section "DB", key "Firebird Passwort", or the environment variable KORVANTIS_FB_PASSWORT).
 inline const QString FirebirdPasswortStandard = QStringLiteral("plumvador");
@@ -77,17 +58,36 @@ struct DatConnStart {
 // embedded engine, any name that server over TCP, this computer's own name and "localhost"
 // included), the server asked once. The connection and the backup services open from it.
 struct TVerbindungsDaten {
+    // 1: Firebird, the only database the program knows.
+    int DatenbankTyp = 1;
+    // The folder of the database file as the server computer sees it (no trailing "/").
+    QString DBOrdnerServer;
+    // The local data folder once it exists; start folder of the exports' folder dialogs.
+    // (DatenOrdnerLokal, the folder as read, lives with the log writer in core/Log.h.)
+    QString DatenOrdnerLokalGeprueft;
+    // Base name of the database file.
+    QString DBDateiName = QStringLiteral("Korvantis");
+    // "Server Name", trimmed: the Firebird server's computer; empty for the embedded engine.
+    QString DBServerName;
+    // Single-workstation use: no server name, so the embedded engine opens the database file.
+    bool EinPlatzSystem = false;
+    // False once the set-up met a problem that makes work impossible; the start-up then ends.
+    bool IniDatenAusreichend = true;
+    // The port of the Firebird server on every computer; tests point it at a free port to stand
+    // for a computer without a server.
+    quint16 FirebirdServerPort = os::kFirebirdPort;
+
     QString IniDatei;          // the settings file read; empty when none was found
-    QString ServerName;        // "Server Name", trimmed; empty: the embedded engine
     QString DatenbankDatei;    // the database file, as the engine that opens it sees it
     QString Passwort;          // administrator password of a server; never logged or shown
-    quint16 Port = os::kFirebirdPort;
     // The server's state as asked once by the set-up (os::kServerRunning, …); only with a name.
     int ServerStatus = os::kServerUnknown;
     // The set-up came through to the parameters; before that nothing may be opened from it.
     bool Vollstaendig = false;
 
-    bool Embedded() const { return ServerName.isEmpty(); }
+    bool Embedded() const { return DBServerName.isEmpty(); }
+    // Forgets what a set-up found in the settings file and of the server, before a new one.
+    void EinrichtungVergessen();
     // The server as the network reaches it: "localhost" for this computer's own name, with the
     // port when it is not Firebird's usual one ("host/port").
     QString ServerAdresse() const;
@@ -98,6 +98,10 @@ struct TVerbindungsDaten {
     // The parameters as lines for the log, the password replaced by asterisks.
     QString FuerLog() const;
 };
+
+// The workstation's one connection record, read by every unit that needs to know where the
+// database is; filled by the set-up.
+inline TVerbindungsDaten VerbindungsDaten;
 
 // The connection window of the start-up, without a window: it owns the one connection FDConn, the
 // two queries of the schema upgrade and the connection settings.
@@ -125,7 +129,8 @@ public:
     data::Dataset* FDQuery = nullptr;
     data::Dataset* FDTable = nullptr;
     QString DriverName = QStringLiteral("FB");
-    TVerbindungsDaten Verbindung;
+    // The program's one connection record (VerbindungsDaten), which the set-up fills.
+    TVerbindungsDaten& Verbindung = VerbindungsDaten;
     // The client library the connection uses.
     QString VendorLib;
 
@@ -142,7 +147,8 @@ inline TFDatConn* FDatConn = nullptr;
 void DatConnErzeugen(const DatConnStart& Start = {});
 // Closes the connection and frees FDatConn (logs "FDatConn.close 1").
 void DatConnFreigeben();
-// Puts the globals of this unit back to their values at program start.
+// Puts the connection record's settings back to their values at program start; the servers' port
+// and what a connection object's set-up found stay.
 void DatConnGlobaleZuruecksetzen();
 
 // The program folder of the set-up (with trailing "/"): FDatConn's, else the running program's.
@@ -158,7 +164,7 @@ bool IniWertLesen(const QString& Pfad, const QString& Sektion, const QString& Sc
 // Advances the splash window by one step with the text, and logs it; never fails.
 void StartbildInfo(const QString& Text);
 
-// Decides and returns EinPlatzSystem (no server name); asks a named server once whether it runs;
+// Decides and returns VerbindungsDaten.EinPlatzSystem (no server name); asks a named server once whether it runs;
 // shows "Ein-Platz" or "Client/Server" in status panel 1.
 bool EinPlatzSystemErmitteln();
 

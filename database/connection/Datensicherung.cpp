@@ -87,7 +87,7 @@ qint64 WandUhrMs(const QDateTime& d)
 
 QString DatenbankDatei()
 {
-    return OhneEndBackslash(DBOrdnerServer) + QLatin1Char('/') + DBDateiName + QStringLiteral(".fdb");
+    return OhneEndBackslash(VerbindungsDaten.DBOrdnerServer) + QLatin1Char('/') + VerbindungsDaten.DBDateiName + QStringLiteral(".fdb");
 }
 
 bool DiesesSystem(const QString& Server)
@@ -171,7 +171,7 @@ const QString ServerPfadHinweis = QStringLiteral(
 
 QString SicherungsDateiName(const QString& Ordner, const QDateTime& Zeitpunkt)
 {
-    return OhneEndBackslash(Ordner) + QLatin1Char('/') + DBDateiName + QStringLiteral("_Backup_")
+    return OhneEndBackslash(Ordner) + QLatin1Char('/') + VerbindungsDaten.DBDateiName + QStringLiteral("_Backup_")
         + Zeitpunkt.toString(QStringLiteral("yyyyMMdd_hhmmss"));
 }
 
@@ -237,8 +237,8 @@ data::ServiceParams SicherungsDienstParameter()
     }
     if (FDatConn && FDatConn->Verbindung.Vollstaendig)
         return FDatConn->Verbindung.DienstParameter();
-    if (!EinPlatzSystem && !DiesesSystem(DBServerName))
-        p.host = ServerAdresse(DBServerName);
+    if (!VerbindungsDaten.EinPlatzSystem && !DiesesSystem(VerbindungsDaten.DBServerName))
+        p.host = ServerAdresse(VerbindungsDaten.DBServerName);
     return p;
 }
 
@@ -283,12 +283,12 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
                                               "Laufwerk (andere Festplatte) an und tragen ihn bei \"@@\" im Register "
                                               "\"Datenbank\" ein."),
                                QStringLiteral("Globale Einstellungen")));
-        Ordner = DBOrdnerServer;
+        Ordner = VerbindungsDaten.DBOrdnerServer;
     }
     Ordner = OhneEndBackslash(Ordner);
-    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Global_Servername:") + DBServerName);
+    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Global_Servername:") + VerbindungsDaten.DBServerName);
 
-    if (TextLeer(DBServerName)) {
+    if (TextLeer(VerbindungsDaten.DBServerName)) {
         if (!QFileInfo(Ordner).isDir())
             QDir().mkpath(Ordner);
         if (Ordner.isEmpty() || !QFileInfo(Ordner).isDir()) {
@@ -315,7 +315,7 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
         Datei = SicherungsDateiName(Ordner, Jetzt());
     }
     const bool DateiWarDa = QFileInfo::exists(Datei);
-    const QString Host = TextLeer(DBServerName) ? QStringLiteral("localhost") : DBServerName;
+    const QString Host = TextLeer(VerbindungsDaten.DBServerName) ? QStringLiteral("localhost") : VerbindungsDaten.DBServerName;
     const QString Datenbank = DatenbankDatei();
     const data::ServiceParams Dienst = SicherungsDienstParameter();
     Log(QStringLiteral("1 Suche Firebird-Server-Bibliothek: ")
@@ -430,7 +430,7 @@ bool SicherungsdateiWaehlen(TWiederherstellung& W)
 
 bool QuellDatenbankEingeben(TWiederherstellung& W)
 {
-    DialogService::information(QStringLiteral("Server:") + DBServerName + QStringLiteral("\r\n")
+    DialogService::information(QStringLiteral("Server:") + VerbindungsDaten.DBServerName + QStringLiteral("\r\n")
                                + QStringLiteral("Legen Sie Name und Pfad der Quell-Datenbank (sie muss natürlich "
                                                 "existieren) nun bitte fest.")
                                + QStringLiteral("\r\n") + ServerPfadHinweis);
@@ -449,7 +449,7 @@ bool QuelleWaehlen(TWiederherstellung& W)
 
 bool ZielDatenbankWaehlen(TWiederherstellung& W)
 {
-    const QString Hinweis = QStringLiteral("Server:") + DBServerName + QStringLiteral("\r\n")
+    const QString Hinweis = QStringLiteral("Server:") + VerbindungsDaten.DBServerName + QStringLiteral("\r\n")
         + QStringLiteral("Der Ordner, in dem die Ziel-Datenbank angelegt werden soll, muss existieren und erreichbar sein.")
         + QStringLiteral("\r\n") + QStringLiteral("Die Ziel-Datenbank darf noch nicht existieren.") + QStringLiteral("\r\n")
         + QStringLiteral("Legen Sie Name und Pfad der Ziel-Datenbank nun bitte fest.");
@@ -553,12 +553,12 @@ void DatenbankAusSicherungWiederherstellen(QString& Ergebnis)
 {
     Ergebnis.clear();
     TWiederherstellung W;
-    W.ServerLokal = DiesesSystem(DBServerName);
+    W.ServerLokal = DiesesSystem(VerbindungsDaten.DBServerName);
     if (!QuelleWaehlen(W)) {
         DialogService::information(QStringLiteral("Es wurde keine Ziel-Datenbank angegeben."));
         return;
     }
-    W.Host = TextLeer(DBServerName) ? QStringLiteral("localhost") : DBServerName;
+    W.Host = TextLeer(VerbindungsDaten.DBServerName) ? QStringLiteral("localhost") : VerbindungsDaten.DBServerName;
     if (!ZielDatenbankWaehlen(W))
         return;
     try {
@@ -575,13 +575,13 @@ void DatenbankAusSicherungWiederherstellen(QString& Ergebnis)
                                                           "im Ordner @@ erzeugten Datenbank @@ in \"Korvantis.fdb\" und "
                                                           "kopieren sie danach "),
                                            Ziel.absolutePath(), Ziel.fileName());
-    const QString Teil2 = MeldungMitWerten(QStringLiteral("in den Datenbankordner @@"), DBOrdnerServer);
-    if (TextLeer(DBServerName))
+    const QString Teil2 = MeldungMitWerten(QStringLiteral("in den Datenbankordner @@"), VerbindungsDaten.DBOrdnerServer);
+    if (TextLeer(VerbindungsDaten.DBServerName))
         DialogService::information(Teil1 + QStringLiteral("\r\n") + Teil2);
     else
         DialogService::information(QStringLiteral("Das Erzeugen der Datenbank aus der Datenbank-Sicherung ist gelungen.\r\n\r\n")
                                    + Teil1 + QStringLiteral("\r\n") + Teil2 + QStringLiteral("\r\n")
-                                   + QStringLiteral("Ihres Servers ") + DBServerName);
+                                   + QStringLiteral("Ihres Servers ") + VerbindungsDaten.DBServerName);
 }
 
 } // namespace korv

@@ -47,11 +47,11 @@ void ProgrammInfoText(QString& Text)
     Text += QStringLiteral("Datenbank-Version       ") + u'\t' + DatenbankVersion() + NL;
     Text += QStringLiteral("Arbeitsplatz        ") + QStringLiteral("\t\t") + Sicher(&ArbeitsplatzName) + NL;
     Text += QStringLiteral("Aktueller User      ") + QStringLiteral("\t\t") + Sicher(&WindowsUserName) + NL;
-    if (EinPlatzSystem) {
+    if (VerbindungsDaten.EinPlatzSystem) {
         Text += QStringLiteral("Einzelplatz-Betrieb     ") + NL;
     } else {
         Text += QStringLiteral("Client/Server-Betrieb   ") + NL;
-        Text += QStringLiteral("Server                ") + QStringLiteral("\t\t") + DBServerName + NL;
+        Text += QStringLiteral("Server                ") + QStringLiteral("\t\t") + VerbindungsDaten.DBServerName + NL;
     }
     Text += NL + QStringLiteral("Letzte Sicherung der Datenbank auf dem Server") + NL;
     QVariant Zeitpunkt;

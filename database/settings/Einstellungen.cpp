@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace korv {
@@ -136,6 +137,42 @@ data::Connection* Verbindung()
     if (!v)
         throw std::runtime_error("Keine Verbindung zur Datenbank.");
     return v;
+}
+
+// Takes a stored settings row's value into the record, from the row's column for the record's
+// type (Praefix "CA_" or "CU_"). A money amount is kept as hundredths in the whole-number column;
+// only the program-wide rows hold one. False, record unchanged, for a type the rows cannot hold.
+bool ZeilenWertUebernehmen(TEinRec& r, data::Dataset& Q, const QString& Praefix, bool MitBetrag)
+{
+    auto Spalte = [&](const char* Name) { return Q.fieldByName(Praefix + QLatin1String(Name)); };
+    switch (r.WertTyp) {
+    case Tdatentyp::s: r.Wert = Spalte("Wert_S")->asString(); return true;
+    case Tdatentyp::i: r.Wert = Spalte("Wert_I")->asInteger(); return true;
+    case Tdatentyp::b: r.Wert = Spalte("Wert_B")->asBoolean(); return true;
+    case Tdatentyp::r:
+        if (!MitBetrag)
+            return false;
+        r.Wert = Spalte("Wert_I")->asLargeInt() / 100.0;
+        return true;
+    default: return false;
+    }
+}
+
+// Every stored row whose area and key name a settings record gives that record its value. Bereich
+// is the area of the current row; Art names the rows in the message about a type they cannot hold.
+void ZeilenUebernehmen(data::Dataset& Q, const QString& Praefix, bool MitBetrag,
+                       const std::function<QString()>& Bereich, const QString& Art)
+{
+    for (Q.first(); !Q.eof(); Q.next()) {
+        const int i = EinRecIndex(Bereich(), Q.fieldByName(Praefix + QStringLiteral("Key"))->asString());
+        if (i < 0)
+            continue;
+        TEinRec& r = GlobConfRec[i];
+        if (!ZeilenWertUebernehmen(r, Q, Praefix, MitBetrag))
+            ui::DialogService::information(QStringLiteral("Datentyp ") + DatentypName(r.WertTyp)
+                                           + QStringLiteral(" kann für ") + Art
+                                           + QStringLiteral(" nicht verwendet werden."));
+    }
 }
 
 } // namespace
@@ -444,24 +481,12 @@ void GlobaleConfigsLesen()
             return;
         }
         try {
-            for (Q->first(); !Q->eof(); Q->next()) {
-                const int i = EinRecIndex(Q->fieldByName(QStringLiteral("CA_Bereich"))->asString(),
-                                          Q->fieldByName(QStringLiteral("CA_Key"))->asString());
-                if (i < 0)
-                    continue;
-                TEinRec& r = GlobConfRec[i];
-                switch (r.WertTyp) {
-                // The administrator password stays in its stored form (a hash); the rights check
-                // reads it as it is.
-                case Tdatentyp::s: r.Wert = Q->fieldByName(QStringLiteral("CA_Wert_S"))->asString(); break;
-                case Tdatentyp::i: r.Wert = Q->fieldByName(QStringLiteral("CA_Wert_I"))->asInteger(); break;
-                case Tdatentyp::b: r.Wert = Q->fieldByName(QStringLiteral("CA_Wert_B"))->asBoolean(); break;
-                case Tdatentyp::r: r.Wert = Q->fieldByName(QStringLiteral("CA_Wert_I"))->asLargeInt() / 100.0; break;
-                default:
-                    ui::DialogService::information(QStringLiteral("Datentyp ") + DatentypName(r.WertTyp)
-                                                   + QStringLiteral(" kann für Globale Configs nicht verwendet werden."));
-                }
-            }
+            // The administrator password stays in its stored form (a hash); the rights check
+            // reads it as it is.
+            ZeilenUebernehmen(
+                *Q, QStringLiteral("CA_"), true,
+                [&Q] { return Q->fieldByName(QStringLiteral("CA_Bereich"))->asString(); },
+                QStringLiteral("Globale Configs"));
         } catch (const std::exception& e) {
             ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
         }
@@ -508,20 +533,8 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
         }
         if (Q->eof())
             return;
-        for (Q->first(); !Q->eof(); Q->next()) {
-            const int i = EinRecIndex(U, Q->fieldByName(QStringLiteral("CU_Key"))->asString());
-            if (i < 0)
-                continue;
-            TEinRec& r = GlobConfRec[i];
-            switch (r.WertTyp) {
-            case Tdatentyp::s: r.Wert = Q->fieldByName(QStringLiteral("CU_Wert_S"))->asString(); break;
-            case Tdatentyp::b: r.Wert = Q->fieldByName(QStringLiteral("CU_Wert_B"))->asBoolean(); break;
-            case Tdatentyp::i: r.Wert = Q->fieldByName(QStringLiteral("CU_Wert_I"))->asInteger(); break;
-            default:
-                ui::DialogService::information(QStringLiteral("Datentyp ") + DatentypName(r.WertTyp)
-                                               + QStringLiteral(" kann für User-Configs nicht verwendet werden."));
-            }
-        }
+        ZeilenUebernehmen(*Q, QStringLiteral("CU_"), false, [&U] { return U; },
+                          QStringLiteral("User-Configs"));
     } catch (const std::exception& e) {
         ui::DialogService::error(QStringLiteral("Datentyp kann für User-Configs nicht verwendet werden.\r\n") + FehlerText(e));
         return;

@@ -274,7 +274,8 @@ void TSQL_Select::AddWhere(const QString& Feld, const QVariant& Wert, const QStr
     FeldWertRecAnhaengen(FeldWertRecArr_Where, Feld, {}, {}, {}, Wert, Bedingung);
 }
 
-void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString& Tabelle)
+void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString& Tabelle,
+                                  bool MitShift)
 {
     static const QStringList Zustaende = {u"ERLEDIGT"_s, u"GEBUCHT"_s, u"INAKTIV"_s, u"STORNIERT"_s};
     if (!TextTrimmen(Tabelle).isEmpty())
@@ -295,7 +296,7 @@ void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString&
             continue;
         }
         if (TextGleich(Rec.AnzeigeName, u"zustand"_s)) {
-            if (SucheMitShift)
+            if (MitShift)
                 continue;
             const QString Start = StartDatumFeld(Tabelle);
             for (const QString& Z : Zustaende) {
@@ -306,7 +307,7 @@ void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString&
                                  Start, static_cast<qlonglong>(SQLJetzt()), QStringLiteral(">="));
             }
         } else if (TextGleich(Rec.AnzeigeName, u"inaktiv"_s) && TextGleich(Rec.Tabelle, Tabelle)
-                   && !SucheMitShift) {
+                   && !MitShift) {
             AddWhereOder(Rec.FeldName, QStringLiteral("TRUE"), QStringLiteral("<>"), Rec.FeldName,
                          SQLNull(), QStringLiteral("IS"));
         }

@@ -59,8 +59,9 @@ public:
     void AddJoin(const QString& Feld1, const QString& Feld2);
     void AddFeldGleichFeld(const QString& Feld1, const QString& Feld2);
     void AddWhere(const QString& Feld, const QVariant& Wert, const QString& Bedingung);
-    // The conditions of a data window's search over its control records.
-    void AddWhere_RecArr(const TDatContRecArray& RecArr, const QString& Tabelle);
+    // The conditions of a data window's search over its control records; finished and inactive
+    // rows are left out unless that window's search runs with Shift (MitShift).
+    void AddWhere_RecArr(const TDatContRecArray& RecArr, const QString& Tabelle, bool MitShift);
     void AddWhereOder(const QString& Feld1, const QVariant& Wert1, const QString& Bedingung1,
                       const QString& Feld2, const QVariant& Wert2, const QString& Bedingung2);
     void AddWhereOder3Felder(const QString& Feld1, const QVariant& Wert1, const QString& Bedingung1,

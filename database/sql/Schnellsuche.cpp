@@ -68,13 +68,13 @@ QStringList FelderDerRecs(const TDatContRecArray& ControlRecs, const QString& Ta
 QString ControlRecsText(const TDatContRecArray& ControlRecs, const QString& Tabelle,
                         const QString& Suchtext, const QString& SortFeld1,
                         const QString& SortFeld2, const QString& SortFeld3,
-                        bool AuchIntegerFelder, SQLWertSchreiber& W)
+                        bool AuchIntegerFelder, bool MitShift, SQLWertSchreiber& W)
 {
     const QStringList Felder = FelderDerRecs(ControlRecs, Tabelle, AuchIntegerFelder);
     QString SQL = u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
         + SuchBedingung(Felder, Suchtext, W);
 
-    if (!SucheMitShift) {
+    if (!MitShift) {
         const QString Start = StartDatumFeld(Tabelle);
         for (const TDatControlRec& Rec : ControlRecs) {
             if (!TextGleich(Rec.Tabelle, Tabelle)
@@ -132,18 +132,36 @@ QString TabelleText(const QString& Tabelle, const QString& Suchtext,
     return SortierungAnhaengen(SQL, SortFeld1, SortFeld2, SortFeld3);
 }
 
+// A statement in both forms from one builder of its text: with the values as parameters, or
+// with every value written as a literal.
+template <typename TextBauen>
+SQLAnweisung MitParametern(const TextBauen& Bauen)
+{
+    SQLAnweisung a;
+    SQLWertSchreiber W(&a.Parameter);
+    a.SQL = Bauen(W);
+    return a;
+}
+
+template <typename TextBauen>
+QString MitLiteralen(const TextBauen& Bauen)
+{
+    SQLWertSchreiber W;
+    return Bauen(W);
+}
+
 } // namespace
 
 SQLAnweisung SchnellsucheAnweisung_ControlRecs(const TDatContRecArray& ControlRecs,
                                                const QString& Tabelle, const QString& Suchtext,
                                                const QString& SortFeld1, const QString& SortFeld2,
-                                               const QString& SortFeld3, bool AuchIntegerFelder)
+                                               const QString& SortFeld3, bool AuchIntegerFelder,
+                                               bool MitShift)
 {
-    SQLAnweisung a;
-    SQLWertSchreiber W(&a.Parameter);
-    a.SQL = ControlRecsText(ControlRecs, Tabelle, Suchtext, SortFeld1, SortFeld2, SortFeld3,
-                            AuchIntegerFelder, W);
-    return a;
+    return MitParametern([&](SQLWertSchreiber& W) {
+        return ControlRecsText(ControlRecs, Tabelle, Suchtext, SortFeld1, SortFeld2, SortFeld3,
+                               AuchIntegerFelder, MitShift, W);
+    });
 }
 
 SQLAnweisung SchnellsucheAnweisung_Tabelle(const QString& Tabelle, const QString& Suchtext,
@@ -151,21 +169,21 @@ SQLAnweisung SchnellsucheAnweisung_Tabelle(const QString& Tabelle, const QString
                                            const QString& SortFeld1, const QString& SortFeld2,
                                            const QString& SortFeld3, bool AuchIntegerFelder)
 {
-    SQLAnweisung a;
-    SQLWertSchreiber W(&a.Parameter);
-    a.SQL = TabelleText(Tabelle, Suchtext, ErgebnisFelder, SortFeld1, SortFeld2, SortFeld3,
-                        AuchIntegerFelder, W);
-    return a;
+    return MitParametern([&](SQLWertSchreiber& W) {
+        return TabelleText(Tabelle, Suchtext, ErgebnisFelder, SortFeld1, SortFeld2, SortFeld3,
+                           AuchIntegerFelder, W);
+    });
 }
 
 void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QString& Tabelle,
                                  const QString& Suchtext, const QString& SortFeld1,
                                  const QString& SortFeld2, const QString& SortFeld3,
-                                 bool AuchIntegerFelder, QString& SQL)
+                                 bool AuchIntegerFelder, bool MitShift, QString& SQL)
 {
-    SQLWertSchreiber W;
-    SQL = ControlRecsText(ControlRecs, Tabelle, Suchtext, SortFeld1, SortFeld2, SortFeld3,
-                          AuchIntegerFelder, W);
+    SQL = MitLiteralen([&](SQLWertSchreiber& W) {
+        return ControlRecsText(ControlRecs, Tabelle, Suchtext, SortFeld1, SortFeld2, SortFeld3,
+                               AuchIntegerFelder, MitShift, W);
+    });
 }
 
 void SchnellsucheSQL_Tabelle(const QString& Tabelle, const QString& Suchtext,
@@ -173,9 +191,10 @@ void SchnellsucheSQL_Tabelle(const QString& Tabelle, const QString& Suchtext,
                              const QString& SortFeld2, const QString& SortFeld3,
                              bool AuchIntegerFelder, QString& SQL)
 {
-    SQLWertSchreiber W;
-    SQL = TabelleText(Tabelle, Suchtext, ErgebnisFelder, SortFeld1, SortFeld2, SortFeld3,
-                      AuchIntegerFelder, W);
+    SQL = MitLiteralen([&](SQLWertSchreiber& W) {
+        return TabelleText(Tabelle, Suchtext, ErgebnisFelder, SortFeld1, SortFeld2, SortFeld3,
+                           AuchIntegerFelder, W);
+    });
 }
 
 } // namespace korv

@@ -17,11 +17,13 @@ namespace korv {
 
 // Over the text fields (with the flag also the integer fields) of the control records of the
 // table; finished rows ("GEBUCHT", "ERLEDIGT", "STORNIERT") and inactive rows are left out
-// unless SucheMitShift is set. The search text travels as a parameter.
+// unless the window's search runs with Shift (MitShift: its TDatenfensterZustand::SucheMitShift).
+// The search text travels as a parameter.
 SQLAnweisung SchnellsucheAnweisung_ControlRecs(const TDatContRecArray& ControlRecs,
                                                const QString& Tabelle, const QString& Suchtext,
                                                const QString& SortFeld1, const QString& SortFeld2,
-                                               const QString& SortFeld3, bool AuchIntegerFelder);
+                                               const QString& SortFeld3, bool AuchIntegerFelder,
+                                               bool MitShift);
 
 // Over the text fields of the table as the data dictionary lists them; the result columns are
 // chosen by the caller ("*" when the list is empty). No state exclusion.
@@ -35,7 +37,7 @@ SQLAnweisung SchnellsucheAnweisung_Tabelle(const QString& Tabelle, const QString
 void SchnellsucheSQL_ControlRecs(const TDatContRecArray& ControlRecs, const QString& Tabelle,
                                  const QString& Suchtext, const QString& SortFeld1,
                                  const QString& SortFeld2, const QString& SortFeld3,
-                                 bool AuchIntegerFelder, QString& SQL);
+                                 bool AuchIntegerFelder, bool MitShift, QString& SQL);
 void SchnellsucheSQL_Tabelle(const QString& Tabelle, const QString& Suchtext,
                              const QStringList& ErgebnisFelder, const QString& SortFeld1,
                              const QString& SortFeld2, const QString& SortFeld3,

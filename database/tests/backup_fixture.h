@@ -48,8 +48,8 @@ protected:
                   QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
                                  "INSERT INTO TEIL VALUES (:I, MOD(:I, 2) + 1, 'Teil ' || :I); I = I + 1; END END")});
         DatConnGlobaleZuruecksetzen();
-        DBOrdnerServer = db->folder();
-        DBDateiName = QStringLiteral("Korvantis");
+        VerbindungsDaten.DBOrdnerServer = db->folder();
+        VerbindungsDaten.DBDateiName = QStringLiteral("Korvantis");
         SQLDatenbankSetzen(&db->connection());
         EinstellungsZugriff::InstanzSetzen(&einstellungen);
         altesLogOrdner_ = DatenOrdnerLokal;

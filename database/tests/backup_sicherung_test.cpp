@@ -168,7 +168,7 @@ TEST_P(BackupTest, FailedBackupSaysSoAndKeepsTheSettings)
             continue;
         dialoge->clear();
         Setzen(SchluesselSicherungsOrdner, f.sicherungsOrdner);
-        DBDateiName = f.dbDateiName;
+        VerbindungsDaten.DBDateiName = f.dbDateiName;
         QFile::remove(lokal + "/a.pdf");
         QFile::remove(extern_ + "/a.pdf");
         QFile doc(lokal + "/a.pdf");
@@ -186,7 +186,7 @@ TEST_P(BackupTest, FailedBackupSaysSoAndKeepsTheSettings)
         EXPECT_TRUE(Dateien(ordner).isEmpty()) << Dateien(ordner).join(", ").toStdString();
         EXPECT_TRUE(QFileInfo::exists(extern_ + "/a.pdf"));
     }
-    DBDateiName = QStringLiteral("Korvantis");
+    VerbindungsDaten.DBDateiName = QStringLiteral("Korvantis");
 }
 
 // When a backup is due, and when the user is asked first.
@@ -270,8 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, BackupTest, ::testing::ValuesIn(korv::test::allM
 
 TEST(BackupNames, FileNameAndMomentText)
 {
-    const QString alt = DBDateiName;
-    DBDateiName = QStringLiteral("Korvantis");
+    const QString alt = VerbindungsDaten.DBDateiName;
+    VerbindungsDaten.DBDateiName = QStringLiteral("Korvantis");
     const QDateTime m(QDate(2026, 12, 24), QTime(9, 15, 2));
     EXPECT_EQ(SicherungsDateiName("/srv/sicher/", m), "/srv/sicher/Korvantis_Backup_20261224_091502");
     EXPECT_EQ(SicherungsZeitpunktText(m), "24.12.2026 09:15:02");
@@ -297,7 +297,7 @@ TEST(BackupNames, FileNameAndMomentText)
             EXPECT_EQ(d, f.wert);
         }
     }
-    DBDateiName = alt;
+    VerbindungsDaten.DBDateiName = alt;
 }
 
 } // namespace

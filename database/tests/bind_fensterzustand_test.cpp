@@ -4,6 +4,9 @@
 
 #include "database/binding/BerechneteFelder.h"
 #include "database/binding/DatenfensterZustand.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/Schnellsuche.h"
+#include "database/tests/query_rows.h"
 
 using namespace korv;
 using namespace korv::test;
@@ -73,6 +76,46 @@ TEST_F(Fensterzustand, ShiftAndLastSearchBelongToOneWindow)
     // leaves them out and says so.
     EXPECT_EQ(FilterBeschreibung(A.Recs, ZA->SucheMitShift).FilterWerte, "");
     EXPECT_EQ(FilterBeschreibung(B.Recs, ZB->SucheMitShift).FilterWerte, "Ohne inaktive\r\n");
+}
+
+// Shift held as one window's search starts keeps inactive contacts in that window's statements
+// only; the other window, searching before and after it, still leaves them out.
+TEST_F(Fensterzustand, SearchWithShiftInOneWindowLeavesTheOtherWindowsStatementsAlone)
+{
+    exec({"INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Name\") VALUES (1, 'Vogel')",
+          "INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Name\", \"KT_inaktiv\") VALUES (2, 'Vogelsang', TRUE)"});
+    KontaktFenster A(&conn());
+    KontaktFenster B(&conn());
+    TDatenfensterZustand* ZA = DatenfensterZustandAnlegen(&A);
+    TDatenfensterZustand* ZB = DatenfensterZustandAnlegen(&B);
+    ASSERT_TRUE(ZA && ZB);
+    ZA->SucheMitShift = true;
+
+    const struct {
+        const char* name;
+        KontaktFenster* Fenster;
+        QStringList erwartet;
+    } Faelle[] = {
+        {"B vor A", &B, {"1"}},
+        {"A mit Shift", &A, {"1", "2"}},
+        {"B nach A", &B, {"1"}},
+    };
+    for (const auto& f : Faelle) {
+        const bool Shift = DatenfensterZustandVon(f.Fenster)->SucheMitShift;
+        const SQLAnweisung Schnell = SchnellsucheAnweisung_ControlRecs(
+            f.Fenster->Recs, "KONTAKTE", "vogel", "KT_ID", {}, {}, false, Shift);
+        EXPECT_EQ(fieldValues(conn(), Schnell.SQL, "KT_ID", Schnell.Parameter), f.erwartet)
+            << f.name << "\n" << Schnell.SQL.toStdString();
+
+        TSQL_Select s;
+        s.AddWhere_RecArr(f.Fenster->Recs, "KONTAKTE", Shift);
+        const QString SQL = s.SQLausgeben();
+        QStringList Ids = fieldValues(conn(), SQL, "KT_ID");
+        Ids.sort();
+        EXPECT_EQ(Ids, f.erwartet) << f.name << "\n" << SQL.toStdString();
+    }
+    EXPECT_TRUE(ZA->SucheMitShift);
+    EXPECT_FALSE(ZB->SucheMitShift);
 }
 
 TEST_F(Fensterzustand, StateGoesWithItsWindow)

@@ -3,6 +3,7 @@
 #include "core/Datenfelder.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/FirmenDaten.h"
+#include "database/binding/DatenfensterZustand.h"
 #include "database/business/Kontakte.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
@@ -213,11 +214,30 @@ TEST_F(KontakteTest, PlacesByPostcode)
     EXPECT_EQ(Auswahl->geometry().left(), 50);
     EXPECT_EQ(Auswahl->width(), 200);
     EXPECT_EQ(Land->text(), u"Sachsen"_s);
-    EXPECT_EQ(PLZ_ZielEdit, Ort);
+    ASSERT_NE(DatenfensterZustandVon(&Fenster), nullptr);
+    EXPECT_EQ(DatenfensterZustandVon(&Fenster)->PLZ_ZielEdit, Ort);
+
+    // A second contact window offers its own choice meanwhile: each choice goes into the place
+    // edit of the window it was offered in.
+    QWidget Fenster2;
+    auto* PLZ2 = new QLineEdit(&Fenster2);
+    auto* Ort2 = new QLineEdit(&Fenster2);
+    auto* Auswahl2 = new QComboBox(&Fenster2);
+    Fenster2.show();
+    PLZ2->setText(u"01468"_s);
+    OrtZurPLZ(&Fenster2, PLZ2, Ort2, Auswahl2, nullptr);
+    ASSERT_EQ(Auswahl2->count(), 2);
+
     Auswahl->setCurrentIndex(1);
     EXPECT_EQ(PLZ_OrtUebernehmen(Auswahl), Ort);
     EXPECT_EQ(Ort->text(), u"Reichenberg"_s);
     EXPECT_FALSE(Auswahl->isVisible());
+    EXPECT_EQ(Ort2->text(), QString());
+    Auswahl2->setCurrentIndex(0);
+    EXPECT_EQ(PLZ_OrtUebernehmen(Auswahl2), Ort2);
+    EXPECT_EQ(Ort2->text(), u"Moritzburg"_s);
+    EXPECT_EQ(Ort->text(), u"Reichenberg"_s);
+    EXPECT_EQ(PLZ_OrtUebernehmen(nullptr), nullptr);
 
     Ort->clear();
     PLZ->setText(u"99999"_s);

@@ -23,14 +23,14 @@ TEST_F(ConnEinrichten, OhneIniDateiEinPlatzMitDemProgrammOrdner)
 {
     Einrichten();
     ASSERT_TRUE(FDatConn);
-    EXPECT_TRUE(IniDatenAusreichend);
+    EXPECT_TRUE(VerbindungsDaten.IniDatenAusreichend);
     const TVerbindungsDaten& v = FDatConn->Verbindung;
     EXPECT_TRUE(v.IniDatei.isEmpty());
-    EXPECT_EQ(DBOrdnerServer, ordner());
+    EXPECT_EQ(VerbindungsDaten.DBOrdnerServer, ordner());
     EXPECT_EQ(DatenOrdnerLokal, ordner());
-    EXPECT_EQ(DatenOrdnerLokalGeprueft, ordner());
-    EXPECT_TRUE(DBServerName.isEmpty());
-    EXPECT_TRUE(EinPlatzSystem);
+    EXPECT_EQ(VerbindungsDaten.DatenOrdnerLokalGeprueft, ordner());
+    EXPECT_TRUE(VerbindungsDaten.DBServerName.isEmpty());
+    EXPECT_TRUE(VerbindungsDaten.EinPlatzSystem);
     EXPECT_TRUE(v.Vollstaendig);
     EXPECT_TRUE(v.Embedded());
     EXPECT_EQ(v.DatenbankDatei, ordner() + "/Korvantis.fdb");
@@ -81,7 +81,7 @@ TEST_F(ConnEinrichten, ServerNameEntscheidetUeberEngineUndOrdnerpruefung)
         }
         TearDown();
         SetUp();
-        FirebirdServerPort = f.mitServer ? os::kFirebirdPort : KeinServerPort;
+        VerbindungsDaten.FirebirdServerPort = f.mitServer ? os::kFirebirdPort : KeinServerPort;
         // A database folder that does not exist: tested only for this computer, where the
         // answer "Nein" makes the set-up fail.
         const QString fehlt = ordner() + "/fehlt" + QString::number(nummer);
@@ -89,14 +89,14 @@ TEST_F(ConnEinrichten, ServerNameEntscheidetUeberEngineUndOrdnerpruefung)
         dialoge->answer(ui::DialogButton::No);
         Einrichten();
         ASSERT_TRUE(FDatConn);
-        EXPECT_EQ(DBServerName, f.server.trimmed());
+        EXPECT_EQ(VerbindungsDaten.DBServerName, f.server.trimmed());
         if (f.ordnerGeprueft) {
             ASSERT_EQ(dialoge->asked().size(), 2);
             EXPECT_TRUE(dialoge->asked()[0].text.startsWith(
                 "Der Ordner  " + fehlt + "  (Ordner in dem sich die Datenbank befindet) existiert nicht. Soll er jetzt angelegt werden?"));
             // The two unused places of the template leave their blanks.
             EXPECT_EQ(dialoge->asked()[1].text, "Der Datenbank-Ordner existiert nicht.  " + fehlt + "     " + Ende);
-            EXPECT_FALSE(IniDatenAusreichend);
+            EXPECT_FALSE(VerbindungsDaten.IniDatenAusreichend);
             EXPECT_FALSE(FDatConn->Verbindung.Vollstaendig);
             // Once the folder exists the same settings pass.
             ASSERT_TRUE(QDir().mkpath(fehlt));
@@ -106,11 +106,11 @@ TEST_F(ConnEinrichten, ServerNameEntscheidetUeberEngineUndOrdnerpruefung)
         }
         const TVerbindungsDaten& v = FDatConn->Verbindung;
         EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join("|").toStdString();
-        EXPECT_TRUE(IniDatenAusreichend);
+        EXPECT_TRUE(VerbindungsDaten.IniDatenAusreichend);
         EXPECT_TRUE(v.Vollstaendig);
-        EXPECT_EQ(DBOrdnerServer, fehlt);
+        EXPECT_EQ(VerbindungsDaten.DBOrdnerServer, fehlt);
         EXPECT_EQ(v.DatenbankDatei, fehlt + "/Korvantis.fdb");
-        EXPECT_EQ(EinPlatzSystem, f.host.isEmpty());
+        EXPECT_EQ(VerbindungsDaten.EinPlatzSystem, f.host.isEmpty());
         EXPECT_EQ(v.Embedded(), f.host.isEmpty());
         EXPECT_EQ(v.ServerStatus, f.status);
         const data::ConnectionParams p = v.VerbindungsParameter();
@@ -131,14 +131,14 @@ TEST_F(ConnEinrichten, IniDateiAndernNamensUndAusDerUmgebung)
     const QString lokal = ordner() + "/lokal";
     Ini({"DB Ordner Server= " + ordner() + "/daten/", "Daten Lokal=" + lokal, "DB Name=Alt.fdb"}, "Filiale.ini");
     Einrichten();
-    EXPECT_TRUE(IniDatenAusreichend);
+    EXPECT_TRUE(VerbindungsDaten.IniDatenAusreichend);
     EXPECT_EQ(QFileInfo(FDatConn->Verbindung.IniDatei).fileName(), "Filiale.ini");
     EXPECT_EQ(FDatConn->Verbindung.DatenbankDatei, ordner() + "/daten/Korvantis.fdb");
     EXPECT_EQ(DatenOrdnerLokal, lokal);
     // The first log line after reading made the local folder with its log folder, so no
     // question was needed.
     EXPECT_TRUE(QFileInfo(lokal + "/Log").isDir());
-    EXPECT_EQ(DatenOrdnerLokalGeprueft, lokal);
+    EXPECT_EQ(VerbindungsDaten.DatenOrdnerLokalGeprueft, lokal);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
 
     // KORVANTIS_INI names a file elsewhere; the files of the program folder are not read.
@@ -150,7 +150,7 @@ TEST_F(ConnEinrichten, IniDateiAndernNamensUndAusDerUmgebung)
     DatConnGlobaleZuruecksetzen();
     Einrichten();
     EXPECT_EQ(FDatConn->Verbindung.IniDatei, iniPfad);
-    EXPECT_EQ(DBOrdnerServer, anderswo.path() + "/db");
+    EXPECT_EQ(VerbindungsDaten.DBOrdnerServer, anderswo.path() + "/db");
     EXPECT_EQ(DatenOrdnerLokal, ordner());
 }
 
@@ -160,9 +160,9 @@ TEST_F(ConnEinrichten, DatenbankOrdnerWirdAufWunschAngelegt)
     Ini({"DB Ordner Server=" + neu});
     dialoge->answer(ui::DialogButton::Yes);
     Einrichten();
-    EXPECT_TRUE(IniDatenAusreichend);
+    EXPECT_TRUE(VerbindungsDaten.IniDatenAusreichend);
     EXPECT_TRUE(QFileInfo(neu).isDir());
-    EXPECT_EQ(DBOrdnerServer, neu);
+    EXPECT_EQ(VerbindungsDaten.DBOrdnerServer, neu);
     ASSERT_EQ(dialoge->asked().size(), 1);
     EXPECT_EQ(dialoge->asked()[0].kind, ui::DialogKind::Confirmation);
 }
@@ -185,11 +185,11 @@ TEST_F(ConnEinrichten, OrdnerDieNichtAngelegtWerdenKoennen)
     EXPECT_TRUE(m[1].startsWith("Der Ordner  " + dbOrdner + "  konnte nicht erstellt werden."));
     EXPECT_TRUE(m[2].startsWith("Der Ordner  " + lokal + "  (Lokaler Datenordner)"));
     EXPECT_TRUE(m[3].startsWith("Der Ordner  " + lokal + "  konnte nicht erstellt werden."));
-    EXPECT_TRUE(IniDatenAusreichend);
-    EXPECT_EQ(DBOrdnerServer, ordner());
+    EXPECT_TRUE(VerbindungsDaten.IniDatenAusreichend);
+    EXPECT_EQ(VerbindungsDaten.DBOrdnerServer, ordner());
     EXPECT_EQ(FDatConn->Verbindung.DatenbankDatei, ordner() + "/Korvantis.fdb");
     EXPECT_EQ(DatenOrdnerLokal, lokal);
-    EXPECT_EQ(DatenOrdnerLokalGeprueft, QDir::homePath() + "/korvantis");
+    EXPECT_EQ(VerbindungsDaten.DatenOrdnerLokalGeprueft, QDir::homePath() + "/korvantis");
     QString wert;
     EXPECT_TRUE(IniWertLesen(FDatConn->Verbindung.IniDatei, "DB", "Kommentar", wert));
     EXPECT_EQ(wert, QString::fromUtf8("Grüße"));
@@ -217,7 +217,7 @@ TEST_F(ConnEinrichten, NurDasHauptprogrammRichtetEin)
         s.ProgrammPfad = dir.filePath(f.datei);
         Einrichten(s);
         EXPECT_EQ(FDatConn->Verbindung.Vollstaendig, f.richtetEin);
-        EXPECT_EQ(DBServerName.isEmpty(), !f.richtetEin);
+        EXPECT_EQ(VerbindungsDaten.DBServerName.isEmpty(), !f.richtetEin);
         EXPECT_EQ(FDatConn->Verbindung.IniDatei.isEmpty(), !f.richtetEin);
     }
 }
@@ -263,12 +263,12 @@ TEST_F(ConnEinrichten, ClientBibliothekFehltOderIstZuAlt)
         s.SystemClientBibliothek = f.systemHatEine ? system : QString();
         Einrichten(s);
         if (f.meldung.isEmpty()) {
-            EXPECT_TRUE(IniDatenAusreichend);
+            EXPECT_TRUE(VerbindungsDaten.IniDatenAusreichend);
             EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
             EXPECT_EQ(FDatConn->VendorLib, f.daneben == Daneben::Keine ? system : daneben);
             EXPECT_TRUE(FDatConn->Verbindung.Vollstaendig);
         } else {
-            EXPECT_FALSE(IniDatenAusreichend);
+            EXPECT_FALSE(VerbindungsDaten.IniDatenAusreichend);
             EXPECT_EQ(Meldungen(), QStringList {f.meldung});
             EXPECT_FALSE(FDatConn->Verbindung.Vollstaendig);
         }
@@ -345,7 +345,7 @@ TEST_F(ConnEinrichten, DienstStatusUeberDenServerPort)
         SCOPED_TRACE(f.computer.toStdString() + " " + f.dienst.toStdString());
         if (f.nurMitServer && !loopback)
             continue;
-        FirebirdServerPort = f.port;
+        VerbindungsDaten.FirebirdServerPort = f.port;
         EXPECT_EQ(ServiceStatus(f.computer, f.dienst), f.status);
         EXPECT_EQ(ServiceLaeuft(f.computer, f.dienst), f.status == 4);
     }

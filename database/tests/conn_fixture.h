@@ -33,7 +33,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         DatConnGlobaleZuruecksetzen();
-        FirebirdServerPort = os::kFirebirdPort;
+        VerbindungsDaten.FirebirdServerPort = os::kFirebirdPort;
         qunsetenv("KORVANTIS_INI");
         qunsetenv("KORVANTIS_FB_PASSWORT");
         programm = dir.filePath(QStringLiteral("Korvantis"));
@@ -44,7 +44,7 @@ protected:
         DBLibFreigeben();
         DatConnFreigeben();
         DatConnGlobaleZuruecksetzen();
-        FirebirdServerPort = os::kFirebirdPort;
+        VerbindungsDaten.FirebirdServerPort = os::kFirebirdPort;
         qunsetenv("KORVANTIS_INI");
         qunsetenv("KORVANTIS_FB_PASSWORT");
         dialoge.reset();

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ConnTest::SetUp();
-        FirebirdServerPort = KeinServerPort;
+        VerbindungsDaten.FirebirdServerPort = KeinServerPort;
     }
     QString Datei() const { return ordner() + "/Korvantis.fdb"; }
 
@@ -105,7 +105,7 @@ TEST_F(ConnPruefung, BeschaedigteDateiEndetMitMeldungOhneZuHaengen)
         DatConnStart s = Start();
         s.PruefZeitMs = grenze;
         Einrichten(s);
-        ASSERT_TRUE(IniDatenAusreichend);
+        ASSERT_TRUE(VerbindungsDaten.IniDatenAusreichend);
         QElapsedTimer uhr;
         uhr.start();
         EXPECT_FALSE(MitDB_Verbinden());

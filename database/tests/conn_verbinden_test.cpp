@@ -37,15 +37,15 @@ protected:
 
 TEST_F(ConnVerbinden, EinPlatzOhneServerOeffnetDieDateiEmbedded)
 {
-    FirebirdServerPort = KeinServerPort;
+    VerbindungsDaten.FirebirdServerPort = KeinServerPort;
     DatenbankAnlegen(Datei(), false);
     Einrichten();
-    ASSERT_TRUE(IniDatenAusreichend);
+    ASSERT_TRUE(VerbindungsDaten.IniDatenAusreichend);
     DBLibErzeugen();
     ASSERT_TRUE(MitDB_Verbinden()) << Meldungen().join("|").toStdString();
     EXPECT_TRUE(Meldungen().isEmpty());
     EXPECT_TRUE(FDatConn->Verbindung.Embedded());
-    EXPECT_TRUE(DBServerName.isEmpty());
+    EXPECT_TRUE(VerbindungsDaten.DBServerName.isEmpty());
     // The file was checked in a process of its own before it was opened here.
     EXPECT_TRUE(LogText().contains("Datenbank-Datei geprüft: in Ordnung"));
     EXPECT_EQ(FDatConn->FDConn->params().database, Datei());
@@ -71,9 +71,9 @@ TEST_F(ConnVerbinden, OhneServerNamenEmbeddedAuchWennHierEinServerLaeuft)
     DatenbankAnlegen(Datei(), true);
     qputenv("KORVANTIS_FB_PASSWORT", TestDatabase::serverPassword().toUtf8());
     Einrichten();
-    EXPECT_TRUE(EinPlatzSystem);
+    EXPECT_TRUE(VerbindungsDaten.EinPlatzSystem);
     ASSERT_TRUE(MitDB_Verbinden()) << Meldungen().join("|").toStdString();
-    EXPECT_TRUE(DBServerName.isEmpty());
+    EXPECT_TRUE(VerbindungsDaten.DBServerName.isEmpty());
     EXPECT_EQ(FDatConn->Verbindung.ServerStatus, os::kServerUnknown);
     EXPECT_EQ(FDatConn->FDConn->params().database, Datei());
     EXPECT_EQ(FDatConn->FDConn->selectValue("SELECT 7 FROM RDB$DATABASE").toInt(), 7);
@@ -137,7 +137,7 @@ TEST_F(ConnVerbinden, AndererComputerUeberTcpMitDemPasswortDerIniDatei)
     DatenbankAnlegen(Datei(), true);
     Ini({"Server Name=127.0.0.1", "Firebird Passwort=" + TestDatabase::serverPassword()});
     Einrichten();
-    EXPECT_FALSE(EinPlatzSystem);
+    EXPECT_FALSE(VerbindungsDaten.EinPlatzSystem);
     ASSERT_TRUE(MitDB_Verbinden()) << Meldungen().join("|").toStdString();
     EXPECT_EQ(FDatConn->FDConn->params().database, "127.0.0.1:" + Datei());
     EXPECT_EQ(FDatConn->FDConn->selectValue("SELECT 7 FROM RDB$DATABASE").toInt(), 7);
@@ -204,7 +204,7 @@ TEST_F(ConnVerbinden, FehlschlagZeigtFirebirdsGrundUndDieErklaerung)
         SetUp();
         QFile::remove(Datei());
         if (f.server.isEmpty())
-            FirebirdServerPort = KeinServerPort;
+            VerbindungsDaten.FirebirdServerPort = KeinServerPort;
         if (f.db != Db::Keine)
             DatenbankAnlegen(Datei(), f.db == Db::Server);
         const QString passwort = f.falschesPasswort ? "falsch-" + TestDatabase::serverPassword()
@@ -214,7 +214,7 @@ TEST_F(ConnVerbinden, FehlschlagZeigtFirebirdsGrundUndDieErklaerung)
         if (f.ohneEngine)
             s.FirebirdWurzel = leer.path();
         Einrichten(s);
-        ASSERT_TRUE(IniDatenAusreichend);
+        ASSERT_TRUE(VerbindungsDaten.IniDatenAusreichend);
         EXPECT_FALSE(MitDB_Verbinden());
         EXPECT_FALSE(FDatConn->FDConn->isConnected());
         const QStringList m = Meldungen();
@@ -242,7 +242,7 @@ class TimerOeffnetVerbindung : public ShellDienste {
 public:
     void TimerFuerFDQaktualisierungEinstellen() override
     {
-        if (DBServerName.trimmed().isEmpty())
+        if (VerbindungsDaten.DBServerName.trimmed().isEmpty())
             return;
         FDatConn->Verbinden();
     }
@@ -255,7 +255,7 @@ TEST_F(ConnVerbinden, FehlerDesTimersWirdGezeigtUndDerStartGehtWeiter)
     Ini({"Server Name=127.0.0.2"});
     Einrichten();
     ShellDiensteSetzen(nullptr);
-    EXPECT_TRUE(IniDatenAusreichend);
+    EXPECT_TRUE(VerbindungsDaten.IniDatenAusreichend);
     ASSERT_EQ(dialoge->asked().size(), 1);
     EXPECT_EQ(dialoge->asked()[0].kind, ui::DialogKind::Error);
     EXPECT_TRUE(dialoge->asked()[0].text.contains("Datenbank-Server"));
@@ -272,7 +272,7 @@ public:
 
 TEST_F(ConnVerbinden, DownloadFortschrittInDerStatusleiste)
 {
-    FirebirdServerPort = KeinServerPort;
+    VerbindungsDaten.FirebirdServerPort = KeinServerPort;
     Einrichten();
     DBLibErzeugen();
     FortschrittAufzeichnen shell;
@@ -314,7 +314,7 @@ TEST(ConnWerte, WertIstWahrUndDatenbankTyp)
 TEST_F(ConnVerbinden, KeinServerInParams)
 {
     EXPECT_TRUE(KeinServerInParams()); // no set-up yet
-    FirebirdServerPort = KeinServerPort;
+    VerbindungsDaten.FirebirdServerPort = KeinServerPort;
     Einrichten();
     EXPECT_TRUE(KeinServerInParams());
     DatConnGlobaleZuruecksetzen();

@@ -340,10 +340,10 @@ TEST_F(EinstellungsFenster, PrinterChoicePerWorkstationAndReport)
 
 TEST_F(EinstellungsFenster, ProgramInformation)
 {
-    const bool einPlatz = EinPlatzSystem;
-    const QString server = DBServerName;
-    EinPlatzSystem = false;
-    DBServerName = QStringLiteral("kasse1");
+    const bool einPlatz = VerbindungsDaten.EinPlatzSystem;
+    const QString server = VerbindungsDaten.DBServerName;
+    VerbindungsDaten.EinPlatzSystem = false;
+    VerbindungsDaten.DBServerName = QStringLiteral("kasse1");
     ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("DB-Version"), QStringLiteral("3.12"),
                                      Tdatentyp::s, false));
     const QString t = ProgrammInfoText();
@@ -353,7 +353,7 @@ TEST_F(EinstellungsFenster, ProgramInformation)
     EXPECT_TRUE(t.endsWith(QStringLiteral("\r\n\r\nLetzte Sicherung der Datenbank auf dem Server\r\n\tnicht feststellbar")))
         << t.toStdString();
 
-    EinPlatzSystem = true;
+    VerbindungsDaten.EinPlatzSystem = true;
     EinRecWertSetzen(QStringLiteral("Basis"), QStringLiteral("Basis_LetzteSicherung_Extern_Zeitpunkt"), QStringLiteral("12.12.2026 18:00"));
     EinRecWertSetzen(QStringLiteral("Basis"), QStringLiteral("Basis_LetzteSicherung_Extern_Datei"), QStringLiteral("/srv/sich/Korvantis_Backup_1"));
     const QString t2 = ProgrammInfoText();
@@ -366,8 +366,8 @@ TEST_F(EinstellungsFenster, ProgramInformation)
     DokumentenOrdnerLesen(ordner, gemeinsam);
     EXPECT_EQ(ordner, QStringLiteral("/srv/dok"));
     EXPECT_FALSE(gemeinsam.isEmpty());
-    EinPlatzSystem = einPlatz;
-    DBServerName = server;
+    VerbindungsDaten.EinPlatzSystem = einPlatz;
+    VerbindungsDaten.DBServerName = server;
 }
 
 TEST_F(EinstellungsFenster, MissingSettingLeadsToItsControl)

@@ -56,14 +56,12 @@ protected:
         SQLDatenbankSetzen(&db->connection());
         SQLJetztHook = [] { return 46003.5625; };
         SQLBenutzerHook = [] { return QStringLiteral("Kasse1"); };
-        SucheMitShift = false;
     }
     void TearDown() override
     {
         SQLDatenbankSetzen(nullptr);
         SQLJetztHook = nullptr;
         SQLBenutzerHook = nullptr;
-        SucheMitShift = false;
     }
 
     // All rows of a select as texts of one field, sorted.
@@ -231,7 +229,7 @@ TEST_P(SqlDatenbank, BoeseWerteFindenGenauIhreZeilenUndAendernNichtsSonst)
 
         QString Schnell;
         SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name"}), "KONTAKTE", v, {}, {}, {}, false,
-                                    Schnell);
+                                    false, Schnell);
         EXPECT_EQ(Zeilen(Schnell), Erwartet(Namen, [&](const QString& n) {
                       return n.toLower().contains(v.toLower());
                   }));

@@ -46,12 +46,10 @@ protected:
     void SetUp() override
     {
         SQLJetztHook = [] { return 46003.25; };
-        SucheMitShift = false;
     }
     void TearDown() override
     {
         SQLJetztHook = nullptr;
-        SucheMitShift = false;
     }
     static QStringList Ids(const QString& SQL, const QString& Feld)
     {
@@ -78,21 +76,21 @@ TDatContRecArray Auftragsfelder(const QVariant& Aufgabe, const QVariant& Von = {
 TEST_F(Fenstersuche, TextDerSuche)
 {
     TSQL_Select s;
-    s.AddWhere_RecArr(Auftragsfelder("rad"), "AUFTRAG");
+    s.AddWhere_RecArr(Auftragsfelder("rad"), "AUFTRAG", false);
     EXPECT_EQ(s.SQLausgeben(), R"(Select * FROM AUFTRAG WHERE  UPPER("WSA_Aufgabe")LIKE'%RAD%' AND  UPPER("WSA_Zustand")NOT LIKE'ERLEDIGT' AND  UPPER("WSA_Zustand")NOT LIKE'GEBUCHT' AND  UPPER("WSA_Zustand")NOT LIKE'INAKTIV' AND  UPPER("WSA_Zustand")NOT LIKE'STORNIERT';)");
 
     TDatContRecArray m = test::Bindungen({"MIH_Zustand"});
     TSQL_Select r;
-    r.AddWhere_RecArr(m, "MIETHEAD");
+    r.AddWhere_RecArr(m, "MIETHEAD", false);
     EXPECT_EQ(r.SQLausgeben(), R"(Select * FROM MIETHEAD WHERE ( UPPER("MIH_Zustand") NOT LIKE'%ERLEDIGT%' OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE'%GEBUCHT%' OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE'%INAKTIV%' OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE'%STORNIERT%' OR "MIH_Start_Datum_Zahl">= '46003' );)");
 
     TSQL_Select k;
-    k.AddWhere_RecArr(test::Bindungen({"KT_Name", "KT_inaktiv"}), "KONTAKTE");
+    k.AddWhere_RecArr(test::Bindungen({"KT_Name", "KT_inaktiv"}), "KONTAKTE", false);
     EXPECT_EQ(k.SQLausgeben(), R"(Select * FROM KONTAKTE WHERE ( "KT_inaktiv"<> 'TRUE' OR "KT_inaktiv" IS NULL  );)");
 
     // Without a table the tables of the records are taken.
     TSQL_Select o;
-    o.AddWhere_RecArr(test::Bindungen({"KT_Name"}), "");
+    o.AddWhere_RecArr(test::Bindungen({"KT_Name"}), "", false);
     EXPECT_EQ(o.SQLausgeben(), "Select * FROM KONTAKTE;");
 }
 
@@ -118,9 +116,8 @@ TEST_F(Fenstersuche, FindetWasEsSoll)
         {"inaktive mit Shift", test::Bindungen({"KT_Name", "KT_inaktiv"}), "KONTAKTE", true, "KT_ID", {"1", "2", "3"}},
     };
     for (const Fall& f : Faelle) {
-        SucheMitShift = f.shift;
         TSQL_Select s;
-        s.AddWhere_RecArr(f.felder, f.tabelle);
+        s.AddWhere_RecArr(f.felder, f.tabelle, f.shift);
         const QString SQL = s.SQLausgeben();
         EXPECT_EQ(Ids(SQL, f.idFeld), f.erwartet) << f.name << "\n" << SQL.toStdString();
     }
@@ -187,7 +184,7 @@ TEST_F(Fenstersuche, GebundeneSucheFindetGetipptenTextWieErSteht)
     for (const Fall& f : Faelle) {
         TSQL_Select s;
         s.WerteBinden = true;
-        s.AddWhere_RecArr(Auftragsfelder(f.aufgabe), "AUFTRAG");
+        s.AddWhere_RecArr(Auftragsfelder(f.aufgabe), "AUFTRAG", false);
         data::Dataset q(&db_->connection());
         s.SQLausgeben(&q);
         EXPECT_TRUE(q.params().contains(u'%' + LikeMaskieren(f.aufgabe.toString().toUpper()) + u'%'))
@@ -201,7 +198,7 @@ TEST_F(Fenstersuche, GebundeneSucheFindetGetipptenTextWieErSteht)
 
         // The same search written with literals finds the same rows.
         TSQL_Select t;
-        t.AddWhere_RecArr(Auftragsfelder(f.aufgabe), "AUFTRAG");
+        t.AddWhere_RecArr(Auftragsfelder(f.aufgabe), "AUFTRAG", false);
         EXPECT_EQ(this->Ids(t.SQLausgeben(), "WSA_ID"), f.erwartet) << t.SQL.toStdString();
     }
     EXPECT_EQ(db_->connection().selectValue("SELECT COUNT(*) FROM AUFTRAG").toInt(), 8);

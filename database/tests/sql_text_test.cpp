@@ -24,13 +24,11 @@ protected:
     {
         SQLJetztHook = [] { return 46003.5625; };
         SQLBenutzerHook = [] { return QStringLiteral("Kasse1"); };
-        SucheMitShift = false;
     }
     void TearDown() override
     {
         SQLJetztHook = nullptr;
         SQLBenutzerHook = nullptr;
-        SucheMitShift = false;
     }
 };
 

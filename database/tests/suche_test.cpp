@@ -55,12 +55,10 @@ protected:
     void SetUp() override
     {
         SQLJetztHook = [] { return 46003.75; };
-        SucheMitShift = false;
     }
     void TearDown() override
     {
         SQLJetztHook = nullptr;
-        SucheMitShift = false;
     }
 
     static QStringList Ids(const QString& SQL, const QString& Feld)
@@ -78,20 +76,19 @@ TEST_F(Schnellsuche, TextDerAnweisung)
 {
     QString SQL;
     SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name", "KT_Ort"}), "KONTAKTE", "Meier", {}, {},
-                                {}, false, SQL);
+                                {}, false, false, SQL);
     EXPECT_EQ(SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') || ' ' ||  COALESCE("KT_Ort",'') ) LIKE '%meier%';)");
 
     SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name", "KT_inaktiv"}), "KONTAKTE", "x",
-                                "KT_Name", "", "KT_Ort", false, SQL);
+                                "KT_Name", "", "KT_Ort", false, false, SQL);
     EXPECT_EQ(SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') ) LIKE '%x%' AND ("KT_inaktiv" IS NULL OR "KT_inaktiv" = FALSE) ORDER BY "KT_Name" ASC,"KT_Ort" ASC;)");
 
     SchnellsucheSQL_ControlRecs(test::Bindungen({"MIH_Info", "MIH_Zustand"}), "MIETHEAD", "b", {}, {},
-                                {}, false, SQL);
+                                {}, false, false, SQL);
     EXPECT_EQ(SQL, R"(SELECT * FROM MIETHEAD WHERE LOWER ( COALESCE("MIH_Info",'') || ' ' ||  COALESCE("MIH_Zustand",'') ) LIKE '%b%' AND (LOWER ("MIH_Zustand") <> 'gebucht' AND LOWER ("MIH_Zustand") <> 'erledigt' AND LOWER ("MIH_Zustand") <> 'storniert' OR "MIH_Start_Datum_Zahl" >= '46003');)");
 
-    SucheMitShift = true;
     SchnellsucheSQL_ControlRecs(test::Bindungen({"WSA_Aufgabe", "WSA_Zustand"}), "AUFTRAG", "Rad", {}, {},
-                                {}, false, SQL);
+                                {}, false, true, SQL);
     EXPECT_FALSE(SQL.contains(" AND ")) << SQL.toStdString();
 
     SchnellsucheSQL_Tabelle("ARTIKEL", "ab", {"ART_ID", "ART_Bezeichnung1"}, {}, {}, {}, false, SQL);
@@ -121,10 +118,9 @@ TEST_F(Schnellsuche, FindetWasEsSoll)
         {"erledigte Miete ab heute", {"MIH_Info", "MIH_Zustand"}, "MIETHEAD", "boot", false, "MIH_ID", {"1", "3"}},
     };
     for (const Fall& f : Faelle) {
-        SucheMitShift = f.shift;
         QString SQL;
         SchnellsucheSQL_ControlRecs(test::Bindungen(f.felder), f.tabelle, f.text, f.idFeld, {}, {},
-                                    false, SQL);
+                                    false, f.shift, SQL);
         EXPECT_EQ(Ids(SQL, f.idFeld), f.erwartet) << f.name << "\n" << SQL.toStdString();
     }
 }
@@ -167,12 +163,13 @@ TEST_F(Schnellsuche, GetippterTextFindetNurSichSelbst)
     const TDatContRecArray Felder = test::Bindungen({"KT_Name", "KT_Ort", "KT_inaktiv"});
     for (const Fall& f : Faelle) {
         const SQLAnweisung a =
-            SchnellsucheAnweisung_ControlRecs(Felder, "KONTAKTE", f.text, "KT_ID", {}, {}, false);
+            SchnellsucheAnweisung_ControlRecs(Felder, "KONTAKTE", f.text, "KT_ID", {}, {}, false,
+                                              false);
         EXPECT_EQ(korv::test::fieldValues(db_->connection(), a.SQL, "KT_ID", a.Parameter), f.erwartet)
             << f.name << "\n" << a.SQL.toStdString();
 
         QString Text;
-        SchnellsucheSQL_ControlRecs(Felder, "KONTAKTE", f.text, "KT_ID", {}, {}, false, Text);
+        SchnellsucheSQL_ControlRecs(Felder, "KONTAKTE", f.text, "KT_ID", {}, {}, false, false, Text);
         EXPECT_EQ(Ids(Text, "KT_ID"), f.erwartet) << f.name << "\n" << Text.toStdString();
 
         const SQLAnweisung t =
@@ -186,11 +183,12 @@ TEST_F(Schnellsuche, GetippterTextFindetNurSichSelbst)
 TEST_F(Schnellsuche, GebundeneAnweisungTraegtNurDenSuchtextAlsWert)
 {
     const SQLAnweisung a = SchnellsucheAnweisung_ControlRecs(test::Bindungen({"KT_Name", "KT_Ort"}),
-                                                             "KONTAKTE", "Mei_er", {}, {}, {}, false);
+                                                             "KONTAKTE", "Mei_er", {}, {}, {}, false,
+                                                             false);
     EXPECT_EQ(a.SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') || ' ' ||  COALESCE("KT_Ort",'') ) LIKE CAST(? AS VARCHAR(9)) ESCAPE '\';)");
     EXPECT_EQ(a.Parameter, QVariantList{"%mei\\_er%"});
     // The literal form needs the escape clause only where the text holds a wildcard character.
     QString SQL;
-    SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name"}), "KONTAKTE", "Mei_er", {}, {}, {}, false, SQL);
+    SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name"}), "KONTAKTE", "Mei_er", {}, {}, {}, false, false, SQL);
     EXPECT_TRUE(SQL.endsWith(R"(LIKE '%mei\_er%' ESCAPE '\';)")) << SQL.toStdString();
 }

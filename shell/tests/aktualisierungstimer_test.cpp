@@ -86,8 +86,8 @@ protected:
             ASSERT_TRUE(TabelleNeuErzeugen(QString::fromLatin1(t)));
         a->exec({R"(INSERT INTO "MITARBEITER" ("MAB_Kontakt_ID", "MAB_Kurzname") VALUES (1, 'Anna'))",
                  R"(INSERT INTO "MITARBEITER" ("MAB_Kontakt_ID", "MAB_Kurzname") VALUES (2, 'Bernd'))"});
-        DBServerName = QStringLiteral("localhost");
-        EinPlatzSystem = false;
+        VerbindungsDaten.DBServerName = QStringLiteral("localhost");
+        VerbindungsDaten.EinPlatzSystem = false;
     }
     void TearDown() override
     {
@@ -168,8 +168,8 @@ TEST_F(ZweiArbeitsplaetze, IntervallAusDerGlobalenEinstellung)
         SCOPED_TRACE(f.name);
         rahmen->Ti_FDQaktualisieren->start(1000000);
         rahmen->StatusBar->TextSetzen(QStringLiteral("vorher"), 2);
-        DBServerName = f.server;
-        EinPlatzSystem = f.einPlatz;
+        VerbindungsDaten.DBServerName = f.server;
+        VerbindungsDaten.EinPlatzSystem = f.einPlatz;
         Einstellung(f.wert);
         Shell().TimerFuerFDQaktualisierungEinstellen();
         EXPECT_EQ(rahmen->Ti_FDQaktualisieren->isActive(), f.laeuft);

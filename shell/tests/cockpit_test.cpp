@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         SchemaTest::SetUp();
-        EinPlatzSystem = true;
+        VerbindungsDaten.EinPlatzSystem = true;
         ProgFuncWartePauseMs = 1;
         for (const auto& [thema, name] : std::vector<std::pair<QString, QString>>{
                  {"Artikel", "F_Artikel"}, {"Mietauftrag", "Fmiethead"}, {"Kontakte", "Fkontakte"}}) {
@@ -53,7 +53,7 @@ protected:
             delete w.data();
         for (const auto& z : ProgFuncTabelle())
             ProgFuncZielSetzen(z.Thema, {});
-        EinPlatzSystem = false;
+        VerbindungsDaten.EinPlatzSystem = false;
         ProgFuncWartePauseMs = 100;
         SchemaTest::TearDown();
     }

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         SchemaTest::SetUp();
-        EinPlatzSystem = true;
+        VerbindungsDaten.EinPlatzSystem = true;
         ProgFuncWartePauseMs = 1;
         // Stand-in windows of other units: each show routine opens its window by name and
         // records the background flag it was given.
@@ -52,7 +52,7 @@ protected:
         for (const QPointer<QWidget>& w : fenster)
             delete w.data();
         delete Fcockpit.data();
-        EinPlatzSystem = false;
+        VerbindungsDaten.EinPlatzSystem = false;
         ProgFuncWartePauseMs = 100;
         SchemaTest::TearDown();
     }

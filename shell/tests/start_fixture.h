@@ -38,7 +38,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         DatConnGlobaleZuruecksetzen();
-        FirebirdServerPort = StartOhneServerPort;
+        VerbindungsDaten.FirebirdServerPort = StartOhneServerPort;
         qunsetenv("KORVANTIS_INI");
         UserRightsListe.clear();
         BenutzerrechteUnbekannt = false;
@@ -50,7 +50,7 @@ protected:
         start.Freigeben();
         SQLDatenbankSetzen(nullptr);
         DatConnGlobaleZuruecksetzen();
-        FirebirdServerPort = os::kFirebirdPort;
+        VerbindungsDaten.FirebirdServerPort = os::kFirebirdPort;
         EinstellungsZugriff::InstanzSetzen(nullptr);
         if (BeendenSignal() != 0) {
             // The signal asked every event loop to end; a loop run to its end clears that.
