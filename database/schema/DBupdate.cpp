@@ -358,6 +358,21 @@ bool EinzelnAusfuehren(const QString& Anweisung, QString& FehlerMeldung)
     return InEinerTransaktion({Anweisung}, i, FehlerMeldung);
 }
 
+// The last step of a rebuild or a rename: the table whose rows have arrived in the other one goes,
+// in a transaction of its own.
+bool KopierteTabelleLoeschen(const QString& Tabelle, const QString& SchrittName)
+{
+    const QString Drop = u"DROP TABLE "_s + Q(Tabelle) + u";"_s;
+    Log(u"(FB 3.6) Tabelle löschen "_s + Tabelle + u"\r\n"_s + Drop, 2);
+    Schritt(SchrittName, Tabelle);
+    QString Meldung;
+    if (!EinzelnAusfuehren(Drop, Meldung)) {
+        Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
+        return false;
+    }
+    return true;
+}
+
 // A copy of the table that is not needed: its mark is taken away first, so that a holding table
 // that cannot be dropped afterwards never again counts as the table's rows.
 bool KopieVerwerfen(const QString& H)
@@ -434,14 +449,7 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
     }
     if (Marke != MarkeUebernommen)
         return false;
-    const QString Drop = u"DROP TABLE "_s + Q(H) + u";"_s;
-    Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop, 2);
-    Schritt(u"Haltetabelle löschen"_s, H);
-    if (!EinzelnAusfuehren(Drop, Meldung)) {
-        Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
-        return false;
-    }
-    return true;
+    return KopierteTabelleLoeschen(H, u"Haltetabelle löschen"_s);
 }
 
 // A holding table whose pages cannot be read (a full disk or a kill while it was written): where
@@ -898,7 +906,6 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
     const bool MitQuelle = TextNichtLeer(Quelle) && TabelleExistiert(Quelle);
     const QString H = MitQuelle ? Quelle : u"TEMP_"_s + T;
     Log(u"Tabelle neu erzeugen. Quell-Tabelle "_s + H + (MitQuelle ? u" existiert."_s : u" existiert nicht."_s), 2);
-    QString Meldung;
 
     if (MitQuelle) {
         // A rename: the new table is made (committed), the rows are copied into it and the old
@@ -923,14 +930,7 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
             Fehler(u"Die alte Tabelle "_s + Quelle + u" wurde nur teilweise gelöscht und bleibt als Rest stehen."_s);
             return true;
         }
-        const QString Drop = u"DROP TABLE "_s + Q(Quelle) + u";"_s;
-        Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop, 2);
-        Schritt(u"Alte Tabelle löschen"_s, Quelle);
-        if (!EinzelnAusfuehren(Drop, Meldung)) {
-            Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
-            return false;
-        }
-        return true;
+        return KopierteTabelleLoeschen(Quelle, u"Alte Tabelle löschen"_s);
     }
 
     // From the table itself, through the holding table H: H is made (committed), the rows are

@@ -244,7 +244,12 @@ protected:
                 if (Anteil == 0) {
                     EXPECT_TRUE(l.Getoetet) << Moment;
                 }
-                NaechsterStartPruefen(Datei, v, Moment, Anteil > 0 && Muster.Schritte[s].contains("löschen"));
+                // The step the kill fell into is the last one the process announced: on a busy
+                // machine a timed kill may land in a later step than the one it was aimed at.
+                const bool ImLoeschen = Anteil > 0 && l.Getoetet && !l.Schritte.isEmpty()
+                                        && l.Schritte.last().contains("löschen");
+                NaechsterStartPruefen(Datei, v, Moment + " (getroffen: " + l.Schritte.value(l.Schritte.size() - 1).toStdString() + ")",
+                                      ImLoeschen);
                 QFile::remove(Datei);
             }
         }
