@@ -267,6 +267,36 @@ QString MarkierungSQL(const QString& Tabelle, const QString& Marke)
            + u";"_s;
 }
 
+// The copy of a rebuild: the rows of Quelle go into Ziel (the columns paired in k) and Marke is
+// written on MarkTabelle in the same transaction, so the mark is there exactly when every row
+// arrived. LogNr and FehlerNr number the step in the log lines. False (logged) when no column pairs
+// up with rows to copy or the transaction fails; then nothing of it stays.
+bool ZeilenKopieren(const QString& Quelle, const QString& Ziel, const KopierFelder& k, const QString& MarkTabelle,
+                    const QString& Marke, const QString& SchrittName, const QString& LogNr, const QString& FehlerNr)
+{
+    const qint64 Zeilen = ZeilenAnzahl(Quelle);
+    if (Zeilen > 0 && k.Paare == 0) {
+        Fehler(u"Keine Spalte von "_s + Quelle + u" passt zu "_s + Ziel + u"; die Tabelle bleibt erhalten."_s);
+        return false;
+    }
+    const QString Insert = u"insert into "_s + Q(Ziel) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
+                           + Q(Quelle) + u";"_s;
+    QStringList Anweisungen;
+    if (Zeilen > 0) {
+        Log(u"("_s + LogNr + u") Kopiere Daten aus "_s + Quelle + u" in "_s + Ziel + u"\r\n"_s + Insert, 2);
+        Anweisungen << Insert;
+    }
+    Anweisungen << MarkierungSQL(MarkTabelle, Marke);
+    Schritt(SchrittName, Ziel);
+    int i = 0;
+    QString Meldung;
+    if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
+        Fehler(u"Insert hat nicht funktioniert("_s + FehlerNr + u"): "_s + Insert + u"\r\n"_s + Meldung);
+        return false;
+    }
+    return true;
+}
+
 // The row count of a table, or false with the engine's reason when its pages cannot be read.
 bool ZeilenLesen(const QString& Tabelle, qint64& Anzahl, QString& Grund)
 {
@@ -294,10 +324,53 @@ bool HalbGeloescht(const QString& Tabelle)
            == 0;
 }
 
+// Pages of a table whose CREATE was killed while it committed: the engine had written them, and
+// their rows in RDB$PAGES, for a relation number that the dead transaction never got to name. The
+// next CREATE takes that number again and fails ("cannot create index RDB$PRIMARYnn"); the failed
+// attempt moves the engine past it. The pages stay unused; nothing else refers to them.
+bool SeitenOhneTabelle()
+{
+    return Verbindung()
+               .selectValue(u"SELECT COUNT(*) FROM RDB$PAGES P WHERE NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R "
+                            "WHERE R.RDB$RELATION_ID = P.RDB$RELATION_ID);"_s)
+               .toLongLong()
+           > 0;
+}
+
+// Creates a table through Anlegen (false with the engine's reason); once more where it failed
+// beside the pages of a table never created (see above).
+bool TabelleAnlegenWiederholt(const std::function<bool(QString&)>& Anlegen, QString& FehlerMeldung)
+{
+    for (int Versuch = 1;; ++Versuch) {
+        if (Anlegen(FehlerMeldung))
+            return true;
+        if (Versuch == 3 || !SeitenOhneTabelle())
+            return false;
+        Log(u"Reste einer abgebrochenen Tabellenanlage gefunden; die Anlage wird wiederholt ("_s + FehlerMeldung
+                + u")."_s,
+            1, true);
+    }
+}
+
 bool EinzelnAusfuehren(const QString& Anweisung, QString& FehlerMeldung)
 {
     int i = 0;
     return InEinerTransaktion({Anweisung}, i, FehlerMeldung);
+}
+
+// The last step of a rebuild or a rename: the table whose rows have arrived in the other one goes,
+// in a transaction of its own.
+bool KopierteTabelleLoeschen(const QString& Tabelle, const QString& SchrittName)
+{
+    const QString Drop = u"DROP TABLE "_s + Q(Tabelle) + u";"_s;
+    Log(u"(FB 3.6) Tabelle löschen "_s + Tabelle + u"\r\n"_s + Drop, 2);
+    Schritt(SchrittName, Tabelle);
+    QString Meldung;
+    if (!EinzelnAusfuehren(Drop, Meldung)) {
+        Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
+        return false;
+    }
+    return true;
 }
 
 // A copy of the table that is not needed: its mark is taken away first, so that a holding table
@@ -318,7 +391,6 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
 {
     QString Marke = Markierung(H);
     QString Meldung;
-    int i = 0;
     if (Marke == MarkeKopieVollstaendig) {
         if (HalbGeloescht(T)) {
             // It cannot be touched, so the table cannot be made anew under its name.
@@ -349,7 +421,11 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
         const QString Create = TabelleErzeugenSQL(T, T);
         Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Create, 2);
         Schritt(u"Tabelle neu anlegen"_s, T);
-        if (!InEinerTransaktion({Create, MarkierungSQL(H, MarkeTabelleNeu)}, i, Meldung)) {
+        const auto MitMarke = [&](QString& m) {
+            int i = 0;
+            return InEinerTransaktion({Create, MarkierungSQL(H, MarkeTabelleNeu)}, i, m);
+        };
+        if (!TabelleAnlegenWiederholt(MitMarke, Meldung)) {
             Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Create);
             return false;
         }
@@ -366,37 +442,14 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
                 {T, H}));
             return false;
         }
-        const KopierFelder k = KopierFelderErmitteln(H, T, T, false);
-        const qint64 Zeilen = ZeilenAnzahl(H);
-        if (Zeilen > 0 && k.Paare == 0) {
-            Fehler(u"Keine Spalte von "_s + H + u" passt zu "_s + T + u"; die Tabelle bleibt erhalten."_s);
+        if (!ZeilenKopieren(H, T, KopierFelderErmitteln(H, T, T, false), H, MarkeUebernommen,
+                            u"Zeilen zurückkopieren"_s, u"FB 3.5"_s, u"5"_s))
             return false;
-        }
-        const QString Insert = u"insert into "_s + Q(T) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
-                               + Q(H) + u";"_s;
-        QStringList Anweisungen;
-        if (Zeilen > 0) {
-            Log(u"(FB 3.5) Kopiere Daten aus "_s + H + u" in "_s + T + u"\r\n"_s + Insert, 2);
-            Anweisungen << Insert;
-        }
-        Anweisungen << MarkierungSQL(H, MarkeUebernommen);
-        Schritt(u"Zeilen zurückkopieren"_s, T);
-        if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
-            Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert + u"\r\n"_s + Meldung);
-            return false;
-        }
         Marke = MarkeUebernommen;
     }
     if (Marke != MarkeUebernommen)
         return false;
-    const QString Drop = u"DROP TABLE "_s + Q(H) + u";"_s;
-    Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop, 2);
-    Schritt(u"Haltetabelle löschen"_s, H);
-    if (!EinzelnAusfuehren(Drop, Meldung)) {
-        Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
-        return false;
-    }
-    return true;
+    return KopierteTabelleLoeschen(H, u"Haltetabelle löschen"_s);
 }
 
 // A holding table whose pages cannot be read (a full disk or a kill while it was written): where
@@ -706,15 +759,24 @@ bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabell
         return false;
     }
     Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Sql, 2);
-    try {
-        Verbindung().execute(Sql);
-        // The statement was logged just before; once is enough.
-        Log(u"(* 3.1.1) SQL Befehl gelungen (function TabelleNeuErzeugen) Tabelle "_s + Tabelle + u" erzeugt"_s, 2);
-        return true;
-    } catch (const std::exception& e) {
-        Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + FehlerText(e) + u"\r\n"_s + Sql);
+    // In the transaction open on the connection, if there is one.
+    const auto Anlegen = [&](QString& m) {
+        try {
+            Verbindung().execute(Sql);
+            return true;
+        } catch (const std::exception& e) {
+            m = FehlerText(e);
+            return false;
+        }
+    };
+    QString Meldung;
+    if (!TabelleAnlegenWiederholt(Anlegen, Meldung)) {
+        Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Sql);
         return false;
     }
+    // The statement was logged just before; once is enough.
+    Log(u"(* 3.1.1) SQL Befehl gelungen (function TabelleNeuErzeugen) Tabelle "_s + Tabelle + u" erzeugt"_s, 2);
+    return true;
 }
 
 bool TabellenfeldHinzufuegen(const QString& Tabelle, const QString& Feld)
@@ -844,8 +906,6 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
     const bool MitQuelle = TextNichtLeer(Quelle) && TabelleExistiert(Quelle);
     const QString H = MitQuelle ? Quelle : u"TEMP_"_s + T;
     Log(u"Tabelle neu erzeugen. Quell-Tabelle "_s + H + (MitQuelle ? u" existiert."_s : u" existiert nicht."_s), 2);
-    int i = 0;
-    QString Meldung;
 
     if (MitQuelle) {
         // A rename: the new table is made (committed), the rows are copied into it and the old
@@ -863,37 +923,14 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
             Log(u"Kontrolle 3: QuelltabelleExistiert: "_s + Flag(true) + u"  TempTabellen_name: "_s + H
                     + u"  Quellfelder: "_s + k.Quelle + u"  Zielfelder: "_s + k.Ziel,
                 2);
-            const qint64 Zeilen = ZeilenAnzahl(Quelle);
-            if (Zeilen > 0 && k.Paare == 0) {
-                Fehler(u"Keine Spalte von "_s + Quelle + u" passt zu "_s + T + u"; die Tabelle bleibt erhalten."_s);
+            if (!ZeilenKopieren(Quelle, T, k, Quelle, MarkeUebernommen, u"Zeilen übernehmen"_s, u"FB 3.5"_s, u"5"_s))
                 return false;
-            }
-            const QString Insert = u"insert into "_s + Q(T) + u" "_s + k.Ziel + u" select "_s + k.Quelle
-                                   + u" from "_s + Q(Quelle) + u";"_s;
-            QStringList Anweisungen;
-            if (Zeilen > 0) {
-                Log(u"(FB 3.5) Kopiere Daten aus "_s + H + u" in "_s + T + u"\r\n"_s + Insert, 2);
-                Anweisungen << Insert;
-            }
-            Anweisungen << MarkierungSQL(Quelle, MarkeUebernommen);
-            Schritt(u"Zeilen übernehmen"_s, T);
-            if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
-                Fehler(u"Insert hat nicht funktioniert(5): "_s + Insert + u"\r\n"_s + Meldung);
-                return false;
-            }
         }
         if (HalbGeloescht(Quelle)) {
             Fehler(u"Die alte Tabelle "_s + Quelle + u" wurde nur teilweise gelöscht und bleibt als Rest stehen."_s);
             return true;
         }
-        const QString Drop = u"DROP TABLE "_s + Q(Quelle) + u";"_s;
-        Log(u"(FB 3.6) Tabelle löschen "_s + H + u"\r\n"_s + Drop, 2);
-        Schritt(u"Alte Tabelle löschen"_s, Quelle);
-        if (!EinzelnAusfuehren(Drop, Meldung)) {
-            Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
-            return false;
-        }
-        return true;
+        return KopierteTabelleLoeschen(Quelle, u"Alte Tabelle löschen"_s);
     }
 
     // From the table itself, through the holding table H: H is made (committed), the rows are
@@ -905,25 +942,9 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
     Schritt(u"Haltetabelle anlegen"_s, H);
     if (!TabelleNeuErzeugen(H, T))
         return false;
-    const KopierFelder k = KopierFelderErmitteln(T, H, T);
-    const qint64 Zeilen = ZeilenAnzahl(T);
-    if (Zeilen > 0 && k.Paare == 0) {
-        Fehler(u"Keine Spalte von "_s + T + u" passt zur Definition; die Tabelle bleibt erhalten."_s);
-        TabelleLoeschen(H);
-        return false;
-    }
-    const QString Insert = u"insert into "_s + Q(H) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
-                           + Q(T) + u";"_s;
-    QStringList Anweisungen;
-    if (Zeilen > 0) {
-        Log(u"(FB 3.2.10) Kopiere Daten aus "_s + T + u" in "_s + H + u"\r\n"_s + Insert, 2);
-        Anweisungen << Insert;
-    }
-    Anweisungen << MarkierungSQL(H, MarkeKopieVollstaendig);
-    Schritt(u"Kopie in die Haltetabelle"_s, H);
-    if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
+    if (!ZeilenKopieren(T, H, KopierFelderErmitteln(T, H, T), H, MarkeKopieVollstaendig, u"Kopie in die Haltetabelle"_s,
+                        u"FB 3.2.10"_s, u"2"_s)) {
         // Rolled back: the table is as it was, the holding table empty and unmarked.
-        Fehler(u"Insert hat nicht funktioniert(2): "_s + Insert + u"\r\n"_s + Meldung);
         TabelleLoeschen(H);
         return false;
     }

@@ -1,6 +1,7 @@
 // A table rebuild killed at every step: a separate process runs the upgrade on a copy of one
 // prepared database and is killed (SIGKILL) before each committing step of a rename and of a
-// rebuild, and in the middle of each; the next start must finish the upgrade with every row.
+// rebuild, and in the middle of each (a CREATE TABLE at several moments of it); the next start must
+// finish the upgrade with every row.
 #include "database/tests/schema_fixture.h"
 
 #include "tests/support/TempDir.h"
@@ -144,33 +145,18 @@ void FelgenPruefen(data::Connection& c, const QString& Tabelle, qint64 n)
 // The next start on the database the killed process left, again in a process of its own (an
 // engine that meets a damaged page may stop working in that process): the upgrade finishes
 // without anything to tell, and every row is there, in the dictionary's layout; no holding or old
-// table is left but the remnant of a drop killed while it committed, which holds nothing.
+// table is left but the remnant of a drop killed while it committed, which holds nothing. A kill
+// while a CREATE TABLE commits leaves pages of a table never created, which the next start steps
+// past.
 //
-// Two moments cannot be finished. A kill while the drop of the old table commits leaves it named
-// but without its pages, and the engine refuses to touch it again: then every row must be in the
-// holding table and the user is told so and sent to the copy made before the update. A kill while
-// a CREATE TABLE commits leaves the engine's primary-key index name of that table behind
-// ("cannot create index RDB$PRIMARYnn"), so the table cannot be created again: then the rows
-// must be whole where they were, and the run ends unfinished (with an error line in the log).
-void NaechsterStartPruefen(const QString& Datei, const Vorlage& v, const std::string& Moment, bool AbbruchImLoeschen,
-                           bool AbbruchImAnlegen)
+// One moment cannot be finished: a kill while the drop of the old table commits leaves it named
+// but without its pages, and the engine refuses to touch it again. Then every row must be in the
+// holding table and the user is told so and sent to the copy made before the update.
+void NaechsterStartPruefen(const QString& Datei, const Vorlage& v, const std::string& Moment, bool AbbruchImLoeschen)
 {
     SCOPED_TRACE(Moment);
     const Lauf l = Umbauen(Datei, -1);
     ASSERT_FALSE(l.Getoetet) << l.Ausgabe.toStdString();
-    if (AbbruchImAnlegen && l.Ausgabe.contains("ENDE 0 ") && FehlerZeilen(Datei).contains("cannot create index RDB$PRIMARY")) {
-        data::Connection c;
-        data::ConnectionParams p;
-        p.database = Datei;
-        c.setParams(p);
-        c.open();
-        // Once the copy is complete the holding table holds the rows, before that the table.
-        const bool InKopie = data::tableNames(c).contains("TEMP_FELGEN")
-                             && queryRows(c, "SELECT COUNT(*) FROM TEMP_FELGEN") != QStringList{"0"};
-        FelgenPruefen(c, InKopie ? "TEMP_FELGEN" : "FELGEN", v.Zeilen);
-        c.close();
-        return;
-    }
     const bool Unvollendbar = l.Ausgabe.contains(
         "HINWEIS Die Tabelle FELGEN wurde bei einem abgebrochenen Umbau nur teilweise gelöscht und kann weder gelesen "
         "noch entfernt werden. Alle ihre Datensätze liegen vollständig in der Hilfstabelle TEMP_FELGEN. Bitte stellen "
@@ -211,7 +197,8 @@ protected:
     void SetUp() override { FeldRecordsErzeugen(); }
     void TearDown() override { SQLDatenbankSetzen(nullptr); }
 
-    // Every step killed before it runs and in its middle (timed from an undisturbed run).
+    // Every step killed before it runs and in its middle, a CREATE TABLE also early in it (timed
+    // from an undisturbed run).
     // Nur: the steps to kill (all when empty).
     void JedenSchrittAbbrechen(const Vorlage& v, bool AuchVorher, const QStringList& Nur = {})
     {
@@ -229,26 +216,40 @@ protected:
                                "Tabelle_löschen FELGEN", "Tabelle_neu_anlegen FELGEN", "Zeilen_zurückkopieren FELGEN",
                                "Haltetabelle_löschen TEMP_FELGEN"}))
             << Muster.Ausgabe.toStdString();
-        NaechsterStartPruefen(Ungestoert, v, "ungestört", false, false);
+        NaechsterStartPruefen(Ungestoert, v, "ungestört", false);
 
         for (int s = 0; s < Muster.Schritte.size(); ++s) {
             if (!Nur.isEmpty() && !Nur.contains(Muster.Schritte[s]))
                 continue;
             const qint64 Dauer = (s + 1 < Muster.Zeiten.size() ? Muster.Zeiten[s + 1] : Muster.EndeMs) - Muster.Zeiten[s];
-            for (int Art = AuchVorher ? 0 : 1; Art < 2; ++Art) {
+            // Where in the step: before it (0), or after this share of its undisturbed time. A
+            // CREATE TABLE is hit at several moments, so that one of them falls into its commit.
+            const bool Anlegen = Muster.Schritte[s].contains("anlegen");
+            QList<double> Momente{0.5};
+            if (Anlegen)
+                Momente = {0.125, 0.25, 0.5};
+            if (AuchVorher)
+                Momente.prepend(0);
+            for (int m = 0; m < Momente.size(); ++m) {
+                const double Anteil = Momente[m];
                 // A folder per run: the run's log lies beside its database.
-                const QString Ordner = d.path() + QStringLiteral("/lauf_%1_%2").arg(s).arg(Art);
+                const QString Ordner = d.path() + QStringLiteral("/lauf_%1_%2").arg(s).arg(m);
                 ASSERT_TRUE(QDir().mkpath(Ordner));
                 const QString Datei = Ordner + QStringLiteral("/k.fdb");
                 ASSERT_TRUE(QFile::copy(v.db->filePath(), Datei));
-                const Lauf l = Art == 0 ? Umbauen(Datei, s) : Umbauen(Datei, -1, s, Dauer / 2);
-                const std::string Moment = (Art == 0 ? "vor " : "mitten in ") + Muster.Schritte[s].toStdString();
+                const Lauf l = Anteil == 0 ? Umbauen(Datei, s) : Umbauen(Datei, -1, s, int(Dauer * Anteil));
+                const std::string Moment = (Anteil == 0 ? std::string("vor ") : "nach " + std::to_string(Anteil) + " in ")
+                                           + Muster.Schritte[s].toStdString();
                 // A step too short to be hit in its middle may have let the run end.
-                if (Art == 0) {
+                if (Anteil == 0) {
                     EXPECT_TRUE(l.Getoetet) << Moment;
                 }
-                NaechsterStartPruefen(Datei, v, Moment, Art == 1 && Muster.Schritte[s].contains("löschen"),
-                                      Art == 1 && Muster.Schritte[s].contains("anlegen"));
+                // The step the kill fell into is the last one the process announced: on a busy
+                // machine a timed kill may land in a later step than the one it was aimed at.
+                const bool ImLoeschen = Anteil > 0 && l.Getoetet && !l.Schritte.isEmpty()
+                                        && l.Schritte.last().contains("löschen");
+                NaechsterStartPruefen(Datei, v, Moment + " (getroffen: " + l.Schritte.value(l.Schritte.size() - 1).toStdString() + ")",
+                                      ImLoeschen);
                 QFile::remove(Datei);
             }
         }
