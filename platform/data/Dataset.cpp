@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace korv::data {
 
@@ -602,27 +603,123 @@ void Dataset::setFiltered(bool on)
         rebuildView();
 }
 
-bool Dataset::less(int a, int b) const
-{
-    const RowStore::Record ra = rows_[static_cast<size_t>(a)];
-    const RowStore::Record rb = rows_[static_cast<size_t>(b)];
-    for (const SortKey& k : sortKeys_) {
-        const int c = compareValues(store_.value(ra, k.field), store_.value(rb, k.field));
-        if (c != 0)
-            return k.desc ? c > 0 : c < 0;
-    }
-    return a < b;
-}
-
 void Dataset::sortView()
 {
     const int keep = cur_ >= 0 && cur_ < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(cur_)] : -1;
     if (sortKeys_.empty())
         std::sort(view_.begin(), view_.end());
     else
-        std::sort(view_.begin(), view_.end(), [this](int a, int b) { return less(a, b); });
+        sortByKeys();
     if (keep >= 0)
         cur_ = static_cast<int>(std::find(view_.begin(), view_.end(), keep) - view_.begin());
+}
+
+void Dataset::sortByKeys()
+{
+    // Nulls first, texts without case and then with it, equal rows in the order they were
+    // fetched. Each key's values are read once per row instead of once per comparison: plain
+    // numbers and texts in their own arrays, every other kind as a QVariant.
+    const size_t n = view_.size();
+    struct Key {
+        RowStore::Slot slot;
+        bool desc;
+        std::vector<char> null;
+        std::vector<qint64> whole;
+        std::vector<double> real;
+        std::vector<QString> text;
+        std::vector<QVariant> other;
+    };
+    std::vector<Key> keys;
+    keys.reserve(sortKeys_.size());
+    for (const SortKey& k : sortKeys_) {
+        Key key{store_.slot(k.field), k.desc, std::vector<char>(n), {}, {}, {}, {}};
+        switch (key.slot) {
+        case RowStore::Slot::Int32: key.whole.resize(n); break;
+        case RowStore::Slot::Double: key.real.resize(n); break;
+        case RowStore::Slot::Text: key.text.resize(n); break;
+        default: key.other.resize(n); break;
+        }
+        for (size_t p = 0; p < n; ++p) {
+            const RowStore::Record r = rows_[static_cast<size_t>(view_[p])];
+            key.null[p] = store_.isNull(r, k.field);
+            if (key.null[p])
+                continue;
+            switch (key.slot) {
+            case RowStore::Slot::Int32: key.whole[p] = store_.int32(r, k.field); break;
+            case RowStore::Slot::Double: key.real[p] = store_.real(r, k.field); break;
+            case RowStore::Slot::Text: key.text[p] = store_.text(r, k.field); break;
+            default: key.other[p] = store_.value(r, k.field); break;
+            }
+        }
+        keys.push_back(std::move(key));
+    }
+    auto before = [this, &keys](int a, int b) {
+        for (const Key& k : keys) {
+            const bool an = k.null[size_t(a)];
+            const bool bn = k.null[size_t(b)];
+            int c = 0;
+            if (an || bn) {
+                c = an == bn ? 0 : (an ? -1 : 1);
+            } else {
+                switch (k.slot) {
+                case RowStore::Slot::Int32: {
+                    const qint64 x = k.whole[size_t(a)], y = k.whole[size_t(b)];
+                    c = x < y ? -1 : (x > y ? 1 : 0);
+                    break;
+                }
+                case RowStore::Slot::Double: {
+                    const double x = k.real[size_t(a)], y = k.real[size_t(b)];
+                    c = x < y ? -1 : (x > y ? 1 : 0);
+                    break;
+                }
+                case RowStore::Slot::Text: {
+                    const QString& x = k.text[size_t(a)];
+                    const QString& y = k.text[size_t(b)];
+                    c = QString::compare(x, y, Qt::CaseInsensitive);
+                    if (c == 0)
+                        c = QString::compare(x, y, Qt::CaseSensitive);
+                    break;
+                }
+                default: c = compareValues(k.other[size_t(a)], k.other[size_t(b)]); break;
+                }
+            }
+            if (c != 0)
+                return k.desc ? c > 0 : c < 0;
+        }
+        return view_[size_t(a)] < view_[size_t(b)];
+    };
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    // One key without nulls, the usual title click: compared straight from its array.
+    const bool single = keys.size() == 1 && std::find(keys[0].null.begin(), keys[0].null.end(), 1) == keys[0].null.end();
+    const bool desc = single && keys[0].desc;
+    const std::vector<int>& view = view_;
+    auto tie = [&view](int a, int b) { return view[size_t(a)] < view[size_t(b)]; };
+    if (single && keys[0].slot == RowStore::Slot::Text) {
+        const QString* t = keys[0].text.data();
+        std::sort(order.begin(), order.end(), [t, desc, &tie](int a, int b) {
+            int c = QString::compare(t[a], t[b], Qt::CaseInsensitive);
+            if (c == 0)
+                c = QString::compare(t[a], t[b], Qt::CaseSensitive);
+            return c == 0 ? tie(a, b) : (desc ? c > 0 : c < 0);
+        });
+    } else if (single && keys[0].slot == RowStore::Slot::Double) {
+        const double* x = keys[0].real.data();
+        std::sort(order.begin(), order.end(), [x, desc, &tie](int a, int b) {
+            return x[a] == x[b] ? tie(a, b) : (desc ? x[a] > x[b] : x[a] < x[b]);
+        });
+    } else if (single && keys[0].slot == RowStore::Slot::Int32) {
+        const qint64* x = keys[0].whole.data();
+        std::sort(order.begin(), order.end(), [x, desc, &tie](int a, int b) {
+            return x[a] == x[b] ? tie(a, b) : (desc ? x[a] > x[b] : x[a] < x[b]);
+        });
+    } else {
+        std::sort(order.begin(), order.end(), before);
+    }
+    std::vector<int> sorted(n);
+    for (size_t i = 0; i < n; ++i)
+        sorted[i] = view_[static_cast<size_t>(order[i])];
+    view_.swap(sorted);
 }
 
 void Dataset::rebuildView()

@@ -163,7 +163,7 @@ private:
     bool passes(RowStore::Record record);
     void rebuildView();
     void sortView();
-    bool less(int a, int b) const;
+    void sortByKeys();
     void scrolled();
     void setState(State s);
     void requireBrowse(const char* what);

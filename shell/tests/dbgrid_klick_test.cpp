@@ -2,6 +2,8 @@
 // one click after the wheel has stopped, a click after the arrow keys, the block while a new
 // record is entered; and the column layout kept per user and workstation.
 #include "core/Programmwerte.h"
+#include "database/binding/DatenfensterZustand.h"
+#include "database/sql/Listen.h"
 #include "database/settings/Zustandsfarben.h"
 #include "shell/tests/dbgrid_fixture.h"
 
@@ -178,6 +180,11 @@ TEST_F(DBGridTest, PfeiltastenKlickenDieNeueZeile)
     EXPECT_EQ(Klicks.at(1).at(0).toInt(), -1);
     // Each row differs from the one clicked just before, so every click counts, at the same moment.
     EXPECT_EQ(h.Gezaehlt, (QList<int>{5, 6, 7, 6}));
+    // The shared routine that loads the current row clicks through the same signal, first column.
+    GridZellKlick(&g);
+    ASSERT_EQ(Klicks.count(), 5);
+    EXPECT_EQ(Klicks.last().at(0).toInt(), 0);
+    EXPECT_EQ(h.Gezaehlt.size(), 4); // same row, same moment: ignored
 }
 
 TEST_F(DBGridTest, NeuerDatensatzSperrtZeilenklicks)
@@ -203,6 +210,21 @@ TEST_F(DBGridTest, NeuerDatensatzSperrtZeilenklicks)
     QTRY_COMPARE(g.currentIndex().row(), 5);
     EXPECT_EQ(f->q->state(), data::Dataset::State::Edit);
     f->q->cancel();
+}
+
+TEST_F(DBGridTest, LetzteSucheLiegtBeimFenster)
+{
+    auto f = FensterOeffnen();
+    EXPECT_TRUE(f->g->LetzteSucheSQL().isEmpty());
+    f->g->SetLetzteSucheSQL(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    f->g->SetLetzterDTsuchenOrEdit(46000.25);
+    const TDatenfensterZustand* z = DatenfensterZustandVon(&f->w);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->LetzteSucheSQL, QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    EXPECT_DOUBLE_EQ(z->LetzterDTsuchenOrEdit, 46000.25);
+    // A second grid of the same window reads the same values.
+    TDBGrid_plus Zweites(&f->w);
+    EXPECT_EQ(Zweites.LetzteSucheSQL(), QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
 }
 
 TEST_F(DBGridTest, SpaltenlayoutGespeichertUndGelesen)

@@ -1,0 +1,314 @@
+// The data grid against the client library's own interface, embedded, on the same tables in the
+// same run: the first block shown when a grid opens on 10,000 and on 1,000,000 rows (the goal:
+// the big table at most 1.2 times the small one), a sort by a title click over 100,000 fetched
+// rows against std::stable_sort of the same values in the same order (goal: at most twice), and
+// scrolling through 100,000 rows: rows held and heap per row while the grid fetches block by
+// block, against the bytes of the raw rows.
+#include "bench/RawFirebird.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "tests/support/BenchmarkMain.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <malloc.h>
+#include <memory>
+#include <numeric>
+#include <string>
+
+using namespace korv;
+using namespace korv::data;
+using korv::bench::RawStatement;
+
+namespace {
+
+constexpr int kKlein = 10000;
+constexpr int kGross = 1000000;
+constexpr int kSortZeilen = 100000;
+
+const char* const kShape = "(ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40), ORT VARCHAR(40), "
+                           "PREIS DOUBLE PRECISION, DATUM TIMESTAMP, AKTIV BOOLEAN)";
+
+// Names and prices in a scattered order, so that a sort has work to do.
+void fill(korv::test::TestDatabase& d, const char* table, int rows)
+{
+    d.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                          "INSERT INTO %2 VALUES (:I, 'Kunde ' || MOD(:I * 7919, 100003), 'Ort ' || MOD(:I, 1000), "
+                          "MOD(:I * 104729, 99991) * 0.5, DATEADD(MOD(:I, 3650) DAY TO TIMESTAMP '2015-01-01 08:30:00'), "
+                          "MOD(:I, 2) = 0); I = I + 1; END END")
+               .arg(rows)
+               .arg(QLatin1String(table)));
+}
+
+// One database for all benchmarks, made once per run in a temporary folder and removed at the end.
+korv::test::TestDatabase& database()
+{
+    static korv::test::TestDatabase* db = [] {
+        auto& d = korv::test::keepUntilEnd(std::make_unique<korv::test::TestDatabase>());
+        for (const char* t : {"KLEIN", "GROSS", "HUNDERT"})
+            d.exec(QStringLiteral("CREATE TABLE %1 %2").arg(QLatin1String(t), QLatin1String(kShape)));
+        fill(d, "KLEIN", kKlein);
+        fill(d, "GROSS", kGross);
+        fill(d, "HUNDERT", kSortZeilen);
+        return &d;
+    }();
+    return *db;
+}
+
+const char* tableFor(int64_t rows)
+{
+    return rows >= kGross ? "GROSS" : (rows >= kSortZeilen ? "HUNDERT" : "KLEIN");
+}
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// --- First block -------------------------------------------------------------------------
+
+void BM_ErsterBlockRoh(benchmark::State& state)
+{
+    Connection& c = database().connection();
+    const std::string sql = std::string("SELECT * FROM ") + tableFor(state.range(0));
+    for (auto _ : state) {
+        RawStatement s(c, c.readTransaction(), sql);
+        s.open(c.readTransaction());
+        int n = 0;
+        while (n < 60 && s.fetch())
+            ++n;
+        s.close();
+        if (n != 60)
+            state.SkipWithError("erster Block hat nicht 60 Zeilen");
+    }
+}
+
+// A window's first display: the grid bound to its query, the query opened with the design
+// statement, the grid shown and painted.
+void BM_GridErsterBlock(benchmark::State& state)
+{
+    Connection& c = database().connection();
+    const QString sql = QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tableFor(state.range(0))));
+    for (auto _ : state) {
+        Dataset q(&c);
+        q.setObjectName(QStringLiteral("FDQ_Menge"));
+        TDBGrid_plus g;
+        g.setObjectName(QStringLiteral("DBG_Menge"));
+        g.AbfrageSetzen(&q);
+        q.setSql(sql);
+        q.open();
+        g.resize(900, 600);
+        g.show();
+        g.viewport()->repaint();
+        if (g.model()->rowCount() != 60)
+            state.SkipWithError("erster Block hat nicht 60 Zeilen");
+    }
+}
+
+// --- Sort by a title click ---------------------------------------------------------------
+
+int SpalteFuer(int64_t arg)
+{
+    return arg == 0 ? 1 : 3; // NAME or PREIS
+}
+
+// The same values as the grid holds, in the types the grid compares them in; sorted by index as
+// the grid's order is, with the grid's comparison (texts without case, then with case).
+void BM_SortRoh(benchmark::State& state)
+{
+    Connection& c = database().connection();
+    const int spalte = SpalteFuer(state.range(0));
+    Dataset q(&c);
+    q.setSql(QStringLiteral("SELECT * FROM HUNDERT"));
+    q.open();
+    q.fetchAll();
+    std::vector<QString> texte;
+    std::vector<double> zahlen;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        if (spalte == 1)
+            texte.push_back(q.value(r, spalte).toString());
+        else
+            zahlen.push_back(q.value(r, spalte).toDouble());
+    }
+    std::vector<int> reihe(static_cast<size_t>(q.recordCount()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::iota(reihe.begin(), reihe.end(), 0);
+        state.ResumeTiming();
+        if (spalte == 1)
+            std::stable_sort(reihe.begin(), reihe.end(), [&texte](int a, int b) {
+                const int c = QString::compare(texte[size_t(a)], texte[size_t(b)], Qt::CaseInsensitive);
+                return c != 0 ? c < 0 : QString::compare(texte[size_t(a)], texte[size_t(b)], Qt::CaseSensitive) < 0;
+            });
+        else
+            std::stable_sort(reihe.begin(), reihe.end(), [&zahlen](int a, int b) { return zahlen[size_t(a)] < zahlen[size_t(b)]; });
+        benchmark::DoNotOptimize(reihe.data());
+    }
+}
+
+void BM_GridTitelSortieren(benchmark::State& state)
+{
+    Connection& c = database().connection();
+    const int spalte = SpalteFuer(state.range(0));
+    Dataset q(&c);
+    q.setObjectName(QStringLiteral("FDQ_Hundert"));
+    q.setSql(QStringLiteral("SELECT * FROM HUNDERT"));
+    q.open();
+    q.fetchAll();
+    TDBGrid_plus g;
+    g.setObjectName(QStringLiteral("DBG_Hundert"));
+    g.AbfrageSetzen(&q);
+    g.resize(900, 600);
+    g.show();
+    QHeaderView* h = g.horizontalHeader();
+    const QPoint titel(h->sectionViewportPosition(spalte) + h->sectionSize(spalte) / 2, h->height() / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Each click starts from the query's own order, an ascending sort of the column.
+        q.removeIndex(QStringLiteral("Aktuell"));
+        q.setIndexName({});
+        state.ResumeTiming();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, titel);
+        state.PauseTiming();
+        const DatasetIndex* a = q.findIndex(QStringLiteral("Aktuell"));
+        if (!a || a->fields.isEmpty() || !a->descFields.isEmpty() || q.recordCount() != kSortZeilen)
+            state.SkipWithError("nicht aufsteigend sortiert");
+        state.ResumeTiming();
+    }
+}
+
+// --- Scrolling ---------------------------------------------------------------------------
+
+struct Speicher {
+    double rohBytesJeZeile = 0;
+    double gridBytesJeZeile = 0;
+    int gehaltenViertel = 0, erreichtViertel = 0;
+    int gehaltenHalb = 0, erreichtHalb = 0;
+    int gehaltenEnde = 0, bloecke = 0;
+} speicher;
+
+void BM_ScrollRoh(benchmark::State& state)
+{
+    Connection& c = database().connection();
+    for (auto _ : state) {
+        const std::size_t vorher = heapInUse();
+        auto zeilen = std::make_unique<std::vector<unsigned char>>();
+        RawStatement s(c, c.readTransaction(), "SELECT * FROM HUNDERT");
+        unsigned off[6];
+        for (unsigned i = 0; i < 6; ++i)
+            off[i] = s.outOffset(i);
+        const unsigned fest[6] = {4, 0, 0, 8, 8, 1};
+        s.open(c.readTransaction());
+        int n = 0;
+        while (s.fetch()) {
+            for (unsigned i = 0; i < 6; ++i) {
+                const unsigned char* p = s.out() + off[i];
+                const std::size_t len = fest[i] ? fest[i] : 2u + *reinterpret_cast<const unsigned short*>(p);
+                zeilen->insert(zeilen->end(), p, p + len);
+            }
+            ++n;
+        }
+        s.close();
+        speicher.rohBytesJeZeile = static_cast<double>(heapInUse() - vorher) / n;
+        benchmark::DoNotOptimize(zeilen->data());
+    }
+}
+
+// The user drags to the end of the list again and again (Ctrl+End): each time the grid fetches
+// the next block. Rows held are counted on the way.
+void BM_GridScrollen(benchmark::State& state)
+{
+    Connection& c = database().connection();
+    for (auto _ : state) {
+        const std::size_t vorher = heapInUse();
+        Dataset q(&c);
+        q.setObjectName(QStringLiteral("FDQ_Hundert"));
+        TDBGrid_plus g;
+        g.setObjectName(QStringLiteral("DBG_Hundert"));
+        g.AbfrageSetzen(&q);
+        q.setSql(QStringLiteral("SELECT * FROM HUNDERT"));
+        q.open();
+        g.resize(900, 600);
+        g.show();
+        g.setFocus();
+        int bloecke = 1;
+        while (!q.allFetched()) {
+            const int vor = q.recordCount();
+            QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            if (q.recordCount() != vor)
+                ++bloecke;
+            else if (!q.allFetched() && g.verticalScrollBar()->value() == g.verticalScrollBar()->maximum()) {
+                state.SkipWithError("Scrollen holt keine Zeilen mehr");
+                break;
+            }
+            const int erreicht = g.currentIndex().row() + 1;
+            if (!speicher.gehaltenViertel && erreicht >= kSortZeilen / 4) {
+                speicher.gehaltenViertel = q.recordCount();
+                speicher.erreichtViertel = erreicht;
+            }
+            if (!speicher.gehaltenHalb && erreicht >= kSortZeilen / 2) {
+                speicher.gehaltenHalb = q.recordCount();
+                speicher.erreichtHalb = erreicht;
+            }
+        }
+        speicher.gehaltenEnde = q.recordCount();
+        speicher.bloecke = bloecke;
+        speicher.gridBytesJeZeile = static_cast<double>(heapInUse() - vorher) / q.recordCount();
+    }
+}
+
+void ergebnisse()
+{
+    const double klein = korv::test::wallSeconds("BM_GridErsterBlock", std::to_string(kKlein));
+    const double gross = korv::test::wallSeconds("BM_GridErsterBlock", std::to_string(kGross));
+    if (klein > 0 && gross > 0)
+        std::printf("\nErster Block im Grid: %d Zeilen / %d Zeilen = %.2f (Ziel: höchstens 1,20)\n", kGross, kKlein,
+                    gross / klein);
+    for (int arg : {0, 1}) {
+        const double roh = korv::test::wallSeconds("BM_SortRoh", std::to_string(arg));
+        const double grid = korv::test::wallSeconds("BM_GridTitelSortieren", std::to_string(arg));
+        if (roh > 0 && grid > 0)
+            std::printf("Titelklick-Sortierung von %d Zeilen nach %s / std::stable_sort = %.2f (Ziel: höchstens 2,00)\n",
+                        kSortZeilen, arg == 0 ? "Text" : "Zahl", grid / roh);
+    }
+    if (speicher.gehaltenEnde > 0)
+        std::printf("Scrollen durch %d Zeilen in %d Blöcken: gehalten %d bei Zeile %d, %d bei Zeile %d, %d am Ende; "
+                    "Heap je gehaltene Zeile %.1f Bytes, Rohzeilen %.1f Bytes (Verhältnis %.2f)\n",
+                    kSortZeilen, speicher.bloecke, speicher.gehaltenViertel, speicher.erreichtViertel,
+                    speicher.gehaltenHalb, speicher.erreichtHalb, speicher.gehaltenEnde, speicher.gridBytesJeZeile,
+                    speicher.rohBytesJeZeile,
+                    speicher.rohBytesJeZeile > 0 ? speicher.gridBytesJeZeile / speicher.rohBytesJeZeile : 0.0);
+}
+
+} // namespace
+
+BENCHMARK(BM_ErsterBlockRoh)->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GridErsterBlock)->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SortRoh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GridTitelSortieren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScrollRoh)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_GridScrollen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return korv::test::runBenchmarks(argc, argv,
+                                     {{"BM_GridErsterBlock", "BM_ErsterBlockRoh"},
+                                      {"BM_GridTitelSortieren", "BM_SortRoh"},
+                                      {"BM_GridScrollen", "BM_ScrollRoh"}},
+                                     [] { ergebnisse(); });
+}
