@@ -11,7 +11,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
-#include "shell/datenfenster/DatenfensterForm.h"
+#include "shell/datenfenster/DBGrid_plus.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -266,15 +266,8 @@ void FesteActionsSchalten(ui::ActionList* AL, bool Wert)
 
 TGridZustand* GridZustandVon(const QTableView* Grid)
 {
-    if (!Grid)
-        return nullptr;
-    auto* Form = qobject_cast<TDatenfensterForm*>(Grid->window());
-    if (!Form)
-        return nullptr;
-    for (TDatenfensterTabelle* t : Form->Kern().Tabellen())
-        if (NamensTeil(Grid->objectName()) == u"_"_s + t->NamensTeil.toLower())
-            return t->Grid;
-    return nullptr;
+    auto* g = qobject_cast<const TDBGrid_plus*>(Grid);
+    return g ? &const_cast<TDBGrid_plus*>(g)->Zustand() : nullptr;
 }
 
 bool GridHatZeilen(const QTableView* Grid)

@@ -54,8 +54,7 @@ void GridsFreigeben(QWidget* Form, bool Enabled);
 bool GridGesperrt(const QWidget* Form);
 void FesteActionsSchalten(ui::ActionList* AL, bool Wert);
 
-// The state of a grid: its window's engine object keeps it; nullptr for a grid of a window
-// without one.
+// The state of a data grid; nullptr for a plain table view.
 TGridZustand* GridZustandVon(const QTableView* Grid);
 // Whether the grid's query holds rows.
 bool GridHatZeilen(const QTableView* Grid);

@@ -21,6 +21,7 @@
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/Datensatzaktionen.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,7 @@ ui::ActionList* TDatenfensterForm::AL(const TDatenfensterTabelle& T) const
     return t ? t->AL.data() : nullptr;
 }
 
-QTableView* TDatenfensterForm::DBG(const TDatenfensterTabelle& T) const
+TDBGrid_plus* TDatenfensterForm::DBG(const TDatenfensterTabelle& T) const
 {
     const TTabellenTeile* t = Teile(T);
     return t ? t->Grid.data() : nullptr;
@@ -82,19 +83,15 @@ TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBind
     teile.Grid = B.Grid;
     teile.FocusControl = B.FocusControl;
     teile.UnterGrid = B.UnterGrid;
-    teile.GridZustand = std::make_unique<TGridZustand>();
-    TDatenfensterTabelle& T =
-        Kern_.TabelleHinzufuegen(B.Tabelle, B.NamensTeil, B.Kopf, q, teile.GridZustand.get());
+    TDatenfensterTabelle& T = Kern_.TabelleHinzufuegen(B.Tabelle, B.NamensTeil, B.Kopf, q,
+                                                       B.Grid ? &B.Grid->Zustand() : nullptr);
     teile.Tabelle = &T;
     Teile_.push_back(std::move(teile));
 
     if (B.Grid) {
-        B.Grid->setModel(new data::DatasetModel(q, B.Grid));
-        B.Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        B.Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        connect(B.Grid, &QTableView::clicked, this, [this, &T](const QModelIndex& i) {
-            DBG_CellClick(T, i.isValid() ? i.column() : -1);
-        });
+        B.Grid->AbfrageSetzen(q);
+        connect(B.Grid, &TDBGrid_plus::ZellKlick, this,
+                [this, &T](int Spalte) { DBG_CellClick(T, Spalte); });
     }
     for (const auto& [knopf, action] : B.Buttons)
         ButtonAnActionBinden(knopf, action);
@@ -179,7 +176,7 @@ void TDatenfensterForm::FormCreate()
             ReadUserConfig_DBGrid(t.Grid);
             continue;
         }
-        QPointer<QTableView> grid = t.Grid;
+        QPointer<TDBGrid_plus> grid = t.Grid;
         auto verbindung = std::make_shared<QMetaObject::Connection>();
         *verbindung = connect(t.Grid->model(), &QAbstractItemModel::modelReset, this, [grid, verbindung] {
             if (!grid || grid->model()->columnCount() == 0)
@@ -225,7 +222,7 @@ void TDatenfensterForm::showEvent(QShowEvent* Event)
     if (!kopf)
         return;
     ui::ActionList* liste = AL(*kopf);
-    QTableView* grid = DBG(*kopf);
+    TDBGrid_plus* grid = DBG(*kopf);
     try {
         if (kopf->FDQ && !kopf->FDQ->isOpen())
             kopf->FDQ->open();
@@ -263,9 +260,18 @@ void TDatenfensterForm::resizeEvent(QResizeEvent* Event)
 
 void TDatenfensterForm::DBG_CellClick(TDatenfensterTabelle& T, int Spalte)
 {
-    (void)Spalte;
-    QTableView* grid = DBG(T);
+    TDBGrid_plus* grid = DBG(T);
     if (!grid)
+        return;
+    // The page that holds the grid: a click counts only while it is shown.
+    QWidget* seite = nullptr;
+    for (QWidget* w = grid->parentWidget(); w && w != this; w = w->parentWidget())
+        if (auto* pc = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+            pc && pc->indexOf(w) >= 0) {
+            seite = w;
+            break;
+        }
+    if (grid->CellClickUnnoetig(seite, T.Kopf && Spalte == 0))
         return;
     if (grid->hasFocus())
         Kern_.GridKlickSperre = false;
@@ -362,7 +368,7 @@ bool TDatenfensterForm::DatensatzMitIdZeigen(const QString& Schluessel)
         ui::DialogService::error(QString::fromUtf8(e.what()));
         return false;
     }
-    if (QTableView* grid = DBG(*kopf)) {
+    if (TDBGrid_plus* grid = DBG(*kopf)) {
         if (grid->isVisible() && grid->isEnabled())
             grid->setFocus();
     }

@@ -33,6 +33,7 @@ class ActionList;
 namespace data {
 class Dataset;
 }
+class TDBGrid_plus;
 
 class TDatenfensterForm : public QWidget {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
 
     // The pieces of a registered table.
     ui::ActionList* AL(const TDatenfensterTabelle& T) const;
-    QTableView* DBG(const TDatenfensterTabelle& T) const;
+    TDBGrid_plus* DBG(const TDatenfensterTabelle& T) const;
     data::Dataset* FDQ(const TDatenfensterTabelle& T) const { return T.FDQ; }
 
     // The body of every show-by-ID routine: shows the head table's row with that key. An empty
@@ -83,7 +84,7 @@ protected:
         QString Tabelle;   // as the data dictionary names it
         QString NamensTeil; // as the component names write it: "Kontakte"
         bool Kopf = false;
-        QTableView* Grid = nullptr;
+        TDBGrid_plus* Grid = nullptr;
         QList<QAction*> Actions;
         QList<QPair<QAbstractButton*, QAction*>> Buttons;
         // The first field to edit in a new record, and a grid emptied with a new record.
@@ -126,10 +127,9 @@ private:
     struct TTabellenTeile {
         TDatenfensterTabelle* Tabelle = nullptr;
         QPointer<ui::ActionList> AL;
-        QPointer<QTableView> Grid;
+        QPointer<TDBGrid_plus> Grid;
         QPointer<QWidget> FocusControl;
         QPointer<QTableView> UnterGrid;
-        std::unique_ptr<TGridZustand> GridZustand;
     };
     const TTabellenTeile* Teile(const TDatenfensterTabelle& T) const;
     void ActionsVerbinden(TDatenfensterTabelle& T, ui::ActionList* Liste);
