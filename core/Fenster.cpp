@@ -216,8 +216,9 @@ bool AenderungenVerwerfenFragen(const QString& Fenstername, TDatContRecArray* Co
         QStringLiteral("Sie haben Werte in den Bearbeitungsfeldern des Fensters  @@  geändert. "
                        "Möchten Sie die Änderungen wirklich verwerfen?"),
         Fenstername);
+    // Discarding is the answer that loses input, so "Nein" is the default.
     if (ui::DialogService::ask(text, ui::DialogButton::Yes | ui::DialogButton::No,
-                               ui::DialogKind::Warning)
+                               ui::DialogKind::Warning, QString(), ui::DialogButton::No)
         != ui::DialogButton::Yes)
         return false;
     if (Fenster)

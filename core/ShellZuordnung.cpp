@@ -8,6 +8,7 @@
 #include "platform/ui/DialogService.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QWidget>
@@ -70,21 +71,40 @@ QList<ui::ActionList*> ActionListsDesFensters(const QObject* Fenster)
     return Fenster->findChildren<ui::ActionList*>();
 }
 
-QString TabelleZuDBG(const QObject* Grid)
+void TabelleZuKomponente(const QObject* Komponente, QString& Tabelle)
 {
-    if (!Grid)
-        return {};
-    const QString name = Grid->objectName();
-    const QString tabelle = NamensTeil(name).mid(name.contains(QLatin1Char('_')) ? 1 : 0).toUpper();
-    if (!TabelleDefiniert(tabelle)) {
+    Tabelle.clear();
+    if (!Komponente)
+        return;
+    const QString name = Komponente->objectName();
+    Tabelle = NamensTeil(name).mid(name.contains(QLatin1Char('_')) ? 1 : 0).toUpper();
+    if (!TabelleDefiniert(Tabelle)) {
         const QString intern =
             QStringLiteral("Tabellendefinition falsch") + QStringLiteral("\r\n")
             + MeldungMitWerten(QStringLiteral("Zu dem Suchtext  @@  wurde die Tabelle  @@  "
                                               "ermittelt. Diese ist aber nicht definiert."),
-                               name, tabelle);
+                               name, Tabelle);
         ui::DialogService::error(MeldungMitWerten(kProgrammfehler, intern));
     }
+}
+
+QString TabelleZuDBG(const QObject* Grid)
+{
+    QString tabelle;
+    TabelleZuKomponente(Grid, tabelle);
     return tabelle;
+}
+
+QTableView* DBGzuTabelle(const QObject* Fenster, const QString& Tabelle, bool MitMeldung)
+{
+    const QString teil = QStringLiteral("_") + TextTrimmen(Tabelle).toLower();
+    for (QTableView* g : GridsDesFensters(Fenster))
+        if (NamensTeil(g->objectName()) == teil)
+            return g;
+    if (MitMeldung)
+        ui::DialogService::information(QStringLiteral("Kein DBG zu ") + teil
+                                       + QStringLiteral(" gefunden!"));
+    return nullptr;
 }
 
 QTableView* DBGzuKomponente(const QObject* Fenster, const QObject* Komponente, bool MitMeldung)
@@ -138,6 +158,40 @@ ui::ActionList* ALzuTabelle(const QObject* Fenster, const QString& Tabelle)
             return al;
     }
     return nullptr;
+}
+
+ui::ActionList* ALzuDBG(const QObject* Fenster, const QObject* Grid)
+{
+    if (!Grid)
+        return nullptr;
+    const QString teil = NamensTeil(Grid->objectName());
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster))
+        if (NamensTeil(al->objectName()) == teil)
+            return al;
+    return nullptr;
+}
+
+QLineEdit* SchnellsuchEdit(const QObject* Fenster, const QString& Tabelle)
+{
+    if (!Fenster)
+        return nullptr;
+    const QList<QLineEdit*> edits = Fenster->findChildren<QLineEdit*>();
+    for (QLineEdit* e : edits)
+        if (TextGleich(e->objectName(), QStringLiteral("eschnellsuche")))
+            return e;
+    const QString name = QStringLiteral("e_schnellsuche_") + TextTrimmen(Tabelle).toLower();
+    for (QLineEdit* e : edits)
+        if (TextGleich(e->objectName(), name))
+            return e;
+    return nullptr;
+}
+
+QLineEdit* SchnellsuchEditZuAL(const QObject* Fenster, const ui::ActionList* AL)
+{
+    if (!AL)
+        return nullptr;
+    const QString name = AL->objectName();
+    return SchnellsuchEdit(Fenster, NamensTeil(name).mid(name.contains(QLatin1Char('_')) ? 1 : 0));
 }
 
 ui::ActionList* ALmitSuchAction(const QObject* Fenster)

@@ -14,6 +14,7 @@
 #include <QString>
 
 class QAction;
+class QLineEdit;
 class QObject;
 class QTableView;
 class QWidget;
@@ -34,16 +35,26 @@ QList<ui::ActionList*> ActionListsDesFensters(const QObject* Fenster);
 // The table of a grid: its name after the last "_", in capitals. A table the data dictionary does
 // not know is reported as a program error; the name is handed back in every case.
 QString TabelleZuDBG(const QObject* Grid);
+// The same for any component ("AL_Dialog" → "DIALOG").
+void TabelleZuKomponente(const QObject* Komponente, QString& Tabelle);
 
 // The grid whose name part equals the component's; nullptr and, with the flag,
 // "Kein DBG zu <name> gefunden!".
 QTableView* DBGzuKomponente(const QObject* Fenster, const QObject* Komponente, bool MitMeldung);
+// The grid named "…_" + table; nullptr and, with the flag, "Kein DBG zu _<table> gefunden!".
+QTableView* DBGzuTabelle(const QObject* Fenster, const QString& Tabelle, bool MitMeldung);
 // The grid paired with a query; without a query the window's first grid.
 QTableView* DBGzuFDQ(const QObject* Fenster, const QObject* Abfrage);
 // The query paired with a component; without a component the window's first query.
 QObject* FDQzuKomponente(const QObject* Fenster, const QObject* Komponente);
 // The action list named "…_" + table (no message).
 ui::ActionList* ALzuTabelle(const QObject* Fenster, const QString& Tabelle);
+// The action list paired with a grid (no message).
+ui::ActionList* ALzuDBG(const QObject* Fenster, const QObject* Grid);
+// The quick-search edit of a table: "Eschnellsuche" when the window has one (it serves every
+// table), else "E_Schnellsuche_" + table; nullptr when none.
+QLineEdit* SchnellsuchEdit(const QObject* Fenster, const QString& Tabelle);
+QLineEdit* SchnellsuchEditZuAL(const QObject* Fenster, const ui::ActionList* AL);
 // The last action list holding an action whose name contains "_suchen".
 ui::ActionList* ALmitSuchAction(const QObject* Fenster);
 

@@ -24,6 +24,8 @@
 #include "shell/Startbild.h"
 #include "shell/Statusleiste.h"
 #include "shell/VersionsAenderungen.h"
+#include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/Datensatzaktionen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -643,15 +645,14 @@ bool TFrahmen::ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema,
 
 bool TFrahmen::ButtonAufblenden(QWidget* Fenster, QAction* Action, bool MitMeldung)
 {
-    QAbstractButton* b = ButtonZuAction(Action, Fenster);
-    if (!b || !b->isEnabled())
-        return false;
-    if (MitMeldung)
-        ui::DialogService::information(QStringLiteral("Bitte speichern Sie zunächst Ihre Änderungen."));
-    const auto aus = ShellUserConfigLesen(QStringLiteral("User_ButtonsNichtAufblenden"), Tdatentyp::b);
-    if (!(aus && WertIstWahr(*aus)))
-        ControlBlinken(b, 3);
-    return true;
+    return korv::ButtonAufblenden(Fenster, Action, ButtonsAufblendenErlaubt(), MitMeldung);
+}
+
+void TFrahmen::Action_Abbrechen(QWidget* Fenster, TDatContRecArray* ControlRecs, TActionQuelle& AQ,
+                                ui::ActionList* AL, bool Flag)
+{
+    if (ControlRecs)
+        korv::Action_Abbrechen(Fenster, *ControlRecs, AQ, AL, Flag);
 }
 
 void TFrahmen::EinBasisFensterZeigen()

@@ -63,6 +63,8 @@ public:
     bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget** Fenster,
                              bool AufFensterWarten, bool ImHintergrund) override;
     bool ButtonAufblenden(QWidget* Fenster, QAction* Action, bool MitMeldung) override;
+    void Action_Abbrechen(QWidget* Fenster, TDatContRecArray* ControlRecs, TActionQuelle& AQ,
+                          ui::ActionList* AL, bool Flag) override;
     void EinBasisFensterZeigen() override;
     QWidget* EinBasisFenster() const override;
 

@@ -8,8 +8,8 @@ namespace korv {
 
 namespace {
 
-// Carries the state as a child of the window, so that it is released with it. The window's
-// engine object will own the state directly once data windows have one.
+// Carries the state as a child of the window, so that it is released with it, for windows
+// without an engine object.
 class ZustandHalter : public QObject {
 public:
     explicit ZustandHalter(QWidget* Fenster)
@@ -18,6 +18,15 @@ public:
     }
     TDatenfensterZustand Zustand;
 };
+
+// A data window's engine object owns the state; the window names it in this property.
+constexpr const char* kZustandEigenschaft = "korvDatenfensterZustand";
+
+TDatenfensterZustand* ZugeordneterZustand(const QWidget* Fenster)
+{
+    return static_cast<TDatenfensterZustand*>(
+        Fenster->property(kZustandEigenschaft).value<void*>());
+}
 
 ZustandHalter* HalterVon(const QWidget* Fenster)
 {
@@ -33,6 +42,8 @@ TDatenfensterZustand* DatenfensterZustandVon(const QWidget* w)
 {
     if (!w)
         return nullptr;
+    if (TDatenfensterZustand* z = ZugeordneterZustand(w->window()))
+        return z;
     ZustandHalter* h = HalterVon(w->window());
     return h ? &h->Zustand : nullptr;
 }
@@ -42,10 +53,18 @@ TDatenfensterZustand* DatenfensterZustandAnlegen(QWidget* w)
     if (!w)
         return nullptr;
     QWidget* Fenster = w->window();
+    if (TDatenfensterZustand* z = ZugeordneterZustand(Fenster))
+        return z;
     ZustandHalter* h = HalterVon(Fenster);
     if (!h)
         h = new ZustandHalter(Fenster);
     return &h->Zustand;
+}
+
+void DatenfensterZustandZuordnen(QWidget* Fenster, TDatenfensterZustand* Zustand)
+{
+    if (Fenster)
+        Fenster->setProperty(kZustandEigenschaft, QVariant::fromValue(static_cast<void*>(Zustand)));
 }
 
 } // namespace korv

@@ -35,5 +35,8 @@ public:
 TDatenfensterZustand* DatenfensterZustandVon(const QWidget* w);
 // The window's state, made on first use; it lives as long as the window. nullptr without a window.
 TDatenfensterZustand* DatenfensterZustandAnlegen(QWidget* w);
+// Makes the state kept by the window's engine object the window's state (nullptr forgets it);
+// the engine object owns it and must outlive the assignment.
+void DatenfensterZustandZuordnen(QWidget* Fenster, TDatenfensterZustand* Zustand);
 
 } // namespace korv

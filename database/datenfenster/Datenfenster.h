@@ -1,0 +1,106 @@
+// The engine object of one data window, without widgets: its tables (each with its grid state,
+// its query, its edit state and the range of its control records), its control records, its
+// search description and display-only search controls, its state of the last search, and the
+// values the shared record actions hand each other within the window. Every data window owns
+// one; two windows never share one.
+#pragma once
+
+#include "core/ShellDienste.h"
+#include "database/binding/DatControlRec.h"
+#include "database/binding/DatenfensterZustand.h"
+#include "database/binding/Eingabehilfen.h"
+#include "database/datenfenster/Editierzustaende.h"
+#include "database/datenfenster/GridZustand.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korv::data {
+class Dataset;
+}
+
+namespace korv {
+
+// One table of a data window.
+struct TDatenfensterTabelle {
+    // The table as the data dictionary names it ("KONTAKTE") and as the component names write it
+    // ("Kontakte": DBG_Kontakte, FDQ_Kontakte, AL_Kontakte).
+    QString Tabelle;
+    QString NamensTeil;
+    // The head table of the window; the others are its line tables.
+    bool Kopf = false;
+    // The state of the table's grid and its query; neither is owned.
+    TGridZustand* Grid = nullptr;
+    data::Dataset* FDQ = nullptr;
+    // The table's edit state, changed only by the shared record actions and the search.
+    TActionQuelle AQ = AQ_ohneZiel;
+    // The table's control records: slots Erste to Letzte of the window's FormRecArr (none while
+    // Letzte < Erste).
+    int ErsteControlRec = 0;
+    int LetzteControlRec = -1;
+};
+
+class TDatenfensterKern {
+public:
+    TDatenfensterKern();
+    TDatenfensterKern(const TDatenfensterKern&) = delete;
+    TDatenfensterKern& operator=(const TDatenfensterKern&) = delete;
+
+    // Adds a table in the window's order (the head table first). A name the dictionary does not
+    // know is taken as given; the lookups by name report it.
+    TDatenfensterTabelle& TabelleHinzufuegen(const QString& Tabelle, const QString& NamensTeil,
+                                             bool Kopf, data::Dataset* FDQ, TGridZustand* Grid);
+    // The table by its name or its name part (trimmed, without case); nullptr when unknown.
+    TDatenfensterTabelle* Tabelle(const QString& Name);
+    const TDatenfensterTabelle* Tabelle(const QString& Name) const;
+    TDatenfensterTabelle* KopfTabelle();
+    // The tables in the window's order.
+    QList<TDatenfensterTabelle*> Tabellen() const;
+    // The head table's name for a line table, empty for the head table itself.
+    QString KopfTabelleFuer(const TDatenfensterTabelle& T) const;
+    // The line tables of the window (the children a head's deletion takes along), at most four.
+    QStringList Zeilentabellen() const;
+
+    // Assigns each table the range of its control records, after the window added them.
+    void ControlRecsZuordnen();
+
+    // Every table back to idle, as a window starts.
+    void AlleZustaendeZuruecksetzen();
+    // The first table, head first, that holds changed values in a new or changed record; the one
+    // the close question names. nullptr when there is none.
+    TDatenfensterTabelle* TabelleMitAenderungen();
+
+    // One control record per bound field of every table; slot 0 stays empty.
+    TDatContRecArray FormRecArr;
+    int Control_Count = 0;
+    // The conditions of the last search, for report titles.
+    TSuchFilter Suchfilter;
+    // Display-only controls that take input while search values are entered.
+    TNurAnzeigeAberSuchControls NurAnzeigeAberSuchControls;
+    // The window's search state: Shift flag, computed fields, last search statement and time.
+    TDatenfensterZustand Zustand;
+
+    // Set while the neighbour grids are refreshed after a grid click; cleared by a click on a
+    // focused grid and after a new record was saved.
+    bool GridKlickSperre = false;
+    // The window's routine that fills default values into a new record; set by its new-record
+    // handler before every new record, empty when the window has none.
+    std::function<void()> StandardWerteProc;
+    // Shift was held when the search started: finished and inactive rows are kept. The flag is
+    // the window state's, so the search routines that read the state see the same value.
+    bool& AlleZustaendeZeigen() { return Zustand.SucheMitShift; }
+    bool AlleZustaendeZeigen() const { return Zustand.SucheMitShift; }
+
+private:
+    std::vector<std::unique_ptr<TDatenfensterTabelle>> Tabellen_;
+};
+
+// The table of the first control record bound to the control of that name (TextGleich); empty
+// when none is.
+void TabelleZuEditCtrl(const TDatContRecArray& RecArr, const QString& EditCtrl, QString& Tabelle);
+
+} // namespace korv

@@ -1,0 +1,406 @@
+// The base of every data window.
+#include "shell/datenfenster/DatenfensterForm.h"
+
+#include "core/Benutzer.h"
+#include "core/ControlAdapter.h"
+#include "core/Fenster.h"
+#include "core/Komponenten.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/Programmwerte.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "database/binding/BindungsEreignisse.h"
+#include "database/schema/Layouts.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/Listen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/Datensatzaktionen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+TDatenfensterForm::TDatenfensterForm(QWidget* Parent)
+    : QWidget(Parent, Qt::Window)
+{
+    // Each window lives from its first display until it is closed.
+    setAttribute(Qt::WA_DeleteOnClose);
+    DatenfensterZustandZuordnen(this, &Kern_.Zustand);
+}
+
+TDatenfensterForm::~TDatenfensterForm() { DatenfensterZustandZuordnen(this, nullptr); }
+
+const TDatenfensterForm::TTabellenTeile* TDatenfensterForm::Teile(const TDatenfensterTabelle& T) const
+{
+    for (const TTabellenTeile& t : Teile_)
+        if (t.Tabelle == &T)
+            return &t;
+    return nullptr;
+}
+
+ui::ActionList* TDatenfensterForm::AL(const TDatenfensterTabelle& T) const
+{
+    const TTabellenTeile* t = Teile(T);
+    return t ? t->AL.data() : nullptr;
+}
+
+TDBGrid_plus* TDatenfensterForm::DBG(const TDatenfensterTabelle& T) const
+{
+    const TTabellenTeile* t = Teile(T);
+    return t ? t->Grid.data() : nullptr;
+}
+
+TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBindung& B)
+{
+    auto* q = new data::Dataset(SQLVerbindung(), this);
+    q->setObjectName(u"FDQ_"_s + B.NamensTeil);
+    TSQL_Select s;
+    s.AddTable(B.Tabelle);
+    s.SQLausgeben(q);
+
+    auto* liste = new ui::ActionList(u"AL_"_s + B.NamensTeil, this);
+    for (QAction* a : B.Actions)
+        if (a)
+            a->setParent(liste);
+
+    TTabellenTeile teile;
+    teile.AL = liste;
+    teile.Grid = B.Grid;
+    teile.FocusControl = B.FocusControl;
+    teile.UnterGrid = B.UnterGrid;
+    TDatenfensterTabelle& T = Kern_.TabelleHinzufuegen(B.Tabelle, B.NamensTeil, B.Kopf, q,
+                                                       B.Grid ? &B.Grid->Zustand() : nullptr);
+    teile.Tabelle = &T;
+    Teile_.push_back(std::move(teile));
+
+    if (B.Grid) {
+        B.Grid->AbfrageSetzen(q);
+        connect(B.Grid, &TDBGrid_plus::ZellKlick, this,
+                [this, &T](int Spalte) { DBG_CellClick(T, Spalte); });
+    }
+    for (const auto& [knopf, action] : B.Buttons)
+        ButtonAnActionBinden(knopf, action);
+    ActionsVerbinden(T, liste);
+    return T;
+}
+
+void TDatenfensterForm::ActionsVerbinden(TDatenfensterTabelle& T, ui::ActionList* Liste)
+{
+    for (QAction* a : Liste->actions()) {
+        const QString n = a->objectName().toLower();
+        void (TDatenfensterForm::*handler)(TDatenfensterTabelle&) = nullptr;
+        if (n.contains("_abbrechen"_L1))
+            handler = &TDatenfensterForm::A_AbbrechenExecute;
+        else if (n.contains("_aendern"_L1))
+            handler = &TDatenfensterForm::A_AendernExecute;
+        else if (n.contains("_loeschen"_L1))
+            handler = &TDatenfensterForm::A_LoeschenExecute;
+        else if (n.contains("_neu"_L1))
+            handler = &TDatenfensterForm::A_NeuExecute;
+        else if (n.contains("_suchen"_L1) && T.Kopf)
+            handler = &TDatenfensterForm::A_SuchenExecute;
+        if (handler)
+            connect(a, &QAction::triggered, this, [this, &T, handler] { (this->*handler)(T); });
+    }
+}
+
+void TDatenfensterForm::FeldBinden(const QString& Tabelle, QWidget* Control, const QString& FeldName)
+{
+    FeldBindenMit(Tabelle, Control, FeldName, false);
+}
+
+void TDatenfensterForm::FeldBindenAuchOhneFokus(const QString& Tabelle, QWidget* Control,
+                                                const QString& FeldName)
+{
+    FeldBindenMit(Tabelle, Control, FeldName, true);
+}
+
+void TDatenfensterForm::FeldBindenMit(const QString& Tabelle, QWidget* Control,
+                                      const QString& FeldName, bool AuchOhneFokus)
+{
+    const TDatenfensterTabelle* T = Kern_.Tabelle(Tabelle);
+    DatControlRecHinzufuegen(Kern_.Control_Count, Kern_.FormRecArr, T ? T->FDQ : nullptr,
+                             Control, FeldName);
+    if (!Control)
+        return;
+    QPointer<QWidget> c(Control);
+    ControlAdapterVon(Control).AenderungMelden(Control, this, [this, c, AuchOhneFokus] {
+        if (!c)
+            return;
+        if (AuchOhneFokus)
+            Control_Edited_AuchOhneFokus(c);
+        else
+            Control_Edited(c);
+    });
+}
+
+void TDatenfensterForm::FormCreate()
+{
+    FensterMonitorSetzen(this);
+    Kern_.AlleZustaendeZuruecksetzen();
+    Kern_.Control_Count = 0;
+    Kern_.FormRecArr = TDatContRecArray{TDatControlRec{}};
+    ControlsBinden();
+    Kern_.ControlRecsZuordnen();
+    ListenFuellen();
+    ReadUserConfig(this);
+    // The head list is open from the start, as its first display needs it; a grid shows columns
+    // only while its query is open, so a line grid takes its stored layout when its query first
+    // opens.
+    if (TDatenfensterTabelle* kopf = Kern_.KopfTabelle(); kopf && kopf->FDQ) {
+        try {
+            kopf->FDQ->open();
+        } catch (const std::exception& e) {
+            LogZeileSchreiben(objectName() + u" FormCreate: "_s + QString::fromUtf8(e.what()), true, 1);
+        }
+    }
+    for (const TTabellenTeile& t : Teile_) {
+        if (!t.Grid)
+            continue;
+        if (!t.Tabelle->FDQ || t.Tabelle->FDQ->isOpen()) {
+            ReadUserConfig_DBGrid(t.Grid);
+            continue;
+        }
+        QPointer<TDBGrid_plus> grid = t.Grid;
+        auto verbindung = std::make_shared<QMetaObject::Connection>();
+        *verbindung = connect(t.Grid->model(), &QAbstractItemModel::modelReset, this, [grid, verbindung] {
+            if (!grid || grid->model()->columnCount() == 0)
+                return;
+            QObject::disconnect(*verbindung);
+            ReadUserConfig_DBGrid(grid);
+        });
+    }
+    NurAnzeigeControls_SuchenUndEinstellen(this, Kern_.FormRecArr, Kern_.NurAnzeigeAberSuchControls);
+    SeitenwechselVerfolgen();
+}
+
+void TDatenfensterForm::SeitenwechselVerfolgen()
+{
+    for (QTabWidget* pc : findChildren<QTabWidget*>())
+        if (TextGleich(pc->objectName(), u"PC"_s))
+            PC_ = pc;
+    if (!PC_)
+        return;
+    PCSeite_ = PC_->currentIndex();
+    connect(PC_, &QTabWidget::currentChanged, this, [this](int Neu) {
+        // The page being left, for the check that its input was saved.
+        TabSheetVorWechsel.Seite = PC_->widget(PCSeite_);
+        TabSheetVorWechsel.Index = PCSeite_;
+        PCSeite_ = Neu;
+        // Saving the open input of the page left, or returning to it and flashing its buttons,
+        // belongs to the shared key and page handling.
+    });
+}
+
+void TDatenfensterForm::Zeigen(bool FormImHintergrund)
+{
+    FormZeigen(this, FormImHintergrund, windowTitle());
+}
+
+void TDatenfensterForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (ErstmalsGezeigt_)
+        return;
+    ErstmalsGezeigt_ = true;
+    TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
+    if (!kopf)
+        return;
+    ui::ActionList* liste = AL(*kopf);
+    TDBGrid_plus* grid = DBG(*kopf);
+    try {
+        if (kopf->FDQ && !kopf->FDQ->isOpen())
+            kopf->FDQ->open();
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(objectName() + u" FormShow: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    // Every table starts at rest, its actions showing what its list allows.
+    for (TDatenfensterTabelle* t : Kern_.Tabellen())
+        ActionListStatusSetzen(AL(*t), AQ_allesErlaubt);
+    // The routine reports an empty list through its flag; the table's state is the engine's,
+    // set by the search action it runs.
+    TActionQuelle keineDaten = AQ_ohneZiel;
+    ErsteDatensaetzeZeigen(grid, kopf->FDQ, liste, keineDaten);
+}
+
+void TDatenfensterForm::keyPressEvent(QKeyEvent* Event)
+{
+    // No help pages exist, so F1 is not taken. The shared keys of data windows are evaluated by
+    // the shared key handling, which plugs in here.
+    QWidget::keyPressEvent(Event);
+}
+
+void TDatenfensterForm::wheelEvent(QWheelEvent* Event)
+{
+    HauptGridFokussieren(this);
+    QWidget::wheelEvent(Event);
+}
+
+void TDatenfensterForm::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    if (isVisible())
+        FensterPositionieren(this);
+}
+
+void TDatenfensterForm::DBG_CellClick(TDatenfensterTabelle& T, int Spalte)
+{
+    TDBGrid_plus* grid = DBG(T);
+    if (!grid)
+        return;
+    // The page that holds the grid: a click counts only while it is shown.
+    QWidget* seite = nullptr;
+    for (QWidget* w = grid->parentWidget(); w && w != this; w = w->parentWidget())
+        if (auto* pc = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+            pc && pc->indexOf(w) >= 0) {
+            seite = w;
+            break;
+        }
+    if (grid->CellClickUnnoetig(seite, T.Kopf && Spalte == 0))
+        return;
+    if (grid->hasFocus())
+        Kern_.GridKlickSperre = false;
+    // Loading the row into the controls and refreshing the neighbour grids is the shared grid
+    // click, which plugs in here.
+    NachGridKlick(T);
+}
+
+void TDatenfensterForm::Control_Edited(QWidget* Sender)
+{
+    AendernAnleiern(Sender, Kern_.FormRecArr, false, nullptr);
+}
+
+void TDatenfensterForm::Control_Edited_AuchOhneFokus(QWidget* Sender)
+{
+    AendernAnleiern(Sender, Kern_.FormRecArr, true, nullptr);
+}
+
+void TDatenfensterForm::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    Kern_.StandardWerteProc = StandardWerte(T);
+    if (T.AQ == AQ_Neu && !NeuPruefen(T))
+        return;
+    const TTabellenTeile* t = Teile(T);
+    Action_Neu(this, Kern_.FormRecArr, Kern_.KopfTabelleFuer(T), T.AQ, AL(T),
+               t ? t->FocusControl.data() : nullptr, t ? t->UnterGrid.data() : nullptr);
+}
+
+void TDatenfensterForm::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    if (T.AQ == AQ_Aendern && !AendernPruefen(T))
+        return;
+    Action_Aendern(this, Kern_.FormRecArr, Kern_.KopfTabelleFuer(T), T.AQ, AL(T));
+}
+
+void TDatenfensterForm::A_LoeschenExecute(TDatenfensterTabelle& T)
+{
+    QStringList kinder = T.Kopf ? Kern_.Zeilentabellen() : QStringList();
+    while (kinder.size() < 4)
+        kinder.append(QString());
+    Action_Loeschen(this, Kern_.FormRecArr, Kern_.KopfTabelleFuer(T), T.AQ, AL(T), kinder[0],
+                    kinder[1], kinder[2], kinder[3]);
+}
+
+void TDatenfensterForm::A_AbbrechenExecute(TDatenfensterTabelle& T)
+{
+    Action_Abbrechen(this, Kern_.FormRecArr, T.AQ, AL(T), true);
+    if (T.Kopf)
+        NurAnzeigeControlsEinstellen(Kern_.NurAnzeigeAberSuchControls, false);
+}
+
+void TDatenfensterForm::A_SuchenExecute(TDatenfensterTabelle& T)
+{
+    Kern_.AlleZustaendeZeigen() = TasteGedrueckt(VK_SHIFT);
+    suchen(this, Kern_.FormRecArr, T.AQ, AL(T), T.Tabelle, Kern_.Suchfilter, nullptr, true, true);
+    NurAnzeigeControlsEinstellen(Kern_.NurAnzeigeAberSuchControls, T.AQ == AQ_Suchen);
+}
+
+bool TDatenfensterForm::DatensatzMitIdZeigen(const QString& Schluessel)
+{
+    if (Schluessel.isEmpty())
+        return false;
+    if (VorgangNochOffen(this, false)) {
+        ui::DialogService::information(MeldungMitWerten(
+            u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
+            u"abgeschlossen oder gespeichert werden muss."_s,
+            windowTitle()));
+        return false;
+    }
+    TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
+    if (!kopf || !kopf->FDQ)
+        return false;
+    QString schluesselFeld;
+    PrimKeyFeldDerTabelle(kopf->Tabelle, schluesselFeld);
+    TSQL_Select s;
+    // The key comes from another window: it travels as a parameter.
+    s.WerteBinden = true;
+    s.AddTable(kopf->Tabelle);
+    QVariant wert = Schluessel;
+    const Tdatentyp typ = DatentypZuFeld(schluesselFeld);
+    if (typ == Tdatentyp::i || typ == Tdatentyp::si || typ == Tdatentyp::li) {
+        bool ok = false;
+        wert = TextTrimmen(Schluessel).toLongLong(&ok);
+        if (!ok)
+            return false; // no row has a key that is no number
+    }
+    s.AddWhere(schluesselFeld, wert, u"="_s);
+    if (s.SQLausgeben(kopf->FDQ).isEmpty())
+        return false;
+    try {
+        kopf->FDQ->close();
+        kopf->FDQ->open();
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (TDBGrid_plus* grid = DBG(*kopf)) {
+        if (grid->isVisible() && grid->isEnabled())
+            grid->setFocus();
+    }
+    DBG_CellClick(*kopf, -1);
+    return true;
+}
+
+bool TDatenfensterForm::FormCloseQuery()
+{
+    for (TDatenfensterTabelle* t : Kern_.Tabellen())
+        if (AenderungVorhanden(Kern_.FormRecArr, t->AQ, QString()))
+            return AenderungenVerwerfenFragen(windowTitle(), &Kern_.FormRecArr, this, t->AQ, AL(*t));
+    return true;
+}
+
+void TDatenfensterForm::FormClose()
+{
+    LogZeileSchreiben(objectName() + u".close 1"_s, true, 1);
+    WriteUserConfig(this, QString(), QString(), QString(), 0);
+    for (const TTabellenTeile& t : Teile_)
+        if (t.Grid)
+            WriteUserConfig_DBGrid(t.Grid);
+}
+
+void TDatenfensterForm::closeEvent(QCloseEvent* Event)
+{
+    if (!FormCloseQuery()) {
+        Event->ignore();
+        return;
+    }
+    FormClose();
+    Event->accept();
+}
+
+} // namespace korv

@@ -1,0 +1,147 @@
+// The base of every data window: a non-modal top-level window whose form comes from a Designer
+// file and whose class names its tables (grid, actions, buttons, quick-search edit) and bound
+// fields. The base makes each table's query and action list under the names the shared routines
+// look for, keeps the window's engine object, and runs the standard handlers of a data window in
+// their order: creation, first display, grid click, edits of bound controls, the new, change,
+// delete, cancel and search actions, page changes, the wheel, the close question and closing.
+#pragma once
+
+#include "core/ShellDienste.h"
+#include "database/datenfenster/Datenfenster.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QAction;
+class QLineEdit;
+class QTableView;
+class QTabWidget;
+
+namespace korv {
+
+namespace ui {
+class ActionList;
+}
+namespace data {
+class Dataset;
+}
+class TDBGrid_plus;
+
+class TDatenfensterForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDatenfensterForm(QWidget* Parent = nullptr);
+    ~TDatenfensterForm() override;
+
+    TDatenfensterKern& Kern() { return Kern_; }
+    const TDatenfensterKern& Kern() const { return Kern_; }
+
+    // The pieces of a registered table.
+    ui::ActionList* AL(const TDatenfensterTabelle& T) const;
+    TDBGrid_plus* DBG(const TDatenfensterTabelle& T) const;
+    data::Dataset* FDQ(const TDatenfensterTabelle& T) const { return T.FDQ; }
+
+    // The body of every show-by-ID routine: shows the head table's row with that key. An empty
+    // key does nothing; while the window holds unsaved input the request is refused with its
+    // message. False when nothing was shown.
+    bool DatensatzMitIdZeigen(const QString& Schluessel);
+
+    // The standard handlers, run by the actions and events; public so that a window's own code
+    // and other windows can run them as a click would.
+    void A_NeuExecute(TDatenfensterTabelle& T);
+    void A_AendernExecute(TDatenfensterTabelle& T);
+    void A_LoeschenExecute(TDatenfensterTabelle& T);
+    void A_AbbrechenExecute(TDatenfensterTabelle& T);
+    void A_SuchenExecute(TDatenfensterTabelle& T);
+    void DBG_CellClick(TDatenfensterTabelle& T, int Spalte);
+    void Control_Edited(QWidget* Sender);
+    void Control_Edited_AuchOhneFokus(QWidget* Sender);
+
+    // Creates the window of the instance variable when it is null and shows it (minimised in
+    // the background).
+    template <typename TFenster>
+    static TFenster* Fensterzeigen(QPointer<TFenster>& Instanz, bool FormImHintergrund)
+    {
+        if (!Instanz)
+            Instanz = new TFenster();
+        Instanz->Zeigen(FormImHintergrund);
+        return Instanz.data();
+    }
+    void Zeigen(bool FormImHintergrund);
+
+protected:
+    // What a window declares about one of its tables. The actions come from the form and are
+    // moved into the table's action list "AL_" + NamensTeil; each button runs its action.
+    struct TTabellenBindung {
+        QString Tabelle;   // as the data dictionary names it
+        QString NamensTeil; // as the component names write it: "Kontakte"
+        bool Kopf = false;
+        TDBGrid_plus* Grid = nullptr;
+        QList<QAction*> Actions;
+        QList<QPair<QAbstractButton*, QAction*>> Buttons;
+        // The first field to edit in a new record, and a grid emptied with a new record.
+        QWidget* FocusControl = nullptr;
+        QTableView* UnterGrid = nullptr;
+    };
+    TDatenfensterTabelle& TabelleRegistrieren(const TTabellenBindung& Bindung);
+    // Binds a control to a field of a registered table; its edits reach the window.
+    void FeldBinden(const QString& Tabelle, QWidget* Control, const QString& FeldName);
+    // Same for a control whose edits count also without the focus.
+    void FeldBindenAuchOhneFokus(const QString& Tabelle, QWidget* Control, const QString& FeldName);
+
+    // Creation, run at the end of the window's constructor, after its tables are registered:
+    // monitor, idle states, grids and queries, bound fields, lists, layouts, display-only
+    // controls.
+    void FormCreate();
+
+    // The window's own parts of the standard handlers.
+    virtual void ControlsBinden() {}
+    virtual void ListenFuellen() {}
+    // The window's default values of a new record of the table; none by default.
+    virtual std::function<void()> StandardWerte(const TDatenfensterTabelle&) { return {}; }
+    // The window's checks of the entered values before a save (a refusal shows its message).
+    virtual bool NeuPruefen(const TDatenfensterTabelle&) { return true; }
+    virtual bool AendernPruefen(const TDatenfensterTabelle&) { return true; }
+    // After the shared part of a grid click (hints, read-only switches).
+    virtual void NachGridKlick(const TDatenfensterTabelle&) {}
+
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+    // The close question: head table first, the first table with changed values is asked about.
+    bool FormCloseQuery();
+    void FormClose();
+
+private:
+    struct TTabellenTeile {
+        TDatenfensterTabelle* Tabelle = nullptr;
+        QPointer<ui::ActionList> AL;
+        QPointer<TDBGrid_plus> Grid;
+        QPointer<QWidget> FocusControl;
+        QPointer<QTableView> UnterGrid;
+    };
+    const TTabellenTeile* Teile(const TDatenfensterTabelle& T) const;
+    void ActionsVerbinden(TDatenfensterTabelle& T, ui::ActionList* Liste);
+    void SeitenwechselVerfolgen();
+    void FeldBindenMit(const QString& Tabelle, QWidget* Control, const QString& FeldName,
+                       bool AuchOhneFokus);
+
+    TDatenfensterKern Kern_;
+    std::vector<TTabellenTeile> Teile_;
+    bool ErstmalsGezeigt_ = false;
+    QPointer<QTabWidget> PC_;
+    int PCSeite_ = -1;
+};
+
+} // namespace korv
