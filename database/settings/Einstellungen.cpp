@@ -175,6 +175,16 @@ void ZeilenUebernehmen(data::Dataset& Q, const QString& Praefix, bool MitBetrag,
     }
 }
 
+// Runs a statement built by the SQL builders on the query; a builder that could give no statement
+// (an unknown field) is an error like the database's own.
+void AnweisungAusfuehren(data::Dataset& Q, const QString& SQL)
+{
+    if (SQL.isEmpty())
+        throw std::runtime_error("Die Anweisung ließ sich nicht bilden.");
+    SQLTextSetzen(Q, SQL);
+    Q.execute();
+}
+
 } // namespace
 
 QString EinstellungsBenutzer()
@@ -305,10 +315,7 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
                 n.AddSet(Feld, Gespeichert);
                 SQL = n.SQLausgeben();
             }
-            if (SQL.isEmpty())
-                throw std::runtime_error("Die Anweisung ließ sich nicht bilden.");
-            SQLTextSetzen(*Q, SQL);
-            Q->execute();
+            AnweisungAusfuehren(*Q, SQL);
         } catch (const std::exception& e) {
             Grund = FehlerText(e);
             ok = false;
@@ -418,10 +425,7 @@ bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp W
             SQL = n.SQLausgeben();
         }
         LogZeileSchreiben(QStringLiteral("SQL_update_UserConfig: ") + SQL, false, 1);
-        if (SQL.isEmpty())
-            throw std::runtime_error("Die Anweisung ließ sich nicht bilden.");
-        SQLTextSetzen(*Q, SQL);
-        Q->execute();
+        AnweisungAusfuehren(*Q, SQL);
         return true;
     } catch (const std::exception& e) {
         ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, FehlerText(e)));
@@ -439,10 +443,7 @@ bool SQL_Delete_UserConfig(const QString& Key)
     try {
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
         SQL = d.SQLausgeben();
-        if (SQL.isEmpty())
-            throw std::runtime_error("Die Anweisung ließ sich nicht bilden.");
-        SQLTextSetzen(*Q, SQL);
-        Q->execute();
+        AnweisungAusfuehren(*Q, SQL);
         return true;
     } catch (const std::exception& e) {
         ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, FehlerText(e)));
