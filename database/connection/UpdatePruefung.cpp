@@ -29,6 +29,21 @@ using ui::DialogService;
 
 namespace {
 
+// What every download of the update check shares: https only, the given certificates (empty:
+// the system's), our agent name, one request per connection, and the waits allowed.
+net::HttpOptions DownloadOptionen(const QString& Zertifikate, int LeseMs, int VerbindenMs)
+{
+    net::HttpOptions o;
+    o.readTimeoutMs = LeseMs;
+    o.connectTimeoutMs = VerbindenMs;
+    o.userAgent = DownloadUserAgent;
+    o.httpsOnly = true;
+    o.caFile = Zertifikate;
+    o.headers << QStringLiteral("Connection: close");
+    return o;
+}
+
+
 void Log(const QString& Text, quint16 Level = 1)
 {
     LogZeileSchreiben(Text, false, Level);
@@ -150,14 +165,8 @@ bool VersionsdateiSigniert(const QString& VersionsDatei, const QByteArray& Inhal
 {
     QByteArray SignaturText;
     try {
-        net::HttpOptions o;
-        o.readTimeoutMs = 30000;
-        o.connectTimeoutMs = 10000;
+        net::HttpOptions o = DownloadOptionen(Ort.Zertifikate, 30000, 10000);
         o.maxBytes = GroessteSignatur;
-        o.userAgent = DownloadUserAgent;
-        o.httpsOnly = true;
-        o.caFile = Ort.Zertifikate;
-        o.headers << QStringLiteral("Connection: close");
         SignaturText = net::HttpClient(o).get(URL);
     } catch (const net::HttpError& e) {
         Log(QStringLiteral("Signatur der Versionsdatei ") + URL + QStringLiteral(": ") + e.message());
@@ -209,14 +218,7 @@ QHash<QString, QByteArray> VersionsdateiPruefsummen(const QString& Inhalt)
 bool HTTPClientErzeugen(std::unique_ptr<net::HttpClient>& Client, const QString& Zertifikate)
 {
     try {
-        net::HttpOptions o;
-        o.readTimeoutMs = 5000;
-        o.connectTimeoutMs = 5000;
-        o.httpsOnly = true;
-        o.caFile = Zertifikate;
-        o.userAgent = DownloadUserAgent;
-        o.headers << QStringLiteral("Connection: close");
-        Client = std::make_unique<net::HttpClient>(o);
+        Client = std::make_unique<net::HttpClient>(DownloadOptionen(Zertifikate, 5000, 5000));
         return true;
     } catch (const std::exception& e) {
         Log(QStringLiteral("HTTPClientErzeugen: ") + QString::fromUtf8(e.what()));
@@ -248,15 +250,10 @@ bool WebDateiLaden(const QString& URL, const QString& LokaleDatei, qint64 Groess
     QString GroesseText;
     GroesseAlsText(Groesse, GroesseText);
     StatusbarTextSetzen(QFileInfo(LokaleDatei).fileName() + QStringLiteral(" (") + GroesseText + QLatin1Char(')'), 3);
-    net::HttpOptions o;
-    o.readTimeoutMs = 30000;
-    o.connectTimeoutMs = 10000;
+    net::HttpOptions o = DownloadOptionen(Zertifikate, 30000, 10000);
     // The version file itself is loaded with size 0 (unknown), and only it is that small.
     o.maxBytes = QFileInfo(LokaleDatei).fileName() == VersionsDateiName ? GroessteVersionsDatei : GroessteDatei;
-    o.userAgent = DownloadUserAgent;
-    o.httpsOnly = true;
-    o.caFile = Zertifikate;
-    o.headers << QStringLiteral("Accept: ") + DownloadAccept << QStringLiteral("Connection: close");
+    o.headers << QStringLiteral("Accept: ") + DownloadAccept;
     net::HttpClient Client(o);
     bool Begonnen = false;
     const net::Progress Fortschritt = [&](qint64 Jetzt, qint64 Gesamt) {
