@@ -129,4 +129,17 @@ private:
     std::vector<unsigned char> outBuf_;
 };
 
+// The raw side of a first display: the statement prepared, opened and read up to `rows` rows,
+// then closed. Gives the number of rows read.
+inline int rawFirstRows(korv::data::Connection& c, const std::string& sql, int rows)
+{
+    RawStatement s(c, c.readTransaction(), sql);
+    s.open(c.readTransaction());
+    int n = 0;
+    while (n < rows && s.fetch())
+        ++n;
+    s.close();
+    return n;
+}
+
 } // namespace korv::bench

@@ -20,6 +20,7 @@
 #include <string>
 
 using namespace korv::data;
+using korv::bench::rawFirstRows;
 using korv::bench::RawStatement;
 using korv::bench::RawTransaction;
 
@@ -175,13 +176,7 @@ void BM_FirstRowsRaw(benchmark::State& state)
     Connection& c = database().connection();
     const std::string sql = std::string("SELECT ID, NAME FROM ") + tableFor(state.range(0)) + " ORDER BY ID";
     for (auto _ : state) {
-        RawStatement s(c, c.readTransaction(), sql);
-        s.open(c.readTransaction());
-        int n = 0;
-        while (n < 60 && s.fetch())
-            ++n;
-        s.close();
-        if (n != 60)
+        if (rawFirstRows(c, sql, 60) != 60)
             state.SkipWithError("erster Block hat nicht 60 Zeilen");
     }
 }

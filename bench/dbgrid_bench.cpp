@@ -28,6 +28,7 @@
 
 using namespace korv;
 using namespace korv::data;
+using korv::bench::rawFirstRows;
 using korv::bench::RawStatement;
 
 namespace {
@@ -83,13 +84,7 @@ void BM_ErsterBlockRoh(benchmark::State& state)
     Connection& c = database().connection();
     const std::string sql = std::string("SELECT * FROM ") + tableFor(state.range(0));
     for (auto _ : state) {
-        RawStatement s(c, c.readTransaction(), sql);
-        s.open(c.readTransaction());
-        int n = 0;
-        while (n < 60 && s.fetch())
-            ++n;
-        s.close();
-        if (n != 60)
+        if (rawFirstRows(c, sql, 60) != 60)
             state.SkipWithError("erster Block hat nicht 60 Zeilen");
     }
 }
