@@ -22,6 +22,7 @@
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/GridKlick.h"
 #include "shell/datenfenster/Datensatzaktionen.h"
 
 #include <QAbstractButton>
@@ -275,8 +276,7 @@ void TDatenfensterForm::DBG_CellClick(TDatenfensterTabelle& T, int Spalte)
         return;
     if (grid->hasFocus())
         Kern_.GridKlickSperre = false;
-    // Loading the row into the controls and refreshing the neighbour grids is the shared grid
-    // click, which plugs in here.
+    Action_GridClick(this, Kern_.FormRecArr, grid, T.AQ, true);
     NachGridKlick(T);
 }
 
