@@ -24,6 +24,7 @@
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/GridKlick.h"
 #include "shell/datenfenster/Datensatzaktionen.h"
+#include "shell/datenfenster/Suche.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-// Record actions and search: their edit-state part.
+// Record actions: their edit-state part.
 #include "shell/datenfenster/Datensatzaktionen.h"
 
 #include "core/Komponenten.h"
@@ -15,7 +15,6 @@
 #include "shell/datenfenster/DatenfensterForm.h"
 
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -133,28 +132,6 @@ void Action_Abbrechen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ
     if (Grid && sichtbar && Grid->isEnabled() && Grid->isVisible()
         && Grid->focusPolicy() != Qt::NoFocus)
         Grid->setFocus();
-}
-
-void suchen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, ui::ActionList* AL,
-            const QString& Tabelle, TSuchFilter& Suchfilter, QWidget* FocusControl,
-            bool AuchIntegerFelder, bool ZeigeErsten)
-{
-    (void)Suchfilter, (void)AuchIntegerFelder, (void)ZeigeErsten;
-    if (!FocusControl && Form)
-        if (auto* pc = Form->findChild<QTabWidget*>())
-            pc->setCurrentIndex(0);
-    QLineEdit* schnell = SchnellsuchEdit(Form, Tabelle);
-    const bool schnellsuche = schnell && !schnell->text().trimmed().isEmpty();
-    if (schnellsuche || AQ == AQ_Suchen) {
-        // The quick search and the search by the entered values belong to the search routines.
-        return;
-    }
-    ControlsLeeren(Form, RecArr, QString(), nullptr, QString());
-    IntCalcControlsLeeren(Form, Rechenfelder(Form), QString());
-    if (FocusControl)
-        ControlAnzeigenUndFokussieren(FocusControl);
-    ActionStatusSetzen(AL, AQ_Suchen);
-    AQ = AQ_Suchen;
 }
 
 } // namespace korv

@@ -1,6 +1,6 @@
-// The shared record actions and the search of every data window, as far as they move a table's
-// edit state: entering a new or changed record, search entry and the way back to idle. Saving,
-// deleting and running a search plug in where each routine names it.
+// The shared record actions of every data window: new, change, delete and cancel, as far as they
+// move a table's edit state: entering a new or changed record and the way back to idle. Saving and
+// deleting plug in where each routine names it.
 #pragma once
 
 #include "core/ShellDienste.h"
@@ -38,11 +38,4 @@ bool Action_Loeschen(QWidget* Form, TDatContRecArray& RecArr, const QString& Kop
 // frees every grid, shows the grid's current row again and sets the idle look.
 void Action_Abbrechen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ,
                       ui::ActionList* AL, bool Flag);
-// Without quick-search text and outside search entry: all controls emptied, search entry
-// (AQ_Suchen, "Suche starten"). The quick search and the search by the entered values belong to
-// the search routines; until they are there the table stays as it is.
-void suchen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, ui::ActionList* AL,
-            const QString& Tabelle, TSuchFilter& Suchfilter, QWidget* FocusControl,
-            bool AuchIntegerFelder, bool ZeigeErsten);
-
 } // namespace korv
