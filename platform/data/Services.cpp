@@ -8,6 +8,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <iberror.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
 namespace korv::data {
 
 namespace {
@@ -78,6 +89,67 @@ void drain(Status& st, Firebird::IService* svc, const ServiceOutput& output)
     }
 }
 
+// Answers the service's requests for input with the bytes of `source` (an empty block at its end)
+// while passing its output lines on, until the service ends.
+void feed(Status& st, Firebird::IService* svc, QFile& source, const ServiceOutput& output)
+{
+    const unsigned char items[] = {isc_info_svc_line, isc_info_svc_stdin};
+    std::vector<unsigned char> buffer(16384);
+    std::vector<unsigned char> send;
+    unsigned requested = 0;
+    for (;;) {
+        // A wait of at most a second: a query that waited for an output line while the service
+        // waits for input would wait for ever.
+        send.assign({isc_info_svc_timeout, 4, 0, 1, 0, 0, 0});
+        if (requested > 0) {
+            // Item, two length bytes, data: all within the 16-bit length of a block.
+            const unsigned chunk = std::min(requested, 65000u - 8u);
+            const size_t at = send.size();
+            send.resize(at + 3 + chunk);
+            const qint64 n = source.read(reinterpret_cast<char*>(send.data() + at + 3), chunk);
+            if (n < 0)
+                throw DbError(QStringLiteral("Die Datensicherung %1 kann nicht gelesen werden.").arg(source.fileName()),
+                              source.errorString());
+            send[at] = isc_info_svc_to_eof;
+            send[at + 1] = static_cast<unsigned char>(n & 0xff);
+            send[at + 2] = static_cast<unsigned char>((n >> 8) & 0xff);
+            send.resize(at + 3 + static_cast<size_t>(n));
+        }
+        send.push_back(isc_info_end);
+        svc->query(&st, static_cast<unsigned>(send.size()), send.data(), sizeof items, items,
+                   static_cast<unsigned>(buffer.size()), buffer.data());
+        requested = 0;
+        const unsigned char* p = buffer.data();
+        const unsigned char* const end = buffer.data() + buffer.size();
+        bool more = false;
+        while (p < end && *p != isc_info_end) {
+            const unsigned char item = *p++;
+            if (item == isc_info_svc_line) {
+                const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
+                p += 2;
+                if (len > 0) {
+                    more = true;
+                    if (output)
+                        output(QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<qsizetype>(len)));
+                }
+                p += len;
+            } else if (item == isc_info_svc_stdin) {
+                requested = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8)
+                    | (static_cast<unsigned>(p[2]) << 16) | (static_cast<unsigned>(p[3]) << 24);
+                p += 4;
+                if (requested > 0)
+                    more = true;
+            } else if (item == isc_info_truncated || item == isc_info_data_not_ready || item == isc_info_svc_timeout) {
+                more = true;
+            } else {
+                break;
+            }
+        }
+        if (!more)
+            return;
+    }
+}
+
 void detach(Status& st, FbRef<Firebird::IService>& svc)
 {
     try {
@@ -87,7 +159,199 @@ void detach(Status& st, FbRef<Firebird::IService>& svc)
         svc.reset();
     }
 }
+// A file descriptor closed on every path; the temporary file it belongs to is removed unless the
+// write was completed.
+class TempFile {
+public:
+    explicit TempFile(QString path) : path_(std::move(path)) {}
+    ~TempFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!kept_)
+            ::unlink(QFile::encodeName(path_).constData());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    // Readable and writable by the owner only: a backup holds all business data and the users'
+    // password hashes. The service never opens this file (its bytes come through the connection),
+    // so no group of a server needs a right on it.
+    bool create()
+    {
+        fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd_ >= 0;
+    }
+    bool write(const unsigned char* data, size_t length)
+    {
+        while (length > 0) {
+            const ssize_t n = ::write(fd_, data, length);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            data += n;
+            length -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+    // Data on the disk before the file may take its real name; close() reports late write errors
+    // of some file systems (network shares).
+    bool finish()
+    {
+        if (::fsync(fd_) != 0 && errno != EINVAL)
+            return false;
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+    void keep() { kept_ = true; }
+
+private:
+    QString path_;
+    int fd_ = -1;
+    bool kept_ = false;
+};
+
+// Renames without ever replacing an existing file (a backup of the same second from another
+// workstation). File systems without the no-replace rename (some shares) get a test before.
+int renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (QFileInfo::exists(to))
+        return EEXIST;
+    return ::rename(f.constData(), t.constData()) == 0 ? 0 : errno;
+}
+
+// The rename itself reaches the disk only with its folder.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString systemMessage(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
+
+FileWriteError::FileWriteError(const QString& text, int error, const QString& folder)
+    : DbError(text, systemMessage(error))
+    , error_(error)
+    , folder_(folder)
+{
+}
+
+bool FileWriteError::diskFull() const
+{
+    return error_ == ENOSPC || error_ == EDQUOT || error_ == EFBIG;
+}
+
+bool refusedByFileRights(const DbError& e)
+{
+    return e.gdsCode() == isc_io_error
+        && (e.firebirdMessage().contains(QLatin1String("Permission denied"), Qt::CaseInsensitive)
+            || e.firebirdMessage().contains(QLatin1String("Operation not permitted"), Qt::CaseInsensitive));
+}
+
+QString temporaryBackupName(const QString& backupFile)
+{
+    const QFileInfo f(backupFile);
+    // The process number keeps two workstations apart that start a backup in the same second.
+    return f.absolutePath() + QStringLiteral("/.") + f.fileName() + QLatin1Char('.')
+        + QString::number(::getpid()) + QStringLiteral(".unvollstaendig");
+}
+
+void backupDatabaseToFile(const ServiceParams& params, const QString& database, const QString& backupFile,
+                          const BackupSteps& steps)
+{
+    const QString folder = QFileInfo(backupFile).absolutePath();
+    auto step = [&](const QString& s) {
+        if (steps)
+            steps(s);
+    };
+    if (QFileInfo::exists(backupFile))
+        throw FileWriteError(QStringLiteral("Die Datensicherung %1 gibt es schon; sie wird nicht überschrieben.").arg(backupFile),
+                             EEXIST, folder);
+    TempFile file(temporaryBackupName(backupFile));
+    if (!file.create())
+        throw FileWriteError(QStringLiteral("Im Ordner %1 kann keine Datei angelegt werden.").arg(folder), errno, folder);
+    step(QStringLiteral("created"));
+    auto writeFailed = [&](int error) {
+        return FileWriteError(QStringLiteral("Die Datensicherung konnte nicht in den Ordner %1 geschrieben werden.").arg(folder),
+                              error, folder);
+    };
+    try {
+        Status st;
+        FbRef<Firebird::IService> svc = attach(st, params);
+        Builder start(st, Firebird::IXpbBuilder::SPB_START);
+        start.tag(isc_action_svc_backup);
+        start.text(isc_spb_dbname, database);
+        // "stdout": the engine hands the backup to this connection instead of writing a file.
+        start.text(isc_spb_bkp_file, QStringLiteral("stdout"));
+        svc->start(&st, start.length(), start.data());
+        const unsigned char items[] = {isc_info_svc_to_eof};
+        std::vector<unsigned char> buffer(65000);
+        int blocks = 0;
+        int writeError = 0;
+        for (;;) {
+            svc->query(&st, 0, nullptr, sizeof items, items, static_cast<unsigned>(buffer.size()), buffer.data());
+            const unsigned char* p = buffer.data();
+            const unsigned char* const end = buffer.data() + buffer.size();
+            bool more = false;
+            while (p < end && *p != isc_info_end) {
+                const unsigned char item = *p++;
+                if (item == isc_info_svc_to_eof) {
+                    const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
+                    p += 2;
+                    if (len > 0) {
+                        more = true;
+                        // After a failed write the rest is read and dropped: a service still
+                        // running cannot be detached without waiting for it.
+                        if (writeError == 0) {
+                            if (file.write(p, len))
+                                step(QStringLiteral("data %1").arg(++blocks));
+                            else
+                                writeError = errno;
+                        }
+                    }
+                    p += len;
+                } else if (item == isc_info_truncated || item == isc_info_data_not_ready || item == isc_info_svc_timeout) {
+                    more = true;
+                } else {
+                    break;
+                }
+            }
+            if (!more)
+                break;
+        }
+        detach(st, svc);
+        if (writeError != 0)
+            throw writeFailed(writeError);
+    } catch (const Firebird::FbException& e) {
+        throw toDbError(e, QStringLiteral("Die Datensicherung von %1 nach %2 ist misslungen.").arg(database, backupFile));
+    }
+    if (!file.finish())
+        throw writeFailed(errno);
+    step(QStringLiteral("complete"));
+    if (const int error = renameNoReplace(temporaryBackupName(backupFile), backupFile))
+        throw FileWriteError(QStringLiteral("Die fertige Datensicherung konnte nicht unter dem Namen %1 abgelegt werden.").arg(backupFile),
+                             error, folder);
+    file.keep();
+    syncFolder(folder);
+    step(QStringLiteral("renamed"));
+}
 
 void backupDatabase(const ServiceParams& params, const QString& database, const QString& backupFile,
                     const ServiceOutput& output)
@@ -108,8 +372,10 @@ void backupDatabase(const ServiceParams& params, const QString& database, const 
     }
 }
 
-void restoreDatabase(const ServiceParams& params, const QString& backupFile, const QString& database,
-                     const ServiceOutput& output)
+namespace {
+// The restore proper; with `source` the engine reads the backup from this connection ("stdin").
+void runRestore(const ServiceParams& params, const QString& backupFile, QFile* source, const QString& database,
+                const ServiceOutput& output)
 {
     const bool local = params.host.trimmed().isEmpty();
     if (local && QFileInfo::exists(database))
@@ -123,17 +389,23 @@ void restoreDatabase(const ServiceParams& params, const QString& backupFile, con
         FbRef<Firebird::IService> svc = attach(st, params);
         Builder start(st, Firebird::IXpbBuilder::SPB_START);
         start.tag(isc_action_svc_restore);
-        start.text(isc_spb_bkp_file, backupFile);
+        start.text(isc_spb_bkp_file, source ? QStringLiteral("stdin") : backupFile);
         start.text(isc_spb_dbname, database);
         start.number(isc_spb_options, isc_spb_res_create);
         start.tag(isc_spb_verbose);
         svc->start(&st, start.length(), start.data());
-        drain(st, svc.get(), output);
+        if (source)
+            feed(st, svc.get(), *source, output);
+        else
+            drain(st, svc.get(), output);
         detach(st, svc);
     } catch (const Firebird::FbException& e) {
         DbError err = toDbError(e, QStringLiteral("Die Wiederherstellung aus %1 ist misslungen.").arg(backupFile));
         removeLeftover();
         throw err;
+    } catch (const DbError&) {
+        removeLeftover();
+        throw;
     }
     // The end of the service output proves nothing: a restore that stopped half-way (a damaged
     // backup) may end without an error and leave the new database shut down. It counts only
@@ -168,6 +440,23 @@ void restoreDatabase(const ServiceParams& params, const QString& backupFile, con
                                      "oder beschädigt. Es wurde keine neue Datenbank angelegt.").arg(backupFile));
     }
     check.close();
+}
+
+} // namespace
+
+void restoreDatabase(const ServiceParams& params, const QString& backupFile, const QString& database,
+                     const ServiceOutput& output)
+{
+    runRestore(params, backupFile, nullptr, database, output);
+}
+
+void restoreDatabaseFromLocalFile(const ServiceParams& params, const QString& backupFile, const QString& database,
+                                  const ServiceOutput& output)
+{
+    QFile source(backupFile);
+    if (!source.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("Die Datensicherung %1 kann nicht gelesen werden.").arg(backupFile), source.errorString());
+    runRestore(params, backupFile, &source, database, output);
 }
 
 } // namespace korv::data
