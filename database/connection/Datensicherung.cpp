@@ -546,28 +546,14 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
     cp.database = Server ? Dienst.host.trimmed() + QLatin1Char(':') + Neu : Neu;
     cp.user = Dienst.user;
     cp.password = Dienst.password;
-    // A server that gives up half-way may leave the half-restored file under the target's name:
-    // it is removed through the server that made it, so no unusable database stays behind.
-    const bool NeuWarDa = QFileInfo::exists(Neu);
+    // A restore that fails half-way leaves no half-restored file under the target's name: the
+    // service waits for the engine to let go of it and drops it (a server's through the server).
     try {
         if (Hier)
             data::restoreDatabaseFromLocalFile(Dienst, Quelle, Neu);
         else
             data::restoreDatabase(Dienst, Quelle, Neu);
     } catch (const data::DbError& e) {
-        if (!NeuWarDa) {
-            if (Server) {
-                data::Connection Rest;
-                Rest.setParams(cp);
-                try {
-                    Rest.open();
-                    Rest.dropDatabase();
-                } catch (const data::DbError&) {
-                }
-                Rest.close();
-            }
-            QFile::remove(Neu);
-        }
         // A server runs as its own user: a folder of the user's is often closed to it.
         if (Server && data::refusedByFileRights(e))
             throw data::DbError(MeldungMitWerten(QStringLiteral("Der Datenbank-Server darf im Ordner @@ keine Datei anlegen. "

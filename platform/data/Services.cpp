@@ -57,6 +57,55 @@ FbRef<Firebird::IService> attach(Status& st, const ServiceParams& p)
         FbClient::instance().provider()->attachServiceManager(&st, name.toUtf8().constData(), spb.length(), spb.data()));
 }
 
+// Walks the items of a service query's answer up to its end. Lines and blocks of data (a
+// two-byte length first) go to `onData`; a request for input (a four-byte count) is stored in
+// `requested`. True while the service has more to say or to read: data came, input was asked
+// for, or the answer was cut short or the wait timed out.
+template <class OnData>
+bool readAnswer(const std::vector<unsigned char>& buffer, OnData onData, unsigned* requested = nullptr)
+{
+    const unsigned char* p = buffer.data();
+    const unsigned char* const end = buffer.data() + buffer.size();
+    bool more = false;
+    while (p < end && *p != isc_info_end) {
+        const unsigned char item = *p++;
+        if (item == isc_info_svc_line || item == isc_info_svc_to_eof) {
+            if (end - p < 2)
+                break;
+            const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
+            p += 2;
+            if (len > static_cast<unsigned>(end - p))
+                break;
+            if (len > 0) {
+                more = true;
+                onData(p, len);
+            }
+            p += len;
+        } else if (item == isc_info_svc_stdin) {
+            if (end - p < 4)
+                break;
+            const unsigned n = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8)
+                | (static_cast<unsigned>(p[2]) << 16) | (static_cast<unsigned>(p[3]) << 24);
+            p += 4;
+            if (requested)
+                *requested = n;
+            if (n > 0)
+                more = true;
+        } else if (item == isc_info_truncated || item == isc_info_data_not_ready || item == isc_info_svc_timeout) {
+            more = true;
+        } else {
+            break;
+        }
+    }
+    return more;
+}
+
+void passLine(const ServiceOutput& output, const unsigned char* data, unsigned length)
+{
+    if (output)
+        output(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length)));
+}
+
 // Reads the service's output line by line until it ends; an error of the service arrives as
 // the exception of a query.
 void drain(Status& st, Firebird::IService* svc, const ServiceOutput& output)
@@ -65,26 +114,7 @@ void drain(Status& st, Firebird::IService* svc, const ServiceOutput& output)
     std::vector<unsigned char> buffer(16384);
     for (;;) {
         svc->query(&st, 0, nullptr, sizeof items, items, static_cast<unsigned>(buffer.size()), buffer.data());
-        const unsigned char* p = buffer.data();
-        bool gotLine = false;
-        while (p < buffer.data() + buffer.size() && *p != isc_info_end) {
-            const unsigned char item = *p++;
-            if (item == isc_info_svc_line) {
-                const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
-                p += 2;
-                if (len > 0) {
-                    gotLine = true;
-                    if (output)
-                        output(QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<qsizetype>(len)));
-                }
-                p += len;
-            } else if (item == isc_info_truncated || item == isc_info_data_not_ready) {
-                gotLine = true;
-            } else {
-                break;
-            }
-        }
-        if (!gotLine)
+        if (!readAnswer(buffer, [&](const unsigned char* p, unsigned len) { passLine(output, p, len); }))
             return;
     }
 }
@@ -119,34 +149,33 @@ void feed(Status& st, Firebird::IService* svc, QFile& source, const ServiceOutpu
         svc->query(&st, static_cast<unsigned>(send.size()), send.data(), sizeof items, items,
                    static_cast<unsigned>(buffer.size()), buffer.data());
         requested = 0;
-        const unsigned char* p = buffer.data();
-        const unsigned char* const end = buffer.data() + buffer.size();
-        bool more = false;
-        while (p < end && *p != isc_info_end) {
-            const unsigned char item = *p++;
-            if (item == isc_info_svc_line) {
-                const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
-                p += 2;
-                if (len > 0) {
-                    more = true;
-                    if (output)
-                        output(QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<qsizetype>(len)));
-                }
-                p += len;
-            } else if (item == isc_info_svc_stdin) {
-                requested = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8)
-                    | (static_cast<unsigned>(p[2]) << 16) | (static_cast<unsigned>(p[3]) << 24);
-                p += 4;
-                if (requested > 0)
-                    more = true;
-            } else if (item == isc_info_truncated || item == isc_info_data_not_ready || item == isc_info_svc_timeout) {
-                more = true;
-            } else {
-                break;
-            }
-        }
-        if (!more)
+        if (!readAnswer(buffer, [&](const unsigned char* p, unsigned len) { passLine(output, p, len); }, &requested))
             return;
+    }
+}
+
+// Waits until the service's work inside the engine has ended, its own clean-up after an error
+// included. The error of a service reaches the client before the engine has let go of the files
+// the service used: a server may still hold (or only then remove) the half-restored database, and
+// a caller that tested or removed the file at once would race with it. A generous limit only
+// keeps a server that never answers from hanging the program.
+void waitUntilEnded(Firebird::IService* svc)
+{
+    const unsigned char items[] = {isc_info_svc_running};
+    unsigned char buffer[16];
+    for (int i = 0; i < 1200; ++i) {
+        try {
+            Status st;
+            svc->query(&st, 0, nullptr, sizeof items, items, sizeof buffer, buffer);
+        } catch (const Firebird::FbException&) {
+            return;
+        }
+        if (buffer[0] != isc_info_svc_running)
+            return;
+        // A number of four bytes, lowest first.
+        if ((buffer[1] | buffer[2] | buffer[3] | buffer[4]) == 0)
+            return;
+        ::usleep(50 * 1000);
     }
 }
 
@@ -307,32 +336,16 @@ void backupDatabaseToFile(const ServiceParams& params, const QString& database, 
         int writeError = 0;
         for (;;) {
             svc->query(&st, 0, nullptr, sizeof items, items, static_cast<unsigned>(buffer.size()), buffer.data());
-            const unsigned char* p = buffer.data();
-            const unsigned char* const end = buffer.data() + buffer.size();
-            bool more = false;
-            while (p < end && *p != isc_info_end) {
-                const unsigned char item = *p++;
-                if (item == isc_info_svc_to_eof) {
-                    const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
-                    p += 2;
-                    if (len > 0) {
-                        more = true;
-                        // After a failed write the rest is read and dropped: a service still
-                        // running cannot be detached without waiting for it.
-                        if (writeError == 0) {
-                            if (file.write(p, len))
-                                step(QStringLiteral("data %1").arg(++blocks));
-                            else
-                                writeError = errno;
-                        }
-                    }
-                    p += len;
-                } else if (item == isc_info_truncated || item == isc_info_data_not_ready || item == isc_info_svc_timeout) {
-                    more = true;
-                } else {
-                    break;
-                }
-            }
+            // After a failed write the rest is read and dropped: a service still running cannot
+            // be detached without waiting for it.
+            const bool more = readAnswer(buffer, [&](const unsigned char* p, unsigned len) {
+                if (writeError != 0)
+                    return;
+                if (file.write(p, len))
+                    step(QStringLiteral("data %1").arg(++blocks));
+                else
+                    writeError = errno;
+            });
             if (!more)
                 break;
         }
@@ -378,15 +391,49 @@ void runRestore(const ServiceParams& params, const QString& backupFile, QFile* s
                 const ServiceOutput& output)
 {
     const bool local = params.host.trimmed().isEmpty();
-    if (local && QFileInfo::exists(database))
-        throw DbError(QStringLiteral("Die Ziel-Datenbank %1 gibt es schon; sie wird nicht überschrieben.").arg(database));
-    auto removeLeftover = [&] {
+    ConnectionParams cp;
+    cp.database = local ? database : params.host.trimmed() + ":" + database;
+    cp.user = params.user;
+    cp.password = params.password;
+    const auto exists = [&] {
         if (local)
-            QFile::remove(database);
+            return QFileInfo::exists(database);
+        // Only the server can tell whether a path of its own holds a database.
+        Connection probe;
+        probe.setParams(cp);
+        try {
+            probe.open();
+        } catch (const DbError&) {
+            return false;
+        }
+        probe.close();
+        return true;
     };
+    const QString existsText = QStringLiteral("Die Ziel-Datenbank %1 gibt es schon; sie wird nicht überschrieben.").arg(database);
+    if (exists())
+        throw DbError(existsText);
+    // What a failed restore made is removed again, so the target is as before. A server's file is
+    // dropped through the server that made it: it runs as its own user, and a file removed behind
+    // its back while it still holds it open lets a new file with the same inode be taken for the
+    // old database.
+    auto removeLeftover = [&] {
+        if (local) {
+            QFile::remove(database);
+            return;
+        }
+        Connection rest;
+        rest.setParams(cp);
+        try {
+            rest.open();
+            rest.dropDatabase();
+        } catch (const DbError&) {
+        }
+        rest.close();
+    };
+    FbRef<Firebird::IService> svc;
     try {
         Status st;
-        FbRef<Firebird::IService> svc = attach(st, params);
+        svc = attach(st, params);
         Builder start(st, Firebird::IXpbBuilder::SPB_START);
         start.tag(isc_action_svc_restore);
         start.text(isc_spb_bkp_file, source ? QStringLiteral("stdin") : backupFile);
@@ -398,12 +445,27 @@ void runRestore(const ServiceParams& params, const QString& backupFile, QFile* s
             feed(st, svc.get(), *source, output);
         else
             drain(st, svc.get(), output);
+        // The output may end before the engine has: a server's restore of a cut-off backup says
+        // its error and drops what it made only afterwards. What it says then (its error
+        // included) is read once the work has ended.
+        waitUntilEnded(svc.get());
+        drain(st, svc.get(), output);
         detach(st, svc);
     } catch (const Firebird::FbException& e) {
         DbError err = toDbError(e, QStringLiteral("Die Wiederherstellung aus %1 ist misslungen.").arg(backupFile));
+        if (svc) {
+            waitUntilEnded(svc.get());
+            Status st;
+            detach(st, svc);
+        }
         removeLeftover();
         throw err;
     } catch (const DbError&) {
+        if (svc) {
+            waitUntilEnded(svc.get());
+            Status st;
+            detach(st, svc);
+        }
         removeLeftover();
         throw;
     }
@@ -411,10 +473,6 @@ void runRestore(const ServiceParams& params, const QString& backupFile, QFile* s
     // backup) may end without an error and leave the new database shut down. It counts only
     // when the new database opens and is online.
     Connection check;
-    ConnectionParams cp;
-    cp.database = local ? database : params.host.trimmed() + ":" + database;
-    cp.user = params.user;
-    cp.password = params.password;
     check.setParams(cp);
     try {
         check.open();

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 namespace korv::data::testing {
 
@@ -105,9 +104,8 @@ TEST_P(ServicesTest, DamagedBackupFailsAndLeavesTargetUntouched)
             EXPECT_TRUE(e.text().contains(QStringLiteral("misslungen")) || e.text().contains(QStringLiteral("nicht")))
                 << e.what();
         }
-        // A server cleans up after its failed restore on its own time; give it a moment.
-        for (int i = 0; i < 50 && GetParam() == TestDatabase::Mode::Server && QFileInfo::exists(target); ++i)
-            QThread::msleep(100);
+        // Gone as soon as the call returns, also on a busy server: the restore waits for the
+        // engine to end its work and drops what it left.
         EXPECT_FALSE(QFileInfo::exists(target)) << "halbe Datenbank liegen geblieben";
     }
     // The source database is unharmed.
