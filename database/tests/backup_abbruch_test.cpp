@@ -42,8 +42,9 @@ protected:
 
     bool server() const { return GetParam() == TestDatabase::Mode::Server; }
 
-    // Starts the child; it is killed at the step `killAt` (never when empty). The lines it wrote.
-    QStringList Sichern(const QString& datei, const QString& killAt)
+    // Starts the child; it is killed at the first of the steps `killAt` it reaches (never when
+    // empty). The lines it wrote.
+    QStringList Sichern(const QString& datei, const QStringList& killAt)
     {
         QProcess kind;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -60,14 +61,15 @@ protected:
                 break;
             const QString zeile = QString::fromUtf8(kind.readLine()).trimmed();
             zeilen << zeile;
-            if (zeile == killAt) {
+            if (killAt.contains(zeile)) {
                 kind.kill();
                 break;
             }
             kind.write("\n");
         }
         kind.closeWriteChannel();
-        EXPECT_TRUE(kind.waitForFinished(60000));
+        // A child that already ended has nothing left to wait for.
+        EXPECT_TRUE(kind.state() == QProcess::NotRunning || kind.waitForFinished(60000));
         return zeilen;
     }
 
@@ -93,13 +95,13 @@ protected:
     int pruefungen = 0;
 };
 
-TEST_P(BackupKillTest, DISABLED_KilledAtAnyStepLeavesNoIncompleteFileUnderTheRealName)
+TEST_P(BackupKillTest, KilledAtAnyStepLeavesNoIncompleteFileUnderTheRealName)
 {
     // A run to the end first: it names the steps and shows how many blocks there are.
     const QString ganzOrdner = ablage.filePath(QStringLiteral("ganz"));
     ASSERT_TRUE(QDir().mkpath(ganzOrdner));
     const QString ganz = ganzOrdner + QStringLiteral("/Korvantis_Backup_20261224_091502");
-    const QStringList schritte = Sichern(ganz, QString());
+    const QStringList schritte = Sichern(ganz, {});
     ASSERT_FALSE(schritte.isEmpty());
     ASSERT_EQ(schritte.last(), QStringLiteral("fertig")) << schritte.join(QLatin1Char('\n')).toStdString();
     const int bloecke = int(schritte.filter(QStringLiteral("data ")).size());
@@ -108,26 +110,28 @@ TEST_P(BackupKillTest, DISABLED_KilledAtAnyStepLeavesNoIncompleteFileUnderTheRea
     EXPECT_EQ(QDir(ganzOrdner).entryList(QDir::Files | QDir::Hidden), QStringList({"Korvantis_Backup_20261224_091502"}));
 
     struct Fall {
-        QString schritt;
+        QStringList schritt; // the first of these reached
         bool fertigeDatei; // the file has its real name when the kill comes
     };
     const Fall faelle[] = {
-        {QStringLiteral("created"), false},
-        {QStringLiteral("data 1"), false},
-        {QStringLiteral("data %1").arg(bloecke / 2), false},
-        {QStringLiteral("data %1").arg(bloecke), false},
-        {QStringLiteral("complete"), false},
-        {QStringLiteral("renamed"), true},
+        {{QStringLiteral("created")}, false},
+        {{QStringLiteral("data 1")}, false},
+        {{QStringLiteral("data %1").arg(bloecke / 2)}, false},
+        // The engine hands over whatever it has ready, so the number of blocks differs from run
+        // to run: the last block of the first run, or the end of the data if this run has fewer.
+        {{QStringLiteral("data %1").arg(bloecke), QStringLiteral("complete")}, false},
+        {{QStringLiteral("complete")}, false},
+        {{QStringLiteral("renamed")}, true},
     };
     int n = 0;
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.schritt.toStdString());
+        SCOPED_TRACE(f.schritt.join(QLatin1Char('|')).toStdString());
         const QString ordner = ablage.filePath(QStringLiteral("fall%1").arg(++n));
         ASSERT_TRUE(QDir().mkpath(ordner));
         const QString datei = ordner + QStringLiteral("/Korvantis_Backup_20261224_091502");
         const QStringList zeilen = Sichern(datei, f.schritt);
         ASSERT_FALSE(zeilen.isEmpty());
-        ASSERT_EQ(zeilen.last(), f.schritt) << zeilen.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(f.schritt.contains(zeilen.last())) << zeilen.join(QLatin1Char('\n')).toStdString();
 
         // Whatever lies under a backup's name is a whole backup; the rest is a hidden leftover
         // whose name marks it as incomplete.
@@ -144,7 +148,7 @@ TEST_P(BackupKillTest, DISABLED_KilledAtAnyStepLeavesNoIncompleteFileUnderTheRea
 
     // The database is unharmed: the next backup runs through.
     const QString danach = ablage.filePath(QStringLiteral("ganz/Korvantis_Backup_20261224_101502"));
-    ASSERT_EQ(Sichern(danach, QString()).last(), QStringLiteral("fertig"));
+    ASSERT_EQ(Sichern(danach, {}).last(), QStringLiteral("fertig"));
     EXPECT_EQ(ZeilenDerSicherung(danach), 30000);
 }
 

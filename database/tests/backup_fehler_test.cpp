@@ -77,7 +77,7 @@ unsigned Modus(const QString& datei)
     return st.st_mode & 07777;
 }
 
-TEST_P(BackupFehlerTest, DISABLED_FullDiskIsNamedAndLeavesNoFile)
+TEST_P(BackupFehlerTest, FullDiskIsNamedAndLeavesNoFile)
 {
     const QString ordner = db->folder() + "/voll";
     TinyDisk disk(ordner);
@@ -166,7 +166,7 @@ TEST_P(BackupFehlerTest, DISABLED_BackupIsTheOwnersAloneAndNeedsNoRightOfTheServ
 
 // Closing a choice of the restore ends it with exactly one message that names what was not
 // chosen; nothing else is asked and nothing runs.
-TEST_P(BackupFehlerTest, DISABLED_CancelledRestoreChoiceSaysOnceWhatWasNotChosen)
+TEST_P(BackupFehlerTest, CancelledRestoreChoiceSaysOnceWhatWasNotChosen)
 {
     if (server())
         GTEST_SKIP() << "the choices do not depend on the engine";

@@ -140,7 +140,7 @@ void feed(Status& st, Firebird::IService* svc, QFile& source, const ServiceOutpu
             if (n < 0)
                 throw DbError(QStringLiteral("Die Datensicherung %1 kann nicht gelesen werden.").arg(source.fileName()),
                               source.errorString());
-            send[at] = isc_info_svc_to_eof;
+            send[at] = isc_info_svc_line;
             send[at + 1] = static_cast<unsigned char>(n & 0xff);
             send[at + 2] = static_cast<unsigned char>((n >> 8) & 0xff);
             send.resize(at + 3 + static_cast<size_t>(n));
