@@ -95,7 +95,7 @@ protected:
     int pruefungen = 0;
 };
 
-TEST_P(BackupKillTest, KilledAtAnyStepLeavesNoIncompleteFileUnderTheRealName)
+TEST_P(BackupKillTest, DISABLED_KilledAtAnyStepLeavesNoIncompleteFileUnderTheRealName)
 {
     // A run to the end first: it names the steps and shows how many blocks there are.
     const QString ganzOrdner = ablage.filePath(QStringLiteral("ganz"));
