@@ -6,6 +6,7 @@
 #include "platform/data/FbRef.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -59,13 +60,19 @@ FbRef<Firebird::IService> attach(Status& st, const ServiceParams& p)
 
 // Walks the items of a service query's answer up to its end. Lines and blocks of data (a
 // two-byte length first) go to `onData`; a request for input (a four-byte count) is stored in
-// `requested`. True while the service has more to say or to read: data came, input was asked
-// for, or the answer was cut short or the wait timed out.
+// `requested`, the running flag (four bytes) in `running`. True while the service has more to
+// say or to read: data came, input was asked for, or the answer was cut short or the wait timed
+// out.
 template <class OnData>
-bool readAnswer(const std::vector<unsigned char>& buffer, OnData onData, unsigned* requested = nullptr)
+bool readAnswer(const std::vector<unsigned char>& buffer, OnData onData, unsigned* requested = nullptr,
+                bool* running = nullptr)
 {
     const unsigned char* p = buffer.data();
     const unsigned char* const end = buffer.data() + buffer.size();
+    auto number = [](const unsigned char* q) {
+        return static_cast<unsigned>(q[0]) | (static_cast<unsigned>(q[1]) << 8) | (static_cast<unsigned>(q[2]) << 16)
+            | (static_cast<unsigned>(q[3]) << 24);
+    };
     bool more = false;
     while (p < end && *p != isc_info_end) {
         const unsigned char item = *p++;
@@ -81,12 +88,16 @@ bool readAnswer(const std::vector<unsigned char>& buffer, OnData onData, unsigne
                 onData(p, len);
             }
             p += len;
-        } else if (item == isc_info_svc_stdin) {
+        } else if (item == isc_info_svc_stdin || item == isc_info_svc_running) {
             if (end - p < 4)
                 break;
-            const unsigned n = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8)
-                | (static_cast<unsigned>(p[2]) << 16) | (static_cast<unsigned>(p[3]) << 24);
+            const unsigned n = number(p);
             p += 4;
+            if (item == isc_info_svc_running) {
+                if (running)
+                    *running = n != 0;
+                continue;
+            }
             if (requested)
                 *requested = n;
             if (n > 0)
@@ -119,31 +130,55 @@ void drain(Status& st, Firebird::IService* svc, const ServiceOutput& output)
     }
 }
 
-// Answers the service's requests for input with the bytes of `source` (an empty block at its end)
-// while passing its output lines on, until the service ends.
-void feed(Status& st, Firebird::IService* svc, QFile& source, const ServiceOutput& output)
+// The items of a query that waits at most a second: a query that waited for an output line while
+// the service waits for input would wait for ever.
+void startSend(std::vector<unsigned char>& send)
+{
+    send.assign({isc_info_svc_timeout, 4, 0, 1, 0, 0, 0});
+}
+
+// One block of input for the service: item, two length bytes, data.
+void appendInput(std::vector<unsigned char>& send, const unsigned char* data, unsigned length)
+{
+    send.push_back(isc_info_svc_line);
+    send.push_back(static_cast<unsigned char>(length & 0xff));
+    send.push_back(static_cast<unsigned char>((length >> 8) & 0xff));
+    send.insert(send.end(), data, data + length);
+}
+
+QString incompleteBackupText(const QString& backupFile)
+{
+    return QStringLiteral("Die Wiederherstellung aus %1 ist misslungen: die Datensicherung ist unvollständig oder "
+                          "beschädigt. Es wurde keine neue Datenbank angelegt.")
+        .arg(backupFile);
+}
+
+// Answers the service's requests for input with the bytes of `source` while passing its output
+// lines on, until the service ends. The end of the file is handed over once, as an empty block;
+// an engine that asks for more after it has read a backup that ends too early: the restore stops
+// here with that reason instead of answering with empty blocks for ever.
+void feed(Status& st, Firebird::IService* svc, QFile& source, const QString& backupFile, const ServiceOutput& output)
 {
     const unsigned char items[] = {isc_info_svc_line, isc_info_svc_stdin};
     std::vector<unsigned char> buffer(16384);
     std::vector<unsigned char> send;
+    std::vector<unsigned char> block;
     unsigned requested = 0;
+    bool endSent = false;
     for (;;) {
-        // A wait of at most a second: a query that waited for an output line while the service
-        // waits for input would wait for ever.
-        send.assign({isc_info_svc_timeout, 4, 0, 1, 0, 0, 0});
+        startSend(send);
         if (requested > 0) {
-            // Item, two length bytes, data: all within the 16-bit length of a block.
+            if (endSent)
+                throw DbError(incompleteBackupText(backupFile));
+            // Within the 16-bit length of a block.
             const unsigned chunk = std::min(requested, 65000u - 8u);
-            const size_t at = send.size();
-            send.resize(at + 3 + chunk);
-            const qint64 n = source.read(reinterpret_cast<char*>(send.data() + at + 3), chunk);
+            block.resize(chunk);
+            const qint64 n = source.read(reinterpret_cast<char*>(block.data()), chunk);
             if (n < 0)
-                throw DbError(QStringLiteral("Die Datensicherung %1 kann nicht gelesen werden.").arg(source.fileName()),
+                throw DbError(QStringLiteral("Die Datensicherung %1 kann nicht gelesen werden.").arg(backupFile),
                               source.errorString());
-            send[at] = isc_info_svc_line;
-            send[at + 1] = static_cast<unsigned char>(n & 0xff);
-            send[at + 2] = static_cast<unsigned char>((n >> 8) & 0xff);
-            send.resize(at + 3 + static_cast<size_t>(n));
+            endSent = n == 0;
+            appendInput(send, block.data(), static_cast<unsigned>(n));
         }
         send.push_back(isc_info_end);
         svc->query(&st, static_cast<unsigned>(send.size()), send.data(), sizeof items, items,
@@ -154,29 +189,61 @@ void feed(Status& st, Firebird::IService* svc, QFile& source, const ServiceOutpu
     }
 }
 
+// How long the program waits for the engine to end a service's work after its output has ended.
+constexpr int serviceEndLimitSeconds = 60;
+
 // Waits until the service's work inside the engine has ended, its own clean-up after an error
-// included. The error of a service reaches the client before the engine has let go of the files
-// the service used: a server may still hold (or only then remove) the half-restored database, and
-// a caller that tested or removed the file at once would race with it. A generous limit only
-// keeps a server that never answers from hanging the program.
-void waitUntilEnded(Firebird::IService* svc)
+// included: the error of a service reaches the client before the engine has let go of the files
+// the service used, and a caller that tested or removed the file at once would race with it. A
+// request for more input is answered with the end of the input, so that a service stopped
+// half-way by this program ends too; what it still says goes to `output`. An error the engine
+// reports meanwhile is thrown, unless `quiet` (a failure is already being handled). False when
+// the service had not ended within the limit or could no longer be asked.
+bool waitUntilEnded(Firebird::IService* svc, const ServiceOutput& output, bool quiet)
 {
-    const unsigned char items[] = {isc_info_svc_running};
-    unsigned char buffer[16];
-    for (int i = 0; i < 1200; ++i) {
+    const unsigned char items[] = {isc_info_svc_running, isc_info_svc_line, isc_info_svc_stdin};
+    std::vector<unsigned char> buffer(16384);
+    std::vector<unsigned char> send;
+    unsigned requested = 0;
+    int failedQueries = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < serviceEndLimitSeconds * 1000) {
+        startSend(send);
+        if (requested > 0)
+            appendInput(send, nullptr, 0);
+        send.push_back(isc_info_end);
+        std::fill(buffer.begin(), buffer.end(), isc_info_end);
         try {
             Status st;
-            svc->query(&st, 0, nullptr, sizeof items, items, sizeof buffer, buffer);
+            svc->query(&st, static_cast<unsigned>(send.size()), send.data(), sizeof items, items,
+                       static_cast<unsigned>(buffer.size()), buffer.data());
         } catch (const Firebird::FbException&) {
-            return;
+            if (!quiet)
+                throw;
+            // The service's own error arrives once; a connection that fails again and again is gone.
+            requested = 0;
+            if (++failedQueries >= 3)
+                return false;
+            continue;
         }
-        if (buffer[0] != isc_info_svc_running)
-            return;
-        // A number of four bytes, lowest first.
-        if ((buffer[1] | buffer[2] | buffer[3] | buffer[4]) == 0)
-            return;
-        ::usleep(50 * 1000);
+        failedQueries = 0;
+        requested = 0;
+        bool running = true;
+        bool said = false;
+        readAnswer(
+            buffer,
+            [&](const unsigned char* p, unsigned len) {
+                said = true;
+                passLine(output, p, len);
+            },
+            &requested, &running);
+        if (!running && !said && requested == 0)
+            return true;
+        if (!said && requested == 0)
+            ::usleep(50 * 1000);
     }
+    return false;
 }
 
 void detach(Status& st, FbRef<Firebird::IService>& svc)
@@ -431,6 +498,25 @@ void runRestore(const ServiceParams& params, const QString& backupFile, QFile* s
         rest.close();
     };
     FbRef<Firebird::IService> svc;
+    // After a failure the engine is let finish its own clean-up before the leftover is dropped;
+    // one that does not end within the limit is cut off and said so.
+    auto endAfterFailure = [&](const DbError& failure) {
+        bool ended = true;
+        if (svc) {
+            ended = waitUntilEnded(svc.get(), {}, true);
+            Status st;
+            detach(st, svc);
+        }
+        removeLeftover();
+        if (ended)
+            return failure;
+        return DbError(failure.text() + QLatin1Char(' ')
+                           + QStringLiteral("Der Datenbankdienst hat seine Arbeit nach %1 Sekunden noch nicht beendet; "
+                                            "prüfen Sie, ob die Datei %2 noch vorhanden ist.")
+                                 .arg(serviceEndLimitSeconds)
+                                 .arg(database),
+                       failure.firebirdMessage(), failure.sqlState(), failure.gdsCode());
+    };
     try {
         Status st;
         svc = attach(st, params);
@@ -442,32 +528,25 @@ void runRestore(const ServiceParams& params, const QString& backupFile, QFile* s
         start.tag(isc_spb_verbose);
         svc->start(&st, start.length(), start.data());
         if (source)
-            feed(st, svc.get(), *source, output);
+            feed(st, svc.get(), *source, backupFile, output);
         else
             drain(st, svc.get(), output);
         // The output may end before the engine has: a server's restore of a cut-off backup says
-        // its error and drops what it made only afterwards. What it says then (its error
-        // included) is read once the work has ended.
-        waitUntilEnded(svc.get());
-        drain(st, svc.get(), output);
+        // its error and drops what it made only afterwards.
+        if (!waitUntilEnded(svc.get(), output, false))
+            throw DbError(QStringLiteral("Die Wiederherstellung aus %1 ist misslungen: der Datenbankdienst hat seine "
+                                         "Arbeit nicht beendet.")
+                              .arg(backupFile));
         detach(st, svc);
     } catch (const Firebird::FbException& e) {
-        DbError err = toDbError(e, QStringLiteral("Die Wiederherstellung aus %1 ist misslungen.").arg(backupFile));
-        if (svc) {
-            waitUntilEnded(svc.get());
-            Status st;
-            detach(st, svc);
-        }
-        removeLeftover();
-        throw err;
-    } catch (const DbError&) {
-        if (svc) {
-            waitUntilEnded(svc.get());
-            Status st;
-            detach(st, svc);
-        }
-        removeLeftover();
-        throw;
+        DbError failure = toDbError(e, QStringLiteral("Die Wiederherstellung aus %1 ist misslungen.").arg(backupFile));
+        // The engine ran out of backup before the database was whole: the backup is at fault.
+        if (failure.gdsCode() == isc_gbak_read_error)
+            failure = DbError(incompleteBackupText(backupFile), failure.firebirdMessage(), failure.sqlState(),
+                              failure.gdsCode());
+        throw endAfterFailure(failure);
+    } catch (const DbError& e) {
+        throw endAfterFailure(e);
     }
     // The end of the service output proves nothing: a restore that stopped half-way (a damaged
     // backup) may end without an error and leave the new database shut down. It counts only
