@@ -178,6 +178,23 @@ void DosDatumZeit(const QDateTime& d, int& Datum, int& Zeit)
     Zeit = (z.hour() << 11) | (z.minute() << 5) | (z.second() / 2);
 }
 
+// Without the blanks and line ends at its end (message templates leave blanks there).
+QString OhneEndLeer(QString Text)
+{
+    while (!Text.isEmpty() && Text.back().isSpace())
+        Text.chop(1);
+    return Text;
+}
+
+// The one form in which a failure is shown: the German sentences first, a blank line, then the
+// engine's or the system's own words, both trimmed (the engine's texts end in blanks and line
+// breaks). Without such words the German sentences stand alone.
+QString MitGrund(const QString& Deutsch, const QString& Grund)
+{
+    const QString g = Grund.trimmed();
+    return g.isEmpty() ? OhneEndLeer(Deutsch) : OhneEndLeer(Deutsch) + QStringLiteral("\r\n\r\n") + g;
+}
+
 const QString ServerPfadHinweis = QStringLiteral(
     "Die Angabe des Pfades ist aus Sicht des Servers erforderlich. (Also nicht \"/mnt/Servername/...\" sondern z.B. "
     "\"/srv/...\")");
@@ -352,8 +369,9 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
         Text = QStringLiteral("Backup misslungen.");
         Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup misslungen"));
         LogFehlerSchreiben(QStringLiteral("Firebird_DB_KopieAufServerAnlegen ") + e.message(), false);
-        // The German sentence first; the system's or Firebird's own words follow as the reason.
-        DialogService::error(QStringLiteral("Backup misslungen\r\n") + Meldung + QStringLiteral("\r\n") + e.message());
+        DialogService::error(MitGrund(QStringLiteral("Backup misslungen\r\n") + OhneEndLeer(Meldung) + QStringLiteral("\r\n")
+                                          + e.text(),
+                                      e.firebirdMessage()));
     };
     try {
         if (HierGeschrieben)
@@ -556,10 +574,11 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
     } catch (const data::DbError& e) {
         // A server runs as its own user: a folder of the user's is often closed to it.
         if (Server && data::refusedByFileRights(e))
-            throw data::DbError(MeldungMitWerten(QStringLiteral("Der Datenbank-Server darf im Ordner @@ keine Datei anlegen. "
-                                                                "Wählen Sie einen Ordner, in den der Server schreiben darf, "
-                                                                "oder geben Sie dem Server dort Schreibrechte."),
-                                                 QFileInfo(Ziel).absolutePath()),
+            throw data::DbError(OhneEndLeer(MeldungMitWerten(QStringLiteral("Der Datenbank-Server darf im Ordner @@ keine Datei "
+                                                                            "anlegen. Wählen Sie einen Ordner, in den der "
+                                                                            "Server schreiben darf, oder geben Sie dem Server "
+                                                                            "dort Schreibrechte."),
+                                                             QFileInfo(Ziel).absolutePath())),
                                 e.firebirdMessage(), e.sqlState(), e.gdsCode());
         throw;
     }
@@ -605,7 +624,7 @@ void DatenbankAusSicherungWiederherstellen(QString& Ergebnis)
     } catch (const data::DbError& e) {
         Ergebnis = QStringLiteral("Restore misslungen");
         LogFehlerSchreiben(QStringLiteral("DatenbankAusSicherungWiederherstellen ") + e.message(), false);
-        DialogService::error(QStringLiteral("Datenbank-Restore misslungen\r\n") + e.message());
+        DialogService::error(MitGrund(QStringLiteral("Datenbank-Restore misslungen\r\n") + e.text(), e.firebirdMessage()));
         return;
     }
     Ergebnis = QStringLiteral("Restore gelungen nach ") + W.Ziel;

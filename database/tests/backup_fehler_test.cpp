@@ -6,6 +6,7 @@
 #include "platform/data/Services.h"
 
 #include <csignal>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -103,8 +104,10 @@ TEST_P(BackupFehlerTest, FullDiskIsNamedAndLeavesNoFile)
                                 + " ist kein Platz mehr für die Datensicherung. Schaffen Sie Platz oder wählen Sie "
                                   "einen anderen Ordner.\r\n"))
         << text.toStdString();
-    // The system's own words come only after the German ones.
-    EXPECT_TRUE(text.endsWith(disk.mounted ? "No space left on device" : "File too large")) << text.toStdString();
+    // The system's own words come only after the German ones and a blank line.
+    EXPECT_TRUE(text.endsWith("Die Datensicherung konnte nicht in den Ordner " + ordner + " geschrieben werden.\r\n\r\n"
+                              + (disk.mounted ? "No space left on device" : "File too large")))
+        << text.toStdString();
     // Neither a file under the real name nor a leftover: the disk is as it was.
     EXPECT_TRUE(Dateien(ordner).isEmpty()) << Dateien(ordner).join(", ").toStdString();
     EXPECT_EQ(Wert(SchluesselLetzteSicherungZeitpunkt).value_or(""), "01.12.2026 08:00:00");
@@ -113,7 +116,7 @@ TEST_P(BackupFehlerTest, FullDiskIsNamedAndLeavesNoFile)
 
 // Backups hold all business data and the users' password hashes: owner only, whatever the
 // user's umask, and also where the server could not even enter the folder.
-TEST_P(BackupFehlerTest, DISABLED_BackupIsTheOwnersAloneAndNeedsNoRightOfTheServer)
+TEST_P(BackupFehlerTest, BackupIsTheOwnersAloneAndNeedsNoRightOfTheServer)
 {
     const QString privat = db->folder() + "/privat";
     ASSERT_TRUE(QDir().mkpath(privat));
@@ -155,13 +158,78 @@ TEST_P(BackupFehlerTest, DISABLED_BackupIsTheOwnersAloneAndNeedsNoRightOfTheServ
     EXPECT_EQ(ergebnis, "Restore misslungen");
     ASSERT_FALSE(Texte().isEmpty());
     EXPECT_EQ(dialoge->asked().last().kind, DialogKind::Error);
-    const QString text = Texte().last();
-    EXPECT_TRUE(text.startsWith("Datenbank-Restore misslungen\r\nDer Datenbank-Server darf im Ordner " + privat
-                                + " keine Datei anlegen. Wählen Sie einen Ordner, in den der Server schreiben darf, "
-                                  "oder geben Sie dem Server dort Schreibrechte.\n"))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains("Permission denied")) << text.toStdString();
+    // The German sentences, a blank line, the engine's words without blanks around them.
+    const QString text = dialoge->asked().last().text;
+    const QStringList teile = text.split("\r\n\r\n");
+    ASSERT_EQ(teile.size(), 2) << text.toStdString();
+    EXPECT_EQ(teile[0], "Datenbank-Restore misslungen\r\nDer Datenbank-Server darf im Ordner " + privat
+                            + " keine Datei anlegen. Wählen Sie einen Ordner, in den der Server schreiben darf, oder "
+                              "geben Sie dem Server dort Schreibrechte.");
+    EXPECT_TRUE(teile[1].startsWith("I/O error")) << text.toStdString();
+    EXPECT_TRUE(teile[1].endsWith("Permission denied")) << text.toStdString();
     EXPECT_EQ(Dateien(privat), QStringList({"Korvantis_Backup_20261224_091502"}));
+}
+
+// A backup cut off half-way (a copy that broke off, a full stick): the restore ends at once with
+// one German message that names the backup as incomplete, leaves neither the target nor a hidden
+// half file behind, and the live database and a connection opened just before keep working. On
+// a server the engine is handed the bytes by this program, so it never asks on its own output
+// for a next volume (which on a server may be another client's connection or file).
+TEST_P(BackupFehlerTest, CutOffBackupIsNamedAndLeavesNothing)
+{
+    const QString ordner = NeuerOrdner("sicherungen");
+    Setzen(SchluesselSicherungsOrdner, ordner);
+    QString ergebnis;
+    DatenbankKopieSichern(true, true, ergebnis);
+    ASSERT_EQ(ergebnis, "DB Kopie erstellt") << Texte().join("\n").toStdString();
+    QFile ganz(ordner + "/Korvantis_Backup_20261224_091502");
+    ASSERT_TRUE(ganz.open(QIODevice::ReadOnly));
+    const QByteArray alles = ganz.readAll();
+    ganz.close();
+    const QString kaputt = ordner + "/Korvantis_Backup_20261224_101502";
+    {
+        QFile f(kaputt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alles.left(alles.size() / 2));
+    }
+    const QStringList vorher = Inhalt(db->connection());
+
+    dialoge->clear();
+    std::unique_ptr<data::Connection> zweite;
+    dialoge->whileAsked = [&](const ui::DialogQuestion& q) {
+        if (q.kind == DialogKind::SaveFile && !zweite) {
+            zweite = std::make_unique<data::Connection>();
+            zweite->setParams(ParameterFuer(db->filePath()));
+            if (server())
+                zweite->open();
+        }
+    };
+    const QString ziel = ordner + "/Wieder.fdb";
+    dialoge->answerText(kaputt).answerText(ziel);
+    DatenbankAusSicherungWiederherstellen(ergebnis);
+    dialoge->whileAsked = nullptr;
+
+    EXPECT_EQ(ergebnis, "Restore misslungen");
+    EXPECT_EQ(dialoge->pending(), 0);
+    EXPECT_EQ(dialoge->unforeseen(), 0);
+    ASSERT_FALSE(dialoge->asked().isEmpty());
+    EXPECT_EQ(dialoge->asked().last().kind, DialogKind::Error);
+    const QString text = dialoge->asked().last().text;
+    EXPECT_TRUE(text.startsWith("Datenbank-Restore misslungen\r\nDie Wiederherstellung aus " + kaputt
+                                + " ist misslungen: die Datensicherung ist unvollständig oder beschädigt. Es wurde keine "
+                                  "neue Datenbank angelegt."))
+        << text.toStdString();
+    EXPECT_EQ(text.count("Datenbank-Restore misslungen"), 1);
+    // At once: no waiting for a server to clean up in its own time.
+    EXPECT_EQ(Dateien(ordner), QStringList({"Korvantis_Backup_20261224_091502", "Korvantis_Backup_20261224_101502"}));
+
+    EXPECT_EQ(Inhalt(db->connection()), vorher);
+    db->exec("INSERT INTO RAD (ID, NAME) VALUES (3, 'Neu')");
+    if (server()) {
+        ASSERT_TRUE(zweite && zweite->isConnected());
+        EXPECT_EQ(zweite->selectValue(QStringLiteral("SELECT COUNT(*) FROM RAD")).toInt(), 3);
+        zweite->close();
+    }
 }
 
 // Closing a choice of the restore ends it with exactly one message that names what was not
