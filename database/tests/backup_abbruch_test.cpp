@@ -1,6 +1,7 @@
 // A backup killed at any step of writing its file never leaves an incomplete file under the
-// backup's real name: a child process makes the backup and stops at each step until the test
-// either lets it go on or kills it there (kill -9), so every moment is hit exactly, not by timing.
+// backup's real name: a child process makes the backup and kills itself (SIGKILL) at a moment of
+// its own progress (a step by name, or a count of bytes written), so every moment is hit in every
+// run, whatever the timing.
 #include "platform/data/DbError.h"
 #include "platform/data/Services.h"
 #include "tests/support/TempDir.h"
@@ -42,35 +43,30 @@ protected:
 
     bool server() const { return GetParam() == TestDatabase::Mode::Server; }
 
-    // Starts the child; it is killed at the first of the steps `killAt` it reaches (never when
-    // empty). The lines it wrote.
-    QStringList Sichern(const QString& datei, const QStringList& killAt)
+    struct Lauf {
+        QStringList zeilen; // the steps it printed
+        bool getoetet = false; // ended by SIGKILL
+    };
+
+    // Runs the child to the end, or until it kills itself at `killAt` ("created", "complete",
+    // "renamed", or "bytes:<n>": the first block after which n bytes are written).
+    Lauf Sichern(const QString& datei, const QString& killAt = {})
     {
         QProcess kind;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KORVANTIS_HELFER_PASSWORT"), dienst.password);
         kind.setProcessEnvironment(env);
-        kind.start(QStringLiteral(KORV_BACKUP_HELFER),
-                   {server() ? dienst.host : QStringLiteral("-"), db->filePath(), datei});
+        QStringList args{server() ? dienst.host : QStringLiteral("-"), db->filePath(), datei};
+        if (!killAt.isEmpty())
+            args << killAt;
+        kind.start(QStringLiteral(KORV_BACKUP_HELFER), args);
         EXPECT_TRUE(kind.waitForStarted(30000));
-        QStringList zeilen;
-        for (;;) {
-            while (!kind.canReadLine() && kind.state() == QProcess::Running)
-                kind.waitForReadyRead(1000);
-            if (!kind.canReadLine())
-                break;
-            const QString zeile = QString::fromUtf8(kind.readLine()).trimmed();
-            zeilen << zeile;
-            if (killAt.contains(zeile)) {
-                kind.kill();
-                break;
-            }
-            kind.write("\n");
-        }
         kind.closeWriteChannel();
-        // A child that already ended has nothing left to wait for.
-        EXPECT_TRUE(kind.state() == QProcess::NotRunning || kind.waitForFinished(60000));
-        return zeilen;
+        EXPECT_TRUE(kind.waitForFinished(120000));
+        Lauf l;
+        l.zeilen = QString::fromUtf8(kind.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        l.getoetet = kind.exitStatus() == QProcess::CrashExit;
+        return l;
     }
 
     // The rows of a backup file, restored into a database of its own.
@@ -95,43 +91,48 @@ protected:
     int pruefungen = 0;
 };
 
-TEST_P(BackupKillTest, DISABLED_KilledAtAnyStepLeavesNoIncompleteFileUnderTheRealName)
+TEST_P(BackupKillTest, KilledAtAnyStepLeavesNoIncompleteFileUnderTheRealName)
 {
-    // A run to the end first: it names the steps and shows how many blocks there are.
+    // A run to the end first: it shows the steps and how many bytes a backup has.
     const QString ganzOrdner = ablage.filePath(QStringLiteral("ganz"));
     ASSERT_TRUE(QDir().mkpath(ganzOrdner));
     const QString ganz = ganzOrdner + QStringLiteral("/Korvantis_Backup_20261224_091502");
-    const QStringList schritte = Sichern(ganz, {});
-    ASSERT_FALSE(schritte.isEmpty());
-    ASSERT_EQ(schritte.last(), QStringLiteral("fertig")) << schritte.join(QLatin1Char('\n')).toStdString();
-    const int bloecke = int(schritte.filter(QStringLiteral("data ")).size());
-    ASSERT_GE(bloecke, 4) << "zu wenige Blöcke, um zwischen ihnen abzubrechen";
+    const Lauf voll = Sichern(ganz);
+    ASSERT_FALSE(voll.getoetet);
+    ASSERT_FALSE(voll.zeilen.isEmpty());
+    ASSERT_EQ(voll.zeilen.last(), QStringLiteral("fertig")) << voll.zeilen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_GE(voll.zeilen.filter(QStringLiteral("data ")).size(), 2) << "zu wenige Blöcke, um zwischen ihnen abzubrechen";
+    const qint64 groesse = QFileInfo(ganz).size();
+    EXPECT_EQ(voll.zeilen.filter(QStringLiteral("data ")).last(), QStringLiteral("data %1").arg(groesse));
     EXPECT_EQ(ZeilenDerSicherung(ganz), 30000);
     EXPECT_EQ(QDir(ganzOrdner).entryList(QDir::Files | QDir::Hidden), QStringList({"Korvantis_Backup_20261224_091502"}));
 
     struct Fall {
-        QStringList schritt; // the first of these reached
+        QString killAt;
         bool fertigeDatei; // the file has its real name when the kill comes
     };
     const Fall faelle[] = {
-        {{QStringLiteral("created")}, false},
-        {{QStringLiteral("data 1")}, false},
-        {{QStringLiteral("data %1").arg(bloecke / 2)}, false},
-        // The engine hands over whatever it has ready, so the number of blocks differs from run
-        // to run: the last block of the first run, or the end of the data if this run has fewer.
-        {{QStringLiteral("data %1").arg(bloecke), QStringLiteral("complete")}, false},
-        {{QStringLiteral("complete")}, false},
-        {{QStringLiteral("renamed")}, true},
+        {QStringLiteral("created"), false},
+        {QStringLiteral("bytes:1"), false}, // after the first block
+        {QStringLiteral("bytes:%1").arg(groesse / 2), false},
+        {QStringLiteral("complete"), false}, // all on disk, not yet renamed
+        {QStringLiteral("renamed"), true},
     };
     int n = 0;
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.schritt.join(QLatin1Char('|')).toStdString());
+        SCOPED_TRACE(f.killAt.toStdString());
         const QString ordner = ablage.filePath(QStringLiteral("fall%1").arg(++n));
         ASSERT_TRUE(QDir().mkpath(ordner));
         const QString datei = ordner + QStringLiteral("/Korvantis_Backup_20261224_091502");
-        const QStringList zeilen = Sichern(datei, f.schritt);
-        ASSERT_FALSE(zeilen.isEmpty());
-        ASSERT_TRUE(f.schritt.contains(zeilen.last())) << zeilen.join(QLatin1Char('\n')).toStdString();
+        const Lauf lauf = Sichern(datei, f.killAt);
+        ASSERT_TRUE(lauf.getoetet) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(lauf.zeilen.isEmpty());
+        if (f.killAt.startsWith(QLatin1String("bytes:"))) {
+            ASSERT_TRUE(lauf.zeilen.last().startsWith(QLatin1String("data "))) << lauf.zeilen.last().toStdString();
+            EXPECT_GE(lauf.zeilen.last().mid(5).toLongLong(), f.killAt.mid(6).toLongLong());
+        } else {
+            EXPECT_EQ(lauf.zeilen.last(), f.killAt);
+        }
 
         // Whatever lies under a backup's name is a whole backup; the rest is a hidden leftover
         // whose name marks it as incomplete.
@@ -148,7 +149,9 @@ TEST_P(BackupKillTest, DISABLED_KilledAtAnyStepLeavesNoIncompleteFileUnderTheRea
 
     // The database is unharmed: the next backup runs through.
     const QString danach = ablage.filePath(QStringLiteral("ganz/Korvantis_Backup_20261224_101502"));
-    ASSERT_EQ(Sichern(danach, {}).last(), QStringLiteral("fertig"));
+    const Lauf naechste = Sichern(danach);
+    ASSERT_FALSE(naechste.zeilen.isEmpty());
+    ASSERT_EQ(naechste.zeilen.last(), QStringLiteral("fertig"));
     EXPECT_EQ(ZeilenDerSicherung(danach), 30000);
 }
 

@@ -399,7 +399,7 @@ void backupDatabaseToFile(const ServiceParams& params, const QString& database, 
         svc->start(&st, start.length(), start.data());
         const unsigned char items[] = {isc_info_svc_to_eof};
         std::vector<unsigned char> buffer(65000);
-        int blocks = 0;
+        qint64 written = 0;
         int writeError = 0;
         for (;;) {
             svc->query(&st, 0, nullptr, sizeof items, items, static_cast<unsigned>(buffer.size()), buffer.data());
@@ -409,7 +409,7 @@ void backupDatabaseToFile(const ServiceParams& params, const QString& database, 
                 if (writeError != 0)
                     return;
                 if (file.write(p, len))
-                    step(QStringLiteral("data %1").arg(++blocks));
+                    step(QStringLiteral("data %1").arg(written += len));
                 else
                     writeError = errno;
             });

@@ -19,8 +19,9 @@ struct ServiceParams {
 using ServiceOutput = std::function<void(const QString& line)>;
 
 // The steps of writing a backup file on this computer, in order: "created" (the temporary file
-// exists), "data <n>" after each block written, "complete" (all data on disk, not yet renamed),
-// "renamed" (the file has its real name). Tests stop a process at each of them.
+// exists), "data <n>" after each block written with the count of bytes written so far,
+// "complete" (all data on disk, not yet renamed), "renamed" (the file has its real name). Tests
+// stop a process at each of them.
 using BackupSteps = std::function<void(const QString& step)>;
 
 // A failure of this computer's own file writing (not of the service): the German explanation,
