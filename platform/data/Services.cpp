@@ -499,7 +499,8 @@ void runRestore(const ServiceParams& params, const QString& backupFile, QFile* s
     };
     FbRef<Firebird::IService> svc;
     // After a failure the engine is let finish its own clean-up before the leftover is dropped;
-    // one that does not end within the limit is cut off and said so.
+    // one that does not report its end within the limit is cut off (its input ends with the
+    // connection) and the message says so.
     auto endAfterFailure = [&](const DbError& failure) {
         bool ended = true;
         if (svc) {
@@ -511,8 +512,8 @@ void runRestore(const ServiceParams& params, const QString& backupFile, QFile* s
         if (ended)
             return failure;
         return DbError(failure.text() + QLatin1Char(' ')
-                           + QStringLiteral("Der Datenbankdienst hat seine Arbeit nach %1 Sekunden noch nicht beendet; "
-                                            "prüfen Sie, ob die Datei %2 noch vorhanden ist.")
+                           + QStringLiteral("Der Datenbankdienst hat innerhalb von %1 Sekunden nicht gemeldet, dass er "
+                                            "seine Arbeit beendet hat; prüfen Sie, ob die Datei %2 noch vorhanden ist.")
                                  .arg(serviceEndLimitSeconds)
                                  .arg(database),
                        failure.firebirdMessage(), failure.sqlState(), failure.gdsCode());
