@@ -17,6 +17,12 @@ namespace korv {
 
 namespace {
 
+// The log holds statements with customers' data and who did what: it is the user's alone. No server
+// or other program of ours reads it (the support mail attaches it as the user).
+constexpr QFileDevice::Permissions privat = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions offen = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
 QDateTime jetzt()
 {
     return LogUhr ? LogUhr() : QDateTime::currentDateTime();
@@ -66,8 +72,8 @@ QString LogOrdner()
 QString LogDateiName(const QString& ordner)
 {
     QString ordnerTeil = TextLeer(ordner) ? LogOrdner() : OhneEndBackslash(ordner);
-    if (!ordnerTeil.isEmpty() && !QFileInfo(ordnerTeil).isDir())
-        QDir().mkpath(ordnerTeil);
+    if (!ordnerTeil.isEmpty() && !QFileInfo(ordnerTeil).isDir() && QDir().mkpath(ordnerTeil))
+        QFile::setPermissions(ordnerTeil, privat | QFileDevice::ExeOwner);
     // A folder that cannot be made (no rights, a file in the way) falls back to an existing
     // "Log" folder beside the program, which is not created here.
     if (ordnerTeil.isEmpty() || !QFileInfo(ordnerTeil).isDir())
@@ -89,8 +95,11 @@ void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const Q
         if (TextLeer(datei))
             return;
         QFile f(datei);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append, privat))
             return;
+        // A file of an earlier version, written readable by everyone, is closed now.
+        if (f.permissions() & offen)
+            f.setPermissions(privat);
         const QByteArray zeile = (LogZeileBilden(text, mitZeit, level, jetzt()) + QStringLiteral("\r\n")).toUtf8();
         const bool geschrieben = f.write(zeile) == zeile.size() && f.flush();
         f.close();

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace korv;
 
 namespace {
@@ -140,6 +142,34 @@ TEST_F(LogTest, FilesAndFolders)
     DatenOrdnerLokal.clear();
     EXPECT_EQ(LogOrdner(), ProgrammOrdner() + "Log");
     EXPECT_EQ(LogDateiName(), ProgrammOrdner() + "Log/Log25.12.2026.txt");
+}
+
+// The log holds customers' data and who did what: its folder and files are the user's alone,
+// whatever the umask, and a file that an earlier version left open to all is closed again.
+TEST_F(LogTest, FilesAreTheOwnersAlone)
+{
+    auto modus = [](const QString& pfad) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+    };
+    const mode_t alt = ::umask(0);
+    LogZeileSchreiben("neu", false, 1);
+    EXPECT_EQ(modus(dir.path() + "/Log"), 0700u);
+    EXPECT_EQ(modus(dir.path() + "/Log/Log24.12.2026.txt"), 0600u);
+
+    uhr = QDateTime(QDate(2026, 12, 25), QTime(8, 0));
+    QFile alte(dir.path() + "/Log/Log25.12.2026.txt");
+    ASSERT_TRUE(alte.open(QIODevice::WriteOnly));
+    alte.write("GLL: 0  LBL: 1   von früher\r\n");
+    alte.close();
+    ASSERT_TRUE(QFile::setPermissions(alte.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                          | QFileDevice::WriteOther));
+    LogZeileSchreiben("weiter", false, 1);
+    ::umask(alt);
+    EXPECT_EQ(modus(alte.fileName()), 0600u);
+    ASSERT_TRUE(alte.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(alte.readAll()), "GLL: 0  LBL: 1   von früher\r\nGLL: 0  LBL: 1   weiter\r\n");
 }
 
 TEST_F(LogTest, FollowsTheProcessFormat)

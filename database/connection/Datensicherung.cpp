@@ -97,6 +97,23 @@ bool DiesesSystem(const QString& Server)
     return TextLeer(Server) || TextGleich(Server, QStringLiteral("localhost")) || TextGleich(Server, Computer);
 }
 
+// The engine of the service runs on this computer (embedded, or a server reached by this
+// computer's name, "localhost" or a loopback address): then this program can write the backup
+// and read the backup to restore itself, whatever rights the server's own user has.
+bool DienstAufDiesemRechner(const data::ServiceParams& Dienst)
+{
+    QString Host = Dienst.host.trimmed();
+    if (Host.isEmpty())
+        return true;
+    // "host/port" names the port after a slash.
+    Host = Host.left(Host.indexOf(QLatin1Char('/')) < 0 ? Host.size() : Host.indexOf(QLatin1Char('/')));
+    if (Host.startsWith(QLatin1Char('[')) && Host.endsWith(QLatin1Char(']')))
+        Host = Host.mid(1, Host.size() - 2);
+    if (Host.startsWith(QLatin1String("127.")) || Host == QLatin1String("::1"))
+        return true;
+    return DiesesSystem(Host);
+}
+
 // The host part of a server database name ("host:path", "host/port:path", "inet://host:port/path").
 QString HostAusDatenbank(const QString& Datenbank)
 {
@@ -159,6 +176,23 @@ void DosDatumZeit(const QDateTime& d, int& Datum, int& Zeit)
     const QTime z = d.time();
     Datum = ((t.year() - 1980) << 9) | (t.month() << 5) | t.day();
     Zeit = (z.hour() << 11) | (z.minute() << 5) | (z.second() / 2);
+}
+
+// Without the blanks and line ends at its end (message templates leave blanks there).
+QString OhneEndLeer(QString Text)
+{
+    while (!Text.isEmpty() && Text.back().isSpace())
+        Text.chop(1);
+    return Text;
+}
+
+// The one form in which a failure is shown: the German sentences first, a blank line, then the
+// engine's or the system's own words, both trimmed (the engine's texts end in blanks and line
+// breaks). Without such words the German sentences stand alone.
+QString MitGrund(const QString& Deutsch, const QString& Grund)
+{
+    const QString g = Grund.trimmed();
+    return g.isEmpty() ? OhneEndLeer(Deutsch) : OhneEndLeer(Deutsch) + QStringLiteral("\r\n\r\n") + g;
 }
 
 const QString ServerPfadHinweis = QStringLiteral(
@@ -288,7 +322,11 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
     Ordner = OhneEndBackslash(Ordner);
     Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Global_Servername:") + VerbindungsDaten.DBServerName);
 
-    if (TextLeer(VerbindungsDaten.DBServerName)) {
+    const data::ServiceParams Dienst = SicherungsDienstParameter();
+    // With the engine on this computer the program writes the file itself, so the folder is one
+    // of this computer's; a server elsewhere writes into a folder of its own.
+    const bool HierGeschrieben = DienstAufDiesemRechner(Dienst);
+    if (TextLeer(VerbindungsDaten.DBServerName) || HierGeschrieben) {
         if (!QFileInfo(Ordner).isDir())
             QDir().mkpath(Ordner);
         if (Ordner.isEmpty() || !QFileInfo(Ordner).isDir()) {
@@ -314,10 +352,8 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
         QThread::msleep(200);
         Datei = SicherungsDateiName(Ordner, Jetzt());
     }
-    const bool DateiWarDa = QFileInfo::exists(Datei);
     const QString Host = TextLeer(VerbindungsDaten.DBServerName) ? QStringLiteral("localhost") : VerbindungsDaten.DBServerName;
     const QString Datenbank = DatenbankDatei();
-    const data::ServiceParams Dienst = SicherungsDienstParameter();
     Log(QStringLiteral("1 Suche Firebird-Server-Bibliothek: ")
         + (FDatConn ? FDatConn->VendorLib : ProgrammOrdner() + ClientBibliothekName));
     Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Host       :") + Host);
@@ -328,35 +364,45 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
     StatusbarTextSetzen(QStringLiteral("DB auf Server sichern. Bitte etwas Geduld..."), 3);
     QCoreApplication::processEvents();
 
+    const QString DateiOrdner = QFileInfo(Datei).absolutePath();
+    auto Misslungen = [&](const QString& Meldung, const data::DbError& e) {
+        Text = QStringLiteral("Backup misslungen.");
+        Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup misslungen"));
+        LogFehlerSchreiben(QStringLiteral("Firebird_DB_KopieAufServerAnlegen ") + e.message(), false);
+        DialogService::error(MitGrund(QStringLiteral("Backup misslungen\r\n") + OhneEndLeer(Meldung) + QStringLiteral("\r\n")
+                                          + e.text(),
+                                      e.firebirdMessage()));
+    };
     try {
-        data::backupDatabase(Dienst, Datenbank, Datei);
+        if (HierGeschrieben)
+            data::backupDatabaseToFile(Dienst, Datenbank, Datei);
+        else
+            data::backupDatabase(Dienst, Datenbank, Datei);
         Erfolg = true;
         Text = QStringLiteral("Backup gelungen");
         Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup gelungen"));
         EinstellungSchreiben(SchluesselLetzteSicherungZeitpunkt, SicherungsZeitpunktText(Jetzt()));
         EinstellungSchreiben(SchluesselLetzteSicherungDatei, Datei);
+    } catch (const data::FileWriteError& e) {
+        if (e.diskFull())
+            Misslungen(MeldungMitWerten(QStringLiteral("Der Datenträger ist voll: im Ordner @@ ist kein Platz mehr für die "
+                                                       "Datensicherung. Schaffen Sie Platz oder wählen Sie einen anderen "
+                                                       "Ordner."),
+                                        e.folder()),
+                       e);
+        else
+            Misslungen(MeldungMitWerten(QStringLiteral("Prüfen Sie ob Sie für den Ordner @@ volle Schreibrechte besitzen "
+                                                       "oder wählen Sie einen anderen Ordner."),
+                                        e.folder()),
+                       e);
     } catch (const data::DbError& e) {
-        Text = QStringLiteral("Backup misslungen.");
-        Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup misslungen"));
-        LogFehlerSchreiben(QStringLiteral("Firebird_DB_KopieAufServerAnlegen ") + e.message(), false);
-        // A half-written copy would look like a backup and fail only on the day it is needed.
-        if (!DateiWarDa && Dienst.host.isEmpty())
-            QFile::remove(Datei);
-        const QString DateiOrdner = QFileInfo(Datei).absolutePath();
-        if (Host == QStringLiteral("localhost") && QFileInfo(DateiOrdner).isDir()) {
-            DialogService::error(QStringLiteral("Backup misslungen\r\n")
-                                 + MeldungMitWerten(QStringLiteral("Prüfen Sie ob Sie für den Ordner @@ volle "
-                                                                   "Schreibrechte besitzen oder wählen Sie einen "
-                                                                   "anderen Ordner."),
-                                                    DateiOrdner));
-        } else {
-            DialogService::error(QStringLiteral("Backup misslungen\r\n")
-                                 + MeldungMitWerten(QStringLiteral("Prüfen Sie ob der Ordner @@ auf dem Server @@ "
-                                                                   "vorhanden und erreichbar ist und Sie die vollen "
-                                                                   "Schreibrechte besitzen."),
-                                                    DateiOrdner, Host)
-                                 + QStringLiteral("\r\n") + e.message());
-        }
+        if (HierGeschrieben)
+            Misslungen(MeldungMitWerten(QStringLiteral("Die Datenbank @@ konnte nicht gesichert werden."), Datenbank), e);
+        else
+            Misslungen(MeldungMitWerten(QStringLiteral("Prüfen Sie ob der Ordner @@ auf dem Server @@ vorhanden und "
+                                                       "erreichbar ist und Sie die vollen Schreibrechte besitzen."),
+                                        DateiOrdner, Host),
+                       e);
     }
     FortschrittBeenden();
 }
@@ -416,7 +462,8 @@ bool SicherungsdateiWaehlen(TWiederherstellung& W)
         const QString Datei =
             DialogService::chooseOpenFile(QStringLiteral("Backup-DB (aus der wiederhergestellt werden soll)"), Start);
         if (Datei.isEmpty()) {
-            DialogService::information(QStringLiteral("Es wurde keine Datei gewählt."));
+            DialogService::information(QStringLiteral("Es wurde keine Backup-Datei gewählt. Die Wiederherstellung der "
+                                                      "Datenbank wurde abgebrochen."));
             return false;
         }
         if (QFileInfo(Datei).isFile()) {
@@ -436,8 +483,11 @@ bool QuellDatenbankEingeben(TWiederherstellung& W)
                                + QStringLiteral("\r\n") + ServerPfadHinweis);
     const auto Eingabe =
         DialogService::input(QStringLiteral("Kompletter Pfad/Name der zu lesenden Quell-Datenbank"), QString(), QString());
-    if (!Eingabe || TextLeer(*Eingabe))
+    if (!Eingabe || TextLeer(*Eingabe)) {
+        DialogService::information(QStringLiteral("Es wurde keine Quell-Datenbank angegeben. Die Wiederherstellung der "
+                                                  "Datenbank wurde abgebrochen."));
         return false;
+    }
     W.Quelle = Eingabe->trimmed();
     return true;
 }
@@ -455,18 +505,26 @@ bool ZielDatenbankWaehlen(TWiederherstellung& W)
         + QStringLiteral("Legen Sie Name und Pfad der Ziel-Datenbank nun bitte fest.");
     for (;;) {
         QString Ziel;
+        bool Abgebrochen = false;
         if (W.ServerLokal) {
             DialogService::information(Hinweis);
             // A file that does not exist yet is named in the dialog for saving.
             Ziel = DialogService::chooseSaveFile(QStringLiteral("Ziel-Datenbank (In die wiederhergestellt werden soll)."),
                                                  ProgrammOrdner());
-            if (Ziel.isEmpty())
-                DialogService::information(QStringLiteral("Es wurde keine Datei gewählt."));
+            Abgebrochen = Ziel.isEmpty();
         } else {
             DialogService::information(Hinweis + QStringLiteral("\r\n") + QStringLiteral("\r\n") + ServerPfadHinweis);
-            Ziel = DialogService::input(QStringLiteral("Kompletter Pfad/Name der zu erstellenden Datenbank"), QString(),
-                                        ProgrammOrdner() + QStringLiteral("Korvantis.fdb"))
-                       .value_or(QString());
+            const auto Eingabe = DialogService::input(QStringLiteral("Kompletter Pfad/Name der zu erstellenden Datenbank"),
+                                                      QString(), ProgrammOrdner() + QStringLiteral("Korvantis.fdb"));
+            Ziel = Eingabe.value_or(QString());
+            Abgebrochen = !Eingabe;
+        }
+        // Closing the choice stops the restore with one message that says what was left unchosen;
+        // asking to choose again would only repeat what the user just declined.
+        if (Abgebrochen) {
+            DialogService::information(QStringLiteral("Es wurde keine Ziel-Datenbank gewählt. Die Wiederherstellung der "
+                                                      "Datenbank wurde abgebrochen."));
+            return false;
         }
         Ziel = Ziel.trimmed();
         if (!Ziel.isEmpty() && QDir::isAbsolutePath(Ziel) && QFileInfo(QFileInfo(Ziel).absolutePath()).isDir()
@@ -481,13 +539,17 @@ bool ZielDatenbankWaehlen(TWiederherstellung& W)
 
 void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString& Quelle, const QString& Ziel)
 {
-    const bool Eingebettet = Dienst.host.trimmed().isEmpty();
-    if (Eingebettet && QFileInfo::exists(Ziel))
+    // With the engine on this computer the program reads the backup itself (a server needs no
+    // right on the user's private backup files) and the new file lies in a folder of this
+    // computer: it is restored under a name of its own beside the target and takes the target's
+    // name only once it has been read through. A server elsewhere reads and writes its own paths;
+    // its file is checked in place.
+    const bool Hier = DienstAufDiesemRechner(Dienst);
+    const bool Server = !Dienst.host.trimmed().isEmpty();
+    if (Hier && QFileInfo::exists(Ziel))
         throw data::DbError(QStringLiteral("Die Ziel-Datenbank %1 gibt es schon; sie wird nicht überschrieben.").arg(Ziel));
-    // Restored under a name of its own beside the target, the new file takes the target's name only
-    // once it has been read through; a server's file (its own path) is checked in place instead.
     QString Neu = Ziel;
-    if (Eingebettet) {
+    if (Hier) {
         const QFileInfo z(Ziel);
         for (int i = 0;; ++i) {
             Neu = z.absolutePath() + QStringLiteral("/.") + z.fileName() + QStringLiteral(".wiederherstellung")
@@ -499,28 +561,25 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
     Log(QStringLiteral("DatenbankWiederherstellen Quelle: ") + Quelle + QStringLiteral("  Ziel: ") + Ziel
         + QStringLiteral("  Host: ") + Dienst.host);
     data::ConnectionParams cp;
-    cp.database = Eingebettet ? Neu : Dienst.host.trimmed() + QLatin1Char(':') + Neu;
+    cp.database = Server ? Dienst.host.trimmed() + QLatin1Char(':') + Neu : Neu;
     cp.user = Dienst.user;
     cp.password = Dienst.password;
-    // A server that gives up half-way may leave the half-restored file under the target's name:
-    // it is removed through the server that made it, so no unusable database stays behind.
-    const bool NeuWarDa = QFileInfo::exists(Neu);
+    // A restore that fails half-way leaves no half-restored file under the target's name: the
+    // service waits for the engine to let go of it and drops it (a server's through the server).
     try {
-        data::restoreDatabase(Dienst, Quelle, Neu);
-    } catch (const data::DbError&) {
-        if (!NeuWarDa) {
-            if (!Eingebettet) {
-                data::Connection Rest;
-                Rest.setParams(cp);
-                try {
-                    Rest.open();
-                    Rest.dropDatabase();
-                } catch (const data::DbError&) {
-                }
-                Rest.close();
-            }
-            QFile::remove(Neu);
-        }
+        if (Hier)
+            data::restoreDatabaseFromLocalFile(Dienst, Quelle, Neu);
+        else
+            data::restoreDatabase(Dienst, Quelle, Neu);
+    } catch (const data::DbError& e) {
+        // A server runs as its own user: a folder of the user's is often closed to it.
+        if (Server && data::refusedByFileRights(e))
+            throw data::DbError(OhneEndLeer(MeldungMitWerten(QStringLiteral("Der Datenbank-Server darf im Ordner @@ keine Datei "
+                                                                            "anlegen. Wählen Sie einen Ordner, in den der "
+                                                                            "Server schreiben darf, oder geben Sie dem Server "
+                                                                            "dort Schreibrechte."),
+                                                             QFileInfo(Ziel).absolutePath())),
+                                e.firebirdMessage(), e.sqlState(), e.gdsCode());
         throw;
     }
 
@@ -537,11 +596,11 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
         } catch (const data::DbError&) {
         }
         Pruefung.close();
-        if (Eingebettet)
+        if (Hier)
             QFile::remove(Neu);
         throw;
     }
-    if (Eingebettet && !QFile::rename(Neu, Ziel)) {
+    if (Hier && !QFile::rename(Neu, Ziel)) {
         QFile::remove(Neu);
         throw data::DbError(QStringLiteral("Die wiederhergestellte Datenbank konnte nicht unter dem Namen %1 abgelegt "
                                            "werden (gibt es die Datei inzwischen?).")
@@ -554,10 +613,9 @@ void DatenbankAusSicherungWiederherstellen(QString& Ergebnis)
     Ergebnis.clear();
     TWiederherstellung W;
     W.ServerLokal = DiesesSystem(VerbindungsDaten.DBServerName);
-    if (!QuelleWaehlen(W)) {
-        DialogService::information(QStringLiteral("Es wurde keine Ziel-Datenbank angegeben."));
+    // Each way out of the choice has said what was not chosen, or the user declined to choose again.
+    if (!QuelleWaehlen(W))
         return;
-    }
     W.Host = TextLeer(VerbindungsDaten.DBServerName) ? QStringLiteral("localhost") : VerbindungsDaten.DBServerName;
     if (!ZielDatenbankWaehlen(W))
         return;
@@ -566,7 +624,7 @@ void DatenbankAusSicherungWiederherstellen(QString& Ergebnis)
     } catch (const data::DbError& e) {
         Ergebnis = QStringLiteral("Restore misslungen");
         LogFehlerSchreiben(QStringLiteral("DatenbankAusSicherungWiederherstellen ") + e.message(), false);
-        DialogService::error(QStringLiteral("Datenbank-Restore misslungen\r\n") + e.message());
+        DialogService::error(MitGrund(QStringLiteral("Datenbank-Restore misslungen\r\n") + e.text(), e.firebirdMessage()));
         return;
     }
     Ergebnis = QStringLiteral("Restore gelungen nach ") + W.Ziel;

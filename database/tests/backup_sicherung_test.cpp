@@ -152,20 +152,17 @@ TEST_P(BackupTest, FailedBackupSaysSoAndKeepsTheSettings)
         QString sicherungsOrdner;
         QString dbDateiName; // another name: the service cannot find the database
         QString meldungBeginn;
-        bool nurEingebettet; // the folder test runs on this workstation only
     };
     const Fall faelle[] = {
         {"Ordner unter einer Datei", db->folder() + "/datei/sicher", "Korvantis",
          "Der Ordner  " + db->folder() + "/datei/sicher  konnte nicht erstellt werden.\r\n\r\nIn \"Globale "
-         "Einstellungen\" im Register Datenbank können Sie die entsprechende Einstellung vornehmen.",
-         true},
+         "Einstellungen\" im Register Datenbank können Sie die entsprechende Einstellung vornehmen."},
+        // The service's failure is not the folder's: the message says what could not be read.
         {"Datenbank fehlt", ordner, "GibtEsNicht",
-         "Backup misslungen\r\nPrüfen Sie ob Sie für den Ordner " + ordner + " volle Schreibrechte besitzen", false},
+         "Backup misslungen\r\nDie Datenbank " + db->folder() + "/GibtEsNicht.fdb konnte nicht gesichert werden.\r\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        if (f.nurEingebettet && server())
-            continue;
         dialoge->clear();
         Setzen(SchluesselSicherungsOrdner, f.sicherungsOrdner);
         VerbindungsDaten.DBDateiName = f.dbDateiName;

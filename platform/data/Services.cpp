@@ -6,7 +6,19 @@
 #include "platform/data/FbRef.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <iberror.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace korv::data {
 
@@ -46,6 +58,65 @@ FbRef<Firebird::IService> attach(Status& st, const ServiceParams& p)
         FbClient::instance().provider()->attachServiceManager(&st, name.toUtf8().constData(), spb.length(), spb.data()));
 }
 
+// Walks the items of a service query's answer up to its end. Lines and blocks of data (a
+// two-byte length first) go to `onData`; a request for input (a four-byte count) is stored in
+// `requested`, the running flag (four bytes) in `running`. True while the service has more to
+// say or to read: data came, input was asked for, or the answer was cut short or the wait timed
+// out.
+template <class OnData>
+bool readAnswer(const std::vector<unsigned char>& buffer, OnData onData, unsigned* requested = nullptr,
+                bool* running = nullptr)
+{
+    const unsigned char* p = buffer.data();
+    const unsigned char* const end = buffer.data() + buffer.size();
+    auto number = [](const unsigned char* q) {
+        return static_cast<unsigned>(q[0]) | (static_cast<unsigned>(q[1]) << 8) | (static_cast<unsigned>(q[2]) << 16)
+            | (static_cast<unsigned>(q[3]) << 24);
+    };
+    bool more = false;
+    while (p < end && *p != isc_info_end) {
+        const unsigned char item = *p++;
+        if (item == isc_info_svc_line || item == isc_info_svc_to_eof) {
+            if (end - p < 2)
+                break;
+            const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
+            p += 2;
+            if (len > static_cast<unsigned>(end - p))
+                break;
+            if (len > 0) {
+                more = true;
+                onData(p, len);
+            }
+            p += len;
+        } else if (item == isc_info_svc_stdin || item == isc_info_svc_running) {
+            if (end - p < 4)
+                break;
+            const unsigned n = number(p);
+            p += 4;
+            if (item == isc_info_svc_running) {
+                if (running)
+                    *running = n != 0;
+                continue;
+            }
+            if (requested)
+                *requested = n;
+            if (n > 0)
+                more = true;
+        } else if (item == isc_info_truncated || item == isc_info_data_not_ready || item == isc_info_svc_timeout) {
+            more = true;
+        } else {
+            break;
+        }
+    }
+    return more;
+}
+
+void passLine(const ServiceOutput& output, const unsigned char* data, unsigned length)
+{
+    if (output)
+        output(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length)));
+}
+
 // Reads the service's output line by line until it ends; an error of the service arrives as
 // the exception of a query.
 void drain(Status& st, Firebird::IService* svc, const ServiceOutput& output)
@@ -54,28 +125,125 @@ void drain(Status& st, Firebird::IService* svc, const ServiceOutput& output)
     std::vector<unsigned char> buffer(16384);
     for (;;) {
         svc->query(&st, 0, nullptr, sizeof items, items, static_cast<unsigned>(buffer.size()), buffer.data());
-        const unsigned char* p = buffer.data();
-        bool gotLine = false;
-        while (p < buffer.data() + buffer.size() && *p != isc_info_end) {
-            const unsigned char item = *p++;
-            if (item == isc_info_svc_line) {
-                const unsigned len = static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
-                p += 2;
-                if (len > 0) {
-                    gotLine = true;
-                    if (output)
-                        output(QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<qsizetype>(len)));
-                }
-                p += len;
-            } else if (item == isc_info_truncated || item == isc_info_data_not_ready) {
-                gotLine = true;
-            } else {
-                break;
-            }
-        }
-        if (!gotLine)
+        if (!readAnswer(buffer, [&](const unsigned char* p, unsigned len) { passLine(output, p, len); }))
             return;
     }
+}
+
+// The items of a query that waits at most a second: a query that waited for an output line while
+// the service waits for input would wait for ever.
+void startSend(std::vector<unsigned char>& send)
+{
+    send.assign({isc_info_svc_timeout, 4, 0, 1, 0, 0, 0});
+}
+
+// One block of input for the service: item, two length bytes, data.
+void appendInput(std::vector<unsigned char>& send, const unsigned char* data, unsigned length)
+{
+    send.push_back(isc_info_svc_line);
+    send.push_back(static_cast<unsigned char>(length & 0xff));
+    send.push_back(static_cast<unsigned char>((length >> 8) & 0xff));
+    send.insert(send.end(), data, data + length);
+}
+
+QString incompleteBackupText(const QString& backupFile)
+{
+    return QStringLiteral("Die Wiederherstellung aus %1 ist misslungen: die Datensicherung ist unvollständig oder "
+                          "beschädigt. Es wurde keine neue Datenbank angelegt.")
+        .arg(backupFile);
+}
+
+// Answers the service's requests for input with the bytes of `source` while passing its output
+// lines on, until the service ends. The end of the file is handed over once, as an empty block;
+// an engine that asks for more after it has read a backup that ends too early: the restore stops
+// here with that reason instead of answering with empty blocks for ever.
+void feed(Status& st, Firebird::IService* svc, QFile& source, const QString& backupFile, const ServiceOutput& output)
+{
+    const unsigned char items[] = {isc_info_svc_line, isc_info_svc_stdin};
+    std::vector<unsigned char> buffer(16384);
+    std::vector<unsigned char> send;
+    std::vector<unsigned char> block;
+    unsigned requested = 0;
+    bool endSent = false;
+    for (;;) {
+        startSend(send);
+        if (requested > 0) {
+            if (endSent)
+                throw DbError(incompleteBackupText(backupFile));
+            // Within the 16-bit length of a block.
+            const unsigned chunk = std::min(requested, 65000u - 8u);
+            block.resize(chunk);
+            const qint64 n = source.read(reinterpret_cast<char*>(block.data()), chunk);
+            if (n < 0)
+                throw DbError(QStringLiteral("Die Datensicherung %1 kann nicht gelesen werden.").arg(backupFile),
+                              source.errorString());
+            endSent = n == 0;
+            appendInput(send, block.data(), static_cast<unsigned>(n));
+        }
+        send.push_back(isc_info_end);
+        svc->query(&st, static_cast<unsigned>(send.size()), send.data(), sizeof items, items,
+                   static_cast<unsigned>(buffer.size()), buffer.data());
+        requested = 0;
+        if (!readAnswer(buffer, [&](const unsigned char* p, unsigned len) { passLine(output, p, len); }, &requested))
+            return;
+    }
+}
+
+// How long the program waits for the engine to end a service's work after its output has ended.
+constexpr int serviceEndLimitSeconds = 60;
+
+// Waits until the service's work inside the engine has ended, its own clean-up after an error
+// included: the error of a service reaches the client before the engine has let go of the files
+// the service used, and a caller that tested or removed the file at once would race with it. A
+// request for more input is answered with the end of the input, so that a service stopped
+// half-way by this program ends too; what it still says goes to `output`. An error the engine
+// reports meanwhile is thrown, unless `quiet` (a failure is already being handled). False when
+// the service had not ended within the limit or could no longer be asked.
+bool waitUntilEnded(Firebird::IService* svc, const ServiceOutput& output, bool quiet)
+{
+    const unsigned char items[] = {isc_info_svc_running, isc_info_svc_line, isc_info_svc_stdin};
+    std::vector<unsigned char> buffer(16384);
+    std::vector<unsigned char> send;
+    unsigned requested = 0;
+    int failedQueries = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < serviceEndLimitSeconds * 1000) {
+        startSend(send);
+        if (requested > 0)
+            appendInput(send, nullptr, 0);
+        send.push_back(isc_info_end);
+        std::fill(buffer.begin(), buffer.end(), isc_info_end);
+        try {
+            Status st;
+            svc->query(&st, static_cast<unsigned>(send.size()), send.data(), sizeof items, items,
+                       static_cast<unsigned>(buffer.size()), buffer.data());
+        } catch (const Firebird::FbException&) {
+            if (!quiet)
+                throw;
+            // The service's own error arrives once; a connection that fails again and again is gone.
+            requested = 0;
+            if (++failedQueries >= 3)
+                return false;
+            continue;
+        }
+        failedQueries = 0;
+        requested = 0;
+        bool running = true;
+        bool said = false;
+        readAnswer(
+            buffer,
+            [&](const unsigned char* p, unsigned len) {
+                said = true;
+                passLine(output, p, len);
+            },
+            &requested, &running);
+        if (!running && !said && requested == 0)
+            return true;
+        if (!said && requested == 0)
+            ::usleep(50 * 1000);
+    }
+    return false;
 }
 
 void detach(Status& st, FbRef<Firebird::IService>& svc)
@@ -87,7 +255,183 @@ void detach(Status& st, FbRef<Firebird::IService>& svc)
         svc.reset();
     }
 }
+// A file descriptor closed on every path; the temporary file it belongs to is removed unless the
+// write was completed.
+class TempFile {
+public:
+    explicit TempFile(QString path) : path_(std::move(path)) {}
+    ~TempFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!kept_)
+            ::unlink(QFile::encodeName(path_).constData());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    // Readable and writable by the owner only: a backup holds all business data and the users'
+    // password hashes. The service never opens this file (its bytes come through the connection),
+    // so no group of a server needs a right on it.
+    bool create()
+    {
+        fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd_ >= 0;
+    }
+    bool write(const unsigned char* data, size_t length)
+    {
+        while (length > 0) {
+            const ssize_t n = ::write(fd_, data, length);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            data += n;
+            length -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+    // Data on the disk before the file may take its real name; close() reports late write errors
+    // of some file systems (network shares).
+    bool finish()
+    {
+        if (::fsync(fd_) != 0 && errno != EINVAL)
+            return false;
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+    void keep() { kept_ = true; }
+
+private:
+    QString path_;
+    int fd_ = -1;
+    bool kept_ = false;
+};
+
+// Renames without ever replacing an existing file (a backup of the same second from another
+// workstation). File systems without the no-replace rename (some shares) get a test before.
+int renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (QFileInfo::exists(to))
+        return EEXIST;
+    return ::rename(f.constData(), t.constData()) == 0 ? 0 : errno;
+}
+
+// The rename itself reaches the disk only with its folder.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString systemMessage(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
+
+FileWriteError::FileWriteError(const QString& text, int error, const QString& folder)
+    : DbError(text, systemMessage(error))
+    , error_(error)
+    , folder_(folder)
+{
+}
+
+bool FileWriteError::diskFull() const
+{
+    return error_ == ENOSPC || error_ == EDQUOT || error_ == EFBIG;
+}
+
+bool refusedByFileRights(const DbError& e)
+{
+    return e.gdsCode() == isc_io_error
+        && (e.firebirdMessage().contains(QLatin1String("Permission denied"), Qt::CaseInsensitive)
+            || e.firebirdMessage().contains(QLatin1String("Operation not permitted"), Qt::CaseInsensitive));
+}
+
+QString temporaryBackupName(const QString& backupFile)
+{
+    const QFileInfo f(backupFile);
+    // The process number keeps two workstations apart that start a backup in the same second.
+    return f.absolutePath() + QStringLiteral("/.") + f.fileName() + QLatin1Char('.')
+        + QString::number(::getpid()) + QStringLiteral(".unvollstaendig");
+}
+
+void backupDatabaseToFile(const ServiceParams& params, const QString& database, const QString& backupFile,
+                          const BackupSteps& steps)
+{
+    const QString folder = QFileInfo(backupFile).absolutePath();
+    auto step = [&](const QString& s) {
+        if (steps)
+            steps(s);
+    };
+    if (QFileInfo::exists(backupFile))
+        throw FileWriteError(QStringLiteral("Die Datensicherung %1 gibt es schon; sie wird nicht überschrieben.").arg(backupFile),
+                             EEXIST, folder);
+    TempFile file(temporaryBackupName(backupFile));
+    if (!file.create())
+        throw FileWriteError(QStringLiteral("Im Ordner %1 kann keine Datei angelegt werden.").arg(folder), errno, folder);
+    step(QStringLiteral("created"));
+    auto writeFailed = [&](int error) {
+        return FileWriteError(QStringLiteral("Die Datensicherung konnte nicht in den Ordner %1 geschrieben werden.").arg(folder),
+                              error, folder);
+    };
+    try {
+        Status st;
+        FbRef<Firebird::IService> svc = attach(st, params);
+        Builder start(st, Firebird::IXpbBuilder::SPB_START);
+        start.tag(isc_action_svc_backup);
+        start.text(isc_spb_dbname, database);
+        // "stdout": the engine hands the backup to this connection instead of writing a file.
+        start.text(isc_spb_bkp_file, QStringLiteral("stdout"));
+        svc->start(&st, start.length(), start.data());
+        const unsigned char items[] = {isc_info_svc_to_eof};
+        std::vector<unsigned char> buffer(65000);
+        qint64 written = 0;
+        int writeError = 0;
+        for (;;) {
+            svc->query(&st, 0, nullptr, sizeof items, items, static_cast<unsigned>(buffer.size()), buffer.data());
+            // After a failed write the rest is read and dropped: a service still running cannot
+            // be detached without waiting for it.
+            const bool more = readAnswer(buffer, [&](const unsigned char* p, unsigned len) {
+                if (writeError != 0)
+                    return;
+                if (file.write(p, len))
+                    step(QStringLiteral("data %1").arg(written += len));
+                else
+                    writeError = errno;
+            });
+            if (!more)
+                break;
+        }
+        detach(st, svc);
+        if (writeError != 0)
+            throw writeFailed(writeError);
+    } catch (const Firebird::FbException& e) {
+        throw toDbError(e, QStringLiteral("Die Datensicherung von %1 nach %2 ist misslungen.").arg(database, backupFile));
+    }
+    if (!file.finish())
+        throw writeFailed(errno);
+    step(QStringLiteral("complete"));
+    if (const int error = renameNoReplace(temporaryBackupName(backupFile), backupFile))
+        throw FileWriteError(QStringLiteral("Die fertige Datensicherung konnte nicht unter dem Namen %1 abgelegt werden.").arg(backupFile),
+                             error, folder);
+    file.keep();
+    syncFolder(folder);
+    step(QStringLiteral("renamed"));
+}
 
 void backupDatabase(const ServiceParams& params, const QString& database, const QString& backupFile,
                     const ServiceOutput& output)
@@ -108,41 +452,107 @@ void backupDatabase(const ServiceParams& params, const QString& database, const 
     }
 }
 
-void restoreDatabase(const ServiceParams& params, const QString& backupFile, const QString& database,
-                     const ServiceOutput& output)
+namespace {
+// The restore proper; with `source` the engine reads the backup from this connection ("stdin").
+void runRestore(const ServiceParams& params, const QString& backupFile, QFile* source, const QString& database,
+                const ServiceOutput& output)
 {
     const bool local = params.host.trimmed().isEmpty();
-    if (local && QFileInfo::exists(database))
-        throw DbError(QStringLiteral("Die Ziel-Datenbank %1 gibt es schon; sie wird nicht überschrieben.").arg(database));
-    auto removeLeftover = [&] {
+    ConnectionParams cp;
+    cp.database = local ? database : params.host.trimmed() + ":" + database;
+    cp.user = params.user;
+    cp.password = params.password;
+    const auto exists = [&] {
         if (local)
+            return QFileInfo::exists(database);
+        // Only the server can tell whether a path of its own holds a database.
+        Connection probe;
+        probe.setParams(cp);
+        try {
+            probe.open();
+        } catch (const DbError&) {
+            return false;
+        }
+        probe.close();
+        return true;
+    };
+    const QString existsText = QStringLiteral("Die Ziel-Datenbank %1 gibt es schon; sie wird nicht überschrieben.").arg(database);
+    if (exists())
+        throw DbError(existsText);
+    // What a failed restore made is removed again, so the target is as before. A server's file is
+    // dropped through the server that made it: it runs as its own user, and a file removed behind
+    // its back while it still holds it open lets a new file with the same inode be taken for the
+    // old database.
+    auto removeLeftover = [&] {
+        if (local) {
             QFile::remove(database);
+            return;
+        }
+        Connection rest;
+        rest.setParams(cp);
+        try {
+            rest.open();
+            rest.dropDatabase();
+        } catch (const DbError&) {
+        }
+        rest.close();
+    };
+    FbRef<Firebird::IService> svc;
+    // After a failure the engine is let finish its own clean-up before the leftover is dropped;
+    // one that does not report its end within the limit is cut off (its input ends with the
+    // connection) and the message says so.
+    auto endAfterFailure = [&](const DbError& failure) {
+        bool ended = true;
+        if (svc) {
+            ended = waitUntilEnded(svc.get(), {}, true);
+            Status st;
+            detach(st, svc);
+        }
+        removeLeftover();
+        if (ended)
+            return failure;
+        return DbError(failure.text() + QLatin1Char(' ')
+                           + QStringLiteral("Der Datenbankdienst hat innerhalb von %1 Sekunden nicht gemeldet, dass er "
+                                            "seine Arbeit beendet hat; prüfen Sie, ob die Datei %2 noch vorhanden ist.")
+                                 .arg(serviceEndLimitSeconds)
+                                 .arg(database),
+                       failure.firebirdMessage(), failure.sqlState(), failure.gdsCode());
     };
     try {
         Status st;
-        FbRef<Firebird::IService> svc = attach(st, params);
+        svc = attach(st, params);
         Builder start(st, Firebird::IXpbBuilder::SPB_START);
         start.tag(isc_action_svc_restore);
-        start.text(isc_spb_bkp_file, backupFile);
+        start.text(isc_spb_bkp_file, source ? QStringLiteral("stdin") : backupFile);
         start.text(isc_spb_dbname, database);
         start.number(isc_spb_options, isc_spb_res_create);
         start.tag(isc_spb_verbose);
         svc->start(&st, start.length(), start.data());
-        drain(st, svc.get(), output);
+        if (source)
+            feed(st, svc.get(), *source, backupFile, output);
+        else
+            drain(st, svc.get(), output);
+        // The output may end before the engine has: a server's restore of a cut-off backup says
+        // its error and drops what it made only afterwards.
+        if (!waitUntilEnded(svc.get(), output, false))
+            throw DbError(QStringLiteral("Die Wiederherstellung aus %1 ist misslungen: der Datenbankdienst hat seine "
+                                         "Arbeit nicht beendet.")
+                              .arg(backupFile));
         detach(st, svc);
     } catch (const Firebird::FbException& e) {
-        DbError err = toDbError(e, QStringLiteral("Die Wiederherstellung aus %1 ist misslungen.").arg(backupFile));
-        removeLeftover();
-        throw err;
+        DbError failure = toDbError(e, QStringLiteral("Die Wiederherstellung aus %1 ist misslungen.").arg(backupFile));
+        // The engine ran out of backup before the database was whole: the backup is at fault.
+        if (failure.gdsCode() == isc_gbak_read_error)
+            failure = DbError(incompleteBackupText(backupFile), failure.firebirdMessage(), failure.sqlState(),
+                              failure.gdsCode());
+        throw endAfterFailure(failure);
+    } catch (const DbError& e) {
+        throw endAfterFailure(e);
     }
     // The end of the service output proves nothing: a restore that stopped half-way (a damaged
     // backup) may end without an error and leave the new database shut down. It counts only
     // when the new database opens and is online.
     Connection check;
-    ConnectionParams cp;
-    cp.database = local ? database : params.host.trimmed() + ":" + database;
-    cp.user = params.user;
-    cp.password = params.password;
     check.setParams(cp);
     try {
         check.open();
@@ -168,6 +578,23 @@ void restoreDatabase(const ServiceParams& params, const QString& backupFile, con
                                      "oder beschädigt. Es wurde keine neue Datenbank angelegt.").arg(backupFile));
     }
     check.close();
+}
+
+} // namespace
+
+void restoreDatabase(const ServiceParams& params, const QString& backupFile, const QString& database,
+                     const ServiceOutput& output)
+{
+    runRestore(params, backupFile, nullptr, database, output);
+}
+
+void restoreDatabaseFromLocalFile(const ServiceParams& params, const QString& backupFile, const QString& database,
+                                  const ServiceOutput& output)
+{
+    QFile source(backupFile);
+    if (!source.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("Die Datensicherung %1 kann nicht gelesen werden.").arg(backupFile), source.errorString());
+    runRestore(params, backupFile, &source, database, output);
 }
 
 } // namespace korv::data

@@ -45,29 +45,7 @@ bool InReihenfolge(const QStringList& ganz, const QStringList& teil)
 // The one message a new database's set-up may show: that it was set up.
 const QString NeuEingerichtet = QStringLiteral("Die Datenbank war leer und wurde neu eingerichtet.");
 
-class Startablauf : public StartTest {
-protected:
-    // Every question and message of the start so far that the schema's set-up does not own. The
-    // set-up tells the user once that the database was set up; until it does, it still speaks of
-    // an upgrade with a copy made first, which is its own affair, not the start-up's.
-    QString UnerwarteteMeldungen() const
-    {
-        static const QStringList einrichtung = {
-            QStringLiteral("Ihre Datenbank wird jetzt aktualisiert."),
-            QStringLiteral("Zunächst wird eine Kopie der bisherigen Datenbank angelegt."),
-            QStringLiteral("Sie haben keinen Datensicherungsordner angegeben."),
-            QStringLiteral("Das Update der Datenbank war erfolgreich."),
-        };
-        QStringList l;
-        for (const auto& q : dialoge->asked()) {
-            const bool vonEinrichtung = std::any_of(einrichtung.begin(), einrichtung.end(),
-                                                    [&](const QString& e) { return q.text.startsWith(e); });
-            if (!(q.text == NeuEingerichtet && q.kind == ui::DialogKind::Information) && !vonEinrichtung)
-                l << q.text;
-        }
-        return l.join(QStringLiteral(" | "));
-    }
-};
+class Startablauf : public StartTest {};
 
 TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
 {
@@ -89,10 +67,13 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     // The first display creates the schema.
     RahmenZeigen();
     EXPECT_FALSE(DatenbankOhneSchema);
-    // A new database starts without any error: the rights are read once the schema exists, the
-    // default recent entry's window is not part of the program and is passed over silently.
-    EXPECT_EQ(UnerwarteteMeldungen(), QString());
-    EXPECT_LE(Meldungen().count(NeuEingerichtet), 1);
+    // A new database starts without any error, without a copy of nothing and without speaking of
+    // an upgrade: the rights are read once the schema exists, the default recent entry's window is
+    // not part of the program and is passed over silently. Every dialog of the start is this one.
+    const QList<ui::DialogQuestion>& ersterStart = dialoge->asked();
+    ASSERT_EQ(ersterStart.size(), 1) << Meldungen().join("|").toStdString();
+    EXPECT_EQ(ersterStart.first().kind, ui::DialogKind::Information);
+    EXPECT_EQ(ersterStart.first().text, NeuEingerichtet);
     for (const char* t : {"CONFIGALL", "CONFIGUSER", "BENUTZERRECHTE", "MITARBEITER", "MIETHEAD"})
         EXPECT_TRUE(TabelleExistiert(QString::fromLatin1(t))) << t;
     EXPECT_EQ(DBVersionLesen(), ProgrammVersion());

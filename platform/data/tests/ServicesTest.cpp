@@ -8,7 +8,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
+
+#include <memory>
 
 namespace korv::data::testing {
 
@@ -98,20 +99,83 @@ TEST_P(ServicesTest, DamagedBackupFailsAndLeavesTargetUntouched)
         out.close();
         QFile::setPermissions(damaged, QFile::permissions(damaged) | QFileDevice::ReadOther);
         try {
-            restoreDatabase(serviceParams(), damaged, target);
+            // The engine is never given a file it could only read in part: it would ask for the
+            // next volume on its own standard output and read the answer from its standard input,
+            // which on a server are whatever file or connection happens to hold those numbers.
+            // This program hands it the bytes instead.
+            restoreDatabaseFromLocalFile(serviceParams(), damaged, target);
             FAIL() << "Restore gelungen";
         } catch (const DbError& e) {
             EXPECT_FALSE(e.message().isEmpty());
             EXPECT_TRUE(e.text().contains(QStringLiteral("misslungen")) || e.text().contains(QStringLiteral("nicht")))
                 << e.what();
         }
-        // A server cleans up after its failed restore on its own time; give it a moment.
-        for (int i = 0; i < 50 && GetParam() == TestDatabase::Mode::Server && QFileInfo::exists(target); ++i)
-            QThread::msleep(100);
+        // Gone as soon as the call returns, also on a busy server: the restore waits for the
+        // engine to end its work and drops what it left.
         EXPECT_FALSE(QFileInfo::exists(target)) << "halbe Datenbank liegen geblieben";
     }
     // The source database is unharmed.
     EXPECT_EQ(db->connection().selectValue(QStringLiteral("SELECT COUNT(*) FROM SICHER2")).toInt(), 1);
+}
+
+// A backup that ends too early, wherever it was cut: the engine asks for more after it got the
+// end of the file, and the restore stops with that reason instead of answering for ever. The
+// engine's work has really ended: the same target is free for the next restore at once, and
+// connections to the server, also one opened while the restore ran, keep working.
+TEST_P(ServicesTest, CutOffBackupEndsTheRestoreWithItsReason)
+{
+    db->exec({QStringLiteral("RECREATE TABLE SICHER3 (ID INTEGER NOT NULL PRIMARY KEY, TXT VARCHAR(60))"),
+              QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 20000) DO BEGIN "
+                             "INSERT INTO SICHER3 VALUES (:I, 'Speiche ' || :I); I = I + 1; END END")});
+    const QString good = db->folder() + "/ganz.fbk";
+    QFile::remove(good);
+    backupDatabaseToFile(serviceParams(), db->filePath(), good);
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray all = in.readAll();
+    ASSERT_GT(all.size(), 100000);
+
+    const QString damaged = db->folder() + "/kaputt.fbk";
+    const QString target = db->folder() + "/ziel.fdb";
+    const qint64 cuts[] = {100, 5000, all.size() / 4, all.size() / 2, all.size() * 3 / 4, all.size() - 1000};
+    for (const qint64 cut : cuts) {
+        SCOPED_TRACE(cut);
+        QFile::remove(damaged);
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(all.left(cut));
+        out.close();
+        std::unique_ptr<Connection> meanwhile;
+        try {
+            restoreDatabaseFromLocalFile(serviceParams(), damaged, target, [&](const QString&) {
+                if (meanwhile || GetParam() != TestDatabase::Mode::Server)
+                    return;
+                meanwhile = std::make_unique<Connection>();
+                meanwhile->setParams(paramsFor(db->filePath()));
+                meanwhile->open();
+            });
+            FAIL() << "Restore gelungen";
+        } catch (const DbError& e) {
+            // Whether this program noticed the early end or the engine did, the German reason
+            // names the backup as at fault.
+            EXPECT_EQ(e.text(), QStringLiteral("Die Wiederherstellung aus ") + damaged
+                                    + " ist misslungen: die Datensicherung ist unvollständig oder beschädigt. Es wurde "
+                                      "keine neue Datenbank angelegt.");
+        }
+        EXPECT_FALSE(QFileInfo::exists(target)) << "halbe Datenbank liegen geblieben";
+        if (meanwhile) {
+            EXPECT_EQ(meanwhile->selectValue(QStringLiteral("SELECT COUNT(*) FROM SICHER3")).toInt(), 20000);
+            meanwhile->close();
+        }
+        db->exec(QStringLiteral("UPDATE SICHER3 SET TXT = 'Nabe' WHERE ID = 1"));
+    }
+    // The whole backup restores to the same name right away.
+    restoreDatabaseFromLocalFile(serviceParams(), good, target);
+    Connection restored;
+    restored.setParams(paramsFor(target));
+    restored.open();
+    EXPECT_EQ(restored.selectValue(QStringLiteral("SELECT COUNT(*) FROM SICHER3")).toInt(), 20000);
+    restored.dropDatabase();
 }
 
 TEST_P(ServicesTest, BackupIntoMissingFolderFailsWithMessage)
