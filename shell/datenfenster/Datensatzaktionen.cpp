@@ -90,8 +90,11 @@ bool KannFokusNehmen(const QTableView* Grid)
 void ZeilenklickAusloesen(QTableView* Grid, int Spalte)
 {
     auto* g = qobject_cast<TDBGrid_plus*>(Grid);
-    if (!g)
+    if (!g) {
+        if (Grid && Spalte >= 0)
+            GridZellKlick(Grid);
         return;
+    }
     g->Zustand().ZuletztGeklickteZeile = -1;
     emit g->ZellKlick(Spalte);
 }
@@ -527,8 +530,9 @@ void Action_Abbrechen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ
     const bool sichtbar = FensterSichtbar(Form);
     if (Grid && sichtbar && Grid->isVisible() && Grid->focusPolicy() != Qt::NoFocus) {
         Grid->setFocus();
+        // The controls were emptied: the row is shown again even when it was clicked a moment ago.
         if (GridHatZeilen(Grid))
-            GridZellKlick(Grid);
+            ZeilenklickAusloesen(Grid, 0);
     }
     ActionStatusSetzen(AL, AQ_Abbrechen);
     if (sichtbar && KannFokusNehmen(Grid))

@@ -568,6 +568,24 @@ TEST_F(AktionenTest, AbbrechenFragtNurBeiGeaendertenWerten)
     EinRecWertSetzen(BereichAktuellerBenutzer, u"User_BeiAbbrechenNachfragen"_s, QVariant());
 }
 
+// Cancelling a changed line shows that line's stored values again at once, also when the same
+// row was clicked a moment before.
+TEST_F(AktionenTest, AbbrechenEinerZeileZeigtIhreGespeichertenWerte)
+{
+    TF_Aktionstest* f = Oeffnen();
+    KontaktWaehlen(f, 7);
+    ZeilenZeigen(f, f->Zeilen(), u"DLG_Kontakt_ID"_s, 7);
+    ZeileWaehlen(f->Dialog.Grid, u"DLG_Zeile"_s, 2);
+    ASSERT_EQ(f->E_Kurztext->text(), u"Angebot"_s);
+    Tippen(f->E_Kurztext, u" neu"_s);
+    ASSERT_EQ(f->Zeilen().AQ, AQ_Aendern);
+    Klicken(f->Dialog.BAbbrechen);
+    EXPECT_EQ(f->Zeilen().AQ, AQ_ohneZiel);
+    EXPECT_EQ(f->E_Kurztext->text(), u"Angebot"_s);
+    EXPECT_EQ(f->E_KommMittel->text(), u"Mail"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // Without the right to add, change or delete, the action asks for the administrator password;
 // declined, nothing happens and typed characters give way to the stored values.
 TEST_F(AktionenTest, FehlendeRechteVerweigernDieAktion)
