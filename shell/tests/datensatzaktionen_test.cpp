@@ -394,6 +394,31 @@ TEST_F(AktionenTest, AntwortAnDasFragendeFensterNurNachGelungenemSpeichern)
     delete Fragend;
 }
 
+// The answer belongs to the table that was asked for: a line saved while the asking window waits
+// for a contact hands it no key.
+TEST_F(AktionenTest, AntwortNurFuerDieGefragteTabelle)
+{
+    auto* Fragend = new QWidget();
+    Fragend->show();
+    TF_Aktionstest* f = Oeffnen();
+    KontaktWaehlen(f, 7);
+    TransferListe = {{Fragend, u"KT_Ort"_s, u"Warburg"_s}};
+    Klicken(f->Kontakte.BNeu);
+    ASSERT_EQ(TransferAntwort.Tabelle, u"KONTAKTE"_s);
+    Klicken(f->Kontakte.BAbbrechen);
+    KontaktWaehlen(f, 7);
+    ZeilenZeigen(f, f->Zeilen(), u"DLG_Kontakt_ID"_s, 7);
+    Klicken(f->Dialog.BNeu);
+    Tippen(f->E_Kurztext, u"Notiz"_s);
+    Tippen(f->E_KommMittel, u"Brief"_s);
+    Klicken(f->Dialog.BNeu);
+    ASSERT_EQ(Zeilen(uR"(SELECT "DLG_Zeile" FROM DIALOG WHERE "DLG_Kurztext" = 'Notiz')"_s), QStringList{u"3"_s});
+    EXPECT_FALSE(TransferAntwort.Wert.isValid());
+    EXPECT_EQ(TransferAntwort.Tabelle, u"KONTAKTE"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    delete Fragend;
+}
+
 // A contact that other tables still refer to is not deleted: the listing names per table the
 // number of rows, the table, the field, the first row's leading values and what they point to.
 TEST_F(AktionenTest, VerweiseVerhindernLoeschenUndWerdenAufgelistet)
