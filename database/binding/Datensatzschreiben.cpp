@@ -118,8 +118,8 @@ void FehlendeZeigen(QWidget* Fenster, const QString& Liste, const QString& Ctrl,
     ui::DialogService::warning(u"Es fehlen notwendige Angaben:\r\n@@ "_s.replace(u"@@"_s, Liste));
     LogZeileSchreiben(QString::number(Modus == 0 ? 2 : 1) + u" ControlName_AngabeFehlt:"_s + Ctrl,
                       false, 1);
-    if (QWidget* w = WinControlNachName(Ctrl, Fenster))
-        w->setFocus();
+    // The page that holds the field comes to the front.
+    ControlFokussieren(Ctrl, Fenster, true);
 }
 
 // A head table's own key comes from its sequence, so that workstations saving together do not
@@ -137,12 +137,18 @@ int SchluesselFuerKopf(const QString& Tabelle, const QString& Feld)
     return MaxWert_AusTabellenFeld(Feld, {}, {}, {}, {}) + 1;
 }
 
-QString FensterName(const QWidget* Fenster)
-{
-    return Fenster ? Fenster->objectName() : QString();
-}
-
 } // namespace
+
+void AenderungsmarkeSetzen(const QWidget* Fenster)
+{
+    // The row is saved or deleted either way; a mark that cannot be written only delays the
+    // refresh at the other workstations.
+    try {
+        LastChangeEintragen(Fenster ? Fenster->objectName() : QString(), ArbeitsplatzName(0));
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(u"Änderungsmarke nicht geschrieben: "_s + QString::fromUtf8(e.what()), true);
+    }
+}
 
 void PrimKeyWerteVergeben(TDatContRecArray& Recs, const QString& Tabelle)
 {
@@ -331,7 +337,7 @@ bool NeuenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs, const QSt
     }
     GeaendertZuruecksetzen(Recs, QString());
     DatensatzInFormAnzeigen(Fenster, Recs, Query, Tabelle);
-    LastChangeEintragen(FensterName(Fenster), ArbeitsplatzName(0));
+    AenderungsmarkeSetzen(Fenster);
     return true;
 }
 
@@ -359,7 +365,7 @@ bool GeaendertenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs,
         LogFehlerSchreiben(u"Datensatz nach dem Speichern nicht neu gelesen: "_s + e.message(), true);
     }
     DatensatzInFormAnzeigen(Fenster, Recs, Query, Tabelle);
-    LastChangeEintragen(FensterName(Fenster), ArbeitsplatzName(0));
+    AenderungsmarkeSetzen(Fenster);
     return true;
 }
 

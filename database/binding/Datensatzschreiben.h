@@ -40,6 +40,9 @@ bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset
 // The change mark of the window: workstation and moment in CONFIGLASTCHANGE. A database error
 // reaches the caller.
 void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz);
+// The change mark of the window for this workstation after a row was saved or deleted; a database
+// error is logged, not raised, since the row's own write stands.
+void AenderungsmarkeSetzen(const QWidget* Fenster);
 
 // The save sequences of the shared record actions (second press of "Neu" resp. "Ändern").
 // On success the bindings are unmarked, the saved row is shown again and the change mark is

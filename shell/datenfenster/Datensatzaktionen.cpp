@@ -1,19 +1,41 @@
-// Record actions: their edit-state part.
+// The record actions of the data windows.
 #include "shell/datenfenster/Datensatzaktionen.h"
 
+#include "core/Benutzer.h"
+#include "core/Benutzerrechte.h"
 #include "core/Komponenten.h"
+#include "core/Listen.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/Programmwerte.h"
 #include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/binding/BerechneteFelder.h"
 #include "database/binding/Datensatzanzeige.h"
+#include "database/binding/Datensatzschreiben.h"
+#include "database/datenfenster/Verweise.h"
 #include "database/settings/EinstellLib.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/DatenfelderDatasets.h"
 #include "database/sql/Listen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Field.h"
+#include "platform/data/Transaction.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/DatenfensterForm.h"
+#include "shell/datenfenster/GridKlick.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -22,6 +44,10 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
+
+const QString MeldungZwischenzeitlichGeloescht =
+    u"Der Datensatz ist nicht mehr in der Datenbank vorhanden. Er wurde zwischenzeitlich an "
+    u"einem anderen Arbeitsplatz gelöscht."_s;
 
 QString TabelleDerListe(const ui::ActionList* AL)
 {
@@ -32,25 +58,127 @@ QString TabelleDerListe(const ui::ActionList* AL)
     return t;
 }
 
-const TIntCalcRecArr& Rechenfelder(QWidget* Form) { return IntCalcRegister(Form); }
-
-} // namespace
-
-bool Action_Neu(QWidget* Form, TDatContRecArray& RecArr, const QString& KopfTabelle,
-                TActionQuelle& AQ, ui::ActionList* AL, QWidget* FocusControl,
-                QTableView* UnterGrid)
+// The table's query: the one its grid shows, else the one paired with its action list.
+data::Dataset* AbfrageDerTabelle(QWidget* Form, QTableView* Grid, ui::ActionList* AL)
 {
-    (void)KopfTabelle;
-    const QString Tabelle = TabelleDerListe(AL);
-    // The rights test, the head-row and one-row checks of line tables belong to the record
-    // actions and come before this point.
-    if (AQ == AQ_Neu) {
-        // The save of a new record belongs to the record actions; without it the input stays
-        // and the table remains in AQ_Neu.
-        return false;
+    if (data::Dataset* q = AbfrageDesGrids(Grid))
+        return q;
+    return Form && AL ? qobject_cast<data::Dataset*>(FDQzuKomponente(Form, AL)) : nullptr;
+}
+
+TDatenfensterKern* KernVon(QWidget* Form)
+{
+    auto* f = qobject_cast<TDatenfensterForm*>(Form);
+    return f ? &f->Kern() : nullptr;
+}
+
+bool RechtVorhanden(const QWidget* Form, QChar Recht)
+{
+    return Benutzerrechte_OK(Form ? Form->windowTitle() : QString(), Recht, false);
+}
+
+bool FensterSichtbar(const QWidget* Form) { return Form && Form->isVisible(); }
+
+bool KannFokusNehmen(const QTableView* Grid)
+{
+    return Grid && Grid->isVisible() && Grid->isEnabled() && Grid->focusPolicy() != Qt::NoFocus;
+}
+
+// The grid's row click as the user's click runs it (the window's handler included). The rows
+// changed under the grid, so the row number clicked last names another row now: the click must
+// count even on the same number.
+void ZeilenklickAusloesen(QTableView* Grid, int Spalte)
+{
+    auto* g = qobject_cast<TDBGrid_plus*>(Grid);
+    if (!g) {
+        if (Grid && Spalte >= 0)
+            GridZellKlick(Grid);
+        return;
     }
-    ActionStatusSetzen(AL, AQ_Neu);
-    // A fresh entry. The copy entry (Shift or NeuAlsKopie) belongs to the record actions.
+    g->Zustand().ZuletztGeklickteZeile = -1;
+    emit g->ZellKlick(Spalte);
+}
+
+int ZeilenAnzahlBisZwei(data::Dataset* q)
+{
+    if (!q || !q->isOpen())
+        return 0;
+    if (q->recordCount() < 2 && !q->allFetched())
+        q->fetchMore();
+    return q->recordCount();
+}
+
+// Makes the row whose key fields hold the control records' key values the query's current row.
+// Keys left empty do not count, so a row is found by the part of its key that is known.
+bool ZeileMitSchluesselnSuchen(data::Dataset* q, const TDatContRecArray& RecArr,
+                               const QString& Tabelle)
+{
+    if (!q || !q->isOpen() || q->isEmpty())
+        return false;
+    QList<QPair<int, QVariant>> Schluessel;
+    for (const TDatControlRec& r : RecArr)
+        if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle) && !VariantLeer(r.Wert))
+            if (const data::Field* f = q->findField(r.FeldName))
+                Schluessel << qMakePair(f->index(), r.Wert);
+    if (Schluessel.isEmpty())
+        return false;
+    auto passt = [&](int Zeile) {
+        for (const auto& [Feld, Wert] : std::as_const(Schluessel))
+            if (!VariantGleich(q->value(Zeile, Feld), Wert))
+                return false;
+        return true;
+    };
+    if (q->recNo() >= 1 && passt(q->recNo() - 1))
+        return true;
+    q->fetchAll();
+    for (int z = 0; z < q->recordCount(); ++z)
+        if (passt(z))
+            return q->moveTo(z + 1);
+    return false;
+}
+
+// The key of the new row for the asking window: the last key field of the query.
+QVariant NeuerSchluessel(const data::Dataset* q)
+{
+    QVariant Wert;
+    if (!q || q->isEmpty())
+        return Wert;
+    for (int i = 0; i < q->fieldCount(); ++i)
+        if (IstPrimaryKey(q->field(i)->fieldName()))
+            Wert = q->field(i)->value();
+    return Wert;
+}
+
+// A copy keeps what the controls show except the table's own keys and its last-change values.
+void KopieVorbereiten(QWidget* Form, TDatContRecArray& RecArr, const QString& Tabelle)
+{
+    QStringList Leeren;
+    for (const TDatControlRec& r : std::as_const(RecArr))
+        if (TextGleich(r.Tabelle, Tabelle) && r.PrimaryKey && r.ForeignKeyTo.isEmpty())
+            Leeren << r.FeldName;
+    ControlRecWerteLeeren(RecArr, Tabelle, true);
+    if (TextGleich(Tabelle, u"MIETHEAD"_s))
+        for (const QString& f : {u"MIH_RECHNUNGSID"_s, u"MIH_Preis_Aufpreis"_s,
+                                 u"MIH_Verfuegbarkeit_Kurz"_s}) {
+            ControlRecWertSetzen(RecArr, f, QVariant(), true);
+            FeldInControlAnzeigen(Form, RecArr, f);
+        }
+    Leeren << FeldnameLastChangeUser(Tabelle) << FeldnameLastChangeDT(Tabelle);
+    for (const QString& Feld : std::as_const(Leeren)) {
+        if (TextLeer(Feld))
+            continue;
+        ControlRecWertLeeren(RecArr, Feld);
+        QString Ctrl;
+        ControlRecEditCtrl(RecArr, Feld, Ctrl);
+        if (!TextLeer(Ctrl))
+            ControlsLeeren(Form, RecArr, Tabelle, nullptr, Ctrl);
+    }
+}
+
+void FrischeEingabeVorbereiten(QWidget* Form, TDatContRecArray& RecArr, const QString& Tabelle,
+                               QTableView* UnterGrid)
+{
+    // A character typed into an edit of an empty list started the entry: it stays.
     auto* aktiv = qobject_cast<QLineEdit*>(Form ? Form->focusWidget() : nullptr);
     const QString gemerkt = aktiv ? aktiv->text() : QString();
     ControlsLeeren(Form, RecArr, Tabelle, nullptr, QString());
@@ -58,37 +186,249 @@ bool Action_Neu(QWidget* Form, TDatContRecArray& RecArr, const QString& KopfTabe
         aktiv->setText(gemerkt);
         aktiv->setCursorPosition(int(gemerkt.size()));
     }
-    IntCalcControlsLeeren(Form, Rechenfelder(Form), Tabelle);
+    IntCalcControlsLeeren(Form, IntCalcRegister(Form), Tabelle);
     if (UnterGrid) {
         if (data::Dataset* q = AbfrageDesGrids(UnterGrid); q && q->isOpen())
             q->close();
         ControlsLeeren(Form, RecArr, TabelleZuDBG(UnterGrid), nullptr, QString());
     }
-    if (auto* f = qobject_cast<TDatenfensterForm*>(Form); f && f->Kern().StandardWerteProc)
-        f->Kern().StandardWerteProc();
+    if (TDatenfensterKern* k = KernVon(Form); k && k->StandardWerteProc)
+        k->StandardWerteProc();
+}
+
+// Values that an asking window handed over for the new record of this table.
+void UebergebeneWerteEintragen(QWidget* Form, TDatContRecArray& RecArr, const QString& Tabelle)
+{
+    if (TransferListe.isEmpty())
+        return;
+    if (FeldInTabelleDefiniert(Tabelle, TransferListe.first().Feld)) {
+        TransferAntwort.Sender = TransferListe.first().Sender;
+        TransferAntwort.Tabelle = Tabelle;
+        // No key until this record is saved.
+        TransferAntwort.Wert = QVariant();
+        for (TDatControlRec& r : RecArr)
+            for (const TTransferRec& e : std::as_const(TransferListe))
+                if (!r.FeldName.isEmpty() && TextGleich(r.FeldName, e.Feld)) {
+                    r.Wert = e.Wert;
+                    ControlRecInControlAnzeigen(Form, r);
+                }
+    }
+    TransferListe.clear();
+}
+
+bool ErsterAufrufNeu(QWidget* Form, TDatContRecArray& RecArr, const QString& Tabelle,
+                     TActionQuelle& AQ, ui::ActionList* AL, QWidget* FocusControl,
+                     QTableView* UnterGrid)
+{
+    ActionStatusSetzen(AL, AQ_Neu);
+    if (NeuAlsKopie || TasteGedrueckt(VK_SHIFT)) {
+        NeuAlsKopie = false;
+        KopieVorbereiten(Form, RecArr, Tabelle);
+    } else {
+        FrischeEingabeVorbereiten(Form, RecArr, Tabelle, UnterGrid);
+    }
     AQ = AQ_Neu;
-    // The values handed over by another window (TransferListe) belong to the record actions.
+    UebergebeneWerteEintragen(Form, RecArr, Tabelle);
     if (FocusControl && !AktivesControlIstEdit(Form) && !FocusControl->hasFocus())
         ControlAnzeigenUndFokussieren(FocusControl);
     return true;
 }
 
+bool NeuenDatensatzSichern(QWidget* Form, TDatContRecArray& RecArr, const QString& KopfTabelle,
+                           const QString& Tabelle, TActionQuelle& AQ, ui::ActionList* AL,
+                           QTableView* Grid)
+{
+    data::Dataset* q = AbfrageDerTabelle(Form, Grid, AL);
+    // A refused or failed save leaves everything as the user typed it: still AQ_Neu, the values
+    // in the controls, no grid click over them, and no key handed to an asking window.
+    if (!NeuenDatensatzSpeichern(Form, RecArr, Tabelle, q, KopfTabelle))
+        return false;
+    FesteActionsSchalten(AL, false);
+    const bool Beantwortet = TransferAntwort.Sender && TextGleich(TransferAntwort.Tabelle, Tabelle);
+    if (Beantwortet)
+        TransferAntwort.Wert = NeuerSchluessel(q);
+    ActionStatusSetzen(AL, AQ_Abbrechen);
+    TDatenfensterKern* Kern = KernVon(Form);
+    if (FensterSichtbar(Form) && KannFokusNehmen(Grid)) {
+        Grid->setFocus();
+        ZeileMitSchluesselnSuchen(q, RecArr, Tabelle);
+        if (Kern)
+            Kern->GridKlickSperre = false;
+        Action_GridClick(Form, RecArr, Grid, AQ, false);
+    } else {
+        ZeileMitSchluesselnSuchen(q, RecArr, Tabelle);
+    }
+    GeaendertZuruecksetzen(RecArr, QString());
+    if (Grid) {
+        Grid->setEnabled(true);
+        if (FensterSichtbar(Form) && KannFokusNehmen(Grid))
+            Grid->setFocus();
+        if (Kern)
+            Kern->GridKlickSperre = false;
+        ZeilenklickAusloesen(Grid, 0);
+    }
+    AQ = AQ_Abbrechen;
+    if (Beantwortet)
+        if (QWidget* Sender = TransferAntwort.Sender) {
+            Sender->activateWindow();
+            Sender->raise();
+        }
+    return true;
+}
+
+// The deletes of the line rows of the record: per line table one statement whose conditions tie
+// each of its references to the record's keys together, so that a key of several fields never
+// takes the lines of another record along.
+QStringList KinderLoeschAnweisungen(const TDatContRecArray& RecArr, const QString& Tabelle,
+                                    const QStringList& Kinder)
+{
+    QStringList Anweisungen;
+    for (const QString& Kind : Kinder) {
+        TSQL_Delete d;
+        d.AddTable(Kind);
+        bool Bedingung = false;
+        for (const TDatControlRec& P : RecArr) {
+            if (!P.PrimaryKey || !TextGleich(P.Tabelle, Tabelle) || VariantLeer(P.Wert))
+                continue;
+            for (int n = 1; n <= FeldRecAnzahl; ++n) {
+                const TFeldRec& C = FeldRecs[n];
+                if (TextGleich(C.Tabelle, Kind) && TextGleich(C.ForeignKeyTo, P.FeldName)) {
+                    d.AddWhere(C.FeldName, P.Wert, u"="_s);
+                    Bedingung = true;
+                }
+            }
+        }
+        if (Bedingung)
+            Anweisungen << d.SQLausgeben(nullptr);
+    }
+    return Anweisungen;
+}
+
+// The record and its line rows in one transaction; on any failure nothing is deleted and the
+// user is told which statement failed.
+bool MitKindernLoeschen(data::Dataset* q, const QStringList& KinderAnweisungen)
+{
+    data::Connection* c = SQLVerbindung();
+    if (!c || !q)
+        return false;
+    QString Anweisung;
+    try {
+        data::Transaction tx(*c);
+        for (const QString& a : KinderAnweisungen) {
+            Anweisung = a;
+            if (a.isEmpty())
+                throw data::DbError(u"Die Anweisung konnte nicht gebildet werden."_s);
+            SQLAusfuehrenAufFDQs1(a);
+        }
+        Anweisung.clear();
+        q->deleteRecord();
+        tx.commit();
+        return true;
+    } catch (const data::DbError& e) {
+        if (Anweisung.isEmpty())
+            ui::DialogService::error(e.message());
+        else
+            ui::DialogService::error(MeldungMitWerten(
+                u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, Anweisung,
+                e.message()));
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+    }
+    // The transaction was rolled back: the list shows the stored rows again.
+    try {
+        q->close();
+        q->open();
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(u"Liste nach fehlgeschlagenem Löschen nicht neu gelesen: "_s
+                               + QString::fromUtf8(e.what()),
+                           true);
+    }
+    return false;
+}
+
+QStringList KindTabellen(const QString& Kind1, const QString& Kind2, const QString& Kind3,
+                         const QString& Kind4)
+{
+    QStringList l;
+    if (TextLeer(Kind1))
+        return l;
+    for (const QString& k : {Kind1, Kind2, Kind3, Kind4})
+        if (!TextLeer(k))
+            l << k;
+    return l;
+}
+
+} // namespace
+
+bool Action_Neu(QWidget* Form, TDatContRecArray& RecArr, const QString& KopfTabelle,
+                TActionQuelle& AQ, ui::ActionList* AL, QWidget* FocusControl,
+                QTableView* UnterGrid)
+{
+    if (!RechtVorhanden(Form, u'n'))
+        return false;
+    const QString Tabelle = TabelleDerListe(AL);
+    QTableView* Grid = DBGzuKomponente(Form, AL, false);
+    QTableView* KopfGrid = TextLeer(KopfTabelle) ? nullptr : DBGzuTabelle(Form, KopfTabelle, false);
+    if (KopfGrid && !GridHatZeilen(KopfGrid)) {
+        ui::DialogService::information(u"Bitte wählen Sie zunächst einen Kopf-Datensatz, für den "
+                                       u"diese Zeile angelegt werden soll."_s);
+        return false;
+    }
+    data::Dataset* q = AbfrageDerTabelle(Form, Grid, AL);
+    if (const int Zeilen = ZeilenAnzahlBisZwei(q);
+        Zeilen > 0 && PrimKeyNurFremdschluessel(Tabelle, RecArr)) {
+        ui::DialogService::information(MeldungMitWerten(
+            Zeilen == 1 ? u"Pro Datensatz der Tabelle @@ ist maximal ein Datensatz in der Tabelle "
+                          u"@@ möglich."_s
+                        : u"Bitte wählen Sie zunächst den Datensatz der Tabelle @@ aus für den der "
+                          u"neue Datensatz der Tabelle @@ eingetragen werden soll."_s,
+            KopfTabelle, Tabelle));
+        return false;
+    }
+    if (AQ != AQ_Neu)
+        return ErsterAufrufNeu(Form, RecArr, Tabelle, AQ, AL, FocusControl, UnterGrid);
+    return NeuenDatensatzSichern(Form, RecArr, KopfTabelle, Tabelle, AQ, AL, Grid);
+}
+
 void Action_Aendern(QWidget* Form, TDatContRecArray& RecArr, const QString& KopfTabelle,
                     TActionQuelle& AQ, ui::ActionList* AL)
 {
-    (void)RecArr, (void)KopfTabelle;
-    // The rights test belongs to the record actions and comes first.
     QTableView* Grid = DBGzuKomponente(Form, AL, false);
+    if (!RechtVorhanden(Form, u'a')) {
+        // What was typed gives way to the stored values again.
+        ZeilenklickAusloesen(Grid, 0);
+        return;
+    }
     if (!GridHatZeilen(Grid)) {
         ui::DialogService::information(u"Nur angezeigte Datensätze können geändert werden."_s);
         return;
     }
+    const QString Tabelle = TabelleDerListe(AL);
+    data::Dataset* q = AbfrageDerTabelle(Form, Grid, AL);
     if (AQ == AQ_Aendern) {
-        // The save of a changed record belongs to the record actions; without it the input
-        // stays and the table remains in AQ_Aendern.
+        LogZeileSchreiben(u"Action_Aendern 5.1"_s, true, 1);
+        // A refused or failed update keeps the input and AQ_Aendern.
+        if (!GeaendertenDatensatzSpeichern(Form, RecArr, Tabelle, q))
+            return;
+        LogZeileSchreiben(u"Action_Aendern 5.4"_s, true, 1);
+        IntCalcFelderAusControls(Form, q, Tabelle);
+        LogZeileSchreiben(u"Action_Aendern 5.5"_s, true, 1);
+        ActionAusfuehren(AL, AQ_Abbrechen);
+        LogZeileSchreiben(u"Action_Aendern 5.6"_s, true, 1);
+        if (FensterSichtbar(Form) && KannFokusNehmen(Grid))
+            Grid->setFocus();
+        Action_GridClick(Form, RecArr, Grid, AQ, false);
+        LogZeileSchreiben(u"Action_Aendern 5.7"_s, true, 1);
         return;
     }
-    // Whether the head row and the row itself still exist is checked by the record actions here.
+    QTableView* KopfGrid = TextLeer(KopfTabelle) ? nullptr : DBGzuTabelle(Form, KopfTabelle, false);
+    const bool Vorhanden = (!KopfGrid || AktuellenDatensatzAktualisieren(KopfGrid, AQ_ohneZiel))
+        && AktuellenDatensatzAktualisieren(Grid, AQ);
+    if (!Vorhanden) {
+        ui::DialogService::information(MeldungZwischenzeitlichGeloescht);
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ActionStatusSetzen(AL, AQ_Aendern);
     AQ = AQ_Aendern;
 }
@@ -97,10 +437,75 @@ bool Action_Loeschen(QWidget* Form, TDatContRecArray& RecArr, const QString& Kop
                      TActionQuelle& AQ, ui::ActionList* AL, const QString& Kind1,
                      const QString& Kind2, const QString& Kind3, const QString& Kind4)
 {
-    (void)Form, (void)RecArr, (void)KopfTabelle, (void)AQ, (void)AL;
-    (void)Kind1, (void)Kind2, (void)Kind3, (void)Kind4;
-    // The deletion with its reference scan and questions belongs to the record actions.
-    return false;
+    if (!RechtVorhanden(Form, u'l'))
+        return false;
+    const QString Tabelle = TabelleDerListe(AL);
+    QTableView* Grid = DBGzuKomponente(Form, AL, false);
+    QTableView* KopfGrid = TextLeer(KopfTabelle) ? nullptr : DBGzuTabelle(Form, KopfTabelle, false);
+    // An empty list has no row that could have been deleted elsewhere.
+    if (!GridHatZeilen(Grid)) {
+        ui::DialogService::information(u"Nur angezeigte Datensätze können gelöscht werden."_s);
+        return false;
+    }
+    if ((KopfGrid && !AktuellenDatensatzAktualisieren(KopfGrid, AQ_ohneZiel))
+        || !AktuellenDatensatzAktualisieren(Grid, AQ)) {
+        ui::DialogService::information(MeldungZwischenzeitlichGeloescht);
+        return false;
+    }
+    data::Dataset* q = AbfrageDerTabelle(Form, Grid, AL);
+
+    QStringList Felder;
+    ControlRecFelderDerTabelle(RecArr, Tabelle, Felder);
+    LogZeileSchreiben(u"Löschen   Tabelle: "_s + Tabelle + u"   SL_PK_Felder: "_s
+                          + StringsAlsNummerierterText(Felder, false, QString()),
+                      true, 1);
+    const QStringList Kinder = KindTabellen(Kind1, Kind2, Kind3, Kind4);
+    QString Verweise;
+    bool KinderVorhanden = false;
+    if (!Kinder.isEmpty()) {
+        if (!VerweisendeDatensaetze(RecArr, Felder, {}, {}, {}, {}, Verweise)) {
+            ui::DialogService::error(Verweise);
+            return false;
+        }
+        KinderVorhanden = !TextTrimmen(Verweise).isEmpty();
+    }
+    const QStringList k = Kinder + QStringList{QString(), QString(), QString(), QString()};
+    if (!VerweisendeDatensaetze(RecArr, Felder, k[0], k[1], k[2], k[3], Verweise)) {
+        // A scan that could not be made deletes nothing: a referenced row must stay.
+        ui::DialogService::error(Verweise);
+        return false;
+    }
+    if (!TextTrimmen(Verweise).isEmpty()) {
+        ui::DialogService::information(MeldungMitWerten(
+            u"Datensatz kann nicht gelöscht werden, da es in anderen Tabellen noch auf ihn "
+            u"verweisende Datensätze gibt:  \r\n\r\n@@"_s,
+            Verweise));
+        return false;
+    }
+
+    QString Text;
+    DatensatzText(Grid, Text);
+    const QString Frage = KinderVorhanden
+        ? MeldungMitWerten(u"Möchten Sie den Datensatz der Tabelle  @@\r\n\r\n@@\r\ninklusive der "
+                           u"untergeordneten Datensätze wirklich löschen? "_s,
+                           Tabelle, Text)
+        : MeldungMitWerten(u"Möchten Sie den Datensatz\r\n\r\n@@\r\n\r\nwirklich löschen? "_s, Text);
+    if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::No,
+                               ui::DialogKind::Confirmation, QString(), ui::DialogButton::No)
+        != ui::DialogButton::Yes)
+        return false;
+    const QStringList Anweisungen =
+        KinderVorhanden ? KinderLoeschAnweisungen(RecArr, Tabelle, Kinder) : QStringList();
+    if (!MitKindernLoeschen(q, Anweisungen))
+        return false;
+
+    if (FensterSichtbar(Form) && KannFokusNehmen(Grid))
+        Grid->setFocus();
+    ZeilenklickAusloesen(Grid, -1);
+    if (q && q->isEmpty())
+        IntCalcControlsLeeren(Form, IntCalcRegister(Form), Tabelle);
+    AenderungsmarkeSetzen(Form);
+    return true;
 }
 
 void Action_Abbrechen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ,
@@ -122,16 +527,38 @@ void Action_Abbrechen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ
     AQ = AQ_ohneZiel;
     GridsFreigeben(Form, true);
     QTableView* Grid = DBGzuKomponente(Form, AL, false);
-    const bool sichtbar = Form && Form->isVisible();
+    const bool sichtbar = FensterSichtbar(Form);
     if (Grid && sichtbar && Grid->isVisible() && Grid->focusPolicy() != Qt::NoFocus) {
         Grid->setFocus();
+        // The controls were emptied: the row is shown again even when it was clicked a moment ago.
         if (GridHatZeilen(Grid))
-            GridZellKlick(Grid);
+            ZeilenklickAusloesen(Grid, 0);
     }
     ActionStatusSetzen(AL, AQ_Abbrechen);
-    if (Grid && sichtbar && Grid->isEnabled() && Grid->isVisible()
-        && Grid->focusPolicy() != Qt::NoFocus)
+    if (sichtbar && KannFokusNehmen(Grid))
         Grid->setFocus();
+}
+
+void DatensatzText(const QTableView* Grid, QString& Text)
+{
+    Text.clear();
+    auto* Modell = Grid ? qobject_cast<data::DatasetModel*>(Grid->model()) : nullptr;
+    data::Dataset* q = AbfrageDesGrids(Grid);
+    if (!Modell || !q || q->isEmpty())
+        return;
+    const QHeaderView* Kopf = Grid->horizontalHeader();
+    int Zeilen = 0;
+    for (int v = 0; v < Modell->columnCount() && Zeilen < 8; ++v) {
+        const data::Field* f = Modell->fieldAt(Kopf ? Kopf->logicalIndex(v) : v);
+        const QString Wert = f ? f->displayText() : QString();
+        if (Wert.isEmpty())
+            continue;
+        QString Zeile = f->displayLabel() + u" = "_s + Wert;
+        if (Zeile.size() > 100)
+            Zeile = Zeile.left(100) + u"..."_s;
+        Text += Zeile + u"\r\n"_s;
+        ++Zeilen;
+    }
 }
 
 } // namespace korv
