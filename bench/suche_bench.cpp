@@ -1,7 +1,9 @@
 // What the quick search of a contact window costs over what the database takes: the window's
 // search action (statement, query opened with its first block, hit label, first row shown in the
 // controls, the table back at rest) on 100,000 contacts, against the same statement opened and
-// its first block read through the client library alone, in the same run. A text with hits in
+// its first block read through the client library alone, in the same run; between them the
+// same statement opened on a query of the data layer, which shows what the window itself adds.
+// A text with hits in
 // the first rows answers at once; a text found nowhere makes the engine read the whole table.
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
@@ -135,14 +137,33 @@ std::string AnweisungDesFensters(const QString& Text)
     return f.Kern().Zustand.LetzteSucheSQL.toStdString();
 }
 
-void Messen(benchmark::State& state, const QString& Text, bool roh, int erwartet)
+// How the search is run: the window's action, the window's statement opened on a query of the
+// data layer kept from one run to the next (as the window keeps its query), or raw.
+enum class Weg { Fenster, Abfrage, Roh };
+
+void Messen(benchmark::State& state, const QString& Text, Weg weg, int erwartet)
 {
     TF_Kontaktliste& f = Fenster();
     const std::string sql = AnweisungDesFensters(Text);
     data::Connection& c = Datenbank().connection();
     const int block = f.Kern().KopfTabelle()->FDQ->fetchBlockSize();
+    data::Dataset q(&c);
     for (auto _ : state) {
-        const int n = roh ? bench::rawFirstRows(c, sql, block) : SucheImFenster(f, Text);
+        int n = 0;
+        switch (weg) {
+        case Weg::Fenster:
+            n = SucheImFenster(f, Text);
+            break;
+        case Weg::Abfrage:
+            q.close();
+            q.setSql(QString::fromStdString(sql));
+            q.open();
+            n = q.recordCount();
+            break;
+        case Weg::Roh:
+            n = bench::rawFirstRows(c, sql, block);
+            break;
+        }
         if (n != erwartet)
             state.SkipWithError("unerwartete Trefferzahl");
     }
@@ -151,15 +172,19 @@ void Messen(benchmark::State& state, const QString& Text, bool roh, int erwartet
 const QString kTreffer = QStringLiteral("kunde 1");
 const QString kOhneTreffer = QStringLiteral("gibt es nirgends");
 
-void BM_SchnellsucheFensterTreffer(benchmark::State& s) { Messen(s, kTreffer, false, 60); }
-void BM_SchnellsucheFensterTrefferRoh(benchmark::State& s) { Messen(s, kTreffer, true, 60); }
-void BM_SchnellsucheFensterOhneTreffer(benchmark::State& s) { Messen(s, kOhneTreffer, false, 0); }
-void BM_SchnellsucheFensterOhneTrefferRoh(benchmark::State& s) { Messen(s, kOhneTreffer, true, 0); }
+void BM_SchnellsucheFensterTreffer(benchmark::State& s) { Messen(s, kTreffer, Weg::Fenster, 60); }
+void BM_SchnellsucheAbfrageTreffer(benchmark::State& s) { Messen(s, kTreffer, Weg::Abfrage, 60); }
+void BM_SchnellsucheTrefferRoh(benchmark::State& s) { Messen(s, kTreffer, Weg::Roh, 60); }
+void BM_SchnellsucheFensterOhneTreffer(benchmark::State& s) { Messen(s, kOhneTreffer, Weg::Fenster, 0); }
+void BM_SchnellsucheAbfrageOhneTreffer(benchmark::State& s) { Messen(s, kOhneTreffer, Weg::Abfrage, 0); }
+void BM_SchnellsucheOhneTrefferRoh(benchmark::State& s) { Messen(s, kOhneTreffer, Weg::Roh, 0); }
 
-// Roh first: each pair runs one after the other on the database already filled.
-BENCHMARK(BM_SchnellsucheFensterTrefferRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Roh first: each group runs one after the other on the database already filled.
+BENCHMARK(BM_SchnellsucheTrefferRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheAbfrageTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheFensterTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SchnellsucheFensterOhneTrefferRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheOhneTrefferRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheAbfrageOhneTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheFensterOhneTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
@@ -172,6 +197,8 @@ int main(int argc, char** argv)
     // Nothing may wait for an answer while the benchmark runs.
     ui::ScriptedDialogs dialoge;
     return test::runBenchmarks(argc, argv,
-                               {{"BM_SchnellsucheFensterTreffer", "BM_SchnellsucheFensterTrefferRoh"},
-                                {"BM_SchnellsucheFensterOhneTreffer", "BM_SchnellsucheFensterOhneTrefferRoh"}});
+                               {{"BM_SchnellsucheFensterTreffer", "BM_SchnellsucheTrefferRoh"},
+                                {"BM_SchnellsucheAbfrageTreffer", "BM_SchnellsucheTrefferRoh"},
+                                {"BM_SchnellsucheFensterOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"},
+                                {"BM_SchnellsucheAbfrageOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"}});
 }
