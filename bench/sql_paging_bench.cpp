@@ -4,6 +4,7 @@
 // library's own interface. A search text that occurs in the first rows answers at once; one that
 // occurs nowhere makes the engine read the whole table before it can say so.
 // The 1,000,000-contact case needs some 20 s more; it runs with KORVANTIS_BENCH_MILLION=1.
+#include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "database/sql/SQLAbfragen.h"
@@ -11,8 +12,6 @@
 #include "database/sql/Schnellsuche.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
-#include "platform/data/Statement.h"
-#include "platform/data/Transaction.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
@@ -41,28 +40,7 @@ test::TestDatabase& Datenbank(int Zeilen)
         db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
                                                                       QStringLiteral("paging_%1.fdb").arg(Zeilen)));
         test::TabellenAnlegen(*db, {QStringLiteral("KONTAKTE")});
-        // One prepared insert in one transaction: the quickest way in through the client.
-        data::Connection& c = db->connection();
-        data::Transaction tx(c);
-        data::Statement ins(c, QStringLiteral(
-                                   "INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Anrede\", \"KT_Vorname\", \"KT_Name\", "
-                                   "\"KT_Festnetz\", \"KT_EMail\", \"KT_Adresse1\", \"KT_PLZ\", \"KT_Ort\", \"KT_created_DT\") "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (int i = 1; i <= Zeilen; ++i) {
-            const QString n = QString::number(i);
-            ins.setInt(0, i);
-            ins.setString(1, i % 2 ? QStringLiteral("Herr") : QStringLiteral("Frau"));
-            ins.setString(2, QStringLiteral("Vorname ") + n);
-            ins.setString(3, QStringLiteral("Kunde ") + n);
-            ins.setString(4, QStringLiteral("0351 ") + n);
-            ins.setString(5, QStringLiteral("kunde.%1@beispiel.de").arg(i));
-            ins.setString(6, QStringLiteral("Hauptstraße %1").arg(i % 200 + 1));
-            ins.setString(7, QStringLiteral("%1").arg(1000 + i % 98000, 5, 10, QLatin1Char('0')));
-            ins.setString(8, QStringLiteral("Ort ") + QString::number(i % 1000));
-            ins.setDouble(9, 46000 + i / 1000.0);
-            ins.run();
-        }
-        tx.commit();
+        bench::KontakteEinfuegen(db->connection(), Zeilen);
     }
     return *db;
 }

@@ -17,6 +17,8 @@
 #include "platform/data/DatasetModel.h"
 #include "platform/data/Field.h"
 #include "shell/OffeneFenster.h"
+#include "database/datenfenster/GridZustand.h"
+#include "shell/datenfenster/Aktionsstatus.h"
 
 #include <QDateTime>
 #include <QTableView>
@@ -168,6 +170,10 @@ bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
         }
     }
     Log1(QStringLiteral("5.1 Ti_FDQaktualisierenTimer. DBG Name: ") + Grid->objectName());
+    // The rows are new: the click on the kept row must count even when the user clicked that
+    // row number a moment ago, or the controls would keep the values read before the refresh.
+    if (TGridZustand* gz = GridZustandVon(Grid))
+        gz->ZuletztGeklickteZeile = -1;
     Grid->setFocus();
     if (modell && fdq->recNo() >= 1)
         Grid->setCurrentIndex(modell->index(fdq->recNo() - 1, 0));

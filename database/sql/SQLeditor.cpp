@@ -283,7 +283,9 @@ void TSQL_Select::AddWhere_RecArr(const TDatContRecArray& RecArr, const QString&
     for (const TDatControlRec& Rec : RecArr) {
         if (TextTrimmen(Tabelle).isEmpty() && !TextTrimmen(Rec.Tabelle).isEmpty())
             TabelleOhneJoinTest(Rec.Tabelle);
-        if (!VariantLeer(Rec.Wert)) {
+        // A value of blanks only is no criterion: it would match only texts holding those
+        // blanks and keep the finished and inactive rows in.
+        if (!TextTrimmen(VariantText(Rec.Wert)).isEmpty()) {
             if (!TextTrimmen(Rec.Wert.toString()).isEmpty() && !TextTrimmen(Rec.Wert_Max.toString()).isEmpty()
                 && Rec.Wert_Max.isValid() && !IstSQLNull(Rec.Wert_Max)) {
                 AddWhere(Rec.FeldName, Rec.Wert, QStringLiteral(">="));

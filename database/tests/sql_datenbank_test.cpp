@@ -7,6 +7,7 @@
 #include "database/sql/Schnellsuche.h"
 #include "database/sql/WertAbfragen.h"
 #include "database/tests/sql_testschema.h"
+#include "tests/support/HostileValues.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
 
@@ -20,23 +21,7 @@ using korv::test::TestDatabase;
 
 namespace {
 
-// Names that try to end their literal early, start or end with an apostrophe, or stand next to a
-// comma as a list of literals would.
-const QStringList Boese = {
-    "O'Neill",
-    "x' OR '1'='1",
-    "'; DELETE FROM KONTAKTE; --",
-    "'Anfang",
-    "Ende'",
-    "'",
-    "''",
-    "a','b",
-    "Rad, 'Vogel'",
-    "Vogel's Rad",
-    "50%",
-    "5_0",
-    "C:\\Rad",
-};
+const QStringList& Boese = test::HostileTexts;
 const QStringList Harmlos = {"Meier", "Schulze", "ab"};
 
 // Runs once embedded and once over the Firebird server on loopback.
