@@ -269,3 +269,96 @@ TEST_F(AenderungTest, SchreibfehlerLaesstDenDialogOffen)
 
 } // namespace
 } // namespace korv::test
+
+namespace korv::test {
+namespace {
+
+// The write itself, against the stored row: what counts as "changed meanwhile" and what does not.
+class AenderungSchreibenTest : public SchemaTest {
+protected:
+    void SetUp() override
+    {
+        SchemaTest::SetUp();
+        Zuruecksetzen();
+    }
+    static void Zuruecksetzen()
+    {
+        db().exec(u"DELETE FROM DIALOG"_s);
+        db().exec(u"DELETE FROM KONTAKTE"_s);
+        db().exec(uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Name", "KT_Ort") VALUES (7, 'Meier', 'Kassel'))"_s);
+    }
+    static QString Name()
+    {
+        auto q = SQLAbfrageOeffnen(uR"(SELECT "KT_Name" FROM KONTAKTE WHERE "KT_ID" = 7)"_s);
+        return q->isEmpty() ? u"-"_s : (q->first(), q->field(0)->asString());
+    }
+};
+
+TEST_F(AenderungSchreibenTest, WasAlsInzwischenGeaendertZaehlt)
+{
+    const TAenderungZiel ziel{u"KONTAKTE"_s, {{u"KT_ID"_s, 7}}};
+    const struct {
+        const char* Fall;
+        TAenderungZiel Ziel;
+        const char* Dazwischen; // written after the row was read for the dialog
+        QVariant GezeigtBisher;
+        QString Neu;
+        TAenderungErgebnis Ergebnis;
+        QString NameDanach;
+    } faelle[] = {
+        {"nichts dazwischen, Apostroph im Wert", ziel, "", u"Meier"_s, u"O'Neill"_s,
+         TAenderungErgebnis::Eingetragen, u"O'Neill"_s},
+        {"nur der Änderungsstempel dazwischen", ziel,
+         R"(UPDATE KONTAKTE SET "KT_LastChange_User" = 'anderer' WHERE "KT_ID" = 7)", u"Meier"_s,
+         u"Maier"_s, TAenderungErgebnis::Eingetragen, u"Maier"_s},
+        {"das Fenster zeigte einen älteren Wert", ziel, "", u"Meyer"_s, u"Maier"_s,
+         TAenderungErgebnis::Geaendert, u"Meier"_s},
+        {"ein anderes Feld dazwischen geändert", ziel,
+         R"(UPDATE KONTAKTE SET "KT_PLZ" = '34117' WHERE "KT_ID" = 7)", u"Meier"_s, u"Maier"_s,
+         TAenderungErgebnis::Geaendert, u"Meier"_s},
+        {"ohne Schlüssel", TAenderungZiel{u"KONTAKTE"_s, {{u"KT_ID"_s, QVariant()}}}, "", u"Meier"_s,
+         u"Maier"_s, TAenderungErgebnis::Geloescht, u"Meier"_s},
+        {"anderer Schlüssel", TAenderungZiel{u"KONTAKTE"_s, {{u"KT_ID"_s, 8}}}, "", u"Meier"_s,
+         u"Maier"_s, TAenderungErgebnis::Geloescht, u"Meier"_s},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        Zuruecksetzen();
+        const QVariantMap stand = AenderungZeileLesen(f.Ziel).value_or(QVariantMap());
+        if (*f.Dazwischen)
+            db().exec(QString::fromUtf8(f.Dazwischen));
+        EXPECT_EQ(AenderungEintragen(f.Ziel, stand, {{u"KT_Name"_s, f.GezeigtBisher}}, {{u"KT_Name"_s, f.Neu}}),
+                  f.Ergebnis);
+        EXPECT_EQ(Name(), f.NameDanach);
+    }
+    EXPECT_TRUE(Meldungen().isEmpty());
+}
+
+// The rows of the dialog: one per handed-over entry and control record of its field whose values
+// differ; an entry without a control record, an equal value and an empty field name give none.
+TEST(AenderungZeilen, NurAbweichendeWerteDerGebundenenFelder)
+{
+    TDatContRecArray recs(4);
+    recs[1].Tabelle = u"KONTAKTE"_s, recs[1].FeldName = u"KT_Name"_s, recs[1].Wert = u"Meier"_s;
+    recs[2].Tabelle = u"KONTAKTE"_s, recs[2].FeldName = u"KT_Ort"_s, recs[2].Wert = QVariant();
+    recs[3].Tabelle = u"KONTAKTE"_s, recs[3].FeldName = u"KT_ID"_s, recs[3].Wert = 7,
+    recs[3].PrimaryKey = true;
+    const QList<TTransferRec> t = {{nullptr, u"kt_name"_s, u" meier "_s}, {nullptr, u"KT_Ort"_s, u"Kassel"_s},
+                                   {nullptr, u"KT_Merkmal1"_s, u"x"_s}, {nullptr, u"KT_Name"_s, u"Maier"_s}};
+    const QList<TAenderungZeile> z = AenderungZeilenErmitteln(recs, t);
+    ASSERT_EQ(z.size(), 2);
+    EXPECT_EQ(z[0].Feld, u"KT_Ort"_s);
+    EXPECT_EQ(AenderungWertText(z[0].Bisher), QString());
+    EXPECT_EQ(z[0].Neu, QVariant(u"Kassel"_s));
+    EXPECT_EQ(z[1].Feld, u"KT_Name"_s);
+    EXPECT_EQ(z[1].Bisher, QVariant(u"Meier"_s));
+    const TAenderungZiel ziel = AenderungZielErmitteln(recs, u"KT_Ort"_s);
+    EXPECT_EQ(ziel.Tabelle, u"KONTAKTE"_s);
+    ASSERT_EQ(ziel.Schluessel.size(), 1);
+    EXPECT_EQ(ziel.Schluessel[0].second, QVariant(7));
+    EXPECT_TRUE(ziel.Gueltig());
+    EXPECT_FALSE(AenderungZielErmitteln(recs, u"KT_Merkmal1"_s).Gueltig());
+}
+
+} // namespace
+} // namespace korv::test
