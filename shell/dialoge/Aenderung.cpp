@@ -19,7 +19,6 @@
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "shell/dialoge/DialogPlatz.h"
 
-#include <QCloseEvent>
 #include <QStyledItemDelegate>
 
 #include <exception>
@@ -262,11 +261,6 @@ void TFAenderung::ZielZeigen()
 }
 
 void TFAenderung::BabbrechenClick() { reject(); }
-
-void TFAenderung::closeEvent(QCloseEvent* Event)
-{
-    QDialog::closeEvent(Event);
-}
 
 void TFAenderung::Schliessen()
 {

@@ -41,7 +41,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void ZelleGeklickt(int Zeile, int Spalte);

@@ -101,7 +101,6 @@ TF_WertDialogSG::TF_WertDialogSG(QWidget* Parent)
     connect(ui->B_Abbechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->SG, &QTableWidget::cellDoubleClicked, this, [this] { Uebernehmen(); });
     connect(ui->LV, &QListWidget::itemClicked, this, [this] { Uebernehmen(); });
-    connect(ui->LB, &QListWidget::itemDoubleClicked, this, [this] { Uebernehmen(); });
 }
 
 TF_WertDialogSG::~TF_WertDialogSG() { delete ui; }

@@ -7,9 +7,12 @@
 
 #include "core/Datum.h"
 #include "core/ProgFuncs.h"
+#include "core/ShellDienste.h"
+#include "shell/Rahmen.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -200,6 +203,41 @@ TEST_F(WertDialogTest, GrosseTabelleBleibtImBildschirm)
     const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(bereich.contains(platz));
     EXPECT_LE(hoehe, bereich.height() - 50);
+}
+
+// The layers below reach the dialog through the main frame's services and read the choice from
+// the shared result; an availability overview shows its counts in colour.
+TEST_F(WertDialogTest, UeberDenRahmenMitVerfuegbarkeitsfarben)
+{
+    TFrahmen rahmen;
+    Shell().WertDialogSG_FensterErzeugen(6, u'G', u"Details sehen Sie im Mietkalender (F12)"_s,
+                                         u"Mo 04.03.2024  Objekte verfügbar   #"_s);
+    Shell().WertDialogSG_SpaltenUeberschriftenEintragen(
+        {u"Kurz"_s, u"Lang"_s, u"verfügbar"_s, u"total"_s, u"vermietet"_s, u"nicht vermietbar"_s});
+    ui::StringGrid* g = Shell().WertDialogSG_Grid();
+    ASSERT_NE(g, nullptr);
+    g->setRowCount(3);
+    g->setRowTexts(1, {u"TR"_s, u"Trekkingrad"_s, u"-1"_s, u"4"_s, u"5"_s, u"0"_s});
+    g->setRowTexts(2, {u"KA"_s, u"Kanu"_s, u"2"_s, u"3"_s, u"0"_s, u"1"_s});
+    // Colours in the middle of the cells' lower edge, where no letter is drawn.
+    QList<QColor> farben;
+    Bedienen([&](QDialog*) {
+        EXPECT_EQ(g->rowTexts(0).at(2), u"verfügbar"_s);
+        const QImage bild = g->viewport()->grab().toImage();
+        for (const auto& [z, sp] : {std::pair{1, 2}, {2, 2}, {1, 4}, {1, 5}, {2, 5}, {2, 4}, {1, 3}, {2, 3}}) {
+            const QRect r = g->visualRect(g->model()->index(z, sp));
+            farben << bild.pixelColor(r.center().x(), r.bottom() - 1);
+        }
+        ZelleDoppelklicken(g, 2, 3);
+    });
+    WertDialogSG_Auswahl = u"alt"_s;
+    Shell().WertDialogSG_Zeigen();
+    EXPECT_EQ(WertDialogSG_Auswahl, u"KA"_s);
+    EXPECT_EQ(Shell().WertDialogSG_Grid(), nullptr);
+    // A "0" keeps the colour of its row's uncoloured cells.
+    ASSERT_EQ(farben.size(), 8);
+    EXPECT_EQ(farben.mid(0, 6), (QList<QColor>{QColor(Qt::red), QColor(0x98, 0xFB, 0x98), QColor(0x87, 0xCE, 0xFA),
+                                               farben[6], QColor(0xFF, 0xD7, 0x00), farben[7]}));
 }
 
 TEST(WertDialogWerte, GroesseAusDenSpalten)
