@@ -58,6 +58,12 @@ public:
     void FortschrittEinSchritt() override;
     void FortschrittSetzen(int Maximum, int Position) override;
     void TimerFuerFDQaktualisierungEinstellen() override;
+    // The value dialog for the layers below (shell/dialoge/RahmenWertDialog.cpp).
+    void WertDialogSG_FensterErzeugen(int Spalten, QChar Art, const QString& Hinweis,
+                                      const QString& Caption) override;
+    void WertDialogSG_SpaltenUeberschriftenEintragen(const QStringList& Titel) override;
+    ui::StringGrid* WertDialogSG_Grid() const override;
+    void WertDialogSG_Zeigen() override;
     void OffeneFensterSchliessen(bool MitCockpit) override;
     void UpdateErfolgMelden(bool Erfolg) override;
     bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget** Fenster,
