@@ -220,6 +220,15 @@ TEST_F(TastaturTest, TastenTabelle)
         EXPECT_EQ(gelaufen, c.actions);
         if (c.pruefen)
             c.pruefen(f);
+        // A deletion may ask first (and is told "Nein"); no other key shows anything.
+        if (!c.actions.isEmpty() && c.actions.first().startsWith(u"A_Loeschen"_s)) {
+            for (const ui::DialogQuestion& q : dialoge->asked())
+                EXPECT_TRUE(q.buttons.testFlag(ui::DialogButton::No)) << q.text.toStdString();
+        } else {
+            EXPECT_EQ(Meldungen(), QStringList());
+        }
+        EXPECT_EQ(dialoge->unforeseen(), 0);
+        dialoge->clear();
         EXPECT_EQ(Anzahl("KONTAKTE"), Kontakte);
         EXPECT_EQ(Anzahl("DIALOG"), 3);
         dialoge->whileAsked = {};
