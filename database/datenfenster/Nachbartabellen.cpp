@@ -62,14 +62,17 @@ bool ZeileSuchen(data::Dataset& Daten, const QStringList& Felder, const QVariant
     QStringList gesucht;
     for (const QVariant& w : Werte)
         gesucht << w.toString();
-    Daten.fetchAll();
-    for (int zeile = 0; zeile < Daten.recordCount(); ++zeile) {
-        bool passt = true;
-        for (int k = 0; k < spalten.size() && passt; ++k)
-            passt = Daten.value(zeile, spalten[k]).toString() == gesucht[k];
-        if (passt)
-            return Daten.moveTo(zeile + 1);
-    }
+    // The rows fetched so far first; further blocks only while the row is not among them.
+    int zeile = 0;
+    do {
+        for (; zeile < Daten.recordCount(); ++zeile) {
+            bool passt = true;
+            for (int k = 0; k < spalten.size() && passt; ++k)
+                passt = Daten.value(zeile, spalten[k]).toString() == gesucht[k];
+            if (passt)
+                return Daten.moveTo(zeile + 1);
+        }
+    } while (Daten.fetchMore());
     return false;
 }
 

@@ -60,14 +60,15 @@ TEST_F(GridKlickTest, ZeilenklickWaehltDenAngezeigtenKopf)
 {
     TF_Tastenfenster* f = Oeffnen();
     ZeileKlicken(f->DBG_Kontakte, 1); // Schulz
-    ASSERT_GT(Zeilen(f->DBG_Kontakte), 2);
+    const int kopfZeilen = Zeilen(f->DBG_Kontakte);
+    ASSERT_GT(kopfZeilen, 2);
     // The lines of Meier in the line list while Schulz is the head shown.
     AbfrageSetzen(f->DBG_Dialog, u"DIALOG"_s, u"DLG_Kontakt_ID"_s, 1, u"DLG_Zeile"_s);
     f->PC->setCurrentWidget(f->TS_Dialog);
     ZeileKlicken(f->DBG_Dialog, 1);
     EXPECT_EQ(f->E_Kurztext->text(), u"Brief"_s);
     // The head is found among the shown heads: the list stays, its row moves to Meier.
-    EXPECT_EQ(Zeilen(f->DBG_Kontakte), Kontakte);
+    EXPECT_EQ(Zeilen(f->DBG_Kontakte), kopfZeilen);
     EXPECT_EQ(Wert(f->DBG_Kontakte, "KT_ID").toInt(), 1);
     EXPECT_EQ(f->DBG_Kontakte->currentIndex().row(), 0);
     EXPECT_EQ(f->E_Name->text(), u"Meier"_s);
@@ -157,19 +158,23 @@ TEST(Nachbartabellen, KopfNachDenSchluesselnDesWoerterbuchs)
 
 TEST_F(GridKlickTest, ZeileSuchenNachWertenAlsText)
 {
-    auto q = SQLAbfrageOeffnen(uR"(SELECT * FROM DIALOG ORDER BY "DLG_Kontakt_ID", "DLG_Zeile")"_s);
-    q->setFetchBlockSize(1);
-    q->first();
-    EXPECT_TRUE(ZeileSuchen(*q, {u"DLG_Kontakt_ID"_s, u"dlg_zeile"_s}, {2, u"1"_s}));
-    EXPECT_EQ(q->fieldByName(u"DLG_Kurztext"_s)->value().toString(), u"Besuch"_s);
-    EXPECT_TRUE(ZeileSuchen(*q, {u"DLG_Kontakt_ID"_s}, {qint64(1)}));
-    EXPECT_EQ(q->recNo(), 1);
+    data::Dataset q(&db().connection());
+    q.setFetchBlockSize(1);
+    q.setSql(uR"(SELECT * FROM DIALOG ORDER BY "DLG_Kontakt_ID", "DLG_Zeile")"_s);
+    q.open();
+    // A row among those fetched needs no further block.
+    EXPECT_TRUE(ZeileSuchen(q, {u"DLG_Kontakt_ID"_s}, {qint64(1)}));
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_FALSE(q.allFetched());
+    // Fields by name without case, values compared as texts; the last row is fetched for it.
+    EXPECT_TRUE(ZeileSuchen(q, {u"DLG_Kontakt_ID"_s, u"dlg_zeile"_s}, {2, u"1"_s}));
+    EXPECT_EQ(q.fieldByName(u"DLG_Kurztext"_s)->value().toString(), u"Besuch"_s);
     // A key is no prefix: 1 does not find 12, and nothing found leaves the row.
-    q->moveTo(2);
-    EXPECT_FALSE(ZeileSuchen(*q, {u"DLG_Kontakt_ID"_s}, {12}));
-    EXPECT_FALSE(ZeileSuchen(*q, {u"KEIN_FELD"_s}, {1}));
-    EXPECT_FALSE(ZeileSuchen(*q, {u"DLG_Kontakt_ID"_s}, {}));
-    EXPECT_EQ(q->recNo(), 2);
+    q.moveTo(2);
+    EXPECT_FALSE(ZeileSuchen(q, {u"DLG_Kontakt_ID"_s}, {12}));
+    EXPECT_FALSE(ZeileSuchen(q, {u"KEIN_FELD"_s}, {1}));
+    EXPECT_FALSE(ZeileSuchen(q, {u"DLG_Kontakt_ID"_s}, {}));
+    EXPECT_EQ(q.recNo(), 2);
 }
 
 } // namespace
