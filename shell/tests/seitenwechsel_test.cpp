@@ -24,7 +24,8 @@ TEST_F(SeitenwechselTest, OffenerNeuerKontaktHoltDieSeiteZurueckUndBlinkt)
 
     SeiteKlicken(f, f->TS_Dialog);
     // The page change ran the list's open save once; the record is not saved (its name is
-    // missing), so the window is back on the contact's page with the input kept.
+    // missing, which the save says), so the window is back on the contact's page with the input
+    // kept.
     EXPECT_EQ(gelaufen, QStringList{u"A_Neu"_s});
     EXPECT_EQ(f->PC->currentWidget(), f->TS_Kontakt);
     EXPECT_EQ(f->TabSheetVorWechsel().Seite.data(), f->TS_Kontakt);
@@ -34,6 +35,28 @@ TEST_F(SeitenwechselTest, OffenerNeuerKontaktHoltDieSeiteZurueckUndBlinkt)
     // Five flashes of the save button, each in two halves.
     EXPECT_EQ(pausen, 10);
     EXPECT_EQ(Anzahl("KONTAKTE"), Kontakte);
+    EXPECT_EQ(Meldungen(), QStringList{u"Es fehlen notwendige Angaben:\r\nName"_s});
+}
+
+TEST_F(SeitenwechselTest, VollstaendigerNeuerKontaktWirdGespeichertUndDieSeiteWechselt)
+{
+    TF_Tastenfenster* f = Oeffnen();
+    ZeileKlicken(f->DBG_Kontakte, 0);
+    QTest::mouseClick(f->Bneu, Qt::LeftButton);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu);
+    Fokussieren(f->E_Name);
+    QTest::keyClicks(f->E_Name, u"Neumann"_s);
+    gelaufen.clear();
+
+    SeiteKlicken(f, f->TS_Dialog);
+    EXPECT_EQ(gelaufen, QStringList{u"A_Neu"_s});
+    EXPECT_EQ(f->PC->currentWidget(), f->TS_Dialog);
+    EXPECT_NE(f->Kopf().AQ, AQ_Neu);
+    EXPECT_EQ(f->A_Neu->text(), u"Neu"_s);
+    EXPECT_EQ(pausen, 0);
+    EXPECT_EQ(Anzahl("KONTAKTE"), Kontakte + 1);
+    auto q = SQLAbfrageOeffnen(uR"(SELECT COUNT(*) FROM KONTAKTE WHERE "KT_Name" = 'Neumann')"_s);
+    EXPECT_EQ(q->field(0)->value().toInt(), 1);
     EXPECT_EQ(Meldungen(), QStringList());
 }
 

@@ -41,6 +41,8 @@ struct Fall {
     // Prepares the focused control (text, selection) after the state was set.
     std::function<void(TF_Tastenfenster*)> vorbereiten = {};
     bool entwickler = false;
+    // The messages the key causes.
+    QStringList meldungen = {};
 };
 
 class TastaturTest : public TastenfensterTest {
@@ -96,10 +98,17 @@ TEST_F(TastaturTest, TastenTabelle)
          [](TF_Tastenfenster* f) { f->Eschnellsuche->setText(u"Mei"_s); }},
         {"Enter in einem Feld während der Sucheingabe startet die Suche", Lage::KopfSuche, 0,
          "TS_Kontakt", "E_Name", Qt::Key_Return, {}, {u"A_Suchen"_s}, {}},
-        {"Enter im Namensfeld eines neuen Kontakts speichert ihn", Lage::KopfNeu, 0, "TS_Kontakt",
-         "E_Name", Qt::Key_Return, {}, {u"A_Neu"_s}, {}},
+        {"Enter im Namensfeld eines neuen Kontakts speichert ihn (ohne Namen nicht)", Lage::KopfNeu,
+         0, "TS_Kontakt", "E_Name", Qt::Key_Return, {}, {u"A_Neu"_s},
+         [](TF_Tastenfenster* f) { EXPECT_EQ(f->Kopf().AQ, AQ_Neu); },
+         {}, false, {u"Es fehlen notwendige Angaben:\r\nName"_s}},
+        // The save of a change ends through the cancel action (listed first: it finishes first).
         {"Enter im Namensfeld eines geänderten Kontakts speichert ihn", Lage::KopfAendern, 0,
-         "TS_Kontakt", "E_Name", Qt::Key_Return, {}, {u"A_Aendern"_s}, {}},
+         "TS_Kontakt", "E_Name", Qt::Key_Return, {}, {u"A_Abbrechen"_s, u"A_Aendern"_s},
+         [](TF_Tastenfenster* f) {
+             EXPECT_EQ(f->Kopf().AQ, AQ_ohneZiel);
+             EXPECT_EQ(f->E_Name->text(), u"Meier"_s);
+         }},
         {"Enter im Namensfeld in Ruhe tut nichts", Lage::Ruhe, 0, "TS_Kontakt", "E_Name",
          Qt::Key_Return, {}, {}, [](TF_Tastenfenster* f) { EXPECT_EQ(f->Kopf().AQ, AQ_ohneZiel); }},
         {"Strg+Enter im Memo ist ein Zeilenumbruch", Lage::KopfAendern, 0, "TS_Kontakt", "M_Info",
@@ -229,7 +238,7 @@ TEST_F(TastaturTest, TastenTabelle)
             for (const ui::DialogQuestion& q : dialoge->asked())
                 EXPECT_TRUE(q.buttons.testFlag(ui::DialogButton::No)) << q.text.toStdString();
         } else {
-            EXPECT_EQ(Meldungen(), QStringList());
+            EXPECT_EQ(Meldungen(), c.meldungen);
         }
         EXPECT_EQ(dialoge->unforeseen(), 0);
         dialoge->clear();
