@@ -24,10 +24,13 @@
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/GridKlick.h"
 #include "shell/datenfenster/Datensatzaktionen.h"
+#include "shell/datenfenster/Seitenwechsel.h"
 #include "shell/datenfenster/Suche.h"
+#include "shell/datenfenster/Tastatur.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -43,9 +46,14 @@ TDatenfensterForm::TDatenfensterForm(QWidget* Parent)
     // Each window lives from its first display until it is closed.
     setAttribute(Qt::WA_DeleteOnClose);
     DatenfensterZustandZuordnen(this, &Kern_.Zustand);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-TDatenfensterForm::~TDatenfensterForm() { DatenfensterZustandZuordnen(this, nullptr); }
+TDatenfensterForm::~TDatenfensterForm()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    DatenfensterZustandZuordnen(this, nullptr);
+}
 
 const TDatenfensterForm::TTabellenTeile* TDatenfensterForm::Teile(const TDatenfensterTabelle& T) const
 {
@@ -200,12 +208,16 @@ void TDatenfensterForm::SeitenwechselVerfolgen()
         return;
     PCSeite_ = PC_->currentIndex();
     connect(PC_, &QTabWidget::currentChanged, this, [this](int Neu) {
-        // The page being left, for the check that its input was saved.
-        TabSheetVorWechsel.Seite = PC_->widget(PCSeite_);
-        TabSheetVorWechsel.Index = PCSeite_;
+        const int vorher = PCSeite_;
         PCSeite_ = Neu;
-        // Saving the open input of the page left, or returning to it and flashing its buttons,
-        // belongs to the shared key and page handling.
+        if (SeiteZurueck_)
+            return;
+        TabSheetVorWechsel_.Seite = PC_->widget(vorher);
+        TabSheetVorWechsel_.Index = vorher;
+        SeiteZurueck_ = true;
+        ButtonsAufblendenFallsNochNichtGespeichert(this, Kern_.FormRecArr, PC_, TabSheetVorWechsel_,
+                                                   nullptr);
+        SeiteZurueck_ = false;
     });
 }
 
@@ -242,9 +254,30 @@ void TDatenfensterForm::showEvent(QShowEvent* Event)
 
 void TDatenfensterForm::keyPressEvent(QKeyEvent* Event)
 {
-    // No help pages exist, so F1 is not taken. The shared keys of data windows are evaluated by
-    // the shared key handling, which plugs in here.
+    // The shared keys were evaluated on the way in (eventFilter); no help pages exist, so F1 is
+    // not taken either.
     QWidget::keyPressEvent(Event);
+}
+
+bool TDatenfensterForm::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(Objekt, Event);
+    // A key goes first to the focused control and from there up to its parents: it is evaluated
+    // once, as it reaches the focused control of this window (or the window without one).
+    QWidget* ziel = focusWidget() ? focusWidget() : this;
+    if (Objekt != ziel || ziel->window() != this)
+        return QWidget::eventFilter(Objekt, Event);
+    auto* taste = static_cast<QKeyEvent*>(Event);
+    if (taste->key() == Qt::Key_F1)
+        return false;
+    bool handled = false;
+    const TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
+    FormShortCutAuswerten(this, taste->key(), taste->modifiers(), handled, Kern_.FormRecArr,
+                          kopf ? kopf->AQ : AQ_ohneZiel);
+    if (handled)
+        taste->accept();
+    return handled;
 }
 
 void TDatenfensterForm::wheelEvent(QWheelEvent* Event)

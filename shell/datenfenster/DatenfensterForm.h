@@ -6,6 +6,7 @@
 // delete, cancel and search actions, page changes, the wheel, the close question and closing.
 #pragma once
 
+#include "core/Programmwerte.h"
 #include "core/ShellDienste.h"
 #include "database/datenfenster/Datenfenster.h"
 
@@ -77,6 +78,9 @@ public:
     }
     void Zeigen(bool FormImHintergrund);
 
+    // The page of the page control "PC" being left at the last page change.
+    const TTabSeite& TabSheetVorWechsel() const { return TabSheetVorWechsel_; }
+
 protected:
     // What a window declares about one of its tables. The actions come from the form and are
     // moved into the table's action list "AL_" + NamensTeil; each button runs its action.
@@ -118,6 +122,8 @@ protected:
     void wheelEvent(QWheelEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    // The shared keys reach the window before the focused control, whichever control it is.
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
     // The close question: head table first, the first table with changed values is asked about.
     bool FormCloseQuery();
@@ -142,6 +148,9 @@ private:
     bool ErstmalsGezeigt_ = false;
     QPointer<QTabWidget> PC_;
     int PCSeite_ = -1;
+    TTabSeite TabSheetVorWechsel_;
+    // Set while a page change returns to the page left, so that the return is no change of its own.
+    bool SeiteZurueck_ = false;
 };
 
 } // namespace korv

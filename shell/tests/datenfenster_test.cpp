@@ -165,15 +165,17 @@ TEST_F(DatenfensterTest, JederZustandZeigtSeineButtonCodesAufActionsUndButtons)
          false, true, true},
         {"Neu", [&] { Klicken(u.Bneu); }, neu, gesperrt, AQ_Neu, AQ_ohneZiel, false, false, true,
          true},
-        {"Abbrechen nach Neu", [&] { Klicken(u.Babbrechen); }, ruheMitZeilen, ruheOhneZeilen,
+        // Cancelling clicks the head's row in its focused grid: the line list follows it and
+        // shows the contact's line, so while the head is edited the line grid is locked.
+        {"Abbrechen nach Neu", [&] { Klicken(u.Babbrechen); }, ruheMitZeilen, ruheMitZeilen,
          AQ_ohneZiel, AQ_ohneZiel, false, false, true, true},
         {"Tippen in ein Feld des Kopfes", [&] { Tippen(u.E_Name, u"x"_s); }, aendern, gesperrt,
-         AQ_Aendern, AQ_ohneZiel, true, false, false, true},
-        {"Abbrechen nach Ändern", [&] { Klicken(u.Babbrechen); }, ruheMitZeilen, ruheOhneZeilen,
+         AQ_Aendern, AQ_ohneZiel, true, false, false, false},
+        {"Abbrechen nach Ändern", [&] { Klicken(u.Babbrechen); }, ruheMitZeilen, ruheMitZeilen,
          AQ_ohneZiel, AQ_ohneZiel, false, false, true, true},
         {"Suche", [&] { Klicken(u.Bsuchen); }, suche, gesperrt, AQ_Suchen, AQ_ohneZiel, false,
-         false, false, true},
-        {"Abbrechen nach Suche", [&] { Klicken(u.Babbrechen); }, ruheMitZeilen, ruheOhneZeilen,
+         false, false, false},
+        {"Abbrechen nach Suche", [&] { Klicken(u.Babbrechen); }, ruheMitZeilen, ruheMitZeilen,
          AQ_ohneZiel, AQ_ohneZiel, false, false, true, true},
         {"Zeilen eines Kontakts gezeigt, Zeile ändern", [&] {
              ZeilenZeigen(f, 1);

@@ -1,0 +1,116 @@
+#include "database/datenfenster/Tastenregeln.h"
+
+#include "core/TextVergleich.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+TTastenPlan Plan(TTastenAktion Aktion, bool Verbraucht, bool FokusAbgeben = false)
+{
+    return TTastenPlan{Aktion, Verbraucht, FokusAbgeben};
+}
+
+// Enter, Esc and Del, in their order: the memo's line break, Enter on a grid or in an edit,
+// Enter in the quick search or while searching, Del, and last the list that the key's word
+// names.
+TTastenPlan EnterEscEntf(const TTastenLage& L)
+{
+    bool fokusAbgeben = false;
+    if (L.Taste == TTaste::Enter) {
+        if (L.FokusMemo && L.Strg)
+            return Plan(TTastenAktion::Zeilenumbruch, true);
+        if (L.FokusVorhanden && !L.FokusSchnellsuche && L.AQ != AQ_Suchen) {
+            if (L.FokusGrid && L.FokusGridHatZeilen)
+                return Plan(TTastenAktion::AendernImGrid, true);
+            // A grid keeps the focus: the list of a focused empty grid is the one Enter acts on.
+            fokusAbgeben = !L.FokusGrid;
+        } else if (L.FokusSchnellsuche || L.AQ == AQ_Suchen) {
+            fokusAbgeben = L.FokusVorhanden && !L.FokusGrid;
+            if (L.SuchlisteVorhanden)
+                return Plan(TTastenAktion::Suchen, true, fokusAbgeben);
+        }
+    }
+    if (L.Taste == TTaste::Entf) {
+        if (L.MarkierterText)
+            return Plan(TTastenAktion::Keine, false);
+        if (L.GridGesperrt)
+            return Plan(TTastenAktion::Keine, false);
+        if (L.FokussierteListeVorhanden)
+            return Plan(TTastenAktion::LoeschenInFokussierterListe, true);
+    }
+    return Plan(TTastenAktion::ListeZurTaste, false, fokusAbgeben);
+}
+
+// An empty word names no action.
+bool HatAktiveActionMit(const TListenLage& Liste, const QString& Wort)
+{
+    if (Wort.isEmpty())
+        return false;
+    for (const QString& n : Liste.AktiveActions)
+        if (n.contains(Wort))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TTastenPlan TastenPlan(const TTastenLage& L)
+{
+    if (L.Strg && L.Taste == TTaste::F2)
+        return Plan(TTastenAktion::FeldlaengenVergleichen, true);
+    if (L.Strg && L.Taste == TTaste::H && L.Entwicklungsumgebung)
+        return Plan(TTastenAktion::EntwicklerInfo, true);
+    if (L.Strg && L.Taste == TTaste::N)
+        return Plan(TTastenAktion::NeuInFokussierterListe, true);
+    if (L.Strg && L.Taste == TTaste::I)
+        return Plan(TTastenAktion::Bild, true);
+    // F11 and F12 on a buttoned edit: the edit presses its own left resp. right button, so the
+    // key goes on to it.
+    if (L.Taste == TTaste::BildAuf)
+        return Plan(TTastenAktion::SeiteHoch, true);
+    if (L.Taste == TTaste::BildAb)
+        return Plan(TTastenAktion::SeiteRunter, true);
+    // Up and Down stay with the focused control: the grid moves and shows the row itself.
+    if (L.Taste == TTaste::Enter || L.Taste == TTaste::Esc || L.Taste == TTaste::Entf)
+        return EnterEscEntf(L);
+    return Plan(TTastenAktion::Keine, false);
+}
+
+bool ListePasstZurTaste(TTaste Taste, const TListenLage& Liste, QString& Wort)
+{
+    if (Taste == TTaste::Esc) {
+        Wort = u"_abbrechen"_s;
+    } else if (Taste == TTaste::Entf) {
+        Wort = u"_loeschen"_s;
+    } else if (Taste == TTaste::Enter && Liste.HatSchnellsuche) {
+        if (Liste.HatSuchAction && (Liste.SchnellsucheMitText || Liste.SuchmodusAktiv))
+            Wort = u"_suchen"_s;
+        else if (Liste.NeuZeigtSpeichern)
+            Wort = u"_neu"_s;
+        else if (Liste.AendernZeigtSpeichern)
+            Wort = u"_aendern"_s;
+        else if (Liste.GridFokussiert)
+            Wort = Liste.GridHatZeilen ? u"_aendern"_s : u"_neu"_s;
+    }
+    return Liste.GridFokussiert || HatAktiveActionMit(Liste, Wort);
+}
+
+TActionQuelle ZustandZuWort(const QString& Wort)
+{
+    if (TextGleich(Wort, u"_suchen"_s))
+        return AQ_Suchen;
+    if (TextGleich(Wort, u"_neu"_s))
+        return AQ_Neu;
+    if (TextGleich(Wort, u"_aendern"_s))
+        return AQ_Aendern;
+    if (TextGleich(Wort, u"_abbrechen"_s))
+        return AQ_Abbrechen;
+    if (TextGleich(Wort, u"_loeschen"_s))
+        return AQ_Loeschen;
+    return AQ_ohneZiel;
+}
+
+} // namespace korv

@@ -1,0 +1,308 @@
+#include "shell/datenfenster/Tastatur.h"
+
+#include "core/Benutzer.h"
+#include "core/Komponenten.h"
+#include "core/Log.h"
+#include "core/Pfade.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "database/binding/Feldlaengen.h"
+#include "database/datenfenster/Tastenregeln.h"
+#include "platform/report/PdfArchive.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/ButtonedEdit.h"
+#include "shell/EntwicklerInfo.h"
+#include "shell/datenfenster/Aktionsstatus.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+TTaste TasteVon(int Taste)
+{
+    switch (Taste) {
+    case Qt::Key_F2:
+        return TTaste::F2;
+    case Qt::Key_H:
+        return TTaste::H;
+    case Qt::Key_N:
+        return TTaste::N;
+    case Qt::Key_I:
+        return TTaste::I;
+    case Qt::Key_F11:
+        return TTaste::F11;
+    case Qt::Key_F12:
+        return TTaste::F12;
+    case Qt::Key_PageUp:
+        return TTaste::BildAuf;
+    case Qt::Key_PageDown:
+        return TTaste::BildAb;
+    case Qt::Key_Up:
+        return TTaste::Hoch;
+    case Qt::Key_Down:
+        return TTaste::Runter;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TTaste::Enter;
+    case Qt::Key_Escape:
+        return TTaste::Esc;
+    case Qt::Key_Delete:
+        return TTaste::Entf;
+    default:
+        return TTaste::Sonstige;
+    }
+}
+
+QTableView* AlsGrid(QWidget* w)
+{
+    auto* g = qobject_cast<QTableView*>(w);
+    return g && !qobject_cast<QTableWidget*>(w) ? g : nullptr;
+}
+
+bool IstSchnellsuchfeld(const QWidget* w)
+{
+    return w
+           && (TextGleich(w->objectName(), u"ESchnellsuche"_s)
+               || w->objectName().toLower().contains("_schnellsuche_"_L1));
+}
+
+bool IstFokussiert(const QWidget* Form, const QWidget* w)
+{
+    return w && Form && Form->focusWidget() == w;
+}
+
+// The caption of the last action whose name contains the word reads "Speichern".
+bool LetzteActionZeigtSpeichern(const ui::ActionList* AL, QLatin1StringView Wort)
+{
+    const QAction* letzte = LetzteActionMit(AL, Wort);
+    return letzte && TextGleich(letzte->text(), u"Speichern"_s);
+}
+
+TListenLage ListenLage(QWidget* Form, ui::ActionList* AL)
+{
+    TListenLage L;
+    QTableView* grid = DBGzuKomponente(Form, AL, false);
+    L.GridFokussiert = IstFokussiert(Form, grid);
+    L.GridHatZeilen = GridHatZeilen(grid);
+    QLineEdit* suchfeld = SchnellsuchEditZuAL(Form, AL);
+    L.HatSchnellsuche = suchfeld != nullptr;
+    L.SchnellsucheMitText = IstFokussiert(Form, suchfeld) && !TextTrimmen(suchfeld->text()).isEmpty();
+    for (const QAction* a : AL->actions()) {
+        const QString name = a->objectName().toLower().trimmed();
+        if (name.contains("_suchen"_L1))
+            L.HatSuchAction = true;
+        if (a->isEnabled())
+            L.AktiveActions << name;
+    }
+    L.SuchmodusAktiv = SuchmodusAktiv(AL);
+    L.NeuZeigtSpeichern = LetzteActionZeigtSpeichern(AL, "_neu"_L1);
+    L.AendernZeigtSpeichern = LetzteActionZeigtSpeichern(AL, "_aendern"_L1);
+    return L;
+}
+
+void Blaettern(QWidget* Form, QTableView* FokusGrid, bool Hoch)
+{
+    QTableView* grid = FokusGrid ? FokusGrid : HauptGrid(Form);
+    if (!grid || !grid->isEnabled())
+        return;
+    // Like a scroll bar's page step: the view moves, the current row stays.
+    grid->verticalScrollBar()->triggerAction(Hoch ? QAbstractSlider::SliderPageStepSub
+                                                  : QAbstractSlider::SliderPageStepAdd);
+}
+
+void Zeilenumbruch(QWidget* Memo)
+{
+    if (auto* m = qobject_cast<QPlainTextEdit*>(Memo); m && !m->isReadOnly())
+        m->textCursor().insertBlock();
+    else if (auto* t = qobject_cast<QTextEdit*>(Memo); t && !t->isReadOnly())
+        t->textCursor().insertBlock();
+}
+
+void GridDerListeFokussieren(QWidget* Form, ui::ActionList* AL)
+{
+    QTableView* grid = DBGzuKomponente(Form, AL, false);
+    if (grid && grid->isVisible() && grid->isEnabled() && grid->focusPolicy() != Qt::NoFocus)
+        grid->setFocus();
+}
+
+} // namespace
+
+QAction* LetzteActionMit(const ui::ActionList* AL, QLatin1StringView Wort)
+{
+    QAction* letzte = nullptr;
+    if (AL)
+        for (QAction* a : AL->actions())
+            if (a->objectName().toLower().contains(Wort))
+                letzte = a;
+    return letzte;
+}
+
+ui::ActionList* FokussierteAL(QWidget* Form, const TDatContRecArray& RecArr)
+{
+    if (!Form)
+        return nullptr;
+    QWidget* aktiv = Form->focusWidget();
+    if (QTableView* grid = AlsGrid(aktiv))
+        return ALzuDBG(Form, grid);
+    if (aktiv && !aktiv->objectName().isEmpty()) {
+        for (const TDatControlRec& rec : RecArr)
+            if (TextGleich(rec.EditCtrl, aktiv->objectName())) {
+                if (ui::ActionList* al = ALzuTabelle(Form, rec.Tabelle))
+                    return al;
+                break;
+            }
+    }
+    const QList<ui::ActionList*> listen = ActionListsDesFensters(Form);
+    if (listen.isEmpty())
+        return nullptr;
+    if (listen.size() == 1)
+        return listen.first();
+    const QList<QTabWidget*> seiten = Form->findChildren<QTabWidget*>();
+    if (seiten.isEmpty() || !seiten.first()->currentWidget())
+        return nullptr;
+    QList<QTableView*> grids = GridsDesFensters(seiten.first()->currentWidget());
+    if (grids.isEmpty())
+        grids = GridsDesFensters(Form);
+    if (grids.isEmpty())
+        return nullptr;
+    ui::ActionList* al = ALzuDBG(Form, grids.first());
+    if (al)
+        LogZeileSchreiben(u"Shortcut-AL: "_s + al->objectName(), true, 1);
+    return al;
+}
+
+ui::ActionList* ALzuTaste(QWidget* Form, int Taste, QString& Wort)
+{
+    Wort.clear();
+    const TTaste t = TasteVon(Taste);
+    for (ui::ActionList* al : ActionListsDesFensters(Form))
+        if (ListePasstZurTaste(t, ListenLage(Form, al), Wort))
+            return al;
+    return nullptr;
+}
+
+void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modifikatoren,
+                           bool& Handled, TDatContRecArray& RecArr, TActionQuelle AQ)
+{
+    TTastenLage L;
+    L.Taste = TasteVon(Taste);
+    if (!Form || L.Taste == TTaste::Sonstige)
+        return;
+    QPointer<QWidget> fenster(Form);
+    L.Strg = Modifikatoren.testFlag(Qt::ControlModifier);
+    L.Entwicklungsumgebung = EntwicklungsumgebungAktiv();
+    L.AQ = AQ;
+    QWidget* aktiv = Form->focusWidget();
+    QTableView* grid = AlsGrid(aktiv);
+    L.FokusVorhanden = aktiv != nullptr;
+    L.FokusGrid = grid != nullptr;
+    L.FokusGridHatZeilen = GridHatZeilen(grid);
+    L.FokusMemo = qobject_cast<QPlainTextEdit*>(aktiv) || qobject_cast<QTextEdit*>(aktiv);
+    L.FokusSchnellsuche = IstSchnellsuchfeld(aktiv);
+    L.FokusButtonedEdit = qobject_cast<ui::ButtonedEdit*>(aktiv) != nullptr;
+    L.MarkierterText = MarkierterTextVorhanden(Form);
+    L.GridGesperrt = GridGesperrt(Form);
+    L.SuchlisteVorhanden = ALmitSuchAction(Form) != nullptr;
+    ui::ActionList* fokussiert = nullptr;
+    if (L.Taste == TTaste::Entf && !L.MarkierterText && !L.GridGesperrt) {
+        fokussiert = FokussierteAL(Form, RecArr);
+        L.FokussierteListeVorhanden = fokussiert != nullptr;
+    }
+
+    const TTastenPlan P = TastenPlan(L);
+    if (P.Verbraucht)
+        Handled = true;
+    if (P.FokusAbgeben && aktiv)
+        aktiv->clearFocus(); // the edit's value is taken over as it loses the focus
+    switch (P.Aktion) {
+    case TTastenAktion::Keine:
+        break;
+    case TTastenAktion::FeldlaengenVergleichen:
+        FeldlaengenVergleichen(Form, RecArr);
+        break;
+    case TTastenAktion::EntwicklerInfo:
+        TF_info::Fensterzeigen(QString(), QString(), 800, 1000, Form);
+        break;
+    case TTastenAktion::NeuInFokussierterListe:
+        ActionAusfuehren(FokussierteAL(Form, RecArr), AQ_Neu);
+        break;
+    case TTastenAktion::Bild:
+        FormBildSpeichern(Form);
+        break;
+    case TTastenAktion::Zeilenumbruch:
+        Zeilenumbruch(aktiv);
+        break;
+    case TTastenAktion::SeiteHoch:
+    case TTastenAktion::SeiteRunter:
+        Blaettern(Form, grid, P.Aktion == TTastenAktion::SeiteHoch);
+        break;
+    case TTastenAktion::AendernImGrid:
+        ActionAusfuehren(ALzuDBG(Form, grid), AQ_Aendern);
+        break;
+    case TTastenAktion::Suchen:
+        ActionAusfuehren(ALmitSuchAction(Form), AQ_Suchen);
+        break;
+    case TTastenAktion::LoeschenInFokussierterListe:
+        ActionAusfuehren(fokussiert, AQ_Loeschen);
+        break;
+    case TTastenAktion::ListeZurTaste: {
+        QString wort;
+        ui::ActionList* al = ALzuTaste(Form, Taste, wort);
+        if (!al)
+            break;
+        Handled = true;
+        QPointer<ui::ActionList> liste(al);
+        ActionAusfuehren(al, ZustandZuWort(wort));
+        // The action may have closed the window.
+        if (fenster && liste)
+            GridDerListeFokussieren(fenster, liste);
+        break;
+    }
+    }
+}
+
+QString FormBildOrdner()
+{
+    return SpezialOrdnerHolen(SO_AnwendungsDaten) + u"/Korvantis/FormImages"_s;
+}
+
+QString FormBildSpeichern(QWidget* Form)
+{
+    if (!Form)
+        return {};
+    const QPixmap bild = Form->grab();
+    if (bild.isNull())
+        return {};
+    QGuiApplication::clipboard()->setPixmap(bild);
+    QString ordner = FormBildOrdner();
+    if (!OrdnerPruefenUndAnlegen(ordner, QString(), false)) {
+        LogZeileSchreiben(u"Fensterbild: Ordner nicht anlegbar: "_s + ordner, true, 1);
+        return {};
+    }
+    // The caption is data: cleaned, it names one file inside the folder and nothing beyond it.
+    const QString datei = ordner + u'/' + report::DateinameBereinigen(u"Form_"_s + Form->windowTitle())
+                          + u".png"_s;
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || !bild.save(&f, "PNG") || !f.commit()) {
+        LogZeileSchreiben(u"Fensterbild nicht gespeichert: "_s + datei + u" "_s + f.errorString(), true, 1);
+        return {};
+    }
+    return datei;
+}
+
+} // namespace korv

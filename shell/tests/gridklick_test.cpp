@@ -1,0 +1,181 @@
+// The grid click of a data window clicked as its user clicks: the row in the controls, the other
+// grids following a head row, a line row selecting its head (among the shown heads or queried
+// anew), the guard against the clicks the program causes itself; and the head table told from the
+// dictionary's keys.
+#include "shell/tests/tastatur_fixture.h"
+
+#include "database/datenfenster/Nachbartabellen.h"
+#include "database/sql/SQLeditor.h"
+#include "shell/datenfenster/GridKlick.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv::test {
+namespace {
+
+class GridKlickTest : public TastenfensterTest {
+protected:
+    // The grid's query set by hand, as a search would leave it.
+    static void AbfrageSetzen(TDBGrid_plus* g, const QString& Tabelle, const QString& Feld, int Wert,
+                              const QString& Sortierung)
+    {
+        TSQL_Select s;
+        s.AddTable(Tabelle);
+        s.AddWhere(Feld, Wert, u"="_s);
+        s.AddSort(Sortierung);
+        s.SQLausgeben(g->FDQ());
+        g->FDQ()->close();
+        g->FDQ()->open();
+    }
+};
+
+TEST_F(GridKlickTest, KopfklickZeigtZeileUndDieZeilengridsFolgen)
+{
+    TF_Tastenfenster* f = Oeffnen();
+    ZeileKlicken(f->DBG_Kontakte, 0);
+    EXPECT_EQ(f->E_Name->text(), u"Meier"_s);
+    ASSERT_EQ(Zeilen(f->DBG_Dialog), 2);
+    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 1);
+    // The line list's first row is shown in its controls.
+    EXPECT_EQ(f->E_Kurztext->text(), Wert(f->DBG_Dialog, "DLG_Kurztext").toString());
+    EXPECT_EQ(Zeilen(f->DBG_Kontaktaufnahme), 1);
+    EXPECT_EQ(f->E_KTA_Text1->text(), u"Rückruf"_s);
+
+    ZeileKlicken(f->DBG_Kontakte, 1);
+    EXPECT_EQ(f->E_Name->text(), u"Schulz"_s);
+    ASSERT_EQ(Zeilen(f->DBG_Dialog), 1);
+    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 2);
+    EXPECT_EQ(f->E_Kurztext->text(), u"Besuch"_s);
+    // No follow-up for this contact: the list and its controls are empty.
+    EXPECT_EQ(Zeilen(f->DBG_Kontaktaufnahme), 0);
+    EXPECT_EQ(f->E_KTA_Text1->text(), QString());
+    // A contact without any line: both line lists empty.
+    ZeileKlicken(f->DBG_Kontakte, 5);
+    EXPECT_EQ(Zeilen(f->DBG_Dialog), 0);
+    EXPECT_EQ(f->E_Kurztext->text(), QString());
+    EXPECT_EQ(Meldungen(), QStringList());
+}
+
+TEST_F(GridKlickTest, ZeilenklickWaehltDenAngezeigtenKopf)
+{
+    TF_Tastenfenster* f = Oeffnen();
+    ZeileKlicken(f->DBG_Kontakte, 1); // Schulz
+    const int kopfZeilen = Zeilen(f->DBG_Kontakte);
+    ASSERT_GT(kopfZeilen, 2);
+    // The lines of Meier in the line list while Schulz is the head shown.
+    AbfrageSetzen(f->DBG_Dialog, u"DIALOG"_s, u"DLG_Kontakt_ID"_s, 1, u"DLG_Zeile"_s);
+    f->PC->setCurrentWidget(f->TS_Dialog);
+    ZeileKlicken(f->DBG_Dialog, 1);
+    EXPECT_EQ(f->E_Kurztext->text(), u"Brief"_s);
+    // The head is found among the shown heads: the list stays, its row moves to Meier.
+    EXPECT_EQ(Zeilen(f->DBG_Kontakte), kopfZeilen);
+    EXPECT_EQ(Wert(f->DBG_Kontakte, "KT_ID").toInt(), 1);
+    EXPECT_EQ(f->DBG_Kontakte->currentIndex().row(), 0);
+    EXPECT_EQ(f->E_Name->text(), u"Meier"_s);
+    // The other line list follows the head.
+    EXPECT_EQ(Zeilen(f->DBG_Kontaktaufnahme), 1);
+    EXPECT_EQ(f->E_KTA_Text1->text(), u"Rückruf"_s);
+}
+
+TEST_F(GridKlickTest, ZeilenklickOhneAngezeigtenKopfFragtDenKopfAb)
+{
+    TF_Tastenfenster* f = Oeffnen();
+    // A search left only Schulz in the head list; the line list shows Meier's lines.
+    AbfrageSetzen(f->DBG_Kontakte, u"KONTAKTE"_s, u"KT_ID"_s, 2, u"KT_ID"_s);
+    ZeileKlicken(f->DBG_Kontakte, 0);
+    ASSERT_EQ(f->E_Name->text(), u"Schulz"_s);
+    AbfrageSetzen(f->DBG_Dialog, u"DIALOG"_s, u"DLG_Kontakt_ID"_s, 1, u"DLG_Zeile"_s);
+    f->PC->setCurrentWidget(f->TS_Dialog);
+    ZeileKlicken(f->DBG_Dialog, 0);
+    ASSERT_EQ(Zeilen(f->DBG_Kontakte), 1);
+    EXPECT_EQ(Wert(f->DBG_Kontakte, "KT_ID").toInt(), 1);
+    EXPECT_EQ(f->E_Name->text(), u"Meier"_s);
+    EXPECT_EQ(f->E_Kurztext->text(), u"Anruf"_s);
+    EXPECT_EQ(Zeilen(f->DBG_Kontaktaufnahme), 1);
+    EXPECT_EQ(Meldungen(), QStringList());
+}
+
+// The refresh guards itself: a click the program causes (the grid not focused, or while the
+// guard is set) shows its row but leaves the other grids; the next user click refreshes again.
+TEST_F(GridKlickTest, KlickDesProgrammsAktualisiertKeineNachbarn)
+{
+    TF_Tastenfenster* f = Oeffnen();
+    ZeileKlicken(f->DBG_Kontakte, 0);
+    ASSERT_EQ(Zeilen(f->DBG_Dialog), 2);
+    EXPECT_TRUE(f->Kern().GridKlickSperre);
+
+    Fokussieren(f->E_Vorname);
+    f->DBG_Kontakte->FDQ()->moveTo(2);
+    emit f->DBG_Kontakte->ZellKlick(1);
+    EXPECT_EQ(f->E_Name->text(), u"Schulz"_s);
+    EXPECT_EQ(Zeilen(f->DBG_Dialog), 2);
+    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 1);
+
+    // Focused, but the guard still set: as the clicks that the refresh itself causes.
+    Fokussieren(f->DBG_Kontakte);
+    Action_GridClick(f, f->Kern().FormRecArr, f->DBG_Kontakte, f->Kopf().AQ, true);
+    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 1);
+
+    ZeileKlicken(f->DBG_Kontakte, 1);
+    ASSERT_EQ(Zeilen(f->DBG_Dialog), 1);
+    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 2);
+}
+
+// Typed input of a record being changed is never overwritten by a click.
+TEST_F(GridKlickTest, KlickUeberschreibtKeineEingabe)
+{
+    TF_Tastenfenster* f = Oeffnen();
+    ZeileKlicken(f->DBG_Kontakte, 0);
+    Fokussieren(f->E_Vorname);
+    QTest::keyClicks(f->E_Vorname, u"Hanna"_s);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Aendern);
+    Action_GridClick(f, f->Kern().FormRecArr, f->DBG_Kontakte, f->Kopf().AQ, true);
+    EXPECT_EQ(f->E_Vorname->text(), u"Hanna"_s);
+    EXPECT_EQ(Zeilen(f->DBG_Dialog), 2);
+}
+
+TEST(Nachbartabellen, KopfNachDenSchluesselnDesWoerterbuchs)
+{
+    FeldRecordsErzeugen();
+    const struct {
+        QStringList tabellen;
+        int kopf;
+    } faelle[] = {
+        // A contact refers to a contact (its employer): no line table for that.
+        {{u"KONTAKTE"_s, u"DIALOG"_s, u"KONTAKTAUFNAHME"_s}, 0},
+        {{u"DIALOG"_s, u"KONTAKTE"_s}, 1},
+        {{u"kontakte"_s}, 0},
+        // Alone, a line table is its own head: the key it names is no key of the window.
+        {{u"DIALOG"_s}, 0},
+        {{u"DIALOG"_s, u"KONTAKTAUFNAHME"_s}, 1},
+        {{}, -1},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.tabellen.join(u',').toStdString());
+        EXPECT_EQ(KopfTabelleIndex(c.tabellen), c.kopf);
+    }
+}
+
+TEST_F(GridKlickTest, ZeileSuchenNachWertenAlsText)
+{
+    data::Dataset q(&db().connection());
+    q.setFetchBlockSize(1);
+    q.setSql(uR"(SELECT * FROM DIALOG ORDER BY "DLG_Kontakt_ID", "DLG_Zeile")"_s);
+    q.open();
+    // A row among those fetched needs no further block.
+    EXPECT_TRUE(ZeileSuchen(q, {u"DLG_Kontakt_ID"_s}, {qint64(1)}));
+    EXPECT_EQ(q.recNo(), 1);
+    EXPECT_FALSE(q.allFetched());
+    // Fields by name without case, values compared as texts; the last row is fetched for it.
+    EXPECT_TRUE(ZeileSuchen(q, {u"DLG_Kontakt_ID"_s, u"dlg_zeile"_s}, {2, u"1"_s}));
+    EXPECT_EQ(q.fieldByName(u"DLG_Kurztext"_s)->value().toString(), u"Besuch"_s);
+    // A key is no prefix: 1 does not find 12, and nothing found leaves the row.
+    q.moveTo(2);
+    EXPECT_FALSE(ZeileSuchen(q, {u"DLG_Kontakt_ID"_s}, {12}));
+    EXPECT_FALSE(ZeileSuchen(q, {u"KEIN_FELD"_s}, {1}));
+    EXPECT_FALSE(ZeileSuchen(q, {u"DLG_Kontakt_ID"_s}, {}));
+    EXPECT_EQ(q.recNo(), 2);
+}
+
+} // namespace
+} // namespace korv::test
