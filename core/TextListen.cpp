@@ -110,6 +110,14 @@ bool TextInListe(const QString& text, const QStringList& liste)
     return liste.contains(text, Qt::CaseSensitive);
 }
 
+bool TextGleichInListe(const QString& text, const QStringList& liste)
+{
+    for (const QString& s : liste)
+        if (TextGleich(s, text))
+            return true;
+    return false;
+}
+
 QString TexteVerbinden(const QStringList& liste, const QString& trenner)
 {
     return liste.join(trenner);

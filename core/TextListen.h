@@ -38,6 +38,8 @@ bool IntegerInListe(int wert, const QList<int>& liste);
 
 // Exact, case-sensitive.
 bool TextInListe(const QString& text, const QStringList& liste);
+// By the program's standard comparison of names (TextGleich: trimmed, case-free).
+bool TextGleichInListe(const QString& text, const QStringList& liste);
 
 QString TexteVerbinden(const QStringList& liste, const QString& trenner);
 

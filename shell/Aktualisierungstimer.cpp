@@ -1,6 +1,7 @@
 // The refresh timer between workstations.
 #include "shell/Aktualisierungstimer.h"
 
+#include "database/datenfenster/Nachbartabellen.h"
 #include "core/Benutzer.h"
 #include "core/Datum.h"
 #include "core/Komponenten.h"
@@ -18,6 +19,7 @@
 #include "platform/data/Field.h"
 #include "shell/OffeneFenster.h"
 #include "database/datenfenster/GridZustand.h"
+#include "database/datenfenster/Nachbartabellen.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 
 #include <QDateTime>
@@ -154,21 +156,9 @@ bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
     Log1(QStringLiteral("5 Ti_FDQaktualisierenTimer. DBG aktualisieren/Suche starten. DBG.LetzteSucheSQL:") + sql);
     fdq->open();
 
-    if (!werte.isEmpty()) {
-        fdq->fetchAll();
-        for (int r = 1; r <= fdq->recordCount(); ++r) {
-            fdq->moveTo(r);
-            bool passt = true;
-            for (int i = 0; i < schluessel.size() && passt; ++i) {
-                data::Field* feld = fdq->findField(schluessel.at(i));
-                passt = feld && feld->value() == werte.at(i);
-            }
-            if (passt)
-                break;
-            if (r == fdq->recordCount())
-                fdq->first();
-        }
-    }
+    // The kept row by its key values; the first row when it is gone.
+    if (!werte.isEmpty() && !ZeileSuchen(*fdq, schluessel, werte))
+        fdq->first();
     Log1(QStringLiteral("5.1 Ti_FDQaktualisierenTimer. DBG Name: ") + Grid->objectName());
     // The rows are new: the click on the kept row must count even when the user clicked that
     // row number a moment ago, or the controls would keep the values read before the refresh.

@@ -1,23 +1,12 @@
 #include "database/datenfenster/Nachbartabellen.h"
 
 #include "core/Datenfelder.h"
+#include "core/TextListen.h"
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "platform/data/Dataset.h"
 
 namespace korv {
-
-namespace {
-
-bool EnthaeltText(const QStringList& Liste, const QString& Text)
-{
-    for (const QString& s : Liste)
-        if (TextGleich(s, Text))
-            return true;
-    return false;
-}
-
-} // namespace
 
 int KopfTabelleIndex(const QStringList& Tabellen)
 {
@@ -35,7 +24,7 @@ int KopfTabelleIndex(const QStringList& Tabellen)
         for (const TFeldRec& r : FeldRecs) {
             if (r.ForeignKeyTo.isEmpty() || !TextGleich(r.Tabelle, Tabellen[i]))
                 continue;
-            if (!EnthaeltText(eigene, r.ForeignKeyTo) && EnthaeltText(schluessel, r.ForeignKeyTo)) {
+            if (!TextGleichInListe(r.ForeignKeyTo, eigene) && TextGleichInListe(r.ForeignKeyTo, schluessel)) {
                 verweist = true;
                 break;
             }

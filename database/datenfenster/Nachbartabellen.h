@@ -19,8 +19,9 @@ namespace korv {
 int KopfTabelleIndex(const QStringList& Tabellen);
 
 // Moves the query to its first row whose fields hold the values (compared as texts, fields by
-// name without case), fetching further blocks only while it is not among the rows fetched. False, with the row unchanged, when there
-// is none, when a field is missing or when the lists differ in length.
+// name without case), fetching further blocks only while it is not among the rows fetched.
+// False, with the row unchanged, when there is none, when a field is missing or when the lists
+// differ in length.
 bool ZeileSuchen(data::Dataset& Daten, const QStringList& Felder, const QVariantList& Werte);
 
 } // namespace korv

@@ -3,6 +3,7 @@
 
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
+#include "core/TextListen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlformat.h"
@@ -23,14 +24,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-
-bool EnthaltenOhneFall(const QStringList& Liste, const QString& Wert)
-{
-    for (const QString& s : Liste)
-        if (TextGleich(s, Wert))
-            return true;
-    return false;
-}
 
 QString FeldBeschriftung(const data::Field& F) { return AnzeigeNameZuFeld(F.fieldName()); }
 
@@ -153,8 +146,8 @@ bool VerweisendeDatensaetze(const TDatContRecArray& RecArr, const QStringList& F
     try {
         for (int n = 1; n <= FeldRecAnzahl; ++n) {
             const TFeldRec& E = FeldRecs[n];
-            if (E.ForeignKeyTo.isEmpty() || EnthaltenOhneFall(Ausschluesse, E.Tabelle)
-                || !EnthaltenOhneFall(Felder, E.ForeignKeyTo))
+            if (E.ForeignKeyTo.isEmpty() || TextGleichInListe(E.Tabelle, Ausschluesse)
+                || !TextGleichInListe(E.ForeignKeyTo, Felder))
                 continue;
             QVariant V;
             ControlRecWert(RecArr, E.ForeignKeyTo, false, V);

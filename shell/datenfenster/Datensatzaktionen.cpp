@@ -14,6 +14,7 @@
 #include "database/binding/BerechneteFelder.h"
 #include "database/binding/Datensatzanzeige.h"
 #include "database/binding/Datensatzschreiben.h"
+#include "database/datenfenster/Nachbartabellen.h"
 #include "database/datenfenster/Verweise.h"
 #include "database/settings/EinstellLib.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -115,26 +116,15 @@ bool ZeileMitSchluesselnSuchen(data::Dataset* q, const TDatContRecArray& RecArr,
 {
     if (!q || !q->isOpen() || q->isEmpty())
         return false;
-    QList<QPair<int, QVariant>> Schluessel;
+    QStringList Felder;
+    QVariantList Werte;
     for (const TDatControlRec& r : RecArr)
-        if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle) && !VariantLeer(r.Wert))
-            if (const data::Field* f = q->findField(r.FeldName))
-                Schluessel << qMakePair(f->index(), r.Wert);
-    if (Schluessel.isEmpty())
-        return false;
-    auto passt = [&](int Zeile) {
-        for (const auto& [Feld, Wert] : std::as_const(Schluessel))
-            if (!VariantGleich(q->value(Zeile, Feld), Wert))
-                return false;
-        return true;
-    };
-    if (q->recNo() >= 1 && passt(q->recNo() - 1))
-        return true;
-    q->fetchAll();
-    for (int z = 0; z < q->recordCount(); ++z)
-        if (passt(z))
-            return q->moveTo(z + 1);
-    return false;
+        if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle) && !VariantLeer(r.Wert)
+            && q->findField(r.FeldName)) {
+            Felder << r.FeldName;
+            Werte << r.Wert;
+        }
+    return !Felder.isEmpty() && ZeileSuchen(*q, Felder, Werte);
 }
 
 // The key of the new row for the asking window: the last key field of the query.
