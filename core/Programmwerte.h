@@ -34,10 +34,6 @@ struct TTabSeite {
 // Set by the "Neu (Kopie)" menu items: the next new record keeps the shown values as if Shift
 // were held, and sets it back.
 inline bool NeuAlsKopie = false;
-// The page being left, stored by every page-change handler before the page changes, and the
-// name prefix of that page's action buttons ("Bzeile" for a page of lines).
-inline TTabSeite TabSheetVorWechsel;
-inline QString AktiveSeitePraefix;
 // Set while a window's code walks the rows of a list: grids then ignore row clicks (the grid's
 // click rule calls it GridKlicksGesperrt; it is this one flag).
 inline bool ZeilenDurchlaufAktiv = false;
