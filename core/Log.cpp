@@ -102,7 +102,9 @@ namespace {
 // line of its own would. Opened for appending, so lines of several processes still interleave.
 struct OffeneLogDatei {
     std::mutex sperre;
-    QString ordner; // the folder as asked for, before any fall-back
+    // The folder as asked for: the caller's, or the local data folder's (empty before it is known).
+    QString ordner;
+    QString datenOrdner;
     QString datum;
     QString pfad;
     QFile datei;
@@ -158,15 +160,16 @@ void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const Q
     try {
         OffeneLogDatei& d = Offen();
         const std::lock_guard<std::mutex> lock(d.sperre);
-        const QString gefragt = TextLeer(ordner) ? LogOrdner() : OhneEndBackslash(ordner);
         const QString datum = HeutigesDatum();
-        if (d.datei.isOpen() && (d.ordner != gefragt || d.datum != datum || !d.nochDa()))
+        if (d.datei.isOpen()
+            && (d.ordner != ordner || d.datenOrdner != DatenOrdnerLokal || d.datum != datum || !d.nochDa()))
             d.schliessen();
         if (!d.datei.isOpen()) {
             const QString datei = LogDateiName(ordner);
             if (TextLeer(datei) || !d.oeffnen(datei))
                 return;
-            d.ordner = gefragt;
+            d.ordner = ordner;
+            d.datenOrdner = DatenOrdnerLokal;
             d.datum = datum;
         }
         const QByteArray zeile = (LogZeileBilden(text, mitZeit, level, jetzt()) + QStringLiteral("\r\n")).toUtf8();
