@@ -43,10 +43,11 @@ QString zeitText(const QTime& t)
         + t.toString(QStringLiteral("ss"));
 }
 
-QString HeutigesDatum()
+// The date as the log file's name holds it.
+QString DateiDatum(const QDate& tag)
 {
     // A date format with "/" would otherwise reach into sub-folders.
-    QString datum = datumText(jetzt().date());
+    QString datum = datumText(tag);
     datum.replace(u'/', u'-');
     return datum;
 }
@@ -91,7 +92,7 @@ QString LogDateiName(const QString& ordner)
         ordnerTeil = ProgrammOrdner() + QStringLiteral("Log");
     if (!QFileInfo(ordnerTeil).isDir())
         return {};
-    return ordnerTeil + QStringLiteral("/Log") + HeutigesDatum() + QStringLiteral(".txt");
+    return ordnerTeil + QStringLiteral("/Log") + DateiDatum(jetzt().date()) + QStringLiteral(".txt");
 }
 
 namespace {
@@ -160,7 +161,9 @@ void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const Q
     try {
         OffeneLogDatei& d = Offen();
         const std::lock_guard<std::mutex> lock(d.sperre);
-        const QString datum = HeutigesDatum();
+        // One clock reading per line: each costs a look at the time zone.
+        const QDateTime zeit = jetzt();
+        const QString datum = DateiDatum(zeit.date());
         if (d.datei.isOpen()
             && (d.ordner != ordner || d.datenOrdner != DatenOrdnerLokal || d.datum != datum || !d.nochDa()))
             d.schliessen();
@@ -172,13 +175,13 @@ void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const Q
             d.datenOrdner = DatenOrdnerLokal;
             d.datum = datum;
         }
-        const QByteArray zeile = (LogZeileBilden(text, mitZeit, level, jetzt()) + QStringLiteral("\r\n")).toUtf8();
+        const QByteArray zeile = (LogZeileBilden(text, mitZeit, level, zeit) + QStringLiteral("\r\n")).toUtf8();
         if (d.datei.write(zeile) != zeile.size()) {
             // A full disk or a lost folder: the next line tries afresh.
             d.schliessen();
             return;
         }
-        LetzteLogZeit = DatumZeitZuZeitwert(jetzt());
+        LetzteLogZeit = DatumZeitZuZeitwert(zeit);
     } catch (...) {
         // Logging never stops the program.
     }
