@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+
+#include <sys/stat.h>
 
 namespace korv {
 
@@ -38,6 +41,15 @@ QString zeitText(const QTime& t)
     const QChar sep = ProzessFormat.Zeittrenner;
     return t.toString(QStringLiteral("hh")) + sep + t.toString(QStringLiteral("mm")) + sep
         + t.toString(QStringLiteral("ss"));
+}
+
+// The date as the log file's name holds it.
+QString DateiDatum(const QDate& tag)
+{
+    // A date format with "/" would otherwise reach into sub-folders.
+    QString datum = datumText(tag);
+    datum.replace(u'/', u'-');
+    return datum;
 }
 
 // The gap since the previous line as "n:ss:zzz": minutes below the hour, so a gap of an hour and
@@ -80,32 +92,96 @@ QString LogDateiName(const QString& ordner)
         ordnerTeil = ProgrammOrdner() + QStringLiteral("Log");
     if (!QFileInfo(ordnerTeil).isDir())
         return {};
-    // A date format with "/" would otherwise reach into sub-folders.
-    QString datum = datumText(jetzt().date());
-    datum.replace(u'/', u'-');
-    return ordnerTeil + QStringLiteral("/Log") + datum + QStringLiteral(".txt");
+    return ordnerTeil + QStringLiteral("/Log") + DateiDatum(jetzt().date()) + QStringLiteral(".txt");
 }
+
+namespace {
+
+// The file the previous line went to, kept open so that a line costs one write. It is let go
+// when the day or the folder changes, and when the name no longer leads to the open file (removed,
+// or replaced by another process of the program): the next line then opens the file anew, as a
+// line of its own would. Opened for appending, so lines of several processes still interleave.
+struct OffeneLogDatei {
+    std::mutex sperre;
+    // The folder as asked for: the caller's, or the local data folder's (empty before it is known).
+    QString ordner;
+    QString datenOrdner;
+    QString datum;
+    QString pfad;
+    QFile datei;
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+
+    void schliessen()
+    {
+        datei.close();
+        pfad.clear();
+    }
+
+    // Whether the open file is still the one its name leads to.
+    bool nochDa() const
+    {
+        struct stat st {};
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 && st.st_dev == geraet && st.st_ino == knoten;
+    }
+
+    bool oeffnen(const QString& name)
+    {
+        datei.setFileName(name);
+        // Unbuffered: a line reaches the file with one write, whole, at its end.
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, privat))
+            return false;
+        struct stat st {};
+        if (::fstat(datei.handle(), &st) != 0) {
+            datei.close();
+            return false;
+        }
+        // A file of an earlier version, written readable by everyone, is closed now.
+        if (datei.permissions() & offen)
+            datei.setPermissions(privat);
+        geraet = st.st_dev;
+        knoten = st.st_ino;
+        pfad = name;
+        return true;
+    }
+};
+
+OffeneLogDatei& Offen()
+{
+    static OffeneLogDatei* offeneDatei = new OffeneLogDatei; // never destroyed: lines may come during exit
+    return *offeneDatei;
+}
+
+} // namespace
 
 void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const QString& ordner)
 {
     if (!(GlobalLogLevel == 0 || level == 0 || level >= GlobalLogLevel))
         return;
     try {
-        const QString datei = LogDateiName(ordner);
-        if (TextLeer(datei))
+        OffeneLogDatei& d = Offen();
+        const std::lock_guard<std::mutex> lock(d.sperre);
+        // One clock reading per line: each costs a look at the time zone.
+        const QDateTime zeit = jetzt();
+        const QString datum = DateiDatum(zeit.date());
+        if (d.datei.isOpen()
+            && (d.ordner != ordner || d.datenOrdner != DatenOrdnerLokal || d.datum != datum || !d.nochDa()))
+            d.schliessen();
+        if (!d.datei.isOpen()) {
+            const QString datei = LogDateiName(ordner);
+            if (TextLeer(datei) || !d.oeffnen(datei))
+                return;
+            d.ordner = ordner;
+            d.datenOrdner = DatenOrdnerLokal;
+            d.datum = datum;
+        }
+        const QByteArray zeile = (LogZeileBilden(text, mitZeit, level, zeit) + QStringLiteral("\r\n")).toUtf8();
+        if (d.datei.write(zeile) != zeile.size()) {
+            // A full disk or a lost folder: the next line tries afresh.
+            d.schliessen();
             return;
-        QFile f(datei);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append, privat))
-            return;
-        // A file of an earlier version, written readable by everyone, is closed now.
-        if (f.permissions() & offen)
-            f.setPermissions(privat);
-        const QByteArray zeile = (LogZeileBilden(text, mitZeit, level, jetzt()) + QStringLiteral("\r\n")).toUtf8();
-        const bool geschrieben = f.write(zeile) == zeile.size() && f.flush();
-        f.close();
-        if (!geschrieben)
-            return;
-        LetzteLogZeit = DatumZeitZuZeitwert(jetzt());
+        }
+        LetzteLogZeit = DatumZeitZuZeitwert(zeit);
     } catch (...) {
         // Logging never stops the program.
     }

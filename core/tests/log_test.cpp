@@ -172,6 +172,63 @@ TEST_F(LogTest, FilesAreTheOwnersAlone)
     EXPECT_EQ(QString::fromUtf8(alte.readAll()), "GLL: 0  LBL: 1   von früher\r\nGLL: 0  LBL: 1   weiter\r\n");
 }
 
+// The day's file stays open between lines; what happens to it meanwhile must not swallow lines.
+TEST_F(LogTest, KeptFileFollowsTheFolderAndTheName)
+{
+    const QString pfad = dir.path() + "/Log/Log24.12.2026.txt";
+    LogZeileSchreiben("eins", false, 1);
+
+    // Another process of the program appends to the same file: the lines interleave in order.
+    QFile anderer(pfad);
+    ASSERT_TRUE(anderer.open(QIODevice::WriteOnly | QIODevice::Append));
+    anderer.write("GLL: 0  LBL: 1   anderer Prozess\r\n");
+    anderer.flush();
+    LogZeileSchreiben("zwei", false, 1);
+    anderer.write("GLL: 0  LBL: 1   wieder der andere\r\n");
+    anderer.close();
+    LogZeileSchreiben("drei", false, 1);
+    EXPECT_EQ(heute(), "GLL: 0  LBL: 1   eins\r\nGLL: 0  LBL: 1   anderer Prozess\r\nGLL: 0  LBL: 1   zwei\r\n"
+                       "GLL: 0  LBL: 1   wieder der andere\r\nGLL: 0  LBL: 1   drei\r\n");
+
+    // The file is moved away and another process starts a new one under its name: the next line
+    // goes to the new file, not to the moved one.
+    ASSERT_TRUE(QFile::rename(pfad, dir.path() + "/Log/alt.txt"));
+    QFile neu(pfad);
+    ASSERT_TRUE(neu.open(QIODevice::WriteOnly));
+    neu.write("GLL: 0  LBL: 1   neu angefangen\r\n");
+    neu.close();
+    LogZeileSchreiben("vier", false, 1);
+    EXPECT_EQ(heute(), "GLL: 0  LBL: 1   neu angefangen\r\nGLL: 0  LBL: 1   vier\r\n");
+    QFile alt(dir.path() + "/Log/alt.txt");
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(alt.readAll().endsWith("drei\r\n"));
+    alt.close();
+
+    // The whole folder is removed: the next line makes it again, the user's alone.
+    ASSERT_TRUE(QDir(dir.path() + "/Log").removeRecursively());
+    LogZeileSchreiben("fünf", false, 1);
+    EXPECT_EQ(QString::fromUtf8(heute()), "GLL: 0  LBL: 1   fünf\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.path() + "/Log").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // Another local data folder takes the next line, and so does a folder of the caller's.
+    const QString frueher = dir.path() + "/Log";
+    DatenOrdnerLokal = dir.path() + "/zweiter";
+    LogZeileSchreiben("sechs", false, 1);
+    LogZeileSchreiben("sieben", false, 1, dir.path() + "/eigen");
+    LogZeileSchreiben("acht", false, 1);
+    QFile zweiter(dir.path() + "/zweiter/Log/Log24.12.2026.txt");
+    ASSERT_TRUE(zweiter.open(QIODevice::ReadOnly));
+    EXPECT_EQ(zweiter.readAll(), "GLL: 0  LBL: 1   sechs\r\nGLL: 0  LBL: 1   acht\r\n");
+    QFile eigen(dir.path() + "/eigen/Log24.12.2026.txt");
+    ASSERT_TRUE(eigen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eigen.readAll(), "GLL: 0  LBL: 1   sieben\r\n");
+    QFile erster(frueher + "/Log24.12.2026.txt");
+    ASSERT_TRUE(erster.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(erster.readAll()), "GLL: 0  LBL: 1   fünf\r\n");
+}
+
 TEST_F(LogTest, FollowsTheProcessFormat)
 {
     // Before the global settings are read the user's own formats hold, with whatever they contain.
