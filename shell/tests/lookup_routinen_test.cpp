@@ -261,6 +261,32 @@ TEST_F(LookupRoutinenTest, LookupDialogHandsBackTheKey)
     EXPECT_EQ(schritteGelaufen, 3);
 }
 
+TEST_F(LookupRoutinenTest, ReadyStatementLookup)
+{
+    // Nothing to run or no edit: no dialog.
+    EXPECT_EQ(LookupMitSQLZeigen(edit, u"KT_ID"_s, u"  "_s), 0);
+    EXPECT_EQ(LookupMitSQLZeigen(nullptr, u"KT_ID"_s, u"SELECT 1 FROM RDB$DATABASE"_s), 0);
+
+    edit->setText(u"alt"_s);
+    Bedienen([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), u"Suchergebnis"_s);
+        EXPECT_EQ(Spalte(d, u"KT_ID"_s), (QStringList{u"28"_s, u"29"_s, u"30"_s}));
+        ZeileKlicken(d, 1);
+        Knopf(d, "BallesUebernehmen");
+    });
+    EXPECT_EQ(LookupMitSQLZeigen(edit, u"KT_ID"_s,
+                                 uR"(SELECT "KT_ID", "KT_Name" FROM "KONTAKTE" WHERE "KT_ID" BETWEEN 28 AND 30 ORDER BY 1)"_s),
+              2);
+    EXPECT_EQ(edit->text(), u"29"_s);
+
+    // A statement the database refuses is shown, and the lookup ends as cancelled.
+    EXPECT_EQ(LookupMitSQLZeigen(edit, u"KT_ID"_s, uR"(SELECT "GIBTESNICHT" FROM "KONTAKTE")"_s), 0);
+    EXPECT_EQ(edit->text(), u"29"_s);
+    EXPECT_EQ(Meldungen().size(), 1);
+    EXPECT_EQ(TFsuchergebnis::Fsuchergebnis, nullptr);
+    EXPECT_EQ(schritteGelaufen, 1);
+}
+
 TEST_F(LookupRoutinenTest, BoundControlLookups)
 {
     // The town edit shows the name of the contact it holds; the list offers the keys.
