@@ -1,0 +1,208 @@
+#include "shell/dialoge/Lookup.h"
+
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "database/binding/Eingabehilfen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/WertAbfragen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/ui/DialogService.h"
+#include "shell/dialoge/DialogPlatz.h"
+#include "shell/dialoge/Suchergebnis.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace korv {
+
+namespace {
+
+const QString ProgrammfehlerVorlage = QStringLiteral(
+    "Programmfehler. Diese Meldung sollten Sie nie sehen. Bitte informieren Sie den Entwickler.\r\n"
+    "Interne Meldung: @@");
+
+QString ControlText(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    return {};
+}
+
+// Opens the query and shows the dialog; a database error is shown and ends the lookup as a
+// cancel, with the dialog gone.
+int OeffnenUndZeigen(TFsuchergebnis* D, QWidget* Sender, bool AufErsteZeile = false)
+{
+    FokusMerker Fokus(Sender);
+    try {
+        D->AbfrageOeffnen();
+    } catch (const data::DbError& e) {
+        ui::DialogService::error(e.message());
+        TFsuchergebnis::Fsuchergebnis = nullptr;
+        D->deleteLater();
+        return LookupAbgebrochen;
+    }
+    if (AufErsteZeile)
+        D->FDQsuchergebnis->first();
+    D->Set_OptimaleFensterposition(Sender);
+    const int Ergebnis = D->Zeigen();
+    Fokus.Zurueckgeben();
+    return Ergebnis;
+}
+
+QString LayoutNameZu(const QString& LookupFeld)
+{
+    return QStringLiteral("Lookup_") + TextTrimmen(LookupFeld);
+}
+
+} // namespace
+
+int xFelderLookup(QWidget* Sender, QLineEdit* ZielEdit, const TxFelderLookupParameter& P)
+{
+    if (!Sender)
+        return LookupAbgebrochen;
+    TFsuchergebnis* D = TFsuchergebnis::Erzeugen(false);
+    D->Lookup_Edit = Sender;
+    D->Ziel_Edit = ZielEdit ? ZielEdit : qobject_cast<QLineEdit*>(Sender);
+    D->Lookup_Feld = P.LookupFeld;
+    D->LookupLayoutName = LayoutNameZu(P.LookupFeld);
+    D->setWindowTitle(xFelderLookupTitel(P));
+
+    auto S = TSQL_Select::Erzeugen();
+    // What the user typed travels as parameters, never inside the statement's text.
+    S->WerteBinden = true;
+    xFelderLookupSQL(*S, P, ControlText(Sender));
+    const QString SQL = S->SQLausgeben(D->FDQsuchergebnis);
+    LogZeileSchreiben(QStringLiteral("xFelder Lookup: ") + SQL, true, 1);
+    S.reset();
+    return OeffnenUndZeigen(D, Sender);
+}
+
+int xFelderLookupOder(QWidget* Sender, QLineEdit* ZielEdit, const TxFelderLookupOderParameter& P)
+{
+    if (!Sender)
+        return LookupAbgebrochen;
+    TFsuchergebnis* D = TFsuchergebnis::Erzeugen(false);
+    D->Lookup_Edit = Sender;
+    D->Ziel_Edit = ZielEdit ? ZielEdit : qobject_cast<QLineEdit*>(Sender);
+    D->Lookup_Feld = P.LookupFeld;
+    D->LookupLayoutName = LayoutNameZu(P.LookupFeld);
+    D->setWindowTitle(xFelderLookupOderTitel(P));
+
+    auto S = TSQL_Select::Erzeugen();
+    S->WerteBinden = true;
+    xFelderLookupOderSQL(*S, P);
+    const QString SQL = S->SQLausgeben(D->FDQsuchergebnis);
+    LogZeileSchreiben(QStringLiteral("xFelder Lookup (Oder): ") + SQL, true, 1);
+    S.reset();
+    return OeffnenUndZeigen(D, Sender, true);
+}
+
+bool EditLookupMitFilter(QWidget* Edit, const QString& Feld, const QString& FilterFeld,
+                         const QVariant& FilterWert, bool AlleWerteZeigen, const QString& SortFeld1,
+                         const QString& SortFeld2)
+{
+    auto* E = qobject_cast<QLineEdit*>(Edit);
+    if (!E)
+        return false;
+    TxFelderLookupParameter P;
+    P.LookupFeld = Feld;
+    P.Anzeigefelder = {Feld};
+    P.AlleWerteZeigen = AlleWerteZeigen;
+    P.SortFeld1 = SortFeld1;
+    P.SortFeld2 = SortFeld2;
+    if (!FilterFeld.isEmpty())
+        P.Filter.append({FilterFeld, FilterWert.toString(), {}});
+    const int Ergebnis = xFelderLookup(E, nullptr, P);
+    EditFokusAmEnde(E);
+    return Ergebnis == LookupGeleertCode || Ergebnis == LookupUebernommenCode;
+}
+
+bool EditLookup(QWidget* Edit, const QString& Feld, bool AlleWerteZeigen, const QString& SortFeld1,
+                const QString& SortFeld2)
+{
+    return EditLookupMitFilter(Edit, Feld, {}, {}, AlleWerteZeigen, SortFeld1, SortFeld2);
+}
+
+void LookupDialogZeigen(QWidget* Sender, const TLookupDialogParameter& Vorgabe, QVariant& Ergebnis)
+{
+    TFsuchergebnis* D = TFsuchergebnis::Erzeugen(false);
+    D->Lookup_Feld = Vorgabe.LookupFeld;
+    D->LookupLayoutName = LayoutNameZu(Vorgabe.LookupFeld);
+    D->ErsteSpalteVerbergen = Vorgabe.ErsteSpalteVerbergen;
+
+    TLookupDialogParameter P = Vorgabe;
+    if (auto* E = qobject_cast<QLineEdit*>(Sender); E && E->isModified())
+        P.FilterWert1 = E->text();
+
+    auto S = TSQL_Select::Erzeugen();
+    S->WerteBinden = true;
+    LookupDialogSQL(*S, P);
+    const QString SQL = S->SQLausgeben(D->FDQsuchergebnis);
+    LogZeileSchreiben(QStringLiteral("Lookup FSuchergebnis.FDQsuchergebnis.SQL: ") + SQL, false, 1);
+    S.reset();
+    OeffnenUndZeigen(D, Sender);
+    Ergebnis = LookupStand.LookupErgebnis;
+}
+
+int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const QString& SQLText)
+{
+    if (!Edit || SQLText.trimmed().isEmpty())
+        return LookupAbgebrochen;
+    TFsuchergebnis* D = TFsuchergebnis::Erzeugen(false);
+    D->Lookup_Edit = Edit;
+    D->Ziel_Edit = Edit;
+    D->Lookup_Feld = LookupFeld;
+    D->LookupLayoutName = LayoutNameZu(LookupFeld);
+    D->FDQsuchergebnis->setSql(SQLText);
+    return OeffnenUndZeigen(D, Edit);
+}
+
+bool LookupZuControl(QWidget* Control, TDatContRecArray& RecArr)
+{
+    if (!Control)
+        return false;
+    TDatControlRec R;
+    ControlRecZuCtrl(RecArr, Control->objectName(), R);
+    const bool KeyLeer = TextTrimmen(R.Lookup_FeldKey).isEmpty();
+    const bool ResultLeer = TextTrimmen(R.Lookup_FeldResult).isEmpty();
+    auto* Edit = qobject_cast<QLineEdit*>(Control);
+    if (KeyLeer != ResultLeer) {
+        ui::DialogService::information(MeldungMitWerten(
+            ProgrammfehlerVorlage, QStringLiteral("Bei Control ") + Control->objectName() +
+                                       QStringLiteral(" fehlt die Definition eines Lookupfeldes.")));
+        return false;
+    }
+    if (KeyLeer && Edit)
+        return EditLookup(Edit, R.FeldName, false);
+
+    const QVariant Alt = R.Wert;
+    TLookupDialogParameter P;
+    P.LookupFeld = R.Lookup_FeldKey;
+    P.Anzeigefelder = {R.Lookup_FeldKey};
+    P.FilterFeld1 = R.Lookup_FeldResult;
+    QVariant Neu;
+    LookupDialogZeigen(Control, P, Neu);
+    // A cancel leaves the control as it was.
+    if (IstSQLNull(Neu) || Neu.toString() == Alt.toString())
+        return false;
+    QString Text;
+    if (!Neu.toString().isEmpty()) {
+        QVariant Anzeige;
+        WertAusTabelleLesen_Var1(R.Lookup_FeldResult, R.Lookup_FeldKey, Neu, Anzeige);
+        Text = Anzeige.toString();
+    } else if (!Edit) {
+        return true;
+    }
+    if (Edit)
+        Edit->setText(Text);
+    else if (auto* c = qobject_cast<QComboBox*>(Control))
+        c->setCurrentText(Text);
+    return true;
+}
+
+} // namespace korv
