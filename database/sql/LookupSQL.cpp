@@ -47,6 +47,25 @@ QStringList Spalten(const QString& LookupFeld, const QStringList& Anzeigefelder,
 
 QString Feld(const QStringList& l, int i) { return i < l.size() ? l[i] : QString(); }
 
+// The lookup field first, then the display fields given, or every other field of its table when
+// none is given. Answers the first display field (empty when none was given).
+QString LookupSpaltenSetzen(TSQL_Select& S, const QString& LF, const QStringList& Anzeigefelder)
+{
+    S.AddFeld(LF);
+    const QString Anzeige1 = TextTrimmen(Feld(Anzeigefelder, 0));
+    if (Anzeige1.isEmpty()) {
+        QStringList Alle;
+        FelderDerTabelle(TabelleZuFeld(LF), Alle);
+        for (const QString& f : Alle)
+            if (!TextGleich(f, LF))
+                S.AddFeld(f);
+    } else {
+        for (const QString& f : Spalten(LF, Anzeigefelder, LookupMaxAnzeigefelder))
+            S.AddFeld(f);
+    }
+    return Anzeige1;
+}
+
 } // namespace
 
 void SuchbegriffBedingung(TSQL_Select& S, const QString& Feld, const QString& Wert, bool AlleWerte,
@@ -109,18 +128,7 @@ void xFelderLookupSQL(TSQL_Select& S, const TxFelderLookupParameter& P, const QS
     if (!Leer(P.JoinFeld1) && !Leer(P.JoinFeld2) && !TextGleich(P.JoinFeld1, P.JoinFeld2))
         S.AddJoin(TextTrimmen(P.JoinFeld1), TextTrimmen(P.JoinFeld2));
     const QString LF = TextTrimmen(P.LookupFeld);
-    S.AddFeld(LF);
-    const QString Anzeige1 = TextTrimmen(Feld(P.Anzeigefelder, 0));
-    if (Anzeige1.isEmpty()) {
-        QStringList Alle;
-        FelderDerTabelle(TabelleZuFeld(LF), Alle);
-        for (const QString& f : Alle)
-            if (!TextGleich(f, LF))
-                S.AddFeld(f);
-    } else {
-        for (const QString& f : Spalten(LF, P.Anzeigefelder, LookupMaxAnzeigefelder))
-            S.AddFeld(f);
-    }
+    const QString Anzeige1 = LookupSpaltenSetzen(S, LF, P.Anzeigefelder);
     bool NurEineSpalte = !Anzeige1.isEmpty();
     for (int i = 1; i < 5; ++i)
         NurEineSpalte = NurEineSpalte && Leer(Feld(P.Anzeigefelder, i));
@@ -157,18 +165,7 @@ void xFelderLookupOderSQL(TSQL_Select& S, const TxFelderLookupOderParameter& P)
     S.clear();
     S.DistinctSetzen();
     const QString LF = TextTrimmen(P.LookupFeld);
-    S.AddFeld(LF);
-    const QString Anzeige1 = TextTrimmen(Feld(P.Anzeigefelder, 0));
-    if (Anzeige1.isEmpty()) {
-        QStringList Alle;
-        FelderDerTabelle(TabelleZuFeld(LF), Alle);
-        for (const QString& f : Alle)
-            if (!TextGleich(f, LF))
-                S.AddFeld(f);
-    } else {
-        for (const QString& f : Spalten(LF, P.Anzeigefelder, LookupMaxAnzeigefelder))
-            S.AddFeld(f);
-    }
+    const QString Anzeige1 = LookupSpaltenSetzen(S, LF, P.Anzeigefelder);
     for (int k = 0; k < P.Gruppen.size() && k < 4; ++k) {
         const TLookupOderGruppe& g = P.Gruppen[k];
         const QString F = TextTrimmen(g.Feld);
