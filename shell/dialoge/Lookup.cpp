@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace korv {
 
 namespace {
@@ -61,45 +63,46 @@ QString LayoutNameZu(const QString& LookupFeld)
 
 } // namespace
 
-int xFelderLookup(QWidget* Sender, QLineEdit* ZielEdit, const TxFelderLookupParameter& P)
+namespace {
+
+// The dialog of a several-field lookup with its statement: what the user typed travels as
+// parameters, never inside the statement's text.
+int xFelderLookupZeigen(QWidget* Sender, QLineEdit* ZielEdit, const QString& LookupFeld,
+                        const QString& Titel, const QString& LogText,
+                        const std::function<void(TSQL_Select&)>& SQLBilden, bool AufErsteZeile)
 {
     if (!Sender)
         return LookupAbgebrochen;
     TFsuchergebnis* D = TFsuchergebnis::Erzeugen(false);
     D->Lookup_Edit = Sender;
     D->Ziel_Edit = ZielEdit ? ZielEdit : qobject_cast<QLineEdit*>(Sender);
-    D->Lookup_Feld = P.LookupFeld;
-    D->LookupLayoutName = LayoutNameZu(P.LookupFeld);
-    D->setWindowTitle(xFelderLookupTitel(P));
+    D->Lookup_Feld = LookupFeld;
+    D->LookupLayoutName = LayoutNameZu(LookupFeld);
+    D->setWindowTitle(Titel);
 
     auto S = TSQL_Select::Erzeugen();
-    // What the user typed travels as parameters, never inside the statement's text.
     S->WerteBinden = true;
-    xFelderLookupSQL(*S, P, ControlText(Sender));
+    SQLBilden(*S);
     const QString SQL = S->SQLausgeben(D->FDQsuchergebnis);
-    LogZeileSchreiben(QStringLiteral("xFelder Lookup: ") + SQL, true, 1);
+    LogZeileSchreiben(LogText + SQL, true, 1);
     S.reset();
-    return OeffnenUndZeigen(D, Sender);
+    return OeffnenUndZeigen(D, Sender, AufErsteZeile);
+}
+
+} // namespace
+
+int xFelderLookup(QWidget* Sender, QLineEdit* ZielEdit, const TxFelderLookupParameter& P)
+{
+    return xFelderLookupZeigen(
+        Sender, ZielEdit, P.LookupFeld, xFelderLookupTitel(P), QStringLiteral("xFelder Lookup: "),
+        [&](TSQL_Select& S) { xFelderLookupSQL(S, P, ControlText(Sender)); }, false);
 }
 
 int xFelderLookupOder(QWidget* Sender, QLineEdit* ZielEdit, const TxFelderLookupOderParameter& P)
 {
-    if (!Sender)
-        return LookupAbgebrochen;
-    TFsuchergebnis* D = TFsuchergebnis::Erzeugen(false);
-    D->Lookup_Edit = Sender;
-    D->Ziel_Edit = ZielEdit ? ZielEdit : qobject_cast<QLineEdit*>(Sender);
-    D->Lookup_Feld = P.LookupFeld;
-    D->LookupLayoutName = LayoutNameZu(P.LookupFeld);
-    D->setWindowTitle(xFelderLookupOderTitel(P));
-
-    auto S = TSQL_Select::Erzeugen();
-    S->WerteBinden = true;
-    xFelderLookupOderSQL(*S, P);
-    const QString SQL = S->SQLausgeben(D->FDQsuchergebnis);
-    LogZeileSchreiben(QStringLiteral("xFelder Lookup (Oder): ") + SQL, true, 1);
-    S.reset();
-    return OeffnenUndZeigen(D, Sender, true);
+    return xFelderLookupZeigen(Sender, ZielEdit, P.LookupFeld, xFelderLookupOderTitel(P),
+                               QStringLiteral("xFelder Lookup (Oder): "),
+                               [&](TSQL_Select& S) { xFelderLookupOderSQL(S, P); }, true);
 }
 
 bool EditLookupMitFilter(QWidget* Edit, const QString& Feld, const QString& FilterFeld,
