@@ -140,10 +140,6 @@ void xFelderLookupSQL(TSQL_Select& S, const TxFelderLookupParameter& P, const QS
     }
     const QString Sort1 = Leer(P.SortFeld1) ? Anzeige1 : TextTrimmen(P.SortFeld1);
     S.AddSort(Sort1, TextTrimmen(P.SortFeld2));
-    // A condition on a field of the joined table lists that table among the FROM tables too;
-    // it is reached through the join alone.
-    if (S.IstJoin() && S.SL_Select_tabellen.size() > 1)
-        S.SL_Select_tabellen.removeAll(S.Tabelle2);
 }
 
 QString xFelderLookupOderTitel(const TxFelderLookupOderParameter& P)

@@ -431,6 +431,12 @@ QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
         InAbfrageSetzen(FDQ, SQL, true);
         return SQL;
     }
+    // The joined table is reached through its JOIN alone; a condition on one of its fields must not
+    // list it among the FROM tables a second time.
+    QStringList FromTabellen;
+    for (const QString& t : SL_Select_tabellen)
+        if (!(IstJoin() && TextGleich(t, Tabelle2)))
+            FromTabellen << t;
     const QString ErstesFeld = SL_Select_felder.value(0);
     QString Text;
     if (Summieren) {
@@ -448,14 +454,14 @@ QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
         } else {
             // The field list is written once per table of the list.
             QStringList Felder;
-            for (qsizetype t = 0; t < SL_Select_tabellen.size(); ++t)
+            for (qsizetype t = 0; t < FromTabellen.size(); ++t)
                 for (const QString& Feld : SL_Select_felder)
                     Felder << SQLBezeichner(FeldOhneTabellenpraefix(Feld));
             Text += Felder.join(u',') + u" FROM "_s;
         }
     }
     QStringList Tabellen;
-    for (const QString& t : SL_Select_tabellen)
+    for (const QString& t : std::as_const(FromTabellen))
         Tabellen << SQLTabelle(t);
     Text += Tabellen.join(u',');
     if (IstJoin())

@@ -61,6 +61,15 @@ TEST_F(SqlText, BeispieleDerBuilder)
              return s.SQLausgeben();
          },
          R"(Select "MIH_ID","MIL_Anzahl","MIL_Objekt_ID" FROM MIETHEAD JOIN MIETLINE ON "MIH_ID" = "MIL_Head_ID" WHERE "MIH_Start_Datum_Zahl"<='46003' AND "MIH_Ziel_Datum_Zahl">='46003';)"},
+        {"Bedingung auf der verknüpften Tabelle",
+         [] {
+             TSQL_Select s;
+             s.AddJoin("MIH_ID", "MIL_Head_ID");
+             s.AddFeld("MIH_ID");
+             s.AddWhere("MIL_Anzahl", 2, "=");
+             return s.SQLausgeben();
+         },
+         R"(Select "MIH_ID" FROM MIETHEAD JOIN MIETLINE ON "MIH_ID" = "MIL_Head_ID" WHERE "MIL_Anzahl"='2';)"},
         {"Boolesche Bedingung",
          [] {
              TSQL_Select s;
