@@ -1,5 +1,7 @@
 // The main program: the shop's daily business.
+#include "masterdata/StammdatenFenster.h"
 #include "platform/os/WhatString.h"
+#include "shell/fenster/ShellFenster.h"
 #include "shell/Startablauf.h"
 
 #include <QApplication>
@@ -11,5 +13,7 @@ int main(int argc, char** argv)
     if (korv::os::handleVersionArgument(argc, argv, "Korvantis"))
         return 0;
     QApplication app(argc, argv);
+    korv::ShellFensterAnmelden();
+    korv::StammdatenFensterAnmelden();
     return korv::KorvantisAusfuehren(app);
 }
