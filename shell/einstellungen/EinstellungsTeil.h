@@ -1,0 +1,43 @@
+// A part of the global settings window whose controls do more than show one setting each (the
+// editable value lists, the priority colours, the filter buttons). The window owns its parts and
+// calls them at fixed moments of its build and its save; a part finds its controls in the window
+// by their names and keeps its own state.
+#pragma once
+
+#include "database/settings/EinstellLib.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace korv {
+
+class TEinstellungsTeil {
+public:
+    virtual ~TEinstellungsTeil() = default;
+
+    // Before the stored settings are read into the window's controls (the design's own content
+    // is still untouched).
+    virtual void VorDemLesen(QWidget* Fenster) { (void)Fenster; }
+    // After every bound control shows its stored setting.
+    virtual void NachDemLesen(QWidget* Fenster) { (void)Fenster; }
+    // At "Speichern", before the change list is written: the part may add its controls' values.
+    virtual void VorDemSpeichern(QWidget* Fenster, TEinRecArr& Aenderungen)
+    {
+        (void)Fenster;
+        (void)Aenderungen;
+    }
+    // After the change list was written successfully: the part writes what it keeps outside the
+    // change list. False when something could not be written (the part has said what).
+    virtual bool NachDemSpeichern(QWidget* Fenster)
+    {
+        (void)Fenster;
+        return true;
+    }
+
+    // Set by the window: the part calls it when the user changed something in it, so that
+    // closing asks before discarding.
+    std::function<void()> Bearbeitet;
+};
+
+} // namespace korv
