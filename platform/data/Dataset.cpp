@@ -16,7 +16,7 @@ namespace korv::data {
 namespace {
 QString key(const QString& name)
 {
-    return name.trimmed().toLower();
+    return Field::nameKey(name);
 }
 
 FieldType fieldTypeOf(const MessageColumn& c)
@@ -207,7 +207,7 @@ void Dataset::buildFields()
     // thousands of name comparisons at every open.
     QHash<QString, size_t> oldByKey;
     for (size_t i = old.size(); i-- > 0;)
-        oldByKey.insert(key(old[i]->name_), i); // backwards: the first of a name wins
+        oldByKey.insert(old[i]->key_, i); // backwards: the first of a name wins
     auto takeOld = [&](const QString& k) -> std::unique_ptr<Field> {
         const auto it = oldByKey.constFind(k);
         return it == oldByKey.constEnd() ? nullptr : std::move(old[*it]);
@@ -218,10 +218,13 @@ void Dataset::buildFields()
         QString name = c.alias.isEmpty() ? c.name : c.alias;
         // A join may bring the same name twice; the later ones are told apart by a number.
         const QString base = name;
-        for (int n = 1; used.contains(key(name)); ++n)
+        QString k = key(name);
+        for (int n = 1; used.contains(k); ++n) {
             name = base + "_" + QString::number(n);
-        used.insert(key(name));
-        auto f = takeOld(key(name));
+            k = key(name);
+        }
+        used.insert(k);
+        auto f = takeOld(k);
         if (!f || f->kind_ != FieldKind::Data)
             f = std::make_unique<Field>(this, name, fieldTypeOf(c), FieldKind::Data);
         f->type_ = fieldTypeOf(c);
@@ -243,7 +246,7 @@ void Dataset::buildFields()
         fields_.push_back(std::move(f));
     }
     for (auto& f : fields_)
-        byName_.insert(key(f->name_), f.get());
+        byName_.insert(f->key_, f.get());
     // Index field names are resolved again for the new columns.
     if (!indexName_.isEmpty())
         setIndexName(indexName_);

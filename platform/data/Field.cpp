@@ -15,6 +15,7 @@ namespace korv::data {
 Field::Field(Dataset* dataset, const QString& name, FieldType type, FieldKind kind)
     : dataset_(dataset)
     , name_(name)
+    , key_(nameKey(name))
     , type_(type)
     , kind_(kind)
 {

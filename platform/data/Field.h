@@ -19,6 +19,8 @@ public:
 
     Dataset* dataset() const { return dataset_; }
     QString fieldName() const { return name_; }
+    // How names are compared: trimmed, without case.
+    static QString nameKey(const QString& name) { return name.trimmed().toLower(); }
     // The table column it comes from (empty for expressions and calculated fields).
     QString originName() const { return origin_; }
     QString tableName() const { return table_; }
@@ -83,6 +85,7 @@ private:
     QVariant ref() const;
     Dataset* dataset_;
     QString name_;
+    QString key_; // nameKey(name_), kept: every open looks the fields up by it
     QString origin_;
     QString table_;
     FieldType type_;

@@ -15,6 +15,7 @@
 #include "platform/data/DatasetModel.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/HeaderView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -112,6 +113,7 @@ TDBGrid_plus::TDBGrid_plus(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui::HeaderView::install(this);
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->setSectionsClickable(true);
     // The narrowest width the menu accepts; 0 still hides a column.
