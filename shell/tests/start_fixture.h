@@ -7,6 +7,7 @@
 #include "core/EinstellungsZugriff.h"
 #include "core/Datenfelder.h"
 #include "core/FirmenDaten.h"
+#include "core/Log.h"
 #include "core/Versionen.h"
 #include "database/schema/DBupdate.h"
 #include "database/connection/DBLib.h"
@@ -43,6 +44,7 @@ protected:
         UserRightsListe.clear();
         BenutzerrechteUnbekannt = false;
         FirmenDaten = {};
+        LogLevelVorher = GlobalLogLevel;
         dialoge = std::make_unique<ui::ScriptedDialogs>();
     }
     void TearDown() override
@@ -60,8 +62,13 @@ protected:
         BeendenSignalVergessen();
         UserRightsListe.clear();
         BenutzerrechteUnbekannt = false;
+        // A start reads the user's log level from the database: the next test starts as a new
+        // process would, not with what the one before read.
+        GlobalLogLevel = LogLevelVorher;
         dialoge.reset();
     }
+
+    quint16 LogLevelVorher = 0;
 
     QString ordner() const { return dir.path(); }
     QString datenbank() const { return dir.filePath(QStringLiteral("Korvantis.fdb")); }
