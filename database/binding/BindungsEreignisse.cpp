@@ -57,7 +57,7 @@ void ControlInBindungLesen(const QWidget* w, TDatControlRec& Rec)
 void AendernAnleiern(QWidget* Control, TDatContRecArray& Recs, bool AuchOhneFokus,
                      QWidget* ZweitesControl)
 {
-    if (!Control)
+    if (!Control || WertAnzeigeLaeuft > 0)
         return;
     const TControlAdapter& a = ControlAdapterVon(Control);
     if (auto* l = qobject_cast<ui::CheckListBox*>(Control); l && ControlTag(l) == 0)

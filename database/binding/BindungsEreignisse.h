@@ -21,6 +21,18 @@ namespace korv {
 // processed after it).
 inline int NeuStartPauseMs = 100;
 
+// Counts the stored values being shown in controls at this moment. A control reports a value
+// the program shows as it reports a typed one; while one is shown, the report is no edit: it
+// neither starts a change (a refused change shows the stored row again, which must not ask anew)
+// nor marks the value changed.
+inline int WertAnzeigeLaeuft = 0;
+struct TWertAnzeige {
+    TWertAnzeige() { ++WertAnzeigeLaeuft; }
+    ~TWertAnzeige() { --WertAnzeigeLaeuft; }
+    TWertAnzeige(const TWertAnzeige&) = delete;
+    TWertAnzeige& operator=(const TWertAnzeige&) = delete;
+};
+
 // Reads the control's value into the binding by the control's kind (Wert and Wert_Max).
 void ControlInBindungLesen(const QWidget* Control, TDatControlRec& Rec);
 

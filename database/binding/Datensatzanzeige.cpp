@@ -7,6 +7,7 @@
 #include "core/Zahlen.h"
 #include "core/Zahlformat.h"
 #include "database/binding/BerechneteFelder.h"
+#include "database/binding/BindungsEreignisse.h"
 #include "database/connection/DBLib.h"
 #include "database/sql/DatenfelderDatasets.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -79,6 +80,7 @@ void ControlRecAusDatensatzAnzeigen(QWidget* Fenster, TDatControlRec& Rec, data:
         else if (a.Typ() == TControltyp::e)
             Anzeige = EditText(*f, Rec.Wert, Rec.Datentyp);
         // The edit's own display type check has passed above; the text goes in as it is.
+        const TWertAnzeige anzeige;
         a.Zeigen(w, Anzeige, a.Typ() == TControltyp::e ? Tdatentyp::s : Typ);
         a.Beschriftung(w, a.Typ() == TControltyp::cb ? f->displayLabel() : Rec.AnzeigeName);
     }
@@ -107,6 +109,7 @@ void ControlRecInControlAnzeigen(QWidget* Fenster, const TDatControlRec& Rec)
     for (QWidget* w : Fenster->findChildren<QWidget*>()) {
         if (w->objectName().toLower() != Name)
             continue;
+        const TWertAnzeige anzeige;
         a.Zeigen(w, Anzeige, a.Typ() == TControltyp::e ? Tdatentyp::s : Rec.Datentyp);
         a.Beschriftung(w, Rec.AnzeigeName);
     }
