@@ -1,0 +1,167 @@
+#include "shell/fenster/BenutzerRechteFenster.h"
+
+#include "ui_BenutzerRechteFenster.h"
+#include "core/Benutzerrechte.h"
+#include "core/Listen.h"
+#include "core/ProgFuncs.h"
+#include "core/TextVergleich.h"
+#include "database/binding/ListControlFuellen.h"
+#include "database/business/Baumspeicher.h"
+#include "database/business/BenutzerrechteLesen.h"
+#include "database/connection/ProgrammInfo.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/Suchergebnis.h"
+
+#include <QStandardItemModel>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString Tabelle = u"BENUTZERRECHTE"_s;
+
+bool BeginntMit(const QString& Text, const QString& Anfang)
+{
+    return TextTrimmen(Text).startsWith(Anfang, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool IstKapitelZeile(const QString& Eintrag)
+{
+    return Eintrag.startsWith(u"---"_s);
+}
+
+TSichtbareRechte SichtbareRechte(const QString& Bereich)
+{
+    TSichtbareRechte r;
+    if (BeginntMit(Bereich, u"Globale"_s) || BeginntMit(Bereich, u"Benutzer-Ein"_s)) {
+        r.NeuAnlegen = r.Loeschen = r.Buchen = false;
+    } else if (BeginntMit(Bereich, u"Datenbank"_s) || BeginntMit(Bereich, u"Miet-Termine senden"_s)) {
+        r.Sehen = r.NeuAnlegen = r.Buchen = r.Loeschen = false;
+    } else if (BeginntMit(Bereich, u"Benutzer-Rechte"_s)) {
+        r.Buchen = false;
+    } else if (BeginntMit(Bereich, u"Miet-Termine der Partner"_s)) {
+        r.NeuAnlegen = r.Aendern = r.Buchen = r.Loeschen = false;
+    }
+    return r;
+}
+
+TFBenutzerRechte::TFBenutzerRechte()
+    : ui_(std::make_unique<Ui::TFBenutzerRechte>())
+{
+    ui_->setupUi(this);
+    setObjectName(u"FBenutzerRechte"_s);
+    TTabellenBindung b;
+    b.Tabelle = Tabelle;
+    b.NamensTeil = u"Benutzerrechte"_s;
+    b.Kopf = true;
+    b.Grid = ui_->DBG_Benutzerrechte;
+    b.Actions = {ui_->A_Aendern, ui_->A_Neu, ui_->A_Loeschen, ui_->A_Suchen, ui_->A_Abbrechen};
+    b.Buttons = {{ui_->Bneu, ui_->A_Neu},
+                 {ui_->Baendern, ui_->A_Aendern},
+                 {ui_->Bloeschen, ui_->A_Loeschen},
+                 {ui_->Bsuchen, ui_->A_Suchen},
+                 {ui_->Babbrechen, ui_->A_Abbrechen}};
+    b.FocusControl = ui_->CobBereich;
+    TDatenfensterTabelle& T = TabelleRegistrieren(b);
+
+    // The shared action runs first (it was connected first); then the current user's rights are
+    // read again, so that what was just saved or deleted holds for the next check already.
+    for (QAction* a : {ui_->A_Neu, ui_->A_Aendern, ui_->A_Loeschen})
+        connect(a, &QAction::triggered, this, [] { BenutzerrechteLesen(); });
+    connect(ui_->CobBereich, &QComboBox::currentIndexChanged, this, [this] { CobBereichChange(); });
+    connect(ui_->DBG_Benutzerrechte, &QAbstractItemView::doubleClicked, this, [this] { CobBereichChange(); });
+    MenueVerbinden();
+
+    FormCreate();
+    A_AbbrechenExecute(T);
+}
+
+TFBenutzerRechte::~TFBenutzerRechte() = default;
+
+TFBenutzerRechte* TFBenutzerRechte::Fensterzeigen(bool)
+{
+    return TDatenfensterForm::Fensterzeigen(FBenutzerRechte, false);
+}
+
+void TFBenutzerRechte::ControlsBinden()
+{
+    FeldBinden(Tabelle, ui_->CobBereich, u"USR_Bereich"_s);
+    FeldBinden(Tabelle, ui_->CobUser, u"USR_User"_s);
+    FeldBindenAuchOhneFokus(Tabelle, ui_->RG_Sehen, u"USR_Sehen"_s);
+    FeldBinden(Tabelle, ui_->RG_NeuAnlegen, u"USR_NeuAnlegen"_s);
+    FeldBinden(Tabelle, ui_->RG_Aendern, u"USR_Aendern"_s);
+    FeldBinden(Tabelle, ui_->RG_Buchen, u"USR_Buchen"_s);
+    FeldBinden(Tabelle, ui_->RG_Loeschen, u"USR_Loeschen"_s);
+    FeldBinden(Tabelle, ui_->Ecreated_User, u"USR_created_User"_s);
+    FeldBinden(Tabelle, ui_->Ecreated_DT, u"USR_created_DT"_s);
+    FeldBinden(Tabelle, ui_->ELastChange_User, u"USR_LastChange_User"_s);
+    FeldBinden(Tabelle, ui_->ELastChange_DT, u"USR_LastChange_DT"_s);
+}
+
+void TFBenutzerRechte::ListenFuellen()
+{
+    // Every user who has used the program on some workstation; names that differ only in case
+    // are different users to the settings, so each is listed.
+    ComboBoxMitFeldwertenFuellen(ui_->CobUser, u"CONFIGUSER"_s, u"CU_User"_s, true);
+
+    const QSignalBlocker sperre(ui_->CobBereich);
+    ui_->CobBereich->clear();
+    ui_->CobBereich->addItem(AlleBereiche);
+    CockpitMenueAufbauen(ui_->CobBereich, false, false);
+    // A chapter line is a heading: neither the list nor the keys can choose it.
+    if (auto* modell = qobject_cast<QStandardItemModel*>(ui_->CobBereich->model()))
+        for (int i = 0; i < modell->rowCount(); ++i)
+            if (IstKapitelZeile(ui_->CobBereich->itemText(i)))
+                if (QStandardItem* eintrag = modell->item(i))
+                    eintrag->setFlags(eintrag->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    ui_->CobBereich->setCurrentIndex(-1);
+    DropDownAnzahlSetzen(ui_->CobBereich);
+}
+
+void TFBenutzerRechte::CobBereichChange()
+{
+    QGroupBox* gruppen[] = {ui_->RG_Sehen, ui_->RG_NeuAnlegen, ui_->RG_Aendern, ui_->RG_Buchen, ui_->RG_Loeschen};
+    for (QGroupBox* g : gruppen)
+        g->setVisible(true);
+    const int index = ui_->CobBereich->currentIndex();
+    if (index < 0)
+        return;
+    const QString bereich = ui_->CobBereich->itemText(index);
+    if (IstKapitelZeile(bereich)) {
+        ui_->CobBereich->setCurrentIndex(-1);
+        return;
+    }
+    const TSichtbareRechte r = SichtbareRechte(bereich);
+    ui_->RG_Sehen->setVisible(r.Sehen);
+    ui_->RG_NeuAnlegen->setVisible(r.NeuAnlegen);
+    ui_->RG_Aendern->setVisible(r.Aendern);
+    ui_->RG_Buchen->setVisible(r.Buchen);
+    ui_->RG_Loeschen->setVisible(r.Loeschen);
+}
+
+void TFBenutzerRechte::NachGridKlick(const TDatenfensterTabelle&)
+{
+    CobBereichChange();
+}
+
+void TFBenutzerRechte::MenueVerbinden()
+{
+    connect(ui_->MI_RechteKopieren, &QAction::triggered, this, [this] { ui_->DBG_Benutzerrechte->DatenInClipboard(); });
+    connect(ui_->MI_SQLausfuehren, &QAction::triggered, this, [this] {
+        if (data::Dataset* q = Kopf().FDQ)
+            SQLAnweisungAusfuehren(*q);
+    });
+    connect(ui_->MI_Programmversion, &QAction::triggered, this,
+            [] { ui::DialogService::information(ProgrammInfoText()); });
+    connect(ui_->OnlineHilfe1, &QAction::triggered, this, [] {
+        if (HilfeKontextZeigen)
+            HilfeKontextZeigen(BenutzerRechteHilfeKontext);
+    });
+}
+
+} // namespace korv

@@ -1,0 +1,111 @@
+#include "shell/fenster/Kasse.h"
+
+#include "ui_Kasse.h"
+#include "core/Benutzerrechte.h"
+#include "core/Fenster.h"
+#include "core/Komponenten.h"
+#include "database/business/Baumspeicher.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/ActionList.h"
+#include "shell/dialoge/Suchergebnis.h"
+
+#include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// A list that keeps its design statement; it is opened only by typed SQL.
+data::Dataset* ListeAnlegen(QObject* Eltern, const QString& Tabelle, const QString& Name)
+{
+    auto* q = new data::Dataset(SQLVerbindung(), Eltern);
+    q->setObjectName(Name);
+    TSQL_Select s;
+    s.AddTable(Tabelle);
+    s.SQLausgeben(q);
+    return q;
+}
+
+} // namespace
+
+TFKasse::TFKasse(QWidget* Parent)
+    : QWidget(Parent, Qt::Window)
+    , ui_(std::make_unique<Ui::TFKasse>())
+{
+    ui_->setupUi(this);
+    setObjectName(u"FKasse"_s);
+    setWindowTitle(u"Kasse"_s);
+
+    FDQ_KasseHead_ = ListeAnlegen(this, u"KASSEHEAD"_s, u"FDQ_KasseHead"_s);
+    FDQ_KasseLine_ = ListeAnlegen(this, u"KASSELINE"_s, u"FDQ_KasseLine"_s);
+    ui_->DBG_KasseHead->AbfrageSetzen(FDQ_KasseHead_);
+    ui_->DBG_KasseLine->AbfrageSetzen(FDQ_KasseLine_);
+
+    // The receipt actions live in their list, where the shared routines find the main grid; none
+    // of them does anything here.
+    AL_KasseHead_ = new ui::ActionList(u"AL_KasseHead"_s, this);
+    for (QAction* a : {ui_->A_Aendern, ui_->A_Neu, ui_->A_Loeschen, ui_->A_Suchen, ui_->A_Abbrechen})
+        a->setParent(AL_KasseHead_);
+    // The change button stands on the place of the new button while a receipt is changed.
+    ui_->Baendern->hide();
+    ui_->BzeileAendern->hide();
+
+    connect(ui_->KorvantisHilfe1, &QAction::triggered, this, &TFKasse::KorvantisHilfe1Click);
+    connect(ui_->MI_SQLausfuehren, &QAction::triggered, this, &TFKasse::SQLausfuehrenClick);
+    PCSeite_ = ui_->PC_Kasse->currentIndex();
+    connect(ui_->PC_Kasse, &QTabWidget::currentChanged, this, &TFKasse::PC_KasseChanging);
+}
+
+TFKasse::~TFKasse() = default;
+
+TFKasse* TFKasse::Fensterzeigen(bool FormImHintergrund)
+{
+    if (!Benutzerrechte_OK(u"Kasse"_s, u's', false))
+        return nullptr;
+    if (!FKasse)
+        FKasse = new TFKasse();
+    FormZeigen(FKasse, FormImHintergrund, u"Kasse"_s);
+    return FKasse;
+}
+
+void TFKasse::KorvantisHilfe1Click()
+{
+    if (HilfeKontextZeigen)
+        HilfeKontextZeigen(KasseHilfeKontext);
+}
+
+void TFKasse::SQLausfuehrenClick()
+{
+    SQLAnweisungAusfuehren(*FDQ_KasseHead_);
+}
+
+void TFKasse::PC_KasseChanging(int Neu)
+{
+    TabSheetVorWechsel_.Seite = ui_->PC_Kasse->widget(PCSeite_);
+    TabSheetVorWechsel_.Index = PCSeite_;
+    if (TabSheetVorWechsel_.Seite == ui_->TS_Positionen)
+        AktiveSeitePraefix_ = u"Bzeile"_s;
+    PCSeite_ = Neu;
+}
+
+void TFKasse::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
+        KorvantisHilfe1Click();
+        Event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+void TFKasse::wheelEvent(QWheelEvent* Event)
+{
+    HauptGridFokussieren(this);
+    QWidget::wheelEvent(Event);
+}
+
+} // namespace korv
