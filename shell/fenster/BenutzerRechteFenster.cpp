@@ -10,6 +10,7 @@
 #include "database/business/BenutzerrechteLesen.h"
 #include "database/connection/ProgrammInfo.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/LabeledEdit.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Suchergebnis.h"
 
@@ -55,6 +56,9 @@ TFBenutzerRechte::TFBenutzerRechte()
 {
     ui_->setupUi(this);
     setObjectName(u"FBenutzerRechte"_s);
+    // The audit edits keep their short labels instead of the fields' captions.
+    for (ui::LabeledEdit* e : {ui_->Ecreated_User, ui_->Ecreated_DT, ui_->ELastChange_User, ui_->ELastChange_DT})
+        e->label()->setProperty("tag", 1);
     TTabellenBindung b;
     b.Tabelle = Tabelle;
     b.NamensTeil = u"Benutzerrechte"_s;

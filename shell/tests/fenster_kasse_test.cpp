@@ -6,6 +6,7 @@
 #include "core/Komponenten.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
+#include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -14,6 +15,7 @@
 #include "shell/fenster/ShellFenster.h"
 
 #include <QMenuBar>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,7 @@ protected:
     }
     void TearDown() override
     {
+        delete Fcockpit.data();
         delete FKasse.data();
         for (const auto& z : ProgFuncTabelle())
             ProgFuncZielSetzen(z.Thema, {});
@@ -114,6 +117,23 @@ TEST_F(KassenFenster, OeffnetLeerSchliesstVerborgenUndKommtAlsDasselbeWieder)
     EXPECT_EQ(Oeffnen(), f);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(dialoge->asked().isEmpty());
+}
+
+TEST_F(KassenFenster, DoppelklickImCockpitOeffnetOhneMeldung)
+{
+    TFcockpit* c = TFcockpit::ErzeugenWennNoetig();
+    c->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    dialoge->clear();
+    const QList<QTreeWidgetItem*> treffer = c->TV->findItems(u"Kasse"_s, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(treffer.size(), 1);
+    c->TV->scrollToItem(treffer[0]);
+    const QPoint mitte = c->TV->visualItemRect(treffer[0]).center();
+    QTest::mouseClick(c->TV->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(c->TV->viewport(), Qt::LeftButton, {}, mitte);
+    ASSERT_FALSE(FKasse.isNull());
+    EXPECT_TRUE(FKasse->isVisible());
+    EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u" | "_s).toStdString();
 }
 
 TEST_F(KassenFenster, OhneRechtZumSehenKeinFenster)

@@ -9,6 +9,8 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
 #include "platform/data/Field.h"
+#include "platform/ui/LabeledEdit.h"
+#include "shell/Cockpit.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Suchergebnis.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,6 +59,7 @@ protected:
     }
     void TearDown() override
     {
+        delete Fcockpit.data();
         delete FBenutzerRechte.data();
         delete FKasse.data();
         for (const auto& z : ProgFuncTabelle())
@@ -152,10 +156,35 @@ TEST_F(RechteFenster, OeffnetAusDemCockpitNachDemPasswortOhneMeldung)
     // No rights stored yet: the window waits for search values.
     EXPECT_EQ(f->Kopf().AQ, AQ_Suchen);
 
+    // The audit edits keep their own short labels.
+    QStringList beschriftungen;
+    for (const char* n : {"Ecreated_User", "Ecreated_DT", "ELastChange_User", "ELastChange_DT"})
+        beschriftungen << K<ui::LabeledEdit>(f, QString::fromLatin1(n))->labelText();
+    EXPECT_EQ(beschriftungen, (QStringList{u"angelegt von"_s, u"am"_s, u"Zuletzt geändert von"_s, u"am"_s}));
+
     // A second call shows the same window.
     dialoge->answerText(StandardAdminPasswort);
     EXPECT_TRUE(ProgFunc_Ausfuehren(u"Einstellungen"_s, u"Benutzer-Rechte"_s, nullptr, false, false));
     EXPECT_EQ(FBenutzerRechte.data(), f);
+}
+
+TEST_F(RechteFenster, DoppelklickImCockpitFragtNurDasPasswort)
+{
+    TFcockpit* c = TFcockpit::ErzeugenWennNoetig();
+    c->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    dialoge->clear();
+    const QList<QTreeWidgetItem*> treffer = c->TV->findItems(u"Benutzer-Rechte"_s, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(treffer.size(), 1);
+    c->TV->scrollToItem(treffer[0]);
+    const QPoint mitte = c->TV->visualItemRect(treffer[0]).center();
+    dialoge->answerText(StandardAdminPasswort);
+    QTest::mouseClick(c->TV->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(c->TV->viewport(), Qt::LeftButton, {}, mitte);
+    ASSERT_FALSE(FBenutzerRechte.isNull());
+    EXPECT_TRUE(FBenutzerRechte->isVisible());
+    ASSERT_EQ(dialoge->asked().size(), 1) << Meldungen().join(u" | "_s).toStdString();
+    EXPECT_EQ(dialoge->asked()[0].kind, ui::DialogKind::Password);
 }
 
 TEST_F(RechteFenster, BereichslisteMitKapitelzeilenDieNichtWaehlbarSind)
