@@ -14,6 +14,9 @@
 #include "platform/ui/StringGrid.h"
 #include "shell/dialoge/Suchergebnis.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
+#include "shell/fenster/ShellFenster.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/Rahmen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -518,6 +521,22 @@ TEST_F(EinstellungenBasis, HintsFollowTheUsersSwitch)
     // The name-prefix hints hold whatever the switch says.
     EXPECT_EQ(Control(u"Cob_Layout_Text_TG_Kopf_links"_s)->toolTip(),
               u"Texte können Sie im Fenster \"Texte\" bearbeiten und hinzufügen."_s);
+}
+
+TEST_F(EinstellungenBasis, TheMainFrameOpensTheWindowThroughItsTopicAndFindsItsRuleGrid)
+{
+    ShellFensterAnmelden();
+    auto* rahmen = new TFrahmen();
+    EXPECT_EQ(rahmen->EinBasisFenster(), nullptr);
+    EXPECT_EQ(rahmen->EinBasisPrioFarbenGrid(), nullptr);
+    rahmen->EinBasisFensterZeigen();
+    ASSERT_NE(TFEin_Basis::FEin_Basis, nullptr);
+    EXPECT_EQ(rahmen->EinBasisFenster(), TFEin_Basis::FEin_Basis);
+    EXPECT_EQ(rahmen->EinBasisPrioFarbenGrid(), Control(u"SG_PrioFarben"_s));
+    delete TFEin_Basis::FEin_Basis.data();
+    delete rahmen;
+    ProgFuncZielSetzen(u"Globale Einstellungen"_s, {});
+    ShellDiensteSetzen(&shell);
 }
 
 } // namespace
