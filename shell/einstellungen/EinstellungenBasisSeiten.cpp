@@ -176,9 +176,9 @@ constexpr TEinstellungsElement Elemente[] = {
     // GBdatenInfo
     {u"Ldaten_PfadIniDatei", A::Beschriftung, u"GBdatenInfo", u""},
     // GBdatensicherungExtern
-    {u"CB_DBsichernOhneNachfrage", A::Check, u"GBdatensicherungExtern", u"DBsichern Ohne Nachfrage"},
-    {u"E_JuengsteDBaelterAlsStunden", A::Edit, u"GBdatensicherungExtern", u"Jüngste DBälter Als Stunden"},
-    {u"EdatensicherungExtern_Ordner", A::Edit, u"GBdatensicherungExtern", u"datensicherung Extern Ordner"},
+    {u"CB_DBsichernOhneNachfrage", A::Check, u"GBdatensicherungExtern", u"Datenbank ohne Nachfrage sichern"},
+    {u"E_JuengsteDBaelterAlsStunden", A::Edit, u"GBdatensicherungExtern", u"Sichern, wenn jüngste Kopie älter als (Stunden)"},
+    {u"EdatensicherungExtern_Ordner", A::Edit, u"GBdatensicherungExtern", u"Ordner der externen Sicherung"},
     // GB_OrdnerDokumente
     {u"E_OrdnerDokumente", A::Edit, u"GB_OrdnerDokumente", u"Ordner Dokumente"},
     {u"E_OrdnerDokumente_Extern", A::Edit, u"GB_OrdnerDokumente", u"Ordner Dokumente Extern"},
@@ -322,7 +322,7 @@ constexpr TEinstellungsElement Elemente[] = {
     // GB_Texte_ZusaetzlicheBereiche
     {u"LB_Texte_ZusaetzlicheBereiche", A::Liste, u"GB_Texte_ZusaetzlicheBereiche", u""},
     // GB_Design
-    {u"Cob_ProgrammDesign", A::Auswahl, u"GB_Design", u"Programm Design"},
+    {u"Cob_ProgrammDesign", A::Auswahl, u"GB_Design", u"Programm-Design"},
     // GB_Kontaktdaten_AusClipboard
     {u"E_Kontaktdaten_AusClipboard_Anrede", A::Edit, u"GB_Kontaktdaten_AusClipboard", u"Anrede"},
     {u"E_Kontaktdaten_AusClipboard_Vorname", A::Edit, u"GB_Kontaktdaten_AusClipboard", u"Vorname"},
@@ -348,8 +348,8 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"CB_Artikel_AufpreisGruende_Beliebig", A::Check, u"GB_Artikel_AufpreisGruende", u"Beliebige Andere möglich"},
     // GB_Allg_Diverses
     {u"CB_Allg_ZustandGEBUCHTnichtAnbieten", A::Check, u"GB_Allg_Diverses", u"Zustand GEBUCHTnicht Anbieten"},
-    {u"CB_AnzahlMaterial1WennLeer", A::Check, u"GB_Allg_Diverses", u"Anzahl Material 1Wenn Leer"},
-    {u"CB_Allg_AutoFehlerLogMail", A::Check, u"GB_Allg_Diverses", u"Auto Fehler Log Mail"},
+    {u"CB_AnzahlMaterial1WennLeer", A::Check, u"GB_Allg_Diverses", u"Anzahl Material 1, wenn leer"},
+    {u"CB_Allg_AutoFehlerLogMail", A::Check, u"GB_Allg_Diverses", u"Fehler-Log automatisch per Mail anbieten"},
     // GB_Angebot_Bereich
     {u"LB_Angebot_Bereich", A::Liste, u"GB_Angebot_Bereich", u""},
     {u"E_Standard_Angebot_Bereich", A::EditNurLesen, u"GB_Angebot_Bereich", u"Standard bei neuem Datensatz"},
@@ -410,11 +410,11 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"B_WSA_Prio", A::Knopf, u"GB_Prioritaeten", u"Einstellungen"},
     // GB_WSA_Stundensatz
     {u"E_WSA_Stundensatz", A::Edit, u"GB_WSA_Stundensatz", u"Stundensatz"},
-    {u"CB_WSA_StundensatzIstNetto", A::Check, u"GB_WSA_Stundensatz", u"Stundensatz Ist Netto"},
+    {u"CB_WSA_StundensatzIstNetto", A::Check, u"GB_WSA_Stundensatz", u"Stundensatz ist netto"},
     {u"CoB_WSA_StundensatzUSTbezeichnung", A::Auswahl, u"GB_WSA_Stundensatz", u"USt-Bezeichnung"},
-    {u"CB_WSA_Stundensatz_AndererUSTsatzMoeglich", A::Check, u"GB_WSA_Stundensatz", u"Stundensatz Anderer UStsatz Moeglich"},
+    {u"CB_WSA_Stundensatz_AndererUSTsatzMoeglich", A::Check, u"GB_WSA_Stundensatz", u"Anderer USt-Satz möglich"},
     // GB_WSA_Termin
-    {u"CB_WSA_TerminPruefen", A::Check, u"GB_WSA_Termin", u"Termin Pruefen"},
+    {u"CB_WSA_TerminPruefen", A::Check, u"GB_WSA_Termin", u"Termin prüfen"},
     {u"E_WSA_TerminUhrzeit", A::Edit, u"GB_WSA_Termin", u"Termin Uhrzeit"},
     {u"E_WSA_TerminTage", A::Edit, u"GB_WSA_Termin", u"Termin Tage"},
     // GB_WSAM_TGbestellung
@@ -423,7 +423,7 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"CoB_WSAM_VorfallZustandTGbestellung", A::Auswahl, u"GB_WSAM_TGbestellung", u"Vorfall Zustand TGbestellung"},
     {u"CoB_WSAM_VorfallZustandTGbestellungAusgefuehrt", A::Auswahl, u"GB_WSAM_TGbestellung", u"Vorfall Zustand TGbestellung Ausgeführt"},
     {u"CoB_WSAM_VorfallZustandTGbestellungErhalten", A::Auswahl, u"GB_WSAM_TGbestellung", u"Vorfall Zustand TGbestellung Erhalten"},
-    {u"E_WSAM_DeadlineTageTGbestellung", A::Edit, u"GB_WSAM_TGbestellung", u"Deadline Tage TGbestellung"},
+    {u"E_WSAM_DeadlineTageTGbestellung", A::Edit, u"GB_WSAM_TGbestellung", u"Deadline (Tage)"},
     // GB_WSA_MailAnKunde
     {u"Cob_WSA_MailTextAnKundeVorPreis", A::Auswahl, u"GB_WSA_MailAnKunde", u"Mail Text An Kunde Vor Preis"},
     {u"EID_WSA_MailTextAnKundeVorPreis", A::Edit, u"GB_WSA_MailAnKunde", u"Mail Text An Kunde Vor Preis (Nr.)"},
@@ -433,10 +433,10 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"Cob_WSA_MailAnKunde_ZustandNachSenden", A::Auswahl, u"GB_WSA_MailAnKunde", u"Mail An Kunde Zustand Nach Senden"},
     {u"E_WSA_MailAnKunde_Betreff", A::Edit, u"GB_WSA_MailAnKunde", u"Mail An Kunde Betreff"},
     // GB_WSA_Diverses
-    {u"E_WSA_DSabHeute", A::Edit, u"GB_WSA_Diverses", u"DSab Heute"},
+    {u"E_WSA_DSabHeute", A::Edit, u"GB_WSA_Diverses", u"Datensätze ab heute"},
     {u"E_WSA_FeldAktivNeu", A::Edit, u"GB_WSA_Diverses", u"Feld Aktiv Neu"},
     {u"Cob_WSA_MABeigenschaftZustaendig", A::Auswahl, u"GB_WSA_Diverses", u"MABeigenschaft Zuständig"},
-    {u"E_WSA_KontaktdatenUnnoetig_BeiTextBereich", A::Edit, u"GB_WSA_Diverses", u"Kontaktdaten Unnoetig Bei Text Bereich"},
+    {u"E_WSA_KontaktdatenUnnoetig_BeiTextBereich", A::Edit, u"GB_WSA_Diverses", u"Kontaktdaten unnötig bei Bereich"},
     {u"E_WSA_MinutenRichtZeitProAuftrag", A::Edit, u"GB_WSA_Diverses", u"Minuten Richt Zeit Pro Auftrag"},
     {u"E_WSA_MinutenFreiFormulierteArbeit", A::Edit, u"GB_WSA_Diverses", u"Minuten Frei Formulierte Arbeit"},
     {u"CB_WSA_FragenUndHinweiseVerhindern", A::Check, u"GB_WSA_Diverses", u"Fragen Und Hinweise Verhindern"},
@@ -468,7 +468,7 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"CB_DebRech_ZahlungEinganskonto_Beliebig", A::Check, u"GB_DebRech_ZahlungEinganskonto", u"Beliebige Andere möglich"},
     // GB_DebRech_Diverses
     {u"Cob_DebRech_EigeneRGNr", A::AuswahlText, u"GB_DebRech_Diverses", u"Eigene RGNr"},
-    {u"E_DebRech_FormShowDSvorHeute", A::Edit, u"GB_DebRech_Diverses", u"Form Show DSvor Heute"},
+    {u"E_DebRech_FormShowDSvorHeute", A::Edit, u"GB_DebRech_Diverses", u"Datensätze vor heute zeigen"},
     // GB_DR_Filterbuttons
     {u"Cob_DR_FilterButton_Nr", A::Auswahl, u"GB_DR_Filterbuttons", u"Button"},
     {u"SG_DR_Filterbuttons", A::Grid, u"GB_DR_Filterbuttons", u""},
@@ -604,9 +604,9 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"E_WSA_MABeigenschaftGuide", A::Edit, u"GB_MIA_Mitarbeiter", u"MABeigenschaft Guide"},
     // GB_Verleih_Diverses
     {u"E_Standard_Verleih_Tourtyp", A::EditNurLesen, u"GB_Verleih_Diverses", u"Standard bei neuem Datensatz"},
-    {u"E_Verleih_PL_Verwendung", A::Edit, u"GB_Verleih_Diverses", u"PL Verwendung"},
+    {u"E_Verleih_PL_Verwendung", A::Edit, u"GB_Verleih_Diverses", u"Preislinien-Verwendung"},
     {u"E_Verleih_LogistikpreisUnbekannteEinsSt", A::Edit, u"GB_Verleih_Diverses", u"Logistikpreis Unbekannte Eins St"},
-    {u"EplatzProFuhre", A::Edit, u"GB_Verleih_Diverses", u"platz Pro Fuhre"},
+    {u"EplatzProFuhre", A::Edit, u"GB_Verleih_Diverses", u"Platz pro Fuhre"},
     {u"CB_Verleih_Verfuegbarkeit_Beachten", A::Check, u"GB_Verleih_Diverses", u"Verfügbarkeit Beachten"},
     {u"E_Verleih_RgTextFuerLogistikLeistung", A::Edit, u"GB_Verleih_Diverses", u"Rg Text für Logistik Leistung"},
     {u"E_Verleih_RgTextMietLeistungAllgemein", A::Edit, u"GB_Verleih_Diverses", u"Rg Text Miet Leistung Allgemein"},
@@ -618,7 +618,7 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"CB_MIA_NotwendigEigeneNr", A::Check, u"GB_Verleih_Diverses", u"Notwendig Eigene Nr"},
     {u"CB_MIA_GruppenloseObjekteHinten", A::Check, u"GB_Verleih_Diverses", u"Gruppenlose Objekte Hinten"},
     {u"E_MIA_FeldAktivNeu", A::Edit, u"GB_Verleih_Diverses", u"Feld Aktiv Neu"},
-    {u"Cob_MIA_UStBezTransportUndAufpreis", A::Auswahl, u"GB_Verleih_Diverses", u"USt Bez Transport Und Aufpreis"},
+    {u"Cob_MIA_UStBezTransportUndAufpreis", A::Auswahl, u"GB_Verleih_Diverses", u"USt-Bezeichnung Transport und Aufpreis"},
     // GB_MA_Filterbuttons
     {u"Cob_MA_FilterButton_Nr", A::Auswahl, u"GB_MA_Filterbuttons", u"Button"},
     {u"SG_MA_Filterbuttons", A::Grid, u"GB_MA_Filterbuttons", u""},
@@ -732,7 +732,7 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"E_Partnerfarbe_Farbe3", A::Edit, u"GB_Koop_Partnerfarben", u"Farbe 3"},
     {u"E_Partnerfarbe_Farbe4", A::Edit, u"GB_Koop_Partnerfarben", u"Farbe 4"},
     // GB_MailMAuftrBest_Allgemein
-    {u"CB_MailMAuftrBest_PDFimAnhang", A::Check, u"GB_MailMAuftrBest_Allgemein", u"PDFim Anhang"},
+    {u"CB_MailMAuftrBest_PDFimAnhang", A::Check, u"GB_MailMAuftrBest_Allgemein", u"PDF im Anhang"},
     {u"CB_MailMAuftrBest_DialogVerlaufEintragen", A::Check, u"GB_MailMAuftrBest_Allgemein", u"Dialog Verlauf Eintragen"},
     {u"E_MailMAuftrBest_OrdnerImmer", A::Edit, u"GB_MailMAuftrBest_Allgemein", u"Ordner Immer"},
     {u"E_MailMAuftrBest_OrdnerBereich", A::Edit, u"GB_MailMAuftrBest_Allgemein", u"Ordner Bereich"},
@@ -799,8 +799,8 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"E_MailMAngebot_KoerperDetailUnten5", A::Edit, u"GB_MailMAngebot_Details", u"Körper Detail Unten 5"},
     {u"E_MailMAngebot_KoerperDetailUnten6", A::Edit, u"GB_MailMAngebot_Details", u"Körper Detail Unten 6"},
     // GB_Betriebsfahrt
-    {u"EkmPauschaleCent", A::Edit, u"GB_Betriebsfahrt", u"km Pauschale Cent"},
-    {u"Cob_BetriebsfahrtTankrechnung_UST_Bez", A::Auswahl, u"GB_Betriebsfahrt", u"Betriebsfahrt Tankrechnung USt Bez"},
+    {u"EkmPauschaleCent", A::Edit, u"GB_Betriebsfahrt", u"km-Pauschale (Cent)"},
+    {u"Cob_BetriebsfahrtTankrechnung_UST_Bez", A::Auswahl, u"GB_Betriebsfahrt", u"USt-Bezeichnung Tankrechnung"},
     {u"CB_Betriebsfahrt_UhrzeitEintragen", A::Check, u"GB_Betriebsfahrt", u"Uhrzeit Eintragen"},
     // GB_Betriebsfahrt_AutoErzeugung
     {u"CB_Betriebsfahrt_KeineMeldungNachErzeugung", A::Check, u"GB_Betriebsfahrt_AutoErzeugung", u"Keine Meldung Nach Erzeugung"},
@@ -845,9 +845,9 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"Cob_TG_MailTextBest_NachArtikeln", A::Auswahl, u"GB_TG_MailBestellung", u"Mail Text Best Nach Artikeln"},
     {u"EID_TG_MailTextBest_NachArtikeln", A::Edit, u"GB_TG_MailBestellung", u"Mail Text Best Nach Artikeln (Nr.)"},
     {u"E_TG_MailBestellungSendeNotiz", A::Edit, u"GB_TG_MailBestellung", u"Mail Bestellung Sende Notiz"},
-    {u"Cob_TGMailBestellung_Typ", A::Auswahl, u"GB_TG_MailBestellung", u"TGMail Bestellung Typ"},
-    {u"Cob_TGMailBestellung_Zustand", A::Auswahl, u"GB_TG_MailBestellung", u"TGMail Bestellung Zustand"},
-    {u"Cob_TGMailBestellung_ZustandNachSenden", A::Auswahl, u"GB_TG_MailBestellung", u"TGMail Bestellung Zustand Nach Senden"},
+    {u"Cob_TGMailBestellung_Typ", A::Auswahl, u"GB_TG_MailBestellung", u"Bestellung Typ"},
+    {u"Cob_TGMailBestellung_Zustand", A::Auswahl, u"GB_TG_MailBestellung", u"Bestellung Zustand"},
+    {u"Cob_TGMailBestellung_ZustandNachSenden", A::Auswahl, u"GB_TG_MailBestellung", u"Bestellung Zustand Nach Senden"},
     {u"E_TG_MailBestellungBetreff", A::Edit, u"GB_TG_MailBestellung", u"Mail Bestellung Betreff"},
     // GB_TG_MailAnKunde
     {u"Cob_TG_MailTextAnKunde_VorArtikeln", A::Auswahl, u"GB_TG_MailAnKunde", u"Mail Text An Kunde Vor Artikeln"},
@@ -855,8 +855,8 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"Cob_TG_MailTextAnKunde_NachArtikeln", A::Auswahl, u"GB_TG_MailAnKunde", u"Mail Text An Kunde Nach Artikeln"},
     {u"EID_TG_MailTextAnKunde_NachArtikeln", A::Edit, u"GB_TG_MailAnKunde", u"Mail Text An Kunde Nach Artikeln (Nr.)"},
     {u"E_TG_MailAnKundeSendeNotiz", A::Edit, u"GB_TG_MailAnKunde", u"Mail An Kunde Sende Notiz"},
-    {u"Cob_TGMailAnKunde_Zustand", A::Auswahl, u"GB_TG_MailAnKunde", u"TGMail An Kunde Zustand"},
-    {u"Cob_TGMailAnKunde_ZustandNachSenden", A::Auswahl, u"GB_TG_MailAnKunde", u"TGMail An Kunde Zustand Nach Senden"},
+    {u"Cob_TGMailAnKunde_Zustand", A::Auswahl, u"GB_TG_MailAnKunde", u"An Kunde Zustand"},
+    {u"Cob_TGMailAnKunde_ZustandNachSenden", A::Auswahl, u"GB_TG_MailAnKunde", u"An Kunde Zustand Nach Senden"},
     {u"E_TG_MailAnKundeBetreff", A::Edit, u"GB_TG_MailAnKunde", u"Mail An Kunde Betreff"},
     // GB_TG_Diverses
     {u"E_TG_FeldAktivNeu", A::Edit, u"GB_TG_Diverses", u"Feld Aktiv Neu"},
