@@ -16,6 +16,7 @@
 #include "database/connection/UpdatePruefung.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/StringGrid.h"
 #include "shell/Aktualisierungstimer.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
@@ -663,5 +664,11 @@ void TFrahmen::EinBasisFensterZeigen()
 }
 
 QWidget* TFrahmen::EinBasisFenster() const { return OffenesFenster(QStringLiteral("FEin_Basis")); }
+
+ui::StringGrid* TFrahmen::EinBasisPrioFarbenGrid() const
+{
+    QWidget* f = EinBasisFenster();
+    return f ? f->findChild<ui::StringGrid*>(QStringLiteral("SG_PrioFarben")) : nullptr;
+}
 
 } // namespace korv

@@ -73,6 +73,7 @@ public:
                           ui::ActionList* AL, bool Flag) override;
     void EinBasisFensterZeigen() override;
     QWidget* EinBasisFenster() const override;
+    ui::StringGrid* EinBasisPrioFarbenGrid() const override;
 
     // The first display asks the download server for a newer program (the program sets it).
     bool MitUpdatePruefung = false;

@@ -3,6 +3,7 @@
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/fenster/BenutzerRechteFenster.h"
 #include "shell/fenster/Kasse.h"
+#include "shell/einstellungen/EinstellungenBasis.h"
 
 namespace korv {
 
@@ -10,6 +11,7 @@ void ShellFensterAnmelden()
 {
     ProgFuncZielSetzen(QStringLiteral("Benutzer-Rechte"), [](bool) { TFBenutzerRechte::Fensterzeigen(false); });
     ProgFuncZielSetzen(QStringLiteral("Kasse"), [](bool ImHintergrund) { TFKasse::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Globale Einstellungen"), [](bool) { TFEin_Basis::Fensterzeigen(); });
 }
 
 } // namespace korv

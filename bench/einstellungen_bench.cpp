@@ -1,0 +1,109 @@
+// What opening the global settings window costs: the window built with all its pages, every
+// bound setting read from the database into its control and the window shown, then closed,
+// against the same number of plain edits created in one window and the same settings read
+// straight from the settings table into them, in the same run.
+#include "core/Datenfelder.h"
+#include "core/ProgFuncs.h"
+#include "core/Versionen.h"
+#include "database/schema/DBupdate.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/Einstellungen.h"
+#include "database/settings/EinstellungsSpeicher.h"
+#include "database/sql/SQLAbfragen.h"
+#include "platform/ui/DialogService.h"
+#include "shell/einstellungen/EinstellungenBasis.h"
+#include "tests/support/BenchmarkMain.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace korv;
+
+namespace {
+
+// A database with the whole schema and a stored value for every global setting of the window.
+void Datenbank()
+{
+    static test::TestDatabase* db = nullptr;
+    if (db)
+        return;
+    db = &test::keepUntilEnd(
+        std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded, QStringLiteral("einstellungen.fdb")));
+    SQLDatenbankSetzen(&db->connection());
+    FeldRecordsErzeugen();
+    ProgFuncRecordsErzeugen();
+    if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
+        std::fprintf(stderr, "Schema nicht angelegt\n");
+    GlobConfRecordsErzeugen();
+    EinstellungsSpeicherEinsetzen();
+    for (const TEinRec& r : GlobConfRec) {
+        if (r.Bereich != QStringLiteral("Basis") || r.Control.isEmpty())
+            continue;
+        const QVariant Wert = r.WertTyp == Tdatentyp::b ? QVariant(true)
+                              : r.WertTyp == Tdatentyp::s ? QVariant(QStringLiteral("Wert ") + r.Key.left(20))
+                                                          : QVariant(7);
+        SQL_update_ConfigAll(r.Bereich, r.Key, Wert, r.WertTyp, false);
+    }
+    GlobaleConfigsLesen();
+}
+
+void BM_EinstellungsfensterOeffnen(benchmark::State& state)
+{
+    Datenbank();
+    for (auto _ : state) {
+        TFEin_Basis::Fensterzeigen();
+        QCoreApplication::processEvents();
+        TFEin_Basis* f = TFEin_Basis::FEin_Basis;
+        if (!f) {
+            state.SkipWithError("Fenster nicht geöffnet");
+            break;
+        }
+        delete f;
+    }
+}
+
+// The same number of edits in one window, each filled with its setting's row read on its own.
+void BM_EinstellungenRoh(benchmark::State& state)
+{
+    Datenbank();
+    QList<const TEinRec*> Gebunden;
+    for (const TEinRec& r : GlobConfRec)
+        if (r.Bereich == QStringLiteral("Basis") && !r.Control.isEmpty())
+            Gebunden << &r;
+    for (auto _ : state) {
+        auto f = std::make_unique<QWidget>();
+        auto* l = new QFormLayout(f.get());
+        for (const TEinRec* r : Gebunden) {
+            auto* e = new QLineEdit;
+            e->setObjectName(r->Control);
+            QVariant w;
+            SQL_Lesen_ConfigAll(r->Bereich, r->Key, w, r->WertTyp);
+            e->setText(w.toString());
+            l->addRow(r->Control, e);
+        }
+        f->show();
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_EinstellungenRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EinstellungsfensterOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Nothing may wait for an answer while the benchmark runs.
+    ui::ScriptedDialogs dialoge;
+    return test::runBenchmarks(argc, argv, {{"BM_EinstellungsfensterOeffnen", "BM_EinstellungenRoh"}});
+}

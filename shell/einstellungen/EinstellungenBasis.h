@@ -1,0 +1,84 @@
+// The global settings window: the settings that hold for every workstation, each shown in the
+// control its binding names, recorded as the user edits it and written on "Speichern". Parts of
+// the window that do more than show one setting (TEinstellungsTeil) are called at fixed moments
+// of its build and save.
+#pragma once
+
+#include "database/settings/EinstellLib.h"
+#include "shell/einstellungen/EinstellungsTeil.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+class QTabWidget;
+class QLineEdit;
+
+namespace korv {
+
+class TFEin_Basis : public QWidget {
+    Q_OBJECT
+public:
+    // The one instance; null while the window is closed.
+    static inline QPointer<TFEin_Basis> FEin_Basis;
+
+    // Opens the window (or brings it to the front) after the right to see; without the right to
+    // change, "Speichern" is disabled. FEin_Basis stays null when the user may not see it.
+    static void Fensterzeigen();
+
+    // Makes a part for every window built from now on; the window owns the parts it made.
+    using TTeilErzeuger = std::function<std::unique_ptr<TEinstellungsTeil>()>;
+    static void TeilErzeugerAnmelden(TTeilErzeuger Erzeuger);
+    // Forgets every registered maker (tests).
+    static void TeilErzeugerLeeren();
+
+    ~TFEin_Basis() override;
+
+    // Records a user's edit: the sender's value is taken only while it has the focus.
+    void Control_Edited(QWidget* Sender);
+    // Records the sender's value whether or not it has the focus (values written by code).
+    void Control_Edited_AuchOhneFokus(QWidget* Sender);
+    // Saves; closes the window on success unless the sender is the layout preview. True when
+    // every recorded setting was written.
+    bool BspeichernMouseUp(QObject* Sender);
+    void BabbrechenClick();
+    void Programmversion1Click();
+    void OnlineHilfe1Click();
+    // An empty edit (trimmed) gets the value, recorded without focus.
+    void MinimumIntegerWert_InEdit_WennLeer(QLineEdit* Edit, int Wert);
+
+    // The help context of the shown page and sub-page.
+    int HilfeKontext() const;
+
+    TEinRecArr EinRecArr;
+    bool EinstellungenWurdenBearbeitet = false;
+
+    QTabWidget* PC_Ein_Basis = nullptr;
+    QPushButton* Bspeichern = nullptr;
+    QPushButton* Babbrechen = nullptr;
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    TFEin_Basis();
+    void FormCreate();
+    void ControlsVerbinden();
+    void HinweiseSetzen();
+    // Shows every page on the way from the control to the window and focuses the control.
+    void ControlZeigen(QWidget* Control);
+
+    std::vector<std::unique_ptr<TEinstellungsTeil>> Teile_;
+    // The controls whose value is recorded as the focus leaves them (an editable combo box's
+    // edit stands for its combo box).
+    QHash<QObject*, QWidget*> Verlassen_;
+};
+
+} // namespace korv

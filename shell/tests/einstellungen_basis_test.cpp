@@ -1,0 +1,543 @@
+// The global settings window worked as its user works it, on a database with the whole schema:
+// its pages and bound controls, opening on a control, recording, saving, refused values, the
+// close question, the keys, the rights, and the moments at which it calls its parts.
+#include "shell/tests/schema_fixture.h"
+
+#include "core/Komponenten.h"
+#include "core/ShellDienste.h"
+#include "database/schema/Hinweise.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/Einstellungen.h"
+#include "database/settings/EinstellungsSpeicher.h"
+#include "database/settings/EinstellungsWerte.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/StringGrid.h"
+#include "shell/dialoge/Suchergebnis.h"
+#include "shell/einstellungen/EinstellungenBasis.h"
+#include "shell/fenster/ShellFenster.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/Rahmen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::test {
+namespace {
+
+// The shell as the main frame offers it to the settings store and the window.
+class EinstellungsShell : public ShellDienste {
+public:
+    int TimerEingestellt = 0;
+    QStringList Fortschritt;
+    void EinBasisFensterZeigen() override { TFEin_Basis::Fensterzeigen(); }
+    QWidget* EinBasisFenster() const override { return TFEin_Basis::FEin_Basis; }
+    ui::StringGrid* EinBasisPrioFarbenGrid() const override
+    {
+        QWidget* f = EinBasisFenster();
+        return f ? f->findChild<ui::StringGrid*>(u"SG_PrioFarben"_s) : nullptr;
+    }
+    void TimerFuerFDQaktualisierungEinstellen() override { ++TimerEingestellt; }
+    void FortschrittStarten(int Maximum, int Schritt, bool MitAbbrechen) override
+    {
+        Fortschritt << u"Start %1 %2 %3"_s.arg(Maximum).arg(Schritt).arg(MitAbbrechen);
+    }
+    void FortschrittSchritt(int Schrittweite, const QString& Text) override
+    {
+        Fortschritt << u"Schritt %1 %2"_s.arg(Schrittweite).arg(Text);
+    }
+    void FortschrittBeenden() override { Fortschritt << u"Ende"_s; }
+};
+
+// A part that notes what it saw at each moment the window calls it.
+class ProtokollTeil : public TEinstellungsTeil {
+public:
+    QStringList* Protokoll = nullptr;
+    bool SpeichernGelingt = true;
+    static inline ProtokollTeil* Letzter = nullptr;
+
+    QString Kaution(QWidget* Fenster) const
+    {
+        return qobject_cast<QLineEdit*>(WinControlNachName(u"E_MIA_KautionText"_s, Fenster))->text();
+    }
+    void VorDemLesen(QWidget* Fenster) override { *Protokoll << u"VorDemLesen:"_s + Kaution(Fenster); }
+    void NachDemLesen(QWidget* Fenster) override { *Protokoll << u"NachDemLesen:"_s + Kaution(Fenster); }
+    void VorDemSpeichern(QWidget* Fenster, TEinRecArr& Aenderungen) override
+    {
+        *Protokoll << u"VorDemSpeichern:%1"_s.arg(Aenderungen.size());
+        // A part adds its own setting to the change list.
+        auto* Wert = qobject_cast<QLineEdit*>(WinControlNachName(u"E_WSA_TerminUhrzeit"_s, Fenster));
+        Wert->setText(u"17:30"_s);
+        Aenderung_In_EinRec_Eintragen(Aenderungen, Fenster, Wert, true);
+    }
+    bool NachDemSpeichern(QWidget*) override
+    {
+        QVariant w;
+        SQL_Lesen_ConfigAll(u"Basis"_s, u"Basis_WSA_TerminUhrzeit"_s, w, Tdatentyp::s);
+        *Protokoll << u"NachDemSpeichern:"_s + w.toString();
+        return SpeichernGelingt;
+    }
+};
+
+class EinstellungenBasis : public SchemaTest {
+protected:
+    void SetUp() override
+    {
+        SchemaTest::SetUp();
+        db().exec(uR"(DELETE FROM "CONFIGALL")"_s);
+        GlobConfRecordsErzeugen();
+        EinstellungsSpeicherEinsetzen();
+        GlobaleConfigsLesen();
+        ShellDiensteSetzen(&shell);
+        ControlBlinkenPauseMs = 0;
+        HilfeKontextZeigen = [this](int id) { hilfe << id; };
+    }
+    void TearDown() override
+    {
+        if (TFEin_Basis::FEin_Basis) {
+            TFEin_Basis::FEin_Basis->EinstellungenWurdenBearbeitet = false;
+            delete TFEin_Basis::FEin_Basis.data();
+        }
+        TFEin_Basis::TeilErzeugerLeeren();
+        HilfeKontextZeigen = nullptr;
+        ShellDiensteSetzen(nullptr);
+        EinstellungsZugriff::InstanzSetzen(nullptr);
+        GlobConfRec.clear();
+        SchemaTest::TearDown();
+    }
+
+    TFEin_Basis* Oeffnen()
+    {
+        TFEin_Basis::Fensterzeigen();
+        TFEin_Basis* f = TFEin_Basis::FEin_Basis;
+        if (f) {
+            QApplication::setActiveWindow(f);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        }
+        return f;
+    }
+    // The window has gone once its deferred deletion ran.
+    static bool Geschlossen()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return TFEin_Basis::FEin_Basis.isNull();
+    }
+
+    static QWidget* Control(const QString& Name) { return WinControlNachName(Name, TFEin_Basis::FEin_Basis); }
+    template <typename T>
+    static T* Control(const QString& Name)
+    {
+        return qobject_cast<T*>(Control(Name));
+    }
+
+    // The captions of the shown page and, where it has one, of its shown sub-page.
+    static QString GezeigteSeiten()
+    {
+        QTabWidget* pc = TFEin_Basis::FEin_Basis->PC_Ein_Basis;
+        QString t = pc->tabText(pc->currentIndex());
+        if (auto* unter = pc->currentWidget()->findChild<QTabWidget*>())
+            t += u'/' + unter->tabText(unter->currentIndex());
+        return t;
+    }
+
+    // Clicks the tabs of every page that holds the control, outermost first, then the control.
+    static void Anklicken(QWidget* c)
+    {
+        QList<std::pair<QTabWidget*, int>> Reiter;
+        for (QWidget* w = c; w && !w->isWindow(); w = w->parentWidget())
+            if (auto* s = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                if (auto* pc = qobject_cast<QTabWidget*>(s->parentWidget()))
+                    Reiter.prepend({pc, pc->indexOf(w)});
+        for (auto [pc, i] : Reiter)
+            QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(i).center());
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+    }
+    static void Tippen(const QString& Name, const QString& Text)
+    {
+        auto* e = Control<QLineEdit>(Name);
+        ASSERT_NE(e, nullptr) << Name.toStdString();
+        Anklicken(e);
+        ASSERT_TRUE(e->hasFocus()) << Name.toStdString();
+        e->selectAll();
+        QTest::keyClicks(e, Text);
+    }
+    static bool HatFokus(QWidget* w)
+    {
+        return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; }, 1000);
+    }
+    static void Taste(Qt::Key k)
+    {
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : TFEin_Basis::FEin_Basis.data();
+        QTest::keyClick(ziel, k);
+    }
+
+    QVariant Gespeichert(const QString& Key, const char* Spalte = "CA_Wert_S")
+    {
+        return db().connection().selectValue(
+            u"SELECT \"%1\" FROM CONFIGALL WHERE \"CA_Key\"='%2' AND \"CA_Bereich\"='Basis'"_s.arg(
+                QLatin1String(Spalte), Key));
+    }
+
+    EinstellungsShell shell;
+    QList<int> hilfe;
+};
+
+const QString Verwerfen = u"Sie haben Werte in den Bearbeitungsfeldern des Fensters  Globale Einstellungen  "
+                          u"geändert. Möchten Sie die Änderungen wirklich verwerfen?"_s;
+
+TEST_F(EinstellungenBasis, EveryBoundSettingHasItsControlOnItsPagesAndIsRead)
+{
+    ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_Verleih_Koop3_User"_s, u"radhof"_s, Tdatentyp::s, false));
+    TFEin_Basis* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), u"Globale Einstellungen"_s);
+    EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u'\n').toStdString();
+    EXPECT_FALSE(f->EinstellungenWurdenBearbeitet);
+    // Started with ten steps and no cancel button, a step after each of the ten stages.
+    QStringList erwartet{u"Start 10 1 0"_s};
+    for (int i = 0; i < 10; ++i)
+        erwartet << u"Schritt 1 "_s;
+    erwartet << u"Ende"_s;
+    EXPECT_EQ(shell.Fortschritt, erwartet);
+
+    int gebunden = 0;
+    for (const TEinRec& r : GlobConfRec) {
+        if (r.Bereich != u"Basis"_s || r.Control.isEmpty())
+            continue;
+        ++gebunden;
+        QWidget* c = Control(r.Control);
+        ASSERT_NE(c, nullptr) << r.Control.toStdString();
+        EXPECT_EQ(c->objectName(), r.Control);
+        const QString n = r.Control;
+        const bool artPasst = n.startsWith(u"CLB_"_s)   ? qobject_cast<ui::CheckListBox*>(c) != nullptr
+                              : n.startsWith(u"LB_"_s)  ? qobject_cast<QListWidget*>(c) != nullptr
+                              : n.startsWith(u"CB"_s)   ? qobject_cast<QCheckBox*>(c) != nullptr
+                              : n.startsWith(u"Cob_"_s, Qt::CaseInsensitive) ? qobject_cast<QComboBox*>(c) != nullptr
+                                                                             : qobject_cast<QLineEdit*>(c) != nullptr;
+        EXPECT_TRUE(artPasst) << n.toStdString() << " ist ein " << c->metaObject()->className();
+        // The way up to the window passes only tab sheets of page controls and group boxes.
+        int Blaetter = 0;
+        for (QWidget* w = c; w != f; w = w->parentWidget())
+            if (auto* s = qobject_cast<QStackedWidget*>(w->parentWidget()); s && qobject_cast<QTabWidget*>(s->parentWidget()))
+                ++Blaetter;
+        EXPECT_GE(Blaetter, 1) << n.toStdString();
+    }
+    EXPECT_GT(gebunden, 500);
+    EXPECT_EQ(Control<QLineEdit>(u"E_Verleih_Koop3_User"_s)->text(), u"radhof"_s);
+    // The design entries of a list and a default without a stored row.
+    EXPECT_EQ(Control<QListWidget>(u"LB_WSA_Typ"_s)->count(), 3);
+    EXPECT_TRUE(Control<QCheckBox>(u"CB_Allg_AutoFehlerLogMail"_s)->isChecked());
+    EXPECT_TRUE(f->Bspeichern->isEnabled());
+}
+
+TEST_F(EinstellungenBasis, OpensOnTheControlOfAMissingSettingWithItsPagesShown)
+{
+    const struct {
+        const char* control;
+        const char* seiten;
+    } faelle[] = {
+        {"E_Verleih_Koop2_User", "Vermietung/Kooperation"},
+        {"LB_WSSP_NabenEigenschaften", "Werkstatt"},
+        {"CLB_TG_ZuMarkierendeFelder", "Verwaltung/Tagesgeschäft"},
+        {"E_Lizenznehmer_Name1", "Firma"},
+        {"Cob_Layout_Text_DebRech_Kopf_links", "Report-Layout/Debitoren-Rechnung"},
+        {"E_Standard_WSA_Zustand", "Auftragswesen/Aufträge"},
+        {"E_MailMAngebot_Betreff", "Vermietung/Mail Angebot"},
+    };
+    for (const auto& fall : faelle) {
+        const QString name = QString::fromUtf8(fall.control);
+        ASSERT_TRUE(FehlendeEinstellungAbfragen(name, u"Wert"_s, QString(), false, false, false)) << fall.control;
+        ASSERT_NE(TFEin_Basis::FEin_Basis, nullptr);
+        EXPECT_EQ(GezeigteSeiten(), QString::fromUtf8(fall.seiten)) << fall.control;
+        EXPECT_TRUE(Control(name)->isVisibleTo(TFEin_Basis::FEin_Basis)) << fall.control;
+    }
+    EXPECT_TRUE(dialoge->asked().isEmpty());
+    EXPECT_FALSE(FehlendeEinstellungAbfragen(u"E_GibtEsNicht"_s, u"Wert"_s, QString(), false, false, false));
+    EXPECT_EQ(Meldungen(), QStringList{u"Das Control \"E_GibtEsNicht\" konnte leider nicht gefunden werden."_s});
+}
+
+TEST_F(EinstellungenBasis, ATypedValueIsSavedWithEnterAndSeenByTheNextWindow)
+{
+    ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_Laender"_s, u"Polen"_s, Tdatentyp::s, false));
+    GlobaleConfigsLesen();
+    TFEin_Basis* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    // The stored list lacks the design entry; the lists come back as they are shown.
+    Tippen(u"E_MIA_KautionText"_s, u"Pfand 50 Euro"_s);
+    Anklicken(Control(u"CB_WSA_TerminPruefen"_s));
+    EXPECT_TRUE(Control<QCheckBox>(u"CB_WSA_TerminPruefen"_s)->isChecked());
+    Taste(Qt::Key_Return);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
+
+    EXPECT_EQ(Gespeichert(u"Basis_MIA_KautionText"_s).toString(), u"Pfand 50 Euro"_s);
+    EXPECT_TRUE(Gespeichert(u"Basis_WSA_TerminPruefen"_s, "CA_Wert_B").toBool());
+    EXPECT_EQ(Gespeichert(u"Basis_Laender"_s).toString(), u"Polen"_s);
+    // A list in a group inside a group is not among those written with every save.
+    EXPECT_FALSE(Gespeichert(u"Basis_WSSP_NabenEigenschaften"_s).isValid());
+    EXPECT_EQ(shell.TimerEingestellt, 1);
+    QVariant w;
+    ASSERT_TRUE(EinstellungLesen(u"Basis"_s, u"Basis_MIA_KautionText"_s, w));
+    EXPECT_EQ(w.toString(), u"Pfand 50 Euro"_s);
+
+    // Another workstation's change reaches this program with the re-read after the next save.
+    db().exec(uR"(INSERT INTO CONFIGALL ("CA_Bereich", "CA_Key", "CA_Wert_S") VALUES ('Basis', 'Firma_Name2', 'Anderer Platz'))"_s);
+    f = Oeffnen();
+    EXPECT_EQ(Control<QLineEdit>(u"E_MIA_KautionText"_s)->text(), u"Pfand 50 Euro"_s);
+    EXPECT_EQ(Control<QLineEdit>(u"E_Lizenznehmer_Name2"_s)->text(), u"Anderer Platz"_s);
+    Anklicken(f->Bspeichern);
+    EXPECT_TRUE(Geschlossen());
+    ASSERT_TRUE(EinstellungLesen(u"Basis"_s, u"Firma_Name2"_s, w));
+    EXPECT_EQ(w.toString(), u"Anderer Platz"_s);
+}
+
+TEST_F(EinstellungenBasis, ARefusedValueIsNamedKeptAndLeftFocusedOnItsPage)
+{
+    const struct {
+        const char* control;
+        const char* key;
+        const char* spalte;
+        QString eingabe;
+        const char* seiten;
+        const char* grund;
+    } faelle[] = {
+        {"E_TelNr_Bloecke", "Basis_TelNr_Bloecke", "CA_Wert_I", u"drei"_s, "Allgemein",
+         "Der Wert \"drei\" ist keine ganze Zahl."},
+        {"E_MIA_KautionText", "Basis_MIA_KautionText", "CA_Wert_S", QString(3001, u'x'), "Vermietung/Basis",
+         "Der Text ist mit 3001 Zeichen zu lang; erlaubt sind 3000 Zeichen."},
+    };
+    ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_TelNr_Bloecke"_s, 3, Tdatentyp::i, false));
+    ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_MIA_KautionText"_s, u"Pfand"_s, Tdatentyp::s, false));
+    GlobaleConfigsLesen();
+    for (const auto& fall : faelle) {
+        dialoge->clear();
+        TFEin_Basis* f = Oeffnen();
+        ASSERT_NE(f, nullptr);
+        const QVariant vorher = Gespeichert(QLatin1String(fall.key), fall.spalte);
+        Tippen(u"E_Lizenznehmer_Name3"_s, u"Filiale"_s);
+        Tippen(QLatin1String(fall.control), fall.eingabe);
+        // Away to another page before saving: the refusal brings the user back.
+        Anklicken(Control(u"E_Verleih_Koop1_User"_s));
+        Anklicken(f->Bspeichern);
+
+        const QString meldung = Meldungen().join(u'\n');
+        EXPECT_TRUE(meldung.contains(QLatin1String(fall.key) + u": "_s + QString::fromUtf8(fall.grund)))
+            << meldung.toStdString();
+        EXPECT_FALSE(meldung.contains(u"Firma_Name3"_s));
+        EXPECT_EQ(Gespeichert(QLatin1String(fall.key), fall.spalte), vorher) << fall.control;
+        EXPECT_EQ(Gespeichert(u"Firma_Name3"_s).toString(), u"Filiale"_s);
+        ASSERT_FALSE(Geschlossen()) << fall.control;
+        EXPECT_EQ(GezeigteSeiten(), QString::fromUtf8(fall.seiten));
+        EXPECT_TRUE(HatFokus(Control(QLatin1String(fall.control)))) << fall.control;
+        EXPECT_TRUE(f->EinstellungenWurdenBearbeitet);
+        QVariant w;
+        EinstellungLesen(u"Basis"_s, QLatin1String(fall.key), w);
+        EXPECT_EQ(w.toString(), vorher.toString());
+
+        // Closing now asks; the user discards.
+        dialoge->answer(ui::DialogButton::Yes);
+        f->close();
+        EXPECT_TRUE(Geschlossen());
+    }
+}
+
+TEST_F(EinstellungenBasis, TheCloseQuestionFollowsWhatTheUserDid)
+{
+    // Untouched: closes without a question.
+    TFEin_Basis* f = Oeffnen();
+    Anklicken(f->Babbrechen);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(Meldungen().isEmpty());
+
+    // A check box changed by code is not recorded.
+    f = Oeffnen();
+    Control<QCheckBox>(u"CB_WSA_TerminPruefen"_s)->setChecked(true);
+    EXPECT_TRUE(f->EinRecArr.isEmpty());
+    EXPECT_FALSE(f->EinstellungenWurdenBearbeitet);
+    Anklicken(f->Babbrechen);
+    EXPECT_TRUE(Geschlossen());
+
+    // An edit entered and left without a change is recorded and makes closing ask; "Nein" keeps
+    // the window open, "Ja" discards.
+    f = Oeffnen();
+    Anklicken(Control(u"E_WSA_TerminUhrzeit"_s));
+    Anklicken(Control(u"E_WSA_TerminTage"_s));
+    ASSERT_EQ(f->EinRecArr.size(), 1);
+    EXPECT_EQ(f->EinRecArr.first().Control, u"E_WSA_TerminUhrzeit"_s);
+    EXPECT_TRUE(f->EinstellungenWurdenBearbeitet);
+    dialoge->answer(ui::DialogButton::No);
+    Anklicken(f->Babbrechen);
+    EXPECT_FALSE(Geschlossen());
+    EXPECT_EQ(Meldungen(), QStringList{Verwerfen});
+    EXPECT_EQ(dialoge->asked().first().defaultButton, ui::DialogButton::No);
+    dialoge->answer(ui::DialogButton::Yes);
+    Anklicken(f->Babbrechen);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_EQ(db().connection().selectValue(uR"(SELECT COUNT(*) FROM CONFIGALL)"_s).toInt(), 0);
+
+    // A second open only raises the window: nothing is read again.
+    f = Oeffnen();
+    auto* e = Control<QLineEdit>(u"E_Lizenznehmer_Ort"_s);
+    e->setText(u"noch nicht gespeichert"_s);
+    TFEin_Basis::Fensterzeigen();
+    EXPECT_EQ(TFEin_Basis::FEin_Basis, f);
+    EXPECT_EQ(e->text(), u"noch nicht gespeichert"_s);
+}
+
+TEST_F(EinstellungenBasis, F1ShowsThePagesHelpAndNeverSaves)
+{
+    const struct {
+        const char* control;
+        int kontext;
+    } faelle[] = {
+        {"E_OrdnerDokumente", 101},          {"E_Lizenznehmer_Ort", 102},     {"E_Layout_TG_Schriftart", 103},
+        {"E_TelNr_Bloecke", 104},            {"E_Angebot_FeldAktivNeu", 110}, {"E_WSA_TerminTage", 112},
+        {"E_DebRech_FormShowDSvorHeute", 114}, {"E_Standard_WSO_Bauart1", 116}, {"E_Artikelimport_Datei", 510},
+        {"E_KT_DialogKontaktart", 620},      {"E_Verleih_PL_Verwendung", 140}, {"E_Mietobjekt_Detail2", 142},
+        {"E_Verleih_Koop4_User", 144},       {"E_MailMAuftrBest_Betreff", 146}, {"E_MailMAngebot_Betreff", 146},
+        {"EkmPauschaleCent", 100},           {"E_TG_FeldAktivNeu", 100},      {"E_Standard_FRT_Typ", 100},
+    };
+    TFEin_Basis* f = Oeffnen();
+    for (const auto& fall : faelle) {
+        hilfe.clear();
+        Tippen(QLatin1String(fall.control), u"1"_s);
+        Taste(Qt::Key_F1);
+        EXPECT_EQ(hilfe, QList<int>{fall.kontext}) << fall.control;
+    }
+    EXPECT_FALSE(Geschlossen());
+    EXPECT_EQ(db().connection().selectValue(uR"(SELECT COUNT(*) FROM CONFIGALL)"_s).toInt(), 0);
+    EXPECT_TRUE(Meldungen().isEmpty());
+    hilfe.clear();
+    f->findChild<QAction*>(u"OnlineHilfe1"_s)->trigger();
+    EXPECT_EQ(hilfe, QList<int>{100});
+    f->findChild<QAction*>(u"Programmversion1"_s)->trigger();
+    EXPECT_EQ(Meldungen(), QStringList{ProgrammVersion()});
+}
+
+TEST_F(EinstellungenBasis, WithoutTheRightToChangeSaveIsDisabledAndEnterStopsAtTheRights)
+{
+    UserRightsListe = {TUserRights{u"Globale Einstellungen"_s, true, {}, false, {}, {}}};
+    TFEin_Basis* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Bspeichern->isEnabled());
+    EXPECT_TRUE(Meldungen().isEmpty()); // the silent check at opening says nothing
+    Tippen(u"E_MIA_KautionText"_s, u"Pfand"_s);
+    dialoge->answer(ui::DialogButton::Cancel);
+    Taste(Qt::Key_Return);
+    ASSERT_EQ(dialoge->asked().size(), 1);
+    EXPECT_TRUE(dialoge->asked().first().text.startsWith(u"Sie haben keine ausreichenden Rechte"_s));
+    EXPECT_FALSE(Geschlossen());
+    EXPECT_FALSE(Gespeichert(u"Basis_MIA_KautionText"_s).isValid());
+
+    // Without the right to see, there is no window.
+    f->EinstellungenWurdenBearbeitet = false;
+    f->close();
+    ASSERT_TRUE(Geschlossen());
+    dialoge->clear();
+    UserRightsListe = {TUserRights{u"Globale Einstellungen"_s, false, {}, false, {}, {}}};
+    dialoge->answer(ui::DialogButton::Cancel);
+    TFEin_Basis::Fensterzeigen();
+    EXPECT_EQ(TFEin_Basis::FEin_Basis, nullptr);
+    EXPECT_EQ(dialoge->asked().size(), 1);
+}
+
+TEST_F(EinstellungenBasis, ThePartsAreCalledAtTheirMomentsAndTheirEditsMakeClosingAsk)
+{
+    QStringList protokoll;
+    bool gelingt = true;
+    TFEin_Basis::TeilErzeugerAnmelden([&] {
+        auto t = std::make_unique<ProtokollTeil>();
+        t->Protokoll = &protokoll;
+        t->SpeichernGelingt = gelingt;
+        ProtokollTeil::Letzter = t.get();
+        return t;
+    });
+    ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_MIA_KautionText"_s, u"Pfand"_s, Tdatentyp::s, false));
+    TFEin_Basis* f = Oeffnen();
+    EXPECT_EQ(protokoll, (QStringList{u"VorDemLesen:"_s, u"NachDemLesen:Pfand"_s}));
+
+    // An edit in a part marks the window changed.
+    ProtokollTeil::Letzter->Bearbeitet();
+    dialoge->answer(ui::DialogButton::No);
+    f->close();
+    EXPECT_FALSE(Geschlossen());
+    EXPECT_EQ(Meldungen(), QStringList{Verwerfen});
+
+    // The part adds to the change list before it is written and sees it written afterwards; a
+    // part that could not write keeps the window open and changed.
+    protokoll.clear();
+    ProtokollTeil::Letzter->SpeichernGelingt = false;
+    Anklicken(f->Bspeichern);
+    ASSERT_EQ(protokoll.size(), 2);
+    EXPECT_TRUE(protokoll[0].startsWith(u"VorDemSpeichern:"_s));
+    EXPECT_EQ(protokoll[1], u"NachDemSpeichern:17:30"_s);
+    EXPECT_FALSE(Geschlossen());
+    EXPECT_TRUE(f->EinstellungenWurdenBearbeitet);
+
+    ProtokollTeil::Letzter->SpeichernGelingt = true;
+    Anklicken(f->Bspeichern);
+    EXPECT_TRUE(Geschlossen());
+}
+
+TEST_F(EinstellungenBasis, ThePreviewSavesAndLeavesTheWindowOpenAndClean)
+{
+    TFEin_Basis* f = Oeffnen();
+    Tippen(u"E_Layout_DebRech_Schriftgroesse"_s, u"11"_s);
+    Anklicken(Control(u"B_LayoutVorschau"_s));
+    EXPECT_FALSE(Geschlossen());
+    EXPECT_FALSE(f->EinstellungenWurdenBearbeitet);
+    EXPECT_EQ(Gespeichert(u"Layout_DebRech_Schriftgroesse"_s, "CA_Wert_I").toInt(), 11);
+    Anklicken(f->Babbrechen);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(Meldungen().isEmpty());
+}
+
+TEST_F(EinstellungenBasis, HintsFollowTheUsersSwitch)
+{
+    const QString listenHinweis = u"Zum Bearbeiten bitte mit rechter Maustaste anklicken"_s;
+    TFEin_Basis* f = Oeffnen();
+    EXPECT_EQ(Control(u"LB_Land"_s)->toolTip(), listenHinweis);
+    EXPECT_EQ(Control(u"Cob_Layout_Text_TG_Kopf_links"_s)->toolTip(),
+              u"Texte können Sie im Fenster \"Texte\" bearbeiten und hinzufügen."_s);
+    EXPECT_TRUE(Control(u"E_MailMAngebot_KoerperUnten"_s)->toolTip().contains(u"Der Ausdruck @@ steht"_s));
+    EXPECT_TRUE(HinweisAnzeige(Control(u"Cob_ProgrammDesign"_s)));
+    Anklicken(f->Babbrechen);
+    ASSERT_TRUE(Geschlossen());
+
+    ASSERT_TRUE(SQL_update_UserConfig(u"User_HinweistexteAusblenden_Einstellungen"_s, true, Tdatentyp::b));
+    Oeffnen();
+    EXPECT_NE(Control(u"LB_Land"_s)->toolTip(), listenHinweis);
+    EXPECT_FALSE(HinweisAnzeige(Control(u"Cob_ProgrammDesign"_s)));
+    // The name-prefix hints hold whatever the switch says.
+    EXPECT_EQ(Control(u"Cob_Layout_Text_TG_Kopf_links"_s)->toolTip(),
+              u"Texte können Sie im Fenster \"Texte\" bearbeiten und hinzufügen."_s);
+}
+
+TEST_F(EinstellungenBasis, TheMainFrameOpensTheWindowThroughItsTopicAndFindsItsRuleGrid)
+{
+    ShellFensterAnmelden();
+    auto* rahmen = new TFrahmen();
+    EXPECT_EQ(rahmen->EinBasisFenster(), nullptr);
+    EXPECT_EQ(rahmen->EinBasisPrioFarbenGrid(), nullptr);
+    rahmen->EinBasisFensterZeigen();
+    ASSERT_NE(TFEin_Basis::FEin_Basis, nullptr);
+    EXPECT_EQ(rahmen->EinBasisFenster(), TFEin_Basis::FEin_Basis);
+    EXPECT_EQ(rahmen->EinBasisPrioFarbenGrid(), Control(u"SG_PrioFarben"_s));
+    delete TFEin_Basis::FEin_Basis.data();
+    delete rahmen;
+    ProgFuncZielSetzen(u"Globale Einstellungen"_s, {});
+    ShellDiensteSetzen(&shell);
+}
+
+} // namespace
+} // namespace korv::test
