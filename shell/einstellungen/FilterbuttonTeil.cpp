@@ -301,13 +301,14 @@ void TFilterbuttonTeil::BildZeigen(const QString& Code, const QString& Wert)
     Im->setProperty("Bildindex", ok && !Bild.isNull() ? QVariant(n) : QVariant());
 }
 
-void TFilterbuttonTeil::FilterButtons_InSG_eintragen(const QString& Code)
+void TFilterbuttonTeil::FilterButtons_InSG_eintragen(const QString& Code, bool AusWertBox)
 {
     auto* SG = Teil<ui::StringGrid>(u"SG_TG_Filterbuttons"_s, Code);
     auto* CB = Teil<QCheckBox>(u"CB_TG_Filterbuttons_sichtbar"_s, Code);
     auto* Feld = Teil<QComboBox>(u"Cob_TG_Filterbuttons_Feld"_s, Code);
     auto* Wert = Teil<QComboBox>(u"Cob_TG_Filterbuttons_Wert"_s, Code);
-    const bool WertFokus = Wert && Wert->hasFocus();
+    // While the user types a value, the value box keeps what is typed.
+    const bool WertFokus = AusWertBox || (Wert && Wert->hasFocus());
     Fuellt_ = true;
     if (!WertFokus) {
         if (CB)
@@ -408,7 +409,7 @@ void TFilterbuttonTeil::WertGeaendert(const QString& Code)
     if (!Feld || !Wert || TextTrimmen(Feld->currentText()).isEmpty())
         return;
     WertSetzen(FilterButtonKey(Code, Nummer(Code), Feld->currentText()), Wert->currentText());
-    FilterButtons_InSG_eintragen(Code);
+    FilterButtons_InSG_eintragen(Code, true);
 }
 
 void TFilterbuttonTeil::FeldGewaehlt(const QString& Code)

@@ -46,7 +46,9 @@ public:
     QStringList FilterButtonWerteSpeichern();
     void FilterButtonsDerFensterEinstellen(const QString& CaptionText, const QString& Code);
     void MoeglicheFilterButtonFelderEintragen();
-    void FilterButtons_InSG_eintragen(const QString& Code);
+    // Shows the stored parts of the chosen button in the grid and the editor; the editor is reset
+    // first unless the change comes from the value box.
+    void FilterButtons_InSG_eintragen(const QString& Code, bool AusWertBox = false);
     void Filterbuttons_BereichsAenderung(const QString& Code);
 
     // The handlers of a group's controls.
