@@ -107,8 +107,15 @@ void TPrioFarbenTeil::Einrichten(QWidget* Fenster)
     Grid_->setToolTip(u"Für einen neuen Datensatz klicken Sie bitte in die erste freie Zeile"_s);
     Grid_->setItemDelegate(new PrioZellen(Grid_));
     QObject::connect(Grid_, &QTableWidget::currentCellChanged, Grid_, [this](int r, int c, int, int) {
-        if (!Fuellt_)
-            ZelleGewaehlt(r, c);
+        if (Fuellt_)
+            return;
+        // A click on the title row leads to the row for a new rule, one on a colour column to
+        // the priority.
+        if ((r < 1 && Grid_->rowCount() > 1) || c > SpEinheit) {
+            Grid_->setCurrentCell(r < 1 ? Grid_->rowCount() - 1 : r, c > SpEinheit || c < 0 ? SpText : c);
+            return;
+        }
+        ZelleGewaehlt(r, c);
     });
     QObject::connect(Grid_, &QTableWidget::cellChanged, Grid_, [this](int r, int c) {
         if (!Fuellt_ && c == SpMenge)

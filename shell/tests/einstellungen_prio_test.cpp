@@ -155,6 +155,12 @@ TEST_F(EinstellungsPrio, TypedAmountsAndEmptyCellsAreCompletedAtTheSave)
     Tippen(f, 1, u"7"_s);
     EXPECT_EQ(f->Grid->cell(1, 2), u"7"_s);
     Tippen(f, 1, u"x"_s);
+    // A click on the title row leads to the empty row at the end.
+    const QRect Titel = f->Grid->visualRect(f->Grid->model()->index(0, 1));
+    QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, Titel.center());
+    EXPECT_EQ(f->Grid->currentRow(), f->Grid->rowCount() - 1);
+    EXPECT_EQ(f->Grid->currentColumn(), 1);
+    EXPECT_TRUE(f->C<QComboBox>("Cob_Prio_MitOderOhneVorfallAufwand")->isVisible());
     // A row with a priority and nothing else.
     ASSERT_TRUE(f->Speichern());
     EXPECT_EQ(Regel(1),
