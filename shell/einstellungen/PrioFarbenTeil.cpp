@@ -117,9 +117,11 @@ void TPrioFarbenTeil::Einrichten(QWidget* Fenster)
         }
         ZelleGewaehlt(r, c);
     });
-    QObject::connect(Grid_, &QTableWidget::cellChanged, Grid_, [this](int r, int c) {
-        if (!Fuellt_ && c == SpMenge)
-            MengeGetippt(r);
+    // Only what the user typed is checked (the grid's cells also change when the rules are
+    // saved); the view has taken the editor's text when this runs.
+    QObject::connect(Grid_->itemDelegate(), &QAbstractItemDelegate::commitData, Grid_, [this](QWidget*) {
+        if (!Fuellt_ && Grid_->currentColumn() == SpMenge)
+            MengeGetippt(Grid_->currentRow());
     });
     if (CobAufwand_ && CobAufwand_->count() == 0)
         CobAufwand_->addItems({QString(), u"Ja"_s, u"Nein"_s});

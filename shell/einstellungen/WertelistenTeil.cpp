@@ -368,7 +368,11 @@ void TWertelistenTeil::NichtLoeschbareLBEintraege_Eintragen(int LB_Aktion, TEinR
                     LB->addItem(Eintrag);
             }
         } else if (LB_Aktion == 2 && Aenderungen) {
-            Aenderung_In_EinRec_Eintragen(*Aenderungen, Fenster_, LB, true);
+            // A list box that holds no setting (a choice of the window's own) has nothing to write.
+            QString Key;
+            Tdatentyp Typ = Tdatentyp::s;
+            if (EinRecKeyZuControl(BereichAusFormCaption(Fenster_->windowTitle()), Name, Key, Typ))
+                Aenderung_In_EinRec_Eintragen(*Aenderungen, Fenster_, LB, true);
         }
     }
 }

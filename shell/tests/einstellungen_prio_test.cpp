@@ -166,6 +166,8 @@ TEST_F(EinstellungsPrio, TypedAmountsAndEmptyCellsAreCompletedAtTheSave)
     EXPECT_EQ(Regel(1),
               (QStringList{u"hoch"_s, u"nein"_s, u"0"_s, u"Tage"_s, QString::number(PrioStandardSchrift),
                            QString::number(PrioStandardHintergrund), QString()}));
+    // The grid shows the completed rule, the amount 0 included.
+    EXPECT_EQ(f->Grid->rowTexts(1).mid(0, 4), (QStringList{u"hoch"_s, u"nein"_s, u"0"_s, u"Tage"_s}));
 }
 
 TEST_F(EinstellungsPrio, BackgroundWithoutFontColourIsDrawnAndStored)

@@ -63,6 +63,9 @@ public:
         QGroupBox* g = Gruppe(Allgemein, "GB_Laender", "Länder");
         Liste(g, "LB_Land", {"Deutschland"});
         Neu<QCheckBox>(g, "CB_Land_Beliebig");
+        // A list of the window's own that holds no setting.
+        Liste(Gruppe(Allgemein, "GB_LayoutImport", "Layout importieren von"), "LB_LayoutImport", {"Werkstatt"})
+            ->setProperty("tag", 1);
 
         QWidget* Auftragswesen = Seite(PC, "TS_Auftragswesen", "Auftragswesen");
         QTabWidget* PCA = Unterseiten(Auftragswesen, "PC_Auftragswesen");
