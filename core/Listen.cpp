@@ -1,6 +1,8 @@
 // Combo boxes, list boxes, check list boxes, digit-only edits and string lists.
 #include "core/Listen.h"
 
+#include "core/Farben.h"
+
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "platform/ui/CheckListBox.h"
@@ -253,8 +255,7 @@ void CheckListeFarbeNachAuswahl(QListWidget* Box)
         return;
     QPalette p = clb->palette();
     if (clb->checkedCount() > 0) {
-        const unsigned f = CheckListeFarbeAngehakt;
-        p.setColor(QPalette::Base, QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF));
+        p.setColor(QPalette::Base, FarbeAlsQColor(int(CheckListeFarbeAngehakt)));
     } else {
         p.setColor(QPalette::Base, clb->style()->standardPalette().color(QPalette::Base));
     }

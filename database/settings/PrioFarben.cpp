@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace korv {
@@ -75,18 +76,25 @@ void PrioFarbenLesen()
     try {
         TSQL_Select s;
         s.AddWhere(QStringLiteral("CA_Key"), PrioKey, QStringLiteral("LIKE"));
+        s.AddWhere(QStringLiteral("CA_Bereich"), QStringLiteral("Basis"), QStringLiteral("="));
         data::Dataset& Q = FDQs1();
         s.SQLausgeben(&Q);
         Q.open();
-        QList<TPrioFarben> Liste;
+        // The rules in the order of their numbers, as the grid showed them (a table orders
+        // "PrioFarben10" before "PrioFarben2").
+        QList<std::pair<int, TPrioFarben>> Liste;
         for (Q.first(); !Q.eof(); Q.next()) {
             const data::Field* f = Q.fieldByName(QStringLiteral("CA_Wert_S"));
             const QStringList z = f->isNull() ? QStringList() : Zeilen(f->asString());
+            const QString Key = TextTrimmen(Q.fieldByName(QStringLiteral("CA_Key"))->asString());
             if (!z.isEmpty())
-                Liste.append(PrioFarbeAusZeilen(z));
+                Liste.append({FuehrendeZahl(Key.mid(PrioKey.size())), PrioFarbeAusZeilen(z)});
         }
         Q.close();
-        PrioFarbenListe = Liste;
+        std::stable_sort(Liste.begin(), Liste.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [Nr, Regel] : std::as_const(Liste))
+            PrioFarbenListe.append(Regel);
     } catch (const std::exception& e) {
         ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
     }

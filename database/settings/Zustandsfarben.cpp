@@ -339,14 +339,4 @@ bool ZustandsfarbeZeichnen(TFarbListe Liste, data::Dataset& Q, const QString& Sp
     return Schrift != clWindowText || HiGru != clWindow;
 }
 
-QColor FarbeAlsQColor(int Farbe, const QPalette& Palette)
-{
-    if (Farbe == clWindowText)
-        return Palette.color(QPalette::Text);
-    if (Farbe == clWindow)
-        return Palette.color(QPalette::Base);
-    const auto w = static_cast<unsigned>(Farbe);
-    return QColor(int(w & 0xFF), int((w >> 8) & 0xFF), int((w >> 16) & 0xFF));
-}
-
 } // namespace korv

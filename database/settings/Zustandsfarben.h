@@ -3,9 +3,9 @@
 // Colours are 32-bit values with red in the lowest byte; the two system colours are markers.
 #pragma once
 
-#include <QColor>
+#include "core/Farben.h"
+
 #include <QList>
-#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +15,6 @@ class Dataset;
 
 namespace korv {
 
-// The system colours used as defaults: window text (font) and window (background).
-inline constexpr int clWindowText = static_cast<int>(0xFF000008u);
-inline constexpr int clWindow = static_cast<int>(0xFF000005u);
 
 struct T_FarbRec {
     QString Text;
@@ -78,8 +75,5 @@ void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spa
 // colour differs from its default). The grid draws the cell itself otherwise.
 bool ZustandsfarbeZeichnen(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
                            int& Schrift, int& HiGru);
-
-// A stored colour for a widget; the system colours map to the palette's text and base.
-QColor FarbeAlsQColor(int Farbe, const QPalette& Palette = QPalette());
 
 } // namespace korv

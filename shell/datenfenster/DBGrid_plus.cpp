@@ -55,9 +55,13 @@ protected:
         int HiGru = clWindow;
         if (!Grid_->ZellfarbeErmitteln(Index.row(), Index.column(), Schrift, HiGru))
             return;
-        Option->palette.setColor(QPalette::Text, FarbeAlsQColor(Schrift, Option->palette));
-        Option->palette.setColor(QPalette::HighlightedText, FarbeAlsQColor(Schrift, Option->palette));
-        Option->backgroundBrush = FarbeAlsQColor(HiGru, Option->palette);
+        // "No colour" keeps what the cell draws without a rule.
+        if (const QColor s = FarbeAlsQColor(Schrift, Option->palette); s.isValid()) {
+            Option->palette.setColor(QPalette::Text, s);
+            Option->palette.setColor(QPalette::HighlightedText, s);
+        }
+        if (const QColor h = FarbeAlsQColor(HiGru, Option->palette); h.isValid())
+            Option->backgroundBrush = h;
     }
 
 private:

@@ -38,6 +38,10 @@ public:
     // Set by the window: the part calls it when the user changed something in it, so that
     // closing asks before discarding.
     std::function<void()> Bearbeitet;
+    // Set by the window: records a bound control's value in the change list whether or not it
+    // has the focus and marks the window changed (values a part writes into bound controls).
+    // While it is not set, the part records such controls itself at the next save.
+    std::function<void(QWidget* Control)> OhneFokusEintragen;
 };
 
 } // namespace korv

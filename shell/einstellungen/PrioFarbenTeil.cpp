@@ -1,0 +1,362 @@
+#include "shell/einstellungen/PrioFarbenTeil.h"
+
+#include "core/Farben.h"
+#include "core/Komponenten.h"
+#include "core/Listen.h"
+#include "core/StringGrids.h"
+#include "core/TextVergleich.h"
+#include "database/settings/PrioFarben.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/StringGrid.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+enum Spalte { SpText = 0, SpAufwand = 1, SpMenge = 2, SpEinheit = 3, SpSchrift = 4, SpHintergrund = 5 };
+
+std::optional<int> Ganzzahl(const QString& Text)
+{
+    bool ok = false;
+    const int n = TextTrimmen(Text).toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+// A rule row with a priority and two colours is drawn in them.
+class PrioZellen : public QStyledItemDelegate {
+public:
+    PrioZellen(ui::StringGrid* Grid)
+        : QStyledItemDelegate(Grid)
+        , Grid_(Grid)
+    {
+    }
+
+    void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        const int r = Index.row();
+        const auto s = Ganzzahl(Grid_->cell(r, SpSchrift));
+        const auto h = Ganzzahl(Grid_->cell(r, SpHintergrund));
+        if (r < 1 || Grid_->cell(r, SpText).isEmpty() || Grid_->rowHeight(r) != Grid_->defaultRowHeight() || !s
+            || !h || *s == 0 || *h == 0) {
+            QStyledItemDelegate::paint(P, Option, Index);
+            return;
+        }
+        QColor Hg = FarbeAlsQColor(*h, Option.palette);
+        QColor Vg = FarbeAlsQColor(*s, Option.palette);
+        if (!Hg.isValid())
+            Hg = Option.palette.color(QPalette::Base);
+        if (!Vg.isValid())
+            Vg = Option.palette.color(QPalette::Text);
+        P->save();
+        P->fillRect(Option.rect, Hg);
+        P->setPen(Vg);
+        P->drawText(Option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, Index.data().toString());
+        P->restore();
+    }
+
+private:
+    ui::StringGrid* Grid_;
+};
+
+} // namespace
+
+QString PrioMengeAusText(const QString& Text)
+{
+    const auto n = Ganzzahl(Text);
+    return n && *n > 0 ? QString::number(*n) : QString();
+}
+
+QString PrioEinheitWort(QChar Einheit)
+{
+    if (Einheit == u'M')
+        return u"Minuten"_s;
+    if (Einheit == u'S')
+        return u"Stunden"_s;
+    if (Einheit == u'T')
+        return u"Tage"_s;
+    return Einheit.isNull() ? QString() : QString(Einheit);
+}
+
+void TPrioFarbenTeil::Einrichten(QWidget* Fenster)
+{
+    if (Fenster_ == Fenster)
+        return;
+    Fenster_ = Fenster;
+    Grid_ = qobject_cast<ui::StringGrid*>(WinControlNachName(u"SG_PrioFarben"_s, Fenster));
+    CobText_ = qobject_cast<QComboBox*>(WinControlNachName(u"Cob_Prio_Text"_s, Fenster));
+    CobAufwand_ = qobject_cast<QComboBox*>(WinControlNachName(u"Cob_Prio_MitOderOhneVorfallAufwand"_s, Fenster));
+    CobEinheit_ = qobject_cast<QComboBox*>(WinControlNachName(u"Cob_Prio_Zeiteinheit"_s, Fenster));
+    BSchrift_ = qobject_cast<QPushButton*>(WinControlNachName(u"B_Prio_Schrift"_s, Fenster));
+    BHintergrund_ = qobject_cast<QPushButton*>(WinControlNachName(u"B_Prio_Hintergrund"_s, Fenster));
+    Prioritaeten_ = qobject_cast<QListWidget*>(WinControlNachName(u"LB_Prioritaeten"_s, Fenster));
+    if (!Grid_)
+        return;
+    Grid_->setToolTip(u"Für einen neuen Datensatz klicken Sie bitte in die erste freie Zeile"_s);
+    Grid_->setItemDelegate(new PrioZellen(Grid_));
+    QObject::connect(Grid_, &QTableWidget::currentCellChanged, Grid_, [this](int r, int c, int, int) {
+        if (Fuellt_)
+            return;
+        // A click on the title row leads to the row for a new rule, one on a colour column to
+        // the priority.
+        if ((r < 1 && Grid_->rowCount() > 1) || c > SpEinheit) {
+            Grid_->setCurrentCell(r < 1 ? Grid_->rowCount() - 1 : r, c > SpEinheit || c < 0 ? SpText : c);
+            return;
+        }
+        ZelleGewaehlt(r, c);
+    });
+    // Only what the user typed is checked (the grid's cells also change when the rules are
+    // saved); the view has taken the editor's text when this runs.
+    QObject::connect(Grid_->itemDelegate(), &QAbstractItemDelegate::commitData, Grid_, [this](QWidget*) {
+        if (!Fuellt_ && Grid_->currentColumn() == SpMenge)
+            MengeGetippt(Grid_->currentRow());
+    });
+    if (CobAufwand_ && CobAufwand_->count() == 0)
+        CobAufwand_->addItems({QString(), u"Ja"_s, u"Nein"_s});
+    if (CobEinheit_ && CobEinheit_->count() == 0)
+        CobEinheit_->addItems({QString(), u"Tage"_s, u"Stunden"_s, u"Minuten"_s});
+    for (QComboBox* Box : {CobText_.data(), CobAufwand_.data(), CobEinheit_.data()}) {
+        if (!Box)
+            continue;
+        Box->hide();
+        QObject::connect(Box, &QComboBox::activated, Box, [this, Box](int) { BoxGewaehlt(Box); });
+    }
+    if (BSchrift_)
+        QObject::connect(BSchrift_, &QPushButton::clicked, BSchrift_, [this] { FarbeWaehlen(false); });
+    if (BHintergrund_)
+        QObject::connect(BHintergrund_, &QPushButton::clicked, BHintergrund_, [this] { FarbeWaehlen(true); });
+    if (Prioritaeten_)
+        QObject::connect(Prioritaeten_, &QListWidget::itemClicked, Prioritaeten_,
+                         [this](QListWidgetItem*) { NachPrioritaetFiltern(); });
+    if (auto* B = qobject_cast<QPushButton*>(WinControlNachName(u"B_WSA_Prio"_s, Fenster)))
+        QObject::connect(B, &QPushButton::clicked, B, [this] { ZuDenEinstellungen(); });
+}
+
+void TPrioFarbenTeil::VorDemLesen(QWidget* Fenster)
+{
+    Einrichten(Fenster);
+    MarkierListenFuellen();
+}
+
+void TPrioFarbenTeil::NachDemLesen(QWidget* Fenster)
+{
+    Einrichten(Fenster);
+    PrioFarbenConfigArray_InSGeintragen();
+}
+
+void TPrioFarbenTeil::MarkierListenFuellen()
+{
+    const struct {
+        const char16_t* Control;
+        QStringList Felder;
+    } Listen[] = {
+        {u"CLB_TG_ZuMarkierendeFelder",
+         {u"TG_Bereich"_s, u"TG_Typ"_s, u"TG_Prio"_s, u"TG_MitarbeiterZustaendig"_s, u"TG_MinutenGeschaetzt"_s,
+          u"TG_Ansprechpartner"_s, u"TG_ErledigenBis_DT"_s, u"TG_ErledigenBis_Zeit"_s, u"TG_Kunde_Vorname"_s,
+          u"TG_Kunde_Name"_s}},
+        {u"CLB_WSA_ZuMarkierendeFelder",
+         {u"WSA_Bereich"_s, u"WSA_Typ"_s, u"WSA_Prio"_s, u"WSA_MitarbeiterZustaendig"_s, u"WSA_Annehmer"_s,
+          u"WSA_ErledigenBis_DT"_s, u"WSA_ErledigenBis_Zeit"_s, u"WSA_Kunde_Vorname"_s, u"WSA_Kunde_Name"_s}},
+        {u"CLB_KT_ZuMarkierendeFelder",
+         {u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_PLZ"_s, u"KT_Ort"_s,
+          u"KT_Bundesland"_s, u"KT_Kundentyp"_s}},
+        {u"Cob_WSAM_MarkierteSpalteWSA", {u"WSA_ID"_s, u"WSA_Aufgabe"_s}},
+    };
+    for (const auto& l : Listen) {
+        QStringList Captions;
+        for (const QString& f : l.Felder)
+            Captions << AnzeigeNameZuFeld(f);
+        QWidget* c = WinControlNachName(QString::fromUtf16(l.Control), Fenster_);
+        if (auto* clb = qobject_cast<ui::CheckListBox*>(c))
+            clb->setItems(Captions);
+        else if (auto* co = qobject_cast<QComboBox*>(c)) {
+            co->clear();
+            co->addItems(Captions);
+        }
+    }
+}
+
+void TPrioFarbenTeil::PrioFarbenConfigArray_InSGeintragen()
+{
+    if (!Grid_)
+        return;
+    Fuellt_ = true;
+    Grid_->setColumnCount(6);
+    Grid_->setRowCount(2);
+    Grid_->setFixedRows(1);
+    const QStringList Titel{u"Priorität"_s,   u"Benötigte Arbeitszeit beachten"_s, u"Menge"_s, u"Zeiteinheit"_s,
+                            u"Schrift"_s,     u"Hintergrund"_s};
+    const int Breiten[] = {150, 160, 40, 65, 0, 0};
+    Grid_->setRowTexts(0, Titel);
+    Grid_->clearRow(1);
+    for (int i = 0; i < 6; ++i)
+        Grid_->setColumnWidth(i, Breiten[i]);
+    Grid_->setColumnHidden(SpSchrift, true);
+    Grid_->setColumnHidden(SpHintergrund, true);
+    for (int i = 0; i < PrioFarbenListe.size(); ++i) {
+        const TPrioFarben& p = PrioFarbenListe[i];
+        if (Grid_->rowCount() <= i + 1)
+            Grid_->setRowCount(i + 2);
+        Grid_->setRowTexts(i + 1, {p.Text, p.AufwandBeachten ? u"Ja"_s : u"Nein"_s, QString::number(p.Zeitmenge),
+                                   PrioEinheitWort(p.Zeiteinheit), QString::number(p.Schrift),
+                                   QString::number(p.Hintergrund)});
+    }
+    StringGridNeueZeile(Grid_);
+    Grid_->setCurrentCell(1, SpMenge);
+    Fuellt_ = false;
+}
+
+void TPrioFarbenTeil::ZelleGewaehlt(int Zeile, int Spalte)
+{
+    if (!Grid_ || Zeile < 1)
+        return;
+    if (Spalte > SpEinheit)
+        Spalte = SpText;
+    Fuellt_ = true;
+    StringGridLeerzeilePflegen(Grid_, QString());
+    Fuellt_ = false;
+    for (QComboBox* Box : {CobText_.data(), CobAufwand_.data(), CobEinheit_.data()})
+        if (Box)
+            Box->hide();
+    QComboBox* Box = Spalte == SpText ? CobText_.data()
+                     : Spalte == SpAufwand ? CobAufwand_.data()
+                     : Spalte == SpEinheit ? CobEinheit_.data()
+                                           : nullptr;
+    const QRect Zelle = Grid_->visualRect(Grid_->model()->index(Zeile, Spalte));
+    const QPoint Ort = Grid_->viewport()->mapTo(Grid_->parentWidget(), Zelle.topLeft());
+    if (Box) {
+        if (Box->parentWidget() == Grid_->parentWidget())
+            Box->setGeometry(Ort.x(), Ort.y(), Grid_->columnWidth(Spalte), Box->height());
+        Box->show();
+        Box->raise();
+        ComboBoxEintragWaehlen(Box, Grid_->cell(Zeile, Spalte), true);
+    }
+    for (QPushButton* B : {BSchrift_.data(), BHintergrund_.data()})
+        if (B && B->parentWidget() == Grid_->parentWidget())
+            B->move(B->x(), Ort.y());
+}
+
+void TPrioFarbenTeil::BoxGewaehlt(QComboBox* Box)
+{
+    if (!Grid_ || !Box || Box->currentIndex() < 0 || Grid_->currentRow() < 1)
+        return;
+    Grid_->setCell(Grid_->currentRow(), Grid_->currentColumn(), Box->currentText());
+    Fuellt_ = true;
+    StringGridLeerzeilePflegen(Grid_, QString());
+    Fuellt_ = false;
+    Geaendert();
+}
+
+void TPrioFarbenTeil::MengeGetippt(int Zeile)
+{
+    if (!Grid_ || Zeile < 1)
+        return;
+    const QString Vorher = Grid_->cell(Zeile, SpMenge);
+    const QString Menge = PrioMengeAusText(Vorher);
+    if (Menge != Vorher) {
+        Fuellt_ = true;
+        Grid_->setCell(Zeile, SpMenge, Menge);
+        Fuellt_ = false;
+    }
+    Fuellt_ = true;
+    StringGridLeerzeilePflegen(Grid_, QString());
+    Fuellt_ = false;
+    Geaendert();
+}
+
+void TPrioFarbenTeil::FarbeWaehlen(bool Hintergrund)
+{
+    if (!Grid_)
+        return;
+    const int Zeile = Grid_->currentRow();
+    if (Zeile < 1)
+        return;
+    // The colours of the other rules are offered as the dialog's own colours.
+    int Nr = 0;
+    for (int r = 1; r < Grid_->rowCount() && Nr < QColorDialog::customCount(); ++r)
+        if (const auto f = Ganzzahl(Grid_->cell(r, Hintergrund ? SpHintergrund : SpSchrift)))
+            if (const QColor c = FarbeAlsQColor(*f, Grid_->palette()); c.isValid())
+                QColorDialog::setCustomColor(Nr++, c);
+    const auto Bisher = Ganzzahl(Grid_->cell(Zeile, Hintergrund ? SpHintergrund : SpSchrift));
+    QColorDialog D(Bisher ? FarbeAlsQColor(*Bisher, Grid_->palette()) : QColor(Qt::white), Fenster_);
+    D.setObjectName(u"ColorDialog"_s);
+    D.setOption(QColorDialog::DontUseNativeDialog);
+    if (D.exec() != QDialog::Accepted)
+        return;
+    QStringList Zellen = Grid_->rowTexts(Zeile);
+    while (Zellen.size() < 6)
+        Zellen << QString();
+    const QString Farbe = QString::number(QColorAlsFarbe(D.selectedColor()));
+    if (Hintergrund) {
+        Zellen[SpHintergrund] = Farbe;
+        const auto s = Ganzzahl(Zellen[SpSchrift]);
+        if (!s || *s == 0)
+            Zellen[SpSchrift] = QString::number(clNone);
+    } else {
+        Zellen[SpSchrift] = Farbe;
+        // Without a background the row would not be drawn in its font colour.
+        static const QRegularExpression NurZiffern(u"^-?[0-9]+$"_s);
+        if (!NurZiffern.match(TextTrimmen(Zellen[SpHintergrund])).hasMatch())
+            Zellen[SpHintergrund] = QString::number(clWindow);
+    }
+    Fuellt_ = true;
+    Grid_->setRowTexts(Zeile, Zellen);
+    StringGridLeerzeilePflegen(Grid_, QString());
+    Fuellt_ = false;
+    Grid_->viewport()->update();
+    Geaendert();
+}
+
+void TPrioFarbenTeil::NachPrioritaetFiltern()
+{
+    if (!Grid_ || !Prioritaeten_)
+        return;
+    if (Grid_->currentColumn() == SpText)
+        Grid_->setCurrentCell(Grid_->currentRow(), SpMenge);
+    const QListWidgetItem* Item = Prioritaeten_->currentItem();
+    const QString Gesucht = Item ? Item->text() : QString();
+    for (int r = 1; r < Grid_->rowCount(); ++r) {
+        const bool zeigen = Item && Grid_->cell(r, SpText).contains(Gesucht, Qt::CaseInsensitive);
+        Grid_->setRowHeight(r, zeigen ? Grid_->defaultRowHeight() : 0);
+        Grid_->setRowHidden(r, !zeigen);
+    }
+    Fuellt_ = true;
+    StringGridLeerzeilePflegen(Grid_, QString());
+    Fuellt_ = false;
+    Grid_->setRowHidden(Grid_->rowCount() - 1, false);
+}
+
+void TPrioFarbenTeil::ZuDenEinstellungen()
+{
+    for (const auto& [Seite, Unterseite] : {std::pair{u"TS_Verwaltung"_s, u"TSTagesgeschaeft"_s}}) {
+        for (const QString& Name : {Seite, Unterseite}) {
+            QWidget* s = WinControlNachName(Name, Fenster_);
+            for (QWidget* w = s ? s->parentWidget() : nullptr; w; w = w->parentWidget())
+                if (auto* PC = qobject_cast<QTabWidget*>(w)) {
+                    PC->setCurrentWidget(s);
+                    break;
+                }
+        }
+    }
+}
+
+void TPrioFarbenTeil::Geaendert()
+{
+    // A rule edit is an unsaved change like any other: closing asks before it is discarded.
+    if (Bearbeitet)
+        Bearbeitet();
+}
+
+} // namespace korv
