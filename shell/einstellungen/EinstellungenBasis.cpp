@@ -236,6 +236,7 @@ void TFEin_Basis::FormCreate()
     for (const TTeilErzeuger& e : Erzeuger())
         if (std::unique_ptr<TEinstellungsTeil> t = e()) {
             t->Bearbeitet = [this] { EinstellungenWurdenBearbeitet = true; };
+            t->OhneFokusEintragen = [this](QWidget* Control) { Control_Edited_AuchOhneFokus(Control); };
             Teile_.push_back(std::move(t));
         }
     Schritt();

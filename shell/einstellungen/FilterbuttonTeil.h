@@ -34,6 +34,9 @@ QStringList FilterButtonFelder(const QString& Code);
 
 class TFilterbuttonTeil : public TEinstellungsTeil {
 public:
+    TFilterbuttonTeil();
+    ~TFilterbuttonTeil() override;
+
     void NachDemLesen(QWidget* Fenster) override;
     bool NachDemSpeichern(QWidget* Fenster) override;
 

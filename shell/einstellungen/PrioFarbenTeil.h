@@ -5,20 +5,17 @@
 // window saves (PrioFarbenAusGridSpeichern).
 #pragma once
 
+#include "platform/ui/StringGrid.h"
 #include "shell/einstellungen/EinstellungsTeil.h"
 
+#include <QListWidget>
 #include <QPointer>
 #include <QString>
 
 class QComboBox;
-class QListWidget;
 class QPushButton;
 
 namespace korv {
-
-namespace ui {
-class StringGrid;
-}
 
 // The amount typed into a rule: the whole number when it is above 0, else empty.
 QString PrioMengeAusText(const QString& Text);
@@ -27,6 +24,9 @@ QString PrioEinheitWort(QChar Einheit);
 
 class TPrioFarbenTeil : public TEinstellungsTeil {
 public:
+    TPrioFarbenTeil();
+    ~TPrioFarbenTeil() override;
+
     void VorDemLesen(QWidget* Fenster) override;
     void NachDemLesen(QWidget* Fenster) override;
 

@@ -7,13 +7,13 @@
 #include "shell/einstellungen/EinstellungsTeil.h"
 
 #include <QList>
+#include <QListWidget>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class QColor;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 

@@ -4,6 +4,9 @@
 #include "shell/fenster/BenutzerRechteFenster.h"
 #include "shell/fenster/Kasse.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
+#include "shell/einstellungen/FilterbuttonTeil.h"
+#include "shell/einstellungen/PrioFarbenTeil.h"
+#include "shell/einstellungen/WertelistenTeil.h"
 
 namespace korv {
 
@@ -12,6 +15,11 @@ void ShellFensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Benutzer-Rechte"), [](bool) { TFBenutzerRechte::Fensterzeigen(false); });
     ProgFuncZielSetzen(QStringLiteral("Kasse"), [](bool ImHintergrund) { TFKasse::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Globale Einstellungen"), [](bool) { TFEin_Basis::Fensterzeigen(); });
+    // The parts of the global settings window, in the order they are called.
+    TFEin_Basis::TeilErzeugerLeeren();
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TWertelistenTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TPrioFarbenTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TFilterbuttonTeil>(); });
 }
 
 } // namespace korv

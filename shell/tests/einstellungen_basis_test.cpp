@@ -10,6 +10,7 @@
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSpeicher.h"
 #include "database/settings/EinstellungsWerte.h"
+#include "database/settings/PrioFarben.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/StringGrid.h"
 #include "shell/dialoge/Suchergebnis.h"
@@ -537,6 +538,42 @@ TEST_F(EinstellungenBasis, TheMainFrameOpensTheWindowThroughItsTopicAndFindsItsR
     delete rahmen;
     ProgFuncZielSetzen(u"Globale Einstellungen"_s, {});
     ShellDiensteSetzen(&shell);
+}
+
+// The window as the program opens it, with its real parts: it opens clean and silent, its value
+// lists carry their fixed entries, and saving another setting keeps the stored priority rules
+// (the rules are written from the window's grid at every save).
+TEST_F(EinstellungenBasis, MitSeinenTeilenOeffnetEsStillUndBehaeltDiePrioritaetsregeln)
+{
+    ShellFensterAnmelden();
+    ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"PrioFarben1"_s, u"hoch\r\nja\r\n1\r\nTage\r\n255\r\n65535\r\n"_s,
+                                     Tdatentyp::s, false));
+    PrioFarbenLesen();
+    ASSERT_TRUE(ProgFunc_Ausfuehren(u"Einstellungen"_s, u"Globale Einstellungen"_s, nullptr, false, false));
+    TFEin_Basis* f = TFEin_Basis::FEin_Basis;
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u'\n').toStdString();
+    EXPECT_FALSE(f->EinstellungenWurdenBearbeitet);
+    auto* zustand = Control<QListWidget>(u"LB_WSA_Zustand"_s);
+    ASSERT_NE(zustand, nullptr);
+    QStringList eintraege;
+    for (int i = 0; i < zustand->count(); ++i)
+        eintraege << zustand->item(i)->text();
+    for (const QString& fest : {u"angelegt"_s, u"ERLEDIGT"_s, u"OK abholbereit"_s, u"-Problem-"_s})
+        EXPECT_TRUE(eintraege.contains(fest)) << fest.toStdString();
+
+    Tippen(u"E_MIA_KautionText"_s, u"Kaution bar"_s);
+    Taste(Qt::Key_Return);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u'\n').toStdString();
+    EXPECT_EQ(Gespeichert(u"Basis_MIA_KautionText"_s).toString(), u"Kaution bar"_s);
+    // The grid writes its own spelling of the yes/no column.
+    EXPECT_EQ(Gespeichert(u"PrioFarben1"_s).toString().toLower().split(u"\r\n"_s).mid(0, 4),
+              (QStringList{u"hoch"_s, u"ja"_s, u"1"_s, u"tage"_s}));
+    ASSERT_EQ(PrioFarbenListe.size(), 1);
+    ProgFuncZielSetzen(u"Globale Einstellungen"_s, {});
 }
 
 } // namespace
