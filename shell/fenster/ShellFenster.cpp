@@ -4,6 +4,8 @@
 #include "shell/fenster/BenutzerRechteFenster.h"
 #include "shell/fenster/Kasse.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
+#include "shell/fenster/Postleitzahlen.h"
+#include "shell/fenster/Umsatzsteuer.h"
 
 namespace korv {
 
@@ -12,6 +14,10 @@ void ShellFensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Benutzer-Rechte"), [](bool) { TFBenutzerRechte::Fensterzeigen(false); });
     ProgFuncZielSetzen(QStringLiteral("Kasse"), [](bool ImHintergrund) { TFKasse::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Globale Einstellungen"), [](bool) { TFEin_Basis::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Postleitzahlen"),
+                       [](bool ImHintergrund) { TF_Postleitzahlen::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Umsatzsteuer"),
+                       [](bool ImHintergrund) { TFUST::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv
