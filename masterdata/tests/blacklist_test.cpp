@@ -146,5 +146,22 @@ TEST_F(BlacklistTest, MailadresseZeigen)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// While an entry is being made, showing another address would throw the input away: it is
+// refused with the message of a window that holds unsaved work, and the input stays.
+TEST_F(BlacklistTest, MailadresseZeigenLaesstOffeneEingabeStehen)
+{
+    TF_Blacklist* f = Oeffnen();
+    Klicken(f->ui.Bneu);
+    Tippen(f->ui.E_Mail, u"neu@rad.de"_s);
+    TF_Blacklist::MailadresseZeigen(u"info@"_s);
+    EXPECT_EQ(Meldungen(),
+              QStringList{u"Der Datensatz im Fenster Blacklist kann nicht gezeigt werden, da dort ein "
+                          u"Vorgang noch abgeschlossen oder gespeichert werden muss."_s});
+    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+    EXPECT_EQ(f->ui.E_Mail->text(), u"neu@rad.de"_s);
+    Klicken(f->ui.Bneu);
+    EXPECT_TRUE(Adressen().contains(u"neu@rad.de"_s));
+}
+
 } // namespace
 } // namespace korv::test

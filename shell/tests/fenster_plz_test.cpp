@@ -17,6 +17,8 @@
 #include "shell/tests/aktionen_testfenster.h"
 
 #include <QAbstractItemView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -206,6 +208,54 @@ TEST_F(PostleitzahlenTest, PostleitzahlAnlegenSuchenAendernLoeschen)
     EXPECT_EQ(Gespeichert(), (QStringList{u"34117|Kassel|HE"_s, u"80331|München|BY"_s}));
     ASSERT_EQ(Meldungen().size(), 1);
     EXPECT_TRUE(Meldungen().first().contains(u"PLZ_PLz = 01067"_s)) << Meldungen().first().toStdString();
+}
+
+// Code and place together are the table's key: a pair already listed is refused by the
+// database, the refusal is shown and the input stays for correcting it; the same code with
+// another place is a row of its own.
+TEST_F(PostleitzahlenTest, VorhandenePostleitzahlWirdAbgelehnt)
+{
+    TF_Postleitzahlen* f = Oeffnen();
+    Klicken(f->ui.Bneu);
+    Tippen(f->ui.E_PLZ, u"34117"_s);
+    Tippen(f->ui.E_Ort, u"Kassel"_s);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu);
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(Meldungen().size(), 1);
+    EXPECT_TRUE(Meldungen().first().startsWith(u"Der Datensatz kann nicht angelegt werden."_s))
+        << Meldungen().first().toStdString();
+    EXPECT_TRUE(Meldungen().first().contains(u"PRIMARY or UNIQUE KEY"_s, Qt::CaseInsensitive))
+        << Meldungen().first().toStdString();
+    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+    EXPECT_EQ(f->ui.E_PLZ->text(), u"34117"_s);
+    EXPECT_EQ(Gespeichert(), (QStringList{u"34117|Kassel|HE"_s, u"80331|München|BY"_s}));
+
+    Tippen(f->ui.E_Ort, u"Kassel-Mitte"_s);
+    Klicken(f->ui.Bneu);
+    EXPECT_EQ(f->Kopf().AQ, AQ_Abbrechen);
+    EXPECT_EQ(Gespeichert(), (QStringList{u"34117|Kassel|HE"_s, u"34117|Kassel-Mitte|NULL"_s,
+                                          u"80331|München|BY"_s}));
+    EXPECT_EQ(f->ui.E_Ort->text(), u"Kassel-Mitte"_s);
+}
+
+// The window's main menu: the record actions, the program version, and the label items that
+// stay disabled until label printing is wired.
+TEST_F(PostleitzahlenTest, Hauptmenue)
+{
+    TF_Postleitzahlen* f = Oeffnen();
+    ASSERT_TRUE(f->Menue.MM);
+    EXPECT_EQ(f->Menue.MM->objectName(), u"MM"_s);
+    EXPECT_TRUE(f->Menue.Bearbeiten->actions().contains(f->ui.A_Neu));
+    EXPECT_TRUE(f->Menue.Suchen->actions().contains(f->ui.A_Suchen));
+    for (QAction* a : {f->Menue.MI_Vorschau_Schild, f->Menue.MI_Drucken_Schild, f->Menue.MI_DruckenMitWahl_Schild})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    f->Menue.Programmversion->trigger();
+    ASSERT_EQ(Meldungen().size(), 1);
+    EXPECT_TRUE(Meldungen().first().startsWith(u"Programmversion"_s)) << Meldungen().first().toStdString();
+    // The menu's new action is the window's own.
+    f->ui.A_Neu->trigger();
+    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+    Klicken(f->ui.Babbrechen);
 }
 
 // The state list: it opens on the state of the edit's abbreviation, with none selected for an
