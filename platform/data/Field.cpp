@@ -115,6 +115,8 @@ QString Field::format(const QVariant& v) const
 {
     if (!v.isValid() || v.isNull())
         return {};
+    if (formatter_)
+        return formatter_(v);
     static const QLocale german(QLocale::German, QLocale::Germany);
     switch (v.typeId()) {
     case QMetaType::Bool: {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace korv::data {
 
 class Dataset;
@@ -46,6 +48,11 @@ public:
     void setDisplayWidth(int w) { displayWidth_ = w; }
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool r) { readOnly_ = r; }
+    // A text of the field's own for a value that is not null, in place of the standard one
+    // (a postal code with its leading zero, a day number as a date); none by default.
+    using DisplayFormatter = std::function<QString(const QVariant&)>;
+    void setDisplayFormatter(DisplayFormatter f) { formatter_ = std::move(f); }
+    bool hasDisplayFormatter() const { return bool(formatter_); }
 
     // The value of the current row (of the edit buffer while editing).
     QVariant value() const { return ref(); }
@@ -99,6 +106,7 @@ private:
     bool visible_ = true;
     int displayWidth_ = 0;
     bool readOnly_ = false;
+    DisplayFormatter formatter_;
 };
 
 } // namespace korv::data

@@ -7,6 +7,8 @@
 #include "shell/einstellungen/FilterbuttonTeil.h"
 #include "shell/einstellungen/PrioFarbenTeil.h"
 #include "shell/einstellungen/WertelistenTeil.h"
+#include "shell/fenster/Postleitzahlen.h"
+#include "shell/fenster/Umsatzsteuer.h"
 
 namespace korv {
 
@@ -15,6 +17,11 @@ void ShellFensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Benutzer-Rechte"), [](bool) { TFBenutzerRechte::Fensterzeigen(false); });
     ProgFuncZielSetzen(QStringLiteral("Kasse"), [](bool ImHintergrund) { TFKasse::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Globale Einstellungen"), [](bool) { TFEin_Basis::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Postleitzahlen"),
+                       [](bool ImHintergrund) { TF_Postleitzahlen::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Umsatzsteuer"),
+                       [](bool ImHintergrund) { TFUST::Fensterzeigen(ImHintergrund); });
+
     // The parts of the global settings window, in the order they are called.
     TFEin_Basis::TeilErzeugerLeeren();
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TWertelistenTeil>(); });

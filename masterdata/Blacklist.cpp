@@ -1,0 +1,107 @@
+#include "masterdata/Blacklist.h"
+
+#include "core/Meldungen.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/sql/Listen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+const QString Tabelle = u"BLACKLISTMAIL"_s;
+const QString FeldMail = u"BLM_Mailadresse"_s;
+} // namespace
+
+TF_Blacklist::TF_Blacklist()
+{
+    ui.setupUi(this);
+    setObjectName(u"F_Blacklist"_s);
+    TabelleRegistrieren({Tabelle, u"BlacklistMail"_s, true, ui.DBG_BlacklistMail,
+                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
+                         {{ui.Bneu, ui.A_Neu},
+                          {ui.Baendern, ui.A_Aendern},
+                          {ui.Bloeschen, ui.A_Loeschen},
+                          {ui.Bsuchen, ui.A_Suchen},
+                          {ui.Babbrechen, ui.A_Abbrechen}},
+                         ui.E_Mail, nullptr});
+    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen);
+    // The window prints no labels.
+    Menue.Report->menuAction()->setVisible(false);
+    FormCreate();
+    GridKeyFieldsSetzen(ui.DBG_BlacklistMail);
+    A_AbbrechenExecute(Kopf());
+}
+
+TF_Blacklist* TF_Blacklist::Fensterzeigen()
+{
+    TF_Blacklist* f = TDatenfensterForm::Fensterzeigen(F_Blacklist, false);
+    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    return f;
+}
+
+TF_Blacklist* TF_Blacklist::MailadresseZeigen(const QString& Mailadresse)
+{
+    TF_Blacklist* f = Fensterzeigen();
+    f->AdresseSuchen(Mailadresse);
+    return f;
+}
+
+void TF_Blacklist::AdresseSuchen(const QString& Mailadresse)
+{
+    // Moving the list under unsaved input would throw the input away with the next row click.
+    if (VorgangNochOffen(this, false)) {
+        ui::DialogService::information(MeldungMitWerten(
+            u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
+            u"abgeschlossen oder gespeichert werden muss."_s,
+            windowTitle()));
+        return;
+    }
+    data::Dataset* q = Kopf().FDQ;
+    if (!q || !q->isOpen())
+        return;
+    const data::Field* f = q->findField(FeldMail);
+    if (!f)
+        return;
+    q->fetchAll();
+    for (int Zeile = 0; Zeile < q->recordCount(); ++Zeile)
+        if (q->value(Zeile, f->index()).toString().startsWith(Mailadresse, Qt::CaseSensitive)) {
+            if (q->recNo() != Zeile + 1) {
+                q->moveTo(Zeile + 1);
+                DBG_CellClick(Kopf(), -1);
+            }
+            return;
+        }
+}
+
+bool TF_Blacklist::MailadressOK()
+{
+    QString Adresse;
+    for (const TDatControlRec& r : std::as_const(Kern().FormRecArr))
+        if (TextGleich(r.FeldName, FeldMail))
+            Adresse = VariantLeer(r.Wert) ? QString() : r.Wert.toString();
+    if (Adresse.contains(u'@'))
+        return true;
+    ui::DialogService::information(
+        u"In einer E-Mail-Adresse muss das Zeichen \"@\" enthalten sein."_s);
+    ui.E_Mail->setFocus();
+    return false;
+}
+
+TDatenfensterTabelle& TF_Blacklist::Kopf()
+{
+    return *Kern().Tabelle(Tabelle);
+}
+
+void TF_Blacklist::ControlsBinden()
+{
+    FeldBinden(Tabelle, ui.E_Mail, FeldMail);
+}
+
+} // namespace korv

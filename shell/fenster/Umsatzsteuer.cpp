@@ -1,0 +1,248 @@
+#include "shell/fenster/Umsatzsteuer.h"
+
+#include "core/Datum.h"
+#include "core/Komponenten.h"
+#include "core/Meldungen.h"
+#include "core/WertFehler.h"
+#include "core/Zahlen.h"
+#include "database/binding/BindungsEreignisse.h"
+#include "database/binding/Datensatzwerkzeuge.h"
+#include "database/schema/Hinweise.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/Listen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DateTimePicker.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+
+#include <QMenu>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString Tabelle = u"UMSATZSTEUER"_s;
+const QString FeldName = u"UST_Bezeichnung"_s;
+const QString FeldDatum = u"UST_Datum_Ab"_s;
+const QString FeldProzent = u"UST_Prozent"_s;
+const QString FeldStandard = u"UST_Standard"_s;
+const QString DatumAnzeige = u"UST_DatumAb_Anzeige"_s;
+const QString ProzentAnzeige = u"UST_Prozent_Anzeige"_s;
+
+QString DatumAlsText(const QVariant& Tag)
+{
+    bool ok = false;
+    const qint64 t = Tag.toLongLong(&ok);
+    return ok ? ZeitwertZuDatumZeit(double(t)).toString(u"dd.MM.yyyy"_s) : Tag.toString();
+}
+
+QString ProzentFeldText(const QVariant& Wert)
+{
+    bool ok = false;
+    const qint64 n = Wert.toLongLong(&ok);
+    return ok ? ProzentAlsText(n) : QString();
+}
+
+} // namespace
+
+QString ProzentAlsText(qint64 Hundertstel)
+{
+    // Whole-number arithmetic: a division by 100 in floating point would cut 19,99 to 19,98.
+    const qint64 Betrag = Hundertstel < 0 ? -Hundertstel : Hundertstel;
+    return (Hundertstel < 0 ? u"-"_s : QString()) + QString::number(Betrag / 100) + u","_s
+        + QString::number(Betrag % 100).rightJustified(2, u'0');
+}
+
+TFUST::TFUST()
+{
+    ui.setupUi(this);
+    setObjectName(u"FUST"_s);
+    ui.CoB_UStName->addItems({u"D voll"_s, u"D ermäßigt"_s, QString()});
+    ui.CoB_UStName->setCurrentIndex(-1);
+    ui.L_ProzentInteger->hide();
+    ui.Eprozent_Integer->hide();
+
+    DTP_UST_GueltigAb = new ui::DateTimePicker(ui::DateTimePicker::Kind::Date, ui.PUSt);
+    DTP_UST_GueltigAb->setObjectName(u"DTP_UST_GueltigAb"_s);
+    DTP_UST_GueltigAb->setGeometry(100, 40, 190, 24);
+    DTP_UST_GueltigAb->setFormat(u"ddd dd.MM.yyyy"_s);
+    setTabOrder(ui.CoB_UStName, DTP_UST_GueltigAb);
+    setTabOrder(DTP_UST_GueltigAb, ui.Eprozentsatz);
+    // A chosen date replaces the "?" of an empty picker before the binding takes the value.
+    connect(DTP_UST_GueltigAb, &QDateTimeEdit::dateTimeChanged, this,
+            [this] { DatumsPickerFormatSetzen(DTP_UST_GueltigAb, true); });
+
+    TabelleRegistrieren({Tabelle, u"Umsatzsteuer"_s, true, ui.DBG_Umsatzsteuer,
+                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
+                         {{ui.Bneu, ui.A_Neu},
+                          {ui.Baendern, ui.A_Aendern},
+                          {ui.Bloeschen, ui.A_Loeschen},
+                          {ui.Bsuchen, ui.A_Suchen},
+                          {ui.Babbrechen, ui.A_Abbrechen}},
+                         ui.CoB_UStName, nullptr});
+    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen);
+    MI_Zwischenablage = Menue.Datei->addAction(u"Angezeigte UST-Datensätze in die Zwischenablage kopieren"_s);
+    MI_Zwischenablage->setObjectName(u"MI_Zwischenablage"_s);
+    connect(MI_Zwischenablage, &QAction::triggered, this, [this] { ui.DBG_Umsatzsteuer->DatenInClipboard(); });
+
+    data::Dataset* q = Kopf().FDQ;
+    q->addField(DatumAnzeige, data::FieldType::String, data::FieldKind::InternalCalc, 10)
+        ->setDisplayLabel(u"gültig ab Datum"_s);
+    q->addField(ProzentAnzeige, data::FieldType::String, data::FieldKind::InternalCalc, 6)
+        ->setDisplayLabel(u"%"_s);
+    q->setOnCalcFields([](data::Dataset& d) {
+        const data::Field* tag = d.findField(FeldDatum);
+        const data::Field* prozent = d.findField(FeldProzent);
+        if (data::Field* f = d.findField(DatumAnzeige))
+            f->setValue(tag && !tag->isNull() ? DatumAlsText(tag->value()) : QString());
+        if (data::Field* f = d.findField(ProzentAnzeige))
+            f->setValue(prozent && !prozent->isNull() ? ProzentAlsText(prozent->asLargeInt()) : QString());
+    });
+    // The list shows name, first day, rate and the inactive mark, the day as a date and the
+    // rate as a decimal; it still sorts by the stored numbers.
+    auto Spalten = [this, q] {
+        static const QStringList Sichtbar{FeldName, FeldDatum, FeldProzent, u"UST_inAktiv"_s};
+        for (int i = 0; i < q->fieldCount(); ++i) {
+            data::Field* f = q->field(i);
+            f->setVisible(Sichtbar.contains(f->fieldName(), Qt::CaseInsensitive));
+            if (f->fieldName().compare(FeldDatum, Qt::CaseInsensitive) == 0)
+                f->setDisplayFormatter(DatumAlsText);
+            else if (f->fieldName().compare(FeldProzent, Qt::CaseInsensitive) == 0)
+                f->setDisplayFormatter(ProzentFeldText);
+        }
+        if (data::DatasetModel* m = ui.DBG_Umsatzsteuer->Modell())
+            m->refreshColumns();
+    };
+    connect(q, &data::Dataset::afterOpen, this, Spalten);
+
+    connect(ui.Eprozent_Integer, &QLineEdit::textChanged, this, &TFUST::Eprozent_IntegerChange);
+    connect(ui.Eprozentsatz, &QLineEdit::textEdited, this, &TFUST::EprozentsatzEdited);
+
+    FormCreate();
+    Spalten();
+    HinweisHinzufuegen(ui.CB_IstStandard,
+                       u"Setzen Sie bei dem Steuersatz hier ein Häkchen, zu dem die meisten Ihrer "
+                       u"Artikel verkauft werden."_s,
+                       true, false);
+    GridKeyFieldsSetzen(ui.DBG_Umsatzsteuer);
+    // A record shown again after an action may hold the same hundredths as before: the decimal
+    // is written anew all the same, as it may still show what was typed.
+    for (QAction* a : {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen})
+        connect(a, &QAction::triggered, this, &TFUST::Eprozent_IntegerChange);
+    A_AbbrechenExecute(Kopf());
+}
+
+TFUST* TFUST::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen(FUST, FormImHintergrund);
+}
+
+TDatenfensterTabelle& TFUST::Kopf()
+{
+    return *Kern().Tabelle(Tabelle);
+}
+
+void TFUST::ControlsBinden()
+{
+    FeldBinden(Tabelle, ui.CoB_UStName, FeldName);
+    FeldBinden(Tabelle, DTP_UST_GueltigAb, FeldDatum);
+    FeldBinden(Tabelle, ui.Eprozent_Integer, FeldProzent);
+    FeldBinden(Tabelle, ui.CB_IstStandard, FeldStandard);
+    FeldBinden(Tabelle, ui.CB_Inaktiv, u"UST_inAktiv"_s);
+    for (const char* f : {"USt_created_User", "USt_created_DT", "USt_LastChange_User", "USt_LastChange_DT"})
+        FeldBinden(Tabelle, nullptr, QString::fromLatin1(f));
+}
+
+bool TFUST::NeuPruefen(const TDatenfensterTabelle&)
+{
+    return StandardRegelnPruefen(false);
+}
+
+bool TFUST::AendernPruefen(const TDatenfensterTabelle&)
+{
+    return StandardRegelnPruefen(true);
+}
+
+bool TFUST::StandardRegelnPruefen(bool Aenderung)
+{
+    const bool Standard = ui.CB_IstStandard->isChecked();
+    // An inactive rate cannot be the one most articles are sold at, new or changed.
+    if (Standard && ui.CB_Inaktiv->isChecked()) {
+        ui::DialogService::information(u"Der Standard-Datensatz darf nicht inaktiv sein."_s);
+        return false;
+    }
+    if (!Standard)
+        return true;
+    // The rate being changed may keep its mark; it is told by its stored key (name and first
+    // day), since one name may stand for several rates of different days.
+    QVariant eigenerName, eigenerTag;
+    data::Dataset* q = Kopf().FDQ;
+    if (Aenderung && q && q->isOpen() && !q->isEmpty()) {
+        eigenerName = q->fieldByName(FeldName)->value();
+        eigenerTag = q->fieldByName(FeldDatum)->value();
+    }
+    bool andererStandard = false;
+    try {
+        TSQL_Select s;
+        s.WerteBinden = true;
+        s.AddTable(Tabelle);
+        s.AddWhere(FeldStandard, true, u"="_s);
+        std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
+        s.SQLausgeben(d.get());
+        d->open();
+        for (d->first(); !d->eof() && !andererStandard; d->next()) {
+            const bool eigener = Aenderung && d->fieldByName(FeldName)->value() == eigenerName
+                && d->fieldByName(FeldDatum)->value().toLongLong() == eigenerTag.toLongLong();
+            andererStandard = !eigener;
+        }
+    } catch (const std::exception& e) {
+        // Unchecked is not allowed: a second standard rate would go unnoticed.
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!andererStandard)
+        return true;
+    ui::DialogService::information(MeldungMitWerten(
+        u"Es darf maximal EINEN Datensatz geben mit der Eigenschaft: Ist @@.\r\nBitte entfernen Sie "
+        u"diesen Wert also zunächst aus den anderen Datensätzen.\r\n@@"_s,
+        AnzeigeNameZuFeld(FeldStandard)));
+    return false;
+}
+
+void TFUST::Eprozent_IntegerChange()
+{
+    if (ui.Eprozentsatz->hasFocus())
+        return;
+    bool ok = false;
+    const qint64 n = ui.Eprozent_Integer->text().trimmed().toLongLong(&ok);
+    ui.Eprozentsatz->setText(ProzentAlsText(ok ? n : 0));
+}
+
+void TFUST::EprozentsatzEdited(const QString& Text)
+{
+    // The rate is typed as a decimal and stored in hundredths behind it.
+    QString Hundertstel;
+    if (!Text.trimmed().isEmpty()) {
+        try {
+            Hundertstel = QString::number(std::llround(TextZuFloat(Text) * 100.0));
+        } catch (const KonvertierungsFehler&) {
+        }
+    }
+    ui.Eprozent_Integer->setText(Hundertstel);
+    AendernAnleiern(ui.Eprozent_Integer, Kern().FormRecArr, true, ui.Eprozent_Integer);
+    // Starting the change shows the stored record again; the typed rate goes in once more.
+    if (ui.Eprozent_Integer->text() != Hundertstel) {
+        ui.Eprozent_Integer->setText(Hundertstel);
+        AendernAnleiern(ui.Eprozent_Integer, Kern().FormRecArr, true, ui.Eprozent_Integer);
+    }
+}
+
+} // namespace korv
