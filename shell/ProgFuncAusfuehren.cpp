@@ -142,10 +142,9 @@ void SystemAusfuehren(const QString& t)
 }
 
 // The administrator password before the rights window; false when it is wrong or not given.
+// Asked in developer mode as well: that mode is a setting any user can make, not a right.
 bool AdminPasswortAbfragen()
 {
-    if (EntwicklungsumgebungAktiv())
-        return true;
     const auto eingabe = ui::DialogService::password(QStringLiteral("Caption"),
                                                      QStringLiteral("Bitte geben Sie das Passwort ein"));
     return AdminPasswortPruefen(eingabe.value_or(QString()), QStringLiteral("Admin"));

@@ -141,6 +141,18 @@ TEST_F(Dispatcher, RechteUndAdministratorPasswort)
     EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Einstellungen"), QStringLiteral("Benutzer-Rechte"), &form, true, false));
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName(), QStringLiteral("FBenutzerRechte"));
+
+    // Developer mode is something any user can switch on: it does not pass the password by.
+    qputenv("KORVANTIS_ENTWICKLER", "1");
+    aufrufe.clear();
+    dialoge->clear();
+    dialoge->answerText(QStringLiteral("falsch"));
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Einstellungen"), QStringLiteral("Benutzer-Rechte"), nullptr, false, false));
+    qunsetenv("KORVANTIS_ENTWICKLER");
+    EXPECT_TRUE(aufrufe.isEmpty());
+    ASSERT_EQ(dialoge->asked().size(), 2);
+    EXPECT_EQ(dialoge->asked()[0].kind, ui::DialogKind::Password);
+    EXPECT_EQ(dialoge->asked()[1].text, QStringLiteral("Das Passwort ist leider falsch."));
 }
 
 TEST_F(Dispatcher, SystemfunktionenLaufenUeberIhreEchtenRoutinen)
