@@ -2,7 +2,9 @@
 
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/fenster/BenutzerRechteFenster.h"
+#include "shell/fenster/Bilder.h"
 #include "shell/fenster/Kasse.h"
+#include "shell/fenster/Texte.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
 
 namespace korv {
@@ -12,6 +14,8 @@ void ShellFensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Benutzer-Rechte"), [](bool) { TFBenutzerRechte::Fensterzeigen(false); });
     ProgFuncZielSetzen(QStringLiteral("Kasse"), [](bool ImHintergrund) { TFKasse::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Globale Einstellungen"), [](bool) { TFEin_Basis::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Bilder"), [](bool) { TFBilder::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Texte"), [](bool ImHintergrund) { TFTexte::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv
