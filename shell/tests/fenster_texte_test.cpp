@@ -274,6 +274,12 @@ TEST_F(TexteTest, StrgBIUSchaltenFormatUm)
               Qt::AlignRight);
     EXPECT_EQ(Editor(f)->toPlainText(), u"Rad"_s);
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    // Enter and Esc are the editor's too: a new line, and the entry goes on.
+    Editor(f)->moveCursor(QTextCursor::End);
+    QTest::keyClick(Editor(f), Qt::Key_Return);
+    QTest::keyClick(Editor(f), Qt::Key_Escape);
+    Tippen(f, u"weg"_s);
+    EXPECT_EQ(Editor(f)->toPlainText(), u"Rad\nweg"_s);
     EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
     EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     Klicken(f, "Babbrechen");
