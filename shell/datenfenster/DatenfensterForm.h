@@ -56,9 +56,11 @@ public:
     bool DatensatzMitIdZeigen(const QString& Schluessel);
 
     // The standard handlers, run by the actions and events; public so that a window's own code
-    // and other windows can run them as a click would.
-    void A_NeuExecute(TDatenfensterTabelle& T);
-    void A_AendernExecute(TDatenfensterTabelle& T);
+    // and other windows can run them as a click would. A window whose new or change action does
+    // more than the shared one (a picture or a text kept beside the bound fields) overrides it
+    // and runs the shared one inside.
+    virtual void A_NeuExecute(TDatenfensterTabelle& T);
+    virtual void A_AendernExecute(TDatenfensterTabelle& T);
     void A_LoeschenExecute(TDatenfensterTabelle& T);
     void A_AbbrechenExecute(TDatenfensterTabelle& T);
     void A_SuchenExecute(TDatenfensterTabelle& T);

@@ -1,13 +1,15 @@
 #include "shell/fenster/ShellFenster.h"
 
 #include "shell/ProgFuncAusfuehren.h"
-#include "shell/fenster/BenutzerRechteFenster.h"
-#include "shell/fenster/Kasse.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
 #include "shell/einstellungen/FilterbuttonTeil.h"
 #include "shell/einstellungen/PrioFarbenTeil.h"
 #include "shell/einstellungen/WertelistenTeil.h"
+#include "shell/fenster/BenutzerRechteFenster.h"
+#include "shell/fenster/Bilder.h"
+#include "shell/fenster/Kasse.h"
 #include "shell/fenster/Postleitzahlen.h"
+#include "shell/fenster/Texte.h"
 #include "shell/fenster/Umsatzsteuer.h"
 
 namespace korv {
@@ -21,6 +23,8 @@ void ShellFensterAnmelden()
                        [](bool ImHintergrund) { TF_Postleitzahlen::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Umsatzsteuer"),
                        [](bool ImHintergrund) { TFUST::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Bilder"), [](bool) { TFBilder::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Texte"), [](bool ImHintergrund) { TFTexte::Fensterzeigen(ImHintergrund); });
 
     // The parts of the global settings window, in the order they are called.
     TFEin_Basis::TeilErzeugerLeeren();

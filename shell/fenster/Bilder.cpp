@@ -1,0 +1,346 @@
+#include "shell/fenster/Bilder.h"
+
+#include "ui_Bilder.h"
+
+#include "core/Listen.h"
+#include "core/Meldungen.h"
+#include "core/ProgFuncs.h"
+#include "database/binding/BindungsEreignisse.h"
+#include "database/binding/Datensatzwerkzeuge.h"
+#include "database/binding/ListControlFuellen.h"
+#include "database/business/Baumspeicher.h"
+#include "database/connection/ProgrammInfo.h"
+#include "database/schema/Layouts.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/Suchergebnis.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString Tabelle = u"BILDER"_s;
+const QString Dateifilter = u"JPEG-, PNG- und Bitmap-Bilder (*.jpeg *.jpg *.png *.bmp)"_s;
+constexpr int HilfeKontext = 600;
+
+} // namespace
+
+TFBilder::TFBilder()
+    : ui(new Ui::TFBilder)
+{
+    ui->setupUi(this);
+    ui->EVersion->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), ui->EVersion));
+
+    PM_Image_ = new QMenu(this);
+    PM_Image_->setObjectName(u"PM_Image"_s);
+    PM_Image_->addAction(ui->BildausDateiladen1);
+    PM_Image_->addAction(ui->BildinDateispeichern1);
+    connect(ui->Im_Bild, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PM_Image_->popup(ui->Im_Bild->mapToGlobal(p)); });
+    connect(ui->BildausDateiladen1, &QAction::triggered, this, [this] { BildausDateiladen1Click(); });
+    connect(ui->BildinDateispeichern1, &QAction::triggered, this, [this] { BildinDateispeichern1Click(); });
+    MenuesAufbauen();
+
+    // The names are offered before the choice counts as an edit of the bound list.
+    connect(ui->CobBereich, &QComboBox::currentTextChanged, this, [this] { CobBereichChange(); });
+
+    TabelleRegistrieren({Tabelle, u"Bilder"_s, true, ui->DBG_Bilder,
+                         {ui->A_Neu, ui->A_Aendern, ui->A_Loeschen, ui->A_Suchen, ui->A_Abbrechen},
+                         {{ui->Bneu, ui->A_Neu},
+                          {ui->Baendern, ui->A_Aendern},
+                          {ui->Bloeschen, ui->A_Loeschen},
+                          {ui->Bsuchen, ui->A_Suchen},
+                          {ui->Babbrechen, ui->A_Abbrechen}},
+                         ui->CobBezeichnung, nullptr});
+    FormCreate();
+
+    // The list shows area, name and version; the picture's bytes are no column to read.
+    if (data::Dataset* q = Kopf().FDQ; q && q->isOpen()) {
+        const QStringList spalten{u"BLD_Bereich"_s, u"BLD_Bezeichnung"_s, u"Bilder_Version"_s};
+        for (int i = 0; i < q->fieldCount(); ++i)
+            q->field(i)->setVisible(spalten.contains(q->field(i)->fieldName(), Qt::CaseInsensitive));
+        ui->DBG_Bilder->Modell()->refreshColumns();
+        ReadUserConfig_DBGrid(ui->DBG_Bilder);
+    }
+    A_AbbrechenExecute(Kopf());
+}
+
+TFBilder::~TFBilder()
+{
+    delete ui;
+}
+
+TFBilder* TFBilder::Fensterzeigen()
+{
+    return TDatenfensterForm::Fensterzeigen(FBilder, false);
+}
+
+TDatenfensterTabelle& TFBilder::Kopf()
+{
+    return *Kern().Tabelle(Tabelle);
+}
+
+void TFBilder::MenuesAufbauen()
+{
+    MM_ = new QMenuBar(this);
+    MM_->setObjectName(u"MM"_s);
+    layout()->setMenuBar(MM_);
+    QMenu* bearbeiten = MM_->addMenu(u"Bearbeiten"_s);
+    bearbeiten->addAction(ui->A_Loeschen);
+    bearbeiten->addAction(ui->A_Neu);
+    bearbeiten->addAction(ui->A_Aendern);
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(ui->BildausDateiladen1);
+    bearbeiten->addAction(ui->BildinDateispeichern1);
+    QMenu* suchen = MM_->addMenu(u"Suchen"_s);
+    suchen->addAction(ui->A_Suchen);
+    suchen->addAction(ui->SQLausfuehren1);
+    QMenu* hilfe = MM_->addMenu(u"Hilfe"_s);
+    hilfe->addAction(ui->Programmversion1);
+    hilfe->addAction(ui->OnlineHilfe1);
+    connect(ui->SQLausfuehren1, &QAction::triggered, this, [this] {
+        if (data::Dataset* q = Kopf().FDQ)
+            SQLAnweisungAusfuehren(*q);
+    });
+    connect(ui->Programmversion1, &QAction::triggered, this,
+            [] { ui::DialogService::information(ProgrammInfoText()); });
+    connect(ui->OnlineHilfe1, &QAction::triggered, this, [] {
+        if (HilfeKontextZeigen)
+            HilfeKontextZeigen(HilfeKontext);
+    });
+}
+
+void TFBilder::ControlsBinden()
+{
+    FeldBinden(Tabelle, nullptr, u"BLD_ID"_s);
+    FeldBinden(Tabelle, ui->CobBereich, u"BLD_Bereich"_s);
+    FeldBinden(Tabelle, ui->CobBezeichnung, u"BLD_Bezeichnung"_s);
+    FeldBinden(Tabelle, ui->EVersion, u"Bilder_Version"_s);
+    FeldBinden(Tabelle, nullptr, u"BLD_Bild"_s);
+    FeldBinden(Tabelle, nullptr, u"BLD_LastChange_User"_s);
+    FeldBinden(Tabelle, nullptr, u"BLD_LastChange_DT"_s);
+}
+
+void TFBilder::ListenFuellen()
+{
+    QSignalBlocker sperre(ui->CobBereich);
+    ui->CobBereich->clear();
+    ui->CobBereich->addItem(u"Alle Bereiche"_s);
+    CockpitMenueAufbauen(ui->CobBereich, false, false);
+    ui->CobBereich->setCurrentIndex(-1);
+    DropDownAnzahlSetzen(ui->CobBereich);
+}
+
+void TFBilder::CobBereichChange()
+{
+    // Only the user's choice offers names; a row shown or emptied leaves the list as it is.
+    if (!ui->CobBereich->hasFocus() && !ui->CobBereich->view()->isVisible())
+        return;
+    // The name typed so far stays while the suggestions change.
+    const QString name = ui->CobBezeichnung->currentText();
+    QSignalBlocker sperre(ui->CobBezeichnung);
+    ComboBoxMitFeldwertenFuellen_Bedingung(ui->CobBezeichnung, Tabelle, u"BLD_Bezeichnung"_s,
+                                           u"BLD_Bereich"_s, ui->CobBereich->currentText(), u"="_s,
+                                           QString(), QVariant(), QString());
+    ui->CobBezeichnung->setEditText(name);
+}
+
+bool TFBilder::BereichUndNamePruefen()
+{
+    const QString vorlage = u"Es fehlen notwendige Angaben:\r\n@@ "_s;
+    if (ui->CobBereich->currentText().isEmpty()) {
+        ui::DialogService::information(MeldungMitWerten(vorlage, u"Bereich"_s));
+        ui->CobBereich->showPopup();
+        return false;
+    }
+    if (ui->CobBezeichnung->currentText().isEmpty()) {
+        ui::DialogService::information(MeldungMitWerten(vorlage, u"Bezeichnung"_s));
+        ui->CobBezeichnung->showPopup();
+        return false;
+    }
+    return true;
+}
+
+bool TFBilder::NeuPruefen(const TDatenfensterTabelle&)
+{
+    return BereichUndNamePruefen();
+}
+
+bool TFBilder::AendernPruefen(const TDatenfensterTabelle&)
+{
+    return BereichUndNamePruefen();
+}
+
+void TFBilder::KontextmenueOeffnen()
+{
+    PM_Image_->popup(ui->Im_Bild->mapToGlobal(QPoint(0, -50)));
+}
+
+void TFBilder::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    if (T.AQ != AQ_Neu) {
+        BildSetzen({});
+        ui->Im_Bild->setEnabled(true);
+        TDatenfensterForm::A_NeuExecute(T);
+        // The picture comes first: its menu, not the dropped-down name list, is what the user
+        // sees.
+        if (T.AQ == AQ_Neu) {
+            ui->CobBezeichnung->hidePopup();
+            KontextmenueOeffnen();
+        }
+        return;
+    }
+    // The shared save shows the new row again, which would empty the image.
+    const TBildDaten beiseite = Bild_;
+    TDatenfensterForm::A_NeuExecute(T);
+    if (T.AQ == AQ_Neu)
+        return; // refused or failed: the input stays for another try
+    BildSetzen(beiseite);
+    if (Bild_.leer()) {
+        ui::DialogService::information(u"Bitte laden Sie ein Bild."_s);
+        KontextmenueOeffnen();
+        return;
+    }
+    const int version = 1 + MaxWert_AusTabellenFeld(u"Bilder_Version"_s, u"BLD_Bereich"_s,
+                                                    ui->CobBereich->currentText(), u"BLD_Bezeichnung"_s,
+                                                    ui->CobBezeichnung->currentText());
+    ui->EVersion->setText(QString::number(version));
+    Bild_InFDQSpeichern(version);
+}
+
+void TFBilder::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    if (T.AQ != AQ_Aendern) {
+        ui->Im_Bild->setEnabled(true);
+        TDatenfensterForm::A_AendernExecute(T);
+        return;
+    }
+    if (Bild_.leer()) {
+        ui::DialogService::information(u"Bitte laden Sie ein Bild."_s);
+        return;
+    }
+    const TBildDaten beiseite = Bild_;
+    TDatenfensterForm::A_AendernExecute(T);
+    if (T.AQ == AQ_Aendern)
+        return;
+    BildSetzen(beiseite);
+    Bild_InFDQSpeichern(0);
+}
+
+void TFBilder::Bild_InFDQSpeichern(int NrNeueVersion)
+{
+    data::Dataset* q = Kopf().FDQ;
+    if (Bild_.leer() || !q || !q->isOpen() || q->isEmpty())
+        return;
+    try {
+        q->edit();
+        q->fieldByName(u"BLD_Bild"_s)->setAsBytes(Bild_.Bytes);
+        if (NrNeueVersion > 0)
+            q->fieldByName(u"Bilder_Version"_s)->setValue(NrNeueVersion);
+        if (q->fieldByName(u"BLD_Bild"_s)->isNull()) {
+            q->cancel();
+            ui::DialogService::information(u"Kein Bild in FDQ"_s);
+            return;
+        }
+        q->post();
+    } catch (const std::exception& e) {
+        if (q->state() == data::Dataset::State::Edit)
+            q->cancel();
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFBilder::BildausDateiladen1Click()
+{
+    const QString datei = ui::DialogService::chooseOpenFile(u"Bild aus Datei laden"_s, QString(), Dateifilter);
+    if (datei.isEmpty())
+        return;
+    // A file that holds no usable picture changes nothing, not even the edit state.
+    TBildDaten bild;
+    QString meldung;
+    if (!BildAusDateiLesen(datei, bild, meldung)) {
+        ui::DialogService::warning(meldung);
+        return;
+    }
+    if (Kopf().AQ != AQ_Neu) {
+        ui->CobBezeichnung->setFocus();
+        AendernAnleiern(ui->CobBezeichnung, Kern().FormRecArr, true);
+    }
+    BildSetzen(bild);
+}
+
+void TFBilder::BildinDateispeichern1Click()
+{
+    if (Bild_.leer()) {
+        ui::DialogService::information(u"Bitte laden Sie ein Bild."_s);
+        return;
+    }
+    const QString vorschlag = BildDateiname(u"Bildname"_s, Bild_.Format);
+    const QString gewaehlt = ui::DialogService::chooseSaveFile(u"Bild in Datei speichern"_s, vorschlag, Dateifilter);
+    if (gewaehlt.isEmpty())
+        return;
+    QString meldung;
+    if (!BildInDateiSchreiben(Bild_, BildDateiname(gewaehlt, Bild_.Format), meldung))
+        ui::DialogService::error(meldung);
+}
+
+void TFBilder::NachGridKlick(const TDatenfensterTabelle& T)
+{
+    TBildDaten bild;
+    if (data::Dataset* q = T.FDQ; q && q->isOpen() && !q->isEmpty()) {
+        const data::Field* f = q->fieldByName(u"BLD_Bild"_s);
+        if (!f->isNull())
+            bild = BildAusBytes(f->asBytes());
+    }
+    BildSetzen(bild);
+}
+
+void TFBilder::BildSetzen(const TBildDaten& Bild)
+{
+    Bild_ = Bild;
+    BildAnzeigen();
+}
+
+void TFBilder::BildAnzeigen()
+{
+    if (Bild_.leer()) {
+        ui->Im_Bild->clear();
+        return;
+    }
+    QSize platz = ui->Im_Bild->contentsRect().size();
+    if (platz.isEmpty())
+        platz = Bild_.Bild.size();
+    ui->Im_Bild->setPixmap(
+        QPixmap::fromImage(Bild_.Bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TFBilder::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_F1) {
+        if (HilfeKontextZeigen)
+            HilfeKontextZeigen(HilfeKontext);
+        Event->accept();
+        return;
+    }
+    TDatenfensterForm::keyPressEvent(Event);
+}
+
+void TFBilder::resizeEvent(QResizeEvent* Event)
+{
+    TDatenfensterForm::resizeEvent(Event);
+    BildAnzeigen();
+}
+
+} // namespace korv

@@ -1,0 +1,416 @@
+#include "shell/fenster/Texte.h"
+
+#include "ui_Texte.h"
+
+#include "core/Listen.h"
+#include "core/Meldungen.h"
+#include "core/ProgFuncs.h"
+#include "core/Varianten.h"
+#include "database/binding/BindungsEreignisse.h"
+#include "database/binding/Datensatzwerkzeuge.h"
+#include "database/binding/ListControlFuellen.h"
+#include "database/business/Baumspeicher.h"
+#include "database/connection/ProgrammInfo.h"
+#include "database/schema/Layouts.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/EinstellungsListen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/report/RtfReader.h"
+#include "platform/report/RtfWriter.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/Suchergebnis.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QStringDecoder>
+#include <QTextDocumentFragment>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString Tabelle = u"TEXTE"_s;
+const QString Dateifilter = u"Rich-Text-Dateien (*.rtf);;Alle Dateien (*)"_s;
+constexpr int HilfeKontext = 610;
+
+// Rich text is 7-bit; a text written by hand in the Windows code page still reads.
+QString RtfAusBytes(const QByteArray& Bytes)
+{
+    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
+    QString text = utf8.decode(Bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(Bytes);
+    return text;
+}
+
+} // namespace
+
+QString TextDateiname(const QString& Gewaehlt)
+{
+    const QFileInfo info(Gewaehlt);
+    QString name = info.fileName();
+    if (!name.endsWith(u".rtf"_s, Qt::CaseInsensitive))
+        name += u".rtf"_s;
+    return QDir(info.path()).filePath(name);
+}
+
+TFTexte::TFTexte()
+    : ui(new Ui::TFTexte)
+{
+    ui->setupUi(this);
+    ui->EVersion->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), ui->EVersion));
+    ui->RE_Temp->hide();
+
+    PM_Texte_ = new QMenu(this);
+    PM_Texte_->setObjectName(u"PM_Texte"_s);
+    PM_Texte_->addAction(ui->TextausDateiladen1);
+    PM_Texte_->addAction(ui->TextInDateispeichern1);
+    connect(ui->RE_Texte, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PM_Texte_->popup(ui->RE_Texte->viewport()->mapToGlobal(p)); });
+    connect(ui->TextausDateiladen1, &QAction::triggered, this, [this] { TextausDateiladen1Click(); });
+    connect(ui->TextInDateispeichern1, &QAction::triggered, this, [this] { TextInDateispeichern1Click(); });
+    MenuesAufbauen();
+    WerkzeugeVerbinden();
+
+    // The names are offered before the choice counts as an edit of the bound list.
+    connect(ui->CobBereich, &QComboBox::currentTextChanged, this, [this] { CobBereichChange(); });
+
+    QVariant automatisch;
+    ui->CB_TextAutomatischInClipboard->setChecked(
+        EinstellungLesen(u"Aktueller Benutzer"_s, u"User_TexteAutomatischInClipboard"_s, automatisch)
+        && WertIstWahr(automatisch));
+
+    TabelleRegistrieren({Tabelle, u"Texte"_s, true, ui->DBG_Texte,
+                         {ui->A_Neu, ui->A_Aendern, ui->A_Loeschen, ui->A_Suchen, ui->A_Abbrechen},
+                         {{ui->Bneu, ui->A_Neu},
+                          {ui->Baendern, ui->A_Aendern},
+                          {ui->Bloeschen, ui->A_Loeschen},
+                          {ui->Bsuchen, ui->A_Suchen},
+                          {ui->Babbrechen, ui->A_Abbrechen}},
+                         ui->CobBezeichnung, nullptr});
+    FormCreate();
+
+    // The list shows key, area, name and version; the rich text itself is no column to read.
+    if (data::Dataset* q = Kopf().FDQ; q && q->isOpen()) {
+        const QStringList spalten{u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s, u"TXT_Version"_s};
+        for (int i = 0; i < q->fieldCount(); ++i)
+            q->field(i)->setVisible(spalten.contains(q->field(i)->fieldName(), Qt::CaseInsensitive));
+        ui->DBG_Texte->Modell()->refreshColumns();
+        ReadUserConfig_DBGrid(ui->DBG_Texte);
+    }
+    A_AbbrechenExecute(Kopf());
+}
+
+TFTexte::~TFTexte()
+{
+    delete ui;
+}
+
+TFTexte* TFTexte::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen(FTexte, FormImHintergrund);
+}
+
+TDatenfensterTabelle& TFTexte::Kopf()
+{
+    return *Kern().Tabelle(Tabelle);
+}
+
+void TFTexte::MenuesAufbauen()
+{
+    MM_ = new QMenuBar(this);
+    MM_->setObjectName(u"MM"_s);
+    layout()->setMenuBar(MM_);
+    QMenu* bearbeiten = MM_->addMenu(u"Bearbeiten"_s);
+    bearbeiten->addAction(ui->A_Loeschen);
+    bearbeiten->addAction(ui->A_Neu);
+    bearbeiten->addAction(ui->A_Aendern);
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(ui->TextausDateiladen1);
+    bearbeiten->addAction(ui->TextInDateispeichern1);
+    QMenu* suchen = MM_->addMenu(u"Suchen"_s);
+    suchen->addAction(ui->A_Suchen);
+    suchen->addAction(ui->SQLausfuehren1);
+    QMenu* hilfe = MM_->addMenu(u"Hilfe"_s);
+    hilfe->addAction(ui->Programmversion1);
+    hilfe->addAction(ui->OnlineHilfe1);
+    connect(ui->SQLausfuehren1, &QAction::triggered, this, [this] {
+        if (data::Dataset* q = Kopf().FDQ)
+            SQLAnweisungAusfuehren(*q);
+    });
+    connect(ui->Programmversion1, &QAction::triggered, this,
+            [] { ui::DialogService::information(ProgrammInfoText()); });
+    connect(ui->OnlineHilfe1, &QAction::triggered, this, [] {
+        if (HilfeKontextZeigen)
+            HilfeKontextZeigen(HilfeKontext);
+    });
+}
+
+void TFTexte::WerkzeugeVerbinden()
+{
+    QTextEdit* re = ui->RE_Texte;
+    // Every formatting step belongs to a change of the shown text.
+    auto mitAenderung = [this](std::function<void()> Schritt) {
+        return [this, Schritt] {
+            AendernVorgangEinleiten_WennNoetig();
+            Schritt();
+        };
+    };
+    connect(ui->TB_Fett, &QToolButton::clicked, this,
+            mitAenderung([re] { re->setFontWeight(re->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold); }));
+    connect(ui->TB_Kursiv, &QToolButton::clicked, this,
+            mitAenderung([re] { re->setFontItalic(!re->fontItalic()); }));
+    connect(ui->TB_Unterstrichen, &QToolButton::clicked, this,
+            mitAenderung([re] { re->setFontUnderline(!re->fontUnderline()); }));
+    connect(ui->TB_Links, &QToolButton::clicked, this, mitAenderung([re] { re->setAlignment(Qt::AlignLeft); }));
+    connect(ui->TB_Mitte, &QToolButton::clicked, this, mitAenderung([re] { re->setAlignment(Qt::AlignHCenter); }));
+    connect(ui->TB_Rechts, &QToolButton::clicked, this, mitAenderung([re] { re->setAlignment(Qt::AlignRight); }));
+    connect(ui->B_Schrift, &QPushButton::clicked, this, mitAenderung([this, re] {
+        bool ok = false;
+        const QFont schrift = QFontDialog::getFont(&ok, re->currentFont(), this, u"Schrift"_s);
+        if (ok)
+            re->setCurrentFont(schrift);
+    }));
+}
+
+void TFTexte::ControlsBinden()
+{
+    FeldBinden(Tabelle, nullptr, u"TXT_ID"_s);
+    FeldBinden(Tabelle, ui->CobBereich, u"TXT_Bereich"_s);
+    FeldBinden(Tabelle, ui->CobBezeichnung, u"TXT_Bezeichnung"_s);
+    FeldBinden(Tabelle, ui->EVersion, u"TXT_Version"_s);
+    FeldBinden(Tabelle, nullptr, u"TXT_LastChange_User"_s);
+    FeldBinden(Tabelle, nullptr, u"TXT_LastChange_DT"_s);
+}
+
+void TFTexte::ListenFuellen()
+{
+    QSignalBlocker sperre(ui->CobBereich);
+    ui->CobBereich->clear();
+    ui->CobBereich->addItem(u"Alle Bereiche"_s);
+    CockpitMenueAufbauen(ui->CobBereich, false, false);
+    ui->CobBereich->addItem(u"----- Zusätzliche"_s);
+    QComboBox zusatz;
+    ListeAusEinstellungFuellen(&zusatz, u"Basis"_s, u"Basis_Text_Zusatz"_s, false, false, false);
+    for (int i = 0; i < zusatz.count(); ++i)
+        ui->CobBereich->addItem(zusatz.itemText(i));
+    ui->CobBereich->setCurrentIndex(-1);
+    DropDownAnzahlSetzen(ui->CobBereich);
+}
+
+void TFTexte::CobBereichChange()
+{
+    if (!ui->CobBereich->hasFocus() && !ui->CobBereich->view()->isVisible())
+        return;
+    const QString name = ui->CobBezeichnung->currentText();
+    QSignalBlocker sperre(ui->CobBezeichnung);
+    ComboBoxMitFeldwertenFuellen_Bedingung(ui->CobBezeichnung, Tabelle, u"TXT_Bezeichnung"_s,
+                                           u"TXT_Bereich"_s, ui->CobBereich->currentText(), u"="_s,
+                                           QString(), QVariant(), QString());
+    ui->CobBezeichnung->setEditText(name);
+}
+
+void TFTexte::AendernVorgangEinleiten_WennNoetig()
+{
+    if (Kopf().AQ == AQ_Neu)
+        return;
+    ui->CobBezeichnung->setFocus();
+    AendernAnleiern(ui->CobBezeichnung, Kern().FormRecArr, true);
+    ui->RE_Texte->setFocus();
+}
+
+bool TFTexte::EditorLeer() const
+{
+    return ui->RE_Texte->document()->isEmpty();
+}
+
+void TFTexte::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    const bool speichern = T.AQ == AQ_Neu;
+    if (!speichern) {
+        ui->RE_Texte->clear();
+    } else if (EditorLeer()) {
+        ui::DialogService::information(u"Bitte geben Sie einen Text ein oder laden einen Text."_s);
+        return;
+    }
+    // The shared save shows the new row again, which would empty the editor.
+    if (speichern) {
+        ui->RE_Temp->clear();
+        QTextCursor(ui->RE_Temp->document()).insertFragment(QTextDocumentFragment(ui->RE_Texte->document()));
+    }
+    TDatenfensterForm::A_NeuExecute(T);
+    if (!speichern || T.AQ == AQ_Neu)
+        return; // the entry starts, or the save was refused and the input stays
+    ui->RE_Texte->clear();
+    QTextCursor(ui->RE_Texte->document()).insertFragment(QTextDocumentFragment(ui->RE_Temp->document()));
+    if (EditorLeer()) {
+        ui::DialogService::information(u"Kein Text vorhanden"_s);
+        return;
+    }
+    const int version = 1 + MaxWert_AusTabellenFeld(u"TXT_Version"_s, u"TXT_Bereich"_s,
+                                                    ui->CobBereich->currentText(), u"TXT_Bezeichnung"_s,
+                                                    ui->CobBezeichnung->currentText());
+    ui->EVersion->setText(QString::number(version));
+    Text_InFDQSpeichern(version);
+}
+
+void TFTexte::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    if (T.AQ == AQ_Aendern) {
+        if (EditorLeer()) {
+            ui::DialogService::information(u"Bitte laden Sie einen Text oder geben ihn ein."_s);
+            return;
+        }
+        // The text first: the shared save shows the row again from the query.
+        Text_InFDQSpeichern(0);
+    }
+    TDatenfensterForm::A_AendernExecute(T);
+}
+
+void TFTexte::Text_InFDQSpeichern(int NrNeueVersion)
+{
+    data::Dataset* q = Kopf().FDQ;
+    if (EditorLeer() || !q || !q->isOpen() || q->isEmpty())
+        return;
+    try {
+        q->edit();
+        data::Field* text = q->fieldByName(u"TXT_Text"_s);
+        text->setAsBytes(report::writeRtf(*ui->RE_Texte->document()).toLatin1());
+        data::Field* version = q->fieldByName(u"TXT_Version"_s);
+        if (NrNeueVersion < 1) {
+            if (version->isNull() || version->value().toInt() < 1)
+                version->setValue(1);
+        } else {
+            version->setValue(NrNeueVersion);
+        }
+        if (text->isNull() || text->asBytes().isEmpty()) {
+            q->cancel();
+            ui::DialogService::information(u"Kein Text in FDQ"_s);
+            return;
+        }
+        q->post();
+        ui->EVersion->setText(version->value().toString());
+    } catch (const std::exception& e) {
+        if (q->state() == data::Dataset::State::Edit)
+            q->cancel();
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFTexte::TextausDateiladen1Click()
+{
+    const QString datei = ui::DialogService::chooseOpenFile(u"Textdatei laden"_s, QString(), Dateifilter);
+    if (datei.isEmpty())
+        return;
+    const QString meldung = MeldungMitWerten(u"Die Datei @@ konnte nicht gelesen werden."_s, datei);
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::DialogService::warning(meldung);
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    // A text file holds no zero bytes; such a file is something else and is left alone.
+    if (f.error() != QFileDevice::NoError || bytes.contains('\0')) {
+        ui::DialogService::warning(meldung);
+        return;
+    }
+    const QString rtf = RtfAusBytes(bytes);
+    QTextDocument probe;
+    if (!report::readRtf(rtf, probe)) {
+        ui::DialogService::warning(meldung);
+        return;
+    }
+    report::readRtf(rtf, *ui->RE_Texte->document());
+}
+
+void TFTexte::TextInDateispeichern1Click()
+{
+    const QString gewaehlt = ui::DialogService::chooseSaveFile(u"Textdatei speichern"_s, QString(), Dateifilter);
+    if (gewaehlt.isEmpty())
+        return;
+    const QString datei = TextDateiname(gewaehlt);
+    QSaveFile f(datei);
+    const QByteArray rtf = report::writeRtf(*ui->RE_Texte->document()).toLatin1();
+    if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size() || !f.commit())
+        ui::DialogService::error(MeldungMitWerten(u"Die Datei @@ konnte nicht geschrieben werden."_s, datei));
+}
+
+void TFTexte::NachGridKlick(const TDatenfensterTabelle& T)
+{
+    data::Dataset* q = T.FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return;
+    const data::Field* f = q->fieldByName(u"TXT_Text"_s);
+    const QByteArray bytes = f->isNull() ? QByteArray() : f->asBytes();
+    // A row without text shows an empty editor, not the text of the row shown before.
+    if (bytes.isEmpty())
+        ui->RE_Texte->clear();
+    else
+        report::readRtf(RtfAusBytes(bytes), *ui->RE_Texte->document());
+    if (ui->CB_TextAutomatischInClipboard->isChecked())
+        QGuiApplication::clipboard()->setText(ui->RE_Texte->toPlainText());
+}
+
+bool TFTexte::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    // While the editor has the focus its keys are its own: the shared keys of the data windows
+    // (Enter, Esc, Ctrl+I for the window's picture ...) would take them from the text.
+    if (Objekt != ui->RE_Texte)
+        return TDatenfensterForm::eventFilter(Objekt, Event);
+    if (Event->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(Event);
+        if (taste->key() == Qt::Key_F1) {
+            if (HilfeKontextZeigen)
+                HilfeKontextZeigen(HilfeKontext);
+            return true;
+        }
+        if (taste->modifiers().testFlag(Qt::ControlModifier)) {
+            QTextEdit* re = ui->RE_Texte;
+            switch (taste->key()) {
+            case Qt::Key_B:
+                re->setFontWeight(re->fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+                return true;
+            case Qt::Key_I:
+                re->setFontItalic(!re->fontItalic());
+                return true;
+            case Qt::Key_U:
+                re->setFontUnderline(!re->fontUnderline());
+                return true;
+            default:
+                break;
+            }
+        }
+    } else if (Event->type() == QEvent::KeyRelease && ui->RE_Texte->isEnabled()) {
+        AendernVorgangEinleiten_WennNoetig();
+    }
+    return QWidget::eventFilter(Objekt, Event);
+}
+
+void TFTexte::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_F1) {
+        if (HilfeKontextZeigen)
+            HilfeKontextZeigen(HilfeKontext);
+        Event->accept();
+        return;
+    }
+    TDatenfensterForm::keyPressEvent(Event);
+}
+
+} // namespace korv

@@ -1,0 +1,67 @@
+// The texts window: formatted texts that the reports insert into their layout, each stored as
+// rich text with an area, a name and a version number. A small tool bar and Ctrl+B, Ctrl+I and
+// Ctrl+U format the text; texts are loaded from and saved to rich-text files, and the text of a
+// clicked row can go to the clipboard at once.
+#pragma once
+
+#include "shell/datenfenster/DatenfensterForm.h"
+
+#include <QPointer>
+
+namespace Ui {
+class TFTexte;
+}
+
+class QMenu;
+class QMenuBar;
+
+namespace korv {
+
+class TFTexte : public TDatenfensterForm {
+    Q_OBJECT
+public:
+    TFTexte();
+    ~TFTexte() override;
+
+    // Creates the window when needed and shows it (minimised in the background).
+    static TFTexte* Fensterzeigen(bool FormImHintergrund);
+
+    TDatenfensterTabelle& Kopf();
+    Ui::TFTexte& Form() { return *ui; }
+    QMenu* PM_Texte() const { return PM_Texte_; }
+    QMenuBar* MM() const { return MM_; }
+
+    void A_NeuExecute(TDatenfensterTabelle& T) override;
+    void A_AendernExecute(TDatenfensterTabelle& T) override;
+
+    void TextausDateiladen1Click();
+    void TextInDateispeichern1Click();
+
+protected:
+    void ControlsBinden() override;
+    void ListenFuellen() override;
+    void NachGridKlick(const TDatenfensterTabelle& T) override;
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    void MenuesAufbauen();
+    void WerkzeugeVerbinden();
+    void CobBereichChange();
+    void AendernVorgangEinleiten_WennNoetig();
+    void Text_InFDQSpeichern(int NrNeueVersion);
+    bool EditorLeer() const;
+
+    Ui::TFTexte* ui;
+    QMenuBar* MM_ = nullptr;
+    QMenu* PM_Texte_ = nullptr;
+};
+
+// The one window of its kind.
+inline QPointer<TFTexte> FTexte;
+
+// The file a text is saved to: the chosen name with the ending ".rtf", which is added unless the
+// name already ends in it.
+QString TextDateiname(const QString& Gewaehlt);
+
+} // namespace korv
