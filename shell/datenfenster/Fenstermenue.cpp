@@ -5,6 +5,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DatenfensterForm.h"
+#include "shell/dialoge/Suchergebnis.h"
 
 #include <QLayout>
 #include <QMenu>
@@ -35,12 +36,13 @@ QAction* Eintrag(QMenu* Menue, const QString& Name, const QString& Text)
 
 TFenstermenue FenstermenueAufbauen(TDatenfensterForm* Form, TDatenfensterTabelle& Kopf,
                                    QAction* A_Neu, QAction* A_Aendern, QAction* A_Loeschen,
-                                   QAction* A_Suchen)
+                                   QAction* A_Suchen, const TFenstermenueArt& Art)
 {
     TFenstermenue m;
     m.MM = new QMenuBar(Form);
     m.MM->setObjectName(u"MM"_s);
-    m.Datei = Menue(m.MM, u"Datei1"_s, u"Datei"_s);
+    if (Art.MitDatei)
+        m.Datei = Menue(m.MM, u"Datei1"_s, u"Datei"_s);
     m.Bearbeiten = Menue(m.MM, u"Bearbeiten1"_s, u"Bearbeiten"_s);
     for (QAction* a : {A_Loeschen, A_Neu, A_Aendern})
         if (a)
@@ -49,19 +51,22 @@ TFenstermenue FenstermenueAufbauen(TDatenfensterForm* Form, TDatenfensterTabelle
     if (A_Suchen)
         m.Suchen->addAction(A_Suchen);
     m.SQLausfuehren = Eintrag(m.Suchen, u"SQLausfhren1"_s, u"SQL ausführen"_s);
-    m.Report = Menue(m.MM, u"Report1"_s, u"Report"_s);
-    QMenu* schild = m.Report->addMenu(u"Schild/Etikett"_s);
-    schild->setObjectName(u"SchildEtikett1"_s);
-    m.MI_Vorschau_Schild = Eintrag(schild, u"MI_Vorschau_Schild"_s, u"Vorschau"_s);
-    m.MI_Drucken_Schild = Eintrag(schild, u"MI_Drucken_Schild"_s, u"Drucken"_s);
-    m.MI_DruckenMitWahl_Schild = Eintrag(schild, u"MI_DruckenMitWahl_Schild"_s,
-                                         u"Drucken mit Wahl der Standard-Einstellungen"_s);
-    for (QAction* a : {m.MI_Vorschau_Schild, m.MI_Drucken_Schild, m.MI_DruckenMitWahl_Schild})
-        a->setEnabled(false);
+    if (Art.MitReport) {
+        m.Report = Menue(m.MM, u"Report1"_s, u"Report"_s);
+        QMenu* schild = m.Report->addMenu(u"Schild/Etikett"_s);
+        schild->setObjectName(u"SchildEtikett1"_s);
+        m.MI_Vorschau_Schild = Eintrag(schild, u"MI_Vorschau_Schild"_s, u"Vorschau"_s);
+        m.MI_Drucken_Schild = Eintrag(schild, u"MI_Drucken_Schild"_s, u"Drucken"_s);
+        m.MI_DruckenMitWahl_Schild = Eintrag(schild, u"MI_DruckenMitWahl_Schild"_s,
+                                             u"Drucken mit Wahl der Standard-Einstellungen"_s);
+        for (QAction* a : {m.MI_Vorschau_Schild, m.MI_Drucken_Schild, m.MI_DruckenMitWahl_Schild})
+            a->setEnabled(false);
+    }
     m.Hilfe = Menue(m.MM, u"Hilfe1"_s, u"Hilfe"_s);
     m.Programmversion = Eintrag(m.Hilfe, u"Programmversion1"_s, u"Programmversion"_s);
     m.KorvantisHilfe = Eintrag(m.Hilfe, u"KorvantisHilfe1"_s, u"Korvantis Hilfe"_s);
-    m.KorvantisHilfe->setEnabled(false);
+    const int hilfe = Art.HilfeKontext;
+    m.KorvantisHilfe->setEnabled(hilfe > 0 && HilfeKontextZeigen);
 
     QPointer<data::Dataset> liste = Kopf.FDQ;
     QObject::connect(m.SQLausfuehren, &QAction::triggered, Form, [liste] {
@@ -70,6 +75,10 @@ TFenstermenue FenstermenueAufbauen(TDatenfensterForm* Form, TDatenfensterTabelle
     });
     QObject::connect(m.Programmversion, &QAction::triggered, Form,
                      [] { ui::DialogService::information(ProgrammInfoText()); });
+    QObject::connect(m.KorvantisHilfe, &QAction::triggered, Form, [hilfe] {
+        if (hilfe > 0 && HilfeKontextZeigen)
+            HilfeKontextZeigen(hilfe);
+    });
 
     if (QLayout* l = Form->layout())
         l->setMenuBar(m.MM);

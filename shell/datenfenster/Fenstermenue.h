@@ -32,11 +32,20 @@ struct TFenstermenue {
     QAction* KorvantisHilfe = nullptr;
 };
 
+// What differs between the windows' main menus.
+struct TFenstermenueArt {
+    bool MitDatei = true;
+    bool MitReport = true;
+    // The help page of "Korvantis Hilfe"; 0: none.
+    int HilfeKontext = 0;
+};
+
 // Builds the menu bar "MM" at the top of the window's layout (or at its top edge when it has
 // none). "SQL ausführen" runs a typed query into the head table's list; "Programmversion" shows
-// the program information; "Korvantis Hilfe" stays disabled, as there are no help pages.
+// the program information; "Korvantis Hilfe" opens the window's help page where the program has
+// a way to show one, and stays disabled otherwise.
 TFenstermenue FenstermenueAufbauen(TDatenfensterForm* Form, TDatenfensterTabelle& Kopf,
                                    QAction* A_Neu, QAction* A_Aendern, QAction* A_Loeschen,
-                                   QAction* A_Suchen);
+                                   QAction* A_Suchen, const TFenstermenueArt& Art = {});
 
 } // namespace korv

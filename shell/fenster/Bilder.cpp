@@ -1,5 +1,7 @@
 #include "shell/fenster/Bilder.h"
 
+#include "shell/datenfenster/Fenstermenue.h"
+
 #include "ui_Bilder.h"
 
 #include "core/Listen.h"
@@ -51,7 +53,6 @@ TFBilder::TFBilder()
             [this](const QPoint& p) { PM_Image_->popup(ui->Im_Bild->mapToGlobal(p)); });
     connect(ui->BildausDateiladen1, &QAction::triggered, this, [this] { BildausDateiladen1Click(); });
     connect(ui->BildinDateispeichern1, &QAction::triggered, this, [this] { BildinDateispeichern1Click(); });
-    MenuesAufbauen();
 
     // The names are offered before the choice counts as an edit of the bound list.
     connect(ui->CobBereich, &QComboBox::currentTextChanged, this, [this] { CobBereichChange(); });
@@ -64,6 +65,8 @@ TFBilder::TFBilder()
                           {ui->Bsuchen, ui->A_Suchen},
                           {ui->Babbrechen, ui->A_Abbrechen}},
                          ui->CobBezeichnung, nullptr});
+    // The menu runs its statements on the head table's list, which exists once it is registered.
+    MenuesAufbauen();
     FormCreate();
 
     // The list shows area, name and version; the picture's bytes are no column to read.
@@ -94,32 +97,14 @@ TDatenfensterTabelle& TFBilder::Kopf()
 
 void TFBilder::MenuesAufbauen()
 {
-    MM_ = new QMenuBar(this);
-    MM_->setObjectName(u"MM"_s);
-    layout()->setMenuBar(MM_);
-    QMenu* bearbeiten = MM_->addMenu(u"Bearbeiten"_s);
-    bearbeiten->addAction(ui->A_Loeschen);
-    bearbeiten->addAction(ui->A_Neu);
-    bearbeiten->addAction(ui->A_Aendern);
-    bearbeiten->addSeparator();
-    bearbeiten->addAction(ui->BildausDateiladen1);
-    bearbeiten->addAction(ui->BildinDateispeichern1);
-    QMenu* suchen = MM_->addMenu(u"Suchen"_s);
-    suchen->addAction(ui->A_Suchen);
-    suchen->addAction(ui->SQLausfuehren1);
-    QMenu* hilfe = MM_->addMenu(u"Hilfe"_s);
-    hilfe->addAction(ui->Programmversion1);
-    hilfe->addAction(ui->OnlineHilfe1);
-    connect(ui->SQLausfuehren1, &QAction::triggered, this, [this] {
-        if (data::Dataset* q = Kopf().FDQ)
-            SQLAnweisungAusfuehren(*q);
-    });
-    connect(ui->Programmversion1, &QAction::triggered, this,
-            [] { ui::DialogService::information(ProgrammInfoText()); });
-    connect(ui->OnlineHilfe1, &QAction::triggered, this, [] {
-        if (HilfeKontextZeigen)
-            HilfeKontextZeigen(HilfeKontext);
-    });
+    TFenstermenueArt art;
+    art.MitDatei = false;
+    art.MitReport = false;
+    art.HilfeKontext = HilfeKontext;
+    Menue_ = FenstermenueAufbauen(this, Kopf(), ui->A_Neu, ui->A_Aendern, ui->A_Loeschen, ui->A_Suchen, art);
+    Menue_.Bearbeiten->addSeparator();
+    Menue_.Bearbeiten->addAction(ui->BildausDateiladen1);
+    Menue_.Bearbeiten->addAction(ui->BildinDateispeichern1);
 }
 
 void TFBilder::ControlsBinden()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/datenfenster/DatenfensterForm.h"
+#include "shell/datenfenster/Fenstermenue.h"
 #include "shell/fenster/BildDatei.h"
 
 #include <QPointer>
@@ -29,7 +30,7 @@ public:
     TDatenfensterTabelle& Kopf();
     Ui::TFBilder& Form() { return *ui; }
     QMenu* PM_Image() const { return PM_Image_; }
-    QMenuBar* MM() const { return MM_; }
+    QMenuBar* MM() const { return Menue_.MM; }
     // The picture held in the image: the bytes as they are stored and written to a file.
     const TBildDaten& Bild() const { return Bild_; }
 
@@ -58,7 +59,7 @@ private:
     void Bild_InFDQSpeichern(int NrNeueVersion);
 
     Ui::TFBilder* ui;
-    QMenuBar* MM_ = nullptr;
+    TFenstermenue Menue_;
     QMenu* PM_Image_ = nullptr;
     TBildDaten Bild_;
 };

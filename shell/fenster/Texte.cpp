@@ -1,5 +1,7 @@
 #include "shell/fenster/Texte.h"
 
+#include "shell/datenfenster/Fenstermenue.h"
+
 #include "ui_Texte.h"
 
 #include "core/Listen.h"
@@ -85,7 +87,6 @@ TFTexte::TFTexte()
             [this](const QPoint& p) { PM_Texte_->popup(ui->RE_Texte->viewport()->mapToGlobal(p)); });
     connect(ui->TextausDateiladen1, &QAction::triggered, this, [this] { TextausDateiladen1Click(); });
     connect(ui->TextInDateispeichern1, &QAction::triggered, this, [this] { TextInDateispeichern1Click(); });
-    MenuesAufbauen();
     WerkzeugeVerbinden();
 
     // The names are offered before the choice counts as an edit of the bound list.
@@ -104,6 +105,8 @@ TFTexte::TFTexte()
                           {ui->Bsuchen, ui->A_Suchen},
                           {ui->Babbrechen, ui->A_Abbrechen}},
                          ui->CobBezeichnung, nullptr});
+    // The menu runs its statements on the head table's list, which exists once it is registered.
+    MenuesAufbauen();
     FormCreate();
 
     // The list shows key, area, name and version; the rich text itself is no column to read.
@@ -134,32 +137,14 @@ TDatenfensterTabelle& TFTexte::Kopf()
 
 void TFTexte::MenuesAufbauen()
 {
-    MM_ = new QMenuBar(this);
-    MM_->setObjectName(u"MM"_s);
-    layout()->setMenuBar(MM_);
-    QMenu* bearbeiten = MM_->addMenu(u"Bearbeiten"_s);
-    bearbeiten->addAction(ui->A_Loeschen);
-    bearbeiten->addAction(ui->A_Neu);
-    bearbeiten->addAction(ui->A_Aendern);
-    bearbeiten->addSeparator();
-    bearbeiten->addAction(ui->TextausDateiladen1);
-    bearbeiten->addAction(ui->TextInDateispeichern1);
-    QMenu* suchen = MM_->addMenu(u"Suchen"_s);
-    suchen->addAction(ui->A_Suchen);
-    suchen->addAction(ui->SQLausfuehren1);
-    QMenu* hilfe = MM_->addMenu(u"Hilfe"_s);
-    hilfe->addAction(ui->Programmversion1);
-    hilfe->addAction(ui->OnlineHilfe1);
-    connect(ui->SQLausfuehren1, &QAction::triggered, this, [this] {
-        if (data::Dataset* q = Kopf().FDQ)
-            SQLAnweisungAusfuehren(*q);
-    });
-    connect(ui->Programmversion1, &QAction::triggered, this,
-            [] { ui::DialogService::information(ProgrammInfoText()); });
-    connect(ui->OnlineHilfe1, &QAction::triggered, this, [] {
-        if (HilfeKontextZeigen)
-            HilfeKontextZeigen(HilfeKontext);
-    });
+    TFenstermenueArt art;
+    art.MitDatei = false;
+    art.MitReport = false;
+    art.HilfeKontext = HilfeKontext;
+    Menue_ = FenstermenueAufbauen(this, Kopf(), ui->A_Neu, ui->A_Aendern, ui->A_Loeschen, ui->A_Suchen, art);
+    Menue_.Bearbeiten->addSeparator();
+    Menue_.Bearbeiten->addAction(ui->TextausDateiladen1);
+    Menue_.Bearbeiten->addAction(ui->TextInDateispeichern1);
 }
 
 void TFTexte::WerkzeugeVerbinden()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/datenfenster/DatenfensterForm.h"
+#include "shell/datenfenster/Fenstermenue.h"
 
 #include <QPointer>
 
@@ -29,7 +30,7 @@ public:
     TDatenfensterTabelle& Kopf();
     Ui::TFTexte& Form() { return *ui; }
     QMenu* PM_Texte() const { return PM_Texte_; }
-    QMenuBar* MM() const { return MM_; }
+    QMenuBar* MM() const { return Menue_.MM; }
 
     void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;
@@ -53,7 +54,7 @@ private:
     bool EditorLeer() const;
 
     Ui::TFTexte* ui;
-    QMenuBar* MM_ = nullptr;
+    TFenstermenue Menue_;
     QMenu* PM_Texte_ = nullptr;
 };
 
