@@ -8,6 +8,7 @@
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
+#include "core/Log.h"
 #include "core/ProgFuncs.h"
 #include "core/Versionen.h"
 #include "database/binding/DatenfensterZustand.h"
@@ -100,6 +101,9 @@ test::TestDatabase& Datenbank()
         db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
                                                                       QStringLiteral("suche.fdb")));
         SQLDatenbankSetzen(&db->connection());
+        // The log level a user's program runs with unless someone raised it (the user setting's
+        // default): the search's developer lines are not written then.
+        GlobalLogLevel = 3;
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
         if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
