@@ -18,6 +18,7 @@
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Suchergebnis.h"
+#include "shell/fenster/BereichUndName.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -120,26 +121,12 @@ void TFBilder::ControlsBinden()
 
 void TFBilder::ListenFuellen()
 {
-    QSignalBlocker sperre(ui->CobBereich);
-    ui->CobBereich->clear();
-    ui->CobBereich->addItem(u"Alle Bereiche"_s);
-    CockpitMenueAufbauen(ui->CobBereich, false, false);
-    ui->CobBereich->setCurrentIndex(-1);
-    DropDownAnzahlSetzen(ui->CobBereich);
+    BereichslisteFuellen(ui->CobBereich);
 }
 
 void TFBilder::CobBereichChange()
 {
-    // Only the user's choice offers names; a row shown or emptied leaves the list as it is.
-    if (!ui->CobBereich->hasFocus() && !ui->CobBereich->view()->isVisible())
-        return;
-    // The name typed so far stays while the suggestions change.
-    const QString name = ui->CobBezeichnung->currentText();
-    QSignalBlocker sperre(ui->CobBezeichnung);
-    ComboBoxMitFeldwertenFuellen_Bedingung(ui->CobBezeichnung, Tabelle, u"BLD_Bezeichnung"_s,
-                                           u"BLD_Bereich"_s, ui->CobBereich->currentText(), u"="_s,
-                                           QString(), QVariant(), QString());
-    ui->CobBezeichnung->setEditText(name);
+    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Tabelle, u"BLD_Bezeichnung"_s, u"BLD_Bereich"_s);
 }
 
 bool TFBilder::BereichUndNamePruefen()

@@ -23,6 +23,7 @@
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Suchergebnis.h"
+#include "shell/fenster/BereichUndName.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -186,29 +187,17 @@ void TFTexte::ControlsBinden()
 
 void TFTexte::ListenFuellen()
 {
-    QSignalBlocker sperre(ui->CobBereich);
-    ui->CobBereich->clear();
-    ui->CobBereich->addItem(u"Alle Bereiche"_s);
-    CockpitMenueAufbauen(ui->CobBereich, false, false);
-    ui->CobBereich->addItem(u"----- Zusätzliche"_s);
     QComboBox zusatz;
     ListeAusEinstellungFuellen(&zusatz, u"Basis"_s, u"Basis_Text_Zusatz"_s, false, false, false);
+    QStringList zeilen{u"----- Zusätzliche"_s};
     for (int i = 0; i < zusatz.count(); ++i)
-        ui->CobBereich->addItem(zusatz.itemText(i));
-    ui->CobBereich->setCurrentIndex(-1);
-    DropDownAnzahlSetzen(ui->CobBereich);
+        zeilen << zusatz.itemText(i);
+    BereichslisteFuellen(ui->CobBereich, zeilen);
 }
 
 void TFTexte::CobBereichChange()
 {
-    if (!ui->CobBereich->hasFocus() && !ui->CobBereich->view()->isVisible())
-        return;
-    const QString name = ui->CobBezeichnung->currentText();
-    QSignalBlocker sperre(ui->CobBezeichnung);
-    ComboBoxMitFeldwertenFuellen_Bedingung(ui->CobBezeichnung, Tabelle, u"TXT_Bezeichnung"_s,
-                                           u"TXT_Bereich"_s, ui->CobBereich->currentText(), u"="_s,
-                                           QString(), QVariant(), QString());
-    ui->CobBezeichnung->setEditText(name);
+    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Tabelle, u"TXT_Bezeichnung"_s, u"TXT_Bereich"_s);
 }
 
 void TFTexte::AendernVorgangEinleiten_WennNoetig()

@@ -1,0 +1,38 @@
+#include "shell/fenster/BereichUndName.h"
+
+#include "core/Listen.h"
+#include "core/ProgFuncs.h"
+#include "database/binding/ListControlFuellen.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+void BereichslisteFuellen(QComboBox* Bereich, const QStringList& Zusaetzliche)
+{
+    QSignalBlocker sperre(Bereich);
+    Bereich->clear();
+    Bereich->addItem(u"Alle Bereiche"_s);
+    CockpitMenueAufbauen(Bereich, false, false);
+    Bereich->addItems(Zusaetzliche);
+    Bereich->setCurrentIndex(-1);
+    DropDownAnzahlSetzen(Bereich);
+}
+
+void NamenZumBereichAnbieten(QComboBox* Bereich, QComboBox* Name, const QString& Tabelle,
+                             const QString& FeldName, const QString& FeldBereich)
+{
+    if (!Bereich->hasFocus() && !Bereich->view()->isVisible())
+        return;
+    const QString name = Name->currentText();
+    QSignalBlocker sperre(Name);
+    ComboBoxMitFeldwertenFuellen_Bedingung(Name, Tabelle, FeldName, FeldBereich, Bereich->currentText(), u"="_s,
+                                           QString(), QVariant(), QString());
+    Name->setEditText(name);
+}
+
+} // namespace korv
