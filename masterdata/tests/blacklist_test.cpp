@@ -1,14 +1,13 @@
 // The e-mail blacklist window worked through its controls: an address without "@" refused on
 // new and on change, an address already listed refused with the database's refusal shown, and
 // the window positioned on an address.
-#include "shell/tests/schema_fixture.h"
+#include "shell/tests/fenster_fixture.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "database/tests/query_rows.h"
 #include "masterdata/Blacklist.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
-#include "shell/tests/aktionen_testfenster.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -23,42 +22,18 @@ namespace {
 
 const QString OhneAt = u"In einer E-Mail-Adresse muss das Zeichen \"@\" enthalten sein."_s;
 
-class BlacklistTest : public SchemaTest {
+class BlacklistTest : public DatenfensterTest {
 protected:
     void SetUp() override
     {
-        SchemaTest::SetUp();
+        DatenfensterTest::SetUp();
         db().exec(u"DELETE FROM BLACKLISTMAIL"_s);
         for (const char* a : {"a@rad.de", "info@rad.de", "Info@x.de"})
             db().exec(uR"(INSERT INTO BLACKLISTMAIL ("BLM_Mailadresse") VALUES ('%1'))"_s.arg(QString::fromLatin1(a)));
     }
-    void TearDown() override
-    {
-        // Deleting a window takes its own top-level children (a drop-down list) with it.
-        QList<QPointer<TDatenfensterForm>> Fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TDatenfensterForm*>(w))
-                Fenster << f;
-        for (const QPointer<TDatenfensterForm>& f : Fenster)
-            delete f.data();
-        EXPECT_EQ(dialoge->unforeseen(), 0);
-        EXPECT_EQ(dialoge->pending(), 0);
-        SchemaTest::TearDown();
-    }
     static TF_Blacklist* Oeffnen()
     {
-        TF_Blacklist* f = TF_Blacklist::Fensterzeigen();
-        f->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        return f;
-    }
-    static void Klicken(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void Tippen(QLineEdit* e, const QString& Text)
-    {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        TextEintippen(e, Text);
+        return Gezeigt(TF_Blacklist::Fensterzeigen());
     }
     static QStringList Adressen()
     {

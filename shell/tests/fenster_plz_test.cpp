@@ -1,7 +1,7 @@
 // The postal codes window worked as its user works it: a code with a leading zero created, found
 // by the quick search, changed and deleted; the state list over the state edit; the state names
 // and abbreviations both ways; the window opened through the dispatcher.
-#include "shell/tests/schema_fixture.h"
+#include "shell/tests/fenster_fixture.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/Bundeslaender.h"
@@ -14,7 +14,6 @@
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/fenster/Postleitzahlen.h"
 #include "shell/fenster/ShellFenster.h"
-#include "shell/tests/aktionen_testfenster.h"
 
 #include <QAbstractItemView>
 #include <QMenu>
@@ -30,45 +29,20 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-class PostleitzahlenTest : public SchemaTest {
+class PostleitzahlenTest : public DatenfensterTest {
 protected:
     void SetUp() override
     {
-        SchemaTest::SetUp();
+        DatenfensterTest::SetUp();
         db().exec(u"DELETE FROM POSTLEITZAHLEN"_s);
         db().exec({
             uR"(INSERT INTO POSTLEITZAHLEN ("PLZ_PLz", "PLZ_Ort", "PLZ_Bundesland") VALUES (34117, 'Kassel', 'HE'))"_s,
             uR"(INSERT INTO POSTLEITZAHLEN ("PLZ_PLz", "PLZ_Ort", "PLZ_Bundesland") VALUES (80331, 'München', 'BY'))"_s,
         });
     }
-    void TearDown() override
-    {
-        // Deleting a window takes its own top-level children (a drop-down list) with it.
-        QList<QPointer<TDatenfensterForm>> Fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TDatenfensterForm*>(w))
-                Fenster << f;
-        for (const QPointer<TDatenfensterForm>& f : Fenster)
-            delete f.data();
-        EXPECT_EQ(dialoge->unforeseen(), 0);
-        EXPECT_EQ(dialoge->pending(), 0);
-        SchemaTest::TearDown();
-    }
-
     static TF_Postleitzahlen* Oeffnen()
     {
-        TF_Postleitzahlen* f = TF_Postleitzahlen::Fensterzeigen(false);
-        f->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        return f;
-    }
-    static void Klicken(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void Tippen(QLineEdit* e, const QString& Text)
-    {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        TextEintippen(e, Text);
+        return Gezeigt(TF_Postleitzahlen::Fensterzeigen(false));
     }
     // The search text typed into the quick-search field and Enter pressed there.
     static void Schnellsuche(TF_Postleitzahlen* f, const QString& Text)

@@ -2,7 +2,7 @@
 // change and on a new rate, the standard keeping its own mark, standard and inactive together
 // refused), the rate typed as a decimal and stored in hundredths, the first day shown as a date,
 // and the window opened through the dispatcher.
-#include "shell/tests/schema_fixture.h"
+#include "shell/tests/fenster_fixture.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "database/connection/DatConn.h"
@@ -15,7 +15,6 @@
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/fenster/Umsatzsteuer.h"
-#include "shell/tests/aktionen_testfenster.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -39,11 +38,11 @@ const QString StandardInaktiv = u"Der Standard-Datensatz darf nicht inaktiv sein
 constexpr int Tag2007 = 39083;
 constexpr int Tag2020 = 44013;
 
-class UmsatzsteuerTest : public SchemaTest {
+class UmsatzsteuerTest : public DatenfensterTest {
 protected:
     void SetUp() override
     {
-        SchemaTest::SetUp();
+        DatenfensterTest::SetUp();
         db().exec(u"DELETE FROM UMSATZSTEUER"_s);
         db().exec({
             uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard", "UST_inAktiv") VALUES ('D voll', 39083, 1900, TRUE, FALSE))"_s,
@@ -51,37 +50,12 @@ protected:
             uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard", "UST_inAktiv") VALUES ('D voll', 44013, 1600, FALSE, FALSE))"_s,
         });
     }
-    void TearDown() override
-    {
-        // Deleting a window takes its own top-level children (a drop-down list) with it.
-        QList<QPointer<TDatenfensterForm>> Fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TDatenfensterForm*>(w))
-                Fenster << f;
-        for (const QPointer<TDatenfensterForm>& f : Fenster)
-            delete f.data();
-        EXPECT_EQ(dialoge->unforeseen(), 0);
-        EXPECT_EQ(dialoge->pending(), 0);
-        SchemaTest::TearDown();
-    }
-
     static TFUST* Oeffnen()
     {
-        TFUST* f = TFUST::Fensterzeigen(false);
-        f->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        return f;
+        return Gezeigt(TFUST::Fensterzeigen(false));
     }
-    static void Klicken(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // A check box toggles on a click on its box.
     static void Ankreuzen(QCheckBox* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
-    static void Tippen(QLineEdit* e, const QString& Text)
-    {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        TextEintippen(e, Text);
-    }
     static QStringList Zeilen(const QString& Sql) { return queryRows(db().connection(), Sql); }
     static QStringList Gespeichert()
     {

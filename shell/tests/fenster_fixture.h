@@ -1,0 +1,52 @@
+// The base of the tests of the program's data windows: a database with the whole schema, and
+// after each test every data window gone and every scripted answer used, none asked for that
+// the test did not foresee. Helpers work the window as its user does.
+#pragma once
+
+#include "shell/tests/aktionen_testfenster.h"
+#include "shell/tests/schema_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace korv::test {
+
+class DatenfensterTest : public SchemaTest {
+protected:
+    void TearDown() override
+    {
+        // Deleting a window takes its own top-level children (a drop-down list) with it.
+        QList<QPointer<TDatenfensterForm>> Fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TDatenfensterForm*>(w))
+                Fenster << f;
+        for (const QPointer<TDatenfensterForm>& f : Fenster)
+            delete f.data();
+        EXPECT_EQ(dialoge->unforeseen(), 0);
+        EXPECT_EQ(dialoge->pending(), 0);
+        SchemaTest::TearDown();
+    }
+
+    // Activates the window and waits until it is shown.
+    template <typename TFenster>
+    static TFenster* Gezeigt(TFenster* f)
+    {
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        return f;
+    }
+    static void Klicken(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Empties the edit as a user does and types the text key by key.
+    static void Tippen(QLineEdit* e, const QString& Text)
+    {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        TextEintippen(e, Text);
+    }
+};
+
+} // namespace korv::test
