@@ -14,6 +14,15 @@
 
 namespace korv::test {
 
+// A component of the window by its name; the test fails when it is missing.
+template <typename T>
+T* K(const QObject* f, const QString& name)
+{
+    T* k = f->findChild<T*>(name);
+    EXPECT_NE(k, nullptr) << name.toStdString();
+    return k;
+}
+
 class DatenfensterTest : public SchemaTest {
 protected:
     void TearDown() override

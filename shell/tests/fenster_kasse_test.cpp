@@ -1,6 +1,6 @@
 // The cash-register window opened from the dispatcher on a real database: its empty layout, the
 // right to see it, closing that only hides it, help and typed SQL, the page change it records.
-#include "shell/tests/schema_fixture.h"
+#include "shell/tests/fenster_fixture.h"
 
 #include "core/Benutzerrechte.h"
 #include "core/Komponenten.h"
@@ -24,15 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
-
-// A component of the window by its name; the test fails when it is missing.
-template <typename T>
-T* K(const QObject* f, const QString& name)
-{
-    T* k = f->findChild<T*>(name);
-    EXPECT_NE(k, nullptr) << name.toStdString();
-    return k;
-}
 
 class KassenFenster : public SchemaTest {
 protected:

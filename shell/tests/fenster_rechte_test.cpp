@@ -1,7 +1,7 @@
 // The user rights window worked through its own controls on a real database, opened as the
 // cockpit opens it: the area list with its chapter headings, the yes/no groups each area offers,
 // a saved right that holds at once, and a user without the right to change rights who cannot.
-#include "shell/tests/schema_fixture.h"
+#include "shell/tests/fenster_fixture.h"
 
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
@@ -33,15 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
-
-// A component of the window by its name; the test fails when it is missing.
-template <typename T>
-T* K(const QObject* f, const QString& name)
-{
-    T* k = f->findChild<T*>(name);
-    EXPECT_NE(k, nullptr) << name.toStdString();
-    return k;
-}
 
 const QString FrageOhneRecht = u"Sie haben keine ausreichenden Rechte für diese Funktion."_s;
 
