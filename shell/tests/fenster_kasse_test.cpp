@@ -2,6 +2,8 @@
 // right to see it, closing that only hides it, help and typed SQL, the page change it records.
 #include "shell/tests/fenster_fixture.h"
 
+#include "shell/tests/cockpit_klick.h"
+
 #include "core/Benutzerrechte.h"
 #include "core/Komponenten.h"
 #include "platform/data/Dataset.h"
@@ -116,12 +118,7 @@ TEST_F(KassenFenster, DoppelklickImCockpitOeffnetOhneMeldung)
     c->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
     dialoge->clear();
-    const QList<QTreeWidgetItem*> treffer = c->TV->findItems(u"Kasse"_s, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(treffer.size(), 1);
-    c->TV->scrollToItem(treffer[0]);
-    const QPoint mitte = c->TV->visualItemRect(treffer[0]).center();
-    QTest::mouseClick(c->TV->viewport(), Qt::LeftButton, {}, mitte);
-    QTest::mouseDClick(c->TV->viewport(), Qt::LeftButton, {}, mitte);
+    ImCockpitDoppelklicken(c, u"Kasse"_s);
     ASSERT_FALSE(FKasse.isNull());
     EXPECT_TRUE(FKasse->isVisible());
     EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u" | "_s).toStdString();

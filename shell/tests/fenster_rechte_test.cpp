@@ -3,6 +3,8 @@
 // a saved right that holds at once, and a user without the right to change rights who cannot.
 #include "shell/tests/fenster_fixture.h"
 
+#include "shell/tests/cockpit_klick.h"
+
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
 #include "database/business/BenutzerrechteLesen.h"
@@ -165,13 +167,8 @@ TEST_F(RechteFenster, DoppelklickImCockpitFragtNurDasPasswort)
     c->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
     dialoge->clear();
-    const QList<QTreeWidgetItem*> treffer = c->TV->findItems(u"Benutzer-Rechte"_s, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(treffer.size(), 1);
-    c->TV->scrollToItem(treffer[0]);
-    const QPoint mitte = c->TV->visualItemRect(treffer[0]).center();
     dialoge->answerText(StandardAdminPasswort);
-    QTest::mouseClick(c->TV->viewport(), Qt::LeftButton, {}, mitte);
-    QTest::mouseDClick(c->TV->viewport(), Qt::LeftButton, {}, mitte);
+    ImCockpitDoppelklicken(c, u"Benutzer-Rechte"_s);
     ASSERT_FALSE(FBenutzerRechte.isNull());
     EXPECT_TRUE(FBenutzerRechte->isVisible());
     ASSERT_EQ(dialoge->asked().size(), 1) << Meldungen().join(u" | "_s).toStdString();

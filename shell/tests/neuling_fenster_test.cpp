@@ -3,6 +3,8 @@
 // first start, and the administrator password before the rights window, may be shown.
 #include "shell/tests/start_fixture.h"
 
+#include "shell/tests/cockpit_klick.h"
+
 #include "core/Benutzerrechte.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
@@ -26,17 +28,6 @@ protected:
             ProgFuncZielSetzen(z.Thema, {});
         TFEin_Basis::TeilErzeugerLeeren();
         StartTest::TearDown();
-    }
-
-    void Doppelklick(const QString& Thema)
-    {
-        const QList<QTreeWidgetItem*> treffer = Fcockpit->TV->findItems(Thema, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(treffer.size(), 1) << Thema.toStdString();
-        Fcockpit->TV->scrollToItem(treffer[0]);
-        const QPoint mitte = Fcockpit->TV->visualItemRect(treffer[0]).center();
-        QTest::mouseClick(Fcockpit->TV->viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseDClick(Fcockpit->TV->viewport(), Qt::LeftButton, {}, mitte);
-        QApplication::processEvents();
     }
 };
 
@@ -67,7 +58,8 @@ TEST_F(Neuling, OeffnetDieErstenFensterAusDemCockpitOhneMeldung)
         const bool mitPasswort = f.Thema == u"Benutzer-Rechte"_s;
         if (mitPasswort)
             dialoge->answerText(StandardAdminPasswort);
-        Doppelklick(f.Thema);
+        ImCockpitDoppelklicken(Fcockpit, f.Thema);
+        QApplication::processEvents();
         QWidget* w = OffenesFenster(f.Fenster);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
