@@ -17,7 +17,7 @@ void DatasetModel::setDataset(Dataset* dataset)
         disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = dataset;
     if (dataset_) {
-        connect(dataset_, &Dataset::rowsReset, this, &DatasetModel::reset);
+        connect(dataset_, &Dataset::rowsReset, this, &DatasetModel::rowsReplaced);
         connect(dataset_, &Dataset::rowsAppended, this, &DatasetModel::appended);
         connect(dataset_, &Dataset::rowChanged, this, [this](int row) {
             if (row >= 0 && row < rows_ && !columns_.empty())
@@ -26,6 +26,8 @@ void DatasetModel::setDataset(Dataset* dataset)
         connect(dataset_, &QObject::destroyed, this, [this] {
             beginResetModel();
             columns_.clear();
+            keys_.clear();
+            labels_.clear();
             rows_ = 0;
             endResetModel();
         });
@@ -33,18 +35,61 @@ void DatasetModel::setDataset(Dataset* dataset)
     reset();
 }
 
+void DatasetModel::visibleColumns(std::vector<int>& columns, QStringList& keys) const
+{
+    columns.clear();
+    keys.clear();
+    if (!dataset_ || !dataset_->isOpen())
+        return;
+    for (int i = 0; i < dataset_->fieldCount(); ++i)
+        if (Field* f = dataset_->field(i); f->visible()) {
+            columns.push_back(i);
+            keys.push_back(f->key());
+        }
+}
+
 void DatasetModel::reset()
 {
     beginResetModel();
-    columns_.clear();
-    rows_ = 0;
-    if (dataset_ && dataset_->isOpen()) {
-        for (int i = 0; i < dataset_->fieldCount(); ++i)
-            if (dataset_->field(i)->visible())
-                columns_.push_back(i);
-        rows_ = dataset_->recordCount();
-    }
+    visibleColumns(columns_, keys_);
+    labels_.clear();
+    for (int c : columns_)
+        labels_.push_back(dataset_->field(c)->displayLabel());
+    rows_ = dataset_ && dataset_->isOpen() ? dataset_->recordCount() : 0;
     endResetModel();
+}
+
+void DatasetModel::rowsReplaced()
+{
+    const bool open = dataset_ && dataset_->isOpen();
+    std::vector<int> columns;
+    QStringList keys;
+    visibleColumns(columns, keys);
+    // Closed, the columns stay for the next open; other columns than before change everything.
+    if (open && keys != keys_) {
+        reset();
+        return;
+    }
+    if (rows_ > 0) {
+        beginRemoveRows({}, 0, rows_ - 1);
+        rows_ = 0;
+        endRemoveRows();
+    }
+    if (!open)
+        return;
+    columns_ = std::move(columns);
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        const QString label = dataset_->field(columns_[c])->displayLabel();
+        if (label != labels_[static_cast<qsizetype>(c)]) {
+            labels_[static_cast<qsizetype>(c)] = label;
+            emit headerDataChanged(Qt::Horizontal, static_cast<int>(c), static_cast<int>(c));
+        }
+    }
+    if (const int n = dataset_->recordCount(); n > 0) {
+        beginInsertRows({}, 0, n - 1);
+        rows_ = n;
+        endInsertRows();
+    }
 }
 
 void DatasetModel::refreshColumns()
@@ -55,7 +100,7 @@ void DatasetModel::refreshColumns()
 void DatasetModel::appended(int first, int last)
 {
     if (!dataset_ || first != rows_ || last < first) {
-        reset();
+        rowsReplaced();
         return;
     }
     beginInsertRows({}, first, last);
@@ -67,7 +112,9 @@ Field* DatasetModel::fieldAt(int column) const
 {
     if (!dataset_ || column < 0 || column >= static_cast<int>(columns_.size()))
         return nullptr;
-    return dataset_->field(columns_[static_cast<size_t>(column)]);
+    // A closed query may have lost its fields since; its kept columns then show nothing.
+    const int i = columns_[static_cast<size_t>(column)];
+    return i < dataset_->fieldCount() ? dataset_->field(i) : nullptr;
 }
 
 int DatasetModel::columnOf(const Field* field) const
@@ -121,7 +168,9 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical)
         return section + 1;
     Field* f = fieldAt(section);
-    return f ? QVariant(f->displayLabel()) : QVariant();
+    if (f && dataset_->isOpen())
+        return f->displayLabel();
+    return section >= 0 && section < labels_.size() ? QVariant(labels_[section]) : QVariant();
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const

@@ -1,5 +1,8 @@
 // A table model over a Dataset for grids: one column per visible field with its display label
 // as header, rows fetched in blocks as the view scrolls, and the current row followed.
+// A query closed and opened again with the same visible fields (a new search) keeps its columns:
+// only the rows are replaced, so the view keeps the widths, order and hidden columns the user
+// set, and does not lay its headers out anew at every search.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -34,9 +37,14 @@ public:
 
 private:
     void reset();
+    // The dataset's rows were replaced: the same columns keep their places, others reset all.
+    void rowsReplaced();
     void appended(int first, int last);
+    void visibleColumns(std::vector<int>& columns, QStringList& keys) const;
     QPointer<Dataset> dataset_;
     std::vector<int> columns_; // field indexes of the visible fields
+    QStringList keys_;         // their name keys: what makes two column sets the same
+    QStringList labels_;       // their headers as last announced
     int rows_ = 0;
 };
 

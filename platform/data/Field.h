@@ -23,6 +23,8 @@ public:
     QString fieldName() const { return name_; }
     // How names are compared: trimmed, without case.
     static QString nameKey(const QString& name) { return name.trimmed().toLower(); }
+    // nameKey() of this field's name, worked out once.
+    const QString& key() const { return key_; }
     // The table column it comes from (empty for expressions and calculated fields).
     QString originName() const { return origin_; }
     QString tableName() const { return table_; }

@@ -16,6 +16,7 @@
 #include "shell/fenster/ShellFenster.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
@@ -121,6 +122,30 @@ TEST(Bundeslaender, NamenUndKuerzelInBeideRichtungen)
         KuerzelZuBundesland(fremd, t);
         EXPECT_EQ(t, QString()) << fremd.toStdString();
     }
+}
+
+// Widths and order the user dragged the column titles to stay from one search to the next.
+TEST_F(PostleitzahlenTest, SpaltenBleibenWieGezogenUeberDieSucheHinweg)
+{
+    TF_Postleitzahlen* f = Oeffnen();
+    Schnellsuche(f, u"34117"_s);
+    QHeaderView* Kopfzeile = f->ui.DBG_Postleitzahlen->horizontalHeader();
+    data::DatasetModel* m = f->ui.DBG_Postleitzahlen->Modell();
+    const int Ort = m->columnOf(f->Kopf().FDQ->fieldByName(u"PLZ_Ort"_s));
+    const int Code = m->columnOf(f->Kopf().FDQ->fieldByName(u"PLZ_PLz"_s));
+    ASSERT_GE(Ort, 0);
+    ASSERT_GE(Code, 0);
+    Kopfzeile->resizeSection(Ort, 213);
+    Kopfzeile->moveSection(Kopfzeile->visualIndex(Ort), 0);
+
+    for (const QString& Suchtext : {u"80331"_s, u"gibt es nicht"_s, u"34117"_s}) {
+        Schnellsuche(f, Suchtext);
+        EXPECT_EQ(Kopfzeile->sectionSize(Ort), 213) << Suchtext.toStdString();
+        EXPECT_EQ(Kopfzeile->visualIndex(Ort), 0) << Suchtext.toStdString();
+        EXPECT_EQ(m->headerData(Code, Qt::Horizontal).toString(), f->Kopf().FDQ->fieldByName(u"PLZ_PLz"_s)->displayLabel());
+    }
+    EXPECT_EQ(f->ui.E_Ort->text(), u"Kassel"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 // As on a new installation: the table is empty.

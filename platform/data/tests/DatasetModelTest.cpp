@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QTableView>
 
 namespace korv::data::testing {
@@ -62,6 +63,60 @@ TEST(DatasetModelTest, GridShowsLabelsTextsAndFetchesWhileScrolling)
     EXPECT_EQ(model.data(model.index(4, 0)).toString(), "Lastenrad");
     q.close();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// A new search closes the query and opens it again. With the same fields the view keeps what the
+// user made of its columns; other fields give other columns; a query that lost its fields while
+// closed shows nothing instead of reaching for them.
+TEST(DatasetModelTest, SameColumnsKeepTheirWidthsOrderAndLabelsAcrossReopening)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("CREATE TABLE RAD (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20), FARBE VARCHAR(20))"),
+             QStringLiteral("INSERT INTO RAD VALUES (1, 'Stadtrad', 'rot')"),
+             QStringLiteral("INSERT INTO RAD VALUES (2, 'Lastenrad', 'blau')"),
+             QStringLiteral("INSERT INTO RAD VALUES (3, 'Tandem', 'grün')")});
+    Dataset q(&db.connection());
+    q.setSql(QStringLiteral("SELECT ID, NAME, FARBE FROM RAD ORDER BY ID"));
+    q.open();
+    DatasetModel model(&q);
+    QTableView view;
+    view.setModel(&model);
+    view.show();
+    QApplication::processEvents();
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    view.horizontalHeader()->resizeSection(1, 177);
+    view.horizontalHeader()->moveSection(2, 0);
+    view.horizontalHeader()->hideSection(0);
+
+    q.close();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "NAME");
+    q.fieldByName("FARBE")->setDisplayLabel(QStringLiteral("Farbe"));
+    q.setSql(QStringLiteral("SELECT ID, NAME, FARBE FROM RAD WHERE ID > 1 ORDER BY ID"));
+    q.open();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(0, 1)).toString(), "Lastenrad");
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "Farbe");
+    EXPECT_EQ(view.horizontalHeader()->sectionSize(1), 177);
+    EXPECT_EQ(view.horizontalHeader()->visualIndex(2), 0);
+    EXPECT_TRUE(view.horizontalHeader()->isSectionHidden(0));
+
+    q.close();
+    q.setSql(QStringLiteral("SELECT NAME FROM RAD ORDER BY NAME"));
+    q.open();
+    EXPECT_EQ(resets, 1);
+    ASSERT_EQ(model.columnCount(), 1);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), "Lastenrad");
+    EXPECT_FALSE(view.horizontalHeader()->isSectionHidden(0));
+
+    q.close();
+    q.removeFields();
+    EXPECT_EQ(model.fieldAt(0), nullptr);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "NAME");
+    view.viewport()->repaint();
 }
 
 } // namespace
