@@ -425,6 +425,19 @@ double ArtikelVKPreis(int ArtikelID, QChar Preisart, double Menge, double Datum)
     return Preis < 0 ? 0.0 : Preis;
 }
 
+bool ArtikelVKZeile(int ArtikelID, double Menge, double Datum, QString& UStBezeichnung, double& Preis)
+{
+    TSQL_Select Sel;
+    Sel.AddTable(u"ARTIKELVK"_s);
+    Sel.AddWhere(u"ARTVK_ID"_s, ArtikelID, u"="_s);
+    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
+    if (!GueltigeZeileWaehlen(*q, u"ARTVK_"_s, Menge, Datum))
+        return false;
+    UStBezeichnung = q->fieldByName(u"ARTVK_UStBezeichnung"_s)->asString();
+    Preis = q->fieldByName(u"ARTVK_Preis"_s)->asFloat();
+    return true;
+}
+
 bool LieferantenPreis(int LieferantID, int ArtikelID, QString& BestellNr, double Menge, double Datum,
                       double& Preis)
 {

@@ -122,6 +122,8 @@ void FunktionUmprogrammierenMeldung(TDokBetraege& Betraege);
 // Price kind '1' gross, 'n' net (at the price's VAT rate on that day), 's' strike-through price;
 // 0 when no row is valid. A net price with an unknown VAT name throws UStFehler.
 double ArtikelVKPreis(int ArtikelID, QChar Preisart, double Menge, double Datum);
+// The gross price and VAT name of the row ArtikelVKPreis takes; false without a valid row.
+bool ArtikelVKZeile(int ArtikelID, double Menge, double Datum, QString& UStBezeichnung, double& Preis);
 // The supplier's purchase price and order number; false (price 0, empty number) without a valid row.
 bool LieferantenPreis(int LieferantID, int ArtikelID, QString& BestellNr, double Menge, double Datum,
                       double& Preis);

@@ -17,7 +17,7 @@ bool WirdDurchsucht(Tdatentyp Typ, const QString& Feld, bool AuchIntegerFelder)
 {
     if (TextTrimmen(Feld).isEmpty())
         return false;
-    return Typ == Tdatentyp::s || Typ == Tdatentyp::m || (AuchIntegerFelder && Typ == Tdatentyp::i);
+    return Typ == Tdatentyp::s || Typ == Tdatentyp::m || (AuchIntegerFelder && (Typ == Tdatentyp::i || Typ == Tdatentyp::li));
 }
 
 // LOWER ( COALESCE("A",'') || ' ' ||  COALESCE("B",'') ) : the searched fields joined by a

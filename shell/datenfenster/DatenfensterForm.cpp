@@ -140,12 +140,20 @@ void TDatenfensterForm::FeldBindenAuchOhneFokus(const QString& Tabelle, QWidget*
     FeldBindenMit(Tabelle, Control, FeldName, true);
 }
 
+void TDatenfensterForm::FeldBindenLookup(const QString& Tabelle, QWidget* Control,
+                                         const QString& FeldName, const QString& LookupKey,
+                                         const QString& LookupResult)
+{
+    FeldBindenMit(Tabelle, Control, FeldName, false, LookupKey, LookupResult);
+}
+
 void TDatenfensterForm::FeldBindenMit(const QString& Tabelle, QWidget* Control,
-                                      const QString& FeldName, bool AuchOhneFokus)
+                                      const QString& FeldName, bool AuchOhneFokus,
+                                      const QString& LookupKey, const QString& LookupResult)
 {
     const TDatenfensterTabelle* T = Kern_.Tabelle(Tabelle);
     DatControlRecHinzufuegen(Kern_.Control_Count, Kern_.FormRecArr, T ? T->FDQ : nullptr,
-                             Control, FeldName);
+                             Control, FeldName, LookupKey, LookupResult);
     if (!Control)
         return;
     QPointer<QWidget> c(Control);
@@ -406,7 +414,9 @@ bool TDatenfensterForm::DatensatzMitIdZeigen(const QString& Schluessel)
         if (grid->isVisible() && grid->isEnabled())
             grid->setFocus();
     }
-    DBG_CellClick(*kopf, -1);
+    // As a click on the first column: the row is shown even when the list had a row at the same
+    // place a moment ago.
+    DBG_CellClick(*kopf, 0);
     return true;
 }
 

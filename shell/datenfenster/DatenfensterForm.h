@@ -61,7 +61,7 @@ public:
     // and runs the shared one inside.
     virtual void A_NeuExecute(TDatenfensterTabelle& T);
     virtual void A_AendernExecute(TDatenfensterTabelle& T);
-    void A_LoeschenExecute(TDatenfensterTabelle& T);
+    virtual void A_LoeschenExecute(TDatenfensterTabelle& T);
     void A_AbbrechenExecute(TDatenfensterTabelle& T);
     void A_SuchenExecute(TDatenfensterTabelle& T);
     void DBG_CellClick(TDatenfensterTabelle& T, int Spalte);
@@ -102,6 +102,10 @@ protected:
     void FeldBinden(const QString& Tabelle, QWidget* Control, const QString& FeldName);
     // Same for a control whose edits count also without the focus.
     void FeldBindenAuchOhneFokus(const QString& Tabelle, QWidget* Control, const QString& FeldName);
+    // Binds a key field to a control that shows the looked-up text of the key (the field
+    // LookupResult of the row whose LookupKey is the value) and takes a typed text back as key.
+    void FeldBindenLookup(const QString& Tabelle, QWidget* Control, const QString& FeldName,
+                          const QString& LookupKey, const QString& LookupResult);
 
     // Creation, run at the end of the window's constructor, after its tables are registered:
     // monitor, idle states, grids and queries, bound fields, lists, layouts, display-only
@@ -143,7 +147,8 @@ private:
     void ActionsVerbinden(TDatenfensterTabelle& T, ui::ActionList* Liste);
     void SeitenwechselVerfolgen();
     void FeldBindenMit(const QString& Tabelle, QWidget* Control, const QString& FeldName,
-                       bool AuchOhneFokus);
+                       bool AuchOhneFokus, const QString& LookupKey = {},
+                       const QString& LookupResult = {});
 
     TDatenfensterKern Kern_;
     std::vector<TTabellenTeile> Teile_;

@@ -165,6 +165,20 @@ int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const QString
     return OeffnenUndZeigen(D, Edit);
 }
 
+int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const SQLAnweisung& Anweisung)
+{
+    if (!Edit || Anweisung.SQL.trimmed().isEmpty())
+        return LookupAbgebrochen;
+    TFsuchergebnis* D = TFsuchergebnis::Erzeugen(false);
+    D->Lookup_Edit = Edit;
+    D->Ziel_Edit = Edit;
+    D->Lookup_Feld = LookupFeld;
+    D->LookupLayoutName = LayoutNameZu(LookupFeld);
+    D->FDQsuchergebnis->setSql(Anweisung.SQL);
+    D->FDQsuchergebnis->setParams(Anweisung.Parameter);
+    return OeffnenUndZeigen(D, Edit);
+}
+
 bool LookupZuControl(QWidget* Control, TDatContRecArray& RecArr)
 {
     if (!Control)

@@ -4,6 +4,7 @@
 
 #include "database/binding/DatControlRec.h"
 #include "database/sql/LookupSQL.h"
+#include "database/sql/SQLAbfragen.h"
 
 #include <QString>
 #include <QVariant>
@@ -31,6 +32,8 @@ void LookupDialogZeigen(QWidget* Sender, const TLookupDialogParameter& P, QVaria
 
 // Runs a ready statement of the program's own; "OK" writes the row's LookupFeld into the edit.
 int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const QString& SQLText);
+// The same with a statement whose values travel as parameters.
+int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const SQLAnweisung& Anweisung);
 
 // The lookup a bound control's record defines; true when the control's value changed.
 bool LookupZuControl(QWidget* Control, TDatContRecArray& RecArr);

@@ -1,0 +1,670 @@
+#include "masterdata/Artikel.h"
+
+#include "core/CheckListeZeichnen.h"
+#include "core/ControlAdapter.h"
+#include "core/Komponenten.h"
+#include "core/Fenster.h"
+#include "core/Listen.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "core/Zahlen.h"
+#include "core/ZahlenEdits.h"
+#include "database/binding/DatControlRec.h"
+#include "database/binding/Eingabehilfen.h"
+#include "database/business/Artikelstamm.h"
+#include "database/business/Baumspeicher.h"
+#include "database/business/UStPreise.h"
+#include "database/business/Verfuegbarkeit.h"
+#include "database/business/Zeitraeume.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/EinstellungsListen.h"
+#include "database/settings/Filterbuttons.h"
+#include "database/sql/ArtikelSQL.h"
+#include "database/sql/Listen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "masterdata/Artikelgruppen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+#include "platform/ui/ButtonedEdit.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/DateTimePicker.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/Lookup.h"
+#include "shell/dialoge/Suchergebnis.h"
+
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <cmath>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+const QString TabArtikel = u"ARTIKEL"_s;
+const QString TabVK = u"ARTIKELVK"_s;
+const QString TabEK = u"ARTIKELEK"_s;
+const QString TabIni = u"ARTINIAUFTRAG"_s;
+constexpr int FeldLaengeEigenschaften = 300;
+
+// A picker day of 1 or less is no day.
+double PickerTag(const ui::DateTimePicker* p)
+{
+    const double v = p ? p->value() : 0.0;
+    return v > 1.0 ? std::floor(v) : 0.0;
+}
+
+bool Benutzereinstellung(const QString& Key)
+{
+    QVariant Wert;
+    if (!EinstellungLesen(BereichAktuellerBenutzer, Key, Wert))
+        return false;
+    return WertIstWahr(Wert);
+}
+
+// A typed amount with two decimals. The money form with the currency sign is not used: the
+// bound price fields take the edit's text as their number.
+void BetragFormatieren(QLineEdit* e)
+{
+    if (!TextTrimmen(e->text()).isEmpty())
+        e->setText(FloatZuText(2, 2, EditZuFloat(e)));
+}
+
+void NurDezimal(QLineEdit* e)
+{
+    TastenfilterSetzen(e, TasteNurDezimalzahl, true);
+}
+
+void NurGanzzahl(QLineEdit* e)
+{
+    TastenfilterSetzen(e, TasteNurGanzzahl, true);
+}
+
+} // namespace
+
+TF_Artikel::TF_Artikel()
+{
+    ui.setupUi(this);
+    setObjectName(u"F_Artikel"_s);
+    DTP_ArtikelVK_GueltigAb = PickerAnlegen(ui.TS_ArtikelVK, u"DTP_ArtikelVK_GueltigAb"_s, 216);
+    DTP_ArtikelVK_GueltigBis = PickerAnlegen(ui.TS_ArtikelVK, u"DTP_ArtikelVK_GueltigBis"_s, 244);
+    DTP_ArtikelEK_GueltigAb = PickerAnlegen(ui.TS_ArtikelEK, u"DTP_ArtikelEK_GueltigAb"_s, 216);
+    DTP_ArtikelEK_GueltigBis = PickerAnlegen(ui.TS_ArtikelEK, u"DTP_ArtikelEK_GueltigBis"_s, 244);
+
+    TabelleRegistrieren({TabArtikel, u"Artikel"_s, true, ui.DBG_Artikel,
+                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
+                         {{ui.Bneu, ui.A_Neu},
+                          {ui.Baendern, ui.A_Aendern},
+                          {ui.Bloeschen, ui.A_Loeschen},
+                          {ui.Bsuchen, ui.A_Suchen},
+                          {ui.Babbrechen, ui.A_Abbrechen}},
+                         ui.E_Bezeichnung1, nullptr});
+    TabelleRegistrieren({TabVK, u"ArtikelVK"_s, false, ui.DBG_ArtikelVK,
+                         {ui.A_ArtikelVK_Aendern, ui.A_ArtikelVK_Neu, ui.A_ArtikelVK_Loeschen, ui.A_ArtikelVK_Abbrechen},
+                         {{ui.B_VK_Neu, ui.A_ArtikelVK_Neu},
+                          {ui.B_VK_Aendern, ui.A_ArtikelVK_Aendern},
+                          {ui.B_VK_Loeschen, ui.A_ArtikelVK_Loeschen},
+                          {ui.B_VK_Abbrechen, ui.A_ArtikelVK_Abbrechen}},
+                         ui.E_ArtikelVK_VK, nullptr});
+    TabelleRegistrieren({TabEK, u"ArtikelEK"_s, false, ui.DBG_ArtikelEK,
+                         {ui.A_ArtikelEK_Aendern, ui.A_ArtikelEK_Neu, ui.A_ArtikelEK_Loeschen, ui.A_ArtikelEK_Abbrechen},
+                         {{ui.B_EK_Neu, ui.A_ArtikelEK_Neu},
+                          {ui.B_EK_Aendern, ui.A_ArtikelEK_Aendern},
+                          {ui.B_EK_Loeschen, ui.A_ArtikelEK_Loeschen},
+                          {ui.B_EK_Abbrechen, ui.A_ArtikelEK_Abbrechen}},
+                         ui.E_ArtikelEK_EK, nullptr});
+    TabelleRegistrieren({TabIni, u"ArtIniAuftrag"_s, false, ui.DBG_ArtIniAuftrag,
+                         {ui.A_ArtIniWSauftag_Aendern, ui.A_ArtIniWSauftag_Neu, ui.A_ArtIniWSauftag_Loeschen,
+                          ui.A_ArtIniWSauftag_Abbrechen},
+                         {{ui.B_IniAuftrag_Neu, ui.A_ArtIniWSauftag_Neu},
+                          {ui.B_IniAuftrag_Aendern, ui.A_ArtIniWSauftag_Aendern},
+                          {ui.B_IniAuftrag_Loeschen, ui.A_ArtIniWSauftag_Loeschen},
+                          {ui.B_IniAuftrag_Abbrechen, ui.A_ArtIniWSauftag_Abbrechen}},
+                         ui.E_ArtIniAuftrag_Menge, nullptr});
+    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen);
+    MI_AlleAuftragStartartikel = Menue.Suchen->addAction(u"Alle Werkstattauftrag-Startartikel"_s);
+    MI_AlleAuftragStartartikel->setObjectName(u"AlleAuftragStartartikel"_s);
+    connect(MI_AlleAuftragStartartikel, &QAction::triggered, this, [this] { AlleAuftragStartartikel(); });
+
+    FormCreate();
+    GridKeyFieldsSetzen(ui.DBG_Artikel);
+
+    // The purchase prices are not every user's business.
+    if (Benutzereinstellung(u"User_ART_EKsVerbergen"_s))
+        ui.PC->setTabVisible(ui.PC->indexOf(ui.TS_ArtikelEK), false);
+    if (Benutzereinstellung(u"User_ART_NettoVerbergen"_s)) {
+        ui.E_ArtikelVK_VK_Netto->hide();
+        ui.L_ArtikelVK_VK_Netto->hide();
+        ui.E_VK1_aktuell_Netto->hide();
+        ui.L_VK1_aktuell_Netto->hide();
+    }
+
+    ui.TV->setToolTip(ui.TV->toolTip() + u"\r\nKlick auf das Kreuz links zeigt die Untereinträge"_s);
+    try {
+        TreeViewAusBlobDivLaden(*ui.TV, BlobDivBaumArtikelgruppen);
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(u"Artikel: Artikelgruppen-Baum: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    ui.TV->sortItems(0, Qt::AscendingOrder);
+    connect(ui.TV, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* k) {
+        if (!k)
+            return;
+        ui.E_Artikelgruppe->setText(k->text(0));
+        Control_Edited_AuchOhneFokus(ui.E_Artikelgruppe);
+        ZusatzEigenschaftenZeigen();
+    });
+
+    ControlBearbeitbarSetzen(ui.E_ArtikelVK_VK_UST, false);
+    for (QLineEdit* e : {ui.E_VK1_aktuell_Brutto, ui.E_Streichpreis_aktuell, ui.E_VK1_aktuell_Netto})
+        e->setReadOnly(true);
+
+    // Group: left button opens the group, right button chooses one.
+    ui.E_Artikelgruppe->setLeftButtonVisible(true);
+    ui.E_Artikelgruppe->setRightButtonVisible(true);
+    connect(ui.E_Artikelgruppe, &ui::ButtonedEdit::leftButtonClicked, this,
+            [this] { TF_Artikelgruppen::ArtikelgruppeZeigen(ui.E_Artikelgruppe->text()); });
+    connect(ui.E_Artikelgruppe, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
+        if (EditLookup(ui.E_Artikelgruppe, u"AGR_Text"_s, false))
+            Control_Edited_AuchOhneFokus(ui.E_Artikelgruppe);
+        ZusatzEigenschaftenZeigen();
+    });
+    for (ui::ButtonedEdit* e : {ui.E_Bezeichnung1, ui.E_Bezeichnung2, ui.E_Bezeichnung3, ui.E_Hersteller,
+                                ui.E_OriginalNr, ui.E_EigeneNr}) {
+        e->setRightButtonVisible(true);
+        connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] {
+            if (LookupZuControl(e, Kern().FormRecArr))
+                Control_Edited_AuchOhneFokus(e);
+        });
+    }
+    ui.E_Hauptlieferant->setRightButtonVisible(true);
+    connect(ui.E_Hauptlieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
+        if (EditLookupMitFilter(ui.E_Hauptlieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
+                                ui.E_Hauptlieferant->text(), false))
+            Control_Edited_AuchOhneFokus(ui.E_Hauptlieferant);
+    });
+    for (int n = 1; n <= ZusatzAnzahl; ++n) {
+        ui::ButtonedEdit* e = EigenschaftEdit(n);
+        e->setRightButtonVisible(true);
+        connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] { Eigenschaften_Selektieren(e); });
+        // A property of numbers only takes number keys.
+        TastenfilterSetzen(
+            e,
+            [](QObject* s, QChar& t, bool m) {
+                if (ControlTag(s) == 1)
+                    TasteNurDezimalzahl(s, t, m);
+            },
+            true);
+    }
+    TastenfilterSetzen(
+        ui.E_Meldebestand,
+        [this](QObject* s, QChar& t, bool m) {
+            QVariant Ganz;
+            ControlRecWert(Kern().FormRecArr, u"ART_LagerbestandInteger"_s, false, Ganz);
+            if (WertIstWahr(Ganz))
+                TasteNurGanzzahl(s, t, m);
+            else
+                TasteNurDezimalzahl(s, t, m);
+        },
+        true);
+
+    // EAN-13: a typed number is no longer one the program generated.
+    connect(ui.E_BarcodeEAN13, &QLineEdit::textEdited, this, [this] {
+        Control_Edited_AuchOhneFokus(ui.E_BarcodeEAN13);
+        ControlRecWertSetzen(Kern().FormRecArr, u"ART_BarcodeEAN13Erzeugt"_s, false, true);
+    });
+    connect(ui.B_BarcodeErzeugen, &QPushButton::clicked, this, [this] { BarcodeErzeugen(); });
+
+    // The property check list: checked entries drawn bold, the field's capacity kept.
+    CLB_OwnerDrawEinrichten(ui.CLB_Eigenschaften);
+    connect(ui.CLB_Eigenschaften, &ui::CheckListBox::checkChanged, this,
+            [this](int i, bool c) { EigenschaftenGeklickt(i, c); });
+
+    // Sale page: gross, net and VAT follow the field being typed.
+    for (QLineEdit* e : {ui.E_ArtikelVK_VK, ui.E_ArtikelVK_VK_Netto, ui.E_ArtikelVK_Streichpreis, ui.E_ArtikelEK_EK,
+                         ui.E_ArtIniAuftrag_Menge, ui.E_ArtIniAuftrag_PreisBrutto})
+        NurDezimal(e);
+    NurGanzzahl(ui.E_ArtikelVK_AbMenge);
+    NurGanzzahl(ui.E_ArtikelEK_AbMenge);
+    connect(ui.E_ArtikelVK_VK, &QLineEdit::textEdited, this, [this] { NettoBruttoUSt_Berechnen(false); });
+    connect(ui.E_ArtikelVK_VK, &QLineEdit::editingFinished, this, [this] {
+        BetragFormatieren(ui.E_ArtikelVK_VK);
+        Control_Edited_AuchOhneFokus(ui.E_ArtikelVK_VK);
+        NettoBruttoUSt_Berechnen(false);
+    });
+    connect(ui.E_ArtikelVK_VK_Netto, &QLineEdit::textEdited, this, [this] {
+        NettoBruttoUSt_Berechnen(true);
+        // Only the gross price is stored; the net price is a way to type it.
+        Control_Edited_AuchOhneFokus(ui.E_ArtikelVK_VK);
+    });
+    connect(ui.E_ArtikelVK_VK_Netto, &QLineEdit::editingFinished, this, [this] { NettoBruttoUSt_Berechnen(true); });
+    connect(ui.E_ArtikelEK_EK, &QLineEdit::editingFinished, this, [this] {
+        BetragFormatieren(ui.E_ArtikelEK_EK);
+        Control_Edited_AuchOhneFokus(ui.E_ArtikelEK_EK);
+    });
+    connect(ui.E_ArtIniAuftrag_PreisBrutto, &QLineEdit::editingFinished, this, [this] {
+        BetragFormatieren(ui.E_ArtIniAuftrag_PreisBrutto);
+        Control_Edited_AuchOhneFokus(ui.E_ArtIniAuftrag_PreisBrutto);
+    });
+    ui.E_ArtikelVK_USTbezeichnung->setRightButtonVisible(true);
+    connect(ui.E_ArtikelVK_USTbezeichnung, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
+        if (EditLookup(ui.E_ArtikelVK_USTbezeichnung, u"UST_Bezeichnung"_s, true)) {
+            Control_Edited_AuchOhneFokus(ui.E_ArtikelVK_USTbezeichnung);
+            NettoBruttoUSt_Berechnen(false);
+        }
+    });
+    ui.E_ArtikelEK_Lieferant->setRightButtonVisible(true);
+    connect(ui.E_ArtikelEK_Lieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
+        if (EditLookupMitFilter(ui.E_ArtikelEK_Lieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
+                                ui.E_ArtikelEK_Lieferant->text(), false))
+            Control_Edited_AuchOhneFokus(ui.E_ArtikelEK_Lieferant);
+        ui.E_ArtikelEK_Lieferant->setFocus();
+    });
+    for (ui::DateTimePicker* p : {DTP_ArtikelVK_GueltigAb, DTP_ArtikelVK_GueltigBis}) {
+        connect(p, &QDateTimeEdit::dateTimeChanged, this, [this, p] {
+            PickerGeaendert(p, DTP_ArtikelVK_GueltigAb, DTP_ArtikelVK_GueltigBis, true);
+        });
+        p->installEventFilter(this);
+    }
+    for (ui::DateTimePicker* p : {DTP_ArtikelEK_GueltigAb, DTP_ArtikelEK_GueltigBis}) {
+        connect(p, &QDateTimeEdit::dateTimeChanged, this, [this, p] {
+            PickerGeaendert(p, DTP_ArtikelEK_GueltigAb, DTP_ArtikelEK_GueltigBis, false);
+        });
+        p->installEventFilter(this);
+    }
+
+    // The ten filter buttons: left and right mouse button each run a filter of their own.
+    for (int i = 1; i <= 10; ++i) {
+        auto* bb = findChild<QToolButton*>(u"BB_Filter_AR%1"_s.arg(i, 2, 10, QLatin1Char('0')));
+        if (!bb)
+            continue;
+        FilterButton_Einstellen(bb, true);
+        bb->installEventFilter(this);
+    }
+
+    A_AbbrechenExecute(Kopf());
+}
+
+ui::DateTimePicker* TF_Artikel::PickerAnlegen(QWidget* Seite, const QString& Name, int y)
+{
+    auto* p = new ui::DateTimePicker(ui::DateTimePicker::Kind::Date, Seite);
+    p->setObjectName(Name);
+    p->setGeometry(130, y, 160, 24);
+    p->setFormat(u"?"_s);
+    return p;
+}
+
+TF_Artikel* TF_Artikel::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen(F_Artikel, FormImHintergrund);
+}
+
+void TF_Artikel::ArtikelZeigen(const QString& ID_text)
+{
+    const QString t = TextTrimmen(ID_text);
+    if (t.isEmpty())
+        return;
+    bool ok = false;
+    const int ID = t.toInt(&ok);
+    if (!ok || ID < 0)
+        return;
+    TF_Artikel* f = F_Artikel ? F_Artikel.data() : Fensterzeigen(false);
+    f->DatensatzMitIdZeigen(QString::number(ID));
+}
+
+TDatenfensterTabelle& TF_Artikel::Kopf() { return *Kern().Tabelle(TabArtikel); }
+TDatenfensterTabelle& TF_Artikel::VK() { return *Kern().Tabelle(TabVK); }
+TDatenfensterTabelle& TF_Artikel::EK() { return *Kern().Tabelle(TabEK); }
+TDatenfensterTabelle& TF_Artikel::Ini() { return *Kern().Tabelle(TabIni); }
+
+ui::ButtonedEdit* TF_Artikel::EigenschaftEdit(int n) const
+{
+    return findChild<ui::ButtonedEdit*>(u"E_Eigenschaft%1"_s.arg(n));
+}
+
+QLabel* TF_Artikel::EigenschaftLabel(int n) const
+{
+    return findChild<QLabel*>(u"L_Eigenschaft%1"_s.arg(n));
+}
+
+void TF_Artikel::ControlsBinden()
+{
+    FeldBinden(TabArtikel, nullptr, u"ART_ID"_s);
+    FeldBinden(TabArtikel, ui.E_EigeneNr, u"ART_EigeneNr"_s);
+    FeldBinden(TabArtikel, ui.CLB_Eigenschaften, u"ART_Eigenschaften"_s);
+    FeldBindenLookup(TabArtikel, ui.E_Artikelgruppe, u"ART_ArtikelgruppeID"_s, u"AGR_ID"_s, u"AGR_Text"_s);
+    FeldBinden(TabArtikel, ui.E_Bezeichnung1, u"ART_Bezeichnung1"_s);
+    FeldBinden(TabArtikel, ui.E_Bezeichnung2, u"ART_Bezeichnung2"_s);
+    FeldBinden(TabArtikel, ui.E_Bezeichnung3, u"ART_Bezeichnung3"_s);
+    FeldBinden(TabArtikel, ui.E_BarcodeAlleTypen, u"ART_BarcodeAlleTypen"_s);
+    FeldBinden(TabArtikel, ui.E_BarcodeEAN13, u"ART_BarcodeEAN13"_s);
+    FeldBinden(TabArtikel, nullptr, u"ART_BarcodeEAN13Erzeugt"_s);
+    FeldBinden(TabArtikel, ui.E_Hersteller, u"ART_Hersteller"_s);
+    FeldBindenLookup(TabArtikel, ui.E_Hauptlieferant, u"ART_HauptlieferantID"_s, u"LFT_Kontakt_ID"_s,
+                     u"LFT_Kurzname"_s);
+    FeldBindenAuchOhneFokus(TabArtikel, ui.Cob_Einheit, u"ART_Einheit"_s);
+    FeldBinden(TabArtikel, ui.E_OriginalNr, u"ART_OriginalNr"_s);
+    FeldBinden(TabArtikel, ui.E_Meldebestand, u"ART_Meldebestand"_s);
+    for (int n = 1; n <= ZusatzAnzahl; ++n)
+        FeldBinden(TabArtikel, EigenschaftEdit(n), u"ART_Eigenschaft%1"_s.arg(n));
+    FeldBinden(TabArtikel, ui.E_Bestand, u"ART_Lagerbestand"_s);
+    FeldBinden(TabArtikel, ui.CB_BestandInteger, u"ART_LagerbestandInteger"_s);
+    FeldBinden(TabArtikel, ui.E_BestandDT, u"ART_LagerbestandDT"_s);
+    FeldBinden(TabArtikel, ui.Ecreated_User, u"ART_created_User"_s);
+    FeldBinden(TabArtikel, ui.Ecreated_datetime, u"ART_created_DT"_s);
+    FeldBinden(TabArtikel, ui.ELastChange_User, u"ART_LastChange_User"_s);
+    FeldBinden(TabArtikel, ui.ELastChange_DateTime, u"ART_LastChange_DT"_s);
+
+    FeldBinden(TabVK, nullptr, u"ARTVK_ID"_s);
+    FeldBinden(TabVK, nullptr, u"ARTVK_Zeile"_s);
+    FeldBinden(TabVK, DTP_ArtikelVK_GueltigAb, u"ARTVK_AbDatum"_s);
+    FeldBinden(TabVK, DTP_ArtikelVK_GueltigBis, u"ARTVK_BisDatum"_s);
+    FeldBindenAuchOhneFokus(TabVK, ui.E_ArtikelVK_AbMenge, u"ARTVK_AbMenge"_s);
+    FeldBinden(TabVK, ui.E_ArtikelVK_USTbezeichnung, u"ARTVK_UStBezeichnung"_s);
+    FeldBinden(TabVK, ui.E_ArtikelVK_VK, u"ARTVK_Preis"_s);
+    FeldBindenAuchOhneFokus(TabVK, ui.E_ArtikelVK_Streichpreis, u"ARTVK_StreichPreis"_s);
+    FeldBinden(TabVK, ui.E_ArtVK_ELastChange_User, u"ARTVK_LastChange_User"_s);
+    FeldBinden(TabVK, ui.E_ArtVK_ELastChange_DateTime, u"ARTVK_LastChange_DT"_s);
+
+    FeldBinden(TabEK, nullptr, u"ARTEK_ID"_s);
+    FeldBinden(TabEK, nullptr, u"ARTEK_Zeile"_s);
+    FeldBinden(TabEK, DTP_ArtikelEK_GueltigAb, u"ARTEK_AbDatum"_s);
+    FeldBinden(TabEK, DTP_ArtikelEK_GueltigBis, u"ARTEK_BisDatum"_s);
+    FeldBindenAuchOhneFokus(TabEK, ui.E_ArtikelEK_AbMenge, u"ARTEK_AbMenge"_s);
+    FeldBindenLookup(TabEK, ui.E_ArtikelEK_Lieferant, u"ARTEK_Lieferant"_s, u"LFT_Kontakt_ID"_s,
+                     u"LFT_Kurzname"_s);
+    FeldBindenAuchOhneFokus(TabEK, ui.E_ArtikelEK_LieferantBestNr, u"ARTEK_LieferantBestNr"_s);
+    FeldBinden(TabEK, ui.E_ArtikelEK_EK, u"ARTEK_Preis"_s);
+    FeldBinden(TabEK, ui.E_ArtEK_ELastChange_User, u"ARTEK_LastChange_User"_s);
+    FeldBinden(TabEK, ui.E_ArtEK_ELastChange_DateTime, u"ARTEK_LastChange_DT"_s);
+
+    FeldBinden(TabIni, nullptr, u"ARTINIWSA_id"_s);
+    FeldBindenAuchOhneFokus(TabIni, ui.E_ArtIniAuftrag_Menge, u"ARTINIWSA_Menge"_s);
+    FeldBinden(TabIni, ui.E_ArtIniAuftrag_PreisBrutto, u"ARTINIWSA_PreisBrutto"_s);
+}
+
+void TF_Artikel::ListenFuellen()
+{
+    ComboBoxStilNachEinstellung(ui.Cob_Einheit, u"Basis"_s, u"Basis_Artikel_Einheiten_Beliebig"_s);
+    ListeAusEinstellungFuellen(ui.Cob_Einheit, u"Basis"_s, u"Basis_Artikel_Einheiten"_s, true, true, false);
+    if (ui.Cob_Einheit->findText(EinheitStueck) < 0)
+        ui.Cob_Einheit->addItem(EinheitStueck);
+    EigenschaftenWerdenGesetzt_ = true;
+    ui.CLB_Eigenschaften->setItems(ArtikelFesteEigenschaften);
+    CheckListeAusEinstellungFuellen(ui.CLB_Eigenschaften, u"Basis"_s, u"Basis_Artikel_Eigenschaften"_s, true);
+    EigenschaftenWerdenGesetzt_ = false;
+}
+
+std::function<void()> TF_Artikel::StandardWerte(const TDatenfensterTabelle& T)
+{
+    if (&T == Kern().Tabelle(TabVK))
+        return [this] {
+            // A new sale price starts with the standard VAT rate.
+            QString Name;
+            UStStandardName(Name);
+            ui.E_ArtikelVK_USTbezeichnung->setText(Name);
+            Control_Edited_AuchOhneFokus(ui.E_ArtikelVK_USTbezeichnung);
+        };
+    if (&T == Kern().Tabelle(TabIni))
+        return [this] {
+            ui.E_ArtIniAuftrag_Menge->setText(u"1"_s);
+            Control_Edited_AuchOhneFokus(ui.E_ArtIniAuftrag_Menge);
+        };
+    return {};
+}
+
+int TF_Artikel::AktuelleArtikelID() const
+{
+    const data::Dataset* q = Kern().Tabelle(TabArtikel)->FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return 0;
+    return q->fieldByName(u"ART_ID"_s)->asInteger();
+}
+
+bool TF_Artikel::EANPruefen()
+{
+    const QString Text = TextTrimmen(ui.E_BarcodeEAN13->text());
+    if (Text.isEmpty())
+        return true;
+    const qint64 EAN = Text.toLongLong();
+    // A new article has no ID yet: every other article counts.
+    const int Eigene = Kopf().AQ == AQ_Neu ? -1 : AktuelleArtikelID();
+    const int Anderer = EANInhaber(EAN, Eigene);
+    if (Anderer == 0)
+        return true;
+    ui::DialogService::information(MeldungMitWerten(
+        u"Die EAN-13 @@ ist bereits beim Artikel Nr. @@ eingetragen. Jede EAN-13 kann nur einem Artikel gehören."_s,
+        Text, QString::number(Anderer)));
+    ui.E_BarcodeEAN13->setFocus();
+    return false;
+}
+
+bool TF_Artikel::ZeitraumFrei(const TDatenfensterTabelle& T)
+{
+    const bool Verkauf = T.Tabelle == TabVK;
+    const QString P = Verkauf ? u"ARTVK_"_s : u"ARTEK_"_s;
+    ui::DateTimePicker* Ab = Verkauf ? DTP_ArtikelVK_GueltigAb : DTP_ArtikelEK_GueltigAb;
+    ui::DateTimePicker* Bis = Verkauf ? DTP_ArtikelVK_GueltigBis : DTP_ArtikelEK_GueltigBis;
+    int EigeneZeile = -1;
+    if (T.AQ == AQ_Aendern && T.FDQ && T.FDQ->isOpen() && !T.FDQ->isEmpty())
+        EigeneZeile = T.FDQ->fieldByName(P + u"Zeile"_s)->asInteger();
+    return !DatumsUeberschneidungVorhanden(AktuelleArtikelID(), EigeneZeile, P + u"ID"_s, PickerTag(Ab),
+                                           PickerTag(Bis), P + u"Zeile"_s, P + u"AbDatum"_s,
+                                           P + u"BisDatum"_s, QString(), QString());
+}
+
+bool TF_Artikel::NeuPruefen(const TDatenfensterTabelle& T)
+{
+    if (T.Kopf)
+        return EANPruefen();
+    if (T.Tabelle == TabVK || T.Tabelle == TabEK)
+        return ZeitraumFrei(T);
+    return true;
+}
+
+bool TF_Artikel::AendernPruefen(const TDatenfensterTabelle& T)
+{
+    return NeuPruefen(T);
+}
+
+void TF_Artikel::NachGridKlick(const TDatenfensterTabelle& T)
+{
+    if (T.Kopf) {
+        ZusatzEigenschaftenZeigen();
+        CheckListeFarbeNachAuswahl(ui.CLB_Eigenschaften);
+        const int ID = AktuelleArtikelID();
+        ui.E_ArtIniAuftrag_PreisBrutto->setVisible(ID > 0 && ArtikelHatEigenschaften(u"Sammelartikel"_s, ID));
+        AktuellePreiseZeigen();
+        if (ui.DBG_ArtikelVK->isVisible())
+            NettoBruttoUSt_Berechnen(false);
+    } else if (T.Tabelle == TabVK) {
+        NettoBruttoUSt_Berechnen(false);
+    }
+}
+
+void TF_Artikel::AktuellePreiseZeigen()
+{
+    const int ID = AktuelleArtikelID();
+    auto Preis = [ID](QChar Art) -> QString {
+        if (ID <= 0)
+            return {};
+        try {
+            return FloatZuText(2, 2, ArtikelVKPreis(ID, Art, 1.0, SQLJetzt()));
+        } catch (const UStFehler&) {
+            return {}; // no net price without a valid VAT rate
+        }
+    };
+    ui.E_VK1_aktuell_Brutto->setText(Preis(u'1'));
+    ui.E_Streichpreis_aktuell->setText(Preis(u's'));
+    ui.E_VK1_aktuell_Netto->setText(Preis(u'n'));
+}
+
+void TF_Artikel::ZusatzEigenschaftenZeigen()
+{
+    const QString Gruppe = TextTrimmen(ui.E_Artikelgruppe->text());
+    TSQL_Select s;
+    s.AddTable(u"ARTIKELGRUPPEN"_s);
+    s.AddWhere(u"AGR_Text"_s, Gruppe, u"="_s);
+    auto q = SQLAbfrageOeffnen(s.SQLausgeben());
+    q->fetchAll();
+    if (q->recordCount() != 1)
+        return;
+    q->first();
+    for (int n = 1; n <= ZusatzAnzahl; ++n) {
+        const QString Name = TextTrimmen(q->fieldByName(u"AGR_Eigenschaft%1"_s.arg(n))->asString());
+        const bool Zahl = WertIstWahr(q->fieldByName(u"AGR_Eigenschaft%1_IstZahl"_s.arg(n))->value());
+        EigenschaftEdit(n)->setVisible(!Name.isEmpty());
+        EigenschaftEdit(n)->setProperty("tag", Zahl ? 1 : 0);
+        EigenschaftLabel(n)->setVisible(!Name.isEmpty());
+        EigenschaftLabel(n)->setText(Name);
+    }
+}
+
+void TF_Artikel::Eigenschaften_Selektieren(QLineEdit* Edit)
+{
+    if (!Edit)
+        return;
+    QString Feld;
+    ControlRecFeldZuCtrl(Kern().FormRecArr, Edit->objectName(), Feld);
+    int Nr = 0;
+    for (int n = 1; n <= ZusatzAnzahl; ++n)
+        if (TextGleich(ZusatzPaare()[n - 1].Artikelfeld, Feld))
+            Nr = n;
+    QVariant Gruppe;
+    ControlRecWert(Kern().FormRecArr, u"ART_ArtikelgruppeID"_s, false, Gruppe);
+    if (Nr == 0 || VariantLeer(Gruppe))
+        return;
+    // The values come from memory: no table is shared with other workstations as scratch space.
+    const QStringList Werte = EigenschaftsWerte(EigenschaftsName(Gruppe.toInt(), Nr));
+    if (LookupMitSQLZeigen(Edit, u"SELTMP_TEXT"_s, ArtikelSQL::WerteListe(Werte)) != LookupAbgebrochen)
+        Control_Edited_AuchOhneFokus(Edit);
+}
+
+void TF_Artikel::BarcodeErzeugen()
+{
+    const QString EAN = EAN13Erzeugen();
+    if (EAN.isEmpty()) {
+        ui::DialogService::information(u"Vorgang vom Benutzer abgebrochen"_s);
+        return;
+    }
+    LogZeileSchreiben(u"B_BarcodeErzeugenClick erzeugt: "_s + EAN, true, 1);
+    ui.E_BarcodeEAN13->setText(EAN);
+    Control_Edited_AuchOhneFokus(ui.E_BarcodeEAN13);
+    ControlRecWertSetzen(Kern().FormRecArr, u"ART_BarcodeEAN13Erzeugt"_s, true, true);
+}
+
+void TF_Artikel::NettoBruttoUSt_Berechnen(bool VonNetto)
+{
+    QLineEdit* Brutto = ui.E_ArtikelVK_VK;
+    QLineEdit* Netto = ui.E_ArtikelVK_VK_Netto;
+    QLineEdit* USt = ui.E_ArtikelVK_VK_UST;
+    const QString Name = TextTrimmen(ui.E_ArtikelVK_USTbezeichnung->text());
+    if (Name.isEmpty() || (VonNetto ? Netto : Brutto)->text().trimmed().isEmpty())
+        return;
+    const double Tag = PickerTag(DTP_ArtikelVK_GueltigAb);
+    auto Leeren = [&](bool AuchBrutto) {
+        for (QLineEdit* e : {Brutto, Netto, USt})
+            if ((AuchBrutto || e != Brutto) && !e->hasFocus())
+                e->clear();
+    };
+    if (Tag < 1) {
+        Leeren(true);
+        return;
+    }
+    int Satz = 0;
+    try {
+        Satz = UStSatzAktuell(Name, Tag);
+    } catch (const UStFehler& e) {
+        // No net price rather than a wrong one; the message once per name and day.
+        Leeren(false);
+        if (LetzterUStFehler_ != e.meldung()) {
+            LetzterUStFehler_ = e.meldung();
+            ui::DialogService::warning(e.meldung());
+        }
+        return;
+    }
+    LetzterUStFehler_.clear();
+    const QString BruttoVorher = Brutto->text();
+    const QString NettoVorher = Netto->text();
+    BruttoNettoRechnen(Brutto, Netto, USt, Satz, VonNetto);
+    if (Brutto->hasFocus())
+        Brutto->setText(BruttoVorher);
+    if (Netto->hasFocus())
+        Netto->setText(NettoVorher);
+}
+
+void TF_Artikel::PickerGeaendert(ui::DateTimePicker* Geaendert, ui::DateTimePicker* Ab, ui::DateTimePicker* Bis,
+                                 bool Verkauf)
+{
+    if (!Geaendert->hasFocus())
+        return; // shown by the program, not changed by the user
+    DatumsPickerFormatSetzen(Geaendert, true);
+    if (PickerTag(Bis) >= 1 && PickerTag(Bis) < PickerTag(Ab)) {
+        ui::DialogService::information(u"Das Enddatum kann nicht vor dem Startdatum liegen."_s);
+        const QSignalBlocker Sperre(Geaendert);
+        Geaendert->setValue(Geaendert == Ab ? Bis->value() : Ab->value());
+        return;
+    }
+    Control_Edited_AuchOhneFokus(Ab);
+    Control_Edited_AuchOhneFokus(Bis);
+    if (Verkauf)
+        NettoBruttoUSt_Berechnen(false);
+}
+
+void TF_Artikel::EigenschaftenGeklickt(int Index, bool Checked)
+{
+    if (EigenschaftenWerdenGesetzt_ || !Checked || !ui.CLB_Eigenschaften->hasFocus())
+        return;
+    QStringList Markiert;
+    for (int i = 0; i < ui.CLB_Eigenschaften->count(); ++i)
+        if (ui.CLB_Eigenschaften->isChecked(i))
+            Markiert << ui.CLB_Eigenschaften->item(i)->text();
+    if (Markiert.join(u", "_s).size() > FeldLaengeEigenschaften) {
+        EigenschaftenWerdenGesetzt_ = true;
+        ui.CLB_Eigenschaften->setChecked(Index, false);
+        EigenschaftenWerdenGesetzt_ = false;
+        ui::DialogService::information(
+            u"Die Kapazität des Tabellenfeldes ist erreicht. Mehr Einträge können nicht markiert werden."_s);
+    }
+    Control_Edited(ui.CLB_Eigenschaften);
+}
+
+void TF_Artikel::AlleAuftragStartartikel()
+{
+    data::Dataset* q = Kopf().FDQ;
+    TSQL_Select s;
+    s.AddJoin(u"ART_ID"_s, u"ARTINIWSA_id"_s);
+    s.AddWhereOder(u"ART_Eigenschaften"_s, u"INAKTIV"_s, u"NOT LIKE"_s, u"ART_Eigenschaften"_s, SQLNull(),
+                   u"IS"_s);
+    const QString SQL = s.SQLausgeben(q);
+    LogZeileSchreiben(u"FDQ_Artikel.SQL.text: "_s + SQL, true, 1);
+    q->close();
+    q->open();
+    q->fetchAll();
+    TrefferAnzeigen(this, q->recordCount(), false);
+    ui.DBG_Artikel->setFocus();
+    DBG_CellClick(Kopf(), -1);
+}
+
+bool TF_Artikel::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusIn)
+        if (auto* p = qobject_cast<ui::DateTimePicker*>(Objekt);
+            p && (p == DTP_ArtikelVK_GueltigAb || p == DTP_ArtikelVK_GueltigBis || p == DTP_ArtikelEK_GueltigAb
+                  || p == DTP_ArtikelEK_GueltigBis))
+            DatumsPickerHeuteWennLeer(p);
+    if (Event->type() == QEvent::MouseButtonRelease)
+        if (auto* bb = qobject_cast<QToolButton*>(Objekt);
+            bb && bb->objectName().startsWith(u"BB_Filter_AR"_s) && bb->window() == this) {
+            auto* m = static_cast<QMouseEvent*>(Event);
+            FilterButtonAusfuehren(bb, Kopf().FDQ, m->button() == Qt::RightButton, ui.L_Treffer);
+        }
+    return TDatenfensterForm::eventFilter(Objekt, Event);
+}
+
+} // namespace korv
