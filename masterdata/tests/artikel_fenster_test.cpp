@@ -261,5 +261,47 @@ TEST_F(ArtikelFensterTest, EinkaufspreiseNachBenutzereinstellungVerborgen)
     EXPECT_TRUE(f->ui.PC->isTabVisible(f->ui.PC->indexOf(f->ui.TS_ArtikelEK)));
 }
 
+// The start-article list: every article with a start row that is not marked inactive.
+TEST_F(ArtikelFensterTest, StartartikelOhneInaktive)
+{
+    db().exec(QStringList{
+        uR"(UPDATE ARTIKEL SET "ART_Eigenschaften" = 'Sammelartikel, INAKTIV' WHERE "ART_ID" = 2)"_s,
+        uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_Eigenschaften") VALUES (3, 'Schlauch', 'Sammelartikel'))"_s,
+        uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1") VALUES (4, 'Ventil'))"_s,
+        uR"(INSERT INTO ARTINIAUFTRAG ("ARTINIWSA_id", "ARTINIWSA_Menge") VALUES (1, 1))"_s,
+        uR"(INSERT INTO ARTINIAUFTRAG ("ARTINIWSA_id", "ARTINIWSA_Menge") VALUES (2, 1))"_s,
+        uR"(INSERT INTO ARTINIAUFTRAG ("ARTINIWSA_id", "ARTINIWSA_Menge", "ARTINIWSA_PreisBrutto") VALUES (3, 2, 4.5))"_s,
+    });
+    TF_Artikel* f = Oeffnen();
+    f->MI_AlleAuftragStartartikel->trigger();
+    data::Dataset* q = f->Kopf().FDQ;
+    q->fetchAll();
+    QStringList IDs;
+    for (int r = 0; r < q->recordCount(); ++r)
+        IDs << q->value(r, q->fieldByName(u"ART_ID"_s)->index()).toString();
+    IDs.sort();
+    EXPECT_EQ(IDs, (QStringList{u"1"_s, u"3"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+// A property of numbers only takes digits, one decimal comma and a leading minus.
+TEST_F(ArtikelFensterTest, ZahlenEigenschaftNimmtNurZahlen)
+{
+    db().exec(uR"(UPDATE ARTIKELGRUPPEN SET "AGR_Eigenschaft3_IstZahl" = TRUE WHERE "AGR_ID" = 1)"_s);
+    TF_Artikel* f = Oeffnen();
+    TF_Artikel::ArtikelZeigen(u"1"_s);
+    auto* e3 = K<ui::ButtonedEdit>(f, u"E_Eigenschaft3"_s);
+    Tippen(e3, u"-5a4,5.x,7"_s);
+    EXPECT_EQ(e3->text(), u"-54,57"_s);
+    Klicken(f->ui.Babbrechen);
+    // A text property takes anything.
+    TF_Artikel::ArtikelZeigen(u"2"_s);
+    auto* e5 = K<ui::ButtonedEdit>(f, u"E_Eigenschaft5"_s);
+    ASSERT_TRUE(e5->isVisibleTo(f));
+    Tippen(e5, u"58 cm"_s);
+    EXPECT_EQ(e5->text(), u"58 cm"_s);
+    Klicken(f->ui.Babbrechen);
+}
+
 } // namespace
 } // namespace korv::test
