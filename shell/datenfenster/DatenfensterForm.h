@@ -61,7 +61,7 @@ public:
     // and runs the shared one inside.
     virtual void A_NeuExecute(TDatenfensterTabelle& T);
     virtual void A_AendernExecute(TDatenfensterTabelle& T);
-    void A_LoeschenExecute(TDatenfensterTabelle& T);
+    virtual void A_LoeschenExecute(TDatenfensterTabelle& T);
     void A_AbbrechenExecute(TDatenfensterTabelle& T);
     void A_SuchenExecute(TDatenfensterTabelle& T);
     void DBG_CellClick(TDatenfensterTabelle& T, int Spalte);
