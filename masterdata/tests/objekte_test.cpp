@@ -4,7 +4,8 @@
 // object is being edited; and the rental-object lookup, which lists no groups.
 #include "shell/tests/fenster_fixture.h"
 
-#include "database/settings/Einstellungen.h"
+#include "core/EinstellungsZugriff.h"
+#include "database/settings/EinstellLib.h"
 #include "database/tests/query_rows.h"
 #include "masterdata/Objekte.h"
 #include "platform/data/Dataset.h"
@@ -32,11 +33,20 @@ protected:
     {
         DatenfensterTest::SetUp();
         db().exec(u"DELETE FROM WSOBJEKTE"_s);
+        db().exec(uR"(INSERT INTO WSOBJEKTE ("WSO_ID", "WSO_Bauart1", "WSO_Marke", "WSO_Modell") VALUES (900, 'Cityrad', 'Anders', 'X'))"_s);
         db().exec(u"DELETE FROM KONTAKTE WHERE \"KT_ID\" IN (501, 502, 503)"_s);
         db().exec(uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Vorname", "KT_Name", "KT_Ort") VALUES (501, 'Eva', 'O''Neill', 'Celle'))"_s);
         db().exec(uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Vorname", "KT_Name", "KT_Ort") VALUES (502, 'Jan', 'Neumann', 'Celle'))"_s);
         db().exec(uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Vorname", "KT_Name", "KT_Ort") VALUES (503, 'Ida', 'Berg', 'Celle'))"_s);
-        ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_WSO_Bauart1"_s, u"Cityrad\r\nRennrad"_s, Tdatentyp::s, false));
+        GlobConfRecordsErzeugen();
+        EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, u"Basis_WSO_Bauart1"_s, u"Cityrad\r\nRennrad"_s);
+        EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, u"Basis_WSO_Bauart2"_s, u"Tiefeinsteiger"_s);
+    }
+    void TearDown() override
+    {
+        EinstellungLoeschen(u"Basis"_s, u"Basis_WSO_Bauart1"_s);
+        EinstellungLoeschen(u"Basis"_s, u"Basis_WSO_Bauart2"_s);
+        DatenfensterTest::TearDown();
     }
     // The steps to take in the next modal dialog, once it is up.
     void ImDialog(std::function<void(QDialog*)> Schritte)
@@ -80,10 +90,12 @@ TEST_F(ObjekteTest, ObjektMitBesitzerUndFarbenGespeichertUndPerIdGezeigt)
 {
     TF_WSobjekte* f = Gezeigt(TF_WSobjekte::Fensterzeigen(false));
     Klicken(f->ui.Bneu);
-    ASSERT_EQ(f->Kopf().AQ, AQ_Neu);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(f->ui.Cob_Bauart1->findText(u"Rennrad"_s), 2);
     f->ui.Cob_Bauart1->setFocus();
     f->ui.Cob_Bauart1->setCurrentIndex(2);
+    f->ui.Cob_Bauart2->setFocus();
+    f->ui.Cob_Bauart2->setCurrentIndex(1);
     Tippen(f->ui.E_Marke, u"O'Neill Bikes"_s);
     Tippen(f->ui.E_Modell, u"Sprint"_s);
     Tippen(f->ui.E_Farbe, u"Rot"_s);
@@ -112,19 +124,24 @@ TEST_F(ObjekteTest, ObjektMitBesitzerUndFarbenGespeichertUndPerIdGezeigt)
     ASSERT_NE(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(DialogeBedient, 2);
     const QStringList Zeile = queryRows(db().connection(),
-        uR"(SELECT "WSO_ID", "WSO_Bauart1", "WSO_Marke", "WSO_Farbe", "WSO_KontaktID" FROM WSOBJEKTE)"_s);
-    ASSERT_EQ(Zeile.size(), 1);
-    const QString Id = Zeile[0].section(u'|', 0, 0);
-    EXPECT_EQ(Zeile[0].section(u'|', 1), u"Rennrad|O'Neill Bikes|rot/weiß|502"_s);
+        uR"(SELECT "WSO_ID", "WSO_Bauart1", "WSO_Marke", "WSO_Farbe", "WSO_KontaktID" FROM WSOBJEKTE ORDER BY "WSO_ID")"_s);
+    ASSERT_EQ(Zeile.size(), 2);
+    const QString Id = Zeile[1].section(u'|', 0, 0);
+    EXPECT_EQ(Zeile[1].section(u'|', 1), u"Rennrad|O'Neill Bikes|rot/weiß|502"_s);
 
-    // Another object in the list, then the first shown by its ID.
-    db().exec(uR"(INSERT INTO WSOBJEKTE ("WSO_ID", "WSO_Bauart1", "WSO_Marke", "WSO_Modell") VALUES (900, 'Cityrad', 'Anders', 'X'))"_s);
-    f->DatensatzMitIdZeigen(u"900"_s);
-    EXPECT_EQ(f->ui.E_Marke->text(), u"Anders"_s);
-    EXPECT_EQ(TF_WSobjekte::ObjektAnzeigen(Id), f);
+    // Shown by its ID in a window opened anew, then another object by its ID.
+    delete f;
+    f = TF_WSobjekte::ObjektAnzeigen(Id);
+    ASSERT_NE(f, nullptr);
+    Gezeigt(f);
     EXPECT_EQ(f->ui.E_Marke->text(), u"O'Neill Bikes"_s);
     EXPECT_EQ(f->ui.E_Farbe->text(), u"rot/weiß"_s);
     EXPECT_EQ(f->ui.E_KontaktID->text(), u"502"_s);
+    EXPECT_EQ(f->ui.Cob_Bauart1->currentText(), u"Rennrad"_s);
+    EXPECT_EQ(TF_WSobjekte::ObjektAnzeigen(u"900"_s), f);
+    EXPECT_EQ(f->ui.E_Marke->text(), u"Anders"_s);
+    EXPECT_EQ(TF_WSobjekte::ObjektAnzeigen(Id), f);
+    EXPECT_EQ(f->ui.E_Marke->text(), u"O'Neill Bikes"_s);
 
     // Texts that are no ID of 0 or more show nothing.
     for (const QString& t : {u"12a"_s, u"-3"_s, QString(), u"1' OR '1'='1"_s})

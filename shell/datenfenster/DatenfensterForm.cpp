@@ -406,7 +406,10 @@ bool TDatenfensterForm::DatensatzMitIdZeigen(const QString& Schluessel)
         if (grid->isVisible() && grid->isEnabled())
             grid->setFocus();
     }
-    DBG_CellClick(*kopf, -1);
+    // The row asked for is shown whatever was clicked a moment before: the list's first display
+    // has just clicked its first row, the place this row now takes, which would otherwise count
+    // as the same click again.
+    DBG_CellClick(*kopf, 0);
     return true;
 }
 
