@@ -24,6 +24,8 @@ const FuzzZiel Ziele[] = {
     {"kontakte", KontakteAusClipboard},
     {"zahlen_daten", ZahlenUndDaten},
     {"baumtext", Baumtext},
+    {"arbeitswerte", ArbeitswerteZeilen},
+    {"aw_altbaum", ArbeitswerteAlterBaum},
 };
 
 class FuzzEingaben : public ::testing::TestWithParam<FuzzZiel> {};
