@@ -23,5 +23,6 @@ void Versionsdatei(const std::uint8_t* Daten, std::size_t Laenge);
 void KontakteAusClipboard(const std::uint8_t* Daten, std::size_t Laenge);
 void ZahlenUndDaten(const std::uint8_t* Daten, std::size_t Laenge);
 void Baumtext(const std::uint8_t* Daten, std::size_t Laenge);
+void FahrradAltdateien(const std::uint8_t* Daten, std::size_t Laenge);
 
 } // namespace korv::fuzz

@@ -24,6 +24,7 @@ const FuzzZiel Ziele[] = {
     {"kontakte", KontakteAusClipboard},
     {"zahlen_daten", ZahlenUndDaten},
     {"baumtext", Baumtext},
+    {"fahrraddateien", FahrradAltdateien},
 };
 
 class FuzzEingaben : public ::testing::TestWithParam<FuzzZiel> {};
