@@ -5,6 +5,7 @@
 #include "masterdata/tests/rechner_fixture.h"
 
 #include "database/tests/query_rows.h"
+#include "core/EinstellungsZugriff.h"
 #include "masterdata/Speichenlaenge.h"
 
 using namespace Qt::StringLiterals;
@@ -252,6 +253,47 @@ TEST_F(RechnerSpeichen, NabenImport)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
     EXPECT_EQ(Naben().size(), 1);
+}
+
+// The global setting adds properties to the list: a file that uses them is imported, and a hub
+// taken from the catalogue fills the calculation page, which computes at once.
+TEST_F(RechnerSpeichen, EigenschaftenAusDerEinstellungUndNabeInDieBerechnung)
+{
+    EinstellungenImSpeicher Einstellungen;
+    Einstellungen.Schreiben(BereichBasis, u"Basis_WSSP_NabenEigenschaften"_s, u"Kassettennabe\r\nRBN\r\nVorderrad"_s);
+    EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    struct Aufraeumen {
+        ~Aufraeumen() { EinstellungsZugriff::InstanzSetzen(nullptr); }
+    } aufraeumen;
+
+    TF_Speichenlaenge* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ui.CLB_NabeEigenschaften->items(),
+              (QStringList{u"Vorderrad"_s, u"Hinterrad"_s, u"Getriebenabe"_s, u"Scheibenbremse"_s, u"Dynamonabe"_s,
+                           u"Kassettennabe"_s, u"RBN"_s}));
+    EXPECT_EQ(f->ui.CLB_Berechnen_NabenEigenschaften->items(), f->ui.CLB_NabeEigenschaften->items());
+    dialoge->answerText(Datei(u"KQwsNaben"_s, Zeilen(Nabe(u"A"_s, u"B"_s, u"HR-RBN-Kassette-"_s) +
+                                                     Nabe(u"A"_s, u"C"_s, u"VR-"_s))));
+    f->MI_NabenImport->trigger();
+    EXPECT_EQ(Hinweise(), QStringList{u"Es wurden 2 Naben importiert."_s});
+    EXPECT_EQ(Naben(), (QStringList{u"A|B|Hinterrad, RBN, Kassettennabe|30|55.5|45|2.6"_s,
+                                    u"A|C|Vorderrad|30|55.5|45|2.6"_s}));
+
+    const QString Id =
+        queryRows(db().connection(), uR"(SELECT "NAB_ID" FROM NABEN WHERE "NAB_Modell" = 'B')"_s).value(0);
+    f->ui.PC->setCurrentWidget(f->ui.TS_Berechnung);
+    Tippen(f->ui.E_Berechnung_FelgenDurchmesser, u"602"_s);
+    EXPECT_FALSE(f->ui.GB_Ergebnis->isVisible());
+    f->ui.E_Berechnung_NabenID->setText(Id);
+    f->NabeUebernehmen();
+    EXPECT_EQ(f->ui.E_Berechnung_NabenHersteller->text(), u"A"_s);
+    EXPECT_EQ(f->ui.E_Berechnung_NabenModell->text(), u"B"_s);
+    EXPECT_EQ(f->ui.E_Berechnung_Nabe_FF->text(), u"55,5"_s);
+    EXPECT_EQ(f->ui.E_Berechnung_Nabe_S->text(), u"2,6"_s);
+    EXPECT_EQ(f->ui.L_Berechnen_NabenEigenschaften->text(), u"Hinterrad, RBN, Kassettennabe"_s);
+    EXPECT_TRUE(f->ui.GB_Ergebnis->isVisible());
+    EXPECT_EQ(f->ui.E_SpeichenlaengeLinks->text(), u"288,45"_s);
+    EXPECT_EQ(f->ui.E_SpeichenlaengeRechts->text(), u"287,01"_s);
 }
 
 } // namespace
