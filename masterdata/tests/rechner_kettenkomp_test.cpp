@@ -37,6 +37,11 @@ QString KurbelZeile(const QString& Baureihe, const QStringList& Ketten)
     return f.join(u'\t');
 }
 
+QString Baureihe(data::Dataset* q, int Zeile)
+{
+    return q->value(Zeile, q->fieldByName(u"KTKKU_Baureihe"_s)->index()).toString();
+}
+
 class RechnerKettenKomp : public RechnerTest {
 protected:
     void SetUp() override
@@ -60,6 +65,20 @@ protected:
         dialoge->clear();
         dialoge->answerText(Datei(u"KQwsAntrieb"_s, Inhalt));
         f->MI_Import->trigger();
+    }
+    // Clicks the crank set of that series in the list, as the user does.
+    static void KurbelKlicken(TF_KettenKomp* f, const QString& Reihe)
+    {
+        data::Dataset* q = f->Kurbel().FDQ;
+        q->fetchAll();
+        int Zeile = -1;
+        for (int i = 0; i < q->recordCount(); ++i)
+            if (Baureihe(q, i) == Reihe)
+                Zeile = i;
+        ASSERT_GE(Zeile, 0) << Reihe.toStdString();
+        TDBGrid_plus* g = f->ui.DBG_KettenKompKurbel;
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(Zeile, 1)).center());
+        ASSERT_EQ(f->ui.E_KurbelBaureihe->text(), Reihe);
     }
     static QStringList Inhalt()
     {
@@ -104,24 +123,59 @@ TEST_F(RechnerKettenKomp, ImportUndKompatibilitaetstext)
     EXPECT_EQ(Inhalt(), Erwartet);
 
     // The crank set clicked in its list: its chains from the last line to the first.
-    data::Dataset* q = f->Kurbel().FDQ;
-    ASSERT_EQ(q->recordCount(), 2);
-    TDBGrid_plus* g = f->ui.DBG_KettenKompKurbel;
-    int Zeile = -1;
-    q->fetchAll();
-    for (int i = 0; i < q->recordCount(); ++i)
-        if (q->value(i, q->fieldByName(u"KTKKU_Baureihe"_s)->index()).toString() == u"Kurbel Ä"_s)
-            Zeile = i;
-    ASSERT_GE(Zeile, 0);
-    const QRect Zelle = g->visualRect(g->model()->index(Zeile, 1));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, Zelle.center());
-    EXPECT_EQ(f->ui.E_KurbelBaureihe->text(), u"Kurbel Ä"_s);
+    ASSERT_EQ(f->Kurbel().FDQ->recordCount(), 2);
+    KurbelKlicken(f, u"Kurbel Ä"_s);
     EXPECT_EQ(f->ui.L_Ergebnis->text(), u"Kompatible Bauteile zu Kurbelsatz  Kurbel Ä"_s);
     EXPECT_EQ(f->ui.M_Ergebnis->toPlainText(),
               u"Kompatible Ketten\nKette 3 , Kette 2 , Kette 1\n\nKompatible Kassetten\nKassette 11\n\n"
               u"Kompatible Innenlager-Längen\n110,5\n\nKompatible Kettenblätter von Kurbelsätzen\n"
               u"Zähne 52/36  Modell C , Zähne 50/34  Modell B , Zähne 50/34  Modell A\n"_s);
     EXPECT_EQ(Hinweise().size(), 1) << Hinweise().join(u'\n').toStdString();
+}
+
+// A new chain takes the clicked crank set's key and the next line number; deleting a crank set
+// asks once, naming its lines, and takes them along, leaving the other crank set whole.
+TEST_F(RechnerKettenKomp, ZeileNeuUndKurbelMitZeilenLoeschen)
+{
+    TF_KettenKomp* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    Importieren(f, (KurbelZeile(u"Eins"_s, {u"Kette 1"_s}) + u"\n"_s + KurbelZeile(u"Zwei"_s, {u"Kette 2"_s})).toUtf8());
+    ASSERT_EQ(Hinweise(), QStringList{u"Es wurden 2 Kurbeln importiert."_s});
+    dialoge->clear();
+
+    KurbelKlicken(f, u"Zwei"_s);
+    f->ui.PC->setCurrentWidget(f->ui.TS_Ketten);
+    ASSERT_EQ(f->Zeilentabelle(u"KETTENKOMPKETTE"_s).FDQ->recordCount(), 1);
+    Klicken(f->ui.B_Kette_Neu);
+    ASSERT_EQ(f->Zeilentabelle(u"KETTENKOMPKETTE"_s).AQ, AQ_Neu);
+    Tippen(f->ui.E_KetteModell, u"O'Neill 11"_s);
+    Klicken(f->ui.B_Kette_Neu);
+    EXPECT_TRUE(Hinweise().isEmpty()) << Hinweise().join(u'\n').toStdString();
+    EXPECT_EQ(queryRows(db().connection(), uR"(SELECT k."KTKKU_Baureihe", z."KTKKT_Zeile", z."KTKKT_Modell"
+        FROM KETTENKOMPKETTE z JOIN KETTENKOMPKURBEL k ON k."KTKKU_ID" = z."KTKKT_Kurbel_ID" ORDER BY 1, 2)"_s),
+              (QStringList{u"Eins|1|Kette 1"_s, u"Zwei|1|Kette 2"_s, u"Zwei|2|O'Neill 11"_s}));
+
+    f->ui.PC->setCurrentWidget(f->ui.TS_Kurbelsatz);
+    KurbelKlicken(f, u"Zwei"_s);
+    dialoge->clear();
+    dialoge->answer(ui::DialogButton::Yes);
+    Klicken(f->ui.Bloeschen);
+    ASSERT_EQ(dialoge->asked().size(), 1) << Hinweise().join(u'\n').toStdString();
+    EXPECT_TRUE(dialoge->asked()[0].text.contains(u"inklusive der untergeordneten Datensätze"_s))
+        << dialoge->asked()[0].text.toStdString();
+    EXPECT_EQ(queryRows(db().connection(), uR"(SELECT "KTKKU_Baureihe" FROM KETTENKOMPKURBEL)"_s), QStringList{u"Eins"_s});
+    for (const char* t : {"KETTENKOMPKETTE", "KETTENKOMPKASSETTE", "KETTENKOMPINNENLAGER", "KETTENKOMPKETTENBLATT"}) {
+        const QString Tabelle = QString::fromLatin1(t);
+        const QString Feld = Tabelle == u"KETTENKOMPKETTE"_s ? u"KTKKT_Kurbel_ID"_s
+            : Tabelle == u"KETTENKOMPKASSETTE"_s            ? u"KTKKS_Kurbel_ID"_s
+            : Tabelle == u"KETTENKOMPINNENLAGER"_s          ? u"KTKIL_Kurbel_ID"_s
+                                                            : u"KTKKB_Kurbel_ID"_s;
+        EXPECT_EQ(queryRows(db().connection(), uR"(SELECT COUNT(*) FROM %1 z WHERE NOT EXISTS (SELECT 1 FROM
+            KETTENKOMPKURBEL k WHERE k."KTKKU_ID" = z."%2"))"_s.arg(Tabelle, Feld)),
+                  QStringList{u"0"_s})
+            << t;
+    }
+    EXPECT_EQ(queryRows(db().connection(), uR"(SELECT COUNT(*) FROM KETTENKOMPKETTENBLATT)"_s), QStringList{u"3"_s});
 }
 
 // A cancel and a crank set the database refuses (a character the database's code page cannot
