@@ -441,8 +441,12 @@ void TF_Speichenlaenge::NabenImportieren()
                 UnbekannteNabenEigenschaften(Datei.Datensaetze, ui.CLB_NabeEigenschaften->items());
             if (!Unbekannt.isEmpty()) {
                 ui::DialogService::information(MeldungFuellen(EigenschaftenFehlen, {Unbekannt.join(u"\r\n"_s)}));
-                // The list of properties is filled as the window opens: it must open anew.
-                QTimer::singleShot(0, this, &QWidget::close);
+                // The list of properties is filled as the window is built: it must be built anew,
+                // so the window goes for good instead of only hiding.
+                QTimer::singleShot(0, this, [this] {
+                    if (close())
+                        deleteLater();
+                });
                 return;
             }
             e = NabenEintragen(Datei.Datensaetze);

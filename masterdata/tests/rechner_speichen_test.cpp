@@ -251,8 +251,12 @@ TEST_F(RechnerSpeichen, NabenImport)
                                       u"das Fenster \"Speichenlänge\" wieder öffnen und Import erneut starten."_s});
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(fenster.isNull() || !fenster->isVisible());
+    EXPECT_TRUE(fenster.isNull());
     EXPECT_EQ(Naben().size(), 1);
+    // Opened again, it is a new window.
+    f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Naben().FDQ->recordCount(), 1);
 }
 
 // The global setting adds properties to the list: a file that uses them is imported, and a hub
