@@ -25,5 +25,6 @@ void ZahlenUndDaten(const std::uint8_t* Daten, std::size_t Laenge);
 void Baumtext(const std::uint8_t* Daten, std::size_t Laenge);
 void ArbeitswerteZeilen(const std::uint8_t* Daten, std::size_t Laenge);
 void ArbeitswerteAlterBaum(const std::uint8_t* Daten, std::size_t Laenge);
+void FahrradAltdateien(const std::uint8_t* Daten, std::size_t Laenge);
 
 } // namespace korv::fuzz

@@ -4,6 +4,10 @@
 #include "masterdata/Artikelgruppen.h"
 #include "masterdata/Arbeitswerte.h"
 #include "masterdata/Objekte.h"
+#include "masterdata/KettenKomp.h"
+#include "masterdata/Kettenlaenge.h"
+#include "masterdata/Speichenlaenge.h"
+#include "masterdata/Tachomasszahl.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 namespace korv {
@@ -15,6 +19,12 @@ void StammdatenFensterAnmelden()
                        [](bool ImHintergrund) { TF_Artikelgruppen::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Arbeitswerte"), [](bool ImHintergrund) { TF_WerkstattAW::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Objekte"), [](bool ImHintergrund) { TF_WSobjekte::Fensterzeigen(ImHintergrund); });
+    // The workshop calculators.
+    ProgFuncZielSetzen(QStringLiteral("Tacho-Maßzahl"), [](bool) { TF_Tachomasszahl::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Kettenlänge"), [](bool) { TF_Kettenlaenge::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Speichenlängen"),
+                       [](bool ImHintergrund) { TF_Speichenlaenge::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Kettentrieb-Kompatibilität"), [](bool) { TF_KettenKomp::Fensterzeigen(false); });
 }
 
 } // namespace korv

@@ -26,6 +26,7 @@ const FuzzZiel Ziele[] = {
     {"baumtext", Baumtext},
     {"arbeitswerte", ArbeitswerteZeilen},
     {"aw_altbaum", ArbeitswerteAlterBaum},
+    {"fahrraddateien", FahrradAltdateien},
 };
 
 class FuzzEingaben : public ::testing::TestWithParam<FuzzZiel> {};

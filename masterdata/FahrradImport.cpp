@@ -1,0 +1,284 @@
+#include "masterdata/FahrradImport.h"
+
+#include "core/Log.h"
+#include "core/ShellDienste.h"
+#include "database/binding/NeueSchluessel.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Transaction.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+constexpr quint16 ImportLogStufe = 2;
+
+QString ZahlSchluessel(const std::optional<double>& v)
+{
+    return v ? QString::number(*v, 'g', 15) : QString();
+}
+
+QString ZahlSchluessel(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ? QString() : QString::number(v.toDouble(), 'g', 15);
+}
+
+// The values of the fields of every row, joined into one text a row.
+QSet<QString> VorhandeneSchluessel(const QString& Tabelle, const QStringList& Felder,
+                                   const QList<bool>& IstZahl)
+{
+    TSQL_Select s;
+    s.AddTable(Tabelle);
+    for (const QString& f : Felder)
+        s.AddFeld(f);
+    const QString SQL = s.SQLausgeben();
+    if (SQL.isEmpty())
+        throw std::runtime_error("Die Abfrage des Katalogs konnte nicht gebildet werden.");
+    std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(SQL);
+    q->fetchAll();
+    QSet<QString> Schluessel;
+    for (int Zeile = 0; Zeile < q->recordCount(); ++Zeile) {
+        QStringList Teile;
+        for (int i = 0; i < Felder.size(); ++i) {
+            const QVariant v = q->value(Zeile, i);
+            Teile << (IstZahl[i] ? ZahlSchluessel(v) : (v.isNull() ? QString() : v.toString()));
+        }
+        Schluessel.insert(Teile.join(u'\x1F'));
+    }
+    return Schluessel;
+}
+
+void Ausfuehren(TSQL_Insert& Insert)
+{
+    const QString SQL = Insert.SQLausgeben();
+    if (SQL.isEmpty())
+        throw std::runtime_error("Die Anweisung konnte nicht gebildet werden.");
+    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
+    SQLTextSetzen(*q, SQL);
+    q->execute();
+}
+
+void ZahlSetzen(TSQL_Insert& Insert, const QString& Feld, const std::optional<double>& Wert)
+{
+    if (Wert)
+        Insert.AddSet(Feld, *Wert);
+}
+
+QString FehlerText(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const data::DbError*>(&e))
+        return d->message();
+    return QString::fromUtf8(e.what());
+}
+
+// Runs the writing step in one transaction, drawing new keys of the table as it goes. An
+// exception or a cancel rolls everything back.
+TImportErgebnis ImTransaktion(const QString& Tabelle, const QString& KeyFeld,
+                              const std::function<bool(const std::function<qint64()>&, int&)>& Schreiben)
+{
+    TImportErgebnis Ergebnis;
+    data::Connection* Verbindung = SQLVerbindung();
+    if (!Verbindung) {
+        Ergebnis.Fehler = u"Keine Verbindung zur Datenbank."_s;
+        return Ergebnis;
+    }
+    try {
+        // The first key is drawn before the transaction: a table's key sequence is created on
+        // its first use, and a sequence created inside the transaction could not yet be used
+        // there.
+        std::optional<qint64> Vorrat = NeuenSchluesselZiehen(Tabelle, KeyFeld);
+        auto NeuerSchluessel = [&]() -> qint64 {
+            if (Vorrat) {
+                const qint64 k = *Vorrat;
+                Vorrat.reset();
+                return k;
+            }
+            return NeuenSchluesselZiehen(Tabelle, KeyFeld);
+        };
+        data::Transaction Tx(*Verbindung);
+        int Anzahl = 0;
+        if (!Schreiben(NeuerSchluessel, Anzahl)) {
+            Tx.rollback();
+            Ergebnis.Abgebrochen = true;
+            return Ergebnis;
+        }
+        Tx.commit();
+        Ergebnis.Anzahl = Anzahl;
+    } catch (const std::exception& e) {
+        Ergebnis.Fehler = FehlerText(e);
+    }
+    return Ergebnis;
+}
+
+} // namespace
+
+TImportErgebnis FelgenEintragen(const QList<TFelgeAlt>& Felgen)
+{
+    return ImTransaktion(u"FELGEN"_s, u"FLG_ID"_s, [&](const auto& NeuerSchluessel, int& Anzahl) {
+        QSet<QString> Da = VorhandeneSchluessel(u"FELGEN"_s, {u"FLG_Hersteller"_s, u"FLG_Modell"_s, u"FLG_Nennmass"_s},
+                                                {false, false, true});
+        FortschrittStarten(100, 1, false);
+        for (const TFelgeAlt& f : Felgen) {
+            FortschrittSchritt(1, QString());
+            LogZeileSchreiben(u"Felgen Import Marke: "_s + f.Hersteller + u"  Modell: "_s + f.Modell, false, ImportLogStufe);
+            StatusbarTextSetzen(f.Hersteller + u' ' + f.Modell, 3);
+            // Texts are kept as long as their fields allow, and compared so.
+            const QString Schluessel = QStringList{f.Hersteller.left(30), f.Modell.left(50),
+                                                   f.Nennmass ? QString::number(*f.Nennmass) : QString()}
+                                           .join(u'\x1F');
+            if (Da.contains(Schluessel)) {
+                LogZeileSchreiben(u"Nein, Felge sollte nicht eingetragen werden."_s, false, ImportLogStufe);
+                continue;
+            }
+            TSQL_Insert i;
+            i.AddTable(u"FELGEN"_s);
+            i.AddSet(u"FLG_ID"_s, NeuerSchluessel());
+            i.AddSet(u"FLG_Hersteller"_s, f.Hersteller);
+            i.AddSet(u"FLG_Modell"_s, f.Modell);
+            if (f.Nennmass)
+                i.AddSet(u"FLG_Nennmass"_s, *f.Nennmass);
+            ZahlSetzen(i, u"FLG_Durchmesser"_s, f.Durchmesser);
+            Ausfuehren(i);
+            Da.insert(Schluessel);
+            ++Anzahl;
+        }
+        FortschrittBeenden();
+        return true;
+    });
+}
+
+QStringList UnbekannteNabenEigenschaften(const QList<TNabeAlt>& Naben, const QStringList& Bekannte)
+{
+    QStringList Unbekannt;
+    for (const TNabeAlt& n : Naben)
+        for (const QString& e : n.Eigenschaften.split(u", "_s, Qt::SkipEmptyParts))
+            if (!Bekannte.contains(e) && !Unbekannt.contains(e))
+                Unbekannt << e;
+    return Unbekannt;
+}
+
+TImportErgebnis NabenEintragen(const QList<TNabeAlt>& Naben)
+{
+    return ImTransaktion(u"NABEN"_s, u"NAB_ID"_s, [&](const auto& NeuerSchluessel, int& Anzahl) {
+        QSet<QString> Da = VorhandeneSchluessel(
+            u"NABEN"_s, {u"NAB_Hersteller"_s, u"NAB_Modell"_s, u"NAB_Mass_L"_s, u"NAB_Mass_FF"_s, u"NAB_Mass_R"_s},
+            {false, false, true, true, true});
+        FortschrittStarten(100, 1, false);
+        for (const TNabeAlt& n : Naben) {
+            FortschrittSchritt(1, QString());
+            LogZeileSchreiben(u"Naben Import Marke: "_s + n.Hersteller + u"  Modell: "_s + n.Modell, false, ImportLogStufe);
+            StatusbarTextSetzen(n.Hersteller + u' ' + n.Modell, 3);
+            const QString Schluessel = QStringList{n.Hersteller.left(30), n.Modell.left(50), ZahlSchluessel(n.L),
+                                                   ZahlSchluessel(n.FF), ZahlSchluessel(n.R)}
+                                           .join(u'\x1F');
+            if (Da.contains(Schluessel)) {
+                LogZeileSchreiben(u"Nein, Nabe sollte nicht eingetragen werden."_s, false, ImportLogStufe);
+                continue;
+            }
+            TSQL_Insert i;
+            i.AddTable(u"NABEN"_s);
+            i.AddSet(u"NAB_ID"_s, NeuerSchluessel());
+            i.AddSet(u"NAB_Hersteller"_s, n.Hersteller);
+            i.AddSet(u"NAB_Modell"_s, n.Modell);
+            if (!n.Eigenschaften.isEmpty())
+                i.AddSet(u"NAB_Eigenschaften"_s, n.Eigenschaften);
+            ZahlSetzen(i, u"NAB_Mass_S"_s, n.S);
+            ZahlSetzen(i, u"NAB_Mass_FL"_s, n.FL);
+            ZahlSetzen(i, u"NAB_Mass_FR"_s, n.FR);
+            ZahlSetzen(i, u"NAB_Mass_L"_s, n.L);
+            ZahlSetzen(i, u"NAB_Mass_FF"_s, n.FF);
+            ZahlSetzen(i, u"NAB_Mass_R"_s, n.R);
+            Ausfuehren(i);
+            Da.insert(Schluessel);
+            ++Anzahl;
+        }
+        FortschrittBeenden();
+        return true;
+    });
+}
+
+TImportErgebnis KurbelnEintragen(const QList<TKurbelAlt>& Kurbeln)
+{
+    return ImTransaktion(u"KETTENKOMPKURBEL"_s, u"KTKKU_ID"_s, [&](const auto& NeuerSchluessel, int& Anzahl) {
+        QSet<QString> Da = VorhandeneSchluessel(u"KETTENKOMPKURBEL"_s, {u"KTKKU_Baureihe"_s}, {false});
+        FortschrittStarten(100, 1, true);
+        bool Weiter = true;
+        for (const TKurbelAlt& k : Kurbeln) {
+            QCoreApplication::processEvents();
+            if (FortschrittAbbrechen) {
+                Weiter = false;
+                break;
+            }
+            FortschrittSchritt(1, QString());
+            LogZeileSchreiben(u"Kurbel Import Baureihe: "_s + k.Baureihe, false, ImportLogStufe);
+            StatusbarTextSetzen(k.Baureihe, 3);
+            const QString Schluessel = k.Baureihe.left(30);
+            if (Da.contains(Schluessel)) {
+                LogZeileSchreiben(u"Nein, Kurbel sollte nicht eingetragen werden."_s, false, ImportLogStufe);
+                continue;
+            }
+            const qint64 Id = NeuerSchluessel();
+            TSQL_Insert i;
+            i.AddTable(u"KETTENKOMPKURBEL"_s);
+            i.AddSet(u"KTKKU_ID"_s, Id);
+            if (k.ModelljahrVon > 0)
+                i.AddSet(u"KTKKU_ModelljahrVon"_s, k.ModelljahrVon);
+            if (k.ModelljahrBis > 0)
+                i.AddSet(u"KTKKU_ModelljahrBis"_s, k.ModelljahrBis);
+            i.AddSet(u"KTKKU_Ausrichtung"_s, k.Ausrichtung);
+            i.AddSet(u"KTKKU_Gruppe"_s, k.Gruppe);
+            i.AddSet(u"KTKKU_Baureihe"_s, k.Baureihe);
+            if (k.FuerRitzelAnzahl > 0 && k.FuerRitzelAnzahl <= 32767)
+                i.AddSet(u"KTKKU_FuerRitzelAnzahl"_s, k.FuerRitzelAnzahl);
+            if (!k.Innenlagertyp.isEmpty())
+                i.AddSet(u"KTKKU_Innenlagertyp"_s, k.Innenlagertyp);
+            LogZeileSchreiben(u"Kurbel in DB eintragen... 1"_s, false, ImportLogStufe);
+            Ausfuehren(i);
+            LogZeileSchreiben(u"Kurbel in DB eintragen... 3"_s, false, ImportLogStufe);
+
+            auto Zeilen = [&](const QString& Tabelle, const QString& Praefix, const QString& Feld,
+                              const QVariantList& Werte) {
+                int Zeile = 0;
+                for (const QVariant& w : Werte) {
+                    TSQL_Insert z;
+                    z.AddTable(Tabelle);
+                    z.AddSet(Praefix + u"_Kurbel_ID"_s, Id);
+                    z.AddSet(Praefix + u"_Zeile"_s, ++Zeile);
+                    z.AddSet(Feld, w);
+                    Ausfuehren(z);
+                }
+            };
+            auto Texte = [](const QStringList& l) {
+                QVariantList v;
+                for (const QString& t : l)
+                    v << t;
+                return v;
+            };
+            QVariantList Achsen;
+            for (double a : k.AchsLaengen)
+                Achsen << a;
+            Zeilen(u"KETTENKOMPKETTE"_s, u"KTKKT"_s, u"KTKKT_Modell"_s, Texte(k.Ketten));
+            Zeilen(u"KETTENKOMPKASSETTE"_s, u"KTKKS"_s, u"KTKKS_Modell"_s, Texte(k.Kassetten));
+            Zeilen(u"KETTENKOMPINNENLAGER"_s, u"KTKIL"_s, u"KTKIL_AchsLaenge"_s, Achsen);
+            Zeilen(u"KETTENKOMPKETTENBLATT"_s, u"KTKKB"_s, u"KTKKB_KompatibelKS"_s, Texte(k.Kettenblaetter));
+            Da.insert(Schluessel);
+            ++Anzahl;
+        }
+        FortschrittBeenden();
+        return Weiter;
+    });
+}
+
+} // namespace korv

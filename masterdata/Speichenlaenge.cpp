@@ -1,0 +1,465 @@
+#include "masterdata/Speichenlaenge.h"
+
+#include "core/Fahrradrechner.h"
+#include "core/Fenster.h"
+#include "core/Listen.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/ZahlenEdits.h"
+#include "database/settings/EinstellungsListen.h"
+#include "database/sql/Listen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "masterdata/FahrradImport.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/Lookup.h"
+#include "shell/dialoge/Suchergebnis.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString TabFelgen = u"FELGEN"_s;
+const QString TabNaben = u"NABEN"_s;
+constexpr int SpeichenHilfeKontext = 1512;
+const QString Widerspruch = u"Die @@ kann nicht gleichzeitig die Eigenschaften\r\n@@\r\nund\r\n@@\r\nhaben."_s;
+const QString EigenschaftenFehlen =
+    u"Bitte fügen Sie (\"Globale Einstellungen\" -> Werkstatt -> Speichenlänge) diese Naben-Eigenschaften "
+    u"hinzu:\r\n@@\r\n\r\nDanach bitte das Fenster \"Speichenlänge\" wieder öffnen und Import erneut starten."_s;
+const QString ImportFehler = u"Die Datei @@ wurde nicht importiert, es wurde nichts eingetragen:\r\n@@"_s;
+
+// An edit's number, 0 when it holds none.
+double Zahl(const QLineEdit* e)
+{
+    try {
+        return EditZuFloat(e);
+    } catch (const std::exception&) {
+        return 0.0;
+    }
+}
+
+QString ZahlText(const data::Field* f)
+{
+    if (!f || f->isNull())
+        return QString();
+    QString t = QString::number(f->value().toDouble(), 'g', 12);
+    t.replace(u'.', u',');
+    return t;
+}
+
+std::optional<QByteArray> DateiLesen(const QString& Pfad, QString& Fehler)
+{
+    QFile f(Pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Fehler = f.errorString();
+        return std::nullopt;
+    }
+    const QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        Fehler = f.errorString();
+        return std::nullopt;
+    }
+    return b;
+}
+
+} // namespace
+
+TF_Speichenlaenge::TF_Speichenlaenge()
+{
+    ui.setupUi(this);
+    setObjectName(u"F_Speichenlaenge"_s);
+
+    // The two catalogues stand side by side, neither the head of the other.
+    TabelleRegistrieren({TabFelgen, u"Felgen"_s, true, ui.DBG_Felgen,
+                         {ui.A_neu_Felgen, ui.A_Aendern_Felgen, ui.A_Loeschen_Felgen, ui.A_Abbrechen_Felgen,
+                          ui.A_Suchen_Felgen},
+                         {{ui.B_Felgen_Neu, ui.A_neu_Felgen},
+                          {ui.B_Felgen_Aendern, ui.A_Aendern_Felgen},
+                          {ui.B_Felgen_Loeschen, ui.A_Loeschen_Felgen},
+                          {ui.B_Felgen_Abbrechen, ui.A_Abbrechen_Felgen},
+                          {ui.B_Felgen_Suchen, ui.A_Suchen_Felgen}},
+                         ui.E_FelgeHersteller, nullptr});
+    TabelleRegistrieren({TabNaben, u"Naben"_s, true, ui.DBG_Naben,
+                         {ui.A_neu_Naben, ui.A_Aendern_Naben, ui.A_Loeschen_Naben, ui.A_Abbrechen_Naben,
+                          ui.A_Suchen_Naben},
+                         {{ui.B_Naben_Neu, ui.A_neu_Naben},
+                          {ui.B_Naben_Aendern, ui.A_Aendern_Naben},
+                          {ui.B_Naben_Loeschen, ui.A_Loeschen_Naben},
+                          {ui.B_Naben_Abbrechen, ui.A_Abbrechen_Naben},
+                          {ui.B_Naben_Suchen, ui.A_Suchen_Naben}},
+                         ui.E_NabeHersteller, nullptr});
+    Menue = FenstermenueAufbauen(this, Felgen(), ui.A_neu_Felgen, ui.A_Aendern_Felgen, ui.A_Loeschen_Felgen,
+                                 ui.A_Suchen_Felgen, {true, true, 1500});
+    // This window's menu holds the imports, the labels and the help; the record actions are on
+    // the pages of their catalogue.
+    Menue.Bearbeiten->menuAction()->setVisible(false);
+    Menue.Suchen->menuAction()->setVisible(false);
+    MI_FelgenImport = Menue.Datei->addAction(u"Felgen aus älterer Korvantis-Version (4) importieren"_s);
+    MI_FelgenImport->setObjectName(u"schlieen1"_s);
+    MI_NabenImport = Menue.Datei->addAction(u"Naben aus älterer Korvantis-Version (4) importieren"_s);
+    MI_NabenImport->setObjectName(u"NabenausltererKorvantisVersion4importieren1"_s);
+    connect(MI_FelgenImport, &QAction::triggered, this, &TF_Speichenlaenge::FelgenImportieren);
+    connect(MI_NabenImport, &QAction::triggered, this, &TF_Speichenlaenge::NabenImportieren);
+
+    // A hub has several properties at once: both lists take more than one tick.
+    ui.CLB_NabeEigenschaften->setProperty("tag", 1);
+    ui.CLB_Berechnen_NabenEigenschaften->setProperty("tag", 1);
+    ui.CoBSpeichenzahl->addItems({u"12"_s, u"16"_s, u"20"_s, u"24"_s, u"28"_s, u"32"_s, u"36"_s, u"40"_s, u"44"_s, u"48"_s});
+    ui.CoBKreuzungen->addItems({u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+
+    FormCreate();
+    GridKeyFieldsSetzen(ui.DBG_Felgen);
+    GridKeyFieldsSetzen(ui.DBG_Naben);
+    ComboBoxEintragWaehlen(ui.CoBSpeichenzahl, u"36"_s, true);
+    ComboBoxEintragWaehlen(ui.CoBKreuzungen, u"3"_s, true);
+
+    for (QLineEdit* e : {ui.E_Berechnung_FelgenDurchmesser, ui.E_Berechnung_Nabe_L, ui.E_Berechnung_Nabe_FF,
+                         ui.E_Berechnung_Nabe_R, ui.E_Berechnung_Nabe_FL, ui.E_Berechnung_Nabe_FR,
+                         ui.E_Berechnung_Nabe_S}) {
+        TastenfilterSetzen(e, TasteNurDezimalzahl, false);
+        connect(e, &QLineEdit::textChanged, this, &TF_Speichenlaenge::Ergebnis_ZeigenOderVerbergen);
+    }
+    for (QLineEdit* e : {ui.E_FelgeDurchmesser, ui.E_Nabe_L, ui.E_Nabe_FF, ui.E_Nabe_R, ui.E_Nabe_FL, ui.E_Nabe_FR,
+                         ui.E_Nabe_S})
+        TastenfilterSetzen(e, TasteNurDezimalzahl, false);
+    connect(ui.CoBSpeichenzahl, &QComboBox::currentIndexChanged, this, &TF_Speichenlaenge::Ergebnis_ZeigenOderVerbergen);
+    connect(ui.CoBKreuzungen, &QComboBox::currentIndexChanged, this, &TF_Speichenlaenge::Ergebnis_ZeigenOderVerbergen);
+    for (QLineEdit* e : {ui.E_Nabe_L, ui.E_Nabe_FF, ui.E_Nabe_R})
+        connect(e, &QLineEdit::textChanged, this, &TF_Speichenlaenge::EinbaubreiteZeigen);
+
+    for (ui::ButtonedEdit* e : {ui.E_Berechnung_FelgenHersteller, ui.E_Berechnung_FelgenModell,
+                                ui.E_Berechnung_FelgenNennmass, ui.E_Berechnung_NabenHersteller,
+                                ui.E_Berechnung_NabenModell, ui.E_FelgeHersteller, ui.E_FelgeNennmass,
+                                ui.E_FelgeModell, ui.E_NabeHersteller, ui.E_NabeModell})
+        e->setRightButtonVisible(true);
+    connect(ui.E_Berechnung_FelgenModell, &ui::ButtonedEdit::rightButtonClicked, this, &TF_Speichenlaenge::FelgeWaehlen);
+    connect(ui.E_Berechnung_NabenModell, &ui::ButtonedEdit::rightButtonClicked, this, &TF_Speichenlaenge::NabeWaehlen);
+    connect(ui.E_Berechnung_FelgenHersteller, &ui::ButtonedEdit::rightButtonClicked, this,
+            [this] { EditLookup(ui.E_Berechnung_FelgenHersteller, u"FLG_Hersteller"_s, false); });
+    connect(ui.E_Berechnung_FelgenNennmass, &ui::ButtonedEdit::rightButtonClicked, this,
+            [this] { EditLookup(ui.E_Berechnung_FelgenNennmass, u"FLG_Nennmass"_s, false); });
+    connect(ui.E_Berechnung_NabenHersteller, &ui::ButtonedEdit::rightButtonClicked, this,
+            [this] { EditLookup(ui.E_Berechnung_NabenHersteller, u"NAB_Hersteller"_s, false); });
+    for (ui::ButtonedEdit* e : {ui.E_FelgeHersteller, ui.E_FelgeNennmass, ui.E_FelgeModell, ui.E_NabeHersteller,
+                                ui.E_NabeModell})
+        connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] { LookupAnControl(e); });
+    connect(ui.B_FelgeNullen, &QPushButton::clicked, this, &TF_Speichenlaenge::B_FelgeNullenClick);
+    connect(ui.B_NabeNullen, &QPushButton::clicked, this, &TF_Speichenlaenge::B_NabeNullenClick);
+
+    A_AbbrechenExecute(Felgen());
+    A_AbbrechenExecute(Naben());
+    Ergebnis_ZeigenOderVerbergen();
+}
+
+TF_Speichenlaenge* TF_Speichenlaenge::Fensterzeigen(bool FormImHintergrund)
+{
+    if (!F_Speichenlaenge)
+        F_Speichenlaenge = new TF_Speichenlaenge();
+    FormZeigen(F_Speichenlaenge, FormImHintergrund, u"Speichenlängen"_s);
+    return F_Speichenlaenge;
+}
+
+TDatenfensterTabelle& TF_Speichenlaenge::Felgen()
+{
+    return *Kern().Tabelle(TabFelgen);
+}
+
+TDatenfensterTabelle& TF_Speichenlaenge::Naben()
+{
+    return *Kern().Tabelle(TabNaben);
+}
+
+void TF_Speichenlaenge::ControlsBinden()
+{
+    FeldBinden(TabFelgen, nullptr, u"FLG_ID"_s);
+    FeldBinden(TabFelgen, ui.E_FelgeNennmass, u"FLG_Nennmass"_s);
+    FeldBinden(TabFelgen, ui.E_FelgeHersteller, u"FLG_Hersteller"_s);
+    FeldBinden(TabFelgen, ui.E_FelgeModell, u"FLG_Modell"_s);
+    FeldBinden(TabFelgen, ui.E_FelgeDurchmesser, u"FLG_Durchmesser"_s);
+    FeldBinden(TabNaben, nullptr, u"NAB_ID"_s);
+    FeldBinden(TabNaben, ui.E_NabeHersteller, u"NAB_Hersteller"_s);
+    FeldBinden(TabNaben, ui.E_NabeModell, u"NAB_Modell"_s);
+    FeldBindenAuchOhneFokus(TabNaben, ui.CLB_NabeEigenschaften, u"NAB_Eigenschaften"_s);
+    FeldBinden(TabNaben, ui.E_Nabe_L, u"NAB_Mass_L"_s);
+    FeldBinden(TabNaben, ui.E_Nabe_FF, u"NAB_Mass_FF"_s);
+    FeldBinden(TabNaben, ui.E_Nabe_R, u"NAB_Mass_R"_s);
+    FeldBinden(TabNaben, ui.E_Nabe_FL, u"NAB_Mass_FL"_s);
+    FeldBinden(TabNaben, ui.E_Nabe_FR, u"NAB_Mass_FR"_s);
+    FeldBinden(TabNaben, ui.E_Nabe_S, u"NAB_Mass_S"_s);
+}
+
+void TF_Speichenlaenge::ListenFuellen()
+{
+    ui.CLB_NabeEigenschaften->setItems(
+        {u"Vorderrad"_s, u"Hinterrad"_s, u"Getriebenabe"_s, u"Scheibenbremse"_s, u"Dynamonabe"_s});
+    CheckListeAusEinstellungFuellen(ui.CLB_NabeEigenschaften, u"Basis"_s, u"Basis_WSSP_NabenEigenschaften"_s, true);
+    ui.CLB_Berechnen_NabenEigenschaften->setItems(ui.CLB_NabeEigenschaften->items());
+}
+
+void TF_Speichenlaenge::showEvent(QShowEvent* Event)
+{
+    TDatenfensterForm::showEvent(Event);
+    if (NabenErstmalsGezeigt_)
+        return;
+    NabenErstmalsGezeigt_ = true;
+    // The base shows the rims' first rows; the hubs are a list of their own.
+    TActionQuelle keineDaten = AQ_ohneZiel;
+    try {
+        if (!Naben().FDQ->isOpen())
+            Naben().FDQ->open();
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(objectName() + u" FormShow: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    ErsteDatensaetzeZeigen(ui.DBG_Naben, Naben().FDQ, AL(Naben()), keineDaten);
+}
+
+void TF_Speichenlaenge::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
+        if (HilfeKontextZeigen)
+            HilfeKontextZeigen(SpeichenHilfeKontext);
+        Event->accept();
+        return;
+    }
+    TDatenfensterForm::keyPressEvent(Event);
+}
+
+void TF_Speichenlaenge::Ergebnis_ZeigenOderVerbergen()
+{
+    const TNabenMasse Nabe{Zahl(ui.E_Berechnung_Nabe_L), Zahl(ui.E_Berechnung_Nabe_FF), Zahl(ui.E_Berechnung_Nabe_R),
+                           Zahl(ui.E_Berechnung_Nabe_FL), Zahl(ui.E_Berechnung_Nabe_FR), Zahl(ui.E_Berechnung_Nabe_S)};
+    const auto l = Speichenlaengen(Zahl(ui.E_Berechnung_FelgenDurchmesser), Nabe,
+                                   ui.CoBSpeichenzahl->currentText().toInt(), ui.CoBKreuzungen->currentText().toInt());
+    ui.GB_Ergebnis->setVisible(l.has_value());
+    if (!l)
+        return;
+    ui.E_SpeichenlaengeLinks->setText(LaengeAlsText(l->Links));
+    ui.E_SpeichenlaengeRechts->setText(LaengeAlsText(l->Rechts));
+}
+
+void TF_Speichenlaenge::FelgeWaehlen()
+{
+    TxFelderLookupParameter P;
+    P.LookupFeld = u"FLG_ID"_s;
+    P.Anzeigefelder = {u"FLG_Hersteller"_s, u"FLG_Modell"_s, u"FLG_Nennmass"_s, u"FLG_Durchmesser"_s};
+    P.SortFeld1 = u"FLG_Hersteller"_s;
+    P.SortFeld2 = u"FLG_Modell"_s;
+    const QPair<QString, QLineEdit*> Filter[] = {{u"FLG_Nennmass"_s, ui.E_Berechnung_FelgenNennmass},
+                                                  {u"FLG_Hersteller"_s, ui.E_Berechnung_FelgenHersteller},
+                                                  {u"FLG_Modell"_s, ui.E_Berechnung_FelgenModell}};
+    for (const auto& [Feld, Edit] : Filter)
+        if (!Edit->text().trimmed().isEmpty())
+            P.Filter.append({Feld, Edit->text().trimmed(), {}});
+    if (xFelderLookup(ui.E_Berechnung_FelgenModell, ui.E_Berechnung_FelgenID, P) == 0)
+        return;
+    FelgeUebernehmen();
+}
+
+void TF_Speichenlaenge::FelgeUebernehmen()
+{
+    const QString Id = ui.E_Berechnung_FelgenID->text().trimmed();
+    std::unique_ptr<data::Dataset> q;
+    if (!Id.isEmpty()) {
+        TSQL_Select s;
+        s.AddTable(TabFelgen);
+        s.AddWhere(u"FLG_ID"_s, Id.toLongLong(), u"="_s);
+        q = SQLAbfrageOeffnen(s.SQLausgeben());
+    }
+    if (!q || q->recordCount() == 0) {
+        ui.E_Berechnung_FelgenHersteller->clear();
+        ui.E_Berechnung_FelgenModell->clear();
+        ui.E_Berechnung_FelgenNennmass->clear();
+        ui.GB_Ergebnis->hide();
+        return;
+    }
+    ui.E_Berechnung_FelgenModell->setText(q->fieldByName(u"FLG_Modell"_s)->asString());
+    ui.E_Berechnung_FelgenDurchmesser->setText(ZahlText(q->fieldByName(u"FLG_Durchmesser"_s)));
+    if (ui.E_Berechnung_FelgenNennmass->text().isEmpty())
+        ui.E_Berechnung_FelgenNennmass->setText(q->fieldByName(u"FLG_Nennmass"_s)->asString());
+    if (ui.E_Berechnung_FelgenHersteller->text().isEmpty())
+        ui.E_Berechnung_FelgenHersteller->setText(q->fieldByName(u"FLG_Hersteller"_s)->asString());
+}
+
+void TF_Speichenlaenge::NabeWaehlen()
+{
+    QStringList Angehakt;
+    CheckListeAngehakteEintraege(ui.CLB_Berechnen_NabenEigenschaften, Angehakt);
+    TxFelderLookupOderParameter P;
+    P.LookupFeld = u"NAB_ID"_s;
+    P.Anzeigefelder = {u"NAB_Hersteller"_s, u"NAB_Modell"_s, u"NAB_Eigenschaften"_s};
+    P.SortFeld1 = u"NAB_Hersteller"_s;
+    P.SortFeld2 = u"NAB_Modell"_s;
+    // An empty edit filters nothing.
+    auto Wert = [](const QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        return t.isEmpty() ? QStringList() : QStringList{t};
+    };
+    P.Gruppen = {{u"NAB_Eigenschaften"_s, Angehakt.mid(0, 4)},
+                 {u"NAB_Hersteller"_s, Wert(ui.E_Berechnung_NabenHersteller)},
+                 {u"NAB_Modell"_s, Wert(ui.E_Berechnung_NabenModell)}};
+    if (xFelderLookupOder(ui.E_Berechnung_NabenModell, ui.E_Berechnung_NabenID, P) == 0)
+        return;
+    NabeUebernehmen();
+}
+
+void TF_Speichenlaenge::NabeUebernehmen()
+{
+    const QString Id = ui.E_Berechnung_NabenID->text().trimmed();
+    std::unique_ptr<data::Dataset> q;
+    if (!Id.isEmpty()) {
+        TSQL_Select s;
+        s.AddTable(TabNaben);
+        s.AddWhere(u"NAB_ID"_s, Id.toLongLong(), u"="_s);
+        q = SQLAbfrageOeffnen(s.SQLausgeben());
+    }
+    if (!q || q->recordCount() == 0) {
+        ui.E_Berechnung_NabenHersteller->clear();
+        ui.E_Berechnung_NabenModell->clear();
+        ui.GB_Ergebnis->hide();
+        return;
+    }
+    if (ui.E_Berechnung_NabenHersteller->text().isEmpty())
+        ui.E_Berechnung_NabenHersteller->setText(q->fieldByName(u"NAB_Hersteller"_s)->asString());
+    ui.E_Berechnung_NabenModell->setText(q->fieldByName(u"NAB_Modell"_s)->asString());
+    const QPair<QString, QLineEdit*> Masse[] = {
+        {u"NAB_Mass_L"_s, ui.E_Berechnung_Nabe_L},   {u"NAB_Mass_FF"_s, ui.E_Berechnung_Nabe_FF},
+        {u"NAB_Mass_R"_s, ui.E_Berechnung_Nabe_R},   {u"NAB_Mass_S"_s, ui.E_Berechnung_Nabe_S},
+        {u"NAB_Mass_FR"_s, ui.E_Berechnung_Nabe_FR}, {u"NAB_Mass_FL"_s, ui.E_Berechnung_Nabe_FL}};
+    for (const auto& [Feld, Edit] : Masse)
+        Edit->setText(ZahlText(q->fieldByName(Feld)));
+    QLabel* l = ui.L_Berechnen_NabenEigenschaften;
+    l->setText(q->fieldByName(u"NAB_Eigenschaften"_s)->asString());
+    l->move(l->x(), ui.E_Berechnung_NabenHersteller->y() - l->height() - 22);
+}
+
+void TF_Speichenlaenge::B_FelgeNullenClick()
+{
+    for (QLineEdit* e : {static_cast<QLineEdit*>(ui.E_Berechnung_FelgenDurchmesser),
+                         static_cast<QLineEdit*>(ui.E_Berechnung_FelgenNennmass),
+                         static_cast<QLineEdit*>(ui.E_Berechnung_FelgenHersteller),
+                         static_cast<QLineEdit*>(ui.E_Berechnung_FelgenModell)})
+        e->clear();
+}
+
+void TF_Speichenlaenge::B_NabeNullenClick()
+{
+    for (int i = 0; i < ui.CLB_Berechnen_NabenEigenschaften->count(); ++i)
+        ui.CLB_Berechnen_NabenEigenschaften->setChecked(i, false);
+    ui.L_Berechnen_NabenEigenschaften->clear();
+    for (QLineEdit* e : {static_cast<QLineEdit*>(ui.E_Berechnung_NabenHersteller),
+                         static_cast<QLineEdit*>(ui.E_Berechnung_NabenModell), ui.E_Berechnung_Nabe_L,
+                         ui.E_Berechnung_Nabe_FF, ui.E_Berechnung_Nabe_R, ui.E_Berechnung_Nabe_FL,
+                         ui.E_Berechnung_Nabe_FR, ui.E_Berechnung_Nabe_S})
+        e->clear();
+}
+
+void TF_Speichenlaenge::EinbaubreiteZeigen()
+{
+    ui.E_Einbaubreite->setText(
+        LaengeAlsText(Einbaubreite({Zahl(ui.E_Nabe_L), Zahl(ui.E_Nabe_FF), Zahl(ui.E_Nabe_R), 0, 0, 0})));
+}
+
+bool TF_Speichenlaenge::NabePruefen(const TDatenfensterTabelle& T)
+{
+    if (T.Tabelle != TabNaben)
+        return true;
+    QStringList Angehakt;
+    CheckListeAngehakteEintraege(ui.CLB_NabeEigenschaften, Angehakt);
+    const auto w = NabenEigenschaftenWiderspruch(Angehakt);
+    if (!w)
+        return true;
+    ui::DialogService::information(MeldungFuellen(Widerspruch, {u"Nabe"_s, w->first, w->second}));
+    return false;
+}
+
+void TF_Speichenlaenge::LookupAnControl(ui::ButtonedEdit* Edit)
+{
+    if (LookupZuControl(Edit, Kern().FormRecArr))
+        Control_Edited_AuchOhneFokus(Edit);
+}
+
+void TF_Speichenlaenge::KatalogNeuZeigen(TDatenfensterTabelle& T)
+{
+    // From rest, so that the search runs whatever state the list was left in.
+    A_AbbrechenExecute(T);
+    ErsteDatensaetzeZeigen_AbDatum(DBG(T), AL(T), false, QString(), 0);
+}
+
+void TF_Speichenlaenge::FelgenImportieren()
+{
+    ui.PC->setCurrentWidget(ui.TS_Felgen);
+    const QString Pfad = ui::DialogService::chooseOpenFile(u"Felgen importieren"_s, QString(),
+                                                          u"Korvantis Felgen-Dateien bis 4.0 (KQwsfelgen*)"_s);
+    if (Pfad.isEmpty())
+        return;
+    QString Fehler;
+    const std::optional<QByteArray> Bytes = DateiLesen(Pfad, Fehler);
+    TImportErgebnis e;
+    if (Bytes) {
+        const TAltdatei<TFelgeAlt> Datei = FelgenDateiLesen(*Bytes);
+        if (Datei.Fehler)
+            Fehler = Datei.Fehler->Text;
+        else
+            e = FelgenEintragen(Datei.Datensaetze);
+    }
+    if (Fehler.isEmpty())
+        Fehler = e.Fehler;
+    if (!Fehler.isEmpty()) {
+        ui::DialogService::information(MeldungFuellen(ImportFehler, {Pfad, Fehler}));
+        return;
+    }
+    KatalogNeuZeigen(Felgen());
+    ui::DialogService::information(u"Es wurden "_s + QString::number(e.Anzahl) + u" Felgen importiert."_s);
+}
+
+void TF_Speichenlaenge::NabenImportieren()
+{
+    ui.PC->setCurrentWidget(ui.TS_Naben);
+    const QString Pfad = ui::DialogService::chooseOpenFile(u"Naben importieren"_s, QString(),
+                                                          u"Korvantis Naben-Dateien bis 4.0 (KQwsNaben*)"_s);
+    if (Pfad.isEmpty())
+        return;
+    QString Fehler;
+    const std::optional<QByteArray> Bytes = DateiLesen(Pfad, Fehler);
+    TImportErgebnis e;
+    if (Bytes) {
+        const TAltdatei<TNabeAlt> Datei = NabenDateiLesen(*Bytes);
+        if (Datei.Fehler) {
+            Fehler = Datei.Fehler->Text;
+        } else {
+            const QStringList Unbekannt =
+                UnbekannteNabenEigenschaften(Datei.Datensaetze, ui.CLB_NabeEigenschaften->items());
+            if (!Unbekannt.isEmpty()) {
+                ui::DialogService::information(MeldungFuellen(EigenschaftenFehlen, {Unbekannt.join(u"\r\n"_s)}));
+                // The list of properties is filled as the window is built: it must be built anew,
+                // so the window goes for good instead of only hiding.
+                QTimer::singleShot(0, this, [this] {
+                    if (close())
+                        deleteLater();
+                });
+                return;
+            }
+            e = NabenEintragen(Datei.Datensaetze);
+        }
+    }
+    if (Fehler.isEmpty())
+        Fehler = e.Fehler;
+    if (!Fehler.isEmpty()) {
+        ui::DialogService::information(MeldungFuellen(ImportFehler, {Pfad, Fehler}));
+        return;
+    }
+    KatalogNeuZeigen(Naben());
+    ui::DialogService::information(u"Es wurden "_s + QString::number(e.Anzahl) + u" Naben importiert."_s);
+}
+
+} // namespace korv

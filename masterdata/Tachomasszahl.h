@@ -1,0 +1,34 @@
+// The speedometer figure: a tyre's width and rim diameter turned into the circumference, radius
+// or diameter that a bicycle computer asks for, computed on every change.
+#pragma once
+
+#include "ui_Tachomasszahl.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace korv {
+
+class TF_Tachomasszahl : public QWidget {
+    Q_OBJECT
+public:
+    TF_Tachomasszahl();
+
+    static inline QPointer<TF_Tachomasszahl> F_Tachomasszahl;
+    // Creates the window on first use, makes it normal and shows it.
+    static TF_Tachomasszahl* Fensterzeigen();
+
+    // Writes the figure of the chosen values into the result, "Fehler" for a width that is no
+    // whole number.
+    void CBbreiteChange();
+
+    Ui::TF_Tachomasszahl ui;
+
+protected:
+    void changeEvent(QEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void keyReleaseEvent(QKeyEvent* Event) override;
+};
+
+} // namespace korv
