@@ -8,6 +8,7 @@
 #include "masterdata/Kettenlaenge.h"
 #include "masterdata/Speichenlaenge.h"
 #include "masterdata/Tachomasszahl.h"
+#include "masterdata/Kontakte.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 namespace korv {
@@ -25,6 +26,13 @@ void StammdatenFensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Speichenlängen"),
                        [](bool ImHintergrund) { TF_Speichenlaenge::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Kettentrieb-Kompatibilität"), [](bool) { TF_KettenKomp::Fensterzeigen(false); });
+    ProgFuncZielSetzen(QStringLiteral("Kontakte"), [](bool ImHintergrund) {
+        TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, ImHintergrund);
+    });
+    ProgFuncZielSetzen(QStringLiteral("Kontaktaufnahme"), [](bool ImHintergrund) {
+        TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, ImHintergrund)
+            ->FaelligeKontaktaufnahmen(QStringLiteral("alle"), 0);
+    });
 }
 
 } // namespace korv

@@ -13,6 +13,11 @@ public:
     enum class Kind { Date, Time };
 
     explicit DateTimePicker(Kind kind = Kind::Date, QWidget* parent = nullptr);
+    // A date picker, as a form made in the designer creates it.
+    explicit DateTimePicker(QWidget* parent)
+        : DateTimePicker(Kind::Date, parent)
+    {
+    }
 
     Kind kind() const { return m_kind; }
 

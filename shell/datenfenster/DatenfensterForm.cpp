@@ -209,9 +209,11 @@ void TDatenfensterForm::FormCreate()
 
 void TDatenfensterForm::SeitenwechselVerfolgen()
 {
-    for (QTabWidget* pc : findChildren<QTabWidget*>())
-        if (TextGleich(pc->objectName(), u"PC"_s))
-            PC_ = pc;
+    // The page control named "PC", unless the window named its own (SeitensteuerungSetzen).
+    if (!PC_)
+        for (QTabWidget* pc : findChildren<QTabWidget*>())
+            if (TextGleich(pc->objectName(), u"PC"_s))
+                PC_ = pc;
     if (!PC_)
         return;
     PCSeite_ = PC_->currentIndex();

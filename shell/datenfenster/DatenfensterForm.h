@@ -107,6 +107,10 @@ protected:
     void FeldBindenLookup(const QString& Tabelle, QWidget* Control, const QString& FeldName,
                           const QString& LookupKey, const QString& LookupResult);
 
+    // The page control whose page changes save or return to an open entry, for a window whose
+    // page control has a name of its own; set before FormCreate. Default: the one named "PC".
+    void SeitensteuerungSetzen(QTabWidget* PC) { PC_ = PC; }
+
     // Creation, run at the end of the window's constructor, after its tables are registered:
     // monitor, idle states, grids and queries, bound fields, lists, layouts, display-only
     // controls.

@@ -250,7 +250,7 @@ void TFAenderung::ZielZeigen()
     if (TDBGrid_plus* G = F->DBG(*T)) {
         G->setEnabled(true);
         G->setFocus();
-        F->DBG_CellClick(*T, -1);
+        F->DBG_CellClick(*T, 0);
         G->setEnabled(true);
         G->setFocus();
     }

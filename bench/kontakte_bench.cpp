@@ -1,0 +1,177 @@
+// What the contacts window costs over what the database takes, on 100,000 contacts: opening the
+// window (created, first shown with the contacts of the last 30 days and the four line lists of
+// the first one, closed again) against the same statements opened and their first block read
+// through the client library alone; and the window's quick search against its statement run raw,
+// all in the same run.
+#include "bench/KontakteFuellen.h"
+#include "bench/RawFirebird.h"
+#include "core/Datenfelder.h"
+#include "core/Log.h"
+#include "core/ProgFuncs.h"
+#include "core/Versionen.h"
+#include "database/schema/DBupdate.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "masterdata/Kontakte.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/DialogService.h"
+#include "tests/support/BenchmarkMain.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+using namespace korv;
+
+namespace {
+
+constexpr int kKontakte = 100000;
+// Contacts created during the last days: the rows the window opens with.
+constexpr int kNeue = 400;
+
+test::TestDatabase& Datenbank()
+{
+    static test::TestDatabase* db = nullptr;
+    if (!db) {
+        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
+                                                                      QStringLiteral("kontakte.fdb")));
+        SQLDatenbankSetzen(&db->connection());
+        GlobalLogLevel = 3;
+        FeldRecordsErzeugen();
+        ProgFuncRecordsErzeugen();
+        if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
+            std::fprintf(stderr, "Schema nicht angelegt\n");
+        bench::KontakteEinfuegen(db->connection(), kKontakte);
+        const int heute = int(std::floor(SQLJetzt()));
+        db->exec(QStringLiteral(R"(UPDATE KONTAKTE SET "KT_created_DT" = %1 WHERE "KT_ID" > %2)")
+                     .arg(heute - 5)
+                     .arg(kKontakte - kNeue));
+        // A few lines of the first contacts, so that the line lists have something to read.
+        for (int id = kKontakte - kNeue + 1; id <= kKontakte; id += 10)
+            db->exec(QStringLiteral(R"(INSERT INTO DIALOG ("DLG_Kontakt_ID", "DLG_Zeile", "DLG_Datum_Zahl", "DLG_Kurztext", "DLG_KommMittel") )"
+                                    R"(VALUES (%1, 1, %2, 'Anruf', 'Telefon'))")
+                         .arg(id)
+                         .arg(heute));
+    }
+    return *db;
+}
+
+// The statements a first display runs, as the window ran them, and the size of its first block.
+struct Anweisungen {
+    std::string Liste;
+    std::vector<std::string> Zeilen;
+    int Block = 0;
+};
+
+const Anweisungen& AnweisungenDesFensters()
+{
+    static Anweisungen a;
+    if (a.Liste.empty()) {
+        TFkontakte* f = TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
+        QCoreApplication::processEvents();
+        a.Liste = f->Kontakte().FDQ->sql().toStdString();
+        a.Block = f->Kontakte().FDQ->fetchBlockSize();
+        const QVariant id = f->Kontakte().FDQ->fieldByName(QStringLiteral("KT_ID"))->value();
+        // The line lists follow the first contact by its key.
+        const std::pair<const char*, const char*> Zeilen[] = {
+            {"PARTNER", "PTN_Kontakt_ID"}, {"LIEFERANT", "LFT_Kontakt_ID"}, {"KONTAKTAUFNAHME", "KTA_KTID"},
+            {"DIALOG", "DLG_Kontakt_ID"}};
+        for (const auto& [t, k] : Zeilen)
+            a.Zeilen.push_back(QStringLiteral(R"(SELECT * FROM %1 WHERE "%2" = %3)")
+                                   .arg(QLatin1String(t), QLatin1String(k), id.toString())
+                                   .toStdString());
+        delete f;
+    }
+    return a;
+}
+
+void BM_FensterOeffnenRoh(benchmark::State& state)
+{
+    Datenbank();
+    const Anweisungen& a = AnweisungenDesFensters();
+    data::Connection& c = Datenbank().connection();
+    for (auto _ : state) {
+        int n = bench::rawFirstRows(c, a.Liste, a.Block);
+        for (const std::string& z : a.Zeilen)
+            bench::rawFirstRows(c, z, a.Block);
+        if (n != kNeue)
+            state.SkipWithError("unerwartete Zeilenzahl");
+    }
+}
+
+void BM_FensterOeffnen(benchmark::State& state)
+{
+    Datenbank();
+    AnweisungenDesFensters();
+    for (auto _ : state) {
+        TFkontakte* f = TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
+        QCoreApplication::processEvents();
+        const int n = f->Kontakte().FDQ->recordCount();
+        delete f;
+        if (n < 1)
+            state.SkipWithError("keine Zeilen");
+    }
+}
+
+TFkontakte& Fenster()
+{
+    static QPointer<TFkontakte> f;
+    if (!f) {
+        Datenbank();
+        f = TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
+        QCoreApplication::processEvents();
+    }
+    return *f;
+}
+
+int SucheImFenster(TFkontakte& f, const QString& Text)
+{
+    f.ui.Eschnellsuche->setText(Text);
+    f.ui.A_Suchen->trigger();
+    return f.Kontakte().FDQ->recordCount();
+}
+
+const QString kTreffer = QStringLiteral("kunde 1");
+
+void BM_SchnellsucheRoh(benchmark::State& state)
+{
+    TFkontakte& f = Fenster();
+    SucheImFenster(f, kTreffer);
+    const std::string sql = f.Kern().Zustand.LetzteSucheSQL.toStdString();
+    const int block = f.Kontakte().FDQ->fetchBlockSize();
+    data::Connection& c = Datenbank().connection();
+    for (auto _ : state)
+        if (bench::rawFirstRows(c, sql, block) < 1)
+            state.SkipWithError("keine Treffer");
+}
+
+void BM_SchnellsucheFenster(benchmark::State& state)
+{
+    TFkontakte& f = Fenster();
+    for (auto _ : state)
+        if (SucheImFenster(f, kTreffer) < 1)
+            state.SkipWithError("keine Treffer");
+}
+
+BENCHMARK(BM_FensterOeffnenRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FensterOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheFenster)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::ScriptedDialogs dialoge;
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_FensterOeffnen", "BM_FensterOeffnenRoh"},
+                                {"BM_SchnellsucheFenster", "BM_SchnellsucheRoh"}});
+}

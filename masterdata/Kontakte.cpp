@@ -1,0 +1,1302 @@
+#include "masterdata/Kontakte.h"
+
+#include "core/Bundeslaender.h"
+#include "core/Komponenten.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextRoutinen.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/binding/BerechneteFelder.h"
+#include "database/binding/BindungsEreignisse.h"
+#include "database/binding/Datensatzanzeige.h"
+#include "database/binding/Datensatzwerkzeuge.h"
+#include "database/binding/Eingabehilfen.h"
+#include "database/binding/ListControlFuellen.h"
+#include "database/business/KontaktRegeln.h"
+#include "database/business/Kontakte.h"
+#include "database/datenfenster/Editierzustaende.h"
+#include "database/schema/Hinweise.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/EinstellungsListen.h"
+#include "database/settings/Filterbuttons.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/Listen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/WertAbfragen.h"
+#include "masterdata/Blacklist.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Field.h"
+#include "platform/data/Transaction.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/ButtonedEdit.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/Aenderung.h"
+#include "shell/dialoge/Lookup.h"
+
+#include <QAbstractItemView>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString TKontakte = u"KONTAKTE"_s;
+const QString TPartner = u"PARTNER"_s;
+const QString TLieferant = u"LIEFERANT"_s;
+const QString TKontaktaufnahme = u"KONTAKTAUFNAHME"_s;
+const QString TDialog = u"DIALOG"_s;
+
+// The employer fields shown from the linked contact: the list field, the linked contact's field,
+// the control and its caption.
+struct TArbeitgeberFeld {
+    const char* Feld;
+    const char* Quelle;
+    const char* Control;
+    const char* Caption;
+    bool Suchbar;
+};
+constexpr TArbeitgeberFeld ArbeitgeberFelder[] = {
+    {"KT_Job_Name1", "KT_Vorname", "E_Job_Name1", "Name 1", true},
+    {"KT_Job_Name2", "KT_Name", "E_Job_Name2", "Name 2", true},
+    {"KT_Job_Adresse1", "KT_Adresse1", "E_Job_adresse1", "Adresse 1", false},
+    {"KT_Job_Adresse2", "KT_Adresse2", "E_Job_adresse2", "Adresse 2", false},
+    {"KT_Job_PLZ", "KT_PLZ", "E_Job_plz", "PLZ", false},
+    {"KT_Job_Bundesland", "KT_Bundesland", "E_Job_Bundesland", "BDL", false},
+    {"KT_Job_Ort", "KT_Ort", "E_Job_ort", "Ort", false},
+    {"KT_Job_Land", "KT_Land", "Cob_Job_Land", "Land", false},
+};
+
+const QStringList StandardSpaltenKontakte = {
+    u"KT_ID"_s, u"KT_Anrede"_s, u"KT_Name"_s, u"KT_Vorname"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s,
+    u"KT_Bundesland"_s, u"KT_PLZ"_s, u"KT_Ort"_s, u"KT_Festnetz"_s, u"KT_Mobil"_s, u"KT_EMail"_s,
+    u"KT_Land"_s, u"KT_inaktiv"_s, u"KT_Geburtstag_Text"_s, u"KT_Merkmal1"_s, u"KT_Merkmal2"_s,
+    u"KT_Merkmal3"_s, u"KT_Job_KontaktID"_s, u"KT_Job_Name1"_s, u"KT_Job_Name2"_s, u"KT_Job_PLZ"_s,
+    u"KT_Job_Bundesland"_s, u"KT_Job_Ort"_s, u"KT_Job_Festnetz"_s, u"KT_Job_Mobil"_s,
+    u"KT_Job_EMail"_s, u"KT_Rg_Name1"_s, u"KT_Rg_Name2"_s, u"KT_Rg_Ort"_s, u"KT_Rg_PLZ"_s,
+    u"KT_Rg_Bundesland"_s, u"KT_Merkmal4"_s, u"KT_Merkmal5"_s, u"KT_Merkmal6"_s,
+    u"KT_KeineKontaktaufnahme"_s, u"KT_NichtKontaktieren"_s, u"KT_LetzteMailingAktion"_s,
+    u"KT_Kundentyp"_s, u"KT_Web"_s};
+
+QString Text(const data::Dataset& Q, const QString& Feld)
+{
+    const data::Field* f = Q.findField(Feld);
+    return f && !f->isNull() ? f->asString() : QString();
+}
+
+bool Wahr(const data::Dataset& Q, const QString& Feld)
+{
+    const data::Field* f = Q.findField(Feld);
+    return f && !f->isNull() && WertIstWahr(f->value());
+}
+
+void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
+{
+    if (data::Field* f = Q.findField(Feld))
+        f->setValue(Wert);
+}
+
+// Whether one of the list's actions shows "Speichern": the list holds a new or changed record.
+bool ListeBearbeitet(const ui::ActionList* AL)
+{
+    if (!AL)
+        return false;
+    for (const QAction* a : AL->actions())
+        if (TextGleich(a->text(), u"Speichern"_s))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TFkontakte::TFkontakte()
+{
+    ui.setupUi(this);
+    setObjectName(u"Fkontakte"_s);
+    TabelleRegistrieren({TKontakte, u"Kontakte"_s, true, ui.DBG_Kontakte,
+                         {ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Abbrechen, ui.A_Suchen},
+                         {{ui.Bneu, ui.A_Neu},
+                          {ui.Baendern, ui.A_Aendern},
+                          {ui.Bloeschen, ui.A_Loeschen},
+                          {ui.Babbrechen, ui.A_Abbrechen},
+                          {ui.Bsuchen, ui.A_Suchen}},
+                         ui.Ename, nullptr});
+    TabelleRegistrieren({TPartner, u"Partner"_s, false, ui.DBG_Partner,
+                         {ui.A_Neu_Partner, ui.A_Aendern_Partner, ui.A_Loeschen_Partner,
+                          ui.A_Abbrechen_Partner},
+                         {{ui.B_PTN_Neu, ui.A_Neu_Partner},
+                          {ui.B_PTN_Aendern, ui.A_Aendern_Partner},
+                          {ui.B_PTN_Loeschen, ui.A_Loeschen_Partner},
+                          {ui.B_PTN_Abbrechen, ui.A_Abbrechen_Partner}},
+                         ui.E_PTN_Kurzname, nullptr});
+    TabelleRegistrieren({TLieferant, u"Lieferant"_s, false, ui.DBG_Lieferant,
+                         {ui.A_Neu_Lieferant, ui.A_Aendern_Lieferant, ui.A_Loeschen_Lieferant,
+                          ui.A_Abbrechen_Lieferant},
+                         {{ui.B_Lieferant_neu, ui.A_Neu_Lieferant},
+                          {ui.B_Lieferant_aendern, ui.A_Aendern_Lieferant},
+                          {ui.B_Lieferant_Loeschen, ui.A_Loeschen_Lieferant},
+                          {ui.B_Lieferant_abbrechen, ui.A_Abbrechen_Lieferant}},
+                         ui.E_Lieferant_Kurzname, nullptr});
+    TabelleRegistrieren({TKontaktaufnahme, u"Kontaktaufnahme"_s, false, ui.DBG_Kontaktaufnahme,
+                         {ui.A_Neu_Kontaktaufnahme, ui.A_Aendern_Kontaktaufnahme,
+                          ui.A_Loeschen_Kontaktaufnahme, ui.A_Abbrechen_Kontaktaufnahme},
+                         {{ui.B_Kontaktaufnahme_Neu, ui.A_Neu_Kontaktaufnahme},
+                          {ui.B_Kontaktaufnahme_Aendern, ui.A_Aendern_Kontaktaufnahme},
+                          {ui.B_Kontaktaufnahme_Loeschen, ui.A_Loeschen_Kontaktaufnahme},
+                          {ui.B_Kontaktaufnahme_Abbrechen, ui.A_Abbrechen_Kontaktaufnahme}},
+                         ui.E_KontaktaufnahmeText1, nullptr});
+    TabelleRegistrieren({TDialog, u"Dialog"_s, false, ui.DBG_Dialog,
+                         {ui.A_Neu_Dialog, ui.A_Aendern_Dialog, ui.A_Loeschen_Dialog,
+                          ui.A_Abbrechen_Dialog},
+                         {{ui.B_Dialog_Neu, ui.A_Neu_Dialog},
+                          {ui.B_Dialog_Aendern, ui.A_Aendern_Dialog},
+                          {ui.B_Dialog_Loeschen, ui.A_Loeschen_Dialog},
+                          {ui.B_Dialog_Abbrechen, ui.A_Abbrechen_Dialog}},
+                         ui.E_Dialog_Kurztext, nullptr});
+    BerechneteFelderAnlegen();
+    MenueAufbauen();
+
+    // The list opens with the contacts created during the last 30 days, never the whole table.
+    {
+        TSQL_Select s;
+        s.AddTable(TKontakte);
+        s.AddWhere(u"KT_created_DT"_s, static_cast<qlonglong>(std::floor(SQLJetzt() - 30)), u">="_s);
+        s.SQLausgeben(Kontakte().FDQ);
+    }
+    SeitensteuerungSetzen(ui.PCkontakte);
+    FormCreate();
+    for (TDatenfensterTabelle* t : Kern().Tabellen())
+        if (TDBGrid_plus* g = DBG(*t))
+            GridKeyFieldsSetzen(g);
+    ControlsVerbinden();
+    // A cancelled entry returns no contact to the window that asked for one.
+    connect(ui.A_Abbrechen, &QAction::triggered, this, [this] { KontaktNeu_IDInSendeFormEintragen = false; });
+    StandardSpaltenSetzen();
+    ui.PCkontakte->setCurrentIndex(0);
+    A_AbbrechenExecute(Kontakte());
+}
+
+TDatenfensterTabelle& TFkontakte::Kontakte() { return *Kern().Tabelle(TKontakte); }
+TDatenfensterTabelle& TFkontakte::Partner() { return *Kern().Tabelle(TPartner); }
+TDatenfensterTabelle& TFkontakte::Lieferant() { return *Kern().Tabelle(TLieferant); }
+TDatenfensterTabelle& TFkontakte::Kontaktaufnahme() { return *Kern().Tabelle(TKontaktaufnahme); }
+TDatenfensterTabelle& TFkontakte::Dialog() { return *Kern().Tabelle(TDialog); }
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+void TFkontakte::BerechneteFelderAnlegen()
+{
+    data::Dataset* q = Kontakte().FDQ;
+    q->addField(u"KT_Geburtstag_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 10)
+        ->setDisplayLabel(u"Geburtstag"_s);
+    for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
+        q->addField(QString::fromLatin1(a.Feld), data::FieldType::String, data::FieldKind::InternalCalc, 80);
+    q->addField(u"KT_Blacklist_Email"_s, data::FieldType::Boolean, data::FieldKind::InternalCalc)
+        ->setDisplayLabel(u"Blacklist E-Mail"_s);
+    q->addField(u"KT_Blacklist_EmailJob"_s, data::FieldType::Boolean, data::FieldKind::InternalCalc)
+        ->setDisplayLabel(u"Blacklist E-Mail Job"_s);
+    q->setOnCalcFields([this](data::Dataset& d) { KontaktZeileBerechnen(d); });
+    // What was read for one opening of the list is read again for the next.
+    connect(q, &data::Dataset::afterClose, this, [this] {
+        BlacklistGeladen_ = false;
+        Arbeitgeber_.clear();
+    });
+
+    data::Dataset* kta = Kontaktaufnahme().FDQ;
+    kta->addField(u"KTA_Datum_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 10)
+        ->setDisplayLabel(u"Datum"_s);
+    kta->setOnCalcFields([](data::Dataset& d) {
+        const data::Field* f = d.findField(u"KTA_Datum"_s);
+        FeldSetzen(d, u"KTA_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
+    });
+    data::Dataset* dlg = Dialog().FDQ;
+    dlg->addField(u"DLG_Datum_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 14)
+        ->setDisplayLabel(u"Datum"_s);
+    dlg->setOnCalcFields([](data::Dataset& d) {
+        const data::Field* f = d.findField(u"DLG_Datum_Zahl"_s);
+        FeldSetzen(d, u"DLG_Datum_Text"_s, f && !f->isNull() ? TagMitWochentagText(f->value()) : QString());
+    });
+}
+
+void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
+{
+    const data::Field* geb = Q.findField(u"KT_Geburtstag"_s);
+    FeldSetzen(Q, u"KT_Geburtstag_Text"_s, geb && !geb->isNull() ? TagText(geb->value()) : QString());
+
+    const data::Field* job = Q.findField(u"KT_Job_KontaktID"_s);
+    QVariantList werte;
+    if (job && !job->isNull()) {
+        const qint64 id = job->asLargeInt();
+        auto it = Arbeitgeber_.constFind(id);
+        if (it == Arbeitgeber_.constEnd()) {
+            TSQL_Select s;
+            s.WerteBinden = true;
+            s.AddTable(TKontakte);
+            for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
+                s.AddFeld(QString::fromLatin1(a.Quelle));
+            s.AddWhere(u"KT_ID"_s, id, u"="_s);
+            std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
+            s.SQLausgeben(d.get());
+            d->open();
+            QVariantList gelesen;
+            for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
+                gelesen << (d->isEmpty() ? QVariant() : d->fieldByName(QString::fromLatin1(a.Quelle))->value());
+            it = Arbeitgeber_.insert(id, gelesen);
+        }
+        werte = *it;
+    }
+    int i = 0;
+    for (const TArbeitgeberFeld& a : ArbeitgeberFelder) {
+        FeldSetzen(Q, QString::fromLatin1(a.Feld), werte.value(i));
+        ++i;
+    }
+
+    if (!BlacklistGeladen_) {
+        Blacklist_ = BlacklistAdressenLesen();
+        BlacklistGeladen_ = true;
+    }
+    FeldSetzen(Q, u"KT_Blacklist_Email"_s, AdresseInBlacklist(Text(Q, u"KT_EMail"_s), Blacklist_));
+    FeldSetzen(Q, u"KT_Blacklist_EmailJob"_s, AdresseInBlacklist(Text(Q, u"KT_Job_EMail"_s), Blacklist_));
+}
+
+void TFkontakte::ControlsBinden()
+{
+    const QString k = TKontakte;
+    FeldBinden(k, nullptr, u"KT_ID"_s);
+    FeldBinden(k, ui.CBinaktiv, u"KT_inaktiv"_s);
+    FeldBinden(k, ui.CobAnrede, u"KT_Anrede"_s);
+    FeldBinden(k, ui.EVorname, u"KT_Vorname"_s);
+    FeldBinden(k, ui.Ename, u"KT_Name"_s);
+    FeldBinden(k, ui.E_EigeneNr, u"KT_EigeneNr"_s);
+    FeldBinden(k, ui.EAdresse1, u"KT_Adresse1"_s);
+    FeldBinden(k, ui.EAdresse2, u"KT_Adresse2"_s);
+    FeldBinden(k, ui.EPLZ, u"KT_PLZ"_s);
+    FeldBinden(k, ui.EBundesland, u"KT_Bundesland"_s);
+    FeldBinden(k, ui.Eort, u"KT_Ort"_s);
+    FeldBinden(k, ui.CobLand, u"KT_Land"_s);
+    FeldBinden(k, ui.EFestnetz, u"KT_Festnetz"_s);
+    FeldBinden(k, ui.Emobil, u"KT_Mobil"_s);
+    FeldBinden(k, ui.Email, u"KT_EMail"_s);
+    FeldBinden(k, ui.E_Job_KontaktID, u"KT_Job_KontaktID"_s);
+    FeldBinden(k, ui.E_Job_Festnetz, u"KT_Job_Festnetz"_s);
+    FeldBinden(k, ui.E_Job_Mobil, u"KT_Job_Mobil"_s);
+    FeldBinden(k, ui.E_Job_Mail, u"KT_Job_EMail"_s);
+    FeldBinden(k, ui.CobRgAnrede, u"KT_Rg_Anrede"_s);
+    FeldBinden(k, ui.E_RgAdresse_Name1, u"KT_Rg_Name1"_s);
+    FeldBinden(k, ui.E_RgAdresse_Name2, u"KT_Rg_Name2"_s);
+    FeldBinden(k, ui.E_RgAdresse_Adresse1, u"KT_Rg_Adresse1"_s);
+    FeldBinden(k, ui.E_RgAdresse_Adresse2, u"KT_Rg_Adresse2"_s);
+    FeldBinden(k, ui.E_RgAdresse_PLZ, u"KT_Rg_PLZ"_s);
+    FeldBinden(k, ui.E_RgAdresse_Bundesland, u"KT_Rg_Bundesland"_s);
+    FeldBinden(k, ui.E_RgAdresse_Ort, u"KT_Rg_Ort"_s);
+    FeldBinden(k, ui.Cob_RgAdresse_Land, u"KT_Rg_Land"_s);
+    FeldBinden(k, ui.Cob_Merkmal1, u"KT_Merkmal1"_s);
+    FeldBinden(k, ui.Cob_Merkmal2, u"KT_Merkmal2"_s);
+    FeldBinden(k, ui.Cob_Merkmal3, u"KT_Merkmal3"_s);
+    FeldBinden(k, ui.CLB_Merkmal4, u"KT_Merkmal4"_s);
+    FeldBinden(k, ui.CLB_Merkmal5, u"KT_Merkmal5"_s);
+    FeldBinden(k, ui.Cob_Merkmal6, u"KT_Merkmal6"_s);
+    for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
+        IntCalcFeldEintragen(this, Kontakte().FDQ, QString::fromLatin1(a.Feld), QString::fromUtf8(a.Caption),
+                             QString::fromLatin1(a.Control), a.Suchbar);
+    FeldBinden(k, ui.Eweb, u"KT_Web"_s);
+    FeldBinden(k, ui.EFax, u"KT_Fax"_s);
+    FeldBinden(k, ui.DTPgeburtstag, u"KT_Geburtstag"_s);
+    FeldBinden(k, ui.E_KontaktBranche, u"KT_Branche"_s);
+    FeldBinden(k, ui.E_KontaktJobTitel, u"KT_JobTitel"_s);
+    FeldBinden(k, ui.Minfo, u"KT_Info"_s);
+    FeldBinden(k, ui.MinfoSecret, u"KT_Info_Diskret"_s);
+    FeldBinden(k, ui.Ecreated_User, u"KT_created_User"_s);
+    FeldBinden(k, ui.Ecreated_datetime, u"KT_created_DT"_s);
+    FeldBinden(k, ui.ELastChange_User, u"KT_LastChange_User"_s);
+    FeldBinden(k, ui.ELastChange_DateTime, u"KT_LastChange_DT"_s);
+    FeldBinden(k, ui.CB_KontaktaufnahmeUnerwuenscht, u"KT_KeineKontaktaufnahme"_s);
+    FeldBinden(k, ui.CB_NichtKontaktieren, u"KT_NichtKontaktieren"_s);
+    FeldBinden(k, ui.E_LetzteMailingaktion, u"KT_LetzteMailingAktion"_s);
+    FeldBinden(k, ui.Cob_Kundentyp, u"KT_Kundentyp"_s);
+    FeldBinden(k, ui.DTP_KontaktAb, u"KT_KontaktAb"_s);
+
+    FeldBinden(TPartner, nullptr, u"PTN_Kontakt_ID"_s);
+    FeldBinden(TPartner, ui.CB_PTN_inaktiv, u"PTN_inaktiv"_s);
+    FeldBinden(TPartner, ui.M_PTN_Info, u"PTN_Info"_s);
+    FeldBinden(TPartner, ui.E_PTN_Kurzname, u"PTN_Kurzname"_s);
+
+    FeldBinden(TLieferant, nullptr, u"LFT_Kontakt_ID"_s);
+    FeldBinden(TLieferant, ui.CB_Lieferant_inaktiv, u"LFT_inaktiv"_s);
+    FeldBinden(TLieferant, ui.M_Lieferant_Info, u"LFT_Info"_s);
+    FeldBinden(TLieferant, ui.E_Lieferant_Kurzname, u"LFT_Kurzname"_s);
+    FeldBinden(TLieferant, ui.E_Lieferant_LieferantenNr, u"LFT_LieferantenNr"_s);
+    FeldBinden(TLieferant, ui.E_Lieferant_KundenNr, u"LFT_KundenNr"_s);
+    FeldBinden(TLieferant, ui.M_Lieferant_TextUnterAuftrag, u"LFT_TextUnterAuftrag"_s);
+
+    FeldBinden(TKontaktaufnahme, nullptr, u"KTA_KTID"_s);
+    FeldBinden(TKontaktaufnahme, nullptr, u"KTA_Zeile"_s);
+    FeldBinden(TKontaktaufnahme, ui.DTP_Kontaktaufnahme, u"KTA_Datum"_s);
+    FeldBinden(TKontaktaufnahme, ui.Cob_KontaktaufnahmeZustaendig, u"KTA_MitarbeiterZustaendig"_s);
+    FeldBinden(TKontaktaufnahme, ui.E_KontaktaufnahmeText1, u"KTA_Text1"_s);
+    FeldBinden(TKontaktaufnahme, ui.M_KontaktaufnahmeText2, u"KTA_Text2"_s);
+    FeldBinden(TKontaktaufnahme, ui.CB_KontaktaufnahmeErledigt, u"KTA_Erledigt"_s);
+
+    FeldBinden(TDialog, nullptr, u"DLG_Kontakt_ID"_s);
+    FeldBinden(TDialog, nullptr, u"DLG_Zeile"_s);
+    FeldBinden(TDialog, ui.DTP_Dialog, u"DLG_Datum_Zahl"_s);
+    FeldBinden(TDialog, ui.CoB_DialogMittel, u"DLG_KommMittel"_s);
+    FeldBinden(TDialog, ui.CB_DialogAusgehendVomKontakt, u"DLG_VonKontakt"_s);
+    FeldBinden(TDialog, ui.Cob_DialogMitarbeiter, u"DLG_Mitarbeiter"_s);
+    FeldBinden(TDialog, ui.M_DialogInfo, u"DLG_Info"_s);
+    FeldBinden(TDialog, ui.E_Dialog_Kurztext, u"DLG_Kurztext"_s);
+
+    IntCalcFeldEintragen(this, Kontaktaufnahme().FDQ, u"KTA_Datum_Text"_s, u"Datum"_s, QString(), false);
+    IntCalcFeldEintragen(this, Dialog().FDQ, u"DLG_Datum_Text"_s, u"Datum"_s, QString(), false);
+}
+
+void TFkontakte::ListenFuellen()
+{
+    const QString merkmalHinweis =
+        MeldungMitWerten(u"Mögliche Werte dieses Feldes können Sie in \"Globale Einstellungen\"@@ "
+                         u"bearbeiten und neu eintragen."_s,
+                         u"/Stammdaten/Kontakte\r\nWenn Sie dort den Titel oder alle Einträge löschen, "
+                         u"wird dieses Feld hier nicht mehr angezeigt."_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.Cob_Merkmal1, ui.Cob_Merkmal2, ui.Cob_Merkmal3,
+                                                     ui.CLB_Merkmal4, ui.CLB_Merkmal5, ui.Cob_Merkmal6})
+        HinweisHinzufuegen(w, merkmalHinweis, true, false);
+    HinweisHinzufuegen(ui.Cob_Kundentyp,
+                       MeldungMitWerten(u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s,
+                                        u"Kundentypen"_s, u"Stammdaten/Kontakte"_s),
+                       true, false);
+    const QString blHinweis = u"Mailadresse ist in der \"Blacklist\" enthalten, wird also bei Serienmails "
+                              u"nicht verwendet.\r\nKlicken Sie hier um die Mailadresse in der Blacklist zu zeigen"_s;
+    HinweisHinzufuegen(ui.B_Blacklist_Email, blHinweis, true, false);
+    HinweisHinzufuegen(ui.B_Blacklist_EmailJob, blHinweis, true, false);
+    HinweisHinzufuegen(ui.B_ImBrowserAnzeigen, u"Zeigt die Website im Standard-Browser an"_s, true, false);
+    const QString mabHinweis = MeldungMitWerten(u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s,
+                                                u"Mitarbeiter"_s, u"Mitarbeiter"_s);
+    HinweisHinzufuegen(ui.Cob_KontaktaufnahmeZustaendig, mabHinweis, true, false);
+    HinweisHinzufuegen(ui.Cob_DialogMitarbeiter, mabHinweis, true, false);
+
+    ListeAusEinstellungFuellen(ui.Cob_Kundentyp, u"Basis"_s, u"Basis_Kontakte_Kundentyp"_s, false, true, false);
+    ComboBoxStilNachEinstellung(ui.Cob_Kundentyp, u"Basis"_s, u"Basis_Kontakte_Kundentyp_Beliebig"_s);
+    MerkmaleEinstellen();
+
+    ComboBoxStilNachEinstellung(ui.Cob_Job_Land, u"Basis"_s, u"Basis_Laender_Beliebig"_s);
+    ListeAusEinstellungFuellen(ui.Cob_Job_Land, u"Basis"_s, u"Basis_Laender"_s, false, true, false);
+    for (QComboBox* c : {ui.CobLand, ui.Cob_RgAdresse_Land}) {
+        c->setEditable(ui.Cob_Job_Land->isEditable());
+        c->clear();
+        for (int i = 0; i < ui.Cob_Job_Land->count(); ++i)
+            c->addItem(ui.Cob_Job_Land->itemText(i));
+    }
+
+    // The employees whose own contact is active.
+    ListControlFuellen(ui.Cob_KontaktaufnahmeZustaendig, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s,
+                       u"MAB_Kontakt_ID"_s, false, {}, {}, u"KT_inaktiv"_s, {}, {}, u"="_s, {}, {}, {}, {});
+    ui.Cob_DialogMitarbeiter->clear();
+    for (int i = 0; i < ui.Cob_KontaktaufnahmeZustaendig->count(); ++i)
+        ui.Cob_DialogMitarbeiter->addItem(ui.Cob_KontaktaufnahmeZustaendig->itemText(i));
+
+    // Display labels of the list: the employer's and the billing address's fields say so.
+    data::Dataset* q = Kontakte().FDQ;
+    auto Praefix = [q](const QString& Feld, const QString& P) {
+        if (data::Field* f = q->findField(Feld); f && !f->displayLabel().startsWith(P))
+            f->setDisplayLabel(P + f->displayLabel());
+    };
+    connect(q, &data::Dataset::afterOpen, this, [this, q, Praefix] {
+        // The features are listed under their titles.
+        const QLabel* Titel[] = {ui.L_Merkmal1, ui.L_Merkmal2, ui.L_Merkmal3, ui.L_Merkmal4, ui.L_Merkmal5, ui.L_Merkmal6};
+        for (int n = 1; n <= 6; ++n)
+            if (data::Field* f = q->findField(u"KT_Merkmal"_s + QString::number(n)))
+                f->setDisplayLabel(Titel[n - 1]->text());
+        for (const char* f : {"KT_Job_Name1", "KT_Job_Name2", "KT_Job_Adresse1", "KT_Job_Adresse2",
+                              "KT_Job_Bundesland", "KT_Job_PLZ", "KT_Job_Ort", "KT_Job_Land"})
+            Praefix(QString::fromLatin1(f), u"Job "_s);
+    });
+    for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
+        Praefix(QString::fromLatin1(a.Feld), u"Job "_s);
+
+    FarbenEinstellen();
+    for (int i = 1; i <= 10; ++i)
+        if (auto* b = findChild<QAbstractButton*>(u"BB_Filter_KT%1"_s.arg(i, 2, 10, QChar(u'0'))))
+            FilterButton_Einstellen(b, true);
+}
+
+void TFkontakte::MerkmaleEinstellen()
+{
+    QLabel* Labels[] = {ui.L_Merkmal1, ui.L_Merkmal2, ui.L_Merkmal3, ui.L_Merkmal4, ui.L_Merkmal5, ui.L_Merkmal6};
+    QWidget* Controls[] = {ui.Cob_Merkmal1, ui.Cob_Merkmal2, ui.Cob_Merkmal3,
+                           ui.CLB_Merkmal4, ui.CLB_Merkmal5, ui.Cob_Merkmal6};
+    for (int n = 1; n <= 6; ++n) {
+        QLabel* l = Labels[n - 1];
+        QWidget* c = Controls[n - 1];
+        const QString key = u"Basis_Kontakte_Merkmal"_s + QString::number(n);
+        LabelAusEinstellung(l, u"Basis"_s, key + u"_Bezeichnung"_s, nullptr);
+        int anzahl = 0;
+        if (auto* box = qobject_cast<QComboBox*>(c)) {
+            ComboBoxStilNachEinstellung(box, u"Basis"_s, key + u"_BeLiebig"_s);
+            ListeAusEinstellungFuellen(box, u"Basis"_s, key, false, true, false);
+            anzahl = box->count();
+        } else if (auto* clb = qobject_cast<ui::CheckListBox*>(c)) {
+            clb->clear();
+            CheckListeAusEinstellungFuellen(clb, u"Basis"_s, key, false);
+            anzahl = clb->count();
+        }
+        const bool sichtbar = anzahl > 0 || !TextGleich(l->text(), u"merkmal "_s + QString::number(n));
+        c->setVisible(sichtbar);
+        l->setVisible(sichtbar);
+    }
+}
+
+void TFkontakte::FarbenEinstellen()
+{
+    data::Dataset* q = Kontakte().FDQ;
+    QVariant farben;
+    EinstellungLesen(u"Basis"_s, u"Basis_Kontakte_Farben"_s, farben);
+    const QStringList zeilen = farben.toString().split(QRegularExpression(u"\r\n|\n|\r"_s), Qt::SkipEmptyParts);
+    FarbRecsAusListe(zeilen, FarbArr_Kontakte);
+    LogZeileSchreiben(u"Kontakte, SL_FarbEinstellung.text: "_s + zeilen.join(u"\r\n"_s), false, 3);
+    auto Indizes = [this, q] {
+        Spalten_Farbig_KT.clear();
+        if (q->isOpen())
+            FeldIndizesAusEinstellung(*q, u"Basis_Kontakte_FelderZuMarkieren"_s, Spalten_Farbig_KT);
+    };
+    connect(q, &data::Dataset::afterOpen, this, Indizes);
+    ui.DBG_Kontakte->SetZellfarbe([this](data::Dataset& Q, const QString& Spalte, int& Schrift, int& HiGru) {
+        const data::Field* f = Q.findField(Spalte);
+        if (!f || !Spalten_Farbig_KT.contains(f->index()))
+            return false;
+        QString zustand;
+        if (Wahr(Q, u"KT_inaktiv"_s))
+            zustand = u"Inaktiv"_s;
+        else if (Wahr(Q, u"KT_KeineKontaktaufnahme"_s) || Wahr(Q, u"KT_NichtKontaktieren"_s))
+            zustand = u"Nicht Kontaktieren"_s;
+        else
+            zustand = Text(Q, u"KT_Kundentyp"_s);
+        return FarbeZuText(FarbArr_Kontakte, zustand, Schrift, HiGru, false);
+    });
+}
+
+void TFkontakte::StandardSpaltenSetzen()
+{
+    // The default columns of the list until the user stores a layout of his own; the line lists
+    // show their default columns in the same way.
+    struct TStandard {
+        TDBGrid_plus* Grid;
+        QStringList Spalten;
+    };
+    const QList<TStandard> Listen = {
+        {ui.DBG_Kontakte, StandardSpaltenKontakte},
+        {ui.DBG_Partner, {u"PTN_Kontakt_ID"_s, u"PTN_Kurzname"_s, u"PTN_inaktiv"_s, u"PTN_Info"_s}},
+        {ui.DBG_Lieferant, {u"LFT_Kontakt_ID"_s, u"LFT_Kurzname"_s, u"LFT_KundenNr"_s, u"LFT_inaktiv"_s, u"LFT_Info"_s}},
+        {ui.DBG_Kontaktaufnahme, {u"KTA_KTID"_s, u"KTA_Zeile"_s, u"KTA_Datum_Text"_s, u"KTA_MitarbeiterZustaendig"_s,
+                                  u"KTA_Text1"_s, u"KTA_Text2"_s, u"KTA_Erledigt"_s}},
+        {ui.DBG_Dialog, {u"DLG_Kontakt_ID"_s, u"DLG_Zeile"_s, u"DLG_Datum_Text"_s, u"DLG_Kurztext"_s,
+                         u"DLG_Mitarbeiter"_s, u"DLG_Info"_s, u"DLG_VonKontakt"_s, u"DLG_KommMittel"_s}},
+    };
+    for (const TStandard& s : Listen) {
+        data::Dataset* q = s.Grid->FDQ();
+        if (!q)
+            continue;
+        QPointer<TDBGrid_plus> grid = s.Grid;
+        const QStringList spalten = s.Spalten;
+        auto einmal = std::make_shared<bool>(false);
+        auto setzen = [grid, q, spalten, einmal] {
+            if (*einmal || !grid || !q->isOpen())
+                return;
+            *einmal = true;
+            for (int i = 0; i < q->fieldCount(); ++i) {
+                data::Field* f = q->field(i);
+                if (!spalten.contains(f->fieldName(), Qt::CaseInsensitive))
+                    f->setVisible(false);
+            }
+            if (data::DatasetModel* m = grid->Modell())
+                m->refreshColumns();
+        };
+        connect(q, &data::Dataset::afterOpen, this, setzen);
+        setzen();
+    }
+}
+
+void TFkontakte::MenueAufbauen()
+{
+    Menue = FenstermenueAufbauen(this, Kontakte(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen,
+                                 {true, true, 620});
+    // Items whose functions come with the contact tools stay disabled until then.
+    auto Item = [this](QMenu* m, const QString& Name, const QString& Text, bool Aktiv) {
+        QAction* a = m->addAction(Text);
+        a->setObjectName(Name);
+        a->setEnabled(Aktiv);
+        return a;
+    };
+    Item(Menue.Datei, u"VorflleausfrhererKorvantisVersion4importieren1"_s,
+         u"Kontakte aus früherer Korvantis-Version 4 importieren"_s, false);
+    AngezeigteKontakteindieZwischenablagekopieren1 =
+        Item(Menue.Datei, u"AngezeigteKontakteindieZwischenablagekopieren1"_s,
+             u"Angezeigte Kontakte in die Zwischenablage kopieren"_s, true);
+    connect(AngezeigteKontakteindieZwischenablagekopieren1, &QAction::triggered, this,
+            [this] { ui.DBG_Kontakte->DatenInClipboard(); });
+    Item(Menue.Bearbeiten, u"Landzuweisen1"_s, u"Land zuweisen"_s, false);
+
+    Item(Menue.Suchen, u"MI_LetzteMailingNichtTeilgenommen"_s, u"Letzte Mailing-Aktion nicht teilgenommen"_s, false);
+    Item(Menue.Suchen, u"MI_AllePartner"_s, u"Alle Partner"_s, false);
+    Item(Menue.Suchen, u"MI_AlleLieferanten"_s, u"Alle Lieferanten"_s, false);
+    Item(Menue.Suchen, u"MI_AlleBeschaeftigten"_s, u"Alle Beschäftigten dieses Kontakts"_s, false);
+    Item(Menue.Suchen, u"MI_OhneMerkmal4"_s, u"ohne Merkmal4"_s, false);
+    Item(Menue.Suchen, u"MI_OhneMerkmal5"_s, u"ohne Merkmal5"_s, false);
+    QMenu* doubletten = Menue.Suchen->addMenu(u"Doubletten"_s);
+    doubletten->setObjectName(u"MI_Doubletten"_s);
+    Item(doubletten, u"MI_Doubletten_Mail"_s, u"Mail"_s, false);
+    Item(doubletten, u"MI_Doubletten_Festnetz"_s, u"Festnetz-Telefon"_s, false);
+    Item(doubletten, u"MI_Doubletten_PLZAdresse"_s, u"PLZ und Adresse"_s, false);
+    Item(doubletten, u"MI_Doubletten_OrtAdresse"_s, u"Ort und Adresse"_s, false);
+
+    MI_Kontaktaufnahme = new QMenu(u"Kontaktaufnahme"_s, Menue.MM);
+    MI_Kontaktaufnahme->setObjectName(u"MI_Kontaktaufnahme"_s);
+    Menue.MM->insertMenu(Menue.Report->menuAction(), MI_Kontaktaufnahme);
+    MI_Kontaktaufnahme_Alle = Item(MI_Kontaktaufnahme, u"FlligeKontaktaufnahmen1"_s, u"Alle"_s, true);
+    connect(MI_Kontaktaufnahme_Alle, &QAction::triggered, this, [this] { FaelligeKontaktaufnahmen(u"alle"_s, 0); });
+    MI_Kontaktaufnahme_OhneZustaendigen = Item(MI_Kontaktaufnahme, u"MI_OhneZustaendigen"_s, u"Ohne Zuständigen"_s, true);
+    connect(MI_Kontaktaufnahme_OhneZustaendigen, &QAction::triggered, this,
+            [this] { FaelligeKontaktaufnahmen(QString(), 0); });
+    MI_Kontaktaufnahme_Naechste7Tage = Item(MI_Kontaktaufnahme, u"MI_Naechste7Tage"_s, u"Nächste 7 Tage"_s, true);
+    connect(MI_Kontaktaufnahme_Naechste7Tage, &QAction::triggered, this,
+            [this] { FaelligeKontaktaufnahmen(QString(), 7); });
+    MitarbeiterKurzwahlMenue(
+        MI_Kontaktaufnahme, u"Kontaktaufnahmen"_s,
+        [this](QAction* a) {
+            QString taste;
+            FunktionstastenName(a->shortcut().isEmpty() ? 0 : a->shortcut()[0].key(), taste);
+            QVariant name;
+            WertAusTabelleLesenGleich(u"MAB_Kurzname"_s, u"MAB_Kurzwahl"_s, taste, {}, {}, {}, {}, name);
+            if (!TextLeer(name.toString()))
+                FaelligeKontaktaufnahmen(name.toString(), 0);
+        },
+        this);
+
+    QMenu* extras = new QMenu(u"Extras"_s, Menue.MM);
+    extras->setObjectName(u"MI_Extras"_s);
+    Menue.MM->insertMenu(Menue.Report->menuAction(), extras);
+    QMenu* mails = extras->addMenu(u"Mail-Adressen (Aktuelle Mailing-Aktion)"_s);
+    mails->setObjectName(u"MI_MailAdressen"_s);
+    for (int n : {10, 20, 30, 40, 50})
+        Item(mails, u"MI_Erste%1Mailadressen"_s.arg(n), u"Erste %1 Mailadressen"_s.arg(n), false);
+    // The import of saved dealer pages names its sources by their page layout.
+    MI_KontakteausWeb = extras->addMenu(u"Kontakte aus Web eintragen"_s);
+    MI_KontakteausWeb->setObjectName(u"MI_KontakteausWeb"_s);
+    int nr = 0;
+    auto Quelle = [&](QMenu* m, const QString& Text) {
+        ++nr;
+        Item(m, u"MI_WebQuelle%1"_s.arg(nr, 2, 10, QChar(u'0')), Text, false);
+    };
+    for (const QString& t : {u"Händlerliste Tabelle"_s, u"Händlerliste Karten"_s, u"Händlerliste Blöcke"_s,
+                             u"Händlerliste Zeilen"_s})
+        Quelle(MI_KontakteausWeb, t);
+    QMenu* verbund1 = MI_KontakteausWeb->addMenu(u"Händlerverbund mit Suchseite"_s);
+    for (int i = 1; i <= 5; ++i)
+        Quelle(verbund1, u"Suchseite Marke %1"_s.arg(i));
+    QMenu* verbund2 = MI_KontakteausWeb->addMenu(u"Händlerverbund mit Kartenseite"_s);
+    for (int i = 1; i <= 7; ++i)
+        Quelle(verbund2, u"Kartenseite Marke %1"_s.arg(i));
+    for (const QString& t : {u"Händlerliste ohne Telefon"_s, u"Händlerliste mit Filtern"_s,
+                             u"Händlerliste mit Landkarte"_s, u"Händlerliste ohne PLZ"_s,
+                             u"Händlerliste mit Reitern"_s, u"Händlerliste Verbundgruppe"_s})
+        Quelle(MI_KontakteausWeb, t);
+    MI_KontakteausWeb->addSeparator();
+    Item(MI_KontakteausWeb, u"MI_StrInStrasse"_s, u"Str. und Strasse in Straße umwandeln"_s, false);
+    Item(MI_KontakteausWeb, u"MI_AlleMailserver"_s, u"Alle Mailserver"_s, false);
+    for (const QString& t : {u"Händlerliste Tabelle"_s, u"Suchseite Marke 3"_s, u"Händlerliste mit Filtern"_s,
+                             u"Suchseite Marke 5"_s})
+        Item(MI_KontakteausWeb, u"MI_Zusammenfassen%1"_s.arg(++nr), u"Dateien zusammenfassen: "_s + t, false);
+    MI_AnzahlKontakte = extras->addMenu(u"Anzahl Kontakte"_s);
+    MI_AnzahlKontakte->setObjectName(u"MI_AnzahlKontakte"_s);
+    for (const QString& t : {u"Anzahl Fahrradläden"_s, u"Anzahl Fahrradverleih"_s, u"Anzahl Fahrradladen + Verleih"_s,
+                             u"Anzahl Kanuverleih"_s, u"Anzahl Kanuverleih + Fahrradverleih"_s})
+        Item(MI_AnzahlKontakte, u"MI_"_s + QString(t).remove(u' ').remove(u'+'), t, false);
+    BlacklistEMail1 = Item(extras, u"BlacklistEMail1"_s, u"Blacklist E-Mail"_s, true);
+    connect(BlacklistEMail1, &QAction::triggered, this, [] { TF_Blacklist::Fensterzeigen(); });
+}
+
+void TFkontakte::ControlsVerbinden()
+{
+    connect(ui.CobAnrede, &QComboBox::currentTextChanged, this, [this] { CobAnredeChange(); });
+
+    for (QLineEdit* e : {ui.EVorname, ui.EAdresse1, ui.EAdresse2, ui.E_RgAdresse_Name1,
+                         ui.E_RgAdresse_Adresse1, ui.E_RgAdresse_Adresse2, ui.E_Job_Name1, ui.E_Job_Name2,
+                         ui.E_Job_Adresse1, ui.E_Job_Adresse2})
+        connect(e, &QLineEdit::editingFinished, this,
+                [this, e] { Korrigieren(e, [](QLineEdit* x) { EditErsterBuchstabeGross(x, false); }); });
+    // Family names keep their lower-case prefixes ("von ", "zur ", ...).
+    for (QLineEdit* e : {ui.Ename, ui.E_RgAdresse_Name2})
+        connect(e, &QLineEdit::editingFinished, this,
+                [this, e] { Korrigieren(e, [](QLineEdit* x) { EditErsterBuchstabeGross(x, true); }); });
+    for (QLineEdit* e : {ui.EFestnetz, ui.Emobil, ui.E_Job_Festnetz, ui.E_Job_Mobil})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            Korrigieren(e, [](QLineEdit* x) {
+                QString t;
+                TelefonnummerFormatieren(x->text(), t);
+                x->setText(t);
+            });
+        });
+    for (QLineEdit* e : {ui.Email, ui.E_Job_Mail})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            Korrigieren(e, [](QLineEdit* x) {
+                EMailAdresseKorrigieren(x);
+                LeerzeichenEntfernenImEdit(x);
+            });
+        });
+    connect(ui.Eweb, &QLineEdit::editingFinished, this,
+            [this] { Korrigieren(ui.Eweb, [](QLineEdit* x) { WebAdresseKorrigieren(x); }); });
+
+    struct TPLZ {
+        QLineEdit* PLZ;
+        QLineEdit* Ort;
+        QLineEdit* BDL;
+    };
+    for (const TPLZ& p : {TPLZ{ui.EPLZ, ui.Eort, ui.EBundesland},
+                          TPLZ{ui.E_RgAdresse_PLZ, ui.E_RgAdresse_Ort, ui.E_RgAdresse_Bundesland},
+                          TPLZ{ui.E_Job_PLZ, ui.E_Job_Ort, ui.E_Job_Bundesland}})
+        connect(p.PLZ, &QLineEdit::editingFinished, this, [this, p] {
+            // The typed postcode was recorded as it was typed; the place and the state found
+            // for it are recorded when they came in.
+            const QString ort = p.Ort->text();
+            const QString bdl = p.BDL->text();
+            OrtZurPLZ(this, p.PLZ, p.Ort, ui.Cob_Ortswahl, p.BDL);
+            if (p.Ort->text() != ort)
+                Control_Edited_AuchOhneFokus(p.Ort);
+            if (p.BDL->text() != bdl)
+                Control_Edited_AuchOhneFokus(p.BDL);
+        });
+    auto ortGewaehlt = [this] {
+        if (QLineEdit* ziel = PLZ_OrtUebernehmen(ui.Cob_Ortswahl))
+            Control_Edited_AuchOhneFokus(ziel);
+    };
+    connect(ui.Cob_Ortswahl, &QComboBox::activated, this, ortGewaehlt);
+
+    connect(ui.CobBundesland, &QComboBox::activated, this, [this] { CobBundeslandCloseUp(); });
+
+    for (ui::DateTimePicker* p : {ui.DTPgeburtstag, ui.DTP_KontaktAb, ui.DTP_Kontaktaufnahme, ui.DTP_Dialog}) {
+        connect(p, &QDateTimeEdit::dateTimeChanged, this, [p] { DatumsPickerFormatSetzen(p, true); });
+    }
+    connect(ui.BgeburtstagNullen, &QAbstractButton::clicked, this, [this] { DatumNullen(ui.DTPgeburtstag); });
+    connect(ui.B_KontaktAb_Nullen, &QAbstractButton::clicked, this, [this] { DatumNullen(ui.DTP_KontaktAb); });
+    connect(ui.B_DialogDatumNullen, &QAbstractButton::clicked, this, [this] { DatumNullen(ui.DTP_Dialog); });
+
+    ui.E_KontaktBranche->setRightButtonVisible(true);
+    ui.E_KontaktJobTitel->setRightButtonVisible(true);
+    ui.E_KontaktaufnahmeText1->setRightButtonVisible(true);
+    struct TLookup {
+        ui::ButtonedEdit* Edit;
+        const char* Feld;
+    };
+    for (const TLookup& l : {TLookup{ui.E_KontaktBranche, "KT_Branche"}, TLookup{ui.E_KontaktJobTitel, "KT_JobTitel"},
+                             TLookup{ui.E_KontaktaufnahmeText1, "KTA_Text1"}})
+        connect(l.Edit, &ui::ButtonedEdit::rightButtonClicked, this, [this, l] {
+            if (EditLookup(l.Edit, QString::fromLatin1(l.Feld), false))
+                Control_Edited_AuchOhneFokus(l.Edit);
+        });
+
+    ui.E_Job_KontaktID->setLeftButtonVisible(true);
+    ui.E_Job_KontaktID->setRightButtonVisible(true);
+    ui.E_Job_KontaktID->setProperty("LinkerKnopfAktiv", false);
+    connect(ui.E_Job_KontaktID, &QLineEdit::textChanged, this,
+            [this] { ui.E_Job_KontaktID->setProperty("LinkerKnopfAktiv", !TextLeer(ui.E_Job_KontaktID->text())); });
+    connect(ui.E_Job_KontaktID, &ui::ButtonedEdit::leftButtonClicked, this, [this] {
+        if (!TextLeer(ui.E_Job_KontaktID->text()))
+            Kontaktanzeigen(ui.E_Job_KontaktID->text());
+    });
+    connect(ui.E_Job_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { E_Job_KontaktIDRechtsklick(); });
+
+    connect(ui.B_ImBrowserAnzeigen, &QAbstractButton::clicked, this, [this] { B_ImBrowserAnzeigenClick(); });
+    connect(ui.B_Blacklist_Email, &QAbstractButton::clicked, this, [this] { BlacklistZeigen(false); });
+    connect(ui.B_Blacklist_EmailJob, &QAbstractButton::clicked, this, [this] { BlacklistZeigen(true); });
+
+}
+
+void TFkontakte::showEvent(QShowEvent* Event)
+{
+    TDatenfensterForm::showEvent(Event);
+    // An empty first list leaves the window at rest, not in a search entry: a new database has no
+    // contact of the last days, and its user starts with "Neu".
+    if (!ErstmalsGezeigt_) {
+        ErstmalsGezeigt_ = true;
+        A_AbbrechenExecute(Kontakte());
+    }
+    QVariant name;
+    if (EinstellungLesen(u"Basis"_s, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s, name) && !TextLeer(name.toString()))
+        ui.L_EigeneNr->setText(name.toString());
+}
+
+// The base watches every event of the program (its shared keys): the window's own controls are
+// told apart by their pointers.
+bool TFkontakte::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    const QEvent::Type typ = Event->type();
+    if (Objekt == ui.B_Uebernehmen) {
+        if (typ == QEvent::Enter)
+            CobAnredeChange();
+        else if (typ == QEvent::MouseButtonRelease) {
+            auto* m = static_cast<QMouseEvent*>(Event);
+            if (ui.B_Uebernehmen->rect().contains(m->position().toPoint()))
+                B_UebernehmenMouseUp(m->button());
+        }
+    } else if ((Objekt == ui.EBundesland || Objekt == ui.E_RgAdresse_Bundesland) && typ == QEvent::FocusIn) {
+        CobBundeslandEinstellen(static_cast<QLineEdit*>(Objekt));
+    } else if (Objekt == ui.CobBundesland && typ == QEvent::FocusOut) {
+        if (!ui.CobBundesland->view()->isVisible())
+            ui.CobBundesland->hide();
+    } else if (typ == QEvent::FocusIn
+               && (Objekt == ui.DTPgeburtstag || Objekt == ui.DTP_KontaktAb || Objekt == ui.DTP_Kontaktaufnahme
+                   || Objekt == ui.DTP_Dialog)) {
+        DatumsPickerHeuteWennLeer(static_cast<ui::DateTimePicker*>(Objekt));
+    } else if (typ == QEvent::MouseButtonRelease && Objekt->isWidgetType()
+               && static_cast<QWidget*>(Objekt)->window() == this
+               && Objekt->objectName().startsWith(u"BB_Filter_KT"_s)) {
+        auto* m = static_cast<QMouseEvent*>(Event);
+        FilterButtonAusfuehren(static_cast<QAbstractButton*>(Objekt), Kontakte().FDQ,
+                               m->button() == Qt::RightButton, ui.L_Treffer);
+    }
+    return TDatenfensterForm::eventFilter(Objekt, Event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry points
+
+TFkontakte* TFkontakte::Fensterzeigen(QWidget* AufrufDurchForm, bool KontaktNeuEintragen,
+                                      ui::ActionList* AL, TActionQuelle AQ, bool FormimHintergrund)
+{
+    TFkontakte* f = Fkontakte;
+    if (!f)
+        f = TDatenfensterForm::Fensterzeigen(Fkontakte, FormimHintergrund);
+    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    bool Angenommen = true;
+    if (f->isVisible() && !TransferListe.isEmpty()
+        && FeldInTabelleDefiniert(TKontakte, TransferListe.first().Feld)) {
+        // A window in the middle of an entry keeps it: the handed-over values would otherwise be
+        // saved as, or merged into, a contact the user is still typing.
+        if (VorgangNochOffen(f, false)) {
+            ui::DialogService::information(MeldungMitWerten(
+                u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
+                u"abgeschlossen oder gespeichert werden muss."_s,
+                f->windowTitle()));
+            TransferListe.clear();
+            Angenommen = false;
+        } else {
+            f->TransferBearbeiten();
+        }
+    }
+    if (!FormimHintergrund)
+        f->Zeigen(false);
+    if (KontaktNeuEintragen && Angenommen) {
+        f->KontaktNeu_AusForm = AufrufDurchForm;
+        f->KontaktNeu_IDInSendeFormEintragen = true;
+        f->KontaktNeu_SendeFormAL = AL;
+        f->KontaktNeu_InSendeFormAQ = AQ;
+    } else {
+        f->KontaktNeu_AusForm = nullptr;
+        f->KontaktNeu_IDInSendeFormEintragen = false;
+        f->KontaktNeu_SendeFormAL = nullptr;
+        f->KontaktNeu_InSendeFormAQ = AQ_ohneZiel;
+    }
+    return f;
+}
+
+void TFkontakte::TransferBearbeiten()
+{
+    qint64 id = 0;
+    if (!TransferKontaktID(TransferListe, id)) {
+        // The shared new action takes the handed-over values into the new contact.
+        A_NeuExecute(Kontakte());
+        return;
+    }
+    const QList<TTransferRec> Werte = TransferListe;
+    TransferListe.clear();
+    // The key is a whole number by now; the list keeps a statement without parameters, which
+    // its rows are read anew by.
+    TSQL_Select s;
+    s.AddTable(TKontakte);
+    s.AddWhere(u"KT_ID"_s, id, u"="_s);
+    data::Dataset* q = Kontakte().FDQ;
+    s.SQLausgeben(q);
+    q->close();
+    q->open();
+    if (q->recordCount() == 1) {
+        ui.DBG_Kontakte->setEnabled(true);
+        ui.DBG_Kontakte->setFocus();
+        DBG_CellClick(Kontakte(), 0);
+    }
+    TFAenderung::Fensterzeigen()->WerteEintragen(this, Kern().FormRecArr, Werte);
+}
+
+void TFkontakte::Kontaktanzeigen(const QString& IDtext)
+{
+    const QString t = TextTrimmen(IDtext);
+    bool ok = false;
+    const qlonglong id = t.toLongLong(&ok);
+    if (t.isEmpty() || !ok || id < 0)
+        return;
+    TFkontakte* f = Fkontakte;
+    if (!f)
+        f = Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
+    f->KontaktMitIdZeigen(id);
+}
+
+void TFkontakte::KontaktMitIdZeigen(qint64 ID)
+{
+    if (VorgangNochOffen(this, false)) {
+        ui::DialogService::information(MeldungMitWerten(
+            u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
+            u"abgeschlossen oder gespeichert werden muss."_s,
+            windowTitle()));
+        return;
+    }
+    TSQL_Select s;
+    s.AddTable(TKontakte);
+    s.AddWhere(u"KT_ID"_s, ID, u"="_s);
+    data::Dataset* q = Kontakte().FDQ;
+    s.SQLausgeben(q);
+    q->close();
+    q->open();
+    if (ui.DBG_Kontakte->isVisible() && ui.DBG_Kontakte->isEnabled())
+        ui.DBG_Kontakte->setFocus();
+    // As a click on the first column: the row is shown even where the row before stood.
+    DBG_CellClick(Kontakte(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record actions
+
+void TFkontakte::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    if (&T == &Kontakte())
+        KontaktNeu(T);
+    else if (&T == &Dialog())
+        DialogNeu(T);
+    else
+        TDatenfensterForm::A_NeuExecute(T);
+}
+
+bool TFkontakte::VornameRegelAnwenden()
+{
+    QString vorname = ui.EVorname->text();
+    QString name = ui.Ename->text();
+    if (!VornameAlsNameUebernehmen(vorname, name))
+        return false;
+    ui.Ename->setText(name);
+    ui.EVorname->setText(vorname);
+    Control_Edited_AuchOhneFokus(ui.Ename);
+    Control_Edited_AuchOhneFokus(ui.EVorname);
+    return true;
+}
+
+void TFkontakte::KontaktNeu(TDatenfensterTabelle& T)
+{
+    const bool Speichert = T.AQ == AQ_Neu;
+    if (Speichert)
+        VornameRegelAnwenden();
+    TDatenfensterForm::A_NeuExecute(T);
+    if (Speichert && T.AQ != AQ_Neu)
+        KontaktNeuZurueckgeben();
+}
+
+void TFkontakte::KontaktNeuZurueckgeben()
+{
+    if (!KontaktNeu_AusForm || !KontaktNeu_IDInSendeFormEintragen)
+        return;
+    // The key of the contact just saved, as its binding holds it; never the list's current row,
+    // which may be another contact.
+    QVariant id;
+    ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, id);
+    QWidget* Ziel = KontaktNeu_AusForm;
+    KontaktNeu_IDInSendeFormEintragen = false;
+    if (VariantLeer(id))
+        return;
+    // An idle asking window first starts its change, so that the key is taken as its input.
+    LogZeileSchreiben(u"KontaktNeu_InSendeFormAQ: "_s + ActionQuelleAlsText(KontaktNeu_InSendeFormAQ), false, 1);
+    if (KontaktNeu_SendeFormAL && !ListeBearbeitet(KontaktNeu_SendeFormAL))
+        ActionAusfuehren(KontaktNeu_SendeFormAL, AQ_Aendern);
+    if (auto* e = qobject_cast<ui::ButtonedEdit*>(WinControlNachName(u"E_KontaktID"_s, Ziel))) {
+        try {
+            e->setText(id.toString());
+            e->setFocus();
+            if (auto* df = qobject_cast<TDatenfensterForm*>(Ziel))
+                df->Control_Edited_AuchOhneFokus(e);
+        } catch (const std::exception& ex) {
+            LogZeileSchreiben(u"KontaktNeu E_KontaktID: "_s + QString::fromUtf8(ex.what()), true, 1);
+        }
+    }
+    Ziel->activateWindow();
+    Ziel->raise();
+}
+
+void TFkontakte::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    if (&T != &Kontakte() || T.AQ != AQ_Aendern) {
+        TDatenfensterForm::A_AendernExecute(T);
+        return;
+    }
+    VornameRegelAnwenden();
+    // Marked "no contact" in this entry: the mail addresses go on the blacklist together with
+    // the save, in its transaction; a refused or failed save leaves none behind.
+    QStringList neu;
+    const bool noetig = BlacklistEintragNoetig(FeldGeaendert(Kern().FormRecArr, u"KT_KeineKontaktaufnahme"_s),
+                                               ui.CB_KontaktaufnahmeUnerwuenscht->isChecked(),
+                                               FeldGeaendert(Kern().FormRecArr, u"KT_NichtKontaktieren"_s),
+                                               ui.CB_NichtKontaktieren->isChecked());
+    std::optional<data::Transaction> tx;
+    if (noetig) {
+        try {
+            neu = BlacklistNeueAdressen({ui.Email->text(), ui.E_Job_Mail->text()}, BlacklistAdressenLesen());
+            if (!neu.isEmpty()) {
+                tx.emplace(*SQLVerbindung());
+                BlacklistAdressenEintragen(neu);
+            }
+        } catch (const data::DbError& e) {
+            ui::DialogService::error(e.message());
+            return;
+        }
+    }
+    TDatenfensterForm::A_AendernExecute(T);
+    if (tx && T.AQ != AQ_Aendern) {
+        try {
+            tx->commit();
+        } catch (const data::DbError& e) {
+            ui::DialogService::error(e.message());
+        }
+        // The list's row shows its blacklist marks anew.
+        BlacklistGeladen_ = false;
+        NachGridKlick(T);
+    }
+}
+
+bool TFkontakte::NeuPruefen(const TDatenfensterTabelle& T)
+{
+    if (&T == &Partner())
+        return KurznamePruefen(Partner(), u"PTN_Kurzname"_s, ui.E_PTN_Kurzname);
+    if (&T == &Lieferant())
+        return KurznamePruefen(Lieferant(), u"LFT_Kurzname"_s, ui.E_Lieferant_Kurzname) && LieferantenNrPruefen();
+    return true;
+}
+
+bool TFkontakte::AendernPruefen(const TDatenfensterTabelle& T)
+{
+    return NeuPruefen(T);
+}
+
+bool TFkontakte::KurznamePruefen(TDatenfensterTabelle& T, const QString& Kurznamefeld, QLineEdit* Edit)
+{
+    // The key of a supplier or partner is its contact's: that one is its own row.
+    QVariant eigene;
+    ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, eigene);
+    if (VariantLeer(eigene))
+        eigene = 0;
+    QString schluessel;
+    PrimKeyFeldDerTabelle(T.Tabelle, schluessel);
+    if (!DuplikatVorhanden(schluessel, eigene, Kurznamefeld, Edit->text()))
+        return true;
+    ui::DialogService::information(DuplikatMeldung(Edit->text()));
+    return false;
+}
+
+bool TFkontakte::LieferantenNrPruefen()
+{
+    // A supplier without a number collides with nobody.
+    const QString nr = ui.E_Lieferant_LieferantenNr->text();
+    if (TextLeer(nr))
+        return true;
+    QVariant eigene;
+    ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, eigene);
+    if (VariantLeer(eigene))
+        eigene = 0;
+    QString kurzname;
+    if (!DuplikatSuchen(u"LFT_Kontakt_ID"_s, eigene, u"LFT_LieferantenNr"_s, nr, u"LFT_Kurzname"_s, kurzname))
+        return true;
+    ui::DialogService::information(DuplikatMeldung(LieferantenNrDuplikatText(nr, kurzname)));
+    return false;
+}
+
+std::function<void()> TFkontakte::StandardWerte(const TDatenfensterTabelle& T)
+{
+    if (&T == &Dialog())
+        return [this] { StandardWerte_BeiNeuanlage_Dialog(); };
+    return {};
+}
+
+void TFkontakte::StandardWerte_BeiNeuanlage_Dialog()
+{
+    MailingAktionVorgemerkt_.clear();
+    QVariant aktion;
+    if (EinstellungBool(u"Basis_KT_DialogTextLetztesMailing"_s, false, u"Basis"_s)
+        && EinstellungLesen(u"Basis"_s, u"Basis_Kontakte_AktuelleMailingAktion"_s, aktion)) {
+        // The contact counts as served in the mailing action once the line is saved.
+        MailingAktionVorgemerkt_ = aktion.toString();
+        ui.E_Dialog_Kurztext->setText(MailingAktionVorgemerkt_);
+        ui.E_Dialog_Kurztext->setFocus();
+        Control_Edited_AuchOhneFokus(ui.E_Dialog_Kurztext);
+    }
+    ComboBoxVorgabeAusEinstellung(ui.CoB_DialogMittel, u"Basis"_s, u"Basis_KT_DialogKontaktart"_s,
+                                  Kern().FormRecArr);
+    if (EinstellungBool(u"Basis_KT_DialogDatumHeute"_s, false, u"Basis"_s)) {
+        ui.DTP_Dialog->setFocus();
+        ui.DTP_Dialog->setValue(std::floor(SQLJetzt()));
+        DatumsPickerFormatSetzen(ui.DTP_Dialog, true);
+        Control_Edited_AuchOhneFokus(ui.DTP_Dialog);
+    }
+}
+
+void TFkontakte::DialogNeu(TDatenfensterTabelle& T)
+{
+    const bool Speichert = T.AQ == AQ_Neu;
+    if (!Speichert)
+        LogZeileSchreiben(u"A_Neu_DialogExecute"_s, true, 1);
+    const QString aktion = Speichert ? MailingAktionVorgemerkt_ : QString();
+    QVariant kontakt;
+    ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, kontakt);
+    std::optional<data::Transaction> tx;
+    if (!aktion.isEmpty() && !VariantLeer(kontakt)) {
+        tx.emplace(*SQLVerbindung());
+        if (!SQL_update_1Wert_1Key(u"KT_LetzteMailingAktion"_s, aktion, u"KT_ID"_s, kontakt))
+            return;
+    }
+    TDatenfensterForm::A_NeuExecute(T);
+    if (Speichert && T.AQ != AQ_Neu) {
+        MailingAktionVorgemerkt_.clear();
+        if (tx) {
+            try {
+                tx->commit();
+            } catch (const data::DbError& e) {
+                ui::DialogService::error(e.message());
+                return;
+            }
+            ui.E_LetzteMailingaktion->setText(aktion);
+            ControlRecWertSetzen(Kern().FormRecArr, u"KT_LetzteMailingAktion"_s, aktion, false);
+        }
+    }
+}
+
+void TFkontakte::NachGridKlick(const TDatenfensterTabelle& T)
+{
+    if (&T != &Kontakte())
+        return;
+    CobAnredeChange();
+    data::Dataset* q = Kontakte().FDQ;
+    const bool daten = q && q->isOpen() && !q->isEmpty();
+    // Read from the blacklist as it stands now: an address put there by the last save counts.
+    if (daten && !BlacklistGeladen_) {
+        Blacklist_ = BlacklistAdressenLesen();
+        BlacklistGeladen_ = true;
+    }
+    ui.B_Blacklist_Email->setVisible(daten && AdresseInBlacklist(Text(*q, u"KT_EMail"_s), Blacklist_));
+    ui.B_Blacklist_EmailJob->setVisible(daten && AdresseInBlacklist(Text(*q, u"KT_Job_EMail"_s), Blacklist_));
+}
+
+void TFkontakte::BlacklistZeigen(bool Job)
+{
+    data::Dataset* q = Kontakte().FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return;
+    TF_Blacklist::MailadresseZeigen(Text(*q, Job ? u"KT_Job_EMail"_s : u"KT_EMail"_s));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Follow-ups
+
+void TFkontakte::FaelligeKontaktaufnahmen(const QString& MitarbeiterName, int NaechsteXtage)
+{
+    if (VorgangNochOffen(this, true))
+        return;
+    data::Dataset* q = Kontakte().FDQ;
+    q->close();
+    q->setSql(FaelligeKontaktaufnahmenSQL(MitarbeiterName, NaechsteXtage, int(std::floor(SQLJetzt()))));
+    q->open();
+    ui.DBG_Kontakte->setFocus();
+    DBG_CellClick(Kontakte(), 0);
+    ui.PCkontakte->setCurrentWidget(ui.TS_Kontaktaufnahme);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+// The captions follow the salutation shown. A salutation the user chose or typed is recorded by
+// its binding; one shown for a row is no change.
+void TFkontakte::CobAnredeChange()
+{
+    const TAnredeBeschriftung b = AnredeBeschriftung(ui.CobAnrede->currentText());
+    ui.Ldaten_privat->setText(b.DatenPrivat);
+    ui.L_Vorname->setText(b.Vorname);
+    ui.L_Name->setText(b.Name);
+    ui.Ldaten_Job->setText(b.DatenJob);
+    ui.L_ArbeitgeberKontakt->setText(b.ArbeitgeberKontakt);
+    ui.B_Uebernehmen->setText(UebernehmenBeschriftung(ui.Ldaten_privat->text()));
+    ui.B_Uebernehmen->setToolTip(UebernehmenHinweis(ui.Ldaten_privat->text(), ui.Ldaten_RechnungsAdresse->text()));
+}
+
+void TFkontakte::Korrigieren(QLineEdit* Edit, const std::function<void(QLineEdit*)>& Regel)
+{
+    if (Edit->isReadOnly())
+        return;
+    const QString vorher = Edit->text();
+    Regel(Edit);
+    if (Edit->text() != vorher)
+        Control_Edited_AuchOhneFokus(Edit);
+}
+
+void TFkontakte::CobBundeslandEinstellen(QLineEdit* Edit)
+{
+    if (Edit->isReadOnly())
+        return;
+    BundeslandEdit = Edit;
+    QComboBox* c = ui.CobBundesland;
+    c->setParent(Edit->parentWidget());
+    c->setGeometry(Edit->x(), Edit->y(), std::max(Edit->width(), 200), c->height());
+    QString name;
+    KuerzelZuBundesland(Edit->text(), name);
+    c->setCurrentIndex(std::max(0, c->findText(name, Qt::MatchExactly)));
+    c->show();
+    c->raise();
+    c->setFocus();
+    c->showPopup();
+}
+
+void TFkontakte::CobBundeslandCloseUp()
+{
+    if (!BundeslandEdit)
+        return;
+    QString kuerzel;
+    BundeslandZuKuerzel(ui.CobBundesland->currentText(), kuerzel);
+    BundeslandEdit->setText(kuerzel);
+    Control_Edited_AuchOhneFokus(BundeslandEdit);
+    ui.CobBundesland->hide();
+}
+
+void TFkontakte::DatumNullen(ui::DateTimePicker* Picker)
+{
+    Picker->setValue(0);
+    DatumsPickerFormatSetzen(Picker, false);
+    Control_Edited_AuchOhneFokus(Picker);
+}
+
+void TFkontakte::B_UebernehmenMouseUp(Qt::MouseButton Taste)
+{
+    static const QPair<const char*, const char*> Paare[] = {
+        {"KT_Anrede", "KT_Rg_Anrede"},   {"KT_Vorname", "KT_Rg_Name1"},     {"KT_Name", "KT_Rg_Name2"},
+        {"KT_Adresse1", "KT_Rg_Adresse1"}, {"KT_Adresse2", "KT_Rg_Adresse2"}, {"KT_PLZ", "KT_Rg_PLZ"},
+        {"KT_Bundesland", "KT_Rg_Bundesland"}, {"KT_Ort", "KT_Rg_Ort"},     {"KT_Land", "KT_Rg_Land"}};
+    TDatContRecArray& recs = Kern().FormRecArr;
+    TDatenfensterTabelle& T = Kontakte();
+    auto ChangeStarten = [this, &T] {
+        if (T.AQ != AQ_Neu && T.AQ != AQ_Aendern)
+            ActionAusfuehren(AL(T), AQ_Aendern);
+    };
+    auto Wert = [&recs](const QString& Feld) {
+        QVariant w;
+        ControlRecWert(recs, Feld, false, w);
+        return w;
+    };
+    auto Setzen = [this, &recs](const QString& Feld, const QVariant& w) {
+        ControlRecWertSetzen(recs, Feld, w, true);
+        FeldInControlAnzeigen(this, recs, Feld);
+    };
+    auto Tauschen = [&](const QString& a, const QString& b) {
+        const QVariant wa = Wert(a);
+        const QVariant wb = Wert(b);
+        Setzen(a, wb);
+        Setzen(b, wa);
+    };
+    const bool Kopieren = Taste == Qt::LeftButton;
+    for (const auto& [p, r] : Paare) {
+        ChangeStarten();
+        if (T.AQ != AQ_Neu && T.AQ != AQ_Aendern)
+            return; // the change was refused (rights, a deleted row): nothing is taken over
+        const QString privat = QString::fromLatin1(p);
+        const QString rechnung = QString::fromLatin1(r);
+        if (Kopieren) {
+            const QVariant w = Wert(privat);
+            if (!VariantLeer(w) && !TextLeer(w.toString()))
+                Setzen(rechnung, w);
+        } else {
+            Tauschen(privat, rechnung);
+        }
+    }
+    if (Kopieren)
+        return;
+    if (TextLeer(ui.EFestnetz->text()))
+        Tauschen(u"KT_Festnetz"_s, u"KT_Job_Festnetz"_s);
+    if (TextLeer(ui.Emobil->text()))
+        Tauschen(u"KT_Mobil"_s, u"KT_Job_Mobil"_s);
+    if (TextLeer(ui.Email->text()))
+        Tauschen(u"KT_EMail"_s, u"KT_Job_EMail"_s);
+    if (TextLeer(ui.CobAnrede->currentText()))
+        Setzen(u"KT_Anrede"_s, u"Firma"_s);
+}
+
+void TFkontakte::B_ImBrowserAnzeigenClick()
+{
+    QString text = ui.Eweb->text();
+    QUrl url;
+    const TWebAdresse art = WebAdresseZumOeffnen(text, url);
+    if (text != ui.Eweb->text())
+        ui.Eweb->setText(text);
+    if (art == TWebAdresse::Leer)
+        return;
+    if (art == TWebAdresse::Abgelehnt) {
+        ui::DialogService::information(MeldungMitWerten(WebAdresseAbgelehntMeldung, BezeichnerQuoten(TextTrimmen(text))));
+        return;
+    }
+    if (BrowserOeffnen)
+        BrowserOeffnen(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void TFkontakte::E_Job_KontaktIDRechtsklick()
+{
+    TxFelderLookupParameter p;
+    p.LookupFeld = u"KT_ID"_s;
+    p.Anzeigefelder = {u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
+    p.SortFeld1 = u"KT_Name"_s;
+    p.SortFeld2 = u"KT_Vorname"_s;
+    const QPair<QLineEdit*, const char*> Filter[] = {
+        {ui.E_Job_Name1, "KT_Vorname"}, {ui.E_Job_Name2, "KT_Name"}, {ui.E_Job_Ort, "KT_Ort"}};
+    for (const auto& [e, f] : Filter)
+        if (!TextLeer(e->text()))
+            p.Filter.append({QString::fromLatin1(f), e->text(), {}});
+    const int r = xFelderLookup(this, ui.E_Job_KontaktID, p);
+    if (r != 1 && r != 2)
+        return;
+    AendernOderNeuStarten(Kontakte().FDQ, AL(Kontakte()), false);
+    Control_Edited_AuchOhneFokus(ui.E_Job_KontaktID);
+    QLineEdit* Ziele[] = {ui.E_Job_Name1, ui.E_Job_Name2, ui.E_Job_Adresse1, ui.E_Job_Adresse2, ui.E_Job_PLZ, ui.E_Job_Ort};
+    const char* Quellen[] = {"KT_Vorname", "KT_Name", "KT_Adresse1", "KT_Adresse2", "KT_PLZ", "KT_Ort"};
+    if (TextLeer(ui.E_Job_KontaktID->text())) {
+        for (QLineEdit* e : Ziele)
+            e->clear();
+        return;
+    }
+    std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
+    QueryOeffnenNachTabelle(TKontakte, u"KT_ID"_s, ui.E_Job_KontaktID->text(), *q);
+    if (q->isEmpty())
+        return;
+    for (int i = 0; i < 6; ++i) {
+        const QString w = Text(*q, QString::fromLatin1(Quellen[i]));
+        if (!w.isEmpty())
+            Ziele[i]->setText(w);
+    }
+}
+
+} // namespace korv

@@ -1,0 +1,242 @@
+// The contacts window worked through its controls on a real database: opened from the cockpit
+// without a message, a new contact typed with the corrections made on leaving each field, names
+// that break hand-built SQL stored, found and shown unchanged, the captions of a firm, the
+// takeover between private and billing address, the web button, and showing a contact by key.
+#include "masterdata/tests/kontakte_fixture.h"
+
+#include "core/FirmenDaten.h"
+#include "masterdata/StammdatenFenster.h"
+#include "platform/ui/ActionList.h"
+#include "shell/ProgFuncAusfuehren.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::test {
+namespace {
+
+class KontakteFensterTest : public KontakteTest {};
+
+// As on a new installation: no contact at all, and the window opens as the cockpit opens it.
+TEST_F(KontakteFensterTest, OeffnetUeberDenDispatcherOhneMeldung)
+{
+    StammdatenFensterAnmelden();
+    QWidget* Form = nullptr;
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Kontakte"_s, &Form, true, false));
+    ASSERT_TRUE(Form);
+    EXPECT_EQ(Form, TFkontakte::Fkontakte.data());
+    EXPECT_EQ(Form->windowTitle(), u"Kontakte"_s);
+    EXPECT_EQ(Form->objectName(), u"Fkontakte"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    ProgFuncZielSetzen(u"Kontakte"_s, {});
+    ProgFuncZielSetzen(u"Kontaktaufnahme"_s, {});
+}
+
+// A new contact typed as a user types it: each field corrected as it is left, and the
+// corrected values are what is stored.
+TEST_F(KontakteFensterTest, NeuerKontaktMitKorrekturenBeimVerlassen)
+{
+    db().exec(uR"(INSERT INTO POSTLEITZAHLEN ("PLZ_PLz", "PLZ_Ort", "PLZ_Bundesland") VALUES (34117, 'Kassel', 'HE'))"_s);
+    Einstellen(u"Basis_TelNr_ZeichenNachVorwahl"_s, u"5"_s);
+    Einstellen(u"Basis_TelNr_Bloecke"_s, u"1"_s);
+    TFkontakte* f = Oeffnen();
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(f->Kontakte().AQ, AQ_Neu);
+
+    struct Feld {
+        QLineEdit* Edit;
+        QString Getippt;
+        QString Danach;
+    };
+    const Feld Felder[] = {
+        {f->ui.EVorname, u"hans-peter"_s, u"Hans-peter"_s},
+        {f->ui.Ename, u"von der heide"_s, u"von der heide"_s},
+        {f->ui.EAdresse1, u"am markt 3"_s, u"Am markt 3"_s},
+        {f->ui.EFestnetz, u"0561/1234567"_s, u"0561 / 123 456 7"_s},
+        {f->ui.Email, u" hans(at)rad.de "_s, u"hans@rad.de"_s},
+        {f->ui.Eweb, u"https://www.rad.de/"_s, u"www.rad.de"_s},
+        {f->ui.E_RgAdresse_Name2, u"zur mühle"_s, u"zur mühle"_s},
+        {f->ui.E_RgAdresse_Name1, u"müller"_s, u"Müller"_s},
+    };
+    for (const Feld& x : Felder) {
+        Tippen(x.Edit, x.Getippt);
+        Verlassen(x.Edit);
+        EXPECT_EQ(x.Edit->text(), x.Danach) << x.Getippt.toStdString();
+    }
+    Tippen(f->ui.EPLZ, u"34117"_s);
+    Verlassen(f->ui.EPLZ);
+    EXPECT_EQ(f->ui.Eort->text(), u"Kassel"_s);
+    EXPECT_EQ(f->ui.EBundesland->text(), u"HE"_s);
+
+    Klicken(f->ui.Bneu);
+    ASSERT_NE(f->Kontakte().AQ, AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+    const QStringList ids = Zeilen(uR"(SELECT "KT_ID" FROM KONTAKTE)"_s);
+    ASSERT_EQ(ids.size(), 1);
+    const int id = ids.first().toInt();
+    EXPECT_EQ(Gespeichert(id, "KT_Vorname"), u"Hans-peter"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_Name"), u"von der heide"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_Adresse1"), u"Am markt 3"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_Festnetz"), u"0561 / 123 456 7"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_EMail"), u"hans@rad.de"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_Web"), u"www.rad.de"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_PLZ"), u"34117"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_Ort"), u"Kassel"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_Bundesland"), u"HE"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_Rg_Name1"), u"Müller"_s);
+    EXPECT_EQ(Gespeichert(id, "KT_Rg_Name2"), u"zur mühle"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// Saving a new contact with only the first-name field filled stores that text as the name.
+TEST_F(KontakteFensterTest, NurVornameWirdName)
+{
+    TFkontakte* f = Oeffnen();
+    Klicken(f->ui.Bneu);
+    Tippen(f->ui.EVorname, u"Radhaus Nord"_s);
+    Klicken(f->ui.Bneu);
+    ASSERT_NE(f->Kontakte().AQ, AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_EQ(Zeilen(uR"(SELECT "KT_Name" || '|' || COALESCE("KT_Vorname", '<null>') FROM KONTAKTE)"_s),
+              QStringList{u"Radhaus Nord|<null>"_s});
+    EXPECT_EQ(f->ui.Ename->text(), u"Radhaus Nord"_s);
+    EXPECT_EQ(f->ui.EVorname->text(), QString());
+}
+
+// Names that break SQL built by hand: typed, stored, found by the quick search and shown exactly
+// as typed.
+TEST_F(KontakteFensterTest, NamenMitSonderzeichenUnveraendert)
+{
+    const QStringList Namen = {u"O'Neill"_s, u"X' OR '1'='1"_s, u"Rad'); DELETE FROM KONTAKTE; --"_s,
+                               u"100% _Rad_"_s, u"Back\\slash \"Zitat\""_s, u"Ärger–Straße"_s};
+    TFkontakte* f = Oeffnen();
+    for (const QString& n : Namen) {
+        Klicken(f->ui.Bneu);
+        Tippen(f->ui.Ename, n);
+        Klicken(f->ui.Bneu);
+        ASSERT_NE(f->Kontakte().AQ, AQ_Neu) << n.toStdString() << Meldungen().join(u"\n"_s).toStdString();
+    }
+    QStringList gespeichert = Zeilen(uR"(SELECT "KT_Name" FROM KONTAKTE ORDER BY "KT_ID")"_s);
+    EXPECT_EQ(gespeichert, Namen);
+    for (const QString& n : Namen) {
+        Tippen(f->ui.Eschnellsuche, n);
+        Klicken(f->ui.Bsuchen);
+        data::Dataset* q = f->Kontakte().FDQ;
+        ASSERT_GE(q->recordCount(), 1) << n.toStdString();
+        bool gefunden = false;
+        for (int r = 0; r < q->recordCount(); ++r)
+            gefunden = gefunden || q->value(r, q->fieldByName(u"KT_Name"_s)->index()).toString() == n;
+        EXPECT_TRUE(gefunden) << n.toStdString();
+        if (q->recordCount() == 1) {
+            EXPECT_EQ(f->ui.Ename->text(), n);
+        }
+    }
+    EXPECT_EQ(Zeilen(uR"(SELECT COUNT(*) FROM KONTAKTE)"_s), QStringList{QString::number(Namen.size())});
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// A firm's salutation typed in capitals with blanks switches every caption of the address block.
+TEST_F(KontakteFensterTest, BeschriftungenEinerFirma)
+{
+    TFkontakte* f = Oeffnen();
+    Klicken(f->ui.Bneu);
+    QComboBox* anrede = f->ui.CobAnrede;
+    anrede->setFocus();
+    anrede->lineEdit()->selectAll();
+    TextEintippen(anrede->lineEdit(), u" FIRMA "_s);
+    EXPECT_EQ(f->ui.Ldaten_privat->text(), u"Betriebssitz"_s);
+    EXPECT_EQ(f->ui.L_Vorname->text(), u"Name 1"_s);
+    EXPECT_EQ(f->ui.L_Name->text(), u"Name 2"_s);
+    EXPECT_EQ(f->ui.Ldaten_Job->text(), u"Filiale von"_s);
+    EXPECT_EQ(f->ui.L_ArbeitgeberKontakt->text(), u"Zentrale Kontakt"_s);
+    EXPECT_EQ(f->ui.B_Uebernehmen->text(), u"Übernehmen von \"Betriebssitz\""_s);
+    anrede->lineEdit()->selectAll();
+    TextEintippen(anrede->lineEdit(), u"Herr"_s);
+    EXPECT_EQ(f->ui.Ldaten_privat->text(), u"Privat"_s);
+    EXPECT_EQ(f->ui.L_Name->text(), u"Familienname"_s);
+    EXPECT_EQ(f->ui.B_Uebernehmen->text(), u"Übernehmen von \"Privat\""_s);
+    Klicken(f->ui.Babbrechen);
+}
+
+// Left button copies the private address where it has values; right button swaps both and, with
+// an empty private mail, takes the job mail; an empty salutation becomes "Firma".
+TEST_F(KontakteFensterTest, UebernehmenKopiertUndTauscht)
+{
+    db().exec(uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Name", "KT_Vorname", "KT_Ort", "KT_Rg_Adresse1", "KT_Rg_Ort", "KT_Job_EMail", "KT_created_DT")
+                 VALUES (1, 'Meier', 'Eva', 'Kassel', 'Rechnungsweg 1', 'Fulda', 'eva@job.de', CURRENT_DATE - DATE '1899-12-30'))"_s);
+    TFkontakte* f = Oeffnen();
+    ASSERT_EQ(f->ui.Ename->text(), u"Meier"_s);
+    QTest::mouseClick(f->ui.B_Uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(f->Kontakte().AQ, AQ_Aendern);
+    EXPECT_EQ(f->ui.E_RgAdresse_Name2->text(), u"Meier"_s);
+    EXPECT_EQ(f->ui.E_RgAdresse_Ort->text(), u"Kassel"_s);
+    EXPECT_EQ(f->ui.E_RgAdresse_Adresse1->text(), u"Rechnungsweg 1"_s);
+    Klicken(f->ui.Baendern);
+    EXPECT_EQ(Gespeichert(1, "KT_Rg_Adresse1"), u"Rechnungsweg 1"_s);
+    EXPECT_EQ(Gespeichert(1, "KT_Rg_Ort"), u"Kassel"_s);
+
+    QTest::mouseClick(f->ui.B_Uebernehmen, Qt::RightButton);
+    EXPECT_EQ(f->ui.EAdresse1->text(), u"Rechnungsweg 1"_s);
+    EXPECT_EQ(f->ui.E_RgAdresse_Adresse1->text(), QString());
+    EXPECT_EQ(f->ui.Email->text(), u"eva@job.de"_s);
+    EXPECT_EQ(f->ui.E_Job_Mail->text(), QString());
+    EXPECT_EQ(f->ui.CobAnrede->currentText(), u"Firma"_s);
+    Klicken(f->ui.Baendern);
+    EXPECT_EQ(Gespeichert(1, "KT_Adresse1"), u"Rechnungsweg 1"_s);
+    EXPECT_EQ(Gespeichert(1, "KT_EMail"), u"eva@job.de"_s);
+    EXPECT_EQ(Gespeichert(1, "KT_Anrede"), u"Firma"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// Only http(s) addresses reach the browser; any other gets a message and opens nothing.
+TEST_F(KontakteFensterTest, WebKnopfOeffnetNurWebAdressen)
+{
+    KontaktEinfuegen(1, u"Rad"_s);
+    TFkontakte* f = Oeffnen();
+    f->ui.Eweb->setText(u"rad.de"_s);
+    Klicken(f->ui.B_ImBrowserAnzeigen);
+    EXPECT_EQ(geoeffnet, QList<QUrl>{QUrl(u"http://www.rad.de"_s)});
+    EXPECT_EQ(f->ui.Eweb->text(), u"www.rad.de"_s);
+    f->ui.Eweb->setText(u"htt:/etc/passwd"_s);
+    Klicken(f->ui.B_ImBrowserAnzeigen);
+    EXPECT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(Meldungen(), QStringList{u"Die Adresse \"htt:/etc/passwd\" kann nicht im Browser angezeigt werden: "
+                                       u"nur Web-Adressen (http oder https) werden geöffnet."_s});
+    f->ui.Eweb->clear();
+    Klicken(f->ui.B_ImBrowserAnzeigen);
+    EXPECT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(f->ui.Eweb->text(), QString());
+}
+
+// A key that is no key opens nothing, not even the window; a key shows its contact.
+TEST_F(KontakteFensterTest, KontaktanzeigenNachSchluessel)
+{
+    KontaktEinfuegen(7, u"Sieben"_s);
+    for (const QString& t : {u"12x"_s, u"-3"_s, u"  "_s, QString(), u"1' OR '1'='1"_s}) {
+        TFkontakte::Kontaktanzeigen(t);
+        EXPECT_TRUE(TFkontakte::Fkontakte.isNull()) << t.toStdString();
+    }
+    TFkontakte::Kontaktanzeigen(u" 7 "_s);
+    ASSERT_FALSE(TFkontakte::Fkontakte.isNull());
+    TFkontakte* f = TFkontakte::Fkontakte;
+    EXPECT_EQ(f->Kontakte().FDQ->recordCount(), 1);
+    EXPECT_EQ(f->ui.Ename->text(), u"Sieben"_s);
+    // A key of no contact leaves the list empty, without a message.
+    TFkontakte::Kontaktanzeigen(u"99"_s);
+    EXPECT_EQ(f->Kontakte().FDQ->recordCount(), 0);
+    // Unsaved input is not thrown away for it.
+    Klicken(f->ui.Bneu);
+    Tippen(f->ui.Ename, u"Halb getippt"_s);
+    TFkontakte::Kontaktanzeigen(u"7"_s);
+    EXPECT_EQ(Meldungen(), QStringList{u"Der Datensatz im Fenster Kontakte kann nicht gezeigt werden, da dort ein "
+                                       u"Vorgang noch abgeschlossen oder gespeichert werden muss."_s});
+    EXPECT_EQ(f->ui.Ename->text(), u"Halb getippt"_s);
+    EXPECT_EQ(f->Kontakte().AQ, AQ_Neu);
+    Klicken(f->ui.Babbrechen);
+}
+
+} // namespace
+} // namespace korv::test
