@@ -2,6 +2,7 @@
 
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
+#include "shell/einstellungen/EinstellungenBenutzer.h"
 #include "shell/einstellungen/FilterbuttonTeil.h"
 #include "shell/einstellungen/PrioFarbenTeil.h"
 #include "shell/einstellungen/WertelistenTeil.h"
@@ -19,6 +20,7 @@ void ShellFensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Benutzer-Rechte"), [](bool) { TFBenutzerRechte::Fensterzeigen(false); });
     ProgFuncZielSetzen(QStringLiteral("Kasse"), [](bool ImHintergrund) { TFKasse::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Globale Einstellungen"), [](bool) { TFEin_Basis::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Benutzer-Einstellungen"), [](bool) { TFein_Benutzer::Fensterzeigen(); });
     ProgFuncZielSetzen(QStringLiteral("Postleitzahlen"),
                        [](bool ImHintergrund) { TF_Postleitzahlen::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Umsatzsteuer"),
