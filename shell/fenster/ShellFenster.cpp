@@ -1,6 +1,8 @@
 #include "shell/fenster/ShellFenster.h"
 
 #include "shell/ProgFuncAusfuehren.h"
+#include "shell/einstellungen/AllgemeinTeil.h"
+#include "shell/einstellungen/DatenbankTeil.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
 #include "shell/einstellungen/EinstellungenBenutzer.h"
 #include "shell/einstellungen/FilterbuttonTeil.h"
@@ -33,6 +35,8 @@ void ShellFensterAnmelden()
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TWertelistenTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TPrioFarbenTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TFilterbuttonTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TDatenbankTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TAllgemeinTeil>(); });
 }
 
 } // namespace korv
