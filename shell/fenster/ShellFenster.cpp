@@ -2,10 +2,12 @@
 
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/einstellungen/AllgemeinTeil.h"
+#include "shell/einstellungen/ArtikelimportTeil.h"
 #include "shell/einstellungen/DatenbankTeil.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
 #include "shell/einstellungen/EinstellungenBenutzer.h"
 #include "shell/einstellungen/FilterbuttonTeil.h"
+#include "shell/einstellungen/KundenmailTeil.h"
 #include "shell/einstellungen/PrioFarbenTeil.h"
 #include "shell/einstellungen/WertelistenTeil.h"
 #include "shell/fenster/BenutzerRechteFenster.h"
@@ -37,6 +39,8 @@ void ShellFensterAnmelden()
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TFilterbuttonTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TDatenbankTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TAllgemeinTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TArtikelimportTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TKundenmailTeil>(); });
 }
 
 } // namespace korv
