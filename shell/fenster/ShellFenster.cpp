@@ -8,6 +8,7 @@
 #include "shell/einstellungen/EinstellungenBenutzer.h"
 #include "shell/einstellungen/FilterbuttonTeil.h"
 #include "shell/einstellungen/KundenmailTeil.h"
+#include "shell/einstellungen/LayoutTeil.h"
 #include "shell/einstellungen/PrioFarbenTeil.h"
 #include "shell/einstellungen/WertelistenTeil.h"
 #include "shell/fenster/BenutzerRechteFenster.h"
@@ -41,6 +42,7 @@ void ShellFensterAnmelden()
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TAllgemeinTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TArtikelimportTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TKundenmailTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TLayoutTeil>(); });
 }
 
 } // namespace korv

@@ -32,7 +32,8 @@ protected:
         ASSERT_TRUE(HatFokus(c));
         const int Ziel = c->findText(Text);
         ASSERT_GE(Ziel, 1);
-        while (c->currentIndex() < Ziel)
+        // As many presses as the item lies below the current one (a choice may reset itself).
+        for (int n = Ziel - std::max(c->currentIndex(), -1); n > 0; --n)
             QTest::keyClick(c, Qt::Key_Down);
         QApplication::processEvents();
     }
