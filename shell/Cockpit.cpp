@@ -22,6 +22,9 @@
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/ShellEinstellungen.h"
 #include "shell/VersionsAenderungen.h"
+#include "shell/einstellungen/LayoutVorschau.h"
+#include "platform/report/ReportModel.h"
+#include "platform/report/ReportPreview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -642,6 +645,21 @@ int CockpitHilfeKontext(const QString& Thema)
         {"kettentrieb-kompatibilität", 1518},
     };
     return kontexte.value(Thema.trimmed().toLower(), 10);
+}
+
+void TFcockpit::LayoutVorschauZeigen(const QString& Bereich)
+{
+    // One preview at a time; the report lives as long as its window.
+    static report::Report Bericht;
+    static QPointer<report::ReportPreview> Vorschau;
+    delete Vorschau.data();
+    LayoutVorschauBerichtAufbauen(Bericht, Bereich);
+    Vorschau = new report::ReportPreview(Bericht);
+    Vorschau->setObjectName(QStringLiteral("LayoutVorschau"));
+    Vorschau->setAttribute(Qt::WA_DeleteOnClose);
+    Vorschau->setWindowTitle(QStringLiteral("Vorschau ") + Bereich);
+    Vorschau->show();
+    Vorschau->raise();
 }
 
 } // namespace korv

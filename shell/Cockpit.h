@@ -60,6 +60,9 @@ public:
     QStringList ZuletztListe() const;
     // Size of the recent list from its setting; with the upper limit 12 at creation.
     static int ZuletztAnzahl(bool MitObergrenze);
+    // Shows the stored layout of a document kind ("Vermietung", "Debitoren-Rechnung", "Auftrag",
+    // "Tagesgeschäft") in the report preview, on sample content.
+    static void LayoutVorschauZeigen(const QString& Bereich);
 
     QTreeWidget* TV = nullptr;
     QTreeWidget* TVzuletzt = nullptr;

@@ -436,9 +436,13 @@ bool TFEin_Basis::BspeichernMouseUp(QObject* Sender)
         ui::DialogService::information(u"Die Einstellungen konnten leider nicht vollständig gespeichert werden."_s);
         return false;
     }
+    // The names of the import file as last read, also when the file was cleared: stale names
+    // would be offered again at the next opening.
     QVariant Feldnamen;
     if (EinstellungLesen(Bereich, u"Basis_ArtikelImport_AlleFeldnamen"_s, Feldnamen))
         SQL_update_ConfigAll(Bereich, u"Basis_ArtikelImport_AlleFeldnamen"_s, Feldnamen, Tdatentyp::s, false);
+    else if (EinRecIndex(Bereich, u"Basis_ArtikelImport_AlleFeldnamen"_s) >= 0)
+        SQL_Delete_ConfigAll(Bereich, u"Basis_ArtikelImport_AlleFeldnamen"_s);
 
     // What was written holds for the whole program from now on, also when something else was
     // refused.

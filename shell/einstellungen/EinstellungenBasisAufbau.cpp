@@ -93,9 +93,12 @@ QWidget* ElementErzeugen(const TEinstellungsElement& e, const QHash<QString, QSt
         w = l;
         break;
     }
-    case A::Beschriftung:
-        w = new QLabel(Text);
+    case A::Beschriftung: {
+        auto* l = new QLabel(Text);
+        l->setWordWrap(true);
+        w = l;
         break;
+    }
     }
     w->setObjectName(Name);
     QString Key;
@@ -109,7 +112,7 @@ QWidget* ElementErzeugen(const TEinstellungsElement& e, const QHash<QString, QSt
 
 void ZeileAnfuegen(QFormLayout* Form, const TEinstellungsElement& e, QWidget* w)
 {
-    const bool MitText = e.Art != A::Check && e.Art != A::Knopf && e.Beschriftung[0] != u'\0';
+    const bool MitText = e.Art != A::Check && e.Art != A::Knopf && e.Art != A::Beschriftung && e.Beschriftung[0] != u'\0';
     if (MitText)
         Form->addRow(T(e.Beschriftung), w);
     else

@@ -173,15 +173,25 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"B_LayoutVorschau", A::Knopf, u"TS_Layout", u"Vorschau"},
     // TSallgemein
     {u"B_AdminPasswortZeigen", A::Knopf, u"TSallgemein", u"Administrator-Passwort zeigen"},
+    {u"B_AdminPasswortAendern", A::Knopf, u"TSallgemein", u"Administrator-Passwort ändern"},
     // GBdatenInfo
     {u"Ldaten_PfadIniDatei", A::Beschriftung, u"GBdatenInfo", u""},
+    {u"Ldaten_Pfad_aktuelleDB2", A::Beschriftung, u"GBdatenInfo", u"Pfad"},
+    {u"Ldaten_Pfad_aktuelleDB", A::Beschriftung, u"GBdatenInfo", u""},
+    {u"Ldaten_Server_aktuelleDB", A::Beschriftung, u"GBdatenInfo", u"(Lokale Datenbank, kein Server)"},
+    {u"Ldaten_Typ_aktuelleDB", A::Beschriftung, u"GBdatenInfo", u""},
     // GBdatensicherungExtern
     {u"CB_DBsichernOhneNachfrage", A::Check, u"GBdatensicherungExtern", u"Datenbank ohne Nachfrage sichern"},
     {u"E_JuengsteDBaelterAlsStunden", A::Edit, u"GBdatensicherungExtern", u"Sichern, wenn jüngste Kopie älter als (Stunden)"},
     {u"EdatensicherungExtern_Ordner", A::Edit, u"GBdatensicherungExtern", u"Ordner der externen Sicherung"},
+    {u"BdasiOrdner", A::Knopf, u"GBdatensicherungExtern", u"Ordner wählen"},
+    {u"E_JuengsteDBaelterAlsTage", A::Edit, u"GBdatensicherungExtern", u"Sichern, wenn jüngste Kopie älter als (Tage)"},
+    {u"LdatensicherungExtern_Empfehlung", A::Beschriftung, u"GBdatensicherungExtern", u"Legen Sie hier bitte einen EXTERNEN (nicht auf dem selben physischen System wie die Zentrale Datenbank) Ordner fest, in den die Zentrale Datenbank regelmäßig gesichert werden kann. Damit die Daten nicht langwierig über das Netzwerk geschoben werden müssen, empfiehlt sich ein direkt mit dem Computer verbundener Datenträger, z.B. ein USB-Stick oder eine SSD-Festplatte."},
     // GB_OrdnerDokumente
     {u"E_OrdnerDokumente", A::Edit, u"GB_OrdnerDokumente", u"Ordner Dokumente"},
+    {u"B_OrdnerDokumente", A::Knopf, u"GB_OrdnerDokumente", u"Ordner wählen"},
     {u"E_OrdnerDokumente_Extern", A::Edit, u"GB_OrdnerDokumente", u"Ordner Dokumente Extern"},
+    {u"B_OrdnerDokumente_Extern", A::Knopf, u"GB_OrdnerDokumente", u"Ordner wählen"},
     {u"CB_OrdnerDokumenteSynchronisieren", A::Check, u"GB_OrdnerDokumente", u"Ordner Dokumente Synchronisieren"},
     // GB_Name
     {u"E_Lizenznehmer_Name1", A::Edit, u"GB_Name", u"Name 1"},

@@ -1,8 +1,14 @@
 #include "shell/fenster/ShellFenster.h"
 
 #include "shell/ProgFuncAusfuehren.h"
+#include "shell/einstellungen/AllgemeinTeil.h"
+#include "shell/einstellungen/ArtikelimportTeil.h"
+#include "shell/einstellungen/DatenbankTeil.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
+#include "shell/einstellungen/EinstellungenBenutzer.h"
 #include "shell/einstellungen/FilterbuttonTeil.h"
+#include "shell/einstellungen/KundenmailTeil.h"
+#include "shell/einstellungen/LayoutTeil.h"
 #include "shell/einstellungen/PrioFarbenTeil.h"
 #include "shell/einstellungen/WertelistenTeil.h"
 #include "shell/fenster/BenutzerRechteFenster.h"
@@ -19,6 +25,7 @@ void ShellFensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Benutzer-Rechte"), [](bool) { TFBenutzerRechte::Fensterzeigen(false); });
     ProgFuncZielSetzen(QStringLiteral("Kasse"), [](bool ImHintergrund) { TFKasse::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Globale Einstellungen"), [](bool) { TFEin_Basis::Fensterzeigen(); });
+    ProgFuncZielSetzen(QStringLiteral("Benutzer-Einstellungen"), [](bool) { TFein_Benutzer::Fensterzeigen(); });
     ProgFuncZielSetzen(QStringLiteral("Postleitzahlen"),
                        [](bool ImHintergrund) { TF_Postleitzahlen::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Umsatzsteuer"),
@@ -31,6 +38,11 @@ void ShellFensterAnmelden()
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TWertelistenTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TPrioFarbenTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TFilterbuttonTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TDatenbankTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TAllgemeinTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TArtikelimportTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TKundenmailTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TLayoutTeil>(); });
 }
 
 } // namespace korv
