@@ -9,6 +9,7 @@
 #include "masterdata/Speichenlaenge.h"
 #include "masterdata/Tachomasszahl.h"
 #include "masterdata/Kontakte.h"
+#include "masterdata/Preisschild.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 namespace korv {
@@ -33,6 +34,7 @@ void StammdatenFensterAnmelden()
         TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, ImHintergrund)
             ->FaelligeKontaktaufnahmen(QStringLiteral("alle"), 0);
     });
+    ProgFuncZielSetzen(QStringLiteral("Schilder/Etiketten"), [](bool) { TF_Preisschild::Fensterzeigen(); });
 }
 
 } // namespace korv

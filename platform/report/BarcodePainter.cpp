@@ -50,8 +50,11 @@ int zintSymbology(BarcodeType type, const QString& value)
 {
     switch (type) {
     case BarcodeType::Ean13:
-    case BarcodeType::Ean8:
         return BARCODE_EANX; // the number of digits chooses EAN-13 or EAN-8
+    case BarcodeType::Ean8:
+        // Eight digits are a code with its check digit, which libzint would otherwise take for
+        // the start of an EAN-13.
+        return value.trimmed().size() == 8 ? BARCODE_EANX_CHK : BARCODE_EANX;
     case BarcodeType::Code128:
     case BarcodeType::Code128A:
     case BarcodeType::Code128C:

@@ -5,11 +5,22 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace korv::report {
+
+namespace {
+
+QMap<QString, QString>& filePrinters()
+{
+    static QMap<QString, QString> printers;
+    return printers;
+}
+
+} // namespace
 
 QByteArray PrinterSettings::toJson() const
 {
@@ -53,7 +64,10 @@ bool PrinterSettings::fromJson(const QByteArray& json, PrinterSettings& settings
 bool PrinterSettings::applyTo(QPrinter& printer, QString* error) const
 {
     bool ok = true;
-    if (!printerName.isEmpty()) {
+    if (const QString file = filePrinterPath(printerName); !file.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    } else if (!printerName.isEmpty()) {
         if (QPrinterInfo::printerInfo(printerName).isNull()) {
             ok = false;
             if (error)
@@ -83,12 +97,32 @@ PrinterSettings PrinterSettings::from(const QPrinter& printer)
 
 QStringList printerNames()
 {
-    return QPrinterInfo::availablePrinterNames();
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    for (const QString& name : filePrinters().keys())
+        if (!names.contains(name))
+            names << name;
+    return names;
 }
 
 QString defaultPrinterName()
 {
     return QPrinterInfo::defaultPrinterName();
+}
+
+void addFilePrinter(const QString& name, const QString& pdfPath)
+{
+    if (!name.isEmpty())
+        filePrinters().insert(name, pdfPath);
+}
+
+void removeFilePrinters()
+{
+    filePrinters().clear();
+}
+
+QString filePrinterPath(const QString& name)
+{
+    return name.isEmpty() ? QString() : filePrinters().value(name);
 }
 
 bool printReport(Report& report, const PrinterSettings& settings, QString* error)

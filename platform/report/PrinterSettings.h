@@ -30,8 +30,16 @@ struct PrinterSettings {
     static PrinterSettings from(const QPrinter& printer);
 };
 
+// The installed printers, then the file printers.
 QStringList printerNames();
 QString defaultPrinterName();
+
+// File printers: a name in the printer list that writes each print job as a PDF file at a fixed
+// path, for a workstation without a paper printer (and the tests, which have none).
+void addFilePrinter(const QString& name, const QString& pdfPath);
+void removeFilePrinters();
+// The file of a file printer; empty when the name is none.
+QString filePrinterPath(const QString& name);
 
 // Prints a report with the settings (the report's own page size stays; copies and duplex come from
 // the settings). False with a German message.

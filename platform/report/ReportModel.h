@@ -48,6 +48,7 @@ class TextObject : public ReportObject {
 public:
     ComponentKind kind() const override { return ComponentKind::Text; }
     QString text; // may hold [expressions]
+    bool expressions = true; // false: the text prints as it is, brackets and all
     QFont font = defaultFont();
     QColor textColor = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
@@ -98,6 +99,7 @@ public:
     ComponentKind kind() const override { return ComponentKind::Barcode; }
     BarcodeType type = BarcodeType::Ean13;
     QString value; // may hold [expressions]
+    bool expressions = true; // false: the value is encoded as it is
     int rotation = 0;
     double zoom = 1.0;      // widens the bars of a linear code beyond the box's fit
     bool stretched = false; // wide-to-narrow ratio 3 where the symbology has one

@@ -91,7 +91,7 @@ double ReportRenderer::bandHeight(const Band& band, const ExpressionContext& ctx
         if (!o->visible)
             continue;
         if (auto* t = dynamic_cast<const TextObject*>(o.get()); t && t->canGrow) {
-            const QString text = expandText(t->text, ctx, t->decimals);
+            const QString text = t->expressions ? expandText(t->text, ctx, t->decimals) : t->text;
             h = std::max(h, t->top + std::max(t->height, textHeight(*t, text)));
         } else if (auto* rt = dynamic_cast<const RichTextObject*>(o.get()); rt && rt->canGrow && !rt->rtf.isEmpty()) {
             h = std::max(h, rt->top + std::max(rt->height, richTextHeight(*rt)));
@@ -247,7 +247,7 @@ void ReportRenderer::paintObject(QPainter& p, const ReportObject& obj, double x,
         p.fillRect(r, obj.background);
 
     if (auto* t = dynamic_cast<const TextObject*>(&obj)) {
-        const QString text = expandText(t->text, ctx, t->decimals);
+        const QString text = t->expressions ? expandText(t->text, ctx, t->decimals) : t->text;
         p.save();
         p.setFont(t->font);
         p.setPen(t->textColor);
@@ -285,7 +285,7 @@ void ReportRenderer::paintObject(QPainter& p, const ReportObject& obj, double x,
         }
     } else if (auto* bc = dynamic_cast<const BarcodeObject*>(&obj)) {
         QString err;
-        if (!paintBarcode(p, r, *bc, expandText(bc->value, ctx), &err))
+        if (!paintBarcode(p, r, *bc, bc->expressions ? expandText(bc->value, ctx) : bc->value, &err))
             warnings_ << err;
     }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "shell/dialoge/Suchergebnis.h"
+#include "shell/schilder/Schilddruck.h"
 
 #include <QLayout>
 #include <QMenu>
@@ -59,8 +60,18 @@ TFenstermenue FenstermenueAufbauen(TDatenfensterForm* Form, TDatenfensterTabelle
         m.MI_Drucken_Schild = Eintrag(schild, u"MI_Drucken_Schild"_s, u"Drucken"_s);
         m.MI_DruckenMitWahl_Schild = Eintrag(schild, u"MI_DruckenMitWahl_Schild"_s,
                                              u"Drucken mit Wahl der Standard-Einstellungen"_s);
-        for (QAction* a : {m.MI_Vorschau_Schild, m.MI_Drucken_Schild, m.MI_DruckenMitWahl_Schild})
-            a->setEnabled(false);
+        // Every window prints the labels of its topic with the values of its current record.
+        const QPointer<TDatenfensterForm> Fenster(Form);
+        const QString Thema = Art.Thema;
+        auto Schild = [Fenster, Thema](bool Drucken, bool MitWahl) {
+            if (!Fenster)
+                return;
+            const QString t = Thema.isEmpty() ? SchildThemaFuerFenster(Fenster) : Thema;
+            SchildDruckenFuerFenster(Fenster, t, Fenster->Kern().FormRecArr, Drucken, MitWahl);
+        };
+        QObject::connect(m.MI_Vorschau_Schild, &QAction::triggered, Form, [Schild] { Schild(false, false); });
+        QObject::connect(m.MI_Drucken_Schild, &QAction::triggered, Form, [Schild] { Schild(true, false); });
+        QObject::connect(m.MI_DruckenMitWahl_Schild, &QAction::triggered, Form, [Schild] { Schild(true, true); });
     }
     m.Hilfe = Menue(m.MM, u"Hilfe1"_s, u"Hilfe"_s);
     m.Programmversion = Eintrag(m.Hilfe, u"Programmversion1"_s, u"Programmversion"_s);

@@ -23,8 +23,8 @@ struct TFenstermenue {
     QMenu* Report = nullptr;
     QMenu* Hilfe = nullptr;
     QAction* SQLausfuehren = nullptr;
-    // "Schild/Etikett": preview, print and print with the choice of the standard settings. They
-    // stay disabled until label printing is wired to the windows.
+    // "Schild/Etikett": preview, print and print with the choice of the standard settings, each
+    // for the labels of the window's topic and its current record.
     QAction* MI_Vorschau_Schild = nullptr;
     QAction* MI_Drucken_Schild = nullptr;
     QAction* MI_DruckenMitWahl_Schild = nullptr;
@@ -36,6 +36,8 @@ struct TFenstermenue {
 struct TFenstermenueArt {
     bool MitDatei = true;
     bool MitReport = true;
+    // The topic whose labels the window prints; empty: the topic the dispatcher opens it under.
+    QString Thema;
     // The help page of "Korvantis Hilfe"; 0: none.
     int HilfeKontext = 0;
 };

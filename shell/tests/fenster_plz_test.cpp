@@ -237,8 +237,7 @@ TEST_F(PostleitzahlenTest, VorhandenePostleitzahlWirdAbgelehnt)
     EXPECT_EQ(f->ui.E_Ort->text(), u"Kassel-Mitte"_s);
 }
 
-// The window's main menu: the record actions, the program version, and the label items that
-// stay disabled until label printing is wired.
+// The window's main menu: the record actions, the program version, and the label items.
 TEST_F(PostleitzahlenTest, Hauptmenue)
 {
     TF_Postleitzahlen* f = Oeffnen();
@@ -247,7 +246,7 @@ TEST_F(PostleitzahlenTest, Hauptmenue)
     EXPECT_TRUE(f->Menue.Bearbeiten->actions().contains(f->ui.A_Neu));
     EXPECT_TRUE(f->Menue.Suchen->actions().contains(f->ui.A_Suchen));
     for (QAction* a : {f->Menue.MI_Vorschau_Schild, f->Menue.MI_Drucken_Schild, f->Menue.MI_DruckenMitWahl_Schild})
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     f->Menue.Programmversion->trigger();
     ASSERT_EQ(Meldungen().size(), 1);
     EXPECT_TRUE(Meldungen().first().startsWith(u"Programmversion"_s)) << Meldungen().first().toStdString();

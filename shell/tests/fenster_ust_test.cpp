@@ -93,7 +93,7 @@ TEST_F(UmsatzsteuerTest, OeffnetUeberDenDispatcherOhneMeldung)
     ASSERT_TRUE(Form);
     EXPECT_EQ(Form, TFUST::FUST.data());
     EXPECT_EQ(Form->windowTitle(), u"Umsatzsteuer"_s);
-    EXPECT_FALSE(TFUST::FUST->Menue.MI_Vorschau_Schild->isEnabled());
+    EXPECT_TRUE(TFUST::FUST->Menue.MI_Vorschau_Schild->isEnabled());
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     ProgFuncZielSetzen(u"Postleitzahlen"_s, {});
     ProgFuncZielSetzen(u"Umsatzsteuer"_s, {});

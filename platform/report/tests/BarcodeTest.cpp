@@ -63,6 +63,7 @@ TEST(Barcode, DecoderReadsBackEverySymbology)
         {BarcodeType::Ean13, "4006381333931", "EAN-13:4006381333931", 0},
         {BarcodeType::Ean13, "400638133393", "EAN-13:4006381333931", 0}, // check digit added
         {BarcodeType::Ean8, "9638507", "EAN-8:96385074", 0},
+        {BarcodeType::Ean8, "96385074", "EAN-8:96385074", 0}, // given with its check digit
         {BarcodeType::Code128, "KORV-12345 ab", "CODE-128:KORV-12345 ab", 0},
         {BarcodeType::Code128B, "Rad 7", "CODE-128:Rad 7", 90},
         {BarcodeType::Code39, "WS-4711", "CODE-39:WS-4711", 0},
@@ -90,6 +91,7 @@ TEST(Barcode, ValuesTheSymbologyCannotHoldAreRefusedWithMessage)
     const Bad bad[] = {
         {BarcodeType::Ean13, "ABC"},
         {BarcodeType::Ean13, "4006381333932"}, // wrong check digit
+        {BarcodeType::Ean8, "96385075"},       // wrong check digit
         {BarcodeType::Interleaved2of5, "12AB"},
         {BarcodeType::Code39, "klein€"},
     };

@@ -1,0 +1,79 @@
+// The label designer: labels (PREISSCHILD) with their page size, margins and the window they are
+// printed from, and their fields (PSFELD): texts, pictures, lines and barcodes placed in
+// millimetres. The preview runs through the target window, with its current record.
+#pragma once
+
+#include "shell/datenfenster/DatenfensterForm.h"
+#include "shell/datenfenster/Fenstermenue.h"
+#include "shell/schilder/SchildRegeln.h"
+#include "ui_Preisschild.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QStringList>
+
+#include <optional>
+
+namespace korv {
+
+class TF_Preisschild : public TDatenfensterForm {
+    Q_OBJECT
+public:
+    TF_Preisschild();
+
+    static inline QPointer<TF_Preisschild> F_Preisschild;
+    static TF_Preisschild* Fensterzeigen();
+
+    TDatenfensterTabelle& Kopf();
+    TDatenfensterTabelle& Feld();
+
+    // The handlers the user's choices run.
+    void CobBereichChange();
+    void Cob_PS_StandardformatChange();
+    void Seite_Integritaet(QWidget* Verlassen);
+    void Feld_Integritaet(QWidget* Verlassen);
+    void ControlsNachTypEinstellen();
+    void Cob_PSF_FesterTextChange();
+    void Cob_PSF_FestesBildChange();
+    void Cob_PSF_TabFelderCloseUp();
+    void B_PSF_TabFeldEntfernenClick();
+    void TabFeldVerschieben(bool NachUnten);
+    // Fills the offered table fields from the main grid of the window of chapter and topic.
+    void MoeglicheTabellenFelderEintragen(const QString& Kapitel, const QString& Thema);
+    void PaintBoxClick();
+    void PaintBox_RahmenClick();
+    void B_PDF_SchriftartWaehlenClick();
+    void Vorschau1Click();
+    void B_PSF_VorschauClick();
+    // The barcode field's contradiction, shown; true when there is one.
+    bool WiderspruchInEingaben();
+
+    Ui::TF_Preisschild ui;
+    TFenstermenue Menue;
+    QAction* Vorschau1 = nullptr;
+
+protected:
+    void ControlsBinden() override;
+    void ListenFuellen() override;
+    std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
+    bool NeuPruefen(const TDatenfensterTabelle& T) override;
+    bool AendernPruefen(const TDatenfensterTabelle& T) override;
+    void NachGridKlick(const TDatenfensterTabelle& T) override;
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
+
+private:
+    void StandardWertePSF_BeiNeuanlage();
+    bool NameVergeben();
+    void FarbenZeigen();
+    int FarbWert(const QString& Feld) const;
+    int ZahlAus(QWidget* Edit) const;
+    void AlsBearbeitet(QWidget* Control);
+    void VorschauErneuern();
+    void CobAusDB_Einstellen();
+
+    std::optional<QFont> LetzteGewaehlteSchrift;
+    QStringList SL_Cob_TabFelderTeil1;
+    bool VorschauOffen_ = false;
+};
+
+} // namespace korv

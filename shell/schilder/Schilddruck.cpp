@@ -1,0 +1,287 @@
+#include "shell/schilder/Schilddruck.h"
+
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "database/business/BerechneteWerte.h"
+#include "database/schema/Layouts.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+#include "platform/report/PrinterSettings.h"
+#include "platform/report/ReportModel.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/DialogService.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/dialoge/Lookup.h"
+#include "shell/schilder/Druckereinrichtung.h"
+#include "shell/schilder/SchildAufbau.h"
+#include "shell/schilder/SchildInhalte.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString VorschauName = u"Vorschau_ReportAllgemein"_s;
+
+struct TSchildDruck {
+    std::unique_ptr<report::Report> Report;
+    QPointer<report::ReportPreview> Vorschau;
+};
+
+TSchildDruck& Druck()
+{
+    static TSchildDruck d;
+    static const bool Aufraeumen = [] {
+        // The preview refers to the report: both go before the application does.
+        qAddPostRoutine([] {
+            delete Druck().Vorschau.data();
+            Druck().Report.reset();
+        });
+        return true;
+    }();
+    Q_UNUSED(Aufraeumen);
+    return d;
+}
+
+void VorschauFensterSchliessen(report::ReportPreview* Vorschau)
+{
+    WriteUserConfig(Vorschau, {}, {}, {}, 0, VorschauName);
+}
+
+// The labels of a topic, compared exactly: their keys and names.
+QList<QPair<int, QString>> SchilderDesThemas(const QString& Thema)
+{
+    TSQL_Select s;
+    s.AddFeld(u"PS_ID"_s);
+    s.AddFeld(u"PS_Name"_s);
+    s.AddWhere(u"PS_Thema"_s, Thema, u"="_s);
+    s.AddSort(u"PS_ID"_s);
+    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+    s.SQLausgeben(Q.get());
+    Q->open();
+    QList<QPair<int, QString>> Schilder;
+    for (; !Q->eof(); Q->next())
+        Schilder << qMakePair(Q->fieldByName(u"PS_ID"_s)->asInteger(), Q->fieldByName(u"PS_Name"_s)->asString());
+    return Schilder;
+}
+
+int SchildWaehlen(QWidget* Form, const QString& Thema, const QList<QPair<int, QString>>& Schilder)
+{
+    if (Schilder.size() == 1)
+        return Schilder.first().first;
+    if (!VorschauSchildName.isEmpty()) {
+        for (const auto& [ID, Name] : Schilder)
+            if (Name == VorschauSchildName)
+                return ID;
+        return -1;
+    }
+    TLookupDialogParameter P;
+    P.LookupFeld = u"PS_ID"_s;
+    P.Anzeigefelder = {u"PS_Thema"_s, u"PS_Name"_s, u"PS_Hoehe"_s, u"PS_Breite"_s};
+    P.FilterFeld1 = u"PS_Thema"_s;
+    P.FilterWert1 = Thema;
+    QVariant Ergebnis;
+    LookupDialogZeigen(Form, P, Ergebnis);
+    bool ok = false;
+    const int ID = Ergebnis.toInt(&ok);
+    if (IstSQLNull(Ergebnis) || !ok)
+        return -1;
+    // The lookup matches the topic's beginning; only a label of this very topic is printed.
+    for (const auto& s : Schilder)
+        if (s.first == ID)
+            return ID;
+    return -1;
+}
+
+bool SeiteLesen(int ID, TSchildSeite& Seite)
+{
+    TSQL_Select s;
+    s.AddWhere(u"PS_ID"_s, ID, u"="_s);
+    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+    s.SQLausgeben(Q.get());
+    LogZeileSchreiben(u"Seite FDQschild.sql.text: "_s + Q->sql(), true, 1);
+    Q->open();
+    if (Q->eof())
+        return false;
+    auto Zahl = [&](const QString& Feld) {
+        const data::Field* f = Q->fieldByName(Feld);
+        return f && !f->isNull() ? f->asInteger() : 0;
+    };
+    Seite.ID = ID;
+    Seite.Name = Q->fieldByName(u"PS_Name"_s)->asString();
+    Seite.Hoehe = Zahl(u"PS_Hoehe"_s);
+    Seite.Breite = Zahl(u"PS_Breite"_s);
+    Seite.RandLinks = Zahl(u"PS_RandLinks"_s);
+    Seite.RandRechts = Zahl(u"PS_RandRechts"_s);
+    Seite.RandOben = Zahl(u"PS_RandOben"_s);
+    Seite.RandUnten = Zahl(u"PS_RandUnten"_s);
+    return true;
+}
+
+QList<TSchildFeldZeile> FelderLesen(int ID)
+{
+    TSQL_Select s;
+    s.AddWhere(u"PSF_PSID"_s, ID, u"="_s);
+    s.AddSort(u"PSF_Zeile"_s);
+    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+    s.SQLausgeben(Q.get());
+    LogZeileSchreiben(u"Felder FDQ_Feld .sql.text: "_s + Q->sql(), true, 1);
+    Q->open();
+    QList<TSchildFeldZeile> Zeilen;
+    for (; !Q->eof(); Q->next()) {
+        TSchildFeldZeile Z;
+        for (int i = 0; i < Q->fieldCount(); ++i) {
+            const data::Field* f = Q->field(i);
+            Z.Setzen(f->fieldName(), f->isNull() ? QVariant() : f->value());
+        }
+        Zeilen << Z;
+    }
+    return Zeilen;
+}
+
+void VorschauZeigen(report::Report& Report)
+{
+    TSchildDruck& d = Druck();
+    auto* v = new report::ReportPreview(Report);
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    v->setPrintHandler([&Report] {
+        report::PrinterSettings s;
+        if (!DruckerEinstellungenHolen(Report.name, s, false))
+            return;
+        QString Fehler;
+        if (!report::printReport(Report, s, &Fehler))
+            ui::DialogService::error(Fehler);
+    });
+    QObject::connect(v, &report::ReportPreview::closed, v, [v](const QRect&) { VorschauFensterSchliessen(v); });
+    d.Vorschau = v;
+    v->show();
+}
+
+} // namespace
+
+report::Report* SchildReport()
+{
+    return Druck().Report.get();
+}
+
+report::ReportPreview* SchildVorschau()
+{
+    return Druck().Vorschau.data();
+}
+
+void SchildVorschauSchliessen()
+{
+    if (report::ReportPreview* v = Druck().Vorschau.data()) {
+        v->close();
+        delete Druck().Vorschau.data(); // closed without an event loop, it is gone all the same
+    }
+}
+
+QString SchildThemaFuerFenster(const QWidget* Form)
+{
+    if (!Form)
+        return {};
+    for (const TProgFuncZeile& z : ProgFuncTabelle())
+        if (!z.Fenstername.isEmpty() && z.Fenstername == Form->objectName())
+            return z.Thema;
+    return {};
+}
+
+void SchildDruckenFuerFenster(QWidget* Form, const QString& Thema, const TDatContRecArray& RecArr, bool Drucken,
+                              bool MitDruckerwahl)
+{
+    const QList<QPair<int, QString>> Schilder = SchilderDesThemas(Thema);
+    if (Schilder.isEmpty()) {
+        ui::DialogService::information(
+            MeldungMitWerten(u"Es wurden keine für dieses Fenster passenden Schilder gefunden.\r\nBitte legen Sie im "
+                             u"Fenster \"@@\" Etiketten oder Schilder für das Fenster \"@@\" an."_s,
+                             u"Schilder/Etiketten"_s, Thema));
+        return;
+    }
+    const int ID = SchildWaehlen(Form, Thema, Schilder);
+    if (ID < 0)
+        return;
+
+    TSchildSeite Seite;
+    if (!SeiteLesen(ID, Seite)) {
+        ui::DialogService::information(MeldungMitWerten(u"Der Datensatz\r\n\r\n@@\r\n\r\nwurde nicht gefunden."_s,
+                                                        u"PS_ID = "_s + QString::number(ID)));
+        return;
+    }
+
+    T_IntCalcWertKurzArr Berechnet;
+    IntCalcWerteSammeln(Form, Berechnet);
+    const TSchildWertQuelle Wert = [&RecArr, &Berechnet](const QString& Feld) {
+        QString Text;
+        ControlRecWertText(RecArr, Feld, Text);
+        if (Text.isEmpty())
+            IntCalcWert(Berechnet, Feld, Text);
+        return Text;
+    };
+
+    TSchildDruck& d = Druck();
+    if (d.Report) {
+        SchildVorschauSchliessen();
+        d.Report->clear();
+    } else {
+        d.Report = std::make_unique<report::Report>();
+    }
+    report::Report& Report = *d.Report;
+    Report.name = u"PS_"_s + Seite.Name;
+    Report.title = Seite.Name;
+    SchildSeiteSetzen(Report, Seite);
+
+    const QList<TSchildFeldZeile> Felder = FelderLesen(ID);
+    if (Felder.isEmpty()) {
+        ui::DialogService::information(
+            MeldungMitWerten(u"Es wurden keine zugehörigen Datensätze mit @@ gefunden."_s, u"Feldern für das Schild"_s));
+        return;
+    }
+    QStringList Meldungen;
+    int Nummer = 0;
+    for (const TSchildFeldZeile& Z : Felder) {
+        QString Meldung;
+        SchildFeldHinzufuegen(Report, Z, ++Nummer, Wert, GespeicherterText, GespeichertesBild, &Meldung);
+        if (!Meldung.isEmpty())
+            Meldungen << Meldung;
+    }
+    if (!Meldungen.isEmpty()) {
+        ui::DialogService::warning(Meldungen.join(u"\r\n"_s));
+        // A price tag without its code is no use at the till: it is not printed.
+        if (Drucken)
+            return;
+    }
+
+    if (!Drucken) {
+        VorschauZeigen(Report);
+    } else {
+        report::PrinterSettings Einstellung;
+        if (!DruckerEinstellungenHolen(Report.name, Einstellung, MitDruckerwahl))
+            return;
+        QString Fehler;
+        if (!report::printReport(Report, Einstellung, &Fehler)) {
+            ui::DialogService::error(Fehler);
+            return;
+        }
+    }
+
+    QCoreApplication::processEvents();
+    if (report::ReportPreview* v = d.Vorschau.data()) {
+        ReadUserConfig(v, VorschauName);
+        v->setWindowState(Qt::WindowNoState);
+        v->raise();
+        v->activateWindow();
+    }
+}
+
+} // namespace korv
