@@ -96,7 +96,7 @@ TF_KettenKomp::TF_KettenKomp()
                               {z.BAbbrechen, z.Abbrechen}},
                              z.Fokus, nullptr});
 
-    Menue = FenstermenueAufbauen(this, Kurbel(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen, {true, true, 1500});
+    Menue = FenstermenueAufbauen(this, Kurbel(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen, {.HilfeKontext = 1500});
     MI_Import = Menue.Datei->addAction(u"Datensätze aus älterer Korvantis-Version (4) importieren"_s);
     MI_Import->setObjectName(u"DatenstzeausltererKorvantisVersion4importieren1"_s);
     connect(MI_Import, &QAction::triggered, this, &TF_KettenKomp::KurbelnImportieren);

@@ -536,7 +536,7 @@ void TFkontakte::StandardSpaltenSetzen()
 void TFkontakte::MenueAufbauen()
 {
     Menue = FenstermenueAufbauen(this, Kontakte(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen,
-                                 {true, true, 620});
+                                 {.HilfeKontext = 620});
     // Items whose functions come with the contact tools stay disabled until then.
     auto Item = [this](QMenu* m, const QString& Name, const QString& Text, bool Aktiv) {
         QAction* a = m->addAction(Text);

@@ -99,7 +99,7 @@ TF_Speichenlaenge::TF_Speichenlaenge()
                           {ui.B_Naben_Suchen, ui.A_Suchen_Naben}},
                          ui.E_NabeHersteller, nullptr});
     Menue = FenstermenueAufbauen(this, Felgen(), ui.A_neu_Felgen, ui.A_Aendern_Felgen, ui.A_Loeschen_Felgen,
-                                 ui.A_Suchen_Felgen, {true, true, 1500});
+                                 ui.A_Suchen_Felgen, {.HilfeKontext = 1500});
     // This window's menu holds the imports, the labels and the help; the record actions are on
     // the pages of their catalogue.
     Menue.Bearbeiten->menuAction()->setVisible(false);

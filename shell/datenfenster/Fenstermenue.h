@@ -36,10 +36,10 @@ struct TFenstermenue {
 struct TFenstermenueArt {
     bool MitDatei = true;
     bool MitReport = true;
-    // The topic whose labels the window prints; empty: the topic the dispatcher opens it under.
-    QString Thema;
     // The help page of "Korvantis Hilfe"; 0: none.
     int HilfeKontext = 0;
+    // The topic whose labels the window prints; empty: the topic the dispatcher opens it under.
+    QString Thema = {};
 };
 
 // Builds the menu bar "MM" at the top of the window's layout (or at its top edge when it has
