@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -99,7 +101,8 @@ void BM_FensterOeffnenRoh(benchmark::State& state)
         int n = bench::rawFirstRows(c, a.Liste, a.Block);
         for (const std::string& z : a.Zeilen)
             bench::rawFirstRows(c, z, a.Block);
-        if (n != kNeue)
+        // The window reads the first block of the recent contacts, as the raw loop does.
+        if (n != std::min(kNeue, a.Block))
             state.SkipWithError("unerwartete Zeilenzahl");
     }
 }
