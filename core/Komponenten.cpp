@@ -164,17 +164,36 @@ QWidget* FormVonControl(const QWidget* Control)
     return nullptr;
 }
 
+namespace {
+
+const QAction* GebundeneAction(const QAbstractButton* b)
+{
+    if (auto* tb = qobject_cast<const QToolButton*>(b); tb && tb->defaultAction())
+        return tb->defaultAction();
+    return qobject_cast<const QAction*>(b->property("action").value<QObject*>());
+}
+
+} // namespace
+
 QAbstractButton* ButtonZuAction(const QAction* Action, const QObject* Fenster)
 {
     if (!Action || !Fenster)
         return nullptr;
-    for (QAbstractButton* b : Fenster->findChildren<QAbstractButton*>()) {
-        if (auto* tb = qobject_cast<QToolButton*>(b); tb && tb->defaultAction() == Action)
+    for (QAbstractButton* b : Fenster->findChildren<QAbstractButton*>())
+        if (GebundeneAction(b) == Action)
             return b;
-        if (b->property("action").value<QObject*>() == Action)
-            return b;
-    }
     return nullptr;
+}
+
+QHash<const QAction*, QAbstractButton*> ButtonsZuActions(const QObject* Fenster)
+{
+    QHash<const QAction*, QAbstractButton*> Buttons;
+    if (!Fenster)
+        return Buttons;
+    for (QAbstractButton* b : Fenster->findChildren<QAbstractButton*>())
+        if (const QAction* a = GebundeneAction(b); a && !Buttons.contains(a))
+            Buttons.insert(a, b); // the first, as ButtonZuAction finds it
+    return Buttons;
 }
 
 void ActionListNamen(const QObject* Fenster, QStringList& Liste)

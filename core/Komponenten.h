@@ -9,6 +9,7 @@
 // dynamic property "action" holds the QAction. Control tags are the dynamic property "tag".
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,6 +39,9 @@ bool KindControlMitNameVorhanden(const QString& Name, const QWidget* Eltern);
 // The first window among the control's parents.
 QWidget* FormVonControl(const QWidget* Control);
 QAbstractButton* ButtonZuAction(const QAction* Action, const QObject* Fenster);
+// The buttons of the window bound to actions, by action: one walk over the window for a caller
+// that looks up many actions at once.
+QHash<const QAction*, QAbstractButton*> ButtonsZuActions(const QObject* Fenster);
 void ActionListNamen(const QObject* Fenster, QStringList& Liste);
 // The grid paired with the action list that holds the search action; nullptr without one.
 QTableView* HauptGrid(const QObject* Fenster);

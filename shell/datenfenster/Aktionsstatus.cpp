@@ -49,7 +49,8 @@ void ButtonNachziehen(QAbstractButton* Button, const QAction* Action)
     Button->setToolTip(ActionHint(Action));
 }
 
-void BilderAnwenden(ui::ActionList* AL, const TActionBilder& Bilder)
+void BilderAnwenden(ui::ActionList* AL, const TActionBilder& Bilder,
+                    const QHash<const QAction*, QAbstractButton*>& Buttons)
 {
     const QList<QAction*> actions = AL->actions();
     for (int i = 0; i < actions.size() && i < Bilder.size(); ++i) {
@@ -59,7 +60,7 @@ void BilderAnwenden(ui::ActionList* AL, const TActionBilder& Bilder)
         ActionHintSetzen(a, Bilder[i].Hint);
         // A button whose look the window's standard hints changed follows the state as well,
         // also where the action itself did not change.
-        if (QAbstractButton* b = ButtonZuAction(a, AL->parent()); b && !qobject_cast<QToolButton*>(b))
+        if (QAbstractButton* b = Buttons.value(a); b && !qobject_cast<QToolButton*>(b))
             ButtonNachziehen(b, a);
     }
 }
@@ -73,19 +74,18 @@ bool ListeHatZeilen(const ui::ActionList* AL)
 // The change button shows only while the table is being changed, on the place of the new-record
 // button of the same list.
 void AendernButtonsSetzen(ui::ActionList* AL, const QStringList& AendernActions,
-                          TActionQuelle Zustand)
+                          TActionQuelle Zustand, const QHash<const QAction*, QAbstractButton*>& Buttons)
 {
-    QObject* Form = AL->parent();
     QAbstractButton* neuButton = nullptr;
     for (QAction* a : AL->actions())
         if (a->objectName().toLower().contains("_neu"_L1))
-            if (QAbstractButton* b = ButtonZuAction(a, Form); b && !neuButton)
+            if (QAbstractButton* b = Buttons.value(a); b && !neuButton)
                 neuButton = b;
     for (QAction* a : AL->actions()) {
         if (!AendernActions.contains(a->objectName())
             || !a->objectName().contains("aendern"_L1, Qt::CaseInsensitive))
             continue;
-        QAbstractButton* b = ButtonZuAction(a, Form);
+        QAbstractButton* b = Buttons.value(a);
         if (!b)
             continue;
         const bool zeigen = Zustand == AQ_Aendern;
@@ -107,8 +107,10 @@ void ListeSetzen(ui::ActionList* AL, TActionQuelle Zustand)
         return;
     QStringList aendern;
     CodesAnwenden(codes, bilder, &aendern);
-    BilderAnwenden(AL, bilder);
-    AendernButtonsSetzen(AL, aendern, Zustand);
+    // One walk over the window for all the list's buttons, not one per action.
+    const QHash<const QAction*, QAbstractButton*> Buttons = ButtonsZuActions(AL->parent());
+    BilderAnwenden(AL, bilder, Buttons);
+    AendernButtonsSetzen(AL, aendern, Zustand, Buttons);
 }
 
 } // namespace
@@ -261,7 +263,7 @@ void FesteActionsSchalten(ui::ActionList* AL, bool Wert)
         return;
     TActionBilder bilder = ActionBilder(AL);
     FesteActionsSchalten(bilder, Wert);
-    BilderAnwenden(AL, bilder);
+    BilderAnwenden(AL, bilder, ButtonsZuActions(AL->parent()));
 }
 
 TGridZustand* GridZustandVon(const QTableView* Grid)
