@@ -72,6 +72,18 @@ std::optional<QByteArray> DateiLesen(const QString& Pfad, QString& Fehler)
     return b;
 }
 
+
+// The catalogue row whose key the ID edit holds; nullptr while the edit is empty.
+std::unique_ptr<data::Dataset> KatalogZeile(const QString& Tabelle, const QString& Schluessel, const QLineEdit* IdEdit)
+{
+    const QString Id = IdEdit->text().trimmed();
+    if (Id.isEmpty())
+        return nullptr;
+    TSQL_Select s;
+    s.AddTable(Tabelle);
+    s.AddWhere(Schluessel, Id.toLongLong(), u"="_s);
+    return SQLAbfrageOeffnen(s.SQLausgeben());
+}
 } // namespace
 
 TF_Speichenlaenge::TF_Speichenlaenge()
@@ -267,14 +279,7 @@ void TF_Speichenlaenge::FelgeWaehlen()
 
 void TF_Speichenlaenge::FelgeUebernehmen()
 {
-    const QString Id = ui.E_Berechnung_FelgenID->text().trimmed();
-    std::unique_ptr<data::Dataset> q;
-    if (!Id.isEmpty()) {
-        TSQL_Select s;
-        s.AddTable(TabFelgen);
-        s.AddWhere(u"FLG_ID"_s, Id.toLongLong(), u"="_s);
-        q = SQLAbfrageOeffnen(s.SQLausgeben());
-    }
+    const std::unique_ptr<data::Dataset> q = KatalogZeile(TabFelgen, u"FLG_ID"_s, ui.E_Berechnung_FelgenID);
     if (!q || q->recordCount() == 0) {
         ui.E_Berechnung_FelgenHersteller->clear();
         ui.E_Berechnung_FelgenModell->clear();
@@ -314,14 +319,7 @@ void TF_Speichenlaenge::NabeWaehlen()
 
 void TF_Speichenlaenge::NabeUebernehmen()
 {
-    const QString Id = ui.E_Berechnung_NabenID->text().trimmed();
-    std::unique_ptr<data::Dataset> q;
-    if (!Id.isEmpty()) {
-        TSQL_Select s;
-        s.AddTable(TabNaben);
-        s.AddWhere(u"NAB_ID"_s, Id.toLongLong(), u"="_s);
-        q = SQLAbfrageOeffnen(s.SQLausgeben());
-    }
+    const std::unique_ptr<data::Dataset> q = KatalogZeile(TabNaben, u"NAB_ID"_s, ui.E_Berechnung_NabenID);
     if (!q || q->recordCount() == 0) {
         ui.E_Berechnung_NabenHersteller->clear();
         ui.E_Berechnung_NabenModell->clear();
