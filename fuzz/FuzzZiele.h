@@ -26,5 +26,7 @@ void Baumtext(const std::uint8_t* Daten, std::size_t Laenge);
 void ArbeitswerteZeilen(const std::uint8_t* Daten, std::size_t Laenge);
 void ArbeitswerteAlterBaum(const std::uint8_t* Daten, std::size_t Laenge);
 void FahrradAltdateien(const std::uint8_t* Daten, std::size_t Laenge);
+void Haendlerseiten(const std::uint8_t* Daten, std::size_t Laenge);
+void KontakteAlt(const std::uint8_t* Daten, std::size_t Laenge);
 
 } // namespace korv::fuzz

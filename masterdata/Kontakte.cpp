@@ -1,4 +1,5 @@
 #include "masterdata/Kontakte.h"
+#include "masterdata/KontakteImport.h"
 
 #include "core/Bundeslaender.h"
 #include "core/Komponenten.h"
@@ -544,8 +545,12 @@ void TFkontakte::MenueAufbauen()
         a->setEnabled(Aktiv);
         return a;
     };
-    Item(Menue.Datei, u"VorflleausfrhererKorvantisVersion4importieren1"_s,
-         u"Kontakte aus früherer Korvantis-Version 4 importieren"_s, false);
+    connect(Item(Menue.Datei, u"VorflleausfrhererKorvantisVersion4importieren1"_s,
+                 u"Kontakte aus früherer Korvantis-Version 4 importieren"_s, true),
+            &QAction::triggered, this, [this] {
+                if (KontakteAltImportieren())
+                    ui.A_Suchen->trigger();
+            });
     AngezeigteKontakteindieZwischenablagekopieren1 =
         Item(Menue.Datei, u"AngezeigteKontakteindieZwischenablagekopieren1"_s,
              u"Angezeigte Kontakte in die Zwischenablage kopieren"_s, true);
@@ -599,35 +604,26 @@ void TFkontakte::MenueAufbauen()
     // The import of saved dealer pages names its sources by their page layout.
     MI_KontakteausWeb = extras->addMenu(u"Kontakte aus Web eintragen"_s);
     MI_KontakteausWeb->setObjectName(u"MI_KontakteausWeb"_s);
-    int nr = 0;
-    auto Quelle = [&](QMenu* m, const QString& Text) {
-        ++nr;
-        Item(m, u"MI_WebQuelle%1"_s.arg(nr, 2, 10, QChar(u'0')), Text, false);
-    };
-    for (const QString& t : {u"Händlerliste Tabelle"_s, u"Händlerliste Karten"_s, u"Händlerliste Blöcke"_s,
-                             u"Händlerliste Zeilen"_s})
-        Quelle(MI_KontakteausWeb, t);
-    QMenu* verbund1 = MI_KontakteausWeb->addMenu(u"Händlerverbund mit Suchseite"_s);
-    for (int i = 1; i <= 5; ++i)
-        Quelle(verbund1, u"Suchseite Marke %1"_s.arg(i));
-    QMenu* verbund2 = MI_KontakteausWeb->addMenu(u"Händlerverbund mit Kartenseite"_s);
-    for (int i = 1; i <= 7; ++i)
-        Quelle(verbund2, u"Kartenseite Marke %1"_s.arg(i));
-    for (const QString& t : {u"Händlerliste ohne Telefon"_s, u"Händlerliste mit Filtern"_s,
-                             u"Händlerliste mit Landkarte"_s, u"Händlerliste ohne PLZ"_s,
-                             u"Händlerliste mit Reitern"_s, u"Händlerliste Verbundgruppe"_s})
-        Quelle(MI_KontakteausWeb, t);
+    WebImportMenueFuellen(MI_KontakteausWeb);
     MI_KontakteausWeb->addSeparator();
     Item(MI_KontakteausWeb, u"MI_StrInStrasse"_s, u"Str. und Strasse in Straße umwandeln"_s, false);
     Item(MI_KontakteausWeb, u"MI_AlleMailserver"_s, u"Alle Mailserver"_s, false);
-    for (const QString& t : {u"Händlerliste Tabelle"_s, u"Suchseite Marke 3"_s, u"Händlerliste mit Filtern"_s,
-                             u"Suchseite Marke 5"_s})
+    int nr = 0;
+    for (const QString& t : {u"Händlerliste mit Überschriftzeilen"_s, u"Händlersuche mit Zwischenüberschriften 1"_s,
+                             u"Händlersuche mit Entfernungen"_s, u"Händlersuche mit Zwischenüberschriften 2"_s})
         Item(MI_KontakteausWeb, u"MI_Zusammenfassen%1"_s.arg(++nr), u"Dateien zusammenfassen: "_s + t, false);
     MI_AnzahlKontakte = extras->addMenu(u"Anzahl Kontakte"_s);
     MI_AnzahlKontakte->setObjectName(u"MI_AnzahlKontakte"_s);
-    for (const QString& t : {u"Anzahl Fahrradläden"_s, u"Anzahl Fahrradverleih"_s, u"Anzahl Fahrradladen + Verleih"_s,
-                             u"Anzahl Kanuverleih"_s, u"Anzahl Kanuverleih + Fahrradverleih"_s})
-        Item(MI_AnzahlKontakte, u"MI_"_s + QString(t).remove(u' ').remove(u'+'), t, false);
+    struct TAnzahl {
+        QString Text, Erste, Zweite;
+    };
+    for (const TAnzahl& t : {TAnzahl{u"Anzahl Fahrradläden"_s, u"Fahrrad-Laden"_s, {}},
+                             TAnzahl{u"Anzahl Fahrradverleih"_s, u"Fahrrad-Verleih"_s, {}},
+                             TAnzahl{u"Anzahl Fahrradladen + Verleih"_s, u"Fahrrad-Laden"_s, u"Fahrrad-Verleih"_s},
+                             TAnzahl{u"Anzahl Kanuverleih"_s, u"Kanu-Verleih"_s, {}},
+                             TAnzahl{u"Anzahl Kanuverleih + Fahrradverleih"_s, u"Fahrrad-Verleih"_s, u"Kanu-Verleih"_s}})
+        connect(Item(MI_AnzahlKontakte, u"MI_"_s + QString(t.Text).remove(u' ').remove(u'+'), t.Text, true),
+                &QAction::triggered, this, [t] { KontakteAnzahlZeigen(t.Erste, t.Zweite); });
     BlacklistEMail1 = Item(extras, u"BlacklistEMail1"_s, u"Blacklist E-Mail"_s, true);
     connect(BlacklistEMail1, &QAction::triggered, this, [] { TF_Blacklist::Fensterzeigen(); });
 }

@@ -27,6 +27,8 @@ const FuzzZiel Ziele[] = {
     {"arbeitswerte", ArbeitswerteZeilen},
     {"aw_altbaum", ArbeitswerteAlterBaum},
     {"fahrraddateien", FahrradAltdateien},
+    {"haendlerseiten", Haendlerseiten},
+    {"kontakte_alt", KontakteAlt},
 };
 
 class FuzzEingaben : public ::testing::TestWithParam<FuzzZiel> {};

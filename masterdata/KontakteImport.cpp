@@ -1,0 +1,173 @@
+#include "masterdata/KontakteImport.h"
+
+#include "core/Log.h"
+#include "core/ShellDienste.h"
+#include "database/business/HaendlerseitenImport.h"
+#include "database/business/KontakteAltImport.h"
+#include "database/sql/WertAbfragen.h"
+#include "platform/ui/DialogService.h"
+#include "shell/EntwicklerInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMenu>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString Abgebrochen = u"Vorgang vom Benutzer abgebrochen"_s;
+const QString NichtsEingetragen = u"Es wurde nichts eingetragen."_s;
+
+// The file's bytes, or an empty optional with the message shown.
+std::optional<QByteArray> DateiLesen(const QString& Pfad)
+{
+    QFile f(Pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ui::DialogService::error(u"Die Datei "_s + Pfad + u" konnte nicht gelesen werden:\r\n"_s + f.errorString());
+        return std::nullopt;
+    }
+    QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        ui::DialogService::error(u"Die Datei "_s + Pfad + u" konnte nicht gelesen werden:\r\n"_s + f.errorString());
+        return std::nullopt;
+    }
+    return b;
+}
+
+} // namespace
+
+void WebImportMenueFuellen(QMenu* Menue)
+{
+    QHash<QString, QMenu*> Gruppen;
+    int Nr = 0;
+    for (const THaendlerQuelle& q : HaendlerQuellen()) {
+        QMenu* m = Menue;
+        if (!q.Gruppe.isEmpty()) {
+            m = Gruppen.value(q.Gruppe);
+            if (!m) {
+                m = Menue->addMenu(q.Gruppe);
+                Gruppen.insert(q.Gruppe, m);
+            }
+        }
+        const THaendlerseitenSchema* s = HaendlerseitenSchema(q.Schema);
+        // A layout read by one source only is offered under the layout's full description.
+        const bool Einzeln = s && q.Name == s->Bezeichnung.section(u" ("_s, 0, 0);
+        QAction* a = m->addAction(Einzeln ? s->Bezeichnung : q.Name);
+        a->setObjectName(u"MI_WebQuelle%1"_s.arg(++Nr, 2, 10, QChar(u'0')));
+        QObject::connect(a, &QAction::triggered, a, [q] { WebKontakteImportieren(q); });
+    }
+}
+
+QString HaendlerseitenOrdner(const QString& Quelle)
+{
+    const QString Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString Basis = (Dokumente.isEmpty() ? QDir::homePath() : Dokumente) + u"/Fahrradlaeden"_s;
+    const QString Ordner = Basis + u'/' + Quelle;
+    if (QFileInfo(Ordner).isDir())
+        return Ordner;
+    if (QFileInfo(Basis).isDir())
+        return Basis;
+    return Dokumente.isEmpty() ? QDir::homePath() : Dokumente;
+}
+
+void WebKontakteImportieren(const THaendlerQuelle& Quelle)
+{
+    const THaendlerseitenSchema* Schema = HaendlerseitenSchema(Quelle.Schema);
+    if (!Schema)
+        return;
+    LogZeileSchreiben(u"Kontaktimport Web "_s + Quelle.Name, true, 1);
+    const QString Pfad = ui::DialogService::chooseOpenFile(Quelle.Name + u"-Datei (HTML-Seite)"_s,
+                                                           HaendlerseitenOrdner(Quelle.Name),
+                                                           Quelle.Name + u" Dateien Händlersuche (*.htm *.html)"_s);
+    if (Pfad.isEmpty())
+        return;
+    if (!QFileInfo(Pfad).isFile()) {
+        ui::DialogService::information(u"Datei existiert nicht"_s);
+        return;
+    }
+    const std::optional<QByteArray> Bytes = DateiLesen(Pfad);
+    if (!Bytes)
+        return;
+    FortschrittStarten(Schema->Fortschritt, 1, true);
+    FortschrittAbbrechen = false;
+    bool WurdeAbgebrochen = false;
+    const QList<TLaden> Laeden = HaendlerseiteLesen(
+        *Schema, HaendlerseiteDekodieren(*Bytes),
+        [](int Nummer) {
+            FortschrittSchritt(1, QString::number(Nummer));
+            return FortschrittAbbrechen;
+        },
+        &WurdeAbgebrochen);
+    FortschrittBeenden();
+    if (WurdeAbgebrochen) {
+        ui::DialogService::information(Abgebrochen + u"\r\n"_s + NichtsEingetragen);
+        return;
+    }
+    if (Laeden.isEmpty()) {
+        ui::DialogService::information(u"Nichts gefunden: 0"_s);
+        return;
+    }
+    const TWebImportErgebnis e = LaedenEintragen(Quelle, Laeden);
+    if (e.Abgebrochen) {
+        ui::DialogService::information(Abgebrochen + u"\r\n"_s + NichtsEingetragen);
+        return;
+    }
+    if (!e.Fehler.isEmpty()) {
+        ui::DialogService::error(u"Die Datei "_s + Pfad + u" wurde nicht importiert. "_s + NichtsEingetragen
+                                 + u"\r\n"_s + e.Fehler);
+        return;
+    }
+    TF_info::Fensterzeigen(WebImportErgebnisText(Pfad, e), Quelle.Name, 0, 0, nullptr);
+}
+
+bool KontakteAltImportieren()
+{
+    LogZeileSchreiben(u"Kontaktimport 1"_s, true, 1);
+    const QString Pfad = ui::DialogService::chooseOpenFile(u"Kontakte importieren"_s, QDir::homePath(),
+                                                           u"Korvantis Kontakt-Dateien bis 4.0 (KQkunden*)"_s);
+    if (Pfad.isEmpty())
+        return false;
+    if (ui::DialogService::ask(u"Ihre existierenden Kontakt-Datensätze werden um die importierten Kontakte ergänzt. "
+                               "Möchten Sie fortfahren?"_s,
+                               ui::DialogButton::Yes | ui::DialogButton::Cancel)
+        != ui::DialogButton::Yes)
+        return false;
+    LogZeileSchreiben(u"Kontaktimport 2"_s, true, 1);
+    const std::optional<QByteArray> Bytes = DateiLesen(Pfad);
+    if (!Bytes)
+        return false;
+    const TKontakteAltDatei Datei = KontakteAltLesen(*Bytes);
+    if (Datei.FehlerZeile) {
+        ui::DialogService::error(u"Die Datei "_s + Pfad + u" wurde nicht importiert. "_s + NichtsEingetragen
+                                 + u"\r\n"_s + Datei.Fehler);
+        return false;
+    }
+    const TKontakteAltErgebnis e = KontakteAltEintragen(Datei.Kontakte);
+    if (e.Abgebrochen) {
+        ui::DialogService::information(Abgebrochen + u"\r\n"_s + NichtsEingetragen);
+        return false;
+    }
+    if (!e.Fehler.isEmpty()) {
+        ui::DialogService::error(u"Die Datei "_s + Pfad + u" wurde nicht importiert. "_s + NichtsEingetragen
+                                 + u"\r\n"_s + e.Fehler);
+        return false;
+    }
+    ui::DialogService::information(u"Es wurden "_s + QString::number(e.Anzahl) + u" Kontakte importiert."_s);
+    return e.Anzahl > 0;
+}
+
+void KontakteAnzahlZeigen(const QString& Erste, const QString& Zweite)
+{
+    const int n = Zweite.isEmpty() ? DatensaetzeZaehlenLike(u"KT_Merkmal5"_s, Erste)
+                                   : DatensaetzeZaehlenLike(u"KT_Merkmal5"_s, Erste, u"KT_Merkmal5"_s, Zweite);
+    ui::DialogService::information(QString::number(n));
+}
+
+} // namespace korv
