@@ -225,11 +225,18 @@ private:
         WennLeer(9, u"KT_PLZ"_s, PLZ);
         WennLeer(10, u"KT_Ort"_s, Ort);
         WennLeer(7, u"KT_Adresse1"_s, Adresse1);
-        if (!Festnetz.isEmpty() && Festnetz != W(3))
-            Aendern(ID, u"KT_Festnetz"_s, W(3), Festnetz);
+        // Phone and web address count as changed when their digits or their normalised form
+        // differ: the same page imported again changes nothing.
+        if (!Festnetz.isEmpty() && NurZiffern(W(3)) != Festnetz) {
+            QString Formatiert;
+            TelefonnummerFormatieren(Festnetz, Formatiert);
+            Aendern(ID, u"KT_Festnetz"_s, W(3), Gekuerzt(Formatiert, u"KT_Festnetz"_s));
+        }
         if (!EMail.isEmpty() && !TextGleich(EMail, W(5)) && MailPasstZuWeb(EMail, W(5)))
             Aendern(ID, u"KT_EMail"_s, W(5), EMail);
-        if (!Web.isEmpty() && !TextGleich(Web, W(6)))
+        QString WebGespeichert = W(6);
+        WebAdresseNormieren(WebGespeichert);
+        if (!Web.isEmpty() && !TextGleich(Web, WebGespeichert))
             Aendern(ID, u"KT_Web"_s, W(6), Web);
         if (!Land.isEmpty() && !TextGleich(Land, W(14)))
             Aendern(ID, u"KT_Land"_s, W(14), Land);
