@@ -607,11 +607,9 @@ void TFkontakte::MenueAufbauen()
     WebImportMenueFuellen(MI_KontakteausWeb);
     MI_KontakteausWeb->addSeparator();
     Item(MI_KontakteausWeb, u"MI_StrInStrasse"_s, u"Str. und Strasse in Straße umwandeln"_s, false);
-    Item(MI_KontakteausWeb, u"MI_AlleMailserver"_s, u"Alle Mailserver"_s, false);
-    int nr = 0;
-    for (const QString& t : {u"Händlerliste mit Überschriftzeilen"_s, u"Händlersuche mit Zwischenüberschriften 1"_s,
-                             u"Händlersuche mit Entfernungen"_s, u"Händlersuche mit Zwischenüberschriften 2"_s})
-        Item(MI_KontakteausWeb, u"MI_Zusammenfassen%1"_s.arg(++nr), u"Dateien zusammenfassen: "_s + t, false);
+    connect(Item(MI_KontakteausWeb, u"MI_AlleMailserver"_s, u"Alle Mailserver"_s, true), &QAction::triggered, this,
+            [] { MailserverZeigen(); });
+    ZusammenfassenMenueFuellen(MI_KontakteausWeb);
     MI_AnzahlKontakte = extras->addMenu(u"Anzahl Kontakte"_s);
     MI_AnzahlKontakte->setObjectName(u"MI_AnzahlKontakte"_s);
     struct TAnzahl {

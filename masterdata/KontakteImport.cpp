@@ -4,7 +4,11 @@
 #include "core/ShellDienste.h"
 #include "database/business/HaendlerseitenImport.h"
 #include "database/business/KontakteAltImport.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
 #include "database/sql/WertAbfragen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
 #include "platform/ui/DialogService.h"
 #include "shell/EntwicklerInfo.h"
 
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMenu>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -161,6 +166,97 @@ bool KontakteAltImportieren()
     }
     ui::DialogService::information(u"Es wurden "_s + QString::number(e.Anzahl) + u" Kontakte importiert."_s);
     return e.Anzahl > 0;
+}
+
+void ZusammenfassenMenueFuellen(QMenu* Menue)
+{
+    int Nr = 0;
+    for (const THaendlerQuelle& q : HaendlerQuellen()) {
+        const THaendlerseitenSchema* s = HaendlerseitenSchema(q.Schema);
+        if (!s || s->ZusammenStart.isEmpty())
+            continue;
+        QAction* a = Menue->addAction(u"Dateien zusammenfassen: "_s + q.Name);
+        a->setObjectName(u"MI_Zusammenfassen%1"_s.arg(++Nr));
+        QObject::connect(a, &QAction::triggered, a, [q] { SeitenZusammenfassenFragen(q); });
+    }
+}
+
+void SeitenZusammenfassenFragen(const THaendlerQuelle& Quelle)
+{
+    const THaendlerseitenSchema* Schema = HaendlerseitenSchema(Quelle.Schema);
+    if (!Schema || Schema->ZusammenStart.isEmpty())
+        return;
+    LogZeileSchreiben(u"Kontaktimport Web "_s + Quelle.Name, true, 1);
+    const QString Ordner = ui::DialogService::chooseFolder(u"Ordner der Ladendateien"_s, HaendlerseitenOrdner(Quelle.Name));
+    if (Ordner.isEmpty() || !QFileInfo(Ordner).isDir()) {
+        ui::DialogService::information(u"abgebrochen"_s);
+        return;
+    }
+    const QString AusName = Quelle.Name + u"_Alle.htm"_s;
+    const QDir d(Ordner);
+    QStringList Texte;
+    FortschrittStarten(30, 1, true);
+    FortschrittAbbrechen = false;
+    int Nr = 0;
+    for (const QString& Name : d.entryList({u"*.ht*"_s}, QDir::Files, QDir::Name)) {
+        FortschrittSchritt(1, QString::number(++Nr));
+        if (FortschrittAbbrechen)
+            break;
+        if (Name.compare(AusName, Qt::CaseInsensitive) == 0)
+            continue;
+        QFile f(d.filePath(Name));
+        if (!f.open(QIODevice::ReadOnly)) {
+            FortschrittBeenden();
+            ui::DialogService::information(u"Datei existiert nicht :"_s + Name);
+            return;
+        }
+        Texte << HaendlerseiteDekodieren(f.readAll());
+    }
+    FortschrittBeenden();
+    if (FortschrittAbbrechen) {
+        ui::DialogService::information(u"Vorgang vom Benutzer abgebrochen"_s);
+        return;
+    }
+    // Written whole or not at all: a failed write keeps an earlier merged file.
+    QSaveFile Aus(d.filePath(AusName));
+    const QByteArray Bytes = "\xEF\xBB\xBF" + SeitenZusammenfassen(*Schema, Texte).toUtf8();
+    if (!Aus.open(QIODevice::WriteOnly) || Aus.write(Bytes) != Bytes.size() || !Aus.commit()) {
+        ui::DialogService::error(u"Die Datei "_s + d.filePath(AusName) + u" konnte nicht geschrieben werden:\r\n"_s
+                                 + Aus.errorString());
+        return;
+    }
+    ui::DialogService::information(u"Fertig!"_s);
+}
+
+void MailserverZeigen()
+{
+    FortschrittStarten(1000, 1, true);
+    FortschrittAbbrechen = false;
+    QStringList Adressen;
+    TSQL_Select s;
+    s.AddTable(u"KONTAKTE"_s);
+    s.AddFeld(u"KT_EMail"_s);
+    try {
+        std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(s.SQLausgeben());
+        q->fetchAll();
+        for (int z = 0; z < q->recordCount() && !FortschrittAbbrechen; ++z) {
+            FortschrittSchritt(1, QString());
+            Adressen << q->value(z, 0).toString();
+        }
+    } catch (const std::exception& e) {
+        FortschrittBeenden();
+        const auto* d = dynamic_cast<const data::DbError*>(&e);
+        ui::DialogService::error(d ? d->message() : QString::fromUtf8(e.what()));
+        return;
+    }
+    if (FortschrittAbbrechen)
+        ui::DialogService::information(Abgebrochen);
+    FortschrittBeenden();
+    const QString Text = MailserverStatistik(MailserverZaehlen(Adressen));
+    if (Text.isEmpty())
+        ui::DialogService::information(u"Keine Mailserver gefunden"_s);
+    else
+        TF_info::Fensterzeigen(Text, QString(), 0, 0, nullptr);
 }
 
 void KontakteAnzahlZeigen(const QString& Erste, const QString& Zweite)

@@ -24,6 +24,15 @@ void WebKontakteImportieren(const THaendlerQuelle& Quelle);
 // Asks for the file and for confirmation, imports; true when contacts were inserted.
 bool KontakteAltImportieren();
 
+// The merge items of the layouts whose result pages are merged, each asking for the folder.
+void ZusammenfassenMenueFuellen(QMenu* Menue);
+// Merges the pages of a folder into "<source>_Alle.htm" there (Windows-1252 or UTF-8 pages
+// alike; the merged file is UTF-8 with a byte-order mark).
+void SeitenZusammenfassenFragen(const THaendlerQuelle& Quelle);
+
+// The e-mail domains of all contacts with five or more addresses, in the text window.
+void MailserverZeigen();
+
 // The number of contacts whose categories hold the first and the second (an empty second: any).
 void KontakteAnzahlZeigen(const QString& Erste, const QString& Zweite);
 

@@ -38,6 +38,10 @@ QList<THaendlerseitenSchema> SchemataAnlegen()
         s.Schritte = {Zw(F::Web, u"target=\"_blank\">"_s, u"</a>"_s)};
         s.NameNoetig = true;
         s.MailEntschleiern = false;
+        s.ZusammenStart = u"<table id=\"resulttable\">"_s;
+        s.ZusammenEnde = u"<footer id=\"contentboxfooter\">"_s;
+        s.ZusammenStartSchreiben = true;
+        s.ZusammenEndeKopieren = true;
         l << s;
     }
     {
@@ -130,6 +134,10 @@ QList<THaendlerseitenSchema> SchemataAnlegen()
                       Zw(F::Web, u"<a href=\"http://"_s, u"\">"_s)};
         s.Land = u"Deutschland"_s;
         s.Fortschritt = 300;
+        // A merged file begins with the start line, so its shops start on the second line.
+        s.ZusammenStart = u"dler in Ihrer N"_s;
+        s.ZusammenEnde = u"<div class=\"footer-top\">"_s;
+        s.ZusammenStartSchreiben = true;
         l << s;
     }
     {
@@ -220,6 +228,8 @@ QList<THaendlerseitenSchema> SchemataAnlegen()
                       Mit(S::Entfernen, F::EMail, u"http://"_s)};
         s.LandVergleichen = true;
         s.Fortschritt = 1800;
+        s.ZusammenStart = u"-search-btn\""_s;
+        s.ZusammenEnde = u"-direction-details\""_s;
         l << s;
     }
     {
@@ -689,7 +699,8 @@ void ZeilenautomatLesen(const QStringList& Zeilen, TSammler& z)
         l.Name = Zeilen[i].trimmed();
         ++i;
         QString Ortszeile;
-        for (; i < Zeilen.size() && !TextGleich(Zeilen[i], s.Ende); ++i) {
+        // The shop ends at its end line, and also where the next one's headline stands.
+        for (; i < Zeilen.size() && !TextGleich(Zeilen[i], s.Ende) && !TextGleich(Zeilen[i], s.Start); ++i) {
             QString Zeile = Zeilen[i].trimmed();
             if (Zeile.left(s.Marke.size()).compare(s.Marke, Qt::CaseInsensitive) == 0) {
                 const QString Wert = TextZwischenMarken(Zeile, s.Marke, u"</"_s + s.Marke.mid(1), false);
@@ -829,6 +840,32 @@ QList<TLaden> HaendlerseiteLesen(const THaendlerseitenSchema& Schema, const QStr
     if (Abgebrochen)
         *Abgebrochen = z.Abgebrochen;
     return z.Laeden;
+}
+
+QString SeitenZusammenfassen(const THaendlerseitenSchema& Schema, const QStringList& Texte)
+{
+    QStringList Aus;
+    if (Schema.ZusammenStart.isEmpty())
+        return {};
+    for (const QString& Text : Texte) {
+        const QStringList Zeilen = TextZeilen(Text);
+        qsizetype i = 0;
+        while (i < Zeilen.size() && !Haelt(Zeilen[i], Schema.ZusammenStart))
+            ++i;
+        if (i >= Zeilen.size())
+            continue;
+        if (Schema.ZusammenStartSchreiben)
+            Aus << Schema.ZusammenStart;
+        for (++i; i < Zeilen.size(); ++i) {
+            if (Haelt(Zeilen[i], Schema.ZusammenEnde)) {
+                if (Schema.ZusammenEndeKopieren)
+                    Aus << Zeilen[i];
+                break;
+            }
+            Aus << Zeilen[i];
+        }
+    }
+    return Aus.isEmpty() ? QString() : Aus.join(u"\r\n"_s) + u"\r\n"_s;
 }
 
 QString TextZwischenMarken(QString& Text, const QString& Start, const QString& Ende, bool Verbrauchen)

@@ -96,6 +96,13 @@ struct THaendlerseitenSchema {
     QString Land;                 // the country of every shop; empty: the one the page gives
     bool LandVergleichen = false; // the page's country completes a known contact
     int Fortschritt = 350;        // the progress display's maximum
+    // Merging saved result pages into one file: from the line holding ZusammenStart (written
+    // itself when ZusammenStartSchreiben) up to the line holding ZusammenEnde (copied when
+    // ZusammenEndeKopieren). Empty: the layout's pages are not merged.
+    QString ZusammenStart;
+    QString ZusammenEnde;
+    bool ZusammenStartSchreiben = false;
+    bool ZusammenEndeKopieren = false;
 };
 
 // A source the user imports from: its own name (also written into the contact's source mark)
@@ -121,6 +128,10 @@ QStringList TextZeilen(const QString& Text);
 // progress display); when it says true the reading stops and Abgebrochen is set.
 QList<TLaden> HaendlerseiteLesen(const THaendlerseitenSchema& Schema, const QString& Text,
                                  const std::function<bool(int)>& Abbrechen = {}, bool* Abgebrochen = nullptr);
+
+// The result pages of one layout merged into one page that its reading takes whole: of each
+// text the part between the merge markers, in the order given.
+QString SeitenZusammenfassen(const THaendlerseitenSchema& Schema, const QStringList& Texte);
 
 // The trimmed text between the first Start and the first Ende behind it; empty when either is
 // missing. With Verbrauchen the text loses everything before that Ende.

@@ -364,6 +364,41 @@ QString WebImportErgebnisText(const QString& Datei, const TWebImportErgebnis& Er
         + u"Felder updated : "_s + QString::number(Ergebnis.Aktualisiert);
 }
 
+QList<TMailserver> MailserverZaehlen(const QStringList& Adressen)
+{
+    QList<TMailserver> l;
+    QHash<QString, qsizetype> Index;
+    for (const QString& a : Adressen) {
+        if (TextLeer(a))
+            continue;
+        const qsizetype p = a.lastIndexOf(u'@');
+        const QString Server = (p < 0 ? a : a.mid(p + 1)).trimmed();
+        const QString Schluessel = Server.toLower();
+        const auto it = Index.constFind(Schluessel);
+        if (it == Index.cend()) {
+            Index.insert(Schluessel, l.size());
+            l.append({Server, 1});
+        } else {
+            ++l[*it].Anzahl;
+        }
+    }
+    return l;
+}
+
+QString MailserverStatistik(const QList<TMailserver>& Server)
+{
+    if (Server.isEmpty())
+        return {};
+    int Summe = 0;
+    QString Zeilen;
+    for (const TMailserver& m : Server)
+        if (m.Anzahl > 4) {
+            Summe += m.Anzahl;
+            Zeilen += m.Server + u" ("_s + QString::number(m.Anzahl) + u")"_s + u"\r\n"_s;
+        }
+    return u"Gesamt (5 oder mehr pro Server): "_s + QString::number(Summe) + u"\r\n\r\n"_s + Zeilen;
+}
+
 void StrassenwortNormieren(QString& Adresse, const QString& Wort)
 {
     const QString w = Wort.trimmed().toLower();

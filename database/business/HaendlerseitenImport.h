@@ -24,6 +24,19 @@ TWebImportErgebnis LaedenEintragen(const THaendlerQuelle& Quelle, const QList<TL
 // The result text: the file, the shops inserted and the fields updated.
 QString WebImportErgebnisText(const QString& Datei, const TWebImportErgebnis& Ergebnis);
 
+// One e-mail domain and the number of addresses with it.
+struct TMailserver {
+    QString Server;
+    int Anzahl = 0;
+    bool operator==(const TMailserver&) const = default;
+};
+// The domains of the addresses (behind the last "@", the whole text without one; equal when
+// equal trimmed and without case), in order of first appearance; empty addresses count not.
+QList<TMailserver> MailserverZaehlen(const QStringList& Adressen);
+// The domains with five or more addresses, one a line as "domain (n)", headed by their sum;
+// empty when there is no domain at all.
+QString MailserverStatistik(const QList<TMailserver>& Server);
+
 // --- The rules of the comparison, as functions of values ---
 
 // The street word w ("strasse", "str.") written out as "Straße": after a blank, after a hyphen or

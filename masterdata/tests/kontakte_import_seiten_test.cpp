@@ -355,6 +355,47 @@ TEST(HaendlerRegeln, MarkenUndTeile)
     EXPECT_EQ(EMailEntschleiern(u"a (at) b.de|a [AT] b.de|a(at)b.de|a[at]b.de"_s), u"a@b.de|a@b.de|a@b.de|a@b.de"_s);
 }
 
+// A page of the same layout with other shops: other names and phone numbers.
+QString AndereLaeden(QString t)
+{
+    const std::pair<const char16_t*, const char16_t*> Tausch[] = {
+        {u"Eins", u"Vier"}, {u"Zwei", u"Fünf"}, {u"Drei", u"Sechs"}, {u"111", u"444"}, {u"222", u"555"}, {u"333", u"666"}};
+    for (const auto& [a, b] : Tausch)
+        t.replace(QString::fromUtf16(a), QString::fromUtf16(b));
+    return t;
+}
+
+TEST(Haendlerseiten, ZusammengefassteSeitenWerdenGanzGelesen)
+{
+    for (const char* k : {"ueberschriftzeilen", "zwischenueberschriften", "entfernungen"}) {
+        SCOPED_TRACE(k);
+        const THaendlerseitenSchema* s = HaendlerseitenSchema(QString::fromLatin1(k));
+        ASSERT_NE(s, nullptr);
+        ASSERT_FALSE(s->ZusammenStart.isEmpty());
+        const QString Seite1 = HaendlerseiteDekodieren(Seite(QString::fromLatin1(k) + u".htm"_s));
+        const QString Zusammen = SeitenZusammenfassen(*s, {Seite1, u"ohne Marken"_s, AndereLaeden(Seite1)});
+        const QList<TLaden> Einzeln = HaendlerseiteLesen(*s, Seite1);
+        const QList<TLaden> Alle = HaendlerseiteLesen(*s, Zusammen);
+        ASSERT_EQ(Alle.size(), 2 * Einzeln.size()) << Zusammen.toStdString();
+        EXPECT_EQ(Alle.mid(0, Einzeln.size()), Einzeln);
+        EXPECT_EQ(Alle.last().Name, AndereLaeden(Einzeln.last().Name));
+    }
+    EXPECT_TRUE(SeitenZusammenfassen(*HaendlerseitenSchema(u"teaser"_s), {u"a"_s}).isEmpty());
+}
+
+TEST(HaendlerRegeln, MailserverGezaehlt)
+{
+    const QStringList Adressen = {u"a@mail.example"_s, u" b@MAIL.example "_s, u"c@mail.example"_s, u"d@mail.example"_s,
+                                  u"e@mail.example"_s, u"a@vier.example"_s, u"b@vier.example"_s, u"c@vier.example"_s,
+                                  u"d@vier.example"_s, u"ohne-at"_s,        u""_s,
+                                  u"x@y@zwei.example"_s};
+    const QList<TMailserver> m = MailserverZaehlen(Adressen);
+    EXPECT_EQ(m, (QList<TMailserver>{{u"mail.example"_s, 5}, {u"vier.example"_s, 4}, {u"ohne-at"_s, 1},
+                                     {u"zwei.example"_s, 1}}));
+    EXPECT_EQ(MailserverStatistik(m), u"Gesamt (5 oder mehr pro Server): 5\r\n\r\nmail.example (5)\r\n"_s);
+    EXPECT_EQ(MailserverStatistik({}), QString());
+}
+
 TEST(KontakteAlt, TagWerte)
 {
     const struct {

@@ -250,6 +250,42 @@ TEST_F(KontakteImportTest, DateiwahlOhneDateiUndUnbekannteDatei)
     EXPECT_EQ(Anzahl(), 0);
 }
 
+TEST_F(KontakteImportTest, ZusammengefassteSeitenWerdenEingetragen)
+{
+    TFkontakte* f = Oeffnen();
+    const QByteArray s = Seite(u"zwischenueberschriften.htm"_s);
+    Datei(u"seite1.htm"_s, s);
+    QByteArray s2 = s;
+    for (const auto& [a, b] : {std::pair{"Eins", "Vier"}, {"Zwei", "Neun"}, {"Drei", "Acht"}, {"111", "444"},
+                               {"222", "555"}, {"333", "666"}, {"Lindenstr.", "Birkenweg"},
+                               {"Am Markt", "Am Hafen"}, {"Ringweg", "Talweg"}})
+        s2.replace(a, b);
+    Datei(u"seite2.html"_s, s2);
+    const QString Quelle = u"Händlersuche mit Zwischenüberschriften 2"_s;
+    // An earlier merged file is replaced, not merged into itself.
+    Datei(Quelle + u"_Alle.htm"_s, "alt");
+    dialoge->answerText(ordner.path());
+    Menuepunkt(f, u"Dateien zusammenfassen: "_s + Quelle)->trigger();
+    EXPECT_EQ(Meldungen().last(), u"Fertig!"_s);
+    WebImport(f, Quelle, ordner.filePath(Quelle + u"_Alle.htm"_s));
+    EXPECT_TRUE(Ergebnistext().endsWith(u"Hinzugefügt    : 6\nFelder updated : 0"_s)) << Ergebnistext().toStdString();
+    EXPECT_EQ(Zeilen(u"SELECT DISTINCT \"KT_Merkmal4\" FROM KONTAKTE"_s), QStringList{Quelle});
+    dialoge->answer(ui::DialogAnswer::cancelled());
+    Menuepunkt(f, u"Dateien zusammenfassen: "_s + Quelle)->trigger();
+    EXPECT_EQ(Meldungen().last(), u"abgebrochen"_s);
+}
+
+TEST_F(KontakteImportTest, AlleMailserver)
+{
+    TFkontakte* f = Oeffnen();
+    Menuepunkt(f, u"Alle Mailserver"_s)->trigger();
+    EXPECT_EQ(Meldungen().last(), u"Keine Mailserver gefunden"_s);
+    for (int i = 1; i <= 6; ++i)
+        KontaktEinfuegen(i, u"K%1"_s.arg(i), {}, i <= 5 ? u"k%1@fuenf.example"_s.arg(i) : u"k@eins.example"_s);
+    Menuepunkt(f, u"Alle Mailserver"_s)->trigger();
+    EXPECT_EQ(Ergebnistext(), u"Gesamt (5 oder mehr pro Server): 5\n\nfuenf.example (5)\n"_s);
+}
+
 // The contact file of the previous generation.
 const QByteArray AltDatei =
     "Korvantis Kontakte\r\n"
