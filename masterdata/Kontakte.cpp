@@ -29,6 +29,7 @@
 #include "database/sql/SQLeditor.h"
 #include "database/sql/WertAbfragen.h"
 #include "masterdata/Blacklist.h"
+#include "masterdata/KontakteListen.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
@@ -624,6 +625,8 @@ void TFkontakte::MenueAufbauen()
                 &QAction::triggered, this, [t] { KontakteAnzahlZeigen(t.Erste, t.Zweite); });
     BlacklistEMail1 = Item(extras, u"BlacklistEMail1"_s, u"Blacklist E-Mail"_s, true);
     connect(BlacklistEMail1, &QAction::triggered, this, [] { TF_Blacklist::Fensterzeigen(); });
+    // The mailing, the list selections, the country assignment and the duplicate searches.
+    KontaktWerkzeugeVerbinden(*this);
 }
 
 void TFkontakte::ControlsVerbinden()

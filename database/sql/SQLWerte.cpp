@@ -254,6 +254,11 @@ QStringList ListeLesen(const QString& Text)
 
 QString SQLWertListe(const QString& Feld, const QVariant& Wert)
 {
+    return SQLWertLiterale(Feld, Wert).join(u',');
+}
+
+QStringList SQLWertLiterale(const QString& Feld, const QVariant& Wert)
+{
     const Tdatentyp Typ = DatentypZuFeld(Feld);
     QStringList Literale;
     if (Wert.typeId() == QMetaType::QStringList || Wert.typeId() == QMetaType::QVariantList) {
@@ -263,7 +268,7 @@ QString SQLWertListe(const QString& Feld, const QVariant& Wert)
         for (const QString& Teil : ListeLesen(SQLWertRoh(Typ, Wert)))
             Literale << WertQuoten(Teil);
     }
-    return Literale.join(u',');
+    return Literale;
 }
 
 bool ImDatenbankZeichensatz(const QString& Text)

@@ -5,6 +5,7 @@
 #include "core/Datenfelder.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -83,6 +84,8 @@ bool ImDatenbankZeichensatz(const QString& Text);
 // where an item may stand in single quotes (with '' for an apostrophe), as FeldwerteVerketten
 // writes it. Nothing of the text reaches the statement but through a literal.
 QString SQLWertListe(const QString& Feld, const QVariant& Wert);
+// The same items, one literal each.
+QStringList SQLWertLiterale(const QString& Feld, const QVariant& Wert);
 
 // The current moment as a day number (day 0 = 1899-12-30). Tests may set SQLJetztHook.
 double SQLJetzt();

@@ -405,9 +405,20 @@ QString TSQL_Select::BedingungText(TFeldWertRec& Rec, SQLWertSchreiber& W) const
     QString WertTeil;
     if (IstSQLNull(Rec.Wert))
         WertTeil = QStringLiteral(" null ");
-    else if (OperatorIst(Op, u"in"_s) || OperatorIst(Op, u"not in"_s))
-        WertTeil = u"("_s + SQLWertListe(Rec.Feld, Rec.Wert) + u")"_s;
-    else
+    else if (OperatorIst(Op, u"in"_s) || OperatorIst(Op, u"not in"_s)) {
+        // The database takes at most 1500 items in one list: a longer one is split into lists
+        // joined so that the condition means the same.
+        constexpr qsizetype MaxListe = 1500;
+        const QStringList Literale = SQLWertLiterale(Rec.Feld, Rec.Wert);
+        if (Literale.size() <= MaxListe)
+            WertTeil = u"("_s + Literale.join(u',') + u")"_s;
+        else {
+            QStringList Teile;
+            for (qsizetype i = 0; i < Literale.size(); i += MaxListe)
+                Teile << F + OperatorVorWert(Op, W) + u"("_s + Literale.mid(i, MaxListe).join(u',') + u")"_s;
+            return u"("_s + Teile.join(OperatorIst(Op, u"in"_s) ? u" OR "_s : u" AND "_s) + u")"_s;
+        }
+    } else
         WertTeil = W.Wert(Rec.Feld, Rec.Wert, Op);
 
     if (OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s))

@@ -1,0 +1,152 @@
+#include "database/business/KontaktMailing.h"
+
+#include "core/TextListen.h"
+#include "core/TextVergleich.h"
+#include "database/business/KontaktRegeln.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+QString Feldtext(const data::Dataset& Q, const QString& Feld)
+{
+    const data::Field* f = Q.findField(Feld);
+    return f && !f->isNull() ? f->asString() : QString();
+}
+
+QString Vergleichsform(const QString& Adresse) { return TextTrimmen(Adresse).toCaseFolded(); }
+
+} // namespace
+
+QString MailingAdresse(const QString& EMail, const QString& JobEMail)
+{
+    return !TextLeer(EMail) ? EMail : !TextLeer(JobEMail) ? JobEMail : QString();
+}
+
+bool MailadresseGesperrt(const QString& Adresse, const TMailingSperren& Sperren)
+{
+    if (AdresseInBlacklist(Adresse, Sperren.Blacklist))
+        return true;
+    for (const QString& a : Sperren.OhneKontakt)
+        if (TextEnthaelt(Adresse, a))
+            return true;
+    return false;
+}
+
+bool MerkmaleErlaubt(const QString& Merkmal4, const QString& Merkmal5, const QStringList& OhneMerkmal4,
+                     const QStringList& OhneMerkmal5)
+{
+    QStringList Werte;
+    if (!TextLeer(Merkmal4) && TextInListeZerlegen(Merkmal4, u","_s, Werte)
+        && GemeinsamerEintragVorhanden(Werte, OhneMerkmal4))
+        return false;
+    if (TextLeer(Merkmal5))
+        return true;
+    Werte.clear();
+    return !(TextInListeZerlegen(Merkmal5, u","_s, Werte) && GemeinsamerEintragVorhanden(Werte, OhneMerkmal5));
+}
+
+TMailingAuswahl::TMailingAuswahl(const QString& Aktion, int Max, qint64 Heute, const QStringList& Bediente,
+                                 QStringList OhneMerkmal4, QStringList OhneMerkmal5, TMailingSperren Sperren)
+    : Aktion_(Aktion)
+    , Max_(Max)
+    , Heute_(Heute)
+    , OhneMerkmal4_(std::move(OhneMerkmal4))
+    , OhneMerkmal5_(std::move(OhneMerkmal5))
+    , Sperren_(std::move(Sperren))
+{
+    for (const QString& a : Bediente)
+        Bedient_.insert(Vergleichsform(a));
+}
+
+bool TMailingAuswahl::Pruefen(const TMailingZeile& Z)
+{
+    if (Voll() || TextGleich(Z.LetzteMailingAktion, Aktion_) || Z.inaktiv || Z.KeineKontaktaufnahme
+        || Z.NichtKontaktieren || !MerkmaleErlaubt(Z.Merkmal4, Z.Merkmal5, OhneMerkmal4_, OhneMerkmal5_)
+        || Heute_ < Z.KontaktAb)
+        return false;
+    const QString Adresse = MailingAdresse(Z.EMail, Z.JobEMail);
+    if (Adresse.isEmpty() || Bedient_.contains(Vergleichsform(Adresse)) || MailadresseGesperrt(Adresse, Sperren_))
+        return false;
+    Bedient_.insert(Vergleichsform(Adresse));
+    IDs << Z.ID;
+    Adressen << Adresse;
+    return true;
+}
+
+QStringList BedienteMailadressen(const QString& Aktion)
+{
+    TSQL_Select s;
+    s.AddTable(u"KONTAKTE"_s);
+    s.AddFeld(u"KT_EMail"_s);
+    s.AddFeld(u"KT_Job_EMail"_s);
+    s.AddWhere(u"KT_LetzteMailingAktion"_s, Aktion, u"="_s);
+    auto q = SQLAbfrageOeffnen(s.SQLausgeben());
+    QStringList Adressen;
+    for (q->first(); !q->eof(); q->next()) {
+        const QString a = MailingAdresse(Feldtext(*q, u"KT_EMail"_s), Feldtext(*q, u"KT_Job_EMail"_s));
+        if (!a.isEmpty())
+            Adressen << a;
+    }
+    return Adressen;
+}
+
+TMailingSperren MailingSperrenLesen()
+{
+    TMailingSperren S;
+    S.Blacklist = BlacklistAdressenLesen();
+    TSQL_Select s;
+    s.AddTable(u"KONTAKTE"_s);
+    s.AddFeld(u"KT_EMail"_s);
+    s.AddFeld(u"KT_Job_EMail"_s);
+    s.AddWhereOder(u"KT_NichtKontaktieren"_s, true, u"="_s, u"KT_KeineKontaktaufnahme"_s, true, u"="_s);
+    auto q = SQLAbfrageOeffnen(s.SQLausgeben());
+    for (q->first(); !q->eof(); q->next())
+        for (const QString& Feld : {u"KT_EMail"_s, u"KT_Job_EMail"_s})
+            if (const QString a = Feldtext(*q, Feld); !TextLeer(a))
+                S.OhneKontakt << a;
+    return S;
+}
+
+void MailingEintragen(qint64 KT_ID, const QString& Aktion, qint64 Heute)
+{
+    TSQL_Update u;
+    u.AddTable(u"KONTAKTE"_s);
+    u.AddSet(u"KT_LetzteMailingAktion"_s, Aktion);
+    u.AddWhere(u"KT_ID"_s, KT_ID, u"="_s);
+    SQLAusfuehrenAufFDQs1(u.SQLausgeben());
+
+    TSQL_Select m;
+    m.AddTable(u"DIALOG"_s);
+    m.AddFeld(u"DLG_Zeile"_s);
+    m.Aufgabe_MaxWertErmitteln();
+    m.AddWhere(u"DLG_Kontakt_ID"_s, KT_ID, u"="_s);
+    auto q = SQLAbfrageOeffnen(m.SQLausgeben());
+    const data::Field* f = q->isEmpty() ? nullptr : q->field(0);
+    const qint64 Zeile = (f && !f->isNull() ? f->asLargeInt() : 0) + 1;
+
+    TSQL_Insert i;
+    i.AddTable(u"DIALOG"_s);
+    i.AddSet(u"DLG_Kontakt_ID"_s, KT_ID);
+    i.AddSet(u"DLG_Zeile"_s, Zeile);
+    i.AddSet(u"DLG_Datum_Zahl"_s, Heute);
+    i.AddSet(u"DLG_KommMittel"_s, u"E-Mail"_s);
+    i.AddSet(u"DLG_Kurztext"_s, Aktion);
+    SQLAusfuehrenAufFDQs1(i.SQLausgeben());
+}
+
+QString NichtTeilgenommenSQL(const QString& Aktion)
+{
+    TSQL_Select s;
+    s.AddTable(u"KONTAKTE"_s);
+    s.AddWhere(u"KT_LetzteMailingAktion"_s, Aktion, u"<>"_s);
+    return s.SQLausgeben();
+}
+
+} // namespace korv

@@ -1,0 +1,337 @@
+#include "masterdata/KontakteListen.h"
+
+#include "core/Fenster.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/ShellDienste.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/business/KontaktDoubletten.h"
+#include "database/business/KontaktListen.h"
+#include "database/settings/EinstellLib.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "masterdata/Kontakte.h"
+#include "masterdata/KontakteMailing.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Field.h"
+#include "platform/data/Transaction.h"
+#include "platform/ui/DialogService.h"
+
+#include <QAction>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString KeineDoubletten = u"Es wurden keine passenden Datensätze gefunden."_s;
+
+// The most contacts one duplicate list shows: the database takes statements of 64 KB at most.
+constexpr qsizetype MaxDoublettenIDs = 5000;
+
+QVariant Wert(const data::Dataset& Q, int Zeile, const QString& Feld)
+{
+    const data::Field* f = Q.findField(Feld);
+    return f ? Q.value(Zeile, f->index()) : QVariant();
+}
+QString Text(const data::Dataset& Q, int Zeile, const QString& Feld)
+{
+    const QVariant w = Wert(Q, Zeile, Feld);
+    return VariantLeer(w) ? QString() : w.toString();
+}
+qint64 Zahl(const data::Dataset& Q, int Zeile, const QString& Feld)
+{
+    const QVariant w = Wert(Q, Zeile, Feld);
+    return VariantLeer(w) ? 0 : w.toLongLong();
+}
+
+void Verbinden(TFkontakte& F, const QString& Name, std::function<void()> Aktion)
+{
+    auto* a = F.findChild<QAction*>(Name);
+    if (!a)
+        return;
+    a->setEnabled(true);
+    QObject::connect(a, &QAction::triggered, &F, std::move(Aktion));
+}
+
+// Every contact with the fields the search compares, read at once; progress per 100 rows.
+QList<TDoublettenZeile> DoublettenZeilenLesen(TDoublettenSuche Suche)
+{
+    TSQL_Select s;
+    s.AddTable(u"KONTAKTE"_s);
+    s.AddFeld(u"KT_ID"_s);
+    switch (Suche) {
+    case TDoublettenSuche::Mail:
+        for (const QString& f : {u"KT_EMail"_s, u"KT_Job_EMail"_s, u"KT_inaktiv"_s, u"KT_Job_KontaktID"_s})
+            s.AddFeld(f);
+        break;
+    case TDoublettenSuche::Festnetz:
+        s.AddFeld(u"KT_Festnetz"_s);
+        s.AddFeld(u"KT_Job_Festnetz"_s);
+        break;
+    case TDoublettenSuche::PLZAdresse:
+        s.AddFeld(u"KT_PLZ"_s);
+        s.AddFeld(u"KT_Adresse1"_s);
+        break;
+    case TDoublettenSuche::OrtAdresse:
+        s.AddFeld(u"KT_Ort"_s);
+        s.AddFeld(u"KT_Adresse1"_s);
+        break;
+    }
+    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
+    q->setFetchBlockSize(5000);
+    SQLTextSetzen(*q, s.SQLausgeben());
+    q->open();
+    q->fetchAll();
+    const int n = q->recordCount();
+    FortschrittStarten(n, 100, false);
+    QList<TDoublettenZeile> Zeilen;
+    Zeilen.reserve(n);
+    for (int r = 0; r < n; ++r) {
+        if ((r + 1) % 100 == 0)
+            FortschrittSchritt(1, QString());
+        TDoublettenZeile z;
+        z.ID = Zahl(*q, r, u"KT_ID"_s);
+        switch (Suche) {
+        case TDoublettenSuche::Mail: {
+            z.EMail = Text(*q, r, u"KT_EMail"_s);
+            z.JobEMail = Text(*q, r, u"KT_Job_EMail"_s);
+            const QVariant i = Wert(*q, r, u"KT_inaktiv"_s);
+            z.inaktiv = !VariantLeer(i) && WertIstWahr(i);
+            z.JobKontaktID = Zahl(*q, r, u"KT_Job_KontaktID"_s);
+            break;
+        }
+        case TDoublettenSuche::Festnetz:
+            z.Festnetz = Text(*q, r, u"KT_Festnetz"_s);
+            z.JobFestnetz = Text(*q, r, u"KT_Job_Festnetz"_s);
+            break;
+        case TDoublettenSuche::PLZAdresse:
+            z.PLZ = Text(*q, r, u"KT_PLZ"_s);
+            z.Adresse1 = Text(*q, r, u"KT_Adresse1"_s);
+            break;
+        case TDoublettenSuche::OrtAdresse:
+            z.Ort = Text(*q, r, u"KT_Ort"_s);
+            z.Adresse1 = Text(*q, r, u"KT_Adresse1"_s);
+            break;
+        }
+        Zeilen << z;
+    }
+    FortschrittBeenden();
+    return Zeilen;
+}
+
+} // namespace
+
+bool KontaktlisteSetzen(TFkontakte& F, const QString& SQL)
+{
+    if (VorgangNochOffen(&F, true))
+        return false;
+    data::Dataset* q = F.Kontakte().FDQ;
+    try {
+        q->close();
+        q->setSql(SQL);
+        q->open();
+    } catch (const data::DbError& e) {
+        ui::DialogService::error(e.message());
+        return false;
+    }
+    TrefferAnzeigen(&F, q->recordCount(), !q->allFetched());
+    return true;
+}
+
+namespace {
+
+void ListeMitGridKlick(TFkontakte& F, const QString& SQL, bool Loggen)
+{
+    if (Loggen)
+        LogZeileSchreiben(u"FDQ_Kontakte.SQL.text: "_s + SQL, true, 1);
+    if (!KontaktlisteSetzen(F, SQL))
+        return;
+    F.ui.DBG_Kontakte->setFocus();
+    F.DBG_CellClick(F.Kontakte(), 0);
+}
+
+} // namespace
+
+void AllePartner(TFkontakte& F) { ListeMitGridKlick(F, AllePartnerSQL(), true); }
+void AlleLieferanten(TFkontakte& F) { ListeMitGridKlick(F, AlleLieferantenSQL(), true); }
+
+void AlleBeschaeftigten(TFkontakte& F)
+{
+    data::Dataset* q = F.Kontakte().FDQ;
+    if (!q->isOpen() || q->isEmpty())
+        return;
+    const data::Field* id = q->findField(u"KT_ID"_s);
+    if (!id || id->isNull())
+        return;
+    ListeMitGridKlick(F, BeschaeftigteSQL(id->asLargeInt()), false);
+}
+
+void OhneMerkmal(TFkontakte& F, int Merkmal) { KontaktlisteSetzen(F, OhneMerkmalSQL(Merkmal)); }
+
+void LandZuweisen(TFkontakte& F)
+{
+    if (VorgangNochOffen(&F, true))
+        return;
+    const std::optional<QString> Antwort =
+        ui::DialogService::input(u"Neues Land für alle angezeigten Datensätze"_s, QString(), u"Deutschland"_s);
+    if (!Antwort || TextLeer(*Antwort))
+        return;
+    const QString Land = TextTrimmen(*Antwort);
+    if (ui::DialogService::ask(MeldungMitWertenInAnfuehrungszeichen(
+                                   u"Möchten Sie allen angezeigten Datensätzen den Wert Land = @@ zuweisen?"_s, Land),
+                               ui::DialogButton::Yes | ui::DialogButton::Cancel)
+        != ui::DialogButton::Yes)
+        return;
+    data::Dataset* q = F.Kontakte().FDQ;
+    QList<TLandZeile> Zeilen;
+    int Geaendert = 0;
+    try {
+        if (q->isOpen()) {
+            q->fetchAll();
+            for (int r = 0; r < q->recordCount(); ++r)
+                Zeilen << TLandZeile{Zahl(*q, r, u"KT_ID"_s), Text(*q, r, u"KT_Land"_s)};
+        }
+        if (Zeilen.isEmpty()) {
+            ui::DialogService::information(u"Es werden keine Kontakte angezeigt; kein Land wurde zugewiesen."_s);
+            return;
+        }
+        const QList<qint64> IDs = LandAendern(Zeilen, Land);
+        if (!IDs.isEmpty()) {
+            FortschrittStarten(int(IDs.size()), 1, false);
+            data::Transaction Tx(*SQLVerbindung());
+            for (qsizetype i = 0; i < IDs.size(); ++i) {
+                FortschrittSchritt(1, QString::number(i + 1));
+                LandSetzen(IDs.at(i), Land);
+            }
+            Tx.commit();
+            FortschrittBeenden();
+            Geaendert = int(IDs.size());
+            q->close();
+            q->open();
+        }
+    } catch (const data::DbError& e) {
+        FortschrittBeenden();
+        ui::DialogService::error(u"Das Land wurde keinem Kontakt zugewiesen.\r\n"_s + e.message());
+        return;
+    }
+    if (Geaendert == 0)
+        ui::DialogService::information(
+            MeldungMitWerten(u"Alle @@ angezeigten Kontakte haben bereits das Land \"@@\"; nichts wurde geändert."_s,
+                             QString::number(Zeilen.size()), Land));
+    else
+        ui::DialogService::information(MeldungMitWerten(u"Das Land \"@@\" wurde @@ von @@ angezeigten Kontakten zugewiesen."_s,
+                                                        Land, QString::number(Geaendert),
+                                                        QString::number(Zeilen.size())));
+}
+
+void DoublettenSuchen(TFkontakte& F, TDoublettenSuche Suche)
+{
+    if (VorgangNochOffen(&F, true))
+        return;
+    if (Suche == TDoublettenSuche::Festnetz)
+        StatusbarTextSetzen(u"Festnetz-Doubletten werden gesucht..."_s, 3);
+    else if (Suche == TDoublettenSuche::Mail)
+        StatusbarTextSetzen(u"Mail-Adressen eintragen..."_s, 3);
+    QList<qint64> IDs;
+    QString Sort1;
+    QString Sort2;
+    try {
+        const QList<TDoublettenZeile> Zeilen = DoublettenZeilenLesen(Suche);
+        switch (Suche) {
+        case TDoublettenSuche::Mail:
+            StatusbarTextSetzen(u"Doubletten suchen..."_s, 3);
+            IDs = MailDoubletten(Zeilen).Angezeigt;
+            Sort1 = u"KT_EMail"_s;
+            Sort2 = u"KT_ID"_s;
+            break;
+        case TDoublettenSuche::Festnetz:
+            IDs = FestnetzDoubletten(Zeilen);
+            Sort1 = u"KT_Festnetz"_s;
+            Sort2 = u"KT_ID"_s;
+            break;
+        case TDoublettenSuche::PLZAdresse:
+            IDs = PLZAdresseDoubletten(Zeilen);
+            Sort1 = u"KT_PLZ"_s;
+            Sort2 = u"KT_Adresse1"_s;
+            break;
+        case TDoublettenSuche::OrtAdresse:
+            IDs = OrtAdresseDoubletten(Zeilen);
+            Sort1 = u"KT_Ort"_s;
+            Sort2 = u"KT_Adresse1"_s;
+            break;
+        }
+    } catch (const data::DbError& e) {
+        FortschrittBeenden();
+        StatusbarTextSetzen(QString(), 3);
+        ui::DialogService::error(e.message());
+        return;
+    }
+    IDs = EindeutigeIDs(IDs);
+    if (IDs.isEmpty()) {
+        StatusbarTextSetzen(QString(), 3);
+        ui::DialogService::information(KeineDoubletten);
+        return;
+    }
+    const qsizetype Gefunden = IDs.size();
+    if (Gefunden > MaxDoublettenIDs)
+        IDs = IDs.first(MaxDoublettenIDs);
+    const QString SQL = KontakteNachIDsSQL(IDs, Sort1, Sort2);
+    LogZeileSchreiben(u"Doublettensuche: "_s + SQL, true, 1);
+    if (!KontaktlisteSetzen(F, SQL))
+        return;
+    if (Suche == TDoublettenSuche::Mail) {
+        if (auto* l = F.findChild<QLabel*>(u"L_Treffer"_s))
+            l->setText(QString::number(F.Kontakte().FDQ->recordCount()) + u" Treffer"_s);
+    }
+    if (Suche == TDoublettenSuche::OrtAdresse)
+        F.A_AbbrechenExecute(F.Kontakte());
+    StatusbarTextSetzen(Suche == TDoublettenSuche::Festnetz || Suche == TDoublettenSuche::Mail ? u"fertig"_s : QString(), 3);
+    if (Gefunden > MaxDoublettenIDs)
+        ui::DialogService::information(MeldungMitWerten(
+            u"Es wurden @@ Kontakte mit Doubletten gefunden; angezeigt werden die ersten @@."_s,
+            QString::number(Gefunden), QString::number(MaxDoublettenIDs)));
+}
+
+void KontaktWerkzeugeVerbinden(TFkontakte& F)
+{
+    TFkontakte* f = &F;
+    for (int n : {10, 20, 30, 40, 50})
+        Verbinden(F, u"MI_Erste%1Mailadressen"_s.arg(n), [f, n] { ErsteX_MailadressenInKontaktundDialogeintragen(*f, n); });
+    if (auto* a = F.findChild<QAction*>(u"MI_Erste20Mailadressen"_s))
+        a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    Verbinden(F, u"MI_LetzteMailingNichtTeilgenommen"_s, [f] { LetzteMailingAktionNichtTeilgenommen(*f); });
+    Verbinden(F, u"MI_AllePartner"_s, [f] { AllePartner(*f); });
+    Verbinden(F, u"MI_AlleLieferanten"_s, [f] { AlleLieferanten(*f); });
+    Verbinden(F, u"MI_AlleBeschaeftigten"_s, [f] { AlleBeschaeftigten(*f); });
+    Verbinden(F, u"Landzuweisen1"_s, [f] { LandZuweisen(*f); });
+    const std::pair<const char*, TDoublettenSuche> Suchen[] = {
+        {"MI_Doubletten_Mail", TDoublettenSuche::Mail},
+        {"MI_Doubletten_Festnetz", TDoublettenSuche::Festnetz},
+        {"MI_Doubletten_PLZAdresse", TDoublettenSuche::PLZAdresse},
+        {"MI_Doubletten_OrtAdresse", TDoublettenSuche::OrtAdresse},
+    };
+    for (const auto& [Name, Suche] : Suchen)
+        Verbinden(F, QString::fromLatin1(Name), [f, Suche] { DoublettenSuchen(*f, Suche); });
+    // Shown only for a feature that has a title, and named after it.
+    for (int n : {4, 5}) {
+        auto* a = F.findChild<QAction*>(u"MI_OhneMerkmal"_s + QString::number(n));
+        if (!a)
+            continue;
+        QVariant Titel;
+        if (!EinstellungLesen(u"Basis"_s, u"Basis_Kontakte_Merkmal%1_Bezeichnung"_s.arg(n), Titel))
+            Titel.clear();
+        const bool Sichtbar = !VariantLeer(Titel) && !TextLeer(Titel.toString());
+        a->setVisible(Sichtbar);
+        if (Sichtbar)
+            a->setText(u"Ohne Wert in: "_s + Titel.toString());
+        Verbinden(F, a->objectName(), [f, n] { OhneMerkmal(*f, n); });
+    }
+}
+
+} // namespace korv

@@ -1,0 +1,29 @@
+// The contacts window's ready-made list selections, its country assignment, its duplicate
+// searches, and the wiring of these and the mailing commands into its menus.
+#pragma once
+
+#include <QString>
+
+namespace korv {
+
+class TFkontakte;
+
+// Enables the menu items of the list tools and the mailing and connects them; the items of the
+// two features without a title stay hidden.
+void KontaktWerkzeugeVerbinden(TFkontakte& F);
+
+// Replaces the list's statement, opens it and shows the hits; false (with the message) when an
+// entry is still open or the statement fails.
+bool KontaktlisteSetzen(TFkontakte& F, const QString& SQL);
+
+void AllePartner(TFkontakte& F);
+void AlleLieferanten(TFkontakte& F);
+void AlleBeschaeftigten(TFkontakte& F);
+void OhneMerkmal(TFkontakte& F, int Merkmal);
+// Sets one country, asked for, in every listed contact that holds another one; says what it did.
+void LandZuweisen(TFkontakte& F);
+
+enum class TDoublettenSuche { Mail, Festnetz, PLZAdresse, OrtAdresse };
+void DoublettenSuchen(TFkontakte& F, TDoublettenSuche Suche);
+
+} // namespace korv

@@ -1,0 +1,172 @@
+#include "masterdata/KontakteMailing.h"
+
+#include "core/Fenster.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/ShellDienste.h"
+#include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/business/KontaktMailing.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/EinstellungsWerte.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "masterdata/Kontakte.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Field.h"
+#include "platform/data/Transaction.h"
+#include "platform/ui/DialogService.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// The current action's name; empty (after leading the user to the setting) when none is set.
+QString AktuelleAktion()
+{
+    QVariant Wert;
+    if (!EinstellungLesen(u"Basis"_s, u"Basis_Kontakte_AktuelleMailingAktion"_s, Wert))
+        Wert.clear();
+    const QString Aktion = VariantLeer(Wert) ? QString() : Wert.toString();
+    if (TextLeer(Aktion))
+        FehlendeEinstellungAbfragen(u"E_Kontakte_AktuelleMailingAktion"_s, u"Aktuelle Mailingaktion"_s,
+                                    u"Kontakte"_s, false, true, true);
+    return TextLeer(Aktion) ? QString() : Aktion;
+}
+
+QStringList EinstellungsZeilen(const QString& Key)
+{
+    QVariant Wert;
+    if (!EinstellungLesen(u"Basis"_s, Key, Wert) || VariantLeer(Wert))
+        return {};
+    return Wert.toString().split(QRegularExpression(u"\r\n|\n|\r"_s), Qt::SkipEmptyParts);
+}
+
+// A listed row's values without moving the list (moving would load the detail lists of each row).
+class Zeilenleser {
+public:
+    explicit Zeilenleser(const data::Dataset& Q)
+        : Q_(Q)
+    {
+    }
+    QString Text(int Zeile, const QString& Feld) const
+    {
+        const QVariant w = Wert(Zeile, Feld);
+        return VariantLeer(w) ? QString() : w.toString();
+    }
+    bool Wahr(int Zeile, const QString& Feld) const
+    {
+        const QVariant w = Wert(Zeile, Feld);
+        return !VariantLeer(w) && WertIstWahr(w);
+    }
+    qint64 Zahl(int Zeile, const QString& Feld) const
+    {
+        const QVariant w = Wert(Zeile, Feld);
+        return VariantLeer(w) ? 0 : w.toLongLong();
+    }
+
+private:
+    QVariant Wert(int Zeile, const QString& Feld) const
+    {
+        const data::Field* f = Q_.findField(Feld);
+        return f ? Q_.value(Zeile, f->index()) : QVariant();
+    }
+    const data::Dataset& Q_;
+};
+
+} // namespace
+
+void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahlMailadressen)
+{
+    const QString Aktion = AktuelleAktion();
+    if (Aktion.isEmpty())
+        return;
+    data::Dataset* q = F.Kontakte().FDQ;
+    const qint64 Heute = qint64(std::floor(SQLJetzt()));
+    QStringList Adressen;
+    try {
+        StatusbarTextSetzen(u"Bereits bediente Mailadressen sammeln..."_s, 3);
+        TMailingAuswahl Auswahl(Aktion, MaxAnzahlMailadressen, Heute, BedienteMailadressen(Aktion),
+                                EinstellungsZeilen(u"Basis_Kontakte_MailingOhneMerkmal4"_s),
+                                EinstellungsZeilen(u"Basis_Kontakte_MailingOhneMerkmal5"_s), MailingSperrenLesen());
+        StatusbarTextSetzen(u"Mailadressen aus selektierten Datensätzen sammeln..."_s, 3);
+        if (q->isOpen()) {
+            const Zeilenleser L(*q);
+            for (int r = 0; !Auswahl.Voll(); ++r) {
+                if (r >= q->recordCount() && !q->fetchMore())
+                    break;
+                TMailingZeile Z;
+                Z.ID = L.Zahl(r, u"KT_ID"_s);
+                Z.EMail = L.Text(r, u"KT_EMail"_s);
+                Z.JobEMail = L.Text(r, u"KT_Job_EMail"_s);
+                Z.LetzteMailingAktion = L.Text(r, u"KT_LetzteMailingAktion"_s);
+                Z.Merkmal4 = L.Text(r, u"KT_Merkmal4"_s);
+                Z.Merkmal5 = L.Text(r, u"KT_Merkmal5"_s);
+                Z.KontaktAb = L.Zahl(r, u"KT_KontaktAb"_s);
+                Z.inaktiv = L.Wahr(r, u"KT_inaktiv"_s);
+                Z.KeineKontaktaufnahme = L.Wahr(r, u"KT_KeineKontaktaufnahme"_s);
+                Z.NichtKontaktieren = L.Wahr(r, u"KT_NichtKontaktieren"_s);
+                if (Auswahl.Pruefen(Z) && Auswahl.IDs.size() % 5 == 0)
+                    StatusbarTextSetzen(u"Mailadressen aus selektierten Datensätzen sammeln "_s
+                                            + QString::number(Auswahl.IDs.size()) + u" von "_s
+                                            + QString::number(MaxAnzahlMailadressen),
+                                        3);
+            }
+        }
+        // Marked are exactly the contacts whose addresses the user gets, all or none.
+        if (!Auswahl.IDs.isEmpty()) {
+            data::Transaction Tx(*SQLVerbindung());
+            for (qint64 id : std::as_const(Auswahl.IDs))
+                MailingEintragen(id, Aktion, Heute);
+            Tx.commit();
+        }
+        Adressen = Auswahl.Adressen;
+    } catch (const data::DbError& e) {
+        StatusbarTextSetzen(QString(), 3);
+        ui::DialogService::error(u"Die Mailadressen wurden nicht übernommen; kein Kontakt wurde als bedient "
+                                 u"markiert.\r\n"_s
+                                 + e.message());
+        return;
+    }
+    const QString Text = Adressen.join(u',');
+    QGuiApplication::clipboard()->setText(Text);
+    StatusbarTextSetzen(u"Mailadressen in Zwischenablage kopiert"_s, 3);
+    if (!Adressen.isEmpty() && q->isOpen()) {
+        // The list shows the marks just written.
+        q->close();
+        q->open();
+    }
+    ui::DialogService::information(MeldungMitWerten(u"In die Zwischenablage kopiert:@@"_s, Text));
+}
+
+void LetzteMailingAktionNichtTeilgenommen(TFkontakte& F)
+{
+    if (VorgangNochOffen(&F, true))
+        return;
+    const QString Aktion = AktuelleAktion();
+    if (Aktion.isEmpty())
+        return;
+    data::Dataset* q = F.Kontakte().FDQ;
+    try {
+        q->close();
+        q->setSql(NichtTeilgenommenSQL(Aktion));
+        q->open();
+    } catch (const data::DbError& e) {
+        ui::DialogService::error(e.message());
+        return;
+    }
+    TrefferAnzeigen(&F, q->recordCount(), !q->allFetched());
+    F.A_AbbrechenExecute(F.Kontakte());
+}
+
+} // namespace korv
