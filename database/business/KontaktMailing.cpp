@@ -42,14 +42,18 @@ bool MailadresseGesperrt(const QString& Adresse, const TMailingSperren& Sperren)
 bool MerkmaleErlaubt(const QString& Merkmal4, const QString& Merkmal5, const QStringList& OhneMerkmal4,
                      const QStringList& OhneMerkmal5)
 {
-    QStringList Werte;
-    if (!TextLeer(Merkmal4) && TextInListeZerlegen(Merkmal4, u","_s, Werte)
-        && GemeinsamerEintragVorhanden(Werte, OhneMerkmal4))
+    // The first four values of the feature, each trimmed, against the lines without case.
+    auto Ausgeschlossen = [](const QString& Merkmal, const QStringList& Ohne) {
+        QStringList Werte;
+        if (TextLeer(Merkmal) || !TextInListeZerlegen(Merkmal, u","_s, Werte))
+            return false;
+        for (const QString& w : std::as_const(Werte))
+            for (const QString& o : Ohne)
+                if (TextGleich(w, o))
+                    return true;
         return false;
-    if (TextLeer(Merkmal5))
-        return true;
-    Werte.clear();
-    return !(TextInListeZerlegen(Merkmal5, u","_s, Werte) && GemeinsamerEintragVorhanden(Werte, OhneMerkmal5));
+    };
+    return !Ausgeschlossen(Merkmal4, OhneMerkmal4) && !Ausgeschlossen(Merkmal5, OhneMerkmal5);
 }
 
 TMailingAuswahl::TMailingAuswahl(const QString& Aktion, int Max, qint64 Heute, const QStringList& Bediente,
