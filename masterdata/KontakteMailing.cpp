@@ -88,6 +88,9 @@ private:
 
 void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahlMailadressen)
 {
+    // The list is read again afterwards: an entry still open there would be lost.
+    if (VorgangNochOffen(&F, true))
+        return;
     const QString Aktion = AktuelleAktion();
     if (Aktion.isEmpty())
         return;

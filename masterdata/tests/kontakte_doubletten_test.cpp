@@ -9,6 +9,7 @@
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
 #include "database/business/KontaktDoubletten.h"
+#include "database/sql/SQLeditor.h"
 
 #include <QAction>
 #include <QLabel>
@@ -297,6 +298,16 @@ protected:
         ASSERT_TRUE(a->isEnabled()) << Name;
         a->trigger();
     }
+    // 1700 contacts; 2k-1 and 2k share a postcode and street.
+    static void ParweiseKontakte()
+    {
+        db().exec(uR"(EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN
+                        WHILE (i <= 1700) DO BEGIN
+                          INSERT INTO KONTAKTE ("KT_ID", "KT_Name", "KT_PLZ", "KT_Adresse1", "KT_created_DT")
+                            VALUES (:i, 'K', LPAD(BIN_SHR(:i + 1, 1), 5, '0'), 'Weg 1', 40000);
+                          i = i + 1;
+                        END END)"_s);
+    }
 };
 
 TEST_F(KontakteDoublettenTest, DieVierSuchenListenDieBekanntenPaare)
@@ -362,12 +373,7 @@ TEST_F(KontakteDoublettenTest, OhneTrefferBleibtDieListe)
 // More keys than one list of the database may hold: the statement splits them, all are listed.
 TEST_F(KontakteDoublettenTest, LangeErgebnislisteWirdGanzGezeigt)
 {
-    db().exec(uR"(EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN
-                    WHILE (i <= 1700) DO BEGIN
-                      INSERT INTO KONTAKTE ("KT_ID", "KT_Name", "KT_PLZ", "KT_Adresse1", "KT_created_DT")
-                        VALUES (:i, 'K', LPAD(BIN_SHR(:i + 1, 1), 5, '0'), 'Weg 1', 40000);
-                      i = i + 1;
-                    END END)"_s);
+    ParweiseKontakte();
     TFkontakte* f = Oeffnen();
     Ausloesen(f, "MI_Doubletten_PLZAdresse");
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
@@ -377,6 +383,28 @@ TEST_F(KontakteDoublettenTest, LangeErgebnislisteWirdGanzGezeigt)
     std::sort(ids.begin(), ids.end());
     for (int i = 0; i < ids.size(); ++i)
         ASSERT_EQ(ids.at(i), i + 1);
+}
+
+// The split key lists mean what one list would mean, kept in and left out alike.
+TEST_F(KontakteDoublettenTest, LangeSchluessellisteImSelectBuilder)
+{
+    ParweiseKontakte();
+    struct Fall {
+        int Bis;
+        const char* Operator;
+        int Anzahl;
+    };
+    for (const Fall& c : {Fall{1500, "in", 1500}, Fall{1501, "in", 1501}, Fall{3100, "in", 1700},
+                          Fall{1501, "not in", 199}, Fall{3100, "not in", 0}}) {
+        QVariantList ids;
+        for (int i = 1; i <= c.Bis; ++i)
+            ids << i;
+        TSQL_Select s;
+        s.AddTable(u"KONTAKTE"_s);
+        s.Aufgabe_SelectCountFeld(u"Anzahl"_s);
+        s.AddWhere(u"KT_ID"_s, ids, QString::fromLatin1(c.Operator));
+        EXPECT_EQ(Zeilen(s.SQLausgeben()), QStringList{QString::number(c.Anzahl)}) << c.Operator << " " << c.Bis;
+    }
 }
 
 } // namespace
