@@ -1,9 +1,10 @@
 // The contacts window's four duplicate searches on 10,000 and 100,000 contacts (every 50th
-// shares its landline and, in other letter case, its mail address with the one before; places
-// and streets repeat), run through the window's menu, against the same statements run through
-// the client library alone in the same run: all contacts read with the compared fields, and the
-// first block of the result list. Prints the ratio to the raw loop and the growth from 10,000 to
-// 100,000 contacts, which stays near 10 when the search is linear.
+// shares its landline, its mail address in other letter case, and its postcode and street with
+// the one before; places and streets repeat), run through the window's menu, against the same
+// statements run through the client library alone in the same run: all contacts read with the
+// compared fields, and the first block of the result list. Then the search alone on the same rows
+// in memory against a raw loop that hashes each compared value once. Prints the ratios to the raw
+// loops and the growth from 10,000 to 100,000 contacts, which stays near 10 when linear.
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
@@ -11,6 +12,7 @@
 #include "core/ProgFuncs.h"
 #include "core/Versionen.h"
 #include "database/schema/DBupdate.h"
+#include "database/business/KontaktDoubletten.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "masterdata/Kontakte.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +72,9 @@ void Fuellen(int Anzahl)
     db.exec(QStringLiteral("DELETE FROM KONTAKTE"));
     bench::KontakteEinfuegen(db.connection(), Anzahl);
     db.exec(QStringLiteral(R"(UPDATE KONTAKTE SET "KT_Job_Festnetz" = '0351-' || ("KT_ID" - 1),
-                                "KT_Job_EMail" = UPPER('kunde.' || ("KT_ID" - 1) || '@beispiel.de')
+                                "KT_Job_EMail" = UPPER('kunde.' || ("KT_ID" - 1) || '@beispiel.de'),
+                                "KT_PLZ" = LPAD(1000 + MOD("KT_ID" - 1, 98000), 5, '0'),
+                                "KT_Adresse1" = 'Hauptstraße ' || (MOD("KT_ID" - 1, 200) + 1)
                               WHERE MOD("KT_ID", 50) = 0)"));
     gefuellt = Anzahl;
 }
@@ -139,6 +144,62 @@ void BM_DoublettenRoh(benchmark::State& state)
     }
 }
 
+// The search alone, on the rows of all contacts in memory (as the fill writes them), against a
+// raw loop that puts each compared value of each row into one hash: the least any search by
+// value does.
+QList<TDoublettenZeile> ZeilenImSpeicher(int Anzahl)
+{
+    QList<TDoublettenZeile> Z;
+    Z.reserve(Anzahl);
+    for (int i = 1; i <= Anzahl; ++i) {
+        TDoublettenZeile z;
+        const bool Doppel = i % 50 == 0;
+        z.ID = i;
+        z.EMail = QStringLiteral("kunde.%1@beispiel.de").arg(i);
+        z.JobEMail = Doppel ? QStringLiteral("KUNDE.%1@BEISPIEL.DE").arg(i - 1) : QString();
+        z.Festnetz = QStringLiteral("0351 ") + QString::number(i);
+        z.JobFestnetz = Doppel ? QStringLiteral("0351-") + QString::number(i - 1) : QString();
+        const int p = Doppel ? i - 1 : i;
+        z.PLZ = QStringLiteral("%1").arg(1000 + p % 98000, 5, 10, QLatin1Char('0'));
+        z.Adresse1 = QStringLiteral("Hauptstraße %1").arg(p % 200 + 1);
+        z.Ort = QStringLiteral("Ort ") + QString::number(i % 1000);
+        Z << z;
+    }
+    return Z;
+}
+
+void BM_SucheImSpeicher(benchmark::State& state)
+{
+    const QList<TDoublettenZeile> Z = ZeilenImSpeicher(int(state.range(1)));
+    qsizetype n = 0;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: n = MailDoubletten(Z).Angezeigt.size(); break;
+        case 1: n = FestnetzDoubletten(Z).size(); break;
+        case 2: n = PLZAdresseDoubletten(Z).size(); break;
+        default: n = OrtAdresseDoubletten(Z).size(); break;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["Treffer"] = double(n);
+}
+
+void BM_HashRoh(benchmark::State& state)
+{
+    const QList<TDoublettenZeile> Z = ZeilenImSpeicher(int(state.range(1)));
+    for (auto _ : state) {
+        QHash<QString, qint64> h;
+        for (const TDoublettenZeile& z : Z)
+            switch (state.range(0)) {
+            case 0: h.insert(z.EMail, z.ID); h.insert(z.JobEMail, z.ID); break;
+            case 1: h.insert(z.Festnetz, z.ID); h.insert(z.JobFestnetz, z.ID); break;
+            case 2: h.insert(z.PLZ + z.Adresse1, z.ID); break;
+            default: h.insert(z.Ort + z.Adresse1, z.ID); break;
+            }
+        benchmark::DoNotOptimize(h.size());
+    }
+}
+
 void Argumente(benchmark::internal::Benchmark* b)
 {
     for (int anzahl : {10000, 100000})
@@ -149,16 +210,18 @@ void Argumente(benchmark::internal::Benchmark* b)
 // Raw first, then the window, per table size, so that each size is filled once per function.
 BENCHMARK(BM_DoublettenRoh)->Apply(Argumente)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DoublettenFenster)->Apply(Argumente)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HashRoh)->Apply(Argumente)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SucheImSpeicher)->Apply(Argumente)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WachstumZeigen()
 {
     std::printf("\nWachstum 100.000 / 10.000 Kontakte (Wanduhr; linear um 10, Ziel höchstens 12):\n");
     for (int suche = 0; suche < 4; ++suche)
-        for (const char* fn : {"BM_DoublettenFenster", "BM_DoublettenRoh"}) {
+        for (const char* fn : {"BM_DoublettenFenster", "BM_DoublettenRoh", "BM_SucheImSpeicher", "BM_HashRoh"}) {
             const double klein = test::wallSeconds(fn, std::to_string(suche) + "/10000");
             const double gross = test::wallSeconds(fn, std::to_string(suche) + "/100000");
             if (klein > 0 && gross > 0)
-                std::printf("  %s %-26s %.2f\n", fn, Suchen[suche].Menue, gross / klein);
+                std::printf("  %-22s %-26s %.2f\n", fn, Suchen[suche].Menue, gross / klein);
         }
 }
 
@@ -170,5 +233,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::ScriptedDialogs dialoge;
-    return test::runBenchmarks(argc, argv, {{"BM_DoublettenFenster", "BM_DoublettenRoh"}}, WachstumZeigen);
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_DoublettenFenster", "BM_DoublettenRoh"}, {"BM_SucheImSpeicher", "BM_HashRoh"}},
+                               WachstumZeigen);
 }
