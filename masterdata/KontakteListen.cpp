@@ -7,6 +7,7 @@
 #include "core/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
+#include "database/business/HaendlerseitenImport.h"
 #include "database/business/KontaktDoubletten.h"
 #include "database/business/KontaktListen.h"
 #include "database/settings/EinstellLib.h"
@@ -298,6 +299,52 @@ void DoublettenSuchen(TFkontakte& F, TDoublettenSuche Suche)
             QString::number(Gefunden), QString::number(MaxDoublettenIDs)));
 }
 
+void StrassenwoerterKorrigieren()
+{
+    for (const QString& Feld : {u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_Rg_Adresse1"_s, u"KT_Rg_Adresse2"_s}) {
+        TSQL_Select s;
+        s.AddTable(u"KONTAKTE"_s);
+        s.AddFeld(u"KT_ID"_s);
+        s.AddFeld(Feld);
+        s.AddWhereOder(Feld, u"strasse"_s, u"like"_s, Feld, u"str."_s, u"like"_s);
+        const QString SQL = s.SQLausgeben();
+        LogZeileSchreiben(u"SQL: "_s + SQL, true, 1);
+        try {
+            std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(SQL);
+            q->fetchAll();
+            if (q->isEmpty())
+                continue;
+            // Cancelling ends the pass over this field; the next one starts anew.
+            FortschrittStarten(q->recordCount(), 1, true);
+            for (int r = 0; r < q->recordCount() && !FortschrittAbbrechen; ++r) {
+                FortschrittSchritt(1, QString());
+                QString Wert = Text(*q, r, Feld);
+                if (Wert.isEmpty())
+                    continue;
+                LogZeileSchreiben(u"Optimiere: "_s + Wert, true, 1);
+                for (const QString& Wort : {u"strasse"_s, u"str."_s}) {
+                    const QString Vorher = Wert;
+                    StrassenwortNormieren(Wert, Wort);
+                    if (TextUngleich(Wert, Vorher)) {
+                        TSQL_Update u;
+                        u.AddTable(u"KONTAKTE"_s);
+                        u.AddSet(Feld, Wert);
+                        u.AddWhere(u"KT_ID"_s, Zahl(*q, r, u"KT_ID"_s), u"="_s);
+                        SQLAusfuehrenAufFDQs1(u.SQLausgeben());
+                    }
+                }
+            }
+            if (FortschrittAbbrechen)
+                ui::DialogService::information(u"Vorgang vom Benutzer abgebrochen"_s);
+            FortschrittBeenden();
+        } catch (const data::DbError& e) {
+            FortschrittBeenden();
+            ui::DialogService::error(e.message());
+            return;
+        }
+    }
+}
+
 void KontaktWerkzeugeVerbinden(TFkontakte& F)
 {
     TFkontakte* f = &F;
@@ -310,6 +357,7 @@ void KontaktWerkzeugeVerbinden(TFkontakte& F)
     Verbinden(F, u"MI_AlleLieferanten"_s, [f] { AlleLieferanten(*f); });
     Verbinden(F, u"MI_AlleBeschaeftigten"_s, [f] { AlleBeschaeftigten(*f); });
     Verbinden(F, u"Landzuweisen1"_s, [f] { LandZuweisen(*f); });
+    Verbinden(F, u"MI_StrInStrasse"_s, [] { StrassenwoerterKorrigieren(); });
     const std::pair<const char*, TDoublettenSuche> Suchen[] = {
         {"MI_Doubletten_Mail", TDoublettenSuche::Mail},
         {"MI_Doubletten_Festnetz", TDoublettenSuche::Festnetz},

@@ -1,5 +1,6 @@
-// The contacts window's ready-made list selections, its country assignment, its duplicate
-// searches, and the wiring of these and the mailing commands into its menus.
+// The contacts window's ready-made list selections, its country assignment, its street-word
+// correction, its duplicate searches, and the wiring of these and the mailing commands into its
+// menus.
 #pragma once
 
 #include <QString>
@@ -22,6 +23,10 @@ void AlleBeschaeftigten(TFkontakte& F);
 void OhneMerkmal(TFkontakte& F, int Merkmal);
 // Sets one country, asked for, in every listed contact that holds another one; says what it did.
 void LandZuweisen(TFkontakte& F);
+
+// Writes the street words "strasse" and "str." out as "Straße" in the address lines and billing
+// address lines of all contacts; each changed value is stored at once.
+void StrassenwoerterKorrigieren();
 
 enum class TDoublettenSuche { Mail, Festnetz, PLZAdresse, OrtAdresse };
 void DoublettenSuchen(TFkontakte& F, TDoublettenSuche Suche);

@@ -213,5 +213,24 @@ TEST_F(KontakteListenTest, LandZuweisenFehlerAendertKeinen)
     EXPECT_TRUE(m.at(2).contains(u"Land abgelehnt"_s)) << T(m);
 }
 
+// Street words written out in both address lines and both billing address lines; a value without
+// one stays as it is.
+TEST_F(KontakteListenTest, StrassenwoerterAusgeschrieben)
+{
+    Kontakt(1, u"Eins"_s, true);
+    Kontakt(2, u"Zwei"_s, false);
+    db().exec(uR"(UPDATE KONTAKTE SET "KT_Adresse1" = 'Hauptstrasse 1', "KT_Adresse2" = 'Linden str. 5',
+                  "KT_Rg_Adresse1" = 'O''Neill-strasse 3', "KT_Rg_Adresse2" = 'Lindenstr. 5' WHERE "KT_ID" = 1)"_s);
+    db().exec(uR"(UPDATE KONTAKTE SET "KT_Adresse1" = 'Am Markt 2', "KT_Rg_Adresse2" = 'Bergstraße 4' WHERE "KT_ID" = 2)"_s);
+    TFkontakte* f = Oeffnen();
+    Ausloesen(f, "MI_StrInStrasse");
+    EXPECT_EQ(T(Zeilen(uR"(SELECT "KT_ID" || ':' || COALESCE("KT_Adresse1", '') || '|' || COALESCE("KT_Adresse2", '')
+                            || '|' || COALESCE("KT_Rg_Adresse1", '') || '|' || COALESCE("KT_Rg_Adresse2", '')
+                            FROM KONTAKTE ORDER BY "KT_ID")"_s)),
+              T({u"1:Hauptstraße 1|Linden Straße 5|O'Neill-Straße 3|Lindenstraße 5"_s,
+                 u"2:Am Markt 2|||Bergstraße 4"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << T(Meldungen());
+}
+
 } // namespace
 } // namespace korv::test
