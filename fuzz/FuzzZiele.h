@@ -28,5 +28,6 @@ void ArbeitswerteAlterBaum(const std::uint8_t* Daten, std::size_t Laenge);
 void FahrradAltdateien(const std::uint8_t* Daten, std::size_t Laenge);
 void Haendlerseiten(const std::uint8_t* Daten, std::size_t Laenge);
 void KontakteAlt(const std::uint8_t* Daten, std::size_t Laenge);
+void ArtikelImportZeilen(const std::uint8_t* Daten, std::size_t Laenge);
 
 } // namespace korv::fuzz

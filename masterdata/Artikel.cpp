@@ -25,6 +25,7 @@
 #include "database/sql/Listen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
+#include "masterdata/ArtikelImport.h"
 #include "masterdata/Artikelgruppen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
@@ -131,6 +132,17 @@ TF_Artikel::TF_Artikel()
     MI_AlleAuftragStartartikel = Menue.Suchen->addAction(u"Alle Werkstattauftrag-Startartikel"_s);
     MI_AlleAuftragStartartikel->setObjectName(u"AlleAuftragStartartikel"_s);
     connect(MI_AlleAuftragStartartikel, &QAction::triggered, this, [this] { AlleAuftragStartartikel(); });
+    ArtikelausTextdateiimportierenaktualisieren1 =
+        Menue.Datei->addAction(u"Artikel aus Textdatei importieren/aktualisieren"_s);
+    ArtikelausTextdateiimportierenaktualisieren1->setObjectName(u"ArtikelausTextdateiimportierenaktualisieren1"_s);
+    connect(ArtikelausTextdateiimportierenaktualisieren1, &QAction::triggered, this,
+            [] { ArtikelausTextdateiimportierenaktualisieren(); });
+    ArtikelausfrhererKorvantisVersionbis4importieren1 =
+        Menue.Datei->addAction(u"Artikel aus früherer Korvantis-Version (bis 4) importieren"_s);
+    ArtikelausfrhererKorvantisVersionbis4importieren1->setObjectName(
+        u"ArtikelausfrhererKorvantisVersionbis4importieren1"_s);
+    connect(ArtikelausfrhererKorvantisVersionbis4importieren1, &QAction::triggered, this,
+            [] { ArtikelausfrhererKorvantisVersionbis4importieren(); });
 
     FormCreate();
     GridKeyFieldsSetzen(ui.DBG_Artikel);

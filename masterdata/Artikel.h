@@ -54,6 +54,8 @@ public:
     Ui::TF_Artikel ui;
     TFenstermenue Menue;
     QAction* MI_AlleAuftragStartartikel = nullptr;
+    QAction* ArtikelausTextdateiimportierenaktualisieren1 = nullptr;
+    QAction* ArtikelausfrhererKorvantisVersionbis4importieren1 = nullptr;
     ui::DateTimePicker* DTP_ArtikelVK_GueltigAb = nullptr;
     ui::DateTimePicker* DTP_ArtikelVK_GueltigBis = nullptr;
     ui::DateTimePicker* DTP_ArtikelEK_GueltigAb = nullptr;

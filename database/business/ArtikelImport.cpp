@@ -176,8 +176,10 @@ TKopfFehler ImportKopfLesen(const QString& Zeile, const TArtikelImportEinstellun
     for (const TImportRec& r : Kopf.Recs) {
         if (r.SpaltenPositionDatei == 0 && !Fehlend.contains(r.DateiFeld))
             Fehlend << r.DateiFeld;
-        if (r.KorvFeld == u"ART_Eigenschaften"_s)
+        if (r.KorvFeld == u"ART_Eigenschaften"_s) {
             Kopf.MitEigenschaften = true;
+            (r.Schluessel == u"inaktiv"_s ? Kopf.MitInaktiv : Kopf.MitBeschaffung) = true;
+        }
         else if (r.KorvFeld == u"ART_ArtikelgruppeID"_s)
             Kopf.MitGruppe = true;
         else if (r.KorvFeld == u"ART_HauptlieferantID"_s) {
@@ -264,6 +266,20 @@ QString ArtikelImportZeileLesen(const QString& Zeile, const TImportKopf& Kopf, T
     if (Z.Eigenschaften.endsWith(u','))
         Z.Eigenschaften.chop(1);
     return {};
+}
+
+QString EigenschaftenZusammenfuehren(const QString& Bisher, const QString& Neu, bool MitInaktiv, bool MitBeschaffung)
+{
+    QStringList Eintraege;
+    for (const QString& e : Bisher.split(u',', Qt::SkipEmptyParts)) {
+        if ((MitInaktiv && TextGleich(e, u"Inaktiv"_s)) || (MitBeschaffung && TextGleich(e, u"nicht beschaffen"_s)))
+            continue;
+        if (!e.trimmed().isEmpty())
+            Eintraege << e.trimmed();
+    }
+    for (const QString& e : Neu.split(u',', Qt::SkipEmptyParts))
+        Eintraege << e;
+    return Eintraege.join(u',');
 }
 
 QString ImportZeileDekodieren(QByteArray Bytes)

@@ -65,6 +65,8 @@ struct TImportKopf {
     // ART_HauptlieferantID excluded: they are written from their own values), in record order.
     QStringList ArtikelFelder;
     bool MitEigenschaften = false;
+    bool MitInaktiv = false;     // an "inaktiv" column is configured
+    bool MitBeschaffung = false; // a "Beschaffung" column is configured
     bool MitGruppe = false;
     bool MitHauptlieferant = false;
     bool HauptlieferantUeberNr = false; // the main supplier is looked up by supplier number
@@ -100,6 +102,11 @@ struct TArtikelImportZeile {
 
 // Reads one article line; an empty result is the reason why it cannot be read.
 QString ArtikelImportZeileLesen(const QString& Zeile, const TImportKopf& Kopf, TArtikelImportZeile& Z);
+
+// The property entries of an article after an import line: the entries the configured yes/no
+// columns own ("Inaktiv", "nicht beschaffen", without regard to case) taken from Neu, every other
+// entry of Bisher kept in its place.
+QString EigenschaftenZusammenfuehren(const QString& Bisher, const QString& Neu, bool MitInaktiv, bool MitBeschaffung);
 
 // The text of a line of a file from outside: UTF-8 when it is valid UTF-8, else Windows-1252; the
 // line end (LF, CR LF) and a leading byte-order mark are dropped.

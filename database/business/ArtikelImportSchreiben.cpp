@@ -88,6 +88,7 @@ TArtikelImportSchreiber::TArtikelImportSchreiber(data::Connection& Verbindung, c
     KontaktNeu_ = Vorbereiten(Verbindung_, ArtikelImportSQL::KontaktEinfuegen());
     LieferantNeu_ = Vorbereiten(Verbindung_, ArtikelImportSQL::LieferantEinfuegen());
     EAN_ = Vorbereiten(Verbindung_, ArtikelImportSQL::ArtikelMitEAN());
+    Eigenschaften_ = Vorbereiten(Verbindung_, ArtikelImportSQL::ArtikelEigenschaften());
 
     {
         data::Statement q(Verbindung_, ArtikelImportSQL::ArtikelNummern());
@@ -155,6 +156,7 @@ TArtikelImportSchreiber::~TArtikelImportSchreiber()
     KontaktNeu_.reset();
     LieferantNeu_.reset();
     EAN_.reset();
+    Eigenschaften_.reset();
     Tx_.reset();
 }
 
@@ -292,14 +294,23 @@ void TArtikelImportSchreiber::ZeileSchreiben(const TArtikelImportZeile& Z, const
         }
         Werte << h;
     }
-    if (MitEigenschaften_)
-        Werte << (Z.Eigenschaften.isEmpty() ? QVariant() : QVariant(Z.Eigenschaften));
-
     qint64 Artikel = 0;
     bool Vorhanden = false;
     if (auto it = Nummern_.find(Z.EigeneNr); it != Nummern_.end() && *it > 0) {
         Artikel = *it;
         Vorhanden = true;
+        if (MitEigenschaften_) {
+            // The entries of the other properties (serial numbers, collective article …) stay.
+            QString Bisher;
+            Eigenschaften_->setInt64(0, Artikel);
+            Eigenschaften_->openCursor();
+            if (Eigenschaften_->fetch()) {
+                Bisher = Eigenschaften_->value(0).toString();
+                Eigenschaften_->closeCursor();
+            }
+            const QString e = EigenschaftenZusammenfuehren(Bisher, Z.Eigenschaften, Kopf.MitInaktiv, Kopf.MitBeschaffung);
+            Werte << (e.isEmpty() ? QVariant() : QVariant(e));
+        }
         for (int i = 0; i < Werte.size(); ++i)
             ArtikelAendern_->setValue(i, Werte[i]);
         ArtikelAendern_->setDouble(int(Werte.size()), Jetzt_);
@@ -307,6 +318,8 @@ void TArtikelImportSchreiber::ZeileSchreiben(const TArtikelImportZeile& Z, const
         ArtikelAendern_->run();
         ++Aktualisiert;
     } else {
+        if (MitEigenschaften_)
+            Werte << (Z.Eigenschaften.isEmpty() ? QVariant() : QVariant(Z.Eigenschaften));
         Artikel = ArtikelEinfuegen(Z.EigeneNr, Werte);
         // An own number held by several articles stays so: each line of it makes a new one.
         if (it == Nummern_.end())

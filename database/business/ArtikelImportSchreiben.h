@@ -83,7 +83,7 @@ private:
     qint64 EKZeile_ = 0;
     std::optional<qint64> ArtikelVorrat_, GruppenVorrat_, KontaktVorrat_;
     std::unique_ptr<data::Statement> SeqArtikel_, SeqGruppe_, SeqKontakt_, ArtikelNeu_, ArtikelAendern_,
-        VKLoeschen_, VKPreis_, VKStreich_, VKNeu_, EKLoeschen_, EKNeu_, GruppeNeu_, KontaktNeu_, LieferantNeu_, EAN_;
+        VKLoeschen_, VKPreis_, VKStreich_, VKNeu_, EKLoeschen_, EKNeu_, GruppeNeu_, KontaktNeu_, LieferantNeu_, EAN_, Eigenschaften_;
 };
 
 } // namespace korv

@@ -51,6 +51,11 @@ QString SequenzZiehen(const QString& Sequenz)
     return u"SELECT GEN_ID("_s + SQLTabelle(Sequenz) + u", 1) FROM RDB$DATABASE"_s;
 }
 
+QString ArtikelEigenschaften()
+{
+    return uR"(SELECT "ART_Eigenschaften" FROM ARTIKEL WHERE "ART_ID" = ?)"_s;
+}
+
 QString ArtikelMitEAN()
 {
     return uR"(SELECT FIRST 1 "ART_ID" FROM ARTIKEL WHERE "ART_BarcodeEAN13" = ?)"_s;

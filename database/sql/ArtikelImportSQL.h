@@ -17,6 +17,8 @@ QString Lieferanten();
 QString GroessteEKZeile();
 // The next value of a key sequence (a name the key routine made).
 QString SequenzZiehen(const QString& Sequenz);
+// The property entries of an article (bound: its key).
+QString ArtikelEigenschaften();
 // The article holding an EAN-13 (bound: the number).
 QString ArtikelMitEAN();
 

@@ -29,6 +29,7 @@ const FuzzZiel Ziele[] = {
     {"fahrraddateien", FahrradAltdateien},
     {"haendlerseiten", Haendlerseiten},
     {"kontakte_alt", KontakteAlt},
+    {"artikelimport", ArtikelImportZeilen},
 };
 
 class FuzzEingaben : public ::testing::TestWithParam<FuzzZiel> {};
