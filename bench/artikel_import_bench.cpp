@@ -2,8 +2,9 @@
 // (each a new article with its group, sale price and one supplier's purchase price) imported
 // through the menu routine of the articles window, against a raw loop of prepared inserts of the
 // same rows in one transaction, each into a new database of its own, in the same run. Prints both
-// rates and their ratio, and the growth of the process's peak memory for 10,000 and for 100,000
-// lines (the file is read line by line: the growth must not follow the file's length).
+// rates and their ratio, and the growth of the process's peak memory for the same 10,000 articles
+// in files of 10,000 and of 100,000 lines (the file is read line by line: the growth must not
+// follow the file's length; it follows the number of articles, whose own numbers are kept).
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
 #include "core/ProgFuncs.h"
@@ -61,16 +62,17 @@ std::unique_ptr<test::TestDatabase> NeueDatenbank(const QString& Name)
     return db;
 }
 
-QString Datei(const QString& Ordner, int Zeilen)
+// Zeilen lines for Artikel different articles (each own number again every Artikel lines).
+QString Datei(const QString& Ordner, int Zeilen, int Artikel)
 {
-    const QString Pfad = Ordner + u"/preisliste-%1.csv"_s.arg(Zeilen);
+    const QString Pfad = Ordner + u"/preisliste-%1-%2.csv"_s.arg(Zeilen).arg(Artikel);
     QFile f(Pfad);
     if (!f.open(QIODevice::WriteOnly))
         return {};
     f.write("Nr;Gruppe;Bez1;Hersteller;VK;EK;Lieferant;BestNr\r\n");
     for (int i = 1; i <= Zeilen; ++i)
         f.write(u"A-%1;Gruppe %2;Artikel %1 Größe M;Rädle KG;%3,90;%4.10;Lieferant %5;B-%1\r\n"_s
-                    .arg(i)
+                    .arg((i - 1) % Artikel + 1)
                     .arg(i % kGruppen + 1)
                     .arg(i % 300 + 10)
                     .arg(i % 200 + 5)
@@ -167,22 +169,26 @@ int main(int argc, char** argv)
     QTemporaryDir Ordner;
     const int Gross = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const int Klein = Gross / 10;
-    const QString DateiKlein = Datei(Ordner.path(), Klein);
-    const QString DateiGross = Datei(Ordner.path(), Gross);
 
-    double Roh = 0.0;
-    {
-        auto db = NeueDatenbank(u"roh.fdb"_s);
-        Roh = RohEinfuegen(db->connection(), Gross);
-        SQLDatenbankSetzen(nullptr);
-    }
+    // Memory first, in a process whose peak nothing else has raised yet: the same 10,000
+    // articles in a file of 10,000 and in one of 100,000 lines.
     long Vorher = PeakKb();
     {
         auto db = NeueDatenbank(u"klein.fdb"_s);
-        Importieren(DateiKlein);
+        Importieren(Datei(Ordner.path(), Klein, Klein));
         SQLDatenbankSetzen(nullptr);
     }
     const long WachstumKlein = PeakKb() - Vorher;
+    Vorher = PeakKb();
+    {
+        auto db = NeueDatenbank(u"lang.fdb"_s);
+        Importieren(Datei(Ordner.path(), Gross, Klein));
+        SQLDatenbankSetzen(nullptr);
+    }
+    const long WachstumLang = PeakKb() - Vorher;
+
+    // Speed: 100,000 new articles, imported and inserted raw.
+    const QString DateiGross = Datei(Ordner.path(), Gross, Gross);
     Vorher = PeakKb();
     double Import = 0.0;
     {
@@ -191,11 +197,19 @@ int main(int argc, char** argv)
         SQLDatenbankSetzen(nullptr);
     }
     const long WachstumGross = PeakKb() - Vorher;
+    double Roh = 0.0;
+    {
+        auto db = NeueDatenbank(u"roh.fdb"_s);
+        Roh = RohEinfuegen(db->connection(), Gross);
+        SQLDatenbankSetzen(nullptr);
+    }
 
     std::printf("raw prepared inserts: %d lines in %.2f s = %.0f lines/s\n", Gross, Roh, Gross / Roh);
     std::printf("price-list import:    %d lines in %.2f s = %.0f lines/s\n", Gross, Import, Gross / Import);
     std::printf("ratio import/raw rate: %.2f (goal >= 0.50)\n", Roh / Import);
-    std::printf("peak memory growth: %d lines %ld kB, %d lines %ld kB (peak after both %ld kB)\n", Klein, WachstumKlein,
-                Gross, WachstumGross, PeakKb());
+    std::printf("peak memory growth, %d articles: file of %d lines %ld kB, file of %d lines %ld kB\n", Klein, Klein,
+                WachstumKlein, Gross, WachstumLang);
+    std::printf("peak memory growth, %d new articles (%d lines): %ld kB (the own-number index)\n", Gross, Gross,
+                WachstumGross);
     return 0;
 }

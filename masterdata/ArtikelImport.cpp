@@ -62,14 +62,13 @@ QString Dauer(qint64 ms)
 }
 
 // After a cancel: keep what was written so far, or roll it all back. Never committed unasked.
-bool BisherigesBehalten(int Zeilen)
+bool BisherigesBehalten(int Anzahl, const QString& Was)
 {
-    return ui::DialogService::ask(
-               Abgebrochen + u".\r\n\r\n"_s
-                   + MeldungMitWerten(u"Sollen die bis hierher importierten @@ Zeilen gespeichert werden? Mit \"Nein\" "
-                                      u"bleibt die Datenbank, wie sie vor dem Import war."_s,
-                                      QString::number(Zeilen)),
-               ui::DialogButton::Yes | ui::DialogButton::No, ui::DialogKind::Confirmation, {}, ui::DialogButton::No)
+    return ui::DialogService::ask(Abgebrochen + u".\r\n\r\nSollen die bis hierher importierten "_s + QString::number(Anzahl)
+                                      + u' ' + Was + u" gespeichert werden? Mit \"Nein\" bleibt die Datenbank, wie sie vor "
+                                        u"dem Import war."_s,
+                                  ui::DialogButton::Yes | ui::DialogButton::No, ui::DialogKind::Confirmation, {},
+                                  ui::DialogButton::No)
            == ui::DialogButton::Yes;
 }
 
@@ -251,7 +250,7 @@ void ArtikelausTextdateiimportierenaktualisieren()
             }
         }
         FortschrittBeenden();
-        if (Abbruch && !BisherigesBehalten(S.Neu + S.Aktualisiert)) {
+        if (Abbruch && !BisherigesBehalten(S.Neu + S.Aktualisiert, u"Zeilen"_s)) {
             S.Verwerfen();
             StatusbarTextSetzen(Abgebrochen, 3);
             return;
@@ -333,7 +332,7 @@ void ArtikelausfrhererKorvantisVersionbis4importieren()
             }
         }
         FortschrittBeenden();
-        if (Abbruch && !BisherigesBehalten(Importiert)) {
+        if (Abbruch && !BisherigesBehalten(Importiert, u"Artikel"_s)) {
             S.Verwerfen();
             StatusbarTextSetzen(Abgebrochen, 3);
             return;

@@ -5,6 +5,7 @@
 #include "shell/tests/fenster_fixture.h"
 
 #include "core/Datum.h"
+#include "core/ShellDienste.h"
 #include "database/tests/query_rows.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/ArtikelImport.h"
@@ -20,6 +21,19 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
+
+// The status bar as the import sees it: a click on the cancel button once a status text is
+// AbbrechenBei.
+class Statusleiste : public ShellDienste {
+public:
+    void StatusbarTextSetzen(const QString& Text, int) override
+    {
+        if (Text == AbbrechenBei)
+            FortschrittAbbrechen = true;
+    }
+    void FortschrittStarten(int, int, bool) override { FortschrittAbbrechen = false; }
+    QString AbbrechenBei;
+};
 
 QString Block(QStringList Zeilen)
 {
@@ -51,6 +65,13 @@ protected:
             uR"(INSERT INTO ARTIKELGRUPPEN ("AGR_ID", "AGR_Text") VALUES (1, 'Werkzeugkoffer'))"_s,
             uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_EigeneNr", "ART_Bezeichnung1") VALUES (1, 'R-1', 'Alt'))"_s,
         });
+        ShellDiensteSetzen(&Leiste);
+    }
+    void TearDown() override
+    {
+        ShellDiensteSetzen(nullptr);
+        FortschrittAbbrechen = false;
+        DatenfensterTest::TearDown();
     }
     QString Pfad() const { return Ordner.filePath(u"KQeigeneArtikel.txt"_s); }
     void DateiSchreiben(const QByteArray& Bytes) const
@@ -90,6 +111,7 @@ protected:
     static int Heute() { return DatumZuTagNummer(QDate::currentDate()); }
 
     QTemporaryDir Ordner;
+    Statusleiste Leiste;
 };
 
 const QString Frage = u"Ihre existierenden Artikel werden um die importierten Artikel ergänzt. Ebenso Ihr "
@@ -161,6 +183,34 @@ TEST_F(ArtikelImportAltTest, NoStandardVatOrNoFileOrNoEndsBeforeAnythingIsWritte
     EXPECT_EQ(Meldungen(), QStringList{u"Die  Artikel  können erst importiert werden, wenn Sie einen Umsatzsteuersatz "
                                        u"(Cockpit -> Stammdaten -> Umsatzsteuer) als \"Standard\" markiert haben."_s});
     EXPECT_EQ(Datenbankstand(), Vorher);
+}
+
+TEST_F(ArtikelImportAltTest, ACancelAsksWhetherToKeepTheArticlesImportedSoFar)
+{
+    QString Datei;
+    for (int i = 1; i <= 3; ++i)
+        Datei += Block({u"ALT-%1"_s.arg(i), u"Gruppe %1"_s.arg(i), u"Artikel %1"_s.arg(i), u""_s, u""_s, u""_s, u"1,00"_s,
+                        u"001"_s + QString(20, u' ') + EKEintrag(u"Lieferant %1"_s.arg(i), u""_s, u"1"_s, u""_s)});
+    DateiSchreiben(Cp1252(Datei));
+    const QStringList Vorher = Datenbankstand();
+    const QString Abbruch = u"Vorgang vom Benutzer abgebrochen.\r\n\r\nSollen die bis hierher importierten 2 Artikel "
+                            u"gespeichert werden? Mit \"Nein\" bleibt die Datenbank, wie sie vor dem Import war."_s;
+    Leiste.AbbrechenBei = u"Artikel: ALT-2"_s;
+
+    dialoge->answerText(Pfad()).answer(ui::DialogButton::Yes).answer(ui::DialogButton::No);
+    Importieren();
+    EXPECT_EQ(Meldungen(), (QStringList{u"Artikel importieren"_s, Frage, Abbruch}));
+    EXPECT_EQ(Datenbankstand(), Vorher);
+
+    dialoge->clear();
+    dialoge->answerText(Pfad()).answer(ui::DialogButton::Yes).answer(ui::DialogButton::Yes);
+    Importieren();
+    EXPECT_EQ(Meldungen(), (QStringList{u"Artikel importieren"_s, Frage, Abbruch, u"Es wurden 2 Artikel importiert."_s}));
+    EXPECT_EQ(Zeilen(uR"(SELECT A."ART_EigeneNr", G."AGR_Text", L."LFT_Kurzname" FROM ARTIKEL A
+                         JOIN ARTIKELGRUPPEN G ON G."AGR_ID" = A."ART_ArtikelgruppeID"
+                         JOIN ARTIKELEK E ON E."ARTEK_ID" = A."ART_ID"
+                         JOIN LIEFERANT L ON L."LFT_Kontakt_ID" = E."ARTEK_Lieferant" ORDER BY A."ART_ID")"_s),
+              (QStringList{u"ALT-1|Gruppe 1|Lieferant 1"_s, u"ALT-2|Gruppe 2|Lieferant 2"_s}));
 }
 
 TEST_F(ArtikelImportAltTest, ADatabaseErrorRollsBackGroupsSuppliersAndArticles)
