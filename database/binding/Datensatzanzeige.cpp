@@ -16,6 +16,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 
+#include <QHash>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -148,23 +149,29 @@ void ControlsLeeren(QWidget* Fenster, TDatContRecArray& Recs, const QString& Tab
 {
     if (!Fenster)
         return;
-    const QList<QWidget*> Komponenten = Fenster->findChildren<QWidget*>();
+    // The window's components by name, found once: a window has hundreds of both.
+    QHash<QString, QList<QWidget*>> NachName;
+    for (QWidget* w : Fenster->findChildren<QWidget*>())
+        NachName[w->objectName().trimmed().toLower()].append(w);
     auto ImEltern = [Eltern](const QWidget* w) { return !Eltern || w->parentWidget() == Eltern; };
+    // The program empties the controls: a box losing its text is no edit of the user's.
+    const TWertAnzeige Leeren;
     for (TDatControlRec& r : Recs) {
         if (!TextLeer(Tabelle) && !TextGleich(r.Tabelle, Tabelle))
             continue;
         r.WertGeaendert = false;
+        if (r.EditCtrl.isEmpty()) {
+            if (ControlName.isEmpty() && !Eltern)
+                r.Wert = QVariant();
+            continue;
+        }
+        const QList<QWidget*> Controls = NachName.value(r.EditCtrl.trimmed().toLower());
         const bool NamePasst = ControlName.isEmpty() || TextGleich(r.EditCtrl, ControlName);
-        QWidget* Control = nullptr;
-        for (QWidget* w : Komponenten)
-            if (!r.EditCtrl.isEmpty() && TextGleich(w->objectName(), r.EditCtrl)) {
-                Control = w;
-                break;
-            }
+        QWidget* Control = Controls.isEmpty() ? nullptr : Controls.first();
         if (NamePasst && (!Eltern || (Control && ImEltern(Control))))
             r.Wert = QVariant();
-        for (QWidget* w : Komponenten) {
-            if (!ImEltern(w) || r.EditCtrl.isEmpty() || !TextGleich(w->objectName(), r.EditCtrl))
+        for (QWidget* w : Controls) {
+            if (!ImEltern(w))
                 continue;
             if (!ControlName.isEmpty() && w->objectName() != ControlName)
                 continue;

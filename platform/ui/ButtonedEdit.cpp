@@ -2,17 +2,38 @@
 #include "platform/ui/ButtonedEdit.h"
 
 #include <QAction>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyle>
 
 namespace korv::ui {
 
+namespace {
+
+// The style's standard icon, decoded once per style: a style decodes its icon files anew on every
+// call, which costs more than building the edit, and a form holds dozens of these edits.
+QIcon styleIcon(QStyle* style, QStyle::StandardPixmap which)
+{
+    static QPointer<QStyle> cachedFor;
+    static QHash<int, QIcon> icons;
+    if (cachedFor != style) {
+        icons.clear();
+        cachedFor = style;
+    }
+    auto it = icons.find(which);
+    if (it == icons.end())
+        it = icons.insert(which, style->standardIcon(which));
+    return *it;
+}
+
+} // namespace
+
 ButtonedEdit::ButtonedEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    m_left = addAction(style()->standardIcon(QStyle::SP_ArrowLeft), QLineEdit::LeadingPosition);
-    m_right = addAction(style()->standardIcon(QStyle::SP_DialogOpenButton),
-                        QLineEdit::TrailingPosition);
+    m_left = addAction(styleIcon(style(), QStyle::SP_ArrowLeft), QLineEdit::LeadingPosition);
+    m_right = addAction(styleIcon(style(), QStyle::SP_DialogOpenButton), QLineEdit::TrailingPosition);
     m_left->setObjectName(QStringLiteral("LeftButton"));
     m_right->setObjectName(QStringLiteral("RightButton"));
     m_left->setVisible(false);

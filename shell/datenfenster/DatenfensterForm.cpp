@@ -175,7 +175,12 @@ void TDatenfensterForm::FormCreate()
     Kern_.FormRecArr = TDatContRecArray{TDatControlRec{}};
     ControlsBinden();
     Kern_.ControlRecsZuordnen();
-    ListenFuellen();
+    {
+        // The window fills its lists itself: a combo box taking its first item is no edit of the
+        // user's and must not start a new record before the window has even shown one.
+        const TWertAnzeige Fuellen;
+        ListenFuellen();
+    }
     ReadUserConfig(this);
     // The head list is open from the start, as its first display needs it; a grid shows columns
     // only while its query is open, so a line grid takes its stored layout when its query first

@@ -8,6 +8,7 @@
 #include "shell/datenfenster/DatenfensterForm.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -43,7 +44,10 @@ public:
         QPushButton* BAbbrechen = nullptr;
     };
 
-    TF_Aktionstest()
+    // With a list: a salutation box bound as boxes are bound that count a change without the
+    // focus, its items filled by the window when it is created.
+    explicit TF_Aktionstest(bool MitListe = false)
+        : MitListe_(MitListe)
     {
         setObjectName(QStringLiteral("TF_Aktionstest"));
         setWindowTitle(QStringLiteral("Aktionstest"));
@@ -59,6 +63,11 @@ public:
         E_KommMittel = Edit(QStringLiteral("E_KommMittel"), 250);
         E_Datum = Edit(QStringLiteral("E_Datum"), 280);
         E_Kurzname = Edit(QStringLiteral("E_Kurzname"), 430);
+        if (MitListe_) {
+            Cob_Anrede = new QComboBox(this);
+            Cob_Anrede->setObjectName(QStringLiteral("Cob_Anrede"));
+            Cob_Anrede->setGeometry(560, 130, 200, 24);
+        }
         Registrieren(QStringLiteral("KONTAKTE"), QStringLiteral("Kontakte"), true, Kontakte, E_Name);
         Registrieren(QStringLiteral("DIALOG"), QStringLiteral("Dialog"), false, Dialog, E_Kurztext);
         Registrieren(QStringLiteral("LIEFERANT"), QStringLiteral("Lieferant"), false, Lieferant,
@@ -79,6 +88,9 @@ public:
     QLineEdit* E_KommMittel = nullptr;
     QLineEdit* E_Datum = nullptr;
     QLineEdit* E_Kurzname = nullptr;
+    QComboBox* Cob_Anrede = nullptr;
+    // How often the new-record action ran, of any table.
+    int NeuAusgefuehrt = 0;
     // The day the window's default-value routine puts into a new dialog line.
     int StandardDatum = 45000;
 
@@ -100,6 +112,18 @@ protected:
         const QString l = QStringLiteral("LIEFERANT");
         FeldBinden(l, nullptr, QStringLiteral("LFT_Kontakt_ID"));
         FeldBinden(l, E_Kurzname, QStringLiteral("LFT_Kurzname"));
+        if (Cob_Anrede)
+            FeldBindenAuchOhneFokus(k, Cob_Anrede, QStringLiteral("KT_Anrede"));
+    }
+    void ListenFuellen() override
+    {
+        if (Cob_Anrede)
+            Cob_Anrede->addItems({QStringLiteral("Herr"), QStringLiteral("Frau")});
+    }
+    void A_NeuExecute(TDatenfensterTabelle& T) override
+    {
+        ++NeuAusgefuehrt;
+        TDatenfensterForm::A_NeuExecute(T);
     }
     std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override
     {
@@ -112,6 +136,7 @@ protected:
     }
 
 private:
+    bool MitListe_ = false;
     QLineEdit* Edit(const QString& Name, int y)
     {
         auto* e = new QLineEdit(this);

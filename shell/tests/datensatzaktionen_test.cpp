@@ -168,6 +168,33 @@ TEST_F(AktionenTest, NeuerDatensatzWirdGespeichertUndAlsAktuelleZeileGezeigt)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// A window fills its lists while it is created; a box that takes its first item then has changed
+// its text, but no user has typed: no new record starts, and choosing an item later is the edit
+// that starts the change of the shown contact.
+TEST_F(AktionenTest, ListenFuellenIstKeineEingabe)
+{
+    auto* f = new TF_Aktionstest(true);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_EQ(f->Cob_Anrede->count(), 2);
+    EXPECT_EQ(f->NeuAusgefuehrt, 0);
+    EXPECT_NE(f->Kopf().AQ, AQ_Neu);
+    EXPECT_EQ(f->Kontakte.BNeu->text(), u"Neu"_s);
+
+    KontaktWaehlen(f, 7);
+    f->Cob_Anrede->setFocus();
+    f->Cob_Anrede->setCurrentIndex(0);
+    QTest::keyClick(f->Cob_Anrede, Qt::Key_Down);
+    ASSERT_EQ(f->Cob_Anrede->currentText(), u"Frau"_s);
+    EXPECT_EQ(f->Kopf().AQ, AQ_Aendern);
+    Klicken(f->Kontakte.BAendern);
+    EXPECT_EQ(Zeilen(uR"(SELECT "KT_Anrede" FROM KONTAKTE WHERE "KT_ID" = 7)"_s),
+              QStringList{u"Frau"_s});
+    EXPECT_EQ(f->NeuAusgefuehrt, 0);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // A copy, by Shift or by the copy flag of a menu item: every shown value stays but the table's own
 // key and the last-change values; saving writes them again under a new key, the original stays.
 TEST_F(AktionenTest, KopieBehaeltWerteOhneSchluesselUndLetzteAenderung)
