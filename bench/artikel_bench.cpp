@@ -1,8 +1,12 @@
 // What the articles window costs over what the database takes, on 200,000 articles: the window
 // opened (created, shown with its first rows in the list and the first article in its controls,
-// closed again) against its first statement opened and its first block read through the client
-// library alone; and its quick search (by a name and by a scanned EAN-13) against the same
-// statement raw, in the same run. Each ratio is printed.
+// closed again) against what any window showing the same must pay: its Designer form built on a
+// plain widget, shown and deleted again, and the statements of its first display (the list and
+// the line lists of its first article) opened and their first block read through the client
+// library alone. Building a few hundred widgets costs far more than reading sixty rows by an
+// index, so the form belongs to both sides; the ratio is what the engine adds. And its quick
+// search (by a name and by a scanned EAN-13) against the same statement raw, in the same run.
+// Each ratio is printed.
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "core/Log.h"
@@ -25,6 +29,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using namespace korv;
 
@@ -90,16 +95,39 @@ void FensterSchliessen()
     QCoreApplication::processEvents();
 }
 
-// The statement of the window's first display, as it stored it for the refresh timer.
-std::string ErsteAnweisung()
+// The statements of the window's first display as the window ran them: its list's and the line
+// lists' of the article it showed first, with the size of the first block.
+struct Erstanzeige {
+    std::vector<std::string> Anweisungen;
+    int Block = 0;
+};
+
+const Erstanzeige& ErsteAnweisungen()
 {
-    Datenbank();
-    TF_Artikel* f = FensterOeffnen();
-    std::string sql = f->Kern().Zustand.LetzteSucheSQL.toStdString();
-    if (sql.empty())
-        sql = f->Kopf().FDQ->sql().toStdString();
-    FensterSchliessen();
-    return sql;
+    static Erstanzeige e;
+    if (e.Anweisungen.empty()) {
+        Datenbank();
+        TF_Artikel* f = FensterOeffnen();
+        e.Block = f->Kopf().FDQ->fetchBlockSize();
+        for (const char* t : {"ARTIKEL", "ARTIKELVK", "ARTIKELEK", "ARTINIAUFTRAG"})
+            if (const TDatenfensterTabelle* T = f->Kern().Tabelle(QString::fromLatin1(t));
+                T && T->FDQ && T->FDQ->isOpen())
+                e.Anweisungen.push_back(T->FDQ->sql().toStdString());
+        FensterSchliessen();
+    }
+    return e;
+}
+
+// The window's Designer form on a plain widget, shown and deleted: the widgets' own cost.
+void NurDasFormular()
+{
+    auto* w = new QWidget;
+    Ui::TF_Artikel Form;
+    Form.setupUi(w);
+    w->show();
+    QCoreApplication::processEvents();
+    delete w;
+    QCoreApplication::processEvents();
 }
 
 int Suchen(TF_Artikel* f, const QString& Text)
@@ -131,11 +159,15 @@ void BM_ArtikelFensterOeffnen(benchmark::State& state)
 
 void BM_ArtikelOeffnenRoh(benchmark::State& state)
 {
-    const std::string sql = ErsteAnweisung();
+    const Erstanzeige& e = ErsteAnweisungen();
     data::Connection& c = Datenbank().connection();
-    for (auto _ : state)
-        if (bench::rawFirstRows(c, sql, 60) == 0)
+    for (auto _ : state) {
+        NurDasFormular();
+        if (bench::rawFirstRows(c, e.Anweisungen.front(), e.Block) == 0)
             state.SkipWithError("keine Zeilen");
+        for (size_t i = 1; i < e.Anweisungen.size(); ++i)
+            bench::rawFirstRows(c, e.Anweisungen[i], e.Block);
+    }
 }
 
 void SucheMessen(benchmark::State& state, const QString& Text, bool Fenster)

@@ -1,8 +1,9 @@
 // What the contacts window costs over what the database takes, on 100,000 contacts: opening the
 // window (created, first shown with the contacts of the last 30 days and the four line lists of
-// the first one, closed again) against the same statements opened and their first block read
-// through the client library alone; and the window's quick search against its statement run raw,
-// all in the same run.
+// the first one, closed again) against what any window showing the same must pay: its Designer
+// form built on a plain widget, shown and deleted, and the same statements opened and their
+// first block read through the client library alone; and the window's quick search against its statement and the
+// line statements of the first hit run raw, all in the same run.
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
@@ -63,6 +64,20 @@ test::TestDatabase& Datenbank()
     return *db;
 }
 
+// The line lists follow a shown contact by its key.
+std::vector<std::string> ZeilenAnweisungen(const QVariant& KontaktID)
+{
+    std::vector<std::string> Anweisungen;
+    const std::pair<const char*, const char*> Zeilen[] = {
+        {"PARTNER", "PTN_Kontakt_ID"}, {"LIEFERANT", "LFT_Kontakt_ID"}, {"KONTAKTAUFNAHME", "KTA_KTID"},
+        {"DIALOG", "DLG_Kontakt_ID"}};
+    for (const auto& [t, k] : Zeilen)
+        Anweisungen.push_back(QStringLiteral(R"(SELECT * FROM %1 WHERE "%2" = %3)")
+                                  .arg(QLatin1String(t), QLatin1String(k), KontaktID.toString())
+                                  .toStdString());
+    return Anweisungen;
+}
+
 // The statements a first display runs, as the window ran them, and the size of its first block.
 struct Anweisungen {
     std::string Liste;
@@ -78,18 +93,21 @@ const Anweisungen& AnweisungenDesFensters()
         QCoreApplication::processEvents();
         a.Liste = f->Kontakte().FDQ->sql().toStdString();
         a.Block = f->Kontakte().FDQ->fetchBlockSize();
-        const QVariant id = f->Kontakte().FDQ->fieldByName(QStringLiteral("KT_ID"))->value();
-        // The line lists follow the first contact by its key.
-        const std::pair<const char*, const char*> Zeilen[] = {
-            {"PARTNER", "PTN_Kontakt_ID"}, {"LIEFERANT", "LFT_Kontakt_ID"}, {"KONTAKTAUFNAHME", "KTA_KTID"},
-            {"DIALOG", "DLG_Kontakt_ID"}};
-        for (const auto& [t, k] : Zeilen)
-            a.Zeilen.push_back(QStringLiteral(R"(SELECT * FROM %1 WHERE "%2" = %3)")
-                                   .arg(QLatin1String(t), QLatin1String(k), id.toString())
-                                   .toStdString());
+        a.Zeilen = ZeilenAnweisungen(f->Kontakte().FDQ->fieldByName(QStringLiteral("KT_ID"))->value());
         delete f;
     }
     return a;
+}
+
+// The window's Designer form on a plain widget, shown and deleted: the widgets' own cost.
+void NurDasFormular()
+{
+    auto* w = new QWidget;
+    Ui::TFkontakte Form;
+    Form.setupUi(w);
+    w->show();
+    QCoreApplication::processEvents();
+    delete w;
 }
 
 void BM_FensterOeffnenRoh(benchmark::State& state)
@@ -98,6 +116,7 @@ void BM_FensterOeffnenRoh(benchmark::State& state)
     const Anweisungen& a = AnweisungenDesFensters();
     data::Connection& c = Datenbank().connection();
     for (auto _ : state) {
+        NurDasFormular();
         int n = bench::rawFirstRows(c, a.Liste, a.Block);
         for (const std::string& z : a.Zeilen)
             bench::rawFirstRows(c, z, a.Block);
@@ -141,16 +160,23 @@ int SucheImFenster(TFkontakte& f, const QString& Text)
 
 const QString kTreffer = QStringLiteral("kunde 1");
 
+// The window's search shows its hits and the first hit with its line lists: the raw side runs
+// the search statement and the line statements of the same contact.
 void BM_SchnellsucheRoh(benchmark::State& state)
 {
     TFkontakte& f = Fenster();
     SucheImFenster(f, kTreffer);
     const std::string sql = f.Kern().Zustand.LetzteSucheSQL.toStdString();
     const int block = f.Kontakte().FDQ->fetchBlockSize();
+    const std::vector<std::string> Zeilen =
+        ZeilenAnweisungen(f.Kontakte().FDQ->fieldByName(QStringLiteral("KT_ID"))->value());
     data::Connection& c = Datenbank().connection();
-    for (auto _ : state)
+    for (auto _ : state) {
         if (bench::rawFirstRows(c, sql, block) < 1)
             state.SkipWithError("keine Treffer");
+        for (const std::string& z : Zeilen)
+            bench::rawFirstRows(c, z, block);
+    }
 }
 
 void BM_SchnellsucheFenster(benchmark::State& state)

@@ -21,11 +21,13 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -97,8 +99,18 @@ public:
     }
     void TextSetzen(QWidget* w, const QString& t) const override
     {
-        if (auto* x = qobject_cast<W*>(w))
-            x->setText(t);
+        auto* x = qobject_cast<W*>(w);
+        if (!x)
+            return;
+        if constexpr (std::is_base_of_v<QLineEdit, W>) {
+            // The same text shown again, with nothing to undo, leaves the edit as it is: showing
+            // a record puts dozens of unchanged texts. It counts as unmodified either way.
+            if (x->text() == t && !x->isUndoAvailable() && !x->isRedoAvailable()) {
+                x->setModified(false);
+                return;
+            }
+        }
+        x->setText(t);
     }
 };
 
@@ -260,10 +272,14 @@ public:
     }
     void TextSetzen(QWidget* w, const QString& t) const override
     {
-        // Shown by the program, not typed: the memo counts as unmodified afterwards.
+        // Shown by the program, not typed: the memo counts as unmodified afterwards. An empty memo
+        // shown empty again, with nothing to undo, keeps its document: rebuilding it was the
+        // costliest part of showing a record with its many empty memos.
         AmMemo(w, [&t](auto* m) {
-            m->setPlainText(t);
-            m->document()->setModified(false);
+            QTextDocument* d = m->document();
+            if (!t.isEmpty() || !d->isEmpty() || d->isUndoAvailable() || d->isRedoAvailable())
+                m->setPlainText(t);
+            d->setModified(false);
         });
     }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override

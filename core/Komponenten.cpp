@@ -2,9 +2,10 @@
 #include "core/Komponenten.h"
 
 #include "core/ControlAdapter.h"
+#include "core/KomponentenIndex.h"
 #include "core/Listen.h"
-#include "core/TextVergleich.h"
 #include "core/ShellZuordnung.h"
+#include "core/TextVergleich.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
@@ -40,7 +41,7 @@ namespace {
 
 QList<QObject*> Komponenten(const QObject* Besitzer)
 {
-    return Besitzer ? Besitzer->findChildren<QObject*>() : QList<QObject*>();
+    return KomponentenDes(Besitzer);
 }
 
 bool IstEdit(const QWidget* w)
@@ -98,6 +99,10 @@ QFont FettUndGroesser(QFont f, bool fett, double faktor)
 
 QObject* KomponenteNachName(const QString& Name, const QObject* Besitzer)
 {
+    if (!Name.trimmed().isEmpty()) {
+        const QList<QObject*> Treffer = KomponentenMitNamen(Besitzer, Name);
+        return Treffer.isEmpty() ? nullptr : Treffer.first();
+    }
     for (QObject* o : Komponenten(Besitzer))
         if (TextGleich(o->objectName(), Name))
             return o;
@@ -106,6 +111,10 @@ QObject* KomponenteNachName(const QString& Name, const QObject* Besitzer)
 
 QWidget* WinControlNachName(const QString& Name, const QObject* Fenster)
 {
+    if (!Name.trimmed().isEmpty()) {
+        const QList<QWidget*> Treffer = ControlsMitNamen(Fenster, Name);
+        return Treffer.isEmpty() ? nullptr : Treffer.first();
+    }
     for (QObject* o : Komponenten(Fenster))
         if (o->isWidgetType() && TextGleich(o->objectName(), Name))
             return static_cast<QWidget*>(o);
@@ -179,7 +188,7 @@ QAbstractButton* ButtonZuAction(const QAction* Action, const QObject* Fenster)
 {
     if (!Action || !Fenster)
         return nullptr;
-    for (QAbstractButton* b : Fenster->findChildren<QAbstractButton*>())
+    for (QAbstractButton* b : KomponentenDerArt<QAbstractButton>(Fenster))
         if (GebundeneAction(b) == Action)
             return b;
     return nullptr;
@@ -190,9 +199,14 @@ QHash<const QAction*, QAbstractButton*> ButtonsZuActions(const QObject* Fenster)
     QHash<const QAction*, QAbstractButton*> Buttons;
     if (!Fenster)
         return Buttons;
-    for (QAbstractButton* b : Fenster->findChildren<QAbstractButton*>())
+    const TKomponentenIndex* Index = TKomponentenIndex::Aktiv(Fenster);
+    if (Index && Index->Buttons)
+        return *Index->Buttons;
+    for (QAbstractButton* b : KomponentenDerArt<QAbstractButton>(Fenster))
         if (const QAction* a = GebundeneAction(b); a && !Buttons.contains(a))
             Buttons.insert(a, b); // the first, as ButtonZuAction finds it
+    if (Index)
+        Index->Buttons = Buttons;
     return Buttons;
 }
 

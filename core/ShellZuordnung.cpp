@@ -2,6 +2,7 @@
 #include "core/ShellZuordnung.h"
 
 #include "core/Datenfelder.h"
+#include "core/KomponentenIndex.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "platform/ui/ActionList.h"
@@ -42,12 +43,25 @@ QString NamensTeil(const QString& Name)
     return (p < 0 ? Name : Name.mid(p)).toLower();
 }
 
+namespace {
+
+// Whether the name has that part (as NamensTeil gives it), without copying the name: the
+// engine matches grids, queries and action lists this way at every record shown.
+bool NamensTeilGleich(const QString& Name, const QString& Teil)
+{
+    const qsizetype p = Name.lastIndexOf(QLatin1Char('_'));
+    const QStringView v = p < 0 ? QStringView(Name) : QStringView(Name).mid(p);
+    return v.compare(Teil, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 QList<QTableView*> GridsDesFensters(const QObject* Fenster)
 {
     QList<QTableView*> liste;
     if (!Fenster)
         return liste;
-    for (QTableView* g : Fenster->findChildren<QTableView*>())
+    for (QTableView* g : KomponentenDerArt<QTableView>(Fenster))
         if (IstDatenGrid(g))
             liste.append(g);
     return liste;
@@ -58,6 +72,8 @@ QList<QObject*> AbfragenDesFensters(const QObject* Fenster)
     QList<QObject*> liste;
     if (!Fenster)
         return liste;
+    if (const TKomponentenIndex* Index = TKomponentenIndex::Aktiv(Fenster))
+        return Index->DerKlasse(AbfrageKlasse);
     for (QObject* o : Fenster->findChildren<QObject*>())
         if (o->inherits(AbfrageKlasse))
             liste.append(o);
@@ -68,7 +84,7 @@ QList<ui::ActionList*> ActionListsDesFensters(const QObject* Fenster)
 {
     if (!Fenster)
         return {};
-    return Fenster->findChildren<ui::ActionList*>();
+    return KomponentenDerArt<ui::ActionList>(Fenster);
 }
 
 void TabelleZuKomponente(const QObject* Komponente, QString& Tabelle)
@@ -99,7 +115,7 @@ QTableView* DBGzuTabelle(const QObject* Fenster, const QString& Tabelle, bool Mi
 {
     const QString teil = QStringLiteral("_") + TextTrimmen(Tabelle).toLower();
     for (QTableView* g : GridsDesFensters(Fenster))
-        if (NamensTeil(g->objectName()) == teil)
+        if (NamensTeilGleich(g->objectName(), teil))
             return g;
     if (MitMeldung)
         ui::DialogService::information(QStringLiteral("Kein DBG zu ") + teil
@@ -112,7 +128,7 @@ QTableView* DBGzuKomponente(const QObject* Fenster, const QObject* Komponente, b
     const QString name = Komponente ? Komponente->objectName() : QString();
     const QString teil = NamensTeil(name);
     for (QTableView* g : GridsDesFensters(Fenster))
-        if (NamensTeil(g->objectName()) == teil)
+        if (NamensTeilGleich(g->objectName(), teil))
             return g;
     if (MitMeldung)
         ui::DialogService::information(QStringLiteral("Kein DBG zu ") + name
@@ -127,7 +143,7 @@ QTableView* DBGzuFDQ(const QObject* Fenster, const QObject* Abfrage)
         return grids.isEmpty() ? nullptr : grids.first();
     const QString teil = NamensTeil(Abfrage->objectName());
     for (QTableView* g : grids)
-        if (NamensTeil(g->objectName()) == teil)
+        if (NamensTeilGleich(g->objectName(), teil))
             return g;
     ui::DialogService::information(QStringLiteral("Kein DBG zu ") + Abfrage->objectName()
                                    + QStringLiteral(" gefunden!"));
@@ -141,7 +157,7 @@ QObject* FDQzuKomponente(const QObject* Fenster, const QObject* Komponente)
         return abfragen.isEmpty() ? nullptr : abfragen.first();
     const QString teil = NamensTeil(Komponente->objectName());
     for (QObject* q : abfragen)
-        if (NamensTeil(q->objectName()) == teil)
+        if (NamensTeilGleich(q->objectName(), teil))
             return q;
     ui::DialogService::information(QStringLiteral("Kein FDQ zu ") + Komponente->objectName()
                                    + QStringLiteral(" gefunden!"));
@@ -166,7 +182,7 @@ ui::ActionList* ALzuDBG(const QObject* Fenster, const QObject* Grid)
         return nullptr;
     const QString teil = NamensTeil(Grid->objectName());
     for (ui::ActionList* al : ActionListsDesFensters(Fenster))
-        if (NamensTeil(al->objectName()) == teil)
+        if (NamensTeilGleich(al->objectName(), teil))
             return al;
     return nullptr;
 }

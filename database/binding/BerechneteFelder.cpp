@@ -2,6 +2,7 @@
 #include "database/binding/BerechneteFelder.h"
 
 #include "core/Komponenten.h"
+#include "core/KomponentenIndex.h"
 #include "core/Listen.h"
 #include "core/Meldungen.h"
 #include "core/ShellZuordnung.h"
@@ -9,10 +10,10 @@
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
 #include "core/Zahlformat.h"
-#include "database/connection/DBLib.h"
-#include "database/binding/Datensatzanzeige.h"
-#include "database/sql/DatenfelderDatasets.h"
 #include "database/binding/DatenfensterZustand.h"
+#include "database/binding/Datensatzanzeige.h"
+#include "database/connection/DBLib.h"
+#include "database/sql/DatenfelderDatasets.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 #include "platform/ui/DialogService.h"
@@ -238,9 +239,8 @@ void IntCalcFeldAnzeigen(QWidget* Fenster, data::Dataset* Query, const QString& 
     if (!Fenster || !IntCalcRecZuFeld(IntCalcRegister(Fenster), FeldName, r))
         return;
     // Every control of that name counts, as several may carry it.
-    for (QWidget* w : Fenster->findChildren<QWidget*>())
-        if (TextGleich(w->objectName(), r.Controlname))
-            WertInControlAnzeigen(w, ControltypVon(w), Wert, DatentypZuQueryFeld(Query, FeldName));
+    for (QWidget* w : ControlsMitNamen(Fenster, r.Controlname))
+        WertInControlAnzeigen(w, ControltypVon(w), Wert, DatentypZuQueryFeld(Query, FeldName));
 }
 
 void BerechneteFelderLeeren(QWidget* Fenster, data::Dataset* Query)

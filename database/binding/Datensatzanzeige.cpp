@@ -2,6 +2,7 @@
 #include "database/binding/Datensatzanzeige.h"
 
 #include "core/Datum.h"
+#include "core/KomponentenIndex.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
@@ -9,14 +10,13 @@
 #include "database/binding/BerechneteFelder.h"
 #include "database/binding/BindungsEreignisse.h"
 #include "database/connection/DBLib.h"
-#include "database/sql/DatenfelderDatasets.h"
 #include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/DatenfelderDatasets.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 
-#include <QHash>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -68,9 +68,7 @@ void ControlRecAusDatensatzAnzeigen(QWidget* Fenster, TDatControlRec& Rec, data:
     const bool Datum = f->dataType() == data::FieldType::Date
         || f->dataType() == data::FieldType::DateTime;
     const Tdatentyp Typ = Datum && a.ZeigtTyp(Tdatentyp::dt) ? Tdatentyp::dt : Rec.Datentyp;
-    for (QWidget* w : Fenster->findChildren<QWidget*>()) {
-        if (!TextGleichUndNichtLeer(w->objectName(), Rec.EditCtrl))
-            continue;
+    for (QWidget* w : ControlsMitNamen(Fenster, Rec.EditCtrl)) {
         QString Lookup;
         LookupTextLesen(Rec, Rec.Wert, Lookup);
         QVariant Anzeige = Datum && !f->isNull() ? QVariant(f->asFloat()) : Rec.Wert;
@@ -90,6 +88,7 @@ void ControlRecAusDatensatzAnzeigen(QWidget* Fenster, TDatControlRec& Rec, data:
 void DatensatzInFormAnzeigen(QWidget* Fenster, TDatContRecArray& Recs, data::Dataset* Daten,
                              const QString& Tabelle)
 {
+    const TKomponentenIndex Index(Fenster);
     for (TDatControlRec& r : Recs)
         if (TextLeer(Tabelle) || TextGleich(r.Tabelle, Tabelle))
             ControlRecAusDatensatzAnzeigen(Fenster, r, Daten);
@@ -106,10 +105,7 @@ void ControlRecInControlAnzeigen(QWidget* Fenster, const TDatControlRec& Rec)
     QVariant Anzeige = Rec.Wert;
     if (Rec.Datentyp == Tdatentyp::dt && a.Typ() == TControltyp::e && !VariantLeer(Rec.Wert))
         Anzeige = DatumZeitText(false, VariantZuFloat(Rec.Wert));
-    const QString Name = Rec.EditCtrl.toLower();
-    for (QWidget* w : Fenster->findChildren<QWidget*>()) {
-        if (w->objectName().toLower() != Name)
-            continue;
+    for (QWidget* w : ControlsMitNamen(Fenster, Rec.EditCtrl)) {
         const TWertAnzeige anzeige;
         a.Zeigen(w, Anzeige, a.Typ() == TControltyp::e ? Tdatentyp::s : Rec.Datentyp);
         a.Beschriftung(w, Rec.AnzeigeName);
@@ -149,10 +145,8 @@ void ControlsLeeren(QWidget* Fenster, TDatContRecArray& Recs, const QString& Tab
 {
     if (!Fenster)
         return;
-    // The window's components by name, found once: a window has hundreds of both.
-    QHash<QString, QList<QWidget*>> NachName;
-    for (QWidget* w : Fenster->findChildren<QWidget*>())
-        NachName[w->objectName().trimmed().toLower()].append(w);
+    // The window's components found in one walk: a window has hundreds of both.
+    const TKomponentenIndex Index(Fenster);
     auto ImEltern = [Eltern](const QWidget* w) { return !Eltern || w->parentWidget() == Eltern; };
     // The program empties the controls: a box losing its text is no edit of the user's.
     const TWertAnzeige Leeren;
@@ -165,7 +159,7 @@ void ControlsLeeren(QWidget* Fenster, TDatContRecArray& Recs, const QString& Tab
                 r.Wert = QVariant();
             continue;
         }
-        const QList<QWidget*> Controls = NachName.value(r.EditCtrl.trimmed().toLower());
+        const QList<QWidget*> Controls = ControlsMitNamen(Fenster, r.EditCtrl);
         const bool NamePasst = ControlName.isEmpty() || TextGleich(r.EditCtrl, ControlName);
         QWidget* Control = Controls.isEmpty() ? nullptr : Controls.first();
         if (NamePasst && (!Eltern || (Control && ImEltern(Control))))

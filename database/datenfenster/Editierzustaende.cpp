@@ -101,7 +101,7 @@ void CodesAnwenden(const QList<int>& CodeListe, TActionBilder& Bilder, QStringLi
         if (code.Code < 0)
             continue;
         for (TActionBild& b : Bilder) {
-            if (!NameKlein(b).contains(code.Rolle))
+            if (!b.Name.contains(code.Rolle, Qt::CaseInsensitive))
                 continue;
             b.Enabled = code.Enabled;
             b.Caption = code.Caption;

@@ -131,6 +131,7 @@ void WriteUserConfig(QWidget* Form, const QString& KeyS, const QString& WertS, c
     const QString W = TextNichtLeer(FormName) ? FormName : Form->objectName();
     const QString User = Benutzer();
     const QString Comp = Computer();
+    UserConfigLesungVergessen();
 
     std::unique_ptr<data::Dataset> q;
     try {

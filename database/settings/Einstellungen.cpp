@@ -19,12 +19,16 @@
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
+#include "platform/data/Field.h"
 #include "platform/ui/DialogService.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace korv {
@@ -351,8 +355,83 @@ bool SQL_Delete_ConfigAll(const QString& Bereich, const QString& Key)
     }
 }
 
+namespace {
+
+// The rows read for the scopes of TUserConfigLesung: each key's columns by their lower-case
+// names, as Spalte gives them.
+struct TUserConfigStand {
+    QHash<QString, QHash<QString, QVariant>> Zeilen;
+};
+int UserConfigLesungen = 0;
+std::optional<TUserConfigStand> UserConfigStand;
+bool UserConfigStandFehlt = false;
+
+// All the user's rows on this computer; none when they cannot be read.
+std::optional<TUserConfigStand> UserConfigAlleLesen()
+{
+    try {
+        Verbindung();
+        TSQL_Select s;
+        s.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
+        s.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));
+        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+        if (s.SQLausgeben(Q.get()).isEmpty())
+            return std::nullopt;
+        Q->open();
+        TUserConfigStand Stand;
+        const data::Field* KeyFeld = Q->fieldByName(QStringLiteral("CU_Key"));
+        for (Q->first(); !Q->eof(); Q->next()) {
+            const QString Key = KeyFeld->asString();
+            if (Stand.Zeilen.contains(Key))
+                continue; // the first row of a key, as the single reading finds one
+            QHash<QString, QVariant>& Zeile = Stand.Zeilen[Key];
+            for (int i = 0; i < Q->fieldCount(); ++i)
+                Zeile.insert(Q->field(i)->key(), Spalte(*Q, Q->field(i)->fieldName()));
+        }
+        return Stand;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void UserConfigStandVergessen()
+{
+    UserConfigStand.reset();
+    UserConfigStandFehlt = false;
+}
+
+} // namespace
+
+TUserConfigLesung::TUserConfigLesung() { ++UserConfigLesungen; }
+
+void UserConfigLesungVergessen() { UserConfigStandVergessen(); }
+
+TUserConfigLesung::~TUserConfigLesung()
+{
+    if (--UserConfigLesungen == 0)
+        UserConfigStandVergessen();
+}
+
 bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
 {
+    if (UserConfigLesungen > 0 && !UserConfigStandFehlt) {
+        if (!UserConfigStand) {
+            UserConfigStand = UserConfigAlleLesen();
+            UserConfigStandFehlt = !UserConfigStand;
+        }
+        if (UserConfigStand) {
+            const auto Zeile = UserConfigStand->Zeilen.constFind(Key);
+            if (Zeile == UserConfigStand->Zeilen.cend())
+                return false;
+            const QString Feld = SpalteConfigUser(WertTyp);
+            if (Feld.isEmpty())
+                ui::DialogService::information(QStringLiteral("Falscher Datentyp für Lesen Config-User-Einstellungen: ")
+                                               + DatentypName(WertTyp));
+            else
+                Wert = Zeile->value(data::Field::nameKey(Feld));
+            return true;
+        }
+    }
     try {
         Verbindung();
         TSQL_Select s;
@@ -384,6 +463,7 @@ bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
 
 bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp WertTyp)
 {
+    UserConfigStandVergessen();
     const QString Feld = SpalteConfigUser(WertTyp);
     if (Feld.isEmpty()) {
         ui::DialogService::information(QStringLiteral("Falscher Datentyp für Update Config-User-Einstellungen: ")
@@ -435,6 +515,7 @@ bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp W
 
 bool SQL_Delete_UserConfig(const QString& Key)
 {
+    UserConfigStandVergessen();
     TSQL_Delete d;
     d.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
     d.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));

@@ -35,6 +35,20 @@ bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
 bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp WertTyp);
 bool SQL_Delete_UserConfig(const QString& Key);
 
+// While one is alive, SQL_Lesen_UserConfig answers from one reading of all the current user's
+// rows on this computer instead of one statement per setting: opening a window reads a few
+// dozen of them. Writing or deleting a user setting meanwhile makes the next question read
+// afresh; a reading that fails leaves the questions to their own statements. Scopes nest.
+class TUserConfigLesung {
+public:
+    TUserConfigLesung();
+    ~TUserConfigLesung();
+    TUserConfigLesung(const TUserConfigLesung&) = delete;
+    TUserConfigLesung& operator=(const TUserConfigLesung&) = delete;
+};
+// For writers of user settings outside the routines above: the next question reads afresh.
+void UserConfigLesungVergessen();
+
 // Whether the line list stored under the global key holds the text (case-free, untrimmed);
 // true when there is no row.
 bool ConfigAllListeEnthaelt(const QString& Key, const QString& Text);

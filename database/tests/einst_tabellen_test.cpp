@@ -149,6 +149,63 @@ TEST_F(EinstellungsTest, UserRowsBelongToOneUserOnOneComputer)
     EXPECT_TRUE(dialoge_.asked().isEmpty());
 }
 
+// A window's opening reads its layout in one go: every answer is the one a single reading gives
+// (other users' and workstations' rows included), a write or a deletion meanwhile is seen at once,
+// and once the scope ends the table is asked again.
+TEST_F(EinstellungsTest, UserRowsReadInOneGoAnswerAsSingleReadings)
+{
+    db_->exec(QStringLiteral("INSERT INTO CONFIGUSER (\"CU_User\",\"CU_Computer\",\"CU_Key\",\"CU_Wert_I\") "
+                             "VALUES ('%1','ANDERER-PC','G_Fremd',999)").arg(ich_));
+    db_->exec(QStringLiteral("INSERT INTO CONFIGUSER (\"CU_User\",\"CU_Computer\",\"CU_Key\",\"CU_Wert_S\") "
+                             "VALUES ('jemand','%1','G_Fremd','Fremd')").arg(hier_));
+    ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("F_top"), 120, Tdatentyp::i));
+    ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("G_DBG_Liste"), QStringLiteral("KT_Name=80;O'Neill=-1;"), Tdatentyp::s));
+    ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("SortStandard_FDQ"), true, Tdatentyp::b));
+
+    const struct {
+        const char* key;
+        Tdatentyp typ;
+    } fragen[] = {{"F_top", Tdatentyp::i},       {"F_top", Tdatentyp::s},
+                  {"G_DBG_Liste", Tdatentyp::s}, {"SortStandard_FDQ", Tdatentyp::b},
+                  {"G_Fremd", Tdatentyp::i},     {"G_Fremd", Tdatentyp::s},
+                  {"f_top", Tdatentyp::i}};
+    struct Antwort {
+        bool gefunden;
+        QVariant wert;
+    };
+    QList<Antwort> einzeln;
+    for (const auto& f : fragen) {
+        QVariant w;
+        const bool g = SQL_Lesen_UserConfig(QLatin1String(f.key), w, f.typ);
+        einzeln.append({g, w});
+    }
+    {
+        const TUserConfigLesung Lesung;
+        for (qsizetype i = 0; i < einzeln.size(); ++i) {
+            SCOPED_TRACE(fragen[i].key);
+            QVariant w;
+            EXPECT_EQ(SQL_Lesen_UserConfig(QLatin1String(fragen[i].key), w, fragen[i].typ), einzeln[i].gefunden);
+            EXPECT_EQ(w, einzeln[i].wert);
+            EXPECT_EQ(IstSQLNull(w), IstSQLNull(einzeln[i].wert));
+        }
+        ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("F_top"), 7, Tdatentyp::i));
+        QVariant w;
+        ASSERT_TRUE(SQL_Lesen_UserConfig(QStringLiteral("F_top"), w, Tdatentyp::i));
+        EXPECT_EQ(w.toInt(), 7);
+        ASSERT_TRUE(SQL_Delete_UserConfig(QStringLiteral("G_DBG_Liste")));
+        EXPECT_FALSE(SQL_Lesen_UserConfig(QStringLiteral("G_DBG_Liste"), w, Tdatentyp::s));
+    }
+    db_->exec(QStringLiteral("UPDATE CONFIGUSER SET \"CU_Wert_I\" = 9 WHERE \"CU_Key\" = 'F_top' AND \"CU_User\" = '%1' "
+                             "AND \"CU_Computer\" = '%2'").arg(ich_, hier_));
+    {
+        const TUserConfigLesung Lesung;
+        QVariant w;
+        ASSERT_TRUE(SQL_Lesen_UserConfig(QStringLiteral("F_top"), w, Tdatentyp::i));
+        EXPECT_EQ(w.toInt(), 9);
+    }
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+}
+
 TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
 {
     EXPECT_EQ(GlobConfRec.size(), 543 + 4);

@@ -203,6 +203,7 @@ void Dataset::buildFields()
     oldFields_.clear();
     fields_.clear();
     byName_.clear();
+    asked_.clear();
     // Looked up by key, not by walking the lists: a table of fifty columns would otherwise cost
     // thousands of name comparisons at every open.
     QHash<QString, size_t> oldByKey;
@@ -266,6 +267,7 @@ Field* Dataset::addField(const QString& name, FieldType type, FieldKind kind, in
     Field* out = f.get();
     fields_.push_back(std::move(f));
     byName_.insert(key(name), out);
+    asked_.clear();
     return out;
 }
 
@@ -274,6 +276,7 @@ void Dataset::removeFields()
     if (isOpen())
         throw DbError(QStringLiteral("Die Felder der Abfrage %1 können nur bei geschlossener Abfrage entfernt werden.").arg(objectName()));
     byName_.clear();
+    asked_.clear();
     sortKeys_.clear();
     fields_.clear();
     oldFields_.clear();
@@ -299,7 +302,12 @@ RowStore::Record Dataset::pack(Row& row)
 
 Field* Dataset::findField(const QString& name) const
 {
-    return byName_.value(key(name), nullptr);
+    const auto it = asked_.constFind(name);
+    if (it != asked_.cend())
+        return *it;
+    Field* f = byName_.value(key(name), nullptr);
+    asked_.insert(name, f);
+    return f;
 }
 
 Field* Dataset::fieldByName(const QString& name) const

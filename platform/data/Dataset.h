@@ -181,6 +181,9 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Field>> oldFields_;
     QHash<QString, Field*> byName_;
+    // findField's answers by the name as asked: windows ask for the same few names for every row,
+    // and working out a name's key each time cost more than the lookup. Emptied with byName_.
+    mutable QHash<QString, Field*> asked_;
     RowStore store_;
     std::vector<RowStore::Record> rows_;
     std::vector<char> deleted_;

@@ -2,6 +2,7 @@
 #include "shell/datenfenster/Aktionsstatus.h"
 
 #include "core/Komponenten.h"
+#include "core/KomponentenIndex.h"
 #include "core/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
@@ -159,6 +160,7 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
 {
     if (!AL)
         return;
+    const TKomponentenIndex Index(AL->parent());
     ListeSetzen(AL, Zustand);
     QObject* owner = AL->parent();
     auto* Form = qobject_cast<QWidget*>(owner);

@@ -5,6 +5,7 @@
 #include "core/ControlAdapter.h"
 #include "core/Fenster.h"
 #include "core/Komponenten.h"
+#include "core/KomponentenIndex.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/Programmwerte.h"
@@ -12,6 +13,7 @@
 #include "core/TextVergleich.h"
 #include "database/binding/BindungsEreignisse.h"
 #include "database/schema/Layouts.h"
+#include "database/settings/Einstellungen.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/Listen.h"
 #include "database/sql/SQLAbfragen.h"
@@ -169,6 +171,8 @@ void TDatenfensterForm::FeldBindenMit(const QString& Tabelle, QWidget* Control,
 
 void TDatenfensterForm::FormCreate()
 {
+    // The window's stored layout is a few dozen user settings: read in one go.
+    const TUserConfigLesung Einstellungen;
     FensterMonitorSetzen(this);
     Kern_.AlleZustaendeZuruecksetzen();
     Kern_.Control_Count = 0;
@@ -208,7 +212,10 @@ void TDatenfensterForm::FormCreate()
             ReadUserConfig_DBGrid(grid);
         });
     }
-    NurAnzeigeControls_SuchenUndEinstellen(this, Kern_.FormRecArr, Kern_.NurAnzeigeAberSuchControls);
+    {
+        const TKomponentenIndex Index(this);
+        NurAnzeigeControls_SuchenUndEinstellen(this, Kern_.FormRecArr, Kern_.NurAnzeigeAberSuchControls);
+    }
     SeitenwechselVerfolgen();
 }
 
@@ -250,6 +257,9 @@ void TDatenfensterForm::showEvent(QShowEvent* Event)
     TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
     if (!kopf)
         return;
+    // The line grids take their stored layouts as their queries first open.
+    const TUserConfigLesung Einstellungen;
+    const TKomponentenIndex Index(this);
     ui::ActionList* liste = AL(*kopf);
     TDBGrid_plus* grid = DBG(*kopf);
     try {

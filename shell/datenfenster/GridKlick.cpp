@@ -1,5 +1,6 @@
 #include "shell/datenfenster/GridKlick.h"
 
+#include "core/KomponentenIndex.h"
 #include "core/Log.h"
 #include "core/ShellZuordnung.h"
 #include "core/TextVergleich.h"
@@ -130,6 +131,7 @@ void Action_GridClick(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid,
 {
     if (!Grid || AenderungVorhanden(RecArr, AQ, QString()))
         return;
+    const TKomponentenIndex Index(Form);
     const QString Tabelle = TabelleZuDBG(Grid);
     data::Dataset* q = AbfrageDesGrids(Grid);
     if (!GridHatZeilen(Grid)) {

@@ -4,6 +4,7 @@
 #include "core/Datum.h"
 #include "core/Fenster.h"
 #include "core/Komponenten.h"
+#include "core/KomponentenIndex.h"
 #include "core/Log.h"
 #include "core/ShellZuordnung.h"
 #include "core/TextVergleich.h"
@@ -198,6 +199,7 @@ void suchen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, ui::Acti
             const QString& Tabelle, TSuchFilter& Suchfilter, QWidget* FocusControl,
             bool AuchIntegerFelder, bool ZeigeErsten)
 {
+    const TKomponentenIndex Index(Form);
     if (!FocusControl && Form)
         if (auto* pc = Form->findChild<QTabWidget*>())
             pc->setCurrentIndex(0);

@@ -1,0 +1,148 @@
+// One walk over a window's components serving every lookup of an operation.
+#include "core/KomponentenIndex.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <vector>
+
+namespace korv {
+
+namespace {
+
+// The indexes alive on this thread, innermost last. Widgets live on the GUI thread only.
+thread_local std::vector<const TKomponentenIndex*> AktiveIndizes;
+
+QStringView Getrimmt(const QString& Name) { return QStringView(Name).trimmed(); }
+
+// A hash of the name that ignores letter case, worked out without copying the name.
+size_t NamenHash(QStringView Name)
+{
+    size_t h = 0;
+    for (const QChar c : Name)
+        h = h * 31 + c.toCaseFolded().unicode();
+    return h;
+}
+
+bool NamenGleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+TKomponentenIndex::TKomponentenIndex(const QObject* Fenster)
+    : Fenster_(Fenster)
+{
+    if (!Fenster || Aktiv(Fenster))
+        return;
+    const QList<QObject*> Alle = Fenster->findChildren<QObject*>();
+    Objekte_.reserve(Alle.size());
+    for (QObject* o : Alle)
+        Objekte_.append(o);
+    AktiveIndizes.push_back(this);
+    Aktiviert_ = true;
+}
+
+TKomponentenIndex::~TKomponentenIndex()
+{
+    if (!Aktiviert_)
+        return;
+    for (auto it = AktiveIndizes.begin(); it != AktiveIndizes.end(); ++it)
+        if (*it == this) {
+            AktiveIndizes.erase(it);
+            break;
+        }
+}
+
+const TKomponentenIndex* TKomponentenIndex::Aktiv(const QObject* Fenster)
+{
+    for (const TKomponentenIndex* i : AktiveIndizes)
+        if (i->Fenster_ == Fenster)
+            return i;
+    return nullptr;
+}
+
+QList<QObject*> TKomponentenIndex::Alle() const
+{
+    QList<QObject*> Liste;
+    Liste.reserve(Objekte_.size());
+    for (const QPointer<QObject>& o : Objekte_)
+        if (o)
+            Liste.append(o.data());
+    return Liste;
+}
+
+QList<QObject*> TKomponentenIndex::Lebende(const QList<qsizetype>& Stellen) const
+{
+    QList<QObject*> Liste;
+    Liste.reserve(Stellen.size());
+    for (qsizetype i : Stellen)
+        if (QObject* o = Objekte_[i].data())
+            Liste.append(o);
+    return Liste;
+}
+
+QList<QObject*> TKomponentenIndex::MitNamen(const QString& Name) const
+{
+    if (!NamenGelesen_) {
+        for (qsizetype i = 0; i < Objekte_.size(); ++i)
+            if (Objekte_[i] && !Objekte_[i]->objectName().isEmpty())
+                Namen_[NamenHash(Getrimmt(Objekte_[i]->objectName()))].append(i);
+        NamenGelesen_ = true;
+    }
+    const QStringView Gesucht = Getrimmt(Name);
+    QList<QObject*> Liste;
+    const auto it = Namen_.constFind(NamenHash(Gesucht));
+    if (it == Namen_.cend())
+        return Liste;
+    for (qsizetype i : *it)
+        if (QObject* o = Objekte_[i].data(); o && NamenGleich(Getrimmt(o->objectName()), Gesucht))
+            Liste.append(o);
+    return Liste;
+}
+
+QList<QObject*> TKomponentenIndex::DerKlasse(const char* Klasse) const
+{
+    const QByteArray k(Klasse);
+    auto it = Klassen_.find(k);
+    if (it == Klassen_.end()) {
+        QList<qsizetype> Stellen;
+        for (qsizetype i = 0; i < Objekte_.size(); ++i)
+            if (Objekte_[i] && Objekte_[i]->inherits(Klasse))
+                Stellen.append(i);
+        it = Klassen_.insert(k, Stellen);
+    }
+    return Lebende(*it);
+}
+
+QList<QObject*> KomponentenDes(const QObject* Fenster)
+{
+    if (!Fenster)
+        return {};
+    if (const TKomponentenIndex* i = TKomponentenIndex::Aktiv(Fenster))
+        return i->Alle();
+    return Fenster->findChildren<QObject*>();
+}
+
+QList<QObject*> KomponentenMitNamen(const QObject* Fenster, const QString& Name)
+{
+    if (!Fenster || Name.trimmed().isEmpty())
+        return {};
+    if (const TKomponentenIndex* i = TKomponentenIndex::Aktiv(Fenster))
+        return i->MitNamen(Name);
+    QList<QObject*> Liste;
+    const QStringView Gesucht = Getrimmt(Name);
+    for (QObject* o : Fenster->findChildren<QObject*>())
+        if (NamenGleich(Getrimmt(o->objectName()), Gesucht))
+            Liste.append(o);
+    return Liste;
+}
+
+QList<QWidget*> ControlsMitNamen(const QObject* Fenster, const QString& Name)
+{
+    QList<QWidget*> Liste;
+    for (QObject* o : KomponentenMitNamen(Fenster, Name))
+        if (o->isWidgetType())
+            Liste.append(static_cast<QWidget*>(o));
+    return Liste;
+}
+
+} // namespace korv
