@@ -7,6 +7,7 @@
 // index, so the form belongs to both sides; the ratio is what the engine adds. And its quick
 // search (by a name and by a scanned EAN-13) against the same statement raw, in the same run.
 // Each ratio is printed.
+#include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "core/Log.h"
@@ -118,18 +119,6 @@ const Erstanzeige& ErsteAnweisungen()
     return e;
 }
 
-// The window's Designer form on a plain widget, shown and deleted: the widgets' own cost.
-void NurDasFormular()
-{
-    auto* w = new QWidget;
-    Ui::TF_Artikel Form;
-    Form.setupUi(w);
-    w->show();
-    QCoreApplication::processEvents();
-    delete w;
-    QCoreApplication::processEvents();
-}
-
 int Suchen(TF_Artikel* f, const QString& Text)
 {
     f->ui.Eschnellsuche->setText(Text);
@@ -162,7 +151,8 @@ void BM_ArtikelOeffnenRoh(benchmark::State& state)
     const Erstanzeige& e = ErsteAnweisungen();
     data::Connection& c = Datenbank().connection();
     for (auto _ : state) {
-        NurDasFormular();
+        bench::NurDasFormular<Ui::TF_Artikel>();
+        QCoreApplication::processEvents();
         if (bench::rawFirstRows(c, e.Anweisungen.front(), e.Block) == 0)
             state.SkipWithError("keine Zeilen");
         for (size_t i = 1; i < e.Anweisungen.size(); ++i)

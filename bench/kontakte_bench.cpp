@@ -5,6 +5,7 @@
 // first block read through the client library alone; and the window's quick search against its statement and the
 // line statements of the first hit run raw, all in the same run.
 #include "bench/KontakteFuellen.h"
+#include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "core/Log.h"
@@ -99,24 +100,13 @@ const Anweisungen& AnweisungenDesFensters()
     return a;
 }
 
-// The window's Designer form on a plain widget, shown and deleted: the widgets' own cost.
-void NurDasFormular()
-{
-    auto* w = new QWidget;
-    Ui::TFkontakte Form;
-    Form.setupUi(w);
-    w->show();
-    QCoreApplication::processEvents();
-    delete w;
-}
-
 void BM_FensterOeffnenRoh(benchmark::State& state)
 {
     Datenbank();
     const Anweisungen& a = AnweisungenDesFensters();
     data::Connection& c = Datenbank().connection();
     for (auto _ : state) {
-        NurDasFormular();
+        bench::NurDasFormular<Ui::TFkontakte>();
         int n = bench::rawFirstRows(c, a.Liste, a.Block);
         for (const std::string& z : a.Zeilen)
             bench::rawFirstRows(c, z, a.Block);

@@ -83,9 +83,14 @@ QList<QObject*> TKomponentenIndex::Lebende(const QList<qsizetype>& Stellen) cons
 QList<QObject*> TKomponentenIndex::MitNamen(const QString& Name) const
 {
     if (!NamenGelesen_) {
-        for (qsizetype i = 0; i < Objekte_.size(); ++i)
-            if (Objekte_[i] && !Objekte_[i]->objectName().isEmpty())
-                Namen_[NamenHash(Getrimmt(Objekte_[i]->objectName()))].append(i);
+        Namen_.reserve(Objekte_.size());
+        for (qsizetype i = 0; i < Objekte_.size(); ++i) {
+            if (!Objekte_[i])
+                continue;
+            const QString Name = Objekte_[i]->objectName();
+            if (!Name.isEmpty())
+                Namen_[NamenHash(Getrimmt(Name))].append(i);
+        }
         NamenGelesen_ = true;
     }
     const QStringView Gesucht = Getrimmt(Name);

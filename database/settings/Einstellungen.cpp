@@ -394,6 +394,19 @@ std::optional<TUserConfigStand> UserConfigAlleLesen()
     }
 }
 
+// A found row's value of the type; a type without a column of its own is told and reads nothing.
+bool UserConfigWertNehmen(Tdatentyp WertTyp, QVariant& Wert,
+                          const std::function<QVariant(const QString& Feld)>& Spaltenwert)
+{
+    const QString Feld = SpalteConfigUser(WertTyp);
+    if (Feld.isEmpty())
+        ui::DialogService::information(QStringLiteral("Falscher Datentyp für Lesen Config-User-Einstellungen: ")
+                                       + DatentypName(WertTyp));
+    else
+        Wert = Spaltenwert(Feld);
+    return true;
+}
+
 void UserConfigStandVergessen()
 {
     UserConfigStand.reset();
@@ -423,13 +436,9 @@ bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
             const auto Zeile = UserConfigStand->Zeilen.constFind(Key);
             if (Zeile == UserConfigStand->Zeilen.cend())
                 return false;
-            const QString Feld = SpalteConfigUser(WertTyp);
-            if (Feld.isEmpty())
-                ui::DialogService::information(QStringLiteral("Falscher Datentyp für Lesen Config-User-Einstellungen: ")
-                                               + DatentypName(WertTyp));
-            else
-                Wert = Zeile->value(data::Field::nameKey(Feld));
-            return true;
+            return UserConfigWertNehmen(WertTyp, Wert, [&Zeile](const QString& Feld) {
+                return Zeile->value(data::Field::nameKey(Feld));
+            });
         }
     }
     try {
@@ -449,13 +458,7 @@ bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
         }
         if (Q.eof())
             return false;
-        const QString Feld = SpalteConfigUser(WertTyp);
-        if (Feld.isEmpty())
-            ui::DialogService::information(QStringLiteral("Falscher Datentyp für Lesen Config-User-Einstellungen: ")
-                                           + DatentypName(WertTyp));
-        else
-            Wert = Spalte(Q, Feld);
-        return true;
+        return UserConfigWertNehmen(WertTyp, Wert, [&Q](const QString& Feld) { return Spalte(Q, Feld); });
     } catch (const std::exception&) {
         return false;
     }
