@@ -9,10 +9,9 @@
 #include "database/tests/query_rows.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/ArtikelImport.h"
-#include "platform/report/CodePage.h"
+#include "masterdata/tests/import_dateien.h"
 
 #include <QDate>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -74,22 +73,7 @@ protected:
         DatenfensterTest::TearDown();
     }
     QString Pfad() const { return Ordner.filePath(u"KQeigeneArtikel.txt"_s); }
-    void DateiSchreiben(const QByteArray& Bytes) const
-    {
-        QFile f(Pfad());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(Bytes);
-    }
-    static QByteArray Cp1252(const QString& Text)
-    {
-        QByteArray b;
-        for (QChar c : Text) {
-            unsigned char x = 0;
-            EXPECT_TRUE(report::toCp1252(c, x));
-            b.append(char(x));
-        }
-        return b;
-    }
+    void DateiSchreiben(const QByteArray& Bytes) const { ImportDateiSchreiben(Pfad(), Bytes); }
     static QStringList Zeilen(const QString& Sql) { return queryRows(db().connection(), Sql); }
     static QStringList Datenbankstand()
     {

@@ -12,10 +12,9 @@
 #include "database/tests/query_rows.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/ArtikelImport.h"
-#include "platform/report/CodePage.h"
+#include "masterdata/tests/import_dateien.h"
 
 #include <QDate>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -125,22 +124,7 @@ protected:
         ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, Key, Wert, Tdatentyp::s, false));
     }
     QString Pfad() const { return Ordner.filePath(u"preisliste.csv"_s); }
-    void DateiSchreiben(const QByteArray& Bytes) const
-    {
-        QFile f(Pfad());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(Bytes);
-    }
-    static QByteArray Cp1252(const QString& Text)
-    {
-        QByteArray b;
-        for (QChar c : Text) {
-            unsigned char x = 0;
-            EXPECT_TRUE(report::toCp1252(c, x));
-            b.append(char(x));
-        }
-        return b;
-    }
+    void DateiSchreiben(const QByteArray& Bytes) const { ImportDateiSchreiben(Pfad(), Bytes); }
     static QStringList Zeilen(const QString& Sql) { return queryRows(db().connection(), Sql); }
     static QStringList Baumknoten()
     {
