@@ -7,6 +7,7 @@
 // index, so the form belongs to both sides; the ratio is what the engine adds. And its quick
 // search (by a name and by a scanned EAN-13) against the same statement raw, in the same run.
 // Each ratio is printed.
+#include "bench/FensterBenchmarks.h"
 #include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
@@ -20,11 +21,9 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
-#include "platform/ui/DialogService.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -194,13 +193,8 @@ BENCHMARK(BM_ArtikelSucheEANFenster)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Nothing may wait for an answer while the benchmark runs.
-    ui::ScriptedDialogs dialoge;
-    return test::runBenchmarks(argc, argv,
-                               {{"BM_ArtikelFensterOeffnen", "BM_ArtikelOeffnenRoh"},
-                                {"BM_ArtikelSucheNameFenster", "BM_ArtikelSucheNameRoh"},
-                                {"BM_ArtikelSucheEANFenster", "BM_ArtikelSucheEANRoh"}});
+    return bench::runWindowBenchmarks(argc, argv,
+                                      {{"BM_ArtikelFensterOeffnen", "BM_ArtikelOeffnenRoh"},
+                                       {"BM_ArtikelSucheNameFenster", "BM_ArtikelSucheNameRoh"},
+                                       {"BM_ArtikelSucheEANFenster", "BM_ArtikelSucheEANRoh"}});
 }

@@ -2,6 +2,7 @@
 // bound setting read from the database into its control and the window shown, then closed,
 // against the same number of plain edits created in one window and the same settings read
 // straight from the settings table into them, in the same run.
+#include "bench/FensterBenchmarks.h"
 #include "core/Datenfelder.h"
 #include "core/ProgFuncs.h"
 #include "core/Versionen.h"
@@ -10,12 +11,10 @@
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSpeicher.h"
 #include "database/sql/SQLAbfragen.h"
-#include "platform/ui/DialogService.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -100,10 +99,5 @@ BENCHMARK(BM_EinstellungsfensterOeffnen)->Unit(benchmark::kMillisecond)->UseReal
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Nothing may wait for an answer while the benchmark runs.
-    ui::ScriptedDialogs dialoge;
-    return test::runBenchmarks(argc, argv, {{"BM_EinstellungsfensterOeffnen", "BM_EinstellungenRoh"}});
+    return bench::runWindowBenchmarks(argc, argv, {{"BM_EinstellungsfensterOeffnen", "BM_EinstellungenRoh"}});
 }

@@ -4,6 +4,7 @@
 // form built on a plain widget, shown and deleted, and the same statements opened and their
 // first block read through the client library alone; and the window's quick search against its statement and the
 // line statements of the first hit run raw, all in the same run.
+#include "bench/FensterBenchmarks.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
@@ -16,11 +17,9 @@
 #include "database/sql/SQLWerte.h"
 #include "masterdata/Kontakte.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -186,11 +185,7 @@ BENCHMARK(BM_SchnellsucheFenster)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::ScriptedDialogs dialoge;
-    return test::runBenchmarks(argc, argv,
-                               {{"BM_FensterOeffnen", "BM_FensterOeffnenRoh"},
-                                {"BM_SchnellsucheFenster", "BM_SchnellsucheRoh"}});
+    return bench::runWindowBenchmarks(argc, argv,
+                                      {{"BM_FensterOeffnen", "BM_FensterOeffnenRoh"},
+                                       {"BM_SchnellsucheFenster", "BM_SchnellsucheRoh"}});
 }

@@ -5,6 +5,7 @@
 // compared fields, and the first block of the result list. Then the search alone on the same rows
 // in memory against a raw loop that hashes each compared value once. Prints the ratios to the raw
 // loops and the growth from 10,000 to 100,000 contacts, which stays near 10 when linear.
+#include "bench/FensterBenchmarks.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
@@ -17,12 +18,10 @@
 #include "database/sql/SQLeditor.h"
 #include "masterdata/Kontakte.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHash>
 
 #include <benchmark/benchmark.h>
@@ -229,11 +228,7 @@ void WachstumZeigen()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::ScriptedDialogs dialoge;
-    return test::runBenchmarks(argc, argv,
-                               {{"BM_DoublettenFenster", "BM_DoublettenRoh"}, {"BM_SucheImSpeicher", "BM_HashRoh"}},
-                               WachstumZeigen);
+    return bench::runWindowBenchmarks(argc, argv,
+                                      {{"BM_DoublettenFenster", "BM_DoublettenRoh"}, {"BM_SucheImSpeicher", "BM_HashRoh"}},
+                                      WachstumZeigen);
 }

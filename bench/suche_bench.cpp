@@ -5,6 +5,7 @@
 // same statement opened on a query of the data layer, which shows what the window itself adds.
 // A text with hits in
 // the first rows answers at once; a text found nowhere makes the engine read the whole table.
+#include "bench/FensterBenchmarks.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
@@ -15,14 +16,12 @@
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -195,14 +194,9 @@ BENCHMARK(BM_SchnellsucheFensterOhneTreffer)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Nothing may wait for an answer while the benchmark runs.
-    ui::ScriptedDialogs dialoge;
-    return test::runBenchmarks(argc, argv,
-                               {{"BM_SchnellsucheFensterTreffer", "BM_SchnellsucheTrefferRoh"},
-                                {"BM_SchnellsucheAbfrageTreffer", "BM_SchnellsucheTrefferRoh"},
-                                {"BM_SchnellsucheFensterOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"},
-                                {"BM_SchnellsucheAbfrageOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"}});
+    return bench::runWindowBenchmarks(argc, argv,
+                                      {{"BM_SchnellsucheFensterTreffer", "BM_SchnellsucheTrefferRoh"},
+                                       {"BM_SchnellsucheAbfrageTreffer", "BM_SchnellsucheTrefferRoh"},
+                                       {"BM_SchnellsucheFensterOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"},
+                                       {"BM_SchnellsucheAbfrageOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"}});
 }
