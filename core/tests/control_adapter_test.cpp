@@ -251,6 +251,45 @@ TEST(ControlAdapter, EmptyValueShowsAsCleared)
     }
 }
 
+// Showing a text is the program's doing: afterwards the edit counts as unmodified and has no
+// typing of the user's to undo, also where the shown text equals what the user typed.
+TEST(ControlAdapter, ShownTextLeavesNothingToUndo)
+{
+    QWidget Fenster;
+    auto* e = new QLineEdit(&Fenster);
+    auto* m = new QPlainTextEdit(&Fenster);
+    const TControlAdapter& ae = ControlAdapterVon(e);
+    const TControlAdapter& am = ControlAdapterVon(m);
+    for (const QString& Gezeigt : {QString(), QStringLiteral("Kassel")}) {
+        SCOPED_TRACE(Gezeigt.toStdString());
+        ae.Zeigen(e, Gezeigt, Tdatentyp::s);
+        am.Zeigen(m, Gezeigt, Tdatentyp::s);
+        // The user types a letter and takes it back: the same text, with typing to undo.
+        e->insert(QStringLiteral("x"));
+        e->backspace();
+        m->insertPlainText(QStringLiteral("x"));
+        m->textCursor().deletePreviousChar();
+        ASSERT_EQ(e->text(), Gezeigt);
+        ASSERT_EQ(m->toPlainText(), Gezeigt);
+        ASSERT_TRUE(e->isUndoAvailable());
+        ASSERT_TRUE(m->document()->isUndoAvailable());
+
+        ae.Zeigen(e, Gezeigt, Tdatentyp::s);
+        am.Zeigen(m, Gezeigt, Tdatentyp::s);
+        EXPECT_FALSE(e->isUndoAvailable());
+        EXPECT_FALSE(e->isModified());
+        EXPECT_FALSE(m->document()->isUndoAvailable());
+        EXPECT_FALSE(m->document()->isModified());
+        // Shown again unchanged, both stay as they are.
+        ae.Zeigen(e, Gezeigt, Tdatentyp::s);
+        am.Zeigen(m, Gezeigt, Tdatentyp::s);
+        EXPECT_EQ(e->text(), Gezeigt);
+        EXPECT_EQ(m->toPlainText(), Gezeigt);
+        EXPECT_FALSE(e->isModified());
+        EXPECT_FALSE(m->document()->isModified());
+    }
+}
+
 TEST(ControlAdapter, MonthCalendarGivesTheChosenDayAsRange)
 {
     QWidget Fenster;
