@@ -6,6 +6,7 @@
 #include "platform/data/Transaction.h"
 
 #include <QRegularExpression>
+#include <QThread>
 #include <iberror.h>
 
 namespace korv::data {
@@ -87,6 +88,13 @@ bool isRemoteDatabase(const QString& database)
 Connection::Connection(QObject* parent)
     : QObject(parent)
 {
+    idle_.setSingleShot(true);
+    idle_.setInterval(idleLimit_);
+    connect(&idle_, &QTimer::timeout, this, [this] {
+        cache_.forgetUnusedSince(StatementCache::Clock::now() - idleLimit_);
+        if (cache_.size() > 0)
+            idle_.start();
+    });
 }
 
 Connection::~Connection()
@@ -105,6 +113,7 @@ void Connection::open()
         fillLogin(dpb, params_);
         const QByteArray path = params_.database.trimmed().toUtf8();
         attachment_.reset(FbClient::instance().provider()->attachDatabase(&st, path.constData(), dpb.length(), dpb.data()));
+        ++generation_;
     } catch (const Firebird::FbException& e) {
         throw report(toDbError(e, QStringLiteral("Die Verbindung zur Datenbank %1 ist nicht möglich.").arg(params_.database)));
     } catch (const DbError& e) {
@@ -122,6 +131,7 @@ void Connection::close()
     // may live on, so it must not keep pointing here.
     if (active_)
         active_->detachFromConnection();
+    cache_.clear();
     Status st;
     commitAndRelease(read_);
     try {
@@ -141,6 +151,7 @@ void Connection::dropDatabase()
     emit aboutToDisconnect();
     if (active_)
         active_->detachFromConnection();
+    cache_.clear();
     Status st;
     commitAndRelease(read_);
     try {
@@ -214,6 +225,28 @@ void Connection::endIdleReadTransaction()
     if (openCursors_ > 0)
         return;
     commitAndRelease(read_);
+}
+
+void Connection::setKeptIdleLimit(std::chrono::milliseconds limit)
+{
+    idleLimit_ = limit;
+    idle_.setInterval(limit);
+}
+
+std::optional<PreparedStatement> Connection::takePrepared(const QByteArray& sql)
+{
+    return cache_.take(sql);
+}
+
+void Connection::keepPrepared(const QByteArray& sql, PreparedStatement&& prepared, quint64 generation)
+{
+    if (generation != generation_ || !isConnected()) {
+        StatementCache::release(prepared);
+        return;
+    }
+    cache_.give(sql, std::move(prepared));
+    if (!idle_.isActive() && thread() == QThread::currentThread())
+        idle_.start();
 }
 
 const DbError& Connection::report(const DbError& e)

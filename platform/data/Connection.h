@@ -11,10 +11,13 @@
 #pragma once
 
 #include "platform/data/FbRef.h"
+#include "platform/data/StatementCache.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
+#include <chrono>
 #include <firebird/Interface.h>
 
 namespace korv::data {
@@ -67,6 +70,17 @@ public:
     void cursorOpened() { ++openCursors_; }
     void cursorClosed() { --openCursors_; }
     void endIdleReadTransaction();
+    // Prepared statements kept for reuse (see StatementCache.h). The generation changes with every
+    // open, so a statement prepared on an earlier attachment is never handed back.
+    std::optional<PreparedStatement> takePrepared(const QByteArray& sql);
+    void keepPrepared(const QByteArray& sql, PreparedStatement&& prepared, quint64 generation);
+    quint64 generation() const { return generation_; }
+    // Frees the kept statements: before this connection changes metadata, and for callers that
+    // need every table free (another attachment about to change them).
+    void forgetPrepared() { cache_.clear(); }
+    size_t keptPrepared() const { return cache_.size(); }
+    // How long a kept statement may lie unused while the program idles (a minute).
+    void setKeptIdleLimit(std::chrono::milliseconds limit);
     // Reports an error through the signals (error, and lost for a broken link) and returns it.
     const DbError& report(const DbError& e);
 
@@ -85,6 +99,12 @@ private:
     FbRef<Firebird::ITransaction> read_;
     Transaction* active_ = nullptr;
     int openCursors_ = 0;
+    quint64 generation_ = 0;
+    StatementCache cache_;
+    // Frees kept statements left unused while the program idles, so that they do not hold
+    // tables in use for other workstations' metadata changes.
+    QTimer idle_;
+    std::chrono::milliseconds idleLimit_{60000};
 };
 
 } // namespace korv::data

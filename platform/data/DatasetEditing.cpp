@@ -223,7 +223,8 @@ void Dataset::deleteRecord()
         throw DbError(QStringLiteral("Die Abfrage %1 hat keine Tabelle oder keine Schlüsselfelder; es kann nicht gelöscht werden.").arg(objectName()));
     const int r = view_[static_cast<size_t>(cur_)];
     QStringList where;
-    std::vector<QVariant> params;
+    // The query's own parameters come first in the wrapped statement, then the keys.
+    std::vector<QVariant> params(params_.begin(), params_.end());
     for (const QString& k : keys) {
         Field* f = findField(k);
         if (!f || f->origin_.isEmpty())
@@ -309,7 +310,8 @@ bool Dataset::refreshRecord()
         throw DbError(QStringLiteral("Die Abfrage %1 hat keine Schlüsselfelder; der Datensatz kann nicht neu gelesen werden.").arg(objectName()));
     const RowStore::Record current = currentRecord();
     QStringList where;
-    std::vector<QVariant> params;
+    // The query's own parameters come first in the wrapped statement, then the keys.
+    std::vector<QVariant> params(params_.begin(), params_.end());
     for (const QString& k : keys) {
         Field* f = fieldByName(k);
         where << QStringLiteral("KORV_ROW.") + quoted(f->name_) + QStringLiteral(" = ?");

@@ -15,21 +15,30 @@ Statement::Statement(Connection& connection, const QString& sql)
     : connection_(connection)
     , status_(std::make_unique<Status>())
     , sql_(sql)
+    , text_(sql.toUtf8())
 {
     attachment_ = connection.attachment();
-    try {
-        Status st;
-        const QByteArray text = sql.toUtf8();
-        // The engine prepares inside a transaction; the shared read one serves and costs nothing.
-        stmt_.reset(attachment_->prepare(&st, connection.readTransaction(), static_cast<unsigned>(text.size()),
-                                         text.constData(), kDialect, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
-        type_ = stmt_->getType(&st);
-        FbRef<Firebird::IMessageMetadata> inMeta(stmt_->getInputMetadata(&st));
-        in_.describe(inMeta.get(), true);
-        FbRef<Firebird::IMessageMetadata> outMeta(stmt_->getOutputMetadata(&st));
-        out_.describe(outMeta.get(), false);
-    } catch (const Firebird::FbException& e) {
-        throw connection.report(toDbError(e, QStringLiteral("Die SQL-Anweisung ist fehlerhaft: %1").arg(sql)));
+    generation_ = connection.generation();
+    if (std::optional<PreparedStatement> kept = connection.takePrepared(text_)) {
+        stmt_ = std::move(kept->statement);
+        type_ = kept->type;
+        in_ = std::move(kept->in);
+        out_ = std::move(kept->out);
+    } else {
+        try {
+            Status st;
+            // The engine prepares inside a transaction; the shared read one serves and costs nothing.
+            stmt_.reset(attachment_->prepare(&st, connection.readTransaction(), static_cast<unsigned>(text_.size()),
+                                             text_.constData(), kDialect,
+                                             Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+            type_ = stmt_->getType(&st);
+            FbRef<Firebird::IMessageMetadata> inMeta(stmt_->getInputMetadata(&st));
+            in_.describe(inMeta.get(), true);
+            FbRef<Firebird::IMessageMetadata> outMeta(stmt_->getOutputMetadata(&st));
+            out_.describe(outMeta.get(), false);
+        } catch (const Firebird::FbException& e) {
+            throw connection.report(toDbError(e, QStringLiteral("Die SQL-Anweisung ist fehlerhaft: %1").arg(sql)));
+        }
     }
     values_.resize(static_cast<size_t>(in_.count()));
 }
@@ -37,14 +46,17 @@ Statement::Statement(Connection& connection, const QString& sql)
 Statement::~Statement()
 {
     closeCursor();
-    if (stmt_) {
-        try {
-            Status st;
-            stmt_->free(&st);
-            stmt_.take();
-        } catch (...) {
-        }
-    }
+    if (!stmt_)
+        return;
+    // Statements that change metadata or transactions are not worth keeping.
+    const bool keep = type_ == isc_info_sql_stmt_select || type_ == isc_info_sql_stmt_select_for_upd
+                      || type_ == isc_info_sql_stmt_insert || type_ == isc_info_sql_stmt_update
+                      || type_ == isc_info_sql_stmt_delete || type_ == isc_info_sql_stmt_exec_procedure;
+    PreparedStatement p{std::move(stmt_), type_, std::move(in_), std::move(out_)};
+    if (keep)
+        connection_.keepPrepared(text_, std::move(p), generation_);
+    else
+        StatementCache::release(p);
 }
 
 bool Statement::isSelect() const
@@ -90,8 +102,11 @@ int Statement::executeStatement(bool countRows)
             ++n;
         return n;
     }
-    if (type_ == isc_info_sql_stmt_ddl)
+    if (type_ == isc_info_sql_stmt_ddl) {
+        // Kept statements hold the tables they name in use, as the idle read transaction does.
+        connection_.forgetPrepared();
         connection_.endIdleReadTransaction();
+    }
     try {
         Transaction::Scope scope(connection_);
         Status& st = *status_;

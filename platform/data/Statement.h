@@ -71,6 +71,8 @@ private:
     // Kept for the statement's life: a status per fetch would cost more than the fetch.
     std::unique_ptr<Status> status_;
     QString sql_;
+    QByteArray text_;
+    quint64 generation_ = 0;
     Firebird::IAttachment* attachment_ = nullptr;
     FbRef<Firebird::IStatement> stmt_;
     FbRef<Firebird::IResultSet> cursor_;

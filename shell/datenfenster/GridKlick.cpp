@@ -37,6 +37,9 @@ void AbfrageNachSchluesseln(data::Dataset* q, const QString& Tabelle, const QStr
                             const QVariantList& Werte)
 {
     TSQL_Select s;
+    // The keys travel as parameters: the statement's text is the same for every shown record, so
+    // the data layer's prepared statement serves again.
+    s.WerteBinden = true;
     s.AddTable(Tabelle);
     for (int i = 0; i < Felder.size(); ++i)
         s.AddWhere(Felder[i], Werte[i], u"="_s);

@@ -350,6 +350,18 @@ TEST_P(DatasetTest, RefreshRecordReadsWhatAnotherWorkstationWrote)
     other.execute(QStringLiteral("DELETE FROM KUNDE WHERE NR = 2"));
     EXPECT_FALSE(q.refreshRecord());
     EXPECT_EQ(q.fieldByName("NAME")->asString(), "B.");
+
+    // A list read with parameters is read again with them, its row found by its key.
+    Dataset p(&db->connection());
+    p.setSql(QStringLiteral("SELECT NR, FILIALE, NAME FROM KUNDE WHERE FILIALE = ? ORDER BY NR"));
+    p.setParams({1});
+    p.open();
+    ASSERT_EQ(p.recordCount(), 2);
+    p.moveTo(2);
+    other.execute(QStringLiteral("UPDATE KUNDE SET NAME = 'Carla' WHERE NR = 3"));
+    EXPECT_TRUE(p.refreshRecord());
+    EXPECT_EQ(p.fieldByName("NAME")->asString(), "Carla");
+    EXPECT_EQ(p.fieldByName("NR")->asInteger(), 3);
 }
 
 TEST_P(DatasetTest, TransactionRollsBackWholeStepOnFailure)
