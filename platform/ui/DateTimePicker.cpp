@@ -22,9 +22,12 @@ DateTimePicker::DateTimePicker(Kind kind, QWidget* parent)
     : QDateTimeEdit(QDateTime(kTagNull, QTime(0, 0), Qt::UTC), parent)
     , m_kind(kind)
 {
-    setLocale(QLocale(QLocale::German, QLocale::Germany));
     setTimeSpec(Qt::UTC);
-    setMinimumDate(QDate(100, 1, 1));
+    setLocale(QLocale(QLocale::German, QLocale::Germany));
+    // The base class starts with its range in local time, shifted by the zone's offset when
+    // turned into UTC.
+    setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC),
+                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     setCalendarPopup(kind == Kind::Date);
     setFormat(kind == Kind::Date ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("hh:mm"));
     setValue(0);
