@@ -93,10 +93,10 @@ TF_Artikel::TF_Artikel()
 {
     ui.setupUi(this);
     setObjectName(u"F_Artikel"_s);
-    DTP_ArtikelVK_GueltigAb = PickerAnlegen(ui.TS_ArtikelVK, u"DTP_ArtikelVK_GueltigAb"_s, 216);
-    DTP_ArtikelVK_GueltigBis = PickerAnlegen(ui.TS_ArtikelVK, u"DTP_ArtikelVK_GueltigBis"_s, 244);
-    DTP_ArtikelEK_GueltigAb = PickerAnlegen(ui.TS_ArtikelEK, u"DTP_ArtikelEK_GueltigAb"_s, 216);
-    DTP_ArtikelEK_GueltigBis = PickerAnlegen(ui.TS_ArtikelEK, u"DTP_ArtikelEK_GueltigBis"_s, 244);
+    // The validity pickers show "?" until a price row gives them a day.
+    for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis,
+                                  ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis})
+        p->setFormat(u"?"_s);
 
     TabelleRegistrieren({TabArtikel, u"Artikel"_s, true, ui.DBG_Artikel,
                          {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
@@ -277,15 +277,15 @@ TF_Artikel::TF_Artikel()
             Control_Edited_AuchOhneFokus(ui.E_ArtikelEK_Lieferant);
         ui.E_ArtikelEK_Lieferant->setFocus();
     });
-    for (ui::DateTimePicker* p : {DTP_ArtikelVK_GueltigAb, DTP_ArtikelVK_GueltigBis}) {
+    for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis}) {
         connect(p, &QDateTimeEdit::dateTimeChanged, this, [this, p] {
-            PickerGeaendert(p, DTP_ArtikelVK_GueltigAb, DTP_ArtikelVK_GueltigBis, true);
+            PickerGeaendert(p, ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis, true);
         });
         p->installEventFilter(this);
     }
-    for (ui::DateTimePicker* p : {DTP_ArtikelEK_GueltigAb, DTP_ArtikelEK_GueltigBis}) {
+    for (ui::DateTimePicker* p : {ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis}) {
         connect(p, &QDateTimeEdit::dateTimeChanged, this, [this, p] {
-            PickerGeaendert(p, DTP_ArtikelEK_GueltigAb, DTP_ArtikelEK_GueltigBis, false);
+            PickerGeaendert(p, ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis, false);
         });
         p->installEventFilter(this);
     }
@@ -300,15 +300,6 @@ TF_Artikel::TF_Artikel()
     }
 
     A_AbbrechenExecute(Kopf());
-}
-
-ui::DateTimePicker* TF_Artikel::PickerAnlegen(QWidget* Seite, const QString& Name, int y)
-{
-    auto* p = new ui::DateTimePicker(ui::DateTimePicker::Kind::Date, Seite);
-    p->setObjectName(Name);
-    p->setGeometry(130, y, 160, 24);
-    p->setFormat(u"?"_s);
-    return p;
 }
 
 TF_Artikel* TF_Artikel::Fensterzeigen(bool FormImHintergrund)
@@ -374,8 +365,8 @@ void TF_Artikel::ControlsBinden()
 
     FeldBinden(TabVK, nullptr, u"ARTVK_ID"_s);
     FeldBinden(TabVK, nullptr, u"ARTVK_Zeile"_s);
-    FeldBinden(TabVK, DTP_ArtikelVK_GueltigAb, u"ARTVK_AbDatum"_s);
-    FeldBinden(TabVK, DTP_ArtikelVK_GueltigBis, u"ARTVK_BisDatum"_s);
+    FeldBinden(TabVK, ui.DTP_ArtikelVK_GueltigAb, u"ARTVK_AbDatum"_s);
+    FeldBinden(TabVK, ui.DTP_ArtikelVK_GueltigBis, u"ARTVK_BisDatum"_s);
     FeldBindenAuchOhneFokus(TabVK, ui.E_ArtikelVK_AbMenge, u"ARTVK_AbMenge"_s);
     FeldBinden(TabVK, ui.E_ArtikelVK_USTbezeichnung, u"ARTVK_UStBezeichnung"_s);
     FeldBinden(TabVK, ui.E_ArtikelVK_VK, u"ARTVK_Preis"_s);
@@ -385,8 +376,8 @@ void TF_Artikel::ControlsBinden()
 
     FeldBinden(TabEK, nullptr, u"ARTEK_ID"_s);
     FeldBinden(TabEK, nullptr, u"ARTEK_Zeile"_s);
-    FeldBinden(TabEK, DTP_ArtikelEK_GueltigAb, u"ARTEK_AbDatum"_s);
-    FeldBinden(TabEK, DTP_ArtikelEK_GueltigBis, u"ARTEK_BisDatum"_s);
+    FeldBinden(TabEK, ui.DTP_ArtikelEK_GueltigAb, u"ARTEK_AbDatum"_s);
+    FeldBinden(TabEK, ui.DTP_ArtikelEK_GueltigBis, u"ARTEK_BisDatum"_s);
     FeldBindenAuchOhneFokus(TabEK, ui.E_ArtikelEK_AbMenge, u"ARTEK_AbMenge"_s);
     FeldBindenLookup(TabEK, ui.E_ArtikelEK_Lieferant, u"ARTEK_Lieferant"_s, u"LFT_Kontakt_ID"_s,
                      u"LFT_Kurzname"_s);
@@ -460,8 +451,8 @@ bool TF_Artikel::ZeitraumFrei(const TDatenfensterTabelle& T)
 {
     const bool Verkauf = T.Tabelle == TabVK;
     const QString P = Verkauf ? u"ARTVK_"_s : u"ARTEK_"_s;
-    ui::DateTimePicker* Ab = Verkauf ? DTP_ArtikelVK_GueltigAb : DTP_ArtikelEK_GueltigAb;
-    ui::DateTimePicker* Bis = Verkauf ? DTP_ArtikelVK_GueltigBis : DTP_ArtikelEK_GueltigBis;
+    ui::DateTimePicker* Ab = Verkauf ? ui.DTP_ArtikelVK_GueltigAb : ui.DTP_ArtikelEK_GueltigAb;
+    ui::DateTimePicker* Bis = Verkauf ? ui.DTP_ArtikelVK_GueltigBis : ui.DTP_ArtikelEK_GueltigBis;
     int EigeneZeile = -1;
     if (T.AQ == AQ_Aendern && T.FDQ && T.FDQ->isOpen() && !T.FDQ->isEmpty())
         EigeneZeile = T.FDQ->fieldByName(P + u"Zeile"_s)->asInteger();
@@ -578,7 +569,7 @@ void TF_Artikel::NettoBruttoUSt_Berechnen(bool VonNetto)
     const QString Name = TextTrimmen(ui.E_ArtikelVK_USTbezeichnung->text());
     if (Name.isEmpty() || (VonNetto ? Netto : Brutto)->text().trimmed().isEmpty())
         return;
-    const double Tag = PickerTag(DTP_ArtikelVK_GueltigAb);
+    const double Tag = PickerTag(ui.DTP_ArtikelVK_GueltigAb);
     auto Leeren = [&](bool AuchBrutto) {
         for (QLineEdit* e : {Brutto, Netto, USt})
             if ((AuchBrutto || e != Brutto) && !e->hasFocus())
@@ -667,8 +658,8 @@ bool TF_Artikel::eventFilter(QObject* Objekt, QEvent* Event)
 {
     if (Event->type() == QEvent::FocusIn)
         if (auto* p = qobject_cast<ui::DateTimePicker*>(Objekt);
-            p && (p == DTP_ArtikelVK_GueltigAb || p == DTP_ArtikelVK_GueltigBis || p == DTP_ArtikelEK_GueltigAb
-                  || p == DTP_ArtikelEK_GueltigBis))
+            p && (p == ui.DTP_ArtikelVK_GueltigAb || p == ui.DTP_ArtikelVK_GueltigBis
+                  || p == ui.DTP_ArtikelEK_GueltigAb || p == ui.DTP_ArtikelEK_GueltigBis))
             DatumsPickerHeuteWennLeer(p);
     if (Event->type() == QEvent::MouseButtonRelease)
         if (auto* bb = qobject_cast<QToolButton*>(Objekt);

@@ -56,10 +56,6 @@ public:
     QAction* MI_AlleAuftragStartartikel = nullptr;
     QAction* ArtikelausTextdateiimportierenaktualisieren1 = nullptr;
     QAction* ArtikelausfrhererKorvantisVersionbis4importieren1 = nullptr;
-    ui::DateTimePicker* DTP_ArtikelVK_GueltigAb = nullptr;
-    ui::DateTimePicker* DTP_ArtikelVK_GueltigBis = nullptr;
-    ui::DateTimePicker* DTP_ArtikelEK_GueltigAb = nullptr;
-    ui::DateTimePicker* DTP_ArtikelEK_GueltigBis = nullptr;
 
 protected:
     void ControlsBinden() override;
@@ -71,7 +67,6 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
-    ui::DateTimePicker* PickerAnlegen(QWidget* Seite, const QString& Name, int y);
     ui::ButtonedEdit* EigenschaftEdit(int n) const;
     QLabel* EigenschaftLabel(int n) const;
     int AktuelleArtikelID() const;

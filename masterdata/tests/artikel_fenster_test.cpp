@@ -187,8 +187,8 @@ TEST_F(ArtikelFensterTest, VerkaufspreisStandardUStBruttoNettoUndZeitraeume)
     Klicken(f->ui.B_VK_Neu);
     ASSERT_EQ(f->VK().AQ, AQ_Neu);
     EXPECT_EQ(f->ui.E_ArtikelVK_USTbezeichnung->text(), u"Voll"_s);
-    DatumSetzen(f->DTP_ArtikelVK_GueltigAb, Tag(2026, 3, 1));
-    DatumSetzen(f->DTP_ArtikelVK_GueltigBis, Tag(2026, 3, 31));
+    DatumSetzen(f->ui.DTP_ArtikelVK_GueltigAb, Tag(2026, 3, 1));
+    DatumSetzen(f->ui.DTP_ArtikelVK_GueltigBis, Tag(2026, 3, 31));
     Tippen(f->ui.E_ArtikelVK_VK, u"11,90"_s);
     EXPECT_EQ(f->ui.E_ArtikelVK_VK_Netto->text(), u"10,00"_s);
     EXPECT_EQ(f->ui.E_ArtikelVK_VK_UST->text(), u"1,90"_s);
@@ -205,11 +205,11 @@ TEST_F(ArtikelFensterTest, VerkaufspreisStandardUStBruttoNettoUndZeitraeume)
 
     // The end before the start is set back to the start.
     dialoge->clear();
-    DatumSetzen(f->DTP_ArtikelVK_GueltigAb, Tag(2025, 1, 1));
-    DatumSetzen(f->DTP_ArtikelVK_GueltigBis, Tag(2024, 12, 1));
+    DatumSetzen(f->ui.DTP_ArtikelVK_GueltigAb, Tag(2025, 1, 1));
+    DatumSetzen(f->ui.DTP_ArtikelVK_GueltigBis, Tag(2024, 12, 1));
     EXPECT_EQ(Meldungen(), QStringList{u"Das Enddatum kann nicht vor dem Startdatum liegen."_s});
-    EXPECT_EQ(int(f->DTP_ArtikelVK_GueltigBis->value()), Tag(2025, 1, 1));
-    DatumSetzen(f->DTP_ArtikelVK_GueltigBis, Tag(2025, 12, 31));
+    EXPECT_EQ(int(f->ui.DTP_ArtikelVK_GueltigBis->value()), Tag(2025, 1, 1));
+    DatumSetzen(f->ui.DTP_ArtikelVK_GueltigBis, Tag(2025, 12, 31));
     Klicken(f->ui.B_VK_Neu);
     EXPECT_NE(f->VK().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(Zeilen(uR"(SELECT "ARTVK_AbDatum" || ':' || "ARTVK_BisDatum" || ':' || CAST("ARTVK_Preis" * 100 AS INTEGER)
@@ -237,13 +237,13 @@ TEST_F(ArtikelFensterTest, UStOhneSatzAmTagIstEinFehler)
     Klicken(f->ui.B_VK_Neu);
     // The name as the VAT lookup puts it in.
     f->ui.E_ArtikelVK_USTbezeichnung->setText(u"Neu"_s);
-    DatumSetzen(f->DTP_ArtikelVK_GueltigAb, Tag(2026, 6, 1));
+    DatumSetzen(f->ui.DTP_ArtikelVK_GueltigAb, Tag(2026, 6, 1));
     Tippen(f->ui.E_ArtikelVK_VK, u"12"_s);
     EXPECT_EQ(Meldungen(), QStringList{u"Für die Umsatzsteuer \"Neu\" ist am 01.06.2026 kein gültiger Satz hinterlegt."_s});
     EXPECT_EQ(f->ui.E_ArtikelVK_VK_Netto->text(), QString());
     EXPECT_EQ(f->ui.E_ArtikelVK_VK_UST->text(), QString());
     // From the day the rate is valid on, it computes.
-    DatumSetzen(f->DTP_ArtikelVK_GueltigAb, Tag(2030, 1, 1));
+    DatumSetzen(f->ui.DTP_ArtikelVK_GueltigAb, Tag(2030, 1, 1));
     EXPECT_EQ(f->ui.E_ArtikelVK_VK_Netto->text(), u"10,00"_s);
     Klicken(f->ui.B_VK_Abbrechen);
 }

@@ -14,13 +14,20 @@ constexpr qint64 kMsProTag = 24LL * 60 * 60 * 1000;
 const char* const kKurzTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 } // namespace
 
+// A day number is a date and a time of day on the calendar, not a moment somewhere: the picker
+// holds it in UTC, so that no value is shifted or refused by a zone's clock change (02:30 on the
+// day the clocks go forward does not exist in local time) and no keystroke asks the C library for
+// the local zone.
 DateTimePicker::DateTimePicker(Kind kind, QWidget* parent)
-    : QDateTimeEdit(parent)
+    : QDateTimeEdit(QDateTime(kTagNull, QTime(0, 0), Qt::UTC), parent)
     , m_kind(kind)
 {
+    setTimeSpec(Qt::UTC);
     setLocale(QLocale(QLocale::German, QLocale::Germany));
-    setTimeSpec(Qt::LocalTime);
-    setMinimumDate(QDate(100, 1, 1));
+    // The base class starts with its range in local time, shifted by the zone's offset when
+    // turned into UTC.
+    setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC),
+                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     setCalendarPopup(kind == Kind::Date);
     setFormat(kind == Kind::Date ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("hh:mm"));
     setValue(0);
@@ -28,6 +35,7 @@ DateTimePicker::DateTimePicker(Kind kind, QWidget* parent)
 
 double DateTimePicker::toDayNumber(const QDateTime& dt)
 {
+    // The date and time as the value shows them, converted through no zone.
     const qint64 tage = kTagNull.daysTo(dt.date());
     return double(tage) + double(dt.time().msecsSinceStartOfDay()) / double(kMsProTag);
 }
@@ -42,7 +50,7 @@ QDateTime DateTimePicker::fromDayNumber(double dayNumber)
         ms -= kMsProTag;
         ++ganz;
     }
-    return QDateTime(kTagNull.addDays(ganz), QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(kTagNull.addDays(ganz), QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC);
 }
 
 double DateTimePicker::value() const

@@ -33,6 +33,8 @@ public:
     // The text the picker shows.
     QString shownText() const;
 
+    // A day number is a date and a time of day free of any zone: fromDayNumber gives it in UTC,
+    // toDayNumber reads the date and time a value shows, whatever its zone.
     static double toDayNumber(const QDateTime& dt);
     static QDateTime fromDayNumber(double dayNumber);
     // Renders a date-time with the format, weekdays by their fixed German short names.

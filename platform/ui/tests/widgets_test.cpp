@@ -7,10 +7,17 @@
 #include "platform/ui/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
 
 using namespace korv::ui;
 
@@ -193,4 +200,84 @@ TEST(DateTimePicker, DayNumbersFormatsAndQuestionMark)
     p.setFormat("dd.MM.yyyy");
     EXPECT_EQ(p.shownText(), "14.12.2026");
     EXPECT_EQ(DateTimePicker::toDayNumber(DateTimePicker::fromDayNumber(-1.25)), -1.25);
+}
+
+// The process runs in a zone with clock changes while the case runs; the zone is put back after.
+class DateTimePickerInBerlin : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_hatteTZ = qEnvironmentVariableIsSet("TZ");
+        m_alteTZ = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        // Without the zone's data the cases below would prove nothing.
+        ASSERT_EQ(QDateTime(QDate(2026, 7, 1), QTime(12, 0)).offsetFromUtc(), 7200);
+    }
+    void TearDown() override
+    {
+        if (m_hatteTZ)
+            qputenv("TZ", m_alteTZ);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_hatteTZ = false;
+    QByteArray m_alteTZ;
+};
+
+// Day numbers are calendar values: the hour that the clocks skip or repeat, the first day and
+// days before it survive the picker unchanged, whether set, shown or typed.
+TEST_F(DateTimePickerInBerlin, DayNumbersSurviveClockChangesAndTyping)
+{
+    struct Fall {
+        const char* name;
+        QDate datum;
+        QTime zeit;
+    };
+    const Fall faelle[] = {
+        {"Uhr springt vor", QDate(2026, 3, 29), QTime(2, 30)},
+        {"Uhr springt zurück", QDate(2026, 10, 25), QTime(2, 30)},
+        {"Tag null", QDate(1899, 12, 30), QTime(0, 0)},
+        {"negativer Tag", QDate(1899, 12, 28), QTime(18, 0)},
+        {"vor der Zonenzeit", QDate(1850, 6, 1), QTime(0, 10)},
+    };
+    const QDate tagNull(1899, 12, 30);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double tag = double(tagNull.daysTo(f.datum)) + f.zeit.msecsSinceStartOfDay() / 86400000.0;
+        const QString text = f.datum.toString("dd.MM.yyyy") + ' ' + f.zeit.toString("hh:mm");
+
+        EXPECT_EQ(DateTimePicker::toDayNumber(DateTimePicker::fromDayNumber(tag)), tag);
+        for (DateTimePicker::Kind art : {DateTimePicker::Kind::Date, DateTimePicker::Kind::Time}) {
+            DateTimePicker p(art);
+            p.setValue(tag);
+            EXPECT_EQ(p.value(), tag);
+            EXPECT_EQ(p.dateTime().date(), f.datum);
+            EXPECT_EQ(p.dateTime().time(), f.zeit);
+        }
+
+        // Typed as its user does: tabbed into (the first section is selected), digits only, each
+        // full section moving on to the next.
+        for (DateTimePicker::Kind art : {DateTimePicker::Kind::Date, DateTimePicker::Kind::Time}) {
+            const bool datum = art == DateTimePicker::Kind::Date;
+            const QString gezeigt = datum ? text : f.zeit.toString("hh:mm");
+            QWidget fenster;
+            auto* vorher = new QLineEdit(&fenster);
+            auto* p = new DateTimePicker(art, &fenster);
+            if (datum)
+                p->setFormat("dd.MM.yyyy hh:mm");
+            p->setValue(datum ? 46370.0 : std::floor(tag));
+            fenster.show();
+            QApplication::setActiveWindow(&fenster);
+            vorher->setFocus();
+            QTest::keyClick(vorher, Qt::Key_Tab);
+            ASSERT_TRUE(p->hasFocus());
+            QTest::keyClicks(p, QString(gezeigt).remove(QRegularExpression("[^0-9]")));
+            EXPECT_EQ(p->shownText(), gezeigt) << p->shownText().toStdString();
+            EXPECT_EQ(p->value(), tag);
+        }
+    }
 }
