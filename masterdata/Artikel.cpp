@@ -40,6 +40,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -327,12 +328,20 @@ TDatenfensterTabelle& TF_Artikel::Ini() { return *Kern().Tabelle(TabIni); }
 
 ui::ButtonedEdit* TF_Artikel::EigenschaftEdit(int n) const
 {
-    return findChild<ui::ButtonedEdit*>(u"E_Eigenschaft%1"_s.arg(n));
+    const std::array<ui::ButtonedEdit*, ZusatzAnzahl> e = {
+        ui.E_Eigenschaft1, ui.E_Eigenschaft2, ui.E_Eigenschaft3,  ui.E_Eigenschaft4,
+        ui.E_Eigenschaft5, ui.E_Eigenschaft6, ui.E_Eigenschaft7,  ui.E_Eigenschaft8,
+        ui.E_Eigenschaft9, ui.E_Eigenschaft10, ui.E_Eigenschaft11, ui.E_Eigenschaft12};
+    return n >= 1 && n <= ZusatzAnzahl ? e[size_t(n - 1)] : nullptr;
 }
 
 QLabel* TF_Artikel::EigenschaftLabel(int n) const
 {
-    return findChild<QLabel*>(u"L_Eigenschaft%1"_s.arg(n));
+    const std::array<QLabel*, ZusatzAnzahl> l = {
+        ui.L_Eigenschaft1, ui.L_Eigenschaft2, ui.L_Eigenschaft3,  ui.L_Eigenschaft4,
+        ui.L_Eigenschaft5, ui.L_Eigenschaft6, ui.L_Eigenschaft7,  ui.L_Eigenschaft8,
+        ui.L_Eigenschaft9, ui.L_Eigenschaft10, ui.L_Eigenschaft11, ui.L_Eigenschaft12};
+    return n >= 1 && n <= ZusatzAnzahl ? l[size_t(n - 1)] : nullptr;
 }
 
 void TF_Artikel::ControlsBinden()
