@@ -7,6 +7,10 @@
 #include "platform/data/FbClient.h"
 #include "platform/data/FbRef.h"
 
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,6 +67,10 @@ public:
     unsigned outOffset(unsigned i) { return out_->getOffset(&st_, i); }
     unsigned outNullOffset(unsigned i) { return out_->getNullOffset(&st_, i); }
     unsigned outLength() { return out_->getMessageLength(&st_); }
+    unsigned outCount() { return out_->getCount(&st_); }
+    unsigned outType(unsigned i) { return out_->getType(&st_, i) & ~1u; }
+    int outScale(unsigned i) { return out_->getScale(&st_, i); }
+    const char* outAlias(unsigned i) { return out_->getAlias(&st_, i); }
     unsigned char* in() { return inBuf_.data(); }
     const unsigned char* out() const { return outBuf_.data(); }
 
@@ -139,6 +147,111 @@ inline int rawFirstRows(korv::data::Connection& c, const std::string& sql, int r
     while (n < rows && s.fetch())
         ++n;
     s.close();
+    return n;
+}
+
+// A cell of the fetched row as a list shows it: text as it is, numbers and day numbers written
+// out, a blob by a marker.
+inline QString rawCellText(RawStatement& s, unsigned i)
+{
+    if (s.nullAt(s.outNullOffset(i)))
+        return {};
+    const unsigned char* p = s.out() + s.outOffset(i);
+    auto scaled = [&](qint64 v) {
+        const int scale = s.outScale(i);
+        return scale < 0 ? QString::number(double(v) * std::pow(10.0, scale), 'f', -scale) : QString::number(v);
+    };
+    switch (s.outType(i)) {
+    case SQL_VARYING: {
+        unsigned short len = 0;
+        const char* t = s.varcharAt(s.outOffset(i), len);
+        return QString::fromUtf8(t, len);
+    }
+    case SQL_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(p), int(std::strlen(reinterpret_cast<const char*>(p)))).trimmed();
+    case SQL_SHORT: {
+        short v;
+        std::memcpy(&v, p, sizeof v);
+        return scaled(v);
+    }
+    case SQL_LONG:
+        return scaled(s.intAt(s.outOffset(i)));
+    case SQL_INT64: {
+        qint64 v;
+        std::memcpy(&v, p, sizeof v);
+        return scaled(v);
+    }
+    case SQL_DOUBLE:
+        return QString::number(s.doubleAt(s.outOffset(i)));
+    case SQL_FLOAT: {
+        float v;
+        std::memcpy(&v, p, sizeof v);
+        return QString::number(v);
+    }
+    case SQL_BOOLEAN:
+        return *p ? QStringLiteral("True") : QStringLiteral("False");
+    case SQL_TIMESTAMP: {
+        int d;
+        unsigned t;
+        std::memcpy(&d, p, sizeof d);
+        std::memcpy(&t, p + 4, sizeof t);
+        return QString::number(d + 15018 + t / 864000000.0);
+    }
+    case SQL_TYPE_DATE:
+        return QString::number(s.intAt(s.outOffset(i)) + 15018);
+    case SQL_BLOB:
+        return QStringLiteral("(Memo)");
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+// The leanest list model: the rows' texts in memory, nothing else.
+class RawRowsModel : public QAbstractTableModel {
+public:
+    RawRowsModel(QStringList titles, std::vector<QStringList> rows, QObject* parent)
+        : QAbstractTableModel(parent)
+        , titles_(std::move(titles))
+        , rows_(std::move(rows))
+    {
+    }
+    int rowCount(const QModelIndex& = {}) const override { return int(rows_.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return int(titles_.size()); }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(rows_[size_t(i.row())][i.column()]) : QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        return o == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(titles_[section]) : QVariant();
+    }
+
+private:
+    QStringList titles_;
+    std::vector<QStringList> rows_;
+};
+
+// The raw side of a first display that shows its rows: as rawFirstRows, and the rows' texts shown
+// in a list (the form's table view), as any window showing them must. Gives the number of rows.
+inline int rawFirstRowsShown(korv::data::Connection& c, const std::string& sql, int rows, QTableView* list)
+{
+    RawStatement s(c, c.readTransaction(), sql);
+    s.open(c.readTransaction());
+    const unsigned cols = s.outCount();
+    QStringList titles;
+    for (unsigned i = 0; i < cols; ++i)
+        titles << QString::fromUtf8(s.outAlias(i));
+    std::vector<QStringList> texts;
+    while (int(texts.size()) < rows && s.fetch()) {
+        QStringList row;
+        row.reserve(int(cols));
+        for (unsigned i = 0; i < cols; ++i)
+            row << rawCellText(s, i);
+        texts.push_back(std::move(row));
+    }
+    s.close();
+    const int n = int(texts.size());
+    list->setModel(new RawRowsModel(std::move(titles), std::move(texts), list));
     return n;
 }
 

@@ -1,10 +1,11 @@
 // What the articles window costs over what the database takes, on 200,000 articles: the window
 // opened (created, shown with its first rows in the list and the first article in its controls,
 // closed again) against what any window showing the same must pay: its Designer form built on a
-// plain widget, shown and deleted again, and the statements of its first display (the list and
-// the line lists of its first article) opened and their first block read through the client
-// library alone. Building a few hundred widgets costs far more than reading sixty rows by an
-// index, so the form belongs to both sides; the ratio is what the engine adds. And its quick
+// plain widget, the statements of its first display (the list and the line lists of its first
+// article) opened and their first block read through the client library alone, the list's rows
+// shown in the form's list through the leanest model, shown and deleted again. Building a few
+// hundred widgets and drawing sixty rows cost far more than reading them by an index, so form and
+// list belong to both sides; the ratio is what the engine adds. And its quick
 // search (by a name and by a scanned EAN-13) against the same statement raw, in the same run.
 // Each ratio is printed.
 #include "bench/FensterBenchmarks.h"
@@ -150,9 +151,13 @@ void BM_ArtikelOeffnenRoh(benchmark::State& state)
     const Erstanzeige& e = ErsteAnweisungen();
     data::Connection& c = Datenbank().connection();
     for (auto _ : state) {
-        bench::NurDasFormular<Ui::TF_Artikel>();
+        int n = 0;
+        // The list's rows are shown in the form's list, as the window shows them.
+        bench::NurDasFormular<Ui::TF_Artikel>([&](Ui::TF_Artikel& ui) {
+            n = bench::rawFirstRowsShown(c, e.Anweisungen.front(), e.Block, ui.DBG_Artikel);
+        });
         QCoreApplication::processEvents();
-        if (bench::rawFirstRows(c, e.Anweisungen.front(), e.Block) == 0)
+        if (n == 0)
             state.SkipWithError("keine Zeilen");
         for (size_t i = 1; i < e.Anweisungen.size(); ++i)
             bench::rawFirstRows(c, e.Anweisungen[i], e.Block);

@@ -1,9 +1,10 @@
 // What the contacts window costs over what the database takes, on 100,000 contacts: opening the
 // window (created, first shown with the contacts of the last 30 days and the four line lists of
 // the first one, closed again) against what any window showing the same must pay: its Designer
-// form built on a plain widget, shown and deleted, and the same statements opened and their
-// first block read through the client library alone; and the window's quick search against its statement and the
-// line statements of the first hit run raw, all in the same run.
+// form built on a plain widget, the same statements opened and their first block read through
+// the client library alone, the list's rows shown in the form's list, shown and deleted; and the
+// window's quick search against its statement and the line statements of the first hit run raw,
+// all in the same run.
 #include "bench/FensterBenchmarks.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/NurFormular.h"
@@ -105,8 +106,10 @@ void BM_FensterOeffnenRoh(benchmark::State& state)
     const Anweisungen& a = AnweisungenDesFensters();
     data::Connection& c = Datenbank().connection();
     for (auto _ : state) {
-        bench::NurDasFormular<Ui::TFkontakte>();
-        int n = bench::rawFirstRows(c, a.Liste, a.Block);
+        int n = 0;
+        // The recent contacts are shown in the form's list, as the window shows them.
+        bench::NurDasFormular<Ui::TFkontakte>(
+            [&](Ui::TFkontakte& ui) { n = bench::rawFirstRowsShown(c, a.Liste, a.Block, ui.DBG_Kontakte); });
         for (const std::string& z : a.Zeilen)
             bench::rawFirstRows(c, z, a.Block);
         // The window reads the first block of the recent contacts, as the raw loop does.
