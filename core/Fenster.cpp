@@ -1,6 +1,8 @@
 // Window routines: caption, showing, placement against frame and cockpit, locking, questions.
 #include "core/Fenster.h"
 
+#include "core/KomponentenIndex.h"
+
 #include "core/FirmenDaten.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
@@ -230,13 +232,12 @@ void TrefferAnzeigen(QWidget* Fenster, int Anzahl, bool Mindestens)
 {
     if (!Fenster)
         return;
-    for (QObject* o : Fenster->findChildren<QObject*>())
-        if (TextGleich(o->objectName(), QStringLiteral("L_Treffer"))) {
-            if (auto* l = qobject_cast<QLabel*>(o))
-                l->setText((Mindestens ? QStringLiteral(">=") : QString()) + QLatin1Char(' ')
-                           + QString::number(Anzahl) + QStringLiteral("  Treffer"));
-            return;
-        }
+    const QList<QObject*> Treffer = KomponentenMitNamen(Fenster, QStringLiteral("L_Treffer"));
+    if (Treffer.isEmpty())
+        return;
+    if (auto* l = qobject_cast<QLabel*>(Treffer.first()))
+        l->setText((Mindestens ? QStringLiteral(">=") : QString()) + QLatin1Char(' ')
+                   + QString::number(Anzahl) + QStringLiteral("  Treffer"));
 }
 
 void ZweiEditsAnordnen(QLineEdit* Erstes, QLineEdit* Zweites, int LinksAbstand, int RechterRand,

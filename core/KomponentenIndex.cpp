@@ -28,15 +28,133 @@ bool NamenGleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseIns
 
 } // namespace
 
+TKomponentenBestand::TKomponentenBestand() = default;
+
+void TKomponentenBestand::Uebernehmen(const QList<QObject*>& Walk)
+{
+    Objekte_.clear();
+    Objekte_.reserve(Walk.size());
+    for (QObject* o : Walk)
+        Objekte_.append(o);
+    Namen_.clear();
+    NamenGelesen_ = false;
+    Klassen_.clear();
+}
+
+bool TKomponentenBestand::Angleichen(const QObject* Fenster)
+{
+    const QList<QObject*> Walk = Fenster->findChildren<QObject*>();
+    // A component deleted since reads as null here, also where a new one took its address.
+    bool Gleich = Walk.size() == Objekte_.size();
+    for (qsizetype i = 0; Gleich && i < Walk.size(); ++i)
+        Gleich = Objekte_[i].data() == Walk[i];
+    if (!Umbenannt_)
+        Umbenannt_ = std::make_shared<bool>(false);
+    if (Gleich) {
+        if (*Umbenannt_) {
+            *Umbenannt_ = false;
+            Namen_.clear();
+            NamenGelesen_ = false;
+        }
+        return true;
+    }
+    Uebernehmen(Walk);
+    *Umbenannt_ = false;
+    Beobachtet_.removeIf([](const auto& it) { return it.value().isNull(); });
+    for (QObject* o : Walk) {
+        const auto it = Beobachtet_.constFind(o);
+        if (it != Beobachtet_.cend() && it.value().data() == o)
+            continue;
+        Beobachtet_.insert(o, o);
+        QObject::connect(o, &QObject::objectNameChanged, [Flag = Umbenannt_] { *Flag = true; });
+    }
+    return false;
+}
+
+QList<QObject*> TKomponentenBestand::Alle() const
+{
+    QList<QObject*> Liste;
+    Liste.reserve(Objekte_.size());
+    for (const QPointer<QObject>& o : Objekte_)
+        if (o)
+            Liste.append(o.data());
+    return Liste;
+}
+
+QList<QObject*> TKomponentenBestand::Lebende(const QList<qsizetype>& Stellen) const
+{
+    QList<QObject*> Liste;
+    Liste.reserve(Stellen.size());
+    for (qsizetype i : Stellen)
+        if (QObject* o = Objekte_[i].data())
+            Liste.append(o);
+    return Liste;
+}
+
+void TKomponentenBestand::NamenLesen() const
+{
+    Namen_.clear();
+    Namen_.reserve(Objekte_.size());
+    for (qsizetype i = 0; i < Objekte_.size(); ++i) {
+        if (!Objekte_[i])
+            continue;
+        const QString Name = Objekte_[i]->objectName();
+        if (!Name.isEmpty())
+            Namen_[NamenHash(Getrimmt(Name))].append(i);
+    }
+    NamenGelesen_ = true;
+}
+
+QList<QObject*> TKomponentenBestand::MitNamen(const QString& Name) const
+{
+    // A component renamed while the names are kept is found under its new name.
+    if (Umbenannt_ && *Umbenannt_) {
+        *Umbenannt_ = false;
+        NamenGelesen_ = false;
+    }
+    if (!NamenGelesen_)
+        NamenLesen();
+    const QStringView Gesucht = Getrimmt(Name);
+    QList<QObject*> Liste;
+    const auto it = Namen_.constFind(NamenHash(Gesucht));
+    if (it == Namen_.cend())
+        return Liste;
+    for (qsizetype i : *it)
+        if (QObject* o = Objekte_[i].data(); o && NamenGleich(Getrimmt(o->objectName()), Gesucht))
+            Liste.append(o);
+    return Liste;
+}
+
+QList<QObject*> TKomponentenBestand::DerKlasse(const char* Klasse) const
+{
+    const QByteArray k(Klasse);
+    auto it = Klassen_.find(k);
+    if (it == Klassen_.end()) {
+        QList<qsizetype> Stellen;
+        for (qsizetype i = 0; i < Objekte_.size(); ++i)
+            if (Objekte_[i] && Objekte_[i]->inherits(Klasse))
+                Stellen.append(i);
+        it = Klassen_.insert(k, Stellen);
+    }
+    return Lebende(*it);
+}
+
 TKomponentenIndex::TKomponentenIndex(const QObject* Fenster)
+    : TKomponentenIndex(Fenster, nullptr)
+{
+}
+
+TKomponentenIndex::TKomponentenIndex(const QObject* Fenster, TKomponentenBestand* Bestand)
     : Fenster_(Fenster)
 {
     if (!Fenster || Aktiv(Fenster))
         return;
-    const QList<QObject*> Alle = Fenster->findChildren<QObject*>();
-    Objekte_.reserve(Alle.size());
-    for (QObject* o : Alle)
-        Objekte_.append(o);
+    if (Bestand) {
+        Bestand->Angleichen(Fenster);
+        Bestand_ = Bestand;
+    } else {
+        Eigener_.Uebernehmen(Fenster->findChildren<QObject*>());
+    }
     AktiveIndizes.push_back(this);
     Aktiviert_ = true;
 }
@@ -60,63 +178,11 @@ const TKomponentenIndex* TKomponentenIndex::Aktiv(const QObject* Fenster)
     return nullptr;
 }
 
-QList<QObject*> TKomponentenIndex::Alle() const
-{
-    QList<QObject*> Liste;
-    Liste.reserve(Objekte_.size());
-    for (const QPointer<QObject>& o : Objekte_)
-        if (o)
-            Liste.append(o.data());
-    return Liste;
-}
+QList<QObject*> TKomponentenIndex::Alle() const { return Bestand_->Alle(); }
 
-QList<QObject*> TKomponentenIndex::Lebende(const QList<qsizetype>& Stellen) const
-{
-    QList<QObject*> Liste;
-    Liste.reserve(Stellen.size());
-    for (qsizetype i : Stellen)
-        if (QObject* o = Objekte_[i].data())
-            Liste.append(o);
-    return Liste;
-}
+QList<QObject*> TKomponentenIndex::MitNamen(const QString& Name) const { return Bestand_->MitNamen(Name); }
 
-QList<QObject*> TKomponentenIndex::MitNamen(const QString& Name) const
-{
-    if (!NamenGelesen_) {
-        Namen_.reserve(Objekte_.size());
-        for (qsizetype i = 0; i < Objekte_.size(); ++i) {
-            if (!Objekte_[i])
-                continue;
-            const QString Name = Objekte_[i]->objectName();
-            if (!Name.isEmpty())
-                Namen_[NamenHash(Getrimmt(Name))].append(i);
-        }
-        NamenGelesen_ = true;
-    }
-    const QStringView Gesucht = Getrimmt(Name);
-    QList<QObject*> Liste;
-    const auto it = Namen_.constFind(NamenHash(Gesucht));
-    if (it == Namen_.cend())
-        return Liste;
-    for (qsizetype i : *it)
-        if (QObject* o = Objekte_[i].data(); o && NamenGleich(Getrimmt(o->objectName()), Gesucht))
-            Liste.append(o);
-    return Liste;
-}
-
-QList<QObject*> TKomponentenIndex::DerKlasse(const char* Klasse) const
-{
-    const QByteArray k(Klasse);
-    auto it = Klassen_.find(k);
-    if (it == Klassen_.end()) {
-        QList<qsizetype> Stellen;
-        for (qsizetype i = 0; i < Objekte_.size(); ++i)
-            if (Objekte_[i] && Objekte_[i]->inherits(Klasse))
-                Stellen.append(i);
-        it = Klassen_.insert(k, Stellen);
-    }
-    return Lebende(*it);
-}
+QList<QObject*> TKomponentenIndex::DerKlasse(const char* Klasse) const { return Bestand_->DerKlasse(Klasse); }
 
 QList<QObject*> KomponentenDes(const QObject* Fenster)
 {

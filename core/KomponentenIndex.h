@@ -6,6 +6,10 @@
 // lookups below use the walk it took at its start. An operation holding one must not rely on
 // finding components it made itself; components deleted meanwhile are skipped. Scopes for the
 // same window nest: the outermost one serves.
+//
+// A window may keep what a walk found in a TKomponentenBestand of its own: the next operation
+// walks the window again only to see that it still holds the same components, and reuses the
+// names and classes sorted out before unless a component was added, removed or renamed.
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +18,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -23,9 +28,44 @@ class QWidget;
 
 namespace korv {
 
+// The components of one walk with their names and classes as sorted out so far.
+class TKomponentenBestand {
+public:
+    TKomponentenBestand();
+    TKomponentenBestand(const TKomponentenBestand&) = delete;
+    TKomponentenBestand& operator=(const TKomponentenBestand&) = delete;
+
+    // Walks the window and keeps what was sorted out before where the walk found the same
+    // components in the same order and none was renamed since; false where it started afresh.
+    bool Angleichen(const QObject* Fenster);
+    // Starts afresh from this walk, without following renames (a walk of one operation).
+    void Uebernehmen(const QList<QObject*>& Walk);
+
+    QList<QObject*> Alle() const;
+    QList<QObject*> MitNamen(const QString& Name) const;
+    QList<QObject*> DerKlasse(const char* Klasse) const;
+
+private:
+    QList<QObject*> Lebende(const QList<qsizetype>& Stellen) const;
+    void NamenLesen() const;
+
+    QList<QPointer<QObject>> Objekte_;
+    // Names by a hash that ignores letter case, made at the first lookup by name; a hash may
+    // stand for several names.
+    mutable QHash<size_t, QList<qsizetype>> Namen_;
+    mutable bool NamenGelesen_ = false;
+    mutable QHash<QByteArray, QList<qsizetype>> Klassen_;
+    // Set by any kept component when it is renamed (only where the window keeps the walk); the
+    // components already told to set it.
+    std::shared_ptr<bool> Umbenannt_;
+    QHash<const QObject*, QPointer<QObject>> Beobachtet_;
+};
+
 class TKomponentenIndex {
 public:
     explicit TKomponentenIndex(const QObject* Fenster);
+    // Serves from what the window keeps, brought up to date first.
+    TKomponentenIndex(const QObject* Fenster, TKomponentenBestand* Bestand);
     ~TKomponentenIndex();
     TKomponentenIndex(const TKomponentenIndex&) = delete;
     TKomponentenIndex& operator=(const TKomponentenIndex&) = delete;
@@ -43,16 +83,10 @@ public:
     mutable std::optional<QHash<const QAction*, QAbstractButton*>> Buttons;
 
 private:
-    QList<QObject*> Lebende(const QList<qsizetype>& Stellen) const;
-
     const QObject* Fenster_ = nullptr;
     bool Aktiviert_ = false;
-    QList<QPointer<QObject>> Objekte_;
-    // Names by a hash that ignores letter case, made at the first lookup by name; a hash may
-    // stand for several names.
-    mutable QHash<size_t, QList<qsizetype>> Namen_;
-    mutable bool NamenGelesen_ = false;
-    mutable QHash<QByteArray, QList<qsizetype>> Klassen_;
+    TKomponentenBestand Eigener_;
+    TKomponentenBestand* Bestand_ = &Eigener_;
 };
 
 // The window's components in the order of QObject::findChildren.

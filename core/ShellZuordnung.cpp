@@ -191,7 +191,7 @@ QLineEdit* SchnellsuchEdit(const QObject* Fenster, const QString& Tabelle)
 {
     if (!Fenster)
         return nullptr;
-    const QList<QLineEdit*> edits = Fenster->findChildren<QLineEdit*>();
+    const QList<QLineEdit*> edits = KomponentenDerArt<QLineEdit>(Fenster);
     for (QLineEdit* e : edits)
         if (TextGleich(e->objectName(), QStringLiteral("eschnellsuche")))
             return e;
@@ -215,7 +215,7 @@ ui::ActionList* ALmitSuchAction(const QObject* Fenster)
     ui::ActionList* gefunden = nullptr;
     for (ui::ActionList* al : ActionListsDesFensters(Fenster))
         for (QAction* a : al->actions())
-            if (a->objectName().toLower().contains(QLatin1String("_suchen")))
+            if (a->objectName().contains(QLatin1String("_suchen"), Qt::CaseInsensitive))
                 gefunden = al;
     return gefunden;
 }

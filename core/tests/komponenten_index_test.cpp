@@ -1,15 +1,20 @@
 // One walk over a window serving the lookups of an operation: inside a scope the lookups give
 // what a walk of their own gives (names trimmed and without letter case, kinds, nested scopes),
-// skip what was deleted meanwhile, and outside the scope every lookup walks the window again.
+// skip what was deleted meanwhile, and outside the scope every lookup walks the window again. A
+// walk the window keeps answers the next operation as a fresh walk would, whatever changed
+// between the two.
 #include "core/Komponenten.h"
 #include "core/KomponentenIndex.h"
 
 #include <QLineEdit>
+#include <QObject>
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace korv;
 
@@ -79,6 +84,71 @@ TEST(KomponentenIndex, DeletedComponentsAreSkippedAndTheScopeEnds)
     auto* neu = new QLineEdit(&f.w);
     neu->setObjectName(QStringLiteral("E_Neu"));
     EXPECT_EQ(WinControlNachName(u"E_Neu"_qs, &f.w), neu);
+}
+
+// Everything the lookups answer for the window, walked afresh when no scope is active.
+struct Antworten {
+    QList<QList<QWidget*>> Namen;
+    QList<QLineEdit*> Edits;
+    QList<QTableView*> Grids;
+    QList<QObject*> Alle;
+    bool operator==(const Antworten&) const = default;
+};
+
+Antworten Fragen(const QWidget& w)
+{
+    Antworten a;
+    for (const QString& n : {u"E_Name"_qs, u"E_Ort"_qs, u"E_Neu"_qs, u"E_Anders"_qs, u"DBG_Kontakte"_qs})
+        a.Namen.append(ControlsMitNamen(&w, n));
+    a.Edits = KomponentenDerArt<QLineEdit>(&w);
+    a.Grids = KomponentenDerArt<QTableView>(&w);
+    a.Alle = KomponentenDes(&w);
+    return a;
+}
+
+TEST(KomponentenIndex, AKeptWalkAnswersTheNextOperationAsAFreshWalk)
+{
+    struct Fall {
+        const char* Was;
+        std::function<void(Fenster&)> Aendern;
+    };
+    const Fall Faelle[] = {
+        {"nothing changed", [](Fenster&) {}},
+        {"a component renamed", [](Fenster& f) { f.ort->setObjectName(u"E_Anders"_qs); }},
+        {"a component renamed to a name already asked for",
+         [](Fenster& f) { f.ort->setObjectName(u"E_Neu"_qs); }},
+        {"a component added", [](Fenster& f) { (new QLineEdit(f.seite))->setObjectName(u"E_Neu"_qs); }},
+        {"a component deleted", [](Fenster& f) { delete f.zweiterName; }},
+        {"a component deleted and another made in its place",
+         [](Fenster& f) {
+             delete f.name;
+             (new QLineEdit(f.seite))->setObjectName(u"E_Name"_qs);
+         }},
+        {"a component moved to another parent", [](Fenster& f) { f.zweiterName->setParent(f.seite); }},
+        {"siblings reordered", [](Fenster& f) { f.name->raise(); }},
+        {"a plain object added", [](Fenster& f) { (new QObject(f.grid))->setObjectName(u"E_Neu"_qs); }},
+    };
+    for (const Fall& c : Faelle) {
+        SCOPED_TRACE(c.Was);
+        Fenster f;
+        TKomponentenBestand Bestand;
+        {
+            const TKomponentenIndex Index(&f.w, &Bestand);
+            ASSERT_EQ(Fragen(f.w).Namen[0].size(), 2);
+        }
+        c.Aendern(f);
+        const Antworten Frisch = Fragen(f.w);
+        {
+            const TKomponentenIndex Index(&f.w, &Bestand);
+            ASSERT_EQ(TKomponentenIndex::Aktiv(&f.w), &Index);
+            EXPECT_TRUE(Fragen(f.w) == Frisch);
+            // A rename inside the operation is found under the new name at once.
+            f.knopf->setObjectName(u"E_Ort"_qs);
+            EXPECT_EQ(ControlsMitNamen(&f.w, u"E_Ort"_qs).contains(f.knopf), true);
+            f.knopf->setObjectName(u"Bneu"_qs);
+        }
+        EXPECT_TRUE(Fragen(f.w) == Frisch);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // one; two windows never share one.
 #pragma once
 
+#include "core/KomponentenIndex.h"
 #include "core/ShellDienste.h"
 #include "database/binding/DatControlRec.h"
 #include "database/binding/DatenfensterZustand.h"
@@ -87,6 +88,9 @@ public:
     // Set while the neighbour grids are refreshed after a grid click; cleared by a click on a
     // focused grid and after a new record was saved.
     bool GridKlickSperre = false;
+    // What the last walk over the window's components found, for the next search, click or
+    // state change.
+    TKomponentenBestand Komponenten;
     // The window's routine that fills default values into a new record; set by its new-record
     // handler before every new record, empty when the window has none.
     std::function<void()> StandardWerteProc;

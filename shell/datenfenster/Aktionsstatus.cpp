@@ -13,6 +13,7 @@
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/DatenfensterForm.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,7 +48,9 @@ void ButtonNachziehen(QAbstractButton* Button, const QAction* Action)
 {
     Button->setText(Action->text());
     Button->setEnabled(Action->isEnabled());
-    Button->setToolTip(ActionHint(Action));
+    // A tool tip set again announces a change to the button even when it is the same text.
+    if (const QString Hint = ActionHint(Action); Button->toolTip() != Hint)
+        Button->setToolTip(Hint);
 }
 
 void BilderAnwenden(ui::ActionList* AL, const TActionBilder& Bilder,
@@ -116,6 +119,12 @@ void ListeSetzen(ui::ActionList* AL, TActionQuelle Zustand)
 
 } // namespace
 
+TKomponentenBestand* KomponentenBestandVon(const QObject* Fenster)
+{
+    auto* f = qobject_cast<const TDatenfensterForm*>(Fenster);
+    return f ? &const_cast<TDatenfensterForm*>(f)->Kern().Komponenten : nullptr;
+}
+
 TActionBilder ActionBilder(const ui::ActionList* AL)
 {
     TActionBilder l;
@@ -135,7 +144,10 @@ void ActionHintSetzen(QAction* Action, const QString& Hint)
 {
     if (!Action)
         return;
-    Action->setProperty("hint", Hint);
+    // Every state change sets every hint again; the property is an event each time it is set.
+    const QVariant Alt = Action->property("hint");
+    if (Alt.typeId() != QMetaType::QString || Alt.toString() != Hint)
+        Action->setProperty("hint", Hint);
     Action->setToolTip(Hint);
 }
 
@@ -160,7 +172,7 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
 {
     if (!AL)
         return;
-    const TKomponentenIndex Index(AL->parent());
+    const TKomponentenIndex Index(AL->parent(), KomponentenBestandVon(AL->parent()));
     ListeSetzen(AL, Zustand);
     QObject* owner = AL->parent();
     auto* Form = qobject_cast<QWidget*>(owner);

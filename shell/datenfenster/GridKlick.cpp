@@ -134,7 +134,7 @@ void Action_GridClick(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid,
 {
     if (!Grid || AenderungVorhanden(RecArr, AQ, QString()))
         return;
-    const TKomponentenIndex Index(Form);
+    const TKomponentenIndex Index(Form, KomponentenBestandVon(Form));
     const QString Tabelle = TabelleZuDBG(Grid);
     data::Dataset* q = AbfrageDesGrids(Grid);
     if (!GridHatZeilen(Grid)) {

@@ -199,7 +199,7 @@ void suchen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, ui::Acti
             const QString& Tabelle, TSuchFilter& Suchfilter, QWidget* FocusControl,
             bool AuchIntegerFelder, bool ZeigeErsten)
 {
-    const TKomponentenIndex Index(Form);
+    const TKomponentenIndex Index(Form, KomponentenBestandVon(Form));
     if (!FocusControl && Form)
         if (auto* pc = Form->findChild<QTabWidget*>())
             pc->setCurrentIndex(0);
