@@ -2,6 +2,7 @@
 // and the start-date field of a table.
 #include "core/Datenfelder.h"
 
+#include "core/DatenfelderStand.h"
 #include "core/DatenfelderTabellen.h"
 #include "core/TextVergleich.h"
 
@@ -10,6 +11,9 @@
 namespace korv {
 
 namespace {
+
+// Counted up by every write of the dictionary.
+int Stand = 0;
 
 void Melden(const QString& Text)
 {
@@ -185,6 +189,7 @@ bool TFeldRecErzeuger::FeldRecHinzufuegen(const QString& FeldName, const QString
     }
 
     ++Anzahl;
+    ++Stand;
     TFeldRec& r = Speicher[static_cast<std::size_t>(Anzahl)];
     r.Tabelle = m_Tabelle;
     r.FeldName = FeldName;
@@ -226,8 +231,14 @@ void TFeldRecErzeuger::FeldRecGeaendertHinzufuegen(const QString& Tabelle, const
     datenfelder_intern::Geaendert.append({Tabelle, FeldName, Tabelle_Alt, FeldName_Alt});
 }
 
+int DatenfelderStand()
+{
+    return Stand;
+}
+
 void DatenfelderLeeren()
 {
+    ++Stand;
     datenfelder_intern::Speicher.fill(TFeldRec{});
     datenfelder_intern::Anzahl = 0;
     datenfelder_intern::Geaendert.clear();
@@ -247,6 +258,7 @@ void FeldRecordsErzeugen()
 
     // Every slot is emptied first: the lookups that walk all slots rely on the unused ones
     // being empty, also when the dictionary is built a second time.
+    ++Stand;
     datenfelder_intern::Speicher.fill(TFeldRec{});
     datenfelder_intern::Anzahl = -1;
     e.TabelleSetzen(QString());

@@ -14,6 +14,7 @@
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/EinstellungsSchluessel.h"
+#include "database/settings/Filterbuttons.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
@@ -193,11 +194,16 @@ void AnweisungAusfuehren(data::Dataset& Q, const QString& SQL)
 
 QString EinstellungsBenutzer()
 {
-    try {
-        return WindowsUserName(30);
-    } catch (const std::exception&) {
-        return QStringLiteral("User_Unbekannt");
-    }
+    // The process's login does not change while it runs; looking it up reads the account
+    // database, and every settings question names the user.
+    static const QString Benutzer = [] {
+        try {
+            return WindowsUserName(30);
+        } catch (const std::exception&) {
+            return QStringLiteral("User_Unbekannt");
+        }
+    }();
+    return Benutzer;
 }
 
 QString EinstellungsComputer()
@@ -285,6 +291,7 @@ bool SQL_Lesen_ConfigAll(const QString& Bereich, const QString& Key, QVariant& W
 bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVariant& Wert,
                           Tdatentyp WertTyp, bool EinRecAktualisieren, QString* Fehler)
 {
+    FilterbuttonLesungVergessen();
     QString Grund;
     const QString Feld = SpalteConfigAll(WertTyp);
     if (Feld.isEmpty()) {
@@ -337,6 +344,7 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
 
 bool SQL_Delete_ConfigAll(const QString& Bereich, const QString& Key)
 {
+    FilterbuttonLesungVergessen();
     TSQL_Delete d;
     d.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
     d.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));

@@ -24,6 +24,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -52,11 +53,12 @@ QString Praefix(const QAbstractButton* BB)
     return u"FBW_"_s + t.Code + t.Nummer + u"_"_s;
 }
 
-// The button's settings rows in stored order: the key's rest after the prefix, and the value.
-QList<std::pair<QString, QString>> ButtonZeilen(const QAbstractButton* BB)
+const QString Zeilenpraefix = u"FBW_"_s;
+
+// The rows of keys that hold the prefix anywhere (case-free) in stored order: the key trimmed,
+// and the value. The caller keeps those that begin with what it looks for.
+QList<std::pair<QString, QString>> GespeicherteZeilen(const QString& P)
 {
-    const QString P = Praefix(BB);
-    // The key holds the prefix anywhere (case-free); only those that begin with it are kept below.
     TSQL_Select Sel;
     Sel.AddFeld(u"CA_Key"_s);
     Sel.AddFeld(u"CA_Wert_S"_s);
@@ -64,11 +66,42 @@ QList<std::pair<QString, QString>> ButtonZeilen(const QAbstractButton* BB)
     Sel.AddWhere(u"CA_Key"_s, P, u"LIKE"_s);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     QList<std::pair<QString, QString>> Zeilen;
-    for (; !q->eof(); q->next()) {
-        const QString Key = q->field(0)->asString().trimmed();
-        if (Key.startsWith(P, Qt::CaseInsensitive))
-            Zeilen.append({Key.mid(P.size()), q->field(1)->asString()});
+    for (; !q->eof(); q->next())
+        Zeilen.append({q->field(0)->asString().trimmed(), q->field(1)->asString()});
+    return Zeilen;
+}
+
+// The one reading of every button's rows while a TFilterbuttonLesung is alive.
+int Lesungen = 0;
+std::optional<QList<std::pair<QString, QString>>> Stand;
+bool StandFehlt = false;
+
+const QList<std::pair<QString, QString>>* AlleZeilen()
+{
+    if (Lesungen == 0 || StandFehlt)
+        return nullptr;
+    if (!Stand) {
+        try {
+            Stand = GespeicherteZeilen(Zeilenpraefix);
+        } catch (const std::exception& e) {
+            LogZeileSchreiben(u"Filterbuttons lesen: "_s + QString::fromUtf8(e.what()), false, 1);
+            StandFehlt = true;
+            return nullptr;
+        }
     }
+    return &*Stand;
+}
+
+// The button's settings rows in stored order: the key's rest after the prefix, and the value.
+QList<std::pair<QString, QString>> ButtonZeilen(const QAbstractButton* BB)
+{
+    const QString P = Praefix(BB);
+    const QList<std::pair<QString, QString>>* Alle = AlleZeilen();
+    const QList<std::pair<QString, QString>> Eigene = Alle ? QList<std::pair<QString, QString>>() : GespeicherteZeilen(P);
+    QList<std::pair<QString, QString>> Zeilen;
+    for (const auto& [Key, W] : Alle ? *Alle : Eigene)
+        if (Key.startsWith(P, Qt::CaseInsensitive))
+            Zeilen.append({Key.mid(P.size()), W});
     return Zeilen;
 }
 
@@ -129,6 +162,20 @@ ClientBedingung RechenfeldBedingung(const QString& Feld, const QString& Wert)
 }
 
 } // namespace
+
+TFilterbuttonLesung::TFilterbuttonLesung() { ++Lesungen; }
+
+TFilterbuttonLesung::~TFilterbuttonLesung()
+{
+    if (--Lesungen == 0)
+        FilterbuttonLesungVergessen();
+}
+
+void FilterbuttonLesungVergessen()
+{
+    Stand.reset();
+    StandFehlt = false;
+}
 
 void FilterButton_Einstellen(QAbstractButton* BB, bool ShowHint)
 {

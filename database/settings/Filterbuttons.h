@@ -36,6 +36,20 @@ inline const QString FilterButtonStandardHinweis = QStringLiteral(
 // button's dynamic property "Bildindex" for the main frame's image list.
 void FilterButton_Einstellen(QAbstractButton* BB, bool ShowHint);
 
+// While one is alive, the buttons' set-up and definitions are answered from one reading of all
+// stored button rows instead of one statement per button: a window sets up its ten buttons as
+// it is created. Writing or deleting a global setting meanwhile makes the next question read
+// afresh; a reading that fails leaves the questions to their own statements. Scopes nest.
+class TFilterbuttonLesung {
+public:
+    TFilterbuttonLesung();
+    ~TFilterbuttonLesung();
+    TFilterbuttonLesung(const TFilterbuttonLesung&) = delete;
+    TFilterbuttonLesung& operator=(const TFilterbuttonLesung&) = delete;
+};
+// For writers of global settings: the next question reads afresh.
+void FilterbuttonLesungVergessen();
+
 // The button's field conditions in stored order, and its sort and right-click captions.
 void FilterButtonWerteLesen(const QAbstractButton* BB, QString& Sort1, QString& Sort2, QString& UserFilter,
                             TFilterButtonWertArr& Werte);

@@ -3,7 +3,12 @@
 // expect (the table list begins with the empty name of slot 0).
 #include "database/sql/Datenfeldabfragen.h"
 
+#include "core/DatenfelderStand.h"
 #include "core/TextVergleich.h"
+
+#include <QHash>
+
+#include <mutex>
 
 namespace korv {
 
@@ -14,9 +19,58 @@ int Benutzt()
     return qBound(0, FeldRecAnzahl, FeldRecsSlots - 1);
 }
 
+bool NurAscii(QStringView Text)
+{
+    for (QChar c : Text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// The first slot of each field name, trimmed and in lower case, for the lookups by name that run
+// a thousand times as a window opens. It holds only names of plain ASCII letters, where lower
+// case compares as the case-free comparison does; a dictionary with any other name is walked.
+struct TFeldIndex {
+    int Stand = -1;
+    int Benutzt = -1;
+    bool NurAscii = false;
+    QHash<QString, int> Slot;
+};
+
+std::mutex IndexSperre;
+TFeldIndex Index;
+
+void IndexAufbauen()
+{
+    Index.Stand = DatenfelderStand();
+    Index.Benutzt = Benutzt();
+    Index.NurAscii = true;
+    Index.Slot.clear();
+    for (int n = 1; n <= Index.Benutzt; ++n) {
+        const QStringView Name = TextTrimmenAnsicht(FeldRecs[n].FeldName);
+        if (!NurAscii(Name)) {
+            Index.NurAscii = false;
+            Index.Slot.clear();
+            return;
+        }
+        const QString Schluessel = Name.toString().toLower();
+        if (!Index.Slot.contains(Schluessel))
+            Index.Slot.insert(Schluessel, n);
+    }
+}
+
 const TFeldRec* EintragZuFeld(const QString& FeldName)
 {
     const QStringView Gesucht = TextTrimmenAnsicht(FeldName);
+    if (NurAscii(Gesucht)) {
+        const std::lock_guard Sperre(IndexSperre);
+        if (Index.Stand != DatenfelderStand() || Index.Benutzt != Benutzt())
+            IndexAufbauen();
+        if (Index.NurAscii) {
+            const auto i = Index.Slot.constFind(Gesucht.toString().toLower());
+            return i == Index.Slot.cend() ? nullptr : &FeldRecs[*i];
+        }
+    }
     for (int n = 1; n <= Benutzt(); ++n)
         if (TextTrimmenAnsicht(FeldRecs[n].FeldName).compare(Gesucht, Qt::CaseInsensitive) == 0)
             return &FeldRecs[n];

@@ -2,6 +2,7 @@
 // conditions on a calculated field, sort order, right-click choice and the hit label.
 #include "core/Datenfelder.h"
 #include "core/ShellDienste.h"
+#include "database/settings/Einstellungen.h"
 #include "database/settings/Filterbuttons.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
@@ -221,6 +222,67 @@ TEST_F(FilterbuttonsTest, ConditionKindsOnTableAndCalculatedFields)
     EXPECT_TRUE(dialoge_.asked()[0].text.contains(u"\"Rahmenhöhe\""_s));
     EXPECT_EQ(FDQ->sql(), SQLVorher);
     EXPECT_TRUE(FDQ->isOpen());
+}
+
+// A window sets up its buttons under one reading of all button rows: each button must come out as
+// it does from a reading of its own (rows of other buttons that begin alike, keys in other case),
+// the reading must really be one (a row changed behind its back is not seen until it ends), and a
+// setting written or deleted through the settings routines meanwhile is seen at once.
+TEST_F(FilterbuttonsTest, OneReadingForAllButtonsGivesWhatEachButtonReadsAlone)
+{
+    Setzen(u"FBW_AU01_sichtbar"_s, u"ja"_s);
+    Setzen(u"FBW_AU01_Hinweistext"_s, u"Erster"_s);
+    Setzen(u"FBW_AU01_Marke"_s, u"Gazelle##"_s);
+    Setzen(u"FBW_AU010_Hinweistext"_s, u"Zehnter"_s);
+    Setzen(u"fbw_au02_SICHTBAR"_s, u"Ja"_s);
+    Setzen(u"fbw_au02_Bildindex"_s, u" 12 "_s);
+    Setzen(u"fbw_au02_Sort1"_s, u"ID"_s);
+    Setzen(u"FBW_AU02_UserFilter"_s, u"Bereich"_s);
+    Setzen(u"FBW_AU03_sichtbar"_s, u"nein"_s);
+    Setzen(u"XFBW_AU03_Hinweistext"_s, u"kein Knopf"_s);
+    auto Stand = [this] {
+        QStringList l;
+        for (QPushButton* b : Buttons) {
+            b->setVisible(true);
+            b->setToolTip(QString());
+            b->setProperty("Bildindex", QVariant());
+            FilterButton_Einstellen(b, true);
+            QString S1, S2, UF;
+            TFilterButtonWertArr Werte;
+            FilterButtonWerteLesen(b, S1, S2, UF, Werte);
+            QStringList w;
+            for (const TFilterButtonWerte& f : Werte)
+                w << f.Feld + u"="_s + f.Wert;
+            l << QStringList{b->isHidden() ? u"verborgen"_s : u"sichtbar"_s, b->toolTip(),
+                             b->property("Bildindex").toString(), S1, S2, UF, w.join(u","_s)}
+                     .join(u"|"_s);
+        }
+        return l;
+    };
+    const QStringList Einzeln = Stand();
+    EXPECT_EQ(Einzeln[1], u"sichtbar|\r\nPer Rechtsklick filtern nach: Bereich|12|ID||Bereich|"_s);
+    EXPECT_EQ(Einzeln[0], u"sichtbar|Erster|||||Marke=Gazelle##"_s);
+    {
+        const TFilterbuttonLesung Lesung;
+        EXPECT_EQ(Stand(), Einzeln);
+
+        Setzen(u"FBW_AU01_Hinweistext"_s, u"Geändert"_s);
+        FilterButton_Einstellen(Buttons[0], true);
+        EXPECT_EQ(Buttons[0]->toolTip(), u"Erster"_s) << "read once while the reading lasts";
+
+        ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"FBW_AU01_Hinweistext"_s, u"Gespeichert"_s, Tdatentyp::s, false));
+        FilterButton_Einstellen(Buttons[0], true);
+        EXPECT_EQ(Buttons[0]->toolTip(), u"Gespeichert"_s);
+
+        ASSERT_TRUE(SQL_Delete_ConfigAll(u"Basis"_s, u"fbw_au02_Sort1"_s));
+        QString S1, S2, UF;
+        TFilterButtonWertArr Werte;
+        FilterButtonWerteLesen(Buttons[1], S1, S2, UF, Werte);
+        EXPECT_EQ(S1, QString());
+    }
+    Setzen(u"FBW_AU01_Hinweistext"_s, u"Danach"_s);
+    FilterButton_Einstellen(Buttons[0], true);
+    EXPECT_EQ(Buttons[0]->toolTip(), u"Danach"_s) << "a reading that ended is not kept";
 }
 
 } // namespace

@@ -306,3 +306,40 @@ TEST_F(Datenfeldabfragen, EmptyDictionaryAnswersAsUndefined)
     FeldRecordsErzeugen();
     EXPECT_EQ(S(TabelleZuFeld("KT_Name")), "KONTAKTE");
 }
+
+// The lookups by field name answer from an index of the dictionary: a dictionary built again by
+// hand (same number of fields, other names) must be answered as it is now, the first of two
+// names that differ only in case must win, and names beyond plain ASCII must still be compared
+// case-free.
+TEST_F(Datenfeldabfragen, LookupsFollowTheDictionaryAsItIsNow)
+{
+    auto Aufbauen = [](const QString& Tabelle, const QStringList& Felder) {
+        DatenfelderLeeren();
+        TFeldRecErzeuger e;
+        e.TabelleSetzen(Tabelle);
+        int Laenge = 10;
+        for (const QString& f : Felder)
+            e.FeldRecHinzufuegen(f, f, Tdatentyp::s, QString(), Laenge++, false, QString(), false, false, false);
+    };
+    struct Fall {
+        QString Feld;
+        QString Tabelle;
+        int Laenge;
+    };
+    auto Pruefen = [](const QList<Fall>& Faelle) {
+        for (const Fall& f : Faelle) {
+            EXPECT_EQ(S(TabelleZuFeld(f.Feld)), S(f.Tabelle)) << S(f.Feld);
+            EXPECT_EQ(FeldlaengeZuFeld(f.Feld), f.Laenge) << S(f.Feld);
+        }
+    };
+
+    EXPECT_EQ(S(TabelleZuFeld("KT_Name")), "KONTAKTE");
+    Aufbauen("EINS", {"A_Feld", "B_Feld", "MÄNGEL", "D_Feld"});
+    Pruefen({{"a_feld", "EINS", 10}, {" B_FELD ", "EINS", 11}, {"KT_Name", "", 0}, {"mängel", "EINS", 12},
+             {"MÄNGEL", "EINS", 12}});
+    Aufbauen("ZWEI", {"C_Feld", "A_Feld", "a_feld", "B_Feld"});
+    Pruefen({{"A_FELD", "ZWEI", 11}, {"a_feld", "ZWEI", 11}, {"b_feld", "ZWEI", 13}, {"D_Feld", "", 0},
+             {"mängel", "", 0}});
+    Aufbauen("DREI", {"X_Feld", "B_Feld", "E_Feld", "A_Feld"});
+    Pruefen({{"x_feld", "DREI", 10}, {"A_Feld", "DREI", 13}, {"C_Feld", "", 0}});
+}

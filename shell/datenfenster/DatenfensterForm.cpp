@@ -14,6 +14,7 @@
 #include "database/binding/BindungsEreignisse.h"
 #include "database/schema/Layouts.h"
 #include "database/settings/Einstellungen.h"
+#include "database/settings/Filterbuttons.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/Listen.h"
 #include "database/sql/SQLAbfragen.h"
@@ -37,6 +38,7 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -44,11 +46,13 @@ namespace korv {
 
 TDatenfensterForm::TDatenfensterForm(QWidget* Parent)
     : QWidget(Parent, Qt::Window)
+    , ErstellungsLesung_(std::make_unique<TFilterbuttonLesung>())
 {
     // Each window lives from its first display until it is closed.
     setAttribute(Qt::WA_DeleteOnClose);
     DatenfensterZustandZuordnen(this, &Kern_.Zustand);
     QCoreApplication::instance()->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] { ErstellungsLesung_.reset(); });
 }
 
 TDatenfensterForm::~TDatenfensterForm()
@@ -251,6 +255,7 @@ void TDatenfensterForm::Zeigen(bool FormImHintergrund)
 void TDatenfensterForm::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
+    ErstellungsLesung_.reset();
     if (ErstmalsGezeigt_)
         return;
     ErstmalsGezeigt_ = true;

@@ -35,6 +35,7 @@ namespace data {
 class Dataset;
 }
 class TDBGrid_plus;
+class TFilterbuttonLesung;
 
 class TDatenfensterForm : public QWidget {
     Q_OBJECT
@@ -162,6 +163,9 @@ private:
     TTabSeite TabSheetVorWechsel_;
     // Set while a page change returns to the page left, so that the return is no change of its own.
     bool SeiteZurueck_ = false;
+    // The window's creation sets up its filter buttons from one reading of their settings; the
+    // reading is let go at the first display or when the event loop next runs, whichever is first.
+    std::unique_ptr<TFilterbuttonLesung> ErstellungsLesung_;
 };
 
 } // namespace korv

@@ -9,6 +9,7 @@
 #include "core/ShellZuordnung.h"
 #include "database/binding/DatenfensterZustand.h"
 #include "database/settings/Einstellungen.h"
+#include "database/settings/Filterbuttons.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -437,6 +440,43 @@ TEST_F(DatenfensterTest, ZweiFensterTeilenKeinenZustand)
     EXPECT_TRUE(VorgangNochOffen(a, false));
     EXPECT_FALSE(VorgangNochOffen(b, false));
     EXPECT_TRUE(Meldungen().isEmpty());
+}
+
+// A window's creation sets up its filter buttons from one reading of their settings; the reading
+// ends at the window's first display or as soon as the event loop runs, so that a button set up
+// afterwards (after the settings window saved) sees the settings as they are then.
+TEST_F(DatenfensterTest, FilterbuttonEinstellungenEinmalJeErzeugungGelesen)
+{
+    auto Hinweis = [this](const QString& Text) {
+        db().exec(uR"(DELETE FROM CONFIGALL WHERE "CA_Key" = 'FBW_TF01_Hinweistext')"_s);
+        db().exec(uR"(INSERT INTO CONFIGALL ("CA_Bereich", "CA_Key", "CA_Wert_S") VALUES ('Basis', 'FBW_TF01_Hinweistext', ')"_s
+                  + Text + u"')"_s);
+    };
+    struct Fall {
+        const char* Name;
+        std::function<void(TF_Testfenster*)> Beenden;
+    };
+    const Fall Faelle[] = {
+        {"erste Anzeige", [](TF_Testfenster* f) { f->Zeigen(false); }},
+        {"Ereignisschleife", [](TF_Testfenster*) { QCoreApplication::processEvents(); }},
+    };
+    for (const Fall& fall : Faelle) {
+        Hinweis(u"Vorher"_s);
+        auto* f = new TF_Testfenster();
+        auto* knopf = new QPushButton(f);
+        knopf->setObjectName(u"BB_Filter_TF01"_s);
+        FilterButton_Einstellen(knopf, true);
+        EXPECT_EQ(knopf->toolTip(), u"Vorher"_s) << fall.Name;
+        Hinweis(u"Nachher"_s);
+        FilterButton_Einstellen(knopf, true);
+        EXPECT_EQ(knopf->toolTip(), u"Vorher"_s) << fall.Name << ": one reading while the window is created";
+        fall.Beenden(f);
+        FilterButton_Einstellen(knopf, true);
+        EXPECT_EQ(knopf->toolTip(), u"Nachher"_s) << fall.Name;
+        delete f;
+    }
+    db().exec(uR"(DELETE FROM CONFIGALL WHERE "CA_Key" = 'FBW_TF01_Hinweistext')"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 } // namespace
