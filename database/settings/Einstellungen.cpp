@@ -15,6 +15,7 @@
 #include "database/settings/EinstellLib.h"
 #include "database/settings/EinstellungsSchluessel.h"
 #include "database/settings/Filterbuttons.h"
+#include "database/settings/GeteilteLesung.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
@@ -370,9 +371,7 @@ namespace {
 struct TUserConfigStand {
     QHash<QString, QHash<QString, QVariant>> Zeilen;
 };
-int UserConfigLesungen = 0;
-std::optional<TUserConfigStand> UserConfigStand;
-bool UserConfigStandFehlt = false;
+TGeteilteLesung<TUserConfigStand> UserConfigLesung;
 
 // All the user's rows on this computer; none when they cannot be read.
 std::optional<TUserConfigStand> UserConfigAlleLesen()
@@ -415,39 +414,23 @@ bool UserConfigWertNehmen(Tdatentyp WertTyp, QVariant& Wert,
     return true;
 }
 
-void UserConfigStandVergessen()
-{
-    UserConfigStand.reset();
-    UserConfigStandFehlt = false;
-}
-
 } // namespace
 
-TUserConfigLesung::TUserConfigLesung() { ++UserConfigLesungen; }
+TUserConfigLesung::TUserConfigLesung() { UserConfigLesung.Beginnen(); }
 
-void UserConfigLesungVergessen() { UserConfigStandVergessen(); }
+void UserConfigLesungVergessen() { UserConfigLesung.Vergessen(); }
 
-TUserConfigLesung::~TUserConfigLesung()
-{
-    if (--UserConfigLesungen == 0)
-        UserConfigStandVergessen();
-}
+TUserConfigLesung::~TUserConfigLesung() { UserConfigLesung.Beenden(); }
 
 bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
 {
-    if (UserConfigLesungen > 0 && !UserConfigStandFehlt) {
-        if (!UserConfigStand) {
-            UserConfigStand = UserConfigAlleLesen();
-            UserConfigStandFehlt = !UserConfigStand;
-        }
-        if (UserConfigStand) {
-            const auto Zeile = UserConfigStand->Zeilen.constFind(Key);
-            if (Zeile == UserConfigStand->Zeilen.cend())
-                return false;
-            return UserConfigWertNehmen(WertTyp, Wert, [&Zeile](const QString& Feld) {
-                return Zeile->value(data::Field::nameKey(Feld));
-            });
-        }
+    if (const TUserConfigStand* Stand = UserConfigLesung.Lesen(UserConfigAlleLesen)) {
+        const auto Zeile = Stand->Zeilen.constFind(Key);
+        if (Zeile == Stand->Zeilen.cend())
+            return false;
+        return UserConfigWertNehmen(WertTyp, Wert, [&Zeile](const QString& Feld) {
+            return Zeile->value(data::Field::nameKey(Feld));
+        });
     }
     try {
         Verbindung();
@@ -474,7 +457,7 @@ bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
 
 bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp WertTyp)
 {
-    UserConfigStandVergessen();
+    UserConfigLesung.Vergessen();
     const QString Feld = SpalteConfigUser(WertTyp);
     if (Feld.isEmpty()) {
         ui::DialogService::information(QStringLiteral("Falscher Datentyp für Update Config-User-Einstellungen: ")
@@ -526,7 +509,7 @@ bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp W
 
 bool SQL_Delete_UserConfig(const QString& Key)
 {
-    UserConfigStandVergessen();
+    UserConfigLesung.Vergessen();
     TSQL_Delete d;
     d.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
     d.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));

@@ -7,6 +7,7 @@
 #include "core/ShellZuordnung.h"
 #include "core/StringGrids.h"
 #include "core/TextVergleich.h"
+#include "database/settings/GeteilteLesung.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/DatenfelderDatasets.h"
 #include "database/binding/Datensatzwerkzeuge.h"
@@ -72,24 +73,18 @@ QList<std::pair<QString, QString>> GespeicherteZeilen(const QString& P)
 }
 
 // The one reading of every button's rows while a TFilterbuttonLesung is alive.
-int Lesungen = 0;
-std::optional<QList<std::pair<QString, QString>>> Stand;
-bool StandFehlt = false;
+TGeteilteLesung<QList<std::pair<QString, QString>>> Lesung;
 
 const QList<std::pair<QString, QString>>* AlleZeilen()
 {
-    if (Lesungen == 0 || StandFehlt)
-        return nullptr;
-    if (!Stand) {
+    return Lesung.Lesen([]() -> std::optional<QList<std::pair<QString, QString>>> {
         try {
-            Stand = GespeicherteZeilen(Zeilenpraefix);
+            return GespeicherteZeilen(Zeilenpraefix);
         } catch (const std::exception& e) {
             LogZeileSchreiben(u"Filterbuttons lesen: "_s + QString::fromUtf8(e.what()), false, 1);
-            StandFehlt = true;
-            return nullptr;
+            return std::nullopt;
         }
-    }
-    return &*Stand;
+    });
 }
 
 // The button's settings rows in stored order: the key's rest after the prefix, and the value.
@@ -163,19 +158,11 @@ ClientBedingung RechenfeldBedingung(const QString& Feld, const QString& Wert)
 
 } // namespace
 
-TFilterbuttonLesung::TFilterbuttonLesung() { ++Lesungen; }
+TFilterbuttonLesung::TFilterbuttonLesung() { Lesung.Beginnen(); }
 
-TFilterbuttonLesung::~TFilterbuttonLesung()
-{
-    if (--Lesungen == 0)
-        FilterbuttonLesungVergessen();
-}
+TFilterbuttonLesung::~TFilterbuttonLesung() { Lesung.Beenden(); }
 
-void FilterbuttonLesungVergessen()
-{
-    Stand.reset();
-    StandFehlt = false;
-}
+void FilterbuttonLesungVergessen() { Lesung.Vergessen(); }
 
 void FilterButton_Einstellen(QAbstractButton* BB, bool ShowHint)
 {
