@@ -16,6 +16,7 @@ Statement::Statement(Connection& connection, const QString& sql)
     , status_(std::make_unique<Status>())
     , sql_(sql)
     , text_(sql.toUtf8())
+    , keeper_(&connection)
 {
     attachment_ = connection.attachment();
     generation_ = connection.generation();
@@ -53,8 +54,8 @@ Statement::~Statement()
                       || type_ == isc_info_sql_stmt_insert || type_ == isc_info_sql_stmt_update
                       || type_ == isc_info_sql_stmt_delete || type_ == isc_info_sql_stmt_exec_procedure;
     PreparedStatement p{std::move(stmt_), type_, std::move(in_), std::move(out_)};
-    if (keep)
-        connection_.keepPrepared(text_, std::move(p), generation_);
+    if (keep && keeper_)
+        keeper_->keepPrepared(text_, std::move(p), generation_);
     else
         StatementCache::release(p);
 }

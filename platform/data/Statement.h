@@ -7,6 +7,7 @@
 #include "platform/data/Message.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <firebird/Interface.h>
@@ -73,6 +74,8 @@ private:
     QString sql_;
     QByteArray text_;
     quint64 generation_ = 0;
+    // The connection to give the prepared statement back to, if it still exists then.
+    QPointer<Connection> keeper_;
     Firebird::IAttachment* attachment_ = nullptr;
     FbRef<Firebird::IStatement> stmt_;
     FbRef<Firebird::IResultSet> cursor_;

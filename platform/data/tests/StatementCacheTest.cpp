@@ -166,6 +166,15 @@ TEST_P(StatementCacheTest, NothingOutlivesTheAttachment)
     older.reset();
     EXPECT_EQ(c().keptPrepared(), 0u) << "prepared on the attachment before";
     EXPECT_EQ(nameOf(3), "n3");
+
+    // A statement outliving its connection object gives nothing back to it (under the address
+    // sanitizer a give-back would be a use of the freed connection).
+    auto eigene = std::make_unique<Connection>();
+    eigene->setParams(db->params());
+    eigene->open();
+    auto verwaist = std::make_unique<Statement>(*eigene, kByKey);
+    eigene.reset();
+    EXPECT_NO_THROW(verwaist.reset());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StatementCacheTest, ::testing::ValuesIn(allModes()), modeParamName);
