@@ -42,13 +42,6 @@ QString Einstellungstext(const QString& Key)
     return w.toString().trimmed();
 }
 
-QString Fehlertext(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const data::DbError*>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 int Heute()
 {
     return DatumZuTagNummer(QDate::currentDate());
@@ -265,7 +258,7 @@ void ArtikelausTextdateiimportierenaktualisieren()
                              QString::number(S.NeueGruppen.size()), QString::number(Unlesbar)));
     } catch (const std::exception& e) {
         FortschrittBeenden();
-        FehlerMelden(u"Zeile "_s + QString::number(Nr) + u": "_s + Fehlertext(e));
+        FehlerMelden(u"Zeile "_s + QString::number(Nr) + u": "_s + data::errorMessage(e));
     }
 }
 
@@ -344,7 +337,7 @@ void ArtikelausfrhererKorvantisVersionbis4importieren()
             LogZeileSchreiben(u"Lieferant_EintragenFallsNichtVorhanden: "_s + l, true, 2);
     } catch (const std::exception& e) {
         FortschrittBeenden();
-        FehlerMelden(u"Artikel "_s + QString::number(Block) + u": "_s + Fehlertext(e));
+        FehlerMelden(u"Artikel "_s + QString::number(Block) + u": "_s + data::errorMessage(e));
         return;
     }
     ArtikelFensterAktualisieren();

@@ -76,13 +76,6 @@ void ZahlSetzen(TSQL_Insert& Insert, const QString& Feld, const std::optional<do
         Insert.AddSet(Feld, *Wert);
 }
 
-QString FehlerText(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const data::DbError*>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 // Runs the writing step in one transaction, drawing new keys of the table as it goes. An
 // exception or a cancel rolls everything back.
 TImportErgebnis ImTransaktion(const QString& Tabelle, const QString& KeyFeld,
@@ -117,7 +110,7 @@ TImportErgebnis ImTransaktion(const QString& Tabelle, const QString& KeyFeld,
         Tx.commit();
         Ergebnis.Anzahl = Anzahl;
     } catch (const std::exception& e) {
-        Ergebnis.Fehler = FehlerText(e);
+        Ergebnis.Fehler = data::errorMessage(e);
     }
     return Ergebnis;
 }

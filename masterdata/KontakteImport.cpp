@@ -245,8 +245,7 @@ void MailserverZeigen()
         }
     } catch (const std::exception& e) {
         FortschrittBeenden();
-        const auto* d = dynamic_cast<const data::DbError*>(&e);
-        ui::DialogService::error(d ? d->message() : QString::fromUtf8(e.what()));
+        ui::DialogService::error(data::errorMessage(e));
         return;
     }
     if (FortschrittAbbrechen)

@@ -37,13 +37,6 @@ QString Gekuerzt(const QString& Wert, const QString& Feld)
     return n > 0 && Wert.size() > n ? Wert.left(n).trimmed() : Wert;
 }
 
-QString FehlerText(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const data::DbError*>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 QString ErstesWort(const QString& Text) { return Text.trimmed().section(u' ', 0, 0); }
 
 const QStringList VergleichsFelder = {u"KT_ID"_s,       u"KT_Name"_s,     u"KT_Merkmal4"_s,   u"KT_Festnetz"_s,
@@ -350,9 +343,9 @@ TWebImportErgebnis LaedenEintragen(const THaendlerQuelle& Quelle, const QList<TL
         }
         Tx.commit();
     } catch (const std::exception& e) {
-        LogFehlerSchreiben(u"Kontaktimport Web "_s + Quelle.Name + u": "_s + FehlerText(e), true);
+        LogFehlerSchreiben(u"Kontaktimport Web "_s + Quelle.Name + u": "_s + data::errorMessage(e), true);
         Ergebnis = {};
-        Ergebnis.Fehler = FehlerText(e);
+        Ergebnis.Fehler = data::errorMessage(e);
     }
     FortschrittBeenden();
     return Ergebnis;

@@ -49,13 +49,6 @@ const std::pair<const char16_t*, QString TKontaktAlt::*> Pruefwerte[] = {
     {u"KT_Festnetz", &TKontaktAlt::Festnetz}, {u"KT_Mobil", &TKontaktAlt::Mobil},
 };
 
-QString FehlerText(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const data::DbError*>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 void Log(const QString& Text) { LogZeileSchreiben(Text, true, LogStufe); }
 
 bool Vorhanden(const TKontaktAlt& k)
@@ -190,9 +183,9 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
         }
         Tx.commit();
     } catch (const std::exception& e) {
-        LogFehlerSchreiben(u"Kontaktimport: "_s + FehlerText(e), true);
+        LogFehlerSchreiben(u"Kontaktimport: "_s + data::errorMessage(e), true);
         Ergebnis = {};
-        Ergebnis.Fehler = FehlerText(e);
+        Ergebnis.Fehler = data::errorMessage(e);
     }
     FortschrittBeenden();
     return Ergebnis;

@@ -73,13 +73,6 @@ void Fehler(const QString& Text)
     LogFehlerSchreiben(Text, true);
 }
 
-QString FehlerText(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const data::DbError*>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
-}
-
 // The row count of a table; database errors reach the caller (a count must never read as 0
 // when it could not be made: the answer decides whether a holding table may be dropped).
 qint64 ZeilenAnzahl(const QString& Tabelle)
@@ -224,7 +217,7 @@ bool InEinerTransaktion(const QStringList& Anweisungen, int& FehlerIndex, QStrin
         FehlerIndex = -1;
         return true;
     } catch (const std::exception& e) {
-        FehlerMeldung = FehlerText(e);
+        FehlerMeldung = data::errorMessage(e);
         return false;
     }
 }
@@ -304,7 +297,7 @@ bool ZeilenLesen(const QString& Tabelle, qint64& Anzahl, QString& Grund)
         Anzahl = ZeilenAnzahl(Tabelle);
         return true;
     } catch (const std::exception& e) {
-        Grund = FehlerText(e);
+        Grund = data::errorMessage(e);
         return false;
     }
 }
@@ -765,7 +758,7 @@ bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabell
             Verbindung().execute(Sql);
             return true;
         } catch (const std::exception& e) {
-            m = FehlerText(e);
+            m = data::errorMessage(e);
             return false;
         }
     };
@@ -809,7 +802,7 @@ bool TabelleLoeschen(const QString& Tabelle)
         return true;
     } catch (const std::exception& e) {
         Fehler(u"Versuche Tabelle "_s + Tabelle + u" zu löschen fehlgeschlagen."_s + u"\r\n"_s
-               + MeldungFuellen(u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, {Sql, FehlerText(e)}));
+               + MeldungFuellen(u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, {Sql, data::errorMessage(e)}));
         if (TabelleExistiert(Tabelle))
             Fehler(Tabelle + u" existiert aber !"_s);
         return false;
@@ -1167,10 +1160,10 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
     } catch (const std::exception& e) {
         // An error outside the guarded steps ends the run; what was done stays done and
         // "DB-Version" is left as it was, so the next check repeats the run.
-        Fehler(u"Datenbank aktualisieren abgebrochen: "_s + FehlerText(e));
+        Fehler(u"Datenbank aktualisieren abgebrochen: "_s + data::errorMessage(e));
         if (Gestartet && RahmenDa())
             FortschrittBeenden();
-        DialogService::error(u"Leider ist ein Fehler aufgetreten.\r\n\r\nFehlermeldung: "_s + FehlerText(e));
+        DialogService::error(u"Leider ist ein Fehler aufgetreten.\r\n\r\nFehlermeldung: "_s + data::errorMessage(e));
     }
 }
 

@@ -39,13 +39,6 @@ namespace {
 
 const QString MeldungSQLFehler = QStringLiteral("Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@");
 
-QString FehlerText(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const data::DbError*>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
-
 QVariant Spalte(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.fieldByName(Feld);
@@ -329,7 +322,7 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
             }
             AnweisungAusfuehren(*Q, SQL);
         } catch (const std::exception& e) {
-            Grund = FehlerText(e);
+            Grund = data::errorMessage(e);
             ok = false;
         }
     }
@@ -358,7 +351,7 @@ bool SQL_Delete_ConfigAll(const QString& Bereich, const QString& Key)
         SQLAusfuehrenAufFDQs1(SQL);
         return true;
     } catch (const std::exception& e) {
-        LogZeileSchreiben(QStringLiteral("SQL_Delete_ConfigAll: ") + MeldungMitWerten(MeldungSQLFehler, SQL, FehlerText(e)),
+        LogZeileSchreiben(QStringLiteral("SQL_Delete_ConfigAll: ") + MeldungMitWerten(MeldungSQLFehler, SQL, data::errorMessage(e)),
                           true, 1);
         return false;
     }
@@ -502,7 +495,7 @@ bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp W
         AnweisungAusfuehren(*Q, SQL);
         return true;
     } catch (const std::exception& e) {
-        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, FehlerText(e)));
+        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, data::errorMessage(e)));
         return false;
     }
 }
@@ -521,7 +514,7 @@ bool SQL_Delete_UserConfig(const QString& Key)
         AnweisungAusfuehren(*Q, SQL);
         return true;
     } catch (const std::exception& e) {
-        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, FehlerText(e)));
+        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, data::errorMessage(e)));
         return false;
     }
 }
@@ -553,7 +546,7 @@ void GlobaleConfigsLesen()
         try {
             Q->open();
         } catch (const std::exception& e) {
-            ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+            ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
             return;
         }
         try {
@@ -564,10 +557,10 @@ void GlobaleConfigsLesen()
                 [&Q] { return Q->fieldByName(QStringLiteral("CA_Bereich"))->asString(); },
                 QStringLiteral("Globale Configs"));
         } catch (const std::exception& e) {
-            ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+            ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
         }
     } catch (const std::exception& e) {
-        ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+        ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
         return;
     }
 
@@ -604,7 +597,7 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
         try {
             Q->open();
         } catch (const std::exception& e) {
-            ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+            ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
             return;
         }
         if (Q->eof())
@@ -612,7 +605,7 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
         ZeilenUebernehmen(*Q, QStringLiteral("CU_"), false, [&U] { return U; },
                           QStringLiteral("User-Configs"));
     } catch (const std::exception& e) {
-        ui::DialogService::error(QStringLiteral("Datentyp kann für User-Configs nicht verwendet werden.\r\n") + FehlerText(e));
+        ui::DialogService::error(QStringLiteral("Datentyp kann für User-Configs nicht verwendet werden.\r\n") + data::errorMessage(e));
         return;
     }
 

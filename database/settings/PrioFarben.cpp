@@ -45,13 +45,6 @@ int FuehrendeZahl(const QString& Text, bool* Ganz = nullptr)
     return static_cast<int>(n);
 }
 
-QString FehlerText(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const data::DbError*>(&e))
-        return db->message();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 TPrioFarben PrioFarbeAusZeilen(const QStringList& Z)
@@ -96,7 +89,7 @@ void PrioFarbenLesen()
         for (const auto& [Nr, Regel] : std::as_const(Liste))
             PrioFarbenListe.append(Regel);
     } catch (const std::exception& e) {
-        ui::DialogService::error(MeldungKonfigLesenFehler + FehlerText(e));
+        ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
     }
 }
 

@@ -23,4 +23,11 @@ DbError::DbError(const QString& text, const QString& firebirdMessage, const QStr
 {
 }
 
+QString errorMessage(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const DbError*>(&e))
+        return d->message();
+    return QString::fromUtf8(e.what());
+}
+
 } // namespace korv::data

@@ -29,4 +29,8 @@ private:
     QString full_;
 };
 
+// The text of any exception for a message or the log: a DbError's full message, else what() read
+// as UTF-8.
+QString errorMessage(const std::exception& e);
+
 } // namespace korv::data
