@@ -63,11 +63,8 @@ protected:
     {
         DatenfensterTest::SetUp();
         ASSERT_TRUE(Ordner.isValid());
+        db().exec(ArtikelTabellenLeer());
         db().exec(QStringList{
-            u"DELETE FROM ARTIKELVK"_s, u"DELETE FROM ARTIKELEK"_s, u"DELETE FROM ARTINIAUFTRAG"_s,
-            u"DELETE FROM ARTIKEL"_s, u"DELETE FROM ARTIKELGRUPPEN"_s, u"DELETE FROM UMSATZSTEUER"_s,
-            u"DELETE FROM LIEFERANT"_s, u"DELETE FROM KONTAKTE"_s, u"DELETE FROM BLOBDIV"_s,
-            uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Prozent", "UST_Datum_Ab", "UST_Standard") VALUES ('Voll', 1900, 1, TRUE))"_s,
             uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Name") VALUES (10, 'Velo GmbH'))"_s,
             uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Name") VALUES (11, 'ABC Teile'))"_s,
             uR"(INSERT INTO LIEFERANT ("LFT_Kontakt_ID", "LFT_Kurzname", "LFT_LieferantenNr") VALUES (10, 'Velo GmbH', 'L-100'))"_s,

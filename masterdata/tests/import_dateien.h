@@ -1,5 +1,6 @@
 // Import files written by the tests: bytes into a file, and a text in Windows-1252 as the
-// previous program generation and many price lists write it.
+// previous program generation and many price lists write it; and the article tables emptied
+// before an import, with the standard VAT rate the sale prices need.
 #pragma once
 
 #include "platform/report/CodePage.h"
@@ -7,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,18 @@ inline QByteArray Cp1252(const QString& Text)
         b.append(char(x));
     }
     return b;
+}
+
+inline QStringList ArtikelTabellenLeer()
+{
+    return {
+        QStringLiteral("DELETE FROM ARTIKELVK"), QStringLiteral("DELETE FROM ARTIKELEK"),
+        QStringLiteral("DELETE FROM ARTINIAUFTRAG"), QStringLiteral("DELETE FROM ARTIKEL"),
+        QStringLiteral("DELETE FROM ARTIKELGRUPPEN"), QStringLiteral("DELETE FROM UMSATZSTEUER"),
+        QStringLiteral("DELETE FROM LIEFERANT"), QStringLiteral("DELETE FROM KONTAKTE"),
+        QStringLiteral("DELETE FROM BLOBDIV"),
+        QStringLiteral(R"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Prozent", "UST_Datum_Ab", "UST_Standard") VALUES ('Voll', 1900, 1, TRUE))"),
+    };
 }
 
 } // namespace korv::test
