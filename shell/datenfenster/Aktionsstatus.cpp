@@ -119,10 +119,10 @@ void ListeSetzen(ui::ActionList* AL, TActionQuelle Zustand)
 
 } // namespace
 
-TKomponentenBestand* KomponentenBestandVon(const QObject* Fenster)
+TKomponentenBestand* KomponentenBestandVon(QObject* Fenster)
 {
-    auto* f = qobject_cast<const TDatenfensterForm*>(Fenster);
-    return f ? &const_cast<TDatenfensterForm*>(f)->Kern().Komponenten : nullptr;
+    auto* f = qobject_cast<TDatenfensterForm*>(Fenster);
+    return f ? &f->Kern().Komponenten : nullptr;
 }
 
 TActionBilder ActionBilder(const ui::ActionList* AL)

@@ -24,7 +24,7 @@ struct TGridZustand;
 class TKomponentenBestand;
 
 // What a data window keeps of the walks over its components; nullptr for any other window.
-TKomponentenBestand* KomponentenBestandVon(const QObject* Fenster);
+TKomponentenBestand* KomponentenBestandVon(QObject* Fenster);
 
 // The look of a list's actions; a hint lives in the action's property "hint" (its tool tip
 // shows it too, but an action without one would show its caption there).
