@@ -69,6 +69,7 @@ public:
     unsigned outLength() { return out_->getMessageLength(&st_); }
     unsigned outCount() { return out_->getCount(&st_); }
     unsigned outType(unsigned i) { return out_->getType(&st_, i) & ~1u; }
+    unsigned outFieldLength(unsigned i) { return out_->getLength(&st_, i); }
     int outScale(unsigned i) { return out_->getScale(&st_, i); }
     const char* outAlias(unsigned i) { return out_->getAlias(&st_, i); }
     unsigned char* in() { return inBuf_.data(); }
@@ -167,8 +168,8 @@ inline QString rawCellText(RawStatement& s, unsigned i)
         const char* t = s.varcharAt(s.outOffset(i), len);
         return QString::fromUtf8(t, len);
     }
-    case SQL_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(p), int(std::strlen(reinterpret_cast<const char*>(p)))).trimmed();
+    case SQL_TEXT: // blank-padded to its length, not ended by a zero
+        return QString::fromUtf8(reinterpret_cast<const char*>(p), int(s.outFieldLength(i))).trimmed();
     case SQL_SHORT: {
         short v;
         std::memcpy(&v, p, sizeof v);
