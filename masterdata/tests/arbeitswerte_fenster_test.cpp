@@ -5,6 +5,7 @@
 // every way an import can stop leaving the catalogue as it was.
 #include "masterdata/tests/arbeitswerte_fixture.h"
 
+#include "core/EinstellungsZugriff.h"
 #include "core/Komponenten.h"
 #include "database/business/ArbeitswerteDatei.h"
 #include "masterdata/Arbeitswerte.h"
@@ -126,6 +127,26 @@ TEST_F(ArbeitswerteFenster, WiderspruchVerhindertDasSpeichern)
     Klicken(f->ui.Baendern);
     EXPECT_EQ(Meldungen(), QStringList{u"Es gibt bereits eine Arbeit \"Kette wechseln\" mit der ID 4"_s});
     EXPECT_EQ(f->Kopf().AQ, AQ_Aendern);
+}
+
+// A work is shown or hidden for several construction types at once: every checked type is stored.
+TEST_F(ArbeitswerteFenster, MehrereBauartenWerdenGespeichert)
+{
+    EinstellungenImSpeicher Einstellungen;
+    EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    Einstellungen.Schreiben(BereichBasis, u"Basis_WSO_Bauart1"_s, u"Rennrad\r\nMTB"_s);
+    Einstellungen.Schreiben(BereichBasis, u"Basis_WSO_Bauart2"_s, u"Laufrad"_s);
+    Beispielkatalog();
+    TF_WerkstattAW* f = Oeffnen();
+    KnotenKlicken(f, u"Kette wechseln"_s);
+    ASSERT_TRUE(Angekreuzt(f->ui.CLB_ZeigenVerbergeBauarten, u"Rennrad"_s));
+    Ankreuzen(f->ui.CLB_ZeigenVerbergeBauarten, u"Laufrad"_s);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Aendern);
+    Klicken(f->ui.Baendern);
+    EXPECT_EQ(queryRows(db().connection(), uR"(SELECT "WSAW_ZeigenVerbergenBauarten" FROM WSAW WHERE "WSAW_ID" = 4)"_s),
+              QStringList{u"Rennrad, Laufrad"_s});
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EinstellungsZugriff::InstanzSetzen(nullptr);
 }
 
 // Renaming a work renames its node; a node with children is not deleted; a node without a

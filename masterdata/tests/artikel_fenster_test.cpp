@@ -6,6 +6,7 @@
 #include "shell/tests/fenster_fixture.h"
 
 #include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
 #include "database/settings/EinstellLib.h"
 #include "database/tests/query_rows.h"
 #include "masterdata/Artikel.h"
@@ -301,6 +302,30 @@ TEST_F(ArtikelFensterTest, ZahlenEigenschaftNimmtNurZahlen)
     Tippen(e5, u"58 cm"_s);
     EXPECT_EQ(e5->text(), u"58 cm"_s);
     Klicken(f->ui.Babbrechen);
+}
+
+// Several properties are checked and stored together, as long as their list fits the field: a
+// list of exactly its length is taken, one entry more is unchecked again with a message.
+TEST_F(ArtikelFensterTest, EigenschaftenMehrfachBisZurFeldlaenge)
+{
+    EinstellungenImSpeicher Einstellungen;
+    EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    const QString A = u"A"_s.repeated(149), B = u"B"_s.repeated(149);
+    Einstellungen.Schreiben(BereichBasis, u"Basis_Artikel_Eigenschaften"_s, A + u"\r\n"_s + B);
+    TF_Artikel* f = Oeffnen();
+    TF_Artikel::ArtikelZeigen(u"1"_s);
+    Klicken(f->ui.Baendern);
+    ui::CheckListBox* Liste = f->ui.CLB_Eigenschaften;
+    Ankreuzen(Liste, A);
+    Ankreuzen(Liste, B);
+    EXPECT_TRUE(Angekreuzt(Liste, A));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    Ankreuzen(Liste, u"INAKTIV"_s);
+    EXPECT_EQ(Meldungen(), QStringList{u"Die Kapazität des Tabellenfeldes ist erreicht. Mehr Einträge können nicht markiert werden."_s});
+    EXPECT_FALSE(Angekreuzt(Liste, u"INAKTIV"_s));
+    Klicken(f->ui.Baendern);
+    EXPECT_EQ(Zeilen(uR"(SELECT "ART_Eigenschaften" FROM ARTIKEL WHERE "ART_ID" = 1)"_s), QStringList{A + u", "_s + B});
+    EinstellungsZugriff::InstanzSetzen(nullptr);
 }
 
 } // namespace

@@ -191,6 +191,28 @@ TEST_F(KontakteFensterTest, UebernehmenKopiertUndTauscht)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// The two feature lists take several entries: both checked entries are stored and shown again.
+TEST_F(KontakteFensterTest, MerkmallistenNehmenMehrereEintraege)
+{
+    Einstellen(u"Basis_Kontakte_Merkmal4"_s, u"Rennrad\r\nMTB\r\nLiegerad"_s);
+    Einstellen(u"Basis_Kontakte_Merkmal5"_s, u"Newsletter\r\nMesse"_s);
+    KontaktEinfuegen(1, u"Rad"_s);
+    TFkontakte* f = Oeffnen();
+    Klicken(f->ui.Baendern);
+    Ankreuzen(f->ui.CLB_Merkmal4, u"Rennrad"_s);
+    Ankreuzen(f->ui.CLB_Merkmal4, u"Liegerad"_s);
+    Ankreuzen(f->ui.CLB_Merkmal5, u"Newsletter"_s);
+    Ankreuzen(f->ui.CLB_Merkmal5, u"Messe"_s);
+    Klicken(f->ui.Baendern);
+    EXPECT_EQ(Gespeichert(1, "KT_Merkmal4"), u"Rennrad, Liegerad"_s);
+    EXPECT_EQ(Gespeichert(1, "KT_Merkmal5"), u"Newsletter, Messe"_s);
+    TFkontakte::Kontaktanzeigen(u"1"_s);
+    EXPECT_TRUE(Angekreuzt(f->ui.CLB_Merkmal4, u"Rennrad"_s));
+    EXPECT_TRUE(Angekreuzt(f->ui.CLB_Merkmal4, u"Liegerad"_s));
+    EXPECT_FALSE(Angekreuzt(f->ui.CLB_Merkmal4, u"MTB"_s));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // Only http(s) addresses reach the browser; any other gets a message and opens nothing.
 TEST_F(KontakteFensterTest, WebKnopfOeffnetNurWebAdressen)
 {

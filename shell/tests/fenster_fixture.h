@@ -6,6 +6,8 @@
 #include "shell/tests/aktionen_testfenster.h"
 #include "shell/tests/schema_fixture.h"
 
+#include "platform/ui/CheckListBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -55,6 +57,20 @@ protected:
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Backspace);
         TextEintippen(e, Text);
+    }
+    // Turns the check mark of the list's entry as a user does: the entry chosen, then the space key.
+    static void Ankreuzen(ui::CheckListBox* Liste, const QString& Eintrag)
+    {
+        const QList<QListWidgetItem*> Treffer = Liste->findItems(Eintrag, Qt::MatchExactly);
+        ASSERT_EQ(Treffer.size(), 1) << Eintrag.toStdString();
+        Liste->setFocus();
+        Liste->setCurrentItem(Treffer.first());
+        QTest::keyClick(Liste->viewport(), Qt::Key_Space);
+    }
+    static bool Angekreuzt(const ui::CheckListBox* Liste, const QString& Eintrag)
+    {
+        const QList<QListWidgetItem*> Treffer = Liste->findItems(Eintrag, Qt::MatchExactly);
+        return Treffer.size() == 1 && Treffer.first()->checkState() == Qt::Checked;
     }
 };
 
