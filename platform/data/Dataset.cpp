@@ -226,7 +226,8 @@ void Dataset::buildFields()
         }
         used.insert(k);
         auto f = takeOld(k);
-        if (!f || f->kind_ != FieldKind::Data)
+        const bool made = !f || f->kind_ != FieldKind::Data;
+        if (made)
             f = std::make_unique<Field>(this, name, fieldTypeOf(c), FieldKind::Data);
         f->type_ = fieldTypeOf(c);
         f->origin_ = c.relation.isEmpty() ? QString() : c.name;
@@ -234,6 +235,8 @@ void Dataset::buildFields()
         f->size_ = (f->type_ == FieldType::String) ? c.maxChars : 0;
         f->required_ = !c.nullable;
         f->index_ = i;
+        if (made && onFieldCreated_)
+            onFieldCreated_(*f);
         fields_.push_back(std::move(f));
     }
     for (auto& f : old) {

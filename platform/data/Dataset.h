@@ -129,6 +129,10 @@ public:
 
     // Called for every row (fetched, posted or refreshed) to set calculated fields.
     void setOnCalcFields(std::function<void(Dataset&)> hook) { onCalc_ = std::move(hook); }
+    // Called for each field an open makes from a column of the query, once per field: a column
+    // whose field the dataset already holds keeps that field with the display properties set on
+    // it. The hook gives a new field its display properties before anyone sees it.
+    void setOnFieldCreated(std::function<void(Field&)> hook) { onFieldCreated_ = std::move(hook); }
 
 signals:
     void afterOpen();
@@ -212,6 +216,7 @@ private:
     std::function<bool(Dataset&)> filter_;
     bool filtered_ = false;
     std::function<void(Dataset&)> onCalc_;
+    std::function<void(Field&)> onFieldCreated_;
 };
 
 // The first dataset below `root` whose objectName matches `name` (trimmed, without case).

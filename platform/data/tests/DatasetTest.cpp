@@ -5,6 +5,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
 #include "platform/data/DbError.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
@@ -614,6 +615,82 @@ TEST_P(DatasetTest, RemovedFieldsAreMadeAfreshFromTheNextOpen)
     EXPECT_EQ(q.fieldByName("NAME")->displayLabel(), "NAME");
     EXPECT_EQ(q.fieldByName("NAME")->asString(), "Anna");
     EXPECT_EQ(q.findField("ANZEIGE"), nullptr);
+}
+
+// Display properties are given to a field once, as an open makes it: a new search, another
+// text or a filter keeps them (and what the program set later), and only fields made afresh
+// meet the hook again. A grid over the dataset shows them as its column titles throughout.
+TEST_P(DatasetTest, NewFieldsGetTheirDisplayPropertiesOnceAndKeepThemAcrossOpens)
+{
+    Dataset q(&db->connection());
+    QStringList made;
+    q.setOnFieldCreated([&made](Field& f) {
+        made << f.fieldName();
+        f.setDisplayLabel(QStringLiteral("Titel ") + f.fieldName().toLower());
+        if (f.dataType() == FieldType::Boolean)
+            f.setDisplayValues(QStringLiteral("aktiv;"));
+    });
+    q.addField(QStringLiteral("ANZEIGE"), FieldType::String, FieldKind::Calculated, 20);
+    DatasetModel model(&q);
+    auto titles = [&model] {
+        QStringList out;
+        for (int c = 0; c < model.columnCount(); ++c)
+            out << model.headerData(c, Qt::Horizontal).toString();
+        return out;
+    };
+    auto aktivTexts = [&q] {
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << q.fieldByName("AKTIV")->displayText();
+        return out;
+    };
+
+    q.setSql(QStringLiteral("SELECT NR, NAME, AKTIV FROM KUNDE ORDER BY NR, FILIALE"));
+    q.open();
+    EXPECT_EQ(made, (QStringList{"NR", "NAME", "AKTIV"})) << "the calculated field is the program's own";
+    EXPECT_EQ(titles(), (QStringList{"Titel nr", "Titel name", "Titel aktiv", "ANZEIGE"}));
+    EXPECT_EQ(aktivTexts(), (QStringList{"aktiv", "", "aktiv", "aktiv"}));
+    q.fieldByName("NAME")->setDisplayLabel(QStringLiteral("Kunde"));
+
+    struct Step {
+        const char* what;
+        const char* sql;
+        QStringList made;
+        QStringList titles;
+    };
+    const Step steps[] = {
+        {"the same search again", "SELECT NR, NAME, AKTIV FROM KUNDE ORDER BY NR, FILIALE", {},
+         {"Titel nr", "Kunde", "Titel aktiv", "ANZEIGE"}},
+        {"another search", "SELECT NR, NAME, AKTIV FROM KUNDE WHERE NAME LIKE 'A%' ORDER BY NR, FILIALE", {},
+         {"Titel nr", "Kunde", "Titel aktiv", "ANZEIGE"}},
+        {"a text without NAME, with ORT", "SELECT NR, ORT, AKTIV FROM KUNDE ORDER BY NR, FILIALE", {"ORT"},
+         {"Titel nr", "Titel ort", "Titel aktiv", "ANZEIGE"}},
+        {"NAME back, as kept aside", "SELECT ORT, NAME, NR, AKTIV FROM KUNDE ORDER BY NR, FILIALE", {},
+         {"Titel ort", "Kunde", "Titel nr", "Titel aktiv", "ANZEIGE"}},
+    };
+    for (const Step& s : steps) {
+        made.clear();
+        q.close();
+        q.setSql(QString::fromLatin1(s.sql));
+        q.open();
+        EXPECT_EQ(made, s.made) << s.what;
+        EXPECT_EQ(titles(), s.titles) << s.what;
+        EXPECT_EQ(aktivTexts().first(), "aktiv") << s.what;
+    }
+    q.setFilter([](Dataset& d) { return !d.fieldByName("AKTIV")->asBoolean(); });
+    q.setFiltered(true);
+    EXPECT_EQ(aktivTexts(), QStringList{""});
+    EXPECT_EQ(q.fieldByName("NAME")->displayLabel(), "Kunde");
+    q.setFiltered(false);
+
+    // Dropped fields are made afresh and meet the hook again; what the program set is gone.
+    made.clear();
+    q.close();
+    q.removeFields();
+    q.setSql(QStringLiteral("SELECT NR, NAME FROM KUNDE ORDER BY NR"));
+    q.open();
+    EXPECT_EQ(made, (QStringList{"NR", "NAME"}));
+    EXPECT_EQ(titles(), (QStringList{"Titel nr", "Titel name"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DatasetTest, ::testing::ValuesIn(allModes()), modeParamName);
