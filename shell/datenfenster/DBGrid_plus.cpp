@@ -410,7 +410,8 @@ void TDBGrid_plus::SpaltenMenueFuellen()
         const int Spalte = Kopf->logicalIndex(Pos);
         const QString Titel = model()->headerData(Spalte, Qt::Horizontal).toString();
         QAction* a = SpaltenMenue_->addAction(QString(Titel).replace(u"&"_s, u"&&"_s));
-        a->setData(Titel);
+        // The entry belongs to its column: several columns may share a caption.
+        a->setData(Spalte);
         a->setCheckable(true);
         a->setChecked(Spaltenbreite(Spalte) > 0);
     }
@@ -468,11 +469,10 @@ void TDBGrid_plus::OnPopMClick_Spalten_EinAusblenden(QAction* Item)
 {
     if (PopM_)
         PopM_->close();
-    const QString Titel = Item->data().toString().remove(u'&');
-    const bool Sichtbar = Item->isChecked();
-    for (int Spalte = 0; Spalte < horizontalHeader()->count(); ++Spalte)
-        if (model()->headerData(Spalte, Qt::Horizontal).toString().remove(u'&') == Titel)
-            SpaltenbreiteSetzen(Spalte, Sichtbar ? 80 : 0);
+    bool ok = false;
+    const int Spalte = Item->data().toInt(&ok);
+    if (ok && Spalte >= 0 && Spalte < horizontalHeader()->count())
+        SpaltenbreiteSetzen(Spalte, Item->isChecked() ? 80 : 0);
 }
 
 void TDBGrid_plus::OnPopMClick_OptimaleSpaltenbreite(bool AlleSpalten)

@@ -138,6 +138,35 @@ TEST_F(DBGridTest, VerfuegbareSpaltenBlendenAusUndEin)
     EXPECT_FALSE(g.PopM()->isVisible());
 }
 
+// Columns that share a caption (the dictionary calls every number flag of a group "Zahl") are
+// listed each on its own and switched each on its own.
+TEST_F(DBGridTest, VerfuegbareSpaltenMitGleichemTitelEinzelnGeschaltet)
+{
+    db().exec(QStringList{QStringLiteral("DELETE FROM ARTIKELGRUPPEN"),
+                          QStringLiteral(R"(INSERT INTO ARTIKELGRUPPEN ("AGR_ID", "AGR_Text") VALUES (1, 'Räder'))")});
+    auto f = FensterOeffnen(QStringLiteral(R"(SELECT "AGR_ID", "AGR_Eigenschaft1_IstZahl", "AGR_Eigenschaft2_IstZahl" )"
+                                           R"(FROM ARTIKELGRUPPEN)"));
+    TDBGrid_plus& g = *f->g;
+    const int Erste = g.ColIndex("AGR_Eigenschaft1_IstZahl");
+    const int Zweite = g.ColIndex("AGR_Eigenschaft2_IstZahl");
+    QMenu* m = MenueOeffnen(g, 0);
+    ASSERT_TRUE(m);
+    QAction* Eintrag = Punkt(m, QStringLiteral("Verfügbare Spalten"));
+    QTest::mouseMove(m, m->actionGeometry(Eintrag).center());
+    QMenu* Spalten = Eintrag->menu();
+    ASSERT_TRUE(QTest::qWaitFor([Spalten] { return Spalten->isVisible(); }, 5000));
+    QStringList Titel;
+    for (const QAction* a : Spalten->actions())
+        Titel << a->text();
+    EXPECT_EQ(Titel, (QStringList{"ID", "Zahl", "Zahl"}));
+    QAction* Zweiter = Spalten->actions().value(2);
+    ASSERT_TRUE(Zweiter);
+    QTest::mouseClick(Spalten, Qt::LeftButton, {}, Spalten->actionGeometry(Zweiter).center());
+    EXPECT_EQ(g.Spaltenbreite(Zweite), 0);
+    EXPECT_EQ(g.Spaltenbreite(Erste), 100);
+    db().exec(QStringLiteral("DELETE FROM ARTIKELGRUPPEN"));
+}
+
 TEST_F(DBGridTest, StandardSortierungPunkteUndRechte)
 {
     auto f = FensterOeffnen();
