@@ -204,6 +204,31 @@ void AnzeigeNamenSetzen(data::Dataset* Query)
         Query->field(i)->setDisplayLabel(AnzeigeNameZuFeld(Query->field(i)->fieldName()));
 }
 
+namespace {
+
+void FeldRecEigenschaftenSetzen(data::Field& f)
+{
+    const TFeldRec r = FeldRecZuFeld(f.fieldName());
+    if (r.FeldName.isEmpty())
+        return; // not in the dictionary: no "?" in a list, the name stays
+    if (!r.AnzeigeName.isEmpty())
+        f.setDisplayLabel(r.AnzeigeName);
+    if (r.Datentyp == Tdatentyp::b && !r.BoolDisplay.isEmpty())
+        f.setDisplayValues(r.BoolDisplay);
+}
+
+} // namespace
+
+void AnzeigeNamenBeimOeffnenSetzen(data::Dataset* Query)
+{
+    if (!Query)
+        return;
+    Query->setOnFieldCreated(FeldRecEigenschaftenSetzen);
+    for (int i = 0; i < Query->fieldCount(); ++i)
+        if (data::Field* f = Query->field(i); f->kind() == data::FieldKind::Data && f->displayLabel() == f->fieldName())
+            FeldRecEigenschaftenSetzen(*f);
+}
+
 TDatContRecArray ControlRecsKopieren(const TDatContRecArray& Recs, const QString& Tabelle)
 {
     TDatContRecArray Kopie;

@@ -45,6 +45,13 @@ void ControlRecWerteLeeren(TDatContRecArray& Recs, const QString& Tabelle, bool 
 
 void FeldAnzeigeNameSetzen(data::Dataset* Query, const QString& FeldName, const QString& Caption);
 void AnzeigeNamenSetzen(data::Dataset* Query);
+// The lists of a data window: each field the query makes (at its first open, and for a column it
+// had no field for yet) takes the dictionary's caption as its title and, when the dictionary
+// knows it as Boolean, its display texts. The query keeps its fields across opens, so a search,
+// a filter or a refresh keeps them, and captions set later by the window as well. A field the
+// dictionary lacks keeps its name. Fields the query holds already take them now where they
+// still show their name.
+void AnzeigeNamenBeimOeffnenSetzen(data::Dataset* Query);
 TDatContRecArray ControlRecsKopieren(const TDatContRecArray& Recs, const QString& Tabelle);
 
 } // namespace korv

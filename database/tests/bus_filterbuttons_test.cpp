@@ -2,12 +2,14 @@
 // conditions on a calculated field, sort order, right-click choice and the hit label.
 #include "core/Datenfelder.h"
 #include "core/ShellDienste.h"
+#include "database/binding/Datensatzanzeige.h"
 #include "database/settings/Einstellungen.h"
 #include "database/settings/Filterbuttons.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
+#include "platform/data/Field.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/StringGrid.h"
 
@@ -222,6 +224,41 @@ TEST_F(FilterbuttonsTest, ConditionKindsOnTableAndCalculatedFields)
     EXPECT_TRUE(dialoge_.asked()[0].text.contains(u"\"Rahmenhöhe\""_s));
     EXPECT_EQ(FDQ->sql(), SQLVorher);
     EXPECT_TRUE(FDQ->isOpen());
+}
+
+// A list that shows the dictionary's captions, one of them replaced by the window: the buttons
+// find their fields by those titles, and the list still shows them after a button's new search.
+TEST_F(FilterbuttonsTest, ButtonsFindFieldsByTheTitlesTheListShows)
+{
+    AnzeigeNamenBeimOeffnenSetzen(FDQ);
+    FDQ->fieldByName(u"WSA_Bereich"_s)->setDisplayLabel(u"Arbeitsplatz"_s);
+    // The titles of the columns by their fields.
+    auto Titel = [this] {
+        QStringList t;
+        const auto* m = static_cast<const data::DatasetModel*>(Grid->model());
+        for (int c = 0; c < m->columnCount(); ++c)
+            t << m->fieldAt(c)->fieldName() + u"="_s + m->headerData(c, Qt::Horizontal).toString();
+        return t;
+    };
+    EXPECT_EQ(Titel(), (QStringList{u"WSA_ID=ID"_s, u"WSA_Zustand=Zustand"_s, u"WSA_Bereich=Arbeitsplatz"_s,
+                                    u"WSA_Prio=Priorität"_s, u"WSA_Objekt_Marke=Marke"_s, u"IC_Kennung=Kennung"_s}));
+    Setzen(u"FBW_AU01_sichtbar"_s, u"Ja"_s);
+    Setzen(u"FBW_AU01_Priorität"_s, u"hoch##"_s);
+    Setzen(u"FBW_AU01_Sort1"_s, u"ID"_s);
+    Setzen(u"FBW_AU01_UserFilter"_s, u"Arbeitsplatz"_s);
+    FilterButton_Einstellen(Buttons[0], false);
+    shell_.Waehlen = u"Laden"_s;
+    FilterButtonAusfuehren(Buttons[0], FDQ, true, Treffer);
+    EXPECT_EQ(shell_.Angeboten, (QStringList{u"Werkstatt"_s, u"Laden"_s}));
+    EXPECT_EQ(IDs(), QList<int>{5}) << "finished rows left out by the field titled \"Zustand\"";
+    // The button's search reads every column of the table; the known ones keep their titles.
+    const QStringList Nachher = Titel();
+    for (const QString& t : {u"WSA_ID=ID"_s, u"WSA_Zustand=Zustand"_s, u"WSA_Bereich=Arbeitsplatz"_s,
+                             u"WSA_Prio=Priorität"_s, u"WSA_Objekt_Marke=Marke"_s, u"IC_Kennung=Kennung"_s})
+        EXPECT_TRUE(Nachher.contains(t)) << t.toStdString();
+    for (const QString& t : Nachher)
+        EXPECT_FALSE(t.section(u'=', 1).startsWith(u"WSA_"_s)) << t.toStdString();
+    EXPECT_TRUE(dialoge_.asked().empty());
 }
 
 // A window sets up its buttons under one reading of all button rows: each button must come out as

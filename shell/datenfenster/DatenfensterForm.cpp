@@ -12,6 +12,7 @@
 #include "core/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "database/binding/BindungsEreignisse.h"
+#include "database/binding/Datensatzanzeige.h"
 #include "database/schema/Layouts.h"
 #include "database/settings/Einstellungen.h"
 #include "database/settings/Filterbuttons.h"
@@ -85,6 +86,9 @@ TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBind
 {
     auto* q = new data::Dataset(SQLVerbindung(), this);
     q->setObjectName(u"FDQ_"_s + B.NamensTeil);
+    // Every way of opening the list (first display, search, filter button, refresh, show by ID)
+    // shows the dictionary's captions.
+    AnzeigeNamenBeimOeffnenSetzen(q);
     TSQL_Select s;
     s.AddTable(B.Tabelle);
     s.SQLausgeben(q);

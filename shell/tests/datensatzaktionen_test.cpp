@@ -501,14 +501,14 @@ TEST_F(AktionenTest, LoeschenFragtUndNimmtDieZeilenMit)
         QString KontakteDanach, DialogDanach, LieferantDanach;
     } faelle[] = {
         {8, ui::DialogButton::No,
-         u"Möchten Sie den Datensatz\r\n\r\nKT_ID = 8\r\nKT_Vorname = Anna\r\nKT_Name = Schulz\r\n"
-         u"KT_Festnetz = 0561 12345\r\nKT_Mobil = 0170 98765\r\nKT_Ort = Fulda\r\nKT_Info = "_s
-             + QString(90, u'x') + u"...\r\nKT_LastChange_DT = 44.000,5\r\n\r\n\r\nwirklich löschen?"_s,
+         u"Möchten Sie den Datensatz\r\n\r\nID = 8\r\nVorname = Anna\r\nName = Schulz\r\n"
+         u"Festnetz = 0561 12345\r\nMobil = 0170 98765\r\nOrt = Fulda\r\nInfo = "_s
+             + QString(93, u'x') + u"...\r\nZuletzt geändert = 44.000,5\r\n\r\n\r\nwirklich löschen?"_s,
          u"7,8,9"_s, u"7/1,7/2"_s, u"7,9"_s},
         {8, ui::DialogButton::Yes, {}, u"7,9"_s, u"7/1,7/2"_s, u"7,9"_s},
         {7, ui::DialogButton::No,
-         u"Möchten Sie den Datensatz der Tabelle  KONTAKTE\r\n\r\nKT_ID = 7\r\nKT_Name = Meier\r\n"
-         u"KT_Ort = Kassel\r\n\r\ninklusive der untergeordneten Datensätze wirklich löschen?"_s,
+         u"Möchten Sie den Datensatz der Tabelle  KONTAKTE\r\n\r\nID = 7\r\nName = Meier\r\n"
+         u"Ort = Kassel\r\n\r\ninklusive der untergeordneten Datensätze wirklich löschen?"_s,
          u"7,9"_s, u"7/1,7/2"_s, u"7,9"_s},
         {7, ui::DialogButton::Yes, {}, u"9"_s, QString(), u"9"_s},
     };

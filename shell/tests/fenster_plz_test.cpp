@@ -206,7 +206,7 @@ TEST_F(PostleitzahlenTest, PostleitzahlAnlegenSuchenAendernLoeschen)
     Klicken(f->ui.Bloeschen);
     EXPECT_EQ(Gespeichert(), (QStringList{u"34117|Kassel|HE"_s, u"80331|München|BY"_s}));
     ASSERT_EQ(Meldungen().size(), 1);
-    EXPECT_TRUE(Meldungen().first().contains(u"PLZ_PLz = 01067"_s)) << Meldungen().first().toStdString();
+    EXPECT_TRUE(Meldungen().first().contains(u"\r\nPLZ = 01067\r\n"_s)) << Meldungen().first().toStdString();
 }
 
 // Code and place together are the table's key: a pair already listed is refused by the
