@@ -117,7 +117,7 @@ bool IstSteuerzeile(const QString& Name)
 }
 
 // The query's field shown under the caption: by its display label, else a data field whose
-// caption in the data dictionary it is (labels are set by the window and not kept on reopening).
+// caption in the data dictionary it is (a query that no data window registered has no captions).
 data::Field* FeldMitBeschriftung(const data::Dataset& q, const QString& Beschriftung)
 {
     for (int i = 0; i < q.fieldCount(); ++i)
