@@ -11,6 +11,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
+#include "database/datenfenster/GridZustand.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/Listen.h"
 #include "database/sql/SQLAbfragen.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QPointer>
 #include <QTableView>
 
 #include <cmath>
@@ -157,25 +159,41 @@ bool IstGesperrt(const QString& Zustand)
         || TextGleich(Zustand, u"STORNIERT"_s);
 }
 
-// Restores the grid and the progress display however the run ends.
+// Restores the grid and the progress display however the run ends. The rows the run passes are
+// no clicks of the user: the grid ignores row clicks until the run ends, and then ignores them
+// exactly as before (a new record still being entered keeps its own block). The run lets the
+// window's messages through after each row: the grid takes no mouse meanwhile, since a click
+// would move the query's row under the walk.
 struct LaufSperre {
-    QTableView* Grid;
+    QPointer<QTableView> Grid;
+    bool KlicksVorherGesperrt = false;
+    bool VorherBedienbar = true;
     explicit LaufSperre(QTableView* g, int Anzahl) : Grid(g)
     {
         FortschrittStarten(Anzahl, 1, false);
         if (Grid) {
-            Grid->setProperty("CellclickVerhindern", true);
+            if (TGridZustand* z = GridZustandVon(Grid)) {
+                KlicksVorherGesperrt = z->CellclickVerhindern;
+                z->CellclickVerhindern = true;
+            }
+            VorherBedienbar = Grid->isEnabled();
+            Grid->setEnabled(false);
             Grid->setUpdatesEnabled(false);
         }
     }
     ~LaufSperre()
     {
+        // The window may have been closed while the run processed its messages.
         if (Grid) {
             Grid->setUpdatesEnabled(true);
-            Grid->setProperty("CellclickVerhindern", false);
+            Grid->setEnabled(VorherBedienbar);
+            if (TGridZustand* z = GridZustandVon(Grid))
+                z->CellclickVerhindern = KlicksVorherGesperrt;
         }
         FortschrittBeenden();
     }
+    LaufSperre(const LaufSperre&) = delete;
+    LaufSperre& operator=(const LaufSperre&) = delete;
 };
 
 } // namespace

@@ -7,6 +7,11 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
+TGridZustand* GridZustandVon(const QTableView* Grid)
+{
+    return Grid && GridZustandZugriff ? GridZustandZugriff(Grid) : nullptr;
+}
+
 bool CellClickUnnoetig(TGridZustand& Zustand, int Zeile, double Jetzt, bool ImmerKlicken,
                        bool GridSichtbar, bool SeiteInaktiv)
 {
@@ -28,6 +33,15 @@ void FDQ_RowWechsel_Pruefen(TGridZustand& Zustand)
 {
     if (Zustand.DS_NeuAnlegen_ImGang)
         Zustand.CellclickVerhindern = true;
+}
+
+void NeuAnlegenBeendet(TGridZustand& Zustand)
+{
+    // Only the guard of the new record is lifted: a search or a bulk run that set it otherwise
+    // keeps it until it ends.
+    if (Zustand.DS_NeuAnlegen_ImGang)
+        Zustand.CellclickVerhindern = false;
+    Zustand.DS_NeuAnlegen_ImGang = false;
 }
 
 bool GanzzahlEingabePruefen(const QString& Antwort, int Min, int Max, int& Wert, QString& Meldung)

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QTableView;
 class QWidget;
 
 namespace korv::data {
@@ -32,6 +35,12 @@ struct TGridZustand {
     double ZuletztGeklickteZeit = 0.0;
 };
 
+// The state the grid widget owns; nullptr for a view without one. The windows' grid class answers
+// for its widgets through GridZustandZugriff (set when the first of them is made), so that code
+// without that class, a bulk run over a list for one, reaches the state through the plain view.
+TGridZustand* GridZustandVon(const QTableView* Grid);
+inline std::function<TGridZustand*(const QTableView*)> GridZustandZugriff;
+
 // Two clicks on the same row closer than this (a day fraction: 2 seconds) count as one.
 inline constexpr double GridDoppelKlickSpanne = 2.0 / 86400.0;
 
@@ -46,6 +55,10 @@ bool CellClickUnnoetig(TGridZustand& Zustand, int Zeile, double Jetzt, bool Imme
 
 // The row-change check of a grid's query: while a new record is entered, row clicks stop.
 void FDQ_RowWechsel_Pruefen(TGridZustand& Zustand);
+
+// The list left the entry of a new record (saved, cancelled or given up): row clicks count again
+// and load the clicked row.
+void NeuAnlegenBeendet(TGridZustand& Zustand);
 
 // The entries of the grid's context menu that take a number: a column width from 4 to 300 and a
 // column position from 0 to the last column.

@@ -8,6 +8,7 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/business/Zeitraeume.h"
+#include "database/datenfenster/GridZustand.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
@@ -221,7 +222,12 @@ TEST_F(BulkAssignmentTest, StateOfTheCurrentRowToAllShownRows)
     // The list was read again and shows its first row.
     EXPECT_TRUE(w.Abfrage->isOpen());
     EXPECT_EQ(w.Abfrage->recNo(), 1);
-    EXPECT_EQ(w.Grid->property("CellclickVerhindern").toBool(), false);
+    // The run blocked the view and gives it back usable. Its click state lives in the windows'
+    // grid (checked there); a plain view has none, and the run leaves no stray mark on it.
+    EXPECT_EQ(GridZustandVon(w.Grid), nullptr);
+    EXPECT_TRUE(w.Grid->isEnabled());
+    EXPECT_TRUE(w.Grid->updatesEnabled());
+    EXPECT_FALSE(w.Grid->property("CellclickVerhindern").isValid());
 }
 
 TEST_F(BulkAssignmentTest, NothingChangesWhenRefusedOrCancelled)

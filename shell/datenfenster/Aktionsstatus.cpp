@@ -193,7 +193,7 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
         } else {
             grid->setEnabled(GridBedienbar(AL, grid));
             if (gz)
-                gz->DS_NeuAnlegen_ImGang = false;
+                NeuAnlegenBeendet(*gz);
         }
     }
     const TActionQuelle andere = ZustandDerAnderenTabellen(Zustand);
@@ -278,12 +278,6 @@ void FesteActionsSchalten(ui::ActionList* AL, bool Wert)
     TActionBilder bilder = ActionBilder(AL);
     FesteActionsSchalten(bilder, Wert);
     BilderAnwenden(AL, bilder, ButtonsZuActions(AL->parent()));
-}
-
-TGridZustand* GridZustandVon(const QTableView* Grid)
-{
-    auto* g = qobject_cast<const TDBGrid_plus*>(Grid);
-    return g ? &const_cast<TDBGrid_plus*>(g)->Zustand() : nullptr;
 }
 
 bool GridHatZeilen(const QTableView* Grid)

@@ -5,6 +5,7 @@
 
 #include "core/ShellDienste.h"
 #include "database/datenfenster/Editierzustaende.h"
+#include "database/datenfenster/GridZustand.h"
 
 #include <QString>
 
@@ -58,8 +59,6 @@ void GridsFreigeben(QWidget* Form, bool Enabled);
 bool GridGesperrt(const QWidget* Form);
 void FesteActionsSchalten(ui::ActionList* AL, bool Wert);
 
-// The state of a data grid; nullptr for a plain table view.
-TGridZustand* GridZustandVon(const QTableView* Grid);
 // Whether the grid's query holds rows.
 bool GridHatZeilen(const QTableView* Grid);
 

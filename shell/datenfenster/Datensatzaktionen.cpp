@@ -109,6 +109,22 @@ int ZeilenAnzahlBisZwei(data::Dataset* q)
     return q->recordCount();
 }
 
+// False when the control records hold a key other than that of the query's current row: the
+// record shown is not the row the list marks. A table without bound keys cannot tell and passes.
+bool ZeigtAktuelleZeile(const TDatContRecArray& RecArr, const data::Dataset* q, const QString& Tabelle)
+{
+    if (!q || !q->isOpen() || q->isEmpty())
+        return true;
+    for (const TDatControlRec& r : RecArr) {
+        if (!r.PrimaryKey || !TextGleich(r.Tabelle, Tabelle))
+            continue;
+        const data::Field* f = q->findField(r.FeldName);
+        if (f && VariantUngleich(r.Wert, f->value()))
+            return false;
+    }
+    return true;
+}
+
 // Makes the row whose key fields hold the control records' key values the query's current row.
 // Keys left empty do not count, so a row is found by the part of its key that is known.
 bool ZeileMitSchluesselnSuchen(data::Dataset* q, const TDatContRecArray& RecArr,
@@ -418,6 +434,19 @@ void Action_Aendern(QWidget* Form, TDatContRecArray& RecArr, const QString& Kopf
         ui::DialogService::information(MeldungZwischenzeitlichGeloescht);
         return;
     }
+    // Changing writes the controls into the list's current row: when they show another record
+    // (a row the wheel passed a moment ago, a click that did not count), the marked row is shown
+    // first, as its click shows it, so that the change never lands on a row it was not made for.
+    if (!ZeigtAktuelleZeile(RecArr, q, Tabelle)) {
+        if (FensterSichtbar(Form) && KannFokusNehmen(Grid)) {
+            Grid->setFocus();
+            if (TDatenfensterKern* Kern = KernVon(Form))
+                Kern->GridKlickSperre = false;
+        }
+        ZeilenklickAusloesen(Grid, 0);
+        if (!ZeigtAktuelleZeile(RecArr, q, Tabelle))
+            Action_GridClick(Form, RecArr, Grid, AQ, false);
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ActionStatusSetzen(AL, AQ_Aendern);
     AQ = AQ_Aendern;
@@ -517,6 +546,9 @@ void Action_Abbrechen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ
     AQ = AQ_ohneZiel;
     GridsFreigeben(Form, true);
     QTableView* Grid = DBGzuKomponente(Form, AL, false);
+    // A new record given up: the list's row clicks count again, the one below first.
+    if (TGridZustand* gz = GridZustandVon(Grid))
+        NeuAnlegenBeendet(*gz);
     const bool sichtbar = FensterSichtbar(Form);
     if (Grid && sichtbar && Grid->isVisible() && Grid->focusPolicy() != Qt::NoFocus) {
         Grid->setFocus();

@@ -2,9 +2,12 @@
 // one click after the wheel has stopped, a click after the arrow keys, the block while a new
 // record is entered; and the column layout kept per user and workstation.
 #include "core/Programmwerte.h"
+#include "core/ShellDienste.h"
+#include "database/business/Zeitraeume.h"
 #include "database/binding/DatenfensterZustand.h"
 #include "database/sql/Listen.h"
 #include "database/settings/Zustandsfarben.h"
+#include "database/tests/query_rows.h"
 #include "shell/tests/dbgrid_fixture.h"
 
 #include <QSignalSpy>
@@ -210,6 +213,66 @@ TEST_F(DBGridTest, NeuerDatensatzSperrtZeilenklicks)
     QTRY_COMPARE(g.currentIndex().row(), 5);
     EXPECT_EQ(f->q->state(), data::Dataset::State::Edit);
     f->q->cancel();
+}
+
+// A bulk assignment walks the shown rows: a user's click on a row meanwhile neither loads that
+// row nor moves the walk, and afterwards the grid ignores clicks exactly as before the run (a new
+// record still being entered keeps its block; otherwise the reloaded current row is clicked).
+TEST_F(DBGridTest, SammelzuweisungSperrtZeilenklicks)
+{
+    struct Fortschritt : ShellDienste {
+        std::function<void()> Schritt;
+        void FortschrittSchritt(int, const QString&) override
+        {
+            if (Schritt)
+                Schritt();
+        }
+    } shell;
+    ShellDiensteSetzen(&shell);
+    for (const bool Vorher : {false, true}) {
+        SCOPED_TRACE(Vorher ? "gesperrt" : "frei");
+        db().exec(QStringLiteral(R"(UPDATE "KONTAKTE" SET "KT_Adresse1" = NULL)"));
+        db().exec(QStringLiteral(R"(UPDATE "KONTAKTE" SET "KT_Adresse1" = 'Hauptstr. 1' WHERE "KT_ID" = 1)"));
+        auto f = FensterOeffnen(QStringLiteral(
+            R"(SELECT "KT_ID", "KT_Name", "KT_Adresse1" FROM "KONTAKTE" WHERE "KT_ID" <= 5 ORDER BY "KT_ID")"));
+        TDBGrid_plus& g = *f->g;
+        double Jetzt = 46000.5;
+        g.SetUhr([&Jetzt] { return Jetzt += 10 * Sekunde; });
+        KlickHandler h;
+        h.verbinden(g);
+        g.Zustand().CellclickVerhindern = Vorher;
+        int Schritte = 0;
+        shell.Schritt = [&] {
+            ++Schritte;
+            EXPECT_TRUE(g.Zustand().CellclickVerhindern);
+            const int Zeile = f->q->recNo();
+            ZeileKlicken(g, 3);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f->q->recNo(), Zeile);
+        };
+        dialoge->answer(ui::DialogButton::Yes);
+        WertAnAlleDatensaetzeZuweisen(&f->w, f->q, true, QStringLiteral("KT_Adresse1"));
+        shell.Schritt = nullptr;
+        EXPECT_EQ(Schritte, 5);
+        EXPECT_EQ(g.Zustand().CellclickVerhindern, Vorher);
+        EXPECT_TRUE(g.isEnabled());
+        // Only the run's own reload of the first row, and only when clicks counted before.
+        EXPECT_EQ(h.Gezaehlt, Vorher ? QList<int>{} : QList<int>{1});
+        EXPECT_EQ(queryRows(db().connection(), QStringLiteral(
+                      R"(SELECT "KT_Adresse1" FROM "KONTAKTE" WHERE "KT_ID" <= 6 ORDER BY "KT_ID")")),
+                  (QStringList{QStringLiteral("Hauptstr. 1"), QStringLiteral("Hauptstr. 1"),
+                               QStringLiteral("Hauptstr. 1"), QStringLiteral("Hauptstr. 1"),
+                               QStringLiteral("Hauptstr. 1"), QStringLiteral("NULL")}));
+        EXPECT_EQ(Meldungen(),
+                  (QStringList{QStringLiteral("Möchten Sie die Zuweisung des Wertes \"Hauptstr. 1\" an alle angezeigten "
+                                              "Datensätze in der Spalte \"Adresse 1\"\r\n(auch, wenn dort bereits Werte "
+                                              "eingetragen sind.)\r\njetzt durchführen?"),
+                               QStringLiteral("Bei 1 Datensätzen war der Wert bereits vorhanden.\r\n"
+                                              "Bei 4 Datensätzen wurde der neue Wert eingetragen.")}));
+        dialoge->clear();
+    }
+    ShellDiensteSetzen(nullptr);
+    db().exec(QStringLiteral(R"(UPDATE "KONTAKTE" SET "KT_Adresse1" = NULL)"));
 }
 
 TEST_F(DBGridTest, LetzteSucheLiegtBeimFenster)
