@@ -110,13 +110,14 @@ int ZeilenAnzahlBisZwei(data::Dataset* q)
 }
 
 // False when the control records hold a key other than that of the query's current row: the
-// record shown is not the row the list marks. A table without bound keys cannot tell and passes.
+// controls show another record than the row the list marks. Controls that show no record (no key
+// value) and a table without bound keys cannot tell and pass.
 bool ZeigtAktuelleZeile(const TDatContRecArray& RecArr, const data::Dataset* q, const QString& Tabelle)
 {
     if (!q || !q->isOpen() || q->isEmpty())
         return true;
     for (const TDatControlRec& r : RecArr) {
-        if (!r.PrimaryKey || !TextGleich(r.Tabelle, Tabelle))
+        if (!r.PrimaryKey || !TextGleich(r.Tabelle, Tabelle) || VariantLeer(r.Wert))
             continue;
         const data::Field* f = q->findField(r.FeldName);
         if (f && VariantUngleich(r.Wert, f->value()))
