@@ -56,12 +56,12 @@ protected:
                            .arg(QString::fromUtf8(Zustand), QString::fromUtf8(Bereich), QString::fromUtf8(Prio),
                                 Marke ? u"'%1'"_s.arg(QString::fromUtf8(Marke)) : u"NULL"_s));
         };
-        A(1, "in Arbeit", "Werkstatt", "hoch", "Gazelle");
-        A(2, "ERLEDIGT", "Werkstatt", "hoch", "Gazelle");
-        A(3, "GEBUCHT", "Laden", "hoch", "Cube");
+        A(1, "in Arbeit", "Werkstatt", "hoch", "Gerfalk");
+        A(2, "ERLEDIGT", "Werkstatt", "hoch", "Gerfalk");
+        A(3, "GEBUCHT", "Laden", "hoch", "Alba");
         A(4, "angenommen", "Laden", "normal", nullptr);
-        A(5, "in Arbeit", "Laden", "hoch", "Cube");
-        A(6, "in Arbeit", "Werkstatt", "niedrig", "Gazelle Pro");
+        A(5, "in Arbeit", "Laden", "hoch", "Alba");
+        A(6, "in Arbeit", "Werkstatt", "niedrig", "Gerfalk Pro");
     }
     static void TearDownTestSuite() { db().reset(); }
     void SetUp() override
@@ -197,11 +197,11 @@ TEST_F(FilterbuttonsTest, ConditionKindsOnTableAndCalculatedFields)
     const Fall Faelle[] = {
         {"Marke", "[Ohne Inhalt]", {4}},
         {"Marke", "[mit inhalt]", {1, 5, 6}},
-        {"Marke", "gaz*", {1, 6}},
-        {"Marke", "zell", {1, 6}},
-        {"Marke", "Gazelle##", {1}},
-        {"Kennung", "Gazelle", {1, 6}},
-        {"Kennung", "gazelle/werkstatt##", {1}},
+        {"Marke", "ger*", {1, 6}},
+        {"Marke", "rfal", {1, 6}},
+        {"Marke", "Gerfalk##", {1}},
+        {"Kennung", "Gerfalk", {1, 6}},
+        {"Kennung", "gerfalk/werkstatt##", {1}},
         {"Kennung", "Werkstatt", {}},
         {"Kennung", "[Ohne Inhalt]", {4}},
         {"Kennung", "[Mit Inhalt]", {1, 5, 6}},
@@ -269,7 +269,7 @@ TEST_F(FilterbuttonsTest, OneReadingForAllButtonsGivesWhatEachButtonReadsAlone)
 {
     Setzen(u"FBW_AU01_sichtbar"_s, u"ja"_s);
     Setzen(u"FBW_AU01_Hinweistext"_s, u"Erster"_s);
-    Setzen(u"FBW_AU01_Marke"_s, u"Gazelle##"_s);
+    Setzen(u"FBW_AU01_Marke"_s, u"Gerfalk##"_s);
     Setzen(u"FBW_AU010_Hinweistext"_s, u"Zehnter"_s);
     Setzen(u"fbw_au02_SICHTBAR"_s, u"Ja"_s);
     Setzen(u"fbw_au02_Bildindex"_s, u" 12 "_s);
@@ -298,7 +298,7 @@ TEST_F(FilterbuttonsTest, OneReadingForAllButtonsGivesWhatEachButtonReadsAlone)
     };
     const QStringList Einzeln = Stand();
     EXPECT_EQ(Einzeln[1], u"sichtbar|\r\nPer Rechtsklick filtern nach: Bereich|12|ID||Bereich|"_s);
-    EXPECT_EQ(Einzeln[0], u"sichtbar|Erster|||||Marke=Gazelle##"_s);
+    EXPECT_EQ(Einzeln[0], u"sichtbar|Erster|||||Marke=Gerfalk##"_s);
     {
         const TFilterbuttonLesung Lesung;
         EXPECT_EQ(Stand(), Einzeln);
