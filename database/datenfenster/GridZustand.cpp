@@ -3,13 +3,17 @@
 
 #include "core/Programmwerte.h"
 
+#include <QTableView>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
 
 TGridZustand* GridZustandVon(const QTableView* Grid)
 {
-    return Grid && GridZustandZugriff ? GridZustandZugriff(Grid) : nullptr;
+    // The state is the grid's working data, not part of what the view shows.
+    auto* h = dynamic_cast<TGridZustandHalter*>(const_cast<QTableView*>(Grid));
+    return h ? &h->Zustand() : nullptr;
 }
 
 bool CellClickUnnoetig(TGridZustand& Zustand, int Zeile, double Jetzt, bool ImmerKlicken,

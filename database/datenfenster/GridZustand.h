@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QTableView;
 class QWidget;
 
@@ -35,11 +33,16 @@ struct TGridZustand {
     double ZuletztGeklickteZeit = 0.0;
 };
 
-// The state the grid widget owns; nullptr for a view without one. The windows' grid class answers
-// for its widgets through GridZustandZugriff (set when the first of them is made), so that code
-// without that class, a bulk run over a list for one, reaches the state through the plain view.
+// A list widget that owns a grid state: the windows' grid class implements it, so that code below
+// the widgets (a bulk run over a list) reaches the state through the plain view.
+class TGridZustandHalter {
+public:
+    virtual ~TGridZustandHalter() = default;
+    virtual TGridZustand& Zustand() = 0;
+};
+
+// The state the grid widget owns; nullptr for a view without one.
 TGridZustand* GridZustandVon(const QTableView* Grid);
-inline std::function<TGridZustand*(const QTableView*)> GridZustandZugriff;
 
 // Two clicks on the same row closer than this (a day fraction: 2 seconds) count as one.
 inline constexpr double GridDoppelKlickSpanne = 2.0 / 86400.0;

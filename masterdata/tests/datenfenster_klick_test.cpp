@@ -24,9 +24,13 @@ protected:
     TFkontakte* Fenster()
     {
         TFkontakte* f = Oeffnen();
+        UhrEinsetzen(f);
+        return f;
+    }
+    void UhrEinsetzen(TFkontakte* f)
+    {
         for (TDBGrid_plus* g : {f->ui.DBG_Kontakte, f->ui.DBG_Dialog, f->ui.DBG_Kontaktaufnahme})
             g->SetUhr([this] { return uhr += 10.0 / 86400.0; });
-        return f;
     }
 
     // A user's mouse click on the row whose field holds the text, in that field's column (the
@@ -256,8 +260,7 @@ TEST_F(DatenfensterKlickTest, ZeilenlistenNachNeuerZeile)
         TFkontakte* f = TFkontakte::Fkontakte;
         ASSERT_TRUE(f);
         Gezeigt(f);
-        for (TDBGrid_plus* g : {f->ui.DBG_Kontakte, f->ui.DBG_Dialog, f->ui.DBG_Kontaktaufnahme})
-            g->SetUhr([this] { return uhr += 10.0 / 86400.0; });
+        UhrEinsetzen(f);
         const Liste l = c.Teile(f);
         f->ui.PCkontakte->setCurrentWidget(l.Seite);
         for (const QString& Text : {u"Anruf"_s, u"Brief"_s, u"Besuch"_s}) {

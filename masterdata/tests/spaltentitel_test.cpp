@@ -42,21 +42,11 @@ protected:
         return t;
     }
 
-    // The grid's column of the field; -1 when it has none.
-    static int Spalte(const TDBGrid_plus* g, const QString& Feld)
-    {
-        const data::DatasetModel* m = g->Modell();
-        for (int c = 0; m && c < m->columnCount(); ++c)
-            if (const data::Field* f = m->fieldAt(c); f && f->fieldName() == Feld)
-                return c;
-        return -1;
-    }
-
     // The texts the grid shows in the column of the field, row by row.
     static QStringList Zellen(const TDBGrid_plus* g, const QString& Feld)
     {
         QStringList z;
-        const int c = Spalte(g, Feld);
+        const int c = g->ColIndex(Feld);
         for (int r = 0; c >= 0 && r < g->model()->rowCount(); ++r)
             z << g->model()->index(r, c).data().toString();
         return z;
@@ -162,7 +152,7 @@ TEST_F(SpaltentitelTest, KontaktlistenZeigenBeschriftungenDurchSucheSortierungUn
     ASSERT_EQ(Zellen(g, u"KT_Name"_s), (QStringList{u"Meier"_s, u"Albers"_s}));
     // A click on the title "Name" sorts by the contact's name.
     QHeaderView* Kopf = g->horizontalHeader();
-    const int NameSpalte = Spalte(g, u"KT_Name"_s);
+    const int NameSpalte = g->ColIndex(u"KT_Name"_s);
     QTest::mouseClick(Kopf->viewport(), Qt::LeftButton, {},
                       QPoint(Kopf->sectionViewportPosition(NameSpalte) + Kopf->sectionSize(NameSpalte) / 2,
                              Kopf->height() / 2));
@@ -170,7 +160,7 @@ TEST_F(SpaltentitelTest, KontaktlistenZeigenBeschriftungenDurchSucheSortierungUn
     TitelPruefen("sorted");
 
     // The width the user gives the column is stored under the field's name and found again.
-    Kopf->resizeSection(Spalte(g, u"KT_Vorname"_s), 123);
+    Kopf->resizeSection(g->ColIndex(u"KT_Vorname"_s), 123);
     f->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return TFkontakte::Fkontakte.isNull(); }, 5000));
     QVariant Gespeichert;
@@ -179,7 +169,7 @@ TEST_F(SpaltentitelTest, KontaktlistenZeigenBeschriftungenDurchSucheSortierungUn
     f = Oeffnen();
     g = f->ui.DBG_Kontakte;
     TitelPruefen("reopened");
-    EXPECT_EQ(g->horizontalHeader()->sectionSize(Spalte(g, u"KT_Vorname"_s)), 123);
+    EXPECT_EQ(g->horizontalHeader()->sectionSize(g->ColIndex(u"KT_Vorname"_s)), 123);
     EXPECT_EQ(Meldungen(), QStringList());
 }
 

@@ -127,11 +127,6 @@ TDBGrid_plus::TDBGrid_plus(QWidget* parent)
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& Index) {
         emit ZellKlick(Index.isValid() ? Index.column() : -1);
     });
-    if (!GridZustandZugriff)
-        GridZustandZugriff = [](const QTableView* Grid) -> TGridZustand* {
-            auto* g = qobject_cast<const TDBGrid_plus*>(Grid);
-            return g ? &const_cast<TDBGrid_plus*>(g)->Zustand() : nullptr;
-        };
     if (!DBGridZeilenwechselEinhaengen)
         DBGridZeilenwechselEinhaengen = [](QTableView* Grid) {
             if (auto* g = qobject_cast<TDBGrid_plus*>(Grid))

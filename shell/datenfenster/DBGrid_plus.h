@@ -23,13 +23,13 @@ class DatasetModel;
 
 namespace korv {
 
-class TDBGrid_plus : public QTableView {
+class TDBGrid_plus : public QTableView, public TGridZustandHalter {
     Q_OBJECT
 public:
     explicit TDBGrid_plus(QWidget* parent = nullptr);
     ~TDBGrid_plus() override;
 
-    TGridZustand& Zustand() { return Zustand_; }
+    TGridZustand& Zustand() override { return Zustand_; }
     const TGridZustand& Zustand() const { return Zustand_; }
 
     // Shows the query (the grid makes its model) and records it as the grid's FDQ.
