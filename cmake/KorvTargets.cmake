@@ -22,6 +22,19 @@ function(korv_pch_anchor name)
   korv_warnings(${name})
 endfunction()
 
+# korv_executable_defaults(<target>)
+# What every program and test executable carries in the sanitizer build: the sanitizer options
+# and the suppression files it runs with.
+function(korv_executable_defaults target)
+  if(KORV_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitize/defaults.cpp)
+    set_property(SOURCE ${PROJECT_SOURCE_DIR}/cmake/sanitize/defaults.cpp TARGET_DIRECTORY ${target}
+                 APPEND PROPERTY COMPILE_DEFINITIONS KORV_SANITIZE_DIR="${PROJECT_SOURCE_DIR}/cmake/sanitize")
+    set_property(SOURCE ${PROJECT_SOURCE_DIR}/cmake/sanitize/defaults.cpp TARGET_DIRECTORY ${target}
+                 PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
 function(korv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(KORV_WERROR)
@@ -84,14 +97,11 @@ function(korv_tests name)
   target_link_libraries(${name} PRIVATE ${KT_LIBS} korv_testsupport)
   target_precompile_headers(${name} REUSE_FROM korv_pch_tests)
   korv_warnings(${name})
-  set(env "QT_QPA_PLATFORM=offscreen")
-  if(KORV_SANITIZE)
-    list(APPEND env ${KORV_SANITIZE_ENV})
-  endif()
+  korv_executable_defaults(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
 # korv_program(<name> SOURCES files... DEPS libs...)
@@ -101,4 +111,5 @@ function(korv_program name)
   target_link_libraries(${name} PRIVATE ${KP_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   korv_warnings(${name})
+  korv_executable_defaults(${name})
 endfunction()
