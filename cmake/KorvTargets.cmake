@@ -27,11 +27,11 @@ endfunction()
 # and the suppression files it runs with.
 function(korv_executable_defaults target)
   if(KORV_SANITIZE)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitize/defaults.cpp)
-    set_property(SOURCE ${PROJECT_SOURCE_DIR}/cmake/sanitize/defaults.cpp TARGET_DIRECTORY ${target}
-                 APPEND PROPERTY COMPILE_DEFINITIONS KORV_SANITIZE_DIR="${PROJECT_SOURCE_DIR}/cmake/sanitize")
-    set_property(SOURCE ${PROJECT_SOURCE_DIR}/cmake/sanitize/defaults.cpp TARGET_DIRECTORY ${target}
-                 PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+    set(src ${PROJECT_SOURCE_DIR}/cmake/sanitize/defaults.cpp)
+    target_sources(${target} PRIVATE ${src})
+    set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES
+                                COMPILE_DEFINITIONS KORV_SANITIZE_DIR="${PROJECT_SOURCE_DIR}/cmake/sanitize"
+                                SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 
