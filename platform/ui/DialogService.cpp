@@ -66,8 +66,8 @@ private:
     QList<QPointer<QWidget>> hidden_;
 };
 
-const DialogButton kAllButtons[] = {DialogButton::Ok, DialogButton::Yes, DialogButton::No,
-                                    DialogButton::Cancel};
+const DialogButton kAllButtons[] = {DialogButton::Ok, DialogButton::Yes, DialogButton::YesToAll,
+                                    DialogButton::No, DialogButton::Cancel};
 
 DialogButton escapeButton(DialogButtons buttons)
 {
@@ -128,6 +128,7 @@ DialogAnswer showMessageBox(const DialogQuestion& q)
     struct Map { DialogButton ours; QMessageBox::StandardButton qt; };
     const Map map[] = {{DialogButton::Ok, QMessageBox::Ok},
                        {DialogButton::Yes, QMessageBox::Yes},
+                       {DialogButton::YesToAll, QMessageBox::YesToAll},
                        {DialogButton::No, QMessageBox::No},
                        {DialogButton::Cancel, QMessageBox::Cancel}};
     DialogButtons buttons = q.buttons ? q.buttons : DialogButtons(DialogButton::Ok);
@@ -244,6 +245,7 @@ QString buttonCaption(DialogButton button)
     case DialogButton::Yes: return QStringLiteral("Ja");
     case DialogButton::No: return QStringLiteral("Nein");
     case DialogButton::Cancel: return QStringLiteral("Abbrechen");
+    case DialogButton::YesToAll: return QStringLiteral("Ja, alle");
     case DialogButton::None: break;
     }
     return {};

@@ -27,13 +27,14 @@ enum class DialogKind {
     SaveFile,     // choose a file name to write
 };
 
-// Button captions as the user sees them: "OK", "Ja", "Nein", "Abbrechen".
+// Button captions as the user sees them: "OK", "Ja", "Nein", "Abbrechen", "Ja, alle".
 enum class DialogButton {
     None = 0,
     Ok = 1,
     Yes = 2,
     No = 4,
     Cancel = 8,
+    YesToAll = 16, // "yes" for this and every like question that follows
 };
 Q_DECLARE_FLAGS(DialogButtons, DialogButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DialogButtons)

@@ -23,6 +23,7 @@ TEST(DialogService, ButtonCaptionsAreGerman)
     EXPECT_EQ(buttonCaption(DialogButton::Yes), "Ja");
     EXPECT_EQ(buttonCaption(DialogButton::No), "Nein");
     EXPECT_EQ(buttonCaption(DialogButton::Cancel), "Abbrechen");
+    EXPECT_EQ(buttonCaption(DialogButton::YesToAll), "Ja, alle");
 }
 
 TEST(DialogService, ScriptAnswersQuestionsInOrderAndRecordsThem)
@@ -237,6 +238,24 @@ TEST_F(EchterDialog, MessageBoxShowsGermanButtonsAndReturnsTheClick)
     // Escape answers with the escape button.
     Bedienen([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     EXPECT_EQ(DialogService::ask("?", DialogButton::Yes | DialogButton::Cancel), DialogButton::Cancel);
+}
+
+TEST_F(EchterDialog, YesToAllIsAButtonOfItsOwnAndNoIsTheDefault)
+{
+    QStringList gesehen;
+    QString vorgabe;
+    Bedienen([&](QWidget* d) {
+        gesehen = Knoepfe(d);
+        if (auto* b = static_cast<QMessageBox*>(d)->defaultButton())
+            vorgabe = b->text();
+        Knopf(d, "Ja, alle")->click();
+    });
+    EXPECT_EQ(DialogService::ask("Soll die vorhandene Datei ersetzt werden?",
+                                 DialogButton::Yes | DialogButton::No | DialogButton::YesToAll,
+                                 DialogKind::Confirmation, {}, DialogButton::No),
+              DialogButton::YesToAll);
+    EXPECT_EQ(gesehen, QStringList({"Ja", "Ja, alle", "Nein"}));
+    EXPECT_EQ(vorgabe, "Nein");
 }
 
 TEST_F(EchterDialog, PasswordEntryIsMasked)

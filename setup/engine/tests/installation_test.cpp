@@ -1,0 +1,223 @@
+// The installation into a folder: what is copied, asked and told, and that an existing database
+// is never replaced, whatever the user answers.
+#include "setup/engine/tests/setup_fixture.h"
+
+#include "setup/engine/Dateiliste.h"
+
+#include <QDateTime>
+
+namespace korv::test {
+namespace {
+
+using setup::TAntwort;
+
+class Installation : public SetupTest {
+protected:
+    QString Ziel() const { return Heim + QStringLiteral("/Korvantis"); }
+
+    setup::TInstallationsErgebnis Installieren(setup::TInstallationsAuftrag a, TAufzeichnung& r)
+    {
+        setup::TSetupLog log(SetupOrdner);
+        setup::TInstallation inst(std::move(a), r, log);
+        return inst.InstallationDurchfuehren();
+    }
+
+    static QString Frage(const QString& Datei, const QString& Erklaerung)
+    {
+        return QStringLiteral("Soll die vorhandene Datei  ") + Datei + QStringLiteral("  ersetzt werden ? \r") + Erklaerung;
+    }
+    QString DatenbankMeldung() const
+    {
+        return QStringLiteral("Vorsichtshalber wird die Datenbank \r") + Paket() + QStringLiteral("/Korvantis.fdb\rNICHT auf das "
+               "Zielsystem kopiert, denn dort ist bereits die Datenbank \r") + Ziel() + QStringLiteral("/Korvantis.fdb\r "
+               "vorhanden. \r\rFalls Sie die bestehende Datenbank wirklich überschreiben und damit \runwiederbringlich alle "
+               "Daten darin verlieren möchten, \rlöschen (oder benennen sie um) Sie sie bitte \"per Hand\" \rund wiederholen "
+               "den Update-Vorgang.");
+    }
+    QString ClientFrage() const
+    {
+        return QStringLiteral("Sie möchten die Firebird Client-Bibliothek \r") + Paket() + QStringLiteral("/libfbclient.so.2\r"
+               "auf das Zielsystem kopieren, obwohl sie dort bereits vorhanden ist. \rDas ist normalerweise ok, in seltenen "
+               "Fällen kann es jedoch sein,\rdass es sich um eine andere Version handelt und diese \rdann nicht mehr optimal "
+               "mit dem Firebird Datenbankserver kooperiert. \r\rMöchten Sie die Datei trotzdem auf das Zielsystem kopieren?");
+    }
+};
+
+TEST_F(Installation, NeueInstallationKopiertDasGanzePaket)
+{
+    PaketAnlegen();
+    TAufzeichnung r;
+    const auto e = Installieren(Auftrag(Ziel()), r);
+    ASSERT_TRUE(e.Installiert);
+    EXPECT_TRUE(e.ProgrammVorhanden);
+    EXPECT_FALSE(e.ServerVorgesehen);
+    EXPECT_TRUE(r.Meldungen.isEmpty()) << r.Meldungen.join(u'|').toStdString();
+    EXPECT_TRUE(r.Fragen.isEmpty());
+    for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "KorvantisVersionsManager", "Korvantis.fdb",
+                             "Korvantis.ini", "libfbclient.so.2", "firebird.msg", "libib_util.so", "intl/fbintl.conf",
+                             "intl/libfbintl.so", "plugins/libEngine12.so", "plugins/.versteckt"})
+        EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), DateiLesen(Paket() + u'/' + d)) << d.toStdString();
+    EXPECT_TRUE(QFileInfo(Ziel() + QStringLiteral("/udf")).isDir());
+    // Sub-folders first, then the list in its order.
+    ASSERT_EQ(r.KopiertZeilen.size(), 13);
+    EXPECT_EQ(r.KopiertZeilen.first(), Paket() + QStringLiteral("/intl/fbintl.conf kopiert."));
+    EXPECT_EQ(r.KopiertZeilen[4], Paket() + QStringLiteral("/KorvHelp.chm kopiert."));
+    EXPECT_EQ(r.KopiertZeilen.last(), Paket() + QStringLiteral("/libib_util.so kopiert."));
+    // No temporary copy is left behind.
+    EXPECT_EQ(QDir(Ziel()).entryList({QStringLiteral("*.korv-neu")}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// The user's answers to an installation over an earlier one: the database stays byte for byte
+// under every answer; "Ja, alle" replaces every later file without asking.
+TEST_F(Installation, VorhandeneDatenbankBleibtBeiJederAntwort)
+{
+    struct Fall {
+        const char* name;
+        std::deque<TAntwort> antworten;
+        QStringList fragen;          // the files asked about, in order
+        bool clientGefragt;          // the client library's own warning came
+        QStringList ersetzt;         // existing files that were replaced
+        bool datenbankMeldung;       // the database's message came
+    };
+    const QStringList alle = {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "Korvantis.ini", "libfbclient.so.2"};
+    const Fall faelle[] = {
+        {"Ja zu jeder Frage",
+         {TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja},
+         {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "Korvantis.fdb", "Korvantis.ini", "libfbclient.so.2"},
+         true, alle, true},
+        {"Ja, alle bei der ersten", {TAntwort::JaAlle, TAntwort::Ja}, {"KorvHelp.chm"}, true, alle, true},
+        {"Nein, dann Ja, alle", {TAntwort::Nein, TAntwort::JaAlle, TAntwort::Abbrechen}, {"KorvHelp.chm", "Korvantis"}, true,
+         {"Korvantis", "KorvantisVersionsManager", "Korvantis.ini"}, true},
+        {"Nein zu jeder Frage",
+         {TAntwort::Nein, TAntwort::Nein, TAntwort::Nein, TAntwort::Nein, TAntwort::Nein, TAntwort::Nein},
+         {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "Korvantis.fdb", "Korvantis.ini", "libfbclient.so.2"},
+         false, {}, false},
+    };
+    PaketAnlegen();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(Ziel()).removeRecursively();
+        AlteInstallation(Ziel());
+        const QDateTime vorher = QFileInfo(Ziel() + QStringLiteral("/Korvantis.fdb")).lastModified();
+        const QMap<QString, QByteArray> alt = [&] {
+            QMap<QString, QByteArray> m;
+            for (const QString& d : alle)
+                m[d] = DateiLesen(Ziel() + u'/' + d);
+            return m;
+        }();
+        TAufzeichnung r;
+        r.Antworten = f.antworten;
+        const auto e = Installieren(Auftrag(Ziel()), r);
+        ASSERT_TRUE(e.Installiert);
+        EXPECT_EQ(r.Unvorhergesehen, 0);
+        EXPECT_TRUE(r.Antworten.empty());
+
+        QStringList erwartet;
+        for (const QString& d : f.fragen)
+            erwartet << Frage(d, setup::DateiErklaerung(d));
+        if (f.clientGefragt)
+            erwartet << ClientFrage();
+        EXPECT_EQ(r.Fragen, erwartet);
+
+        EXPECT_EQ(DateiLesen(Ziel() + QStringLiteral("/Korvantis.fdb")), "Bestand: fünf Jahre Aufträge");
+        EXPECT_EQ(QFileInfo(Ziel() + QStringLiteral("/Korvantis.fdb")).lastModified(), vorher);
+        EXPECT_EQ(r.Meldungen, f.datenbankMeldung ? QStringList{DatenbankMeldung()} : QStringList{});
+        for (const QString& d : alle)
+            EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), f.ersetzt.contains(d) ? DateiLesen(Paket() + u'/' + d) : alt[d])
+                << d.toStdString();
+    }
+}
+
+// Only program and help: the sub-folders and the help file, the program and its check, nothing
+// of the database, the settings, the client library or the version manager.
+TEST_F(Installation, NurUpdateKopiertProgrammUndHilfe)
+{
+    PaketAnlegen(false);
+    EXPECT_TRUE(setup::UpdateModus(SetupOrdner));
+    AlteInstallation(Ziel());
+    const QStringList unberuehrt = {"Korvantis.fdb", "Korvantis.ini", "libfbclient.so.2", "KorvantisVersionsManager"};
+    QMap<QString, QByteArray> alt;
+    QMap<QString, QDateTime> zeit;
+    for (const QString& d : unberuehrt) {
+        alt[d] = DateiLesen(Ziel() + u'/' + d);
+        zeit[d] = QFileInfo(Ziel() + u'/' + d).lastModified();
+    }
+    TAufzeichnung r;
+    r.Antworten = {TAntwort::JaAlle};
+    auto a = Auftrag(Ziel());
+    a.NurUpdate = true;
+    a.ClientServer = true;
+    const auto e = Installieren(a, r);
+    ASSERT_TRUE(e.Installiert);
+    EXPECT_FALSE(e.ServerVorgesehen);
+    EXPECT_EQ(r.Fragen, QStringList{Frage("KorvHelp.chm", "(Hilfedatei)")});
+    EXPECT_TRUE(r.Meldungen.isEmpty()) << r.Meldungen.join(u'|').toStdString();
+    for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "plugins/libEngine12.so", "intl/fbintl.conf"})
+        EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), DateiLesen(Paket() + u'/' + d)) << d.toStdString();
+    for (const QString& d : unberuehrt) {
+        EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), alt[d]) << d.toStdString();
+        EXPECT_EQ(QFileInfo(Ziel() + u'/' + d).lastModified(), zeit[d]) << d.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Ziel() + QStringLiteral("/firebird.msg")));
+}
+
+TEST_F(Installation, FehlendeDateienDesPaketsWerdenAmEndeGemeldet)
+{
+    PaketAnlegen();
+    QFile::remove(Paket() + QStringLiteral("/firebird.msg"));
+    TAufzeichnung r;
+    auto a = Auftrag(Ziel());
+    a.ClientServer = true;
+    const auto e = Installieren(a, r);
+    ASSERT_TRUE(e.Installiert);
+    EXPECT_TRUE(e.ServerVorgesehen);
+    EXPECT_EQ(r.Meldungen, (QStringList{Paket() + QStringLiteral("/firebird.msg  nicht gefunden !"),
+                                        QStringLiteral("Dateien konnten nicht vollständig kopiert werden.\rDas Programm kann "
+                                                       "aber idR trotzdem ausgeführt werden.")}));
+    EXPECT_TRUE(QFileInfo::exists(Ziel() + QStringLiteral("/libib_util.so")));
+}
+
+TEST_F(Installation, OhneProgrammImPaketIstDieInstallationNichtVollstaendig)
+{
+    PaketAnlegen();
+    QFile::remove(Paket() + QStringLiteral("/Korvantis"));
+    TAufzeichnung r;
+    const auto e = Installieren(Auftrag(Ziel()), r);
+    EXPECT_TRUE(e.Installiert);
+    EXPECT_FALSE(e.ProgrammVorhanden);
+}
+
+// The log: one file a day named by the ISO date, in the setup's folder; the target folder or
+// the user's state folder when the setup's folder cannot be written.
+TEST_F(Installation, LogDateiNachDatumImBeschreibbarenOrdner)
+{
+    EXPECT_EQ(setup::TSetupLog::DateiName(QDate(2024, 5, 1)), "Log2024-05-01.txt");
+    EXPECT_EQ(setup::TSetupLog::Zeile(QDateTime(QDate(2024, 5, 1), QTime(14, 5, 7, 23)), "Datei ist vorhanden: /x"),
+              "2024-05-01 14:05:07  (5:07:023) Datei ist vorhanden: /x");
+
+    PaketAnlegen();
+    TAufzeichnung r;
+    ASSERT_TRUE(Installieren(Auftrag(Ziel()), r).Installiert);
+    const QString heute = setup::TSetupLog::DateiName(QDate::currentDate());
+    const QString log = QString::fromUtf8(DateiLesen(SetupOrdner + u'/' + heute));
+    EXPECT_TRUE(log.contains(QStringLiteral("Datei ist nicht vorhanden: ") + Ziel() + QStringLiteral("/Korvantis\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Datei ist vorhanden: ") + Paket() + QStringLiteral("/KorvHelp.chm\n")));
+    EXPECT_EQ(Modus(SetupOrdner + u'/' + heute), 0600u);
+
+    // A package on a medium that cannot be written.
+    QFile::remove(SetupOrdner + u'/' + heute);
+    Unveraenderlich schutz(SetupOrdner);
+    ASSERT_TRUE(schutz.ok());
+    setup::TSetupLog nurLesen(SetupOrdner);
+    EXPECT_EQ(nurLesen.Ordner(), Heim + QStringLiteral("/.local/state/Korvantis"));
+    nurLesen.Schreiben(QStringLiteral("vor dem Ziel"));
+    nurLesen.ZielordnerSetzen(Ziel());
+    EXPECT_EQ(nurLesen.Ordner(), Ziel());
+    nurLesen.Schreiben(QStringLiteral("im Ziel"));
+    EXPECT_TRUE(DateiLesen(Heim + QStringLiteral("/.local/state/Korvantis/") + heute).endsWith(") vor dem Ziel\n"));
+    EXPECT_TRUE(DateiLesen(Ziel() + u'/' + heute).endsWith(") im Ziel\n"));
+    EXPECT_FALSE(QFileInfo::exists(SetupOrdner + u'/' + heute));
+}
+
+} // namespace
+} // namespace korv::test
