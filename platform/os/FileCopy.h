@@ -10,11 +10,21 @@
 
 namespace korv::os {
 
-// Whether the file is executable by anyone (symbolic links followed); false when it is missing.
-bool isExecutableFile(const QString& path);
+// The permission bits of the copy: one set for a source that anyone may execute, one for others.
+struct CopyModes {
+    mode_t plain = 0644;
+    mode_t executable = 0755;
+};
 
-// Copies source (links followed) to destination with the mode (permission bits) and, when given,
-// the group. Empty on success, else the system's reason; the destination is then untouched.
+enum class ExistingFile {
+    Replace,
+    Keep, // an existing destination (or one that appears meanwhile) is never replaced
+};
+
+// Copies source (links followed) to destination with the modes and, when given, the group.
+// Empty on success, else the system's reason; the destination is then untouched.
+QString copyFileReplacing(const QString& source, const QString& destination, CopyModes modes,
+                          std::optional<gid_t> group = std::nullopt, ExistingFile existing = ExistingFile::Replace);
 QString copyFileReplacing(const QString& source, const QString& destination, mode_t mode,
                           std::optional<gid_t> group = std::nullopt);
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <set>
+#include <unordered_set>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -39,6 +39,13 @@ struct Eintrag {
     bool Datei = false;
 };
 
+struct OrdnerSchluessel {
+    size_t operator()(const std::pair<dev_t, ino_t>& o) const
+    {
+        return std::hash<ino_t>()(o.second) * 31 + std::hash<dev_t>()(o.first);
+    }
+};
+
 QString ohneEndSchraegstrich(const QString& Ordner)
 {
     const QString p = QDir::cleanPath(Ordner);
@@ -64,7 +71,7 @@ void TDateiSuche::DateiSuche(const QStringList& StartOrdner, const QString& Date
         ausgenommen.insert(QDir::cleanPath(a));
     // Folders already read, by device and inode: a bind mount or a folder reached twice is read
     // once.
-    std::set<std::pair<dev_t, ino_t>> gelesen;
+    std::unordered_set<std::pair<dev_t, ino_t>, OrdnerSchluessel> gelesen;
     QStringList neu;
 
     // Depth-first, each folder's sub-folders in name order.
@@ -93,27 +100,28 @@ void TDateiSuche::DateiSuche(const QStringList& StartOrdner, const QString& Date
         const int fd = ::dirfd(dir.d);
         std::vector<Eintrag> eintraege;
         while (dirent* e = ::readdir(dir.d)) {
+            const bool passt = std::strcmp(e->d_name, gesucht.constData()) == 0;
+            unsigned char typ = e->d_type;
+            // Most entries are files of other names: they cost a comparison, nothing more.
+            if (!passt && typ != DT_DIR && typ != DT_UNKNOWN)
+                continue;
             if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
                 continue;
-            Eintrag eintrag;
-            eintrag.Name = QByteArray(e->d_name);
-            unsigned char typ = e->d_type;
             if (typ == DT_UNKNOWN) {
                 struct stat es {};
                 if (::fstatat(fd, e->d_name, &es, AT_SYMLINK_NOFOLLOW) != 0)
                     continue;
                 typ = S_ISDIR(es.st_mode) ? DT_DIR : S_ISREG(es.st_mode) ? DT_REG : DT_UNKNOWN;
             }
-            const bool passt = eintrag.Name == gesucht;
-            if (typ == DT_DIR) {
-                eintrag.Ordner = true;
-            } else if (passt && typ == DT_REG) {
-                // Only the program file itself marks an installation: a link to it elsewhere
-                // (a "bin" folder) does not.
-                eintrag.Datei = true;
-            }
-            if (eintrag.Ordner || eintrag.Datei)
+            Eintrag eintrag;
+            // Only the program file itself marks an installation: a link to it elsewhere (a
+            // "bin" folder) does not.
+            eintrag.Ordner = typ == DT_DIR;
+            eintrag.Datei = passt && typ == DT_REG;
+            if (eintrag.Ordner || eintrag.Datei) {
+                eintrag.Name = QByteArray(e->d_name);
                 eintraege.push_back(std::move(eintrag));
+            }
         }
         std::sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) { return a.Name < b.Name; });
         if (!ausgenommen.contains(anzeige))

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace korv::setup {
@@ -28,6 +29,28 @@ bool istOrdner(const QString& Pfad)
 QString dateiName(const QString& Pfad)
 {
     return QFileInfo(Pfad).fileName();
+}
+
+// The names of the files (and links to files) in a folder, hidden ones included, in name order;
+// read from the folder's entries without asking each file.
+QStringList DateienIn(const QString& Ordner)
+{
+    QStringList namen;
+    DIR* d = ::opendir(QFile::encodeName(Ordner).constData());
+    if (!d)
+        return namen;
+    while (const dirent* e = ::readdir(d)) {
+        unsigned char typ = e->d_type;
+        if (typ == DT_UNKNOWN || typ == DT_LNK) {
+            struct stat st {};
+            typ = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (typ == DT_REG)
+            namen << QFile::decodeName(e->d_name);
+    }
+    ::closedir(d);
+    namen.sort();
+    return namen;
 }
 
 } // namespace
@@ -155,26 +178,48 @@ void TInstallation::UnterordnerKopieren()
             // before.
             OrdnerRechteSetzen(ziel, art_);
         }
-        const QDir quelle(paket + u'/' + unter);
-        const QStringList dateien = quelle.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QString& datei : dateien)
-            DateiKopieren(quelle.filePath(datei), ziel + u'/' + datei);
+        // The files as the folder lists them: their existence needs no test of its own.
+        const QString quelle = paket + u'/' + unter;
+        for (const QString& datei : DateienIn(quelle)) {
+            Schritt();
+            Kopieren(quelle + u'/' + datei, ziel + u'/' + datei);
+        }
     }
 }
 
 bool TInstallation::DateiKopieren(const QString& Quelle, const QString& Ziel)
 {
-    rueckmeldung_.Fortschritt(3);
-    QCoreApplication::processEvents();
+    Schritt();
     if (!DateiVorhanden(Quelle)) {
         rueckmeldung_.Meldung(Quelle + QStringLiteral("  nicht gefunden !"));
         quelleFehlt_ = true;
         return false;
     }
+    return Kopieren(Quelle, Ziel);
+}
+
+void TInstallation::Schritt()
+{
+    rueckmeldung_.Fortschritt(3);
+    // The window stays alive; asking for its events after every small file would cost more than
+    // the copy itself.
+    if (!ereignisUhr_.isValid() || ereignisUhr_.hasExpired(20)) {
+        QCoreApplication::processEvents();
+        ereignisUhr_.start();
+    }
+}
+
+bool TInstallation::Kopieren(const QString& Quelle, const QString& Ziel)
+{
     const QString name = dateiName(Ziel);
-    if (DateiVorhanden(Ziel)) {
+    const bool datenbank = name.endsWith(QLatin1String(".fdb"), Qt::CaseInsensitive);
+    const bool client = name == ClientBibliothekName && dateiName(Quelle) == ClientBibliothekName;
+    // The listed files' targets were tested (and logged) just before; this test guards the
+    // database whatever the caller asked, and the copy below never replaces one either.
+    struct stat st {};
+    if ((datenbank || client) && ::lstat(QFile::encodeName(Ziel).constData(), &st) == 0) {
         // A database is never overwritten, whatever was answered before: it holds the shop's data.
-        if (name.endsWith(QLatin1String(".fdb"), Qt::CaseInsensitive)) {
+        if (datenbank) {
             rueckmeldung_.Meldung(QStringLiteral("Vorsichtshalber wird die Datenbank \r") + Quelle + QStringLiteral("\r")
                                   + QStringLiteral("NICHT auf das Zielsystem kopiert, denn dort ist bereits die Datenbank ")
                                   + QStringLiteral("\r") + Ziel + QStringLiteral("\r") + QStringLiteral(" vorhanden. ")
@@ -186,7 +231,7 @@ bool TInstallation::DateiKopieren(const QString& Quelle, const QString& Ziel)
                                   + QStringLiteral("\r") + QStringLiteral("und wiederholen den Update-Vorgang."));
             return false;
         }
-        if (name == ClientBibliothekName && dateiName(Quelle) == ClientBibliothekName) {
+        if (client) {
             const TAntwort antwort = rueckmeldung_.Frage(
                 QStringLiteral("Sie möchten die Firebird Client-Bibliothek \r") + Quelle + QStringLiteral("\r")
                     + QStringLiteral("auf das Zielsystem kopieren, obwohl sie dort bereits vorhanden ist. ")
@@ -201,9 +246,10 @@ bool TInstallation::DateiKopieren(const QString& Quelle, const QString& Ziel)
                 return false;
         }
     }
-    const mode_t modus = DateiModus(name, os::isExecutableFile(Quelle), art_);
+    const os::CopyModes modi{DateiModus(name, false, art_), DateiModus(name, true, art_)};
     const QString fehler =
-        os::copyFileReplacing(Quelle, Ziel, modus, art_.Gemeinsam ? std::optional<gid_t>(art_.Gruppe) : std::nullopt);
+        os::copyFileReplacing(Quelle, Ziel, modi, art_.Gemeinsam ? std::optional<gid_t>(art_.Gruppe) : std::nullopt,
+                              datenbank ? os::ExistingFile::Keep : os::ExistingFile::Replace);
     if (!fehler.isEmpty()) {
         rueckmeldung_.Meldung(QStringLiteral("Kopieren von  ") + Quelle + QStringLiteral("  nicht erfolgreich"));
         return false;

@@ -6,6 +6,7 @@
 #include "setup/engine/Ordnerrechte.h"
 #include "setup/engine/SetupLog.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -69,6 +70,11 @@ private:
     // File-existence tests are the log's content.
     bool DateiVorhanden(const QString& Pfad) const;
     void VerknuepfungenErstellen();
+    // The progress step before each file, with the window's events now and then.
+    void Schritt();
+    // DateiKopieren after the source was found: never over a database, the client library only
+    // when confirmed.
+    bool Kopieren(const QString& Quelle, const QString& Ziel);
 
     TInstallationsAuftrag auftrag_;
     TSetupRueckmeldung& rueckmeldung_;
@@ -79,6 +85,7 @@ private:
     bool rechteMeldungen_ = false;
     bool alleErsetzen_ = false;
     bool quelleFehlt_ = false;
+    QElapsedTimer ereignisUhr_;
 };
 
 } // namespace korv::setup

@@ -37,18 +37,36 @@ TSetupLog::TSetupLog(QString SetupOrdner)
 {
 }
 
+TSetupLog::~TSetupLog()
+{
+    Schliessen();
+}
+
+void TSetupLog::Schliessen() const
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    offen_.clear();
+}
+
 void TSetupLog::ZielordnerSetzen(const QString& Zielordner)
 {
     zielordner_ = Zielordner;
+    ordner_.clear();
 }
 
 QString TSetupLog::Ordner() const
 {
-    if (beschreibbarerOrdner(setupOrdner_))
-        return QDir::cleanPath(setupOrdner_);
-    if (beschreibbarerOrdner(zielordner_))
-        return QDir::cleanPath(zielordner_);
-    return zustandsOrdner();
+    if (ordner_.isEmpty()) {
+        if (beschreibbarerOrdner(setupOrdner_))
+            ordner_ = QDir::cleanPath(setupOrdner_);
+        else if (beschreibbarerOrdner(zielordner_))
+            ordner_ = QDir::cleanPath(zielordner_);
+        else
+            ordner_ = zustandsOrdner();
+    }
+    return ordner_;
 }
 
 QString TSetupLog::DateiName(const QDate& Tag)
@@ -70,23 +88,28 @@ QString TSetupLog::Zeile(const QDateTime& Zeitpunkt, const QString& Text)
 void TSetupLog::Schreiben(const QString& Text) const
 {
     const QDateTime jetzt = QDateTime::currentDateTime();
-    const QString ordner = Ordner();
-    if (!QDir().mkpath(ordner))
-        return;
-    const QByteArray pfad = QFile::encodeName(ordner + u'/' + DateiName(jetzt.date()));
-    // The log names the user's folders and files: readable by its owner only.
-    const int fd = ::open(pfad.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
+    const QString pfad = Ordner() + u'/' + DateiName(jetzt.date());
+    if (pfad != offen_) {
+        Schliessen();
+        if (!QDir().mkpath(Ordner()))
+            return;
+        // The log names the user's folders and files: readable by its owner only.
+        fd_ = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0)
+            return;
+        offen_ = pfad;
+    }
     const QByteArray zeile = Zeile(jetzt, Text).toUtf8() + '\n';
     qsizetype geschrieben = 0;
     while (geschrieben < zeile.size()) {
-        const ssize_t n = ::write(fd, zeile.constData() + geschrieben, size_t(zeile.size() - geschrieben));
-        if (n <= 0)
-            break;
+        const ssize_t n = ::write(fd_, zeile.constData() + geschrieben, size_t(zeile.size() - geschrieben));
+        if (n <= 0) {
+            // Next time the file is opened afresh (a removed or full file).
+            Schliessen();
+            return;
+        }
         geschrieben += n;
     }
-    ::close(fd);
 }
 
 } // namespace korv::setup

@@ -98,13 +98,26 @@ QString SystemOrdnerFrage(const QString& Ordner, const QString& BisherigerOrdner
 
 bool SchreibtestOrdner(const QString& Ordner)
 {
-    const QString pfad = QDir::cleanPath(Ordner) + QStringLiteral("/InstTest");
-    {
-        QFile datei(pfad);
-        if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            datei.write("1234");
+    const QString ordner = QDir::cleanPath(Ordner);
+    if (QFileInfo(ordner).isDir()) {
+        const QString pfad = ordner + QStringLiteral("/InstTest");
+        {
+            QFile datei(pfad);
+            if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                datei.write("1234");
+        }
+        return QFileInfo::exists(pfad);
     }
-    return QFileInfo::exists(pfad);
+    // A folder still to be made is made in its nearest existing parent: the test is there, and
+    // leaves nothing behind in a folder that is not the installation's.
+    const QString eltern = os::nearestExistingPath(ordner);
+    if (eltern.isEmpty() || !QFileInfo(eltern).isDir())
+        return false;
+    QFile probe(eltern + QStringLiteral("/.KorvantisInstTest"));
+    const bool geschrieben = probe.open(QIODevice::WriteOnly | QIODevice::Truncate) && probe.write("1234") == 4;
+    probe.close();
+    probe.remove();
+    return geschrieben;
 }
 
 QString SchreibtestMeldung(const QString& Ordner)

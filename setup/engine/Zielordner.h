@@ -33,7 +33,8 @@ bool SystemOrdner(const QString& Ordner);
 QString SystemOrdnerFrage(const QString& Ordner, const QString& BisherigerOrdner);
 
 // Write test: writes the file "InstTest" with "1234" into the folder (it stays there) and tells
-// whether it is there afterwards.
+// whether it is there afterwards. For a folder that does not exist yet: whether a file can be
+// written in the folder that will hold it (the trial file is removed again).
 bool SchreibtestOrdner(const QString& Ordner);
 QString SchreibtestMeldung(const QString& Ordner);
 

@@ -68,6 +68,30 @@ TEST_F(Kopie, AbbruchMittenImKopierenLaesstDieAlteDateiStehen)
     EXPECT_FALSE(QFileInfo::exists(zwischen));
 }
 
+TEST_F(Kopie, DatenbankNamenWerdenNieErsetzt)
+{
+    const QString quelle = Wurzel + QStringLiteral("/leer.fdb");
+    DateiSchreiben(quelle, "leere Datenbank");
+    const QString ziel = Wurzel + QStringLiteral("/Korvantis.fdb");
+    DateiSchreiben(ziel, "Bestand");
+    // Even when the name was free at the check and is taken at the copy's end.
+    EXPECT_FALSE(os::copyFileReplacing(quelle, ziel, os::CopyModes{0600, 0600}, std::nullopt, os::ExistingFile::Keep).isEmpty());
+    EXPECT_EQ(DateiLesen(ziel), "Bestand");
+    EXPECT_EQ(QDir(Wurzel).entryList({QStringLiteral("*.korv-neu")}, QDir::Files | QDir::Hidden), QStringList());
+    const QString frei = Wurzel + QStringLiteral("/Neu.fdb");
+    EXPECT_EQ(os::copyFileReplacing(quelle, frei, os::CopyModes{0600, 0600}, std::nullopt, os::ExistingFile::Keep), QString());
+    EXPECT_EQ(DateiLesen(frei), "leere Datenbank");
+    EXPECT_EQ(Modus(frei), 0600u);
+
+    // A link left where the temporary copy goes is never written through.
+    const QString fremd = Wurzel + QStringLiteral("/fremd");
+    DateiSchreiben(fremd, "nicht anfassen");
+    ASSERT_TRUE(QFile::link(fremd, Wurzel + QStringLiteral("/.Programm.korv-neu")));
+    EXPECT_EQ(os::copyFileReplacing(quelle, Wurzel + QStringLiteral("/Programm"), 0644), QString());
+    EXPECT_EQ(DateiLesen(fremd), "nicht anfassen");
+    EXPECT_EQ(DateiLesen(Wurzel + QStringLiteral("/Programm")), "leere Datenbank");
+}
+
 TEST_F(Kopie, LaufendesProgrammWirdErsetzt)
 {
     // A running program file cannot be written into; it can be replaced by a new one.

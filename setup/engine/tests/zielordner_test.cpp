@@ -141,6 +141,11 @@ TEST_F(Zielpruefung, SchreibtestLegtDieProbedateiAn)
                   + QStringLiteral("\rkeine Dateien anlegen. Ihnen fehlen die Schreibrechte. Bitte melden Sie sich als "
                                    "Administrator an.\rBitte wählen Sie ein anderes Verzeichnis."));
     EXPECT_EQ(setup::StandardZielordner(), Heim + QStringLiteral("/Korvantis"));
+
+    // A folder still to be made: tested where it will be made, nothing left there.
+    EXPECT_TRUE(setup::SchreibtestOrdner(ordner + QStringLiteral("/neu/Korvantis")));
+    EXPECT_EQ(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"InstTest"});
+    EXPECT_FALSE(setup::SchreibtestOrdner(gesperrt + QStringLiteral("/Korvantis")));
 }
 
 } // namespace
