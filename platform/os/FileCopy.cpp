@@ -28,7 +28,9 @@ QString reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The process's umask, read once without changing it; -1 when it cannot be read.
+// The process's umask, read once without changing it (changing it, even for a moment, would
+// touch files other threads make then); -1 when it cannot be read. A umask made stricter later
+// can only make a copy's mode stricter.
 int processUmask()
 {
     static const int mask = [] {

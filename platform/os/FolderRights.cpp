@@ -38,6 +38,16 @@ struct AclText {
     }
 };
 
+// The folder's status; the system's reason when it is missing or no folder.
+QString statFolder(const QByteArray& path, struct stat& st)
+{
+    if (::stat(path.constData(), &st) != 0)
+        return systemReason(errno);
+    if (!S_ISDIR(st.st_mode))
+        return systemReason(ENOTDIR);
+    return {};
+}
+
 QString setAcl(const QByteArray& path, acl_type_t type, const QByteArray& text)
 {
     Acl acl;
@@ -92,10 +102,8 @@ QString shareFolderWithGroup(const QString& folder, gid_t group)
 {
     const QByteArray path = QFile::encodeName(folder);
     struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
-        return systemReason(errno);
-    if (!S_ISDIR(st.st_mode))
-        return systemReason(ENOTDIR);
+    if (const QString error = statFolder(path, st); !error.isEmpty())
+        return error;
     if (st.st_gid != group && ::chown(path.constData(), uid_t(-1), group) != 0)
         return systemReason(errno);
     const QByteArray entries = "u::rwx,g::rwx,g:" + QByteArray::number(group) + ":rwx,m::rwx,o::r-x";
@@ -114,10 +122,8 @@ QString keepFolderPrivate(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
-        return systemReason(errno);
-    if (!S_ISDIR(st.st_mode))
-        return systemReason(ENOTDIR);
+    if (const QString error = statFolder(path, st); !error.isEmpty())
+        return error;
     const mode_t mode = ((st.st_mode & 07777) & ~mode_t(S_IWGRP | S_IWOTH)) | S_IRWXU;
     if (mode != (st.st_mode & 07777) && ::chmod(path.constData(), mode) != 0)
         return systemReason(errno);

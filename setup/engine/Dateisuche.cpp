@@ -39,13 +39,6 @@ struct Eintrag {
     bool Datei = false;
 };
 
-struct OrdnerSchluessel {
-    size_t operator()(const std::pair<dev_t, ino_t>& o) const
-    {
-        return std::hash<ino_t>()(o.second) * 31 + std::hash<dev_t>()(o.first);
-    }
-};
-
 QString ohneEndSchraegstrich(const QString& Ordner)
 {
     const QString p = QDir::cleanPath(Ordner);
@@ -65,21 +58,22 @@ void TDateiSuche::DateiSuche(const QStringList& StartOrdner, const QString& Date
     if (Leeren)
         Treffer.clear();
     abgebrochen_ = false;
-    const QByteArray gesucht = QFile::encodeName(DateiName);
-    QSet<QString> ausgenommen;
+    Lauf lauf;
+    lauf.Gesucht = QFile::encodeName(DateiName);
+    lauf.Rekursiv = Rekursiv;
     for (const QString& a : Ausgenommen)
-        ausgenommen.insert(QDir::cleanPath(a));
-    // Folders already read, by device and inode: a bind mount or a folder reached twice is read
-    // once.
-    std::unordered_set<std::pair<dev_t, ino_t>, OrdnerSchluessel> gelesen;
-    QStringList neu;
+        lauf.Ausgenommen.insert(QDir::cleanPath(a));
+    for (const QString& start : StartOrdner)
+        if (start.startsWith(u'/') && !abgebrochen_)
+            DateienSuchenRekursiv(ohneEndSchraegstrich(start), lauf);
+    // The hit list changes once, at the end.
+    Treffer += lauf.Neu;
+}
 
-    // Depth-first, each folder's sub-folders in name order.
-    std::vector<std::pair<QString, int>> stapel;
-    for (auto it = StartOrdner.crbegin(); it != StartOrdner.crend(); ++it)
-        if (it->startsWith(u'/'))
-            stapel.emplace_back(ohneEndSchraegstrich(*it), 0);
-
+void TDateiSuche::DateienSuchenRekursiv(const QString& StartOrdner, Lauf& lauf)
+{
+    // Depth-first without recursion of the call stack, each folder's sub-folders in name order.
+    std::vector<std::pair<QString, int>> stapel{{StartOrdner, 0}};
     while (!stapel.empty()) {
         auto [ordner, tiefe] = stapel.back();
         stapel.pop_back();
@@ -88,19 +82,18 @@ void TDateiSuche::DateiSuche(const QStringList& StartOrdner, const QString& Date
             continue;
         if (JeOrdner && !JeOrdner(anzeige)) {
             abgebrochen_ = true;
-            break;
+            return;
         }
-        const QByteArray pfad = QFile::encodeName(anzeige);
-        Verzeichnis dir(pfad);
+        Verzeichnis dir(QFile::encodeName(anzeige));
         if (!dir.d)
             continue;
-        struct stat st {};
-        if (::fstat(::dirfd(dir.d), &st) != 0 || !gelesen.insert({st.st_dev, st.st_ino}).second)
-            continue;
         const int fd = ::dirfd(dir.d);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !lauf.Gelesen.insert({st.st_dev, st.st_ino}).second)
+            continue;
         std::vector<Eintrag> eintraege;
         while (dirent* e = ::readdir(dir.d)) {
-            const bool passt = std::strcmp(e->d_name, gesucht.constData()) == 0;
+            const bool passt = std::strcmp(e->d_name, lauf.Gesucht.constData()) == 0;
             unsigned char typ = e->d_type;
             // Most entries are files of other names: they cost a comparison, nothing more.
             if (!passt && typ != DT_DIR && typ != DT_UNKNOWN)
@@ -124,17 +117,16 @@ void TDateiSuche::DateiSuche(const QStringList& StartOrdner, const QString& Date
             }
         }
         std::sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) { return a.Name < b.Name; });
-        if (!ausgenommen.contains(anzeige))
+        if (!lauf.Ausgenommen.contains(anzeige))
             for (const Eintrag& e : eintraege)
                 if (e.Datei)
-                    neu << ordner + u'/' + QFile::decodeName(e.Name);
-        if (!Rekursiv || tiefe >= Tiefe)
+                    lauf.Neu << ordner + u'/' + QFile::decodeName(e.Name);
+        if (!lauf.Rekursiv || tiefe >= Tiefe)
             continue;
         for (auto it = eintraege.crbegin(); it != eintraege.crend(); ++it)
             if (it->Ordner)
                 stapel.emplace_back(ordner + u'/' + QFile::decodeName(it->Name), tiefe + 1);
     }
-    Treffer += neu;
 }
 
 QString OrdnerKurz(const QString& Ordner)

@@ -8,6 +8,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <sys/types.h>
+#include <unordered_set>
+#include <utility>
 
 namespace korv::setup {
 
@@ -36,6 +39,26 @@ public:
     bool Abgebrochen() const { return abgebrochen_; }
 
 private:
+    struct OrdnerSchluessel {
+        size_t operator()(const std::pair<dev_t, ino_t>& o) const
+        {
+            return std::hash<ino_t>()(o.second) * 31 + std::hash<dev_t>()(o.first);
+        }
+    };
+    // What one search carries from folder to folder.
+    struct Lauf {
+        QByteArray Gesucht;
+        bool Rekursiv = true;
+        QSet<QString> Ausgenommen;
+        // Folders already read, by device and inode: a bind mount or a folder reached twice is
+        // read once.
+        std::unordered_set<std::pair<dev_t, ino_t>, OrdnerSchluessel> Gelesen;
+        QStringList Neu;
+    };
+
+    // The folder and those below it, down to Tiefe levels.
+    void DateienSuchenRekursiv(const QString& StartOrdner, Lauf& lauf);
+
     bool abgebrochen_ = false;
 };
 

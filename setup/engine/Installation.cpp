@@ -1,6 +1,7 @@
 #include "setup/engine/Installation.h"
 
 #include "platform/os/FileCopy.h"
+#include "platform/os/FileSystem.h"
 #include "setup/engine/Dateiliste.h"
 #include "setup/engine/SetupPaket.h"
 #include "setup/engine/Verknuepfungen.h"
@@ -98,10 +99,16 @@ TInstallationsErgebnis TInstallation::InstallationDurchfuehren()
             return ergebnis_;
         }
         rueckmeldung_.Fortschritt(3);
+        const QString vorhanden = os::nearestExistingPath(ziel_);
         if (!QDir().mkpath(ziel_) || !istOrdner(ziel_)) {
             rueckmeldung_.Meldung(OrdnerNichtErstelltMeldung(ziel_));
             return ergebnis_;
         }
+        // Folders made on the way to the target are the installation's too: a parent that others
+        // may write would let them move the installation aside.
+        for (QString o = QFileInfo(ziel_).path(); o.size() > vorhanden.size() && o.startsWith(vorhanden);
+             o = QFileInfo(o).path())
+            OrdnerRechteSetzen(o, art_);
         OrdnerberechtigungenSetzen(ziel_);
         rueckmeldung_.Fortschritt(3);
         rueckmeldung_.Fortschritt(3);

@@ -7,7 +7,6 @@
 #include "setup/wizard/SetupAssistent.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -162,12 +161,18 @@ void TFbeenden::FirebirdPruefen()
     Timer_FBrunning->stop();
 }
 
+TFbeenden::~TFbeenden()
+{
+    // A package manager at work is never killed with the setup: it finishes on its own.
+    if (serverInstallation_ && serverInstallation_->state() != QProcess::NotRunning)
+        serverInstallation_->setParent(nullptr);
+}
+
 bool TFbeenden::validatePage()
 {
-    if (CBstarten->isChecked() && CBstarten->isEnabled() && !zielordner_.isEmpty()) {
-        QDir::setCurrent(zielordner_);
+    // The program runs in its folder, as its shortcuts start it.
+    if (CBstarten->isChecked() && CBstarten->isEnabled() && !zielordner_.isEmpty())
         QProcess::startDetached(zielordner_ + u'/' + HauptprogrammName, {}, zielordner_);
-    }
     return true;
 }
 

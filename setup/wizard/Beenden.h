@@ -21,6 +21,7 @@ class TFbeenden : public QWizardPage {
     Q_OBJECT
 public:
     explicit TFbeenden(TFsetup* Assistent);
+    ~TFbeenden() override;
 
     // After a successful installation: the closing text, and the server panel by the choice.
     void Einrichten(const TInstallationsErgebnis& Ergebnis, bool ClientServer);

@@ -59,22 +59,9 @@ protected:
         ASSERT_TRUE(p.waitForFinished(30000)) << "desktop-file-validate fehlt (Paket desktop-file-utils)";
         EXPECT_EQ(p.exitCode(), 0);
         EXPECT_EQ(p.readAll().trimmed().toStdString(), "");
-        const auto [befehl, pfad] = Aufruf(Datei);
+        const auto [befehl, pfad] = EintragAufruf(Datei);
         EXPECT_EQ(befehl, QStringList{Ziel + QStringLiteral("/KorvantisVersionsManager")});
         EXPECT_EQ(pfad, Ziel);
-    }
-
-    // The command of the entry (quoting undone) and the folder it starts in.
-    static std::pair<QStringList, QString> Aufruf(const QString& Datei)
-    {
-        QString exec, pfad;
-        for (const QString& z : QString::fromUtf8(DateiLesen(Datei)).split(u'\n')) {
-            if (z.startsWith(QLatin1String("Exec=")))
-                exec = z.mid(5);
-            if (z.startsWith(QLatin1String("Path=")))
-                pfad = z.mid(5);
-        }
-        return {os::parseExecValue(exec), os::unescapeDesktopString(pfad).value_or(QStringLiteral("<ungültig>"))};
     }
 };
 
@@ -100,6 +87,8 @@ TEST_F(Rechte, EinzelinstallationBleibtDesBenutzers)
     for (const auto& [datei, modus] : modi)
         EXPECT_EQ(Modus(ziel + u'/' + QString::fromUtf8(datei)), modus) << datei;
     EXPECT_TRUE(os::defaultAclText(ziel).isEmpty());
+    // The folder made on the way is the user's as well.
+    EXPECT_EQ(Modus(Heim + QStringLiteral("/Mein Laden")), 0755u);
 
     EintragPruefen(Schreibtisch + QStringLiteral("/Korvantis.desktop"), ziel);
     EintragPruefen(DatenHeim + QStringLiteral("/applications/Korvantis.desktop"), ziel);
@@ -195,7 +184,7 @@ TEST_F(Rechte, DerEintragStartetDenVersionsManagerImProgrammordner)
     ASSERT_TRUE(Installieren(ziel, r).Installiert);
     const QString datei = DatenHeim + QStringLiteral("/applications/Korvantis.desktop");
     EintragPruefen(datei, ziel);
-    const auto [befehl, pfad] = Aufruf(datei);
+    const auto [befehl, pfad] = EintragAufruf(datei);
     ASSERT_EQ(befehl.size(), 1);
     QProcess p;
     p.setWorkingDirectory(pfad);

@@ -4,6 +4,7 @@
 // Everything the setup writes lands inside; the environment is restored afterwards.
 #pragma once
 
+#include "platform/os/DesktopEntry.h"
 #include "setup/engine/Installation.h"
 #include "setup/engine/SetupPaket.h"
 #include "tests/support/TempDir.h"
@@ -54,6 +55,19 @@ inline mode_t Modus(const QString& Pfad)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(Pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The command of a .desktop entry (quoting and escapes undone) and the folder it starts in.
+inline std::pair<QStringList, QString> EintragAufruf(const QString& Datei)
+{
+    QString exec, pfad;
+    for (const QString& z : QString::fromUtf8(DateiLesen(Datei)).split(u'\n')) {
+        if (z.startsWith(QLatin1String("Exec=")))
+            exec = z.mid(5);
+        if (z.startsWith(QLatin1String("Path=")))
+            pfad = z.mid(5);
+    }
+    return {os::parseExecValue(exec), os::unescapeDesktopString(pfad).value_or(QStringLiteral("<ungültig>"))};
 }
 
 // Makes a file or folder unchangeable for this process: for root through the immutable flag

@@ -97,6 +97,25 @@ protected:
     }
     int Seite() const { return w->currentId(); }
 
+    // From the welcome page to the folder page: "weiter", the licence accepted, "weiter".
+    void ZurOrdnerseite()
+    {
+        Klicken("Bweiter");
+        Ankreuzen(w->Lizenz->RBakzeptieren);
+        Klicken("Bweiter");
+        ASSERT_EQ(Seite(), setup::TFsetup::SeiteOrdner);
+    }
+    // On to the install page with the folder offered, without shortcuts.
+    void ZurInstallseite()
+    {
+        ZurOrdnerseite();
+        Klicken("Bweiter");
+        Ankreuzen(w->Aufgaben->CBdesktopIcon);
+        Ankreuzen(w->Aufgaben->CBstartmenueEintrag);
+        Klicken("Bweiter");
+        ASSERT_EQ(Seite(), setup::TFsetup::SeiteInstallieren);
+    }
+
     // The messages shown so far, in order.
     QStringList Gezeigt() const
     {

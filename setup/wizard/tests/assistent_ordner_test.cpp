@@ -14,10 +14,7 @@ protected:
     {
         PaketAnlegen();
         Oeffnen();
-        Klicken("Bweiter");
-        Ankreuzen(w->Lizenz->RBakzeptieren);
-        Klicken("Bweiter");
-        ASSERT_EQ(Seite(), TFsetup::SeiteOrdner);
+        ZurOrdnerseite();
     }
     QString Standard() const { return Heim + QStringLiteral("/Korvantis"); }
 };

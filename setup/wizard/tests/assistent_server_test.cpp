@@ -31,13 +31,7 @@ protected:
         Oeffnen();
         EXPECT_TRUE(w->Installieren->RB_FirebirdServer->isChecked());
         EXPECT_FALSE(w->Installieren->RB_FirebirdServer->isEnabled());
-        Klicken("Bweiter");
-        Ankreuzen(w->Lizenz->RBakzeptieren);
-        Klicken("Bweiter");
-        Klicken("Bweiter");
-        Ankreuzen(w->Aufgaben->CBdesktopIcon);
-        Ankreuzen(w->Aufgaben->CBstartmenueEintrag);
-        Klicken("Bweiter");
+        ZurInstallseite();
         Klicken("Binstallieren");
         ASSERT_EQ(Seite(), TFsetup::SeiteBeenden);
         // The page asks the service at this test's pace, not every three seconds.

@@ -2,8 +2,6 @@
 // then the program starts from the menu entry's command and from "fertig stellen".
 #include "setup/wizard/tests/assistent_fixture.h"
 
-#include "platform/os/DesktopEntry.h"
-
 namespace korv::test {
 namespace {
 
@@ -91,16 +89,8 @@ TEST_F(Szenario, ErsteInstallationVomWillkommenBisZumStart)
     EXPECT_EQ(Gezeigt(), QStringList());
 
     // The menu entry's command starts the version manager in the program folder.
-    const QString eintrag = QString::fromUtf8(DateiLesen(DatenHeim + QStringLiteral("/applications/Korvantis.desktop")));
     EXPECT_TRUE(QFileInfo::exists(Schreibtisch + QStringLiteral("/Korvantis.desktop")));
-    QString exec, pfad;
-    for (const QString& z : eintrag.split(u'\n')) {
-        if (z.startsWith(QLatin1String("Exec=")))
-            exec = z.mid(5);
-        if (z.startsWith(QLatin1String("Path=")))
-            pfad = *os::unescapeDesktopString(z.mid(5));
-    }
-    const QStringList befehl = os::parseExecValue(exec);
+    const auto [befehl, pfad] = EintragAufruf(DatenHeim + QStringLiteral("/applications/Korvantis.desktop"));
     ASSERT_EQ(befehl.size(), 1);
     QProcess vm;
     vm.setWorkingDirectory(pfad);
@@ -130,9 +120,7 @@ TEST_F(Szenario, UpdateErsetztNurProgrammUndHilfe)
               "dazu an allen Arbeitsplätzen beendet sein.");
     EXPECT_TRUE(w->Willkommen->LUpdate->isVisible());
     EXPECT_EQ(w->Willkommen->LUpdate->width(), 250);
-    Klicken("Bweiter");
-    Ankreuzen(w->Lizenz->RBakzeptieren);
-    Klicken("Bweiter");
+    ZurOrdnerseite();
     Klicken("Bweiter");
 
     ASSERT_EQ(Seite(), TFsetup::SeiteAufgaben);
@@ -171,13 +159,7 @@ TEST_F(Szenario, OhneProgrammImPaketKeinStart)
     PaketAnlegen();
     QFile::remove(Paket() + QStringLiteral("/Korvantis"));
     Oeffnen();
-    Klicken("Bweiter");
-    Ankreuzen(w->Lizenz->RBakzeptieren);
-    Klicken("Bweiter");
-    Klicken("Bweiter");
-    Ankreuzen(w->Aufgaben->CBdesktopIcon);
-    Ankreuzen(w->Aufgaben->CBstartmenueEintrag);
-    Klicken("Bweiter");
+    ZurInstallseite();
     Klicken("Binstallieren");
     ASSERT_EQ(Seite(), TFsetup::SeiteBeenden);
     EXPECT_EQ(Gezeigt(), (QStringList{Paket() + QStringLiteral("/Korvantis  nicht gefunden !"),

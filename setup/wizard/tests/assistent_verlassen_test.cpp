@@ -44,10 +44,7 @@ TEST_F(Verlassen, FensterSchliessenGehtZurueck)
 {
     PaketAnlegen();
     Oeffnen();
-    Klicken("Bweiter");
-    Ankreuzen(w->Lizenz->RBakzeptieren);
-    Klicken("Bweiter");
-    ASSERT_EQ(Seite(), TFsetup::SeiteOrdner);
+    ZurOrdnerseite();
     w->close();
     EXPECT_EQ(Seite(), TFsetup::SeiteLizenz);
     EXPECT_TRUE(w->isVisible());
