@@ -42,6 +42,7 @@ using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 struct Sink {
     QByteArray* memory = nullptr;
     QSaveFile* file = nullptr;
+    const Receiver* receiver = nullptr;
     qint64 received = 0;
     qint64 maxBytes = 0;
     bool tooLarge = false;
@@ -61,6 +62,10 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
     if (sink->memory)
         sink->memory->append(data, qsizetype(n));
     if (sink->file && sink->file->write(data, qint64(n)) != qint64(n)) {
+        sink->writeFailed = true;
+        return 0;
+    }
+    if (sink->receiver && !(*sink->receiver)(data, qsizetype(n))) {
         sink->writeFailed = true;
         return 0;
     }
@@ -273,6 +278,16 @@ void HttpClient::getToFile(const QString& url, const QString& file, const Progre
     if (!out.commit())
         throw HttpError(HttpError::Kind::File,
                         QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(file, out.errorString()));
+}
+
+void HttpClient::get(const QString& url, const Receiver& receive, const Progress& progress)
+{
+    Request r(options_, url);
+    Sink sink;
+    sink.receiver = &receive;
+    sink.maxBytes = options_.maxBytes;
+    sink.progress = &progress;
+    r.perform(sink);
 }
 
 } // namespace korv::net

@@ -44,6 +44,10 @@ struct HttpFileInfo {
 // unknown). Returning false cancels the request.
 using Progress = std::function<bool(qint64 received, qint64 total)>;
 
+// Takes one piece of an answer's body as it arrives; returning false stops the transfer (an
+// HttpError of Kind::File).
+using Receiver = std::function<bool(const char* data, qsizetype size)>;
+
 class HttpError : public std::runtime_error {
 public:
     enum class Kind { Connect, Timeout, HttpStatus, TooLarge, Cancelled, File, BadUrl, Other };
@@ -75,6 +79,9 @@ public:
     // Writes the body to the file through a temporary file that replaces it only when the whole
     // answer arrived; on failure the file is as before. Throws HttpError.
     void getToFile(const QString& url, const QString& file, const Progress& progress = {});
+    // Hands the body to `receive` piece by piece, so that an answer of any size needs no more
+    // memory than one piece. Throws HttpError; what was received before a failure stays received.
+    void get(const QString& url, const Receiver& receive, const Progress& progress = {});
 
 private:
     HttpOptions options_;

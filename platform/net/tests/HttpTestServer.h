@@ -2,6 +2,10 @@
 // a file server over a folder (GET and HEAD with Last-Modified and Content-Length), over plain
 // http or over https with a self-signed certificate made for the test, and a server that accepts
 // connections but never answers. No outside network is touched.
+//
+// The https file server takes two hints from files beside a served file, so a test can shape an
+// answer while the server runs: "<file>.umleitung" holds an address that the file's requests are
+// redirected to (302), and "<file>.ohne-datum" makes its answers leave out "Last-Modified".
 #pragma once
 
 #include <QDir>
@@ -60,11 +64,28 @@ public:
         // A failed handshake (a client that does not trust the certificate) only ends that
         // connection.
         const QString script = QStringLiteral(
-            "import functools, http.server, ssl, sys\n"
+            "import functools, http.server, os, ssl, sys\n"
             "root, cert, key = sys.argv[1:4]\n"
+            "class Handler(http.server.SimpleHTTPRequestHandler):\n"
+            "    def send_head(self):\n"
+            "        path = self.translate_path(self.path)\n"
+            "        if os.path.isfile(path + '.umleitung'):\n"
+            "            with open(path + '.umleitung') as f:\n"
+            "                target = f.read().strip()\n"
+            "            self.send_response(302)\n"
+            "            self.send_header('Location', target)\n"
+            "            self.send_header('Content-Length', '0')\n"
+            "            self.end_headers()\n"
+            "            return None\n"
+            "        self.without_date = os.path.isfile(path + '.ohne-datum')\n"
+            "        return super().send_head()\n"
+            "    def send_header(self, name, value):\n"
+            "        if name == 'Last-Modified' and getattr(self, 'without_date', False):\n"
+            "            return\n"
+            "        super().send_header(name, value)\n"
             "ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
             "ctx.load_cert_chain(cert, key)\n"
-            "handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=root)\n"
+            "handler = functools.partial(Handler, directory=root)\n"
             "srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)\n"
             "srv.daemon_threads = True\n"
             "srv.socket = ctx.wrap_socket(srv.socket, server_side=True)\n"

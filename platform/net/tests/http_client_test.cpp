@@ -210,4 +210,67 @@ TEST(HttpsClient, TrustsOnlyTheGivenCertificatesAndRefusesPlainHttp)
     }
 }
 
+// The body handed over piece by piece arrives whole, and a receiver that refuses stops the
+// transfer with a File error.
+TEST_F(HttpClientTest, GetInPiecesAndStopByTheReceiver)
+{
+    HttpClient client;
+    QByteArray pieces;
+    int count = 0;
+    client.get(server->url(QStringLiteral("/downloads/gross.bin")), [&](const char* data, qsizetype size) {
+        pieces.append(data, size);
+        ++count;
+        return true;
+    });
+    EXPECT_EQ(pieces, big);
+    EXPECT_GT(count, 1);
+
+    qsizetype taken = 0;
+    try {
+        client.get(server->url(QStringLiteral("/downloads/gross.bin")), [&](const char*, qsizetype size) {
+            taken += size;
+            return false;
+        });
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const HttpError& e) {
+        EXPECT_EQ(int(e.kind()), int(HttpError::Kind::File)) << e.what();
+    }
+    EXPECT_LT(taken, big.size());
+}
+
+// Over https: a redirect to another https address is followed, one to plain http is refused
+// with httpsOnly; a file whose answer names no modification time has none.
+TEST(HttpsClient, RedirectsAndMissingModificationTime)
+{
+    korv::test::TempDir root;
+    korv::test::TempDir certs;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("downloads")));
+    writeFile(root.filePath(QStringLiteral("downloads/ziel")), "Ziel\n");
+    QString cert, key;
+    ASSERT_TRUE(HttpTestServer::makeCertificate(certs.path(), cert, key)) << "openssl fehlt";
+    auto https = HttpTestServer::httpsFileServer(root.path(), cert, key);
+    ASSERT_TRUE(https->isRunning());
+    auto http = HttpTestServer::fileServer(root.path());
+    ASSERT_TRUE(http->isRunning());
+    writeFile(root.filePath(QStringLiteral("downloads/sicher.umleitung")), https->url(QStringLiteral("/downloads/ziel")).toUtf8());
+    writeFile(root.filePath(QStringLiteral("downloads/unsicher.umleitung")), http->url(QStringLiteral("/downloads/ziel")).toUtf8());
+    writeFile(root.filePath(QStringLiteral("downloads/ziel.ohne-datum")), "");
+
+    HttpOptions o;
+    o.httpsOnly = true;
+    o.caFile = cert;
+    HttpClient client(o);
+    EXPECT_EQ(client.get(https->url(QStringLiteral("/downloads/sicher"))), QByteArray("Ziel\n"));
+    const auto info = client.head(https->url(QStringLiteral("/downloads/ziel")));
+    EXPECT_EQ(info.contentLength, 5);
+    EXPECT_FALSE(info.lastModified.isValid());
+    try {
+        (void)client.get(https->url(QStringLiteral("/downloads/unsicher")));
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const HttpError& e) {
+        EXPECT_EQ(int(e.kind()), int(HttpError::Kind::BadUrl)) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nur https ist erlaubt"))) << e.what();
+    }
+}
+
 } // namespace
