@@ -37,6 +37,13 @@ QString specialFolderPath(SpecialFolder folder)
         return QDir::cleanPath(QDir::homePath());
     case SpecialFolder::Temp:
         return QDir::cleanPath(QDir::tempPath());
+    case SpecialFolder::UserState: {
+        // The XDG rule: the variable counts only with an absolute path.
+        const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+        if (QDir::isAbsolutePath(state))
+            return QDir::cleanPath(state);
+        return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.local/state"));
+    }
     }
     return {};
 }

@@ -17,6 +17,7 @@ enum class SpecialFolder {
     Programs, // where programs are installed for all users
     Home,
     Temp,
+    UserState, // what the user's programs keep between runs (logs), ~/.local/state
 };
 
 // The folder's path without trailing "/"; it need not exist.

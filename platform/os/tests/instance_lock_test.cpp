@@ -1,0 +1,91 @@
+// The lock of a running program: one holder per program and folder, in this process and across
+// processes, asked without being taken, and free again once its holder ends, even by a kill.
+#include "platform/os/InstanceLock.h"
+#include "tests/support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using korv::os::InstanceLock;
+
+namespace {
+
+const char* const HolderVariable = "KORV_SPERRE_HALTEN";
+
+// Run as a child of the test below: holds the lock named in the variable until its input ends.
+TEST(InstanceLockChild, HoldsUntilInputEnds)
+{
+    const QString folder = qEnvironmentVariable(HolderVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "nur als Kindprozess";
+    InstanceLock lock(QStringLiteral("Probe"), folder);
+    ASSERT_TRUE(lock.tryLock());
+    std::fputs("gesperrt\n", stdout);
+    std::fflush(stdout);
+    char buffer[16];
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
+    }
+}
+
+TEST(InstanceLock, OneHolderPerProgramAndFolder)
+{
+    korv::test::TempDir a;
+    korv::test::TempDir b;
+    InstanceLock first(QStringLiteral("Probe"), a.path());
+    ASSERT_TRUE(first.tryLock());
+    EXPECT_TRUE(first.tryLock()); // holding it already
+    EXPECT_TRUE(InstanceLock::isHeld(QStringLiteral("Probe"), a.path()));
+    EXPECT_TRUE(first.isLocked()); // asking did not take it away
+
+    // The same folder by another spelling or through a link is the same lock.
+    ASSERT_TRUE(QFile::link(a.path(), b.filePath(QStringLiteral("verweis"))));
+    for (const QString& same : {a.path() + QStringLiteral("/"), a.path() + QStringLiteral("/./"),
+                                b.filePath(QStringLiteral("verweis"))}) {
+        InstanceLock second(QStringLiteral("Probe"), same);
+        EXPECT_FALSE(second.tryLock()) << same.toStdString();
+        EXPECT_EQ(second.path(), first.path());
+    }
+    // Another folder or another program is another lock.
+    InstanceLock otherFolder(QStringLiteral("Probe"), b.path());
+    EXPECT_TRUE(otherFolder.tryLock());
+    InstanceLock otherProgram(QStringLiteral("Andere"), a.path());
+    EXPECT_TRUE(otherProgram.tryLock());
+    EXPECT_TRUE(otherProgram.path().contains(QStringLiteral("korvantis-Andere-")));
+
+    first.unlock();
+    EXPECT_FALSE(InstanceLock::isHeld(QStringLiteral("Probe"), a.path()));
+    InstanceLock later(QStringLiteral("Probe"), a.path());
+    EXPECT_TRUE(later.tryLock());
+}
+
+// A holder in another process blocks; killed, it leaves a lock file behind that no longer counts.
+TEST(InstanceLock, HeldByAnotherProcessAndFreedByItsEnd)
+{
+    korv::test::TempDir folder;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(HolderVariable), folder.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=InstanceLockChild.HoldsUntilInputEnds")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray out;
+    while (!out.contains("gesperrt") && child.waitForReadyRead(30000))
+        out += child.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("gesperrt")) << out.toStdString();
+
+    InstanceLock mine(QStringLiteral("Probe"), folder.path());
+    EXPECT_FALSE(mine.tryLock());
+    EXPECT_TRUE(InstanceLock::isHeld(QStringLiteral("Probe"), folder.path()));
+
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_TRUE(QFile::exists(mine.path())); // the dead holder's file is still there
+    EXPECT_FALSE(InstanceLock::isHeld(QStringLiteral("Probe"), folder.path()));
+    EXPECT_TRUE(mine.tryLock());
+}
+
+} // namespace
