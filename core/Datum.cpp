@@ -6,6 +6,7 @@
 #include "core/Zahlen.h"
 #include "core/Zahlformat.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace korv {
@@ -220,6 +221,16 @@ QString DatumZeitText(bool mitWochentag, double zeitwert)
         return ProzessFormat.KurzeTagNamen[d.dayOfWeek() % 7 + 1] + QLatin1Char(' ') + datum
                + QStringLiteral("  ") + zeit;
     return datum + QLatin1Char(' ') + zeit;
+}
+
+QString DatumZeitSekundenText(double zeitwert)
+{
+    const QDateTime dt = ZeitwertZuDatumZeit(zeitwert);
+    if (!dt.isValid())
+        return {};
+    const QChar zt = ProzessFormat.Zeittrenner.isNull() ? QLatin1Char(':') : ProzessFormat.Zeittrenner;
+    return QLocale::c().toString(dt, ProzessFormat.KurzesDatumsformat + QStringLiteral(" hh") + zt + QStringLiteral("mm")
+                                         + zt + QStringLiteral("ss"));
 }
 
 double DatumPlusTageOderMonat(quint16 tage, bool naechsterMonat, double datum)

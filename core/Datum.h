@@ -61,6 +61,9 @@ double MinutenZuTage(double minuten);
 // "ddd dd.MM.yyyy  hh:mm" (two blanks) with the weekday, else "dd.MM.yyyy hh:mm", process format;
 // empty for a value outside the range.
 QString DatumZeitText(bool mitWochentag, double zeitwert);
+// The date and time with seconds in the process format's short date ("24.12.2026 09:15:02"), as
+// the update offers name a file's date; empty for a value outside the range.
+QString DatumZeitSekundenText(double zeitwert);
 
 // The date plus the days; with naechsterMonat the first day of the following month instead (for a
 // date outside the range that raises KonvertierungsFehler).

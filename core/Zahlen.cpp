@@ -202,4 +202,21 @@ int TextZuInteger(const QString& text)
     return static_cast<int>(gerundet);
 }
 
+void GroesseAlsText(qint64 Groesse, QString& Text)
+{
+    constexpr qint64 KB = 1024, MB = KB * 1024, GB = MB * 1024, TB = GB * 1024;
+    if (Groesse < 0)
+        Text = QStringLiteral("Unbekannt (") + QString::number(Groesse) + u')';
+    else if (Groesse < KB)
+        Text = QString::number(Groesse) + QStringLiteral(" Byte");
+    else if (Groesse < MB)
+        Text = FestkommaText(double(Groesse) / KB, 2) + QStringLiteral(" KB");
+    else if (Groesse < GB)
+        Text = FestkommaText(double(Groesse) / MB, 2) + QStringLiteral(" MB");
+    else if (Groesse < TB)
+        Text = FestkommaText(double(Groesse) / GB, 2) + QStringLiteral(" GB");
+    else
+        Text = FestkommaText(double(Groesse) / TB, 2) + QStringLiteral(" TB");
+}
+
 } // namespace korv

@@ -48,4 +48,7 @@ double TextZuFloat(const QString& text);
 // Raises KonvertierungsFehler for no number or a number outside the 32-bit range.
 int TextZuInteger(const QString& text);
 
+// "1023 Byte", "1,50 KB", "1,00 MB", "2,00 GB", "1,00 TB"; "Unbekannt (-1)" below 0.
+void GroesseAlsText(qint64 Groesse, QString& Text);
+
 } // namespace korv

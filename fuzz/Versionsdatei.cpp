@@ -3,7 +3,7 @@
 #include "fuzz/FuzzZiele.h"
 
 #include "core/Versionen.h"
-#include "database/connection/UpdatePruefung.h"
+#include "core/Versionsdatei.h"
 #include "platform/net/Signature.h"
 
 #include <QRegularExpression>

@@ -231,3 +231,19 @@ TEST(Zahlen, VariantWerteLesen)
     EXPECT_EQ(WertBegrenzen(5, 1, 10).toInt(), 5);
     EXPECT_EQ(WertBegrenzen(QVariant(), -1, 10).toInt(), 0);
 }
+
+TEST(Zahlen, GroesseAlsText)
+{
+    const std::pair<qint64, const char*> Faelle[] = {
+        {-1, "Unbekannt (-1)"},          {0, "0 Byte"},
+        {1023, "1023 Byte"},             {1024, "1,00 KB"},
+        {1536, "1,50 KB"},               {1048575, "1024,00 KB"},
+        {1048576, "1,00 MB"},            {1073741824, "1,00 GB"},
+        {1099511627775, "1024,00 GB"},   {1099511627776, "1,00 TB"},
+    };
+    for (const auto& [Groesse, Erwartet] : Faelle) {
+        QString Text;
+        GroesseAlsText(Groesse, Text);
+        EXPECT_EQ(Text.toStdString(), std::string(Erwartet)) << Groesse;
+    }
+}

@@ -1,4 +1,4 @@
-// Calculated values of lists, generated barcodes, file sizes, deleting files, report filters.
+// Calculated values of lists, generated barcodes, deleting files, report filters.
 #include "database/business/BerechneteWerte.h"
 
 #include "core/Komponenten.h"
@@ -79,23 +79,6 @@ void HoechsterBarcode_BeginnendMit40_InTabelle(QVariant& Ergebnis)
     } catch (const std::exception&) {
         Ergebnis = 0;
     }
-}
-
-void GroesseAlsText(qint64 Groesse, QString& Text)
-{
-    constexpr qint64 KB = 1024, MB = KB * 1024, GB = MB * 1024, TB = GB * 1024;
-    if (Groesse < 0)
-        Text = u"Unbekannt ("_s + QString::number(Groesse) + u")"_s;
-    else if (Groesse < KB)
-        Text = QString::number(Groesse) + u" Byte"_s;
-    else if (Groesse < MB)
-        Text = FestkommaText(double(Groesse) / KB, 2) + u" KB"_s;
-    else if (Groesse < GB)
-        Text = FestkommaText(double(Groesse) / MB, 2) + u" MB"_s;
-    else if (Groesse < TB)
-        Text = FestkommaText(double(Groesse) / GB, 2) + u" GB"_s;
-    else
-        Text = FestkommaText(double(Groesse) / TB, 2) + u" TB"_s;
 }
 
 int DateienLoeschen(const QString& Ordner, const QString& Maske)

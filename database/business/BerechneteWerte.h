@@ -1,6 +1,6 @@
 // Small services that work on data: the texts of a list's calculated fields (label printing),
-// the highest barcode number the program generated, file sizes as text, deleting files by a
-// mask, and the search filter written into a report.
+// the highest barcode number the program generated, deleting files by a mask, and the search
+// filter written into a report.
 #pragma once
 
 #include "database/binding/DatControlRec.h"
@@ -33,9 +33,6 @@ void IntCalcWert(const T_IntCalcWertKurzArr& Werte, const QString& Feld, QString
 // The highest EAN-13 beginning with "40" that the program generated itself; null when there is
 // none, 0 when the value cannot be read. An error of the statement reaches the caller.
 void HoechsterBarcode_BeginnendMit40_InTabelle(QVariant& Ergebnis);
-
-// "1023 Byte", "1,50 KB", "1,00 MB", "2,00 GB", "1,00 TB"; "Unbekannt (-1)" below 0.
-void GroesseAlsText(qint64 Groesse, QString& Text);
 
 // Deletes the entries of the folder that match the mask (never anything outside the folder);
 // the number of entries found, deleted or not. 0 for a missing folder.

@@ -17,11 +17,6 @@ class Dataset;
 
 namespace korv {
 
-// The request headers of the download client of the update check.
-inline const QString DownloadAccept =
-    QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
-inline const QString DownloadUserAgent = QStringLiteral("Mozilla/3.0 (compatible; Korvantis)");
-
 // The database library: the queries every database routine shares, all on FDatConn->FDConn.
 class TFDBLib : public QObject {
     Q_OBJECT

@@ -1,5 +1,5 @@
-// Calculated values of a list row, the highest generated barcode, file sizes, deleting files by
-// a mask and the search filter in a report.
+// Calculated values of a list row, the highest generated barcode, deleting files by a mask and
+// the search filter in a report.
 #include "core/Datenfelder.h"
 #include "database/business/BerechneteWerte.h"
 #include "database/sql/SQLAbfragen.h"
@@ -20,22 +20,6 @@ using namespace korv;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-TEST(BerechneteWerte, FileSizeAsText)
-{
-    const std::pair<qint64, const char*> Faelle[] = {
-        {-1, "Unbekannt (-1)"},          {0, "0 Byte"},
-        {1023, "1023 Byte"},             {1024, "1,00 KB"},
-        {1536, "1,50 KB"},               {1048575, "1024,00 KB"},
-        {1048576, "1,00 MB"},            {1073741824, "1,00 GB"},
-        {1099511627775, "1024,00 GB"},   {1099511627776, "1,00 TB"},
-    };
-    for (const auto& [Groesse, Erwartet] : Faelle) {
-        QString Text;
-        GroesseAlsText(Groesse, Text);
-        EXPECT_EQ(Text.toStdString(), std::string(Erwartet)) << Groesse;
-    }
-}
 
 TEST(BerechneteWerte, DeletingFilesByMaskStaysInTheFolder)
 {

@@ -5,18 +5,17 @@
 // server, a plain http address and a server with a foreign certificate are reported.
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
+#include "core/tests/DownloadTestServer.h"
 #include "database/connection/UpdatePruefung.h"
 #include "platform/net/tests/HttpTestServer.h"
 #include "platform/ui/DialogService.h"
 #include "tests/support/TempDir.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <optional>
 
@@ -30,32 +29,10 @@ const QDateTime Alt(QDate(2026, 1, 1), QTime(12, 0, 0));
 const QDateTime Neu(QDate(2026, 6, 1), QTime(10, 0, 0));
 const QDateTime Aelter(QDate(2025, 6, 1), QTime(10, 0, 0));
 
-QByteArray Sha(const QByteArray& d)
-{
-    return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex();
-}
-
-// An Ed25519 key pair of the test's own, in place of the maker's.
-struct Schluesselpaar {
-    QByteArray oeffentlich = QByteArray(crypto_sign_PUBLICKEYBYTES, 0);
-    QByteArray geheim = QByteArray(crypto_sign_SECRETKEYBYTES, 0);
-    Schluesselpaar()
-    {
-        EXPECT_GE(sodium_init(), 0);
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(oeffentlich.data()),
-                            reinterpret_cast<unsigned char*>(geheim.data()));
-    }
-    // The text of a signature file for these bytes: base64 on one line.
-    QByteArray Signatur(const QByteArray& inhalt) const
-    {
-        QByteArray sig(crypto_sign_BYTES, 0);
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(inhalt.constData()),
-                             static_cast<unsigned long long>(inhalt.size()),
-                             reinterpret_cast<const unsigned char*>(geheim.constData()));
-        return sig.toBase64() + "\n";
-    }
-};
+using test::Inhalt;
+using test::Schluesselpaar;
+using test::Schreiben;
+using test::Sha;
 
 class UpdateTest : public ::testing::Test {
 protected:
@@ -76,23 +53,6 @@ protected:
     QString Server(const QString& name) const { return root.filePath("downloads/" + name); }
     QString Lokal(const QString& name) const { return prog.filePath(name); }
 
-    static void Schreiben(const QString& pfad, const QByteArray& inhalt, const QDateTime& zeit = {})
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(inhalt);
-        f.flush();
-        if (zeit.isValid()) {
-            ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
-        }
-    }
-    static std::optional<QByteArray> Inhalt(const QString& pfad)
-    {
-        QFile f(pfad);
-        if (!f.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return f.readAll();
-    }
     void Starten()
     {
         ASSERT_TRUE(HttpTestServer::makeCertificate(zert.path(), zertifikat, zertSchluessel)) << "openssl fehlt";
@@ -191,8 +151,8 @@ TEST_F(UpdateTest, OffersDownloadsAndKeepsOnlyCheckedFiles)
           fehlHilfe, fehlProgramm}},
         {"Programm ohne Summe", "1.0.0.1\n" + summeHilfe, Neu, true, DialogButton::Yes, true, true, false, B(),
          B("neue Hilfe"),
-         {"Für die Datei Korvantis nennt der Korvantis-Server keine Prüfsumme; die heruntergeladene Datei wurde "
-          "deshalb verworfen.",
+         {"Für die Datei Korvantis nennt der Korvantis-Server keine Prüfsumme; sie wurde deshalb nicht "
+          "heruntergeladen.",
           erfolgHilfe, fehlProgramm}},
         {"Programm auf dem Server nicht neuer", "1.0.0.1\n" + summeProgramm + summeHilfe, Aelter, true, DialogButton::Yes, false, true,
          false, B(), B("neue Hilfe"), {erfolgHilfe}},
@@ -200,8 +160,8 @@ TEST_F(UpdateTest, OffersDownloadsAndKeepsOnlyCheckedFiles)
          B("neue Hilfe"), {erfolgHilfe}},
         {"Hilfe ohne Summe", "1.0.0.1\n" + summeProgramm, Neu, true, DialogButton::Yes, true, true, true,
          B("neues Programm"), B("alte Hilfe"),
-         {"Für die Datei KorvHelp.chm nennt der Korvantis-Server keine Prüfsumme; die heruntergeladene Datei wurde "
-          "deshalb verworfen.",
+         {"Für die Datei KorvHelp.chm nennt der Korvantis-Server keine Prüfsumme; sie wurde deshalb nicht "
+          "heruntergeladen.",
           fehlHilfe, erfolgProgramm}},
         {"abgelehnt", "1.0.0.1\n" + summeProgramm + summeHilfe, Neu, true, DialogButton::No, true, true, false, B(),
          B("alte Hilfe"), {}},
@@ -411,21 +371,6 @@ TEST_F(UpdateTest, ServerWithAnUntrustedCertificateIsNotAsked)
     EXPECT_EQ(dialoge.asked().first().text, "Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine "
                                             "neuere Programmversion erhältlich ist.");
     EXPECT_FALSE(QFileInfo::exists(Lokal("KorvVersion")));
-}
-
-TEST(UpdateVersionsdatei, ChecksumLines)
-{
-    const QString a(64, 'A');
-    const QString b(64, 'b');
-    const auto s = VersionsdateiPruefsummen("1.2.3.4\r\n" + a + "  Korvantis\r\n" + b + " *KorvHelp.chm\n"
-                                            "kein Eintrag\n" + QString(63, 'c') + "  Kurz\n" + a + "\n" + b
-                                            + "  Datei mit Leerzeichen.txt  \n");
-    EXPECT_EQ(s.size(), 3);
-    EXPECT_EQ(s.value("Korvantis"), a.toLower().toLatin1());
-    EXPECT_EQ(s.value("KorvHelp.chm"), b.toLatin1());
-    EXPECT_EQ(s.value("Datei mit Leerzeichen.txt"), b.toLatin1());
-    // The first line is the version, never a sum.
-    EXPECT_TRUE(VersionsdateiPruefsummen(a + "  Korvantis\n").isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,130 @@
+#include "core/Versionsdatei.h"
+
+#include "core/Downloads.h"
+#include "core/Log.h"
+#include "platform/net/Signature.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace korv {
+
+namespace {
+
+// The version file is a few lines and its signature one; a server that sends more is not ours.
+constexpr qint64 GroessteVersionsDatei = 64 * 1024;
+constexpr qint64 GroessteSignatur = 1024;
+
+// The maker's release key. Whoever holds its secret half can publish updates; a new key means a
+// new program build.
+constexpr unsigned char UpdateSchluessel[net::signaturePublicKeyBytes] = {
+    0x29, 0xaf, 0x37, 0xbf, 0x39, 0x17, 0xf7, 0x56, 0x83, 0x15, 0x69, 0x78, 0x7c, 0x0b, 0xc8, 0x5b,
+    0x30, 0x0d, 0xdb, 0x65, 0x7d, 0x36, 0x18, 0xdc, 0x56, 0x0c, 0x76, 0x56, 0x6a, 0x1b, 0x32, 0xf5};
+
+void Log(const QString& Text)
+{
+    LogZeileSchreiben(Text, false, 1);
+}
+
+QByteArray Laden(const QString& URL, qint64 Hoechstens, const TDownloadVertrauen& Vertrauen)
+{
+    net::HttpOptions o = DownloadOptionen(Vertrauen.Zertifikate, 30000, 10000);
+    o.maxBytes = Hoechstens;
+    o.headers << QStringLiteral("Accept: ") + DownloadAccept;
+    return net::HttpClient(o).get(URL);
+}
+
+} // namespace
+
+QByteArray EingebauterUpdateSchluessel()
+{
+    return QByteArray(reinterpret_cast<const char*>(UpdateSchluessel), sizeof UpdateSchluessel);
+}
+
+QHash<QString, QByteArray> VersionsdateiPruefsummen(const QString& Inhalt)
+{
+    static const QRegularExpression Zeile(QStringLiteral("^\\s*([0-9A-Fa-f]{64})\\s+\\*?(.+?)\\s*$"));
+    QHash<QString, QByteArray> Summen;
+    const QStringList Zeilen = Inhalt.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (int i = 1; i < Zeilen.size(); ++i) {
+        const auto m = Zeile.match(Zeilen[i]);
+        if (m.hasMatch())
+            Summen.insert(m.captured(2), m.captured(1).toLower().toLatin1());
+    }
+    return Summen;
+}
+
+TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& Ordner, const TDownloadVertrauen& Vertrauen,
+                                          TVersionsdatei& Datei, QString& Fehler)
+{
+    Datei = {};
+    Fehler.clear();
+    const QString Lokal = Ordner + (Ordner.endsWith(u'/') ? QString() : QStringLiteral("/")) + VersionsDateiName;
+    const QString URL = Basis + VersionsDateiName;
+    QFile::remove(Lokal);
+
+    QByteArray Bytes;
+    QByteArray SignaturText;
+    try {
+        Bytes = Laden(URL, GroessteVersionsDatei, Vertrauen);
+    } catch (const net::HttpError& e) {
+        Fehler = e.message();
+        Log(QStringLiteral("Versionsdatei ") + URL + QStringLiteral(": ") + Fehler);
+        return TVersionsdateiErgebnis::NichtGeladen;
+    }
+    try {
+        SignaturText = Laden(URL + SignaturEndung, GroessteSignatur, Vertrauen);
+    } catch (const net::HttpError& e) {
+        Log(QStringLiteral("Signatur der Versionsdatei ") + URL + SignaturEndung + QStringLiteral(": ") + e.message());
+        // Only a server that says it has none has none; any other failure says nothing about it.
+        if (e.kind() != net::HttpError::Kind::HttpStatus || e.httpStatus() != 404) {
+            Fehler = e.message();
+            return TVersionsdateiErgebnis::NichtGeladen;
+        }
+    }
+
+    const QByteArray Schluessel = Vertrauen.OeffentlicherSchluessel.isEmpty() ? EingebauterUpdateSchluessel()
+                                                                              : Vertrauen.OeffentlicherSchluessel;
+    switch (net::checkSignature(Bytes, SignaturText, Schluessel)) {
+    case net::SignatureCheck::Valid:
+        break;
+    case net::SignatureCheck::Missing:
+        Log(QStringLiteral("Versionsdatei ohne Signatur verworfen"));
+        return TVersionsdateiErgebnis::OhneSignatur;
+    case net::SignatureCheck::Malformed:
+    case net::SignatureCheck::Invalid:
+        Log(QStringLiteral("Versionsdatei mit ungültiger Signatur verworfen"));
+        return TVersionsdateiErgebnis::SignaturUngueltig;
+    }
+
+    // Kept as the local copy only once it is known to be the maker's.
+    QSaveFile f(Lokal);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Bytes) != Bytes.size() || !f.commit())
+        Log(QStringLiteral("Versionsdatei nicht gespeichert: ") + Lokal);
+    const QString Inhalt = QString::fromUtf8(Bytes);
+    Datei.Version = Inhalt.section(QRegularExpression(QStringLiteral("\r\n|\n|\r")), 0, 0).trimmed();
+    Datei.Summen = VersionsdateiPruefsummen(Inhalt);
+    return TVersionsdateiErgebnis::Gueltig;
+}
+
+QString VersionsdateiMeldung(TVersionsdateiErgebnis Ergebnis)
+{
+    switch (Ergebnis) {
+    case TVersionsdateiErgebnis::Gueltig:
+        break;
+    case TVersionsdateiErgebnis::NichtGeladen:
+        return QStringLiteral("Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine neuere Programmversion "
+                              "erhältlich ist.");
+    case TVersionsdateiErgebnis::OhneSignatur:
+        return QStringLiteral("Die Versionsdatei des Korvantis-Servers trägt keine Signatur. Aus Sicherheitsgründen wird "
+                              "keine neuere Programmversion angeboten.");
+    case TVersionsdateiErgebnis::SignaturUngueltig:
+        return QStringLiteral("Die Signatur der Versionsdatei des Korvantis-Servers ist ungültig: die Datei stammt nicht "
+                              "unverändert vom Hersteller. Aus Sicherheitsgründen wird keine neuere Programmversion "
+                              "angeboten.");
+    }
+    return {};
+}
+
+} // namespace korv
