@@ -100,8 +100,8 @@ QString RahmenTitelText()
 void VersionsManagerTauschen(const QString& ProgrammOrdner)
 {
     const QString ordner = OhneEndBackslash(ProgrammOrdner);
-    const QString ziel = ordner + QStringLiteral("/KorvantisVersionsManager");
-    const QString temp = ziel + QStringLiteral("_Temp");
+    const QString ziel = ordner + u'/' + VersionsManagerDateiName;
+    const QString temp = ziel + VersionsManagerTempEndung;
     if (!QFile::exists(temp))
         return;
     // The old program goes only when the new one can take its place.

@@ -2,6 +2,7 @@
 // settings, cockpit and the user's approval, then the message loop.
 #pragma once
 
+#include "core/Downloads.h"
 #include "database/connection/DatConn.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ enum StartFehler {
 };
 
 // The name of the information file for the version manager, in the program folder.
-inline const QString KorvVersManDatei = QStringLiteral("KorvVersMan");
+inline const QString& KorvVersManDatei = VersionsInfoDateiName;
 
 class TStartablauf {
 public:

@@ -1,5 +1,8 @@
 // The main program: the shop's daily business.
+#include "core/Downloads.h"
+#include "core/Pfade.h"
 #include "masterdata/StammdatenFenster.h"
+#include "platform/os/InstanceLock.h"
 #include "platform/os/WhatString.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/Startablauf.h"
@@ -13,6 +16,9 @@ int main(int argc, char** argv)
     if (korv::os::handleVersionArgument(argc, argv, "Korvantis"))
         return 0;
     QApplication app(argc, argv);
+    // Held while the program runs: the version manager does not start a second copy beside it.
+    korv::os::InstanceLock laeuft(korv::ProgrammDateiName, korv::ProgrammOrdner());
+    laeuft.tryLock();
     korv::ShellFensterAnmelden();
     korv::StammdatenFensterAnmelden();
     return korv::KorvantisAusfuehren(app);

@@ -1,8 +1,8 @@
 // The version manager: keeps a workstation current and starts the main program.
 #include "platform/os/WhatString.h"
+#include "versionmanager/VersionsManager.h"
 
 #include <QApplication>
-#include <QWidget>
 
 KORV_WHAT_STRING("KorvantisVersionsManager");
 
@@ -11,8 +11,5 @@ int main(int argc, char** argv)
     if (korv::os::handleVersionArgument(argc, argv, "KorvantisVersionsManager"))
         return 0;
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("KorvantisVersionsManager");
-    window.show();
-    return app.exec();
+    return korv::VersionsManagerAusfuehren(app);
 }

@@ -1,0 +1,115 @@
+// One run of the version manager, without widgets: it reads what the main program left in the
+// information file, asks the download server what is newer, offers it, loads what the user
+// accepts and starts the main program, or sets a new workstation up. Everything it loads is
+// checked against the signed version file before it takes its place; its window shows the
+// progress through TManagerAnzeige.
+#pragma once
+
+#include "core/Versionsdatei.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace korv {
+
+// Where the version manager works; empty members take the program's own values.
+struct TManagerOrt {
+    // The program folder; empty: the folder of the running program.
+    QString ProgrammOrdner;
+    // Scheme and host of the download server; empty: DownloadServerStandard.
+    QString Server;
+    // Certificates and signing key; empty: the system's and the maker's.
+    TDownloadVertrauen Vertrauen;
+    // The Firebird client library that a client workstation needs.
+    QString ClientBibliothek = QStringLiteral("libfbclient.so.2");
+};
+
+// What a run shows in its window.
+class TManagerAnzeige {
+public:
+    virtual ~TManagerAnzeige() = default;
+    virtual void StatusZeigen(const QString& Text) = 0;
+    // A transfer begins (the bar at 0, shown), goes on (the announced total once known, the
+    // bytes so far), and ends (the bar full, then hidden, the status emptied).
+    virtual void FortschrittBeginnen() = 0;
+    virtual void FortschrittSetzen(qint64 Position, qint64 Gesamt) = 0;
+    virtual void FortschrittBeenden() = 0;
+    // The version manager ends.
+    virtual void Beenden() = 0;
+};
+
+// The state of one run.
+struct TLaufZustand {
+    bool ProgrammVorhanden = false; // the main program was there when the run began
+    QString Firmenname;             // line 3 of the information file
+    QString LokaleVersion;          // line 4 of the information file
+    bool ExeNeuer = false;
+    bool HilfeNeuer = false;
+    bool ManagerNeuer = false;
+    QString WebVersion;             // line 1 of the version file
+    double ExeWebDatum = 0;
+    double HilfeWebDatum = 0;
+    double ManagerWebDatum = 0;
+    qint64 ExeGroesse = 0;
+    qint64 HilfeGroesse = 0;
+    qint64 ManagerGroesse = 0;
+    // Cleared when the version file could not be had from the server.
+    bool Erfolg = true;
+    // The version file once its signature was found valid; its sums vouch for every download.
+    std::optional<TVersionsdatei> Versionsdatei;
+};
+
+class TManagerLauf {
+public:
+    TManagerLauf(const TManagerOrt& Ort, TManagerAnzeige& Anzeige);
+
+    // The whole run, once: the update check, then the start of the main program, or the set-up
+    // of the workstation when the main program was missing at the start.
+    void Ausfuehren();
+
+    // The update check; true when files were offered and the user agreed to load them.
+    bool NeueVersionenPruefen();
+    // Reads the information file into the run state; true when it exists.
+    bool VersionsInfoDateiLesen();
+    // Loads and checks the version file; true when the server's program version is newer than
+    // the local one. Clears Erfolg when the file could not be had.
+    bool WebVersionPruefen(bool& Erfolg);
+    // The server's date of a file (a day number, 0 when none or unknown) and its size.
+    double WebDateiDatumUndGroesse(const QString& URL, qint64& Groesse);
+    // Loads a file of the server (its name there is ServerName) into LokaleDatei, checked against
+    // the signed sums, with the status text and the progress shown; `Groesse` is only shown.
+    // False, with the reason for the user in Grund, when it was not kept (the local file is then
+    // as before).
+    bool DateiHerunterladen(const QString& ServerName, const QString& LokaleDatei, qint64 Groesse, bool Ausfuehrbar,
+                            QString& Grund);
+    // Starts the main program unless it runs already, announcing it when asked, and ends the
+    // version manager.
+    void KorvantisStarten(bool Ankuendigen);
+
+    // The program folder with one trailing "/".
+    QString ProgrammVerzeichnis() const { return ordner_; }
+    // Scheme and host of the download server, and the address of one of its files.
+    QString Server() const { return server_; }
+    QString URL(const QString& ServerName) const;
+    const TManagerOrt& Ort() const { return ort_; }
+    const TLaufZustand& Zustand() const { return zustand_; }
+    TManagerAnzeige& Anzeige() { return anzeige_; }
+
+private:
+    // The signed sums, the version file loaded first when the run has none yet; false with the
+    // reason when it cannot be had.
+    bool SummenBereit(QString& Grund);
+    void Log(const QString& Text) const;
+
+    TManagerOrt ort_;
+    TManagerAnzeige& anzeige_;
+    QString ordner_;
+    QString server_;
+    TLaufZustand zustand_;
+    // Why the signed sums cannot be had in this run, once that is known.
+    std::optional<QString> summenFehler_;
+    bool gelaufen_ = false;
+};
+
+} // namespace korv
