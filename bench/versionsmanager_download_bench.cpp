@@ -72,7 +72,7 @@ struct Umgebung {
         korv::TManagerOrt ort;
         ort.ProgrammOrdner = ziel.path();
         ort.Server = server.Basis();
-        ort.Vertrauen = {server.Zertifikat, server.Schluessel.oeffentlich};
+        ort.Vertrauen = {server.Zertifikat, server.Schluessel.publicKey};
         // Not shown: its run would start; the downloads still step its progress bar.
         fenster = std::make_unique<korv::TF_Manager>(ort);
     }

@@ -91,29 +91,36 @@ bool TManagerLauf::VersionsInfoDateiLesen()
     return true;
 }
 
-bool TManagerLauf::WebVersionPruefen(bool& Erfolg)
+TVersionsdateiErgebnis TManagerLauf::VersionsdateiHolen()
 {
     anzeige_.StatusZeigen(VersionsDateiName + QStringLiteral(" (0 Byte)"));
     TVersionsdatei Datei;
     QString Fehler;
     const TVersionsdateiErgebnis Ergebnis = VersionsdateiLaden(server_ + DownloadPfad, ordner_, ort_.Vertrauen, Datei, Fehler);
     anzeige_.StatusZeigen({});
+    if (Ergebnis == TVersionsdateiErgebnis::Gueltig)
+        zustand_.Versionsdatei = Datei;
+    else
+        summenFehler_ = Ergebnis == TVersionsdateiErgebnis::NichtGeladen ? Fehler : VersionsdateiMeldung(Ergebnis);
+    return Ergebnis;
+}
+
+bool TManagerLauf::WebVersionPruefen(bool& Erfolg)
+{
+    const TVersionsdateiErgebnis Ergebnis = VersionsdateiHolen();
     if (Ergebnis == TVersionsdateiErgebnis::NichtGeladen) {
         Erfolg = false;
-        summenFehler_ = Fehler;
         DialogService::information(VersionsdateiMeldung(Ergebnis));
         return false;
     }
     if (Ergebnis != TVersionsdateiErgebnis::Gueltig) {
-        summenFehler_ = VersionsdateiMeldung(Ergebnis);
-        DialogService::warning(*summenFehler_);
+        DialogService::warning(VersionsdateiMeldung(Ergebnis));
         return false;
     }
     Log(QStringLiteral("Lesen: ") + ordner_ + VersionsDateiName);
-    zustand_.WebVersion = Datei.Version;
-    zustand_.Versionsdatei = Datei;
-    Log(QStringLiteral("KorvExeVersion_Web: ") + Datei.Version);
-    return KorvVersion_WebJuengerAlsLokal(Datei.Version, zustand_.LokaleVersion);
+    zustand_.WebVersion = zustand_.Versionsdatei->Version;
+    Log(QStringLiteral("KorvExeVersion_Web: ") + zustand_.WebVersion);
+    return KorvVersion_WebJuengerAlsLokal(zustand_.WebVersion, zustand_.LokaleVersion);
 }
 
 double TManagerLauf::WebDateiDatumUndGroesse(const QString& URL, qint64& Groesse)
@@ -125,21 +132,10 @@ double TManagerLauf::WebDateiDatumUndGroesse(const QString& URL, qint64& Groesse
 
 bool TManagerLauf::SummenBereit(QString& Grund)
 {
+    if (!zustand_.Versionsdatei && !summenFehler_)
+        VersionsdateiHolen();
     if (zustand_.Versionsdatei)
         return true;
-    if (!summenFehler_) {
-        anzeige_.StatusZeigen(VersionsDateiName + QStringLiteral(" (0 Byte)"));
-        TVersionsdatei Datei;
-        QString Fehler;
-        const TVersionsdateiErgebnis Ergebnis =
-            VersionsdateiLaden(server_ + DownloadPfad, ordner_, ort_.Vertrauen, Datei, Fehler);
-        anzeige_.StatusZeigen({});
-        if (Ergebnis == TVersionsdateiErgebnis::Gueltig) {
-            zustand_.Versionsdatei = Datei;
-            return true;
-        }
-        summenFehler_ = Ergebnis == TVersionsdateiErgebnis::NichtGeladen ? Fehler : VersionsdateiMeldung(Ergebnis);
-    }
     Grund = QStringLiteral("Ohne die geprüfte Versionsdatei des Korvantis-Servers wird nichts heruntergeladen: ")
         + *summenFehler_;
     return false;

@@ -97,8 +97,11 @@ public:
     TManagerAnzeige& Anzeige() { return anzeige_; }
 
 private:
-    // The signed sums, the version file loaded first when the run has none yet; false with the
-    // reason when it cannot be had.
+    // Loads and checks the version file; valid, it goes into the run state, else the reason into
+    // summenFehler_.
+    TVersionsdateiErgebnis VersionsdateiHolen();
+    // The signed sums, the version file loaded first when the run has tried none yet; false with
+    // the reason when they cannot be had.
     bool SummenBereit(QString& Grund);
     void Log(const QString& Text) const;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/net/tests/HttpTestServer.h"
+#include "platform/net/tests/TestKeyPair.h"
 #include "tests/support/TempDir.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <memory>
 #include <optional>
@@ -43,28 +43,6 @@ inline std::optional<QByteArray> Inhalt(const QString& pfad)
         return std::nullopt;
     return f.readAll();
 }
-
-// An Ed25519 key pair of the test's own.
-struct Schluesselpaar {
-    QByteArray oeffentlich = QByteArray(crypto_sign_PUBLICKEYBYTES, 0);
-    QByteArray geheim = QByteArray(crypto_sign_SECRETKEYBYTES, 0);
-    Schluesselpaar()
-    {
-        EXPECT_GE(sodium_init(), 0);
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(oeffentlich.data()),
-                            reinterpret_cast<unsigned char*>(geheim.data()));
-    }
-    // The text of a signature file for these bytes: base64 on one line.
-    QByteArray Signatur(const QByteArray& inhalt) const
-    {
-        QByteArray sig(crypto_sign_BYTES, 0);
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(inhalt.constData()),
-                             static_cast<unsigned long long>(inhalt.size()),
-                             reinterpret_cast<const unsigned char*>(geheim.constData()));
-        return sig.toBase64() + "\n";
-    }
-};
 
 class DownloadTestServer {
 public:
@@ -99,13 +77,13 @@ public:
     void VersionSigniert(const QByteArray& inhalt) const
     {
         Datei(QStringLiteral("KorvVersion"), inhalt);
-        Datei(QStringLiteral("KorvVersion.sig"), Schluessel.Signatur(inhalt));
+        Datei(QStringLiteral("KorvVersion.sig"), Schluessel.signatureFile(inhalt));
     }
 
     TempDir root;
     TempDir zert;
     QString Zertifikat;
-    Schluesselpaar Schluessel;
+    TestKeyPair Schluessel;
     std::unique_ptr<HttpTestServer> server;
 };
 

@@ -27,7 +27,7 @@ protected:
         altesLog_ = DatenOrdnerLokal;
         DatenOrdnerLokal = log.path();
         ASSERT_TRUE(server.Starten());
-        vertrauen = {server.Zertifikat, server.Schluessel.oeffentlich};
+        vertrauen = {server.Zertifikat, server.Schluessel.publicKey};
     }
     void TearDown() override { DatenOrdnerLokal = altesLog_; }
 
@@ -44,7 +44,7 @@ protected:
 TEST_F(DownloadTest, VersionFileCountsOnlyWhenSignedByTheGivenKey)
 {
     const QByteArray datei = "5.1.1.0\n" + Sha("Programm") + "  Korvantis\n";
-    const test::Schluesselpaar fremd;
+    const test::TestKeyPair fremd;
     struct Fall {
         const char* name;
         std::optional<QByteArray> signatur; // none: no signature file
@@ -52,11 +52,11 @@ TEST_F(DownloadTest, VersionFileCountsOnlyWhenSignedByTheGivenKey)
         TVersionsdateiErgebnis ergebnis;
     };
     const Fall faelle[] = {
-        {"gültig", server.Schluessel.Signatur(datei), server.Schluessel.oeffentlich, TVersionsdateiErgebnis::Gueltig},
-        {"ohne Signatur", std::nullopt, server.Schluessel.oeffentlich, TVersionsdateiErgebnis::OhneSignatur},
-        {"fremder Schlüssel", fremd.Signatur(datei), server.Schluessel.oeffentlich,
+        {"gültig", server.Schluessel.signatureFile(datei), server.Schluessel.publicKey, TVersionsdateiErgebnis::Gueltig},
+        {"ohne Signatur", std::nullopt, server.Schluessel.publicKey, TVersionsdateiErgebnis::OhneSignatur},
+        {"fremder Schlüssel", fremd.signatureFile(datei), server.Schluessel.publicKey,
          TVersionsdateiErgebnis::SignaturUngueltig},
-        {"eingebauter Schlüssel", server.Schluessel.Signatur(datei), QByteArray(),
+        {"eingebauter Schlüssel", server.Schluessel.signatureFile(datei), QByteArray(),
          TVersionsdateiErgebnis::SignaturUngueltig},
     };
     for (const Fall& f : faelle) {

@@ -126,7 +126,7 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
     TVersionsdatei Versionsdatei;
     QString Fehler;
     const TVersionsdateiErgebnis Ergebnis =
-        VersionsdateiLaden(Basis, Ordner, {Ort.Zertifikate, Ort.OeffentlicherSchluessel}, Versionsdatei, Fehler);
+        VersionsdateiLaden(Basis, Ordner, Ort.Vertrauen, Versionsdatei, Fehler);
     if (Ergebnis == TVersionsdateiErgebnis::NichtGeladen) {
         DialogService::information(VersionsdateiMeldung(Ergebnis));
         return;
@@ -146,8 +146,8 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
     qint64 HilfeGroesse = -1;
     const QString ProgrammURL = Basis + ProgrammDateiName;
     const QString HilfeURL = Basis + HilfeDateiName;
-    const double ProgrammWebDatum = WebDateiDatum(ProgrammURL, ProgrammGroesse, Ort.Zertifikate);
-    const double HilfeWebDatum = WebDateiDatum(HilfeURL, HilfeGroesse, Ort.Zertifikate);
+    const double ProgrammWebDatum = WebDateiDatum(ProgrammURL, ProgrammGroesse, Ort.Vertrauen.Zertifikate);
+    const double HilfeWebDatum = WebDateiDatum(HilfeURL, HilfeGroesse, Ort.Vertrauen.Zertifikate);
 
     const bool ProgrammAnbieten = ProgrammDatum < ProgrammWebDatum;
     const bool HilfeAnbieten = HilfeDatum < HilfeWebDatum;
@@ -177,13 +177,13 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
     if (ProgrammAnbieten) {
         Verschieben(Download, Download + TempEndung);
         ProgrammGeladen = Laden(ProgrammURL, Download, ProgrammDateiName, ProgrammGroesse, Versionsdatei.Summen, true,
-                                Ort.Zertifikate, Bericht);
+                                Ort.Vertrauen.Zertifikate, Bericht);
     }
     bool HilfeGesichert = false;
     if (HilfeAnbieten) {
         HilfeGesichert = QFileInfo::exists(HilfeLokal) && QFile::rename(HilfeLokal, HilfeLokal + TempEndung);
         HilfeGeladen = Laden(HilfeURL, HilfeLokal, HilfeDateiName, HilfeGroesse, Versionsdatei.Summen, false,
-                             Ort.Zertifikate, Bericht);
+                             Ort.Vertrauen.Zertifikate, Bericht);
     }
 
     if (HilfeAnbieten) {

@@ -10,7 +10,6 @@
 
 #include "core/Downloads.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace korv {
@@ -32,11 +31,8 @@ struct TUpdateOrt {
     QString ProgrammDatei;
     // The running program's version a.b.c.d.
     QString Version;
-    // The public key (32 bytes) that must have signed the version file; empty: the maker's key
-    // built into the program. Only code sets it (tests sign with their own pair).
-    QByteArray OeffentlicherSchluessel;
-    // Certificates (PEM) that the server's certificate must lead to; empty: the system's.
-    QString Zertifikate;
+    // Certificates and signing key; empty: the system's and the maker's.
+    TDownloadVertrauen Vertrauen;
 };
 
 // The check with its question and messages. Geladen: a new program was downloaded (the caller

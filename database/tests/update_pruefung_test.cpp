@@ -30,7 +30,7 @@ const QDateTime Neu(QDate(2026, 6, 1), QTime(10, 0, 0));
 const QDateTime Aelter(QDate(2025, 6, 1), QTime(10, 0, 0));
 
 using test::Inhalt;
-using test::Schluesselpaar;
+using test::TestKeyPair;
 using test::Schreiben;
 using test::Sha;
 
@@ -59,14 +59,14 @@ protected:
         server = HttpTestServer::httpsFileServer(root.path(), zertifikat, zertSchluessel);
         ASSERT_TRUE(server->isRunning()) << "python3 http.server mit ssl lässt sich nicht starten";
         ort.Server = server->baseUrl();
-        ort.Zertifikate = zertifikat;
-        ort.OeffentlicherSchluessel = schluessel.oeffentlich;
+        ort.Vertrauen.Zertifikate = zertifikat;
+        ort.Vertrauen.OeffentlicherSchluessel = schluessel.publicKey;
     }
     // The version file on the server, signed by the test's key.
     void VersionSigniert(const QByteArray& inhalt)
     {
         Schreiben(Server("KorvVersion"), inhalt);
-        Schreiben(Server("KorvVersion.sig"), schluessel.Signatur(inhalt));
+        Schreiben(Server("KorvVersion.sig"), schluessel.signatureFile(inhalt));
     }
 
     test::TempDir log;
@@ -75,7 +75,7 @@ protected:
     test::TempDir zert;
     QString zertifikat;
     QString zertSchluessel;
-    Schluesselpaar schluessel;
+    TestKeyPair schluessel;
     std::unique_ptr<HttpTestServer> server;
     TUpdateOrt ort;
     QString altesLog_;
@@ -294,13 +294,13 @@ TEST_F(UpdateTest, VersionFileCountsOnlyWithAValidSignature)
 {
     Starten();
     const QByteArray datei = "1.0.0.1\n" + Sha("neues Programm") + "  Korvantis\n" + Sha("neue Hilfe") + "  KorvHelp.chm\n";
-    const Schluesselpaar fremd;
+    const TestKeyPair fremd;
     const QString ohne = "Die Versionsdatei des Korvantis-Servers trägt keine Signatur. Aus Sicherheitsgründen wird "
                          "keine neuere Programmversion angeboten.";
     const QString falsch = "Die Signatur der Versionsdatei des Korvantis-Servers ist ungültig: die Datei stammt nicht "
                            "unverändert vom Hersteller. Aus Sicherheitsgründen wird keine neuere Programmversion "
                            "angeboten.";
-    QByteArray hex = schluessel.Signatur(datei).trimmed();
+    QByteArray hex = schluessel.signatureFile(datei).trimmed();
     hex = QByteArray::fromBase64(hex).toHex();
     struct Fall {
         const char* name;
@@ -310,15 +310,15 @@ TEST_F(UpdateTest, VersionFileCountsOnlyWithAValidSignature)
         QString meldung; // empty: accepted, the offer is asked
     };
     const Fall faelle[] = {
-        {"gültig", datei, schluessel.Signatur(datei), false, {}},
+        {"gültig", datei, schluessel.signatureFile(datei), false, {}},
         {"ohne Signatur", datei, std::nullopt, false, ohne},
         {"leere Signatur", datei, QByteArray("\n"), false, ohne},
-        {"fremder Schlüssel", datei, fremd.Signatur(datei), false, falsch},
-        {"nach dem Signieren geändert", "2.0.0.0\n" + datei.mid(8), schluessel.Signatur(datei), false, falsch},
-        {"Zeile angehängt", datei + Sha("anderes") + "  Korvantis\n", schluessel.Signatur(datei), false, falsch},
+        {"fremder Schlüssel", datei, fremd.signatureFile(datei), false, falsch},
+        {"nach dem Signieren geändert", "2.0.0.0\n" + datei.mid(8), schluessel.signatureFile(datei), false, falsch},
+        {"Zeile angehängt", datei + Sha("anderes") + "  Korvantis\n", schluessel.signatureFile(datei), false, falsch},
         {"Signatur als Hex", datei, hex, false, falsch},
         {"Signatur kein Base64", datei, QByteArray("das ist keine Signatur\n"), false, falsch},
-        {"eingebauter Schlüssel", datei, schluessel.Signatur(datei), true, falsch},
+        {"eingebauter Schlüssel", datei, schluessel.signatureFile(datei), true, falsch},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -330,7 +330,7 @@ TEST_F(UpdateTest, VersionFileCountsOnlyWithAValidSignature)
             Schreiben(Server("KorvVersion.sig"), *f.signatur);
         TUpdateOrt o = ort;
         if (f.eingebauterSchluessel)
-            o.OeffentlicherSchluessel.clear();
+            o.Vertrauen.OeffentlicherSchluessel.clear();
         ui::ScriptedDialogs dialoge;
         if (f.meldung.isEmpty())
             dialoge.answer(DialogButton::No);
@@ -362,7 +362,7 @@ TEST_F(UpdateTest, ServerWithAnUntrustedCertificateIsNotAsked)
     test::TempDir fremd;
     QString fremdesZertifikat, fremderSchluessel;
     ASSERT_TRUE(HttpTestServer::makeCertificate(fremd.path(), fremdesZertifikat, fremderSchluessel));
-    ort.Zertifikate = fremdesZertifikat;
+    ort.Vertrauen.Zertifikate = fremdesZertifikat;
     ui::ScriptedDialogs dialoge;
     bool geladen = true;
     NeueVersionPruefenUndLaden(geladen, ort);

@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(server.Starten());
         ort.ProgrammOrdner = prog.path();
         ort.Server = server.Basis();
-        ort.Vertrauen = {server.Zertifikat, server.Schluessel.oeffentlich};
+        ort.Vertrauen = {server.Zertifikat, server.Schluessel.publicKey};
     }
     void TearDown() override { DatenOrdnerLokal = altesLog_; }
 

@@ -22,7 +22,7 @@ TEST_F(ManagerTest, RefusedDownloadsLeaveTheOldProgram)
     auto http = HttpTestServer::fileServer(server.root.path());
     ASSERT_TRUE(http->isRunning());
     const QByteArray neu = Stub("neu");
-    const test::Schluesselpaar fremd;
+    const test::TestKeyPair fremd;
     const QByteArray versionsDatei = "5.2.0.0\n" + Sha(neu) + "  Korvantis\n";
 
     enum class Server { Signiert, OhneSignatur, FremdSigniert, FalscheSumme, Http, UmleitungAufHttp };
@@ -72,7 +72,7 @@ TEST_F(ManagerTest, RefusedDownloadsLeaveTheOldProgram)
         case Server::OhneSignatur:
             break;
         case Server::FremdSigniert:
-            server.Datei("KorvVersion.sig", fremd.Signatur(versionsDatei));
+            server.Datei("KorvVersion.sig", fremd.signatureFile(versionsDatei));
             break;
         case Server::FalscheSumme:
             server.VersionSigniert("5.2.0.0\n" + Sha("anderes Programm") + "  Korvantis\n");

@@ -3,6 +3,7 @@
 // main program is not started again.
 #include "core/Downloads.h"
 #include "platform/os/InstanceLock.h"
+#include "platform/os/tests/LockHolder.h"
 #include "versionmanager/VersionsManager.h"
 #include "versionmanager/tests/ManagerFixture.h"
 
@@ -13,24 +14,12 @@
 namespace korv::test {
 namespace {
 
-using ui::DialogButton;
-
 const char* const HalterVariable = "KORV_VERSIONSMANAGER_SPERRE";
 
-// Run as a child of the test below: the first version manager of the folder, which holds its
-// lock until its input ends.
+// Run as a child of the test below: the first version manager of the folder, holding its lock.
 TEST(ManagerSperreKind, HaeltBisEingabeEndet)
 {
-    const QString ordner = qEnvironmentVariable(HalterVariable);
-    if (ordner.isEmpty())
-        GTEST_SKIP() << "nur als Kindprozess";
-    os::InstanceLock sperre(VersionsManagerDateiName, ordner);
-    ASSERT_TRUE(sperre.tryLock());
-    std::fputs("gesperrt\n", stdout);
-    std::fflush(stdout);
-    char puffer[16];
-    while (std::fread(puffer, 1, sizeof puffer, stdin) > 0) {
-    }
+    holdLockUntilInputEnds(HalterVariable, VersionsManagerDateiName);
 }
 
 TEST_F(ManagerTest, SecondVersionManagerEndsWithoutStartingAnything)
@@ -42,15 +31,7 @@ TEST_F(ManagerTest, SecondVersionManagerEndsWithoutStartingAnything)
     ort.Server = stumm->baseUrl();
 
     QProcess erster;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QString::fromLatin1(HalterVariable), prog.path());
-    erster.setProcessEnvironment(umgebung);
-    erster.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ManagerSperreKind.HaeltBisEingabeEndet"});
-    ASSERT_TRUE(erster.waitForStarted(10000));
-    QByteArray ausgabe;
-    while (!ausgabe.contains("gesperrt") && erster.waitForReadyRead(30000))
-        ausgabe += erster.readAllStandardOutput();
-    ASSERT_TRUE(ausgabe.contains("gesperrt")) << ausgabe.toStdString();
+    ASSERT_TRUE(startLockHolder(erster, "ManagerSperreKind.HaeltBisEingabeEndet", HalterVariable, prog.path()));
 
     test::TempDir zustand;
     qputenv("XDG_STATE_HOME", zustand.path().toUtf8());

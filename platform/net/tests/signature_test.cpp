@@ -1,9 +1,9 @@
 // Detached Ed25519 signatures: the signature text is read only in its one strict form, and a
 // signature counts only for the exact bytes it was made over, by the key given.
 #include "platform/net/Signature.h"
+#include "platform/net/tests/TestKeyPair.h"
 
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 using korv::net::checkSignature;
 using korv::net::SignatureCheck;
@@ -12,25 +12,7 @@ using korv::net::signatureToText;
 
 namespace {
 
-struct KeyPair {
-    QByteArray publicKey = QByteArray(crypto_sign_PUBLICKEYBYTES, 0);
-    QByteArray secretKey = QByteArray(crypto_sign_SECRETKEYBYTES, 0);
-    KeyPair()
-    {
-        EXPECT_GE(sodium_init(), 0);
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
-                            reinterpret_cast<unsigned char*>(secretKey.data()));
-    }
-    QByteArray sign(const QByteArray& message) const
-    {
-        QByteArray sig(crypto_sign_BYTES, 0);
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(sig.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(message.constData()),
-                             static_cast<unsigned long long>(message.size()),
-                             reinterpret_cast<const unsigned char*>(secretKey.constData()));
-        return sig;
-    }
-};
+using KeyPair = korv::test::TestKeyPair;
 
 TEST(SignatureText, OnlyTheOneBase64FormIsRead)
 {

@@ -1,6 +1,7 @@
 // The lock of a running program: one holder per program and folder, in this process and across
 // processes, asked without being taken, and free again once its holder ends, even by a kill.
 #include "platform/os/InstanceLock.h"
+#include "platform/os/tests/LockHolder.h"
 #include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
@@ -15,19 +16,10 @@ namespace {
 
 const char* const HolderVariable = "KORV_SPERRE_HALTEN";
 
-// Run as a child of the test below: holds the lock named in the variable until its input ends.
+// Run as a child of the test below.
 TEST(InstanceLockChild, HoldsUntilInputEnds)
 {
-    const QString folder = qEnvironmentVariable(HolderVariable);
-    if (folder.isEmpty())
-        GTEST_SKIP() << "nur als Kindprozess";
-    InstanceLock lock(QStringLiteral("Probe"), folder);
-    ASSERT_TRUE(lock.tryLock());
-    std::fputs("gesperrt\n", stdout);
-    std::fflush(stdout);
-    char buffer[16];
-    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
-    }
+    korv::test::holdLockUntilInputEnds(HolderVariable, QStringLiteral("Probe"));
 }
 
 TEST(InstanceLock, OneHolderPerProgramAndFolder)
@@ -66,16 +58,7 @@ TEST(InstanceLock, HeldByAnotherProcessAndFreedByItsEnd)
 {
     korv::test::TempDir folder;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(HolderVariable), folder.path());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=InstanceLockChild.HoldsUntilInputEnds")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray out;
-    while (!out.contains("gesperrt") && child.waitForReadyRead(30000))
-        out += child.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("gesperrt")) << out.toStdString();
+    ASSERT_TRUE(korv::test::startLockHolder(child, "InstanceLockChild.HoldsUntilInputEnds", HolderVariable, folder.path()));
 
     InstanceLock mine(QStringLiteral("Probe"), folder.path());
     EXPECT_FALSE(mine.tryLock());
