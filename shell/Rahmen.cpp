@@ -488,6 +488,14 @@ bool TFrahmen::ErsteAnzeigePruefungen()
             close();
             return false;
         }
+        if (ergebnis == DBupdateDatenbankBeschaedigt) {
+            // The check has told the user that the database is damaged; the program ends without
+            // the question whether to end.
+            StatusBar->TextSetzen(QStringLiteral("xxx"), 0);
+            RahmenExitCode = 5;
+            close();
+            return false;
+        }
         schemaPruefungErledigt_ = true;
         if (gesammelt)
             DatenAusFrueherenFeldernSchreiben();

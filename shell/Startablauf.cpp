@@ -26,6 +26,7 @@
 #include "database/connection/UpdatePruefung.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
+#include "platform/data/CallLimit.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
@@ -38,11 +39,15 @@
 #include "shell/Startbild.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace korv {
 
@@ -81,6 +86,29 @@ void NachSchemaPruefung()
         Fcockpit->SchemaAngelegt();
     else
         BenutzerrechteLesen();
+}
+
+// A start whose engine did not answer within the limit: the database counts as damaged.
+int DatenbankAntwortetNicht(int GrenzeMs)
+{
+    const QString text = DatenbankBeschaedigtText(VerbindungsDaten.DatenbankDatei, GrundKeineAntwort(GrenzeMs));
+    LogFehlerSchreiben(QStringLiteral("Datenbank antwortet nicht"), true);
+    ui::DialogService::error(text);
+    return StartDatenbankBeschaedigt;
+}
+
+// Runs on the watchdog's thread when an engine call has not come back even after it was
+// cancelled: the thread that shows windows is stuck inside the engine, so a new process of the
+// program shows the message, and this one ends at once (its engine cannot be shut down in order).
+[[noreturn]] void HaengendeDatenbankBeenden(int GrenzeMs)
+{
+    const QString text = DatenbankBeschaedigtText(VerbindungsDaten.DatenbankDatei, GrundKeineAntwort(GrenzeMs));
+    LogFehlerSchreiben(QStringLiteral("Datenbank antwortet nicht, Programm beendet"), true);
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {QString::fromLatin1(MeldungArgument), text});
+    ::_exit(StartDatenbankBeschaedigt);
 }
 
 // True (and the reason logged) when a stop signal arrived: the start-up then ends at once.
@@ -144,6 +172,7 @@ void TStartablauf::Freigeben()
     delete FStartbild.data();
     delete Fcockpit.data();
     delete Frahmen.data();
+    DatenbankPruefungBeenden();
     DBLibFreigeben();
     DatConnFreigeben();
 }
@@ -161,6 +190,11 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     // A stop signal during the start (a logout while a question is open) ends the start in order.
     BeendenSignaleEinrichten();
     int code = StartOk;
+    // The time limits of the engine calls wait while the user is asked something.
+    ui::DialogService::setAskingHook([](bool fragt) { fragt ? data::CallLimit::pause() : data::CallLimit::resume(); });
+    // The check of the database file that the settings file names runs in a process of its own
+    // while the start does its own work, from the first moment on; connecting waits for its verdict.
+    DatenbankPruefungStarten(Verbindung);
 
     // 2
     auto* splash = new TFStartbild();
@@ -193,6 +227,8 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
         ui::DialogService::information(QStringLiteral("Nicht ausreichende Ini-Daten"), QStringLiteral(" "));
         return StartIniDatenUnzureichend;
     }
+    // The set-up may have chosen another file (or a server) than the settings file named ahead.
+    DatenbankPruefungStarten();
 
     // 6
     Schritt(QStringLiteral("DB-Library..."));
@@ -218,6 +254,9 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
         return StartOk;
     }
 
+    // 8 to 12 read the database: no engine call of theirs may hang the start on a damaged page.
+    const data::CallLimit grenze(FDatConn->FDConn, FDatConn->Start().PruefZeitMs);
+
     // 8
     try {
         DatenbankOhneSchema = !TabelleExistiert(QStringLiteral("CONFIGALL"));
@@ -240,11 +279,15 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
         GlobaleConfigsLesen();
         PrioFarbenLesen();
     }
+    if (grenze.expired())
+        return DatenbankAntwortetNicht(grenze.limitMs());
     Schritt(QStringLiteral("Benutzer-Einstellungen User"));
     if (!DatenbankOhneSchema)
         AlleConfigsLesen(false);
     if (Beendet(code))
         return code;
+    if (grenze.expired())
+        return DatenbankAntwortetNicht(grenze.limitMs());
 
     // 12: the cockpit reads the user's rights only from a database that has its schema.
     Schritt(QStringLiteral("Cockpit..."));
@@ -252,6 +295,8 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     if (DatenbankOhneSchema)
         UserRightsListe.clear();
     new TFcockpit();
+    if (grenze.expired())
+        return DatenbankAntwortetNicht(grenze.limitMs());
     QObject::connect(rahmen, &TFrahmen::nachSchemaPruefung, rahmen, [] { NachSchemaPruefung(); });
     splash->hide();
     delete splash;
@@ -308,6 +353,15 @@ int TStartablauf::Ausfuehren(QApplication& App)
     return RahmenExitCode != 0 ? RahmenExitCode : code;
 }
 
+bool MeldungZeigen()
+{
+    const QStringList argumente = QCoreApplication::arguments();
+    if (argumente.size() != 3 || argumente.at(1) != QLatin1String(MeldungArgument))
+        return false;
+    ui::DialogService::error(argumente.at(2));
+    return true;
+}
+
 int KorvantisAusfuehren(QApplication& App)
 {
     int code = StartOk;
@@ -316,7 +370,13 @@ int KorvantisAusfuehren(QApplication& App)
         start.MitUpdatePruefung = true;
         const QString messung = qEnvironmentVariable(StartMessungVariable);
         start.NachVerbindungAnhalten = messung == u"verbunden";
-        code = start.Starten(App);
+        DatConnStart verbindung;
+        bool zahl = false;
+        const int grenze = qEnvironmentVariable(PruefZeitVariable).toInt(&zahl);
+        if (zahl && grenze > 0)
+            verbindung.PruefZeitMs = grenze;
+        data::CallLimit::setHangHandler(HaengendeDatenbankBeenden);
+        code = start.Starten(App, verbindung);
         if (code == StartOk && start.Angehalten())
             return 0;
         if (code == StartOk && messung == u"cockpit") {

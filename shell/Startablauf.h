@@ -19,6 +19,7 @@ enum StartFehler {
     StartKeineVerbindung = 2,
     StartDatenbankNeuer = 3,
     StartNichtGenehmigt = 4,
+    StartDatenbankBeschaedigt = 5,
 };
 
 // The name of the information file for the version manager, in the program folder.
@@ -56,6 +57,15 @@ private:
 // benchmark: "verbunden" right after connecting, "cockpit" once the frame and the cockpit are
 // shown and the first display's checks ran. Exit code 0 in both cases.
 inline constexpr const char* StartMessungVariable = "KORVANTIS_START_MESSUNG";
+// The environment variable that sets, in milliseconds, how long the check of the database file
+// and each engine call of the start may take (DatConnStart::PruefZeitMs); for tests.
+inline constexpr const char* PruefZeitVariable = "KORVANTIS_PRUEFZEIT_MS";
+
+// The argument with which the program shows one message and ends: what a start that hangs in the
+// engine leaves behind for the user, since its own window can no longer show anything.
+inline constexpr const char* MeldungArgument = "--meldung";
+// Shows the message given after MeldungArgument; true when the program's arguments asked for it.
+bool MeldungZeigen();
 
 // Writes the information file: two empty lines, the shop name as the title shows it after
 // "Korvantis - ", the program version; Windows-1252, CR LF. False when it cannot be written (the

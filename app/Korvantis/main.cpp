@@ -2,6 +2,7 @@
 #include "core/Downloads.h"
 #include "core/Pfade.h"
 #include "masterdata/StammdatenFenster.h"
+#include "platform/data/IcuSearch.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WhatString.h"
 #include "shell/fenster/ShellFenster.h"
@@ -15,7 +16,10 @@ int main(int argc, char** argv)
 {
     if (korv::os::handleVersionArgument(argc, argv, "Korvantis"))
         return 0;
+    korv::data::limitIcuSearch();
     QApplication app(argc, argv);
+    if (korv::MeldungZeigen())
+        return 0;
     // Held while the program runs: the version manager does not start a second copy beside it.
     korv::os::InstanceLock laeuft(korv::ProgrammDateiName, korv::ProgrammOrdner());
     laeuft.tryLock();

@@ -1,8 +1,12 @@
-// Opens a database file once with the embedded engine, in a process of its own, so the main
-// program learns whether the file can be opened before it opens it itself.
-// Usage: KorvantisDBPruefung <program folder> <database file>
+// Opens a database file once with the embedded engine, in a process of its own, reads its tables
+// and closes it again, so the main program learns whether the file can be opened before it opens
+// it itself.
+// Usage: KorvantisDBPruefung <program folder> <database file> [table ...]
 #include "platform/data/FileCheck.h"
+#include "platform/data/IcuSearch.h"
 #include "platform/os/WhatString.h"
+
+#include <QStringList>
 
 KORV_WHAT_STRING("KorvantisDBPruefung");
 
@@ -10,7 +14,11 @@ int main(int argc, char** argv)
 {
     if (korv::os::handleVersionArgument(argc, argv, "KorvantisDBPruefung"))
         return 0;
-    if (argc != 3)
+    korv::data::limitIcuSearch();
+    if (argc < 3)
         return korv::data::FileCheckExitUsage;
-    return korv::data::runFileCheck(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    QStringList tabellen;
+    for (int i = 3; i < argc; ++i)
+        tabellen << QString::fromLocal8Bit(argv[i]);
+    return korv::data::runFileCheck(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), tabellen);
 }

@@ -7,6 +7,7 @@
 #include "core/TextVergleich.h"
 #include "database/connection/DatConn.h"
 #include "database/sql/SQLAbfragen.h"
+#include "platform/data/CallLimit.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 
 #include <climits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -27,6 +29,10 @@ namespace {
 
 // Released by DBLibFreigeben, at the latest when the application object goes (see DatConn.cpp).
 TFDBLib* g_dbLib = nullptr;
+
+// The check of the database file that runs while the start goes on; used up by connecting, ended
+// (when still running) by DatenbankPruefungBeenden, at the latest when the application object goes.
+std::unique_ptr<data::FileCheckProcess> g_pruefung;
 
 void Log(const QString& text)
 {
@@ -149,18 +155,23 @@ bool KeinServerInParams()
     return !FDatConn || !FDatConn->Verbindung.Vollstaendig || FDatConn->Verbindung.DBServerName.isEmpty();
 }
 
-QString PruefProgrammFinden()
+QString PruefProgrammFinden(const DatConnStart& Start)
 {
-    if (FDatConn && FDatConn->Start().PruefProgramm)
-        return *FDatConn->Start().PruefProgramm;
+    if (Start.PruefProgramm)
+        return *Start.PruefProgramm;
     const QString name = QString::fromLatin1(data::kFileCheckProgram);
-    QStringList orte {DatConnProgrammOrdner() + name};
+    QStringList orte {MitEndBackslash(QFileInfo(ProgrammPfadDesStarts(Start)).absolutePath()) + name};
     if (QCoreApplication::instance())
         orte << QCoreApplication::applicationDirPath() + u'/' + name;
     for (const QString& ort : orte)
         if (QFileInfo(ort).isExecutable())
             return ort;
     return {};
+}
+
+QString PruefProgrammFinden()
+{
+    return PruefProgrammFinden(FDatConn ? FDatConn->Start() : DatConnStart());
 }
 
 namespace {
@@ -186,24 +197,45 @@ void ServerHaeltDatenbankMelden(const QString& Datei)
             + QStringLiteral("\r\n") + Ende);
 }
 
-// Opens the database file once in a checking process before the embedded engine of this process
-// opens it: a damaged file may hang or crash the engine, and then only that process goes. False
-// when the program has to end (the user was told).
+// The check of the database file, started at once when none of that file runs yet.
+data::FileCheckProcess* DateiPruefungFuer(const QString& Datei, const DatConnStart& Start)
+{
+    if (g_pruefung && g_pruefung->started() && g_pruefung->database() == Datei)
+        return g_pruefung.get();
+    g_pruefung.reset();
+    const QString pruefer = PruefProgrammFinden(Start);
+    if (pruefer.isEmpty())
+        return nullptr;
+    static bool nachroutine = false;
+    if (!nachroutine && QCoreApplication::instance()) {
+        qAddPostRoutine(DatenbankPruefungBeenden);
+        nachroutine = true;
+    }
+    Log(QStringLiteral("Datenbank-Datei prüfen: ") + Datei);
+    g_pruefung = std::make_unique<data::FileCheckProcess>();
+    g_pruefung->start(pruefer, OhneEndBackslash(QFileInfo(ProgrammPfadDesStarts(Start)).absolutePath()), Datei,
+                      StartTabellen, Start.PruefZeitMs);
+    return g_pruefung.get();
+}
+
+// Waits for the verdict of the check of the database file (started by DatenbankPruefungStarten, or
+// here) before the embedded engine of this process opens it: a damaged file may hang or crash the
+// engine, and then only the checking process goes. False when the program has to end (the user
+// was told).
 bool DatenbankDateiPruefen(const QString& Datei)
 {
     if (!QFileInfo(Datei).isFile())
         return true; // connecting names the missing file itself
-    const QString pruefer = PruefProgrammFinden();
-    if (pruefer.isEmpty()) {
+    data::FileCheckProcess* pruefung = DateiPruefungFuer(Datei, FDatConn ? FDatConn->Start() : DatConnStart());
+    if (!pruefung) {
         Log(QStringLiteral("Datenbank-Prüfprogramm nicht gefunden, Datei ungeprüft: ") + Datei);
         return true;
     }
-    const int grenze = FDatConn ? FDatConn->Start().PruefZeitMs : DatConnStart().PruefZeitMs;
     StartbildInfo(QStringLiteral("Datenbank-Datei prüfen..."));
-    Log(QStringLiteral("Datenbank-Datei prüfen: ") + Datei);
-    const data::FileCheckResult r =
-        data::checkFileInChild(pruefer, OhneEndBackslash(DatConnProgrammOrdner()), Datei, grenze,
-                               [] { QCoreApplication::processEvents(); });
+    const data::FileCheckResult r = pruefung->wait([] { QCoreApplication::processEvents(); });
+    const int grenze = pruefung->timeoutMs();
+    // A verdict counts for this opening only.
+    g_pruefung.reset();
     switch (r.verdict) {
     case data::FileCheckVerdict::Ok:
         Log(QStringLiteral("Datenbank-Datei geprüft: in Ordnung"));
@@ -220,23 +252,11 @@ bool DatenbankDateiPruefen(const QString& Datei)
     case data::FileCheckVerdict::Damaged:
         break;
     }
-    QString grund;
-    if (r.timedOut)
-        grund = MeldungFuellen(QStringLiteral("Das Öffnen wurde nach @@ Sekunden abgebrochen, weil die Datenbank-Engine "
-                                                "nicht mehr antwortete."), {QString::number((grenze + 999) / 1000)});
-    else if (r.crashed)
-        grund = QStringLiteral("Beim Öffnen ist die Datenbank-Engine abgestürzt.");
-    else
-        grund = QStringLiteral("Die Datenbank-Engine meldet beschädigte Daten.");
+    const QString grund = r.timedOut ? GrundKeineAntwort(grenze)
+                          : r.crashed ? GrundAbsturz()
+                                      : GrundBeschaedigteDaten();
     Log(QStringLiteral("Datenbank-Datei geprüft: beschädigt: ") + grund + u' ' + r.detail);
-    QString text = MeldungFuellen(QStringLiteral("Die Datenbank @@ ist beschädigt und kann nicht geöffnet werden."), {Datei})
-        + QStringLiteral("\r\n") + grund + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("Bitte lassen Sie die Integrität der Datenbank-Datei prüfen und reparieren "
-                         "(Firebird: gfix -validate -full) oder stellen Sie die Datenbank aus der letzten Sicherung wieder her.")
-        + QStringLiteral("\r\n") + Ende;
-    if (!r.detail.isEmpty())
-        text += QStringLiteral("\r\n\r\nMeldung der Datenbank-Engine:\r\n") + r.detail;
-    Meldung(text);
+    Meldung(DatenbankBeschaedigtText(Datei, grund, r.detail));
     return false;
 }
 
@@ -263,7 +283,11 @@ bool MitDB_Verbinden()
     try {
         if (!eingerichtet)
             throw data::DbError(QStringLiteral("Die Datenbankverbindung wurde nicht eingerichtet."));
-        FDatConn->Verbinden();
+        {
+            // Opening is watched, not cancelled: there is no attachment yet to cancel.
+            const data::CallLimit grenze(nullptr, FDatConn->Start().PruefZeitMs, false);
+            FDatConn->Verbinden();
+        }
         Log(QStringLiteral("Datenbank-Verbindung gelungen"));
     } catch (const data::DbError& e) {
         fehler = e;
@@ -329,6 +353,59 @@ bool MitDB_Verbinden()
                 + nl + QStringLiteral("Sprechen Sie bitte den Hersteller von Korvantis an."));
     }
     return false;
+}
+
+void DatenbankPruefungStarten(const DatConnStart& Start)
+{
+    const QString datei = EmbeddedDatenbankDateiVorab(Start);
+    if (!datei.isEmpty())
+        DateiPruefungFuer(datei, Start);
+}
+
+void DatenbankPruefungBeenden()
+{
+    g_pruefung.reset();
+}
+
+void DatenbankPruefungStarten()
+{
+    if (!FDatConn || !FDatConn->Verbindung.Vollstaendig || !FDatConn->Verbindung.Embedded()) {
+        // A server opens the file; a check begun ahead for the embedded engine has no use.
+        DatenbankPruefungBeenden();
+        return;
+    }
+    const QString datei = FDatConn->Verbindung.DatenbankDatei;
+    if (QFileInfo(datei).isFile())
+        DateiPruefungFuer(datei, FDatConn->Start());
+}
+
+QString GrundBeschaedigteDaten()
+{
+    return QStringLiteral("Die Datenbank-Engine meldet beschädigte Daten.");
+}
+
+QString GrundKeineAntwort(int GrenzeMs)
+{
+    return MeldungFuellen(QStringLiteral("Das Öffnen wurde nach @@ Sekunden abgebrochen, weil die Datenbank-Engine "
+                                         "nicht mehr antwortete."),
+                          {QString::number((GrenzeMs + 999) / 1000)});
+}
+
+QString GrundAbsturz()
+{
+    return QStringLiteral("Beim Öffnen ist die Datenbank-Engine abgestürzt.");
+}
+
+QString DatenbankBeschaedigtText(const QString& Datei, const QString& Grund, const QString& Detail)
+{
+    QString text = MeldungFuellen(QStringLiteral("Die Datenbank @@ ist beschädigt und kann nicht geöffnet werden."), {Datei})
+        + QStringLiteral("\r\n") + Grund + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Bitte lassen Sie die Integrität der Datenbank-Datei prüfen und reparieren "
+                         "(Firebird: gfix -validate -full) oder stellen Sie die Datenbank aus der letzten Sicherung wieder her.")
+        + QStringLiteral("\r\n") + Ende;
+    if (!Detail.isEmpty())
+        text += QStringLiteral("\r\n\r\nMeldung der Datenbank-Engine:\r\n") + Detail;
+    return text;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,6 +17,8 @@ class Dataset;
 
 namespace korv {
 
+struct DatConnStart;
+
 // The database library: the queries every database routine shares, all on FDatConn->FDConn.
 class TFDBLib : public QObject {
     Q_OBJECT
@@ -49,14 +51,39 @@ void DBLibFreigeben();
 
 // Connects FDatConn->FDConn from the settings and, when that fails, shows Firebird's reason and
 // what may be wrong. For the embedded engine the file is first checked in a process of its own
-// (a damaged file must not hang or crash the program). False: the program has to end (the caller
-// ends the start-up with a non-zero exit code); nothing is retried.
+// (a damaged file must not hang or crash the program): the check DatenbankPruefungStarten began,
+// else one started here. False: the program has to end (the caller ends the start-up with a
+// non-zero exit code); nothing is retried.
 bool MitDB_Verbinden();
+
+// The tables the start reads besides the system tables: the check reads them, through each of
+// their indexes, before the program opens the file.
+inline const QStringList StartTabellen = {QStringLiteral("CONFIGALL"), QStringLiteral("CONFIGUSER"),
+                                          QStringLiteral("BENUTZERRECHTE")};
+
+// Starts the check of the database file in its own process, so that it runs while the start does
+// its own work; MitDB_Verbinden waits for its verdict. Ahead of the set-up with what the settings
+// file names (EmbeddedDatenbankDateiVorab), and again once the set-up chose: a check of the same
+// file goes on, one of another file or for a server is ended.
+void DatenbankPruefungStarten(const DatConnStart& Start);
+void DatenbankPruefungStarten();
+// Ends a check still running (a start that ends before connecting).
+void DatenbankPruefungBeenden();
+
+// What the user is told of a damaged database: the file, why it counts as damaged, what to do
+// (have its integrity checked, or restore the latest backup), that the program ends, and the
+// engine's own text when there is one.
+QString DatenbankBeschaedigtText(const QString& Datei, const QString& Grund, const QString& Detail = {});
+// The reasons of that message.
+QString GrundBeschaedigteDaten();
+QString GrundKeineAntwort(int GrenzeMs);
+QString GrundAbsturz();
 
 // The program that checks the database file before the embedded engine opens it here: the one
 // the start names, else the one beside the program, else beside the running executable; empty
 // when there is none (the file is then opened unchecked).
 QString PruefProgrammFinden();
+QString PruefProgrammFinden(const DatConnStart& Start);
 
 // ServiceLaeuft for the Firebird server on that computer.
 bool FirebirdServiceLaeuft(const QString& Computer);

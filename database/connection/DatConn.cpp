@@ -9,6 +9,7 @@
 #include "core/Versionen.h"
 #include "core/Zahlformat.h"
 #include "database/sql/SQLAbfragen.h"
+#include "platform/data/CallLimit.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
@@ -78,9 +79,7 @@ TFDatConn::TFDatConn(const DatConnStart& Start, QObject* Parent)
     , start_(Start)
 {
     setObjectName(QStringLiteral("FDatConn"));
-    if (start_.ProgrammPfad.isEmpty())
-        start_.ProgrammPfad = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
-                                                           : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    start_.ProgrammPfad = ProgrammPfadDesStarts(start_);
     programmOrdner_ = MitEndBackslash(QFileInfo(start_.ProgrammPfad).absolutePath());
     // A new connection object has set up nothing yet.
     Verbindung.EinrichtungVergessen();
@@ -111,6 +110,8 @@ TFDatConn::~TFDatConn()
     // Datasets first: they hold statements of the connection.
     delete FDQuery;
     delete FDTable;
+    // A damaged page can keep the engine in its detach for ever.
+    const data::CallLimit grenze(nullptr, start_.PruefZeitMs, false);
     FDConn->close();
 }
 
@@ -163,14 +164,7 @@ void TFDatConn::VerbindungEinrichten()
 
     // 3
     QString pfad;
-    bool gefunden;
-    const QString iniAusUmgebung = TextTrimmen(qEnvironmentVariable("KORVANTIS_INI"));
-    if (!iniAusUmgebung.isEmpty()) {
-        pfad = iniAusUmgebung;
-        gefunden = QFileInfo(pfad).isFile();
-    } else {
-        gefunden = IniDateiSuchen(programmOrdner_, IniDateiStandardName, pfad, true);
-    }
+    const bool gefunden = EinstellungsdateiFinden(programmOrdner_, pfad);
 
     // 4
     const QString programmOrdnerOhne = OhneEndBackslash(programmOrdner_);
@@ -404,6 +398,43 @@ void DatConnGlobaleZuruecksetzen()
 QString DatConnProgrammOrdner()
 {
     return FDatConn ? FDatConn->ProgrammOrdner() : korv::ProgrammOrdner();
+}
+
+bool EinstellungsdateiFinden(const QString& ProgrammOrdner, QString& Pfad)
+{
+    const QString ausUmgebung = TextTrimmen(qEnvironmentVariable("KORVANTIS_INI"));
+    if (ausUmgebung.isEmpty())
+        return IniDateiSuchen(ProgrammOrdner, IniDateiStandardName, Pfad, true);
+    Pfad = ausUmgebung;
+    return QFileInfo(Pfad).isFile();
+}
+
+QString ProgrammPfadDesStarts(const DatConnStart& Start)
+{
+    if (!Start.ProgrammPfad.isEmpty())
+        return Start.ProgrammPfad;
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                        : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+QString EmbeddedDatenbankDateiVorab(const DatConnStart& Start)
+{
+    const QFileInfo programm(ProgrammPfadDesStarts(Start));
+    if (programm.fileName().compare(HauptprogrammName, Qt::CaseInsensitive) != 0)
+        return {};
+    const QString ordner = MitEndBackslash(programm.absolutePath());
+    QString ini, dbOrdner, server;
+    if (EinstellungsdateiFinden(ordner, ini)) {
+        IniWertLesen(ini, QStringLiteral("DB"), QStringLiteral("DB Ordner Server"), dbOrdner);
+        IniWertLesen(ini, QStringLiteral("DB"), QStringLiteral("Server Name"), server);
+    }
+    if (!TextLeer(server))
+        return {};
+    if (TextLeer(dbOrdner))
+        dbOrdner = ordner;
+    const QString datei = DateiPfadBilden(OhneEndBackslash(TextTrimmen(dbOrdner)), QStringLiteral("Korvantis"),
+                                          QStringLiteral("fdb"), false);
+    return QFileInfo(datei).isFile() ? datei : QString();
 }
 
 bool IniDateiSuchen(const QString& Ordner, const QString& DateiName, QString& Pfad, bool alleIniErlaubt)

@@ -49,7 +49,8 @@ struct DatConnStart {
     // The program that checks the database file before the embedded engine opens it here; unset:
     // the one beside the program, else beside the running executable; empty: no check.
     std::optional<QString> PruefProgramm;
-    // How long that check may take before the file counts as damaged.
+    // How long that check may take before the file counts as damaged, and how long any call into
+    // the engine may take during the start and when the connection is closed.
     int PruefZeitMs = 20000;
 };
 
@@ -153,6 +154,16 @@ void DatConnGlobaleZuruecksetzen();
 
 // The program folder of the set-up (with trailing "/"): FDatConn's, else the running program's.
 QString DatConnProgrammOrdner();
+
+// The settings file of the program folder (with trailing "/"): the one the environment variable
+// KORVANTIS_INI names, else as IniDateiSuchen finds it. Pfad names the file found or missing.
+bool EinstellungsdateiFinden(const QString& ProgrammOrdner, QString& Pfad);
+// The program file of a start: the one it names, else the running program.
+QString ProgrammPfadDesStarts(const DatConnStart& Start);
+// The database file the set-up of this start will open with the embedded engine, read ahead from
+// the settings file alone (nothing is asked, no folder made): empty when the settings name a
+// server, when this is not the main program, or when there is no such file.
+QString EmbeddedDatenbankDateiVorab(const DatConnStart& Start);
 
 // Looks for the settings file: folder (trimmed; the program folder when empty or missing) + file
 // name; with alleIniErlaubt any "*.ini" of that folder when the file is missing. Pfad names the

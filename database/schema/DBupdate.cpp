@@ -26,6 +26,7 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/WertAbfragen.h"
+#include "platform/data/CallLimit.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
@@ -550,6 +551,15 @@ QString StandardParameterText()
     return u"Database="_s + c->params().database + u"\r\nUser_Name="_s + c->params().user;
 }
 
+// The database file as the messages name it.
+QString DatenbankDateiText()
+{
+    if (FDatConn && FDatConn->Verbindung.Vollstaendig)
+        return FDatConn->Verbindung.DatenbankDatei;
+    data::Connection* c = SQLVerbindung();
+    return c ? c->params().database : QString();
+}
+
 bool RahmenDa()
 {
     return Shell().Rahmen() != nullptr;
@@ -951,11 +961,24 @@ QString DBVersionLesen()
 {
     if (!TabelleExistiert(u"CONFIGALL"_s))
         return {};
-    QVariant Wert;
-    const bool Da = SQL_Lesen_ConfigAll(BereichBasis, u"DB-Version"_s, Wert, Tdatentyp::s);
+    // Read here, not through the settings routine, which takes every failure for a missing row: a
+    // version that cannot be read must never look like an old database to be upgraded.
+    data::Dataset& Q = FDQs1();
     // The scratch query would otherwise keep CONFIGALL in use for the schema changes.
-    FDQs1().close();
-    return Da && !Wert.isNull() ? Wert.toString() : QString();
+    struct Schliessen {
+        data::Dataset& Q;
+        ~Schliessen() { Q.close(); }
+    } Aufraeumen{Q};
+    TSQL_Select s;
+    s.AddWhere(u"CA_Key"_s, u"DB-Version"_s, u"="_s);
+    s.AddWhere(u"CA_Bereich"_s, BereichBasis, u"="_s);
+    if (s.SQLausgeben(&Q).isEmpty())
+        return {};
+    Q.open();
+    if (Q.eof())
+        return {};
+    const data::Field* f = Q.fieldByName(u"CA_Wert_S"_s);
+    return f->isNull() ? QString() : f->value().toString();
 }
 
 bool DBVersionSchreiben(const QString& Version)
@@ -1069,7 +1092,21 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
     bool Gestartet = false;
     try {
         QString ProgV, DBV;
-        const int Vergleich = DBVersionenVergleichen(ProgV, DBV);
+        int Vergleich = 0;
+        try {
+            // No call may hang the program on a damaged page.
+            const data::CallLimit Grenze(SQLVerbindung(), FDatConn ? FDatConn->Start().PruefZeitMs : DatConnStart().PruefZeitMs);
+            Vergleich = DBVersionenVergleichen(ProgV, DBV);
+        } catch (const data::DbError& e) {
+            if (data::isLinkBroken(e))
+                throw;
+            // The database answered, but its version cannot be read: the file is damaged, and an
+            // upgrade (with a backup that cannot be made of it) would only make things worse.
+            Fehler(u"DB-Version nicht lesbar: "_s + e.message());
+            DialogService::error(DatenbankBeschaedigtText(DatenbankDateiText(), GrundBeschaedigteDaten(), e.firebirdMessage()));
+            Ergebnis = DBupdateDatenbankBeschaedigt;
+            return;
+        }
         if (Vergleich == 0) {
             Ergebnis = MeldungFuellen(u"Datenbank und Programm haben die gleiche Version @@."_s, {ProgV});
             if (!Fragen)

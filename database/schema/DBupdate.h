@@ -44,9 +44,13 @@ inline const QString DBupdateKopieMisslungenFrage = QStringLiteral(
 // end the process there to check that every moment can be resumed. Unset in the program.
 inline std::function<void(const QString& Schritt, const QString& Tabelle)> UmbauSchrittHook;
 
+// The answer of DatenbankAktualisieren for a database whose version cannot be read: it is damaged,
+// the user was told so, nothing was touched, and the caller ends the program.
+inline const QString DBupdateDatenbankBeschaedigt = QStringLiteral(" -2");
+
 // The whole check and upgrade. Ergebnis: "Datenbank und Programm haben die gleiche Version @@."
 // (filled) for equal versions, " -1" when the database is newer than the program (nothing is
-// touched; the caller ends the program), otherwise empty. Fragen: ask whether to upgrade even
+// touched; the caller ends the program), DBupdateDatenbankBeschaedigt, otherwise empty. Fragen: ask whether to upgrade even
 // when the versions are equal. Runs on the SQL layer's connection (SQLVerbindung()).
 void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis);
 
@@ -63,7 +67,8 @@ int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText)
 bool SchemaAngleichen(QStringList* Hinweise = nullptr);
 // Writes the running program's version as "DB-Version" (area "Basis" of CONFIGALL).
 bool DBVersionSchreiben(const QString& Version);
-// "DB-Version" as stored; empty when the row or CONFIGALL is missing.
+// "DB-Version" as stored; empty when the row or CONFIGALL is missing. A failure to read them
+// (a damaged table) throws data::DbError: it never counts as a missing version.
 QString DBVersionLesen();
 
 // Table list and field lists of the dictionary, in dictionary order.

@@ -1,6 +1,7 @@
 // The upgrade as the first start meets it: a database without any table is set up without a
 // copy of nothing and told once; an existing database is copied first, and when that copy fails
-// the user decides whether the upgrade goes on; every statement is logged once.
+// the user decides whether the upgrade goes on; every statement is logged once. A version that
+// cannot be read from a damaged settings table is damage: nothing is copied, asked or changed.
 #include "database/tests/schema_fixture.h"
 
 #include "core/Log.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QtEndian>
 
 using namespace korv;
 using korv::test::SchemaTest;
@@ -104,6 +106,46 @@ TEST_F(SchemaTest, JedeAnweisungStehtEinmalImLog)
     EXPECT_EQ(Anzahl.size(), 68);
     for (auto it = Anzahl.cbegin(); it != Anzahl.cend(); ++it)
         EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+}
+
+TEST_F(SchemaTest, UnlesbareVersionIstBeschaedigungUndKeinUpdate)
+{
+    exec({TabelleErzeugenSQL("CONFIGALL", "CONFIGALL")});
+    setDbVersion("1.0.0.0");
+    const QStringList Nummer = rows("SELECT RDB$RELATION_ID FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CONFIGALL'");
+    ASSERT_EQ(Nummer.size(), 1);
+    conn().close();
+    {
+        // Every data page of the table (its relation number at byte 20) is given another page
+        // type: the engine then refuses to read its rows, as it does a page a failed write left.
+        constexpr qint64 Seite = 8192;
+        QFile f(db_->filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray d = f.readAll();
+        int getroffen = 0;
+        for (qint64 nr = 0; nr < d.size() / Seite; ++nr) {
+            char* p = d.data() + nr * Seite;
+            if (p[0] == 5 && qFromLittleEndian<quint16>(p + 20) == Nummer[0].toUInt()) {
+                p[0] = 7;
+                ++getroffen;
+            }
+        }
+        ASSERT_GE(getroffen, 1);
+        f.seek(0);
+        ASSERT_EQ(f.write(d), d.size());
+    }
+    conn().open();
+
+    ScriptedDialogs dialoge;
+    EXPECT_EQ(upgrade(), DBupdateDatenbankBeschaedigt);
+    ASSERT_EQ(dialoge.asked().size(), 1);
+    EXPECT_TRUE(dialoge.asked()[0].text.startsWith(
+        QStringLiteral("Die Datenbank %1 ist beschädigt und kann nicht geöffnet werden.").arg(db_->filePath())))
+        << dialoge.asked()[0].text.toStdString();
+    EXPECT_TRUE(dialoge.asked()[0].text.contains(QStringLiteral("aus der letzten Sicherung wieder her")));
+    EXPECT_EQ(dialoge.unforeseen(), 0);
+    EXPECT_EQ(kopien_, 0);
+    EXPECT_EQ(data::tableNames(conn()), QStringList{"CONFIGALL"});
 }
 
 } // namespace

@@ -66,12 +66,13 @@ void fillLogin(Xpb& dpb, const ConnectionParams& p)
         dpb.number(isc_dpb_connect_timeout, p.connectTimeoutSeconds);
 }
 
+} // namespace
+
 bool isLinkBroken(const DbError& e)
 {
     const long c = e.gdsCode();
     return c == isc_network_error || c == isc_conn_lost || c == isc_att_shutdown || c == isc_shutdown;
 }
-} // namespace
 
 bool isRemoteDatabase(const QString& database)
 {

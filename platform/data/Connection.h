@@ -33,6 +33,9 @@ struct ConnectionParams {
     int connectTimeoutSeconds = 15;
 };
 
+// True for the error of a link to the engine that broke (a server gone, the connection lost).
+bool isLinkBroken(const DbError& e);
+
 // True when `database` names a server ("host:path", "inet://…"), false for a local file.
 bool isRemoteDatabase(const QString& database);
 

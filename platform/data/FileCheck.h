@@ -1,12 +1,20 @@
 // Checking a database file before the embedded engine opens it in the program's own process: a
-// damaged page can make the engine hang in attach or detach, or overflow its stack, and either
-// would take the whole program with it. A small checking program opens the file first, under a
-// time limit; whatever happens to the engine there happens to that process only.
+// damaged page can make the engine hang in attach, in a read or in detach, or crash, and either
+// would take the whole program with it. A small checking program opens the file first, reads every
+// system table and the tables the program's start reads through each of their indexes, checks those
+// tables' pages, and closes it again, under a time limit; whatever happens to the engine there
+// happens to that process only. The program starts the check and goes on with its own start-up
+// work, and opens the file itself once the verdict is "healthy".
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QProcess;
 
 namespace korv::data {
 
@@ -14,16 +22,17 @@ namespace korv::data {
 inline constexpr const char* kFileCheckProgram = "KorvantisDBPruefung";
 
 enum class FileCheckVerdict {
-    Ok,            // opened, the system tables read, closed again
-    Damaged,       // the engine reported damage, crashed, or did not finish in time
+    Ok,            // opened, every table read through its indexes, closed again
+    Damaged,       // the engine reported damage, a table did not read consistently, it crashed, or
+                   // did not finish in time
     HeldElsewhere, // another engine instance (a Firebird server) holds the file open
-    NotOpened,     // any other reason (missing file, no rights, other version): not damage
+    NotOpened,     // any other reason the file did not open (missing, no rights, other version)
     NoChecker,     // the checking program could not be started
 };
 
 struct FileCheckResult {
     FileCheckVerdict verdict = FileCheckVerdict::Ok;
-    QString detail;     // Firebird's message; empty when the check ended without one
+    QString detail;     // Firebird's message or what did not read; empty when there is none
     bool timedOut = false;
     bool crashed = false;
 };
@@ -38,13 +47,44 @@ enum FileCheckExit {
 };
 
 // The checking program's work: opens `database` with the embedded engine of the client library
-// found for `programFolder`, reads the system tables, closes it. Firebird's message goes to
-// standard output; the result is the exit code.
-int runFileCheck(const QString& programFolder, const QString& database);
+// found for `programFolder`, checks the pages of `tables` with the engine's validation, reads every
+// system table and those of `tables` that exist, each whole (every column, blobs included) and
+// through each of its indexes, and closes it. What went wrong goes to standard output; the result
+// is the exit code. A table or index that reads differently from the others counts as damage.
+int runFileCheck(const QString& programFolder, const QString& database, const QStringList& tables = {});
 
-// Runs `checker` on `database` and waits at most `timeoutMs`; a checker that has not ended by
-// then is killed. `whileWaiting` is called about ten times a second (to keep a window alive).
+// One run of the checking program in a process of its own: started at once, waited for later, so
+// that the caller does its own work meanwhile. A check not finished within its limit (counted from
+// start) is killed and counts as damage; one still running when the object goes is killed.
+class FileCheckProcess {
+public:
+    FileCheckProcess();
+    ~FileCheckProcess();
+    FileCheckProcess(const FileCheckProcess&) = delete;
+    FileCheckProcess& operator=(const FileCheckProcess&) = delete;
+
+    void start(const QString& checker, const QString& programFolder, const QString& database,
+               const QStringList& tables, int timeoutMs);
+    bool started() const { return started_; }
+    QString database() const { return database_; }
+    int timeoutMs() const { return timeoutMs_; }
+    // The verdict; waits for it at most until the limit. `whileWaiting` is called about ten times
+    // a second while waiting (to keep a window alive). The first verdict is kept.
+    FileCheckResult wait(const std::function<void()>& whileWaiting = {});
+
+private:
+    std::unique_ptr<QProcess> process_;
+    QElapsedTimer clock_;
+    QString database_;
+    int timeoutMs_ = 0;
+    bool started_ = false;
+    bool done_ = false;
+    FileCheckResult result_;
+};
+
+// Starts the checker on `database` and waits for its verdict (see FileCheckProcess).
 FileCheckResult checkFileInChild(const QString& checker, const QString& programFolder, const QString& database,
-                                 int timeoutMs, const std::function<void()>& whileWaiting = {});
+                                 int timeoutMs, const std::function<void()>& whileWaiting = {},
+                                 const QStringList& tables = {});
 
 } // namespace korv::data

@@ -452,6 +452,27 @@ void backupDatabase(const ServiceParams& params, const QString& database, const 
     }
 }
 
+void validateTables(const ServiceParams& params, const QString& database, const QStringList& tables,
+                    const ServiceOutput& output)
+{
+    if (tables.isEmpty())
+        return;
+    try {
+        Status st;
+        FbRef<Firebird::IService> svc = attach(st, params);
+        Builder start(st, Firebird::IXpbBuilder::SPB_START);
+        start.tag(isc_action_svc_validate);
+        start.text(isc_spb_dbname, database);
+        // A pattern of the SIMILAR TO kind: the names joined as alternatives.
+        start.text(isc_spb_val_tab_incl, tables.join(u'|'));
+        svc->start(&st, start.length(), start.data());
+        drain(st, svc.get(), output);
+        detach(st, svc);
+    } catch (const Firebird::FbException& e) {
+        throw toDbError(e, QStringLiteral("Die Prüfung der Tabellen von %1 ist misslungen.").arg(database));
+    }
+}
+
 namespace {
 // The restore proper; with `source` the engine reads the backup from this connection ("stdin").
 void runRestore(const ServiceParams& params, const QString& backupFile, QFile* source, const QString& database,

@@ -6,6 +6,7 @@
 #include "platform/data/DbError.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace korv::data {
@@ -65,6 +66,12 @@ void restoreDatabase(const ServiceParams& params, const QString& backupFile, con
 // the service, so that a server needs no right to read the user's (private) backup files.
 void restoreDatabaseFromLocalFile(const ServiceParams& params, const QString& backupFile, const QString& database,
                                   const ServiceOutput& output = {});
+
+// The engine's own check of the pages of `tables` (pointer, data, index and blob pages) while the
+// database stays open for others; its report lines go to `output` ("Relation 128 (KUNDE) is ok",
+// "... : 2 ERRORS found"). Names with "_" or "%" may take in similar names too.
+void validateTables(const ServiceParams& params, const QString& database, const QStringList& tables,
+                    const ServiceOutput& output);
 
 // True when the engine was refused a file because of the file's or folder's rights (a server
 // running as its own user in a folder of the user's).

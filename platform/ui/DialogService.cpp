@@ -42,10 +42,18 @@ bool stepsAside(const QWidget* w)
 // Hides the registered windows that are on screen while a question is open, and shows them
 // again afterwards. Hiding, not lowering: without a compositing window manager a window that
 // stays on top cannot be put behind another one.
+std::function<void(bool)>& askingHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
 class StepAside {
 public:
     StepAside()
     {
+        if (askingHook())
+            askingHook()(true);
         for (const QPointer<QWidget>& w : std::as_const(stepAsideWindows())) {
             if (w && w->isVisible()) {
                 w->hide();
@@ -58,6 +66,8 @@ public:
         for (const QPointer<QWidget>& w : std::as_const(hidden_))
             if (w)
                 w->show();
+        if (askingHook())
+            askingHook()(false);
     }
     StepAside(const StepAside&) = delete;
     StepAside& operator=(const StepAside&) = delete;
@@ -215,7 +225,10 @@ bool takesText(DialogKind kind)
 DialogAnswer unattendedAnswer(const DialogQuestion& q)
 {
     const DialogAnswer a = DialogAnswer::pressed(escapeButton(q.buttons));
-    if (!isMessageOnly(q))
+    // Where nobody sees the window, what it said is kept on the error channel.
+    if (isMessageOnly(q))
+        qWarning("Meldung ohne Benutzer: %s", qPrintable(q.text));
+    else
         qWarning("Dialog ohne Benutzer beantwortet mit \"%s\": %s",
                  qPrintable(buttonCaption(a.button)), qPrintable(q.text));
     return a;
@@ -306,6 +319,11 @@ void DialogService::stepAsideWhileAsking(QWidget* window)
     l.removeAll(QPointer<QWidget>());
     if (window && !stepsAside(window))
         l.append(window);
+}
+
+void DialogService::setAskingHook(std::function<void(bool asking)> hook)
+{
+    askingHook() = std::move(hook);
 }
 
 void DialogService::setEnding(bool on)

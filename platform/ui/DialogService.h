@@ -108,6 +108,10 @@ public:
     // The registration ends with the window.
     static void stepAsideWhileAsking(QWidget* window);
 
+    // Called with true before each question is put to the user (or the script) and with false
+    // once it is answered: time limits of the program's work pause meanwhile.
+    static void setAskingHook(std::function<void(bool asking)> hook);
+
     // Once the program has been told to stop, no question is put to the user any more: each
     // gets its escape answer at once (Cancel, else No, else OK), so that the program can end
     // in order instead of waiting for a click.

@@ -1,0 +1,71 @@
+// The built program and its checker in a program folder of the test's own, with the version
+// manager beside them (so the program leaves the update check to it), started as processes the way
+// a user starts them, on the offscreen platform.
+#pragma once
+
+#include "shell/tests/start_fixture.h"
+
+#include "core/Versionen.h"
+
+#include <QProcess>
+#include <unistd.h>
+
+namespace korv::test {
+
+class ProgrammTest : public StartTest {
+protected:
+    void SetUp() override
+    {
+        StartTest::SetUp();
+        programmOrdner = ordner() + QStringLiteral("/programm");
+        ASSERT_TRUE(QDir().mkpath(programmOrdner));
+        ASSERT_TRUE(Verknuepfen(QStringLiteral(KORV_PROGRAMM), programmOrdner + QStringLiteral("/Korvantis")));
+        ASSERT_TRUE(Verknuepfen(QStringLiteral(KORV_PRUEFPROGRAMM), programmOrdner + QStringLiteral("/KorvantisDBPruefung")));
+        QFile vm(programmOrdner + QStringLiteral("/KorvantisVersionsManager"));
+        ASSERT_TRUE(vm.open(QIODevice::WriteOnly));
+    }
+
+    // A hard link where the file system allows it (the program is large), else a copy.
+    static bool Verknuepfen(const QString& quelle, const QString& ziel)
+    {
+        if (::link(QFile::encodeName(quelle).constData(), QFile::encodeName(ziel).constData()) == 0)
+            return true;
+        return QFile::copy(quelle, ziel);
+    }
+
+    // The program's process for a start on the database folder `datenbankOrdner` (its
+    // Korvantis.ini is written there) until `bis` ("cockpit" or "verbunden"), not yet started;
+    // `grenzeMs` > 0 sets the limit of the check and of the start's engine calls.
+    std::unique_ptr<QProcess> Programm(const QString& datenbankOrdner, int grenzeMs = 0, const QString& bis = QStringLiteral("cockpit"))
+    {
+        QFile ini(datenbankOrdner + QStringLiteral("/Korvantis.ini"));
+        if (!ini.open(QIODevice::WriteOnly))
+            ADD_FAILURE() << "Korvantis.ini nicht geschrieben: " << datenbankOrdner.toStdString();
+        ini.write(("[DB]\nDB Ordner Server=" + datenbankOrdner + "\nDaten Lokal=" + datenbankOrdner
+                   + "/lokal\nServer Name=\n").toUtf8());
+        ini.close();
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KORVANTIS_INI"), datenbankOrdner + QStringLiteral("/Korvantis.ini"));
+        env.insert(QString::fromLatin1(StartMessungVariable), bis);
+        if (grenzeMs > 0)
+            env.insert(QString::fromLatin1(PruefZeitVariable), QString::number(grenzeMs));
+        p->setProcessEnvironment(env);
+        p->setProgram(programmOrdner + QStringLiteral("/Korvantis"));
+        p->setWorkingDirectory(datenbankOrdner);
+        return p;
+    }
+
+    // The database of the test folder brought to the whole schema of the program, its version
+    // the program's own (not the test's), so that a start finds nothing to upgrade.
+    void SchemaDesProgramms()
+    {
+        SchemaAnlegen();
+        Ausfuehren({GlobaleEinstellung(QStringLiteral("DB-Version"), DateiVersion(QStringLiteral(KORV_PROGRAMM)))});
+    }
+
+    QString programmOrdner;
+};
+
+} // namespace korv::test
