@@ -1,11 +1,13 @@
-// Start of the main program as a process, on an already upgraded database through the offscreen
-// platform, single workstation (embedded engine, whatever server listens on this computer): from
-// process start until the frame and the cockpit are shown, against the same program stopped
-// right after connecting, and that against attaching the same database file through the client
-// library alone.
-#include "bench/RawFirebird.h"
+// Start of the main program as a process, single workstation (embedded engine), on a database
+// with the whole schema and a shop's settings, with the checking program beside it as installed:
+// from process start until the frame and the cockpit are shown, and until connected; against a
+// process of its own that opens the same file through the client library alone, reads what the
+// start reads and closes it (startup_roh). Wall clock, each a new process.
+//
+//   build/bench/startup_bench --benchmark_repetitions=5
 #include "platform/data/Connection.h"
 #include "tests/support/BenchmarkMain.h"
+#include "tests/support/GefuellteEinstellungen.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 
@@ -18,34 +20,42 @@
 
 namespace {
 
-// The built main program: KORVANTIS_PROGRAMM, else the programs' folder beside this benchmark.
-QString ProgrammDatei()
+// A built program: the environment variable, else beside this benchmark, else the programs' folder.
+QString ProgrammDatei(const char* variable, const QString& name)
 {
-    const QString env = qEnvironmentVariable("KORVANTIS_PROGRAMM");
+    const QString env = qEnvironmentVariable(variable);
     if (!env.isEmpty())
         return env;
     const QDir hier(QCoreApplication::applicationDirPath());
-    for (const QString& p : {hier.filePath("Korvantis"), hier.filePath("../bin/Korvantis")})
+    for (const QString& p : {hier.filePath(name), hier.filePath("../bin/" + name)})
         if (QFileInfo(p).isExecutable())
             return QFileInfo(p).canonicalFilePath();
     return {};
 }
 
-// A program folder with the program, Korvantis.ini and a database brought to the whole schema
-// by one full start.
+bool Kopieren(const QString& quelle, const QString& ziel)
+{
+    if (quelle.isEmpty() || !QFile::copy(quelle, ziel))
+        return false;
+    return QFile::setPermissions(ziel, QFile::permissions(ziel) | QFile::ExeOwner);
+}
+
+// A program folder with the program, its checker, Korvantis.ini and a database brought to the
+// whole schema by one full start, then given the settings of a shop.
 struct Programmordner {
     korv::test::TempDir dir;
     QString programm;
+    QString roh;
     bool bereit = false;
 
     Programmordner()
     {
-        const QString quelle = ProgrammDatei();
-        if (quelle.isEmpty())
-            return;
         programm = dir.filePath("Korvantis");
-        QFile::copy(quelle, programm);
-        QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner);
+        roh = ProgrammDatei("KORVANTIS_STARTUP_ROH", "startup_roh");
+        if (!Kopieren(ProgrammDatei("KORVANTIS_PROGRAMM", "Korvantis"), programm)
+            || !Kopieren(ProgrammDatei("KORVANTIS_PRUEFPROGRAMM", "KorvantisDBPruefung"), dir.filePath("KorvantisDBPruefung"))
+            || roh.isEmpty())
+            return;
         // With the version manager beside it the program leaves the update check to it, so the
         // measurement never waits for the download server.
         QFile vm(dir.filePath("KorvantisVersionsManager"));
@@ -56,27 +66,43 @@ struct Programmordner {
         ini.write(("[DB]\nDB Ordner Server=" + dir.path() + "\nDaten Lokal=" + dir.path() + "/lokal\nServer Name=\n").toUtf8());
         ini.close();
         korv::data::ConnectionParams p;
-        p.database = dir.filePath("Korvantis.fdb");
+        p.database = datenbank();
         korv::data::Connection::createDatabase(p);
-        bereit = Starten("cockpit") == 0 && EinPlatz();
+        if (Starten("cockpit") != 0)
+            return;
+        {
+            korv::data::Connection c;
+            c.setParams(p);
+            c.open();
+            for (const QString& sql : korv::test::GefuellteEinstellungen())
+                c.execute(sql);
+        }
+        bereit = Starten("cockpit") == 0 && EinPlatz() && Geprueft();
     }
 
-    // The empty server name must have meant the embedded engine: the log says which route the
-    // program took.
-    bool EinPlatz() const
+    QString datenbank() const { return dir.filePath("Korvantis.fdb"); }
+
+    QByteArray Log() const
     {
         QDir log(dir.filePath("lokal/Log"));
-        bool gefunden = false;
+        QByteArray text;
         for (const QString& name : log.entryList({"*.txt"}, QDir::Files)) {
             QFile f(log.filePath(name));
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray text = f.readAll();
-            if (text.contains("Client/Server-System"))
-                return false;
-            gefunden = gefunden || text.contains("Ein-Platz-System");
+            if (f.open(QIODevice::ReadOnly))
+                text += f.readAll();
         }
-        return gefunden;
+        return text;
+    }
+    // The empty server name must have meant the embedded engine.
+    bool EinPlatz() const { return Log().contains("Ein-Platz-System") && !Log().contains("Client/Server-System"); }
+    // The checker beside the program checked the file, as on an installed workstation.
+    bool Geprueft() const { return Log().contains("Datenbank-Datei geprüft: in Ordnung"); }
+
+    static int Ausfuehren(QProcess& proc)
+    {
+        if (!proc.waitForFinished(120000))
+            return -1;
+        return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
     }
 
     int Starten(const char* bis) const
@@ -88,9 +114,14 @@ struct Programmordner {
         proc.setProcessEnvironment(env);
         proc.setWorkingDirectory(dir.path());
         proc.start(programm, {});
-        if (!proc.waitForFinished(120000))
-            return -1;
-        return proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
+        return Ausfuehren(proc);
+    }
+
+    int Roh() const
+    {
+        QProcess proc;
+        proc.start(roh, {datenbank()});
+        return Ausfuehren(proc);
     }
 };
 
@@ -100,59 +131,45 @@ Programmordner& Ordner()
     return *o;
 }
 
-void Start(benchmark::State& state, const char* bis)
+template <class Lauf>
+void Messen(benchmark::State& state, Lauf lauf)
 {
     Programmordner& o = Ordner();
     if (!o.bereit) {
-        state.SkipWithError("Programm nicht gefunden, erster Start misslungen oder nicht als Ein-Platz-System "
-                            "gestartet (KORVANTIS_PROGRAMM)");
+        state.SkipWithError("Programme nicht gefunden, Start misslungen, nicht als Ein-Platz-System gestartet oder "
+                            "ungeprüft (KORVANTIS_PROGRAMM, KORVANTIS_PRUEFPROGRAMM, KORVANTIS_STARTUP_ROH)");
         return;
     }
     for (auto _ : state) {
-        if (o.Starten(bis) != 0) {
-            state.SkipWithError("Start endete mit Fehler");
+        if (lauf(o) != 0) {
+            state.SkipWithError("Lauf endete mit Fehler");
             return;
         }
     }
 }
 
-void BM_StartBisVerbunden(benchmark::State& state) { Start(state, "verbunden"); }
-void BM_StartBisCockpit(benchmark::State& state) { Start(state, "cockpit"); }
-
-// The same database file attached and detached in this process through the client library
-// alone, embedded. Runs after the program starts: the embedded engine holds a file for its
-// process only while attached.
-void BM_VerbindenRoh(benchmark::State& state)
+void BM_StartBisVerbunden(benchmark::State& state)
 {
-    Programmordner& o = Ordner();
-    if (!o.bereit) {
-        state.SkipWithError("kein Programmordner");
-        return;
-    }
-    const std::string datei = o.dir.filePath("Korvantis.fdb").toStdString();
-    korv::data::Status st;
-    Firebird::IMaster* master = korv::data::FbClient::instance().master();
-    for (auto _ : state) {
-        Firebird::IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
-        korv::data::FbRef<Firebird::IAttachment> att(korv::data::FbClient::instance().provider()->attachDatabase(
-            &st, datei.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
-        dpb->dispose();
-        att->detach(&st);
-        att.take();
-    }
+    Messen(state, [](const Programmordner& o) { return o.Starten("verbunden"); });
+}
+void BM_StartBisCockpit(benchmark::State& state)
+{
+    Messen(state, [](const Programmordner& o) { return o.Starten("cockpit"); });
+}
+void BM_RohVerbindenUndLesen(benchmark::State& state)
+{
+    Messen(state, [](const Programmordner& o) { return o.Roh(); });
 }
 
 } // namespace
 
+BENCHMARK(BM_RohVerbindenUndLesen)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_StartBisVerbunden)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_StartBisCockpit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_VerbindenRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
     return korv::test::runBenchmarks(argc, argv,
-                                     {{"BM_StartBisCockpit", "BM_StartBisVerbunden"}, {"BM_StartBisVerbunden", "BM_VerbindenRoh"}});
+                                     {{"BM_StartBisCockpit", "BM_RohVerbindenUndLesen"},
+                                      {"BM_StartBisVerbunden", "BM_RohVerbindenUndLesen"}});
 }
