@@ -39,15 +39,16 @@ bool stepsAside(const QWidget* w)
     return false;
 }
 
-// Hides the registered windows that are on screen while a question is open, and shows them
-// again afterwards. Hiding, not lowering: without a compositing window manager a window that
-// stays on top cannot be put behind another one.
+// Called with true before a question and with false after it (see setAskingHook).
 std::function<void(bool)>& askingHook()
 {
     static std::function<void(bool)> hook;
     return hook;
 }
 
+// Hides the registered windows that are on screen while a question is open, and shows them
+// again afterwards. Hiding, not lowering: without a compositing window manager a window that
+// stays on top cannot be put behind another one.
 class StepAside {
 public:
     StepAside()
