@@ -81,14 +81,18 @@ function(korv_library name)
   korv_warnings(${name})
 endfunction()
 
-# korv_tests(<name> LIBS libs...)
+# korv_tests(<name> LIBS libs... [QPA platform])
 # One test executable for the folder's tests/*.cpp. Each test case becomes its own CTest entry
-# and runs on the offscreen Qt platform.
+# and runs on the offscreen Qt platform (or the platform given, such as the offscreen platform
+# with a screen of its own).
 function(korv_tests name)
   if(NOT KORV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(KT "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(KT "" "QPA" "LIBS" ${ARGN})
+  if(NOT KT_QPA)
+    set(KT_QPA offscreen)
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(NOT srcs)
     return()
@@ -101,7 +105,7 @@ function(korv_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${KT_QPA}" TIMEOUT 300)
 endfunction()
 
 # korv_program(<name> SOURCES files... DEPS libs...)

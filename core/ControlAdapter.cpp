@@ -590,24 +590,15 @@ public:
     TControltyp Typ() const override { return TControltyp::dtp; }
     QString Text(const QWidget* w) const override
     {
-        if (auto* p = qobject_cast<const ui::DateTimePicker*>(w))
-            return p->shownText();
-        auto* d = qobject_cast<const QDateTimeEdit*>(w);
-        return d ? d->text() : QString();
+        auto* p = qobject_cast<const ui::DateTimePicker*>(w);
+        return p ? p->shownText() : QString();
     }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
     {
-        double v = 0;
-        if (const auto* p = qobject_cast<const ui::DateTimePicker*>(w)) {
-            if (p->kind() != ui::DateTimePicker::Kind::Date)
-                return {};
-            v = p->value();
-        } else if (const auto* d = qobject_cast<const QDateTimeEdit*>(w);
-                   d && (d->displayedSections() & QDateTimeEdit::DateSections_Mask)) {
-            v = ui::DateTimePicker::toDayNumber(d->dateTime());
-        } else {
+        const auto* p = qobject_cast<const ui::DateTimePicker*>(w);
+        if (!p || p->kind() != ui::DateTimePicker::Kind::Date)
             return {};
-        }
+        const double v = p->value();
         // Day 1 and before is a cleared picker.
         return {v <= 1.0 ? QVariant::fromValue(nullptr) : QVariant(Tag(v)), {}};
     }
@@ -634,8 +625,8 @@ public:
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
-        return SignalMelden<QDateTimeEdit>(w, &QDateTimeEdit::dateTimeChanged, Empfaenger,
-                                           std::move(f));
+        return SignalMelden<ui::DateTimePicker>(w, &ui::DateTimePicker::valueChanged, Empfaenger,
+                                                std::move(f));
     }
 };
 
@@ -792,7 +783,7 @@ TControltyp ControltypVon(const QObject* Control)
         return TControltyp::im;
     if (qobject_cast<const QCalendarWidget*>(Control))
         return TControltyp::mc;
-    if (qobject_cast<const QDateTimeEdit*>(Control))
+    if (qobject_cast<const ui::DateTimePicker*>(Control))
         return TControltyp::dtp;
     if (qobject_cast<const QPlainTextEdit*>(Control) || qobject_cast<const QTextEdit*>(Control))
         return TControltyp::mm;

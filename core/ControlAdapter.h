@@ -5,7 +5,7 @@
 //
 // How controls are recognised (TControltyp): QLineEdit and its kinds (labelled edit, buttoned
 // edit) e; QComboBox cob (not editable = list style); QCheckBox cb; QLabel l; QListWidget lb;
-// ui::CheckListBox clb; QPlainTextEdit and QTextEdit mm; QDateTimeEdit (ui::DateTimePicker)
+// ui::CheckListBox clb; QPlainTextEdit and QTextEdit mm; ui::DateTimePicker
 // dtp; QCalendarWidget mc; a QGroupBox holding QRadioButtons rg (its buttons are the items, in
 // child order); a QLabel whose dynamic property "bild" is true im. Tags are the dynamic property
 // "tag".

@@ -19,6 +19,8 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace korv {
 
 namespace {
@@ -105,6 +107,46 @@ void FormZeigen(QWidget* Fenster, bool Minimiert, const QString& Caption)
     if (!Caption.isEmpty())
         Fenster->setWindowTitle(Caption);
     Fenster->show();
+}
+
+QRect RechteckImBereich(const QRect& Fenster, const QRect& Bereich)
+{
+    if (!Bereich.isValid())
+        return Fenster;
+    QRect r = Fenster;
+    r.setWidth(std::min(r.width(), Bereich.width()));
+    r.setHeight(std::min(r.height(), Bereich.height()));
+    r.moveLeft(std::clamp(r.left(), Bereich.left(), Bereich.right() - r.width() + 1));
+    r.moveTop(std::clamp(r.top(), Bereich.top(), Bereich.bottom() - r.height() + 1));
+    return r;
+}
+
+void FensterImArbeitsbereichHalten(QWidget* Fenster)
+{
+    if (!Fenster || !Fenster->isWindow() || Fenster->isMaximized() || Fenster->isFullScreen()
+        || Fenster->isMinimized())
+        return;
+    const QRect Aussen = Fenster->frameGeometry();
+    QScreen* s = QGuiApplication::screenAt(Aussen.center());
+    if (!s)
+        s = QGuiApplication::screenAt(Aussen.topLeft());
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect Bereich = s->availableGeometry();
+    // The frame (title bar and borders) as far as the window system has told it.
+    const int RandB = std::max(0, Aussen.width() - Fenster->width());
+    const int RandH = std::max(0, Aussen.height() - Fenster->height());
+    const QSize Innen = Fenster->size()
+                            .boundedTo(QSize(Bereich.width() - RandB, Bereich.height() - RandH))
+                            .expandedTo(Fenster->minimumSize());
+    if (Innen != Fenster->size())
+        Fenster->resize(Innen);
+    // A window's position is that of its frame: the title bar comes to lie inside the area.
+    const QRect Ziel = RechteckImBereich(QRect(Fenster->pos(), Innen + QSize(RandB, RandH)), Bereich);
+    if (Ziel.topLeft() != Fenster->pos())
+        Fenster->move(Ziel.topLeft());
 }
 
 void FensterPositionieren(QWidget* Fenster, const QRect& Arbeitsbereich)

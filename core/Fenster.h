@@ -30,6 +30,14 @@ void RahmenTitelSetzen(QWidget* Rahmen);
 
 void FormZeigen(QWidget* Fenster, bool Minimiert, const QString& Caption);
 
+// The window rectangle moved (and, when larger, cut) so that it lies inside the area.
+QRect RechteckImBereich(const QRect& Fenster, const QRect& Bereich);
+// Keeps a top-level window with its frame inside the available area of the screen it stands on
+// (the primary screen when it stands on none, as after a stored place from another screen): a
+// window larger than the area is made smaller, as far as its minimum size allows, and moved so
+// that its title bar can be reached. A maximised or full-screen window is left alone.
+void FensterImArbeitsbereichHalten(QWidget* Fenster);
+
 // Places a data window beside the main frame and the cockpit within the work area (the screen's
 // available area when none is given). Nothing while the left mouse button is down.
 void FensterPositionieren(QWidget* Fenster, const QRect& Arbeitsbereich = {});

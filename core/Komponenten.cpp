@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -71,16 +72,6 @@ QWidget* AktivesControl(const QWidget* Fenster)
         if (auto* c = qobject_cast<QComboBox*>(e->parentWidget()); c && c->lineEdit() == e)
             return c;
     return f;
-}
-
-void Warten(int ms)
-{
-    QApplication::processEvents();
-    if (ms <= 0)
-        return;
-    QEventLoop schleife;
-    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
-    schleife.exec();
 }
 
 QFont FettUndGroesser(QFont f, bool fett, double faktor)
@@ -290,9 +281,13 @@ void ControlAnzeigenUndFokussieren(QWidget* Control)
     if (!Control->isEnabled())
         return;
     Control->setFocus();
+    // A list opens for its choice; a combo box the user types into keeps its edit, since an open
+    // list would take the keys (also Tab) meant for the edit and the next fields.
     if (auto* c = qobject_cast<QComboBox*>(Control)) {
-        c->showPopup();
-    } else if (auto* d = qobject_cast<QDateTimeEdit*>(Control); d && d->calendarPopup()) {
+        if (!c->isEditable())
+            c->showPopup();
+    } else if (auto* d = qobject_cast<ui::DateTimePicker*>(Control)) {
+        // The calendar opens as on the key F4.
         QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
         QCoreApplication::sendEvent(d, &f4);
     }
@@ -305,7 +300,7 @@ void ControlFokussieren(const QString& Name, QWidget* Fenster, bool Aufklappen)
         return;
     ControlAnzeigenUndFokussieren(w);
     if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (Aufklappen)
+        if (Aufklappen && !c->isEditable())
             c->showPopup();
         else
             c->hidePopup();
@@ -355,10 +350,29 @@ bool MarkierterTextVorhanden(const QWidget* Fenster)
     return false;
 }
 
+namespace {
+
+// A pause of the flash: the window is drawn meanwhile, but the user's keys and clicks wait until
+// the flash is over, so that nothing typed during it reaches a record before the one the
+// flash points to, and no close or save runs while the flash still holds its control.
+void BlinkPause(int ms)
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (ms <= 0)
+        return;
+    QEventLoop schleife;
+    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
 void ControlBlinken(QWidget* Control, int Anzahl)
 {
     if (!Control)
         return;
+    // The window may still go away meanwhile (the program closing all windows).
+    QPointer<QWidget> c(Control);
     const QSize groesse = Control->size();
     const QSize gross(int(groesse.width() * 1.2), int(groesse.height() * 1.2));
     auto* gruppe = qobject_cast<QGroupBox*>(Control);
@@ -366,39 +380,43 @@ void ControlBlinken(QWidget* Control, int Anzahl)
     auto* combo = qobject_cast<QComboBox*>(Control);
     const bool nurSchrift = qobject_cast<QCheckBox*>(Control) || qobject_cast<QLabel*>(Control);
     auto* labelled = qobject_cast<ui::LabeledEdit*>(Control);
-    QLabel* label = labelled ? labelled->label() : nullptr;
+    QPointer<QLabel> label = labelled ? labelled->label() : nullptr;
     const QFont schrift = Control->font();
     const QFont labelSchrift = label ? label->font() : QFont();
 
     auto haelfte = [&](bool erste) {
+        if (!c)
+            return;
         if (gruppe) {
-            Control->setFont(erste ? FettUndGroesser(schrift, true, 1.2)
-                                   : FettUndGroesser(schrift, false, 1.0));
+            c->setFont(erste ? FettUndGroesser(schrift, true, 1.2)
+                             : FettUndGroesser(schrift, false, 1.0));
         } else if (edit) {
             if (label)
                 label->setFont(FettUndGroesser(labelSchrift, erste, 1.0));
-            Control->resize(erste ? gross : groesse);
+            c->resize(erste ? gross : groesse);
         } else if (combo) {
-            Control->setFont(FettUndGroesser(schrift, erste, 1.0));
-            Control->resize(erste ? gross : groesse);
+            c->setFont(FettUndGroesser(schrift, erste, 1.0));
+            c->resize(erste ? gross : groesse);
             combo->showPopup();
         } else if (nurSchrift) {
-            Control->setFont(FettUndGroesser(schrift, erste, 1.0));
+            c->setFont(FettUndGroesser(schrift, erste, 1.0));
         }
-        Control->repaint();
-        Warten(ControlBlinkenPauseMs);
+        c->repaint();
+        BlinkPause(ControlBlinkenPauseMs);
     };
-    for (int i = 0; i < Anzahl; ++i) {
+    for (int i = 0; i < Anzahl && c; ++i) {
         haelfte(true);
         haelfte(false);
     }
+    if (!c)
+        return;
     if (gruppe || combo || nurSchrift)
-        Control->setFont(schrift);
+        c->setFont(schrift);
     if (label)
         label->setFont(labelSchrift);
     if (edit || combo)
-        Control->setFocus();
-    Control->resize(groesse);
+        c->setFocus();
+    c->resize(groesse);
 }
 
 void DatumsPickerFormatSetzen(ui::DateTimePicker* Picker, bool Zeigen)

@@ -1,6 +1,10 @@
 // One walk over a window's components serving every lookup of an operation.
 #include "core/KomponentenIndex.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QObject>
 #include <QWidget>
 
@@ -26,7 +30,34 @@ size_t NamenHash(QStringView Name)
 
 bool NamenGleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// Controls the toolkit builds from widgets of its own: the edit and calendar pop-up of a date
+// field, the list of a combo box, the table and buttons of a calendar, the headers and cell
+// editors of a grid. Those inner widgets belong to their control, not to the window: no lookup
+// by name or kind may take them for controls, grids or tables of the window.
+bool HatInnereTeile(const QObject* o)
+{
+    return qobject_cast<const QAbstractSpinBox*>(o) || qobject_cast<const QComboBox*>(o)
+        || qobject_cast<const QCalendarWidget*>(o) || qobject_cast<const QAbstractItemView*>(o);
+}
+
+void Sammeln(const QObject* Eltern, QList<QObject*>& Liste)
+{
+    for (QObject* k : Eltern->children()) {
+        Liste.append(k);
+        if (!HatInnereTeile(k))
+            Sammeln(k, Liste);
+    }
+}
+
 } // namespace
+
+QList<QObject*> FensterKomponenten(const QObject* Fenster)
+{
+    QList<QObject*> Liste;
+    if (Fenster)
+        Sammeln(Fenster, Liste);
+    return Liste;
+}
 
 TKomponentenBestand::TKomponentenBestand() = default;
 
@@ -43,7 +74,7 @@ void TKomponentenBestand::Uebernehmen(const QList<QObject*>& Walk)
 
 bool TKomponentenBestand::Angleichen(const QObject* Fenster)
 {
-    const QList<QObject*> Walk = Fenster->findChildren<QObject*>();
+    const QList<QObject*> Walk = FensterKomponenten(Fenster);
     // A component deleted since reads as null here, also where a new one took its address.
     bool Gleich = Walk.size() == Objekte_.size();
     for (qsizetype i = 0; Gleich && i < Walk.size(); ++i)
@@ -153,7 +184,7 @@ TKomponentenIndex::TKomponentenIndex(const QObject* Fenster, TKomponentenBestand
         Bestand->Angleichen(Fenster);
         Bestand_ = Bestand;
     } else {
-        Eigener_.Uebernehmen(Fenster->findChildren<QObject*>());
+        Eigener_.Uebernehmen(FensterKomponenten(Fenster));
     }
     AktiveIndizes.push_back(this);
     Aktiviert_ = true;
@@ -190,7 +221,7 @@ QList<QObject*> KomponentenDes(const QObject* Fenster)
         return {};
     if (const TKomponentenIndex* i = TKomponentenIndex::Aktiv(Fenster))
         return i->Alle();
-    return Fenster->findChildren<QObject*>();
+    return FensterKomponenten(Fenster);
 }
 
 QList<QObject*> KomponentenMitNamen(const QObject* Fenster, const QString& Name)
@@ -201,7 +232,7 @@ QList<QObject*> KomponentenMitNamen(const QObject* Fenster, const QString& Name)
         return i->MitNamen(Name);
     QList<QObject*> Liste;
     const QStringView Gesucht = Getrimmt(Name);
-    for (QObject* o : Fenster->findChildren<QObject*>())
+    for (QObject* o : FensterKomponenten(Fenster))
         if (NamenGleich(Getrimmt(o->objectName()), Gesucht))
             Liste.append(o);
     return Liste;

@@ -89,7 +89,12 @@ private:
     TKomponentenBestand* Bestand_ = &Eigener_;
 };
 
-// The window's components in the order of QObject::findChildren.
+// The window's components in the order of QObject::findChildren (depth first, in creation
+// order), without the inner widgets of the toolkit's composite controls (the line edit and
+// calendar of a date field, a combo box's list, a grid's headers): those are parts of their
+// control. Every walk below walks this way.
+QList<QObject*> FensterKomponenten(const QObject* Fenster);
+// The same, from the walk of an index active for the window when there is one.
 QList<QObject*> KomponentenDes(const QObject* Fenster);
 // Those carrying the name (trimmed, letter case aside); none for an empty name.
 QList<QObject*> KomponentenMitNamen(const QObject* Fenster, const QString& Name);
@@ -104,8 +109,12 @@ QList<T*> KomponentenDerArt(const QObject* Fenster)
     if (!Fenster)
         return Liste;
     const TKomponentenIndex* Index = TKomponentenIndex::Aktiv(Fenster);
-    if (!Index)
-        return Fenster->findChildren<T*>();
+    if (!Index) {
+        for (QObject* o : FensterKomponenten(Fenster))
+            if (T* t = qobject_cast<T*>(o))
+                Liste.append(t);
+        return Liste;
+    }
     for (QObject* o : Index->DerKlasse(T::staticMetaObject.className()))
         Liste.append(static_cast<T*>(o));
     return Liste;

@@ -74,7 +74,7 @@ QList<QObject*> AbfragenDesFensters(const QObject* Fenster)
         return liste;
     if (const TKomponentenIndex* Index = TKomponentenIndex::Aktiv(Fenster))
         return Index->DerKlasse(AbfrageKlasse);
-    for (QObject* o : Fenster->findChildren<QObject*>())
+    for (QObject* o : FensterKomponenten(Fenster))
         if (o->inherits(AbfrageKlasse))
             liste.append(o);
     return liste;

@@ -4,8 +4,8 @@
 // How windows are found out: a data grid is a QTableView that is not a QTableWidget (string grids
 // are QTableWidgets); a query is a QObject whose class inherits AbfrageKlasse; an action list is
 // a korv::ui::ActionList whose QAction children are its actions. All are looked up among the
-// window's descendants by objectName, in the order of QObject::findChildren (creation order,
-// depth first).
+// window's components by objectName, in the order of QObject::findChildren (creation order,
+// depth first), passing over the inner widgets of composite controls (FensterKomponenten).
 #pragma once
 
 #include "core/ShellDienste.h"

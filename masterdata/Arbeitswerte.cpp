@@ -324,7 +324,7 @@ bool TF_WerkstattAW::KnotenOhneArbeitLoeschenFragen(QTreeWidgetItem* Knoten)
             u"Ein zu dem Text @@ zugehöriger Datensatz ist in der Tabelle der Arbeitswerte nicht "
             u"vorhanden.\r\nDeshalb ist es richtig diesen Text jetzt zu löschen. "_s,
             Knoten->text(0)),
-        ui::DialogButton::Ok | ui::DialogButton::Cancel);
+        ui::DialogButton::Ok | ui::DialogButton::Cancel, ui::DialogKind::Confirmation, {}, ui::DialogButton::Cancel);
     if (b != ui::DialogButton::Ok)
         return false;
     delete Knoten;
@@ -407,11 +407,15 @@ void TF_WerkstattAW::A_NeuExecute(TDatenfensterTabelle& T)
             ui::DialogService::information(w);
             return;
         }
-    } else {
-        ui.E_Text->clear();
-        ControlBlinken(ui.E_Text, 3);
     }
     TDatenfensterForm::A_NeuExecute(T);
+    if (Vorher != AQ_Neu && T.AQ == AQ_Neu) {
+        // The flash points to the text of the new work: it starts once the new record does, so
+        // that what is typed meanwhile goes into the new work, never into the one shown before.
+        ui.E_Text->clear();
+        ControlBlinken(ui.E_Text, 3);
+        return;
+    }
     if (Vorher != AQ_Neu || T.AQ == AQ_Neu)
         return;
 
@@ -586,7 +590,8 @@ void TF_WerkstattAW::AWsexportieren1Click()
     const QDir d(Ordner);
     if (QFile::exists(d.filePath(AWDateiBaum)) || QFile::exists(d.filePath(AWDateiZeilen))) {
         if (ui::DialogService::ask(u"Es existiert bereits eine Version. Möchten Sie sie jetzt überschreiben?"_s,
-                                   ui::DialogButton::Yes | ui::DialogButton::No)
+                                   ui::DialogButton::Yes | ui::DialogButton::No, ui::DialogKind::Confirmation, {},
+                                   ui::DialogButton::No)
             != ui::DialogButton::Yes)
             return;
     }
@@ -608,7 +613,7 @@ void TF_WerkstattAW::AWsimportieren1Click()
             u"Bevor Sie fortfahren sollten Sie unbedingt Ihre bisherigen Arbeitswerte in einem anderen "
             u"Ordner sichern, da Sie ansonsten endgültig verloren sind. Fahren Sie nur fort, wenn Sie "
             u"sich dessen ganz sicher sind."_s,
-            ui::DialogButton::Ok | ui::DialogButton::Cancel, ui::DialogKind::Warning)
+            ui::DialogButton::Ok | ui::DialogButton::Cancel, ui::DialogKind::Warning, {}, ui::DialogButton::Cancel)
         != ui::DialogButton::Ok)
         return;
     // The catalogue is replaced only by a pair of files that was chosen, found and read to its

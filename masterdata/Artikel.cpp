@@ -7,6 +7,7 @@
 #include "core/Listen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
+#include "core/Runden.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
@@ -279,13 +280,13 @@ TF_Artikel::TF_Artikel()
         ui.E_ArtikelEK_Lieferant->setFocus();
     });
     for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis}) {
-        connect(p, &QDateTimeEdit::dateTimeChanged, this, [this, p] {
+        connect(p, &ui::DateTimePicker::valueChanged, this, [this, p] {
             PickerGeaendert(p, ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis, true);
         });
         p->installEventFilter(this);
     }
     for (ui::DateTimePicker* p : {ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis}) {
-        connect(p, &QDateTimeEdit::dateTimeChanged, this, [this, p] {
+        connect(p, &ui::DateTimePicker::valueChanged, this, [this, p] {
             PickerGeaendert(p, ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis, false);
         });
         p->installEventFilter(this);
@@ -495,6 +496,9 @@ void TF_Artikel::NachGridKlick(const TDatenfensterTabelle& T)
         if (ui.DBG_ArtikelVK->isVisible())
             NettoBruttoUSt_Berechnen(false);
     } else if (T.Tabelle == TabVK) {
+        // The current prices of the first page come from these rows: a price saved or chosen
+        // here shows there at once.
+        AktuellePreiseZeigen();
         NettoBruttoUSt_Berechnen(false);
     }
 }
@@ -506,7 +510,10 @@ void TF_Artikel::AktuellePreiseZeigen()
         if (ID <= 0)
             return {};
         try {
-            return FloatZuText(2, 2, ArtikelVKPreis(ID, Art, 1.0, SQLJetzt()));
+            // A net price is computed money: rounded to the cent as the price page rounds it,
+            // not cut, so that both pages show the same net price for a gross price.
+            const double p = ArtikelVKPreis(ID, Art, 1.0, SQLJetzt());
+            return FloatZuText(2, 2, Art == u'n' ? AufHundertstelRunden(p) : p);
         } catch (const UStFehler&) {
             return {}; // no net price without a valid VAT rate
         }

@@ -113,8 +113,10 @@ void ArtikelausTextdateiimportierenaktualisieren()
     const TArtikelImportEinstellungen E = ArtikelImportEinstellungenLesen();
     const QString Vorlage = u"Um diese Programm-Funktion nutzen zu können muss in \"Globale Einstellungen\" ein Wert "
                             u"für \"@@\"  eintragen werden."_s;
+    // A missing file setting is named like every other missing setting, so that the user knows
+    // where to give it.
     if (E.Datei.isEmpty()) {
-        ui::DialogService::information(u"Es wurde keine Datei gewählt."_s);
+        ui::DialogService::information(MeldungMitWerten(Vorlage, u"Artikelimport Dateipfad"_s));
         return;
     }
     if (!QFileInfo(E.Datei).isFile()) {

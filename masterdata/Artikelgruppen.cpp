@@ -448,7 +448,7 @@ int TF_Artikelgruppen::Vererbung_Zusatzeigenschaften_Pruefen(bool NurWennGeaende
             MeldungMitWerten(u"Sollen nun alle der Artikelgruppe  @@  untergeordneten Artikelgruppen an "
                              u"Position  @@  die Eigenschaft \"@@\" erhalten?"_s,
                              Texte.first(), QString::number(n), Name),
-            ui::DialogButton::Yes | ui::DialogButton::No);
+            ui::DialogButton::Yes | ui::DialogButton::No, ui::DialogKind::Confirmation, {}, ui::DialogButton::No);
         if (Antwort != ui::DialogButton::Yes)
             continue;
         // The selected group itself is saved by the window; only the groups below are written here.

@@ -46,6 +46,8 @@
 #include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -688,7 +690,7 @@ void TFkontakte::ControlsVerbinden()
     connect(ui.CobBundesland, &QComboBox::activated, this, [this] { CobBundeslandCloseUp(); });
 
     for (ui::DateTimePicker* p : {ui.DTPgeburtstag, ui.DTP_KontaktAb, ui.DTP_Kontaktaufnahme, ui.DTP_Dialog}) {
-        connect(p, &QDateTimeEdit::dateTimeChanged, this, [p] { DatumsPickerFormatSetzen(p, true); });
+        connect(p, &ui::DateTimePicker::valueChanged, this, [p] { DatumsPickerFormatSetzen(p, true); });
     }
     connect(ui.BgeburtstagNullen, &QAbstractButton::clicked, this, [this] { DatumNullen(ui.DTPgeburtstag); });
     connect(ui.B_KontaktAb_Nullen, &QAbstractButton::clicked, this, [this] { DatumNullen(ui.DTP_KontaktAb); });
@@ -753,7 +755,16 @@ bool TFkontakte::eventFilter(QObject* Objekt, QEvent* Event)
                 B_UebernehmenMouseUp(m->button());
         }
     } else if ((Objekt == ui.EBundesland || Objekt == ui.E_RgAdresse_Bundesland) && typ == QEvent::FocusIn) {
-        CobBundeslandEinstellen(static_cast<QLineEdit*>(Objekt));
+        // The list opens for a click into the field; reached by Tab the field takes the typed
+        // abbreviation, and the list does not take the keys meant for the next fields.
+        if (static_cast<QFocusEvent*>(Event)->reason() == Qt::MouseFocusReason)
+            CobBundeslandEinstellen(static_cast<QLineEdit*>(Objekt));
+    } else if ((Objekt == ui.EBundesland || Objekt == ui.E_RgAdresse_Bundesland) && typ == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(Event);
+        if (k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier))) {
+            CobBundeslandEinstellen(static_cast<QLineEdit*>(Objekt));
+            return true;
+        }
     } else if (Objekt == ui.CobBundesland && typ == QEvent::FocusOut) {
         if (!ui.CobBundesland->view()->isVisible())
             ui.CobBundesland->hide();

@@ -186,7 +186,8 @@ void LandZuweisen(TFkontakte& F)
     const QString Land = TextTrimmen(*Antwort);
     if (ui::DialogService::ask(MeldungMitWertenInAnfuehrungszeichen(
                                    u"Möchten Sie allen angezeigten Datensätzen den Wert Land = @@ zuweisen?"_s, Land),
-                               ui::DialogButton::Yes | ui::DialogButton::Cancel)
+                               ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Confirmation, {},
+                               ui::DialogButton::Cancel)
         != ui::DialogButton::Yes)
         return;
     data::Dataset* q = F.Kontakte().FDQ;

@@ -340,7 +340,8 @@ void TFrahmen::Buttonentfernen(const QPoint& Position)
         if (ui::DialogService::ask(MeldungMitWerten(QStringLiteral("Möchten Sie den Button  @@  wirklich entfernen (Sie "
                                                                    "können ihn jederzeit wieder hinzufügen)?"),
                                                     name),
-                                   ui::DialogButton::Yes | ui::DialogButton::Cancel)
+                                   ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Confirmation, {},
+                                   ui::DialogButton::Cancel)
             == ui::DialogButton::Yes) {
             Toolbar->removeAction(a);
             a->deleteLater();

@@ -34,6 +34,7 @@
 #include "platform/ui/DialogService.h"
 #include "shell/BeendenSignale.h"
 #include "shell/Cockpit.h"
+#include "shell/FensterPlatz.h"
 #include "shell/Rahmen.h"
 #include "shell/ShellEinstellungen.h"
 #include "shell/Startbild.h"
@@ -184,6 +185,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     // No display name: the window system would append it to every title, and the main window's
     // title already begins with the program's name.
     ui::loadGermanTranslations(&App);
+    FensterPlatzUeberwachen(App);
     RahmenExitCode = 0;
     DatenbankOhneSchema = false;
     angehalten_ = false;

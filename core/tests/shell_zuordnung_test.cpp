@@ -2,14 +2,21 @@
 #include "core/Datenfelder.h"
 #include "core/ShellDienste.h"
 #include "core/ShellZuordnung.h"
+#include "core/KomponentenIndex.h"
 #include "platform/ui/ActionList.h"
+#include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace korv;
 using korv::ui::ActionList;
@@ -121,6 +128,48 @@ TEST_F(ShellZuordnung, TableOfGridAndUnknownTableMessage)
               "DBG_Fantasie  wurde die Tabelle  FANTASIE  ermittelt. Diese ist aber nicht "
               "definiert."
                   + QString(10, ' ')); // the template routine's blanks for values not given
+}
+
+// The toolkit builds some controls from widgets of its own: a calendar holds a table, a date
+// field a line edit and a calendar pop-up, a combo box a list. None of them is a grid or a
+// control of the window, whatever its name, and no table is looked up by their names.
+TEST_F(ShellZuordnung, InnerWidgetsOfControlsAreNoComponents)
+{
+    FeldRecordsErzeugen();
+    Fenster f;
+    auto* kalender = new QCalendarWidget(&f.w);
+    kalender->setObjectName("MC_Tag");
+    auto* datum = new ui::DateTimePicker(ui::DateTimePicker::Kind::Date, &f.w);
+    datum->setObjectName("DTP_Datum");
+    auto* combo = new QComboBox(&f.w);
+    combo->setObjectName("CoB_Anrede");
+    combo->setEditable(true);
+    f.w.show();
+    datum->showPopup(); // the pop-up is built when it is first shown
+    datum->hidePopup();
+    ASSERT_NE(datum->calendar(), nullptr);
+
+    ScriptedDialogs script;
+    for (int mitIndex = 0; mitIndex < 2; ++mitIndex) {
+        SCOPED_TRACE(mitIndex);
+        std::optional<TKomponentenIndex> index;
+        if (mitIndex)
+            index.emplace(&f.w);
+        EXPECT_EQ(GridsDesFensters(&f.w), (QList<QTableView*>{f.dbgKontakte, f.dbgPartner}));
+        const QList<QObject*> alle = KomponentenDes(&f.w);
+        EXPECT_TRUE(alle.contains(kalender));
+        EXPECT_TRUE(alle.contains(datum));
+        EXPECT_TRUE(alle.contains(combo));
+        for (QObject* o : alle) {
+            EXPECT_FALSE(o->objectName().startsWith("qt_")) << o->objectName().toStdString();
+            EXPECT_FALSE(o->parent() == datum || o->parent() == combo || o->parent() == kalender)
+                << o->objectName().toStdString();
+        }
+        EXPECT_TRUE(KomponentenDerArt<QLineEdit>(&f.w).isEmpty());
+        EXPECT_TRUE(ControlsMitNamen(&f.w, "qt_calendar_calendarview").isEmpty());
+        EXPECT_EQ(DBGzuTabelle(&f.w, "CALENDARVIEW", false), nullptr);
+    }
+    EXPECT_TRUE(script.asked().isEmpty());
 }
 
 TEST_F(ShellZuordnung, StateReadFromCaptions)

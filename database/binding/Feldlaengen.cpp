@@ -2,6 +2,7 @@
 #include "database/binding/Feldlaengen.h"
 
 #include "core/Benutzer.h"
+#include "core/KomponentenIndex.h"
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "platform/data/Dataset.h"
@@ -44,7 +45,7 @@ void FeldlaengenVergleichen(QWidget* Form, const TDatContRecArray& Recs)
         return;
     int Anzahl = 0;
     QString Zeilen;
-    const QList<QObject*> Komponenten = Form->findChildren<QObject*>();
+    const QList<QObject*> Komponenten = FensterKomponenten(Form);
     for (QObject* k : Komponenten) {
         auto* q = qobject_cast<data::Dataset*>(k);
         if (!q || q->fieldCount() == 0)

@@ -42,7 +42,10 @@ void ReportAlsPDFSpeichern(report::Report& Report, const QString& Prefix, qint64
     QString Fehler;
     // The only question left is the one about overwriting, when even "_99" is taken.
     auto Ueberschreiben = [](const QString& Datei) {
-        return ui::DialogService::confirm(QStringLiteral("Die Datei \"%1\" ist schon vorhanden. Soll sie ersetzt werden?").arg(Datei));
+        return ui::DialogService::ask(QStringLiteral("Die Datei \"%1\" ist schon vorhanden. Soll sie ersetzt werden?").arg(Datei),
+                                      ui::DialogButton::Yes | ui::DialogButton::No, ui::DialogKind::Confirmation, {},
+                                      ui::DialogButton::No)
+               == ui::DialogButton::Yes;
     };
     if (!report::ReportAlsPdfSpeichern(Report, Ziel.ordner, Prefix, DokumentNr, UmlauteKorrigieren(Name), Datum,
                                        WindowsUserName(0), Pfad, &Fehler, Ueberschreiben)) {

@@ -279,7 +279,9 @@ void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, boo
         VariantText(Wert), AnzeigeNameZuFeld(FeldName),
         AuchGefuellte ? u"(auch, wenn dort bereits Werte eingetragen sind.)"_s
                       : u"(nur wenn dort bisher kein Wert eingetragen ist.)"_s);
-    if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::Cancel) != ui::DialogButton::Yes)
+    if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Confirmation, {},
+                               ui::DialogButton::Cancel)
+        != ui::DialogButton::Yes)
         return;
     if (VariantLeer(Wert)) {
         ui::DialogService::information(MeldungMitWerten(

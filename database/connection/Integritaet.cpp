@@ -18,6 +18,8 @@
 
 namespace korv {
 
+using ui::DialogButton;
+using ui::DialogKind;
 using ui::DialogService;
 
 namespace {
@@ -147,7 +149,9 @@ void DatenbankIntegritaetPruefen(QString& Ergebnis)
         return;
     }
     DialogService::information(StringsAlsNummerierterText(Bericht, false, QString()));
-    if (!DialogService::confirm(QStringLiteral("Möchten Sie die \"Eltern-losen\" Kind-Datensätze löschen?")))
+    if (DialogService::ask(QStringLiteral("Möchten Sie die \"Eltern-losen\" Kind-Datensätze löschen?"),
+                           DialogButton::Yes | DialogButton::No, DialogKind::Confirmation, {}, DialogButton::No)
+        != DialogButton::Yes)
         return;
     QStringList Geloescht;
     for (const TOhneElternRec& w : Waisen) {

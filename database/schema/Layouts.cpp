@@ -1,6 +1,7 @@
 // Window, grid and tool-bar layouts among the user settings.
 #include "database/schema/Layouts.h"
 
+#include "core/Fenster.h"
 #include "core/Log.h"
 #include "core/ProgFuncs.h"
 #include "core/ShellDienste.h"
@@ -234,6 +235,9 @@ bool ReadUserConfig(QWidget* Form, const QString& FormName)
         p->setZoom(v / 100.0);
     if (Zahl(u"_windowstate"_s, v))
         Form->setWindowState(v == 1 ? Qt::WindowMinimized : (v == 2 ? Qt::WindowMaximized : Qt::WindowNoState));
+    // A place stored on a larger screen, or on one no longer attached, comes back into view.
+    if (Form->isWindow())
+        FensterImArbeitsbereichHalten(Form);
 
     const bool Antwort = HinweisEinstellungenAnwenden(Form, false);
     if (auto* Seiten = Form->findChild<QTabWidget*>(); Seiten && Seiten->count() > 0)

@@ -2,6 +2,7 @@
 
 #include "core/ControlAdapter.h"
 #include "core/Komponenten.h"
+#include "core/KomponentenIndex.h"
 #include "core/Listen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
@@ -106,15 +107,15 @@ void FormControlsAusEinstellungenSetzen(QWidget* Fenster)
     if (!Fenster)
         return;
     const QString Bereich = BereichAusFormCaption(Fenster->windowTitle());
-    const QList<QWidget*> Kinder = Fenster->findChildren<QWidget*>();
-    for (QWidget* c : Kinder) {
-        // Qt's own parts of a control (the edit inside a spin box) carry names beginning "qt_".
-        if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"))
+    // The walk passes over the inner parts of controls (the edit inside a combo box or a spin
+    // box), which belong to their control.
+    for (QObject* o : FensterKomponenten(Fenster)) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c->objectName().isEmpty())
             continue;
-        // The edit inside an editable combo box belongs to the combo box; an edit with tag 1
-        // is filled by its window.
+        // An edit with tag 1 is filled by its window.
         const TControltyp t = ControltypVon(c);
-        const bool Edit = t == TControltyp::e && !qobject_cast<QComboBox*>(c->parentWidget());
+        const bool Edit = t == TControltyp::e;
         using enum TControltyp;
         static constexpr TControltyp Einstellbar[] = {mm, lb, clb, cob, cb, rg};
         if ((Edit && Tag(c) != 1)

@@ -296,15 +296,17 @@ void AlleSpaltenOptimaleBreite(QTableView* Grid)
     data::Dataset* q = AbfrageDesGrids(Grid);
     if (!q || q->isEmpty())
         return;
-    const bool Sichtbar = Grid->isVisible();
-    Grid->setVisible(false);
+    // Not drawn while measured. Its visibility stays as it was: a grid measured before its
+    // window is shown (a lookup's list) must be shown with the window.
+    const bool Zeichnen = Grid->updatesEnabled();
+    Grid->setUpdatesEnabled(false);
     QElapsedTimer Uhr;
     Uhr.start();
     const int Spalten = Grid->model()->columnCount();
     for (int c = 0; c < Spalten && Uhr.elapsed() < 3000; ++c)
         if (!Grid->isColumnHidden(c) && Grid->columnWidth(c) > 1)
             SpalteOptimaleBreite(Grid, c, 20, 1, 20, 300);
-    Grid->setVisible(Sichtbar);
+    Grid->setUpdatesEnabled(Zeichnen);
 }
 
 } // namespace korv

@@ -231,7 +231,10 @@ TEST_F(Liste, RechenfelderUndSpaltenbreiten)
     EXPECT_EQ(Name, "");
 
     const int NameSpalte = f.Modell.columnOf(f.Abfrage.fieldByName("KT_Name"));
+    // Measured before its window is shown, as a lookup's list is: shown with the window.
     AlleSpaltenOptimaleBreite(&f.Grid);
+    f.Widget.show();
+    EXPECT_TRUE(f.Grid.isVisible());
     const int Breit = f.Grid.columnWidth(NameSpalte);
     EXPECT_LE(Breit, 306);
     EXPECT_LT(Breit, QFontMetrics(f.Grid.font()).horizontalAdvance(QString(80, 'W')))

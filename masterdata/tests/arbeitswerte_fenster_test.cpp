@@ -12,9 +12,12 @@
 #include "masterdata/ArbeitswerteBaum.h"
 #include "masterdata/StammdatenFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
+#include "tests/support/Bedienung.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +298,8 @@ TEST_F(ArbeitswerteFenster, ExportUndImportUeberDasMenue)
     dialoge->answerText(Ordner.path()).answer(ui::DialogButton::No);
     MenueWaehlen(f->AWsexportieren1);
     EXPECT_EQ(Meldungen().last(), u"Es existiert bereits eine Version. Möchten Sie sie jetzt überschreiben?"_s);
+    // Overwriting is not what Enter does.
+    EXPECT_EQ(dialoge->asked().last().defaultButton, ui::DialogButton::No);
 
     Leeren();
     db().exec(uR"(INSERT INTO WSAW ("WSAW_ID", "WSAW_Text") VALUES (1, 'Altbestand'))"_s);
@@ -354,6 +359,9 @@ TEST_F(ArbeitswerteFenster, ExportUndImportUeberDasMenue)
     dialoge->answer(ui::DialogButton::Ok).answerText(Ordner.path()).answer(ui::DialogButton::Yes);
     MenueWaehlen(f->AWsimportieren1);
     EXPECT_EQ(Meldungen(), (QStringList{Warnung, u"Bitte Ordner wählen"_s, Achtung, u"Import erfolgreich beendet."_s}));
+    // Both questions before the catalogue is replaced default to the harmless answer.
+    EXPECT_EQ(dialoge->asked()[0].defaultButton, ui::DialogButton::Cancel);
+    EXPECT_EQ(dialoge->asked()[2].defaultButton, ui::DialogButton::Cancel);
     EXPECT_EQ(Stand(), Exportiert);
     EXPECT_EQ(Baum(f), u"Kette wechseln\r\n\tKette reinigen (O'Neill-Öl)\r\nSchlauch flicken\r\n"_s);
     f->Kopf().FDQ->fetchAll();
@@ -380,6 +388,53 @@ TEST_F(ArbeitswerteFenster, AlteVersionUeberDasMenue)
     EXPECT_EQ(f->ui.TV->topLevelItemCount(), 3);
     f->Kopf().FDQ->fetchAll();
     EXPECT_EQ(f->Kopf().FDQ->recordCount(), 5);
+}
+
+// A person who presses Ctrl+N and types the new work's name and Enter at once: the keys arrive
+// while the text field still flashes. They reach the new work; the work shown before keeps its
+// name.
+TEST_F(ArbeitswerteFenster, NeuSofortGetipptGehtInDieNeueArbeit)
+{
+    Beispielkatalog();
+    TF_WerkstattAW* f = Oeffnen();
+    KnotenKlicken(f, u"Schlauch flicken"_s);
+    ASSERT_EQ(f->ui.E_Text->text(), u"Schlauch flicken"_s);
+    korv::test::Klicken(f->ui.E_Text);
+    ControlBlinkenPauseMs = 20;
+    // Typed as soon as the program looks at its input again, that is during the flash.
+    bool Getippt = false;
+    QTimer::singleShot(0, f, [&] {
+        Getippt = true;
+        korv::test::Tippen(u"Sattel einstellen"_s);
+        korv::test::Taste(Qt::Key_Return);
+    });
+    korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(WartenBis([&] { return Getippt && f->Kopf().AQ != AQ_Neu; }));
+    ControlBlinkenPauseMs = 0;
+    EXPECT_EQ(queryRows(db().connection(), u"SELECT \"WSAW_Text\" FROM WSAW ORDER BY \"WSAW_ID\""_s),
+              (QStringList{u"Kette wechseln"_s, u"Kette reinigen (O'Neill-Öl)"_s, u"Schlauch flicken"_s,
+                           u"Sattel einstellen"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+// A save refused for a contradiction, then the window closed with its input discarded: the
+// window goes without harm, the catalogue stays as it was.
+TEST_F(ArbeitswerteFenster, SchliessenNachAbgelehntemSpeichern)
+{
+    Beispielkatalog();
+    const QStringList Vorher = Stand();
+    QPointer<TF_WerkstattAW> f = Oeffnen();
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu);
+    Tippen(f->ui.E_Text, u"Kette wechseln"_s); // a name that is taken
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(Meldungen().size(), 1) << Meldungen().join(u'|').toStdString();
+    EXPECT_TRUE(Meldungen()[0].startsWith(u"Es gibt bereits eine Arbeit"_s)) << Meldungen()[0].toStdString();
+    dialoge->answer(ui::DialogButton::Yes);
+    f->close();
+    ASSERT_TRUE(WartenBis([&] { return f.isNull(); }));
+    EXPECT_EQ(Meldungen().size(), 2);
+    EXPECT_EQ(Stand(), Vorher);
 }
 
 } // namespace

@@ -277,7 +277,7 @@ TEST_F(ArtikelImportTest, PreconditionsStopWithTheirMessageBeforeAnythingIsWritt
                             u"\"%1\"  eintragen werden."_s;
     const Fall Faelle[] = {
         {"keine Datei", [](const QTemporaryDir&, ui::ScriptedDialogs&) { Einstellen(u"Basis_ArtikelImport_Datei"_s, u""_s); },
-         {u"Es wurde keine Datei gewählt."_s}},
+         {Vorlage.arg(u"Artikelimport Dateipfad"_s)}},
         {"Datei fehlt",
          [](const QTemporaryDir& o, ui::ScriptedDialogs&) { Einstellen(u"Basis_ArtikelImport_Datei"_s, o.filePath(u"fehlt.csv"_s)); },
          {u"Die Datei  \"%1\"  konnte nicht gefunden werden."_s}},

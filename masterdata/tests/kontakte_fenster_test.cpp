@@ -8,7 +8,9 @@
 #include "masterdata/StammdatenFenster.h"
 #include "platform/ui/ActionList.h"
 #include "shell/ProgFuncAusfuehren.h"
+#include "tests/support/Bedienung.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +91,43 @@ TEST_F(KontakteFensterTest, NeuerKontaktMitKorrekturenBeimVerlassen)
     EXPECT_EQ(Gespeichert(id, "KT_Bundesland"), u"HE"_s);
     EXPECT_EQ(Gespeichert(id, "KT_Rg_Name1"), u"Müller"_s);
     EXPECT_EQ(Gespeichert(id, "KT_Rg_Name2"), u"zur mühle"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// The state field reached by Tab takes the typed abbreviation and passes Tab on: its list does
+// not open by itself and take the keys meant for the next fields. A click into the field, or F4,
+// opens the list; the state chosen there comes back as its abbreviation.
+TEST_F(KontakteFensterTest, BundeslandListeOeffnetNurAufWunsch)
+{
+    TFkontakte* f = Oeffnen();
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(f->Kontakte().AQ, AQ_Neu);
+    korv::test::Klicken(f->ui.EPLZ);
+    korv::test::Taste(Qt::Key_Tab);
+    ASSERT_TRUE(f->ui.EBundesland->hasFocus());
+    EXPECT_EQ(korv::test::OffenesPopup(), nullptr);
+    korv::test::Tippen(u"NI"_s);
+    korv::test::Taste(Qt::Key_Tab);
+    EXPECT_TRUE(f->ui.Eort->hasFocus());
+    EXPECT_EQ(korv::test::OffenesPopup(), nullptr);
+    EXPECT_EQ(f->ui.EBundesland->text(), u"NI"_s);
+    korv::test::Tippen(u"Celle"_s);
+    EXPECT_EQ(f->ui.Eort->text(), u"Celle"_s);
+
+    // Asked for: the list opens on a click and takes a state chosen with the mouse.
+    korv::test::Klicken(f->ui.EBundesland);
+    ASSERT_NE(korv::test::OffenesPopup(), nullptr);
+    EXPECT_TRUE(korv::test::PopupEintragKlicken(u"Hessen"_s));
+    EXPECT_EQ(korv::test::OffenesPopup(), nullptr);
+    EXPECT_EQ(f->ui.EBundesland->text(), u"HE"_s);
+    // F4 opens it from the keyboard; Esc closes it and leaves the field as it was.
+    korv::test::Klicken(f->ui.Eort);
+    korv::test::Taste(Qt::Key_Backtab);
+    korv::test::Taste(Qt::Key_F4);
+    ASSERT_NE(korv::test::OffenesPopup(), nullptr);
+    korv::test::Taste(Qt::Key_Escape);
+    EXPECT_EQ(korv::test::OffenesPopup(), nullptr);
+    EXPECT_EQ(f->ui.EBundesland->text(), u"HE"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 

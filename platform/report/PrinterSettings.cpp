@@ -26,6 +26,8 @@ QByteArray PrinterSettings::toJson() const
 {
     QJsonObject o;
     o["printer"] = printerName;
+    if (!pdfFile.isEmpty())
+        o["file"] = pdfFile;
     o["paper"] = paper;
     o["orientation"] = landscape ? "landscape" : "portrait";
     o["copies"] = copies;
@@ -51,6 +53,7 @@ bool PrinterSettings::fromJson(const QByteArray& json, PrinterSettings& settings
     const QJsonObject o = doc.object();
     PrinterSettings s;
     s.printerName = o["printer"].toString();
+    s.pdfFile = o["file"].toString();
     s.paper = o["paper"].toString(QStringLiteral("A4"));
     s.landscape = o["orientation"].toString() == "landscape";
     s.copies = std::clamp(o["copies"].toInt(1), 1, 999);
@@ -64,7 +67,15 @@ bool PrinterSettings::fromJson(const QByteArray& json, PrinterSettings& settings
 bool PrinterSettings::applyTo(QPrinter& printer, QString* error) const
 {
     bool ok = true;
-    if (const QString file = filePrinterPath(printerName); !file.isEmpty()) {
+    if (printerName == pdfPrinterName()) {
+        if (pdfFile.trimmed().isEmpty()) {
+            if (error)
+                *error = QStringLiteral("Für den Druck in eine PDF-Datei ist keine Datei gewählt.");
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+    } else if (const QString file = filePrinterPath(printerName); !file.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
     } else if (!printerName.isEmpty()) {
@@ -95,9 +106,16 @@ PrinterSettings PrinterSettings::from(const QPrinter& printer)
     return s;
 }
 
+QString pdfPrinterName()
+{
+    return QStringLiteral("PDF-Datei");
+}
+
 QStringList printerNames()
 {
     QStringList names = QPrinterInfo::availablePrinterNames();
+    names.removeAll(pdfPrinterName());
+    names << pdfPrinterName();
     for (const QString& name : filePrinters().keys())
         if (!names.contains(name))
             names << name;
@@ -106,7 +124,8 @@ QStringList printerNames()
 
 QString defaultPrinterName()
 {
-    return QPrinterInfo::defaultPrinterName();
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? pdfPrinterName() : name;
 }
 
 void addFilePrinter(const QString& name, const QString& pdfPath)
@@ -129,7 +148,11 @@ bool printReport(Report& report, const PrinterSettings& settings, QString* error
 {
     QPrinter printer(QPrinter::HighResolution);
     QString warn;
-    settings.applyTo(printer, &warn);
+    if (!settings.applyTo(printer, &warn) && settings.printerName == pdfPrinterName()) {
+        if (error)
+            *error = warn;
+        return false;
+    }
     if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty()) {
         if (error)
             *error = QStringLiteral("Es ist kein Drucker eingerichtet.");

@@ -14,7 +14,8 @@ namespace korv::report {
 class Report;
 
 struct PrinterSettings {
-    QString printerName; // empty: the default printer
+    QString printerName; // empty: the default printer; pdfPrinterName(): a PDF file
+    QString pdfFile;     // the file the PDF printer writes
     QString paper = QStringLiteral("A4");
     bool landscape = false;
     int copies = 1;
@@ -30,8 +31,13 @@ struct PrinterSettings {
     static PrinterSettings from(const QPrinter& printer);
 };
 
-// The installed printers, then the file printers.
+// The printer that writes each print as a PDF file (PrinterSettings::pdfFile): offered on every
+// workstation, also one without a print system or paper printer.
+QString pdfPrinterName();
+
+// The installed printers, then the PDF printer, then the file printers.
 QStringList printerNames();
+// The system's default printer; the PDF printer where the system has none.
 QString defaultPrinterName();
 
 // File printers: a name in the printer list that writes each print job as a PDF file at a fixed

@@ -3,15 +3,14 @@
 // the focus back once it has closed.
 #pragma once
 
+#include "core/Fenster.h"
+
 #include <QPointer>
 #include <QRect>
 
 class QWidget;
 
 namespace korv {
-
-// The window rectangle moved (and, when larger, cut) so that it lies inside the area.
-QRect RechteckImBereich(const QRect& Fenster, const QRect& Bereich);
 
 // Keeps the dialog inside the available area of its screen (the primary screen when it has
 // none yet).

@@ -110,13 +110,26 @@ QWidget* ElementErzeugen(const TEinstellungsElement& e, const QHash<QString, QSt
     return w;
 }
 
+// Captions wider than this stand above their field, wrapped to the width of the box, so that
+// neither they nor the column of captions push the fields out of the window.
+constexpr int LangeBeschriftung = 260;
+
 void ZeileAnfuegen(QFormLayout* Form, const TEinstellungsElement& e, QWidget* w)
 {
     const bool MitText = e.Art != A::Check && e.Art != A::Knopf && e.Art != A::Beschriftung && e.Beschriftung[0] != u'\0';
-    if (MitText)
-        Form->addRow(T(e.Beschriftung), w);
-    else
+    if (!MitText) {
         Form->addRow(w);
+        return;
+    }
+    auto* l = new QLabel(T(e.Beschriftung));
+    l->setBuddy(w);
+    if (l->fontMetrics().horizontalAdvance(l->text()) > LangeBeschriftung) {
+        l->setWordWrap(true);
+        Form->addRow(l);
+        Form->addRow(w);
+    } else {
+        Form->addRow(l, w);
+    }
 }
 
 } // namespace

@@ -458,7 +458,8 @@ void TLayoutTeil::B_Layout_ImportStartenClick()
     LayoutImportQuelle = LB_LayoutImport->currentItem()->text();
     if (ui::DialogService::ask(u"Möchten Sie den Import der Layout-Einstellungen von "_s + LayoutImportQuelle + u" nach "_s
                                    + LayoutImportZiel + u" jetzt starten?"_s,
-                               ui::DialogButton::Yes | ui::DialogButton::Cancel)
+                               ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Confirmation, {},
+                               ui::DialogButton::Cancel)
         != ui::DialogButton::Yes)
         return;
     const qsizetype q = Bereiche.indexOf(LayoutImportQuelle), z = Bereiche.indexOf(LayoutImportZiel);

@@ -77,7 +77,7 @@ TFUST::TFUST()
     setTabOrder(ui.CoB_UStName, DTP_UST_GueltigAb);
     setTabOrder(DTP_UST_GueltigAb, ui.Eprozentsatz);
     // A chosen date replaces the "?" of an empty picker before the binding takes the value.
-    connect(DTP_UST_GueltigAb, &QDateTimeEdit::dateTimeChanged, this,
+    connect(DTP_UST_GueltigAb, &ui::DateTimePicker::valueChanged, this,
             [this] { DatumsPickerFormatSetzen(DTP_UST_GueltigAb, true); });
 
     TabelleRegistrieren({Tabelle, u"Umsatzsteuer"_s, true, ui.DBG_Umsatzsteuer,

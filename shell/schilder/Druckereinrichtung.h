@@ -9,11 +9,15 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace korv {
 
-// The printer-setup dialog: the printers of this workstation and the number of copies.
+// The printer-setup dialog: the printers of this workstation, among them always the PDF printer
+// with the file it writes, and the number of copies.
 class TDruckereinrichtung : public QDialog {
     Q_OBJECT
 public:
@@ -22,15 +26,23 @@ public:
     report::PrinterSettings Einstellung() const;
 
     QComboBox* Cob_Drucker = nullptr;
+    QLineEdit* E_Datei = nullptr;
+    QPushButton* B_DateiWaehlen = nullptr;
     QSpinBox* SE_Kopien = nullptr;
+    QPushButton* B_OK = nullptr;
 
 private:
+    void DruckerGewaehlt();
+    void DateiWaehlen();
+
     report::PrinterSettings Vorgabe_;
+    QLabel* L_Datei_ = nullptr;
 };
 
 // Prepares the printer for the report ReportName. A stored setting of this workstation is used
-// as it is unless MitWahl; otherwise the dialog is shown (preset with the stored setting), and
-// its choice stored and used. False when the user cancelled the dialog: nothing was stored and
+// as it is unless MitWahl; otherwise the dialog is shown (preset with the stored setting, the PDF
+// printer with a file named after the report in the document folder), and its choice stored and
+// used. False when the user cancelled the dialog: nothing was stored and
 // the caller must not print.
 bool DruckerEinstellungenHolen(const QString& ReportName, report::PrinterSettings& Einstellung, bool MitWahl);
 

@@ -175,6 +175,70 @@ TEST_F(EinstellungenBasis, ATypedValueIsSavedWithEnterAndSeenByTheNextWindow)
     EXPECT_EQ(w.toString(), u"Anderer Platz"_s);
 }
 
+// The captions a person reads: the label beside a field, a check box's or button's text, a
+// group's title; each with its control. Sorted, so that two windows compare line by line.
+QStringList AlleBeschriftungen(QWidget* Fenster)
+{
+    QStringList t;
+    for (QLabel* l : Fenster->findChildren<QLabel*>())
+        if (!l->text().isEmpty() && l->buddy())
+            t << l->buddy()->objectName() + u" = "_s + l->text();
+    for (QAbstractButton* b : Fenster->findChildren<QAbstractButton*>())
+        if (!b->objectName().isEmpty())
+            t << b->objectName() + u" = "_s + b->text();
+    for (QGroupBox* g : Fenster->findChildren<QGroupBox*>())
+        t << g->objectName() + u" = "_s + g->title();
+    t.sort();
+    return t;
+}
+
+// The captions are the window's own texts, not words made from the names of the controls; a
+// save does not change them.
+TEST_F(EinstellungenBasis, BeschriftungenSindDieTexteDesFenstersUndBleibenNachDemSpeichern)
+{
+    TFEin_Basis* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    const QStringList Vorher = AlleBeschriftungen(f);
+    struct Fall {
+        const char* Control;
+        const char* Beschriftung;
+    };
+    const Fall Faelle[] = {
+        {"CB_Allg_ZustandGEBUCHTnichtAnbieten", "Zustand GEBUCHT wird nicht angeboten"},
+        {"CB_AnzahlMaterial1WennLeer", "Material Anzahl 1 wenn keine Angabe"},
+        {"Cob_FDQaktualisierenSekunden", "Sekunden-Intervall zum Aktualisieren der Datengitter"},
+        {"CB_DBsichernOhneNachfrage", "Ohne Nachfrage sichern"},
+        {"E_Firma_BezeichnungAbkuerzungIntern", "Name interne Abkürzung"},
+        {"E_MailMAuftrBest_KoerperOben", "Oberer Teil."},
+        {"E_MailMAngebot_KoerperUnten", "Unterer Teil."},
+        {"CB_MailMAuftrBest_PDFimAnhang", "Mietauftrag als pdf im Anhang"},
+        {"CB_MailMAuftrBest_BereichInBetreff", "Bereich anhängen"},
+        {"Cob_Layout_Bild_Verleih_Kopf", "Kopf Logo"},
+        {"Cob_Layout_Text_Verleih_NachOrtDatum", "Nach Ort/Datum"},
+        {"Cob_Layout_Text_WerkstattAngebot_UnterDaten", "Unter Daten (Angebot)"},
+        {"Cob_Layout_Text_Fahrt_Unterzeile", "Betriebsfahrten Unterzeile"},
+        {"CoB_ArtikelimportFeld_VKpro1", "Aktueller VK/1"},
+        {"CoB_ArtikelimportFeld_Barcode", "Barcode (EAN)"},
+        {"E_ArtikelimportPreistyp_EKkalk", "Preistyp Wert"},
+        {"GB_ArtikelImport", "Aktualiserung durch Import aus Textdatei"},
+        {"GB_WSA_Stundensatz", "Neuauftrag: Stundensatz \u20AC"},
+    };
+    for (const Fall& c : Faelle) {
+        const QString Name = QString::fromLatin1(c.Control);
+        const QString Erwartet = QString::fromUtf8(c.Beschriftung);
+        EXPECT_TRUE(Vorher.contains(Name + u" = "_s + Erwartet)) << c.Control;
+    }
+
+    // A change saved, the window opened again: every caption as before.
+    Anklicken(Control(u"CB_WSA_TerminPruefen"_s));
+    Anklicken(f->Bspeichern);
+    ASSERT_TRUE(Geschlossen());
+    f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(AlleBeschriftungen(f), Vorher);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
+}
+
 TEST_F(EinstellungenBasis, ARefusedValueIsNamedKeptAndLeftFocusedOnItsPage)
 {
     const struct {

@@ -14,6 +14,7 @@
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/fenster/Postleitzahlen.h"
 #include "shell/fenster/ShellFenster.h"
+#include "tests/support/Bedienung.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -297,6 +300,35 @@ TEST_F(PostleitzahlenTest, BundeslandListeUeberDemFeld)
     f->ui.E_Bundesland->setText(u"?"_s);
     EXPECT_EQ(f->CobBundesland->currentIndex(), -1);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// Each key runs its action once: Esc cancels, Ctrl+N then starts one new record (and saves
+// nothing), and every shortcut of the window's actions triggers its action exactly once.
+TEST_F(PostleitzahlenTest, TastenLoesenIhreAktionEinmalAus)
+{
+    TF_Postleitzahlen* f = Oeffnen();
+    korv::test::Klicken(f->ui.E_Ort);
+    korv::test::Taste(Qt::Key_Escape);
+    QSignalSpy Neu(f->ui.A_Neu, &QAction::triggered);
+    korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Neu.size(), 1);
+    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    korv::test::Taste(Qt::Key_Escape);
+    EXPECT_NE(f->Kopf().AQ, AQ_Neu);
+
+    for (QAction* a : f->findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty() || !a->isEnabled() || a->shortcut()[0].key() == Qt::Key_F1)
+            continue;
+        SCOPED_TRACE(a->shortcut().toString().toStdString());
+        QSignalSpy Ausgeloest(a, &QAction::triggered);
+        korv::test::Klicken(f->ui.DBG_Postleitzahlen->viewport(), QPoint(5, 5));
+        const QKeyCombination k = a->shortcut()[0];
+        korv::test::Taste(k.key(), k.keyboardModifiers());
+        EXPECT_EQ(Ausgeloest.size(), 1) << a->objectName().toStdString();
+        korv::test::Taste(Qt::Key_Escape);
+        dialoge->clear();
+    }
 }
 
 } // namespace

@@ -15,8 +15,10 @@
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/fenster/Umsatzsteuer.h"
+#include "tests/support/Bedienung.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QPointer>
 #include <QClipboard>
 #include <QMenu>
@@ -182,8 +184,10 @@ TEST_F(UmsatzsteuerTest, NeuerSteuersatz)
     QLineEdit* Name = f->ui.CoB_UStName->lineEdit();
     ASSERT_TRUE(Name);
     Tippen(Name, u"D Sonder"_s);
-    f->DTP_UST_GueltigAb->setFocus();
-    f->DTP_UST_GueltigAb->setDate(QDate(2024, 1, 1));
+    Taste(Qt::Key_Tab);
+    ASSERT_TRUE(f->DTP_UST_GueltigAb->hasFocus());
+    korv::test::Tippen(u"1.1.24"_s);
+    Taste(Qt::Key_Tab);
     EXPECT_EQ(f->DTP_UST_GueltigAb->shownText(), u"Mo 01.01.2024"_s);
     Tippen(f->ui.Eprozentsatz, u"5,5"_s);
     Ankreuzen(f->ui.CB_IstStandard);
@@ -206,6 +210,90 @@ TEST_F(UmsatzsteuerTest, NeuerSteuersatz)
         "USt_created_User" IS NOT NULL FROM UMSATZSTEUER WHERE "UST_Bezeichnung" = 'D Sonder')"_s),
               QStringList{u"45292|550|false|false|true"_s});
     EXPECT_EQ(f->ui.Eprozentsatz->text(), u"5,50"_s);
+}
+
+// The first day of a new rate as a person gives it: typed the German way, or picked in the
+// calendar pop-up by mouse or by keyboard, also after the save asked for the missing day and
+// opened the calendar by itself. Each is stored as typed or picked, and no save after the
+// pop-up reports a program fault.
+TEST_F(UmsatzsteuerTest, GueltigAbGetipptUndImKalenderGewaehlt)
+{
+    TFUST* f = Oeffnen();
+    const QDate Heute = QDate::currentDate();
+    const auto TagNummer = [](const QDate& d) { return QString::number(QDate(1899, 12, 30).daysTo(d)); };
+    const auto GespeicherterTag = [](const QString& Name) {
+        return Zeilen(uR"(SELECT "UST_Datum_Ab" FROM UMSATZSTEUER WHERE "UST_Bezeichnung" = ')"_s + Name
+                      + u"'"_s);
+    };
+    // Name, Tab, the day, Tab, the rate: the keys of a person who fills the form from the top.
+    const auto NeueRate = [&](const QString& Name, const QString& Tag) {
+        Klicken(f->ui.Bneu);
+        ASSERT_EQ(f->Kopf().AQ, AQ_Neu);
+        ASSERT_TRUE(f->ui.CoB_UStName->hasFocus());
+        korv::test::Tippen(Name);
+        Taste(Qt::Key_Tab);
+        ASSERT_TRUE(f->DTP_UST_GueltigAb->hasFocus());
+        EXPECT_EQ(f->DTP_UST_GueltigAb->shownText(), u"?"_s);
+        korv::test::Tippen(Tag);
+        Taste(Qt::Key_Tab);
+        korv::test::Tippen(u"7"_s);
+    };
+
+    struct Fall {
+        QString Name;
+        QString Getippt;
+        QDate Tag;
+    };
+    const Fall Faelle[] = {
+        {u"Tippen lang"_s, u"01.12.2027"_s, QDate(2027, 12, 1)},
+        {u"Tippen kurz"_s, u"1.12.27"_s, QDate(2027, 12, 1)},
+        {u"Tippen Ziffern"_s, u"011227"_s, QDate(2027, 12, 1)},
+    };
+    for (const Fall& F : Faelle) {
+        SCOPED_TRACE(F.Name.toStdString());
+        NeueRate(F.Name, F.Getippt);
+        Klicken(f->ui.Bneu);
+        EXPECT_EQ(f->Kopf().AQ, AQ_Abbrechen);
+        EXPECT_EQ(GespeicherterTag(F.Name), QStringList{TagNummer(F.Tag)});
+    }
+
+    // Picked by mouse in the pop-up, which opens on today for a missing day.
+    NeueRate(u"Kalender Maus"_s, QString());
+    korv::test::Klicken(f->DTP_UST_GueltigAb, QPoint(f->DTP_UST_GueltigAb->width() - 6, f->DTP_UST_GueltigAb->height() / 2));
+    QCalendarWidget* k = OffenerKalender();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->selectedDate(), Heute);
+    const QDate Gewaehlt(Heute.year(), Heute.month(), Heute.day() == 18 ? 19 : 18);
+    KalenderTagKlicken(k, Gewaehlt);
+    EXPECT_EQ(OffenesPopup(), nullptr);
+    Klicken(f->ui.Bneu);
+    EXPECT_EQ(GespeicherterTag(u"Kalender Maus"_s), QStringList{TagNummer(Gewaehlt)});
+
+    // Saved without a day: the save names the missing day and opens the calendar on the field;
+    // the day picked with the keyboard is stored by the next save.
+    NeueRate(u"Kalender Tasten"_s, QString());
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(Meldungen(), QStringList{u"Es fehlen notwendige Angaben:\r\nGültig ab"_s});
+    dialoge->clear();
+    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+    k = OffenerKalender();
+    ASSERT_NE(k, nullptr);
+    Taste(Qt::Key_Down); // a week later
+    Taste(Qt::Key_Return);
+    EXPECT_EQ(OffenesPopup(), nullptr);
+    Klicken(f->ui.Bneu);
+    EXPECT_EQ(f->Kopf().AQ, AQ_Abbrechen);
+    EXPECT_EQ(GespeicherterTag(u"Kalender Tasten"_s), QStringList{TagNummer(Heute.addDays(7))});
+
+    // After the pop-up, a change of the shown rate is saved without any message.
+    RateWaehlen(f, u"Kalender Tasten"_s, int(QDate(1899, 12, 30).daysTo(Heute.addDays(7))));
+    korv::test::Klicken(f->DTP_UST_GueltigAb->findChild<QLineEdit*>());
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    korv::test::Tippen(u"2.1.28"_s);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Aendern);
+    Klicken(f->ui.Baendern);
+    EXPECT_EQ(GespeicherterTag(u"Kalender Tasten"_s), QStringList{TagNummer(QDate(2028, 1, 2))});
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 } // namespace

@@ -14,10 +14,13 @@
 #include "shell/fenster/Postleitzahlen.h"
 #include "shell/schilder/Druckereinrichtung.h"
 #include "shell/schilder/SchildInhalte.h"
+#include "tests/support/Bedienung.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -341,7 +344,7 @@ TEST_F(SchildDruckTest, VorschauBehaeltPlatzGroesseUndZoom)
     const auto* Text = SchildReport()->findAs<report::TextObject>(u"Feld1"_s);
     ASSERT_NE(Text, nullptr);
     EXPECT_EQ(Text->text, u"Kassel"_s);
-    v->setGeometry(110, 130, 880, 410);
+    v->setGeometry(110, 130, 580, 410);
     v->setZoom(1.5);
     v->close();
     QTest::qWait(0);
@@ -350,8 +353,20 @@ TEST_F(SchildDruckTest, VorschauBehaeltPlatzGroesseUndZoom)
     f->Menue.MI_Vorschau_Schild->trigger();
     v = SchildVorschau();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->geometry(), QRect(110, 130, 880, 410));
+    EXPECT_EQ(v->geometry(), QRect(110, 130, 580, 410));
     EXPECT_DOUBLE_EQ(v->zoom(), 1.5);
+
+    // A place stored on a larger screen, partly off this one: the preview comes back inside the
+    // work area, as large as the area allows.
+    v->setGeometry(2500, 1900, 1800, 1400);
+    v->close();
+    QTest::qWait(0);
+    f->Menue.MI_Vorschau_Schild->trigger();
+    v = SchildVorschau();
+    ASSERT_NE(v, nullptr);
+    const QRect Bereich = v->screen()->availableGeometry();
+    EXPECT_TRUE(Bereich.contains(v->frameGeometry())) << v->frameGeometry().x() << "," << v->frameGeometry().y() << " "
+                                                      << v->frameGeometry().width() << "x" << v->frameGeometry().height();
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
@@ -382,6 +397,47 @@ TEST_F(SchildDruckTest, TextUndBildAusDerDatenbank)
     EXPECT_EQ(Bild, Vorher);
     BildAusDBLaden(99, Bild);
     EXPECT_EQ(Bild, Vorher);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// A workstation without any print system: the printer choice offers the PDF printer, which
+// writes into a file the user names; the label printed there is read back. The dialog is as
+// wide as its contents and its title need.
+TEST_F(SchildDruckTest, EtikettInPdfDateiOhneDrucksystem)
+{
+    report::removeFilePrinters();
+    PreisschildAnlegen();
+    TF_Postleitzahlen* f = KasselZeigen();
+    const QString Datei = dir.filePath(u"Etikett Kassel.pdf"_s);
+    Dialoge d;
+    d.Bei([&](QWidget* Dialog) {
+        auto* Drucker = Dialog->findChild<QComboBox*>(u"Cob_Drucker"_s);
+        auto* Pfad = Dialog->findChild<QLineEdit*>(u"E_Datei"_s);
+        ASSERT_TRUE(Drucker && Pfad);
+        EXPECT_TRUE(Drucker->findText(report::pdfPrinterName()) >= 0);
+        EXPECT_GE(Dialog->width(), Dialog->sizeHint().width());
+        EXPECT_GT(Dialog->width(), Dialog->fontMetrics().horizontalAdvance(Dialog->windowTitle()));
+        // The PDF printer chosen in the printer list, the file named in its field.
+        korv::test::Klicken(Drucker);
+        EXPECT_TRUE(PopupEintragKlicken(report::pdfPrinterName()));
+        EXPECT_TRUE(Pfad->isEnabled());
+        korv::test::Klicken(Pfad);
+        korv::test::Taste(Qt::Key_A, Qt::ControlModifier);
+        korv::test::Tippen(Datei);
+        korv::test::Taste(Qt::Key_Return);
+    });
+    ASSERT_TRUE(korv::test::MenueWaehlen(f, {u"Report"_s, u"Schild/Etikett"_s, u"Drucken"_s}));
+    EXPECT_EQ(d.Offen(), 0);
+    ASSERT_TRUE(QFile::exists(Datei)) << Meldungen().join(u"\n"_s).toStdString();
+    const QString Text = report::test::runTool(u"pdftotext"_s, {Datei, u"-"_s});
+    EXPECT_TRUE(Text.contains(u"Kassel"_s)) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(u"Fahrradladen"_s)) << Text.toStdString();
+    EXPECT_EQ(Gespeichert(u"PS_Preis"_s).pdfFile, Datei);
+
+    // The next print goes into the same file without asking.
+    ASSERT_TRUE(QFile::remove(Datei));
+    ASSERT_TRUE(korv::test::MenueWaehlen(f, {u"Report"_s, u"Schild/Etikett"_s, u"Drucken"_s}));
+    EXPECT_TRUE(QFile::exists(Datei));
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 

@@ -259,8 +259,8 @@ TEST_F(DateTimePickerInBerlin, DayNumbersSurviveClockChangesAndTyping)
             EXPECT_EQ(p.dateTime().time(), f.zeit);
         }
 
-        // Typed as its user does: tabbed into (the first section is selected), digits only, each
-        // full section moving on to the next.
+        // Typed as its user does: tabbed into (the whole text is selected), digits only, the
+        // field left with Enter.
         for (DateTimePicker::Kind art : {DateTimePicker::Kind::Date, DateTimePicker::Kind::Time}) {
             const bool datum = art == DateTimePicker::Kind::Date;
             const QString gezeigt = datum ? text : f.zeit.toString("hh:mm");
@@ -276,6 +276,7 @@ TEST_F(DateTimePickerInBerlin, DayNumbersSurviveClockChangesAndTyping)
             QTest::keyClick(vorher, Qt::Key_Tab);
             ASSERT_TRUE(p->hasFocus());
             QTest::keyClicks(p, QString(gezeigt).remove(QRegularExpression("[^0-9]")));
+            QTest::keyClick(p, Qt::Key_Return);
             EXPECT_EQ(p->shownText(), gezeigt) << p->shownText().toStdString();
             EXPECT_EQ(p->value(), tag);
         }

@@ -1,0 +1,60 @@
+#include "shell/FensterPlatz.h"
+
+#include "core/Fenster.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace korv {
+
+namespace {
+
+// The frame of a new window is known only some time after it was shown: the window system
+// reports it when it has drawn it.
+constexpr int RahmenNachMs = 150;
+
+class TFensterPlatzWaechter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow())
+            return false;
+        switch (w->windowType()) {
+        case Qt::Popup:
+        case Qt::ToolTip:
+        case Qt::SplashScreen:
+        case Qt::Desktop:
+            return false; // placed by their owners or not windows the user moves
+        default:
+            break;
+        }
+        FensterImArbeitsbereichHalten(w);
+        QTimer::singleShot(RahmenNachMs, w, [Fenster = QPointer<QWidget>(w)] {
+            if (Fenster && Fenster->isVisible())
+                FensterImArbeitsbereichHalten(Fenster);
+        });
+        return false;
+    }
+};
+
+} // namespace
+
+void FensterPlatzUeberwachen(QApplication& App)
+{
+    static QPointer<QObject> Waechter;
+    if (Waechter)
+        return;
+    Waechter = new TFensterPlatzWaechter(&App);
+    App.installEventFilter(Waechter);
+}
+
+} // namespace korv
