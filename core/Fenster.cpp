@@ -138,9 +138,8 @@ void FensterImArbeitsbereichHalten(QWidget* Fenster)
     // The frame (title bar and borders) as far as the window system has told it.
     const int RandB = std::max(0, Aussen.width() - Fenster->width());
     const int RandH = std::max(0, Aussen.height() - Fenster->height());
-    const QSize Innen = Fenster->size()
-                            .boundedTo(QSize(Bereich.width() - RandB, Bereich.height() - RandH))
-                            .expandedTo(Fenster->minimumSize());
+    // Only ever smaller: the window keeps the size it has where the area allows it.
+    const QSize Innen = Fenster->size().boundedTo(QSize(Bereich.width() - RandB, Bereich.height() - RandH));
     if (Innen != Fenster->size())
         Fenster->resize(Innen);
     // A window's position is that of its frame: the title bar comes to lie inside the area.

@@ -9,9 +9,11 @@
 #include "core/WertFehler.h"
 #include "core/Zahlen.h"
 #include "core/Zahlformat.h"
+#include "platform/ui/DateTimeText.h"
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace korv::fuzz {
 
@@ -80,6 +82,19 @@ void ZahlenUndDaten(const std::uint8_t* Daten, std::size_t Laenge)
         (void)ZeitTextAufDatum(45000, Text, Minuten, Zeitpunkt, Zeit);
     });
     Versuchen([&] { Zahlwert(TextZuFloat(Text)); });
+    // A date or time typed into a date field: read as one the calendar has, or refused.
+    static constexpr std::pair<bool, bool> Arten[] = {{true, false}, {false, true}, {true, true}};
+    for (const auto& [MitDatum, MitZeit] : Arten) {
+        const auto Gelesen = ui::readTypedDateTime(Text, MitDatum, MitZeit, QDate(2026, 5, 20));
+        if (!Gelesen)
+            continue;
+        if (Gelesen->date && (!Gelesen->date->isValid() || Gelesen->date->year() < 100))
+            Verletzt("getipptes Datum ungültig");
+        if (Gelesen->time && !Gelesen->time->isValid())
+            Verletzt("getippte Uhrzeit ungültig");
+        if (Gelesen->empty && (Gelesen->date || Gelesen->time))
+            Verletzt("leere Eingabe mit Wert");
+    }
     if (Laenge >= sizeof(double)) {
         double w = 0;
         std::memcpy(&w, Daten, sizeof w);

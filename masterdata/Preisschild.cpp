@@ -396,9 +396,9 @@ void TF_Preisschild::ControlsNachTypEinstellen()
     const bool Bild = TextGleich(Typ, SchildTypDatenbankBild);
     const bool Linie = TextGleich(Typ, SchildTypLinie);
     const bool Barcode = TextGleich(Typ, SchildTypBarcode);
+    // Without a field of a known type (none yet on a new label) the controls of every type are
+    // hidden, instead of all lying over one another.
     const bool Text = Tabellenfeld || Statisch || DBText;
-    if (!Text && !Bild && !Linie && !Barcode)
-        return;
     for (QWidget* w : {ui.CB_PSF_RahmenOben, ui.CB_PSF_RahmenUnten, ui.CB_PSF_RahmenLinks, ui.CB_PSF_RahmenRechts})
         w->setVisible(!Linie);
     ui.GBRahmen->setTitle(Linie ? QString() : u"Rahmen"_s);

@@ -336,8 +336,8 @@ void TF_Speichenlaenge::NabeUebernehmen()
     for (const auto& [Feld, Edit] : Masse)
         Edit->setText(ZahlText(q->fieldByName(Feld)));
     QLabel* l = ui.L_Berechnen_NabenEigenschaften;
+    // The hub's properties stand below its property list, where the page has room for them.
     l->setText(q->fieldByName(u"NAB_Eigenschaften"_s)->asString());
-    l->move(l->x(), ui.E_Berechnung_NabenHersteller->y() - l->height() - 22);
 }
 
 void TF_Speichenlaenge::B_FelgeNullenClick()

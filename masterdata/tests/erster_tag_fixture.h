@@ -59,8 +59,9 @@ protected:
         QApplication::processEvents();
         auto* f = qobject_cast<T*>(OffenesFenster(Fenster));
         EXPECT_NE(f, nullptr) << Fenster.toStdString();
-        if (f)
+        if (f) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        }
         return f;
     }
     QStringList Zeilen(const QString& Sql) const { return queryRows(*FDatConn->FDConn, Sql); }

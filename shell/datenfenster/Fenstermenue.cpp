@@ -91,10 +91,18 @@ TFenstermenue FenstermenueAufbauen(TDatenfensterForm* Form, TDatenfensterTabelle
             HilfeKontextZeigen(hilfe);
     });
 
-    if (QLayout* l = Form->layout())
+    if (QLayout* l = Form->layout()) {
         l->setMenuBar(m.MM);
-    else
-        m.MM->setGeometry(0, 0, Form->width(), m.MM->sizeHint().height());
+    } else {
+        // A window placed by hand: its controls move down below the menu bar, and the window
+        // grows by its height, so that the bar covers none of them.
+        const int Hoehe = m.MM->sizeHint().height();
+        for (QObject* o : Form->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w != m.MM && !w->isWindow())
+                w->move(w->x(), w->y() + Hoehe);
+        Form->resize(Form->width(), Form->height() + Hoehe);
+        m.MM->setGeometry(0, 0, Form->width(), Hoehe);
+    }
     return m;
 }
 

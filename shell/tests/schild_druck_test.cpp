@@ -344,7 +344,7 @@ TEST_F(SchildDruckTest, VorschauBehaeltPlatzGroesseUndZoom)
     const auto* Text = SchildReport()->findAs<report::TextObject>(u"Feld1"_s);
     ASSERT_NE(Text, nullptr);
     EXPECT_EQ(Text->text, u"Kassel"_s);
-    v->setGeometry(110, 130, 580, 410);
+    v->setGeometry(110, 130, 880, 410);
     v->setZoom(1.5);
     v->close();
     QTest::qWait(0);
@@ -353,7 +353,7 @@ TEST_F(SchildDruckTest, VorschauBehaeltPlatzGroesseUndZoom)
     f->Menue.MI_Vorschau_Schild->trigger();
     v = SchildVorschau();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->geometry(), QRect(110, 130, 580, 410));
+    EXPECT_EQ(v->geometry(), QRect(110, 130, 880, 410));
     EXPECT_DOUBLE_EQ(v->zoom(), 1.5);
 
     // A place stored on a larger screen, partly off this one: the preview comes back inside the

@@ -1,0 +1,20 @@
+// What a person sees of a window, checked as text lines: the window inside the work area of its
+// screen, no caption (label, button, check box, group title, tab) wider than its widget, no
+// control lying over another of the same container or reaching out of it. Each fault is one line
+// naming the window and the widgets; an empty list is a window that fits.
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace korv::test {
+
+QStringList FensterPlatzFehler(const QWidget* Fenster);
+QStringList BeschriftungsFehler(const QWidget* Fenster);
+QStringList UeberlappungsFehler(const QWidget* Fenster);
+
+// All three.
+QStringList DarstellungsFehler(const QWidget* Fenster);
+
+} // namespace korv::test
