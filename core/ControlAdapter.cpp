@@ -408,7 +408,9 @@ public:
     }
     void Beschriftung(QWidget* w, const QString& Caption) const override
     {
-        if (auto* c = qobject_cast<QCheckBox*>(w))
+        // The form's own caption stays: showing a record must not rename a box the user reads
+        // ("Standard-Steuersatz" became "Standard" after a save). Only an empty one is filled.
+        if (auto* c = qobject_cast<QCheckBox*>(w); c && c->text().isEmpty())
             c->setText(Caption);
     }
     bool VomBenutzer(const QWidget* w, bool, bool) const override { return w->hasFocus(); }
@@ -717,7 +719,7 @@ public:
     void Leeren(QWidget* w) const override { RadioWaehlen(w, -1); }
     void Beschriftung(QWidget* w, const QString& Caption) const override
     {
-        if (auto* g = qobject_cast<QGroupBox*>(w))
+        if (auto* g = qobject_cast<QGroupBox*>(w); g && g->title().isEmpty())
             g->setTitle(Caption);
     }
     bool EingabeBeachten(const QWidget*, bool) const override { return true; }

@@ -290,6 +290,42 @@ TEST(ControlAdapter, ShownTextLeavesNothingToUndo)
     }
 }
 
+// A record shown gives its caption to a check box or radio group the form left without one; a
+// caption the form gives stays, so a box does not change its name after a save.
+TEST(ControlAdapter, CaptionOnlyFillsAnEmptyOne)
+{
+    struct Fall {
+        const char* Name;
+        std::function<QWidget*(QWidget*)> Machen;
+        std::function<QString(const QWidget*)> Lesen;
+        QString Erwartet;
+    };
+    const auto Kasten = [](const QString& Text) {
+        return [Text](QWidget* p) { return new QCheckBox(Text, p); };
+    };
+    const auto Gruppe = [](const QString& Titel) {
+        return [Titel](QWidget* p) { return new QGroupBox(Titel, p); };
+    };
+    const auto KastenText = [](const QWidget* w) { return static_cast<const QCheckBox*>(w)->text(); };
+    const auto GruppenTitel = [](const QWidget* w) { return static_cast<const QGroupBox*>(w)->title(); };
+    const std::vector<Fall> Faelle = {
+        {"leerer Kasten", Kasten(QString()), KastenText, QStringLiteral("Standard")},
+        {"Kasten mit Text", Kasten(QStringLiteral("Standard-Steuersatz")), KastenText,
+         QStringLiteral("Standard-Steuersatz")},
+        {"leere Gruppe", Gruppe(QString()), GruppenTitel, QStringLiteral("Standard")},
+        {"Gruppe mit Titel", Gruppe(QStringLiteral("Anrede")), GruppenTitel, QStringLiteral("Anrede")},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        QWidget Fenster;
+        QWidget* w = f.Machen(&Fenster);
+        const TControlAdapter& a = ControlAdapter(qobject_cast<QCheckBox*>(w) ? TControltyp::cb : TControltyp::rg);
+        a.Beschriftung(w, QStringLiteral("Standard"));
+        a.Beschriftung(w, QStringLiteral("Standard"));
+        EXPECT_EQ(f.Lesen(w), f.Erwartet);
+    }
+}
+
 TEST(ControlAdapter, MonthCalendarGivesTheChosenDayAsRange)
 {
     QWidget Fenster;

@@ -210,6 +210,8 @@ TEST_F(UmsatzsteuerTest, NeuerSteuersatz)
         "USt_created_User" IS NOT NULL FROM UMSATZSTEUER WHERE "UST_Bezeichnung" = 'D Sonder')"_s),
               QStringList{u"45292|550|false|false|true"_s});
     EXPECT_EQ(f->ui.Eprozentsatz->text(), u"5,50"_s);
+    // The saved record shown again leaves the boxes' captions as the window gives them.
+    EXPECT_EQ(f->ui.CB_IstStandard->text(), u"Standard-Steuersatz"_s);
 }
 
 // The first day of a new rate as a person gives it: typed the German way, or picked in the
