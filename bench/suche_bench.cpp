@@ -12,7 +12,7 @@
 #include "core/Log.h"
 #include "core/ProgFuncs.h"
 #include "core/Versionen.h"
-#include "database/binding/DatenfensterZustand.h"
+#include "database/datenfenster/DatenfensterZustand.h"
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"

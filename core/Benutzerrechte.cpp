@@ -8,7 +8,7 @@
 #include "core/TextReparatur.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QRegularExpression>
 

@@ -6,7 +6,7 @@
 #include "core/DatenfelderTabellen.h"
 #include "core/TextVergleich.h"
 
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 namespace korv {
 

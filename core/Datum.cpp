@@ -252,4 +252,11 @@ bool ZeitraeumeUeberschneiden(double start1, double ende1, double start2, double
            || ZeitpunktImZeitraum(ende1, start2, ende2) || ZeitpunktImZeitraum(start1, start2, ende2);
 }
 
+QString WochentagKurz(int Tag)
+{
+    static const char* const Namen[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    const int w = Wochentag(Tag);
+    return QString::fromLatin1(Namen[(w >= 1 && w <= 7) ? w - 1 : 0]);
+}
+
 } // namespace korv

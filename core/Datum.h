@@ -75,4 +75,7 @@ bool ZeitpunktImZeitraum(double punkt, double start, double ende);
 // Whether two periods share a point, ends included (touching periods overlap).
 bool ZeitraeumeUeberschneiden(double start1, double ende1, double start2, double ende2);
 
+// The German short name of the day's weekday: "So", "Mo", … "Sa".
+QString WochentagKurz(int Tag);
+
 } // namespace korv

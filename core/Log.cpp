@@ -5,7 +5,7 @@
 #include "core/TextVergleich.h"
 #include "core/Zahlformat.h"
 #include "platform/os/Shell.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QDir>
 #include <QFile>

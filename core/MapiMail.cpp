@@ -1,42 +1,12 @@
 #include "core/MapiMail.h"
 
+#include "core/ShellDienste.h"
+#include "platform/dialog/DialogService.h"
 #include "platform/mail/MailHandOff.h"
-#include "platform/ui/DialogService.h"
-
-#include <QApplication>
-#include <QPointer>
-#include <QWidget>
 
 namespace korv {
 
 namespace {
-
-// Disables the program's top-level windows while the mail program has the mail, and enables
-// exactly those again on every way out.
-class ModalZustand {
-public:
-    ModalZustand()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isEnabled()) {
-                w->setEnabled(false);
-                gesperrt_.append(w);
-            }
-        }
-    }
-    ~ModalZustand()
-    {
-        for (const QPointer<QWidget>& w : gesperrt_) {
-            if (w)
-                w->setEnabled(true);
-        }
-    }
-    ModalZustand(const ModalZustand&) = delete;
-    ModalZustand& operator=(const ModalZustand&) = delete;
-
-private:
-    QList<QPointer<QWidget>> gesperrt_;
-};
 
 int ErgebnisCode(const mail::Result& r)
 {
@@ -78,7 +48,7 @@ QString MailBeschreibungWert(const QStringList& beschreibung, const QString& nam
     return {};
 }
 
-int MailPerMapiSenden(QWidget* besitzer, const QStringList& beschreibung)
+int MailPerMapiSenden(QObject* besitzer, const QStringList& beschreibung)
 {
     Q_UNUSED(besitzer);
     mail::Message mail;
@@ -98,7 +68,8 @@ int MailPerMapiSenden(QWidget* besitzer, const QStringList& beschreibung)
 
     mail::Result ergebnis;
     {
-        ModalZustand modal;
+        // The program's windows take no input while the mail program has the mail.
+        const std::shared_ptr<void> gesperrt = Shell().FensterSperren();
         ergebnis = mail::handOff(mail, MailProgrammBefehl);
     }
     if (ergebnis.outcome == mail::Outcome::CommandNotStarted)

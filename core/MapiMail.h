@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class QObject;
 
 namespace korv {
 
@@ -39,7 +39,7 @@ QString MailBeschreibungWert(const QStringList& beschreibung, const QString& nam
 // windows are disabled while the mail program has it. Returns 0 when the mail program took it,
 // otherwise the code of the failure; a mail program that cannot be started is also reported to
 // the user ("Fehler beim Versenden der E-Mail").
-int MailPerMapiSenden(QWidget* besitzer, const QStringList& beschreibung);
+int MailPerMapiSenden(QObject* besitzer, const QStringList& beschreibung);
 
 // Sets text to the English text of a failure code; leaves it unchanged for 0 and unknown codes.
 void MapiFehlertext(int code, QString& text);

@@ -3,7 +3,7 @@
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "platform/os/SpecialFolders.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,11 +4,7 @@
 #include "core/Benutzerrechte.h"
 #include "core/TextVergleich.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QHash>
-#include <QMenu>
-#include <QTreeWidget>
 
 namespace korv {
 
@@ -26,13 +22,9 @@ private:
     QString kapitel_;
 };
 
-// The function tree: chapters and their topics in the order the cockpit shows them.
-struct Kapitel {
-    QString name;
-    QStringList themen;
-};
+} // namespace
 
-QList<Kapitel> FunktionsBaum(bool entwickler)
+QList<TFunktionsKapitel> FunktionsBaum(bool entwickler)
 {
     QStringList system;
     if (entwickler)
@@ -73,8 +65,6 @@ bool ThemaSichtbar(const QString& thema)
 {
     return Benutzerrechte_OK(thema, QChar(u's'), true) || thema == QLatin1String("Benutzer-Rechte");
 }
-
-} // namespace
 
 void ProgFuncRecordsErzeugen()
 {
@@ -187,50 +177,6 @@ void ProgFunc_ZuBildindex(int bildindex, QString& kapitel, QString& thema, QStri
             thema = f.Thema;
             ballhint = f.Ballhint;
             return;
-        }
-    }
-}
-
-void CockpitMenueAufbauen(QObject* komponente, bool ohneSystem, bool ohneEinstellungen, const CockpitKlick& klick)
-{
-    auto* baum = qobject_cast<QTreeWidget*>(komponente);
-    auto* menue = qobject_cast<QMenu*>(komponente);
-    auto* auswahl = qobject_cast<QComboBox*>(komponente);
-    if (!baum && !menue && !auswahl)
-        return;
-
-    for (const Kapitel& kapitel : FunktionsBaum(EntwicklungsumgebungAktiv())) {
-        if ((ohneSystem && kapitel.name == QLatin1String("System"))
-            || (ohneEinstellungen && kapitel.name == QLatin1String("Einstellungen")))
-            continue;
-
-        QTreeWidgetItem* knoten = nullptr;
-        QMenu* kapitelMenue = nullptr;
-        if (auswahl) {
-            auswahl->addItem(QStringLiteral("----- ") + kapitel.name);
-        } else if (baum) {
-            knoten = new QTreeWidgetItem(baum, QStringList{kapitel.name});
-        } else {
-            kapitelMenue = menue->addMenu(kapitel.name);
-        }
-
-        for (const QString& thema : kapitel.themen) {
-            if (auswahl) {
-                auswahl->addItem(thema);
-                continue;
-            }
-            if (!ThemaSichtbar(thema))
-                continue;
-            if (baum) {
-                new QTreeWidgetItem(knoten, QStringList{thema});
-                continue;
-            }
-            if (ProgFunc_Bildindex(kapitel.name, thema) < 0)
-                continue;
-            QAction* eintrag = kapitelMenue->addAction(kapitel.name + QLatin1Char('|') + thema);
-            eintrag->setCheckable(true);
-            if (klick)
-                QObject::connect(eintrag, &QAction::triggered, eintrag, [eintrag, klick] { klick(eintrag); });
         }
     }
 }

@@ -4,11 +4,7 @@
 
 #include <QList>
 #include <QString>
-
-#include <functional>
-
-class QAction;
-class QObject;
+#include <QStringList>
 
 namespace korv {
 
@@ -40,13 +36,15 @@ void ProgFunc_ZuBildindex(int bildindex, QString& kapitel, QString& thema, QStri
 // picture number; empty for a number of no function.
 QString ProgFunc_BildName(int bildindex);
 
-// Called with the clicked menu item; its text is "<chapter>|<topic>".
-using CockpitKlick = std::function<void(QAction*)>;
+// The function tree: chapters and their topics in the order the cockpit shows them; the
+// developer's functions only with the flag.
+struct TFunktionsKapitel {
+    QString Name;
+    QStringList Themen;
+};
+QList<TFunktionsKapitel> FunktionsBaum(bool entwickler);
 
-// Fills a QTreeWidget, a QMenu or a QComboBox with the chapters and topics of the function tree;
-// other objects receive nothing. Tree and menu list only the topics the user may see (and always
-// "Benutzer-Rechte"); the menu only those with a picture, each a checkable item "<chapter>|<topic>"
-// that calls klick. The combo box lists every topic, each chapter as "----- <chapter>".
-void CockpitMenueAufbauen(QObject* komponente, bool ohneSystem, bool ohneEinstellungen, const CockpitKlick& klick = {});
+// Whether the user may see the topic ("Benutzer-Rechte" always).
+bool ThemaSichtbar(const QString& thema);
 
 } // namespace korv

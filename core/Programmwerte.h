@@ -6,13 +6,13 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
-#include <QWidget>
+#include <QObject>
 
 namespace korv {
 
 // A value that an asking window hands to the window it opens next.
 struct TTransferRec {
-    QPointer<QWidget> Sender;
+    QPointer<QObject> Sender;
     QString Feld;
     QVariant Wert;
 };
@@ -20,15 +20,9 @@ struct TTransferRec {
 // The answer to the asking window: the table of the new record and its key. The sender turns
 // null when that window is closed meanwhile, so nobody focuses a window that is gone.
 struct TTransferRueckmeldung {
-    QPointer<QWidget> Sender;
+    QPointer<QObject> Sender;
     QString Tabelle;
     QVariant Wert;
-};
-
-// A page of a page control with its index.
-struct TTabSeite {
-    QPointer<QWidget> Seite;
-    int Index = -1;
 };
 
 // Set by the "Neu (Kopie)" menu items: the next new record keeps the shown values as if Shift
@@ -43,5 +37,11 @@ inline QList<TTransferRec> TransferListe;
 // Set by the new-record action after saving, read and cleared by the asking window when it is
 // activated again.
 inline TTransferRueckmeldung TransferAntwort;
+
+// Display settings of this user and workstation, set when the settings are read.
+inline bool ControlbarDarfVerdecktWerden = false;
+inline bool CockpitDarfVerdecktWerden = false;
+inline bool FormRandUnsichtbar = false;
+inline bool CockpitRechts = false;
 
 } // namespace korv

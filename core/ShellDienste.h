@@ -1,18 +1,15 @@
 // What the core and database layer use of the application shell (splash, status bar, progress,
-// window closing, refresh timer, settings window, value-choice dialog), as an interface whose
-// real implementation the main frame installs; until then a quiet default does nothing.
+// pending window messages, window closing, refresh timer, settings window), as an interface
+// without widgets whose real implementation the main frame installs; until then a quiet default
+// does nothing. What the widget routines use besides is controls/FensterDienste.h.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-class QAction;
-class QWidget;
+#include <memory>
 
-namespace korv::ui {
-class StringGrid;
-class ActionList;
-} // namespace korv::ui
+class QObject;
 
 namespace korv {
 
@@ -37,10 +34,6 @@ enum TActionQuelle {
 // it after each row or table and stop.
 inline bool FortschrittAbbrechen = false;
 
-// The choice of the value-choice dialog: emptied and set by its OK button; callers empty it
-// before they show the dialog, so a cancelled dialog yields an empty choice.
-inline QString WertDialogSG_Auswahl;
-
 // The shell's services. Every method has a quiet default that does what the shell does while
 // the main frame (or the splash, the settings window, the dialog) does not exist: nothing.
 class ShellDienste {
@@ -51,8 +44,8 @@ public:
     virtual void StartbildSchritt(const QString& Text) { (void)Text; }
 
     // The main frame and the cockpit; nullptr while they do not exist.
-    virtual QWidget* Rahmen() const { return nullptr; }
-    virtual QWidget* Cockpit() const { return nullptr; }
+    virtual QObject* Rahmen() const { return nullptr; }
+    virtual QObject* Cockpit() const { return nullptr; }
 
     // Writes into a panel of the main frame's status bar; a negative index or one beyond the
     // last panel writes panel 1.
@@ -73,6 +66,12 @@ public:
     virtual void FortschrittEinSchritt() {}
     // Sets PB1's maximum and position directly (downloads).
     virtual void FortschrittSetzen(int Maximum, int Position) { (void)Maximum, (void)Position; }
+    // Lets the windows handle what is pending (repaints, the cancel button) during a long step
+    // of the calling routine; nothing without windows.
+    virtual void NachrichtenVerarbeiten() {}
+    // While an outside program has the user's attention (the mail program has a mail), the
+    // program's windows take no input; they do again once the answer is let go.
+    virtual std::shared_ptr<void> FensterSperren() { return {}; }
 
     // The main frame's refresh timer (reads "Basis_FDQaktualisierenSekunden"; its query's error
     // reaches the caller).
@@ -82,52 +81,9 @@ public:
     // With true: "Das Update der Datenbank war erfolgreich." as message and in status panel 3.
     virtual void UpdateErfolgMelden(bool Erfolg) { (void)Erfolg; }
     virtual void ToolButtonsEinlesen() {}
-    // The cockpit's dispatcher of program functions; false when no function matched.
-    virtual bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema,
-                                     QWidget** Fenster, bool AufFensterWarten,
-                                     bool ImHintergrund)
-    {
-        (void)Kapitel, (void)Thema, (void)AufFensterWarten, (void)ImHintergrund;
-        if (Fenster)
-            *Fenster = nullptr;
-        return false;
-    }
-
-    // The shared cancel action of a data window: leaves editing without saving.
-    virtual void Action_Abbrechen(QWidget* Fenster, TDatContRecArray* ControlRecs,
-                                  TActionQuelle& AQ, ui::ActionList* AL, bool Flag)
-    {
-        (void)Fenster, (void)ControlRecs, (void)AQ, (void)AL, (void)Flag;
-    }
-    // Points the user to the button bound to an action that still waits for "Speichern": with
-    // the flag "Bitte speichern Sie zunächst Ihre Änderungen.", and the button flashes unless
-    // the user switched that off. False when the window has no such enabled button.
-    virtual bool ButtonAufblenden(QWidget* Fenster, QAction* Action, bool MitMeldung)
-    {
-        (void)Fenster, (void)Action, (void)MitMeldung;
-        return false;
-    }
-
     // The global settings window: shown after the rights test; nullptr while it does not exist.
     virtual void EinBasisFensterZeigen() {}
-    virtual QWidget* EinBasisFenster() const { return nullptr; }
-    // Its grid of priority-colour rules (row 0 the title row); nullptr without the window.
-    virtual ui::StringGrid* EinBasisPrioFarbenGrid() const { return nullptr; }
-
-    // The value-choice dialog: Art 'B' list box, 'G' string grid, 'V' picture list.
-    virtual void WertDialogSG_FensterErzeugen(int Spalten, QChar Art, const QString& Hinweis,
-                                              const QString& Caption)
-    {
-        (void)Spalten, (void)Art, (void)Hinweis, (void)Caption;
-    }
-    virtual void WertDialogSG_SpaltenUeberschriftenEintragen(const QStringList& Titel)
-    {
-        (void)Titel;
-    }
-    // The dialog's grid, filled by the caller from row 1 on; nullptr without the dialog.
-    virtual ui::StringGrid* WertDialogSG_Grid() const { return nullptr; }
-    // Shows the dialog modally; the choice lands in WertDialogSG_Auswahl.
-    virtual void WertDialogSG_Zeigen() {}
+    virtual QObject* EinBasisFenster() const { return nullptr; }
 };
 
 // The installed services; never null (the quiet default while none is installed).
@@ -150,5 +106,6 @@ inline void FortschrittSchritt(int Schrittweite, const QString& Text)
     Shell().FortschrittSchritt(Schrittweite, Text);
 }
 inline void FortschrittBeenden() { Shell().FortschrittBeenden(); }
+inline void NachrichtenVerarbeiten() { Shell().NachrichtenVerarbeiten(); }
 
 } // namespace korv

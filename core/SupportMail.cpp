@@ -3,19 +3,14 @@
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "core/MapiMail.h"
-#include "platform/ui/DialogService.h"
+#include "core/ShellDienste.h"
+#include "platform/dialog/DialogService.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace korv {
 
 namespace {
-
-QWidget* Hauptfenster()
-{
-    return QApplication::activeWindow();
-}
 
 bool EinstellungWahr(const QString& schluessel)
 {
@@ -63,7 +58,7 @@ void LogDateiAnSupportSenden(bool ausCockpit)
         QStringLiteral("body=") + SupportMailText(ausCockpit),
         QStringLiteral("attachment0=") + QFileInfo(datei).absoluteFilePath(),
     };
-    const int code = MailPerMapiSenden(Hauptfenster(), beschreibung);
+    const int code = MailPerMapiSenden(Shell().Rahmen(), beschreibung);
     QString fehler;
     MapiFehlertext(code, fehler);
     if (!fehler.isEmpty())

@@ -4,7 +4,6 @@
 #include "core/TextVergleich.h"
 
 #include <QFontMetrics>
-#include <QLineEdit>
 
 namespace korv {
 
@@ -55,15 +54,6 @@ void LeerzeichenEntfernen(QString& text)
     text.remove(QLatin1Char(' '));
 }
 
-void LeerzeichenEntfernenImEdit(QLineEdit* edit)
-{
-    if (!edit)
-        return;
-    QString text = edit->text();
-    LeerzeichenEntfernen(text);
-    edit->setText(text);
-}
-
 QString ErsterBuchstabeGross(const QString& text, bool praefixBehalten)
 {
     if (text.isEmpty())
@@ -79,12 +69,6 @@ QString ErsterBuchstabeGross(const QString& text, bool praefixBehalten)
     if (gross.size() != 1)
         return text;
     return gross + text.mid(1);
-}
-
-void EditErsterBuchstabeGross(QLineEdit* edit, bool praefixBehalten)
-{
-    if (edit)
-        edit->setText(ErsterBuchstabeGross(edit->text(), praefixBehalten));
 }
 
 bool TextTeilen(const QString& text, const QString& trenner, QString& vorher, QString& nachher)

@@ -5,7 +5,6 @@
 #include <QString>
 
 class QFontMetrics;
-class QLineEdit;
 
 namespace korv {
 
@@ -22,12 +21,10 @@ void TeiltextEntfernen(QString& text, const QString& teil);
 
 // Removes every blank (code 32; tabs stay).
 void LeerzeichenEntfernen(QString& text);
-void LeerzeichenEntfernenImEdit(QLineEdit* edit);
 
 // The first character upper-cased. With praefixBehalten a text starting with exactly "von ", "vom ",
 // "zum ", "zur " or "auf " is returned unchanged.
 QString ErsterBuchstabeGross(const QString& text, bool praefixBehalten);
-void EditErsterBuchstabeGross(QLineEdit* edit, bool praefixBehalten);
 
 // At the first separator: vorher/nachher untrimmed, true. Not found: vorher = text, false.
 bool TextTeilen(const QString& text, const QString& trenner, QString& vorher, QString& nachher);

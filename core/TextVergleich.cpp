@@ -1,11 +1,5 @@
-// Comparisons and empty tests of texts and controls.
+// Comparisons and empty tests of texts.
 #include "core/TextVergleich.h"
-
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace korv {
 
@@ -51,31 +45,6 @@ bool TextLeer(const QString& text)
 bool TextNichtLeer(const QString& text)
 {
     return !TextLeer(text);
-}
-
-QString ControlText(const QWidget* control)
-{
-    if (auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
-    if (auto* text = qobject_cast<const QPlainTextEdit*>(control))
-        return text->toPlainText();
-    if (auto* text = qobject_cast<const QTextEdit*>(control))
-        return text->toPlainText();
-    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
-        return spin->text();
-    return QString();
-}
-
-bool EditLeer(const QWidget* edit)
-{
-    return TextLeer(ControlText(edit));
-}
-
-bool EditNichtLeer(const QWidget* edit)
-{
-    return !EditLeer(edit);
 }
 
 bool TextEnthaelt(const QString& teil, const QString& text, bool exakt)

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class QWidget;
 
 namespace korv {
 
@@ -21,13 +20,6 @@ bool TextGleichUndNichtLeer(const QString& a, const QString& b);
 // A text is empty when its trimmed form has no characters.
 bool TextLeer(const QString& text);
 bool TextNichtLeer(const QString& text);
-
-// The visible text of an edit, combo box, text box or spin box; empty for other widgets.
-QString ControlText(const QWidget* control);
-
-// Whether the control's trimmed text is empty.
-bool EditLeer(const QWidget* edit);
-bool EditNichtLeer(const QWidget* edit);
 
 // Whether part occurs in text: case-free unless exakt is set. An empty part occurs nowhere.
 bool TextEnthaelt(const QString& teil, const QString& text, bool exakt = false);

@@ -205,4 +205,34 @@ bool WertIstWahr(const QVariant& wert)
     return t == QLatin1String("-1") || t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+int WertAlsInteger(const QVariant& Wert)
+{
+    if (!Wert.isValid() || Wert.isNull())
+        return 0;
+    // A number beyond the 32-bit range is no whole number here, rather than a wrapped one.
+    constexpr double Min = std::numeric_limits<int>::min();
+    constexpr double Max = std::numeric_limits<int>::max();
+    switch (Wert.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::Short: return Wert.toInt();
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const double d = Wert.toDouble();
+        return d < Min || d > Max ? 0 : static_cast<int>(Wert.toLongLong());
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // A day number with a time of day counts by its day.
+        const double d = std::trunc(Wert.toDouble());
+        return std::isfinite(d) && d >= Min && d <= Max ? static_cast<int>(d) : 0;
+    }
+    case QMetaType::Bool: return Wert.toBool() ? -1 : 0;
+    default: break;
+    }
+    bool ok = false;
+    const int n = VariantText(Wert).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
 } // namespace korv

@@ -49,4 +49,8 @@ QString VariantAlsSQLZahl(const QVariant& wert);
 // 0 when the value is empty, else the value; then raised to min or lowered to max.
 QVariant WertBegrenzen(const QVariant& wert, const QVariant& min, const QVariant& max);
 
+// The value as a whole number: 0 when its trimmed text is empty or no whole number; a day number
+// with a time counts by its day, true is -1.
+int WertAlsInteger(const QVariant& Wert);
+
 } // namespace korv

@@ -9,7 +9,7 @@
 #include "database/business/Baumspeicher.h"
 
 #include <QSet>
-#include <QTreeWidget>
+
 
 namespace korv::fuzz {
 
@@ -40,7 +40,7 @@ void ArbeitswerteAlterBaum(const std::uint8_t* Daten, std::size_t Laenge)
 {
     WoerterbuchBereit();
     const QByteArray Datei(reinterpret_cast<const char*>(Daten), qsizetype(Laenge));
-    QTreeWidget Baum;
+    TTextBaum Baum;
     BaumAusText(Baum, AWTextAlsUtf8(Datei));
     TAWKatalog K;
     TAWAltLog Log;

@@ -4,14 +4,14 @@
 
 #include "database/business/Baumspeicher.h"
 
-#include <QTreeWidget>
+
 
 namespace korv::fuzz {
 
 void Baumtext(const std::uint8_t* Daten, std::size_t Laenge)
 {
     const QByteArray Text(reinterpret_cast<const char*>(Daten), qsizetype(Laenge));
-    QTreeWidget Baum;
+    TTextBaum Baum;
     BaumAusText(Baum, Text);
     const QByteArray Einmal = BaumAlsText(Baum);
     BaumAusText(Baum, Einmal);

@@ -1,6 +1,6 @@
 #include "fuzz/FuzzZiele.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +14,7 @@ void Vorbereiten()
         static int argc = 1;
         static char name[] = "korv_fuzz";
         static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv); // lives as long as the process
+        new QGuiApplication(argc, argv); // lives as long as the process
     }
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/ArtikelImport.h"
 
+#include "controls/Baeume.h"
 #include "core/Datum.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"

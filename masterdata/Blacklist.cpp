@@ -1,10 +1,10 @@
 #include "masterdata/Blacklist.h"
 
 #include "core/Meldungen.h"
-#include "core/ShellZuordnung.h"
+#include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
-#include "database/sql/Listen.h"
+#include "controls/GridListen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 #include "platform/ui/DialogService.h"

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/ShellDienste.h"
-#include "database/binding/NeueSchluessel.h"
+#include "database/datenfenster/NeueSchluessel.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Connection.h"

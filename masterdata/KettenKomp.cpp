@@ -1,10 +1,10 @@
 #include "masterdata/KettenKomp.h"
 
 #include "core/Fahrradrechner.h"
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Meldungen.h"
-#include "core/ZahlenEdits.h"
-#include "database/sql/Listen.h"
+#include "controls/ZahlenEdits.h"
+#include "controls/GridListen.h"
 #include "masterdata/FahrradImport.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"

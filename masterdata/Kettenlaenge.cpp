@@ -1,8 +1,8 @@
 #include "masterdata/Kettenlaenge.h"
 
 #include "core/Fahrradrechner.h"
-#include "core/Fenster.h"
-#include "core/ZahlenEdits.h"
+#include "controls/Fenster.h"
+#include "controls/ZahlenEdits.h"
 #include "shell/dialoge/Suchergebnis.h"
 
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "masterdata/KontakteListen.h"
 
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
-#include "core/ShellZuordnung.h"
+#include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/business/HaendlerseitenImport.h"

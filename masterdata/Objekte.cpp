@@ -1,10 +1,11 @@
 #include "masterdata/Objekte.h"
 
+#include "controls/business/KontaktControls.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Kontakte.h"
-#include "database/settings/EinstellungsListen.h"
-#include "database/sql/Listen.h"
+#include "controls/einstellungen/EinstellungsListen.h"
+#include "controls/GridListen.h"
 #include "database/sql/LookupSQL.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Farbauswahl.h"

@@ -1,7 +1,7 @@
 #include "masterdata/Tachomasszahl.h"
 
 #include "core/Fahrradrechner.h"
-#include "database/schema/Layouts.h"
+#include "controls/fenster/Layouts.h"
 #include "shell/dialoge/Suchergebnis.h"
 
 #include <QCloseEvent>

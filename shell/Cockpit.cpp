@@ -1,13 +1,14 @@
 // The cockpit window: function tree, search, recent list, reopening the last window, docking.
 #include "shell/Cockpit.h"
+#include "controls/FensterDienste.h"
 
-#include "core/Baeume.h"
+#include "controls/Baeume.h"
 #include "core/Benutzer.h"
 #include "core/EinstellungsZugriff.h"
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
-#include "core/ProgFuncs.h"
+#include "controls/Cockpitmenue.h"
 #include "core/ShellDienste.h"
 #include "core/SupportMail.h"
 #include "core/TextVergleich.h"
@@ -24,7 +25,7 @@
 #include "shell/VersionsAenderungen.h"
 #include "shell/einstellungen/LayoutVorschau.h"
 #include "platform/report/ReportModel.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/print/ReportPreview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -169,7 +170,7 @@ TFcockpit::TFcockpit()
     Bhintsweg->setToolTip(QStringLiteral("Öffnet die \"Benutzer-Einstellungen.\r\nDort könnnen Sie die Hinweistexte "
                                          "abschalten.\r\n(Änderungen werden erst bei Neustart wirksam)"));
 
-    if (QWidget* rahmen = Shell().Rahmen()) {
+    if (QWidget* rahmen = Fensterdienste().Rahmen()) {
         RahmenTitelSetzen(rahmen);
         ShellFensterLayoutLesen(rahmen);
     }
@@ -569,7 +570,7 @@ void CockpitAndocken()
     const int links = CockpitRechts ? ab.right() + 1 - c->frameGeometry().width() : ab.left() + 1;
     c->move(links, ab.top() + 1);
     const QRect cg = c->frameGeometry();
-    QWidget* rahmen = Shell().Rahmen();
+    QWidget* rahmen = Fensterdienste().Rahmen();
     if (rahmen && rahmen->isVisible()) {
         rahmen->move(rahmen->x(), cg.top());
         NebenCockpitEinpassen(rahmen, cg, ab);
@@ -596,7 +597,7 @@ void CockpitAbdocken(int AlterLeft, int AlteBreite)
         else
             AussenSetzen(w, ab.left() + 1, g.right() - ab.left());
     };
-    if (QWidget* rahmen = Shell().Rahmen(); rahmen && rahmen->isVisible())
+    if (QWidget* rahmen = Fensterdienste().Rahmen(); rahmen && rahmen->isVisible())
         wachsen(rahmen);
     TKorvForms liste;
     KorvFormsErmitteln(liste, false, true);

@@ -2,7 +2,7 @@
 #include "shell/EntwicklerInfo.h"
 
 #include "core/Datenfelder.h"
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "core/Log.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "platform/ui/DialogService.h"

@@ -1,5 +1,6 @@
 // The dispatcher of program functions and its table.
 #include "shell/ProgFuncAusfuehren.h"
+#include "controls/binding/ControlBindung.h"
 
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
@@ -12,7 +13,7 @@
 #include "database/sql/DatenfelderDatasets.h"
 #include "database/connection/Datensicherung.h"
 #include "database/connection/Integritaet.h"
-#include "database/connection/ProgrammInfo.h"
+#include "database/settings/ProgrammInfo.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/DialogService.h"
 #include "shell/Cockpit.h"

@@ -1,13 +1,13 @@
 // The main frame: tool bar, status bar, first-display checks, shutdown and the shell services.
 #include "shell/Rahmen.h"
 
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/FirmenDaten.h"
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/Pfade.h"
-#include "core/ProgFuncs.h"
+#include "controls/Cockpitmenue.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/schema/DBupdate.h"

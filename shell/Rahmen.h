@@ -3,7 +3,7 @@
 // its first display and carries the shutdown.
 #pragma once
 
-#include "core/ShellDienste.h"
+#include "controls/FensterDienste.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -19,7 +19,7 @@ namespace korv {
 
 class TStatusleiste;
 
-class TFrahmen : public QMainWindow, public ShellDienste {
+class TFrahmen : public QMainWindow, public FensterDienste {
     Q_OBJECT
 public:
     // Creates the frame and installs it as the shell services.

@@ -2,7 +2,7 @@
 #include "shell/ShellEinstellungen.h"
 
 #include "database/settings/Einstellungen.h"
-#include "database/schema/Layouts.h"
+#include "controls/fenster/Layouts.h"
 
 namespace korv {
 

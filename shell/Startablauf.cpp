@@ -4,7 +4,7 @@
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
 #include "core/Datenfelder.h"
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/Pfade.h"
@@ -20,9 +20,9 @@
 #include "database/settings/EinstellungsSpeicher.h"
 #include "database/connection/Integritaet.h"
 #include "database/schema/Konvertierung.h"
-#include "database/schema/Layouts.h"
+#include "controls/fenster/Layouts.h"
 #include "database/settings/PrioFarben.h"
-#include "database/connection/ProgrammInfo.h"
+#include "database/settings/ProgrammInfo.h"
 #include "database/connection/UpdatePruefung.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
@@ -186,6 +186,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     // title already begins with the program's name.
     ui::loadGermanTranslations(&App);
     FensterPlatzUeberwachen(App);
+    ui::installWidgetDialogs();
     RahmenExitCode = 0;
     DatenbankOhneSchema = false;
     angehalten_ = false;

@@ -1,9 +1,9 @@
 // The version notes window and the notes built into the program.
 #include "shell/VersionsAenderungen.h"
 
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Log.h"
-#include "core/StringGrids.h"
+#include "controls/StringGrids.h"
 #include "core/Versionen.h"
 #include "platform/ui/StringGrid.h"
 #include "shell/Cockpit.h"

@@ -2,7 +2,7 @@
 // table display names, fields referring to a key, the start-date field.
 #include "core/Datenfelder.h"
 #include "datenfelder_qstring_printer.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <gtest/gtest.h>
 

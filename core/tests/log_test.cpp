@@ -4,7 +4,7 @@
 #include "core/Pfade.h"
 #include "core/Zahlformat.h"
 #include "platform/os/Shell.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Folders and paths: separators, file paths, the program folder and the test-and-create of a folder.
 #include "core/Pfade.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TempDir.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "core/Benutzerrechte.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>

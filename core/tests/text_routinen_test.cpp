@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -58,13 +57,6 @@ TEST(TextRoutinen, ErsterBuchstabeGross)
     for (const auto& f : faelle)
         EXPECT_EQ(ErsterBuchstabeGross(f.text, f.praefix), f.erwartet) << f.text.toStdString();
 
-    QLineEdit edit;
-    edit.setText("auf dem Berg");
-    EditErsterBuchstabeGross(&edit, false);
-    EXPECT_EQ(edit.text(), "Auf dem Berg");
-    edit.setText(" 12 34 ");
-    LeerzeichenEntfernenImEdit(&edit);
-    EXPECT_EQ(edit.text(), "1234");
 }
 
 TEST(TextRoutinen, TeilenAnTrennern)

@@ -1,12 +1,7 @@
-// Comparisons and empty tests of texts, variants and controls.
+// Comparisons and empty tests of texts and variants.
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/WertFehler.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -115,28 +110,4 @@ TEST(TextVergleich, VariantLeerOderNullMeldetTexteDieKeineZahlSind)
         EXPECT_TRUE(f.meldung().contains("abc"));
         EXPECT_TRUE(f.meldung().contains("keine gültige Zahl"));
     }
-}
-
-TEST(TextVergleich, EditLeerLiestDenTextEchterControls)
-{
-    QLineEdit edit;
-    edit.setText(" \t ");
-    EXPECT_TRUE(EditLeer(&edit));
-    edit.setText(" x ");
-    EXPECT_TRUE(EditNichtLeer(&edit));
-
-    QComboBox combo;
-    combo.setEditable(true);
-    combo.setEditText("  ");
-    EXPECT_TRUE(EditLeer(&combo));
-    combo.addItem("Rennrad");
-    combo.setCurrentIndex(0);
-    EXPECT_FALSE(EditLeer(&combo));
-
-    QPlainTextEdit memo;
-    memo.setPlainText("\n\n");
-    EXPECT_TRUE(EditLeer(&memo));
-
-    QLabel label("Text");
-    EXPECT_TRUE(EditLeer(&label)); // no edit, no text
 }

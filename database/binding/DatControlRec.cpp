@@ -1,4 +1,4 @@
-// Control-record binding: adding bindings, value access, missing and changed values, and the
+// The record of a data window's bound fields: value access, missing and changed values, and the
 // description of the search values.
 #include "database/binding/DatControlRec.h"
 
@@ -6,57 +6,11 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlformat.h"
-#include "database/sql/DatenfelderDatasets.h"
-#include "database/sql/Datenfeldabfragen.h"
-#include "database/binding/Feldlaengen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
-#include "platform/ui/LabeledEdit.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
 namespace korv {
-
-namespace {
-
-// The query field's caption, Boolean display texts and (where the layer allows) its length
-// follow the dictionary.
-void FeldEigenschaftenSetzen(data::Dataset* Query, const TDatControlRec& Rec)
-{
-    data::Field* f = Query->findField(Rec.FeldName);
-    if (!f)
-        return;
-    f->setDisplayLabel(Rec.AnzeigeName);
-    if (Rec.Datentyp == Tdatentyp::b)
-        f->setDisplayValues(Rec.BoolDisplay);
-}
-
-} // namespace
-
-void DatControlRecHinzufuegen(int& Control_Count, TDatContRecArray& FormRecArr,
-                              data::Dataset* Query, QWidget* Control, const QString& FeldName,
-                              const QString& Lookup_FeldKey, const QString& Lookup_FeldResult)
-{
-    ++Control_Count;
-    FormRecArr.resize(Control_Count + 1);
-    const QString LookupTabelle = TextLeer(Lookup_FeldKey) ? QString() : TabelleZuFeld(Lookup_FeldKey);
-    TDatControlRec& Rec = FormRecArr[Control_Count];
-    ControlRecAusFeldRec(Rec, FeldName, Control, LookupTabelle, Lookup_FeldKey, Lookup_FeldResult);
-    // A label with tag 0 shows the dictionary's caption; another tag keeps the designed one.
-    if (auto* le = qobject_cast<ui::LabeledEdit*>(Control); le && ControlTag(le->label()) == 0)
-        le->setLabelText(Rec.AnzeigeName);
-    if (Query)
-        FeldEigenschaftenSetzen(Query, Rec);
-    const Tdatentyp t = DatentypZuFeld(FeldName);
-    if ((t == Tdatentyp::s || t == Tdatentyp::m) && ControlAdapterVon(Control).TextEingabe())
-        ControlMaxLaengeSetzen(Control, FeldlaengeZuFeld(FeldName));
-}
 
 void ControlRecWert(const TDatContRecArray& Recs, const QString& FeldName, bool LeerAlsText,
                     QVariant& Wert)
@@ -189,6 +143,13 @@ void GeaendertZuruecksetzen(TDatContRecArray& Recs, const QString& Tabelle)
             r.WertGeaendert = false;
 }
 
+bool IstFehlend(const TDatControlRec& r, int Modus)
+{
+    const bool Leer = VariantLeer(r.Wert);
+    return r.PrimaryKey ? Leer && (Modus == 1 || Modus == 2 || r.AngabeNotwendig)
+                        : r.AngabeNotwendig && Modus < 2 && Leer;
+}
+
 void FehlendeAngabenErmitteln(const TDatContRecArray& Recs, const QString& Tabelle, int Modus,
                               QString& ErstesCtrl, QString& Liste)
 {
@@ -199,10 +160,7 @@ void FehlendeAngabenErmitteln(const TDatContRecArray& Recs, const QString& Tabel
     for (const TDatControlRec& r : Recs) {
         if (r.Tabelle.toLower() != t)
             continue;
-        const bool Leer = VariantLeer(r.Wert);
-        const bool Fehlt = r.PrimaryKey ? Leer && (Modus == 1 || Modus == 2 || r.AngabeNotwendig)
-                                        : r.AngabeNotwendig && Modus < 2 && Leer;
-        if (!Fehlt)
+        if (!IstFehlend(r, Modus))
             continue;
         Liste += r.AnzeigeName + u"\r\n"_s;
         if (Erster) {
@@ -274,6 +232,31 @@ TSuchFilter FilterBeschreibung(const TDatContRecArray& Recs, bool MitShift)
         F.FilterWerte += NL;
     }
     return F;
+}
+
+void ControlRecWerteLeeren(TDatContRecArray& Recs, const QString& Tabelle, bool Kopie)
+{
+    const QString t = Tabelle.toLower();
+    for (TDatControlRec& r : Recs) {
+        if (!t.isEmpty() && r.Tabelle.toLower() != t)
+            continue;
+        if (!Kopie || (r.PrimaryKey && r.ForeignKeyTo.isEmpty())) {
+            r.Wert = QVariant();
+            r.Wert_Max = QVariant();
+            r.WertGeaendert = false;
+        } else if (!VariantLeer(r.Wert)) {
+            r.WertGeaendert = true;
+        }
+    }
+}
+
+TDatContRecArray ControlRecsKopieren(const TDatContRecArray& Recs, const QString& Tabelle)
+{
+    TDatContRecArray Kopie;
+    for (const TDatControlRec& r : Recs)
+        if (TextLeer(Tabelle) || TextGleich(r.Tabelle, Tabelle))
+            Kopie << r;
+    return Kopie;
 }
 
 } // namespace korv

@@ -1,22 +1,16 @@
-// The binding of one edit control of a data window to a table field: the window's in-memory copy
-// of the record being edited, which searches, the quick search and deletions read; the register
-// of computed display fields; and the routines that add bindings and read and mark their values.
-// The kinds of controls and what each does with a value are the control adapters.
+// The binding of one edit control of a data window to a table field, without the control: the
+// window's in-memory copy of the record being edited, which saving, searches, the quick search
+// and deletions read; the register of computed display fields; and the routines that read and mark
+// their values. Binding real controls to it is controls/binding.
 #pragma once
 
-#include "core/ControlAdapter.h"
+#include "core/Controltyp.h"
 #include "core/Datenfelder.h"
 #include "core/ShellDienste.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
-
-class QWidget;
-
-namespace korv::data {
-class Dataset;
-}
 
 namespace korv {
 
@@ -63,14 +57,6 @@ struct TIntCalcRec {
 };
 using TIntCalcRecArr = QList<TIntCalcRec>;
 
-// Adds one binding of the field to the control (nullptr for none) as slot Control_Count + 1.
-// The query is the window's dataset of the field's table (may be nullptr); the lookup fields
-// are empty for plain fields.
-void DatControlRecHinzufuegen(int& Control_Count, TDatContRecArray& FormRecArr,
-                              data::Dataset* Query, QWidget* Control, const QString& FeldName,
-                              const QString& Lookup_FeldKey = {},
-                              const QString& Lookup_FeldResult = {});
-
 // Value access. "Exact" lookups compare case-sensitively, the others with TextGleich.
 void ControlRecWert(const TDatContRecArray& Recs, const QString& FeldName, bool LeerAlsText,
                     QVariant& Wert);
@@ -90,6 +76,16 @@ void ControlRecZuCtrl(const TDatContRecArray& Recs, const QString& Ctrl, TDatCon
 // Unmarks the bindings of the table (lower-cased comparison), of all tables for an empty name.
 void GeaendertZuruecksetzen(TDatContRecArray& Recs, const QString& Tabelle);
 
+// Clears the table's values; with the copy flag only its own keys, and marks the kept values
+// changed so that they are saved with the new record.
+void ControlRecWerteLeeren(TDatContRecArray& Recs, const QString& Tabelle, bool Kopie);
+TDatContRecArray ControlRecsKopieren(const TDatContRecArray& Recs, const QString& Tabelle);
+
+
+// Whether the binding's value counts as missing in a new (mode 0) or changed (mode 1) record: an
+// empty key always in a changed record and in a new one only when required (new keys are
+// numbered when saving), any other field when it is required and empty.
+bool IstFehlend(const TDatControlRec& Rec, int Modus);
 // The required values missing in a new (mode 0) or changed (mode 1) record of the table: their
 // captions, each ended by "\r\n", and the control of the first.
 void FehlendeAngabenErmitteln(const TDatContRecArray& Recs, const QString& Tabelle, int Modus,

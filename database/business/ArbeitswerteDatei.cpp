@@ -6,7 +6,6 @@
 
 #include <QLocale>
 #include <QStringDecoder>
-#include <QTreeWidget>
 
 #include <cmath>
 #include <map>
@@ -370,40 +369,31 @@ QString NachDoppelpunkt(const QString& t)
 }
 
 // Every node of the tree, parents before their children.
-void Sammeln(QTreeWidgetItem* k, QList<QTreeWidgetItem*>& Liste)
+QList<TBaumKnoten*> Knoten(const TTextBaum& Baum)
 {
-    Liste << k;
-    for (int i = 0; i < k->childCount(); ++i)
-        Sammeln(k->child(i), Liste);
-}
-QList<QTreeWidgetItem*> Knoten(const QTreeWidget& Baum)
-{
-    QList<QTreeWidgetItem*> Liste;
-    for (int i = 0; i < Baum.topLevelItemCount(); ++i)
-        Sammeln(Baum.topLevelItem(i), Liste);
-    return Liste;
+    return Baum.AlleKnoten();
 }
 
 // Removes every node the test picks (with what hangs below it).
 template <typename Test>
-void Entfernen(QTreeWidget& Baum, Test t, TAWAltLog* Log = nullptr)
+void Entfernen(TTextBaum& Baum, Test t, TAWAltLog* Log = nullptr)
 {
-    // Walk from the end: a removed node takes its children along, and they come after it.
-    QList<QTreeWidgetItem*> Liste = Knoten(Baum);
-    QList<QTreeWidgetItem*> Weg;
-    for (QTreeWidgetItem* k : std::as_const(Liste))
-        if (t(k->text(0))) {
+    // A removed node takes its children along, and they come after it.
+    QList<TBaumKnoten*> Liste = Knoten(Baum);
+    QList<TBaumKnoten*> Weg;
+    for (TBaumKnoten* k : std::as_const(Liste))
+        if (t(k->Text)) {
             bool UnterEntferntem = false;
-            for (QTreeWidgetItem* p = k->parent(); p; p = p->parent())
+            for (TBaumKnoten* p = k->Eltern(); p; p = p->Eltern())
                 if (Weg.contains(p))
                     UnterEntferntem = true;
             if (!UnterEntferntem)
                 Weg << k;
         }
-    for (QTreeWidgetItem* k : std::as_const(Weg)) {
+    for (TBaumKnoten* k : std::as_const(Weg)) {
         if (Log)
-            Log->Hinweise << u"Aus TV soll gelöscht werden: "_s + k->text(0);
-        delete k;
+            Log->Hinweise << u"Aus TV soll gelöscht werden: "_s + k->Text;
+        TTextBaum::Entfernen(k);
     }
 }
 
@@ -466,28 +456,27 @@ int TextLaenge()
 
 } // namespace
 
-bool AWAltenBaumUmwandeln(QTreeWidget& Baum, TAWKatalog& K, TAWAltLog& Log)
+bool AWAltenBaumUmwandeln(TTextBaum& Baum, TAWKatalog& K, TAWAltLog& Log)
 {
     K = TAWKatalog::MitAllenFeldern();
-    if (Baum.topLevelItemCount() == 0)
+    if (Baum.Anzahl() == 0)
         return false;
-    Baum.setSortingEnabled(false);
     Aufbau A(K);
     // A work's text is cut to what its field holds, so that node and row keep the same text.
     const int Laenge = TextLaenge();
 
     Entfernen(Baum, IstVerworfen);
 
-    for (QTreeWidgetItem* k : Knoten(Baum)) {
-        const QString Text = TextTrimmen(k->text(0)).left(Laenge);
-        if (!OhneZeit(k->text(0)) || A.ArbeitId(Text) >= 0)
+    for (TBaumKnoten* k : Knoten(Baum)) {
+        const QString Text = TextTrimmen(k->Text).left(Laenge);
+        if (!OhneZeit(k->Text) || A.ArbeitId(Text) >= 0)
             continue;
-        k->setText(0, Text);
+        k->Text = Text;
         A.ArbeitNeu(Text, std::nullopt);
     }
 
-    for (QTreeWidgetItem* k : Knoten(Baum)) {
-        const QString Alt = k->text(0);
+    for (TBaumKnoten* k : Knoten(Baum)) {
+        const QString Alt = k->Text;
         if (!MitZeit(Alt) || A.ElternArbeit(Alt) >= 0)
             continue;
         const qsizetype Von = Alt.indexOf(u"[-"_s);
@@ -507,7 +496,7 @@ bool AWAltenBaumUmwandeln(QTreeWidget& Baum, TAWKatalog& K, TAWAltLog& Log)
         Text = TextTrimmen(Text).left(Laenge);
         while (A.ArbeitId(Text) >= 0)
             Text = Text.left(Laenge - 1) + u'#';
-        k->setText(0, Text);
+        k->Text = Text;
         A.ArbeitNeu(Text, Minuten * 60);
     }
 
@@ -523,14 +512,14 @@ bool AWAltenBaumUmwandeln(QTreeWidget& Baum, TAWKatalog& K, TAWAltLog& Log)
         {IstEnthaltenIn, AW_EnthaltenIn, u"Für Enthalten-In-Arbeiten. Eintrag prüfen: ", u"  Enthalten in: "},
     };
     for (const Art& a : Arten) {
-        for (QTreeWidgetItem* k : Knoten(Baum)) {
-            const QString Text = k->text(0);
+        for (TBaumKnoten* k : Knoten(Baum)) {
+            const QString Text = k->Text;
             if (a.Pruefen)
                 Log.Hinweise << QString::fromUtf16(a.Pruefen) + Text;
             if (!a.Test(Text))
                 continue;
-            const QString Eltern = k->parent() ? k->parent()->text(0) : QString();
-            const qint64 Id = k->parent() ? A.ElternArbeit(Eltern) : -1;
+            const QString Eltern = k->Eltern() && k->Eltern() != &Baum.Wurzel() ? k->Eltern()->Text : QString();
+            const qint64 Id = k->Eltern() && k->Eltern() != &Baum.Wurzel() ? A.ElternArbeit(Eltern) : -1;
             if (Id <= 0) {
                 Log.Fehler << (a.Pruefen ? u"Fehler# beim Ermitteln der Arbeits-ID ("_s
                                          : u"Fehler beim Ermitteln der Arbeits-ID ("_s)

@@ -4,6 +4,8 @@
 // database and no window here: the catalogue routines and the window build on it.
 #pragma once
 
+#include "core/TextBaum.h"
+
 #include "core/Datenfelder.h"
 
 #include <QByteArray>
@@ -15,7 +17,6 @@
 #include <array>
 #include <optional>
 
-class QTreeWidget;
 
 namespace korv {
 
@@ -92,6 +93,6 @@ struct TAWAltLog {
     QStringList Fehler;
     QStringList Hinweise;
 };
-bool AWAltenBaumUmwandeln(QTreeWidget& Baum, TAWKatalog& Katalog, TAWAltLog& Log);
+bool AWAltenBaumUmwandeln(TTextBaum& Baum, TAWKatalog& Katalog, TAWAltLog& Log);
 
 } // namespace korv

@@ -113,7 +113,7 @@ TAWKatalog ArbeitswerteLesen()
     return K;
 }
 
-bool ArbeitswerteErsetzen(const TAWKatalog& K, const QTreeWidget& Baum, QString& Fehler)
+bool ArbeitswerteErsetzen(const TAWKatalog& K, const TTextBaum& Baum, QString& Fehler)
 {
     data::Connection* c = SQLVerbindung();
     if (!c) {
@@ -143,7 +143,7 @@ bool ArbeitswerteErsetzen(const TAWKatalog& K, const QTreeWidget& Baum, QString&
     }
 }
 
-bool ArbeitswerteDateienSchreiben(const QString& Ordner, const TAWKatalog& K, const QTreeWidget& Baum,
+bool ArbeitswerteDateienSchreiben(const QString& Ordner, const TAWKatalog& K, const TTextBaum& Baum,
                                   QString& Fehler)
 {
     const QDir d(Ordner);

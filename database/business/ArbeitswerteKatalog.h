@@ -7,8 +7,6 @@
 
 #include <QString>
 
-class QTreeWidget;
-
 namespace korv {
 
 // Every work of the catalogue by ID, each with its line rows by line number. Database errors
@@ -17,13 +15,13 @@ TAWKatalog ArbeitswerteLesen();
 
 // Empties the four tables and the stored tree, then writes the catalogue's rows and the tree, in
 // one transaction. False with the database's message when anything failed; nothing changed then.
-bool ArbeitswerteErsetzen(const TAWKatalog& Katalog, const QTreeWidget& Baum, QString& Fehler);
+bool ArbeitswerteErsetzen(const TAWKatalog& Katalog, const TTextBaum& Baum, QString& Fehler);
 
 // Writes the pair of files into the folder through temporary files, each readable by its owner
 // only. False with the reason when a file could not be written; a file already there stays
 // whole then.
 bool ArbeitswerteDateienSchreiben(const QString& Ordner, const TAWKatalog& Katalog,
-                                  const QTreeWidget& Baum, QString& Fehler);
+                                  const TTextBaum& Baum, QString& Fehler);
 
 } // namespace korv
 

@@ -1,6 +1,6 @@
 #include "database/business/ArtikelImportSchreiben.h"
 
-#include "database/binding/NeueSchluessel.h"
+#include "database/datenfenster/NeueSchluessel.h"
 #include "database/business/Baumspeicher.h"
 #include "database/business/UStPreise.h"
 #include "database/sql/ArtikelImportSQL.h"
@@ -9,8 +9,6 @@
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 using namespace Qt::StringLiterals;
 
@@ -132,10 +130,10 @@ TArtikelImportSchreiber::TArtikelImportSchreiber(data::Connection& Verbindung, c
             EKZeile_ = q.value(0).toLongLong();
         q.closeCursor();
     }
-    Baum_ = std::make_unique<QTreeWidget>();
+    Baum_ = std::make_unique<TTextBaum>();
     TreeViewAusBlobDivLaden(*Baum_, BlobDivBaumArtikelgruppen);
-    for (QTreeWidgetItemIterator it(Baum_.get()); *it; ++it)
-        Knoten_.insert(Schluessel((*it)->text(0)));
+    for (const TBaumKnoten* k : Baum_->AlleKnoten())
+        Knoten_.insert(Schluessel(k->Text));
 }
 
 TArtikelImportSchreiber::~TArtikelImportSchreiber()
@@ -190,7 +188,7 @@ qint64 TArtikelImportSchreiber::GruppeID(const QString& Text)
     Gruppen_.insert(k, id);
     NeueGruppen << t;
     if (!Knoten_.contains(k)) {
-        new QTreeWidgetItem(Baum_.get(), QStringList{t});
+        Baum_->Hinzufuegen(t);
         Knoten_.insert(k);
         BaumGeaendert_ = true;
     }

@@ -5,6 +5,8 @@
 // everything is rolled back.
 #pragma once
 
+#include "core/TextBaum.h"
+
 #include "database/business/ArtikelImport.h"
 
 #include <QHash>
@@ -14,7 +16,6 @@
 #include <memory>
 #include <optional>
 
-class QTreeWidget;
 
 namespace korv::data {
 class Connection;
@@ -73,7 +74,7 @@ private:
     QString UStName_;
     double Jetzt_ = 0.0;
     std::unique_ptr<data::Transaction> Tx_;
-    std::unique_ptr<QTreeWidget> Baum_;
+    std::unique_ptr<TTextBaum> Baum_;
     bool BaumGeaendert_ = false;
     QHash<QString, qint64> Nummern_; // own number → article; -1 when several hold it
     QHash<QString, qint64> Gruppen_; // lower-case text → group

@@ -10,9 +10,7 @@
 #include "database/sql/SQLeditor.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
-
-#include <QTreeWidget>
+#include "platform/dialog/DialogService.h"
 
 #include <algorithm>
 #include <exception>
@@ -23,11 +21,11 @@ namespace korv {
 
 namespace {
 
-void KnotenSchreiben(const QTreeWidgetItem* Knoten, int Ebene, QByteArray& Text)
+void KnotenSchreiben(const TBaumKnoten* Knoten, int Ebene, QByteArray& Text)
 {
-    Text += QByteArray(Ebene, '\t') + Knoten->text(0).toUtf8() + "\r\n";
-    for (int i = 0; i < Knoten->childCount(); ++i)
-        KnotenSchreiben(Knoten->child(i), Ebene + 1, Text);
+    Text += QByteArray(Ebene, '\t') + Knoten->Text.toUtf8() + "\r\n";
+    for (int i = 0; i < Knoten->Anzahl(); ++i)
+        KnotenSchreiben(Knoten->Kind(i), Ebene + 1, Text);
 }
 
 std::unique_ptr<data::Dataset> BlobDivZeile(int Zeile)
@@ -48,18 +46,18 @@ int ZeilenZaehlen(data::Dataset& q)
 
 } // namespace
 
-QByteArray BaumAlsText(const QTreeWidget& Baum)
+QByteArray BaumAlsText(const TTextBaum& Baum)
 {
     QByteArray Text;
-    for (int i = 0; i < Baum.topLevelItemCount(); ++i)
-        KnotenSchreiben(Baum.topLevelItem(i), 0, Text);
+    for (int i = 0; i < Baum.Anzahl(); ++i)
+        KnotenSchreiben(Baum.Knoten(i), 0, Text);
     return Text;
 }
 
-void BaumAusText(QTreeWidget& Baum, const QByteArray& Text)
+void BaumAusText(TTextBaum& Baum, const QByteArray& Text)
 {
-    Baum.clear();
-    QList<QTreeWidgetItem*> Pfad; // the last node of each level
+    Baum.Leeren();
+    QList<TBaumKnoten*> Pfad; // the last node of each level
     for (QByteArray Zeile : Text.split('\n')) {
         if (Zeile.endsWith('\r'))
             Zeile.chop(1);
@@ -69,17 +67,15 @@ void BaumAusText(QTreeWidget& Baum, const QByteArray& Text)
         while (Tabs < Zeile.size() && Zeile.at(Tabs) == '\t')
             ++Tabs;
         const int Ebene = std::min<int>(Tabs, int(Pfad.size()));
-        auto* Knoten = new QTreeWidgetItem(QStringList{QString::fromUtf8(Zeile.mid(Tabs))});
-        if (Ebene == 0)
-            Baum.addTopLevelItem(Knoten);
-        else
-            Pfad[Ebene - 1]->addChild(Knoten);
+        const QString Beschriftung = QString::fromUtf8(Zeile.mid(Tabs));
+        TBaumKnoten* Knoten = Ebene == 0 ? Baum.Hinzufuegen(Beschriftung)
+                                         : Pfad[Ebene - 1]->Hinzufuegen(Beschriftung);
         Pfad.resize(Ebene);
         Pfad.append(Knoten);
     }
 }
 
-void TreeViewInBlobDivSpeichern(const QTreeWidget& Baum, int Zeile)
+void TreeViewInBlobDivSpeichern(const TTextBaum& Baum, int Zeile)
 {
     auto q = BlobDivZeile(Zeile);
     if (!q->isEmpty()) {
@@ -93,9 +89,9 @@ void TreeViewInBlobDivSpeichern(const QTreeWidget& Baum, int Zeile)
     q->post();
 }
 
-void TreeViewAusBlobDivLaden(QTreeWidget& Baum, int Zeile)
+void TreeViewAusBlobDivLaden(TTextBaum& Baum, int Zeile)
 {
-    Baum.clear();
+    Baum.Leeren();
     auto q = BlobDivZeile(Zeile);
     if (q->isEmpty())
         return;

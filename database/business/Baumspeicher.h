@@ -1,14 +1,15 @@
-// Small routines that several windows share: a window's tree kept in a row of BLOBDIV, emptying
+// Small routines that several windows share: a window's tree kept in a row of BLOBDIV (shown in a
+// tree widget by controls/Baeume.h), emptying
 // a table, testing whether a row exists or how many rows carry a mark, and the typed SELECT of
 // the menu command "SQL ausführen".
 #pragma once
 
+#include "core/TextBaum.h"
 #include "database/binding/DatControlRec.h"
 
 #include <QString>
 #include <QVariant>
 
-class QTreeWidget;
 
 namespace korv::data {
 class Dataset;
@@ -22,15 +23,15 @@ inline constexpr int BlobDivBaumArtikelgruppen = 2;
 
 // The tree as text: one line per node in tree order, the caption after one tab per level below
 // the top, lines separated by CR LF (UTF-8).
-QByteArray BaumAlsText(const QTreeWidget& Baum);
+QByteArray BaumAlsText(const TTextBaum& Baum);
 // Replaces the tree's nodes by those of the text; a line indented deeper than its predecessor
 // allows hangs under the deepest node there is.
-void BaumAusText(QTreeWidget& Baum, const QByteArray& Text);
+void BaumAusText(TTextBaum& Baum, const QByteArray& Text);
 
 // Stores the tree in row n (created when missing). Database errors reach the caller.
-void TreeViewInBlobDivSpeichern(const QTreeWidget& Baum, int Zeile);
+void TreeViewInBlobDivSpeichern(const TTextBaum& Baum, int Zeile);
 // Replaces the tree's nodes by those stored in row n; a missing row leaves the tree empty.
-void TreeViewAusBlobDivLaden(QTreeWidget& Baum, int Zeile);
+void TreeViewAusBlobDivLaden(TTextBaum& Baum, int Zeile);
 
 // Deletes every row of the table; true when it is empty afterwards. A failing DELETE reaches the
 // caller; rows the database kept (others refer to them) are reported with the remainder flag.

@@ -6,7 +6,7 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <stdexcept>
 

@@ -1,12 +1,10 @@
 // Calculated values of lists, generated barcodes, deleting files, report filters.
 #include "database/business/BerechneteWerte.h"
 
-#include "core/Komponenten.h"
 #include "core/Log.h"
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
-#include "database/sql/Listen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
@@ -16,17 +14,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
 namespace korv {
 
-void IntCalcWerteSammeln(const QObject* Fenster, T_IntCalcWertKurzArr& Werte)
+void IntCalcWerteSammeln(const data::Dataset* Daten, T_IntCalcWertKurzArr& Werte)
 {
     Werte.clear();
-    QTableView* Grid = HauptGrid(Fenster);
-    data::Dataset* Daten = Grid ? AbfrageDesGrids(Grid) : nullptr;
     if (!Daten)
         return;
     for (int i = 0; i < Daten->fieldCount(); ++i) {

@@ -3,14 +3,16 @@
 // filter written into a report.
 #pragma once
 
+#include "core/Runden.h"
 #include "database/binding/DatControlRec.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
-class QObject;
-
+namespace korv::data {
+class Dataset;
+}
 namespace korv::report {
 class Report;
 }
@@ -24,9 +26,9 @@ struct T_IntCalcWerteKurz {
 };
 using T_IntCalcWertKurzArr = QList<T_IntCalcWerteKurz>;
 
-// The calculated, lookup and aggregate fields of the window's main grid's current row, in field
-// order; amounts with two decimals (rounded to cents), currency fields with the currency.
-void IntCalcWerteSammeln(const QObject* Fenster, T_IntCalcWertKurzArr& Werte);
+// The calculated, lookup and aggregate fields of the dataset's current row, in field order;
+// amounts with two decimals (rounded to cents), currency fields with the currency.
+void IntCalcWerteSammeln(const data::Dataset* Daten, T_IntCalcWertKurzArr& Werte);
 // The value of the first entry of that field (trimmed, case-free); empty when there is none.
 void IntCalcWert(const T_IntCalcWertKurzArr& Werte, const QString& Feld, QString& Wert);
 

@@ -5,7 +5,7 @@
 #include "core/TextReparatur.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
-#include "database/binding/NeueSchluessel.h"
+#include "database/datenfenster/NeueSchluessel.h"
 #include "database/business/Kontakte.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"

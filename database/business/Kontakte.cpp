@@ -8,7 +8,6 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
-#include "database/binding/DatenfensterZustand.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
@@ -16,12 +15,8 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 #include "platform/report/RtfReader.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -86,11 +81,9 @@ void KontaktEMail(int KT_ID, bool MitMeldung, QString& Adresse)
     }
 }
 
-void EMailAdresseKorrigieren(QLineEdit* Edit)
+QString EMailAdresseKorrigiert(const QString& Eingabe)
 {
-    if (!Edit)
-        return;
-    const QString Text = TextTrimmen(Edit->text());
+    const QString Text = TextTrimmen(Eingabe);
     qsizetype Auf = Text.indexOf(u'(');
     qsizetype Zu = Text.indexOf(u')');
     if (Auf < 0) {
@@ -98,16 +91,13 @@ void EMailAdresseKorrigieren(QLineEdit* Edit)
         Zu = Text.indexOf(u']');
     }
     if (Auf >= 0 && Zu > Auf)
-        Edit->setText(Text.left(Auf).trimmed() + u"@"_s + Text.mid(Zu + 1).trimmed());
-    else
-        Edit->setText(Text);
+        return Text.left(Auf).trimmed() + u"@"_s + Text.mid(Zu + 1).trimmed();
+    return Text;
 }
 
-void WebAdresseKorrigieren(QLineEdit* Edit)
+QString WebAdresseKorrigiert(const QString& Eingabe)
 {
-    if (!Edit)
-        return;
-    QString Text = TextTrimmen(Edit->text());
+    QString Text = TextTrimmen(Eingabe);
     if (Text.endsWith(u'/') || Text.endsWith(u'\\'))
         Text.chop(1);
     const qsizetype www = Text.indexOf(u"www"_s);
@@ -117,7 +107,7 @@ void WebAdresseKorrigieren(QLineEdit* Edit)
         Text = Text.mid(7);
     if (Text.startsWith(u"https://"_s))
         Text = Text.mid(8);
-    Edit->setText(Text);
+    return Text;
 }
 
 void TelefonnummerFormatieren(const QString& Nummer, QString& Ergebnis)
@@ -261,80 +251,35 @@ bool DuplikatVorhanden(const QString& IDFeld, const QVariant& EigeneID, const QS
     return DuplikatSuchen(IDFeld, EigeneID, WertFeld, Wert, {}, Anzeige);
 }
 
-namespace {
-
-void OrteZurAuswahlAnbieten(QLineEdit* Ort, QComboBox* Auswahl, const QStringList& Orte)
+std::optional<QString> PLZFehler(const QString& PLZ)
 {
-    if (TDatenfensterZustand* Zustand = DatenfensterZustandAnlegen(Ort))
-        Zustand->PLZ_ZielEdit = Ort;
-    if (!Auswahl)
-        return;
-    Auswahl->clear();
-    // With no row the list holds one empty item, so that the user sees the postcode is unknown.
-    Auswahl->addItems(Orte.isEmpty() ? QStringList{QString()} : Orte);
-    Auswahl->setCurrentIndex(-1);
-    QApplication::restoreOverrideCursor();
-    if (Auswahl->parentWidget() == Ort->parentWidget())
-        Auswahl->setGeometry(Ort->x(), Ort->y(), Ort->width(), Auswahl->height());
-    Auswahl->show();
-    Auswahl->raise();
-    Auswahl->showPopup();
-    Auswahl->setFocus();
-}
-
-} // namespace
-
-void OrtZurPLZ(QWidget* Fenster, QLineEdit* PLZ, QLineEdit* Ort, QComboBox* Auswahl,
-               QLineEdit* Bundesland)
-{
-    (void)Fenster;
-    if (!PLZ || !Ort || !TextLeer(Ort->text()) || TextLeer(PLZ->text()))
-        return;
-    const QString Text = ZiffernFiltern(PLZ->text(), false, false);
-    if (Text.size() > 5) {
-        ui::DialogService::information(u"Die PLZ darf maximal 5 Ziffern lang sein"_s);
-        return;
-    }
+    const QString Text = ZiffernFiltern(PLZ, false, false);
+    if (Text.size() > 5)
+        return u"Die PLZ darf maximal 5 Ziffern lang sein"_s;
     bool ok = false;
     Text.toInt(&ok);
-    if (!ok) {
+    if (!ok)
         // A postcode column holds numbers: a text without digits would fail the query.
-        ui::DialogService::information(
-            MeldungMitWertenInAnfuehrungszeichen(u"Die PLZ @@ enthält keine gültige Zahl."_s, PLZ->text()));
-        return;
-    }
+        return MeldungMitWertenInAnfuehrungszeichen(u"Die PLZ @@ enthält keine gültige Zahl."_s, PLZ);
+    return std::nullopt;
+}
+
+QStringList OrteZurPLZ(const QString& PLZ, QString& Bundesland)
+{
+    Bundesland.clear();
     TSQL_Select Sel;
     Sel.AddFeld(u"PLZ_Ort"_s);
     Sel.AddFeld(u"PLZ_Bundesland"_s);
-    Sel.AddWhere(u"PLZ_PLz"_s, Text, u"="_s);
+    Sel.AddWhere(u"PLZ_PLz"_s, ZiffernFiltern(PLZ, false, false), u"="_s);
     Sel.AddSort(u"PLZ_Ort"_s);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     q->fetchAll();
     QStringList Orte;
-    QString Land;
     for (q->first(); !q->eof(); q->next()) {
         Orte << q->field(0)->asString();
-        Land = q->field(1)->asString();
+        Bundesland = q->field(1)->asString();
     }
-    if (Orte.size() == 1)
-        Ort->setText(Orte.first());
-    else
-        OrteZurAuswahlAnbieten(Ort, Auswahl, Orte);
-    if (Bundesland)
-        Bundesland->setText(Land);
-}
-
-QLineEdit* PLZ_OrtUebernehmen(QComboBox* Auswahl)
-{
-    if (!Auswahl)
-        return nullptr;
-    const TDatenfensterZustand* Zustand = DatenfensterZustandVon(Auswahl);
-    QLineEdit* Ziel = Zustand ? Zustand->PLZ_ZielEdit.data() : nullptr;
-    if (Auswahl->currentIndex() >= 0 && Ziel)
-        Ziel->setText(Auswahl->currentText());
-    Auswahl->hidePopup();
-    Auswahl->hide();
-    return Ziel;
+    return Orte;
 }
 
 void KontaktFeldAusClipboard(QStringList& Zeilen, QString& Wert, const QString& MarkerKey,
@@ -384,14 +329,6 @@ void KontaktdatenAusText(const QString& Text, TKontaktAusClipboard& d)
     KontaktFeldAusClipboard(Zeilen, d.Bereich, K("Bereich"), {});
     KontaktFeldAusClipboard(Zeilen, d.Termin, K("Termin"), {});
     KontaktFeldAusClipboard(Zeilen, d.Bemerkung, K("Bemerkung"), K("BemerkungFF"));
-}
-
-void KontaktdatenAusClipboard(QWidget* Fenster, TKontaktAusClipboard& Daten)
-{
-    (void)Fenster;
-    Daten = {};
-    const QClipboard* c = QGuiApplication::clipboard();
-    KontaktdatenAusText(c ? c->text() : QString(), Daten);
 }
 
 } // namespace korv

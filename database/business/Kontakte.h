@@ -1,16 +1,14 @@
 // Shared routines around contacts: mail and postal address of a contact, the shop's own address,
 // tidying typed mail and web addresses and phone numbers, duplicates, places by postcode, contact
-// data from the clipboard, and stored rich texts as plain text.
+// data from marked text lines, and stored rich texts as plain text. In the controls of a window:
+// controls/business/KontaktControls.h.
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-class QComboBox;
-class QWidget;
+#include <optional>
 
 namespace korv {
 
@@ -23,9 +21,9 @@ inline const QString SchluesselClipboard = QStringLiteral("Basis_Kontaktdaten_Au
 void KontaktEMail(int KT_ID, bool MitMeldung, QString& Adresse);
 
 // "name(at)host.de" or "name[at]host.de" becomes "name@host.de"; otherwise only trimmed.
-void EMailAdresseKorrigieren(QLineEdit* Edit);
+QString EMailAdresseKorrigiert(const QString& Adresse);
 // Drops a trailing slash, whatever stands before "www", and a leading "http://" or "https://".
-void WebAdresseKorrigieren(QLineEdit* Edit);
+QString WebAdresseKorrigiert(const QString& Adresse);
 // Separator after the area code and digit blocks of the number, as the global settings choose.
 void TelefonnummerFormatieren(const QString& Nummer, QString& Ergebnis);
 
@@ -44,22 +42,16 @@ bool DuplikatSuchen(const QString& IDFeld, const QVariant& EigeneID, const QStri
 bool DuplikatVorhanden(const QString& IDFeld, const QVariant& EigeneID, const QString& WertFeld,
                        const QVariant& Wert);
 
-// Fills an empty place edit from the postcode: one place directly, several (or none) as a choice
-// list shown over the place edit, whose choice goes into this place edit (the window's
-// TDatenfensterZustand::PLZ_ZielEdit). The state edit, when given, receives the federal state.
-void OrtZurPLZ(QWidget* Fenster, QLineEdit* PLZ, QLineEdit* Ort, QComboBox* Auswahl,
-               QLineEdit* Bundesland);
-// The choice list's selection handler: writes the chosen place into the place edit its window
-// offered the list for, and hides the list; returns that edit (nullptr without a list).
-QLineEdit* PLZ_OrtUebernehmen(QComboBox* Auswahl);
+// Why a typed postcode cannot be looked up (more than five digits, no number); nothing when it can.
+std::optional<QString> PLZFehler(const QString& PLZ);
+// The places of the postcode (its digits), sorted, and the federal state of the last.
+QStringList OrteZurPLZ(const QString& PLZ, QString& Bundesland);
 
 // Contact data read from text lines that start with the configured markers.
 struct TKontaktAusClipboard {
     QString Anrede, Vorname, Name, Firma, Mail, Festnetz, Mobil, Bereich, Termin, Bemerkung,
         Adresse, PLZ, Ort;
 };
-// From the clipboard's text; Fenster is the owner window (unused on this platform).
-void KontaktdatenAusClipboard(QWidget* Fenster, TKontaktAusClipboard& Daten);
 // The same from given lines (the clipboard's text split into lines).
 void KontaktdatenAusText(const QString& Text, TKontaktAusClipboard& Daten);
 // One field: the first line that starts with the marker of the key (case-free) gives the rest of

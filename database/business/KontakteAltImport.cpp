@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "core/ShellDienste.h"
 #include "core/TextVergleich.h"
-#include "database/binding/NeueSchluessel.h"
+#include "database/datenfenster/NeueSchluessel.h"
 #include "database/business/Haendlerseiten.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"

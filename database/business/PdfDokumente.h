@@ -1,13 +1,13 @@
 // PDF copies of workshop and rental orders in the shared document folder: export under the fixed
-// name scheme, whether copies of a document exist (the window's "pdf" button), and opening one.
+// name scheme, whether copies of a document exist, and opening one. The window's "pdf" button:
+// controls/business/PdfControls.h.
 // Folder setting "Basis_OrdnerDokumente"; the common documents folder is the second place.
 #pragma once
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
-
-class QWidget;
 
 namespace korv {
 
@@ -29,10 +29,10 @@ inline std::function<QString()> OeffentlicherDokumentOrdnerHook;
 void ReportAlsPDFSpeichern(report::Report& Report, const QString& Prefix, qint64 DokumentNr, const QString& Name,
                            const QDate& Datum, bool Oeffnen, QString& Pfad);
 void FreienDateinamenSuchen(const QString& Pfad, QString& FreierPfad);
-// Shows the button when a copy of the document exists in either folder, else hides it.
-void CheckPDFvorhanden(QWidget* Button, const QString& Prefix, qint64 DokumentNr);
-// Opens the one copy, or lets the user choose among several; no copy: a message.
-void PDFAnzeigen(const QString& Prefix, qint64 DokumentNr, QWidget* Fenster, QWidget* Button);
+// Whether a copy of the document exists in either folder.
+bool PDFVorhanden(const QString& Prefix, qint64 DokumentNr);
+// The entries of the copies of the document ("name | moment"), both folders.
+QStringList PDFListe(const QString& Prefix, qint64 DokumentNr);
 // Opens the file of one entry of the choice list.
 void PDFOeffnen(const QString& Eintrag);
 

@@ -10,7 +10,7 @@
 #include "database/sql/SQLeditor.h"
 #include "database/business/UStPreise.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QStringDecoder>
 

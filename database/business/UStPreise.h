@@ -1,5 +1,6 @@
-// VAT and prices: the VAT rate valid on a day, gross and net amounts, the recomputation of one
-// document line, the VAT breakdown of a document, and an article's sale and purchase prices.
+// VAT and prices: the VAT rate valid on a day, gross and net amounts, the VAT breakdown of a
+// document, and an article's sale and purchase prices. In the controls of a window:
+// controls/business/UStPreisControls.h.
 #pragma once
 
 #include "core/ShellDienste.h"
@@ -9,15 +10,6 @@
 #include <QString>
 
 #include <stdexcept>
-
-class QComboBox;
-class QLineEdit;
-class QObject;
-class QWidget;
-
-namespace korv::ui {
-class ActionList;
-}
 
 namespace korv {
 
@@ -59,54 +51,13 @@ inline const QString UStMeldungUnbekannt =
 // an empty name or when no row is valid on that day; database errors reach the caller.
 int UStSatzAktuell(const QString& UStName, double Datum);
 
-// Converts the pair of price edits at the rate (hundredths of a percent): from the net edit with
-// VonNetto, else from the gross edit; both written with two decimals, and gross minus net into the
-// VAT edit when one is given.
-void BruttoNettoRechnen(QLineEdit* Brutto, QLineEdit* Netto, QLineEdit* USt, int Satz, bool VonNetto);
-// The same at the rate of the name on that day; a price edit with the input focus keeps what the
-// user typed. Without a valid rate the message is shown, nothing is written and false returned.
-bool BruttoNettoNachUStName(const QString& UStName, QLineEdit* Brutto, QLineEdit* Netto,
-                            double Datum, QLineEdit* USt, bool VonNetto);
 // Gross / (rate / 10000 + 1). Throws UStFehler as UStSatzAktuell does.
 double NettoAusBruttoNachUStName(const QString& UStName, double Brutto, double Datum);
 
 // The standard rate: the name of a row marked standard (empty when none), selected in a combo box,
 // and its rate valid today in percent (0 when there is none).
 void UStStandardName(QString& Name);
-void UStStandardWaehlen(QComboBox* CoB);
 double UStStandardProzent();
-
-// Writes the rate of the combo box's VAT name, valid on the window's invoice date
-// (DRH_Rechnungsdatum of the control records, today without one), into the percent edit; both
-// controls' values are then taken into their control records.
-void UStProzentEintragen(QComboBox* CoB, QLineEdit* ProzentEdit, TDatContRecArray& FormRecArr);
-
-// The controls of a document line that the line computation reads and writes.
-struct TPositionsControls {
-    TActionQuelle AQ = AQ_ohneZiel;     // edit state of the line table
-    ui::ActionList* AL = nullptr;       // action list of the line table
-    bool Voll = false;                  // full recompute (control left, combo closed)
-    QComboBox* Einheit = nullptr;       // CoB_Pos_Einheit
-    QComboBox* AufpreisTyp = nullptr;   // CoB_Pos_AufpreisTyp
-    QLineEdit* Menge = nullptr;         // E_Pos_Menge
-    QLineEdit* UStProzent = nullptr;    // E_Pos_USt_ProzentZahl
-    QLineEdit* Brutto1 = nullptr;       // E_Pos_Brutto_1Einheit
-    QLineEdit* Netto1 = nullptr;        // E_Pos_Netto_1Einheit
-    QLineEdit* AufpreisBrutto = nullptr;
-    QLineEdit* AufpreisNetto = nullptr;
-    QLineEdit* ZeileBrutto = nullptr;
-    QLineEdit* ZeileNetto = nullptr;
-    QLineEdit* ZeileUSt = nullptr;
-};
-
-inline const QString AufpreisGesamtmenge = QStringLiteral("Gesamtmenge");
-inline const QString EinheitStueck = QStringLiteral("Stück");
-
-// Recomputes a document line after an edit of Sender; every value written is taken into the
-// window's control records. The grid's dynamic property "CalcfieldsVerhindern" is true while the
-// net prices are being typed.
-void PositionsbetraegeBerechnen(QObject* Sender, TDatContRecArray& FormRecArr, QWidget* Grid,
-                                TPositionsControls& C);
 
 // The VAT breakdown of a document; the shown VAT amounts add up to the rounded total.
 void UStAufteilungText(const TUStRecArr& Arr, bool Kurz, QString& Text);

@@ -12,10 +12,8 @@
 #include "database/sql/SQLWerte.h"
 #include "database/sql/VerfuegbarkeitSQL.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/StringGrid.h"
+#include "platform/dialog/DialogService.h"
 
-#include <QComboBox>
 
 #include <algorithm>
 #include <cmath>
@@ -32,13 +30,6 @@ QVariant EinWert(const QString& Feld, const QString& KeyFeld, const QString& Key
 {
     auto q = SQLAbfrageOeffnen(VerfuegbarkeitSQL::EinWert(Feld, KeyFeld, KeyWert));
     return q->eof() ? QVariant() : q->field(0)->value();
-}
-
-QString WochentagKurz(int Tag)
-{
-    static const char* const Namen[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-    const int w = Wochentag(Tag);
-    return QString::fromLatin1(Namen[(w >= 1 && w <= 7) ? w - 1 : 0]);
 }
 
 } // namespace
@@ -158,8 +149,7 @@ TObjektGruppeArr ObjektGruppenAmTag(int Tag, const QString& Bereich)
     return Eintraege;
 }
 
-void VerfuegbareVerleihObjekte_Text(int Tag, QString& Text, bool LangeNamen, const QString& Bereich,
-                                    bool NurText)
+void VerfuegbareVerleihObjekte_Text(int Tag, QString& Text, bool LangeNamen, const QString& Bereich)
 {
     LogZeileSchreiben(u"VerfuegbareVerleihObjekte_Text 1"_s, true, 1);
     Text = u"---"_s;
@@ -173,28 +163,6 @@ void VerfuegbareVerleihObjekte_Text(int Tag, QString& Text, bool LangeNamen, con
         Text += Name + u"|"_s + QString::number(e.MengeTotal) + u"|"_s + QString::number(e.MengeBelegt) + u"|"_s
             + QString::number(e.MengeNichtVermietbar) + u","_s;
     }
-    if (NurText)
-        return;
-    const QString Datum = WochentagKurz(Tag) + u" "_s + TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s);
-    Shell().WertDialogSG_FensterErzeugen(
-        6, u'G', u"Details sehen Sie im Mietkalender (F12)"_s,
-        MeldungMitWerten(u"@@  Objekte verfügbar   @@"_s, Datum,
-                         TextLeer(Bereich) ? u"#"_s : u"Bereich: "_s + Bereich));
-    Shell().WertDialogSG_SpaltenUeberschriftenEintragen(
-        {u"Kurz"_s, u"Lang"_s, u"verfügbar"_s, u"total"_s, u"vermietet"_s, u"nicht vermietbar"_s});
-    if (ui::StringGrid* SG = Shell().WertDialogSG_Grid()) {
-        SG->setRowCount(int(Eintraege.size()) + 1);
-        int r = 1;
-        for (const TObjektGruppe& e : Eintraege) {
-            const int Belegt = TextLeer(Bereich) ? e.MengeBelegt : e.MengeBelegt_Bereich;
-            SG->setRowTexts(r++, {e.Kurzbezeichnung, e.Langbezeichnung,
-                                  QString::number(e.MengeTotal - e.MengeBelegt - e.MengeNichtVermietbar),
-                                  QString::number(e.MengeTotal), QString::number(Belegt),
-                                  QString::number(e.MengeNichtVermietbar)});
-        }
-    }
-    WertDialogSG_Auswahl.clear();
-    Shell().WertDialogSG_Zeigen();
 }
 
 bool ArtikelHatEigenschaften(const QString& Eigenschaft, int ArtikelID)
@@ -221,16 +189,15 @@ bool FahrerDarfTrailerFahren(const QString& Fahrer, const QString& Trailer, bool
     return Ok;
 }
 
-void VerfuegbareFahrzeuge(QComboBox* CoB, bool SelbstFahrend, double Datum)
+QStringList VerfuegbareFahrzeuge(bool SelbstFahrend, double Datum)
 {
-    if (!CoB)
-        return;
-    CoB->clear();
     const int Tag = static_cast<int>(std::floor(Datum));
     const QString SQL = VerfuegbarkeitSQL::Fahrzeuge(Tag, SelbstFahrend);
     LogZeileSchreiben(u"VerfuegbareFahrzeuge SQL: "_s + SQL, false, 1);
+    QStringList Liste;
     for (auto q = SQLAbfrageOeffnen(SQL); !q->eof(); q->next())
-        CoB->addItem(q->field(0)->asString());
+        Liste << q->field(0)->asString();
+    return Liste;
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-class QComboBox;
 
 namespace korv {
 
@@ -38,9 +37,8 @@ int BelegteMengeErmitteln(int MietauftragID, int MietobjektID, int StartTag, int
                           const QList<int>& Gruppen, bool AusserEigenem);
 
 // Free objects on the day as "name|total|booked|not rentable," per short name; "---" without
-// objects. Unless NurText, the overview is also shown in the value-choice dialog.
-void VerfuegbareVerleihObjekte_Text(int Tag, QString& Text, bool LangeNamen, const QString& Bereich,
-                                    bool NurText);
+// objects.
+void VerfuegbareVerleihObjekte_Text(int Tag, QString& Text, bool LangeNamen, const QString& Bereich);
 // The pooled entries of that day (for the calendar and the tests).
 TObjektGruppeArr ObjektGruppenAmTag(int Tag, const QString& Bereich);
 
@@ -49,7 +47,7 @@ bool MitarbeiterHatEigenschaft(const QString& Eigenschaft, const QString& Kurzna
 // True when the trailer requires no property or the driver has it; else, with the flag, a warning.
 bool FahrerDarfTrailerFahren(const QString& Fahrer, const QString& Trailer, bool MitMeldung);
 // The short names of the vehicles available on the day, self-driving or not.
-void VerfuegbareFahrzeuge(QComboBox* CoB, bool SelbstFahrend, double Datum);
+QStringList VerfuegbareFahrzeuge(bool SelbstFahrend, double Datum);
 
 // Whether the employee is available from Start to Ende by the working-time plan; a holiday, sick
 // or unavailable entry that overlaps is appended to Text (with Praefix ": " in front when given).

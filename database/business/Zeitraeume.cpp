@@ -1,29 +1,21 @@
 // Period settings, overlapping price periods, bulk assignment of a column, order states.
 #include "database/business/Zeitraeume.h"
 
-#include "core/Benutzerrechte.h"
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
-#include "core/ShellDienste.h"
-#include "core/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlen.h"
-#include "database/datenfenster/GridZustand.h"
 #include "database/sql/Datenfeldabfragen.h"
-#include "database/sql/Listen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QPointer>
-#include <QTableView>
 
 #include <cmath>
 
@@ -124,29 +116,24 @@ bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString&
 
 namespace {
 
-struct TabellenRegel {
-    QString Thema;
-    QString IDFeld;
-    QString ZustandFeld;
-    QString StartTagFeld;
-    QString StartZeitFeld;
-    QString AufgabeFeld;
-};
+} // namespace
 
-TabellenRegel RegelZu(const QString& Tabelle, const QString& FeldName)
+TZuweisungsRegel ZuweisungsRegel(const QString& Tabelle, const QString& FeldName)
 {
     if (TextGleich(Tabelle, u"MIETHEAD"_s))
         return {u"Mietauftrag"_s, u"MIH_ID"_s, u"MIH_Zustand"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s,
                 u"MIH_Aufgabe"_s};
     if (TextGleich(Tabelle, u"FAHRT"_s))
         return {u"Betriebsfahrten"_s, u"FRT_ID"_s, u"FRT_Zustand"_s, u"FRT_StartDatum_Zahl"_s, u"FRT_StartZeit"_s, {}};
-    TabellenRegel r;
+    TZuweisungsRegel r;
     // A state column of any other table keeps the state rules too: a booked or cancelled row
     // must not leave its state through a bulk assignment.
     if (FeldName.trimmed().endsWith(u"_Zustand"_s, Qt::CaseInsensitive))
         r.ZustandFeld = FeldName.trimmed();
     return r;
 }
+
+namespace {
 
 bool IstAbschluss(const QVariant& Wert)
 {
@@ -158,43 +145,6 @@ bool IstGesperrt(const QString& Zustand)
     return TextGleich(Zustand, u"Zahlung offen"_s) || TextGleich(Zustand, u"GEBUCHT"_s)
         || TextGleich(Zustand, u"STORNIERT"_s);
 }
-
-// Restores the grid and the progress display however the run ends. The rows the run passes are
-// no clicks of the user: the grid ignores row clicks until the run ends, and then ignores them
-// exactly as before (a new record still being entered keeps its own block). The run lets the
-// window's messages through after each row: the grid takes no mouse meanwhile, since a click
-// would move the query's row under the walk.
-struct LaufSperre {
-    QPointer<QTableView> Grid;
-    bool KlicksVorherGesperrt = false;
-    bool VorherBedienbar = true;
-    explicit LaufSperre(QTableView* g, int Anzahl) : Grid(g)
-    {
-        FortschrittStarten(Anzahl, 1, false);
-        if (Grid) {
-            if (TGridZustand* z = GridZustandVon(Grid)) {
-                KlicksVorherGesperrt = z->CellclickVerhindern;
-                z->CellclickVerhindern = true;
-            }
-            VorherBedienbar = Grid->isEnabled();
-            Grid->setEnabled(false);
-            Grid->setUpdatesEnabled(false);
-        }
-    }
-    ~LaufSperre()
-    {
-        // The window may have been closed while the run processed its messages.
-        if (Grid) {
-            Grid->setUpdatesEnabled(true);
-            Grid->setEnabled(VorherBedienbar);
-            if (TGridZustand* z = GridZustandVon(Grid))
-                z->CellclickVerhindern = KlicksVorherGesperrt;
-        }
-        FortschrittBeenden();
-    }
-    LaufSperre(const LaufSperre&) = delete;
-    LaufSperre& operator=(const LaufSperre&) = delete;
-};
 
 } // namespace
 
@@ -247,99 +197,40 @@ QString ZuweisungsZusammenfassung(const TZuweisungsZaehler& Z)
     return Text;
 }
 
-void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
-                                   const QString& FeldName)
+TZuweisungsZaehler WertZuweisen(data::Dataset& Abfrage, const QString& FeldName, const QVariant& Wert,
+                                bool AuchGefuellte, const std::function<void()>& NachZeile)
 {
-    if (!Abfrage)
-        return;
-    if (Fenster && VorgangNochOffen(Fenster, false)) {
-        ui::DialogService::information(u"Bitte speichern Sie zunächst Ihre Änderungen."_s);
-        return;
-    }
-    const QString Tabelle = TabelleZuFeld(FeldName);
-    const TabellenRegel Regel = RegelZu(Tabelle, FeldName);
-    const QString KeineRechte = u"Sie haben keine ausreichenden Rechte für diese Funktion. Bitte wenden Sie sich "
-                                "an Ihren Administrator um die erforderlichen Rechte zu erhalten."_s;
-    if (!Benutzerrechte_OK(Regel.Thema, u'a', false)) {
-        ui::DialogService::information(KeineRechte);
-        return;
-    }
-    if (Abfrage->recordCount() < 2) {
-        ui::DialogService::information(u"Es werden keine weiteren Datensätze angezeigt."_s);
-        return;
-    }
-    const QVariant Wert = Abfrage->fieldByName(FeldName)->value();
-    int AktuelleID = -1;
-    if (!Regel.IDFeld.isEmpty())
-        AktuelleID = VarAlsInteger(Abfrage->fieldByName(Regel.IDFeld)->value());
+    const TZuweisungsRegel Regel = ZuweisungsRegel(TabelleZuFeld(FeldName), FeldName);
     const bool IstZustandFeld = !Regel.ZustandFeld.isEmpty() && TextGleich(FeldName, Regel.ZustandFeld);
-
-    const QString Frage = MeldungMitWerten(
-        u"Möchten Sie die Zuweisung des Wertes \"@@\" an alle angezeigten Datensätze in der Spalte \"@@\"\r\n@@\r\njetzt durchführen?"_s,
-        VariantText(Wert), AnzeigeNameZuFeld(FeldName),
-        AuchGefuellte ? u"(auch, wenn dort bereits Werte eingetragen sind.)"_s
-                      : u"(nur wenn dort bisher kein Wert eingetragen ist.)"_s);
-    if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Confirmation, {},
-                               ui::DialogButton::Cancel)
-        != ui::DialogButton::Yes)
-        return;
-    if (VariantLeer(Wert)) {
-        ui::DialogService::information(MeldungMitWerten(
-            u"Beim aktuellen Datensatz ID: @@ ist die Angabe für das gewünschte Feld leer."_s,
-            QString::number(AktuelleID)));
-        return;
-    }
-    // Booking closes a record for good; it takes the right to book, not only the right to change.
-    if (IstZustandFeld && VariantGleich(Wert, u"GEBUCHT"_s) && !Benutzerrechte_OK(Regel.Thema, u'b', false)) {
-        ui::DialogService::information(KeineRechte);
-        return;
-    }
-
     TZuweisungsZaehler Z;
-    QTableView* Grid = Fenster ? DBGzuFDQ(Fenster, Abfrage) : nullptr;
-    {
-        LaufSperre Sperre(Grid, Abfrage->recordCount());
-        const double Jetzt = SQLJetzt();
-        for (Abfrage->first(); !Abfrage->eof(); Abfrage->next()) {
-            FortschrittSchritt(1, {});
-            QCoreApplication::processEvents();
-            if (Abfrage->state() != data::Dataset::State::Edit && Abfrage->state() != data::Dataset::State::Insert)
-                Abfrage->edit();
-            data::Field* Feld = Abfrage->fieldByName(FeldName);
-            TZuweisungsZeile Zeile;
-            Zeile.Bisher = Feld->value();
-            Zeile.BisherText = Feld->asString();
-            if (!Regel.StartTagFeld.isEmpty()) {
-                Zeile.Start = std::floor(VariantZuFloat(Abfrage->fieldByName(Regel.StartTagFeld)->value()));
-                if (!Regel.StartZeitFeld.isEmpty())
-                    Zeile.Start += MinutenAlsZeit(
-                        ZeitTextZuMinuten(Abfrage->fieldByName(Regel.StartZeitFeld)->asString(), false));
-            }
-            Zeile.HatAufgabe = !Regel.AufgabeFeld.isEmpty()
-                && !VariantLeer(Abfrage->fieldByName(Regel.AufgabeFeld)->value());
-            const TZuweisungsErgebnis e = ZuweisungPruefen(Wert, IstZustandFeld, AuchGefuellte, Zeile, Jetzt);
-            Z.Zaehlen(e);
-            if (e.Zuweisen) {
-                Feld->setValue(Wert);
-                Abfrage->post();
-            } else {
-                Abfrage->cancel();
-            }
+    const double Jetzt = SQLJetzt();
+    for (Abfrage.first(); !Abfrage.eof(); Abfrage.next()) {
+        if (NachZeile)
+            NachZeile();
+        if (Abfrage.state() != data::Dataset::State::Edit && Abfrage.state() != data::Dataset::State::Insert)
+            Abfrage.edit();
+        data::Field* Feld = Abfrage.fieldByName(FeldName);
+        TZuweisungsZeile Zeile;
+        Zeile.Bisher = Feld->value();
+        Zeile.BisherText = Feld->asString();
+        if (!Regel.StartTagFeld.isEmpty()) {
+            Zeile.Start = std::floor(VariantZuFloat(Abfrage.fieldByName(Regel.StartTagFeld)->value()));
+            if (!Regel.StartZeitFeld.isEmpty())
+                Zeile.Start += MinutenAlsZeit(
+                    ZeitTextZuMinuten(Abfrage.fieldByName(Regel.StartZeitFeld)->asString(), false));
+        }
+        Zeile.HatAufgabe = !Regel.AufgabeFeld.isEmpty()
+            && !VariantLeer(Abfrage.fieldByName(Regel.AufgabeFeld)->value());
+        const TZuweisungsErgebnis e = ZuweisungPruefen(Wert, IstZustandFeld, AuchGefuellte, Zeile, Jetzt);
+        Z.Zaehlen(e);
+        if (e.Zuweisen) {
+            Feld->setValue(Wert);
+            Abfrage.post();
+        } else {
+            Abfrage.cancel();
         }
     }
-    Abfrage->close();
-    Abfrage->open();
-    if (Grid) {
-        Grid->setFocus();
-        GridZellKlick(Grid);
-    }
-
-    const QString Text = ZuweisungsZusammenfassung(Z);
-    // The user may switch the summary off; a summary that reports refused rows is always shown.
-    const auto OhneMeldung = Einstellung(BereichBenutzer, SchluesselAuswahlOhneMeldung);
-    const bool Stumm = OhneMeldung && WertIstWahr(QVariant(*OhneMeldung));
-    if (!Stumm || Z.NichtAlle())
-        ui::DialogService::information(Text);
+    return Z;
 }
 
 void WSAMBestellZustaendeLesen()

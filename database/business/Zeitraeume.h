@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVariant>
 
-class QWidget;
+#include <functional>
 
 namespace korv::data {
 class Dataset;
@@ -67,13 +67,23 @@ struct TZuweisungsZaehler {
 };
 QString ZuweisungsZusammenfassung(const TZuweisungsZaehler& Z);
 
-// Assigns the current row's value of the field to that field of every row of the query (with
-// AuchGefuellte also to rows that already hold a value). A state is never changed on a row that
-// is "GEBUCHT", "STORNIERT" or "Zahlung offen", nor closed on a row that starts in the future or
-// still has a task; booking ("GEBUCHT") needs the right to book. Database errors while writing a
-// row reach the caller; rows written before stay changed.
-void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
-                                   const QString& FeldName);
+// What a bulk assignment respects in a table: the right's topic, the key, state, start and task
+// fields (rental orders and trips; any other table only its state column).
+struct TZuweisungsRegel {
+    QString Thema;
+    QString IDFeld;
+    QString ZustandFeld;
+    QString StartTagFeld;
+    QString StartZeitFeld;
+    QString AufgabeFeld;
+};
+TZuweisungsRegel ZuweisungsRegel(const QString& Tabelle, const QString& FeldName);
+
+// Assigns the value to the field of every row of the query by ZuweisungPruefen (with
+// AuchGefuellte also to rows that already hold a value); NachZeile runs before each row. Database
+// errors while writing a row reach the caller; rows written before stay changed.
+TZuweisungsZaehler WertZuweisen(data::Dataset& Abfrage, const QString& FeldName, const QVariant& Wert,
+                                bool AuchGefuellte, const std::function<void()>& NachZeile = {});
 
 // Fills the three order-state globals (WSAM_Zustand…, declared with the state colours that use
 // them) from their settings; defaults where missing.

@@ -13,7 +13,7 @@
 #include "platform/data/DbError.h"
 #include "platform/data/FbClient.h"
 #include "platform/data/FileCheck.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -113,7 +113,7 @@ void TFDBLib::IdHTTP_DownloadWork(qint64 Position)
     const int m = int(std::min(max, grenze));
     const int p = max > grenze ? int(Position * double(grenze) / double(max)) : int(std::min(Position, grenze));
     Shell().FortschrittSetzen(m, p);
-    QCoreApplication::processEvents();
+    NachrichtenVerarbeiten();
 }
 
 void TFDBLib::IdHTTP_DownloadWorkEnd()
@@ -232,7 +232,7 @@ bool DatenbankDateiPruefen(const QString& Datei)
         return true;
     }
     StartbildInfo(QStringLiteral("Datenbank-Datei prüfen..."));
-    const data::FileCheckResult r = pruefung->wait([] { QCoreApplication::processEvents(); });
+    const data::FileCheckResult r = pruefung->wait([] { NachrichtenVerarbeiten(); });
     const int grenze = pruefung->timeoutMs();
     // A verdict counts for this opening only.
     g_pruefung.reset();

@@ -17,7 +17,7 @@
 #include "platform/data/Services.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/SystemInfo.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -477,9 +477,9 @@ void StartbildInfo(const QString& Text)
 {
     try {
         Shell().StartbildSchritt(Text);
-        QCoreApplication::processEvents();
+        NachrichtenVerarbeiten();
         Log(QStringLiteral("StartbildInfo: ") + Text);
-        QCoreApplication::processEvents();
+        NachrichtenVerarbeiten();
     } catch (...) {
         // Without a splash window there is nothing to advance.
     }

@@ -13,7 +13,7 @@
 #include "database/sql/SQLWerte.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DbError.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -344,7 +344,7 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
     FortschrittSchritt(1, QString());
     if (SicherungPauseMs > 0)
         QThread::msleep(static_cast<unsigned long>(SicherungPauseMs));
-    QCoreApplication::processEvents();
+    NachrichtenVerarbeiten();
 
     // Two backups within one second would share a name; the later one waits for its own.
     QString Datei = SicherungsDateiName(Ordner, Jetzt());
@@ -362,7 +362,7 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
 
     FortschrittSchritt(1, QString());
     StatusbarTextSetzen(QStringLiteral("DB auf Server sichern. Bitte etwas Geduld..."), 3);
-    QCoreApplication::processEvents();
+    NachrichtenVerarbeiten();
 
     const QString DateiOrdner = QFileInfo(Datei).absolutePath();
     auto Misslungen = [&](const QString& Meldung, const data::DbError& e) {
@@ -426,7 +426,7 @@ void DokumenteSynchronisieren()
         ++Anzahl;
         if (Anzahl % 10 == 0) {
             StatusbarTextSetzen(QStringLiteral("Dokumente synchronisieren: ") + QString::number(Anzahl), 3);
-            QCoreApplication::processEvents();
+            NachrichtenVerarbeiten();
         }
         const QString Ziel = Extern + QLatin1Char('/') + Datei.fileName();
         const QFileInfo ZielInfo(Ziel);

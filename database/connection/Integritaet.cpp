@@ -12,7 +12,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 #include "platform/data/Field.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QCoreApplication>
 
@@ -69,7 +69,7 @@ void OhneElternSuchen(TOhneElternArr& Waisen, QStringList& Bericht)
         FortschrittSchritt(1, QString());
         StatusbarTextSetzen(Tabelle, 3);
         Log(QStringLiteral("----- DB Integrität Tabelle: ") + Tabelle);
-        QCoreApplication::processEvents();
+        NachrichtenVerarbeiten();
         QStringList Schluessel;
         PrimKeyFelderDerTabelle(Tabelle, Schluessel);
         for (const QString& Feld : Schluessel) {

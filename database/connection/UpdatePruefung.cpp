@@ -9,7 +9,7 @@
 #include "core/Versionen.h"
 #include "core/Zahlen.h"
 #include "database/connection/DBLib.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,15 +1,13 @@
 // The engine object of one data window, without widgets: its tables (each with its grid state,
 // its query, its edit state and the range of its control records), its control records, its
-// search description and display-only search controls, its state of the last search, and the
-// values the shared record actions hand each other within the window. Every data window owns
+// search description, its state of the last search, and the values the shared record actions
+// hand each other within the window. Every data window owns
 // one; two windows never share one.
 #pragma once
 
-#include "core/KomponentenIndex.h"
 #include "core/ShellDienste.h"
 #include "database/binding/DatControlRec.h"
-#include "database/binding/DatenfensterZustand.h"
-#include "database/binding/Eingabehilfen.h"
+#include "database/datenfenster/DatenfensterZustand.h"
 #include "database/datenfenster/Editierzustaende.h"
 #include "database/datenfenster/GridZustand.h"
 
@@ -80,17 +78,12 @@ public:
     int Control_Count = 0;
     // The conditions of the last search, for report titles.
     TSuchFilter Suchfilter;
-    // Display-only controls that take input while search values are entered.
-    TNurAnzeigeAberSuchControls NurAnzeigeAberSuchControls;
     // The window's search state: Shift flag, computed fields, last search statement and time.
     TDatenfensterZustand Zustand;
 
     // Set while the neighbour grids are refreshed after a grid click; cleared by a click on a
     // focused grid and after a new record was saved.
     bool GridKlickSperre = false;
-    // What the last walk over the window's components found, for the next search, click or
-    // state change.
-    TKomponentenBestand Komponenten;
     // The window's routine that fills default values into a new record; set by its new-record
     // handler before every new record, empty when the window has none.
     std::function<void()> StandardWerteProc;

@@ -3,16 +3,16 @@
 
 #include "core/Programmwerte.h"
 
-#include <QTableView>
+#include <QObject>
 
 using namespace Qt::StringLiterals;
 
 namespace korv {
 
-TGridZustand* GridZustandVon(const QTableView* Grid)
+TGridZustand* GridZustandVon(const QObject* Grid)
 {
     // The state is the grid's working data, not part of what the view shows.
-    auto* h = dynamic_cast<TGridZustandHalter*>(const_cast<QTableView*>(Grid));
+    auto* h = dynamic_cast<TGridZustandHalter*>(const_cast<QObject*>(Grid));
     return h ? &h->Zustand() : nullptr;
 }
 

@@ -6,8 +6,7 @@
 
 #include <QString>
 
-class QTableView;
-class QWidget;
+class QObject;
 
 namespace korv::data {
 class Dataset;
@@ -41,8 +40,8 @@ public:
     virtual TGridZustand& Zustand() = 0;
 };
 
-// The state the grid widget owns; nullptr for a view without one.
-TGridZustand* GridZustandVon(const QTableView* Grid);
+// The state the grid widget owns; nullptr for a view (or any object) without one.
+TGridZustand* GridZustandVon(const QObject* Grid);
 
 // Two clicks on the same row closer than this (a day fraction: 2 seconds) count as one.
 inline constexpr double GridDoppelKlickSpanne = 2.0 / 86400.0;
@@ -71,6 +70,5 @@ inline constexpr int SpaltenbreiteMax = 300;
 // Reads a whole number typed into an input box and checks it against the bounds. False with the
 // message to show when the text is no whole number or lies outside.
 bool GanzzahlEingabePruefen(const QString& Antwort, int Min, int Max, int& Wert, QString& Meldung);
-
 
 } // namespace korv

@@ -7,7 +7,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlformat.h"
-#include "database/binding/Datensatzwerkzeuge.h"
+#include "database/sql/Datensatzwerkzeuge.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"

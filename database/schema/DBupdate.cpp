@@ -32,7 +32,7 @@
 #include "platform/data/DbError.h"
 #include "platform/data/Metadata.h"
 #include "platform/data/Transaction.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <iterator>
 

@@ -3,10 +3,8 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace korv {
 
@@ -58,19 +56,6 @@ void DruckerEinstellungSpeichern(const QString& Arbeitsplatz, const QString& Rep
     }
     Q->fieldByName(QStringLiteral("CD_Einstellung"))->setValue(Einstellung.toJson());
     Q->post();
-}
-
-void DruckerEinstellungSpeichern(const QString& Arbeitsplatz, const QString& ReportName,
-                                 const QString& DruckerName)
-{
-    const QPrinterInfo Info = QPrinterInfo::printerInfo(DruckerName);
-    report::PrinterSettings Einstellung;
-    if (!Info.isNull()) {
-        QPrinter Drucker(Info);
-        Einstellung = report::PrinterSettings::from(Drucker);
-    }
-    Einstellung.printerName = DruckerName;
-    DruckerEinstellungSpeichern(Arbeitsplatz, ReportName, Einstellung);
 }
 
 } // namespace korv

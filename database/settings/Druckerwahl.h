@@ -17,8 +17,5 @@ bool DruckerEinstellungLesen(const QString& Arbeitsplatz, const QString& ReportN
 // Database errors reach the caller.
 void DruckerEinstellungSpeichern(const QString& Arbeitsplatz, const QString& ReportName,
                                  const report::PrinterSettings& Einstellung);
-// Stores the current settings of the named printer (its defaults as the system reports them).
-void DruckerEinstellungSpeichern(const QString& Arbeitsplatz, const QString& ReportName,
-                                 const QString& DruckerName);
 
 } // namespace korv

@@ -10,9 +10,8 @@
 #include "database/settings/EinstellungsSchluessel.h"
 #include "database/connection/DBLib.h"
 #include "database/sql/SQLWerte.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
-#include <QWidget>
 
 #include <cmath>
 
@@ -186,7 +185,7 @@ int EinRecLaengeZuControl(const QString& ControlName)
     return 0;
 }
 
-int EinRecLaengeZuControl(const QWidget* ListBox)
+int EinRecLaengeZuControl(const QObject* ListBox)
 {
     return ListBox ? EinRecLaengeZuControl(ListBox->objectName()) : 0;
 }

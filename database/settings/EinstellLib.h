@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVariant>
 
-class QWidget;
+class QObject;
 
 namespace korv {
 
@@ -55,7 +55,7 @@ int EinRecIndex(const QString& Bereich, const QString& Key);
 void EinRecWertSetzen(const QString& Bereich, const QString& Key, const QVariant& Wert);
 // The length of the first binding whose control is named so (any area); 0 when none.
 int EinRecLaengeZuControl(const QString& ControlName);
-int EinRecLaengeZuControl(const QWidget* ListBox);
+int EinRecLaengeZuControl(const QObject* ListBox);
 // Deletes the global row of the setting ("Basis" when the area is empty).
 void EinstellungLoeschen(const QString& Bereich, const QString& Key);
 

@@ -2,9 +2,9 @@
 
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
-#include "core/Fenster.h"
 #include "core/FirmenDaten.h"
 #include "core/Log.h"
+#include "core/Programmwerte.h"
 #include "core/MapiMail.h"
 #include "core/Meldungen.h"
 #include "core/SupportMail.h"
@@ -22,7 +22,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 #include "platform/data/Field.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QHash>
 #include <QRegularExpression>

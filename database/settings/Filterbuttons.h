@@ -1,18 +1,13 @@
-// Filter buttons of the document windows: ten buttons per window ("BB_Filter_" + window code +
-// "01".."10") that show the rows matching a filter the shop defines in the global settings
-// (rows "FBW_<code><nr>_<caption>" of CONFIGALL), with a sort order and, on a right click, a
-// choice of one value of a column.
+// The stored definitions of the filter buttons of the document windows: ten buttons per window
+// ("BB_Filter_" + window code + "01".."10"), defined by rows "FBW_<code><nr>_<caption>" of
+// CONFIGALL. A button is named by its component name.
 #pragma once
 
 #include <QList>
 #include <QString>
 
-class QAbstractButton;
-class QLabel;
-
-namespace korv::data {
-class Dataset;
-}
+#include <optional>
+#include <utility>
 
 namespace korv {
 
@@ -32,9 +27,13 @@ inline const QString FilterButtonStandardHinweis = QStringLiteral(
     "Einstellungen\"\r\nim Bereich \"Filter-Buttons\" fest.\r\n\r\nKlicken Sie jetzt diesen Button um direkt zu den "
     "Einstellungen zu gelangen.");
 
-// Visibility, hint and picture of the button from the settings. The picture number is kept in the
-// button's dynamic property "Bildindex" for the main frame's image list.
-void FilterButton_Einstellen(QAbstractButton* BB, bool ShowHint);
+// "FBW_" + the window code and number of the button's name + "_".
+QString FilterButtonPraefix(const QString& ButtonName);
+// The button's settings rows in stored order: the key's rest after the prefix, and the value.
+QList<std::pair<QString, QString>> FilterButtonZeilen(const QString& ButtonName);
+// The value of the row of that name (case-free); nothing when there is none.
+std::optional<QString> FilterButtonWert(const QList<std::pair<QString, QString>>& Zeilen,
+                                        const QString& Name);
 
 // While one is alive, the buttons' set-up and definitions are answered from one reading of all
 // stored button rows instead of one statement per button: a window sets up its ten buttons as
@@ -51,12 +50,7 @@ public:
 void FilterbuttonLesungVergessen();
 
 // The button's field conditions in stored order, and its sort and right-click captions.
-void FilterButtonWerteLesen(const QAbstractButton* BB, QString& Sort1, QString& Sort2, QString& UserFilter,
-                            TFilterButtonWertArr& Werte);
-
-// Applies the button's filter to the window's main query and shows the number of rows found.
-// A condition on a caption that names no field of the table is reported (German message) and
-// the query is left as it was.
-void FilterButtonAusfuehren(QAbstractButton* BB, data::Dataset* FDQ, bool RechtsKlick, QLabel* Treffer);
+void FilterButtonWerteLesen(const QString& ButtonName, QString& Sort1, QString& Sort2,
+                            QString& UserFilter, TFilterButtonWertArr& Werte);
 
 } // namespace korv

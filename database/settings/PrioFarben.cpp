@@ -6,8 +6,7 @@
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
-#include "platform/ui/DialogService.h"
-#include "platform/ui/StringGrid.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QRegularExpression>
 
@@ -93,7 +92,7 @@ void PrioFarbenLesen()
     }
 }
 
-QStringList PrioFarbenAusGridSpeichern(ui::StringGrid& Grid)
+QStringList PrioFarbenSpeichern(QList<QStringList>& Regeln)
 {
     QStringList Fehlgeschlagen;
     // Every stored rule goes, also one beyond a gap in the numbers, so that none comes back.
@@ -120,10 +119,10 @@ QStringList PrioFarbenAusGridSpeichern(ui::StringGrid& Grid)
             Fehlgeschlagen << k;
 
     PrioFarbenListe.clear();
-    for (int Zeile = 1; Zeile < Grid.rowCount(); ++Zeile) {
-        QStringList c;
-        for (int i = 0; i < 6; ++i)
-            c << Grid.cell(Zeile, i);
+    for (int Zeile = 1; Zeile < Regeln.size(); ++Zeile) {
+        QStringList& c = Regeln[Zeile];
+        while (c.size() < 6)
+            c << QString();
         if (TextTrimmen(c.join(QStringLiteral("\r\n"))).isEmpty() || TextTrimmen(c[0]).isEmpty())
             continue;
         if (TextTrimmen(c[1]).isEmpty())
@@ -138,8 +137,6 @@ QStringList PrioFarbenAusGridSpeichern(ui::StringGrid& Grid)
             c[4] = QString::number(PrioStandardSchrift);
         if (TextTrimmen(c[5]).isEmpty())
             c[5] = QString::number(PrioStandardHintergrund);
-        for (int i = 0; i < 6; ++i)
-            Grid.setCell(Zeile, i, c[i]);
         PrioFarbenListe.append(PrioFarbeAusZeilen(c));
         const QString Key = PrioKey + QString::number(Zeile);
         if (!SQL_update_ConfigAll(QStringLiteral("Basis"), Key, c.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),

@@ -8,10 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-namespace korv::ui {
-class StringGrid;
-}
-
 namespace korv {
 
 // The colours a rule takes when its cells are empty: window text and window.
@@ -25,10 +21,11 @@ void PrioFarbenLesen();
 // One rule from its six stored lines; missing lines count as empty.
 TPrioFarben PrioFarbeAusZeilen(const QStringList& Zeilen);
 
-// Rewrites the stored rules from the grid (six columns, row 0 the title row): every old rule row
-// goes, then each grid row with a priority is completed ("nein", "0", "Tage", the two default
-// colours) and stored under "PrioFarben" + its grid row. PrioFarbenListe takes the new rules.
-// Returns the keys that could not be written (empty when all were).
-QStringList PrioFarbenAusGridSpeichern(ui::StringGrid& Grid);
+// Rewrites the stored rules from the rows of the rule grid (six cells each, row 0 the title row):
+// every old rule row goes, then each row with a priority is completed in place ("nein", "0",
+// "Tage", the two default colours) and stored under "PrioFarben" + its row number.
+// PrioFarbenListe takes the new rules. Returns the keys that could not be written (empty when
+// all were).
+QStringList PrioFarbenSpeichern(QList<QStringList>& Regeln);
 
 } // namespace korv

@@ -1,27 +1,15 @@
 // Dictionary, datasets and control records.
 #include "database/sql/DatenfelderDatasets.h"
 
-#include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
+#include "core/Varianten.h"
 #include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
-#include "platform/ui/CheckListBox.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
-#include <QApplication>
-#include <QCalendarWidget>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +60,7 @@ Tdatentyp DatentypZuQueryFeld(const data::Dataset* Query, const QString& FeldNam
     return Tdatentyp::x;
 }
 
-void ControlRecAusFeldRec(TDatControlRec& Rec, const QString& FeldName, QWidget* Control,
+bool ControlRecAusFeldRec(TDatControlRec& Rec, const QString& FeldName,
                           const QString& Lookup_Tabelle, const QString& Lookup_FeldKey,
                           const QString& Lookup_FeldResult)
 {
@@ -83,11 +71,7 @@ void ControlRecAusFeldRec(TDatControlRec& Rec, const QString& FeldName, QWidget*
                              "definiert, dort aber keiner Tabelle zugeordnet."_s,
                              FeldName)
             + u"\r\n"_s + u"Dies ist ein Programmfehler, bitte informieren Sie den Hersteller."_s);
-        return;
-    }
-    if ((f.Datentyp == Tdatentyp::s || f.Datentyp == Tdatentyp::m) && f.Feldlaenge > 0) {
-        if (auto* e = qobject_cast<QLineEdit*>(Control))
-            e->setMaxLength(f.Feldlaenge);
+        return false;
     }
     Rec.Tabelle = f.Tabelle;
     Rec.FeldName = FeldName;
@@ -102,14 +86,27 @@ void ControlRecAusFeldRec(TDatControlRec& Rec, const QString& FeldName, QWidget*
     Rec.AngabeNotwendig = f.AngabeNotwendig;
     Rec.NurZurAnzeige = f.NurZurAnzeige;
     Rec.SucheMoeglich = f.SucheMoeglich;
-    if (Control) {
-        Rec.EditCtrl = Control->objectName();
-        if (TextLeer(Rec.EditCtrl))
-            ui::DialogService::error(u"hä?"_s);
-        Rec.Controltyp = ControltypVon(Control);
-    }
     Rec.Wert = QVariant::fromValue(nullptr);
     Rec.WertGeaendert = false;
+    return true;
+}
+
+TDatControlRec& FeldBindungHinzufuegen(int& Control_Count, TDatContRecArray& FormRecArr,
+                                       data::Dataset* Query, const QString& FeldName,
+                                       const QString& Lookup_FeldKey, const QString& Lookup_FeldResult)
+{
+    ++Control_Count;
+    FormRecArr.resize(Control_Count + 1);
+    const QString LookupTabelle = TextLeer(Lookup_FeldKey) ? QString() : TabelleZuFeld(Lookup_FeldKey);
+    TDatControlRec& Rec = FormRecArr[Control_Count];
+    ControlRecAusFeldRec(Rec, FeldName, LookupTabelle, Lookup_FeldKey, Lookup_FeldResult);
+    // The query field's caption and Boolean display texts follow the dictionary.
+    if (data::Field* f = Query ? Query->findField(Rec.FeldName) : nullptr) {
+        f->setDisplayLabel(Rec.AnzeigeName);
+        if (Rec.Datentyp == Tdatentyp::b)
+            f->setDisplayValues(Rec.BoolDisplay);
+    }
+    return Rec;
 }
 
 void ControlRecFelderDerTabelle(const TDatContRecArray& Recs, const QString& Tabelle,
@@ -161,47 +158,53 @@ bool IntCalcRecZuFeld(const TIntCalcRecArr& Register, const QString& FeldName, T
     return false;
 }
 
-void Vergleich_FDQ_FeldRec()
+void LookupTextLesen(const TDatControlRec& Rec, const QVariant& Wert, QString& Text)
 {
-    const QString Ausgenommen = u"FDBlib, FRahmen, FCockpit, FDatConn"_s;
-    const QWidgetList Fenster = QApplication::topLevelWidgets();
-    for (int Nr = 0; Nr < Fenster.size(); ++Nr) {
-        const QWidget* Form = Fenster[Nr];
-        const QString Name = Form->objectName();
-        if (TextLeer(Name) || Ausgenommen.contains(Name.trimmed(), Qt::CaseInsensitive))
-            continue;
-        LogZeileSchreiben(u"Vergleich_FDQ_FeldRec 1   Form "_s + QString::number(Nr) + u": "_s
-                              + Name,
-                          true, 1);
-        QString Bericht = Name + u"\r\n"_s;
-        const auto Abfragen = Form->findChildren<data::Dataset*>();
-        for (const data::Dataset* q : Abfragen) {
-            LogZeileSchreiben(u"Vergleich_FDQ_FeldRec 2   FDQ "_s + QString::number(Nr) + u": "_s
-                                  + q->objectName(),
-                              true, 1);
-            Bericht += q->objectName() + u"\r\n"_s;
-            QString Fehlend;
-            for (int i = 0; i < q->fieldCount(); ++i) {
-                const data::Field* f = q->field(i);
-                LogZeileSchreiben(u"Vergleich_FDQ_FeldRec 3   FDQ-Feld: "_s + QString::number(Nr)
-                                      + u": "_s + f->fieldName(),
-                                  true, 1);
-                // Defined means: the entry found carries exactly this name, case counting.
-                if (f->kind() == data::FieldKind::Data
-                    && FeldRecZuFeld(f->fieldName()).FeldName != f->fieldName())
-                    Fehlend += f->fieldName() + u"\r\n"_s;
-            }
-            if (Fehlend.isEmpty())
-                Bericht += u"ok   (Alle FDQ-Felder auch im Feldrec-Array definiert.)"_s + u"\r\n"_s;
-            else
-                Bericht += u"!!!  ----- Nicht gefundene Felder -----: "_s + u"\r\n"_s + Fehlend
-                    + u"\r\n"_s;
-            Bericht += u"\r\n"_s;
-        }
-        if (Abfragen.isEmpty())
-            Bericht += u"Keine FDQs gefunden"_s + u"\r\n"_s;
-        ui::DialogService::information(Bericht);
-    }
+    Text.clear();
+    if (!Wert.isValid() || Wert.isNull() || TextLeer(Rec.Lookup_FeldKey))
+        return;
+    QVariant e;
+    WertAusTabelleLesen_Var1(Rec.Lookup_FeldResult, Rec.Lookup_FeldKey, Wert, e);
+    VarTextHolen(e, Text);
+}
+
+void FeldAnzeigeNameSetzen(data::Dataset* Query, const QString& FeldName, const QString& Caption)
+{
+    if (data::Field* f = Query ? Query->findField(FeldName) : nullptr)
+        f->setDisplayLabel(Caption);
+}
+
+void AnzeigeNamenSetzen(data::Dataset* Query)
+{
+    if (!Query)
+        return;
+    for (int i = 0; i < Query->fieldCount(); ++i)
+        Query->field(i)->setDisplayLabel(AnzeigeNameZuFeld(Query->field(i)->fieldName()));
+}
+
+namespace {
+
+void FeldRecEigenschaftenSetzen(data::Field& f)
+{
+    const TFeldRec r = FeldRecZuFeld(f.fieldName());
+    if (r.FeldName.isEmpty())
+        return; // not in the dictionary: no "?" in a list, the name stays
+    if (!r.AnzeigeName.isEmpty())
+        f.setDisplayLabel(r.AnzeigeName);
+    if (r.Datentyp == Tdatentyp::b && !r.BoolDisplay.isEmpty())
+        f.setDisplayValues(r.BoolDisplay);
+}
+
+} // namespace
+
+void AnzeigeNamenBeimOeffnenSetzen(data::Dataset* Query)
+{
+    if (!Query)
+        return;
+    Query->setOnFieldCreated(FeldRecEigenschaftenSetzen);
+    for (int i = 0; i < Query->fieldCount(); ++i)
+        if (data::Field* f = Query->field(i); f->kind() == data::FieldKind::Data && f->displayLabel() == f->fieldName())
+            FeldRecEigenschaftenSetzen(*f);
 }
 
 } // namespace korv

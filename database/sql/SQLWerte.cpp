@@ -7,7 +7,7 @@
 #include "core/Varianten.h"
 #include "core/Zahlformat.h"
 #include "database/sql/Datenfeldabfragen.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QDate>
 #include <QDateTime>

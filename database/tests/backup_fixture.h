@@ -9,7 +9,7 @@
 #include "database/connection/Datensicherung.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Connection.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 

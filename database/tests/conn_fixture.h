@@ -8,7 +8,7 @@
 #include "database/connection/DatConn.h"
 #include "platform/data/Connection.h"
 #include "platform/os/FirebirdProbe.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
 

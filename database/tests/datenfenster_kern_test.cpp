@@ -4,9 +4,10 @@
 
 #include "core/Datenfelder.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/DatenfelderDatasets.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -212,9 +213,9 @@ protected:
         k->TabelleHinzufuegen(u"dialog"_s, u"Dialog"_s, false, &Zeilen, &zeilenGrid_);
         k->TabelleHinzufuegen(u"KONTAKTE"_s, u"Kontakte"_s, true, &Kopf, &kopfGrid_);
         for (const char* f : {"KT_ID", "KT_Name", "KT_Ort"})
-            DatControlRecHinzufuegen(k->Control_Count, k->FormRecArr, &Kopf, nullptr, QString::fromLatin1(f));
+            FeldBindungHinzufuegen(k->Control_Count, k->FormRecArr, &Kopf, QString::fromLatin1(f));
         for (const char* f : {"DLG_Kontakt_ID", "DLG_Zeile", "DLG_Kurztext"})
-            DatControlRecHinzufuegen(k->Control_Count, k->FormRecArr, &Zeilen, nullptr, QString::fromLatin1(f));
+            FeldBindungHinzufuegen(k->Control_Count, k->FormRecArr, &Zeilen, QString::fromLatin1(f));
         k->ControlRecsZuordnen();
         return k;
     }

@@ -4,7 +4,7 @@
 
 #include "core/Benutzer.h"
 #include "core/EinstellungsZugriff.h"
-#include "core/Fenster.h"
+#include "core/Programmwerte.h"
 #include "core/Log.h"
 #include "core/Zahlformat.h"
 #include "database/settings/EinstellLib.h"
@@ -12,7 +12,7 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/settings/Zustandsfarben.h"
 #include "database/tests/sql_testschema.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <gtest/gtest.h>
 

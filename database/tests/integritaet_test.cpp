@@ -9,7 +9,7 @@
 #include "database/connection/Integritaet.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "database/business/BenutzerrechteLesen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/sql_testschema.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
 #include "database/sql/SQLAbfragen.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Metadata.h"
 #include "platform/data/Statement.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>

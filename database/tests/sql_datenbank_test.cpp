@@ -9,7 +9,7 @@
 #include "database/tests/sql_testschema.h"
 #include "tests/support/HostileValues.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <gtest/gtest.h>
 

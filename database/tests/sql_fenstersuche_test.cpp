@@ -8,7 +8,7 @@
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "database/sql/SQLeditor.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLWerte.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <gtest/gtest.h>
 

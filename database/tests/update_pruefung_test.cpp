@@ -8,7 +8,7 @@
 #include "core/tests/DownloadTestServer.h"
 #include "database/connection/UpdatePruefung.h"
 #include "platform/net/tests/HttpTestServer.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/query_rows.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>

@@ -6,7 +6,7 @@
 #include "masterdata/tests/arbeitswerte_fixture.h"
 
 #include "core/EinstellungsZugriff.h"
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "database/business/ArbeitswerteDatei.h"
 #include "masterdata/Arbeitswerte.h"
 #include "masterdata/ArbeitswerteBaum.h"

@@ -3,6 +3,8 @@
 // whether a step changed the catalogue.
 #pragma once
 
+#include "controls/Baeume.h"
+#include "controls/business/ArbeitswerteControls.h"
 #include "database/business/Baumspeicher.h"
 #include "database/tests/query_rows.h"
 #include "shell/tests/fenster_fixture.h"

@@ -5,6 +5,7 @@
 // property without a name.
 #include "shell/tests/fenster_fixture.h"
 
+#include "controls/Baeume.h"
 #include "database/business/Baumspeicher.h"
 #include "database/tests/query_rows.h"
 #include "masterdata/Artikelgruppen.h"

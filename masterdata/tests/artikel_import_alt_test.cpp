@@ -3,6 +3,7 @@
 // suppliers found by their whole name or created, one sale row and the purchase rows, blocks that
 // must not be imported skipped, and a database error leaving the database as it was.
 #include "shell/tests/fenster_fixture.h"
+#include "controls/FensterDienste.h"
 
 #include "core/Datum.h"
 #include "core/ShellDienste.h"
@@ -23,7 +24,7 @@ namespace {
 
 // The status bar as the import sees it: a click on the cancel button once a status text is
 // AbbrechenBei.
-class Statusleiste : public ShellDienste {
+class Statusleiste : public FensterDienste {
 public:
     void StatusbarTextSetzen(const QString& Text, int) override
     {

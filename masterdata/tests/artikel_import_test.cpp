@@ -3,9 +3,11 @@
 // by their whole name, files in UTF-8 and Windows-1252, unreadable lines listed by number, the
 // preconditions' messages, and a cancel and a database error leaving the database as it was.
 #include "shell/tests/fenster_fixture.h"
+#include "controls/FensterDienste.h"
 
 #include "core/Datum.h"
 #include "core/ShellDienste.h"
+#include "controls/Baeume.h"
 #include "database/business/Baumspeicher.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
@@ -27,7 +29,7 @@ namespace {
 
 // The status bar as the import sees it: a click on the cancel button once a status text begins
 // with AbbrechenBei.
-class Statusleiste : public ShellDienste {
+class Statusleiste : public FensterDienste {
 public:
     void StatusbarTextSetzen(const QString& Text, int Panel) override
     {

@@ -2,6 +2,7 @@
 // dealer pages completed or inserted, the contact file of the previous generation, both one
 // transaction per file (a fault or a cancel leaves the contacts as they were), and the counts.
 #include "masterdata/tests/kontakte_fixture.h"
+#include "controls/FensterDienste.h"
 
 #include "core/ShellDienste.h"
 #include "database/business/Haendlerseiten.h"
@@ -22,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 // The status bar's progress as the import drives it; it presses "Abbrechen" at a chosen step
 // of a chosen run (runs counted from 1 per import, steps from 1 per run).
-class ImportShell : public ShellDienste {
+class ImportShell : public FensterDienste {
 public:
     int AbbrechenLauf = 0;
     int AbbrechenSchritt = 0;

@@ -5,12 +5,12 @@
 // record; the window opened through the dispatcher.
 #include "shell/tests/schild_fixture.h"
 
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "database/tests/query_rows.h"
 #include "masterdata/Preisschild.h"
 #include "masterdata/StammdatenFenster.h"
 #include "platform/report/ReportModel.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/print/ReportPreview.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/fenster/Postleitzahlen.h"
 #include "shell/fenster/ShellFenster.h"

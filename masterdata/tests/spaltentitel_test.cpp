@@ -3,7 +3,7 @@
 // show their display texts; the stored column layout belongs to the fields, not to the titles.
 #include "masterdata/tests/kontakte_fixture.h"
 
-#include "database/schema/Layouts.h"
+#include "controls/fenster/Layouts.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/StammdatenFenster.h"

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <cmath>
 #include <functional>
@@ -382,13 +381,20 @@ bool ReportRenderer::exportPdf(const QString& path, QString* error)
     return true;
 }
 
-bool ReportRenderer::print(QPrinter& printer, QString* error)
+QPageLayout ReportRenderer::pageLayout() const
 {
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayoutOf(report_.page));
-    printer.setDocName(report_.title.isEmpty() ? report_.name : report_.title);
-    QPainter painter(&printer);
-    const bool ok = paintAll(printer, painter, error);
+    return pageLayoutOf(report_.page);
+}
+
+QString ReportRenderer::documentName() const
+{
+    return report_.title.isEmpty() ? report_.name : report_.title;
+}
+
+bool ReportRenderer::paintAll(QPagedPaintDevice& device, QString* error)
+{
+    QPainter painter(&device);
+    const bool ok = paintAll(device, painter, error);
     painter.end();
     return ok;
 }

@@ -6,12 +6,13 @@
 #include "platform/report/ReportModel.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <vector>
 
-class QPrinter;
 class QPagedPaintDevice;
+class QPageLayout;
 
 namespace korv::report {
 
@@ -29,8 +30,16 @@ public:
     // Writes all pages to a PDF file with the report's title, author and subject.
     // False with a German message when the file cannot be written.
     bool exportPdf(const QString& path, QString* error = nullptr);
-    // Prints all pages on the printer as it is set up (name, copies, duplex).
-    bool print(QPrinter& printer, QString* error = nullptr);
+    // Prints all pages on the printer as it is set up (name, copies, duplex). A template so that
+    // this layer needs no printing library: any paged device with a printer's set-up will do.
+    template <class Printer>
+    bool print(Printer& printer, QString* error = nullptr)
+    {
+        printer.setFullPage(true);
+        printer.setPageLayout(pageLayout());
+        printer.setDocName(documentName());
+        return paintAll(printer, error);
+    }
     // One page as a picture for the preview, at the given resolution.
     QImage pageImage(int index, double dpi);
 
@@ -54,6 +63,9 @@ private:
     void paintObject(QPainter& p, const ReportObject& obj, double x, double y, double stretchedHeight,
                      const ExpressionContext& ctx) const;
     bool paintAll(QPagedPaintDevice& device, QPainter& painter, QString* error);
+    bool paintAll(QPagedPaintDevice& device, QString* error);
+    QPageLayout pageLayout() const;
+    QString documentName() const;
 
     const Report& report_;
     std::vector<Page> pages_;

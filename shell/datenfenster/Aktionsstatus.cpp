@@ -1,14 +1,14 @@
 // Edit states on actions, buttons and grids.
 #include "shell/datenfenster/Aktionsstatus.h"
 
-#include "core/Komponenten.h"
-#include "core/KomponentenIndex.h"
-#include "core/ShellZuordnung.h"
+#include "controls/Komponenten.h"
+#include "controls/KomponentenIndex.h"
+#include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/datenfenster/Datenfenster.h"
 #include "database/settings/Einstellungen.h"
-#include "database/sql/Listen.h"
+#include "controls/GridListen.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
@@ -122,7 +122,7 @@ void ListeSetzen(ui::ActionList* AL, TActionQuelle Zustand)
 TKomponentenBestand* KomponentenBestandVon(QObject* Fenster)
 {
     auto* f = qobject_cast<TDatenfensterForm*>(Fenster);
-    return f ? &f->Kern().Komponenten : nullptr;
+    return f ? &f->Komponenten() : nullptr;
 }
 
 TActionBilder ActionBilder(const ui::ActionList* AL)

@@ -1,23 +1,26 @@
 // The base of every data window.
 #include "shell/datenfenster/DatenfensterForm.h"
+#include "database/sql/DatenfelderDatasets.h"
+#include "controls/binding/ControlBindung.h"
+#include "controls/binding/FensterZustand.h"
 
 #include "core/Benutzer.h"
-#include "core/ControlAdapter.h"
-#include "core/Fenster.h"
-#include "core/Komponenten.h"
-#include "core/KomponentenIndex.h"
+#include "controls/ControlAdapter.h"
+#include "controls/Fenster.h"
+#include "controls/Komponenten.h"
+#include "controls/KomponentenIndex.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/Programmwerte.h"
-#include "core/ShellZuordnung.h"
+#include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
-#include "database/binding/BindungsEreignisse.h"
-#include "database/binding/Datensatzanzeige.h"
-#include "database/schema/Layouts.h"
+#include "controls/binding/BindungsEreignisse.h"
+#include "controls/binding/Datensatzanzeige.h"
+#include "controls/fenster/Layouts.h"
 #include "database/settings/Einstellungen.h"
-#include "database/settings/Filterbuttons.h"
+#include "controls/einstellungen/Filterbuttons.h"
 #include "database/sql/Datenfeldabfragen.h"
-#include "database/sql/Listen.h"
+#include "controls/GridListen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
@@ -222,7 +225,7 @@ void TDatenfensterForm::FormCreate()
     }
     {
         const TKomponentenIndex Index(this);
-        NurAnzeigeControls_SuchenUndEinstellen(this, Kern_.FormRecArr, Kern_.NurAnzeigeAberSuchControls);
+        NurAnzeigeControls_SuchenUndEinstellen(this, Kern_.FormRecArr, NurAnzeigeAberSuchControls_);
     }
     SeitenwechselVerfolgen();
 }
@@ -388,14 +391,14 @@ void TDatenfensterForm::A_AbbrechenExecute(TDatenfensterTabelle& T)
 {
     Action_Abbrechen(this, Kern_.FormRecArr, T.AQ, AL(T), true);
     if (T.Kopf)
-        NurAnzeigeControlsEinstellen(Kern_.NurAnzeigeAberSuchControls, false);
+        NurAnzeigeControlsEinstellen(NurAnzeigeAberSuchControls_, false);
 }
 
 void TDatenfensterForm::A_SuchenExecute(TDatenfensterTabelle& T)
 {
     Kern_.AlleZustaendeZeigen() = TasteGedrueckt(VK_SHIFT);
     suchen(this, Kern_.FormRecArr, T.AQ, AL(T), T.Tabelle, Kern_.Suchfilter, nullptr, true, true);
-    NurAnzeigeControlsEinstellen(Kern_.NurAnzeigeAberSuchControls, T.AQ == AQ_Suchen);
+    NurAnzeigeControlsEinstellen(NurAnzeigeAberSuchControls_, T.AQ == AQ_Suchen);
 }
 
 bool TDatenfensterForm::DatensatzMitIdZeigen(const QString& Schluessel)

@@ -7,7 +7,10 @@
 #pragma once
 
 #include "core/Programmwerte.h"
+#include "controls/Fenster.h"
 #include "core/ShellDienste.h"
+#include "controls/KomponentenIndex.h"
+#include "controls/binding/Eingabehilfen.h"
 #include "database/datenfenster/Datenfenster.h"
 
 #include <QList>
@@ -45,6 +48,10 @@ public:
 
     TDatenfensterKern& Kern() { return Kern_; }
     const TDatenfensterKern& Kern() const { return Kern_; }
+
+    // What the last walk over the window's components found, for the next search, click or
+    // state change.
+    TKomponentenBestand& Komponenten() { return Komponenten_; }
 
     // The pieces of a registered table.
     ui::ActionList* AL(const TDatenfensterTabelle& T) const;
@@ -156,6 +163,9 @@ private:
                        const QString& LookupResult = {});
 
     TDatenfensterKern Kern_;
+    TKomponentenBestand Komponenten_;
+    // Display-only controls that take input while search values are entered.
+    TNurAnzeigeAberSuchControls NurAnzeigeAberSuchControls_;
     std::vector<TTabellenTeile> Teile_;
     bool ErstmalsGezeigt_ = false;
     QPointer<QTabWidget> PC_;

@@ -1,25 +1,26 @@
 // The record actions of the data windows.
 #include "shell/datenfenster/Datensatzaktionen.h"
+#include "controls/binding/Datensatzsichern.h"
 
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
-#include "core/Komponenten.h"
-#include "core/Listen.h"
+#include "controls/Komponenten.h"
+#include "controls/Listen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/Programmwerte.h"
-#include "core/ShellZuordnung.h"
+#include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
-#include "database/binding/BerechneteFelder.h"
-#include "database/binding/Datensatzanzeige.h"
-#include "database/binding/Datensatzschreiben.h"
+#include "controls/binding/BerechneteFelder.h"
+#include "controls/binding/Datensatzanzeige.h"
+#include "database/datenfenster/Datensatzschreiben.h"
 #include "database/datenfenster/Nachbartabellen.h"
 #include "database/datenfenster/Verweise.h"
 #include "database/settings/EinstellLib.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/DatenfelderDatasets.h"
-#include "database/sql/Listen.h"
+#include "controls/GridListen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Connection.h"
@@ -276,7 +277,7 @@ bool NeuenDatensatzSichern(QWidget* Form, TDatContRecArray& RecArr, const QStrin
     }
     AQ = AQ_Abbrechen;
     if (Beantwortet)
-        if (QWidget* Sender = TransferAntwort.Sender) {
+        if (auto* Sender = qobject_cast<QWidget*>(TransferAntwort.Sender.data())) {
             Sender->activateWindow();
             Sender->raise();
         }
@@ -524,7 +525,7 @@ bool Action_Loeschen(QWidget* Form, TDatContRecArray& RecArr, const QString& Kop
     ZeilenklickAusloesen(Grid, -1);
     if (q && q->isEmpty())
         IntCalcControlsLeeren(Form, IntCalcRegister(Form), Tabelle);
-    AenderungsmarkeSetzen(Form);
+    AenderungsmarkeSetzen(Form ? Form->objectName() : QString());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "shell/datenfenster/Fenstermenue.h"
 
 #include "database/business/Baumspeicher.h"
-#include "database/connection/ProgrammInfo.h"
+#include "database/settings/ProgrammInfo.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DatenfensterForm.h"

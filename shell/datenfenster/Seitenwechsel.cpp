@@ -1,10 +1,10 @@
 #include "shell/datenfenster/Seitenwechsel.h"
 
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "core/Log.h"
-#include "core/ShellZuordnung.h"
+#include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
-#include "database/binding/BindungsEreignisse.h"
+#include "controls/binding/BindungsEreignisse.h"
 #include "database/datenfenster/Datenfenster.h"
 #include "platform/ui/ActionList.h"
 #include "shell/datenfenster/Aktionsstatus.h"

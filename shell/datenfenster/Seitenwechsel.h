@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Programmwerte.h"
+#include "controls/Fenster.h"
 #include "database/binding/DatControlRec.h"
 
 class QTabWidget;

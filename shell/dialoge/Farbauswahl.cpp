@@ -4,8 +4,8 @@
 #include "core/Log.h"
 #include "core/TextRoutinen.h"
 #include "core/TextVergleich.h"
-#include "database/binding/Eingabehilfen.h"
-#include "database/schema/Layouts.h"
+#include "controls/binding/Eingabehilfen.h"
+#include "controls/fenster/Layouts.h"
 #include "shell/dialoge/DialogPlatz.h"
 
 #include <QLineEdit>

@@ -2,8 +2,9 @@
 
 #include "core/Log.h"
 #include "core/Meldungen.h"
+#include "controls/ControlTexte.h"
 #include "core/TextVergleich.h"
-#include "database/binding/Eingabehilfen.h"
+#include "controls/binding/Eingabehilfen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/WertAbfragen.h"

@@ -1,6 +1,7 @@
 // The main frame hands the value dialog to the layers below, which fill its grid and read the
 // choice from WertDialogSG_Auswahl.
 #include "shell/Rahmen.h"
+#include "controls/FensterDienste.h"
 #include "shell/dialoge/WertDialogSG.h"
 #include "ui_WertDialogSG.h"
 

@@ -1,12 +1,13 @@
 #include "shell/dialoge/Suchergebnis.h"
+#include "database/sql/DatenfelderDatasets.h"
 
 #include "ui_Suchergebnis.h"
 
 #include "core/Log.h"
 #include "core/TextVergleich.h"
-#include "database/binding/Datensatzanzeige.h"
-#include "database/schema/Layouts.h"
-#include "database/sql/Listen.h"
+#include "controls/binding/Datensatzanzeige.h"
+#include "controls/fenster/Layouts.h"
+#include "controls/GridListen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "platform/data/Dataset.h"

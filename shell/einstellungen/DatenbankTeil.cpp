@@ -1,11 +1,11 @@
 #include "shell/einstellungen/DatenbankTeil.h"
 
 #include "core/Benutzer.h"
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "core/Meldungen.h"
 #include "core/Pfade.h"
 #include "core/TextVergleich.h"
-#include "core/Zeitdauer.h"
+#include "controls/Zeitdauer.h"
 #include "database/connection/DBLib.h"
 #include "database/connection/DatConn.h"
 #include "platform/os/Shell.h"

@@ -1,13 +1,13 @@
 #include "shell/einstellungen/EinstellungenBenutzer.h"
 
 #include "core/Benutzerrechte.h"
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Log.h"
 #include "core/Versionen.h"
-#include "core/ZahlenEdits.h"
-#include "database/binding/Eingabehilfen.h"
+#include "controls/ZahlenEdits.h"
+#include "controls/binding/Eingabehilfen.h"
 #include "database/settings/Einstellungen.h"
-#include "database/settings/EinstellungsWerte.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
 #include "platform/ui/DialogService.h"
 #include "shell/dialoge/Suchergebnis.h"
 

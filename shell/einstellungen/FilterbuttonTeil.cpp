@@ -1,9 +1,9 @@
 #include "shell/einstellungen/FilterbuttonTeil.h"
 
-#include "core/Komponenten.h"
-#include "core/Listen.h"
+#include "controls/Komponenten.h"
+#include "controls/Listen.h"
 #include "core/Log.h"
-#include "core/StringGrids.h"
+#include "controls/StringGrids.h"
 #include "core/TextVergleich.h"
 #include "database/settings/Einstellungen.h"
 #include "database/sql/Datenfeldabfragen.h"

@@ -5,7 +5,7 @@
 // up again.
 #pragma once
 
-#include "database/settings/Filterbuttons.h"
+#include "controls/einstellungen/Filterbuttons.h"
 #include "shell/einstellungen/EinstellungsTeil.h"
 
 #include <QPointer>

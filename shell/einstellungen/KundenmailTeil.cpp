@@ -1,6 +1,6 @@
 #include "shell/einstellungen/KundenmailTeil.h"
 
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "core/TextVergleich.h"
 #include "platform/ui/DialogService.h"
 #include "shell/einstellungen/OrdnerPruefung.h"

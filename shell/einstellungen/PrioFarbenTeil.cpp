@@ -1,9 +1,9 @@
 #include "shell/einstellungen/PrioFarbenTeil.h"
 
 #include "core/Farben.h"
-#include "core/Komponenten.h"
-#include "core/Listen.h"
-#include "core/StringGrids.h"
+#include "controls/Komponenten.h"
+#include "controls/Listen.h"
+#include "controls/StringGrids.h"
 #include "core/TextVergleich.h"
 #include "database/settings/PrioFarben.h"
 #include "database/sql/Datenfeldabfragen.h"

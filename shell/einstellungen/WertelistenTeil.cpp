@@ -1,13 +1,13 @@
 #include "shell/einstellungen/WertelistenTeil.h"
 
 #include "core/Farben.h"
-#include "core/Komponenten.h"
-#include "core/Listen.h"
+#include "controls/Komponenten.h"
+#include "controls/Listen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/settings/EinstellLib.h"
-#include "database/settings/EinstellungsWerte.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DialogService.h"
 

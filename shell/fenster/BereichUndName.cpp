@@ -1,8 +1,8 @@
 #include "shell/fenster/BereichUndName.h"
 
-#include "core/Listen.h"
-#include "core/ProgFuncs.h"
-#include "database/binding/ListControlFuellen.h"
+#include "controls/Listen.h"
+#include "controls/Cockpitmenue.h"
+#include "controls/binding/ListControlFuellen.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "ui_Kasse.h"
 #include "core/Benutzerrechte.h"
-#include "core/Fenster.h"
-#include "core/Komponenten.h"
+#include "controls/Fenster.h"
+#include "controls/Komponenten.h"
 #include "database/business/Baumspeicher.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"

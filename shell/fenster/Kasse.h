@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Programmwerte.h"
+#include "controls/Fenster.h"
 
 #include <QPointer>
 

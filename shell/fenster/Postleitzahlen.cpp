@@ -1,11 +1,11 @@
 #include "shell/fenster/Postleitzahlen.h"
 
 #include "core/Bundeslaender.h"
-#include "core/Listen.h"
+#include "controls/Listen.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
-#include "database/binding/BindungsEreignisse.h"
-#include "database/sql/Listen.h"
+#include "controls/binding/BindungsEreignisse.h"
+#include "controls/GridListen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 

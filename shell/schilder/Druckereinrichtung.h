@@ -3,7 +3,7 @@
 // cancelled dialog stores nothing, and the caller prints nothing.
 #pragma once
 
-#include "platform/report/PrinterSettings.h"
+#include "platform/print/Printers.h"
 
 #include <QDialog>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "core/Benutzer.h"
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
-#include "database/binding/DatenfensterZustand.h"
+#include "database/datenfenster/DatenfensterZustand.h"
 #include "database/connection/DatConn.h"
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"

@@ -7,7 +7,7 @@
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "database/schema/DBupdate.h"
 #include "database/connection/DatConn.h"
-#include "database/binding/DatenfensterZustand.h"
+#include "controls/binding/FensterZustand.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"

@@ -1,8 +1,9 @@
 // The cockpit's recent list and the reopening of the last window with the version notes' offer
 // after an update, on real widgets over a database with the whole schema.
 #include "shell/tests/schema_fixture.h"
+#include "controls/Cockpitmenue.h"
 
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Log.h"
 #include "core/Versionen.h"
 #include "core/tests/datenfelder_qstring_printer.h"

@@ -3,8 +3,8 @@
 // every table, and a name part that is no table or a list outside a window is reported.
 #include "shell/tests/schema_fixture.h"
 
-#include "core/Komponenten.h"
-#include "core/ShellZuordnung.h"
+#include "controls/Komponenten.h"
+#include "controls/ShellZuordnung.h"
 #include "database/datenfenster/Datenfenster.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"

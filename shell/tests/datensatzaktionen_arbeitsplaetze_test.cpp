@@ -8,7 +8,7 @@
 #include "core/Datenfelder.h"
 #include "core/ProgFuncs.h"
 #include "core/Versionen.h"
-#include "database/binding/Datensatzschreiben.h"
+#include "database/datenfenster/Datensatzschreiben.h"
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"

@@ -9,7 +9,7 @@
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
 #include "core/Programmwerte.h"
-#include "database/binding/Datensatzschreiben.h"
+#include "database/datenfenster/Datensatzschreiben.h"
 #include "database/settings/EinstellLib.h"
 #include "database/sql/SQLeditor.h"
 #include "database/tests/query_rows.h"

@@ -2,8 +2,9 @@
 // makes on it: clicks on column titles and rows, the context menu and its items.
 #pragma once
 
-#include "database/binding/Datensatzanzeige.h"
-#include "database/schema/Layouts.h"
+#include "controls/binding/Datensatzanzeige.h"
+#include "database/sql/DatenfelderDatasets.h"
+#include "controls/fenster/Layouts.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
 #include "platform/ui/ActionList.h"

@@ -2,10 +2,12 @@
 // one click after the wheel has stopped, a click after the arrow keys, the block while a new
 // record is entered; and the column layout kept per user and workstation.
 #include "core/Programmwerte.h"
+#include "controls/business/ZuweisungControls.h"
+#include "controls/FensterDienste.h"
 #include "core/ShellDienste.h"
 #include "database/business/Zeitraeume.h"
-#include "database/binding/DatenfensterZustand.h"
-#include "database/sql/Listen.h"
+#include "controls/binding/FensterZustand.h"
+#include "controls/GridListen.h"
 #include "database/settings/Zustandsfarben.h"
 #include "database/tests/query_rows.h"
 #include "shell/tests/dbgrid_fixture.h"
@@ -220,7 +222,7 @@ TEST_F(DBGridTest, NeuerDatensatzSperrtZeilenklicks)
 // record still being entered keeps its block; otherwise the reloaded current row is clicked).
 TEST_F(DBGridTest, SammelzuweisungSperrtZeilenklicks)
 {
-    struct Fortschritt : ShellDienste {
+    struct Fortschritt : FensterDienste {
         std::function<void()> Schritt;
         void FortschrittSchritt(int, const QString&) override
         {

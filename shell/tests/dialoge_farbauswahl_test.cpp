@@ -4,7 +4,7 @@
 #include "shell/dialoge/Farbauswahl.h"
 #include "shell/tests/dialoge_fixture.h"
 
-#include "database/schema/Layouts.h"
+#include "controls/fenster/Layouts.h"
 
 #include <QGuiApplication>
 #include <QImage>

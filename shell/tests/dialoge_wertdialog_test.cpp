@@ -210,11 +210,11 @@ TEST_F(WertDialogTest, GrosseTabelleBleibtImBildschirm)
 TEST_F(WertDialogTest, UeberDenRahmenMitVerfuegbarkeitsfarben)
 {
     TFrahmen rahmen;
-    Shell().WertDialogSG_FensterErzeugen(6, u'G', u"Details sehen Sie im Mietkalender (F12)"_s,
+    Fensterdienste().WertDialogSG_FensterErzeugen(6, u'G', u"Details sehen Sie im Mietkalender (F12)"_s,
                                          u"Mo 04.03.2024  Objekte verfügbar   #"_s);
-    Shell().WertDialogSG_SpaltenUeberschriftenEintragen(
+    Fensterdienste().WertDialogSG_SpaltenUeberschriftenEintragen(
         {u"Kurz"_s, u"Lang"_s, u"verfügbar"_s, u"total"_s, u"vermietet"_s, u"nicht vermietbar"_s});
-    ui::StringGrid* g = Shell().WertDialogSG_Grid();
+    ui::StringGrid* g = Fensterdienste().WertDialogSG_Grid();
     ASSERT_NE(g, nullptr);
     g->setRowCount(3);
     g->setRowTexts(1, {u"TR"_s, u"Trekkingrad"_s, u"-1"_s, u"4"_s, u"5"_s, u"0"_s});
@@ -231,9 +231,9 @@ TEST_F(WertDialogTest, UeberDenRahmenMitVerfuegbarkeitsfarben)
         ZelleDoppelklicken(g, 2, 3);
     });
     WertDialogSG_Auswahl = u"alt"_s;
-    Shell().WertDialogSG_Zeigen();
+    Fensterdienste().WertDialogSG_Zeigen();
     EXPECT_EQ(WertDialogSG_Auswahl, u"KA"_s);
-    EXPECT_EQ(Shell().WertDialogSG_Grid(), nullptr);
+    EXPECT_EQ(Fensterdienste().WertDialogSG_Grid(), nullptr);
     // A "0" keeps the colour of its row's uncoloured cells.
     ASSERT_EQ(farben.size(), 8);
     EXPECT_EQ(farben.mid(0, 6), (QList<QColor>{QColor(Qt::red), QColor(0x98, 0xFB, 0x98), QColor(0x87, 0xCE, 0xFA),

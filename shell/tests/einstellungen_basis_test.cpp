@@ -3,13 +3,13 @@
 // close question, the keys, the rights, and the moments at which it calls its parts.
 #include "shell/tests/einstellungen_fixture.h"
 
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "core/ShellDienste.h"
-#include "database/schema/Hinweise.h"
+#include "controls/fenster/Hinweise.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSpeicher.h"
-#include "database/settings/EinstellungsWerte.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
 #include "database/settings/PrioFarben.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/StringGrid.h"

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "shell/tests/schema_fixture.h"
+#include "controls/FensterDienste.h"
 
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "core/ShellDienste.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSpeicher.h"
-#include "database/settings/EinstellungsWerte.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
 #include "platform/ui/StringGrid.h"
 #include "shell/dialoge/Suchergebnis.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
@@ -26,7 +27,7 @@ namespace korv::test {
 using namespace Qt::StringLiterals;
 
 // The shell as the main frame offers it to the settings store and the window.
-class EinstellungsShell : public ShellDienste {
+class EinstellungsShell : public FensterDienste {
 public:
     int TimerEingestellt = 0;
     QStringList Fortschritt;

@@ -3,7 +3,7 @@
 // document kind, and the preview that saves first and then shows the stored layout.
 #include "shell/tests/einstellungen_fixture.h"
 
-#include "platform/report/ReportPreview.h"
+#include "platform/print/ReportPreview.h"
 #include "shell/einstellungen/LayoutTeil.h"
 #include "shell/fenster/ShellFenster.h"
 

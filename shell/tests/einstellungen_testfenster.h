@@ -5,11 +5,12 @@
 #pragma once
 
 #include "core/ShellDienste.h"
+#include "controls/FensterDienste.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSpeicher.h"
-#include "database/settings/EinstellungsWerte.h"
-#include "database/settings/Filterbuttons.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
+#include "controls/einstellungen/Filterbuttons.h"
 #include "database/settings/PrioFarben.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/StringGrid.h"
@@ -266,7 +267,7 @@ public:
     QString Code() const { return findChildren<QPushButton*>().first()->objectName().mid(10, 2); }
 };
 
-class EinstellungsTeileShell : public ShellDienste {
+class EinstellungsTeileShell : public FensterDienste {
 public:
     QPointer<TEinstellungsTestfenster> Fenster;
     ui::StringGrid* EinBasisPrioFarbenGrid() const override { return Fenster ? Fenster->Grid : nullptr; }

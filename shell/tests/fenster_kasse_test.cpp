@@ -5,7 +5,7 @@
 #include "shell/tests/cockpit_klick.h"
 
 #include "core/Benutzerrechte.h"
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
 #include "shell/Cockpit.h"

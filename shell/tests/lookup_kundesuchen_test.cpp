@@ -3,6 +3,7 @@
 // booked invoice that receives only the contact's ID, and the hand-over of a quote's customer
 // data to the contacts window.
 #include "shell/dialoge/KundeSuchen.h"
+#include "controls/binding/ControlBindung.h"
 #include "shell/tests/lookup_fixture.h"
 
 #include "core/Programmwerte.h"

@@ -7,7 +7,7 @@
 #include "core/EinstellungsZugriff.h"
 #include "database/connection/DatConn.h"
 #include "database/connection/Datensicherung.h"
-#include "database/connection/ProgrammInfo.h"
+#include "database/settings/ProgrammInfo.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
 #include "shell/ProgFuncAusfuehren.h"

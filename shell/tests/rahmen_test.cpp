@@ -4,7 +4,7 @@
 #include "shell/tests/schema_fixture.h"
 
 #include "core/EinstellungsZugriff.h"
-#include "core/Komponenten.h"
+#include "controls/Komponenten.h"
 #include "core/ProgFuncs.h"
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/ShellDienste.h"
@@ -245,14 +245,14 @@ TEST_F(RahmenTest, ButtonAufblendenNurFuerEinenFreigegebenenButton)
     knopf->setDefaultAction(aktion);
     auto* ohneKnopf = new QAction(QStringLiteral("Speichern"), &fenster);
     ShellUserConfigSchreiben(QStringLiteral("User_ButtonsNichtAufblenden"), true, Tdatentyp::b);
-    EXPECT_TRUE(Shell().ButtonAufblenden(&fenster, aktion, true));
+    EXPECT_TRUE(Fensterdienste().ButtonAufblenden(&fenster, aktion, true));
     ASSERT_EQ(dialoge->asked().size(), 1);
     EXPECT_EQ(dialoge->asked()[0].text, QStringLiteral("Bitte speichern Sie zunächst Ihre Änderungen."));
-    EXPECT_TRUE(Shell().ButtonAufblenden(&fenster, aktion, false));
+    EXPECT_TRUE(Fensterdienste().ButtonAufblenden(&fenster, aktion, false));
     EXPECT_EQ(dialoge->asked().size(), 1);
-    EXPECT_FALSE(Shell().ButtonAufblenden(&fenster, ohneKnopf, true));
+    EXPECT_FALSE(Fensterdienste().ButtonAufblenden(&fenster, ohneKnopf, true));
     knopf->setEnabled(false);
-    EXPECT_FALSE(Shell().ButtonAufblenden(&fenster, aktion, true));
+    EXPECT_FALSE(Fensterdienste().ButtonAufblenden(&fenster, aktion, true));
     EXPECT_EQ(dialoge->asked().size(), 1);
     ControlBlinkenPauseMs = 200;
 }

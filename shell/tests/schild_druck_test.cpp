@@ -9,7 +9,7 @@
 #include "database/settings/Druckerwahl.h"
 #include "database/tests/query_rows.h"
 #include "platform/report/ReportModel.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/print/ReportPreview.h"
 #include "shell/dialoge/Suchergebnis.h"
 #include "shell/fenster/Postleitzahlen.h"
 #include "shell/schilder/Druckereinrichtung.h"

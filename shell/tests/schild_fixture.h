@@ -5,7 +5,7 @@
 
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
-#include "platform/report/PrinterSettings.h"
+#include "platform/print/Printers.h"
 #include "platform/report/tests/ReportTestTools.h"
 #include "shell/schilder/Schilddruck.h"
 #include "shell/tests/fenster_fixture.h"

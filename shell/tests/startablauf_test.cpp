@@ -5,7 +5,7 @@
 
 #include "core/Benutzer.h"
 #include "core/Datenfelder.h"
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Log.h"
 #include "core/Versionen.h"
 #include "database/schema/DBupdate.h"

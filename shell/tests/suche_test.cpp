@@ -7,7 +7,7 @@
 
 #include "core/Benutzerrechte.h"
 #include "core/Datum.h"
-#include "database/binding/DatenfensterZustand.h"
+#include "database/datenfenster/DatenfensterZustand.h"
 #include "database/datenfenster/Suchablauf.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"

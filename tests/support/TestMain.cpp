@@ -1,5 +1,8 @@
 // GoogleTest entry point for every test executable: a real QApplication, on the offscreen
-// platform unless the caller chose another, so widget tests need no display.
+// platform unless the caller chose another, so widget tests need no display; the dialog service
+// shows real dialogs where a test asks for them.
+#include "platform/ui/DialogService.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK") && sperren.isValid())
         qputenv("FIREBIRD_LOCK", sperren.path().toLocal8Bit());
     QApplication app(argc, argv);
+    korv::ui::installWidgetDialogs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

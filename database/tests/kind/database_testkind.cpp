@@ -13,9 +13,9 @@
 #include "core/Datenfelder.h"
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
-#include "database/tests/bind_fixture.h"
+#include "controls/tests/bind_fixture.h"
 #include "platform/data/Connection.h"
-#include "platform/ui/DialogService.h"
+#include "platform/dialog/DialogService.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,0 +1,127 @@
+// One adapter per kind of bound control: how a value of a field type is read from, shown in and
+// cleared from that kind of widget, whether an edit of it counts as the user's, and how it
+// reports changes. Every unit that binds, shows, searches, fills or checks controls asks the
+// adapter of the control's kind instead of telling the widget classes apart itself.
+//
+// How controls are recognised (TControltyp): QLineEdit and its kinds (labelled edit, buttoned
+// edit) e; QComboBox cob (not editable = list style); QCheckBox cb; QLabel l; QListWidget lb;
+// ui::CheckListBox clb; QPlainTextEdit and QTextEdit mm; ui::DateTimePicker
+// dtp; QCalendarWidget mc; a QGroupBox holding QRadioButtons rg (its buttons are the items, in
+// child order); a QLabel whose dynamic property "bild" is true im. Tags are the dynamic property
+// "tag".
+#pragma once
+
+#include "core/Controltyp.h"
+#include "core/Datenfelder.h"
+#include "core/Varianten.h"
+
+#include <QMetaObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace korv {
+
+// What the binding takes from a control: the value and, for a range (month calendar), its end.
+struct TControlWert {
+    QVariant Wert;
+    QVariant Wert_Max;
+};
+
+// Turns the text a control shows into the key of a lookup row; an invalid value for none.
+using TLookupSchluessel = std::function<QVariant(const QString& Text)>;
+
+class TControlAdapter {
+public:
+    virtual ~TControlAdapter() = default;
+
+    virtual TControltyp Typ() const = 0;
+
+    // The text the control shows (edit text, chosen item, label caption, lines of a list joined
+    // by "\r\n", checked items "a, b"); empty for the kinds that show no text.
+    virtual QString Text(const QWidget*) const { return {}; }
+    // Puts a text into a kind that holds one (edit, memo, combo box: its edit text or the item of
+    // that text, label); the other kinds stay as they are.
+    virtual void TextSetzen(QWidget*, const QString&) const {}
+
+    // The value the binding takes from the control. With a lookup, the kinds that show a lookup's
+    // text give the key of that text instead (an editable combo box then gives nothing).
+    virtual TControlWert Lesen(const QWidget*, const TLookupSchluessel* = nullptr) const
+    {
+        return {};
+    }
+
+    // Whether this kind shows a value of the field type.
+    virtual bool ZeigtTyp(Tdatentyp) const { return false; }
+    // Shows a value of the field type: a text kind shows the value's text as given (the caller
+    // formats numbers and dates), a check kind its truth, a choice kind the item or index, a
+    // picker the day number, an image the picture's bytes. False, control unchanged, for a type
+    // this kind does not show.
+    virtual bool Zeigen(QWidget*, const QVariant& /*Wert*/, Tdatentyp /*Typ*/) const
+    {
+        return false;
+    }
+    // Puts the field's caption where this kind shows one: the label of a labelled edit whose
+    // label has tag 0, a check box's text, a radio group's title.
+    virtual void Beschriftung(QWidget*, const QString&) const {}
+    // Empties the control (a check list box back to its preset items).
+    virtual void Leeren(QWidget*) const {}
+    // A label or an image: no window of its own, so no edit of it is ever marked as the user's.
+    virtual bool Fensterlos() const { return false; }
+
+    // Whether the binding looks at an edit of the control at all: most kinds only while they have
+    // the focus (or when the caller says the edit counts without it), radio groups, labels and
+    // month calendars always.
+    virtual bool EingabeBeachten(const QWidget*, bool /*AuchOhneFokus*/) const { return false; }
+    // Whether the edit was the user's (which may start the window's change or new-record mode).
+    // IstZweites: the caller passed the control itself as the second control.
+    virtual bool VomBenutzer(const QWidget*, bool /*AuchOhneFokus*/, bool /*IstZweites*/) const
+    {
+        return false;
+    }
+
+    // Calls the function whenever the control's value changes (by the user or the program);
+    // none for the kinds without a value. The connection ends with the receiver.
+    virtual QList<QMetaObject::Connection> AenderungMelden(QWidget*, QObject* /*Empfaenger*/,
+                                                           std::function<void()>) const
+    {
+        return {};
+    }
+
+    // The items of the list kinds (combo box, list box, check list box), in order; the other
+    // kinds have none. Setting them replaces all items (unchecked in a check list box).
+    virtual bool HatEintraege() const { return false; }
+    virtual QStringList Eintraege(const QWidget*) const { return {}; }
+    virtual void EintraegeSetzen(QWidget*, const QStringList&) const {}
+    virtual void EintragHinzufuegen(QWidget*, const QString&) const {}
+
+    // The kinds the user types text into (edit, combo box, memo): they take a field's length.
+    virtual bool TextEingabe() const { return false; }
+    // Maximum input length of the text kinds (edit, editable combo box, memo); 0 is no limit.
+    virtual int MaxLaenge(const QWidget*) const { return 0; }
+    virtual void MaxLaengeSetzen(QWidget*, int) const {}
+    // Read-only state of the kinds that can be read-only while enabled (edits, memos).
+    virtual bool NurLesen(const QWidget*) const { return false; }
+    virtual void NurLesenSetzen(QWidget*, bool) const {}
+};
+
+// The kind of a control, tested from the most special kind down (a memo is mm although it is
+// also an edit); ct_nix for nullptr and any other class.
+TControltyp ControltypVon(const QObject* Control);
+// The adapter of a kind; the one of ct_nix does nothing.
+const TControlAdapter& ControlAdapter(TControltyp Typ);
+const TControlAdapter& ControlAdapterVon(const QObject* Control);
+
+// True for a radio group: a group box holding radio buttons (its items, in child order).
+bool IstRadioGruppe(const QObject* Control);
+// True for an image control: a label whose dynamic property "bild" is true.
+bool IstBildControl(const QObject* Control);
+// The control's tag (dynamic property "tag"; 0 when unset).
+int ControlTag(const QObject* Control);
+
+} // namespace korv

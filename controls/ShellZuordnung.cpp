@@ -1,0 +1,277 @@
+// Pairing of grids, queries and action lists by name, and the edit state read from captions.
+#include "controls/FensterDienste.h"
+#include "controls/ShellZuordnung.h"
+
+#include "core/Datenfelder.h"
+#include "controls/KomponentenIndex.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/DialogService.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace korv {
+
+namespace {
+
+const QString kProgrammfehler = QStringLiteral(
+    "Programmfehler. Diese Meldung sollten Sie nie sehen. Bitte informieren Sie den "
+    "Entwickler.\r\nInterne Meldung: @@");
+
+bool TabelleDefiniert(const QString& Tabelle)
+{
+    for (int i = 1; i <= FeldRecAnzahl && i < FeldRecsSlots; ++i)
+        if (TextGleich(FeldRecs[i].Tabelle, Tabelle))
+            return true;
+    return false;
+}
+
+bool IstDatenGrid(const QObject* o)
+{
+    return o->inherits("QTableView") && !o->inherits("QTableWidget");
+}
+
+} // namespace
+
+QString NamensTeil(const QString& Name)
+{
+    const qsizetype p = Name.lastIndexOf(QLatin1Char('_'));
+    return (p < 0 ? Name : Name.mid(p)).toLower();
+}
+
+namespace {
+
+// Whether the name has that part (as NamensTeil gives it), without copying the name: the
+// engine matches grids, queries and action lists this way at every record shown.
+bool NamensTeilGleich(const QString& Name, const QString& Teil)
+{
+    const qsizetype p = Name.lastIndexOf(QLatin1Char('_'));
+    const QStringView v = p < 0 ? QStringView(Name) : QStringView(Name).mid(p);
+    return v.compare(Teil, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QList<QTableView*> GridsDesFensters(const QObject* Fenster)
+{
+    QList<QTableView*> liste;
+    if (!Fenster)
+        return liste;
+    for (QTableView* g : KomponentenDerArt<QTableView>(Fenster))
+        if (IstDatenGrid(g))
+            liste.append(g);
+    return liste;
+}
+
+QList<QObject*> AbfragenDesFensters(const QObject* Fenster)
+{
+    QList<QObject*> liste;
+    if (!Fenster)
+        return liste;
+    if (const TKomponentenIndex* Index = TKomponentenIndex::Aktiv(Fenster))
+        return Index->DerKlasse(AbfrageKlasse);
+    for (QObject* o : FensterKomponenten(Fenster))
+        if (o->inherits(AbfrageKlasse))
+            liste.append(o);
+    return liste;
+}
+
+QList<ui::ActionList*> ActionListsDesFensters(const QObject* Fenster)
+{
+    if (!Fenster)
+        return {};
+    return KomponentenDerArt<ui::ActionList>(Fenster);
+}
+
+void TabelleZuKomponente(const QObject* Komponente, QString& Tabelle)
+{
+    Tabelle.clear();
+    if (!Komponente)
+        return;
+    const QString name = Komponente->objectName();
+    Tabelle = NamensTeil(name).mid(name.contains(QLatin1Char('_')) ? 1 : 0).toUpper();
+    if (!TabelleDefiniert(Tabelle)) {
+        const QString intern =
+            QStringLiteral("Tabellendefinition falsch") + QStringLiteral("\r\n")
+            + MeldungMitWerten(QStringLiteral("Zu dem Suchtext  @@  wurde die Tabelle  @@  "
+                                              "ermittelt. Diese ist aber nicht definiert."),
+                               name, Tabelle);
+        ui::DialogService::error(MeldungMitWerten(kProgrammfehler, intern));
+    }
+}
+
+QString TabelleZuDBG(const QObject* Grid)
+{
+    QString tabelle;
+    TabelleZuKomponente(Grid, tabelle);
+    return tabelle;
+}
+
+QTableView* DBGzuTabelle(const QObject* Fenster, const QString& Tabelle, bool MitMeldung)
+{
+    const QString teil = QStringLiteral("_") + TextTrimmen(Tabelle).toLower();
+    for (QTableView* g : GridsDesFensters(Fenster))
+        if (NamensTeilGleich(g->objectName(), teil))
+            return g;
+    if (MitMeldung)
+        ui::DialogService::information(QStringLiteral("Kein DBG zu ") + teil
+                                       + QStringLiteral(" gefunden!"));
+    return nullptr;
+}
+
+QTableView* DBGzuKomponente(const QObject* Fenster, const QObject* Komponente, bool MitMeldung)
+{
+    const QString name = Komponente ? Komponente->objectName() : QString();
+    const QString teil = NamensTeil(name);
+    for (QTableView* g : GridsDesFensters(Fenster))
+        if (NamensTeilGleich(g->objectName(), teil))
+            return g;
+    if (MitMeldung)
+        ui::DialogService::information(QStringLiteral("Kein DBG zu ") + name
+                                       + QStringLiteral(" gefunden!"));
+    return nullptr;
+}
+
+QTableView* DBGzuFDQ(const QObject* Fenster, const QObject* Abfrage)
+{
+    const QList<QTableView*> grids = GridsDesFensters(Fenster);
+    if (!Abfrage)
+        return grids.isEmpty() ? nullptr : grids.first();
+    const QString teil = NamensTeil(Abfrage->objectName());
+    for (QTableView* g : grids)
+        if (NamensTeilGleich(g->objectName(), teil))
+            return g;
+    ui::DialogService::information(QStringLiteral("Kein DBG zu ") + Abfrage->objectName()
+                                   + QStringLiteral(" gefunden!"));
+    return nullptr;
+}
+
+QObject* FDQzuKomponente(const QObject* Fenster, const QObject* Komponente)
+{
+    const QList<QObject*> abfragen = AbfragenDesFensters(Fenster);
+    if (!Komponente)
+        return abfragen.isEmpty() ? nullptr : abfragen.first();
+    const QString teil = NamensTeil(Komponente->objectName());
+    for (QObject* q : abfragen)
+        if (NamensTeilGleich(q->objectName(), teil))
+            return q;
+    ui::DialogService::information(QStringLiteral("Kein FDQ zu ") + Komponente->objectName()
+                                   + QStringLiteral(" gefunden!"));
+    return nullptr;
+}
+
+ui::ActionList* ALzuTabelle(const QObject* Fenster, const QString& Tabelle)
+{
+    const QString gesucht = QStringLiteral("_") + Tabelle;
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster)) {
+        const QString name = al->objectName();
+        const qsizetype p = name.lastIndexOf(QLatin1Char('_'));
+        if (p >= 0 && TextGleich(name.mid(p), gesucht))
+            return al;
+    }
+    return nullptr;
+}
+
+ui::ActionList* ALzuDBG(const QObject* Fenster, const QObject* Grid)
+{
+    if (!Grid)
+        return nullptr;
+    const QString teil = NamensTeil(Grid->objectName());
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster))
+        if (NamensTeilGleich(al->objectName(), teil))
+            return al;
+    return nullptr;
+}
+
+QLineEdit* SchnellsuchEdit(const QObject* Fenster, const QString& Tabelle)
+{
+    if (!Fenster)
+        return nullptr;
+    const QList<QLineEdit*> edits = KomponentenDerArt<QLineEdit>(Fenster);
+    for (QLineEdit* e : edits)
+        if (TextGleich(e->objectName(), QStringLiteral("eschnellsuche")))
+            return e;
+    const QString name = QStringLiteral("e_schnellsuche_") + TextTrimmen(Tabelle).toLower();
+    for (QLineEdit* e : edits)
+        if (TextGleich(e->objectName(), name))
+            return e;
+    return nullptr;
+}
+
+QLineEdit* SchnellsuchEditZuAL(const QObject* Fenster, const ui::ActionList* AL)
+{
+    if (!AL)
+        return nullptr;
+    const QString name = AL->objectName();
+    return SchnellsuchEdit(Fenster, NamensTeil(name).mid(name.contains(QLatin1Char('_')) ? 1 : 0));
+}
+
+ui::ActionList* ALmitSuchAction(const QObject* Fenster)
+{
+    ui::ActionList* gefunden = nullptr;
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster))
+        for (QAction* a : al->actions())
+            if (a->objectName().contains(QLatin1String("_suchen"), Qt::CaseInsensitive))
+                gefunden = al;
+    return gefunden;
+}
+
+int ActionListZustand(const ui::ActionList* AL)
+{
+    if (!AL)
+        return -1;
+    for (const QAction* a : AL->actions()) {
+        const QString name = a->objectName();
+        const QString text = a->text();
+        auto hat = [](const QString& s, const char* teil) {
+            return s.contains(QLatin1String(teil), Qt::CaseInsensitive);
+        };
+        if (hat(name, "suche") && hat(text, "suche start"))
+            return 0;
+        if (hat(name, "neu") && hat(text, "Speichern"))
+            return 1;
+        if (hat(name, "aendern") && hat(text, "Speichern"))
+            return 2;
+    }
+    return -1;
+}
+
+bool ActionAusfuehren(ui::ActionList* AL, TActionQuelle Quelle)
+{
+    static const char* const worte[] = {"ohne", "suchen", "abbrechen", "loeschen",
+                                        "neu",  "aendern", "grid"};
+    if (!AL || Quelle < AQ_ohneZiel || Quelle > AQ_GridClick)
+        return false;
+    const QLatin1String wort(worte[Quelle]);
+    bool gelaufen = false;
+    for (QAction* a : AL->actions()) {
+        if (!a->objectName().toLower().contains(wort))
+            continue;
+        gelaufen = true;
+        a->trigger(); // a disabled action does nothing, as a click on it would
+    }
+    return gelaufen;
+}
+
+bool VorgangNochOffen(QWidget* Fenster, bool MitMeldung)
+{
+    QAction* offen = nullptr;
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster)) {
+        for (QAction* a : al->actions())
+            if (TextGleich(a->text(), QStringLiteral("Speichern")))
+                offen = a;
+        if (offen)
+            break;
+    }
+    if (!offen)
+        return false;
+    Fensterdienste().ButtonAufblenden(Fenster, offen, MitMeldung);
+    return true;
+}
+
+} // namespace korv

@@ -1,0 +1,74 @@
+// Pairing of a window's grids, queries and action lists by the part of their names from the last
+// "_" on ("DBG_Kontakte", "FDQ_Kontakte", "AL_Kontakte"), and the edit state read from captions.
+//
+// How windows are found out: a data grid is a QTableView that is not a QTableWidget (string grids
+// are QTableWidgets); a query is a QObject whose class inherits AbfrageKlasse; an action list is
+// a korv::ui::ActionList whose QAction children are its actions. All are looked up among the
+// window's components by objectName, in the order of QObject::findChildren (creation order,
+// depth first), passing over the inner widgets of composite controls (FensterKomponenten).
+#pragma once
+
+#include "core/ShellDienste.h"
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QLineEdit;
+class QObject;
+class QTableView;
+class QWidget;
+
+namespace korv::ui {
+class ActionList;
+}
+
+namespace korv {
+
+// Class name by which queries are recognised (Qt meta-object name, namespace included).
+inline const char* AbfrageKlasse = "korv::data::Dataset";
+
+// The part of a name from its last "_" on, lower-cased ("DBG_Kontakte" → "_kontakte"); the whole
+// lower-cased name when it has no "_".
+QString NamensTeil(const QString& Name);
+
+QList<QTableView*> GridsDesFensters(const QObject* Fenster);
+QList<QObject*> AbfragenDesFensters(const QObject* Fenster);
+QList<ui::ActionList*> ActionListsDesFensters(const QObject* Fenster);
+
+// The table of a grid: its name after the last "_", in capitals. A table the data dictionary does
+// not know is reported as a program error; the name is handed back in every case.
+QString TabelleZuDBG(const QObject* Grid);
+// The same for any component ("AL_Dialog" → "DIALOG").
+void TabelleZuKomponente(const QObject* Komponente, QString& Tabelle);
+
+// The grid whose name part equals the component's; nullptr and, with the flag,
+// "Kein DBG zu <name> gefunden!".
+QTableView* DBGzuKomponente(const QObject* Fenster, const QObject* Komponente, bool MitMeldung);
+// The grid named "…_" + table; nullptr and, with the flag, "Kein DBG zu _<table> gefunden!".
+QTableView* DBGzuTabelle(const QObject* Fenster, const QString& Tabelle, bool MitMeldung);
+// The grid paired with a query; without a query the window's first grid.
+QTableView* DBGzuFDQ(const QObject* Fenster, const QObject* Abfrage);
+// The query paired with a component; without a component the window's first query.
+QObject* FDQzuKomponente(const QObject* Fenster, const QObject* Komponente);
+// The action list named "…_" + table (no message).
+ui::ActionList* ALzuTabelle(const QObject* Fenster, const QString& Tabelle);
+// The action list paired with a grid (no message).
+ui::ActionList* ALzuDBG(const QObject* Fenster, const QObject* Grid);
+// The quick-search edit of a table: "Eschnellsuche" when the window has one (it serves every
+// table), else "E_Schnellsuche_" + table; nullptr when none.
+QLineEdit* SchnellsuchEdit(const QObject* Fenster, const QString& Tabelle);
+QLineEdit* SchnellsuchEditZuAL(const QObject* Fenster, const ui::ActionList* AL);
+// The last action list holding an action whose name contains "_suchen".
+ui::ActionList* ALmitSuchAction(const QObject* Fenster);
+
+// -1 no list or idle; 0 search entry ("Suche starten"); 1 new record; 2 record being changed.
+int ActionListZustand(const ui::ActionList* AL);
+// Runs (triggers) every enabled action whose name contains the state's word; true when at
+// least one action's name matched.
+bool ActionAusfuehren(ui::ActionList* AL, TActionQuelle Quelle);
+// True when an action of the window is captioned "Speichern"; the user is then pointed to its
+// button through the shell (with the flag, with the message).
+bool VorgangNochOffen(QWidget* Fenster, bool MitMeldung);
+
+} // namespace korv

@@ -1,0 +1,23 @@
+// Assigning one value to a column of every row a window lists, as the user starts it from the
+// window.
+#pragma once
+
+#include "database/business/Zeitraeume.h"
+
+class QWidget;
+
+namespace korv::data {
+class Dataset;
+}
+
+namespace korv {
+
+// Assigns the current row's value of the field to that field of every row of the query (with
+// AuchGefuellte also to rows that already hold a value). A state is never changed on a row that
+// is "GEBUCHT", "STORNIERT" or "Zahlung offen", nor closed on a row that starts in the future or
+// still has a task; booking ("GEBUCHT") needs the right to book. Database errors while writing a
+// row reach the caller; rows written before stay changed.
+void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
+                                   const QString& FeldName);
+
+} // namespace korv

@@ -1,0 +1,422 @@
+#include "controls/einstellungen/EinstellungsWerte.h"
+
+#include "controls/ControlAdapter.h"
+#include "controls/Komponenten.h"
+#include "controls/KomponentenIndex.h"
+#include "controls/Listen.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "controls/FensterDienste.h"
+#include "core/ShellDienste.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/settings/Einstellungen.h"
+#include "database/settings/PrioFarben.h"
+#include "database/sql/SQLWerte.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/DateTimePicker.h"
+#include "platform/dialog/DialogService.h"
+#include "platform/ui/StringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korv {
+
+namespace {
+
+int Tag(const QWidget* c)
+{
+    return c->property("tag").toInt();
+}
+
+bool IstMemo(const QWidget* c)
+{
+    return ControltypVon(c) == TControltyp::mm;
+}
+
+QString MemoText(const QWidget* c)
+{
+    return ControlAdapter(TControltyp::mm).Text(c);
+}
+
+void MemoSetzen(QWidget* c, const QString& Text)
+{
+    ControlAdapter(TControltyp::mm).TextSetzen(c, Text);
+}
+
+// A radio group is a group box whose own radio buttons are its choices, in their order.
+QList<QRadioButton*> RadioKnoepfe(QWidget* c)
+{
+    if (!IstRadioGruppe(c))
+        return {};
+    return c->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+bool IstListStil(const QComboBox* c)
+{
+    return !c->isEditable();
+}
+
+QString WertText(const QVariant& Wert)
+{
+    return VariantLeer(Wert) || IstSQLNull(Wert) ? QString() : VariantText(Wert);
+}
+
+QVariant Gespeichert(const QString& Bereich, const QString& Key, bool User, Tdatentyp Typ)
+{
+    QVariant Wert;
+    bool gefunden = User ? SQL_Lesen_UserConfig(Key, Wert, Typ) : SQL_Lesen_ConfigAll(Bereich, Key, Wert, Typ);
+    if (!gefunden || IstSQLNull(Wert))
+        return {};
+    return Wert;
+}
+
+bool ZweiEintraegeJaNein(const ui::CheckListBox* c)
+{
+    return c->count() == 2 && Tag(c) == 0;
+}
+
+} // namespace
+
+QString BereichAusFormCaption(const QString& Caption)
+{
+    QString Rest = Caption;
+    const qsizetype p = Caption.toLower().indexOf(QStringLiteral("einstellungen"));
+    if (p >= 0)
+        Rest.remove(p, 13);
+    Rest = TextTrimmen(Rest);
+    if (TextGleich(Rest, QStringLiteral("globale")))
+        return QStringLiteral("Basis");
+    return Rest;
+}
+
+void FormControlsAusEinstellungenSetzen(QWidget* Fenster)
+{
+    if (!Fenster)
+        return;
+    const QString Bereich = BereichAusFormCaption(Fenster->windowTitle());
+    // The walk passes over the inner parts of controls (the edit inside a combo box or a spin
+    // box), which belong to their control.
+    for (QObject* o : FensterKomponenten(Fenster)) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c->objectName().isEmpty())
+            continue;
+        // An edit with tag 1 is filled by its window.
+        const TControltyp t = ControltypVon(c);
+        const bool Edit = t == TControltyp::e;
+        using enum TControltyp;
+        static constexpr TControltyp Einstellbar[] = {mm, lb, clb, cob, cb, rg};
+        if ((Edit && Tag(c) != 1)
+            || std::find(std::begin(Einstellbar), std::end(Einstellbar), t) != std::end(Einstellbar))
+            ControlAusEinstellungSetzen(c, Bereich, false);
+    }
+}
+
+void ControlAusEinstellungSetzen(QWidget* c, const QString& Bereich, bool MitLeerEintrag)
+{
+    if (!c)
+        return;
+    QString Key;
+    Tdatentyp Typ = Tdatentyp::s;
+    if (!EinRecKeyZuControl(Bereich, c->objectName(), Key, Typ)) {
+        if (Tag(c) != 1)
+            ui::DialogService::information(MeldungMitWerten(
+                QStringLiteral("Für das Fensterelement @@ im Bereich @@ konnte (im GlobConfRec) kein Key gefunden werden."),
+                c->objectName(), Bereich));
+        return;
+    }
+    const bool User = EinRecUserAbhaengigZuControl(Bereich, c->objectName());
+    const QString StandardBereich = User ? BereichAktuellerBenutzer : QStringLiteral("Basis");
+
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        e->setText(WertText(Gespeichert(Bereich, Key, User, Typ)));
+    if (IstMemo(c))
+        MemoSetzen(c, WertText(Gespeichert(Bereich, Key, User, Tdatentyp::s)));
+    if (auto* cb = qobject_cast<QCheckBox*>(c)) {
+        const QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::b);
+        cb->setChecked(VariantNichtLeer(w) ? EinstellungWahr(w) : EinstellungBool(Key, false, Bereich));
+    }
+    if (IstRadioGruppe(c)) {
+        QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::i);
+        if (VariantLeer(w))
+            EinstellungLesen(StandardBereich, Key, w);
+        const QList<QRadioButton*> Knoepfe = RadioKnoepfe(c);
+        const int i = VariantLeer(w) ? 0 : EinstellungGanzzahl(w);
+        if (i >= 0 && i < Knoepfe.size())
+            Knoepfe[i]->setChecked(true);
+    }
+    if (auto* co = qobject_cast<QComboBox*>(c)) {
+        if (EinRecWertTypZuControl(Bereich, c->objectName()) == Tdatentyp::i) {
+            QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::i);
+            if (VariantLeer(w))
+                EinstellungLesen(StandardBereich, Key, w);
+            QVariant Basis;
+            if (VariantLeer(w)) {
+                co->setCurrentIndex(-1);
+                if (EinstellungLesen(QStringLiteral("Basis"), Key, Basis))
+                    ComboBoxEintragWaehlen(co, QString::number(EinstellungGanzzahl(Basis)), true);
+            } else if (IstListStil(co)) {
+                co->setCurrentIndex(co->findText(WertText(w), Qt::MatchExactly));
+            } else {
+                co->setEditText(WertText(w));
+            }
+        } else {
+            const QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::s);
+            QVariant Basis;
+            if (VariantLeer(w)) {
+                co->setCurrentIndex(-1);
+                if (EinstellungLesen(QStringLiteral("Basis"), Key, Basis))
+                    ComboBoxEintragWaehlen(co, WertText(Basis), true);
+            } else if (IstListStil(co)) {
+                const QString t = WertText(w);
+                int i = co->findText(t, Qt::MatchExactly);
+                if (i < 0) {
+                    co->addItem(t);
+                    i = co->count() - 1;
+                }
+                co->setCurrentIndex(i);
+                if (MitLeerEintrag && co->findText(QStringLiteral(" "), Qt::MatchExactly) < 0)
+                    co->insertItem(0, QStringLiteral(" "));
+            } else {
+                co->setEditText(WertText(w));
+            }
+        }
+    }
+    if (auto* clb = qobject_cast<ui::CheckListBox*>(c)) {
+        const QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::s);
+        if (VariantNichtLeer(w)) {
+            if (ZweiEintraegeJaNein(clb)) {
+                const QString t = TextTrimmen(WertText(w));
+                if (t == u"-1" || EinstellungWahr(w))
+                    clb->setYesNo(true);
+                else if (t == u"0" || t.compare(u"false", Qt::CaseInsensitive) == 0)
+                    clb->setYesNo(false);
+            } else {
+                CheckListeEintraegeAnhaken(clb, WertText(w), true, false);
+            }
+        }
+    } else if (auto* lb = qobject_cast<QListWidget*>(c)) {
+        const QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::s);
+        if (VariantNichtLeer(w)) {
+            lb->clear();
+            lb->addItems(WertText(w).split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))));
+            LeereEintraegeEntfernen(lb);
+        }
+    }
+}
+
+void ControlWertLesen(QWidget* c, QVariant& Wert, bool NichtText)
+{
+    Wert = QVariant();
+    if (!c)
+        return;
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        Wert = e->text();
+    if (IstMemo(c))
+        Wert = MemoText(c);
+    if (auto* l = qobject_cast<QLabel*>(c))
+        if (!l->text().isEmpty())
+            Wert = l->text();
+    if (IstRadioGruppe(c)) {
+        const QList<QRadioButton*> Knoepfe = RadioKnoepfe(c);
+        for (int i = 0; i < Knoepfe.size(); ++i)
+            if (Knoepfe[i]->isChecked())
+                Wert = i;
+    }
+    if (auto* co = qobject_cast<QComboBox*>(c)) {
+        const QString t = IstListStil(co) ? (co->currentIndex() >= 0 ? co->currentText() : QString()) : co->currentText();
+        if (NichtText) {
+            bool ok = false;
+            const int n = TextTrimmen(t).toInt(&ok);
+            Wert = ok ? n : 0;
+        } else if (!IstListStil(co) || co->currentIndex() >= 0) {
+            Wert = t;
+        }
+    }
+    if (auto* clb = qobject_cast<ui::CheckListBox*>(c)) {
+        if (ZweiEintraegeJaNein(clb)) {
+            const bool a = clb->isChecked(0), b = clb->isChecked(1);
+            if (a != b)
+                Wert = a;
+        } else {
+            Wert = CheckListeAlsText(clb, true);
+        }
+    } else if (auto* lb = qobject_cast<QListWidget*>(c)) {
+        QStringList z;
+        for (int i = 0; i < lb->count(); ++i)
+            z << lb->item(i)->text();
+        Wert = z.join(QStringLiteral("\r\n"));
+    }
+    if (auto* cb = qobject_cast<QCheckBox*>(c))
+        Wert = cb->isChecked() ? 1 : 0;
+    if (auto* dt = qobject_cast<ui::DateTimePicker*>(c)) {
+        const double v = dt->value();
+        Wert = dt->kind() == ui::DateTimePicker::Kind::Time ? v - std::floor(v) : std::floor(v);
+    }
+}
+
+void Aenderung_In_EinRec_Eintragen(TEinRecArr& Liste, QWidget* Fenster, QWidget* c, bool AuchOhneFokus)
+{
+    if (!c || !Fenster)
+        return;
+    if (auto* clb = qobject_cast<ui::CheckListBox*>(c); clb && Tag(clb) == 0)
+        CheckListeEinfachauswahl(clb);
+    if (!ControlAdapterVon(c).EingabeBeachten(c, AuchOhneFokus))
+        return;
+
+    const QString Bereich = BereichAusFormCaption(Fenster->windowTitle());
+    TEinRec* Eintrag = nullptr;
+    if (Liste.isEmpty() || TextTrimmen(Liste.first().Bereich).isEmpty()) {
+        Liste = {TEinRec{}};
+        Eintrag = &Liste.first();
+    } else {
+        for (TEinRec& r : Liste)
+            if (TextGleich(r.Bereich, Bereich) && TextGleich(r.Control, c->objectName())) {
+                Eintrag = &r;
+                break;
+            }
+        if (!Eintrag) {
+            Liste.append(TEinRec{});
+            Eintrag = &Liste.last();
+        }
+    }
+    if (Eintrag->Bereich.isEmpty()) {
+        Eintrag->Bereich = Bereich;
+        Eintrag->Control = c->objectName();
+        EinRecKeyUndUserZuControl(Bereich, c->objectName(), Eintrag->Key, Eintrag->UserAbhaengig);
+        Eintrag->WertTyp = EinRecWertTypZuControl(Bereich, c->objectName());
+    }
+    QVariant Wert;
+    ControlWertLesen(c, Wert, Eintrag->WertTyp != Tdatentyp::s);
+    LogZeileSchreiben(QStringLiteral("Aenderung_In_EinRec_Eintragen 1 Control: ") + c->objectName()
+                          + QStringLiteral("  Wert: ") + VariantText(Wert),
+                      true, 1);
+    Eintrag->Wert = Wert;
+    LogZeileSchreiben(QStringLiteral("Aenderung_In_EinRec_Eintragen 2 Control: ") + c->objectName()
+                          + QStringLiteral("  Wert: ") + VariantText(Wert),
+                      true, 1);
+}
+
+bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben,
+                                      QStringList* NichtGespeichert)
+{
+    QStringList Fehlgeschlagen;
+    for (TEinRec& r : Liste) {
+        QString Key;
+        Tdatentyp Typ = Tdatentyp::s;
+        if (!EinRecKeyZuControl(r.Bereich, r.Control, Key, Typ))
+            continue;
+        r.Key = Key;
+        bool ok = false;
+        QString Grund;
+        if (VariantNichtLeer(r.Wert)) {
+            ok = r.UserAbhaengig ? SQL_update_UserConfig(Key, r.Wert, r.WertTyp)
+                                 : SQL_update_ConfigAll(r.Bereich, Key, r.Wert, r.WertTyp, false, &Grund);
+        } else {
+            ok = r.UserAbhaengig ? SQL_Delete_UserConfig(Key) : SQL_Delete_ConfigAll(r.Bereich, Key);
+        }
+        // The binding follows the table: a value that was not written does not stand in for the stored one.
+        if (const int i = EinRecIndex(r.Bereich, Key); ok && i >= 0)
+            GlobConfRec[i].Wert = r.Wert;
+        if (!ok)
+            Fehlgeschlagen << (Grund.isEmpty() ? Key : Key + QStringLiteral(": ") + Grund);
+    }
+    if (MitPrioFarben) {
+        if (ui::StringGrid* Grid = Fensterdienste().EinBasisPrioFarbenGrid())
+            Fehlgeschlagen << PrioFarbenAusGridSpeichern(*Grid);
+    }
+    if (NichtGespeichert)
+        *NichtGespeichert = Fehlgeschlagen;
+    if (!Fehlgeschlagen.isEmpty())
+        ui::DialogService::error(QStringLiteral("Diese Einstellungen konnten nicht gespeichert werden; gespeichert "
+                                                "bleibt für sie der bisherige Wert:\r\n")
+                                 + Fehlgeschlagen.join(QStringLiteral("\r\n")));
+    return !Liste.isEmpty();
+}
+
+bool FehlendeEinstellungAbfragen(const QString& ControlName, const QString& Titel, const QString& FensterName,
+                                 bool MitFensterHinweis, bool MitErneutHinweis, bool MitNachfrage)
+{
+    if (MitNachfrage) {
+        const QString Frage =
+            MeldungMitWerten(QStringLiteral("Um diese Programm-Funktion nutzen zu können muss in \"Globale "
+                                            "Einstellungen\" ein Wert für \"@@\"  eintragen werden."),
+                             Titel)
+            + QStringLiteral("\r\nMöchten Sie diesen Wert jetzt eintragen?");
+        if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::No, ui::DialogKind::Information)
+            != ui::DialogButton::Yes)
+            return false;
+    }
+    Shell().EinBasisFensterZeigen();
+    QWidget* Fenster = Fensterdienste().EinBasisFenster();
+    if (!Fenster)
+        return false;
+    QWidget* c = WinControlNachName(ControlName, Fenster);
+    if (!c) {
+        ui::DialogService::information(QStringLiteral("Das Control \"") + ControlName
+                                       + QStringLiteral("\" konnte leider nicht gefunden werden."));
+        return false;
+    }
+    // Every page that holds the control, from the control outwards, becomes the shown page.
+    for (QWidget* w = c; w && w != Fenster; w = w->parentWidget()) {
+        QWidget* Eltern = w->parentWidget();
+        if (Eltern && qobject_cast<QTabWidget*>(Eltern->parentWidget())) {
+            auto* Tabs = static_cast<QTabWidget*>(Eltern->parentWidget());
+            const int i = Tabs->indexOf(w);
+            if (i >= 0)
+                Tabs->setCurrentIndex(i);
+        }
+    }
+    ControlBlinken(c, 5);
+    if (MitFensterHinweis)
+        ui::DialogService::information(MeldungMitWertenInAnfuehrungszeichen(
+            QStringLiteral("Öffnen Sie nach dem Speichern Ihrer Eingaben wieder das Fenster @@ und führen die Funktion erneut aus"),
+            FensterName));
+    else if (MitErneutHinweis)
+        ui::DialogService::information(QStringLiteral("Führen Sie nach dem Speichern Ihrer Eingaben die Funktion erneut aus"));
+    return true;
+}
+
+bool EinstellungAendernAnbieten(const QString& ControlName, const QString& Text, const QString& FensterName,
+                                bool MitFensterHinweis, bool MitErneutHinweis)
+{
+    const QString Frage = MeldungMitWerten(
+        QStringLiteral("In \"Globale Einstellungen\" ist Folgendes festgelegt: @@ \r\nMöchten Sie diese Einstellung jetzt ändern?"),
+        Text);
+    if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::No, ui::DialogKind::Information)
+        != ui::DialogButton::Yes)
+        return false;
+    return FehlendeEinstellungAbfragen(ControlName, QString(), FensterName, MitFensterHinweis, MitErneutHinweis, false);
+}
+
+QStringList PrioFarbenAusGridSpeichern(ui::StringGrid& Grid)
+{
+    QList<QStringList> Regeln;
+    for (int Zeile = 0; Zeile < Grid.rowCount(); ++Zeile) {
+        QStringList c;
+        for (int i = 0; i < 6; ++i)
+            c << Grid.cell(Zeile, i);
+        Regeln << c;
+    }
+    const QStringList Fehlgeschlagen = PrioFarbenSpeichern(Regeln);
+    // Skipped rows come back as they were; completed ones with their defaults.
+    for (int Zeile = 1; Zeile < Regeln.size(); ++Zeile)
+        for (int i = 0; i < 6; ++i)
+            Grid.setCell(Zeile, i, Regeln[Zeile][i]);
+    return Fehlgeschlagen;
+}
+
+} // namespace korv
