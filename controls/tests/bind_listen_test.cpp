@@ -9,7 +9,7 @@ using namespace korv::test;
 
 namespace {
 
-using Listen = BindTest;
+using BindListen = BindTest;
 
 QStringList Eintraege(const QComboBox& b)
 {
@@ -19,7 +19,7 @@ QStringList Eintraege(const QComboBox& b)
     return l;
 }
 
-TEST_F(Listen, FieldValuesFillDistinctNonBlankItems)
+TEST_F(BindListen, FieldValuesFillDistinctNonBlankItems)
 {
     exec({"INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Kundentyp\", \"KT_Ort\") VALUES (1, 'B', 'Jena')",
           "INSERT INTO KONTAKTE (\"KT_ID\", \"KT_Kundentyp\", \"KT_Ort\") VALUES (2, 'a', 'Jena')",
@@ -56,7 +56,7 @@ TEST_F(Listen, FieldValuesFillDistinctNonBlankItems)
     EXPECT_EQ(Eintraege(Alle), (QStringList{"B", "a", "", "Verein, e.V."}));
 }
 
-TEST_F(Listen, SettingsListsMergeCutAndKeepGebuchtOut)
+TEST_F(BindListen, SettingsListsMergeCutAndKeepGebuchtOut)
 {
     einstellungen_.Schreiben("Basis", "Basis_Artikel_Einheiten", "B\r\nC");
     einstellungen_.Schreiben("Basis", "Basis_WSA_Zustand", "offen|1\r\nGEBUCHT|2\r\nfertig|3");
@@ -86,7 +86,7 @@ TEST_F(Listen, SettingsListsMergeCutAndKeepGebuchtOut)
     EXPECT_EQ(Check.items(), QStringList{"x"});
 }
 
-TEST_F(Listen, FixedChoicesOfTheInvoiceStateAndArea)
+TEST_F(BindListen, FixedChoicesOfTheInvoiceStateAndArea)
 {
     const struct {
         const char* Einstellung; // nullptr: missing
@@ -113,7 +113,7 @@ TEST_F(Listen, FixedChoicesOfTheInvoiceStateAndArea)
     FesteAuswahlwerteEintragen(&Edit, "DRH_Bereich"); // nothing to fill
 }
 
-TEST_F(Listen, LabelsStylesDefaultsAndCheckListsFromSettings)
+TEST_F(BindListen, LabelsStylesDefaultsAndCheckListsFromSettings)
 {
     einstellungen_.Schreiben("Basis", "Basis_Verleih_Mietobjekt_Detail1_Bez", "Rahmenhöhe");
     einstellungen_.Schreiben("Basis", "Basis_Artikel_Eigenschaften", "  leicht\r\nfaltbar\r\nleicht  ");
