@@ -5,6 +5,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/SQLWerte.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
@@ -107,6 +108,18 @@ TDatControlRec& FeldBindungHinzufuegen(int& Control_Count, TDatContRecArray& For
             f->setDisplayValues(Rec.BoolDisplay);
     }
     return Rec;
+}
+
+void DatensatzInRecord(TDatContRecArray& Recs, const data::Dataset* Daten, const QString& Tabelle)
+{
+    if (!Daten)
+        return;
+    for (TDatControlRec& r : Recs) {
+        if (TextLeer(r.FeldName) || (!TextLeer(Tabelle) && !TextGleich(r.Tabelle, Tabelle)))
+            continue;
+        if (const data::Field* f = Daten->findField(r.FeldName))
+            r.Wert = f->isNull() ? SQLNull() : f->value();
+    }
 }
 
 void ControlRecFelderDerTabelle(const TDatContRecArray& Recs, const QString& Tabelle,

@@ -35,6 +35,9 @@ TDatControlRec& FeldBindungHinzufuegen(int& Control_Count, TDatContRecArray& For
                                        data::Dataset* Query, const QString& FeldName,
                                        const QString& Lookup_FeldKey = {},
                                        const QString& Lookup_FeldResult = {});
+// The record takes the dataset's current row: each binding of the table (of every table for an
+// empty name) whose field the dataset has gets that value, Null as SQL Null; the marks stay.
+void DatensatzInRecord(TDatContRecArray& Recs, const data::Dataset* Daten, const QString& Tabelle);
 void ControlRecFelderDerTabelle(const TDatContRecArray& Recs, const QString& Tabelle,
                                 QStringList& Liste);
 bool ControlRecVorhanden(const TDatContRecArray& Recs, const QString& Tabelle,

@@ -1,17 +1,15 @@
 #include "shell/fenster/Umsatzsteuer.h"
 
 #include "core/Datum.h"
+#include "database/business/UStRegeln.h"
+#include "database/queries/UStAbfragen.h"
 #include "controls/Komponenten.h"
 #include "core/Meldungen.h"
 #include "core/WertFehler.h"
 #include "core/Zahlen.h"
 #include "controls/binding/BindungsEreignisse.h"
-#include "database/sql/Datensatzwerkzeuge.h"
 #include "controls/fenster/Hinweise.h"
-#include "database/sql/Datenfeldabfragen.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
 #include "platform/data/Field.h"
@@ -173,48 +171,28 @@ bool TFUST::AendernPruefen(const TDatenfensterTabelle&)
 
 bool TFUST::StandardRegelnPruefen(bool Aenderung)
 {
-    const bool Standard = ui.CB_IstStandard->isChecked();
-    // An inactive rate cannot be the one most articles are sold at, new or changed.
-    if (Standard && ui.CB_Inaktiv->isChecked()) {
-        ui::DialogService::information(u"Der Standard-Datensatz darf nicht inaktiv sein."_s);
-        return false;
-    }
-    if (!Standard)
-        return true;
-    // The rate being changed may keep its mark; it is told by its stored key (name and first
-    // day), since one name may stand for several rates of different days.
-    QVariant eigenerName, eigenerTag;
+    // The rate being changed may keep its mark; it is told by its stored key.
+    std::optional<TUStSatzSchluessel> Eigener;
     data::Dataset* q = Kopf().FDQ;
-    if (Aenderung && q && q->isOpen() && !q->isEmpty()) {
-        eigenerName = q->fieldByName(FeldName)->value();
-        eigenerTag = q->fieldByName(FeldDatum)->value();
-    }
-    bool andererStandard = false;
-    try {
-        TSQL_Select s;
-        s.WerteBinden = true;
-        s.AddTable(Tabelle);
-        s.AddWhere(FeldStandard, true, u"="_s);
-        std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
-        s.SQLausgeben(d.get());
-        d->open();
-        for (d->first(); !d->eof() && !andererStandard; d->next()) {
-            const bool eigener = Aenderung && d->fieldByName(FeldName)->value() == eigenerName
-                && d->fieldByName(FeldDatum)->value().toLongLong() == eigenerTag.toLongLong();
-            andererStandard = !eigener;
+    if (Aenderung && q && q->isOpen() && !q->isEmpty())
+        Eigener = TUStSatzSchluessel{q->fieldByName(FeldName)->asString(),
+                                     q->fieldByName(FeldDatum)->value().toLongLong()};
+    const bool Standard = ui.CB_IstStandard->isChecked();
+    QList<TUStSatzSchluessel> Standardsaetze;
+    if (Standard && !ui.CB_Inaktiv->isChecked()) {
+        try {
+            Standardsaetze = UStStandardSaetze();
+        } catch (const std::exception& e) {
+            // Unchecked is not allowed: a second standard rate would go unnoticed.
+            ui::DialogService::error(QString::fromUtf8(e.what()));
+            return false;
         }
-    } catch (const std::exception& e) {
-        // Unchecked is not allowed: a second standard rate would go unnoticed.
-        ui::DialogService::error(QString::fromUtf8(e.what()));
-        return false;
     }
-    if (!andererStandard)
-        return true;
-    ui::DialogService::information(MeldungMitWerten(
-        u"Es darf maximal EINEN Datensatz geben mit der Eigenschaft: Ist @@.\r\nBitte entfernen Sie "
-        u"diesen Wert also zunächst aus den anderen Datensätzen.\r\n@@"_s,
-        AnzeigeNameZuFeld(FeldStandard)));
-    return false;
+    const TRegelAntwort Antwort = UStStandardRegel(Standard, ui.CB_Inaktiv->isChecked(), Eigener,
+                                                   Standardsaetze);
+    if (!Antwort.Erlaubt)
+        ui::DialogService::information(Antwort.Meldung);
+    return Antwort.Erlaubt;
 }
 
 void TFUST::Eprozent_IntegerChange()
