@@ -1,6 +1,6 @@
 #include "shell/FensterPlatz.h"
 
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "controls/ControlAdapter.h"
 
 #include "core/Benutzer.h"
-#include "core/KomponentenIndex.h"
+#include "controls/KomponentenIndex.h"
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "platform/data/Dataset.h"

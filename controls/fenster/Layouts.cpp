@@ -1,7 +1,7 @@
 // Window, grid and tool-bar layouts among the user settings.
 #include "controls/fenster/Layouts.h"
 
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 #include "core/Log.h"
 #include "core/ProgFuncs.h"
 #include "core/ShellDienste.h"

@@ -3,7 +3,7 @@
 // the focus back once it has closed.
 #pragma once
 
-#include "core/Fenster.h"
+#include "controls/Fenster.h"
 
 #include <QPointer>
 #include <QRect>

@@ -3,7 +3,7 @@
 #include "core/Benutzer.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
-#include "database/connection/ProgrammInfo.h"
+#include "database/settings/ProgrammInfo.h"
 #include "database/settings/Druckerwahl.h"
 #include "platform/report/PdfArchive.h"
 #include "platform/ui/DialogService.h"
