@@ -14,8 +14,10 @@
 #include "core/Zahlen.h"
 #include "controls/ZahlenEdits.h"
 #include "controls/business/UStPreisControls.h"
+#include "controls/business/ZeitraumControls.h"
 #include "database/binding/DatControlRec.h"
 #include "controls/binding/Eingabehilfen.h"
+#include "database/business/ArtikelRegeln.h"
 #include "database/business/Artikelstamm.h"
 #include "database/business/Baumspeicher.h"
 #include "database/business/UStPreise.h"
@@ -449,12 +451,10 @@ bool TF_Artikel::EANPruefen()
     const qint64 EAN = Text.toLongLong();
     // A new article has no ID yet: every other article counts.
     const int Eigene = Kopf().AQ == AQ_Neu ? -1 : AktuelleArtikelID();
-    const int Anderer = EANInhaber(EAN, Eigene);
-    if (Anderer == 0)
+    const TRegelAntwort Antwort = EANEindeutigRegel(Text, EANInhaber(EAN, Eigene));
+    if (Antwort.Erlaubt)
         return true;
-    ui::DialogService::information(MeldungMitWerten(
-        u"Die EAN-13 @@ ist bereits beim Artikel Nr. @@ eingetragen. Jede EAN-13 kann nur einem Artikel gehören."_s,
-        Text, QString::number(Anderer)));
+    ui::DialogService::information(Antwort.Meldung);
     ui.E_BarcodeEAN13->setFocus();
     return false;
 }
@@ -625,8 +625,8 @@ void TF_Artikel::PickerGeaendert(ui::DateTimePicker* Geaendert, ui::DateTimePick
     if (!Geaendert->hasFocus())
         return; // shown by the program, not changed by the user
     DatumsPickerFormatSetzen(Geaendert, true);
-    if (PickerTag(Bis) >= 1 && PickerTag(Bis) < PickerTag(Ab)) {
-        ui::DialogService::information(u"Das Enddatum kann nicht vor dem Startdatum liegen."_s);
+    if (const TRegelAntwort Antwort = ZeitraumReihenfolgeRegel(PickerTag(Ab), PickerTag(Bis)); !Antwort.Erlaubt) {
+        ui::DialogService::information(Antwort.Meldung);
         const QSignalBlocker Sperre(Geaendert);
         Geaendert->setValue(Geaendert == Ab ? Bis->value() : Ab->value());
         return;

@@ -8,6 +8,7 @@
 #include "database/sql/Listen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
+#include "controls/business/ZeitraumControls.h"
 #include "database/business/Zeitraeume.h"
 #include "database/datenfenster/GridZustand.h"
 #include "database/tests/sql_testschema.h"

@@ -3,6 +3,8 @@
 // (database/queries/UStAbfragen.h), asks the rule and shows its answer.
 #pragma once
 
+#include "database/business/Regelantwort.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,12 +17,6 @@ struct TUStSatzSchluessel {
     QString Name;
     qint64 TagAb = 0;
     bool operator==(const TUStSatzSchluessel&) const = default;
-};
-
-// What a rule answered: allowed, or refused with the message to show.
-struct TRegelAntwort {
-    bool Erlaubt = true;
-    QString Meldung;
 };
 
 // A rate about to be saved with the standard mark Standard and the inactive mark Inaktiv: refused

@@ -13,7 +13,6 @@
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
-#include "platform/dialog/DialogService.h"
 
 #include <QDate>
 
@@ -64,34 +63,16 @@ int ZeitraumTageAusEinstellung(const QString& Key)
     return -1;
 }
 
-bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString& KeyFeld, double VonDatum,
-                                    double BisDatum, const QString& ZeilenFeld, const QString& VonFeld,
-                                    const QString& BisFeld, const QString& Bedingung2Feld,
-                                    const QString& Bedingung2Wert)
+TRegelAntwort ZeitraumUeberschneidungRegel(double VonDatum, double BisDatum, int EigeneZeile,
+                                           const QList<TZeitraumZeile>& Zeilen)
 {
-    if (TextLeer(VonFeld) || TextLeer(BisFeld) || TextLeer(KeyFeld) || KeyWert < 1)
-        return false;
     const int Von = static_cast<int>(std::floor(VonDatum < 1 ? 1 : VonDatum));
     const int Bis = static_cast<int>(std::floor(BisDatum < 1 ? Tag2200 : BisDatum));
-
-    TSQL_Select Sel;
-    Sel.AddTable(TabelleZuFeld(KeyFeld));
-    Sel.AddWhere(KeyFeld, KeyWert, u"="_s);
-    if (!TextLeer(Bedingung2Feld) && !TextLeer(Bedingung2Wert))
-        Sel.AddWhere(Bedingung2Feld, Bedingung2Wert, u"="_s);
-    const QString SQL = Sel.SQLausgeben();
-    LogZeileSchreiben(u"DatumsUeberschneidungVorhanden 1  SQL: "_s + SQL, true, 1);
-    if (SQL.isEmpty())
-        return false;
-    auto q = SQLAbfrageOeffnen(SQL);
-    for (; !q->eof(); q->next()) {
-        if (EigeneZeile > 0 && !TextLeer(ZeilenFeld) && q->fieldByName(ZeilenFeld)->asInteger() == EigeneZeile
-            && !q->fieldByName(ZeilenFeld)->isNull())
+    for (const TZeitraumZeile& z : Zeilen) {
+        if (EigeneZeile > 0 && !VariantLeer(z.Zeile) && z.Zeile.toInt() == EigeneZeile)
             continue;
-        data::Field* fv = q->fieldByName(VonFeld);
-        data::Field* fb = q->fieldByName(BisFeld);
-        const int ZVon = fv->isNull() ? 0 : static_cast<int>(std::floor(fv->asFloat()));
-        int ZBis = fb->isNull() ? 0 : static_cast<int>(std::floor(fb->asFloat()));
+        const int ZVon = VariantLeer(z.Von) ? 0 : static_cast<int>(std::floor(z.Von.toDouble()));
+        int ZBis = VariantLeer(z.Bis) ? 0 : static_cast<int>(std::floor(z.Bis.toDouble()));
         if (ZBis <= 0)
             ZBis = Tag2200;
         const bool Ueberschneidung = Bis >= ZVon && ZBis >= Von;
@@ -107,16 +88,17 @@ bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString&
             Text = u"Von "_s + DatumText(ZVon);
         if (ZBis < Tag2200)
             Text += u"  Bis "_s + DatumText(ZBis);
-        ui::DialogService::information(
-            MeldungMitWerten(u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\n@@"_s, Text));
-        return true;
+        return {false, MeldungMitWerten(u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\n@@"_s, Text)};
     }
-    return false;
+    return {};
 }
 
-namespace {
-
-} // namespace
+TRegelAntwort ZeitraumReihenfolgeRegel(double Ab, double Bis)
+{
+    if (Bis >= 1 && Bis < Ab)
+        return {false, u"Das Enddatum kann nicht vor dem Startdatum liegen."_s};
+    return {};
+}
 
 TZuweisungsRegel ZuweisungsRegel(const QString& Tabelle, const QString& FeldName)
 {

@@ -1,9 +1,12 @@
-// Periods around the lists of the windows: the days of a period setting, the overlap check of
-// price periods, the assignment of one value to a column of all listed rows under the state
+// Periods around the lists of the windows: the days of a period setting, the rules of price
+// periods (in order, free of overlaps; their stored rows: database/queries/ZeitraumAbfragen.h), the assignment of one value to a column of all listed rows under the state
 // rules, and the state texts of workshop material orders.
 #pragma once
 
+#include "database/business/Regelantwort.h"
 #include "database/settings/Zustandsfarben.h"
+
+#include <QList>
 
 #include <QString>
 #include <QVariant>
@@ -23,13 +26,25 @@ inline const QString SchluesselAuswahlOhneMeldung = QStringLiteral("User_AuswahE
 // when the setting is missing or names no unit ("Heute").
 int ZeitraumTageAusEinstellung(const QString& Key);
 
-// True, after telling the user, when another row of the same head overlaps the period being
-// saved (ends included; an empty to day is open-ended, an empty from day starts at the
-// beginning). The row with the own line number (above 0) is the edited one and skipped.
-bool DatumsUeberschneidungVorhanden(int KeyWert, int EigeneZeile, const QString& KeyFeld, double VonDatum,
-                                    double BisDatum, const QString& ZeilenFeld, const QString& VonFeld,
-                                    const QString& BisFeld, const QString& Bedingung2Feld,
-                                    const QString& Bedingung2Wert);
+// One stored period of a head's rows: its line number (Null without a line field) and its first
+// and last day (day numbers; Null, or a last day below 1, leaves that end open).
+struct TZeitraumZeile {
+    QVariant Zeile;
+    QVariant Von;
+    QVariant Bis;
+};
+
+// The period VonDatum..BisDatum (whole days; a start below 1 begins at the beginning, an end
+// below 1 is open) against the stored periods of its head: refused, naming the first stored
+// period that overlaps it (ends included), with "Es gibt bereits Einträge mit
+// Überschneidungs-Zeiträumen: ". The row with the own line number (above 0) is the edited one
+// and skipped. Each comparison is logged.
+TRegelAntwort ZeitraumUeberschneidungRegel(double VonDatum, double BisDatum, int EigeneZeile,
+                                           const QList<TZeitraumZeile>& Zeilen);
+
+// A last day before the first day is refused ("Das Enddatum kann nicht vor dem Startdatum
+// liegen."); a last day below 1 is open and always allowed.
+TRegelAntwort ZeitraumReihenfolgeRegel(double Ab, double Bis);
 
 // One row as the bulk assignment sees it.
 struct TZuweisungsZeile {

@@ -129,18 +129,6 @@ std::optional<TSpeicherErgebnis> FehlendeAngabenPruefen(const TDatContRecArray& 
     return e;
 }
 
-// The key of the new row: the last field of the query that is a primary key.
-QVariant NeuerSchluessel(const data::Dataset* q)
-{
-    QVariant Wert;
-    if (!q || q->isEmpty())
-        return Wert;
-    for (int i = 0; i < q->fieldCount(); ++i)
-        if (IstPrimaryKey(q->field(i)->fieldName()))
-            Wert = q->field(i)->value();
-    return Wert;
-}
-
 // A head table's own key comes from its sequence, so that workstations saving together do not
 // draw the same one. Should the sequence fail, the largest value + 1 still gives a key, which
 // the primary key guards.
@@ -157,6 +145,17 @@ int SchluesselFuerKopf(const QString& Tabelle, const QString& Feld)
 }
 
 } // namespace
+
+QVariant NeuerSchluessel(const data::Dataset* q)
+{
+    QVariant Wert;
+    if (!q || q->isEmpty())
+        return Wert;
+    for (int i = 0; i < q->fieldCount(); ++i)
+        if (IstPrimaryKey(q->field(i)->fieldName()))
+            Wert = q->field(i)->value();
+    return Wert;
+}
 
 void AenderungsmarkeSetzen(const QString& Fenster)
 {

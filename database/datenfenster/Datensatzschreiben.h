@@ -71,6 +71,10 @@ void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz);
 // error is logged, not raised, since the row's own write stands.
 void AenderungsmarkeSetzen(const QString& Fenster);
 
+// The key of the dataset's current row as a window that asked for a new record is answered: the
+// last field of the query that is a primary key; invalid without a dataset or a row.
+QVariant NeuerSchluessel(const data::Dataset* q);
+
 // The save sequences of the shared record actions (second press of "Neu" resp. "Ändern") on the
 // record of the window named Fenster. Saved: the values are unmarked, the dataset stands on the
 // saved row, the change mark is written, and a window that asked for this table's new record

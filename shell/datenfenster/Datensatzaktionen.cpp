@@ -145,18 +145,6 @@ bool ZeileMitSchluesselnSuchen(data::Dataset* q, const TDatContRecArray& RecArr,
     return !Felder.isEmpty() && ZeileSuchen(*q, Felder, Werte);
 }
 
-// The key of the new row for the asking window: the last key field of the query.
-QVariant NeuerSchluessel(const data::Dataset* q)
-{
-    QVariant Wert;
-    if (!q || q->isEmpty())
-        return Wert;
-    for (int i = 0; i < q->fieldCount(); ++i)
-        if (IstPrimaryKey(q->field(i)->fieldName()))
-            Wert = q->field(i)->value();
-    return Wert;
-}
-
 // A copy keeps what the controls show except the table's own keys and its last-change values.
 void KopieVorbereiten(QWidget* Form, TDatContRecArray& RecArr, const QString& Tabelle)
 {
