@@ -12,7 +12,7 @@
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/GridListen.h"
 #include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
+#include "database/queries/Stammdatenabfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 #include "platform/ui/DialogService.h"
@@ -382,9 +382,7 @@ void TF_WerkstattAW::ListeAufArbeit(const QString& Text)
 void TF_WerkstattAW::AlleArbeitenZeigen()
 {
     data::Dataset* q = Kopf().FDQ;
-    TSQL_Select s;
-    s.AddTable(TabWSAW);
-    s.SQLausgeben(q);
+    AlleZeilenAbfrage(q, TabWSAW);
     try {
         q->close();
         q->open();
@@ -704,10 +702,7 @@ void TF_WerkstattAW::AWsausfrhererKorvantisVersionbis4laden1Click()
         ui::DialogService::information(u"Import erfolgreich beendet."_s);
         return;
     }
-    TSQL_Select s;
-    s.AddTable(TabWSAW);
-    s.AddWhere(FeldText, u"%#"_s, u"like"_s);
-    s.SQLausgeben(Kopf().FDQ);
+    DoppelteArbeitenAbfrage(Kopf().FDQ);
     try {
         Kopf().FDQ->close();
         Kopf().FDQ->open();

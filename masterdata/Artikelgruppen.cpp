@@ -8,7 +8,7 @@
 #include "database/business/Artikelstamm.h"
 #include "database/business/Baumspeicher.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLeditor.h"
+#include "database/queries/Stammdatenabfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ButtonedEdit.h"
@@ -218,9 +218,7 @@ void TF_Artikelgruppen::TVClick(QObject* Sender)
     };
     if (!q->isOpen() || !Suchen()) {
         // The group is not in the current list: the list takes all groups.
-        TSQL_Select s;
-        s.AddTable(Tabelle);
-        s.SQLausgeben(q);
+        AlleZeilenAbfrage(q, Tabelle);
         q->close();
         q->open();
         if (!Suchen())
@@ -246,11 +244,7 @@ void TF_Artikelgruppen::ArtikelgruppeZeigen(const QString& Artikelgruppe)
         return;
     }
     data::Dataset* q = f->Kopf().FDQ;
-    TSQL_Select s;
-    s.WerteBinden = true;
-    s.AddTable(Tabelle);
-    s.AddWhere(FeldText, Text, u"="_s);
-    s.SQLausgeben(q);
+    ArtikelgruppeMitTextAbfrage(q, Text);
     q->close();
     q->open();
     f->ui.DBG_Artikelgruppen->setFocus();

@@ -6,7 +6,7 @@
 #include "controls/Komponenten.h"
 #include "database/business/Baumspeicher.h"
 #include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
+#include "database/queries/Stammdatenabfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
 #include "shell/dialoge/Suchergebnis.h"
@@ -24,9 +24,7 @@ data::Dataset* ListeAnlegen(QObject* Eltern, const QString& Tabelle, const QStri
 {
     auto* q = new data::Dataset(SQLVerbindung(), Eltern);
     q->setObjectName(Name);
-    TSQL_Select s;
-    s.AddTable(Tabelle);
-    s.SQLausgeben(q);
+    AlleZeilenAbfrage(q, Tabelle);
     return q;
 }
 
