@@ -1,4 +1,4 @@
-// Pairing of grids, queries and action lists by name, and the edit state read from captions.
+// Pairing of grids, queries and action lists by name, and the edit state of a list.
 #include "controls/FensterDienste.h"
 #include "controls/ShellZuordnung.h"
 
@@ -6,6 +6,7 @@
 #include "controls/KomponentenIndex.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
+#include "database/datenfenster/Datenfenster.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 
@@ -221,24 +222,44 @@ ui::ActionList* ALmitSuchAction(const QObject* Fenster)
     return gefunden;
 }
 
+TListenZustand ListenZustandVon(const ui::ActionList* AL)
+{
+    const TDatenfensterKern* Kern = AL ? KernDesFensters(AL->parent()) : nullptr;
+    return Kern ? Kern->ListenZustand(AL->objectName()) : TListenZustand::Ruhe;
+}
+
+void ListenZustandMerken(const ui::ActionList* AL, TListenZustand Zustand)
+{
+    if (TDatenfensterKern* Kern = AL ? KernDesFensters(AL->parent()) : nullptr)
+        Kern->ListenZustandSetzen(AL->objectName(), Zustand);
+}
+
+bool ActionZeigtSpeichern(const QAction* Action)
+{
+    const auto* AL = Action ? qobject_cast<const ui::ActionList*>(Action->parent()) : nullptr;
+    return AL && ZeigtSpeichern(ListenZustandVon(AL), Action->objectName());
+}
+
+QAction* OffeneSpeichernAction(const ui::ActionList* AL)
+{
+    if (!AL)
+        return nullptr;
+    const TListenZustand Zustand = ListenZustandVon(AL);
+    QAction* offen = nullptr;
+    for (QAction* a : AL->actions())
+        if (ZeigtSpeichern(Zustand, a->objectName()))
+            offen = a;
+    return offen;
+}
+
 int ActionListZustand(const ui::ActionList* AL)
 {
     if (!AL)
         return -1;
-    for (const QAction* a : AL->actions()) {
-        const QString name = a->objectName();
-        const QString text = a->text();
-        auto hat = [](const QString& s, const char* teil) {
-            return s.contains(QLatin1String(teil), Qt::CaseInsensitive);
-        };
-        if (hat(name, "suche") && hat(text, "suche start"))
-            return 0;
-        if (hat(name, "neu") && hat(text, "Speichern"))
-            return 1;
-        if (hat(name, "aendern") && hat(text, "Speichern"))
-            return 2;
-    }
-    return -1;
+    QStringList Namen;
+    for (const QAction* a : AL->actions())
+        Namen << a->objectName();
+    return ListenZustandZahl(ListenZustandVon(AL), Namen);
 }
 
 bool ActionAusfuehren(ui::ActionList* AL, TActionQuelle Quelle)
@@ -261,13 +282,9 @@ bool ActionAusfuehren(ui::ActionList* AL, TActionQuelle Quelle)
 bool VorgangNochOffen(QWidget* Fenster, bool MitMeldung)
 {
     QAction* offen = nullptr;
-    for (ui::ActionList* al : ActionListsDesFensters(Fenster)) {
-        for (QAction* a : al->actions())
-            if (TextGleich(a->text(), QStringLiteral("Speichern")))
-                offen = a;
-        if (offen)
+    for (ui::ActionList* al : ActionListsDesFensters(Fenster))
+        if ((offen = OffeneSpeichernAction(al)))
             break;
-    }
     if (!offen)
         return false;
     Fensterdienste().ButtonAufblenden(Fenster, offen, MitMeldung);

@@ -1,5 +1,6 @@
 // Pairing of a window's grids, queries and action lists by the part of their names from the last
-// "_" on ("DBG_Kontakte", "FDQ_Kontakte", "AL_Kontakte"), and the edit state read from captions.
+// "_" on ("DBG_Kontakte", "FDQ_Kontakte", "AL_Kontakte"), and the edit state of a list as its
+// window's engine keeps it.
 //
 // How windows are found out: a data grid is a QTableView that is not a QTableWidget (string grids
 // are QTableWidgets); a query is a QObject whose class inherits AbfrageKlasse; an action list is
@@ -9,6 +10,7 @@
 #pragma once
 
 #include "core/ShellDienste.h"
+#include "database/datenfenster/Editierzustaende.h"
 
 #include <QList>
 #include <QString>
@@ -62,13 +64,25 @@ QLineEdit* SchnellsuchEditZuAL(const QObject* Fenster, const ui::ActionList* AL)
 // The last action list holding an action whose name contains "_suchen".
 ui::ActionList* ALmitSuchAction(const QObject* Fenster);
 
+// The state the list shows, kept by the engine of its window (KernDesFensters); at rest for a
+// list of a window without one.
+TListenZustand ListenZustandVon(const ui::ActionList* AL);
+// Keeps the list's new state in its window's engine; nothing without one. Only the shared state
+// routines call it, together with the captions they derive from it.
+void ListenZustandMerken(const ui::ActionList* AL, TListenZustand Zustand);
+// Whether the action shows "Speichern" by the state of its list (the list is its parent).
+bool ActionZeigtSpeichern(const QAction* Action);
+// The action of the list that waits for "Speichern": the last one that shows it; nullptr when
+// none does.
+QAction* OffeneSpeichernAction(const ui::ActionList* AL);
+
 // -1 no list or idle; 0 search entry ("Suche starten"); 1 new record; 2 record being changed.
 int ActionListZustand(const ui::ActionList* AL);
 // Runs (triggers) every enabled action whose name contains the state's word; true when at
 // least one action's name matched.
 bool ActionAusfuehren(ui::ActionList* AL, TActionQuelle Quelle);
-// True when an action of the window is captioned "Speichern"; the user is then pointed to its
-// button through the shell (with the flag, with the message).
+// True when an action of the window shows "Speichern" (a new or changed record not yet saved);
+// the user is then pointed to its button through the shell (with the flag, with the message).
 bool VorgangNochOffen(QWidget* Fenster, bool MitMeldung);
 
 } // namespace korv

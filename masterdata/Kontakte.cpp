@@ -120,15 +120,7 @@ void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
 }
 
 // Whether one of the list's actions shows "Speichern": the list holds a new or changed record.
-bool ListeBearbeitet(const ui::ActionList* AL)
-{
-    if (!AL)
-        return false;
-    for (const QAction* a : AL->actions())
-        if (TextGleich(a->text(), u"Speichern"_s))
-            return true;
-    return false;
-}
+bool ListeBearbeitet(const ui::ActionList* AL) { return OffeneSpeichernAction(AL) != nullptr; }
 
 } // namespace
 

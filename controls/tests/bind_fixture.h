@@ -12,6 +12,7 @@
 #include "controls/binding/BindungsEreignisse.h"
 #include "database/binding/DatControlRec.h"
 #include "controls/binding/Datensatzanzeige.h"
+#include "database/datenfenster/Datenfenster.h"
 #include "database/datenfenster/DatenfensterZustand.h"
 #include "controls/binding/ListControlFuellen.h"
 #include "database/datenfenster/Datensatzschreiben.h"
@@ -47,7 +48,7 @@
 namespace korv::test {
 
 // A data window over KONTAKTE with one control of each kind.
-class KontaktFenster : public QWidget {
+class KontaktFenster : public QWidget, public TKernTraeger {
 public:
     explicit KontaktFenster(data::Connection* Verbindung)
     {
@@ -141,30 +142,40 @@ public:
     // The reaction of the window's change handlers: every edit reaches the binding.
     void Bearbeitet(QWidget* w) { AendernAnleiern(w, Recs, true); }
 
+    TDatenfensterKern& Kern() override { return Kern_; }
+
+    // The list's state kept by the engine, and the captions shown for it.
+    void Zeigen(TListenZustand Zustand)
+    {
+        ListenZustandMerken(AL, Zustand);
+        A_Neu->setText(Zustand == TListenZustand::Neu ? QStringLiteral("Speichern") : QStringLiteral("Neu"));
+        A_Aendern->setText(Zustand == TListenZustand::Aendern ? QStringLiteral("Speichern")
+                                                              : QStringLiteral("Ändern"));
+    }
     void NeuAktion()
     {
-        if (A_Neu->text() != QStringLiteral("Speichern")) {
+        if (ListenZustandVon(AL) != TListenZustand::Neu) {
             ControlsLeeren(this, Recs, QStringLiteral("KONTAKTE"), nullptr, QString());
             ControlRecWerteLeeren(Recs, QStringLiteral("KONTAKTE"), false);
-            A_Neu->setText(QStringLiteral("Speichern"));
+            Zeigen(TListenZustand::Neu);
             AQ = AQ_Neu;
             return;
         }
         if (NeuenDatensatzSpeichern(this, Recs, QStringLiteral("KONTAKTE"), FDQ)) {
-            A_Neu->setText(QStringLiteral("Neu"));
+            Zeigen(TListenZustand::Ruhe);
             AQ = AQ_ohneZiel;
         }
     }
     void AendernAktion()
     {
         ++AendernGestartet;
-        if (A_Aendern->text() != QStringLiteral("Speichern")) {
-            A_Aendern->setText(QStringLiteral("Speichern"));
+        if (ListenZustandVon(AL) != TListenZustand::Aendern) {
+            Zeigen(TListenZustand::Aendern);
             AQ = AQ_Aendern;
             return;
         }
         if (GeaendertenDatensatzSpeichern(this, Recs, QStringLiteral("KONTAKTE"), FDQ)) {
-            A_Aendern->setText(QStringLiteral("Ändern"));
+            Zeigen(TListenZustand::Ruhe);
             AQ = AQ_ohneZiel;
         }
     }
@@ -198,6 +209,7 @@ public:
     TDatContRecArray Recs;
     int Control_Count = 0;
     TActionQuelle AQ = AQ_ohneZiel;
+    TDatenfensterKern Kern_;
     int AendernGestartet = 0;
 };
 

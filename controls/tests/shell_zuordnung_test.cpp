@@ -1,9 +1,11 @@
-// Pairing of grids, queries and action lists by name; edit state read from action captions.
+// Pairing of grids, queries and action lists by name; the edit state of a list as its window's
+// engine keeps it.
 #include "core/Datenfelder.h"
 #include "controls/FensterDienste.h"
 #include "core/ShellDienste.h"
 #include "controls/ShellZuordnung.h"
 #include "controls/KomponentenIndex.h"
+#include "database/datenfenster/Datenfenster.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
@@ -37,8 +39,14 @@ public:
     }
 };
 
+// A window with the engine that keeps its lists' states.
+struct FensterMitKern : QWidget, TKernTraeger {
+    TDatenfensterKern K;
+    TDatenfensterKern& Kern() override { return K; }
+};
+
 struct Fenster {
-    QWidget w;
+    FensterMitKern w;
     QTableView* dbgKontakte;
     QTableView* dbgPartner;
     QObject* fdqKontakte;
@@ -173,30 +181,39 @@ TEST_F(ShellZuordnung, InnerWidgetsOfControlsAreNoComponents)
     EXPECT_TRUE(script.asked().isEmpty());
 }
 
-TEST_F(ShellZuordnung, StateReadFromCaptions)
+TEST_F(ShellZuordnung, StateReadFromTheWindowsEngine)
 {
-    struct Fall {
-        const char* neu;
-        const char* aendern;
-        const char* suchen;
-        int zustand;
-    };
-    const Fall faelle[] = {
-        {"Neu", "Ändern", "Suchen", -1},
-        {"Neu", "Ändern", "Suche starten", 0},
-        {"Speichern", "Ändern", "Suchen", 1},
-        {"Neu", "speichern", "Suchen", 2},
-        {"Speichern", "Speichern", "SUCHE STARTEN", 1}, // the first action that decides
+    using Z = TListenZustand;
+    const struct {
+        Z zustand;
+        int zahl;
+    } faelle[] = {
+        {Z::Ruhe, -1}, {Z::Suche, 0}, {Z::Neu, 1}, {Z::Aendern, 2}, {Z::Gesperrt, -1},
     };
     Fenster f;
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.zustand);
-        f.neu->setText(fall.neu);
-        f.aendern->setText(fall.aendern);
-        f.suchen->setText(fall.suchen);
-        EXPECT_EQ(ActionListZustand(f.alKontakte), fall.zustand);
+    // A caption is no state: the list at rest stays at rest whatever its actions read.
+    f.neu->setText("Speichern");
+    f.suchen->setText("Suche starten");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int(fall.zustand));
+        ListenZustandMerken(f.alKontakte, fall.zustand);
+        EXPECT_EQ(ListenZustandVon(f.alKontakte), fall.zustand);
+        EXPECT_EQ(ActionListZustand(f.alKontakte), fall.zahl);
+        QAction* offen = fall.zustand == Z::Neu ? f.neu : fall.zustand == Z::Aendern ? f.aendern : nullptr;
+        EXPECT_EQ(OffeneSpeichernAction(f.alKontakte), offen);
+        EXPECT_EQ(ActionZeigtSpeichern(f.neu), fall.zustand == Z::Neu);
+        EXPECT_EQ(ActionZeigtSpeichern(f.aendern), fall.zustand == Z::Aendern);
     }
     EXPECT_EQ(ActionListZustand(nullptr), -1);
+    EXPECT_FALSE(ActionZeigtSpeichern(nullptr));
+
+    // A list of a window without an engine is at rest and keeps nothing.
+    QWidget ohne;
+    auto* al = new ActionList("AL_Kontakte", &ohne);
+    QAction* neu = al->addAction("A_Neu", "Speichern");
+    ListenZustandMerken(al, Z::Neu);
+    EXPECT_EQ(ActionListZustand(al), -1);
+    EXPECT_FALSE(ActionZeigtSpeichern(neu));
 }
 
 TEST_F(ShellZuordnung, ActionAusfuehrenRunsEveryActionWithTheWord)
@@ -238,7 +255,7 @@ TEST_F(ShellZuordnung, VorgangNochOffenPointsToTheSaveAction)
     Fenster f;
     EXPECT_FALSE(VorgangNochOffen(&f.w, true));
     EXPECT_EQ(shell.action, nullptr);
-    f.aendern->setText("Speichern");
+    ListenZustandMerken(f.alKontakte, TListenZustand::Aendern);
     EXPECT_TRUE(VorgangNochOffen(&f.w, true));
     EXPECT_EQ(shell.action, f.aendern);
     EXPECT_TRUE(shell.meldung);

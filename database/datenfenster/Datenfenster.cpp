@@ -3,6 +3,8 @@
 
 #include "core/TextVergleich.h"
 
+#include <QObject>
+
 namespace korv {
 
 TDatenfensterKern::TDatenfensterKern()
@@ -100,6 +102,24 @@ void TDatenfensterKern::AlleZustaendeZuruecksetzen()
 {
     for (const auto& t : Tabellen_)
         t->AQ = AQ_ohneZiel;
+}
+
+TListenZustand TDatenfensterKern::ListenZustand(const QString& Liste) const
+{
+    return ListenZustaende_.value(TextTrimmen(Liste).toLower(), TListenZustand::Ruhe);
+}
+
+void TDatenfensterKern::ListenZustandSetzen(const QString& Liste, TListenZustand Zustand)
+{
+    ListenZustaende_.insert(TextTrimmen(Liste).toLower(), Zustand);
+}
+
+TDatenfensterKern* KernDesFensters(QObject* Fenster)
+{
+    for (QObject* o = Fenster; o; o = o->parent())
+        if (auto* t = dynamic_cast<TKernTraeger*>(o))
+            return &t->Kern();
+    return nullptr;
 }
 
 TDatenfensterTabelle* TDatenfensterKern::TabelleMitAenderungen()

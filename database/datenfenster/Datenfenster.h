@@ -11,12 +11,15 @@
 #include "database/datenfenster/Editierzustaende.h"
 #include "database/datenfenster/GridZustand.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QObject;
 
 namespace korv::data {
 class Dataset;
@@ -84,6 +87,11 @@ public:
     // Set while the neighbour grids are refreshed after a grid click; cleared by a click on a
     // focused grid and after a new record was saved.
     bool GridKlickSperre = false;
+    // What each action list of the window shows, by the list's name (without case); a list not
+    // set yet is at rest. Only the shared state routines set it; the captions follow it.
+    TListenZustand ListenZustand(const QString& Liste) const;
+    void ListenZustandSetzen(const QString& Liste, TListenZustand Zustand);
+
     // The window's routine that fills default values into a new record; set by its new-record
     // handler before every new record, empty when the window has none.
     std::function<void()> StandardWerteProc;
@@ -94,7 +102,20 @@ public:
 
 private:
     std::vector<std::unique_ptr<TDatenfensterTabelle>> Tabellen_;
+    QHash<QString, TListenZustand> ListenZustaende_;
 };
+
+// A window that carries a data window's engine. The routines that know a window only as an
+// object (an action list's owner, a window of another subsystem) find its engine through it.
+class TKernTraeger {
+public:
+    virtual ~TKernTraeger() = default;
+    virtual TDatenfensterKern& Kern() = 0;
+};
+
+// The engine of the window: the object itself or the first of its parents that carries one;
+// nullptr when none does.
+TDatenfensterKern* KernDesFensters(QObject* Fenster);
 
 // The table of the first control record bound to the control of that name (TextGleich); empty
 // when none is.

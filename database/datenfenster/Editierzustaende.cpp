@@ -36,18 +36,6 @@ const std::array<TButtonCode, 13>& Codes()
 
 QString NameKlein(const TActionBild& b) { return TextTrimmen(b.Name).toLower(); }
 
-bool IstSpeichern(const QString& Caption) { return TextGleich(Caption, u"Speichern"_s); }
-
-// The caption of the last action whose name contains the word; nothing when none does.
-const TActionBild* LetzteMit(const TActionBilder& Bilder, QLatin1StringView Wort)
-{
-    const TActionBild* gefunden = nullptr;
-    for (const TActionBild& b : Bilder)
-        if (NameKlein(b).contains(Wort))
-            gefunden = &b;
-    return gefunden;
-}
-
 } // namespace
 
 const TButtonCode& ButtonCode(int Code)
@@ -61,37 +49,40 @@ QList<int> Ruhecodes(bool HatZeilen)
     return {0, HatZeilen ? 3 : 2, HatZeilen ? 6 : 5, 8, 11};
 }
 
-QList<int> CodesFuerZustand(TActionQuelle Zustand, bool HatZeilen, const TActionBilder& Bilder)
+TListenZustand ListenZustandNach(TListenZustand Alt, TActionQuelle Zustand)
 {
+    using Z = TListenZustand;
     switch (Zustand) {
-    case AQ_Suchen: {
-        bool schonSuche = false;
-        for (const TActionBild& b : Bilder)
-            if (NameKlein(b).contains("_suche"_L1)
-                && TextTrimmen(b.Caption).toLower() == u"suche starten"_s)
-                schonSuche = true;
-        return schonSuche ? Ruhecodes(HatZeilen) : QList<int>{1, 2, 5, 7, 12};
-    }
-    case AQ_Neu: {
-        const TActionBild* neu = LetzteMit(Bilder, "_neu"_L1);
-        return neu && IstSpeichern(neu->Caption) ? Ruhecodes(HatZeilen) : QList<int>{1, 2, 9, 5, 10};
-    }
-    case AQ_Aendern: {
-        const TActionBild* aendern = LetzteMit(Bilder, "_aendern"_L1);
-        return aendern && IstSpeichern(aendern->Caption) ? Ruhecodes(HatZeilen)
-                                                         : QList<int>{1, 4, 5, 7, 10};
-    }
+    case AQ_Suchen: return Alt == Z::Suche ? Z::Ruhe : Z::Suche;
+    case AQ_Neu: return Alt == Z::Neu ? Z::Ruhe : Z::Neu;
+    case AQ_Aendern: return Alt == Z::Aendern ? Z::Ruhe : Z::Aendern;
     case AQ_Abbrechen:
-    case AQ_allesErlaubt:
-        return Ruhecodes(HatZeilen);
-    case AQ_allesVerboten:
-        return {0, 2, 5, 7, 10};
+    case AQ_allesErlaubt: return Z::Ruhe;
+    case AQ_allesVerboten: return Z::Gesperrt;
     case AQ_ohneZiel:
     case AQ_Loeschen:
-    case AQ_GridClick:
-        break;
+    case AQ_GridClick: break;
     }
-    return {};
+    return Alt;
+}
+
+QList<int> CodesFuerListenZustand(TListenZustand Zustand, bool HatZeilen)
+{
+    switch (Zustand) {
+    case TListenZustand::Suche: return {1, 2, 5, 7, 12};
+    case TListenZustand::Neu: return {1, 2, 9, 5, 10};
+    case TListenZustand::Aendern: return {1, 4, 5, 7, 10};
+    case TListenZustand::Gesperrt: return {0, 2, 5, 7, 10};
+    case TListenZustand::Ruhe: break;
+    }
+    return Ruhecodes(HatZeilen);
+}
+
+QList<int> CodesFuerZustand(TActionQuelle Zustand, bool HatZeilen, TListenZustand Alt)
+{
+    if (Zustand == AQ_ohneZiel || Zustand == AQ_Loeschen || Zustand == AQ_GridClick)
+        return {};
+    return CodesFuerListenZustand(ListenZustandNach(Alt, Zustand), HatZeilen);
 }
 
 void CodesAnwenden(const QList<int>& CodeListe, TActionBilder& Bilder, QStringList* AendernActions)
@@ -131,44 +122,37 @@ bool GridBedienbar(const TActionBilder& Bilder, bool GridHatZeilen)
     return !GridHatZeilen;
 }
 
-bool ActionZeigtSpeichern(const TActionBilder& Bilder, const QString& NamensTeil)
+QString SpeichernRolle(TListenZustand Zustand)
 {
-    const QString teil = NamensTeil.toLower();
-    for (const TActionBild& b : Bilder)
-        if (NameKlein(b).contains(teil) && IstSpeichern(b.Caption))
-            return true;
-    return false;
+    if (Zustand == TListenZustand::Neu)
+        return ButtonCode(9).Rolle;
+    if (Zustand == TListenZustand::Aendern)
+        return ButtonCode(4).Rolle;
+    return {};
 }
 
-bool SuchmodusAktiv(const TActionBilder& Bilder)
+bool ZeigtSpeichern(TListenZustand Zustand, const QString& ActionName)
 {
-    const TActionBild* suche = LetzteMit(Bilder, "_suchen"_L1);
-    return suche && suche->Caption.toLower() == u"suche starten"_s;
+    const QString Rolle = SpeichernRolle(Zustand);
+    return !Rolle.isEmpty() && ActionName.contains(Rolle, Qt::CaseInsensitive);
 }
 
-int ActionListZustand(const TActionBilder& Bilder)
+int ListenZustandZahl(TListenZustand Zustand, const QStringList& ActionNamen)
 {
-    for (const TActionBild& b : Bilder) {
-        auto hat = [](const QString& s, QLatin1StringView teil) {
-            return s.contains(teil, Qt::CaseInsensitive);
-        };
-        if (hat(b.Name, "suche"_L1) && hat(b.Caption, "suche start"_L1))
-            return 0;
-        if (hat(b.Name, "neu"_L1) && hat(b.Caption, "Speichern"_L1))
-            return 1;
-        if (hat(b.Name, "aendern"_L1) && hat(b.Caption, "Speichern"_L1))
-            return 2;
+    auto hat = [&](QLatin1StringView Wort) {
+        for (const QString& n : ActionNamen)
+            if (n.contains(Wort, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    switch (Zustand) {
+    case TListenZustand::Suche: return hat("suche"_L1) ? 0 : -1;
+    case TListenZustand::Neu: return hat("neu"_L1) ? 1 : -1;
+    case TListenZustand::Aendern: return hat("aendern"_L1) ? 2 : -1;
+    case TListenZustand::Ruhe:
+    case TListenZustand::Gesperrt: break;
     }
     return -1;
-}
-
-int OffeneSpeichernAction(const TActionBilder& Bilder)
-{
-    int gefunden = -1;
-    for (int i = 0; i < Bilder.size(); ++i)
-        if (IstSpeichern(Bilder[i].Caption))
-            gefunden = i;
-    return gefunden;
 }
 
 QString ActionWort(TActionQuelle Zustand)

@@ -1,6 +1,7 @@
 // The edit states of a data window's tables and how a state shows on the table's actions: the
-// thirteen button codes, which codes a state applies, and what the captions tell other code about
-// a table (unsaved input, search entry). Plain values without widgets; the shell applies the
+// thirteen button codes, the state a list takes when a state is applied to it, and which codes
+// show that state. The list's state is a value its window's engine keeps; the captions are
+// derived from it and never read back. Plain values without widgets; the shell applies the
 // result to the real actions, buttons and grids.
 #pragma once
 
@@ -32,15 +33,25 @@ using TActionBilder = QList<TActionBild>;
 // The thirteen codes, 0 to 12; a code outside gives an entry with Code -1 and no role.
 const TButtonCode& ButtonCode(int Code);
 
+// What a table's action list shows: at rest, search entry ("Suche starten"), a new record or the
+// shown record being changed ("Speichern" on the new resp. change actions), or locked while
+// another table of the window is searched, entered or changed.
+enum class TListenZustand { Ruhe, Suche, Neu, Aendern, Gesperrt };
+
 // The codes of a table at rest: cancel off, change and delete only when the table's query holds
 // rows, new and search on.
 QList<int> Ruhecodes(bool HatZeilen);
 
-// The codes a state applies to a list, in order; empty for the states that leave the look as it
-// is (AQ_ohneZiel, AQ_Loeschen, AQ_GridClick). A state that the list already shows (search
-// entry, "Speichern" on the new or change action) falls back to the codes at rest, so a second
-// application ends it.
-QList<int> CodesFuerZustand(TActionQuelle Zustand, bool HatZeilen, const TActionBilder& Bilder);
+// The state a list takes when the state Zustand is applied to it. A state that the list already
+// shows (search entry, new or changed record) ends it, back to rest, so a second application
+// ends it; the states that leave the look as it is (AQ_ohneZiel, AQ_Loeschen, AQ_GridClick) keep
+// the list's state.
+TListenZustand ListenZustandNach(TListenZustand Alt, TActionQuelle Zustand);
+// The codes that show the list's state, in order.
+QList<int> CodesFuerListenZustand(TListenZustand Zustand, bool HatZeilen);
+// The codes applying Zustand to a list in the state Alt applies, in order; empty for the states
+// that leave the look as it is.
+QList<int> CodesFuerZustand(TActionQuelle Zustand, bool HatZeilen, TListenZustand Alt);
 
 // Applies the codes to the actions: every action whose name contains a code's role word takes
 // its caption and enabled flag, and its hint or none. The names of the actions touched by a
@@ -55,16 +66,16 @@ TActionQuelle ZustandDerAnderenTabellen(TActionQuelle Zustand);
 // no rows.
 bool GridBedienbar(const TActionBilder& Bilder, bool GridHatZeilen);
 
-// Readings of a list's captions.
-// Some action whose lower-cased name contains the part shows "Speichern".
-bool ActionZeigtSpeichern(const TActionBilder& Bilder, const QString& NamensTeil);
-// The last search action ("_suchen") shows "Suche starten".
-bool SuchmodusAktiv(const TActionBilder& Bilder);
-// -1 none of the following; 0 search entry; 1 new record; 2 record being changed (the first
-// action that tells, in list order).
-int ActionListZustand(const TActionBilder& Bilder);
-// The index of the action that shows "Speichern" (the last of the list), -1 when none does.
-int OffeneSpeichernAction(const TActionBilder& Bilder);
+// Readings of a list's state, for the actions of the given names.
+// The role part of the names of the actions that show "Speichern" in the state ("_neu" for a new
+// record, "_aendern" for a change); empty in the other states.
+QString SpeichernRolle(TListenZustand Zustand);
+// Whether the action of that name shows "Speichern" in the state.
+bool ZeigtSpeichern(TListenZustand Zustand, const QString& ActionName);
+// -1 at rest or locked; 0 search entry; 1 new record; 2 record being changed. A state shows only
+// on a list with an action of its role (a name holding "suche", "neu" resp. "aendern"); without
+// one the list counts as at rest.
+int ListenZustandZahl(TListenZustand Zustand, const QStringList& ActionNamen);
 
 // The word by which the actions of a state are run, empty for the states without one.
 QString ActionWort(TActionQuelle Zustand);

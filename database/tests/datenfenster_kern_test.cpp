@@ -10,6 +10,8 @@
 #include "platform/dialog/DialogService.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QObject>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -70,51 +72,56 @@ TEST(Editierzustaende, DreizehnButtonCodesMitIhrenTexten)
 // State, rows of the query and what the list already shows → the codes, in order.
 TEST(Editierzustaende, CodesJeZustand)
 {
-    auto zeigt = [](const char* Name, const char* Caption) {
-        TActionBilder l = KopfListe();
-        for (TActionBild& b : l)
-            if (b.Name == QLatin1String(Name))
-                b.Caption = QString::fromUtf8(Caption);
-        return l;
-    };
+    using Z = TListenZustand;
     const QList<int> ruhe{0, 3, 6, 8, 11};
     const QList<int> ruheLeer{0, 2, 5, 8, 11};
     const struct {
         TActionQuelle Zustand;
         bool HatZeilen;
-        TActionBilder Bilder;
+        TListenZustand Alt;
         QList<int> Codes;
+        TListenZustand Neu;
     } t[] = {
-        {AQ_Suchen, true, KopfListe(), {1, 2, 5, 7, 12}},
-        {AQ_Suchen, true, zeigt("A_Suchen", "Suche starten"), ruhe},
-        {AQ_Suchen, false, zeigt("A_Suchen", " SUCHE STARTEN "), ruheLeer},
-        {AQ_Neu, true, KopfListe(), {1, 2, 9, 5, 10}},
-        // The last new-record action decides whether the list already shows "Speichern".
-        {AQ_Neu, true, zeigt("A_neu_Lohn", "Speichern"), ruhe},
-        {AQ_Neu, true, zeigt("A_Neu", "Speichern"), {1, 2, 9, 5, 10}},
-        {AQ_Aendern, true, KopfListe(), {1, 4, 5, 7, 10}},
-        {AQ_Aendern, false, zeigt("A_Aendern", "speichern"), ruheLeer},
-        {AQ_Abbrechen, true, KopfListe(), ruhe},
-        {AQ_Abbrechen, false, KopfListe(), ruheLeer},
-        {AQ_allesErlaubt, true, KopfListe(), ruhe},
-        {AQ_allesVerboten, true, KopfListe(), {0, 2, 5, 7, 10}},
-        {AQ_ohneZiel, true, KopfListe(), {}},
-        {AQ_Loeschen, true, KopfListe(), {}},
-        {AQ_GridClick, true, KopfListe(), {}},
+        {AQ_Suchen, true, Z::Ruhe, {1, 2, 5, 7, 12}, Z::Suche},
+        {AQ_Suchen, true, Z::Suche, ruhe, Z::Ruhe},
+        {AQ_Suchen, false, Z::Suche, ruheLeer, Z::Ruhe},
+        {AQ_Suchen, true, Z::Neu, {1, 2, 5, 7, 12}, Z::Suche},
+        {AQ_Neu, true, Z::Ruhe, {1, 2, 9, 5, 10}, Z::Neu},
+        {AQ_Neu, true, Z::Neu, ruhe, Z::Ruhe},
+        {AQ_Neu, true, Z::Aendern, {1, 2, 9, 5, 10}, Z::Neu},
+        {AQ_Neu, true, Z::Gesperrt, {1, 2, 9, 5, 10}, Z::Neu},
+        {AQ_Aendern, true, Z::Ruhe, {1, 4, 5, 7, 10}, Z::Aendern},
+        {AQ_Aendern, false, Z::Aendern, ruheLeer, Z::Ruhe},
+        {AQ_Abbrechen, true, Z::Neu, ruhe, Z::Ruhe},
+        {AQ_Abbrechen, false, Z::Ruhe, ruheLeer, Z::Ruhe},
+        {AQ_allesErlaubt, true, Z::Gesperrt, ruhe, Z::Ruhe},
+        {AQ_allesVerboten, true, Z::Ruhe, {0, 2, 5, 7, 10}, Z::Gesperrt},
+        {AQ_ohneZiel, true, Z::Neu, {}, Z::Neu},
+        {AQ_Loeschen, true, Z::Ruhe, {}, Z::Ruhe},
+        {AQ_GridClick, true, Z::Aendern, {}, Z::Aendern},
     };
-    for (const auto& z : t)
-        EXPECT_EQ(CodesFuerZustand(z.Zustand, z.HatZeilen, z.Bilder), z.Codes)
-            << ActionQuelleAlsText(z.Zustand).toStdString() << " Zeilen " << z.HatZeilen;
+    for (const auto& z : t) {
+        EXPECT_EQ(CodesFuerZustand(z.Zustand, z.HatZeilen, z.Alt), z.Codes)
+            << ActionQuelleAlsText(z.Zustand).toStdString() << " Zeilen " << z.HatZeilen << " alt "
+            << int(z.Alt);
+        EXPECT_EQ(ListenZustandNach(z.Alt, z.Zustand), z.Neu)
+            << ActionQuelleAlsText(z.Zustand).toStdString() << " alt " << int(z.Alt);
+    }
 }
 
 // One code changes every action of its role: "A_Neu" and "A_neu_Lohn" alike; the change actions
-// touched are named for their buttons.
+// touched are named for their buttons. Which actions show "Speichern" follows from the state.
 TEST(Editierzustaende, EinCodeAendertAlleActionsSeinerRolle)
 {
     TActionBilder l = KopfListe();
+    QStringList namen;
+    for (const TActionBild& b : l)
+        namen << b.Name;
     l[0].Hint = u"alt"_s;
     QStringList aendern;
-    CodesAnwenden(CodesFuerZustand(AQ_Neu, true, l), l, &aendern);
+    TListenZustand z = TListenZustand::Ruhe;
+    CodesAnwenden(CodesFuerZustand(AQ_Neu, true, z), l, &aendern);
+    z = ListenZustandNach(z, AQ_Neu);
     EXPECT_EQ(Bild(l[0]), u"Speichern|an|Neuen Datensatz speichern"_s);
     EXPECT_EQ(Bild(l[1]), u"Speichern|an|Neuen Datensatz speichern"_s);
     EXPECT_EQ(Bild(l[2]), u"Ändern|aus|"_s);
@@ -122,24 +129,33 @@ TEST(Editierzustaende, EinCodeAendertAlleActionsSeinerRolle)
     EXPECT_EQ(Bild(l[4]), u"Abbrechen|an|Vorgang abbrechen"_s);
     EXPECT_EQ(Bild(l[5]), u"Suche|aus|"_s);
     EXPECT_EQ(aendern, QStringList{u"A_Aendern"_s});
-    EXPECT_TRUE(ActionZeigtSpeichern(l, u"neu"_s));
-    EXPECT_FALSE(ActionZeigtSpeichern(l, u"aendern"_s));
-    EXPECT_EQ(ActionListZustand(l), 1);
-    EXPECT_EQ(OffeneSpeichernAction(l), 1);
+    for (const TActionBild& b : l)
+        EXPECT_EQ(ZeigtSpeichern(z, b.Name), b.Caption == u"Speichern"_s) << b.Name.toStdString();
+    EXPECT_EQ(ListenZustandZahl(z, namen), 1);
+    EXPECT_EQ(SpeichernRolle(z), u"_neu"_s);
 
     // Applying the same state again ends it: the list falls back to rest.
-    CodesAnwenden(CodesFuerZustand(AQ_Neu, true, l), l);
+    CodesAnwenden(CodesFuerZustand(AQ_Neu, true, z), l);
+    z = ListenZustandNach(z, AQ_Neu);
     EXPECT_EQ(Bild(l[1]).left(4), u"Neu|"_s);
-    EXPECT_EQ(ActionListZustand(l), -1);
-    EXPECT_EQ(OffeneSpeichernAction(l), -1);
+    EXPECT_EQ(ListenZustandZahl(z, namen), -1);
+    EXPECT_TRUE(SpeichernRolle(z).isEmpty());
+    EXPECT_FALSE(ZeigtSpeichern(z, u"A_Neu"_s));
+
+    z = ListenZustandNach(z, AQ_Aendern);
+    EXPECT_EQ(ListenZustandZahl(z, namen), 2);
+    EXPECT_TRUE(ZeigtSpeichern(z, u"A_Aendern"_s));
+    EXPECT_FALSE(ZeigtSpeichern(z, u"A_Neu"_s));
+    // A state shows only on a list with an action of its role.
+    EXPECT_EQ(ListenZustandZahl(z, {u"A_Neu"_s, u"A_Suchen"_s}), -1);
 }
 
 TEST(Editierzustaende, ZustandLesenUndSperren)
 {
-    TActionBilder l = KopfListe();
-    CodesAnwenden(CodesFuerZustand(AQ_Suchen, true, l), l);
-    EXPECT_TRUE(SuchmodusAktiv(l));
-    EXPECT_EQ(ActionListZustand(l), 0);
+    const QStringList namen{u"A_Neu"_s, u"A_Aendern"_s, u"A_Suchen"_s};
+    EXPECT_EQ(ListenZustandZahl(ListenZustandNach(TListenZustand::Ruhe, AQ_Suchen), namen), 0);
+    EXPECT_EQ(ListenZustandZahl(TListenZustand::Suche, {u"A_Neu"_s}), -1);
+    EXPECT_EQ(ListenZustandZahl(TListenZustand::Gesperrt, namen), -1);
     // Searching, entering and changing lock the other tables; everything else frees them.
     for (TActionQuelle z : {AQ_Suchen, AQ_Neu, AQ_Aendern})
         EXPECT_EQ(ZustandDerAnderenTabellen(z), AQ_allesVerboten);
@@ -151,7 +167,7 @@ TEST(Editierzustaende, ZustandLesenUndSperren)
     TActionBilder frei = KopfListe();
     EXPECT_TRUE(GridBedienbar(frei, true));
     TActionBilder gesperrt = KopfListe();
-    CodesAnwenden(CodesFuerZustand(AQ_allesVerboten, true, gesperrt), gesperrt);
+    CodesAnwenden(CodesFuerZustand(AQ_allesVerboten, true, TListenZustand::Ruhe), gesperrt);
     EXPECT_FALSE(GridBedienbar(gesperrt, true));
     EXPECT_TRUE(GridBedienbar(gesperrt, false));
 
@@ -297,6 +313,10 @@ TEST_F(DatenfensterKernTest, ZweiKerneTeilenNichts)
     int gerufen = 0;
     a->StandardWerteProc = [&gerufen] { ++gerufen; };
     a->Zustand.LetzteSucheSQL = u"x"_s;
+    a->ListenZustandSetzen(u"AL_Kontakte"_s, TListenZustand::Neu);
+    EXPECT_EQ(a->ListenZustand(u" al_kontakte "_s), TListenZustand::Neu) << "by name, without case";
+    EXPECT_EQ(a->ListenZustand(u"AL_Dialog"_s), TListenZustand::Ruhe) << "a list not set is at rest";
+    EXPECT_EQ(b.ListenZustand(u"AL_Kontakte"_s), TListenZustand::Ruhe);
     EXPECT_EQ(b.KopfTabelle()->AQ, AQ_ohneZiel);
     EXPECT_FALSE(b.AlleZustaendeZeigen());
     EXPECT_TRUE(a->Zustand.SucheMitShift) << "the Shift flag is the window state's";
@@ -304,6 +324,22 @@ TEST_F(DatenfensterKernTest, ZweiKerneTeilenNichts)
     EXPECT_FALSE(b.StandardWerteProc);
     EXPECT_TRUE(b.Zustand.LetzteSucheSQL.isEmpty());
     EXPECT_EQ(b.FormRecArr.size(), 1);
+}
+
+// A window finds its engine as itself or as the first parent that carries one.
+TEST(DatenfensterKern, KernDesFenstersUeberDieEltern)
+{
+    struct Fenster : QObject, TKernTraeger {
+        TDatenfensterKern K;
+        TDatenfensterKern& Kern() override { return K; }
+    } f;
+    QObject ohne;
+    auto* liste = new QObject(&f);
+    auto* fremd = new QObject(&ohne);
+    EXPECT_EQ(KernDesFensters(&f), &f.K);
+    EXPECT_EQ(KernDesFensters(liste), &f.K);
+    EXPECT_EQ(KernDesFensters(fremd), nullptr);
+    EXPECT_EQ(KernDesFensters(nullptr), nullptr);
 }
 
 } // namespace

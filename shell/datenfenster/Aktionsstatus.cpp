@@ -105,10 +105,13 @@ void ListeSetzen(ui::ActionList* AL, TActionQuelle Zustand)
 {
     if (!AL || AL->actions().isEmpty())
         return;
-    TActionBilder bilder = ActionBilder(AL);
-    const QList<int> codes = CodesFuerZustand(Zustand, ListeHatZeilen(AL), bilder);
+    // The list's state is the engine's; the captions follow from it.
+    const TListenZustand alt = ListenZustandVon(AL);
+    const QList<int> codes = CodesFuerZustand(Zustand, ListeHatZeilen(AL), alt);
     if (codes.isEmpty())
         return;
+    ListenZustandMerken(AL, ListenZustandNach(alt, Zustand));
+    TActionBilder bilder = ActionBilder(AL);
     QStringList aendern;
     CodesAnwenden(codes, bilder, &aendern);
     // One walk over the window for all the list's buttons, not one per action.
@@ -208,15 +211,28 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
 
 bool ActionZeigtSpeichern(const ui::ActionList* AL, const QString& NamensTeil)
 {
-    return ActionZeigtSpeichern(ActionBilder(AL), NamensTeil);
+    if (!AL)
+        return false;
+    for (const QAction* a : AL->actions())
+        if (a->objectName().contains(NamensTeil, Qt::CaseInsensitive) && ActionZeigtSpeichern(a))
+            return true;
+    return false;
 }
 
-bool SuchmodusAktiv(const ui::ActionList* AL) { return SuchmodusAktiv(ActionBilder(AL)); }
+bool SuchmodusAktiv(const ui::ActionList* AL)
+{
+    if (!AL || ListenZustandVon(AL) != TListenZustand::Suche)
+        return false;
+    for (const QAction* a : AL->actions())
+        if (a->objectName().contains("_suchen"_L1, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 bool ButtonAufblenden(QWidget* Form, QAction* Action, bool Aufblenden, bool MitMeldung)
 {
     QAbstractButton* b = ButtonZuAction(Action, Form);
-    if (!b || !TextGleich(b->text(), u"Speichern"_s) || !b->isEnabled())
+    if (!b || !ActionZeigtSpeichern(Action) || !b->isEnabled())
         return false;
     if (MitMeldung)
         ui::DialogService::information(u"Bitte speichern Sie zunächst Ihre Änderungen."_s);

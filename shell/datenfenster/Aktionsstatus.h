@@ -1,6 +1,7 @@
 // The edit state of a data window's table shown on its actions, the buttons bound to them and
 // the grids: a state applied to a list (and the other lists of the window locked or freed), the
-// actions run by state, the state read back from the captions, and the save button pointed out.
+// actions run by state, the readings of a list's state, and the save button pointed out. The
+// state of a list is its window engine's value; the captions are derived from it.
 #pragma once
 
 #include "core/ShellDienste.h"
@@ -42,12 +43,14 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand);
 // Applies the state to the list alone (no grid, no other list).
 void ActionListStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand);
 
+// Some action whose name contains the part shows "Speichern" by the list's state.
 bool ActionZeigtSpeichern(const ui::ActionList* AL, const QString& NamensTeil);
+// The list is in search entry (its search action shows "Suche starten").
 bool SuchmodusAktiv(const ui::ActionList* AL);
 
 // Points the user to the button of an action that still waits for "Speichern": false without a
-// button, when it does not read "Speichern" or is disabled. With the message "Bitte speichern Sie
-// zunächst Ihre Änderungen."; with Aufblenden the button flashes five times.
+// button, when the action does not show "Speichern" or the button is disabled. With the message
+// "Bitte speichern Sie zunächst Ihre Änderungen."; with Aufblenden the button flashes five times.
 bool ButtonAufblenden(QWidget* Form, QAction* Action, bool Aufblenden, bool MitMeldung);
 // The pause of each half flash (200 ms with the window messages processed); tests replace it.
 void ButtonAufblendenPauseSetzen(std::function<void()> Pause);

@@ -40,13 +40,13 @@ class Dataset;
 class TDBGrid_plus;
 class TFilterbuttonLesung;
 
-class TDatenfensterForm : public QWidget {
+class TDatenfensterForm : public QWidget, public TKernTraeger {
     Q_OBJECT
 public:
     explicit TDatenfensterForm(QWidget* Parent = nullptr);
     ~TDatenfensterForm() override;
 
-    TDatenfensterKern& Kern() { return Kern_; }
+    TDatenfensterKern& Kern() override { return Kern_; }
     const TDatenfensterKern& Kern() const { return Kern_; }
 
     // What the last walk over the window's components found, for the next search, click or

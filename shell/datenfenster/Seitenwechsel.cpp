@@ -18,15 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-namespace {
-
-bool ZeigtSpeichern(const QAction* a)
-{
-    return a && TextGleich(a->text(), u"Speichern"_s);
-}
-
-} // namespace
-
 QString TabelleDerSeite(const QWidget* Seite, const TDatContRecArray& RecArr)
 {
     static const QStringList Klassen{u"korv::ui::ButtonedEdit"_s, u"korv::ui::LabeledEdit"_s,
@@ -70,7 +61,7 @@ ui::ActionList* ButtonsAufblendenFallsNochNichtGespeichert(QWidget* Form, const 
     if (!neu && !aendern)
         return AL;
     OffeneBearbeitungAbschliessen(AL);
-    if (ZeigtSpeichern(neu) || ZeigtSpeichern(aendern)) {
+    if (ActionZeigtSpeichern(neu) || ActionZeigtSpeichern(aendern)) {
         // The save did not go through (a required value is missing, the database refused it):
         // back to the input, and the buttons show where it waits.
         if (VorWechsel.Seite && PC->indexOf(VorWechsel.Seite) >= 0)

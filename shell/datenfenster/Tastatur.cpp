@@ -86,11 +86,10 @@ bool IstFokussiert(const QWidget* Form, const QWidget* w)
     return w && Form && Form->focusWidget() == w;
 }
 
-// The caption of the last action whose name contains the word reads "Speichern".
+// The last action whose name contains the word shows "Speichern".
 bool LetzteActionZeigtSpeichern(const ui::ActionList* AL, QLatin1StringView Wort)
 {
-    const QAction* letzte = LetzteActionMit(AL, Wort);
-    return letzte && TextGleich(letzte->text(), u"Speichern"_s);
+    return ActionZeigtSpeichern(LetzteActionMit(AL, Wort));
 }
 
 TListenLage ListenLage(QWidget* Form, ui::ActionList* AL)

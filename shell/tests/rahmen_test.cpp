@@ -8,7 +8,10 @@
 #include "core/ProgFuncs.h"
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/ShellDienste.h"
+#include "controls/ShellZuordnung.h"
+#include "database/datenfenster/Datenfenster.h"
 #include "database/connection/Datensicherung.h"
+#include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "shell/Cockpit.h"
 #include "shell/OffeneFenster.h"
@@ -239,11 +242,17 @@ TEST_F(RahmenTest, UpdateErfolgUndDasMenueDerWerkzeugleiste)
 TEST_F(RahmenTest, ButtonAufblendenNurFuerEinenFreigegebenenButton)
 {
     ControlBlinkenPauseMs = 1;
-    QWidget fenster;
-    auto* aktion = new QAction(QStringLiteral("Speichern"), &fenster);
+    // A window whose engine holds a new record: both new-record actions wait for "Speichern".
+    struct Fenster : QWidget, TKernTraeger {
+        TDatenfensterKern K;
+        TDatenfensterKern& Kern() override { return K; }
+    } fenster;
+    auto* liste = new ui::ActionList(QStringLiteral("AL_Kontakte"), &fenster);
+    auto* aktion = liste->addAction(QStringLiteral("A_Neu"), QStringLiteral("Speichern"));
     auto* knopf = new QToolButton(&fenster);
     knopf->setDefaultAction(aktion);
-    auto* ohneKnopf = new QAction(QStringLiteral("Speichern"), &fenster);
+    auto* ohneKnopf = liste->addAction(QStringLiteral("A_Neu_Zeile"), QStringLiteral("Speichern"));
+    ListenZustandMerken(liste, TListenZustand::Neu);
     ShellUserConfigSchreiben(QStringLiteral("User_ButtonsNichtAufblenden"), true, Tdatentyp::b);
     EXPECT_TRUE(Fensterdienste().ButtonAufblenden(&fenster, aktion, true));
     ASSERT_EQ(dialoge->asked().size(), 1);
