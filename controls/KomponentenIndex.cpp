@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialog>
 #include <QObject>
 #include <QWidget>
 
@@ -40,9 +41,19 @@ bool HatInnereTeile(const QObject* o)
         || qobject_cast<const QCalendarWidget*>(o) || qobject_cast<const QAbstractItemView*>(o);
 }
 
+// A dialog the window opened (a lookup's result list kept until it is deleted later) is a window
+// of its own: its grid is no grid of the window, its edits are no controls of the record.
+bool IstEigenesFenster(const QObject* o)
+{
+    const auto* d = qobject_cast<const QDialog*>(o);
+    return d && d->isWindow();
+}
+
 void Sammeln(const QObject* Eltern, QList<QObject*>& Liste)
 {
     for (QObject* k : Eltern->children()) {
+        if (IstEigenesFenster(k))
+            continue;
         Liste.append(k);
         if (!HatInnereTeile(k))
             Sammeln(k, Liste);
