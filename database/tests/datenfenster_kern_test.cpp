@@ -175,12 +175,12 @@ TEST(Editierzustaende, ZustandLesenUndSperren)
         TActionQuelle Z;
         const char* Text;
         const char* Wort;
-    } namen[] = {{AQ_ohneZiel, "AQ_ohneZiel", "ohne"},     {AQ_Suchen, "AQ_Suchen", "suchen"},
+    } texte[] = {{AQ_ohneZiel, "AQ_ohneZiel", "ohne"},     {AQ_Suchen, "AQ_Suchen", "suchen"},
                  {AQ_Abbrechen, "AQ_Abbrechen", "abbrechen"}, {AQ_Loeschen, "AQ_Loeschen", "loeschen"},
                  {AQ_Neu, "AQ_Neu", "neu"},                  {AQ_Aendern, "AQ_Aendern", "aendern"},
                  {AQ_GridClick, "AQ_GridClick", "grid"},     {AQ_allesErlaubt, "AQ_allesErlaubt", ""},
                  {AQ_allesVerboten, "AQ_allesVerboten", ""}};
-    for (const auto& n : namen) {
+    for (const auto& n : texte) {
         EXPECT_EQ(ActionQuelleAlsText(n.Z), QLatin1String(n.Text));
         EXPECT_EQ(ActionWort(n.Z), QLatin1String(n.Wort));
     }
