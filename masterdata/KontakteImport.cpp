@@ -9,6 +9,7 @@
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
+#include "platform/os/PrivateFile.h"
 #include "platform/ui/DialogService.h"
 #include "shell/EntwicklerInfo.h"
 
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -218,11 +218,10 @@ void SeitenZusammenfassenFragen(const THaendlerQuelle& Quelle)
         return;
     }
     // Written whole or not at all: a failed write keeps an earlier merged file.
-    QSaveFile Aus(d.filePath(AusName));
     const QByteArray Bytes = "\xEF\xBB\xBF" + SeitenZusammenfassen(*Schema, Texte).toUtf8();
-    if (!Aus.open(QIODevice::WriteOnly) || Aus.write(Bytes) != Bytes.size() || !Aus.commit()) {
-        ui::DialogService::error(u"Die Datei "_s + d.filePath(AusName) + u" konnte nicht geschrieben werden:\r\n"_s
-                                 + Aus.errorString());
+    QString Fehler;
+    if (!os::writePrivateFile(d.filePath(AusName), Bytes, &Fehler)) {
+        ui::DialogService::error(Fehler);
         return;
     }
     ui::DialogService::information(u"Fertig!"_s);

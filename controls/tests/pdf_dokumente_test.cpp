@@ -10,6 +10,7 @@
 #include "platform/os/Shell.h"
 #include "platform/report/ReportModel.h"
 #include "platform/ui/StringGrid.h"
+#include "tests/support/FileMode.h"
 #include "tests/support/TempDir.h"
 
 #include <QDialog>
@@ -123,9 +124,14 @@ TEST_F(PdfDokumenteTest, ExportIntoTheConfiguredOrTheCommonFolder)
         dialogs_.clear();
         Ordner(c.ordner);
         QString pfad;
-        ReportAlsPDFSpeichern(report_, "AU", ++nr, "Meier", QDate(2024, 3, 15), false, pfad);
+        {
+            test::OpenUmask offen;
+            ReportAlsPDFSpeichern(report_, "AU", ++nr, "Meier", QDate(2024, 3, 15), false, pfad);
+        }
         EXPECT_EQ(pfad, QDir(c.erwartet).filePath(QStringLiteral("AU_0000%1_20240315_Meier.pdf").arg(nr))) << c.what;
         EXPECT_TRUE(QFile::exists(pfad)) << c.what;
+        // A document is business data: readable by its owner only.
+        EXPECT_EQ(test::fileMode(pfad), 0600u) << c.what;
         if (*c.meldung) {
             ASSERT_EQ(dialogs_.asked().size(), 1) << c.what;
             EXPECT_TRUE(dialogs_.asked().first().text.contains(QString::fromUtf8(c.meldung))) << c.what;

@@ -10,9 +10,9 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 #include "platform/data/Transaction.h"
+#include "platform/os/PrivateFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <exception>
 #include <map>
@@ -78,18 +78,7 @@ void ZeileEinfuegen(data::Connection& c, const TAWKatalog& K, int t, const QStri
 
 bool DateiSchreiben(const QString& Pfad, const QByteArray& Inhalt, QString& Fehler)
 {
-    QSaveFile f(Pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Inhalt) != Inhalt.size()) {
-        Fehler = Pfad + u": "_s + f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!f.commit()) {
-        Fehler = Pfad + u": "_s + f.errorString();
-        return false;
-    }
-    return true;
+    return os::writePrivateFile(Pfad, Inhalt, &Fehler);
 }
 
 } // namespace

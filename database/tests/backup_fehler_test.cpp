@@ -4,69 +4,20 @@
 #include "database/tests/backup_fixture.h"
 
 #include "platform/data/Services.h"
+#include "tests/support/FullDisk.h"
 
-#include <csignal>
 #include <memory>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using korv::test::BackupTest;
+using korv::test::FileSizeLimit;
+using korv::test::TinyDisk;
 using korv::test::TestDatabase;
 using korv::ui::DialogAnswer;
 using korv::ui::DialogKind;
 
 namespace korv {
 namespace {
-
-// A folder on a tiny file system of its own (tmpfs of 8 KiB), unmounted with the object. Only
-// where this process may mount (root); otherwise `mounted` stays false.
-class TinyDisk {
-public:
-    explicit TinyDisk(const QString& path)
-        : path_(QFile::encodeName(path))
-    {
-        QDir().mkpath(path);
-        mounted = ::mount("korv-test", path_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=8k,mode=0777") == 0;
-    }
-    ~TinyDisk()
-    {
-        if (mounted)
-            ::umount2(path_.constData(), MNT_DETACH);
-    }
-    TinyDisk(const TinyDisk&) = delete;
-    TinyDisk& operator=(const TinyDisk&) = delete;
-    bool mounted = false;
-
-private:
-    QByteArray path_;
-};
-
-// Where mounting is not allowed: this process may write no file beyond 8 KiB (a write past it
-// fails with EFBIG instead of raising SIGXFSZ). Only for the server, whose engine is another
-// process; the embedded engine would hit the limit in its own database file.
-class FileSizeLimit {
-public:
-    FileSizeLimit()
-    {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = 8192;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 class BackupFehlerTest : public BackupTest {};
 

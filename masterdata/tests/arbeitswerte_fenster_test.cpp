@@ -13,6 +13,7 @@
 #include "masterdata/StammdatenFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "tests/support/Bedienung.h"
+#include "tests/support/FileMode.h"
 
 #include <QFile>
 #include <QPointer>
@@ -291,9 +292,15 @@ TEST_F(ArbeitswerteFenster, ExportUndImportUeberDasMenue)
     TF_WerkstattAW* f = Oeffnen();
     QTemporaryDir Ordner;
     dialoge->answerText(Ordner.path());
-    MenueWaehlen(f->AWsexportieren1);
+    {
+        OpenUmask offen;
+        MenueWaehlen(f->AWsexportieren1);
+    }
     ASSERT_TRUE(QFile::exists(Ordner.filePath(AWDateiZeilen)));
     ASSERT_TRUE(QFile::exists(Ordner.filePath(AWDateiBaum)));
+    // An export is business data: readable by its owner only.
+    EXPECT_EQ(fileMode(Ordner.filePath(AWDateiZeilen)), 0600u);
+    EXPECT_EQ(fileMode(Ordner.filePath(AWDateiBaum)), 0600u);
     // A second export asks before it overwrites; "Nein" leaves the files.
     dialoge->answerText(Ordner.path()).answer(ui::DialogButton::No);
     MenueWaehlen(f->AWsexportieren1);

@@ -8,6 +8,7 @@
 #include "database/business/Haendlerseiten.h"
 #include "masterdata/KontakteImport.h"
 #include "shell/EntwicklerInfo.h"
+#include "tests/support/FileMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,8 +267,13 @@ TEST_F(KontakteImportTest, ZusammengefassteSeitenWerdenEingetragen)
     // An earlier merged file is replaced, not merged into itself.
     Datei(Quelle + u"_Alle.htm"_s, "alt");
     dialoge->answerText(ordner.path());
-    Menuepunkt(f, u"Dateien zusammenfassen: "_s + Quelle)->trigger();
+    {
+        OpenUmask offen;
+        Menuepunkt(f, u"Dateien zusammenfassen: "_s + Quelle)->trigger();
+    }
     EXPECT_EQ(Meldungen().last(), u"Fertig!"_s);
+    // The merged contacts are business data: readable by their owner only.
+    EXPECT_EQ(fileMode(ordner.filePath(Quelle + u"_Alle.htm"_s)), 0600u);
     WebImport(f, Quelle, ordner.filePath(Quelle + u"_Alle.htm"_s));
     EXPECT_TRUE(Ergebnistext().endsWith(u"Hinzugefügt    : 6\nFelder updated : 0"_s)) << Ergebnistext().toStdString();
     EXPECT_EQ(Zeilen(u"SELECT DISTINCT \"KT_Merkmal4\" FROM KONTAKTE"_s), QStringList{Quelle});

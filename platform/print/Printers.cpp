@@ -99,6 +99,13 @@ QString filePrinterPath(const QString& name)
 
 bool printReport(Report& report, const PrinterSettings& settings, QString* error)
 {
+    // A file printer's job holds business data (labels, documents): it is written as the PDF
+    // export writes, readable by its owner only and never cut off by a full disk.
+    if (const QString file = filePrinterPath(settings.printerName); !file.isEmpty()) {
+        ReportRenderer renderer(report);
+        renderer.prepare();
+        return renderer.exportPdf(file, error);
+    }
     QPrinter printer(QPrinter::HighResolution);
     QString warn;
     if (!applyPrinterSettings(settings, printer, &warn) && settings.printerName == pdfPrinterName()) {

@@ -197,23 +197,12 @@ bool ReportAlsPdfSpeichern(Report& report, const QString& ordner, const QString&
     report.title = e.titel;
     report.author = e.autor;
     report.subject = e.thema;
-    const QString temp = target + ".tmp";
+    // Written aside and moved into place by the renderer, readable by its owner only.
     ReportRenderer renderer(report);
     renderer.prepare();
     QString err;
-    if (!renderer.exportPdf(temp, &err)) {
-        QFile::remove(temp);
-        // The user knows the file by its real name, not by the one written aside.
-        return fail(err.replace(temp, target));
-    }
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(temp);
-        return fail(QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden (ist sie noch geöffnet?).").arg(target));
-    }
-    if (!QFile::rename(temp, target)) {
-        QFile::remove(temp);
-        return fail(QStringLiteral("Die Datei \"%1\" konnte nicht angelegt werden.").arg(target));
-    }
+    if (!renderer.exportPdf(target, &err))
+        return fail(err);
     pfad = target;
     return true;
 }

@@ -1,6 +1,5 @@
 #include "platform/report/PdfProperties.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace korv::report {
@@ -20,18 +19,14 @@ QByteArray pdfText(const QString& s)
 
 } // namespace
 
-bool setPdfProperties(const QString& path, const QString& title, const QString& author, const QString& subject,
+bool addPdfProperties(QByteArray& pdf, const QString& title, const QString& author, const QString& subject,
                       QString* error)
 {
     auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("Die Eigenschaften der PDF-Datei \"%1\" konnten nicht eingetragen werden: %2").arg(path, why);
+            *error = why;
         return false;
     };
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return fail(f.errorString());
-    const QByteArray pdf = f.readAll();
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startAt = pdf.lastIndexOf("startxref");
     if (!pdf.startsWith("%PDF-") || trailerAt < 0 || startAt < trailerAt)
@@ -70,10 +65,7 @@ bool setPdfProperties(const QString& path, const QString& title, const QString& 
         + " 00000 n \ntrailer\n<< /Size " + QByteArray::number(number + 1) + " /Root " + root.captured(1).toLatin1()
         + " /Info " + QByteArray::number(number) + " 0 R /Prev " + prev.captured(1).toLatin1() + " >>\nstartxref\n"
         + QByteArray::number(xrefAt) + "\n%%EOF\n";
-    if (!f.seek(pdf.size()) || f.write(update) != update.size()) {
-        f.resize(pdf.size());
-        return fail(f.errorString());
-    }
+    pdf += update;
     return true;
 }
 

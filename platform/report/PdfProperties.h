@@ -3,13 +3,14 @@
 // without rewriting what is already there.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace korv::report {
 
-// False with a German message when the file is no PDF this routine understands or cannot be
-// written; the file is then unchanged.
-bool setPdfProperties(const QString& path, const QString& title, const QString& author, const QString& subject,
+// Appends the update to the PDF held in memory. False with the reason when it is no PDF this
+// routine understands; the bytes are then unchanged.
+bool addPdfProperties(QByteArray& pdf, const QString& title, const QString& author, const QString& subject,
                       QString* error = nullptr);
 
 } // namespace korv::report

@@ -1,10 +1,11 @@
 #include "platform/report/ReportDesignFile.h"
 
+#include "platform/os/PrivateFile.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace korv::report {
 
@@ -428,13 +429,7 @@ bool loadReportDesign(const QString& path, Report& report, QString* error)
 
 bool saveReportDesign(const QString& path, const Report& report, QString* error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(reportDesignJson(report)) < 0 || !f.commit()) {
-        if (error)
-            *error = QStringLiteral("Die Report-Vorlage \"%1\" konnte nicht gespeichert werden: %2").arg(path, f.errorString());
-        return false;
-    }
-    return true;
+    return os::writePrivateFile(path, reportDesignJson(report), error);
 }
 
 } // namespace korv::report

@@ -1,5 +1,7 @@
 #include "platform/report/ReportModel.h"
 
+#include "platform/ui/PictureReader.h"
+
 #include <QFile>
 
 namespace korv::report {
@@ -46,7 +48,7 @@ QFont TextObject::defaultFont()
 bool PictureObject::loadData(const QByteArray& bytes)
 {
     QImage img;
-    if (!img.loadFromData(bytes))
+    if (korv::ui::readPicture(bytes, img) != korv::ui::PictureRead::Ok)
         return false;
     image = img;
     return true;

@@ -4,8 +4,10 @@
 #include "platform/report/DataSource.h"
 #include "platform/report/PdfProperties.h"
 #include "platform/report/RtfReader.h"
+#include "platform/os/PrivateFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -345,15 +347,11 @@ bool ReportRenderer::paintAll(QPagedPaintDevice& device, QPainter& painter, QStr
 
 bool ReportRenderer::exportPdf(const QString& path, QString* error)
 {
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            if (error)
-                *error = QStringLiteral("Die PDF-Datei \"%1\" kann nicht geschrieben werden: %2").arg(path, probe.errorString());
-            return false;
-        }
-    }
-    QPdfWriter writer(path);
+    // The document is made in memory and written in one piece as a private file: it holds
+    // business data, and a full disk must leave neither a cut-off file nor an older one spoiled.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(600);
     writer.setPageLayout(pageLayoutOf(report_.page));
     writer.setTitle(report_.title);
@@ -374,11 +372,12 @@ bool ReportRenderer::exportPdf(const QString& path, QString* error)
     painter.end();
     if (!ok)
         return false;
+    QByteArray pdf = buffer.data();
     // Title, author and subject also in the document information, where viewers look first.
-    QString propError;
-    if (!setPdfProperties(path, report_.title, report_.author, report_.subject, &propError))
-        warnings_ << propError;
-    return true;
+    QString why;
+    if (!addPdfProperties(pdf, report_.title, report_.author, report_.subject, &why))
+        warnings_ << QStringLiteral("Die Eigenschaften der PDF-Datei \"%1\" konnten nicht eingetragen werden: %2").arg(path, why);
+    return os::writePrivateFile(path, pdf, error);
 }
 
 QPageLayout ReportRenderer::pageLayout() const

@@ -8,19 +8,20 @@
 #include "core/TextVergleich.h"
 #include "controls/binding/Feldlaengen.h"
 #include "database/datenfenster/Tastenregeln.h"
+#include "platform/os/PrivateFile.h"
 #include "platform/report/PdfArchive.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "shell/EntwicklerInfo.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -296,9 +297,12 @@ QString FormBildSpeichern(QWidget* Form)
     // The caption is data: cleaned, it names one file inside the folder and nothing beyond it.
     const QString datei = ordner + u'/' + report::DateinameBereinigen(u"Form_"_s + Form->windowTitle())
                           + u".png"_s;
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || !bild.save(&f, "PNG") || !f.commit()) {
-        LogZeileSchreiben(u"Fensterbild nicht gespeichert: "_s + datei + u" "_s + f.errorString(), true, 1);
+    // The picture shows business data: readable by its owner only.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QString fehler;
+    if (!bild.save(&png, "PNG") || !os::writePrivateFile(datei, png.data(), &fehler)) {
+        LogZeileSchreiben(u"Fensterbild nicht gespeichert: "_s + datei + u" "_s + fehler, true, 1);
         return {};
     }
     return datei;

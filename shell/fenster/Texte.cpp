@@ -18,6 +18,7 @@
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
+#include "platform/os/PrivateFile.h"
 #include "platform/report/RtfReader.h"
 #include "platform/report/RtfWriter.h"
 #include "platform/ui/DialogService.h"
@@ -37,7 +38,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStringDecoder>
 #include <QTextDocumentFragment>
@@ -319,10 +319,10 @@ void TFTexte::TextInDateispeichern1Click()
     if (gewaehlt.isEmpty())
         return;
     const QString datei = TextDateiname(gewaehlt);
-    QSaveFile f(datei);
     const QByteArray rtf = report::writeRtf(*ui->RE_Texte->document()).toLatin1();
-    if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size() || !f.commit())
-        ui::DialogService::error(MeldungMitWerten(u"Die Datei @@ konnte nicht geschrieben werden."_s, datei));
+    QString fehler;
+    if (!os::writePrivateFile(datei, rtf, &fehler))
+        ui::DialogService::error(fehler);
 }
 
 void TFTexte::NachGridKlick(const TDatenfensterTabelle& T)

@@ -14,6 +14,7 @@
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/fenster/Texte.h"
+#include "tests/support/FileMode.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -411,9 +412,13 @@ TEST_F(TexteTest, TextdateiSpeichernMitEndungRtf)
         QFile::remove(pfad);
         dialoge->clear();
         dialoge->answerText(ordner.filePath(QString::fromLatin1(fall.Gewaehlt)));
-        Kontextmenue(f, Speichern);
+        {
+            OpenUmask offen;
+            Kontextmenue(f, Speichern);
+        }
         ASSERT_EQ(dialoge->asked().size(), 1);
         EXPECT_EQ(dialoge->asked().first().kind, ui::DialogKind::SaveFile);
+        EXPECT_EQ(fileMode(pfad), 0600u);
         const QByteArray inhalt = Dateiinhalt(pfad);
         EXPECT_TRUE(inhalt.startsWith("{\\rtf")) << inhalt.left(20).toStdString();
         EXPECT_EQ(report::rtfToPlainText(QString::fromLatin1(inhalt)).trimmed(), u"Grüße"_s);

@@ -15,6 +15,7 @@
 #include "shell/schilder/Druckereinrichtung.h"
 #include "shell/schilder/SchildInhalte.h"
 #include "tests/support/Bedienung.h"
+#include "tests/support/FileMode.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -133,10 +134,15 @@ TEST_F(SchildDruckTest, JedeFeldartAnIhrerStelleInMillimetern)
     PreisschildAnlegen();
     TF_Postleitzahlen* f = KasselZeigen();
     DruckerWaehlen(u"Etikettendrucker"_s);
-    f->Menue.MI_Drucken_Schild->trigger();
+    {
+        OpenUmask offen;
+        f->Menue.MI_Drucken_Schild->trigger();
+    }
     EXPECT_EQ(dialogSchritte, 1);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     ASSERT_TRUE(QFile::exists(DateiA));
+    // The label shows business data: readable by its owner only.
+    EXPECT_EQ(fileMode(DateiA), 0600u);
 
     QSizeF Seite;
     const QList<PdfWort> w = PdfWoerter(DateiA, &Seite);

@@ -7,6 +7,7 @@
 #include "database/datenfenster/Tastenregeln.h"
 #include "shell/EntwicklerInfo.h"
 #include "shell/datenfenster/Tastatur.h"
+#include "tests/support/FileMode.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -352,9 +353,11 @@ TEST(TastenRegeln, ListeZurTaste)
 }
 
 // Ctrl+I: the picture goes to the clipboard and into one file in the user's data folder, whatever
-// the caption holds; nothing lands beside the program or outside the folder.
+// the caption holds; nothing lands beside the program or outside the folder. The picture shows
+// business data: readable by its owner only, whatever the user's umask.
 TEST_F(TastaturTest, FensterbildImDatenordnerUndInDerZwischenablage)
 {
+    OpenUmask offen;
     QTemporaryDir daten;
     ASSERT_TRUE(daten.isValid());
     const QByteArray vorher = qgetenv("XDG_DATA_HOME");
@@ -390,6 +393,7 @@ TEST_F(TastaturTest, FensterbildImDatenordnerUndInDerZwischenablage)
             EXPECT_EQ(fi.absolutePath(), QFileInfo(ordner).absoluteFilePath()) << g.toStdString();
             EXPECT_TRUE(fi.fileName().startsWith(u"Form_"_s)) << g.toStdString();
             EXPECT_TRUE(fi.fileName().endsWith(u".png"_s)) << g.toStdString();
+            EXPECT_EQ(fileMode(g), 0600u) << g.toStdString();
         }
         delete f;
     }

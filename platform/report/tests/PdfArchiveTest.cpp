@@ -1,5 +1,6 @@
 // PDF copies of documents: names, free names, hostile customer names, the listing of copies and
 // the choice of the folder.
+#include "platform/os/PrivateFile.h"
 #include "platform/report/PdfArchive.h"
 #include "platform/report/ReportModel.h"
 #include "platform/report/tests/ReportTestTools.h"
@@ -140,11 +141,11 @@ TEST(PdfArchive, ExportThatCannotWriteNamesTheFileAndLeavesNothing)
     oneLineReport(r, "neu");
     const QString target = dir.filePath("MA_00000003_20240101_Kunz.pdf");
     // A folder in the way of the file written aside: even an administrator cannot write it.
-    ASSERT_TRUE(QDir().mkpath(target + ".tmp"));
+    ASSERT_TRUE(QDir().mkpath(korv::os::partialFileName(target)));
     QString path = "vorher", err;
     EXPECT_FALSE(ReportAlsPdfSpeichern(r, dir.path(), "MA", 3, "Kunz", QDate(2024, 1, 1), "u", path, &err));
     EXPECT_TRUE(path.isEmpty());
-    EXPECT_TRUE(err.startsWith("Die PDF-Datei \"" + target + "\" kann nicht geschrieben werden")) << err.toStdString();
+    EXPECT_TRUE(err.startsWith("Die Datei \"" + target + "\" kann nicht geschrieben werden")) << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(target));
 
     // A folder that cannot be made (a file stands where it should be).
