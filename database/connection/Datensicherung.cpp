@@ -14,6 +14,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DbError.h"
 #include "platform/dialog/DialogService.h"
+#include "platform/os/PrivateFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QThread>
 #include <QUrl>
 
-#include <filesystem>
 #include <optional>
 
 namespace korv {
@@ -146,27 +146,19 @@ void WiederhergestellteDatenbankPruefen(data::Connection& Pruefung, const QStrin
     }
 }
 
-// Copies a file over another through a temporary file beside the target, keeping the source's
-// modification time (so that the next run sees both as equal); false on any failure, with the
-// target as it was.
+// Copies a file over another, keeping the source's modification time (so that the next run sees
+// both as equal). The copy is written aside and renamed, readable by its owner only: documents
+// are business data. False on any failure, with the target as it was and the reason in the log.
 bool DateiUeberschreiben(const QString& Quelle, const QString& Ziel)
 {
-    const QString Temp = Ziel + QStringLiteral(".korv-kopie");
-    QFile::remove(Temp);
-    if (!QFile::copy(Quelle, Temp))
-        return false;
-    {
-        QFile t(Temp);
-        if (t.open(QIODevice::ReadWrite))
-            t.setFileTime(QFileInfo(Quelle).lastModified(), QFileDevice::FileModificationTime);
-    }
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(Temp.toStdString()), std::filesystem::path(Ziel.toStdString()), ec);
-    if (ec) {
-        QFile::remove(Temp);
-        return false;
-    }
-    return true;
+    QFile q(Quelle);
+    QString Fehler;
+    if (!q.open(QIODevice::ReadOnly))
+        Fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: ").arg(Quelle) + q.errorString();
+    else if (os::writePrivateFile(Ziel, q.readAll(), &Fehler, QFileInfo(Quelle).lastModified()))
+        return true;
+    LogFehlerSchreiben(QStringLiteral("DokumenteSynchronisieren ") + Fehler, false);
+    return false;
 }
 
 // The last-write moment as the two 16-bit numbers of an MS-DOS date and time (two-second steps).
@@ -550,10 +542,13 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
         throw data::DbError(QStringLiteral("Die Ziel-Datenbank %1 gibt es schon; sie wird nicht überschrieben.").arg(Ziel));
     QString Neu = Ziel;
     if (Hier) {
-        const QFileInfo z(Ziel);
+        // What killed backups and restores left beside the target and beside the backup goes
+        // first: each is a copy of all business data.
+        for (const QString& Ordner : {QFileInfo(Ziel).absolutePath(), QFileInfo(Quelle).absolutePath()})
+            for (const QString& Rest : data::removeAbandonedPartialFiles(Ordner))
+                Log(QStringLiteral("DatenbankWiederherstellen Rest entfernt: ") + Ordner + QLatin1Char('/') + Rest);
         for (int i = 0;; ++i) {
-            Neu = z.absolutePath() + QStringLiteral("/.") + z.fileName() + QStringLiteral(".wiederherstellung")
-                + (i ? QString::number(i) : QString());
+            Neu = data::temporaryRestoreName(Ziel, i);
             if (!QFileInfo::exists(Neu))
                 break;
         }

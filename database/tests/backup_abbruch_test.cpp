@@ -2,6 +2,7 @@
 // backup's real name: a child process makes the backup and kills itself (SIGKILL) at a moment of
 // its own progress (a step by name, or a count of bytes written), so every moment is hit in every
 // run, whatever the timing.
+#include "database/connection/Datensicherung.h"
 #include "platform/data/DbError.h"
 #include "platform/data/Services.h"
 #include "tests/support/TempDir.h"
@@ -145,6 +146,15 @@ TEST_P(BackupKillTest, KilledAtAnyStepLeavesNoIncompleteFileUnderTheRealName)
                 EXPECT_TRUE(rest.startsWith(u'.') && rest.endsWith(QLatin1String(".unvollstaendig"))) << rest.toStdString();
             }
         }
+
+        // The next backup into that folder removes the leftover: only whole backups remain.
+        const Lauf naechste = Sichern(ordner + QStringLiteral("/Korvantis_Backup_20261224_101502"));
+        ASSERT_FALSE(naechste.zeilen.isEmpty());
+        EXPECT_EQ(naechste.zeilen.last(), QStringLiteral("fertig"));
+        QStringList ganze = sicherungen;
+        ganze << QStringLiteral("Korvantis_Backup_20261224_101502");
+        ganze.sort();
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name), ganze);
     }
 
     // The database is unharmed: the next backup runs through.
@@ -155,7 +165,94 @@ TEST_P(BackupKillTest, KilledAtAnyStepLeavesNoIncompleteFileUnderTheRealName)
     EXPECT_EQ(ZeilenDerSicherung(danach), 30000);
 }
 
+// Only what a writer left behind goes: the hidden file of a backup still being written (its
+// process alive, halted half-way) stays and becomes a whole backup afterwards, and files of other
+// names stay too.
+TEST_P(BackupKillTest, APartialFileOfALiveBackupStays)
+{
+    const QString ordner = ablage.filePath(QStringLiteral("lebend"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QStringList fremde = {QStringLiteral(".notiz"), QStringLiteral("Liste.unvollstaendig"),
+                                QStringLiteral(".Korvantis_Backup_20261224_091502.unvollstaendig")};
+    for (const QString& f : fremde) {
+        QFile d(ordner + u'/' + f);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("x");
+    }
+    QProcess kind;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVANTIS_HELFER_PASSWORT"), dienst.password);
+    kind.setProcessEnvironment(env);
+    const QString datei = ordner + QStringLiteral("/Korvantis_Backup_20261224_091502");
+    kind.start(QStringLiteral(KORV_BACKUP_HELFER), {server() ? dienst.host : QStringLiteral("-"), db->filePath(), datei,
+                                                    QStringLiteral("halt:created")});
+    ASSERT_TRUE(kind.waitForStarted(30000));
+    QString ausgabe;
+    while (!ausgabe.contains(QLatin1String("created\n")) && kind.state() == QProcess::Running)
+        if (kind.waitForReadyRead(30000))
+            ausgabe += QString::fromUtf8(kind.readAllStandardOutput());
+    ASSERT_TRUE(ausgabe.contains(QLatin1String("created\n"))) << ausgabe.toStdString();
+
+    // The writer is at work: nothing of the folder is removed.
+    const QStringList vorher = QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(vorher.size(), fremde.size() + 1) << vorher.join(", ").toStdString();
+    EXPECT_EQ(data::removeAbandonedPartialFiles(ordner), QStringList());
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name), vorher);
+
+    kind.closeWriteChannel();
+    ASSERT_TRUE(kind.waitForFinished(120000));
+    ausgabe += QString::fromUtf8(kind.readAllStandardOutput());
+    EXPECT_TRUE(ausgabe.endsWith(QLatin1String("fertig\n"))) << ausgabe.toStdString();
+    EXPECT_EQ(ZeilenDerSicherung(datei), 30000);
+    QStringList danach = fremde;
+    danach << QFileInfo(datei).fileName();
+    danach.sort();
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name), danach);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, BackupKillTest, ::testing::ValuesIn(korv::test::allModes()), korv::test::modeParamName);
+
+
+// A restore killed half-way leaves its hidden new database beside the target; the next restore
+// into that folder removes it, and only the restored database remains. Embedded only: a server
+// ends a restore whose client is gone by its own rules and in its own time.
+class RestoreKillTest : public BackupKillTest {};
+
+TEST_P(RestoreKillTest, TheNextRestoreRemovesWhatAKilledOneLeft)
+{
+    const QString quellOrdner = ablage.filePath(QStringLiteral("sicherung"));
+    const QString zielOrdner = ablage.filePath(QStringLiteral("ziel"));
+    ASSERT_TRUE(QDir().mkpath(quellOrdner));
+    ASSERT_TRUE(QDir().mkpath(zielOrdner));
+    const QString sicherung = quellOrdner + QStringLiteral("/Korvantis_Backup_20261224_091502");
+    const Lauf gesichert = Sichern(sicherung);
+    ASSERT_EQ(gesichert.zeilen.value(gesichert.zeilen.size() - 1), QStringLiteral("fertig"));
+
+    // Killed while the rows of the table are restored.
+    const QString ziel = zielOrdner + QStringLiteral("/Korvantis.fdb");
+    QProcess kind;
+    kind.start(QStringLiteral(KORV_BACKUP_HELFER), {QStringLiteral("wiederherstellen"), QStringLiteral("-"), sicherung,
+                                                    ziel, QStringLiteral("RAD")});
+    ASSERT_TRUE(kind.waitForStarted(30000));
+    kind.closeWriteChannel();
+    ASSERT_TRUE(kind.waitForFinished(120000));
+    const QString ausgabe = QString::fromUtf8(kind.readAllStandardOutput());
+    ASSERT_EQ(kind.exitStatus(), QProcess::CrashExit) << ausgabe.toStdString();
+    const QString rest = QFileInfo(data::temporaryRestoreName(ziel, 0)).fileName();
+    ASSERT_EQ(QDir(zielOrdner).entryList(QDir::Files | QDir::Hidden), QStringList{rest});
+
+    DatenbankWiederherstellen(dienst, sicherung, ziel);
+    EXPECT_EQ(QDir(zielOrdner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Korvantis.fdb")});
+    data::Connection c;
+    data::ConnectionParams p;
+    p.database = ziel;
+    c.setParams(p);
+    c.open();
+    EXPECT_EQ(c.selectValue(QStringLiteral("SELECT COUNT(*) FROM RAD")).toInt(), 30000);
+    c.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RestoreKillTest, ::testing::Values(TestDatabase::Mode::Embedded), korv::test::modeParamName);
 
 } // namespace
 } // namespace korv

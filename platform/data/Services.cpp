@@ -4,6 +4,8 @@
 #include "platform/data/DbError.h"
 #include "platform/data/FbClient.h"
 #include "platform/data/FbRef.h"
+#include "platform/data/PartialFiles.h"
+#include "platform/os/PrivateFile.h"
 
 #include <QFile>
 #include <QElapsedTimer>
@@ -255,58 +257,42 @@ void detach(Status& st, FbRef<Firebird::IService>& svc)
         svc.reset();
     }
 }
-// A file descriptor closed on every path; the temporary file it belongs to is removed unless the
-// write was completed.
+// The temporary file of a backup: created locked (so that a cleaner leaves it alone while this
+// process writes it), closed on every path, and removed unless the write was completed.
 class TempFile {
 public:
-    explicit TempFile(QString path) : path_(std::move(path)) {}
+    explicit TempFile(QString path) : file_(std::move(path)) {}
     ~TempFile()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        // Removed before the lock goes with the descriptor: no cleaner can take it meanwhile.
         if (!kept_)
-            ::unlink(QFile::encodeName(path_).constData());
+            ::unlink(QFile::encodeName(file_.path()).constData());
+        file_.close();
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
     // Readable and writable by the owner only: a backup holds all business data and the users'
     // password hashes. The service never opens this file (its bytes come through the connection),
     // so no group of a server needs a right on it.
-    bool create()
-    {
-        fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        return fd_ >= 0;
-    }
+    bool create() { return file_.create(); }
     bool write(const unsigned char* data, size_t length)
     {
-        while (length > 0) {
-            const ssize_t n = ::write(fd_, data, length);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    errno = ENOSPC;
-                return false;
-            }
-            data += n;
-            length -= static_cast<size_t>(n);
-        }
-        return true;
+        return file_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(length));
     }
-    // Data on the disk before the file may take its real name; close() reports late write errors
-    // of some file systems (network shares).
+    // Data on the disk before the file may take its real name. A close reports late write errors
+    // of some file systems (network shares): a second descriptor is closed for that, so that the
+    // lock stays until the file has its real name.
     bool finish()
     {
-        if (::fsync(fd_) != 0 && errno != EINVAL)
+        if (::fsync(file_.handle()) != 0 && errno != EINVAL)
             return false;
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
+        const int copy = ::fcntl(file_.handle(), F_DUPFD_CLOEXEC, 0);
+        return copy >= 0 && ::close(copy) == 0;
     }
     void keep() { kept_ = true; }
 
 private:
-    QString path_;
-    int fd_ = -1;
+    os::LockedNewFile file_;
     bool kept_ = false;
 };
 
@@ -351,7 +337,7 @@ FileWriteError::FileWriteError(const QString& text, int error, const QString& fo
 
 bool FileWriteError::diskFull() const
 {
-    return error_ == ENOSPC || error_ == EDQUOT || error_ == EFBIG;
+    return os::isDiskFullError(error_);
 }
 
 bool refusedByFileRights(const DbError& e)
@@ -359,14 +345,6 @@ bool refusedByFileRights(const DbError& e)
     return e.gdsCode() == isc_io_error
         && (e.firebirdMessage().contains(QLatin1String("Permission denied"), Qt::CaseInsensitive)
             || e.firebirdMessage().contains(QLatin1String("Operation not permitted"), Qt::CaseInsensitive));
-}
-
-QString temporaryBackupName(const QString& backupFile)
-{
-    const QFileInfo f(backupFile);
-    // The process number keeps two workstations apart that start a backup in the same second.
-    return f.absolutePath() + QStringLiteral("/.") + f.fileName() + QLatin1Char('.')
-        + QString::number(::getpid()) + QStringLiteral(".unvollstaendig");
 }
 
 void backupDatabaseToFile(const ServiceParams& params, const QString& database, const QString& backupFile,
@@ -377,6 +355,8 @@ void backupDatabaseToFile(const ServiceParams& params, const QString& database, 
         if (steps)
             steps(s);
     };
+    // What killed backups and restores left in this folder goes first.
+    removeAbandonedPartialFiles(folder);
     if (QFileInfo::exists(backupFile))
         throw FileWriteError(QStringLiteral("Die Datensicherung %1 gibt es schon; sie wird nicht überschrieben.").arg(backupFile),
                              EEXIST, folder);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/data/DbError.h"
+#include "platform/data/PartialFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,11 +52,10 @@ void backupDatabase(const ServiceParams& params, const QString& database, const 
 // the folder, and the file belongs to the user. It is written under a hidden temporary name beside
 // the target, readable by its owner only, flushed to disk and only then renamed, so that a
 // process killed half-way or a full disk never leaves an incomplete file under the real name; an
-// existing file is never replaced. Failures of the service are DbError, of the file FileWriteError.
+// existing file is never replaced. Partial files that killed backups and restores left in the
+// folder are removed first. Failures of the service are DbError, of the file FileWriteError.
 void backupDatabaseToFile(const ServiceParams& params, const QString& database, const QString& backupFile,
                           const BackupSteps& steps = {});
-// The hidden name a backup is written under until it is complete (in the same folder).
-QString temporaryBackupName(const QString& backupFile);
 
 // Creates `database` from `backupFile`; an existing file is never replaced. Success is checked by
 // opening the new database; when the restore fails, a half-written new file of the embedded
