@@ -15,12 +15,17 @@
 #include "masterdata/Artikel.h"
 #include "masterdata/ArtikelImport.h"
 #include "masterdata/tests/import_dateien.h"
+#include "tests/support/FullDisk.h"
 
+#include <QCryptographicHash>
 #include <QDate>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -124,7 +129,7 @@ protected:
     }
     QString Pfad() const { return Ordner.filePath(u"preisliste.csv"_s); }
     void DateiSchreiben(const QByteArray& Bytes) const { ImportDateiSchreiben(Pfad(), Bytes); }
-    static QStringList Zeilen(const QString& Sql) { return queryRows(db().connection(), Sql); }
+    static QStringList Zeilen(const QString& Sql) { return queryRows(*SQLVerbindung(), Sql); }
     static QStringList Baumknoten()
     {
         QTreeWidget Baum;
@@ -370,6 +375,68 @@ TEST_F(ArtikelImportTest, ADatabaseErrorRollsTheWholeImportBackAndSaysSo)
         << Meldungen()[1].toStdString();
     EXPECT_EQ(dialoge->asked().last().kind, ui::DialogKind::Error);
     EXPECT_EQ(Datenbankstand(), Vorher);
+}
+
+// A disk that fills up during the import: the message names the full disk instead of a file that
+// cannot be opened, and the database is as it was.
+TEST_F(ArtikelImportTest, AFullDiskIsNamedAndLeavesTheDatabaseAsBefore)
+{
+    // Enough lines of texts that do not compress that the database must grow by more than the
+    // disk has left.
+    QString Liste = Kopfzeile + u"\n"_s;
+    for (int i = 0; i < 4000; ++i) {
+        const QString Text = QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(i), QCryptographicHash::Sha1).toHex());
+        Liste += u"V-%1;Volle Platte;%2;%3;;;;;;;VK;1;;;;\n"_s.arg(i).arg(Text, Text.right(30) + Text.left(10));
+    }
+    DateiSchreiben(Liste.toUtf8());
+    const QStringList Vorher = Datenbankstand();
+
+    // The database moves onto a disk with little room beside it, where this process may mount
+    // one; elsewhere no file of this process may grow by more than that.
+    constexpr qint64 Rest = 256 * 1024;
+    db().connection().close();
+    TinyDisk Platte(Ordner.filePath(u"platte"_s), QFileInfo(db().filePath()).size() + Rest);
+    data::Connection Kopie;
+    data::Connection* Verbindung = &db().connection();
+    if (Platte.mounted) {
+        const QString Datei = Ordner.filePath(u"platte/test.fdb"_s);
+        ASSERT_TRUE(QFile::copy(db().filePath(), Datei));
+        data::ConnectionParams p;
+        p.database = Datei;
+        Kopie.setParams(p);
+        Verbindung = &Kopie;
+    }
+    Verbindung->open();
+    SQLDatenbankSetzen(Verbindung);
+    {
+        std::optional<FileSizeLimit> Grenze;
+        if (!Platte.mounted)
+            Grenze.emplace(QFileInfo(db().filePath()).size() + Rest);
+        dialoge->answer(ui::DialogButton::Yes);
+        Importieren();
+    }
+    ASSERT_EQ(Meldungen().size(), 2) << Meldungen().join(u'\n').toStdString();
+    const QString Meldung = Meldungen()[1];
+    EXPECT_TRUE(Meldung.startsWith(u"Der Import wurde wegen eines Fehlers abgebrochen. Die Datenbank ist unverändert, "
+                                   u"nichts wurde importiert.\r\n\r\nZeile "_s))
+        << Meldung.toStdString();
+    EXPECT_TRUE(Meldung.contains(u": Der Datenträger der Datenbank ist voll: die Datenbankdatei kann nicht weiter "
+                                 u"wachsen. Schaffen Sie dort Platz und wiederholen Sie den Vorgang."_s))
+        << Meldung.toStdString();
+    EXPECT_TRUE(Meldung.contains(Platte.mounted ? u"No space left on device"_s : u"File too large"_s)) << Meldung.toStdString();
+    EXPECT_FALSE(Meldung.contains(u"kann nicht geöffnet oder angelegt werden"_s)) << Meldung.toStdString();
+    EXPECT_EQ(Datenbankstand(), Vorher);
+
+    // The windows let go of the copy before it goes.
+    QList<QPointer<TDatenfensterForm>> Fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TDatenfensterForm*>(w))
+            Fenster << f;
+    for (const QPointer<TDatenfensterForm>& f : Fenster)
+        delete f.data();
+    Verbindung->close();
+    db().connection().open();
+    SQLDatenbankSetzen(&db().connection());
 }
 
 } // namespace

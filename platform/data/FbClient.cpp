@@ -1,11 +1,17 @@
 #include "platform/data/FbClient.h"
 
 #include "platform/data/ClientLibrary.h"
+#include "platform/os/PrivateFile.h"
 
 #include <QCoreApplication>
-#include <iberror.h>
-#include <dlfcn.h>
+#include <QStringList>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
+#include <iberror.h>
+#include <locale.h>
 #include <mutex>
 
 namespace korv::data {
@@ -54,6 +60,34 @@ bool statusContains(Firebird::IStatus* status, long code)
 
 namespace {
 
+// Whether the engine's error carries the operating system's error of a full disk: as its code
+// (the embedded engine), or, passed on by a server, as the system's text of that code (the
+// server's own language, English where it runs without one, or this computer's).
+bool diskFullInStatus(Firebird::IStatus* status)
+{
+    static const QStringList texts = [] {
+        QStringList t;
+        const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+        for (const int e : {ENOSPC, EDQUOT, EFBIG}) {
+            if (c)
+                t << QString::fromLocal8Bit(::strerror_l(e, c));
+            t << QString::fromLocal8Bit(std::strerror(e));
+        }
+        if (c)
+            ::freelocale(c);
+        return t;
+    }();
+    const ISC_STATUS* v = status->getErrors();
+    while (v && *v != isc_arg_end) {
+        if (v[0] == isc_arg_unix && os::isDiskFullError(static_cast<int>(v[1])))
+            return true;
+        if (v[0] == isc_arg_interpreted && texts.contains(QString::fromLocal8Bit(reinterpret_cast<const char*>(v[1]))))
+            return true;
+        v += v[0] == isc_arg_cstring ? 3 : 2;
+    }
+    return false;
+}
+
 QString heldElsewhereText()
 {
     return QStringLiteral("Die Datenbankdatei wird schon von einem anderen Firebird-Prozess (einem Datenbank-Server) "
@@ -78,6 +112,8 @@ QString explanation(Firebird::IStatus* status, const QString& sqlState, const QS
         return QStringLiteral("Keine Verbindung zum Datenbank-Server möglich.");
     if (contains(status, isc_already_opened))
         return heldElsewhereText();
+    if (diskFullInStatus(status))
+        return diskFullText();
     if (contains(status, isc_io_error))
         return QStringLiteral("Die Datenbankdatei kann nicht geöffnet oder angelegt werden.");
     if (contains(status, isc_unique_key_violation) || contains(status, isc_no_dup))
@@ -154,6 +190,12 @@ QString FbClient::sqlState(Firebird::IStatus* status) const
     char state[8] = {};
     sqlStateFn_(state, status->getErrors());
     return QString::fromLatin1(state);
+}
+
+QString diskFullText()
+{
+    return QStringLiteral("Der Datenträger der Datenbank ist voll: die Datenbankdatei kann nicht weiter wachsen. "
+                          "Schaffen Sie dort Platz und wiederholen Sie den Vorgang.");
 }
 
 bool isHeldByOtherEngine(const DbError& e)

@@ -48,6 +48,9 @@ private:
 // follows a general one, as "lock" I/O error, then "already opened").
 bool statusContains(Firebird::IStatus* status, long code);
 
+// The explanation of a write of the database that met a full disk.
+QString diskFullText();
+
 // True for the error of an embedded engine that finds the file held open by another engine
 // instance (a server on this computer).
 bool isHeldByOtherEngine(const DbError& e);

@@ -7,11 +7,14 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 #include "platform/data/FbClient.h"
+#include "tests/support/FullDisk.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+
+#include <optional>
 
 namespace korv::data::testing {
 
@@ -193,6 +196,56 @@ TEST_P(LostConnectionTest, BrokenLinkIsReportedAsLost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LostConnectionTest, ::testing::ValuesIn(allModes()), modeParamName);
+
+} // namespace
+} // namespace korv::data::testing
+
+namespace korv::data::testing {
+namespace {
+
+class FullDiskTest : public ::testing::TestWithParam<TestDatabase::Mode> {};
+
+// A database that cannot grow any more says so: the full disk is named, not taken for a file that
+// cannot be opened, and the engine's own words follow.
+TEST_P(FullDiskTest, AWriteThatMeetsAFullDiskNamesTheFullDisk)
+{
+    const bool server = GetParam() == TestDatabase::Mode::Server;
+    if (server && !TestDatabase::serverAvailable())
+        GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
+    korv::test::TempDir dir;
+    const QString folder = dir.filePath(QStringLiteral("voll"));
+    korv::test::TinyDisk disk(folder, 4 * 1024 * 1024);
+    if (!disk.mounted && server)
+        GTEST_SKIP() << "kein tmpfs einzuhängen, und eine Dateigrenze träfe den Server nicht";
+    const QString file = folder + QStringLiteral("/voll.fdb");
+    ConnectionParams p = server ? TestDatabase::serverParams(file) : ConnectionParams{};
+    if (!server)
+        p.database = file;
+    Connection::createDatabase(p);
+    Connection c;
+    c.setParams(p);
+    c.open();
+    c.execute(QStringLiteral("CREATE TABLE F (A VARCHAR(1000))"));
+    std::optional<korv::test::FileSizeLimit> limit;
+    if (!disk.mounted)
+        limit.emplace(QFileInfo(file).size() + 256 * 1024);
+    try {
+        c.execute(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN "
+                                 "INSERT INTO F VALUES (LPAD('', 900, 'x')); I = I + 1; END END"));
+        FAIL() << "Die Datenbank ist gewachsen, ohne an die Grenze zu stoßen";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.text(), diskFullText()) << e.message().toStdString();
+        EXPECT_TRUE(e.firebirdMessage().contains(disk.mounted ? QStringLiteral("No space left on device")
+                                                               : QStringLiteral("File too large")))
+            << e.message().toStdString();
+    }
+    limit.reset();
+    // Nothing of the failed statement stays, and the database goes on working.
+    EXPECT_EQ(c.selectValue(QStringLiteral("SELECT COUNT(*) FROM F")).toInt(), 0);
+    c.dropDatabase();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FullDiskTest, ::testing::ValuesIn(allModes()), modeParamName);
 
 } // namespace
 } // namespace korv::data::testing
