@@ -8,6 +8,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/LabeledEdit.h"
+#include "platform/ui/PictureReader.h"
 
 #include <QAbstractItemModel>
 #include <QCalendarWidget>
@@ -755,10 +756,10 @@ public:
         if (!ZeigtTyp(t))
             return false;
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            QPixmap Bild;
+            QImage Bild;
             if (!VariantLeer(Wert))
-                Bild.loadFromData(Wert.toByteArray());
-            l->setPixmap(Bild);
+                ui::readPicture(Wert.toByteArray(), Bild);
+            l->setPixmap(QPixmap::fromImage(Bild));
         }
         return true;
     }

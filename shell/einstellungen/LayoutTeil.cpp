@@ -12,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/report/RtfReader.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/PictureReader.h"
 #include "shell/Cockpit.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
 
@@ -311,9 +312,10 @@ void TLayoutTeil::Cob_Logo_Change(QComboBox* Sender)
         q->open();
         if (!q->eof()) {
             ID = q->fieldByName(u"BLD_ID"_s)->asString();
-            QPixmap Bild;
-            if (!q->fieldByName(u"BLD_Bild"_s)->isNull() && Bild.loadFromData(q->fieldByName(u"BLD_Bild"_s)->asBytes())) {
-                IM_Layout->setPixmap(Bild.scaledToHeight(std::min(Bild.height(), 150)));
+            QImage Bild;
+            if (!q->fieldByName(u"BLD_Bild"_s)->isNull()
+                && ui::readPicture(q->fieldByName(u"BLD_Bild"_s)->asBytes(), Bild) == ui::PictureRead::Ok) {
+                IM_Layout->setPixmap(QPixmap::fromImage(Bild.scaledToHeight(std::min(Bild.height(), 150))));
                 IM_Layout->show();
                 IM_Layout->raise();
                 RE_Layout->hide();

@@ -1,49 +1,28 @@
 #include "shell/fenster/BildDatei.h"
 
 #include "core/Meldungen.h"
+#include "platform/os/PrivateFile.h"
+#include "platform/ui/PictureReader.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QSaveFile>
 
 namespace korv {
 
 namespace {
 
-constexpr qint64 MB = 1024 * 1024;
-
 // The picture of the bytes and the format the reader found in them; Zugross set when the
-// picture is larger than the limit.
+// picture is larger than the limits.
 TBildDaten Lesen(const QByteArray& Bytes, bool& Zugross)
 {
-    Zugross = false;
     TBildDaten b;
-    QBuffer puffer;
-    puffer.setData(Bytes);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer);
-    leser.setDecideFormatFromContent(true);
-    // Asked before reading: afterwards the reader no longer names it.
-    QByteArray format = leser.format().toLower();
-    if (format == "jpg")
-        format = "jpeg";
-    const QSize groesse = leser.size();
-    if (groesse.isValid() && qint64(groesse.width()) * groesse.height() * 4 > BildGrenzeMB * MB) {
-        Zugross = true;
+    QImage bild;
+    QByteArray format;
+    const ui::PictureRead r = ui::readPicture(Bytes, bild, &format);
+    Zugross = r == ui::PictureRead::TooLarge;
+    if (r != ui::PictureRead::Ok)
         return b;
-    }
-    // The reader's own limit guards the formats that name no size before decoding.
-    const int vorher = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(BildGrenzeMB);
-    QImage bild = leser.read();
-    QImageReader::setAllocationLimit(vorher);
-    if (bild.isNull()) {
-        Zugross = leser.error() == QImageReader::InvalidDataError && groesse.isValid()
-                  && leser.errorString().contains(QStringLiteral("limit"), Qt::CaseInsensitive);
-        return b;
-    }
     b.Bytes = Bytes;
     b.Format = format;
     b.Bild = std::move(bild);
@@ -62,7 +41,8 @@ bool BildAusDateiLesen(const QString& Datei, TBildDaten& Bild, QString& Meldung)
     }
     const QString zugross = MeldungMitWerten(
         QStringLiteral("Das Bild in der Datei @@ ist zu groß, um es in den Speicher zu laden."), name);
-    if (f.size() > BildGrenzeMB * MB) {
+    // A file larger than the largest picture decoded is not read at all.
+    if (f.size() > ui::pictureLimits.maxPixels * 4) {
         Meldung = zugross;
         return false;
     }
@@ -117,13 +97,7 @@ QString BildDateiname(const QString& Gewaehlt, const QByteArray& Format)
 
 bool BildInDateiSchreiben(const TBildDaten& Bild, const QString& Datei, QString& Meldung)
 {
-    QSaveFile f(Datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Bild.Bytes) != Bild.Bytes.size() || !f.commit()) {
-        Meldung = MeldungMitWerten(QStringLiteral("Die Datei @@ konnte nicht geschrieben werden."),
-                                   Datei);
-        return false;
-    }
-    return true;
+    return os::writePrivateFile(Datei, Bild.Bytes, &Meldung);
 }
 
 } // namespace korv

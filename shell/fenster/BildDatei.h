@@ -18,14 +18,13 @@ struct TBildDaten {
     bool leer() const { return Bytes.isEmpty() || Bild.isNull(); }
 };
 
-// Pictures larger than this many megabytes of decoded pixels are refused before they are read.
-inline int BildGrenzeMB = 256;
-
 // Reads a picture file. False with the German message when the file cannot be read, holds no
-// picture or is too large to be held in memory.
+// picture or is larger than the limits of every picture (ui::pictureLimits); its declared size is
+// checked before anything of it is decoded.
 bool BildAusDateiLesen(const QString& Datei, TBildDaten& Bild, QString& Meldung);
 
-// The picture of stored bytes (the format is sniffed); an empty picture for bytes that are none.
+// The picture of stored bytes (the format is sniffed); an empty picture for bytes that are none or
+// that declare a picture beyond the limits.
 TBildDaten BildAusBytes(const QByteArray& Bytes);
 
 // The file name a picture is written to: a name ending in a dot gets the format's ending, a name

@@ -6,6 +6,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 #include "platform/report/RtfReader.h"
+#include "platform/ui/PictureReader.h"
 
 #include <QImage>
 #include <QStringDecoder>
@@ -80,7 +81,7 @@ void BildAusDBLaden(int BLD_ID, QImage& Bild)
     if (!Bytes)
         return;
     QImage Neu;
-    if (Neu.loadFromData(*Bytes))
+    if (ui::readPicture(*Bytes, Neu) == ui::PictureRead::Ok)
         Bild = Neu;
 }
 

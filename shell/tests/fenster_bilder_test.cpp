@@ -11,6 +11,8 @@
 #include "platform/data/Dataset.h"
 #include "platform/report/ReportModel.h"
 #include "platform/ui/ActionList.h"
+#include "platform/ui/PictureReader.h"
+#include "tests/support/FileMode.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/fenster/Bilder.h"
@@ -55,6 +57,22 @@ QImage AlsArgb(const QImage& Bild)
     return Bild.convertToFormat(QImage::Format_ARGB32);
 }
 
+// A JPEG of the sample picture whose header declares another size than its data holds.
+QByteArray JpegMitGroesse(int Breite, int Hoehe)
+{
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    Muster().save(&puffer, "JPEG");
+    // The frame header: marker FFC0, length, precision, then height and width, each two bytes.
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    jpeg[sof + 5] = char(Hoehe >> 8);
+    jpeg[sof + 6] = char(Hoehe & 0xFF);
+    jpeg[sof + 7] = char(Breite >> 8);
+    jpeg[sof + 8] = char(Breite & 0xFF);
+    return jpeg;
+}
+
 QByteArray Dateiinhalt(const QString& Datei)
 {
     QFile f(Datei);
@@ -75,7 +93,7 @@ protected:
     void TearDown() override
     {
         delete FBilder.data();
-        BildGrenzeMB = 256;
+        ui::pictureLimits = {};
         EXPECT_EQ(dialoge->unforeseen(), 0);
         EXPECT_EQ(dialoge->pending(), 0);
         SchemaTest::TearDown();
@@ -339,20 +357,34 @@ TEST_F(BilderTest, DateiOhneBildOderZuGrossesBildAendertNichts)
     gross.fill(Qt::white);
     const QString riesig = ordner.filePath(u"riesig.png"_s);
     ASSERT_TRUE(gross.save(riesig, "PNG"));
+    // A few hundred bytes that declare a picture far larger than they hold: refused by the size
+    // they declare, before anything is decoded.
+    const auto Erklaert = [this](const QString& Name, int Breite, int Hoehe) {
+        const QString pfad = ordner.filePath(Name);
+        QFile d(pfad);
+        EXPECT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(JpegMitGroesse(Breite, Hoehe));
+        return pfad;
+    };
+    const QString lang = Erklaert(u"lang.jpg"_s, 65287, 252);
+    const QString flaeche = Erklaert(u"flaeche.jpg"_s, 9000, 9000);
 
+    const QString ZuGross = u"Das Bild in der Datei @@ ist zu groß, um es in den Speicher zu laden."_s;
     const struct {
         QString Datei;
         QString Meldung;
-        int GrenzeMB;
+        qint64 Bildpunkte;
     } faelle[] = {
-        {kaputt, u"Die Datei @@ enthält kein Bild, das gelesen werden kann."_s, 256},
-        {text, u"Die Datei @@ enthält kein Bild, das gelesen werden kann."_s, 256},
-        {ordner.filePath(u"fehlt.jpg"_s), u"Die Datei @@ konnte nicht gelesen werden."_s, 256},
-        {riesig, u"Das Bild in der Datei @@ ist zu groß, um es in den Speicher zu laden."_s, 4},
+        {kaputt, u"Die Datei @@ enthält kein Bild, das gelesen werden kann."_s, ui::PictureLimits{}.maxPixels},
+        {text, u"Die Datei @@ enthält kein Bild, das gelesen werden kann."_s, ui::PictureLimits{}.maxPixels},
+        {ordner.filePath(u"fehlt.jpg"_s), u"Die Datei @@ konnte nicht gelesen werden."_s, ui::PictureLimits{}.maxPixels},
+        {riesig, ZuGross, 1'000'000},
+        {lang, ZuGross, ui::PictureLimits{}.maxPixels},
+        {flaeche, ZuGross, ui::PictureLimits{}.maxPixels},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Datei.toStdString());
-        BildGrenzeMB = fall.GrenzeMB;
+        ui::pictureLimits.maxPixels = fall.Bildpunkte;
         dialoge->clear();
         BildLaden(f, fall.Datei);
         ASSERT_EQ(dialoge->asked().size(), 2);
@@ -364,7 +396,7 @@ TEST_F(BilderTest, DateiOhneBildOderZuGrossesBildAendertNichts)
         EXPECT_EQ(GespeichertesBild(1), Dateiinhalt(png));
     }
     // Within the limit the same picture loads.
-    BildGrenzeMB = 256;
+    ui::pictureLimits = {};
     dialoge->clear();
     BildLaden(f, riesig);
     EXPECT_EQ(dialoge->asked().size(), 1);
@@ -425,11 +457,15 @@ TEST_F(BilderTest, BildInDateiMitEndungDesFormats)
         ZeileWaehlen(f, IdVon(QString::fromLatin1(fall.Name), 1));
         dialoge->clear();
         dialoge->answerText(ordner.filePath(QString::fromLatin1(fall.Gewaehlt)));
-        Kontextmenue(f, Speichern);
+        {
+            OpenUmask offen;
+            Kontextmenue(f, Speichern);
+        }
         ASSERT_EQ(dialoge->asked().size(), 1);
         EXPECT_EQ(dialoge->asked().first().kind, ui::DialogKind::SaveFile);
         EXPECT_EQ(Dateiinhalt(ordner.filePath(QString::fromLatin1(fall.Geschrieben))),
                   GespeichertesBild(IdVon(QString::fromLatin1(fall.Name), 1)));
+        EXPECT_EQ(fileMode(ordner.filePath(QString::fromLatin1(fall.Geschrieben))), 0600u);
     }
     EXPECT_FALSE(QFile::exists(ordner.filePath(u"a."_s)));
     EXPECT_FALSE(QFile::exists(ordner.filePath(u"b"_s)));
