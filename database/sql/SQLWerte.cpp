@@ -160,16 +160,32 @@ QString SQLWertSchreiber::Zahl(qint64 Zahl)
     return u"?"_s;
 }
 
-QString SQLWertSchreiber::Muster(const QString& Text, bool Teil)
+QString SQLWertSchreiber::MusterWert(const QString& Text, bool Teil, bool& Maskiert)
 {
-    bool Maskiert = false;
     QString M = LikeMaskieren(Text, &Maskiert);
     if (Teil)
         M = u'%' + M + u'%';
-    if (Parameter_)
-        return Marke(M) + SQLLikeEscape();
+    return Parameter_ ? Marke(M) : WertQuoten(M);
+}
+
+QString SQLWertSchreiber::Muster(const QString& Text, bool Teil)
+{
+    bool Maskiert = false;
+    const QString M = MusterWert(Text, Teil, Maskiert);
     // The clause only where it is needed keeps the ordinary statements as they always read.
-    return WertQuoten(M) + (Maskiert ? SQLLikeEscape() : QString());
+    return M + (Parameter_ || Maskiert ? SQLLikeEscape() : QString());
+}
+
+QString SQLWertSchreiber::FallfreiMuster(const QString& Text, bool Teil)
+{
+    bool Maskiert = false;
+    const QString M = MusterWert(Text, Teil, Maskiert);
+    return SQLFallfrei(M) + (Parameter_ || Maskiert ? SQLLikeEscape() : QString());
+}
+
+QString SQLWertSchreiber::FallfreiText(const QString& Text)
+{
+    return SQLFallfrei(this->Text(Text));
 }
 
 QString SQLWertSchreiber::Marke(const QString& Text)
@@ -179,6 +195,13 @@ QString SQLWertSchreiber::Marke(const QString& Text)
     Parameter_->append(Text);
     return u"CAST(? AS VARCHAR("_s + QString::number(std::clamp<qsizetype>(Text.size(), 1, Hoechstlaenge))
         + u"))"_s;
+}
+
+QString SQLFallfrei(const QString& Ausdruck)
+{
+    // The database's UPPER treats every letter of its character set alike in a column and in a
+    // value, whichever character set the value arrives in; it leaves "ß" as it is.
+    return u"UPPER("_s + Ausdruck + u')';
 }
 
 QString LikeMaskieren(const QString& Text, bool* Maskiert)

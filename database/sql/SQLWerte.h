@@ -52,6 +52,13 @@ QString LikeMaskieren(const QString& Text, bool* Maskiert = nullptr);
 // The clause that follows a pattern made with LikeMaskieren: " ESCAPE '\'".
 QString SQLLikeEscape();
 
+// The one case fold of every case-free comparison, applied by the database to both sides: the
+// column and the value (a literal or a marker) each go through it, so that both follow the same
+// case table. A value folded beforehand by Qt meets a column folded by the database, and the two
+// disagree ("ß" becomes "SS" in Qt and stays "ß" in the database, so "Straße" is never found).
+// A folded copy of a text kept in the database must be made with this expression as well.
+QString SQLFallfrei(const QString& Ausdruck);
+
 // Writes the values of one statement: as literals into its text, or, with a parameter list, as
 // markers whose values go into the list in the order of the text. A marker is typed as a text of
 // the value's length, so that the database converts it exactly as it converts a literal, and a
@@ -69,8 +76,13 @@ public:
     // A pattern that matches the text as itself, with "%" on both sides when Teil is set,
     // followed by its ESCAPE clause where one is needed.
     QString Muster(const QString& Text, bool Teil);
+    // The same pattern folded with SQLFallfrei, to be compared with a folded column.
+    QString FallfreiMuster(const QString& Text, bool Teil);
+    // A text folded with SQLFallfrei, for a case-free equality.
+    QString FallfreiText(const QString& Text);
 
 private:
+    QString MusterWert(const QString& Text, bool Teil, bool& Maskiert);
     QString Marke(const QString& Text);
     QVariantList* Parameter_;
 };

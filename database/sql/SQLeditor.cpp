@@ -21,20 +21,12 @@ bool OperatorIst(const QString& Operator, const QString& Name)
     return TextTrimmen(Operator).compare(Name, Qt::CaseInsensitive) == 0;
 }
 
-bool GrossSchreiben(const QString& Operator)
-{
-    return OperatorIst(Operator, u"like"_s) || OperatorIst(Operator, u"not like"_s)
-        || OperatorIst(Operator, u"=upper"_s);
-}
-
-// Stores one value compared with up to four fields. With a LIKE-type operator the value is kept
-// in upper case, to match UPPER() of the field.
+// Stores one value compared with up to four fields. The value is kept as given: a case-free
+// operator folds it in the statement, beside the folded column.
 void FeldWertRecAnhaengen(TFeldWertRecArr& Arr, const QString& Feld, const QString& Feld2,
-                          const QString& Feld3, const QString& Feld4, QVariant Wert,
+                          const QString& Feld3, const QString& Feld4, const QVariant& Wert,
                           const QString& Operator)
 {
-    if (GrossSchreiben(Operator))
-        Wert = IstSQLNull(Wert) || !Wert.isValid() ? QString() : Wert.toString().toUpper();
     TFeldWertRec Rec;
     Rec.Feld = Feld;
     Rec.Feld2 = Feld2;
@@ -45,15 +37,13 @@ void FeldWertRecAnhaengen(TFeldWertRecArr& Arr, const QString& Feld, const QStri
     Arr.append(Rec);
 }
 
-// Stores an OR group of up to four field/value/operator triples; only the first value is put in
-// upper case for a LIKE-type operator.
-void FeldWertRecAnhaengen4(TFeldWertRecArr& Arr, const QString& F1, QVariant W1, const QString& O1,
-                           const QString& F2, const QVariant& W2, const QString& O2,
-                           const QString& F3, const QVariant& W3, const QString& O3,
-                           const QString& F4, const QVariant& W4, const QString& O4)
+// Stores an OR group of up to four field/value/operator triples.
+void FeldWertRecAnhaengen4(TFeldWertRecArr& Arr, const QString& F1, const QVariant& W1,
+                           const QString& O1, const QString& F2, const QVariant& W2,
+                           const QString& O2, const QString& F3, const QVariant& W3,
+                           const QString& O3, const QString& F4, const QVariant& W4,
+                           const QString& O4)
 {
-    if (GrossSchreiben(O1))
-        W1 = IstSQLNull(W1) || !W1.isValid() ? QString() : W1.toString().toUpper();
     TFeldWertRec Rec;
     Rec.Feld = F1;
     Rec.Feld2 = F2;
@@ -85,6 +75,18 @@ QString OperatorVorWert(const QString& Operator, const SQLWertSchreiber& W)
     return W.Bindet() ? Operator + u' ' : Operator;
 }
 
+// A case-free LIKE (or NOT LIKE) of a field: the field and the pattern both folded. A text that
+// the database's character set cannot hold stands in no row: LIKE is then false outright, NOT
+// LIKE true for every row that has a value, instead of a failing conversion.
+QString FallfreiLike(const QString& Feld, const QString& Operator, const QString& Roh, bool Teil,
+                     SQLWertSchreiber& W)
+{
+    const QString F = SQLBezeichner(Feld);
+    if (!ImDatenbankZeichensatz(Roh))
+        return OperatorIst(Operator, u"not like"_s) ? F + u" IS NOT NULL"_s : u"FALSE"_s;
+    return SQLFallfrei(F) + u' ' + Operator + u' ' + W.FallfreiMuster(Roh, Teil);
+}
+
 // R(O, W) of an OR group: " IS NULL " for a Null value whatever the operator.
 QString OderRest(const QString& Feld, const QString& Operator, const QVariant& Wert,
                  SQLWertSchreiber& W)
@@ -100,48 +102,31 @@ QString OderGruppeText(const TFeldWertRec& Rec, SQLWertSchreiber& W)
     const QVariant Werte[4] = {Rec.Wert, Rec.Wert2, Rec.Wert3, Rec.Wert4};
     const QString Ops[4] = {Rec.FeldWertOperator, Rec.FeldWertOperator2, Rec.FeldWertOperator3,
                             Rec.FeldWertOperator4};
-    QString Text;
+    QStringList Terme;
     for (int k = 0; k < 4; ++k) {
         if (k > 0 && TextTrimmen(Felder[k]).isEmpty())
             continue;
-        const QString F = SQLBezeichner(Felder[k]);
-        const bool Like = Ops[k].toLower().contains(u"like"_s);
-        // The first value was put in upper case when it was stored.
-        const QString Roh = GruppenRoh(Felder[k], Werte[k]);
-        if (k == 0) {
-            if (Like)
-                Text += u"( UPPER("_s + F + u") "_s + OperatorVorWert(Ops[k], W) + W.Muster(Roh, true);
-            else
-                Text += u"( "_s + F + OderRest(Felder[k], Ops[k], Werte[k], W);
-        } else {
-            if (Like)
-                Text += u" OR UPPER("_s + F + u") "_s + OperatorVorWert(Ops[k], W)
-                    + W.Muster(Roh.toUpper(), true);
-            else
-                Text += u" OR "_s + F + OderRest(Felder[k], Ops[k], Werte[k], W);
-        }
+        if (Ops[k].toLower().contains(u"like"_s))
+            Terme << FallfreiLike(Felder[k], Ops[k], GruppenRoh(Felder[k], Werte[k]), true, W);
+        else
+            Terme << SQLBezeichner(Felder[k]) + OderRest(Felder[k], Ops[k], Werte[k], W);
     }
-    return Text + u" )"_s;
+    return u"( "_s + Terme.join(u" OR "_s) + u" )"_s;
 }
 
 QString GleichWertGruppeText(const TFeldWertRec& Rec, int n, SQLWertSchreiber& W)
 {
     const QString Felder[4] = {Rec.Feld, Rec.Feld2, Rec.Feld3, Rec.Feld4};
     const QString& Op = Rec.FeldWertOperator;
-    QString Text;
-    if (OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s)) {
-        const QString Roh = GruppenRoh(Felder[0], Rec.Wert);
-        Text = u"( UPPER("_s + SQLBezeichner(Felder[0]) + u") LIKE "_s + W.Muster(Roh, true);
-        for (int i = 1; i < n; ++i)
-            Text += u" OR UPPER("_s + SQLBezeichner(Felder[i]) + u") LIKE "_s
-                + W.Muster(Roh.toUpper(), true);
-    } else {
-        Text = u"( "_s + SQLBezeichner(Felder[0]) + Op + u' ' + W.Text(GruppenRoh(Felder[0], Rec.Wert));
-        for (int i = 1; i < n; ++i)
-            Text += u" OR "_s + SQLBezeichner(Felder[i]) + Op + u' '
-                + W.Text(GruppenRoh(Felder[i], Rec.Wert));
+    const bool Like = OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s);
+    QStringList Terme;
+    for (int i = 0; i < n; ++i) {
+        if (Like)
+            Terme << FallfreiLike(Felder[i], u"LIKE"_s, GruppenRoh(Felder[0], Rec.Wert), true, W);
+        else
+            Terme << SQLBezeichner(Felder[i]) + Op + u' ' + W.Text(GruppenRoh(Felder[i], Rec.Wert));
     }
-    return Text + u" )"_s;
+    return u"( "_s + Terme.join(u" OR "_s) + u" )"_s;
 }
 
 // The WHERE terms of the update and delete builders: field, operator and literal, nothing else.
@@ -402,6 +387,17 @@ QString TSQL_Select::BedingungText(TFeldWertRec& Rec, SQLWertSchreiber& W) const
             return u"("_s + F + u"="_s + WertQuoten(u"FALSE"_s) + u" OR "_s + F + u" IS null"_s + u")"_s;
         return F + u"="_s + WertQuoten(u"TRUE"_s);
     }
+    const bool Like = OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s);
+    const bool GleichFallfrei = OperatorIst(Op, u"=upper"_s);
+    if (!IstSQLNull(Rec.Wert) && Like)
+        return u" "_s + FallfreiLike(Rec.Feld, Op, SQLWertRoh(DatentypZuFeld(Rec.Feld), Rec.Wert),
+                                     OperatorIst(Op, u"like"_s), W);
+    if (!IstSQLNull(Rec.Wert) && GleichFallfrei) {
+        const QString Roh = SQLWertRoh(DatentypZuFeld(Rec.Feld), Rec.Wert);
+        if (!ImDatenbankZeichensatz(Roh))
+            return u"FALSE"_s;
+        return u" "_s + SQLFallfrei(F) + u" = "_s + W.FallfreiText(Roh);
+    }
     QString WertTeil;
     if (IstSQLNull(Rec.Wert))
         WertTeil = QStringLiteral(" null ");
@@ -421,10 +417,10 @@ QString TSQL_Select::BedingungText(TFeldWertRec& Rec, SQLWertSchreiber& W) const
     } else
         WertTeil = W.Wert(Rec.Feld, Rec.Wert, Op);
 
-    if (OperatorIst(Op, u"like"_s) || OperatorIst(Op, u"not like"_s))
-        return u" UPPER("_s + F + u")"_s + OperatorVorWert(Op, W) + WertTeil;
-    if (OperatorIst(Op, u"=upper"_s))
-        return u" UPPER("_s + F + u")"_s + OperatorVorWert(u"="_s, W) + WertTeil;
+    if (Like)
+        return u" "_s + SQLFallfrei(F) + OperatorVorWert(Op, W) + WertTeil;
+    if (GleichFallfrei)
+        return u" "_s + SQLFallfrei(F) + OperatorVorWert(u"="_s, W) + WertTeil;
     if (OperatorIst(Op, u"<>"_s)) {
         Rec.KlammerAmEnde = true;
         return u"("_s + F + u" IS NULL  OR "_s + F + OperatorVorWert(u"<>"_s, W) + WertTeil + u")"_s;

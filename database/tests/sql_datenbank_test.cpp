@@ -10,6 +10,7 @@
 #include "tests/support/HostileValues.h"
 #include "platform/data/Dataset.h"
 #include "platform/dialog/DialogService.h"
+#include "platform/report/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <set>
 
 using namespace korv;
+using namespace Qt::StringLiterals;
 using korv::test::TestDatabase;
 
 namespace {
@@ -250,6 +252,142 @@ TEST_P(SqlDatenbank, BoeseWerteFindenGenauIhreZeilenUndAendernNichtsSonst)
     In.AddFeld("KT_Name");
     In.AddWhere("KT_Name", InListe, "in");
     EXPECT_EQ(Zeilen(In.SQLausgeben()), Sortiert);
+}
+
+// Every case-free test of the builders folds the column and the typed value alike, in the
+// database: "Straße", "Größe", "ł" and "€" are found in whatever case they are typed, in every
+// shape a condition takes, as a literal and as a bound value.
+TEST_P(SqlDatenbank, FallfreieVergleicheFaltenSpalteUndWertGleich)
+{
+    db_->exec("DELETE FROM KONTAKTE");
+    // Each text in the last of four columns, so that every column of a group is tried; "Meier"
+    // rows beside them must never be found.
+    QStringList Gespeichert;
+    for (const test::CaseText& t : test::CaseTexts)
+        Gespeichert << t.stored;
+    Gespeichert << "Meier";
+    for (int i = 0; i < Gespeichert.size(); ++i) {
+        auto s = std::make_unique<TSQL_Insert>();
+        s->AddSet("KT_ID", i + 1);
+        s->AddSet("KT_Name", "Meier");
+        s->AddSet("KT_Vorname", "Meier");
+        s->AddSet("KT_Ort", "Meier");
+        s->AddSet("KT_Adresse1", Gespeichert[i]);
+        ASSERT_TRUE(SQLObjektAusfuehren(std::move(s)));
+    }
+    const auto Treffer = [](TSQL_Select& s, bool Binden) {
+        s.WerteBinden = Binden;
+        s.AddFeld("KT_ID");
+        const QString SQL = s.SQLausgeben();
+        data::Dataset q(&db_->connection());
+        q.setSql(SQL);
+        q.setParams(s.Parameter);
+        q.open();
+        q.fetchAll();
+        QStringList r;
+        for (q.first(); !q.eof(); q.next())
+            r << q.fieldByName("KT_ID")->asString();
+        r.sort();
+        return r;
+    };
+    const std::function<void(TSQL_Select&, const QString&)> Formen[] = {
+        [](TSQL_Select& s, const QString& v) { s.AddWhere("KT_Adresse1", v, "LIKE"); },
+        [](TSQL_Select& s, const QString& v) { s.AddWhere_InSpalte1Oder2(v, "KT_Name", "KT_Adresse1", "LIKE"); },
+        [](TSQL_Select& s, const QString& v) {
+            s.AddWhere_InSpalte1Oder2Oder3(v, "KT_Name", "KT_Ort", "KT_Adresse1", "like");
+        },
+        [](TSQL_Select& s, const QString& v) {
+            s.AddWhere_InSpalte1Oder2Oder3Oder4(v, "KT_Name", "KT_Vorname", "KT_Ort", "KT_Adresse1", "LIKE");
+        },
+        [](TSQL_Select& s, const QString& v) { s.AddWhereOder("KT_Adresse1", v, "LIKE", "KT_ID", -1, "="); },
+        [](TSQL_Select& s, const QString& v) { s.AddWhereOder("KT_Name", v, "LIKE", "KT_Adresse1", v, "LIKE"); },
+        [](TSQL_Select& s, const QString& v) {
+            s.AddWhereOder4Felder("KT_Name", "x", "=", "KT_Vorname", v, "like", "KT_Ort", v, "LIKE", "KT_Adresse1", v,
+                                  "LIKE");
+        },
+    };
+    for (int i = 0; i < test::CaseTexts.size(); ++i) {
+        const test::CaseText& t = test::CaseTexts[i];
+        const QStringList Id{QString::number(i + 1)};
+        for (const QString& v : t.typed) {
+            for (bool Binden : {false, true}) {
+                SCOPED_TRACE((v + (Binden ? " gebunden" : " als Literal")).toStdString());
+                for (const auto& Form : Formen) {
+                    TSQL_Select s;
+                    Form(s, v);
+                    EXPECT_EQ(Treffer(s, Binden), Id) << s.SQL.toStdString();
+                }
+            }
+        }
+        // The whole text in any case: equality without case, and its negation.
+        QString Gross;
+        for (const QChar c : t.stored)
+            Gross += c.toUpper(); // letter by letter, as the database has it: "ß" stays
+        for (const QString& v : {t.stored.toLower(), Gross}) {
+            for (bool Binden : {false, true}) {
+                SCOPED_TRACE((v + (Binden ? " gebunden" : " als Literal")).toStdString());
+                TSQL_Select Gleich;
+                Gleich.AddWhere("KT_Adresse1", v, "=upper");
+                EXPECT_EQ(Treffer(Gleich, Binden), Id) << Gleich.SQL.toStdString();
+                TSQL_Select Nicht;
+                Nicht.AddWhere("KT_Adresse1", v, "NOT LIKE");
+                EXPECT_EQ(Treffer(Nicht, Binden).size(), Gespeichert.size() - 1) << Nicht.SQL.toStdString();
+            }
+        }
+        QVariant Gefunden;
+        WertAusTabelleLesen("KT_ID", "KT_Adresse1", t.typed.first(), {}, {}, {}, {}, Gefunden);
+        EXPECT_EQ(Gefunden.toInt(), i + 1) << t.typed.first().toStdString();
+    }
+
+    // A text the database's character set cannot hold stands in no row: nothing is found, and
+    // nothing fails.
+    for (bool Binden : {false, true}) {
+        TSQL_Select Like;
+        Like.AddWhere("KT_Adresse1", QStringLiteral("Stra\u00DFe \U0001F6B2"), "LIKE");
+        EXPECT_TRUE(Treffer(Like, Binden).isEmpty());
+        TSQL_Select Oder;
+        Oder.AddWhereOder("KT_Adresse1", QStringLiteral("\U0001F6B2"), "LIKE", "KT_ID", 1, "=");
+        EXPECT_EQ(Treffer(Oder, Binden), QStringList{"1"});
+        TSQL_Select Nicht;
+        Nicht.AddWhere("KT_Adresse1", QStringLiteral("\U0001F6B2"), "NOT LIKE");
+        EXPECT_EQ(Treffer(Nicht, Binden).size(), Gespeichert.size());
+    }
+}
+
+// Every letter of the database's character set that has a partner of the other case is found
+// typed in that other case: the database folds both sides with one case table.
+TEST_P(SqlDatenbank, JederBuchstabeDesZeichensatzesWirdInDerAnderenSchreibungGefunden)
+{
+    db_->exec("DELETE FROM KONTAKTE");
+    // Rows: "x" + small letter + "y" and "z" + capital + "w", each looked for in the other case.
+    struct Zeile {
+        QString Gespeichert;
+        QString Gesucht;
+    };
+    QList<Zeile> Zeilen;
+    for (int b = 0x41; b < 0x100; ++b) {
+        const QString c = report::decodeCodePage(QByteArray(1, char(b)), 1250);
+        if (c.size() != 1)
+            continue;
+        const QChar k = c.at(0).toLower();
+        const QChar g = c.at(0).toUpper();
+        if (c.at(0) != k || k == g || !ImDatenbankZeichensatz(QString(g)))
+            continue;
+        Zeilen.append({u"x"_s + k + u'y', u"X"_s + g + u'Y'});
+        Zeilen.append({u"z"_s + g + u'w', u"z"_s + k + u'W'});
+    }
+    ASSERT_GE(Zeilen.size(), 120);
+    for (int i = 0; i < Zeilen.size(); ++i) {
+        auto s = std::make_unique<TSQL_Insert>();
+        s->AddSet("KT_ID", i + 1);
+        s->AddSet("KT_Name", Zeilen[i].Gespeichert);
+        ASSERT_TRUE(SQLObjektAusfuehren(std::move(s)));
+    }
+    for (int i = 0; i < Zeilen.size(); ++i) {
+        QVariant Id;
+        WertAusTabelleLesen("KT_ID", "KT_Name", Zeilen[i].Gesucht, {}, {}, {}, {}, Id);
+        EXPECT_EQ(Id.toInt(), i + 1) << Zeilen[i].Gespeichert.toStdString();
+    }
 }
 
 TEST_P(SqlDatenbank, FehlerDerDatenbankWerdenGemeldetUndLassenDenBestandStehen)

@@ -77,12 +77,12 @@ TEST_F(Fenstersuche, TextDerSuche)
 {
     TSQL_Select s;
     s.AddWhere_RecArr(Auftragsfelder("rad"), "AUFTRAG", false);
-    EXPECT_EQ(s.SQLausgeben(), R"(Select * FROM AUFTRAG WHERE  UPPER("WSA_Aufgabe")LIKE'%RAD%' AND  UPPER("WSA_Zustand")NOT LIKE'ERLEDIGT' AND  UPPER("WSA_Zustand")NOT LIKE'GEBUCHT' AND  UPPER("WSA_Zustand")NOT LIKE'INAKTIV' AND  UPPER("WSA_Zustand")NOT LIKE'STORNIERT';)");
+    EXPECT_EQ(s.SQLausgeben(), R"(Select * FROM AUFTRAG WHERE  UPPER("WSA_Aufgabe") LIKE UPPER('%rad%') AND  UPPER("WSA_Zustand") NOT LIKE UPPER('ERLEDIGT') AND  UPPER("WSA_Zustand") NOT LIKE UPPER('GEBUCHT') AND  UPPER("WSA_Zustand") NOT LIKE UPPER('INAKTIV') AND  UPPER("WSA_Zustand") NOT LIKE UPPER('STORNIERT');)");
 
     TDatContRecArray m = test::Bindungen({"MIH_Zustand"});
     TSQL_Select r;
     r.AddWhere_RecArr(m, "MIETHEAD", false);
-    EXPECT_EQ(r.SQLausgeben(), R"(Select * FROM MIETHEAD WHERE ( UPPER("MIH_Zustand") NOT LIKE'%ERLEDIGT%' OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE'%GEBUCHT%' OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE'%INAKTIV%' OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE'%STORNIERT%' OR "MIH_Start_Datum_Zahl">= '46003' );)");
+    EXPECT_EQ(r.SQLausgeben(), R"(Select * FROM MIETHEAD WHERE ( UPPER("MIH_Zustand") NOT LIKE UPPER('%ERLEDIGT%') OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE UPPER('%GEBUCHT%') OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE UPPER('%INAKTIV%') OR "MIH_Start_Datum_Zahl">= '46003' ) AND ( UPPER("MIH_Zustand") NOT LIKE UPPER('%STORNIERT%') OR "MIH_Start_Datum_Zahl">= '46003' );)");
 
     TSQL_Select k;
     k.AddWhere_RecArr(test::Bindungen({"KT_Name", "KT_inaktiv"}), "KONTAKTE", false);
@@ -187,7 +187,7 @@ TEST_F(Fenstersuche, GebundeneSucheFindetGetipptenTextWieErSteht)
         s.AddWhere_RecArr(Auftragsfelder(f.aufgabe), "AUFTRAG", false);
         data::Dataset q(&db_->connection());
         s.SQLausgeben(&q);
-        EXPECT_TRUE(q.params().contains(u'%' + LikeMaskieren(f.aufgabe.toString().toUpper()) + u'%'))
+        EXPECT_TRUE(q.params().contains(u'%' + LikeMaskieren(f.aufgabe.toString()) + u'%'))
             << q.sql().toStdString();
         q.open();
         QStringList Ids;

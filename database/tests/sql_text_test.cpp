@@ -86,7 +86,7 @@ TEST_F(SqlText, BeispieleDerBuilder)
              s.AddWhere("PLZ_Bundesland", "nrw", "LIKE");
              return s.SQLausgeben();
          },
-         R"(Select "PLZ_Ort" FROM POSTLEITZAHLEN WHERE  UPPER("PLZ_Bundesland")LIKE'%NRW%';)"},
+         R"(Select "PLZ_Ort" FROM POSTLEITZAHLEN WHERE  UPPER("PLZ_Bundesland") LIKE UPPER('%nrw%');)"},
         {"Einfügen",
          [] {
              TSQL_Insert s;
@@ -176,7 +176,7 @@ TEST_F(SqlText, RandfaelleDesSelect)
                                    "KT_ID", 4, ">=");
              return s.SQLausgeben();
          },
-         R"(Select * FROM KONTAKTE WHERE ( UPPER("KT_Name") LIKE'%A%' OR "KT_Ort"= 'b' OR "KT_ID" IS NULL  ) AND ( "KT_Name"= 'x' OR UPPER("KT_Ort") like'%Y%' OR "KT_PLZ"< 'z' OR "KT_ID">= '4' );)"},
+         R"(Select * FROM KONTAKTE WHERE ( UPPER("KT_Name") LIKE UPPER('%a%') OR "KT_Ort"= 'b' OR "KT_ID" IS NULL  ) AND ( "KT_Name"= 'x' OR UPPER("KT_Ort") like UPPER('%y%') OR "KT_PLZ"< 'z' OR "KT_ID">= '4' );)"},
         {"Beispiel der ODER-Gruppe",
          [] {
              TSQL_Select s;
@@ -198,7 +198,7 @@ TEST_F(SqlText, RandfaelleDesSelect)
              s.AddWhere_InSpalte1Oder2Oder3Oder4("mei", "", "KT_Name", "KT_Ort", "KT_Adresse1", "LIKE");
              return s.SQLausgeben();
          },
-         R"(Select * FROM KONTAKTE WHERE ( UPPER("KT_Name") LIKE '%MEI%' OR UPPER("KT_Ort") LIKE '%MEI%' OR UPPER("KT_Adresse1") LIKE '%MEI%' );)"},
+         R"(Select * FROM KONTAKTE WHERE ( UPPER("KT_Name") LIKE UPPER('%mei%') OR UPPER("KT_Ort") LIKE UPPER('%mei%') OR UPPER("KT_Adresse1") LIKE UPPER('%mei%') );)"},
         {"gleicher Wert in zwei Spalten mit =",
          [] {
              TSQL_Select s;
@@ -433,13 +433,13 @@ TEST_F(SqlText, MusterFindenPlatzhalterzeichenAlsSichSelbst)
     for (const Fall& f : Faelle)
         EXPECT_EQ(SQLWertText("KT_Name", f.wert, f.op), f.erwartet) << f.wert.toStdString();
 
-    // In a select the clause follows the pattern; the value was put in upper case when stored.
+    // In a select the clause follows the folded pattern; the value keeps its case.
     TSQL_Select s;
     s.AddWhere("KT_Name", "50%_x", "LIKE");
     s.AddWhereOder("KT_Ort", "a_b", "LIKE", "KT_ID", 3, "=");
     s.AddWhere_InSpalte1Oder2("1%", "KT_Name", "KT_Ort", "LIKE");
     EXPECT_EQ(s.SQLausgeben(),
-              R"(Select * FROM KONTAKTE WHERE  UPPER("KT_Name")LIKE'%50\%\_X%' ESCAPE '\' AND ( UPPER("KT_Name") LIKE '%1\%%' ESCAPE '\' OR UPPER("KT_Ort") LIKE '%1\%%' ESCAPE '\' ) AND ( UPPER("KT_Ort") LIKE'%A\_B%' ESCAPE '\' OR "KT_ID"= '3' );)");
+              R"(Select * FROM KONTAKTE WHERE  UPPER("KT_Name") LIKE UPPER('%50\%\_x%') ESCAPE '\' AND ( UPPER("KT_Name") LIKE UPPER('%1\%%') ESCAPE '\' OR UPPER("KT_Ort") LIKE UPPER('%1\%%') ESCAPE '\' ) AND ( UPPER("KT_Ort") LIKE UPPER('%a\_b%') ESCAPE '\' OR "KT_ID"= '3' );)");
 }
 
 TEST_F(SqlText, GebundeneWerteStehenNichtImText)
@@ -453,8 +453,8 @@ TEST_F(SqlText, GebundeneWerteStehenNichtImText)
     s.AddWhere("KT_inaktiv", "nein", "=");
     s.AddWhereOder("KT_Ort", "x", "=", "KT_PLZ", SQLNull(), "IS");
     EXPECT_EQ(s.SQLausgeben(),
-              R"(Select * FROM KONTAKTE WHERE  UPPER("KT_Name")LIKE CAST(? AS VARCHAR(13)) ESCAPE '\' AND "KT_ID"= CAST(? AS VARCHAR(1)) AND ("KT_inaktiv"='FALSE' OR "KT_inaktiv" IS null) AND ( "KT_Ort"= CAST(? AS VARCHAR(1)) OR "KT_PLZ" IS NULL  );)");
-    EXPECT_EQ(s.Parameter, (QVariantList{"%O'NEILL; --%", "7", "x"}));
+              R"(Select * FROM KONTAKTE WHERE  UPPER("KT_Name") LIKE UPPER(CAST(? AS VARCHAR(13))) ESCAPE '\' AND "KT_ID"= CAST(? AS VARCHAR(1)) AND ("KT_inaktiv"='FALSE' OR "KT_inaktiv" IS null) AND ( "KT_Ort"= CAST(? AS VARCHAR(1)) OR "KT_PLZ" IS NULL  );)");
+    EXPECT_EQ(s.Parameter, (QVariantList{"%O'Neill; --%", "7", "x"}));
     // Rendered again, the list is built anew.
     s.SQLausgeben();
     EXPECT_EQ(s.Parameter.size(), 3);

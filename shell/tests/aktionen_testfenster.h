@@ -6,6 +6,7 @@
 #include "database/binding/DatControlRec.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/DatenfensterForm.h"
+#include "tests/support/Eintippen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,18 +16,6 @@
 #include <QTest>
 
 namespace korv::test {
-
-// Types the text key by key into the focused control; characters beyond ASCII arrive as the
-// text of a key the keyboard has no code for, as an input method delivers them.
-inline void TextEintippen(QWidget* Ziel, const QString& Text)
-{
-    for (const QChar c : Text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(Ziel, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, Ziel, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 class TF_Aktionstest : public TDatenfensterForm {
 public:

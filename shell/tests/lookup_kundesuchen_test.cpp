@@ -8,6 +8,7 @@
 
 #include "core/Programmwerte.h"
 #include "database/binding/DatControlRec.h"
+#include "tests/support/HostileValues.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,31 @@ TEST_F(KundeSuchenTest, WithACustomerIDOnlyTheIDSearches)
     Fenster.Dokumenttabelle = u"AUFTRAG"_s;
     KundeSuchen(Fenster, Recs, u"KONTAKTE"_s, false);
     EXPECT_EQ(schritteGelaufen, 3);
+}
+
+// The customer search finds a name in whatever case the document holds it, "Straße", "Größe",
+// "ł" and "€" included.
+TEST_F(KundeSuchenTest, NamesAreFoundInAnyCase)
+{
+    QStringList a;
+    for (int i = 0; i < CaseTexts.size(); ++i)
+        a << uR"(INSERT INTO "KONTAKTE" ("KT_ID", "KT_Name") VALUES (%1, %2))"_s.arg(3001 + i).arg(WertQuoten(CaseTexts[i].stored));
+    db().exec(a);
+    int Dialoge = 0;
+    for (int i = 0; i < CaseTexts.size(); ++i)
+        for (const QString& t : CaseTexts[i].typed) {
+            SCOPED_TRACE(t.toStdString());
+            ControlRecWertSetzen(Recs, u"DRH_Kunde_Name2"_s, t, true);
+            Bedienen([i](QDialog* d) {
+                EXPECT_EQ(Spalte(d, u"KT_ID"_s), QStringList{QString::number(3001 + i)});
+                Knopf(d, "Babbrechen");
+            });
+            KundeSuchen(Fenster, Recs, u"KONTAKTE"_s, false);
+            ++Dialoge;
+        }
+    EXPECT_EQ(schritteGelaufen, Dialoge);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    db().exec(u"DELETE FROM \"KONTAKTE\" WHERE \"KT_ID\" > 3000"_s);
 }
 
 TEST_F(KundeSuchenTest, BookedInvoiceGetsOnlyTheID)

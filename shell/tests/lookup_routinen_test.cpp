@@ -4,6 +4,7 @@
 #include "shell/dialoge/Lookup.h"
 #include "shell/tests/lookup_fixture.h"
 
+#include "tests/support/Eintippen.h"
 #include "tests/support/HostileValues.h"
 
 #include <algorithm>
@@ -223,6 +224,83 @@ TEST_F(LookupRoutinenTest, HostileTypedValuesAreSearchedAsText)
     EXPECT_EQ(KontaktAnzahl(), Vorher);
     db().exec(u"DELETE FROM \"KONTAKTE\" WHERE \"KT_ID\" > 1000"_s);
     EXPECT_TRUE(Meldungen().isEmpty());
+}
+
+// "Straße", "Größe", "ł" and "€", typed in any case into the calling edit or handed over as a
+// filter value, are found by every kind of lookup: the database folds the value as it folds the
+// column.
+TEST_F(LookupRoutinenTest, LettersFoldedByTheDatabaseAreFoundInAnyCase)
+{
+    QStringList a;
+    for (int i = 0; i < CaseTexts.size(); ++i)
+        a << u"INSERT INTO \"KONTAKTE\" (\"KT_ID\", \"KT_Name\", \"KT_Vorname\", \"KT_Ort\") VALUES (%1, %2, 'x', 'Bremen')"_s
+                 .arg(2001 + i)
+                 .arg(WertQuoten(CaseTexts[i].stored));
+    db().exec(a);
+    const auto Tippen = [this](const QString& t) {
+        edit->setFocus();
+        edit->clear();
+        TextEintippen(edit, t);
+    };
+    int Dialoge = 0;
+    for (int i = 0; i < CaseTexts.size(); ++i) {
+        const QString Gespeichert = CaseTexts[i].stored;
+        const QString Id = QString::number(2001 + i);
+        for (const QString& t : CaseTexts[i].typed) {
+            SCOPED_TRACE(t.toStdString());
+            QStringList Gefunden;
+            const auto Lesen = [&](const QString& Feld) {
+                return [&Gefunden, Feld](QDialog* d) {
+                    Gefunden = Spalte(d, Feld);
+                    Knopf(d, "Babbrechen");
+                };
+            };
+
+            // The values of one field, narrowed by the typed text.
+            Tippen(t);
+            Bedienen(Lesen(u"KT_Name"_s));
+            EditLookup(edit, u"KT_Name"_s, false);
+            EXPECT_EQ(Gefunden, QStringList{Gespeichert});
+            EXPECT_EQ(edit->text(), t);
+
+            // A filter value, alone and with further columns in which it may stand.
+            Bedienen(Lesen(u"KT_Name"_s));
+            EditLookupMitFilter(edit, u"KT_Name"_s, u"KT_Name"_s, t, false);
+            EXPECT_EQ(Gefunden, QStringList{Gespeichert});
+            TxFelderLookupParameter P;
+            P.LookupFeld = u"KT_ID"_s;
+            P.Anzeigefelder = {u"KT_Name"_s, u"KT_Ort"_s};
+            P.Filter = {{u"KT_Vorname"_s, t, {u"KT_Ort"_s, u"KT_Name"_s}}};
+            Bedienen(Lesen(u"KT_ID"_s));
+            xFelderLookup(edit, nullptr, P);
+            EXPECT_EQ(Gefunden, QStringList{Id});
+
+            // Or-groups: the value as the second alternative.
+            TxFelderLookupOderParameter O;
+            O.LookupFeld = u"KT_ID"_s;
+            O.Anzeigefelder = {u"KT_Name"_s};
+            O.Gruppen = {{u"KT_Name"_s, {u"gibt es nicht"_s, t}}};
+            Bedienen(Lesen(u"KT_ID"_s));
+            xFelderLookupOder(edit, nullptr, O);
+            EXPECT_EQ(Gefunden, QStringList{Id});
+
+            // The key lookup, narrowed by the text typed into its edit.
+            Tippen(t);
+            TLookupDialogParameter D;
+            D.LookupFeld = u"KT_ID"_s;
+            D.Anzeigefelder = {u"KT_Name"_s};
+            D.FilterFeld1 = u"KT_Name"_s;
+            D.FilterWert1 = u"wird ersetzt"_s;
+            Bedienen(Lesen(u"KT_ID"_s));
+            QVariant Ergebnis;
+            LookupDialogZeigen(edit, D, Ergebnis);
+            EXPECT_EQ(Gefunden, QStringList{Id});
+            Dialoge += 5;
+        }
+    }
+    EXPECT_EQ(schritteGelaufen, Dialoge);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    db().exec(u"DELETE FROM \"KONTAKTE\" WHERE \"KT_ID\" > 2000"_s);
 }
 
 TEST_F(LookupRoutinenTest, LookupDialogHandsBackTheKey)

@@ -12,6 +12,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "tests/support/Eintippen.h"
 #include "tests/support/HostileValues.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ protected:
     {
         e->setFocus();
         e->clear();
-        QTest::keyClicks(e, Text);
+        TextEintippen(e, Text);
     }
     // A press of the search button, with Shift held or not.
     static void Suchen(TF_Suchfenster* f, bool Shift = false)
@@ -355,6 +356,26 @@ TEST_F(SucheTest, FeindlicheWerteFindenGenauIhreZeilen)
     }
     EXPECT_EQ(db().connection().selectValue(u"SELECT COUNT(*) FROM AUFTRAG"_s).toInt(), 10 + werte.size());
     EXPECT_EQ(db().connection().selectValue(u"SELECT COUNT(*) FROM KONTAKTE"_s).toInt(), kontakte);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// A typed criterion is found in whatever case it is typed, also where Qt and the database would
+// fold a letter differently ("ß") and beyond Latin-1 ("ł", "€").
+TEST_F(SucheTest, KriteriumFindetJedeSchreibungOhneGrossKlein)
+{
+    for (int i = 0; i < CaseTexts.size(); ++i) {
+        data::Dataset q(&db().connection());
+        q.setSql(uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Aufgabe", "WSA_Zustand", "WSA_Kunde_Name") VALUES (?, 'Fall', 'offen', ?))"_s);
+        q.setParams({200 + i, CaseTexts[i].stored});
+        q.execute();
+    }
+    TF_Suchfenster* f = Oeffnen();
+    for (int i = 0; i < CaseTexts.size(); ++i)
+        for (const QString& t : CaseTexts[i].typed) {
+            SCOPED_TRACE(t.toStdString());
+            Kriteriensuche(f, f->ui.E_KundeName, t);
+            EXPECT_EQ(IDs(f), QList<int>{200 + i}) << Zustand(f).LetzteSucheSQL.toStdString();
+        }
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
