@@ -29,5 +29,6 @@ void FahrradAltdateien(const std::uint8_t* Daten, std::size_t Laenge);
 void Haendlerseiten(const std::uint8_t* Daten, std::size_t Laenge);
 void KontakteAlt(const std::uint8_t* Daten, std::size_t Laenge);
 void ArtikelImportZeilen(const std::uint8_t* Daten, std::size_t Laenge);
+void Bild(const std::uint8_t* Daten, std::size_t Laenge);
 
 } // namespace korv::fuzz

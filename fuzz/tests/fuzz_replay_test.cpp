@@ -30,6 +30,7 @@ const FuzzZiel Ziele[] = {
     {"haendlerseiten", Haendlerseiten},
     {"kontakte_alt", KontakteAlt},
     {"artikelimport", ArtikelImportZeilen},
+    {"bild", Bild},
 };
 
 class FuzzEingaben : public ::testing::TestWithParam<FuzzZiel> {};
