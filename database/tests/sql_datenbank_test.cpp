@@ -337,6 +337,16 @@ TEST_P(SqlDatenbank, FallfreieVergleicheFaltenSpalteUndWertGleich)
         QVariant Gefunden;
         WertAusTabelleLesen("KT_ID", "KT_Adresse1", t.typed.first(), {}, {}, {}, {}, Gefunden);
         EXPECT_EQ(Gefunden.toInt(), i + 1) << t.typed.first().toStdString();
+        // The quick search, over the window's fields and over all text fields of the table.
+        for (const QString& v : t.typed) {
+            SCOPED_TRACE(v.toStdString());
+            QString Schnell;
+            SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name", "KT_Adresse1"}), "KONTAKTE", v, {}, {}, {},
+                                        false, false, Schnell);
+            EXPECT_EQ(Zeilen(Schnell, "KT_ID"), Id) << Schnell.toStdString();
+            SchnellsucheSQL_Tabelle("KONTAKTE", v, {"KT_ID"}, {}, {}, {}, false, Schnell);
+            EXPECT_EQ(Zeilen(Schnell, "KT_ID"), Id) << Schnell.toStdString();
+        }
     }
 
     // A text the database's character set cannot hold stands in no row: nothing is found, and
@@ -387,6 +397,9 @@ TEST_P(SqlDatenbank, JederBuchstabeDesZeichensatzesWirdInDerAnderenSchreibungGef
         QVariant Id;
         WertAusTabelleLesen("KT_ID", "KT_Name", Zeilen[i].Gesucht, {}, {}, {}, {}, Id);
         EXPECT_EQ(Id.toInt(), i + 1) << Zeilen[i].Gespeichert.toStdString();
+        QString Schnell;
+        SchnellsucheSQL_Tabelle("KONTAKTE", Zeilen[i].Gesucht, {"KT_ID"}, {}, {}, {}, false, Schnell);
+        EXPECT_EQ(SqlDatenbank::Zeilen(Schnell, "KT_ID"), QStringList{QString::number(i + 1)}) << Zeilen[i].Gespeichert.toStdString();
     }
 }
 
