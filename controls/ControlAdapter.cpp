@@ -8,7 +8,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/LabeledEdit.h"
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 
 #include <QAbstractItemModel>
 #include <QCalendarWidget>
@@ -758,7 +758,7 @@ public:
         if (auto* l = qobject_cast<QLabel*>(w)) {
             QImage Bild;
             if (!VariantLeer(Wert))
-                ui::readPicture(Wert.toByteArray(), Bild);
+                report::readPicture(Wert.toByteArray(), Bild);
             l->setPixmap(QPixmap::fromImage(Bild));
         }
         return true;

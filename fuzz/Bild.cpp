@@ -3,7 +3,7 @@
 // lies within the limits and is the size it declared.
 #include "fuzz/FuzzZiele.h"
 
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 
 namespace korv::fuzz {
 
@@ -12,18 +12,18 @@ void Bild(const std::uint8_t* Daten, std::size_t Laenge)
     const QByteArray Bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(Daten), qsizetype(Laenge));
     // Lower limits than the program's keep each input cheap, so that a fuzzer tries many; the
     // rules are the same.
-    ui::pictureLimits = {2000, 1'000'000};
+    report::pictureLimits = {2000, 1'000'000};
     QImage Gelesen(1, 1, QImage::Format_RGB32);
     QByteArray Format;
     QSize Erklaert;
-    const ui::PictureRead Ergebnis = ui::readPicture(Bytes, Gelesen, &Format, &Erklaert);
-    const ui::PictureLimits Grenzen = ui::pictureLimits;
-    ui::pictureLimits = {};
+    const report::PictureRead Ergebnis = report::readPicture(Bytes, Gelesen, &Format, &Erklaert);
+    const report::PictureLimits Grenzen = report::pictureLimits;
+    report::pictureLimits = {};
     const auto Innerhalb = [&](const QSize& s) {
         return s.width() <= Grenzen.maxSide && s.height() <= Grenzen.maxSide
             && qint64(s.width()) * s.height() <= Grenzen.maxPixels;
     };
-    if (Ergebnis != ui::PictureRead::Ok) {
+    if (Ergebnis != report::PictureRead::Ok) {
         if (!Gelesen.isNull())
             Verletzt("ein abgelehntes Bild hinterlässt Bildpunkte");
         return;

@@ -1,6 +1,6 @@
 #include "platform/report/ReportModel.h"
 
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 
 #include <QFile>
 
@@ -48,7 +48,7 @@ QFont TextObject::defaultFont()
 bool PictureObject::loadData(const QByteArray& bytes)
 {
     QImage img;
-    if (korv::ui::readPicture(bytes, img) != korv::ui::PictureRead::Ok)
+    if (readPicture(bytes, img) != PictureRead::Ok)
         return false;
     image = img;
     return true;

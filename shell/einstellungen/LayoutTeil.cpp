@@ -12,7 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/report/RtfReader.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 #include "shell/Cockpit.h"
 #include "shell/einstellungen/EinstellungenBasis.h"
 
@@ -314,7 +314,7 @@ void TLayoutTeil::Cob_Logo_Change(QComboBox* Sender)
             ID = q->fieldByName(u"BLD_ID"_s)->asString();
             QImage Bild;
             if (!q->fieldByName(u"BLD_Bild"_s)->isNull()
-                && ui::readPicture(q->fieldByName(u"BLD_Bild"_s)->asBytes(), Bild) == ui::PictureRead::Ok) {
+                && report::readPicture(q->fieldByName(u"BLD_Bild"_s)->asBytes(), Bild) == report::PictureRead::Ok) {
                 IM_Layout->setPixmap(QPixmap::fromImage(Bild.scaledToHeight(std::min(Bild.height(), 150))));
                 IM_Layout->show();
                 IM_Layout->raise();

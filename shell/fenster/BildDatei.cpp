@@ -2,7 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "platform/os/PrivateFile.h"
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,9 +19,9 @@ TBildDaten Lesen(const QByteArray& Bytes, bool& Zugross)
     TBildDaten b;
     QImage bild;
     QByteArray format;
-    const ui::PictureRead r = ui::readPicture(Bytes, bild, &format);
-    Zugross = r == ui::PictureRead::TooLarge;
-    if (r != ui::PictureRead::Ok)
+    const report::PictureRead r = report::readPicture(Bytes, bild, &format);
+    Zugross = r == report::PictureRead::TooLarge;
+    if (r != report::PictureRead::Ok)
         return b;
     b.Bytes = Bytes;
     b.Format = format;
@@ -42,7 +42,7 @@ bool BildAusDateiLesen(const QString& Datei, TBildDaten& Bild, QString& Meldung)
     const QString zugross = MeldungMitWerten(
         QStringLiteral("Das Bild in der Datei @@ ist zu groß, um es in den Speicher zu laden."), name);
     // A file larger than the largest picture decoded is not read at all.
-    if (f.size() > ui::pictureLimits.maxPixels * 4) {
+    if (f.size() > report::pictureLimits.maxPixels * 4) {
         Meldung = zugross;
         return false;
     }

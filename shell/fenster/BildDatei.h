@@ -19,7 +19,7 @@ struct TBildDaten {
 };
 
 // Reads a picture file. False with the German message when the file cannot be read, holds no
-// picture or is larger than the limits of every picture (ui::pictureLimits); its declared size is
+// picture or is larger than the limits of every picture (report::pictureLimits); its declared size is
 // checked before anything of it is decoded.
 bool BildAusDateiLesen(const QString& Datei, TBildDaten& Bild, QString& Meldung);
 

@@ -6,7 +6,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 #include "platform/report/RtfReader.h"
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 
 #include <QImage>
 #include <QStringDecoder>
@@ -81,7 +81,7 @@ void BildAusDBLaden(int BLD_ID, QImage& Bild)
     if (!Bytes)
         return;
     QImage Neu;
-    if (ui::readPicture(*Bytes, Neu) == ui::PictureRead::Ok)
+    if (report::readPicture(*Bytes, Neu) == report::PictureRead::Ok)
         Bild = Neu;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/report/ReportModel.h"
 #include "platform/ui/ActionList.h"
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 #include "tests/support/FileMode.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -93,7 +93,7 @@ protected:
     void TearDown() override
     {
         delete FBilder.data();
-        ui::pictureLimits = {};
+        report::pictureLimits = {};
         EXPECT_EQ(dialoge->unforeseen(), 0);
         EXPECT_EQ(dialoge->pending(), 0);
         SchemaTest::TearDown();
@@ -375,16 +375,16 @@ TEST_F(BilderTest, DateiOhneBildOderZuGrossesBildAendertNichts)
         QString Meldung;
         qint64 Bildpunkte;
     } faelle[] = {
-        {kaputt, u"Die Datei @@ enthält kein Bild, das gelesen werden kann."_s, ui::PictureLimits{}.maxPixels},
-        {text, u"Die Datei @@ enthält kein Bild, das gelesen werden kann."_s, ui::PictureLimits{}.maxPixels},
-        {ordner.filePath(u"fehlt.jpg"_s), u"Die Datei @@ konnte nicht gelesen werden."_s, ui::PictureLimits{}.maxPixels},
+        {kaputt, u"Die Datei @@ enthält kein Bild, das gelesen werden kann."_s, report::PictureLimits{}.maxPixels},
+        {text, u"Die Datei @@ enthält kein Bild, das gelesen werden kann."_s, report::PictureLimits{}.maxPixels},
+        {ordner.filePath(u"fehlt.jpg"_s), u"Die Datei @@ konnte nicht gelesen werden."_s, report::PictureLimits{}.maxPixels},
         {riesig, ZuGross, 1'000'000},
-        {lang, ZuGross, ui::PictureLimits{}.maxPixels},
-        {flaeche, ZuGross, ui::PictureLimits{}.maxPixels},
+        {lang, ZuGross, report::PictureLimits{}.maxPixels},
+        {flaeche, ZuGross, report::PictureLimits{}.maxPixels},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Datei.toStdString());
-        ui::pictureLimits.maxPixels = fall.Bildpunkte;
+        report::pictureLimits.maxPixels = fall.Bildpunkte;
         dialoge->clear();
         BildLaden(f, fall.Datei);
         ASSERT_EQ(dialoge->asked().size(), 2);
@@ -396,7 +396,7 @@ TEST_F(BilderTest, DateiOhneBildOderZuGrossesBildAendertNichts)
         EXPECT_EQ(GespeichertesBild(1), Dateiinhalt(png));
     }
     // Within the limit the same picture loads.
-    ui::pictureLimits = {};
+    report::pictureLimits = {};
     dialoge->clear();
     BildLaden(f, riesig);
     EXPECT_EQ(dialoge->asked().size(), 1);

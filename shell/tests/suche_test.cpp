@@ -285,7 +285,7 @@ TEST_F(SucheTest, LetzteSucheIstDieAnweisungDieLief)
     Suchen(f);
     EXPECT_EQ(Zustand(f).LetzteSucheSQL, f->Kopf().FDQ->sql());
     EXPECT_NE(Zustand(f).LetzteSucheSQL, schnell);
-    EXPECT_TRUE(Zustand(f).LetzteSucheSQL.contains(u"'%RAD%'"_s)) << Zustand(f).LetzteSucheSQL.toStdString();
+    EXPECT_TRUE(Zustand(f).LetzteSucheSQL.contains(u"UPPER('%rad%')"_s)) << Zustand(f).LetzteSucheSQL.toStdString();
     EXPECT_GE(Zustand(f).LetzterDTsuchenOrEdit, vor2);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }

@@ -1,4 +1,4 @@
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace korv::ui {
+namespace korv::report {
 
 namespace {
 
@@ -56,4 +56,4 @@ PictureRead readPicture(const QByteArray& bytes, QImage& image, QByteArray* form
     return PictureRead::Ok;
 }
 
-} // namespace korv::ui
+} // namespace korv::report

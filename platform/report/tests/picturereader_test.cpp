@@ -1,12 +1,12 @@
 // Pictures read within the program's limits: the size a header declares decides before anything
 // is decoded, whatever the size of the file.
-#include "platform/ui/PictureReader.h"
+#include "platform/report/PictureReader.h"
 
 #include <QBuffer>
 
 #include <gtest/gtest.h>
 
-namespace korv::ui {
+namespace korv::report {
 namespace {
 
 QByteArray Datei(const QImage& Bild, const char* Format)
@@ -87,4 +87,4 @@ TEST(PictureReader, LimitsCanBeLowered)
 }
 
 } // namespace
-} // namespace korv::ui
+} // namespace korv::report

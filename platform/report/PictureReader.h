@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace korv::ui {
+namespace korv::report {
 
 struct PictureLimits {
     int maxSide = 10000;           // pixels on either side
@@ -25,4 +25,4 @@ enum class PictureRead { Ok, NotAPicture, TooLarge };
 PictureRead readPicture(const QByteArray& bytes, QImage& image, QByteArray* format = nullptr,
                         QSize* declared = nullptr);
 
-} // namespace korv::ui
+} // namespace korv::report
