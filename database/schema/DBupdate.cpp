@@ -22,9 +22,12 @@
 #include "database/connection/DatConn.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/connection/Datensicherung.h"
+#include "database/schema/Indizes.h"
+#include "database/schema/Suchtexte.h"
 #include "database/settings/Einstellungen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
+#include "database/sql/Suchtext.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/CallLimit.h"
 #include "platform/data/Connection.h"
@@ -1083,8 +1086,41 @@ bool SchemaAngleichen(QStringList* Hinweise)
     }
     Log(u"\r\nPrüfung der Tabellenfelder abgeschlossen.\r\n"_s, 1);
     LeerHinzugefuegtesKeyFeld.clear();
+    // After the rebuilds: a table made anew has lost its indexes and its search text's trigger.
+    Log(Strich + u" (FB) Indizes und Suchtexte "_s, 2);
+    if (!IndizesAngleichen())
+        Erfolg = false;
+    if (!SuchtexteAngleichen())
+        Erfolg = false;
     return Erfolg;
 }
+
+namespace {
+
+// Indexes and search texts are the program's, derived from its dictionary, and change no row: a
+// database of this version that lacks some (made before they were part of the dictionary's
+// schema) gets them at the start, without the copy and the questions of an upgrade.
+void AbgeleiteteObjekteErgaenzen()
+{
+    qsizetype Texte = 0;
+    for (const QString& T : DefinierteTabellenSammeln())
+        if (HatSuchtext(T))
+            ++Texte;
+    const QString Zaehlen =
+        u"SELECT (SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'IX_') * 100000 + "
+        "(SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'SUCHE_AKT_' "
+        "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0) FROM RDB$DATABASE;"_s;
+    if (Verbindung().selectValue(Zaehlen).toLongLong() == DefinierteIndizes().size() * 100000 + Texte)
+        return;
+    Log(u"Indizes und Suchtexte der Datenbank werden ergänzt."_s, 1, true);
+    const bool IndizesDa = IndizesAngleichen();
+    const bool TexteDa = SuchtexteAngleichen();
+    Log(IndizesDa && TexteDa ? u"Indizes und Suchtexte ergänzt."_s
+                         : u"Indizes und Suchtexte konnten nicht vollständig ergänzt werden."_s,
+        1, true);
+}
+
+} // namespace
 
 void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis)
 {
@@ -1109,6 +1145,8 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
         }
         if (Vergleich == 0) {
             Ergebnis = MeldungFuellen(u"Datenbank und Programm haben die gleiche Version @@."_s, {ProgV});
+            if (TextGleich(Modus, DBupdateModusProgrammstart))
+                AbgeleiteteObjekteErgaenzen();
             if (!Fragen)
                 return;
             if (!DialogService::confirm(

@@ -294,6 +294,22 @@ QStringList SQLWertLiterale(const QString& Feld, const QVariant& Wert)
     return Literale;
 }
 
+QString AbgeleiteterName(const QString& Praefix, const QString& Name)
+{
+    constexpr qsizetype Hoechstlaenge = 31;
+    const QString Ganz = Praefix + Name;
+    if (Ganz.size() <= Hoechstlaenge)
+        return Ganz;
+    // FNV-1a over the name's bytes: the same name gives the same hash in every version.
+    quint32 h = 2166136261u;
+    for (const char c : Ganz.toUtf8()) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    const QString Hash = QString::number(h & 0xFFFFFFu, 16).rightJustified(6, u'0').toUpper();
+    return Ganz.left(Hoechstlaenge - Hash.size() - 1) + u'_' + Hash;
+}
+
 bool ImDatenbankZeichensatz(const QString& Text)
 {
     bool Lateinisch = true;

@@ -24,6 +24,11 @@ QString BezeichnerQuoten(const QString& Bezeichner);
 // An identifier that already stands in double quotes is taken as its inner text.
 QString SQLBezeichner(const QString& Bezeichner);
 
+// The name of an object the program derives from a dictionary name (an index, a search-text
+// table, a trigger): Praefix + Name, cut to the database's 31 characters with a short hash of
+// the whole name in place of the rest, so that two long names stay apart.
+QString AbgeleiteterName(const QString& Praefix, const QString& Name);
+
 // A table name as written into a statement: a plain name (letters, digits, "_", "$") unquoted as
 // the dictionary spells it, anything else as a quoted identifier.
 QString SQLTabelle(const QString& Tabelle);

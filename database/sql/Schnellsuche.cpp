@@ -3,9 +3,13 @@
 
 #include "core/TextVergleich.h"
 #include "database/sql/SQLWerte.h"
+#include "database/schema/Indizes.h"
+#include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLeditor.h"
+#include "database/sql/Suchtext.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -18,19 +22,6 @@ bool WirdDurchsucht(Tdatentyp Typ, const QString& Feld, bool AuchIntegerFelder)
     if (TextTrimmen(Feld).isEmpty())
         return false;
     return Typ == Tdatentyp::s || Typ == Tdatentyp::m || (AuchIntegerFelder && (Typ == Tdatentyp::i || Typ == Tdatentyp::li));
-}
-
-// LOWER ( COALESCE("A",'') || ' ' ||  COALESCE("B",'') ) : the searched fields joined by a
-// blank, so that a text may span two neighbouring fields.
-QString SuchAusdruck(const QStringList& Felder)
-{
-    QString Text = u"LOWER ("_s;
-    for (const QString& Feld : Felder)
-        Text += u" COALESCE("_s + SQLBezeichner(Feld) + u","_s + u"'"_s + u"'"_s + u")"_s
-            + u" || "_s + WertQuoten(u" "_s) + u" || "_s;
-    if (!Felder.isEmpty())
-        Text.chop(10);
-    return Text + u") "_s;
 }
 
 QString SortierungAnhaengen(QString SQL, const QString& SortFeld1, const QString& SortFeld2,
@@ -46,12 +37,104 @@ QString SortierungAnhaengen(QString SQL, const QString& SortFeld1, const QString
     return SQL + u';';
 }
 
-// "... LIKE pattern": the lower-cased text anywhere in the searched fields, matched as itself.
-QString SuchBedingung(const QStringList& Felder, const QString& Suchtext, SQLWertSchreiber& W)
+// Integer fields whose whole value the typed text is, each with an index: such rows are found
+// through the index and listed first. Only a text that is the number as the database writes it
+// (no sign "+", no leading zero) is one, since only then do the fields' texts hold it.
+struct DirekteFelder {
+    QStringList Felder;
+    qint64 Wert = 0;
+};
+
+DirekteFelder DirektGesucht(const QStringList& Felder, const QString& Suchtext)
 {
-    if (!ImDatenbankZeichensatz(Suchtext))
-        return u"FALSE"_s;
-    return SuchAusdruck(Felder) + u"LIKE "_s + W.Muster(Suchtext.toLower(), true);
+    DirekteFelder d;
+    bool Zahl = false;
+    d.Wert = Suchtext.toLongLong(&Zahl);
+    if (!Zahl || QString::number(d.Wert) != Suchtext)
+        return {};
+    for (const QString& F : Felder) {
+        const Tdatentyp Typ = DatentypZuFeld(F);
+        const bool Passt = Typ == Tdatentyp::li
+            || (Typ == Tdatentyp::i && d.Wert >= std::numeric_limits<qint32>::min()
+                && d.Wert <= std::numeric_limits<qint32>::max());
+        if (Passt && FeldHatIndex(F))
+            d.Felder << F;
+    }
+    return d;
+}
+
+// Where the rows come from and what they must meet: FROM ... WHERE ..., without the state
+// exclusion. The searched fields joined by a blank, so that a text may span two neighbouring
+// fields, must hold the lower-cased text. Where the table keeps a search text, only the rows
+// whose text holds every word of the searched text are read from the table (the same rows: a
+// word lies inside one field); with sort fields given the order is theirs, else rows whose
+// field is the typed number come first.
+struct Quelle {
+    QString Text;
+    // The search text is read beside the table: the table's columns are those of T.
+    bool MitSuchtext = false;
+};
+
+Quelle VonUndBedingung(const QString& Tabelle, const QStringList& Felder, const QString& Suchtext,
+                       bool Sortiert, SQLWertSchreiber& W)
+{
+    const QString T = SQLTabelle(Tabelle);
+    if (Felder.isEmpty() || !ImDatenbankZeichensatz(Suchtext))
+        return {T + u" WHERE FALSE"_s};
+    // Called where it stands in the text: the parameters follow the order of the text.
+    const auto FeldBedingung = [&] {
+        return SuchtextAusdruck(Felder) + u"LIKE "_s + W.Muster(Suchtext.toLower(), true);
+    };
+    const QStringList Textfelder = SuchtextFelder(Tabelle);
+    bool MitSuchtext = HatSuchtext(Tabelle);
+    for (const QString& F : Felder)
+        MitSuchtext = MitSuchtext && Textfelder.contains(F, Qt::CaseInsensitive);
+    QStringList Schluessel;
+    PrimKeyFelderDerTabelle(Tabelle, Schluessel);
+    // An empty text finds every row: there is no word to look for first.
+    const QStringList Woerter = Suchtext.split(u' ', Qt::SkipEmptyParts);
+    if (!MitSuchtext || Schluessel.isEmpty() || Woerter.isEmpty())
+        return {T + u" WHERE "_s + FeldBedingung()};
+    const QStringList Spalten = SuchtextSchluesselSpalten(Tabelle);
+    const QString Texte = SQLBezeichner(SuchtextTabelle(Tabelle));
+    const auto Vorfilter = [&] {
+        QStringList w;
+        for (const QString& Wort : Woerter)
+            w << SQLBezeichner(SuchtextSpalte) + u" LIKE "_s + W.Muster(Wort.toLower(), true);
+        return w.join(u" AND "_s);
+    };
+    QStringList Verbindung;
+    for (qsizetype i = 0; i < Schluessel.size(); ++i)
+        Verbindung << u"T."_s + SQLBezeichner(Schluessel[i]) + u" = S."_s + SQLBezeichner(Spalten[i]);
+    const QString Join = u" LEFT JOIN "_s + T + u" T ON "_s + Verbindung.join(u" AND "_s);
+    const DirekteFelder Direkt = Sortiert ? DirekteFelder{} : DirektGesucht(Felder, Suchtext);
+    if (Direkt.Felder.isEmpty()) {
+        QString Text = Texte + u" S"_s + Join + u" WHERE "_s + Vorfilter();
+        return {Text + u" AND "_s + FeldBedingung(), true};
+    }
+    QStringList Gleich, Schluesselliste;
+    for (qsizetype i = 0; i < Schluessel.size(); ++i)
+        Schluesselliste << SQLBezeichner(Schluessel[i]) + u" AS "_s + SQLBezeichner(Spalten[i]);
+    for (const QString& F : Direkt.Felder)
+        Gleich << SQLBezeichner(F) + u" = "_s + W.Zahl(Direkt.Wert);
+    QStringList SpaltenNamen;
+    for (const QString& s : Spalten)
+        SpaltenNamen << SQLBezeichner(s);
+    QString Text = u"(SELECT 0 AS \"ZUERST\", "_s + Schluesselliste.join(u", "_s) + u" FROM "_s + T + u" WHERE "_s
+        + Gleich.join(u" OR "_s) + u" UNION ALL SELECT 1, "_s + SpaltenNamen.join(u", "_s) + u" FROM "_s + Texte
+        + u" WHERE "_s + Vorfilter() + u") S"_s + Join;
+    // A row the index found already is not listed a second time.
+    QStringList Anders;
+    for (const QString& F : Direkt.Felder)
+        Anders << SQLBezeichner(F) + u" IS DISTINCT FROM "_s + W.Zahl(Direkt.Wert);
+    Text += u" WHERE (S.\"ZUERST\" = 0 OR ("_s + Anders.join(u" AND "_s) + u")) AND "_s;
+    return {Text + FeldBedingung(), true};
+}
+
+// "*" for every column of the table; with a search text read beside it, the table's own.
+QString AlleSpalten(const Quelle& q)
+{
+    return q.MitSuchtext ? u"T.*"_s : u"*"_s;
 }
 
 QStringList FelderDerRecs(const TDatContRecArray& ControlRecs, const QString& Tabelle,
@@ -71,8 +154,8 @@ QString ControlRecsText(const TDatContRecArray& ControlRecs, const QString& Tabe
                         bool AuchIntegerFelder, bool MitShift, SQLWertSchreiber& W)
 {
     const QStringList Felder = FelderDerRecs(ControlRecs, Tabelle, AuchIntegerFelder);
-    QString SQL = u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
-        + SuchBedingung(Felder, Suchtext, W);
+    const Quelle Von = VonUndBedingung(Tabelle, Felder, Suchtext, !SortFeld1.isEmpty(), W);
+    QString SQL = u"SELECT "_s + AlleSpalten(Von) + u" FROM "_s + Von.Text;
 
     if (!MitShift) {
         const QString Start = StartDatumFeld(Tabelle);
@@ -120,15 +203,13 @@ QString TabelleText(const QString& Tabelle, const QString& Suchtext,
             break;
         }
     }
-    QString Liste = u"*"_s;
-    if (!ErgebnisFelder.isEmpty()) {
-        QStringList Quoted;
-        for (const QString& Feld : ErgebnisFelder)
-            Quoted << SQLBezeichner(Feld);
-        Liste = Quoted.join(u',');
-    }
-    const QString SQL = u"SELECT "_s + Liste + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
-        + SuchBedingung(Felder, Suchtext, W) + u';';
+    QStringList Quoted;
+    for (const QString& Feld : ErgebnisFelder)
+        Quoted << SQLBezeichner(Feld);
+    // The result list stands before the table in the text, but names no value.
+    const Quelle Von = VonUndBedingung(Tabelle, Felder, Suchtext, !SortFeld1.isEmpty(), W);
+    const QString Liste = Quoted.isEmpty() ? AlleSpalten(Von) : Quoted.join(u',');
+    const QString SQL = u"SELECT "_s + Liste + u" FROM "_s + Von.Text + u';';
     return SortierungAnhaengen(SQL, SortFeld1, SortFeld2, SortFeld3);
 }
 

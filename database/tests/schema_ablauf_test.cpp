@@ -100,7 +100,7 @@ TEST_F(SchemaServer, UpdateUeberDenServer)
     }
     // Every other table is there; the one that cannot be converted keeps its rows and its
     // column type (its missing fields were added before the rebuild was tried).
-    EXPECT_EQ(data::tableNames(conn()).size(), 68);
+    EXPECT_EQ(tabellen().size(), 68);
     EXPECT_EQ(columns("FELGEN").value("FLG_Nennmass"), QString("%1(10)").arg(int(data::ColumnType::VarChar)));
     EXPECT_EQ(rows("SELECT \"FLG_ID\", \"FLG_Nennmass\" FROM FELGEN ORDER BY 1"), QStringList({"1|622", "2|Rad"}));
     EXPECT_EQ(DBVersionLesen(), QString());

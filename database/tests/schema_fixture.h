@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/Suchtext.h"
 #include "database/tests/query_rows.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Metadata.h"
@@ -72,6 +73,17 @@ protected:
         for (const auto& c : data::tableColumns(conn(), table))
             m.insert(c.name, QStringLiteral("%1(%2)%3").arg(int(c.type)).arg(c.length).arg(c.notNull ? "NN" : ""));
         return m;
+    }
+
+    // The tables of the database but the search-text tables the upgrade keeps beside them.
+    QStringList tabellen()
+    {
+        QStringList Texte;
+        for (const QString& t : DefinierteTabellenSammeln())
+            Texte << SuchtextTabelle(t);
+        QStringList t = data::tableNames(conn());
+        t.removeIf([&](const QString& n) { return Texte.contains(n); });
+        return t;
     }
 
     // Table name -> relation id: a table that was dropped and made anew gets a new id.

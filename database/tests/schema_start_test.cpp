@@ -35,7 +35,7 @@ TEST_F(SchemaTest, NeueDatenbankOhneKopieUndOhneSicherungsordnerWarnung)
     ASSERT_EQ(dialoge.asked().size(), 1);
     EXPECT_EQ(dialoge.asked()[0].text, QStringLiteral("Die Datenbank war leer und wurde neu eingerichtet."));
     EXPECT_EQ(dialoge.unforeseen(), 0);
-    EXPECT_EQ(data::tableNames(conn()).size(), 68);
+    EXPECT_EQ(tabellen().size(), 68);
     EXPECT_EQ(DBVersionLesen(), QStringLiteral("2.0.0.0"));
     EXPECT_TRUE(QDir(db_->folder()).entryList({"*_Backup_*"}).isEmpty());
 }
@@ -84,7 +84,7 @@ TEST_F(SchemaTest, MisslungeneKopieFragtObDasUpdateWeitergeht)
         EXPECT_EQ(dialoge.asked().size(), 3);
         if (c.Weiter) {
             EXPECT_EQ(DBVersionLesen(), QStringLiteral("2.0.0.0"));
-            EXPECT_EQ(data::tableNames(conn()).size(), 68);
+            EXPECT_EQ(tabellen().size(), 68);
         } else {
             EXPECT_EQ(DBVersionLesen(), QStringLiteral("1.0.0.0"));
             EXPECT_EQ(data::tableNames(conn()), QStringList{"CONFIGALL"});

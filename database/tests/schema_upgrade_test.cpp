@@ -56,7 +56,7 @@ TEST_F(SchemaTest, LeereDatenbankErhaeltDasGanzeSchemaUndDieVersion)
 
     const QStringList tabellen = DefinierteTabellenSammeln();
     ASSERT_EQ(tabellen.size(), 68);
-    QStringList vorhanden = data::tableNames(conn());
+    QStringList vorhanden = SchemaTest::tabellen();
     vorhanden.sort();
     QStringList erwartet = tabellen;
     erwartet.sort();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Datenfelder.h"
+#include "database/schema/Suchtexte.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QStringList>
@@ -53,10 +54,13 @@ inline QString TabelleAnlegenSQL(const QString& Tabelle)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(Tabelle, Spalten.join(u", "));
 }
 
+// The tables with their search texts, as the schema upgrade leaves them.
 inline void TabellenAnlegen(TestDatabase& db, const QStringList& Tabellen)
 {
-    for (const QString& t : Tabellen)
+    for (const QString& t : Tabellen) {
         db.exec(TabelleAnlegenSQL(t));
+        SuchtextAnlegen(db.connection(), t);
+    }
 }
 
 } // namespace korv::test

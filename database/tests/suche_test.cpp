@@ -4,6 +4,7 @@
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/Schnellsuche.h"
+#include "database/sql/Suchtext.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
@@ -44,6 +45,9 @@ protected:
             R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (14,'O''Neill'))",
             R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (15,'Back\slash'))",
             R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Ort") VALUES (16,'Łódź','Żory'))",
+            R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Adresse1","KT_Info") VALUES (17,'Rahmen Größe L','Lange Straße 4','Preis 12 €'))",
+            R"(INSERT INTO ARTIKEL ("ART_ID","ART_Bezeichnung1","ART_BarcodeEAN13") VALUES (14,'Ventil',4006381333931))",
+            R"(INSERT INTO ARTIKEL ("ART_ID","ART_Bezeichnung1","ART_Hersteller") VALUES (15,'Sattel','Werk 4006381333931'))",
         });
         SQLDatenbankSetzen(&db_->connection());
     }
@@ -74,27 +78,35 @@ TestDatabase* Schnellsuche::db_ = nullptr;
 
 TEST_F(Schnellsuche, TextDerAnweisung)
 {
+    // Where the table keeps search texts, they are read first; the fields of the rows they name
+    // are compared as ever.
     QString SQL;
     SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name", "KT_Ort"}), "KONTAKTE", "Meier", {}, {},
                                 {}, false, false, SQL);
-    EXPECT_EQ(SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') || ' ' ||  COALESCE("KT_Ort",'') ) LIKE '%meier%';)");
+    EXPECT_EQ(SQL, R"(SELECT T.* FROM "SUCHE_KONTAKTE" S LEFT JOIN KONTAKTE T ON T."KT_ID" = S."SCHLUESSEL1" WHERE "SUCHTEXT" LIKE '%meier%' AND LOWER ( COALESCE("KT_Name",'') || ' ' ||  COALESCE("KT_Ort",'') ) LIKE '%meier%';)");
 
-    SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name", "KT_inaktiv"}), "KONTAKTE", "x",
+    SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name", "KT_inaktiv"}), "KONTAKTE", "x y",
                                 "KT_Name", "", "KT_Ort", false, false, SQL);
-    EXPECT_EQ(SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') ) LIKE '%x%' AND ("KT_inaktiv" IS NULL OR "KT_inaktiv" = FALSE) ORDER BY "KT_Name" ASC,"KT_Ort" ASC;)");
+    EXPECT_EQ(SQL, R"(SELECT T.* FROM "SUCHE_KONTAKTE" S LEFT JOIN KONTAKTE T ON T."KT_ID" = S."SCHLUESSEL1" WHERE "SUCHTEXT" LIKE '%x%' AND "SUCHTEXT" LIKE '%y%' AND LOWER ( COALESCE("KT_Name",'') ) LIKE '%x y%' AND ("KT_inaktiv" IS NULL OR "KT_inaktiv" = FALSE) ORDER BY "KT_Name" ASC,"KT_Ort" ASC;)");
 
     SchnellsucheSQL_ControlRecs(test::Bindungen({"MIH_Info", "MIH_Zustand"}), "MIETHEAD", "b", {}, {},
                                 {}, false, false, SQL);
-    EXPECT_EQ(SQL, R"(SELECT * FROM MIETHEAD WHERE LOWER ( COALESCE("MIH_Info",'') || ' ' ||  COALESCE("MIH_Zustand",'') ) LIKE '%b%' AND (LOWER ("MIH_Zustand") <> 'gebucht' AND LOWER ("MIH_Zustand") <> 'erledigt' AND LOWER ("MIH_Zustand") <> 'storniert' OR "MIH_Start_Datum_Zahl" >= '46003');)");
+    EXPECT_TRUE(SQL.endsWith(R"( AND (LOWER ("MIH_Zustand") <> 'gebucht' AND LOWER ("MIH_Zustand") <> 'erledigt' AND LOWER ("MIH_Zustand") <> 'storniert' OR "MIH_Start_Datum_Zahl" >= '46003');)"))
+        << SQL.toStdString();
 
     SchnellsucheSQL_ControlRecs(test::Bindungen({"WSA_Aufgabe", "WSA_Zustand"}), "AUFTRAG", "Rad", {}, {},
                                 {}, false, true, SQL);
-    EXPECT_FALSE(SQL.contains(" AND ")) << SQL.toStdString();
+    EXPECT_FALSE(SQL.contains("<>")) << SQL.toStdString();
 
     SchnellsucheSQL_Tabelle("ARTIKEL", "ab", {"ART_ID", "ART_Bezeichnung1"}, {}, {}, {}, false, SQL);
-    EXPECT_TRUE(SQL.startsWith(R"(SELECT "ART_ID","ART_Bezeichnung1" FROM ARTIKEL WHERE LOWER ( COALESCE("ART_EigeneNr",''))"))
+    EXPECT_TRUE(SQL.startsWith(R"(SELECT "ART_ID","ART_Bezeichnung1" FROM "SUCHE_ARTIKEL" S LEFT JOIN ARTIKEL T ON T."ART_ID" = S."SCHLUESSEL1" WHERE "SUCHTEXT" LIKE '%ab%' AND LOWER ( COALESCE("ART_EigeneNr",''))"))
         << SQL.toStdString();
     EXPECT_FALSE(SQL.contains(R"(COALESCE("ART_ID")")) << "integer fields only with the flag";
+
+    // The lines of a head keep no search text: every row's fields are joined and compared.
+    SchnellsucheSQL_ControlRecs(test::Bindungen({"DLG_Kurztext", "DLG_KommMittel"}), "DIALOG", "Anruf", {}, {},
+                                {}, false, false, SQL);
+    EXPECT_EQ(SQL, R"(SELECT * FROM DIALOG WHERE LOWER ( COALESCE("DLG_Kurztext",'') || ' ' ||  COALESCE("DLG_KommMittel",'') ) LIKE '%anruf%';)");
 }
 
 TEST_F(Schnellsuche, FindetWasEsSoll)
@@ -177,7 +189,7 @@ TEST_F(Schnellsuche, GetippterTextFindetNurSichSelbst)
         EXPECT_EQ(korv::test::fieldValues(db_->connection(), t.SQL, "KT_ID", t.Parameter), f.erwartet)
             << f.name << "\n" << t.SQL.toStdString();
     }
-    EXPECT_EQ(db_->connection().selectValue("SELECT COUNT(*) FROM KONTAKTE").toInt(), 11);
+    EXPECT_EQ(db_->connection().selectValue("SELECT COUNT(*) FROM KONTAKTE").toInt(), 12);
 }
 
 TEST_F(Schnellsuche, GebundeneAnweisungTraegtNurDenSuchtextAlsWert)
@@ -185,10 +197,110 @@ TEST_F(Schnellsuche, GebundeneAnweisungTraegtNurDenSuchtextAlsWert)
     const SQLAnweisung a = SchnellsucheAnweisung_ControlRecs(test::Bindungen({"KT_Name", "KT_Ort"}),
                                                              "KONTAKTE", "Mei_er", {}, {}, {}, false,
                                                              false);
-    EXPECT_EQ(a.SQL, R"(SELECT * FROM KONTAKTE WHERE LOWER ( COALESCE("KT_Name",'') || ' ' ||  COALESCE("KT_Ort",'') ) LIKE CAST(? AS VARCHAR(9)) ESCAPE '\';)");
-    EXPECT_EQ(a.Parameter, QVariantList{"%mei\\_er%"});
+    EXPECT_EQ(a.SQL, R"(SELECT T.* FROM "SUCHE_KONTAKTE" S LEFT JOIN KONTAKTE T ON T."KT_ID" = S."SCHLUESSEL1" WHERE "SUCHTEXT" LIKE CAST(? AS VARCHAR(9)) ESCAPE '\' AND LOWER ( COALESCE("KT_Name",'') || ' ' ||  COALESCE("KT_Ort",'') ) LIKE CAST(? AS VARCHAR(9)) ESCAPE '\';)");
+    EXPECT_EQ(a.Parameter, (QVariantList{"%mei\\_er%", "%mei\\_er%"}));
     // The literal form needs the escape clause only where the text holds a wildcard character.
     QString SQL;
     SchnellsucheSQL_ControlRecs(test::Bindungen({"KT_Name"}), "KONTAKTE", "Mei_er", {}, {}, {}, false, false, SQL);
     EXPECT_TRUE(SQL.endsWith(R"(LIKE '%mei\_er%' ESCAPE '\';)")) << SQL.toStdString();
+}
+
+TEST_F(Schnellsuche, GrossUndKleinGleichAuchBeiSzUndPolnischenZeichen)
+{
+    // A text with ß, ł or € is found however it is typed; "SS" stays another text than "ß".
+    struct Fall {
+        QString text;
+        QStringList erwartet;
+    };
+    const std::vector<Fall> Faelle = {
+        {QString::fromUtf8("Größe"), {"17"}},
+        {QString::fromUtf8("GRÖßE"), {"17"}},
+        {QString::fromUtf8("gRÖße l"), {"17"}},
+        {QString::fromUtf8("STRAßE 4"), {"17"}},
+        {QString::fromUtf8("straße"), {"17"}},
+        {QString::fromUtf8("STRASSE"), {}},
+        {QString::fromUtf8("12 €"), {"17"}},
+        {QString::fromUtf8("ŁÓDŹ ŻORY"), {"16"}},
+        {QString::fromUtf8("łódź"), {"16"}},
+    };
+    const TDatContRecArray Felder = test::Bindungen({"KT_Name", "KT_Ort", "KT_Adresse1", "KT_Info"});
+    for (const Fall& f : Faelle) {
+        const SQLAnweisung a =
+            SchnellsucheAnweisung_ControlRecs(Felder, "KONTAKTE", f.text, "KT_ID", {}, {}, false, false);
+        EXPECT_EQ(korv::test::fieldValues(db_->connection(), a.SQL, "KT_ID", a.Parameter), f.erwartet)
+            << f.text.toStdString() << "\n" << a.SQL.toStdString();
+        QString Text;
+        SchnellsucheSQL_ControlRecs(Felder, "KONTAKTE", f.text, "KT_ID", {}, {}, false, false, Text);
+        EXPECT_EQ(Ids(Text, "KT_ID"), f.erwartet) << f.text.toStdString() << "\n" << Text.toStdString();
+    }
+}
+
+TEST_F(Schnellsuche, FindetDieselbenZeilenWieDerVergleichJederZeile)
+{
+    // What the search finds through the search texts, against the plain statement that joins and
+    // folds the fields of every row: the same rows for every text, in both forms of the statement.
+    const QStringList Felder = {"KT_Name", "KT_Ort", "KT_Adresse1", "KT_Info"};
+    const auto Vergleich = [&](const QString& Text) {
+        const QString Muster = u'%' + LikeMaskieren(Text.toLower()) + u'%';
+        return korv::test::fieldValues(
+            db_->connection(),
+            QStringLiteral("SELECT * FROM KONTAKTE WHERE %1LIKE CAST(? AS VARCHAR(200)) ESCAPE '\\' ORDER BY \"KT_ID\"")
+                .arg(SuchtextAusdruck(Felder)),
+            "KT_ID", {Muster});
+    };
+    const QStringList Texte = {"meier", "Meier Bonn", "r b", "eier", "e", "bonn köln", "köln",
+                               QString::fromUtf8("größe l lange"), "50%", "a_b", "4 preis", "l l",
+                               "schulze meiersdorf", "dorf", "x", "O'", "12 €"};
+    const TDatContRecArray Recs = test::Bindungen(Felder);
+    for (const QString& Text : Texte) {
+        const SQLAnweisung a = SchnellsucheAnweisung_ControlRecs(Recs, "KONTAKTE", Text, "KT_ID", {}, {}, false, true);
+        EXPECT_EQ(korv::test::fieldValues(db_->connection(), a.SQL, "KT_ID", a.Parameter), Vergleich(Text))
+            << Text.toStdString() << "\n" << a.SQL.toStdString();
+        QString Literal;
+        SchnellsucheSQL_ControlRecs(Recs, "KONTAKTE", Text, "KT_ID", {}, {}, false, true, Literal);
+        EXPECT_EQ(Ids(Literal, "KT_ID"), Vergleich(Text)) << Text.toStdString();
+    }
+}
+
+TEST_F(Schnellsuche, SuchtextFolgtJederAenderungDerZeile)
+{
+    // The texts are the database's: rows written by any statement (an import, another program)
+    // are found as they now are.
+    const TDatContRecArray Felder = test::Bindungen({"KT_Name", "KT_Ort"});
+    const auto Gefunden = [&](const QString& Text) {
+        const SQLAnweisung a = SchnellsucheAnweisung_ControlRecs(Felder, "KONTAKTE", Text, "KT_ID", {}, {}, false, true);
+        return korv::test::fieldValues(db_->connection(), a.SQL, "KT_ID", a.Parameter);
+    };
+    db_->exec(R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (90,'Pedalfabrik'))");
+    EXPECT_EQ(Gefunden("pedalfabrik"), QStringList{"90"});
+    db_->exec(R"(UPDATE KONTAKTE SET "KT_Name" = 'Kurbelhaus', "KT_Ort" = 'Gera' WHERE "KT_ID" = 90)");
+    EXPECT_EQ(Gefunden("pedalfabrik"), QStringList{});
+    EXPECT_EQ(Gefunden("kurbelhaus gera"), QStringList{"90"});
+    db_->exec(R"(UPDATE KONTAKTE SET "KT_ID" = 91 WHERE "KT_ID" = 90)");
+    EXPECT_EQ(Gefunden("kurbelhaus"), QStringList{"91"});
+    db_->exec(R"(DELETE FROM KONTAKTE WHERE "KT_ID" = 91)");
+    EXPECT_EQ(Gefunden("kurbelhaus"), QStringList{});
+    EXPECT_EQ(db_->connection().selectValue(QStringLiteral("SELECT COUNT(*) FROM %1").arg(SuchtextTabelle("KONTAKTE"))).toInt(),
+              db_->connection().selectValue("SELECT COUNT(*) FROM KONTAKTE").toInt());
+}
+
+TEST_F(Schnellsuche, GanzeNummerKommtUeberDenIndexZuerst)
+{
+    // A typed number that is the whole of an indexed integer field lists those rows first; the
+    // rows that hold it inside a text follow, exactly those the search finds anyway.
+    const auto Gefunden = [&](const QString& Text) {
+        const SQLAnweisung a = SchnellsucheAnweisung_Tabelle("ARTIKEL", Text, {"ART_ID"}, {}, {}, {}, true);
+        return korv::test::fieldValues(db_->connection(), a.SQL, "ART_ID", a.Parameter);
+    };
+    EXPECT_EQ(Gefunden("4711"), (QStringList{"4711", "12"}));
+    EXPECT_EQ(Gefunden("4006381333931"), (QStringList{"14", "15"}));
+    // Not the number as written: no first rows, the same rows as ever.
+    QStringList Ohne = Gefunden("04711");
+    EXPECT_TRUE(Ohne.isEmpty());
+    QString Literal;
+    SchnellsucheSQL_Tabelle("ARTIKEL", "4711", {"ART_ID"}, {}, {}, {}, true, Literal);
+    EXPECT_EQ(Ids(Literal, "ART_ID"), (QStringList{"4711", "12"})) << Literal.toStdString();
+    // Without integer fields the number is only text.
+    const SQLAnweisung t = SchnellsucheAnweisung_Tabelle("ARTIKEL", "4711", {"ART_ID"}, {}, {}, {}, false);
+    EXPECT_EQ(korv::test::fieldValues(db_->connection(), t.SQL, "ART_ID", t.Parameter), QStringList{"12"});
 }
