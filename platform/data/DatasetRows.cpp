@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <firebird/Interface.h>
 
 namespace korv::data {
@@ -15,6 +16,55 @@ namespace {
 // few rows does not hold much. A record larger than a quarter of it gets a block of its own.
 constexpr std::size_t kBlockSize = 256 * 1024;
 constexpr unsigned kCharSetOctets = 1;
+
+// Blocks of stores cleared lately, kept for the next ones: a list read again and again writes its
+// rows into memory the process has touched already, instead of into fresh pages whose first write
+// costs a fault each (dearly on a virtual machine). A few megabytes at most are kept; the rest
+// goes back at once.
+constexpr std::size_t kKeptBlocks = 32;
+
+struct BlockPool {
+    std::mutex lock;
+    std::vector<unsigned char*> blocks;
+    ~BlockPool()
+    {
+        for (unsigned char* b : blocks)
+            delete[] b;
+    }
+};
+
+BlockPool& pool()
+{
+    static BlockPool p;
+    return p;
+}
+
+unsigned char* takeBlock()
+{
+    {
+        BlockPool& p = pool();
+        const std::lock_guard<std::mutex> g(p.lock);
+        if (!p.blocks.empty()) {
+            unsigned char* b = p.blocks.back();
+            p.blocks.pop_back();
+            return b;
+        }
+    }
+    return new unsigned char[kBlockSize];
+}
+
+void giveBlock(unsigned char* b)
+{
+    {
+        BlockPool& p = pool();
+        const std::lock_guard<std::mutex> g(p.lock);
+        if (p.blocks.size() < kKeptBlocks) {
+            p.blocks.push_back(b);
+            return;
+        }
+    }
+    delete[] b;
+}
 
 QMetaType::Type typeOf(RowStore::Slot s)
 {
@@ -67,9 +117,20 @@ void RowStore::setLayout(std::vector<Slot> kinds)
     fixedEnd_ = offset;
 }
 
+RowStore::~RowStore()
+{
+    clear();
+}
+
 void RowStore::clear()
 {
-    std::vector<std::unique_ptr<unsigned char[]>>().swap(blocks_);
+    for (const Block& b : blocks_) {
+        if (b.size == kBlockSize)
+            giveBlock(b.data);
+        else
+            delete[] b.data;
+    }
+    std::vector<Block>().swap(blocks_);
     std::vector<QVariant>().swap(variants_);
     blockBytes_ = 0;
     free_ = nullptr;
@@ -79,14 +140,16 @@ void RowStore::clear()
 unsigned char* RowStore::allocate(std::size_t size)
 {
     if (size > kBlockSize / 4) {
-        blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
-        blockBytes_ += size;
-        return blocks_.back().get();
+        // Never of the size of the kept blocks: it goes back on its own when cleared.
+        const std::size_t own = size == kBlockSize ? size + 1 : size;
+        blocks_.push_back({new unsigned char[own], own});
+        blockBytes_ += own;
+        return blocks_.back().data;
     }
     if (size > freeLeft_) {
-        blocks_.push_back(std::make_unique_for_overwrite<unsigned char[]>(kBlockSize));
+        blocks_.push_back({takeBlock(), kBlockSize});
         blockBytes_ += kBlockSize;
-        free_ = blocks_.back().get();
+        free_ = blocks_.back().data;
         freeLeft_ = kBlockSize;
     }
     unsigned char* out = free_;
@@ -180,7 +243,14 @@ RowStore::Record RowStore::add(const Message& message, const BlobContext& blobs)
     // are not copied byte for byte are read here into a value of the slot's type.
     // A text's bytes lie in the fetched message, or (blobs) in a buffer of their own.
     spans_.assign(static_cast<size_t>(n), Span{});
-    read_.assign(static_cast<size_t>(n), QVariant());
+    // Values read into a QVariant are few (most columns are copied byte for byte): the kept
+    // vector is emptied where it was used, not assigned anew for every row.
+    if (read_.size() != static_cast<size_t>(n))
+        read_.assign(static_cast<size_t>(n), QVariant());
+    else
+        for (QVariant& v : read_)
+            if (v.isValid())
+                v = QVariant();
     own_.clear();
     own_.reserve(static_cast<size_t>(n)); // the spans point into it: it must not move
     std::vector<Span>& spans = spans_;
@@ -220,7 +290,8 @@ RowStore::Record RowStore::add(const Message& message, const BlobContext& blobs)
     }
 
     unsigned char* rec = allocate(size);
-    std::memset(rec, 0, fixedEnd_);
+    // The null bits start clear; every slot is written below, a null one with zeros.
+    std::memset(rec, 0, nullBytes_);
     unsigned textEnd = 0;
     const size_t total = slots_.size();
     for (size_t i = 0; i < total; ++i) {
@@ -244,6 +315,8 @@ RowStore::Record RowStore::add(const Message& message, const BlobContext& blobs)
                 const auto index = static_cast<std::uint32_t>(variants_.size());
                 variants_.emplace_back();
                 std::memcpy(p, &index, sizeof index);
+            } else {
+                std::memset(p, 0, fixedSize(c.slot));
             }
             continue;
         }

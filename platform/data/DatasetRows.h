@@ -24,6 +24,7 @@ public:
     using Record = const unsigned char*;
 
     RowStore() = default;
+    ~RowStore();
     RowStore(const RowStore&) = delete;
     RowStore& operator=(const RowStore&) = delete;
 
@@ -70,7 +71,11 @@ private:
     std::vector<Slot> slots_;
     unsigned nullBytes_ = 0;
     unsigned fixedEnd_ = 0; // where the text area of a record begins
-    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+    struct Block {
+        unsigned char* data;
+        std::size_t size;
+    };
+    std::vector<Block> blocks_;
     std::size_t blockBytes_ = 0;
     unsigned char* free_ = nullptr;
     std::size_t freeLeft_ = 0;
