@@ -138,17 +138,24 @@ private:
     std::vector<unsigned char> outBuf_;
 };
 
-// The raw side of a first display: the statement prepared, opened and read up to `rows` rows,
-// then closed. Gives the number of rows read.
-inline int rawFirstRows(korv::data::Connection& c, const std::string& sql, int rows)
+// A statement opened, read up to `rows` rows and closed again; gives the number of rows read.
+// A raw side prepares its statements once, before it is timed, as a program that runs a
+// statement again keeps it prepared.
+inline int rawFirstRows(korv::data::Connection& c, RawStatement& s, int rows)
 {
-    RawStatement s(c, c.readTransaction(), sql);
     s.open(c.readTransaction());
     int n = 0;
     while (n < rows && s.fetch())
         ++n;
     s.close();
     return n;
+}
+
+// The same with the statement prepared first: for a statement run once.
+inline int rawFirstRows(korv::data::Connection& c, const std::string& sql, int rows)
+{
+    RawStatement s(c, c.readTransaction(), sql);
+    return rawFirstRows(c, s, rows);
 }
 
 // A cell of the fetched row as a list shows it: text as it is, numbers and day numbers written
@@ -234,9 +241,8 @@ private:
 
 // The raw side of a first display that shows its rows: as rawFirstRows, and the rows' texts shown
 // in a list (the form's table view), as any window showing them must. Gives the number of rows.
-inline int rawFirstRowsShown(korv::data::Connection& c, const std::string& sql, int rows, QTableView* list)
+inline int rawFirstRowsShown(korv::data::Connection& c, RawStatement& s, int rows, QTableView* list)
 {
-    RawStatement s(c, c.readTransaction(), sql);
     s.open(c.readTransaction());
     const unsigned cols = s.outCount();
     QStringList titles;

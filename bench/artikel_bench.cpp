@@ -1,13 +1,16 @@
-// What the articles window costs over what the database takes, on 200,000 articles: the window
-// opened (created, shown with its first rows in the list and the first article in its controls,
-// closed again) against what any window showing the same must pay: its Designer form built on a
-// plain widget, the statements of its first display (the list and the line lists of its first
-// article) opened and their first block read through the client library alone, the list's rows
-// shown in the form's list through the leanest model, shown and deleted again. Building a few
-// hundred widgets and drawing sixty rows cost far more than reading them by an index, so form and
-// list belong to both sides; the ratio is what the engine adds. And its quick
-// search (by a name and by a scanned EAN-13) against the same statement raw, in the same run.
-// Each ratio is printed.
+// What the articles window costs over what the database takes, on 50,000 and on 200,000 articles:
+// - the window opened (created, shown with its first rows in the list and the first article in
+//   its controls, closed again) against what any window showing the same must pay: its Designer
+//   form built on a plain widget, the statements of its first display (the list and the line
+//   lists of its first article), prepared once, opened and their first block read through the
+//   client library alone, the list's rows shown in the form's list through the leanest model,
+//   shown and deleted again. Building a few hundred widgets and drawing sixty rows cost far more
+//   than reading them by an index, so form and list belong to both sides;
+// - its quick search by a name (hits), by a scanned EAN-13 (one hit) and by a text found nowhere,
+//   against the statement the window ran, prepared once and run raw;
+// - the text found nowhere with the statement the quick search ran before the search texts (every
+//   searched field of every row joined and lower-cased), raw: the goal is at least 5 times faster.
+// Each ratio is printed with the milliseconds the window adds.
 #include "bench/FensterBenchmarks.h"
 #include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
@@ -18,6 +21,7 @@
 #include "database/datenfenster/DatenfensterZustand.h"
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/binding/DatControlRec.h"
 #include "masterdata/Artikel.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
@@ -29,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -36,7 +41,8 @@ using namespace korv;
 
 namespace {
 
-constexpr int kArtikel = 200000;
+constexpr int kKlein = 50000;
+constexpr int kGross = 200000;
 
 void ArtikelEinfuegen(data::Connection& c, int Zeilen)
 {
@@ -66,21 +72,30 @@ void ArtikelEinfuegen(data::Connection& c, int Zeilen)
     tx.commit();
 }
 
-test::TestDatabase& Datenbank()
+// One database per size, filled once and kept for the run; the window works on the one chosen.
+test::TestDatabase& Datenbank(int Anzahl)
 {
-    static test::TestDatabase* db = nullptr;
+    static std::map<int, test::TestDatabase*> dbs;
+    test::TestDatabase*& db = dbs[Anzahl];
     if (!db) {
-        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
-                                                                      QStringLiteral("artikel.fdb")));
+        delete TF_Artikel::F_Artikel.data();
+        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
+            test::TestDatabase::Mode::Embedded, QStringLiteral("artikel-%1.fdb").arg(Anzahl)));
         SQLDatenbankSetzen(&db->connection());
         GlobalLogLevel = 3;
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
         if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
             std::fprintf(stderr, "Schema nicht angelegt\n");
-        ArtikelEinfuegen(db->connection(), kArtikel);
+        ArtikelEinfuegen(db->connection(), Anzahl);
     }
+    SQLDatenbankSetzen(&db->connection());
     return *db;
+}
+
+int Groesse(const benchmark::State& state)
+{
+    return int(state.range(0));
 }
 
 TF_Artikel* FensterOeffnen()
@@ -96,29 +111,6 @@ void FensterSchliessen()
     QCoreApplication::processEvents();
 }
 
-// The statements of the window's first display as the window ran them: its list's and the line
-// lists' of the article it showed first, with the size of the first block.
-struct Erstanzeige {
-    std::vector<std::string> Anweisungen;
-    int Block = 0;
-};
-
-const Erstanzeige& ErsteAnweisungen()
-{
-    static Erstanzeige e;
-    if (e.Anweisungen.empty()) {
-        Datenbank();
-        TF_Artikel* f = FensterOeffnen();
-        e.Block = f->Kopf().FDQ->fetchBlockSize();
-        for (const char* t : {"ARTIKEL", "ARTIKELVK", "ARTIKELEK", "ARTINIAUFTRAG"})
-            if (const TDatenfensterTabelle* T = f->Kern().Tabelle(QString::fromLatin1(t));
-                T && T->FDQ && T->FDQ->isOpen())
-                e.Anweisungen.push_back(T->FDQ->sql().toStdString());
-        FensterSchliessen();
-    }
-    return e;
-}
-
 int Suchen(TF_Artikel* f, const QString& Text)
 {
     f->ui.Eschnellsuche->setText(Text);
@@ -126,18 +118,9 @@ int Suchen(TF_Artikel* f, const QString& Text)
     return f->Kopf().FDQ->recordCount();
 }
 
-std::string SuchAnweisung(const QString& Text)
-{
-    TF_Artikel* f = FensterOeffnen();
-    Suchen(f, Text);
-    const std::string sql = f->Kern().Zustand.LetzteSucheSQL.toStdString();
-    FensterSchliessen();
-    return sql;
-}
-
 void BM_ArtikelFensterOeffnen(benchmark::State& state)
 {
-    Datenbank();
+    Datenbank(Groesse(state));
     for (auto _ : state) {
         TF_Artikel* f = FensterOeffnen();
         if (f->Kopf().FDQ->recordCount() == 0)
@@ -148,51 +131,114 @@ void BM_ArtikelFensterOeffnen(benchmark::State& state)
 
 void BM_ArtikelOeffnenRoh(benchmark::State& state)
 {
-    const Erstanzeige& e = ErsteAnweisungen();
-    data::Connection& c = Datenbank().connection();
+    data::Connection& c = Datenbank(Groesse(state)).connection();
+    // The statements of the window's first display as the window ran them: its list's and the line
+    // lists' of the article it showed first, with the size of the first block.
+    std::vector<std::unique_ptr<bench::RawStatement>> Anweisungen;
+    TF_Artikel* f = FensterOeffnen();
+    const int Block = f->Kopf().FDQ->fetchBlockSize();
+    for (const char* t : {"ARTIKEL", "ARTIKELVK", "ARTIKELEK", "ARTINIAUFTRAG"})
+        if (const TDatenfensterTabelle* T = f->Kern().Tabelle(QString::fromLatin1(t)); T && T->FDQ && T->FDQ->isOpen()) {
+            if (!T->FDQ->params().isEmpty())
+                state.SkipWithError("Anweisung mit Parametern");
+            Anweisungen.push_back(std::make_unique<bench::RawStatement>(c, c.readTransaction(), T->FDQ->sql().toStdString()));
+        }
+    FensterSchliessen();
     for (auto _ : state) {
         int n = 0;
         // The list's rows are shown in the form's list, as the window shows them.
         bench::NurDasFormular<Ui::TF_Artikel>([&](Ui::TF_Artikel& ui) {
-            n = bench::rawFirstRowsShown(c, e.Anweisungen.front(), e.Block, ui.DBG_Artikel);
+            n = bench::rawFirstRowsShown(c, *Anweisungen.front(), Block, ui.DBG_Artikel);
         });
         QCoreApplication::processEvents();
         if (n == 0)
             state.SkipWithError("keine Zeilen");
-        for (size_t i = 1; i < e.Anweisungen.size(); ++i)
-            bench::rawFirstRows(c, e.Anweisungen[i], e.Block);
+        for (size_t i = 1; i < Anweisungen.size(); ++i)
+            bench::rawFirstRows(c, *Anweisungen[i], Block);
     }
 }
 
-void SucheMessen(benchmark::State& state, const QString& Text, bool Fenster)
+// The statement the quick search ran before the search texts, for the same text and fields: every
+// searched field of every row joined, lower-cased and compared.
+std::string BisherigeAnweisung(TF_Artikel* f, const QString& Text)
 {
-    Datenbank();
-    const std::string sql = SuchAnweisung(Text);
-    data::Connection& c = Datenbank().connection();
-    TF_Artikel* f = Fenster ? FensterOeffnen() : nullptr;
+    QString Ausdruck = QStringLiteral("LOWER (");
+    for (const TDatControlRec& r : f->Kern().FormRecArr)
+        if (r.Tabelle == QStringLiteral("ARTIKEL") && !r.FeldName.isEmpty()
+            && (r.Datentyp == Tdatentyp::s || r.Datentyp == Tdatentyp::m || r.Datentyp == Tdatentyp::i
+                || r.Datentyp == Tdatentyp::li))
+            Ausdruck += QStringLiteral(" COALESCE(\"%1\",'') || ' ' || ").arg(r.FeldName);
+    Ausdruck.chop(10);
+    return (QStringLiteral("SELECT * FROM ARTIKEL WHERE ") + Ausdruck + QStringLiteral(") LIKE '%")
+            + Text.toLower() + QStringLiteral("%';"))
+        .toStdString();
+}
+
+enum class Seite { Fenster, Roh, Bisher };
+
+void SucheMessen(benchmark::State& state, const QString& Text, Seite seite)
+{
+    data::Connection& c = Datenbank(Groesse(state)).connection();
+    TF_Artikel* f = FensterOeffnen();
+    const int erwartet = Suchen(f, Text);
+    const int Block = f->Kopf().FDQ->fetchBlockSize();
+    const std::string sql =
+        seite == Seite::Bisher ? BisherigeAnweisung(f, Text) : f->Kern().Zustand.LetzteSucheSQL.toStdString();
+    std::unique_ptr<bench::RawStatement> roh;
+    if (seite != Seite::Fenster) {
+        FensterSchliessen();
+        f = nullptr;
+        roh = std::make_unique<bench::RawStatement>(c, c.readTransaction(), sql);
+    }
     for (auto _ : state) {
-        const int n = Fenster ? Suchen(f, Text) : bench::rawFirstRows(c, sql, 60);
-        if (n == 0)
-            state.SkipWithError("keine Treffer");
+        const int n = f ? Suchen(f, Text) : bench::rawFirstRows(c, *roh, Block);
+        if (n != erwartet)
+            state.SkipWithError("unerwartete Trefferzahl");
     }
     if (f)
         FensterSchliessen();
+    state.counters["Treffer"] = erwartet;
 }
 
 const QString kName = QStringLiteral("artikel 1999");
-const QString kEAN = QStringLiteral("4000000001990");
+const QString kEAN = QStringLiteral("4000000019990");
+const QString kNirgends = QStringLiteral("gibt es nirgends");
 
-void BM_ArtikelSucheNameFenster(benchmark::State& s) { SucheMessen(s, kName, true); }
-void BM_ArtikelSucheNameRoh(benchmark::State& s) { SucheMessen(s, kName, false); }
-void BM_ArtikelSucheEANFenster(benchmark::State& s) { SucheMessen(s, kEAN, true); }
-void BM_ArtikelSucheEANRoh(benchmark::State& s) { SucheMessen(s, kEAN, false); }
+void BM_ArtikelSucheNameFenster(benchmark::State& s) { SucheMessen(s, kName, Seite::Fenster); }
+void BM_ArtikelSucheNameRoh(benchmark::State& s) { SucheMessen(s, kName, Seite::Roh); }
+void BM_ArtikelSucheEANFenster(benchmark::State& s) { SucheMessen(s, kEAN, Seite::Fenster); }
+void BM_ArtikelSucheEANRoh(benchmark::State& s) { SucheMessen(s, kEAN, Seite::Roh); }
+void BM_ArtikelSucheOhneTrefferFenster(benchmark::State& s) { SucheMessen(s, kNirgends, Seite::Fenster); }
+void BM_ArtikelSucheOhneTrefferRoh(benchmark::State& s) { SucheMessen(s, kNirgends, Seite::Roh); }
+void BM_ArtikelSucheOhneTrefferBisher(benchmark::State& s) { SucheMessen(s, kNirgends, Seite::Bisher); }
 
-BENCHMARK(BM_ArtikelOeffnenRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ArtikelFensterOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ArtikelSucheNameRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ArtikelSucheNameFenster)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ArtikelSucheEANRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ArtikelSucheEANFenster)->Unit(benchmark::kMillisecond)->UseRealTime();
+void Groessen(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_ArtikelOeffnenRoh)->Apply(Groessen);
+BENCHMARK(BM_ArtikelFensterOeffnen)->Apply(Groessen);
+BENCHMARK(BM_ArtikelSucheNameRoh)->Apply(Groessen);
+BENCHMARK(BM_ArtikelSucheNameFenster)->Apply(Groessen);
+BENCHMARK(BM_ArtikelSucheEANRoh)->Apply(Groessen);
+BENCHMARK(BM_ArtikelSucheEANFenster)->Apply(Groessen);
+BENCHMARK(BM_ArtikelSucheOhneTrefferRoh)->Apply(Groessen);
+BENCHMARK(BM_ArtikelSucheOhneTrefferFenster)->Apply(Groessen);
+BENCHMARK(BM_ArtikelSucheOhneTrefferBisher)->Apply(Groessen);
+
+void Vergleich()
+{
+    std::printf("\nOhne Treffer, bisherige Anweisung / Anweisung mit Suchtexten (roh; Ziel bei %d Artikeln "
+                "mindestens 5):\n",
+                kKlein);
+    for (int n : {kKlein, kGross}) {
+        const double bisher = test::wallSeconds("BM_ArtikelSucheOhneTrefferBisher", std::to_string(n));
+        const double jetzt = test::wallSeconds("BM_ArtikelSucheOhneTrefferRoh", std::to_string(n));
+        if (bisher > 0 && jetzt > 0)
+            std::printf("  %d Artikel: %.2f\n", n, bisher / jetzt);
+    }
+}
 
 } // namespace
 
@@ -201,5 +247,7 @@ int main(int argc, char** argv)
     return bench::runWindowBenchmarks(argc, argv,
                                       {{"BM_ArtikelFensterOeffnen", "BM_ArtikelOeffnenRoh"},
                                        {"BM_ArtikelSucheNameFenster", "BM_ArtikelSucheNameRoh"},
-                                       {"BM_ArtikelSucheEANFenster", "BM_ArtikelSucheEANRoh"}});
+                                       {"BM_ArtikelSucheEANFenster", "BM_ArtikelSucheEANRoh"},
+                                       {"BM_ArtikelSucheOhneTrefferFenster", "BM_ArtikelSucheOhneTrefferRoh"}},
+                                      Vergleich);
 }

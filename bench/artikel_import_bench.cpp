@@ -1,10 +1,13 @@
-// What the price-list import costs over what the database takes: a file of 100,000 article lines
+// What the price-list import costs over what the database takes: a file of 50,000 article lines
 // (each a new article with its group, sale price and one supplier's purchase price) imported
-// through the menu routine of the articles window, against a raw loop of prepared inserts of the
-// same rows in one transaction, each into a new database of its own, in the same run. Prints both
-// rates and their ratio, and the growth of the process's peak memory for the same 10,000 articles
-// in files of 10,000 and of 100,000 lines (the file is read line by line: the growth must not
-// follow the file's length; it follows the number of articles, whose own numbers are kept).
+// through the menu routine of the articles window, against the leanest raw program doing the same:
+// the file read line by line and parsed, groups and suppliers found by name, and the rows written
+// with inserts prepared once through the client library's own interface, in one transaction.
+// Each side writes into a new database of its own, made before it is timed, in the same run.
+// Prints the ratio of the rates (goal: the import at least half the raw rate) and the growth of
+// the process's peak memory for the same 10,000 articles in files of 10,000 and of 100,000 lines
+// (the file is read line by line: the growth must not follow the file's length; it follows the
+// number of articles, whose own numbers are kept).
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
 #include "core/ProgFuncs.h"
@@ -17,6 +20,8 @@
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 #include "platform/ui/DialogService.h"
+#include "bench/RawFirebird.h"
+#include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -24,6 +29,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <QHash>
+#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
@@ -36,6 +46,8 @@ namespace {
 constexpr int kGruppen = 50;
 constexpr int kLieferanten = 20;
 
+constexpr int kZeilen = 50000;
+
 long PeakKb()
 {
     QFile f(u"/proc/self/status"_s);
@@ -45,6 +57,14 @@ long PeakKb()
         if (z.startsWith("VmHWM:"))
             return z.mid(6).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+// Sets the peak back to what the process holds now, so that each run measures its own growth.
+void PeakZuruecksetzen()
+{
+    QFile f(u"/proc/self/clear_refs"_s);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
 }
 
 std::unique_ptr<test::TestDatabase> NeueDatenbank(const QString& Name)
@@ -109,51 +129,172 @@ double Importieren(const QString& Pfad)
     return s;
 }
 
-// The same rows with prepared inserts in one transaction; seconds.
-double RohEinfuegen(data::Connection& c, int Zeilen)
+QTemporaryDir& Ordner()
 {
-    QElapsedTimer t;
-    t.start();
+    static QTemporaryDir* o = &test::keepUntilEnd(std::make_unique<QTemporaryDir>());
+    return *o;
+}
+
+// A number of the file as the import reads it: "," or "." before the cents.
+double Zahl(const QString& Text)
+{
+    QString t = Text.trimmed();
+    t.replace(u',', u'.');
+    return t.toDouble();
+}
+
+// The leanest raw program: the file read line by line and split at ";", each line's group and
+// supplier found by name (a group made when it is new), the article with its sale and purchase
+// rows written by inserts prepared once, all in one transaction. Gives the number of articles.
+int RohImportieren(data::Connection& c, const QString& Pfad)
+{
     const int Heute = DatumZuTagNummer(QDate::currentDate());
-    data::Transaction tx(c);
-    data::Statement grp(c, uR"(INSERT INTO ARTIKELGRUPPEN ("AGR_ID", "AGR_Text") VALUES (?, ?))"_s);
-    for (int g = 1; g <= kGruppen; ++g) {
-        grp.setInt(0, g);
-        grp.setString(1, u"Gruppe %1"_s.arg(g));
-        grp.run();
+    QHash<QString, int> Lieferanten;
+    {
+        bench::RawStatement l(c, c.readTransaction(), R"(SELECT "LFT_Kontakt_ID", "LFT_Kurzname" FROM LIEFERANT)");
+        const unsigned oId = l.outOffset(0), oName = l.outOffset(1);
+        l.open(c.readTransaction());
+        while (l.fetch()) {
+            unsigned short n = 0;
+            const char* name = l.varcharAt(oName, n);
+            Lieferanten.insert(QString::fromUtf8(name, n).toLower(), l.intAt(oId));
+        }
+        l.close();
     }
-    data::Statement art(c, uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_EigeneNr", "ART_Bezeichnung1", "ART_Hersteller",
-                            "ART_ArtikelgruppeID", "ART_LastChange_DT") VALUES (?, ?, ?, ?, ?, ?))"_s);
-    data::Statement vk(c, uR"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_AbMenge", "ARTVK_Preis",
-                           "ARTVK_UStBezeichnung", "ARTVK_AbDatum", "ARTVK_LastChange_DT") VALUES (?, 1, 1, ?, ?, ?, ?))"_s);
-    data::Statement ek(c, uR"(INSERT INTO ARTIKELEK ("ARTEK_ID", "ARTEK_Zeile", "ARTEK_AbMenge", "ARTEK_Preis",
-                           "ARTEK_Lieferant", "ARTEK_LieferantBestNr", "ARTEK_AbDatum", "ARTEK_LastChange_DT")
-                           VALUES (?, ?, 1, ?, ?, ?, ?, ?))"_s);
-    for (int i = 1; i <= Zeilen; ++i) {
-        art.setInt(0, i);
-        art.setString(1, u"A-%1"_s.arg(i));
-        art.setString(2, u"Artikel %1 Größe M"_s.arg(i));
-        art.setString(3, u"Rädle KG"_s);
-        art.setInt(4, i % kGruppen + 1);
-        art.setDouble(5, 46000.5);
-        art.run();
-        vk.setInt(0, i);
-        vk.setDouble(1, i % 300 + 10.9);
-        vk.setString(2, u"Voll"_s);
-        vk.setInt(3, Heute - 1000);
-        vk.setDouble(4, 46000.5);
-        vk.run();
-        ek.setInt(0, i);
-        ek.setInt(1, i);
-        ek.setDouble(2, i % 200 + 5.1);
-        ek.setInt(3, i % kLieferanten + 1);
-        ek.setString(4, u"B-%1"_s.arg(i));
-        ek.setInt(5, Heute - 1000);
-        ek.setDouble(6, 46000.5);
-        ek.run();
+    bench::RawTransaction tx(c);
+    bench::RawStatement grp(c, tx.get(), R"(INSERT INTO ARTIKELGRUPPEN ("AGR_ID", "AGR_Text") VALUES (?, ?))");
+    bench::RawStatement art(c, tx.get(), R"(INSERT INTO ARTIKEL ("ART_ID", "ART_EigeneNr", "ART_Bezeichnung1", )"
+                                         R"("ART_Hersteller", "ART_ArtikelgruppeID", "ART_LastChange_DT") VALUES (?, ?, ?, ?, ?, ?))");
+    bench::RawStatement vk(c, tx.get(), R"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_AbMenge", )"
+                                        R"("ARTVK_Preis", "ARTVK_UStBezeichnung", "ARTVK_AbDatum", "ARTVK_LastChange_DT") )"
+                                        R"(VALUES (?, 1, 1, ?, ?, ?, ?))");
+    bench::RawStatement ek(c, tx.get(), R"(INSERT INTO ARTIKELEK ("ARTEK_ID", "ARTEK_Zeile", "ARTEK_AbMenge", )"
+                                        R"("ARTEK_Preis", "ARTEK_Lieferant", "ARTEK_LieferantBestNr", "ARTEK_AbDatum", )"
+                                        R"("ARTEK_LastChange_DT") VALUES (?, ?, 1, ?, ?, ?, ?, ?))");
+    QFile f(Pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    QTextStream in(&f);
+    in.readLine(); // the header
+    QHash<QString, int> Gruppen;
+    QHash<QString, int> Nummern;
+    int Artikel = 0;
+    const double Jetzt = 46000.5;
+    while (!in.atEnd()) {
+        const QStringList z = in.readLine().split(u';');
+        if (z.size() < 8 || Nummern.contains(z[0]))
+            continue;
+        int& g = Gruppen[z[1].trimmed().toLower()];
+        if (g == 0) {
+            g = int(Gruppen.size());
+            grp.setInt(0, g);
+            grp.setVarchar(1, z[1].trimmed().toStdString());
+            grp.execute(tx.get());
+        }
+        const int id = ++Artikel;
+        Nummern.insert(z[0], id);
+        art.setInt(0, id);
+        art.setVarchar(1, z[0].toStdString());
+        art.setVarchar(2, z[2].toStdString());
+        art.setVarchar(3, z[3].toStdString());
+        art.setInt(4, g);
+        art.setDouble(5, Jetzt);
+        art.execute(tx.get());
+        vk.setInt(0, id);
+        vk.setDouble(1, Zahl(z[4]));
+        vk.setVarchar(2, "Voll");
+        vk.setInt(3, Heute);
+        vk.setDouble(4, Jetzt);
+        vk.execute(tx.get());
+        ek.setInt(0, id);
+        ek.setInt(1, 1);
+        ek.setDouble(2, Zahl(z[5]));
+        ek.setInt(3, Lieferanten.value(z[6].trimmed().toLower()));
+        ek.setVarchar(4, z[7].toStdString());
+        ek.setInt(5, Heute);
+        ek.setDouble(6, Jetzt);
+        ek.execute(tx.get());
     }
     tx.commit();
-    return double(t.nsecsElapsed()) / 1e9;
+    return Artikel;
+}
+
+const QString& GrosseDatei()
+{
+    static const QString Pfad = Datei(Ordner().path(), kZeilen, kZeilen);
+    return Pfad;
+}
+
+void BM_ImportRoh(benchmark::State& state)
+{
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = NeueDatenbank(u"roh.fdb"_s);
+        state.ResumeTiming();
+        n = RohImportieren(db->connection(), GrosseDatei());
+        state.PauseTiming();
+        SQLDatenbankSetzen(nullptr);
+        db.reset();
+        state.ResumeTiming();
+    }
+    if (n != kZeilen)
+        state.SkipWithError("nicht alle Artikel geschrieben");
+    state.SetItemsProcessed(state.iterations() * kZeilen);
+}
+
+void BM_Import(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = NeueDatenbank(u"import.fdb"_s);
+        state.ResumeTiming();
+        Importieren(GrosseDatei());
+        state.PauseTiming();
+        if (db->connection().selectValue(u"SELECT COUNT(*) FROM ARTIKEL"_s).toInt() != kZeilen)
+            state.SkipWithError("nicht alle Artikel importiert");
+        SQLDatenbankSetzen(nullptr);
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kZeilen);
+}
+
+// The growth of the peak memory while 10,000 articles are imported from a file of that many lines
+// (Arg 1) and from one of ten times as many (Arg 10), each article again every 10,000 lines.
+void BM_ImportSpeicher(benchmark::State& state)
+{
+    const int Artikel = 10000;
+    const QString Pfad = Datei(Ordner().path(), Artikel * int(state.range(0)), Artikel);
+    long Wachstum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = NeueDatenbank(u"speicher.fdb"_s);
+        PeakZuruecksetzen();
+        const long Vorher = PeakKb();
+        state.ResumeTiming();
+        Importieren(Pfad);
+        state.PauseTiming();
+        Wachstum = PeakKb() - Vorher;
+        SQLDatenbankSetzen(nullptr);
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.counters["Spitze_kB"] = double(Wachstum);
+}
+
+BENCHMARK(BM_ImportRoh)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ImportSpeicher)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void Ergebnisse()
+{
+    const double roh = test::wallSeconds("BM_ImportRoh");
+    const double import = test::wallSeconds("BM_Import");
+    if (roh > 0 && import > 0)
+        std::printf("\nImport %d Zeilen: roh %.0f Zeilen/s, Import %.0f Zeilen/s; Rate Import / roh = %.2f "
+                    "(Ziel mindestens 0,50)\n",
+                    kZeilen, kZeilen / roh, kZeilen / import, roh / import);
 }
 
 } // namespace
@@ -166,50 +307,5 @@ int main(int argc, char** argv)
     ProgFuncRecordsErzeugen();
     GlobConfRecordsErzeugen();
     ArtikelImportSicherung = [] { return QString(); };
-    QTemporaryDir Ordner;
-    const int Gross = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
-    const int Klein = Gross / 10;
-
-    // Memory first, in a process whose peak nothing else has raised yet: the same 10,000
-    // articles in a file of 10,000 and in one of 100,000 lines.
-    long Vorher = PeakKb();
-    {
-        auto db = NeueDatenbank(u"klein.fdb"_s);
-        Importieren(Datei(Ordner.path(), Klein, Klein));
-        SQLDatenbankSetzen(nullptr);
-    }
-    const long WachstumKlein = PeakKb() - Vorher;
-    Vorher = PeakKb();
-    {
-        auto db = NeueDatenbank(u"lang.fdb"_s);
-        Importieren(Datei(Ordner.path(), Gross, Klein));
-        SQLDatenbankSetzen(nullptr);
-    }
-    const long WachstumLang = PeakKb() - Vorher;
-
-    // Speed: 100,000 new articles, imported and inserted raw.
-    const QString DateiGross = Datei(Ordner.path(), Gross, Gross);
-    Vorher = PeakKb();
-    double Import = 0.0;
-    {
-        auto db = NeueDatenbank(u"gross.fdb"_s);
-        Import = Importieren(DateiGross);
-        SQLDatenbankSetzen(nullptr);
-    }
-    const long WachstumGross = PeakKb() - Vorher;
-    double Roh = 0.0;
-    {
-        auto db = NeueDatenbank(u"roh.fdb"_s);
-        Roh = RohEinfuegen(db->connection(), Gross);
-        SQLDatenbankSetzen(nullptr);
-    }
-
-    std::printf("raw prepared inserts: %d lines in %.2f s = %.0f lines/s\n", Gross, Roh, Gross / Roh);
-    std::printf("price-list import:    %d lines in %.2f s = %.0f lines/s\n", Gross, Import, Gross / Import);
-    std::printf("ratio import/raw rate: %.2f (goal >= 0.50)\n", Roh / Import);
-    std::printf("peak memory growth, %d articles: file of %d lines %ld kB, file of %d lines %ld kB\n", Klein, Klein,
-                WachstumKlein, Gross, WachstumLang);
-    std::printf("peak memory growth, %d new articles (%d lines): %ld kB (the own-number index)\n", Gross, Gross,
-                WachstumGross);
-    return 0;
+    return test::runBenchmarks(argc, argv, {{"BM_Import", "BM_ImportRoh"}}, Ergebnisse);
 }

@@ -74,9 +74,10 @@ const char* const kReadSql = "SELECT ID, NAME, PREIS FROM LESEN";
 void BM_ReadRaw(benchmark::State& state)
 {
     Connection& c = database().connection();
+    // Prepared once, as the dataset's statement is kept prepared by the connection.
+    RawStatement s(c, c.readTransaction(), kReadSql);
+    const unsigned oId = s.outOffset(0), oName = s.outOffset(1), oPreis = s.outOffset(2);
     for (auto _ : state) {
-        RawStatement s(c, c.readTransaction(), kReadSql);
-        const unsigned oId = s.outOffset(0), oName = s.outOffset(1), oPreis = s.outOffset(2);
         s.open(c.readTransaction());
         long long sum = 0;
         size_t chars = 0;
@@ -126,12 +127,13 @@ void BM_ReadDataset(benchmark::State& state)
     state.counters["Durchlauf_ms"] = walkMs / static_cast<double>(state.iterations());
 }
 
-// Each iteration writes the next range of keys into its own empty table, so no set-up runs
-// inside the timed loop and both sides write the same rows into a table of the same size.
+// Each iteration writes the next range of keys into its own table, so no set-up runs inside the
+// timed loop and both sides write the same rows into a table of the same size; the ranges go on
+// from one repetition to the next.
 void BM_InsertRaw(benchmark::State& state)
 {
     Connection& c = database().connection();
-    int first = 0;
+    static int first = 0;
     for (auto _ : state) {
         RawTransaction tx(c);
         RawStatement s(c, tx.get(), "INSERT INTO SCHREIBEN_ROH (ID, NAME, PREIS) VALUES (?, ?, ?)");
@@ -150,7 +152,7 @@ void BM_InsertRaw(benchmark::State& state)
 void BM_InsertStatement(benchmark::State& state)
 {
     Connection& c = database().connection();
-    int first = 0;
+    static int first = 0;
     for (auto _ : state) {
         Transaction tx(c);
         Statement ins(c, QStringLiteral("INSERT INTO SCHREIBEN (ID, NAME, PREIS) VALUES (?, ?, ?)"));
@@ -175,8 +177,9 @@ void BM_FirstRowsRaw(benchmark::State& state)
 {
     Connection& c = database().connection();
     const std::string sql = std::string("SELECT ID, NAME FROM ") + tableFor(state.range(0)) + " ORDER BY ID";
+    RawStatement s(c, c.readTransaction(), sql);
     for (auto _ : state) {
-        if (rawFirstRows(c, sql, 60) != 60)
+        if (rawFirstRows(c, s, 60) != 60)
             state.SkipWithError("erster Block hat nicht 60 Zeilen");
     }
 }

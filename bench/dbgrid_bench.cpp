@@ -1,7 +1,8 @@
 // The data grid against the client library's own interface, embedded, on the same tables in the
 // same run: the first block shown when a grid opens on 10,000 and on 1,000,000 rows (the goal:
 // the big table at most 1.2 times the small one), a sort by a title click over 100,000 fetched
-// rows against std::stable_sort of the same values in the same order (goal: at most twice), and
+// rows against std::stable_sort of the same values in the same order with the list painted anew on
+// both sides (goal: at most twice), and
 // scrolling through 100,000 rows: rows held and heap per row while the grid fetches block by
 // block, against the bytes of the raw rows.
 #include "bench/RawFirebird.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -83,8 +85,9 @@ void BM_ErsterBlockRoh(benchmark::State& state)
 {
     Connection& c = database().connection();
     const std::string sql = std::string("SELECT * FROM ") + tableFor(state.range(0));
+    RawStatement s(c, c.readTransaction(), sql);
     for (auto _ : state) {
-        if (rawFirstRows(c, sql, 60) != 60)
+        if (rawFirstRows(c, s, 60) != 60)
             state.SkipWithError("erster Block hat nicht 60 Zeilen");
     }
 }
@@ -118,8 +121,38 @@ int SpalteFuer(int64_t arg)
     return arg == 0 ? 1 : 3; // NAME or PREIS
 }
 
+// The leanest sortable list: the rows' texts in memory and the order in which they are shown.
+class SortierteZeilen : public QAbstractTableModel {
+public:
+    SortierteZeilen(std::vector<QStringList> zeilen, QObject* parent)
+        : QAbstractTableModel(parent)
+        , zeilen_(std::move(zeilen))
+        , reihe(zeilen_.size())
+    {
+        std::iota(reihe.begin(), reihe.end(), 0);
+    }
+    int rowCount(const QModelIndex& = {}) const override { return int(zeilen_.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return zeilen_.empty() ? 0 : int(zeilen_[0].size()); }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(zeilen_[size_t(reihe[size_t(i.row())])][i.column()]) : QVariant();
+    }
+    void neuGeordnet()
+    {
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
+
+private:
+    std::vector<QStringList> zeilen_;
+
+public:
+    std::vector<int> reihe;
+};
+
 // The same values as the grid holds, in the types the grid compares them in; sorted by index as
-// the grid's order is, with the grid's comparison (texts without case, then with case).
+// the grid's order is, with the grid's comparison (texts without case, then with case); then the
+// list of the rows' texts shows the new order, painted as the grid paints it.
 void BM_SortRoh(benchmark::State& state)
 {
     Connection& c = database().connection();
@@ -130,16 +163,27 @@ void BM_SortRoh(benchmark::State& state)
     q.fetchAll();
     std::vector<QString> texte;
     std::vector<double> zahlen;
+    std::vector<QStringList> zeilen;
     for (int r = 0; r < q.recordCount(); ++r) {
         if (spalte == 1)
             texte.push_back(q.value(r, spalte).toString());
         else
             zahlen.push_back(q.value(r, spalte).toDouble());
+        QStringList z;
+        for (int f = 0; f < q.fieldCount(); ++f)
+            z << q.value(r, f).toString();
+        zeilen.push_back(std::move(z));
     }
-    std::vector<int> reihe(static_cast<size_t>(q.recordCount()));
+    QTableView liste;
+    auto* modell = new SortierteZeilen(std::move(zeilen), &liste);
+    liste.setModel(modell);
+    liste.resize(900, 600);
+    liste.show();
+    std::vector<int>& reihe = modell->reihe;
     for (auto _ : state) {
         state.PauseTiming();
         std::iota(reihe.begin(), reihe.end(), 0);
+        liste.viewport()->repaint();
         state.ResumeTiming();
         if (spalte == 1)
             std::stable_sort(reihe.begin(), reihe.end(), [&texte](int a, int b) {
@@ -148,7 +192,8 @@ void BM_SortRoh(benchmark::State& state)
             });
         else
             std::stable_sort(reihe.begin(), reihe.end(), [&zahlen](int a, int b) { return zahlen[size_t(a)] < zahlen[size_t(b)]; });
-        benchmark::DoNotOptimize(reihe.data());
+        modell->neuGeordnet();
+        liste.viewport()->repaint();
     }
 }
 
@@ -173,8 +218,10 @@ void BM_GridTitelSortieren(benchmark::State& state)
         // Each click starts from the query's own order, an ascending sort of the column.
         q.removeIndex(QStringLiteral("Aktuell"));
         q.setIndexName({});
+        g.viewport()->repaint();
         state.ResumeTiming();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, titel);
+        g.viewport()->repaint();
         state.PauseTiming();
         const DatasetIndex* a = q.findIndex(QStringLiteral("Aktuell"));
         if (!a || a->fields.isEmpty() || !a->descFields.isEmpty() || q.recordCount() != kSortZeilen)

@@ -1,8 +1,9 @@
 // What opening the global settings window costs: the window built with all its pages, every
 // bound setting read from the database into its control and the window shown, then closed,
-// against the same number of plain edits created in one window and the same settings read
-// straight from the settings table into them, in the same run.
+// against the same number of plain edits created in one window and the same settings read into
+// them through the client library alone, by one statement prepared once, in the same run.
 #include "bench/FensterBenchmarks.h"
+#include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "core/ProgFuncs.h"
 #include "core/Versionen.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
+
+#include <QHash>
 
 #include <cstdio>
 #include <memory>
@@ -68,7 +71,8 @@ void BM_EinstellungsfensterOeffnen(benchmark::State& state)
     }
 }
 
-// The same number of edits in one window, each filled with its setting's row read on its own.
+// The same number of edits in one window, filled from the area's rows read through the client
+// library alone by one statement prepared once (each value in the column of its type).
 void BM_EinstellungenRoh(benchmark::State& state)
 {
     Datenbank();
@@ -76,15 +80,34 @@ void BM_EinstellungenRoh(benchmark::State& state)
     for (const TEinRec& r : GlobConfRec)
         if (r.Bereich == QStringLiteral("Basis") && !r.Control.isEmpty())
             Gebunden << &r;
+    data::Connection& c = *SQLVerbindung();
+    bench::RawStatement s(c, c.readTransaction(),
+                          R"(SELECT "CA_Key", "CA_Wert_I", "CA_Wert_B", "CA_Wert_S" FROM CONFIGALL WHERE "CA_Bereich" = 'Basis')");
     for (auto _ : state) {
+        QHash<QString, QString> Werte;
+        s.open(c.readTransaction());
+        while (s.fetch()) {
+            unsigned short n = 0;
+            const char* k = s.varcharAt(s.outOffset(0), n);
+            QString Wert;
+            if (!s.nullAt(s.outNullOffset(3))) {
+                unsigned short m = 0;
+                const char* w = s.varcharAt(s.outOffset(3), m);
+                Wert = QString::fromUtf8(w, m);
+            } else if (!s.nullAt(s.outNullOffset(2))) {
+                Wert = s.out()[s.outOffset(2)] ? QStringLiteral("True") : QStringLiteral("False");
+            } else if (!s.nullAt(s.outNullOffset(1))) {
+                Wert = QString::number(s.intAt(s.outOffset(1)));
+            }
+            Werte.insert(QString::fromUtf8(k, n).toLower(), Wert);
+        }
+        s.close();
         auto f = std::make_unique<QWidget>();
         auto* l = new QFormLayout(f.get());
         for (const TEinRec* r : Gebunden) {
             auto* e = new QLineEdit;
             e->setObjectName(r->Control);
-            QVariant w;
-            SQL_Lesen_ConfigAll(r->Bereich, r->Key, w, r->WertTyp);
-            e->setText(w.toString());
+            e->setText(Werte.value(r->Key.toLower()));
             l->addRow(r->Control, e);
         }
         f->show();

@@ -1,10 +1,16 @@
-// What the contacts window costs over what the database takes, on 100,000 contacts: opening the
-// window (created, first shown with the contacts of the last 30 days and the four line lists of
-// the first one, closed again) against what any window showing the same must pay: its Designer
-// form built on a plain widget, the same statements opened and their first block read through
-// the client library alone, the list's rows shown in the form's list, shown and deleted; and the
-// window's quick search against its statement and the line statements of the first hit run raw,
-// all in the same run.
+// What the contacts window costs over what the database takes, on 10,000 and on 1,000,000
+// contacts (each with a line of its dialog list, so that the line table grows with them):
+// - opening the window (created, first shown with the contacts of the last 30 days and the four
+//   line lists of the first one, closed again) against what any window showing the same must
+//   pay: its Designer form built on a plain widget, the same statements, prepared once, opened
+//   and their first block read through the client library alone, the list's rows shown in the
+//   form's list, shown and deleted;
+// - a line list: a click on another contact of the list, which loads its four line lists,
+//   against the same four statements raw;
+// - the quick search with hits and without, against the statement the window ran and the line
+//   statements of the first hit, raw.
+// Each ratio is printed with the milliseconds the window adds, and how opening the window and a
+// line list grow from 10,000 to 1,000,000 contacts (goal: at most 1.5).
 #include "bench/FensterBenchmarks.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/NurFormular.h"
@@ -21,110 +27,122 @@
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 using namespace korv;
 
 namespace {
 
-constexpr int kKontakte = 100000;
+constexpr int kKlein = 10000;
+constexpr int kGross = 1000000;
 // Contacts created during the last days: the rows the window opens with.
 constexpr int kNeue = 400;
 
-test::TestDatabase& Datenbank()
+// One database per size, filled once and kept for the run.
+test::TestDatabase& Datenbank(int Anzahl)
 {
-    static test::TestDatabase* db = nullptr;
+    static std::map<int, test::TestDatabase*> dbs;
+    test::TestDatabase*& db = dbs[Anzahl];
     if (!db) {
-        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
-                                                                      QStringLiteral("kontakte.fdb")));
+        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
+            test::TestDatabase::Mode::Embedded, QStringLiteral("kontakte-%1.fdb").arg(Anzahl)));
         SQLDatenbankSetzen(&db->connection());
         GlobalLogLevel = 3;
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
         if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
             std::fprintf(stderr, "Schema nicht angelegt\n");
-        bench::KontakteEinfuegen(db->connection(), kKontakte);
+        bench::KontakteEinfuegen(db->connection(), Anzahl);
         const int heute = int(std::floor(SQLJetzt()));
         db->exec(QStringLiteral(R"(UPDATE KONTAKTE SET "KT_created_DT" = %1 WHERE "KT_ID" > %2)")
                      .arg(heute - 5)
-                     .arg(kKontakte - kNeue));
-        // A few lines of the first contacts, so that the line lists have something to read.
-        for (int id = kKontakte - kNeue + 1; id <= kKontakte; id += 10)
-            db->exec(QStringLiteral(R"(INSERT INTO DIALOG ("DLG_Kontakt_ID", "DLG_Zeile", "DLG_Datum_Zahl", "DLG_Kurztext", "DLG_KommMittel") )"
-                                    R"(VALUES (%1, 1, %2, 'Anruf', 'Telefon'))")
-                         .arg(id)
-                         .arg(heute));
+                     .arg(Anzahl - kNeue));
+        // One line of the dialog list per contact: the line table as large as the contact table.
+        db->exec(QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                     R"(INSERT INTO DIALOG ("DLG_Kontakt_ID", "DLG_Zeile", "DLG_Datum_Zahl", "DLG_Kurztext", "DLG_KommMittel") )"
+                     "VALUES (:I, 1, %2, 'Anruf ' || :I, 'Telefon'); I = I + 1; END END")
+                     .arg(Anzahl)
+                     .arg(heute));
     }
+    SQLDatenbankSetzen(&db->connection());
     return *db;
 }
 
-// The line lists follow a shown contact by its key.
-std::vector<std::string> ZeilenAnweisungen(const QVariant& KontaktID)
+int Groesse(const benchmark::State& state)
 {
-    std::vector<std::string> Anweisungen;
-    const std::pair<const char*, const char*> Zeilen[] = {
-        {"PARTNER", "PTN_Kontakt_ID"}, {"LIEFERANT", "LFT_Kontakt_ID"}, {"KONTAKTAUFNAHME", "KTA_KTID"},
-        {"DIALOG", "DLG_Kontakt_ID"}};
-    for (const auto& [t, k] : Zeilen)
-        Anweisungen.push_back(QStringLiteral(R"(SELECT * FROM %1 WHERE "%2" = %3)")
-                                  .arg(QLatin1String(t), QLatin1String(k), KontaktID.toString())
-                                  .toStdString());
-    return Anweisungen;
+    return int(state.range(0));
 }
 
-// The statements a first display runs, as the window ran them, and the size of its first block.
-struct Anweisungen {
-    std::string Liste;
-    std::vector<std::string> Zeilen;
-    int Block = 0;
+TFkontakte* Oeffnen()
+{
+    TFkontakte* f = TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
+    QCoreApplication::processEvents();
+    return f;
+}
+
+// The line lists follow a shown contact by its key: the four statements, each prepared once
+// with the key as its parameter.
+struct Zeilenlisten {
+    explicit Zeilenlisten(data::Connection& c)
+    {
+        const std::pair<const char*, const char*> Zeilen[] = {
+            {"PARTNER", "PTN_Kontakt_ID"}, {"LIEFERANT", "LFT_Kontakt_ID"}, {"KONTAKTAUFNAHME", "KTA_KTID"},
+            {"DIALOG", "DLG_Kontakt_ID"}};
+        for (const auto& [t, k] : Zeilen)
+            Liste.push_back(std::make_unique<bench::RawStatement>(
+                c, c.readTransaction(), QStringLiteral(R"(SELECT * FROM %1 WHERE "%2" = ?)").arg(QLatin1String(t), QLatin1String(k)).toStdString()));
+    }
+    void Lesen(data::Connection& c, int KontaktID, int Block)
+    {
+        for (auto& s : Liste) {
+            s->setInt(0, KontaktID);
+            bench::rawFirstRows(c, *s, Block);
+        }
+    }
+    std::vector<std::unique_ptr<bench::RawStatement>> Liste;
 };
 
-const Anweisungen& AnweisungenDesFensters()
+int KontaktID(const data::Dataset& q)
 {
-    static Anweisungen a;
-    if (a.Liste.empty()) {
-        TFkontakte* f = TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
-        QCoreApplication::processEvents();
-        a.Liste = f->Kontakte().FDQ->sql().toStdString();
-        a.Block = f->Kontakte().FDQ->fetchBlockSize();
-        a.Zeilen = ZeilenAnweisungen(f->Kontakte().FDQ->fieldByName(QStringLiteral("KT_ID"))->value());
-        delete f;
-    }
-    return a;
+    return q.fieldByName(QStringLiteral("KT_ID"))->value().toInt();
 }
+
+// --- Opening the window ------------------------------------------------------------------
 
 void BM_FensterOeffnenRoh(benchmark::State& state)
 {
-    Datenbank();
-    const Anweisungen& a = AnweisungenDesFensters();
-    data::Connection& c = Datenbank().connection();
+    data::Connection& c = Datenbank(Groesse(state)).connection();
+    TFkontakte* f = Oeffnen();
+    const int Block = f->Kontakte().FDQ->fetchBlockSize();
+    bench::RawStatement Liste(c, c.readTransaction(), f->Kontakte().FDQ->sql().toStdString());
+    Zeilenlisten Zeilen(c);
+    const int Erster = KontaktID(*f->Kontakte().FDQ);
+    delete f;
     for (auto _ : state) {
         int n = 0;
         // The recent contacts are shown in the form's list, as the window shows them.
         bench::NurDasFormular<Ui::TFkontakte>(
-            [&](Ui::TFkontakte& ui) { n = bench::rawFirstRowsShown(c, a.Liste, a.Block, ui.DBG_Kontakte); });
-        for (const std::string& z : a.Zeilen)
-            bench::rawFirstRows(c, z, a.Block);
-        // The window reads the first block of the recent contacts, as the raw loop does.
-        if (n != std::min(kNeue, a.Block))
+            [&](Ui::TFkontakte& ui) { n = bench::rawFirstRowsShown(c, Liste, Block, ui.DBG_Kontakte); });
+        Zeilen.Lesen(c, Erster, Block);
+        if (n != std::min(kNeue, Block))
             state.SkipWithError("unerwartete Zeilenzahl");
     }
 }
 
 void BM_FensterOeffnen(benchmark::State& state)
 {
-    Datenbank();
-    AnweisungenDesFensters();
+    Datenbank(Groesse(state));
     for (auto _ : state) {
-        TFkontakte* f = TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
-        QCoreApplication::processEvents();
+        TFkontakte* f = Oeffnen();
         const int n = f->Kontakte().FDQ->recordCount();
         delete f;
         if (n < 1)
@@ -132,16 +150,47 @@ void BM_FensterOeffnen(benchmark::State& state)
     }
 }
 
-TFkontakte& Fenster()
+// --- A line list -------------------------------------------------------------------------
+
+// The list row clicked in iteration i: another contact each time, so that no click is taken for
+// a repeat of the last one.
+int Zeile(std::int64_t i, int Zeilen)
 {
-    static QPointer<TFkontakte> f;
-    if (!f) {
-        Datenbank();
-        f = TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
-        QCoreApplication::processEvents();
-    }
-    return *f;
+    return int(i % std::max(1, Zeilen));
 }
+
+void BM_ZeilenlisteRoh(benchmark::State& state)
+{
+    data::Connection& c = Datenbank(Groesse(state)).connection();
+    TFkontakte* f = Oeffnen();
+    data::Dataset& q = *f->Kontakte().FDQ;
+    const int Block = q.fetchBlockSize();
+    std::vector<int> Ids;
+    for (int r = 0; r < q.recordCount(); ++r)
+        Ids.push_back(q.value(r, q.fieldByName(QStringLiteral("KT_ID"))->index()).toInt());
+    delete f;
+    Zeilenlisten Zeilen(c);
+    std::int64_t i = 0;
+    for (auto _ : state)
+        Zeilen.Lesen(c, Ids[size_t(Zeile(++i, int(Ids.size())))], Block);
+}
+
+void BM_ZeilenlisteFenster(benchmark::State& state)
+{
+    Datenbank(Groesse(state));
+    TFkontakte* f = Oeffnen();
+    TDBGrid_plus* g = f->ui.DBG_Kontakte;
+    const int Zeilen = g->model()->rowCount();
+    std::int64_t i = 0;
+    for (auto _ : state) {
+        const int r = Zeile(++i, Zeilen);
+        g->scrollTo(g->model()->index(r, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(r, 1)).center());
+    }
+    delete f;
+}
+
+// --- Quick search ------------------------------------------------------------------------
 
 int SucheImFenster(TFkontakte& f, const QString& Text)
 {
@@ -151,38 +200,69 @@ int SucheImFenster(TFkontakte& f, const QString& Text)
 }
 
 const QString kTreffer = QStringLiteral("kunde 1");
+const QString kOhneTreffer = QStringLiteral("gibt es nirgends");
 
 // The window's search shows its hits and the first hit with its line lists: the raw side runs
-// the search statement and the line statements of the same contact.
-void BM_SchnellsucheRoh(benchmark::State& state)
+// the search statement and the line statements of the same contact, each prepared once.
+void SucheRoh(benchmark::State& state, const QString& Text)
 {
-    TFkontakte& f = Fenster();
-    SucheImFenster(f, kTreffer);
-    const std::string sql = f.Kern().Zustand.LetzteSucheSQL.toStdString();
-    const int block = f.Kontakte().FDQ->fetchBlockSize();
-    const std::vector<std::string> Zeilen =
-        ZeilenAnweisungen(f.Kontakte().FDQ->fieldByName(QStringLiteral("KT_ID"))->value());
-    data::Connection& c = Datenbank().connection();
+    data::Connection& c = Datenbank(Groesse(state)).connection();
+    TFkontakte* f = Oeffnen();
+    const int erwartet = SucheImFenster(*f, Text);
+    const int Block = f->Kontakte().FDQ->fetchBlockSize();
+    bench::RawStatement Suche(c, c.readTransaction(), f->Kern().Zustand.LetzteSucheSQL.toStdString());
+    Zeilenlisten Zeilen(c);
+    const int Erster = erwartet > 0 ? KontaktID(*f->Kontakte().FDQ) : 0;
+    delete f;
     for (auto _ : state) {
-        if (bench::rawFirstRows(c, sql, block) < 1)
-            state.SkipWithError("keine Treffer");
-        for (const std::string& z : Zeilen)
-            bench::rawFirstRows(c, z, block);
+        if (bench::rawFirstRows(c, Suche, Block) != erwartet)
+            state.SkipWithError("unerwartete Trefferzahl");
+        if (erwartet > 0)
+            Zeilen.Lesen(c, Erster, Block);
+    }
+    state.counters["Treffer"] = erwartet;
+}
+
+void SucheFenster(benchmark::State& state, const QString& Text)
+{
+    Datenbank(Groesse(state));
+    TFkontakte* f = Oeffnen();
+    int n = 0;
+    for (auto _ : state)
+        n = SucheImFenster(*f, Text);
+    delete f;
+    state.counters["Treffer"] = n;
+}
+
+void BM_SucheTrefferRoh(benchmark::State& s) { SucheRoh(s, kTreffer); }
+void BM_SucheTrefferFenster(benchmark::State& s) { SucheFenster(s, kTreffer); }
+void BM_SucheOhneTrefferRoh(benchmark::State& s) { SucheRoh(s, kOhneTreffer); }
+void BM_SucheOhneTrefferFenster(benchmark::State& s) { SucheFenster(s, kOhneTreffer); }
+
+void Groessen(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_FensterOeffnenRoh)->Apply(Groessen);
+BENCHMARK(BM_FensterOeffnen)->Apply(Groessen);
+BENCHMARK(BM_ZeilenlisteRoh)->Apply(Groessen);
+BENCHMARK(BM_ZeilenlisteFenster)->Apply(Groessen);
+BENCHMARK(BM_SucheTrefferRoh)->Apply(Groessen);
+BENCHMARK(BM_SucheTrefferFenster)->Apply(Groessen);
+BENCHMARK(BM_SucheOhneTrefferRoh)->Apply(Groessen);
+BENCHMARK(BM_SucheOhneTrefferFenster)->Apply(Groessen);
+
+void Wachstum()
+{
+    std::printf("\nWachstum %d / %d Kontakte (Wanduhr; Ziel für das Fenster höchstens 1,50):\n", kGross, kKlein);
+    for (const char* fn : {"BM_FensterOeffnen", "BM_FensterOeffnenRoh", "BM_ZeilenlisteFenster", "BM_ZeilenlisteRoh"}) {
+        const double klein = test::wallSeconds(fn, std::to_string(kKlein));
+        const double gross = test::wallSeconds(fn, std::to_string(kGross));
+        if (klein > 0 && gross > 0)
+            std::printf("  %-24s %.2f\n", fn, gross / klein);
     }
 }
-
-void BM_SchnellsucheFenster(benchmark::State& state)
-{
-    TFkontakte& f = Fenster();
-    for (auto _ : state)
-        if (SucheImFenster(f, kTreffer) < 1)
-            state.SkipWithError("keine Treffer");
-}
-
-BENCHMARK(BM_FensterOeffnenRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FensterOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SchnellsucheRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SchnellsucheFenster)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -190,5 +270,8 @@ int main(int argc, char** argv)
 {
     return bench::runWindowBenchmarks(argc, argv,
                                       {{"BM_FensterOeffnen", "BM_FensterOeffnenRoh"},
-                                       {"BM_SchnellsucheFenster", "BM_SchnellsucheRoh"}});
+                                       {"BM_ZeilenlisteFenster", "BM_ZeilenlisteRoh"},
+                                       {"BM_SucheTrefferFenster", "BM_SucheTrefferRoh"},
+                                       {"BM_SucheOhneTrefferFenster", "BM_SucheOhneTrefferRoh"}},
+                                      Wachstum);
 }

@@ -136,10 +136,12 @@ void BM_DoublettenRoh(benchmark::State& state)
     const std::string ergebnis = Ergebnisse()[{suche, anzahl}];
     data::Connection& c = Datenbank().connection();
     const int block = Fenster().Kontakte().FDQ->fetchBlockSize();
+    bench::RawStatement l(c, c.readTransaction(), lesen);
+    bench::RawStatement e(c, c.readTransaction(), ergebnis);
     for (auto _ : state) {
-        if (bench::rawFirstRows(c, lesen, anzahl + 1) != anzahl)
+        if (bench::rawFirstRows(c, l, anzahl + 1) != anzahl)
             state.SkipWithError("unerwartete Zeilenzahl");
-        bench::rawFirstRows(c, ergebnis, block);
+        bench::rawFirstRows(c, e, block);
     }
 }
 

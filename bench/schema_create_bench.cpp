@@ -1,14 +1,18 @@
-// Time to give an empty database the whole schema (68 tables): creation of every table and the
-// field check that follows, with every log line written (log level 0) or only the important ones
-// (log level 3); against the same CREATE TABLE statements sent one by one through the client
-// library alone. Also the rebuild of one table with many rows, which copies every row twice,
+// Time to give an empty database the whole schema (68 tables with their indexes and search
+// texts): creation of every table and the field check that follows, with every log line written
+// (log level 0) or only the important ones (log level 3); against the same CREATE statements
+// (tables, indexes, text tables and their triggers) sent one by one through the client library
+// alone. Also the rebuild of one table with many rows, which copies every row twice,
 // against the same two copies written as plain SQL. Wall clock.
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "core/Log.h"
 #include "database/schema/DBupdate.h"
+#include "database/schema/Indizes.h"
+#include "database/schema/Suchtexte.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/Suchtext.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
@@ -63,6 +67,11 @@ void SchemaInLeererDatenbankRoh(benchmark::State& state)
     for (const QString& t : Tabellen)
         if (const QString sql = korv::TabelleErzeugenSQL(t, t); !sql.isEmpty())
             Anweisungen << sql;
+    for (const korv::IndexDefinition& i : korv::DefinierteIndizes())
+        Anweisungen << korv::IndexErzeugenSQL(i);
+    for (const QString& t : Tabellen)
+        if (korv::HatSuchtext(t))
+            Anweisungen << korv::SuchtextTabelleErzeugenSQL(t) << korv::SuchtextTriggerSQL(t);
     for (auto _ : state) {
         state.PauseTiming();
         auto db = std::make_unique<korv::test::TestDatabase>();

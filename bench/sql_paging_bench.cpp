@@ -72,23 +72,16 @@ int ErsteSeite(data::Connection& c, const QString& SQL)
     return n;
 }
 
-// The same page through the client library alone.
-int ErsteSeiteRoh(data::Connection& c, const QString& SQL)
-{
-    bench::RawStatement s(c, c.readTransaction(), SQL.toStdString());
-    s.open(c.readTransaction());
-    int n = 0;
-    while (n < kPage && s.fetch())
-        ++n;
-    s.close();
-    return n;
-}
-
 void Messen(benchmark::State& state, const QString& SQL, bool roh, int erwartet)
 {
     data::Connection& c = Datenbank(static_cast<int>(state.range(0))).connection();
+    // The same page through the client library alone, the statement prepared once (as the data
+    // layer keeps its statements prepared).
+    std::unique_ptr<bench::RawStatement> s;
+    if (roh)
+        s = std::make_unique<bench::RawStatement>(c, c.readTransaction(), SQL.toStdString());
     for (auto _ : state) {
-        const int n = roh ? ErsteSeiteRoh(c, SQL) : ErsteSeite(c, SQL);
+        const int n = roh ? bench::rawFirstRows(c, *s, kPage) : ErsteSeite(c, SQL);
         if (n != erwartet)
             state.SkipWithError("unerwartete Zeilenzahl der ersten Seite");
     }

@@ -1,7 +1,7 @@
 // What the quick search of a contact window costs over what the database takes: the window's
 // search action (statement, query opened with its first block, hit label, first row shown in the
-// controls, the table back at rest) on 100,000 contacts, against the same statement opened and
-// its first block read through the client library alone, in the same run; between them the
+// controls, the table back at rest) on 100,000 contacts, against the same statement, prepared
+// once, opened and its first block read through the client library alone, in the same run; between them the
 // same statement opened on a query of the data layer, which shows what the window itself adds.
 // A text with hits in
 // the first rows answers at once; a text found nowhere makes the engine read the whole table.
@@ -151,6 +151,8 @@ void Messen(benchmark::State& state, const QString& Text, Weg weg, int erwartet)
     data::Connection& c = Datenbank().connection();
     const int block = f.Kern().KopfTabelle()->FDQ->fetchBlockSize();
     data::Dataset q(&c);
+    // The raw statement is prepared once, as the data layer keeps the window's prepared.
+    bench::RawStatement roh(c, c.readTransaction(), sql);
     for (auto _ : state) {
         int n = 0;
         switch (weg) {
@@ -164,7 +166,7 @@ void Messen(benchmark::State& state, const QString& Text, Weg weg, int erwartet)
             n = q.recordCount();
             break;
         case Weg::Roh:
-            n = bench::rawFirstRows(c, sql, block);
+            n = bench::rawFirstRows(c, roh, block);
             break;
         }
         if (n != erwartet)

@@ -1,6 +1,7 @@
 // The body of a benchmark program's main: a Qt core application (for the data layer's Qt types
 // and events) unless the program made its own, then every benchmark chosen on the command line, timed by the wall clock; after
-// them the ratio of each benchmark to its raw baseline of the same run, and the release of what
+// them the ratio of each benchmark to its raw baseline of the same run with the milliseconds it
+// adds to it (medians of the repetitions when --benchmark_repetitions is given), and the release of what
 // the benchmarks kept (databases, folders) while the client library is still loaded.
 //
 //   int main(int argc, char** argv)
@@ -103,12 +104,13 @@ inline int runBenchmarks(int argc, char** argv, const std::vector<BenchmarkRatio
             if (base <= 0)
                 continue;
             if (!header) {
-                std::printf("\nVerhältnis zur Rohschleife (Wanduhr, derselbe Lauf):\n");
+                std::printf("\nVerhältnis zur Rohschleife (Wanduhr, derselbe Lauf), dazu was das Programm "
+                            "über die Rohschleife hinaus braucht:\n");
                 header = true;
             }
             const std::string args = key.second.empty() ? std::string() : "/" + key.second;
-            std::printf("  %s%s / %s%s = %.2f\n", r.measured.c_str(), args.c_str(), r.baseline.c_str(), args.c_str(),
-                        seconds / base);
+            std::printf("  %s%s / %s%s = %.2f  (%+.2f ms)\n", r.measured.c_str(), args.c_str(), r.baseline.c_str(),
+                        args.c_str(), seconds / base, (seconds - base) * 1000.0);
         }
     if (afterRuns)
         afterRuns();
