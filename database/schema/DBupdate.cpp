@@ -37,6 +37,8 @@
 #include "platform/data/Transaction.h"
 #include "platform/dialog/DialogService.h"
 
+#include <QScopeGuard>
+
 #include <iterator>
 
 namespace korv {
@@ -1113,6 +1115,10 @@ void AbgeleiteteObjekteErgaenzen()
     if (Verbindung().selectValue(Zaehlen).toLongLong() == DefinierteIndizes().size() * 100000 + Texte)
         return;
     Log(u"Indizes und Suchtexte der Datenbank werden ergänzt."_s, 1, true);
+    // Making them takes as long as the tables are large: that is work, not a hanging engine, and
+    // the start's time limit does not count it.
+    data::CallLimit::pause();
+    const auto Weiter = qScopeGuard([] { data::CallLimit::resume(); });
     const bool IndizesDa = IndizesAngleichen();
     const bool TexteDa = SuchtexteAngleichen();
     Log(IndizesDa && TexteDa ? u"Indizes und Suchtexte ergänzt."_s

@@ -268,7 +268,7 @@ TEST_F(SucheTest, LetzteSucheIstDieAnweisungDieLief)
     Schnellsuche(f, u"meier"_s);
     const double nach1 = jetzt();
     EXPECT_EQ(Zustand(f).LetzteSucheSQL, f->Kopf().FDQ->sql());
-    EXPECT_TRUE(Zustand(f).LetzteSucheSQL.startsWith(u"SELECT * FROM AUFTRAG WHERE"_s))
+    EXPECT_TRUE(Zustand(f).LetzteSucheSQL.startsWith(u"SELECT T.* FROM \"SUCHE_AUFTRAG\" S LEFT JOIN AUFTRAG T"_s))
         << Zustand(f).LetzteSucheSQL.toStdString();
     EXPECT_GE(Zustand(f).LetzterDTsuchenOrEdit, vor1);
     EXPECT_LE(Zustand(f).LetzterDTsuchenOrEdit, nach1);
