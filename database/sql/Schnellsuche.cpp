@@ -3,7 +3,7 @@
 
 #include "core/TextVergleich.h"
 #include "database/sql/SQLWerte.h"
-#include "database/schema/Indizes.h"
+#include "database/sql/Indexdefinitionen.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/Suchtext.h"

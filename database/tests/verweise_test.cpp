@@ -5,6 +5,7 @@
 #include "database/datenfenster/Verweise.h"
 #include "core/ProgFuncs.h"
 #include "database/schema/DBupdate.h"
+#include "database/sql/Indexdefinitionen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "platform/dialog/DialogService.h"
@@ -141,12 +142,16 @@ TEST_F(VerweiseTest, VerweisTextOhneZielzeileUndOhneFremdschluessel)
 // A scan that cannot run says so: the caller must not delete.
 TEST_F(VerweiseTest, FehlerDerAbfrageMeldetFalsch)
 {
+    // The column goes with its index, and comes back with it.
+    const IndexDefinition Index{u"DIALOG"_s, u"DLG_Mitarbeiter"_s, IndexName(u"DLG_Mitarbeiter"_s)};
+    datenbank()->exec(u"DROP INDEX \""_s + Index.Name + u"\""_s);
     datenbank()->exec(u"ALTER TABLE DIALOG DROP \"DLG_Mitarbeiter\""_s);
     QString Text;
     const TDatContRecArray Recs{TDatControlRec{}, Rec(u"MITARBEITER"_s, u"MAB_Kurzname"_s, u"Rolf"_s)};
     EXPECT_FALSE(VerweisendeDatensaetze(Recs, {u"MAB_Kurzname"_s}, {}, {}, {}, {}, Text));
     EXPECT_TRUE(Text.contains(u"DLG_Mitarbeiter"_s)) << Text.toStdString();
     datenbank()->exec(u"ALTER TABLE DIALOG ADD \"DLG_Mitarbeiter\" VARCHAR(30)"_s);
+    datenbank()->exec(IndexErzeugenSQL(Index));
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+// The indexes the dictionary asks for: fields that refer to other rows and the fields the standard
+// lists limit and sort by.
+#include "database/sql/Indexdefinitionen.h"
+
+#include "core/Datenfelder.h"
+#include "core/TextVergleich.h"
+#include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/SQLWerte.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString Praefix = u"IX_"_s;
+
+// The first key field of each table (by the table in upper case).
+QHash<QString, QString> ErsteSchluessel()
+{
+    QHash<QString, QString> Erste;
+    for (int n = 1; n <= FeldRecAnzahl; ++n) {
+        const TFeldRec& f = FeldRecs[n];
+        const QString T = f.Tabelle.trimmed().toUpper();
+        if (f.PrimaryKey && !T.isEmpty() && !Erste.contains(T))
+            Erste.insert(T, f.FeldName);
+    }
+    return Erste;
+}
+
+// The days by which lists of documents and rental orders open or are limited.
+const QStringList& ListenTage()
+{
+    static const QStringList Felder = {u"DRH_Rechnungsdatum"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Ziel_Datum_Zahl"_s};
+    return Felder;
+}
+
+// Why a field gets an index; empty when it needs none.
+bool BrauchtIndex(const TFeldRec& f)
+{
+    static const QRegularExpression EigeneNummer(u"^[A-Za-z]+_Eigene[A-Za-z]*Nr$"_s);
+    // A reference to another row: the line's head, and every reference the check before a
+    // delete looks for.
+    if (!f.ForeignKeyTo.trimmed().isEmpty())
+        return true;
+    // Creation day: the contact list opens with the contacts of the last days.
+    if (TextGleich(f.FeldName, FeldnameCreatedDT(f.Tabelle)))
+        return true;
+    // Due day and state: the work lists leave finished rows out and sort by what is due.
+    if (f.FeldName.endsWith(u"ErledigenBis_DT"_s, Qt::CaseInsensitive) || TextGleich(f.AnzeigeName, u"Zustand"_s))
+        return true;
+    // The shop's own numbers and the barcodes: typed and scanned to find one row.
+    if (EigeneNummer.match(f.FeldName).hasMatch() || f.Datentyp == Tdatentyp::li)
+        return true;
+    return ListenTage().contains(f.FeldName, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString IndexPraefix() { return Praefix; }
+
+QString IndexName(const QString& Feld)
+{
+    return AbgeleiteterName(Praefix, Feld.trimmed());
+}
+
+QList<IndexDefinition> DefinierteIndizes()
+{
+    const QHash<QString, QString> Erste = ErsteSchluessel();
+    QList<IndexDefinition> Indizes;
+    for (int n = 1; n <= FeldRecAnzahl; ++n) {
+        const TFeldRec& f = FeldRecs[n];
+        if (f.FeldName.trimmed().isEmpty() || f.Tabelle.trimmed().isEmpty() || !BrauchtIndex(f))
+            continue;
+        if (TextGleich(Erste.value(f.Tabelle.trimmed().toUpper()), f.FeldName))
+            continue;
+        Indizes.append({f.Tabelle.trimmed(), f.FeldName.trimmed(), IndexName(f.FeldName)});
+    }
+    return Indizes;
+}
+
+bool FeldHatIndex(const QString& Feld)
+{
+    const TFeldRec f = FeldRecZuFeld(Feld);
+    if (f.FeldName.isEmpty())
+        return false;
+    if (TextGleich(ErsteSchluessel().value(f.Tabelle.trimmed().toUpper()), f.FeldName))
+        return true;
+    return BrauchtIndex(f);
+}
+
+QString IndexErzeugenSQL(const IndexDefinition& Index)
+{
+    return u"CREATE INDEX "_s + SQLBezeichner(Index.Name) + u" ON "_s + SQLTabelle(Index.Tabelle) + u" ("_s
+        + SQLBezeichner(Index.Feld) + u");"_s;
+}
+
+} // namespace korv
