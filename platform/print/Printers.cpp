@@ -99,9 +99,12 @@ QString filePrinterPath(const QString& name)
 
 bool printReport(Report& report, const PrinterSettings& settings, QString* error)
 {
-    // A file printer's job holds business data (labels, documents): it is written as the PDF
-    // export writes, readable by its owner only and never cut off by a full disk.
-    if (const QString file = filePrinterPath(settings.printerName); !file.isEmpty()) {
+    // A print into a file (the "PDF-Datei" printer, a file printer) holds business data (labels,
+    // documents): it is written as the PDF export writes, readable by its owner only and never
+    // cut off by a full disk. Without a chosen file the printer below says what is missing.
+    const QString file = settings.printerName == pdfPrinterName() ? settings.pdfFile.trimmed()
+                                                                  : filePrinterPath(settings.printerName);
+    if (!file.isEmpty()) {
         ReportRenderer renderer(report);
         renderer.prepare();
         return renderer.exportPdf(file, error);

@@ -8,6 +8,7 @@
 #include "platform/report/ReportRenderer.h"
 #include "platform/report/tests/ReportTestTools.h"
 #include "platform/ui/DialogService.h"
+#include "tests/support/FileMode.h"
 #include "tests/support/TempDir.h"
 
 #include <QComboBox>
@@ -226,4 +227,30 @@ TEST(Printing, PrinterPathAndStoredSettings)
     EXPECT_EQ(p2.printerName(), before);
     EXPECT_EQ(p2.copyCount(), 3);
     (void)printerNames();
+}
+
+// A print to the "PDF-Datei" printer holds the document: it is readable by its owner only,
+// whatever the umask lets through, and a print without a chosen file says so and writes nothing.
+TEST(Printing, PdfFilePrinterWritesTheFileForItsOwnerOnly)
+{
+    korv::test::TempDir dir;
+    korv::test::OpenUmask umask;
+    MemoryDataSource lines({"DRL_Text", "DRL_Brutto"});
+    lines.addRow({"Sattel", 30.0});
+    Report r;
+    buildDesign(r);
+    r.setDataSource("DebRechLine", &lines);
+
+    PrinterSettings s;
+    s.printerName = pdfPrinterName();
+    s.pdfFile = dir.filePath("beleg.pdf");
+    QString err;
+    ASSERT_TRUE(printReport(r, s, &err)) << err.toStdString();
+    EXPECT_EQ(korv::test::fileMode(s.pdfFile), 0600u);
+    EXPECT_TRUE(korv::report::test::pdfPages(s.pdfFile).join("").contains("Sattel"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"beleg.pdf"});
+
+    s.pdfFile.clear();
+    EXPECT_FALSE(printReport(r, s, &err));
+    EXPECT_EQ(err, "Für den Druck in eine PDF-Datei ist keine Datei gewählt.");
 }
