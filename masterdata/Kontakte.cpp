@@ -14,30 +14,22 @@
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/binding/BindungsEreignisse.h"
 #include "controls/binding/Datensatzanzeige.h"
-#include "database/sql/Datensatzwerkzeuge.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/binding/ListControlFuellen.h"
+#include "database/business/DuplikatRegeln.h"
 #include "database/business/KontaktRegeln.h"
 #include "database/business/Kontakte.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "database/datenfenster/Editierzustaende.h"
+#include "database/queries/KontaktAbfragen.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "controls/fenster/Hinweise.h"
 #include "database/settings/EinstellLib.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/Filterbuttons.h"
-#include "database/sql/Datenfeldabfragen.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLWerte.h"
-#include "database/sql/SQLeditor.h"
-#include "database/sql/WertAbfragen.h"
 #include "masterdata/Blacklist.h"
 #include "masterdata/KontakteListen.h"
-#include "platform/data/Connection.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DatasetModel.h"
-#include "platform/data/DbError.h"
-#include "platform/data/Field.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/DialogService.h"
@@ -172,12 +164,7 @@ TFkontakte::TFkontakte()
     MenueAufbauen();
 
     // The list opens with the contacts created during the last 30 days, never the whole table.
-    {
-        TSQL_Select s;
-        s.AddTable(TKontakte);
-        s.AddWhere(u"KT_created_DT"_s, static_cast<qlonglong>(std::floor(SQLJetzt() - 30)), u">="_s);
-        s.SQLausgeben(Kontakte().FDQ);
-    }
+    NeueKontakteAbfrage(Kontakte().FDQ, 30);
     SeitensteuerungSetzen(ui.PCkontakte);
     FormCreate();
     for (TDatenfensterTabelle* t : Kern().Tabellen())
@@ -245,19 +232,11 @@ void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
         const qint64 id = job->asLargeInt();
         auto it = Arbeitgeber_.constFind(id);
         if (it == Arbeitgeber_.constEnd()) {
-            TSQL_Select s;
-            s.WerteBinden = true;
-            s.AddTable(TKontakte);
+            QStringList Quellen;
             for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
-                s.AddFeld(QString::fromLatin1(a.Quelle));
-            s.AddWhere(u"KT_ID"_s, id, u"="_s);
-            std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
-            s.SQLausgeben(d.get());
-            d->open();
-            QVariantList gelesen;
-            for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
-                gelesen << (d->isEmpty() ? QVariant() : d->fieldByName(QString::fromLatin1(a.Quelle))->value());
-            it = Arbeitgeber_.insert(id, gelesen);
+                Quellen << QString::fromLatin1(a.Quelle);
+            const std::optional<QVariantList> gelesen = KontaktWerteLesen(id, Quellen);
+            it = Arbeitgeber_.insert(id, gelesen ? *gelesen : QVariantList(Quellen.size()));
         }
         werte = *it;
     }
@@ -584,10 +563,9 @@ void TFkontakte::MenueAufbauen()
         [this](QAction* a) {
             QString taste;
             FunktionstastenName(a->shortcut().isEmpty() ? 0 : a->shortcut()[0].key(), taste);
-            QVariant name;
-            WertAusTabelleLesenGleich(u"MAB_Kurzname"_s, u"MAB_Kurzwahl"_s, taste, {}, {}, {}, {}, name);
-            if (!TextLeer(name.toString()))
-                FaelligeKontaktaufnahmen(name.toString(), 0);
+            const QString name = MitarbeiterZurKurzwahl(taste);
+            if (!TextLeer(name))
+                FaelligeKontaktaufnahmen(name, 0);
         },
         this);
 
@@ -788,7 +766,7 @@ TFkontakte* TFkontakte::Fensterzeigen(QWidget* AufrufDurchForm, bool KontaktNeuE
     f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     bool Angenommen = true;
     if (f->isVisible() && !TransferListe.isEmpty()
-        && FeldInTabelleDefiniert(TKontakte, TransferListe.first().Feld)) {
+        && IstKontaktFeld(TransferListe.first().Feld)) {
         // A window in the middle of an entry keeps it: the handed-over values would otherwise be
         // saved as, or merged into, a contact the user is still typing.
         if (VorgangNochOffen(f, false)) {
@@ -830,11 +808,8 @@ void TFkontakte::TransferBearbeiten()
     TransferListe.clear();
     // The key is a whole number by now; the list keeps a statement without parameters, which
     // its rows are read anew by.
-    TSQL_Select s;
-    s.AddTable(TKontakte);
-    s.AddWhere(u"KT_ID"_s, id, u"="_s);
     data::Dataset* q = Kontakte().FDQ;
-    s.SQLausgeben(q);
+    KontaktMitIdAbfrage(q, id);
     q->close();
     q->open();
     if (q->recordCount() == 1) {
@@ -867,11 +842,8 @@ void TFkontakte::KontaktMitIdZeigen(qint64 ID)
             windowTitle()));
         return;
     }
-    TSQL_Select s;
-    s.AddTable(TKontakte);
-    s.AddWhere(u"KT_ID"_s, ID, u"="_s);
     data::Dataset* q = Kontakte().FDQ;
-    s.SQLausgeben(q);
+    KontaktMitIdAbfrage(q, ID);
     q->close();
     q->open();
     if (ui.DBG_Kontakte->isVisible() && ui.DBG_Kontakte->isEnabled())
@@ -960,12 +932,12 @@ void TFkontakte::A_AendernExecute(TDatenfensterTabelle& T)
                                                ui.CB_KontaktaufnahmeUnerwuenscht->isChecked(),
                                                FeldGeaendert(Kern().FormRecArr, u"KT_NichtKontaktieren"_s),
                                                ui.CB_NichtKontaktieren->isChecked());
-    std::optional<data::Transaction> tx;
+    std::optional<TSchreibvorgang> tx;
     if (noetig) {
         try {
             neu = BlacklistNeueAdressen({ui.Email->text(), ui.E_Job_Mail->text()}, BlacklistAdressenLesen());
             if (!neu.isEmpty()) {
-                tx.emplace(*SQLVerbindung());
+                tx.emplace();
                 BlacklistAdressenEintragen(neu);
             }
         } catch (const data::DbError& e) {
@@ -976,7 +948,7 @@ void TFkontakte::A_AendernExecute(TDatenfensterTabelle& T)
     TDatenfensterForm::A_AendernExecute(T);
     if (tx && T.AQ != AQ_Aendern) {
         try {
-            tx->commit();
+            tx->Abschliessen();
         } catch (const data::DbError& e) {
             ui::DialogService::error(e.message());
         }
@@ -1007,11 +979,11 @@ bool TFkontakte::KurznamePruefen(TDatenfensterTabelle& T, const QString& Kurznam
     ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, eigene);
     if (VariantLeer(eigene))
         eigene = 0;
-    QString schluessel;
-    PrimKeyFeldDerTabelle(T.Tabelle, schluessel);
-    if (!DuplikatVorhanden(schluessel, eigene, Kurznamefeld, Edit->text()))
+    const TRegelAntwort Antwort =
+        KurznameEindeutigRegel(Edit->text(), KurznameVergeben(T.Tabelle, eigene, Kurznamefeld, Edit->text()));
+    if (Antwort.Erlaubt)
         return true;
-    ui::DialogService::information(DuplikatMeldung(Edit->text()));
+    ui::DialogService::information(Antwort.Meldung);
     return false;
 }
 
@@ -1025,10 +997,10 @@ bool TFkontakte::LieferantenNrPruefen()
     ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, eigene);
     if (VariantLeer(eigene))
         eigene = 0;
-    QString kurzname;
-    if (!DuplikatSuchen(u"LFT_Kontakt_ID"_s, eigene, u"LFT_LieferantenNr"_s, nr, u"LFT_Kurzname"_s, kurzname))
+    const TRegelAntwort Antwort = LieferantenNrEindeutigRegel(nr, LieferantenNrInhaber(nr, eigene));
+    if (Antwort.Erlaubt)
         return true;
-    ui::DialogService::information(DuplikatMeldung(LieferantenNrDuplikatText(nr, kurzname)));
+    ui::DialogService::information(Antwort.Meldung);
     return false;
 }
 
@@ -1055,7 +1027,7 @@ void TFkontakte::StandardWerte_BeiNeuanlage_Dialog()
                                   Kern().FormRecArr);
     if (EinstellungBool(u"Basis_KT_DialogDatumHeute"_s, false, u"Basis"_s)) {
         ui.DTP_Dialog->setFocus();
-        ui.DTP_Dialog->setValue(std::floor(SQLJetzt()));
+        ui.DTP_Dialog->setValue(DatenbankHeute());
         DatumsPickerFormatSetzen(ui.DTP_Dialog, true);
         Control_Edited_AuchOhneFokus(ui.DTP_Dialog);
     }
@@ -1069,10 +1041,10 @@ void TFkontakte::DialogNeu(TDatenfensterTabelle& T)
     const QString aktion = Speichert ? MailingAktionVorgemerkt_ : QString();
     QVariant kontakt;
     ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, kontakt);
-    std::optional<data::Transaction> tx;
+    std::optional<TSchreibvorgang> tx;
     if (!aktion.isEmpty() && !VariantLeer(kontakt)) {
-        tx.emplace(*SQLVerbindung());
-        if (!SQL_update_1Wert_1Key(u"KT_LetzteMailingAktion"_s, aktion, u"KT_ID"_s, kontakt))
+        tx.emplace();
+        if (!LetzteMailingAktionSetzen(kontakt, aktion))
             return;
     }
     TDatenfensterForm::A_NeuExecute(T);
@@ -1080,7 +1052,7 @@ void TFkontakte::DialogNeu(TDatenfensterTabelle& T)
         MailingAktionVorgemerkt_.clear();
         if (tx) {
             try {
-                tx->commit();
+                tx->Abschliessen();
             } catch (const data::DbError& e) {
                 ui::DialogService::error(e.message());
                 return;
@@ -1123,8 +1095,7 @@ void TFkontakte::FaelligeKontaktaufnahmen(const QString& MitarbeiterName, int Na
     if (VorgangNochOffen(this, true))
         return;
     data::Dataset* q = Kontakte().FDQ;
-    q->close();
-    q->setSql(FaelligeKontaktaufnahmenSQL(MitarbeiterName, NaechsteXtage, int(std::floor(SQLJetzt()))));
+    FaelligeKontaktaufnahmenAbfrage(q, MitarbeiterName, NaechsteXtage);
     q->open();
     ui.DBG_Kontakte->setFocus();
     DBG_CellClick(Kontakte(), 0);
@@ -1257,7 +1228,7 @@ void TFkontakte::B_ImBrowserAnzeigenClick()
     if (art == TWebAdresse::Leer)
         return;
     if (art == TWebAdresse::Abgelehnt) {
-        ui::DialogService::information(MeldungMitWerten(WebAdresseAbgelehntMeldung, BezeichnerQuoten(TextTrimmen(text))));
+        ui::DialogService::information(WebAdresseAbgelehntText(text));
         return;
     }
     if (BrowserOeffnen)
@@ -1290,12 +1261,14 @@ void TFkontakte::E_Job_KontaktIDRechtsklick()
             e->clear();
         return;
     }
-    std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
-    QueryOeffnenNachTabelle(TKontakte, u"KT_ID"_s, ui.E_Job_KontaktID->text(), *q);
-    if (q->isEmpty())
+    QStringList Felder;
+    for (const char* f : Quellen)
+        Felder << QString::fromLatin1(f);
+    const std::optional<QVariantList> Werte = KontaktWerteLesen(ui.E_Job_KontaktID->text(), Felder);
+    if (!Werte)
         return;
     for (int i = 0; i < 6; ++i) {
-        const QString w = Text(*q, QString::fromLatin1(Quellen[i]));
+        const QString w = (*Werte)[i].isNull() ? QString() : (*Werte)[i].toString();
         if (!w.isEmpty())
             Ziele[i]->setText(w);
     }

@@ -187,6 +187,11 @@ bool TransferKontaktID(const QList<TTransferRec>& Liste, qint64& ID)
     return true;
 }
 
+QString WebAdresseAbgelehntText(const QString& Text)
+{
+    return MeldungMitWerten(WebAdresseAbgelehntMeldung, BezeichnerQuoten(TextTrimmen(Text)));
+}
+
 QString FaelligeKontaktaufnahmenSQL(const QString& MitarbeiterName, int NaechsteXtage, int Heute)
 {
     TSQL_Select s;

@@ -42,6 +42,8 @@ TWebAdresse WebAdresseZumOeffnen(QString& EditText, QUrl& Url);
 inline const QString WebAdresseAbgelehntMeldung = QStringLiteral(
     "Die Adresse @@ kann nicht im Browser angezeigt werden: nur Web-Adressen (http oder https) "
     "werden geöffnet.");
+// The refusal of the typed web address (trimmed, in quotes).
+QString WebAdresseAbgelehntText(const QString& Text);
 
 // Whether the save puts the contact's mail addresses on the blacklist: one of the two
 // "no contact" marks was set in this entry.
