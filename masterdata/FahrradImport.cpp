@@ -3,12 +3,8 @@
 #include "core/Log.h"
 #include "core/ShellDienste.h"
 #include "database/datenfenster/NeueSchluessel.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Connection.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DbError.h"
-#include "platform/data/Transaction.h"
+#include "database/queries/RechnerAbfragen.h"
+#include "database/queries/Datenbankzugriff.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -39,20 +35,11 @@ QString ZahlSchluessel(const QVariant& v)
 QSet<QString> VorhandeneSchluessel(const QString& Tabelle, const QStringList& Felder,
                                    const QList<bool>& IstZahl)
 {
-    TSQL_Select s;
-    s.AddTable(Tabelle);
-    for (const QString& f : Felder)
-        s.AddFeld(f);
-    const QString SQL = s.SQLausgeben();
-    if (SQL.isEmpty())
-        throw std::runtime_error("Die Abfrage des Katalogs konnte nicht gebildet werden.");
-    std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(SQL);
-    q->fetchAll();
     QSet<QString> Schluessel;
-    for (int Zeile = 0; Zeile < q->recordCount(); ++Zeile) {
+    for (const QVariantList& Zeile : KatalogWerteLesen(Tabelle, Felder)) {
         QStringList Teile;
         for (int i = 0; i < Felder.size(); ++i) {
-            const QVariant v = q->value(Zeile, i);
+            const QVariant v = Zeile.value(i);
             Teile << (IstZahl[i] ? ZahlSchluessel(v) : (v.isNull() ? QString() : v.toString()));
         }
         Schluessel.insert(Teile.join(u'\x1F'));
@@ -60,20 +47,13 @@ QSet<QString> VorhandeneSchluessel(const QString& Tabelle, const QStringList& Fe
     return Schluessel;
 }
 
-void Ausfuehren(TSQL_Insert& Insert)
-{
-    const QString SQL = Insert.SQLausgeben();
-    if (SQL.isEmpty())
-        throw std::runtime_error("Die Anweisung konnte nicht gebildet werden.");
-    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-    SQLTextSetzen(*q, SQL);
-    q->execute();
-}
+// The field values of a row to insert, in the order they are set.
+using TZeile = QList<QPair<QString, QVariant>>;
 
-void ZahlSetzen(TSQL_Insert& Insert, const QString& Feld, const std::optional<double>& Wert)
+void ZahlSetzen(TZeile& Zeile, const QString& Feld, const std::optional<double>& Wert)
 {
     if (Wert)
-        Insert.AddSet(Feld, *Wert);
+        Zeile.append({Feld, *Wert});
 }
 
 // Runs the writing step in one transaction, drawing new keys of the table as it goes. An
@@ -82,8 +62,7 @@ TImportErgebnis ImTransaktion(const QString& Tabelle, const QString& KeyFeld,
                               const std::function<bool(const std::function<qint64()>&, int&)>& Schreiben)
 {
     TImportErgebnis Ergebnis;
-    data::Connection* Verbindung = SQLVerbindung();
-    if (!Verbindung) {
+    if (!DatenbankVerbunden()) {
         Ergebnis.Fehler = u"Keine Verbindung zur Datenbank."_s;
         return Ergebnis;
     }
@@ -100,14 +79,14 @@ TImportErgebnis ImTransaktion(const QString& Tabelle, const QString& KeyFeld,
             }
             return NeuenSchluesselZiehen(Tabelle, KeyFeld);
         };
-        data::Transaction Tx(*Verbindung);
+        TSchreibvorgang Tx;
         int Anzahl = 0;
         if (!Schreiben(NeuerSchluessel, Anzahl)) {
-            Tx.rollback();
+            Tx.Verwerfen();
             Ergebnis.Abgebrochen = true;
             return Ergebnis;
         }
-        Tx.commit();
+        Tx.Abschliessen();
         Ergebnis.Anzahl = Anzahl;
     } catch (const std::exception& e) {
         Ergebnis.Fehler = data::errorMessage(e);
@@ -135,15 +114,11 @@ TImportErgebnis FelgenEintragen(const QList<TFelgeAlt>& Felgen)
                 LogZeileSchreiben(u"Nein, Felge sollte nicht eingetragen werden."_s, false, ImportLogStufe);
                 continue;
             }
-            TSQL_Insert i;
-            i.AddTable(u"FELGEN"_s);
-            i.AddSet(u"FLG_ID"_s, NeuerSchluessel());
-            i.AddSet(u"FLG_Hersteller"_s, f.Hersteller);
-            i.AddSet(u"FLG_Modell"_s, f.Modell);
+            TZeile i{{u"FLG_ID"_s, NeuerSchluessel()}, {u"FLG_Hersteller"_s, f.Hersteller}, {u"FLG_Modell"_s, f.Modell}};
             if (f.Nennmass)
-                i.AddSet(u"FLG_Nennmass"_s, *f.Nennmass);
+                i.append({u"FLG_Nennmass"_s, *f.Nennmass});
             ZahlSetzen(i, u"FLG_Durchmesser"_s, f.Durchmesser);
-            Ausfuehren(i);
+            KatalogZeileEinfuegen(u"FELGEN"_s, i);
             Da.insert(Schluessel);
             ++Anzahl;
         }
@@ -180,20 +155,16 @@ TImportErgebnis NabenEintragen(const QList<TNabeAlt>& Naben)
                 LogZeileSchreiben(u"Nein, Nabe sollte nicht eingetragen werden."_s, false, ImportLogStufe);
                 continue;
             }
-            TSQL_Insert i;
-            i.AddTable(u"NABEN"_s);
-            i.AddSet(u"NAB_ID"_s, NeuerSchluessel());
-            i.AddSet(u"NAB_Hersteller"_s, n.Hersteller);
-            i.AddSet(u"NAB_Modell"_s, n.Modell);
+            TZeile i{{u"NAB_ID"_s, NeuerSchluessel()}, {u"NAB_Hersteller"_s, n.Hersteller}, {u"NAB_Modell"_s, n.Modell}};
             if (!n.Eigenschaften.isEmpty())
-                i.AddSet(u"NAB_Eigenschaften"_s, n.Eigenschaften);
+                i.append({u"NAB_Eigenschaften"_s, n.Eigenschaften});
             ZahlSetzen(i, u"NAB_Mass_S"_s, n.S);
             ZahlSetzen(i, u"NAB_Mass_FL"_s, n.FL);
             ZahlSetzen(i, u"NAB_Mass_FR"_s, n.FR);
             ZahlSetzen(i, u"NAB_Mass_L"_s, n.L);
             ZahlSetzen(i, u"NAB_Mass_FF"_s, n.FF);
             ZahlSetzen(i, u"NAB_Mass_R"_s, n.R);
-            Ausfuehren(i);
+            KatalogZeileEinfuegen(u"NABEN"_s, i);
             Da.insert(Schluessel);
             ++Anzahl;
         }
@@ -223,34 +194,27 @@ TImportErgebnis KurbelnEintragen(const QList<TKurbelAlt>& Kurbeln)
                 continue;
             }
             const qint64 Id = NeuerSchluessel();
-            TSQL_Insert i;
-            i.AddTable(u"KETTENKOMPKURBEL"_s);
-            i.AddSet(u"KTKKU_ID"_s, Id);
+            TZeile i{{u"KTKKU_ID"_s, Id}};
             if (k.ModelljahrVon > 0)
-                i.AddSet(u"KTKKU_ModelljahrVon"_s, k.ModelljahrVon);
+                i.append({u"KTKKU_ModelljahrVon"_s, k.ModelljahrVon});
             if (k.ModelljahrBis > 0)
-                i.AddSet(u"KTKKU_ModelljahrBis"_s, k.ModelljahrBis);
-            i.AddSet(u"KTKKU_Ausrichtung"_s, k.Ausrichtung);
-            i.AddSet(u"KTKKU_Gruppe"_s, k.Gruppe);
-            i.AddSet(u"KTKKU_Baureihe"_s, k.Baureihe);
+                i.append({u"KTKKU_ModelljahrBis"_s, k.ModelljahrBis});
+            i.append({u"KTKKU_Ausrichtung"_s, k.Ausrichtung});
+            i.append({u"KTKKU_Gruppe"_s, k.Gruppe});
+            i.append({u"KTKKU_Baureihe"_s, k.Baureihe});
             if (k.FuerRitzelAnzahl > 0 && k.FuerRitzelAnzahl <= 32767)
-                i.AddSet(u"KTKKU_FuerRitzelAnzahl"_s, k.FuerRitzelAnzahl);
+                i.append({u"KTKKU_FuerRitzelAnzahl"_s, k.FuerRitzelAnzahl});
             if (!k.Innenlagertyp.isEmpty())
-                i.AddSet(u"KTKKU_Innenlagertyp"_s, k.Innenlagertyp);
+                i.append({u"KTKKU_Innenlagertyp"_s, k.Innenlagertyp});
             LogZeileSchreiben(u"Kurbel in DB eintragen... 1"_s, false, ImportLogStufe);
-            Ausfuehren(i);
+            KatalogZeileEinfuegen(u"KETTENKOMPKURBEL"_s, i);
             LogZeileSchreiben(u"Kurbel in DB eintragen... 3"_s, false, ImportLogStufe);
 
             auto Zeilen = [&](const QString& Tabelle, const QString& Praefix, const QString& Feld,
                               const QVariantList& Werte) {
                 int Zeile = 0;
                 for (const QVariant& w : Werte) {
-                    TSQL_Insert z;
-                    z.AddTable(Tabelle);
-                    z.AddSet(Praefix + u"_Kurbel_ID"_s, Id);
-                    z.AddSet(Praefix + u"_Zeile"_s, ++Zeile);
-                    z.AddSet(Feld, w);
-                    Ausfuehren(z);
+                    KatalogZeileEinfuegen(Tabelle, {{Praefix + u"_Kurbel_ID"_s, Id}, {Praefix + u"_Zeile"_s, ++Zeile}, {Feld, w}});
                 }
             };
             auto Texte = [](const QStringList& l) {
