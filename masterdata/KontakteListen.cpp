@@ -11,14 +11,11 @@
 #include "database/business/KontaktDoubletten.h"
 #include "database/business/KontaktListen.h"
 #include "database/settings/EinstellLib.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/KontaktAbfragen.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "masterdata/Kontakte.h"
 #include "masterdata/KontakteMailing.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DbError.h"
-#include "platform/data/Field.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/DialogService.h"
 
 #include <QAction>
@@ -63,32 +60,22 @@ void Verbinden(TFkontakte& F, const QString& Name, std::function<void()> Aktion)
 // Every contact with the fields the search compares, read at once; progress per 100 rows.
 QList<TDoublettenZeile> DoublettenZeilenLesen(TDoublettenSuche Suche)
 {
-    TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddFeld(u"KT_ID"_s);
+    QStringList Felder;
     switch (Suche) {
     case TDoublettenSuche::Mail:
-        for (const QString& f : {u"KT_EMail"_s, u"KT_Job_EMail"_s, u"KT_inaktiv"_s, u"KT_Job_KontaktID"_s})
-            s.AddFeld(f);
+        Felder = {u"KT_EMail"_s, u"KT_Job_EMail"_s, u"KT_inaktiv"_s, u"KT_Job_KontaktID"_s};
         break;
     case TDoublettenSuche::Festnetz:
-        s.AddFeld(u"KT_Festnetz"_s);
-        s.AddFeld(u"KT_Job_Festnetz"_s);
+        Felder = {u"KT_Festnetz"_s, u"KT_Job_Festnetz"_s};
         break;
     case TDoublettenSuche::PLZAdresse:
-        s.AddFeld(u"KT_PLZ"_s);
-        s.AddFeld(u"KT_Adresse1"_s);
+        Felder = {u"KT_PLZ"_s, u"KT_Adresse1"_s};
         break;
     case TDoublettenSuche::OrtAdresse:
-        s.AddFeld(u"KT_Ort"_s);
-        s.AddFeld(u"KT_Adresse1"_s);
+        Felder = {u"KT_Ort"_s, u"KT_Adresse1"_s};
         break;
     }
-    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-    q->setFetchBlockSize(5000);
-    SQLTextSetzen(*q, s.SQLausgeben());
-    q->open();
-    q->fetchAll();
+    std::unique_ptr<data::Dataset> q = KontaktFelderAlleLesen(Felder);
     const int n = q->recordCount();
     FortschrittStarten(n, 100, false);
     QList<TDoublettenZeile> Zeilen;
@@ -128,14 +115,13 @@ QList<TDoublettenZeile> DoublettenZeilenLesen(TDoublettenSuche Suche)
 
 } // namespace
 
-bool KontaktlisteSetzen(TFkontakte& F, const QString& SQL)
+bool KontaktlisteSetzen(TFkontakte& F, const std::function<void(data::Dataset*)>& Abfrage)
 {
     if (VorgangNochOffen(&F, true))
         return false;
     data::Dataset* q = F.Kontakte().FDQ;
     try {
-        q->close();
-        q->setSql(SQL);
+        Abfrage(q);
         q->open();
     } catch (const data::DbError& e) {
         ui::DialogService::error(e.message());
@@ -147,11 +133,14 @@ bool KontaktlisteSetzen(TFkontakte& F, const QString& SQL)
 
 namespace {
 
-void ListeMitGridKlick(TFkontakte& F, const QString& SQL, bool Loggen)
+void ListeMitGridKlick(TFkontakte& F, const std::function<void(data::Dataset*)>& Abfrage, bool Loggen)
 {
-    if (Loggen)
-        LogZeileSchreiben(u"FDQ_Kontakte.SQL.text: "_s + SQL, true, 1);
-    if (!KontaktlisteSetzen(F, SQL))
+    const auto Setzen = [&](data::Dataset* q) {
+        Abfrage(q);
+        if (Loggen)
+            LogZeileSchreiben(u"FDQ_Kontakte.SQL.text: "_s + q->sql(), true, 1);
+    };
+    if (!KontaktlisteSetzen(F, Setzen))
         return;
     F.ui.DBG_Kontakte->setFocus();
     F.DBG_CellClick(F.Kontakte(), 0);
@@ -159,8 +148,8 @@ void ListeMitGridKlick(TFkontakte& F, const QString& SQL, bool Loggen)
 
 } // namespace
 
-void AllePartner(TFkontakte& F) { ListeMitGridKlick(F, AllePartnerSQL(), true); }
-void AlleLieferanten(TFkontakte& F) { ListeMitGridKlick(F, AlleLieferantenSQL(), true); }
+void AllePartner(TFkontakte& F) { ListeMitGridKlick(F, AllePartnerAbfrage, true); }
+void AlleLieferanten(TFkontakte& F) { ListeMitGridKlick(F, AlleLieferantenAbfrage, true); }
 
 void AlleBeschaeftigten(TFkontakte& F)
 {
@@ -170,10 +159,14 @@ void AlleBeschaeftigten(TFkontakte& F)
     const data::Field* id = q->findField(u"KT_ID"_s);
     if (!id || id->isNull())
         return;
-    ListeMitGridKlick(F, BeschaeftigteSQL(id->asLargeInt()), false);
+    const qint64 KT_ID = id->asLargeInt();
+    ListeMitGridKlick(F, [KT_ID](data::Dataset* Liste) { BeschaeftigteAbfrage(Liste, KT_ID); }, false);
 }
 
-void OhneMerkmal(TFkontakte& F, int Merkmal) { KontaktlisteSetzen(F, OhneMerkmalSQL(Merkmal)); }
+void OhneMerkmal(TFkontakte& F, int Merkmal)
+{
+    KontaktlisteSetzen(F, [Merkmal](data::Dataset* q) { OhneMerkmalAbfrage(q, Merkmal); });
+}
 
 void LandZuweisen(TFkontakte& F)
 {
@@ -206,12 +199,12 @@ void LandZuweisen(TFkontakte& F)
         const QList<qint64> IDs = LandAendern(Zeilen, Land);
         if (!IDs.isEmpty()) {
             FortschrittStarten(int(IDs.size()), 1, false);
-            data::Transaction Tx(*SQLVerbindung());
+            TSchreibvorgang Tx;
             for (qsizetype i = 0; i < IDs.size(); ++i) {
                 FortschrittSchritt(1, QString::number(i + 1));
                 LandSetzen(IDs.at(i), Land);
             }
-            Tx.commit();
+            Tx.Abschliessen();
             FortschrittBeenden();
             Geaendert = int(IDs.size());
             q->close();
@@ -283,9 +276,11 @@ void DoublettenSuchen(TFkontakte& F, TDoublettenSuche Suche)
     const qsizetype Gefunden = IDs.size();
     if (Gefunden > MaxDoublettenIDs)
         IDs = IDs.first(MaxDoublettenIDs);
-    const QString SQL = KontakteNachIDsSQL(IDs, Sort1, Sort2);
-    LogZeileSchreiben(u"Doublettensuche: "_s + SQL, true, 1);
-    if (!KontaktlisteSetzen(F, SQL))
+    const auto Abfrage = [&](data::Dataset* q) {
+        KontakteNachIDsAbfrage(q, IDs, Sort1, Sort2);
+        LogZeileSchreiben(u"Doublettensuche: "_s + q->sql(), true, 1);
+    };
+    if (!KontaktlisteSetzen(F, Abfrage))
         return;
     if (Suche == TDoublettenSuche::Mail) {
         if (auto* l = F.findChild<QLabel*>(u"L_Treffer"_s))
@@ -303,16 +298,8 @@ void DoublettenSuchen(TFkontakte& F, TDoublettenSuche Suche)
 void StrassenwoerterKorrigieren()
 {
     for (const QString& Feld : {u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_Rg_Adresse1"_s, u"KT_Rg_Adresse2"_s}) {
-        TSQL_Select s;
-        s.AddTable(u"KONTAKTE"_s);
-        s.AddFeld(u"KT_ID"_s);
-        s.AddFeld(Feld);
-        s.AddWhereOder(Feld, u"strasse"_s, u"like"_s, Feld, u"str."_s, u"like"_s);
-        const QString SQL = s.SQLausgeben();
-        LogZeileSchreiben(u"SQL: "_s + SQL, true, 1);
         try {
-            std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(SQL);
-            q->fetchAll();
+            std::unique_ptr<data::Dataset> q = StrassenwortZeilenLesen(Feld);
             if (q->isEmpty())
                 continue;
             // Cancelling ends the pass over this field; the next one starts anew.
@@ -327,11 +314,7 @@ void StrassenwoerterKorrigieren()
                     const QString Vorher = Wert;
                     StrassenwortNormieren(Wert, Wort);
                     if (TextUngleich(Wert, Vorher)) {
-                        TSQL_Update u;
-                        u.AddTable(u"KONTAKTE"_s);
-                        u.AddSet(Feld, Wert);
-                        u.AddWhere(u"KT_ID"_s, Zahl(*q, r, u"KT_ID"_s), u"="_s);
-                        SQLAusfuehrenAufFDQs1(u.SQLausgeben());
+                        KontaktFeldSetzen(Zahl(*q, r, u"KT_ID"_s), Feld, Wert);
                     }
                 }
             }

@@ -5,17 +5,22 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace korv {
 
 class TFkontakte;
+namespace data {
+class Dataset;
+}
 
 // Enables the menu items of the list tools and the mailing and connects them; the items of the
 // two features without a title stay hidden.
 void KontaktWerkzeugeVerbinden(TFkontakte& F);
 
-// Replaces the list's statement, opens it and shows the hits; false (with the message) when an
-// entry is still open or the statement fails.
-bool KontaktlisteSetzen(TFkontakte& F, const QString& SQL);
+// Replaces the list's statement by the one Abfrage sets (a named query of the contacts), opens it
+// and shows the hits; false (with the message) when an entry is still open or the statement fails.
+bool KontaktlisteSetzen(TFkontakte& F, const std::function<void(data::Dataset*)>& Abfrage);
 
 void AllePartner(TFkontakte& F);
 void AlleLieferanten(TFkontakte& F);
