@@ -9,11 +9,9 @@
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
 #include "controls/binding/BindungsEreignisse.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DatasetModel.h"
-#include "platform/data/Field.h"
+#include "database/business/DuplikatRegeln.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/PreisschildAbfragen.h"
 #include "platform/print/ReportPreview.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
@@ -46,18 +44,9 @@ const QString Trenner = u" | "_s;
 // "Bereich | Bezeichnung | Version" of every row, in that order.
 QStringList Auswahlliste(const QString& Bereich, const QString& Bezeichnung, const QString& Version)
 {
-    TSQL_Select s;
-    s.AddFeld(Bereich);
-    s.AddFeld(Bezeichnung);
-    s.AddFeld(Version);
-    s.AddSort(Bereich, Bezeichnung);
-    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
-    s.SQLausgeben(Q.get());
-    Q->open();
     QStringList l;
-    for (; !Q->eof(); Q->next())
-        l << Q->fieldByName(Bereich)->asString() + Trenner + Q->fieldByName(Bezeichnung)->asString() + Trenner
-                 + Q->fieldByName(Version)->asString();
+    for (const QStringList& Zeile : AuswahlWerteLesen(Bereich, Bezeichnung, Version))
+        l << Zeile.join(Trenner);
     return l;
 }
 
@@ -70,18 +59,9 @@ std::optional<int> AuswahlSchluessel(const QString& Eintrag, const QString& Key,
     if (Teile.size() != 3)
         return std::nullopt;
     try {
-        TSQL_Select s;
-        s.AddFeld(Key);
-        s.AddWhere(Bereich, Teile[0], u"="_s);
-        s.AddWhere(Bezeichnung, Teile[1], u"="_s);
-        if (!Teile[2].trimmed().isEmpty())
-            s.AddWhere(Version, Teile[2].trimmed().toInt(), u"="_s);
-        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
-        s.SQLausgeben(Q.get());
-        Q->open();
-        if (Q->eof())
-            return std::nullopt;
-        return Q->fieldByName(Key)->asInteger();
+        const QString V = Teile[2].trimmed();
+        return AuswahlSchluesselLesen(Key, Bereich, Bezeichnung, Version, Teile[0], Teile[1],
+                                      V.isEmpty() ? std::nullopt : std::optional<int>(V.toInt()));
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -649,18 +629,12 @@ bool TF_Preisschild::NameVergeben()
         return false;
     QString ID;
     ControlRecWertText(Kern().FormRecArr, u"PS_ID"_s, ID);
-    TSQL_Select s;
-    s.AddFeld(u"PS_ID"_s);
-    s.AddWhere(u"PS_Name"_s, Name, u"="_s);
-    if (Kopf().AQ == AQ_Aendern && !ID.isEmpty())
-        s.AddWhere(u"PS_ID"_s, ID.toInt(), u"<>"_s);
-    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
-    s.SQLausgeben(Q.get());
-    Q->open();
-    if (Q->eof())
+    const bool Eigener = Kopf().AQ == AQ_Aendern && !ID.isEmpty();
+    const TRegelAntwort Antwort = PreisschildNameEindeutigRegel(
+        Name, PreisschildNameVorhanden(Name, Eigener ? std::optional<int>(ID.toInt()) : std::nullopt));
+    if (Antwort.Erlaubt)
         return false;
-    ui::DialogService::information(
-        MeldungMitWerten(u"Es ist bereits ein Datensatz vorhanden mit:  @@."_s, u"Name = "_s + Name));
+    ui::DialogService::information(Antwort.Meldung);
     return true;
 }
 
