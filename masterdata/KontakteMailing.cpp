@@ -10,13 +10,10 @@
 #include "database/business/KontaktMailing.h"
 #include "database/settings/EinstellLib.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLWerte.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/KontaktAbfragen.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "masterdata/Kontakte.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DbError.h"
-#include "platform/data/Field.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/DialogService.h"
 
 #include <QClipboard>
@@ -95,7 +92,7 @@ void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahl
     if (Aktion.isEmpty())
         return;
     data::Dataset* q = F.Kontakte().FDQ;
-    const qint64 Heute = qint64(std::floor(SQLJetzt()));
+    const qint64 Heute = DatenbankHeute();
     QStringList Adressen;
     try {
         StatusbarTextSetzen(u"Bereits bediente Mailadressen sammeln..."_s, 3);
@@ -128,10 +125,10 @@ void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahl
         }
         // Marked are exactly the contacts whose addresses the user gets, all or none.
         if (!Auswahl.IDs.isEmpty()) {
-            data::Transaction Tx(*SQLVerbindung());
+            TSchreibvorgang Tx;
             for (qint64 id : std::as_const(Auswahl.IDs))
                 MailingEintragen(id, Aktion, Heute);
-            Tx.commit();
+            Tx.Abschliessen();
         }
         Adressen = Auswahl.Adressen;
     } catch (const data::DbError& e) {
@@ -161,8 +158,7 @@ void LetzteMailingAktionNichtTeilgenommen(TFkontakte& F)
         return;
     data::Dataset* q = F.Kontakte().FDQ;
     try {
-        q->close();
-        q->setSql(NichtTeilgenommenSQL(Aktion));
+        NichtTeilgenommenAbfrage(q, Aktion);
         q->open();
     } catch (const data::DbError& e) {
         ui::DialogService::error(e.message());
