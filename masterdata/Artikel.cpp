@@ -16,6 +16,9 @@
 #include "controls/business/UStPreisControls.h"
 #include "controls/business/ZeitraumControls.h"
 #include "database/binding/DatControlRec.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/ArtikelAbfragen.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "database/business/ArtikelRegeln.h"
 #include "database/business/Artikelstamm.h"
@@ -26,14 +29,9 @@
 #include "database/settings/EinstellLib.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/Filterbuttons.h"
-#include "database/sql/ArtikelSQL.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLWerte.h"
-#include "database/sql/SQLeditor.h"
 #include "masterdata/ArtikelImport.h"
 #include "masterdata/Artikelgruppen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
@@ -514,7 +512,7 @@ void TF_Artikel::AktuellePreiseZeigen()
         try {
             // A net price is computed money: rounded to the cent as the price page rounds it,
             // not cut, so that both pages show the same net price for a gross price.
-            const double p = ArtikelVKPreis(ID, Art, 1.0, SQLJetzt());
+            const double p = ArtikelVKPreis(ID, Art, 1.0, DatenbankJetzt());
             return FloatZuText(2, 2, Art == u'n' ? AufHundertstelRunden(p) : p);
         } catch (const UStFehler&) {
             return {}; // no net price without a valid VAT rate
@@ -528,11 +526,7 @@ void TF_Artikel::AktuellePreiseZeigen()
 void TF_Artikel::ZusatzEigenschaftenZeigen()
 {
     const QString Gruppe = TextTrimmen(ui.E_Artikelgruppe->text());
-    TSQL_Select s;
-    s.AddTable(u"ARTIKELGRUPPEN"_s);
-    s.AddWhere(u"AGR_Text"_s, Gruppe, u"="_s);
-    auto q = SQLAbfrageOeffnen(s.SQLausgeben());
-    q->fetchAll();
+    auto q = ArtikelgruppeLesen(Gruppe);
     if (q->recordCount() != 1)
         return;
     q->first();
@@ -562,7 +556,7 @@ void TF_Artikel::Eigenschaften_Selektieren(QLineEdit* Edit)
         return;
     // The values come from memory: no table is shared with other workstations as scratch space.
     const QStringList Werte = EigenschaftsWerte(EigenschaftsName(Gruppe.toInt(), Nr));
-    if (LookupMitSQLZeigen(Edit, u"SELTMP_TEXT"_s, ArtikelSQL::WerteListe(Werte)) != LookupAbgebrochen)
+    if (LookupMitSQLZeigen(Edit, u"SELTMP_TEXT"_s, EigenschaftsWerteAbfrage(Werte)) != LookupAbgebrochen)
         Control_Edited_AuchOhneFokus(Edit);
 }
 
@@ -658,11 +652,7 @@ void TF_Artikel::EigenschaftenGeklickt(int Index, bool Checked)
 void TF_Artikel::AlleAuftragStartartikel()
 {
     data::Dataset* q = Kopf().FDQ;
-    TSQL_Select s;
-    s.AddJoin(u"ART_ID"_s, u"ARTINIWSA_id"_s);
-    s.AddWhereOder(u"ART_Eigenschaften"_s, u"INAKTIV"_s, u"NOT LIKE"_s, u"ART_Eigenschaften"_s, SQLNull(),
-                   u"IS"_s);
-    const QString SQL = s.SQLausgeben(q);
+    const QString SQL = AuftragStartartikelAbfrage(q);
     LogZeileSchreiben(u"FDQ_Artikel.SQL.text: "_s + SQL, true, 1);
     q->close();
     q->open();
