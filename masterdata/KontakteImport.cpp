@@ -4,11 +4,8 @@
 #include "core/ShellDienste.h"
 #include "database/business/HaendlerseitenImport.h"
 #include "database/business/KontakteAltImport.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "database/sql/WertAbfragen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DbError.h"
+#include "database/queries/Datenbankzugriff.h"
+#include "database/queries/KontaktAbfragen.h"
 #include "platform/os/PrivateFile.h"
 #include "platform/ui/DialogService.h"
 #include "shell/EntwicklerInfo.h"
@@ -232,15 +229,11 @@ void MailserverZeigen()
     FortschrittStarten(1000, 1, true);
     FortschrittAbbrechen = false;
     QStringList Adressen;
-    TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddFeld(u"KT_EMail"_s);
     try {
-        std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(s.SQLausgeben());
-        q->fetchAll();
-        for (int z = 0; z < q->recordCount() && !FortschrittAbbrechen; ++z) {
+        const QStringList Gelesen = KontaktSpalteLesen(u"KT_EMail"_s);
+        for (qsizetype z = 0; z < Gelesen.size() && !FortschrittAbbrechen; ++z) {
             FortschrittSchritt(1, QString());
-            Adressen << q->value(z, 0).toString();
+            Adressen << Gelesen.at(z);
         }
     } catch (const std::exception& e) {
         FortschrittBeenden();
@@ -259,8 +252,7 @@ void MailserverZeigen()
 
 void KontakteAnzahlZeigen(const QString& Erste, const QString& Zweite)
 {
-    const int n = Zweite.isEmpty() ? DatensaetzeZaehlenLike(u"KT_Merkmal5"_s, Erste)
-                                   : DatensaetzeZaehlenLike(u"KT_Merkmal5"_s, Erste, u"KT_Merkmal5"_s, Zweite);
+    const int n = KontakteMitMerkmal5Zaehlen(Erste, Zweite);
     ui::DialogService::information(QString::number(n));
 }
 
