@@ -8,11 +8,9 @@
 #include "controls/ZahlenEdits.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/RechnerAbfragen.h"
 #include "masterdata/FahrradImport.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
@@ -79,10 +77,7 @@ std::unique_ptr<data::Dataset> KatalogZeile(const QString& Tabelle, const QStrin
     const QString Id = IdEdit->text().trimmed();
     if (Id.isEmpty())
         return nullptr;
-    TSQL_Select s;
-    s.AddTable(Tabelle);
-    s.AddWhere(Schluessel, Id.toLongLong(), u"="_s);
-    return SQLAbfrageOeffnen(s.SQLausgeben());
+    return KatalogZeileLesen(Tabelle, Schluessel, Id.toLongLong());
 }
 } // namespace
 
