@@ -11,10 +11,9 @@
 #include "database/connection/Datensicherung.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
-#include "database/sql/SQLAbfragen.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "masterdata/Artikel.h"
 #include "masterdata/Artikelgruppen.h"
-#include "platform/data/DbError.h"
 #include "platform/ui/DialogService.h"
 
 #include <QCoreApplication>
@@ -217,7 +216,7 @@ void ArtikelausTextdateiimportierenaktualisieren()
     int Nr = 1;
     bool Abbruch = false;
     try {
-        TArtikelImportSchreiber S(*SQLVerbindung(), Kopf.ArtikelFelder, Kopf.MitGruppe, Kopf.MitHauptlieferant,
+        TArtikelImportSchreiber S(Kopf.ArtikelFelder, Kopf.MitGruppe, Kopf.MitHauptlieferant,
                                   Kopf.MitEigenschaften, Heute());
         Datei.seek(0);
         Datei.readLine();
@@ -294,8 +293,7 @@ void ArtikelausfrhererKorvantisVersionbis4importieren()
     int Importiert = 0;
     int Block = 0;
     try {
-        TArtikelImportSchreiber S(*SQLVerbindung(),
-                                  {u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Bezeichnung3"_s,
+        TArtikelImportSchreiber S({u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Bezeichnung3"_s,
                                    u"ART_BarcodeEAN13"_s, u"ART_Hersteller"_s, u"ART_Meldebestand"_s},
                                   true, true, false, Heute());
         FortschrittStarten(1000, 1, true);

@@ -4,6 +4,7 @@
 #include "database/business/Baumspeicher.h"
 #include "database/business/UStPreise.h"
 #include "database/sql/ArtikelImportSQL.h"
+#include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Statement.h"
@@ -43,6 +44,12 @@ void TextBinden(data::Statement& s, int i, const QString& v)
 }
 
 } // namespace
+
+TArtikelImportSchreiber::TArtikelImportSchreiber(const QStringList& Felder, bool MitGruppe, bool MitHauptlieferant,
+                                                 bool MitEigenschaften, int Heute)
+    : TArtikelImportSchreiber(*SQLVerbindung(), Felder, MitGruppe, MitHauptlieferant, MitEigenschaften, Heute)
+{
+}
 
 TArtikelImportSchreiber::TArtikelImportSchreiber(data::Connection& Verbindung, const QStringList& Felder,
                                                  bool MitGruppe, bool MitHauptlieferant, bool MitEigenschaften,

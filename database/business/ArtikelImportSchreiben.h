@@ -32,6 +32,9 @@ public:
     // the group tree. Database errors reach the caller.
     TArtikelImportSchreiber(data::Connection& Verbindung, const QStringList& Felder, bool MitGruppe,
                             bool MitHauptlieferant, bool MitEigenschaften, int Heute);
+    // The same on the program's connection.
+    TArtikelImportSchreiber(const QStringList& Felder, bool MitGruppe, bool MitHauptlieferant,
+                            bool MitEigenschaften, int Heute);
     ~TArtikelImportSchreiber();
     TArtikelImportSchreiber(const TArtikelImportSchreiber&) = delete;
     TArtikelImportSchreiber& operator=(const TArtikelImportSchreiber&) = delete;
