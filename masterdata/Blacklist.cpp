@@ -5,8 +5,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "controls/GridListen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
