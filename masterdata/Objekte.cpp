@@ -6,7 +6,6 @@
 #include "database/business/Kontakte.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/GridListen.h"
-#include "database/sql/LookupSQL.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Farbauswahl.h"
 #include "shell/dialoge/Lookup.h"
