@@ -15,7 +15,8 @@ Inside database/ one order holds as well (a sub-folder includes its own and the 
 
 The windows (shell/, masterdata/, documents/, rental/) write no SQL: they include neither the SQL
 builders (database/sql/) nor platform/data/ directly, but the engine, the queries and the rules.
-This last rule is reported by --zaehlen and enforced once the count is 0 (WINDOWS_ENFORCED).
+This last rule is reported by --zaehlen and enforced once the count is 0 (WINDOWS_ENFORCED; already
+for the folders in FENSTER_ENFORCED).
 
 Tests, benchmarks, fuzz targets and generated files are not checked.
 
@@ -52,6 +53,9 @@ DATABASE_ORDNUNG = ["binding", "sql", "connection", "settings", "schema", "daten
 FENSTER = ("shell/", "masterdata/", "documents/", "rental/")
 # Set when the windows no longer reach the SQL builders or the data layer directly.
 WINDOWS_ENFORCED = False
+# The window folders that already reach the data only through the engine, the queries and the
+# rules: enforced there before the others follow.
+FENSTER_ENFORCED = ("masterdata/",)
 
 
 def qt_widget_header():
@@ -155,7 +159,7 @@ def pruefen(root):
             if rel.startswith(FENSTER) and (name.startswith("database/sql/")
                                             or name.startswith("platform/data/")):
                 fenster_sql.append(f"{rel}:{zeile}: \"{name}\"")
-                if WINDOWS_ENFORCED:
+                if WINDOWS_ENFORCED or rel.startswith(FENSTER_ENFORCED):
                     fehler.append(f"{rel}:{zeile}: a window includes \"{name}\"; it reaches the "
                                   f"data through the engine and its domain's queries")
     paare = sorted({tuple(sorted(k)) for k in db_kanten if (k[1], k[0]) in db_kanten})
