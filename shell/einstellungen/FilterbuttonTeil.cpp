@@ -6,10 +6,7 @@
 #include "controls/StringGrids.h"
 #include "core/TextVergleich.h"
 #include "database/settings/Einstellungen.h"
-#include "database/sql/Datenfeldabfragen.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
+#include "database/queries/Einstellungsabfragen.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/StringGrid.h"
 #include "shell/Rahmen.h"
@@ -141,8 +138,7 @@ QStringList FilterButtonFelder(const QString& Code)
 {
     QStringList Extras;
     QStringList l{Hinweistext};
-    for (const QString& f : FelderZuCode(Code, Extras)) {
-        const QString c = AnzeigeNameZuFeld(f);
+    for (const QString& c : FeldAnzeigeNamen(FelderZuCode(Code, Extras))) {
         if (!l.contains(c))
             l << c;
     }
@@ -247,18 +243,9 @@ void TFilterbuttonTeil::MoeglicheFilterButtonFelderEintragen()
 void TFilterbuttonTeil::FilterButtonWerteLesen()
 {
     Werte_.clear();
-    TSQL_Select s;
-    s.AddFeld(u"CA_Key"_s);
-    s.AddFeld(u"CA_Wert_S"_s);
-    s.AddWhere(u"CA_Bereich"_s, u"Basis"_s, u"="_s);
-    s.AddWhere(u"CA_Key"_s, u"FBW_"_s, u"LIKE"_s);
     try {
-        auto q = SQLAbfrageOeffnen(s.SQLausgeben());
-        for (; !q->eof(); q->next()) {
-            const QString Key = TextTrimmen(q->field(0)->asString());
-            if (Key.startsWith(u"FBW_"_s, Qt::CaseInsensitive))
-                Werte_.append({Key, q->field(1)->asString()});
-        }
+        for (const TFilterButtonEintrag& e : FilterButtonEintraegeLesen())
+            Werte_.append({e.Key, e.Wert});
     } catch (const std::exception& e) {
         LogFehlerSchreiben(u"FilterButtonWerteLesen: "_s + QString::fromUtf8(e.what()), true);
     }
@@ -452,24 +439,14 @@ void TFilterbuttonTeil::BisherigeWerteEintragen(const QString& Code)
         for (const TFilterButtonBereich& b : FilterButtonBereiche())
             if (b.Code == Code)
                 Tabelle = b.Tabelle;
-        const QString DbFeld = FeldZuAnzeigeName(Tabelle, Caption);
-        if (!Tabelle.isEmpty() && DbFeld != u"?") {
-            TSQL_Select s;
-            s.DistinctSetzen();
-            s.AddFeld(DbFeld);
-            const QString SQL = s.SQLausgeben();
-            LogZeileSchreiben(u"BisherigeWerteEintragen: "_s + SQL, true, 3);
-            try {
-                auto q = SQLAbfrageOeffnen(SQL);
-                for (; !q->eof(); q->next()) {
-                    const QString w = q->field(0)->asString();
-                    if (TextTrimmen(w).isEmpty() || TextGleich(w, u"ERLEDIGT"_s) || TextGleich(w, u"GEBUCHT"_s))
-                        continue;
-                    Wert->addItem(w);
-                }
-            } catch (const std::exception& e) {
-                LogFehlerSchreiben(u"BisherigeWerteEintragen: "_s + QString::fromUtf8(e.what()), true);
+        try {
+            for (const QString& w : VorhandeneFeldwerte(Tabelle, Caption)) {
+                if (TextTrimmen(w).isEmpty() || TextGleich(w, u"ERLEDIGT"_s) || TextGleich(w, u"GEBUCHT"_s))
+                    continue;
+                Wert->addItem(w);
             }
+        } catch (const std::exception& e) {
+            LogFehlerSchreiben(u"BisherigeWerteEintragen: "_s + QString::fromUtf8(e.what()), true);
         }
     }
     Wert->setCurrentIndex(-1);
@@ -517,23 +494,16 @@ QStringList TFilterbuttonTeil::FilterButtonWerteSpeichern()
     for (const TFilterButtonWerte& e : std::as_const(Werte_))
         if (!SQL_update_ConfigAll(u"Basis"_s, e.Feld, e.Wert, Tdatentyp::s, false))
             Fehlgeschlagen << e.Feld;
-    QStringList Gespeichert;
-    TSQL_Select s;
-    s.AddFeld(u"CA_Key"_s);
-    s.AddWhere(u"CA_Bereich"_s, u"Basis"_s, u"="_s);
-    s.AddWhere(u"CA_Key"_s, u"FBW_"_s, u"LIKE"_s);
+    QList<TFilterButtonEintrag> Gespeichert;
     try {
-        auto q = SQLAbfrageOeffnen(s.SQLausgeben());
-        for (; !q->eof(); q->next())
-            Gespeichert << TextTrimmen(q->field(0)->asString());
+        Gespeichert = FilterButtonEintraegeLesen();
     } catch (const std::exception& e) {
         LogFehlerSchreiben(u"FilterButtonWerteSpeichern: "_s + QString::fromUtf8(e.what()), true);
         Fehlgeschlagen << u"FBW_"_s;
     }
-    for (const QString& k : std::as_const(Gespeichert))
-        if (k.startsWith(u"FBW_"_s, Qt::CaseInsensitive) && EintragIndex(k) < 0
-            && !SQL_Delete_ConfigAll(u"Basis"_s, k))
-            Fehlgeschlagen << k;
+    for (const TFilterButtonEintrag& e : std::as_const(Gespeichert))
+        if (EintragIndex(e.Key) < 0 && !SQL_Delete_ConfigAll(u"Basis"_s, e.Key))
+            Fehlgeschlagen << e.Key;
     return Fehlgeschlagen;
 }
 

@@ -6,10 +6,7 @@
 #include "core/TextRoutinen.h"
 #include "core/TextVergleich.h"
 #include "controls/binding/ListControlFuellen.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/queries/Einstellungsabfragen.h"
 #include "platform/report/RtfReader.h"
 #include "platform/ui/DialogService.h"
 #include "platform/report/PictureReader.h"
@@ -33,6 +30,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -247,20 +245,11 @@ void TLayoutTeil::Cob_Text_Change(QComboBox* Sender)
     TextDreiteilen(Sender->currentText(), u" | "_s, Bereich, Bezeichnung, Version);
     QString ID;
     try {
-        std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-        TSQL_Select s;
-        s.AddFeld(u"TXT_Text"_s);
-        s.AddFeld(u"TXT_ID"_s);
-        s.AddWhere(u"TXT_Bereich"_s, Bereich, u"="_s);
-        s.AddWhere(u"TXT_Bezeichnung"_s, Bezeichnung, u"="_s);
-        s.AddWhere(u"TXT_Version"_s, Version, u"="_s);
-        s.SQLausgeben(q.get());
-        q->open();
-        if (!q->eof()) {
-            ID = q->fieldByName(u"TXT_ID"_s)->asString();
-            if (Sender->objectName().startsWith(u"Cob_Layout"_s) && !q->fieldByName(u"TXT_Text"_s)->isNull()) {
+        if (const std::optional<TLayoutEintrag> t = LayoutTextSuchen(Bereich, Bezeichnung, Version)) {
+            ID = t->ID;
+            if (Sender->objectName().startsWith(u"Cob_Layout"_s) && t->Inhalt.isValid()) {
                 QTextDocument Dokument;
-                report::readRtf(q->fieldByName(u"TXT_Text"_s)->asString(), Dokument);
+                report::readRtf(t->Inhalt.toString(), Dokument);
                 RE_Layout->setDocument(Dokument.clone(RE_Layout));
                 RE_Layout->show();
                 RE_Layout->raise();
@@ -301,20 +290,11 @@ void TLayoutTeil::Cob_Logo_Change(QComboBox* Sender)
     TextDreiteilen(Sender->currentText(), u" | "_s, Bereich, Bezeichnung, Version);
     QString ID;
     try {
-        std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-        TSQL_Select s;
-        s.AddFeld(u"BLD_Bild"_s);
-        s.AddFeld(u"BLD_ID"_s);
-        s.AddWhere(u"BLD_Bereich"_s, Bereich, u"="_s);
-        s.AddWhere(u"BLD_Bezeichnung"_s, Bezeichnung, u"="_s);
-        s.AddWhere(u"Bilder_Version"_s, Version, u"="_s);
-        s.SQLausgeben(q.get());
-        q->open();
-        if (!q->eof()) {
-            ID = q->fieldByName(u"BLD_ID"_s)->asString();
+        if (const std::optional<TLayoutEintrag> b = LayoutBildSuchen(Bereich, Bezeichnung, Version)) {
+            ID = b->ID;
             QImage Bild;
-            if (!q->fieldByName(u"BLD_Bild"_s)->isNull()
-                && report::readPicture(q->fieldByName(u"BLD_Bild"_s)->asBytes(), Bild) == report::PictureRead::Ok) {
+            if (b->Inhalt.isValid()
+                && report::readPicture(b->Inhalt.toByteArray(), Bild) == report::PictureRead::Ok) {
                 IM_Layout->setPixmap(QPixmap::fromImage(Bild.scaledToHeight(std::min(Bild.height(), 150))));
                 IM_Layout->show();
                 IM_Layout->raise();

@@ -1,11 +1,8 @@
 #include "shell/einstellungen/LayoutVorschau.h"
 
 #include "core/Log.h"
+#include "database/queries/Einstellungsabfragen.h"
 #include "database/settings/EinstellLib.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
 #include "platform/report/ReportModel.h"
 #include "shell/einstellungen/LayoutTeil.h"
 
@@ -25,23 +22,14 @@ int Mass(const QString& Key, int Standard)
     return n > 0 ? n : Standard;
 }
 
-// The stored field of the record the ID setting names; empty when none.
-QVariant Gespeichert(const QString& Tabelle, const QString& Feld, const QString& IDFeld, const QString& IDKey)
+// The stored text or picture the ID setting names; empty when none.
+QVariant Gespeichert(QVariant (*Lesen)(int), const QString& IDKey)
 {
     const int ID = EinstellungInt(IDKey, true, Basis);
     if (ID < 0)
         return {};
     try {
-        std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-        TSQL_Select s;
-        s.AddTable(Tabelle);
-        s.AddFeld(Feld);
-        s.AddWhere(IDFeld, ID, u"="_s);
-        s.SQLausgeben(q.get());
-        q->open();
-        if (q->eof() || q->fieldByName(Feld)->isNull())
-            return {};
-        return Feld == u"BLD_Bild"_s ? QVariant(q->fieldByName(Feld)->asBytes()) : QVariant(q->fieldByName(Feld)->asString());
+        return Lesen(ID);
     } catch (const std::exception& e) {
         LogFehlerSchreiben(u"Layout-Vorschau: "_s + QString::fromUtf8(e.what()), true);
         return {};
@@ -51,7 +39,7 @@ QVariant Gespeichert(const QString& Tabelle, const QString& Feld, const QString&
 void TextSetzen(report::Band* Band, const QString& Name, const QString& Key, double Links, double Oben, double Breite,
                 double Hoehe)
 {
-    const QVariant rtf = Gespeichert(u"TEXTE"_s, u"TXT_Text"_s, u"TXT_ID"_s, Key);
+    const QVariant rtf = Gespeichert(LayoutTextZurID, Key);
     if (!rtf.isValid() || Breite <= 0 || Hoehe <= 0)
         return;
     auto* t = Band->add<report::RichTextObject>(Name);
@@ -79,7 +67,7 @@ void LayoutVorschauBerichtAufbauen(report::Report& R, const QString& Bereich)
     const int Fuss = Mass(u"Layout_%1_Unterzeile_Hoehe"_s.arg(w), 12);
 
     report::Band* Kopf = R.addBand(u"Kopf"_s, report::BandKind::PageHeader, Oben + Unten);
-    if (const QVariant Bild = Gespeichert(u"BILDER"_s, u"BLD_Bild"_s, u"BLD_ID"_s, u"Layout_Bild_%1_Kopf"_s.arg(w));
+    if (const QVariant Bild = Gespeichert(LayoutBildZurID, u"Layout_Bild_%1_Kopf"_s.arg(w));
         Bild.isValid() && Logo > 0) {
         auto* p = Kopf->add<report::PictureObject>(u"Logo"_s);
         p->loadData(Bild.toByteArray());

@@ -6,7 +6,7 @@
 #include "controls/StringGrids.h"
 #include "core/TextVergleich.h"
 #include "database/settings/PrioFarben.h"
-#include "database/sql/Datenfeldabfragen.h"
+#include "database/queries/Einstellungsabfragen.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/StringGrid.h"
 
@@ -178,9 +178,7 @@ void TPrioFarbenTeil::MarkierListenFuellen()
         {u"Cob_WSAM_MarkierteSpalteWSA", {u"WSA_ID"_s, u"WSA_Aufgabe"_s}},
     };
     for (const auto& l : Listen) {
-        QStringList Captions;
-        for (const QString& f : l.Felder)
-            Captions << AnzeigeNameZuFeld(f);
+        const QStringList Captions = FeldAnzeigeNamen(l.Felder);
         QWidget* c = WinControlNachName(QString::fromUtf16(l.Control), Fenster_);
         if (auto* clb = qobject_cast<ui::CheckListBox*>(c))
             clb->setItems(Captions);
