@@ -160,6 +160,7 @@ TControlWert TextOderSchluessel(const QString& Text, const TLookupSchluessel* Lo
 class EditAdapter : public TextArt<EinText<QLineEdit, FokusArt>> {
 public:
     bool TextEingabe() const override { return true; }
+    QWidget* Eingabefeld(QWidget* w) const override { return qobject_cast<QLineEdit*>(w); }
     TControltyp Typ() const override { return TControltyp::e; }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override
     {
@@ -266,6 +267,10 @@ void MemoBegrenzen(Memo* m)
 class MemoAdapter : public TextArt<FokusArt> {
 public:
     bool TextEingabe() const override { return true; }
+    QWidget* Eingabefeld(QWidget* w) const override
+    {
+        return AmMemo(w, [](auto* m) -> QWidget* { return m; });
+    }
     TControltyp Typ() const override { return TControltyp::mm; }
     QString Text(const QWidget* w) const override
     {
@@ -330,6 +335,11 @@ public:
 class ComboAdapter : public ListenArt<QComboBox, TextArt<FokusArt>> {
 public:
     bool TextEingabe() const override { return true; }
+    QWidget* Eingabefeld(QWidget* w) const override
+    {
+        auto* c = qobject_cast<QComboBox*>(w);
+        return c && c->isEditable() ? c->lineEdit() : nullptr;
+    }
     TControltyp Typ() const override { return TControltyp::cob; }
     QString Text(const QWidget* w) const override
     {

@@ -102,6 +102,10 @@ public:
 
     // The kinds the user types text into (edit, combo box, memo): they take a field's length.
     virtual bool TextEingabe() const { return false; }
+    // The widget the user types this control's value into: an edit or memo itself, the edit of
+    // an editable combo box; null where the value is chosen rather than typed (a list-style combo
+    // box, the check, list and choice kinds) or only shown.
+    virtual QWidget* Eingabefeld(QWidget*) const { return nullptr; }
     // Maximum input length of the text kinds (edit, editable combo box, memo); 0 is no limit.
     virtual int MaxLaenge(const QWidget*) const { return 0; }
     virtual void MaxLaengeSetzen(QWidget*, int) const {}

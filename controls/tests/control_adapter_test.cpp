@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -463,6 +464,46 @@ TEST(ControlAdapter, UserEditsAndEligibilityByKind)
     EXPECT_TRUE(ControlAdapterVon(l).Fensterlos());
     EXPECT_TRUE(ControlAdapterVon(im).Fensterlos());
     EXPECT_FALSE(Edit.Fensterlos());
+}
+
+// The widget that takes the keys of a typed value: the edits and memos themselves, an editable
+// combo box its own edit; the kinds whose value is chosen or only shown have none. Keys typed
+// into it are the control's text.
+TEST(ControlAdapter, TheWidgetTypedIntoByKind)
+{
+    enum class Eingabe { Selbst, Innen };
+    const std::map<std::string, Eingabe> Getippt = {
+        {"Edit", Eingabe::Selbst},          {"Edit mit Beschriftung", Eingabe::Selbst},
+        {"Edit mit Knöpfen", Eingabe::Selbst}, {"Memo", Eingabe::Selbst},
+        {"Memo mit Format", Eingabe::Selbst}, {"Combobox editierbar", Eingabe::Innen},
+    };
+    for (const Art& a : Arten()) {
+        SCOPED_TRACE(a.Name);
+        QWidget Fenster;
+        QWidget* w = a.Machen(&Fenster);
+        const TControlAdapter& ad = ControlAdapterVon(w);
+        QWidget* e = ad.Eingabefeld(w);
+        const auto Soll = Getippt.find(a.Name);
+        if (Soll == Getippt.end()) {
+            EXPECT_EQ(e, nullptr);
+            continue;
+        }
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e == w, Soll->second == Eingabe::Selbst);
+        EXPECT_TRUE(e == w || e->parentWidget() == w);
+        QTest::keyClicks(e, QStringLiteral("Kette"));
+        EXPECT_EQ(ad.Text(w), QStringLiteral("Kette"));
+    }
+    // Made editable later, a combo box gets its edit; made a list again, it has none.
+    QWidget Fenster;
+    auto* c = new QComboBox(&Fenster);
+    const TControlAdapter& Combo = ControlAdapterVon(c);
+    EXPECT_EQ(Combo.Eingabefeld(c), nullptr);
+    c->setEditable(true);
+    EXPECT_EQ(Combo.Eingabefeld(c), c->lineEdit());
+    c->setEditable(false);
+    EXPECT_EQ(Combo.Eingabefeld(c), nullptr);
+    EXPECT_EQ(ControlAdapter(TControltyp::ct_nix).Eingabefeld(nullptr), nullptr);
 }
 
 TEST(ControlAdapter, LengthLimitOfTheTextKinds)
