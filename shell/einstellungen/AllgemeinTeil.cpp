@@ -249,11 +249,12 @@ void TAllgemeinTeil::E_Partnerfarbe_FarbeChange(int Nr)
 
 void TAllgemeinTeil::E_Kontakte_MerkmalExit(int Nr)
 {
-    QLineEdit* e = Edit(u"E_Kontakte_Merkmal%1"_s.arg(Nr));
-    auto* l = qobject_cast<QLabel*>(WinControlNachName(u"L_KT_MailingOhneMerkmal%1_Bezeichnung"_s.arg(Nr), Fenster_));
-    if (!e || !l)
+    const QString Name = u"E_Kontakte_Merkmal%1"_s.arg(Nr);
+    if (!WinControlNachName(Name, Fenster_))
         return;
-    l->setText(e->text().isEmpty() ? u"Merkmal %1"_s.arg(Nr) : e->text());
+    const QString Merkmal = ControlTextLesen(Fenster_, Name);
+    ControlTextSetzen(Fenster_, u"L_KT_MailingOhneMerkmal%1_Bezeichnung"_s.arg(Nr),
+                      Merkmal.isEmpty() ? u"Merkmal %1"_s.arg(Nr) : Merkmal);
 }
 
 void TAllgemeinTeil::E_WSA_StundensatzExit()

@@ -95,18 +95,14 @@ void TDatenbankTeil::VorDemLesen(QWidget* Fenster)
 void TDatenbankTeil::NachDemLesen(QWidget* Fenster)
 {
     const TVerbindungsDaten& V = VerbindungsDaten;
-    const auto Label = [Fenster](const QString& n) { return qobject_cast<QLabel*>(WinControlNachName(n, Fenster)); };
-    if (QLabel* l = Label(u"Ldaten_Pfad_aktuelleDB"_s))
-        l->setText(DateiPfadBilden(V.DBOrdnerServer, V.DBDateiName, DatenbankTypKennung(V.DatenbankTyp), false));
-    if (QLabel* l = Label(u"Ldaten_Typ_aktuelleDB"_s))
-        l->setText(DatenbankTypName(V.DatenbankTyp));
+    ControlTextSetzen(Fenster, u"Ldaten_Pfad_aktuelleDB"_s,
+                      DateiPfadBilden(V.DBOrdnerServer, V.DBDateiName, DatenbankTypKennung(V.DatenbankTyp), false));
+    ControlTextSetzen(Fenster, u"Ldaten_Typ_aktuelleDB"_s, DatenbankTypName(V.DatenbankTyp));
     if (!TextTrimmen(V.DBServerName).isEmpty()) {
-        if (QLabel* l = Label(u"Ldaten_Server_aktuelleDB"_s))
-            l->setText(V.DBServerName);
-        if (QLabel* l = Label(u"Ldaten_Pfad_aktuelleDB2"_s))
-            l->setText(u"Pfad (auf Server)"_s);
-        if (QLabel* l = Label(u"LdatensicherungExtern_Empfehlung"_s))
-            l->setText(MeldungFuellen(Empfehlung, {V.DBServerName, V.DBServerName}));
+        ControlTextSetzen(Fenster, u"Ldaten_Server_aktuelleDB"_s, V.DBServerName);
+        ControlTextSetzen(Fenster, u"Ldaten_Pfad_aktuelleDB2"_s, u"Pfad (auf Server)"_s);
+        ControlTextSetzen(Fenster, u"LdatensicherungExtern_Empfehlung"_s,
+                          MeldungFuellen(Empfehlung, {V.DBServerName, V.DBServerName}));
     }
     QLineEdit* Stunden = Edit(u"E_JuengsteDBaelterAlsStunden"_s);
     QLineEdit* Tage = Edit(u"E_JuengsteDBaelterAlsTage"_s);

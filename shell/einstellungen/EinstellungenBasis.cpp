@@ -1,6 +1,7 @@
 #include "shell/einstellungen/EinstellungenBasis.h"
 
 #include "core/Benutzerrechte.h"
+#include "controls/ControlAdapter.h"
 #include "controls/Fenster.h"
 #include "controls/Komponenten.h"
 #include "core/Log.h"
@@ -15,14 +16,12 @@
 #include "database/settings/Einstellungen.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
 #include "database/settings/PrioFarben.h"
-#include "platform/ui/CheckListBox.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/Tastatur.h"
 #include "shell/dialoge/Suchergebnis.h"
 #include "shell/einstellungen/EinstellungenBasisAufbau.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -32,7 +31,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -200,6 +198,8 @@ TFEin_Basis::~TFEin_Basis()
 
 void TFEin_Basis::ControlsVerbinden()
 {
+    using enum TControltyp;
+    static const QList<TControltyp> Gewaehlt{cb, clb, cob};
     // Plain bound controls only: the parts wire their own controls.
     for (QWidget* c : findChildren<QWidget*>()) {
         if (c->property("tag").toInt() == 1 || c->objectName().isEmpty())
@@ -208,19 +208,13 @@ void TFEin_Basis::ControlsVerbinden()
         Tdatentyp Typ = Tdatentyp::s;
         if (!EinRecKeyZuControl(Bereich, c->objectName(), Key, Typ))
             continue;
-        if (auto* cb = qobject_cast<QCheckBox*>(c)) {
-            connect(cb, &QCheckBox::toggled, this, [this, cb] { Control_Edited(cb); });
-        } else if (auto* clb = qobject_cast<ui::CheckListBox*>(c)) {
-            connect(clb, &ui::CheckListBox::checkChanged, this, [this, clb] { Control_Edited(clb); });
-        } else if (auto* co = qobject_cast<QComboBox*>(c)) {
-            if (co->isEditable()) {
-                Verlassen_.insert(co, co);
-                Verlassen_.insert(co->lineEdit(), co);
-            } else {
-                connect(co, &QComboBox::currentIndexChanged, this, [this, co] { Control_Edited(co); });
-            }
-        } else if (qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c)) {
+        // A typed value counts once the user leaves it; a chosen one as it is chosen.
+        const TControlAdapter& Adapter = ControlAdapterVon(c);
+        if (QWidget* Eingabe = Adapter.Eingabefeld(c)) {
             Verlassen_.insert(c, c);
+            Verlassen_.insert(Eingabe, c);
+        } else if (Gewaehlt.contains(Adapter.Typ())) {
+            Adapter.AenderungMelden(c, this, [this, c] { Control_Edited(c); });
         }
     }
 }
@@ -243,8 +237,8 @@ void TFEin_Basis::FormCreate()
     for (const auto& t : Teile_) // 3: the design's own content is still untouched
         t->VorDemLesen(this);
     Schritt();
-    if (auto* l = qobject_cast<QLabel*>(WinControlNachName(u"Ldaten_PfadIniDatei"_s, this))) // 4
-        l->setText(ProgrammOrdner() + u"Korvantis.ini"_s);
+    if (QWidget* l = WinControlNachName(u"Ldaten_PfadIniDatei"_s, this)) // 4
+        ControlAdapterVon(l).TextSetzen(l, ProgrammOrdner() + u"Korvantis.ini"_s);
     Schritt();
     Schritt(); // 5
     Schritt(); // 6
@@ -276,11 +270,10 @@ void TFEin_Basis::FormCreate()
     if (auto* g = findChild<QGroupBox*>(u"GB_WSA_Stundensatz"_s))
         g->setTitle(g->title() + u' ' + ProzessFormat.Waehrung);
     for (const char* n : {"4", "5"}) {
-        auto* e = qobject_cast<QLineEdit*>(WinControlNachName(u"E_Kontakte_Merkmal"_s + QLatin1String(n), this));
-        auto* l = qobject_cast<QLabel*>(
-            WinControlNachName(u"L_KT_MailingOhneMerkmal"_s + QLatin1String(n) + u"_Bezeichnung"_s, this));
+        QWidget* e = WinControlNachName(u"E_Kontakte_Merkmal"_s + QLatin1String(n), this);
+        QWidget* l = WinControlNachName(u"L_KT_MailingOhneMerkmal"_s + QLatin1String(n) + u"_Bezeichnung"_s, this);
         if (e && l)
-            l->setText(e->text());
+            ControlAdapterVon(l).TextSetzen(l, ControlAdapterVon(e).Text(e));
     }
     Schritt();
     FortschrittBeenden(); // 11: the parts filled their lists with the values read
@@ -426,7 +419,7 @@ bool TFEin_Basis::BspeichernMouseUp(QObject* Sender)
     QPointer<TFEin_Basis> Ich(this);
     // Every list is written with every save, whether or not the user touched it.
     for (QListWidget* lb : findChildren<QListWidget*>())
-        if (!qobject_cast<ui::CheckListBox*>(lb) && lb->count() > 0 && ListeAufSeite(lb, this))
+        if (ControltypVon(lb) == TControltyp::lb && lb->count() > 0 && ListeAufSeite(lb, this))
             Aenderung_In_EinRec_Eintragen(EinRecArr, this, lb, true);
     for (const auto& t : Teile_)
         t->VorDemSpeichern(this, EinRecArr);

@@ -6,11 +6,21 @@
 
 #include "database/settings/EinstellLib.h"
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
 
 namespace korv {
+
+// The text the control of that name in the window shows, read through the adapter of its kind
+// (an edit's or a combo box's text, a label's caption, the lines of a list); empty when the
+// window has no control of the name.
+QString ControlTextLesen(const QWidget* Fenster, const QString& Name);
+// Puts the text into the control of that name through the adapter of its kind; false, nothing
+// changed, when the window has no control of the name.
+bool ControlTextSetzen(QWidget* Fenster, const QString& Name, const QString& Text);
 
 class TEinstellungsTeil {
 public:

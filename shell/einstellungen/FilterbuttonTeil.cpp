@@ -1,5 +1,6 @@
 #include "shell/einstellungen/FilterbuttonTeil.h"
 
+#include "controls/ControlAdapter.h"
 #include "controls/Komponenten.h"
 #include "controls/Listen.h"
 #include "core/Log.h"
@@ -362,14 +363,15 @@ void TFilterbuttonTeil::FilterButtonWert_Eintragen(QWidget* c)
         return;
     const QString Key = FilterButtonKey(Code, Nummer(Code), TeilName);
     QString Neu;
-    if (auto* co = qobject_cast<QComboBox*>(c)) {
-        Neu = co->currentText();
+    const TControlAdapter& Adapter = ControlAdapterVon(c);
+    if (Adapter.Typ() == TControltyp::cob) {
+        Neu = Adapter.Text(c);
         if (Neu == Leer) {
-            co->setCurrentIndex(-1);
+            Adapter.Leeren(c);
             Neu.clear();
         }
-    } else if (auto* cb = qobject_cast<QCheckBox*>(c)) {
-        Neu = cb->isChecked() ? u"Ja"_s : u"Nein"_s;
+    } else if (Adapter.Typ() == TControltyp::cb) {
+        Neu = WertIstWahr(Adapter.Lesen(c).Wert) ? u"Ja"_s : u"Nein"_s;
         Filterbuttons_BereichsAenderung(Code);
     } else {
         Filterbuttons_BereichsAenderung(Code);

@@ -1,5 +1,6 @@
 #include "shell/einstellungen/KundenmailTeil.h"
 
+#include "controls/ControlAdapter.h"
 #include "controls/Komponenten.h"
 #include "core/TextVergleich.h"
 #include "platform/ui/DialogService.h"
@@ -59,8 +60,8 @@ void TKundenmailTeil::VorDemLesen(QWidget* Fenster)
     Fenster_ = Fenster;
     for (const QString& Seite : Seiten) {
         for (const QString& t : {u"Oben"_s, u"Mitte"_s, u"Unten"_s})
-            if (auto* e = qobject_cast<QLineEdit*>(WinControlNachName(u"E_%1_Koerper%2"_s.arg(Seite, t), Fenster)))
-                e->setMaxLength(800);
+            if (QWidget* e = WinControlNachName(u"E_%1_Koerper%2"_s.arg(Seite, t), Fenster))
+                ControlAdapterVon(e).MaxLaengeSetzen(e, 800);
         for (const QString& t : {u"OrdnerImmer"_s, u"OrdnerBereich"_s, u"OrdnerOrt"_s})
             if (QWidget* e = WinControlNachName(u"E_%1_%2"_s.arg(Seite, t), Fenster))
                 e->installEventFilter(this);
@@ -104,11 +105,13 @@ void TKundenmailTeil::NachDemLesen(QWidget* Fenster)
         for (const auto& [TeilText, Anzahl] : Teile)
             for (int Nr = 1; Nr <= Anzahl; ++Nr) {
                 const QString Teil = QString::fromUtf16(TeilText);
-                auto* e = qobject_cast<QLineEdit*>(WinControlNachName(EditName(Seite, Teil, Nr), Fenster));
+                QWidget* e = WinControlNachName(EditName(Seite, Teil, Nr), Fenster);
                 auto* c = qobject_cast<QComboBox*>(WinControlNachName(AuswahlName(Seite, Teil, Nr), Fenster));
                 if (e && c) {
+                    // The list's first detail is the empty one: an empty value chooses none.
+                    const QString Detail = ControlAdapterVon(e).Text(e);
                     const QSignalBlocker still(c);
-                    c->setCurrentIndex(e->text().isEmpty() ? -1 : c->findText(e->text()));
+                    c->setCurrentIndex(Detail.isEmpty() ? -1 : c->findText(Detail));
                 }
             }
 }

@@ -1,7 +1,7 @@
 #include "shell/einstellungen/LayoutTeil.h"
 
+#include "controls/ControlAdapter.h"
 #include "controls/Komponenten.h"
-#include "controls/Listen.h"
 #include "core/Log.h"
 #include "core/TextRoutinen.h"
 #include "core/TextVergleich.h"
@@ -225,10 +225,9 @@ void TLayoutTeil::RechtsBreiteZeigen(const QString& w)
 {
     QLineEdit* Links = Edit(LinkeBreite(w));
     QLineEdit* Logo = Edit(u"E_Layout_%1_Kopf_Logo_Breite"_s.arg(w));
-    auto* Rechts = qobject_cast<QLabel*>(
-        Control(u"L_Layout_%1_Kopf_Text_rechts_Breite"_s.arg(w == u"Werkstatt"_s ? u"Auftrag"_s : w)));
-    if (Links && Logo && Rechts)
-        Rechts->setText(QString::number(KopfBreitenRegel(Zahl(Links), Zahl(Logo)).Rechts));
+    if (Links && Logo)
+        ControlTextSetzen(Fenster_, u"L_Layout_%1_Kopf_Text_rechts_Breite"_s.arg(w == u"Werkstatt"_s ? u"Auftrag"_s : w),
+                          QString::number(KopfBreitenRegel(Zahl(Links), Zahl(Logo)).Rechts));
 }
 
 void TLayoutTeil::Cob_Text_Change(QComboBox* Sender)
@@ -470,12 +469,12 @@ void TLayoutTeil::B_Layout_ImportStartenClick()
         QWidget* Nach = Finden(Ziel, QString::fromUtf16(Anfang), QString::fromUtf16(Teil));
         if (!Von || !Nach)
             continue;
-        if (auto* e = qobject_cast<QLineEdit*>(Von); e && qobject_cast<QLineEdit*>(Nach))
-            static_cast<QLineEdit*>(Nach)->setText(e->text());
-        else if (auto* c = qobject_cast<QComboBox*>(Von); c && qobject_cast<QComboBox*>(Nach))
-            ComboBoxEintragWaehlen(static_cast<QComboBox*>(Nach), c->currentText(), true);
-        else
+        // An edit takes the other edit's text, a choice the same entry of its own list.
+        const TControlAdapter& Adapter = ControlAdapterVon(Von);
+        if (ControltypVon(Nach) != Adapter.Typ()
+            || (Adapter.Typ() != TControltyp::e && Adapter.Typ() != TControltyp::cob))
             continue;
+        Adapter.TextSetzen(Nach, Adapter.Text(Von));
         Eintragen(Nach);
     }
     Aendert_ = false;

@@ -1,13 +1,13 @@
 #include "shell/einstellungen/PrioFarbenTeil.h"
 
 #include "core/Farben.h"
+#include "controls/ControlAdapter.h"
 #include "controls/Komponenten.h"
 #include "controls/Listen.h"
 #include "controls/StringGrids.h"
 #include "core/TextVergleich.h"
 #include "database/settings/PrioFarben.h"
 #include "database/queries/Einstellungsabfragen.h"
-#include "platform/ui/CheckListBox.h"
 #include "platform/ui/StringGrid.h"
 
 #include <QColorDialog>
@@ -178,14 +178,8 @@ void TPrioFarbenTeil::MarkierListenFuellen()
         {u"Cob_WSAM_MarkierteSpalteWSA", {u"WSA_ID"_s, u"WSA_Aufgabe"_s}},
     };
     for (const auto& l : Listen) {
-        const QStringList Captions = FeldAnzeigeNamen(l.Felder);
         QWidget* c = WinControlNachName(QString::fromUtf16(l.Control), Fenster_);
-        if (auto* clb = qobject_cast<ui::CheckListBox*>(c))
-            clb->setItems(Captions);
-        else if (auto* co = qobject_cast<QComboBox*>(c)) {
-            co->clear();
-            co->addItems(Captions);
-        }
+        ControlAdapterVon(c).EintraegeSetzen(c, FeldAnzeigeNamen(l.Felder));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/einstellungen/WertelistenTeil.h"
 
 #include "core/Farben.h"
+#include "controls/ControlAdapter.h"
 #include "controls/Komponenten.h"
 #include "controls/Listen.h"
 #include "core/Log.h"
@@ -8,7 +9,6 @@
 #include "core/TextVergleich.h"
 #include "database/settings/EinstellLib.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
-#include "platform/ui/CheckListBox.h"
 #include "platform/ui/DialogService.h"
 
 #include <QAction>
@@ -88,7 +88,7 @@ QStringList Texte(const QListWidget* LB)
 
 bool IstEinfacheListBox(const QObject* o)
 {
-    return qobject_cast<const QListWidget*>(o) && !qobject_cast<const ui::CheckListBox*>(o);
+    return ControltypVon(o) == TControltyp::lb;
 }
 
 // The pages of the window's page control and of the page controls lying directly on them.

@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace korv::test {
@@ -387,6 +389,72 @@ TEST_F(EinstellungenBasis, WithoutTheRightToChangeSaveIsDisabledAndEnterStopsAtT
     TFEin_Basis::Fensterzeigen();
     EXPECT_EQ(TFEin_Basis::FEin_Basis, nullptr);
     EXPECT_EQ(dialoge->asked().size(), 1);
+}
+
+// Each kind of bound control is recorded as its user works it: a typed choice once the user
+// leaves it, a choice from a list and a check as they are made; nothing before. Saved with the
+// window.
+TEST_F(EinstellungenBasis, EachKindOfBoundControlIsRecordedAsItsUserWorksIt)
+{
+    // Each way of working a control gives the value the user chose.
+    const auto Tippen = [](QWidget* c) -> QVariant {
+        Anklicken(c);
+        auto* Combo = static_cast<QComboBox*>(c);
+        EXPECT_TRUE(QTest::qWaitFor([Combo] {
+            return QApplication::focusWidget() == Combo || QApplication::focusWidget() == Combo->lineEdit();
+        }));
+        QTest::keyClicks(QApplication::focusWidget(), u"AN-###"_s);
+        // Still typing: nothing is recorded before the user leaves.
+        EXPECT_TRUE(TFEin_Basis::FEin_Basis->EinRecArr.isEmpty());
+        Taste(Qt::Key_Tab);
+        return u"AN-###"_s;
+    };
+    const auto Naechster = [](QWidget* c) -> QVariant {
+        auto* Combo = static_cast<QComboBox*>(c);
+        Anklicken(c); // shows its pages; the click opens the list, which the keys do not need
+        Combo->hidePopup();
+        c->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(HatFokus(c));
+        const int Gezeigt = Combo->currentIndex();
+        EXPECT_LT(Gezeigt + 1, Combo->count());
+        QTest::keyClick(c, Qt::Key_Down);
+        return Combo->itemText(Gezeigt + 1);
+    };
+    const auto Klicken = [](QWidget* c) -> QVariant {
+        Anklicken(c);
+        return true;
+    };
+    const struct {
+        const char16_t* Control;
+        std::function<QVariant(QWidget*)> Arbeiten;
+        const char16_t* Key;
+        const char* Spalte;
+    } Faelle[] = {
+        {u"Cob_EigeneAngebotsNr", Tippen, u"Basis_Angebot_EigeneAngebotsnr_Format", "CA_Wert_S"},
+        {u"Cob_FDQaktualisierenSekunden", Naechster, u"Basis_FDQaktualisierenSekunden", "CA_Wert_S"},
+        {u"CB_WSA_TerminPruefen", Klicken, u"Basis_WSA_TerminPruefen", "CA_Wert_B"},
+    };
+    for (const auto& f : Faelle) {
+        const QString Name = QString::fromUtf16(f.Control);
+        SCOPED_TRACE(Name.toStdString());
+        TFEin_Basis* w = Oeffnen();
+        ASSERT_NE(w, nullptr);
+        QWidget* c = Control(Name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(w->EinRecArr.isEmpty());
+        const QVariant Gewaehlt = f.Arbeiten(c);
+        ASSERT_EQ(w->EinRecArr.size(), 1);
+        EXPECT_EQ(w->EinRecArr.first().Control, Name);
+        EXPECT_TRUE(w->EinstellungenWurdenBearbeitet);
+        Anklicken(w->Bspeichern);
+        ASSERT_TRUE(Geschlossen()) << Meldungen().join(u'\n').toStdString();
+        const QVariant g = Gespeichert(QString::fromUtf16(f.Key), f.Spalte);
+        if (Gewaehlt.typeId() == QMetaType::Bool)
+            EXPECT_EQ(g.toBool(), Gewaehlt.toBool());
+        else
+            EXPECT_EQ(g.toString(), Gewaehlt.toString());
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
 }
 
 TEST_F(EinstellungenBasis, ThePartsAreCalledAtTheirMomentsAndTheirEditsMakeClosingAsk)
