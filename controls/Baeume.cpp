@@ -6,6 +6,7 @@
 #include "core/TextVergleich.h"
 
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -91,6 +92,58 @@ void ZuklappenMitKindern(QTreeWidgetItem* k)
 }
 
 } // namespace
+
+TBaumPfad KnotenPfad(const QTreeWidgetItem* Knoten)
+{
+    TBaumPfad Pfad;
+    for (const QTreeWidgetItem* k = Knoten; k; k = k->parent())
+        Pfad.prepend(k->parent() ? k->parent()->indexOfChild(const_cast<QTreeWidgetItem*>(k))
+                                 : k->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(k)));
+    return Pfad;
+}
+
+QTreeWidgetItem* KnotenAnPfad(const QTreeWidget& Baum, const TBaumPfad& Pfad)
+{
+    QTreeWidgetItem* k = nullptr;
+    for (int i : Pfad) {
+        const int Anzahl = k ? k->childCount() : Baum.topLevelItemCount();
+        if (i < 0 || i >= Anzahl)
+            return nullptr;
+        k = k ? k->child(i) : Baum.topLevelItem(i);
+    }
+    return k;
+}
+
+QTreeWidgetItem* ZugAusfuehren(QTreeWidget& Baum, const TBaumZug& Zug)
+{
+    QTreeWidgetItem* Knoten = KnotenAnPfad(Baum, Zug.Von);
+    QTreeWidgetItem* Eltern = KnotenAnPfad(Baum, Zug.NachEltern);
+    const bool UnterSichSelbst =
+        Zug.NachEltern.size() >= Zug.Von.size() && Zug.NachEltern.first(Zug.Von.size()) == Zug.Von;
+    if (!Knoten || (!Zug.NachEltern.isEmpty() && !Eltern) || UnterSichSelbst)
+        return nullptr;
+    // Taking a node out of the widget collapses what it carries: the expanded ones are noted first.
+    QList<QTreeWidgetItem*> Offen;
+    QList<QTreeWidgetItem*> Stapel{Knoten};
+    while (!Stapel.isEmpty()) {
+        QTreeWidgetItem* n = Stapel.takeLast();
+        if (n->isExpanded())
+            Offen << n;
+        for (int i = 0; i < n->childCount(); ++i)
+            Stapel << n->child(i);
+    }
+    if (QTreeWidgetItem* p = Knoten->parent())
+        p->removeChild(Knoten);
+    else
+        Baum.takeTopLevelItem(Baum.indexOfTopLevelItem(Knoten));
+    if (Eltern)
+        Eltern->insertChild(std::clamp(Zug.NachIndex, 0, Eltern->childCount()), Knoten);
+    else
+        Baum.insertTopLevelItem(std::clamp(Zug.NachIndex, 0, Baum.topLevelItemCount()), Knoten);
+    for (QTreeWidgetItem* n : std::as_const(Offen))
+        n->setExpanded(true);
+    return Knoten;
+}
 
 QList<QTreeWidgetItem*> AlleKnoten(const QTreeWidget* Baum)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/TextBaum.h"
+#include "database/business/Baumzuege.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +27,14 @@ void TreeViewAusBlobDivLaden(QTreeWidget& Baum, int Zeile);
 // Item data role (column 0) that holds a node's selected-image index: 1 for a node that the
 // last tree search found, 0 for one it did not.
 inline constexpr int AuswahlBildRolle = 0x0100 + 1; // Qt::UserRole + 1
+
+// A node's path (database/business/Baumzuege.h) and the node at a path (null when there is none;
+// the empty path names no node of the widget).
+TBaumPfad KnotenPfad(const QTreeWidgetItem* Knoten);
+QTreeWidgetItem* KnotenAnPfad(const QTreeWidget& Baum, const TBaumPfad& Pfad);
+// Carries a move out on the widget: the moved node keeps its sub-nodes and which of them are
+// expanded. The moved node, null for a move that names no node of the tree.
+QTreeWidgetItem* ZugAusfuehren(QTreeWidget& Baum, const TBaumZug& Zug);
 
 // Every node of the tree in index order.
 QList<QTreeWidgetItem*> AlleKnoten(const QTreeWidget* Baum);

@@ -26,6 +26,12 @@ public:
     TBaumKnoten* Hinzufuegen(const QString& Text);
     // Removes the child (and all below it).
     void Entfernen(const TBaumKnoten* Kind);
+    // The child's place among the children, -1 when it is none of them.
+    int Position(const TBaumKnoten* Kind) const;
+    // Takes the child out with all below it (null when it is none of them), and puts a node in at
+    // a place (clamped to the children there are).
+    std::unique_ptr<TBaumKnoten> Abnehmen(const TBaumKnoten* Kind);
+    TBaumKnoten* Einfuegen(int Index, std::unique_ptr<TBaumKnoten> Kind);
     void Leeren() { Kinder_.clear(); }
     // Every node below this one, parents before their children.
     QList<TBaumKnoten*> Nachkommen() const;

@@ -604,13 +604,7 @@ void TF_Artikel::NettoBruttoUSt_Berechnen(bool VonNetto)
         return;
     }
     LetzterUStFehler_.clear();
-    const QString BruttoVorher = Brutto->text();
-    const QString NettoVorher = Netto->text();
-    BruttoNettoRechnen(Brutto, Netto, USt, Satz, VonNetto);
-    if (Brutto->hasFocus())
-        Brutto->setText(BruttoVorher);
-    if (Netto->hasFocus())
-        Netto->setText(NettoVorher);
+    BruttoNettoGetipptRechnen(Brutto, Netto, USt, Satz, VonNetto);
 }
 
 void TF_Artikel::PickerGeaendert(ui::DateTimePicker* Geaendert, ui::DateTimePicker* Ab, ui::DateTimePicker* Bis,

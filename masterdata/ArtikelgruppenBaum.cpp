@@ -1,6 +1,8 @@
 // The article-group tree with its own drop rule.
 #include "masterdata/ArtikelgruppenBaum.h"
 
+#include "controls/Baeume.h"
+
 #include <QDropEvent>
 
 namespace korv {
@@ -18,23 +20,12 @@ TArtikelgruppenBaum::TArtikelgruppenBaum(QWidget* Parent)
 
 bool TArtikelgruppenBaum::KnotenVerschieben(QTreeWidgetItem* Knoten, QTreeWidgetItem* Ziel)
 {
-    if (!Knoten)
-        return false;
-    for (QTreeWidgetItem* p = Ziel; p; p = p->parent())
-        if (p == Knoten)
-            return false;
-    QTreeWidget* Baum = Knoten->treeWidget();
+    QTreeWidget* Baum = Knoten ? Knoten->treeWidget() : nullptr;
     if (!Baum)
         return false;
-    if (QTreeWidgetItem* Eltern = Knoten->parent())
-        Eltern->removeChild(Knoten);
-    else
-        Baum->takeTopLevelItem(Baum->indexOfTopLevelItem(Knoten));
-    if (Ziel)
-        Ziel->addChild(Knoten);
-    else
-        Baum->addTopLevelItem(Knoten);
-    return true;
+    const std::optional<TBaumPfad> ZielPfad = Ziel ? std::optional(KnotenPfad(Ziel)) : std::nullopt;
+    const std::optional<TBaumZug> Zug = ZugAblegen(BaumAusWidget(*Baum), KnotenPfad(Knoten), ZielPfad);
+    return Zug && ZugAusfuehren(*Baum, *Zug);
 }
 
 void TArtikelgruppenBaum::dropEvent(QDropEvent* Event)

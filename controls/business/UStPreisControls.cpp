@@ -46,6 +46,21 @@ void BruttoNettoRechnen(QLineEdit* Brutto, QLineEdit* Netto, QLineEdit* USt, int
         USt->setText(Betrag2(r.USt));
 }
 
+void BruttoNettoGetipptRechnen(QLineEdit* Brutto, QLineEdit* Netto, QLineEdit* USt, int Satz,
+                               bool VonNetto)
+{
+    if (!Brutto || !Netto)
+        return;
+    const QString BruttoVorher = Brutto->text();
+    const QString NettoVorher = Netto->text();
+    BruttoNettoRechnen(Brutto, Netto, USt, Satz, VonNetto);
+    // What the user is typing stays as typed; the VAT edit shows the computed difference.
+    if (HatFokus(Brutto))
+        Brutto->setText(BruttoVorher);
+    if (HatFokus(Netto))
+        Netto->setText(NettoVorher);
+}
+
 bool BruttoNettoNachUStName(const QString& UStName, QLineEdit* Brutto, QLineEdit* Netto,
                             double Datum, QLineEdit* USt, bool VonNetto)
 {
@@ -58,14 +73,7 @@ bool BruttoNettoNachUStName(const QString& UStName, QLineEdit* Brutto, QLineEdit
         ui::DialogService::warning(e.meldung());
         return false;
     }
-    const QString BruttoVorher = Brutto->text();
-    const QString NettoVorher = Netto->text();
-    BruttoNettoRechnen(Brutto, Netto, USt, Satz, VonNetto);
-    // What the user is typing stays as typed; the VAT edit shows the computed difference.
-    if (HatFokus(Brutto))
-        Brutto->setText(BruttoVorher);
-    if (HatFokus(Netto))
-        Netto->setText(NettoVorher);
+    BruttoNettoGetipptRechnen(Brutto, Netto, USt, Satz, VonNetto);
     return true;
 }
 

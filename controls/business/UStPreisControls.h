@@ -21,6 +21,9 @@ namespace korv {
 // VonNetto, else from the gross edit; both written with two decimals, and gross minus net into the
 // VAT edit when one is given.
 void BruttoNettoRechnen(QLineEdit* Brutto, QLineEdit* Netto, QLineEdit* USt, int Satz, bool VonNetto);
+// The same, but a price edit with the input focus keeps what the user is typing there.
+void BruttoNettoGetipptRechnen(QLineEdit* Brutto, QLineEdit* Netto, QLineEdit* USt, int Satz,
+                               bool VonNetto);
 // The same at the rate of the name on that day; a price edit with the input focus keeps what the
 // user typed. Without a valid rate the message is shown, nothing is written and false returned.
 bool BruttoNettoNachUStName(const QString& UStName, QLineEdit* Brutto, QLineEdit* Netto,
