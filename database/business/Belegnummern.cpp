@@ -96,9 +96,7 @@ bool SequenzVorhanden(data::Connection& c, const QString& Name)
 
 int NaechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
 {
-    data::Connection* c = SQLVerbindung();
-    if (!c)
-        throw data::DbError(u"Keine Verbindung zur Datenbank."_s);
+    data::Connection* c = &SQLVerbindungOffen();
     // Only letters, digits and "_": the name is built from fixed texts and the year.
     const QString Name = u"BELEGNR_"_s + QString::fromLatin1(Info.Kuerzel) + u"_"_s + QString::number(Jahr);
     int Untergrenze = -1;

@@ -16,14 +16,6 @@ namespace korv {
 
 namespace {
 
-data::Connection& Verbindung()
-{
-    data::Connection* c = SQLVerbindung();
-    if (!c || !c->isConnected())
-        throw data::DbError(u"Keine Verbindung zur Datenbank."_s);
-    return *c;
-}
-
 bool SequenzVorhanden(data::Connection& c, const QString& Name)
 {
     return c.selectValue(u"SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = "_s + WertQuoten(Name))
@@ -56,7 +48,7 @@ QString SchluesselSequenzName(const QString& Tabelle)
 
 qint64 NeuenSchluesselZiehen(const QString& Tabelle, const QString& Feld)
 {
-    data::Connection& c = Verbindung();
+    data::Connection& c = SQLVerbindungOffen();
     const QString Name = SchluesselSequenzName(Tabelle);
     if (Name.isEmpty())
         return GroessterSchluessel(c, Tabelle, Feld) + 1;

@@ -51,14 +51,6 @@ namespace {
 
 const QString Strich = u"------------------------------------------"_s;
 
-data::Connection& Verbindung()
-{
-    data::Connection* c = SQLVerbindung();
-    if (!c || !c->isConnected())
-        throw data::DbError(u"Keine Verbindung zur Datenbank."_s);
-    return *c;
-}
-
 QString Flag(bool b)
 {
     return b ? u"-1"_s : u"0"_s;
@@ -83,7 +75,7 @@ void Fehler(const QString& Text)
 // when it could not be made: the answer decides whether a holding table may be dropped).
 qint64 ZeilenAnzahl(const QString& Tabelle)
 {
-    return Verbindung().selectValue(u"SELECT COUNT(*) FROM "_s + Q(Tabelle) + u";"_s).toLongLong();
+    return SQLVerbindungOffen().selectValue(u"SELECT COUNT(*) FROM "_s + Q(Tabelle) + u";"_s).toLongLong();
 }
 
 // Field types of the type check, by the ordinal of their name in FeldtypName.
@@ -211,7 +203,7 @@ KopierFelder KopierFelderErmitteln(const QString& Quelle, const QString& Ziel,
 bool InEinerTransaktion(const QStringList& Anweisungen, int& FehlerIndex, QString& FehlerMeldung)
 {
     FehlerIndex = -1;
-    data::Connection& c = Verbindung();
+    data::Connection& c = SQLVerbindungOffen();
     try {
         data::Transaction tx(c);
         for (int i = 0; i < Anweisungen.size(); ++i) {
@@ -254,7 +246,7 @@ void Schritt(const QString& Name, const QString& Tabelle)
 
 QString Markierung(const QString& Tabelle)
 {
-    const QVariant v = Verbindung().selectValue(
+    const QVariant v = SQLVerbindungOffen().selectValue(
         u"SELECT CAST(RDB$DESCRIPTION AS VARCHAR(200)) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "_s
         + WertQuoten(Tabelle) + u";"_s);
     return v.isValid() && !v.isNull() ? v.toString().trimmed() : QString();
@@ -315,7 +307,7 @@ bool HalbGeloescht(const QString& Tabelle)
 {
     if (!TabelleExistiert(Tabelle))
         return false;
-    return Verbindung()
+    return SQLVerbindungOffen()
                .selectValue(u"SELECT COUNT(*) FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = P.RDB$RELATION_ID "
                             "WHERE P.RDB$PAGE_TYPE = 4 AND R.RDB$RELATION_NAME = "_s
                             + WertQuoten(Tabelle) + u";"_s)
@@ -329,7 +321,7 @@ bool HalbGeloescht(const QString& Tabelle)
 // attempt moves the engine past it. The pages stay unused; nothing else refers to them.
 bool SeitenOhneTabelle()
 {
-    return Verbindung()
+    return SQLVerbindungOffen()
                .selectValue(u"SELECT COUNT(*) FROM RDB$PAGES P WHERE NOT EXISTS (SELECT 1 FROM RDB$RELATIONS R "
                             "WHERE R.RDB$RELATION_ID = P.RDB$RELATION_ID);"_s)
                .toLongLong()
@@ -536,7 +528,7 @@ bool HaltetabelleAufraeumen(const QString& T, const QString& H)
 bool HaltetabellenAufraeumen(const QStringList& Tabellen)
 {
     bool Ok = true;
-    const QStringList Vorhanden = data::tableNames(Verbindung());
+    const QStringList Vorhanden = data::tableNames(SQLVerbindungOffen());
     for (const QString& T : Tabellen) {
         const QString H = u"TEMP_"_s + T;
         if (Vorhanden.contains(H) && !HaltetabelleAufraeumen(T, H))
@@ -604,7 +596,7 @@ QStringList ExistierendeFelderSammeln(const QString& Tabelle)
 {
     Log(u"Existierende Feldnamen sammeln Tabelle "_s + Tabelle, 1);
     QStringList l;
-    for (const data::ColumnInfo& c : data::tableColumns(Verbindung(), Tabelle))
+    for (const data::ColumnInfo& c : data::tableColumns(SQLVerbindungOffen(), Tabelle))
         if (TextNichtLeer(c.name) && !l.contains(c.name))
             l << c.name;
     return l;
@@ -747,7 +739,7 @@ bool TabelleExistiert(const QString& Tabelle)
 {
     if (TextLeer(Tabelle))
         return false;
-    const QVariant n = Verbindung().selectValue(
+    const QVariant n = SQLVerbindungOffen().selectValue(
         u"SELECT COUNT(*) AS Anzahl FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME ="_s
         + WertQuoten(Tabelle) + u";"_s);
     return n.toLongLong() > 0;
@@ -770,7 +762,7 @@ bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabell
     // In the transaction open on the connection, if there is one.
     const auto Anlegen = [&](QString& m) {
         try {
-            Verbindung().execute(Sql);
+            SQLVerbindungOffen().execute(Sql);
             return true;
         } catch (const std::exception& e) {
             m = data::errorMessage(e);
@@ -796,7 +788,7 @@ bool TabellenfeldHinzufuegen(const QString& Tabelle, const QString& Feld)
         Log(u"DBupdate 1 Datentyp von "_s + Feld + u" ist "_s + SpaltentypText(f.Datentyp), 1, true);
         const QString Sql = FeldHinzufuegenSQL(Tabelle, f);
         try {
-            Verbindung().execute(Sql);
+            SQLVerbindungOffen().execute(Sql);
             Log(u"Feld erzeugt mit: "_s + Sql, 1);
         } catch (const std::exception&) {
             Fehler(u"Feld konnte NICHT erzeugt werden: "_s + Sql);
@@ -813,7 +805,7 @@ bool TabelleLoeschen(const QString& Tabelle)
     Log(u"(* 3.0) Versuche Tabelle "_s + Tabelle + u" zu löschen. "_s, 2);
     const QString Sql = u"DROP TABLE "_s + Q(Tabelle) + u";"_s;
     try {
-        Verbindung().execute(Sql);
+        SQLVerbindungOffen().execute(Sql);
         return true;
     } catch (const std::exception& e) {
         Fehler(u"Versuche Tabelle "_s + Tabelle + u" zu löschen fehlgeschlagen."_s + u"\r\n"_s
@@ -874,7 +866,7 @@ bool TabelleAktuellPruefen(const QString& T)
     Log(u"(* 2.7) Jetzt wird geprüft ob die Eigenschaften der existierenden Tabellenfelder mit den Angaben in der ProgDef übereinstimmen"_s,
         2);
     LeerHinzugefuegtesKeyFeld.clear();
-    for (const data::ColumnInfo& c : data::tableColumns(Verbindung(), T)) {
+    for (const data::ColumnInfo& c : data::tableColumns(SQLVerbindungOffen(), T)) {
         const QString& F = c.name;
         Log(u"Suche Feldnamen (und kläre ggfs. erforderl. Nachbearbeitung) "_s + F + u" in Tabelle "_s + T, 1);
         const int i = FeldRecIndex(T, F);
@@ -1112,7 +1104,7 @@ void AbgeleiteteObjekteErgaenzen()
         u"SELECT (SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME STARTING WITH 'IX_') * 100000 + "
         "(SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'SUCHE_AKT_' "
         "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0) FROM RDB$DATABASE;"_s;
-    if (Verbindung().selectValue(Zaehlen).toLongLong() == DefinierteIndizes().size() * 100000 + Texte)
+    if (SQLVerbindungOffen().selectValue(Zaehlen).toLongLong() == DefinierteIndizes().size() * 100000 + Texte)
         return;
     Log(u"Indizes und Suchtexte der Datenbank werden ergänzt."_s, 1, true);
     // Making them takes as long as the tables are large: that is work, not a hanging engine, and
@@ -1175,7 +1167,7 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
 
         // A database without any table holds nothing to copy or to ask about: it is set up and
         // the user is told so once.
-        const bool Leer = Vergleich == 2 && data::tableNames(Verbindung()).isEmpty();
+        const bool Leer = Vergleich == 2 && data::tableNames(SQLVerbindungOffen()).isEmpty();
         const QString Hinweis = u"Ihre Datenbank wird jetzt aktualisiert. ("_s + Modus + u")"_s;
         if (TextGleich(Modus, DBupdateModusProgrammstart)) {
             if (!Leer)

@@ -18,20 +18,12 @@ namespace korv {
 
 namespace {
 
-data::Connection& Verbindung()
-{
-    data::Connection* c = SQLVerbindung();
-    if (!c || !c->isConnected())
-        throw data::DbError(u"Keine Verbindung zur Datenbank."_s);
-    return *c;
-}
-
 // Our indexes in the database (name -> table), read from the system tables. Indexes of
 // constraints (keys) and of the engine have other names.
 QHash<QString, QString> VorhandeneIndizes()
 {
     QHash<QString, QString> Vorhanden;
-    data::Statement s(Verbindung(),
+    data::Statement s(SQLVerbindungOffen(),
                       u"SELECT TRIM(RDB$INDEX_NAME), TRIM(RDB$RELATION_NAME) FROM RDB$INDICES "
                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$INDEX_NAME STARTING WITH "_s
                           + WertQuoten(IndexPraefix()));
@@ -45,7 +37,7 @@ QHash<QString, QString> VorhandeneIndizes()
 bool Ausfuehren(const QStringList& Anweisungen, QString& Meldung)
 {
     try {
-        data::Connection& c = Verbindung();
+        data::Connection& c = SQLVerbindungOffen();
         // A metadata change waits for no statement of ours that holds the table.
         c.forgetPrepared();
         c.endIdleReadTransaction();

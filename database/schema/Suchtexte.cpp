@@ -23,14 +23,6 @@ namespace korv {
 
 namespace {
 
-data::Connection& Verbindung()
-{
-    data::Connection* c = SQLVerbindung();
-    if (!c || !c->isConnected())
-        throw data::DbError(u"Keine Verbindung zur Datenbank."_s);
-    return *c;
-}
-
 // A metadata change waits for no statement of ours that holds a table.
 void TabellenFreigeben(data::Connection& c)
 {
@@ -248,7 +240,7 @@ void SuchtextAnlegen(data::Connection& c, const QString& Tabelle)
 
 bool SuchtexteAngleichen()
 {
-    data::Connection& c = Verbindung();
+    data::Connection& c = SQLVerbindungOffen();
     TabellenFreigeben(c);
     const QHash<QString, QString> Tabellenbilder = VorhandeneTextTabellen(c);
     const QHash<QString, VorhandenerTrigger> Trigger = VorhandeneTrigger(c);

@@ -3,6 +3,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
 
 #include <memory>
 #include <stdexcept>
@@ -55,6 +56,14 @@ void SQLDatenbankSetzen(data::Connection* Verbindung, data::Dataset* Qs1,
 data::Connection* SQLVerbindung()
 {
     return Stand().Verbindung;
+}
+
+data::Connection& SQLVerbindungOffen()
+{
+    data::Connection* c = SQLVerbindung();
+    if (!c || !c->isConnected())
+        throw data::DbError(QStringLiteral("Keine Verbindung zur Datenbank."));
+    return *c;
 }
 
 data::Dataset& FDQs1()

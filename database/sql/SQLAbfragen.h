@@ -25,6 +25,8 @@ struct SQLAnweisung {
 void SQLDatenbankSetzen(data::Connection* Verbindung, data::Dataset* Qs1 = nullptr,
                         data::Dataset* SQLeditor = nullptr);
 data::Connection* SQLVerbindung();
+// The connection when it is open; else data::DbError "Keine Verbindung zur Datenbank.".
+data::Connection& SQLVerbindungOffen();
 data::Dataset& FDQs1();
 data::Dataset& FDQ_SQLeditor();
 
