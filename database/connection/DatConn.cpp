@@ -527,13 +527,7 @@ bool EinPlatzSystemErmitteln()
 
 void ComputerNameHolen(int maxLaenge, QString& Name)
 {
-    try {
-        Name = os::computerName();
-    } catch (const std::exception&) {
-        Name.clear();
-    }
-    if (maxLaenge > 1)
-        Name.truncate(maxLaenge);
+    Name = os::computerNameOrEmpty(maxLaenge);
 }
 
 QString ServerAdresse(const QString& Computer)

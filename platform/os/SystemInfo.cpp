@@ -25,6 +25,19 @@ QString computerName()
     return computerNameFromHostName(QString::fromLocal8Bit(buffer));
 }
 
+QString computerNameOrEmpty(int maxLength)
+{
+    QString name;
+    try {
+        name = computerName();
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (maxLength > 1)
+        name.truncate(maxLength);
+    return name;
+}
+
 QString loginName()
 {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);

@@ -14,6 +14,10 @@ inline constexpr int kComputerNameMaxLength = 30;
 // kComputerNameMaxLength. Throws std::system_error when the system cannot give it.
 QString computerName();
 
+// computerName cut further to maxLength when that is greater than 1; empty when the system
+// cannot give it.
+QString computerNameOrEmpty(int maxLength);
+
 // The rule of computerName applied to a host name as the system gives it.
 QString computerNameFromHostName(const QString& hostName);
 

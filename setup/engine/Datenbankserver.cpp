@@ -18,13 +18,7 @@ QString anweisung(const QString& Grund)
 
 void ComputerNameHolen(int maxLaenge, QString& Name)
 {
-    try {
-        Name = os::computerName();
-    } catch (const std::exception&) {
-        Name.clear();
-    }
-    if (maxLaenge > 1)
-        Name.truncate(maxLaenge);
+    Name = os::computerNameOrEmpty(maxLaenge);
 }
 
 bool ServiceLaeuft(const QString& Computer, const QString& Dienst)
