@@ -1,7 +1,6 @@
 // The refresh timer between workstations.
 #include "shell/Aktualisierungstimer.h"
 
-#include "database/datenfenster/Nachbartabellen.h"
 #include "core/Benutzer.h"
 #include "core/Datum.h"
 #include "controls/Komponenten.h"
@@ -10,16 +9,12 @@
 #include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "database/connection/DatConn.h"
-#include "database/sql/Datenfeldabfragen.h"
 #include "controls/binding/FensterZustand.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Connection.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DatasetModel.h"
-#include "platform/data/Field.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/Aktualisierungsabfragen.h"
+#include "database/queries/Startabfragen.h"
 #include "shell/OffeneFenster.h"
 #include "database/datenfenster/GridZustand.h"
-#include "database/datenfenster/Nachbartabellen.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 
 #include <QDateTime>
@@ -31,11 +26,6 @@ namespace korv {
 namespace {
 
 void Log1(const QString& t, bool mitZeit = true) { LogZeileSchreiben(t, mitZeit, 1); }
-
-data::Connection* Verbindung()
-{
-    return FDatConn ? FDatConn->FDConn : nullptr;
-}
 
 double Jetzt()
 {
@@ -70,23 +60,7 @@ void TimerFuerFDQaktualisierungEinstellen(QTimer* Timer)
             Timer->stop();
         return;
     }
-    data::Connection* c = Verbindung();
-    if (c && !c->isConnected())
-        FDatConn->Verbinden();
-    std::optional<QString> wert;
-    if (c) {
-        TSQL_Select s;
-        s.AddTable(QStringLiteral("CONFIGALL"));
-        s.AddFeld(QStringLiteral("CA_Wert_S"));
-        s.AddWhere(QStringLiteral("CA_Key"), SchluesselFDQaktualisierenSekunden, QStringLiteral("="));
-        data::Dataset q(c);
-        s.SQLausgeben(&q);
-        q.open();
-        if (!q.isEmpty()) {
-            q.first();
-            wert = q.field(0)->value().toString();
-        }
-    }
+    const std::optional<QString> wert = RahmenEinstellungLesen(SchluesselFDQaktualisierenSekunden);
     const TTimerEinstellung e = TimerEinstellungErmitteln(wert, VerbindungsDaten.EinPlatzSystem);
     if (Timer) {
         Timer->stop();
@@ -103,24 +77,7 @@ void TimerFuerFDQaktualisierungEinstellen(QTimer* Timer)
 
 double NeuesteFremdeAenderung(const QString& Fenstername)
 {
-    data::Connection* c = Verbindung();
-    if (!c)
-        return 0;
-    TSQL_Select s;
-    s.AddTable(QStringLiteral("CONFIGLASTCHANGE"));
-    s.AddFeld(QStringLiteral("CLC_TimeStamp"));
-    s.Aufgabe_MaxWertErmitteln();
-    s.AddWhere(QStringLiteral("CLC_Fenster"), Fenstername, QStringLiteral("="));
-    s.AddWhere(QStringLiteral("CLC_Arbeitsplatz"), ArbeitsplatzName(0), QStringLiteral("<>"));
-    data::Dataset q(c);
-    if (s.SQLausgeben(&q).isEmpty())
-        return 0;
-    q.open();
-    if (q.isEmpty())
-        return 0;
-    q.first();
-    const QVariant v = q.field(0)->value();
-    return v.isNull() ? 0 : v.toDouble();
+    return NeuesteFremdeAenderungLesen(Fenstername, ArbeitsplatzName(0));
 }
 
 bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
@@ -128,18 +85,7 @@ bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
     auto* modell = qobject_cast<data::DatasetModel*>(Grid->model());
     data::Dataset* fdq = modell ? modell->dataset() : nullptr;
 
-    // The current row by the first (up to three) key fields of the grid's table.
-    QStringList schluessel;
-    PrimKeyFelderDerTabelle(TabelleZuDBG(Grid), schluessel);
-    while (schluessel.size() > 3)
-        schluessel.removeLast();
-    QVariantList werte;
-    if (fdq && fdq->isOpen() && !fdq->isEmpty()) {
-        for (const QString& f : schluessel) {
-            data::Field* feld = fdq->findField(f);
-            werte << (feld ? feld->value() : QVariant());
-        }
-    }
+    const TGemerkteZeile zeile = ZeileMerken(fdq, TabelleZuDBG(Grid));
     TDatenfensterZustand* zustand = DatenfensterZustandVon(Fenster);
     Log1(QStringLiteral("4 Ti_FDQaktualisierenTimer. Änderungen vorhanden!  DBG.LetzterDTsuchenOrEdit: ")
          + DatumZeitText(false, zustand ? zustand->LetzterDTsuchenOrEdit : 0.0));
@@ -151,14 +97,8 @@ bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
         return false;
     }
     zustand->LetzterDTsuchenOrEdit = Jetzt();
-    fdq->close();
-    fdq->setSql(sql);
     Log1(QStringLiteral("5 Ti_FDQaktualisierenTimer. DBG aktualisieren/Suche starten. DBG.LetzteSucheSQL:") + sql);
-    fdq->open();
-
-    // The kept row by its key values; the first row when it is gone.
-    if (!werte.isEmpty() && !ZeileSuchen(*fdq, schluessel, werte))
-        fdq->first();
+    SucheWiederholen(*fdq, sql, zeile);
     Log1(QStringLiteral("5.1 Ti_FDQaktualisierenTimer. DBG Name: ") + Grid->objectName());
     // The rows are new: the click on the kept row must count even when the user clicked that
     // row number a moment ago, or the controls would keep the values read before the refresh.

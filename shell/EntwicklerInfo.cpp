@@ -4,7 +4,7 @@
 #include "core/Datenfelder.h"
 #include "controls/Komponenten.h"
 #include "core/Log.h"
-#include "database/sql/Datenfeldabfragen.h"
+#include "database/datenfenster/Feldverzeichnis.h"
 #include "platform/ui/DialogService.h"
 #include "shell/ShellEinstellungen.h"
 

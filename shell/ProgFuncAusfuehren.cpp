@@ -10,11 +10,10 @@
 #include "core/TextVergleich.h"
 #include "database/schema/DBupdate.h"
 #include "database/connection/DatConn.h"
-#include "database/sql/DatenfelderDatasets.h"
 #include "database/connection/Datensicherung.h"
 #include "database/connection/Integritaet.h"
 #include "database/settings/ProgrammInfo.h"
-#include "platform/data/Connection.h"
+#include "database/queries/Startabfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/Cockpit.h"
 #include "shell/EntwicklerInfo.h"
@@ -127,8 +126,7 @@ void SystemAusfuehren(const QString& t)
     } else if (t == u"Tabellenstruktur") {
         TF_info::Fensterzeigen(QStringLiteral("Tabellenstruktur"), QString(), -1, -1, nullptr);
     } else if (t == u"DB Verbindung trennen") {
-        if (FDatConn && FDatConn->FDConn)
-            FDatConn->FDConn->close();
+        DatenbankVerbindungTrennen();
     } else if (t == u"Vergleich_FDQ_FeldRec") {
         Vergleich_FDQ_FeldRec();
     } else if (t == u"Version") {

@@ -14,7 +14,7 @@
 #include "database/connection/Datensicherung.h"
 #include "database/schema/Konvertierung.h"
 #include "database/connection/UpdatePruefung.h"
-#include "database/sql/SQLAbfragen.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/StringGrid.h"
 #include "shell/Aktualisierungstimer.h"
@@ -477,7 +477,7 @@ bool TFrahmen::ErsteAnzeigePruefungen()
         }
     }
     // Only a frame with a database behind it has a schema to check.
-    if (!schemaPruefungErledigt_ && SQLVerbindung()) {
+    if (!schemaPruefungErledigt_ && DatenbankVerbunden()) {
         Log(QStringLiteral("FRahmen.formresize. DB-Version checken..."), 1);
         const bool gesammelt = DatenAusFrueherenFeldernUmwandeln();
         QString ergebnis;
@@ -569,7 +569,7 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
     Log(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
     setWindowTitle(RahmenTitelText());
     // Only a frame with a database behind it has a copy to make.
-    if (SQLVerbindung()) {
+    if (DatenbankVerbunden()) {
         QString ergebnis;
         DatenbankKopieSichern(false, false, ergebnis);
         if (ergebnis == u"abbrechen") {

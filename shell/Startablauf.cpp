@@ -12,24 +12,16 @@
 #include "core/Versionen.h"
 #include "database/business/BenutzerrechteLesen.h"
 #include "database/connection/DBLib.h"
-#include "database/schema/DBupdate.h"
-#include "database/sql/DatenfelderDatasets.h"
 #include "database/connection/Datensicherung.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSpeicher.h"
 #include "database/connection/Integritaet.h"
-#include "database/schema/Konvertierung.h"
 #include "controls/fenster/Layouts.h"
 #include "database/settings/PrioFarben.h"
 #include "database/settings/ProgrammInfo.h"
 #include "database/connection/UpdatePruefung.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/CallLimit.h"
-#include "platform/data/Connection.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/queries/Startabfragen.h"
 #include "platform/report/CodePage.h"
 #include "platform/ui/DialogService.h"
 #include "shell/BeendenSignale.h"
@@ -138,25 +130,8 @@ bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenna
 
 QString FirmennameAusDatenbank()
 {
-    data::Connection* c = SQLVerbindung();
-    if (!c || !c->isConnected())
-        return {};
     try {
-        // A new database gets its tables only at the first display; until then there is no name.
-        if (!TabelleExistiert(QStringLiteral("CONFIGALL")))
-            return {};
-        TSQL_Select s;
-        s.AddTable(QStringLiteral("CONFIGALL"));
-        s.AddFeld(QStringLiteral("CA_Wert_S"));
-        s.AddWhere(QStringLiteral("CA_Key"), QStringLiteral("Firma_Name1"), QStringLiteral("="));
-        data::Dataset q(c);
-        if (s.SQLausgeben(&q).isEmpty())
-            return {};
-        q.open();
-        if (q.isEmpty())
-            return {};
-        q.first();
-        return q.field(0)->value().toString();
+        return FirmennameLesen();
     } catch (const std::exception& e) {
         LogFehlerSchreiben(QStringLiteral("Firmenname lesen: ") + QString::fromUtf8(e.what()), true);
         return {};
@@ -194,7 +169,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     BeendenSignaleEinrichten();
     int code = StartOk;
     // The time limits of the engine calls wait while the user is asked something.
-    ui::DialogService::setAskingHook([](bool fragt) { fragt ? data::CallLimit::pause() : data::CallLimit::resume(); });
+    ui::DialogService::setAskingHook(ZeitgrenzenWaehrendFrage);
     // The check of the database file that the settings file names runs in a process of its own
     // while the start does its own work, from the first moment on; connecting waits for its verdict.
     DatenbankPruefungStarten(Verbindung);
@@ -258,11 +233,11 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     }
 
     // 8 to 12 read the database: no engine call of theirs may hang the start on a damaged page.
-    const data::CallLimit grenze(FDatConn->FDConn, FDatConn->Start().PruefZeitMs);
+    const TStartZeitgrenze grenze;
 
     // 8
     try {
-        DatenbankOhneSchema = !TabelleExistiert(QStringLiteral("CONFIGALL"));
+        DatenbankOhneSchema = !EinstellungstabelleVorhanden();
     } catch (const std::exception& e) {
         LogFehlerSchreiben(QStringLiteral("Tabellen prüfen: ") + QString::fromUtf8(e.what()), true);
     }
@@ -282,15 +257,15 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
         GlobaleConfigsLesen();
         PrioFarbenLesen();
     }
-    if (grenze.expired())
-        return DatenbankAntwortetNicht(grenze.limitMs());
+    if (grenze.Abgelaufen())
+        return DatenbankAntwortetNicht(grenze.GrenzeMs());
     Schritt(QStringLiteral("Benutzer-Einstellungen User"));
     if (!DatenbankOhneSchema)
         AlleConfigsLesen(false);
     if (Beendet(code))
         return code;
-    if (grenze.expired())
-        return DatenbankAntwortetNicht(grenze.limitMs());
+    if (grenze.Abgelaufen())
+        return DatenbankAntwortetNicht(grenze.GrenzeMs());
 
     // 12: the cockpit reads the user's rights only from a database that has its schema.
     Schritt(QStringLiteral("Cockpit..."));
@@ -298,8 +273,8 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     if (DatenbankOhneSchema)
         UserRightsListe.clear();
     new TFcockpit();
-    if (grenze.expired())
-        return DatenbankAntwortetNicht(grenze.limitMs());
+    if (grenze.Abgelaufen())
+        return DatenbankAntwortetNicht(grenze.GrenzeMs());
     QObject::connect(rahmen, &TFrahmen::nachSchemaPruefung, rahmen, [] { NachSchemaPruefung(); });
     splash->hide();
     delete splash;
@@ -378,7 +353,7 @@ int KorvantisAusfuehren(QApplication& App)
         const int grenze = qEnvironmentVariable(PruefZeitVariable).toInt(&zahl);
         if (zahl && grenze > 0)
             verbindung.PruefZeitMs = grenze;
-        data::CallLimit::setHangHandler(HaengendeDatenbankBeenden);
+        HaengendeDatenbankBehandeln(HaengendeDatenbankBeenden);
         code = start.Starten(App, verbindung);
         if (code == StartOk && start.Angehalten())
             return 0;

@@ -8,13 +8,12 @@
 #include "core/Meldungen.h"
 #include "core/ProgFuncs.h"
 #include "controls/binding/BindungsEreignisse.h"
-#include "database/sql/Datensatzwerkzeuge.h"
 #include "controls/binding/ListControlFuellen.h"
 #include "database/business/Baumspeicher.h"
 #include "database/settings/ProgrammInfo.h"
 #include "controls/fenster/Layouts.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DatasetModel.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/Fensterabfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Suchergebnis.h"
@@ -185,9 +184,7 @@ void TFBilder::A_NeuExecute(TDatenfensterTabelle& T)
         KontextmenueOeffnen();
         return;
     }
-    const int version = 1 + MaxWert_AusTabellenFeld(u"Bilder_Version"_s, u"BLD_Bereich"_s,
-                                                    ui->CobBereich->currentText(), u"BLD_Bezeichnung"_s,
-                                                    ui->CobBezeichnung->currentText());
+    const int version = NaechsteBildVersion(ui->CobBereich->currentText(), ui->CobBezeichnung->currentText());
     ui->EVersion->setText(QString::number(version));
     Bild_InFDQSpeichern(version);
 }

@@ -5,9 +5,8 @@
 #include "controls/Fenster.h"
 #include "controls/Komponenten.h"
 #include "database/business/Baumspeicher.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/queries/Stammdatenabfragen.h"
-#include "platform/data/Dataset.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/Fensterabfragen.h"
 #include "platform/ui/ActionList.h"
 #include "shell/dialoge/Suchergebnis.h"
 
@@ -17,19 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-namespace {
-
-// A list that keeps its design statement; it is opened only by typed SQL.
-data::Dataset* ListeAnlegen(QObject* Eltern, const QString& Tabelle, const QString& Name)
-{
-    auto* q = new data::Dataset(SQLVerbindung(), Eltern);
-    q->setObjectName(Name);
-    AlleZeilenAbfrage(q, Tabelle);
-    return q;
-}
-
-} // namespace
-
 TFKasse::TFKasse(QWidget* Parent)
     : QWidget(Parent, Qt::Window)
     , ui_(std::make_unique<Ui::TFKasse>())
@@ -38,8 +24,9 @@ TFKasse::TFKasse(QWidget* Parent)
     setObjectName(u"FKasse"_s);
     setWindowTitle(u"Kasse"_s);
 
-    FDQ_KasseHead_ = ListeAnlegen(this, u"KASSEHEAD"_s, u"FDQ_KasseHead"_s);
-    FDQ_KasseLine_ = ListeAnlegen(this, u"KASSELINE"_s, u"FDQ_KasseLine"_s);
+    // The lists keep their design statement; they are opened only by typed SQL.
+    FDQ_KasseHead_ = ListeAllerZeilenAnlegen(this, u"KASSEHEAD"_s, u"FDQ_KasseHead"_s);
+    FDQ_KasseLine_ = ListeAllerZeilenAnlegen(this, u"KASSELINE"_s, u"FDQ_KasseLine"_s);
     ui_->DBG_KasseHead->AbfrageSetzen(FDQ_KasseHead_);
     ui_->DBG_KasseLine->AbfrageSetzen(FDQ_KasseLine_);
 

@@ -6,8 +6,7 @@
 #include "core/Zahlen.h"
 #include "controls/binding/BindungsEreignisse.h"
 #include "controls/GridListen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/datenfenster/Datenmenge.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -9,15 +9,14 @@
 #include "core/ProgFuncs.h"
 #include "core/Varianten.h"
 #include "controls/binding/BindungsEreignisse.h"
-#include "database/sql/Datensatzwerkzeuge.h"
 #include "controls/binding/ListControlFuellen.h"
 #include "database/business/Baumspeicher.h"
 #include "database/settings/ProgrammInfo.h"
 #include "controls/fenster/Layouts.h"
 #include "database/settings/EinstellLib.h"
 #include "controls/einstellungen/EinstellungsListen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DatasetModel.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/Fensterabfragen.h"
 #include "platform/os/PrivateFile.h"
 #include "platform/report/RtfReader.h"
 #include "platform/report/RtfWriter.h"
@@ -237,9 +236,7 @@ void TFTexte::A_NeuExecute(TDatenfensterTabelle& T)
         ui::DialogService::information(u"Kein Text vorhanden"_s);
         return;
     }
-    const int version = 1 + MaxWert_AusTabellenFeld(u"TXT_Version"_s, u"TXT_Bereich"_s,
-                                                    ui->CobBereich->currentText(), u"TXT_Bezeichnung"_s,
-                                                    ui->CobBezeichnung->currentText());
+    const int version = NaechsteTextVersion(ui->CobBereich->currentText(), ui->CobBezeichnung->currentText());
     ui->EVersion->setText(QString::number(version));
     Text_InFDQSpeichern(version);
 }

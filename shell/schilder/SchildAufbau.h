@@ -3,6 +3,7 @@
 // handed in, so the rules here need no window and no database.
 #pragma once
 
+#include "database/queries/Schildabfragen.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportModel.h"
 
@@ -13,14 +14,6 @@
 #include <functional>
 
 namespace korv {
-
-// The label's page: size and margins in millimetres (empty values count as 0).
-struct TSchildSeite {
-    int ID = 0;
-    QString Name;
-    int Hoehe = 0, Breite = 0;
-    int RandLinks = 0, RandRechts = 0, RandOben = 0, RandUnten = 0;
-};
 
 // One PSFELD row as read: field name (case-free) to value.
 class TSchildFeldZeile {

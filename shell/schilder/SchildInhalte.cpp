@@ -1,10 +1,7 @@
 #include "shell/schilder/SchildInhalte.h"
 
 #include "core/Log.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/queries/Schildabfragen.h"
 #include "platform/report/RtfReader.h"
 #include "platform/report/PictureReader.h"
 
@@ -20,25 +17,14 @@ namespace korv {
 
 namespace {
 
-std::optional<QByteArray> BlobLesen(const QString& KeyFeld, const QString& BlobFeld, int ID)
+// A text or picture that cannot be read prints as none; the log keeps why.
+std::optional<QByteArray> InhaltOderNichts(const QString& Feld, int ID,
+                                           std::optional<QByteArray> (*Lesen)(int))
 {
     try {
-        TSQL_Select s;
-        s.AddFeld(KeyFeld);
-        s.AddFeld(BlobFeld);
-        s.AddWhere(KeyFeld, ID, u"="_s);
-        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
-        s.SQLausgeben(Q.get());
-        Q->open();
-        if (Q->eof())
-            return std::nullopt;
-        const data::Field* f = Q->fieldByName(BlobFeld);
-        if (!f || f->isNull())
-            return std::nullopt;
-        return f->asBytes();
+        return Lesen(ID);
     } catch (const std::exception& e) {
-        // A text or picture that cannot be read prints as none; the log keeps why.
-        LogZeileSchreiben(BlobFeld + u" "_s + QString::number(ID) + u": "_s + QString::fromUtf8(e.what()), true, 1);
+        LogZeileSchreiben(Feld + u" "_s + QString::number(ID) + u": "_s + QString::fromUtf8(e.what()), true, 1);
         return std::nullopt;
     }
 }
@@ -47,7 +33,7 @@ std::optional<QByteArray> BlobLesen(const QString& KeyFeld, const QString& BlobF
 
 std::optional<QString> GespeicherterText(int TXT_ID)
 {
-    const std::optional<QByteArray> b = BlobLesen(u"TXT_ID"_s, u"TXT_Text"_s, TXT_ID);
+    const std::optional<QByteArray> b = InhaltOderNichts(u"TXT_Text"_s, TXT_ID, TextInhaltLesen);
     if (!b)
         return std::nullopt;
     auto utf8 = QStringDecoder(QStringDecoder::Utf8);
@@ -59,7 +45,7 @@ std::optional<QString> GespeicherterText(int TXT_ID)
 
 std::optional<QByteArray> GespeichertesBild(int BLD_ID)
 {
-    return BlobLesen(u"BLD_ID"_s, u"BLD_Bild"_s, BLD_ID);
+    return InhaltOderNichts(u"BLD_Bild"_s, BLD_ID, BildInhaltLesen);
 }
 
 void TextAusDBLaden(int TXT_ID, QTextEdit* RichEdit)

@@ -6,11 +6,7 @@
 #include "core/TextVergleich.h"
 #include "database/business/BerechneteWerte.h"
 #include "controls/fenster/Layouts.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLWerte.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/queries/Schildabfragen.h"
 #include "platform/print/Printers.h"
 #include "platform/report/ReportModel.h"
 #include "platform/print/ReportPreview.h"
@@ -59,23 +55,6 @@ void VorschauFensterSchliessen(report::ReportPreview* Vorschau)
     WriteUserConfig(Vorschau, {}, {}, {}, 0, VorschauName);
 }
 
-// The labels of a topic, compared exactly: their keys and names.
-QList<QPair<int, QString>> SchilderDesThemas(const QString& Thema)
-{
-    TSQL_Select s;
-    s.AddFeld(u"PS_ID"_s);
-    s.AddFeld(u"PS_Name"_s);
-    s.AddWhere(u"PS_Thema"_s, Thema, u"="_s);
-    s.AddSort(u"PS_ID"_s);
-    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
-    s.SQLausgeben(Q.get());
-    Q->open();
-    QList<QPair<int, QString>> Schilder;
-    for (; !Q->eof(); Q->next())
-        Schilder << qMakePair(Q->fieldByName(u"PS_ID"_s)->asInteger(), Q->fieldByName(u"PS_Name"_s)->asString());
-    return Schilder;
-}
-
 int SchildWaehlen(QWidget* Form, const QString& Thema, const QList<QPair<int, QString>>& Schilder)
 {
     if (Schilder.size() == 1)
@@ -95,7 +74,7 @@ int SchildWaehlen(QWidget* Form, const QString& Thema, const QList<QPair<int, QS
     LookupDialogZeigen(Form, P, Ergebnis);
     bool ok = false;
     const int ID = Ergebnis.toInt(&ok);
-    if (IstSQLNull(Ergebnis) || !ok)
+    if (Ergebnis.isNull() || !ok)
         return -1;
     // The lookup matches the topic's beginning; only a label of this very topic is printed.
     for (const auto& s : Schilder)
@@ -104,47 +83,14 @@ int SchildWaehlen(QWidget* Form, const QString& Thema, const QList<QPair<int, QS
     return -1;
 }
 
-bool SeiteLesen(int ID, TSchildSeite& Seite)
-{
-    TSQL_Select s;
-    s.AddWhere(u"PS_ID"_s, ID, u"="_s);
-    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
-    s.SQLausgeben(Q.get());
-    LogZeileSchreiben(u"Seite FDQschild.sql.text: "_s + Q->sql(), true, 1);
-    Q->open();
-    if (Q->eof())
-        return false;
-    auto Zahl = [&](const QString& Feld) {
-        const data::Field* f = Q->fieldByName(Feld);
-        return f && !f->isNull() ? f->asInteger() : 0;
-    };
-    Seite.ID = ID;
-    Seite.Name = Q->fieldByName(u"PS_Name"_s)->asString();
-    Seite.Hoehe = Zahl(u"PS_Hoehe"_s);
-    Seite.Breite = Zahl(u"PS_Breite"_s);
-    Seite.RandLinks = Zahl(u"PS_RandLinks"_s);
-    Seite.RandRechts = Zahl(u"PS_RandRechts"_s);
-    Seite.RandOben = Zahl(u"PS_RandOben"_s);
-    Seite.RandUnten = Zahl(u"PS_RandUnten"_s);
-    return true;
-}
-
+// The field rows of the label as the report builds them.
 QList<TSchildFeldZeile> FelderLesen(int ID)
 {
-    TSQL_Select s;
-    s.AddWhere(u"PSF_PSID"_s, ID, u"="_s);
-    s.AddSort(u"PSF_Zeile"_s);
-    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
-    s.SQLausgeben(Q.get());
-    LogZeileSchreiben(u"Felder FDQ_Feld .sql.text: "_s + Q->sql(), true, 1);
-    Q->open();
     QList<TSchildFeldZeile> Zeilen;
-    for (; !Q->eof(); Q->next()) {
+    for (const TSchildFeldWerte& Werte : SchildFelderLesen(ID)) {
         TSchildFeldZeile Z;
-        for (int i = 0; i < Q->fieldCount(); ++i) {
-            const data::Field* f = Q->field(i);
-            Z.Setzen(f->fieldName(), f->isNull() ? QVariant() : f->value());
-        }
+        for (const auto& [Feld, Wert] : Werte)
+            Z.Setzen(Feld, Wert);
         Zeilen << Z;
     }
     return Zeilen;
@@ -201,7 +147,7 @@ QString SchildThemaFuerFenster(const QWidget* Form)
 void SchildDruckenFuerFenster(QWidget* Form, const QString& Thema, const TDatContRecArray& RecArr, bool Drucken,
                               bool MitDruckerwahl)
 {
-    const QList<QPair<int, QString>> Schilder = SchilderDesThemas(Thema);
+    const QList<QPair<int, QString>> Schilder = SchilderDesThemasLesen(Thema);
     if (Schilder.isEmpty()) {
         ui::DialogService::information(
             MeldungMitWerten(u"Es wurden keine für dieses Fenster passenden Schilder gefunden.\r\nBitte legen Sie im "
@@ -213,8 +159,8 @@ void SchildDruckenFuerFenster(QWidget* Form, const QString& Thema, const TDatCon
     if (ID < 0)
         return;
 
-    TSchildSeite Seite;
-    if (!SeiteLesen(ID, Seite)) {
+    const std::optional<TSchildSeite> Seite = SchildSeiteLesen(ID);
+    if (!Seite) {
         ui::DialogService::information(MeldungMitWerten(u"Der Datensatz\r\n\r\n@@\r\n\r\nwurde nicht gefunden."_s,
                                                         u"PS_ID = "_s + QString::number(ID)));
         return;
@@ -238,9 +184,9 @@ void SchildDruckenFuerFenster(QWidget* Form, const QString& Thema, const TDatCon
         d.Report = std::make_unique<report::Report>();
     }
     report::Report& Report = *d.Report;
-    Report.name = u"PS_"_s + Seite.Name;
-    Report.title = Seite.Name;
-    SchildSeiteSetzen(Report, Seite);
+    Report.name = u"PS_"_s + Seite->Name;
+    Report.title = Seite->Name;
+    SchildSeiteSetzen(Report, *Seite);
 
     const QList<TSchildFeldZeile> Felder = FelderLesen(ID);
     if (Felder.isEmpty()) {

@@ -1,0 +1,110 @@
+#include "database/queries/Schildabfragen.h"
+
+#include "core/Log.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// The statement set on a new query on the program's connection, logged under the name when given.
+std::unique_ptr<data::Dataset> Oeffnen(TSQL_Select& s, const QString& LogName = {})
+{
+    std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+    s.SQLausgeben(Q.get());
+    if (!LogName.isEmpty())
+        LogZeileSchreiben(LogName + Q->sql(), true, 1);
+    Q->open();
+    return Q;
+}
+
+std::optional<QByteArray> InhaltLesen(const QString& KeyFeld, const QString& InhaltFeld, int ID)
+{
+    TSQL_Select s;
+    s.AddFeld(KeyFeld);
+    s.AddFeld(InhaltFeld);
+    s.AddWhere(KeyFeld, ID, u"="_s);
+    const std::unique_ptr<data::Dataset> Q = Oeffnen(s);
+    if (Q->eof())
+        return std::nullopt;
+    const data::Field* f = Q->fieldByName(InhaltFeld);
+    if (!f || f->isNull())
+        return std::nullopt;
+    return f->asBytes();
+}
+
+} // namespace
+
+QList<QPair<int, QString>> SchilderDesThemasLesen(const QString& Thema)
+{
+    TSQL_Select s;
+    s.AddFeld(u"PS_ID"_s);
+    s.AddFeld(u"PS_Name"_s);
+    s.AddWhere(u"PS_Thema"_s, Thema, u"="_s);
+    s.AddSort(u"PS_ID"_s);
+    const std::unique_ptr<data::Dataset> Q = Oeffnen(s);
+    QList<QPair<int, QString>> Schilder;
+    for (; !Q->eof(); Q->next())
+        Schilder << qMakePair(Q->fieldByName(u"PS_ID"_s)->asInteger(), Q->fieldByName(u"PS_Name"_s)->asString());
+    return Schilder;
+}
+
+std::optional<TSchildSeite> SchildSeiteLesen(int PS_ID)
+{
+    TSQL_Select s;
+    s.AddWhere(u"PS_ID"_s, PS_ID, u"="_s);
+    const std::unique_ptr<data::Dataset> Q = Oeffnen(s, u"Seite FDQschild.sql.text: "_s);
+    if (Q->eof())
+        return std::nullopt;
+    auto Zahl = [&Q](const QString& Feld) {
+        const data::Field* f = Q->fieldByName(Feld);
+        return f && !f->isNull() ? f->asInteger() : 0;
+    };
+    TSchildSeite Seite;
+    Seite.ID = PS_ID;
+    Seite.Name = Q->fieldByName(u"PS_Name"_s)->asString();
+    Seite.Hoehe = Zahl(u"PS_Hoehe"_s);
+    Seite.Breite = Zahl(u"PS_Breite"_s);
+    Seite.RandLinks = Zahl(u"PS_RandLinks"_s);
+    Seite.RandRechts = Zahl(u"PS_RandRechts"_s);
+    Seite.RandOben = Zahl(u"PS_RandOben"_s);
+    Seite.RandUnten = Zahl(u"PS_RandUnten"_s);
+    return Seite;
+}
+
+QList<TSchildFeldWerte> SchildFelderLesen(int PS_ID)
+{
+    TSQL_Select s;
+    s.AddWhere(u"PSF_PSID"_s, PS_ID, u"="_s);
+    s.AddSort(u"PSF_Zeile"_s);
+    const std::unique_ptr<data::Dataset> Q = Oeffnen(s, u"Felder FDQ_Feld .sql.text: "_s);
+    QList<TSchildFeldWerte> Zeilen;
+    for (; !Q->eof(); Q->next()) {
+        TSchildFeldWerte Z;
+        for (int i = 0; i < Q->fieldCount(); ++i) {
+            const data::Field* f = Q->field(i);
+            Z.append({f->fieldName(), f->isNull() ? QVariant() : f->value()});
+        }
+        Zeilen << Z;
+    }
+    return Zeilen;
+}
+
+std::optional<QByteArray> TextInhaltLesen(int TXT_ID)
+{
+    return InhaltLesen(u"TXT_ID"_s, u"TXT_Text"_s, TXT_ID);
+}
+
+std::optional<QByteArray> BildInhaltLesen(int BLD_ID)
+{
+    return InhaltLesen(u"BLD_ID"_s, u"BLD_Bild"_s, BLD_ID);
+}
+
+} // namespace korv
