@@ -194,6 +194,14 @@ QLineEdit* SchnellsuchEdit(const QObject* Fenster, const QString& Tabelle)
     if (!Fenster)
         return nullptr;
     const QList<QLineEdit*> edits = KomponentenDerArt<QLineEdit>(Fenster);
+    // A window that describes itself names its quick-search edit; no name pattern is tried then.
+    if (const TDatenfensterKern* kern = KernDesFensters(const_cast<QObject*>(Fenster)))
+        if (const TDatenfensterTabelle* t = kern->Tabelle(Tabelle); t && !t->Schnellsuche.isEmpty()) {
+            for (QLineEdit* e : edits)
+                if (TextGleich(e->objectName(), t->Schnellsuche))
+                    return e;
+            return nullptr;
+        }
     for (QLineEdit* e : edits)
         if (TextGleich(e->objectName(), QStringLiteral("eschnellsuche")))
             return e;

@@ -44,6 +44,9 @@ struct TDatenfensterTabelle {
     // Letzte < Erste).
     int ErsteControlRec = 0;
     int LetzteControlRec = -1;
+    // The object name of the table's quick-search edit when the window's description names one;
+    // empty: the edit is found by the naming convention.
+    QString Schnellsuche;
 };
 
 class TDatenfensterKern {

@@ -188,12 +188,14 @@ void TDatenfensterForm::FormCreate()
     Kern_.AlleZustaendeZuruecksetzen();
     Kern_.Control_Count = 0;
     Kern_.FormRecArr = TDatContRecArray{TDatControlRec{}};
+    BeschriebeneFelderBinden();
     ControlsBinden();
     Kern_.ControlRecsZuordnen();
     {
         // The window fills its lists itself: a combo box taking its first item is no edit of the
         // user's and must not start a new record before the window has even shown one.
         const TWertAnzeige Fuellen;
+        BeschriebeneListenFuellen();
         ListenFuellen();
     }
     ReadUserConfig(this);

@@ -12,6 +12,8 @@
 #include "controls/KomponentenIndex.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "database/datenfenster/Datenfenster.h"
+#include "database/datenfenster/Fensterbeschreibung.h"
+#include "shell/datenfenster/Fenstermenue.h"
 
 #include <QList>
 #include <QPair>
@@ -57,6 +59,12 @@ public:
     ui::ActionList* AL(const TDatenfensterTabelle& T) const;
     TDBGrid_plus* DBG(const TDatenfensterTabelle& T) const;
     data::Dataset* FDQ(const TDatenfensterTabelle& T) const { return T.FDQ; }
+
+    // The described action of the table's role; nullptr when the description names none.
+    QAction* Aktion(const TDatenfensterTabelle& T, TAktionsRolle Rolle) const;
+    // What the description named but the form lacks, and fields it could not bind; empty for a
+    // sound description.
+    const QStringList& BeschreibungsFehler() const { return BeschreibungsFehler_; }
 
     // The body of every show-by-ID routine: shows the head table's row with that key. An empty
     // key does nothing; while the window holds unsaved input the request is refused with its
@@ -124,6 +132,23 @@ protected:
     // controls.
     void FormCreate();
 
+    // A window that describes itself, after its form is set up: registers the described
+    // tables, moves their actions into the tables' lists and wires actions and buttons by role,
+    // names the quick-search edit and the page control, builds the menu. The window may then
+    // add what is its own (extra menu items, lookups, key filters) before the closing sequence.
+    void BeschreibungLesen(const TFensterBeschreibung& Beschreibung);
+    // The closing sequence of a described window: creation with the described bindings and
+    // lists, the key columns of the lists hidden, every head table at rest.
+    void BeschreibungAbschliessen();
+    // Both at once, for a window that has nothing of its own to add in between.
+    void Beschreiben(const TFensterBeschreibung& Beschreibung)
+    {
+        BeschreibungLesen(Beschreibung);
+        BeschreibungAbschliessen();
+    }
+    // The menu the description asked for (all null when it asked for none).
+    const TFenstermenue& BeschriebenesMenue() const { return BeschriebenesMenue_; }
+
     // The window's own parts of the standard handlers.
     virtual void ControlsBinden() {}
     virtual void ListenFuellen() {}
@@ -161,6 +186,19 @@ private:
     void FeldBindenMit(const QString& Tabelle, QWidget* Control, const QString& FeldName,
                        bool AuchOhneFokus, const QString& LookupKey = {},
                        const QString& LookupResult = {});
+
+    // The described bindings and lists, run by FormCreate before the window's own.
+    void BeschriebeneFelderBinden();
+    void BeschriebeneListenFuellen();
+    struct TBeschriebeneAktion {
+        TDatenfensterTabelle* Tabelle = nullptr;
+        TAktionsRolle Rolle = TAktionsRolle::Neu;
+        QPointer<QAction> Action;
+    };
+    std::unique_ptr<TFensterBeschreibung> Beschreibung_;
+    std::vector<TBeschriebeneAktion> BeschriebeneAktionen_;
+    TFenstermenue BeschriebenesMenue_;
+    QStringList BeschreibungsFehler_;
 
     TDatenfensterKern Kern_;
     TKomponentenBestand Komponenten_;

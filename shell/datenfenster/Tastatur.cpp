@@ -7,6 +7,7 @@
 #include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
 #include "controls/binding/Feldlaengen.h"
+#include "database/datenfenster/Datenfenster.h"
 #include "database/datenfenster/Tastenregeln.h"
 #include "platform/os/PrivateFile.h"
 #include "platform/report/PdfArchive.h"
@@ -75,11 +76,17 @@ QTableView* AlsGrid(QWidget* w)
     return g && !qobject_cast<QTableWidget*>(w) ? g : nullptr;
 }
 
-bool IstSchnellsuchfeld(const QWidget* w)
+bool IstSchnellsuchfeld(QWidget* Form, const QWidget* w)
 {
-    return w
-           && (TextGleich(w->objectName(), u"ESchnellsuche"_s)
-               || w->objectName().toLower().contains("_schnellsuche_"_L1));
+    if (!w)
+        return false;
+    // A window that describes itself names its quick-search edits.
+    if (const TDatenfensterKern* kern = KernDesFensters(Form))
+        for (const TDatenfensterTabelle* t : kern->Tabellen())
+            if (!t->Schnellsuche.isEmpty() && TextGleich(w->objectName(), t->Schnellsuche))
+                return true;
+    return TextGleich(w->objectName(), u"ESchnellsuche"_s)
+           || w->objectName().toLower().contains("_schnellsuche_"_L1);
 }
 
 bool IstFokussiert(const QWidget* Form, const QWidget* w)
@@ -213,7 +220,7 @@ void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modif
     L.FokusGrid = grid != nullptr;
     L.FokusGridHatZeilen = GridHatZeilen(grid);
     L.FokusMemo = qobject_cast<QPlainTextEdit*>(aktiv) || qobject_cast<QTextEdit*>(aktiv);
-    L.FokusSchnellsuche = IstSchnellsuchfeld(aktiv);
+    L.FokusSchnellsuche = IstSchnellsuchfeld(Form, aktiv);
     L.FokusButtonedEdit = qobject_cast<ui::ButtonedEdit*>(aktiv) != nullptr;
     L.MarkierterText = MarkierterTextVorhanden(Form);
     L.GridGesperrt = GridGesperrt(Form);

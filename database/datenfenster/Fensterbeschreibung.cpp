@@ -1,0 +1,127 @@
+#include "database/datenfenster/Fensterbeschreibung.h"
+
+#include "core/Datenfelder.h"
+#include "core/TextVergleich.h"
+#include "database/sql/Datenfeldabfragen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+constexpr TAktionsRolle AlleRollen[] = {TAktionsRolle::Neu, TAktionsRolle::Aendern,
+                                        TAktionsRolle::Loeschen, TAktionsRolle::Abbrechen,
+                                        TAktionsRolle::Suchen};
+
+// The part of a name after its first "_"; the whole name when it has none.
+QString NachPraefix(const QString& Name)
+{
+    const qsizetype i = Name.indexOf(u'_');
+    return i < 0 ? Name : Name.mid(i + 1);
+}
+
+bool IstSchluesselFeld(const QString& Tabelle, const QString& Feld)
+{
+    for (int n = 1; n <= FeldRecAnzahl; ++n)
+        if (TextGleich(FeldRecs[n].Tabelle, Tabelle) && TextGleich(FeldRecs[n].FeldName, Feld))
+            return FeldRecs[n].PrimaryKey;
+    return false;
+}
+
+bool IstStempelFeld(const QString& Tabelle, const QString& Feld)
+{
+    for (const QString& s : {FeldnameCreatedUser(Tabelle), FeldnameCreatedDT(Tabelle),
+                             FeldnameLastChangeUser(Tabelle), FeldnameLastChangeDT(Tabelle)})
+        if (!s.isEmpty() && TextGleich(s, Feld))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString RollenWort(TAktionsRolle Rolle)
+{
+    switch (Rolle) {
+    case TAktionsRolle::Neu:
+        return u"Neu"_s;
+    case TAktionsRolle::Aendern:
+        return u"Aendern"_s;
+    case TAktionsRolle::Loeschen:
+        return u"Loeschen"_s;
+    case TAktionsRolle::Abbrechen:
+        return u"Abbrechen"_s;
+    case TAktionsRolle::Suchen:
+        return u"Suchen"_s;
+    }
+    return {};
+}
+
+QList<TAktionsBeschreibung> KopfAktionen()
+{
+    return {{TAktionsRolle::Neu, u"A_Neu"_s, u"Bneu"_s},
+            {TAktionsRolle::Aendern, u"A_Aendern"_s, u"Baendern"_s},
+            {TAktionsRolle::Loeschen, u"A_Loeschen"_s, u"Bloeschen"_s},
+            {TAktionsRolle::Abbrechen, u"A_Abbrechen"_s, u"Babbrechen"_s},
+            {TAktionsRolle::Suchen, u"A_Suchen"_s, u"Bsuchen"_s}};
+}
+
+QList<TAktionsBeschreibung> AktionenNachMuster(const QString& ActionMuster,
+                                               const QString& ButtonMuster, bool MitSuchen)
+{
+    QList<TAktionsBeschreibung> l;
+    for (TAktionsRolle r : AlleRollen) {
+        if (r == TAktionsRolle::Suchen && !MitSuchen)
+            continue;
+        const QString wort = RollenWort(r);
+        l.append({r, QString(ActionMuster).replace(u"@@"_s, wort),
+                  ButtonMuster.isEmpty() ? QString() : QString(ButtonMuster).replace(u"@@"_s, wort)});
+    }
+    return l;
+}
+
+TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const QStringList& ControlNamen)
+{
+    TBindungsErgebnis e;
+    QStringList felder;
+    FelderDerTabelle(T.Tabelle, felder);
+    for (const TFeldBeschreibung& b : T.Felder) {
+        bool bekannt = false;
+        for (const QString& f : std::as_const(felder))
+            bekannt = bekannt || TextGleich(f, b.Feld);
+        if (!bekannt)
+            e.Fehler << T.Tabelle + u": Feld "_s + b.Feld + u" ist nicht definiert"_s;
+    }
+    for (const QString& feld : std::as_const(felder)) {
+        const TFeldBeschreibung* zeile = nullptr;
+        for (const TFeldBeschreibung& b : T.Felder)
+            if (TextGleich(b.Feld, feld))
+                zeile = &b;
+        if (zeile) {
+            if (!zeile->Auslassen)
+                e.Bindungen.append({feld, zeile->Control, zeile->AuchOhneFokus, zeile->LookupKey,
+                                    zeile->LookupResult});
+            continue;
+        }
+        // The control named after the field, with or without the table's word in front.
+        const QString rest = NachPraefix(feld);
+        QStringList passend;
+        for (const QString& c : ControlNamen) {
+            const QString cRest = NachPraefix(c);
+            if (c.contains(u'_')
+                && (TextGleich(cRest, rest) || (!T.Vorsatz.isEmpty() && TextGleich(cRest, T.Vorsatz + rest))))
+                passend << c;
+        }
+        if (passend.size() > 1) {
+            e.Fehler << T.Tabelle + u": Feld "_s + feld + u" passt zu "_s + passend.join(u", "_s);
+            continue;
+        }
+        if (passend.size() == 1)
+            e.Bindungen.append({feld, passend.first()});
+        else if (IstSchluesselFeld(T.Tabelle, feld) || IstStempelFeld(T.Tabelle, feld))
+            e.Bindungen.append({feld, QString()});
+    }
+    return e;
+}
+
+} // namespace korv

@@ -1,0 +1,131 @@
+// What a data window shows, written down once as data: its tables in their order (head first),
+// each with its grid, its actions and buttons by role, the control that takes the focus in a new
+// record and the bindings that differ from the default; the window's quick-search edit, page
+// control, lists and menu. Controls are named by their object names, so the description holds
+// no widget; the base window of the shell reads it and does the wiring.
+//
+// A field needs no line of its own when its control is named after it: "<kind>_<rest>" or
+// "<kind>_<Vorsatz><rest>" for the field "<prefix>_<rest>" (E_Marke for WSO_Marke; with the
+// table's Vorsatz "Felge", E_FelgeNennmass for FLG_Nennmass), compared without case. Key and
+// audit fields without a control are bound to none, from the data dictionary.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace korv {
+
+// What an action does for its table.
+enum class TAktionsRolle { Neu, Aendern, Loeschen, Abbrechen, Suchen };
+
+struct TAktionsBeschreibung {
+    TAktionsRolle Rolle = TAktionsRolle::Neu;
+    QString Action = {};
+    // The button that shows and runs the action; empty when it has none.
+    QString Button = {};
+};
+
+// One binding that differs from the default.
+struct TFeldBeschreibung {
+    QString Feld = {};
+    // The control's object name; empty: the field is bound to no control.
+    QString Control = {};
+    // An edit of the control counts also while it does not hold the focus (lists that are
+    // ticked, values set by a lookup).
+    bool AuchOhneFokus = false;
+    // A key shown as the looked-up text: LookupResult of the row whose LookupKey is the value.
+    QString LookupKey = {};
+    QString LookupResult = {};
+    // The field is left out although a control is named after it.
+    bool Auslassen = false;
+};
+
+struct TTabellenBeschreibung {
+    // As the data dictionary names it ("WSOBJEKTE") and as the component names write it
+    // ("WSobjekte": DBG_WSobjekte, FDQ_WSobjekte, AL_WSobjekte).
+    QString Tabelle = {};
+    QString NamensTeil = {};
+    bool Kopf = false;
+    // Empty: "DBG_" + NamensTeil.
+    QString Grid = {};
+    QList<TAktionsBeschreibung> Aktionen = {};
+    QString FocusControl = {};
+    QString UnterGrid = {};
+    // The word the table's controls put between their kind and the field's rest.
+    QString Vorsatz = {};
+    QList<TFeldBeschreibung> Felder = {};
+    // The key columns of the list are hidden (GridKeyFieldsSetzen); by default for head tables.
+    bool SchluesselSpaltenAusblenden = true;
+    // The quick-search edit of this table alone; empty: the window's.
+    QString Schnellsuche = {};
+};
+
+// A list filled from a setting as the window is created.
+struct TListenBeschreibung {
+    QString Control = {};
+    QString Bereich = {};
+    QString Schluessel = {};
+    // The setting that makes a combo box free to type in; empty: the box keeps its style.
+    QString StilSchluessel = {};
+    bool Zusammenfuehren = false;
+    bool LeerZuerst = true;
+    bool Kuerzen = false;
+};
+
+struct TMenueBeschreibung {
+    bool Anlegen = false;
+    bool MitDatei = true;
+    bool MitBearbeiten = true;
+    bool MitSuchen = true;
+    bool MitReport = true;
+    int HilfeKontext = 0;
+    // The topic whose labels the window prints; empty: the window's own.
+    QString Thema = {};
+};
+
+struct TFensterBeschreibung {
+    // The window's object name ("F_Blacklist").
+    QString Name = {};
+    QList<TTabellenBeschreibung> Tabellen = {};
+    // The quick-search edit that serves every table; empty: found by the naming convention.
+    QString Schnellsuche = {};
+    // The page control whose page changes save or return to an open entry; empty: "PC".
+    QString Seitensteuerung = {};
+    QList<TListenBeschreibung> Listen = {};
+    TMenueBeschreibung Menue = {};
+};
+
+// The usual actions and buttons of a head table: A_Neu, A_Aendern, A_Loeschen, A_Abbrechen,
+// A_Suchen with Bneu, Baendern, Bloeschen, Babbrechen, Bsuchen.
+QList<TAktionsBeschreibung> KopfAktionen();
+// Actions and buttons named by patterns in which "@@" stands for the role's word ("Neu",
+// "Aendern", "Loeschen", "Abbrechen", "Suchen"): ("A_Kette_@@", "B_Kette_@@"). A line table has
+// no search action.
+QList<TAktionsBeschreibung> AktionenNachMuster(const QString& ActionMuster,
+                                               const QString& ButtonMuster, bool MitSuchen);
+QString RollenWort(TAktionsRolle Rolle);
+
+// One resolved binding of a table: the field and the object name of its control (empty: none).
+struct TFeldBindung {
+    QString Feld = {};
+    QString Control = {};
+    bool AuchOhneFokus = false;
+    QString LookupKey = {};
+    QString LookupResult = {};
+};
+
+struct TBindungsErgebnis {
+    QList<TFeldBindung> Bindungen = {};
+    // Faults of the description: a named field the table does not have, a field two controls
+    // could stand for. Each is one line naming the field.
+    QStringList Fehler = {};
+};
+
+// The bindings of a table in the order of the dictionary's fields: a described line; else the
+// one control of ControlNamen named after the field; else none for a key or audit field; other
+// fields stay unbound.
+TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& Tabelle,
+                                         const QStringList& ControlNamen);
+
+} // namespace korv

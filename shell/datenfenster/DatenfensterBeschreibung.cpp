@@ -1,0 +1,199 @@
+// The base window's reading of a window's description: what a window's constructor did by hand
+// (tables, actions and buttons, bindings, lists, menu, the closing sequence) done from the data.
+#include "shell/datenfenster/DatenfensterForm.h"
+
+#include "controls/ControlAdapter.h"
+#include "controls/GridListen.h"
+#include "controls/einstellungen/EinstellungsListen.h"
+#include "core/Log.h"
+#include "core/TextVergleich.h"
+#include "platform/ui/ActionList.h"
+#include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// The descendant of that object name (compared without case); nullptr when there is none or the
+// name is empty.
+template <typename T>
+T* KindMitNamen(const QObject* Wurzel, const QString& Name)
+{
+    if (TextLeer(Name))
+        return nullptr;
+    for (T* k : Wurzel->findChildren<T*>())
+        if (TextGleich(k->objectName(), Name))
+            return k;
+    return nullptr;
+}
+
+} // namespace
+
+void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
+{
+    Beschreibung_ = std::make_unique<TFensterBeschreibung>(B);
+    if (!B.Name.isEmpty())
+        setObjectName(B.Name);
+    auto fehlt = [this](const QString& Was, const QString& Name) {
+        if (TextLeer(Name))
+            return;
+        BeschreibungsFehler_ << Was + u" "_s + Name + u" fehlt"_s;
+        LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
+    };
+    for (const TTabellenBeschreibung& t : B.Tabellen) {
+        const QString gridName = t.Grid.isEmpty() ? u"DBG_"_s + t.NamensTeil : t.Grid;
+        auto* grid = KindMitNamen<TDBGrid_plus>(this, gridName);
+        if (!grid)
+            fehlt(u"Liste"_s, gridName);
+        auto* fokus = KindMitNamen<QWidget>(this, t.FocusControl);
+        if (!fokus)
+            fehlt(u"Control"_s, t.FocusControl);
+        auto* unterGrid = KindMitNamen<QTableView>(this, t.UnterGrid);
+        if (!unterGrid)
+            fehlt(u"Liste"_s, t.UnterGrid);
+        // The actions are wired by their role below, not by the words in their names.
+        TDatenfensterTabelle& T = TabelleRegistrieren({t.Tabelle, t.NamensTeil, t.Kopf, grid, {}, {}, fokus, unterGrid});
+        T.Schnellsuche = t.Schnellsuche.isEmpty() ? B.Schnellsuche : t.Schnellsuche;
+        if (!T.Schnellsuche.isEmpty() && !KindMitNamen<QWidget>(this, T.Schnellsuche))
+            fehlt(u"Schnellsuche"_s, T.Schnellsuche);
+        ui::ActionList* liste = AL(T);
+        for (const TAktionsBeschreibung& a : t.Aktionen) {
+            QAction* action = KindMitNamen<QAction>(this, a.Action);
+            if (!action) {
+                fehlt(u"Action"_s, a.Action);
+                continue;
+            }
+            action->setParent(liste);
+            BeschriebeneAktionen_.push_back({&T, a.Rolle, action});
+            void (TDatenfensterForm::*handler)(TDatenfensterTabelle&) = nullptr;
+            switch (a.Rolle) {
+            case TAktionsRolle::Neu:
+                handler = &TDatenfensterForm::A_NeuExecute;
+                break;
+            case TAktionsRolle::Aendern:
+                handler = &TDatenfensterForm::A_AendernExecute;
+                break;
+            case TAktionsRolle::Loeschen:
+                handler = &TDatenfensterForm::A_LoeschenExecute;
+                break;
+            case TAktionsRolle::Abbrechen:
+                handler = &TDatenfensterForm::A_AbbrechenExecute;
+                break;
+            case TAktionsRolle::Suchen:
+                handler = &TDatenfensterForm::A_SuchenExecute;
+                break;
+            }
+            connect(action, &QAction::triggered, this, [this, &T, handler] { (this->*handler)(T); });
+            if (auto* knopf = KindMitNamen<QAbstractButton>(this, a.Button))
+                ButtonAnActionBinden(knopf, action);
+            else
+                fehlt(u"Button"_s, a.Button);
+        }
+    }
+    if (!B.Seitensteuerung.isEmpty()) {
+        if (auto* pc = KindMitNamen<QTabWidget>(this, B.Seitensteuerung))
+            SeitensteuerungSetzen(pc);
+        else
+            fehlt(u"Seitensteuerung"_s, B.Seitensteuerung);
+    }
+    TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
+    if (B.Menue.Anlegen && kopf) {
+        TFenstermenueArt art;
+        art.MitDatei = B.Menue.MitDatei;
+        art.MitReport = B.Menue.MitReport;
+        art.HilfeKontext = B.Menue.HilfeKontext;
+        art.Thema = B.Menue.Thema;
+        BeschriebenesMenue_ = FenstermenueAufbauen(this, *kopf, Aktion(*kopf, TAktionsRolle::Neu),
+                                                   Aktion(*kopf, TAktionsRolle::Aendern),
+                                                   Aktion(*kopf, TAktionsRolle::Loeschen),
+                                                   Aktion(*kopf, TAktionsRolle::Suchen), art);
+        if (!B.Menue.MitBearbeiten && BeschriebenesMenue_.Bearbeiten)
+            BeschriebenesMenue_.Bearbeiten->menuAction()->setVisible(false);
+        if (!B.Menue.MitSuchen && BeschriebenesMenue_.Suchen)
+            BeschriebenesMenue_.Suchen->menuAction()->setVisible(false);
+    }
+}
+
+void TDatenfensterForm::BeschreibungAbschliessen()
+{
+    FormCreate();
+    if (!Beschreibung_)
+        return;
+    for (const TTabellenBeschreibung& t : std::as_const(Beschreibung_->Tabellen))
+        if (TDatenfensterTabelle* T = Kern_.Tabelle(t.Tabelle); T && T->Kopf && t.SchluesselSpaltenAusblenden)
+            if (TDBGrid_plus* grid = DBG(*T))
+                GridKeyFieldsSetzen(grid);
+    for (TDatenfensterTabelle* T : Kern_.Tabellen())
+        if (T->Kopf)
+            A_AbbrechenExecute(*T);
+}
+
+QAction* TDatenfensterForm::Aktion(const TDatenfensterTabelle& T, TAktionsRolle Rolle) const
+{
+    for (const TBeschriebeneAktion& a : BeschriebeneAktionen_)
+        if (a.Tabelle == &T && a.Rolle == Rolle)
+            return a.Action.data();
+    return nullptr;
+}
+
+void TDatenfensterForm::BeschriebeneFelderBinden()
+{
+    if (!Beschreibung_)
+        return;
+    // The controls a field can be named after: every bindable control but labels, which show
+    // captions, and the quick-search edits.
+    QStringList kandidaten;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const TControltyp typ = ControltypVon(w);
+        if (w->objectName().isEmpty() || typ == TControltyp::ct_nix || typ == TControltyp::l)
+            continue;
+        bool suchfeld = false;
+        for (TDatenfensterTabelle* T : Kern_.Tabellen())
+            suchfeld = suchfeld || TextGleich(T->Schnellsuche, w->objectName());
+        if (!suchfeld)
+            kandidaten << w->objectName();
+    }
+    for (const TTabellenBeschreibung& t : std::as_const(Beschreibung_->Tabellen)) {
+        const TBindungsErgebnis e = FeldBindungenAufloesen(t, kandidaten);
+        for (const QString& f : e.Fehler) {
+            BeschreibungsFehler_ << f;
+            LogZeileSchreiben(objectName() + u": "_s + f, true, 1);
+        }
+        for (const TFeldBindung& b : e.Bindungen) {
+            QWidget* control = KindMitNamen<QWidget>(this, b.Control);
+            if (!control && !b.Control.isEmpty()) {
+                BeschreibungsFehler_ << u"Control "_s + b.Control + u" fehlt"_s;
+                continue;
+            }
+            FeldBindenMit(t.Tabelle, control, b.Feld, b.AuchOhneFokus, b.LookupKey, b.LookupResult);
+        }
+    }
+}
+
+void TDatenfensterForm::BeschriebeneListenFuellen()
+{
+    if (!Beschreibung_)
+        return;
+    for (const TListenBeschreibung& l : std::as_const(Beschreibung_->Listen)) {
+        QWidget* liste = KindMitNamen<QWidget>(this, l.Control);
+        if (!liste) {
+            BeschreibungsFehler_ << u"Liste "_s + l.Control + u" fehlt"_s;
+            continue;
+        }
+        if (auto* box = qobject_cast<QComboBox*>(liste); box && !l.StilSchluessel.isEmpty())
+            ComboBoxStilNachEinstellung(box, l.Bereich, l.StilSchluessel);
+        ListeAusEinstellungFuellen(liste, l.Bereich, l.Schluessel, l.Zusammenfuehren, l.LeerZuerst, l.Kuerzen);
+    }
+}
+
+} // namespace korv

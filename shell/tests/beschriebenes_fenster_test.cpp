@@ -1,0 +1,236 @@
+// A data window that is nothing but its form and its description: crank sets as the head table
+// and their cassettes as lines, the lists on two pages of a page control that is not called "PC",
+// a quick-search edit and buttons whose names follow no pattern, most fields bound by their
+// controls' names. Worked as its user works it: it opens, lists, saves a new and a changed record
+// in both tables, refuses to leave a page with an incomplete record, searches and deletes.
+#include "shell/tests/fenster_fixture.h"
+#include "ui_beschriebenes_fenster.h"
+
+#include "platform/data/Dataset.h"
+#include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/DatenfensterForm.h"
+#include "database/tests/query_rows.h"
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::test {
+namespace {
+
+TFensterBeschreibung KurbelBeschreibung()
+{
+    return {.Name = u"F_Beschrieben"_s,
+            .Tabellen = {{.Tabelle = u"KETTENKOMPKURBEL"_s,
+                          .NamensTeil = u"KettenKompKurbel"_s,
+                          .Kopf = true,
+                          .Aktionen = {{TAktionsRolle::Neu, u"A_Neu"_s, u"B_Anlegen"_s},
+                                       {TAktionsRolle::Aendern, u"A_Aendern"_s, u"B_Bearbeiten"_s},
+                                       {TAktionsRolle::Loeschen, u"A_Loeschen"_s, u"B_Entfernen"_s},
+                                       {TAktionsRolle::Abbrechen, u"A_Abbrechen"_s, u"B_Verwerfen"_s},
+                                       {TAktionsRolle::Suchen, u"A_Suchen"_s, u"B_Finden"_s}},
+                          .FocusControl = u"E_Baureihe"_s,
+                          .Felder = {{.Feld = u"KTKKU_FuerRitzelAnzahl"_s, .Control = u"E_Ritzel"_s}}},
+                         {.Tabelle = u"KETTENKOMPKASSETTE"_s,
+                          .NamensTeil = u"KettenKompKassette"_s,
+                          .Aktionen = {{TAktionsRolle::Neu, u"A_Kassette_Neu"_s, u"B_ZeileAnlegen"_s},
+                                       {TAktionsRolle::Aendern, u"A_Kassette_Aendern"_s, u"B_ZeileBearbeiten"_s},
+                                       {TAktionsRolle::Loeschen, u"A_Kassette_Loeschen"_s, u"B_ZeileEntfernen"_s},
+                                       {TAktionsRolle::Abbrechen, u"A_Kassette_Abbrechen"_s, u"B_ZeileVerwerfen"_s}},
+                          .FocusControl = u"E_KassetteModell"_s,
+                          .Vorsatz = u"Kassette"_s}},
+            .Schnellsuche = u"E_Finden"_s,
+            .Seitensteuerung = u"Seiten"_s};
+}
+
+// The whole window: its form and its description, no set-up of its own.
+class TF_Beschrieben : public TDatenfensterForm {
+public:
+    explicit TF_Beschrieben(const std::function<void(TFensterBeschreibung&)>& Abwandeln = {})
+    {
+        ui.setupUi(this);
+        TFensterBeschreibung b = KurbelBeschreibung();
+        if (Abwandeln)
+            Abwandeln(b);
+        Beschreiben(b);
+    }
+    Ui::TF_Beschrieben ui;
+};
+
+class BeschriebenesFenster : public DatenfensterTest {
+protected:
+    void SetUp() override
+    {
+        DatenfensterTest::SetUp();
+        db().exec(u"DELETE FROM KETTENKOMPKASSETTE"_s);
+        db().exec(u"DELETE FROM KETTENKOMPKURBEL"_s);
+        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
+            VALUES (1, 'Rennrad 11', 'Straße', 11))"_s);
+        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
+            VALUES (2, 'Gravel 12', 'Gelände', 12))"_s);
+        db().exec(uR"(INSERT INTO KETTENKOMPKASSETTE ("KTKKS_Kurbel_ID", "KTKKS_Zeile", "KTKKS_Modell")
+            VALUES (1, 1, 'Kassette A'))"_s);
+        // The save button flashes without waiting.
+        ButtonAufblendenPauseSetzen([] {});
+    }
+    void TearDown() override
+    {
+        ButtonAufblendenPauseSetzen({});
+        DatenfensterTest::TearDown();
+    }
+
+    static TF_Beschrieben* Oeffnen(const std::function<void(TFensterBeschreibung&)>& Abwandeln = {})
+    {
+        auto* f = new TF_Beschrieben(Abwandeln);
+        f->Zeigen(false);
+        return Gezeigt(f);
+    }
+    // Clicks the row of the table's list whose field holds the text, as the user does.
+    static void ZeileKlicken(TF_Beschrieben* f, const QString& Tabelle, const QString& Feld, const QString& Wert)
+    {
+        TDatenfensterTabelle* T = f->Kern().Tabelle(Tabelle);
+        ASSERT_NE(T, nullptr);
+        data::Dataset* q = T->FDQ;
+        q->fetchAll();
+        int Zeile = -1;
+        for (int i = 0; i < q->recordCount(); ++i)
+            if (q->value(i, q->fieldByName(Feld)->index()).toString() == Wert)
+                Zeile = i;
+        ASSERT_GE(Zeile, 0) << Wert.toStdString();
+        TDBGrid_plus* Grid = f->DBG(*T);
+        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
+                          Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
+    }
+    static void SeiteKlicken(QTabWidget* PC, QWidget* Seite)
+    {
+        QTabBar* leiste = PC->tabBar();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(PC->indexOf(Seite)).center());
+    }
+    static QStringList Kurbeln()
+    {
+        return queryRows(db().connection(), uR"(SELECT "KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe",
+            "KTKKU_FuerRitzelAnzahl" FROM KETTENKOMPKURBEL ORDER BY 1)"_s);
+    }
+    static QStringList Kassetten()
+    {
+        return queryRows(db().connection(), uR"(SELECT "KTKKS_Kurbel_ID", "KTKKS_Zeile", "KTKKS_Modell"
+            FROM KETTENKOMPKASSETTE ORDER BY 1, 2)"_s);
+    }
+    TDatenfensterTabelle& Kopf(TF_Beschrieben* f) { return *f->Kern().Tabelle(u"KETTENKOMPKURBEL"_s); }
+};
+
+TEST_F(BeschriebenesFenster, OeffnetListetSpeichertSuchtUndLoeschtUeberSeineControls)
+{
+    TF_Beschrieben* f = Oeffnen();
+    const auto& u = f->ui;
+    EXPECT_EQ(f->objectName(), u"F_Beschrieben"_s);
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+    // Both crank sets are listed, the first is shown, every list at rest.
+    EXPECT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 2);
+    EXPECT_FALSE(u.E_Baureihe->text().isEmpty());
+    EXPECT_EQ(u.B_Anlegen->text(), u"Neu"_s);
+    EXPECT_EQ(u.B_Finden->text(), u"Suche"_s);
+    EXPECT_EQ(Kopf(f).AQ, AQ_Abbrechen);
+
+    // A new crank set: the field bound by its line (the number of sprockets) and the one bound
+    // by its control's name (the series) are both saved.
+    Klicken(u.B_Anlegen);
+    ASSERT_EQ(Kopf(f).AQ, AQ_Neu);
+    EXPECT_EQ(u.B_Anlegen->text(), u"Speichern"_s);
+    Tippen(u.E_Baureihe, u"Trekking 9"_s);
+    Tippen(u.E_Ritzel, u"9"_s);
+    Klicken(u.B_Anlegen);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    const QStringList nachNeu = Kurbeln();
+    ASSERT_EQ(nachNeu.size(), 3);
+    EXPECT_TRUE(nachNeu[2].endsWith(u"|Trekking 9||9"_s)) << nachNeu[2].toStdString();
+
+    // A change: typing into a bound control starts it, its button saves it.
+    ZeileKlicken(f, u"KETTENKOMPKURBEL"_s, u"KTKKU_Baureihe"_s, u"Gravel 12"_s);
+    ASSERT_EQ(u.E_Baureihe->text(), u"Gravel 12"_s);
+    Tippen(u.E_Gruppe, u"Cross"_s);
+    ASSERT_EQ(Kopf(f).AQ, AQ_Aendern);
+    EXPECT_EQ(u.B_Bearbeiten->text(), u"Speichern"_s);
+    Klicken(u.B_Bearbeiten);
+    EXPECT_EQ(Kurbeln()[1], u"2|Gravel 12|Cross|12"_s);
+
+    // A cassette of the clicked crank set, on the lines' page.
+    SeiteKlicken(u.Seiten, u.TS_Kassetten);
+    ASSERT_EQ(u.Seiten->currentWidget(), u.TS_Kassetten);
+    EXPECT_EQ(u.DBG_KettenKompKassette->model()->rowCount(), 0);
+    Klicken(u.B_ZeileAnlegen);
+    Tippen(u.E_KassetteModell, u"Kassette G"_s);
+    Klicken(u.B_ZeileAnlegen);
+    EXPECT_EQ(Kassetten(), (QStringList{u"1|1|Kassette A"_s, u"2|1|Kassette G"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+
+    // The named page control: a new crank set without its series cannot leave its page.
+    SeiteKlicken(u.Seiten, u.TS_Kurbel);
+    Klicken(u.B_Anlegen);
+    ASSERT_EQ(Kopf(f).AQ, AQ_Neu);
+    SeiteKlicken(u.Seiten, u.TS_Kassetten);
+    EXPECT_EQ(u.Seiten->currentWidget(), u.TS_Kurbel);
+    ASSERT_EQ(Meldungen().size(), 1);
+    EXPECT_TRUE(Meldungen()[0].contains(u"Baureihe"_s)) << Meldungen()[0].toStdString();
+    Klicken(u.B_Verwerfen);
+    EXPECT_EQ(Kopf(f).AQ, AQ_Abbrechen);
+    EXPECT_EQ(Kurbeln().size(), 3);
+    dialoge->clear();
+
+    // The named quick-search edit: Enter in it lists the matching crank sets.
+    Tippen(u.E_Finden, u"Rennrad"_s);
+    QTest::keyClick(u.E_Finden, Qt::Key_Return);
+    ASSERT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 1);
+    ZeileKlicken(f, u"KETTENKOMPKURBEL"_s, u"KTKKU_Baureihe"_s, u"Rennrad 11"_s);
+    EXPECT_EQ(u.E_Baureihe->text(), u"Rennrad 11"_s);
+
+    // Deleting its cassette, then the crank set itself; each asks first.
+    SeiteKlicken(u.Seiten, u.TS_Kassetten);
+    ZeileKlicken(f, u"KETTENKOMPKASSETTE"_s, u"KTKKS_Modell"_s, u"Kassette A"_s);
+    dialoge->answer(ui::DialogButton::Yes);
+    Klicken(u.B_ZeileEntfernen);
+    EXPECT_EQ(Kassetten(), QStringList{u"2|1|Kassette G"_s});
+    SeiteKlicken(u.Seiten, u.TS_Kurbel);
+    ZeileKlicken(f, u"KETTENKOMPKURBEL"_s, u"KTKKU_Baureihe"_s, u"Rennrad 11"_s);
+    dialoge->answer(ui::DialogButton::Yes);
+    Klicken(u.B_Entfernen);
+    EXPECT_EQ(Kurbeln().size(), 2);
+    EXPECT_FALSE(Kurbeln()[0].contains(u"Rennrad"_s)) << Kurbeln()[0].toStdString();
+    ASSERT_EQ(Meldungen().size(), 2) << Meldungen().join(u"\n"_s).toStdString();
+    for (const auto& q : dialoge->asked())
+        EXPECT_EQ(q.kind, ui::DialogKind::Confirmation) << q.text.toStdString();
+}
+
+// What a description names but the form lacks, and a field two controls could stand for, are
+// reported; the rest of the window still works.
+TEST_F(BeschriebenesFenster, FehlerDerBeschreibungWerdenGenannt)
+{
+    TF_Beschrieben* f = Oeffnen([](TFensterBeschreibung& b) {
+        b.Tabellen[0].Aktionen.append({TAktionsRolle::Suchen, u"A_Gibtsnicht"_s, u"B_Gibtsnicht"_s});
+        b.Tabellen[0].Felder.append({.Feld = u"KTKKU_Gruppe"_s, .Control = u"E_Fehlt"_s});
+        // With another word in front, the cassettes' model edit is no longer named after it.
+        b.Tabellen[1].Vorsatz = u"Kurbel"_s;
+        b.Seitensteuerung = u"PC"_s;
+    });
+    const QStringList e = f->BeschreibungsFehler();
+    EXPECT_EQ(e.size(), 3) << e.join(u"; "_s).toStdString();
+    EXPECT_TRUE(e.join(u"\n"_s).contains(u"A_Gibtsnicht"_s));
+    EXPECT_TRUE(e.join(u"\n"_s).contains(u"E_Fehlt"_s));
+    EXPECT_TRUE(e.join(u"\n"_s).contains(u"PC"_s));
+    // The cassettes' model is bound to no control now: only their keys are.
+    int kassettenFelder = 0;
+    for (const TDatControlRec& r : std::as_const(f->Kern().FormRecArr))
+        if (r.Tabelle == u"KETTENKOMPKASSETTE"_s)
+            ++kassettenFelder;
+    EXPECT_EQ(kassettenFelder, 2);
+    // The head still lists and saves.
+    EXPECT_EQ(f->ui.DBG_KettenKompKurbel->model()->rowCount(), 2);
+}
+
+} // namespace
+} // namespace korv::test
