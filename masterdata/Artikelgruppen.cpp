@@ -34,23 +34,25 @@ const QString FeldText = u"AGR_Text"_s;
 TF_Artikelgruppen::TF_Artikelgruppen()
 {
     ui.setupUi(this);
-    setObjectName(u"F_Artikelgruppen"_s);
-    TabelleRegistrieren({Tabelle, u"Artikelgruppen"_s, true, ui.DBG_Artikelgruppen,
-                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.E_Text, nullptr});
-    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen);
-    FormCreate();
-    GridKeyFieldsSetzen(ui.DBG_Artikelgruppen);
+    BeschreibungLesen({.Name = u"F_Artikelgruppen"_s,
+                       .Tabellen = {{.Tabelle = Tabelle,
+                                     .NamensTeil = u"Artikelgruppen"_s,
+                                     .Kopf = true,
+                                     .Aktionen = KopfAktionen(),
+                                     .FocusControl = u"E_Text"_s,
+                                     .Vorsatz = u"Zusatz"_s,
+                                     .Felder = {{.Feld = u"AGR_created_User"_s, .Control = u"Ecreated_User"_s},
+                                                {.Feld = u"AGR_created_DT"_s, .Control = u"Ecreated_datetime"_s},
+                                                {.Feld = u"AGR_LastChange_User"_s, .Control = u"ELastChange_User"_s},
+                                                {.Feld = u"AGR_LastChange_DT"_s, .Control = u"ELastChange_DateTime"_s}}}},
+                       .Schnellsuche = u"Eschnellsuche"_s,
+                       .Menue = {.Anlegen = true}});
+    Menue = BeschriebenesMenue();
+    BeschreibungAbschliessen();
 
     ui.TV->setToolTip(u"Ziehen Sie die Einträge mit der Maus an die gewünschte Position im "
                       u"Artikelgruppen-Baum\r\nKlick auf das Kreuz links zeigt die Untereinträge"_s);
     TreeKnotenZeichnen(ui.TV);
-    A_AbbrechenExecute(Kopf());
     try {
         TreeViewAusBlobDivLaden(*ui.TV, BlobDivBaumArtikelgruppen);
     } catch (const std::exception& e) {
@@ -123,22 +125,6 @@ TF_Artikelgruppen* TF_Artikelgruppen::Fensterzeigen(bool FormImHintergrund)
 TDatenfensterTabelle& TF_Artikelgruppen::Kopf()
 {
     return *Kern().Tabelle(Tabelle);
-}
-
-void TF_Artikelgruppen::ControlsBinden()
-{
-    FeldBinden(Tabelle, nullptr, u"AGR_ID"_s);
-    FeldBinden(Tabelle, ui.E_Text, FeldText);
-    for (int n = 1; n <= ZusatzAnzahl; ++n) {
-        const QString f = u"AGR_Eigenschaft%1"_s.arg(n);
-        FeldBinden(Tabelle, EigenschaftEdit(n), f);
-        FeldBinden(Tabelle, IstZahlBox(n), f + u"_IstZahl"_s);
-        FeldBinden(Tabelle, VererbenBox(n), f + u"_Vererben"_s);
-    }
-    FeldBinden(Tabelle, ui.Ecreated_User, u"AGR_created_User"_s);
-    FeldBinden(Tabelle, ui.Ecreated_datetime, u"AGR_created_DT"_s);
-    FeldBinden(Tabelle, ui.ELastChange_User, u"AGR_LastChange_User"_s);
-    FeldBinden(Tabelle, ui.ELastChange_DateTime, u"AGR_LastChange_DT"_s);
 }
 
 ui::ButtonedEdit* TF_Artikelgruppen::EigenschaftEdit(int n) const

@@ -67,7 +67,6 @@ public:
     void A_LoeschenExecute(TDatenfensterTabelle& T) override;
 
 protected:
-    void ControlsBinden() override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:

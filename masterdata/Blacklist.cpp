@@ -21,21 +21,17 @@ const QString FeldMail = u"BLM_Mailadresse"_s;
 TF_Blacklist::TF_Blacklist()
 {
     ui.setupUi(this);
-    setObjectName(u"F_Blacklist"_s);
-    TabelleRegistrieren({Tabelle, u"BlacklistMail"_s, true, ui.DBG_BlacklistMail,
-                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.E_Mail, nullptr});
-    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen);
-    // The window prints no labels.
-    Menue.Report->menuAction()->setVisible(false);
-    FormCreate();
-    GridKeyFieldsSetzen(ui.DBG_BlacklistMail);
-    A_AbbrechenExecute(Kopf());
+    Beschreiben({.Name = u"F_Blacklist"_s,
+                 .Tabellen = {{.Tabelle = Tabelle,
+                               .NamensTeil = u"BlacklistMail"_s,
+                               .Kopf = true,
+                               .Aktionen = KopfAktionen(),
+                               .FocusControl = u"E_Mail"_s,
+                               .Felder = {{.Feld = FeldMail, .Control = u"E_Mail"_s}}}},
+                 .Schnellsuche = u"Eschnellsuche"_s,
+                 // The window prints no labels.
+                 .Menue = {.Anlegen = true, .MitReport = false}});
+    Menue = BeschriebenesMenue();
 }
 
 TF_Blacklist* TF_Blacklist::Fensterzeigen()
@@ -96,11 +92,6 @@ bool TF_Blacklist::MailadressOK()
 TDatenfensterTabelle& TF_Blacklist::Kopf()
 {
     return *Kern().Tabelle(Tabelle);
-}
-
-void TF_Blacklist::ControlsBinden()
-{
-    FeldBinden(Tabelle, ui.E_Mail, FeldMail);
 }
 
 } // namespace korv

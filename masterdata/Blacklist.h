@@ -29,7 +29,6 @@ public:
     TFenstermenue Menue;
 
 protected:
-    void ControlsBinden() override;
     bool NeuPruefen(const TDatenfensterTabelle&) override { return MailadressOK(); }
     bool AendernPruefen(const TDatenfensterTabelle&) override { return MailadressOK(); }
 

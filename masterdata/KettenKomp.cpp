@@ -54,54 +54,37 @@ QStringList Werte(data::Dataset* q, const QString& Feld)
 TF_KettenKomp::TF_KettenKomp()
 {
     ui.setupUi(this);
-    setObjectName(u"F_KettenKomp"_s);
-
-    TabelleRegistrieren({TabKurbel, u"KettenKompKurbel"_s, true, ui.DBG_KettenKompKurbel,
-                         {ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.E_KurbelBaureihe, nullptr});
-    // In the order in which deleting a crank set takes its lines along.
-    struct Zeilen {
-        const char16_t* Tabelle;
-        const char16_t* Teil;
-        TDBGrid_plus* Grid;
-        QAction *Neu, *Aendern, *Loeschen, *Abbrechen;
-        QPushButton *BNeu, *BAendern, *BLoeschen, *BAbbrechen;
-        QWidget* Fokus;
+    const auto Zeilen = [](const QString& Tabelle, const QString& Wort, const QString& Fokus,
+                           QList<TFeldBeschreibung> Felder) {
+        return TTabellenBeschreibung{.Tabelle = Tabelle,
+                                     .NamensTeil = u"KettenKomp"_s + Wort,
+                                     .Aktionen = AktionenNachMuster(u"A_"_s + Wort + u"_@@"_s,
+                                                                    u"B_"_s + Wort + u"_@@"_s, false),
+                                     .FocusControl = Fokus,
+                                     .Vorsatz = Wort,
+                                     .Felder = std::move(Felder)};
     };
-    const Zeilen Tabellen[] = {
-        {u"KETTENKOMPKETTE", u"KettenKompKette", ui.DBG_KettenKompKette, ui.A_Kette_Neu, ui.A_Kette_Aendern,
-         ui.A_Kette_Loeschen, ui.A_Kette_Abbrechen, ui.B_Kette_Neu, ui.B_Kette_Aendern, ui.B_Kette_Loeschen,
-         ui.B_Kette_Abbrechen, ui.E_KetteModell},
-        {u"KETTENKOMPINNENLAGER", u"KettenKompInnenlager", ui.DBG_KettenKompInnenlager, ui.A_Innenlager_Neu,
-         ui.A_Innenlager_Aendern, ui.A_Innenlager_Loeschen, ui.A_Innenlager_Abbrechen, ui.B_Innenlager_Neu,
-         ui.B_Innenlager_Aendern, ui.B_Innenlager_Loeschen, ui.B_Innenlager_Abbrechen, ui.E_InnenlagerLaenge},
-        {u"KETTENKOMPKASSETTE", u"KettenKompKassette", ui.DBG_KettenKompKassette, ui.A_Kassette_Neu,
-         ui.A_Kassette_Aendern, ui.A_Kassette_Loeschen, ui.A_Kassette_Abbrechen, ui.B_Kassette_Neu,
-         ui.B_Kassette_Aendern, ui.B_Kassette_Loeschen, ui.B_Kassette_Abbrechen, ui.E_KassetteModell},
-        {u"KETTENKOMPKETTENBLATT", u"KettenKompKettenblatt", ui.DBG_KettenKompKettenblatt, ui.A_Kettenblatt_Neu,
-         ui.A_Kettenblatt_Aendern, ui.A_Kettenblatt_Loeschen, ui.A_Kettenblatt_Abbrechen, ui.B_Kettenblatt_Neu,
-         ui.B_Kettenblatt_Aendern, ui.B_Kettenblatt_Loeschen, ui.B_Kettenblatt_Abbrechen,
-         ui.E_KettenblaetterKompatibelMitKS},
-    };
-    for (const Zeilen& z : Tabellen)
-        TabelleRegistrieren({QString::fromUtf16(z.Tabelle), QString::fromUtf16(z.Teil), false, z.Grid,
-                             {z.Neu, z.Aendern, z.Loeschen, z.Abbrechen},
-                             {{z.BNeu, z.Neu}, {z.BAendern, z.Aendern}, {z.BLoeschen, z.Loeschen},
-                              {z.BAbbrechen, z.Abbrechen}},
-                             z.Fokus, nullptr});
-
-    Menue = FenstermenueAufbauen(this, Kurbel(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen, {.HilfeKontext = 1500});
+    BeschreibungLesen(
+        {.Name = u"F_KettenKomp"_s,
+         .Tabellen = {{.Tabelle = TabKurbel,
+                       .NamensTeil = u"KettenKompKurbel"_s,
+                       .Kopf = true,
+                       .Aktionen = KopfAktionen(),
+                       .FocusControl = u"E_KurbelBaureihe"_s,
+                       .Vorsatz = u"Kurbel"_s},
+                      // The lines in the order in which deleting a crank set takes them along.
+                      Zeilen(u"KETTENKOMPKETTE"_s, u"Kette"_s, u"E_KetteModell"_s, {}),
+                      Zeilen(u"KETTENKOMPINNENLAGER"_s, u"Innenlager"_s, u"E_InnenlagerLaenge"_s,
+                             {{.Feld = u"KTKIL_AchsLaenge"_s, .Control = u"E_InnenlagerLaenge"_s}}),
+                      Zeilen(u"KETTENKOMPKASSETTE"_s, u"Kassette"_s, u"E_KassetteModell"_s, {}),
+                      Zeilen(u"KETTENKOMPKETTENBLATT"_s, u"Kettenblatt"_s, u"E_KettenblaetterKompatibelMitKS"_s,
+                             {{.Feld = u"KTKKB_KompatibelKS"_s, .Control = u"E_KettenblaetterKompatibelMitKS"_s}})},
+         .Schnellsuche = u"Eschnellsuche"_s,
+         .Menue = {.Anlegen = true, .HilfeKontext = 1500}});
+    Menue = BeschriebenesMenue();
     MI_Import = Menue.Datei->addAction(u"Datensätze aus älterer Korvantis-Version (4) importieren"_s);
     MI_Import->setObjectName(u"DatenstzeausltererKorvantisVersion4importieren1"_s);
     connect(MI_Import, &QAction::triggered, this, &TF_KettenKomp::KurbelnImportieren);
-
-    FormCreate();
-    GridKeyFieldsSetzen(ui.DBG_KettenKompKurbel);
 
     for (QLineEdit* e : {static_cast<QLineEdit*>(ui.E_FuerRitzelAnzahl), ui.E_KurbelModelljahrVon,
                          ui.E_KurbelModelljahrBis})
@@ -114,7 +97,7 @@ TF_KettenKomp::TF_KettenKomp()
         connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] { LookupAnControl(e, true); });
     for (ui::ButtonedEdit* e : findChildren<ui::ButtonedEdit*>())
         e->setRightButtonVisible(true);
-    A_AbbrechenExecute(Kurbel());
+    BeschreibungAbschliessen();
 }
 
 TF_KettenKomp* TF_KettenKomp::Fensterzeigen(bool FormImHintergrund)
@@ -133,36 +116,6 @@ TDatenfensterTabelle& TF_KettenKomp::Kurbel()
 TDatenfensterTabelle& TF_KettenKomp::Zeilentabelle(const QString& Tabelle)
 {
     return *Kern().Tabelle(Tabelle);
-}
-
-void TF_KettenKomp::ControlsBinden()
-{
-    FeldBinden(TabKurbel, nullptr, u"KTKKU_ID"_s);
-    FeldBinden(TabKurbel, ui.E_KurbelModelljahrVon, u"KTKKU_ModelljahrVon"_s);
-    FeldBinden(TabKurbel, ui.E_KurbelModelljahrBis, u"KTKKU_ModelljahrBis"_s);
-    FeldBinden(TabKurbel, ui.E_KurbelAusrichtung, u"KTKKU_Ausrichtung"_s);
-    FeldBinden(TabKurbel, ui.E_KurbelGruppe, u"KTKKU_Gruppe"_s);
-    FeldBinden(TabKurbel, ui.E_KurbelBaureihe, u"KTKKU_Baureihe"_s);
-    FeldBinden(TabKurbel, ui.E_FuerRitzelAnzahl, u"KTKKU_FuerRitzelAnzahl"_s);
-    FeldBinden(TabKurbel, ui.E_KurbelInnenlagerTyp, u"KTKKU_Innenlagertyp"_s);
-    const struct {
-        const char16_t* Tabelle;
-        const char16_t* Praefix;
-        const char16_t* Feld;
-        QWidget* Control;
-    } Zeilen[] = {
-        {u"KETTENKOMPKETTE", u"KTKKT", u"KTKKT_Modell", ui.E_KetteModell},
-        {u"KETTENKOMPKASSETTE", u"KTKKS", u"KTKKS_Modell", ui.E_KassetteModell},
-        {u"KETTENKOMPINNENLAGER", u"KTKIL", u"KTKIL_AchsLaenge", ui.E_InnenlagerLaenge},
-        {u"KETTENKOMPKETTENBLATT", u"KTKKB", u"KTKKB_KompatibelKS", ui.E_KettenblaetterKompatibelMitKS},
-    };
-    for (const auto& z : Zeilen) {
-        const QString t = QString::fromUtf16(z.Tabelle);
-        const QString p = QString::fromUtf16(z.Praefix);
-        FeldBinden(t, nullptr, p + u"_Kurbel_ID"_s);
-        FeldBinden(t, nullptr, p + u"_Zeile"_s);
-        FeldBinden(t, z.Control, QString::fromUtf16(z.Feld));
-    }
 }
 
 void TF_KettenKomp::NachGridKlick(const TDatenfensterTabelle& T)

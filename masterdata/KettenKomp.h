@@ -32,7 +32,6 @@ public:
     QAction* MI_Import = nullptr;
 
 protected:
-    void ControlsBinden() override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     void keyPressEvent(QKeyEvent* Event) override;
 

@@ -4,7 +4,6 @@
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Kontakte.h"
-#include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/GridListen.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Farbauswahl.h"
@@ -22,18 +21,19 @@ const QString BauartHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ be
 TF_WSobjekte::TF_WSobjekte()
 {
     ui.setupUi(this);
-    setObjectName(u"F_WSobjekte"_s);
-    TabelleRegistrieren({Tabelle, u"WSobjekte"_s, true, ui.DBG_WSobjekte,
-                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.Cob_Bauart1, nullptr});
-    TFenstermenueArt Art;
-    Art.HilfeKontext = 1500;
-    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen, Art);
+    BeschreibungLesen(
+        {.Name = u"F_WSobjekte"_s,
+         .Tabellen = {{.Tabelle = Tabelle,
+                       .NamensTeil = u"WSobjekte"_s,
+                       .Kopf = true,
+                       .Aktionen = KopfAktionen(),
+                       .FocusControl = u"Cob_Bauart1"_s,
+                       .Felder = {{.Feld = u"WSO_MietobjektID"_s, .Control = u"E_MietobjetID"_s}}}},
+         .Schnellsuche = u"Eschnellsuche"_s,
+         .Listen = {{u"Cob_Bauart1"_s, u"Basis"_s, u"Basis_WSO_Bauart1"_s, u"Basis_WSO_Bauart1_Beliebig"_s},
+                    {u"Cob_Bauart2"_s, u"Basis"_s, u"Basis_WSO_Bauart2"_s, u"Basis_WSO_Bauart2_Beliebig"_s}},
+         .Menue = {.Anlegen = true, .HilfeKontext = 1500}});
+    Menue = BeschriebenesMenue();
     ui.PC->setTabVisible(ui.PC->indexOf(ui.TS_Historie), false);
 
     for (ui::ButtonedEdit* e : {ui.E_Marke, ui.E_Modell, ui.E_Farbe, ui.E_Kennzeichen}) {
@@ -54,12 +54,11 @@ TF_WSobjekte::TF_WSobjekte()
         OrtZurPLZ(this, ui.E_KontaktPLZ, ui.E_KontaktOrt, nullptr, nullptr);
     });
 
-    FormCreate();
+    BeschreibungAbschliessen();
+    // After the standard hints, which the creation sets.
     const QString Hinweis = MeldungMitWerten(BauartHinweis, u"Bauarten"_s, u"/Auftragswesen/Objekte"_s);
     ui.Cob_Bauart1->setToolTip(Hinweis);
     ui.Cob_Bauart2->setToolTip(Hinweis);
-    GridKeyFieldsSetzen(ui.DBG_WSobjekte);
-    A_AbbrechenExecute(Kopf());
 }
 
 TF_WSobjekte* TF_WSobjekte::Fensterzeigen(bool FormImHintergrund)
@@ -81,32 +80,6 @@ TF_WSobjekte* TF_WSobjekte::ObjektAnzeigen(const QString& IDtext)
 TDatenfensterTabelle& TF_WSobjekte::Kopf()
 {
     return *Kern().Tabelle(Tabelle);
-}
-
-void TF_WSobjekte::ControlsBinden()
-{
-    FeldBinden(Tabelle, nullptr, u"WSO_ID"_s);
-    FeldBinden(Tabelle, ui.E_MietobjetID, u"WSO_MietobjektID"_s);
-    FeldBinden(Tabelle, ui.CB_Inaktiv, u"WSO_inaktiv"_s);
-    FeldBinden(Tabelle, ui.Cob_Bauart1, u"WSO_Bauart1"_s);
-    FeldBinden(Tabelle, ui.Cob_Bauart2, u"WSO_Bauart2"_s);
-    FeldBinden(Tabelle, ui.E_Marke, u"WSO_Marke"_s);
-    FeldBinden(Tabelle, ui.E_Modell, u"WSO_Modell"_s);
-    FeldBinden(Tabelle, ui.E_Farbe, u"WSO_Farbe"_s);
-    FeldBinden(Tabelle, ui.E_Kennzeichen, u"WSO_Kennzeichen"_s);
-    FeldBinden(Tabelle, ui.E_EigeneSerienNr, u"WSO_EigeneSerienNr"_s);
-    FeldBinden(Tabelle, ui.E_HerstellerSeriennr, u"WSO_HerstellerSerienNr"_s);
-    FeldBinden(Tabelle, ui.M_InfoWerkstatt, u"WSO_InfoWerkstatt"_s);
-    FeldBinden(Tabelle, ui.M_InfoIntern, u"WSO_InfoIntern"_s);
-    FeldBinden(Tabelle, ui.E_KontaktID, u"WSO_KontaktID"_s);
-}
-
-void TF_WSobjekte::ListenFuellen()
-{
-    ComboBoxStilNachEinstellung(ui.Cob_Bauart1, u"Basis"_s, u"Basis_WSO_Bauart1_Beliebig"_s);
-    ListeAusEinstellungFuellen(ui.Cob_Bauart1, u"Basis"_s, u"Basis_WSO_Bauart1"_s, false, true, false);
-    ComboBoxStilNachEinstellung(ui.Cob_Bauart2, u"Basis"_s, u"Basis_WSO_Bauart2_Beliebig"_s);
-    ListeAusEinstellungFuellen(ui.Cob_Bauart2, u"Basis"_s, u"Basis_WSO_Bauart2"_s, false, true, false);
 }
 
 void TF_WSobjekte::WertLookup(ui::ButtonedEdit* Edit)

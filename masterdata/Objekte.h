@@ -32,10 +32,6 @@ public:
 
     Ui::TF_WSobjekte ui;
     TFenstermenue Menue;
-
-protected:
-    void ControlsBinden() override;
-    void ListenFuellen() override;
 };
 
 } // namespace korv

@@ -84,33 +84,36 @@ std::unique_ptr<data::Dataset> KatalogZeile(const QString& Tabelle, const QStrin
 TF_Speichenlaenge::TF_Speichenlaenge()
 {
     ui.setupUi(this);
-    setObjectName(u"F_Speichenlaenge"_s);
-
-    // The two catalogues stand side by side, neither the head of the other.
-    TabelleRegistrieren({TabFelgen, u"Felgen"_s, true, ui.DBG_Felgen,
-                         {ui.A_neu_Felgen, ui.A_Aendern_Felgen, ui.A_Loeschen_Felgen, ui.A_Abbrechen_Felgen,
-                          ui.A_Suchen_Felgen},
-                         {{ui.B_Felgen_Neu, ui.A_neu_Felgen},
-                          {ui.B_Felgen_Aendern, ui.A_Aendern_Felgen},
-                          {ui.B_Felgen_Loeschen, ui.A_Loeschen_Felgen},
-                          {ui.B_Felgen_Abbrechen, ui.A_Abbrechen_Felgen},
-                          {ui.B_Felgen_Suchen, ui.A_Suchen_Felgen}},
-                         ui.E_FelgeHersteller, nullptr});
-    TabelleRegistrieren({TabNaben, u"Naben"_s, true, ui.DBG_Naben,
-                         {ui.A_neu_Naben, ui.A_Aendern_Naben, ui.A_Loeschen_Naben, ui.A_Abbrechen_Naben,
-                          ui.A_Suchen_Naben},
-                         {{ui.B_Naben_Neu, ui.A_neu_Naben},
-                          {ui.B_Naben_Aendern, ui.A_Aendern_Naben},
-                          {ui.B_Naben_Loeschen, ui.A_Loeschen_Naben},
-                          {ui.B_Naben_Abbrechen, ui.A_Abbrechen_Naben},
-                          {ui.B_Naben_Suchen, ui.A_Suchen_Naben}},
-                         ui.E_NabeHersteller, nullptr});
-    Menue = FenstermenueAufbauen(this, Felgen(), ui.A_neu_Felgen, ui.A_Aendern_Felgen, ui.A_Loeschen_Felgen,
-                                 ui.A_Suchen_Felgen, {.HilfeKontext = 1500});
-    // This window's menu holds the imports, the labels and the help; the record actions are on
-    // the pages of their catalogue.
-    Menue.Bearbeiten->menuAction()->setVisible(false);
-    Menue.Suchen->menuAction()->setVisible(false);
+    // The two catalogues stand side by side, neither the head of the other. The window's menu
+    // holds the imports, the labels and the help; the record actions are on the pages of their
+    // catalogue.
+    BeschreibungLesen({.Name = u"F_Speichenlaenge"_s,
+                       .Tabellen = {{.Tabelle = TabFelgen,
+                                     .NamensTeil = u"Felgen"_s,
+                                     .Kopf = true,
+                                     .Aktionen = AktionenNachMuster(u"A_@@_Felgen"_s, u"B_Felgen_@@"_s, true),
+                                     .FocusControl = u"E_FelgeHersteller"_s,
+                                     .Vorsatz = u"Felge"_s,
+                                     .Schnellsuche = u"E_Schnellsuche_Felgen"_s},
+                                    {.Tabelle = TabNaben,
+                                     .NamensTeil = u"Naben"_s,
+                                     .Kopf = true,
+                                     .Aktionen = AktionenNachMuster(u"A_@@_Naben"_s, u"B_Naben_@@"_s, true),
+                                     .FocusControl = u"E_NabeHersteller"_s,
+                                     .Vorsatz = u"Nabe"_s,
+                                     .Felder = {{.Feld = u"NAB_Eigenschaften"_s,
+                                                 .Control = u"CLB_NabeEigenschaften"_s,
+                                                 .AuchOhneFokus = true},
+                                                {.Feld = u"NAB_Mass_L"_s, .Control = u"E_Nabe_L"_s},
+                                                {.Feld = u"NAB_Mass_FF"_s, .Control = u"E_Nabe_FF"_s},
+                                                {.Feld = u"NAB_Mass_R"_s, .Control = u"E_Nabe_R"_s},
+                                                {.Feld = u"NAB_Mass_FL"_s, .Control = u"E_Nabe_FL"_s},
+                                                {.Feld = u"NAB_Mass_FR"_s, .Control = u"E_Nabe_FR"_s},
+                                                {.Feld = u"NAB_Mass_S"_s, .Control = u"E_Nabe_S"_s}},
+                                     .Schnellsuche = u"E_Schnellsuche_Naben"_s}},
+                       .Seitensteuerung = u"PC"_s,
+                       .Menue = {.Anlegen = true, .MitBearbeiten = false, .MitSuchen = false, .HilfeKontext = 1500}});
+    Menue = BeschriebenesMenue();
     MI_FelgenImport = Menue.Datei->addAction(u"Felgen aus älterer Korvantis-Version (4) importieren"_s);
     MI_FelgenImport->setObjectName(u"schlieen1"_s);
     MI_NabenImport = Menue.Datei->addAction(u"Naben aus älterer Korvantis-Version (4) importieren"_s);
@@ -124,9 +127,7 @@ TF_Speichenlaenge::TF_Speichenlaenge()
     ui.CoBSpeichenzahl->addItems({u"12"_s, u"16"_s, u"20"_s, u"24"_s, u"28"_s, u"32"_s, u"36"_s, u"40"_s, u"44"_s, u"48"_s});
     ui.CoBKreuzungen->addItems({u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
 
-    FormCreate();
-    GridKeyFieldsSetzen(ui.DBG_Felgen);
-    GridKeyFieldsSetzen(ui.DBG_Naben);
+    BeschreibungAbschliessen();
     ComboBoxEintragWaehlen(ui.CoBSpeichenzahl, u"36"_s, true);
     ComboBoxEintragWaehlen(ui.CoBKreuzungen, u"3"_s, true);
 
@@ -163,8 +164,6 @@ TF_Speichenlaenge::TF_Speichenlaenge()
     connect(ui.B_FelgeNullen, &QPushButton::clicked, this, &TF_Speichenlaenge::B_FelgeNullenClick);
     connect(ui.B_NabeNullen, &QPushButton::clicked, this, &TF_Speichenlaenge::B_NabeNullenClick);
 
-    A_AbbrechenExecute(Felgen());
-    A_AbbrechenExecute(Naben());
     Ergebnis_ZeigenOderVerbergen();
 }
 
@@ -184,25 +183,6 @@ TDatenfensterTabelle& TF_Speichenlaenge::Felgen()
 TDatenfensterTabelle& TF_Speichenlaenge::Naben()
 {
     return *Kern().Tabelle(TabNaben);
-}
-
-void TF_Speichenlaenge::ControlsBinden()
-{
-    FeldBinden(TabFelgen, nullptr, u"FLG_ID"_s);
-    FeldBinden(TabFelgen, ui.E_FelgeNennmass, u"FLG_Nennmass"_s);
-    FeldBinden(TabFelgen, ui.E_FelgeHersteller, u"FLG_Hersteller"_s);
-    FeldBinden(TabFelgen, ui.E_FelgeModell, u"FLG_Modell"_s);
-    FeldBinden(TabFelgen, ui.E_FelgeDurchmesser, u"FLG_Durchmesser"_s);
-    FeldBinden(TabNaben, nullptr, u"NAB_ID"_s);
-    FeldBinden(TabNaben, ui.E_NabeHersteller, u"NAB_Hersteller"_s);
-    FeldBinden(TabNaben, ui.E_NabeModell, u"NAB_Modell"_s);
-    FeldBindenAuchOhneFokus(TabNaben, ui.CLB_NabeEigenschaften, u"NAB_Eigenschaften"_s);
-    FeldBinden(TabNaben, ui.E_Nabe_L, u"NAB_Mass_L"_s);
-    FeldBinden(TabNaben, ui.E_Nabe_FF, u"NAB_Mass_FF"_s);
-    FeldBinden(TabNaben, ui.E_Nabe_R, u"NAB_Mass_R"_s);
-    FeldBinden(TabNaben, ui.E_Nabe_FL, u"NAB_Mass_FL"_s);
-    FeldBinden(TabNaben, ui.E_Nabe_FR, u"NAB_Mass_FR"_s);
-    FeldBinden(TabNaben, ui.E_Nabe_S, u"NAB_Mass_S"_s);
 }
 
 void TF_Speichenlaenge::ListenFuellen()

@@ -45,7 +45,6 @@ public:
     QAction* MI_NabenImport = nullptr;
 
 protected:
-    void ControlsBinden() override;
     void ListenFuellen() override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override { return NabePruefen(T); }
     bool AendernPruefen(const TDatenfensterTabelle& T) override { return NabePruefen(T); }
