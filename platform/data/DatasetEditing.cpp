@@ -223,8 +223,9 @@ void Dataset::deleteRecord()
         throw DbError(QStringLiteral("Die Abfrage %1 hat keine Tabelle oder keine Schlüsselfelder; es kann nicht gelöscht werden.").arg(objectName()));
     const int r = view_[static_cast<size_t>(cur_)];
     QStringList where;
-    // The query's own parameters come first in the wrapped statement, then the keys.
-    std::vector<QVariant> params(params_.begin(), params_.end());
+    // Only the row's keys: the query's own parameters belong to its reading (the lines of one
+    // head), not to the delete.
+    std::vector<QVariant> params;
     for (const QString& k : keys) {
         Field* f = findField(k);
         if (!f || f->origin_.isEmpty())
@@ -310,8 +311,9 @@ bool Dataset::refreshRecord()
         throw DbError(QStringLiteral("Die Abfrage %1 hat keine Schlüsselfelder; der Datensatz kann nicht neu gelesen werden.").arg(objectName()));
     const RowStore::Record current = currentRecord();
     QStringList where;
-    // The query's own parameters come first in the wrapped statement, then the keys.
-    std::vector<QVariant> params(params_.begin(), params_.end());
+    // Only the row's keys: the query's own parameters belong to its reading (the lines of one
+    // head), not to the delete.
+    std::vector<QVariant> params;
     for (const QString& k : keys) {
         Field* f = fieldByName(k);
         where << QStringLiteral("KORV_ROW.") + quoted(f->name_) + QStringLiteral(" = ?");

@@ -442,6 +442,28 @@ TEST_P(DatasetTest, ParametersAreBoundAtOpenAndExecuteAndForgottenWithANewText)
     EXPECT_EQ(allRows().size(), 4);
 }
 
+// A list read with parameters (the lines of one head) changes and deletes its rows by their
+// keys alone; its parameters stay those of its reading.
+TEST_P(DatasetTest, ListReadWithParametersChangesAndDeletesItsRowsByTheirKeys)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT NR, FILIALE, NAME, ORT FROM KUNDE WHERE FILIALE = ? ORDER BY NR"));
+    q.setParams({1});
+    q.open();
+    ASSERT_EQ(q.recordCount(), 3);
+    ASSERT_TRUE(q.moveTo(1));
+    q.edit();
+    q.fieldByName("ORT")->setAsString(QStringLiteral("Kamenz"));
+    q.post();
+    ASSERT_TRUE(q.moveTo(2));
+    q.deleteRecord();
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(allRows(), (QStringList{"1/1 Anna Kamenz", "1/2 Anna Zittau", "3/1 carla Löbau"}));
+    q.close();
+    q.open();
+    EXPECT_EQ(q.recordCount(), 2);
+}
+
 // Every column type as the client delivers it (Statement::value), compared with what the
 // dataset keeps for it: read straight from the fetched row, through the calculated-fields hook,
 // and after a post of another column of the same row.
