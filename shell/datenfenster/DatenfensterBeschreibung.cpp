@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -41,6 +43,14 @@ T* KindMitNamen(const QObject* Wurzel, const QString& Name)
 
 void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
 {
+    using THandler = void (TDatenfensterForm::*)(TDatenfensterTabelle&);
+    static constexpr std::pair<TAktionsRolle, THandler> Handler[] = {
+        {TAktionsRolle::Neu, &TDatenfensterForm::A_NeuExecute},
+        {TAktionsRolle::Aendern, &TDatenfensterForm::A_AendernExecute},
+        {TAktionsRolle::Loeschen, &TDatenfensterForm::A_LoeschenExecute},
+        {TAktionsRolle::Abbrechen, &TDatenfensterForm::A_AbbrechenExecute},
+        {TAktionsRolle::Suchen, &TDatenfensterForm::A_SuchenExecute},
+    };
     Beschreibung_ = std::make_unique<TFensterBeschreibung>(B);
     if (!B.Name.isEmpty())
         setObjectName(B.Name);
@@ -75,24 +85,10 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
             }
             action->setParent(liste);
             BeschriebeneAktionen_.push_back({&T, a.Rolle, action});
-            void (TDatenfensterForm::*handler)(TDatenfensterTabelle&) = nullptr;
-            switch (a.Rolle) {
-            case TAktionsRolle::Neu:
-                handler = &TDatenfensterForm::A_NeuExecute;
-                break;
-            case TAktionsRolle::Aendern:
-                handler = &TDatenfensterForm::A_AendernExecute;
-                break;
-            case TAktionsRolle::Loeschen:
-                handler = &TDatenfensterForm::A_LoeschenExecute;
-                break;
-            case TAktionsRolle::Abbrechen:
-                handler = &TDatenfensterForm::A_AbbrechenExecute;
-                break;
-            case TAktionsRolle::Suchen:
-                handler = &TDatenfensterForm::A_SuchenExecute;
-                break;
-            }
+            THandler handler = nullptr;
+            for (const auto& [rolle, h] : Handler)
+                if (rolle == a.Rolle)
+                    handler = h;
             connect(action, &QAction::triggered, this, [this, &T, handler] { (this->*handler)(T); });
             if (auto* knopf = KindMitNamen<QAbstractButton>(this, a.Button))
                 ButtonAnActionBinden(knopf, action);
