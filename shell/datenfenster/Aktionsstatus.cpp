@@ -9,7 +9,7 @@
 #include "database/datenfenster/Datenfenster.h"
 #include "database/settings/Einstellungen.h"
 #include "controls/GridListen.h"
-#include "platform/data/Dataset.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"

@@ -8,11 +8,10 @@
 #include "controls/binding/FensterZustand.h"
 #include "database/datenfenster/Sortierung.h"
 #include "controls/fenster/Layouts.h"
-#include "database/sql/Datenfeldabfragen.h"
+#include "database/datenfenster/Feldverzeichnis.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLWerte.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DatasetModel.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/HeaderView.h"
@@ -112,7 +111,7 @@ struct DurchlaufSperre {
 
 TDBGrid_plus::TDBGrid_plus(QWidget* parent)
     : QTableView(parent)
-    , Uhr_([] { return SQLJetzt(); })
+    , Uhr_([] { return DatenbankJetzt(); })
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -259,7 +258,7 @@ bool TDBGrid_plus::CellClickUnnoetig(QWidget* TS, bool ImmerKlicken)
 
 void TDBGrid_plus::SetUhr(std::function<double()> Uhr)
 {
-    Uhr_ = Uhr ? std::move(Uhr) : std::function<double()>([] { return SQLJetzt(); });
+    Uhr_ = Uhr ? std::move(Uhr) : std::function<double()>([] { return DatenbankJetzt(); });
 }
 
 void TDBGrid_plus::FDQ_RowWechsel_Pruefen()

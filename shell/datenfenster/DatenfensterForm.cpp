@@ -1,6 +1,5 @@
 // The base of every data window.
 #include "shell/datenfenster/DatenfensterForm.h"
-#include "database/sql/DatenfelderDatasets.h"
 #include "controls/binding/ControlBindung.h"
 #include "controls/binding/FensterZustand.h"
 
@@ -19,12 +18,9 @@
 #include "controls/fenster/Layouts.h"
 #include "database/settings/Einstellungen.h"
 #include "controls/einstellungen/Filterbuttons.h"
-#include "database/sql/Datenfeldabfragen.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DatasetModel.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Tabellenabfragen.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/Aktionsstatus.h"
@@ -87,14 +83,8 @@ TDBGrid_plus* TDatenfensterForm::DBG(const TDatenfensterTabelle& T) const
 
 TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBindung& B)
 {
-    auto* q = new data::Dataset(SQLVerbindung(), this);
+    data::Dataset* q = TabellenAbfrageErzeugen(B.Tabelle, this);
     q->setObjectName(u"FDQ_"_s + B.NamensTeil);
-    // Every way of opening the list (first display, search, filter button, refresh, show by ID)
-    // shows the dictionary's captions.
-    AnzeigeNamenBeimOeffnenSetzen(q);
-    TSQL_Select s;
-    s.AddTable(B.Tabelle);
-    s.SQLausgeben(q);
 
     auto* liste = new ui::ActionList(u"AL_"_s + B.NamensTeil, this);
     for (QAction* a : B.Actions)
@@ -417,22 +407,7 @@ bool TDatenfensterForm::DatensatzMitIdZeigen(const QString& Schluessel)
     TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
     if (!kopf || !kopf->FDQ)
         return false;
-    QString schluesselFeld;
-    PrimKeyFeldDerTabelle(kopf->Tabelle, schluesselFeld);
-    TSQL_Select s;
-    // The key comes from another window: it travels as a parameter.
-    s.WerteBinden = true;
-    s.AddTable(kopf->Tabelle);
-    QVariant wert = Schluessel;
-    const Tdatentyp typ = DatentypZuFeld(schluesselFeld);
-    if (typ == Tdatentyp::i || typ == Tdatentyp::si || typ == Tdatentyp::li) {
-        bool ok = false;
-        wert = TextTrimmen(Schluessel).toLongLong(&ok);
-        if (!ok)
-            return false; // no row has a key that is no number
-    }
-    s.AddWhere(schluesselFeld, wert, u"="_s);
-    if (s.SQLausgeben(kopf->FDQ).isEmpty())
+    if (!DatensatzMitIdAbfrage(*kopf->FDQ, kopf->Tabelle, Schluessel))
         return false;
     try {
         kopf->FDQ->close();

@@ -14,21 +14,14 @@
 #include "core/Varianten.h"
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/binding/Datensatzanzeige.h"
+#include "controls/GridListen.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Datensatzloeschen.h"
 #include "database/datenfenster/Datensatzschreiben.h"
+#include "database/datenfenster/Feldverzeichnis.h"
 #include "database/datenfenster/Nachbartabellen.h"
 #include "database/datenfenster/Verweise.h"
 #include "database/settings/EinstellLib.h"
-#include "database/sql/Datenfeldabfragen.h"
-#include "database/sql/DatenfelderDatasets.h"
-#include "controls/GridListen.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Connection.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DatasetModel.h"
-#include "platform/data/DbError.h"
-#include "platform/data/Field.h"
-#include "platform/data/Transaction.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/Aktionsstatus.h"
@@ -272,76 +265,6 @@ bool NeuenDatensatzSichern(QWidget* Form, TDatContRecArray& RecArr, const QStrin
     return true;
 }
 
-// The deletes of the line rows of the record: per line table one statement whose conditions tie
-// each of its references to the record's keys together, so that a key of several fields never
-// takes the lines of another record along.
-QStringList KinderLoeschAnweisungen(const TDatContRecArray& RecArr, const QString& Tabelle,
-                                    const QStringList& Kinder)
-{
-    QStringList Anweisungen;
-    for (const QString& Kind : Kinder) {
-        TSQL_Delete d;
-        d.AddTable(Kind);
-        bool Bedingung = false;
-        for (const TDatControlRec& P : RecArr) {
-            if (!P.PrimaryKey || !TextGleich(P.Tabelle, Tabelle) || VariantLeer(P.Wert))
-                continue;
-            for (int n = 1; n <= FeldRecAnzahl; ++n) {
-                const TFeldRec& C = FeldRecs[n];
-                if (TextGleich(C.Tabelle, Kind) && TextGleich(C.ForeignKeyTo, P.FeldName)) {
-                    d.AddWhere(C.FeldName, P.Wert, u"="_s);
-                    Bedingung = true;
-                }
-            }
-        }
-        if (Bedingung)
-            Anweisungen << d.SQLausgeben(nullptr);
-    }
-    return Anweisungen;
-}
-
-// The record and its line rows in one transaction; on any failure nothing is deleted and the
-// user is told which statement failed.
-bool MitKindernLoeschen(data::Dataset* q, const QStringList& KinderAnweisungen)
-{
-    data::Connection* c = SQLVerbindung();
-    if (!c || !q)
-        return false;
-    QString Anweisung;
-    try {
-        data::Transaction tx(*c);
-        for (const QString& a : KinderAnweisungen) {
-            Anweisung = a;
-            if (a.isEmpty())
-                throw data::DbError(u"Die Anweisung konnte nicht gebildet werden."_s);
-            SQLAusfuehrenAufFDQs1(a);
-        }
-        Anweisung.clear();
-        q->deleteRecord();
-        tx.commit();
-        return true;
-    } catch (const data::DbError& e) {
-        if (Anweisung.isEmpty())
-            ui::DialogService::error(e.message());
-        else
-            ui::DialogService::error(MeldungMitWerten(
-                u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, Anweisung,
-                e.message()));
-    } catch (const std::exception& e) {
-        ui::DialogService::error(QString::fromUtf8(e.what()));
-    }
-    // The transaction was rolled back: the list shows the stored rows again.
-    try {
-        q->close();
-        q->open();
-    } catch (const std::exception& e) {
-        LogFehlerSchreiben(u"Liste nach fehlgeschlagenem Löschen nicht neu gelesen: "_s
-                               + QString::fromUtf8(e.what()),
-                           true);
-    }
-    return false;
-}
-
 QStringList KindTabellen(const QString& Kind1, const QString& Kind2, const QString& Kind3,
                          const QString& Kind4)
 {
@@ -505,8 +428,13 @@ bool Action_Loeschen(QWidget* Form, TDatContRecArray& RecArr, const QString& Kop
         return false;
     const QStringList Anweisungen =
         KinderVorhanden ? KinderLoeschAnweisungen(RecArr, Tabelle, Kinder) : QStringList();
-    if (!MitKindernLoeschen(q, Anweisungen))
+    if (!q)
         return false;
+    if (const TLoeschErgebnis Ergebnis = MitKindernLoeschen(*q, Anweisungen); !Ergebnis.Geloescht) {
+        if (!Ergebnis.Meldung.isEmpty())
+            ui::DialogService::error(Ergebnis.Meldung);
+        return false;
+    }
 
     if (FensterSichtbar(Form) && KannFokusNehmen(Grid))
         Grid->setFocus();

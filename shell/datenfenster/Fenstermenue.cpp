@@ -2,7 +2,7 @@
 
 #include "database/business/Baumspeicher.h"
 #include "database/settings/ProgrammInfo.h"
-#include "platform/data/Dataset.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "shell/dialoge/Suchergebnis.h"

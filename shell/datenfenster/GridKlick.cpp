@@ -8,10 +8,10 @@
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/binding/Datensatzanzeige.h"
 #include "database/datenfenster/Nachbartabellen.h"
-#include "database/sql/Datenfeldabfragen.h"
+#include "database/datenfenster/Feldverzeichnis.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Tabellenabfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DatenfensterForm.h"
@@ -36,16 +36,9 @@ struct ClickRec {
 void AbfrageNachSchluesseln(data::Dataset* q, const QString& Tabelle, const QStringList& Felder,
                             const QVariantList& Werte)
 {
-    TSQL_Select s;
-    // The keys travel as parameters: the statement's text is the same for every shown record, so
-    // the data layer's prepared statement serves again.
-    s.WerteBinden = true;
-    s.AddTable(Tabelle);
-    for (int i = 0; i < Felder.size(); ++i)
-        s.AddWhere(Felder[i], Werte[i], u"="_s);
     try {
         q->close();
-        if (s.SQLausgeben(q).isEmpty())
+        if (!ZeilenNachSchluesselnAbfrage(*q, Tabelle, Felder, Werte))
             return;
         q->open();
     } catch (const std::exception& e) {

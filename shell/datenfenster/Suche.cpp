@@ -15,11 +15,10 @@
 #include "database/datenfenster/GridZustand.h"
 #include "database/datenfenster/Suchablauf.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLeditor.h"
-#include "database/sql/Schnellsuche.h"
-#include "database/sql/WertAbfragen.h"
-#include "platform/data/Dataset.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Tabellenabfragen.h"
 #include "platform/ui/ActionList.h"
+#include "platform/ui/DialogService.h"
 #include "shell/Statusleiste.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 
@@ -28,6 +27,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -59,18 +60,11 @@ void ZellKlickOhneSpalte(QTableView* Grid)
 // and leaves the query closed. False on failure.
 bool AbfrageOeffnen(data::Dataset& q, const QString& Anweisung)
 {
-    try {
-        q.close();
-        q.open();
-        return true;
-    } catch (const std::exception& e) {
-        try {
-            q.close();
-        } catch (const std::exception&) {
-        }
-        SQLFehlerZeigen(Anweisung, QString::fromUtf8(e.what()));
+    if (const std::optional<QString> Fehler = AbfrageNeuOeffnen(q, Anweisung)) {
+        ui::DialogService::information(*Fehler);
         return false;
     }
+    return true;
 }
 
 void TrefferDerAbfrage(QWidget* Form, const data::Dataset& q)
@@ -85,14 +79,12 @@ bool Schnellsuche(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, QS
 {
     ActionStatusSetzen(AL, AQ_Suchen);
     LogZeileSchreiben(u"AuchIntegerFelder: "_s + (AuchIntegerFelder ? u"-1"_s : u"0"_s), false, 1);
-    QString Anweisung;
-    SchnellsucheSQL_ControlRecs(RecArr, Tabelle, TextTrimmen(Schnell->text()), QString(), QString(),
-                                QString(), AuchIntegerFelder, MitShift, Anweisung);
     data::Dataset* q = Grid ? AbfrageDesGrids(Grid) : nullptr;
     bool Gelaufen = false;
+    QString Anweisung;
     if (q) {
-        q->close();
-        q->setSql(Anweisung);
+        Anweisung = SchnellsucheAbfrage(*q, RecArr, Tabelle, TextTrimmen(Schnell->text()),
+                                        AuchIntegerFelder, MitShift);
         Gelaufen = AbfrageOeffnen(*q, Anweisung);
     }
     if (Gelaufen) {
@@ -119,9 +111,7 @@ bool Kriteriensuche(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, 
     data::Dataset* q = Grid ? AbfrageDesGrids(Grid) : nullptr;
     if (!q)
         return false;
-    TSQL_Select s;
-    s.AddWhere_RecArr(RecArr, Tabelle, MitShift);
-    const QString Anweisung = s.SQLausgeben(q);
+    const QString Anweisung = KriteriensucheAbfrage(*q, RecArr, Tabelle, MitShift);
     // A failed search is no empty result: its message is shown, and the typed criteria stay in
     // the controls, still in search entry, to be corrected or cancelled.
     if (Anweisung.isEmpty() || !AbfrageOeffnen(*q, Anweisung))

@@ -1,11 +1,12 @@
-// What the change-merge dialog shows and writes, without widgets: the rows of handed-over values
-// that differ from a record's stored values, the record they are meant for (its table and key,
-// taken from the control records when the dialog is filled), and the write of the chosen values
-// into exactly that record, refused when it was deleted or changed since.
+// What the change-merge dialog shows, without widgets: the rows of handed-over values that differ
+// from a record's stored values, and the record they are meant for (its table and key, taken from
+// the control records when the dialog is filled). The record's row is read and the chosen values
+// are written by the change log's queries.
 #pragma once
 
 #include "core/Programmwerte.h"
 #include "database/binding/DatControlRec.h"
+#include "database/queries/AenderungAbfragen.h"
 
 #include <QList>
 #include <QPair>
@@ -33,30 +34,9 @@ QList<TAenderungZeile> AenderungZeilenErmitteln(const TDatContRecArray& RecArr,
 // A value as the dialog's grid shows it.
 QString AenderungWertText(const QVariant& Wert);
 
-using TFeldWerte = QList<QPair<QString, QVariant>>;
-
-// The record the values are meant for: the table of the field's control record and the values
-// of that table's key fields in the control records. Empty table when the field has no control
-// record, no key when the record has not been saved yet.
-struct TAenderungZiel {
-    QString Tabelle;
-    TFeldWerte Schluessel;
-    bool Gueltig() const;
-};
+// The record the values of the field Feld are meant for: the table of the field's control record
+// and the values of that table's key fields in the control records.
 TAenderungZiel AenderungZielErmitteln(const TDatContRecArray& RecArr, const QString& Feld);
-
-// The record's row as it is stored now (field name -> value); nothing when there is none.
-std::optional<QVariantMap> AenderungZeileLesen(const TAenderungZiel& Ziel);
-
-enum class TAenderungErgebnis { Eingetragen, Geloescht, Geaendert };
-
-// Writes the values into the record, in one transaction: the row is locked first, then compared
-// with Stand (the row as it was when the dialog was filled, its last-change stamp aside, which
-// the lock itself sets) and with the stored values the dialog showed (Bisher); only when the row
-// exists and nothing differs are the values written through the update builder and committed.
-// Otherwise nothing is written. A database error rolls back and reaches the caller.
-TAenderungErgebnis AenderungEintragen(const TAenderungZiel& Ziel, const QVariantMap& Stand,
-                                      const TFeldWerte& Bisher, const TFeldWerte& Werte);
 
 // The refusals, as the user reads them.
 inline const QString AenderungMeldungGeloescht = QStringLiteral(

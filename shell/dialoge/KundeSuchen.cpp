@@ -4,13 +4,10 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "controls/binding/Datensatzanzeige.h"
-#include "database/sql/Datensatzwerkzeuge.h"
-#include "database/sql/Datenfeldabfragen.h"
-#include "database/sql/LookupSQL.h"
-#include "database/sql/SQLWerte.h"
-#include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DbError.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/Datenbankzugriff.h"
+#include "database/queries/KundensucheAbfragen.h"
+#include "database/queries/LookupAbfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/dialoge/Suchergebnis.h"
 
@@ -22,9 +19,7 @@ namespace {
 
 const QString Gebucht = QStringLiteral("GEBUCHT");
 
-bool Leer(const QVariant& v) { return VariantLeer(v) || IstSQLNull(v) || TextTrimmen(v.toString()).isEmpty(); }
-
-bool IstTextTyp(Tdatentyp t) { return t == Tdatentyp::s || t == Tdatentyp::m; }
+bool Leer(const QVariant& v) { return VariantLeer(v) || IstDatenbankNull(v) || TextTrimmen(v.toString()).isEmpty(); }
 
 bool ZeigtDialog(const QString& Dokumenttabelle)
 {
@@ -39,12 +34,6 @@ bool MitZustand(const QString& Dokumenttabelle)
            TextGleich(Dokumenttabelle, QStringLiteral("DEBRECHHEAD"));
 }
 
-QString KundeIDFeld(const QString& Dokumenttabelle)
-{
-    return TextGleich(Dokumenttabelle, QStringLiteral("MIETHEAD")) ? QStringLiteral("MIH_Kunde_ID")
-                                                                   : QStringLiteral("DRH_Kunde_ID");
-}
-
 } // namespace
 
 void KundeSuchen(const TKundeSucheFenster& F, TDatContRecArray& RecArr, const QString& Tabelle,
@@ -54,67 +43,13 @@ void KundeSuchen(const TKundeSucheFenster& F, TDatContRecArray& RecArr, const QS
     TFeldPaare Adresse;
     KundenfeldZuordnungLaden(F.Dokumenttabelle, Tabelle, Haupt, Adresse);
 
-    auto S = TSQL_Select::Erzeugen();
-    // The document's values are typed input: they travel as parameters.
-    S->WerteBinden = true;
-    S->AddTable(Tabelle);
-    if (TextGleich(Tabelle, QStringLiteral("KONTAKTE")))
-        for (const QString& f : KundenSucheFelder())
-            S->AddFeld(f);
-
-    // The document's customer values, turned to the contact side.
-    struct Gedreht {
-        TDatControlRec Rec;
-        QString Dokumentfeld;
-    };
-    QList<Gedreht> Kopien;
-    for (const TDatControlRec& r : ControlRecsKopieren(RecArr, {})) {
-        Gedreht g{r, {}};
-        const QString K = ZuordnungKontaktfeld(Haupt, r.FeldName);
-        if (!K.isEmpty() && !Leer(r.Wert)) {
-            g.Dokumentfeld = r.FeldName;
-            g.Rec.Tabelle = Tabelle;
-            g.Rec.FeldName = K;
-            g.Rec.PrimaryKey = IstPrimaryKey(K);
-        }
-        Kopien << g;
-    }
-    QString SuchKontaktfeld;
-    QString SuchKontaktfeld2;
-    if (!TextTrimmen(SuchFeld).isEmpty()) {
-        SuchKontaktfeld = ZuordnungKontaktfeld(Haupt, SuchFeld);
-        SuchKontaktfeld2 = ZuordnungKontaktfeld(Adresse, SuchFeld);
-    }
-    for (const Gedreht& g : std::as_const(Kopien)) {
-        const TDatControlRec& r = g.Rec;
-        if (!TextGleich(r.Tabelle, Tabelle) || Leer(r.Wert))
-            continue;
-        if (SuchFeld.trimmed().isEmpty()) {
-            if (KundeIDVorhanden && !r.PrimaryKey)
-                continue;
-        } else {
-            const bool Passt = (!SuchKontaktfeld.isEmpty() && TextGleich(r.FeldName, SuchKontaktfeld)) ||
-                               (!SuchKontaktfeld2.isEmpty() && TextGleich(r.FeldName, SuchKontaktfeld2));
-            if (!Passt || !TextGleich(r.Wert.toString(), SuchWert))
-                continue;
-        }
-        if (!IstTextTyp(r.Datentyp)) {
-            S->AddWhere(r.FeldName, r.Wert, QStringLiteral("="));
-            continue;
-        }
-        const QString Zweites = ZuordnungKontaktfeld(Adresse, g.Dokumentfeld);
-        if (!Zweites.isEmpty() && !TextGleich(Zweites, r.FeldName))
-            S->AddWhere_InSpalte1Oder2(r.Wert, r.FeldName, Zweites, QStringLiteral("LIKE"));
-        else
-            S->AddWhere(r.FeldName, r.Wert, QStringLiteral("LIKE"));
-    }
     if (!ZeigtDialog(F.Dokumenttabelle))
         return;
 
     TFsuchergebnis* D = TFsuchergebnis::Erzeugen(true);
     D->LookupLayoutName = Tabelle;
-    S->SQLausgeben(D->FDQsuchergebnis);
-    S.reset();
+    KundensucheAbfrage(*D->FDQsuchergebnis, RecArr, F.Dokumenttabelle, Tabelle, KundeIDVorhanden, SuchFeld,
+                       SuchWert);
     try {
         D->AbfrageOeffnen();
     } catch (const data::DbError& e) {
@@ -176,8 +111,7 @@ void KundeSuchen(const TKundeSucheFenster& F, TDatContRecArray& RecArr, const QS
     // A booked document keeps its customer data; only the link to the contact is stored.
     if (IDGewaehlt && Gebuchtes && F.Kopfabfrage && F.Kopfabfrage->isOpen() && !F.Kopfabfrage->isEmpty()) {
         try {
-            FDQFeldWertSetzen(F.Kopfabfrage, KundeIDFeld(F.Dokumenttabelle), KundeID);
-            F.Kopfabfrage->post();
+            KundeIDEintragen(*F.Kopfabfrage, F.Dokumenttabelle, KundeID);
         } catch (const data::DbError& e) {
             F.Kopfabfrage->cancel();
             ui::DialogService::error(e.message());

@@ -5,11 +5,8 @@
 #include "controls/ControlTexte.h"
 #include "core/TextVergleich.h"
 #include "controls/binding/Eingabehilfen.h"
-#include "database/sql/SQLWerte.h"
-#include "database/sql/SQLeditor.h"
-#include "database/sql/WertAbfragen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/DbError.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "platform/ui/DialogService.h"
 #include "shell/dialoge/DialogPlatz.h"
 #include "shell/dialoge/Suchergebnis.h"
@@ -70,7 +67,7 @@ namespace {
 // parameters, never inside the statement's text.
 int xFelderLookupZeigen(QWidget* Sender, QLineEdit* ZielEdit, const QString& LookupFeld,
                         const QString& Titel, const QString& LogText,
-                        const std::function<void(TSQL_Select&)>& SQLBilden, bool AufErsteZeile)
+                        const std::function<QString(data::Dataset&)>& SQLSetzen, bool AufErsteZeile)
 {
     if (!Sender)
         return LookupAbgebrochen;
@@ -81,12 +78,8 @@ int xFelderLookupZeigen(QWidget* Sender, QLineEdit* ZielEdit, const QString& Loo
     D->LookupLayoutName = LayoutNameZu(LookupFeld);
     D->setWindowTitle(Titel);
 
-    auto S = TSQL_Select::Erzeugen();
-    S->WerteBinden = true;
-    SQLBilden(*S);
-    const QString SQL = S->SQLausgeben(D->FDQsuchergebnis);
+    const QString SQL = SQLSetzen(*D->FDQsuchergebnis);
     LogZeileSchreiben(LogText + SQL, true, 1);
-    S.reset();
     return OeffnenUndZeigen(D, Sender, AufErsteZeile);
 }
 
@@ -96,14 +89,14 @@ int xFelderLookup(QWidget* Sender, QLineEdit* ZielEdit, const TxFelderLookupPara
 {
     return xFelderLookupZeigen(
         Sender, ZielEdit, P.LookupFeld, xFelderLookupTitel(P), QStringLiteral("xFelder Lookup: "),
-        [&](TSQL_Select& S) { xFelderLookupSQL(S, P, ControlText(Sender)); }, false);
+        [&](data::Dataset& q) { return xFelderLookupAbfrage(q, P, ControlText(Sender)); }, false);
 }
 
 int xFelderLookupOder(QWidget* Sender, QLineEdit* ZielEdit, const TxFelderLookupOderParameter& P)
 {
     return xFelderLookupZeigen(Sender, ZielEdit, P.LookupFeld, xFelderLookupOderTitel(P),
                                QStringLiteral("xFelder Lookup (Oder): "),
-                               [&](TSQL_Select& S) { xFelderLookupOderSQL(S, P); }, true);
+                               [&](data::Dataset& q) { return xFelderLookupOderAbfrage(q, P); }, true);
 }
 
 bool EditLookupMitFilter(QWidget* Edit, const QString& Feld, const QString& FilterFeld,
@@ -143,12 +136,8 @@ void LookupDialogZeigen(QWidget* Sender, const TLookupDialogParameter& Vorgabe, 
     if (auto* E = qobject_cast<QLineEdit*>(Sender); E && E->isModified())
         P.FilterWert1 = E->text();
 
-    auto S = TSQL_Select::Erzeugen();
-    S->WerteBinden = true;
-    LookupDialogSQL(*S, P);
-    const QString SQL = S->SQLausgeben(D->FDQsuchergebnis);
+    const QString SQL = LookupDialogAbfrage(*D->FDQsuchergebnis, P);
     LogZeileSchreiben(QStringLiteral("Lookup FSuchergebnis.FDQsuchergebnis.SQL: ") + SQL, false, 1);
-    S.reset();
     OeffnenUndZeigen(D, Sender);
     Ergebnis = LookupStand.LookupErgebnis;
 }
@@ -162,7 +151,7 @@ int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const QString
     D->Ziel_Edit = Edit;
     D->Lookup_Feld = LookupFeld;
     D->LookupLayoutName = LayoutNameZu(LookupFeld);
-    D->FDQsuchergebnis->setSql(SQLText);
+    LookupAnweisungSetzen(*D->FDQsuchergebnis, SQLAnweisung{SQLText, {}});
     return OeffnenUndZeigen(D, Edit);
 }
 
@@ -175,8 +164,7 @@ int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const SQLAnwe
     D->Ziel_Edit = Edit;
     D->Lookup_Feld = LookupFeld;
     D->LookupLayoutName = LayoutNameZu(LookupFeld);
-    D->FDQsuchergebnis->setSql(Anweisung.SQL);
-    D->FDQsuchergebnis->setParams(Anweisung.Parameter);
+    LookupAnweisungSetzen(*D->FDQsuchergebnis, Anweisung);
     return OeffnenUndZeigen(D, Edit);
 }
 
@@ -206,13 +194,11 @@ bool LookupZuControl(QWidget* Control, TDatContRecArray& RecArr)
     QVariant Neu;
     LookupDialogZeigen(Control, P, Neu);
     // A cancel leaves the control as it was.
-    if (IstSQLNull(Neu) || Neu.toString() == Alt.toString())
+    if (IstDatenbankNull(Neu) || Neu.toString() == Alt.toString())
         return false;
     QString Text;
     if (!Neu.toString().isEmpty()) {
-        QVariant Anzeige;
-        WertAusTabelleLesen_Var1(R.Lookup_FeldResult, R.Lookup_FeldKey, Neu, Anzeige);
-        Text = Anzeige.toString();
+        Text = LookupAnzeigeLesen(R.Lookup_FeldResult, R.Lookup_FeldKey, Neu);
     } else if (!Edit) {
         return true;
     }

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "database/binding/DatControlRec.h"
-#include "database/sql/LookupSQL.h"
-#include "database/sql/SQLAbfragen.h"
+#include "database/queries/LookupAbfragen.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,5 +1,4 @@
 #include "shell/dialoge/Suchergebnis.h"
-#include "database/sql/DatenfelderDatasets.h"
 
 #include "ui_Suchergebnis.h"
 
@@ -8,10 +7,10 @@
 #include "controls/binding/Datensatzanzeige.h"
 #include "controls/fenster/Layouts.h"
 #include "controls/GridListen.h"
-#include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLWerte.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldverzeichnis.h"
+#include "database/datenfenster/Tabellenabfragen.h"
+#include "database/queries/LookupAbfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/DialogPlatz.h"
@@ -89,14 +88,14 @@ TFsuchergebnis::TFsuchergebnis(QWidget* Parent)
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setModal(true);
     // Nothing is written through this query: it has no update table, and the grid edits nothing.
-    FDQsuchergebnis = new data::Dataset(SQLVerbindung(), this);
+    FDQsuchergebnis = AbfrageErzeugen(this);
     FDQsuchergebnis->setObjectName(QStringLiteral("FDQsuchergebnis"));
     DBGsuchergebnis()->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGsuchergebnis()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGsuchergebnis()->AbfrageSetzen(FDQsuchergebnis);
     ReadUserConfig(this);
     LookupStand = TLookupStand{};
-    LookupStand.LookupErgebnis = SQLNull();
+    LookupStand.LookupErgebnis = LookupAbgebrochenWert();
 
     connect(BallesUebernehmen(), &QPushButton::clicked, this, [this] { BallesUebernehmenClick(BallesUebernehmen()); });
     connect(BbisherLeereUebernehmen(), &QPushButton::clicked, this,
@@ -279,7 +278,7 @@ void TFsuchergebnis::BallesUebernehmenClick(QPushButton* Geklickt)
             LookupStand.LookupErgebnisDatensatz.Felder.append({f->fieldName(), f->value()});
         }
         if (!TextTrimmen(Lookup_Feld).isEmpty()) {
-            if (const data::Field* f = FDQsuchergebnis->findField(FeldOhneTabellenpraefix(TextTrimmen(Lookup_Feld)))) {
+            if (const data::Field* f = FDQsuchergebnis->findField(LookupSpalte(Lookup_Feld))) {
                 if (Ziel_Edit)
                     Ziel_Edit->setText(f->asString());
                 LookupStand.LookupErgebnis = f->value();
@@ -304,7 +303,7 @@ void TFsuchergebnis::B_LeerClick()
 
 void TFsuchergebnis::BabbrechenClick()
 {
-    LookupStand.LookupErgebnis = SQLNull();
+    LookupStand.LookupErgebnis = LookupAbgebrochenWert();
     LookupStand.ErgebnisDatensatzVorhanden = false;
     LookupStand.LookupErgebnisDatensatz = {};
     reject();
@@ -338,7 +337,7 @@ void TFsuchergebnis::closeEvent(QCloseEvent* e)
 {
     // The close box acts as "Abbrechen"; the flags of earlier presses stay.
     if (!Geschlossen_) {
-        LookupStand.LookupErgebnis = SQLNull();
+        LookupStand.LookupErgebnis = LookupAbgebrochenWert();
         LookupStand.ErgebnisDatensatzVorhanden = false;
         LookupStand.LookupErgebnisDatensatz = {};
     }
