@@ -149,7 +149,7 @@ TEST_P(TabellenabfragenTest, FehlgeschlagenesOeffnenNenntDieAnweisung)
     EXPECT_EQ(q_->fieldByName(u"KT_Name"_s)->asString(), u"Meier"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modi, TabellenabfragenTest,
+INSTANTIATE_TEST_SUITE_P(Modes, TabellenabfragenTest,
                          ::testing::Values(TestDatabase::Mode::Embedded, TestDatabase::Mode::Server),
                          ModusName);
 

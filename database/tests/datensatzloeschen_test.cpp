@@ -73,20 +73,24 @@ TEST_P(DatensatzLoeschenTest, ZeilenDerKindtabellenNurZumEigenenSchluessel)
     const struct {
         QVariant Schluessel;
         QStringList Kinder;
-        int Anweisungen;
+        QStringList MitAnweisung; // the line tables that get a delete, in order
     } faelle[] = {
-        {7, {u"DIALOG"_s, u"LIEFERANT"_s}, 2},
-        {7, {u"DIALOG"_s}, 1},
-        {7, {u"BLACKLISTMAIL"_s}, 0},
-        {QVariant(), {u"DIALOG"_s, u"LIEFERANT"_s}, 0},
+        {7, {u"DIALOG"_s, u"LIEFERANT"_s}, {u"DIALOG"_s, u"LIEFERANT"_s}},
+        {7, {u"BLACKLISTMAIL"_s, u"LIEFERANT"_s}, {u"LIEFERANT"_s}},
+        {7, {u"BLACKLISTMAIL"_s}, {}},
+        {QVariant(), {u"DIALOG"_s, u"LIEFERANT"_s}, {}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Kinder.join(u',').toStdString());
         ControlRecWertSetzen(recs_, u"KT_ID"_s, fall.Schluessel, false);
         const QStringList a = KinderLoeschAnweisungen(recs_, u"KONTAKTE"_s, fall.Kinder);
-        ASSERT_EQ(a.size(), fall.Anweisungen);
-        for (const QString& s : a)
-            EXPECT_TRUE(s.contains(u"= 7"_s) || s.contains(u"=7"_s)) << s.toStdString();
+        ASSERT_EQ(a.size(), fall.MitAnweisung.size());
+        for (int i = 0; i < a.size(); ++i) {
+            EXPECT_TRUE(a[i].trimmed().startsWith(u"DELETE FROM "_s + fall.MitAnweisung[i] + u" WHERE"_s))
+                << a[i].toStdString();
+            // The condition is the reference to the record's key, nothing else.
+            EXPECT_EQ(a[i].count(u"="_s), 1) << a[i].toStdString();
+        }
     }
 }
 
@@ -131,8 +135,9 @@ TEST_P(DatensatzLoeschenTest, FehlschlagLoeschtNichtsUndNenntDenGrund)
             db_->exec(u"DROP TRIGGER "_s + Trigger);
         EXPECT_FALSE(e.Geloescht);
         EXPECT_TRUE(e.Meldung.startsWith(fall.MeldungAnfang)) << e.Meldung.toStdString();
-        if (fall.Gesperrt)
+        if (fall.Gesperrt) {
             EXPECT_TRUE(e.Meldung.contains(u"Loeschen gesperrt"_s)) << e.Meldung.toStdString();
+        }
         EXPECT_EQ(Bestand(), u"7,9 / 7-1,7-2,9-1 / 7,9"_s);
         EXPECT_TRUE(q_->isOpen());
         EXPECT_EQ(q_->recordCount(), 2);
@@ -140,7 +145,7 @@ TEST_P(DatensatzLoeschenTest, FehlschlagLoeschtNichtsUndNenntDenGrund)
     db_->exec(u"DROP EXCEPTION E_LOESCHTEST"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modi, DatensatzLoeschenTest,
+INSTANTIATE_TEST_SUITE_P(Modes, DatensatzLoeschenTest,
                          ::testing::Values(TestDatabase::Mode::Embedded, TestDatabase::Mode::Server),
                          ModusName);
 

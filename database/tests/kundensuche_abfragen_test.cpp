@@ -85,7 +85,7 @@ TEST_P(KundensucheAbfrageTest, RechnungsfelderFindenKontakteUeberBeideSpalten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modi, KundensucheAbfrageTest,
+INSTANTIATE_TEST_SUITE_P(Modes, KundensucheAbfrageTest,
                          ::testing::Values(TestDatabase::Mode::Embedded, TestDatabase::Mode::Server), ModusName);
 
 } // namespace
