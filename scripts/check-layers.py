@@ -15,8 +15,7 @@ Inside database/ one order holds as well (a sub-folder includes its own and the 
 
 The windows (shell/, masterdata/, documents/, rental/) write no SQL: they include neither the SQL
 builders (database/sql/) nor platform/data/ directly, but the engine, the queries and the rules.
-This last rule is reported by --zaehlen and enforced once the count is 0 (WINDOWS_ENFORCED; already
-for the folders in FENSTER_ENFORCED).
+This last rule is enforced for every window folder (WINDOWS_ENFORCED); --zaehlen reports the counts.
 
 Tests, benchmarks, fuzz targets and generated files are not checked.
 
@@ -51,11 +50,10 @@ DATABASE_ORDNUNG = ["binding", "sql", "connection", "settings", "schema", "daten
                     "business", "queries"]
 
 FENSTER = ("shell/", "masterdata/", "documents/", "rental/")
-# Set when the windows no longer reach the SQL builders or the data layer directly.
-WINDOWS_ENFORCED = False
-# The window folders that already reach the data only through the engine, the queries and the
-# rules: enforced there before the others follow.
-FENSTER_ENFORCED = ("masterdata/",)
+# The windows reach the data only through the engine, the queries and the rules.
+WINDOWS_ENFORCED = True
+# Window folders enforced one by one while the others were still being moved (empty once all are).
+FENSTER_ENFORCED = ()
 
 
 def qt_widget_header():
@@ -196,8 +194,10 @@ def main(argv):
             print(__doc__)
             return 2
     fehler, widget_dateien, fenster_sql, paare = pruefen(root)
+    sql = sql_in_fenstern(root)
+    if WINDOWS_ENFORCED:
+        fehler += [f"{t}: a window builds a statement; it belongs in its domain's queries" for t in sql]
     if zaehlen:
-        sql = sql_in_fenstern(root)
         print(f"Dateien unter database/ mit Widget-Headern: {len(widget_dateien)}")
         for d in sorted(widget_dateien):
             print(f"  {d}")
