@@ -6,8 +6,10 @@ and function-local statics, unless they are const or constexpr (a const pointer 
 counts as const: the pointer cannot be changed). References are counted by what they bind to,
 so they are left out. Tests, benchmarks and generated files are not part of the count.
 
-Usage: scripts/count-globals.py [--list] [--root=DIR] [folder ...]
-(default: the tree the script lies in; folders core database shell platform)
+Usage: scripts/count-globals.py [--list] [--folders] [--root=DIR] [folder ...]
+(default: the tree the script lies in; every folder of the program, from platform up to app)
+--folders adds one line per folder, "folder: count", before the total; the last line is always
+the total alone.
 The scan reads the source text: comments and string literals are removed, braces are tracked
 to know what is namespace scope. It is a careful reader, not a compiler; --list shows what it
 counted so that a doubtful line can be checked by eye.
@@ -16,7 +18,8 @@ import os
 import re
 import sys
 
-ORDNER = ["core", "database", "shell", "platform"]
+ORDNER = ["platform", "core", "database", "controls", "shell", "masterdata", "documents",
+          "rental", "versionmanager", "setup", "app"]
 AUSGENOMMEN = re.compile(r"/(tests|bench|fuzz)/|_autogen/|/moc_")
 
 KEIN_VARIABLENANFANG = re.compile(
@@ -159,6 +162,7 @@ def dateien(wurzel, ordner):
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     liste = "--list" in sys.argv
+    je_ordner = "--folders" in sys.argv
     wurzel = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     for a in sys.argv[1:]:
         if a.startswith("--root="):
@@ -172,6 +176,11 @@ def main():
     if liste:
         for (pfad, nr), name in sorted(funde.items()):
             print(f"{pfad}:{nr}: {name}")
+    if je_ordner:
+        for o in args or ORDNER:
+            anzahl = sum(1 for (pfad, _) in funde
+                         if pfad == o or pfad.startswith(o.rstrip("/") + os.sep))
+            print(f"{o}: {anzahl}")
     print(len(funde))
 
 
