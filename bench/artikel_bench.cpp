@@ -12,6 +12,7 @@
 //   searched field of every row joined and lower-cased), raw: the goal is at least 5 times faster.
 // Each ratio is printed with the milliseconds the window adds.
 #include "bench/FensterBenchmarks.h"
+#include "controls/FensterRegister.h"
 #include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
@@ -78,7 +79,7 @@ test::TestDatabase& Datenbank(int Anzahl)
     static std::map<int, test::TestDatabase*> dbs;
     test::TestDatabase*& db = dbs[Anzahl];
     if (!db) {
-        delete TF_Artikel::F_Artikel.data();
+        delete FensterRegister::Offen<TF_Artikel>();
         db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
             test::TestDatabase::Mode::Embedded, QStringLiteral("artikel-%1.fdb").arg(Anzahl)));
         SQLDatenbankSetzen(&db->connection());
@@ -107,7 +108,7 @@ TF_Artikel* FensterOeffnen()
 
 void FensterSchliessen()
 {
-    delete TF_Artikel::F_Artikel.data();
+    delete FensterRegister::Offen<TF_Artikel>();
     QCoreApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 // against the same number of plain edits created in one window and the same settings read into
 // them through the client library alone, by one statement prepared once, in the same run.
 #include "bench/FensterBenchmarks.h"
+#include "controls/FensterRegister.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
 #include "core/ProgFuncs.h"
@@ -62,7 +63,7 @@ void BM_EinstellungsfensterOeffnen(benchmark::State& state)
     for (auto _ : state) {
         TFEin_Basis::Fensterzeigen();
         QCoreApplication::processEvents();
-        TFEin_Basis* f = TFEin_Basis::FEin_Basis;
+        TFEin_Basis* f = FensterRegister::Offen<TFEin_Basis>();
         if (!f) {
             state.SkipWithError("Fenster nicht geöffnet");
             break;

@@ -208,7 +208,7 @@ TF_WerkstattAW::TF_WerkstattAW()
 
 TF_WerkstattAW* TF_WerkstattAW::Fensterzeigen(bool FormImHintergrund)
 {
-    return TDatenfensterForm::Fensterzeigen(F_WerkstattAW, FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TF_WerkstattAW>(FormImHintergrund);
 }
 
 TDatenfensterTabelle& TF_WerkstattAW::Kopf() { return *Kern().Tabelle(TabWSAW); }

@@ -21,7 +21,6 @@ class TF_WerkstattAW : public TDatenfensterForm {
 public:
     TF_WerkstattAW();
 
-    static inline QPointer<TF_WerkstattAW> F_WerkstattAW;
     static TF_WerkstattAW* Fensterzeigen(bool FormImHintergrund);
     // Shows the window on the work of that text: the tree nodes holding the text are selected
     // and revealed, the work's row is shown; a selected node without a row is offered for

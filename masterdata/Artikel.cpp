@@ -1,4 +1,5 @@
 #include "masterdata/Artikel.h"
+#include "controls/FensterRegister.h"
 
 #include "controls/CheckListeZeichnen.h"
 #include "controls/Baeume.h"
@@ -308,7 +309,7 @@ TF_Artikel::TF_Artikel()
 
 TF_Artikel* TF_Artikel::Fensterzeigen(bool FormImHintergrund)
 {
-    return TDatenfensterForm::Fensterzeigen(F_Artikel, FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TF_Artikel>(FormImHintergrund);
 }
 
 void TF_Artikel::ArtikelZeigen(const QString& ID_text)
@@ -320,7 +321,9 @@ void TF_Artikel::ArtikelZeigen(const QString& ID_text)
     const int ID = t.toInt(&ok);
     if (!ok || ID < 0)
         return;
-    TF_Artikel* f = F_Artikel ? F_Artikel.data() : Fensterzeigen(false);
+    TF_Artikel* f = FensterRegister::Offen<TF_Artikel>();
+    if (!f)
+        f = Fensterzeigen(false);
     f->DatensatzMitIdZeigen(QString::number(ID));
 }
 

@@ -28,7 +28,6 @@ class TF_Artikel : public TDatenfensterForm {
 public:
     TF_Artikel();
 
-    static inline QPointer<TF_Artikel> F_Artikel;
     static TF_Artikel* Fensterzeigen(bool FormImHintergrund = false);
     // Shows the article of that ID (a non-negative whole number as text; anything else does
     // nothing), opening the window when needed.

@@ -1,4 +1,5 @@
 #include "masterdata/ArtikelImport.h"
+#include "controls/FensterRegister.h"
 
 #include "controls/Baeume.h"
 #include "core/Datum.h"
@@ -95,12 +96,12 @@ TArtikelImportEinstellungen ArtikelImportEinstellungenLesen()
 
 void ArtikelFensterAktualisieren()
 {
-    if (TF_Artikelgruppen* g = TF_Artikelgruppen::F_Artikelgruppen) {
+    if (TF_Artikelgruppen* g = FensterRegister::Offen<TF_Artikelgruppen>()) {
         TreeViewAusBlobDivLaden(*g->ui.TV, BlobDivBaumArtikelgruppen);
         g->ui.TV->sortItems(0, Qt::AscendingOrder);
         g->AlleArtikelgruppenAnzeigen();
     }
-    if (TF_Artikel* a = TF_Artikel::F_Artikel) {
+    if (TF_Artikel* a = FensterRegister::Offen<TF_Artikel>()) {
         TreeViewAusBlobDivLaden(*a->ui.TV, BlobDivBaumArtikelgruppen);
         a->ui.TV->sortItems(0, Qt::AscendingOrder);
         a->A_SuchenExecute(a->Kopf());

@@ -119,7 +119,7 @@ TF_Artikelgruppen::TF_Artikelgruppen()
 
 TF_Artikelgruppen* TF_Artikelgruppen::Fensterzeigen(bool FormImHintergrund)
 {
-    return TDatenfensterForm::Fensterzeigen(F_Artikelgruppen, FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TF_Artikelgruppen>(FormImHintergrund);
 }
 
 TDatenfensterTabelle& TF_Artikelgruppen::Kopf()

@@ -33,7 +33,6 @@ class TF_Artikelgruppen : public TDatenfensterForm {
 public:
     TF_Artikelgruppen();
 
-    static inline QPointer<TF_Artikelgruppen> F_Artikelgruppen;
     static TF_Artikelgruppen* Fensterzeigen(bool FormImHintergrund = false);
     // Shows the group with that text (list and tree); an empty text does nothing.
     static void ArtikelgruppeZeigen(const QString& Artikelgruppe);

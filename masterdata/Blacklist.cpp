@@ -36,7 +36,7 @@ TF_Blacklist::TF_Blacklist()
 
 TF_Blacklist* TF_Blacklist::Fensterzeigen()
 {
-    TF_Blacklist* f = TDatenfensterForm::Fensterzeigen(F_Blacklist, false);
+    TF_Blacklist* f = TDatenfensterForm::Fensterzeigen<TF_Blacklist>(false);
     f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     return f;
 }

@@ -14,7 +14,6 @@ class TF_Blacklist : public TDatenfensterForm {
 public:
     TF_Blacklist();
 
-    static inline QPointer<TF_Blacklist> F_Blacklist;
     static TF_Blacklist* Fensterzeigen();
     // Shows the window on the first listed address that begins with the given text (case
     // matters); when none does, the current row stays.

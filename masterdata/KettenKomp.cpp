@@ -1,4 +1,5 @@
 #include "masterdata/KettenKomp.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Fahrradrechner.h"
 #include "controls/Fenster.h"
@@ -102,10 +103,9 @@ TF_KettenKomp::TF_KettenKomp()
 
 TF_KettenKomp* TF_KettenKomp::Fensterzeigen(bool FormImHintergrund)
 {
-    if (!F_KettenKomp)
-        F_KettenKomp = new TF_KettenKomp();
-    FormZeigen(F_KettenKomp, FormImHintergrund, u"Kettentrieb-Kompatibilität"_s);
-    return F_KettenKomp;
+    TF_KettenKomp* f = FensterRegister::OffenOderNeu<TF_KettenKomp>();
+    FormZeigen(f, FormImHintergrund, u"Kettentrieb-Kompatibilität"_s);
+    return f;
 }
 
 TDatenfensterTabelle& TF_KettenKomp::Kurbel()

@@ -16,7 +16,6 @@ class TF_KettenKomp : public TDatenfensterForm {
 public:
     TF_KettenKomp();
 
-    static inline QPointer<TF_KettenKomp> F_KettenKomp;
     static TF_KettenKomp* Fensterzeigen(bool FormImHintergrund);
 
     TDatenfensterTabelle& Kurbel();

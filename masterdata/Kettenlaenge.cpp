@@ -1,4 +1,5 @@
 #include "masterdata/Kettenlaenge.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Fahrradrechner.h"
 #include "controls/Fenster.h"
@@ -30,13 +31,12 @@ TF_Kettenlaenge::TF_Kettenlaenge()
 
 TF_Kettenlaenge* TF_Kettenlaenge::Fensterzeigen()
 {
-    if (!F_Kettenlaenge)
-        F_Kettenlaenge = new TF_Kettenlaenge();
-    F_Kettenlaenge->setWindowState(F_Kettenlaenge->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    F_Kettenlaenge->show();
-    F_Kettenlaenge->raise();
-    F_Kettenlaenge->activateWindow();
-    return F_Kettenlaenge;
+    TF_Kettenlaenge* f = FensterRegister::OffenOderNeu<TF_Kettenlaenge>();
+    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    f->show();
+    f->raise();
+    f->activateWindow();
+    return f;
 }
 
 void TF_Kettenlaenge::KettenlaengeBerechnen()

@@ -14,7 +14,6 @@ class TF_Kettenlaenge : public QWidget {
 public:
     TF_Kettenlaenge();
 
-    static inline QPointer<TF_Kettenlaenge> F_Kettenlaenge;
     static TF_Kettenlaenge* Fensterzeigen();
 
     void KettenlaengeBerechnen();

@@ -1,4 +1,5 @@
 #include "masterdata/Kontakte.h"
+#include "controls/FensterRegister.h"
 #include "masterdata/KontakteImport.h"
 
 #include "core/Bundeslaender.h"
@@ -760,9 +761,9 @@ bool TFkontakte::eventFilter(QObject* Objekt, QEvent* Event)
 TFkontakte* TFkontakte::Fensterzeigen(QWidget* AufrufDurchForm, bool KontaktNeuEintragen,
                                       ui::ActionList* AL, TActionQuelle AQ, bool FormimHintergrund)
 {
-    TFkontakte* f = Fkontakte;
+    TFkontakte* f = FensterRegister::Offen<TFkontakte>();
     if (!f)
-        f = TDatenfensterForm::Fensterzeigen(Fkontakte, FormimHintergrund);
+        f = TDatenfensterForm::Fensterzeigen<TFkontakte>(FormimHintergrund);
     f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     bool Angenommen = true;
     if (f->isVisible() && !TransferListe.isEmpty()
@@ -827,7 +828,7 @@ void TFkontakte::Kontaktanzeigen(const QString& IDtext)
     const qlonglong id = t.toLongLong(&ok);
     if (t.isEmpty() || !ok || id < 0)
         return;
-    TFkontakte* f = Fkontakte;
+    TFkontakte* f = FensterRegister::Offen<TFkontakte>();
     if (!f)
         f = Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
     f->KontaktMitIdZeigen(id);

@@ -24,7 +24,6 @@ class TFkontakte : public TDatenfensterForm {
 public:
     TFkontakte();
 
-    static inline QPointer<TFkontakte> Fkontakte;
     // Creates the window when needed and shows it. A transfer list of contact fields starts a new
     // contact prefilled with them (no "KT_ID" or an empty one) or offers the values for merging
     // into the contact of that key. With KontaktNeuEintragen, a new contact saved next is entered

@@ -63,7 +63,7 @@ TF_WSobjekte::TF_WSobjekte()
 
 TF_WSobjekte* TF_WSobjekte::Fensterzeigen(bool FormImHintergrund)
 {
-    return TDatenfensterForm::Fensterzeigen(F_WSobjekte, FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TF_WSobjekte>(FormImHintergrund);
 }
 
 TF_WSobjekte* TF_WSobjekte::ObjektAnzeigen(const QString& IDtext)

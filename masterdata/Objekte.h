@@ -16,7 +16,6 @@ class TF_WSobjekte : public TDatenfensterForm {
 public:
     TF_WSobjekte();
 
-    static inline QPointer<TF_WSobjekte> F_WSobjekte;
     static TF_WSobjekte* Fensterzeigen(bool FormImHintergrund);
     // Shows the object of that ID; a text that is no whole number of 0 or more does nothing.
     static TF_WSobjekte* ObjektAnzeigen(const QString& IDtext);

@@ -170,7 +170,7 @@ TF_Preisschild::TF_Preisschild()
 
 TF_Preisschild* TF_Preisschild::Fensterzeigen()
 {
-    TF_Preisschild* f = TDatenfensterForm::Fensterzeigen(F_Preisschild, false);
+    TF_Preisschild* f = TDatenfensterForm::Fensterzeigen<TF_Preisschild>(false);
     f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
     return f;
 }

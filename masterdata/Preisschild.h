@@ -21,7 +21,6 @@ class TF_Preisschild : public TDatenfensterForm {
 public:
     TF_Preisschild();
 
-    static inline QPointer<TF_Preisschild> F_Preisschild;
     static TF_Preisschild* Fensterzeigen();
 
     TDatenfensterTabelle& Kopf();

@@ -1,4 +1,5 @@
 #include "masterdata/Speichenlaenge.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Fahrradrechner.h"
 #include "controls/Fenster.h"
@@ -169,10 +170,9 @@ TF_Speichenlaenge::TF_Speichenlaenge()
 
 TF_Speichenlaenge* TF_Speichenlaenge::Fensterzeigen(bool FormImHintergrund)
 {
-    if (!F_Speichenlaenge)
-        F_Speichenlaenge = new TF_Speichenlaenge();
-    FormZeigen(F_Speichenlaenge, FormImHintergrund, u"Speichenlängen"_s);
-    return F_Speichenlaenge;
+    TF_Speichenlaenge* f = FensterRegister::OffenOderNeu<TF_Speichenlaenge>();
+    FormZeigen(f, FormImHintergrund, u"Speichenlängen"_s);
+    return f;
 }
 
 TDatenfensterTabelle& TF_Speichenlaenge::Felgen()

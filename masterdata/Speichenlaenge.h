@@ -17,7 +17,6 @@ class TF_Speichenlaenge : public TDatenfensterForm {
 public:
     TF_Speichenlaenge();
 
-    static inline QPointer<TF_Speichenlaenge> F_Speichenlaenge;
     static TF_Speichenlaenge* Fensterzeigen(bool FormImHintergrund);
 
     TDatenfensterTabelle& Felgen();

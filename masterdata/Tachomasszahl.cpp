@@ -1,4 +1,5 @@
 #include "masterdata/Tachomasszahl.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Fahrradrechner.h"
 #include "controls/fenster/Layouts.h"
@@ -41,13 +42,12 @@ TF_Tachomasszahl::TF_Tachomasszahl()
 
 TF_Tachomasszahl* TF_Tachomasszahl::Fensterzeigen()
 {
-    if (!F_Tachomasszahl)
-        F_Tachomasszahl = new TF_Tachomasszahl();
-    F_Tachomasszahl->setWindowState(F_Tachomasszahl->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    F_Tachomasszahl->show();
-    F_Tachomasszahl->raise();
-    F_Tachomasszahl->activateWindow();
-    return F_Tachomasszahl;
+    TF_Tachomasszahl* f = FensterRegister::OffenOderNeu<TF_Tachomasszahl>();
+    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    f->show();
+    f->raise();
+    f->activateWindow();
+    return f;
 }
 
 void TF_Tachomasszahl::CBbreiteChange()

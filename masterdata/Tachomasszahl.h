@@ -14,7 +14,6 @@ class TF_Tachomasszahl : public QWidget {
 public:
     TF_Tachomasszahl();
 
-    static inline QPointer<TF_Tachomasszahl> F_Tachomasszahl;
     // Creates the window on first use, makes it normal and shows it.
     static TF_Tachomasszahl* Fensterzeigen();
 

@@ -1,5 +1,6 @@
 // The cockpit window: function tree, search, recent list, reopening the last window, docking.
 #include "shell/Cockpit.h"
+#include "controls/FensterRegister.h"
 #include "controls/FensterDienste.h"
 
 #include "controls/Baeume.h"
@@ -110,7 +111,7 @@ TFcockpit::TFcockpit()
 {
     setObjectName(QStringLiteral("Fcockpit"));
     setAttribute(Qt::WA_DeleteOnClose);
-    Fcockpit = this;
+    FensterRegister::Anmelden(this, typeid(TFcockpit));
     Log1(QStringLiteral("FCockpit.create 1"));
     setWindowTitle(QStringLiteral("Cockpit"));
     setMinimumSize(200, 400);
@@ -228,15 +229,14 @@ TFcockpit::TFcockpit()
 
 TFcockpit::~TFcockpit()
 {
-    if (Fcockpit == this)
-        Fcockpit = nullptr;
+    FensterRegister::Abmelden(this);
 }
 
 TFcockpit* TFcockpit::ErzeugenWennNoetig()
 {
-    if (!Fcockpit)
-        new TFcockpit();
-    return Fcockpit;
+    if (TFcockpit* c = FensterRegister::Offen<TFcockpit>())
+        return c;
+    return new TFcockpit();
 }
 
 void TFcockpit::ControlsAnpassen()
@@ -291,7 +291,7 @@ void TFcockpit::closeEvent(QCloseEvent* e)
     const int alteBreite = width();
     e->accept();
     setProperty("korvFreigegeben", true);
-    Fcockpit = nullptr;
+    FensterRegister::Abmelden(this);
     CockpitAbdocken(alterLeft, alteBreite);
 }
 
@@ -378,8 +378,9 @@ void TFcockpit::TVDblClick()
         if (!selbst)
             return;
         InTVzuletztEintragen(thema, kapitel);
-        if (F_VersionsAenderungen && !(thema == u"Versions-Änderungen" && kapitel == u"System"))
-            F_VersionsAenderungen->close();
+        auto* v = FensterRegister::Offen<TF_VersionsAenderungen>();
+        if (v && !(thema == u"Versions-Änderungen" && kapitel == u"System"))
+            v->close();
     } else {
         ui::DialogService::information(
             MeldungMitWerten(QStringLiteral("Programmfunktion  @@  wurde nicht gefunden"), thema));
@@ -563,7 +564,7 @@ static void NebenCockpitEinpassen(QWidget* w, const QRect& cockpit, const QRect&
 
 void CockpitAndocken()
 {
-    TFcockpit* c = Fcockpit;
+    TFcockpit* c = FensterRegister::Offen<TFcockpit>();
     if (!c)
         return;
     const QRect ab = Arbeitsbereich();
@@ -613,7 +614,7 @@ void CockpitAbdocken(int AlterLeft, int AlteBreite)
 
 void CockpitSichtbarSetzen(bool Value)
 {
-    TFcockpit* c = Fcockpit;
+    TFcockpit* c = FensterRegister::Offen<TFcockpit>();
     if (!c)
         return;
     const int alterLeft = c->x();
@@ -648,19 +649,48 @@ int CockpitHilfeKontext(const QString& Thema)
     return kontexte.value(Thema.trimmed().toLower(), 10);
 }
 
+namespace {
+
+// The report a layout preview shows; it must outlive the preview, so the window holds it.
+struct TVorschauBericht {
+    report::Report Bericht;
+};
+
+// The layout preview window together with its report.
+class TLayoutVorschau : private TVorschauBericht, public report::ReportPreview {
+public:
+    explicit TLayoutVorschau(const QString& Bereich)
+        : report::ReportPreview(Aufgebaut(Bericht, Bereich))
+    {
+    }
+
+private:
+    static report::Report& Aufgebaut(report::Report& R, const QString& Bereich)
+    {
+        LayoutVorschauBerichtAufbauen(R, Bereich);
+        return R;
+    }
+};
+
+} // namespace
+
 void TFcockpit::LayoutVorschauZeigen(const QString& Bereich)
 {
-    // One preview at a time; the report lives as long as its window.
-    static report::Report Bericht;
-    static QPointer<report::ReportPreview> Vorschau;
-    delete Vorschau.data();
-    LayoutVorschauBerichtAufbauen(Bericht, Bereich);
-    Vorschau = new report::ReportPreview(Bericht);
+    // One preview at a time: a new one replaces the open one.
+    delete FensterRegister::Offen<TLayoutVorschau>();
+    auto* Vorschau = FensterRegister::OffenOderNeu<TLayoutVorschau>(
+        [&] { return new TLayoutVorschau(Bereich); });
     Vorschau->setObjectName(QStringLiteral("LayoutVorschau"));
     Vorschau->setAttribute(Qt::WA_DeleteOnClose);
     Vorschau->setWindowTitle(QStringLiteral("Vorschau ") + Bereich);
     Vorschau->show();
     Vorschau->raise();
+}
+
+bool CockpitSichtbar()
+{
+    const TFcockpit* c = FensterRegister::Offen<TFcockpit>();
+    return c && c->isVisible();
 }
 
 } // namespace korv

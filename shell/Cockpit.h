@@ -40,7 +40,7 @@ inline const QString SchluesselHinweistexteAusblenden = QStringLiteral("User_Hin
 class TFcockpit : public QWidget {
     Q_OBJECT
 public:
-    // Creates the cockpit (not shown); the program-wide Fcockpit points to it until it closes.
+    // Creates the cockpit (not shown); it is found among the open windows until it closes.
     TFcockpit();
     ~TFcockpit() override;
 
@@ -95,8 +95,8 @@ private:
     bool versionAusstehend_ = false;
 };
 
-// The program-wide cockpit; empty while it does not exist.
-inline QPointer<TFcockpit> Fcockpit;
+// Whether the cockpit exists and is shown.
+bool CockpitSichtbar();
 
 // Shows (when hidden) or sets the cockpit's visibility, and docks or undocks it.
 void CockpitSichtbarSetzen(bool Value);

@@ -1,5 +1,6 @@
 // The developer information window.
 #include "shell/EntwicklerInfo.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Datenfelder.h"
 #include "controls/Komponenten.h"
@@ -89,17 +90,16 @@ TF_info::TF_info()
 
 TF_info::~TF_info()
 {
-    if (F_info == this)
-        F_info = nullptr;
+    FensterRegister::Abmelden(this);
 }
 
 void TF_info::Fensterzeigen(const QString& Ausgabe, const QString& Titel, int Hoehe, int Breite, QWidget* Form)
 {
-    if (!F_info) {
-        F_info = new TF_info();
-        ShellFensterLayoutLesen(F_info);
-    }
-    TF_info* f = F_info;
+    TF_info* f = FensterRegister::OffenOderNeu<TF_info>([] {
+        auto* neu = new TF_info();
+        ShellFensterLayoutLesen(neu);
+        return neu;
+    });
     f->setWindowState(Qt::WindowNoState);
     if (Hoehe > 100)
         f->resize(f->width(), Hoehe);
@@ -169,7 +169,8 @@ void TF_info::closeEvent(QCloseEvent* e)
     ShellFensterLayoutSchreiben(this);
     e->accept();
     setProperty("korvFreigegeben", true);
-    F_info = nullptr;
+    // A closed window is no longer found, though its deletion is still to come.
+    FensterRegister::Abmelden(this);
 }
 
 void TF_info::keyPressEvent(QKeyEvent* e)

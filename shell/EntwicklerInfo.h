@@ -45,7 +45,4 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// The program-wide window; empty while it is closed.
-inline QPointer<TF_info> F_info;
-
 } // namespace korv

@@ -1,5 +1,6 @@
 // Today's log file in the desktop's viewer or in the developer information window.
 #include "shell/LogAnsicht.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Log.h"
 #include "core/Meldungen.h"
@@ -32,8 +33,8 @@ void LogDateiZeigen()
     }
     TF_info::Fensterzeigen(QString::fromUtf8(f.readAll()), datei, -1, -1, nullptr);
     // The newest lines are at the end.
-    if (F_info)
-        F_info->Minfo->verticalScrollBar()->setValue(F_info->Minfo->verticalScrollBar()->maximum());
+    if (TF_info* f = FensterRegister::Offen<TF_info>())
+        f->Minfo->verticalScrollBar()->setValue(f->Minfo->verticalScrollBar()->maximum());
 }
 
 } // namespace korv

@@ -1,5 +1,6 @@
 // The main frame: tool bar, status bar, first-display checks, shutdown and the shell services.
 #include "shell/Rahmen.h"
+#include "controls/FensterRegister.h"
 
 #include "controls/Fenster.h"
 #include "core/FirmenDaten.h"
@@ -121,7 +122,7 @@ TFrahmen::TFrahmen()
 {
     setObjectName(QStringLiteral("Frahmen"));
     setWindowTitle(QStringLiteral("Korvantis"));
-    Frahmen = this;
+    FensterRegister::Anmelden(this, typeid(TFrahmen));
     ShellDiensteSetzen(this);
     Log(QStringLiteral("Frahmen.FormCreate"));
 
@@ -176,8 +177,7 @@ TFrahmen::~TFrahmen()
 {
     if (&Shell() == static_cast<ShellDienste*>(this))
         ShellDiensteSetzen(nullptr);
-    if (Frahmen == this)
-        Frahmen = nullptr;
+    FensterRegister::Abmelden(this);
 }
 
 // --- tool bar --------------------------------------------------------------------------------
@@ -267,8 +267,8 @@ void TFrahmen::ToolButtonKlick(QToolButton* Button)
     ProgFunc_ZuBildindex(Tag(Button), kapitel, thema, hinweis);
     Log(QStringLiteral("Frahmen.TButton_MouseUp 2"), 1);
     if (korv::ProgFunc_Ausfuehren(kapitel, thema, nullptr, false, false)) {
-        if (Fcockpit)
-            Fcockpit->InTVzuletztEintragen(thema, kapitel);
+        if (TFcockpit* c = FensterRegister::Offen<TFcockpit>())
+            c->InTVzuletztEintragen(thema, kapitel);
     } else {
         ui::DialogService::information(QStringLiteral("Keine Funktion für Button   Kapitel:") + kapitel
                                        + QStringLiteral("   Thema:") + thema + QStringLiteral("Tag:")
@@ -442,13 +442,14 @@ void TFrahmen::showEvent(QShowEvent* e)
         TFcockpit* c = TFcockpit::ErzeugenWennNoetig();
         c->show();
     }
-    if (Fcockpit && Fcockpit->isVisible() && QApplication::activeWindow() != Fcockpit)
+    TFcockpit* cockpit = FensterRegister::Offen<TFcockpit>();
+    if (cockpit && cockpit->isVisible() && QApplication::activeWindow() != cockpit)
         CockpitSichtbarSetzen(true);
     StatusBar->ProgressBar_PositionIn_Statusbar();
-    if (F_VersionsAenderungen)
-        F_VersionsAenderungen->showMaximized();
-    if (Fcockpit) {
-        const QStringList z = Fcockpit->ZuletztListe();
+    if (auto* v = FensterRegister::Offen<TF_VersionsAenderungen>())
+        v->showMaximized();
+    if (cockpit) {
+        const QStringList z = cockpit->ZuletztListe();
         if (z.size() == 1 && TextGleich(z.first(), QStringLiteral("Mietauftrag (Vermietung)"))) {
             if (QWidget* m = OffenesFenster(QStringLiteral("Fmiethead")))
                 m->showMaximized();
@@ -561,7 +562,7 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
         }
     }
     Log(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
-    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), bool(Fcockpit && Fcockpit->isVisible()),
+    ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), CockpitSichtbar(),
                              Tdatentyp::b);
     korv::OffeneFensterSchliessen(false);
     korv::OffeneFensterSchliessen(true);
@@ -601,12 +602,12 @@ void TFrahmen::FormClose()
 
 void TFrahmen::StartbildSchritt(const QString& Text)
 {
-    if (FStartbild)
-        FStartbild->Schritt(Text);
+    if (TFStartbild* s = FensterRegister::Offen<TFStartbild>())
+        s->Schritt(Text);
 }
 
 QWidget* TFrahmen::Rahmen() const { return const_cast<TFrahmen*>(this); }
-QWidget* TFrahmen::Cockpit() const { return Fcockpit.data(); }
+QWidget* TFrahmen::Cockpit() const { return FensterRegister::Offen<TFcockpit>(); }
 
 void TFrahmen::StatusbarTextSetzen(const QString& Text, int Panel) { StatusBar->TextSetzen(Text, Panel); }
 

@@ -109,9 +109,6 @@ private:
     bool schemaPruefungErledigt_ = false;
 };
 
-// The one main frame; empty before it is created and after it is gone.
-inline QPointer<TFrahmen> Frahmen;
-
 // Exit code the start-up returns after the message loop: non-zero when the frame closed because
 // the program cannot work with this database.
 inline int RahmenExitCode = 0;

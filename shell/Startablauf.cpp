@@ -1,5 +1,6 @@
 // The main program's start-up sequence.
 #include "shell/Startablauf.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
@@ -50,8 +51,8 @@ void Log(const QString& t, quint16 level = 3) { LogZeileSchreiben(t, true, level
 
 void Schritt(const QString& t)
 {
-    if (FStartbild)
-        FStartbild->Schritt(t);
+    if (TFStartbild* s = FensterRegister::Offen<TFStartbild>())
+        s->Schritt(t);
 }
 
 QByteArray Cp1252(const QString& t)
@@ -75,8 +76,8 @@ void NachSchemaPruefung()
     GlobaleConfigsLesen();
     PrioFarbenLesen();
     AlleConfigsLesen(false);
-    if (Fcockpit)
-        Fcockpit->SchemaAngelegt();
+    if (TFcockpit* c = FensterRegister::Offen<TFcockpit>())
+        c->SchemaAngelegt();
     else
         BenutzerrechteLesen();
 }
@@ -145,9 +146,9 @@ TStartablauf::~TStartablauf()
 
 void TStartablauf::Freigeben()
 {
-    delete FStartbild.data();
-    delete Fcockpit.data();
-    delete Frahmen.data();
+    delete FensterRegister::Offen<TFStartbild>();
+    delete FensterRegister::Offen<TFcockpit>();
+    delete FensterRegister::Offen<TFrahmen>();
     DatenbankPruefungBeenden();
     DBLibFreigeben();
     DatConnFreigeben();
@@ -310,10 +311,11 @@ void TStartablauf::RahmenZeigen(QApplication& App)
 {
     (void)App;
     Log(QStringLiteral("Kurz Vor Application.run"));
-    Frahmen->show();
-    Frahmen->raise();
-    Frahmen->activateWindow();
-    Log(QStringLiteral("Application.MainForm: ") + Frahmen->objectName(), 1);
+    TFrahmen* rahmen = FensterRegister::Offen<TFrahmen>();
+    rahmen->show();
+    rahmen->raise();
+    rahmen->activateWindow();
+    Log(QStringLiteral("Application.MainForm: ") + rahmen->objectName(), 1);
     Log(QStringLiteral("Direkt Vor Application.run"));
 }
 
@@ -325,8 +327,9 @@ int TStartablauf::Ausfuehren(QApplication& App)
         return 128 + signal;
     RahmenZeigen(App);
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(Frahmen.data(), &QObject::destroyed, &App, [] { QApplication::quit(); });
-    Frahmen->setAttribute(Qt::WA_DeleteOnClose);
+    TFrahmen* rahmen = FensterRegister::Offen<TFrahmen>();
+    QObject::connect(rahmen, &QObject::destroyed, &App, [] { QApplication::quit(); });
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
     const int code = App.exec();
     return RahmenExitCode != 0 ? RahmenExitCode : code;
 }
@@ -360,7 +363,7 @@ int KorvantisAusfuehren(QApplication& App)
         if (code == StartOk && messung == u"cockpit") {
             start.RahmenZeigen(App);
             // Queued after the first display's checks.
-            QTimer::singleShot(0, &App, [] { QApplication::exit(Fcockpit && Fcockpit->isVisible() ? 0 : 5); });
+            QTimer::singleShot(0, &App, [] { QApplication::exit(CockpitSichtbar() ? 0 : 5); });
             return App.exec();
         }
         if (code == StartOk)

@@ -1,5 +1,6 @@
 // The splash window of the start-up.
 #include "shell/Startbild.h"
+#include "controls/FensterRegister.h"
 
 #include "platform/ui/DialogService.h"
 
@@ -41,15 +42,14 @@ TFStartbild::TFStartbild()
     lay->addWidget(Lprogress);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
-    FStartbild = this;
+    FensterRegister::Anmelden(this, typeid(TFStartbild));
     // It stays on top of everything, so a message of the start-up would be hidden behind it.
     ui::DialogService::stepAsideWhileAsking(this);
 }
 
 TFStartbild::~TFStartbild()
 {
-    if (FStartbild == this)
-        FStartbild = nullptr;
+    FensterRegister::Abmelden(this);
 }
 
 void TFStartbild::Schritt(const QString& Text)

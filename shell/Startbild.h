@@ -29,7 +29,4 @@ public:
 // is gone: the start-up's trace).
 inline QStringList StartbildProtokoll;
 
-// The splash window while the start-up runs; empty before and after.
-inline QPointer<TFStartbild> FStartbild;
-
 } // namespace korv

@@ -1,5 +1,6 @@
 // The version notes window and the notes built into the program.
 #include "shell/VersionsAenderungen.h"
+#include "controls/FensterRegister.h"
 
 #include "controls/Fenster.h"
 #include "core/Log.h"
@@ -96,15 +97,12 @@ TF_VersionsAenderungen::TF_VersionsAenderungen()
 
 TF_VersionsAenderungen::~TF_VersionsAenderungen()
 {
-    if (F_VersionsAenderungen == this)
-        F_VersionsAenderungen = nullptr;
+    FensterRegister::Abmelden(this);
 }
 
 void TF_VersionsAenderungen::Fensterzeigen(bool AufrufNachNeuerVersion)
 {
-    if (!F_VersionsAenderungen)
-        F_VersionsAenderungen = new TF_VersionsAenderungen();
-    TF_VersionsAenderungen* f = F_VersionsAenderungen;
+    TF_VersionsAenderungen* f = FensterRegister::OffenOderNeu<TF_VersionsAenderungen>();
     f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     f->AutomatischAufgerufen = AufrufNachNeuerVersion;
     LogZeileSchreiben(QStringLiteral("F_VersionsAenderungen.AutomatischAufgerufen: ")
@@ -155,9 +153,9 @@ void TF_VersionsAenderungen::closeEvent(QCloseEvent* e)
     ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, ProgrammVersion(), Tdatentyp::s);
     e->accept();
     setProperty("korvFreigegeben", true);
-    F_VersionsAenderungen = nullptr;
-    if (nachUpdate && Fcockpit)
-        Fcockpit->ZuletztGewaehltesFensterZeigen(false);
+    FensterRegister::Abmelden(this);
+    if (TFcockpit* c = FensterRegister::Offen<TFcockpit>(); nachUpdate && c)
+        c->ZuletztGewaehltesFensterZeigen(false);
 }
 
 } // namespace korv

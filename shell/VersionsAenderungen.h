@@ -55,7 +55,4 @@ private:
     void SpaltenAnpassen();
 };
 
-// The program-wide window; empty while it is closed.
-inline QPointer<TF_VersionsAenderungen> F_VersionsAenderungen;
-
 } // namespace korv

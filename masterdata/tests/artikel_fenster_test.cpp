@@ -4,6 +4,7 @@
 // page: standard VAT, gross and net both ways, overlapping periods refused, end before start
 // set back, a VAT name without a rate on the day an error rather than a wrong net price.
 #include "shell/tests/fenster_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
@@ -83,9 +84,9 @@ TEST_F(ArtikelFensterTest, OeffnenUeberDenVerteilerOhneMeldung)
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
     }
-    ASSERT_TRUE(TF_Artikel::F_Artikel);
-    EXPECT_EQ(TF_Artikel::F_Artikel->windowTitle(), u"Artikel"_s);
-    EXPECT_EQ(TF_Artikel::F_Artikel->Kopf().FDQ->recordCount(), 2);
+    ASSERT_TRUE(FensterRegister::Offen<TF_Artikel>());
+    EXPECT_EQ(FensterRegister::Offen<TF_Artikel>()->windowTitle(), u"Artikel"_s);
+    EXPECT_EQ(FensterRegister::Offen<TF_Artikel>()->Kopf().FDQ->recordCount(), 2);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
@@ -124,10 +125,10 @@ TEST_F(ArtikelFensterTest, ArtikelZeigenNurMitGanzerZahl)
 {
     for (const QString& t : {u""_s, u"12a"_s, u"-3"_s, u"1' OR '1'='1"_s})
         TF_Artikel::ArtikelZeigen(t);
-    EXPECT_FALSE(TF_Artikel::F_Artikel);
+    EXPECT_FALSE(FensterRegister::Offen<TF_Artikel>());
     TF_Artikel::ArtikelZeigen(u" 1 "_s);
-    ASSERT_TRUE(TF_Artikel::F_Artikel);
-    TF_Artikel* f = Gezeigt(TF_Artikel::F_Artikel.data());
+    ASSERT_TRUE(FensterRegister::Offen<TF_Artikel>());
+    TF_Artikel* f = Gezeigt(FensterRegister::Offen<TF_Artikel>());
     EXPECT_EQ(f->ui.E_Bezeichnung1->text(), u"Renner"_s);
     // The group names slot 3 only.
     EXPECT_TRUE(f->findChild<QWidget*>(u"E_Eigenschaft3"_s)->isVisibleTo(f));

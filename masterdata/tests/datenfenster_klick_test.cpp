@@ -3,6 +3,7 @@
 // loads its row, and a change saved after the click lands on exactly that row. Worked through
 // the contacts window's own buttons and a user's mouse clicks on the lists.
 #include "masterdata/tests/kontakte_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "platform/ui/DateTimePicker.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -257,7 +258,7 @@ TEST_F(DatenfensterKlickTest, ZeilenlistenNachNeuerZeile)
         db().exec(u"DELETE FROM KONTAKTE"_s);
         KontaktEinfuegen(1, u"Meier"_s);
         TFkontakte::Kontaktanzeigen(u"1"_s);
-        TFkontakte* f = TFkontakte::Fkontakte;
+        TFkontakte* f = FensterRegister::Offen<TFkontakte>();
         ASSERT_TRUE(f);
         Gezeigt(f);
         UhrEinsetzen(f);

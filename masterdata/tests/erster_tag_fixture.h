@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/tests/start_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "shell/tests/cockpit_klick.h"
 
@@ -30,7 +31,7 @@ protected:
         // Every window the test opened goes; the frame and the cockpit go with the start.
         QList<QPointer<QWidget>> Offen;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget() && w->isVisible() && w != Fcockpit.data() && w != Frahmen.data())
+            if (!w->parentWidget() && w->isVisible() && w != FensterRegister::Offen<TFcockpit>() && w != FensterRegister::Offen<TFrahmen>())
                 Offen << w;
         for (const QPointer<QWidget>& w : Offen)
             delete w.data();
@@ -49,13 +50,13 @@ protected:
         LeereDatenbank();
         ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join(u'|').toStdString();
         RahmenZeigen();
-        ASSERT_TRUE(Fcockpit && Fcockpit->isVisible());
+        ASSERT_TRUE(CockpitSichtbar());
         dialoge->clear();
     }
     template <typename T>
     T* AusDemCockpit(const QString& Thema, const QString& Fenster)
     {
-        ImCockpitDoppelklicken(Fcockpit, Thema);
+        ImCockpitDoppelklicken(FensterRegister::Offen<TFcockpit>(), Thema);
         QApplication::processEvents();
         auto* f = qobject_cast<T*>(OffenesFenster(Fenster));
         EXPECT_NE(f, nullptr) << Fenster.toStdString();

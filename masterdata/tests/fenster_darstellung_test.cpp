@@ -3,6 +3,7 @@
 // every caption whole, keeps its controls apart on every page of its page controls, and opens
 // without any message. Each fault names the window and the widgets.
 #include "masterdata/tests/erster_tag_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Benutzerrechte.h"
 #include "tests/support/Fensterpruefung.h"
@@ -72,7 +73,7 @@ TEST_F(ErsterTagTest, JedesFensterAusDemCockpitPasstAufDenBildschirm)
         if (z.Art != ProgFuncArt::Fenster || !ProgFuncZielVorhanden(z.Thema))
             continue;
         // Only what the cockpit offers is reached from it.
-        if (Fcockpit->TV->findItems(z.Thema, Qt::MatchExactly | Qt::MatchRecursive).size() != 1)
+        if (FensterRegister::Offen<TFcockpit>()->TV->findItems(z.Thema, Qt::MatchExactly | Qt::MatchRecursive).size() != 1)
             continue;
         SCOPED_TRACE(z.Thema.toStdString());
         dialoge->clear();
@@ -80,7 +81,7 @@ TEST_F(ErsterTagTest, JedesFensterAusDemCockpitPasstAufDenBildschirm)
         if (MitPasswort)
             dialoge->answerText(StandardAdminPasswort);
         const QList<QWidget*> Vorher = Sichtbar();
-        ImCockpitDoppelklicken(Fcockpit, z.Thema);
+        ImCockpitDoppelklicken(FensterRegister::Offen<TFcockpit>(), z.Thema);
         QApplication::processEvents();
         QList<QPointer<QWidget>> Neu;
         for (QWidget* t : Sichtbar())

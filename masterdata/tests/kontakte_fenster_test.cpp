@@ -3,6 +3,7 @@
 // that break hand-built SQL stored, found and shown unchanged, the captions of a firm, the
 // takeover between private and billing address, the web button, and showing a contact by key.
 #include "masterdata/tests/kontakte_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/FirmenDaten.h"
 #include "masterdata/StammdatenFenster.h"
@@ -31,7 +32,7 @@ TEST_F(KontakteFensterTest, OeffnetUeberDenDispatcherOhneMeldung)
     QWidget* Form = nullptr;
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Kontakte"_s, &Form, true, false));
     ASSERT_TRUE(Form);
-    EXPECT_EQ(Form, TFkontakte::Fkontakte.data());
+    EXPECT_EQ(Form, FensterRegister::Offen<TFkontakte>());
     EXPECT_EQ(Form->windowTitle(), u"Kontakte"_s);
     EXPECT_EQ(Form->objectName(), u"Fkontakte"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
@@ -278,11 +279,11 @@ TEST_F(KontakteFensterTest, KontaktanzeigenNachSchluessel)
     KontaktEinfuegen(7, u"Sieben"_s);
     for (const QString& t : {u"12x"_s, u"-3"_s, u"  "_s, QString(), u"1' OR '1'='1"_s}) {
         TFkontakte::Kontaktanzeigen(t);
-        EXPECT_TRUE(TFkontakte::Fkontakte.isNull()) << t.toStdString();
+        EXPECT_EQ(FensterRegister::Offen<TFkontakte>(), nullptr) << t.toStdString();
     }
     TFkontakte::Kontaktanzeigen(u" 7 "_s);
-    ASSERT_FALSE(TFkontakte::Fkontakte.isNull());
-    TFkontakte* f = TFkontakte::Fkontakte;
+    ASSERT_NE(FensterRegister::Offen<TFkontakte>(), nullptr);
+    TFkontakte* f = FensterRegister::Offen<TFkontakte>();
     EXPECT_EQ(f->Kontakte().FDQ->recordCount(), 1);
     EXPECT_EQ(f->ui.Ename->text(), u"Sieben"_s);
     // A key of no contact leaves the list empty, without a message.

@@ -2,6 +2,7 @@
 // dealer pages completed or inserted, the contact file of the previous generation, both one
 // transaction per file (a fault or a cancel leaves the contacts as they were), and the counts.
 #include "masterdata/tests/kontakte_fixture.h"
+#include "controls/FensterRegister.h"
 #include "controls/FensterDienste.h"
 
 #include "core/ShellDienste.h"
@@ -58,7 +59,7 @@ protected:
     {
         for (const QString& s : Aufraeumen)
             db().exec(s);
-        delete F_info.data();
+        delete FensterRegister::Offen<TF_info>();
         ShellDiensteSetzen(nullptr);
         FortschrittAbbrechen = false;
         KontakteTest::TearDown();
@@ -97,7 +98,7 @@ protected:
         ASSERT_TRUE(a->isEnabled());
         a->trigger();
     }
-    static QString Ergebnistext() { return F_info ? F_info->Minfo->toPlainText().remove(u'\r') : QString(); }
+    static QString Ergebnistext() { return FensterRegister::Offen<TF_info>() ? FensterRegister::Offen<TF_info>()->Minfo->toPlainText().remove(u'\r') : QString(); }
     static int Anzahl() { return Zeilen(u"SELECT COUNT(*) FROM KONTAKTE"_s).value(0).toInt(); }
     // A database fault at the insert of that name, removed after the test.
     void FehlerBeiName(const QString& Name)
@@ -198,7 +199,7 @@ TEST_F(KontakteImportTest, FehlerBeimEintragenLaesstAllesWieEsWar)
     EXPECT_EQ(m.kind, ui::DialogKind::Error);
     EXPECT_TRUE(m.text.startsWith(u"Die Datei "_s + Pfad + u" wurde nicht importiert. Es wurde nichts eingetragen."_s));
     EXPECT_TRUE(m.text.contains(u"Testfehler beim Eintragen"_s));
-    EXPECT_EQ(F_info, nullptr);
+    EXPECT_EQ(FensterRegister::Offen<TF_info>(), nullptr);
 }
 
 TEST_F(KontakteImportTest, AbbrechenBeimLesenUndBeimEintragen)
@@ -215,7 +216,7 @@ TEST_F(KontakteImportTest, AbbrechenBeimLesenUndBeimEintragen)
         EXPECT_EQ(Meldungen().last(), u"Vorgang vom Benutzer abgebrochen\r\nEs wurde nichts eingetragen."_s);
         EXPECT_EQ(Anzahl(), 0);
         EXPECT_EQ(shell.Beendet, shell.Laeufe);
-        EXPECT_EQ(F_info, nullptr);
+        EXPECT_EQ(FensterRegister::Offen<TF_info>(), nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 // contact offered for merging, a failed insert answering nothing, and a window in the middle of
 // an entry that keeps it.
 #include "masterdata/tests/kontakte_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "platform/ui/ActionList.h"
 #include "platform/ui/ButtonedEdit.h"
@@ -183,7 +184,7 @@ TEST_F(KontakteUebergabeTest, BestehenderKontaktZumAbgleich)
     EXPECT_EQ(f->ui.Eort->text(), u"Fulda"_s);
     EXPECT_NE(f->Kontakte().AQ, AQ_Neu);
     EXPECT_TRUE(TransferListe.isEmpty());
-    EXPECT_TRUE(TFAenderung::F_Aenderung.isNull());
+    EXPECT_EQ(FensterRegister::Offen<TFAenderung>(), nullptr);
 }
 
 // Values of another table are no contact: the window is only shown.

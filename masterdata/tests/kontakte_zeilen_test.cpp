@@ -3,6 +3,7 @@
 // a dialog line that marks the contact as served in the current mailing only once it is saved,
 // and the blacklist rows of a contact marked "no contact" written with its save or not at all.
 #include "masterdata/tests/kontakte_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "database/sql/SQLWerte.h"
 #include "platform/ui/ActionList.h"
@@ -33,7 +34,7 @@ protected:
     TFkontakte* Zeigen(int ID)
     {
         TFkontakte::Kontaktanzeigen(QString::number(ID));
-        TFkontakte* f = TFkontakte::Fkontakte;
+        TFkontakte* f = FensterRegister::Offen<TFkontakte>();
         EXPECT_TRUE(f);
         if (f)
             Gezeigt(f);

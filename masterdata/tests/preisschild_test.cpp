@@ -4,6 +4,7 @@
 // chosen and emptied, and the label previewed through the postal-codes window with its current
 // record; the window opened through the dispatcher.
 #include "shell/tests/schild_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "controls/Komponenten.h"
 #include "database/tests/query_rows.h"
@@ -103,9 +104,9 @@ TEST_F(PreisschildTest, OeffnetUeberDenDispatcherOhneMeldung)
     QWidget* Form = nullptr;
     EXPECT_TRUE(ProgFunc_Ausfuehren(u"Verwaltung"_s, u"Schilder/Etiketten"_s, &Form, true, false));
     ASSERT_TRUE(Form);
-    EXPECT_EQ(Form, TF_Preisschild::F_Preisschild.data());
+    EXPECT_EQ(Form, FensterRegister::Offen<TF_Preisschild>());
     EXPECT_EQ(Form->windowTitle(), u"Schilder/Etiketten"_s);
-    auto* f = TF_Preisschild::F_Preisschild.data();
+    auto* f = FensterRegister::Offen<TF_Preisschild>();
     EXPECT_EQ(f->ui.Cob_PSF_Typ->count(), 6);
     EXPECT_EQ(f->ui.Cob_PSF_BarcodeTyp->count(), 13);
     EXPECT_LT(f->ui.CobBereich->findText(u"Tacho-Maßzahl"_s), 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/tests/fenster_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "masterdata/Kettenlaenge.h"
 #include "masterdata/StammdatenFenster.h"
@@ -26,8 +27,8 @@ protected:
     void TearDown() override
     {
         // The two calculators are plain windows, not data windows.
-        delete TF_Tachomasszahl::F_Tachomasszahl.data();
-        delete TF_Kettenlaenge::F_Kettenlaenge.data();
+        delete FensterRegister::Offen<TF_Tachomasszahl>();
+        delete FensterRegister::Offen<TF_Kettenlaenge>();
         for (const TProgFuncZeile& z : ProgFuncTabelle())
             ProgFuncZielSetzen(z.Thema, {});
         DatenfensterTest::TearDown();

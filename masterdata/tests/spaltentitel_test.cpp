@@ -2,6 +2,7 @@
 // the first display on and after every search, show by key, sort and reopening; Boolean columns
 // show their display texts; the stored column layout belongs to the fields, not to the titles.
 #include "masterdata/tests/kontakte_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "controls/fenster/Layouts.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -162,7 +163,7 @@ TEST_F(SpaltentitelTest, KontaktlistenZeigenBeschriftungenDurchSucheSortierungUn
     // The width the user gives the column is stored under the field's name and found again.
     Kopf->resizeSection(g->ColIndex(u"KT_Vorname"_s), 123);
     f->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return TFkontakte::Fkontakte.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !FensterRegister::Offen<TFkontakte>(); }, 5000));
     QVariant Gespeichert;
     ASSERT_TRUE(LayoutWertLesen(u"G_DBG_Kontakte"_s, Gespeichert, Tdatentyp::s));
     EXPECT_TRUE(Gespeichert.toString().contains(u"KT_Vorname=123;"_s)) << Gespeichert.toString().toStdString();

@@ -8,6 +8,7 @@
 
 #include "core/Programmwerte.h"
 #include "controls/Fenster.h"
+#include "controls/FensterRegister.h"
 #include "core/ShellDienste.h"
 #include "controls/KomponentenIndex.h"
 #include "controls/binding/Eingabehilfen.h"
@@ -84,15 +85,14 @@ public:
     void Control_Edited(QWidget* Sender);
     void Control_Edited_AuchOhneFokus(QWidget* Sender);
 
-    // Creates the window of the instance variable when it is null and shows it (minimised in
-    // the background).
+    // Shows the open window of this kind, creating it when none is open (minimised in the
+    // background when asked).
     template <typename TFenster>
-    static TFenster* Fensterzeigen(QPointer<TFenster>& Instanz, bool FormImHintergrund)
+    static TFenster* Fensterzeigen(bool FormImHintergrund)
     {
-        if (!Instanz)
-            Instanz = new TFenster();
-        Instanz->Zeigen(FormImHintergrund);
-        return Instanz.data();
+        TFenster* f = FensterRegister::OffenOderNeu<TFenster>();
+        f->Zeigen(FormImHintergrund);
+        return f;
     }
     void Zeigen(bool FormImHintergrund);
 

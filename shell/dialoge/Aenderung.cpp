@@ -1,4 +1,5 @@
 #include "shell/dialoge/Aenderung.h"
+#include "controls/FensterRegister.h"
 #include "ui_Aenderung.h"
 
 #include "core/Log.h"
@@ -78,10 +79,9 @@ TFAenderung::~TFAenderung() { delete ui; }
 
 TFAenderung* TFAenderung::Fensterzeigen()
 {
-    if (!F_Aenderung)
-        F_Aenderung = new TFAenderung();
-    F_Aenderung->setWindowState(Qt::WindowNoState);
-    return F_Aenderung;
+    TFAenderung* f = FensterRegister::OffenOderNeu<TFAenderung>();
+    f->setWindowState(Qt::WindowNoState);
+    return f;
 }
 
 bool TFAenderung::WerteEintragen(QWidget* Form, const TDatContRecArray& RecArr,
@@ -269,8 +269,7 @@ void TFAenderung::Schliessen()
     LogZeileSchreiben(objectName() + u".close 1"_s, false, 1);
     WriteUserConfig(this, {}, {}, {}, 0);
     WriteUserConfig_StringGrid(ui->SGaenderung);
-    if (F_Aenderung == this)
-        F_Aenderung = nullptr;
+    FensterRegister::Abmelden(this);
     deleteLater();
 }
 

@@ -23,7 +23,6 @@ public:
 
     // Creates the dialog on first use; WerteEintragen fills and shows it.
     static TFAenderung* Fensterzeigen();
-    static inline QPointer<TFAenderung> F_Aenderung;
 
     // Fills the grid for the target window's record and shows the dialog modally when some value
     // differs; with no differing value "Es gab keine Änderungen." and the dialog closes. An empty

@@ -1,4 +1,5 @@
 #include "shell/dialoge/Farbauswahl.h"
+#include "controls/FensterRegister.h"
 #include "ui_Farbauswahl.h"
 
 #include "core/Log.h"
@@ -142,9 +143,7 @@ void TF_Farbauswahl::B_LeerClick()
 void TF_Farbauswahl::Fensterzeigen(QLineEdit* ZielEdit)
 {
     const FokusMerker Fokus(ZielEdit);
-    if (!F_Farbauswahl)
-        F_Farbauswahl = new TF_Farbauswahl();
-    TF_Farbauswahl* d = F_Farbauswahl;
+    TF_Farbauswahl* d = FensterRegister::OffenOderNeu<TF_Farbauswahl>();
     d->setWindowState(Qt::WindowNoState);
     d->ExternesEdit = ZielEdit;
     d->Vorbereiten();

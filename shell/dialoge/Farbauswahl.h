@@ -52,7 +52,6 @@ public:
     // Creates the dialog, shows it modally for the edit (nullptr allowed) and releases it; the
     // edit has the focus again afterwards.
     static void Fensterzeigen(QLineEdit* ZielEdit);
-    static inline QPointer<TF_Farbauswahl> F_Farbauswahl;
 
     QPointer<QLineEdit> ExternesEdit;
     Ui::TF_Farbauswahl* ui;

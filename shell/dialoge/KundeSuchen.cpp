@@ -1,4 +1,5 @@
 #include "shell/dialoge/KundeSuchen.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Programmwerte.h"
 #include "core/TextVergleich.h"
@@ -54,12 +55,12 @@ void KundeSuchen(const TKundeSucheFenster& F, TDatContRecArray& RecArr, const QS
         D->AbfrageOeffnen();
     } catch (const data::DbError& e) {
         ui::DialogService::error(e.message());
-        TFsuchergebnis::Fsuchergebnis = nullptr;
+        FensterRegister::Abmelden(D);
         D->deleteLater();
         return;
     }
     if (D->FDQsuchergebnis->fieldCount() == 0) {
-        TFsuchergebnis::Fsuchergebnis = nullptr;
+        FensterRegister::Abmelden(D);
         D->deleteLater();
         return;
     }

@@ -1,4 +1,5 @@
 #include "shell/dialoge/Lookup.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Log.h"
 #include "core/Meldungen.h"
@@ -42,7 +43,7 @@ int OeffnenUndZeigen(TFsuchergebnis* D, QWidget* Sender, bool AufErsteZeile = fa
         D->AbfrageOeffnen();
     } catch (const data::DbError& e) {
         ui::DialogService::error(e.message());
-        TFsuchergebnis::Fsuchergebnis = nullptr;
+        FensterRegister::Abmelden(D);
         D->deleteLater();
         return LookupAbgebrochen;
     }

@@ -1,6 +1,7 @@
 // The main frame hands the value dialog to the layers below, which fill its grid and read the
 // choice from WertDialogSG_Auswahl.
 #include "shell/Rahmen.h"
+#include "controls/FensterRegister.h"
 #include "controls/FensterDienste.h"
 #include "shell/dialoge/WertDialogSG.h"
 #include "ui_WertDialogSG.h"
@@ -15,7 +16,7 @@ void TFrahmen::WertDialogSG_FensterErzeugen(int Spalten, QChar Art, const QStrin
 
 void TFrahmen::WertDialogSG_SpaltenUeberschriftenEintragen(const QStringList& Titel)
 {
-    if (TF_WertDialogSG* d = TF_WertDialogSG::F_WertDialogSG) {
+    if (TF_WertDialogSG* d = FensterRegister::Offen<TF_WertDialogSG>()) {
         QString t[7];
         for (int i = 0; i < 7 && i < Titel.size(); ++i)
             t[i] = Titel[i];
@@ -25,13 +26,13 @@ void TFrahmen::WertDialogSG_SpaltenUeberschriftenEintragen(const QStringList& Ti
 
 ui::StringGrid* TFrahmen::WertDialogSG_Grid() const
 {
-    TF_WertDialogSG* d = TF_WertDialogSG::F_WertDialogSG;
+    TF_WertDialogSG* d = FensterRegister::Offen<TF_WertDialogSG>();
     return d ? d->ui->SG : nullptr;
 }
 
 void TFrahmen::WertDialogSG_Zeigen()
 {
-    TF_WertDialogSG* d = TF_WertDialogSG::F_WertDialogSG;
+    TF_WertDialogSG* d = FensterRegister::Offen<TF_WertDialogSG>();
     WertDialogSG_Auswahl = d ? d->Zeigen() : QString();
 }
 

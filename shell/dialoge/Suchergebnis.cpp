@@ -1,4 +1,5 @@
 #include "shell/dialoge/Suchergebnis.h"
+#include "controls/FensterRegister.h"
 
 #include "ui_Suchergebnis.h"
 
@@ -72,12 +73,12 @@ const QList<THilfeRec>& TFsuchergebnis::HilfeTabelle()
 
 TFsuchergebnis* TFsuchergebnis::Erzeugen(bool MitNurLeere)
 {
-    if (!Fsuchergebnis) {
-        Fsuchergebnis = new TFsuchergebnis(QApplication::activeWindow());
+    return FensterRegister::OffenOderNeu<TFsuchergebnis>([MitNurLeere] {
+        auto* f = new TFsuchergebnis(QApplication::activeWindow());
         if (!MitNurLeere)
-            Fsuchergebnis->BbisherLeereUebernehmen()->hide();
-    }
-    return Fsuchergebnis;
+            f->BbisherLeereUebernehmen()->hide();
+        return f;
+    });
 }
 
 TFsuchergebnis::TFsuchergebnis(QWidget* Parent)
@@ -243,8 +244,7 @@ int TFsuchergebnis::Zeigen()
     raise();
     exec();
     const int Ergebnis = LookupErgebnisAusStand();
-    if (Fsuchergebnis == this)
-        Fsuchergebnis = nullptr;
+    FensterRegister::Abmelden(this);
     deleteLater();
     return Ergebnis;
 }

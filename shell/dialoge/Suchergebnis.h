@@ -68,7 +68,6 @@ public:
     // The dialog of the running lookup, created when there is none. Without MitNurLeere (every
     // lookup but the customer search) "Nur bisher Leere übernehmen" is hidden.
     static TFsuchergebnis* Erzeugen(bool MitNurLeere);
-    static inline QPointer<TFsuchergebnis> Fsuchergebnis;
 
     ~TFsuchergebnis() override;
 

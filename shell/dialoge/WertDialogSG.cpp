@@ -1,4 +1,5 @@
 #include "shell/dialoge/WertDialogSG.h"
+#include "controls/FensterRegister.h"
 #include "ui_WertDialogSG.h"
 
 #include "core/Log.h"
@@ -110,12 +111,11 @@ TF_WertDialogSG* TF_WertDialogSG::FensterErzeugen(int AnzahlSpalten, QChar Typ,
                                                   const QString& Ueberschrift)
 {
     LogZeileSchreiben(u"F_WertDialogSG.FensterErzeugen 1"_s, true, 1);
-    if (!F_WertDialogSG)
-        F_WertDialogSG = new TF_WertDialogSG();
+    TF_WertDialogSG* f = FensterRegister::OffenOderNeu<TF_WertDialogSG>();
     LogZeileSchreiben(u"F_WertDialogSG.FensterErzeugen 2"_s, true, 1);
-    F_WertDialogSG->Einrichten(AnzahlSpalten, Typ, Hinweis, Ueberschrift);
+    f->Einrichten(AnzahlSpalten, Typ, Hinweis, Ueberschrift);
     LogZeileSchreiben(u"F_WertDialogSG.FensterErzeugen 3"_s, true, 1);
-    return F_WertDialogSG;
+    return f;
 }
 
 void TF_WertDialogSG::Einrichten(int AnzahlSpalten, QChar Typ, const QString& Hinweis,
@@ -226,8 +226,7 @@ QString TF_WertDialogSG::Zeigen()
     if (exec() != QDialog::Accepted)
         WertDialogSG_Ergebnis.clear();
     const QString Ergebnis = WertDialogSG_Ergebnis;
-    if (F_WertDialogSG == this)
-        F_WertDialogSG = nullptr;
+    FensterRegister::Abmelden(this);
     deleteLater();
     Fokus.Zurueckgeben();
     return Ergebnis;

@@ -46,7 +46,6 @@ public:
     // grid, 'V' the tool bar's pictures, one item per picture (item index = picture index).
     static TF_WertDialogSG* FensterErzeugen(int AnzahlSpalten, QChar Typ, const QString& Hinweis,
                                            const QString& Ueberschrift);
-    static inline QPointer<TF_WertDialogSG> F_WertDialogSG;
 
     // Each non-empty text becomes the title of its grid column, where the grid has one.
     void SpaltenUeberschriftenEintragen(const QString& Spalte0, const QString& Spalte1 = {},

@@ -1,4 +1,5 @@
 #include "shell/dialoge/Wertdialog.h"
+#include "controls/FensterRegister.h"
 #include "ui_Wertdialog.h"
 
 #include "core/Datum.h"
@@ -93,9 +94,7 @@ void TF_Wertdialog::Button1Click()
 bool WertDialogFilterWaehlen(const QString& Caption, TWertDialogFilterArray& Filter)
 {
     const FokusMerker Fokus;
-    if (!TF_Wertdialog::F_Wertdialog)
-        TF_Wertdialog::F_Wertdialog = new TF_Wertdialog();
-    TF_Wertdialog* d = TF_Wertdialog::F_Wertdialog;
+    TF_Wertdialog* d = FensterRegister::OffenOderNeu<TF_Wertdialog>();
     d->FilterGewaehlt = false;
     d->WertDialog_Werte = &Filter;
     d->setWindowTitle(Caption);

@@ -21,7 +21,6 @@ public:
     explicit TF_Wertdialog(QWidget* Parent = nullptr);
     ~TF_Wertdialog() override;
 
-    static inline QPointer<TF_Wertdialog> F_Wertdialog;
 
     TWertDialogFilterArray* WertDialog_Werte = nullptr;
     bool FilterGewaehlt = false;

@@ -1,4 +1,5 @@
 #include "shell/einstellungen/EinstellungenBasis.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Benutzerrechte.h"
 #include "controls/ControlAdapter.h"
@@ -115,20 +116,21 @@ void TFEin_Basis::Fensterzeigen()
 {
     if (!Benutzerrechte_OK(Thema, u's', false))
         return;
-    if (!FEin_Basis) {
-        FEin_Basis = new TFEin_Basis;
-        FEin_Basis->FormCreate();
-    }
-    FEin_Basis->setWindowState(FEin_Basis->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    FEin_Basis->Bspeichern->setEnabled(Benutzerrechte_OK(Thema, u'a', true));
-    if (!FEin_Basis->isVisible()) {
-        FEin_Basis->show();
+    TFEin_Basis* f = FensterRegister::OffenOderNeu<TFEin_Basis>([] {
+        auto* neu = new TFEin_Basis;
+        neu->FormCreate();
+        return neu;
+    });
+    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    f->Bspeichern->setEnabled(Benutzerrechte_OK(Thema, u'a', true));
+    if (!f->isVisible()) {
+        f->show();
         // The tab bar takes the first focus, so that no edit counts as left before the user
         // entered it.
-        FEin_Basis->PC_Ein_Basis->setFocus();
+        f->PC_Ein_Basis->setFocus();
     }
-    FEin_Basis->raise();
-    FEin_Basis->activateWindow();
+    f->raise();
+    f->activateWindow();
 }
 
 TFEin_Basis::TFEin_Basis()

@@ -25,10 +25,9 @@ class TFEin_Basis : public QWidget {
     Q_OBJECT
 public:
     // The one instance; null while the window is closed.
-    static inline QPointer<TFEin_Basis> FEin_Basis;
 
     // Opens the window (or brings it to the front) after the right to see; without the right to
-    // change, "Speichern" is disabled. FEin_Basis stays null when the user may not see it.
+    // change, "Speichern" is disabled. no window opens when the user may not see it.
     static void Fensterzeigen();
 
     // Makes a part for every window built from now on; the window owns the parts it made.

@@ -1,4 +1,5 @@
 #include "shell/einstellungen/EinstellungenBenutzer.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Benutzerrechte.h"
 #include "controls/Fenster.h"
@@ -29,19 +30,20 @@ constexpr int HilfeKontext = 220;
 
 void TFein_Benutzer::Fensterzeigen()
 {
-    if (!Fein_Benutzer) {
-        Fein_Benutzer = new TFein_Benutzer;
-        Fein_Benutzer->FormCreate();
-    }
-    Fein_Benutzer->setWindowState(Fein_Benutzer->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    if (!Fein_Benutzer->isVisible()) {
-        Fein_Benutzer->show();
+    TFein_Benutzer* f = FensterRegister::OffenOderNeu<TFein_Benutzer>([] {
+        auto* neu = new TFein_Benutzer;
+        neu->FormCreate();
+        return neu;
+    });
+    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (!f->isVisible()) {
+        f->show();
         // The page control takes the first focus, so that no control counts as edited before
         // the user entered it.
-        Fein_Benutzer->ui.PC_Ein_Benutzer->setFocus();
+        f->ui.PC_Ein_Benutzer->setFocus();
     }
-    Fein_Benutzer->raise();
-    Fein_Benutzer->activateWindow();
+    f->raise();
+    f->activateWindow();
 }
 
 TFein_Benutzer::TFein_Benutzer()

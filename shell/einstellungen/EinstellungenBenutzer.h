@@ -15,7 +15,6 @@ class TFein_Benutzer : public QWidget {
     Q_OBJECT
 public:
     // The one instance; null while the window is closed.
-    static inline QPointer<TFein_Benutzer> Fein_Benutzer;
 
     // Opens the window or brings the open one to the front with its unsaved changes.
     static void Fensterzeigen();

@@ -89,7 +89,7 @@ TFBenutzerRechte::~TFBenutzerRechte() = default;
 
 TFBenutzerRechte* TFBenutzerRechte::Fensterzeigen(bool)
 {
-    return TDatenfensterForm::Fensterzeigen(FBenutzerRechte, false);
+    return TDatenfensterForm::Fensterzeigen<TFBenutzerRechte>(false);
 }
 
 void TFBenutzerRechte::ControlsBinden()

@@ -57,8 +57,6 @@ private:
     void MenueVerbinden();
 };
 
-// The window's program-wide variable: set while the window is open.
-inline QPointer<TFBenutzerRechte> FBenutzerRechte;
 
 // The help page number of the window.
 inline constexpr int BenutzerRechteHilfeKontext = 280;

@@ -87,7 +87,7 @@ TFBilder::~TFBilder()
 
 TFBilder* TFBilder::Fensterzeigen()
 {
-    return TDatenfensterForm::Fensterzeigen(FBilder, false);
+    return TDatenfensterForm::Fensterzeigen<TFBilder>(false);
 }
 
 TDatenfensterTabelle& TFBilder::Kopf()

@@ -64,7 +64,5 @@ private:
     TBildDaten Bild_;
 };
 
-// The one window of its kind.
-inline QPointer<TFBilder> FBilder;
 
 } // namespace korv

@@ -1,4 +1,5 @@
 #include "shell/fenster/Kasse.h"
+#include "controls/FensterRegister.h"
 
 #include "ui_Kasse.h"
 #include "core/Benutzerrechte.h"
@@ -51,10 +52,9 @@ TFKasse* TFKasse::Fensterzeigen(bool FormImHintergrund)
 {
     if (!Benutzerrechte_OK(u"Kasse"_s, u's', false))
         return nullptr;
-    if (!FKasse)
-        FKasse = new TFKasse();
-    FormZeigen(FKasse, FormImHintergrund, u"Kasse"_s);
-    return FKasse;
+    TFKasse* f = FensterRegister::OffenOderNeu<TFKasse>();
+    FormZeigen(f, FormImHintergrund, u"Kasse"_s);
+    return f;
 }
 
 void TFKasse::KorvantisHilfe1Click()

@@ -62,8 +62,6 @@ private:
     QString AktiveSeitePraefix_;
 };
 
-// The window's program-wide variable: set from its first display until the program ends.
-inline QPointer<TFKasse> FKasse;
 
 // The help page number of the window.
 inline constexpr int KasseHilfeKontext = 1300;

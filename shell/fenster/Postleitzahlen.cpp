@@ -99,7 +99,7 @@ TF_Postleitzahlen::TF_Postleitzahlen()
 
 TF_Postleitzahlen* TF_Postleitzahlen::Fensterzeigen(bool FormImHintergrund)
 {
-    return TDatenfensterForm::Fensterzeigen(F_Postleitzahlen, FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TF_Postleitzahlen>(FormImHintergrund);
 }
 
 TDatenfensterTabelle& TF_Postleitzahlen::Kopf()

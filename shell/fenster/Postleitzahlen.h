@@ -27,7 +27,6 @@ class TF_Postleitzahlen : public TDatenfensterForm {
 public:
     TF_Postleitzahlen();
 
-    static inline QPointer<TF_Postleitzahlen> F_Postleitzahlen;
     static TF_Postleitzahlen* Fensterzeigen(bool FormImHintergrund);
 
     TDatenfensterTabelle& Kopf();

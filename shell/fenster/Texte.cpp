@@ -127,7 +127,7 @@ TFTexte::~TFTexte()
 
 TFTexte* TFTexte::Fensterzeigen(bool FormImHintergrund)
 {
-    return TDatenfensterForm::Fensterzeigen(FTexte, FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TFTexte>(FormImHintergrund);
 }
 
 TDatenfensterTabelle& TFTexte::Kopf()

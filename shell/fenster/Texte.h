@@ -58,8 +58,6 @@ private:
     QMenu* PM_Texte_ = nullptr;
 };
 
-// The one window of its kind.
-inline QPointer<TFTexte> FTexte;
 
 // The file a text is saved to: the chosen name with the ending ".rtf", which is added unless the
 // name already ends in it.

@@ -138,7 +138,7 @@ TFUST::TFUST()
 
 TFUST* TFUST::Fensterzeigen(bool FormImHintergrund)
 {
-    return TDatenfensterForm::Fensterzeigen(FUST, FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TFUST>(FormImHintergrund);
 }
 
 TDatenfensterTabelle& TFUST::Kopf()

@@ -23,7 +23,6 @@ class TFUST : public TDatenfensterForm {
 public:
     TFUST();
 
-    static inline QPointer<TFUST> FUST;
     static TFUST* Fensterzeigen(bool FormImHintergrund);
 
     TDatenfensterTabelle& Kopf();

@@ -1,6 +1,7 @@
 // The cockpit's recent list and the reopening of the last window with the version notes' offer
 // after an update, on real widgets over a database with the whole schema.
 #include "shell/tests/schema_fixture.h"
+#include "controls/FensterRegister.h"
 #include "controls/Cockpitmenue.h"
 
 #include "controls/Fenster.h"
@@ -48,8 +49,8 @@ protected:
     }
     void TearDown() override
     {
-        delete F_VersionsAenderungen.data();
-        delete Fcockpit.data();
+        delete FensterRegister::Offen<TF_VersionsAenderungen>();
+        delete FensterRegister::Offen<TFcockpit>();
         for (const QPointer<QWidget>& w : fenster)
             delete w.data();
         for (const auto& z : ProgFuncTabelle())
@@ -115,7 +116,7 @@ TEST_F(CockpitTest, GespeicherteListeUndIhreGroesse)
     ASSERT_GE(alle.size(), 25);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        delete Fcockpit.data();
+        delete FensterRegister::Offen<TFcockpit>();
         UserEinstellungenLeeren();
         if (!f.groesse.isEmpty())
             ShellUserConfigSchreiben(SchluesselCockpitAnzahlZuletzt, f.groesse, Tdatentyp::i);
@@ -157,20 +158,20 @@ TEST_F(CockpitTest, ErsterStartNachUpdateUndNurSystemfunktionen)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        delete Fcockpit.data();
+        delete FensterRegister::Offen<TFcockpit>();
         UserEinstellungenLeeren();
         geoeffnet.clear();
         dialoge->clear();
         Gespeichert(f.liste, f.gezeigt);
         auto* c = new TFcockpit();
         c->show();
-        EXPECT_EQ(bool(F_VersionsAenderungen), f.notizen);
+        EXPECT_EQ(bool(FensterRegister::Offen<TF_VersionsAenderungen>()), f.notizen);
         EXPECT_EQ(geoeffnet, f.geoeffnet);
         EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
         if (f.notizen) {
-            EXPECT_TRUE(F_VersionsAenderungen->AutomatischAufgerufen);
-            F_VersionsAenderungen->B_OK->click();
-            EXPECT_FALSE(F_VersionsAenderungen);
+            EXPECT_TRUE(FensterRegister::Offen<TF_VersionsAenderungen>()->AutomatischAufgerufen);
+            FensterRegister::Offen<TF_VersionsAenderungen>()->B_OK->click();
+            EXPECT_FALSE(FensterRegister::Offen<TF_VersionsAenderungen>());
             EXPECT_EQ(geoeffnet, f.nachNotizen);
         }
         EXPECT_EQ(GespeicherteVersion(), version);
@@ -182,7 +183,7 @@ TEST_F(CockpitTest, ErsterStartNachUpdateUndNurSystemfunktionen)
     ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, QStringLiteral("1.0.0.0"), Tdatentyp::s);
     geoeffnet.clear();
     TF_VersionsAenderungen::Fensterzeigen(false);
-    F_VersionsAenderungen->close();
+    FensterRegister::Offen<TF_VersionsAenderungen>()->close();
     EXPECT_TRUE(geoeffnet.isEmpty());
     EXPECT_EQ(GespeicherteVersion(), version);
 }
@@ -218,7 +219,7 @@ TEST_F(CockpitTest, StrgLZeigtDieLogDateiNotfallsImEigenenFenster)
         SCOPED_TRACE(f.name);
         dialoge->clear();
         uebergeben.clear();
-        delete F_info.data();
+        delete FensterRegister::Offen<TF_info>();
         desktopKann = f.desktop;
         if (f.logDa)
             LogZeileSchreiben(QStringLiteral("Zeile für die Ansicht"), false, 0);
@@ -227,13 +228,13 @@ TEST_F(CockpitTest, StrgLZeigtDieLogDateiNotfallsImEigenenFenster)
         QTest::keyClick(c, Qt::Key_L, Qt::ControlModifier);
         EXPECT_EQ(Meldungen(), f.meldungen);
         EXPECT_EQ(uebergeben.size(), f.logDa ? 1 : 0);
-        EXPECT_EQ(bool(F_info), f.eigenesFenster);
+        EXPECT_EQ(bool(FensterRegister::Offen<TF_info>()), f.eigenesFenster);
         if (f.eigenesFenster) {
-            EXPECT_TRUE(F_info->Minfo->toPlainText().contains(QStringLiteral("Zeile für die Ansicht")));
-            EXPECT_EQ(F_info->windowTitle(), datei);
+            EXPECT_TRUE(FensterRegister::Offen<TF_info>()->Minfo->toPlainText().contains(QStringLiteral("Zeile für die Ansicht")));
+            EXPECT_EQ(FensterRegister::Offen<TF_info>()->windowTitle(), datei);
         }
     }
-    delete F_info.data();
+    delete FensterRegister::Offen<TF_info>();
     os::setOpenHandler({});
     DatenOrdnerLokal = vorher;
 }
@@ -241,7 +242,7 @@ TEST_F(CockpitTest, StrgLZeigtDieLogDateiNotfallsImEigenenFenster)
 TEST_F(CockpitTest, VersionsNotizenZeigenDieDetailsDerGewaehltenZeile)
 {
     TF_VersionsAenderungen::Fensterzeigen(false);
-    TF_VersionsAenderungen* f = F_VersionsAenderungen;
+    TF_VersionsAenderungen* f = FensterRegister::Offen<TF_VersionsAenderungen>();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Versions-Änderungen     Ihre Version: ") + ProgrammVersion());
     EXPECT_EQ(f->SG_VersionsAenderungen->rowCount(), VersionsNotizen().size() + 1);
@@ -320,7 +321,7 @@ TEST_F(CockpitTest, AndockenSchiebtUeberdeckteFensterBeiseite)
             EXPECT_NEAR(w->frameGeometry().left(), ab.left() + 1, 3);
         }
         delete w.data();
-        delete Fcockpit.data();
+        delete FensterRegister::Offen<TFcockpit>();
     }
     CockpitRechts = false;
 }

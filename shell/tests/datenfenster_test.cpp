@@ -3,6 +3,7 @@
 // the locking of the other table, the state read back by other code, the show-by-ID refusal, the
 // close question, the stored layout and two windows side by side.
 #include "shell/tests/datenfenster_testfenster.h"
+#include "controls/FensterRegister.h"
 #include "shell/tests/schema_fixture.h"
 
 #include "controls/Komponenten.h"
@@ -355,7 +356,7 @@ TEST_F(DatenfensterTest, AnzeigenNachIdAbgelehntSolangeSpeichernAnsteht)
     EXPECT_FALSE(TF_Testfenster::KontaktAnzeigen(QString()));
     EXPECT_FALSE(TF_Testfenster::KontaktAnzeigen(u"2' OR 1=1 --"_s));
     EXPECT_EQ(f->Kopf().FDQ->recordCount(), 1);
-    EXPECT_EQ(TF_Testfenster::F_Testfenster.data(), f) << "one instance";
+    EXPECT_EQ(FensterRegister::Offen<TF_Testfenster>(), f) << "one instance";
     EXPECT_EQ(Meldungen().size(), 1);
 }
 
@@ -385,7 +386,7 @@ TEST_F(DatenfensterTest, SchliessenFragtNachDerRichtigenTabelle)
     EXPECT_TRUE(f->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(f);
-    EXPECT_FALSE(TF_Testfenster::F_Testfenster);
+    EXPECT_FALSE(FensterRegister::Offen<TF_Testfenster>());
     EXPECT_EQ(Meldungen(), (QStringList{frage, frage}));
 
     // Without changed values nothing is asked.

@@ -37,10 +37,9 @@ public:
     }
 
     // The window's one instance and its show-by-ID routine.
-    static inline QPointer<TF_Testfenster> F_Testfenster;
     static TF_Testfenster* Fensterzeigen(bool FormImHintergrund)
     {
-        return TDatenfensterForm::Fensterzeigen(F_Testfenster, FormImHintergrund);
+        return TDatenfensterForm::Fensterzeigen<TF_Testfenster>(FormImHintergrund);
     }
     static bool KontaktAnzeigen(const QString& ID)
     {

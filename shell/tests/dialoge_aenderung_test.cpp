@@ -4,6 +4,7 @@
 // its refusals after that contact was deleted or changed by another workstation, or its window
 // closed.
 #include "shell/dialoge/Aenderung.h"
+#include "controls/FensterRegister.h"
 #include "shell/tests/dialoge_fixture.h"
 #include "shell/tests/dialoge_kontaktfenster.h"
 
@@ -126,7 +127,7 @@ TEST_F(AenderungTest, OhneAbweichendenWertKeineAenderungen)
     EXPECT_FALSE(Abgleichen(Uebergabe({{u"KT_Name"_s, u"Meier"_s}, {u"kt_ort"_s, u"Kassel"_s}})));
     EXPECT_EQ(schritteGelaufen, 0);
     EXPECT_EQ(Meldungen(), QStringList{u"Es gab keine Änderungen."_s});
-    EXPECT_TRUE(TFAenderung::F_Aenderung.isNull());
+    EXPECT_EQ(FensterRegister::Offen<TFAenderung>(), nullptr);
     EXPECT_TRUE(HatFokus(f->ui.E_Ort));
     // Nothing handed over: nothing shown, nothing said.
     dialoge->clear();
@@ -199,7 +200,7 @@ TEST_F(AenderungTest, EintragenSchreibtInDenKontaktFuerDenEsGeoeffnetWurde)
     EXPECT_EQ(f->Kopf().AQ, AQ_ohneZiel);
     EXPECT_EQ(f->ui.Bneu->text(), u"Neu"_s);
     EXPECT_TRUE(HatFokus(f->ui.DBG_Kontakte));
-    EXPECT_TRUE(TFAenderung::F_Aenderung.isNull());
+    EXPECT_EQ(FensterRegister::Offen<TFAenderung>(), nullptr);
 }
 
 TEST_F(AenderungTest, VerweigertWennDerKontaktInzwischenGeloeschtOderGeaendertWurde)

@@ -2,6 +2,7 @@
 // the ticks it opens with, the text it writes, "0", cancel, the focus afterwards, the drawing of
 // its items and a remembered place that lies off the screen.
 #include "shell/dialoge/Farbauswahl.h"
+#include "controls/FensterRegister.h"
 #include "shell/tests/dialoge_fixture.h"
 
 #include "controls/fenster/Layouts.h"
@@ -119,7 +120,7 @@ TEST_F(FarbauswahlTest, HakenAusDemEditTextUndWasOkNullUndAbbrechenSchreiben)
         schritteGelaufen = 0;
         EXPECT_EQ(gezeigt, fall.Haken);
         EXPECT_EQ(edit->text(), QString::fromUtf8(fall.Nachher));
-        EXPECT_TRUE(TF_Farbauswahl::F_Farbauswahl.isNull());
+        EXPECT_EQ(FensterRegister::Offen<TF_Farbauswahl>(), nullptr);
         // The edit the dialog was called from has the focus again, whatever was pressed.
         EXPECT_TRUE(HatFokus(edit));
     }

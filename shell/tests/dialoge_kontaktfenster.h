@@ -26,10 +26,9 @@ public:
         FormCreate();
     }
 
-    static inline QPointer<TF_Kontakttest> F_Kontakttest;
     static TF_Kontakttest* Fensterzeigen(bool FormImHintergrund)
     {
-        return TDatenfensterForm::Fensterzeigen(F_Kontakttest, FormImHintergrund);
+        return TDatenfensterForm::Fensterzeigen<TF_Kontakttest>(FormImHintergrund);
     }
 
     TDatenfensterTabelle& Kopf() { return *Kern().Tabelle(QStringLiteral("KONTAKTE")); }

@@ -2,6 +2,7 @@
 // and keys: what each way of choosing hands back, the sizing within the screen, the colours of
 // an availability overview, the date range with its refusal, and the search in the entries.
 #include "shell/dialoge/Wertdialog.h"
+#include "controls/FensterRegister.h"
 #include "shell/dialoge/WertDialogSG.h"
 #include "shell/tests/dialoge_fixture.h"
 
@@ -116,7 +117,7 @@ TEST_F(WertDialogTest, ListeGibtDenGewaehltenTextOderNichts)
         EXPECT_EQ(d->Zeigen(), QString::fromUtf8(fall.Ergebnis));
         EXPECT_EQ(schritteGelaufen, 1);
         schritteGelaufen = 0;
-        EXPECT_TRUE(TF_WertDialogSG::F_WertDialogSG.isNull());
+        EXPECT_EQ(FensterRegister::Offen<TF_WertDialogSG>(), nullptr);
         EXPECT_TRUE(HatFokus(aufrufer));
     }
 }
@@ -331,7 +332,7 @@ TEST_F(WertDialogTest, FilterHinUndZurueck)
     EXPECT_EQ(filter[0].Wert2.toDouble(), Tag(2024, 3, 19));
     EXPECT_EQ(filter[1].Wert1, QVariant(false));
     EXPECT_EQ(filter[1].Text, u"nur offene"_s);
-    EXPECT_TRUE(TF_Wertdialog::F_Wertdialog.isNull());
+    EXPECT_EQ(FensterRegister::Offen<TF_Wertdialog>(), nullptr);
     EXPECT_TRUE(HatFokus(aufrufer));
     EXPECT_TRUE(Meldungen().isEmpty());
 }

@@ -3,6 +3,7 @@
 // visual style switched at once and stored, the database labels, the backup folder's server
 // rule, folders checked or created, hours and days, and the smaller captions and colours.
 #include "shell/tests/einstellungen_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Benutzerrechte.h"
 #include "core/Farben.h"
@@ -62,7 +63,7 @@ protected:
     }
     static void Verlassen(QWidget* c)
     {
-        QWidget* Anderes = TFEin_Basis::FEin_Basis->PC_Ein_Basis;
+        QWidget* Anderes = FensterRegister::Offen<TFEin_Basis>()->PC_Ein_Basis;
         Anderes->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([c] { return !c->hasFocus(); }, 1000));
     }

@@ -2,6 +2,7 @@
 // line, split at the stored separator, offered in every column choice and kept with the save; the
 // checks between the choices; the comma text the names are kept in.
 #include "shell/tests/einstellungen_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "shell/einstellungen/ArtikelimportTeil.h"
 #include "shell/fenster/ShellFenster.h"
@@ -43,7 +44,7 @@ protected:
     {
         Tippen(u"E_Artikelimport_Datei"_s, Pfad);
         Control(u"E_Artikelimport_Datei"_s)->clearFocus();
-        TFEin_Basis::FEin_Basis->PC_Ein_Basis->setFocus(Qt::TabFocusReason);
+        FensterRegister::Offen<TFEin_Basis>()->PC_Ein_Basis->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
 
@@ -106,7 +107,7 @@ TEST_F(EinstellungenArtikelimport, TheNamesOfTheFilesFirstLineAreOfferedInEveryC
         GlobaleConfigsLesen();
         Oeffnen();
         EXPECT_EQ(Eintraege(u"CoB_ArtikelimportFeld_Barcode"_s), fall.namen);
-        TFEin_Basis::FEin_Basis->close();
+        FensterRegister::Offen<TFEin_Basis>()->close();
         ASSERT_TRUE(Geschlossen());
     }
 }

@@ -2,6 +2,7 @@
 // its pages and bound controls, opening on a control, recording, saving, refused values, the
 // close question, the keys, the rights, and the moments at which it calls its parts.
 #include "shell/tests/einstellungen_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "controls/Komponenten.h"
 #include "core/ShellDienste.h"
@@ -133,9 +134,9 @@ TEST_F(EinstellungenBasis, OpensOnTheControlOfAMissingSettingWithItsPagesShown)
     for (const auto& fall : faelle) {
         const QString name = QString::fromUtf8(fall.control);
         ASSERT_TRUE(FehlendeEinstellungAbfragen(name, u"Wert"_s, QString(), false, false, false)) << fall.control;
-        ASSERT_NE(TFEin_Basis::FEin_Basis, nullptr);
+        ASSERT_NE(FensterRegister::Offen<TFEin_Basis>(), nullptr);
         EXPECT_EQ(GezeigteSeiten(), QString::fromUtf8(fall.seiten)) << fall.control;
-        EXPECT_TRUE(Control(name)->isVisibleTo(TFEin_Basis::FEin_Basis)) << fall.control;
+        EXPECT_TRUE(Control(name)->isVisibleTo(FensterRegister::Offen<TFEin_Basis>())) << fall.control;
     }
     EXPECT_TRUE(dialoge->asked().isEmpty());
     EXPECT_FALSE(FehlendeEinstellungAbfragen(u"E_GibtEsNicht"_s, u"Wert"_s, QString(), false, false, false));
@@ -330,7 +331,7 @@ TEST_F(EinstellungenBasis, TheCloseQuestionFollowsWhatTheUserDid)
     auto* e = Control<QLineEdit>(u"E_Lizenznehmer_Ort"_s);
     e->setText(u"noch nicht gespeichert"_s);
     TFEin_Basis::Fensterzeigen();
-    EXPECT_EQ(TFEin_Basis::FEin_Basis, f);
+    EXPECT_EQ(FensterRegister::Offen<TFEin_Basis>(), f);
     EXPECT_EQ(e->text(), u"noch nicht gespeichert"_s);
 }
 
@@ -387,7 +388,7 @@ TEST_F(EinstellungenBasis, WithoutTheRightToChangeSaveIsDisabledAndEnterStopsAtT
     UserRightsListe = {TUserRights{u"Globale Einstellungen"_s, false, {}, false, {}, {}}};
     dialoge->answer(ui::DialogButton::Cancel);
     TFEin_Basis::Fensterzeigen();
-    EXPECT_EQ(TFEin_Basis::FEin_Basis, nullptr);
+    EXPECT_EQ(FensterRegister::Offen<TFEin_Basis>(), nullptr);
     EXPECT_EQ(dialoge->asked().size(), 1);
 }
 
@@ -536,10 +537,10 @@ TEST_F(EinstellungenBasis, TheMainFrameOpensTheWindowThroughItsTopicAndFindsItsR
     EXPECT_EQ(rahmen->EinBasisFenster(), nullptr);
     EXPECT_EQ(rahmen->EinBasisPrioFarbenGrid(), nullptr);
     rahmen->EinBasisFensterZeigen();
-    ASSERT_NE(TFEin_Basis::FEin_Basis, nullptr);
-    EXPECT_EQ(rahmen->EinBasisFenster(), TFEin_Basis::FEin_Basis);
+    ASSERT_NE(FensterRegister::Offen<TFEin_Basis>(), nullptr);
+    EXPECT_EQ(rahmen->EinBasisFenster(), FensterRegister::Offen<TFEin_Basis>());
     EXPECT_EQ(rahmen->EinBasisPrioFarbenGrid(), Control(u"SG_PrioFarben"_s));
-    delete TFEin_Basis::FEin_Basis.data();
+    delete FensterRegister::Offen<TFEin_Basis>();
     delete rahmen;
     ProgFuncZielSetzen(u"Globale Einstellungen"_s, {});
     ShellDiensteSetzen(&shell);
@@ -555,7 +556,7 @@ TEST_F(EinstellungenBasis, MitSeinenTeilenOeffnetEsStillUndBehaeltDiePrioritaets
                                      Tdatentyp::s, false));
     PrioFarbenLesen();
     ASSERT_TRUE(ProgFunc_Ausfuehren(u"Einstellungen"_s, u"Globale Einstellungen"_s, nullptr, false, false));
-    TFEin_Basis* f = TFEin_Basis::FEin_Basis;
+    TFEin_Basis* f = FensterRegister::Offen<TFEin_Basis>();
     ASSERT_NE(f, nullptr);
     QApplication::setActiveWindow(f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));

@@ -2,6 +2,7 @@
 // values shown on a new workstation, each change saved where its binding keeps it and read back,
 // the log level in force after saving, the close question and the keys.
 #include "shell/tests/schema_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Log.h"
 #include "database/settings/EinstellLib.h"
@@ -39,9 +40,9 @@ protected:
     }
     void TearDown() override
     {
-        if (TFein_Benutzer::Fein_Benutzer) {
-            TFein_Benutzer::Fein_Benutzer->EinstellungenWurdenBearbeitet = false;
-            delete TFein_Benutzer::Fein_Benutzer.data();
+        if (FensterRegister::Offen<TFein_Benutzer>()) {
+            FensterRegister::Offen<TFein_Benutzer>()->EinstellungenWurdenBearbeitet = false;
+            delete FensterRegister::Offen<TFein_Benutzer>();
         }
         GlobalLogLevel = LogLevelVorher;
         HilfeKontextZeigen = nullptr;
@@ -54,7 +55,7 @@ protected:
     TFein_Benutzer* Oeffnen()
     {
         EXPECT_TRUE(ProgFunc_Ausfuehren(u"Einstellungen"_s, u"Benutzer-Einstellungen"_s, nullptr, false, false));
-        TFein_Benutzer* f = TFein_Benutzer::Fein_Benutzer;
+        TFein_Benutzer* f = FensterRegister::Offen<TFein_Benutzer>();
         if (f) {
             QApplication::setActiveWindow(f);
             EXPECT_TRUE(QTest::qWaitForWindowActive(f));
@@ -64,7 +65,7 @@ protected:
     static bool Geschlossen()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return TFein_Benutzer::Fein_Benutzer.isNull();
+        return !FensterRegister::Offen<TFein_Benutzer>();
     }
     static void SeiteZeigen(TFein_Benutzer* f, QWidget* Blatt)
     {
@@ -122,7 +123,7 @@ TEST_F(EinstellungenBenutzer, ANewWorkstationSeesTheDefaultsWithoutAnyMessage)
     EXPECT_FALSE(f->ui.GBkurzhinweise->isVisible());
     // A second opening brings the same window to the front.
     ASSERT_TRUE(ProgFunc_Ausfuehren(u"Einstellungen"_s, u"Benutzer-Einstellungen"_s, nullptr, false, false));
-    EXPECT_EQ(TFein_Benutzer::Fein_Benutzer.data(), f);
+    EXPECT_EQ(FensterRegister::Offen<TFein_Benutzer>(), f);
 }
 
 TEST_F(EinstellungenBenutzer, EachChangeIsKeptWhereItsBindingSaysAndReadBack)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/tests/schema_fixture.h"
+#include "controls/FensterRegister.h"
 #include "controls/FensterDienste.h"
 
 #include "controls/Komponenten.h"
@@ -32,7 +33,7 @@ public:
     int TimerEingestellt = 0;
     QStringList Fortschritt;
     void EinBasisFensterZeigen() override { TFEin_Basis::Fensterzeigen(); }
-    QWidget* EinBasisFenster() const override { return TFEin_Basis::FEin_Basis; }
+    QWidget* EinBasisFenster() const override { return FensterRegister::Offen<TFEin_Basis>(); }
     ui::StringGrid* EinBasisPrioFarbenGrid() const override
     {
         QWidget* f = EinBasisFenster();
@@ -65,9 +66,9 @@ protected:
     }
     void TearDown() override
     {
-        if (TFEin_Basis::FEin_Basis) {
-            TFEin_Basis::FEin_Basis->EinstellungenWurdenBearbeitet = false;
-            delete TFEin_Basis::FEin_Basis.data();
+        if (FensterRegister::Offen<TFEin_Basis>()) {
+            FensterRegister::Offen<TFEin_Basis>()->EinstellungenWurdenBearbeitet = false;
+            delete FensterRegister::Offen<TFEin_Basis>();
         }
         TFEin_Basis::TeilErzeugerLeeren();
         HilfeKontextZeigen = nullptr;
@@ -80,7 +81,7 @@ protected:
     TFEin_Basis* Oeffnen()
     {
         TFEin_Basis::Fensterzeigen();
-        TFEin_Basis* f = TFEin_Basis::FEin_Basis;
+        TFEin_Basis* f = FensterRegister::Offen<TFEin_Basis>();
         if (f) {
             QApplication::setActiveWindow(f);
             EXPECT_TRUE(QTest::qWaitForWindowActive(f));
@@ -91,10 +92,10 @@ protected:
     static bool Geschlossen()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return TFEin_Basis::FEin_Basis.isNull();
+        return !FensterRegister::Offen<TFEin_Basis>();
     }
 
-    static QWidget* Control(const QString& Name) { return WinControlNachName(Name, TFEin_Basis::FEin_Basis); }
+    static QWidget* Control(const QString& Name) { return WinControlNachName(Name, FensterRegister::Offen<TFEin_Basis>()); }
     template <typename T>
     static T* Control(const QString& Name)
     {
@@ -104,7 +105,7 @@ protected:
     // The captions of the shown page and, where it has one, of its shown sub-page.
     static QString GezeigteSeiten()
     {
-        QTabWidget* pc = TFEin_Basis::FEin_Basis->PC_Ein_Basis;
+        QTabWidget* pc = FensterRegister::Offen<TFEin_Basis>()->PC_Ein_Basis;
         QString t = pc->tabText(pc->currentIndex());
         if (auto* unter = pc->currentWidget()->findChild<QTabWidget*>())
             t += u'/' + unter->tabText(unter->currentIndex());
@@ -138,7 +139,7 @@ protected:
     }
     static void Taste(Qt::Key k)
     {
-        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : TFEin_Basis::FEin_Basis.data();
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : FensterRegister::Offen<TFEin_Basis>();
         QTest::keyClick(ziel, k);
     }
 

@@ -2,6 +2,7 @@
 // in order and kept filled from the top, the choices are saved in the settings behind them, and
 // the attachment folders are chosen by a click into their edit.
 #include "shell/tests/einstellungen_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "shell/einstellungen/KundenmailTeil.h"
 #include "shell/fenster/ShellFenster.h"
@@ -40,7 +41,7 @@ protected:
     static bool ListeOffen(QComboBox* c) { return c->view()->isVisible(); }
     static void ListenSchliessen()
     {
-        for (QComboBox* c : TFEin_Basis::FEin_Basis->findChildren<QComboBox*>())
+        for (QComboBox* c : FensterRegister::Offen<TFEin_Basis>()->findChildren<QComboBox*>())
             if (ListeOffen(c))
                 c->hidePopup();
     }

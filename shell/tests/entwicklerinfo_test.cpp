@@ -1,6 +1,7 @@
 // The developer information window: growing to fit its text within the work area and 1000
 // pixels, the dictionary listings, the window hints, reuse of an open window.
 #include "core/Datenfelder.h"
+#include "controls/FensterRegister.h"
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "platform/ui/DialogService.h"
 #include "shell/EntwicklerInfo.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override { dialoge = std::make_unique<ui::ScriptedDialogs>(); }
     void TearDown() override
     {
-        delete F_info.data();
+        delete FensterRegister::Offen<TF_info>();
         dialoge.reset();
     }
     std::unique_ptr<ui::ScriptedDialogs> dialoge;
@@ -46,18 +47,18 @@ TEST_F(InfoTest, FensterWaechstMitDemText)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        delete F_info.data();
+        delete FensterRegister::Offen<TF_info>();
         TF_info::Fensterzeigen(f.text, QStringLiteral("Titel"), -1, -1, nullptr);
-        ASSERT_TRUE(F_info);
+        ASSERT_TRUE(FensterRegister::Offen<TF_info>());
         const QSize vorher(450, 300);
-        EXPECT_EQ(F_info->windowTitle(), QStringLiteral("Titel"));
-        EXPECT_EQ(F_info->Minfo->toPlainText(), QString(f.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        EXPECT_EQ(F_info->height() > vorher.height(), f.hoeher);
-        EXPECT_EQ(F_info->width() > vorher.width(), f.breiter);
-        EXPECT_LE(F_info->frameGeometry().height(), ab.height());
-        EXPECT_LE(F_info->frameGeometry().bottom(), ab.bottom());
+        EXPECT_EQ(FensterRegister::Offen<TF_info>()->windowTitle(), QStringLiteral("Titel"));
+        EXPECT_EQ(FensterRegister::Offen<TF_info>()->Minfo->toPlainText(), QString(f.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(FensterRegister::Offen<TF_info>()->height() > vorher.height(), f.hoeher);
+        EXPECT_EQ(FensterRegister::Offen<TF_info>()->width() > vorher.width(), f.breiter);
+        EXPECT_LE(FensterRegister::Offen<TF_info>()->frameGeometry().height(), ab.height());
+        EXPECT_LE(FensterRegister::Offen<TF_info>()->frameGeometry().bottom(), ab.bottom());
         // Only as wide as 1000 pixels of text need.
-        EXPECT_LE(F_info->Minfo->viewport()->width(), 1000 + 50);
+        EXPECT_LE(FensterRegister::Offen<TF_info>()->Minfo->viewport()->width(), 1000 + 50);
     }
 }
 
@@ -65,11 +66,11 @@ TEST_F(InfoTest, TabellenstrukturBehaeltDenTextUndZeigtDieKnoepfe)
 {
     FeldRecordsErzeugen();
     TF_info::Fensterzeigen(QStringLiteral("vorher"), QString(), -1, -1, nullptr);
-    TF_info* f = F_info;
+    TF_info* f = FensterRegister::Offen<TF_info>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Info"));
     EXPECT_TRUE(f->Bfeldrec->isHidden());
     TF_info::Fensterzeigen(QStringLiteral(" tabellenstruktur "), QString(), -1, -1, nullptr);
-    EXPECT_EQ(F_info.data(), f) << "an open window is reused";
+    EXPECT_EQ(FensterRegister::Offen<TF_info>(), f) << "an open window is reused";
     EXPECT_EQ(f->Minfo->toPlainText(), QStringLiteral("vorher"));
     EXPECT_FALSE(f->Bfeldrec->isHidden());
     EXPECT_FALSE(f->B_PK->isHidden());
@@ -102,7 +103,7 @@ TEST_F(InfoTest, HinweiseEinesFensters)
     e->setToolTip(QStringLiteral("Hier eingeben"));
     new QLineEdit(&form); // without a hint: not listed
     TF_info::Fensterzeigen(QString(), QString(), 800, 1000, &form);
-    TF_info* f = F_info;
+    TF_info* f = FensterRegister::Offen<TF_info>();
     EXPECT_FALSE(f->B_Hints->isHidden());
     EXPECT_EQ(f->Minfo->toPlainText(),
               QStringLiteral("Form: F_Test / Testfenster\n\n--- Nur TLabel ---\n-1\tName: L_Name\t  caption: Name\t"

@@ -4,6 +4,7 @@
 // and name; files that hold no picture refused; pictures written back to files; the window opened
 // from the dispatcher.
 #include "shell/tests/schema_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "database/business/ReportLayoutTexte.h"
@@ -92,7 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        delete FBilder.data();
+        delete FensterRegister::Offen<TFBilder>();
         report::pictureLimits = {};
         EXPECT_EQ(dialoge->unforeseen(), 0);
         EXPECT_EQ(dialoge->pending(), 0);
@@ -480,14 +481,14 @@ TEST_F(BilderTest, OeffnetUeberDenDispatcherOhneMeldung)
     ASSERT_TRUE(ProgFunc_Ausfuehren(QString(), u"Bilder"_s, &w, true, false));
     ProgFuncWartePauseMs = 100;
     ASSERT_TRUE(w);
-    EXPECT_EQ(w, FBilder.data());
+    EXPECT_EQ(w, FensterRegister::Offen<TFBilder>());
     EXPECT_EQ(w->objectName(), u"FBilder"_s);
     EXPECT_EQ(w->windowTitle(), u"Bilder"_s);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     // A second call shows the same window.
     ASSERT_TRUE(ProgFunc_Ausfuehren(QString(), u"Bilder"_s, nullptr, false, false));
-    EXPECT_EQ(FBilder.data(), w);
+    EXPECT_EQ(FensterRegister::Offen<TFBilder>(), w);
     ProgFuncZielSetzen(u"Bilder"_s, {});
     ProgFuncZielSetzen(u"Texte"_s, {});
 }

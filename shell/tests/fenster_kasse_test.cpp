@@ -1,6 +1,7 @@
 // The cash-register window opened from the dispatcher on a real database: its empty layout, the
 // right to see it, closing that only hides it, help and typed SQL, the page change it records.
 #include "shell/tests/fenster_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "shell/tests/cockpit_klick.h"
 
@@ -38,8 +39,8 @@ protected:
     }
     void TearDown() override
     {
-        delete Fcockpit.data();
-        delete FKasse.data();
+        delete FensterRegister::Offen<TFcockpit>();
+        delete FensterRegister::Offen<TFKasse>();
         for (const auto& z : ProgFuncTabelle())
             ProgFuncZielSetzen(z.Thema, {});
         HilfeKontextZeigen = nullptr;
@@ -51,11 +52,11 @@ protected:
     {
         QWidget* form = nullptr;
         EXPECT_TRUE(ProgFunc_Ausfuehren(u"Auftragswesen"_s, u"Kasse"_s, &form, true, false));
-        EXPECT_EQ(form, FKasse.data());
-        if (FKasse) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(FKasse.data()));
+        EXPECT_EQ(form, FensterRegister::Offen<TFKasse>());
+        if (FensterRegister::Offen<TFKasse>()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(FensterRegister::Offen<TFKasse>()));
         }
-        return FKasse.data();
+        return FensterRegister::Offen<TFKasse>();
     }
     static QStringList Menuepunkte(const QMenu* m)
     {
@@ -102,7 +103,7 @@ TEST_F(KassenFenster, OeffnetLeerSchliesstVerborgenUndKommtAlsDasselbeWieder)
     EXPECT_TRUE(f->close());
     EXPECT_FALSE(f->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(FKasse.data(), f);
+    ASSERT_EQ(FensterRegister::Offen<TFKasse>(), f);
     EXPECT_EQ(OffenesFenster(u"FKasse"_s), f);
     TKorvForms offen;
     KorvFormsErmitteln(offen, false, false);
@@ -119,8 +120,8 @@ TEST_F(KassenFenster, DoppelklickImCockpitOeffnetOhneMeldung)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
     dialoge->clear();
     ImCockpitDoppelklicken(c, u"Kasse"_s);
-    ASSERT_FALSE(FKasse.isNull());
-    EXPECT_TRUE(FKasse->isVisible());
+    ASSERT_NE(FensterRegister::Offen<TFKasse>(), nullptr);
+    EXPECT_TRUE(FensterRegister::Offen<TFKasse>()->isVisible());
     EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u" | "_s).toStdString();
 }
 
@@ -129,7 +130,7 @@ TEST_F(KassenFenster, OhneRechtZumSehenKeinFenster)
     UserRightsListe = {TUserRights{u"Kasse"_s, false, true, true, true, true}};
     dialoge->answer(ui::DialogButton::Cancel);
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Kasse"_s, nullptr, false, false));
-    EXPECT_TRUE(FKasse.isNull());
+    EXPECT_EQ(FensterRegister::Offen<TFKasse>(), nullptr);
     ASSERT_EQ(Meldungen().size(), 1);
     EXPECT_TRUE(Meldungen()[0].startsWith(u"Sie haben keine ausreichenden Rechte"_s));
 }

@@ -2,6 +2,7 @@
 // by the quick search, changed and deleted; the state list over the state edit; the state names
 // and abbreviations both ways; the window opened through the dispatcher.
 #include "shell/tests/fenster_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/Bundeslaender.h"
@@ -161,10 +162,10 @@ TEST_F(PostleitzahlenTest, OeffnetUeberDenDispatcherOhneMeldung)
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Postleitzahlen"_s, &Form, true, false));
     VerbindungsDaten.EinPlatzSystem = false;
     ASSERT_TRUE(Form);
-    EXPECT_EQ(Form, TF_Postleitzahlen::F_Postleitzahlen.data());
+    EXPECT_EQ(Form, FensterRegister::Offen<TF_Postleitzahlen>());
     EXPECT_EQ(Form->windowTitle(), u"Postleitzahlen"_s);
     EXPECT_EQ(OffenesFenster(u"F_Postleitzahlen"_s), Form);
-    EXPECT_EQ(GridCodes(TF_Postleitzahlen::F_Postleitzahlen), QStringList());
+    EXPECT_EQ(GridCodes(FensterRegister::Offen<TF_Postleitzahlen>()), QStringList());
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     ProgFuncZielSetzen(u"Postleitzahlen"_s, {});
     ProgFuncZielSetzen(u"Umsatzsteuer"_s, {});

@@ -2,6 +2,7 @@
 // cockpit opens it: the area list with its chapter headings, the yes/no groups each area offers,
 // a saved right that holds at once, and a user without the right to change rights who cannot.
 #include "shell/tests/fenster_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "shell/tests/cockpit_klick.h"
 
@@ -52,9 +53,9 @@ protected:
     }
     void TearDown() override
     {
-        delete Fcockpit.data();
-        delete FBenutzerRechte.data();
-        delete FKasse.data();
+        delete FensterRegister::Offen<TFcockpit>();
+        delete FensterRegister::Offen<TFBenutzerRechte>();
+        delete FensterRegister::Offen<TFKasse>();
         for (const auto& z : ProgFuncTabelle())
             ProgFuncZielSetzen(z.Thema, {});
         HilfeKontextZeigen = nullptr;
@@ -92,7 +93,7 @@ protected:
     {
         dialoge->answerText(StandardAdminPasswort);
         EXPECT_TRUE(ProgFunc_Ausfuehren(u"Einstellungen"_s, u"Benutzer-Rechte"_s, nullptr, false, false));
-        TFBenutzerRechte* f = FBenutzerRechte.data();
+        TFBenutzerRechte* f = FensterRegister::Offen<TFBenutzerRechte>();
         if (!f)
             return nullptr;
         f->activateWindow();
@@ -158,7 +159,7 @@ TEST_F(RechteFenster, OeffnetAusDemCockpitNachDemPasswortOhneMeldung)
     // A second call shows the same window.
     dialoge->answerText(StandardAdminPasswort);
     EXPECT_TRUE(ProgFunc_Ausfuehren(u"Einstellungen"_s, u"Benutzer-Rechte"_s, nullptr, false, false));
-    EXPECT_EQ(FBenutzerRechte.data(), f);
+    EXPECT_EQ(FensterRegister::Offen<TFBenutzerRechte>(), f);
 }
 
 TEST_F(RechteFenster, DoppelklickImCockpitFragtNurDasPasswort)
@@ -169,8 +170,8 @@ TEST_F(RechteFenster, DoppelklickImCockpitFragtNurDasPasswort)
     dialoge->clear();
     dialoge->answerText(StandardAdminPasswort);
     ImCockpitDoppelklicken(c, u"Benutzer-Rechte"_s);
-    ASSERT_FALSE(FBenutzerRechte.isNull());
-    EXPECT_TRUE(FBenutzerRechte->isVisible());
+    ASSERT_NE(FensterRegister::Offen<TFBenutzerRechte>(), nullptr);
+    EXPECT_TRUE(FensterRegister::Offen<TFBenutzerRechte>()->isVisible());
     ASSERT_EQ(dialoge->asked().size(), 1) << Meldungen().join(u" | "_s).toStdString();
     EXPECT_EQ(dialoge->asked()[0].kind, ui::DialogKind::Password);
 }
@@ -273,7 +274,7 @@ TEST_F(RechteFenster, GespeichertesRechtGiltSofort)
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Kasse"_s, nullptr, false, false));
     ASSERT_EQ(Meldungen().size(), 1);
     EXPECT_TRUE(Meldungen()[0].startsWith(FrageOhneRecht)) << Meldungen()[0].toStdString();
-    EXPECT_TRUE(FKasse.isNull());
+    EXPECT_EQ(FensterRegister::Offen<TFKasse>(), nullptr);
 
     // Changed to yes, the cash register opens again.
     dialoge->clear();
@@ -287,7 +288,7 @@ TEST_F(RechteFenster, GespeichertesRechtGiltSofort)
     Klicken(aendern);
     EXPECT_EQ(Gespeichert(ich, u"Kasse"_s), u"t----"_s);
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Kasse"_s, nullptr, false, false));
-    EXPECT_FALSE(FKasse.isNull());
+    EXPECT_NE(FensterRegister::Offen<TFKasse>(), nullptr);
 
     // Deleted, the row no longer counts either.
     dialoge->answer(ui::DialogButton::Yes);

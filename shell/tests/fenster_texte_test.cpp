@@ -4,6 +4,7 @@
 // files loaded, refused when unreadable and saved under the ".rtf" ending; the text of a clicked
 // row on the clipboard; the window opened from the dispatcher.
 #include "shell/tests/schema_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/EinstellungsZugriff.h"
 #include "database/settings/EinstellLib.h"
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        delete FTexte.data();
+        delete FensterRegister::Offen<TFTexte>();
         EinRecWertSetzen(BereichAktuellerBenutzer, u"User_TexteAutomatischInClipboard"_s, u"false"_s);
         EinstellungLoeschen(u"Basis"_s, u"Basis_Text_Zusatz"_s);
         EXPECT_EQ(dialoge->unforeseen(), 0);
@@ -471,7 +472,7 @@ TEST_F(TexteTest, OeffnetUeberDenDispatcherOhneMeldung)
     ASSERT_TRUE(ProgFunc_Ausfuehren(QString(), u"Texte"_s, &w, true, false));
     ProgFuncWartePauseMs = 100;
     ASSERT_TRUE(w);
-    EXPECT_EQ(w, FTexte.data());
+    EXPECT_EQ(w, FensterRegister::Offen<TFTexte>());
     EXPECT_EQ(w->objectName(), u"FTexte"_s);
     EXPECT_EQ(w->windowTitle(), u"Texte"_s);
     EXPECT_TRUE(w->isVisible());

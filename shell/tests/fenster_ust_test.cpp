@@ -3,6 +3,7 @@
 // refused), the rate typed as a decimal and stored in hundredths, the first day shown as a date,
 // and the window opened through the dispatcher.
 #include "shell/tests/fenster_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "database/connection/DatConn.h"
@@ -93,9 +94,9 @@ TEST_F(UmsatzsteuerTest, OeffnetUeberDenDispatcherOhneMeldung)
     EXPECT_TRUE(ProgFunc_Ausfuehren(u"Stammdaten"_s, u"Umsatzsteuer"_s, &Form, true, false));
     VerbindungsDaten.EinPlatzSystem = false;
     ASSERT_TRUE(Form);
-    EXPECT_EQ(Form, TFUST::FUST.data());
+    EXPECT_EQ(Form, FensterRegister::Offen<TFUST>());
     EXPECT_EQ(Form->windowTitle(), u"Umsatzsteuer"_s);
-    EXPECT_TRUE(TFUST::FUST->Menue.MI_Vorschau_Schild->isEnabled());
+    EXPECT_TRUE(FensterRegister::Offen<TFUST>()->Menue.MI_Vorschau_Schild->isEnabled());
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     ProgFuncZielSetzen(u"Postleitzahlen"_s, {});
     ProgFuncZielSetzen(u"Umsatzsteuer"_s, {});

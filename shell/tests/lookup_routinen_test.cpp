@@ -2,6 +2,7 @@
 // lists for its filters and the typed text, what reaches the calling controls after "OK", "0"
 // and cancel, hostile typed values, and the lookups that a bound control's record defines.
 #include "shell/dialoge/Lookup.h"
+#include "controls/FensterRegister.h"
 #include "shell/tests/lookup_fixture.h"
 
 #include "tests/support/Eintippen.h"
@@ -361,7 +362,7 @@ TEST_F(LookupRoutinenTest, ReadyStatementLookup)
     EXPECT_EQ(LookupMitSQLZeigen(edit, u"KT_ID"_s, uR"(SELECT "GIBTESNICHT" FROM "KONTAKTE")"_s), 0);
     EXPECT_EQ(edit->text(), u"29"_s);
     EXPECT_EQ(Meldungen().size(), 1);
-    EXPECT_EQ(TFsuchergebnis::Fsuchergebnis, nullptr);
+    EXPECT_EQ(FensterRegister::Offen<TFsuchergebnis>(), nullptr);
     EXPECT_EQ(schritteGelaufen, 1);
 }
 

@@ -2,6 +2,7 @@
 // lookup that found nothing, its size and place next to the calling control, and the layout that
 // each lookup keeps for itself.
 #include "shell/tests/lookup_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -77,7 +78,7 @@ TEST_F(SuchergebnisTest, ButtonsAndKeysGiveTheirResult)
             EXPECT_EQ(LookupStand.LookupErgebnisDatensatz.Wert(u"KT_NAME"_s).toString(), Name(f.EditText.toInt()));
             EXPECT_TRUE(LookupStand.AlleUebernehmen);
         }
-        EXPECT_EQ(TFsuchergebnis::Fsuchergebnis, nullptr);
+        EXPECT_EQ(FensterRegister::Offen<TFsuchergebnis>(), nullptr);
     }
     EXPECT_EQ(schritteGelaufen, Faelle.size());
     EXPECT_TRUE(Meldungen().isEmpty());

@@ -2,6 +2,7 @@
 // windows opened from the cockpit by a double-click. Nothing but the one set-up message of the
 // first start, and the administrator password before the rights window, may be shown.
 #include "shell/tests/start_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "shell/tests/cockpit_klick.h"
 
@@ -39,7 +40,7 @@ TEST_F(Neuling, OeffnetDieErstenFensterAusDemCockpitOhneMeldung)
     ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join(u'|').toStdString();
     RahmenZeigen();
     ASSERT_EQ(dialoge->asked().size(), 1) << Meldungen().join(u'|').toStdString();
-    ASSERT_TRUE(Fcockpit && Fcockpit->isVisible());
+    ASSERT_TRUE(FensterRegister::Offen<TFcockpit>() && FensterRegister::Offen<TFcockpit>()->isVisible());
 
     struct Fall {
         QString Thema;
@@ -58,7 +59,7 @@ TEST_F(Neuling, OeffnetDieErstenFensterAusDemCockpitOhneMeldung)
         const bool mitPasswort = f.Thema == u"Benutzer-Rechte"_s;
         if (mitPasswort)
             dialoge->answerText(StandardAdminPasswort);
-        ImCockpitDoppelklicken(Fcockpit, f.Thema);
+        ImCockpitDoppelklicken(FensterRegister::Offen<TFcockpit>(), f.Thema);
         QApplication::processEvents();
         QWidget* w = OffenesFenster(f.Fenster);
         ASSERT_NE(w, nullptr);

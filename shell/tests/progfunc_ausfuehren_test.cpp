@@ -2,6 +2,7 @@
 // topics whose window is not part of the program yet, windows handed back, rights and the
 // administrator password, system functions.
 #include "shell/tests/schema_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
 #include "core/EinstellungsZugriff.h"
@@ -51,7 +52,7 @@ protected:
             ProgFuncZielSetzen(z.Thema, {});
         for (const QPointer<QWidget>& w : fenster)
             delete w.data();
-        delete Fcockpit.data();
+        delete FensterRegister::Offen<TFcockpit>();
         VerbindungsDaten.EinPlatzSystem = false;
         ProgFuncWartePauseMs = 100;
         SchemaTest::TearDown();
@@ -102,15 +103,15 @@ TEST_F(Dispatcher, KapitelThemaUndZurueckgegebenesFenster)
 
 TEST_F(Dispatcher, CockpitWirdErzeugtUndUmgeschaltet)
 {
-    ASSERT_FALSE(Fcockpit);
+    ASSERT_FALSE(FensterRegister::Offen<TFcockpit>());
     QWidget* form = nullptr;
     EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Vermietung"), QStringLiteral(" Cockpit "), &form, true, false));
-    ASSERT_TRUE(Fcockpit);
-    EXPECT_TRUE(Fcockpit->isVisible());
+    ASSERT_TRUE(FensterRegister::Offen<TFcockpit>());
+    EXPECT_TRUE(FensterRegister::Offen<TFcockpit>()->isVisible());
     EXPECT_EQ(form, nullptr);
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), QStringLiteral("cockpit"), nullptr, false, false));
-    ASSERT_TRUE(Fcockpit);
-    EXPECT_FALSE(Fcockpit->isVisible());
+    ASSERT_TRUE(FensterRegister::Offen<TFcockpit>());
+    EXPECT_FALSE(FensterRegister::Offen<TFcockpit>()->isVisible());
 }
 
 TEST_F(Dispatcher, RechteUndAdministratorPasswort)

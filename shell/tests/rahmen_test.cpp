@@ -2,6 +2,7 @@
 // progress protocol and panels, the tool bar's buttons, menu handlers, pictures, Shift-drag and
 // stored layout, the shutdown order and the swap of a downloaded version manager.
 #include "shell/tests/schema_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/EinstellungsZugriff.h"
 #include "controls/Komponenten.h"
@@ -53,7 +54,7 @@ protected:
     void TearDown() override
     {
         delete rahmen.data();
-        delete Fcockpit.data();
+        delete FensterRegister::Offen<TFcockpit>();
         Einstellungen().Leeren();
         SchemaTest::TearDown();
     }
@@ -74,7 +75,7 @@ protected:
 
 TEST(StatusbarOhneRahmen, RoutinenTunNichtsUndWerfenNicht)
 {
-    ASSERT_FALSE(Frahmen);
+    ASSERT_FALSE(FensterRegister::Offen<TFrahmen>());
     FortschrittAbbrechen = true;
     FortschrittStarten(10, 1, true);
     FortschrittSchritt(1, QStringLiteral("x"));

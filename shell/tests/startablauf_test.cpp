@@ -2,6 +2,7 @@
 // schema, the frame's title, the cockpit's tree, the version manager's information file, and the
 // ways the start-up ends with its message and a non-zero exit code.
 #include "shell/tests/start_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Benutzer.h"
 #include "core/Datenfelder.h"
@@ -59,10 +60,10 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
                                "Tool-Buttons lesen", "Globale Einstellungen lesen", "Benutzer-Einstellungen User",
                                "Cockpit..."}))
         << StartbildProtokoll.join("|").toStdString();
-    EXPECT_FALSE(FStartbild) << "der Startbildschirm bleibt nach dem Cockpit nicht stehen";
+    EXPECT_FALSE(FensterRegister::Offen<TFStartbild>()) << "der Startbildschirm bleibt nach dem Cockpit nicht stehen";
     EXPECT_TRUE(DatenbankOhneSchema);
-    ASSERT_TRUE(Frahmen);
-    ASSERT_TRUE(Fcockpit);
+    ASSERT_TRUE(FensterRegister::Offen<TFrahmen>());
+    ASSERT_TRUE(FensterRegister::Offen<TFcockpit>());
 
     // The first display creates the schema.
     RahmenZeigen();
@@ -78,27 +79,27 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
         EXPECT_TRUE(TabelleExistiert(QString::fromLatin1(t))) << t;
     EXPECT_EQ(DBVersionLesen(), ProgrammVersion());
     EXPECT_EQ(RahmenExitCode, 0);
-    EXPECT_EQ(Frahmen->windowTitle(), QStringLiteral("Korvantis - "));
+    EXPECT_EQ(FensterRegister::Offen<TFrahmen>()->windowTitle(), QStringLiteral("Korvantis - "));
 
     // The cockpit shows every chapter and the topics a user without restricting rights sees.
-    ASSERT_TRUE(Fcockpit->isVisible());
+    ASSERT_TRUE(FensterRegister::Offen<TFcockpit>()->isVisible());
     QStringList kapitel;
-    for (int i = 0; i < Fcockpit->TV->topLevelItemCount(); ++i)
-        kapitel << Fcockpit->TV->topLevelItem(i)->text(0);
+    for (int i = 0; i < FensterRegister::Offen<TFcockpit>()->TV->topLevelItemCount(); ++i)
+        kapitel << FensterRegister::Offen<TFcockpit>()->TV->topLevelItem(i)->text(0);
     EXPECT_EQ(kapitel, QStringList({"System", "Einstellungen", "Auftragswesen", "Stammdaten", "Vermietung",
                                     "Verwaltung", "Werkstatt"}));
-    EXPECT_EQ(Kinder(Fcockpit->TV->topLevelItem(1)),
+    EXPECT_EQ(Kinder(FensterRegister::Offen<TFcockpit>()->TV->topLevelItem(1)),
               QStringList({"Globale Einstellungen", "Benutzer-Einstellungen", "Benutzer-Rechte"}));
-    EXPECT_EQ(Kinder(Fcockpit->TV->topLevelItem(0)),
+    EXPECT_EQ(Kinder(FensterRegister::Offen<TFcockpit>()->TV->topLevelItem(0)),
               QStringList({"Datenbank aktualisieren", "Datenbank-Integrität", "Datenbank sichern",
                            "Datenbank mit Backup wiederherstellen", "Hilfe", "Version", "Versions-Änderungen",
                            "Log-Datei an Support"}));
     // A new user's first start: the rental order is the window reopened.
-    EXPECT_EQ(Fcockpit->ZuletztListe(), QStringList{"Mietauftrag (Vermietung)"});
+    EXPECT_EQ(FensterRegister::Offen<TFcockpit>()->ZuletztListe(), QStringList{"Mietauftrag (Vermietung)"});
 
     // Without stored buttons the frame shows the default ones.
     QStringList buttons;
-    for (QToolButton* b : Frahmen->ToolButtons())
+    for (QToolButton* b : FensterRegister::Offen<TFrahmen>()->ToolButtons())
         buttons << b->text();
     EXPECT_EQ(buttons, QStringList({"Tagesgeschäft", "Aufträge", "Mietauftrag", "Globale Einstellungen", "Cockpit"}));
 
@@ -115,7 +116,7 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
 
     // The next start with the shop's name stored: the title and the information file take it;
     // no version notes pop up and nothing else is said.
-    Fcockpit->close();
+    FensterRegister::Offen<TFcockpit>()->close();
     start.Freigeben();
     DatConnGlobaleZuruecksetzen();
     Ausfuehren({GlobaleEinstellung(QStringLiteral("Firma_Name1"), QStringLiteral("Zweiradwerkstatt Sonnenschein und Söhne"))});
@@ -123,16 +124,16 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
     EXPECT_FALSE(DatenbankOhneSchema);
     RahmenZeigen();
-    EXPECT_EQ(Frahmen->windowTitle(), QStringLiteral("Korvantis - Zweiradwerkstatt "));
+    EXPECT_EQ(FensterRegister::Offen<TFrahmen>()->windowTitle(), QStringLiteral("Korvantis - Zweiradwerkstatt "));
     // No display name of the application is set: the window system would append it to the
     // title, which already begins with "Korvantis". Unset, the display name follows the name.
     QCoreApplication::setApplicationName(QStringLiteral("Namensprobe"));
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Namensprobe"));
     QCoreApplication::setApplicationName(QStringLiteral("Korvantis"));
     EXPECT_EQ(infoDatei(), QByteArray("\r\n\r\nZweiradwerkstatt \r\n") + ProgrammVersion().toLatin1() + "\r\n");
-    EXPECT_FALSE(F_VersionsAenderungen) << "no version notes on the second start";
+    EXPECT_FALSE(FensterRegister::Offen<TF_VersionsAenderungen>()) << "no version notes on the second start";
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join("|").toStdString();
-    delete F_VersionsAenderungen.data();
+    delete FensterRegister::Offen<TF_VersionsAenderungen>();
 }
 
 // A question during the start is in front: the splash, which stays on top of everything, is
@@ -143,16 +144,16 @@ TEST_F(Startablauf, StartbildTrittBeiFragenZurueck)
     QList<bool> startbildSichtbar;
     int mitStartbild = 0;
     dialoge->whileAsked = [&](const ui::DialogQuestion&) {
-        mitStartbild += FStartbild ? 1 : 0;
-        startbildSichtbar << (FStartbild && FStartbild->isVisible());
+        mitStartbild += FensterRegister::Offen<TFStartbild>() ? 1 : 0;
+        startbildSichtbar << (FensterRegister::Offen<TFStartbild>() && FensterRegister::Offen<TFStartbild>()->isVisible());
     };
     dialoge->answer(ui::DialogButton::No); // do not create the missing folder
     EXPECT_EQ(start.Starten(*qApp, Verbindung()), StartIniDatenUnzureichend);
     EXPECT_GE(mitStartbild, 2) << Meldungen().join("|").toStdString();
     EXPECT_FALSE(startbildSichtbar.contains(true));
-    ASSERT_TRUE(FStartbild);
-    EXPECT_TRUE(FStartbild->isVisible()) << "the splash comes back after the question";
-    EXPECT_FALSE(FStartbild->testAttribute(Qt::WA_TranslucentBackground)) << "no black box without a compositor";
+    ASSERT_TRUE(FensterRegister::Offen<TFStartbild>());
+    EXPECT_TRUE(FensterRegister::Offen<TFStartbild>()->isVisible()) << "the splash comes back after the question";
+    EXPECT_FALSE(FensterRegister::Offen<TFStartbild>()->testAttribute(Qt::WA_TranslucentBackground)) << "no black box without a compositor";
 }
 
 // A stop signal while the start waits for an answer ends the start in order: the open question
@@ -234,7 +235,7 @@ TEST_F(Startablauf, UnzureichendeEinrichtungEndetMitMeldungUndFehlercode)
         const QStringList m = Meldungen();
         ASSERT_GE(m.size(), 2) << m.join("|").toStdString();
         EXPECT_EQ(m.last(), QStringLiteral("Nicht ausreichende Ini-Daten"));
-        EXPECT_FALSE(Fcockpit);
+        EXPECT_FALSE(FensterRegister::Offen<TFcockpit>());
         EXPECT_FALSE(QDir(ordner() + QStringLiteral("/fehlt")).exists());
         EXPECT_FALSE(QFile::exists(dir.filePath(KorvVersManDatei)));
     }
@@ -247,7 +248,7 @@ TEST_F(Startablauf, DatenbankDieNichtGeoeffnetWerdenKannEndetNachDenGrunddaten)
     EXPECT_EQ(start.Starten(*qApp, Verbindung()), StartKeineVerbindung);
     EXPECT_EQ(StartbildProtokoll.last(), QStringLiteral("Glob-Conf-Records erzeugen"));
     EXPECT_FALSE(Meldungen().isEmpty());
-    EXPECT_FALSE(Fcockpit);
+    EXPECT_FALSE(FensterRegister::Offen<TFcockpit>());
 }
 
 TEST_F(Startablauf, DatenbankNeuerAlsDasProgrammBeendetOhneRueckfrage)
@@ -267,7 +268,7 @@ TEST_F(Startablauf, DatenbankNeuerAlsDasProgrammBeendetOhneRueckfrage)
         return t.startsWith(QStringLiteral("Das Programm muss deshalb nun beendet werden."));
     })) << m.join("|").toStdString();
     EXPECT_FALSE(m.join("|").contains(QStringLiteral("wirklich beenden?"))) << "no exit question";
-    EXPECT_FALSE(Frahmen && Frahmen->isVisible());
+    EXPECT_FALSE(FensterRegister::Offen<TFrahmen>() && FensterRegister::Offen<TFrahmen>()->isVisible());
     // The newer database was left as it was.
     EXPECT_EQ(DBVersionLesen(), QStringLiteral("99.0.0.0"));
 }

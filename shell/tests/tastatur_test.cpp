@@ -2,6 +2,7 @@
 // action each key runs in each state and focus, what is left to the control, the page keys, the
 // developer window, and the window picture of Ctrl+I with its file in the user's data folder.
 #include "shell/tests/tastatur_fixture.h"
+#include "controls/FensterRegister.h"
 
 #include "core/Pfade.h"
 #include "database/datenfenster/Tastenregeln.h"
@@ -194,15 +195,15 @@ TEST_F(TastaturTest, TastenTabelle)
          }},
         {"Strg+H außerhalb der Entwicklungsumgebung öffnet nichts", Lage::Ruhe, 0, "TS_Kontakt",
          "E_Name", Qt::Key_H, Qt::ControlModifier, {},
-         [](TF_Tastenfenster*) { EXPECT_TRUE(F_info.isNull()); }},
+         [](TF_Tastenfenster*) { EXPECT_EQ(FensterRegister::Offen<TF_info>(), nullptr); }},
         {"Strg+H in der Entwicklungsumgebung öffnet die Entwicklerinformation", Lage::Ruhe, 0,
          "TS_Kontakt", "E_Name", Qt::Key_H, Qt::ControlModifier, {},
          [](TF_Tastenfenster* f) {
-             ASSERT_FALSE(F_info.isNull());
-             EXPECT_TRUE(F_info->isVisible());
-             EXPECT_EQ(F_info->TestForm.data(), f);
+             ASSERT_NE(FensterRegister::Offen<TF_info>(), nullptr);
+             EXPECT_TRUE(FensterRegister::Offen<TF_info>()->isVisible());
+             EXPECT_EQ(FensterRegister::Offen<TF_info>()->TestForm.data(), f);
              // Without a text of its own it lists the window's hints.
-             EXPECT_TRUE(F_info->Minfo->toPlainText().startsWith(u"Form: TF_Tastenfenster"_s));
+             EXPECT_TRUE(FensterRegister::Offen<TF_info>()->Minfo->toPlainText().startsWith(u"Form: TF_Tastenfenster"_s));
          },
          {}, true},
     };
@@ -246,8 +247,7 @@ TEST_F(TastaturTest, TastenTabelle)
         EXPECT_EQ(Anzahl("KONTAKTE"), Kontakte);
         EXPECT_EQ(Anzahl("DIALOG"), 3);
         dialoge->whileAsked = {};
-        if (F_info)
-            delete F_info.data();
+        delete FensterRegister::Offen<TF_info>();
         delete f;
     }
     qunsetenv("KORVANTIS_ENTWICKLER");

@@ -101,10 +101,9 @@ public:
         FormCreate();
     }
 
-    static inline QPointer<TF_Tastenfenster> F_Tastenfenster;
     static TF_Tastenfenster* Fensterzeigen(bool FormImHintergrund)
     {
-        return TDatenfensterForm::Fensterzeigen(F_Tastenfenster, FormImHintergrund);
+        return TDatenfensterForm::Fensterzeigen<TF_Tastenfenster>(FormImHintergrund);
     }
 
     TDatenfensterTabelle& Kopf() { return *Kern().Tabelle(QStringLiteral("KONTAKTE")); }
