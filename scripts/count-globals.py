@@ -56,6 +56,7 @@ def ist_variable(stmt):
     # The initializer does not decide what is declared.
     kopf = s.split("=", 1)[0].strip()
     kopf = ohne_vorlagen(kopf)
+    kopf = re.sub(r"\[[^\]]*\]", " ", kopf)  # an array's bound is not its name
     if "(" in kopf or "operator" in kopf:
         return None  # a function (or a direct-initialised object, which this code does not use)
     woerter = re.findall(r"[A-Za-z_][A-Za-z_0-9:]*|\*|&", kopf)
