@@ -28,7 +28,7 @@ inline constexpr int MAPI_E_AMBIGUOUS_RECIPIENT = 21;
 // The mail program to use when KORVANTIS_MAIL_COMMAND is not set (empty: xdg-email). It is not
 // read from the shared database on purpose: a value there would let anyone who can write the
 // database choose what another workstation runs.
-inline QString MailProgrammBefehl;
+inline const QString MailProgrammBefehl;
 
 // The value of a name=value line of a mail description ("to1", "subject", "attachment0" …);
 // names compare without case, the first line with the name counts, a missing name gives "".

@@ -50,10 +50,12 @@ protected:
 
 void FensterPlatzUeberwachen(QApplication& App)
 {
-    static QPointer<QObject> Waechter;
-    if (Waechter)
+    // The application owns its one watcher; a second call finds it there.
+    const QString Name = QStringLiteral("FensterPlatzWaechter");
+    if (App.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
         return;
-    Waechter = new TFensterPlatzWaechter(&App);
+    auto* Waechter = new TFensterPlatzWaechter(&App);
+    Waechter->setObjectName(Name);
     App.installEventFilter(Waechter);
 }
 

@@ -61,11 +61,13 @@ protected:
 
 void FilterEinrichten()
 {
-    static HinweisFilter* Filter = nullptr;
-    if (!Filter && qApp) {
-        Filter = new HinweisFilter(qApp);
-        qApp->installEventFilter(Filter);
-    }
+    // The application owns its one filter; a second call finds it there.
+    const QString Name = u"HinweisFilter"_s;
+    if (!qApp || qApp->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* Filter = new HinweisFilter(qApp);
+    Filter->setObjectName(Name);
+    qApp->installEventFilter(Filter);
 }
 
 QString Q(const QString& t)
