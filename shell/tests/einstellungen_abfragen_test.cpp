@@ -85,8 +85,9 @@ TEST_F(Einstellungsabfragen, LayoutTextsAndPicturesAreFoundByTheirNameOrTheirKey
             continue;
         EXPECT_EQ(e->ID, *f.ID);
         EXPECT_EQ(e->Inhalt.isValid(), f.Inhalt.isValid());
-        if (f.Inhalt.isValid())
+        if (f.Inhalt.isValid()) {
             EXPECT_EQ(e->Inhalt, f.Inhalt);
+        }
     }
 
     // By key: the content, or nothing for a row without one and for an unknown key.

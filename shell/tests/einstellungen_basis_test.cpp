@@ -406,7 +406,7 @@ TEST_F(EinstellungenBasis, EachKindOfBoundControlIsRecordedAsItsUserWorksIt)
         }));
         QTest::keyClicks(QApplication::focusWidget(), u"AN-###"_s);
         // Still typing: nothing is recorded before the user leaves.
-        EXPECT_TRUE(TFEin_Basis::FEin_Basis->EinRecArr.isEmpty());
+        EXPECT_TRUE(FensterRegister::Offen<TFEin_Basis>()->EinRecArr.isEmpty());
         Taste(Qt::Key_Tab);
         return u"AN-###"_s;
     };
