@@ -311,9 +311,8 @@ bool Dataset::refreshRecord()
         throw DbError(QStringLiteral("Die Abfrage %1 hat keine Schlüsselfelder; der Datensatz kann nicht neu gelesen werden.").arg(objectName()));
     const RowStore::Record current = currentRecord();
     QStringList where;
-    // Only the row's keys: the query's own parameters belong to its reading (the lines of one
-    // head), not to the delete.
-    std::vector<QVariant> params;
+    // The query's own parameters come first in the wrapped statement, then the keys.
+    std::vector<QVariant> params(params_.begin(), params_.end());
     for (const QString& k : keys) {
         Field* f = fieldByName(k);
         where << QStringLiteral("KORV_ROW.") + quoted(f->name_) + QStringLiteral(" = ?");
