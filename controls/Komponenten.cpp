@@ -483,14 +483,16 @@ void ActionsAusBeschriftung(const QString& Beschriftung, ui::ActionList* AL)
     b = b.toLower();
     struct Paar {
         const char* wort;
-        const char* praefix;
+        TAktionsRolle rolle;
     };
-    const Paar paare[] = {{"neu", "a_neu"}, {"ändern", "a_aendern"}, {"löschen", "a_loeschen"}};
+    const Paar paare[] = {{"neu", TAktionsRolle::Neu},
+                          {"ändern", TAktionsRolle::Aendern},
+                          {"löschen", TAktionsRolle::Loeschen}};
     for (const Paar& p : paare) {
         if (!b.contains(QString::fromUtf8(p.wort)))
             continue;
         for (QAction* a : AL->actions())
-            if (a->objectName().startsWith(QLatin1String(p.praefix), Qt::CaseInsensitive))
+            if (AktionsRolle(a) == p.rolle)
                 emit a->triggered(); // the handler runs directly, as the menu asks for it
     }
 }

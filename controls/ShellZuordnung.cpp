@@ -193,15 +193,24 @@ QLineEdit* SchnellsuchEdit(const QObject* Fenster, const QString& Tabelle)
 {
     if (!Fenster)
         return nullptr;
-    const QList<QLineEdit*> edits = KomponentenDerArt<QLineEdit>(Fenster);
-    // A window that describes itself names its quick-search edit; no name pattern is tried then.
+    // A data window's engine knows each table's quick-search edit; no name pattern is tried then.
     if (const TDatenfensterKern* kern = KernDesFensters(const_cast<QObject*>(Fenster)))
-        if (const TDatenfensterTabelle* t = kern->Tabelle(Tabelle); t && !t->Schnellsuche.isEmpty()) {
-            for (QLineEdit* e : edits)
+        if (const TDatenfensterTabelle* t = kern->Tabelle(Tabelle)) {
+            if (t->Schnellsuche.isEmpty())
+                return nullptr;
+            for (QLineEdit* e : KomponentenDerArt<QLineEdit>(Fenster))
                 if (TextGleich(e->objectName(), t->Schnellsuche))
                     return e;
             return nullptr;
         }
+    return SchnellsucheNachNamen(Fenster, Tabelle);
+}
+
+QLineEdit* SchnellsucheNachNamen(const QObject* Fenster, const QString& Tabelle)
+{
+    if (!Fenster)
+        return nullptr;
+    const QList<QLineEdit*> edits = KomponentenDerArt<QLineEdit>(Fenster);
     for (QLineEdit* e : edits)
         if (TextGleich(e->objectName(), QStringLiteral("eschnellsuche")))
             return e;
@@ -220,13 +229,33 @@ QLineEdit* SchnellsuchEditZuAL(const QObject* Fenster, const ui::ActionList* AL)
     return SchnellsuchEdit(Fenster, NamensTeil(name).mid(name.contains(QLatin1Char('_')) ? 1 : 0));
 }
 
+std::optional<TAktionsRolle> AktionsRolle(const QAction* Action)
+{
+    const auto* AL = Action ? qobject_cast<const ui::ActionList*>(Action->parent()) : nullptr;
+    if (!AL)
+        return std::nullopt;
+    if (const TDatenfensterKern* kern = KernDesFensters(AL->parent());
+        kern && kern->TabelleZurListe(AL->objectName()))
+        return kern->AktionsRolle(Action);
+    return RolleNachNamen(Action->objectName());
+}
+
+QAction* ActionMitRolle(const ui::ActionList* AL, TAktionsRolle Rolle)
+{
+    QAction* letzte = nullptr;
+    if (AL)
+        for (QAction* a : AL->actions())
+            if (AktionsRolle(a) == Rolle)
+                letzte = a;
+    return letzte;
+}
+
 ui::ActionList* ALmitSuchAction(const QObject* Fenster)
 {
     ui::ActionList* gefunden = nullptr;
     for (ui::ActionList* al : ActionListsDesFensters(Fenster))
-        for (QAction* a : al->actions())
-            if (a->objectName().contains(QLatin1String("_suchen"), Qt::CaseInsensitive))
-                gefunden = al;
+        if (ActionMitRolle(al, TAktionsRolle::Suchen))
+            gefunden = al;
     return gefunden;
 }
 
@@ -245,7 +274,7 @@ void ListenZustandMerken(const ui::ActionList* AL, TListenZustand Zustand)
 bool ActionZeigtSpeichern(const QAction* Action)
 {
     const auto* AL = Action ? qobject_cast<const ui::ActionList*>(Action->parent()) : nullptr;
-    return AL && ZeigtSpeichern(ListenZustandVon(AL), Action->objectName());
+    return AL && ZeigtSpeichern(ListenZustandVon(AL), AktionsRolle(Action));
 }
 
 QAction* OffeneSpeichernAction(const ui::ActionList* AL)
@@ -255,7 +284,7 @@ QAction* OffeneSpeichernAction(const ui::ActionList* AL)
     const TListenZustand Zustand = ListenZustandVon(AL);
     QAction* offen = nullptr;
     for (QAction* a : AL->actions())
-        if (ZeigtSpeichern(Zustand, a->objectName()))
+        if (ZeigtSpeichern(Zustand, AktionsRolle(a)))
             offen = a;
     return offen;
 }
@@ -264,22 +293,32 @@ int ActionListZustand(const ui::ActionList* AL)
 {
     if (!AL)
         return -1;
-    QStringList Namen;
+    QList<TAktionsRolle> Rollen;
     for (const QAction* a : AL->actions())
-        Namen << a->objectName();
-    return ListenZustandZahl(ListenZustandVon(AL), Namen);
+        if (const std::optional<TAktionsRolle> r = AktionsRolle(a))
+            Rollen << *r;
+    return ListenZustandZahl(ListenZustandVon(AL), Rollen);
 }
 
 bool ActionAusfuehren(ui::ActionList* AL, TActionQuelle Quelle)
 {
-    static const char* const worte[] = {"ohne", "suchen", "abbrechen", "loeschen",
-                                        "neu",  "aendern", "grid"};
-    if (!AL || Quelle < AQ_ohneZiel || Quelle > AQ_GridClick)
+    std::optional<TAktionsRolle> rolle;
+    switch (Quelle) {
+    case AQ_Suchen: rolle = TAktionsRolle::Suchen; break;
+    case AQ_Abbrechen: rolle = TAktionsRolle::Abbrechen; break;
+    case AQ_Loeschen: rolle = TAktionsRolle::Loeschen; break;
+    case AQ_Neu: rolle = TAktionsRolle::Neu; break;
+    case AQ_Aendern: rolle = TAktionsRolle::Aendern; break;
+    case AQ_ohneZiel:
+    case AQ_GridClick:
+    case AQ_allesErlaubt:
+    case AQ_allesVerboten: break;
+    }
+    if (!AL || !rolle)
         return false;
-    const QLatin1String wort(worte[Quelle]);
     bool gelaufen = false;
     for (QAction* a : AL->actions()) {
-        if (!a->objectName().toLower().contains(wort))
+        if (AktionsRolle(a) != rolle)
             continue;
         gelaufen = true;
         a->trigger(); // a disabled action does nothing, as a click on it would

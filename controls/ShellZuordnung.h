@@ -15,6 +15,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QLineEdit;
 class QObject;
@@ -57,11 +59,23 @@ QObject* FDQzuKomponente(const QObject* Fenster, const QObject* Komponente);
 ui::ActionList* ALzuTabelle(const QObject* Fenster, const QString& Tabelle);
 // The action list paired with a grid (no message).
 ui::ActionList* ALzuDBG(const QObject* Fenster, const QObject* Grid);
-// The quick-search edit of a table: "Eschnellsuche" when the window has one (it serves every
-// table), else "E_Schnellsuche_" + table; nullptr when none.
+// The quick-search edit of a table: in a data window the one its engine names for the table
+// (none when it names none); in any other window the one the naming convention gives
+// (SchnellsucheNachNamen).
 QLineEdit* SchnellsuchEdit(const QObject* Fenster, const QString& Tabelle);
 QLineEdit* SchnellsuchEditZuAL(const QObject* Fenster, const ui::ActionList* AL);
-// The last action list holding an action whose name contains "_suchen".
+// The quick-search edit by the old naming convention: "Eschnellsuche" when the window has one (it
+// serves every table), else "E_Schnellsuche_" + table; nullptr when none. Asked once as a table
+// is registered by hand.
+QLineEdit* SchnellsucheNachNamen(const QObject* Fenster, const QString& Tabelle);
+
+// The role of an action in the table of its list: the one the window's engine keeps since the
+// table was registered; for a list that is no table's of a data window, the one its name gives
+// (RolleNachNamen).
+std::optional<TAktionsRolle> AktionsRolle(const QAction* Action);
+// The list's last action of that role; nullptr when it has none.
+QAction* ActionMitRolle(const ui::ActionList* AL, TAktionsRolle Rolle);
+// The last action list holding a search action.
 ui::ActionList* ALmitSuchAction(const QObject* Fenster);
 
 // The state the list shows, kept by the engine of its window (KernDesFensters); at rest for a
@@ -78,8 +92,8 @@ QAction* OffeneSpeichernAction(const ui::ActionList* AL);
 
 // -1 no list or idle; 0 search entry ("Suche starten"); 1 new record; 2 record being changed.
 int ActionListZustand(const ui::ActionList* AL);
-// Runs (triggers) every enabled action whose name contains the state's word; true when at
-// least one action's name matched.
+// Runs (triggers) every enabled action of the role that the state runs; true when the list has
+// at least one action of that role.
 bool ActionAusfuehren(ui::ActionList* AL, TActionQuelle Quelle);
 // True when an action of the window shows "Speichern" (a new or changed record not yet saved);
 // the user is then pointed to its button through the shell (with the flag, with the message).

@@ -176,8 +176,7 @@ TF_WerkstattAW::TF_WerkstattAW()
         const QString f = Feld;
         e->setRightButtonVisible(true);
         connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e, f] {
-            if (EditLookup(e, f, false))
-                Control_Edited_AuchOhneFokus(e);
+            EditLookup(e, f, false);
         });
     }
 
@@ -313,7 +312,6 @@ void TF_WerkstattAW::MinutenGetippt()
     MinutenSperre_ = true;
     ui.E_Sekunden->setText(Minuten ? QString::number(qint64(std::llround(*Minuten * 60.0))) : QString());
     MinutenSperre_ = false;
-    Control_Edited_AuchOhneFokus(ui.E_Sekunden);
 }
 
 bool TF_WerkstattAW::KnotenOhneArbeitLoeschenFragen(QTreeWidgetItem* Knoten)

@@ -173,7 +173,6 @@ TF_Artikel::TF_Artikel()
         if (!k)
             return;
         ui.E_Artikelgruppe->setText(k->text(0));
-        Control_Edited_AuchOhneFokus(ui.E_Artikelgruppe);
         ZusatzEigenschaftenZeigen();
     });
 
@@ -187,23 +186,20 @@ TF_Artikel::TF_Artikel()
     connect(ui.E_Artikelgruppe, &ui::ButtonedEdit::leftButtonClicked, this,
             [this] { TF_Artikelgruppen::ArtikelgruppeZeigen(ui.E_Artikelgruppe->text()); });
     connect(ui.E_Artikelgruppe, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        if (EditLookup(ui.E_Artikelgruppe, u"AGR_Text"_s, false))
-            Control_Edited_AuchOhneFokus(ui.E_Artikelgruppe);
+        EditLookup(ui.E_Artikelgruppe, u"AGR_Text"_s, false);
         ZusatzEigenschaftenZeigen();
     });
     for (ui::ButtonedEdit* e : {ui.E_Bezeichnung1, ui.E_Bezeichnung2, ui.E_Bezeichnung3, ui.E_Hersteller,
                                 ui.E_OriginalNr, ui.E_EigeneNr}) {
         e->setRightButtonVisible(true);
         connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] {
-            if (LookupZuControl(e, Kern().FormRecArr))
-                Control_Edited_AuchOhneFokus(e);
+            LookupZuControl(e, Kern().FormRecArr);
         });
     }
     ui.E_Hauptlieferant->setRightButtonVisible(true);
     connect(ui.E_Hauptlieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        if (EditLookupMitFilter(ui.E_Hauptlieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
-                                ui.E_Hauptlieferant->text(), false))
-            Control_Edited_AuchOhneFokus(ui.E_Hauptlieferant);
+        EditLookupMitFilter(ui.E_Hauptlieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
+                            ui.E_Hauptlieferant->text(), false);
     });
     for (int n = 1; n <= ZusatzAnzahl; ++n) {
         ui::ButtonedEdit* e = EigenschaftEdit(n);
@@ -232,7 +228,6 @@ TF_Artikel::TF_Artikel()
 
     // EAN-13: a typed number is no longer one the program generated.
     connect(ui.E_BarcodeEAN13, &QLineEdit::textEdited, this, [this] {
-        Control_Edited_AuchOhneFokus(ui.E_BarcodeEAN13);
         ControlRecWertSetzen(Kern().FormRecArr, u"ART_BarcodeEAN13Erzeugt"_s, false, true);
     });
     connect(ui.B_BarcodeErzeugen, &QPushButton::clicked, this, [this] { BarcodeErzeugen(); });
@@ -251,35 +246,28 @@ TF_Artikel::TF_Artikel()
     connect(ui.E_ArtikelVK_VK, &QLineEdit::textEdited, this, [this] { NettoBruttoUSt_Berechnen(false); });
     connect(ui.E_ArtikelVK_VK, &QLineEdit::editingFinished, this, [this] {
         BetragFormatieren(ui.E_ArtikelVK_VK);
-        Control_Edited_AuchOhneFokus(ui.E_ArtikelVK_VK);
         NettoBruttoUSt_Berechnen(false);
     });
     connect(ui.E_ArtikelVK_VK_Netto, &QLineEdit::textEdited, this, [this] {
-        NettoBruttoUSt_Berechnen(true);
         // Only the gross price is stored; the net price is a way to type it.
-        Control_Edited_AuchOhneFokus(ui.E_ArtikelVK_VK);
+        NettoBruttoUSt_Berechnen(true);
     });
     connect(ui.E_ArtikelVK_VK_Netto, &QLineEdit::editingFinished, this, [this] { NettoBruttoUSt_Berechnen(true); });
     connect(ui.E_ArtikelEK_EK, &QLineEdit::editingFinished, this, [this] {
         BetragFormatieren(ui.E_ArtikelEK_EK);
-        Control_Edited_AuchOhneFokus(ui.E_ArtikelEK_EK);
     });
     connect(ui.E_ArtIniAuftrag_PreisBrutto, &QLineEdit::editingFinished, this, [this] {
         BetragFormatieren(ui.E_ArtIniAuftrag_PreisBrutto);
-        Control_Edited_AuchOhneFokus(ui.E_ArtIniAuftrag_PreisBrutto);
     });
     ui.E_ArtikelVK_USTbezeichnung->setRightButtonVisible(true);
     connect(ui.E_ArtikelVK_USTbezeichnung, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        if (EditLookup(ui.E_ArtikelVK_USTbezeichnung, u"UST_Bezeichnung"_s, true)) {
-            Control_Edited_AuchOhneFokus(ui.E_ArtikelVK_USTbezeichnung);
+        if (EditLookup(ui.E_ArtikelVK_USTbezeichnung, u"UST_Bezeichnung"_s, true))
             NettoBruttoUSt_Berechnen(false);
-        }
     });
     ui.E_ArtikelEK_Lieferant->setRightButtonVisible(true);
     connect(ui.E_ArtikelEK_Lieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        if (EditLookupMitFilter(ui.E_ArtikelEK_Lieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
-                                ui.E_ArtikelEK_Lieferant->text(), false))
-            Control_Edited_AuchOhneFokus(ui.E_ArtikelEK_Lieferant);
+        EditLookupMitFilter(ui.E_ArtikelEK_Lieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
+                            ui.E_ArtikelEK_Lieferant->text(), false);
         ui.E_ArtikelEK_Lieferant->setFocus();
     });
     for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis}) {
@@ -426,12 +414,10 @@ std::function<void()> TF_Artikel::StandardWerte(const TDatenfensterTabelle& T)
             QString Name;
             UStStandardName(Name);
             ui.E_ArtikelVK_USTbezeichnung->setText(Name);
-            Control_Edited_AuchOhneFokus(ui.E_ArtikelVK_USTbezeichnung);
         };
     if (&T == Kern().Tabelle(TabIni))
         return [this] {
             ui.E_ArtIniAuftrag_Menge->setText(u"1"_s);
-            Control_Edited_AuchOhneFokus(ui.E_ArtIniAuftrag_Menge);
         };
     return {};
 }
@@ -559,8 +545,7 @@ void TF_Artikel::Eigenschaften_Selektieren(QLineEdit* Edit)
         return;
     // The values come from memory: no table is shared with other workstations as scratch space.
     const QStringList Werte = EigenschaftsWerte(EigenschaftsName(Gruppe.toInt(), Nr));
-    if (LookupMitSQLZeigen(Edit, u"SELTMP_TEXT"_s, EigenschaftsWerteAbfrage(Werte)) != LookupAbgebrochen)
-        Control_Edited_AuchOhneFokus(Edit);
+    LookupMitSQLZeigen(Edit, u"SELTMP_TEXT"_s, EigenschaftsWerteAbfrage(Werte));
 }
 
 void TF_Artikel::BarcodeErzeugen()
@@ -572,7 +557,6 @@ void TF_Artikel::BarcodeErzeugen()
     }
     LogZeileSchreiben(u"B_BarcodeErzeugenClick erzeugt: "_s + EAN, true, 1);
     ui.E_BarcodeEAN13->setText(EAN);
-    Control_Edited_AuchOhneFokus(ui.E_BarcodeEAN13);
     ControlRecWertSetzen(Kern().FormRecArr, u"ART_BarcodeEAN13Erzeugt"_s, true, true);
 }
 
@@ -622,8 +606,6 @@ void TF_Artikel::PickerGeaendert(ui::DateTimePicker* Geaendert, ui::DateTimePick
         Geaendert->setValue(Geaendert == Ab ? Bis->value() : Ab->value());
         return;
     }
-    Control_Edited_AuchOhneFokus(Ab);
-    Control_Edited_AuchOhneFokus(Bis);
     if (Verkauf)
         NettoBruttoUSt_Berechnen(false);
 }

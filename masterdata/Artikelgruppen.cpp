@@ -100,21 +100,16 @@ TF_Artikelgruppen::TF_Artikelgruppen()
         ui::ButtonedEdit* e = EigenschaftEdit(n);
         e->setRightButtonVisible(true);
         connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] {
-            if (LookupZuControl(e, Kern().FormRecArr))
-                Control_Edited_AuchOhneFokus(e);
+            LookupZuControl(e, Kern().FormRecArr);
         });
-        connect(e, &QLineEdit::editingFinished, this, [this, e] { Control_Edited_AuchOhneFokus(e); });
         for (QCheckBox* b : {IstZahlBox(n), VererbenBox(n)})
             connect(b, &QCheckBox::clicked, this, [this, b] { Darf_CBzusatzEigenschaft_gechecktSein(b); });
     }
     connect(ui.B_ArtikelNullen, &QPushButton::clicked, this, [this] {
-        for (int n = 1; n <= ZusatzAnzahl; ++n) {
+        for (int n = 1; n <= ZusatzAnzahl; ++n)
             EigenschaftEdit(n)->clear();
-            Control_Edited_AuchOhneFokus(EigenschaftEdit(n));
-        }
         UeberfluessigeHaekchenEntfernen();
     });
-    connect(ui.E_Text, &QLineEdit::editingFinished, this, [this] { Control_Edited_AuchOhneFokus(ui.E_Text); });
 }
 
 TF_Artikelgruppen* TF_Artikelgruppen::Fensterzeigen(bool FormImHintergrund)
@@ -263,10 +258,7 @@ void TF_Artikelgruppen::UeberfluessigeHaekchenEntfernen()
         if (!TextTrimmen(EigenschaftEdit(n)->text()).isEmpty())
             continue;
         for (QCheckBox* b : {IstZahlBox(n), VererbenBox(n)}) {
-            if (!b->isChecked())
-                continue;
             b->setChecked(false);
-            Control_Edited_AuchOhneFokus(b);
         }
     }
 }
@@ -278,7 +270,6 @@ void TF_Artikelgruppen::Darf_CBzusatzEigenschaft_gechecktSein(QCheckBox* Box)
         Box->setChecked(false);
     LogZeileSchreiben(u"Checkbox: "_s + Box->objectName() + u"  edit: "_s + (e ? e->objectName() : QString()),
                       true, 1);
-    Control_Edited_AuchOhneFokus(Box);
 }
 
 TErbschaft TF_Artikelgruppen::ErbschaftLesen() const
@@ -296,11 +287,8 @@ void TF_Artikelgruppen::ErbschaftSchreiben(const TErbschaft& E)
 {
     for (int n = 1; n <= ZusatzAnzahl; ++n) {
         EigenschaftEdit(n)->setText(E.Eigenschaft[n - 1]);
-        Control_Edited_AuchOhneFokus(EigenschaftEdit(n));
         VererbenBox(n)->setChecked(E.Vererben[n - 1]);
-        Control_Edited_AuchOhneFokus(VererbenBox(n));
         IstZahlBox(n)->setChecked(E.NurZahlen[n - 1]);
-        Control_Edited_AuchOhneFokus(IstZahlBox(n));
     }
 }
 

@@ -141,16 +141,13 @@ void TF_KettenKomp::ErgebnisZeigen()
 
 void TF_KettenKomp::LookupAnControl(ui::ButtonedEdit* Edit, bool AlleWerte)
 {
-    bool Geaendert = false;
     if (AlleWerte) {
         TDatControlRec r;
         ControlRecZuCtrl(Kern().FormRecArr, Edit->objectName(), r);
-        Geaendert = EditLookup(Edit, r.FeldName, true);
+        EditLookup(Edit, r.FeldName, true);
     } else {
-        Geaendert = LookupZuControl(Edit, Kern().FormRecArr);
+        LookupZuControl(Edit, Kern().FormRecArr);
     }
-    if (Geaendert)
-        Control_Edited_AuchOhneFokus(Edit);
 }
 
 void TF_KettenKomp::keyPressEvent(QKeyEvent* Event)

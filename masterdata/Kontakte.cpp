@@ -645,19 +645,10 @@ void TFkontakte::ControlsVerbinden()
                           TPLZ{ui.E_Job_PLZ, ui.E_Job_Ort, ui.E_Job_Bundesland}})
         connect(p.PLZ, &QLineEdit::editingFinished, this, [this, p] {
             // The typed postcode was recorded as it was typed; the place and the state found
-            // for it are recorded when they came in.
-            const QString ort = p.Ort->text();
-            const QString bdl = p.BDL->text();
+            // for it are recorded as they come in.
             OrtZurPLZ(this, p.PLZ, p.Ort, ui.Cob_Ortswahl, p.BDL);
-            if (p.Ort->text() != ort)
-                Control_Edited_AuchOhneFokus(p.Ort);
-            if (p.BDL->text() != bdl)
-                Control_Edited_AuchOhneFokus(p.BDL);
         });
-    auto ortGewaehlt = [this] {
-        if (QLineEdit* ziel = PLZ_OrtUebernehmen(ui.Cob_Ortswahl))
-            Control_Edited_AuchOhneFokus(ziel);
-    };
+    auto ortGewaehlt = [this] { PLZ_OrtUebernehmen(ui.Cob_Ortswahl); };
     connect(ui.Cob_Ortswahl, &QComboBox::activated, this, ortGewaehlt);
 
     connect(ui.CobBundesland, &QComboBox::activated, this, [this] { CobBundeslandCloseUp(); });
@@ -679,8 +670,7 @@ void TFkontakte::ControlsVerbinden()
     for (const TLookup& l : {TLookup{ui.E_KontaktBranche, "KT_Branche"}, TLookup{ui.E_KontaktJobTitel, "KT_JobTitel"},
                              TLookup{ui.E_KontaktaufnahmeText1, "KTA_Text1"}})
         connect(l.Edit, &ui::ButtonedEdit::rightButtonClicked, this, [this, l] {
-            if (EditLookup(l.Edit, QString::fromLatin1(l.Feld), false))
-                Control_Edited_AuchOhneFokus(l.Edit);
+            EditLookup(l.Edit, QString::fromLatin1(l.Feld), false);
         });
 
     ui.E_Job_KontaktID->setLeftButtonVisible(true);
@@ -874,8 +864,6 @@ bool TFkontakte::VornameRegelAnwenden()
         return false;
     ui.Ename->setText(name);
     ui.EVorname->setText(vorname);
-    Control_Edited_AuchOhneFokus(ui.Ename);
-    Control_Edited_AuchOhneFokus(ui.EVorname);
     return true;
 }
 
@@ -909,8 +897,6 @@ void TFkontakte::KontaktNeuZurueckgeben()
         try {
             e->setText(id.toString());
             e->setFocus();
-            if (auto* df = qobject_cast<TDatenfensterForm*>(Ziel))
-                df->Control_Edited_AuchOhneFokus(e);
         } catch (const std::exception& ex) {
             LogZeileSchreiben(u"KontaktNeu E_KontaktID: "_s + QString::fromUtf8(ex.what()), true, 1);
         }
@@ -1022,7 +1008,6 @@ void TFkontakte::StandardWerte_BeiNeuanlage_Dialog()
         MailingAktionVorgemerkt_ = aktion.toString();
         ui.E_Dialog_Kurztext->setText(MailingAktionVorgemerkt_);
         ui.E_Dialog_Kurztext->setFocus();
-        Control_Edited_AuchOhneFokus(ui.E_Dialog_Kurztext);
     }
     ComboBoxVorgabeAusEinstellung(ui.CoB_DialogMittel, u"Basis"_s, u"Basis_KT_DialogKontaktart"_s,
                                   Kern().FormRecArr);
@@ -1030,7 +1015,6 @@ void TFkontakte::StandardWerte_BeiNeuanlage_Dialog()
         ui.DTP_Dialog->setFocus();
         ui.DTP_Dialog->setValue(DatenbankHeute());
         DatumsPickerFormatSetzen(ui.DTP_Dialog, true);
-        Control_Edited_AuchOhneFokus(ui.DTP_Dialog);
     }
 }
 
@@ -1124,10 +1108,7 @@ void TFkontakte::Korrigieren(QLineEdit* Edit, const std::function<void(QLineEdit
 {
     if (Edit->isReadOnly())
         return;
-    const QString vorher = Edit->text();
     Regel(Edit);
-    if (Edit->text() != vorher)
-        Control_Edited_AuchOhneFokus(Edit);
 }
 
 void TFkontakte::CobBundeslandEinstellen(QLineEdit* Edit)
@@ -1154,7 +1135,6 @@ void TFkontakte::CobBundeslandCloseUp()
     QString kuerzel;
     BundeslandZuKuerzel(ui.CobBundesland->currentText(), kuerzel);
     BundeslandEdit->setText(kuerzel);
-    Control_Edited_AuchOhneFokus(BundeslandEdit);
     ui.CobBundesland->hide();
 }
 
@@ -1162,7 +1142,6 @@ void TFkontakte::DatumNullen(ui::DateTimePicker* Picker)
 {
     Picker->setValue(0);
     DatumsPickerFormatSetzen(Picker, false);
-    Control_Edited_AuchOhneFokus(Picker);
 }
 
 void TFkontakte::B_UebernehmenMouseUp(Qt::MouseButton Taste)
@@ -1254,7 +1233,6 @@ void TFkontakte::E_Job_KontaktIDRechtsklick()
     if (r != 1 && r != 2)
         return;
     AendernOderNeuStarten(Kontakte().FDQ, AL(Kontakte()), false);
-    Control_Edited_AuchOhneFokus(ui.E_Job_KontaktID);
     QLineEdit* Ziele[] = {ui.E_Job_Name1, ui.E_Job_Name2, ui.E_Job_Adresse1, ui.E_Job_Adresse2, ui.E_Job_PLZ, ui.E_Job_Ort};
     const char* Quellen[] = {"KT_Vorname", "KT_Name", "KT_Adresse1", "KT_Adresse2", "KT_PLZ", "KT_Ort"};
     if (TextLeer(ui.E_Job_KontaktID->text())) {

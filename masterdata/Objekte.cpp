@@ -46,10 +46,7 @@ TF_WSobjekte::TF_WSobjekte()
     connect(ui.E_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { KontaktLookup(); });
     ui.E_MietobjetID->setRightButtonVisible(true);
     connect(ui.E_MietobjetID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { MietobjektLookup(); });
-    connect(ui.BKundeNullen, &QAbstractButton::clicked, this, [this] {
-        ui.E_KontaktID->clear();
-        Control_Edited_AuchOhneFokus(ui.E_KontaktID);
-    });
+    connect(ui.BKundeNullen, &QAbstractButton::clicked, this, [this] { ui.E_KontaktID->clear(); });
     connect(ui.E_KontaktPLZ, &QLineEdit::editingFinished, this, [this] {
         OrtZurPLZ(this, ui.E_KontaktPLZ, ui.E_KontaktOrt, nullptr, nullptr);
     });
@@ -97,8 +94,7 @@ void TF_WSobjekte::WertLookup(ui::ButtonedEdit* Edit)
     P.LookupFeld = Feld;
     P.Anzeigefelder = {Feld};
     P.SortFeld1 = Feld;
-    if (xFelderLookup(Edit, nullptr, P) > 0)
-        Control_Edited_AuchOhneFokus(Edit);
+    xFelderLookup(Edit, nullptr, P);
 }
 
 void TF_WSobjekte::KontaktLookup()
@@ -114,8 +110,7 @@ void TF_WSobjekte::KontaktLookup()
                 {u"KT_Adresse2"_s, ui.E_KontaktAdresse2->text(), {}},
                 {u"KT_PLZ"_s, ui.E_KontaktPLZ->text(), {}},
                 {u"KT_Ort"_s, ui.E_KontaktOrt->text(), {}}};
-    if (xFelderLookup(ui.E_KontaktID, nullptr, P) > 0)
-        Control_Edited_AuchOhneFokus(ui.E_KontaktID);
+    xFelderLookup(ui.E_KontaktID, nullptr, P);
 }
 
 void TF_WSobjekte::MietobjektLookup()
@@ -126,16 +121,12 @@ void TF_WSobjekte::MietobjektLookup()
     P.SortFeld1 = u"MIO_ID"_s;
     // Only rental objects themselves, no groups of them.
     P.Filter = {{u"MIO_Gruppe"_s, u"false"_s, {}}};
-    if (xFelderLookup(ui.E_MietobjetID, nullptr, P) > 0)
-        Control_Edited_AuchOhneFokus(ui.E_MietobjetID);
+    xFelderLookup(ui.E_MietobjetID, nullptr, P);
 }
 
 void TF_WSobjekte::FarbeWaehlen()
 {
-    const QString Vorher = ui.E_Farbe->text();
     TF_Farbauswahl::Fensterzeigen(ui.E_Farbe);
-    if (ui.E_Farbe->text() != Vorher)
-        Control_Edited_AuchOhneFokus(ui.E_Farbe);
 }
 
 } // namespace korv

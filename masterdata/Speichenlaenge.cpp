@@ -357,8 +357,7 @@ bool TF_Speichenlaenge::NabePruefen(const TDatenfensterTabelle& T)
 
 void TF_Speichenlaenge::LookupAnControl(ui::ButtonedEdit* Edit)
 {
-    if (LookupZuControl(Edit, Kern().FormRecArr))
-        Control_Edited_AuchOhneFokus(Edit);
+    LookupZuControl(Edit, Kern().FormRecArr);
 }
 
 void TF_Speichenlaenge::KatalogNeuZeigen(TDatenfensterTabelle& T)

@@ -43,6 +43,40 @@ const TDatenfensterTabelle* TDatenfensterKern::Tabelle(const QString& Name) cons
     return nullptr;
 }
 
+const TDatenfensterTabelle* TDatenfensterKern::TabelleZurListe(const QString& Liste) const
+{
+    const QString name = TextTrimmen(Liste);
+    if (!name.startsWith(QStringLiteral("AL_"), Qt::CaseInsensitive))
+        return nullptr;
+    for (const auto& t : Tabellen_)
+        if (TextGleich(t->NamensTeil, name.mid(3)))
+            return t.get();
+    return nullptr;
+}
+
+std::optional<TAktionsRolle> TDatenfensterKern::AktionsRolle(const QObject* Action) const
+{
+    for (const auto& t : Tabellen_)
+        for (const TAktionsEintrag& a : t->Aktionen)
+            if (a.Action == Action)
+                return a.Rolle;
+    return std::nullopt;
+}
+
+std::optional<TAktionsRolle> RolleNachNamen(const QString& ActionName)
+{
+    const QString n = ActionName.toLower();
+    // In this order: "a_neu_abbrechen" cancels.
+    static const std::pair<const char*, TAktionsRolle> Worte[] = {
+        {"_abbrechen", TAktionsRolle::Abbrechen}, {"_aendern", TAktionsRolle::Aendern},
+        {"_loeschen", TAktionsRolle::Loeschen},   {"_neu", TAktionsRolle::Neu},
+        {"_suchen", TAktionsRolle::Suchen}};
+    for (const auto& [wort, rolle] : Worte)
+        if (n.contains(QLatin1String(wort)))
+            return rolle;
+    return std::nullopt;
+}
+
 TDatenfensterTabelle* TDatenfensterKern::KopfTabelle()
 {
     for (const auto& t : Tabellen_)

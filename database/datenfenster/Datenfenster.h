@@ -9,6 +9,7 @@
 #include "database/binding/DatControlRec.h"
 #include "database/datenfenster/DatenfensterZustand.h"
 #include "database/datenfenster/Editierzustaende.h"
+#include "database/datenfenster/Fensterbeschreibung.h"
 #include "database/datenfenster/GridZustand.h"
 
 #include <QHash>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -26,6 +28,12 @@ class Dataset;
 }
 
 namespace korv {
+
+// An action of a table's list and what it does for the table.
+struct TAktionsEintrag {
+    const QObject* Action = nullptr; // not owned; only compared
+    TAktionsRolle Rolle = TAktionsRolle::Neu;
+};
 
 // One table of a data window.
 struct TDatenfensterTabelle {
@@ -44,9 +52,11 @@ struct TDatenfensterTabelle {
     // Letzte < Erste).
     int ErsteControlRec = 0;
     int LetzteControlRec = -1;
-    // The object name of the table's quick-search edit when the window's description names one;
-    // empty: the edit is found by the naming convention.
+    // The object name of the table's quick-search edit; empty: the table has none.
     QString Schnellsuche;
+    // The actions of the table's list that have a role, in the list's order; kept from the moment
+    // they are registered, so nothing asks an action's name what it does.
+    QList<TAktionsEintrag> Aktionen;
 };
 
 class TDatenfensterKern {
@@ -62,6 +72,10 @@ public:
     // The table by its name or its name part (trimmed, without case); nullptr when unknown.
     TDatenfensterTabelle* Tabelle(const QString& Name);
     const TDatenfensterTabelle* Tabelle(const QString& Name) const;
+    // The table whose action list has that name ("AL_" + its name part); nullptr when none.
+    const TDatenfensterTabelle* TabelleZurListe(const QString& Liste) const;
+    // The role of the action in its table; none when no table registered it with one.
+    std::optional<TAktionsRolle> AktionsRolle(const QObject* Action) const;
     TDatenfensterTabelle* KopfTabelle();
     // The tables in the window's order.
     QList<TDatenfensterTabelle*> Tabellen() const;
@@ -119,6 +133,12 @@ public:
 // The engine of the window: the object itself or the first of its parents that carries one;
 // nullptr when none does.
 TDatenfensterKern* KernDesFensters(QObject* Fenster);
+
+// The role an action's name gives by the old naming convention ("_neu", "_aendern", "_loeschen",
+// "_abbrechen", "_suchen" in the lower-cased name); none for any other name. Only for windows that
+// still register their tables by hand and for action lists outside a data window: a window that
+// describes itself names its roles.
+std::optional<TAktionsRolle> RolleNachNamen(const QString& ActionName);
 
 // The table of the first control record bound to the control of that name (TextGleich); empty
 // when none is.

@@ -14,21 +14,21 @@ namespace {
 const std::array<TButtonCode, 13>& Codes()
 {
     static const std::array<TButtonCode, 13> t = {{
-        {0, u"_abbrechen"_s, false, u"Abbrechen"_s, {}},
-        {1, u"_abbrechen"_s, true, u"Abbrechen"_s, u"Vorgang abbrechen"_s},
-        {2, u"_aendern"_s, false, u"Ändern"_s, {}},
-        {3, u"_aendern"_s, true, u"Ändern"_s, {}},
-        {4, u"_aendern"_s, true, u"Speichern"_s, {}},
-        {5, u"_loeschen"_s, false, u"Löschen"_s, {}},
-        {6, u"_loeschen"_s, true, u"Löschen"_s, u"Datensatz löschen"_s},
-        {7, u"_neu"_s, false, u"Neu"_s, {}},
-        {8, u"_neu"_s, true, u"Neu"_s,
+        {0, TAktionsRolle::Abbrechen, false, u"Abbrechen"_s, {}},
+        {1, TAktionsRolle::Abbrechen, true, u"Abbrechen"_s, u"Vorgang abbrechen"_s},
+        {2, TAktionsRolle::Aendern, false, u"Ändern"_s, {}},
+        {3, TAktionsRolle::Aendern, true, u"Ändern"_s, {}},
+        {4, TAktionsRolle::Aendern, true, u"Speichern"_s, {}},
+        {5, TAktionsRolle::Loeschen, false, u"Löschen"_s, {}},
+        {6, TAktionsRolle::Loeschen, true, u"Löschen"_s, u"Datensatz löschen"_s},
+        {7, TAktionsRolle::Neu, false, u"Neu"_s, {}},
+        {8, TAktionsRolle::Neu, true, u"Neu"_s,
          u"Neuen Datensatz anlegen. Wenn Sie die SHIFT-Taste gedrückt halten, bleiben die aktuellen "
          u"Daten in den Eingabefeldern erhalten."_s},
-        {9, u"_neu"_s, true, u"Speichern"_s, u"Neuen Datensatz speichern"_s},
-        {10, u"_suchen"_s, false, u"Suche"_s, {}},
-        {11, u"_suchen"_s, true, u"Suche"_s, u"Eingabe der Suchkriterien ermöglichen"_s},
-        {12, u"_suchen"_s, true, u"Suche starten"_s,
+        {9, TAktionsRolle::Neu, true, u"Speichern"_s, u"Neuen Datensatz speichern"_s},
+        {10, TAktionsRolle::Suchen, false, u"Suche"_s, {}},
+        {11, TAktionsRolle::Suchen, true, u"Suche"_s, u"Eingabe der Suchkriterien ermöglichen"_s},
+        {12, TAktionsRolle::Suchen, true, u"Suche starten"_s,
          u"Den Suchkriterien entsprechende Datensätze anzeigen"_s},
     }};
     return t;
@@ -92,12 +92,12 @@ void CodesAnwenden(const QList<int>& CodeListe, TActionBilder& Bilder, QStringLi
         if (code.Code < 0)
             continue;
         for (TActionBild& b : Bilder) {
-            if (!b.Name.contains(code.Rolle, Qt::CaseInsensitive))
+            if (b.Rolle != code.Rolle)
                 continue;
             b.Enabled = code.Enabled;
             b.Caption = code.Caption;
             b.Hint = code.Hint;
-            if (AendernActions && code.Rolle == u"_aendern"_s && !AendernActions->contains(b.Name))
+            if (AendernActions && code.Rolle == TAktionsRolle::Aendern && !AendernActions->contains(b.Name))
                 AendernActions->append(b.Name);
         }
     }
@@ -111,44 +111,38 @@ TActionQuelle ZustandDerAnderenTabellen(TActionQuelle Zustand)
 
 bool GridBedienbar(const TActionBilder& Bilder, bool GridHatZeilen)
 {
-    auto frei = [&](QLatin1StringView Wort) {
+    auto frei = [&](TAktionsRolle Rolle) {
         for (const TActionBild& b : Bilder)
-            if (b.Enabled && NameKlein(b).contains(Wort))
+            if (b.Enabled && b.Rolle == Rolle)
                 return true;
         return false;
     };
-    if (frei("neu"_L1) && frei("aendern"_L1) && frei("loeschen"_L1))
+    if (frei(TAktionsRolle::Neu) && frei(TAktionsRolle::Aendern) && frei(TAktionsRolle::Loeschen))
         return true;
     return !GridHatZeilen;
 }
 
-QString SpeichernRolle(TListenZustand Zustand)
+std::optional<TAktionsRolle> SpeichernRolle(TListenZustand Zustand)
 {
     if (Zustand == TListenZustand::Neu)
         return ButtonCode(9).Rolle;
     if (Zustand == TListenZustand::Aendern)
         return ButtonCode(4).Rolle;
-    return {};
+    return std::nullopt;
 }
 
-bool ZeigtSpeichern(TListenZustand Zustand, const QString& ActionName)
+bool ZeigtSpeichern(TListenZustand Zustand, std::optional<TAktionsRolle> Rolle)
 {
-    const QString Rolle = SpeichernRolle(Zustand);
-    return !Rolle.isEmpty() && ActionName.contains(Rolle, Qt::CaseInsensitive);
+    const std::optional<TAktionsRolle> speichern = SpeichernRolle(Zustand);
+    return speichern && Rolle == speichern;
 }
 
-int ListenZustandZahl(TListenZustand Zustand, const QStringList& ActionNamen)
+int ListenZustandZahl(TListenZustand Zustand, const QList<TAktionsRolle>& Rollen)
 {
-    auto hat = [&](QLatin1StringView Wort) {
-        for (const QString& n : ActionNamen)
-            if (n.contains(Wort, Qt::CaseInsensitive))
-                return true;
-        return false;
-    };
     switch (Zustand) {
-    case TListenZustand::Suche: return hat("suche"_L1) ? 0 : -1;
-    case TListenZustand::Neu: return hat("neu"_L1) ? 1 : -1;
-    case TListenZustand::Aendern: return hat("aendern"_L1) ? 2 : -1;
+    case TListenZustand::Suche: return Rollen.contains(TAktionsRolle::Suchen) ? 0 : -1;
+    case TListenZustand::Neu: return Rollen.contains(TAktionsRolle::Neu) ? 1 : -1;
+    case TListenZustand::Aendern: return Rollen.contains(TAktionsRolle::Aendern) ? 2 : -1;
     case TListenZustand::Ruhe:
     case TListenZustand::Gesperrt: break;
     }

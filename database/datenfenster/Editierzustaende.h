@@ -6,27 +6,32 @@
 #pragma once
 
 #include "core/ShellDienste.h"
+#include "database/datenfenster/Fensterbeschreibung.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace korv {
 
 // What one button code does to every action of its role.
 struct TButtonCode {
     int Code = -1;
-    QString Rolle; // a part of the lower-cased action name: "_abbrechen", "_aendern", …
+    std::optional<TAktionsRolle> Rolle; // none for a code outside the table
     bool Enabled = false;
     QString Caption;
     QString Hint; // empty where the action gets no hint
 };
 
-// The look of one action as far as the edit states are concerned.
+// The look of one action as far as the edit states are concerned, and its role in its table
+// (none: the states leave it alone).
 struct TActionBild {
     QString Name;
     QString Caption;
     QString Hint;
     bool Enabled = true;
+    std::optional<TAktionsRolle> Rolle = std::nullopt;
 };
 using TActionBilder = QList<TActionBild>;
 
@@ -53,9 +58,9 @@ QList<int> CodesFuerListenZustand(TListenZustand Zustand, bool HatZeilen);
 // that leave the look as it is.
 QList<int> CodesFuerZustand(TActionQuelle Zustand, bool HatZeilen, TListenZustand Alt);
 
-// Applies the codes to the actions: every action whose name contains a code's role word takes
-// its caption and enabled flag, and its hint or none. The names of the actions touched by a
-// code with the role "_aendern" are collected, for the change buttons.
+// Applies the codes to the actions: every action of a code's role takes its caption and enabled
+// flag, and its hint or none. The names of the change actions touched are collected, for the
+// change buttons.
 void CodesAnwenden(const QList<int>& Codes, TActionBilder& Bilder, QStringList* AendernActions = nullptr);
 
 // The state that the other tables of a window take while one table is set to this state:
@@ -66,16 +71,16 @@ TActionQuelle ZustandDerAnderenTabellen(TActionQuelle Zustand);
 // no rows.
 bool GridBedienbar(const TActionBilder& Bilder, bool GridHatZeilen);
 
-// Readings of a list's state, for the actions of the given names.
-// The role part of the names of the actions that show "Speichern" in the state ("_neu" for a new
-// record, "_aendern" for a change); empty in the other states.
-QString SpeichernRolle(TListenZustand Zustand);
-// Whether the action of that name shows "Speichern" in the state.
-bool ZeigtSpeichern(TListenZustand Zustand, const QString& ActionName);
+// Readings of a list's state, for the actions of the given roles.
+// The role of the actions that show "Speichern" in the state (new for a new record, change for a
+// change); none in the other states.
+std::optional<TAktionsRolle> SpeichernRolle(TListenZustand Zustand);
+// Whether an action of that role shows "Speichern" in the state.
+bool ZeigtSpeichern(TListenZustand Zustand, std::optional<TAktionsRolle> Rolle);
 // -1 at rest or locked; 0 search entry; 1 new record; 2 record being changed. A state shows only
-// on a list with an action of its role (a name holding "suche", "neu" resp. "aendern"); without
-// one the list counts as at rest.
-int ListenZustandZahl(TListenZustand Zustand, const QStringList& ActionNamen);
+// on a list with an action of its role (search, new resp. change); without one the list counts as
+// at rest.
+int ListenZustandZahl(TListenZustand Zustand, const QList<TAktionsRolle>& Rollen);
 
 // The word by which the actions of a state are run, empty for the states without one.
 QString ActionWort(TActionQuelle Zustand);

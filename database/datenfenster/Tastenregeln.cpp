@@ -44,15 +44,10 @@ TTastenPlan EnterEscEntf(const TTastenLage& L)
     return Plan(TTastenAktion::ListeZurTaste, false, fokusAbgeben);
 }
 
-// An empty word names no action.
-bool HatAktiveActionMit(const TListenLage& Liste, const QString& Wort)
+// No role names no action.
+bool HatAktiveActionMit(const TListenLage& Liste, std::optional<TAktionsRolle> Rolle)
 {
-    if (Wort.isEmpty())
-        return false;
-    for (const QString& n : Liste.AktiveActions)
-        if (n.contains(Wort))
-            return true;
-    return false;
+    return Rolle && Liste.AktiveRollen.contains(*Rolle);
 }
 
 } // namespace
@@ -79,37 +74,37 @@ TTastenPlan TastenPlan(const TTastenLage& L)
     return Plan(TTastenAktion::Keine, false);
 }
 
-bool ListePasstZurTaste(TTaste Taste, const TListenLage& Liste, QString& Wort)
+bool ListePasstZurTaste(TTaste Taste, const TListenLage& Liste, std::optional<TAktionsRolle>& Rolle)
 {
+    using R = TAktionsRolle;
     if (Taste == TTaste::Esc) {
-        Wort = u"_abbrechen"_s;
+        Rolle = R::Abbrechen;
     } else if (Taste == TTaste::Entf) {
-        Wort = u"_loeschen"_s;
+        Rolle = R::Loeschen;
     } else if (Taste == TTaste::Enter && Liste.HatSchnellsuche) {
         if (Liste.HatSuchAction && (Liste.SchnellsucheMitText || Liste.SuchmodusAktiv))
-            Wort = u"_suchen"_s;
+            Rolle = R::Suchen;
         else if (Liste.NeuZeigtSpeichern)
-            Wort = u"_neu"_s;
+            Rolle = R::Neu;
         else if (Liste.AendernZeigtSpeichern)
-            Wort = u"_aendern"_s;
+            Rolle = R::Aendern;
         else if (Liste.GridFokussiert)
-            Wort = Liste.GridHatZeilen ? u"_aendern"_s : u"_neu"_s;
+            Rolle = Liste.GridHatZeilen ? R::Aendern : R::Neu;
     }
-    return Liste.GridFokussiert || HatAktiveActionMit(Liste, Wort);
+    return Liste.GridFokussiert || HatAktiveActionMit(Liste, Rolle);
 }
 
-TActionQuelle ZustandZuWort(const QString& Wort)
+TActionQuelle ZustandZuRolle(std::optional<TAktionsRolle> Rolle)
 {
-    if (TextGleich(Wort, u"_suchen"_s))
-        return AQ_Suchen;
-    if (TextGleich(Wort, u"_neu"_s))
-        return AQ_Neu;
-    if (TextGleich(Wort, u"_aendern"_s))
-        return AQ_Aendern;
-    if (TextGleich(Wort, u"_abbrechen"_s))
-        return AQ_Abbrechen;
-    if (TextGleich(Wort, u"_loeschen"_s))
-        return AQ_Loeschen;
+    if (!Rolle)
+        return AQ_ohneZiel;
+    switch (*Rolle) {
+    case TAktionsRolle::Suchen: return AQ_Suchen;
+    case TAktionsRolle::Neu: return AQ_Neu;
+    case TAktionsRolle::Aendern: return AQ_Aendern;
+    case TAktionsRolle::Abbrechen: return AQ_Abbrechen;
+    case TAktionsRolle::Loeschen: return AQ_Loeschen;
+    }
     return AQ_ohneZiel;
 }
 

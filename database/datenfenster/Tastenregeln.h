@@ -4,9 +4,11 @@
 #pragma once
 
 #include "core/ShellDienste.h"
+#include "database/datenfenster/Fensterbeschreibung.h"
 
-#include <QString>
-#include <QStringList>
+#include <QList>
+
+#include <optional>
 
 namespace korv {
 
@@ -51,7 +53,7 @@ enum class TTastenAktion {
     AendernImGrid,
     Suchen,
     LoeschenInFokussierterListe,
-    // The list that ALzuTaste finds, in the state of its word.
+    // The list that ALzuTaste finds, in the state of its role.
     ListeZurTaste,
 };
 
@@ -77,15 +79,15 @@ struct TListenLage {
     // The list's last new-record resp. change action is captioned "Speichern".
     bool NeuZeigtSpeichern = false;
     bool AendernZeigtSpeichern = false;
-    // The lower-cased names of the list's enabled actions.
-    QStringList AktiveActions;
+    // The roles of the list's enabled actions.
+    QList<TAktionsRolle> AktiveRollen;
 };
 
-// One step of ALzuTaste: sets the word the key asks for (it keeps its last value from one list to
+// One step of ALzuTaste: sets the role the key asks for (it keeps its last value from one list to
 // the next) and tells whether this list is the answer.
-bool ListePasstZurTaste(TTaste Taste, const TListenLage& Liste, QString& Wort);
-// The state a word of ALzuTaste runs: "_suchen" AQ_Suchen, "_neu" AQ_Neu, "_aendern" AQ_Aendern,
-// "_abbrechen" AQ_Abbrechen, "_loeschen" AQ_Loeschen, anything else AQ_ohneZiel.
-TActionQuelle ZustandZuWort(const QString& Wort);
+bool ListePasstZurTaste(TTaste Taste, const TListenLage& Liste, std::optional<TAktionsRolle>& Rolle);
+// The state that runs the actions of a role: search AQ_Suchen, new AQ_Neu, change AQ_Aendern,
+// cancel AQ_Abbrechen, delete AQ_Loeschen; no role AQ_ohneZiel.
+TActionQuelle ZustandZuRolle(std::optional<TAktionsRolle> Rolle);
 
 } // namespace korv

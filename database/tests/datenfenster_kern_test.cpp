@@ -22,9 +22,13 @@ namespace {
 // A list as the test windows hold it: head actions and a second new-record action.
 TActionBilder KopfListe()
 {
-    return {{u"A_Neu"_s, u"Neu"_s, {}, true},       {u"A_neu_Lohn"_s, u"Neu"_s, {}, true},
-            {u"A_Aendern"_s, u"Ändern"_s, {}, true}, {u"A_Loeschen"_s, u"Löschen"_s, {}, true},
-            {u"A_Abbrechen"_s, u"Abbrechen"_s, {}, true}, {u"A_Suchen"_s, u"Suche"_s, {}, true}};
+    using R = TAktionsRolle;
+    return {{u"A_Neu"_s, u"Neu"_s, {}, true, R::Neu},
+            {u"A_neu_Lohn"_s, u"Neu"_s, {}, true, R::Neu},
+            {u"A_Aendern"_s, u"Ändern"_s, {}, true, R::Aendern},
+            {u"A_Loeschen"_s, u"Löschen"_s, {}, true, R::Loeschen},
+            {u"A_Abbrechen"_s, u"Abbrechen"_s, {}, true, R::Abbrechen},
+            {u"A_Suchen"_s, u"Suche"_s, {}, true, R::Suchen}};
 }
 
 QString Bild(const TActionBild& b)
@@ -36,37 +40,37 @@ TEST(Editierzustaende, DreizehnButtonCodesMitIhrenTexten)
 {
     const struct {
         int Code;
-        const char* Rolle;
+        TAktionsRolle Rolle;
         bool Enabled;
         const char* Caption;
         const char* Hint;
     } t[] = {
-        {0, "_abbrechen", false, "Abbrechen", ""},
-        {1, "_abbrechen", true, "Abbrechen", "Vorgang abbrechen"},
-        {2, "_aendern", false, "Ändern", ""},
-        {3, "_aendern", true, "Ändern", ""},
-        {4, "_aendern", true, "Speichern", ""},
-        {5, "_loeschen", false, "Löschen", ""},
-        {6, "_loeschen", true, "Löschen", "Datensatz löschen"},
-        {7, "_neu", false, "Neu", ""},
-        {8, "_neu", true, "Neu",
+        {0, TAktionsRolle::Abbrechen, false, "Abbrechen", ""},
+        {1, TAktionsRolle::Abbrechen, true, "Abbrechen", "Vorgang abbrechen"},
+        {2, TAktionsRolle::Aendern, false, "Ändern", ""},
+        {3, TAktionsRolle::Aendern, true, "Ändern", ""},
+        {4, TAktionsRolle::Aendern, true, "Speichern", ""},
+        {5, TAktionsRolle::Loeschen, false, "Löschen", ""},
+        {6, TAktionsRolle::Loeschen, true, "Löschen", "Datensatz löschen"},
+        {7, TAktionsRolle::Neu, false, "Neu", ""},
+        {8, TAktionsRolle::Neu, true, "Neu",
          "Neuen Datensatz anlegen. Wenn Sie die SHIFT-Taste gedrückt halten, bleiben die aktuellen "
          "Daten in den Eingabefeldern erhalten."},
-        {9, "_neu", true, "Speichern", "Neuen Datensatz speichern"},
-        {10, "_suchen", false, "Suche", ""},
-        {11, "_suchen", true, "Suche", "Eingabe der Suchkriterien ermöglichen"},
-        {12, "_suchen", true, "Suche starten", "Den Suchkriterien entsprechende Datensätze anzeigen"},
+        {9, TAktionsRolle::Neu, true, "Speichern", "Neuen Datensatz speichern"},
+        {10, TAktionsRolle::Suchen, false, "Suche", ""},
+        {11, TAktionsRolle::Suchen, true, "Suche", "Eingabe der Suchkriterien ermöglichen"},
+        {12, TAktionsRolle::Suchen, true, "Suche starten", "Den Suchkriterien entsprechende Datensätze anzeigen"},
     };
     for (const auto& z : t) {
         const TButtonCode& c = ButtonCode(z.Code);
         EXPECT_EQ(c.Code, z.Code);
-        EXPECT_EQ(c.Rolle, QString::fromUtf8(z.Rolle)) << z.Code;
+        EXPECT_EQ(c.Rolle, z.Rolle) << z.Code;
         EXPECT_EQ(c.Enabled, z.Enabled) << z.Code;
         EXPECT_EQ(c.Caption, QString::fromUtf8(z.Caption)) << z.Code;
         EXPECT_EQ(c.Hint, QString::fromUtf8(z.Hint)) << z.Code;
     }
     EXPECT_EQ(ButtonCode(13).Code, -1);
-    EXPECT_EQ(ButtonCode(-1).Rolle, QString());
+    EXPECT_FALSE(ButtonCode(-1).Rolle.has_value());
 }
 
 // State, rows of the query and what the list already shows → the codes, in order.
@@ -114,9 +118,9 @@ TEST(Editierzustaende, CodesJeZustand)
 TEST(Editierzustaende, EinCodeAendertAlleActionsSeinerRolle)
 {
     TActionBilder l = KopfListe();
-    QStringList namen;
+    QList<TAktionsRolle> namen;
     for (const TActionBild& b : l)
-        namen << b.Name;
+        namen << *b.Rolle;
     l[0].Hint = u"alt"_s;
     QStringList aendern;
     TListenZustand z = TListenZustand::Ruhe;
@@ -130,31 +134,31 @@ TEST(Editierzustaende, EinCodeAendertAlleActionsSeinerRolle)
     EXPECT_EQ(Bild(l[5]), u"Suche|aus|"_s);
     EXPECT_EQ(aendern, QStringList{u"A_Aendern"_s});
     for (const TActionBild& b : l)
-        EXPECT_EQ(ZeigtSpeichern(z, b.Name), b.Caption == u"Speichern"_s) << b.Name.toStdString();
+        EXPECT_EQ(ZeigtSpeichern(z, b.Rolle), b.Caption == u"Speichern"_s) << b.Name.toStdString();
     EXPECT_EQ(ListenZustandZahl(z, namen), 1);
-    EXPECT_EQ(SpeichernRolle(z), u"_neu"_s);
+    EXPECT_EQ(SpeichernRolle(z), TAktionsRolle::Neu);
 
     // Applying the same state again ends it: the list falls back to rest.
     CodesAnwenden(CodesFuerZustand(AQ_Neu, true, z), l);
     z = ListenZustandNach(z, AQ_Neu);
     EXPECT_EQ(Bild(l[1]).left(4), u"Neu|"_s);
     EXPECT_EQ(ListenZustandZahl(z, namen), -1);
-    EXPECT_TRUE(SpeichernRolle(z).isEmpty());
-    EXPECT_FALSE(ZeigtSpeichern(z, u"A_Neu"_s));
+    EXPECT_FALSE(SpeichernRolle(z).has_value());
+    EXPECT_FALSE(ZeigtSpeichern(z, TAktionsRolle::Neu));
 
     z = ListenZustandNach(z, AQ_Aendern);
     EXPECT_EQ(ListenZustandZahl(z, namen), 2);
-    EXPECT_TRUE(ZeigtSpeichern(z, u"A_Aendern"_s));
-    EXPECT_FALSE(ZeigtSpeichern(z, u"A_Neu"_s));
+    EXPECT_TRUE(ZeigtSpeichern(z, TAktionsRolle::Aendern));
+    EXPECT_FALSE(ZeigtSpeichern(z, TAktionsRolle::Neu));
     // A state shows only on a list with an action of its role.
-    EXPECT_EQ(ListenZustandZahl(z, {u"A_Neu"_s, u"A_Suchen"_s}), -1);
+    EXPECT_EQ(ListenZustandZahl(z, {TAktionsRolle::Neu, TAktionsRolle::Suchen}), -1);
 }
 
 TEST(Editierzustaende, ZustandLesenUndSperren)
 {
-    const QStringList namen{u"A_Neu"_s, u"A_Aendern"_s, u"A_Suchen"_s};
+    const QList<TAktionsRolle> namen{TAktionsRolle::Neu, TAktionsRolle::Aendern, TAktionsRolle::Suchen};
     EXPECT_EQ(ListenZustandZahl(ListenZustandNach(TListenZustand::Ruhe, AQ_Suchen), namen), 0);
-    EXPECT_EQ(ListenZustandZahl(TListenZustand::Suche, {u"A_Neu"_s}), -1);
+    EXPECT_EQ(ListenZustandZahl(TListenZustand::Suche, {TAktionsRolle::Neu}), -1);
     EXPECT_EQ(ListenZustandZahl(TListenZustand::Gesperrt, namen), -1);
     // Searching, entering and changing lock the other tables; everything else frees them.
     for (TActionQuelle z : {AQ_Suchen, AQ_Neu, AQ_Aendern})

@@ -82,12 +82,11 @@ void AendernButtonsSetzen(ui::ActionList* AL, const QStringList& AendernActions,
 {
     QAbstractButton* neuButton = nullptr;
     for (QAction* a : AL->actions())
-        if (a->objectName().toLower().contains("_neu"_L1))
+        if (AktionsRolle(a) == TAktionsRolle::Neu)
             if (QAbstractButton* b = Buttons.value(a); b && !neuButton)
                 neuButton = b;
     for (QAction* a : AL->actions()) {
-        if (!AendernActions.contains(a->objectName())
-            || !a->objectName().contains("aendern"_L1, Qt::CaseInsensitive))
+        if (!AendernActions.contains(a->objectName()) || AktionsRolle(a) != TAktionsRolle::Aendern)
             continue;
         QAbstractButton* b = Buttons.value(a);
         if (!b)
@@ -134,7 +133,7 @@ TActionBilder ActionBilder(const ui::ActionList* AL)
     if (!AL)
         return l;
     for (const QAction* a : AL->actions())
-        l.append({a->objectName(), a->text(), ActionHint(a), a->isEnabled()});
+        l.append({a->objectName(), a->text(), ActionHint(a), a->isEnabled(), AktionsRolle(a)});
     return l;
 }
 
@@ -187,7 +186,7 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
     }
     if (QTableView* grid = DBGzuKomponente(Form, AL, true)) {
         TGridZustand* gz = GridZustandVon(grid);
-        if (ActionZeigtSpeichern(AL, u"neu"_s)) {
+        if (ActionZeigtSpeichern(AL, TAktionsRolle::Neu)) {
             grid->setEnabled(true);
             if (gz) {
                 gz->DS_NeuAnlegen_ImGang = true;
@@ -209,24 +208,20 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
     }
 }
 
-bool ActionZeigtSpeichern(const ui::ActionList* AL, const QString& NamensTeil)
+bool ActionZeigtSpeichern(const ui::ActionList* AL, TAktionsRolle Rolle)
 {
     if (!AL)
         return false;
     for (const QAction* a : AL->actions())
-        if (a->objectName().contains(NamensTeil, Qt::CaseInsensitive) && ActionZeigtSpeichern(a))
+        if (AktionsRolle(a) == Rolle && ActionZeigtSpeichern(a))
             return true;
     return false;
 }
 
 bool SuchmodusAktiv(const ui::ActionList* AL)
 {
-    if (!AL || ListenZustandVon(AL) != TListenZustand::Suche)
-        return false;
-    for (const QAction* a : AL->actions())
-        if (a->objectName().contains("_suchen"_L1, Qt::CaseInsensitive))
-            return true;
-    return false;
+    return AL && ListenZustandVon(AL) == TListenZustand::Suche
+           && ActionMitRolle(AL, TAktionsRolle::Suchen);
 }
 
 bool ButtonAufblenden(QWidget* Form, QAction* Action, bool Aufblenden, bool MitMeldung)

@@ -43,8 +43,8 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand);
 // Applies the state to the list alone (no grid, no other list).
 void ActionListStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand);
 
-// Some action whose name contains the part shows "Speichern" by the list's state.
-bool ActionZeigtSpeichern(const ui::ActionList* AL, const QString& NamensTeil);
+// Some action of the role shows "Speichern" by the list's state.
+bool ActionZeigtSpeichern(const ui::ActionList* AL, TAktionsRolle Rolle);
 // The list is in search entry (its search action shows "Suche starten").
 bool SuchmodusAktiv(const ui::ActionList* AL);
 

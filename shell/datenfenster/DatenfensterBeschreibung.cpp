@@ -43,14 +43,6 @@ T* KindMitNamen(const QObject* Wurzel, const QString& Name)
 
 void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
 {
-    using THandler = void (TDatenfensterForm::*)(TDatenfensterTabelle&);
-    static constexpr std::pair<TAktionsRolle, THandler> Handler[] = {
-        {TAktionsRolle::Neu, &TDatenfensterForm::A_NeuExecute},
-        {TAktionsRolle::Aendern, &TDatenfensterForm::A_AendernExecute},
-        {TAktionsRolle::Loeschen, &TDatenfensterForm::A_LoeschenExecute},
-        {TAktionsRolle::Abbrechen, &TDatenfensterForm::A_AbbrechenExecute},
-        {TAktionsRolle::Suchen, &TDatenfensterForm::A_SuchenExecute},
-    };
     Beschreibung_ = std::make_unique<TFensterBeschreibung>(B);
     if (!B.Name.isEmpty())
         setObjectName(B.Name);
@@ -73,7 +65,8 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
             fehlt(u"Liste"_s, t.UnterGrid);
         // The actions are wired by their role below, not by the words in their names.
         TDatenfensterTabelle& T = TabelleRegistrieren({t.Tabelle, t.NamensTeil, t.Kopf, grid, {}, {}, fokus, unterGrid});
-        T.Schnellsuche = t.Schnellsuche.isEmpty() ? B.Schnellsuche : t.Schnellsuche;
+        if (const QString& s = t.Schnellsuche.isEmpty() ? B.Schnellsuche : t.Schnellsuche; !s.isEmpty())
+            T.Schnellsuche = s;
         if (!T.Schnellsuche.isEmpty() && !KindMitNamen<QWidget>(this, T.Schnellsuche))
             fehlt(u"Schnellsuche"_s, T.Schnellsuche);
         ui::ActionList* liste = AL(T);
@@ -84,12 +77,7 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
                 continue;
             }
             action->setParent(liste);
-            BeschriebeneAktionen_.push_back({&T, a.Rolle, action});
-            THandler handler = nullptr;
-            for (const auto& [rolle, h] : Handler)
-                if (rolle == a.Rolle)
-                    handler = h;
-            connect(action, &QAction::triggered, this, [this, &T, handler] { (this->*handler)(T); });
+            AktionVerbinden(T, a.Rolle, action);
             if (auto* knopf = KindMitNamen<QAbstractButton>(this, a.Button))
                 ButtonAnActionBinden(knopf, action);
             else
@@ -171,7 +159,7 @@ void TDatenfensterForm::BeschriebeneFelderBinden()
                 BeschreibungsFehler_ << u"Control "_s + b.Control + u" fehlt"_s;
                 continue;
             }
-            FeldBindenMit(t.Tabelle, control, b.Feld, b.AuchOhneFokus, b.LookupKey, b.LookupResult);
+            FeldBindenMit(t.Tabelle, control, b.Feld, b.LookupKey, b.LookupResult);
         }
     }
 }

@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -100,6 +101,10 @@ TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBind
                                                        B.Grid ? &B.Grid->Zustand() : nullptr);
     teile.Tabelle = &T;
     Teile_.push_back(std::move(teile));
+    // A window that registers its tables by hand names its quick-search edit and its actions'
+    // roles by the naming convention; both are read once, here.
+    if (QLineEdit* suchfeld = SchnellsucheNachNamen(this, B.Tabelle))
+        T.Schnellsuche = suchfeld->objectName();
 
     if (B.Grid) {
         B.Grid->AbfrageSetzen(q);
@@ -108,64 +113,65 @@ TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBind
     }
     for (const auto& [knopf, action] : B.Buttons)
         ButtonAnActionBinden(knopf, action);
-    ActionsVerbinden(T, liste);
+    for (QAction* a : B.Actions)
+        if (const std::optional<TAktionsRolle> rolle = a ? RolleNachNamen(a->objectName()) : std::nullopt)
+            AktionVerbinden(T, *rolle, a);
     return T;
 }
 
-void TDatenfensterForm::ActionsVerbinden(TDatenfensterTabelle& T, ui::ActionList* Liste)
+void TDatenfensterForm::AktionVerbinden(TDatenfensterTabelle& T, TAktionsRolle Rolle, QAction* Action)
 {
-    for (QAction* a : Liste->actions()) {
-        const QString n = a->objectName().toLower();
-        void (TDatenfensterForm::*handler)(TDatenfensterTabelle&) = nullptr;
-        if (n.contains("_abbrechen"_L1))
-            handler = &TDatenfensterForm::A_AbbrechenExecute;
-        else if (n.contains("_aendern"_L1))
-            handler = &TDatenfensterForm::A_AendernExecute;
-        else if (n.contains("_loeschen"_L1))
-            handler = &TDatenfensterForm::A_LoeschenExecute;
-        else if (n.contains("_neu"_L1))
-            handler = &TDatenfensterForm::A_NeuExecute;
-        else if (n.contains("_suchen"_L1) && T.Kopf)
+    T.Aktionen.append({Action, Rolle});
+    BeschriebeneAktionen_.push_back({&T, Rolle, Action});
+    void (TDatenfensterForm::*handler)(TDatenfensterTabelle&) = nullptr;
+    switch (Rolle) {
+    case TAktionsRolle::Neu: handler = &TDatenfensterForm::A_NeuExecute; break;
+    case TAktionsRolle::Aendern: handler = &TDatenfensterForm::A_AendernExecute; break;
+    case TAktionsRolle::Loeschen: handler = &TDatenfensterForm::A_LoeschenExecute; break;
+    case TAktionsRolle::Abbrechen: handler = &TDatenfensterForm::A_AbbrechenExecute; break;
+    // A line table searches through its head.
+    case TAktionsRolle::Suchen:
+        if (T.Kopf)
             handler = &TDatenfensterForm::A_SuchenExecute;
-        if (handler)
-            connect(a, &QAction::triggered, this, [this, &T, handler] { (this->*handler)(T); });
+        break;
     }
+    if (handler)
+        connect(Action, &QAction::triggered, this, [this, &T, handler] { (this->*handler)(T); });
 }
 
 void TDatenfensterForm::FeldBinden(const QString& Tabelle, QWidget* Control, const QString& FeldName)
 {
-    FeldBindenMit(Tabelle, Control, FeldName, false);
+    FeldBindenMit(Tabelle, Control, FeldName);
 }
 
 void TDatenfensterForm::FeldBindenAuchOhneFokus(const QString& Tabelle, QWidget* Control,
                                                 const QString& FeldName)
 {
-    FeldBindenMit(Tabelle, Control, FeldName, true);
+    FeldBindenMit(Tabelle, Control, FeldName);
 }
 
 void TDatenfensterForm::FeldBindenLookup(const QString& Tabelle, QWidget* Control,
                                          const QString& FeldName, const QString& LookupKey,
                                          const QString& LookupResult)
 {
-    FeldBindenMit(Tabelle, Control, FeldName, false, LookupKey, LookupResult);
+    FeldBindenMit(Tabelle, Control, FeldName, LookupKey, LookupResult);
 }
 
 void TDatenfensterForm::FeldBindenMit(const QString& Tabelle, QWidget* Control,
-                                      const QString& FeldName, bool AuchOhneFokus,
-                                      const QString& LookupKey, const QString& LookupResult)
+                                      const QString& FeldName, const QString& LookupKey,
+                                      const QString& LookupResult)
 {
     const TDatenfensterTabelle* T = Kern_.Tabelle(Tabelle);
     DatControlRecHinzufuegen(Kern_.Control_Count, Kern_.FormRecArr, T ? T->FDQ : nullptr,
                              Control, FeldName, LookupKey, LookupResult);
     if (!Control)
         return;
+    // Every change the adapter reports reaches the engine: the user's edit and the window's own
+    // setting of the value alike. The engine's display of stored values and its emptying of the
+    // controls run under TWertAnzeige, so they are the only changes that are no edit.
     QPointer<QWidget> c(Control);
-    ControlAdapterVon(Control).AenderungMelden(Control, this, [this, c, AuchOhneFokus] {
-        if (!c)
-            return;
-        if (AuchOhneFokus)
-            Control_Edited_AuchOhneFokus(c);
-        else
+    ControlAdapterVon(Control).AenderungMelden(Control, this, [this, c] {
+        if (c)
             Control_Edited(c);
     });
 }
@@ -340,16 +346,17 @@ void TDatenfensterForm::DBG_CellClick(TDatenfensterTabelle& T, int Spalte)
     if (grid->hasFocus())
         Kern_.GridKlickSperre = false;
     Action_GridClick(this, Kern_.FormRecArr, grid, T.AQ, true);
+    // What the window shows of the row beside the bound fields (lists set from the row, computed
+    // prices) belongs to the display: no edit.
+    const TWertAnzeige Anzeige;
     NachGridKlick(T);
 }
 
 void TDatenfensterForm::Control_Edited(QWidget* Sender)
 {
-    AendernAnleiern(Sender, Kern_.FormRecArr, false, nullptr);
-}
-
-void TDatenfensterForm::Control_Edited_AuchOhneFokus(QWidget* Sender)
-{
+    // A change outside the engine's display is a change of the record whether or not the control
+    // holds the focus: a value a lookup, a rule or a default wrote counts as a typed one. Whether
+    // it starts the change of an idle table is the adapter's answer (VomBenutzer).
     AendernAnleiern(Sender, Kern_.FormRecArr, true, nullptr);
 }
 

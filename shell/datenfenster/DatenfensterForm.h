@@ -82,8 +82,9 @@ public:
     void A_AbbrechenExecute(TDatenfensterTabelle& T);
     void A_SuchenExecute(TDatenfensterTabelle& T);
     void DBG_CellClick(TDatenfensterTabelle& T, int Spalte);
+    // The reaction to a change of a bound control; run by the control's adapter for every change
+    // outside the engine's own display, so window code that sets a bound control calls nothing.
     void Control_Edited(QWidget* Sender);
-    void Control_Edited_AuchOhneFokus(QWidget* Sender);
 
     // Shows the open window of this kind, creating it when none is open (minimised in the
     // background when asked).
@@ -116,7 +117,7 @@ protected:
     TDatenfensterTabelle& TabelleRegistrieren(const TTabellenBindung& Bindung);
     // Binds a control to a field of a registered table; its edits reach the window.
     void FeldBinden(const QString& Tabelle, QWidget* Control, const QString& FeldName);
-    // Same for a control whose edits count also without the focus.
+    // The same: every bound control's changes count also without the focus now.
     void FeldBindenAuchOhneFokus(const QString& Tabelle, QWidget* Control, const QString& FeldName);
     // Binds a key field to a control that shows the looked-up text of the key (the field
     // LookupResult of the row whose LookupKey is the value) and takes a typed text back as key.
@@ -181,10 +182,11 @@ private:
         QPointer<QTableView> UnterGrid;
     };
     const TTabellenTeile* Teile(const TDatenfensterTabelle& T) const;
-    void ActionsVerbinden(TDatenfensterTabelle& T, ui::ActionList* Liste);
+    // Keeps the action's role in the table and runs the role's handler when it is triggered.
+    void AktionVerbinden(TDatenfensterTabelle& T, TAktionsRolle Rolle, QAction* Action);
     void SeitenwechselVerfolgen();
     void FeldBindenMit(const QString& Tabelle, QWidget* Control, const QString& FeldName,
-                       bool AuchOhneFokus, const QString& LookupKey = {},
+                       const QString& LookupKey = {},
                        const QString& LookupResult = {});
 
     // The described bindings and lists, run by FormCreate before the window's own.

@@ -56,8 +56,8 @@ ui::ActionList* ButtonsAufblendenFallsNochNichtGespeichert(QWidget* Form, const 
         AL = ALzuTabelle(Form, verlassen);
     if (!AL)
         return nullptr;
-    QPointer<QAction> neu = LetzteActionMit(AL, "_neu"_L1);
-    QPointer<QAction> aendern = LetzteActionMit(AL, "_aendern"_L1);
+    QPointer<QAction> neu = ActionMitRolle(AL, TAktionsRolle::Neu);
+    QPointer<QAction> aendern = ActionMitRolle(AL, TAktionsRolle::Aendern);
     if (!neu && !aendern)
         return AL;
     OffeneBearbeitungAbschliessen(AL);

@@ -76,17 +76,15 @@ QTableView* AlsGrid(QWidget* w)
     return g && !qobject_cast<QTableWidget*>(w) ? g : nullptr;
 }
 
+// A quick-search edit of one of the window's tables.
 bool IstSchnellsuchfeld(QWidget* Form, const QWidget* w)
 {
     if (!w)
         return false;
-    // A window that describes itself names its quick-search edits.
-    if (const TDatenfensterKern* kern = KernDesFensters(Form))
-        for (const TDatenfensterTabelle* t : kern->Tabellen())
-            if (!t->Schnellsuche.isEmpty() && TextGleich(w->objectName(), t->Schnellsuche))
-                return true;
-    return TextGleich(w->objectName(), u"ESchnellsuche"_s)
-           || w->objectName().toLower().contains("_schnellsuche_"_L1);
+    for (ui::ActionList* al : ActionListsDesFensters(Form))
+        if (SchnellsuchEditZuAL(Form, al) == w)
+            return true;
+    return false;
 }
 
 bool IstFokussiert(const QWidget* Form, const QWidget* w)
@@ -94,10 +92,10 @@ bool IstFokussiert(const QWidget* Form, const QWidget* w)
     return w && Form && Form->focusWidget() == w;
 }
 
-// The last action whose name contains the word shows "Speichern".
-bool LetzteActionZeigtSpeichern(const ui::ActionList* AL, QLatin1StringView Wort)
+// The list's last action of the role shows "Speichern".
+bool LetzteActionZeigtSpeichern(const ui::ActionList* AL, TAktionsRolle Rolle)
 {
-    return ActionZeigtSpeichern(LetzteActionMit(AL, Wort));
+    return ActionZeigtSpeichern(ActionMitRolle(AL, Rolle));
 }
 
 TListenLage ListenLage(QWidget* Form, ui::ActionList* AL)
@@ -110,15 +108,17 @@ TListenLage ListenLage(QWidget* Form, ui::ActionList* AL)
     L.HatSchnellsuche = suchfeld != nullptr;
     L.SchnellsucheMitText = IstFokussiert(Form, suchfeld) && !TextTrimmen(suchfeld->text()).isEmpty();
     for (const QAction* a : AL->actions()) {
-        const QString name = a->objectName().toLower().trimmed();
-        if (name.contains("_suchen"_L1))
+        const std::optional<TAktionsRolle> rolle = AktionsRolle(a);
+        if (!rolle)
+            continue;
+        if (*rolle == TAktionsRolle::Suchen)
             L.HatSuchAction = true;
         if (a->isEnabled())
-            L.AktiveActions << name;
+            L.AktiveRollen << *rolle;
     }
     L.SuchmodusAktiv = SuchmodusAktiv(AL);
-    L.NeuZeigtSpeichern = LetzteActionZeigtSpeichern(AL, "_neu"_L1);
-    L.AendernZeigtSpeichern = LetzteActionZeigtSpeichern(AL, "_aendern"_L1);
+    L.NeuZeigtSpeichern = LetzteActionZeigtSpeichern(AL, TAktionsRolle::Neu);
+    L.AendernZeigtSpeichern = LetzteActionZeigtSpeichern(AL, TAktionsRolle::Aendern);
     return L;
 }
 
@@ -148,16 +148,6 @@ void GridDerListeFokussieren(QWidget* Form, ui::ActionList* AL)
 }
 
 } // namespace
-
-QAction* LetzteActionMit(const ui::ActionList* AL, QLatin1StringView Wort)
-{
-    QAction* letzte = nullptr;
-    if (AL)
-        for (QAction* a : AL->actions())
-            if (a->objectName().toLower().contains(Wort))
-                letzte = a;
-    return letzte;
-}
 
 ui::ActionList* FokussierteAL(QWidget* Form, const TDatContRecArray& RecArr)
 {
@@ -193,12 +183,12 @@ ui::ActionList* FokussierteAL(QWidget* Form, const TDatContRecArray& RecArr)
     return al;
 }
 
-ui::ActionList* ALzuTaste(QWidget* Form, int Taste, QString& Wort)
+ui::ActionList* ALzuTaste(QWidget* Form, int Taste, std::optional<TAktionsRolle>& Rolle)
 {
-    Wort.clear();
+    Rolle.reset();
     const TTaste t = TasteVon(Taste);
     for (ui::ActionList* al : ActionListsDesFensters(Form))
-        if (ListePasstZurTaste(t, ListenLage(Form, al), Wort))
+        if (ListePasstZurTaste(t, ListenLage(Form, al), Rolle))
             return al;
     return nullptr;
 }
@@ -268,13 +258,13 @@ void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modif
         ActionAusfuehren(fokussiert, AQ_Loeschen);
         break;
     case TTastenAktion::ListeZurTaste: {
-        QString wort;
-        ui::ActionList* al = ALzuTaste(Form, Taste, wort);
+        std::optional<TAktionsRolle> rolle;
+        ui::ActionList* al = ALzuTaste(Form, Taste, rolle);
         if (!al)
             break;
         Handled = true;
         QPointer<ui::ActionList> liste(al);
-        ActionAusfuehren(al, ZustandZuWort(wort));
+        ActionAusfuehren(al, ZustandZuRolle(rolle));
         // The action may have closed the window.
         if (fenster && liste)
             GridDerListeFokussieren(fenster, liste);

@@ -7,8 +7,11 @@
 
 #include "core/ShellDienste.h"
 #include "database/binding/DatControlRec.h"
+#include "database/datenfenster/Fensterbeschreibung.h"
 
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -29,11 +32,8 @@ void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modif
 // the focused control's table, the only list of the window, or that of the first grid on the
 // shown page of the window's first page control; nullptr when none can be told.
 ui::ActionList* FokussierteAL(QWidget* Form, const TDatContRecArray& RecArr);
-// The action list that Esc, Del or Enter acts on, with the word of the state it asks for.
-ui::ActionList* ALzuTaste(QWidget* Form, int Taste, QString& Wort);
-
-// The list's last action whose lower-cased name contains the word; nullptr when none does.
-QAction* LetzteActionMit(const ui::ActionList* AL, QLatin1StringView Wort);
+// The action list that Esc, Del or Enter acts on, with the role of the actions it runs.
+ui::ActionList* ALzuTaste(QWidget* Form, int Taste, std::optional<TAktionsRolle>& Rolle);
 
 // The folder of the window pictures: "FormImages" in the user's data folder.
 QString FormBildOrdner();

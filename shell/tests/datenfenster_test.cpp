@@ -289,8 +289,8 @@ TEST_F(DatenfensterTest, ActionAusfuehrenNachZustand)
     EXPECT_TRUE(ActionAusfuehren(AL, AQ_Neu));
     EXPECT_EQ(gelaufen, 1);
     EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
-    EXPECT_TRUE(ActionZeigtSpeichern(AL, u"neu"_s));
-    EXPECT_FALSE(ActionZeigtSpeichern(AL, u"aendern"_s));
+    EXPECT_TRUE(ActionZeigtSpeichern(AL, TAktionsRolle::Neu));
+    EXPECT_FALSE(ActionZeigtSpeichern(AL, TAktionsRolle::Aendern));
     EXPECT_EQ(ActionListZustand(AL), 1);
     EXPECT_EQ(ALmitSuchAction(f), AL);
     EXPECT_EQ(HauptGrid(f), f->ui.DBG_Kontakte);

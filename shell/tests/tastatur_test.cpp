@@ -319,37 +319,38 @@ TEST(TastenRegeln, EnterEscEntfNachFokusUndZustand)
     }
 }
 
-// The word a key asks for carries from one list to the next; an empty word names no action.
+// The role a key asks for carries from one list to the next; no role names no action.
 TEST(TastenRegeln, ListeZurTaste)
 {
+    using R = TAktionsRolle;
     TListenLage kopf;
     kopf.HatSchnellsuche = kopf.HatSuchAction = true;
-    kopf.AktiveActions = {u"a_neu"_s, u"a_suchen"_s, u"a_abbrechen"_s};
+    kopf.AktiveRollen = {R::Neu, R::Suchen, R::Abbrechen};
     TListenLage zeilen;
     zeilen.HatSchnellsuche = true;
-    zeilen.AktiveActions = {u"a_neu_dialog"_s, u"a_abbrechen_dialog"_s};
-    QString wort;
-    EXPECT_FALSE(ListePasstZurTaste(TTaste::Enter, kopf, wort));
-    EXPECT_TRUE(wort.isEmpty());
+    zeilen.AktiveRollen = {R::Neu, R::Abbrechen};
+    std::optional<R> rolle;
+    EXPECT_FALSE(ListePasstZurTaste(TTaste::Enter, kopf, rolle));
+    EXPECT_FALSE(rolle.has_value());
     zeilen.GridFokussiert = true;
-    EXPECT_TRUE(ListePasstZurTaste(TTaste::Enter, zeilen, wort));
-    EXPECT_EQ(wort, u"_neu"_s);
+    EXPECT_TRUE(ListePasstZurTaste(TTaste::Enter, zeilen, rolle));
+    EXPECT_EQ(rolle, R::Neu);
     zeilen.GridHatZeilen = true;
-    EXPECT_TRUE(ListePasstZurTaste(TTaste::Enter, zeilen, wort));
-    EXPECT_EQ(wort, u"_aendern"_s);
-    // Search mode wins over a pending save; the word stays for a list without quick search.
+    EXPECT_TRUE(ListePasstZurTaste(TTaste::Enter, zeilen, rolle));
+    EXPECT_EQ(rolle, R::Aendern);
+    // Search mode wins over a pending save; the role stays for a list without quick search.
     kopf.SuchmodusAktiv = kopf.NeuZeigtSpeichern = true;
-    EXPECT_TRUE(ListePasstZurTaste(TTaste::Enter, kopf, wort));
-    EXPECT_EQ(wort, u"_suchen"_s);
+    EXPECT_TRUE(ListePasstZurTaste(TTaste::Enter, kopf, rolle));
+    EXPECT_EQ(rolle, R::Suchen);
     TListenLage ohneSuchfeld;
-    ohneSuchfeld.AktiveActions = {u"a_suchen_x"_s};
-    EXPECT_TRUE(ListePasstZurTaste(TTaste::Enter, ohneSuchfeld, wort));
-    EXPECT_EQ(wort, u"_suchen"_s);
-    EXPECT_FALSE(ListePasstZurTaste(TTaste::Entf, kopf, wort));
-    EXPECT_EQ(wort, u"_loeschen"_s);
-    EXPECT_TRUE(ListePasstZurTaste(TTaste::Esc, kopf, wort));
-    EXPECT_EQ(ZustandZuWort(wort), AQ_Abbrechen);
-    EXPECT_EQ(ZustandZuWort(QString()), AQ_ohneZiel);
+    ohneSuchfeld.AktiveRollen = {R::Suchen};
+    EXPECT_TRUE(ListePasstZurTaste(TTaste::Enter, ohneSuchfeld, rolle));
+    EXPECT_EQ(rolle, R::Suchen);
+    EXPECT_FALSE(ListePasstZurTaste(TTaste::Entf, kopf, rolle));
+    EXPECT_EQ(rolle, R::Loeschen);
+    EXPECT_TRUE(ListePasstZurTaste(TTaste::Esc, kopf, rolle));
+    EXPECT_EQ(ZustandZuRolle(rolle), AQ_Abbrechen);
+    EXPECT_EQ(ZustandZuRolle(std::nullopt), AQ_ohneZiel);
 }
 
 // Ctrl+I: the picture goes to the clipboard and into one file in the user's data folder, whatever

@@ -1,0 +1,182 @@
+// The engine knows what an action does by the role its window gave it, never by words in its name:
+// a window whose actions are named anyhow (one of them even holds the word of another role) is
+// worked by keys and buttons as any other, and a window that registers its tables by hand gets
+// its roles from the old names once, as it registers them.
+#include "shell/tests/fenster_fixture.h"
+#include "ui_beschriebenes_fenster.h"
+
+#include "controls/ShellZuordnung.h"
+#include "database/tests/query_rows.h"
+#include "platform/data/Dataset.h"
+#include "platform/ui/ActionList.h"
+#include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/DatenfensterForm.h"
+#include "shell/tests/datenfenster_testfenster.h"
+
+#include <QAction>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::test {
+namespace {
+
+// Crank sets with actions named after nothing they do.
+class TF_Rollen : public TDatenfensterForm {
+public:
+    TF_Rollen()
+    {
+        ui.setupUi(this);
+        ui.A_Neu->setObjectName(u"A_Kurbel_Eins"_s);
+        ui.A_Aendern->setObjectName(u"A_Kurbel_Zwei"_s);
+        ui.A_Loeschen->setObjectName(u"A_Kurbel_Drei"_s);
+        // Holds the word of the new-record role, and cancels.
+        ui.A_Abbrechen->setObjectName(u"A_Neu_Zuruecknehmen"_s);
+        ui.A_Suchen->setObjectName(u"A_Kurbel_Fuenf"_s);
+        Beschreiben({.Name = u"F_Rollen"_s,
+                     .Tabellen = {{.Tabelle = u"KETTENKOMPKURBEL"_s,
+                                   .NamensTeil = u"KettenKompKurbel"_s,
+                                   .Kopf = true,
+                                   .Aktionen = {{TAktionsRolle::Neu, u"A_Kurbel_Eins"_s, u"B_Anlegen"_s},
+                                                {TAktionsRolle::Aendern, u"A_Kurbel_Zwei"_s, u"B_Bearbeiten"_s},
+                                                {TAktionsRolle::Loeschen, u"A_Kurbel_Drei"_s, u"B_Entfernen"_s},
+                                                {TAktionsRolle::Abbrechen, u"A_Neu_Zuruecknehmen"_s, u"B_Verwerfen"_s},
+                                                {TAktionsRolle::Suchen, u"A_Kurbel_Fuenf"_s, u"B_Finden"_s}},
+                                   .FocusControl = u"E_Baureihe"_s,
+                                   .Felder = {{.Feld = u"KTKKU_FuerRitzelAnzahl"_s, .Control = u"E_Ritzel"_s}}}},
+                     .Schnellsuche = u"E_Finden"_s,
+                     .Seitensteuerung = u"Seiten"_s});
+    }
+    Ui::TF_Beschrieben ui;
+};
+
+class Aktionsrollen : public DatenfensterTest {
+protected:
+    void SetUp() override
+    {
+        DatenfensterTest::SetUp();
+        db().exec(u"DELETE FROM KETTENKOMPKASSETTE"_s);
+        db().exec(u"DELETE FROM KETTENKOMPKURBEL"_s);
+        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
+            VALUES (1, 'Rennrad 11', 'Straße', 11))"_s);
+        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
+            VALUES (2, 'Gravel 12', 'Gelände', 12))"_s);
+        ButtonAufblendenPauseSetzen([] {});
+    }
+    void TearDown() override
+    {
+        ButtonAufblendenPauseSetzen({});
+        DatenfensterTest::TearDown();
+    }
+    static QStringList Kurbeln()
+    {
+        return queryRows(db().connection(), uR"(SELECT "KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe",
+            "KTKKU_FuerRitzelAnzahl" FROM KETTENKOMPKURBEL ORDER BY 1)"_s);
+    }
+    static void ZeileKlicken(TF_Rollen* f, int Zeile)
+    {
+        TDBGrid_plus* Grid = f->ui.DBG_KettenKompKurbel;
+        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
+                          Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
+    }
+};
+
+TEST_F(Aktionsrollen, TastenUndKnoepfeFolgenDerRolleNichtDemNamen)
+{
+    auto* f = new TF_Rollen;
+    f->Zeigen(false);
+    Gezeigt(f);
+    const auto& u = f->ui;
+    TDatenfensterTabelle& T = *f->Kern().Tabelle(u"KETTENKOMPKURBEL"_s);
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+    // The roles are the engine's from the registration on; the captions follow them.
+    const QList<std::pair<QAction*, TAktionsRolle>> Rollen = {
+        {u.A_Neu, TAktionsRolle::Neu},           {u.A_Aendern, TAktionsRolle::Aendern},
+        {u.A_Loeschen, TAktionsRolle::Loeschen}, {u.A_Abbrechen, TAktionsRolle::Abbrechen},
+        {u.A_Suchen, TAktionsRolle::Suchen}};
+    for (const auto& [a, r] : Rollen) {
+        EXPECT_EQ(AktionsRolle(a), r) << a->objectName().toStdString();
+        EXPECT_EQ(ActionMitRolle(f->AL(T), r), a) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(u.B_Anlegen->text(), u"Neu"_s);
+    EXPECT_EQ(u.B_Verwerfen->text(), u"Abbrechen"_s);
+    EXPECT_EQ(u.B_Finden->text(), u"Suche"_s);
+    EXPECT_EQ(ALmitSuchAction(f), f->AL(T));
+
+    // A typed value starts the change; Enter saves it.
+    ZeileKlicken(f, 1);
+    ASSERT_EQ(u.E_Baureihe->text(), u"Gravel 12"_s);
+    Tippen(u.E_Gruppe, u"Cross"_s);
+    ASSERT_EQ(T.AQ, AQ_Aendern);
+    EXPECT_EQ(u.B_Bearbeiten->text(), u"Speichern"_s);
+    EXPECT_EQ(u.B_Anlegen->text(), u"Neu"_s);
+    QTest::keyClick(u.E_Gruppe, Qt::Key_Return);
+    EXPECT_EQ(Kurbeln()[1], u"2|Gravel 12|Cross|12"_s);
+    EXPECT_EQ(u.B_Bearbeiten->text(), u"Ändern"_s);
+
+    // Ctrl+N starts a new record, Esc cancels it through the action whose name holds "Neu".
+    u.DBG_KettenKompKurbel->setFocus();
+    QTest::keyClick(u.DBG_KettenKompKurbel, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(T.AQ, AQ_Neu);
+    EXPECT_EQ(u.B_Anlegen->text(), u"Speichern"_s);
+    Tippen(u.E_Baureihe, u"Trekking 9"_s);
+    QTest::keyClick(u.E_Baureihe, Qt::Key_Escape);
+    EXPECT_NE(T.AQ, AQ_Neu);
+    EXPECT_EQ(u.B_Anlegen->text(), u"Neu"_s);
+    EXPECT_EQ(Kurbeln().size(), 2);
+
+    // Enter in the named quick-search edit searches.
+    Tippen(u.E_Finden, u"Rennrad"_s);
+    QTest::keyClick(u.E_Finden, Qt::Key_Return);
+    ASSERT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 1);
+
+    // Del on the focused list asks, then deletes the row.
+    ZeileKlicken(f, 0);
+    ASSERT_EQ(u.E_Baureihe->text(), u"Rennrad 11"_s);
+    dialoge->answer(ui::DialogButton::Yes);
+    QTest::keyClick(u.DBG_KettenKompKurbel, Qt::Key_Delete);
+    EXPECT_EQ(Kurbeln(), QStringList{u"2|Gravel 12|Cross|12"_s});
+    EXPECT_EQ(Meldungen().size(), 1);
+}
+
+// A window that registers its tables by hand: the old names give the roles, read once; an action
+// renamed afterwards keeps its role. A name that holds no role word gives none.
+TEST_F(Aktionsrollen, HandRegistrierteTabellenBekommenIhreRollenEinmalAusDenNamen)
+{
+    auto* f = new TF_Testfenster;
+    f->Zeigen(false);
+    Gezeigt(f);
+    const auto& u = f->ui;
+    const QList<std::pair<QAction*, TAktionsRolle>> Rollen = {
+        {u.A_Neu, TAktionsRolle::Neu},
+        {u.A_Suchen, TAktionsRolle::Suchen},
+        {u.A_neu_Dialog, TAktionsRolle::Neu},
+        {u.A_Abbrechen_Dialog, TAktionsRolle::Abbrechen}};
+    for (const auto& [a, r] : Rollen)
+        EXPECT_EQ(AktionsRolle(a), r) << a->objectName().toStdString();
+    u.A_Neu->setObjectName(u"A_Kontakt_Anlegen"_s);
+    EXPECT_EQ(AktionsRolle(u.A_Neu), TAktionsRolle::Neu);
+    EXPECT_EQ(ActionMitRolle(f->AL(f->Kopf()), TAktionsRolle::Neu), u.A_Neu);
+    // Its quick-search edit is the one its name gave as the table was registered.
+    EXPECT_EQ(f->Kopf().Schnellsuche.isEmpty(), SchnellsuchEdit(f, u"KONTAKTE"_s) == nullptr);
+
+    // The naming convention, as the hand registration reads it.
+    const struct {
+        const char* Name;
+        std::optional<TAktionsRolle> Rolle;
+    } Faelle[] = {{"A_Neu", TAktionsRolle::Neu},
+                  {"A_neu_Lohn", TAktionsRolle::Neu},
+                  {"A_Kette_Aendern", TAktionsRolle::Aendern},
+                  {"A_Loeschen_Dialog", TAktionsRolle::Loeschen},
+                  {"A_Neu_Abbrechen", TAktionsRolle::Abbrechen},
+                  {"A_MITARBEITER_suchen", TAktionsRolle::Suchen},
+                  {"A_Neuanlage", TAktionsRolle::Neu},
+                  {"A_ZeileNeuAnlegen", std::nullopt},
+                  {"A_Drucken", std::nullopt},
+                  {"", std::nullopt}};
+    for (const auto& c : Faelle)
+        EXPECT_EQ(RolleNachNamen(QString::fromLatin1(c.Name)), c.Rolle) << c.Name;
+}
+
+} // namespace
+} // namespace korv::test
