@@ -59,6 +59,9 @@ struct TTabellenBeschreibung {
     bool SchluesselSpaltenAusblenden = true;
     // The quick-search edit of this table alone; empty: the window's.
     QString Schnellsuche = {};
+    // A line table's list, too, takes the table's keys from the dictionary and selects whole
+    // rows (GridKeyFieldsSetzen); a head's list does unless SchluesselSpaltenAusblenden is off.
+    bool ZeilenSchluesselSetzen = false;
 };
 
 // A list filled from a setting as the window is created.
@@ -68,6 +71,8 @@ struct TListenBeschreibung {
     QString Schluessel = {};
     // The setting that makes a combo box free to type in; empty: the box keeps its style.
     QString StilSchluessel = {};
+    // A check list takes the setting's lines as further entries; with Zusammenfuehren it keeps
+    // the entries it has, else it is emptied first.
     bool Zusammenfuehren = false;
     bool LeerZuerst = true;
     bool Kuerzen = false;

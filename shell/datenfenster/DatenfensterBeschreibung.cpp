@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "platform/ui/ActionList.h"
+#include "platform/ui/CheckListBox.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
@@ -114,7 +115,8 @@ void TDatenfensterForm::BeschreibungAbschliessen()
     if (!Beschreibung_)
         return;
     for (const TTabellenBeschreibung& t : std::as_const(Beschreibung_->Tabellen))
-        if (TDatenfensterTabelle* T = Kern_.Tabelle(t.Tabelle); T && T->Kopf && t.SchluesselSpaltenAusblenden)
+        if (TDatenfensterTabelle* T = Kern_.Tabelle(t.Tabelle);
+            T && (T->Kopf ? t.SchluesselSpaltenAusblenden : t.ZeilenSchluesselSetzen))
             if (TDBGrid_plus* grid = DBG(*T))
                 GridKeyFieldsSetzen(grid);
     for (TDatenfensterTabelle* T : Kern_.Tabellen())
@@ -172,6 +174,10 @@ void TDatenfensterForm::BeschriebeneListenFuellen()
         QWidget* liste = KindMitNamen<QWidget>(this, l.Control);
         if (!liste) {
             BeschreibungsFehler_ << u"Liste "_s + l.Control + u" fehlt"_s;
+            continue;
+        }
+        if (auto* haken = qobject_cast<ui::CheckListBox*>(liste)) {
+            CheckListeAusEinstellungFuellen(haken, l.Bereich, l.Schluessel, l.Zusammenfuehren);
             continue;
         }
         if (auto* box = qobject_cast<QComboBox*>(liste); box && !l.StilSchluessel.isEmpty())

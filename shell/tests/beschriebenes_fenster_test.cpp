@@ -6,7 +6,10 @@
 #include "shell/tests/fenster_fixture.h"
 #include "ui_beschriebenes_fenster.h"
 
+#include "core/EinstellungsZugriff.h"
+#include "database/settings/EinstellLib.h"
 #include "platform/data/Dataset.h"
+#include "platform/ui/CheckListBox.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/DatenfensterForm.h"
@@ -232,6 +235,46 @@ TEST_F(BeschriebenesFenster, FehlerDerBeschreibungWerdenGenannt)
     EXPECT_EQ(kassettenFelder, 2);
     // The head still lists and saves.
     EXPECT_EQ(f->ui.DBG_KettenKompKurbel->model()->rowCount(), 2);
+}
+
+// A check list filled from settings as the window opens: a line that does not merge empties the
+// list first, the next keeps what is there and adds only what is new. A line table's list takes
+// its keys from the dictionary only when the description asks for it.
+TEST_F(BeschriebenesFenster, ChecklisteAusEinstellungenUndSchluesselDerZeilenliste)
+{
+    struct TFall {
+        const char* Name;
+        bool ZeilenSchluessel;
+        QStringList Schluessel;
+    };
+    const TFall Faelle[] = {
+        {"ohne", false, {}},
+        {"mit", true, {u"KTKKS_Kurbel_ID"_s, u"KTKKS_Zeile"_s}},
+    };
+    EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, u"Basis_WSO_Bauart1"_s, u"Rennrad\r\nMTB"_s);
+    EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, u"Basis_WSO_Bauart2"_s, u"MTB\r\nLaufrad"_s);
+    for (const TFall& Fall : Faelle) {
+        SCOPED_TRACE(Fall.Name);
+        TF_Beschrieben* f = Oeffnen([&Fall](TFensterBeschreibung& b) {
+            b.Listen = {{.Control = u"CLB_Bauarten"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_WSO_Bauart1"_s},
+                        {.Control = u"CLB_Bauarten"_s,
+                         .Bereich = u"Basis"_s,
+                         .Schluessel = u"Basis_WSO_Bauart2"_s,
+                         .Zusammenfuehren = true}};
+            b.Tabellen[1].ZeilenSchluesselSetzen = Fall.ZeilenSchluessel;
+        });
+        EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+        // The entry of the form is gone, MTB is there once, nothing is ticked.
+        EXPECT_EQ(f->ui.CLB_Bauarten->items(), (QStringList{u"Rennrad"_s, u"MTB"_s, u"Laufrad"_s}));
+        for (int i = 0; i < f->ui.CLB_Bauarten->count(); ++i)
+            EXPECT_FALSE(f->ui.CLB_Bauarten->isChecked(i)) << i;
+        EXPECT_EQ(f->Kern().Tabelle(u"KETTENKOMPKASSETTE"_s)->FDQ->keyFields(), Fall.Schluessel);
+        // The head's list takes its keys either way.
+        EXPECT_EQ(Kopf(f).FDQ->keyFields(), QStringList{u"KTKKU_ID"_s});
+        delete f;
+    }
+    EinstellungLoeschen(u"Basis"_s, u"Basis_WSO_Bauart1"_s);
+    EinstellungLoeschen(u"Basis"_s, u"Basis_WSO_Bauart2"_s);
 }
 
 } // namespace
