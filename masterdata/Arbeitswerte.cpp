@@ -9,8 +9,6 @@
 #include "database/business/ArbeitswerteDatei.h"
 #include "database/business/ArbeitswerteKatalog.h"
 #include "database/business/Baumspeicher.h"
-#include "controls/einstellungen/EinstellungsListen.h"
-#include "controls/GridListen.h"
 #include "database/queries/Stammdatenabfragen.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/DialogService.h"
@@ -66,41 +64,44 @@ std::optional<double> Dezimalzahl(QString Text)
 TF_WerkstattAW::TF_WerkstattAW()
 {
     ui.setupUi(this);
-    setObjectName(u"F_WerkstattAW"_s);
-    TabelleRegistrieren({TabWSAW, u"WSAW"_s, true, ui.DBG_WSAW,
-                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.E_Text, nullptr});
-    TabelleRegistrieren({TabZusa, u"WSAWzusa"_s, false, ui.DBG_WSAWzusa,
-                         {ui.A_Zusa_Neu, ui.A_Zusa_Aendern, ui.A_Zusa_Loeschen, ui.A_Zusa_Abbrechen},
-                         {{ui.B_ZusA_Neu, ui.A_Zusa_Neu},
-                          {ui.B_ZusA_Aendern, ui.A_Zusa_Aendern},
-                          {ui.B_ZusA_Loeschen, ui.A_Zusa_Loeschen},
-                          {ui.B_ZusA_Abbrechen, ui.A_Zusa_Abbrechen}},
-                         ui.E_Zusatzarbeit, nullptr});
-    TabelleRegistrieren({TabEnthalten, u"WSAWenthaltenIn"_s, false, ui.DBG_WSAWenthaltenIn,
-                         {ui.A_EnthaltenIn_Neu, ui.A_EnthaltenIn_Aendern, ui.A_EnthaltenIn_Loeschen,
-                          ui.A_EnthaltenIn_Abbrechen},
-                         {{ui.B_EnthaltenIn_Neu, ui.A_EnthaltenIn_Neu},
-                          {ui.B_EnthaltenIn_Aendern, ui.A_EnthaltenIn_Aendern},
-                          {ui.B_EnthaltenIn_Loeschen, ui.A_EnthaltenIn_Loeschen},
-                          {ui.B_EnthaltenIn_Abbrechen, ui.A_EnthaltenIn_Abbrechen}},
-                         ui.E_enthaltenIn, nullptr});
-    TabelleRegistrieren({TabFrage, u"WSAWfrage"_s, false, ui.DBG_WSAWfrage,
-                         {ui.A_Frage_Neu, ui.A_Frage_Aendern, ui.A_Frage_Loeschen, ui.A_Frage_Abbrechen},
-                         {{ui.B_Frage_Neu, ui.A_Frage_Neu},
-                          {ui.B_Frage_Aendern, ui.A_Frage_Aendern},
-                          {ui.B_Frage_Loeschen, ui.A_Frage_Loeschen},
-                          {ui.B_Frage_Abbrechen, ui.A_Frage_Abbrechen}},
-                         ui.E_Frage, nullptr});
-
-    TFenstermenueArt Art;
-    Art.HilfeKontext = 660;
-    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen, Art);
+    // The lines: actions "A_<Wort>_Neu", their controls "E_<Wort>_<Feldrest>"; the text of
+    // each is the edit named after its table.
+    const auto Zeilen = [](const QString& Tabelle, const QString& NamensTeil, const QString& Wort,
+                           const QString& KnopfWort, const QString& Text, const QString& TextFeld) {
+        return TTabellenBeschreibung{.Tabelle = Tabelle,
+                                     .NamensTeil = NamensTeil,
+                                     .Aktionen = AktionenNachMuster(u"A_"_s + Wort + u"_@@"_s,
+                                                                    u"B_"_s + KnopfWort + u"_@@"_s, false),
+                                     .FocusControl = Text,
+                                     .Vorsatz = Wort + u"_"_s,
+                                     .Felder = {{.Feld = TextFeld, .Control = Text}},
+                                     .ZeilenSchluesselSetzen = true};
+    };
+    BeschreibungLesen(
+        {.Name = u"F_WerkstattAW"_s,
+         .Tabellen = {{.Tabelle = TabWSAW,
+                       .NamensTeil = u"WSAW"_s,
+                       .Kopf = true,
+                       .Aktionen = KopfAktionen(),
+                       .FocusControl = u"E_Text"_s,
+                       .Felder = {{.Feld = u"WSAW_Sekunden"_s, .Control = u"E_Sekunden"_s, .AuchOhneFokus = true},
+                                  {.Feld = u"WSAW_ZeigenVerbergenBauarten"_s,
+                                   .Control = u"CLB_ZeigenVerbergeBauarten"_s}}},
+                      Zeilen(TabZusa, u"WSAWzusa"_s, u"Zusa"_s, u"ZusA"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),
+                      Zeilen(TabEnthalten, u"WSAWenthaltenIn"_s, u"EnthaltenIn"_s, u"EnthaltenIn"_s,
+                             u"E_enthaltenIn"_s, u"WSAWEI_Text"_s),
+                      Zeilen(TabFrage, u"WSAWfrage"_s, u"Frage"_s, u"Frage"_s, u"E_Frage"_s, u"WSAWFR_Text"_s)},
+         .Schnellsuche = u"Eschnellsuche"_s,
+         .Seitensteuerung = u"PC"_s,
+         // The construction types of all three settings in one list.
+         .Listen = {{.Control = u"CLB_ZeigenVerbergeBauarten"_s, .Bereich = u"Basis"_s,
+                     .Schluessel = u"Basis_WSO_Bauart1"_s},
+                    {.Control = u"CLB_ZeigenVerbergeBauarten"_s, .Bereich = u"Basis"_s,
+                     .Schluessel = u"Basis_WSO_Bauart2"_s, .Zusammenfuehren = true},
+                    {.Control = u"CLB_ZeigenVerbergeBauarten"_s, .Bereich = u"Basis"_s,
+                     .Schluessel = u"Basis_WSO_Bauart3"_s, .Zusammenfuehren = true}},
+         .Menue = {.Anlegen = true, .HilfeKontext = 660}});
+    Menue = BeschriebenesMenue();
     AWsausfrhererKorvantisVersionbis4laden1 =
         Menue.Datei->addAction(u"AWs aus früherer Korvantis-Version (bis 4) importieren"_s);
     AWsausfrhererKorvantisVersionbis4laden1->setObjectName(u"AWsausfrhererKorvantisVersionbis4laden1"_s);
@@ -192,12 +193,7 @@ TF_WerkstattAW::TF_WerkstattAW()
                       u"Arbeitswerte-Baum\r\nKlick auf das Kreuz links zeigt die Untereinträge\r\n"
                       u"Weitere Funktionen: Popup-Menü über Rechte Maustaste"_s);
 
-    FormCreate();
-    for (QTableView* g : {static_cast<QTableView*>(ui.DBG_WSAW), static_cast<QTableView*>(ui.DBG_WSAWzusa),
-                          static_cast<QTableView*>(ui.DBG_WSAWenthaltenIn),
-                          static_cast<QTableView*>(ui.DBG_WSAWfrage)})
-        GridKeyFieldsSetzen(g);
-    A_AbbrechenExecute(Kopf());
+    BeschreibungAbschliessen();
     try {
         TreeViewAusBlobDivLaden(*ui.TV, BlobDivBaumWSAW);
     } catch (const std::exception& e) {
@@ -214,43 +210,6 @@ TDatenfensterTabelle& TF_WerkstattAW::Kopf() { return *Kern().Tabelle(TabWSAW); 
 TDatenfensterTabelle& TF_WerkstattAW::Zusatz() { return *Kern().Tabelle(TabZusa); }
 TDatenfensterTabelle& TF_WerkstattAW::EnthaltenIn() { return *Kern().Tabelle(TabEnthalten); }
 TDatenfensterTabelle& TF_WerkstattAW::Frage() { return *Kern().Tabelle(TabFrage); }
-
-void TF_WerkstattAW::ControlsBinden()
-{
-    FeldBinden(TabWSAW, nullptr, u"WSAW_ID"_s);
-    FeldBinden(TabWSAW, ui.E_Text, FeldText);
-    FeldBindenAuchOhneFokus(TabWSAW, ui.E_Sekunden, u"WSAW_Sekunden"_s);
-    FeldBinden(TabWSAW, ui.E_Hebesatz, u"WSAW_Hebesatz"_s);
-    FeldBinden(TabWSAW, ui.E_Festpreis, u"WSAW_Festpreis"_s);
-    FeldBinden(TabWSAW, ui.CLB_ZeigenVerbergeBauarten, u"WSAW_ZeigenVerbergenBauarten"_s);
-    FeldBinden(TabWSAW, ui.RG_ZeigenOderVerbergen, u"WSAW_ZeigenOderVerbergen"_s);
-
-    FeldBinden(TabZusa, nullptr, u"WSAWZA_ID"_s);
-    FeldBinden(TabZusa, nullptr, u"WSAWZA_Zeile"_s);
-    FeldBinden(TabZusa, ui.E_Zusatzarbeit, u"WSAWZA_Text"_s);
-    FeldBinden(TabZusa, ui.E_Zusa_TextInBauart, u"WSAWZA_TextInBauart"_s);
-    FeldBinden(TabZusa, ui.E_Zusa_TextNichtInBauart, u"WSAWZA_TextNichtInBauart"_s);
-
-    FeldBinden(TabFrage, nullptr, u"WSAWFR_ID"_s);
-    FeldBinden(TabFrage, nullptr, u"WSAWFR_Zeile"_s);
-    FeldBinden(TabFrage, ui.E_Frage, u"WSAWFR_Text"_s);
-    FeldBinden(TabFrage, ui.E_Frage_TextInBauart, u"WSAWFR_TextInBauart"_s);
-    FeldBinden(TabFrage, ui.E_Frage_TextNichtInBauart, u"WSAWFR_TextNichtInBauart"_s);
-    FeldBinden(TabFrage, ui.E_Frage_TextNichtInMaterial, u"WSAWFR_TextNichtInMaterial"_s);
-    FeldBinden(TabFrage, ui.E_Frage_TextInArbeiten, u"WSAWFR_TextInArbeiten"_s);
-    FeldBinden(TabFrage, ui.E_Frage_TextNichtInArbeiten, u"WSAWFR_TextNichtInArbeiten"_s);
-
-    FeldBinden(TabEnthalten, nullptr, u"WSAWEI_ID"_s);
-    FeldBinden(TabEnthalten, nullptr, u"WSAWEI_Zeile"_s);
-    FeldBinden(TabEnthalten, ui.E_enthaltenIn, u"WSAWEI_Text"_s);
-}
-
-void TF_WerkstattAW::ListenFuellen()
-{
-    CheckListeAusEinstellungFuellen(ui.CLB_ZeigenVerbergeBauarten, u"Basis"_s, u"Basis_WSO_Bauart1"_s, false);
-    CheckListeAusEinstellungFuellen(ui.CLB_ZeigenVerbergeBauarten, u"Basis"_s, u"Basis_WSO_Bauart2"_s, true);
-    CheckListeAusEinstellungFuellen(ui.CLB_ZeigenVerbergeBauarten, u"Basis"_s, u"Basis_WSO_Bauart3"_s, true);
-}
 
 bool TF_WerkstattAW::eventFilter(QObject* Objekt, QEvent* Event)
 {

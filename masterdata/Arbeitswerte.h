@@ -64,8 +64,6 @@ public:
     QAction* AWsimportieren1 = nullptr;
 
 protected:
-    void ControlsBinden() override;
-    void ListenFuellen() override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:

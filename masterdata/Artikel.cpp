@@ -30,7 +30,6 @@
 #include "database/settings/EinstellLib.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/Filterbuttons.h"
-#include "controls/GridListen.h"
 #include "masterdata/ArtikelImport.h"
 #include "masterdata/Artikelgruppen.h"
 #include "platform/ui/ButtonedEdit.h"
@@ -92,48 +91,89 @@ void NurGanzzahl(QLineEdit* e)
     TastenfilterSetzen(e, TasteNurGanzzahl, true);
 }
 
+// The window as the base reads it: its four tables with the bindings that differ from the
+// controls' names, the unit list and the menu.
+TFensterBeschreibung ArtikelBeschreibung()
+{
+    // The price lines: their controls carry the table's word ("E_ArtikelVK_AbMenge"); the
+    // validity pickers, the price and the stamps are named otherwise.
+    const auto Preise = [](const QString& Tabelle, const QString& Wort, const QString& P, const QString& Kurz,
+                           QList<TFeldBeschreibung> Eigene) {
+        QList<TFeldBeschreibung> Felder = {
+            {.Feld = P + u"AbDatum"_s, .Control = u"DTP_"_s + Wort + u"_GueltigAb"_s},
+            {.Feld = P + u"BisDatum"_s, .Control = u"DTP_"_s + Wort + u"_GueltigBis"_s},
+            {.Feld = P + u"AbMenge"_s, .Control = u"E_"_s + Wort + u"_AbMenge"_s, .AuchOhneFokus = true},
+            {.Feld = P + u"LastChange_User"_s, .Control = u"E_Art"_s + Kurz + u"_ELastChange_User"_s},
+            {.Feld = P + u"LastChange_DT"_s, .Control = u"E_Art"_s + Kurz + u"_ELastChange_DateTime"_s}};
+        Felder << Eigene;
+        return TTabellenBeschreibung{.Tabelle = Tabelle,
+                                     .NamensTeil = Wort,
+                                     .Aktionen = AktionenNachMuster(u"A_"_s + Wort + u"_@@"_s,
+                                                                    u"B_"_s + Kurz + u"_@@"_s, false),
+                                     .FocusControl = u"E_"_s + Wort + u"_"_s + Kurz,
+                                     .Vorsatz = Wort + u"_"_s,
+                                     .Felder = std::move(Felder)};
+    };
+    return {.Name = u"F_Artikel"_s,
+            .Tabellen =
+                {{.Tabelle = TabArtikel,
+                  .NamensTeil = u"Artikel"_s,
+                  .Kopf = true,
+                  .Aktionen = KopfAktionen(),
+                  .FocusControl = u"E_Bezeichnung1"_s,
+                  .Felder = {{.Feld = u"ART_ArtikelgruppeID"_s, .Control = u"E_Artikelgruppe"_s,
+                              .LookupKey = u"AGR_ID"_s, .LookupResult = u"AGR_Text"_s},
+                             {.Feld = u"ART_HauptlieferantID"_s, .Control = u"E_Hauptlieferant"_s,
+                              .LookupKey = u"LFT_Kontakt_ID"_s, .LookupResult = u"LFT_Kurzname"_s},
+                             // Set by the program when it generated the EAN-13, shown nowhere.
+                             {.Feld = u"ART_BarcodeEAN13Erzeugt"_s},
+                             {.Feld = u"ART_Einheit"_s, .Control = u"Cob_Einheit"_s, .AuchOhneFokus = true},
+                             {.Feld = u"ART_Lagerbestand"_s, .Control = u"E_Bestand"_s},
+                             {.Feld = u"ART_LagerbestandInteger"_s, .Control = u"CB_BestandInteger"_s},
+                             {.Feld = u"ART_LagerbestandDT"_s, .Control = u"E_BestandDT"_s},
+                             {.Feld = u"ART_created_User"_s, .Control = u"Ecreated_User"_s},
+                             {.Feld = u"ART_created_DT"_s, .Control = u"Ecreated_datetime"_s},
+                             {.Feld = u"ART_LastChange_User"_s, .Control = u"ELastChange_User"_s},
+                             {.Feld = u"ART_LastChange_DT"_s, .Control = u"ELastChange_DateTime"_s}}},
+                 Preise(TabVK, u"ArtikelVK"_s, u"ARTVK_"_s, u"VK"_s,
+                        {{.Feld = u"ARTVK_Preis"_s, .Control = u"E_ArtikelVK_VK"_s},
+                         {.Feld = u"ARTVK_StreichPreis"_s, .Control = u"E_ArtikelVK_Streichpreis"_s,
+                          .AuchOhneFokus = true}}),
+                 Preise(TabEK, u"ArtikelEK"_s, u"ARTEK_"_s, u"EK"_s,
+                        {{.Feld = u"ARTEK_Preis"_s, .Control = u"E_ArtikelEK_EK"_s},
+                         {.Feld = u"ARTEK_Lieferant"_s, .Control = u"E_ArtikelEK_Lieferant"_s,
+                          .LookupKey = u"LFT_Kontakt_ID"_s, .LookupResult = u"LFT_Kurzname"_s},
+                         {.Feld = u"ARTEK_LieferantBestNr"_s, .Control = u"E_ArtikelEK_LieferantBestNr"_s,
+                          .AuchOhneFokus = true}}),
+                 {.Tabelle = TabIni,
+                  .NamensTeil = u"ArtIniAuftrag"_s,
+                  .Aktionen = AktionenNachMuster(u"A_ArtIniWSauftag_@@"_s, u"B_IniAuftrag_@@"_s, false),
+                  .FocusControl = u"E_ArtIniAuftrag_Menge"_s,
+                  .Vorsatz = u"ArtIniAuftrag_"_s,
+                  .Felder = {{.Feld = u"ARTINIWSA_Menge"_s, .Control = u"E_ArtIniAuftrag_Menge"_s,
+                              .AuchOhneFokus = true}}}},
+            .Schnellsuche = u"Eschnellsuche"_s,
+            .Seitensteuerung = u"PC"_s,
+            .Listen = {{.Control = u"Cob_Einheit"_s,
+                        .Bereich = u"Basis"_s,
+                        .Schluessel = u"Basis_Artikel_Einheiten"_s,
+                        .StilSchluessel = u"Basis_Artikel_Einheiten_Beliebig"_s,
+                        .Zusammenfuehren = true}},
+            .Menue = {.Anlegen = true}};
+}
+
 } // namespace
 
 TF_Artikel::TF_Artikel()
 {
     ui.setupUi(this);
-    setObjectName(u"F_Artikel"_s);
     // The validity pickers show "?" until a price row gives them a day.
     for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis,
                                   ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis})
         p->setFormat(u"?"_s);
 
-    TabelleRegistrieren({TabArtikel, u"Artikel"_s, true, ui.DBG_Artikel,
-                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.E_Bezeichnung1, nullptr});
-    TabelleRegistrieren({TabVK, u"ArtikelVK"_s, false, ui.DBG_ArtikelVK,
-                         {ui.A_ArtikelVK_Aendern, ui.A_ArtikelVK_Neu, ui.A_ArtikelVK_Loeschen, ui.A_ArtikelVK_Abbrechen},
-                         {{ui.B_VK_Neu, ui.A_ArtikelVK_Neu},
-                          {ui.B_VK_Aendern, ui.A_ArtikelVK_Aendern},
-                          {ui.B_VK_Loeschen, ui.A_ArtikelVK_Loeschen},
-                          {ui.B_VK_Abbrechen, ui.A_ArtikelVK_Abbrechen}},
-                         ui.E_ArtikelVK_VK, nullptr});
-    TabelleRegistrieren({TabEK, u"ArtikelEK"_s, false, ui.DBG_ArtikelEK,
-                         {ui.A_ArtikelEK_Aendern, ui.A_ArtikelEK_Neu, ui.A_ArtikelEK_Loeschen, ui.A_ArtikelEK_Abbrechen},
-                         {{ui.B_EK_Neu, ui.A_ArtikelEK_Neu},
-                          {ui.B_EK_Aendern, ui.A_ArtikelEK_Aendern},
-                          {ui.B_EK_Loeschen, ui.A_ArtikelEK_Loeschen},
-                          {ui.B_EK_Abbrechen, ui.A_ArtikelEK_Abbrechen}},
-                         ui.E_ArtikelEK_EK, nullptr});
-    TabelleRegistrieren({TabIni, u"ArtIniAuftrag"_s, false, ui.DBG_ArtIniAuftrag,
-                         {ui.A_ArtIniWSauftag_Aendern, ui.A_ArtIniWSauftag_Neu, ui.A_ArtIniWSauftag_Loeschen,
-                          ui.A_ArtIniWSauftag_Abbrechen},
-                         {{ui.B_IniAuftrag_Neu, ui.A_ArtIniWSauftag_Neu},
-                          {ui.B_IniAuftrag_Aendern, ui.A_ArtIniWSauftag_Aendern},
-                          {ui.B_IniAuftrag_Loeschen, ui.A_ArtIniWSauftag_Loeschen},
-                          {ui.B_IniAuftrag_Abbrechen, ui.A_ArtIniWSauftag_Abbrechen}},
-                         ui.E_ArtIniAuftrag_Menge, nullptr});
-    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen);
+    BeschreibungLesen(ArtikelBeschreibung());
+    Menue = BeschriebenesMenue();
     MI_AlleAuftragStartartikel = Menue.Suchen->addAction(u"Alle Werkstattauftrag-Startartikel"_s);
     MI_AlleAuftragStartartikel->setObjectName(u"AlleAuftragStartartikel"_s);
     connect(MI_AlleAuftragStartartikel, &QAction::triggered, this, [this] { AlleAuftragStartartikel(); });
@@ -148,9 +188,6 @@ TF_Artikel::TF_Artikel()
         u"ArtikelausfrhererKorvantisVersionbis4importieren1"_s);
     connect(ArtikelausfrhererKorvantisVersionbis4importieren1, &QAction::triggered, this,
             [] { ArtikelausfrhererKorvantisVersionbis4importieren(); });
-
-    FormCreate();
-    GridKeyFieldsSetzen(ui.DBG_Artikel);
 
     // The purchase prices are not every user's business.
     if (Benutzereinstellung(u"User_ART_EKsVerbergen"_s))
@@ -292,7 +329,7 @@ TF_Artikel::TF_Artikel()
         bb->installEventFilter(this);
     }
 
-    A_AbbrechenExecute(Kopf());
+    BeschreibungAbschliessen();
 }
 
 TF_Artikel* TF_Artikel::Fensterzeigen(bool FormImHintergrund)
@@ -338,66 +375,9 @@ QLabel* TF_Artikel::EigenschaftLabel(int n) const
     return n >= 1 && n <= ZusatzAnzahl ? l[size_t(n - 1)] : nullptr;
 }
 
-void TF_Artikel::ControlsBinden()
-{
-    FeldBinden(TabArtikel, nullptr, u"ART_ID"_s);
-    FeldBinden(TabArtikel, ui.E_EigeneNr, u"ART_EigeneNr"_s);
-    FeldBinden(TabArtikel, ui.CLB_Eigenschaften, u"ART_Eigenschaften"_s);
-    FeldBindenLookup(TabArtikel, ui.E_Artikelgruppe, u"ART_ArtikelgruppeID"_s, u"AGR_ID"_s, u"AGR_Text"_s);
-    FeldBinden(TabArtikel, ui.E_Bezeichnung1, u"ART_Bezeichnung1"_s);
-    FeldBinden(TabArtikel, ui.E_Bezeichnung2, u"ART_Bezeichnung2"_s);
-    FeldBinden(TabArtikel, ui.E_Bezeichnung3, u"ART_Bezeichnung3"_s);
-    FeldBinden(TabArtikel, ui.E_BarcodeAlleTypen, u"ART_BarcodeAlleTypen"_s);
-    FeldBinden(TabArtikel, ui.E_BarcodeEAN13, u"ART_BarcodeEAN13"_s);
-    FeldBinden(TabArtikel, nullptr, u"ART_BarcodeEAN13Erzeugt"_s);
-    FeldBinden(TabArtikel, ui.E_Hersteller, u"ART_Hersteller"_s);
-    FeldBindenLookup(TabArtikel, ui.E_Hauptlieferant, u"ART_HauptlieferantID"_s, u"LFT_Kontakt_ID"_s,
-                     u"LFT_Kurzname"_s);
-    FeldBindenAuchOhneFokus(TabArtikel, ui.Cob_Einheit, u"ART_Einheit"_s);
-    FeldBinden(TabArtikel, ui.E_OriginalNr, u"ART_OriginalNr"_s);
-    FeldBinden(TabArtikel, ui.E_Meldebestand, u"ART_Meldebestand"_s);
-    for (int n = 1; n <= ZusatzAnzahl; ++n)
-        FeldBinden(TabArtikel, EigenschaftEdit(n), u"ART_Eigenschaft%1"_s.arg(n));
-    FeldBinden(TabArtikel, ui.E_Bestand, u"ART_Lagerbestand"_s);
-    FeldBinden(TabArtikel, ui.CB_BestandInteger, u"ART_LagerbestandInteger"_s);
-    FeldBinden(TabArtikel, ui.E_BestandDT, u"ART_LagerbestandDT"_s);
-    FeldBinden(TabArtikel, ui.Ecreated_User, u"ART_created_User"_s);
-    FeldBinden(TabArtikel, ui.Ecreated_datetime, u"ART_created_DT"_s);
-    FeldBinden(TabArtikel, ui.ELastChange_User, u"ART_LastChange_User"_s);
-    FeldBinden(TabArtikel, ui.ELastChange_DateTime, u"ART_LastChange_DT"_s);
-
-    FeldBinden(TabVK, nullptr, u"ARTVK_ID"_s);
-    FeldBinden(TabVK, nullptr, u"ARTVK_Zeile"_s);
-    FeldBinden(TabVK, ui.DTP_ArtikelVK_GueltigAb, u"ARTVK_AbDatum"_s);
-    FeldBinden(TabVK, ui.DTP_ArtikelVK_GueltigBis, u"ARTVK_BisDatum"_s);
-    FeldBindenAuchOhneFokus(TabVK, ui.E_ArtikelVK_AbMenge, u"ARTVK_AbMenge"_s);
-    FeldBinden(TabVK, ui.E_ArtikelVK_USTbezeichnung, u"ARTVK_UStBezeichnung"_s);
-    FeldBinden(TabVK, ui.E_ArtikelVK_VK, u"ARTVK_Preis"_s);
-    FeldBindenAuchOhneFokus(TabVK, ui.E_ArtikelVK_Streichpreis, u"ARTVK_StreichPreis"_s);
-    FeldBinden(TabVK, ui.E_ArtVK_ELastChange_User, u"ARTVK_LastChange_User"_s);
-    FeldBinden(TabVK, ui.E_ArtVK_ELastChange_DateTime, u"ARTVK_LastChange_DT"_s);
-
-    FeldBinden(TabEK, nullptr, u"ARTEK_ID"_s);
-    FeldBinden(TabEK, nullptr, u"ARTEK_Zeile"_s);
-    FeldBinden(TabEK, ui.DTP_ArtikelEK_GueltigAb, u"ARTEK_AbDatum"_s);
-    FeldBinden(TabEK, ui.DTP_ArtikelEK_GueltigBis, u"ARTEK_BisDatum"_s);
-    FeldBindenAuchOhneFokus(TabEK, ui.E_ArtikelEK_AbMenge, u"ARTEK_AbMenge"_s);
-    FeldBindenLookup(TabEK, ui.E_ArtikelEK_Lieferant, u"ARTEK_Lieferant"_s, u"LFT_Kontakt_ID"_s,
-                     u"LFT_Kurzname"_s);
-    FeldBindenAuchOhneFokus(TabEK, ui.E_ArtikelEK_LieferantBestNr, u"ARTEK_LieferantBestNr"_s);
-    FeldBinden(TabEK, ui.E_ArtikelEK_EK, u"ARTEK_Preis"_s);
-    FeldBinden(TabEK, ui.E_ArtEK_ELastChange_User, u"ARTEK_LastChange_User"_s);
-    FeldBinden(TabEK, ui.E_ArtEK_ELastChange_DateTime, u"ARTEK_LastChange_DT"_s);
-
-    FeldBinden(TabIni, nullptr, u"ARTINIWSA_id"_s);
-    FeldBindenAuchOhneFokus(TabIni, ui.E_ArtIniAuftrag_Menge, u"ARTINIWSA_Menge"_s);
-    FeldBinden(TabIni, ui.E_ArtIniAuftrag_PreisBrutto, u"ARTINIWSA_PreisBrutto"_s);
-}
-
 void TF_Artikel::ListenFuellen()
 {
-    ComboBoxStilNachEinstellung(ui.Cob_Einheit, u"Basis"_s, u"Basis_Artikel_Einheiten_Beliebig"_s);
-    ListeAusEinstellungFuellen(ui.Cob_Einheit, u"Basis"_s, u"Basis_Artikel_Einheiten"_s, true, true, false);
+    // The units of the setting are in the list by now; the piece is always offered.
     if (ui.Cob_Einheit->findText(EinheitStueck) < 0)
         ui.Cob_Einheit->addItem(EinheitStueck);
     EigenschaftenWerdenGesetzt_ = true;

@@ -57,7 +57,6 @@ public:
     QAction* ArtikelausfrhererKorvantisVersionbis4importieren1 = nullptr;
 
 protected:
-    void ControlsBinden() override;
     void ListenFuellen() override;
     std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;

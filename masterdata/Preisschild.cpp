@@ -78,26 +78,42 @@ void Faerben(QPushButton* Box, const QColor& Hintergrund, const QColor& Schrift)
 TF_Preisschild::TF_Preisschild()
 {
     ui.setupUi(this);
-    setObjectName(u"F_Preisschild"_s);
-    TabelleRegistrieren({KopfTabelle, u"Preisschild"_s, true, ui.DBG_Preisschild,
-                         {ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.E_PS_Name, nullptr});
-    TabelleRegistrieren({FeldTabelle, u"PSfeld"_s, false, ui.DBG_PSfeld,
-                         {ui.A_Neu_PSfeld, ui.A_Aendern_PSfeld, ui.A_Loeschen_PSfeld, ui.A_Abbrechen_PSfeld},
-                         {{ui.B_FeldNeu, ui.A_Neu_PSfeld},
-                          {ui.B_FeldAendern, ui.A_Aendern_PSfeld},
-                          {ui.B_FeldLoeschen, ui.A_Loeschen_PSfeld},
-                          {ui.B_FeldAbbrechen, ui.A_Abbrechen_PSfeld}},
-                         ui.E_PSF_oben, nullptr});
-    TFenstermenueArt Art;
-    Art.MitReport = false;
-    Art.HilfeKontext = 1200;
-    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen, Art);
+    // The fields' controls carry "PSF_" ("E_PSF_Name"), the label's "PS_"; the lines below are
+    // the controls named otherwise and the colours, which are kept without a control.
+    BeschreibungLesen(
+        {.Name = u"F_Preisschild"_s,
+         .Tabellen = {{.Tabelle = KopfTabelle,
+                       .NamensTeil = u"Preisschild"_s,
+                       .Kopf = true,
+                       .Aktionen = KopfAktionen(),
+                       .FocusControl = u"E_PS_Name"_s,
+                       .Vorsatz = u"PS_"_s,
+                       .SchluesselSpaltenAusblenden = false},
+                      {.Tabelle = FeldTabelle,
+                       .NamensTeil = u"PSfeld"_s,
+                       .Aktionen = AktionenNachMuster(u"A_@@_PSfeld"_s, u"B_Feld@@"_s, false),
+                       .FocusControl = u"E_PSF_oben"_s,
+                       .Vorsatz = u"PSF_"_s,
+                       .Felder = {{.Feld = u"PSF_Links"_s, .Control = u"E_PSF_Links"_s},
+                                  {.Feld = u"PSF_RahmenFarbe"_s},
+                                  {.Feld = u"PSF_TabFelder"_s, .Control = u"LB_PSF_TabFelder"_s},
+                                  {.Feld = u"PSF_TabFelderZeilenvorschub"_s, .Control = u"CB_PSF_TabFeldZeilenVorschub"_s},
+                                  {.Feld = u"PSF_HiGruFarbe"_s},
+                                  {.Feld = u"PSF_HiGruFarbeDurchsichtig"_s, .Control = u"CB_PSF_HiGruDurchsichtig"_s},
+                                  {.Feld = u"PSF_SchriftStilFett"_s, .Control = u"CB_PSF_SchriftFett"_s},
+                                  {.Feld = u"PSF_SchriftStilKursiv"_s, .Control = u"CB_PSF_SchriftKursiv"_s},
+                                  {.Feld = u"PSF_SchriftStilUnterstrichen"_s, .Control = u"CB_PSF_SchriftUnterstrichen"_s},
+                                  {.Feld = u"PSF_SchriftStilDurchgestrichen"_s,
+                                   .Control = u"CB_PSF_SchriftDurchgestrichen"_s},
+                                  {.Feld = u"PSF_FestesBildText"_s, .Control = u"Cob_PSF_FestesBild"_s},
+                                  {.Feld = u"PSF_FesterTextText"_s, .Control = u"Cob_PSF_FesterText"_s},
+                                  {.Feld = u"PSF_FestesBildID"_s, .Control = u"E_PSF_ID_FestesBild"_s},
+                                  {.Feld = u"PSF_FesterTextID"_s, .Control = u"E_PSF_ID_FesterText"_s}}}},
+         .Schnellsuche = u"Eschnellsuche"_s,
+         .Seitensteuerung = u"PC"_s,
+         // The window prints no labels of its own.
+         .Menue = {.Anlegen = true, .MitReport = false, .HilfeKontext = 1200}});
+    Menue = BeschriebenesMenue();
     auto* Ansicht = new QMenu(u"Ansicht"_s, Menue.MM);
     Ansicht->setObjectName(u"Ansicht1"_s);
     Menue.MM->insertMenu(Menue.Hilfe->menuAction(), Ansicht);
@@ -125,7 +141,8 @@ TF_Preisschild::TF_Preisschild()
     ui.PaintBox_Rahmen->setToolTip(u"Rahmenfarbe wählen "_s);
     ui.B_PSF_Vorschau->setToolTip(u"Zeigt Vorschau des Schildes (auch über Menü oder ALT + P)"_s);
 
-    FormCreate();
+    // The window's own reactions are wired once its lists are filled and its fields bound.
+    BeschreibungAbschliessen();
 
     connect(ui.CobBereich, &QComboBox::activated, this, &TF_Preisschild::CobBereichChange);
     connect(ui.Cob_PS_Standardformat, &QComboBox::activated, this, &TF_Preisschild::Cob_PS_StandardformatChange);
@@ -162,8 +179,6 @@ TF_Preisschild::TF_Preisschild()
                 VorschauErneuern();
         });
     // Leaving the size edits is seen by the window's filter of the application's events.
-    A_AbbrechenExecute(Feld());
-    A_AbbrechenExecute(Kopf());
     ControlsNachTypEinstellen();
     FarbenZeigen();
 }
@@ -183,60 +198,6 @@ TDatenfensterTabelle& TF_Preisschild::Kopf()
 TDatenfensterTabelle& TF_Preisschild::Feld()
 {
     return *Kern().Tabelle(FeldTabelle);
-}
-
-void TF_Preisschild::ControlsBinden()
-{
-    const QString k = KopfTabelle;
-    FeldBinden(k, nullptr, u"PS_ID"_s);
-    FeldBinden(k, ui.E_PS_Name, u"PS_Name"_s);
-    FeldBinden(k, ui.Cob_PS_Standardformat, u"PS_Standardformat"_s);
-    FeldBinden(k, ui.E_PS_Hoehe, u"PS_Hoehe"_s);
-    FeldBinden(k, ui.E_PS_Breite, u"PS_Breite"_s);
-    FeldBinden(k, ui.E_PS_Bereich, u"PS_Bereich"_s);
-    FeldBinden(k, ui.E_PS_Thema, u"PS_Thema"_s);
-    FeldBinden(k, ui.E_PS_RandLinks, u"PS_RandLinks"_s);
-    FeldBinden(k, ui.E_PS_RandRechts, u"PS_RandRechts"_s);
-    FeldBinden(k, ui.E_PS_RandOben, u"PS_RandOben"_s);
-    FeldBinden(k, ui.E_PS_RandUnten, u"PS_RandUnten"_s);
-    const QString f = FeldTabelle;
-    FeldBinden(f, nullptr, u"PSF_PSID"_s);
-    FeldBinden(f, nullptr, u"PSF_Zeile"_s);
-    FeldBinden(f, ui.E_PSF_oben, u"PSF_Oben"_s);
-    FeldBinden(f, ui.Cob_PSF_Typ, u"PSF_Typ"_s);
-    FeldBinden(f, ui.E_PSF_Name, u"PSF_Name"_s);
-    FeldBinden(f, ui.E_PSF_Links, u"PSF_Links"_s);
-    FeldBinden(f, ui.E_PSF_Hoehe, u"PSF_Hoehe"_s);
-    FeldBinden(f, ui.E_PSF_Breite, u"PSF_Breite"_s);
-    FeldBinden(f, nullptr, u"PSF_RahmenFarbe"_s);
-    FeldBinden(f, ui.CB_PSF_RahmenOben, u"PSF_RahmenOben"_s);
-    FeldBinden(f, ui.CB_PSF_RahmenUnten, u"PSF_RahmenUnten"_s);
-    FeldBinden(f, ui.CB_PSF_RahmenLinks, u"PSF_RahmenLinks"_s);
-    FeldBinden(f, ui.CB_PSF_RahmenRechts, u"PSF_RahmenRechts"_s);
-    FeldBinden(f, ui.CoB_PSF_RahmenDicke, u"PSF_RahmenDicke"_s);
-    FeldBinden(f, ui.E_PSF_RahmenAbstandInhalt, u"PSF_RahmenAbstandInhalt"_s);
-    FeldBinden(f, ui.LB_PSF_TabFelder, u"PSF_TabFelder"_s);
-    FeldBinden(f, ui.CB_PSF_TabFeldZeilenVorschub, u"PSF_TabFelderZeilenvorschub"_s);
-    FeldBinden(f, ui.CB_PSF_DruckenWennUngleichNull, u"PSF_DruckenWennUngleichNull"_s);
-    FeldBinden(f, ui.RG_PSF_Ausrichtung, u"PSF_Ausrichtung"_s);
-    FeldBinden(f, nullptr, u"PSF_HiGruFarbe"_s);
-    FeldBinden(f, ui.CB_PSF_HiGruDurchsichtig, u"PSF_HiGruFarbeDurchsichtig"_s);
-    FeldBinden(f, ui.E_PSF_Schriftart, u"PSF_SchriftArt"_s);
-    FeldBinden(f, ui.E_PSF_SchriftGroesse, u"PSF_SchriftGroesse"_s);
-    FeldBinden(f, ui.E_PSF_SchriftFarbe, u"PSF_SchriftFarbe"_s);
-    FeldBinden(f, ui.CB_PSF_SchriftFett, u"PSF_SchriftStilFett"_s);
-    FeldBinden(f, ui.CB_PSF_SchriftKursiv, u"PSF_SchriftStilKursiv"_s);
-    FeldBinden(f, ui.CB_PSF_SchriftUnterstrichen, u"PSF_SchriftStilUnterstrichen"_s);
-    FeldBinden(f, ui.CB_PSF_SchriftDurchgestrichen, u"PSF_SchriftStilDurchgestrichen"_s);
-    FeldBinden(f, ui.Cob_PSF_FestesBild, u"PSF_FestesBildText"_s);
-    FeldBinden(f, ui.Cob_PSF_FesterText, u"PSF_FesterTextText"_s);
-    FeldBinden(f, ui.E_PSF_ID_FestesBild, u"PSF_FestesBildID"_s);
-    FeldBinden(f, ui.E_PSF_ID_FesterText, u"PSF_FesterTextID"_s);
-    FeldBinden(f, ui.M_PSF_TextStatisch, u"PSF_TextStatisch"_s);
-    FeldBinden(f, ui.Cob_PSF_BarcodeTyp, u"PSF_BarcodeTyp"_s);
-    FeldBinden(f, ui.Cob_PSF_BarcodeRotation, u"PSF_BarcodeRotation"_s);
-    FeldBinden(f, ui.CB_PSF_BarcodeGedehnt, u"PSF_BarcodeGedehnt"_s);
-    FeldBinden(f, ui.CoB_PSF_BarcodeZoom, u"PSF_BarcodeZoom"_s);
 }
 
 void TF_Preisschild::ListenFuellen()

@@ -52,7 +52,6 @@ public:
     QAction* Vorschau1 = nullptr;
 
 protected:
-    void ControlsBinden() override;
     void ListenFuellen() override;
     std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;

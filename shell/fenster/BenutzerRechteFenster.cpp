@@ -55,23 +55,25 @@ TFBenutzerRechte::TFBenutzerRechte()
     : ui_(std::make_unique<Ui::TFBenutzerRechte>())
 {
     ui_->setupUi(this);
-    setObjectName(u"FBenutzerRechte"_s);
     // The audit edits keep their short labels instead of the fields' captions.
     for (ui::LabeledEdit* e : {ui_->Ecreated_User, ui_->Ecreated_DT, ui_->ELastChange_User, ui_->ELastChange_DT})
         e->label()->setProperty("tag", 1);
-    TTabellenBindung b;
-    b.Tabelle = Tabelle;
-    b.NamensTeil = u"Benutzerrechte"_s;
-    b.Kopf = true;
-    b.Grid = ui_->DBG_Benutzerrechte;
-    b.Actions = {ui_->A_Aendern, ui_->A_Neu, ui_->A_Loeschen, ui_->A_Suchen, ui_->A_Abbrechen};
-    b.Buttons = {{ui_->Bneu, ui_->A_Neu},
-                 {ui_->Baendern, ui_->A_Aendern},
-                 {ui_->Bloeschen, ui_->A_Loeschen},
-                 {ui_->Bsuchen, ui_->A_Suchen},
-                 {ui_->Babbrechen, ui_->A_Abbrechen}};
-    b.FocusControl = ui_->CobBereich;
-    TDatenfensterTabelle& T = TabelleRegistrieren(b);
+    BeschreibungLesen({.Name = u"FBenutzerRechte"_s,
+                       .Tabellen = {{.Tabelle = Tabelle,
+                                     .NamensTeil = u"Benutzerrechte"_s,
+                                     .Kopf = true,
+                                     .Aktionen = KopfAktionen(),
+                                     .FocusControl = u"CobBereich"_s,
+                                     .Felder = {{.Feld = u"USR_Bereich"_s, .Control = u"CobBereich"_s},
+                                                {.Feld = u"USR_User"_s, .Control = u"CobUser"_s},
+                                                {.Feld = u"USR_Sehen"_s, .Control = u"RG_Sehen"_s, .AuchOhneFokus = true},
+                                                {.Feld = u"USR_created_User"_s, .Control = u"Ecreated_User"_s},
+                                                {.Feld = u"USR_created_DT"_s, .Control = u"Ecreated_DT"_s},
+                                                {.Feld = u"USR_LastChange_User"_s, .Control = u"ELastChange_User"_s},
+                                                {.Feld = u"USR_LastChange_DT"_s, .Control = u"ELastChange_DT"_s}},
+                                     // Area and user are the key: the list shows them.
+                                     .SchluesselSpaltenAusblenden = false}},
+                       .Schnellsuche = u"Eschnellsuche"_s});
 
     // The shared action runs first (it was connected first); then the current user's rights are
     // read again, so that what was just saved or deleted holds for the next check already.
@@ -81,8 +83,7 @@ TFBenutzerRechte::TFBenutzerRechte()
     connect(ui_->DBG_Benutzerrechte, &QAbstractItemView::doubleClicked, this, [this] { CobBereichChange(); });
     MenueVerbinden();
 
-    FormCreate();
-    A_AbbrechenExecute(T);
+    BeschreibungAbschliessen();
 }
 
 TFBenutzerRechte::~TFBenutzerRechte() = default;
@@ -90,21 +91,6 @@ TFBenutzerRechte::~TFBenutzerRechte() = default;
 TFBenutzerRechte* TFBenutzerRechte::Fensterzeigen(bool)
 {
     return TDatenfensterForm::Fensterzeigen<TFBenutzerRechte>(false);
-}
-
-void TFBenutzerRechte::ControlsBinden()
-{
-    FeldBinden(Tabelle, ui_->CobBereich, u"USR_Bereich"_s);
-    FeldBinden(Tabelle, ui_->CobUser, u"USR_User"_s);
-    FeldBindenAuchOhneFokus(Tabelle, ui_->RG_Sehen, u"USR_Sehen"_s);
-    FeldBinden(Tabelle, ui_->RG_NeuAnlegen, u"USR_NeuAnlegen"_s);
-    FeldBinden(Tabelle, ui_->RG_Aendern, u"USR_Aendern"_s);
-    FeldBinden(Tabelle, ui_->RG_Buchen, u"USR_Buchen"_s);
-    FeldBinden(Tabelle, ui_->RG_Loeschen, u"USR_Loeschen"_s);
-    FeldBinden(Tabelle, ui_->Ecreated_User, u"USR_created_User"_s);
-    FeldBinden(Tabelle, ui_->Ecreated_DT, u"USR_created_DT"_s);
-    FeldBinden(Tabelle, ui_->ELastChange_User, u"USR_LastChange_User"_s);
-    FeldBinden(Tabelle, ui_->ELastChange_DT, u"USR_LastChange_DT"_s);
 }
 
 void TFBenutzerRechte::ListenFuellen()

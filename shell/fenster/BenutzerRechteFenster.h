@@ -46,7 +46,6 @@ public:
     TDatenfensterTabelle& Kopf() { return *Kern().KopfTabelle(); }
 
 protected:
-    void ControlsBinden() override;
     void ListenFuellen() override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
 

@@ -57,17 +57,22 @@ TFBilder::TFBilder()
     // The names are offered before the choice counts as an edit of the bound list.
     connect(ui->CobBereich, &QComboBox::currentTextChanged, this, [this] { CobBereichChange(); });
 
-    TabelleRegistrieren({Tabelle, u"Bilder"_s, true, ui->DBG_Bilder,
-                         {ui->A_Neu, ui->A_Aendern, ui->A_Loeschen, ui->A_Suchen, ui->A_Abbrechen},
-                         {{ui->Bneu, ui->A_Neu},
-                          {ui->Baendern, ui->A_Aendern},
-                          {ui->Bloeschen, ui->A_Loeschen},
-                          {ui->Bsuchen, ui->A_Suchen},
-                          {ui->Babbrechen, ui->A_Abbrechen}},
-                         ui->CobBezeichnung, nullptr});
-    // The menu runs its statements on the head table's list, which exists once it is registered.
+    BeschreibungLesen({.Name = u"FBilder"_s,
+                       .Tabellen = {{.Tabelle = Tabelle,
+                                     .NamensTeil = u"Bilder"_s,
+                                     .Kopf = true,
+                                     .Aktionen = KopfAktionen(),
+                                     .FocusControl = u"CobBezeichnung"_s,
+                                     // The picture's bytes are set from a file, not typed.
+                                     .Felder = {{.Feld = u"BLD_Bereich"_s, .Control = u"CobBereich"_s},
+                                                {.Feld = u"BLD_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
+                                                {.Feld = u"Bilder_Version"_s, .Control = u"EVersion"_s},
+                                                {.Feld = u"BLD_Bild"_s}},
+                                     .SchluesselSpaltenAusblenden = false}},
+                       .Schnellsuche = u"Eschnellsuche"_s,
+                       .Menue = {.Anlegen = true, .MitDatei = false, .MitReport = false, .HilfeKontext = HilfeKontext}});
     MenuesAufbauen();
-    FormCreate();
+    BeschreibungAbschliessen();
 
     // The list shows area, name and version; the picture's bytes are no column to read.
     if (data::Dataset* q = Kopf().FDQ; q && q->isOpen()) {
@@ -77,7 +82,6 @@ TFBilder::TFBilder()
         ui->DBG_Bilder->Modell()->refreshColumns();
         ReadUserConfig_DBGrid(ui->DBG_Bilder);
     }
-    A_AbbrechenExecute(Kopf());
 }
 
 TFBilder::~TFBilder()
@@ -97,25 +101,10 @@ TDatenfensterTabelle& TFBilder::Kopf()
 
 void TFBilder::MenuesAufbauen()
 {
-    TFenstermenueArt art;
-    art.MitDatei = false;
-    art.MitReport = false;
-    art.HilfeKontext = HilfeKontext;
-    Menue_ = FenstermenueAufbauen(this, Kopf(), ui->A_Neu, ui->A_Aendern, ui->A_Loeschen, ui->A_Suchen, art);
+    Menue_ = BeschriebenesMenue();
     Menue_.Bearbeiten->addSeparator();
     Menue_.Bearbeiten->addAction(ui->BildausDateiladen1);
     Menue_.Bearbeiten->addAction(ui->BildinDateispeichern1);
-}
-
-void TFBilder::ControlsBinden()
-{
-    FeldBinden(Tabelle, nullptr, u"BLD_ID"_s);
-    FeldBinden(Tabelle, ui->CobBereich, u"BLD_Bereich"_s);
-    FeldBinden(Tabelle, ui->CobBezeichnung, u"BLD_Bezeichnung"_s);
-    FeldBinden(Tabelle, ui->EVersion, u"Bilder_Version"_s);
-    FeldBinden(Tabelle, nullptr, u"BLD_Bild"_s);
-    FeldBinden(Tabelle, nullptr, u"BLD_LastChange_User"_s);
-    FeldBinden(Tabelle, nullptr, u"BLD_LastChange_DT"_s);
 }
 
 void TFBilder::ListenFuellen()

@@ -41,7 +41,6 @@ public:
     void BildinDateispeichern1Click();
 
 protected:
-    void ControlsBinden() override;
     void ListenFuellen() override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;
     bool AendernPruefen(const TDatenfensterTabelle& T) override;
