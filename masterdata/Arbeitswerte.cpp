@@ -64,8 +64,8 @@ std::optional<double> Dezimalzahl(QString Text)
 TF_WerkstattAW::TF_WerkstattAW()
 {
     ui.setupUi(this);
-    // The lines: actions "A_<Wort>_Neu", their controls "E_<Wort>_<Feldrest>"; the text of
-    // each is the edit named after its table.
+    // The lines: actions "A_<Wort>_Neu", controls "E_<Wort>_<Feldrest>"; each line's text has an
+    // edit of its own, which also takes the focus in a new line.
     const auto Zeilen = [](const QString& Tabelle, const QString& NamensTeil, const QString& Wort,
                            const QString& KnopfWort, const QString& Text, const QString& TextFeld) {
         return TTabellenBeschreibung{.Tabelle = Tabelle,

@@ -94,6 +94,7 @@ TF_Preisschild::TF_Preisschild()
                        .Aktionen = AktionenNachMuster(u"A_@@_PSfeld"_s, u"B_Feld@@"_s, false),
                        .FocusControl = u"E_PSF_oben"_s,
                        .Vorsatz = u"PSF_"_s,
+                       // The alignment's radio button "RB_Links" would stand for PSF_Links too.
                        .Felder = {{.Feld = u"PSF_Links"_s, .Control = u"E_PSF_Links"_s},
                                   {.Feld = u"PSF_RahmenFarbe"_s},
                                   {.Feld = u"PSF_TabFelder"_s, .Control = u"LB_PSF_TabFelder"_s},
