@@ -62,6 +62,9 @@ struct TTabellenBeschreibung {
     // A line table's list, too, takes the table's keys from the dictionary and selects whole
     // rows (GridKeyFieldsSetzen); a head's list does unless SchluesselSpaltenAusblenden is off.
     bool ZeilenSchluesselSetzen = false;
+    // The columns the list shows, kept at every opening of the table's query (their order is the
+    // query's or the user's); empty: every column.
+    QStringList Spalten = {};
 };
 
 // A list filled from a setting as the window is created.
@@ -89,6 +92,17 @@ struct TMenueBeschreibung {
     QString Thema = {};
 };
 
+// A row of filter buttons: every button of the window whose name begins with Praefix
+// ("BB_Filter_KT") is set up from its stored definition as the window is created; releasing the
+// mouse button over it runs the definition on the table's list (the right button adds the choice
+// of one value) and shows the number of rows found in the label Treffer.
+struct TFilterbuttonBeschreibung {
+    QString Praefix = {};
+    // As the data dictionary names it; empty: the head table.
+    QString Tabelle = {};
+    QString Treffer = {};
+};
+
 struct TFensterBeschreibung {
     // The window's object name ("F_Blacklist").
     QString Name = {};
@@ -99,6 +113,7 @@ struct TFensterBeschreibung {
     QString Seitensteuerung = {};
     QList<TListenBeschreibung> Listen = {};
     TMenueBeschreibung Menue = {};
+    QList<TFilterbuttonBeschreibung> Filterbuttons = {};
 };
 
 // The usual actions and buttons of a head table: A_Neu, A_Aendern, A_Loeschen, A_Abbrechen,

@@ -5,8 +5,10 @@
 #include "controls/ControlAdapter.h"
 #include "controls/GridListen.h"
 #include "controls/einstellungen/EinstellungsListen.h"
+#include "controls/einstellungen/Filterbuttons.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/CheckListBox.h"
 #include "shell/datenfenster/Aktionsstatus.h"
@@ -15,10 +17,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +44,55 @@ T* KindMitNamen(const QObject* Wurzel, const QString& Name)
             return k;
     return nullptr;
 }
+
+// Keeps the list to the columns at every opening of its query. The grid's columns are built anew
+// only when one of them changed, as that drops the widths the user gave them.
+void SpaltenFesthalten(QObject* Kontext, data::Dataset* Q, TDBGrid_plus* Grid, const QStringList& Spalten)
+{
+    QPointer<TDBGrid_plus> grid = Grid;
+    QObject::connect(Q, &data::Dataset::afterOpen, Kontext, [Q, grid, Spalten] {
+        bool geaendert = false;
+        for (int i = 0; i < Q->fieldCount(); ++i) {
+            data::Field* f = Q->field(i);
+            const bool sichtbar = Spalten.contains(f->fieldName(), Qt::CaseInsensitive);
+            geaendert = geaendert || f->visible() != sichtbar;
+            f->setVisible(sichtbar);
+        }
+        if (geaendert && grid)
+            if (data::DatasetModel* m = grid->Modell())
+                m->refreshColumns();
+    });
+}
+
+// Runs a filter button's stored definition when the mouse button is released over it: the left
+// button the definition alone, the right one with the choice of one value. A release away from
+// the button is a click given up.
+class TFilterbuttonKlick : public QObject {
+public:
+    TFilterbuttonKlick(QAbstractButton* Button, data::Dataset* FDQ, QLabel* Treffer)
+        : QObject(Button)
+        , FDQ_(FDQ)
+        , Treffer_(Treffer)
+    {
+        Button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::MouseButtonRelease || !FDQ_)
+            return false;
+        auto* knopf = qobject_cast<QAbstractButton*>(Objekt);
+        const auto* maus = static_cast<QMouseEvent*>(Event);
+        if (knopf && knopf->rect().contains(maus->position().toPoint()))
+            FilterButtonAusfuehren(knopf, FDQ_, maus->button() == Qt::RightButton, Treffer_);
+        return false;
+    }
+
+private:
+    QPointer<data::Dataset> FDQ_;
+    QPointer<QLabel> Treffer_;
+};
 
 } // namespace
 
@@ -70,6 +124,8 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
             T.Schnellsuche = s;
         if (!T.Schnellsuche.isEmpty() && !KindMitNamen<QWidget>(this, T.Schnellsuche))
             fehlt(u"Schnellsuche"_s, T.Schnellsuche);
+        if (!t.Spalten.isEmpty() && T.FDQ)
+            SpaltenFesthalten(this, T.FDQ, grid, t.Spalten);
         ui::ActionList* liste = AL(T);
         for (const TAktionsBeschreibung& a : t.Aktionen) {
             QAction* action = KindMitNamen<QAction>(this, a.Action);
@@ -183,6 +239,41 @@ void TDatenfensterForm::BeschriebeneListenFuellen()
         if (auto* box = qobject_cast<QComboBox*>(liste); box && !l.StilSchluessel.isEmpty())
             ComboBoxStilNachEinstellung(box, l.Bereich, l.StilSchluessel);
         ListeAusEinstellungFuellen(liste, l.Bereich, l.Schluessel, l.Zusammenfuehren, l.LeerZuerst, l.Kuerzen);
+    }
+    BeschriebeneFilterbuttonsEinrichten();
+}
+
+void TDatenfensterForm::BeschriebeneFilterbuttonsEinrichten()
+{
+    auto fehlt = [this](const QString& Was) {
+        BeschreibungsFehler_ << Was + u" fehlt"_s;
+        LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
+    };
+    for (const TFilterbuttonBeschreibung& fb : std::as_const(Beschreibung_->Filterbuttons)) {
+        TDatenfensterTabelle* T = fb.Tabelle.isEmpty() ? Kern_.KopfTabelle() : Kern_.Tabelle(fb.Tabelle);
+        if (!T || !T->FDQ) {
+            fehlt(u"Tabelle "_s + fb.Tabelle);
+            continue;
+        }
+        auto* treffer = KindMitNamen<QLabel>(this, fb.Treffer);
+        if (!treffer && !fb.Treffer.isEmpty())
+            fehlt(u"Label "_s + fb.Treffer);
+        // An empty prefix would take every button of the window.
+        QList<QAbstractButton*> knoepfe;
+        if (!TextLeer(fb.Praefix))
+            for (QAbstractButton* b : findChildren<QAbstractButton*>())
+                if (b->objectName().startsWith(fb.Praefix, Qt::CaseInsensitive))
+                    knoepfe << b;
+        if (knoepfe.isEmpty()) {
+            fehlt(u"Filterbuttons "_s + fb.Praefix);
+            continue;
+        }
+        std::sort(knoepfe.begin(), knoepfe.end(),
+                  [](const QAbstractButton* a, const QAbstractButton* b) { return a->objectName() < b->objectName(); });
+        for (QAbstractButton* b : std::as_const(knoepfe)) {
+            FilterButton_Einstellen(b, true);
+            new TFilterbuttonKlick(b, T->FDQ, treffer);
+        }
     }
 }
 

@@ -197,6 +197,8 @@ private:
         TAktionsRolle Rolle = TAktionsRolle::Neu;
         QPointer<QAction> Action;
     };
+    // The described filter buttons, set up with the lists: both come from the settings.
+    void BeschriebeneFilterbuttonsEinrichten();
     std::unique_ptr<TFensterBeschreibung> Beschreibung_;
     std::vector<TBeschriebeneAktion> BeschriebeneAktionen_;
     TFenstermenue BeschriebenesMenue_;

@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTabWidget>
 
 #include <functional>
@@ -275,6 +276,97 @@ TEST_F(BeschriebenesFenster, ChecklisteAusEinstellungenUndSchluesselDerZeilenlis
     }
     EinstellungLoeschen(u"Basis"_s, u"Basis_WSO_Bauart1"_s);
     EinstellungLoeschen(u"Basis"_s, u"Basis_WSO_Bauart2"_s);
+}
+
+// The row of filter buttons named in the description: set up from their stored definitions as the
+// window opens; a click with the mouse lists the matching crank sets and names their number, a
+// release away from the button is a click given up.
+TEST_F(BeschriebenesFenster, FilterbuttonsFilternDieListeUndNennenDieTreffer)
+{
+    auto Setzen = [](const QString& Key, const QString& Wert) {
+        db().exec(u"INSERT INTO CONFIGALL (\"CA_Bereich\", \"CA_Key\", \"CA_Wert_S\") VALUES ('Basis', '%1', '%2')"_s
+                      .arg(Key, Wert));
+    };
+    db().exec(u"DELETE FROM CONFIGALL WHERE \"CA_Key\" LIKE 'FBW_KK%'"_s);
+    Setzen(u"FBW_KK01_sichtbar"_s, u"ja"_s);
+    Setzen(u"FBW_KK01_Hinweistext"_s, u"Kurbeln für die Straße"_s);
+    Setzen(u"FBW_KK01_Gruppe"_s, u"Straße##"_s);
+    Setzen(u"FBW_KK02_sichtbar"_s, u"nein"_s);
+    TF_Beschrieben* f = Oeffnen([](TFensterBeschreibung& b) {
+        b.Filterbuttons = {{.Praefix = u"BB_Filter_KK"_s, .Treffer = u"L_Treffer"_s}};
+    });
+    const auto& u = f->ui;
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+    EXPECT_FALSE(u.BB_Filter_KK01->isHidden());
+    EXPECT_TRUE(u.BB_Filter_KK02->isHidden());
+    EXPECT_EQ(u.BB_Filter_KK01->toolTip(), u"Kurbeln für die Straße"_s);
+    ASSERT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 2);
+
+    // Pressed on the button and released beside it: nothing is filtered.
+    QTest::mousePress(u.BB_Filter_KK01, Qt::LeftButton);
+    QTest::mouseRelease(u.BB_Filter_KK01, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 2);
+    EXPECT_TRUE(u.L_Treffer->text().isEmpty()) << u.L_Treffer->text().toStdString();
+
+    Klicken(u.BB_Filter_KK01);
+    EXPECT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 1);
+    EXPECT_EQ(u.L_Treffer->text(), u"1 Treffer"_s);
+    // The row found is shown.
+    EXPECT_EQ(u.E_Baureihe->text(), u"Rennrad 11"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    db().exec(u"DELETE FROM CONFIGALL WHERE \"CA_Key\" LIKE 'FBW_KK%'"_s);
+}
+
+// Filter buttons the form lacks, a hit label it lacks and a table it does not describe are named.
+TEST_F(BeschriebenesFenster, FehlerDerFilterbuttonsWerdenGenannt)
+{
+    const struct {
+        TFilterbuttonBeschreibung Filter;
+        QString Fehler;
+    } Faelle[] = {
+        {{.Praefix = u"BB_Gibtsnicht"_s, .Treffer = u"L_Treffer"_s}, u"Filterbuttons BB_Gibtsnicht fehlt"_s},
+        {{.Praefix = u"BB_Filter_KK"_s, .Treffer = u"L_Fehlt"_s}, u"Label L_Fehlt fehlt"_s},
+        {{.Praefix = u"BB_Filter_KK"_s, .Tabelle = u"KETTENKOMPKETTE"_s, .Treffer = u"L_Treffer"_s},
+         u"Tabelle KETTENKOMPKETTE fehlt"_s},
+        // An empty prefix would take every button of the window.
+        {{.Praefix = {}, .Treffer = u"L_Treffer"_s}, u"Filterbuttons  fehlt"_s},
+    };
+    for (const auto& Fall : Faelle) {
+        QPointer<TF_Beschrieben> f = Oeffnen([&Fall](TFensterBeschreibung& b) { b.Filterbuttons = {Fall.Filter}; });
+        EXPECT_EQ(f->BeschreibungsFehler(), QStringList{Fall.Fehler}) << Fall.Fehler.toStdString();
+        // The rest of the window still lists.
+        EXPECT_EQ(f->ui.DBG_KettenKompKurbel->model()->rowCount(), 2);
+        delete f.data();
+    }
+}
+
+// The columns the description names are the list's, at its first opening and after every search
+// that opens its query anew.
+TEST_F(BeschriebenesFenster, BeschriebeneSpaltenGeltenAuchNachDerSuche)
+{
+    TF_Beschrieben* f = Oeffnen([](TFensterBeschreibung& b) {
+        b.Tabellen[0].Spalten = {u"KTKKU_Baureihe"_s, u"ktkku_gruppe"_s};
+    });
+    const auto& u = f->ui;
+    auto Spalten = [&] {
+        QStringList l;
+        const data::Dataset* q = Kopf(f).FDQ;
+        for (int i = 0; i < q->fieldCount(); ++i)
+            if (q->field(i)->visible())
+                l << q->field(i)->fieldName();
+        l.sort();
+        return l;
+    };
+    const QStringList erwartet{u"KTKKU_Baureihe"_s, u"KTKKU_Gruppe"_s};
+    EXPECT_EQ(Spalten(), erwartet);
+    EXPECT_EQ(u.DBG_KettenKompKurbel->model()->columnCount(), 2);
+    ASSERT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 2);
+
+    Tippen(u.E_Finden, u"Gravel"_s);
+    QTest::keyClick(u.E_Finden, Qt::Key_Return);
+    ASSERT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 1);
+    EXPECT_EQ(Spalten(), erwartet);
+    EXPECT_EQ(u.DBG_KettenKompKurbel->model()->columnCount(), 2);
 }
 
 } // namespace
