@@ -27,7 +27,6 @@
 #include "controls/fenster/Hinweise.h"
 #include "database/settings/EinstellLib.h"
 #include "controls/einstellungen/EinstellungsListen.h"
-#include "controls/einstellungen/Filterbuttons.h"
 #include "controls/GridListen.h"
 #include "masterdata/Blacklist.h"
 #include "masterdata/KontakteListen.h"
@@ -83,6 +82,7 @@ constexpr TArbeitgeberFeld ArbeitgeberFelder[] = {
     {"KT_Job_Land", "KT_Land", "Cob_Job_Land", "Land", false},
 };
 
+// The columns of the list; the line lists show theirs in the same way.
 const QStringList StandardSpaltenKontakte = {
     u"KT_ID"_s, u"KT_Anrede"_s, u"KT_Name"_s, u"KT_Vorname"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s,
     u"KT_Bundesland"_s, u"KT_PLZ"_s, u"KT_Ort"_s, u"KT_Festnetz"_s, u"KT_Mobil"_s, u"KT_EMail"_s,
@@ -120,63 +120,100 @@ bool ListeBearbeitet(const ui::ActionList* AL) { return OffeneSpeichernAction(AL
 TFkontakte::TFkontakte()
 {
     ui.setupUi(this);
-    setObjectName(u"Fkontakte"_s);
-    TabelleRegistrieren({TKontakte, u"Kontakte"_s, true, ui.DBG_Kontakte,
-                         {ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Abbrechen, ui.A_Suchen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Babbrechen, ui.A_Abbrechen},
-                          {ui.Bsuchen, ui.A_Suchen}},
-                         ui.Ename, nullptr});
-    TabelleRegistrieren({TPartner, u"Partner"_s, false, ui.DBG_Partner,
-                         {ui.A_Neu_Partner, ui.A_Aendern_Partner, ui.A_Loeschen_Partner,
-                          ui.A_Abbrechen_Partner},
-                         {{ui.B_PTN_Neu, ui.A_Neu_Partner},
-                          {ui.B_PTN_Aendern, ui.A_Aendern_Partner},
-                          {ui.B_PTN_Loeschen, ui.A_Loeschen_Partner},
-                          {ui.B_PTN_Abbrechen, ui.A_Abbrechen_Partner}},
-                         ui.E_PTN_Kurzname, nullptr});
-    TabelleRegistrieren({TLieferant, u"Lieferant"_s, false, ui.DBG_Lieferant,
-                         {ui.A_Neu_Lieferant, ui.A_Aendern_Lieferant, ui.A_Loeschen_Lieferant,
-                          ui.A_Abbrechen_Lieferant},
-                         {{ui.B_Lieferant_neu, ui.A_Neu_Lieferant},
-                          {ui.B_Lieferant_aendern, ui.A_Aendern_Lieferant},
-                          {ui.B_Lieferant_Loeschen, ui.A_Loeschen_Lieferant},
-                          {ui.B_Lieferant_abbrechen, ui.A_Abbrechen_Lieferant}},
-                         ui.E_Lieferant_Kurzname, nullptr});
-    TabelleRegistrieren({TKontaktaufnahme, u"Kontaktaufnahme"_s, false, ui.DBG_Kontaktaufnahme,
-                         {ui.A_Neu_Kontaktaufnahme, ui.A_Aendern_Kontaktaufnahme,
-                          ui.A_Loeschen_Kontaktaufnahme, ui.A_Abbrechen_Kontaktaufnahme},
-                         {{ui.B_Kontaktaufnahme_Neu, ui.A_Neu_Kontaktaufnahme},
-                          {ui.B_Kontaktaufnahme_Aendern, ui.A_Aendern_Kontaktaufnahme},
-                          {ui.B_Kontaktaufnahme_Loeschen, ui.A_Loeschen_Kontaktaufnahme},
-                          {ui.B_Kontaktaufnahme_Abbrechen, ui.A_Abbrechen_Kontaktaufnahme}},
-                         ui.E_KontaktaufnahmeText1, nullptr});
-    TabelleRegistrieren({TDialog, u"Dialog"_s, false, ui.DBG_Dialog,
-                         {ui.A_Neu_Dialog, ui.A_Aendern_Dialog, ui.A_Loeschen_Dialog,
-                          ui.A_Abbrechen_Dialog},
-                         {{ui.B_Dialog_Neu, ui.A_Neu_Dialog},
-                          {ui.B_Dialog_Aendern, ui.A_Aendern_Dialog},
-                          {ui.B_Dialog_Loeschen, ui.A_Loeschen_Dialog},
-                          {ui.B_Dialog_Abbrechen, ui.A_Abbrechen_Dialog}},
-                         ui.E_Dialog_Kurztext, nullptr});
+    // A line table of the contact: its actions "A_<role>_<table>", its buttons by the pattern.
+    const auto Zeilen = [](const QString& Tabelle, const QString& Teil, const QString& Knoepfe,
+                           const QString& Fokus, const QString& Vorsatz, QList<TFeldBeschreibung> Felder,
+                           const QStringList& Spalten) {
+        return TTabellenBeschreibung{.Tabelle = Tabelle,
+                                     .NamensTeil = Teil,
+                                     .Aktionen = AktionenNachMuster(u"A_@@_"_s + Teil, Knoepfe, false),
+                                     .FocusControl = Fokus,
+                                     .Vorsatz = Vorsatz,
+                                     .Felder = std::move(Felder),
+                                     .Spalten = Spalten};
+    };
+    BeschreibungLesen(
+        {.Name = u"Fkontakte"_s,
+         .Tabellen = {{.Tabelle = TKontakte,
+                       .NamensTeil = u"Kontakte"_s,
+                       .Kopf = true,
+                       .Aktionen = KopfAktionen(),
+                       .FocusControl = u"Ename"_s,
+                       .Vorsatz = u"Kontakt"_s,
+                       .Felder = {{.Feld = u"KT_inaktiv"_s, .Control = u"CBinaktiv"_s},
+                                  {.Feld = u"KT_Anrede"_s, .Control = u"CobAnrede"_s},
+                                  {.Feld = u"KT_Vorname"_s, .Control = u"EVorname"_s},
+                                  {.Feld = u"KT_Name"_s, .Control = u"Ename"_s},
+                                  {.Feld = u"KT_Adresse1"_s, .Control = u"EAdresse1"_s},
+                                  {.Feld = u"KT_Adresse2"_s, .Control = u"EAdresse2"_s},
+                                  {.Feld = u"KT_PLZ"_s, .Control = u"EPLZ"_s},
+                                  {.Feld = u"KT_Bundesland"_s, .Control = u"EBundesland"_s},
+                                  {.Feld = u"KT_Ort"_s, .Control = u"Eort"_s},
+                                  {.Feld = u"KT_Land"_s, .Control = u"CobLand"_s},
+                                  {.Feld = u"KT_Festnetz"_s, .Control = u"EFestnetz"_s},
+                                  {.Feld = u"KT_Mobil"_s, .Control = u"Emobil"_s},
+                                  {.Feld = u"KT_EMail"_s, .Control = u"Email"_s},
+                                  {.Feld = u"KT_Job_EMail"_s, .Control = u"E_Job_Mail"_s},
+                                  {.Feld = u"KT_Rg_Anrede"_s, .Control = u"CobRgAnrede"_s},
+                                  {.Feld = u"KT_Rg_Name1"_s, .Control = u"E_RgAdresse_Name1"_s},
+                                  {.Feld = u"KT_Rg_Name2"_s, .Control = u"E_RgAdresse_Name2"_s},
+                                  {.Feld = u"KT_Rg_Adresse1"_s, .Control = u"E_RgAdresse_Adresse1"_s},
+                                  {.Feld = u"KT_Rg_Adresse2"_s, .Control = u"E_RgAdresse_Adresse2"_s},
+                                  {.Feld = u"KT_Rg_PLZ"_s, .Control = u"E_RgAdresse_PLZ"_s},
+                                  {.Feld = u"KT_Rg_Bundesland"_s, .Control = u"E_RgAdresse_Bundesland"_s},
+                                  {.Feld = u"KT_Rg_Ort"_s, .Control = u"E_RgAdresse_Ort"_s},
+                                  {.Feld = u"KT_Rg_Land"_s, .Control = u"Cob_RgAdresse_Land"_s},
+                                  {.Feld = u"KT_Web"_s, .Control = u"Eweb"_s},
+                                  {.Feld = u"KT_Fax"_s, .Control = u"EFax"_s},
+                                  {.Feld = u"KT_Geburtstag"_s, .Control = u"DTPgeburtstag"_s},
+                                  {.Feld = u"KT_Info"_s, .Control = u"Minfo"_s},
+                                  {.Feld = u"KT_Info_Diskret"_s, .Control = u"MinfoSecret"_s},
+                                  {.Feld = u"KT_created_User"_s, .Control = u"Ecreated_User"_s},
+                                  {.Feld = u"KT_created_DT"_s, .Control = u"Ecreated_datetime"_s},
+                                  {.Feld = u"KT_LastChange_User"_s, .Control = u"ELastChange_User"_s},
+                                  {.Feld = u"KT_LastChange_DT"_s, .Control = u"ELastChange_DateTime"_s},
+                                  {.Feld = u"KT_KeineKontaktaufnahme"_s, .Control = u"CB_KontaktaufnahmeUnerwuenscht"_s}},
+                       .Spalten = StandardSpaltenKontakte},
+                      Zeilen(TPartner, u"Partner"_s, u"B_PTN_@@"_s, u"E_PTN_Kurzname"_s, u"PTN_"_s, {},
+                             {u"PTN_Kontakt_ID"_s, u"PTN_Kurzname"_s, u"PTN_inaktiv"_s, u"PTN_Info"_s}),
+                      Zeilen(TLieferant, u"Lieferant"_s, u"B_Lieferant_@@"_s, u"E_Lieferant_Kurzname"_s,
+                             u"Lieferant_"_s, {},
+                             {u"LFT_Kontakt_ID"_s, u"LFT_Kurzname"_s, u"LFT_KundenNr"_s, u"LFT_inaktiv"_s,
+                              u"LFT_Info"_s}),
+                      Zeilen(TKontaktaufnahme, u"Kontaktaufnahme"_s, u"B_Kontaktaufnahme_@@"_s,
+                             u"E_KontaktaufnahmeText1"_s, u"Kontaktaufnahme"_s,
+                             {{.Feld = u"KTA_Datum"_s, .Control = u"DTP_Kontaktaufnahme"_s},
+                              {.Feld = u"KTA_MitarbeiterZustaendig"_s, .Control = u"Cob_KontaktaufnahmeZustaendig"_s}},
+                             {u"KTA_KTID"_s, u"KTA_Zeile"_s, u"KTA_Datum_Text"_s, u"KTA_MitarbeiterZustaendig"_s,
+                              u"KTA_Text1"_s, u"KTA_Text2"_s, u"KTA_Erledigt"_s}),
+                      Zeilen(TDialog, u"Dialog"_s, u"B_Dialog_@@"_s, u"E_Dialog_Kurztext"_s, u"Dialog"_s,
+                             {{.Feld = u"DLG_Datum_Zahl"_s, .Control = u"DTP_Dialog"_s},
+                              {.Feld = u"DLG_KommMittel"_s, .Control = u"CoB_DialogMittel"_s},
+                              {.Feld = u"DLG_VonKontakt"_s, .Control = u"CB_DialogAusgehendVomKontakt"_s},
+                              {.Feld = u"DLG_Kurztext"_s, .Control = u"E_Dialog_Kurztext"_s}},
+                             {u"DLG_Kontakt_ID"_s, u"DLG_Zeile"_s, u"DLG_Datum_Text"_s, u"DLG_Kurztext"_s,
+                              u"DLG_Mitarbeiter"_s, u"DLG_Info"_s, u"DLG_VonKontakt"_s, u"DLG_KommMittel"_s})},
+         .Schnellsuche = u"Eschnellsuche"_s,
+         .Seitensteuerung = u"PCkontakte"_s,
+         .Listen = {{.Control = u"Cob_Kundentyp"_s,
+                     .Bereich = u"Basis"_s,
+                     .Schluessel = u"Basis_Kontakte_Kundentyp"_s,
+                     .StilSchluessel = u"Basis_Kontakte_Kundentyp_Beliebig"_s},
+                    {.Control = u"Cob_Job_Land"_s,
+                     .Bereich = u"Basis"_s,
+                     .Schluessel = u"Basis_Laender"_s,
+                     .StilSchluessel = u"Basis_Laender_Beliebig"_s}},
+         .Menue = {.Anlegen = true, .HilfeKontext = 620},
+         .Filterbuttons = {{.Praefix = u"BB_Filter_KT"_s, .Treffer = u"L_Treffer"_s}}});
     BerechneteFelderAnlegen();
     MenueAufbauen();
-
     // The list opens with the contacts created during the last 30 days, never the whole table.
     NeueKontakteAbfrage(Kontakte().FDQ, 30);
-    SeitensteuerungSetzen(ui.PCkontakte);
-    FormCreate();
-    for (TDatenfensterTabelle* t : Kern().Tabellen())
-        if (TDBGrid_plus* g = DBG(*t))
-            GridKeyFieldsSetzen(g);
     ControlsVerbinden();
     // A cancelled entry returns no contact to the window that asked for one.
     connect(ui.A_Abbrechen, &QAction::triggered, this, [this] { KontaktNeu_IDInSendeFormEintragen = false; });
-    StandardSpaltenSetzen();
     ui.PCkontakte->setCurrentIndex(0);
-    A_AbbrechenExecute(Kontakte());
+    BeschreibungAbschliessen();
 }
 
 TDatenfensterTabelle& TFkontakte::Kontakte() { return *Kern().Tabelle(TKontakte); }
@@ -257,91 +294,11 @@ void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
 
 void TFkontakte::ControlsBinden()
 {
-    const QString k = TKontakte;
-    FeldBinden(k, nullptr, u"KT_ID"_s);
-    FeldBinden(k, ui.CBinaktiv, u"KT_inaktiv"_s);
-    FeldBinden(k, ui.CobAnrede, u"KT_Anrede"_s);
-    FeldBinden(k, ui.EVorname, u"KT_Vorname"_s);
-    FeldBinden(k, ui.Ename, u"KT_Name"_s);
-    FeldBinden(k, ui.E_EigeneNr, u"KT_EigeneNr"_s);
-    FeldBinden(k, ui.EAdresse1, u"KT_Adresse1"_s);
-    FeldBinden(k, ui.EAdresse2, u"KT_Adresse2"_s);
-    FeldBinden(k, ui.EPLZ, u"KT_PLZ"_s);
-    FeldBinden(k, ui.EBundesland, u"KT_Bundesland"_s);
-    FeldBinden(k, ui.Eort, u"KT_Ort"_s);
-    FeldBinden(k, ui.CobLand, u"KT_Land"_s);
-    FeldBinden(k, ui.EFestnetz, u"KT_Festnetz"_s);
-    FeldBinden(k, ui.Emobil, u"KT_Mobil"_s);
-    FeldBinden(k, ui.Email, u"KT_EMail"_s);
-    FeldBinden(k, ui.E_Job_KontaktID, u"KT_Job_KontaktID"_s);
-    FeldBinden(k, ui.E_Job_Festnetz, u"KT_Job_Festnetz"_s);
-    FeldBinden(k, ui.E_Job_Mobil, u"KT_Job_Mobil"_s);
-    FeldBinden(k, ui.E_Job_Mail, u"KT_Job_EMail"_s);
-    FeldBinden(k, ui.CobRgAnrede, u"KT_Rg_Anrede"_s);
-    FeldBinden(k, ui.E_RgAdresse_Name1, u"KT_Rg_Name1"_s);
-    FeldBinden(k, ui.E_RgAdresse_Name2, u"KT_Rg_Name2"_s);
-    FeldBinden(k, ui.E_RgAdresse_Adresse1, u"KT_Rg_Adresse1"_s);
-    FeldBinden(k, ui.E_RgAdresse_Adresse2, u"KT_Rg_Adresse2"_s);
-    FeldBinden(k, ui.E_RgAdresse_PLZ, u"KT_Rg_PLZ"_s);
-    FeldBinden(k, ui.E_RgAdresse_Bundesland, u"KT_Rg_Bundesland"_s);
-    FeldBinden(k, ui.E_RgAdresse_Ort, u"KT_Rg_Ort"_s);
-    FeldBinden(k, ui.Cob_RgAdresse_Land, u"KT_Rg_Land"_s);
-    FeldBinden(k, ui.Cob_Merkmal1, u"KT_Merkmal1"_s);
-    FeldBinden(k, ui.Cob_Merkmal2, u"KT_Merkmal2"_s);
-    FeldBinden(k, ui.Cob_Merkmal3, u"KT_Merkmal3"_s);
-    FeldBinden(k, ui.CLB_Merkmal4, u"KT_Merkmal4"_s);
-    FeldBinden(k, ui.CLB_Merkmal5, u"KT_Merkmal5"_s);
-    FeldBinden(k, ui.Cob_Merkmal6, u"KT_Merkmal6"_s);
+    // The employer's fields and the days as text are calculated: shown, and searched where the
+    // list can.
     for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
         IntCalcFeldEintragen(this, Kontakte().FDQ, QString::fromLatin1(a.Feld), QString::fromUtf8(a.Caption),
                              QString::fromLatin1(a.Control), a.Suchbar);
-    FeldBinden(k, ui.Eweb, u"KT_Web"_s);
-    FeldBinden(k, ui.EFax, u"KT_Fax"_s);
-    FeldBinden(k, ui.DTPgeburtstag, u"KT_Geburtstag"_s);
-    FeldBinden(k, ui.E_KontaktBranche, u"KT_Branche"_s);
-    FeldBinden(k, ui.E_KontaktJobTitel, u"KT_JobTitel"_s);
-    FeldBinden(k, ui.Minfo, u"KT_Info"_s);
-    FeldBinden(k, ui.MinfoSecret, u"KT_Info_Diskret"_s);
-    FeldBinden(k, ui.Ecreated_User, u"KT_created_User"_s);
-    FeldBinden(k, ui.Ecreated_datetime, u"KT_created_DT"_s);
-    FeldBinden(k, ui.ELastChange_User, u"KT_LastChange_User"_s);
-    FeldBinden(k, ui.ELastChange_DateTime, u"KT_LastChange_DT"_s);
-    FeldBinden(k, ui.CB_KontaktaufnahmeUnerwuenscht, u"KT_KeineKontaktaufnahme"_s);
-    FeldBinden(k, ui.CB_NichtKontaktieren, u"KT_NichtKontaktieren"_s);
-    FeldBinden(k, ui.E_LetzteMailingaktion, u"KT_LetzteMailingAktion"_s);
-    FeldBinden(k, ui.Cob_Kundentyp, u"KT_Kundentyp"_s);
-    FeldBinden(k, ui.DTP_KontaktAb, u"KT_KontaktAb"_s);
-
-    FeldBinden(TPartner, nullptr, u"PTN_Kontakt_ID"_s);
-    FeldBinden(TPartner, ui.CB_PTN_inaktiv, u"PTN_inaktiv"_s);
-    FeldBinden(TPartner, ui.M_PTN_Info, u"PTN_Info"_s);
-    FeldBinden(TPartner, ui.E_PTN_Kurzname, u"PTN_Kurzname"_s);
-
-    FeldBinden(TLieferant, nullptr, u"LFT_Kontakt_ID"_s);
-    FeldBinden(TLieferant, ui.CB_Lieferant_inaktiv, u"LFT_inaktiv"_s);
-    FeldBinden(TLieferant, ui.M_Lieferant_Info, u"LFT_Info"_s);
-    FeldBinden(TLieferant, ui.E_Lieferant_Kurzname, u"LFT_Kurzname"_s);
-    FeldBinden(TLieferant, ui.E_Lieferant_LieferantenNr, u"LFT_LieferantenNr"_s);
-    FeldBinden(TLieferant, ui.E_Lieferant_KundenNr, u"LFT_KundenNr"_s);
-    FeldBinden(TLieferant, ui.M_Lieferant_TextUnterAuftrag, u"LFT_TextUnterAuftrag"_s);
-
-    FeldBinden(TKontaktaufnahme, nullptr, u"KTA_KTID"_s);
-    FeldBinden(TKontaktaufnahme, nullptr, u"KTA_Zeile"_s);
-    FeldBinden(TKontaktaufnahme, ui.DTP_Kontaktaufnahme, u"KTA_Datum"_s);
-    FeldBinden(TKontaktaufnahme, ui.Cob_KontaktaufnahmeZustaendig, u"KTA_MitarbeiterZustaendig"_s);
-    FeldBinden(TKontaktaufnahme, ui.E_KontaktaufnahmeText1, u"KTA_Text1"_s);
-    FeldBinden(TKontaktaufnahme, ui.M_KontaktaufnahmeText2, u"KTA_Text2"_s);
-    FeldBinden(TKontaktaufnahme, ui.CB_KontaktaufnahmeErledigt, u"KTA_Erledigt"_s);
-
-    FeldBinden(TDialog, nullptr, u"DLG_Kontakt_ID"_s);
-    FeldBinden(TDialog, nullptr, u"DLG_Zeile"_s);
-    FeldBinden(TDialog, ui.DTP_Dialog, u"DLG_Datum_Zahl"_s);
-    FeldBinden(TDialog, ui.CoB_DialogMittel, u"DLG_KommMittel"_s);
-    FeldBinden(TDialog, ui.CB_DialogAusgehendVomKontakt, u"DLG_VonKontakt"_s);
-    FeldBinden(TDialog, ui.Cob_DialogMitarbeiter, u"DLG_Mitarbeiter"_s);
-    FeldBinden(TDialog, ui.M_DialogInfo, u"DLG_Info"_s);
-    FeldBinden(TDialog, ui.E_Dialog_Kurztext, u"DLG_Kurztext"_s);
-
     IntCalcFeldEintragen(this, Kontaktaufnahme().FDQ, u"KTA_Datum_Text"_s, u"Datum"_s, QString(), false);
     IntCalcFeldEintragen(this, Dialog().FDQ, u"DLG_Datum_Text"_s, u"Datum"_s, QString(), false);
 }
@@ -370,12 +327,9 @@ void TFkontakte::ListenFuellen()
     HinweisHinzufuegen(ui.Cob_KontaktaufnahmeZustaendig, mabHinweis, true, false);
     HinweisHinzufuegen(ui.Cob_DialogMitarbeiter, mabHinweis, true, false);
 
-    ListeAusEinstellungFuellen(ui.Cob_Kundentyp, u"Basis"_s, u"Basis_Kontakte_Kundentyp"_s, false, true, false);
-    ComboBoxStilNachEinstellung(ui.Cob_Kundentyp, u"Basis"_s, u"Basis_Kontakte_Kundentyp_Beliebig"_s);
     MerkmaleEinstellen();
 
-    ComboBoxStilNachEinstellung(ui.Cob_Job_Land, u"Basis"_s, u"Basis_Laender_Beliebig"_s);
-    ListeAusEinstellungFuellen(ui.Cob_Job_Land, u"Basis"_s, u"Basis_Laender"_s, false, true, false);
+    // The countries of the employer's list (filled from the settings) are offered in the other two.
     for (QComboBox* c : {ui.CobLand, ui.Cob_RgAdresse_Land}) {
         c->setEditable(ui.Cob_Job_Land->isEditable());
         c->clear();
@@ -410,9 +364,6 @@ void TFkontakte::ListenFuellen()
         Praefix(QString::fromLatin1(a.Feld), u"Job "_s);
 
     FarbenEinstellen();
-    for (int i = 1; i <= 10; ++i)
-        if (auto* b = findChild<QAbstractButton*>(u"BB_Filter_KT%1"_s.arg(i, 2, 10, QChar(u'0'))))
-            FilterButton_Einstellen(b, true);
 }
 
 void TFkontakte::MerkmaleEinstellen()
@@ -470,51 +421,9 @@ void TFkontakte::FarbenEinstellen()
     });
 }
 
-void TFkontakte::StandardSpaltenSetzen()
-{
-    // The default columns of the list until the user stores a layout of his own; the line lists
-    // show their default columns in the same way.
-    struct TStandard {
-        TDBGrid_plus* Grid;
-        QStringList Spalten;
-    };
-    const QList<TStandard> Listen = {
-        {ui.DBG_Kontakte, StandardSpaltenKontakte},
-        {ui.DBG_Partner, {u"PTN_Kontakt_ID"_s, u"PTN_Kurzname"_s, u"PTN_inaktiv"_s, u"PTN_Info"_s}},
-        {ui.DBG_Lieferant, {u"LFT_Kontakt_ID"_s, u"LFT_Kurzname"_s, u"LFT_KundenNr"_s, u"LFT_inaktiv"_s, u"LFT_Info"_s}},
-        {ui.DBG_Kontaktaufnahme, {u"KTA_KTID"_s, u"KTA_Zeile"_s, u"KTA_Datum_Text"_s, u"KTA_MitarbeiterZustaendig"_s,
-                                  u"KTA_Text1"_s, u"KTA_Text2"_s, u"KTA_Erledigt"_s}},
-        {ui.DBG_Dialog, {u"DLG_Kontakt_ID"_s, u"DLG_Zeile"_s, u"DLG_Datum_Text"_s, u"DLG_Kurztext"_s,
-                         u"DLG_Mitarbeiter"_s, u"DLG_Info"_s, u"DLG_VonKontakt"_s, u"DLG_KommMittel"_s}},
-    };
-    for (const TStandard& s : Listen) {
-        data::Dataset* q = s.Grid->FDQ();
-        if (!q)
-            continue;
-        QPointer<TDBGrid_plus> grid = s.Grid;
-        const QStringList spalten = s.Spalten;
-        auto einmal = std::make_shared<bool>(false);
-        auto setzen = [grid, q, spalten, einmal] {
-            if (*einmal || !grid || !q->isOpen())
-                return;
-            *einmal = true;
-            for (int i = 0; i < q->fieldCount(); ++i) {
-                data::Field* f = q->field(i);
-                if (!spalten.contains(f->fieldName(), Qt::CaseInsensitive))
-                    f->setVisible(false);
-            }
-            if (data::DatasetModel* m = grid->Modell())
-                m->refreshColumns();
-        };
-        connect(q, &data::Dataset::afterOpen, this, setzen);
-        setzen();
-    }
-}
-
 void TFkontakte::MenueAufbauen()
 {
-    Menue = FenstermenueAufbauen(this, Kontakte(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen,
-                                 {.HilfeKontext = 620});
+    Menue = BeschriebenesMenue();
     // Items whose functions come with the contact tools stay disabled until then.
     auto Item = [this](QMenu* m, const QString& Name, const QString& Text, bool Aktiv) {
         QAction* a = m->addAction(Text);
@@ -735,12 +644,6 @@ bool TFkontakte::eventFilter(QObject* Objekt, QEvent* Event)
                && (Objekt == ui.DTPgeburtstag || Objekt == ui.DTP_KontaktAb || Objekt == ui.DTP_Kontaktaufnahme
                    || Objekt == ui.DTP_Dialog)) {
         DatumsPickerHeuteWennLeer(static_cast<ui::DateTimePicker*>(Objekt));
-    } else if (typ == QEvent::MouseButtonRelease && Objekt->isWidgetType()
-               && static_cast<QWidget*>(Objekt)->window() == this
-               && Objekt->objectName().startsWith(u"BB_Filter_KT"_s)) {
-        auto* m = static_cast<QMouseEvent*>(Event);
-        FilterButtonAusfuehren(static_cast<QAbstractButton*>(Objekt), Kontakte().FDQ,
-                               m->button() == Qt::RightButton, ui.L_Treffer);
     }
     return TDatenfensterForm::eventFilter(Objekt, Event);
 }

@@ -91,7 +91,6 @@ private:
     void ControlsVerbinden();
     void MerkmaleEinstellen();
     void FarbenEinstellen();
-    void StandardSpaltenSetzen();
 
     void KontaktNeu(TDatenfensterTabelle& T);
     void DialogNeu(TDatenfensterTabelle& T);

@@ -53,7 +53,6 @@ void TZuklappListe::hidePopup()
 TF_Postleitzahlen::TF_Postleitzahlen()
 {
     ui.setupUi(this);
-    setObjectName(u"F_Postleitzahlen"_s);
 
     CobBundesland = new TZuklappListe(ui.P_PLZ);
     CobBundesland->setObjectName(u"CobBundesland"_s);
@@ -69,31 +68,26 @@ TF_Postleitzahlen::TF_Postleitzahlen()
     // Runs before the shared search, which the action starts once the table is registered.
     connect(ui.A_Suchen, &QAction::triggered, this, &TF_Postleitzahlen::SchnellsucheVorbereiten);
 
-    TabelleRegistrieren({Tabelle, u"Postleitzahlen"_s, true, ui.DBG_Postleitzahlen,
-                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.E_PLZ, nullptr});
-    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen);
+    BeschreibungLesen({.Name = u"F_Postleitzahlen"_s,
+                       .Tabellen = {{.Tabelle = Tabelle,
+                                     .NamensTeil = u"Postleitzahlen"_s,
+                                     .Kopf = true,
+                                     .Aktionen = KopfAktionen(),
+                                     .FocusControl = u"E_PLZ"_s}},
+                       .Schnellsuche = u"Eschnellsuche"_s,
+                       .Menue = {.Anlegen = true}});
+    Menue = BeschriebenesMenue();
 
     data::Dataset* q = Kopf().FDQ;
-    auto Formatieren = [q] {
+    connect(q, &data::Dataset::afterOpen, this, [q] {
         if (data::Field* f = q->findField(PLZFeld))
             f->setDisplayFormatter(PLZText);
-    };
-    connect(q, &data::Dataset::afterOpen, this, Formatieren);
-    FormCreate();
-    Formatieren();
-    GridKeyFieldsSetzen(ui.DBG_Postleitzahlen);
-
+    });
     connect(ui.E_PLZ, &QLineEdit::textChanged, this, &TF_Postleitzahlen::PLZAnzeigen);
     // After every action the shown record may be another one, shown without its zeros.
     for (QAction* a : {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen})
         connect(a, &QAction::triggered, this, &TF_Postleitzahlen::PLZAnzeigen);
-    A_AbbrechenExecute(Kopf());
+    BeschreibungAbschliessen();
     PLZAnzeigen();
 }
 
@@ -105,13 +99,6 @@ TF_Postleitzahlen* TF_Postleitzahlen::Fensterzeigen(bool FormImHintergrund)
 TDatenfensterTabelle& TF_Postleitzahlen::Kopf()
 {
     return *Kern().Tabelle(Tabelle);
-}
-
-void TF_Postleitzahlen::ControlsBinden()
-{
-    FeldBinden(Tabelle, ui.E_PLZ, PLZFeld);
-    FeldBinden(Tabelle, ui.E_Ort, u"PLZ_Ort"_s);
-    FeldBinden(Tabelle, ui.E_Bundesland, u"PLZ_Bundesland"_s);
 }
 
 void TF_Postleitzahlen::NachGridKlick(const TDatenfensterTabelle&)

@@ -42,7 +42,6 @@ public:
     TFenstermenue Menue;
 
 protected:
-    void ControlsBinden() override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 

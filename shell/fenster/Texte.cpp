@@ -97,27 +97,25 @@ TFTexte::TFTexte()
         EinstellungLesen(u"Aktueller Benutzer"_s, u"User_TexteAutomatischInClipboard"_s, automatisch)
         && WertIstWahr(automatisch));
 
-    TabelleRegistrieren({Tabelle, u"Texte"_s, true, ui->DBG_Texte,
-                         {ui->A_Neu, ui->A_Aendern, ui->A_Loeschen, ui->A_Suchen, ui->A_Abbrechen},
-                         {{ui->Bneu, ui->A_Neu},
-                          {ui->Baendern, ui->A_Aendern},
-                          {ui->Bloeschen, ui->A_Loeschen},
-                          {ui->Bsuchen, ui->A_Suchen},
-                          {ui->Babbrechen, ui->A_Abbrechen}},
-                         ui->CobBezeichnung, nullptr});
-    // The menu runs its statements on the head table's list, which exists once it is registered.
-    MenuesAufbauen();
-    FormCreate();
-
-    // The list shows key, area, name and version; the rich text itself is no column to read.
-    if (data::Dataset* q = Kopf().FDQ; q && q->isOpen()) {
-        const QStringList spalten{u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s, u"TXT_Version"_s};
-        for (int i = 0; i < q->fieldCount(); ++i)
-            q->field(i)->setVisible(spalten.contains(q->field(i)->fieldName(), Qt::CaseInsensitive));
-        ui->DBG_Texte->Modell()->refreshColumns();
-        ReadUserConfig_DBGrid(ui->DBG_Texte);
-    }
-    A_AbbrechenExecute(Kopf());
+    BeschreibungLesen({.Name = u"FTexte"_s,
+                       .Tabellen = {{.Tabelle = Tabelle,
+                                     .NamensTeil = u"Texte"_s,
+                                     .Kopf = true,
+                                     .Aktionen = KopfAktionen(),
+                                     .FocusControl = u"CobBezeichnung"_s,
+                                     .Felder = {{.Feld = u"TXT_Bereich"_s, .Control = u"CobBereich"_s},
+                                                {.Feld = u"TXT_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
+                                                {.Feld = u"TXT_Version"_s, .Control = u"EVersion"_s}},
+                                     // The rich text itself is no column to read.
+                                     .Spalten = {u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s,
+                                                 u"TXT_Version"_s}}},
+                       .Schnellsuche = u"Eschnellsuche"_s,
+                       .Menue = {.Anlegen = true, .MitDatei = false, .MitReport = false, .HilfeKontext = HilfeKontext}});
+    Menue_ = BeschriebenesMenue();
+    Menue_.Bearbeiten->addSeparator();
+    Menue_.Bearbeiten->addAction(ui->TextausDateiladen1);
+    Menue_.Bearbeiten->addAction(ui->TextInDateispeichern1);
+    BeschreibungAbschliessen();
 }
 
 TFTexte::~TFTexte()
@@ -133,18 +131,6 @@ TFTexte* TFTexte::Fensterzeigen(bool FormImHintergrund)
 TDatenfensterTabelle& TFTexte::Kopf()
 {
     return *Kern().Tabelle(Tabelle);
-}
-
-void TFTexte::MenuesAufbauen()
-{
-    TFenstermenueArt art;
-    art.MitDatei = false;
-    art.MitReport = false;
-    art.HilfeKontext = HilfeKontext;
-    Menue_ = FenstermenueAufbauen(this, Kopf(), ui->A_Neu, ui->A_Aendern, ui->A_Loeschen, ui->A_Suchen, art);
-    Menue_.Bearbeiten->addSeparator();
-    Menue_.Bearbeiten->addAction(ui->TextausDateiladen1);
-    Menue_.Bearbeiten->addAction(ui->TextInDateispeichern1);
 }
 
 void TFTexte::WerkzeugeVerbinden()
@@ -172,16 +158,6 @@ void TFTexte::WerkzeugeVerbinden()
         if (ok)
             re->setCurrentFont(schrift);
     }));
-}
-
-void TFTexte::ControlsBinden()
-{
-    FeldBinden(Tabelle, nullptr, u"TXT_ID"_s);
-    FeldBinden(Tabelle, ui->CobBereich, u"TXT_Bereich"_s);
-    FeldBinden(Tabelle, ui->CobBezeichnung, u"TXT_Bezeichnung"_s);
-    FeldBinden(Tabelle, ui->EVersion, u"TXT_Version"_s);
-    FeldBinden(Tabelle, nullptr, u"TXT_LastChange_User"_s);
-    FeldBinden(Tabelle, nullptr, u"TXT_LastChange_DT"_s);
 }
 
 void TFTexte::ListenFuellen()

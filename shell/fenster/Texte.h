@@ -39,14 +39,12 @@ public:
     void TextInDateispeichern1Click();
 
 protected:
-    void ControlsBinden() override;
     void ListenFuellen() override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-    void MenuesAufbauen();
     void WerkzeugeVerbinden();
     void CobBereichChange();
     void AendernVorgangEinleiten_WennNoetig();

@@ -60,7 +60,6 @@ QString ProzentAlsText(qint64 Hundertstel)
 TFUST::TFUST()
 {
     ui.setupUi(this);
-    setObjectName(u"FUST"_s);
     ui.CoB_UStName->addItems({u"D voll"_s, u"D ermäßigt"_s, QString()});
     ui.CoB_UStName->setCurrentIndex(-1);
     ui.L_ProzentInteger->hide();
@@ -76,15 +75,21 @@ TFUST::TFUST()
     connect(DTP_UST_GueltigAb, &ui::DateTimePicker::valueChanged, this,
             [this] { DatumsPickerFormatSetzen(DTP_UST_GueltigAb, true); });
 
-    TabelleRegistrieren({Tabelle, u"Umsatzsteuer"_s, true, ui.DBG_Umsatzsteuer,
-                         {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen},
-                         {{ui.Bneu, ui.A_Neu},
-                          {ui.Baendern, ui.A_Aendern},
-                          {ui.Bloeschen, ui.A_Loeschen},
-                          {ui.Bsuchen, ui.A_Suchen},
-                          {ui.Babbrechen, ui.A_Abbrechen}},
-                         ui.CoB_UStName, nullptr});
-    Menue = FenstermenueAufbauen(this, Kopf(), ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Suchen);
+    BeschreibungLesen({.Name = u"FUST"_s,
+                       .Tabellen = {{.Tabelle = Tabelle,
+                                     .NamensTeil = u"Umsatzsteuer"_s,
+                                     .Kopf = true,
+                                     .Aktionen = KopfAktionen(),
+                                     .FocusControl = u"CoB_UStName"_s,
+                                     .Felder = {{.Feld = FeldName, .Control = u"CoB_UStName"_s},
+                                                {.Feld = FeldDatum, .Control = u"DTP_UST_GueltigAb"_s},
+                                                {.Feld = FeldProzent, .Control = u"Eprozent_Integer"_s},
+                                                {.Feld = FeldStandard, .Control = u"CB_IstStandard"_s}},
+                                     // Name, first day, rate and the inactive mark.
+                                     .Spalten = {FeldName, FeldDatum, FeldProzent, u"UST_inAktiv"_s}}},
+                       .Schnellsuche = u"Eschnellsuche"_s,
+                       .Menue = {.Anlegen = true}});
+    Menue = BeschriebenesMenue();
     MI_Zwischenablage = Menue.Datei->addAction(u"Angezeigte UST-Datensätze in die Zwischenablage kopieren"_s);
     MI_Zwischenablage->setObjectName(u"MI_Zwischenablage"_s);
     connect(MI_Zwischenablage, &QAction::triggered, this, [this] { ui.DBG_Umsatzsteuer->DatenInClipboard(); });
@@ -102,38 +107,27 @@ TFUST::TFUST()
         if (data::Field* f = d.findField(ProzentAnzeige))
             f->setValue(prozent && !prozent->isNull() ? ProzentAlsText(prozent->asLargeInt()) : QString());
     });
-    // The list shows name, first day, rate and the inactive mark, the day as a date and the
-    // rate as a decimal; it still sorts by the stored numbers.
-    auto Spalten = [this, q] {
-        static const QStringList Sichtbar{FeldName, FeldDatum, FeldProzent, u"UST_inAktiv"_s};
-        for (int i = 0; i < q->fieldCount(); ++i) {
-            data::Field* f = q->field(i);
-            f->setVisible(Sichtbar.contains(f->fieldName(), Qt::CaseInsensitive));
-            if (f->fieldName().compare(FeldDatum, Qt::CaseInsensitive) == 0)
-                f->setDisplayFormatter(DatumAlsText);
-            else if (f->fieldName().compare(FeldProzent, Qt::CaseInsensitive) == 0)
-                f->setDisplayFormatter(ProzentFeldText);
-        }
-        if (data::DatasetModel* m = ui.DBG_Umsatzsteuer->Modell())
-            m->refreshColumns();
-    };
-    connect(q, &data::Dataset::afterOpen, this, Spalten);
+    // The list shows the day as a date and the rate as a decimal; it still sorts by the stored
+    // numbers.
+    connect(q, &data::Dataset::afterOpen, this, [q] {
+        if (data::Field* f = q->findField(FeldDatum))
+            f->setDisplayFormatter(DatumAlsText);
+        if (data::Field* f = q->findField(FeldProzent))
+            f->setDisplayFormatter(ProzentFeldText);
+    });
 
     connect(ui.Eprozent_Integer, &QLineEdit::textChanged, this, &TFUST::Eprozent_IntegerChange);
     connect(ui.Eprozentsatz, &QLineEdit::textEdited, this, &TFUST::EprozentsatzEdited);
 
-    FormCreate();
-    Spalten();
     HinweisHinzufuegen(ui.CB_IstStandard,
                        u"Setzen Sie bei dem Steuersatz hier ein Häkchen, zu dem die meisten Ihrer "
                        u"Artikel verkauft werden."_s,
                        true, false);
-    GridKeyFieldsSetzen(ui.DBG_Umsatzsteuer);
     // A record shown again after an action may hold the same hundredths as before: the decimal
     // is written anew all the same, as it may still show what was typed.
     for (QAction* a : {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen})
         connect(a, &QAction::triggered, this, &TFUST::Eprozent_IntegerChange);
-    A_AbbrechenExecute(Kopf());
+    BeschreibungAbschliessen();
 }
 
 TFUST* TFUST::Fensterzeigen(bool FormImHintergrund)
@@ -144,17 +138,6 @@ TFUST* TFUST::Fensterzeigen(bool FormImHintergrund)
 TDatenfensterTabelle& TFUST::Kopf()
 {
     return *Kern().Tabelle(Tabelle);
-}
-
-void TFUST::ControlsBinden()
-{
-    FeldBinden(Tabelle, ui.CoB_UStName, FeldName);
-    FeldBinden(Tabelle, DTP_UST_GueltigAb, FeldDatum);
-    FeldBinden(Tabelle, ui.Eprozent_Integer, FeldProzent);
-    FeldBinden(Tabelle, ui.CB_IstStandard, FeldStandard);
-    FeldBinden(Tabelle, ui.CB_Inaktiv, u"UST_inAktiv"_s);
-    for (const char* f : {"USt_created_User", "USt_created_DT", "USt_LastChange_User", "USt_LastChange_DT"})
-        FeldBinden(Tabelle, nullptr, QString::fromLatin1(f));
 }
 
 bool TFUST::NeuPruefen(const TDatenfensterTabelle&)

@@ -33,7 +33,6 @@ public:
     QAction* MI_Zwischenablage = nullptr;
 
 protected:
-    void ControlsBinden() override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;
     bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void NachGridKlick(const TDatenfensterTabelle&) override { Eprozent_IntegerChange(); }
