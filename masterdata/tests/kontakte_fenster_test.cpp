@@ -300,5 +300,40 @@ TEST_F(KontakteFensterTest, KontaktanzeigenNachSchluessel)
     Klicken(f->ui.Babbrechen);
 }
 
+// The row of filter buttons: set up from the stored definitions as the window opens, the first
+// lists with a click of the mouse the active contacts of its place and names their number.
+TEST_F(KontakteFensterTest, FilterbuttonZeigtDieTrefferSeinesFilters)
+{
+    auto Setzen = [](const QString& Key, const QString& Wert) {
+        db().exec(u"INSERT INTO CONFIGALL (\"CA_Bereich\", \"CA_Key\", \"CA_Wert_S\") VALUES ('Basis', '%1', '%2')"_s
+                      .arg(Key, Wert));
+    };
+    db().exec(u"DELETE FROM CONFIGALL WHERE \"CA_Key\" LIKE 'FBW_KT%'"_s);
+    Setzen(u"FBW_KT01_sichtbar"_s, u"ja"_s);
+    Setzen(u"FBW_KT01_Hinweistext"_s, u"Kunden aus Kassel"_s);
+    Setzen(u"FBW_KT01_Ort"_s, u"Kassel##"_s);
+    KontaktEinfuegen(1, u"Amsel"_s);
+    KontaktEinfuegen(2, u"Buche"_s);
+    KontaktEinfuegen(3, u"Czerny"_s);
+    db().exec(uR"(UPDATE KONTAKTE SET "KT_Ort" = 'Kassel' WHERE "KT_ID" IN (1, 2))"_s);
+    db().exec(uR"(UPDATE KONTAKTE SET "KT_Ort" = 'Bonn' WHERE "KT_ID" = 3)"_s);
+    db().exec(uR"(UPDATE KONTAKTE SET "KT_inaktiv" = TRUE WHERE "KT_ID" = 2)"_s);
+    TFkontakte* f = Oeffnen();
+    auto* BB01 = K<QAbstractButton>(f, u"BB_Filter_KT01"_s);
+    auto* BB02 = K<QAbstractButton>(f, u"BB_Filter_KT02"_s);
+    ASSERT_TRUE(BB01 && BB02);
+    EXPECT_FALSE(BB01->isHidden());
+    EXPECT_TRUE(BB02->isHidden());
+    EXPECT_EQ(BB01->toolTip(), u"Kunden aus Kassel"_s);
+    ASSERT_EQ(f->ui.DBG_Kontakte->model()->rowCount(), 3);
+
+    Klicken(BB01);
+    EXPECT_EQ(f->ui.DBG_Kontakte->model()->rowCount(), 1);
+    EXPECT_EQ(f->ui.L_Treffer->text(), u"1 Treffer"_s);
+    EXPECT_EQ(f->ui.Ename->text(), u"Amsel"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    db().exec(u"DELETE FROM CONFIGALL WHERE \"CA_Key\" LIKE 'FBW_KT%'"_s);
+}
+
 } // namespace
 } // namespace korv::test
