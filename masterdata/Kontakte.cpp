@@ -209,7 +209,6 @@ TFkontakte::TFkontakte()
     MenueAufbauen();
     // The list opens with the contacts created during the last 30 days, never the whole table.
     NeueKontakteAbfrage(Kontakte().FDQ, 30);
-    ControlsVerbinden();
     // A cancelled entry returns no contact to the window that asked for one.
     connect(ui.A_Abbrechen, &QAction::triggered, this, [this] { KontaktNeu_IDInSendeFormEintragen = false; });
     ui.PCkontakte->setCurrentIndex(0);
@@ -301,6 +300,8 @@ void TFkontakte::ControlsBinden()
                              QString::fromLatin1(a.Control), a.Suchbar);
     IntCalcFeldEintragen(this, Kontaktaufnahme().FDQ, u"KTA_Datum_Text"_s, u"Datum"_s, QString(), false);
     IntCalcFeldEintragen(this, Dialog().FDQ, u"DLG_Datum_Text"_s, u"Datum"_s, QString(), false);
+    // The window's own handlers run after those of the bindings, which record an edit first.
+    ControlsVerbinden();
 }
 
 void TFkontakte::ListenFuellen()

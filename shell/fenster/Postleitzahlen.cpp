@@ -83,11 +83,12 @@ TF_Postleitzahlen::TF_Postleitzahlen()
         if (data::Field* f = q->findField(PLZFeld))
             f->setDisplayFormatter(PLZText);
     });
-    connect(ui.E_PLZ, &QLineEdit::textChanged, this, &TF_Postleitzahlen::PLZAnzeigen);
     // After every action the shown record may be another one, shown without its zeros.
     for (QAction* a : {ui.A_Aendern, ui.A_Neu, ui.A_Loeschen, ui.A_Suchen, ui.A_Abbrechen})
         connect(a, &QAction::triggered, this, &TF_Postleitzahlen::PLZAnzeigen);
     BeschreibungAbschliessen();
+    // After the binding's own handler: a typed code counts as an edit before it is looked at.
+    connect(ui.E_PLZ, &QLineEdit::textChanged, this, &TF_Postleitzahlen::PLZAnzeigen);
     PLZAnzeigen();
 }
 
