@@ -12,26 +12,13 @@
 #include <dlfcn.h>
 #include <iberror.h>
 #include <locale.h>
-#include <mutex>
 
 namespace korv::data {
 
 namespace {
 
-// Never destroyed: the client library shuts itself (and the embedded engine) down at exit,
-// before static destructors of ours would run; calling it afterwards would crash.
-FbClient*& slot()
-{
-    static FbClient* client = nullptr;
-    return client;
-}
-// Set once after loading; read without the lock on every call into the library.
-std::atomic<FbClient*> loaded{nullptr};
-std::mutex& slotMutex()
-{
-    static std::mutex m;
-    return m;
-}
+// Set once the client library is loaded; answers isLoaded without loading it.
+std::atomic<bool> loaded{false};
 
 long firstGdsCode(Firebird::IStatus* status)
 {
@@ -128,21 +115,20 @@ QString explanation(Firebird::IStatus* status, const QString& sqlState, const QS
 
 FbClient& FbClient::instance(const QString& programFolder)
 {
-    if (FbClient* c = loaded.load(std::memory_order_acquire))
-        return *c;
-    std::lock_guard lock(slotMutex());
-    auto& client = slot();
-    if (!client) {
-        client = new FbClient(programFolder);
-        loaded.store(client, std::memory_order_release);
-    }
+    // Made once (a failed load throws and is tried again at the next call) and never destroyed:
+    // the client library shuts itself (and the embedded engine) down at exit, before static
+    // destructors of ours would run; calling it afterwards would crash.
+    static FbClient* const client = [&programFolder] {
+        auto* c = new FbClient(programFolder);
+        loaded.store(true, std::memory_order_release);
+        return c;
+    }();
     return *client;
 }
 
 bool FbClient::isLoaded()
 {
-    std::lock_guard lock(slotMutex());
-    return slot() != nullptr;
+    return loaded.load(std::memory_order_acquire);
 }
 
 FbClient::FbClient(const QString& programFolder)

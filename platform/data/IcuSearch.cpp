@@ -6,7 +6,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -14,8 +13,7 @@ namespace korv::data {
 
 namespace {
 
-// Written once before g_active is set, only read afterwards.
-std::set<std::string> g_loadable;
+// Set by limitIcuSearch once the loadable names are known; until then nothing is refused.
 std::atomic<bool> g_active {false};
 
 const char* const kPrefixes[] = {"libicuuc.so", "libicui18n.so"};
@@ -67,28 +65,35 @@ void readLibraryPath(std::set<std::string>& names)
     }
 }
 
+// The ICU libraries this system can load, read once (thread-safe) at the first call.
+const std::set<std::string>& loadable()
+{
+    static const std::set<std::string> names = [] {
+        std::set<std::string> n;
+        readLoaderCache(n);
+        readLibraryPath(n);
+        return n;
+    }();
+    return names;
+}
+
 } // namespace
 
 void limitIcuSearch()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        readLoaderCache(g_loadable);
-        readLibraryPath(g_loadable);
-        g_active.store(!g_loadable.empty(), std::memory_order_release);
-    });
+    g_active.store(!loadable().empty(), std::memory_order_release);
 }
 
 bool refusedIcuName(const char* file)
 {
-    return g_active.load(std::memory_order_acquire) && isIcuName(file) && !g_loadable.count(file);
+    return g_active.load(std::memory_order_acquire) && isIcuName(file) && !loadable().count(file);
 }
 
 std::vector<std::string> loadableIcuNames()
 {
     if (!g_active.load(std::memory_order_acquire))
         return {};
-    return {g_loadable.begin(), g_loadable.end()};
+    return {loadable().begin(), loadable().end()};
 }
 
 } // namespace korv::data

@@ -12,38 +12,39 @@ namespace korv::ui {
 
 namespace {
 
-ScriptedDialogs* g_script = nullptr;
-const DialogPresenter* g_presenter = nullptr;
-bool g_realWhenHeadless = false;
-bool g_ending = false;
+// What the service holds for the whole program: who answers (a script, the presenter, or
+// nobody), whether the program is ending, and who is told while a question is open. Only the
+// GUI thread asks.
+struct ServiceState {
+    ScriptedDialogs* script = nullptr;
+    const DialogPresenter* presenter = nullptr;
+    bool realWhenHeadless = false;
+    bool ending = false;
+    QList<QPointer<QObject>> stepAsideWindows;
+    // Called with true before a question and with false after it (see setAskingHook).
+    std::function<void(bool)> askingHook;
+};
 
-QList<QPointer<QObject>>& stepAsideWindows()
+ServiceState& state()
 {
-    static QList<QPointer<QObject>> windows;
-    return windows;
-}
-
-// Called with true before a question and with false after it (see setAskingHook).
-std::function<void(bool)>& askingHook()
-{
-    static std::function<void(bool)> hook;
-    return hook;
+    static ServiceState s;
+    return s;
 }
 
 // Tells the presenter and the asking hook for as long as a question is open, whoever answers it.
 class OpenQuestion {
 public:
     OpenQuestion()
-        : token_(g_presenter ? g_presenter->questionOpen() : nullptr)
+        : token_(state().presenter ? state().presenter->questionOpen() : nullptr)
     {
-        if (askingHook())
-            askingHook()(true);
+        if (state().askingHook)
+            state().askingHook(true);
     }
     ~OpenQuestion()
     {
         token_.reset();
-        if (askingHook())
-            askingHook()(false);
+        if (state().askingHook)
+            state().askingHook(false);
     }
     OpenQuestion(const OpenQuestion&) = delete;
     OpenQuestion& operator=(const OpenQuestion&) = delete;
@@ -144,33 +145,33 @@ DialogAnswer DialogService::put(DialogQuestion q)
         q.buttons = takesText(q.kind) ? DialogButtons(DialogButton::Ok | DialogButton::Cancel)
                                       : DialogButtons(DialogButton::Ok);
     }
-    if (g_ending) {
+    if (state().ending) {
         const DialogAnswer a = DialogAnswer::pressed(escapeButton(q.buttons));
-        if (g_script)
-            g_script->asked_.append(q);
+        if (state().script)
+            state().script->asked_.append(q);
         return a;
     }
     const OpenQuestion open;
-    if (g_script)
-        return g_script->respond(q);
-    if (!g_presenter || !g_presenter->userPresent())
+    if (state().script)
+        return state().script->respond(q);
+    if (!state().presenter || !state().presenter->userPresent())
         return unattendedAnswer(q);
-    return g_presenter->present(q);
+    return state().presenter->present(q);
 }
 
 void DialogService::setRealDialogsWhenHeadless(bool on)
 {
-    g_realWhenHeadless = on;
+    state().realWhenHeadless = on;
 }
 
 bool DialogService::realDialogsWhenHeadless()
 {
-    return g_realWhenHeadless;
+    return state().realWhenHeadless;
 }
 
 void DialogService::stepAsideWhileAsking(QObject* window)
 {
-    QList<QPointer<QObject>>& l = stepAsideWindows();
+    QList<QPointer<QObject>>& l = state().stepAsideWindows;
     l.removeAll(QPointer<QObject>());
     if (window && !windowsSteppingAside().contains(window))
         l.append(window);
@@ -179,7 +180,7 @@ void DialogService::stepAsideWhileAsking(QObject* window)
 QList<QObject*> DialogService::windowsSteppingAside()
 {
     QList<QObject*> l;
-    for (const QPointer<QObject>& p : std::as_const(stepAsideWindows()))
+    for (const QPointer<QObject>& p : std::as_const(state().stepAsideWindows))
         if (p)
             l << p.data();
     return l;
@@ -187,22 +188,22 @@ QList<QObject*> DialogService::windowsSteppingAside()
 
 void setDialogPresenter(const DialogPresenter* presenter)
 {
-    g_presenter = presenter;
+    state().presenter = presenter;
 }
 
 void DialogService::setAskingHook(std::function<void(bool asking)> hook)
 {
-    askingHook() = std::move(hook);
+    state().askingHook = std::move(hook);
 }
 
 void DialogService::setEnding(bool on)
 {
-    g_ending = on;
+    state().ending = on;
 }
 
 bool DialogService::ending()
 {
-    return g_ending;
+    return state().ending;
 }
 
 void DialogService::information(const QString& text, const QString& caption)
@@ -267,14 +268,14 @@ QString DialogService::chooseSaveFile(const QString& title, const QString& start
 }
 
 ScriptedDialogs::ScriptedDialogs()
-    : previous_(g_script)
+    : previous_(state().script)
 {
-    g_script = this;
+    state().script = this;
 }
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    g_script = previous_;
+    state().script = previous_;
 }
 
 DialogAnswer ScriptedDialogs::respond(DialogQuestion q)

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <memory>
-#include <mutex>
 
 namespace korv::net {
 
@@ -25,8 +24,9 @@ namespace {
 
 void globalInit()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    // Once per process (a static's initialisation is thread-safe); a failure shows at the first
+    // transfer.
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
 struct EasyDeleter {

@@ -15,15 +15,18 @@ namespace {
 // call, which costs more than building the edit, and a form holds dozens of these edits.
 QIcon styleIcon(QStyle* style, QStyle::StandardPixmap which)
 {
-    static QPointer<QStyle> cachedFor;
-    static QHash<int, QIcon> icons;
-    if (cachedFor != style) {
-        icons.clear();
-        cachedFor = style;
+    struct IconCache {
+        QPointer<QStyle> style;
+        QHash<int, QIcon> icons;
+    };
+    static IconCache cache;
+    if (cache.style != style) {
+        cache.icons.clear();
+        cache.style = style;
     }
-    auto it = icons.find(which);
-    if (it == icons.end())
-        it = icons.insert(which, style->standardIcon(which));
+    auto it = cache.icons.find(which);
+    if (it == cache.icons.end())
+        it = cache.icons.insert(which, style->standardIcon(which));
     return *it;
 }
 
