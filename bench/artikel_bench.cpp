@@ -12,6 +12,7 @@
 //   searched field of every row joined and lower-cased), raw: the goal is at least 5 times faster.
 // Each ratio is printed with the milliseconds the window adds.
 #include "bench/FensterBenchmarks.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 #include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
@@ -83,7 +84,7 @@ test::TestDatabase& Datenbank(int Anzahl)
         db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
             test::TestDatabase::Mode::Embedded, QStringLiteral("artikel-%1.fdb").arg(Anzahl)));
         SQLDatenbankSetzen(&db->connection());
-        GlobalLogLevel = 3;
+        Programm().Log.GlobalLogLevel = 3;
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
         if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))

@@ -12,6 +12,7 @@
 // Each ratio is printed with the milliseconds the window adds, and how opening the window and a
 // line list grow from 10,000 to 1,000,000 contacts (goal: at most 1.5).
 #include "bench/FensterBenchmarks.h"
+#include "core/Programm.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
@@ -55,7 +56,7 @@ test::TestDatabase& Datenbank(int Anzahl)
         db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
             test::TestDatabase::Mode::Embedded, QStringLiteral("kontakte-%1.fdb").arg(Anzahl)));
         SQLDatenbankSetzen(&db->connection());
-        GlobalLogLevel = 3;
+        Programm().Log.GlobalLogLevel = 3;
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
         if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))

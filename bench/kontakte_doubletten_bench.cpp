@@ -6,6 +6,7 @@
 // in memory against a raw loop that hashes each compared value once. Prints the ratios to the raw
 // loops and the growth from 10,000 to 100,000 contacts, which stays near 10 when linear.
 #include "bench/FensterBenchmarks.h"
+#include "core/Programm.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
@@ -52,7 +53,7 @@ test::TestDatabase& Datenbank()
         db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
                                                                       QStringLiteral("doubletten.fdb")));
         SQLDatenbankSetzen(&db->connection());
-        GlobalLogLevel = 0;
+        Programm().Log.GlobalLogLevel = 0;
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
         if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))

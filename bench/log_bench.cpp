@@ -3,6 +3,7 @@
 // costs only the comparison. Also the scan of a program file for its version, against reading
 // the same file whole and searching the marker. Wall clock.
 #include "core/Log.h"
+#include "core/Programm.h"
 #include "core/Versionen.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TempDir.h"
@@ -19,12 +20,12 @@ void LogZeileGeschrieben(benchmark::State& state)
 {
     korv::test::TempDir dir;
     korv::DatenOrdnerLokal = dir.path();
-    korv::GlobalLogLevel = 1;
+    korv::Programm().Log.GlobalLogLevel = 1;
     const bool mitZeit = state.range(0) != 0;
     for (auto _ : state)
         korv::LogZeileSchreiben(QStringLiteral("Action_Aendern 5.1"), mitZeit, 1);
     korv::DatenOrdnerLokal.clear();
-    korv::GlobalLogLevel = 0;
+    korv::Programm().Log.GlobalLogLevel = 0;
 }
 BENCHMARK(LogZeileGeschrieben)->Arg(0)->Arg(1)->UseRealTime();
 
@@ -33,7 +34,7 @@ void LogZeileGeschriebenRoh(benchmark::State& state)
 {
     korv::test::TempDir dir;
     korv::DatenOrdnerLokal = dir.path();
-    korv::GlobalLogLevel = 1;
+    korv::Programm().Log.GlobalLogLevel = 1;
     const QByteArray datei = QFile::encodeName(korv::LogDateiName());
     const QByteArray zeile = korv::LogZeileBilden(QStringLiteral("Action_Aendern 5.1"), state.range(0) != 0, 1,
                                                   QDateTime::currentDateTime())
@@ -45,7 +46,7 @@ void LogZeileGeschriebenRoh(benchmark::State& state)
         std::fclose(f);
     }
     korv::DatenOrdnerLokal.clear();
-    korv::GlobalLogLevel = 0;
+    korv::Programm().Log.GlobalLogLevel = 0;
 }
 BENCHMARK(LogZeileGeschriebenRoh)->Arg(0)->Arg(1)->UseRealTime();
 
@@ -53,12 +54,12 @@ void LogZeileGefiltert(benchmark::State& state)
 {
     korv::test::TempDir dir;
     korv::DatenOrdnerLokal = dir.path();
-    korv::GlobalLogLevel = 3;
+    korv::Programm().Log.GlobalLogLevel = 3;
     const QString text = QStringLiteral("Action_Aendern 5.1");
     for (auto _ : state)
         korv::LogZeileSchreiben(text, true, 1);
     korv::DatenOrdnerLokal.clear();
-    korv::GlobalLogLevel = 0;
+    korv::Programm().Log.GlobalLogLevel = 0;
 }
 BENCHMARK(LogZeileGefiltert)->UseRealTime();
 

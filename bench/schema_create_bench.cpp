@@ -5,6 +5,7 @@
 // alone. Also the rebuild of one table with many rows, which copies every row twice,
 // against the same two copies written as plain SQL. Wall clock.
 #include "bench/RawFirebird.h"
+#include "core/Programm.h"
 #include "core/Datenfelder.h"
 #include "core/Log.h"
 #include "database/schema/DBupdate.h"
@@ -36,7 +37,7 @@ void rawExec(korv::data::Connection& c, const QString& sql)
 void SchemaInLeererDatenbank(benchmark::State& state)
 {
     korv::FeldRecordsErzeugen();
-    korv::GlobalLogLevel = static_cast<quint16>(state.range(0));
+    korv::Programm().Log.GlobalLogLevel = static_cast<quint16>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto db = std::make_unique<korv::test::TestDatabase>();
@@ -54,7 +55,7 @@ void SchemaInLeererDatenbank(benchmark::State& state)
         state.ResumeTiming();
     }
     korv::DatenOrdnerLokal.clear();
-    korv::GlobalLogLevel = 0;
+    korv::Programm().Log.GlobalLogLevel = 0;
 }
 BENCHMARK(SchemaInLeererDatenbank)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -106,7 +107,7 @@ std::unique_ptr<korv::test::TestDatabase> FelgenMitZeilen(int zeilen)
 void TabelleMitZeilenUmbauen(benchmark::State& state)
 {
     korv::FeldRecordsErzeugen();
-    korv::GlobalLogLevel = 3;
+    korv::Programm().Log.GlobalLogLevel = 3;
     const int zeilen = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -126,7 +127,7 @@ void TabelleMitZeilenUmbauen(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * zeilen);
     korv::DatenOrdnerLokal.clear();
-    korv::GlobalLogLevel = 0;
+    korv::Programm().Log.GlobalLogLevel = 0;
 }
 BENCHMARK(TabelleMitZeilenUmbauen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 

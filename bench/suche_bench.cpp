@@ -6,6 +6,7 @@
 // A text with hits in
 // the first rows answers at once; a text found nowhere makes the engine read the whole table.
 #include "bench/FensterBenchmarks.h"
+#include "core/Programm.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
 #include "core/Datenfelder.h"
@@ -102,7 +103,7 @@ test::TestDatabase& Datenbank()
         SQLDatenbankSetzen(&db->connection());
         // The log level a user's program runs with unless someone raised it (the user setting's
         // default): the search's developer lines are not written then.
-        GlobalLogLevel = 3;
+        Programm().Log.GlobalLogLevel = 3;
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
         if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))

@@ -1,5 +1,6 @@
 // Window routines: caption, showing, placement against frame and cockpit, locking, questions.
 #include "controls/FensterDienste.h"
+#include "core/Programm.h"
 #include "controls/Fenster.h"
 
 #include "controls/KomponentenIndex.h"
@@ -97,7 +98,7 @@ QString RahmenTitel(const QString& Firmenname)
 void RahmenTitelSetzen(QWidget* Rahmen)
 {
     if (Rahmen)
-        Rahmen->setWindowTitle(RahmenTitel(FirmenDaten.Firma_Name1));
+        Rahmen->setWindowTitle(RahmenTitel(Programm().FirmenDaten.Firma_Name1));
 }
 
 void FormZeigen(QWidget* Fenster, bool Minimiert, const QString& Caption)
@@ -162,7 +163,7 @@ void FensterPositionieren(QWidget* Fenster, const QRect& Arbeitsbereich)
                               + QStringLiteral("  Cockpit.left: ")
                               + QString::number(AussenVon(cockpit).left),
                           true, 1);
-        FensterNebenFensterSetzen(Fenster, cockpit, CockpitRechts ? 3 : 1, wa);
+        FensterNebenFensterSetzen(Fenster, cockpit, Programm().Anzeige.CockpitRechts ? 3 : 1, wa);
     }
 }
 
@@ -170,23 +171,23 @@ void FensterNebenFensterSetzen(QWidget* W, QWidget* O, int Modus, const QRect& A
 {
     if (!W || !O || !O->isVisible())
         return;
-    if (O == Fensterdienste().Rahmen() && ControlbarDarfVerdecktWerden)
+    if (O == Fensterdienste().Rahmen() && Programm().Anzeige.ControlbarDarfVerdecktWerden)
         return;
-    if (O == Fensterdienste().Cockpit() && CockpitDarfVerdecktWerden)
+    if (O == Fensterdienste().Cockpit() && Programm().Anzeige.CockpitDarfVerdecktWerden)
         return;
     // Moving a window raises events that would start a second placement.
     if (g_positionieren)
         return;
     g_positionieren = true;
 
-    const int b = SystemRandBreite;
-    const int f = RahmenRandBreite;
-    const int e = FormRandUnsichtbar ? b - f : 0;
+    const int b = Programm().Anzeige.SystemRandBreite;
+    const int f = Programm().Anzeige.RahmenRandBreite;
+    const int e = Programm().Anzeige.FormRandUnsichtbar ? b - f : 0;
     const Aussen o = AussenVon(O);
     Aussen w = AussenVon(W);
     int unten = o.top + o.height;
     int rechts = o.left + o.width;
-    if (FormRandUnsichtbar) {
+    if (Programm().Anzeige.FormRandUnsichtbar) {
         unten += b - f;
         rechts += 2 * b - 2 * f;
     }
@@ -215,7 +216,7 @@ void FensterNebenFensterSetzen(QWidget* W, QWidget* O, int Modus, const QRect& A
                 w.width = waRechts - w.left - e;
         }
         if (Modus == 3) {
-            if (!FormRandUnsichtbar) {
+            if (!Programm().Anzeige.FormRandUnsichtbar) {
                 if (o.left < w.left + w.width) {
                     w.left = o.left - w.width;
                     if (w.left < Arbeitsbereich.x()) {

@@ -28,11 +28,6 @@ struct TTabSeite {
     int Index = -1;
 };
 
-// The system's border width b and the main frame's frame width f (half the difference between
-// its outer and its client width), set when the main frame is created.
-inline int SystemRandBreite = 1;
-inline int RahmenRandBreite = 0;
-
 // "Korvantis - " + shop name, cut back to its last whole word within 36 characters.
 QString RahmenTitel(const QString& Firmenname);
 // Sets the main frame's caption from FirmenDaten.Firma_Name1.

@@ -20,10 +20,6 @@ class ActionList;
 
 namespace korv {
 
-// The choice of the value-choice dialog: emptied and set by its OK button; callers empty it
-// before they show the dialog, so a cancelled dialog yields an empty choice.
-inline QString WertDialogSG_Auswahl;
-
 class FensterDienste : public ShellDienste {
 public:
     QWidget* Rahmen() const override { return nullptr; }
@@ -75,8 +71,8 @@ public:
     }
     // The dialog's grid, filled by the caller from row 1 on; nullptr without the dialog.
     virtual ui::StringGrid* WertDialogSG_Grid() const { return nullptr; }
-    // Shows the dialog modally; the choice lands in WertDialogSG_Auswahl.
-    virtual void WertDialogSG_Zeigen() {}
+    // Shows the dialog modally; the choice, empty when the dialog was cancelled.
+    virtual QString WertDialogSG_Zeigen() { return {}; }
 };
 
 // The installed services as far as they serve widgets: the quiet default while none are

@@ -1,5 +1,6 @@
 // Numbers in edits and the key filters of numeric edits.
 #include "controls/ZahlenEdits.h"
+#include "core/Programm.h"
 
 #include "core/Varianten.h"
 #include "core/WertFehler.h"
@@ -46,7 +47,7 @@ void TasteNurDezimalzahl(QObject* sender, QChar& taste, bool minusErlaubt)
 {
     const auto* edit = qobject_cast<const QLineEdit*>(sender);
     const QString text = edit ? edit->text() : QString();
-    const QChar komma = FormatDE.Dezimaltrenner;
+    const QChar komma = Programm().Formate.FormatDE.Dezimaltrenner;
     if (taste == QChar(8) || (taste >= QLatin1Char('0') && taste <= QLatin1Char('9')))
         return;
     if (taste == komma && !text.contains(komma))

@@ -1,4 +1,5 @@
 #include "core/Benutzerrechte.h"
+#include "core/Programm.h"
 
 #include "core/Benutzer.h"
 #include "core/Datenfelder.h"
@@ -130,7 +131,7 @@ bool AdminPasswortPruefen(const QString& passwort, const QString& user)
         EinstellungsZugriff& einstellungen = EinstellungsZugriff::Instanz();
         const std::optional<QString> gespeichert = einstellungen.Lesen(BereichBasis, SchluesselAdminPasswort);
         const bool ohneEigenes = !gespeichert || TextTrimmen(*gespeichert).isEmpty();
-        AdminPasswort = ohneEigenes ? EingebautesPasswortLesen(EingebautesPasswort::Standard) : *gespeichert;
+        Programm().Rechte.AdminPasswort = ohneEigenes ? EingebautesPasswortLesen(EingebautesPasswort::Standard) : *gespeichert;
 
         if (!TextGleich(user, QStringLiteral("admin"))) {
             PasswortFalsch();
@@ -138,15 +139,15 @@ bool AdminPasswortPruefen(const QString& passwort, const QString& user)
         }
 
         bool passt = false;
-        if (ohneEigenes || IstPasswortHash(AdminPasswort)) {
-            passt = PasswortPasst(passwort, AdminPasswort);
-        } else if (PasswortPasst(passwort, AltesPasswortKlar(AdminPasswort))) {
+        if (ohneEigenes || IstPasswortHash(Programm().Rechte.AdminPasswort)) {
+            passt = PasswortPasst(passwort, Programm().Rechte.AdminPasswort);
+        } else if (PasswortPasst(passwort, AltesPasswortKlar(Programm().Rechte.AdminPasswort))) {
             // A value of the old scrambled form: accepted this once, then kept only as its hash.
             passt = true;
             try {
                 const QString hash = PasswortHashBilden(passwort);
                 einstellungen.Schreiben(BereichBasis, SchluesselAdminPasswort, hash);
-                AdminPasswort = hash;
+                Programm().Rechte.AdminPasswort = hash;
             } catch (const std::exception& e) {
                 LogFehlerSchreiben(QStringLiteral("Administrator-Passwort nicht als Hash gespeichert: ")
                                        + QString::fromUtf8(e.what()),
@@ -170,7 +171,7 @@ bool RechtVerboten(const QString& thema, QChar recht, bool& gefunden)
 {
     gefunden = false;
     bool verboten = false;
-    for (const TUserRights& r : std::as_const(UserRightsListe)) {
+    for (const TUserRights& r : std::as_const(Programm().Rechte.UserRightsListe)) {
         if (!TextGleich(r.Thema, thema))
             continue;
         const QVariant wert = RechtWert(r, recht);
@@ -195,8 +196,8 @@ bool Benutzerrechte_OK(const QString& thema, QChar recht, bool stumm)
         }
 
         bool erlaubt = false;
-        if (UserRightsListe.isEmpty()) {
-            if (!BenutzerrechteUnbekannt)
+        if (Programm().Rechte.UserRightsListe.isEmpty()) {
+            if (!Programm().Rechte.BenutzerrechteUnbekannt)
                 return true;
         } else {
             bool gefundenAlle = false;

@@ -19,17 +19,8 @@ struct TUserRights {
     QVariant Loeschen;
 };
 
-// The current user's rights in the order the table gave them; empty until they are read, and
-// then every check allows.
-inline QList<TUserRights> UserRightsListe;
-
-// Set when reading the rights failed while no list was held: the user's rights are then unknown
-// and every check refuses (the administrator password still opens the way).
-inline bool BenutzerrechteUnbekannt = false;
-
-// The administrator password's stored form last used: its hash, a not yet converted value of the
-// old scrambled form, or the built-in default when none is set. Never a typed password.
-inline QString AdminPasswort;
+// The current user's rights, their unknown state and the administrator password's stored form
+// are Programm().Rechte.
 
 // The topic of a rights row that holds for every topic.
 inline const QString AlleBereiche = QStringLiteral("Alle Bereiche");

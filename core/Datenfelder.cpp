@@ -12,9 +12,6 @@ namespace korv {
 
 namespace {
 
-// Counted up by every write of the dictionary.
-int Stand = 0;
-
 void Melden(const QString& Text)
 {
     ui::DialogService::information(Text);
@@ -181,16 +178,16 @@ bool TFeldRecErzeuger::FeldRecHinzufuegen(const QString& FeldName, const QString
 
     // Writing past the last slot would corrupt memory; a dictionary that outgrows the array is
     // refused entry by entry and said so.
-    using namespace datenfelder_intern;
-    if (Anzahl + 1 >= FeldRecsSlots) {
+    auto& v = datenfelder_intern::Verzeichnis;
+    if (v.Anzahl + 1 >= FeldRecsSlots) {
         Melden(Zitiert + QStringLiteral(" Datenfeld-Verzeichnis voll. (Max. %1 Felder)")
                              .arg(FeldRecsSlots - 1));
         return false;
     }
 
-    ++Anzahl;
-    ++Stand;
-    TFeldRec& r = Speicher[static_cast<std::size_t>(Anzahl)];
+    ++v.Anzahl;
+    ++v.Stand;
+    TFeldRec& r = v.Speicher[static_cast<std::size_t>(v.Anzahl)];
     r.Tabelle = m_Tabelle;
     r.FeldName = FeldName;
     r.PrimaryKey = PrimaryKey;
@@ -228,25 +225,25 @@ void TFeldRecErzeuger::FeldRecGeaendertHinzufuegen(const QString& Tabelle, const
                                                    const QString& FeldName_Alt,
                                                    const QString& Tabelle_Alt)
 {
-    datenfelder_intern::Geaendert.append({Tabelle, FeldName, Tabelle_Alt, FeldName_Alt});
+    datenfelder_intern::Verzeichnis.Geaendert.append({Tabelle, FeldName, Tabelle_Alt, FeldName_Alt});
 }
 
 int DatenfelderStand()
 {
-    return Stand;
+    return datenfelder_intern::Verzeichnis.Stand;
 }
 
 void DatenfelderLeeren()
 {
-    ++Stand;
-    datenfelder_intern::Speicher.fill(TFeldRec{});
-    datenfelder_intern::Anzahl = 0;
-    datenfelder_intern::Geaendert.clear();
+    ++datenfelder_intern::Verzeichnis.Stand;
+    datenfelder_intern::Verzeichnis.Speicher.fill(TFeldRec{});
+    datenfelder_intern::Verzeichnis.Anzahl = 0;
+    datenfelder_intern::Verzeichnis.Geaendert.clear();
 }
 
 void FeldRecsGeaendertLeeren()
 {
-    datenfelder_intern::Geaendert.clear();
+    datenfelder_intern::Verzeichnis.Geaendert.clear();
 }
 
 void FeldRecordsErzeugen()
@@ -258,9 +255,9 @@ void FeldRecordsErzeugen()
 
     // Every slot is emptied first: the lookups that walk all slots rely on the unused ones
     // being empty, also when the dictionary is built a second time.
-    ++Stand;
-    datenfelder_intern::Speicher.fill(TFeldRec{});
-    datenfelder_intern::Anzahl = -1;
+    ++datenfelder_intern::Verzeichnis.Stand;
+    datenfelder_intern::Verzeichnis.Speicher.fill(TFeldRec{});
+    datenfelder_intern::Verzeichnis.Anzahl = -1;
     e.TabelleSetzen(QString());
     e.FeldRecHinzufuegen(QString(), QString(), Tdatentyp::s, QString(), 0, false, QString(), false,
                          false, false);

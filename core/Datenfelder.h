@@ -41,15 +41,21 @@ struct TFeldRec_Geaendert {
 // Several lookups walk all slots and rely on the unused ones being empty.
 inline constexpr int FeldRecsSlots = 1201;
 namespace datenfelder_intern {
-// Written only while the dictionary is built (TFeldRecErzeuger, FeldRecordsErzeugen and the two
-// emptying routines below); everybody else reads it through the constant views.
-inline std::array<TFeldRec, FeldRecsSlots> Speicher;
-inline int Anzahl = 0;
-inline QList<TFeldRec_Geaendert> Geaendert;
+// The program's one dictionary. Written only while it is built (TFeldRecErzeuger,
+// FeldRecordsErzeugen and the two emptying routines below); everybody else reads it through the
+// constant views.
+struct TVerzeichnis {
+    std::array<TFeldRec, FeldRecsSlots> Speicher;
+    int Anzahl = 0;
+    QList<TFeldRec_Geaendert> Geaendert;
+    // Counted up by every write, so that caches built from the dictionary see a change.
+    int Stand = 0;
+};
+inline TVerzeichnis Verzeichnis;
 } // namespace datenfelder_intern
-inline const std::array<TFeldRec, FeldRecsSlots>& FeldRecs = datenfelder_intern::Speicher;
-inline const int& FeldRecAnzahl = datenfelder_intern::Anzahl;
-inline const QList<TFeldRec_Geaendert>& FeldRecsGeaendert = datenfelder_intern::Geaendert;
+inline const std::array<TFeldRec, FeldRecsSlots>& FeldRecs = datenfelder_intern::Verzeichnis.Speicher;
+inline const int& FeldRecAnzahl = datenfelder_intern::Verzeichnis.Anzahl;
+inline const QList<TFeldRec_Geaendert>& FeldRecsGeaendert = datenfelder_intern::Verzeichnis.Geaendert;
 
 // Empties every slot, the count and the renames: the state before the dictionary is built, and
 // the start of a small dictionary built by hand with TFeldRecErzeuger.

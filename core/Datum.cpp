@@ -1,5 +1,6 @@
 // Date-time values, time texts and periods.
 #include "core/Datum.h"
+#include "core/Programm.h"
 
 #include "core/TextVergleich.h"
 #include "core/WertFehler.h"
@@ -213,12 +214,12 @@ QString DatumZeitText(bool mitWochentag, double zeitwert)
     if (!dt.isValid())
         return {};
     const QDate d = dt.date();
-    const QChar zt = ProzessFormat.Zeittrenner;
+    const QChar zt = Programm().Formate.ProzessFormat.Zeittrenner;
     const QString datum = zweistellig(d.day()) + QLatin1Char('.') + zweistellig(d.month()) + QLatin1Char('.')
                           + ZahlMitFuehrendenNullen(d.year(), 4);
     const QString zeit = zweistellig(dt.time().hour()) + zt + zweistellig(dt.time().minute());
     if (mitWochentag)
-        return ProzessFormat.KurzeTagNamen[d.dayOfWeek() % 7 + 1] + QLatin1Char(' ') + datum
+        return Programm().Formate.ProzessFormat.KurzeTagNamen[d.dayOfWeek() % 7 + 1] + QLatin1Char(' ') + datum
                + QStringLiteral("  ") + zeit;
     return datum + QLatin1Char(' ') + zeit;
 }
@@ -228,8 +229,8 @@ QString DatumZeitSekundenText(double zeitwert)
     const QDateTime dt = ZeitwertZuDatumZeit(zeitwert);
     if (!dt.isValid())
         return {};
-    const QChar zt = ProzessFormat.Zeittrenner.isNull() ? QLatin1Char(':') : ProzessFormat.Zeittrenner;
-    return QLocale::c().toString(dt, ProzessFormat.KurzesDatumsformat + QStringLiteral(" hh") + zt + QStringLiteral("mm")
+    const QChar zt = Programm().Formate.ProzessFormat.Zeittrenner.isNull() ? QLatin1Char(':') : Programm().Formate.ProzessFormat.Zeittrenner;
+    return QLocale::c().toString(dt, Programm().Formate.ProzessFormat.KurzesDatumsformat + QStringLiteral(" hh") + zt + QStringLiteral("mm")
                                          + zt + QStringLiteral("ss"));
 }
 

@@ -1,29 +1,29 @@
 #include "core/EinstellungsZugriff.h"
 
+#include "core/Naht.h"
 #include "core/TextVergleich.h"
 
 namespace korv {
 
 namespace {
 
-EinstellungenImSpeicher& ImSpeicher()
+// The settings in memory are in force until an implementation is plugged in.
+TNaht<EinstellungsZugriff, EinstellungenImSpeicher>& Naht()
 {
-    static EinstellungenImSpeicher einstellungen;
-    return einstellungen;
+    static TNaht<EinstellungsZugriff, EinstellungenImSpeicher> naht;
+    return naht;
 }
-
-EinstellungsZugriff* eingesetzt = nullptr;
 
 } // namespace
 
 EinstellungsZugriff& EinstellungsZugriff::Instanz()
 {
-    return eingesetzt ? *eingesetzt : ImSpeicher();
+    return Naht().Aktuell();
 }
 
 void EinstellungsZugriff::InstanzSetzen(EinstellungsZugriff* zugriff)
 {
-    eingesetzt = zugriff;
+    Naht().Einsetzen(zugriff);
 }
 
 QString EinstellungenImSpeicher::Name(const QString& bereich, const QString& schluessel)

@@ -1,5 +1,6 @@
 // The German public holidays and weekday texts.
 #include "core/Feiertage.h"
+#include "core/Programm.h"
 
 #include "core/Datum.h"
 #include "core/TextVergleich.h"
@@ -93,8 +94,8 @@ QString WochentagText(bool feiertagWieSonntag, double datum)
 {
     const int tag = Wochentag(datum);
     if (feiertagWieSonntag && tag != 1 && !FeiertagName(true, datum).isEmpty())
-        return FormatDE.KurzeTagNamen[1];
-    return FormatDE.KurzeTagNamen[tag];
+        return Programm().Formate.FormatDE.KurzeTagNamen[1];
+    return Programm().Formate.FormatDE.KurzeTagNamen[tag];
 }
 
 } // namespace korv

@@ -16,6 +16,6 @@ struct TFirmenDaten {
     QString Firma_Ort;
 };
 
-inline TFirmenDaten FirmenDaten;
+// The program's one record is Programm().FirmenDaten.
 
 } // namespace korv

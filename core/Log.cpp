@@ -1,4 +1,5 @@
 #include "core/Log.h"
+#include "core/Programm.h"
 
 #include "core/Datum.h"
 #include "core/Pfade.h"
@@ -28,17 +29,17 @@ constexpr QFileDevice::Permissions offen = QFileDevice::ReadGroup | QFileDevice:
 
 QDateTime jetzt()
 {
-    return LogUhr ? LogUhr() : QDateTime::currentDateTime();
+    return Programm().Log.LogUhr ? Programm().Log.LogUhr() : QDateTime::currentDateTime();
 }
 
 QString datumText(const QDate& d)
 {
-    return d.toString(ProzessFormat.KurzesDatumsformat);
+    return d.toString(Programm().Formate.ProzessFormat.KurzesDatumsformat);
 }
 
 QString zeitText(const QTime& t)
 {
-    const QChar sep = ProzessFormat.Zeittrenner;
+    const QChar sep = Programm().Formate.ProzessFormat.Zeittrenner;
     return t.toString(QStringLiteral("hh")) + sep + t.toString(QStringLiteral("mm")) + sep
         + t.toString(QStringLiteral("ss"));
 }
@@ -57,7 +58,7 @@ QString DateiDatum(const QDate& tag)
 QString abstandText(double tage)
 {
     const long long ms = std::llabs(std::llround(tage * 86400000.0));
-    const QChar sep = ProzessFormat.Zeittrenner;
+    const QChar sep = Programm().Formate.ProzessFormat.Zeittrenner;
     return QString::number((ms / 60000) % 60) + sep + QStringLiteral("%1").arg((ms / 1000) % 60, 2, 10, QChar(u'0'))
         + sep + QStringLiteral("%1").arg(ms % 1000, 3, 10, QChar(u'0'));
 }
@@ -66,11 +67,11 @@ QString abstandText(double tage)
 
 QString LogZeileBilden(const QString& text, bool mitZeit, quint16 level, const QDateTime& zeit)
 {
-    QString zeile = QStringLiteral("GLL: ") + QString::number(GlobalLogLevel) + QStringLiteral("  LBL: ")
+    QString zeile = QStringLiteral("GLL: ") + QString::number(Programm().Log.GlobalLogLevel) + QStringLiteral("  LBL: ")
         + QString::number(level) + QStringLiteral("   ");
     if (mitZeit)
         zeile += datumText(zeit.date()) + u' ' + zeitText(zeit.time()) + QStringLiteral("  (")
-            + abstandText(DatumZeitZuZeitwert(zeit) - LetzteLogZeit) + QStringLiteral(") ");
+            + abstandText(DatumZeitZuZeitwert(zeit) - Programm().Log.LetzteLogZeit) + QStringLiteral(") ");
     return zeile + text;
 }
 
@@ -156,7 +157,7 @@ OffeneLogDatei& Offen()
 
 void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const QString& ordner)
 {
-    if (!(GlobalLogLevel == 0 || level == 0 || level >= GlobalLogLevel))
+    if (!(Programm().Log.GlobalLogLevel == 0 || level == 0 || level >= Programm().Log.GlobalLogLevel))
         return;
     try {
         OffeneLogDatei& d = Offen();
@@ -181,7 +182,7 @@ void LogZeileSchreiben(const QString& text, bool mitZeit, quint16 level, const Q
             d.schliessen();
             return;
         }
-        LetzteLogZeit = DatumZeitZuZeitwert(zeit);
+        Programm().Log.LetzteLogZeit = DatumZeitZuZeitwert(zeit);
     } catch (...) {
         // Logging never stops the program.
     }

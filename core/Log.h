@@ -8,16 +8,10 @@
 
 namespace korv {
 
-// The log level of this user and workstation; 0 (every line written) until the user settings are
-// read, which set it from "User_GlobalLogLevel".
-inline quint16 GlobalLogLevel = 0;
-// The moment the previous line was written, as a day number; 0.0 at program start.
-inline double LetzteLogZeit = 0.0;
+// The log level, the moment of the previous line and the log's clock are Programm().Log.
+
 // The workstation's local data folder, set by the connection set-up; the log folder lies in it.
 inline QString DatenOrdnerLokal;
-
-// The clock the log reads; tests set a fixed one. Unset: the current local time.
-inline std::function<QDateTime()> LogUhr;
 
 // Appends "GLL: <GlobalLogLevel>  LBL: <level>   [<date> <time>  (<n:ss:zzz>) ]<text>" when the
 // level passes the filter (dates and times in the process-wide format, ProzessFormat): GlobalLogLevel 0, level 0, or level >= GlobalLogLevel. An empty or

@@ -15,11 +15,13 @@ public:
     void KapitelSetzen(const QString& kapitel) { kapitel_ = kapitel; }
     void ProgFuncHinzufuegen(const QString& thema, int bildindex, bool unloeschbar, const QString& ballhint = {})
     {
-        ProgFuncs.append({kapitel_, thema, bildindex, unloeschbar, ballhint});
+        liste_.append({kapitel_, thema, bildindex, unloeschbar, ballhint});
     }
+    QList<TProgFunc> Liste() const { return liste_; }
 
 private:
     QString kapitel_;
+    QList<TProgFunc> liste_;
 };
 
 } // namespace
@@ -66,56 +68,65 @@ bool ThemaSichtbar(const QString& thema)
     return Benutzerrechte_OK(thema, QChar(u's'), true) || thema == QLatin1String("Benutzer-Rechte");
 }
 
+const QList<TProgFunc>& ProgFuncListe()
+{
+    // Built once, at the first use (thread-safe), and never changed.
+    static const QList<TProgFunc> liste = [] {
+        ProgFuncErzeuger e;
+        e.KapitelSetzen(QStringLiteral("System"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Cockpit"), 1, true,
+                              QStringLiteral("Cockpit|Zeigt oder verbirgt das Cockpit\r\nIm Menü-Baum des Cockpits finden "
+                                             "Sie\r\nalle Funktionen von Korvantis\r\n"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Datenbank sichern"), 2, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Hilfe"), 3, false);
+        e.KapitelSetzen(QStringLiteral("Einstellungen"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Globale Einstellungen"), 4, false,
+                              QStringLiteral("Globale Einstellungen|Programm-weite\r\n(unabhängig von "
+                                             "User/Arbeitsplatz)\r\nEinstellungen\r\n"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Benutzer-Einstellungen"), 5, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Benutzer-Rechte"), 6, false);
+        e.KapitelSetzen(QStringLiteral("Auftragswesen"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Angebote"), 42, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Aufträge"), 35, false, QStringLiteral("Aufträge|(Verkauf/Werkstatt)|-1"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Kasse"), 41, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Debitoren-Rechnungen"), 40, false);
+        e.KapitelSetzen(QStringLiteral("Stammdaten"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Texte"), 7, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Bilder"), 8, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Artikelgruppen"), 15, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Artikel"), 16, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Kontakte"), 17, true);
+        e.ProgFuncHinzufuegen(QStringLiteral("Mitarbeiter"), 25, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Arbeitswerte"), 36, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Objekte"), 37, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Fahrzeuge"), 18, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Einsatzstellen"), 19, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Mietobjekte"), 20, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Mietpreislinien"), 21, false);
+        e.KapitelSetzen(QStringLiteral("Vermietung"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Mietauftrag"), 30, false,
+                              QStringLiteral("Mietauftrag|Terminverwaltung, Mietobjekt-Verfügbarkeit,\r\nPreisberechnung, "
+                                             "Mitarbeiter usw.\r\n"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Miet-Termine senden"), 31, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Miet-Termine der Partner"), 32, false);
+        e.KapitelSetzen(QStringLiteral("Verwaltung"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Tagesgeschäft"), 10, false,
+                              QStringLiteral("Tagesgeschäft|\"Zettelwand\", Bestellungen, Aufgaben usw."));
+        e.ProgFuncHinzufuegen(QStringLiteral("Kontaktaufnahme"), 11, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Schilder/Etiketten"), 12, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Arbeitszeit-Planung"), 26, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Betriebsfahrten"), 27, false);
+        e.KapitelSetzen(QStringLiteral("Werkstatt"));
+        e.ProgFuncHinzufuegen(QStringLiteral("Speichenlängen"), 38, false);
+        e.ProgFuncHinzufuegen(QStringLiteral("Tacho-Maßzahl"), 39, false);
+        return e.Liste();
+    }();
+    return liste;
+}
+
 void ProgFuncRecordsErzeugen()
 {
-    ProgFuncs.clear();
-    ProgFuncErzeuger e;
-    e.KapitelSetzen(QStringLiteral("System"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Cockpit"), 1, true,
-                          QStringLiteral("Cockpit|Zeigt oder verbirgt das Cockpit\r\nIm Menü-Baum des Cockpits finden "
-                                         "Sie\r\nalle Funktionen von Korvantis\r\n"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Datenbank sichern"), 2, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Hilfe"), 3, false);
-    e.KapitelSetzen(QStringLiteral("Einstellungen"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Globale Einstellungen"), 4, false,
-                          QStringLiteral("Globale Einstellungen|Programm-weite\r\n(unabhängig von "
-                                         "User/Arbeitsplatz)\r\nEinstellungen\r\n"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Benutzer-Einstellungen"), 5, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Benutzer-Rechte"), 6, false);
-    e.KapitelSetzen(QStringLiteral("Auftragswesen"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Angebote"), 42, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Aufträge"), 35, false, QStringLiteral("Aufträge|(Verkauf/Werkstatt)|-1"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Kasse"), 41, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Debitoren-Rechnungen"), 40, false);
-    e.KapitelSetzen(QStringLiteral("Stammdaten"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Texte"), 7, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Bilder"), 8, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Artikelgruppen"), 15, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Artikel"), 16, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Kontakte"), 17, true);
-    e.ProgFuncHinzufuegen(QStringLiteral("Mitarbeiter"), 25, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Arbeitswerte"), 36, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Objekte"), 37, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Fahrzeuge"), 18, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Einsatzstellen"), 19, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Mietobjekte"), 20, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Mietpreislinien"), 21, false);
-    e.KapitelSetzen(QStringLiteral("Vermietung"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Mietauftrag"), 30, false,
-                          QStringLiteral("Mietauftrag|Terminverwaltung, Mietobjekt-Verfügbarkeit,\r\nPreisberechnung, "
-                                         "Mitarbeiter usw.\r\n"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Miet-Termine senden"), 31, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Miet-Termine der Partner"), 32, false);
-    e.KapitelSetzen(QStringLiteral("Verwaltung"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Tagesgeschäft"), 10, false,
-                          QStringLiteral("Tagesgeschäft|\"Zettelwand\", Bestellungen, Aufgaben usw."));
-    e.ProgFuncHinzufuegen(QStringLiteral("Kontaktaufnahme"), 11, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Schilder/Etiketten"), 12, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Arbeitszeit-Planung"), 26, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Betriebsfahrten"), 27, false);
-    e.KapitelSetzen(QStringLiteral("Werkstatt"));
-    e.ProgFuncHinzufuegen(QStringLiteral("Speichenlängen"), 38, false);
-    e.ProgFuncHinzufuegen(QStringLiteral("Tacho-Maßzahl"), 39, false);
+    (void)ProgFuncListe();
 }
 
 int ProgFunc_Bildindex(const QString& kapitel, const QString& thema)

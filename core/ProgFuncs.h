@@ -18,10 +18,11 @@ struct TProgFunc {
     QString Ballhint;
 };
 
-// Built once at start-up by ProgFuncRecordsErzeugen, read-only afterwards.
-inline QList<TProgFunc> ProgFuncs;
+// The program's 32 functions in their fixed order; built at the first use and never changed.
+const QList<TProgFunc>& ProgFuncListe();
+inline const QList<TProgFunc>& ProgFuncs = ProgFuncListe();
 
-// Empties ProgFuncs and fills it with the program's 32 functions in their fixed order.
+// Makes sure ProgFuncs is built (the start-up calls it before the cockpit is made).
 void ProgFuncRecordsErzeugen();
 
 // The picture number of the function with this chapter and topic (trimmed, case-free); -1 when

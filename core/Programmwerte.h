@@ -28,9 +28,6 @@ struct TTransferRueckmeldung {
 // Set by the "Neu (Kopie)" menu items: the next new record keeps the shown values as if Shift
 // were held, and sets it back.
 inline bool NeuAlsKopie = false;
-// Set while a window's code walks the rows of a list: grids then ignore row clicks (the grid's
-// click rule calls it GridKlicksGesperrt; it is this one flag).
-inline bool ZeilenDurchlaufAktiv = false;
 // Values handed from an asking window to the new record of the window it opens; filled by the
 // asker, read and emptied by the new-record action.
 inline QList<TTransferRec> TransferListe;
@@ -38,10 +35,7 @@ inline QList<TTransferRec> TransferListe;
 // activated again.
 inline TTransferRueckmeldung TransferAntwort;
 
-// Display settings of this user and workstation, set when the settings are read.
-inline bool ControlbarDarfVerdecktWerden = false;
-inline bool CockpitDarfVerdecktWerden = false;
-inline bool FormRandUnsichtbar = false;
-inline bool CockpitRechts = false;
+// The display settings and the rows-walked flag are Programm().Anzeige and
+// Programm().ZeilenDurchlaufAktiv.
 
 } // namespace korv

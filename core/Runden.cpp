@@ -1,5 +1,6 @@
 // Rounding of numbers and fixed-point number texts.
 #include "core/Runden.h"
+#include "core/Programm.h"
 
 #include "core/Zahlformat.h"
 
@@ -61,7 +62,7 @@ QString FestkommaText(double wert, int stellen)
         stellen = 0;
     // The positional form with 15 significant digits, '.' as separator, without sign.
     QString text = ProzessFloatZuTextOhneExponent(std::fabs(wert));
-    text.replace(ProzessFormat.Dezimaltrenner, QLatin1Char('.'));
+    text.replace(Programm().Formate.ProzessFormat.Dezimaltrenner, QLatin1Char('.'));
     const qsizetype punkt = text.indexOf(QLatin1Char('.'));
     QString ganz = punkt < 0 ? text : text.left(punkt);
     QString bruch = punkt < 0 ? QString() : text.mid(punkt + 1);
@@ -89,7 +90,7 @@ QString FestkommaText(double wert, int stellen)
     QString ergebnis = (wert < 0 && !nurNullen) ? QStringLiteral("-") : QString();
     ergebnis += ganz;
     if (stellen > 0)
-        ergebnis += ProzessFormat.Dezimaltrenner + bruch;
+        ergebnis += Programm().Formate.ProzessFormat.Dezimaltrenner + bruch;
     return ergebnis;
 }
 

@@ -1,21 +1,29 @@
 // The settable instance of the shell services.
 #include "core/ShellDienste.h"
 
+#include "core/Naht.h"
+
 namespace korv {
 
 namespace {
-ShellDienste g_leise;
-ShellDienste* g_dienste = nullptr;
+
+// The quiet default holds nothing.
+TNaht<ShellDienste>& Naht()
+{
+    static TNaht<ShellDienste> naht;
+    return naht;
+}
+
 } // namespace
 
 ShellDienste& Shell()
 {
-    return g_dienste ? *g_dienste : g_leise;
+    return Naht().Aktuell();
 }
 
 void ShellDiensteSetzen(ShellDienste* Dienste)
 {
-    g_dienste = Dienste;
+    Naht().Einsetzen(Dienste);
 }
 
 } // namespace korv

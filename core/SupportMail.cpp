@@ -1,4 +1,5 @@
 #include "core/SupportMail.h"
+#include "core/Programm.h"
 
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
@@ -53,7 +54,7 @@ void LogDateiAnSupportSenden(bool ausCockpit)
         // The subject goes without the shop's name rather than the mail not at all.
     }
     const QStringList beschreibung{
-        QStringLiteral("to1=") + SupportEmailAdresse,
+        QStringLiteral("to1=") + Programm().SupportEmailAdresse,
         QStringLiteral("subject=Korvantis Log-Datei von ") + firma,
         QStringLiteral("body=") + SupportMailText(ausCockpit),
         QStringLiteral("attachment0=") + QFileInfo(datei).absoluteFilePath(),

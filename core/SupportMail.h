@@ -6,9 +6,6 @@
 
 namespace korv {
 
-// The support's mail address; the workstation setting "Basis_SupportEmail" will back it.
-inline QString SupportEmailAdresse = QStringLiteral("support@korvantis.de");
-
 // The setting that makes the error report offer the support mail.
 inline const QString SchluesselAutoFehlerLogMail = QStringLiteral("Basis_AutoFehlerLogMail");
 

@@ -1,5 +1,6 @@
 // Number texts, typed amounts and money texts.
 #include "core/Zahlen.h"
+#include "core/Programm.h"
 
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
@@ -39,7 +40,7 @@ QString ZahlTextRechtsbuendig(double wert, int breite)
 QString DezimaltrennerVereinheitlichen(const QString& text)
 {
     QString ergebnis = text;
-    ergebnis.replace(FremderDezimaltrenner, FormatDE.Dezimaltrenner);
+    ergebnis.replace(Programm().Formate.FremderDezimaltrenner, Programm().Formate.FormatDE.Dezimaltrenner);
     return TextTrimmen(ergebnis);
 }
 
@@ -47,7 +48,7 @@ QString FloatZuText(int minStellen, int maxStellen, double wert)
 {
     // Positional, never exponent form: a residue such as 5.55e-17 must not read as "5,55".
     QString text = ProzessFloatZuTextOhneExponent(wert);
-    const QChar komma = ProzessFormat.Dezimaltrenner;
+    const QChar komma = Programm().Formate.ProzessFormat.Dezimaltrenner;
     qsizetype pos = text.indexOf(komma);
     qsizetype stellen = pos < 0 ? 0 : text.size() - pos - 1;
     if (stellen < minStellen) {
@@ -62,7 +63,7 @@ QString FloatZuText(int minStellen, int maxStellen, double wert)
 
 QString BetragAlsText(double wert)
 {
-    return FloatZuText(2, 2, wert) + QLatin1Char(' ') + FormatDE.Waehrung;
+    return FloatZuText(2, 2, wert) + QLatin1Char(' ') + Programm().Formate.FormatDE.Waehrung;
 }
 
 QString BetragsTextNormieren(const QString& text)
@@ -70,7 +71,7 @@ QString BetragsTextNormieren(const QString& text)
     QString t = TextTrimmen(text);
     if (t.isEmpty())
         return QString();
-    const QChar komma = FormatDE.Dezimaltrenner;
+    const QChar komma = Programm().Formate.FormatDE.Dezimaltrenner;
     t = ZahlzeichenFiltern(t, false);
     if (t.startsWith(QStringLiteral("-") + komma))
         t.insert(1, QLatin1Char('0'));
@@ -88,13 +89,13 @@ QString BetragsTextNormieren(const QString& text)
         t += QStringLiteral("00");
         t.truncate(pos + 3);
     }
-    return t + QLatin1Char(' ') + FormatDE.Waehrung;
+    return t + QLatin1Char(' ') + Programm().Formate.FormatDE.Waehrung;
 }
 
 QString ZahlzeichenFiltern(const QString& text, bool ohneFremden)
 {
-    const QChar komma = FormatDE.Dezimaltrenner;
-    const QChar fremd = FremderDezimaltrenner;
+    const QChar komma = Programm().Formate.FormatDE.Dezimaltrenner;
+    const QChar fremd = Programm().Formate.FremderDezimaltrenner;
     auto erlaubt = [&](QChar c) {
         return c == QLatin1Char('-') || c == komma || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
                || (!ohneFremden && c == fremd);
@@ -155,7 +156,7 @@ bool IstZahlText(const QString& text, bool mitLeerzeichen)
 
 int AnzahlDezimaltrenner(const QString& text)
 {
-    const QChar komma = FormatDE.Dezimaltrenner;
+    const QChar komma = Programm().Formate.FormatDE.Dezimaltrenner;
     QString rest = text;
     int anzahl = 0;
     for (qsizetype pos = rest.indexOf(komma); pos >= 0; pos = rest.indexOf(komma)) {
@@ -176,8 +177,8 @@ double gefilterteZahl(const QString& text)
     QString t = DezimaltrennerVereinheitlichen(ZahlzeichenFiltern(text, false));
     if (t.isEmpty() || t == QLatin1String("-"))
         t = QStringLiteral("0");
-    if (ProzessFormat.Dezimaltrenner != FormatDE.Dezimaltrenner)
-        t.replace(FormatDE.Dezimaltrenner, ProzessFormat.Dezimaltrenner);
+    if (Programm().Formate.ProzessFormat.Dezimaltrenner != Programm().Formate.FormatDE.Dezimaltrenner)
+        t.replace(Programm().Formate.FormatDE.Dezimaltrenner, Programm().Formate.ProzessFormat.Dezimaltrenner);
     try {
         return ProzessTextZuFloat(t);
     } catch (const KonvertierungsFehler&) {

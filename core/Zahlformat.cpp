@@ -1,5 +1,6 @@
 // The German and the process-wide number format, and the plain conversions of the latter.
 #include "core/Zahlformat.h"
+#include "core/Programm.h"
 
 #include "core/TextVergleich.h"
 #include "core/WertFehler.h"
@@ -50,13 +51,13 @@ TFormatEinstellungen FormatAusLocale(const QLocale& locale)
 
 void DeutscheFormateSetzen()
 {
-    FormatDE = DeutschesFormat();
-    FremderDezimaltrenner = FormatDE.Dezimaltrenner == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    Programm().Formate.FormatDE = DeutschesFormat();
+    Programm().Formate.FremderDezimaltrenner = Programm().Formate.FormatDE.Dezimaltrenner == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
 }
 
 void ProzessFormatSetzen(const TFormatEinstellungen& format)
 {
-    ProzessFormat = format;
+    Programm().Formate.ProzessFormat = format;
 }
 
 namespace {
@@ -85,7 +86,7 @@ void zifferUndExponent(double wert, QString& ziffern, int& exponent)
 double ProzessTextZuFloat(const QString& text)
 {
     const QString t = TextTrimmen(text);
-    const QChar trenner = ProzessFormat.Dezimaltrenner;
+    const QChar trenner = Programm().Formate.ProzessFormat.Dezimaltrenner;
     QString c;
     c.reserve(t.size());
     qsizetype i = 0;
@@ -143,7 +144,7 @@ QString ProzessFloatZuText(double wert)
     if (exponent >= 15 || exponent <= -5) {
         QString mantisse = ziffern.left(1);
         if (ziffern.size() > 1)
-            mantisse += ProzessFormat.Dezimaltrenner + ziffern.mid(1);
+            mantisse += Programm().Formate.ProzessFormat.Dezimaltrenner + ziffern.mid(1);
         return vorzeichen + mantisse + QLatin1Char('E') + QString::number(exponent);
     }
     return ProzessFloatZuTextOhneExponent(wert);
@@ -172,7 +173,7 @@ QString ProzessFloatZuTextOhneExponent(double wert)
     QString text = wert < 0 ? QStringLiteral("-") : QString();
     text += ganz;
     if (!bruch.isEmpty())
-        text += ProzessFormat.Dezimaltrenner + bruch;
+        text += Programm().Formate.ProzessFormat.Dezimaltrenner + bruch;
     return text;
 }
 

@@ -30,13 +30,7 @@ TFormatEinstellungen DeutschesFormat();
 // The format of a locale (the user's regional settings before the global settings are read).
 TFormatEinstellungen FormatAusLocale(const QLocale& locale);
 
-inline TFormatEinstellungen FormatDE = DeutschesFormat();
-
-// The decimal character that number input accepts besides the one of FormatDE and turns into it.
-inline QChar FremderDezimaltrenner = QLatin1Char('.');
-
-// The process-wide format of general conversions; German by default, switched by ProzessFormatSetzen.
-inline TFormatEinstellungen ProzessFormat = DeutschesFormat();
+// FormatDE, the foreign decimal character and the process-wide format are Programm().Formate.
 
 // Sets FormatDE and FremderDezimaltrenner.
 void DeutscheFormateSetzen();

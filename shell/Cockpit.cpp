@@ -1,5 +1,6 @@
 // The cockpit window: function tree, search, recent list, reopening the last window, docking.
 #include "shell/Cockpit.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 #include "controls/FensterDienste.h"
 
@@ -87,7 +88,7 @@ QString ProgrammZuAltMeldung()
 {
     return QStringLiteral("Das Programm muss deshalb nun beendet werden.\r\n\r\nBitte besorgen Sie sich umgehend "
                           "eine neue Programmversion vom Hersteller\r\n")
-           + QStringLiteral("Korvantis Support, E-Mail: ") + SupportEmailAdresse + QStringLiteral("\r\n")
+           + QStringLiteral("Korvantis Support, E-Mail: ") + Programm().SupportEmailAdresse + QStringLiteral("\r\n")
            + QStringLiteral("\r\nStarten Sie Korvantis über den \"Korvantis Versionsmanager\" (Sehen Sie dazu in der "
                             "Hilfe unter \"Allgemeines/Programmstart\" nach. So erhalten Sie stets die aktuelle "
                             "Korvantis-Version.");
@@ -161,7 +162,7 @@ TFcockpit::TFcockpit()
 
     VisuellenStilAnwenden();
     // A new database has no rights table until the first display made its schema.
-    if (!DatenbankOhneSchema)
+    if (!Programm().Start.DatenbankOhneSchema)
         BenutzerrechteLesen();
     CockpitMenueAufbauen(TV, false, false);
     TreeKnotenZeichnen(TV);
@@ -469,7 +470,7 @@ void TFcockpit::GezeigteVersionSpeichern()
 {
     // Before a new database has its schema nothing can be stored; the next start would offer the
     // notes of a version the user never ran before. The schema's set-up stores it then.
-    versionAusstehend_ = DatenbankOhneSchema;
+    versionAusstehend_ = Programm().Start.DatenbankOhneSchema;
     ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, ProgrammVersion(), Tdatentyp::s);
 }
 
@@ -553,7 +554,7 @@ static void AussenSetzen(QWidget* w, int links, int breite)
 static void NebenCockpitEinpassen(QWidget* w, const QRect& cockpit, const QRect& ab)
 {
     const QRect g = w->frameGeometry();
-    if (CockpitRechts) {
+    if (Programm().Anzeige.CockpitRechts) {
         AussenSetzen(w, g.left(), cockpit.left() - g.left());
     } else {
         const int links = cockpit.right() + 1;
@@ -568,7 +569,7 @@ void CockpitAndocken()
     if (!c)
         return;
     const QRect ab = Arbeitsbereich();
-    const int links = CockpitRechts ? ab.right() + 1 - c->frameGeometry().width() : ab.left() + 1;
+    const int links = Programm().Anzeige.CockpitRechts ? ab.right() + 1 - c->frameGeometry().width() : ab.left() + 1;
     c->move(links, ab.top() + 1);
     const QRect cg = c->frameGeometry();
     QWidget* rahmen = Fensterdienste().Rahmen();
@@ -582,7 +583,7 @@ void CockpitAndocken()
         if (!w || !w->isVisible())
             continue;
         const QRect g = w->frameGeometry();
-        const bool ueberlappt = CockpitRechts ? g.left() + g.width() > cg.left() - 20 : g.left() < cg.width() + 10;
+        const bool ueberlappt = Programm().Anzeige.CockpitRechts ? g.left() + g.width() > cg.left() - 20 : g.left() < cg.width() + 10;
         if (ueberlappt)
             NebenCockpitEinpassen(w, cg, ab);
     }
@@ -593,7 +594,7 @@ void CockpitAbdocken(int AlterLeft, int AlteBreite)
     const QRect ab = Arbeitsbereich();
     auto wachsen = [&](QWidget* w) {
         const QRect g = w->frameGeometry();
-        if (CockpitRechts)
+        if (Programm().Anzeige.CockpitRechts)
             AussenSetzen(w, g.left(), ab.right() + 1 - g.left());
         else
             AussenSetzen(w, ab.left() + 1, g.right() - ab.left());
@@ -606,7 +607,7 @@ void CockpitAbdocken(int AlterLeft, int AlteBreite)
         if (!w || !w->isVisible())
             continue;
         const QRect g = w->frameGeometry();
-        const bool ueberlappte = CockpitRechts ? g.left() + g.width() > AlterLeft - 20 : g.left() < AlteBreite + 20;
+        const bool ueberlappte = Programm().Anzeige.CockpitRechts ? g.left() + g.width() > AlterLeft - 20 : g.left() < AlteBreite + 20;
         if (ueberlappte)
             wachsen(w);
     }

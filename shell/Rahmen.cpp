@@ -1,5 +1,6 @@
 // The main frame: tool bar, status bar, first-display checks, shutdown and the shell services.
 #include "shell/Rahmen.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "controls/Fenster.h"
@@ -95,7 +96,7 @@ QIcon ProgFuncBild(int Bildindex)
 
 QString RahmenTitelText()
 {
-    return RahmenTitel(FirmenDaten.Firma_Name1);
+    return RahmenTitel(Programm().FirmenDaten.Firma_Name1);
 }
 
 void VersionsManagerTauschen(const QString& ProgrammOrdner)
@@ -149,10 +150,9 @@ TFrahmen::TFrahmen()
     Ti_FDQaktualisieren = new QTimer(this);
     Ti_FDQaktualisieren->setObjectName(QStringLiteral("Ti_FDQaktualisieren"));
     Ti_FDQaktualisieren->setInterval(60000);
-    connect(Ti_FDQaktualisieren, &QTimer::timeout, this, [] {
-        // A search that fails again is logged each tick but shown once while the cause lasts;
-        // an exception must not leave the event loop.
-        static bool letzterFehlerGezeigt = false;
+    // A search that fails again is logged each tick but shown once while the cause lasts; an
+    // exception must not leave the event loop.
+    connect(Ti_FDQaktualisieren, &QTimer::timeout, this, [letzterFehlerGezeigt = false]() mutable {
         try {
             Ti_FDQaktualisierenTimer();
             letzterFehlerGezeigt = false;
@@ -169,8 +169,8 @@ TFrahmen::TFrahmen()
     setMinimumWidth(qMax(700, StatusBar->minimumSizeHint().width()));
     resize(915, 88);
 
-    SystemRandBreite = 1;
-    RahmenRandBreite = (frameGeometry().width() - width()) / 2;
+    Programm().Anzeige.SystemRandBreite = 1;
+    Programm().Anzeige.RahmenRandBreite = (frameGeometry().width() - width()) / 2;
 }
 
 TFrahmen::~TFrahmen()
@@ -480,13 +480,14 @@ bool TFrahmen::ErsteAnzeigePruefungen()
     // Only a frame with a database behind it has a schema to check.
     if (!schemaPruefungErledigt_ && DatenbankVerbunden()) {
         Log(QStringLiteral("FRahmen.formresize. DB-Version checken..."), 1);
-        const bool gesammelt = DatenAusFrueherenFeldernUmwandeln();
+        TDBwerteAusFrueherenVersionen werte;
+        const bool gesammelt = DatenAusFrueherenFeldernUmwandeln(werte);
         QString ergebnis;
         DatenbankAktualisieren(DBupdateModusProgrammstart, false, ergebnis);
         if (ergebnis.trimmed() == u"-1") {
             StatusBar->TextSetzen(QStringLiteral("xxx"), 0);
             ui::DialogService::information(ProgrammZuAltMeldung());
-            RahmenExitCode = 3;
+            Programm().Start.RahmenExitCode = 3;
             close();
             return false;
         }
@@ -494,13 +495,13 @@ bool TFrahmen::ErsteAnzeigePruefungen()
             // The check has told the user that the database is damaged; the program ends without
             // the question whether to end.
             StatusBar->TextSetzen(QStringLiteral("xxx"), 0);
-            RahmenExitCode = 5;
+            Programm().Start.RahmenExitCode = 5;
             close();
             return false;
         }
         schemaPruefungErledigt_ = true;
         if (gesammelt)
-            DatenAusFrueherenFeldernSchreiben();
+            DatenAusFrueherenFeldernSchreiben(werte);
         emit nachSchemaPruefung();
     }
     StatusBar->ProgressBar_PositionIn_Statusbar();

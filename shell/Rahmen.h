@@ -63,7 +63,7 @@ public:
                                       const QString& Caption) override;
     void WertDialogSG_SpaltenUeberschriftenEintragen(const QStringList& Titel) override;
     ui::StringGrid* WertDialogSG_Grid() const override;
-    void WertDialogSG_Zeigen() override;
+    QString WertDialogSG_Zeigen() override;
     void OffeneFensterSchliessen(bool MitCockpit) override;
     void UpdateErfolgMelden(bool Erfolg) override;
     bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget** Fenster,
@@ -109,9 +109,7 @@ private:
     bool schemaPruefungErledigt_ = false;
 };
 
-// Exit code the start-up returns after the message loop: non-zero when the frame closed because
-// the program cannot work with this database.
-inline int RahmenExitCode = 0;
+// The exit code the start-up returns after the message loop is Programm().Start.RahmenExitCode.
 
 // The title rule: "Korvantis - " + shop name cut back to a blank within 36 characters.
 QString RahmenTitelText();

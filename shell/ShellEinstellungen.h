@@ -15,9 +15,8 @@ class QWidget;
 
 namespace korv {
 
-// Set when the connected database held no settings table: reading settings and rights waits for
-// the first display's schema check, which creates the schema.
-inline bool DatenbankOhneSchema = false;
+// Whether the connected database held no settings table is Programm().Start.DatenbankOhneSchema:
+// reading settings and rights then waits for the first display's schema check.
 
 // One user setting of this user and workstation, in the column of its type: nothing when it is
 // missing.

@@ -1,5 +1,6 @@
 // The main program's start-up sequence.
 #include "shell/Startablauf.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "core/Benutzer.h"
@@ -70,9 +71,9 @@ QByteArray Cp1252(const QString& t)
 // read, and the cockpit shows the functions the user may see.
 void NachSchemaPruefung()
 {
-    if (!DatenbankOhneSchema)
+    if (!Programm().Start.DatenbankOhneSchema)
         return;
-    DatenbankOhneSchema = false;
+    Programm().Start.DatenbankOhneSchema = false;
     GlobaleConfigsLesen();
     PrioFarbenLesen();
     AlleConfigsLesen(false);
@@ -163,8 +164,8 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     ui::loadGermanTranslations(&App);
     FensterPlatzUeberwachen(App);
     ui::installWidgetDialogs();
-    RahmenExitCode = 0;
-    DatenbankOhneSchema = false;
+    Programm().Start.RahmenExitCode = 0;
+    Programm().Start.DatenbankOhneSchema = false;
     angehalten_ = false;
     // A stop signal during the start (a logout while a question is open) ends the start in order.
     BeendenSignaleEinrichten();
@@ -180,7 +181,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     splash->PB->setRange(0, 25);
     splash->PB->setValue(0);
     splash->Lprogress->setText(QStringLiteral("Initialisierung"));
-    StartbildProtokoll = QStringList{QStringLiteral("Initialisierung")};
+    Programm().Start.StartbildProtokoll = QStringList{QStringLiteral("Initialisierung")};
     splash->show();
     splash->repaint();
     QApplication::processEvents();
@@ -238,7 +239,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
 
     // 8
     try {
-        DatenbankOhneSchema = !EinstellungstabelleVorhanden();
+        Programm().Start.DatenbankOhneSchema = !EinstellungstabelleVorhanden();
     } catch (const std::exception& e) {
         LogFehlerSchreiben(QStringLiteral("Tabellen prüfen: ") + QString::fromUtf8(e.what()), true);
     }
@@ -254,14 +255,14 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     // 10, 11: a new database has no settings yet; they are read after its schema was made.
     Schritt(QStringLiteral("Globale Einstellungen lesen"));
     Log(QStringLiteral("Vor Configs/Einstellungen lesen"));
-    if (!DatenbankOhneSchema) {
+    if (!Programm().Start.DatenbankOhneSchema) {
         GlobaleConfigsLesen();
         PrioFarbenLesen();
     }
     if (grenze.Abgelaufen())
         return DatenbankAntwortetNicht(grenze.GrenzeMs());
     Schritt(QStringLiteral("Benutzer-Einstellungen User"));
-    if (!DatenbankOhneSchema)
+    if (!Programm().Start.DatenbankOhneSchema)
         AlleConfigsLesen(false);
     if (Beendet(code))
         return code;
@@ -271,8 +272,8 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     // 12: the cockpit reads the user's rights only from a database that has its schema.
     Schritt(QStringLiteral("Cockpit..."));
     Log(QStringLiteral("Nach Configs/Einstellungen lesen"));
-    if (DatenbankOhneSchema)
-        UserRightsListe.clear();
+    if (Programm().Start.DatenbankOhneSchema)
+        Programm().Rechte.UserRightsListe.clear();
     new TFcockpit();
     if (grenze.Abgelaufen())
         return DatenbankAntwortetNicht(grenze.GrenzeMs());
@@ -281,7 +282,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     delete splash;
 
     // 13: a database without settings has no list of approved users, so everybody is approved.
-    if (!DatenbankOhneSchema && !BenutzerGenehmigt()) {
+    if (!Programm().Start.DatenbankOhneSchema && !BenutzerGenehmigt()) {
         const QString frage = MeldungMitWerten(
             QStringLiteral("Der User  @@  ist (\"Globale Einstellungen\") nicht genehmigt worden. Möchten Sie sich durch "
                            "Eingabe des Administrator-Passwortes trotzdem anmelden?"),
@@ -331,7 +332,7 @@ int TStartablauf::Ausfuehren(QApplication& App)
     QObject::connect(rahmen, &QObject::destroyed, &App, [] { QApplication::quit(); });
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
     const int code = App.exec();
-    return RahmenExitCode != 0 ? RahmenExitCode : code;
+    return Programm().Start.RahmenExitCode != 0 ? Programm().Start.RahmenExitCode : code;
 }
 
 bool MeldungZeigen()

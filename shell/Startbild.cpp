@@ -1,5 +1,6 @@
 // The splash window of the start-up.
 #include "shell/Startbild.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "platform/ui/DialogService.h"
@@ -59,7 +60,7 @@ void TFStartbild::Schritt(const QString& Text)
     PB->setValue(PB->maximum());
     PB->setValue(neu);
     Lprogress->setText(Text);
-    StartbildProtokoll << Text;
+    Programm().Start.StartbildProtokoll << Text;
     repaint();
     QApplication::processEvents();
 }

@@ -25,8 +25,6 @@ public:
     QLabel* Lprogress = nullptr;
 };
 
-// Every step text the splash showed since the start-up began, in order (kept after the splash
-// is gone: the start-up's trace).
-inline QStringList StartbildProtokoll;
+// The splash's step texts since the start-up began are kept in Programm().Start.StartbildProtokoll.
 
 } // namespace korv

@@ -48,11 +48,10 @@ void PDFAnzeigen(const QString& Prefix, qint64 DokumentNr, QWidget* Fenster, QWi
             Dialog->move(Oben.x(), Oben.y() - 10 - Dialog->frameGeometry().height());
         }
     }
-    // Emptied first, so a cancelled dialog opens nothing, whatever an earlier use chose.
-    WertDialogSG_Auswahl.clear();
-    S.WertDialogSG_Zeigen();
-    if (!WertDialogSG_Auswahl.isEmpty())
-        PDFOeffnen(WertDialogSG_Auswahl);
+    // A cancelled dialog opens nothing, whatever an earlier use chose.
+    const QString Auswahl = S.WertDialogSG_Zeigen();
+    if (!Auswahl.isEmpty())
+        PDFOeffnen(Auswahl);
 }
 
 } // namespace korv

@@ -42,7 +42,6 @@ void VerfuegbareVerleihObjekte_Text(int Tag, QString& Text, bool LangeNamen, con
                                   QString::number(e.MengeNichtVermietbar)});
         }
     }
-    WertDialogSG_Auswahl.clear();
     Fensterdienste().WertDialogSG_Zeigen();
 }
 

@@ -215,10 +215,8 @@ void FilterButtonAusfuehren(QAbstractButton* BB, data::Dataset* FDQ, bool Rechts
                     d->move(Rechts.x() - d->frameGeometry().width(), Rechts.y() - 10 - d->frameGeometry().height());
                 }
             }
-            WertDialogSG_Auswahl.clear();
-            Fensterdienste().WertDialogSG_Zeigen();
-            if (!WertDialogSG_Auswahl.isEmpty()) {
-                const QString Auswahl = WertDialogSG_Auswahl;
+            const QString Auswahl = Fensterdienste().WertDialogSG_Zeigen();
+            if (!Auswahl.isEmpty()) {
                 const int Index = f->index();
                 Client.push_back({u"("_s + Feld + u"='"_s + Auswahl + u"')"_s, [Index, Auswahl](data::Dataset& d) {
                                       return d.field(Index)->asString().compare(Auswahl, Qt::CaseInsensitive) == 0;

@@ -1,5 +1,6 @@
 // Pop-up hints: settings, the per-control display switch and the standard hints.
 #include "controls/fenster/Hinweise.h"
+#include "core/Programm.h"
 
 #include "controls/ControlAdapter.h"
 #include "core/Meldungen.h"
@@ -54,7 +55,7 @@ protected:
             return true;
         }
         QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), w->toolTip(), w, QRect(),
-                           HinweisAnzeigeDauer);
+                           Programm().Anzeige.HinweisAnzeigeDauer);
         return true;
     }
 };
@@ -183,7 +184,7 @@ void HinweisHinzufuegen(QObject* Element, const QString& Text, bool HinweisZeige
 bool HinweisEinstellungenAnwenden(QWidget* Fenster, bool Erzwingen)
 {
     QVariant v;
-    HinweisAnzeigeDauer = LayoutWertLesen(u"User_HinweistexteAnzeigeSekunden"_s, v, Tdatentyp::i)
+    Programm().Anzeige.HinweisAnzeigeDauer = LayoutWertLesen(u"User_HinweistexteAnzeigeSekunden"_s, v, Tdatentyp::i)
                               ? VarAlsInteger(v) * 1000
                               : 4000;
     QVariant Aus;

@@ -9,10 +9,6 @@ class QWidget;
 
 namespace korv {
 
-// How long a hint stays visible, in milliseconds; set from "User_HinweistexteAnzeigeSekunden".
-// The main frame's balloon hint takes the same time.
-inline int HinweisAnzeigeDauer = 4000;
-
 // A control: its hint becomes hint + "\r\n" + Text (Anhaengen) or Text, and its hint display is
 // switched to HinweisZeigen. A button of an edit field with buttons (its QAction): the hint only.
 // Anything else is left alone.

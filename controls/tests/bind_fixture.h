@@ -230,8 +230,8 @@ protected:
                                "PSFELD", "BILDER", "MITARBEITER", "EINSATZSTELLEN"});
         SQLDatenbankSetzen(&db_->connection());
         DatenOrdnerLokal = db_->folder();
-        SQLJetztHook = [] { return 46003.5625; }; // 12.12.2025 13:30
-        SQLBenutzerHook = [] { return QStringLiteral("Werkstatt1"); };
+        SQLUmgebung.Jetzt = [] { return 46003.5625; }; // 12.12.2025 13:30
+        SQLUmgebung.Benutzer = [] { return QStringLiteral("Werkstatt1"); };
         NeuStartPauseMs = 0;
         EinstellungsZugriff::InstanzSetzen(&einstellungen_);
         dialoge_ = std::make_unique<ui::ScriptedDialogs>();
@@ -241,8 +241,8 @@ protected:
         dialoge_.reset();
         EinstellungsZugriff::InstanzSetzen(nullptr);
         NachSchluesselVergabeHook = nullptr;
-        SQLJetztHook = nullptr;
-        SQLBenutzerHook = nullptr;
+        SQLUmgebung.Jetzt = nullptr;
+        SQLUmgebung.Benutzer = nullptr;
         NeuStartPauseMs = 100;
         SQLDatenbankSetzen(nullptr);
         db_.reset();

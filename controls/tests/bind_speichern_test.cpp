@@ -215,7 +215,7 @@ TEST_F(Speichern, ChangeMarkIsInsertedOnceAndThenUpdated)
     EXPECT_EQ(rows("SELECT \"CLC_Fenster\", \"CLC_Arbeitsplatz\", \"CLC_TimeStamp\" FROM CONFIGLASTCHANGE"),
               QStringList{"FKontakte|" + Platz + "|46003.5625"});
 
-    SQLJetztHook = [] { return 46004.25; };
+    SQLUmgebung.Jetzt = [] { return 46004.25; };
     f.A_Aendern->trigger();
     KontaktFenster::Tippen(f.E_Name, "Vogelsang");
     f.Bearbeitet(f.E_Name);

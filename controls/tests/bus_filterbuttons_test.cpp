@@ -36,12 +36,12 @@ struct ShellAufzeichnung : FensterDienste {
     void EinBasisFensterZeigen() override { ++EinstellungenGezeigt; }
     QWidget* EinBasisFenster() const override { return const_cast<QWidget*>(&Einstellungen); }
     ui::StringGrid* WertDialogSG_Grid() const override { return const_cast<ui::StringGrid*>(&Grid); }
-    void WertDialogSG_Zeigen() override
+    QString WertDialogSG_Zeigen() override
     {
         Angeboten.clear();
         for (int r = 1; r < Grid.rowCount(); ++r)
             Angeboten << Grid.cell(r, 0);
-        WertDialogSG_Auswahl = Waehlen;
+        return Waehlen;
     }
 };
 

@@ -1,6 +1,7 @@
 // Address blocks, mail and web address repair, phone formats, duplicates, places by postcode and
 // contact data from text, on a real database and real widgets.
 #include "core/Datenfelder.h"
+#include "core/Programm.h"
 #include "controls/business/KontaktControls.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/FirmenDaten.h"
@@ -96,11 +97,11 @@ TEST_F(KontakteTest, AddressBlockForEachSalutationCase)
         EXPECT_EQ(Text, QString::fromUtf8(f.Erwartet)) << f.ID;
     }
 
-    FirmenDaten = {u"Radhaus"_s, u""_s, u"Inh. A. Rad"_s, u"Kettenweg 1"_s, u""_s, u"01067"_s, u"Dresden"_s};
+    Programm().FirmenDaten = {u"Radhaus"_s, u""_s, u"Inh. A. Rad"_s, u"Kettenweg 1"_s, u""_s, u"01067"_s, u"Dresden"_s};
     QString Text;
     FirmenAnschrift(Text);
     EXPECT_EQ(Text, u"Radhaus\r\nInh. A. Rad\r\nKettenweg 1\r\n01067 Dresden"_s);
-    FirmenDaten = {};
+    Programm().FirmenDaten = {};
 }
 
 TEST_F(KontakteTest, MailAddressOfAContact)

@@ -39,13 +39,13 @@ protected:
     void SetUp() override
     {
         SQLDatenbankSetzen(&db()->connection());
-        SQLJetztHook = [] { return 50000.25; };
+        SQLUmgebung.Jetzt = [] { return 50000.25; };
         for (const char* t : {"UMSATZSTEUER", "ARTIKELVK", "ARTIKELEK", "ARTIKEL", "LIEFERANT"})
             db()->exec(u"DELETE FROM "_s + QString::fromLatin1(t));
     }
     void TearDown() override
     {
-        SQLJetztHook = nullptr;
+        SQLUmgebung.Jetzt = nullptr;
         SQLDatenbankSetzen(nullptr);
     }
     static std::unique_ptr<test::TestDatabase>& db()

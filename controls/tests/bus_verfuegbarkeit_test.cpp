@@ -31,7 +31,11 @@ struct DialogAufzeichnung : FensterDienste {
     }
     void WertDialogSG_SpaltenUeberschriftenEintragen(const QStringList& t) override { Titel = t; }
     ui::StringGrid* WertDialogSG_Grid() const override { return const_cast<ui::StringGrid*>(&Grid); }
-    void WertDialogSG_Zeigen() override { ++Gezeigt; }
+    QString WertDialogSG_Zeigen() override
+    {
+        ++Gezeigt;
+        return {};
+    }
 };
 
 class VerfuegbarkeitTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // Period settings, the overlap of price periods and the bulk assignment of a column under the
 // state rules, on a real database with a real window, grid and query.
 #include "core/Benutzerrechte.h"
+#include "database/settings/Zustandsfarben.h"
+#include "core/Programm.h"
 #include "controls/business/ZuweisungControls.h"
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
@@ -42,15 +44,15 @@ protected:
     {
         SQLDatenbankSetzen(&db()->connection());
         EinstellungsZugriff::InstanzSetzen(&einstellungen_);
-        SQLJetztHook = [] { return Heute + 0.5; };
-        UserRightsListe.clear();
+        SQLUmgebung.Jetzt = [] { return Heute + 0.5; };
+        Programm().Rechte.UserRightsListe.clear();
         for (const char* t : {"ARTIKELVK", "ARTIKELEK", "MIETHEAD", "FAHRT", "AUFTRAG"})
             db()->exec(u"DELETE FROM "_s + QString::fromLatin1(t));
     }
     void TearDown() override
     {
-        UserRightsListe.clear();
-        SQLJetztHook = nullptr;
+        Programm().Rechte.UserRightsListe.clear();
+        SQLUmgebung.Jetzt = nullptr;
         EinstellungsZugriff::InstanzSetzen(nullptr);
         SQLDatenbankSetzen(nullptr);
     }
@@ -107,12 +109,12 @@ TEST_F(ZeitraeumeTest, DaysOfAPeriodSetting)
     EXPECT_EQ(ZeitraumTageAusEinstellung(u"Basis_WSA_DSabHeute"_s), -1);
 
     WSAMBestellZustaendeLesen();
-    EXPECT_EQ(QStringList({WSAM_ZustandBestellen, WSAM_ZustandBestellt, WSAM_ZustandLiegtBereit}),
+    EXPECT_EQ(QStringList({Zustandsfarben().WSAM_ZustandBestellen, Zustandsfarben().WSAM_ZustandBestellt, Zustandsfarben().WSAM_ZustandLiegtBereit}),
               QStringList({u"bestellen"_s, u"Bestellt"_s, u"Liegt bereit"_s}));
     einstellungen_.Schreiben(BereichBasis, u"Basis_WSAM_VorfallZustandTGbestellungAusgefuehrt"_s, u"unterwegs"_s);
     WSAMBestellZustaendeLesen();
-    EXPECT_EQ(WSAM_ZustandBestellt, u"unterwegs"_s);
-    WSAM_ZustandBestellt = u"Bestellt"_s;
+    EXPECT_EQ(Zustandsfarben().WSAM_ZustandBestellt, u"unterwegs"_s);
+    Zustandsfarben().WSAM_ZustandBestellt = u"Bestellt"_s;
 }
 
 TEST_F(ZeitraeumeTest, OverlappingPricePeriods)
@@ -253,7 +255,7 @@ TEST_F(BulkAssignmentTest, NothingChangesWhenRefusedOrCancelled)
     };
     for (const Fall& f : Faelle) {
         dialoge_.clear();
-        UserRightsListe = {TUserRights{u"Mietauftrag"_s, true, true, true, f.Buchen, true}};
+        Programm().Rechte.UserRightsListe = {TUserRights{u"Mietauftrag"_s, true, true, true, f.Buchen, true}};
         ListenFenster w(db()->connection(), u"MietHead"_s, f.SQL);
         w.Abfrage->moveTo(f.Zeile);
         dialoge_.answer(f.Ja ? ui::DialogButton::Yes : ui::DialogButton::Cancel);

@@ -1,6 +1,7 @@
 // Drawing check list items: bold when checked, grey when the box is disabled, on the box's own
 // colour, with one log line per item; and the hand-over values between windows.
 #include "controls/CheckListeZeichnen.h"
+#include "core/Programm.h"
 #include "core/Log.h"
 #include "core/Programmwerte.h"
 #include "platform/ui/CheckListBox.h"
@@ -48,12 +49,12 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         DatenOrdnerLokal = dir.path();
-        GlobalLogLevel = 0;
+        Programm().Log.GlobalLogLevel = 0;
     }
     void TearDown() override
     {
         DatenOrdnerLokal.clear();
-        GlobalLogLevel = 0;
+        Programm().Log.GlobalLogLevel = 0;
     }
     QString Log() const
     {

@@ -1,6 +1,8 @@
 // The values of the settings windows on real widgets, the priority-colour rules, the printer
 // choices and the program information, against a real database.
 #include "controls/Komponenten.h"
+#include "database/settings/Zustandsfarben.h"
+#include "core/Programm.h"
 #include "controls/FensterDienste.h"
 #include "core/ShellDienste.h"
 #include "database/connection/DatConn.h"
@@ -201,8 +203,8 @@ TEST_F(EinstellungsFenster, UserWindowKeepsPerUserAndSharedSettingsApart)
     EXPECT_EQ(Zelle(QStringLiteral("SELECT \"CU_Wert_I\" FROM CONFIGUSER WHERE \"CU_Key\"='User_AnzahlDSproAbruf'")).toInt(), 200);
     EXPECT_EQ(CA(QStringLiteral("CA_Wert_B"), QStringLiteral("User_Cockpit_Rechts"), BereichAktuellerBenutzer).toBool(), true);
     AlleConfigsLesen(true);
-    EXPECT_EQ(GlobalLogLevel, 2);
-    EXPECT_TRUE(CockpitRechts);
+    EXPECT_EQ(Programm().Log.GlobalLogLevel, 2);
+    EXPECT_TRUE(Programm().Anzeige.CockpitRechts);
 
     // Emptied and saved: only this user's row on this computer goes.
     db_->exec(QStringLiteral("INSERT INTO CONFIGUSER (\"CU_User\",\"CU_Computer\",\"CU_Key\",\"CU_Wert_I\") "
@@ -279,10 +281,10 @@ TEST_F(EinstellungsFenster, PriorityRulesWrittenAndReadBack)
               QStringLiteral("eilig\r\nnein\r\n0\r\nTage\r\n-16777208\r\n-16777211\r\n"));
     EXPECT_EQ(grid.cell(3, 3), QStringLiteral("Tage")); // the grid shows the completed row
 
-    PrioFarbenListe.clear();
+    Zustandsfarben().PrioFarbenListe.clear();
     PrioFarbenLesen();
-    ASSERT_EQ(PrioFarbenListe.size(), 2);
-    const TPrioFarben& r = PrioFarbenListe[0].Text == u"wichtig" ? PrioFarbenListe[0] : PrioFarbenListe[1];
+    ASSERT_EQ(Zustandsfarben().PrioFarbenListe.size(), 2);
+    const TPrioFarben& r = Zustandsfarben().PrioFarbenListe[0].Text == u"wichtig" ? Zustandsfarben().PrioFarbenListe[0] : Zustandsfarben().PrioFarbenListe[1];
     EXPECT_TRUE(r.AufwandBeachten);
     EXPECT_EQ(r.Zeitmenge, 3);
     EXPECT_EQ(r.Zeiteinheit, QLatin1Char('T'));

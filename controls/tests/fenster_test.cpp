@@ -1,5 +1,6 @@
 // Window and control routines on real offscreen widgets.
 #include "controls/Fenster.h"
+#include "core/Programm.h"
 #include "controls/FensterDienste.h"
 #include "core/Log.h"
 #include "core/FirmenDaten.h"
@@ -51,10 +52,10 @@ TEST(Fenster, MainFrameCaption)
         EXPECT_LE(RahmenTitel(f.name).size(), 36);
     }
     QWidget rahmen;
-    FirmenDaten.Firma_Name1 = "Zweiradcenter Nord";
+    Programm().FirmenDaten.Firma_Name1 = "Zweiradcenter Nord";
     RahmenTitelSetzen(&rahmen);
     EXPECT_EQ(rahmen.windowTitle(), "Korvantis - Zweiradcenter Nord");
-    FirmenDaten = {};
+    Programm().FirmenDaten = {};
 }
 
 namespace {
@@ -164,7 +165,7 @@ TEST_F(Platzierung, BesideTheCockpit)
     shell.mitCockpit = true;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        CockpitRechts = f.rechts;
+        Programm().Anzeige.CockpitRechts = f.rechts;
         Fensterchen w;
         w.setObjectName("F_Test");
         w.setGeometry(f.vorher);
@@ -172,18 +173,18 @@ TEST_F(Platzierung, BesideTheCockpit)
         FensterPositionieren(&w, f.bildschirm);
         EXPECT_EQ(w.frameGeometry(), f.nachher);
     }
-    CockpitRechts = false;
+    Programm().Anzeige.CockpitRechts = false;
 
     // The cockpit may be covered: nothing is moved against it.
-    CockpitDarfVerdecktWerden = true;
-    CockpitRechts = true;
+    Programm().Anzeige.CockpitDarfVerdecktWerden = true;
+    Programm().Anzeige.CockpitRechts = true;
     Fensterchen w;
     w.setGeometry(600, 150, 300, 200);
     w.show();
     FensterPositionieren(&w, kBildschirm);
     EXPECT_EQ(w.frameGeometry(), QRect(600, 150, 300, 200));
-    CockpitDarfVerdecktWerden = false;
-    CockpitRechts = false;
+    Programm().Anzeige.CockpitDarfVerdecktWerden = false;
+    Programm().Anzeige.CockpitRechts = false;
 }
 
 TEST_F(Platzierung, NothingWhileTheLeftMouseButtonIsDown)

@@ -61,8 +61,8 @@ protected:
         SQLDatenbankSetzen(nullptr);
         delete db_;
     }
-    void SetUp() override { SQLJetztHook = [] { return 46040.5; }; }
-    void TearDown() override { SQLJetztHook = nullptr; }
+    void SetUp() override { SQLUmgebung.Jetzt = [] { return 46040.5; }; }
+    void TearDown() override { SQLUmgebung.Jetzt = nullptr; }
     static TestDatabase* db_;
 };
 TestDatabase* Liste::db_ = nullptr;
@@ -132,7 +132,7 @@ TEST_F(Liste, KontakteDerLetztenTage)
     EXPECT_EQ(f.Klicks, 2);
 
     // Thirty-one days after the newest contact the list is empty.
-    SQLJetztHook = [] { return 46071.3; };
+    SQLUmgebung.Jetzt = [] { return 46071.3; };
     Fenster g(*db_, "KONTAKTE");
     ErsteDatensaetzeZeigen_AbDatum(&g.Grid, &g.AL, true, "KT_created_DT", 30);
     EXPECT_TRUE(g.Abfrage.isEmpty());

@@ -37,12 +37,11 @@ public:
     }
     void WertDialogSG_SpaltenUeberschriftenEintragen(const QStringList& Titel) override { grid->setRowTexts(0, Titel); }
     ui::StringGrid* WertDialogSG_Grid() const override { return grid; }
-    void WertDialogSG_Zeigen() override
+    QString WertDialogSG_Zeigen() override
     {
         shown = true;
         stand = dialog->frameGeometry();
-        if (wahlZeile > 0)
-            WertDialogSG_Auswahl = grid->cell(wahlZeile, 0);
+        return wahlZeile > 0 ? grid->cell(wahlZeile, 0) : QString();
     }
     std::unique_ptr<QDialog> dialog;
     ui::StringGrid* grid = nullptr;
@@ -216,9 +215,8 @@ TEST_F(PdfDokumenteTest, ButtonAndOpeningOfCopies)
     EXPECT_EQ(shell_.stand.top() + shell_.stand.height(), knopf.y() - 10);
     EXPECT_EQ(opened_, QStringList{common_ + "/AU_00000012_20240105_Berg.pdf"});
 
-    // Cancelled: nothing opens, even though an earlier use of the dialog left a choice behind.
+    // Cancelled: nothing opens, even right after a use of the dialog that chose a file.
     opened_.clear();
-    WertDialogSG_Auswahl = "AU_00000012_20240103_Berg.pdf";
     shell_.wahlZeile = 0;
     PDFAnzeigen("AU", 12, &fenster, &button);
     EXPECT_TRUE(opened_.isEmpty());

@@ -1,4 +1,5 @@
 #include "controls/Cockpitmenue.h"
+#include "core/Programm.h"
 #include "core/tests/rechte_fixture.h"
 
 #include <QAction>
@@ -142,7 +143,7 @@ TEST_F(ProgFuncTest, TreeFollowsTheRightToSee)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UserRightsListe = c.rechte;
+        Programm().Rechte.UserRightsListe = c.rechte;
         if (c.entwickler)
             qputenv("KORVANTIS_ENTWICKLER", "1");
         else
@@ -166,7 +167,7 @@ TEST_F(ProgFuncTest, TreeFollowsTheRightToSee)
 
 TEST_F(ProgFuncTest, ToolBarMenuHoldsOnlyFunctionsWithAPicture)
 {
-    UserRightsListe = {Recht("Hilfe", QVariant(false))};
+    Programm().Rechte.UserRightsListe = {Recht("Hilfe", QVariant(false))};
     QMenu menue;
     QStringList geklickt;
     CockpitMenueAufbauen(&menue, false, false, [&](QAction* a) { geklickt << a->text(); });
@@ -193,7 +194,7 @@ TEST_F(ProgFuncTest, ToolBarMenuHoldsOnlyFunctionsWithAPicture)
 
 TEST_F(ProgFuncTest, ComboBoxListsEveryTopic)
 {
-    UserRightsListe = {Recht(AlleBereiche, QVariant(false))};
+    Programm().Rechte.UserRightsListe = {Recht(AlleBereiche, QVariant(false))};
     QComboBox etiketten;
     CockpitMenueAufbauen(&etiketten, true, true);
     ASSERT_GT(etiketten.count(), 0);

@@ -1,6 +1,7 @@
 // Standard hints on real widgets: chosen by kind, name and caption, reached through pages and
 // panels but not deeper; the user's hint settings (display time, hints off) and added hints.
 #include "database/tests/schema_fixture.h"
+#include "core/Programm.h"
 
 #include "controls/fenster/Hinweise.h"
 #include "controls/fenster/Layouts.h"
@@ -32,7 +33,7 @@ protected:
     {
         SchemaTest::SetUp();
         exec({TabelleErzeugenSQL("CONFIGUSER", "CONFIGUSER")});
-        HinweisAnzeigeDauer = 4000;
+        Programm().Anzeige.HinweisAnzeigeDauer = 4000;
     }
 
     template <class W>
@@ -152,7 +153,7 @@ TEST_F(Hinweise, EinstellungenDesBenutzers)
 
     // Without settings: 4 seconds, hints shown.
     EXPECT_TRUE(ReadUserConfig(&fenster_));
-    EXPECT_EQ(HinweisAnzeigeDauer, 4000);
+    EXPECT_EQ(Programm().Anzeige.HinweisAnzeigeDauer, 4000);
 
     ASSERT_TRUE(LayoutWertSchreiben("User_HinweistexteAnzeigeSekunden", 10, Tdatentyp::i));
     ASSERT_TRUE(LayoutWertSchreiben("User_HinweistexteAusblenden", true, Tdatentyp::b));
@@ -160,7 +161,7 @@ TEST_F(Hinweise, EinstellungenDesBenutzers)
     auto* grid2 = neu<QTableView>(&zweites, "DBG_ARTIKEL", {}, "entworfen");
     auto* knopf2 = neu<QPushButton>(&zweites, "B_Neu", "Neu", "entworfen");
     EXPECT_FALSE(ReadUserConfig(&zweites));
-    EXPECT_EQ(HinweisAnzeigeDauer, 10000);
+    EXPECT_EQ(Programm().Anzeige.HinweisAnzeigeDauer, 10000);
     EXPECT_EQ(grid2->toolTip(), QStringLiteral("entworfen"));
     EXPECT_EQ(knopf2->toolTip(), QStringLiteral("entworfen"));
     EXPECT_TRUE(HinweisAnzeige(knopf2));

@@ -1,5 +1,6 @@
 // The daily log: line layout, level filter, file and folder, and that a failure loses only the line.
 #include "core/Datum.h"
+#include "core/Programm.h"
 #include "core/Log.h"
 #include "core/Pfade.h"
 #include "core/Zahlformat.h"
@@ -26,17 +27,17 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         DatenOrdnerLokal = dir.path();
-        GlobalLogLevel = 0;
-        LetzteLogZeit = 0.0;
+        Programm().Log.GlobalLogLevel = 0;
+        Programm().Log.LetzteLogZeit = 0.0;
         uhr = kHeiligabend;
-        LogUhr = [this] { return uhr; };
+        Programm().Log.LogUhr = [this] { return uhr; };
     }
     void TearDown() override
     {
         DatenOrdnerLokal.clear();
-        GlobalLogLevel = 0;
-        LetzteLogZeit = 0.0;
-        LogUhr = nullptr;
+        Programm().Log.GlobalLogLevel = 0;
+        Programm().Log.LetzteLogZeit = 0.0;
+        Programm().Log.LogUhr = nullptr;
     }
     QByteArray heute() const
     {
@@ -77,15 +78,15 @@ TEST_F(LogTest, LineLayoutByteForByte)
     };
     for (const Case& c : cases) {
         QFile::remove(dir.path() + "/Log/Log24.12.2026.txt");
-        GlobalLogLevel = c.global;
-        LetzteLogZeit = c.letzte;
+        Programm().Log.GlobalLogLevel = c.global;
+        Programm().Log.LetzteLogZeit = c.letzte;
         LogZeileSchreiben(c.text, c.mitZeit, c.level);
         EXPECT_EQ(heute(), c.expected) << c.text.toStdString();
     }
 
     QFile::remove(dir.path() + "/Log/Log24.12.2026.txt");
-    GlobalLogLevel = 3;
-    LetzteLogZeit = vorher;
+    Programm().Log.GlobalLogLevel = 3;
+    Programm().Log.LetzteLogZeit = vorher;
     LogFehlerSchreiben("MitDB_Verbinden Exception: kaputt", true);
     LogFehlerSchreiben("ohne Zeit", false);
     EXPECT_EQ(heute(),
@@ -108,13 +109,13 @@ TEST_F(LogTest, LevelFilter)
     };
     for (const Case& c : cases) {
         QFile::remove(dir.path() + "/Log/Log24.12.2026.txt");
-        GlobalLogLevel = c.global;
-        LetzteLogZeit = 1.5;
+        Programm().Log.GlobalLogLevel = c.global;
+        Programm().Log.LetzteLogZeit = 1.5;
         LogZeileSchreiben("Zeile", false, c.level);
         EXPECT_EQ(!heute().isEmpty(), c.written) << c.global << "/" << c.level;
         // A dropped line leaves the time of the previous line alone; a written one, even without
         // a time stamp, sets it.
-        EXPECT_EQ(LetzteLogZeit, c.written ? DatumZeitZuZeitwert(kHeiligabend) : 1.5) << c.global << "/" << c.level;
+        EXPECT_EQ(Programm().Log.LetzteLogZeit, c.written ? DatumZeitZuZeitwert(kHeiligabend) : 1.5) << c.global << "/" << c.level;
     }
 }
 
@@ -236,7 +237,7 @@ TEST_F(LogTest, FollowsTheProcessFormat)
     fremd.KurzesDatumsformat = "M/d/yy";
     fremd.Zeittrenner = u'.';
     ProzessFormatSetzen(fremd);
-    LetzteLogZeit = DatumZeitZuZeitwert(QDateTime(QDate(2026, 12, 24), QTime(9, 15, 2)));
+    Programm().Log.LetzteLogZeit = DatumZeitZuZeitwert(QDateTime(QDate(2026, 12, 24), QTime(9, 15, 2)));
     LogZeileSchreiben("DatConn.Create 1", true, 1);
     ProzessFormatSetzen(DeutschesFormat());
 
@@ -250,9 +251,9 @@ TEST_F(LogTest, FailuresLoseOnlyTheLine)
 {
     // The log file's name is taken by a folder: the line is lost, the previous time stays, no throw.
     QDir().mkpath(dir.path() + "/Log/Log24.12.2026.txt");
-    LetzteLogZeit = 2.0;
+    Programm().Log.LetzteLogZeit = 2.0;
     LogZeileSchreiben("verloren", true, 1);
-    EXPECT_EQ(LetzteLogZeit, 2.0);
+    EXPECT_EQ(Programm().Log.LetzteLogZeit, 2.0);
 
     // A local data folder that cannot be made (a file is in the way) falls back to the program
     // folder's "Log" or drops the line; it never writes anywhere else.

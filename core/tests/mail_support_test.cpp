@@ -1,4 +1,5 @@
 #include "core/SupportMail.h"
+#include "core/Programm.h"
 #include "core/tests/rechte_fixture.h"
 #include "platform/mail/tests/mail_capture.h"
 
@@ -44,7 +45,7 @@ TEST_F(SupportMailTest, LogFileHandedToSupport)
             QStringLiteral("--utf8"),   QStringLiteral("--subject"), QStringLiteral("Korvantis Log-Datei von Radhaus Müller"),
             QStringLiteral("--body"),   koerper,
             QStringLiteral("--attach"), datei,
-            QStringLiteral("--to"),     SupportEmailAdresse,
+            QStringLiteral("--to"),     Programm().SupportEmailAdresse,
         };
         EXPECT_EQ(capture.arguments(), expected);
         EXPECT_TRUE(dialogs.asked().isEmpty());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Benutzerrechte.h"
+#include "core/Programm.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "platform/dialog/DialogService.h"
@@ -19,21 +20,21 @@ protected:
     void SetUp() override
     {
         EinstellungsZugriff::InstanzSetzen(&einstellungen);
-        UserRightsListe.clear();
-        BenutzerrechteUnbekannt = false;
-        AdminPasswort.clear();
+        Programm().Rechte.UserRightsListe.clear();
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
+        Programm().Rechte.AdminPasswort.clear();
         altesLogOrdner_ = DatenOrdnerLokal;
-        altesLevel_ = GlobalLogLevel;
+        altesLevel_ = Programm().Log.GlobalLogLevel;
         DatenOrdnerLokal = logOrdner.path();
-        GlobalLogLevel = 0;
+        Programm().Log.GlobalLogLevel = 0;
     }
     void TearDown() override
     {
         EinstellungsZugriff::InstanzSetzen(nullptr);
-        UserRightsListe.clear();
-        BenutzerrechteUnbekannt = false;
+        Programm().Rechte.UserRightsListe.clear();
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
         DatenOrdnerLokal = altesLogOrdner_;
-        GlobalLogLevel = altesLevel_;
+        Programm().Log.GlobalLogLevel = altesLevel_;
     }
 
     void Setzen(const QString& schluessel, const QString& wert) { einstellungen.Schreiben(BereichBasis, schluessel, wert); }

@@ -1,4 +1,5 @@
 #include "core/TextReparatur.h"
+#include "core/Programm.h"
 #include "core/tests/rechte_fixture.h"
 
 using namespace korv;
@@ -63,7 +64,7 @@ TEST_F(AdminPasswortTest, HashedPasswordReplacesTheDefault)
     EXPECT_FALSE(Pruefen(QStringLiteral("werkstatt_2026"), QStringLiteral("admin"), meldung));
     EXPECT_FALSE(Pruefen(QStringLiteral("qW_71"), QStringLiteral("admin"), meldung)) << "default no longer valid";
     EXPECT_TRUE(Pruefen(QStringLiteral("pL_58_pL"), QStringLiteral("admin"), meldung));
-    EXPECT_TRUE(IstPasswortHash(AdminPasswort));
+    EXPECT_TRUE(IstPasswortHash(Programm().Rechte.AdminPasswort));
 }
 
 TEST_F(AdminPasswortTest, OldFormAcceptedOnceThenStoredAsHash)
@@ -84,7 +85,7 @@ TEST_F(AdminPasswortTest, OldFormAcceptedOnceThenStoredAsHash)
     EXPECT_TRUE(IstPasswortHash(neu)) << neu.toStdString();
     EXPECT_FALSE(neu.contains(QStringLiteral("Rad_Laden7")));
     EXPECT_FALSE(neu.contains(alt));
-    EXPECT_EQ(AdminPasswort, neu);
+    EXPECT_EQ(Programm().Rechte.AdminPasswort, neu);
 
     // From now on the hash answers.
     EXPECT_TRUE(Pruefen(QStringLiteral("Rad_Laden7"), QStringLiteral(" Admin"), meldung));
@@ -112,7 +113,7 @@ TEST_F(AdminPasswortTest, NoPasswordInTheLog)
 {
     const QString alt = BuchstabenVerschieben(QStringLiteral("Geheim_42"), false, 1);
     Setzen(SchluesselAdminPasswort, alt);
-    UserRightsListe = {korv::test::Recht(AlleBereiche, QVariant(false))};
+    Programm().Rechte.UserRightsListe = {korv::test::Recht(AlleBereiche, QVariant(false))};
 
     bool meldung = false;
     Pruefen(QStringLiteral("Falsch_13"), QStringLiteral("admin"), meldung);

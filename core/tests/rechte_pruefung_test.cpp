@@ -1,4 +1,5 @@
 #include "core/tests/rechte_fixture.h"
+#include "core/Programm.h"
 
 #include "core/Benutzer.h"
 
@@ -56,7 +57,7 @@ TEST_F(RechtePruefung, TopicAndAllAreasTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UserRightsListe = c.liste;
+        Programm().Rechte.UserRightsListe = c.liste;
         EXPECT_EQ(Benutzerrechte_OK(QString::fromUtf8(c.thema), QChar(c.recht), true), c.erlaubt);
     }
     EXPECT_TRUE(dialogs.asked().isEmpty()) << "silent checks ask nothing";
@@ -64,7 +65,7 @@ TEST_F(RechtePruefung, TopicAndAllAreasTable)
 
 TEST_F(RechtePruefung, RefusedRightOffersThePassword)
 {
-    UserRightsListe = {Recht(AlleBereiche, ja, ja, nein)};
+    Programm().Rechte.UserRightsListe = {Recht(AlleBereiche, ja, ja, nein)};
     const QString frage = QStringLiteral(
         "Sie haben keine ausreichenden Rechte für diese Funktion. Bitte wenden Sie sich an Ihren Administrator um die "
         "erforderlichen Rechte zu erhalten.\r\n\r\nMit dem Administrator-Passwort können Sie die Funktion trotzdem "
@@ -107,7 +108,7 @@ TEST_F(RechtePruefung, RefusedRightOffersThePassword)
 
 TEST_F(RechtePruefung, LogsBothLookups)
 {
-    UserRightsListe = {Recht(AlleBereiche, ja, ja, nein), Recht("Kontakte", ja, ja, ja)};
+    Programm().Rechte.UserRightsListe = {Recht(AlleBereiche, ja, ja, nein), Recht("Kontakte", ja, ja, ja)};
     EXPECT_TRUE(Benutzerrechte_OK(QStringLiteral("Kontakte"), u'a', true));
     const QString log = LogInhalt();
     EXPECT_TRUE(log.contains(QStringLiteral("Einstellungen Erlaubt_AlleBereiche: 0  RechtGefunden_AlleBereiche: -1")))
@@ -136,7 +137,7 @@ TEST_F(RechtePruefung, AnErrorRefusesWithItsMessage)
 {
     KaputteEinstellungen kaputt;
     EinstellungsZugriff::InstanzSetzen(&kaputt);
-    UserRightsListe = {Recht(AlleBereiche, ja, ja, ja)};
+    Programm().Rechte.UserRightsListe = {Recht(AlleBereiche, ja, ja, ja)};
 
     EXPECT_FALSE(Benutzerrechte_OK(QStringLiteral("Artikel"), u's', true));
     ASSERT_EQ(dialogs.asked().size(), 1);

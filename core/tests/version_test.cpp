@@ -1,5 +1,6 @@
 // Versions of program files and the one comparison of two version texts.
 #include "core/Log.h"
+#include "core/Programm.h"
 #include "core/Versionen.h"
 #include "platform/os/WhatString.h"
 #include "tests/support/TempDir.h"
@@ -65,7 +66,7 @@ TEST(Versionen, WebNewerThanLocal)
 {
     korv::test::TempDir dir;
     DatenOrdnerLokal = dir.path();
-    GlobalLogLevel = 0;
+    Programm().Log.GlobalLogLevel = 0;
     struct Case {
         const char* web;
         const char* lokal;

@@ -1,5 +1,6 @@
 // Number texts, typed amounts, money texts and rounding.
 #include "core/Runden.h"
+#include "core/Programm.h"
 #include "core/Varianten.h"
 #include "core/WertFehler.h"
 #include "core/Zahlen.h"
@@ -179,21 +180,21 @@ TEST(Zahlen, ProzessFormatAllgemeineForm)
 
 TEST(Zahlen, ProzessFormatLaesstSichUmschalten)
 {
-    const TFormatEinstellungen vorher = ProzessFormat;
+    const TFormatEinstellungen vorher = Programm().Formate.ProzessFormat;
     ProzessFormatSetzen(FormatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
     EXPECT_EQ(ProzessFloatZuText(2.5), "2.5");
     EXPECT_EQ(VariantText(QVariant(2.5)), "2.5");
     EXPECT_DOUBLE_EQ(TextZuFloat("2,5"), 2.5); // typed amounts still take "," and "."
-    EXPECT_EQ(ProzessFormat.KurzeTagNamen[1], QLocale(QLocale::English).dayName(7, QLocale::ShortFormat));
+    EXPECT_EQ(Programm().Formate.ProzessFormat.KurzeTagNamen[1], QLocale(QLocale::English).dayName(7, QLocale::ShortFormat));
     ProzessFormatSetzen(DeutschesFormat());
     EXPECT_EQ(ProzessFloatZuText(2.5), "2,5");
-    EXPECT_EQ(ProzessFormat.KurzeTagNamen[1], "So");
+    EXPECT_EQ(Programm().Formate.ProzessFormat.KurzeTagNamen[1], "So");
     ProzessFormatSetzen(vorher);
 
     DeutscheFormateSetzen();
-    EXPECT_EQ(FormatDE.Dezimaltrenner, QLatin1Char(','));
-    EXPECT_EQ(FremderDezimaltrenner, QLatin1Char('.'));
-    EXPECT_EQ(FormatDE.Waehrung, "€");
+    EXPECT_EQ(Programm().Formate.FormatDE.Dezimaltrenner, QLatin1Char(','));
+    EXPECT_EQ(Programm().Formate.FremderDezimaltrenner, QLatin1Char('.'));
+    EXPECT_EQ(Programm().Formate.FormatDE.Waehrung, "€");
 }
 
 TEST(Zahlen, VariantWerteLesen)

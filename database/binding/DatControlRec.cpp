@@ -1,6 +1,7 @@
 // The record of a data window's bound fields: value access, missing and changed values, and the
 // description of the search values.
 #include "database/binding/DatControlRec.h"
+#include "core/Programm.h"
 
 #include "core/Datum.h"
 #include "core/TextVergleich.h"
@@ -192,7 +193,7 @@ bool AenderungVorhanden(const TDatContRecArray& Recs, TActionQuelle AQ, const QS
 namespace {
 QString DatumAusTag(int Tag)
 {
-    return TagNummerZuDatum(Tag).toString(ProzessFormat.KurzesDatumsformat);
+    return TagNummerZuDatum(Tag).toString(Programm().Formate.ProzessFormat.KurzesDatumsformat);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "database/business/BenutzerrechteLesen.h"
+#include "core/Programm.h"
 
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
@@ -47,12 +48,12 @@ void BenutzerrechteLesen()
                           Wert(q, "USR_Aendern"), Wert(q, "USR_Buchen"), Wert(q, "USR_Loeschen")});
         }
         q.close();
-        UserRightsListe = liste;
-        BenutzerrechteUnbekannt = false;
+        Programm().Rechte.UserRightsListe = liste;
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
     } catch (const std::exception& e) {
         const QString meldung = QString::fromUtf8(e.what());
-        if (UserRightsListe.isEmpty())
-            BenutzerrechteUnbekannt = true;
+        if (Programm().Rechte.UserRightsListe.isEmpty())
+            Programm().Rechte.BenutzerrechteUnbekannt = true;
         LogFehlerSchreiben(QStringLiteral("BenutzerrechteLesen Exception: \r\n") + meldung, true);
         ui::DialogService::error(QStringLiteral("Die Benutzerrechte können nicht gelesen werden.\r\n\r\n") + meldung);
     }

@@ -1,4 +1,5 @@
 #include "database/business/KontaktRegeln.h"
+#include "core/Programm.h"
 
 #include "core/Datum.h"
 #include "core/Meldungen.h"
@@ -169,7 +170,7 @@ QString TagMitWochentagText(const QVariant& Tag)
     if (!d.isValid())
         return {};
     const int wt = Wochentag(double(n));
-    return ProzessFormat.KurzeTagNamen[size_t(std::clamp(wt, 0, 7))] + u' ' + d.toString(u"dd.MM.yyyy"_s);
+    return Programm().Formate.ProzessFormat.KurzeTagNamen[size_t(std::clamp(wt, 0, 7))] + u' ' + d.toString(u"dd.MM.yyyy"_s);
 }
 
 bool TransferKontaktID(const QList<TTransferRec>& Liste, qint64& ID)

@@ -1,5 +1,6 @@
 // Contacts, addresses and postcodes.
 #include "database/business/Kontakte.h"
+#include "core/Programm.h"
 
 #include "core/EinstellungsZugriff.h"
 #include "core/FirmenDaten.h"
@@ -192,7 +193,7 @@ void KontaktAnschrift(int KT_ID, QString& Text)
 
 void FirmenAnschrift(QString& Text)
 {
-    const TFirmenDaten& f = FirmenDaten;
+    const TFirmenDaten& f = Programm().FirmenDaten;
     Text = f.Firma_Name1 + u"\r\n"_s;
     if (!TextLeer(f.Firma_Name2))
         Text += f.Firma_Name2 + u"\r\n"_s;

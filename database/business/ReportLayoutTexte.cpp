@@ -1,4 +1,5 @@
 #include "database/business/ReportLayoutTexte.h"
+#include "core/Programm.h"
 
 #include "core/FirmenDaten.h"
 #include "core/TextVergleich.h"
@@ -127,7 +128,7 @@ void ReportKopfFuellen(report::Report& Report, const TSuchFilter& Filter, const 
 {
     (void)Unbenutzt;
     SuchFilterInReportZeigen(Report, Filter);
-    const TFirmenDaten& F = FirmenDaten;
+    const TFirmenDaten& F = Programm().FirmenDaten;
     report::DruckzeitUndFirmaEintragen(Report,
                                        {F.Firma_Name1, F.Firma_Name2, F.Firma_Name3, F.Firma_Adresse1,
                                         F.Firma_Adresse2, F.Firma_PLZ, F.Firma_Ort},

@@ -1,5 +1,6 @@
 // Period settings, overlapping price periods, bulk assignment of a column, order states.
 #include "database/business/Zeitraeume.h"
+#include "database/settings/Zustandsfarben.h"
 
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
@@ -221,9 +222,9 @@ void WSAMBestellZustaendeLesen()
         const auto Wert = Einstellung(BereichBasis, Key);
         return Wert && !Wert->isEmpty() ? *Wert : Standard;
     };
-    WSAM_ZustandBestellen = Lesen(u"Basis_WSAM_VorfallZustandTGbestellung"_s, u"bestellen"_s);
-    WSAM_ZustandBestellt = Lesen(u"Basis_WSAM_VorfallZustandTGbestellungAusgefuehrt"_s, u"Bestellt"_s);
-    WSAM_ZustandLiegtBereit = Lesen(u"Basis_WSAM_VorfallZustandTGbestellungErhalten"_s, u"Liegt bereit"_s);
+    Zustandsfarben().WSAM_ZustandBestellen = Lesen(u"Basis_WSAM_VorfallZustandTGbestellung"_s, u"bestellen"_s);
+    Zustandsfarben().WSAM_ZustandBestellt = Lesen(u"Basis_WSAM_VorfallZustandTGbestellungAusgefuehrt"_s, u"Bestellt"_s);
+    Zustandsfarben().WSAM_ZustandLiegtBereit = Lesen(u"Basis_WSAM_VorfallZustandTGbestellungErhalten"_s, u"Liegt bereit"_s);
 }
 
 } // namespace korv

@@ -22,13 +22,11 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace korv {
 
 namespace {
-
-// Released by DBLibFreigeben, at the latest when the application object goes (see DatConn.cpp).
-TFDBLib* g_dbLib = nullptr;
 
 // The check of the database file that runs while the start goes on; used up by connecting, ended
 // (when still running) by DatenbankPruefungBeenden, at the latest when the application object goes.
@@ -127,20 +125,18 @@ void TFDBLib::IdHTTP_DownloadWorkEnd()
 void DBLibErzeugen()
 {
     DBLibFreigeben();
-    static bool nachroutine = false;
-    if (!nachroutine && QCoreApplication::instance()) {
+    // Released by DBLibFreigeben, at the latest when the application object goes (see
+    // DatConn.cpp); registered once per application object.
+    if (QCoreApplication::instance()) {
+        qRemovePostRoutine(DBLibFreigeben);
         qAddPostRoutine(DBLibFreigeben);
-        nachroutine = true;
     }
-    g_dbLib = new TFDBLib();
-    FDBLib = g_dbLib;
+    FDBLib = new TFDBLib();
 }
 
 void DBLibFreigeben()
 {
-    FDBLib = nullptr;
-    delete g_dbLib;
-    g_dbLib = nullptr;
+    delete std::exchange(FDBLib, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,10 +202,9 @@ data::FileCheckProcess* DateiPruefungFuer(const QString& Datei, const DatConnSta
     const QString pruefer = PruefProgrammFinden(Start);
     if (pruefer.isEmpty())
         return nullptr;
-    static bool nachroutine = false;
-    if (!nachroutine && QCoreApplication::instance()) {
+    if (QCoreApplication::instance()) {
+        qRemovePostRoutine(DatenbankPruefungBeenden);
         qAddPostRoutine(DatenbankPruefungBeenden);
-        nachroutine = true;
     }
     Log(QStringLiteral("Datenbank-Datei prüfen: ") + Datei);
     g_pruefung = std::make_unique<data::FileCheckProcess>();

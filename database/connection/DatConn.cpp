@@ -27,6 +27,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <utility>
 
 namespace korv {
 
@@ -34,9 +35,6 @@ namespace {
 
 const QString ProgrammEndeText = QStringLiteral("Das Programm muss deshalb nun beendet werden.");
 
-// Released by DatConnFreigeben, at the latest when the application object goes: never by a static
-// destructor, which would run after the client library has shut down.
-TFDatConn* g_datConn = nullptr;
 
 void Log(const QString& text)
 {
@@ -364,21 +362,21 @@ void TFDatConn::Verbinden()
 void DatConnErzeugen(const DatConnStart& Start)
 {
     DatConnFreigeben();
-    static bool nachroutine = false;
-    if (!nachroutine && QCoreApplication::instance()) {
+    // Released by DatConnFreigeben, at the latest when the application object goes: never by a
+    // static destructor, which would run after the client library has shut down. Registered once
+    // per application object, however often the connection is made.
+    if (QCoreApplication::instance()) {
+        qRemovePostRoutine(DatConnFreigeben);
         qAddPostRoutine(DatConnFreigeben);
-        nachroutine = true;
     }
-    g_datConn = new TFDatConn(Start);
-    FDatConn = g_datConn;
+    FDatConn = new TFDatConn(Start);
     FDatConn->FormCreate();
 }
 
 void DatConnFreigeben()
 {
-    FDatConn = nullptr;
-    delete g_datConn;
-    g_datConn = nullptr;
+    // Null before the object goes: its destructor's routines must not find it any more.
+    delete std::exchange(FDatConn, nullptr);
 }
 
 void DatConnGlobaleZuruecksetzen()

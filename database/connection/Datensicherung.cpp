@@ -1,4 +1,5 @@
 #include "database/connection/Datensicherung.h"
+#include "core/Programm.h"
 
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
@@ -38,7 +39,7 @@ void Log(const QString& Text, quint16 Level = 1)
 
 QDateTime Jetzt()
 {
-    return SicherungUhr ? SicherungUhr() : QDateTime::currentDateTime();
+    return SicherungUmgebung.Uhr ? SicherungUmgebung.Uhr() : QDateTime::currentDateTime();
 }
 
 // A global setting as stored; nothing when it is missing or cannot be read (the reason goes to
@@ -74,7 +75,7 @@ void EinstellungSchreiben(const QString& Schluessel, const QString& Wert)
 // The time format that goes with the process format's short date ("hh:mm:ss").
 QString ZeitFormat()
 {
-    const QString t = ProzessFormat.Zeittrenner.isNull() ? QStringLiteral(":") : QString(ProzessFormat.Zeittrenner);
+    const QString t = Programm().Formate.ProzessFormat.Zeittrenner.isNull() ? QStringLiteral(":") : QString(Programm().Formate.ProzessFormat.Zeittrenner);
     return QStringLiteral("hh") + t + QStringLiteral("mm") + t + QStringLiteral("ss");
 }
 
@@ -203,17 +204,17 @@ QString SicherungsDateiName(const QString& Ordner, const QDateTime& Zeitpunkt)
 
 QString SicherungsZeitpunktText(const QDateTime& Zeitpunkt)
 {
-    return QLocale::c().toString(Zeitpunkt, ProzessFormat.KurzesDatumsformat + QLatin1Char(' ') + ZeitFormat());
+    return QLocale::c().toString(Zeitpunkt, Programm().Formate.ProzessFormat.KurzesDatumsformat + QLatin1Char(' ') + ZeitFormat());
 }
 
 bool SicherungsZeitpunktLesen(const QString& Text, QDateTime& Zeitpunkt)
 {
     const QString t = Text.trimmed();
-    const QString Datum = ProzessFormat.KurzesDatumsformat;
+    const QString Datum = Programm().Formate.ProzessFormat.KurzesDatumsformat;
     // Day and month also with one digit; the time with or without seconds, or missing.
     QString Locker = Datum;
     Locker.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
-    const QString s = ProzessFormat.Zeittrenner.isNull() ? QStringLiteral(":") : QString(ProzessFormat.Zeittrenner);
+    const QString s = Programm().Formate.ProzessFormat.Zeittrenner.isNull() ? QStringLiteral(":") : QString(Programm().Formate.ProzessFormat.Zeittrenner);
     for (const QString& d : {Datum, Locker}) {
         for (const QString& z : {QStringLiteral(" H") + s + QStringLiteral("m") + s + QStringLiteral("s"),
                                  QStringLiteral(" H") + s + QStringLiteral("m"), QString()}) {
@@ -334,8 +335,8 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
 
     FortschrittStarten(5, 1, false);
     FortschrittSchritt(1, QString());
-    if (SicherungPauseMs > 0)
-        QThread::msleep(static_cast<unsigned long>(SicherungPauseMs));
+    if (SicherungUmgebung.PauseMs > 0)
+        QThread::msleep(static_cast<unsigned long>(SicherungUmgebung.PauseMs));
     NachrichtenVerarbeiten();
 
     // Two backups within one second would share a name; the later one waits for its own.

@@ -25,10 +25,14 @@ inline const QString SchluesselOrdnerDokumenteExtern = QStringLiteral("Basis_Ord
 // The age in hours that a missing or unreadable last-backup moment counts as (ten years).
 inline constexpr int SicherungAlterUnbekannt = 87600;
 
-// The clock of the backup (file name, age of the last copy); tests set a fixed one. Unset: now.
-inline std::function<QDateTime()> SicherungUhr;
-// The pause before the backup service starts, so that the progress display is seen.
-inline int SicherungPauseMs = 500;
+// What the backup takes from outside: its clock (file name, age of the last copy; tests set a
+// fixed one, unset: now) and the pause before the backup service starts, so that the progress
+// display is seen.
+struct TSicherungUmgebung {
+    std::function<QDateTime()> Uhr;
+    int PauseMs = 500;
+};
+inline TSicherungUmgebung SicherungUmgebung;
 
 // The backup when it is due (or forced), with the question unless the settings or the flag spare
 // it, then the document folder copy. Ergebnis: "DB Kopie erstellt", "DB Kopie misslungen", or

@@ -229,7 +229,7 @@ void AenderungsStempelEintragen(TDatContRecArray& Recs, const QString& Tabelle,
         for (TDatControlRec& r : Recs)
             if (TextGleich(r.FeldName, s.Feld) && TextGleich(r.Tabelle, Tabelle)) {
                 r.Wert = s.Typ == Tdatentyp::s
-                    ? QVariant(SQLBenutzerHook ? SQLBenutzername().left(30) : WindowsUserName(30))
+                    ? QVariant(SQLUmgebung.Benutzer ? SQLBenutzername().left(30) : WindowsUserName(30))
                     : QVariant(SQLJetzt());
                 r.WertGeaendert = true;
                 break;

@@ -1,5 +1,6 @@
 // The click rule and the number checks of a data grid, free of widgets.
 #include "database/datenfenster/GridZustand.h"
+#include "core/Programm.h"
 
 #include "core/Programmwerte.h"
 
@@ -23,7 +24,7 @@ bool CellClickUnnoetig(TGridZustand& Zustand, int Zeile, double Jetzt, bool Imme
     if (!ImmerKlicken) {
         const bool GleicheZeileGeradeEben = Zeile == Zustand.ZuletztGeklickteZeile
             && Jetzt - Zustand.ZuletztGeklickteZeit < GridDoppelKlickSpanne;
-        Unnoetig = ZeilenDurchlaufAktiv || GleicheZeileGeradeEben || Zustand.CellclickVerhindern
+        Unnoetig = Programm().ZeilenDurchlaufAktiv || GleicheZeileGeradeEben || Zustand.CellclickVerhindern
             || !GridSichtbar;
     }
     if (!Unnoetig && SeiteInaktiv)

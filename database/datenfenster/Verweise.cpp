@@ -1,5 +1,6 @@
 // References to a record from other tables.
 #include "database/datenfenster/Verweise.h"
+#include "core/Programm.h"
 
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
@@ -95,7 +96,7 @@ QString VerweisFeldText(const data::Field& Feld)
         const double Tag = Feld.value().toDouble(&ok);
         const QDate d = ok ? TagNummerZuDatum(Tag) : QDate();
         if (d.isValid())
-            return d.toString(ProzessFormat.KurzesDatumsformat);
+            return d.toString(Programm().Formate.ProzessFormat.KurzesDatumsformat);
     }
     return Feld.asString();
 }

@@ -51,6 +51,18 @@ namespace {
 
 const QString Strich = u"------------------------------------------"_s;
 
+// What one run of SchemaAngleichen carries from step to step.
+struct TAngleichLauf {
+    // What the user is told at the end of the run (holding tables that could not be read or
+    // cleared); null outside a run.
+    QStringList* Benutzerhinweise = nullptr;
+    // A primary-key field whose existing column still allows NULL (a key added to a table with
+    // rows). Set by TabelleAktuellPruefen, emptied at the start of every table's property check;
+    // the rebuild that follows gives the field the value 1 in every copied row.
+    QString LeerHinzugefuegtesKeyFeld;
+};
+TAngleichLauf Lauf;
+
 QString Flag(bool b)
 {
     return b ? u"-1"_s : u"0"_s;
@@ -183,10 +195,10 @@ KopierFelder KopierFelderErmitteln(const QString& Quelle, const QString& Ziel,
     k.Ziel = u"("_s + Z1.join(u',') + u")"_s;
     Log(u"Quellfelder: "_s + k.Quelle, 1, true);
     Log(u"Zielfelder: "_s + k.Ziel, 1, true);
-    if (MitKeyErsatz && TextNichtLeer(LeerHinzugefuegtesKeyFeld)) {
+    if (MitKeyErsatz && TextNichtLeer(Lauf.LeerHinzugefuegtesKeyFeld)) {
         // A key field added to a table that already had rows is NULL in every row; the copy
         // gives it the value 1.
-        const QString Key = Q(LeerHinzugefuegtesKeyFeld);
+        const QString Key = Q(Lauf.LeerHinzugefuegtesKeyFeld);
         const qsizetype p = k.Quelle.indexOf(Key);
         if (p >= 0) {
             k.Quelle.replace(p, Key.size(), u"1"_s);
@@ -227,21 +239,18 @@ const QString MarkeKopieVollstaendig = u"Umbau: Kopie vollstaendig"_s; // every 
 const QString MarkeTabelleNeu = u"Umbau: Tabelle neu angelegt"_s;      // the table was made anew, still empty
 const QString MarkeUebernommen = u"Umbau: Zeilen uebernommen"_s;       // the rows are in the table
 
-// What the user is told at the end of the run (holding tables that could not be read or
-// cleared); null outside a run.
-QStringList* Benutzerhinweise = nullptr;
 
 void Hinweis(const QString& Text)
 {
     Fehler(Text);
-    if (Benutzerhinweise && !Benutzerhinweise->contains(Text))
-        Benutzerhinweise->append(Text);
+    if (Lauf.Benutzerhinweise && !Lauf.Benutzerhinweise->contains(Text))
+        Lauf.Benutzerhinweise->append(Text);
 }
 
 void Schritt(const QString& Name, const QString& Tabelle)
 {
-    if (UmbauSchrittHook)
-        UmbauSchrittHook(Name, Tabelle);
+    if (DBupdateHooks.UmbauSchritt)
+        DBupdateHooks.UmbauSchritt(Name, Tabelle);
 }
 
 QString Markierung(const QString& Tabelle)
@@ -865,7 +874,7 @@ bool TabelleAktuellPruefen(const QString& T)
 
     Log(u"(* 2.7) Jetzt wird geprüft ob die Eigenschaften der existierenden Tabellenfelder mit den Angaben in der ProgDef übereinstimmen"_s,
         2);
-    LeerHinzugefuegtesKeyFeld.clear();
+    Lauf.LeerHinzugefuegtesKeyFeld.clear();
     for (const data::ColumnInfo& c : data::tableColumns(SQLVerbindungOffen(), T)) {
         const QString& F = c.name;
         Log(u"Suche Feldnamen (und kläre ggfs. erforderl. Nachbearbeitung) "_s + F + u" in Tabelle "_s + T, 1);
@@ -882,7 +891,7 @@ bool TabelleAktuellPruefen(const QString& T)
                     1, true);
                 Fehler(u"Tabelle "_s + T + u"."_s + F + u"  Required/PrimKey passt nicht. "_s + u"  Exist:Requ.:"_s
                        + Flag(c.notNull) + u"  Def PrimKey:"_s + Flag(d.PrimaryKey));
-                LeerHinzugefuegtesKeyFeld = F;
+                Lauf.LeerHinzugefuegtesKeyFeld = F;
                 break;
             }
             const int Typ = FeldtypVonSpalte(c.type);
@@ -1004,19 +1013,19 @@ int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText)
 bool SchemaAngleichen(QStringList* Hinweise)
 {
     QStringList Gesammelt;
-    Benutzerhinweise = &Gesammelt;
+    Lauf.Benutzerhinweise = &Gesammelt;
     struct Ende {
         QStringList& Gesammelt;
         QStringList* Hinweise;
         ~Ende()
         {
-            Benutzerhinweise = nullptr;
+            Lauf.Benutzerhinweise = nullptr;
             if (Hinweise)
                 *Hinweise = Gesammelt;
         }
     } Aufraeumen{Gesammelt, Hinweise};
     bool Erfolg = true;
-    LeerHinzugefuegtesKeyFeld.clear();
+    Lauf.LeerHinzugefuegtesKeyFeld.clear();
     Log(u"Firebird Definition Tabellennamen eintragen"_s, 1);
     const QStringList Tabellen = DefinierteTabellenSammeln();
     if (Tabellen.isEmpty()) {
@@ -1079,7 +1088,7 @@ bool SchemaAngleichen(QStringList* Hinweise)
         }
     }
     Log(u"\r\nPrüfung der Tabellenfelder abgeschlossen.\r\n"_s, 1);
-    LeerHinzugefuegtesKeyFeld.clear();
+    Lauf.LeerHinzugefuegtesKeyFeld.clear();
     // After the rebuilds: a table made anew has lost its indexes and its search text's trigger.
     Log(Strich + u" (FB) Indizes und Suchtexte "_s, 2);
     if (!IndizesAngleichen())

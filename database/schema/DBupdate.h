@@ -16,11 +16,6 @@ inline const QString DBupdateModusProgrammstart = QStringLiteral("Prüfung bei P
 inline const QString DBupdateModusFunktionsAufruf = QStringLiteral("Prüfung bei Funktions-Aufruf");
 inline const QString DBupdateModusBenutzer = QStringLiteral("Aufruf durch Benutzer");
 
-// A primary-key field whose existing column still allows NULL (a key added to a table with rows).
-// Set by TabelleAktuellPruefen, emptied at the start of every table's property check; the rebuild
-// that follows gives the field the value 1 in every copied row.
-inline QString LeerHinzugefuegtesKeyFeld;
-
 // What the upgrade takes from units around it. Unset members use the program's own routines.
 struct DBupdateDienste {
     // The running program's version "a.b.c.d" (unset: ProgrammVersion()).
@@ -31,6 +26,10 @@ struct DBupdateDienste {
     // The connection's parameters as "Name=Wert" lines for the closing log line, without the
     // password (unset: those of FDatConn, else database and user of the SQL layer's connection).
     std::function<QString()> VerbindungsParameterText;
+    // Called before each committing step of a table rebuild with the step's name and table;
+    // tests end the process there to check that every moment can be resumed. Unset in the
+    // program.
+    std::function<void(const QString& Schritt, const QString& Tabelle)> UmbauSchritt;
 };
 inline DBupdateDienste DBupdateHooks;
 
@@ -39,10 +38,6 @@ inline const QString DBupdateNeuEingerichtet = QStringLiteral("Die Datenbank war
 // Asked when the copy before an upgrade failed; "Nein" (the default) leaves the database as it is.
 inline const QString DBupdateKopieMisslungenFrage = QStringLiteral(
     "Die Kopie der Datenbank konnte nicht angelegt werden.\r\nSoll das Update der Datenbank trotzdem, ohne Kopie, durchgeführt werden?");
-
-// Called before each committing step of a table rebuild with the step's name and table; tests
-// end the process there to check that every moment can be resumed. Unset in the program.
-inline std::function<void(const QString& Schritt, const QString& Tabelle)> UmbauSchrittHook;
 
 // The answer of DatenbankAktualisieren for a database whose version cannot be read: it is damaged,
 // the user was told so, nothing was touched, and the caller ends the program.

@@ -17,7 +17,8 @@ namespace korv {
 
 using namespace Qt::StringLiterals;
 
-bool DatenAusFrueherenFeldernUmwandeln()
+bool DatenAusFrueherenFeldernUmwandeln(TDBwerteAusFrueherenVersionen& DBwerteAusFrueherenVersionen,
+                                       const QList<TKonvertierung>& Konvertierungen)
 {
     LogZeileSchreiben(u"DatenAusFrueherenFeldernUmwandeln 1"_s, true, 1);
     DBwerteAusFrueherenVersionen.clear();
@@ -29,7 +30,7 @@ bool DatenAusFrueherenFeldernUmwandeln()
     return Ergebnis;
 }
 
-bool DatenAusFrueherenFeldernSchreiben()
+bool DatenAusFrueherenFeldernSchreiben(const TDBwerteAusFrueherenVersionen& DBwerteAusFrueherenVersionen)
 {
     for (const T_DBwerteAusFrueherenVersionen& e : DBwerteAusFrueherenVersionen)
         SQL_update_1Wert_1Key(e.Feldname, e.NeuerWert, e.IDfeld, e.ID);
@@ -74,15 +75,18 @@ bool SQL_update_1Wert_1Key(const QString& Feld, const QVariant& Wert, const QStr
     return false;
 }
 
-void DatenbankBeimStartPruefen(QString& Ergebnis)
+void DatenbankBeimStartPruefen(QString& Ergebnis, const QList<TKonvertierung>& Konvertierungen,
+                               TDBwerteAusFrueherenVersionen* Gesammelt)
 {
     LogZeileSchreiben(u"FRahmen.formresize. DB-Version checken..."_s, true, 1);
-    DatenAusFrueherenFeldernUmwandeln();
+    TDBwerteAusFrueherenVersionen Eigene;
+    TDBwerteAusFrueherenVersionen& DBwerteAusFrueherenVersionen = Gesammelt ? *Gesammelt : Eigene;
+    DatenAusFrueherenFeldernUmwandeln(DBwerteAusFrueherenVersionen, Konvertierungen);
     DatenbankAktualisieren(DBupdateModusProgrammstart, false, Ergebnis);
     // The values are written whether the upgrade ran, succeeded, failed or was not needed, but
     // never into a database newer than the program.
     if (!TextGleich(Ergebnis, u"-1"_s) && !DBwerteAusFrueherenVersionen.isEmpty())
-        DatenAusFrueherenFeldernSchreiben();
+        DatenAusFrueherenFeldernSchreiben(DBwerteAusFrueherenVersionen);
 }
 
 } // namespace korv

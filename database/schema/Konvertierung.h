@@ -19,18 +19,20 @@ struct T_DBwerteAusFrueherenVersionen {
     QVariant NeuerWert;
 };
 
-// Filled before the schema check, written after it; empty at program start.
-inline QList<T_DBwerteAusFrueherenVersionen> DBwerteAusFrueherenVersionen;
+// The values collected before the schema check, to be written after it.
+using TDBwerteAusFrueherenVersionen = QList<T_DBwerteAusFrueherenVersionen>;
 
 // A conversion reads an old field's values and appends one entry per row to the list; it
-// answers true when it found the old field. The program defines none at present.
-using TKonvertierung = std::function<bool(QList<T_DBwerteAusFrueherenVersionen>&)>;
-inline QList<TKonvertierung> Konvertierungen;
+// answers true when it found the old field.
+using TKonvertierung = std::function<bool(TDBwerteAusFrueherenVersionen&)>;
+// The program's conversions: it defines none at present.
+inline const QList<TKonvertierung> ProgrammKonvertierungen;
 
-// Empties the list and runs every conversion; true when any of them collected values.
-bool DatenAusFrueherenFeldernUmwandeln();
+// Empties the list and runs every conversion into it; true when any of them collected values.
+bool DatenAusFrueherenFeldernUmwandeln(TDBwerteAusFrueherenVersionen& DBwerteAusFrueherenVersionen,
+                                       const QList<TKonvertierung>& Konvertierungen = ProgrammKonvertierungen);
 // Writes every entry in list order (a failing entry does not stop the others); always false.
-bool DatenAusFrueherenFeldernSchreiben();
+bool DatenAusFrueherenFeldernSchreiben(const TDBwerteAusFrueherenVersionen& DBwerteAusFrueherenVersionen);
 
 // Stores one value in the row of the field's table whose key field holds the key; inserts that
 // row when there is none. Nothing is written for a Null or empty value. Failures are shown and
@@ -38,7 +40,10 @@ bool DatenAusFrueherenFeldernSchreiben();
 bool SQL_update_1Wert_1Key(const QString& Feld, const QVariant& Wert, const QString& KeyFeld, int KeyWert);
 
 // The start-up order of the main frame: conversions, schema check, and the writing of the
-// collected values unless the database is newer than the program. Ergebnis as the schema check.
-void DatenbankBeimStartPruefen(QString& Ergebnis);
+// collected values unless the database is newer than the program. Ergebnis as the schema check;
+// Gesammelt, when given, receives the collected values.
+void DatenbankBeimStartPruefen(QString& Ergebnis,
+                               const QList<TKonvertierung>& Konvertierungen = ProgrammKonvertierungen,
+                               TDBwerteAusFrueherenVersionen* Gesammelt = nullptr);
 
 } // namespace korv

@@ -1,4 +1,5 @@
 #include "database/settings/Einstellungen.h"
+#include "core/Programm.h"
 
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
@@ -537,7 +538,7 @@ bool ConfigAllListeEnthaelt(const QString& Key, const QString& Text)
 void GlobaleConfigsLesen()
 {
     ProzessFormatSetzen(DeutschesFormat());
-    AdminPasswort = StandardAdminPasswort;
+    Programm().Rechte.AdminPasswort = StandardAdminPasswort;
     try {
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
         TSQL_Select s;
@@ -569,19 +570,19 @@ void GlobaleConfigsLesen()
         EinstellungLesen(QStringLiteral("Basis"), QString::fromUtf16(Key), Wert);
         return VariantText(Wert);
     };
-    FirmenDaten.Firma_Name1 = Text(u"Firma_Name1");
-    FirmenDaten.Firma_Name2 = Text(u"Firma_Name2");
-    FirmenDaten.Firma_Name3 = Text(u"Firma_Name3");
-    FirmenDaten.Firma_Adresse1 = Text(u"Firma_Adresse1");
-    FirmenDaten.Firma_Adresse2 = Text(u"Firma_Adresse2");
-    FirmenDaten.Firma_PLZ = Text(u"Firma_PLZ");
-    FirmenDaten.Firma_Ort = Text(u"Firma_Ort");
+    Programm().FirmenDaten.Firma_Name1 = Text(u"Firma_Name1");
+    Programm().FirmenDaten.Firma_Name2 = Text(u"Firma_Name2");
+    Programm().FirmenDaten.Firma_Name3 = Text(u"Firma_Name3");
+    Programm().FirmenDaten.Firma_Adresse1 = Text(u"Firma_Adresse1");
+    Programm().FirmenDaten.Firma_Adresse2 = Text(u"Firma_Adresse2");
+    Programm().FirmenDaten.Firma_PLZ = Text(u"Firma_PLZ");
+    Programm().FirmenDaten.Firma_Ort = Text(u"Firma_Ort");
 
     QVariant Wert;
     if (EinstellungLesen(QStringLiteral("Basis"), SchluesselAdminPasswort, Wert))
-        AdminPasswort = Wert.toString();
+        Programm().Rechte.AdminPasswort = Wert.toString();
     if (EinstellungLesen(QStringLiteral("Basis"), SchluesselSupportEmailAdresse, Wert))
-        SupportEmailAdresse = TextTrimmen(Wert.toString());
+        Programm().SupportEmailAdresse = TextTrimmen(Wert.toString());
 }
 
 void AlleConfigsLesen(bool OhneLogLevelFrage)
@@ -611,35 +612,35 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
 
     QVariant Wert;
     if (EinstellungLesen(U, QStringLiteral("User_GlobalLogLevel"), Wert)) {
-        GlobalLogLevel = static_cast<quint16>(std::max(0, EinstellungGanzzahl(Wert)));
-        LogZeileSchreiben(QStringLiteral("Eingestellt war GlobalLogLevel: ") + QString::number(GlobalLogLevel), false, 1);
+        Programm().Log.GlobalLogLevel = static_cast<quint16>(std::max(0, EinstellungGanzzahl(Wert)));
+        LogZeileSchreiben(QStringLiteral("Eingestellt war GlobalLogLevel: ") + QString::number(Programm().Log.GlobalLogLevel), false, 1);
     }
-    if (!OhneLogLevelFrage && GlobalLogLevel < 2) {
+    if (!OhneLogLevelFrage && Programm().Log.GlobalLogLevel < 2) {
         const QString Frage = MeldungMitWerten(
             QStringLiteral("An diesem Arbeitsplatz ist das \"Log-Level\" auf den (niedrigen) Wert @@ eingestellt. Das "
                            "kann die Ausführung des Programms durch das Erzeugen vieler Log-Einträge verlangsamen. "
                            "Möchten Sie das Log-Level jetzt auf den normalen Wert \"2\" einstellen?"),
-            QString::number(GlobalLogLevel));
+            QString::number(Programm().Log.GlobalLogLevel));
         if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::No) == ui::DialogButton::Yes) {
             EinRecWertSetzen(U, QStringLiteral("User_GlobalLogLevel"), 2);
-            GlobalLogLevel = 2;
+            Programm().Log.GlobalLogLevel = 2;
             SQL_update_UserConfig(QStringLiteral("User_GlobalLogLevel"), 2, Tdatentyp::i);
         }
     }
 
-    ControlbarDarfVerdecktWerden = EinstellungBool(QStringLiteral("User_Controlbar_DarfVerdecktWerden"), false, U);
-    CockpitDarfVerdecktWerden = EinstellungBool(QStringLiteral("User_Cockpit_DarfVerdecktWerden"), false, U);
+    Programm().Anzeige.ControlbarDarfVerdecktWerden = EinstellungBool(QStringLiteral("User_Controlbar_DarfVerdecktWerden"), false, U);
+    Programm().Anzeige.CockpitDarfVerdecktWerden = EinstellungBool(QStringLiteral("User_Cockpit_DarfVerdecktWerden"), false, U);
     if (EinstellungLesen(U, QStringLiteral("User_FormRandUnsichtbar_") + EinstellungsComputer(), Wert))
-        FormRandUnsichtbar = EinstellungWahr(Wert);
+        Programm().Anzeige.FormRandUnsichtbar = EinstellungWahr(Wert);
     if (EinstellungLesen(U, QStringLiteral("User_Cockpit_Rechts"), Wert))
-        CockpitRechts = EinstellungWahr(Wert);
+        Programm().Anzeige.CockpitRechts = EinstellungWahr(Wert);
     if (EinstellungLesen(U, QStringLiteral("User_Kurzhinweise_zeigen"), Wert))
-        KurzhinweiseAutomatisch = EinstellungWahr(Wert);
+        Programm().Anzeige.KurzhinweiseAutomatisch = EinstellungWahr(Wert);
 
     LogZeileSchreiben(QStringLiteral("AlleConfigsLesen User 3  ControlbarDarfVerdecktWerden: ")
-                          + (ControlbarDarfVerdecktWerden ? QStringLiteral("-1") : QStringLiteral("0"))
+                          + (Programm().Anzeige.ControlbarDarfVerdecktWerden ? QStringLiteral("-1") : QStringLiteral("0"))
                           + QStringLiteral("   CockpitDarfVerdecktWerden: ")
-                          + (CockpitDarfVerdecktWerden ? QStringLiteral("-1") : QStringLiteral("0")),
+                          + (Programm().Anzeige.CockpitDarfVerdecktWerden ? QStringLiteral("-1") : QStringLiteral("0")),
                       true, 3);
 }
 

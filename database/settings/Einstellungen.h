@@ -10,9 +10,6 @@
 
 namespace korv {
 
-// The status bar of the main frame shows the hints of controls by itself ("User_Kurzhinweise_zeigen").
-inline bool KurzhinweiseAutomatisch = false;
-
 // The message of a bulk read that could not read its table.
 inline const QString MeldungKonfigLesenFehler = QStringLiteral(
     "Beim Lesen der Konfigurations-Einstellungen aus der Datenbank trat ein Fehler auf. Bitte "

@@ -1,4 +1,5 @@
 #include "database/settings/PrioFarben.h"
+#include "database/settings/Zustandsfarben.h"
 
 #include "core/TextVergleich.h"
 #include "database/settings/Einstellungen.h"
@@ -64,7 +65,7 @@ TPrioFarben PrioFarbeAusZeilen(const QStringList& Z)
 
 void PrioFarbenLesen()
 {
-    PrioFarbenListe.clear();
+    Zustandsfarben().PrioFarbenListe.clear();
     try {
         TSQL_Select s;
         s.AddWhere(QStringLiteral("CA_Key"), PrioKey, QStringLiteral("LIKE"));
@@ -86,7 +87,7 @@ void PrioFarbenLesen()
         std::stable_sort(Liste.begin(), Liste.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [Nr, Regel] : std::as_const(Liste))
-            PrioFarbenListe.append(Regel);
+            Zustandsfarben().PrioFarbenListe.append(Regel);
     } catch (const std::exception& e) {
         ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
     }
@@ -118,7 +119,7 @@ QStringList PrioFarbenSpeichern(QList<QStringList>& Regeln)
         if (!SQL_Delete_ConfigAll(QStringLiteral("Basis"), k))
             Fehlgeschlagen << k;
 
-    PrioFarbenListe.clear();
+    Zustandsfarben().PrioFarbenListe.clear();
     for (int Zeile = 1; Zeile < Regeln.size(); ++Zeile) {
         QStringList& c = Regeln[Zeile];
         while (c.size() < 6)
@@ -137,7 +138,7 @@ QStringList PrioFarbenSpeichern(QList<QStringList>& Regeln)
             c[4] = QString::number(PrioStandardSchrift);
         if (TextTrimmen(c[5]).isEmpty())
             c[5] = QString::number(PrioStandardHintergrund);
-        PrioFarbenListe.append(PrioFarbeAusZeilen(c));
+        Zustandsfarben().PrioFarbenListe.append(PrioFarbeAusZeilen(c));
         const QString Key = PrioKey + QString::number(Zeile);
         if (!SQL_update_ConfigAll(QStringLiteral("Basis"), Key, c.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
                                   Tdatentyp::s, false))

@@ -17,6 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
+TZustandsfarben& Zustandsfarben()
+{
+    static TZustandsfarben farben;
+    return farben;
+}
+
 
 namespace {
 
@@ -163,13 +169,13 @@ void FeldIndizesAusEinstellung(const data::Dataset& Q, const QString& Key, QList
 
 int TGZustandCode(const QString& Zustand)
 {
-    if (TextGleich(Zustand, u"ERLEDIGT"_s) && !WSAM_ZustandLiegtBereit.isEmpty())
+    if (TextGleich(Zustand, u"ERLEDIGT"_s) && !Zustandsfarben().WSAM_ZustandLiegtBereit.isEmpty())
         return 0;
-    if (!WSAM_ZustandLiegtBereit.isEmpty() && TextGleich(Zustand, WSAM_ZustandLiegtBereit))
+    if (!Zustandsfarben().WSAM_ZustandLiegtBereit.isEmpty() && TextGleich(Zustand, Zustandsfarben().WSAM_ZustandLiegtBereit))
         return 1;
-    if (!WSAM_ZustandBestellt.isEmpty() && TextGleich(Zustand, WSAM_ZustandBestellt))
+    if (!Zustandsfarben().WSAM_ZustandBestellt.isEmpty() && TextGleich(Zustand, Zustandsfarben().WSAM_ZustandBestellt))
         return 2;
-    if (!WSAM_ZustandBestellen.isEmpty() && TextGleich(Zustand, WSAM_ZustandBestellen))
+    if (!Zustandsfarben().WSAM_ZustandBestellen.isEmpty() && TextGleich(Zustand, Zustandsfarben().WSAM_ZustandBestellen))
         return 3;
     return -1;
 }
@@ -222,16 +228,16 @@ void ZustandscodeFarbe(int Code, int& Schrift, int& HiGru)
 {
     switch (Code) {
     case 0:
-        FarbeZuText(FarbListe, u"ERLEDIGT"_s, Schrift, HiGru, true);
+        FarbeZuText(Zustandsfarben().FarbListe, u"ERLEDIGT"_s, Schrift, HiGru, true);
         break;
     case 1:
-        FarbeZuText(FarbListe, WSAM_ZustandLiegtBereit, Schrift, HiGru, true);
+        FarbeZuText(Zustandsfarben().FarbListe, Zustandsfarben().WSAM_ZustandLiegtBereit, Schrift, HiGru, true);
         break;
     case 2:
-        FarbeZuText(FarbListe, WSAM_ZustandBestellt, Schrift, HiGru, true);
+        FarbeZuText(Zustandsfarben().FarbListe, Zustandsfarben().WSAM_ZustandBestellt, Schrift, HiGru, true);
         break;
     case 3:
-        FarbeZuText(FarbListe, WSAM_ZustandBestellen, Schrift, HiGru, true);
+        FarbeZuText(Zustandsfarben().FarbListe, Zustandsfarben().WSAM_ZustandBestellen, Schrift, HiGru, true);
         break;
     case 4:
         Schrift = 0;
@@ -251,8 +257,8 @@ int PrioFarbeErmitteln(const QString& Prio, double Faellig, double Aufwand)
     const double Jetzt = SQLJetzt();
     double Beste = 0;
     int Ergebnis = -1;
-    for (int i = 0; i < PrioFarbenListe.size(); ++i) {
-        const TPrioFarben& r = PrioFarbenListe[i];
+    for (int i = 0; i < Zustandsfarben().PrioFarbenListe.size(); ++i) {
+        const TPrioFarben& r = Zustandsfarben().PrioFarbenListe[i];
         if (!TextGleich(r.Text, Prio))
             continue;
         double Alarm = Faellig;
@@ -323,11 +329,11 @@ void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spa
         break;
     }
     }
-    if (!KeinePrio && !PrioFarbenListe.isEmpty()) {
+    if (!KeinePrio && !Zustandsfarben().PrioFarbenListe.isEmpty()) {
         const int i = PrioFarbeErmitteln(Prio, Faellig, Minuten / 1440.0);
         if (i >= 0) {
-            Schrift = PrioFarbenListe[i].Schrift;
-            HiGru = PrioFarbenListe[i].Hintergrund;
+            Schrift = Zustandsfarben().PrioFarbenListe[i].Schrift;
+            HiGru = Zustandsfarben().PrioFarbenListe[i].Hintergrund;
         }
     }
 }

@@ -15,16 +15,12 @@ class Dataset;
 
 namespace korv {
 
-
 struct T_FarbRec {
     QString Text;
     int FarbeSchrift = 0;
     int FarbeHigru = 0;
 };
 using TFarbArr = QList<T_FarbRec>;
-
-// The daily-business state colours ("Basis_TG_Zustand").
-inline TFarbArr FarbListe;
 
 // A priority-colour rule: rows with this priority text take the colours once the due moment,
 // less the lead time (and the row's effort when AufwandBeachten), has passed.
@@ -36,12 +32,20 @@ struct TPrioFarben {
     int Schrift = 0;
     int Hintergrund = 0;
 };
-inline QList<TPrioFarben> PrioFarbenListe;
 
-// The daily-business states of workshop material orders, as the global settings name them.
-inline QString WSAM_ZustandBestellen = QStringLiteral("bestellen");
-inline QString WSAM_ZustandBestellt = QStringLiteral("Bestellt");
-inline QString WSAM_ZustandLiegtBereit = QStringLiteral("Liegt bereit");
+// The colour rules and state names as the global settings last gave them; the settings reading
+// fills them, the cell colouring reads them.
+struct TZustandsfarben {
+    // The daily-business state colours ("Basis_TG_Zustand").
+    TFarbArr FarbListe;
+    QList<TPrioFarben> PrioFarbenListe;
+    // The daily-business states of workshop material orders, as the global settings name them.
+    QString WSAM_ZustandBestellen = QStringLiteral("bestellen");
+    QString WSAM_ZustandBestellt = QStringLiteral("Bestellt");
+    QString WSAM_ZustandLiegtBereit = QStringLiteral("Liegt bereit");
+};
+// The program's one set; only the GUI thread writes it.
+TZustandsfarben& Zustandsfarben();
 
 // Rules from lines "state|font|background"; a part that is no whole number gives the default.
 void FarbRecsAusListe(const QStringList& Zeilen, TFarbArr& Arr);

@@ -31,13 +31,14 @@ bool NurAscii(QStringView Text)
 // a thousand times as a window opens. It holds only names of plain ASCII letters, where lower
 // case compares as the case-free comparison does; a dictionary with any other name is walked.
 struct TFeldIndex {
+    // Lookups come from the background readers too.
+    std::mutex Sperre;
     int Stand = -1;
     int Benutzt = -1;
     bool NurAscii = false;
     QHash<QString, int> Slot;
 };
 
-std::mutex IndexSperre;
 TFeldIndex Index;
 
 void IndexAufbauen()
@@ -63,7 +64,7 @@ const TFeldRec* EintragZuFeld(const QString& FeldName)
 {
     const QStringView Gesucht = TextTrimmenAnsicht(FeldName);
     if (NurAscii(Gesucht)) {
-        const std::lock_guard Sperre(IndexSperre);
+        const std::lock_guard Sperre(Index.Sperre);
         if (Index.Stand != DatenfelderStand() || Index.Benutzt != Benutzt())
             IndexAufbauen();
         if (Index.NurAscii) {

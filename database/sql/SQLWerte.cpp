@@ -336,15 +336,15 @@ bool ImDatenbankZeichensatz(const QString& Text)
 
 double SQLJetzt()
 {
-    if (SQLJetztHook)
-        return SQLJetztHook();
+    if (SQLUmgebung.Jetzt)
+        return SQLUmgebung.Jetzt();
     return TagZahl(QDateTime::currentDateTime());
 }
 
 QString SQLBenutzername()
 {
-    if (SQLBenutzerHook)
-        return SQLBenutzerHook();
+    if (SQLUmgebung.Benutzer)
+        return SQLUmgebung.Benutzer();
     return WindowsUserName(0);
 }
 

@@ -104,13 +104,19 @@ QString SQLWertListe(const QString& Feld, const QVariant& Wert);
 // The same items, one literal each.
 QStringList SQLWertLiterale(const QString& Feld, const QVariant& Wert);
 
-// The current moment as a day number (day 0 = 1899-12-30). Tests may set SQLJetztHook.
-double SQLJetzt();
-inline std::function<double()> SQLJetztHook;
+// What the statements take from outside the database: the moment and the user written into
+// stamps and audit fields. Tests fix them; unset, the clock and the login name answer.
+struct TSQLUmgebung {
+    std::function<double()> Jetzt;
+    std::function<QString()> Benutzer;
+};
+inline TSQLUmgebung SQLUmgebung;
 
-// The user name written into the audit fields (WindowsUserName). Tests may set SQLBenutzerHook.
+// The current moment as a day number (day 0 = 1899-12-30).
+double SQLJetzt();
+
+// The user name written into the audit fields (WindowsUserName).
 QString SQLBenutzername();
-inline std::function<QString()> SQLBenutzerHook;
 
 // Messages of the SQL layer to the user (failed checks of a builder, failed statements), through
 // the dialog service.

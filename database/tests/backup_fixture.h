@@ -54,15 +54,15 @@ protected:
         EinstellungsZugriff::InstanzSetzen(&einstellungen);
         altesLogOrdner_ = DatenOrdnerLokal;
         DatenOrdnerLokal = logOrdner.path();
-        SicherungUhr = [this] { return uhr; };
-        SicherungPauseMs = 0;
+        SicherungUmgebung.Uhr = [this] { return uhr; };
+        SicherungUmgebung.PauseMs = 0;
         dialoge = std::make_unique<ui::ScriptedDialogs>();
     }
     void TearDown() override
     {
         dialoge.reset();
-        SicherungUhr = nullptr;
-        SicherungPauseMs = 500;
+        SicherungUmgebung.Uhr = nullptr;
+        SicherungUmgebung.PauseMs = 500;
         EinstellungsZugriff::InstanzSetzen(nullptr);
         SQLDatenbankSetzen(nullptr);
         DatConnGlobaleZuruecksetzen();

@@ -36,14 +36,14 @@ protected:
     }
     void TearDown() override
     {
-        SQLJetztHook = nullptr;
+        SQLUmgebung.Jetzt = nullptr;
         EinstellungsZugriff::InstanzSetzen(nullptr);
         SQLDatenbankSetzen(nullptr);
     }
     static void Heute(const QDate& d)
     {
         const double Tag = DatumZuTagNummer(d) + 0.4;
-        SQLJetztHook = [Tag] { return Tag; };
+        SQLUmgebung.Jetzt = [Tag] { return Tag; };
     }
     void Format(const QString& Key, const QString& Wert) { einstellungen_.Schreiben(BereichBasis, Key, Wert); }
     static QString Nr(const QString& Art, const QString& Herkunft = {}, const QString& ID = {})

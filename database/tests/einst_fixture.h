@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Benutzer.h"
+#include "core/Programm.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Programmwerte.h"
 #include "core/Log.h"
@@ -27,9 +28,9 @@ protected:
         TabellenAnlegen(*db_, {QStringLiteral("CONFIGALL"), QStringLiteral("CONFIGUSER"), QStringLiteral("CONFIGPRINTER")});
         SQLDatenbankSetzen(&db_->connection());
         DatenOrdnerLokal = log_.path();
-        GlobalLogLevel = 0;
-        ControlbarDarfVerdecktWerden = CockpitDarfVerdecktWerden = FormRandUnsichtbar = CockpitRechts = false;
-        PrioFarbenListe.clear();
+        Programm().Log.GlobalLogLevel = 0;
+        Programm().Anzeige.ControlbarDarfVerdecktWerden = Programm().Anzeige.CockpitDarfVerdecktWerden = Programm().Anzeige.FormRandUnsichtbar = Programm().Anzeige.CockpitRechts = false;
+        Zustandsfarben().PrioFarbenListe.clear();
         GlobConfRecordsErzeugen();
         EinstellungsSpeicherEinsetzen();
     }
@@ -38,8 +39,8 @@ protected:
         EinstellungsZugriff::InstanzSetzen(nullptr);
         SQLDatenbankSetzen(nullptr);
         GlobConfRec.clear();
-        PrioFarbenListe.clear();
-        GlobalLogLevel = 0;
+        Zustandsfarben().PrioFarbenListe.clear();
+        Programm().Log.GlobalLogLevel = 0;
         ProzessFormatSetzen(DeutschesFormat());
         db_.reset();
     }

@@ -1,6 +1,7 @@
 // The settings tables: single rows of both tables in every value type, the bulk readers, the
 // start-up effects and the settings seam of the core.
 #include "core/Benutzerrechte.h"
+#include "core/Programm.h"
 #include "core/FirmenDaten.h"
 #include "core/MapiMail.h"
 #include "core/SupportMail.h"
@@ -288,7 +289,7 @@ TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
 TEST_F(EinstellungsTest, GlobalReadFillsBindingsCompanyAndTheGermanFormat)
 {
     ProzessFormatSetzen(FormatAusLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
-    ASSERT_EQ(ProzessFormat.Dezimaltrenner, QLatin1Char('.'));
+    ASSERT_EQ(Programm().Formate.ProzessFormat.Dezimaltrenner, QLatin1Char('.'));
     const QString hash = PasswortHashBilden(QStringLiteral("geheim"));
     db_->exec({
         QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','Firma_Name1','Radhaus Nord')"),
@@ -303,21 +304,21 @@ TEST_F(EinstellungsTest, GlobalReadFillsBindingsCompanyAndTheGermanFormat)
     });
     GlobaleConfigsLesen();
 
-    EXPECT_EQ(ProzessFormat.Dezimaltrenner, QLatin1Char(','));
+    EXPECT_EQ(Programm().Formate.ProzessFormat.Dezimaltrenner, QLatin1Char(','));
     EXPECT_EQ(ProzessFloatZuText(65.5), QStringLiteral("65,5"));
-    EXPECT_EQ(ProzessFormat.KurzesDatumsformat, DeutschesFormat().KurzesDatumsformat);
-    EXPECT_EQ(ProzessFormat.LangeMonatsNamen[3], QStringLiteral("März"));
-    EXPECT_EQ(FirmenDaten.Firma_Name1, QStringLiteral("Radhaus Nord"));
-    EXPECT_EQ(FirmenDaten.Firma_Ort, QStringLiteral("Kiel"));
-    EXPECT_TRUE(FirmenDaten.Firma_Name2.isEmpty());
+    EXPECT_EQ(Programm().Formate.ProzessFormat.KurzesDatumsformat, DeutschesFormat().KurzesDatumsformat);
+    EXPECT_EQ(Programm().Formate.ProzessFormat.LangeMonatsNamen[3], QStringLiteral("März"));
+    EXPECT_EQ(Programm().FirmenDaten.Firma_Name1, QStringLiteral("Radhaus Nord"));
+    EXPECT_EQ(Programm().FirmenDaten.Firma_Ort, QStringLiteral("Kiel"));
+    EXPECT_TRUE(Programm().FirmenDaten.Firma_Name2.isEmpty());
     QVariant w;
     ASSERT_TRUE(EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Basis_WSA_StundensatzBetrag"), w));
     EXPECT_DOUBLE_EQ(w.toDouble(), 65.5);
     EXPECT_FALSE(EinstellungBool(QStringLiteral("Basis_AutoFehlerLogMail"), true, QStringLiteral("Basis")));
     EXPECT_EQ(EinstellungInt(QStringLiteral("Layout_TG_Kopf_oben_Hoehe"), true, QStringLiteral("Basis")), 35);
-    EXPECT_EQ(AdminPasswort, hash);
-    EXPECT_EQ(SupportEmailAdresse, QStringLiteral("hilfe@example.org"));
-    SupportEmailAdresse = QStringLiteral("support@korvantis.de");
+    EXPECT_EQ(Programm().Rechte.AdminPasswort, hash);
+    EXPECT_EQ(Programm().SupportEmailAdresse, QStringLiteral("hilfe@example.org"));
+    Programm().SupportEmailAdresse = QStringLiteral("support@korvantis.de");
 
     // The core reads the same through its seam: the stored hash as it is, flags and numbers as text.
     EinstellungsZugriff& z = EinstellungsZugriff::Instanz();
@@ -358,7 +359,7 @@ TEST_F(EinstellungsTest, UserReadSetsLogLevelAndFrameFlags)
 {
     // No row at all: nothing changes, nothing is asked.
     AlleConfigsLesen(false);
-    EXPECT_EQ(GlobalLogLevel, 0);
+    EXPECT_EQ(Programm().Log.GlobalLogLevel, 0);
     EXPECT_TRUE(dialoge_.asked().isEmpty());
 
     // Rows without the level: the binding's 3. A global row of the user area counts for all users.
@@ -368,10 +369,10 @@ TEST_F(EinstellungsTest, UserReadSetsLogLevelAndFrameFlags)
                                      Tdatentyp::b, false));
     GlobaleConfigsLesen();
     AlleConfigsLesen(false);
-    EXPECT_EQ(GlobalLogLevel, 3);
-    EXPECT_TRUE(CockpitRechts);
-    EXPECT_TRUE(ControlbarDarfVerdecktWerden);
-    EXPECT_FALSE(CockpitDarfVerdecktWerden);
+    EXPECT_EQ(Programm().Log.GlobalLogLevel, 3);
+    EXPECT_TRUE(Programm().Anzeige.CockpitRechts);
+    EXPECT_TRUE(Programm().Anzeige.ControlbarDarfVerdecktWerden);
+    EXPECT_FALSE(Programm().Anzeige.CockpitDarfVerdecktWerden);
     EXPECT_TRUE(dialoge_.asked().isEmpty());
 
     // A low level is questioned; Yes stores 2.
@@ -380,7 +381,7 @@ TEST_F(EinstellungsTest, UserReadSetsLogLevelAndFrameFlags)
     AlleConfigsLesen(false);
     ASSERT_EQ(dialoge_.asked().size(), 1);
     EXPECT_TRUE(dialoge_.asked().first().text.contains(QStringLiteral("(niedrigen) Wert 1 eingestellt")));
-    EXPECT_EQ(GlobalLogLevel, 2);
+    EXPECT_EQ(Programm().Log.GlobalLogLevel, 2);
     QVariant w;
     ASSERT_TRUE(SQL_Lesen_UserConfig(QStringLiteral("User_GlobalLogLevel"), w, Tdatentyp::i));
     EXPECT_EQ(w.toInt(), 2);
@@ -389,7 +390,7 @@ TEST_F(EinstellungsTest, UserReadSetsLogLevelAndFrameFlags)
     ASSERT_TRUE(SQL_update_UserConfig(QStringLiteral("User_GlobalLogLevel"), 0, Tdatentyp::i));
     dialoge_.clear();
     AlleConfigsLesen(true);
-    EXPECT_EQ(GlobalLogLevel, 0);
+    EXPECT_EQ(Programm().Log.GlobalLogLevel, 0);
     EXPECT_TRUE(dialoge_.asked().isEmpty());
 }
 

@@ -30,15 +30,15 @@ protected:
     }
     void SetUp() override
     {
-        SQLJetztHook = [] { return 46003.5; };
-        FarbListe.clear();
-        PrioFarbenListe.clear();
+        SQLUmgebung.Jetzt = [] { return 46003.5; };
+        Zustandsfarben().FarbListe.clear();
+        Zustandsfarben().PrioFarbenListe.clear();
     }
     void TearDown() override
     {
-        SQLJetztHook = nullptr;
-        FarbListe.clear();
-        PrioFarbenListe.clear();
+        SQLUmgebung.Jetzt = nullptr;
+        Zustandsfarben().FarbListe.clear();
+        Zustandsfarben().PrioFarbenListe.clear();
     }
     static std::unique_ptr<data::Dataset> Oeffnen(const QString& SQL)
     {
@@ -144,7 +144,7 @@ TEST_F(Farben, MaterialcodeEinesAuftrags)
     EXPECT_EQ(h, 255);
     ZustandscodeFarbe(-1, s, h);
     EXPECT_EQ(s, 16777215) << "unchanged";
-    FarbListe = {{"Bestellt", 1, 2}};
+    Zustandsfarben().FarbListe = {{"Bestellt", 1, 2}};
     ZustandscodeFarbe(2, s, h);
     EXPECT_EQ(s, 1);
     ZustandscodeFarbe(3, s, h);
@@ -169,11 +169,11 @@ TEST_F(Farben, PrioritaetsfarbenNachFaelligkeit)
 {
     // Due yesterday at noon; the minute rule's alert (one hour before) is later than the day
     // rule's, so it wins.
-    PrioFarbenListe = {{"hoch", false, 'T', 1, 10, 11}, {"hoch", false, 'M', 60, 20, 21},
+    Zustandsfarben().PrioFarbenListe = {{"hoch", false, 'T', 1, 10, 11}, {"hoch", false, 'M', 60, 20, 21},
                        {"niedrig", false, 'S', 1, 30, 31}};
     EXPECT_EQ(PrioFarbeErmitteln("hoch", 46002.5, 0), 1);
     EXPECT_EQ(PrioFarbeErmitteln("niedrig", 46004, 0), -1) << "not yet due";
-    PrioFarbenListe[1].AufwandBeachten = true;
+    Zustandsfarben().PrioFarbenListe[1].AufwandBeachten = true;
     EXPECT_EQ(PrioFarbeErmitteln("hoch", 46002.5, 2), 0) << "two days of effort move it earlier";
 
     db_->exec({"DELETE FROM AUFTRAG",
@@ -181,7 +181,7 @@ TEST_F(Farben, PrioritaetsfarbenNachFaelligkeit)
                R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Prio","WSA_ErledigenBis_DT") VALUES (2,'hoch',1))",
                R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Prio","WSA_ErledigenBis_DT") VALUES (3,'keine',46000))",
                R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Zustand","WSA_AnrufenWennFertig","WSA_KundeWeissBescheid") VALUES (4,'OK abholbereit',TRUE,FALSE))"});
-    PrioFarbenListe[1].AufwandBeachten = false;
+    Zustandsfarben().PrioFarbenListe[1].AufwandBeachten = false;
     auto q = Oeffnen(R"(SELECT * FROM AUFTRAG ORDER BY "WSA_ID")");
     struct Fall {
         int modus;

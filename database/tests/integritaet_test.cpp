@@ -2,6 +2,7 @@
 // rows without parent (listed with their count, deleted on request, kept on "Nein"), a stop by the
 // cancel button and a user without the right.
 #include "core/Benutzerrechte.h"
+#include "core/Programm.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "core/ShellDienste.h"
@@ -61,8 +62,8 @@ protected:
         SQLDatenbankSetzen(&db_->connection());
         EinstellungsZugriff::InstanzSetzen(&einstellungen);
         ShellDiensteSetzen(&leiste);
-        UserRightsListe.clear();
-        BenutzerrechteUnbekannt = false;
+        Programm().Rechte.UserRightsListe.clear();
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
         altesLog_ = DatenOrdnerLokal;
         DatenOrdnerLokal = log.path();
         for (const char* t : {"AUFTRAG", "AUFTRAGMATERIAL", "FAHRZEUG", "FAHRZEUGTANK"})
@@ -80,7 +81,7 @@ protected:
         ShellDiensteSetzen(nullptr);
         EinstellungsZugriff::InstanzSetzen(nullptr);
         SQLDatenbankSetzen(nullptr);
-        UserRightsListe.clear();
+        Programm().Rechte.UserRightsListe.clear();
         FortschrittAbbrechen = false;
         DatenOrdnerLokal = altesLog_;
     }
@@ -222,7 +223,7 @@ TEST_F(IntegritaetTest, CancelStopsAfterTheCurrentTable)
 TEST_F(IntegritaetTest, WithoutTheRightNothingIsChecked)
 {
     WaisenAnlegen();
-    UserRightsListe = {TUserRights{IntegritaetThema, true, true, false, true, true}};
+    Programm().Rechte.UserRightsListe = {TUserRights{IntegritaetThema, true, true, false, true, true}};
     dialoge.answer(ui::DialogAnswer::cancelled()); // no administrator password
     QString Ergebnis;
     DatenbankIntegritaetPruefen(Ergebnis);

@@ -1,4 +1,5 @@
 #include "core/Benutzer.h"
+#include "core/Programm.h"
 #include "core/Benutzerrechte.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
@@ -23,15 +24,15 @@ protected:
         SQLDatenbankSetzen(&db_->connection());
         EinstellungsZugriff::InstanzSetzen(&einstellungen_);
         DatenOrdnerLokal = log_.path();
-        UserRightsListe.clear();
-        BenutzerrechteUnbekannt = false;
+        Programm().Rechte.UserRightsListe.clear();
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
     }
     void TearDown() override
     {
         SQLDatenbankSetzen(nullptr);
         EinstellungsZugriff::InstanzSetzen(nullptr);
-        UserRightsListe.clear();
-        BenutzerrechteUnbekannt = false;
+        Programm().Rechte.UserRightsListe.clear();
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
         db_.reset();
     }
 
@@ -64,7 +65,7 @@ TEST_F(RechteLesen, CurrentUsersRowsDecide)
     Zeile(QStringLiteral("jemand"), QStringLiteral("Artikel"), "fffff");
     BenutzerrechteLesen();
 
-    ASSERT_EQ(UserRightsListe.size(), 2);
+    ASSERT_EQ(Programm().Rechte.UserRightsListe.size(), 2);
     EXPECT_TRUE(dialogs_.asked().isEmpty());
 
     struct Case {
@@ -87,8 +88,8 @@ TEST_F(RechteLesen, NoRowsAllowsEverything)
 {
     Zeile(QStringLiteral("jemand"), AlleBereiche, "fffff");
     BenutzerrechteLesen();
-    EXPECT_TRUE(UserRightsListe.isEmpty());
-    EXPECT_FALSE(BenutzerrechteUnbekannt);
+    EXPECT_TRUE(Programm().Rechte.UserRightsListe.isEmpty());
+    EXPECT_FALSE(Programm().Rechte.BenutzerrechteUnbekannt);
     for (QChar r : {u's', u'n', u'a', u'b', u'l'})
         EXPECT_TRUE(Benutzerrechte_OK(QStringLiteral("Artikel"), r, false));
     EXPECT_TRUE(dialogs_.asked().isEmpty());
@@ -98,21 +99,21 @@ TEST_F(RechteLesen, FailedReadKeepsTheListOrRefuses)
 {
     Zeile(ich_, AlleBereiche, "ttttt");
     BenutzerrechteLesen();
-    ASSERT_EQ(UserRightsListe.size(), 1);
+    ASSERT_EQ(Programm().Rechte.UserRightsListe.size(), 1);
 
     db_->exec(QStringLiteral("DROP TABLE BENUTZERRECHTE"));
     BenutzerrechteLesen();
-    EXPECT_EQ(UserRightsListe.size(), 1) << "the previous list stays";
-    EXPECT_FALSE(BenutzerrechteUnbekannt);
+    EXPECT_EQ(Programm().Rechte.UserRightsListe.size(), 1) << "the previous list stays";
+    EXPECT_FALSE(Programm().Rechte.BenutzerrechteUnbekannt);
     ASSERT_EQ(dialogs_.asked().size(), 1);
     EXPECT_TRUE(dialogs_.asked()[0].text.startsWith(QStringLiteral("Die Benutzerrechte können nicht gelesen werden.")));
     EXPECT_TRUE(Benutzerrechte_OK(QStringLiteral("Artikel"), u'l', true));
 
     // Without any list held, unknown rights refuse: silent checks, and the question otherwise.
-    UserRightsListe.clear();
+    Programm().Rechte.UserRightsListe.clear();
     dialogs_.clear();
     BenutzerrechteLesen();
-    EXPECT_TRUE(BenutzerrechteUnbekannt);
+    EXPECT_TRUE(Programm().Rechte.BenutzerrechteUnbekannt);
     EXPECT_FALSE(Benutzerrechte_OK(QStringLiteral("Artikel"), u's', true));
     dialogs_.clear();
     dialogs_.answer(ui::DialogButton::Yes).answerText(StandardAdminPasswort);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Datenfelder.h"
+#include "core/Programm.h"
 #include "core/FirmenDaten.h"
 #include "core/Log.h"
 #include "database/schema/DBupdate.h"
@@ -31,11 +32,11 @@ protected:
         DatenOrdnerLokal = db_->folder();
         ASSERT_TRUE(SchemaAngleichen());
         GlobConfRecordsErzeugen();
-        FirmenDaten = {};
+        Programm().FirmenDaten = {};
     }
     void TearDown() override
     {
-        FirmenDaten = {};
+        Programm().FirmenDaten = {};
         GlobConfRec.clear();
         SQLDatenbankSetzen(nullptr);
         DatenOrdnerLokal.clear();

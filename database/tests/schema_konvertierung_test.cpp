@@ -15,12 +15,8 @@ namespace {
 
 class Konvertierung : public SchemaTest {
 protected:
-    void TearDown() override
-    {
-        Konvertierungen.clear();
-        DBwerteAusFrueherenVersionen.clear();
-        SchemaTest::TearDown();
-    }
+    QList<TKonvertierung> Konvertierungen;
+    TDBwerteAusFrueherenVersionen DBwerteAusFrueherenVersionen;
 
     // Rim sizes kept as text in an old column FLG_AltesMass, now the whole number FLG_Nennmass.
     static bool AltesMassUmwandeln(QList<T_DBwerteAusFrueherenVersionen>& Liste)
@@ -50,7 +46,7 @@ TEST_F(Konvertierung, OhneKonvertierungWirdNurProtokolliert)
     DBwerteAusFrueherenVersionen.append({1, "FLG_ID", "FLG_Nennmass", 999}); // emptied first
     ScriptedDialogs dialoge;
     QString ergebnis;
-    DatenbankBeimStartPruefen(ergebnis);
+    DatenbankBeimStartPruefen(ergebnis, Konvertierungen, &DBwerteAusFrueherenVersionen);
     EXPECT_TRUE(DBwerteAusFrueherenVersionen.isEmpty());
     EXPECT_EQ(rows("SELECT \"FLG_Nennmass\" FROM FELGEN"), QStringList({"NULL"}));
     QFile log(LogDateiName());
@@ -74,7 +70,7 @@ TEST_F(Konvertierung, AlteWerteKommenNachDemUpdateInsNeueFeld)
 
     ScriptedDialogs dialoge;
     QString ergebnis;
-    DatenbankBeimStartPruefen(ergebnis);
+    DatenbankBeimStartPruefen(ergebnis, Konvertierungen, &DBwerteAusFrueherenVersionen);
     EXPECT_EQ(ergebnis, QString());
     EXPECT_EQ(DBwerteAusFrueherenVersionen.size(), 2);
     EXPECT_FALSE(columns("FELGEN").contains("FLG_AltesMass"));
@@ -94,7 +90,7 @@ TEST_F(Konvertierung, EintraegeOhneZeileOderOhneWert)
         {8, "FLG_ID", "FLG_Modell", QStringLiteral("letzter")},
     };
     ScriptedDialogs dialoge;
-    EXPECT_FALSE(DatenAusFrueherenFeldernSchreiben());
+    EXPECT_FALSE(DatenAusFrueherenFeldernSchreiben(DBwerteAusFrueherenVersionen));
     EXPECT_EQ(rows("SELECT \"FLG_ID\", \"FLG_Modell\", \"FLG_Hersteller\" FROM FELGEN ORDER BY 1"),
               QStringList({"1|O'Neill Pro|NULL", "5|neu|NULL", "8|letzter|NULL"}));
     EXPECT_EQ(dialoge.asked().size(), 1);
@@ -112,7 +108,7 @@ TEST_F(Konvertierung, NeuereDatenbankBekommtKeineWerte)
     });
     ScriptedDialogs dialoge;
     QString ergebnis;
-    DatenbankBeimStartPruefen(ergebnis);
+    DatenbankBeimStartPruefen(ergebnis, Konvertierungen, &DBwerteAusFrueherenVersionen);
     EXPECT_EQ(ergebnis, QStringLiteral(" -1"));
     EXPECT_EQ(rows("SELECT \"FLG_Modell\" FROM FELGEN"), QStringList({"NULL"}));
 }

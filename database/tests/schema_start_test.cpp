@@ -3,6 +3,7 @@
 // the user decides whether the upgrade goes on; every statement is logged once. A version that
 // cannot be read from a damaged settings table is damage: nothing is copied, asked or changed.
 #include "database/tests/schema_fixture.h"
+#include "core/Programm.h"
 
 #include "core/Log.h"
 
@@ -94,7 +95,7 @@ TEST_F(SchemaTest, MisslungeneKopieFragtObDasUpdateWeitergeht)
 
 TEST_F(SchemaTest, JedeAnweisungStehtEinmalImLog)
 {
-    GlobalLogLevel = 0; // every line
+    Programm().Log.GlobalLogLevel = 0; // every line
     ScriptedDialogs dialoge;
     upgrade();
     const QString Log = HeutigesLog();

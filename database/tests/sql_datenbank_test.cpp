@@ -41,14 +41,14 @@ protected:
         }
         db_ = db;
         SQLDatenbankSetzen(&db->connection());
-        SQLJetztHook = [] { return 46003.5625; };
-        SQLBenutzerHook = [] { return QStringLiteral("Kasse1"); };
+        SQLUmgebung.Jetzt = [] { return 46003.5625; };
+        SQLUmgebung.Benutzer = [] { return QStringLiteral("Kasse1"); };
     }
     void TearDown() override
     {
         SQLDatenbankSetzen(nullptr);
-        SQLJetztHook = nullptr;
-        SQLBenutzerHook = nullptr;
+        SQLUmgebung.Jetzt = nullptr;
+        SQLUmgebung.Benutzer = nullptr;
     }
 
     // All rows of a select as texts of one field, sorted.

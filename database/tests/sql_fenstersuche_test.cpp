@@ -45,11 +45,11 @@ protected:
     }
     void SetUp() override
     {
-        SQLJetztHook = [] { return 46003.25; };
+        SQLUmgebung.Jetzt = [] { return 46003.25; };
     }
     void TearDown() override
     {
-        SQLJetztHook = nullptr;
+        SQLUmgebung.Jetzt = nullptr;
     }
     static QStringList Ids(const QString& SQL, const QString& Feld)
     {

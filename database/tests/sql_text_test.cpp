@@ -22,13 +22,13 @@ protected:
     static void SetUpTestSuite() { FeldRecordsErzeugen(); }
     void SetUp() override
     {
-        SQLJetztHook = [] { return 46003.5625; };
-        SQLBenutzerHook = [] { return QStringLiteral("Kasse1"); };
+        SQLUmgebung.Jetzt = [] { return 46003.5625; };
+        SQLUmgebung.Benutzer = [] { return QStringLiteral("Kasse1"); };
     }
     void TearDown() override
     {
-        SQLJetztHook = nullptr;
-        SQLBenutzerHook = nullptr;
+        SQLUmgebung.Jetzt = nullptr;
+        SQLUmgebung.Benutzer = nullptr;
     }
 };
 
@@ -361,12 +361,12 @@ TEST_F(SqlText, ZeitstempelBeimEinfuegenUndAendern)
     EXPECT_EQ(s.SQLausgeben(), Erwartet);
 
     // A login name longer than the user field is cut to the field's 30 characters.
-    SQLBenutzerHook = [] { return QString(40, 'k'); };
+    SQLUmgebung.Benutzer = [] { return QString(40, 'k'); };
     TSQL_Update l;
     l.AddSet("KT_Name", "x");
     l.AddWhere("KT_ID", 1, "=");
     EXPECT_TRUE(l.SQLausgeben().contains("'" + QString(30, 'k') + "'")) << l.SQL.toStdString();
-    SQLBenutzerHook = [] { return QStringLiteral("Kasse1"); };
+    SQLUmgebung.Benutzer = [] { return QStringLiteral("Kasse1"); };
 
     // A table without a created stamp gets the last-change stamps on insert.
     TSQL_Insert u;

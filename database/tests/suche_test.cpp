@@ -58,11 +58,11 @@ protected:
     }
     void SetUp() override
     {
-        SQLJetztHook = [] { return 46003.75; };
+        SQLUmgebung.Jetzt = [] { return 46003.75; };
     }
     void TearDown() override
     {
-        SQLJetztHook = nullptr;
+        SQLUmgebung.Jetzt = nullptr;
     }
 
     static QStringList Ids(const QString& SQL, const QString& Feld)

@@ -1,5 +1,5 @@
 // The main frame hands the value dialog to the layers below, which fill its grid and read the
-// choice from WertDialogSG_Auswahl.
+// choice that showing it returns.
 #include "shell/Rahmen.h"
 #include "controls/FensterRegister.h"
 #include "controls/FensterDienste.h"
@@ -30,10 +30,10 @@ ui::StringGrid* TFrahmen::WertDialogSG_Grid() const
     return d ? d->ui->SG : nullptr;
 }
 
-void TFrahmen::WertDialogSG_Zeigen()
+QString TFrahmen::WertDialogSG_Zeigen()
 {
     TF_WertDialogSG* d = FensterRegister::Offen<TF_WertDialogSG>();
-    WertDialogSG_Auswahl = d ? d->Zeigen() : QString();
+    return d ? d->Zeigen() : QString();
 }
 
 } // namespace korv

@@ -1,4 +1,5 @@
 #include "shell/einstellungen/AllgemeinTeil.h"
+#include "core/Programm.h"
 
 #include "core/Benutzerrechte.h"
 #include "core/Datum.h"
@@ -116,7 +117,7 @@ void TAllgemeinTeil::VorDemLesen(QWidget* Fenster)
 void TAllgemeinTeil::NachDemLesen(QWidget* Fenster)
 {
     if (QLabel* l = ZeilenLabel(WinControlNachName(u"EkmPauschaleCent"_s, Fenster)))
-        l->setText(KmPauschaleBeschriftung(ProzessFormat.Waehrung));
+        l->setText(KmPauschaleBeschriftung(Programm().Formate.ProzessFormat.Waehrung));
     if (auto* b = WinControlNachName(u"B_AdminPasswortAendern"_s, Fenster))
         b->setVisible(true);
     TS_Verleih_BasisShow();
@@ -180,7 +181,7 @@ void TAllgemeinTeil::B_AdminPasswortAendernClick()
         const QString Hash = PasswortHashBilden(TextTrimmen(*Neu));
         EinstellungsZugriff::Instanz().Schreiben(Basis, SchluesselAdminPasswort, Hash);
         EinRecWertSetzen(Basis, SchluesselAdminPasswort, Hash);
-        AdminPasswort = Hash;
+        Programm().Rechte.AdminPasswort = Hash;
         LogZeileSchreiben(u"Administrator-Passwort geändert"_s, true, 1);
     } catch (const std::exception& e) {
         ui::DialogService::error(u"Das Administrator-Passwort konnte nicht gespeichert werden: "_s
@@ -265,7 +266,7 @@ void TAllgemeinTeil::E_WSA_StundensatzExit()
     // A money text with two decimals, without the currency: the setting is kept as a number
     // (the group's caption names the currency).
     QString Text = BetragsTextNormieren(e->text());
-    Text.remove(ProzessFormat.Waehrung);
+    Text.remove(Programm().Formate.ProzessFormat.Waehrung);
     e->setText(TextTrimmen(Text));
     if (OhneFokusEintragen)
         OhneFokusEintragen(e);

@@ -1,4 +1,5 @@
 #include "shell/einstellungen/EinstellungenBasis.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "core/Benutzerrechte.h"
@@ -270,7 +271,7 @@ void TFEin_Basis::FormCreate()
     if (auto* Dok = findChild<QTabWidget*>(u"PC_Dokumente"_s)) // 10
         Dok->setCurrentIndex(0);
     if (auto* g = findChild<QGroupBox*>(u"GB_WSA_Stundensatz"_s))
-        g->setTitle(g->title() + u' ' + ProzessFormat.Waehrung);
+        g->setTitle(g->title() + u' ' + Programm().Formate.ProzessFormat.Waehrung);
     for (const char* n : {"4", "5"}) {
         QWidget* e = WinControlNachName(u"E_Kontakte_Merkmal"_s + QLatin1String(n), this);
         QWidget* l = WinControlNachName(u"L_KT_MailingOhneMerkmal"_s + QLatin1String(n) + u"_Bezeichnung"_s, this);
@@ -288,7 +289,7 @@ void TFEin_Basis::HinweiseSetzen()
                               && EinstellungWahr(Aus));
     QVariant Sekunden;
     if (SQL_Lesen_UserConfig(u"User_HinweistexteAnzeigeSekunden"_s, Sekunden, Tdatentyp::i) && Sekunden.isValid())
-        HinweisAnzeigeDauer = EinstellungGanzzahl(Sekunden) * 1000;
+        Programm().Anzeige.HinweisAnzeigeDauer = EinstellungGanzzahl(Sekunden) * 1000;
     if (HinweiseAn) {
         HinweisEinstellungenAnwenden(this, true);
         if (QWidget* Land = WinControlNachName(u"LB_Land"_s, this))

@@ -1,4 +1,5 @@
 #include "shell/einstellungen/PrioFarbenTeil.h"
+#include "database/settings/Zustandsfarben.h"
 
 #include "core/Farben.h"
 #include "controls/ControlAdapter.h"
@@ -200,8 +201,8 @@ void TPrioFarbenTeil::PrioFarbenConfigArray_InSGeintragen()
         Grid_->setColumnWidth(i, Breiten[i]);
     Grid_->setColumnHidden(SpSchrift, true);
     Grid_->setColumnHidden(SpHintergrund, true);
-    for (int i = 0; i < PrioFarbenListe.size(); ++i) {
-        const TPrioFarben& p = PrioFarbenListe[i];
+    for (int i = 0; i < Zustandsfarben().PrioFarbenListe.size(); ++i) {
+        const TPrioFarben& p = Zustandsfarben().PrioFarbenListe[i];
         if (Grid_->rowCount() <= i + 1)
             Grid_->setRowCount(i + 2);
         Grid_->setRowTexts(i + 1, {p.Text, p.AufwandBeachten ? u"Ja"_s : u"Nein"_s, QString::number(p.Zeitmenge),

@@ -1,6 +1,7 @@
 // The cockpit's recent list and the reopening of the last window with the version notes' offer
 // after an update, on real widgets over a database with the whole schema.
 #include "shell/tests/schema_fixture.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 #include "controls/Cockpitmenue.h"
 
@@ -290,7 +291,7 @@ TEST_F(CockpitTest, AndockenSchiebtUeberdeckteFensterBeiseite)
     const QRect ab = QGuiApplication::primaryScreen()->availableGeometry();
     for (const bool rechts : {false, true}) {
         SCOPED_TRACE(rechts ? "Cockpit rechts" : "Cockpit links");
-        CockpitRechts = rechts;
+        Programm().Anzeige.CockpitRechts = rechts;
         ShellUserConfigSchreiben(QStringLiteral("Fcockpit Zuletzt"), QStringLiteral("Datenbank sichern (System);"),
                                  Tdatentyp::s);
         auto* c = new TFcockpit();
@@ -323,7 +324,7 @@ TEST_F(CockpitTest, AndockenSchiebtUeberdeckteFensterBeiseite)
         delete w.data();
         delete FensterRegister::Offen<TFcockpit>();
     }
-    CockpitRechts = false;
+    Programm().Anzeige.CockpitRechts = false;
 }
 
 } // namespace

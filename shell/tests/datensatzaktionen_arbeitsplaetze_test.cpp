@@ -3,6 +3,7 @@
 // draws again and writes the next free number; when the other keeps taking every number drawn,
 // the save is refused with its message and the input stays in the window.
 #include "shell/tests/aktionen_testfenster.h"
+#include "core/Programm.h"
 
 #include "core/Benutzerrechte.h"
 #include "core/Datenfelder.h"
@@ -42,7 +43,7 @@ protected:
         ProgFuncRecordsErzeugen();
         ASSERT_TRUE(SchemaAngleichen());
         ASSERT_TRUE(DBVersionSchreiben(ProgrammVersion()));
-        UserRightsListe.clear();
+        Programm().Rechte.UserRightsListe.clear();
         dialoge_ = std::make_unique<ui::ScriptedDialogs>();
         db_->exec({
             uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Name") VALUES (7, 'Meier'))"_s,

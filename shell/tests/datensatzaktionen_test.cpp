@@ -4,6 +4,7 @@
 // the change mark for the other workstations, and saves that fail or collide with another
 // workstation keeping what the user typed.
 #include "shell/tests/aktionen_testfenster.h"
+#include "core/Programm.h"
 #include "shell/tests/schema_fixture.h"
 
 #include "core/Benutzer.h"
@@ -651,7 +652,7 @@ TEST_F(AktionenTest, FehlendeRechteVerweigernDieAktion)
         {"l", [](TF_Aktionstest* f) { Klicken(f->Kontakte.BLoeschen); }},
     };
     // Seeing and booking allowed; adding, changing and deleting not.
-    UserRightsListe = {TUserRights{u"Aktionstest"_s, true, false, false, true, false}};
+    Programm().Rechte.UserRightsListe = {TUserRights{u"Aktionstest"_s, true, false, false, true, false}};
     for (const auto& fall : faelle) {
         TF_Aktionstest* f = Oeffnen();
         KontaktWaehlen(f, 7);

@@ -2,6 +2,7 @@
 // one click after the wheel has stopped, a click after the arrow keys, the block while a new
 // record is entered; and the column layout kept per user and workstation.
 #include "core/Programmwerte.h"
+#include "core/Programm.h"
 #include "controls/business/ZuweisungControls.h"
 #include "controls/FensterDienste.h"
 #include "core/ShellDienste.h"
@@ -80,10 +81,10 @@ TEST_F(DBGridTest, KlickWaechterMitUhr)
         SCOPED_TRACE(c.fall);
         Jetzt += c.sekundenSpaeter * Sekunde;
         h.ImmerKlicken = c.immer;
-        ZeilenDurchlaufAktiv = c.durchlauf;
+        Programm().ZeilenDurchlaufAktiv = c.durchlauf;
         g.Zustand().CellclickVerhindern = c.verhindern;
         ZeileKlicken(g, c.zeile - 1);
-        ZeilenDurchlaufAktiv = false;
+        Programm().ZeilenDurchlaufAktiv = false;
         g.Zustand().CellclickVerhindern = false;
         EXPECT_EQ(f->q->recNo(), c.zeile);
         if (c.zaehlt)
@@ -342,7 +343,7 @@ TEST_F(DBGridTest, SpaltenlayoutGespeichertUndGelesen)
 TEST_F(DBGridTest, ZellfarbenNachPrioritaet)
 {
     // A priority rule whose alert has passed for rows due yesterday.
-    PrioFarbenListe = {{QStringLiteral("hoch"), false, u'T', 0, 255, 65535}};
+    Zustandsfarben().PrioFarbenListe = {{QStringLiteral("hoch"), false, u'T', 0, 255, 65535}};
     const qint64 Heute = QDate(1899, 12, 30).daysTo(QDate::currentDate());
     const QString Zeile = QStringLiteral(R"(INSERT INTO "TAGESGESCHAEFT" ("TG_ID", "TG_Prio", "TG_ErledigenBis_DT") VALUES (%1, '%2', %3))");
     db().exec(QStringList{Zeile.arg(1).arg(QStringLiteral("hoch")).arg(Heute - 1),
@@ -367,6 +368,6 @@ TEST_F(DBGridTest, ZellfarbenNachPrioritaet)
     const QImage Bild = g.viewport()->grab().toImage();
     const QRect r = g.visualRect(g.model()->index(0, 1));
     EXPECT_EQ(QColor(Bild.pixel(r.left() + 2, r.bottom() - 2)), FarbeAlsQColor(65535));
-    PrioFarbenListe.clear();
+    Zustandsfarben().PrioFarbenListe.clear();
     db().exec(QStringLiteral(R"(DELETE FROM "TAGESGESCHAEFT")"));
 }

@@ -2,6 +2,7 @@
 // column width and position with their messages, columns shown and hidden, the sort items and
 // their rights, and the copy of all rows to the clipboard.
 #include "core/Benutzerrechte.h"
+#include "core/Programm.h"
 #include "core/Varianten.h"
 #include "shell/tests/dbgrid_fixture.h"
 
@@ -190,7 +191,7 @@ TEST_F(DBGridTest, StandardSortierungPunkteUndRechte)
 
     // Storing the standard order needs the right "a" on the user settings: refused, the question
     // for the administrator password is answered "Abbrechen" and nothing is stored.
-    UserRightsListe = {{QStringLiteral("Benutzer-Einstellungen"), {}, {}, false, {}, {}}};
+    Programm().Rechte.UserRightsListe = {{QStringLiteral("Benutzer-Einstellungen"), {}, {}, false, {}, {}}};
     dialoge->clear();
     dialoge->answer(ui::DialogButton::Cancel);
     QMenu* m = MenueOeffnen(g, 1);
@@ -201,7 +202,7 @@ TEST_F(DBGridTest, StandardSortierungPunkteUndRechte)
     EXPECT_TRUE(Text("Sort_FDQ_Kontakte").isEmpty());
 
     // With the right: stored as the grid's layout, and the standard items come on.
-    UserRightsListe = {{QStringLiteral("Benutzer-Einstellungen"), {}, {}, true, {}, {}}};
+    Programm().Rechte.UserRightsListe = {{QStringLiteral("Benutzer-Einstellungen"), {}, {}, true, {}, {}}};
     dialoge->clear();
     m = MenueOeffnen(g, 1);
     ASSERT_TRUE(PunktKlicken(m, QStringLiteral("Aktuelle Sortierung als Standard")));
@@ -241,14 +242,14 @@ TEST_F(DBGridTest, StandardSortierungPunkteUndRechte)
     EXPECT_EQ(f->q->value(0, 3).toString(), QStringLiteral("Celle"));
 
     // Removing the standard needs the same right.
-    UserRightsListe = {{QStringLiteral("Benutzer-Einstellungen"), {}, {}, false, {}, {}}};
+    Programm().Rechte.UserRightsListe = {{QStringLiteral("Benutzer-Einstellungen"), {}, {}, false, {}, {}}};
     dialoge->clear();
     dialoge->answer(ui::DialogButton::Cancel);
     m = MenueOeffnen(g, 1);
     ASSERT_TRUE(PunktKlicken(m, QStringLiteral("Standard-Sortierung löschen")));
     EXPECT_EQ(dialoge->asked().size(), 1);
     EXPECT_NE(f->q->findIndex("Standard"), nullptr);
-    UserRightsListe.clear();
+    Programm().Rechte.UserRightsListe.clear();
     dialoge->clear();
     m = MenueOeffnen(g, 1);
     ASSERT_TRUE(PunktKlicken(m, QStringLiteral("Standard-Sortierung löschen")));

@@ -231,9 +231,8 @@ TEST_F(WertDialogTest, UeberDenRahmenMitVerfuegbarkeitsfarben)
         }
         ZelleDoppelklicken(g, 2, 3);
     });
-    WertDialogSG_Auswahl = u"alt"_s;
-    Fensterdienste().WertDialogSG_Zeigen();
-    EXPECT_EQ(WertDialogSG_Auswahl, u"KA"_s);
+    const QString Auswahl = Fensterdienste().WertDialogSG_Zeigen();
+    EXPECT_EQ(Auswahl, u"KA"_s);
     EXPECT_EQ(Fensterdienste().WertDialogSG_Grid(), nullptr);
     // A "0" keeps the colour of its row's uncoloured cells.
     ASSERT_EQ(farben.size(), 8);

@@ -3,6 +3,7 @@
 // visual style switched at once and stored, the database labels, the backup folder's server
 // rule, folders checked or created, hours and days, and the smaller captions and colours.
 #include "shell/tests/einstellungen_fixture.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "core/Benutzerrechte.h"
@@ -37,15 +38,15 @@ protected:
         Verbindung = VerbindungsDaten;
         StilVorher = QApplication::style()->name();
         LogOrdnerVorher = DatenOrdnerLokal;
-        LogLevelVorher = GlobalLogLevel;
-        AdminPasswort.clear();
+        LogLevelVorher = Programm().Log.GlobalLogLevel;
+        Programm().Rechte.AdminPasswort.clear();
     }
     void TearDown() override
     {
         VerbindungsDaten = Verbindung;
         QApplication::setStyle(QStyleFactory::create(StilVorher));
         DatenOrdnerLokal = LogOrdnerVorher;
-        GlobalLogLevel = LogLevelVorher;
+        Programm().Log.GlobalLogLevel = LogLevelVorher;
         EinstellungenBasis::TearDown();
     }
     static void Druecken(const QString& Name)
@@ -81,7 +82,7 @@ TEST_F(EinstellungenAllgemein, ANewAdministratorPasswordIsAcceptedTheOldOneRefus
 {
     QTemporaryDir Daten;
     DatenOrdnerLokal = Daten.path();
-    GlobalLogLevel = 0; // every line of the log written
+    Programm().Log.GlobalLogLevel = 0; // every line of the log written
     TFEin_Basis* f = Oeffnen();
     ASSERT_NE(f, nullptr);
     dialoge->answerText(StandardAdminPasswort).answerText(u" Rad_Werk7 "_s).answerText(u"Rad_Werk7"_s);
@@ -297,14 +298,14 @@ TEST_F(EinstellungenAllgemein, FoldersAreCheckedCreatedOnRequestOrRefusedWithThe
 
 TEST_F(EinstellungenAllgemein, CaptionsFollowTheCurrencyAndTheFeatureNamesAndTheRateIsMoney)
 {
-    const QString Waehrung = ProzessFormat.Waehrung;
-    ProzessFormat.Waehrung = u"€"_s;
+    const QString Waehrung = Programm().Formate.ProzessFormat.Waehrung;
+    Programm().Formate.ProzessFormat.Waehrung = u"€"_s;
     ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s, u"Kunden-Nr"_s,
                                      Tdatentyp::s, false));
     GlobaleConfigsLesen();
-    ProzessFormat.Waehrung = u"€"_s;
+    Programm().Formate.ProzessFormat.Waehrung = u"€"_s;
     TFEin_Basis* f = Oeffnen();
-    ProzessFormat.Waehrung = Waehrung;
+    Programm().Formate.ProzessFormat.Waehrung = Waehrung;
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Beschriftung(u"EkmPauschaleCent"_s), u"Ct Pauschale pro km"_s);
     EXPECT_EQ(KmPauschaleBeschriftung(u"CHF"_s), u"... Pauschale pro km"_s);

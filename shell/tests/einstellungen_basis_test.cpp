@@ -2,6 +2,8 @@
 // its pages and bound controls, opening on a control, recording, saving, refused values, the
 // close question, the keys, the rights, and the moments at which it calls its parts.
 #include "shell/tests/einstellungen_fixture.h"
+#include "database/settings/Zustandsfarben.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "controls/Komponenten.h"
@@ -367,7 +369,7 @@ TEST_F(EinstellungenBasis, F1ShowsThePagesHelpAndNeverSaves)
 
 TEST_F(EinstellungenBasis, WithoutTheRightToChangeSaveIsDisabledAndEnterStopsAtTheRights)
 {
-    UserRightsListe = {TUserRights{u"Globale Einstellungen"_s, true, {}, false, {}, {}}};
+    Programm().Rechte.UserRightsListe = {TUserRights{u"Globale Einstellungen"_s, true, {}, false, {}, {}}};
     TFEin_Basis* f = Oeffnen();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->Bspeichern->isEnabled());
@@ -385,7 +387,7 @@ TEST_F(EinstellungenBasis, WithoutTheRightToChangeSaveIsDisabledAndEnterStopsAtT
     f->close();
     ASSERT_TRUE(Geschlossen());
     dialoge->clear();
-    UserRightsListe = {TUserRights{u"Globale Einstellungen"_s, false, {}, false, {}, {}}};
+    Programm().Rechte.UserRightsListe = {TUserRights{u"Globale Einstellungen"_s, false, {}, false, {}, {}}};
     dialoge->answer(ui::DialogButton::Cancel);
     TFEin_Basis::Fensterzeigen();
     EXPECT_EQ(FensterRegister::Offen<TFEin_Basis>(), nullptr);
@@ -578,7 +580,7 @@ TEST_F(EinstellungenBasis, MitSeinenTeilenOeffnetEsStillUndBehaeltDiePrioritaets
     // The grid writes its own spelling of the yes/no column.
     EXPECT_EQ(Gespeichert(u"PrioFarben1"_s).toString().toLower().split(u"\r\n"_s).mid(0, 4),
               (QStringList{u"hoch"_s, u"ja"_s, u"1"_s, u"tage"_s}));
-    ASSERT_EQ(PrioFarbenListe.size(), 1);
+    ASSERT_EQ(Zustandsfarben().PrioFarbenListe.size(), 1);
     ProgFuncZielSetzen(u"Globale Einstellungen"_s, {});
 }
 

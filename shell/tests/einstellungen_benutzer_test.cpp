@@ -2,6 +2,7 @@
 // values shown on a new workstation, each change saved where its binding keeps it and read back,
 // the log level in force after saving, the close question and the keys.
 #include "shell/tests/schema_fixture.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "core/Log.h"
@@ -36,7 +37,7 @@ protected:
         GlobaleConfigsLesen();
         ShellFensterAnmelden();
         HilfeKontextZeigen = [this](int id) { hilfe << id; };
-        LogLevelVorher = GlobalLogLevel;
+        LogLevelVorher = Programm().Log.GlobalLogLevel;
     }
     void TearDown() override
     {
@@ -44,7 +45,7 @@ protected:
             FensterRegister::Offen<TFein_Benutzer>()->EinstellungenWurdenBearbeitet = false;
             delete FensterRegister::Offen<TFein_Benutzer>();
         }
-        GlobalLogLevel = LogLevelVorher;
+        Programm().Log.GlobalLogLevel = LogLevelVorher;
         HilfeKontextZeigen = nullptr;
         EinstellungsZugriff::InstanzSetzen(nullptr);
         GlobConfRec.clear();
@@ -154,7 +155,7 @@ TEST_F(EinstellungenBenutzer, EachChangeIsKeptWhereItsBindingSaysAndReadBack)
     EXPECT_EQ(UserWert(u"User_AnzahlDSproAbruf"_s, Tdatentyp::i).toInt(), 120);
     EXPECT_TRUE(EinstellungWahr(AlleWert(u"User_MiKa_AutoUpdate"_s)));
     // The settings are read again after saving, the low log level without its question.
-    EXPECT_EQ(GlobalLogLevel, 1);
+    EXPECT_EQ(Programm().Log.GlobalLogLevel, 1);
 
     TFein_Benutzer* g = Oeffnen();
     ASSERT_NE(g, nullptr);

@@ -1,6 +1,7 @@
 // The priority-colour rules of the global settings window edited in their grid through the
 // choice boxes, the typed amount and the colour buttons, saved and read back.
 #include "shell/tests/einstellungen_testfenster.h"
+#include "database/settings/Zustandsfarben.h"
 
 #include "core/Farben.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -110,11 +111,11 @@ TEST_F(EinstellungsPrio, RulesAreEditedThroughTheGridSavedAndReadBackWithoutGhos
     EXPECT_TRUE(f->EinstellungenWurdenBearbeitet);
     ASSERT_TRUE(f->Speichern());
     EXPECT_FALSE(Vorhanden(u"PrioFarben2"_s));
-    ASSERT_EQ(PrioFarbenListe.size(), 2);
-    EXPECT_EQ(PrioFarbenListe[0].Text, u"hoch"_s);
-    EXPECT_EQ(PrioFarbenListe[1].Text, u"niedrig"_s);
-    EXPECT_EQ(PrioFarbenListe[1].Zeiteinheit, u'M');
-    EXPECT_EQ(PrioFarbenListe[1].Zeitmenge, 30);
+    ASSERT_EQ(Zustandsfarben().PrioFarbenListe.size(), 2);
+    EXPECT_EQ(Zustandsfarben().PrioFarbenListe[0].Text, u"hoch"_s);
+    EXPECT_EQ(Zustandsfarben().PrioFarbenListe[1].Text, u"niedrig"_s);
+    EXPECT_EQ(Zustandsfarben().PrioFarbenListe[1].Zeiteinheit, u'M');
+    EXPECT_EQ(Zustandsfarben().PrioFarbenListe[1].Zeitmenge, 30);
     Schliessen();
 
     // Read back: two rules in two rows; saved again, they are rules 1 and 2, and no third one
@@ -128,7 +129,7 @@ TEST_F(EinstellungsPrio, RulesAreEditedThroughTheGridSavedAndReadBackWithoutGhos
     EXPECT_EQ(Regel(2).value(0), u"niedrig"_s);
     EXPECT_FALSE(Vorhanden(u"PrioFarben3"_s));
     PrioFarbenLesen();
-    EXPECT_EQ(PrioFarbenListe.size(), 2);
+    EXPECT_EQ(Zustandsfarben().PrioFarbenListe.size(), 2);
 }
 
 TEST_F(EinstellungsPrio, RulesAreReadInTheOrderOfTheirNumbers)
@@ -138,9 +139,9 @@ TEST_F(EinstellungsPrio, RulesAreReadInTheOrderOfTheirNumbers)
     Speichern(u"PrioFarbenX"_s, QString());
     ASSERT_TRUE(SQL_update_ConfigAll(u"Andere"_s, u"PrioFarben1"_s, u"fremd"_s, Tdatentyp::s, false));
     PrioFarbenLesen();
-    ASSERT_EQ(PrioFarbenListe.size(), 11);
+    ASSERT_EQ(Zustandsfarben().PrioFarbenListe.size(), 11);
     for (int n = 1; n <= 11; ++n)
-        EXPECT_EQ(PrioFarbenListe[n - 1].Text, u"P"_s + QString::number(n));
+        EXPECT_EQ(Zustandsfarben().PrioFarbenListe[n - 1].Text, u"P"_s + QString::number(n));
 }
 
 TEST_F(EinstellungsPrio, TypedAmountsAndEmptyCellsAreCompletedAtTheSave)
@@ -201,9 +202,9 @@ TEST_F(EinstellungsPrio, BackgroundWithoutFontColourIsDrawnAndStored)
     ASSERT_TRUE(f->Speichern());
     EXPECT_EQ(Regel(1).value(4), u"536870911"_s);
     EXPECT_EQ(Regel(1).value(5), u"16776960"_s);
-    ASSERT_EQ(PrioFarbenListe.size(), 2);
-    EXPECT_EQ(PrioFarbenListe[0].Schrift, clNone);
-    EXPECT_EQ(PrioFarbenListe[0].Hintergrund, 16776960);
+    ASSERT_EQ(Zustandsfarben().PrioFarbenListe.size(), 2);
+    EXPECT_EQ(Zustandsfarben().PrioFarbenListe[0].Schrift, clNone);
+    EXPECT_EQ(Zustandsfarben().PrioFarbenListe[0].Hintergrund, 16776960);
 }
 
 TEST_F(EinstellungsPrio, ChoosingAPriorityShowsOnlyItsRules)
@@ -226,7 +227,7 @@ TEST_F(EinstellungsPrio, ChoosingAPriorityShowsOnlyItsRules)
     // Hidden rules are saved like the others.
     ASSERT_TRUE(f->Speichern());
     EXPECT_TRUE(Vorhanden(u"PrioFarben2"_s));
-    EXPECT_EQ(PrioFarbenListe.size(), 3);
+    EXPECT_EQ(Zustandsfarben().PrioFarbenListe.size(), 3);
 
     // The button of the orders' page leads to the rules.
     SeiteZeigen(f->C<QPushButton>("B_WSA_Prio"));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ShellDienste.h"
+#include "database/settings/Zustandsfarben.h"
 #include "controls/FensterDienste.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
@@ -282,7 +283,7 @@ protected:
         GlobConfRecordsErzeugen();
         EinstellungsSpeicherEinsetzen();
         GlobaleConfigsLesen();
-        PrioFarbenListe.clear();
+        Zustandsfarben().PrioFarbenListe.clear();
         ShellDiensteSetzen(&Shell_);
     }
     void TearDown() override
@@ -291,7 +292,7 @@ protected:
         ShellDiensteSetzen(nullptr);
         EXPECT_EQ(dialoge->unforeseen(), 0) << Meldungen().join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(dialoge->pending(), 0);
-        PrioFarbenListe.clear();
+        Zustandsfarben().PrioFarbenListe.clear();
         GlobConfRec.clear();
         EinstellungsZugriff::InstanzSetzen(nullptr);
         SchemaTest::TearDown();

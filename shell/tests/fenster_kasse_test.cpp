@@ -1,6 +1,7 @@
 // The cash-register window opened from the dispatcher on a real database: its empty layout, the
 // right to see it, closing that only hides it, help and typed SQL, the page change it records.
 #include "shell/tests/fenster_fixture.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "shell/tests/cockpit_klick.h"
@@ -127,7 +128,7 @@ TEST_F(KassenFenster, DoppelklickImCockpitOeffnetOhneMeldung)
 
 TEST_F(KassenFenster, OhneRechtZumSehenKeinFenster)
 {
-    UserRightsListe = {TUserRights{u"Kasse"_s, false, true, true, true, true}};
+    Programm().Rechte.UserRightsListe = {TUserRights{u"Kasse"_s, false, true, true, true, true}};
     dialoge->answer(ui::DialogButton::Cancel);
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Kasse"_s, nullptr, false, false));
     EXPECT_EQ(FensterRegister::Offen<TFKasse>(), nullptr);

@@ -2,6 +2,7 @@
 // cockpit opens it: the area list with its chapter headings, the yes/no groups each area offers,
 // a saved right that holds at once, and a user without the right to change rights who cannot.
 #include "shell/tests/fenster_fixture.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "shell/tests/cockpit_klick.h"
@@ -269,7 +270,7 @@ TEST_F(RechteFenster, GespeichertesRechtGiltSofort)
     EXPECT_EQ(Gespeichert(ich, u"Kasse"_s), u"f----"_s);
 
     // In force at once, without a restart: the cash register is refused.
-    ASSERT_EQ(UserRightsListe.size(), 1);
+    ASSERT_EQ(Programm().Rechte.UserRightsListe.size(), 1);
     dialoge->answer(ui::DialogButton::Cancel);
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Kasse"_s, nullptr, false, false));
     ASSERT_EQ(Meldungen().size(), 1);
@@ -295,7 +296,7 @@ TEST_F(RechteFenster, GespeichertesRechtGiltSofort)
     ZeileKlicken(f, ich, u"Kasse"_s);
     Klicken(K<QPushButton>(f, u"Bloeschen"_s));
     EXPECT_EQ(Gespeichert(ich, u"Kasse"_s), QString());
-    EXPECT_TRUE(UserRightsListe.isEmpty());
+    EXPECT_TRUE(Programm().Rechte.UserRightsListe.isEmpty());
     ASSERT_EQ(Meldungen().size(), 1);
     EXPECT_TRUE(Meldungen()[0].contains(u"wirklich löschen"_s));
 }

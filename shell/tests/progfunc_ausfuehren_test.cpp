@@ -2,6 +2,7 @@
 // topics whose window is not part of the program yet, windows handed back, rights and the
 // administrator password, system functions.
 #include "shell/tests/schema_fixture.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "core/tests/datenfelder_qstring_printer.h"
@@ -117,12 +118,12 @@ TEST_F(Dispatcher, CockpitWirdErzeugtUndUmgeschaltet)
 TEST_F(Dispatcher, RechteUndAdministratorPasswort)
 {
     // The right "a" refused: the administrator password is asked, cancelled, nothing runs.
-    UserRightsListe = {{QStringLiteral("Miet-Termine senden"), true, true, false, true, true}};
+    Programm().Rechte.UserRightsListe = {{QStringLiteral("Miet-Termine senden"), true, true, false, true, true}};
     dialoge->answer(ui::DialogAnswer::cancelled());
     EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Vermietung"), QStringLiteral("Miet-Termine senden"), nullptr,
                                     false, false));
     EXPECT_TRUE(aufrufe.isEmpty());
-    UserRightsListe.clear();
+    Programm().Rechte.UserRightsListe.clear();
     EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Vermietung"), QStringLiteral("Miet-Termine senden"), nullptr,
                                     false, false));
     EXPECT_EQ(aufrufe, QStringList{"Miet-Termine senden"});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Benutzerrechte.h"
+#include "core/Programm.h"
 #include "core/Datenfelder.h"
 #include "core/ProgFuncs.h"
 #include "core/Versionen.h"
@@ -38,13 +39,13 @@ protected:
     {
         SQLDatenbankSetzen(&datenbank()->connection());
         UserEinstellungenLeeren();
-        UserRightsListe.clear();
-        BenutzerrechteUnbekannt = false;
+        Programm().Rechte.UserRightsListe.clear();
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
         dialoge = std::make_unique<ui::ScriptedDialogs>();
     }
     void TearDown() override
     {
-        UserRightsListe.clear();
+        Programm().Rechte.UserRightsListe.clear();
         dialoge.reset();
     }
     static TestDatabase& db() { return *datenbank(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Benutzerrechte.h"
+#include "core/Programm.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Datenfelder.h"
 #include "core/FirmenDaten.h"
@@ -41,10 +42,10 @@ protected:
         DatConnGlobaleZuruecksetzen();
         VerbindungsDaten.FirebirdServerPort = StartOhneServerPort;
         qunsetenv("KORVANTIS_INI");
-        UserRightsListe.clear();
-        BenutzerrechteUnbekannt = false;
-        FirmenDaten = {};
-        LogLevelVorher = GlobalLogLevel;
+        Programm().Rechte.UserRightsListe.clear();
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
+        Programm().FirmenDaten = {};
+        LogLevelVorher = Programm().Log.GlobalLogLevel;
         dialoge = std::make_unique<ui::ScriptedDialogs>();
     }
     void TearDown() override
@@ -60,11 +61,11 @@ protected:
             QApplication::exec();
         }
         BeendenSignalVergessen();
-        UserRightsListe.clear();
-        BenutzerrechteUnbekannt = false;
+        Programm().Rechte.UserRightsListe.clear();
+        Programm().Rechte.BenutzerrechteUnbekannt = false;
         // A start reads the user's log level from the database: the next test starts as a new
         // process would, not with what the one before read.
-        GlobalLogLevel = LogLevelVorher;
+        Programm().Log.GlobalLogLevel = LogLevelVorher;
         dialoge.reset();
     }
 

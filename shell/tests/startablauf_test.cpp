@@ -2,6 +2,7 @@
 // schema, the frame's title, the cockpit's tree, the version manager's information file, and the
 // ways the start-up ends with its message and a non-zero exit code.
 #include "shell/tests/start_fixture.h"
+#include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
 #include "core/Benutzer.h"
@@ -54,20 +55,20 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     LeereDatenbank();
 
     ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
-    EXPECT_TRUE(InReihenfolge(StartbildProtokoll,
+    EXPECT_TRUE(InReihenfolge(Programm().Start.StartbildProtokoll,
                               {"Initialisierung", "Controlbar...", "DB-Verbindung...", "Info...", "DB-Library...",
                                "Feldrecords erzeugen", "Prog-Func-Records erzeugen", "Glob-Conf-Records erzeugen",
                                "Tool-Buttons lesen", "Globale Einstellungen lesen", "Benutzer-Einstellungen User",
                                "Cockpit..."}))
-        << StartbildProtokoll.join("|").toStdString();
+        << Programm().Start.StartbildProtokoll.join("|").toStdString();
     EXPECT_FALSE(FensterRegister::Offen<TFStartbild>()) << "der Startbildschirm bleibt nach dem Cockpit nicht stehen";
-    EXPECT_TRUE(DatenbankOhneSchema);
+    EXPECT_TRUE(Programm().Start.DatenbankOhneSchema);
     ASSERT_TRUE(FensterRegister::Offen<TFrahmen>());
     ASSERT_TRUE(FensterRegister::Offen<TFcockpit>());
 
     // The first display creates the schema.
     RahmenZeigen();
-    EXPECT_FALSE(DatenbankOhneSchema);
+    EXPECT_FALSE(Programm().Start.DatenbankOhneSchema);
     // A new database starts without any error, without a copy of nothing and without speaking of
     // an upgrade: the rights are read once the schema exists, the default recent entry's window is
     // not part of the program and is passed over silently. Every dialog of the start is this one.
@@ -78,7 +79,7 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     for (const char* t : {"CONFIGALL", "CONFIGUSER", "BENUTZERRECHTE", "MITARBEITER", "MIETHEAD"})
         EXPECT_TRUE(TabelleExistiert(QString::fromLatin1(t))) << t;
     EXPECT_EQ(DBVersionLesen(), ProgrammVersion());
-    EXPECT_EQ(RahmenExitCode, 0);
+    EXPECT_EQ(Programm().Start.RahmenExitCode, 0);
     EXPECT_EQ(FensterRegister::Offen<TFrahmen>()->windowTitle(), QStringLiteral("Korvantis - "));
 
     // The cockpit shows every chapter and the topics a user without restricting rights sees.
@@ -122,7 +123,7 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     Ausfuehren({GlobaleEinstellung(QStringLiteral("Firma_Name1"), QStringLiteral("Zweiradwerkstatt Sonnenschein und Söhne"))});
     dialoge->clear();
     ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
-    EXPECT_FALSE(DatenbankOhneSchema);
+    EXPECT_FALSE(Programm().Start.DatenbankOhneSchema);
     RahmenZeigen();
     EXPECT_EQ(FensterRegister::Offen<TFrahmen>()->windowTitle(), QStringLiteral("Korvantis - Zweiradwerkstatt "));
     // No display name of the application is set: the window system would append it to the
@@ -246,7 +247,7 @@ TEST_F(Startablauf, DatenbankDieNichtGeoeffnetWerdenKannEndetNachDenGrunddaten)
     Ini(ordner());
     // No database file: the connection fails after the set-up.
     EXPECT_EQ(start.Starten(*qApp, Verbindung()), StartKeineVerbindung);
-    EXPECT_EQ(StartbildProtokoll.last(), QStringLiteral("Glob-Conf-Records erzeugen"));
+    EXPECT_EQ(Programm().Start.StartbildProtokoll.last(), QStringLiteral("Glob-Conf-Records erzeugen"));
     EXPECT_FALSE(Meldungen().isEmpty());
     EXPECT_FALSE(FensterRegister::Offen<TFcockpit>());
 }
@@ -261,7 +262,7 @@ TEST_F(Startablauf, DatenbankNeuerAlsDasProgrammBeendetOhneRueckfrage)
     ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
     dialoge->clear();
     RahmenZeigen();
-    EXPECT_EQ(RahmenExitCode, StartDatenbankNeuer);
+    EXPECT_EQ(Programm().Start.RahmenExitCode, StartDatenbankNeuer);
     const QStringList m = Meldungen();
     ASSERT_FALSE(m.isEmpty());
     EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const QString& t) {

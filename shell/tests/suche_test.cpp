@@ -3,6 +3,7 @@
 // typed criteria, Shift for finished rows, the hit label, the stored last search, the refusal of
 // the right to see, typed values that try to break out of their literal, and failing criteria.
 #include "shell/tests/schema_fixture.h"
+#include "core/Programm.h"
 #include "shell/tests/suche_testfenster.h"
 
 #include "core/Benutzerrechte.h"
@@ -299,7 +300,7 @@ TEST_F(SucheTest, OhneRechtZuSehenBleibtDasFensterGesperrt)
     TUserRights r;
     r.Thema = u"Werkstattaufträge"_s;
     r.Sehen = u"0"_s;
-    UserRightsListe = {r};
+    Programm().Rechte.UserRightsListe = {r};
     dialoge->answer(ui::DialogButton::Cancel);
     Schnellsuche(f, u"meier"_s);
     ASSERT_EQ(Meldungen().size(), 1);

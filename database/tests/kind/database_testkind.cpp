@@ -52,7 +52,7 @@ int Umbau(const QStringList& a)
     int Nr = 0;
     QElapsedTimer Uhr;
     Uhr.start();
-    UmbauSchrittHook = [&](const QString& Name, const QString& Tabelle) {
+    DBupdateHooks.UmbauSchritt = [&](const QString& Name, const QString& Tabelle) {
         Ausgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Uhr.elapsed()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
         if (Nr++ == Ende)
             std::raise(SIGKILL);
