@@ -3,7 +3,9 @@
 
 #include "controls/Komponenten.h"
 #include "controls/Listen.h"
+#include "core/TextVergleich.h"
 #include "core/Varianten.h"
+#include "database/settings/EinstellLib.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
@@ -162,6 +164,18 @@ public:
     bool TextEingabe() const override { return true; }
     QWidget* Eingabefeld(QWidget* w) const override { return qobject_cast<QLineEdit*>(w); }
     TControltyp Typ() const override { return TControltyp::e; }
+    std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp Gebunden) const override { return Gebunden; }
+    QVariant Einstellungswert(const QWidget* w, bool) const override
+    {
+        auto* e = qobject_cast<const QLineEdit*>(w);
+        return e ? QVariant(e->text()) : QVariant();
+    }
+    void EinstellungswertZeigen(QWidget* w, const QVariant& Wert, bool, bool,
+                                const TEinstellungsVorgaben&) const override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(WertText(Wert));
+    }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override
     {
         return TextOderSchluessel(Text(w), Lookup);
@@ -272,6 +286,13 @@ public:
         return AmMemo(w, [](auto* m) -> QWidget* { return m; });
     }
     TControltyp Typ() const override { return TControltyp::mm; }
+    std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp) const override { return Tdatentyp::s; }
+    QVariant Einstellungswert(const QWidget* w, bool) const override { return Text(w); }
+    void EinstellungswertZeigen(QWidget* w, const QVariant& Wert, bool, bool,
+                                const TEinstellungsVorgaben&) const override
+    {
+        TextSetzen(w, WertText(Wert));
+    }
     QString Text(const QWidget* w) const override
     {
         return AmMemo(w, [](auto* m) { return m->toPlainText(); });
@@ -341,6 +362,52 @@ public:
         return c && c->isEditable() ? c->lineEdit() : nullptr;
     }
     TControltyp Typ() const override { return TControltyp::cob; }
+    std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp Gebunden) const override
+    {
+        return Gebunden == Tdatentyp::i ? Tdatentyp::i : Tdatentyp::s;
+    }
+    QVariant Einstellungswert(const QWidget* w, bool Zahl) const override
+    {
+        auto* c = qobject_cast<const QComboBox*>(w);
+        if (!c)
+            return {};
+        const bool Liste = !c->isEditable();
+        const bool Gewaehlt = c->currentIndex() >= 0;
+        const QString t = Liste && !Gewaehlt ? QString() : c->currentText();
+        if (Zahl) {
+            bool ok = false;
+            const int n = TextTrimmen(t).toInt(&ok);
+            return ok ? n : 0;
+        }
+        return !Liste || Gewaehlt ? QVariant(t) : QVariant();
+    }
+    void EinstellungswertZeigen(QWidget* w, const QVariant& Gespeichert, bool Zahl, bool MitLeerEintrag,
+                                const TEinstellungsVorgaben& Vorgaben) const override
+    {
+        auto* c = qobject_cast<QComboBox*>(w);
+        if (!c)
+            return;
+        const QVariant Wert = VariantLeer(Gespeichert) && Zahl && Vorgaben.Zahl ? Vorgaben.Zahl() : Gespeichert;
+        if (VariantLeer(Wert)) {
+            c->setCurrentIndex(-1);
+            if (const std::optional<QString> t = Vorgaben.BasisEintrag ? Vorgaben.BasisEintrag() : std::nullopt)
+                ComboBoxEintragWaehlen(c, *t, true);
+            return;
+        }
+        const QString t = WertText(Wert);
+        if (c->isEditable()) {
+            c->setEditText(t);
+            return;
+        }
+        int i = c->findText(t, Qt::MatchExactly);
+        if (!Zahl && i < 0) {
+            c->addItem(t);
+            i = c->count() - 1;
+        }
+        c->setCurrentIndex(i);
+        if (!Zahl && MitLeerEintrag && c->findText(u" "_s, Qt::MatchExactly) < 0)
+            c->insertItem(0, u" "_s);
+    }
     QString Text(const QWidget* w) const override
     {
         auto* c = qobject_cast<const QComboBox*>(w);
@@ -398,6 +465,18 @@ public:
 class CheckBoxAdapter : public FokusArt {
 public:
     TControltyp Typ() const override { return TControltyp::cb; }
+    std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp) const override { return Tdatentyp::b; }
+    QVariant Einstellungswert(const QWidget* w, bool) const override
+    {
+        auto* c = qobject_cast<const QCheckBox*>(w);
+        return c ? QVariant(c->isChecked() ? 1 : 0) : QVariant();
+    }
+    void EinstellungswertZeigen(QWidget* w, const QVariant& Wert, bool, bool,
+                                const TEinstellungsVorgaben& Vorgaben) const override
+    {
+        if (auto* c = qobject_cast<QCheckBox*>(w))
+            c->setChecked(VariantNichtLeer(Wert) ? EinstellungWahr(Wert) : Vorgaben.Flag && Vorgaben.Flag());
+    }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel*) const override
     {
         auto* c = qobject_cast<const QCheckBox*>(w);
@@ -436,6 +515,11 @@ public:
 class LabelAdapter : public TextArt<EinText<QLabel, TControlAdapter>> {
 public:
     TControltyp Typ() const override { return TControltyp::l; }
+    QVariant Einstellungswert(const QWidget* w, bool) const override
+    {
+        const QString t = Text(w);
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    }
     bool ZeigtTyp(Tdatentyp t) const override
     {
         using enum Tdatentyp;
@@ -472,6 +556,21 @@ QList<QMetaObject::Connection> ModellAenderungen(QListWidget* l, QObject* Empfae
 class ListBoxAdapter : public ListenArt<QListWidget, TextArt<FokusArt>> {
 public:
     TControltyp Typ() const override { return TControltyp::lb; }
+    std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp) const override { return Tdatentyp::s; }
+    QVariant Einstellungswert(const QWidget* w, bool) const override
+    {
+        return Eintraege(w).join(u"\r\n"_s);
+    }
+    void EinstellungswertZeigen(QWidget* w, const QVariant& Wert, bool, bool,
+                                const TEinstellungsVorgaben&) const override
+    {
+        auto* l = qobject_cast<QListWidget*>(w);
+        if (!l || VariantLeer(Wert))
+            return;
+        l->clear();
+        l->addItems(WertText(Wert).split(QRegularExpression(u"\r\n|\n|\r"_s)));
+        LeereEintraegeEntfernen(l);
+    }
     // Every line ended by "\r\n", the last one too.
     QString Text(const QWidget* w) const override
     {
@@ -512,6 +611,29 @@ bool JaNeinListe(const ui::CheckListBox* l)
 class CheckListAdapter : public FokusArt {
 public:
     TControltyp Typ() const override { return TControltyp::clb; }
+    std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp) const override { return Tdatentyp::s; }
+    QVariant Einstellungswert(const QWidget* w, bool) const override { return Lesen(w, nullptr).Wert; }
+    void EinstellungswertZeigen(QWidget* w, const QVariant& Wert, bool, bool,
+                                const TEinstellungsVorgaben&) const override
+    {
+        auto* l = qobject_cast<ui::CheckListBox*>(w);
+        if (!l || VariantLeer(Wert))
+            return;
+        if (!JaNeinListe(l)) {
+            CheckListeEintraegeAnhaken(l, WertText(Wert), true, false);
+            return;
+        }
+        const QString t = TextTrimmen(WertText(Wert));
+        if (t == u"-1" || EinstellungWahr(Wert))
+            l->setYesNo(true);
+        else if (t == u"0" || t.compare(u"false", Qt::CaseInsensitive) == 0)
+            l->setYesNo(false);
+    }
+    void EinzelauswahlWahren(QWidget* w) const override
+    {
+        if (auto* l = qobject_cast<ui::CheckListBox*>(w); l && ControlTag(l) == 0)
+            CheckListeEinfachauswahl(l);
+    }
     QString Text(const QWidget* w) const override
     {
         auto* l = qobject_cast<const ui::CheckListBox*>(w);
@@ -601,6 +723,22 @@ public:
 class PickerAdapter : public FokusArt {
 public:
     TControltyp Typ() const override { return TControltyp::dtp; }
+    std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp Gebunden) const override { return Gebunden; }
+    QVariant Einstellungswert(const QWidget* w, bool) const override
+    {
+        const auto* p = qobject_cast<const ui::DateTimePicker*>(w);
+        if (!p)
+            return {};
+        const double v = p->value();
+        return p->kind() == ui::DateTimePicker::Kind::Time ? v - std::floor(v) : std::floor(v);
+    }
+    // setValue keeps the part the picker's kind does not show.
+    void EinstellungswertZeigen(QWidget* w, const QVariant& Wert, bool, bool,
+                                const TEinstellungsVorgaben&) const override
+    {
+        if (auto* p = qobject_cast<ui::DateTimePicker*>(w); p && !VariantLeer(Wert))
+            p->setValue(VariantZuFloat(Wert));
+    }
     QString Text(const QWidget* w) const override
     {
         auto* p = qobject_cast<const ui::DateTimePicker*>(w);
@@ -698,6 +836,21 @@ void RadioWaehlen(QWidget* Gruppe, int Index)
 class RadioAdapter : public TControlAdapter {
 public:
     TControltyp Typ() const override { return TControltyp::rg; }
+    std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp) const override { return Tdatentyp::i; }
+    QVariant Einstellungswert(const QWidget* w, bool) const override
+    {
+        const int Index = RadioIndex(w);
+        return Index < 0 ? QVariant() : QVariant(Index);
+    }
+    void EinstellungswertZeigen(QWidget* w, const QVariant& Gespeichert, bool, bool,
+                                const TEinstellungsVorgaben& Vorgaben) const override
+    {
+        const QVariant Wert = VariantLeer(Gespeichert) && Vorgaben.Zahl ? Vorgaben.Zahl() : Gespeichert;
+        const QList<QRadioButton*> k = RadioKnoepfe(w);
+        const int i = VariantLeer(Wert) ? 0 : EinstellungGanzzahl(Wert);
+        if (i >= 0 && i < k.size())
+            k[i]->setChecked(true);
+    }
     QString Text(const QWidget* w) const override
     {
         const int i = RadioIndex(w);

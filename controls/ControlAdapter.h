@@ -21,6 +21,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 class QWidget;
@@ -35,6 +36,18 @@ struct TControlWert {
 
 // Turns the text a control shows into the key of a lookup row; an invalid value for none.
 using TLookupSchluessel = std::function<QVariant(const QString& Text)>;
+
+// What a settings window offers a control whose setting has no stored row; each is asked only
+// by the kinds that fall back on it, and only then.
+struct TEinstellungsVorgaben {
+    // The binding's truth in the window's area (a check box).
+    std::function<bool()> Flag;
+    // The binding's number in the standard area, the user's own or "Basis"; invalid for none (a
+    // radio group, a combo box read as a number).
+    std::function<QVariant()> Zahl;
+    // The text of the item the global setting names; nothing when there is none (a combo box).
+    std::function<std::optional<QString>()> BasisEintrag;
+};
 
 class TControlAdapter {
 public:
@@ -112,6 +125,40 @@ public:
     // Read-only state of the kinds that can be read-only while enabled (edits, memos).
     virtual bool NurLesen(const QWidget*) const { return false; }
     virtual void NurLesenSetzen(QWidget*, bool) const {}
+
+    // The settings windows keep a control's value in a stored form of their own, in which the
+    // users' existing settings are kept; it differs from the binding's form above.
+    //
+    // The type its setting is read in, from the type of the setting's binding: an edit or a
+    // picker that type, a memo, list box or check list box text, a check box a flag, a radio
+    // group a whole number, a combo box a whole number when bound so, else text. Nothing for the
+    // kinds that show no setting (labels, calendars, images).
+    virtual std::optional<Tdatentyp> EinstellungsTyp(Tdatentyp /*Gebunden*/) const { return std::nullopt; }
+    // The value in its stored form: an edit, memo or label its text (a label only when it shows
+    // one), a check box 1 or 0, a radio group the index of its chosen button (whatever their
+    // number), a list box its lines joined by "\r\n" without a line end after the last, a check
+    // list box its checked items "a, b" (a yes/no list true or false, nothing when both or
+    // neither are checked), a date picker its day number, a time picker the part of the day, a
+    // combo box its text (a list-style box only while an item is chosen) or, with Zahl, the
+    // whole number in its text (0 for none). Invalid when the control holds no value.
+    virtual QVariant Einstellungswert(const QWidget*, bool /*Zahl*/) const { return {}; }
+    // Shows a stored value; an invalid one is no stored row. An edit or memo shows the text
+    // (empty for none), a check box the truth (none: the Flag fall-back), a radio group chooses
+    // the button of that index (none: the Zahl fall-back, else the first; an index beyond its
+    // buttons changes nothing), a list box takes one item per line (empty lines left out), a
+    // check list box checks the listed items (a yes/no list: "-1" or a true value yes, "0" or
+    // "false" no, anything else changes nothing), a picker the day number or part of the day;
+    // the last three stay as they are for none. A combo box (with Zahl first the Zahl fall-back)
+    // without a value chooses nothing and then the BasisEintrag item; with one, a list-style box
+    // chooses the item of the text (without Zahl a text that is no item is added first, and with
+    // MitLeerEintrag a blank first item too), an editable one shows the text. The kinds without
+    // a stored form stay as they are.
+    virtual void EinstellungswertZeigen(QWidget*, const QVariant& /*Wert*/, bool /*Zahl*/,
+                                        bool /*MitLeerEintrag*/, const TEinstellungsVorgaben&) const
+    {
+    }
+    // After an edit in a settings window: a check list box with tag 0 allows one checked item.
+    virtual void EinzelauswahlWahren(QWidget*) const {}
 };
 
 // The kind of a control, tested from the most special kind down (a memo is mm although it is

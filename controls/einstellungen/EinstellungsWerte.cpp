@@ -42,34 +42,6 @@ int Tag(const QWidget* c)
     return c->property("tag").toInt();
 }
 
-bool IstMemo(const QWidget* c)
-{
-    return ControltypVon(c) == TControltyp::mm;
-}
-
-QString MemoText(const QWidget* c)
-{
-    return ControlAdapter(TControltyp::mm).Text(c);
-}
-
-void MemoSetzen(QWidget* c, const QString& Text)
-{
-    ControlAdapter(TControltyp::mm).TextSetzen(c, Text);
-}
-
-// A radio group is a group box whose own radio buttons are its choices, in their order.
-QList<QRadioButton*> RadioKnoepfe(QWidget* c)
-{
-    if (!IstRadioGruppe(c))
-        return {};
-    return c->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-}
-
-bool IstListStil(const QComboBox* c)
-{
-    return !c->isEditable();
-}
-
 QString WertText(const QVariant& Wert)
 {
     return VariantLeer(Wert) || IstSQLNull(Wert) ? QString() : VariantText(Wert);
@@ -82,11 +54,6 @@ QVariant Gespeichert(const QString& Bereich, const QString& Key, bool User, Tdat
     if (!gefunden || IstSQLNull(Wert))
         return {};
     return Wert;
-}
-
-bool ZweiEintraegeJaNein(const ui::CheckListBox* c)
-{
-    return c->count() == 2 && Tag(c) == 0;
 }
 
 } // namespace
@@ -111,17 +78,14 @@ void FormControlsAusEinstellungenSetzen(QWidget* Fenster)
     // The walk passes over the inner parts of controls (the edit inside a combo box or a spin
     // box), which belong to their control.
     for (QObject* o : FensterKomponenten(Fenster)) {
-        auto* c = qobject_cast<QWidget*>(o);
-        if (!c || c->objectName().isEmpty())
+        if (!o->isWidgetType() || o->objectName().isEmpty())
             continue;
+        auto* c = static_cast<QWidget*>(o);
+        const TControlAdapter& A = ControlAdapterVon(c);
         // An edit with tag 1 is filled by its window.
-        const TControltyp t = ControltypVon(c);
-        const bool Edit = t == TControltyp::e;
-        using enum TControltyp;
-        static constexpr TControltyp Einstellbar[] = {mm, lb, clb, cob, cb, rg};
-        if ((Edit && Tag(c) != 1)
-            || std::find(std::begin(Einstellbar), std::end(Einstellbar), t) != std::end(Einstellbar))
-            ControlAusEinstellungSetzen(c, Bereich, false);
+        if (!A.EinstellungsTyp(Tdatentyp::s) || (A.Typ() == TControltyp::e && Tag(c) == 1))
+            continue;
+        ControlAusEinstellungSetzen(c, Bereich, false);
     }
 }
 
@@ -138,143 +102,41 @@ void ControlAusEinstellungSetzen(QWidget* c, const QString& Bereich, bool MitLee
                 c->objectName(), Bereich));
         return;
     }
+    const TControlAdapter& A = ControlAdapterVon(c);
+    const std::optional<Tdatentyp> Gelesen = A.EinstellungsTyp(Typ);
+    if (!Gelesen)
+        return;
     const bool User = EinRecUserAbhaengigZuControl(Bereich, c->objectName());
     const QString StandardBereich = User ? BereichAktuellerBenutzer : QStringLiteral("Basis");
-
-    if (auto* e = qobject_cast<QLineEdit*>(c))
-        e->setText(WertText(Gespeichert(Bereich, Key, User, Typ)));
-    if (IstMemo(c))
-        MemoSetzen(c, WertText(Gespeichert(Bereich, Key, User, Tdatentyp::s)));
-    if (auto* cb = qobject_cast<QCheckBox*>(c)) {
-        const QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::b);
-        cb->setChecked(VariantNichtLeer(w) ? EinstellungWahr(w) : EinstellungBool(Key, false, Bereich));
-    }
-    if (IstRadioGruppe(c)) {
-        QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::i);
-        if (VariantLeer(w))
-            EinstellungLesen(StandardBereich, Key, w);
-        const QList<QRadioButton*> Knoepfe = RadioKnoepfe(c);
-        const int i = VariantLeer(w) ? 0 : EinstellungGanzzahl(w);
-        if (i >= 0 && i < Knoepfe.size())
-            Knoepfe[i]->setChecked(true);
-    }
-    if (auto* co = qobject_cast<QComboBox*>(c)) {
-        if (EinRecWertTypZuControl(Bereich, c->objectName()) == Tdatentyp::i) {
-            QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::i);
-            if (VariantLeer(w))
-                EinstellungLesen(StandardBereich, Key, w);
-            QVariant Basis;
-            if (VariantLeer(w)) {
-                co->setCurrentIndex(-1);
-                if (EinstellungLesen(QStringLiteral("Basis"), Key, Basis))
-                    ComboBoxEintragWaehlen(co, QString::number(EinstellungGanzzahl(Basis)), true);
-            } else if (IstListStil(co)) {
-                co->setCurrentIndex(co->findText(WertText(w), Qt::MatchExactly));
-            } else {
-                co->setEditText(WertText(w));
-            }
-        } else {
-            const QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::s);
-            QVariant Basis;
-            if (VariantLeer(w)) {
-                co->setCurrentIndex(-1);
-                if (EinstellungLesen(QStringLiteral("Basis"), Key, Basis))
-                    ComboBoxEintragWaehlen(co, WertText(Basis), true);
-            } else if (IstListStil(co)) {
-                const QString t = WertText(w);
-                int i = co->findText(t, Qt::MatchExactly);
-                if (i < 0) {
-                    co->addItem(t);
-                    i = co->count() - 1;
-                }
-                co->setCurrentIndex(i);
-                if (MitLeerEintrag && co->findText(QStringLiteral(" "), Qt::MatchExactly) < 0)
-                    co->insertItem(0, QStringLiteral(" "));
-            } else {
-                co->setEditText(WertText(w));
-            }
-        }
-    }
-    if (auto* clb = qobject_cast<ui::CheckListBox*>(c)) {
-        const QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::s);
-        if (VariantNichtLeer(w)) {
-            if (ZweiEintraegeJaNein(clb)) {
-                const QString t = TextTrimmen(WertText(w));
-                if (t == u"-1" || EinstellungWahr(w))
-                    clb->setYesNo(true);
-                else if (t == u"0" || t.compare(u"false", Qt::CaseInsensitive) == 0)
-                    clb->setYesNo(false);
-            } else {
-                CheckListeEintraegeAnhaken(clb, WertText(w), true, false);
-            }
-        }
-    } else if (auto* lb = qobject_cast<QListWidget*>(c)) {
-        const QVariant w = Gespeichert(Bereich, Key, User, Tdatentyp::s);
-        if (VariantNichtLeer(w)) {
-            lb->clear();
-            lb->addItems(WertText(w).split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))));
-            LeereEintraegeEntfernen(lb);
-        }
-    }
+    const bool Zahl = *Gelesen == Tdatentyp::i;
+    TEinstellungsVorgaben Vorgaben;
+    Vorgaben.Flag = [&Key, &Bereich] { return EinstellungBool(Key, false, Bereich); };
+    Vorgaben.Zahl = [&Key, &StandardBereich] {
+        QVariant w;
+        EinstellungLesen(StandardBereich, Key, w);
+        return w;
+    };
+    Vorgaben.BasisEintrag = [&Key, Zahl]() -> std::optional<QString> {
+        QVariant Basis;
+        if (!EinstellungLesen(QStringLiteral("Basis"), Key, Basis))
+            return std::nullopt;
+        return Zahl ? QString::number(EinstellungGanzzahl(Basis)) : WertText(Basis);
+    };
+    A.EinstellungswertZeigen(c, Gespeichert(Bereich, Key, User, *Gelesen), Zahl, MitLeerEintrag, Vorgaben);
 }
 
 void ControlWertLesen(QWidget* c, QVariant& Wert, bool NichtText)
 {
-    Wert = QVariant();
-    if (!c)
-        return;
-    if (auto* e = qobject_cast<QLineEdit*>(c))
-        Wert = e->text();
-    if (IstMemo(c))
-        Wert = MemoText(c);
-    if (auto* l = qobject_cast<QLabel*>(c))
-        if (!l->text().isEmpty())
-            Wert = l->text();
-    if (IstRadioGruppe(c)) {
-        const QList<QRadioButton*> Knoepfe = RadioKnoepfe(c);
-        for (int i = 0; i < Knoepfe.size(); ++i)
-            if (Knoepfe[i]->isChecked())
-                Wert = i;
-    }
-    if (auto* co = qobject_cast<QComboBox*>(c)) {
-        const QString t = IstListStil(co) ? (co->currentIndex() >= 0 ? co->currentText() : QString()) : co->currentText();
-        if (NichtText) {
-            bool ok = false;
-            const int n = TextTrimmen(t).toInt(&ok);
-            Wert = ok ? n : 0;
-        } else if (!IstListStil(co) || co->currentIndex() >= 0) {
-            Wert = t;
-        }
-    }
-    if (auto* clb = qobject_cast<ui::CheckListBox*>(c)) {
-        if (ZweiEintraegeJaNein(clb)) {
-            const bool a = clb->isChecked(0), b = clb->isChecked(1);
-            if (a != b)
-                Wert = a;
-        } else {
-            Wert = CheckListeAlsText(clb, true);
-        }
-    } else if (auto* lb = qobject_cast<QListWidget*>(c)) {
-        QStringList z;
-        for (int i = 0; i < lb->count(); ++i)
-            z << lb->item(i)->text();
-        Wert = z.join(QStringLiteral("\r\n"));
-    }
-    if (auto* cb = qobject_cast<QCheckBox*>(c))
-        Wert = cb->isChecked() ? 1 : 0;
-    if (auto* dt = qobject_cast<ui::DateTimePicker*>(c)) {
-        const double v = dt->value();
-        Wert = dt->kind() == ui::DateTimePicker::Kind::Time ? v - std::floor(v) : std::floor(v);
-    }
+    Wert = c ? ControlAdapterVon(c).Einstellungswert(c, NichtText) : QVariant();
 }
 
 void Aenderung_In_EinRec_Eintragen(TEinRecArr& Liste, QWidget* Fenster, QWidget* c, bool AuchOhneFokus)
 {
     if (!c || !Fenster)
         return;
-    if (auto* clb = qobject_cast<ui::CheckListBox*>(c); clb && Tag(clb) == 0)
-        CheckListeEinfachauswahl(clb);
-    if (!ControlAdapterVon(c).EingabeBeachten(c, AuchOhneFokus))
+    const TControlAdapter& A = ControlAdapterVon(c);
+    A.EinzelauswahlWahren(c);
+    if (!A.EingabeBeachten(c, AuchOhneFokus))
         return;
 
     const QString Bereich = BereichAusFormCaption(Fenster->windowTitle());

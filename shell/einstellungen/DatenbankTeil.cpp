@@ -1,6 +1,7 @@
 #include "shell/einstellungen/DatenbankTeil.h"
 
 #include "core/Benutzer.h"
+#include "controls/ControlAdapter.h"
 #include "controls/Komponenten.h"
 #include "core/Meldungen.h"
 #include "core/Pfade.h"
@@ -48,7 +49,7 @@ void TDatenbankTeil::VorDemLesen(QWidget* Fenster)
 {
     Fenster_ = Fenster;
     for (const QString& n : {u"Ldaten_PfadIniDatei"_s, u"Ldaten_Pfad_aktuelleDB"_s})
-        if (auto* l = qobject_cast<QLabel*>(WinControlNachName(n, Fenster))) {
+        if (QWidget* l = WinControlNachName(n, Fenster)) {
             l->setCursor(Qt::PointingHandCursor);
             l->installEventFilter(this);
         }
@@ -158,26 +159,28 @@ void TDatenbankTeil::OrdnerEintragen(QLineEdit* e, const QString& Ordner)
         OhneFokusEintragen(e);
 }
 
-void TDatenbankTeil::PfadLabelOeffnen(const QLabel* l)
+void TDatenbankTeil::PfadLabelOeffnen(const QString& Pfad)
 {
-    const QString Ordner = QFileInfo(TextTrimmen(l->text())).absolutePath();
+    const QString Ordner = QFileInfo(TextTrimmen(Pfad)).absolutePath();
     if (!Ordner.isEmpty() && QFileInfo(Ordner).isDir())
         os::openFileOrUrl(Ordner);
 }
 
 bool TDatenbankTeil::eventFilter(QObject* Objekt, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease)
-        if (auto* l = qobject_cast<QLabel*>(Objekt))
-            PfadLabelOeffnen(l);
-    if (Event->type() == QEvent::FocusOut) {
+    const TControltyp Art = ControltypVon(Objekt);
+    if (Art != TControltyp::l && Art != TControltyp::e)
+        return QObject::eventFilter(Objekt, Event);
+    auto* w = static_cast<QWidget*>(Objekt); // a control of a kind is a widget
+    if (Event->type() == QEvent::MouseButtonRelease && Art == TControltyp::l)
+        PfadLabelOeffnen(ControlAdapter(Art).Text(w));
+    if (Event->type() == QEvent::FocusOut && Art == TControltyp::e) {
         const auto Grund = static_cast<QFocusEvent*>(Event)->reason();
-        auto* e = qobject_cast<QLineEdit*>(Objekt);
         // A typed folder is checked once the user leaves it (not when the window merely loses
         // the activation); the backup folder of another computer cannot be checked from here.
-        if (e && Grund != Qt::PopupFocusReason && Grund != Qt::ActiveWindowFocusReason
-            && !(TextGleich(e->objectName(), u"EdatensicherungExtern_Ordner"_s) && SicherungAufAnderemComputer()))
-            OrdnerPruefenOderAnlegen(e->text());
+        if (Grund != Qt::PopupFocusReason && Grund != Qt::ActiveWindowFocusReason
+            && !(TextGleich(w->objectName(), u"EdatensicherungExtern_Ordner"_s) && SicherungAufAnderemComputer()))
+            OrdnerPruefenOderAnlegen(ControlAdapter(Art).Text(w));
     }
     return QObject::eventFilter(Objekt, Event);
 }

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QLabel;
 class QLineEdit;
 
 namespace korv {
@@ -31,7 +30,7 @@ protected:
 private:
     QLineEdit* Edit(const QString& Name) const;
     void OrdnerEintragen(QLineEdit* Edit, const QString& Ordner);
-    void PfadLabelOeffnen(const QLabel* Label);
+    void PfadLabelOeffnen(const QString& Pfad);
 
     QPointer<QWidget> Fenster_;
 };
