@@ -46,8 +46,12 @@ QString DezimaltrennerVereinheitlichen(const QString& text)
 
 QString FloatZuText(int minStellen, int maxStellen, double wert)
 {
-    // Positional, never exponent form: a residue such as 5.55e-17 must not read as "5,55".
-    QString text = ProzessFloatZuTextOhneExponent(wert);
+    // Rounded at the last decimal shown, halves to the even neighbour as computed money is: an
+    // amount of 0,129 shows as 0,13, not cut to 0,12. Positional, never exponent form: a residue
+    // such as 5.55e-17 must not read as "5,55".
+    QString text = ProzessFloatZuTextOhneExponent(maxStellen >= 0 ? GeradeRunden(wert, maxStellen) : wert);
+    if (text == u"-0")
+        text = QStringLiteral("0");
     const QChar komma = Programm().Formate.ProzessFormat.Dezimaltrenner;
     qsizetype pos = text.indexOf(komma);
     qsizetype stellen = pos < 0 ? 0 : text.size() - pos - 1;

@@ -15,8 +15,9 @@ QString ZahlTextRechtsbuendig(double wert, int breite);
 // Every "." replaced by ",", then trimmed.
 QString DezimaltrennerVereinheitlichen(const QString& text);
 
-// The value in general form with between min and max decimals; further decimals are cut, not
-// rounded (2/3 with max 2 gives "0,66"). Never in exponent form.
+// The value in general form with between min and max decimals, rounded at the last of them with
+// halves to the even neighbour (2/3 with max 2 gives "0,67", 0.125 gives "0,12"). Never in
+// exponent form.
 QString FloatZuText(int minStellen, int maxStellen, double wert);
 
 // FloatZuText(2, 2, value), a blank and the currency ("12,50 €").

@@ -184,7 +184,7 @@ void IntCalcFelderAnzeigen(QWidget* Fenster, data::Dataset* Daten, const QString
             if (f->dataType() != data::FieldType::Double)
                 a.TextSetzen(w, f->isNull() ? QString() : VariantText(f->value()));
             else if (f->currency())
-                a.TextSetzen(w, BetragsTextNormieren(ProzessFloatZuText(f->asFloat())));
+                a.TextSetzen(w, BetragAlsText(f->asFloat()));
             else
                 a.TextSetzen(w, FloatZuText(2, 2, f->asFloat()));
         } else if (auto* c = qobject_cast<QComboBox*>(w);

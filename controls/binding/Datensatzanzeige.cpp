@@ -35,11 +35,10 @@ QString EditText(const data::Field& f, const QVariant& Wert, Tdatentyp t)
     if (t == Tdatentyp::r) {
         if (f.dataType() != data::FieldType::Double || f.isNull())
             return {};
-        return f.currency() ? BetragsTextNormieren(ProzessFloatZuText(f.asFloat()))
-                            : FloatZuText(2, 2, f.asFloat());
+        // Rounded, not cut: a computed total of 1,3888... shows as 1,39 like its printout.
+        return f.currency() ? BetragAlsText(f.asFloat()) : FloatZuText(2, 2, f.asFloat());
     }
-    return f.currency() && !f.isNull() ? BetragsTextNormieren(ProzessFloatZuText(f.asFloat()))
-                                       : VariantText(Wert);
+    return f.currency() && !f.isNull() ? BetragAlsText(f.asFloat()) : VariantText(Wert);
 }
 
 } // namespace

@@ -84,7 +84,9 @@ TEST(Zahlen, ZahlzeichenFiltern)
     EXPECT_EQ(DezimaltrennerVereinheitlichen(" 1.5 "), "1,5");
 }
 
-TEST(Zahlen, FloatZuTextSchneidetStattZuRunden)
+// An amount is shown rounded at its last decimal, never cut: 0,129 is 0,13 on every screen and
+// printout that shows it.
+TEST(Zahlen, FloatZuTextRundetAufDieLetzteStelle)
 {
     struct Fall {
         int min, max;
@@ -93,7 +95,10 @@ TEST(Zahlen, FloatZuTextSchneidetStattZuRunden)
     };
     const Fall faelle[] = {
         {2, 2, 3, "3,00"},          {2, 2, 1.005, "1,00"},  {0, 3, 7.25, "7,25"},
-        {0, 2, 2.0 / 3, "0,66"},    {0, 0, 2.5, "2,"},      {2, 2, -1.5, "-1,50"},
+        {0, 2, 2.0 / 3, "0,67"},    {0, 0, 2.5, "2"},       {0, 0, 3.5, "4"},
+        {2, 2, -1.5, "-1,50"},      {2, 2, 0.129, "0,13"},  {2, 2, 0.125, "0,12"},
+        {2, 2, 0.375, "0,38"},      {2, 2, -0.129, "-0,13"}, {2, 2, -0.001, "0,00"},
+        {0, 3, 1.23456, "1,235"},
         {0, 2, 1e15, "1000000000000000"},
         {2, 2, 0.1 + 0.2 - 0.3, "0,00"}, // a binary residue is no amount of 5,55
         {0, 5, 0.00001, "0,00001"},
