@@ -3,6 +3,7 @@
 #include "controls/Baeume.h"
 #include "controls/business/ArbeitswerteControls.h"
 #include "controls/Komponenten.h"
+#include "controls/binding/BindungsEreignisse.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -294,8 +295,11 @@ void TF_WerkstattAW::TVClick(QObject* Sender)
     if (ui.TV->topLevelItemCount() == 0 || !k)
         return;
     const QString Text = k->text(0);
-    if (Sender != ui.DBG_WSAW)
+    if (Sender != ui.DBG_WSAW) {
+        // The node names the work to show: a display, not an edit of the shown one.
+        const TWertAnzeige Anzeige;
         ui.E_Text->setText(Text);
+    }
     if (!DatensatzVorhanden_1Feld(FeldText, Text)) {
         KnotenOhneArbeitLoeschenFragen(k);
         return;

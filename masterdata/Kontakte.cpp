@@ -946,7 +946,11 @@ void TFkontakte::DialogNeu(TDatenfensterTabelle& T)
                 ui::DialogService::error(e.message());
                 return;
             }
-            ui.E_LetzteMailingaktion->setText(aktion);
+            {
+                // Written to the contact already: shown as stored, no change of the record.
+                const TWertAnzeige Anzeige;
+                ui.E_LetzteMailingaktion->setText(aktion);
+            }
             ControlRecWertSetzen(Kern().FormRecArr, u"KT_LetzteMailingAktion"_s, aktion, false);
         }
     }

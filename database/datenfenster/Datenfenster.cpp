@@ -68,9 +68,9 @@ std::optional<TAktionsRolle> RolleNachNamen(const QString& ActionName)
     const QString n = ActionName.toLower();
     // In this order: "a_neu_abbrechen" cancels.
     static const std::pair<const char*, TAktionsRolle> Worte[] = {
-        {"_abbrechen", TAktionsRolle::Abbrechen}, {"_aendern", TAktionsRolle::Aendern},
-        {"_loeschen", TAktionsRolle::Loeschen},   {"_neu", TAktionsRolle::Neu},
-        {"_suchen", TAktionsRolle::Suchen}};
+        {"abbrechen", TAktionsRolle::Abbrechen}, {"aendern", TAktionsRolle::Aendern},
+        {"loeschen", TAktionsRolle::Loeschen},   {"neu", TAktionsRolle::Neu},
+        {"suchen", TAktionsRolle::Suchen}};
     for (const auto& [wort, rolle] : Worte)
         if (n.contains(QLatin1String(wort)))
             return rolle;

@@ -2,16 +2,10 @@
 // a window whose actions are named anyhow (one of them even holds the word of another role) is
 // worked by keys and buttons as any other, and a window that registers its tables by hand gets
 // its roles from the old names once, as it registers them.
-#include "shell/tests/fenster_fixture.h"
-#include "ui_beschriebenes_fenster.h"
+#include "shell/tests/kurbelfenster_fixture.h"
 
 #include "controls/ShellZuordnung.h"
-#include "database/tests/query_rows.h"
-#include "platform/data/Dataset.h"
 #include "platform/ui/ActionList.h"
-#include "shell/datenfenster/Aktionsstatus.h"
-#include "shell/datenfenster/DBGrid_plus.h"
-#include "shell/datenfenster/DatenfensterForm.h"
 #include "shell/tests/datenfenster_testfenster.h"
 
 #include <QAction>
@@ -50,36 +44,7 @@ public:
     Ui::TF_Beschrieben ui;
 };
 
-class Aktionsrollen : public DatenfensterTest {
-protected:
-    void SetUp() override
-    {
-        DatenfensterTest::SetUp();
-        db().exec(u"DELETE FROM KETTENKOMPKASSETTE"_s);
-        db().exec(u"DELETE FROM KETTENKOMPKURBEL"_s);
-        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
-            VALUES (1, 'Rennrad 11', 'Straße', 11))"_s);
-        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
-            VALUES (2, 'Gravel 12', 'Gelände', 12))"_s);
-        ButtonAufblendenPauseSetzen([] {});
-    }
-    void TearDown() override
-    {
-        ButtonAufblendenPauseSetzen({});
-        DatenfensterTest::TearDown();
-    }
-    static QStringList Kurbeln()
-    {
-        return queryRows(db().connection(), uR"(SELECT "KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe",
-            "KTKKU_FuerRitzelAnzahl" FROM KETTENKOMPKURBEL ORDER BY 1)"_s);
-    }
-    static void ZeileKlicken(TF_Rollen* f, int Zeile)
-    {
-        TDBGrid_plus* Grid = f->ui.DBG_KettenKompKurbel;
-        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
-                          Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
-    }
-};
+class Aktionsrollen : public KurbelfensterTest {};
 
 TEST_F(Aktionsrollen, TastenUndKnoepfeFolgenDerRolleNichtDemNamen)
 {
@@ -104,7 +69,7 @@ TEST_F(Aktionsrollen, TastenUndKnoepfeFolgenDerRolleNichtDemNamen)
     EXPECT_EQ(ALmitSuchAction(f), f->AL(T));
 
     // A typed value starts the change; Enter saves it.
-    ZeileKlicken(f, 1);
+    ZeileKlicken(f, u"KETTENKOMPKURBEL"_s, u"KTKKU_Baureihe"_s, u"Gravel 12"_s);
     ASSERT_EQ(u.E_Baureihe->text(), u"Gravel 12"_s);
     Tippen(u.E_Gruppe, u"Cross"_s);
     ASSERT_EQ(T.AQ, AQ_Aendern);
@@ -126,16 +91,16 @@ TEST_F(Aktionsrollen, TastenUndKnoepfeFolgenDerRolleNichtDemNamen)
     EXPECT_EQ(Kurbeln().size(), 2);
 
     // Enter in the named quick-search edit searches.
-    Tippen(u.E_Finden, u"Rennrad"_s);
+    Tippen(u.E_Finden, u"Gravel"_s);
     QTest::keyClick(u.E_Finden, Qt::Key_Return);
     ASSERT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 1);
 
     // Del on the focused list asks, then deletes the row.
-    ZeileKlicken(f, 0);
-    ASSERT_EQ(u.E_Baureihe->text(), u"Rennrad 11"_s);
+    ZeileKlicken(f, u"KETTENKOMPKURBEL"_s, u"KTKKU_Baureihe"_s, u"Gravel 12"_s);
+    ASSERT_EQ(u.E_Baureihe->text(), u"Gravel 12"_s);
     dialoge->answer(ui::DialogButton::Yes);
     QTest::keyClick(u.DBG_KettenKompKurbel, Qt::Key_Delete);
-    EXPECT_EQ(Kurbeln(), QStringList{u"2|Gravel 12|Cross|12"_s});
+    EXPECT_EQ(Kurbeln(), QStringList{u"1|Rennrad 11|Straße|11"_s});
     EXPECT_EQ(Meldungen().size(), 1);
 }
 
@@ -170,8 +135,8 @@ TEST_F(Aktionsrollen, HandRegistrierteTabellenBekommenIhreRollenEinmalAusDenName
                   {"A_Loeschen_Dialog", TAktionsRolle::Loeschen},
                   {"A_Neu_Abbrechen", TAktionsRolle::Abbrechen},
                   {"A_MITARBEITER_suchen", TAktionsRolle::Suchen},
-                  {"A_Neuanlage", TAktionsRolle::Neu},
-                  {"A_ZeileNeuAnlegen", std::nullopt},
+                  {"A_ZeileNeu", TAktionsRolle::Neu},
+                  {"A_Kontakt_Anlegen", std::nullopt},
                   {"A_Drucken", std::nullopt},
                   {"", std::nullopt}};
     for (const auto& c : Faelle)

@@ -3,17 +3,11 @@
 // a quick-search edit and buttons whose names follow no pattern, most fields bound by their
 // controls' names. Worked as its user works it: it opens, lists, saves a new and a changed record
 // in both tables, refuses to leave a page with an incomplete record, searches and deletes.
-#include "shell/tests/fenster_fixture.h"
-#include "ui_beschriebenes_fenster.h"
+#include "shell/tests/kurbelfenster_fixture.h"
 
 #include "core/EinstellungsZugriff.h"
 #include "database/settings/EinstellLib.h"
-#include "platform/data/Dataset.h"
 #include "platform/ui/CheckListBox.h"
-#include "shell/datenfenster/Aktionsstatus.h"
-#include "shell/datenfenster/DBGrid_plus.h"
-#include "shell/datenfenster/DatenfensterForm.h"
-#include "database/tests/query_rows.h"
 
 #include <QLabel>
 #include <QTabBar>
@@ -26,31 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
-
-TFensterBeschreibung KurbelBeschreibung()
-{
-    return {.Name = u"F_Beschrieben"_s,
-            .Tabellen = {{.Tabelle = u"KETTENKOMPKURBEL"_s,
-                          .NamensTeil = u"KettenKompKurbel"_s,
-                          .Kopf = true,
-                          .Aktionen = {{TAktionsRolle::Neu, u"A_Neu"_s, u"B_Anlegen"_s},
-                                       {TAktionsRolle::Aendern, u"A_Aendern"_s, u"B_Bearbeiten"_s},
-                                       {TAktionsRolle::Loeschen, u"A_Loeschen"_s, u"B_Entfernen"_s},
-                                       {TAktionsRolle::Abbrechen, u"A_Abbrechen"_s, u"B_Verwerfen"_s},
-                                       {TAktionsRolle::Suchen, u"A_Suchen"_s, u"B_Finden"_s}},
-                          .FocusControl = u"E_Baureihe"_s,
-                          .Felder = {{.Feld = u"KTKKU_FuerRitzelAnzahl"_s, .Control = u"E_Ritzel"_s}}},
-                         {.Tabelle = u"KETTENKOMPKASSETTE"_s,
-                          .NamensTeil = u"KettenKompKassette"_s,
-                          .Aktionen = {{TAktionsRolle::Neu, u"A_Kassette_Neu"_s, u"B_ZeileAnlegen"_s},
-                                       {TAktionsRolle::Aendern, u"A_Kassette_Aendern"_s, u"B_ZeileBearbeiten"_s},
-                                       {TAktionsRolle::Loeschen, u"A_Kassette_Loeschen"_s, u"B_ZeileEntfernen"_s},
-                                       {TAktionsRolle::Abbrechen, u"A_Kassette_Abbrechen"_s, u"B_ZeileVerwerfen"_s}},
-                          .FocusControl = u"E_KassetteModell"_s,
-                          .Vorsatz = u"Kassette"_s}},
-            .Schnellsuche = u"E_Finden"_s,
-            .Seitensteuerung = u"Seiten"_s};
-}
 
 // The whole window: its form and its description, no set-up of its own.
 class TF_Beschrieben : public TDatenfensterForm {
@@ -66,64 +35,18 @@ public:
     Ui::TF_Beschrieben ui;
 };
 
-class BeschriebenesFenster : public DatenfensterTest {
+class BeschriebenesFenster : public KurbelfensterTest {
 protected:
-    void SetUp() override
-    {
-        DatenfensterTest::SetUp();
-        db().exec(u"DELETE FROM KETTENKOMPKASSETTE"_s);
-        db().exec(u"DELETE FROM KETTENKOMPKURBEL"_s);
-        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
-            VALUES (1, 'Rennrad 11', 'Straße', 11))"_s);
-        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
-            VALUES (2, 'Gravel 12', 'Gelände', 12))"_s);
-        db().exec(uR"(INSERT INTO KETTENKOMPKASSETTE ("KTKKS_Kurbel_ID", "KTKKS_Zeile", "KTKKS_Modell")
-            VALUES (1, 1, 'Kassette A'))"_s);
-        // The save button flashes without waiting.
-        ButtonAufblendenPauseSetzen([] {});
-    }
-    void TearDown() override
-    {
-        ButtonAufblendenPauseSetzen({});
-        DatenfensterTest::TearDown();
-    }
-
     static TF_Beschrieben* Oeffnen(const std::function<void(TFensterBeschreibung&)>& Abwandeln = {})
     {
         auto* f = new TF_Beschrieben(Abwandeln);
         f->Zeigen(false);
         return Gezeigt(f);
     }
-    // Clicks the row of the table's list whose field holds the text, as the user does.
-    static void ZeileKlicken(TF_Beschrieben* f, const QString& Tabelle, const QString& Feld, const QString& Wert)
-    {
-        TDatenfensterTabelle* T = f->Kern().Tabelle(Tabelle);
-        ASSERT_NE(T, nullptr);
-        data::Dataset* q = T->FDQ;
-        q->fetchAll();
-        int Zeile = -1;
-        for (int i = 0; i < q->recordCount(); ++i)
-            if (q->value(i, q->fieldByName(Feld)->index()).toString() == Wert)
-                Zeile = i;
-        ASSERT_GE(Zeile, 0) << Wert.toStdString();
-        TDBGrid_plus* Grid = f->DBG(*T);
-        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
-                          Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
-    }
     static void SeiteKlicken(QTabWidget* PC, QWidget* Seite)
     {
         QTabBar* leiste = PC->tabBar();
         QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(PC->indexOf(Seite)).center());
-    }
-    static QStringList Kurbeln()
-    {
-        return queryRows(db().connection(), uR"(SELECT "KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe",
-            "KTKKU_FuerRitzelAnzahl" FROM KETTENKOMPKURBEL ORDER BY 1)"_s);
-    }
-    static QStringList Kassetten()
-    {
-        return queryRows(db().connection(), uR"(SELECT "KTKKS_Kurbel_ID", "KTKKS_Zeile", "KTKKS_Modell"
-            FROM KETTENKOMPKASSETTE ORDER BY 1, 2)"_s);
     }
     TDatenfensterTabelle& Kopf(TF_Beschrieben* f) { return *f->Kern().Tabelle(u"KETTENKOMPKURBEL"_s); }
 };

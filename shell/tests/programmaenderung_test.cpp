@@ -2,15 +2,9 @@
 // rule rewrites as another is typed, a value a button writes) changes the record like a typed
 // value: the change starts and the value is saved, with no call of the window's. The engine's own
 // display of a row, and the window's special display after a click, change nothing.
-#include "shell/tests/fenster_fixture.h"
-#include "ui_beschriebenes_fenster.h"
+#include "shell/tests/kurbelfenster_fixture.h"
 
-#include "database/tests/query_rows.h"
-#include "platform/data/Dataset.h"
 #include "platform/ui/ButtonedEdit.h"
-#include "shell/datenfenster/Aktionsstatus.h"
-#include "shell/datenfenster/DBGrid_plus.h"
-#include "shell/datenfenster/DatenfensterForm.h"
 #include "shell/dialoge/Lookup.h"
 #include "shell/dialoge/Suchergebnis.h"
 
@@ -26,31 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
-
-TFensterBeschreibung KurbelBeschreibung()
-{
-    return {.Name = u"F_Programmaenderung"_s,
-            .Tabellen = {{.Tabelle = u"KETTENKOMPKURBEL"_s,
-                          .NamensTeil = u"KettenKompKurbel"_s,
-                          .Kopf = true,
-                          .Aktionen = {{TAktionsRolle::Neu, u"A_Neu"_s, u"B_Anlegen"_s},
-                                       {TAktionsRolle::Aendern, u"A_Aendern"_s, u"B_Bearbeiten"_s},
-                                       {TAktionsRolle::Loeschen, u"A_Loeschen"_s, u"B_Entfernen"_s},
-                                       {TAktionsRolle::Abbrechen, u"A_Abbrechen"_s, u"B_Verwerfen"_s},
-                                       {TAktionsRolle::Suchen, u"A_Suchen"_s, u"B_Finden"_s}},
-                          .FocusControl = u"E_Baureihe"_s,
-                          .Felder = {{.Feld = u"KTKKU_FuerRitzelAnzahl"_s, .Control = u"E_Ritzel"_s}}},
-                         {.Tabelle = u"KETTENKOMPKASSETTE"_s,
-                          .NamensTeil = u"KettenKompKassette"_s,
-                          .Aktionen = {{TAktionsRolle::Neu, u"A_Kassette_Neu"_s, u"B_ZeileAnlegen"_s},
-                                       {TAktionsRolle::Aendern, u"A_Kassette_Aendern"_s, u"B_ZeileBearbeiten"_s},
-                                       {TAktionsRolle::Loeschen, u"A_Kassette_Loeschen"_s, u"B_ZeileEntfernen"_s},
-                                       {TAktionsRolle::Abbrechen, u"A_Kassette_Abbrechen"_s, u"B_ZeileVerwerfen"_s}},
-                          .FocusControl = u"E_KassetteModell"_s,
-                          .Vorsatz = u"Kassette"_s}},
-            .Schnellsuche = u"E_Finden"_s,
-            .Seitensteuerung = u"Seiten"_s};
-}
 
 // A window with code of its own around its bound controls, none of which tells the engine.
 class TF_Programmaenderung : public TDatenfensterForm {
@@ -79,7 +48,9 @@ public:
         Vorgabe->setObjectName(u"B_Vorgabe"_s);
         Vorgabe->setGeometry(400, 200, 100, 24);
         connect(Vorgabe, &QPushButton::clicked, this, [this] { Gruppe->setText(u"Werkstatt"_s); });
-        Beschreiben(KurbelBeschreibung());
+        TFensterBeschreibung b = KurbelBeschreibung();
+        b.Name = u"F_Programmaenderung"_s;
+        Beschreiben(b);
     }
     Ui::TF_Beschrieben ui;
     ui::ButtonedEdit* Gruppe = nullptr;
@@ -94,47 +65,23 @@ protected:
     }
 };
 
-class Programmaenderung : public DatenfensterTest {
+class Programmaenderung : public KurbelfensterTest {
 protected:
     void SetUp() override
     {
-        DatenfensterTest::SetUp();
-        db().exec(u"DELETE FROM KETTENKOMPKASSETTE"_s);
-        db().exec(u"DELETE FROM KETTENKOMPKURBEL"_s);
-        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
-            VALUES (1, 'Rennrad 11', 'Straße  ', 11))"_s);
-        db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe", "KTKKU_FuerRitzelAnzahl")
-            VALUES (2, 'Gravel 12', 'Gelände', 12))"_s);
-        ButtonAufblendenPauseSetzen([] {});
+        KurbelfensterTest::SetUp();
+        // The first crank set's group is stored with trailing blanks.
+        db().exec(uR"(UPDATE KETTENKOMPKURBEL SET "KTKKU_Gruppe" = 'Straße  ' WHERE "KTKKU_ID" = 1)"_s);
         f = new TF_Programmaenderung;
         f->Zeigen(false);
         Gezeigt(f);
     }
-    void TearDown() override
-    {
-        ButtonAufblendenPauseSetzen({});
-        DatenfensterTest::TearDown();
-    }
 
     TDatenfensterTabelle& Kopf() { return *f->Kern().Tabelle(u"KETTENKOMPKURBEL"_s); }
-    static QStringList Kurbeln()
-    {
-        return queryRows(db().connection(), uR"(SELECT "KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe",
-            "KTKKU_FuerRitzelAnzahl" FROM KETTENKOMPKURBEL ORDER BY 1)"_s);
-    }
     // The row of the list whose series is the text, clicked as the user clicks it.
     void ZeileKlicken(const QString& Baureihe)
     {
-        data::Dataset* q = Kopf().FDQ;
-        q->fetchAll();
-        int Zeile = -1;
-        for (int i = 0; i < q->recordCount(); ++i)
-            if (q->value(i, q->fieldByName(u"KTKKU_Baureihe"_s)->index()).toString() == Baureihe)
-                Zeile = i;
-        ASSERT_GE(Zeile, 0) << Baureihe.toStdString();
-        TDBGrid_plus* Grid = f->ui.DBG_KettenKompKurbel;
-        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
-                          Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
+        KurbelfensterTest::ZeileKlicken(f, u"KETTENKOMPKURBEL"_s, u"KTKKU_Baureihe"_s, Baureihe);
         ASSERT_EQ(f->ui.E_Baureihe->text(), Baureihe);
     }
     // The steps to take in the next modal dialog, run once it is up.
