@@ -85,7 +85,7 @@ TF_WerkstattAW::TF_WerkstattAW()
                        .Kopf = true,
                        .Aktionen = KopfAktionen(),
                        .FocusControl = u"E_Text"_s,
-                       .Felder = {{.Feld = u"WSAW_Sekunden"_s, .Control = u"E_Sekunden"_s, .AuchOhneFokus = true},
+                       .Felder = {{.Feld = u"WSAW_Sekunden"_s, .Control = u"E_Sekunden"_s},
                                   {.Feld = u"WSAW_ZeigenVerbergenBauarten"_s,
                                    .Control = u"CLB_ZeigenVerbergeBauarten"_s}}},
                       Zeilen(TabZusa, u"WSAWzusa"_s, u"Zusa"_s, u"ZusA"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),

@@ -99,7 +99,7 @@ TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const Q
                 zeile = &b;
         if (zeile) {
             if (!zeile->Auslassen)
-                e.Bindungen.append({feld, zeile->Control, zeile->AuchOhneFokus, zeile->LookupKey,
+                e.Bindungen.append({feld, zeile->Control, zeile->LookupKey,
                                     zeile->LookupResult});
             continue;
         }

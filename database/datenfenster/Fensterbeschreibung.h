@@ -31,9 +31,6 @@ struct TFeldBeschreibung {
     QString Feld = {};
     // The control's object name; empty: the field is bound to no control.
     QString Control = {};
-    // An edit of the control counts also while it does not hold the focus (lists that are
-    // ticked, values set by a lookup).
-    bool AuchOhneFokus = false;
     // A key shown as the looked-up text: LookupResult of the row whose LookupKey is the value.
     QString LookupKey = {};
     QString LookupResult = {};
@@ -130,7 +127,6 @@ QString RollenWort(TAktionsRolle Rolle);
 struct TFeldBindung {
     QString Feld = {};
     QString Control = {};
-    bool AuchOhneFokus = false;
     QString LookupKey = {};
     QString LookupResult = {};
 };

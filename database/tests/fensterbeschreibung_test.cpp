@@ -17,13 +17,12 @@ protected:
     void SetUp() override { FeldRecordsErzeugen(); }
 };
 
-// "field>control" per binding, "field>-" for one bound to no control; "+" marks a binding whose
-// edits count without the focus.
+// "field>control" per binding, "field>-" for one bound to no control.
 QStringList Text(const QList<TFeldBindung>& Bindungen)
 {
     QStringList l;
     for (const TFeldBindung& b : Bindungen)
-        l << b.Feld + u">"_s + (b.Control.isEmpty() ? u"-"_s : b.Control) + (b.AuchOhneFokus ? u"+"_s : u""_s);
+        l << b.Feld + u">"_s + (b.Control.isEmpty() ? u"-"_s : b.Control);
     return l;
 }
 
@@ -56,9 +55,9 @@ TEST_F(Fensterbeschreibung, FelderFindenIhreControlsUndSchluesselUndStempelKeine
         // A line wins over the name, may bind a key to a control, bind to none or leave out.
         {"Zeilen",
          {.Tabelle = u"BLACKLISTMAIL"_s,
-          .Felder = {{.Feld = u"blm_mailadresse"_s, .Control = u"E_Mail"_s, .AuchOhneFokus = true}}},
+          .Felder = {{.Feld = u"blm_mailadresse"_s, .Control = u"E_Mail"_s}}},
          {u"E_Mail"_s, u"E_Mailadresse"_s},
-         {u"BLM_Mailadresse>E_Mail+"_s},
+         {u"BLM_Mailadresse>E_Mail"_s},
          0},
         {"Auslassen und ohne Control",
          {.Tabelle = u"KETTENKOMPKETTE"_s,

@@ -144,12 +144,6 @@ void TDatenfensterForm::FeldBinden(const QString& Tabelle, QWidget* Control, con
     FeldBindenMit(Tabelle, Control, FeldName);
 }
 
-void TDatenfensterForm::FeldBindenAuchOhneFokus(const QString& Tabelle, QWidget* Control,
-                                                const QString& FeldName)
-{
-    FeldBindenMit(Tabelle, Control, FeldName);
-}
-
 void TDatenfensterForm::FeldBindenLookup(const QString& Tabelle, QWidget* Control,
                                          const QString& FeldName, const QString& LookupKey,
                                          const QString& LookupResult)

@@ -117,8 +117,6 @@ protected:
     TDatenfensterTabelle& TabelleRegistrieren(const TTabellenBindung& Bindung);
     // Binds a control to a field of a registered table; its edits reach the window.
     void FeldBinden(const QString& Tabelle, QWidget* Control, const QString& FeldName);
-    // The same: every bound control's changes count also without the focus now.
-    void FeldBindenAuchOhneFokus(const QString& Tabelle, QWidget* Control, const QString& FeldName);
     // Binds a key field to a control that shows the looked-up text of the key (the field
     // LookupResult of the row whose LookupKey is the value) and takes a typed text back as key.
     void FeldBindenLookup(const QString& Tabelle, QWidget* Control, const QString& FeldName,

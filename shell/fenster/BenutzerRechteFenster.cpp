@@ -66,7 +66,7 @@ TFBenutzerRechte::TFBenutzerRechte()
                                      .FocusControl = u"CobBereich"_s,
                                      .Felder = {{.Feld = u"USR_Bereich"_s, .Control = u"CobBereich"_s},
                                                 {.Feld = u"USR_User"_s, .Control = u"CobUser"_s},
-                                                {.Feld = u"USR_Sehen"_s, .Control = u"RG_Sehen"_s, .AuchOhneFokus = true},
+                                                {.Feld = u"USR_Sehen"_s, .Control = u"RG_Sehen"_s},
                                                 {.Feld = u"USR_created_User"_s, .Control = u"Ecreated_User"_s},
                                                 {.Feld = u"USR_created_DT"_s, .Control = u"Ecreated_DT"_s},
                                                 {.Feld = u"USR_LastChange_User"_s, .Control = u"ELastChange_User"_s},

@@ -102,7 +102,7 @@ protected:
         FeldBinden(l, nullptr, QStringLiteral("LFT_Kontakt_ID"));
         FeldBinden(l, E_Kurzname, QStringLiteral("LFT_Kurzname"));
         if (Cob_Anrede)
-            FeldBindenAuchOhneFokus(k, Cob_Anrede, QStringLiteral("KT_Anrede"));
+            FeldBinden(k, Cob_Anrede, QStringLiteral("KT_Anrede"));
     }
     void ListenFuellen() override
     {
