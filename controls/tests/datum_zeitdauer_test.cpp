@@ -38,7 +38,7 @@ TEST(DatumZeitdauer, EditsImGleichschritt)
     };
     const Fall faelle[] = {
         {"s", "5400", {"5400", "90", "1,50", "01:30:00"}},
-        {"s", "100", {"100", "1,66", "0,03", "00:01:40"}},  // minutes cut to two decimals
+        {"s", "100", {"100", "1,67", "0,03", "00:01:40"}},  // minutes rounded to two decimals, as a labour line counts them
         {"s", "abc", {"abc", "", "0,00", "00:00:00"}},       // no whole number: minutes emptied
         {"m", "1,5", {"90", "1,5", "0,03", "00:01:30"}},
         {"m", "1.5,3", {"", "1.5,3", "", "00:00:00"}},      // no number: targets emptied
