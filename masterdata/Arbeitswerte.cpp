@@ -67,33 +67,24 @@ TF_WerkstattAW::TF_WerkstattAW()
     ui.setupUi(this);
     // The lines: actions "A_<Wort>_Neu", controls "E_<Wort>_<Feldrest>"; each line's text has an
     // edit of its own, which also takes the focus in a new line.
-    const auto Zeilen = [](const QString& Tabelle, const QString& NamensTeil, const QString& Wort,
-                           const QString& KnopfWort, const QString& Text, const QString& TextFeld) {
-        return TTabellenBeschreibung{.Tabelle = Tabelle,
-                                     .NamensTeil = NamensTeil,
-                                     .Aktionen = AktionenNachMuster(u"A_"_s + Wort + u"_@@"_s,
-                                                                    u"B_"_s + KnopfWort + u"_@@"_s, false),
-                                     .FocusControl = Text,
-                                     .Vorsatz = Wort + u"_"_s,
-                                     .Felder = {{.Feld = TextFeld, .Control = Text}},
-                                     .ZeilenSchluesselSetzen = true};
+    const auto Zeilen = [](const QString& Tabelle, const QString& Wort, const QString& KnopfWort,
+                           const QString& Text, const QString& TextFeld) {
+        return ZeilenTabelle(u"A_"_s + Wort + u"_@@"_s, u"B_"_s + KnopfWort + u"_@@"_s,
+                             {.Tabelle = Tabelle,
+                              .FocusControl = Text,
+                              .Vorsatz = Wort + u"_"_s,
+                              .Felder = {{.Feld = TextFeld, .Control = Text}},
+                              .ZeilenSchluesselSetzen = true});
     };
     BeschreibungLesen(
-        {.Name = u"F_WerkstattAW"_s,
-         .Tabellen = {{.Tabelle = TabWSAW,
-                       .NamensTeil = u"WSAW"_s,
-                       .Kopf = true,
-                       .Aktionen = KopfAktionen(),
-                       .FocusControl = u"E_Text"_s,
-                       .Felder = {{.Feld = u"WSAW_Sekunden"_s, .Control = u"E_Sekunden"_s},
-                                  {.Feld = u"WSAW_ZeigenVerbergenBauarten"_s,
-                                   .Control = u"CLB_ZeigenVerbergeBauarten"_s}}},
-                      Zeilen(TabZusa, u"WSAWzusa"_s, u"Zusa"_s, u"ZusA"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),
-                      Zeilen(TabEnthalten, u"WSAWenthaltenIn"_s, u"EnthaltenIn"_s, u"EnthaltenIn"_s,
-                             u"E_enthaltenIn"_s, u"WSAWEI_Text"_s),
-                      Zeilen(TabFrage, u"WSAWfrage"_s, u"Frage"_s, u"Frage"_s, u"E_Frage"_s, u"WSAWFR_Text"_s)},
-         .Schnellsuche = u"Eschnellsuche"_s,
-         .Seitensteuerung = u"PC"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = TabWSAW,
+                                   .FocusControl = u"E_Text"_s,
+                                   .Felder = {{.Feld = u"WSAW_Sekunden"_s, .Control = u"E_Sekunden"_s},
+                                              {.Feld = u"WSAW_ZeigenVerbergenBauarten"_s,
+                                               .Control = u"CLB_ZeigenVerbergeBauarten"_s}}}),
+                      Zeilen(TabZusa, u"Zusa"_s, u"ZusA"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),
+                      Zeilen(TabEnthalten, u"EnthaltenIn"_s, u"EnthaltenIn"_s, u"E_enthaltenIn"_s, u"WSAWEI_Text"_s),
+                      Zeilen(TabFrage, u"Frage"_s, u"Frage"_s, u"E_Frage"_s, u"WSAWFR_Text"_s)},
          // The construction types of all three settings in one list.
          .Listen = {{.Control = u"CLB_ZeigenVerbergeBauarten"_s, .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_WSO_Bauart1"_s},
@@ -207,7 +198,6 @@ TF_WerkstattAW* TF_WerkstattAW::Fensterzeigen(bool FormImHintergrund)
     return TDatenfensterForm::Fensterzeigen<TF_WerkstattAW>(FormImHintergrund);
 }
 
-TDatenfensterTabelle& TF_WerkstattAW::Kopf() { return *Kern().Tabelle(TabWSAW); }
 TDatenfensterTabelle& TF_WerkstattAW::Zusatz() { return *Kern().Tabelle(TabZusa); }
 TDatenfensterTabelle& TF_WerkstattAW::EnthaltenIn() { return *Kern().Tabelle(TabEnthalten); }
 TDatenfensterTabelle& TF_WerkstattAW::Frage() { return *Kern().Tabelle(TabFrage); }
@@ -598,20 +588,8 @@ void TF_WerkstattAW::AWsimportieren1Click()
         ui::DialogService::information(f->Meldung());
         return;
     }
-    if (ui::DialogService::ask(u"Achtung: Alle bisherigen Werkstatt-AW-Einträge werden unwiederbringlich "
-                               u"gelöscht! Möchten Sie trotzdem fortfahren?"_s,
-                               ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Confirmation,
-                               {}, ui::DialogButton::Cancel)
-        != ui::DialogButton::Yes) {
-        ui::DialogService::information(TextLeerenGescheitert);
+    if (!KatalogErsetzen(K, Baum))
         return;
-    }
-    QString Fehler;
-    if (!ArbeitswerteErsetzen(K, Baum, Fehler)) {
-        ui::DialogService::error(TextLeerenGescheitert + u"\r\n"_s + Fehler);
-        return;
-    }
-    NachImport();
     ui::DialogService::information(u"Import erfolgreich beendet."_s);
 }
 
@@ -636,24 +614,8 @@ void TF_WerkstattAW::AWsausfrhererKorvantisVersionbis4laden1Click()
         ui::DialogService::information(u"Es gibt keine Einträge"_s);
         return;
     }
-    if (ui::DialogService::ask(u"Achtung: Alle bisherigen Werkstatt-AW-Einträge werden unwiederbringlich "
-                               u"gelöscht! Möchten Sie trotzdem fortfahren?"_s,
-                               ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Confirmation,
-                               {}, ui::DialogButton::Cancel)
-        != ui::DialogButton::Yes) {
-        ui::DialogService::information(TextLeerenGescheitert);
+    if (!KatalogErsetzen(K, Baum, Log))
         return;
-    }
-    for (const QString& z : std::as_const(Log.Hinweise))
-        LogZeileSchreiben(z, true, 1);
-    for (const QString& z : std::as_const(Log.Fehler))
-        LogFehlerSchreiben(z, true);
-    QString Fehler;
-    if (!ArbeitswerteErsetzen(K, Baum, Fehler)) {
-        ui::DialogService::error(TextLeerenGescheitert + u"\r\n"_s + Fehler);
-        return;
-    }
-    NachImport();
     bool Doppelt = false;
     for (const TAWArbeit& a : std::as_const(K.Arbeiten))
         Doppelt = Doppelt || K.Wert(AW_Arbeiten, a.Werte, FeldText).endsWith(u'#');
@@ -671,6 +633,29 @@ void TF_WerkstattAW::AWsausfrhererKorvantisVersionbis4laden1Click()
     ui::DialogService::information(
         u"Import abgeschlossen. Evtl. gab es doppelte Einträge (bitte prüfen!). Doppelten Einträge "
         u"wurde beim Import ein oder mehrere Rautenzeichen (#) hinten angefügt."_s);
+}
+
+bool TF_WerkstattAW::KatalogErsetzen(const TAWKatalog& K, const QTreeWidget& Baum, const TAWAltLog& Log)
+{
+    if (ui::DialogService::ask(u"Achtung: Alle bisherigen Werkstatt-AW-Einträge werden unwiederbringlich "
+                               u"gelöscht! Möchten Sie trotzdem fortfahren?"_s,
+                               ui::DialogButton::Yes | ui::DialogButton::Cancel, ui::DialogKind::Confirmation,
+                               {}, ui::DialogButton::Cancel)
+        != ui::DialogButton::Yes) {
+        ui::DialogService::information(TextLeerenGescheitert);
+        return false;
+    }
+    for (const QString& z : Log.Hinweise)
+        LogZeileSchreiben(z, true, 1);
+    for (const QString& z : Log.Fehler)
+        LogFehlerSchreiben(z, true);
+    QString Fehler;
+    if (!ArbeitswerteErsetzen(K, Baum, Fehler)) {
+        ui::DialogService::error(TextLeerenGescheitert + u"\r\n"_s + Fehler);
+        return false;
+    }
+    NachImport();
+    return true;
 }
 
 void TF_WerkstattAW::NachImport()

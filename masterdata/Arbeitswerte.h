@@ -5,6 +5,7 @@
 // in the "Datei" menu.
 #pragma once
 
+#include "database/business/ArbeitswerteDatei.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "shell/datenfenster/Fenstermenue.h"
 #include "ui_Arbeitswerte.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 
 class QMenu;
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace korv {
@@ -27,7 +29,6 @@ public:
     // deletion.
     static TF_WerkstattAW* ArbeitZeigen(const QString& ArbeitsText);
 
-    TDatenfensterTabelle& Kopf();
     TDatenfensterTabelle& Zusatz();
     TDatenfensterTabelle& EnthaltenIn();
     TDatenfensterTabelle& Frage();
@@ -76,6 +77,11 @@ private:
     // The open workshop-order or quote window that forbids an import; true when one is open
     // (and was named).
     bool ImportGesperrt();
+    // The import's last steps, once the user agreed to lose every labour item: the notes of
+    // reading the file into the log, the catalogue in place of the old one, the tree and the
+    // list shown anew. False when the user refused or the tables could not be emptied (both
+    // told).
+    bool KatalogErsetzen(const TAWKatalog& K, const QTreeWidget& Baum, const TAWAltLog& Log = {});
     // After an import: the tree from the database, the list with all works.
     void NachImport();
     bool KnotenOhneArbeitLoeschenFragen(QTreeWidgetItem* Knoten);

@@ -95,46 +95,36 @@ void NurGanzzahl(QLineEdit* e)
 // controls' names, the unit list and the menu.
 TFensterBeschreibung ArtikelBeschreibung()
 {
-    // The price lines: their controls carry the table's word ("E_ArtikelVK_AbMenge"); the
-    // validity pickers, the price and the stamps are named otherwise.
+    // The price lines: their controls carry the table's word ("E_ArtikelVK_AbMenge"), their
+    // audit edits the short one ("E_ArtVK_ELastChange_User"); the validity pickers and the price
+    // are named otherwise.
     const auto Preise = [](const QString& Tabelle, const QString& Wort, const QString& P, const QString& Kurz,
                            QList<TFeldBeschreibung> Eigene) {
         QList<TFeldBeschreibung> Felder = {
             {.Feld = P + u"AbDatum"_s, .Control = u"DTP_"_s + Wort + u"_GueltigAb"_s},
             {.Feld = P + u"BisDatum"_s, .Control = u"DTP_"_s + Wort + u"_GueltigBis"_s},
-            {.Feld = P + u"AbMenge"_s, .Control = u"E_"_s + Wort + u"_AbMenge"_s},
-            {.Feld = P + u"LastChange_User"_s, .Control = u"E_Art"_s + Kurz + u"_ELastChange_User"_s},
-            {.Feld = P + u"LastChange_DT"_s, .Control = u"E_Art"_s + Kurz + u"_ELastChange_DateTime"_s}};
+            {.Feld = P + u"AbMenge"_s, .Control = u"E_"_s + Wort + u"_AbMenge"_s}};
         Felder << Eigene;
-        return TTabellenBeschreibung{.Tabelle = Tabelle,
-                                     .NamensTeil = Wort,
-                                     .Aktionen = AktionenNachMuster(u"A_"_s + Wort + u"_@@"_s,
-                                                                    u"B_"_s + Kurz + u"_@@"_s, false),
-                                     .FocusControl = u"E_"_s + Wort + u"_"_s + Kurz,
-                                     .Vorsatz = Wort + u"_"_s,
-                                     .Felder = std::move(Felder)};
+        return ZeilenTabelle(u"A_"_s + Wort + u"_@@"_s, u"B_"_s + Kurz + u"_@@"_s,
+                             {.Tabelle = Tabelle,
+                              .FocusControl = u"E_"_s + Wort + u"_"_s + Kurz,
+                              .Vorsatz = Wort + u"_"_s,
+                              .Felder = std::move(Felder),
+                              .StempelVorsatz = u"E_Art"_s + Kurz + u"_"_s});
     };
-    return {.Name = u"F_Artikel"_s,
-            .Tabellen =
-                {{.Tabelle = TabArtikel,
-                  .NamensTeil = u"Artikel"_s,
-                  .Kopf = true,
-                  .Aktionen = KopfAktionen(),
-                  .FocusControl = u"E_Bezeichnung1"_s,
-                  .Felder = {{.Feld = u"ART_ArtikelgruppeID"_s, .Control = u"E_Artikelgruppe"_s,
-                              .LookupKey = u"AGR_ID"_s, .LookupResult = u"AGR_Text"_s},
-                             {.Feld = u"ART_HauptlieferantID"_s, .Control = u"E_Hauptlieferant"_s,
-                              .LookupKey = u"LFT_Kontakt_ID"_s, .LookupResult = u"LFT_Kurzname"_s},
-                             // Set by the program when it generated the EAN-13, shown nowhere.
-                             {.Feld = u"ART_BarcodeEAN13Erzeugt"_s},
-                             {.Feld = u"ART_Einheit"_s, .Control = u"Cob_Einheit"_s},
-                             {.Feld = u"ART_Lagerbestand"_s, .Control = u"E_Bestand"_s},
-                             {.Feld = u"ART_LagerbestandInteger"_s, .Control = u"CB_BestandInteger"_s},
-                             {.Feld = u"ART_LagerbestandDT"_s, .Control = u"E_BestandDT"_s},
-                             {.Feld = u"ART_created_User"_s, .Control = u"Ecreated_User"_s},
-                             {.Feld = u"ART_created_DT"_s, .Control = u"Ecreated_datetime"_s},
-                             {.Feld = u"ART_LastChange_User"_s, .Control = u"ELastChange_User"_s},
-                             {.Feld = u"ART_LastChange_DT"_s, .Control = u"ELastChange_DateTime"_s}}},
+    return {.Tabellen =
+                {KopfTabelle({.Tabelle = TabArtikel,
+                              .FocusControl = u"E_Bezeichnung1"_s,
+                              .Felder = {{.Feld = u"ART_ArtikelgruppeID"_s, .Control = u"E_Artikelgruppe"_s,
+                                          .LookupKey = u"AGR_ID"_s, .LookupResult = u"AGR_Text"_s},
+                                         {.Feld = u"ART_HauptlieferantID"_s, .Control = u"E_Hauptlieferant"_s,
+                                          .LookupKey = u"LFT_Kontakt_ID"_s, .LookupResult = u"LFT_Kurzname"_s},
+                                         // Set by the program when it generated the EAN-13, shown nowhere.
+                                         {.Feld = u"ART_BarcodeEAN13Erzeugt"_s},
+                                         {.Feld = u"ART_Einheit"_s, .Control = u"Cob_Einheit"_s},
+                                         {.Feld = u"ART_Lagerbestand"_s, .Control = u"E_Bestand"_s},
+                                         {.Feld = u"ART_LagerbestandInteger"_s, .Control = u"CB_BestandInteger"_s},
+                                         {.Feld = u"ART_LagerbestandDT"_s, .Control = u"E_BestandDT"_s}}}),
                  Preise(TabVK, u"ArtikelVK"_s, u"ARTVK_"_s, u"VK"_s,
                         {{.Feld = u"ARTVK_Preis"_s, .Control = u"E_ArtikelVK_VK"_s},
                          {.Feld = u"ARTVK_StreichPreis"_s, .Control = u"E_ArtikelVK_Streichpreis"_s}}),
@@ -143,14 +133,11 @@ TFensterBeschreibung ArtikelBeschreibung()
                          {.Feld = u"ARTEK_Lieferant"_s, .Control = u"E_ArtikelEK_Lieferant"_s,
                           .LookupKey = u"LFT_Kontakt_ID"_s, .LookupResult = u"LFT_Kurzname"_s},
                          {.Feld = u"ARTEK_LieferantBestNr"_s, .Control = u"E_ArtikelEK_LieferantBestNr"_s}}),
-                 {.Tabelle = TabIni,
-                  .NamensTeil = u"ArtIniAuftrag"_s,
-                  .Aktionen = AktionenNachMuster(u"A_ArtIniWSauftag_@@"_s, u"B_IniAuftrag_@@"_s, false),
-                  .FocusControl = u"E_ArtIniAuftrag_Menge"_s,
-                  .Vorsatz = u"ArtIniAuftrag_"_s,
-                  .Felder = {{.Feld = u"ARTINIWSA_Menge"_s, .Control = u"E_ArtIniAuftrag_Menge"_s}}}},
-            .Schnellsuche = u"Eschnellsuche"_s,
-            .Seitensteuerung = u"PC"_s,
+                 ZeilenTabelle(u"A_ArtIniWSauftag_@@"_s, u"B_IniAuftrag_@@"_s,
+                               {.Tabelle = TabIni,
+                                .FocusControl = u"E_ArtIniAuftrag_Menge"_s,
+                                .Vorsatz = u"ArtIniAuftrag_"_s,
+                                .Felder = {{.Feld = u"ARTINIWSA_Menge"_s, .Control = u"E_ArtIniAuftrag_Menge"_s}}})},
             .Listen = {{.Control = u"Cob_Einheit"_s,
                         .Bereich = u"Basis"_s,
                         .Schluessel = u"Basis_Artikel_Einheiten"_s,
@@ -349,7 +336,6 @@ void TF_Artikel::ArtikelZeigen(const QString& ID_text)
     f->DatensatzMitIdZeigen(QString::number(ID));
 }
 
-TDatenfensterTabelle& TF_Artikel::Kopf() { return *Kern().Tabelle(TabArtikel); }
 TDatenfensterTabelle& TF_Artikel::VK() { return *Kern().Tabelle(TabVK); }
 TDatenfensterTabelle& TF_Artikel::EK() { return *Kern().Tabelle(TabEK); }
 TDatenfensterTabelle& TF_Artikel::Ini() { return *Kern().Tabelle(TabIni); }
@@ -444,11 +430,6 @@ bool TF_Artikel::NeuPruefen(const TDatenfensterTabelle& T)
     if (T.Tabelle == TabVK || T.Tabelle == TabEK)
         return ZeitraumFrei(T);
     return true;
-}
-
-bool TF_Artikel::AendernPruefen(const TDatenfensterTabelle& T)
-{
-    return NeuPruefen(T);
 }
 
 void TF_Artikel::NachGridKlick(const TDatenfensterTabelle& T)

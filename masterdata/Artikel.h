@@ -45,7 +45,6 @@ public:
     // The list of every start article that is not inactive.
     void AlleAuftragStartartikel();
 
-    TDatenfensterTabelle& Kopf();
     TDatenfensterTabelle& VK();
     TDatenfensterTabelle& EK();
     TDatenfensterTabelle& Ini();
@@ -60,7 +59,6 @@ protected:
     void ListenFuellen() override;
     std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;
-    bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 

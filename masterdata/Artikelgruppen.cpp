@@ -34,18 +34,9 @@ const QString FeldText = u"AGR_Text"_s;
 TF_Artikelgruppen::TF_Artikelgruppen()
 {
     ui.setupUi(this);
-    BeschreibungLesen({.Name = u"F_Artikelgruppen"_s,
-                       .Tabellen = {{.Tabelle = Tabelle,
-                                     .NamensTeil = u"Artikelgruppen"_s,
-                                     .Kopf = true,
-                                     .Aktionen = KopfAktionen(),
-                                     .FocusControl = u"E_Text"_s,
-                                     .Vorsatz = u"Zusatz"_s,
-                                     .Felder = {{.Feld = u"AGR_created_User"_s, .Control = u"Ecreated_User"_s},
-                                                {.Feld = u"AGR_created_DT"_s, .Control = u"Ecreated_datetime"_s},
-                                                {.Feld = u"AGR_LastChange_User"_s, .Control = u"ELastChange_User"_s},
-                                                {.Feld = u"AGR_LastChange_DT"_s, .Control = u"ELastChange_DateTime"_s}}}},
-                       .Schnellsuche = u"Eschnellsuche"_s,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = Tabelle,
+                                                 .FocusControl = u"E_Text"_s,
+                                                 .Vorsatz = u"Zusatz"_s})},
                        .Menue = {.Anlegen = true}});
     Menue = BeschriebenesMenue();
     BeschreibungAbschliessen();
@@ -115,11 +106,6 @@ TF_Artikelgruppen::TF_Artikelgruppen()
 TF_Artikelgruppen* TF_Artikelgruppen::Fensterzeigen(bool FormImHintergrund)
 {
     return TDatenfensterForm::Fensterzeigen<TF_Artikelgruppen>(FormImHintergrund);
-}
-
-TDatenfensterTabelle& TF_Artikelgruppen::Kopf()
-{
-    return *Kern().Tabelle(Tabelle);
 }
 
 ui::ButtonedEdit* TF_Artikelgruppen::EigenschaftEdit(int n) const
@@ -216,13 +202,8 @@ void TF_Artikelgruppen::ArtikelgruppeZeigen(const QString& Artikelgruppe)
     if (Text.isEmpty())
         return;
     TF_Artikelgruppen* f = Fensterzeigen(false);
-    if (VorgangNochOffen(f, false)) {
-        ui::DialogService::information(MeldungMitWerten(
-            u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
-            u"abgeschlossen oder gespeichert werden muss."_s,
-            f->windowTitle()));
+    if (f->ZeigenVerweigert())
         return;
-    }
     data::Dataset* q = f->Kopf().FDQ;
     ArtikelgruppeMitTextAbfrage(q, Text);
     q->close();

@@ -53,8 +53,6 @@ public:
     // The tree click: the list shows the selected node's group.
     void TVClick(QObject* Sender);
 
-    TDatenfensterTabelle& Kopf();
-
     Ui::TF_Artikelgruppen ui;
     TFenstermenue Menue;
     QMenu* PM_TV = nullptr;

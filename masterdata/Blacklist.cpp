@@ -14,21 +14,15 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString Tabelle = u"BLACKLISTMAIL"_s;
 const QString FeldMail = u"BLM_Mailadresse"_s;
 } // namespace
 
 TF_Blacklist::TF_Blacklist()
 {
     ui.setupUi(this);
-    Beschreiben({.Name = u"F_Blacklist"_s,
-                 .Tabellen = {{.Tabelle = Tabelle,
-                               .NamensTeil = u"BlacklistMail"_s,
-                               .Kopf = true,
-                               .Aktionen = KopfAktionen(),
-                               .FocusControl = u"E_Mail"_s,
-                               .Felder = {{.Feld = FeldMail, .Control = u"E_Mail"_s}}}},
-                 .Schnellsuche = u"Eschnellsuche"_s,
+    Beschreiben({.Tabellen = {KopfTabelle({.Tabelle = u"BLACKLISTMAIL"_s,
+                                           .FocusControl = u"E_Mail"_s,
+                                           .Felder = {{.Feld = FeldMail, .Control = u"E_Mail"_s}}})},
                  // The window prints no labels.
                  .Menue = {.Anlegen = true, .MitReport = false}});
     Menue = BeschriebenesMenue();
@@ -50,14 +44,8 @@ TF_Blacklist* TF_Blacklist::MailadresseZeigen(const QString& Mailadresse)
 
 void TF_Blacklist::AdresseSuchen(const QString& Mailadresse)
 {
-    // Moving the list under unsaved input would throw the input away with the next row click.
-    if (VorgangNochOffen(this, false)) {
-        ui::DialogService::information(MeldungMitWerten(
-            u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
-            u"abgeschlossen oder gespeichert werden muss."_s,
-            windowTitle()));
+    if (ZeigenVerweigert())
         return;
-    }
     data::Dataset* q = Kopf().FDQ;
     if (!q || !q->isOpen())
         return;
@@ -87,11 +75,6 @@ bool TF_Blacklist::MailadressOK()
         u"In einer E-Mail-Adresse muss das Zeichen \"@\" enthalten sein."_s);
     ui.E_Mail->setFocus();
     return false;
-}
-
-TDatenfensterTabelle& TF_Blacklist::Kopf()
-{
-    return *Kern().Tabelle(Tabelle);
 }
 
 } // namespace korv

@@ -22,14 +22,11 @@ public:
     // Whether the entered address holds "@"; otherwise says so and puts the focus on it.
     bool MailadressOK();
 
-    TDatenfensterTabelle& Kopf();
-
     Ui::TF_Blacklist ui;
     TFenstermenue Menue;
 
 protected:
     bool NeuPruefen(const TDatenfensterTabelle&) override { return MailadressOK(); }
-    bool AendernPruefen(const TDatenfensterTabelle&) override { return MailadressOK(); }
 
 private:
     void AdresseSuchen(const QString& Mailadresse);

@@ -7,14 +7,13 @@
 #include "controls/ZahlenEdits.h"
 #include "controls/GridListen.h"
 #include "masterdata/FahrradImport.h"
+#include "masterdata/Katalogimport.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
 #include "shell/dialoge/Suchergebnis.h"
 
-#include <QFile>
-#include <QKeyEvent>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -24,8 +23,6 @@ namespace korv {
 namespace {
 
 const QString TabKurbel = u"KETTENKOMPKURBEL"_s;
-constexpr int KettenKompHilfeKontext = 1518;
-const QString ImportFehler = u"Die Datei @@ wurde nicht importiert, es wurde nichts eingetragen:\r\n@@"_s;
 
 // The values of a field of every row of a line list, in the list's order.
 QStringList Werte(data::Dataset* q, const QString& Feld)
@@ -57,22 +54,16 @@ TF_KettenKomp::TF_KettenKomp()
     ui.setupUi(this);
     const auto Zeilen = [](const QString& Tabelle, const QString& Wort, const QString& Fokus,
                            QList<TFeldBeschreibung> Felder) {
-        return TTabellenBeschreibung{.Tabelle = Tabelle,
-                                     .NamensTeil = u"KettenKomp"_s + Wort,
-                                     .Aktionen = AktionenNachMuster(u"A_"_s + Wort + u"_@@"_s,
-                                                                    u"B_"_s + Wort + u"_@@"_s, false),
-                                     .FocusControl = Fokus,
-                                     .Vorsatz = Wort,
-                                     .Felder = std::move(Felder)};
+        return ZeilenTabelle(u"A_"_s + Wort + u"_@@"_s, u"B_"_s + Wort + u"_@@"_s,
+                             {.Tabelle = Tabelle,
+                              .FocusControl = Fokus,
+                              .Vorsatz = Wort,
+                              .Felder = std::move(Felder)});
     };
     BeschreibungLesen(
-        {.Name = u"F_KettenKomp"_s,
-         .Tabellen = {{.Tabelle = TabKurbel,
-                       .NamensTeil = u"KettenKompKurbel"_s,
-                       .Kopf = true,
-                       .Aktionen = KopfAktionen(),
-                       .FocusControl = u"E_KurbelBaureihe"_s,
-                       .Vorsatz = u"Kurbel"_s},
+        {.Tabellen = {KopfTabelle({.Tabelle = TabKurbel,
+                                   .FocusControl = u"E_KurbelBaureihe"_s,
+                                   .Vorsatz = u"Kurbel"_s}),
                       // The lines in the order in which deleting a crank set takes them along.
                       Zeilen(u"KETTENKOMPKETTE"_s, u"Kette"_s, u"E_KetteModell"_s, {}),
                       Zeilen(u"KETTENKOMPINNENLAGER"_s, u"Innenlager"_s, u"E_InnenlagerLaenge"_s,
@@ -80,8 +71,8 @@ TF_KettenKomp::TF_KettenKomp()
                       Zeilen(u"KETTENKOMPKASSETTE"_s, u"Kassette"_s, u"E_KassetteModell"_s, {}),
                       Zeilen(u"KETTENKOMPKETTENBLATT"_s, u"Kettenblatt"_s, u"E_KettenblaetterKompatibelMitKS"_s,
                              {{.Feld = u"KTKKB_KompatibelKS"_s, .Control = u"E_KettenblaetterKompatibelMitKS"_s}})},
-         .Schnellsuche = u"Eschnellsuche"_s,
-         .Menue = {.Anlegen = true, .HilfeKontext = 1500}});
+         .Menue = {.Anlegen = true, .HilfeKontext = 1500},
+         .HilfeKontext = 1518});
     Menue = BeschriebenesMenue();
     MI_Import = Menue.Datei->addAction(u"Datensätze aus älterer Korvantis-Version (4) importieren"_s);
     MI_Import->setObjectName(u"DatenstzeausltererKorvantisVersion4importieren1"_s);
@@ -103,9 +94,7 @@ TF_KettenKomp::TF_KettenKomp()
 
 TF_KettenKomp* TF_KettenKomp::Fensterzeigen(bool FormImHintergrund)
 {
-    TF_KettenKomp* f = FensterRegister::OffenOderNeu<TF_KettenKomp>();
-    FormZeigen(f, FormImHintergrund, u"Kettentrieb-Kompatibilität"_s);
-    return f;
+    return TDatenfensterForm::Fensterzeigen<TF_KettenKomp>(FormImHintergrund);
 }
 
 TDatenfensterTabelle& TF_KettenKomp::Kurbel()
@@ -150,50 +139,24 @@ void TF_KettenKomp::LookupAnControl(ui::ButtonedEdit* Edit, bool AlleWerte)
     }
 }
 
-void TF_KettenKomp::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
-        if (HilfeKontextZeigen)
-            HilfeKontextZeigen(KettenKompHilfeKontext);
-        Event->accept();
-        return;
-    }
-    TDatenfensterForm::keyPressEvent(Event);
-}
-
 void TF_KettenKomp::KurbelnImportieren()
 {
     ui.PC->setCurrentWidget(ui.TS_Kurbelsatz);
-    const QString Pfad = ui::DialogService::chooseOpenFile(u"Kettentrieb-Datei importieren"_s, QString(),
-                                                          u"Korvantis Kettentrieb-Dateien bis 4.0 (KQwsAntrieb*)"_s);
-    if (Pfad.isEmpty())
+    const auto e = KatalogdateiImportieren(u"Kettentrieb-Datei importieren"_s,
+                                           u"Korvantis Kettentrieb-Dateien bis 4.0 (KQwsAntrieb*)"_s,
+                                           [](const QByteArray& Bytes) -> std::optional<TImportErgebnis> {
+                                               return KurbelnEintragen(KettentriebDateiLesen(Bytes).Datensaetze);
+                                           });
+    if (!e)
         return;
-    QFile f(Pfad);
-    QString Fehler;
-    TImportErgebnis e;
-    if (!f.open(QIODevice::ReadOnly)) {
-        Fehler = f.errorString();
-    } else {
-        const QByteArray Bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError)
-            Fehler = f.errorString();
-        else
-            e = KurbelnEintragen(KettentriebDateiLesen(Bytes).Datensaetze);
-    }
-    if (Fehler.isEmpty())
-        Fehler = e.Fehler;
-    if (!Fehler.isEmpty()) {
-        ui::DialogService::information(MeldungFuellen(ImportFehler, {Pfad, Fehler}));
-        return;
-    }
-    if (e.Abgebrochen) {
+    if (e->Abgebrochen) {
         ui::DialogService::information(u"Vorgang vom Benutzer abgebrochen"_s);
         return;
     }
     // From rest, so that the search runs whatever state the list was left in.
     A_AbbrechenExecute(Kurbel());
     ErsteDatensaetzeZeigen_AbDatum(ui.DBG_KettenKompKurbel, AL(Kurbel()), false, QString(), 0);
-    ui::DialogService::information(u"Es wurden "_s + QString::number(e.Anzahl) + u" Kurbeln importiert."_s);
+    ui::DialogService::information(u"Es wurden "_s + QString::number(e->Anzahl) + u" Kurbeln importiert."_s);
 }
 
 } // namespace korv

@@ -32,7 +32,6 @@ public:
 
 protected:
     void NachGridKlick(const TDatenfensterTabelle& T) override;
-    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void LookupAnControl(ui::ButtonedEdit* Edit, bool AlleWerte);

@@ -4,12 +4,11 @@
 
 #include "ui_Kettenlaenge.h"
 
-#include <QPointer>
-#include <QWidget>
+#include "shell/fenster/RechnerFenster.h"
 
 namespace korv {
 
-class TF_Kettenlaenge : public QWidget {
+class TF_Kettenlaenge : public TRechnerFenster {
     Q_OBJECT
 public:
     TF_Kettenlaenge();
@@ -21,7 +20,6 @@ public:
     Ui::TF_Kettenlaenge ui;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 };
 

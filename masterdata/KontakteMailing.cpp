@@ -41,6 +41,13 @@ QString AktuelleAktion()
     return TextLeer(Aktion) ? QString() : Aktion;
 }
 
+// The current action, for a run that reads the list again afterwards: empty while the window
+// holds an open entry, which would be lost (the user is told), or when no action is set.
+QString AktionOhneOffenenVorgang(TFkontakte& F)
+{
+    return VorgangNochOffen(&F, true) ? QString() : AktuelleAktion();
+}
+
 QStringList EinstellungsZeilen(const QString& Key)
 {
     QVariant Wert;
@@ -85,10 +92,7 @@ private:
 
 void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahlMailadressen)
 {
-    // The list is read again afterwards: an entry still open there would be lost.
-    if (VorgangNochOffen(&F, true))
-        return;
-    const QString Aktion = AktuelleAktion();
+    const QString Aktion = AktionOhneOffenenVorgang(F);
     if (Aktion.isEmpty())
         return;
     data::Dataset* q = F.Kontakte().FDQ;
@@ -151,9 +155,7 @@ void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahl
 
 void LetzteMailingAktionNichtTeilgenommen(TFkontakte& F)
 {
-    if (VorgangNochOffen(&F, true))
-        return;
-    const QString Aktion = AktuelleAktion();
+    const QString Aktion = AktionOhneOffenenVorgang(F);
     if (Aktion.isEmpty())
         return;
     data::Dataset* q = F.Kontakte().FDQ;

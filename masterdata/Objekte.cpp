@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString Tabelle = u"WSOBJEKTE"_s;
 const QString BauartHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
 } // namespace
 
@@ -22,14 +21,9 @@ TF_WSobjekte::TF_WSobjekte()
 {
     ui.setupUi(this);
     BeschreibungLesen(
-        {.Name = u"F_WSobjekte"_s,
-         .Tabellen = {{.Tabelle = Tabelle,
-                       .NamensTeil = u"WSobjekte"_s,
-                       .Kopf = true,
-                       .Aktionen = KopfAktionen(),
-                       .FocusControl = u"Cob_Bauart1"_s,
-                       .Felder = {{.Feld = u"WSO_MietobjektID"_s, .Control = u"E_MietobjetID"_s}}}},
-         .Schnellsuche = u"Eschnellsuche"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = u"WSOBJEKTE"_s,
+                                   .FocusControl = u"Cob_Bauart1"_s,
+                                   .Felder = {{.Feld = u"WSO_MietobjektID"_s, .Control = u"E_MietobjetID"_s}}})},
          .Listen = {{u"Cob_Bauart1"_s, u"Basis"_s, u"Basis_WSO_Bauart1"_s, u"Basis_WSO_Bauart1_Beliebig"_s},
                     {u"Cob_Bauart2"_s, u"Basis"_s, u"Basis_WSO_Bauart2"_s, u"Basis_WSO_Bauart2_Beliebig"_s}},
          .Menue = {.Anlegen = true, .HilfeKontext = 1500}});
@@ -72,11 +66,6 @@ TF_WSobjekte* TF_WSobjekte::ObjektAnzeigen(const QString& IDtext)
     TF_WSobjekte* f = Fensterzeigen(false);
     f->DatensatzMitIdZeigen(QString::number(Id));
     return f;
-}
-
-TDatenfensterTabelle& TF_WSobjekte::Kopf()
-{
-    return *Kern().Tabelle(Tabelle);
 }
 
 void TF_WSobjekte::WertLookup(ui::ButtonedEdit* Edit)

@@ -20,8 +20,6 @@ public:
     // Shows the object of that ID; a text that is no whole number of 0 or more does nothing.
     static TF_WSobjekte* ObjektAnzeigen(const QString& IDtext);
 
-    TDatenfensterTabelle& Kopf();
-
     // The lookups behind the right buttons, and the colour choice behind the left button of
     // the colour edit.
     void WertLookup(ui::ButtonedEdit* Edit);

@@ -37,7 +37,6 @@ namespace korv {
 
 namespace {
 
-const QString KopfTabelle = u"PREISSCHILD"_s;
 const QString FeldTabelle = u"PSFELD"_s;
 const QString Trenner = u" | "_s;
 
@@ -81,37 +80,33 @@ TF_Preisschild::TF_Preisschild()
     // The fields' controls carry "PSF_" ("E_PSF_Name"), the label's "PS_"; the lines below are
     // the controls named otherwise and the colours, which are kept without a control.
     BeschreibungLesen(
-        {.Name = u"F_Preisschild"_s,
-         .Tabellen = {{.Tabelle = KopfTabelle,
-                       .NamensTeil = u"Preisschild"_s,
-                       .Kopf = true,
-                       .Aktionen = KopfAktionen(),
-                       .FocusControl = u"E_PS_Name"_s,
-                       .Vorsatz = u"PS_"_s,
-                       .SchluesselSpaltenAusblenden = false},
-                      {.Tabelle = FeldTabelle,
-                       .NamensTeil = u"PSfeld"_s,
-                       .Aktionen = AktionenNachMuster(u"A_@@_PSfeld"_s, u"B_Feld@@"_s, false),
-                       .FocusControl = u"E_PSF_oben"_s,
-                       .Vorsatz = u"PSF_"_s,
-                       // The alignment's radio button "RB_Links" would stand for PSF_Links too.
-                       .Felder = {{.Feld = u"PSF_Links"_s, .Control = u"E_PSF_Links"_s},
-                                  {.Feld = u"PSF_RahmenFarbe"_s},
-                                  {.Feld = u"PSF_TabFelder"_s, .Control = u"LB_PSF_TabFelder"_s},
-                                  {.Feld = u"PSF_TabFelderZeilenvorschub"_s, .Control = u"CB_PSF_TabFeldZeilenVorschub"_s},
-                                  {.Feld = u"PSF_HiGruFarbe"_s},
-                                  {.Feld = u"PSF_HiGruFarbeDurchsichtig"_s, .Control = u"CB_PSF_HiGruDurchsichtig"_s},
-                                  {.Feld = u"PSF_SchriftStilFett"_s, .Control = u"CB_PSF_SchriftFett"_s},
-                                  {.Feld = u"PSF_SchriftStilKursiv"_s, .Control = u"CB_PSF_SchriftKursiv"_s},
-                                  {.Feld = u"PSF_SchriftStilUnterstrichen"_s, .Control = u"CB_PSF_SchriftUnterstrichen"_s},
-                                  {.Feld = u"PSF_SchriftStilDurchgestrichen"_s,
-                                   .Control = u"CB_PSF_SchriftDurchgestrichen"_s},
-                                  {.Feld = u"PSF_FestesBildText"_s, .Control = u"Cob_PSF_FestesBild"_s},
-                                  {.Feld = u"PSF_FesterTextText"_s, .Control = u"Cob_PSF_FesterText"_s},
-                                  {.Feld = u"PSF_FestesBildID"_s, .Control = u"E_PSF_ID_FestesBild"_s},
-                                  {.Feld = u"PSF_FesterTextID"_s, .Control = u"E_PSF_ID_FesterText"_s}}}},
-         .Schnellsuche = u"Eschnellsuche"_s,
-         .Seitensteuerung = u"PC"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = u"PREISSCHILD"_s,
+                                   .FocusControl = u"E_PS_Name"_s,
+                                   .Vorsatz = u"PS_"_s,
+                                   .SchluesselSpaltenAusblenden = false}),
+                      ZeilenTabelle(u"A_@@_PSfeld"_s, u"B_Feld@@"_s,
+                                    {.Tabelle = FeldTabelle,
+                                     .FocusControl = u"E_PSF_oben"_s,
+                                     .Vorsatz = u"PSF_"_s,
+                                     // The alignment's radio button "RB_Links" would stand for PSF_Links too.
+                                     .Felder = {{.Feld = u"PSF_Links"_s, .Control = u"E_PSF_Links"_s},
+                                                {.Feld = u"PSF_RahmenFarbe"_s},
+                                                {.Feld = u"PSF_TabFelder"_s, .Control = u"LB_PSF_TabFelder"_s},
+                                                {.Feld = u"PSF_TabFelderZeilenvorschub"_s,
+                                                 .Control = u"CB_PSF_TabFeldZeilenVorschub"_s},
+                                                {.Feld = u"PSF_HiGruFarbe"_s},
+                                                {.Feld = u"PSF_HiGruFarbeDurchsichtig"_s,
+                                                 .Control = u"CB_PSF_HiGruDurchsichtig"_s},
+                                                {.Feld = u"PSF_SchriftStilFett"_s, .Control = u"CB_PSF_SchriftFett"_s},
+                                                {.Feld = u"PSF_SchriftStilKursiv"_s, .Control = u"CB_PSF_SchriftKursiv"_s},
+                                                {.Feld = u"PSF_SchriftStilUnterstrichen"_s,
+                                                 .Control = u"CB_PSF_SchriftUnterstrichen"_s},
+                                                {.Feld = u"PSF_SchriftStilDurchgestrichen"_s,
+                                                 .Control = u"CB_PSF_SchriftDurchgestrichen"_s},
+                                                {.Feld = u"PSF_FestesBildText"_s, .Control = u"Cob_PSF_FestesBild"_s},
+                                                {.Feld = u"PSF_FesterTextText"_s, .Control = u"Cob_PSF_FesterText"_s},
+                                                {.Feld = u"PSF_FestesBildID"_s, .Control = u"E_PSF_ID_FestesBild"_s},
+                                                {.Feld = u"PSF_FesterTextID"_s, .Control = u"E_PSF_ID_FesterText"_s}}})},
          // The window prints no labels of its own.
          .Menue = {.Anlegen = true, .MitReport = false, .HilfeKontext = 1200}});
     Menue = BeschriebenesMenue();
@@ -189,11 +184,6 @@ TF_Preisschild* TF_Preisschild::Fensterzeigen()
     TF_Preisschild* f = TDatenfensterForm::Fensterzeigen<TF_Preisschild>(false);
     f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
     return f;
-}
-
-TDatenfensterTabelle& TF_Preisschild::Kopf()
-{
-    return *Kern().Tabelle(KopfTabelle);
 }
 
 TDatenfensterTabelle& TF_Preisschild::Feld()
@@ -369,42 +359,44 @@ void TF_Preisschild::ControlsNachTypEinstellen()
     AngabeNotwendigSetzen(Kern().FormRecArr, u"PSF_Breite"_s, !Barcode);
 }
 
+std::optional<int> TF_Preisschild::FestenEintragWaehlen(QComboBox* Auswahl, QLineEdit* IdEdit, const QString& Key,
+                                                       const QString& Bereich, const QString& Bezeichnung,
+                                                       const QString& Version)
+{
+    const QString Eintrag = Auswahl->currentText();
+    const bool leer = Eintrag == u"[leer]"_s;
+    if (leer)
+        Auswahl->setCurrentIndex(-1);
+    AlsBearbeitet(Auswahl);
+    const std::optional<int> ID = leer ? -1 : AuswahlSchluessel(Eintrag, Key, Bereich, Bezeichnung, Version);
+    if (ID) {
+        IdEdit->setText(QString::number(*ID));
+        AlsBearbeitet(IdEdit);
+    }
+    return ID;
+}
+
 void TF_Preisschild::Cob_PSF_FesterTextChange()
 {
-    const QString Eintrag = ui.Cob_PSF_FesterText->currentText();
-    if (Eintrag == u"[leer]"_s) {
-        ui.Cob_PSF_FesterText->setCurrentIndex(-1);
-        AlsBearbeitet(ui.Cob_PSF_FesterText);
-        ui.E_PSF_ID_FesterText->setText(u"-1"_s);
-        AlsBearbeitet(ui.E_PSF_ID_FesterText);
-        ui.RE->clear();
+    const std::optional<int> ID = FestenEintragWaehlen(ui.Cob_PSF_FesterText, ui.E_PSF_ID_FesterText, u"TXT_ID"_s,
+                                                       u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s, u"TXT_Version"_s);
+    // A choice that names no row leaves the text; "[leer]" empties it.
+    if (!ID)
         return;
-    }
-    AlsBearbeitet(ui.Cob_PSF_FesterText);
-    if (const auto ID = AuswahlSchluessel(Eintrag, u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s, u"TXT_Version"_s)) {
-        ui.E_PSF_ID_FesterText->setText(QString::number(*ID));
-        AlsBearbeitet(ui.E_PSF_ID_FesterText);
-        ui.RE->clear();
-        ui.RE->show();
-        ui.RE->raise();
-        TextAusDBLaden(*ID, ui.RE);
-    }
+    ui.RE->clear();
+    if (*ID < 0)
+        return;
+    ui.RE->show();
+    ui.RE->raise();
+    TextAusDBLaden(*ID, ui.RE);
 }
 
 void TF_Preisschild::Cob_PSF_FestesBildChange()
 {
-    const QString Eintrag = ui.Cob_PSF_FestesBild->currentText();
-    if (Eintrag == u"[leer]"_s) {
-        ui.Cob_PSF_FestesBild->setCurrentIndex(-1);
-        AlsBearbeitet(ui.Cob_PSF_FestesBild);
-        ui.E_PSF_ID_FestesBild->setText(u"-1"_s);
-        AlsBearbeitet(ui.E_PSF_ID_FestesBild);
-        return;
-    }
-    AlsBearbeitet(ui.Cob_PSF_FestesBild);
-    if (const auto ID = AuswahlSchluessel(Eintrag, u"BLD_ID"_s, u"BLD_Bereich"_s, u"BLD_Bezeichnung"_s, u"Bilder_Version"_s)) {
-        ui.E_PSF_ID_FestesBild->setText(QString::number(*ID));
-        AlsBearbeitet(ui.E_PSF_ID_FestesBild);
+    if (const std::optional<int> ID = FestenEintragWaehlen(ui.Cob_PSF_FestesBild, ui.E_PSF_ID_FestesBild, u"BLD_ID"_s,
+                                                           u"BLD_Bereich"_s, u"BLD_Bezeichnung"_s,
+                                                           u"Bilder_Version"_s);
+        ID && *ID >= 0) {
         QImage Bild;
         BildAusDBLaden(*ID, Bild);
         if (!Bild.isNull())
@@ -617,13 +609,6 @@ bool TF_Preisschild::WiderspruchInEingaben()
 }
 
 bool TF_Preisschild::NeuPruefen(const TDatenfensterTabelle& T)
-{
-    if (&T == &Kopf())
-        return !NameVergeben();
-    return !WiderspruchInEingaben();
-}
-
-bool TF_Preisschild::AendernPruefen(const TDatenfensterTabelle& T)
 {
     if (&T == &Kopf())
         return !NameVergeben();

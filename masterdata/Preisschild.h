@@ -23,7 +23,6 @@ public:
 
     static TF_Preisschild* Fensterzeigen();
 
-    TDatenfensterTabelle& Kopf();
     TDatenfensterTabelle& Feld();
 
     // The handlers the user's choices run.
@@ -55,7 +54,6 @@ protected:
     void ListenFuellen() override;
     std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;
-    bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
@@ -66,6 +64,12 @@ private:
     int FarbWert(const QString& Feld) const;
     int ZahlAus(QWidget* Edit) const;
     void AlsBearbeitet(QWidget* Control);
+    // A fixed text or picture chosen by its "Bereich | Bezeichnung | Version" entry: its key
+    // into the ID edit, both marked as edited; "[leer]" empties the choice and sets the key -1.
+    // The key set; nullopt when the entry names no row.
+    std::optional<int> FestenEintragWaehlen(QComboBox* Auswahl, QLineEdit* IdEdit, const QString& Key,
+                                            const QString& Bereich, const QString& Bezeichnung,
+                                            const QString& Version);
     void VorschauErneuern();
     void CobAusDB_Einstellen();
 

@@ -12,13 +12,12 @@
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/RechnerAbfragen.h"
 #include "masterdata/FahrradImport.h"
+#include "masterdata/Katalogimport.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
 #include "shell/dialoge/Suchergebnis.h"
 
-#include <QFile>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 
@@ -30,12 +29,10 @@ namespace {
 
 const QString TabFelgen = u"FELGEN"_s;
 const QString TabNaben = u"NABEN"_s;
-constexpr int SpeichenHilfeKontext = 1512;
 const QString Widerspruch = u"Die @@ kann nicht gleichzeitig die Eigenschaften\r\n@@\r\nund\r\n@@\r\nhaben."_s;
 const QString EigenschaftenFehlen =
     u"Bitte fügen Sie (\"Globale Einstellungen\" -> Werkstatt -> Speichenlänge) diese Naben-Eigenschaften "
     u"hinzu:\r\n@@\r\n\r\nDanach bitte das Fenster \"Speichenlänge\" wieder öffnen und Import erneut starten."_s;
-const QString ImportFehler = u"Die Datei @@ wurde nicht importiert, es wurde nichts eingetragen:\r\n@@"_s;
 
 // An edit's number, 0 when it holds none.
 double Zahl(const QLineEdit* e)
@@ -56,29 +53,20 @@ QString ZahlText(const data::Field* f)
     return t;
 }
 
-std::optional<QByteArray> DateiLesen(const QString& Pfad, QString& Fehler)
-{
-    QFile f(Pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Fehler = f.errorString();
-        return std::nullopt;
-    }
-    const QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        Fehler = f.errorString();
-        return std::nullopt;
-    }
-    return b;
-}
 
-
-// The catalogue row whose key the ID edit holds; nullptr while the edit is empty.
-std::unique_ptr<data::Dataset> KatalogZeile(const QString& Tabelle, const QString& Schluessel, const QLineEdit* IdEdit)
+// The catalogue row whose key the ID edit holds. Without one (the edit empty or the row gone)
+// the edits of the chosen part are emptied, the result is hidden and nullptr is returned.
+std::unique_ptr<data::Dataset> KatalogZeile(const QString& Tabelle, const QString& Schluessel, const QLineEdit* IdEdit,
+                                            std::initializer_list<QLineEdit*> Teil, QWidget* Ergebnis)
 {
     const QString Id = IdEdit->text().trimmed();
-    if (Id.isEmpty())
-        return nullptr;
-    return KatalogZeileLesen(Tabelle, Schluessel, Id.toLongLong());
+    std::unique_ptr<data::Dataset> q = Id.isEmpty() ? nullptr : KatalogZeileLesen(Tabelle, Schluessel, Id.toLongLong());
+    if (q && q->recordCount() > 0)
+        return q;
+    for (QLineEdit* e : Teil)
+        e->clear();
+    Ergebnis->hide();
+    return nullptr;
 }
 } // namespace
 
@@ -88,31 +76,23 @@ TF_Speichenlaenge::TF_Speichenlaenge()
     // The two catalogues stand side by side, neither the head of the other. The window's menu
     // holds the imports, the labels and the help; the record actions are on the pages of their
     // catalogue.
-    BeschreibungLesen({.Name = u"F_Speichenlaenge"_s,
-                       .Tabellen = {{.Tabelle = TabFelgen,
-                                     .NamensTeil = u"Felgen"_s,
-                                     .Kopf = true,
-                                     .Aktionen = AktionenNachMuster(u"A_@@_Felgen"_s, u"B_Felgen_@@"_s, true),
-                                     .FocusControl = u"E_FelgeHersteller"_s,
-                                     .Vorsatz = u"Felge"_s,
-                                     .Schnellsuche = u"E_Schnellsuche_Felgen"_s},
-                                    {.Tabelle = TabNaben,
-                                     .NamensTeil = u"Naben"_s,
-                                     .Kopf = true,
-                                     .Aktionen = AktionenNachMuster(u"A_@@_Naben"_s, u"B_Naben_@@"_s, true),
-                                     .FocusControl = u"E_NabeHersteller"_s,
-                                     .Vorsatz = u"Nabe"_s,
-                                     .Felder = {{.Feld = u"NAB_Eigenschaften"_s,
-                                                 .Control = u"CLB_NabeEigenschaften"_s},
-                                                {.Feld = u"NAB_Mass_L"_s, .Control = u"E_Nabe_L"_s},
-                                                {.Feld = u"NAB_Mass_FF"_s, .Control = u"E_Nabe_FF"_s},
-                                                {.Feld = u"NAB_Mass_R"_s, .Control = u"E_Nabe_R"_s},
-                                                {.Feld = u"NAB_Mass_FL"_s, .Control = u"E_Nabe_FL"_s},
-                                                {.Feld = u"NAB_Mass_FR"_s, .Control = u"E_Nabe_FR"_s},
-                                                {.Feld = u"NAB_Mass_S"_s, .Control = u"E_Nabe_S"_s}},
-                                     .Schnellsuche = u"E_Schnellsuche_Naben"_s}},
-                       .Seitensteuerung = u"PC"_s,
-                       .Menue = {.Anlegen = true, .MitBearbeiten = false, .MitSuchen = false, .HilfeKontext = 1500}});
+    // Each has its own quick-search edit (E_Schnellsuche_Felgen, E_Schnellsuche_Naben).
+    const auto Katalog = [](const QString& Tabelle, const QString& Teil, const QString& Wort,
+                            QList<TFeldBeschreibung> Felder) {
+        return KopfTabelle(u"A_@@_"_s + Teil, u"B_"_s + Teil + u"_@@"_s,
+                           {.Tabelle = Tabelle,
+                            .FocusControl = u"E_"_s + Wort + u"Hersteller"_s,
+                            .Vorsatz = Wort,
+                            .Felder = std::move(Felder)});
+    };
+    // The hub's measures are named by their short letters ("E_Nabe_FL" for NAB_Mass_FL).
+    QList<TFeldBeschreibung> Nabenmasse{{.Feld = u"NAB_Eigenschaften"_s, .Control = u"CLB_NabeEigenschaften"_s}};
+    for (const QString& Mass : {u"L"_s, u"FF"_s, u"R"_s, u"FL"_s, u"FR"_s, u"S"_s})
+        Nabenmasse.append({.Feld = u"NAB_Mass_"_s + Mass, .Control = u"E_Nabe_"_s + Mass});
+    BeschreibungLesen({.Tabellen = {Katalog(TabFelgen, u"Felgen"_s, u"Felge"_s, {}),
+                                    Katalog(TabNaben, u"Naben"_s, u"Nabe"_s, std::move(Nabenmasse))},
+                       .Menue = {.Anlegen = true, .MitBearbeiten = false, .MitSuchen = false, .HilfeKontext = 1500},
+                       .HilfeKontext = 1512});
     Menue = BeschriebenesMenue();
     MI_FelgenImport = Menue.Datei->addAction(u"Felgen aus älterer Korvantis-Version (4) importieren"_s);
     MI_FelgenImport->setObjectName(u"schlieen1"_s);
@@ -169,9 +149,7 @@ TF_Speichenlaenge::TF_Speichenlaenge()
 
 TF_Speichenlaenge* TF_Speichenlaenge::Fensterzeigen(bool FormImHintergrund)
 {
-    TF_Speichenlaenge* f = FensterRegister::OffenOderNeu<TF_Speichenlaenge>();
-    FormZeigen(f, FormImHintergrund, u"Speichenlängen"_s);
-    return f;
+    return TDatenfensterForm::Fensterzeigen<TF_Speichenlaenge>(FormImHintergrund);
 }
 
 TDatenfensterTabelle& TF_Speichenlaenge::Felgen()
@@ -209,17 +187,6 @@ void TF_Speichenlaenge::showEvent(QShowEvent* Event)
     ErsteDatensaetzeZeigen(ui.DBG_Naben, Naben().FDQ, AL(Naben()), keineDaten);
 }
 
-void TF_Speichenlaenge::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
-        if (HilfeKontextZeigen)
-            HilfeKontextZeigen(SpeichenHilfeKontext);
-        Event->accept();
-        return;
-    }
-    TDatenfensterForm::keyPressEvent(Event);
-}
-
 void TF_Speichenlaenge::Ergebnis_ZeigenOderVerbergen()
 {
     const TNabenMasse Nabe{Zahl(ui.E_Berechnung_Nabe_L), Zahl(ui.E_Berechnung_Nabe_FF), Zahl(ui.E_Berechnung_Nabe_R),
@@ -253,14 +220,12 @@ void TF_Speichenlaenge::FelgeWaehlen()
 
 void TF_Speichenlaenge::FelgeUebernehmen()
 {
-    const std::unique_ptr<data::Dataset> q = KatalogZeile(TabFelgen, u"FLG_ID"_s, ui.E_Berechnung_FelgenID);
-    if (!q || q->recordCount() == 0) {
-        ui.E_Berechnung_FelgenHersteller->clear();
-        ui.E_Berechnung_FelgenModell->clear();
-        ui.E_Berechnung_FelgenNennmass->clear();
-        ui.GB_Ergebnis->hide();
+    const std::unique_ptr<data::Dataset> q =
+        KatalogZeile(TabFelgen, u"FLG_ID"_s, ui.E_Berechnung_FelgenID,
+                     {ui.E_Berechnung_FelgenHersteller, ui.E_Berechnung_FelgenModell, ui.E_Berechnung_FelgenNennmass},
+                     ui.GB_Ergebnis);
+    if (!q)
         return;
-    }
     ui.E_Berechnung_FelgenModell->setText(q->fieldByName(u"FLG_Modell"_s)->asString());
     ui.E_Berechnung_FelgenDurchmesser->setText(ZahlText(q->fieldByName(u"FLG_Durchmesser"_s)));
     if (ui.E_Berechnung_FelgenNennmass->text().isEmpty())
@@ -293,13 +258,11 @@ void TF_Speichenlaenge::NabeWaehlen()
 
 void TF_Speichenlaenge::NabeUebernehmen()
 {
-    const std::unique_ptr<data::Dataset> q = KatalogZeile(TabNaben, u"NAB_ID"_s, ui.E_Berechnung_NabenID);
-    if (!q || q->recordCount() == 0) {
-        ui.E_Berechnung_NabenHersteller->clear();
-        ui.E_Berechnung_NabenModell->clear();
-        ui.GB_Ergebnis->hide();
+    const std::unique_ptr<data::Dataset> q =
+        KatalogZeile(TabNaben, u"NAB_ID"_s, ui.E_Berechnung_NabenID,
+                     {ui.E_Berechnung_NabenHersteller, ui.E_Berechnung_NabenModell}, ui.GB_Ergebnis);
+    if (!q)
         return;
-    }
     if (ui.E_Berechnung_NabenHersteller->text().isEmpty())
         ui.E_Berechnung_NabenHersteller->setText(q->fieldByName(u"NAB_Hersteller"_s)->asString());
     ui.E_Berechnung_NabenModell->setText(q->fieldByName(u"NAB_Modell"_s)->asString());
@@ -369,45 +332,28 @@ void TF_Speichenlaenge::KatalogNeuZeigen(TDatenfensterTabelle& T)
 void TF_Speichenlaenge::FelgenImportieren()
 {
     ui.PC->setCurrentWidget(ui.TS_Felgen);
-    const QString Pfad = ui::DialogService::chooseOpenFile(u"Felgen importieren"_s, QString(),
-                                                          u"Korvantis Felgen-Dateien bis 4.0 (KQwsfelgen*)"_s);
-    if (Pfad.isEmpty())
+    const auto e = KatalogdateiImportieren(u"Felgen importieren"_s, u"Korvantis Felgen-Dateien bis 4.0 (KQwsfelgen*)"_s,
+                                           [](const QByteArray& Bytes) -> std::optional<TImportErgebnis> {
+                                               const TAltdatei<TFelgeAlt> Datei = FelgenDateiLesen(Bytes);
+                                               if (Datei.Fehler)
+                                                   return TImportErgebnis{.Fehler = Datei.Fehler->Text};
+                                               return FelgenEintragen(Datei.Datensaetze);
+                                           });
+    if (!e)
         return;
-    QString Fehler;
-    const std::optional<QByteArray> Bytes = DateiLesen(Pfad, Fehler);
-    TImportErgebnis e;
-    if (Bytes) {
-        const TAltdatei<TFelgeAlt> Datei = FelgenDateiLesen(*Bytes);
-        if (Datei.Fehler)
-            Fehler = Datei.Fehler->Text;
-        else
-            e = FelgenEintragen(Datei.Datensaetze);
-    }
-    if (Fehler.isEmpty())
-        Fehler = e.Fehler;
-    if (!Fehler.isEmpty()) {
-        ui::DialogService::information(MeldungFuellen(ImportFehler, {Pfad, Fehler}));
-        return;
-    }
     KatalogNeuZeigen(Felgen());
-    ui::DialogService::information(u"Es wurden "_s + QString::number(e.Anzahl) + u" Felgen importiert."_s);
+    ui::DialogService::information(u"Es wurden "_s + QString::number(e->Anzahl) + u" Felgen importiert."_s);
 }
 
 void TF_Speichenlaenge::NabenImportieren()
 {
     ui.PC->setCurrentWidget(ui.TS_Naben);
-    const QString Pfad = ui::DialogService::chooseOpenFile(u"Naben importieren"_s, QString(),
-                                                          u"Korvantis Naben-Dateien bis 4.0 (KQwsNaben*)"_s);
-    if (Pfad.isEmpty())
-        return;
-    QString Fehler;
-    const std::optional<QByteArray> Bytes = DateiLesen(Pfad, Fehler);
-    TImportErgebnis e;
-    if (Bytes) {
-        const TAltdatei<TNabeAlt> Datei = NabenDateiLesen(*Bytes);
-        if (Datei.Fehler) {
-            Fehler = Datei.Fehler->Text;
-        } else {
+    const auto e = KatalogdateiImportieren(
+        u"Naben importieren"_s, u"Korvantis Naben-Dateien bis 4.0 (KQwsNaben*)"_s,
+        [this](const QByteArray& Bytes) -> std::optional<TImportErgebnis> {
+            const TAltdatei<TNabeAlt> Datei = NabenDateiLesen(Bytes);
+            if (Datei.Fehler)
+                return TImportErgebnis{.Fehler = Datei.Fehler->Text};
             const QStringList Unbekannt =
                 UnbekannteNabenEigenschaften(Datei.Datensaetze, ui.CLB_NabeEigenschaften->items());
             if (!Unbekannt.isEmpty()) {
@@ -418,19 +364,14 @@ void TF_Speichenlaenge::NabenImportieren()
                     if (close())
                         deleteLater();
                 });
-                return;
+                return std::nullopt;
             }
-            e = NabenEintragen(Datei.Datensaetze);
-        }
-    }
-    if (Fehler.isEmpty())
-        Fehler = e.Fehler;
-    if (!Fehler.isEmpty()) {
-        ui::DialogService::information(MeldungFuellen(ImportFehler, {Pfad, Fehler}));
+            return NabenEintragen(Datei.Datensaetze);
+        });
+    if (!e)
         return;
-    }
     KatalogNeuZeigen(Naben());
-    ui::DialogService::information(u"Es wurden "_s + QString::number(e.Anzahl) + u" Naben importiert."_s);
+    ui::DialogService::information(u"Es wurden "_s + QString::number(e->Anzahl) + u" Naben importiert."_s);
 }
 
 } // namespace korv

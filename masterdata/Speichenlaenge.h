@@ -46,9 +46,7 @@ public:
 protected:
     void ListenFuellen() override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override { return NabePruefen(T); }
-    bool AendernPruefen(const TDatenfensterTabelle& T) override { return NabePruefen(T); }
     void showEvent(QShowEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     // A hub cannot be saved with contradicting properties; says which.

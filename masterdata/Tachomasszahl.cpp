@@ -12,16 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-namespace {
-constexpr int TachoHilfeKontext = 1514;
-}
-
 TF_Tachomasszahl::TF_Tachomasszahl()
-    : QWidget(nullptr, Qt::Window)
+    : TRechnerFenster(u"F_Tachomasszahl"_s, 1514)
 {
     ui.setupUi(this);
-    setObjectName(u"F_Tachomasszahl"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
     ui.CBbreite->addItems({u"18"_s, u"20"_s, u"22"_s, u"23"_s, u"25"_s, u"28"_s, u"32"_s, u"35"_s, u"37"_s,
                            u"38"_s, u"40"_s, u"42"_s, u"43"_s, u"47"_s, u"50"_s, u"54"_s, u"60"_s});
     ui.CBbreite->setCurrentIndex(13);
@@ -42,12 +36,7 @@ TF_Tachomasszahl::TF_Tachomasszahl()
 
 TF_Tachomasszahl* TF_Tachomasszahl::Fensterzeigen()
 {
-    TF_Tachomasszahl* f = FensterRegister::OffenOderNeu<TF_Tachomasszahl>();
-    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    f->show();
-    f->raise();
-    f->activateWindow();
-    return f;
+    return Zeigen<TF_Tachomasszahl>();
 }
 
 void TF_Tachomasszahl::CBbreiteChange()
@@ -73,17 +62,6 @@ void TF_Tachomasszahl::closeEvent(QCloseEvent* Event)
 {
     WriteUserConfig(this, {}, {}, {}, 0);
     QWidget::closeEvent(Event);
-}
-
-void TF_Tachomasszahl::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
-        if (HilfeKontextZeigen)
-            HilfeKontextZeigen(TachoHilfeKontext);
-        Event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(Event);
 }
 
 void TF_Tachomasszahl::keyReleaseEvent(QKeyEvent* Event)

@@ -4,12 +4,11 @@
 
 #include "ui_Tachomasszahl.h"
 
-#include <QPointer>
-#include <QWidget>
+#include "shell/fenster/RechnerFenster.h"
 
 namespace korv {
 
-class TF_Tachomasszahl : public QWidget {
+class TF_Tachomasszahl : public TRechnerFenster {
     Q_OBJECT
 public:
     TF_Tachomasszahl();
@@ -26,7 +25,6 @@ public:
 protected:
     void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
 };
 

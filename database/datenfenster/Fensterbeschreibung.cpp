@@ -4,6 +4,8 @@
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -36,6 +38,20 @@ bool IstStempelFeld(const QString& Tabelle, const QString& Feld)
         if (!s.isEmpty() && TextGleich(s, Feld))
             return true;
     return false;
+}
+
+// The names of the audit edit that shows a stamp field of the table: "E" and the field's rest,
+// a time also with "DateTime" for "DT"; a line table's only with its words in front. Empty for
+// another field.
+QStringList StempelControls(const TTabellenBeschreibung& T, const QString& Feld)
+{
+    if (!IstStempelFeld(T.Tabelle, Feld) || (!T.Kopf && T.StempelVorsatz.isEmpty()))
+        return {};
+    const QString name = T.StempelVorsatz + u"E"_s + NachPraefix(Feld);
+    QStringList l{name};
+    if (name.endsWith(u"_DT"_s, Qt::CaseInsensitive))
+        l << name.chopped(2) + u"DateTime"_s;
+    return l;
 }
 
 } // namespace
@@ -80,6 +96,29 @@ QList<TAktionsBeschreibung> AktionenNachMuster(const QString& ActionMuster,
     return l;
 }
 
+TTabellenBeschreibung KopfTabelle(TTabellenBeschreibung Eigenes)
+{
+    Eigenes.Kopf = true;
+    if (Eigenes.Aktionen.isEmpty())
+        Eigenes.Aktionen = KopfAktionen();
+    return Eigenes;
+}
+
+TTabellenBeschreibung KopfTabelle(const QString& ActionMuster, const QString& ButtonMuster,
+                                  TTabellenBeschreibung Eigenes)
+{
+    Eigenes.Aktionen = AktionenNachMuster(ActionMuster, ButtonMuster, true);
+    return KopfTabelle(std::move(Eigenes));
+}
+
+TTabellenBeschreibung ZeilenTabelle(const QString& ActionMuster, const QString& ButtonMuster,
+                                    TTabellenBeschreibung Eigenes)
+{
+    Eigenes.Kopf = false;
+    Eigenes.Aktionen = AktionenNachMuster(ActionMuster, ButtonMuster, false);
+    return Eigenes;
+}
+
 TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const QStringList& ControlNamen)
 {
     TBindungsErgebnis e;
@@ -92,6 +131,9 @@ TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const Q
         if (!bekannt)
             e.Fehler << T.Tabelle + u": Feld "_s + b.Feld + u" ist nicht definiert"_s;
     }
+    QStringList stempelEdits;
+    for (const QString& feld : std::as_const(felder))
+        stempelEdits << StempelControls(T, feld);
     for (const QString& feld : std::as_const(felder)) {
         const TFeldBeschreibung* zeile = nullptr;
         for (const TFeldBeschreibung& b : T.Felder)
@@ -103,15 +145,22 @@ TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const Q
                                     zeile->LookupResult});
             continue;
         }
-        // The control named after the field, with or without the table's word in front.
+        // An audit field shows in its audit edit; another field in the control named after it,
+        // with or without the table's word in front, unless that is an audit edit of the table.
+        const bool istStempel = IstStempelFeld(T.Tabelle, feld);
+        const QStringList stempel = StempelControls(T, feld);
         const QString rest = NachPraefix(feld);
-        QStringList passend;
-        for (const QString& c : ControlNamen) {
+        auto passt = [&](const QString& c) {
+            if (istStempel)
+                return stempel.contains(c, Qt::CaseInsensitive);
             const QString cRest = NachPraefix(c);
-            if (c.contains(u'_')
-                && (TextGleich(cRest, rest) || (!T.Vorsatz.isEmpty() && TextGleich(cRest, T.Vorsatz + rest))))
+            return c.contains(u'_') && !stempelEdits.contains(c, Qt::CaseInsensitive)
+                   && (TextGleich(cRest, rest) || (!T.Vorsatz.isEmpty() && TextGleich(cRest, T.Vorsatz + rest)));
+        };
+        QStringList passend;
+        for (const QString& c : ControlNamen)
+            if (passt(c))
                 passend << c;
-        }
         if (passend.size() > 1) {
             e.Fehler << T.Tabelle + u": Feld "_s + feld + u" passt zu "_s + passend.join(u", "_s);
             continue;

@@ -6,8 +6,11 @@
 //
 // A field needs no line of its own when its control is named after it: "<kind>_<rest>" or
 // "<kind>_<Vorsatz><rest>" for the field "<prefix>_<rest>" (E_Marke for WSO_Marke; with the
-// table's Vorsatz "Felge", E_FelgeNennmass for FLG_Nennmass), compared without case. Key and
-// audit fields without a control are bound to none, from the data dictionary.
+// table's Vorsatz "Felge", E_FelgeNennmass for FLG_Nennmass), compared without case. The audit
+// fields the data dictionary names for the table are shown by the edits named "E" and the
+// field's rest (Ecreated_User, ELastChange_DT; the time also as "DateTime": Ecreated_datetime);
+// a line table's audit edits carry its StempelVorsatz in front (E_ArtVK_ELastChange_User). Key
+// and audit fields without a control are bound to none, from the data dictionary.
 #pragma once
 
 #include <QList>
@@ -40,7 +43,9 @@ struct TFeldBeschreibung {
 
 struct TTabellenBeschreibung {
     // As the data dictionary names it ("WSOBJEKTE") and as the component names write it
-    // ("WSobjekte": DBG_WSobjekte, FDQ_WSobjekte, AL_WSobjekte).
+    // ("WSobjekte": DBG_WSobjekte, FDQ_WSobjekte, AL_WSobjekte). Without a name part the table
+    // is written as its list writes it: the grid "DBG_" + the table's name, compared without
+    // case.
     QString Tabelle = {};
     QString NamensTeil = {};
     bool Kopf = false;
@@ -62,6 +67,9 @@ struct TTabellenBeschreibung {
     // The columns the list shows, kept at every opening of the table's query (their order is the
     // query's or the user's); empty: every column.
     QStringList Spalten = {};
+    // The words in front of the names of a line table's audit edits; without it a line table's
+    // audit fields are shown nowhere, as the plain names are the head table's.
+    QString StempelVorsatz = {};
 };
 
 // A list filled from a setting as the window is created.
@@ -101,7 +109,8 @@ struct TFilterbuttonBeschreibung {
 };
 
 struct TFensterBeschreibung {
-    // The window's object name ("F_Blacklist").
+    // The window's object name ("F_Blacklist"); empty: its class's name without the leading "T"
+    // (F_Blacklist for TF_Blacklist).
     QString Name = {};
     QList<TTabellenBeschreibung> Tabellen = {};
     // The quick-search edit that serves every table; empty: found by the naming convention.
@@ -111,6 +120,8 @@ struct TFensterBeschreibung {
     QList<TListenBeschreibung> Listen = {};
     TMenueBeschreibung Menue = {};
     QList<TFilterbuttonBeschreibung> Filterbuttons = {};
+    // The help page F1 opens (it may differ from the menu's); 0: F1 is not taken.
+    int HilfeKontext = 0;
 };
 
 // The usual actions and buttons of a head table: A_Neu, A_Aendern, A_Loeschen, A_Abbrechen,
@@ -122,6 +133,18 @@ QList<TAktionsBeschreibung> KopfAktionen();
 QList<TAktionsBeschreibung> AktionenNachMuster(const QString& ActionMuster,
                                                const QString& ButtonMuster, bool MitSuchen);
 QString RollenWort(TAktionsRolle Rolle);
+
+// The builders of a description's tables: each takes what is the table's own (its name, the
+// focus control, the bindings that differ) and adds what every table of its kind has. A head
+// table gets the usual actions and buttons (KopfAktionen) unless it names its own.
+TTabellenBeschreibung KopfTabelle(TTabellenBeschreibung Eigenes);
+// A head table whose actions and buttons are named by patterns (AktionenNachMuster with search),
+// for a window with more than one head.
+TTabellenBeschreibung KopfTabelle(const QString& ActionMuster, const QString& ButtonMuster,
+                                  TTabellenBeschreibung Eigenes);
+// A line table: its actions and buttons by patterns, without search.
+TTabellenBeschreibung ZeilenTabelle(const QString& ActionMuster, const QString& ButtonMuster,
+                                    TTabellenBeschreibung Eigenes);
 
 // One resolved binding of a table: the field and the object name of its control (empty: none).
 struct TFeldBindung {
@@ -139,8 +162,8 @@ struct TBindungsErgebnis {
 };
 
 // The bindings of a table in the order of the dictionary's fields: a described line; else the
-// one control of ControlNamen named after the field; else none for a key or audit field; other
-// fields stay unbound.
+// one control of ControlNamen named after the field (an audit field: its audit edit); else none
+// for a key or audit field; other fields stay unbound.
 TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& Tabelle,
                                          const QStringList& ControlNamen);
 

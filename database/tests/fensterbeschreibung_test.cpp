@@ -26,18 +26,28 @@ QStringList Text(const QList<TFeldBindung>& Bindungen)
     return l;
 }
 
+// A table's description, the controls of its form, the bindings expected ("field>control") and
+// the number of faults.
+struct TBindungsFall {
+    const char* Name;
+    TTabellenBeschreibung Tabelle;
+    QStringList Controls;
+    QStringList Bindungen;
+    int Fehler;
+};
+
+void Pruefen(const TBindungsFall& f)
+{
+    const TBindungsErgebnis e = FeldBindungenAufloesen(f.Tabelle, f.Controls);
+    EXPECT_EQ(Text(e.Bindungen), f.Bindungen) << f.Name;
+    EXPECT_EQ(e.Fehler.size(), f.Fehler) << f.Name << ": " << e.Fehler.join(u"; "_s).toStdString();
+}
+
 } // namespace
 
 TEST_F(Fensterbeschreibung, FelderFindenIhreControlsUndSchluesselUndStempelKeine)
 {
-    struct Fall {
-        const char* Name;
-        TTabellenBeschreibung Tabelle;
-        QStringList Controls;
-        QStringList Bindungen;
-        int Fehler;
-    };
-    const Fall Faelle[] = {
+    const TBindungsFall Faelle[] = {
         // Key and the four audit fields bound to none, in the dictionary's order; the name is
         // compared without case; a field with no control of its name stays unbound.
         {"Standardnamen",
@@ -80,14 +90,121 @@ TEST_F(Fensterbeschreibung, FelderFindenIhreControlsUndSchluesselUndStempelKeine
         // A table the dictionary does not know has nothing to bind.
         {"Unbekannte Tabelle", {.Tabelle = u"GIBTESNICHT"_s}, {u"E_Name"_s}, {}, 0},
     };
-    for (const Fall& f : Faelle) {
-        const TBindungsErgebnis e = FeldBindungenAufloesen(f.Tabelle, f.Controls);
-        EXPECT_EQ(Text(e.Bindungen), f.Bindungen) << f.Name;
-        EXPECT_EQ(e.Fehler.size(), f.Fehler) << f.Name << ": " << e.Fehler.join(u"; "_s).toStdString();
-    }
+    for (const TBindungsFall& f : Faelle)
+        Pruefen(f);
     const TBindungsErgebnis zweideutig = FeldBindungenAufloesen(Faelle[4].Tabelle, Faelle[4].Controls);
     ASSERT_EQ(zweideutig.Fehler.size(), 1);
     EXPECT_TRUE(zweideutig.Fehler[0].contains(u"KTKKS_Modell"_s)) << zweideutig.Fehler[0].toStdString();
+}
+
+// The audit fields are bound from the dictionary to the audit edits ("E" and the field's rest,
+// the time also as "DateTime"): a head table's by their plain names, a line table's only with its
+// words in front; an audit edit stands for no other field whose rest it ends in.
+TEST_F(Fensterbeschreibung, StempelFelderFindenIhreEditsAusDemVerzeichnis)
+{
+    const QStringList kopfEdits{u"Ecreated_User"_s, u"Ecreated_datetime"_s, u"ELastChange_User"_s, u"ELastChange_DT"_s};
+    const TBindungsFall Faelle[] = {
+        {"Kopf",
+         {.Tabelle = u"DIALOG"_s, .Kopf = true},
+         kopfEdits,
+         {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_created_DT>Ecreated_datetime"_s,
+          u"DLG_created_User>Ecreated_User"_s, u"DLG_LastChange_DT>ELastChange_DT"_s,
+          u"DLG_LastChange_User>ELastChange_User"_s},
+         0},
+        // The plain names are the head's: a line table without words of its own shows no stamp.
+        {"Zeile ohne Vorsatz",
+         {.Tabelle = u"DIALOG"_s},
+         kopfEdits,
+         {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_created_DT>-"_s, u"DLG_created_User>-"_s,
+          u"DLG_LastChange_DT>-"_s, u"DLG_LastChange_User>-"_s},
+         0},
+        // With its words in front, compared without case; the head's plain edits are not its own.
+        {"Zeile mit Vorsatz",
+         {.Tabelle = u"DIALOG"_s, .StempelVorsatz = u"E_Dlg_"_s},
+         kopfEdits + QStringList{u"e_dlg_ELASTCHANGE_user"_s, u"E_Dlg_ELastChange_DateTime"_s},
+         {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_created_DT>-"_s, u"DLG_created_User>-"_s,
+          u"DLG_LastChange_DT>E_Dlg_ELastChange_DateTime"_s, u"DLG_LastChange_User>e_dlg_ELASTCHANGE_user"_s},
+         0},
+        // "ELastChange_User" ends in the rest of the key USR_User: it is still only the stamp's
+        // edit, so the key is bound to none instead of to two controls. A described line wins
+        // over the audit edit.
+        {"Stempel-Edit steht fuer kein anderes Feld",
+         {.Tabelle = u"BENUTZERRECHTE"_s,
+          .Kopf = true,
+          .Felder = {{.Feld = u"USR_Bereich"_s, .Control = u"CobBereich"_s},
+                     {.Feld = u"USR_created_User"_s, .Control = u"E_Angelegt"_s}}},
+         kopfEdits + QStringList{u"CobBereich"_s, u"E_Angelegt"_s},
+         {u"USR_User>-"_s, u"USR_Bereich>CobBereich"_s, u"USR_created_DT>Ecreated_datetime"_s,
+          u"USR_created_User>E_Angelegt"_s, u"USR_LastChange_DT>ELastChange_DT"_s,
+          u"USR_LastChange_User>ELastChange_User"_s},
+         0},
+        // Two spellings of one time's edit on the form: neither is taken, the fault names the field.
+        {"Zwei Schreibweisen",
+         {.Tabelle = u"DIALOG"_s, .Kopf = true},
+         {u"Ecreated_DT"_s, u"Ecreated_DateTime"_s},
+         {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_created_User>-"_s, u"DLG_LastChange_DT>-"_s,
+          u"DLG_LastChange_User>-"_s},
+         1},
+        // A table without audit fields has no audit edits.
+        {"Tabelle ohne Stempel",
+         {.Tabelle = u"KETTENKOMPKURBEL"_s, .Kopf = true},
+         kopfEdits,
+         {u"KTKKU_ID>-"_s},
+         0},
+    };
+    for (const TBindungsFall& f : Faelle)
+        Pruefen(f);
+}
+
+// The builders add what every table of their kind has and keep what the description states.
+TEST_F(Fensterbeschreibung, KopfUndZeilenTabelleErgaenzenDasUebliche)
+{
+    auto Aktionen = [](const TTabellenBeschreibung& t) {
+        QStringList l;
+        for (const TAktionsBeschreibung& a : t.Aktionen)
+            l << a.Action + u"/"_s + a.Button;
+        return l.join(u" "_s);
+    };
+    const QString ueblich = u"A_Neu/Bneu A_Aendern/Baendern A_Loeschen/Bloeschen A_Abbrechen/Babbrechen A_Suchen/Bsuchen"_s;
+    const QList<TFeldBeschreibung> felder{{.Feld = u"KTKKU_Gruppe"_s, .Control = u"E_Gruppe"_s}};
+    struct Fall {
+        const char* Name;
+        TTabellenBeschreibung Tabelle;
+        bool Kopf;
+        QString Aktionen;
+    };
+    const Fall Faelle[] = {
+        {"Kopf", KopfTabelle({.Tabelle = u"KETTENKOMPKURBEL"_s, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+         true, ueblich},
+        // A head that names its own actions keeps them.
+        {"Kopf mit eigenen Aktionen",
+         KopfTabelle({.Tabelle = u"KETTENKOMPKURBEL"_s,
+                      .Aktionen = {{TAktionsRolle::Neu, u"A_Anlegen"_s, u"B_Anlegen"_s}},
+                      .FocusControl = u"E_Baureihe"_s,
+                      .Felder = felder}),
+         true, u"A_Anlegen/B_Anlegen"_s},
+        {"Kopf nach Muster",
+         KopfTabelle(u"A_@@_Kurbel"_s, u"B_Kurbel_@@"_s,
+                     {.Tabelle = u"KETTENKOMPKURBEL"_s, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+         true,
+         u"A_Neu_Kurbel/B_Kurbel_Neu A_Aendern_Kurbel/B_Kurbel_Aendern A_Loeschen_Kurbel/B_Kurbel_Loeschen "
+         u"A_Abbrechen_Kurbel/B_Kurbel_Abbrechen A_Suchen_Kurbel/B_Kurbel_Suchen"_s},
+        // A line has no search, even when the description called it a head.
+        {"Zeile",
+         ZeilenTabelle(u"A_Kassette_@@"_s, QString(),
+                       {.Tabelle = u"KETTENKOMPKURBEL"_s, .Kopf = true, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+         false,
+         u"A_Kassette_Neu/ A_Kassette_Aendern/ A_Kassette_Loeschen/ A_Kassette_Abbrechen/"_s},
+    };
+    for (const Fall& f : Faelle) {
+        EXPECT_EQ(f.Tabelle.Kopf, f.Kopf) << f.Name;
+        EXPECT_EQ(Aktionen(f.Tabelle), f.Aktionen) << f.Name;
+        // What the description stated is kept as it was.
+        EXPECT_EQ(f.Tabelle.Tabelle, u"KETTENKOMPKURBEL"_s) << f.Name;
+        EXPECT_EQ(f.Tabelle.FocusControl, u"E_Baureihe"_s) << f.Name;
+        ASSERT_EQ(f.Tabelle.Felder.size(), 1) << f.Name;
+        EXPECT_EQ(f.Tabelle.Felder[0].Control, u"E_Gruppe"_s) << f.Name;
+    }
 }
 
 TEST_F(Fensterbeschreibung, AktionenNachRolleUndMuster)

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -155,6 +156,36 @@ TEST_F(ArtikelgruppenTest, NeueGruppeErbtDieDefinitionenUndUmbenennenFolgtImBaum
     Klicken(f->ui.Bloeschen);
     EXPECT_EQ(queryRows(db().connection(), uR"(SELECT "AGR_Text" FROM ARTIKELGRUPPEN)"_s), QStringList{u"Rennräder"_s});
     EXPECT_EQ(Gespeichert(), u"Rennräder\r\n"_s.toUtf8());
+}
+
+// The audit edits name nothing in the description: they show the stamps of the clicked group,
+// bound from the dictionary, and after a change who changed it.
+TEST_F(ArtikelgruppenTest, StempelZeigenWerAnlegteUndAenderte)
+{
+    db().exec(uR"(INSERT INTO ARTIKELGRUPPEN ("AGR_ID", "AGR_Text", "AGR_created_User", "AGR_created_DT",
+                  "AGR_LastChange_User", "AGR_LastChange_DT")
+                  VALUES (1, 'Laufräder', 'anna', 46083.34375, 'ben', 46113.75))"_s);
+    BaumSpeichern(u"Laufräder\r\n"_s);
+    TF_Artikelgruppen* f = Oeffnen();
+    KnotenKlicken(f, u"Laufräder"_s);
+    auto Edit = [f](const char* Name) { return K<QLineEdit>(f, QString::fromLatin1(Name))->text(); };
+    EXPECT_EQ(Edit("Ecreated_User"), u"anna"_s);
+    EXPECT_EQ(Edit("ELastChange_User"), u"ben"_s);
+    // 2 March 2026, 8:15, and 1 April 2026, 18:00, as the database keeps days.
+    EXPECT_EQ(Edit("Ecreated_datetime"), u"Mo 02.03.2026  08:15"_s);
+    EXPECT_EQ(Edit("ELastChange_DateTime"), u"Mi 01.04.2026  18:00"_s);
+
+    Tippen(f->ui.E_Text, u"Laufradsätze"_s);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Aendern);
+    Klicken(f->ui.Baendern);
+    const QStringList gespeichert =
+        queryRows(db().connection(), uR"(SELECT "AGR_created_User", "AGR_LastChange_User" FROM ARTIKELGRUPPEN)"_s);
+    ASSERT_EQ(gespeichert.size(), 1);
+    const QString geaendertVon = gespeichert[0].section(u'|', 1);
+    EXPECT_EQ(gespeichert[0].section(u'|', 0, 0), u"anna"_s);
+    EXPECT_NE(geaendertVon, u"ben"_s);
+    EXPECT_EQ(Edit("Ecreated_User"), u"anna"_s);
+    EXPECT_EQ(Edit("ELastChange_User"), geaendertVon);
 }
 
 // Property 3 marked for handing down on a group with two sub-groups and one sub-sub-group: one

@@ -99,8 +99,13 @@ private:
 void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
 {
     Beschreibung_ = std::make_unique<TFensterBeschreibung>(B);
-    if (!B.Name.isEmpty())
+    if (!B.Name.isEmpty()) {
         setObjectName(B.Name);
+    } else {
+        // Named as the window's instance: its class without the "T" (F_Artikel for TF_Artikel).
+        const QString klasse = QString::fromLatin1(metaObject()->className()).section(u"::"_s, -1);
+        setObjectName(klasse.startsWith(u'T') ? klasse.mid(1) : klasse);
+    }
     auto fehlt = [this](const QString& Was, const QString& Name) {
         if (TextLeer(Name))
             return;
@@ -108,10 +113,16 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
         LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
     };
     for (const TTabellenBeschreibung& t : B.Tabellen) {
-        const QString gridName = t.Grid.isEmpty() ? u"DBG_"_s + t.NamensTeil : t.Grid;
+        // Without a name part of its own the table is written as its list writes it: the grid
+        // "DBG_" + the table's name, compared without case.
+        const QString gridName =
+            !t.Grid.isEmpty() ? t.Grid : u"DBG_"_s + (t.NamensTeil.isEmpty() ? t.Tabelle : t.NamensTeil);
         auto* grid = KindMitNamen<TDBGrid_plus>(this, gridName);
         if (!grid)
             fehlt(u"Liste"_s, gridName);
+        QString namensTeil = t.NamensTeil;
+        if (namensTeil.isEmpty())
+            namensTeil = grid && t.Grid.isEmpty() ? grid->objectName().mid(4) : t.Tabelle;
         auto* fokus = KindMitNamen<QWidget>(this, t.FocusControl);
         if (!fokus)
             fehlt(u"Control"_s, t.FocusControl);
@@ -119,7 +130,7 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
         if (!unterGrid)
             fehlt(u"Liste"_s, t.UnterGrid);
         // The actions are wired by their role below, not by the words in their names.
-        TDatenfensterTabelle& T = TabelleRegistrieren({t.Tabelle, t.NamensTeil, t.Kopf, grid, {}, {}, fokus, unterGrid});
+        TDatenfensterTabelle& T = TabelleRegistrieren({t.Tabelle, namensTeil, t.Kopf, grid, {}, {}, fokus, unterGrid});
         if (const QString& s = t.Schnellsuche.isEmpty() ? B.Schnellsuche : t.Schnellsuche; !s.isEmpty())
             T.Schnellsuche = s;
         if (!T.Schnellsuche.isEmpty() && !KindMitNamen<QWidget>(this, T.Schnellsuche))

@@ -283,8 +283,10 @@ void TDatenfensterForm::showEvent(QShowEvent* Event)
 
 void TDatenfensterForm::keyPressEvent(QKeyEvent* Event)
 {
-    // The shared keys were evaluated on the way in (eventFilter); no help pages exist, so F1 is
-    // not taken either.
+    // The shared keys were evaluated on the way in (eventFilter); F1 reaches the window here and
+    // opens the help page its description names.
+    if (Beschreibung_ && HilfeTasteAuswerten(Event, Beschreibung_->HilfeKontext))
+        return;
     QWidget::keyPressEvent(Event);
 }
 
@@ -394,17 +396,43 @@ void TDatenfensterForm::A_SuchenExecute(TDatenfensterTabelle& T)
     NurAnzeigeControlsEinstellen(NurAnzeigeAberSuchControls_, T.AQ == AQ_Suchen);
 }
 
-bool TDatenfensterForm::DatensatzMitIdZeigen(const QString& Schluessel)
+bool TDatenfensterForm::KopfZeileErgaenzen(const std::function<QString(data::Dataset&)>& Setzen)
 {
-    if (Schluessel.isEmpty())
+    data::Dataset* q = Kern_.KopfTabelle() ? Kern_.KopfTabelle()->FDQ : nullptr;
+    if (!q || !q->isOpen() || q->isEmpty())
         return false;
-    if (VorgangNochOffen(this, false)) {
-        ui::DialogService::information(MeldungMitWerten(
-            u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
-            u"abgeschlossen oder gespeichert werden muss."_s,
-            windowTitle()));
+    try {
+        q->edit();
+        if (const QString halt = Setzen(*q); !halt.isEmpty()) {
+            q->cancel();
+            ui::DialogService::information(halt);
+            return false;
+        }
+        q->post();
+        return true;
+    } catch (const std::exception& e) {
+        if (q->state() == data::Dataset::State::Edit)
+            q->cancel();
+        ui::DialogService::error(QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+bool TDatenfensterForm::ZeigenVerweigert()
+{
+    if (!VorgangNochOffen(this, false))
+        return false;
+    ui::DialogService::information(MeldungMitWerten(
+        u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
+        u"abgeschlossen oder gespeichert werden muss."_s,
+        windowTitle()));
+    return true;
+}
+
+bool TDatenfensterForm::DatensatzMitIdZeigen(const QString& Schluessel)
+{
+    if (Schluessel.isEmpty() || ZeigenVerweigert())
+        return false;
     TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
     if (!kopf || !kopf->FDQ)
         return false;

@@ -56,6 +56,9 @@ public:
     // state change.
     TKomponentenBestand& Komponenten() { return Komponenten_; }
 
+    // The head table (the first, where two stand side by side).
+    TDatenfensterTabelle& Kopf() { return *Kern_.KopfTabelle(); }
+
     // The pieces of a registered table.
     ui::ActionList* AL(const TDatenfensterTabelle& T) const;
     TDBGrid_plus* DBG(const TDatenfensterTabelle& T) const;
@@ -71,6 +74,10 @@ public:
     // key does nothing; while the window holds unsaved input the request is refused with its
     // message. False when nothing was shown.
     bool DatensatzMitIdZeigen(const QString& Schluessel);
+    // Whether a request of another window to show a record is refused because this window holds
+    // unsaved input; the refusal is told. Moving the list under that input would throw it away
+    // with the next row click.
+    bool ZeigenVerweigert();
 
     // The standard handlers, run by the actions and events; public so that a window's own code
     // and other windows can run them as a click would. A window whose new or change action does
@@ -148,14 +155,21 @@ protected:
     // The menu the description asked for (all null when it asked for none).
     const TFenstermenue& BeschriebenesMenue() const { return BeschriebenesMenue_; }
 
+    // Writes what a window keeps beside its bound fields (a picture, a formatted text) into the
+    // head table's shown row: Setzen sets it on the row being edited and returns the message
+    // that stops the write, empty to write. A fault of the database is shown and the row is left
+    // as it was. True when the row was written; nothing happens without a shown row.
+    bool KopfZeileErgaenzen(const std::function<QString(data::Dataset&)>& Setzen);
+
     // The window's own parts of the standard handlers.
     virtual void ControlsBinden() {}
     virtual void ListenFuellen() {}
     // The window's default values of a new record of the table; none by default.
     virtual std::function<void()> StandardWerte(const TDatenfensterTabelle&) { return {}; }
     // The window's checks of the entered values before a save (a refusal shows its message).
+    // A change is checked as a new record unless the window says otherwise.
     virtual bool NeuPruefen(const TDatenfensterTabelle&) { return true; }
-    virtual bool AendernPruefen(const TDatenfensterTabelle&) { return true; }
+    virtual bool AendernPruefen(const TDatenfensterTabelle& T) { return NeuPruefen(T); }
     // After the shared part of a grid click (hints, read-only switches).
     virtual void NachGridKlick(const TDatenfensterTabelle&) {}
 

@@ -15,10 +15,12 @@
 #include "platform/ui/ButtonedEdit.h"
 #include "shell/EntwicklerInfo.h"
 #include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/dialoge/Suchergebnis.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -191,6 +193,16 @@ ui::ActionList* ALzuTaste(QWidget* Form, int Taste, std::optional<TAktionsRolle>
         if (ListePasstZurTaste(t, ListenLage(Form, al), Rolle))
             return al;
     return nullptr;
+}
+
+bool HilfeTasteAuswerten(QKeyEvent* Event, int HilfeKontext)
+{
+    if (HilfeKontext <= 0 || Event->key() != Qt::Key_F1 || Event->modifiers() != Qt::NoModifier)
+        return false;
+    if (HilfeKontextZeigen)
+        HilfeKontextZeigen(HilfeKontext);
+    Event->accept();
+    return true;
 }
 
 void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modifikatoren,

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAction;
+class QKeyEvent;
 class QWidget;
 
 namespace korv {
@@ -27,6 +28,10 @@ class ActionList;
 // the window's head table.
 void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modifikatoren,
                            bool& Handled, TDatContRecArray& RecArr, TActionQuelle AQ);
+
+// F1 without a modifier opens the window's help page of that context, as far as the program has
+// help; a window without a page (0) leaves F1 alone. True when the key was taken.
+bool HilfeTasteAuswerten(QKeyEvent* Event, int HilfeKontext);
 
 // The action list of the part of the window that has the focus: the focused grid's, the list of
 // the focused control's table, the only list of the window, or that of the first grid on the

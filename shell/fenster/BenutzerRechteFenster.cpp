@@ -22,8 +22,6 @@ namespace korv {
 
 namespace {
 
-const QString Tabelle = u"BENUTZERRECHTE"_s;
-
 bool BeginntMit(const QString& Text, const QString& Anfang)
 {
     return TextTrimmen(Text).startsWith(Anfang, Qt::CaseInsensitive);
@@ -58,22 +56,13 @@ TFBenutzerRechte::TFBenutzerRechte()
     // The audit edits keep their short labels instead of the fields' captions.
     for (ui::LabeledEdit* e : {ui_->Ecreated_User, ui_->Ecreated_DT, ui_->ELastChange_User, ui_->ELastChange_DT})
         e->label()->setProperty("tag", 1);
-    BeschreibungLesen({.Name = u"FBenutzerRechte"_s,
-                       .Tabellen = {{.Tabelle = Tabelle,
-                                     .NamensTeil = u"Benutzerrechte"_s,
-                                     .Kopf = true,
-                                     .Aktionen = KopfAktionen(),
-                                     .FocusControl = u"CobBereich"_s,
-                                     .Felder = {{.Feld = u"USR_Bereich"_s, .Control = u"CobBereich"_s},
-                                                {.Feld = u"USR_User"_s, .Control = u"CobUser"_s},
-                                                {.Feld = u"USR_Sehen"_s, .Control = u"RG_Sehen"_s},
-                                                {.Feld = u"USR_created_User"_s, .Control = u"Ecreated_User"_s},
-                                                {.Feld = u"USR_created_DT"_s, .Control = u"Ecreated_DT"_s},
-                                                {.Feld = u"USR_LastChange_User"_s, .Control = u"ELastChange_User"_s},
-                                                {.Feld = u"USR_LastChange_DT"_s, .Control = u"ELastChange_DT"_s}},
-                                     // Area and user are the key: the list shows them.
-                                     .SchluesselSpaltenAusblenden = false}},
-                       .Schnellsuche = u"Eschnellsuche"_s});
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"BENUTZERRECHTE"_s,
+                                                 .FocusControl = u"CobBereich"_s,
+                                                 .Felder = {{.Feld = u"USR_Bereich"_s, .Control = u"CobBereich"_s},
+                                                            {.Feld = u"USR_User"_s, .Control = u"CobUser"_s},
+                                                            {.Feld = u"USR_Sehen"_s, .Control = u"RG_Sehen"_s}},
+                                                 // Area and user are the key: the list shows them.
+                                                 .SchluesselSpaltenAusblenden = false})}});
 
     // The shared action runs first (it was connected first); then the current user's rights are
     // read again, so that what was just saved or deleted holds for the next check already.

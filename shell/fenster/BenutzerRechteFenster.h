@@ -43,7 +43,6 @@ public:
     // Creates the window when needed and shows it in its normal state.
     static TFBenutzerRechte* Fensterzeigen(bool FormImHintergrund);
 
-    TDatenfensterTabelle& Kopf() { return *Kern().KopfTabelle(); }
 
 protected:
     void ListenFuellen() override;

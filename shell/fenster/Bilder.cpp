@@ -20,7 +20,6 @@
 #include "shell/fenster/BereichUndName.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,20 +56,16 @@ TFBilder::TFBilder()
     // The names are offered before the choice counts as an edit of the bound list.
     connect(ui->CobBereich, &QComboBox::currentTextChanged, this, [this] { CobBereichChange(); });
 
-    BeschreibungLesen({.Name = u"FBilder"_s,
-                       .Tabellen = {{.Tabelle = Tabelle,
-                                     .NamensTeil = u"Bilder"_s,
-                                     .Kopf = true,
-                                     .Aktionen = KopfAktionen(),
-                                     .FocusControl = u"CobBezeichnung"_s,
-                                     // The picture's bytes are set from a file, not typed.
-                                     .Felder = {{.Feld = u"BLD_Bereich"_s, .Control = u"CobBereich"_s},
-                                                {.Feld = u"BLD_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
-                                                {.Feld = u"Bilder_Version"_s, .Control = u"EVersion"_s},
-                                                {.Feld = u"BLD_Bild"_s}},
-                                     .SchluesselSpaltenAusblenden = false}},
-                       .Schnellsuche = u"Eschnellsuche"_s,
-                       .Menue = {.Anlegen = true, .MitDatei = false, .MitReport = false, .HilfeKontext = HilfeKontext}});
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = Tabelle,
+                                                 .FocusControl = u"CobBezeichnung"_s,
+                                                 // The picture's bytes are set from a file, not typed.
+                                                 .Felder = {{.Feld = u"BLD_Bereich"_s, .Control = u"CobBereich"_s},
+                                                            {.Feld = u"BLD_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
+                                                            {.Feld = u"Bilder_Version"_s, .Control = u"EVersion"_s},
+                                                            {.Feld = u"BLD_Bild"_s}},
+                                                 .SchluesselSpaltenAusblenden = false})},
+                       .Menue = {.Anlegen = true, .MitDatei = false, .MitReport = false, .HilfeKontext = HilfeKontext},
+                       .HilfeKontext = HilfeKontext});
     MenuesAufbauen();
     BeschreibungAbschliessen();
 
@@ -92,11 +87,6 @@ TFBilder::~TFBilder()
 TFBilder* TFBilder::Fensterzeigen()
 {
     return TDatenfensterForm::Fensterzeigen<TFBilder>(false);
-}
-
-TDatenfensterTabelle& TFBilder::Kopf()
-{
-    return *Kern().Tabelle(Tabelle);
 }
 
 void TFBilder::MenuesAufbauen()
@@ -134,11 +124,6 @@ bool TFBilder::BereichUndNamePruefen()
 }
 
 bool TFBilder::NeuPruefen(const TDatenfensterTabelle&)
-{
-    return BereichUndNamePruefen();
-}
-
-bool TFBilder::AendernPruefen(const TDatenfensterTabelle&)
 {
     return BereichUndNamePruefen();
 }
@@ -199,25 +184,14 @@ void TFBilder::A_AendernExecute(TDatenfensterTabelle& T)
 
 void TFBilder::Bild_InFDQSpeichern(int NrNeueVersion)
 {
-    data::Dataset* q = Kopf().FDQ;
-    if (Bild_.leer() || !q || !q->isOpen() || q->isEmpty())
+    if (Bild_.leer())
         return;
-    try {
-        q->edit();
-        q->fieldByName(u"BLD_Bild"_s)->setAsBytes(Bild_.Bytes);
+    KopfZeileErgaenzen([this, NrNeueVersion](data::Dataset& q) {
+        q.fieldByName(u"BLD_Bild"_s)->setAsBytes(Bild_.Bytes);
         if (NrNeueVersion > 0)
-            q->fieldByName(u"Bilder_Version"_s)->setValue(NrNeueVersion);
-        if (q->fieldByName(u"BLD_Bild"_s)->isNull()) {
-            q->cancel();
-            ui::DialogService::information(u"Kein Bild in FDQ"_s);
-            return;
-        }
-        q->post();
-    } catch (const std::exception& e) {
-        if (q->state() == data::Dataset::State::Edit)
-            q->cancel();
-        ui::DialogService::error(QString::fromUtf8(e.what()));
-    }
+            q.fieldByName(u"Bilder_Version"_s)->setValue(NrNeueVersion);
+        return q.fieldByName(u"BLD_Bild"_s)->isNull() ? u"Kein Bild in FDQ"_s : QString();
+    });
 }
 
 void TFBilder::BildausDateiladen1Click()
@@ -282,17 +256,6 @@ void TFBilder::BildAnzeigen()
         platz = Bild_.Bild.size();
     ui->Im_Bild->setPixmap(
         QPixmap::fromImage(Bild_.Bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
-
-void TFBilder::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_F1) {
-        if (HilfeKontextZeigen)
-            HilfeKontextZeigen(HilfeKontext);
-        Event->accept();
-        return;
-    }
-    TDatenfensterForm::keyPressEvent(Event);
 }
 
 void TFBilder::resizeEvent(QResizeEvent* Event)

@@ -27,7 +27,6 @@ public:
     // Creates the window when needed and shows it in its normal state.
     static TFBilder* Fensterzeigen();
 
-    TDatenfensterTabelle& Kopf();
     Ui::TFBilder& Form() { return *ui; }
     QMenu* PM_Image() const { return PM_Image_; }
     QMenuBar* MM() const { return Menue_.MM; }
@@ -43,9 +42,7 @@ public:
 protected:
     void ListenFuellen() override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;
-    bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
-    void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
@@ -62,6 +59,5 @@ private:
     QMenu* PM_Image_ = nullptr;
     TBildDaten Bild_;
 };
-
 
 } // namespace korv

@@ -19,7 +19,6 @@ namespace korv {
 
 namespace {
 
-const QString Tabelle = u"POSTLEITZAHLEN"_s;
 const QString PLZFeld = u"PLZ_PLz"_s;
 constexpr int PLZStellen = 5;
 
@@ -68,13 +67,7 @@ TF_Postleitzahlen::TF_Postleitzahlen()
     // Runs before the shared search, which the action starts once the table is registered.
     connect(ui.A_Suchen, &QAction::triggered, this, &TF_Postleitzahlen::SchnellsucheVorbereiten);
 
-    BeschreibungLesen({.Name = u"F_Postleitzahlen"_s,
-                       .Tabellen = {{.Tabelle = Tabelle,
-                                     .NamensTeil = u"Postleitzahlen"_s,
-                                     .Kopf = true,
-                                     .Aktionen = KopfAktionen(),
-                                     .FocusControl = u"E_PLZ"_s}},
-                       .Schnellsuche = u"Eschnellsuche"_s,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"POSTLEITZAHLEN"_s, .FocusControl = u"E_PLZ"_s})},
                        .Menue = {.Anlegen = true}});
     Menue = BeschriebenesMenue();
 
@@ -95,11 +88,6 @@ TF_Postleitzahlen::TF_Postleitzahlen()
 TF_Postleitzahlen* TF_Postleitzahlen::Fensterzeigen(bool FormImHintergrund)
 {
     return TDatenfensterForm::Fensterzeigen<TF_Postleitzahlen>(FormImHintergrund);
-}
-
-TDatenfensterTabelle& TF_Postleitzahlen::Kopf()
-{
-    return *Kern().Tabelle(Tabelle);
 }
 
 void TF_Postleitzahlen::NachGridKlick(const TDatenfensterTabelle&)

@@ -29,8 +29,6 @@ public:
 
     static TF_Postleitzahlen* Fensterzeigen(bool FormImHintergrund);
 
-    TDatenfensterTabelle& Kopf();
-
     // The state field's three handlers: entering it lays the state list over it, closing the
     // list takes the chosen state's abbreviation, and a changed abbreviation selects its state.
     void E_BundeslandEnter();

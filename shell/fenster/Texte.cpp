@@ -22,6 +22,7 @@
 #include "platform/report/RtfWriter.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/Tastatur.h"
 #include "shell/dialoge/Suchergebnis.h"
 #include "shell/fenster/BereichUndName.h"
 
@@ -97,20 +98,16 @@ TFTexte::TFTexte()
         EinstellungLesen(u"Aktueller Benutzer"_s, u"User_TexteAutomatischInClipboard"_s, automatisch)
         && WertIstWahr(automatisch));
 
-    BeschreibungLesen({.Name = u"FTexte"_s,
-                       .Tabellen = {{.Tabelle = Tabelle,
-                                     .NamensTeil = u"Texte"_s,
-                                     .Kopf = true,
-                                     .Aktionen = KopfAktionen(),
-                                     .FocusControl = u"CobBezeichnung"_s,
-                                     .Felder = {{.Feld = u"TXT_Bereich"_s, .Control = u"CobBereich"_s},
-                                                {.Feld = u"TXT_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
-                                                {.Feld = u"TXT_Version"_s, .Control = u"EVersion"_s}},
-                                     // The rich text itself is no column to read.
-                                     .Spalten = {u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s,
-                                                 u"TXT_Version"_s}}},
-                       .Schnellsuche = u"Eschnellsuche"_s,
-                       .Menue = {.Anlegen = true, .MitDatei = false, .MitReport = false, .HilfeKontext = HilfeKontext}});
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = Tabelle,
+                                                 .FocusControl = u"CobBezeichnung"_s,
+                                                 .Felder = {{.Feld = u"TXT_Bereich"_s, .Control = u"CobBereich"_s},
+                                                            {.Feld = u"TXT_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
+                                                            {.Feld = u"TXT_Version"_s, .Control = u"EVersion"_s}},
+                                                 // The rich text itself is no column to read.
+                                                 .Spalten = {u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s,
+                                                             u"TXT_Version"_s}})},
+                       .Menue = {.Anlegen = true, .MitDatei = false, .MitReport = false, .HilfeKontext = HilfeKontext},
+                       .HilfeKontext = HilfeKontext});
     Menue_ = BeschriebenesMenue();
     Menue_.Bearbeiten->addSeparator();
     Menue_.Bearbeiten->addAction(ui->TextausDateiladen1);
@@ -126,11 +123,6 @@ TFTexte::~TFTexte()
 TFTexte* TFTexte::Fensterzeigen(bool FormImHintergrund)
 {
     return TDatenfensterForm::Fensterzeigen<TFTexte>(FormImHintergrund);
-}
-
-TDatenfensterTabelle& TFTexte::Kopf()
-{
-    return *Kern().Tabelle(Tabelle);
 }
 
 void TFTexte::WerkzeugeVerbinden()
@@ -232,32 +224,24 @@ void TFTexte::A_AendernExecute(TDatenfensterTabelle& T)
 
 void TFTexte::Text_InFDQSpeichern(int NrNeueVersion)
 {
-    data::Dataset* q = Kopf().FDQ;
-    if (EditorLeer() || !q || !q->isOpen() || q->isEmpty())
+    if (EditorLeer())
         return;
-    try {
-        q->edit();
-        data::Field* text = q->fieldByName(u"TXT_Text"_s);
+    QString version;
+    const bool geschrieben = KopfZeileErgaenzen([this, NrNeueVersion, &version](data::Dataset& q) {
+        data::Field* text = q.fieldByName(u"TXT_Text"_s);
         text->setAsBytes(report::writeRtf(*ui->RE_Texte->document()).toLatin1());
-        data::Field* version = q->fieldByName(u"TXT_Version"_s);
+        data::Field* v = q.fieldByName(u"TXT_Version"_s);
         if (NrNeueVersion < 1) {
-            if (version->isNull() || version->value().toInt() < 1)
-                version->setValue(1);
+            if (v->isNull() || v->value().toInt() < 1)
+                v->setValue(1);
         } else {
-            version->setValue(NrNeueVersion);
+            v->setValue(NrNeueVersion);
         }
-        if (text->isNull() || text->asBytes().isEmpty()) {
-            q->cancel();
-            ui::DialogService::information(u"Kein Text in FDQ"_s);
-            return;
-        }
-        q->post();
-        ui->EVersion->setText(version->value().toString());
-    } catch (const std::exception& e) {
-        if (q->state() == data::Dataset::State::Edit)
-            q->cancel();
-        ui::DialogService::error(QString::fromUtf8(e.what()));
-    }
+        version = v->value().toString();
+        return text->isNull() || text->asBytes().isEmpty() ? u"Kein Text in FDQ"_s : QString();
+    });
+    if (geschrieben)
+        ui->EVersion->setText(version);
 }
 
 void TFTexte::TextausDateiladen1Click()
@@ -322,11 +306,8 @@ bool TFTexte::eventFilter(QObject* Objekt, QEvent* Event)
         return TDatenfensterForm::eventFilter(Objekt, Event);
     if (Event->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(Event);
-        if (taste->key() == Qt::Key_F1) {
-            if (HilfeKontextZeigen)
-                HilfeKontextZeigen(HilfeKontext);
+        if (HilfeTasteAuswerten(taste, HilfeKontext))
             return true;
-        }
         if (taste->modifiers().testFlag(Qt::ControlModifier)) {
             QTextEdit* re = ui->RE_Texte;
             switch (taste->key()) {
@@ -347,17 +328,6 @@ bool TFTexte::eventFilter(QObject* Objekt, QEvent* Event)
         AendernVorgangEinleiten_WennNoetig();
     }
     return QWidget::eventFilter(Objekt, Event);
-}
-
-void TFTexte::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_F1) {
-        if (HilfeKontextZeigen)
-            HilfeKontextZeigen(HilfeKontext);
-        Event->accept();
-        return;
-    }
-    TDatenfensterForm::keyPressEvent(Event);
 }
 
 } // namespace korv

@@ -27,7 +27,6 @@ public:
     // Creates the window when needed and shows it (minimised in the background).
     static TFTexte* Fensterzeigen(bool FormImHintergrund);
 
-    TDatenfensterTabelle& Kopf();
     Ui::TFTexte& Form() { return *ui; }
     QMenu* PM_Texte() const { return PM_Texte_; }
     QMenuBar* MM() const { return Menue_.MM; }
@@ -42,7 +41,6 @@ protected:
     void ListenFuellen() override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void WerkzeugeVerbinden();
@@ -55,7 +53,6 @@ private:
     TFenstermenue Menue_;
     QMenu* PM_Texte_ = nullptr;
 };
-
 
 // The file a text is saved to: the chosen name with the ending ".rtf", which is added unless the
 // name already ends in it.

@@ -25,7 +25,6 @@ namespace korv {
 
 namespace {
 
-const QString Tabelle = u"UMSATZSTEUER"_s;
 const QString FeldName = u"UST_Bezeichnung"_s;
 const QString FeldDatum = u"UST_Datum_Ab"_s;
 const QString FeldProzent = u"UST_Prozent"_s;
@@ -75,19 +74,14 @@ TFUST::TFUST()
     connect(DTP_UST_GueltigAb, &ui::DateTimePicker::valueChanged, this,
             [this] { DatumsPickerFormatSetzen(DTP_UST_GueltigAb, true); });
 
-    BeschreibungLesen({.Name = u"FUST"_s,
-                       .Tabellen = {{.Tabelle = Tabelle,
-                                     .NamensTeil = u"Umsatzsteuer"_s,
-                                     .Kopf = true,
-                                     .Aktionen = KopfAktionen(),
-                                     .FocusControl = u"CoB_UStName"_s,
-                                     .Felder = {{.Feld = FeldName, .Control = u"CoB_UStName"_s},
-                                                {.Feld = FeldDatum, .Control = u"DTP_UST_GueltigAb"_s},
-                                                {.Feld = FeldProzent, .Control = u"Eprozent_Integer"_s},
-                                                {.Feld = FeldStandard, .Control = u"CB_IstStandard"_s}},
-                                     // Name, first day, rate and the inactive mark.
-                                     .Spalten = {FeldName, FeldDatum, FeldProzent, u"UST_inAktiv"_s}}},
-                       .Schnellsuche = u"Eschnellsuche"_s,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"UMSATZSTEUER"_s,
+                                                 .FocusControl = u"CoB_UStName"_s,
+                                                 .Felder = {{.Feld = FeldName, .Control = u"CoB_UStName"_s},
+                                                            {.Feld = FeldDatum, .Control = u"DTP_UST_GueltigAb"_s},
+                                                            {.Feld = FeldProzent, .Control = u"Eprozent_Integer"_s},
+                                                            {.Feld = FeldStandard, .Control = u"CB_IstStandard"_s}},
+                                                 // Name, first day, rate and the inactive mark.
+                                                 .Spalten = {FeldName, FeldDatum, FeldProzent, u"UST_inAktiv"_s}})},
                        .Menue = {.Anlegen = true}});
     Menue = BeschriebenesMenue();
     MI_Zwischenablage = Menue.Datei->addAction(u"Angezeigte UST-Datensätze in die Zwischenablage kopieren"_s);
@@ -133,11 +127,6 @@ TFUST::TFUST()
 TFUST* TFUST::Fensterzeigen(bool FormImHintergrund)
 {
     return TDatenfensterForm::Fensterzeigen<TFUST>(FormImHintergrund);
-}
-
-TDatenfensterTabelle& TFUST::Kopf()
-{
-    return *Kern().Tabelle(Tabelle);
 }
 
 bool TFUST::NeuPruefen(const TDatenfensterTabelle&)

@@ -25,8 +25,6 @@ public:
 
     static TFUST* Fensterzeigen(bool FormImHintergrund);
 
-    TDatenfensterTabelle& Kopf();
-
     Ui::TFUST ui;
     ui::DateTimePicker* DTP_UST_GueltigAb = nullptr;
     TFenstermenue Menue;

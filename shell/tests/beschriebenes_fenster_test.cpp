@@ -7,6 +7,7 @@
 
 #include "core/EinstellungsZugriff.h"
 #include "database/settings/EinstellLib.h"
+#include "platform/ui/ActionList.h"
 #include "platform/ui/CheckListBox.h"
 
 #include <QLabel>
@@ -159,6 +160,31 @@ TEST_F(BeschriebenesFenster, FehlerDerBeschreibungWerdenGenannt)
     EXPECT_EQ(kassettenFelder, 2);
     // The head still lists and saves.
     EXPECT_EQ(f->ui.DBG_KettenKompKurbel->model()->rowCount(), 2);
+}
+
+// A table described without its name part is written as its list writes it: the list, query and
+// action list pair under the grid's spelling, and the window works as with the name part given.
+TEST_F(BeschriebenesFenster, OhneNamensTeilGiltDieSchreibweiseDerListe)
+{
+    TF_Beschrieben* f = Oeffnen([](TFensterBeschreibung& b) {
+        for (TTabellenBeschreibung& t : b.Tabellen)
+            t.NamensTeil.clear();
+    });
+    const auto& u = f->ui;
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+    EXPECT_EQ(f->AL(Kopf(f))->objectName(), u"AL_KettenKompKurbel"_s);
+    EXPECT_EQ(Kopf(f).FDQ->objectName(), u"FDQ_KettenKompKurbel"_s);
+    EXPECT_EQ(f->DBG(Kopf(f)), u.DBG_KettenKompKurbel);
+    ASSERT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 2);
+
+    // A cassette of the first crank set, saved through the line table's own button.
+    ZeileKlicken(f, u"KETTENKOMPKURBEL"_s, u"KTKKU_Baureihe"_s, u"Rennrad 11"_s);
+    SeiteKlicken(u.Seiten, u.TS_Kassetten);
+    Klicken(u.B_ZeileAnlegen);
+    Tippen(u.E_KassetteModell, u"Kassette R"_s);
+    Klicken(u.B_ZeileAnlegen);
+    EXPECT_EQ(Kassetten(), (QStringList{u"1|1|Kassette A"_s, u"1|2|Kassette R"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 // A check list filled from settings as the window opens: a line that does not merge empties the
