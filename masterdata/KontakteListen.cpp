@@ -238,29 +238,29 @@ void DoublettenSuchen(TFkontakte& F, TDoublettenSuche Suche)
     QString Sort2;
     try {
         const QList<TDoublettenZeile> Zeilen = DoublettenZeilenLesen(Suche);
-        switch (Suche) {
-        case TDoublettenSuche::Mail:
-            StatusbarTextSetzen(u"Doubletten suchen..."_s, 3);
-            IDs = MailDoubletten(Zeilen).Angezeigt;
-            Sort1 = u"KT_EMail"_s;
-            Sort2 = u"KT_ID"_s;
-            break;
-        case TDoublettenSuche::Festnetz:
-            IDs = FestnetzDoubletten(Zeilen);
-            Sort1 = u"KT_Festnetz"_s;
-            Sort2 = u"KT_ID"_s;
-            break;
-        case TDoublettenSuche::PLZAdresse:
-            IDs = PLZAdresseDoubletten(Zeilen);
-            Sort1 = u"KT_PLZ"_s;
-            Sort2 = u"KT_Adresse1"_s;
-            break;
-        case TDoublettenSuche::OrtAdresse:
-            IDs = OrtAdresseDoubletten(Zeilen);
-            Sort1 = u"KT_Ort"_s;
-            Sort2 = u"KT_Adresse1"_s;
-            break;
-        }
+        // Each search, with the two columns the found contacts are sorted by.
+        const struct {
+            TDoublettenSuche Art;
+            QList<qint64> (*Finden)(const QList<TDoublettenZeile>&);
+            const char16_t* Sort1;
+            const char16_t* Sort2;
+        } Arten[] = {
+            {TDoublettenSuche::Mail,
+             [](const QList<TDoublettenZeile>& z) {
+                 StatusbarTextSetzen(u"Doubletten suchen..."_s, 3);
+                 return MailDoubletten(z).Angezeigt;
+             },
+             u"KT_EMail", u"KT_ID"},
+            {TDoublettenSuche::Festnetz, FestnetzDoubletten, u"KT_Festnetz", u"KT_ID"},
+            {TDoublettenSuche::PLZAdresse, PLZAdresseDoubletten, u"KT_PLZ", u"KT_Adresse1"},
+            {TDoublettenSuche::OrtAdresse, OrtAdresseDoubletten, u"KT_Ort", u"KT_Adresse1"},
+        };
+        for (const auto& Art : Arten)
+            if (Art.Art == Suche) {
+                IDs = Art.Finden(Zeilen);
+                Sort1 = QString::fromUtf16(Art.Sort1);
+                Sort2 = QString::fromUtf16(Art.Sort2);
+            }
     } catch (const data::DbError& e) {
         FortschrittBeenden();
         StatusbarTextSetzen(QString(), 3);

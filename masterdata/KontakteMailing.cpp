@@ -28,9 +28,13 @@ namespace korv {
 
 namespace {
 
-// The current action's name; empty (after leading the user to the setting) when none is set.
-QString AktuelleAktion()
+// The current action's name; empty while the contact list holds an open entry (the list is read
+// again afterwards, and the entry would be lost) and (after leading the user to the setting) when
+// none is set.
+QString AktuelleAktion(TFkontakte& F)
 {
+    if (VorgangNochOffen(&F, true))
+        return {};
     QVariant Wert;
     if (!EinstellungLesen(u"Basis"_s, u"Basis_Kontakte_AktuelleMailingAktion"_s, Wert))
         Wert.clear();
@@ -39,13 +43,6 @@ QString AktuelleAktion()
         FehlendeEinstellungAbfragen(u"E_Kontakte_AktuelleMailingAktion"_s, u"Aktuelle Mailingaktion"_s,
                                     u"Kontakte"_s, false, true, true);
     return TextLeer(Aktion) ? QString() : Aktion;
-}
-
-// The current action, for a run that reads the list again afterwards: empty while the window
-// holds an open entry, which would be lost (the user is told), or when no action is set.
-QString AktionOhneOffenenVorgang(TFkontakte& F)
-{
-    return VorgangNochOffen(&F, true) ? QString() : AktuelleAktion();
 }
 
 QStringList EinstellungsZeilen(const QString& Key)
@@ -92,7 +89,7 @@ private:
 
 void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahlMailadressen)
 {
-    const QString Aktion = AktionOhneOffenenVorgang(F);
+    const QString Aktion = AktuelleAktion(F);
     if (Aktion.isEmpty())
         return;
     data::Dataset* q = F.Kontakte().FDQ;
@@ -155,7 +152,7 @@ void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahl
 
 void LetzteMailingAktionNichtTeilgenommen(TFkontakte& F)
 {
-    const QString Aktion = AktionOhneOffenenVorgang(F);
+    const QString Aktion = AktuelleAktion(F);
     if (Aktion.isEmpty())
         return;
     data::Dataset* q = F.Kontakte().FDQ;

@@ -20,6 +20,7 @@
 #include "database/schema/DBupdate.h"
 #include "database/connection/DatConn.h"
 #include "platform/ui/DialogService.h"
+#include "shell/BenanntesWidget.h"
 #include "shell/OffeneFenster.h"
 #include "shell/LogAnsicht.h"
 #include "shell/ProgFuncAusfuehren.h"
@@ -43,6 +44,8 @@
 #include <QStyleFactory>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace korv {
 
@@ -121,41 +124,32 @@ TFcockpit::TFcockpit()
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
-    ETVSuche = new QLineEdit(this);
-    ETVSuche->setObjectName(QStringLiteral("ETVSuche"));
-    BtvStart = new QPushButton(QStringLiteral("Start"), this);
-    BtvStart->setObjectName(QStringLiteral("BtvStart"));
+    ETVSuche = BenanntesWidget<QLineEdit>(QStringLiteral("ETVSuche"), this);
+    BtvStart = BenanntesWidget<QPushButton>(QStringLiteral("BtvStart"), QStringLiteral("Start"), this);
     auto* oben = new QHBoxLayout;
     oben->addWidget(ETVSuche, 1);
     oben->addWidget(BtvStart);
     lay->addLayout(oben);
-    TV = new QTreeWidget(this);
-    TV->setObjectName(QStringLiteral("TV"));
+    TV = BenanntesWidget<QTreeWidget>(QStringLiteral("TV"), this);
     TV->setHeaderHidden(true);
     TV->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lay->addWidget(TV, 1);
-    Psizer = new QWidget(this);
-    Psizer->setObjectName(QStringLiteral("Psizer"));
+    Psizer = BenanntesWidget<QWidget>(QStringLiteral("Psizer"), this);
     Psizer->setCursor(Qt::SizeVerCursor);
     auto* sizerLay = new QHBoxLayout(Psizer);
     sizerLay->setContentsMargins(0, 0, 0, 0);
-    Lzuletzt = new QLabel(QStringLiteral("Verlauf"), Psizer);
-    Lzuletzt->setObjectName(QStringLiteral("Lzuletzt"));
-    BzuletztZu = new QPushButton(QStringLiteral("x"), Psizer);
-    BzuletztZu->setObjectName(QStringLiteral("BzuletztZu"));
-    Bzuletzt = new QPushButton(QStringLiteral("Zuletzt verwendet"), Psizer);
-    Bzuletzt->setObjectName(QStringLiteral("Bzuletzt"));
-    Bhintsweg = new QPushButton(QStringLiteral("Hinweise abschalten"), Psizer);
-    Bhintsweg->setObjectName(QStringLiteral("Bhintsweg"));
+    Lzuletzt = BenanntesWidget<QLabel>(QStringLiteral("Lzuletzt"), QStringLiteral("Verlauf"), Psizer);
+    BzuletztZu = BenanntesWidget<QPushButton>(QStringLiteral("BzuletztZu"), QStringLiteral("x"), Psizer);
+    Bzuletzt = BenanntesWidget<QPushButton>(QStringLiteral("Bzuletzt"), QStringLiteral("Zuletzt verwendet"), Psizer);
+    Bhintsweg = BenanntesWidget<QPushButton>(QStringLiteral("Bhintsweg"), QStringLiteral("Hinweise abschalten"), Psizer);
     BzuletztZu->setFixedWidth(24);
     sizerLay->addWidget(Lzuletzt);
     sizerLay->addWidget(Bhintsweg, 1);
     sizerLay->addWidget(Bzuletzt);
     sizerLay->addWidget(BzuletztZu);
     lay->addWidget(Psizer);
-    TVzuletzt = new QTreeWidget(this);
-    TVzuletzt->setObjectName(QStringLiteral("TVzuletzt"));
+    TVzuletzt = BenanntesWidget<QTreeWidget>(QStringLiteral("TVzuletzt"), this);
     TVzuletzt->setHeaderHidden(true);
     TVzuletzt->setRootIsDecorated(false);
     lay->addWidget(TVzuletzt, 0);
@@ -563,6 +557,17 @@ static void NebenCockpitEinpassen(QWidget* w, const QRect& cockpit, const QRect&
     }
 }
 
+// Fits every shown program window whose outer frame overlaps the cockpit's side.
+static void SichtbareFensterAnpassen(const std::function<bool(const QRect&)>& Ueberlappt,
+                                     const std::function<void(QWidget*)>& Anpassen)
+{
+    TKorvForms liste;
+    KorvFormsErmitteln(liste, false, true);
+    for (const QPointer<QWidget>& w : liste)
+        if (w && w->isVisible() && Ueberlappt(w->frameGeometry()))
+            Anpassen(w);
+}
+
 void CockpitAndocken()
 {
     TFcockpit* c = FensterRegister::Offen<TFcockpit>();
@@ -577,16 +582,11 @@ void CockpitAndocken()
         rahmen->move(rahmen->x(), cg.top());
         NebenCockpitEinpassen(rahmen, cg, ab);
     }
-    TKorvForms liste;
-    KorvFormsErmitteln(liste, false, true);
-    for (const QPointer<QWidget>& w : liste) {
-        if (!w || !w->isVisible())
-            continue;
-        const QRect g = w->frameGeometry();
-        const bool ueberlappt = Programm().Anzeige.CockpitRechts ? g.left() + g.width() > cg.left() - 20 : g.left() < cg.width() + 10;
-        if (ueberlappt)
-            NebenCockpitEinpassen(w, cg, ab);
-    }
+    SichtbareFensterAnpassen(
+        [&](const QRect& g) {
+            return Programm().Anzeige.CockpitRechts ? g.left() + g.width() > cg.left() - 20 : g.left() < cg.width() + 10;
+        },
+        [&](QWidget* w) { NebenCockpitEinpassen(w, cg, ab); });
 }
 
 void CockpitAbdocken(int AlterLeft, int AlteBreite)
@@ -601,16 +601,11 @@ void CockpitAbdocken(int AlterLeft, int AlteBreite)
     };
     if (QWidget* rahmen = Fensterdienste().Rahmen(); rahmen && rahmen->isVisible())
         wachsen(rahmen);
-    TKorvForms liste;
-    KorvFormsErmitteln(liste, false, true);
-    for (const QPointer<QWidget>& w : liste) {
-        if (!w || !w->isVisible())
-            continue;
-        const QRect g = w->frameGeometry();
-        const bool ueberlappte = Programm().Anzeige.CockpitRechts ? g.left() + g.width() > AlterLeft - 20 : g.left() < AlteBreite + 20;
-        if (ueberlappte)
-            wachsen(w);
-    }
+    SichtbareFensterAnpassen(
+        [&](const QRect& g) {
+            return Programm().Anzeige.CockpitRechts ? g.left() + g.width() > AlterLeft - 20 : g.left() < AlteBreite + 20;
+        },
+        wachsen);
 }
 
 void CockpitSichtbarSetzen(bool Value)

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "database/datenfenster/Feldverzeichnis.h"
 #include "platform/ui/DialogService.h"
+#include "shell/BenanntesWidget.h"
 #include "shell/ShellEinstellungen.h"
 
 #include <QApplication>
@@ -44,20 +45,14 @@ TF_info::TF_info()
     setWindowTitle(QStringLiteral("Info"));
     setMinimumSize(450, 300);
     resize(450, 300);
-    Minfo = new QPlainTextEdit(this);
-    Minfo->setObjectName(QStringLiteral("Minfo"));
+    Minfo = BenanntesWidget<QPlainTextEdit>(QStringLiteral("Minfo"), this);
     Minfo->setReadOnly(true);
     Minfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    B_FKs = new QPushButton(QStringLiteral("Foreign Keys"), this);
-    B_FKs->setObjectName(QStringLiteral("B_FKs"));
-    B_PK = new QPushButton(QStringLiteral("Primary Keys"), this);
-    B_PK->setObjectName(QStringLiteral("B_PK"));
-    Bfeldrec = new QPushButton(QStringLiteral("Feld-Records"), this);
-    Bfeldrec->setObjectName(QStringLiteral("Bfeldrec"));
-    B_Hints = new QPushButton(QStringLiteral("Form-Hints"), this);
-    B_Hints->setObjectName(QStringLiteral("B_Hints"));
-    Babbrechen = new QPushButton(QStringLiteral("abbrechen"), this);
-    Babbrechen->setObjectName(QStringLiteral("Babbrechen"));
+    B_FKs = BenanntesWidget<QPushButton>(QStringLiteral("B_FKs"), QStringLiteral("Foreign Keys"), this);
+    B_PK = BenanntesWidget<QPushButton>(QStringLiteral("B_PK"), QStringLiteral("Primary Keys"), this);
+    Bfeldrec = BenanntesWidget<QPushButton>(QStringLiteral("Bfeldrec"), QStringLiteral("Feld-Records"), this);
+    B_Hints = BenanntesWidget<QPushButton>(QStringLiteral("B_Hints"), QStringLiteral("Form-Hints"), this);
+    Babbrechen = BenanntesWidget<QPushButton>(QStringLiteral("Babbrechen"), QStringLiteral("abbrechen"), this);
     for (QPushButton* b : {B_FKs, B_PK, Bfeldrec, B_Hints})
         b->hide();
     auto* lay = new QGridLayout(this);

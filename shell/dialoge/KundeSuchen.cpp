@@ -51,14 +51,8 @@ void KundeSuchen(const TKundeSucheFenster& F, TDatContRecArray& RecArr, const QS
     D->LookupLayoutName = Tabelle;
     KundensucheAbfrage(*D->FDQsuchergebnis, RecArr, F.Dokumenttabelle, Tabelle, KundeIDVorhanden, SuchFeld,
                        SuchWert);
-    try {
-        D->AbfrageOeffnen();
-    } catch (const data::DbError& e) {
-        ui::DialogService::error(e.message());
-        FensterRegister::Abmelden(D);
-        D->deleteLater();
+    if (!D->AbfrageOeffnenOderAufgeben())
         return;
-    }
     if (D->FDQsuchergebnis->fieldCount() == 0) {
         FensterRegister::Abmelden(D);
         D->deleteLater();

@@ -39,14 +39,8 @@ QString ControlText(QWidget* w)
 int OeffnenUndZeigen(TFsuchergebnis* D, QWidget* Sender, bool AufErsteZeile = false)
 {
     FokusMerker Fokus(Sender);
-    try {
-        D->AbfrageOeffnen();
-    } catch (const data::DbError& e) {
-        ui::DialogService::error(e.message());
-        FensterRegister::Abmelden(D);
-        D->deleteLater();
+    if (!D->AbfrageOeffnenOderAufgeben())
         return LookupAbgebrochen;
-    }
     if (AufErsteZeile)
         D->FDQsuchergebnis->first();
     D->Set_OptimaleFensterposition(Sender);
@@ -145,15 +139,7 @@ void LookupDialogZeigen(QWidget* Sender, const TLookupDialogParameter& Vorgabe, 
 
 int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const QString& SQLText)
 {
-    if (!Edit || SQLText.trimmed().isEmpty())
-        return LookupAbgebrochen;
-    TFsuchergebnis* D = TFsuchergebnis::Erzeugen(false);
-    D->Lookup_Edit = Edit;
-    D->Ziel_Edit = Edit;
-    D->Lookup_Feld = LookupFeld;
-    D->LookupLayoutName = LayoutNameZu(LookupFeld);
-    LookupAnweisungSetzen(*D->FDQsuchergebnis, SQLAnweisung{SQLText, {}});
-    return OeffnenUndZeigen(D, Edit);
+    return LookupMitSQLZeigen(Edit, LookupFeld, SQLAnweisung{SQLText, {}});
 }
 
 int LookupMitSQLZeigen(QLineEdit* Edit, const QString& LookupFeld, const SQLAnweisung& Anweisung)

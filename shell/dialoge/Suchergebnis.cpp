@@ -12,6 +12,7 @@
 #include "database/datenfenster/Feldverzeichnis.h"
 #include "database/datenfenster/Tabellenabfragen.h"
 #include "database/queries/LookupAbfragen.h"
+#include "platform/data/DbError.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/DialogPlatz.h"
@@ -125,6 +126,19 @@ QPushButton* TFsuchergebnis::Babbrechen() const { return ui->Babbrechen; }
 QPushButton* TFsuchergebnis::BbisherLeereUebernehmen() const { return ui->BbisherLeereUebernehmen; }
 QPushButton* TFsuchergebnis::B_Leer() const { return ui->B_Leer; }
 QPushButton* TFsuchergebnis::BallesUebernehmen() const { return ui->BallesUebernehmen; }
+
+bool TFsuchergebnis::AbfrageOeffnenOderAufgeben()
+{
+    try {
+        AbfrageOeffnen();
+    } catch (const data::DbError& e) {
+        ui::DialogService::error(e.message());
+        FensterRegister::Abmelden(this);
+        deleteLater();
+        return false;
+    }
+    return true;
+}
 
 void TFsuchergebnis::AbfrageOeffnen()
 {

@@ -91,6 +91,9 @@ public:
     // Opens the query with the SQL (and parameters) set on it, titles the columns, restores the
     // layout stored under LookupLayoutName and sizes the width to the columns.
     void AbfrageOeffnen();
+    // AbfrageOeffnen for a caller that gives up on a database error: the error is shown and the
+    // dialog goes (unregistered, deleted later). False then.
+    bool AbfrageOeffnenOderAufgeben();
     // Sizes the dialog by its rows and places it below the control (above when there is no room),
     // always inside the work area of the screen.
     void Set_OptimaleFensterposition(QWidget* Sender);

@@ -67,11 +67,6 @@ QString KmPauschaleBeschriftung(const QString& Waehrung)
     return (TextGleich(Waehrung, u"€"_s) ? u"Ct"_s : u"..."_s) + u" Pauschale pro km"_s;
 }
 
-QLineEdit* TAllgemeinTeil::Edit(const QString& Name) const
-{
-    return qobject_cast<QLineEdit*>(WinControlNachName(Name, Fenster_));
-}
-
 void TAllgemeinTeil::VorDemLesen(QWidget* Fenster)
 {
     Fenster_ = Fenster;
@@ -199,8 +194,7 @@ void TAllgemeinTeil::Cob_ProgrammDesignCloseUp(const QString& Stil)
 
 void TAllgemeinTeil::TS_Verleih_BasisShow()
 {
-    auto* cb = WinControlNachName(u"CB_MIA_NotwendigEigeneNr"_s, Fenster_);
-    auto* Check = cb ? qobject_cast<QAbstractButton*>(cb) : nullptr;
+    auto* Check = qobject_cast<QAbstractButton*>(Control(u"CB_MIA_NotwendigEigeneNr"_s));
     if (!Check)
         return;
     QVariant Name;
@@ -229,8 +223,7 @@ void TAllgemeinTeil::E_Partnerfarbe_KuerzelExit(int Nr)
     if (CD.exec() != QDialog::Accepted)
         return;
     Farbe->setText(QString::number(QColorAlsFarbe(CD.selectedColor())));
-    if (OhneFokusEintragen)
-        OhneFokusEintragen(Farbe);
+    OhneFokusMelden(Farbe);
 }
 
 void TAllgemeinTeil::E_Partnerfarbe_FarbeChange(int Nr)
@@ -268,16 +261,12 @@ void TAllgemeinTeil::E_WSA_StundensatzExit()
     QString Text = BetragsTextNormieren(e->text());
     Text.remove(Programm().Formate.ProzessFormat.Waehrung);
     e->setText(TextTrimmen(Text));
-    if (OhneFokusEintragen)
-        OhneFokusEintragen(e);
+    OhneFokusMelden(e);
 }
 
 bool TAllgemeinTeil::eventFilter(QObject* Objekt, QEvent* Event)
 {
-    if (Event->type() != QEvent::FocusOut)
-        return QObject::eventFilter(Objekt, Event);
-    const auto Grund = static_cast<QFocusEvent*>(Event)->reason();
-    if (Grund == Qt::PopupFocusReason || Grund == Qt::ActiveWindowFocusReason)
+    if (!ControlVerlassen(Event))
         return QObject::eventFilter(Objekt, Event);
     const QString n = Objekt->objectName();
     for (int i = 1; i <= 5; ++i) {

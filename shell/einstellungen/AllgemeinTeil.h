@@ -40,10 +40,6 @@ public:
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
-
-private:
-    QLineEdit* Edit(const QString& Name) const;
-    QPointer<QWidget> Fenster_;
 };
 
 } // namespace korv

@@ -152,11 +152,6 @@ QComboBox* TArtikelimportTeil::Auswahl(const QString& Name) const
     return qobject_cast<QComboBox*>(WinControlNachName(Name, Fenster_));
 }
 
-QLineEdit* TArtikelimportTeil::Edit(const QString& Name) const
-{
-    return qobject_cast<QLineEdit*>(WinControlNachName(Name, Fenster_));
-}
-
 void TArtikelimportTeil::VorDemLesen(QWidget* Fenster)
 {
     Fenster_ = Fenster;
@@ -212,8 +207,7 @@ void TArtikelimportTeil::VorDemLesen(QWidget* Fenster)
         if (!Bez2Auswahl->hasFocus() && !Bez2Auswahl->lineEdit()->hasFocus())
             return;
         Bez2->setText(t);
-        if (OhneFokusEintragen)
-            OhneFokusEintragen(Bez2);
+        OhneFokusMelden(Bez2);
     });
 
     for (const QString& n : {u"E_ArtikelimportPreistyp_EKkalk"_s, u"E_ArtikelimportPreistyp_VKpro1"_s,
@@ -261,8 +255,7 @@ void TArtikelimportTeil::TrennzeichenGewaehlt(int Nr)
     if (!Trenner)
         return;
     Trenner->setText(QString::number(Nr));
-    if (OhneFokusEintragen)
-        OhneFokusEintragen(Trenner);
+    OhneFokusMelden(Trenner);
 }
 
 void TArtikelimportTeil::Artikelimport_CobAuswahlTexteEintragen()
@@ -294,8 +287,7 @@ void TArtikelimportTeil::E_Artikelimport_DateiExit()
     QLineEdit* Datei = Edit(u"E_Artikelimport_Datei"_s);
     if (!Datei)
         return;
-    if (OhneFokusEintragen)
-        OhneFokusEintragen(Datei);
+    OhneFokusMelden(Datei);
     const QString Pfad = TextTrimmen(Datei->text());
     const bool Gibt = !Pfad.isEmpty() && QFileInfo(Pfad).isFile();
     if (!Pfad.isEmpty() && !Gibt)
@@ -358,16 +350,12 @@ void TArtikelimportTeil::LieferantChange(QComboBox* Sender)
     const QString Name1 = IstName ? u"Lieferant Name"_s : u"Lieferant Nr"_s;
     const QString Name2 = IstName ? u"Lieferant Nr"_s : u"Lieferant Name"_s;
     NurEinWertErlaubt(Sender, Name1, Anderer, Name2, nullptr, QString());
-    if (OhneFokusEintragen)
-        OhneFokusEintragen(Sender);
+    OhneFokusMelden(Sender);
 }
 
 bool TArtikelimportTeil::eventFilter(QObject* Objekt, QEvent* Event)
 {
-    if (Event->type() != QEvent::FocusOut)
-        return QObject::eventFilter(Objekt, Event);
-    const auto Grund = static_cast<QFocusEvent*>(Event)->reason();
-    if (Grund == Qt::PopupFocusReason || Grund == Qt::ActiveWindowFocusReason)
+    if (!ControlVerlassen(Event))
         return QObject::eventFilter(Objekt, Event);
     if (Objekt->objectName() == u"E_Artikelimport_Datei"_s)
         E_Artikelimport_DateiExit();

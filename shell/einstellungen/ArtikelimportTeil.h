@@ -50,10 +50,8 @@ protected:
 
 private:
     QComboBox* Auswahl(const QString& Name) const;
-    QLineEdit* Edit(const QString& Name) const;
     void TrennzeichenGewaehlt(int Nr);
 
-    QPointer<QWidget> Fenster_;
     QList<QRadioButton*> Trennzeichen_;
 };
 

@@ -40,11 +40,6 @@ const QStringList OrdnerEdits{u"EdatensicherungExtern_Ordner"_s, u"E_OrdnerDokum
 
 } // namespace
 
-QLineEdit* TDatenbankTeil::Edit(const QString& Name) const
-{
-    return qobject_cast<QLineEdit*>(WinControlNachName(Name, Fenster_));
-}
-
 void TDatenbankTeil::VorDemLesen(QWidget* Fenster)
 {
     Fenster_ = Fenster;
@@ -60,10 +55,10 @@ void TDatenbankTeil::VorDemLesen(QWidget* Fenster)
         connect(b, &QPushButton::clicked, this, [this] { BdasiOrdnerClick(); });
     if (auto* b = qobject_cast<QPushButton*>(WinControlNachName(u"B_OrdnerDokumente"_s, Fenster)))
         connect(b, &QPushButton::clicked, this,
-                [this] { OrdnerDokumenteWaehlen(Edit(u"E_OrdnerDokumente"_s), u"Bitte Ordner für Dokumente wählen"_s); });
+                [this] { OrdnerDokumenteWaehlen(Control(u"E_OrdnerDokumente"_s), u"Bitte Ordner für Dokumente wählen"_s); });
     if (auto* b = qobject_cast<QPushButton*>(WinControlNachName(u"B_OrdnerDokumente_Extern"_s, Fenster)))
         connect(b, &QPushButton::clicked, this, [this] {
-            OrdnerDokumenteWaehlen(Edit(u"E_OrdnerDokumente_Extern"_s),
+            OrdnerDokumenteWaehlen(Control(u"E_OrdnerDokumente_Extern"_s),
                                    u"Bitte externen Sicherungs-Ordner für Dokumente wählen"_s);
         });
 
@@ -87,8 +82,7 @@ void TDatenbankTeil::VorDemLesen(QWidget* Fenster)
             } catch (const std::exception&) {
                 return;
             }
-            if (OhneFokusEintragen)
-                OhneFokusEintragen(Stunden);
+            OhneFokusMelden(Stunden);
         });
     }
 }
@@ -134,29 +128,14 @@ void TDatenbankTeil::BdasiOrdnerClick()
             {VerbindungsDaten.DBServerName}));
         return;
     }
-    QLineEdit* e = Edit(u"EdatensicherungExtern_Ordner"_s);
-    if (!e)
-        return;
-    const QString Ordner =
-        ui::DialogService::chooseFolder(u"Bitte externen Datenbank-Sicherungsordner wählen"_s, e->text());
-    if (!Ordner.isEmpty() && OrdnerPruefenOderAnlegen(Ordner))
-        OrdnerEintragen(e, Ordner);
+    if (QWidget* e = Control(u"EdatensicherungExtern_Ordner"_s))
+        OrdnerWaehlenUndEintragen(e, u"Bitte externen Datenbank-Sicherungsordner wählen"_s,
+                                  ControlAdapterVon(e).Text(e));
 }
 
-void TDatenbankTeil::OrdnerDokumenteWaehlen(QLineEdit* e, const QString& Titel)
+void TDatenbankTeil::OrdnerDokumenteWaehlen(QWidget* e, const QString& Titel)
 {
-    if (!e)
-        return;
-    const QString Ordner = ui::DialogService::chooseFolder(Titel, ProgrammOrdner());
-    if (!Ordner.isEmpty() && OrdnerPruefenOderAnlegen(Ordner))
-        OrdnerEintragen(e, Ordner);
-}
-
-void TDatenbankTeil::OrdnerEintragen(QLineEdit* e, const QString& Ordner)
-{
-    e->setText(QDir::cleanPath(Ordner));
-    if (OhneFokusEintragen)
-        OhneFokusEintragen(e);
+    OrdnerWaehlenUndEintragen(e, Titel, ProgrammOrdner());
 }
 
 void TDatenbankTeil::PfadLabelOeffnen(const QString& Pfad)
@@ -174,14 +153,11 @@ bool TDatenbankTeil::eventFilter(QObject* Objekt, QEvent* Event)
     auto* w = static_cast<QWidget*>(Objekt); // a control of a kind is a widget
     if (Event->type() == QEvent::MouseButtonRelease && Art == TControltyp::l)
         PfadLabelOeffnen(ControlAdapter(Art).Text(w));
-    if (Event->type() == QEvent::FocusOut && Art == TControltyp::e) {
-        const auto Grund = static_cast<QFocusEvent*>(Event)->reason();
-        // A typed folder is checked once the user leaves it (not when the window merely loses
-        // the activation); the backup folder of another computer cannot be checked from here.
-        if (Grund != Qt::PopupFocusReason && Grund != Qt::ActiveWindowFocusReason
-            && !(TextGleich(w->objectName(), u"EdatensicherungExtern_Ordner"_s) && SicherungAufAnderemComputer()))
-            OrdnerPruefenOderAnlegen(ControlAdapter(Art).Text(w));
-    }
+    // A typed folder is checked once the user leaves it (not when the window merely loses the
+    // activation); the backup folder of another computer cannot be checked from here.
+    if (Art == TControltyp::e && ControlVerlassen(Event)
+        && !(TextGleich(w->objectName(), u"EdatensicherungExtern_Ordner"_s) && SicherungAufAnderemComputer()))
+        OrdnerPruefenOderAnlegen(ControlAdapter(Art).Text(w));
     return QObject::eventFilter(Objekt, Event);
 }
 

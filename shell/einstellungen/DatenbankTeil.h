@@ -20,7 +20,7 @@ public:
 
     void BdasiOrdnerClick();
     // Folder dialog for a document folder, starting at the program's folder.
-    void OrdnerDokumenteWaehlen(QLineEdit* Edit, const QString& Titel);
+    void OrdnerDokumenteWaehlen(QWidget* Edit, const QString& Titel);
     // Whether the backup folder is seen from another computer (the server) than this one.
     bool SicherungAufAnderemComputer() const;
 
@@ -28,11 +28,8 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
-    QLineEdit* Edit(const QString& Name) const;
-    void OrdnerEintragen(QLineEdit* Edit, const QString& Ordner);
     void PfadLabelOeffnen(const QString& Pfad);
 
-    QPointer<QWidget> Fenster_;
 };
 
 } // namespace korv

@@ -122,36 +122,19 @@ void TFEin_Basis::Fensterzeigen()
         neu->FormCreate();
         return neu;
     });
-    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     f->Bspeichern->setEnabled(Benutzerrechte_OK(Thema, u'a', true));
-    if (!f->isVisible()) {
-        f->show();
-        // The tab bar takes the first focus, so that no edit counts as left before the user
-        // entered it.
-        f->PC_Ein_Basis->setFocus();
-    }
-    f->raise();
-    f->activateWindow();
+    f->NachVorn(f->PC_Ein_Basis);
 }
 
 TFEin_Basis::TFEin_Basis()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TEinstellungsFenster(Thema, HilfeStandard)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(u"FEin_Basis"_s);
     setWindowTitle(Thema);
 
     auto* Layout = new QVBoxLayout(this);
-    auto* MM = new QMenuBar(this);
-    MM->setObjectName(u"MM"_s);
-    QMenu* Hilfe = MM->addMenu(u"Hilfe"_s);
-    QAction* Version = Hilfe->addAction(u"Programmversion"_s);
-    Version->setObjectName(u"Programmversion1"_s);
-    QAction* OnlineHilfe = Hilfe->addAction(u"Korvantis Hilfe"_s);
-    OnlineHilfe->setObjectName(u"OnlineHilfe1"_s);
-    connect(Version, &QAction::triggered, this, [this] { Programmversion1Click(); });
-    connect(OnlineHilfe, &QAction::triggered, this, [this] { OnlineHilfe1Click(); });
-    Layout->setMenuBar(MM);
+    // F1 opens the help of the shown page (eventFilter).
+    HilfeMenueAnlegen(Layout, false);
 
     auto* Hinweis = new QLabel(u"Änderungen werden z.T. erst nach Öffnen des betreffenden Fensters oder auch erst "
                                u"nach Neustart des Programms wirksam"_s);
@@ -234,6 +217,8 @@ void TFEin_Basis::FormCreate()
         if (std::unique_ptr<TEinstellungsTeil> t = e()) {
             t->Bearbeitet = [this] { EinstellungenWurdenBearbeitet = true; };
             t->OhneFokusEintragen = [this](QWidget* Control) { Control_Edited_AuchOhneFokus(Control); };
+            t->MitFokusEintragen = [this](QWidget* Control) { Control_Edited(Control); };
+            t->Ungespeichert = [this] { return EinstellungenWurdenBearbeitet; };
             Teile_.push_back(std::move(t));
         }
     Schritt();
@@ -397,14 +382,6 @@ void TFEin_Basis::Control_Edited_AuchOhneFokus(QWidget* Sender)
     EinstellungenWurdenBearbeitet = true;
 }
 
-void TFEin_Basis::MinimumIntegerWert_InEdit_WennLeer(QLineEdit* Edit, int Wert)
-{
-    if (!Edit || !TextTrimmen(Edit->text()).isEmpty())
-        return;
-    Edit->setText(QString::number(Wert));
-    Control_Edited_AuchOhneFokus(Edit);
-}
-
 void TFEin_Basis::ControlZeigen(QWidget* Control)
 {
     for (QWidget* w = Control; w && w != this; w = w->parentWidget()) {
@@ -471,22 +448,6 @@ bool TFEin_Basis::BspeichernMouseUp(QObject* Sender)
     return true;
 }
 
-void TFEin_Basis::BabbrechenClick()
-{
-    close();
-}
-
-void TFEin_Basis::Programmversion1Click()
-{
-    ui::DialogService::information(ProgrammVersion());
-}
-
-void TFEin_Basis::OnlineHilfe1Click()
-{
-    if (HilfeKontextZeigen)
-        HilfeKontextZeigen(HilfeStandard);
-}
-
 int TFEin_Basis::HilfeKontext() const
 {
     const QString Seite = AktiveSeite(PC_Ein_Basis);
@@ -508,9 +469,8 @@ bool TFEin_Basis::eventFilter(QObject* Objekt, QEvent* Event)
     if (Event->type() == QEvent::FocusOut) {
         // Leaving an edit records its value, changed or not; a window that merely loses the
         // activation or a combo box that drops its list down is not left.
-        const auto Grund = static_cast<QFocusEvent*>(Event)->reason();
         QWidget* w = Verlassen_.value(Objekt);
-        if (w && !w->hasFocus() && Grund != Qt::PopupFocusReason && Grund != Qt::ActiveWindowFocusReason)
+        if (w && !w->hasFocus() && ControlVerlassen(Event))
             Control_Edited_AuchOhneFokus(w);
         return QWidget::eventFilter(Objekt, Event);
     }
@@ -535,24 +495,6 @@ bool TFEin_Basis::eventFilter(QObject* Objekt, QEvent* Event)
         Handled = true;
     }
     return Handled;
-}
-
-void TFEin_Basis::closeEvent(QCloseEvent* Event)
-{
-    TActionQuelle AQ = AQ_ohneZiel;
-    if (EinstellungenWurdenBearbeitet && !AenderungenVerwerfenFragen(Thema, nullptr, nullptr, AQ, nullptr)) {
-        Event->ignore();
-        return;
-    }
-    LogZeileSchreiben(objectName() + u".close 1"_s, true, 1);
-    Event->accept();
-}
-
-void TFEin_Basis::resizeEvent(QResizeEvent* Event)
-{
-    QWidget::resizeEvent(Event);
-    if (isVisible())
-        FensterPositionieren(this);
 }
 
 } // namespace korv

@@ -5,11 +5,10 @@
 #pragma once
 
 #include "database/settings/EinstellLib.h"
+#include "shell/einstellungen/EinstellungsFenster.h"
 #include "shell/einstellungen/EinstellungsTeil.h"
 
 #include <QHash>
-#include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -21,7 +20,7 @@ class QLineEdit;
 
 namespace korv {
 
-class TFEin_Basis : public QWidget {
+class TFEin_Basis : public TEinstellungsFenster {
     Q_OBJECT
 public:
     // The one instance; null while the window is closed.
@@ -45,17 +44,9 @@ public:
     // Saves; closes the window on success unless the sender is the layout preview. True when
     // every recorded setting was written.
     bool BspeichernMouseUp(QObject* Sender);
-    void BabbrechenClick();
-    void Programmversion1Click();
-    void OnlineHilfe1Click();
-    // An empty edit (trimmed) gets the value, recorded without focus.
-    void MinimumIntegerWert_InEdit_WennLeer(QLineEdit* Edit, int Wert);
 
     // The help context of the shown page and sub-page.
     int HilfeKontext() const;
-
-    TEinRecArr EinRecArr;
-    bool EinstellungenWurdenBearbeitet = false;
 
     QTabWidget* PC_Ein_Basis = nullptr;
     QPushButton* Bspeichern = nullptr;
@@ -63,8 +54,6 @@ public:
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     TFEin_Basis();

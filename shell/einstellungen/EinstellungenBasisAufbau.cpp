@@ -142,14 +142,14 @@ void EinstellungsSeitenAufbauen(QTabWidget* Haupt)
 
     // Which sheets carry rows or group boxes of their own (the others hold only a page control).
     QSet<QString> MitInhalt;
-    for (const TEinstellungsGruppe& g : EinstellungsGruppen())
+    for (const TEinstellungsBehaelter& g : EinstellungsGruppen())
         MitInhalt.insert(T(g.Eltern));
     for (const TEinstellungsElement& e : EinstellungsElemente())
         MitInhalt.insert(T(e.Eltern));
 
     QHash<QString, QTabWidget*> Register{{Haupt->objectName(), Haupt}};
     QHash<QString, TSeitenInhalt> Seiten;
-    for (const TEinstellungsSeite& s : EinstellungsSeiten()) {
+    for (const TEinstellungsBehaelter& s : EinstellungsSeiten()) {
         const QString Name = T(s.Name);
         auto* Blatt = new QWidget;
         Blatt->setObjectName(Name);
@@ -181,7 +181,7 @@ void EinstellungsSeitenAufbauen(QTabWidget* Haupt)
                 Register.insert(T(pc.Name), Unter);
                 Senkrecht->addWidget(Unter, 3);
             }
-        if (QTabWidget* pc = Register.value(T(s.SeitenControl)))
+        if (QTabWidget* pc = Register.value(T(s.Eltern)))
             pc->addTab(Blatt, T(s.Caption));
     }
 
@@ -193,7 +193,7 @@ void EinstellungsSeitenAufbauen(QTabWidget* Haupt)
     QHash<QString, QFormLayout*> Behaelter;
     for (auto it = Seiten.begin(); it != Seiten.end(); ++it)
         Behaelter.insert(it.key(), it.value().Zeilen);
-    for (const TEinstellungsGruppe& g : EinstellungsGruppen()) {
+    for (const TEinstellungsBehaelter& g : EinstellungsGruppen()) {
         auto* Box = new QGroupBox(T(g.Caption));
         Box->setObjectName(T(g.Name));
         auto* Form = new QFormLayout(Box);

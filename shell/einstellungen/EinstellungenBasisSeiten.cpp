@@ -7,7 +7,7 @@ namespace {
 using A = TEinstellungsElementArt;
 
 // The tab sheets in the order they are shown, each on its page control.
-constexpr TEinstellungsSeite Seiten[] = {
+constexpr TEinstellungsBehaelter Seiten[] = {
     {u"TSdatensicherung", u"Datenbank", u"PC_Ein_Basis"},
     {u"TSFirma", u"Firma", u"PC_Ein_Basis"},
     {u"TS_Layout", u"Report-Layout", u"PC_Ein_Basis"},
@@ -48,7 +48,7 @@ constexpr TEinstellungsSeitenControl SeitenControls[] = {
 };
 
 // The group boxes in the order they are shown: on a tab sheet, or inside another group box.
-constexpr TEinstellungsGruppe Gruppen[] = {
+constexpr TEinstellungsBehaelter Gruppen[] = {
     {u"GBdatenInfo", u"Datenbank(en)", u"TSdatensicherung"},
     {u"GBdatensicherungExtern", u"Sicherung der Datenbank bei Programm-Ende", u"TSdatensicherung"},
     {u"GB_OrdnerDokumente", u"Ordner für Dokumente", u"TSdatensicherung"},
@@ -926,9 +926,9 @@ constexpr TEinstellungsEintraege Eintraege[] = {
 
 } // namespace
 
-std::span<const TEinstellungsSeite> EinstellungsSeiten() { return Seiten; }
+std::span<const TEinstellungsBehaelter> EinstellungsSeiten() { return Seiten; }
 std::span<const TEinstellungsSeitenControl> EinstellungsSeitenControls() { return SeitenControls; }
-std::span<const TEinstellungsGruppe> EinstellungsGruppen() { return Gruppen; }
+std::span<const TEinstellungsBehaelter> EinstellungsGruppen() { return Gruppen; }
 std::span<const TEinstellungsElement> EinstellungsElemente() { return Elemente; }
 std::span<const TEinstellungsEintraege> EinstellungsEntwurfsEintraege() { return Eintraege; }
 

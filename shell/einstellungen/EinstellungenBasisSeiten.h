@@ -22,21 +22,17 @@ enum class TEinstellungsElementArt {
     Beschriftung, // label filled by the window
 };
 
-struct TEinstellungsSeite {
+// A tab sheet or a group box: a captioned container of controls.
+struct TEinstellungsBehaelter {
     const char16_t* Name;
     const char16_t* Caption;
-    const char16_t* SeitenControl; // the page control that holds the sheet
+    // A tab sheet: the page control that holds it. A group box: the tab sheet or group box.
+    const char16_t* Eltern;
 };
 
 struct TEinstellungsSeitenControl {
     const char16_t* Name;
     const char16_t* Seite; // the tab sheet it lies on
-};
-
-struct TEinstellungsGruppe {
-    const char16_t* Name;
-    const char16_t* Caption;
-    const char16_t* Eltern; // a tab sheet or a group box
 };
 
 struct TEinstellungsElement {
@@ -52,9 +48,9 @@ struct TEinstellungsEintraege {
     const char16_t* Eintraege;
 };
 
-std::span<const TEinstellungsSeite> EinstellungsSeiten();
+std::span<const TEinstellungsBehaelter> EinstellungsSeiten();
 std::span<const TEinstellungsSeitenControl> EinstellungsSeitenControls();
-std::span<const TEinstellungsGruppe> EinstellungsGruppen();
+std::span<const TEinstellungsBehaelter> EinstellungsGruppen();
 std::span<const TEinstellungsElement> EinstellungsElemente();
 std::span<const TEinstellungsEintraege> EinstellungsEntwurfsEintraege();
 

@@ -35,37 +35,16 @@ void TFein_Benutzer::Fensterzeigen()
         neu->FormCreate();
         return neu;
     });
-    f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    if (!f->isVisible()) {
-        f->show();
-        // The page control takes the first focus, so that no control counts as edited before
-        // the user entered it.
-        f->ui.PC_Ein_Benutzer->setFocus();
-    }
-    f->raise();
-    f->activateWindow();
+    f->NachVorn(f->ui.PC_Ein_Benutzer);
 }
 
 TFein_Benutzer::TFein_Benutzer()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TEinstellungsFenster(u"Benutzer-Einstellungen"_s, HilfeKontext)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     ui.setupUi(this);
     setObjectName(u"Fein_Benutzer"_s);
     ui.GBkurzhinweise->hide();
-
-    auto* MM = new QMenuBar(this);
-    MM->setObjectName(u"MM"_s);
-    QMenu* Hilfe = MM->addMenu(u"Hilfe"_s);
-    QAction* Version = Hilfe->addAction(u"Programmversion"_s);
-    Version->setObjectName(u"Programmversion1"_s);
-    QAction* OnlineHilfe = Hilfe->addAction(u"Korvantis Hilfe"_s);
-    OnlineHilfe->setObjectName(u"OnlineHilfe1"_s);
-    OnlineHilfe->setShortcut(Qt::Key_F1);
-    OnlineHilfe->setShortcutContext(Qt::WindowShortcut);
-    connect(Version, &QAction::triggered, this, [this] { Programmversion1Click(); });
-    connect(OnlineHilfe, &QAction::triggered, this, [this] { OnlineHilfe1Click(); });
-    layout()->setMenuBar(MM);
+    HilfeMenueAnlegen(layout(), true);
 
     for (QCheckBox* cb : findChildren<QCheckBox*>())
         connect(cb, &QCheckBox::toggled, this, [this, cb] { Control_Edited(cb); });
@@ -78,7 +57,7 @@ TFein_Benutzer::TFein_Benutzer()
     connect(ui.Babbrechen, &QPushButton::clicked, this, [this] { BabbrechenClick(); });
     connect(ui.Bspeichern, &QPushButton::clicked, this, [this] { BspeichernClick(); });
 
-    setFixedSize(794, 406 + MM->sizeHint().height());
+    setFixedSize(794, 406 + layout()->menuBar()->sizeHint().height());
 }
 
 void TFein_Benutzer::FormCreate()
@@ -123,41 +102,6 @@ void TFein_Benutzer::BspeichernClick()
         ui::DialogService::information(u"Es gab nichts zu speichern."_s);
     }
     close();
-}
-
-void TFein_Benutzer::BabbrechenClick()
-{
-    close();
-}
-
-void TFein_Benutzer::Programmversion1Click()
-{
-    ui::DialogService::information(ProgrammVersion());
-}
-
-void TFein_Benutzer::OnlineHilfe1Click()
-{
-    if (HilfeKontextZeigen)
-        HilfeKontextZeigen(HilfeKontext);
-}
-
-void TFein_Benutzer::closeEvent(QCloseEvent* Event)
-{
-    TActionQuelle AQ = AQ_ohneZiel;
-    if (EinstellungenWurdenBearbeitet
-        && !AenderungenVerwerfenFragen(u"Benutzer-Einstellungen"_s, nullptr, nullptr, AQ, nullptr)) {
-        Event->ignore();
-        return;
-    }
-    LogZeileSchreiben(objectName() + u".close 1"_s, true, 1);
-    Event->accept();
-}
-
-void TFein_Benutzer::resizeEvent(QResizeEvent* Event)
-{
-    QWidget::resizeEvent(Event);
-    if (isVisible())
-        FensterPositionieren(this);
 }
 
 } // namespace korv

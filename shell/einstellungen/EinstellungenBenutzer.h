@@ -3,15 +3,12 @@
 // control its binding names, recorded as the user edits it and written on "Speichern".
 #pragma once
 
-#include "database/settings/EinstellLib.h"
+#include "shell/einstellungen/EinstellungsFenster.h"
 #include "ui_EinstellungenBenutzer.h"
-
-#include <QPointer>
-#include <QWidget>
 
 namespace korv {
 
-class TFein_Benutzer : public QWidget {
+class TFein_Benutzer : public TEinstellungsFenster {
     Q_OBJECT
 public:
     // The one instance; null while the window is closed.
@@ -23,17 +20,8 @@ public:
     void Control_Edited(QWidget* Sender);
     void B_TG_MailSchriftartWaehlenClick();
     void BspeichernClick();
-    void BabbrechenClick();
-    void Programmversion1Click();
-    void OnlineHilfe1Click();
 
-    TEinRecArr EinRecArr;
-    bool EinstellungenWurdenBearbeitet = false;
     Ui::TFein_Benutzer ui;
-
-protected:
-    void closeEvent(QCloseEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     TFein_Benutzer();

@@ -154,9 +154,6 @@ T* TFilterbuttonTeil::Teil(const QString& Vorlage, const QString& Code) const
     return qobject_cast<T*>(WinControlNachName(QString(Vorlage).replace(u"TG"_s, Code), Fenster_));
 }
 
-TFilterbuttonTeil::TFilterbuttonTeil() = default;
-TFilterbuttonTeil::~TFilterbuttonTeil() = default;
-
 QString TFilterbuttonTeil::Nummer(const QString& Code) const
 {
     auto* Nr = Teil<QComboBox>(u"Cob_TG_FilterButton_Nr"_s, Code);

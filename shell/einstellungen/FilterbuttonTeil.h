@@ -34,9 +34,6 @@ QStringList FilterButtonFelder(const QString& Code);
 
 class TFilterbuttonTeil : public TEinstellungsTeil {
 public:
-    TFilterbuttonTeil();
-    ~TFilterbuttonTeil() override;
-
     void NachDemLesen(QWidget* Fenster) override;
     bool NachDemSpeichern(QWidget* Fenster) override;
 
@@ -70,7 +67,6 @@ private:
     void BisherigeWerteEintragen(const QString& Code);
     void BildZeigen(const QString& Code, const QString& Wert);
 
-    QPointer<QWidget> Fenster_;
     TFilterButtonWertArr Werte_;
     QString GeaenderteBereiche_;
     bool Fuellt_ = false;

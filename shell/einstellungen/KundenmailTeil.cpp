@@ -68,7 +68,7 @@ void TKundenmailTeil::VorDemLesen(QWidget* Fenster)
         for (const auto& [TeilText, Anzahl] : Teile) {
             const QString Teil = QString::fromUtf16(TeilText);
             for (int Nr = 1; Nr <= Anzahl; ++Nr) {
-                auto* e = qobject_cast<QLineEdit*>(WinControlNachName(EditName(Seite, Teil, Nr), Fenster));
+                QWidget* e = WinControlNachName(EditName(Seite, Teil, Nr), Fenster);
                 auto* Form = e ? qobject_cast<QFormLayout*>(e->parentWidget()->layout()) : nullptr;
                 if (!Form)
                     continue;
@@ -90,9 +90,8 @@ void TKundenmailTeil::VorDemLesen(QWidget* Fenster)
                 connect(c, &QComboBox::currentIndexChanged, this, [this, c, e] {
                     if (!c->hasFocus())
                         return;
-                    e->setText(c->currentText());
-                    if (OhneFokusEintragen)
-                        OhneFokusEintragen(e);
+                    ControlAdapterVon(e).TextSetzen(e, c->currentText());
+                    OhneFokusMelden(e);
                 });
             }
         }
@@ -166,21 +165,17 @@ bool TKundenmailTeil::KoerperDropDown(QComboBox* Sender)
     return false;
 }
 
-void TKundenmailTeil::E_OrdnerClick(QLineEdit* Edit)
+void TKundenmailTeil::E_OrdnerClick(QWidget* Edit)
 {
-    const QString Ordner = ui::DialogService::chooseFolder(u"Bitte Ordner wählen"_s, Edit->text());
-    if (Ordner.isEmpty() || !OrdnerPruefenOderAnlegen(Ordner))
-        return;
-    Edit->setText(QDir::cleanPath(Ordner));
-    if (OhneFokusEintragen)
-        OhneFokusEintragen(Edit);
+    OrdnerWaehlenUndEintragen(Edit, u"Bitte Ordner wählen"_s, ControlAdapterVon(Edit).Text(Edit));
 }
 
 bool TKundenmailTeil::eventFilter(QObject* Objekt, QEvent* Event)
 {
     if (Event->type() == QEvent::MouseButtonRelease)
-        if (auto* e = qobject_cast<QLineEdit*>(Objekt); e && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton)
-            E_OrdnerClick(e);
+        // The filter watches the folder edits only.
+        if (static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton)
+            E_OrdnerClick(static_cast<QWidget*>(Objekt));
     return QObject::eventFilter(Objekt, Event);
 }
 

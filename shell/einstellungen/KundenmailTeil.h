@@ -38,13 +38,10 @@ public:
     static QComboBox* NaechstHoeherer_LeererMailCob(QComboBox* Sender);
     void KoerperCloseUp(QComboBox* Sender);
     bool KoerperDropDown(QComboBox* Sender);
-    void E_OrdnerClick(QLineEdit* Edit);
+    void E_OrdnerClick(QWidget* Edit);
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
-
-private:
-    QPointer<QWidget> Fenster_;
 };
 
 } // namespace korv

@@ -11,7 +11,6 @@
 #include "platform/ui/DialogService.h"
 #include "platform/report/PictureReader.h"
 #include "shell/Cockpit.h"
-#include "shell/einstellungen/EinstellungenBasis.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -30,6 +29,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -101,22 +101,6 @@ QString LayoutBereichWort(const QString& Bereich)
 {
     const qsizetype i = Bereiche.indexOf(Bereich);
     return i >= 0 ? Worte[i] : QString();
-}
-
-QLineEdit* TLayoutTeil::Edit(const QString& Name) const
-{
-    return qobject_cast<QLineEdit*>(WinControlNachName(Name, Fenster_));
-}
-
-QWidget* TLayoutTeil::Control(const QString& Name) const
-{
-    return WinControlNachName(Name, Fenster_);
-}
-
-void TLayoutTeil::Eintragen(QWidget* c)
-{
-    if (c && OhneFokusEintragen)
-        OhneFokusEintragen(c);
 }
 
 void TLayoutTeil::VorDemLesen(QWidget* Fenster)
@@ -230,86 +214,77 @@ void TLayoutTeil::RechtsBreiteZeigen(const QString& w)
                           QString::number(KopfBreitenRegel(Zahl(Links), Zahl(Logo)).Rechts));
 }
 
-void TLayoutTeil::Cob_Text_Change(QComboBox* Sender)
+bool TLayoutTeil::WahlUebernehmen(QComboBox* Sender, TLayoutSuche Suche,
+                                  const std::function<void(const TLayoutEintrag&)>& Zeigen, const QString& Routine)
 {
     if (Sender->currentIndex() < 0)
-        return;
+        return false;
     if (Sender->currentText() == Leer) {
         Sender->setCurrentIndex(-1);
-        Eintragen(Sender);
+        OhneFokusMelden(Sender);
         ID_eintragen(Sender->objectName(), u"-1"_s);
-        return;
+        return false;
     }
     QString Bereich, Bezeichnung, Version;
     TextDreiteilen(Sender->currentText(), u" | "_s, Bereich, Bezeichnung, Version);
     QString ID;
     try {
-        if (const std::optional<TLayoutEintrag> t = LayoutTextSuchen(Bereich, Bezeichnung, Version)) {
+        if (const std::optional<TLayoutEintrag> t = Suche(Bereich, Bezeichnung, Version)) {
             ID = t->ID;
-            if (Sender->objectName().startsWith(u"Cob_Layout"_s) && t->Inhalt.isValid()) {
-                QTextDocument Dokument;
-                report::readRtf(t->Inhalt.toString(), Dokument);
-                RE_Layout->setDocument(Dokument.clone(RE_Layout));
-                RE_Layout->show();
-                RE_Layout->raise();
-                IM_Layout->hide();
-            }
+            Zeigen(*t);
         }
     } catch (const std::exception& e) {
-        // A text that cannot be read is not shown; the choice is still taken.
-        LogFehlerSchreiben(u"Cob_Text_Change: "_s + QString::fromUtf8(e.what()), true);
+        // A text or picture that cannot be read is not shown; the choice is still taken.
+        LogFehlerSchreiben(Routine + u": "_s + QString::fromUtf8(e.what()), true);
     }
-    Eintragen(Sender);
+    OhneFokusMelden(Sender);
     ID_eintragen(Sender->objectName(), ID);
+    return true;
+}
+
+void TLayoutTeil::Cob_Text_Change(QComboBox* Sender)
+{
+    const bool Vorschau = Sender->objectName().startsWith(u"Cob_Layout"_s);
+    const auto Zeigen = [this, Vorschau](const TLayoutEintrag& t) {
+        if (!Vorschau || !t.Inhalt.isValid())
+            return;
+        QTextDocument Dokument;
+        report::readRtf(t.Inhalt.toString(), Dokument);
+        RE_Layout->setDocument(Dokument.clone(RE_Layout));
+        RE_Layout->show();
+        RE_Layout->raise();
+        IM_Layout->hide();
+    };
+    if (!WahlUebernehmen(Sender, LayoutTextSuchen, Zeigen, u"Cob_Text_Change"_s))
+        return;
     const QString n = Sender->objectName();
     for (const QString& w : {u"Verleih"_s, u"Werkstatt"_s}) {
-        auto* Basis = qobject_cast<TFEin_Basis*>(Fenster_.data());
-        if (!Basis)
-            break;
         if (n == u"Cob_Layout_Text_%1_Kopf_links"_s.arg(w))
-            Basis->MinimumIntegerWert_InEdit_WennLeer(Edit(LinkeBreite(w)), 12);
+            MinimumIntegerWert_InEdit_WennLeer(Edit(LinkeBreite(w)), 12);
         if (TextGleich(n, u"Cob_Layout_Text_%1_Kopf_unten"_s.arg(w)))
-            Basis->MinimumIntegerWert_InEdit_WennLeer(Edit(u"E_Layout_%1_Kopf_unten_Hoehe"_s.arg(w)), 12);
+            MinimumIntegerWert_InEdit_WennLeer(Edit(u"E_Layout_%1_Kopf_unten_Hoehe"_s.arg(w)), 12);
         if (n == u"Cob_Layout_Text_%1_Unterzeile"_s.arg(w))
-            Basis->MinimumIntegerWert_InEdit_WennLeer(Edit(u"E_Layout_%1_Unterzeile_Hoehe"_s.arg(w)), 12);
+            MinimumIntegerWert_InEdit_WennLeer(Edit(u"E_Layout_%1_Unterzeile_Hoehe"_s.arg(w)), 12);
     }
 }
 
 void TLayoutTeil::Cob_Logo_Change(QComboBox* Sender)
 {
-    if (Sender->currentIndex() < 0)
+    const auto Zeigen = [this](const TLayoutEintrag& b) {
+        QImage Bild;
+        if (!b.Inhalt.isValid() || report::readPicture(b.Inhalt.toByteArray(), Bild) != report::PictureRead::Ok)
+            return;
+        IM_Layout->setPixmap(QPixmap::fromImage(Bild.scaledToHeight(std::min(Bild.height(), 150))));
+        IM_Layout->show();
+        IM_Layout->raise();
+        RE_Layout->hide();
+    };
+    if (!WahlUebernehmen(Sender, LayoutBildSuchen, Zeigen, u"Cob_Logo_Change"_s))
         return;
-    if (Sender->currentText() == Leer) {
-        Sender->setCurrentIndex(-1);
-        Eintragen(Sender);
-        ID_eintragen(Sender->objectName(), u"-1"_s);
-        return;
-    }
-    QString Bereich, Bezeichnung, Version;
-    TextDreiteilen(Sender->currentText(), u" | "_s, Bereich, Bezeichnung, Version);
-    QString ID;
-    try {
-        if (const std::optional<TLayoutEintrag> b = LayoutBildSuchen(Bereich, Bezeichnung, Version)) {
-            ID = b->ID;
-            QImage Bild;
-            if (b->Inhalt.isValid()
-                && report::readPicture(b->Inhalt.toByteArray(), Bild) == report::PictureRead::Ok) {
-                IM_Layout->setPixmap(QPixmap::fromImage(Bild.scaledToHeight(std::min(Bild.height(), 150))));
-                IM_Layout->show();
-                IM_Layout->raise();
-                RE_Layout->hide();
-            }
-        }
-    } catch (const std::exception& e) {
-        LogFehlerSchreiben(u"Cob_Logo_Change: "_s + QString::fromUtf8(e.what()), true);
-    }
-    Eintragen(Sender);
-    ID_eintragen(Sender->objectName(), ID);
-    auto* Basis = qobject_cast<TFEin_Basis*>(Fenster_.data());
     for (const QString& w : {u"Verleih"_s, u"DebRech"_s})
-        if (Basis && Sender->objectName() == u"Cob_Layout_Bild_%1_Kopf"_s.arg(w)) {
-            Basis->MinimumIntegerWert_InEdit_WennLeer(Edit(u"E_Layout_%1_Kopf_Logo_Breite"_s.arg(w)), 80);
-            Basis->MinimumIntegerWert_InEdit_WennLeer(Edit(u"E_Layout_%1_Kopf_oben_Hoehe"_s.arg(w)), 20);
+        if (Sender->objectName() == u"Cob_Layout_Bild_%1_Kopf"_s.arg(w)) {
+            MinimumIntegerWert_InEdit_WennLeer(Edit(u"E_Layout_%1_Kopf_Logo_Breite"_s.arg(w)), 80);
+            MinimumIntegerWert_InEdit_WennLeer(Edit(u"E_Layout_%1_Kopf_oben_Hoehe"_s.arg(w)), 20);
         }
 }
 
@@ -317,7 +292,7 @@ void TLayoutTeil::ID_eintragen(const QString& Cobname, const QString& ID)
 {
     if (QLineEdit* e = Edit(u"EID"_s + Cobname.mid(3))) {
         e->setText(ID);
-        Eintragen(e);
+        OhneFokusMelden(e);
     }
 }
 
@@ -338,11 +313,11 @@ void TLayoutTeil::Doku_Kopf_Breite_Hoehe_Change(QLineEdit* Sender)
             Partner->setText(QString::number(k.Partner));
         }
         Aendert_ = false;
-        Eintragen(Partner);
+        OhneFokusMelden(Partner);
         RechtsBreiteZeigen(w);
     }
-    if (auto* Basis = qobject_cast<TFEin_Basis*>(Fenster_.data()))
-        Basis->Control_Edited(Sender);
+    if (MitFokusEintragen)
+        MitFokusEintragen(Sender);
 }
 
 void TLayoutTeil::Doku_Kopf_ObenUntenHoehe_Change(QLineEdit* Sender)
@@ -357,11 +332,11 @@ void TLayoutTeil::Doku_Kopf_ObenUntenHoehe_Change(QLineEdit* Sender)
     if (w != u"TG"_s)
         if (QLineEdit* Unten = Edit(u"E_Layout_%1_Kopf_unten_Hoehe"_s.arg(w))) {
             Unten->setText(QString::number(LayoutKopfHoeheMax - Hoehe));
-            Eintragen(Unten);
+            OhneFokusMelden(Unten);
         }
     Aendert_ = false;
-    if (auto* Basis = qobject_cast<TFEin_Basis*>(Fenster_.data()))
-        Basis->Control_Edited(Sender);
+    if (MitFokusEintragen)
+        MitFokusEintragen(Sender);
 }
 
 void TLayoutTeil::SchriftartWaehlen(QLineEdit* E_Schriftart, QLineEdit* E_SchriftGroesse)
@@ -378,20 +353,19 @@ void TLayoutTeil::SchriftartWaehlen(QLineEdit* E_Schriftart, QLineEdit* E_Schrif
     if (FD.exec() != QDialog::Accepted)
         return;
     E_Schriftart->setText(FD.selectedFont().family());
-    Eintragen(E_Schriftart);
+    OhneFokusMelden(E_Schriftart);
     if (E_SchriftGroesse) {
         E_SchriftGroesse->setText(QString::number(FD.selectedFont().pointSize()));
-        Eintragen(E_SchriftGroesse);
+        OhneFokusMelden(E_SchriftGroesse);
     }
 }
 
 void TLayoutTeil::B_LayoutVorschauClick()
 {
-    auto* Basis = qobject_cast<TFEin_Basis*>(Fenster_.data());
     auto* Dok = Fenster_ ? Fenster_->findChild<QTabWidget*>(u"PC_Dokumente"_s) : nullptr;
     // The window has saved (its own handler ran first); a refused save shows no preview of
     // settings that are not stored.
-    if (!Basis || !Dok || Basis->EinstellungenWurdenBearbeitet)
+    if (!Ungespeichert || !Dok || Ungespeichert())
         return;
     const QString Seite = Dok->currentWidget() ? Dok->currentWidget()->objectName() : QString();
     QString Bericht;
@@ -475,7 +449,7 @@ void TLayoutTeil::B_Layout_ImportStartenClick()
             || (Adapter.Typ() != TControltyp::e && Adapter.Typ() != TControltyp::cob))
             continue;
         Adapter.TextSetzen(Nach, Adapter.Text(Von));
-        Eintragen(Nach);
+        OhneFokusMelden(Nach);
     }
     Aendert_ = false;
     RechtsBreiteZeigen(Worte[z]);
@@ -485,10 +459,10 @@ bool TLayoutTeil::eventFilter(QObject* Objekt, QEvent* Event)
 {
     if (Event->type() == QEvent::FocusIn) {
         const auto Grund = static_cast<QFocusEvent*>(Event)->reason();
-        auto* e = qobject_cast<QLineEdit*>(Objekt);
-        // Entering a font edit opens the font dialog; coming back from the dialog does not.
-        if (e && (Grund == Qt::MouseFocusReason || Grund == Qt::TabFocusReason || Grund == Qt::BacktabFocusReason)) {
-            const QString w = WortVon(e->objectName());
+        // Entering a font edit (the filter watches them only) opens the font dialog; coming back
+        // from the dialog does not.
+        if (Grund == Qt::MouseFocusReason || Grund == Qt::TabFocusReason || Grund == Qt::BacktabFocusReason) {
+            const QString w = WortVon(Objekt->objectName());
             QLineEdit* Schrift = Edit(u"E_Layout_%1_Schriftart"_s.arg(w));
             QLineEdit* Groesse = Edit(u"E_Layout_%1_Schriftgroesse"_s.arg(w));
             if (Schrift)

@@ -4,11 +4,15 @@
 // kind to another, and the preview of the report after saving.
 #pragma once
 
+#include "database/queries/Einstellungsabfragen.h"
 #include "shell/einstellungen/EinstellungsTeil.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -56,12 +60,13 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
-    QLineEdit* Edit(const QString& Name) const;
-    QWidget* Control(const QString& Name) const;
-    void Eintragen(QWidget* Control);
     void RechtsBreiteZeigen(const QString& Wort);
+    // Takes a picture or text choice: "[leer]" clears it, any other is looked up by its three
+    // parts, shown by Zeigen and its ID kept beside it. False when nothing more is to be done.
+    using TLayoutSuche = std::optional<TLayoutEintrag> (*)(const QString&, const QString&, const QString&);
+    bool WahlUebernehmen(QComboBox* Sender, TLayoutSuche Suche,
+                         const std::function<void(const TLayoutEintrag&)>& Zeigen, const QString& Routine);
 
-    QPointer<QWidget> Fenster_;
     QTextEdit* RE_Layout = nullptr;
     QLabel* IM_Layout = nullptr;
     QListWidget* LB_LayoutImport = nullptr;

@@ -29,13 +29,6 @@ namespace {
 
 enum Spalte { SpText = 0, SpAufwand = 1, SpMenge = 2, SpEinheit = 3, SpSchrift = 4, SpHintergrund = 5 };
 
-std::optional<int> Ganzzahl(const QString& Text)
-{
-    bool ok = false;
-    const int n = TextTrimmen(Text).toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
-}
-
 // A rule row with a priority and two colours is drawn in them.
 class PrioZellen : public QStyledItemDelegate {
 public:
@@ -48,22 +41,14 @@ public:
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         const int r = Index.row();
-        const auto s = Ganzzahl(Grid_->cell(r, SpSchrift));
-        const auto h = Ganzzahl(Grid_->cell(r, SpHintergrund));
+        const auto s = GetrimmteGanzzahl(Grid_->cell(r, SpSchrift));
+        const auto h = GetrimmteGanzzahl(Grid_->cell(r, SpHintergrund));
         if (r < 1 || Grid_->cell(r, SpText).isEmpty() || Grid_->rowHeight(r) != Grid_->defaultRowHeight() || !s
             || !h || *s == 0 || *h == 0) {
             QStyledItemDelegate::paint(P, Option, Index);
             return;
         }
-        QColor Hg = FarbeAlsQColor(*h, Option.palette);
-        QColor Vg = FarbeAlsQColor(*s, Option.palette);
-        if (!Hg.isValid())
-            Hg = Option.palette.color(QPalette::Base);
-        if (!Vg.isValid())
-            Vg = Option.palette.color(QPalette::Text);
-        P->save();
-        P->fillRect(Option.rect, Hg);
-        P->setPen(Vg);
+        FarbZelleBeginnen(P, Option, s, h);
         P->drawText(Option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, Index.data().toString());
         P->restore();
     }
@@ -76,7 +61,7 @@ private:
 
 QString PrioMengeAusText(const QString& Text)
 {
-    const auto n = Ganzzahl(Text);
+    const auto n = GetrimmteGanzzahl(Text);
     return n && *n > 0 ? QString::number(*n) : QString();
 }
 
@@ -282,10 +267,10 @@ void TPrioFarbenTeil::FarbeWaehlen(bool Hintergrund)
     // The colours of the other rules are offered as the dialog's own colours.
     int Nr = 0;
     for (int r = 1; r < Grid_->rowCount() && Nr < QColorDialog::customCount(); ++r)
-        if (const auto f = Ganzzahl(Grid_->cell(r, Hintergrund ? SpHintergrund : SpSchrift)))
+        if (const auto f = GetrimmteGanzzahl(Grid_->cell(r, Hintergrund ? SpHintergrund : SpSchrift)))
             if (const QColor c = FarbeAlsQColor(*f, Grid_->palette()); c.isValid())
                 QColorDialog::setCustomColor(Nr++, c);
-    const auto Bisher = Ganzzahl(Grid_->cell(Zeile, Hintergrund ? SpHintergrund : SpSchrift));
+    const auto Bisher = GetrimmteGanzzahl(Grid_->cell(Zeile, Hintergrund ? SpHintergrund : SpSchrift));
     QColorDialog D(Bisher ? FarbeAlsQColor(*Bisher, Grid_->palette()) : QColor(Qt::white), Fenster_);
     D.setObjectName(u"ColorDialog"_s);
     D.setOption(QColorDialog::DontUseNativeDialog);
@@ -297,7 +282,7 @@ void TPrioFarbenTeil::FarbeWaehlen(bool Hintergrund)
     const QString Farbe = QString::number(QColorAlsFarbe(D.selectedColor()));
     if (Hintergrund) {
         Zellen[SpHintergrund] = Farbe;
-        const auto s = Ganzzahl(Zellen[SpSchrift]);
+        const auto s = GetrimmteGanzzahl(Zellen[SpSchrift]);
         if (!s || *s == 0)
             Zellen[SpSchrift] = QString::number(clNone);
     } else {

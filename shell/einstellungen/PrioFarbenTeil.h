@@ -46,7 +46,6 @@ private:
     void MarkierListenFuellen();
     void Geaendert();
 
-    QPointer<QWidget> Fenster_;
     QPointer<ui::StringGrid> Grid_;
     QPointer<QComboBox> CobText_;
     QPointer<QComboBox> CobAufwand_;

@@ -116,18 +116,7 @@ public:
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         const TListenEintrag e = ListenEintragZerlegen(Index.data().toString());
-        bool ok1 = false, ok2 = false;
-        const int Schrift = TextTrimmen(e.Schrift).toInt(&ok1);
-        const int HiGru = TextTrimmen(e.Hintergrund).toInt(&ok2);
-        QColor Hg = ok2 ? FarbeAlsQColor(HiGru, Option.palette) : QColor();
-        QColor Vg = ok1 ? FarbeAlsQColor(Schrift, Option.palette) : QColor();
-        if (!Hg.isValid())
-            Hg = Option.palette.color(QPalette::Base);
-        if (!Vg.isValid())
-            Vg = Option.palette.color(QPalette::Text);
-        P->save();
-        P->fillRect(Option.rect, Hg);
-        P->setPen(Vg);
+        FarbZelleBeginnen(P, Option, GetrimmteGanzzahl(e.Schrift), GetrimmteGanzzahl(e.Hintergrund));
         P->setFont(Option.font);
         const QFontMetrics fm(Option.font);
         const QRect r = Option.rect;
@@ -208,11 +197,6 @@ TWertelistenTeil::~TWertelistenTeil()
     const QList<QPointer<QObject>> Filter = std::exchange(Filter_, {});
     for (const QPointer<QObject>& f : Filter)
         delete f.data();
-}
-
-QWidget* TWertelistenTeil::Control(const QString& Name) const
-{
-    return Fenster_ ? WinControlNachName(Name, Fenster_) : nullptr;
 }
 
 QList<QListWidget*> TWertelistenTeil::ErfassteListBoxen(QWidget* Fenster)

@@ -76,14 +76,12 @@ public:
 
 private:
     void Einrichten(QWidget* Fenster);
-    QWidget* Control(const QString& Name) const;
     void ListBoxEintragen(QWidget* Control);
     bool TextVorhanden(const QListWidget* LB, const QString& Text) const;
     QString AufLaengeKuerzen(const QString& Text) const;
     void KontaktFarbenFuellen();
     void DropDownsFuellen();
 
-    QPointer<QWidget> Fenster_;
     QPointer<QMenu> Menue_;
     QPointer<QPushButton> BSchrift_;
     QPointer<QPushButton> BHintergrund_;

@@ -33,20 +33,22 @@ TFeldPruefung FeldPruefen(int NutzbareBreite, int NutzbareHoehe, int Oben, int L
                           TFeldEdit Verlassen)
 {
     TFeldPruefung p;
-    const int Rechts = Links + Breite - NutzbareBreite;
-    if (Rechts > 0) {
-        if ((Verlassen == TFeldEdit::Breite || Verlassen == TFeldEdit::Links) && Rechts < Breite)
-            p.NeueBreite = Breite - Rechts;
+    // One axis: a field reaching beyond the usable size is shrunk when the edit just left is one
+    // of that axis and something of it stays; otherwise the side is reported.
+    const auto Achse = [&p](int Anfang, int Groesse, int Nutzbar, bool AchseVerlassen, std::optional<int>& Neu,
+                            const QString& Meldung) {
+        const int Ueber = Anfang + Groesse - Nutzbar;
+        if (Ueber <= 0)
+            return;
+        if (AchseVerlassen && Ueber < Groesse)
+            Neu = Groesse - Ueber;
         else
-            p.Meldungen << FeldAusserhalbBreite;
-    }
-    const int Unten = Oben + Hoehe - NutzbareHoehe;
-    if (Unten > 0) {
-        if ((Verlassen == TFeldEdit::Hoehe || Verlassen == TFeldEdit::Oben) && Unten < Hoehe)
-            p.NeueHoehe = Hoehe - Unten;
-        else
-            p.Meldungen << FeldAusserhalbHoehe;
-    }
+            p.Meldungen << Meldung;
+    };
+    Achse(Links, Breite, NutzbareBreite, Verlassen == TFeldEdit::Breite || Verlassen == TFeldEdit::Links,
+          p.NeueBreite, FeldAusserhalbBreite);
+    Achse(Oben, Hoehe, NutzbareHoehe, Verlassen == TFeldEdit::Hoehe || Verlassen == TFeldEdit::Oben, p.NeueHoehe,
+          FeldAusserhalbHoehe);
     return p;
 }
 
