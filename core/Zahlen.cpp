@@ -96,6 +96,43 @@ QString BetragsTextNormieren(const QString& text)
     return t + QLatin1Char(' ') + Programm().Formate.FormatDE.Waehrung;
 }
 
+std::optional<double> ZahlAusBetragsText(const QString& text)
+{
+    QString t = TextTrimmen(text);
+    const QString& waehrung = Programm().Formate.FormatDE.Waehrung;
+    if (!waehrung.isEmpty() && t.endsWith(waehrung))
+        t = TextTrimmen(t.chopped(waehrung.size()));
+    const QChar komma = Programm().Formate.FormatDE.Dezimaltrenner;
+    const QChar fremd = Programm().Formate.FremderDezimaltrenner;
+    QString ziffern;
+    qsizetype dezimalstelle = -1;
+    bool kommaGesehen = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c.isDigit() && c.unicode() < 128) {
+            ziffern += c;
+        } else if (c == QLatin1Char('-') && i == 0) {
+            continue;
+        } else if ((c == komma || c == fremd) && !kommaGesehen) {
+            // The decimal comma ends the thousands marks: no separator may follow it.
+            kommaGesehen = c == komma;
+            dezimalstelle = ziffern.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (ziffern.isEmpty())
+        return std::nullopt;
+    if (dezimalstelle >= 0 && dezimalstelle < ziffern.size())
+        ziffern.insert(dezimalstelle, QLatin1Char('.'));
+    bool ok = false;
+    // A leading "0" makes ",5" a number of the C form as well.
+    const double zahl = (QLatin1Char('0') + ziffern).toDouble(&ok);
+    if (!ok || !std::isfinite(zahl))
+        return std::nullopt;
+    return t.startsWith(QLatin1Char('-')) ? -zahl : zahl;
+}
+
 QString ZahlzeichenFiltern(const QString& text, bool ohneFremden)
 {
     const QChar komma = Programm().Formate.FormatDE.Dezimaltrenner;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace korv {
 
 // The whole number with "0" put in front until it has width characters ("-5", 4 -> "00-5").
@@ -26,6 +28,13 @@ QString BetragAlsText(double wert);
 // The money text of a typed text: exactly two decimals (cut), earlier separators count as thousands
 // marks ("1.234.567,8" -> "1234567,80 €"); an empty text stays empty, "abc" gives "0,00 €".
 QString BetragsTextNormieren(const QString& text);
+
+// The number of a money or number text as an edit shows it or a person types it ("12,50 €",
+// "12,50", "1.234,50 €", "-3,00 €", "12.5"): a trailing currency sign is dropped, the last
+// separator is the decimal one and earlier "." are thousands marks; not rounded. Nothing for an
+// empty text or one that is no such number ("abc", "12 Euro", "3-", a "," before another
+// separator).
+std::optional<double> ZahlAusBetragsText(const QString& text);
 
 // Keeps "-" (first position only), the decimal "," and digits, and without ohneFremden also "."
 // (turned into ","). Passes repeat until nothing is removed; see the unit for the exact rule.

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
+#include "core/Zahlen.h"
 #include "controls/binding/Datensatzanzeige.h"
 #include "database/sql/DatenfelderDatasets.h"
 #include "database/sql/WertAbfragen.h"
@@ -53,6 +54,12 @@ void ControlInBindungLesen(const QWidget* w, TDatControlRec& Rec)
         w, TextLeer(Rec.Lookup_FeldKey) ? nullptr : &Lookup);
     Rec.Wert = v.Wert;
     Rec.Wert_Max = v.Wert_Max;
+    // A floating-point field takes the number of its text: a money edit shows "12,50 €", and a
+    // text the record cannot read as a number stays as typed, for the save to refuse.
+    if (Rec.Datentyp == Tdatentyp::r && TextLeer(Rec.Lookup_FeldKey)
+        && Rec.Wert.typeId() == QMetaType::QString)
+        if (const std::optional<double> Zahl = ZahlAusBetragsText(Rec.Wert.toString()))
+            Rec.Wert = *Zahl;
 }
 
 void AendernAnleiern(QWidget* Control, TDatContRecArray& Recs, bool AuchOhneFokus,

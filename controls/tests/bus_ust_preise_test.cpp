@@ -166,7 +166,7 @@ TEST_F(UStPreiseTest, UnknownVatNameIsShownAndLeavesTheEditsAlone)
                           Gebunden(u"DRL_USt_ProzentZahl"_s, Prozent), Gebunden(u"DRL_USt_Bezeichnung"_s, CoB)};
     UStProzentEintragen(&CoB, &Prozent, Recs);
     EXPECT_EQ(Prozent.text(), u"16,00"_s);
-    EXPECT_EQ(Recs[2].Wert.toString(), u"16,00"_s);
+    EXPECT_EQ(Recs[2].Wert, QVariant(16.0)); // a floating-point field holds the number
     EXPECT_EQ(Recs[3].Wert.toString(), u"Voll"_s);
     CoB.setCurrentIndex(0); // "Ermaessigt" has no rate
     UStProzentEintragen(&CoB, &Prozent, Recs);
@@ -237,8 +237,8 @@ TEST_F(UStPreiseTest, DocumentLineWithSurchargeOnceOrPerUnit)
         z.C.Voll = true;
         PositionsbetraegeBerechnen(&z.AufNetto, z.Recs, nullptr, z.C);
         EXPECT_EQ(z.Brutto1.text(), u"11,90"_s);
-        EXPECT_EQ(z.Wert(3), u"11,90"_s); // taken when the net unit price was left
-        EXPECT_EQ(z.Wert(4), u"2,38"_s);  // and the gross surcharge when its net edit was left
+        EXPECT_EQ(z.Recs[3].Wert, QVariant(11.9)); // taken when the net unit price was left
+        EXPECT_EQ(z.Recs[4].Wert, QVariant(2.38)); // and the gross surcharge when its net edit was left
         EXPECT_EQ(z.Wert(2), QString::fromUtf8(f.Typ));
         EXPECT_EQ(z.AufBrutto.text(), u"2,38"_s);
         EXPECT_EQ(z.AufpreisTyp.currentText(), QString::fromUtf8(f.Typ));

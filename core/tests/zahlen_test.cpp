@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace korv;
 
@@ -120,6 +121,30 @@ TEST(Zahlen, BetragsTextNormieren)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(BetragsTextNormieren(f.text), f.erwartet) << f.text.toStdString();
+}
+
+// What a money or number edit shows or a person types, read back as the number it stands for;
+// every money text the program writes reads back as its value.
+TEST(Zahlen, ZahlAusBetragsText)
+{
+    struct Fall {
+        QString text;
+        std::optional<double> zahl;
+    };
+    const Fall faelle[] = {
+        {"12,50 €", 12.5},      {"12,50", 12.5},         {"1.234,50 €", 1234.5}, {"-3,00 €", -3.0},
+        {" 7 € ", 7.0},         {"12,50€", 12.5},        {"12.5", 12.5},         {",5", 0.5},
+        {"-,5 €", -0.5},        {"12,", 12.0},           {"1.234.567,8", 1234567.8},
+        {"1.234", 1.234},       {"0,00 €", 0.0},
+        {"", std::nullopt},     {"   ", std::nullopt},   {"€", std::nullopt},    {"-", std::nullopt},
+        {"abc", std::nullopt},  {"12 Euro", std::nullopt}, {"3-", std::nullopt}, {"--3", std::nullopt},
+        {"1,2,3", std::nullopt}, {"1,2.5", std::nullopt}, {"12 50", std::nullopt},
+        {"€ 12,50", std::nullopt}, {"12,50 € €", std::nullopt}, {"１２", std::nullopt},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZahlAusBetragsText(f.text), f.zahl) << f.text.toStdString();
+    for (double wert : {0.0, 12.5, -3.0, 1234567.89, 0.05})
+        EXPECT_EQ(ZahlAusBetragsText(BetragAlsText(wert)), wert) << wert;
 }
 
 TEST(Zahlen, ZahlTexteMitFesterBreite)
