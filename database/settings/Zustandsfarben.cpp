@@ -11,6 +11,8 @@
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +48,26 @@ QString Zeile(const QString& Zustand, int Schrift, int HiGru)
     return Zustand + u'|' + QString::number(Schrift) + u'|' + QString::number(HiGru);
 }
 
+// The lines of a list setting; trailing empty lines do not count.
+QStringList EinstellungsZeilen(const QString& Text)
+{
+    QStringList l = Text.split(QRegularExpression(u"\r\n|\n|\r"_s));
+    while (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+std::optional<QString> GlobaleEinstellung(const QString& Key)
+{
+    try {
+        return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Key);
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(u"Einstellung "_s + Key + u" nicht lesbar: "_s + QString::fromUtf8(e.what()),
+                           true);
+        return std::nullopt;
+    }
+}
+
 QVariant Feldwert(data::Dataset& Q, const QString& Name)
 {
     data::Field* f = Q.findField(Name);
@@ -71,6 +93,46 @@ void FarbRecsAusListe(const QStringList& Zeilen, TFarbArr& Arr)
         GanzeZahl(Teile.value(2), r.FarbeHigru);
         Arr.append(r);
     }
+}
+
+void TGZustandsfarbenLesen()
+{
+    const QString Key = u"Basis_TG_Zustand"_s;
+    const QString Text = GlobaleEinstellung(Key).value_or(QString());
+    QStringList Zeilen = EinstellungsZeilen(Text);
+    TFarbArr& Liste = Zustandsfarben().FarbListe;
+    if (Text.contains(u'|')) {
+        FarbRecsAusListe(Zeilen, Liste);
+        return;
+    }
+    ZustandsfarbenLesen(Liste, u"FarbeSchrift_TG_Zustand_"_s, u"FarbeHiGru_TG_Zustand_"_s, Zeilen);
+    if (!Liste.isEmpty())
+        EinstellungsZugriff::Instanz().Schreiben(BereichBasis, Key, Zeilen.join(u"\r\n"_s));
+}
+
+QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKuerzen,
+                               bool GebuchtNichtAnbieten)
+{
+    QStringList Liste = EinstellungsZeilen(EinstellungsText);
+    if (AmStrichKuerzen)
+        for (QString& z : Liste)
+            z = ZustandDerZeile(z);
+    const qsizetype AusEinstellung = Liste.size();
+    for (const QString& f : FesteBelegZustaende)
+        if (std::none_of(Liste.cbegin(), Liste.cbegin() + AusEinstellung,
+                         [&f](const QString& z) { return TextGleich(z, f); }))
+            Liste << f;
+    if (GebuchtNichtAnbieten)
+        Liste.removeIf([](const QString& z) { return TextGleich(z, u"GEBUCHT"_s); });
+    return Liste;
+}
+
+QStringList BelegZustandsListe(bool Auftrag)
+{
+    const std::optional<QString> Gebucht = GlobaleEinstellung(u"Basis_ZustandGEBUCHTnichtAnbieten"_s);
+    const QString Key = Auftrag ? u"Basis_WSA_Zustand"_s : u"Basis_Angebot_Zustand"_s;
+    return BelegZustandsListe(GlobaleEinstellung(Key).value_or(QString()), Auftrag,
+                              !Gebucht || WertIstWahr(*Gebucht));
 }
 
 bool FarbeZuText(const TFarbArr& Arr, const QString& Text, int& Schrift, int& HiGru,

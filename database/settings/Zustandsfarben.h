@@ -1,5 +1,6 @@
 // State colours of list cells: rules "state|font|background" from the global settings, the
-// material state of a workshop order, and priority colours of rows whose due time has come.
+// material state of a workshop order, and priority colours of rows whose due time has come; and
+// the state list of quotes and orders, whose setting lines are the same rules.
 // Colours are 32-bit values with red in the lowest byte; the two system colours are markers.
 #pragma once
 
@@ -53,11 +54,32 @@ void FarbRecsAusListe(const QStringList& Zeilen, TFarbArr& Arr);
 // colours into the lines (state|font|background) for writing back.
 void ZustandsfarbenLesen(TFarbArr& Arr, const QString& KeySchrift, const QString& KeyHiGru,
                          QStringList& Zeilen);
+// The daily-business state colours into FarbListe, as the order and the daily-business windows
+// take them when they are created: the rules of "Basis_TG_Zustand" when its text holds a "|";
+// otherwise the earlier per-state colour rows, whose lines are then written back into
+// "Basis_TG_Zustand" (once: the setting holds rules from then on). A setting that cannot be read
+// counts as missing; a failed write back reaches the caller.
+void TGZustandsfarbenLesen();
+
 bool FarbeZuText(const TFarbArr& Arr, const QString& Text, int& Schrift, int& HiGru,
                  bool MitStandard);
 bool FarbeAusListe(const QStringList& Zeilen, const QString& Text, int& Schrift, int& HiGru);
 // Indexes of the query's fields whose display captions the setting (area "Basis") lists.
 void FeldIndizesAusEinstellung(const data::Dataset& Q, const QString& Key, QList<int>& Indizes);
+
+// The states fixed by the program that every quote and order list offers.
+inline const QStringList FesteBelegZustaende = {QStringLiteral("angelegt"), QStringLiteral("ERLEDIGT"),
+                                                QStringLiteral("OK abholbereit"), QStringLiteral("-Problem-")};
+
+// The state list of quotes and orders: the lines of the setting text ("Basis_Angebot_Zustand",
+// "Basis_WSA_Zustand"), each cut at its first "|" when AmStrichKuerzen (an order's lines carry
+// their colours after it), followed by the fixed states not among them (trimmed, without case).
+// "GEBUCHT" stays out while GebuchtNichtAnbieten.
+QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKuerzen,
+                               bool GebuchtNichtAnbieten);
+// The same from the global settings: the order's list when Auftrag, else the quote's; "GEBUCHT"
+// by "Basis_ZustandGEBUCHTnichtAnbieten" (not offered while that setting is missing).
+QStringList BelegZustandsListe(bool Auftrag);
 
 // State codes: -1 nothing, 0 done, 1 material ready, 2 ordered, 3 to be ordered, 4 check or
 // order now, 5 problem.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace korv;
+using namespace Qt::StringLiterals;
 using korv::test::TestDatabase;
 
 namespace {
@@ -219,5 +220,90 @@ TEST_F(Farben, SpaltenAusDerEinstellung)
     EXPECT_EQ(Indizes, (QList<int>{1, 2}));
     FeldIndizesAusEinstellung(*q, "Basis_Gibt_Es_Nicht", Indizes);
     EXPECT_TRUE(Indizes.isEmpty());
+    EinstellungsZugriff::InstanzSetzen(nullptr);
+}
+
+// The daily-business colours as the windows take them at creation: rule lines as they stand, the
+// earlier per-state rows converted and written back once, nothing at all left as it is.
+TEST_F(Farben, TagesgeschaeftsfarbenAusDerEinstellung)
+{
+    const struct {
+        const char* Name;
+        std::optional<QString> Einstellung;
+        QStringList AlteZeilen;
+        QStringList Regeln;            // "state:font:background" of FarbListe
+        std::optional<QString> Danach; // the setting afterwards
+    } Faelle[] = {
+        {"Regelzeilen", u"angelegt\r\nBestellt|255|65280\r\nERLEDIGT|x|8"_s,
+         {R"(INSERT INTO CONFIGALL ("CA_Bereich","CA_Key","CA_Wert_I") VALUES ('Basis','FarbeSchrift_TG_Zustand_Alt',1))"},
+         {"Bestellt:255:65280", "ERLEDIGT:" + QString::number(clWindowText) + ":8"},
+         u"angelegt\r\nBestellt|255|65280\r\nERLEDIGT|x|8"_s},
+        {"fruehere Zeilen umgesetzt", u"angelegt\r\nBestellt"_s,
+         {R"(INSERT INTO CONFIGALL ("CA_Bereich","CA_Key","CA_Wert_I") VALUES ('Basis','FarbeSchrift_TG_Zustand_Bestellt',255))",
+          R"(INSERT INTO CONFIGALL ("CA_Bereich","CA_Key","CA_Wert_I") VALUES ('Basis','FarbeHiGru_TG_Zustand_Bestellt',65280))"},
+         {"Bestellt:255:65280"},
+         u"angelegt\r\nBestellt|255|65280"_s},
+        {"fehlende Einstellung umgesetzt", std::nullopt,
+         {R"(INSERT INTO CONFIGALL ("CA_Bereich","CA_Key","CA_Wert_I") VALUES ('Basis','FarbeHiGru_TG_Zustand_ERLEDIGT',8))"},
+         {"ERLEDIGT:0:8"},
+         u"ERLEDIGT|"_s + QString::number(clWindowText) + u"|8"_s},
+        {"nichts vorhanden", u"angelegt"_s, {}, {}, u"angelegt"_s},
+    };
+    for (const auto& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        db_->exec(QStringList{"DELETE FROM CONFIGALL"} + f.AlteZeilen);
+        EinstellungenImSpeicher Einstellungen;
+        if (f.Einstellung)
+            Einstellungen.Schreiben(BereichBasis, "Basis_TG_Zustand", *f.Einstellung);
+        EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+        Zustandsfarben().FarbListe = {{"vorher", 1, 2}};
+        TGZustandsfarbenLesen();
+        EinstellungsZugriff::InstanzSetzen(nullptr);
+        QStringList Regeln;
+        for (const T_FarbRec& r : Zustandsfarben().FarbListe)
+            Regeln << r.Text + ':' + QString::number(r.FarbeSchrift) + ':' + QString::number(r.FarbeHigru);
+        EXPECT_EQ(Regeln, f.Regeln);
+        EXPECT_EQ(Einstellungen.Lesen(BereichBasis, "Basis_TG_Zustand"), f.Danach);
+    }
+}
+
+TEST_F(Farben, ZustandslisteDerAngeboteUndAuftraege)
+{
+    const QStringList Fest = FesteBelegZustaende;
+    const struct {
+        const char* Name;
+        QString Einstellung;
+        bool Kuerzen;
+        bool GebuchtNichtAnbieten;
+        QStringList Erwartet;
+    } Faelle[] = {
+        {"ohne Einstellung nur die festen", {}, true, true, Fest},
+        {"Zeilen vor den festen", "In Arbeit\r\nWartet", false, true,
+         QStringList{"In Arbeit", "Wartet"} + Fest},
+        {"feste nicht doppelt, ohne Rücksicht auf Groß und Klein", "erledigt\nIn Arbeit\n OK abholbereit ", false, true,
+         {"erledigt", "In Arbeit", " OK abholbereit ", "angelegt", "-Problem-"}},
+        {"Auftrag: Farben abgeschnitten", "In Arbeit|255|65280\r\nERLEDIGT|0|8\r\n\r\n", true, true,
+         {"In Arbeit", "ERLEDIGT", "angelegt", "OK abholbereit", "-Problem-"}},
+        {"Angebot: Zeilen wie sie stehen", "In Arbeit|255|65280", false, true, QStringList{"In Arbeit|255|65280"} + Fest},
+        {"GEBUCHT nur aus der Einstellung, wenn erlaubt", "GEBUCHT\r\nIn Arbeit", true, false,
+         QStringList{"GEBUCHT", "In Arbeit"} + Fest},
+        {"GEBUCHT nicht angeboten", "Gebucht|1|2\r\nIn Arbeit", true, true, QStringList{"In Arbeit"} + Fest},
+        {"leere Zeile mitten in der Einstellung bleibt", "A\r\n\r\nB", false, true, QStringList{"A", "", "B"} + Fest},
+    };
+    for (const auto& f : Faelle)
+        EXPECT_EQ(BelegZustandsListe(f.Einstellung, f.Kuerzen, f.GebuchtNichtAnbieten), f.Erwartet) << f.Name;
+}
+
+TEST_F(Farben, ZustandslisteAusDenGlobalenEinstellungen)
+{
+    EinstellungenImSpeicher Einstellungen;
+    Einstellungen.Schreiben(BereichBasis, "Basis_WSA_Zustand", "GEBUCHT|1|2\r\nIn Arbeit|3|4");
+    Einstellungen.Schreiben(BereichBasis, "Basis_Angebot_Zustand", "GEBUCHT\r\nAbgelehnt");
+    EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    // Missing, the switch keeps "GEBUCHT" out.
+    EXPECT_EQ(BelegZustandsListe(true), QStringList{"In Arbeit"} + FesteBelegZustaende);
+    Einstellungen.Schreiben(BereichBasis, "Basis_ZustandGEBUCHTnichtAnbieten", "false");
+    EXPECT_EQ(BelegZustandsListe(true), QStringList({"GEBUCHT", "In Arbeit"}) + FesteBelegZustaende);
+    EXPECT_EQ(BelegZustandsListe(false), QStringList({"GEBUCHT", "Abgelehnt"}) + FesteBelegZustaende);
     EinstellungsZugriff::InstanzSetzen(nullptr);
 }
