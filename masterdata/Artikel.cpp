@@ -73,14 +73,6 @@ bool Benutzereinstellung(const QString& Key)
     return WertIstWahr(Wert);
 }
 
-// A typed amount with two decimals. The money form with the currency sign is not used: the
-// bound price fields take the edit's text as their number.
-void BetragFormatieren(QLineEdit* e)
-{
-    if (!TextTrimmen(e->text()).isEmpty())
-        e->setText(FloatZuText(2, 2, EditZuFloat(e)));
-}
-
 void NurDezimal(QLineEdit* e)
 {
     TastenfilterSetzen(e, TasteNurDezimalzahl, true);
@@ -266,7 +258,7 @@ TF_Artikel::TF_Artikel()
     NurGanzzahl(ui.E_ArtikelEK_AbMenge);
     connect(ui.E_ArtikelVK_VK, &QLineEdit::textEdited, this, [this] { NettoBruttoUSt_Berechnen(false); });
     connect(ui.E_ArtikelVK_VK, &QLineEdit::editingFinished, this, [this] {
-        BetragFormatieren(ui.E_ArtikelVK_VK);
+        EditBetragFormatieren(ui.E_ArtikelVK_VK);
         NettoBruttoUSt_Berechnen(false);
     });
     connect(ui.E_ArtikelVK_VK_Netto, &QLineEdit::textEdited, this, [this] {
@@ -275,10 +267,10 @@ TF_Artikel::TF_Artikel()
     });
     connect(ui.E_ArtikelVK_VK_Netto, &QLineEdit::editingFinished, this, [this] { NettoBruttoUSt_Berechnen(true); });
     connect(ui.E_ArtikelEK_EK, &QLineEdit::editingFinished, this, [this] {
-        BetragFormatieren(ui.E_ArtikelEK_EK);
+        EditBetragFormatieren(ui.E_ArtikelEK_EK);
     });
     connect(ui.E_ArtIniAuftrag_PreisBrutto, &QLineEdit::editingFinished, this, [this] {
-        BetragFormatieren(ui.E_ArtIniAuftrag_PreisBrutto);
+        EditBetragFormatieren(ui.E_ArtIniAuftrag_PreisBrutto);
     });
     ui.E_ArtikelVK_USTbezeichnung->setRightButtonVisible(true);
     connect(ui.E_ArtikelVK_USTbezeichnung, &ui::ButtonedEdit::rightButtonClicked, this, [this] {

@@ -229,6 +229,26 @@ TEST_F(ArtikelFensterTest, VerkaufspreisStandardUStBruttoNettoUndZeitraeume)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
+// A start article's price left shows its money text with the currency sign, and is saved as
+// its number.
+TEST_F(ArtikelFensterTest, StartpreisZeigtBeimVerlassenDenBetragUndWirdAlsZahlGespeichert)
+{
+    db().exec(uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_Eigenschaften") VALUES (3, 'Schlauch', 'Sammelartikel'))"_s);
+    TF_Artikel* f = Oeffnen();
+    TF_Artikel::ArtikelZeigen(u"3"_s);
+    SeiteZeigen(f, f->ui.TS_INI_Auftrag);
+    ASSERT_TRUE(f->ui.E_ArtIniAuftrag_PreisBrutto->isVisible());
+    Klicken(f->ui.B_IniAuftrag_Neu);
+    Tippen(f->ui.E_ArtIniAuftrag_PreisBrutto, u"1234,5"_s);
+    Tippen(f->ui.E_ArtIniAuftrag_Menge, u"2"_s);
+    EXPECT_EQ(f->ui.E_ArtIniAuftrag_PreisBrutto->text(), u"1234,50 €"_s);
+    Klicken(f->ui.B_IniAuftrag_Neu);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(uR"(SELECT "ARTINIWSA_id" || ':' || CAST("ARTINIWSA_Menge" AS INTEGER) || ':'
+                         || CAST("ARTINIWSA_PreisBrutto" * 100 AS INTEGER) FROM ARTINIAUFTRAG)"_s),
+              QStringList{u"3:2:123450"_s});
+}
+
 // A VAT name without a rate on the start day: the message once, and no net price at all rather
 // than one at a made-up rate.
 TEST_F(ArtikelFensterTest, UStOhneSatzAmTagIstEinFehler)
