@@ -1,0 +1,238 @@
+// What the order list with its totals costs over what the database takes, on 1,000 and on 10,000
+// workshop orders of five labour and five material lines each:
+// - the program: the list's statement opened and its first block of heads read, as the order
+//   list shows them, then their totals through KopfBetraegeLesen (the labour and the material
+//   lines of the block in two statements, summed by the amount rules);
+// - the raw side: one statement over the same heads and lines (the block of heads, the labour
+//   and the material sums per head computed by the database), prepared once, opened and read
+//   through the client library alone; in two forms, sums per head in the select list and lines
+//   grouped by head in derived tables.
+// The ratio is printed with the milliseconds the program adds, and how both grow from 1,000 to
+// 10,000 orders (goals: ratio at most 1.5, growth at most 12).
+#include "bench/RawFirebird.h"
+#include "core/Datenfelder.h"
+#include "core/Log.h"
+#include "core/ProgFuncs.h"
+#include "core/Programm.h"
+#include "core/Versionen.h"
+#include "database/queries/AuftragAbfragen.h"
+#include "database/schema/DBupdate.h"
+#include "database/sql/SQLAbfragen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+#include "tests/support/BenchmarkMain.h"
+#include "tests/support/TestDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace korv;
+
+namespace {
+
+constexpr int kKlein = 1000;
+constexpr int kGross = 10000;
+// The order list fetches its heads ten at a time.
+constexpr int kBlock = 10;
+
+// The order list as it opens: every head column, by number (the key's index gives the first block
+// without reading the rest).
+const QString KopfSQL = QStringLiteral(R"(SELECT * FROM AUFTRAG ORDER BY "WSA_ID")");
+
+// The raw statement in two forms over the list's first block of heads, each head with its labour sums
+// (price from the head's rate, fixed price or surcharge percentage; net by the labour VAT; seconds)
+// and its material sums (unit and surcharge net rounded to cents; a surcharge once for
+// "Gesamtmenge", per unit otherwise): summed per head in the select list, or the lines grouped by
+// head in derived tables. Both are measured; the quicker one is the baseline that counts.
+const char* const RohSQLSummen = R"(
+SELECT FIRST 10 K.*,
+  (SELECT SUM(COALESCE(a."WSAA_Festpreis", a."WSAA_Sekunden" / 3600e0 * COALESCE(K."WSA_BasisStundenlohnBrutto", 0)
+                * CASE WHEN COALESCE(a."WSAA_Hebesatz", 0) = 0 THEN 1 ELSE a."WSAA_Hebesatz" / 100e0 END)
+              / (1 + COALESCE(K."WSA_Arbeiten_UStProzent", 0) / 100e0))
+   FROM AUFTRAGARBEITEN a WHERE a."WSAA_AuftragID" = K."WSA_ID"),
+  (SELECT SUM(a."WSAA_Sekunden") FROM AUFTRAGARBEITEN a WHERE a."WSAA_AuftragID" = K."WSA_ID"),
+  (SELECT SUM(COALESCE(a."WSAA_Festpreis", a."WSAA_Sekunden" / 3600e0 * COALESCE(K."WSA_BasisStundenlohnBrutto", 0)
+                * CASE WHEN COALESCE(a."WSAA_Hebesatz", 0) = 0 THEN 1 ELSE a."WSAA_Hebesatz" / 100e0 END))
+   FROM AUFTRAGARBEITEN a WHERE a."WSAA_AuftragID" = K."WSA_ID"),
+  (SELECT SUM(CASE WHEN UPPER(TRIM(m."WSAM_AufpreisTyp")) = 'GESAMTMENGE'
+                   THEN m."WSAM_Menge" * ROUND(COALESCE(m."WSAM_Brutto_1Einheit", 0) / (1 + COALESCE(m."WSAM_USt_USt_ProzentZahl", 0) / 100e0), 2)
+                        + ROUND(COALESCE(m."WSAM_Brutto_Aufpreis", 0) / (1 + COALESCE(m."WSAM_USt_USt_ProzentZahl", 0) / 100e0), 2)
+                   ELSE m."WSAM_Menge" * (ROUND(COALESCE(m."WSAM_Brutto_1Einheit", 0) / (1 + COALESCE(m."WSAM_USt_USt_ProzentZahl", 0) / 100e0), 2)
+                        + ROUND(COALESCE(m."WSAM_Brutto_Aufpreis", 0) / (1 + COALESCE(m."WSAM_USt_USt_ProzentZahl", 0) / 100e0), 2))
+              END)
+   FROM AUFTRAGMATERIAL m WHERE m."WSAM_AuftragID" = K."WSA_ID"),
+  (SELECT SUM(CASE WHEN UPPER(TRIM(m."WSAM_AufpreisTyp")) = 'GESAMTMENGE'
+                   THEN m."WSAM_Menge" * COALESCE(m."WSAM_Brutto_1Einheit", 0) + COALESCE(m."WSAM_Brutto_Aufpreis", 0)
+                   ELSE m."WSAM_Menge" * (COALESCE(m."WSAM_Brutto_1Einheit", 0) + COALESCE(m."WSAM_Brutto_Aufpreis", 0))
+              END)
+   FROM AUFTRAGMATERIAL m WHERE m."WSAM_AuftragID" = K."WSA_ID")
+FROM AUFTRAG K ORDER BY K."WSA_ID")";
+
+const char* const RohSQLGruppiert = R"(
+WITH K AS (SELECT FIRST 10 * FROM AUFTRAG ORDER BY "WSA_ID")
+SELECT K.*, A.BRUTTO, A.NETTO, A.SEKUNDEN, M.BRUTTO, M.NETTO
+FROM K
+LEFT JOIN (
+  SELECT P.ID, SUM(P.PREIS) AS BRUTTO, SUM(P.PREIS / (1 + P.UST / 100e0)) AS NETTO,
+         SUM(P.SEKUNDEN) AS SEKUNDEN
+  FROM (SELECT a."WSAA_AuftragID" AS ID, a."WSAA_Sekunden" AS SEKUNDEN,
+               COALESCE(K2."WSA_Arbeiten_UStProzent", 0) AS UST,
+               COALESCE(a."WSAA_Festpreis",
+                        a."WSAA_Sekunden" / 3600e0 * COALESCE(K2."WSA_BasisStundenlohnBrutto", 0)
+                        * CASE WHEN COALESCE(a."WSAA_Hebesatz", 0) = 0 THEN 1
+                               ELSE a."WSAA_Hebesatz" / 100e0 END) AS PREIS
+        FROM K K2 JOIN AUFTRAGARBEITEN a ON a."WSAA_AuftragID" = K2."WSA_ID") P
+  GROUP BY P.ID) A ON A.ID = K."WSA_ID"
+LEFT JOIN (
+  SELECT m."WSAM_AuftragID" AS ID,
+         SUM(CASE WHEN UPPER(TRIM(m."WSAM_AufpreisTyp")) = 'GESAMTMENGE'
+                  THEN m."WSAM_Menge" * COALESCE(m."WSAM_Brutto_1Einheit", 0) + COALESCE(m."WSAM_Brutto_Aufpreis", 0)
+                  ELSE m."WSAM_Menge" * (COALESCE(m."WSAM_Brutto_1Einheit", 0) + COALESCE(m."WSAM_Brutto_Aufpreis", 0))
+             END) AS BRUTTO,
+         SUM(CASE WHEN UPPER(TRIM(m."WSAM_AufpreisTyp")) = 'GESAMTMENGE'
+                  THEN m."WSAM_Menge" * ROUND(COALESCE(m."WSAM_Brutto_1Einheit", 0) / (1 + COALESCE(m."WSAM_USt_USt_ProzentZahl", 0) / 100e0), 2)
+                       + ROUND(COALESCE(m."WSAM_Brutto_Aufpreis", 0) / (1 + COALESCE(m."WSAM_USt_USt_ProzentZahl", 0) / 100e0), 2)
+                  ELSE m."WSAM_Menge" * (ROUND(COALESCE(m."WSAM_Brutto_1Einheit", 0) / (1 + COALESCE(m."WSAM_USt_USt_ProzentZahl", 0) / 100e0), 2)
+                       + ROUND(COALESCE(m."WSAM_Brutto_Aufpreis", 0) / (1 + COALESCE(m."WSAM_USt_USt_ProzentZahl", 0) / 100e0), 2))
+             END) AS NETTO
+  FROM K K3 JOIN AUFTRAGMATERIAL m ON m."WSAM_AuftragID" = K3."WSA_ID"
+  GROUP BY m."WSAM_AuftragID") M ON M.ID = K."WSA_ID"
+ORDER BY K."WSA_ID")";
+
+// One database per size, filled once and kept for the run: the heads with an hourly rate and
+// labour VAT, five labour lines (one with a fixed price, one with a surcharge percentage) and five
+// material lines (one with a surcharge per unit, one once for the quantity).
+test::TestDatabase& Datenbank(int Anzahl)
+{
+    static std::map<int, test::TestDatabase*> dbs;
+    test::TestDatabase*& db = dbs[Anzahl];
+    if (!db) {
+        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
+            test::TestDatabase::Mode::Embedded, QStringLiteral("auftraege-%1.fdb").arg(Anzahl)));
+        SQLDatenbankSetzen(&db->connection());
+        Programm().Log.GlobalLogLevel = 3;
+        FeldRecordsErzeugen();
+        ProgFuncRecordsErzeugen();
+        if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
+            std::fprintf(stderr, "Schema nicht angelegt\n");
+        db->exec(QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE Z INTEGER; BEGIN WHILE (I <= %1) DO BEGIN "
+                     R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_BasisStundenlohnBrutto", "WSA_Arbeiten_UStProzent") )"
+                     "VALUES (:I, 'angelegt', 60 + MOD(:I, 7), 19); "
+                     "Z = 1; WHILE (Z <= 5) DO BEGIN "
+                     R"(INSERT INTO AUFTRAGARBEITEN ("WSAA_AuftragID", "WSAA_Zeile", "WSAA_Text", "WSAA_Sekunden", "WSAA_Hebesatz", "WSAA_Festpreis") )"
+                     "VALUES (:I, :Z, 'Arbeit ' || :Z, 600 + 37 * :Z, IIF(:Z = 2, 150, NULL), IIF(:Z = 3, 12.5, NULL)); "
+                     R"(INSERT INTO AUFTRAGMATERIAL ("WSAM_AuftragID", "WSAM_Zeile", "WSAM_Text1", "WSAM_Menge", "WSAM_Einheit", )"
+                     R"("WSAM_USt_Bezeichnung", "WSAM_USt_USt_ProzentZahl", "WSAM_Brutto_1Einheit", "WSAM_AufpreisTyp", "WSAM_Brutto_Aufpreis") )"
+                     "VALUES (:I, :Z, 'Teil ' || :Z, :Z, 'Stück', 'Voll', 19, 11.9 * :Z, "
+                     "IIF(:Z = 4, 'Gesamtmenge', 'Stück'), IIF(:Z >= 4, 2.38, NULL)); "
+                     "Z = Z + 1; END I = I + 1; END END")
+                     .arg(Anzahl));
+    }
+    SQLDatenbankSetzen(&db->connection());
+    return *db;
+}
+
+int Groesse(const benchmark::State& state)
+{
+    return int(state.range(0));
+}
+
+// --- The program ---------------------------------------------------------------------------
+
+void BM_AuftragslisteMitBetraegen(benchmark::State& state)
+{
+    test::TestDatabase& db = Datenbank(Groesse(state));
+    data::Dataset Kopf(&db.connection());
+    Kopf.setSql(KopfSQL);
+    Kopf.setFetchBlockSize(kBlock);
+    double Summe = 0;
+    for (auto _ : state) {
+        Kopf.close();
+        Kopf.open();
+        QList<qint64> IDs;
+        data::Field* ID = Kopf.fieldByName(QStringLiteral("WSA_ID"));
+        for (Kopf.first(); !Kopf.eof() && IDs.size() < kBlock; Kopf.next())
+            IDs << ID->value().toLongLong();
+        const QHash<qint64, TKopfBetraege> Betraege = KopfBetraegeLesen(TBelegArt::Auftrag, IDs);
+        Summe = 0;
+        for (const TKopfBetraege& b : Betraege)
+            Summe += b.Brutto.value_or(0);
+        if (IDs.size() != kBlock)
+            state.SkipWithError("unerwartete Zeilenzahl");
+    }
+    state.counters["Brutto"] = Summe;
+}
+
+// --- The raw side --------------------------------------------------------------------------
+
+// The statement prepared once, then opened and its rows read per iteration; the two gross totals
+// of each row are added up as the list would show them (columns counted from the end).
+void RohLesen(benchmark::State& state, const char* SQL, unsigned ArbeitBruttoVonHinten,
+              unsigned MaterialBruttoVonHinten)
+{
+    data::Connection& c = Datenbank(Groesse(state)).connection();
+    bench::RawStatement s(c, c.readTransaction(), SQL);
+    const unsigned n = s.outCount();
+    const unsigned ab = s.outOffset(n - ArbeitBruttoVonHinten);
+    const unsigned abN = s.outNullOffset(n - ArbeitBruttoVonHinten);
+    const unsigned mb = s.outOffset(n - MaterialBruttoVonHinten);
+    const unsigned mbN = s.outNullOffset(n - MaterialBruttoVonHinten);
+    double Summe = 0;
+    for (auto _ : state) {
+        s.open(c.readTransaction());
+        int Zeilen = 0;
+        Summe = 0;
+        while (s.fetch()) {
+            ++Zeilen;
+            Summe += (s.nullAt(abN) ? 0 : s.doubleAt(ab)) + (s.nullAt(mbN) ? 0 : s.doubleAt(mb));
+        }
+        s.close();
+        if (Zeilen != kBlock)
+            state.SkipWithError("unerwartete Zeilenzahl");
+    }
+    state.counters["Brutto"] = Summe;
+}
+
+void BM_AuftragslisteRoh(benchmark::State& state)
+{
+    RohLesen(state, RohSQLSummen, 3, 1);
+}
+
+void BM_AuftragslisteRohGruppiert(benchmark::State& state)
+{
+    RohLesen(state, RohSQLGruppiert, 5, 2);
+}
+
+void Groessen(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_AuftragslisteRoh)->Apply(Groessen);
+BENCHMARK(BM_AuftragslisteRohGruppiert)->Apply(Groessen);
+BENCHMARK(BM_AuftragslisteMitBetraegen)->Apply(Groessen);
+
+void Wachstum()
+{
+    std::printf("\nWachstum %d / %d Aufträge (Wanduhr; Ziel höchstens 12,00):\n", kGross, kKlein);
+    for (const char* fn : {"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRoh", "BM_AuftragslisteRohGruppiert"}) {
+        const double klein = test::wallSeconds(fn, std::to_string(kKlein));
+        const double gross = test::wallSeconds(fn, std::to_string(kGross));
+        if (klein > 0 && gross > 0)
+            std::printf("  %-30s %.2f\n", fn, gross / klein);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRoh"},
+                                {"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRohGruppiert"}},
+                               Wachstum);
+}
