@@ -1,9 +1,10 @@
 #include "database/queries/AuftragAbfragen.h"
 
-#include "database/sql/Datensatzwerkzeuge.h"
+#include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "platform/data/Statement.h"
+
+#include <memory>
 
 #include <QSet>
 
@@ -24,30 +25,32 @@ TBelegFelder Praefixe(TBelegArt Art)
                                      : TBelegFelder{u"ANG_"_s, u"ANGA_"_s, u"ANGM_"_s};
 }
 
-template <typename T>
-std::optional<T> Wert(const data::Dataset& d, const QString& Feld)
+// A column of the current row: empty when Null.
+std::optional<double> Zahl(const data::Statement& z, int Spalte)
 {
-    const data::Field* f = d.findField(Feld);
-    if (!f || f->isNull())
-        return std::nullopt;
-    if constexpr (std::is_same_v<T, double>)
-        return f->value().toDouble();
-    else
-        return f->value().toLongLong();
+    const QVariant v = z.value(Spalte);
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
 }
 
-// The lines' statement: the head keys as one list (split by the builder where it is long).
-std::unique_ptr<data::Dataset> ZeilenLesen(TSQL_Select& s, const QString& Schluessel,
-                                           const QList<qint64>& KopfIDs)
+std::optional<qint64> Ganzzahl(const data::Statement& z, int Spalte)
+{
+    const QVariant v = z.value(Spalte);
+    return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
+}
+
+// The lines' statement opened: the head keys as one list (split by the builder where it is long),
+// the columns in the order they were added. Read through a bare statement rather than a dataset:
+// a list reads these lines for every block of heads it shows and keeps none of them.
+std::unique_ptr<data::Statement> ZeilenOeffnen(TSQL_Select& s, const QString& Schluessel,
+                                               const QList<qint64>& KopfIDs)
 {
     QVariantList ids;
     for (qint64 id : KopfIDs)
         ids << id;
     s.AddWhere(Schluessel, ids, u"in"_s);
-    std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
-    s.SQLausgeben(d.get());
-    d->open();
-    return d;
+    auto z = std::make_unique<data::Statement>(SQLVerbindungOffen(), s.SQLausgeben());
+    z->openCursor();
+    return z;
 }
 
 // Labour lines by head, with each head's rate and VAT percent.
@@ -62,18 +65,18 @@ QHash<qint64, TArbeitenEinesKopfs> ArbeitszeilenLesen(TBelegArt Art, const QList
     TSQL_Select s;
     s.AddTable(Art == TBelegArt::Auftrag ? u"AUFTRAGARBEITEN"_s : u"ANGEBOTARBEITEN"_s);
     s.AddJoin(p.Arbeiten + u"AuftragID"_s, p.Kopf + u"ID"_s);
+    // Columns 0 to 5.
     for (const QString& f : {p.Arbeiten + u"AuftragID"_s, p.Arbeiten + u"Sekunden"_s, p.Arbeiten + u"Hebesatz"_s,
                              p.Arbeiten + u"Festpreis"_s, p.Kopf + u"BasisStundenlohnBrutto"_s,
                              p.Kopf + u"Arbeiten_UStProzent"_s})
         s.AddFeld(f);
-    std::unique_ptr<data::Dataset> d = ZeilenLesen(s, p.Arbeiten + u"AuftragID"_s, KopfIDs);
+    const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, p.Arbeiten + u"AuftragID"_s, KopfIDs);
     QHash<qint64, TArbeitenEinesKopfs> Ergebnis;
-    for (d->first(); !d->eof(); d->next()) {
-        TArbeitenEinesKopfs& k = Ergebnis[Wert<qint64>(*d, p.Arbeiten + u"AuftragID"_s).value_or(0)];
-        k.Stundenlohn = Wert<double>(*d, p.Kopf + u"BasisStundenlohnBrutto"_s);
-        k.UStProzent = Wert<double>(*d, p.Kopf + u"Arbeiten_UStProzent"_s);
-        k.Zeilen.append({Wert<qint64>(*d, p.Arbeiten + u"Sekunden"_s), Wert<qint64>(*d, p.Arbeiten + u"Hebesatz"_s),
-                         Wert<double>(*d, p.Arbeiten + u"Festpreis"_s)});
+    while (z->fetch()) {
+        TArbeitenEinesKopfs& k = Ergebnis[Ganzzahl(*z, 0).value_or(0)];
+        k.Stundenlohn = Zahl(*z, 4);
+        k.UStProzent = Zahl(*z, 5);
+        k.Zeilen.append({Ganzzahl(*z, 1), Ganzzahl(*z, 2), Zahl(*z, 3)});
     }
     return Ergebnis;
 }
@@ -83,18 +86,15 @@ QHash<qint64, QList<TMaterialzeile>> MaterialzeilenLesen(TBelegArt Art, const QL
     const QString m = Praefixe(Art).Material;
     TSQL_Select s;
     s.AddTable(Art == TBelegArt::Auftrag ? u"AUFTRAGMATERIAL"_s : u"ANGEBOTMATERIAL"_s);
+    // Columns 0 to 5.
     for (const QString& f : {m + u"AuftragID"_s, m + u"Menge"_s, m + u"Brutto_1Einheit"_s, m + u"Brutto_Aufpreis"_s,
                              m + u"AufpreisTyp"_s, m + u"USt_USt_ProzentZahl"_s})
         s.AddFeld(f);
-    std::unique_ptr<data::Dataset> d = ZeilenLesen(s, m + u"AuftragID"_s, KopfIDs);
+    const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, m + u"AuftragID"_s, KopfIDs);
     QHash<qint64, QList<TMaterialzeile>> Ergebnis;
-    for (d->first(); !d->eof(); d->next()) {
-        const data::Field* typ = d->findField(m + u"AufpreisTyp"_s);
-        Ergebnis[Wert<qint64>(*d, m + u"AuftragID"_s).value_or(0)].append(
-            {Wert<double>(*d, m + u"Menge"_s).value_or(0), Wert<double>(*d, m + u"Brutto_1Einheit"_s),
-             Wert<double>(*d, m + u"Brutto_Aufpreis"_s), typ ? typ->asString() : QString(),
-             Wert<double>(*d, m + u"USt_USt_ProzentZahl"_s)});
-    }
+    while (z->fetch())
+        Ergebnis[Ganzzahl(*z, 0).value_or(0)].append(
+            {Zahl(*z, 1).value_or(0), Zahl(*z, 2), Zahl(*z, 3), z->value(4).toString(), Zahl(*z, 5)});
     return Ergebnis;
 }
 
