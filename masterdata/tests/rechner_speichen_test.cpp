@@ -8,6 +8,8 @@
 #include "core/EinstellungsZugriff.h"
 #include "masterdata/Speichenlaenge.h"
 
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 namespace korv::test {
@@ -210,8 +212,15 @@ TEST_F(RechnerSpeichen, FelgenImport)
         QString Pfad;
         QString Grund;
     };
+    // The system's own words for a missing file, in the language the program runs in (German
+    // once the start-up has loaded the translations).
+    const QString FehltGrund = [&Fehlt] {
+        QFile q(Fehlt);
+        q.open(QIODevice::ReadOnly);
+        return q.errorString();
+    }();
     const Fehler Fehlerfaelle[] = {
-        {Fehlt, u"No such file"_s},
+        {Fehlt, FehltGrund},
         {Kaputt, u"In Zeile 16 steht als Durchmesser \"60x\", das ist keine Zahl."_s},
         {Emoji, u"transliterate"_s},
     };
