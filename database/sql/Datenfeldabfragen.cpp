@@ -80,10 +80,11 @@ const TFeldRec* EintragZuFeld(const QString& FeldName)
 
 QString AuditFeld(const QString& Tabelle, QLatin1StringView Endung)
 {
-    const QString t = Tabelle.toLower();
+    // Compared without lower-cased copies: the walk over the whole dictionary runs for every
+    // field when the start derives the indexes.
     for (int n = 1; n <= Benutzt(); ++n) {
         const TFeldRec& r = FeldRecs[n];
-        if (r.Tabelle.toLower() == t && r.FeldName.toLower().contains(Endung))
+        if (r.Tabelle.compare(Tabelle, Qt::CaseInsensitive) == 0 && r.FeldName.contains(Endung, Qt::CaseInsensitive))
             return r.FeldName;
     }
     return {};

@@ -47,7 +47,7 @@ bool BrauchtIndex(const TFeldRec& f)
     if (!f.ForeignKeyTo.trimmed().isEmpty())
         return true;
     // Creation day: the contact list opens with the contacts of the last days.
-    if (TextGleich(f.FeldName, FeldnameCreatedDT(f.Tabelle)))
+    if (f.FeldName.contains(u"_created_dt"_s, Qt::CaseInsensitive) && TextGleich(f.FeldName, FeldnameCreatedDT(f.Tabelle)))
         return true;
     // Due day and state: the work lists leave finished rows out and sort by what is due.
     if (f.FeldName.endsWith(u"ErledigenBis_DT"_s, Qt::CaseInsensitive) || TextGleich(f.AnzeigeName, u"Zustand"_s))

@@ -4,6 +4,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DbError.h"
 #include "platform/data/FbClient.h"
+#include "platform/data/NumberSort.h"
 #include "platform/data/Statement.h"
 
 #include <QSet>
@@ -330,6 +331,17 @@ QVariant Dataset::value(int row, int fieldIndex) const
     return store_.value(rows_[static_cast<size_t>(view_[static_cast<size_t>(row)])], fieldIndex);
 }
 
+int Dataset::rowIdAt(int row) const
+{
+    return row >= 0 && row < static_cast<int>(view_.size()) ? view_[static_cast<size_t>(row)] : -1;
+}
+
+int Dataset::rowOf(int rowId) const
+{
+    const auto it = std::find(view_.begin(), view_.end(), rowId);
+    return it == view_.end() ? -1 : static_cast<int>(it - view_.begin());
+}
+
 RowStore::Record Dataset::currentRecord() const
 {
     if (cur_ < 0 || cur_ >= static_cast<int>(view_.size()))
@@ -598,7 +610,7 @@ void Dataset::setIndexName(const QString& name)
                     sortKeys_.push_back({f->index_, true});
     }
     if (isOpen())
-        rebuildView();
+        reorderView();
 }
 
 void Dataset::setFilter(std::function<bool(Dataset&)> filter)
@@ -628,8 +640,54 @@ void Dataset::sortView()
         cur_ = static_cast<int>(std::find(view_.begin(), view_.end(), keep) - view_.begin());
 }
 
+bool Dataset::sortByNumber()
+{
+    // One number key, the usual title click on a number column: each row's value is read once
+    // into a key beside its row and the keys are sorted in linear time. The rows are taken in the
+    // order they were fetched, which the sort keeps for equal values; rows without a value come
+    // first ascending and last descending.
+    const int f = sortKeys_[0].field;
+    const bool desc = sortKeys_[0].desc;
+    const RowStore::Slot slot = store_.slot(f);
+    if (slot != RowStore::Slot::Int32 && slot != RowStore::Slot::Int64 && slot != RowStore::Slot::Double)
+        return false;
+    std::vector<char> shown(rows_.size());
+    for (const int row : view_)
+        shown[static_cast<size_t>(row)] = 1;
+    std::vector<NumberKey> keys;
+    keys.reserve(view_.size());
+    std::vector<int> empty;
+    for (size_t row = 0; row < rows_.size(); ++row) {
+        if (!shown[row])
+            continue;
+        const RowStore::Record r = rows_[row];
+        if (store_.isNull(r, f)) {
+            empty.push_back(static_cast<int>(row));
+            continue;
+        }
+        std::uint64_t k = 0;
+        switch (slot) {
+        case RowStore::Slot::Int32: k = orderKey(std::int64_t{store_.int32(r, f)}); break;
+        case RowStore::Slot::Int64: k = orderKey(std::int64_t{store_.int64(r, f)}); break;
+        default: k = orderKey(store_.real(r, f)); break;
+        }
+        keys.push_back({desc ? ~k : k, static_cast<int>(row)});
+    }
+    sortByKey(keys);
+    auto out = view_.begin();
+    if (!desc)
+        out = std::copy(empty.begin(), empty.end(), out);
+    for (const NumberKey& k : keys)
+        *out++ = k.row;
+    if (desc)
+        std::copy(empty.begin(), empty.end(), out);
+    return true;
+}
+
 void Dataset::sortByKeys()
 {
+    if (sortKeys_.size() == 1 && sortByNumber())
+        return;
     // Nulls first, texts without case and then with it, equal rows in the order they were
     // fetched. Each key's values are read once per row instead of once per comparison: plain
     // numbers and texts in their own arrays, every other kind as a QVariant.
@@ -704,7 +762,8 @@ void Dataset::sortByKeys()
     };
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    // One key without nulls, the usual title click: compared straight from its array.
+    // One text key without nulls, the usual title click on a text column: compared straight from
+    // its array.
     const bool single = keys.size() == 1 && std::find(keys[0].null.begin(), keys[0].null.end(), 1) == keys[0].null.end();
     const bool desc = single && keys[0].desc;
     const std::vector<int>& view = view_;
@@ -716,16 +775,6 @@ void Dataset::sortByKeys()
             if (c == 0)
                 c = QString::compare(t[a], t[b], Qt::CaseSensitive);
             return c == 0 ? tie(a, b) : (desc ? c > 0 : c < 0);
-        });
-    } else if (single && keys[0].slot == RowStore::Slot::Double) {
-        const double* x = keys[0].real.data();
-        std::sort(order.begin(), order.end(), [x, desc, &tie](int a, int b) {
-            return x[a] == x[b] ? tie(a, b) : (desc ? x[a] > x[b] : x[a] < x[b]);
-        });
-    } else if (single && keys[0].slot == RowStore::Slot::Int32) {
-        const qint64* x = keys[0].whole.data();
-        std::sort(order.begin(), order.end(), [x, desc, &tie](int a, int b) {
-            return x[a] == x[b] ? tie(a, b) : (desc ? x[a] > x[b] : x[a] < x[b]);
         });
     } else {
         std::sort(order.begin(), order.end(), before);
@@ -752,11 +801,30 @@ void Dataset::rebuildView()
         if (it != view_.end())
             cur_ = static_cast<int>(it - view_.begin());
     }
+    settleCurrent();
+    emit rowsReset();
+    scrolled();
+}
+
+void Dataset::settleCurrent()
+{
     if (cur_ < 0 && !view_.empty())
         cur_ = 0;
     bof_ = cur_ <= 0;
     eof_ = view_.empty();
-    emit rowsReset();
+}
+
+void Dataset::reorderView()
+{
+    // An unsaved row is stored first, as before any new order; that may change the rows shown.
+    if (state_ == State::Edit || state_ == State::Insert) {
+        rebuildView();
+        return;
+    }
+    emit rowsAboutToBeReordered();
+    sortView();
+    settleCurrent();
+    emit rowsReordered();
     scrolled();
 }
 

@@ -93,6 +93,10 @@ public:
     void removeFields();
     // A value of any fetched row (view position from 0) without moving the current row.
     QVariant value(int row, int fieldIndex) const;
+    // Which fetched row stands at a view position, and where a fetched row stands now (-1 when
+    // it is not shown): lets a view keep its marks on the same rows across a new order.
+    int rowIdAt(int row) const;
+    int rowOf(int rowId) const;
 
     // Editing. post() writes to the database; on failure the input stays and the state too.
     void edit();
@@ -142,6 +146,10 @@ signals:
     void rowsAppended(int first, int last);
     void rowChanged(int row);
     void rowsReset();
+    // A new order of the same rows (a sort): before and after it, so that a view can move its
+    // marks with the rows instead of forgetting them all.
+    void rowsAboutToBeReordered();
+    void rowsReordered();
 
 private:
     friend class Field;
@@ -166,8 +174,14 @@ private:
     bool passes(Row& row);
     bool passes(RowStore::Record record);
     void rebuildView();
+    // Sorts the rows shown anew, leaving which rows are shown as it is.
+    void reorderView();
+    // After a new order or a new set of rows: a row is current whenever there is one.
+    void settleCurrent();
     void sortView();
     void sortByKeys();
+    // The order of one number key; false when the key is no number.
+    bool sortByNumber();
     void scrolled();
     void setState(State s);
     void requireBrowse(const char* what);

@@ -19,6 +19,8 @@ void DatasetModel::setDataset(Dataset* dataset)
     if (dataset_) {
         connect(dataset_, &Dataset::rowsReset, this, &DatasetModel::rowsReplaced);
         connect(dataset_, &Dataset::rowsAppended, this, &DatasetModel::appended);
+        connect(dataset_, &Dataset::rowsAboutToBeReordered, this, &DatasetModel::aboutToReorder);
+        connect(dataset_, &Dataset::rowsReordered, this, &DatasetModel::reordered);
         connect(dataset_, &Dataset::rowChanged, this, [this](int row) {
             if (row >= 0 && row < rows_ && !columns_.empty())
                 emit dataChanged(index(row, 0), index(row, static_cast<int>(columns_.size()) - 1));
@@ -106,6 +108,32 @@ void DatasetModel::appended(int first, int last)
     beginInsertRows({}, first, last);
     rows_ = last + 1;
     endInsertRows();
+}
+
+void DatasetModel::aboutToReorder()
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    marks_ = persistentIndexList();
+    markRows_.clear();
+    markRows_.reserve(static_cast<size_t>(marks_.size()));
+    for (const QModelIndex& m : std::as_const(marks_))
+        markRows_.push_back(dataset_->rowIdAt(m.row()));
+}
+
+void DatasetModel::reordered()
+{
+    QModelIndexList to;
+    to.reserve(marks_.size());
+    for (qsizetype i = 0; i < marks_.size(); ++i) {
+        const int row = dataset_->rowOf(markRows_[static_cast<size_t>(i)]);
+        to.push_back(row < 0 ? QModelIndex() : index(row, marks_[i].column()));
+    }
+    changePersistentIndexList(marks_, to);
+    marks_.clear();
+    markRows_.clear();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (dataset_ && rows_ != dataset_->recordCount())
+        rowsReplaced();
 }
 
 Field* DatasetModel::fieldAt(int column) const

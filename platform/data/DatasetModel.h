@@ -40,12 +40,18 @@ private:
     // The dataset's rows were replaced: the same columns keep their places, others reset all.
     void rowsReplaced();
     void appended(int first, int last);
+    // A sort: the same rows in a new order, announced as a new layout with the marks of the view
+    // (current row, selection) carried along with their rows.
+    void aboutToReorder();
+    void reordered();
     void visibleColumns(std::vector<int>& columns, QStringList& keys) const;
     QPointer<Dataset> dataset_;
     std::vector<int> columns_; // field indexes of the visible fields
     QStringList keys_;         // their name keys: what makes two column sets the same
     QStringList labels_;       // their headers as last announced
     int rows_ = 0;
+    QModelIndexList marks_;     // the view's marks while a new order is made
+    std::vector<int> markRows_; // the fetched rows they stood on
 };
 
 } // namespace korv::data

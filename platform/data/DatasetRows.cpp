@@ -371,11 +371,6 @@ RowStore::Record RowStore::add(const Message& message, const BlobContext& blobs)
     return rec;
 }
 
-bool RowStore::isNull(Record r, int column) const
-{
-    return (r[column / 8] >> (column % 8)) & 1u;
-}
-
 void RowStore::textSpan(Record r, int column, unsigned& start, unsigned& length) const
 {
     const Column& c = columns_[static_cast<size_t>(column)];
@@ -428,24 +423,6 @@ QVariant RowStore::value(Record r, int column) const
     }
     }
     return {};
-}
-
-int RowStore::int32(Record r, int column) const
-{
-    if (isNull(r, column))
-        return 0;
-    int x;
-    std::memcpy(&x, r + columns_[static_cast<size_t>(column)].offset, sizeof x);
-    return x;
-}
-
-double RowStore::real(Record r, int column) const
-{
-    if (isNull(r, column))
-        return 0;
-    double x;
-    std::memcpy(&x, r + columns_[static_cast<size_t>(column)].offset, sizeof x);
-    return x;
 }
 
 QString RowStore::text(Record r, int column) const

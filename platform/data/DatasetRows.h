@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -43,13 +44,14 @@ public:
     // Throws what reading a blob throws.
     Record add(const Message& message, const BlobContext& blobs);
 
-    bool isNull(Record r, int column) const;
+    bool isNull(Record r, int column) const { return (r[column / 8] >> (column % 8)) & 1u; }
     QVariant value(Record r, int column) const;
     Slot slot(int column) const { return slots_[static_cast<size_t>(column)]; }
     // Typed reads of a column of that slot, without a QVariant (a null value reads as 0 or as
-    // the null text).
-    int int32(Record r, int column) const;
-    double real(Record r, int column) const;
+    // the null text). Inline: a sort reads them for every row.
+    int int32(Record r, int column) const { return fixed<int>(r, column); }
+    qint64 int64(Record r, int column) const { return fixed<qint64>(r, column); }
+    double real(Record r, int column) const { return fixed<double>(r, column); }
     QString text(Record r, int column) const;
     std::vector<QVariant> values(Record r) const;
 
@@ -66,6 +68,15 @@ private:
     // Start and length of a text or byte column's bytes within the record.
     void textSpan(Record r, int column, unsigned& start, unsigned& length) const;
     static std::size_t fixedSize(Slot s);
+    template <class T>
+    T fixed(Record r, int column) const
+    {
+        if (isNull(r, column))
+            return T{};
+        T x;
+        std::memcpy(&x, r + columns_[static_cast<size_t>(column)].offset, sizeof x);
+        return x;
+    }
 
     std::vector<Column> columns_;
     std::vector<Slot> slots_;

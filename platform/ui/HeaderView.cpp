@@ -35,6 +35,10 @@ QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
     if (it != sizes_.constEnd())
         return *it;
     const QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
+    // A list's row numbers are titles too, each its own text: a list scrolled through 100,000 rows
+    // would keep a size for every one of them. The titles of one display fit many times over.
+    if (sizes_.size() >= MaxSizesKept)
+        sizes_.clear();
     sizes_.insert(k, s);
     return s;
 }

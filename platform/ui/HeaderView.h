@@ -27,6 +27,7 @@ private:
         bool operator==(const Key& o) const { return sortIndicator == o.sortIndicator && text == o.text; }
     };
     friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.text, k.sortIndicator); }
+    static constexpr qsizetype MaxSizesKept = 1024;
     mutable QHash<Key, QSize> sizes_;
 };
 

@@ -149,6 +149,12 @@ void TDBGrid_plus::AbfrageSetzen(data::Dataset* FDQ)
     if (FDQ) {
         connect(FDQ, &data::Dataset::afterScroll, this, &TDBGrid_plus::ZeileAnzeigen);
         connect(FDQ, &data::Dataset::rowsReset, this, &TDBGrid_plus::ZeileAnzeigen);
+        // After a new order the current row stays marked but may have left the visible part.
+        connect(FDQ, &data::Dataset::rowsReordered, this, [this] {
+            ZeileAnzeigen();
+            if (isVisible() && currentIndex().isValid())
+                scrollTo(currentIndex());
+        });
         connect(FDQ, &QObject::destroyed, this, [this] { Zustand_.FDQ = nullptr; });
     }
     ZeileAnzeigen();

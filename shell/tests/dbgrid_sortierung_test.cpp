@@ -183,3 +183,45 @@ TEST_F(DBGridTest, TitelKlickLaesstStandardUndOffeneEingabeInRuhe)
     EXPECT_EQ(Pruef->field(0)->asInteger(), 0);
     EXPECT_EQ(f->q->value(0, 1).toString(), Vorher);
 }
+
+// A click on a number column: empty values first, equal values in the order the query gave them
+// (ascending and descending alike); the marked row stays marked alone and in sight.
+TEST_F(DBGridTest, ZahlenspalteSortiertLeereZuerstUndGleicheInIhrerReihe)
+{
+    auto f = FensterOeffnen(QStringLiteral(
+        R"(SELECT "KT_ID", "KT_Name", CAST(IIF(MOD("KT_ID", 5) = 0, NULL, MOD("KT_ID", 3) * 1.5) AS DOUBLE PRECISION) )"
+        R"(AS "WERT" FROM "KONTAKTE" ORDER BY "KT_ID")"));
+    TDBGrid_plus& g = *f->g;
+    ZeileKlicken(g, 7);
+    const int Gewaehlt = f->q->fieldByName("KT_ID")->asInteger();
+    const int Wert = f->q->fieldByName("WERT")->index();
+    const int ID = f->q->fieldByName("KT_ID")->index();
+    // Rank of a value in the expected order: empty before every number, then by the number.
+    auto Rang = [](const QVariant& v, bool ab) {
+        const int r = v.isNull() ? -1 : int(v.toDouble() / 1.5);
+        return ab ? -r : r;
+    };
+    for (const bool Absteigend : {false, true}) {
+        SCOPED_TRACE(Absteigend ? "absteigend" : "aufsteigend");
+        TitelKlicken(g, g.ColIndex("WERT"));
+        ASSERT_EQ(f->q->recordCount(), KontaktZeilen);
+        EXPECT_EQ(f->q->findIndex("Aktuell")->descFields, Absteigend ? QStringLiteral("WERT") : QString());
+        EXPECT_EQ(f->q->value(0, Wert).isNull(), !Absteigend);
+        EXPECT_EQ(f->q->value(KontaktZeilen - 1, Wert).isNull(), Absteigend);
+        for (int r = 1; r < KontaktZeilen; ++r) {
+            const int a = Rang(f->q->value(r - 1, Wert), Absteigend), b = Rang(f->q->value(r, Wert), Absteigend);
+            ASSERT_LE(a, b) << "Zeile " << r;
+            if (a == b) {
+                ASSERT_LT(f->q->value(r - 1, ID).toInt(), f->q->value(r, ID).toInt()) << "Zeile " << r;
+            }
+        }
+        EXPECT_EQ(f->q->fieldByName("KT_ID")->asInteger(), Gewaehlt);
+        const int Zeile = f->q->recNo() - 1;
+        EXPECT_EQ(g.currentIndex().row(), Zeile);
+        const QModelIndexList Markiert = g.selectionModel()->selectedRows();
+        ASSERT_EQ(Markiert.size(), 1);
+        EXPECT_EQ(Markiert.front().row(), Zeile);
+        EXPECT_TRUE(g.viewport()->rect().intersects(g.visualRect(g.model()->index(Zeile, 1))));
+        EXPECT_EQ(g.model()->data(g.model()->index(Zeile, 0)).toString(), QString::number(Gewaehlt));
+    }
+}

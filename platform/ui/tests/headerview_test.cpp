@@ -52,4 +52,21 @@ TEST(HeaderView, SizesFollowTitleSortArrowAndFont)
     EXPECT_GT(t.kopf()->sectionSizeHint(1), vorher);
 }
 
+// A long list's row numbers, each a title of its own, do not pile up: once many were measured
+// the kept sizes start afresh, and every title still measures as before.
+TEST(HeaderView, ManyRowNumbersStillMeasureAsBefore)
+{
+    Tabelle t;
+    t.modell.setRowCount(5000);
+    QHeaderView* zeilen = t.view.verticalHeader();
+    const int eins = zeilen->sectionSizeHint(0);
+    const int viertausend = zeilen->sectionSizeHint(3999);
+    const int titel = t.kopf()->sectionSizeHint(1);
+    for (int r = 0; r < 5000; ++r)
+        zeilen->sectionSizeHint(r);
+    EXPECT_EQ(zeilen->sectionSizeHint(0), eins);
+    EXPECT_EQ(zeilen->sectionSizeHint(3999), viertausend);
+    EXPECT_EQ(t.kopf()->sectionSizeHint(1), titel);
+}
+
 } // namespace
