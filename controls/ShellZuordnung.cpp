@@ -3,6 +3,7 @@
 #include "controls/ShellZuordnung.h"
 
 #include "core/Datenfelder.h"
+#include "database/sql/Datenfeldabfragen.h"
 #include "controls/KomponentenIndex.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -26,10 +27,7 @@ const QString kProgrammfehler = QStringLiteral(
 
 bool TabelleDefiniert(const QString& Tabelle)
 {
-    for (int i = 1; i <= FeldRecAnzahl && i < FeldRecsSlots; ++i)
-        if (TextGleich(FeldRecs[i].Tabelle, Tabelle))
-            return true;
-    return false;
+    return TabelleIstDefiniert(Tabelle);
 }
 
 bool IstDatenGrid(const QObject* o)

@@ -37,6 +37,19 @@ struct TFeldIndex {
     int Benutzt = -1;
     bool NurAscii = false;
     QHash<QString, int> Slot;
+    // Per table, trimmed and in lower case: whether a used slot names it, and its key fields in
+    // slot order. A grid's click asks both several times for each of the window's grids, and each
+    // answer walked the whole dictionary. Only for plain ASCII table names, as above.
+    int TabellenStand = -1;
+    int TabellenBenutzt = -1;
+    bool TabellenNurAscii = false;
+    QHash<QString, bool> Definiert;
+    QHash<QString, QStringList> Schluessel;
+    // The audit fields found so far by table and ending: a window asks for the four of its table
+    // once for every field it binds, and each answer walked the whole dictionary.
+    int AuditStand = -1;
+    int AuditBenutzt = -1;
+    QHash<QString, QString> Audit;
 };
 
 TFeldIndex Index;
@@ -78,16 +91,63 @@ const TFeldRec* EintragZuFeld(const QString& FeldName)
     return nullptr;
 }
 
+QString TabellenSchluessel(const QString& Tabelle)
+{
+    return TextTrimmenAnsicht(Tabelle).toString().toLower();
+}
+
+// The tables' part of the index brought up to date; false when the names must be walked. Called
+// under the index's lock.
+bool TabellenIndexBereit()
+{
+    if (Index.TabellenStand == DatenfelderStand() && Index.TabellenBenutzt == Benutzt())
+        return Index.TabellenNurAscii;
+    Index.TabellenStand = DatenfelderStand();
+    Index.TabellenBenutzt = Benutzt();
+    Index.Definiert.clear();
+    Index.Schluessel.clear();
+    Index.TabellenNurAscii = true;
+    for (int n = 0; n < FeldRecsSlots; ++n) {
+        const TFeldRec& r = FeldRecs[n];
+        if (!NurAscii(r.Tabelle)) {
+            Index.TabellenNurAscii = false;
+            Index.Definiert.clear();
+            Index.Schluessel.clear();
+            return false;
+        }
+        const QString t = TabellenSchluessel(r.Tabelle);
+        if (n >= 1 && n <= Index.TabellenBenutzt)
+            Index.Definiert.insert(t, true);
+        if (r.PrimaryKey)
+            Index.Schluessel[t].append(r.FeldName);
+    }
+    return true;
+}
+
 QString AuditFeld(const QString& Tabelle, QLatin1StringView Endung)
 {
-    // Compared without lower-cased copies: the walk over the whole dictionary runs for every
-    // field when the start derives the indexes.
-    for (int n = 1; n <= Benutzt(); ++n) {
-        const TFeldRec& r = FeldRecs[n];
-        if (r.Tabelle.compare(Tabelle, Qt::CaseInsensitive) == 0 && r.FeldName.contains(Endung, Qt::CaseInsensitive))
-            return r.FeldName;
+    const QString t = Tabelle.toLower();
+    const QString Schluessel = t + u'|' + Endung;
+    const std::lock_guard Sperre(Index.Sperre);
+    if (Index.AuditStand != DatenfelderStand() || Index.AuditBenutzt != Benutzt()) {
+        Index.AuditStand = DatenfelderStand();
+        Index.AuditBenutzt = Benutzt();
+        Index.Audit.clear();
     }
-    return {};
+    if (const auto i = Index.Audit.constFind(Schluessel); i != Index.Audit.cend())
+        return *i;
+    QString Gefunden;
+    // Compared without lower-cased copies: the start asks for every field of the dictionary.
+    for (int n = 1; n <= Index.AuditBenutzt; ++n) {
+        const TFeldRec& r = FeldRecs[n];
+        if (r.Tabelle.compare(Tabelle, Qt::CaseInsensitive) == 0
+            && r.FeldName.contains(Endung, Qt::CaseInsensitive)) {
+            Gefunden = r.FeldName;
+            break;
+        }
+    }
+    Index.Audit.insert(Schluessel, Gefunden);
+    return Gefunden;
 }
 
 // Cuts at the first occurrence of the separator; false (all of the text before) when there is
@@ -164,6 +224,11 @@ QString AnzeigeNameZuFeld(const QString& FeldName)
 
 bool TabelleIstDefiniert(const QString& Tabelle)
 {
+    if (NurAscii(Tabelle)) {
+        const std::lock_guard Sperre(Index.Sperre);
+        if (TabellenIndexBereit())
+            return Index.Definiert.contains(TabellenSchluessel(Tabelle));
+    }
     for (int n = 1; n <= Benutzt(); ++n)
         if (TextGleich(FeldRecs[n].Tabelle, Tabelle))
             return true;
@@ -203,6 +268,13 @@ void ErsteFuenfFelderDerTabelle(const QString& Tabelle, QString& Feld1, QString&
 void PrimKeyFelderDerTabelle(const QString& Tabelle, QStringList& Felder)
 {
     Felder.clear();
+    if (NurAscii(Tabelle)) {
+        const std::lock_guard Sperre(Index.Sperre);
+        if (TabellenIndexBereit()) {
+            Felder = Index.Schluessel.value(TabellenSchluessel(Tabelle));
+            return;
+        }
+    }
     for (const TFeldRec& r : FeldRecs)
         if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle))
             Felder.append(r.FeldName);

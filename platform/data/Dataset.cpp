@@ -58,6 +58,29 @@ RowStore::Slot slotOf(FieldType t)
     return RowStore::Slot::Variant;
 }
 
+// Whether the statement's columns are the fields as they stand: the same names, types and
+// origins in the same order, followed only by calculated fields.
+bool sameColumns(const Statement& stmt, const std::vector<std::unique_ptr<Field>>& fields)
+{
+    const int n = stmt.columnCount();
+    if (static_cast<int>(fields.size()) < n)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const MessageColumn& c = stmt.column(i);
+        const Field& f = *fields[static_cast<size_t>(i)];
+        const FieldType t = fieldTypeOf(c);
+        if (f.kind() != FieldKind::Data || f.fieldName() != (c.alias.isEmpty() ? c.name : c.alias)
+            || f.dataType() != t || f.tableName() != c.relation
+            || f.originName() != (c.relation.isEmpty() ? QString() : c.name)
+            || f.size() != (t == FieldType::String ? c.maxChars : 0) || f.required() != !c.nullable)
+            return false;
+    }
+    for (size_t i = static_cast<size_t>(n); i < fields.size(); ++i)
+        if (fields[i]->kind() == FieldKind::Data)
+            return false;
+    return true;
+}
+
 int compareValues(const QVariant& a, const QVariant& b)
 {
     const bool an = !a.isValid() || a.isNull();
@@ -196,6 +219,13 @@ void Dataset::bindParams(Statement& statement) const
 
 void Dataset::buildFields()
 {
+    // The same statement opened again (a line list following another record): its fields are
+    // those of the last open, and making them anew cost more than reading its few rows.
+    if (sameColumns(*stmt_, fields_)) {
+        if (!indexName_.isEmpty())
+            setIndexName(indexName_);
+        return;
+    }
     // Field objects are kept across re-opening by name, so pointers held by windows and the
     // display properties set on them survive a new search.
     std::vector<std::unique_ptr<Field>> old = std::move(fields_);

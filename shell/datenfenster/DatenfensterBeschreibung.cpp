@@ -45,6 +45,36 @@ T* KindMitNamen(const QObject* Wurzel, const QString& Name)
     return nullptr;
 }
 
+// The descendants by their names (trimmed, letter case aside) from one walk: a description names
+// dozens of components, and a walk of the window's hundreds for each name cost more than all the
+// rest of reading the description. Serves only while no named component is made or deleted.
+class TKinderNachNamen {
+public:
+    explicit TKinderNachNamen(const QObject* Wurzel)
+    {
+        for (QObject* k : Wurzel->findChildren<QObject*>())
+            if (const QStringView n = TextTrimmenAnsicht(k->objectName()); !n.isEmpty())
+                Namen_[n.toString().toLower()].append(k);
+    }
+    // The first of that name and class in the order of findChildren, as KindMitNamen finds it.
+    template <typename T>
+    T* Kind(const QString& Name) const
+    {
+        if (TextLeer(Name))
+            return nullptr;
+        const auto i = Namen_.constFind(TextTrimmenAnsicht(Name).toString().toLower());
+        if (i == Namen_.cend())
+            return nullptr;
+        for (QObject* k : *i)
+            if (T* t = qobject_cast<T*>(k))
+                return t;
+        return nullptr;
+    }
+
+private:
+    QHash<QString, QList<QObject*>> Namen_;
+};
+
 // Keeps the list to the columns at every opening of its query. The grid's columns are built anew
 // only when one of them changed, as that drops the widths the user gave them.
 void SpaltenFesthalten(QObject* Kontext, data::Dataset* Q, TDBGrid_plus* Grid, const QStringList& Spalten)
@@ -112,48 +142,49 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
         BeschreibungsFehler_ << Was + u" "_s + Name + u" fehlt"_s;
         LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
     };
+    const TKinderNachNamen Kinder(this);
     for (const TTabellenBeschreibung& t : B.Tabellen) {
         // Without a name part of its own the table is written as its list writes it: the grid
         // "DBG_" + the table's name, compared without case.
         const QString gridName =
             !t.Grid.isEmpty() ? t.Grid : u"DBG_"_s + (t.NamensTeil.isEmpty() ? t.Tabelle : t.NamensTeil);
-        auto* grid = KindMitNamen<TDBGrid_plus>(this, gridName);
+        auto* grid = Kinder.Kind<TDBGrid_plus>(gridName);
         if (!grid)
             fehlt(u"Liste"_s, gridName);
         QString namensTeil = t.NamensTeil;
         if (namensTeil.isEmpty())
             namensTeil = grid && t.Grid.isEmpty() ? grid->objectName().mid(4) : t.Tabelle;
-        auto* fokus = KindMitNamen<QWidget>(this, t.FocusControl);
+        auto* fokus = Kinder.Kind<QWidget>(t.FocusControl);
         if (!fokus)
             fehlt(u"Control"_s, t.FocusControl);
-        auto* unterGrid = KindMitNamen<QTableView>(this, t.UnterGrid);
+        auto* unterGrid = Kinder.Kind<QTableView>(t.UnterGrid);
         if (!unterGrid)
             fehlt(u"Liste"_s, t.UnterGrid);
         // The actions are wired by their role below, not by the words in their names.
         TDatenfensterTabelle& T = TabelleRegistrieren({t.Tabelle, namensTeil, t.Kopf, grid, {}, {}, fokus, unterGrid});
         if (const QString& s = t.Schnellsuche.isEmpty() ? B.Schnellsuche : t.Schnellsuche; !s.isEmpty())
             T.Schnellsuche = s;
-        if (!T.Schnellsuche.isEmpty() && !KindMitNamen<QWidget>(this, T.Schnellsuche))
+        if (!T.Schnellsuche.isEmpty() && !Kinder.Kind<QWidget>(T.Schnellsuche))
             fehlt(u"Schnellsuche"_s, T.Schnellsuche);
         if (!t.Spalten.isEmpty() && T.FDQ)
             SpaltenFesthalten(this, T.FDQ, grid, t.Spalten);
         ui::ActionList* liste = AL(T);
         for (const TAktionsBeschreibung& a : t.Aktionen) {
-            QAction* action = KindMitNamen<QAction>(this, a.Action);
+            QAction* action = Kinder.Kind<QAction>(a.Action);
             if (!action) {
                 fehlt(u"Action"_s, a.Action);
                 continue;
             }
             action->setParent(liste);
             AktionVerbinden(T, a.Rolle, action);
-            if (auto* knopf = KindMitNamen<QAbstractButton>(this, a.Button))
+            if (auto* knopf = Kinder.Kind<QAbstractButton>(a.Button))
                 ButtonAnActionBinden(knopf, action);
             else
                 fehlt(u"Button"_s, a.Button);
         }
     }
     if (!B.Seitensteuerung.isEmpty()) {
-        if (auto* pc = KindMitNamen<QTabWidget>(this, B.Seitensteuerung))
+        if (auto* pc = Kinder.Kind<QTabWidget>(B.Seitensteuerung))
             SeitensteuerungSetzen(pc);
         else
             fehlt(u"Seitensteuerung"_s, B.Seitensteuerung);
@@ -216,6 +247,7 @@ void TDatenfensterForm::BeschriebeneFelderBinden()
         if (!suchfeld)
             kandidaten << w->objectName();
     }
+    const TKinderNachNamen Kinder(this);
     for (const TTabellenBeschreibung& t : std::as_const(Beschreibung_->Tabellen)) {
         const TBindungsErgebnis e = FeldBindungenAufloesen(t, kandidaten);
         for (const QString& f : e.Fehler) {
@@ -223,7 +255,7 @@ void TDatenfensterForm::BeschriebeneFelderBinden()
             LogZeileSchreiben(objectName() + u": "_s + f, true, 1);
         }
         for (const TFeldBindung& b : e.Bindungen) {
-            QWidget* control = KindMitNamen<QWidget>(this, b.Control);
+            QWidget* control = Kinder.Kind<QWidget>(b.Control);
             if (!control && !b.Control.isEmpty()) {
                 BeschreibungsFehler_ << u"Control "_s + b.Control + u" fehlt"_s;
                 continue;

@@ -737,6 +737,48 @@ TEST(FindDatasetTest, WindowsFindTheirDatasetsByNameWithoutCase)
     EXPECT_EQ(findDataset(nullptr, QStringLiteral("FDQ_Kunde")), nullptr);
 }
 
+// A field is kept across openings by its name; what it says of its column follows the column of
+// each opening, also when a statement of the same names brings other types, sizes or origins.
+TEST(FieldReopenTest, KeptFieldsDescribeTheColumnsOfEachOpening)
+{
+    TestDatabase db;
+    db.exec({QStringLiteral("CREATE TABLE SPALTEN (NR INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20))"),
+             QStringLiteral("INSERT INTO SPALTEN (NR, NAME) VALUES (1, 'eins')")});
+    Dataset q(&db.connection());
+    const struct {
+        const char* sql;
+        FieldType nrType;
+        bool nrRequired;
+        int nameSize;
+        const char* nameTable;
+    } cases[] = {
+        {"SELECT NR, NAME FROM SPALTEN", FieldType::Integer, true, 20, "SPALTEN"},
+        {"SELECT NR, NAME FROM SPALTEN", FieldType::Integer, true, 20, "SPALTEN"},
+        {"SELECT CAST(NR AS VARCHAR(5)) AS NR, NAME FROM SPALTEN", FieldType::String, true, 20, "SPALTEN"},
+        {"SELECT NULLIF(NR, 0) AS NR, NAME FROM SPALTEN", FieldType::Integer, false, 20, "SPALTEN"},
+        {"SELECT NR, CAST(NAME AS VARCHAR(40)) AS NAME FROM SPALTEN", FieldType::Integer, true, 40, ""},
+        {"SELECT NR, NAME FROM SPALTEN", FieldType::Integer, true, 20, "SPALTEN"},
+    };
+    const Field* name = nullptr;
+    for (const auto& c : cases) {
+        q.close();
+        q.setSql(QString::fromLatin1(c.sql));
+        q.open();
+        const Field* nr = q.fieldByName(QStringLiteral("NR"));
+        EXPECT_EQ(nr->dataType(), c.nrType) << c.sql;
+        EXPECT_EQ(nr->required(), c.nrRequired) << c.sql;
+        EXPECT_EQ(nr->asString(), "1") << c.sql;
+        const Field* n = q.fieldByName(QStringLiteral("NAME"));
+        EXPECT_EQ(n->size(), c.nameSize) << c.sql;
+        EXPECT_EQ(n->tableName(), QLatin1String(c.nameTable)) << c.sql;
+        EXPECT_EQ(n->asString(), "eins") << c.sql;
+        if (name) {
+            EXPECT_EQ(n, name) << c.sql << ": the same field object";
+        }
+        name = n;
+    }
+}
+
 TEST(FieldInputTest, EntriesTakeTheFieldsTypeOrAreRefusedWithoutChange)
 {
     TestDatabase db;
