@@ -343,3 +343,51 @@ TEST_F(Datenfeldabfragen, LookupsFollowTheDictionaryAsItIsNow)
     Aufbauen("DREI", {"X_Feld", "B_Feld", "E_Feld", "A_Feld"});
     Pruefen({{"x_feld", "DREI", 10}, {"A_Feld", "DREI", 13}, {"C_Feld", "", 0}});
 }
+
+// What is known of a table (whether it is defined, its key fields, its audit fields) is answered
+// from what was looked up before: a dictionary built again with other tables must be answered as
+// it is now, and a table name beyond plain ASCII compared case-free all the same.
+TEST_F(Datenfeldabfragen, TableLookupsFollowTheDictionaryAsItIsNow)
+{
+    struct Feld {
+        QString Name;
+        bool Schluessel;
+    };
+    auto Aufbauen = [](const QString& Tabelle, const QList<Feld>& Felder) {
+        DatenfelderLeeren();
+        TFeldRecErzeuger e;
+        e.TabelleSetzen(Tabelle);
+        for (const Feld& f : Felder)
+            e.FeldRecHinzufuegen(f.Name, f.Name, Tdatentyp::s, QString(), 10, f.Schluessel, QString(), false, false,
+                                 false);
+    };
+    const struct {
+        QString Tabelle;
+        QList<Feld> Felder;
+        QString Gefragt; // the table as a caller writes it
+        QString Fremd;   // a table of an earlier dictionary
+        QStringList Schluessel;
+        QString CreatedUser;
+        QString LastChangeDT;
+    } Faelle[] = {
+        {"EINS", {{"E_ID", true}, {"E_created_User", false}, {"E_Name", false}}, " eins ", "KONTAKTE",
+         {"E_ID"}, "E_created_User", ""},
+        {"ZWEI", {{"Z_Nr", true}, {"Z_Zeile", true}, {"Z_LastChange_DT", false}}, "Zwei", "EINS",
+         {"Z_Nr", "Z_Zeile"}, "", "Z_LastChange_DT"},
+        {"ÄMTER", {{"AE_ID", true}, {"AE_created_User", false}}, "ämter", "ZWEI", {"AE_ID"}, "AE_created_User", ""},
+    };
+    EXPECT_EQ(S(FeldnameCreatedUser("KONTAKTE")), "KT_created_User");
+    for (const auto& f : Faelle) {
+        Aufbauen(f.Tabelle, f.Felder);
+        EXPECT_TRUE(TabelleIstDefiniert(f.Gefragt)) << S(f.Tabelle);
+        EXPECT_FALSE(TabelleIstDefiniert(f.Fremd)) << S(f.Tabelle);
+        QStringList Keys;
+        PrimKeyFelderDerTabelle(f.Gefragt, Keys);
+        EXPECT_EQ(Keys, f.Schluessel) << S(f.Tabelle);
+        PrimKeyFelderDerTabelle(f.Fremd, Keys);
+        EXPECT_TRUE(Keys.isEmpty()) << S(f.Tabelle);
+        EXPECT_EQ(S(FeldnameCreatedUser(f.Tabelle)), S(f.CreatedUser)) << S(f.Tabelle);
+        EXPECT_EQ(S(FeldnameLastChangeDT(f.Tabelle)), S(f.LastChangeDT)) << S(f.Tabelle);
+        EXPECT_EQ(S(FeldnameCreatedUser(f.Fremd)), "") << S(f.Tabelle);
+    }
+}
