@@ -1003,4 +1003,10 @@ int ControlTag(const QObject* Control)
 }
 
 
+TAenderungsmeldungen::~TAenderungsmeldungen()
+{
+    for (const QMetaObject::Connection& v : Verbindungen_)
+        QObject::disconnect(v);
+}
+
 } // namespace korv

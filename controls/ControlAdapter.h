@@ -15,6 +15,7 @@
 #include "core/Datenfelder.h"
 #include "core/Varianten.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
@@ -167,6 +168,22 @@ TControltyp ControltypVon(const QObject* Control);
 // The adapter of a kind; the one of ct_nix does nothing.
 const TControlAdapter& ControlAdapter(TControltyp Typ);
 const TControlAdapter& ControlAdapterVon(const QObject* Control);
+
+// The change reports of a window's bound controls, ended with the window's own part. The controls
+// are children of the window's widget base, which destroys them only after that part is gone, and
+// some report as they go (a list box reports being emptied): held as a member of the window, this
+// ends the reports before the base destroys the controls, so none reaches a half-destroyed window.
+class TAenderungsmeldungen {
+public:
+    TAenderungsmeldungen() = default;
+    TAenderungsmeldungen(const TAenderungsmeldungen&) = delete;
+    TAenderungsmeldungen& operator=(const TAenderungsmeldungen&) = delete;
+    ~TAenderungsmeldungen();
+    void Hinzufuegen(const QList<QMetaObject::Connection>& Verbindungen) { Verbindungen_ += Verbindungen; }
+
+private:
+    QList<QMetaObject::Connection> Verbindungen_;
+};
 
 // True for a radio group: a group box holding radio buttons (its items, in child order).
 bool IstRadioGruppe(const QObject* Control);

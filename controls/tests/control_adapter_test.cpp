@@ -414,6 +414,47 @@ TEST(ControlAdapter, KindsReportTheirChanges)
     }
 }
 
+// A window that holds the change reports of its controls: they end with its own part, before its
+// widget base destroys the controls. A list box reports being emptied as it is destroyed; a report
+// then would reach a window whose own part is gone.
+class FensterMitMeldungen : public QWidget {
+public:
+    FensterMitMeldungen(bool& Zerstoert, int& Spaete) : Zerstoert_(Zerstoert)
+    {
+        auto* lb = new QListWidget(this);
+        lb->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        auto* clb = new ui::CheckListBox(this);
+        clb->setItems({QStringLiteral("a"), QStringLiteral("b")});
+        clb->setChecked(1, true);
+        auto* c = new QComboBox(this);
+        c->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        auto* e = new QLineEdit(QStringLiteral("x"), this);
+        auto* m = new QPlainTextEdit(QStringLiteral("x"), this);
+        auto* cb = new QCheckBox(this);
+        cb->setChecked(true);
+        auto* rg = RadioGruppe(this, 2);
+        for (QWidget* w : std::initializer_list<QWidget*>{lb, clb, c, e, m, cb, rg})
+            Meldungen_.Hinzufuegen(ControlAdapterVon(w).AenderungMelden(w, this, [&Zerstoert, &Spaete] {
+                if (Zerstoert)
+                    ++Spaete;
+            }));
+    }
+    ~FensterMitMeldungen() override { Zerstoert_ = true; }
+
+private:
+    bool& Zerstoert_;
+    TAenderungsmeldungen Meldungen_;
+};
+
+TEST(ControlAdapter, ReportsEndWithTheWindowsOwnPart)
+{
+    bool Zerstoert = false;
+    int Spaete = 0;
+    delete new FensterMitMeldungen(Zerstoert, Spaete);
+    EXPECT_TRUE(Zerstoert);
+    EXPECT_EQ(Spaete, 0);
+}
+
 TEST(ControlAdapter, UserEditsAndEligibilityByKind)
 {
     QWidget Fenster;

@@ -164,10 +164,10 @@ void TDatenfensterForm::FeldBindenMit(const QString& Tabelle, QWidget* Control,
     // setting of the value alike. The engine's display of stored values and its emptying of the
     // controls run under TWertAnzeige, so they are the only changes that are no edit.
     QPointer<QWidget> c(Control);
-    ControlAdapterVon(Control).AenderungMelden(Control, this, [this, c] {
+    Aenderungsmeldungen_.Hinzufuegen(ControlAdapterVon(Control).AenderungMelden(Control, this, [this, c] {
         if (c)
             Control_Edited(c);
-    });
+    }));
 }
 
 void TDatenfensterForm::FormCreate()

@@ -11,6 +11,7 @@
 #include "controls/FensterRegister.h"
 #include "core/ShellDienste.h"
 #include "controls/KomponentenIndex.h"
+#include "controls/ControlAdapter.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "database/datenfenster/Datenfenster.h"
 #include "database/datenfenster/Fensterbeschreibung.h"
@@ -230,6 +231,7 @@ private:
     // The window's creation sets up its filter buttons from one reading of their settings; the
     // reading is let go at the first display or when the event loop next runs, whichever is first.
     std::unique_ptr<TFilterbuttonLesung> ErstellungsLesung_;
+    TAenderungsmeldungen Aenderungsmeldungen_;
 };
 
 } // namespace korv

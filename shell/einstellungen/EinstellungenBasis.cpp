@@ -200,7 +200,7 @@ void TFEin_Basis::ControlsVerbinden()
             Verlassen_.insert(c, c);
             Verlassen_.insert(Eingabe, c);
         } else if (Gewaehlt.contains(Adapter.Typ())) {
-            Adapter.AenderungMelden(c, this, [this, c] { Control_Edited(c); });
+            Aenderungsmeldungen_.Hinzufuegen(Adapter.AenderungMelden(c, this, [this, c] { Control_Edited(c); }));
         }
     }
 }

@@ -4,6 +4,7 @@
 // of its build and save.
 #pragma once
 
+#include "controls/ControlAdapter.h"
 #include "database/settings/EinstellLib.h"
 #include "shell/einstellungen/EinstellungsFenster.h"
 #include "shell/einstellungen/EinstellungsTeil.h"
@@ -67,6 +68,7 @@ private:
     // The controls whose value is recorded as the focus leaves them (an editable combo box's
     // edit stands for its combo box).
     QHash<QObject*, QWidget*> Verlassen_;
+    TAenderungsmeldungen Aenderungsmeldungen_;
 };
 
 } // namespace korv
