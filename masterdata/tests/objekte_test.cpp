@@ -51,12 +51,14 @@ protected:
     // The steps to take in the next modal dialog, once it is up.
     void ImDialog(std::function<void(QDialog*)> Schritte)
     {
+        // The waiting reaches itself only weakly: the pending timer holds it, so it goes once the
+        // dialog is served instead of holding itself for ever.
         auto Warten = std::make_shared<std::function<void(int)>>();
-        *Warten = [this, Schritte, Warten](int Versuch) {
+        *Warten = [this, Schritte, Selbst = std::weak_ptr(Warten)](int Versuch) {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!d || !d->isVisible()) {
                 if (Versuch < 200)
-                    QTimer::singleShot(10, qApp, [Warten, Versuch] { (*Warten)(Versuch + 1); });
+                    QTimer::singleShot(10, qApp, [Warten = Selbst.lock(), Versuch] { (*Warten)(Versuch + 1); });
                 else
                     ADD_FAILURE() << "Der Dialog ist nicht erschienen.";
                 return;
