@@ -17,13 +17,15 @@
 extern "C" {
 
 // KORV_SANITIZE_SIGNALE_DURCHLASSEN: a program whose death by a signal is its answer (the database
-// checker) keeps that death; the sanitizer would report it and exit with a code instead.
+// checker) keeps that death; the sanitizer would report it and exit with a code instead. A fault
+// the sanitizer finds there ends it by a signal too (abort_on_error): the engine, reading a
+// damaged page, may copy past a buffer, which the sanitizer's memcpy catches before it crashes.
 const char* __asan_default_options()
 {
     return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=0:abort_on_error=0:"
            "intercept_tls_get_addr=0"
 #ifdef KORV_SANITIZE_SIGNALE_DURCHLASSEN
-           ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0"
+           ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0:abort_on_error=1"
 #endif
         ;
 }
