@@ -140,7 +140,10 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
     try {
         // The first key is drawn before the transaction: the key sequence is created on its
         // first use and could not be used inside the transaction that created it.
-        std::optional<qint64> Vorrat = NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
+        // (A flag beside the key rather than std::optional: the optimiser warns wrongly of an
+        // uninitialised optional here.)
+        qint64 Vorrat = NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
+        bool VorratDa = true;
         data::Transaction Tx(*Verbindung);
         const QDate Heute = QDate::currentDate();
         for (const TKontaktAlt& k : Kontakte) {
@@ -156,8 +159,8 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
                 ++Ergebnis.Vorhanden;
                 continue;
             }
-            const qint64 ID = Vorrat ? *Vorrat : NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
-            Vorrat.reset();
+            const qint64 ID = VorratDa ? Vorrat : NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
+            VorratDa = false;
             TSQL_Insert i;
             i.AddTable(u"KONTAKTE"_s);
             i.AddSet(u"KT_ID"_s, ID);

@@ -12,7 +12,7 @@
 #include "database/datenfenster/Feldverzeichnis.h"
 #include "database/datenfenster/Tabellenabfragen.h"
 #include "database/queries/LookupAbfragen.h"
-#include "platform/data/DbError.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/DialogPlatz.h"
