@@ -12,6 +12,7 @@
 //   searched field of every row joined and lower-cased), raw: the goal is at least 5 times faster.
 // Each ratio is printed with the milliseconds the window adds.
 #include "bench/FensterBenchmarks.h"
+#include "bench/Schemadatenbank.h"
 #include "core/Programm.h"
 #include "controls/FensterRegister.h"
 #include "bench/NurFormular.h"
@@ -81,14 +82,7 @@ test::TestDatabase& Datenbank(int Anzahl)
     test::TestDatabase*& db = dbs[Anzahl];
     if (!db) {
         delete FensterRegister::Offen<TF_Artikel>();
-        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
-            test::TestDatabase::Mode::Embedded, QStringLiteral("artikel-%1.fdb").arg(Anzahl)));
-        SQLDatenbankSetzen(&db->connection());
-        Programm().Log.GlobalLogLevel = 3;
-        FeldRecordsErzeugen();
-        ProgFuncRecordsErzeugen();
-        if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
-            std::fprintf(stderr, "Schema nicht angelegt\n");
+        db = &bench::SchemaDatenbank(QStringLiteral("artikel-%1.fdb").arg(Anzahl));
         ArtikelEinfuegen(db->connection(), Anzahl);
     }
     SQLDatenbankSetzen(&db->connection());

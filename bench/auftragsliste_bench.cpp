@@ -10,6 +10,7 @@
 // The ratio is printed with the milliseconds the program adds, and how both grow from 1,000 to
 // 10,000 orders (goals: ratio at most 1.5, growth at most 12).
 #include "bench/RawFirebird.h"
+#include "bench/Schemadatenbank.h"
 #include "core/Datenfelder.h"
 #include "core/Log.h"
 #include "core/ProgFuncs.h"
@@ -110,14 +111,7 @@ test::TestDatabase& Datenbank(int Anzahl)
     static std::map<int, test::TestDatabase*> dbs;
     test::TestDatabase*& db = dbs[Anzahl];
     if (!db) {
-        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
-            test::TestDatabase::Mode::Embedded, QStringLiteral("auftraege-%1.fdb").arg(Anzahl)));
-        SQLDatenbankSetzen(&db->connection());
-        Programm().Log.GlobalLogLevel = 3;
-        FeldRecordsErzeugen();
-        ProgFuncRecordsErzeugen();
-        if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
-            std::fprintf(stderr, "Schema nicht angelegt\n");
+        db = &bench::SchemaDatenbank(QStringLiteral("auftraege-%1.fdb").arg(Anzahl));
         db->exec(QStringLiteral(
                      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE Z INTEGER; BEGIN WHILE (I <= %1) DO BEGIN "
                      R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_BasisStundenlohnBrutto", "WSA_Arbeiten_UStProzent") )"

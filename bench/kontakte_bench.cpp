@@ -12,6 +12,7 @@
 // Each ratio is printed with the milliseconds the window adds, and how opening the window and a
 // line list grow from 10,000 to 1,000,000 contacts (goal: at most 1.5).
 #include "bench/FensterBenchmarks.h"
+#include "bench/Schemadatenbank.h"
 #include "core/Programm.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/NurFormular.h"
@@ -53,14 +54,7 @@ test::TestDatabase& Datenbank(int Anzahl)
     static std::map<int, test::TestDatabase*> dbs;
     test::TestDatabase*& db = dbs[Anzahl];
     if (!db) {
-        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(
-            test::TestDatabase::Mode::Embedded, QStringLiteral("kontakte-%1.fdb").arg(Anzahl)));
-        SQLDatenbankSetzen(&db->connection());
-        Programm().Log.GlobalLogLevel = 3;
-        FeldRecordsErzeugen();
-        ProgFuncRecordsErzeugen();
-        if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
-            std::fprintf(stderr, "Schema nicht angelegt\n");
+        db = &bench::SchemaDatenbank(QStringLiteral("kontakte-%1.fdb").arg(Anzahl));
         bench::KontakteEinfuegen(db->connection(), Anzahl);
         const int heute = int(std::floor(SQLJetzt()));
         db->exec(QStringLiteral(R"(UPDATE KONTAKTE SET "KT_created_DT" = %1 WHERE "KT_ID" > %2)")

@@ -6,6 +6,7 @@
 // in memory against a raw loop that hashes each compared value once. Prints the ratios to the raw
 // loops and the growth from 10,000 to 100,000 contacts, which stays near 10 when linear.
 #include "bench/FensterBenchmarks.h"
+#include "bench/Schemadatenbank.h"
 #include "core/Programm.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
@@ -50,14 +51,7 @@ test::TestDatabase& Datenbank()
 {
     static test::TestDatabase* db = nullptr;
     if (!db) {
-        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
-                                                                      QStringLiteral("doubletten.fdb")));
-        SQLDatenbankSetzen(&db->connection());
-        Programm().Log.GlobalLogLevel = 0;
-        FeldRecordsErzeugen();
-        ProgFuncRecordsErzeugen();
-        if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
-            std::fprintf(stderr, "Schema nicht angelegt\n");
+        db = &bench::SchemaDatenbank(QStringLiteral("doubletten.fdb"), 0);
     }
     return *db;
 }

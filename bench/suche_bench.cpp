@@ -6,6 +6,7 @@
 // A text with hits in
 // the first rows answers at once; a text found nowhere makes the engine read the whole table.
 #include "bench/FensterBenchmarks.h"
+#include "bench/Schemadatenbank.h"
 #include "core/Programm.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
@@ -98,16 +99,7 @@ test::TestDatabase& Datenbank()
 {
     static test::TestDatabase* db = nullptr;
     if (!db) {
-        db = &test::keepUntilEnd(std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded,
-                                                                      QStringLiteral("suche.fdb")));
-        SQLDatenbankSetzen(&db->connection());
-        // The log level a user's program runs with unless someone raised it (the user setting's
-        // default): the search's developer lines are not written then.
-        Programm().Log.GlobalLogLevel = 3;
-        FeldRecordsErzeugen();
-        ProgFuncRecordsErzeugen();
-        if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
-            std::fprintf(stderr, "Schema nicht angelegt\n");
+        db = &bench::SchemaDatenbank(QStringLiteral("suche.fdb"));
         bench::KontakteEinfuegen(db->connection(), kKontakte);
     }
     return *db;

@@ -1,0 +1,36 @@
+// A benchmark's own embedded database with the program's schema and version, the data layer
+// pointed at it and the log at the given level (3: a user's program, which does not write the
+// developer lines). It is kept until the run ends.
+#pragma once
+
+#include "core/Datenfelder.h"
+#include "core/Log.h"
+#include "core/ProgFuncs.h"
+#include "core/Programm.h"
+#include "core/Versionen.h"
+#include "database/schema/DBupdate.h"
+#include "database/sql/SQLAbfragen.h"
+#include "tests/support/BenchmarkMain.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <memory>
+
+namespace korv::bench {
+
+inline test::TestDatabase& SchemaDatenbank(const QString& Datei, int LogLevel = 3)
+{
+    test::TestDatabase& db = test::keepUntilEnd(
+        std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded, Datei));
+    SQLDatenbankSetzen(&db.connection());
+    Programm().Log.GlobalLogLevel = LogLevel;
+    FeldRecordsErzeugen();
+    ProgFuncRecordsErzeugen();
+    if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
+        std::fprintf(stderr, "Schema nicht angelegt\n");
+    return db;
+}
+
+} // namespace korv::bench
