@@ -1,5 +1,6 @@
 #include "core/EinstellungsZugriff.h"
 
+#include "core/Log.h"
 #include "core/Naht.h"
 #include "core/TextVergleich.h"
 
@@ -47,6 +48,18 @@ void EinstellungenImSpeicher::Schreiben(const QString& bereich, const QString& s
 void EinstellungenImSpeicher::Entfernen(const QString& bereich, const QString& schluessel)
 {
     werte_.remove(Name(bereich, schluessel));
+}
+
+std::optional<QString> ListenEinstellung(const QString& Bereich, const QString& Key)
+{
+    try {
+        return EinstellungsZugriff::Instanz().Lesen(Bereich, Key);
+    } catch (const std::exception& e) {
+        LogFehlerSchreiben(QStringLiteral("Einstellung ") + Key + QStringLiteral(" nicht lesbar: ")
+                               + QString::fromUtf8(e.what()),
+                           true);
+        return std::nullopt;
+    }
 }
 
 } // namespace korv

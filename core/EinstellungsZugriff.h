@@ -43,4 +43,8 @@ private:
 // The area of the global settings.
 inline const QString BereichBasis = QStringLiteral("Basis");
 
+// The setting as stored, through the settings seam; nothing when it is missing. A store that
+// cannot be read counts as missing (and is logged).
+std::optional<QString> ListenEinstellung(const QString& Bereich, const QString& Key);
+
 } // namespace korv

@@ -43,17 +43,6 @@ bool GebuchtNichtAnbieten()
 
 } // namespace
 
-std::optional<QString> ListenEinstellung(const QString& Bereich, const QString& Key)
-{
-    try {
-        return EinstellungsZugriff::Instanz().Lesen(Bereich, Key);
-    } catch (const std::exception& e) {
-        LogFehlerSchreiben(u"Einstellung "_s + Key + u" nicht lesbar: "_s + QString::fromUtf8(e.what()),
-                           true);
-        return std::nullopt;
-    }
-}
-
 void ComboBoxStilNachEinstellung(QComboBox* Box, const QString& Bereich, const QString& Key)
 {
     if (!Box)

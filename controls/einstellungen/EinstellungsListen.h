@@ -4,6 +4,7 @@
 // construction types.
 #pragma once
 
+#include "core/EinstellungsZugriff.h"
 #include "database/binding/DatControlRec.h"
 
 #include <QString>
@@ -20,10 +21,6 @@ namespace korv {
 namespace ui {
 class CheckListBox;
 }
-
-// The setting as stored, through the settings seam; nothing when it is missing. A store that
-// cannot be read counts as missing (and is logged).
-std::optional<QString> ListenEinstellung(const QString& Bereich, const QString& Key);
 
 void ComboBoxStilNachEinstellung(QComboBox* Box, const QString& Bereich, const QString& Key);
 void ComboBoxVorgabeAusEinstellung(QComboBox* Box, const QString& Bereich, const QString& Key,

@@ -57,17 +57,6 @@ QStringList EinstellungsZeilen(const QString& Text)
     return l;
 }
 
-std::optional<QString> GlobaleEinstellung(const QString& Key)
-{
-    try {
-        return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Key);
-    } catch (const std::exception& e) {
-        LogFehlerSchreiben(u"Einstellung "_s + Key + u" nicht lesbar: "_s + QString::fromUtf8(e.what()),
-                           true);
-        return std::nullopt;
-    }
-}
-
 QVariant Feldwert(data::Dataset& Q, const QString& Name)
 {
     data::Field* f = Q.findField(Name);
@@ -98,7 +87,7 @@ void FarbRecsAusListe(const QStringList& Zeilen, TFarbArr& Arr)
 void TGZustandsfarbenLesen()
 {
     const QString Key = u"Basis_TG_Zustand"_s;
-    const QString Text = GlobaleEinstellung(Key).value_or(QString());
+    const QString Text = ListenEinstellung(BereichBasis, Key).value_or(QString());
     QStringList Zeilen = EinstellungsZeilen(Text);
     TFarbArr& Liste = Zustandsfarben().FarbListe;
     if (Text.contains(u'|')) {
@@ -129,9 +118,9 @@ QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKue
 
 QStringList BelegZustandsListe(bool Auftrag)
 {
-    const std::optional<QString> Gebucht = GlobaleEinstellung(u"Basis_ZustandGEBUCHTnichtAnbieten"_s);
+    const std::optional<QString> Gebucht = ListenEinstellung(BereichBasis, u"Basis_ZustandGEBUCHTnichtAnbieten"_s);
     const QString Key = Auftrag ? u"Basis_WSA_Zustand"_s : u"Basis_Angebot_Zustand"_s;
-    return BelegZustandsListe(GlobaleEinstellung(Key).value_or(QString()), Auftrag,
+    return BelegZustandsListe(ListenEinstellung(BereichBasis, Key).value_or(QString()), Auftrag,
                               !Gebucht || WertIstWahr(*Gebucht));
 }
 
