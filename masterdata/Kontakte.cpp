@@ -200,6 +200,9 @@ TFkontakte::TFkontakte()
     MenueAufbauen();
     // The list opens with the contacts created during the last 30 days, never the whole table.
     NeueKontakteAbfrage(Kontakte().FDQ, 30);
+    // An empty first list leaves the window at rest, not in a search entry: a new database has no
+    // contact of the last days, and its user starts with "Neu".
+    ErsteZeilenInRuhe();
     // A cancelled entry returns no contact to the window that asked for one.
     connect(ui.A_Abbrechen, &QAction::triggered, this, [this] { KontaktNeu_IDInSendeFormEintragen = false; });
     ui.PCkontakte->setCurrentIndex(0);
@@ -594,12 +597,6 @@ void TFkontakte::ControlsVerbinden()
 void TFkontakte::showEvent(QShowEvent* Event)
 {
     TDatenfensterForm::showEvent(Event);
-    // An empty first list leaves the window at rest, not in a search entry: a new database has no
-    // contact of the last days, and its user starts with "Neu".
-    if (!ErstmalsGezeigt_) {
-        ErstmalsGezeigt_ = true;
-        A_AbbrechenExecute(Kontakte());
-    }
     QVariant name;
     if (EinstellungLesen(u"Basis"_s, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s, name) && !TextLeer(name.toString()))
         ui.L_EigeneNr->setText(name.toString());

@@ -118,7 +118,6 @@ private:
     bool BlacklistGeladen_ = false;
     QStringList Blacklist_;
     QHash<qint64, QVariantList> Arbeitgeber_;
-    bool ErstmalsGezeigt_ = false;
 };
 
 } // namespace korv

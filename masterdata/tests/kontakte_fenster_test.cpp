@@ -335,5 +335,65 @@ TEST_F(KontakteFensterTest, FilterbuttonZeigtDieTrefferSeinesFilters)
     db().exec(u"DELETE FROM CONFIGALL WHERE \"CA_Key\" LIKE 'FBW_KT%'"_s);
 }
 
+// What the window does on its way to its first display, counted from the moment it is shown:
+// how often the contact's name reaches its edit, and whether the search action ran.
+class ErsteAnzeigeZaehler : public QObject {
+public:
+    int NamenGezeigt = 0;
+    int SucheGelaufen = 0;
+
+    ErsteAnzeigeZaehler() { qApp->installEventFilter(this); }
+    ~ErsteAnzeigeZaehler() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Event) override
+    {
+        // The application's filter sees the show before the window itself does.
+        auto* f = Event->type() == QEvent::Show ? qobject_cast<TFkontakte*>(Objekt) : nullptr;
+        if (f && !Gefunden) {
+            Gefunden = true;
+            connect(f->ui.Ename, &QLineEdit::textChanged, this, [this](const QString& t) {
+                if (!t.isEmpty())
+                    ++NamenGezeigt;
+            });
+            connect(f->ui.A_Suchen, &QAction::triggered, this, [this] { ++SucheGelaufen; });
+        }
+        return false;
+    }
+
+private:
+    bool Gefunden = false;
+};
+
+// The window opens with the contacts of the last days and shows the first of them once, the list
+// focused; without such a contact it opens at rest, ready for "Neu", and never enters the search
+// on the way.
+TEST_F(KontakteFensterTest, OeffnenZeigtDenErstenKontaktEinmal)
+{
+    struct Fall {
+        bool MitKontakt;
+        int NamenGezeigt;
+    };
+    for (const Fall& fall : {Fall{true, 1}, Fall{false, 0}}) {
+        SCOPED_TRACE(fall.MitKontakt ? "mit Kontakt" : "ohne Kontakt");
+        db().exec(u"DELETE FROM KONTAKTE"_s);
+        if (fall.MitKontakt)
+            KontaktEinfuegen(7, u"Meier"_s, u"Ute"_s);
+        ErsteAnzeigeZaehler z;
+        TFkontakte* f = Oeffnen();
+        EXPECT_EQ(z.NamenGezeigt, fall.NamenGezeigt);
+        EXPECT_EQ(z.SucheGelaufen, 0);
+        EXPECT_EQ(f->ui.Ename->text(), fall.MitKontakt ? u"Meier"_s : QString());
+        EXPECT_EQ(f->Kontakte().AQ, AQ_ohneZiel);
+        EXPECT_EQ(f->ui.Bneu->text(), u"Neu"_s);
+        EXPECT_EQ(f->ui.Bsuchen->text(), u"Suche"_s);
+        EXPECT_TRUE(f->ui.Bneu->isEnabled());
+        EXPECT_EQ(f->ui.A_Aendern->isEnabled(), fall.MitKontakt);
+        EXPECT_TRUE(f->ui.DBG_Kontakte->hasFocus());
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+        delete f;
+    }
+}
+
 } // namespace
 } // namespace korv::test

@@ -275,6 +275,15 @@ void TDatenfensterForm::showEvent(QShowEvent* Event)
     // Every table starts at rest, its actions showing what its list allows.
     for (TDatenfensterTabelle* t : Kern_.Tabellen())
         ActionListStatusSetzen(AL(*t), AQ_allesErlaubt);
+    if (ErsteZeilenInRuhe_) {
+        // One row click shows the first row (an empty list empties the controls); the list keeps
+        // the focus for the user's keys once the window is active.
+        NurAnzeigeControlsEinstellen(NurAnzeigeAberSuchControls_, false);
+        if (grid && grid->isVisible() && grid->isEnabled() && grid->focusPolicy() != Qt::NoFocus)
+            grid->setFocus();
+        DBG_CellClick(*kopf, 0);
+        return;
+    }
     // The routine reports an empty list through its flag; the table's state is the engine's,
     // set by the search action it runs.
     TActionQuelle keineDaten = AQ_ohneZiel;

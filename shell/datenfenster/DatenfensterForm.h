@@ -130,6 +130,12 @@ protected:
     void FeldBindenLookup(const QString& Tabelle, QWidget* Control, const QString& FeldName,
                           const QString& LookupKey, const QString& LookupResult);
 
+    // For a window whose head list opens with its recent rows (those of the last days), set
+    // before the first display: an empty list leaves the window at rest instead of in search
+    // entry, and the list takes the focus, as a cancel would leave it; the first row is shown
+    // once.
+    void ErsteZeilenInRuhe() { ErsteZeilenInRuhe_ = true; }
+
     // The page control whose page changes save or return to an open entry, for a window whose
     // page control has a name of its own; set before FormCreate. Default: the one named "PC".
     void SeitensteuerungSetzen(QTabWidget* PC) { PC_ = PC; }
@@ -223,6 +229,7 @@ private:
     TNurAnzeigeAberSuchControls NurAnzeigeAberSuchControls_;
     std::vector<TTabellenTeile> Teile_;
     bool ErstmalsGezeigt_ = false;
+    bool ErsteZeilenInRuhe_ = false;
     QPointer<QTabWidget> PC_;
     int PCSeite_ = -1;
     TTabSeite TabSheetVorWechsel_;
