@@ -4,6 +4,9 @@
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +18,20 @@ namespace {
 constexpr TAktionsRolle AlleRollen[] = {TAktionsRolle::Neu, TAktionsRolle::Aendern,
                                         TAktionsRolle::Loeschen, TAktionsRolle::Abbrechen,
                                         TAktionsRolle::Suchen};
+
+// A name as the windows compare names: trimmed and without case.
+QString NamensSchluessel(const QString& Name)
+{
+    return TextTrimmenAnsicht(Name).toString().toCaseFolded();
+}
+
+bool FeldBekannt(const QStringList& Felder, const QString& Feld)
+{
+    for (const QString& f : Felder)
+        if (TextGleich(f, Feld))
+            return true;
+    return false;
+}
 
 // The part of a name after its first "_"; the whole name when it has none.
 QString NachPraefix(const QString& Name)
@@ -124,22 +141,27 @@ TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const Q
     TBindungsErgebnis e;
     QStringList felder;
     FelderDerTabelle(T.Tabelle, felder);
-    for (const TFeldBeschreibung& b : T.Felder) {
-        bool bekannt = false;
-        for (const QString& f : std::as_const(felder))
-            bekannt = bekannt || TextGleich(f, b.Feld);
-        if (!bekannt)
+    // The described lines by field, the last line of a field counting; and the controls that may
+    // stand for a field by the rest of their name, in the order of the form. Both are made once,
+    // so that a field looks up its line and its controls instead of comparing itself with every
+    // line and every control of the window.
+    QHash<QString, const TFeldBeschreibung*> zeilen;
+    for (const TFeldBeschreibung& b : T.Felder)
+        zeilen.insert(NamensSchluessel(b.Feld), &b);
+    for (const TFeldBeschreibung& b : T.Felder)
+        if (!FeldBekannt(felder, b.Feld))
             e.Fehler << T.Tabelle + u": Feld "_s + b.Feld + u" ist nicht definiert"_s;
-    }
     QStringList stempelEdits;
     for (const QString& feld : std::as_const(felder))
         stempelEdits << StempelControls(T, feld);
+    QHash<QString, QList<qsizetype>> nachRest;
+    for (qsizetype i = 0; i < ControlNamen.size(); ++i) {
+        const QString& c = ControlNamen[i];
+        if (c.contains(u'_') && !stempelEdits.contains(c, Qt::CaseInsensitive))
+            nachRest[NamensSchluessel(NachPraefix(c))].append(i);
+    }
     for (const QString& feld : std::as_const(felder)) {
-        const TFeldBeschreibung* zeile = nullptr;
-        for (const TFeldBeschreibung& b : T.Felder)
-            if (TextGleich(b.Feld, feld))
-                zeile = &b;
-        if (zeile) {
+        if (const TFeldBeschreibung* zeile = zeilen.value(NamensSchluessel(feld))) {
             if (!zeile->Auslassen)
                 e.Bindungen.append({feld, zeile->Control, zeile->LookupKey,
                                     zeile->LookupResult});
@@ -147,20 +169,21 @@ TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const Q
         }
         // An audit field shows in its audit edit; another field in the control named after it,
         // with or without the table's word in front, unless that is an audit edit of the table.
-        const bool istStempel = IstStempelFeld(T.Tabelle, feld);
-        const QStringList stempel = StempelControls(T, feld);
-        const QString rest = NachPraefix(feld);
-        auto passt = [&](const QString& c) {
-            if (istStempel)
-                return stempel.contains(c, Qt::CaseInsensitive);
-            const QString cRest = NachPraefix(c);
-            return c.contains(u'_') && !stempelEdits.contains(c, Qt::CaseInsensitive)
-                   && (TextGleich(cRest, rest) || (!T.Vorsatz.isEmpty() && TextGleich(cRest, T.Vorsatz + rest)));
-        };
         QStringList passend;
-        for (const QString& c : ControlNamen)
-            if (passt(c))
-                passend << c;
+        if (IstStempelFeld(T.Tabelle, feld)) {
+            const QStringList stempel = StempelControls(T, feld);
+            for (const QString& c : ControlNamen)
+                if (stempel.contains(c, Qt::CaseInsensitive))
+                    passend << c;
+        } else {
+            const QString rest = NachPraefix(feld);
+            QList<qsizetype> stellen = nachRest.value(NamensSchluessel(rest));
+            if (!T.Vorsatz.isEmpty())
+                stellen << nachRest.value(NamensSchluessel(T.Vorsatz + rest));
+            std::sort(stellen.begin(), stellen.end());
+            for (qsizetype i : std::as_const(stellen))
+                passend << ControlNamen[i];
+        }
         if (passend.size() > 1) {
             e.Fehler << T.Tabelle + u": Feld "_s + feld + u" passt zu "_s + passend.join(u", "_s);
             continue;
