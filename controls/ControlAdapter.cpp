@@ -13,6 +13,9 @@
 #include "platform/report/PictureReader.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QChildEvent>
+#include <QFocusEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,10 +80,72 @@ QList<QMetaObject::Connection> SignalMelden(QWidget* w, Signal s, QObject* Empfa
     return {QObject::connect(c, s, Empfaenger, std::move(f))};
 }
 
+// Whether the focus event is the focus going elsewhere for good: not to a combo box's list that
+// drops down, nor away with the window's activation (it comes back with it).
+bool EchterFokusWechsel(const QEvent* Event)
+{
+    if (Event->type() != QEvent::FocusOut)
+        return false;
+    const auto Grund = static_cast<const QFocusEvent*>(Event)->reason();
+    return Grund != Qt::PopupFocusReason && Grund != Qt::ActiveWindowFocusReason;
+}
+
+// Watches a control and the widgets inside it for the focus leaving the whole control; one per
+// control, shared by every receiver of its reports. A child of the control: it goes with it.
+class TVerlassenWaechter : public QObject {
+    Q_OBJECT
+public:
+    static TVerlassenWaechter* Von(QWidget* Control)
+    {
+        if (auto* w = Control->findChild<TVerlassenWaechter*>(QString(), Qt::FindDirectChildrenOnly))
+            return w;
+        return new TVerlassenWaechter(Control);
+    }
+
+Q_SIGNALS:
+    void Verlassen();
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Event) override
+    {
+        // A part made later (a combo box made editable after it was bound) is watched as well.
+        if (Objekt == Control_ && Event->type() == QEvent::ChildAdded)
+            if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(Event)->child()))
+                w->installEventFilter(this);
+        // The focus has already moved on: the new focus widget says whether it left the control.
+        if (EchterFokusWechsel(Event) && !FokusIn(Control_))
+            Q_EMIT Verlassen();
+        return false;
+    }
+
+private:
+    explicit TVerlassenWaechter(QWidget* Control)
+        : QObject(Control), Control_(Control)
+    {
+        Control->installEventFilter(this);
+        for (QWidget* w : Control->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+
+    QWidget* Control_;
+};
+
+QList<QMetaObject::Connection> VerlassenBeobachten(QWidget* w, QObject* Empfaenger, std::function<void()> f)
+{
+    if (!w)
+        return {};
+    return {QObject::connect(TVerlassenWaechter::Von(w), &TVerlassenWaechter::Verlassen, Empfaenger, std::move(f))};
+}
+
 // The kinds whose edits count while they have the focus, or when the caller says an edit counts
 // without it.
 class FokusArt : public TControlAdapter {
 public:
+    QList<QMetaObject::Connection> VerlassenMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        return VerlassenBeobachten(w, Empfaenger, std::move(f));
+    }
     bool EingabeBeachten(const QWidget* w, bool AuchOhneFokus) const override
     {
         return FokusOderErlaubt(w, AuchOhneFokus);
@@ -795,6 +860,11 @@ public:
         return {t, t};
     }
     bool EingabeBeachten(const QWidget*, bool) const override { return true; }
+    QList<QMetaObject::Connection> VerlassenMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        return VerlassenBeobachten(w, Empfaenger, std::move(f));
+    }
     QList<QMetaObject::Connection> AenderungMelden(QWidget* w, QObject* Empfaenger,
                                                    std::function<void()> f) const override
     {
@@ -887,6 +957,12 @@ public:
             g->setTitle(Caption);
     }
     bool EingabeBeachten(const QWidget*, bool) const override { return true; }
+    // Moving between its buttons stays inside the group.
+    QList<QMetaObject::Connection> VerlassenMelden(QWidget* w, QObject* Empfaenger,
+                                                   std::function<void()> f) const override
+    {
+        return VerlassenBeobachten(w, Empfaenger, std::move(f));
+    }
     bool VomBenutzer(const QWidget* w, bool, bool) const override
     {
         for (const QRadioButton* b : RadioKnoepfe(w))
@@ -929,6 +1005,15 @@ public:
 };
 
 } // namespace
+
+bool FokusIn(const QWidget* Control)
+{
+    // Up across windows: a combo box's list is a window of its own.
+    const QWidget* w = QApplication::focusWidget();
+    while (w && w != Control)
+        w = w->parentWidget();
+    return Control && w;
+}
 
 bool IstRadioGruppe(const QObject* Control)
 {
@@ -1010,3 +1095,5 @@ TAenderungsmeldungen::~TAenderungsmeldungen()
 }
 
 } // namespace korv
+
+#include "ControlAdapter.moc"

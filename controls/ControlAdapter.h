@@ -107,6 +107,17 @@ public:
         return {};
     }
 
+    // Calls the function whenever the user leaves the control: the focus goes from it, or from a
+    // part of it (the edit of an editable combo box or of a picker, the buttons of a radio group),
+    // to a widget outside it. A window that merely loses the activation is not left, nor a combo
+    // box that drops its list down. None for the kinds that never hold the focus (labels, images).
+    // The connection ends with the receiver.
+    virtual QList<QMetaObject::Connection> VerlassenMelden(QWidget*, QObject* /*Empfaenger*/,
+                                                           std::function<void()>) const
+    {
+        return {};
+    }
+
     // The items of the list kinds (combo box, list box, check list box), in order; the other
     // kinds have none. Setting them replaces all items (unchecked in a check list box).
     virtual bool HatEintraege() const { return false; }
@@ -184,6 +195,10 @@ public:
 private:
     QList<QMetaObject::Connection> Verbindungen_;
 };
+
+// Whether the input focus is in the control or in a part of it: the edit of a combo box or a
+// picker, a radio group's buttons, a combo box's dropped-down list (a window of its own).
+bool FokusIn(const QWidget* Control);
 
 // True for a radio group: a group box holding radio buttons (its items, in child order).
 bool IstRadioGruppe(const QObject* Control);

@@ -91,7 +91,7 @@ void TAllgemeinTeil::VorDemLesen(QWidget* Fenster)
         connect(pc, &QTabWidget::currentChanged, this, [this] { TS_Verleih_BasisShow(); });
     for (int i = 1; i <= 4; ++i) {
         if (QLineEdit* e = Edit(u"E_Partnerfarbe_Kuerzel%1"_s.arg(i)))
-            e->installEventFilter(this);
+            BeimVerlassen(e, [this, i] { E_Partnerfarbe_KuerzelExit(i); });
         if (QLineEdit* e = Edit(u"E_Partnerfarbe_Farbe%1"_s.arg(i))) {
             e->setReadOnly(true);
             e->hide();
@@ -102,10 +102,10 @@ void TAllgemeinTeil::VorDemLesen(QWidget* Fenster)
     }
     for (int i : {4, 5})
         if (QLineEdit* e = Edit(u"E_Kontakte_Merkmal%1"_s.arg(i)))
-            e->installEventFilter(this);
+            BeimVerlassen(e, [this, i] { E_Kontakte_MerkmalExit(i); });
     if (QLineEdit* e = Edit(u"E_WSA_Stundensatz"_s)) {
         TastenfilterSetzen(e, TasteNurDezimalzahl, true);
-        e->installEventFilter(this);
+        BeimVerlassen(e, [this] { E_WSA_StundensatzExit(); });
     }
 }
 
@@ -223,7 +223,6 @@ void TAllgemeinTeil::E_Partnerfarbe_KuerzelExit(int Nr)
     if (CD.exec() != QDialog::Accepted)
         return;
     Farbe->setText(QString::number(QColorAlsFarbe(CD.selectedColor())));
-    OhneFokusMelden(Farbe);
 }
 
 void TAllgemeinTeil::E_Partnerfarbe_FarbeChange(int Nr)
@@ -261,23 +260,6 @@ void TAllgemeinTeil::E_WSA_StundensatzExit()
     QString Text = BetragsTextNormieren(e->text());
     Text.remove(Programm().Formate.ProzessFormat.Waehrung);
     e->setText(TextTrimmen(Text));
-    OhneFokusMelden(e);
-}
-
-bool TAllgemeinTeil::eventFilter(QObject* Objekt, QEvent* Event)
-{
-    if (!ControlVerlassen(Event))
-        return QObject::eventFilter(Objekt, Event);
-    const QString n = Objekt->objectName();
-    for (int i = 1; i <= 5; ++i) {
-        if (n == u"E_Partnerfarbe_Kuerzel%1"_s.arg(i))
-            E_Partnerfarbe_KuerzelExit(i);
-        if (n == u"E_Kontakte_Merkmal%1"_s.arg(i))
-            E_Kontakte_MerkmalExit(i);
-    }
-    if (n == u"E_WSA_Stundensatz"_s)
-        E_WSA_StundensatzExit();
-    return QObject::eventFilter(Objekt, Event);
 }
 
 } // namespace korv

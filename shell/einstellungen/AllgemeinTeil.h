@@ -37,9 +37,6 @@ public:
     void E_Partnerfarbe_FarbeChange(int Nr);
     void E_Kontakte_MerkmalExit(int Nr);
     void E_WSA_StundensatzExit();
-
-protected:
-    bool eventFilter(QObject* Objekt, QEvent* Event) override;
 };
 
 } // namespace korv

@@ -167,7 +167,7 @@ void TArtikelimportTeil::VorDemLesen(QWidget* Fenster)
     Waehlen->setObjectName(u"B_DBabfrage_Textdatei"_s);
     Waehlen->setProperty("tag", 1);
     connect(Waehlen, &QPushButton::clicked, this, [this] { B_DBabfrage_TextdateiClick(); });
-    Datei->installEventFilter(this);
+    BeimVerlassen(Datei, [this] { E_Artikelimport_DateiExit(); });
     if (QLabel* l = qobject_cast<QLabel*>(Form->labelForField(Datei)))
         l->setText(u"Dateipfad"_s);
     int Zeile = 0;
@@ -207,7 +207,6 @@ void TArtikelimportTeil::VorDemLesen(QWidget* Fenster)
         if (!Bez2Auswahl->hasFocus() && !Bez2Auswahl->lineEdit()->hasFocus())
             return;
         Bez2->setText(t);
-        OhneFokusMelden(Bez2);
     });
 
     for (const QString& n : {u"E_ArtikelimportPreistyp_EKkalk"_s, u"E_ArtikelimportPreistyp_VKpro1"_s,
@@ -220,8 +219,8 @@ void TArtikelimportTeil::VorDemLesen(QWidget* Fenster)
         // own activation would pull the item from under it.
         connect(c, &QComboBox::activated, this,
                 [this] { QTimer::singleShot(0, this, [this] { CoB_ArtikelimportFeld_HauptLieferantChange(); }); });
-        if (c->lineEdit())
-            c->lineEdit()->installEventFilter(this);
+        if (c->isEditable())
+            BeimVerlassen(c, [this] { CoB_ArtikelimportFeld_HauptLieferantChange(); });
     }
     for (const QString& n : {u"Cob_ArtikelimportFeld_LieferantName"_s, u"Cob_ArtikelimportFeld_LieferantNr"_s})
         if (QComboBox* c = Auswahl(n)) {
@@ -231,8 +230,8 @@ void TArtikelimportTeil::VorDemLesen(QWidget* Fenster)
                         LieferantChange(c);
                 });
             });
-            if (c->lineEdit())
-                c->lineEdit()->installEventFilter(this);
+            if (c->isEditable())
+                BeimVerlassen(c, [this, c] { LieferantChange(c); });
         }
     if (auto* pc = Fenster->findChild<QTabWidget*>(u"PC_Stammdaten"_s))
         connect(pc, &QTabWidget::currentChanged, this, [this, pc] {
@@ -255,7 +254,6 @@ void TArtikelimportTeil::TrennzeichenGewaehlt(int Nr)
     if (!Trenner)
         return;
     Trenner->setText(QString::number(Nr));
-    OhneFokusMelden(Trenner);
 }
 
 void TArtikelimportTeil::Artikelimport_CobAuswahlTexteEintragen()
@@ -287,7 +285,6 @@ void TArtikelimportTeil::E_Artikelimport_DateiExit()
     QLineEdit* Datei = Edit(u"E_Artikelimport_Datei"_s);
     if (!Datei)
         return;
-    OhneFokusMelden(Datei);
     const QString Pfad = TextTrimmen(Datei->text());
     const bool Gibt = !Pfad.isEmpty() && QFileInfo(Pfad).isFile();
     if (!Pfad.isEmpty() && !Gibt)
@@ -350,22 +347,6 @@ void TArtikelimportTeil::LieferantChange(QComboBox* Sender)
     const QString Name1 = IstName ? u"Lieferant Name"_s : u"Lieferant Nr"_s;
     const QString Name2 = IstName ? u"Lieferant Nr"_s : u"Lieferant Name"_s;
     NurEinWertErlaubt(Sender, Name1, Anderer, Name2, nullptr, QString());
-    OhneFokusMelden(Sender);
-}
-
-bool TArtikelimportTeil::eventFilter(QObject* Objekt, QEvent* Event)
-{
-    if (!ControlVerlassen(Event))
-        return QObject::eventFilter(Objekt, Event);
-    if (Objekt->objectName() == u"E_Artikelimport_Datei"_s)
-        E_Artikelimport_DateiExit();
-    if (auto* c = qobject_cast<QComboBox*>(Objekt->parent())) {
-        if (c->objectName() == u"CoB_ArtikelimportFeld_HauptLieferant"_s)
-            CoB_ArtikelimportFeld_HauptLieferantChange();
-        else
-            LieferantChange(c);
-    }
-    return QObject::eventFilter(Objekt, Event);
 }
 
 } // namespace korv

@@ -45,9 +45,6 @@ public:
 
     static const QStringList& Spaltenauswahlen();
 
-protected:
-    bool eventFilter(QObject* Objekt, QEvent* Event) override;
-
 private:
     QComboBox* Auswahl(const QString& Name) const;
     void TrennzeichenGewaehlt(int Nr);

@@ -48,9 +48,14 @@ void TDatenbankTeil::VorDemLesen(QWidget* Fenster)
             l->setCursor(Qt::PointingHandCursor);
             l->installEventFilter(this);
         }
+    // A typed folder is checked once the user leaves it; the backup folder of another computer
+    // cannot be checked from here.
     for (const QString& n : OrdnerEdits)
         if (QLineEdit* e = Edit(n))
-            e->installEventFilter(this);
+            BeimVerlassen(e, [this, e] {
+                if (!(TextGleich(e->objectName(), u"EdatensicherungExtern_Ordner"_s) && SicherungAufAnderemComputer()))
+                    OrdnerPruefenOderAnlegen(ControlAdapterVon(e).Text(e));
+            });
     if (auto* b = qobject_cast<QPushButton*>(WinControlNachName(u"BdasiOrdner"_s, Fenster)))
         connect(b, &QPushButton::clicked, this, [this] { BdasiOrdnerClick(); });
     if (auto* b = qobject_cast<QPushButton*>(WinControlNachName(u"B_OrdnerDokumente"_s, Fenster)))
@@ -82,7 +87,6 @@ void TDatenbankTeil::VorDemLesen(QWidget* Fenster)
             } catch (const std::exception&) {
                 return;
             }
-            OhneFokusMelden(Stunden);
         });
     }
 }
@@ -147,17 +151,11 @@ void TDatenbankTeil::PfadLabelOeffnen(const QString& Pfad)
 
 bool TDatenbankTeil::eventFilter(QObject* Objekt, QEvent* Event)
 {
-    const TControltyp Art = ControltypVon(Objekt);
-    if (Art != TControltyp::l && Art != TControltyp::e)
-        return QObject::eventFilter(Objekt, Event);
-    auto* w = static_cast<QWidget*>(Objekt); // a control of a kind is a widget
-    if (Event->type() == QEvent::MouseButtonRelease && Art == TControltyp::l)
-        PfadLabelOeffnen(ControlAdapter(Art).Text(w));
-    // A typed folder is checked once the user leaves it (not when the window merely loses the
-    // activation); the backup folder of another computer cannot be checked from here.
-    if (Art == TControltyp::e && ControlVerlassen(Event)
-        && !(TextGleich(w->objectName(), u"EdatensicherungExtern_Ordner"_s) && SicherungAufAnderemComputer()))
-        OrdnerPruefenOderAnlegen(ControlAdapter(Art).Text(w));
+    // Only the path labels are watched here.
+    if (Event->type() == QEvent::MouseButtonRelease && ControltypVon(Objekt) == TControltyp::l) {
+        auto* l = static_cast<QWidget*>(Objekt); // a control of a kind is a widget
+        PfadLabelOeffnen(ControlAdapterVon(l).Text(l));
+    }
     return QObject::eventFilter(Objekt, Event);
 }
 

@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
@@ -194,14 +195,35 @@ void TFEin_Basis::ControlsVerbinden()
         Tdatentyp Typ = Tdatentyp::s;
         if (!EinRecKeyZuControl(Bereich, c->objectName(), Key, Typ))
             continue;
-        // A typed value counts once the user leaves it; a chosen one as it is chosen.
+        // A typed value counts once the user leaves it, changed or not; a chosen one as it is
+        // chosen.
         const TControlAdapter& Adapter = ControlAdapterVon(c);
-        if (QWidget* Eingabe = Adapter.Eingabefeld(c)) {
-            Verlassen_.insert(c, c);
-            Verlassen_.insert(Eingabe, c);
-        } else if (Gewaehlt.contains(Adapter.Typ())) {
-            Aenderungsmeldungen_.Hinzufuegen(Adapter.AenderungMelden(c, this, [this, c] { Control_Edited(c); }));
-        }
+        const bool Getippt = Adapter.Eingabefeld(c) != nullptr;
+        if (!Getippt && !Gewaehlt.contains(Adapter.Typ()))
+            continue;
+        if (Getippt)
+            Aenderungsmeldungen_.Hinzufuegen(Adapter.VerlassenMelden(c, this, [this, c] { Control_Edited_AuchOhneFokus(c); }));
+        Aenderungsmeldungen_.Hinzufuegen(Adapter.AenderungMelden(c, this, [this, c, Getippt] { Geaendert(c, Getippt); }));
+    }
+}
+
+void TFEin_Basis::Geaendert(QWidget* c, bool Getippt)
+{
+    if (ZeigtGespeichertes_)
+        return;
+    // The focus inside the control makes the change the user's: a choice counts as it is made,
+    // typing once the control is left. Without the focus the program wrote the value: into a
+    // typed control (a part reacting to the user, a dialog's result) it counts at once, into a
+    // chosen one only when a part wrote it as the user's edit.
+    if (!FokusIn(c)) {
+        if (Getippt || SchreibtFuerBenutzer_)
+            Control_Edited_AuchOhneFokus(c);
+    } else if (!Getippt) {
+        // Chosen with the mouse in its dropped-down list, the box itself has no focus yet.
+        if (c->hasFocus())
+            Control_Edited(c);
+        else
+            Control_Edited_AuchOhneFokus(c);
     }
 }
 
@@ -210,14 +232,18 @@ void TFEin_Basis::FormCreate()
     FortschrittStarten(10, 1, false);
     const auto Schritt = [] { FortschrittSchritt(1, QString()); };
 
+    // Everything the build puts into the controls is the stored settings shown, no edit.
+    const QScopedValueRollback Zeigen(ZeigtGespeichertes_, true);
     FensterMonitorSetzen(this); // 1
     Schritt();
     EinstellungenWurdenBearbeitet = false; // 2
     for (const TTeilErzeuger& e : Erzeuger())
         if (std::unique_ptr<TEinstellungsTeil> t = e()) {
             t->Bearbeitet = [this] { EinstellungenWurdenBearbeitet = true; };
-            t->OhneFokusEintragen = [this](QWidget* Control) { Control_Edited_AuchOhneFokus(Control); };
-            t->MitFokusEintragen = [this](QWidget* Control) { Control_Edited(Control); };
+            t->AlsBearbeitung = [this](const std::function<void()>& Schreiben) {
+                const QScopedValueRollback Bearbeiten(SchreibtFuerBenutzer_, true);
+                Schreiben();
+            };
             t->Ungespeichert = [this] { return EinstellungenWurdenBearbeitet; };
             Teile_.push_back(std::move(t));
         }
@@ -246,11 +272,17 @@ void TFEin_Basis::FormCreate()
     HinweiseSetzen(); // 9
     if (QWidget* b = WinControlNachName(u"B_AdminPasswortZeigen"_s, this))
         b->setVisible(!EinstellungBool(SchluesselAdminPasswortGezeigt, false, Bereich));
-    if (auto* Design = qobject_cast<QComboBox*>(WinControlNachName(u"Cob_ProgrammDesign"_s, this))) {
+    if (QWidget* Design = WinControlNachName(u"Cob_ProgrammDesign"_s, this)) {
+        // The style in use names itself in its own case.
+        const TControlAdapter& Adapter = ControlAdapterVon(Design);
         const QSignalBlocker still(Design);
-        Design->clear();
-        Design->addItems(QStyleFactory::keys());
-        Design->setCurrentIndex(Design->findText(QApplication::style()->name(), Qt::MatchFixedString));
+        const QStringList Stile = QStyleFactory::keys();
+        Adapter.EintraegeSetzen(Design, Stile);
+        QString Aktuell; // none chosen when the style in use is none of them
+        for (const QString& Stil : Stile)
+            if (Stil.compare(QApplication::style()->name(), Qt::CaseInsensitive) == 0)
+                Aktuell = Stil;
+        Adapter.TextSetzen(Design, Aktuell);
     }
     Schritt();
     if (auto* Dok = findChild<QTabWidget*>(u"PC_Dokumente"_s)) // 10
@@ -418,15 +450,18 @@ bool TFEin_Basis::BspeichernMouseUp(QObject* Sender)
         SQL_Delete_ConfigAll(Bereich, u"Basis_ArtikelImport_AlleFeldnamen"_s);
 
     // What was written holds for the whole program from now on, also when something else was
-    // refused.
-    GlobaleConfigsLesen();
-    PrioFarbenLesen();
-    Shell().TimerFuerFDQaktualisierungEinstellen();
+    // refused. What the parts show again of it is no edit.
     bool TeileGespeichert = true;
-    for (const auto& t : Teile_)
-        TeileGespeichert = t->NachDemSpeichern(this) && TeileGespeichert;
-    if (!Ich)
-        return false;
+    {
+        const QScopedValueRollback Zeigen(ZeigtGespeichertes_, true);
+        GlobaleConfigsLesen();
+        PrioFarbenLesen();
+        Shell().TimerFuerFDQaktualisierungEinstellen();
+        for (const auto& t : Teile_)
+            TeileGespeichert = t->NachDemSpeichern(this) && TeileGespeichert;
+        if (!Ich)
+            return false;
+    }
 
     // A refused setting keeps the window open on it: the store has named it and kept the value
     // stored before, the user corrects the value and saves again.
@@ -466,14 +501,6 @@ int TFEin_Basis::HilfeKontext() const
 
 bool TFEin_Basis::eventFilter(QObject* Objekt, QEvent* Event)
 {
-    if (Event->type() == QEvent::FocusOut) {
-        // Leaving an edit records its value, changed or not; a window that merely loses the
-        // activation or a combo box that drops its list down is not left.
-        QWidget* w = Verlassen_.value(Objekt);
-        if (w && !w->hasFocus() && ControlVerlassen(Event))
-            Control_Edited_AuchOhneFokus(w);
-        return QWidget::eventFilter(Objekt, Event);
-    }
     if (Event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(Objekt, Event);
     // A key is evaluated once, as it reaches the focused control of this window.

@@ -9,8 +9,6 @@
 #include "shell/einstellungen/EinstellungsFenster.h"
 #include "shell/einstellungen/EinstellungsTeil.h"
 
-#include <QHash>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,7 +38,8 @@ public:
 
     // Records a user's edit: the sender's value is taken only while it has the focus.
     void Control_Edited(QWidget* Sender);
-    // Records the sender's value whether or not it has the focus (values written by code).
+    // Records the sender's value whether or not it has the focus (values written by code, a
+    // typed value as the user leaves it). Both are called by the controls' reports.
     void Control_Edited_AuchOhneFokus(QWidget* Sender);
     // Saves; closes the window on success unless the sender is the layout preview. True when
     // every recorded setting was written.
@@ -63,12 +62,18 @@ private:
     void HinweiseSetzen();
     // Shows every page on the way from the control to the window and focuses the control.
     void ControlZeigen(QWidget* Control);
+    // A bound control's change report: the user's choice, the user's typing (recorded on
+    // leaving) or the program's own writing, which counts at once; nothing while the window
+    // shows the stored settings.
+    void Geaendert(QWidget* Control, bool Getippt);
 
     std::vector<std::unique_ptr<TEinstellungsTeil>> Teile_;
-    // The controls whose value is recorded as the focus leaves them (an editable combo box's
-    // edit stands for its combo box).
-    QHash<QObject*, QWidget*> Verlassen_;
+    // The change and leave reports of the bound controls, ended before the controls go.
     TAenderungsmeldungen Aenderungsmeldungen_;
+    // While the window puts the stored settings into its controls (build, after a save).
+    bool ZeigtGespeichertes_ = false;
+    // While a part writes into bound controls as the user's edit (TEinstellungsTeil::AlsBearbeitung).
+    bool SchreibtFuerBenutzer_ = false;
 };
 
 } // namespace korv

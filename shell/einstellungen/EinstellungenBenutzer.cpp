@@ -46,12 +46,12 @@ TFein_Benutzer::TFein_Benutzer()
     ui.GBkurzhinweise->hide();
     HilfeMenueAnlegen(layout(), true);
 
+    QList<QWidget*> Gemeldet{ui.Cob_HinweistexteAnzeigeSekunden, ui.CoBLogLevel, ui.CobAnzahlZuletztVerwendet,
+                             ui.E_AnzahlDSproAbruf};
     for (QCheckBox* cb : findChildren<QCheckBox*>())
-        connect(cb, &QCheckBox::toggled, this, [this, cb] { Control_Edited(cb); });
-    for (QComboBox* co : {ui.Cob_HinweistexteAnzeigeSekunden, static_cast<QComboBox*>(ui.CoBLogLevel),
-                          ui.CobAnzahlZuletztVerwendet})
-        connect(co, &QComboBox::currentIndexChanged, this, [this, co] { Control_Edited(co); });
-    connect(ui.E_AnzahlDSproAbruf, &QLineEdit::textChanged, this, [this] { Control_Edited(ui.E_AnzahlDSproAbruf); });
+        Gemeldet << cb;
+    for (QWidget* c : std::as_const(Gemeldet))
+        Aenderungsmeldungen_.Hinzufuegen(ControlAdapterVon(c).AenderungMelden(c, this, [this, c] { Control_Edited(c); }));
     TastenfilterSetzen(ui.E_AnzahlDSproAbruf, TasteNurGanzzahl, true);
     connect(ui.B_TG_MailSchriftartWaehlen, &QPushButton::clicked, this, [this] { B_TG_MailSchriftartWaehlenClick(); });
     connect(ui.Babbrechen, &QPushButton::clicked, this, [this] { BabbrechenClick(); });

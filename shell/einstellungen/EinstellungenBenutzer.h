@@ -3,6 +3,7 @@
 // control its binding names, recorded as the user edits it and written on "Speichern".
 #pragma once
 
+#include "controls/ControlAdapter.h"
 #include "shell/einstellungen/EinstellungsFenster.h"
 #include "ui_EinstellungenBenutzer.h"
 
@@ -26,6 +27,9 @@ public:
 private:
     TFein_Benutzer();
     void FormCreate();
+
+    // The change reports of the bound controls, ended before the controls go.
+    TAenderungsmeldungen Aenderungsmeldungen_;
 };
 
 } // namespace korv

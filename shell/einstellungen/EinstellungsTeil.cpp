@@ -8,7 +8,6 @@
 #include "shell/einstellungen/OrdnerPruefung.h"
 
 #include <QDir>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionViewItem>
@@ -28,14 +27,6 @@ bool ControlTextSetzen(QWidget* Fenster, const QString& Name, const QString& Tex
         return false;
     ControlAdapterVon(c).TextSetzen(c, Text);
     return true;
-}
-
-bool ControlVerlassen(const QEvent* Event)
-{
-    if (Event->type() != QEvent::FocusOut)
-        return false;
-    const auto Grund = static_cast<const QFocusEvent*>(Event)->reason();
-    return Grund != Qt::PopupFocusReason && Grund != Qt::ActiveWindowFocusReason;
 }
 
 std::optional<int> GetrimmteGanzzahl(const QString& Text)
@@ -69,10 +60,18 @@ QLineEdit* TEinstellungsTeil::Edit(const QString& Name) const
     return qobject_cast<QLineEdit*>(Control(Name));
 }
 
-void TEinstellungsTeil::OhneFokusMelden(QWidget* Control) const
+void TEinstellungsTeil::AlsBearbeitungSchreiben(const std::function<void()>& Schreiben) const
 {
-    if (Control && OhneFokusEintragen)
-        OhneFokusEintragen(Control);
+    if (AlsBearbeitung)
+        AlsBearbeitung(Schreiben);
+    else
+        Schreiben();
+}
+
+void TEinstellungsTeil::BeimVerlassen(QWidget* Control, std::function<void()> Reaktion)
+{
+    if (Control && Fenster_)
+        Verlassen_.Hinzufuegen(ControlAdapterVon(Control).VerlassenMelden(Control, Fenster_, std::move(Reaktion)));
 }
 
 void TEinstellungsTeil::OrdnerWaehlenUndEintragen(QWidget* Edit, const QString& Titel, const QString& Start) const
@@ -83,7 +82,6 @@ void TEinstellungsTeil::OrdnerWaehlenUndEintragen(QWidget* Edit, const QString& 
     if (Ordner.isEmpty() || !OrdnerPruefenOderAnlegen(Ordner))
         return;
     ControlAdapterVon(Edit).TextSetzen(Edit, QDir::cleanPath(Ordner));
-    OhneFokusMelden(Edit);
 }
 
 void TEinstellungsTeil::MinimumIntegerWert_InEdit_WennLeer(QLineEdit* Edit, int Wert) const
@@ -91,7 +89,6 @@ void TEinstellungsTeil::MinimumIntegerWert_InEdit_WennLeer(QLineEdit* Edit, int 
     if (!Edit || !TextTrimmen(Edit->text()).isEmpty())
         return;
     Edit->setText(QString::number(Wert));
-    OhneFokusMelden(Edit);
 }
 
 } // namespace korv

@@ -4,6 +4,7 @@
 // by their names and keeps its own state.
 #pragma once
 
+#include "controls/ControlAdapter.h"
 #include "database/settings/EinstellLib.h"
 
 #include <QPointer>
@@ -13,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class QEvent;
 class QLineEdit;
 class QPainter;
 class QStyleOptionViewItem;
@@ -27,10 +27,6 @@ QString ControlTextLesen(const QWidget* Fenster, const QString& Name);
 // Puts the text into the control of that name through the adapter of its kind; false, nothing
 // changed, when the window has no control of the name.
 bool ControlTextSetzen(QWidget* Fenster, const QString& Name, const QString& Text);
-
-// Whether the event is the focus leaving a control: not a combo box dropping its list down, nor
-// the window merely losing the activation.
-bool ControlVerlassen(const QEvent* Event);
 
 // The whole number in the trimmed text; nothing when it holds none.
 std::optional<int> GetrimmteGanzzahl(const QString& Text);
@@ -67,13 +63,10 @@ public:
     // Set by the window: the part calls it when the user changed something in it, so that
     // closing asks before discarding.
     std::function<void()> Bearbeitet;
-    // Set by the window: records a bound control's value in the change list whether or not it
-    // has the focus and marks the window changed (values a part writes into bound controls).
-    // While it is not set, the part records such controls itself at the next save.
-    std::function<void(QWidget* Control)> OhneFokusEintragen;
-    // Set by the window: records a user's edit of a bound control, taken only while the control
-    // has the focus, as the window's own change reports do.
-    std::function<void(QWidget* Control)> MitFokusEintragen;
+    // Set by the window: runs the part's writes into bound controls as an edit of the user's, so
+    // that the controls' change reports record them whatever their kind (a chosen value otherwise
+    // counts only as the user chooses it, a typed one as the program writes it too).
+    std::function<void(const std::function<void()>& Schreiben)> AlsBearbeitung;
     // Set by the window: whether it holds edits that are not saved.
     std::function<bool()> Ungespeichert;
 
@@ -82,16 +75,23 @@ protected:
     QWidget* Control(const QString& Name) const;
     // The edit of that name; null when the control of the name is none.
     QLineEdit* Edit(const QString& Name) const;
-    // Records a control the part wrote into through OhneFokusEintragen, while the window set it.
-    void OhneFokusMelden(QWidget* Control) const;
+    // Runs the writes through AlsBearbeitung, or just runs them while the window set none.
+    void AlsBearbeitungSchreiben(const std::function<void()>& Schreiben) const;
+    // Calls the function whenever the user leaves the control (the leave report of its adapter);
+    // the reports end with the part.
+    void BeimVerlassen(QWidget* Control, std::function<void()> Reaktion);
     // The platform's folder dialog with the title, opened at Start: a chosen folder that exists
-    // or was created and takes files goes, cleaned, into the edit and is recorded without focus.
+    // or was created and takes files goes, cleaned, into the edit (whose change report records
+    // it).
     void OrdnerWaehlenUndEintragen(QWidget* Edit, const QString& Titel, const QString& Start) const;
-    // An empty edit (trimmed) gets the value, recorded without focus.
+    // An empty edit (trimmed) gets the value.
     void MinimumIntegerWert_InEdit_WennLeer(QLineEdit* Edit, int Wert) const;
 
     // The window the part works in, from its first call on.
     QPointer<QWidget> Fenster_;
+
+private:
+    TAenderungsmeldungen Verlassen_;
 };
 
 } // namespace korv

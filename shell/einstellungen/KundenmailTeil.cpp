@@ -91,7 +91,6 @@ void TKundenmailTeil::VorDemLesen(QWidget* Fenster)
                     if (!c->hasFocus())
                         return;
                     ControlAdapterVon(e).TextSetzen(e, c->currentText());
-                    OhneFokusMelden(e);
                 });
             }
         }

@@ -220,8 +220,7 @@ bool TLayoutTeil::WahlUebernehmen(QComboBox* Sender, TLayoutSuche Suche,
     if (Sender->currentIndex() < 0)
         return false;
     if (Sender->currentText() == Leer) {
-        Sender->setCurrentIndex(-1);
-        OhneFokusMelden(Sender);
+        AlsBearbeitungSchreiben([Sender] { Sender->setCurrentIndex(-1); });
         ID_eintragen(Sender->objectName(), u"-1"_s);
         return false;
     }
@@ -237,7 +236,6 @@ bool TLayoutTeil::WahlUebernehmen(QComboBox* Sender, TLayoutSuche Suche,
         // A text or picture that cannot be read is not shown; the choice is still taken.
         LogFehlerSchreiben(Routine + u": "_s + QString::fromUtf8(e.what()), true);
     }
-    OhneFokusMelden(Sender);
     ID_eintragen(Sender->objectName(), ID);
     return true;
 }
@@ -290,10 +288,8 @@ void TLayoutTeil::Cob_Logo_Change(QComboBox* Sender)
 
 void TLayoutTeil::ID_eintragen(const QString& Cobname, const QString& ID)
 {
-    if (QLineEdit* e = Edit(u"EID"_s + Cobname.mid(3))) {
+    if (QLineEdit* e = Edit(u"EID"_s + Cobname.mid(3)))
         e->setText(ID);
-        OhneFokusMelden(e);
-    }
 }
 
 void TLayoutTeil::Doku_Kopf_Breite_Hoehe_Change(QLineEdit* Sender)
@@ -313,11 +309,8 @@ void TLayoutTeil::Doku_Kopf_Breite_Hoehe_Change(QLineEdit* Sender)
             Partner->setText(QString::number(k.Partner));
         }
         Aendert_ = false;
-        OhneFokusMelden(Partner);
         RechtsBreiteZeigen(w);
     }
-    if (MitFokusEintragen)
-        MitFokusEintragen(Sender);
 }
 
 void TLayoutTeil::Doku_Kopf_ObenUntenHoehe_Change(QLineEdit* Sender)
@@ -330,13 +323,9 @@ void TLayoutTeil::Doku_Kopf_ObenUntenHoehe_Change(QLineEdit* Sender)
     if (Hoehe != Zahl(Sender))
         Sender->setText(QString::number(Hoehe));
     if (w != u"TG"_s)
-        if (QLineEdit* Unten = Edit(u"E_Layout_%1_Kopf_unten_Hoehe"_s.arg(w))) {
+        if (QLineEdit* Unten = Edit(u"E_Layout_%1_Kopf_unten_Hoehe"_s.arg(w)))
             Unten->setText(QString::number(LayoutKopfHoeheMax - Hoehe));
-            OhneFokusMelden(Unten);
-        }
     Aendert_ = false;
-    if (MitFokusEintragen)
-        MitFokusEintragen(Sender);
 }
 
 void TLayoutTeil::SchriftartWaehlen(QLineEdit* E_Schriftart, QLineEdit* E_SchriftGroesse)
@@ -353,11 +342,8 @@ void TLayoutTeil::SchriftartWaehlen(QLineEdit* E_Schriftart, QLineEdit* E_Schrif
     if (FD.exec() != QDialog::Accepted)
         return;
     E_Schriftart->setText(FD.selectedFont().family());
-    OhneFokusMelden(E_Schriftart);
-    if (E_SchriftGroesse) {
+    if (E_SchriftGroesse)
         E_SchriftGroesse->setText(QString::number(FD.selectedFont().pointSize()));
-        OhneFokusMelden(E_SchriftGroesse);
-    }
 }
 
 void TLayoutTeil::B_LayoutVorschauClick()
@@ -448,8 +434,7 @@ void TLayoutTeil::B_Layout_ImportStartenClick()
         if (ControltypVon(Nach) != Adapter.Typ()
             || (Adapter.Typ() != TControltyp::e && Adapter.Typ() != TControltyp::cob))
             continue;
-        Adapter.TextSetzen(Nach, Adapter.Text(Von));
-        OhneFokusMelden(Nach);
+        AlsBearbeitungSchreiben([&] { Adapter.TextSetzen(Nach, Adapter.Text(Von)); });
     }
     Aendert_ = false;
     RechtsBreiteZeigen(Worte[z]);

@@ -456,10 +456,6 @@ void TWertelistenTeil::ListBoxEintragen(QWidget* c)
 {
     if (!c)
         return;
-    if (OhneFokusEintragen) {
-        OhneFokusEintragen(c);
-        return;
-    }
     if (!Vorgemerkt_.contains(c))
         Vorgemerkt_ << c;
     if (Bearbeitet)

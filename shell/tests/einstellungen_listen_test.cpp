@@ -295,8 +295,6 @@ TEST_F(EinstellungsListen, ColouredEntryIsDrawnInItsColours)
 TEST_F(EinstellungsListen, ListsEditedWithoutTheWindowsRecorderAreWrittenAtTheSave)
 {
     auto* f = Oeffnen();
-    for (TEinstellungsTeil* t : f->Teile())
-        t->OhneFokusEintragen = nullptr;
     auto* LB = f->C<QListWidget>("LB_Prioritaeten");
     dialoge->answerText(u"dringend"_s);
     Menue(LB, -1, "MI_PM_Hinzufuegen");

@@ -129,13 +129,8 @@ public:
         QGroupBox* innen = Gruppe(g, "GB_WSSP_NabenEigenschaften", "Naben Eigenschaften");
         Liste(innen, "LB_WSSP_NabenEigenschaften", {"Dynamonabe", "Getriebenabe", "Hinterrad"});
 
-        for (TEinstellungsTeil* t : Teile()) {
+        for (TEinstellungsTeil* t : Teile())
             t->Bearbeitet = [this] { EinstellungenWurdenBearbeitet = true; };
-            t->OhneFokusEintragen = [this](QWidget* c) {
-                Aenderung_In_EinRec_Eintragen(EinRecArr, this, c, true);
-                EinstellungenWurdenBearbeitet = true;
-            };
-        }
         resize(1094, 700);
     }
 
