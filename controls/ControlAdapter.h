@@ -1,6 +1,6 @@
 // One adapter per kind of bound control: how a value of a field type is read from, shown in and
 // cleared from that kind of widget, whether an edit of it counts as the user's, and how it
-// reports changes. Every unit that binds, shows, searches, fills or checks controls asks the
+// reports changes and the user leaving it. Every unit that binds, shows, searches, fills or checks controls asks the
 // adapter of the control's kind instead of telling the widget classes apart itself.
 //
 // How controls are recognised (TControltyp): QLineEdit and its kinds (labelled edit, buttoned

@@ -451,17 +451,17 @@ bool TFEin_Basis::BspeichernMouseUp(QObject* Sender)
 
     // What was written holds for the whole program from now on, also when something else was
     // refused. What the parts show again of it is no edit.
+    // (A part may close the window: the flag is put back only while it is there.)
+    ZeigtGespeichertes_ = true;
+    GlobaleConfigsLesen();
+    PrioFarbenLesen();
+    Shell().TimerFuerFDQaktualisierungEinstellen();
     bool TeileGespeichert = true;
-    {
-        const QScopedValueRollback Zeigen(ZeigtGespeichertes_, true);
-        GlobaleConfigsLesen();
-        PrioFarbenLesen();
-        Shell().TimerFuerFDQaktualisierungEinstellen();
-        for (const auto& t : Teile_)
-            TeileGespeichert = t->NachDemSpeichern(this) && TeileGespeichert;
-        if (!Ich)
-            return false;
-    }
+    for (const auto& t : Teile_)
+        TeileGespeichert = t->NachDemSpeichern(this) && TeileGespeichert;
+    if (!Ich)
+        return false;
+    ZeigtGespeichertes_ = false;
 
     // A refused setting keeps the window open on it: the store has named it and kept the value
     // stored before, the user corrects the value and saves again.

@@ -2,6 +2,7 @@
 // line, split at the stored separator, offered in every column choice and kept with the save; the
 // checks between the choices; the comma text the names are kept in.
 #include "shell/tests/einstellungen_fixture.h"
+#include "controls/ControlAdapter.h"
 #include "controls/FensterRegister.h"
 
 #include "shell/einstellungen/ArtikelimportTeil.h"
@@ -138,6 +139,57 @@ TEST_F(EinstellungenArtikelimport, AMissingOrUnreadableFileEmptiesTheChoicesButK
     ASSERT_TRUE(Geschlossen()) << Meldungen().join(u'\n').toStdString();
     EXPECT_EQ(Gespeichert(u"Basis_ArtikelImport_AlleFeldnamen"_s).toString(), QString());
     EXPECT_EQ(Gespeichert(u"Basis_ArtikelImportFeld_EKkalk"_s).toString(), u"EK"_s);
+}
+
+// A column choice is typed or taken from its list: either way it counts once the user leaves
+// the box, not as its list drops down and closes, nor as an item is taken from it.
+TEST_F(EinstellungenArtikelimport, AColumnChoiceCountsWhenItsBoxIsLeftNotWhileItsListIsOpen)
+{
+    ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_ArtikelImport_AlleFeldnamen"_s, u"Nr,EK,Text"_s, Tdatentyp::s, false));
+    GlobaleConfigsLesen();
+    TFEin_Basis* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    auto* c = Control<QComboBox>(u"CoB_ArtikelimportFeld_Bez1"_s);
+    ASSERT_NE(c, nullptr);
+    Anklicken(c);
+    ASSERT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
+    c->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
+    // The last item taken with the keys in the dropped-down list.
+    c->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
+    EXPECT_EQ(c->currentText(), u"Text"_s);
+    EXPECT_TRUE(f->EinRecArr.isEmpty());
+
+    Taste(Qt::Key_Tab);
+    ASSERT_EQ(f->EinRecArr.size(), 1);
+    EXPECT_EQ(f->EinRecArr.first().Control, u"CoB_ArtikelimportFeld_Bez1"_s);
+    QTest::mouseClick(f->Bspeichern, Qt::LeftButton);
+    ASSERT_TRUE(Geschlossen()) << Meldungen().join(u'\n').toStdString();
+    EXPECT_EQ(Gespeichert(u"Basis_ArtikelImportFeld_Bez1"_s).toString(), u"Text"_s);
+}
+
+// What the program writes into a typed setting in answer to the user counts at once, while the
+// user is still in the control that made it; a choice the program makes in a chosen setting does
+// not (EinstellungenBasis.TheCloseQuestionFollowsWhatTheUserDid).
+TEST_F(EinstellungenArtikelimport, TheProgramsOwnWritingIntoATypedSettingCountsAtOnce)
+{
+    TFEin_Basis* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    Tippen(u"E_JuengsteDBaelterAlsTage"_s, u"3"_s);
+    EXPECT_TRUE(Control(u"E_JuengsteDBaelterAlsTage"_s)->hasFocus());
+    ASSERT_EQ(f->EinRecArr.size(), 1);
+    EXPECT_EQ(f->EinRecArr.first().Control, u"E_JuengsteDBaelterAlsStunden"_s);
+    EXPECT_EQ(f->EinRecArr.first().Wert.toInt(), 72);
+    EXPECT_TRUE(f->EinstellungenWurdenBearbeitet);
+    Anklicken(f->Bspeichern);
+    ASSERT_TRUE(Geschlossen()) << Meldungen().join(u'\n').toStdString();
+    EXPECT_EQ(Gespeichert(u"Basis_DB_SichernAbAlterJuengsteKopie_Stunden"_s, "CA_Wert_I").toInt(), 72);
 }
 
 TEST_F(EinstellungenArtikelimport, ChoicesThatNeedOrExcludeAnotherAreRefused)

@@ -4,6 +4,7 @@
 #include "shell/tests/einstellungen_fixture.h"
 #include "database/settings/Zustandsfarben.h"
 #include "core/Programm.h"
+#include "controls/ControlAdapter.h"
 #include "controls/FensterRegister.h"
 
 #include "controls/Komponenten.h"
@@ -456,6 +457,58 @@ TEST_F(EinstellungenBasis, EachKindOfBoundControlIsRecordedAsItsUserWorksIt)
             EXPECT_EQ(g.toBool(), Gewaehlt.toBool());
         else
             EXPECT_EQ(g.toString(), Gewaehlt.toString());
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
+}
+
+// A typed setting counts once the user leaves its control, by Tab or by a click elsewhere; the
+// window losing the activation while the user types is no leave (a list dropped down neither:
+// EinstellungenArtikelimport, whose boxes have items).
+TEST_F(EinstellungenBasis, ATypedSettingCountsWhenItsControlIsLeftNotWhenTheFocusOnlyGoesAway)
+{
+    const auto MitTab = [] { Taste(Qt::Key_Tab); };
+    const auto MitKlick = [this] { Anklicken(Control(u"E_Lizenznehmer_Ort"_s)); };
+    const struct {
+        const char16_t* Control;
+        std::function<void()> Verlassen;
+        const char16_t* Key;
+    } Faelle[] = {
+        {u"E_WSA_TerminUhrzeit", MitTab, u"Basis_WSA_TerminUhrzeit"},
+        {u"E_WSA_TerminUhrzeit", MitKlick, u"Basis_WSA_TerminUhrzeit"},
+        {u"Cob_EigeneAngebotsNr", MitTab, u"Basis_Angebot_EigeneAngebotsnr_Format"},
+        {u"Cob_EigeneAngebotsNr", MitKlick, u"Basis_Angebot_EigeneAngebotsnr_Format"},
+    };
+    for (const auto& f : Faelle) {
+        const QString Name = QString::fromUtf16(f.Control);
+        SCOPED_TRACE(Name.toStdString());
+        TFEin_Basis* w = Oeffnen();
+        ASSERT_NE(w, nullptr);
+        QWidget* c = Control(Name);
+        ASSERT_NE(c, nullptr);
+        Anklicken(c);
+        ASSERT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
+        QTest::keyClicks(QApplication::focusWidget(), u"17"_s);
+
+        QWidget Anderes;
+        Anderes.show();
+        Anderes.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Anderes));
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
+        EXPECT_TRUE(w->EinRecArr.isEmpty());
+        EXPECT_FALSE(w->EinstellungenWurdenBearbeitet);
+
+        f.Verlassen();
+        EXPECT_FALSE(FokusIn(c));
+        ASSERT_EQ(w->EinRecArr.size(), 1);
+        EXPECT_EQ(w->EinRecArr.first().Control, Name);
+        EXPECT_TRUE(w->EinstellungenWurdenBearbeitet);
+        const QString Wert = ControlAdapterVon(c).Text(c);
+        EXPECT_TRUE(Wert.endsWith(u"17"_s)) << Wert.toStdString();
+        Anklicken(w->Bspeichern);
+        ASSERT_TRUE(Geschlossen()) << Meldungen().join(u'\n').toStdString();
+        EXPECT_EQ(Gespeichert(QString::fromUtf16(f.Key)).toString(), Wert);
     }
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
 }

@@ -151,6 +151,8 @@ TEST_F(EinstellungenLayout, ALayoutIsCopiedFromAnotherDocumentKind)
     ASSERT_TRUE(Geschlossen()) << Meldungen().join(u'\n').toStdString();
     EXPECT_EQ(Gespeichert(u"Layout_DebRech_Kopf_oben_Hoehe"_s, "CA_Wert_I").toInt(), 25);
     EXPECT_EQ(Gespeichert(u"Layout_Text_DebRech_Unterzeile"_s, "CA_Wert_I").toInt(), 41);
+    // The copied choice is recorded as well, although the user never chose it in its own box.
+    EXPECT_EQ(Gespeichert(u"Layout_Text_DebRech_Unterzeile_ConfAnzeige"_s).toString(), u"Layout | Kopf O'Neill | 1"_s);
 }
 
 TEST_F(EinstellungenLayout, ThePreviewSavesFirstKeepsTheWindowOpenAndShowsTheStoredLayout)
