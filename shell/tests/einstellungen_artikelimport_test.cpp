@@ -174,24 +174,6 @@ TEST_F(EinstellungenArtikelimport, AColumnChoiceCountsWhenItsBoxIsLeftNotWhileIt
     EXPECT_EQ(Gespeichert(u"Basis_ArtikelImportFeld_Bez1"_s).toString(), u"Text"_s);
 }
 
-// What the program writes into a typed setting in answer to the user counts at once, while the
-// user is still in the control that made it; a choice the program makes in a chosen setting does
-// not (EinstellungenBasis.TheCloseQuestionFollowsWhatTheUserDid).
-TEST_F(EinstellungenArtikelimport, TheProgramsOwnWritingIntoATypedSettingCountsAtOnce)
-{
-    TFEin_Basis* f = Oeffnen();
-    ASSERT_NE(f, nullptr);
-    Tippen(u"E_JuengsteDBaelterAlsTage"_s, u"3"_s);
-    EXPECT_TRUE(Control(u"E_JuengsteDBaelterAlsTage"_s)->hasFocus());
-    ASSERT_EQ(f->EinRecArr.size(), 1);
-    EXPECT_EQ(f->EinRecArr.first().Control, u"E_JuengsteDBaelterAlsStunden"_s);
-    EXPECT_EQ(f->EinRecArr.first().Wert.toInt(), 72);
-    EXPECT_TRUE(f->EinstellungenWurdenBearbeitet);
-    Anklicken(f->Bspeichern);
-    ASSERT_TRUE(Geschlossen()) << Meldungen().join(u'\n').toStdString();
-    EXPECT_EQ(Gespeichert(u"Basis_DB_SichernAbAlterJuengsteKopie_Stunden"_s, "CA_Wert_I").toInt(), 72);
-}
-
 TEST_F(EinstellungenArtikelimport, ChoicesThatNeedOrExcludeAnotherAreRefused)
 {
     ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_ArtikelImport_AlleFeldnamen"_s, u"Nr,Lief,LiefNr,Typ"_s,

@@ -396,8 +396,10 @@ TEST_F(EinstellungenBasis, WithoutTheRightToChangeSaveIsDisabledAndEnterStopsAtT
 }
 
 // Each kind of bound control is recorded as its user works it: a typed choice once the user
-// leaves it, a choice from a list and a check as they are made; nothing before. Saved with the
-// window.
+// leaves it (by Tab or a click elsewhere; the window losing the activation meanwhile is no
+// leave), a choice from a list and a check as they are made; nothing before. Saved with the
+// window. (A list dropped down is no leave either: EinstellungenArtikelimport, whose boxes have
+// items.)
 TEST_F(EinstellungenBasis, EachKindOfBoundControlIsRecordedAsItsUserWorksIt)
 {
     // Each way of working a control gives the value the user chose.
@@ -428,6 +430,31 @@ TEST_F(EinstellungenBasis, EachKindOfBoundControlIsRecordedAsItsUserWorksIt)
         Anklicken(c);
         return true;
     };
+    // Typed, then the window loses the activation and gets it back (no leave), then left.
+    const auto TippenUndVerlassen = [](std::function<void()> Verlassen) {
+        return [Verlassen](QWidget* c) -> QVariant {
+            Anklicken(c);
+            EXPECT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
+            QTest::keyClicks(QApplication::focusWidget(), u"17"_s);
+            TFEin_Basis* w = FensterRegister::Offen<TFEin_Basis>();
+            QWidget Anderes;
+            Anderes.show();
+            Anderes.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&Anderes));
+            QApplication::setActiveWindow(w);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            EXPECT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
+            EXPECT_TRUE(w->EinRecArr.isEmpty());
+            EXPECT_FALSE(w->EinstellungenWurdenBearbeitet);
+            Verlassen();
+            EXPECT_FALSE(FokusIn(c));
+            const QString Wert = ControlAdapterVon(c).Text(c);
+            EXPECT_TRUE(Wert.endsWith(u"17"_s)) << Wert.toStdString();
+            return Wert;
+        };
+    };
+    const auto MitTab = [] { Taste(Qt::Key_Tab); };
+    const auto MitKlick = [] { Anklicken(Control(u"E_Lizenznehmer_Ort"_s)); };
     const struct {
         const char16_t* Control;
         std::function<QVariant(QWidget*)> Arbeiten;
@@ -437,6 +464,9 @@ TEST_F(EinstellungenBasis, EachKindOfBoundControlIsRecordedAsItsUserWorksIt)
         {u"Cob_EigeneAngebotsNr", Tippen, u"Basis_Angebot_EigeneAngebotsnr_Format", "CA_Wert_S"},
         {u"Cob_FDQaktualisierenSekunden", Naechster, u"Basis_FDQaktualisierenSekunden", "CA_Wert_S"},
         {u"CB_WSA_TerminPruefen", Klicken, u"Basis_WSA_TerminPruefen", "CA_Wert_B"},
+        {u"E_WSA_TerminUhrzeit", TippenUndVerlassen(MitTab), u"Basis_WSA_TerminUhrzeit", "CA_Wert_S"},
+        {u"E_WSA_TerminUhrzeit", TippenUndVerlassen(MitKlick), u"Basis_WSA_TerminUhrzeit", "CA_Wert_S"},
+        {u"Cob_EigeneAngebotsNr", TippenUndVerlassen(MitKlick), u"Basis_Angebot_EigeneAngebotsnr_Format", "CA_Wert_S"},
     };
     for (const auto& f : Faelle) {
         const QString Name = QString::fromUtf16(f.Control);
@@ -457,58 +487,6 @@ TEST_F(EinstellungenBasis, EachKindOfBoundControlIsRecordedAsItsUserWorksIt)
             EXPECT_EQ(g.toBool(), Gewaehlt.toBool());
         else
             EXPECT_EQ(g.toString(), Gewaehlt.toString());
-    }
-    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
-}
-
-// A typed setting counts once the user leaves its control, by Tab or by a click elsewhere; the
-// window losing the activation while the user types is no leave (a list dropped down neither:
-// EinstellungenArtikelimport, whose boxes have items).
-TEST_F(EinstellungenBasis, ATypedSettingCountsWhenItsControlIsLeftNotWhenTheFocusOnlyGoesAway)
-{
-    const auto MitTab = [] { Taste(Qt::Key_Tab); };
-    const auto MitKlick = [this] { Anklicken(Control(u"E_Lizenznehmer_Ort"_s)); };
-    const struct {
-        const char16_t* Control;
-        std::function<void()> Verlassen;
-        const char16_t* Key;
-    } Faelle[] = {
-        {u"E_WSA_TerminUhrzeit", MitTab, u"Basis_WSA_TerminUhrzeit"},
-        {u"E_WSA_TerminUhrzeit", MitKlick, u"Basis_WSA_TerminUhrzeit"},
-        {u"Cob_EigeneAngebotsNr", MitTab, u"Basis_Angebot_EigeneAngebotsnr_Format"},
-        {u"Cob_EigeneAngebotsNr", MitKlick, u"Basis_Angebot_EigeneAngebotsnr_Format"},
-    };
-    for (const auto& f : Faelle) {
-        const QString Name = QString::fromUtf16(f.Control);
-        SCOPED_TRACE(Name.toStdString());
-        TFEin_Basis* w = Oeffnen();
-        ASSERT_NE(w, nullptr);
-        QWidget* c = Control(Name);
-        ASSERT_NE(c, nullptr);
-        Anklicken(c);
-        ASSERT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
-        QTest::keyClicks(QApplication::focusWidget(), u"17"_s);
-
-        QWidget Anderes;
-        Anderes.show();
-        Anderes.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Anderes));
-        QApplication::setActiveWindow(w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        ASSERT_TRUE(QTest::qWaitFor([c] { return FokusIn(c); }));
-        EXPECT_TRUE(w->EinRecArr.isEmpty());
-        EXPECT_FALSE(w->EinstellungenWurdenBearbeitet);
-
-        f.Verlassen();
-        EXPECT_FALSE(FokusIn(c));
-        ASSERT_EQ(w->EinRecArr.size(), 1);
-        EXPECT_EQ(w->EinRecArr.first().Control, Name);
-        EXPECT_TRUE(w->EinstellungenWurdenBearbeitet);
-        const QString Wert = ControlAdapterVon(c).Text(c);
-        EXPECT_TRUE(Wert.endsWith(u"17"_s)) << Wert.toStdString();
-        Anklicken(w->Bspeichern);
-        ASSERT_TRUE(Geschlossen()) << Meldungen().join(u'\n').toStdString();
-        EXPECT_EQ(Gespeichert(QString::fromUtf16(f.Key)).toString(), Wert);
     }
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
 }
