@@ -32,12 +32,16 @@ struct TGridZustand {
     double ZuletztGeklickteZeit = 0.0;
 };
 
-// A list widget that owns a grid state: the windows' grid class implements it, so that code below
-// the widgets (a bulk run over a list) reaches the state through the plain view.
+// A list widget that owns a grid state: the windows' grid class derives from it, so that code
+// below the widgets (a bulk run over a list) reaches the state through the plain view.
 class TGridZustandHalter {
 public:
     virtual ~TGridZustandHalter() = default;
-    virtual TGridZustand& Zustand() = 0;
+    TGridZustand& Zustand() { return Zustand_; }
+    const TGridZustand& Zustand() const { return Zustand_; }
+
+protected:
+    TGridZustand Zustand_;
 };
 
 // The state the grid widget owns; nullptr for a view (or any object) without one.

@@ -432,42 +432,36 @@ void TDBGrid_plus::NeuOderLoeschen(const QString& Beschriftung)
         ActionsAusBeschriftung(Beschriftung, AL);
 }
 
-void TDBGrid_plus::OnPopMClick_Spaltenbreite()
+void TDBGrid_plus::SpaltenwertErfragen(const QString& Was, int Bisher, int Min, int Max,
+                                       void (TDBGrid_plus::*Setzen)(int Spalte, int Wert))
 {
     const int Spalte = ZuVeraenderndeSpalte_;
     if (Spalte < 0 || !model())
         return;
     const QString Titel = model()->headerData(Spalte, Qt::Horizontal).toString();
-    const auto Antwort = ui::DialogService::input(u"Eingabe"_s, u"Gewünschte Spaltenbreite \""_s + Titel + u"\""_s,
-                                                  QString::number(Spaltenbreite(Spalte)));
+    const auto Antwort = ui::DialogService::input(u"Eingabe"_s, u"Gewünschte "_s + Was + u" \""_s + Titel + u"\""_s,
+                                                  QString::number(Bisher));
     if (!Antwort)
         return;
-    int Breite = 0;
+    int Wert = 0;
     QString Meldung;
-    if (!GanzzahlEingabePruefen(*Antwort, SpaltenbreiteMin, SpaltenbreiteMax, Breite, Meldung)) {
+    if (!GanzzahlEingabePruefen(*Antwort, Min, Max, Wert, Meldung)) {
         ui::DialogService::error(Meldung);
         return;
     }
-    SpaltenbreiteSetzen(Spalte, Breite);
+    (this->*Setzen)(Spalte, Wert);
+}
+
+void TDBGrid_plus::OnPopMClick_Spaltenbreite()
+{
+    SpaltenwertErfragen(u"Spaltenbreite"_s, Spaltenbreite(ZuVeraenderndeSpalte_), SpaltenbreiteMin, SpaltenbreiteMax,
+                        &TDBGrid_plus::SpaltenbreiteSetzen);
 }
 
 void TDBGrid_plus::OnPopMClick_Spaltenposition()
 {
-    const int Spalte = ZuVeraenderndeSpalte_;
-    if (Spalte < 0 || !model())
-        return;
-    const QString Titel = model()->headerData(Spalte, Qt::Horizontal).toString();
-    const auto Antwort = ui::DialogService::input(u"Eingabe"_s, u"Gewünschte Spaltenposition \""_s + Titel + u"\""_s,
-                                                  QString::number(Spaltenposition(Spalte)));
-    if (!Antwort)
-        return;
-    int Position = 0;
-    QString Meldung;
-    if (!GanzzahlEingabePruefen(*Antwort, 0, horizontalHeader()->count() - 1, Position, Meldung)) {
-        ui::DialogService::error(Meldung);
-        return;
-    }
-    SpaltenpositionSetzen(Spalte, Position);
+    SpaltenwertErfragen(u"Spaltenposition"_s, Spaltenposition(ZuVeraenderndeSpalte_), 0,
+                        horizontalHeader()->count() - 1, &TDBGrid_plus::SpaltenpositionSetzen);
 }
 
 void TDBGrid_plus::OnPopMClick_Spalten_EinAusblenden(QAction* Item)

@@ -29,9 +29,6 @@ public:
     explicit TDBGrid_plus(QWidget* parent = nullptr);
     ~TDBGrid_plus() override;
 
-    TGridZustand& Zustand() override { return Zustand_; }
-    const TGridZustand& Zustand() const { return Zustand_; }
-
     // Shows the query (the grid makes its model) and records it as the grid's FDQ.
     void AbfrageSetzen(data::Dataset* FDQ);
     data::Dataset* FDQ() const { return Zustand_.FDQ; }
@@ -109,6 +106,10 @@ private:
     void OnMenuPopup();
     void SpaltenMenueFuellen();
     void NeuOderLoeschen(const QString& Beschriftung);
+    // The input box for a whole-number property of the column under the mouse ("Spaltenbreite",
+    // "Spaltenposition"), preset with Bisher; a value within Min and Max goes to Setzen.
+    void SpaltenwertErfragen(const QString& Was, int Bisher, int Min, int Max,
+                             void (TDBGrid_plus::*Setzen)(int Spalte, int Wert));
     void OnPopMClick_Spaltenbreite();
     void OnPopMClick_Spaltenposition();
     void OnPopMClick_OptimaleSpaltenbreite(bool AlleSpalten);
@@ -123,7 +124,6 @@ private:
     void ZeileAnzeigen();
     int AktuelleZeile() const;
 
-    TGridZustand Zustand_;
     data::DatasetModel* Modell_ = nullptr;
     QMenu* PopM_ = nullptr;
     QMenu* SpaltenMenue_ = nullptr;

@@ -76,9 +76,6 @@ QString PrioEinheitWort(QChar Einheit)
     return Einheit.isNull() ? QString() : QString(Einheit);
 }
 
-TPrioFarbenTeil::TPrioFarbenTeil() = default;
-TPrioFarbenTeil::~TPrioFarbenTeil() = default;
-
 void TPrioFarbenTeil::Einrichten(QWidget* Fenster)
 {
     if (Fenster_ == Fenster)

@@ -24,9 +24,6 @@ QString PrioEinheitWort(QChar Einheit);
 
 class TPrioFarbenTeil : public TEinstellungsTeil {
 public:
-    TPrioFarbenTeil();
-    ~TPrioFarbenTeil() override;
-
     void VorDemLesen(QWidget* Fenster) override;
     void NachDemLesen(QWidget* Fenster) override;
 

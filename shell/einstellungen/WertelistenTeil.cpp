@@ -33,42 +33,44 @@ namespace {
 
 const QString MeldungKeineAuswahl = u"Bitte wählen Sie im Auswahlfeld zunächst einen Eintrag  aus."_s;
 
-// Which combo boxes take their items from which list, and whether they get an empty first item.
+// How a combo box takes the entries of its list.
+enum class TBoxFuellung {
+    Eintraege,  // the entries as they are
+    LeerZuerst, // the same after an empty first item
+    DropDown,   // the texts before "|", the box keeping the text it shows (a daily-business value
+                // offered in the material order)
+};
+
+// Which combo boxes take their items from which list, and how.
 struct TAbhaengigeBox {
     const char16_t* Liste;
     const char16_t* Box;
-    bool LeerZuerst;
+    TBoxFuellung Fuellung;
 };
+using F = TBoxFuellung;
 const TAbhaengigeBox AbhaengigeBoxen[] = {
-    {u"LB_Prioritaeten", u"Cob_Prio_Text", true},
-    {u"LB_Mitarbeiter_Eigenschaften", u"Cob_MIA_MABeigenschaftFahrer", false},
-    {u"LB_Mitarbeiter_Eigenschaften", u"Cob_MIA_MABeigenschaftGuide", false},
-    {u"LB_Mitarbeiter_Eigenschaften", u"Cob_WSA_MABeigenschaftZustaendig", false},
-    {u"LB_TG_Typ", u"Cob_TGMailBestellung_Typ", false},
-    {u"LB_TG_Zustand", u"Cob_TGMailBestellung_Zustand", true},
-    {u"LB_TG_Zustand", u"Cob_TGMailBestellung_ZustandNachSenden", true},
-    {u"LB_TG_Zustand", u"Cob_TGMailAnKunde_Zustand", true},
-    {u"LB_TG_Zustand", u"Cob_TGMailAnKunde_ZustandNachSenden", true},
-    {u"LB_WSA_Zustand", u"Cob_WSA_MailAnKunde_ZustandNachSenden", true},
-    {u"LB_Angebot_Zustand", u"Cob_Angebot_MailAnKunde_ZustandNachSenden", true},
+    {u"LB_Prioritaeten", u"Cob_Prio_Text", F::LeerZuerst},
+    {u"LB_Mitarbeiter_Eigenschaften", u"Cob_MIA_MABeigenschaftFahrer", F::Eintraege},
+    {u"LB_Mitarbeiter_Eigenschaften", u"Cob_MIA_MABeigenschaftGuide", F::Eintraege},
+    {u"LB_Mitarbeiter_Eigenschaften", u"Cob_WSA_MABeigenschaftZustaendig", F::Eintraege},
+    {u"LB_TG_Typ", u"Cob_TGMailBestellung_Typ", F::Eintraege},
+    {u"LB_TG_Zustand", u"Cob_TGMailBestellung_Zustand", F::LeerZuerst},
+    {u"LB_TG_Zustand", u"Cob_TGMailBestellung_ZustandNachSenden", F::LeerZuerst},
+    {u"LB_TG_Zustand", u"Cob_TGMailAnKunde_Zustand", F::LeerZuerst},
+    {u"LB_TG_Zustand", u"Cob_TGMailAnKunde_ZustandNachSenden", F::LeerZuerst},
+    {u"LB_WSA_Zustand", u"Cob_WSA_MailAnKunde_ZustandNachSenden", F::LeerZuerst},
+    {u"LB_Angebot_Zustand", u"Cob_Angebot_MailAnKunde_ZustandNachSenden", F::LeerZuerst},
+    {u"LB_TG_Typ", u"CoB_WSAM_VorfallTypTGbestellung", F::DropDown},
+    {u"LB_TG_Bereich", u"CoB_WSAM_VorfallBereichTGbestellung", F::DropDown},
+    {u"LB_TG_Zustand", u"CoB_WSAM_VorfallZustandTGbestellung", F::DropDown},
+    {u"LB_TG_Zustand", u"CoB_WSAM_VorfallZustandTGbestellungAusgefuehrt", F::DropDown},
+    {u"LB_TG_Zustand", u"CoB_WSAM_VorfallZustandTGbestellungErhalten", F::DropDown},
 };
 
-// The drop-down boxes of the material order that offer daily-business values.
-struct TDropDown {
-    const char16_t* Box;
-    const char16_t* Liste;
-};
-const TDropDown DropDowns[] = {
-    {u"CoB_WSAM_VorfallTypTGbestellung", u"LB_TG_Typ"},
-    {u"CoB_WSAM_VorfallBereichTGbestellung", u"LB_TG_Bereich"},
-    {u"CoB_WSAM_VorfallZustandTGbestellung", u"LB_TG_Zustand"},
-    {u"CoB_WSAM_VorfallZustandTGbestellungAusgefuehrt", u"LB_TG_Zustand"},
-    {u"CoB_WSAM_VorfallZustandTGbestellungErhalten", u"LB_TG_Zustand"},
-};
-
-// The settings that the window shows again once the employee properties are their items.
-const char16_t* const MitarbeiterBoxen[] = {u"Cob_MIA_MABeigenschaftFahrer", u"Cob_MIA_MABeigenschaftGuide",
-                                            u"Cob_WSA_MABeigenschaftZustaendig"};
+bool BoxDerListe(const TAbhaengigeBox& a, const QListWidget* LB)
+{
+    return TextGleich(LB->objectName(), QString::fromUtf16(a.Liste));
+}
 
 QStringList Eintraege(const QListWidget* LB)
 {
@@ -189,8 +191,6 @@ bool ListeMitFarben(const QString& Name)
            || TextGleich(Name, u"LB_KT_Farben"_s);
 }
 
-TWertelistenTeil::TWertelistenTeil() = default;
-
 TWertelistenTeil::~TWertelistenTeil()
 {
     // The list boxes may outlive the part: their mouse filters, which call it, go first.
@@ -308,8 +308,8 @@ void TWertelistenTeil::NachDemLesen(QWidget* Fenster)
     // choices are shown again.
     if (auto* LB = qobject_cast<QListWidget*>(Control(u"LB_Mitarbeiter_Eigenschaften"_s))) {
         CobAktualisieren(LB);
-        for (const char16_t* n : MitarbeiterBoxen)
-            if (QWidget* c = Control(QString::fromUtf16(n)))
+        for (const TAbhaengigeBox& a : AbhaengigeBoxen)
+            if (QWidget* c = BoxDerListe(a, LB) ? Control(QString::fromUtf16(a.Box)) : nullptr)
                 ControlAusEinstellungSetzen(c, u"Basis"_s, false);
     }
     NichtLoeschbareLBEintraege_Eintragen(1);
@@ -378,9 +378,14 @@ void TWertelistenTeil::CobAktualisieren(QListWidget* LB)
 {
     if (!LB)
         return;
+    bool DropDownsDerListe = false;
     for (const TAbhaengigeBox& a : AbhaengigeBoxen) {
-        if (!TextGleich(LB->objectName(), QString::fromUtf16(a.Liste)))
+        if (!BoxDerListe(a, LB))
             continue;
+        if (a.Fuellung == F::DropDown) {
+            DropDownsDerListe = true;
+            continue;
+        }
         auto* Box = qobject_cast<QComboBox*>(Control(QString::fromUtf16(a.Box)));
         if (!Box)
             continue;
@@ -392,7 +397,7 @@ void TWertelistenTeil::CobAktualisieren(QListWidget* LB)
         QStringList Items = ListeMitFarben(LB->objectName()) || LB->objectName().endsWith(u"Zustand"_s)
                                 ? Texte(LB)
                                 : Eintraege(LB);
-        if (a.LeerZuerst && !Items.contains(QString()))
+        if (a.Fuellung == F::LeerZuerst && !Items.contains(QString()))
             Items.prepend(QString());
         Box->addItems(Items);
         if (NurItems) {
@@ -403,14 +408,15 @@ void TWertelistenTeil::CobAktualisieren(QListWidget* LB)
         if (Box->isEditable() && Box->currentIndex() < 0)
             Box->setEditText(Bisher);
     }
-    if (TextGleich(LB->objectName(), u"LB_TG_Typ"_s) || TextGleich(LB->objectName(), u"LB_TG_Bereich"_s)
-        || TextGleich(LB->objectName(), u"LB_TG_Zustand"_s))
+    if (DropDownsDerListe)
         DropDownsFuellen();
 }
 
 void TWertelistenTeil::DropDownsFuellen()
 {
-    for (const TDropDown& d : DropDowns) {
+    for (const TAbhaengigeBox& d : AbhaengigeBoxen) {
+        if (d.Fuellung != F::DropDown)
+            continue;
         auto* Box = qobject_cast<QComboBox*>(Control(QString::fromUtf16(d.Box)));
         auto* LB = qobject_cast<QListWidget*>(Control(QString::fromUtf16(d.Liste)));
         if (!Box || !LB)

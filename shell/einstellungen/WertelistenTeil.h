@@ -36,7 +36,6 @@ bool ListeMitFarben(const QString& ListBoxName);
 
 class TWertelistenTeil : public TEinstellungsTeil {
 public:
-    TWertelistenTeil();
     ~TWertelistenTeil() override;
 
     void VorDemLesen(QWidget* Fenster) override;

@@ -6,6 +6,7 @@
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
 #include "platform/report/BarcodePainter.h"
+#include "platform/report/ReportDesignFile.h"
 #include "platform/report/RtfReader.h"
 
 #include <QTextDocument>
@@ -88,26 +89,14 @@ const QStringList& SchildBarcodeTypen()
 
 report::BarcodeType SchildBarcodeTyp(const QString& Text)
 {
-    using report::BarcodeType;
-    static const QList<QPair<QString, BarcodeType>> Tabelle = {
-        {u"EAN-13"_s, BarcodeType::Ean13},
-        {u"EAN-8"_s, BarcodeType::Ean8},
-        {u"EAN128A"_s, BarcodeType::Code128A},
-        {u"EAN128B"_s, BarcodeType::Code128B},
-        {u"EAN128C"_s, BarcodeType::Code128C},
-        {u"Interleaved 2of5"_s, BarcodeType::Interleaved2of5},
-        {u"Code128A"_s, BarcodeType::Code128A},
-        {u"Code128B"_s, BarcodeType::Code128B},
-        {u"Code128C"_s, BarcodeType::Code128C},
-        {u"Code 39"_s, BarcodeType::Code39},
-        {u"Code 39 Extended"_s, BarcodeType::Code39Extended},
-        {u"Code 93"_s, BarcodeType::Code93},
-        {u"Code 93 Extended"_s, BarcodeType::Code93Extended},
-    };
-    for (const auto& [Name, Typ] : Tabelle)
-        if (TextGleich(Name, Text))
-            return Typ;
-    return BarcodeType::Ean13;
+    // The designer's kinds are the report's own barcode names, but for "EAN128" and its letter,
+    // which is drawn as the Code 128 of that letter.
+    const QStringList& Arten = SchildBarcodeTypen();
+    const auto Art = std::find_if(Arten.begin(), Arten.end(), [&](const QString& a) { return TextGleich(a, Text); });
+    report::BarcodeType Typ = report::BarcodeType::Ean13;
+    if (Art != Arten.end())
+        report::barcodeTypeFromName(QString(*Art).replace(u"EAN128"_s, u"Code128"_s), Typ);
+    return Typ;
 }
 
 QString SchildTabellenfeldText(const QString& TabFelder, bool Zeilenvorschub, bool NurUngleichNull,

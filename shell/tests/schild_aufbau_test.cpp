@@ -87,6 +87,9 @@ TEST(SchildAufbau, JederBarcodeTypWirdGelesen)
         {"Code 93", "KETTE9", "CODE-93:KETTE9"},
         {"Code 93 Extended", "AB12", "CODE-93:AB12"},
         {"", "4006381333931", "EAN-13:4006381333931"}, // empty kind: EAN-13
+        // A kind the report could draw but the designer does not offer: EAN-13 as well.
+        {"QR", "4006381333931", "EAN-13:4006381333931"},
+        {"ean128b", "Rad 7b", "CODE-128:Rad 7b"}, // the stored kind without case
     };
     ASSERT_EQ(SchildBarcodeTypen().size(), 13);
     TempDir dir;
