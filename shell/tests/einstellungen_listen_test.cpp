@@ -165,6 +165,42 @@ TEST_F(EinstellungsListen, AddingCutsToTheListLengthAndRefusesDuplicates)
     EXPECT_EQ(Gespeichert(u"Basis_Mitarbeiter_Eigenschaften"_s), Lang.left(30) + u"\r\nGuide"_s);
 }
 
+// Every combo box fed by a list offers a new entry of its list at once: the mails' state boxes
+// after an empty first item, the employee property as it is, and the material order's drop-down
+// with the text it shows kept.
+TEST_F(EinstellungsListen, BoxesFedByAListOfferItsNewEntryAtOnce)
+{
+    auto* f = Oeffnen();
+    auto* DropDown = f->C<QComboBox>("CoB_WSAM_VorfallZustandTGbestellung");
+    SeiteZeigen(DropDown);
+    QTest::mouseClick(DropDown->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(DropDown->lineEdit(), u"Liegt bereit"_s);
+    const struct {
+        const char* Liste;
+        const char* Eintrag;
+        const char* Box;
+        bool LeerZuerst;
+    } Faelle[] = {
+        {"LB_TG_Zustand", "Neu A", "Cob_TGMailBestellung_Zustand", true},
+        {"LB_TG_Zustand", "Neu B", "CoB_WSAM_VorfallZustandTGbestellung", false},
+        {"LB_WSA_Zustand", "Neu C", "Cob_WSA_MailAnKunde_ZustandNachSenden", true},
+        {"LB_Mitarbeiter_Eigenschaften", "Neu D", "Cob_WSA_MABeigenschaftZustaendig", false},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Box);
+        auto* LB = f->C<QListWidget>(c.Liste);
+        dialoge->answerText(QString::fromUtf8(c.Eintrag));
+        Menue(LB, -1, "MI_PM_Hinzufuegen");
+        ASSERT_TRUE(Eintraege(LB).contains(QString::fromUtf8(c.Eintrag)));
+        QStringList Erwartet = Eintraege(LB);
+        if (c.LeerZuerst)
+            Erwartet.prepend(QString());
+        EXPECT_EQ(Items(f->C<QComboBox>(c.Box)), Erwartet);
+    }
+    EXPECT_EQ(Meldungen(), QStringList(std::size(Faelle), u"Bitte geben Sie den neuen Eintrag ein"_s));
+    EXPECT_EQ(DropDown->currentText(), u"Liegt bereit"_s);
+}
+
 TEST_F(EinstellungsListen, ChangingKeepsTheColoursAndRefusesEmptyAndDuplicateTexts)
 {
     Speichern(u"Basis_TG_Zustand"_s, u"angelegt\r\nBestellt\r\nERLEDIGT\r\nLiegt bereit\r\nZahlung offen\r\nAbholen|255|65535\r\nWarten"_s);
