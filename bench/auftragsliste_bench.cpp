@@ -1,8 +1,8 @@
 // What the order list with its totals costs over what the database takes, on 1,000 and on 10,000
 // workshop orders of five labour and five material lines each:
 // - the program: the list's statement opened and its first block of heads read, as the order
-//   list shows them, then their totals through KopfBetraegeLesen (the labour and the material
-//   lines of the block in two statements, summed by the amount rules);
+//   list shows them, then their totals through KopfBetraegeLesen (one statement over the block
+//   that totals each head's lines in the database, by the amount rules);
 // - the raw side: one statement over the same heads and lines (the block of heads, the labour
 //   and the material sums per head computed by the database), prepared once, opened and read
 //   through the client library alone; in two forms, sums per head in the select list and lines

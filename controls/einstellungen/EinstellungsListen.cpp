@@ -11,6 +11,7 @@
 #include "database/business/Baumspeicher.h"
 #include "controls/binding/BindungsEreignisse.h"
 #include "database/connection/DBLib.h"
+#include "database/settings/Zustandsfarben.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/ui/CheckListBox.h"
 
@@ -32,13 +33,6 @@ QStringList Zeilen(const QString& Text)
     while (!l.isEmpty() && l.last().isEmpty())
         l.removeLast();
     return l;
-}
-
-// "GEBUCHT" is only offered when the shop allows it; a missing setting forbids it.
-bool GebuchtNichtAnbieten()
-{
-    const auto w = ListenEinstellung(BereichBasis, u"Basis_ZustandGEBUCHTnichtAnbieten"_s);
-    return !w || WertIstWahr(*w);
 }
 
 } // namespace

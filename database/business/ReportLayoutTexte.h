@@ -40,6 +40,12 @@ void ReportKopfFuellen(report::Report& Report, const TSuchFilter& Filter, const 
 // Font name of all memos and the size from the setting SchriftGroesseKey for the memos of the tag.
 void ReportSchriftSetzen(report::Report& Report, const QString& SchriftName, int Tag, const QString& SchriftGroesseKey);
 void ReportSchriftAusEinstellung(report::Report& Report, const QString& SchriftArtKey, const QString& SchriftGroesseKey);
+// The name under which the quote, order and invoice printing call ReportSchriftAusEinstellung.
+inline void ReportMemoAusEinstellung(report::Report& Report, const QString& SchriftArtKey,
+                                     const QString& SchriftGroesseKey)
+{
+    ReportSchriftAusEinstellung(Report, SchriftArtKey, SchriftGroesseKey);
+}
 
 // The VAT memos of the rental contract at the rate of the VAT name of
 // "Basis_MIA_UStsatzTransportUndAufpreis" valid on Datum (day number); rate 0 when that setting is

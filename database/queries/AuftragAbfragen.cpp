@@ -1,5 +1,6 @@
 #include "database/queries/AuftragAbfragen.h"
 
+#include "database/sql/BelegSummenSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Statement.h"
@@ -13,6 +14,9 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
+
+// Heads totalled by one statement: a block of a list is far smaller, a long selection is split.
+constexpr qsizetype kSummenTeil = 100;
 
 struct TBelegFelder {
     QString Kopf, Arbeiten, Material;
@@ -39,7 +43,8 @@ std::optional<qint64> Ganzzahl(const data::Statement& z, int Spalte)
 }
 
 // The lines' statement opened: the head keys as one list (split by the builder where it is long),
-// the columns in the order they were added. Read through a bare statement rather than a dataset:
+// the columns in the order they were added, the lines of a head in line order: the sums are added
+// in that order wherever a document's totals are formed. Read through a bare statement rather than a dataset:
 // a list reads these lines for every block of heads it shows and keeps none of them.
 std::unique_ptr<data::Statement> ZeilenOeffnen(TSQL_Select& s, const QString& Schluessel,
                                                const QList<qint64>& KopfIDs)
@@ -70,6 +75,7 @@ QHash<qint64, TArbeitenEinesKopfs> ArbeitszeilenLesen(TBelegArt Art, const QList
                              p.Arbeiten + u"Festpreis"_s, p.Kopf + u"BasisStundenlohnBrutto"_s,
                              p.Kopf + u"Arbeiten_UStProzent"_s})
         s.AddFeld(f);
+    s.AddSort(p.Arbeiten + u"AuftragID"_s, p.Arbeiten + u"Zeile"_s);
     const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, p.Arbeiten + u"AuftragID"_s, KopfIDs);
     QHash<qint64, TArbeitenEinesKopfs> Ergebnis;
     while (z->fetch()) {
@@ -90,6 +96,7 @@ QHash<qint64, QList<TMaterialzeile>> MaterialzeilenLesen(TBelegArt Art, const QL
     for (const QString& f : {m + u"AuftragID"_s, m + u"Menge"_s, m + u"Brutto_1Einheit"_s, m + u"Brutto_Aufpreis"_s,
                              m + u"AufpreisTyp"_s, m + u"USt_USt_ProzentZahl"_s})
         s.AddFeld(f);
+    s.AddSort(m + u"AuftragID"_s, m + u"Zeile"_s);
     const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, m + u"AuftragID"_s, KopfIDs);
     QHash<qint64, QList<TMaterialzeile>> Ergebnis;
     while (z->fetch())
@@ -114,14 +121,39 @@ TMaterialSummen MaterialBerechnen_AusDB(TBelegArt Art, qint64 KopfID)
 QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64>& KopfIDs)
 {
     QHash<qint64, TKopfBetraege> Ergebnis;
-    if (KopfIDs.isEmpty())
-        return Ergebnis;
-    const QHash<qint64, TArbeitenEinesKopfs> Arbeiten = ArbeitszeilenLesen(Art, KopfIDs);
-    const QHash<qint64, QList<TMaterialzeile>> Material = MaterialzeilenLesen(Art, KopfIDs);
-    for (qint64 id : KopfIDs) {
-        const TArbeitenEinesKopfs a = Arbeiten.value(id);
-        Ergebnis.insert(id, KopfBetraegeBerechnen(ArbeitenBerechnen(a.Zeilen, a.Stundenlohn, a.UStProzent),
-                                                  MaterialBerechnen(Material.value(id))));
+    // Heads without lines have no row: their totals stay empty.
+    for (qint64 id : KopfIDs)
+        Ergebnis.insert(id, KopfBetraegeBerechnen({}, {}));
+    const TBelegFelder p = Praefixe(Art);
+    for (qsizetype Anfang = 0; Anfang < KopfIDs.size(); Anfang += kSummenTeil) {
+        QList<qint64> Teil = KopfIDs.mid(Anfang, kSummenTeil);
+        // Repeating the last key to a multiple of ten keeps the texts few: a list's blocks, and
+        // every part but the last of a long selection, share one prepared statement.
+        while (Teil.size() % 10 != 0)
+            Teil << Teil.last();
+        const SQLAnweisung a = BelegSummenSQL::Summen(
+            Art == TBelegArt::Auftrag
+                ? BelegSummenSQL::TBelegTabellen{u"AUFTRAG"_s, p.Kopf, u"AUFTRAGARBEITEN"_s, p.Arbeiten,
+                                                 u"AUFTRAGMATERIAL"_s, p.Material}
+                : BelegSummenSQL::TBelegTabellen{u"ANGEBOT"_s, p.Kopf, u"ANGEBOTARBEITEN"_s, p.Arbeiten,
+                                                 u"ANGEBOTMATERIAL"_s, p.Material},
+            Teil);
+        data::Statement z(SQLVerbindungOffen(), a.SQL);
+        for (int i = 0; i < a.Parameter.size(); ++i)
+            z.setValue(i, a.Parameter.at(i));
+        z.openCursor();
+        while (z.fetch()) {
+            TArbeitenSummen A;
+            A.Brutto = Zahl(z, 1).value_or(0);
+            A.Netto = Zahl(z, 2).value_or(0);
+            A.Minuten = Zahl(z, 3).value_or(0);
+            A.Sekunden = Ganzzahl(z, 4).value_or(0);
+            TMaterialSummen M;
+            M.Netto = Zahl(z, 5).value_or(0);
+            M.Brutto = Zahl(z, 6).value_or(0);
+            M.EsGibtAufpreise = Ganzzahl(z, 7).value_or(0) != 0;
+            Ergebnis.insert(Ganzzahl(z, 0).value_or(0), KopfBetraegeBerechnen(A, M));
+        }
     }
     return Ergebnis;
 }

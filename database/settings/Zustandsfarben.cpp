@@ -99,8 +99,13 @@ void TGZustandsfarbenLesen()
         EinstellungsZugriff::Instanz().Schreiben(BereichBasis, Key, Zeilen.join(u"\r\n"_s));
 }
 
-QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKuerzen,
-                               bool GebuchtNichtAnbieten)
+bool GebuchtNichtAnbieten()
+{
+    const std::optional<QString> Wert = ListenEinstellung(BereichBasis, u"Basis_ZustandGEBUCHTnichtAnbieten"_s);
+    return !Wert || WertIstWahr(*Wert);
+}
+
+QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKuerzen, bool OhneGebucht)
 {
     QStringList Liste = EinstellungsZeilen(EinstellungsText);
     if (AmStrichKuerzen)
@@ -111,17 +116,16 @@ QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKue
         if (std::none_of(Liste.cbegin(), Liste.cbegin() + AusEinstellung,
                          [&f](const QString& z) { return TextGleich(z, f); }))
             Liste << f;
-    if (GebuchtNichtAnbieten)
+    if (OhneGebucht)
         Liste.removeIf([](const QString& z) { return TextGleich(z, u"GEBUCHT"_s); });
     return Liste;
 }
 
 QStringList BelegZustandsListe(bool Auftrag)
 {
-    const std::optional<QString> Gebucht = ListenEinstellung(BereichBasis, u"Basis_ZustandGEBUCHTnichtAnbieten"_s);
     const QString Key = Auftrag ? u"Basis_WSA_Zustand"_s : u"Basis_Angebot_Zustand"_s;
     return BelegZustandsListe(ListenEinstellung(BereichBasis, Key).value_or(QString()), Auftrag,
-                              !Gebucht || WertIstWahr(*Gebucht));
+                              GebuchtNichtAnbieten());
 }
 
 bool FarbeZuText(const TFarbArr& Arr, const QString& Text, int& Schrift, int& HiGru,

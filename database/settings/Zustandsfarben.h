@@ -71,14 +71,17 @@ void FeldIndizesAusEinstellung(const data::Dataset& Q, const QString& Key, QList
 inline const QStringList FesteBelegZustaende = {QStringLiteral("angelegt"), QStringLiteral("ERLEDIGT"),
                                                 QStringLiteral("OK abholbereit"), QStringLiteral("-Problem-")};
 
+// Whether lists leave the state "GEBUCHT" out: the global setting
+// "Basis_ZustandGEBUCHTnichtAnbieten" is on, or missing (booking is then offered nowhere).
+bool GebuchtNichtAnbieten();
+
 // The state list of quotes and orders: the lines of the setting text ("Basis_Angebot_Zustand",
 // "Basis_WSA_Zustand"), each cut at its first "|" when AmStrichKuerzen (an order's lines carry
 // their colours after it), followed by the fixed states not among them (trimmed, without case).
-// "GEBUCHT" stays out while GebuchtNichtAnbieten.
-QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKuerzen,
-                               bool GebuchtNichtAnbieten);
+// "GEBUCHT" stays out while OhneGebucht.
+QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKuerzen, bool OhneGebucht);
 // The same from the global settings: the order's list when Auftrag, else the quote's; "GEBUCHT"
-// by "Basis_ZustandGEBUCHTnichtAnbieten" (not offered while that setting is missing).
+// as GebuchtNichtAnbieten says.
 QStringList BelegZustandsListe(bool Auftrag);
 
 // State codes: -1 nothing, 0 done, 1 material ready, 2 ordered, 3 to be ordered, 4 check or

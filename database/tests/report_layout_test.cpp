@@ -5,9 +5,11 @@
 #include "database/business/UStPreise.h"
 #include "database/tests/report_fixture.h"
 #include "platform/data/Dataset.h"
+#include "platform/report/ReportDesignFile.h"
 #include "platform/report/ReportModel.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -262,5 +264,66 @@ TEST_F(ReportLayoutDB, RentalVatFromTheRateValidOnTheDay)
         EXPECT_EQ(text("M_UST_Satz_Transport"), c.satz) << c.what;
         EXPECT_EQ(text("M_UST_Satz_Aufpreis"), c.aufpreisSatz) << c.what;
         EXPECT_EQ(text("M_UST_Betrag"), c.betrag) << c.what;
+    }
+}
+
+// The quote's and the order's printouts set the fonts of a design loaded from its file: every memo
+// takes the font name, the memos of tag 1 the size, and those of them that do not wrap the height
+// that goes with the size.
+TEST_F(ReportLayoutDB, MemoSchriftAusEinstellungAufEinemGeladenenEntwurf)
+{
+    const QString Pfad = db_->folder() + "/angebot.json";
+    {
+        QFile f(Pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"format": "korvantis-report", "version": 1, "name": "frxReport_Angebot_Angebot",
+  "page": {"width": 210, "height": 297},
+  "bands": [{"name": "Kopf", "kind": "PageHeader", "height": 40, "objects": [
+    {"type": "Text", "name": "Memo_Kunde", "height": 5, "text": "[Kunde]", "tag": 1, "wordWrap": false,
+     "font": {"family": "DejaVu Sans", "size": 9}},
+    {"type": "Text", "name": "Memo_Inhalt", "height": 30, "text": "[Inhalt]", "tag": 1,
+     "font": {"family": "DejaVu Sans", "size": 9}},
+    {"type": "Text", "name": "Memo_Titel", "height": 7, "text": "Angebot", "wordWrap": false,
+     "font": {"family": "DejaVu Sans", "size": 16}}]}]})");
+    }
+    struct Fall {
+        const char* Schriftart;
+        const char* Groesse;
+        const char* GroesseKey;
+        const char* Familie;
+        int TagGroesse;
+        double Hoehe; // of the memo of tag 1 that does not wrap, in report units
+    };
+    const double Entworfen = 5 * report::kUnitsPerMm;
+    const Fall Faelle[] = {
+        {"DejaVu Serif", "8", "Layout_Werkstatt_Schriftgroesse", "DejaVu Serif", 8, 16},
+        {"DejaVu Serif", "9", "Layout_Werkstatt_Schriftgroesse", "DejaVu Serif", 9, 17},
+        {"", "10", "Layout_Werkstatt_Schriftgroesse", "DejaVu Sans", 10, 18},
+        {"DejaVu Sans Mono", "11", "Layout_Werkstatt_Schriftgroesse", "DejaVu Sans Mono", 11, 19},
+        {"DejaVu Serif", "12", "Layout_Werkstatt_Schriftgroesse", "DejaVu Serif", 12, 20},
+        {"DejaVu Serif", "14", "Layout_Werkstatt_Schriftgroesse", "DejaVu Serif", 14, 17},
+        {"DejaVu Serif", "0", "Layout_Werkstatt_Schriftgroesse", "DejaVu Serif", 9, Entworfen},
+        {"DejaVu Serif", "12", "", "DejaVu Serif", 9, Entworfen},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(std::string(f.Schriftart) + " / " + f.Groesse + " / " + f.GroesseKey);
+        Einstellen({{"Layout_Werkstatt_Schriftart", f.Schriftart}, {"Layout_Werkstatt_Schriftgroesse", f.Groesse}});
+        report::Report r;
+        QString Fehler;
+        ASSERT_TRUE(report::loadReportDesign(Pfad, r, &Fehler)) << Fehler.toStdString();
+        ReportMemoAusEinstellung(r, "Layout_Werkstatt_Schriftart", f.GroesseKey);
+        auto* Kunde = r.findAs<TextObject>("Memo_Kunde");
+        auto* Inhalt = r.findAs<TextObject>("Memo_Inhalt");
+        auto* Titel = r.findAs<TextObject>("Memo_Titel");
+        ASSERT_TRUE(Kunde && Inhalt && Titel);
+        for (TextObject* m : {Kunde, Inhalt, Titel})
+            EXPECT_EQ(m->font.family(), f.Familie) << m->name.toStdString();
+        EXPECT_EQ(Kunde->font.pointSize(), f.TagGroesse);
+        EXPECT_EQ(Inhalt->font.pointSize(), f.TagGroesse);
+        EXPECT_NEAR(Kunde->height * report::kUnitsPerMm, f.Hoehe, 1e-9);
+        // A memo that wraps keeps its height; one of another tag its size and height.
+        EXPECT_NEAR(Inhalt->height, 30, 1e-9);
+        EXPECT_EQ(Titel->font.pointSize(), 16);
+        EXPECT_NEAR(Titel->height, 7, 1e-9);
     }
 }

@@ -1,0 +1,145 @@
+// The statement that totals the lines of a block of quote or order heads.
+//
+// It is a block of procedural SQL rather than a plain grouping for two reasons. Sums of floating-
+// point numbers depend on their order: the block adds every head's lines in line order, as the
+// rules do when they read a document's lines, so that both give the same bits. And each line's
+// rounded net amounts are worked out once into variables; a grouping over derived tables would
+// work them out again wherever a column names them.
+#include "database/sql/BelegSummenSQL.h"
+
+#include "database/sql/SQLWerte.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::BelegSummenSQL {
+
+namespace {
+
+QString F(const QString& Feld)
+{
+    return SQLBezeichner(Feld);
+}
+
+// X (a variable) rounded to cents into the variable Ziel, as AufHundertstelRunden does: X times 100
+// to the nearest whole number, halves to the even neighbour, divided by 100. The product is
+// rounded to a double here, while the rules form it exactly; the two can part only when the
+// double product is exactly a half, so then the product's rounding error decides (Dekker's split
+// of X into two halves whose products with 100 are exact).
+QString AufHundertstelRunden(const QString& X, const QString& Ziel)
+{
+    return u"R = "_s + X + u" * 100e0; FL = FLOOR(R);\n"_s
+        u"IF (R - FL > 0.5e0) THEN FL = FL + 1;\n"_s
+        u"ELSE IF (R - FL = 0.5e0) THEN BEGIN\n"_s
+        u"  C = 134217729e0 * "_s + X + u"; XH = C - (C - "_s + X + u"); XL = "_s + X + u" - XH;\n"_s
+        u"  C = (XH * 100e0 - R) + XL * 100e0;\n"_s
+        u"  IF (C > 0 OR (C = 0 AND FL - 2 * FLOOR(FL / 2e0) <> 0)) THEN FL = FL + 1;\n"_s
+        u"END\n"_s
+        + Ziel + u" = FL / 100e0;\n"_s;
+}
+
+// Whether the surcharge type TYP charges once for the whole quantity: "Gesamtmenge" without
+// regard to case, trimmed of every character up to U+0020 as the rules trim. Blanks are what
+// occurs; only a type that holds the word among other characters is looked at character by
+// character.
+QString GesamtmengeSetzen()
+{
+    const QString Wort = WertQuoten(u"GESAMTMENGE"_s);
+    return u"T = UPPER(TYP); G = 0;\n"_s
+        u"IF (TRIM(T) = "_s + Wort + u") THEN G = 1;\n"_s
+        u"ELSE IF (POSITION("_s + Wort + u" IN T) > 0) THEN BEGIN\n"_s
+        u"  WHILE (CHAR_LENGTH(T) > 0 AND ASCII_VAL(LEFT(T, 1)) <= 32) DO T = SUBSTRING(T FROM 2);\n"_s
+        u"  WHILE (CHAR_LENGTH(T) > 0 AND ASCII_VAL(RIGHT(T, 1)) <= 32) DO T = LEFT(T, CHAR_LENGTH(T) - 1);\n"_s
+        u"  IF (T = "_s + Wort + u") THEN G = 1;\n"_s
+        u"END\n"_s;
+}
+
+// The labour lines of the head ID in line order: price from the fixed price, else seconds / 3600
+// times the rate, times a surcharge percentage other than 0; net by the head's factor.
+QString Arbeitszeilen(const TBelegTabellen& b)
+{
+    const QString a = b.ArbeitenPraefix;
+    return u"FOR SELECT COALESCE("_s + F(a + u"Sekunden"_s) + u", 0), "_s + F(a + u"Hebesatz"_s) + u", "_s
+        + F(a + u"Festpreis"_s) + u" FROM "_s + SQLTabelle(b.Arbeiten) + u" WHERE "_s + F(a + u"AuftragID"_s)
+        + u" = :ID ORDER BY "_s + F(a + u"Zeile"_s) + u" INTO SEK, HS, PREIS DO BEGIN\n"_s
+        u"IF (PREIS IS NULL) THEN BEGIN\n"_s
+        u"  PREIS = SEK / 3600e0 * SATZ;\n"_s
+        u"  IF (HS <> 0) THEN PREIS = PREIS * HS / 100e0;\n"_s
+        u"END\n"_s
+        u"A_BRUTTO = A_BRUTTO + PREIS; A_NETTO = A_NETTO + PREIS / FAKTOR;\n"_s
+        u"A_MINUTEN = A_MINUTEN + SEK / 60e0; A_SEKUNDEN = A_SEKUNDEN + SEK;\n"_s
+        u"END\n"_s;
+}
+
+// The material lines of the head ID in line order: unit and surcharge net rounded to cents, the
+// surcharge once for "Gesamtmenge", per unit otherwise; a line without surcharge adds its quantity
+// times the unit amounts.
+QString Materialzeilen(const TBelegTabellen& b)
+{
+    const QString m = b.MaterialPraefix;
+    return u"FOR SELECT COALESCE("_s + F(m + u"Menge"_s) + u", 0), COALESCE("_s + F(m + u"Brutto_1Einheit"_s)
+        + u", 0), COALESCE("_s + F(m + u"Brutto_Aufpreis"_s) + u", 0), "_s + F(m + u"AufpreisTyp"_s)
+        + u", 1e0 + COALESCE("_s + F(m + u"USt_USt_ProzentZahl"_s) + u", 0) / 100e0 FROM "_s
+        + SQLTabelle(b.Material) + u" WHERE "_s + F(m + u"AuftragID"_s) + u" = :ID ORDER BY "_s
+        + F(m + u"Zeile"_s) + u" INTO MENGE, B1, BA, TYP, M_FAKTOR DO BEGIN\n"_s
+        u"X = B1 / M_FAKTOR;\n"_s
+        + AufHundertstelRunden(u"X"_s, u"N1"_s)
+        + u"IF (BA = 0) THEN BEGIN\n"_s
+          u"  M_NETTO = M_NETTO + MENGE * N1; M_BRUTTO = M_BRUTTO + MENGE * B1;\n"_s
+          u"END ELSE BEGIN\n"_s
+          u"M_AUFPREIS = 1;\n"_s
+          u"X = BA / M_FAKTOR;\n"_s
+        + AufHundertstelRunden(u"X"_s, u"NA"_s) + GesamtmengeSetzen()
+        + u"IF (G = 1) THEN BEGIN\n"_s
+          u"  M_NETTO = M_NETTO + (MENGE * N1 + NA); M_BRUTTO = M_BRUTTO + (MENGE * B1 + BA);\n"_s
+          u"END ELSE BEGIN\n"_s
+          u"  M_NETTO = M_NETTO + MENGE * (N1 + NA); M_BRUTTO = M_BRUTTO + MENGE * (B1 + BA);\n"_s
+          u"END\n"_s
+          u"END\n"_s
+          u"END\n"_s;
+}
+
+} // namespace
+
+SQLAnweisung Summen(const TBelegTabellen& Beleg, const QList<qint64>& KopfIDs)
+{
+    const QString k = Beleg.KopfPraefix;
+    const QString KopfTabelle = SQLTabelle(Beleg.Kopf);
+    // Keys and texts of the columns' own types: a key of another type would keep the engine from
+    // the key's index, and a text is upper-cased in its own character set.
+    const QString Schluesseltyp = u"TYPE OF COLUMN "_s + KopfTabelle + u"."_s + F(k + u"ID"_s);
+    const QString Texttyp = u"TYPE OF COLUMN "_s + SQLTabelle(Beleg.Material) + u"."_s
+        + F(Beleg.MaterialPraefix + u"AufpreisTyp"_s);
+    QStringList Eingaben, Marken;
+    QVariantList Parameter;
+    for (qsizetype i = 0; i < KopfIDs.size(); ++i) {
+        Eingaben << u"K%1 "_s.arg(i) + Schluesseltyp + u" = ?"_s;
+        Marken << u":K%1"_s.arg(i);
+        Parameter << KopfIDs.at(i);
+    }
+    const QString SQL = u"EXECUTE BLOCK ("_s + Eingaben.join(u", "_s)
+        + u")\nRETURNS (ID "_s + Schluesseltyp + u", A_BRUTTO DOUBLE PRECISION, A_NETTO DOUBLE PRECISION, A_MINUTEN DOUBLE PRECISION, "_s
+          u"A_SEKUNDEN BIGINT, M_NETTO DOUBLE PRECISION, M_BRUTTO DOUBLE PRECISION, M_AUFPREIS INTEGER)\nAS\n"_s
+          u"DECLARE SATZ DOUBLE PRECISION; DECLARE FAKTOR DOUBLE PRECISION; DECLARE M_FAKTOR DOUBLE PRECISION;\n"_s
+          u"DECLARE SEK INTEGER; DECLARE HS INTEGER;\n"_s
+          u"DECLARE PREIS DOUBLE PRECISION; DECLARE MENGE DOUBLE PRECISION; DECLARE B1 DOUBLE PRECISION;\n"_s
+          u"DECLARE BA DOUBLE PRECISION; DECLARE TYP "_s + Texttyp + u"; DECLARE T "_s + Texttyp + u"; DECLARE G INTEGER;\n"_s
+          u"DECLARE X DOUBLE PRECISION; DECLARE R DOUBLE PRECISION; DECLARE FL DOUBLE PRECISION;\n"_s
+          u"DECLARE C DOUBLE PRECISION; DECLARE XH DOUBLE PRECISION; DECLARE XL DOUBLE PRECISION;\n"_s
+          u"DECLARE N1 DOUBLE PRECISION; DECLARE NA DOUBLE PRECISION;\n"_s
+          u"BEGIN\n"_s
+          u"FOR SELECT "_s
+        + F(k + u"ID"_s) + u", COALESCE("_s + F(k + u"BasisStundenlohnBrutto"_s) + u", 0), 1e0 + COALESCE("_s
+        + F(k + u"Arbeiten_UStProzent"_s) + u", 0) / 100e0 FROM "_s + KopfTabelle + u" WHERE "_s
+        + F(k + u"ID"_s) + u" IN ("_s + Marken.join(u", "_s)
+        + u") INTO ID, SATZ, FAKTOR DO BEGIN\n"_s
+          u"A_BRUTTO = 0; A_NETTO = 0; A_MINUTEN = 0; A_SEKUNDEN = 0; M_NETTO = 0; M_BRUTTO = 0; M_AUFPREIS = 0;\n"_s
+        + Arbeitszeilen(Beleg) + Materialzeilen(Beleg)
+        + u"SUSPEND;\n"_s
+          u"END\n"_s
+          u"END"_s;
+    return {SQL, Parameter};
+}
+
+} // namespace korv::BelegSummenSQL

@@ -1,0 +1,30 @@
+// The statement that totals the lines of a block of quote or order heads in the database, so that
+// a list reads one row per head instead of every line. It computes what the amount rules
+// (database/business/Auftragsbetraege.h) compute, in the same floating-point operations and in
+// line order: a line's price from its seconds, the head's rate and the surcharge percentage, or its
+// fixed price; the material unit and surcharge net rounded to cents with halves to the even
+// neighbour; the surcharge once for "Gesamtmenge", per unit otherwise.
+#pragma once
+
+#include "database/sql/SQLAbfragen.h"
+
+#include <QList>
+#include <QString>
+
+namespace korv::BelegSummenSQL {
+
+// The tables of one family of documents with their field prefixes ("AUFTRAG" with "WSA_",
+// "AUFTRAGARBEITEN" with "WSAA_", "AUFTRAGMATERIAL" with "WSAM_", or the quote's).
+struct TBelegTabellen {
+    QString Kopf, KopfPraefix;
+    QString Arbeiten, ArbeitenPraefix;
+    QString Material, MaterialPraefix;
+};
+
+// One row per head of the keys that exists, with the columns, in this order: the head's key;
+// labour gross, net, minutes and seconds; material net and gross; 1 when a material line carries
+// a surcharge, else 0. The keys travel as parameters, so that blocks of the same size share one
+// prepared statement.
+SQLAnweisung Summen(const TBelegTabellen& Beleg, const QList<qint64>& KopfIDs);
+
+} // namespace korv::BelegSummenSQL
