@@ -22,21 +22,20 @@ QString F(const QString& Feld)
     return SQLBezeichner(Feld);
 }
 
-// X (a variable) rounded to cents into the variable Ziel, as AufHundertstelRunden does: X times 100
-// to the nearest whole number, halves to the even neighbour, divided by 100. The product is
-// rounded to a double here, while the rules form it exactly; the two can part only when the
-// double product is exactly a half, so then the product's rounding error decides (Dekker's split
-// of X into two halves whose products with 100 are exact).
-QString AufHundertstelRunden(const QString& X, const QString& Ziel)
+// Rounds the variable FL, the floor of R = X * 100 (both read with the line), to the nearest whole
+// number with halves to the even neighbour, as AufHundertstelRunden does before it divides by 100.
+// R is the product rounded to a double, while the rules form it exactly; the two can part only
+// when R is exactly a half, so then the product's rounding error decides (Dekker's split of X into
+// two halves whose products with 100 are exact). X is an expression of the line's values.
+QString GeradeRunden(const QString& X, const QString& R, const QString& FL)
 {
-    return u"R = "_s + X + u" * 100e0; FL = FLOOR(R);\n"_s
-        u"IF (R - FL > 0.5e0) THEN FL = FL + 1;\n"_s
-        u"ELSE IF (R - FL = 0.5e0) THEN BEGIN\n"_s
-        u"  C = 134217729e0 * "_s + X + u"; XH = C - (C - "_s + X + u"); XL = "_s + X + u" - XH;\n"_s
-        u"  C = (XH * 100e0 - R) + XL * 100e0;\n"_s
-        u"  IF (C > 0 OR (C = 0 AND FL - 2 * FLOOR(FL / 2e0) <> 0)) THEN FL = FL + 1;\n"_s
-        u"END\n"_s
-        + Ziel + u" = FL / 100e0;\n"_s;
+    return u"IF ("_s + R + u" - "_s + FL + u" > 0.5e0) THEN "_s + FL + u" = "_s + FL + u" + 1;\n"_s
+        u"ELSE IF ("_s + R + u" - "_s + FL + u" = 0.5e0) THEN BEGIN\n"_s
+        u"  X = "_s + X + u"; C = 134217729e0 * X; XH = C - (C - X); XL = X - XH;\n"_s
+        u"  C = (XH * 100e0 - "_s + R + u") + XL * 100e0;\n"_s
+        u"  IF (C > 0 OR (C = 0 AND "_s + FL + u" - 2 * FLOOR("_s + FL + u" / 2e0) <> 0)) THEN "_s + FL + u" = "_s + FL
+        + u" + 1;\n"_s
+          u"END\n"_s;
 }
 
 // Whether the surcharge type TYP charges once for the whole quantity: "Gesamtmenge" without
@@ -56,45 +55,48 @@ QString GesamtmengeSetzen()
 }
 
 // The labour lines of the head ID in line order: price from the fixed price, else seconds / 3600
-// times the rate, times a surcharge percentage other than 0; net by the head's factor.
+// times the rate, times a surcharge percentage other than 0; net by the head's factor. The values
+// are worked out in the select list: a statement of the block costs more than an expression.
 QString Arbeitszeilen(const TBelegTabellen& b)
 {
     const QString a = b.ArbeitenPraefix;
-    return u"FOR SELECT COALESCE("_s + F(a + u"Sekunden"_s) + u", 0), "_s + F(a + u"Hebesatz"_s) + u", "_s
-        + F(a + u"Festpreis"_s) + u" FROM "_s + SQLTabelle(b.Arbeiten) + u" WHERE "_s + F(a + u"AuftragID"_s)
-        + u" = :ID ORDER BY "_s + F(a + u"Zeile"_s) + u" INTO SEK, HS, PREIS DO BEGIN\n"_s
-        u"IF (PREIS IS NULL) THEN BEGIN\n"_s
-        u"  PREIS = SEK / 3600e0 * SATZ;\n"_s
-        u"  IF (HS <> 0) THEN PREIS = PREIS * HS / 100e0;\n"_s
-        u"END\n"_s
-        u"A_BRUTTO = A_BRUTTO + PREIS; A_NETTO = A_NETTO + PREIS / FAKTOR;\n"_s
-        u"A_MINUTEN = A_MINUTEN + SEK / 60e0; A_SEKUNDEN = A_SEKUNDEN + SEK;\n"_s
-        u"END\n"_s;
+    const QString Zeit = u"COALESCE("_s + F(a + u"Sekunden"_s) + u", 0) / 3600e0 * :SATZ"_s;
+    const QString Hebesatz = F(a + u"Hebesatz"_s);
+    return u"FOR SELECT COALESCE("_s + F(a + u"Sekunden"_s) + u", 0), COALESCE("_s + F(a + u"Festpreis"_s)
+        + u", CASE WHEN COALESCE("_s + Hebesatz + u", 0) = 0 THEN "_s + Zeit + u" ELSE "_s + Zeit + u" * "_s
+        + Hebesatz + u" / 100e0 END) FROM "_s + SQLTabelle(b.Arbeiten) + u" WHERE "_s + F(a + u"AuftragID"_s)
+        + u" = :ID ORDER BY "_s + F(a + u"Zeile"_s) + u" INTO SEK, PREIS DO BEGIN\n"_s
+          u"A_BRUTTO = A_BRUTTO + PREIS; A_NETTO = A_NETTO + PREIS / FAKTOR;\n"_s
+          u"A_MINUTEN = A_MINUTEN + SEK / 60e0; A_SEKUNDEN = A_SEKUNDEN + SEK;\n"_s
+          u"END\n"_s;
 }
 
 // The material lines of the head ID in line order: unit and surcharge net rounded to cents, the
 // surcharge once for "Gesamtmenge", per unit otherwise; a line without surcharge adds its quantity
-// times the unit amounts.
+// times the unit amounts. The select list gives the net amounts times 100 and their floors.
 QString Materialzeilen(const TBelegTabellen& b)
 {
     const QString m = b.MaterialPraefix;
-    return u"FOR SELECT COALESCE("_s + F(m + u"Menge"_s) + u", 0), COALESCE("_s + F(m + u"Brutto_1Einheit"_s)
-        + u", 0), COALESCE("_s + F(m + u"Brutto_Aufpreis"_s) + u", 0), "_s + F(m + u"AufpreisTyp"_s)
-        + u", 1e0 + COALESCE("_s + F(m + u"USt_USt_ProzentZahl"_s) + u", 0) / 100e0 FROM "_s
-        + SQLTabelle(b.Material) + u" WHERE "_s + F(m + u"AuftragID"_s) + u" = :ID ORDER BY "_s
-        + F(m + u"Zeile"_s) + u" INTO MENGE, B1, BA, TYP, M_FAKTOR DO BEGIN\n"_s
-        u"X = B1 / M_FAKTOR;\n"_s
-        + AufHundertstelRunden(u"X"_s, u"N1"_s)
+    const QString Faktor = u"(1e0 + COALESCE("_s + F(m + u"USt_USt_ProzentZahl"_s) + u", 0) / 100e0)"_s;
+    const QString B1 = u"COALESCE("_s + F(m + u"Brutto_1Einheit"_s) + u", 0)"_s;
+    const QString BA = u"COALESCE("_s + F(m + u"Brutto_Aufpreis"_s) + u", 0)"_s;
+    const QString R1 = B1 + u" / "_s + Faktor + u" * 100e0"_s;
+    const QString RA = BA + u" / "_s + Faktor + u" * 100e0"_s;
+    return u"FOR SELECT COALESCE("_s + F(m + u"Menge"_s) + u", 0), "_s + B1 + u", "_s + BA + u", "_s
+        + F(m + u"AufpreisTyp"_s) + u", "_s + Faktor + u", "_s + R1 + u", FLOOR("_s + R1 + u"), "_s + RA
+        + u", FLOOR("_s + RA + u") FROM "_s + SQLTabelle(b.Material) + u" WHERE "_s + F(m + u"AuftragID"_s)
+        + u" = :ID ORDER BY "_s + F(m + u"Zeile"_s)
+        + u" INTO MENGE, B1, BA, TYP, M_FAKTOR, R1, FL1, RA, FLA DO BEGIN\n"_s
+        + GeradeRunden(u"B1 / M_FAKTOR"_s, u"R1"_s, u"FL1"_s)
         + u"IF (BA = 0) THEN BEGIN\n"_s
-          u"  M_NETTO = M_NETTO + MENGE * N1; M_BRUTTO = M_BRUTTO + MENGE * B1;\n"_s
+          u"  M_NETTO = M_NETTO + MENGE * (FL1 / 100e0); M_BRUTTO = M_BRUTTO + MENGE * B1;\n"_s
           u"END ELSE BEGIN\n"_s
           u"M_AUFPREIS = 1;\n"_s
-          u"X = BA / M_FAKTOR;\n"_s
-        + AufHundertstelRunden(u"X"_s, u"NA"_s) + GesamtmengeSetzen()
+        + GeradeRunden(u"BA / M_FAKTOR"_s, u"RA"_s, u"FLA"_s) + GesamtmengeSetzen()
         + u"IF (G = 1) THEN BEGIN\n"_s
-          u"  M_NETTO = M_NETTO + (MENGE * N1 + NA); M_BRUTTO = M_BRUTTO + (MENGE * B1 + BA);\n"_s
+          u"  M_NETTO = M_NETTO + (MENGE * (FL1 / 100e0) + FLA / 100e0); M_BRUTTO = M_BRUTTO + (MENGE * B1 + BA);\n"_s
           u"END ELSE BEGIN\n"_s
-          u"  M_NETTO = M_NETTO + MENGE * (N1 + NA); M_BRUTTO = M_BRUTTO + MENGE * (B1 + BA);\n"_s
+          u"  M_NETTO = M_NETTO + MENGE * (FL1 / 100e0 + FLA / 100e0); M_BRUTTO = M_BRUTTO + MENGE * (B1 + BA);\n"_s
           u"END\n"_s
           u"END\n"_s
           u"END\n"_s;
@@ -122,12 +124,12 @@ SQLAnweisung Summen(const TBelegTabellen& Beleg, const QList<qint64>& KopfIDs)
         + u")\nRETURNS (ID "_s + Schluesseltyp + u", A_BRUTTO DOUBLE PRECISION, A_NETTO DOUBLE PRECISION, A_MINUTEN DOUBLE PRECISION, "_s
           u"A_SEKUNDEN BIGINT, M_NETTO DOUBLE PRECISION, M_BRUTTO DOUBLE PRECISION, M_AUFPREIS INTEGER)\nAS\n"_s
           u"DECLARE SATZ DOUBLE PRECISION; DECLARE FAKTOR DOUBLE PRECISION; DECLARE M_FAKTOR DOUBLE PRECISION;\n"_s
-          u"DECLARE SEK INTEGER; DECLARE HS INTEGER;\n"_s
+          u"DECLARE SEK INTEGER;\n"_s
           u"DECLARE PREIS DOUBLE PRECISION; DECLARE MENGE DOUBLE PRECISION; DECLARE B1 DOUBLE PRECISION;\n"_s
           u"DECLARE BA DOUBLE PRECISION; DECLARE TYP "_s + Texttyp + u"; DECLARE T "_s + Texttyp + u"; DECLARE G INTEGER;\n"_s
-          u"DECLARE X DOUBLE PRECISION; DECLARE R DOUBLE PRECISION; DECLARE FL DOUBLE PRECISION;\n"_s
-          u"DECLARE C DOUBLE PRECISION; DECLARE XH DOUBLE PRECISION; DECLARE XL DOUBLE PRECISION;\n"_s
-          u"DECLARE N1 DOUBLE PRECISION; DECLARE NA DOUBLE PRECISION;\n"_s
+          u"DECLARE R1 DOUBLE PRECISION; DECLARE FL1 DOUBLE PRECISION; DECLARE RA DOUBLE PRECISION;\n"_s
+          u"DECLARE FLA DOUBLE PRECISION; DECLARE X DOUBLE PRECISION; DECLARE C DOUBLE PRECISION;\n"_s
+          u"DECLARE XH DOUBLE PRECISION; DECLARE XL DOUBLE PRECISION;\n"_s
           u"BEGIN\n"_s
           u"FOR SELECT "_s
         + F(k + u"ID"_s) + u", COALESCE("_s + F(k + u"BasisStundenlohnBrutto"_s) + u", 0), 1e0 + COALESCE("_s
