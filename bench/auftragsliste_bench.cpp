@@ -1,8 +1,8 @@
 // What the order list with its totals costs over what the database takes, on 1,000 and on 10,000
 // workshop orders of five labour and five material lines each:
 // - the program: the list's statement opened and its first block of heads read, as the order
-//   list shows them, then their totals through KopfBetraegeLesen (one statement over the block
-//   that totals each head's lines in the database, by the amount rules);
+//   list shows them, then their totals through the list's TKopfBetraegeLeser (one statement over
+//   the block that totals each head's lines in the database, by the amount rules);
 // - the raw side: one statement over the same heads and lines (the block of heads, the labour
 //   and the material sums per head computed by the database), prepared once, opened and read
 //   through the client library alone; in two forms, sums per head in the select list and lines
@@ -143,6 +143,8 @@ void BM_AuftragslisteMitBetraegen(benchmark::State& state)
     data::Dataset Kopf(&db.connection());
     Kopf.setSql(KopfSQL);
     Kopf.setFetchBlockSize(kBlock);
+    // The list keeps its reader of totals while it shows its heads.
+    TKopfBetraegeLeser Leser(TBelegArt::Auftrag);
     double Summe = 0;
     for (auto _ : state) {
         Kopf.close();
@@ -151,7 +153,7 @@ void BM_AuftragslisteMitBetraegen(benchmark::State& state)
         data::Field* ID = Kopf.fieldByName(QStringLiteral("WSA_ID"));
         for (Kopf.first(); !Kopf.eof() && IDs.size() < kBlock; Kopf.next())
             IDs << ID->value().toLongLong();
-        const QHash<qint64, TKopfBetraege> Betraege = KopfBetraegeLesen(TBelegArt::Auftrag, IDs);
+        const QHash<qint64, TKopfBetraege> Betraege = Leser.Lesen(IDs);
         Summe = 0;
         for (const TKopfBetraege& b : Betraege)
             Summe += b.Brutto.value_or(0);

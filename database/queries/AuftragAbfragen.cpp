@@ -29,6 +29,16 @@ TBelegFelder Praefixe(TBelegArt Art)
                                      : TBelegFelder{u"ANG_"_s, u"ANGA_"_s, u"ANGM_"_s};
 }
 
+BelegSummenSQL::TBelegTabellen Tabellen(TBelegArt Art)
+{
+    const TBelegFelder p = Praefixe(Art);
+    return Art == TBelegArt::Auftrag
+               ? BelegSummenSQL::TBelegTabellen{u"AUFTRAG"_s, p.Kopf, u"AUFTRAGARBEITEN"_s, p.Arbeiten,
+                                                u"AUFTRAGMATERIAL"_s, p.Material}
+               : BelegSummenSQL::TBelegTabellen{u"ANGEBOT"_s, p.Kopf, u"ANGEBOTARBEITEN"_s, p.Arbeiten,
+                                                u"ANGEBOTMATERIAL"_s, p.Material};
+}
+
 // A column of the current row: empty when Null.
 std::optional<double> Zahl(const data::Statement& z, int Spalte)
 {
@@ -68,7 +78,7 @@ QHash<qint64, TArbeitenEinesKopfs> ArbeitszeilenLesen(TBelegArt Art, const QList
 {
     const TBelegFelder p = Praefixe(Art);
     TSQL_Select s;
-    s.AddTable(Art == TBelegArt::Auftrag ? u"AUFTRAGARBEITEN"_s : u"ANGEBOTARBEITEN"_s);
+    s.AddTable(Tabellen(Art).Arbeiten);
     s.AddJoin(p.Arbeiten + u"AuftragID"_s, p.Kopf + u"ID"_s);
     // Columns 0 to 5.
     for (const QString& f : {p.Arbeiten + u"AuftragID"_s, p.Arbeiten + u"Sekunden"_s, p.Arbeiten + u"Hebesatz"_s,
@@ -91,7 +101,7 @@ QHash<qint64, QList<TMaterialzeile>> MaterialzeilenLesen(TBelegArt Art, const QL
 {
     const QString m = Praefixe(Art).Material;
     TSQL_Select s;
-    s.AddTable(Art == TBelegArt::Auftrag ? u"AUFTRAGMATERIAL"_s : u"ANGEBOTMATERIAL"_s);
+    s.AddTable(Tabellen(Art).Material);
     // Columns 0 to 5.
     for (const QString& f : {m + u"AuftragID"_s, m + u"Menge"_s, m + u"Brutto_1Einheit"_s, m + u"Brutto_Aufpreis"_s,
                              m + u"AufpreisTyp"_s, m + u"USt_USt_ProzentZahl"_s})
@@ -118,29 +128,25 @@ TMaterialSummen MaterialBerechnen_AusDB(TBelegArt Art, qint64 KopfID)
     return MaterialBerechnen(MaterialzeilenLesen(Art, {KopfID}).value(KopfID));
 }
 
-QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64>& KopfIDs)
+QHash<qint64, TKopfBetraege> TKopfBetraegeLeser::Lesen(const QList<qint64>& KopfIDs)
 {
     QHash<qint64, TKopfBetraege> Ergebnis;
-    // Heads without lines have no row: their totals stay empty.
+    // Heads without a row keep these.
     for (qint64 id : KopfIDs)
         Ergebnis.insert(id, KopfBetraegeBerechnen({}, {}));
-    const TBelegFelder p = Praefixe(Art);
     for (qsizetype Anfang = 0; Anfang < KopfIDs.size(); Anfang += kSummenTeil) {
         QList<qint64> Teil = KopfIDs.mid(Anfang, kSummenTeil);
         // Repeating the last key to a multiple of ten keeps the texts few: a list's blocks, and
         // every part but the last of a long selection, share one prepared statement.
         while (Teil.size() % 10 != 0)
             Teil << Teil.last();
-        const SQLAnweisung a = BelegSummenSQL::Summen(
-            Art == TBelegArt::Auftrag
-                ? BelegSummenSQL::TBelegTabellen{u"AUFTRAG"_s, p.Kopf, u"AUFTRAGARBEITEN"_s, p.Arbeiten,
-                                                 u"AUFTRAGMATERIAL"_s, p.Material}
-                : BelegSummenSQL::TBelegTabellen{u"ANGEBOT"_s, p.Kopf, u"ANGEBOTARBEITEN"_s, p.Arbeiten,
-                                                 u"ANGEBOTMATERIAL"_s, p.Material},
-            Teil);
-        data::Statement z(SQLVerbindungOffen(), a.SQL);
-        for (int i = 0; i < a.Parameter.size(); ++i)
-            z.setValue(i, a.Parameter.at(i));
+        const auto Anzahl = static_cast<int>(Teil.size());
+        auto Text = Texte_.find(Anzahl);
+        if (Text == Texte_.end())
+            Text = Texte_.insert(Anzahl, BelegSummenSQL::Summen(Tabellen(Art_), Anzahl));
+        data::Statement z(SQLVerbindungOffen(), *Text);
+        for (int i = 0; i < Anzahl; ++i)
+            z.setValue(i, Teil.at(i));
         z.openCursor();
         while (z.fetch()) {
             TArbeitenSummen A;
@@ -156,6 +162,11 @@ QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64
         }
     }
     return Ergebnis;
+}
+
+QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64>& KopfIDs)
+{
+    return TKopfBetraegeLeser(Art).Lesen(KopfIDs);
 }
 
 } // namespace korv

@@ -19,9 +19,22 @@ TArbeitenSummen ArbeitenBerechnen_AusDB(TBelegArt Art, qint64 KopfID);
 // The material totals of a stored document.
 TMaterialSummen MaterialBerechnen_AusDB(TBelegArt Art, qint64 KopfID);
 
-// The computed head fields of every given head, from two statements for the whole block (its
-// labour lines with their heads' rates, its material lines) instead of two per head. A head
-// without lines gets empty totals.
+// The computed head fields of every given head, from one statement over the block that totals
+// each head's lines in the database as the amount rules do, instead of two statements per head.
+// A head without lines, or without a row, gets empty totals. A list keeps one reader for as long
+// as it shows its heads: the reader keeps the statement texts it has built (one per block size).
+class TKopfBetraegeLeser {
+public:
+    explicit TKopfBetraegeLeser(TBelegArt Art) : Art_(Art) {}
+    // A database error reaches the caller.
+    QHash<qint64, TKopfBetraege> Lesen(const QList<qint64>& KopfIDs);
+
+private:
+    TBelegArt Art_;
+    QHash<int, QString> Texte_;
+};
+
+// The same for one call.
 QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64>& KopfIDs);
 
 } // namespace korv

@@ -104,7 +104,7 @@ QString Materialzeilen(const TBelegTabellen& b)
 
 } // namespace
 
-SQLAnweisung Summen(const TBelegTabellen& Beleg, const QList<qint64>& KopfIDs)
+QString Summen(const TBelegTabellen& Beleg, int AnzahlKoepfe)
 {
     const QString k = Beleg.KopfPraefix;
     const QString KopfTabelle = SQLTabelle(Beleg.Kopf);
@@ -114,13 +114,11 @@ SQLAnweisung Summen(const TBelegTabellen& Beleg, const QList<qint64>& KopfIDs)
     const QString Texttyp = u"TYPE OF COLUMN "_s + SQLTabelle(Beleg.Material) + u"."_s
         + F(Beleg.MaterialPraefix + u"AufpreisTyp"_s);
     QStringList Eingaben, Marken;
-    QVariantList Parameter;
-    for (qsizetype i = 0; i < KopfIDs.size(); ++i) {
+    for (int i = 0; i < AnzahlKoepfe; ++i) {
         Eingaben << u"K%1 "_s.arg(i) + Schluesseltyp + u" = ?"_s;
         Marken << u":K%1"_s.arg(i);
-        Parameter << KopfIDs.at(i);
     }
-    const QString SQL = u"EXECUTE BLOCK ("_s + Eingaben.join(u", "_s)
+    return u"EXECUTE BLOCK ("_s + Eingaben.join(u", "_s)
         + u")\nRETURNS (ID "_s + Schluesseltyp + u", A_BRUTTO DOUBLE PRECISION, A_NETTO DOUBLE PRECISION, A_MINUTEN DOUBLE PRECISION, "_s
           u"A_SEKUNDEN BIGINT, M_NETTO DOUBLE PRECISION, M_BRUTTO DOUBLE PRECISION, M_AUFPREIS INTEGER)\nAS\n"_s
           u"DECLARE SATZ DOUBLE PRECISION; DECLARE FAKTOR DOUBLE PRECISION; DECLARE M_FAKTOR DOUBLE PRECISION;\n"_s
@@ -141,7 +139,6 @@ SQLAnweisung Summen(const TBelegTabellen& Beleg, const QList<qint64>& KopfIDs)
         + u"SUSPEND;\n"_s
           u"END\n"_s
           u"END"_s;
-    return {SQL, Parameter};
 }
 
 } // namespace korv::BelegSummenSQL

@@ -6,9 +6,6 @@
 // neighbour; the surcharge once for "Gesamtmenge", per unit otherwise.
 #pragma once
 
-#include "database/sql/SQLAbfragen.h"
-
-#include <QList>
 #include <QString>
 
 namespace korv::BelegSummenSQL {
@@ -21,10 +18,11 @@ struct TBelegTabellen {
     QString Material, MaterialPraefix;
 };
 
-// One row per head of the keys that exists, with the columns, in this order: the head's key;
-// labour gross, net, minutes and seconds; material net and gross; 1 when a material line carries
-// a surcharge, else 0. The keys travel as parameters, so that blocks of the same size share one
-// prepared statement.
-SQLAnweisung Summen(const TBelegTabellen& Beleg, const QList<qint64>& KopfIDs);
+// The statement for a block of AnzahlKoepfe keys, its "?" markers taking the keys in order. It
+// gives one row per head of the keys that exists, with the columns, in this order: the head's
+// key; labour gross, net, minutes and seconds; material net and gross; 1 when a material line
+// carries a surcharge, else 0. The text depends on nothing but the tables and the number, so
+// blocks of one size share one prepared statement.
+QString Summen(const TBelegTabellen& Beleg, int AnzahlKoepfe);
 
 } // namespace korv::BelegSummenSQL
