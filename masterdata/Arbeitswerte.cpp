@@ -92,33 +92,29 @@ TF_WerkstattAW::TF_WerkstattAW()
                      .Schluessel = u"Basis_WSO_Bauart2"_s, .Zusammenfuehren = true},
                     {.Control = u"CLB_ZeigenVerbergeBauarten"_s, .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_WSO_Bauart3"_s, .Zusammenfuehren = true}},
-         .Menue = {.Anlegen = true, .HilfeKontext = 660}});
-    Menue = BeschriebenesMenue();
-    AWsausfrhererKorvantisVersionbis4laden1 =
-        Menue.Datei->addAction(u"AWs aus früherer Korvantis-Version (bis 4) importieren"_s);
-    AWsausfrhererKorvantisVersionbis4laden1->setObjectName(u"AWsausfrhererKorvantisVersionbis4laden1"_s);
-    AWsexportieren1 = Menue.Datei->addAction(u"AWs exportieren"_s);
-    AWsexportieren1->setObjectName(u"AWsexportieren1"_s);
-    AWsimportieren1 = Menue.Datei->addAction(u"AWs importieren"_s);
-    AWsimportieren1->setObjectName(u"AWsimportieren1"_s);
-    connect(AWsausfrhererKorvantisVersionbis4laden1, &QAction::triggered, this,
-            [this] { AWsausfrhererKorvantisVersionbis4laden1Click(); });
-    connect(AWsexportieren1, &QAction::triggered, this, [this] { AWsexportieren1Click(); });
-    connect(AWsimportieren1, &QAction::triggered, this, [this] { AWsimportieren1Click(); });
+         .Menue = {.Anlegen = true,
+                   .HilfeKontext = 660,
+                   .Eintraege = {{u"Datei"_s, u"AWsausfrhererKorvantisVersionbis4laden1"_s,
+                                  u"AWs aus früherer Korvantis-Version (bis 4) importieren"_s,
+                                  [this] { AWsausfrhererKorvantisVersionbis4laden1Click(); }},
+                                 {u"Datei"_s, u"AWsexportieren1"_s, u"AWs exportieren"_s,
+                                  [this] { AWsexportieren1Click(); }},
+                                 {u"Datei"_s, u"AWsimportieren1"_s, u"AWs importieren"_s,
+                                  [this] { AWsimportieren1Click(); }}}}});
 
     // The tree's pop-up menu: the works' actions, then the tree's own moves.
-    PM_TV = new QMenu(this);
+    auto* PM_TV = new QMenu(this);
     PM_TV->setObjectName(u"PM_TV"_s);
     PM_TV->addAction(ui.A_Loeschen);
     PM_TV->addAction(ui.A_Neu);
     PM_TV->addAction(ui.A_Aendern);
-    NeuerWurzelknoten1 = PM_TV->addAction(u"Neuer Wurzelknoten (ohne Elternknoten)"_s);
-    Nachoben1 = PM_TV->addAction(u"Nach oben"_s);
+    connect(PM_TV->addAction(u"Neuer Wurzelknoten (ohne Elternknoten)"_s), &QAction::triggered, this,
+            [this] { NeuerWurzelknoten(); });
+    QAction* Nachoben1 = PM_TV->addAction(u"Nach oben"_s);
     Nachoben1->setObjectName(u"Nachoben1"_s);
-    Nachunten1 = PM_TV->addAction(u"Nach unten"_s);
-    Nachunten1->setObjectName(u"Nachunten1"_s);
-    connect(NeuerWurzelknoten1, &QAction::triggered, this, [this] { NeuerWurzelknoten(); });
     connect(Nachoben1, &QAction::triggered, this, [this] { NachObenClick(); });
+    QAction* Nachunten1 = PM_TV->addAction(u"Nach unten"_s);
+    Nachunten1->setObjectName(u"Nachunten1"_s);
     connect(Nachunten1, &QAction::triggered, this, [this] { NachUntenClick(); });
 
     QTreeWidget* TV = ui.TV;
@@ -131,7 +127,7 @@ TF_WerkstattAW::TF_WerkstattAW()
     TV->setContextMenuPolicy(Qt::CustomContextMenu);
     TreeKnotenZeichnen(TV);
     connect(TV, &QTreeWidget::itemClicked, this, [this] { TVClick(ui.TV); });
-    connect(TV, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    connect(TV, &QWidget::customContextMenuRequested, this, [this, PM_TV](const QPoint& p) {
         if (QTreeWidgetItem* k = ui.TV->itemAt(p)) {
             ui.TV->setCurrentItem(k);
             TVClick(ui.TV);

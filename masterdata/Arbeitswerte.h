@@ -12,7 +12,6 @@
 
 #include <QPointer>
 
-class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -55,14 +54,6 @@ public:
     void BaumSpeichern();
 
     Ui::TF_WerkstattAW ui;
-    TFenstermenue Menue;
-    QMenu* PM_TV = nullptr;
-    QAction* NeuerWurzelknoten1 = nullptr;
-    QAction* Nachoben1 = nullptr;
-    QAction* Nachunten1 = nullptr;
-    QAction* AWsausfrhererKorvantisVersionbis4laden1 = nullptr;
-    QAction* AWsexportieren1 = nullptr;
-    QAction* AWsimportieren1 = nullptr;
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;

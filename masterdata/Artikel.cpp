@@ -84,8 +84,8 @@ void NurGanzzahl(QLineEdit* e)
 }
 
 // The window as the base reads it: its four tables with the bindings that differ from the
-// controls' names, the unit list and the menu.
-TFensterBeschreibung ArtikelBeschreibung()
+// controls' names, the unit list and the menu with the window's own items.
+TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F)
 {
     // The price lines: their controls carry the table's word ("E_ArtikelVK_AbMenge"), their
     // audit edits the short one ("E_ArtVK_ELastChange_User"); the validity pickers and the price
@@ -135,7 +135,15 @@ TFensterBeschreibung ArtikelBeschreibung()
                         .Schluessel = u"Basis_Artikel_Einheiten"_s,
                         .StilSchluessel = u"Basis_Artikel_Einheiten_Beliebig"_s,
                         .Zusammenfuehren = true}},
-            .Menue = {.Anlegen = true}};
+            .Menue = {.Anlegen = true,
+                      .Eintraege = {{u"Suchen"_s, u"AlleAuftragStartartikel"_s, u"Alle Werkstattauftrag-Startartikel"_s,
+                                     [F] { F->AlleAuftragStartartikel(); }},
+                                    {u"Datei"_s, u"ArtikelausTextdateiimportierenaktualisieren1"_s,
+                                     u"Artikel aus Textdatei importieren/aktualisieren"_s,
+                                     ArtikelausTextdateiimportierenaktualisieren},
+                                    {u"Datei"_s, u"ArtikelausfrhererKorvantisVersionbis4importieren1"_s,
+                                     u"Artikel aus früherer Korvantis-Version (bis 4) importieren"_s,
+                                     ArtikelausfrhererKorvantisVersionbis4importieren}}}};
 }
 
 } // namespace
@@ -148,22 +156,7 @@ TF_Artikel::TF_Artikel()
                                   ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis})
         p->setFormat(u"?"_s);
 
-    BeschreibungLesen(ArtikelBeschreibung());
-    Menue = BeschriebenesMenue();
-    MI_AlleAuftragStartartikel = Menue.Suchen->addAction(u"Alle Werkstattauftrag-Startartikel"_s);
-    MI_AlleAuftragStartartikel->setObjectName(u"AlleAuftragStartartikel"_s);
-    connect(MI_AlleAuftragStartartikel, &QAction::triggered, this, [this] { AlleAuftragStartartikel(); });
-    ArtikelausTextdateiimportierenaktualisieren1 =
-        Menue.Datei->addAction(u"Artikel aus Textdatei importieren/aktualisieren"_s);
-    ArtikelausTextdateiimportierenaktualisieren1->setObjectName(u"ArtikelausTextdateiimportierenaktualisieren1"_s);
-    connect(ArtikelausTextdateiimportierenaktualisieren1, &QAction::triggered, this,
-            [] { ArtikelausTextdateiimportierenaktualisieren(); });
-    ArtikelausfrhererKorvantisVersionbis4importieren1 =
-        Menue.Datei->addAction(u"Artikel aus früherer Korvantis-Version (bis 4) importieren"_s);
-    ArtikelausfrhererKorvantisVersionbis4importieren1->setObjectName(
-        u"ArtikelausfrhererKorvantisVersionbis4importieren1"_s);
-    connect(ArtikelausfrhererKorvantisVersionbis4importieren1, &QAction::triggered, this,
-            [] { ArtikelausfrhererKorvantisVersionbis4importieren(); });
+    BeschreibungLesen(ArtikelBeschreibung(this));
 
     // The purchase prices are not every user's business.
     if (Benutzereinstellung(u"User_ART_EKsVerbergen"_s))

@@ -50,10 +50,6 @@ public:
     TDatenfensterTabelle& Ini();
 
     Ui::TF_Artikel ui;
-    TFenstermenue Menue;
-    QAction* MI_AlleAuftragStartartikel = nullptr;
-    QAction* ArtikelausTextdateiimportierenaktualisieren1 = nullptr;
-    QAction* ArtikelausfrhererKorvantisVersionbis4importieren1 = nullptr;
 
 protected:
     void ListenFuellen() override;

@@ -71,12 +71,12 @@ TF_KettenKomp::TF_KettenKomp()
                       Zeilen(u"KETTENKOMPKASSETTE"_s, u"Kassette"_s, u"E_KassetteModell"_s, {}),
                       Zeilen(u"KETTENKOMPKETTENBLATT"_s, u"Kettenblatt"_s, u"E_KettenblaetterKompatibelMitKS"_s,
                              {{.Feld = u"KTKKB_KompatibelKS"_s, .Control = u"E_KettenblaetterKompatibelMitKS"_s}})},
-         .Menue = {.Anlegen = true, .HilfeKontext = 1500},
+         .Menue = {.Anlegen = true,
+                   .HilfeKontext = 1500,
+                   .Eintraege = {{u"Datei"_s, u"DatenstzeausltererKorvantisVersion4importieren1"_s,
+                                  u"Datensätze aus älterer Korvantis-Version (4) importieren"_s,
+                                  [this] { KurbelnImportieren(); }}}},
          .HilfeKontext = 1518});
-    Menue = BeschriebenesMenue();
-    MI_Import = Menue.Datei->addAction(u"Datensätze aus älterer Korvantis-Version (4) importieren"_s);
-    MI_Import->setObjectName(u"DatenstzeausltererKorvantisVersion4importieren1"_s);
-    connect(MI_Import, &QAction::triggered, this, &TF_KettenKomp::KurbelnImportieren);
 
     for (QLineEdit* e : {static_cast<QLineEdit*>(ui.E_FuerRitzelAnzahl), ui.E_KurbelModelljahrVon,
                          ui.E_KurbelModelljahrBis})

@@ -27,8 +27,6 @@ public:
     void KurbelnImportieren();
 
     Ui::TF_KettenKomp ui;
-    TFenstermenue Menue;
-    QAction* MI_Import = nullptr;
 
 protected:
     void NachGridKlick(const TDatenfensterTabelle& T) override;

@@ -49,6 +49,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -194,7 +195,7 @@ TFkontakte::TFkontakte()
                      .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_Laender"_s,
                      .StilSchluessel = u"Basis_Laender_Beliebig"_s}},
-         .Menue = {.Anlegen = true, .HilfeKontext = 620},
+         .Menue = {.Anlegen = true, .HilfeKontext = 620, .Eintraege = MenueEintraege()},
          .Filterbuttons = {{.Praefix = u"BB_Filter_KT"_s, .Treffer = u"L_Treffer"_s}}});
     BerechneteFelderAnlegen();
     MenueAufbauen();
@@ -416,55 +417,63 @@ void TFkontakte::FarbenEinstellen()
     });
 }
 
+QList<TMenueEintrag> TFkontakte::MenueEintraege()
+{
+    // Items whose functions come with the contact tools stay disabled until then.
+    const auto Spaeter = [](const QString& Menue, const QString& Name, const QString& Text) {
+        return TMenueEintrag{.Menue = Menue, .Name = Name, .Text = Text, .Aktiv = false};
+    };
+    QList<TMenueEintrag> l{
+        {.Menue = u"Datei"_s,
+         .Name = u"VorflleausfrhererKorvantisVersion4importieren1"_s,
+         .Text = u"Kontakte aus früherer Korvantis-Version 4 importieren"_s,
+         .Ausfuehren =
+             [this] {
+                 if (KontakteAltImportieren())
+                     ui.A_Suchen->trigger();
+             }},
+        {.Menue = u"Datei"_s,
+         .Name = u"AngezeigteKontakteindieZwischenablagekopieren1"_s,
+         .Text = u"Angezeigte Kontakte in die Zwischenablage kopieren"_s,
+         .Ausfuehren = [this] { ui.DBG_Kontakte->DatenInClipboard(); }},
+        Spaeter(u"Bearbeiten"_s, u"Landzuweisen1"_s, u"Land zuweisen"_s),
+        Spaeter(u"Suchen"_s, u"MI_LetzteMailingNichtTeilgenommen"_s, u"Letzte Mailing-Aktion nicht teilgenommen"_s),
+        Spaeter(u"Suchen"_s, u"MI_AllePartner"_s, u"Alle Partner"_s),
+        Spaeter(u"Suchen"_s, u"MI_AlleLieferanten"_s, u"Alle Lieferanten"_s),
+        Spaeter(u"Suchen"_s, u"MI_AlleBeschaeftigten"_s, u"Alle Beschäftigten dieses Kontakts"_s),
+        Spaeter(u"Suchen"_s, u"MI_OhneMerkmal4"_s, u"ohne Merkmal4"_s),
+        Spaeter(u"Suchen"_s, u"MI_OhneMerkmal5"_s, u"ohne Merkmal5"_s)};
+    for (const auto& [Name, Text] : {std::pair{u"MI_Doubletten_Mail"_s, u"Mail"_s},
+                                     std::pair{u"MI_Doubletten_Festnetz"_s, u"Festnetz-Telefon"_s},
+                                     std::pair{u"MI_Doubletten_PLZAdresse"_s, u"PLZ und Adresse"_s},
+                                     std::pair{u"MI_Doubletten_OrtAdresse"_s, u"Ort und Adresse"_s}}) {
+        l << Spaeter(u"Suchen|Doubletten"_s, Name, Text);
+        l.last().Untermenue = u"Suchen1|MI_Doubletten"_s;
+    }
+    // The follow-ups due: every one, those without an employee in charge, the next seven days.
+    for (const auto& [Name, Text, Mitarbeiter, Tage] :
+         {std::tuple{u"FlligeKontaktaufnahmen1"_s, u"Alle"_s, u"alle"_s, 0},
+          std::tuple{u"MI_OhneZustaendigen"_s, u"Ohne Zuständigen"_s, QString(), 0},
+          std::tuple{u"MI_Naechste7Tage"_s, u"Nächste 7 Tage"_s, QString(), 7}})
+        l << TMenueEintrag{.Menue = u"Kontaktaufnahme"_s,
+                           .Name = Name,
+                           .Text = Text,
+                           .Ausfuehren = [this, Mitarbeiter, Tage] { FaelligeKontaktaufnahmen(Mitarbeiter, Tage); },
+                           .Untermenue = u"MI_Kontaktaufnahme"_s};
+    for (int n : {10, 20, 30, 40, 50}) {
+        l << Spaeter(u"Extras|Mail-Adressen (Aktuelle Mailing-Aktion)"_s, u"MI_Erste%1Mailadressen"_s.arg(n),
+                     u"Erste %1 Mailadressen"_s.arg(n));
+        l.last().Untermenue = u"MI_Extras|MI_MailAdressen"_s;
+    }
+    return l;
+}
+
 void TFkontakte::MenueAufbauen()
 {
-    Menue = BeschriebenesMenue();
-    // Items whose functions come with the contact tools stay disabled until then.
-    auto Item = [this](QMenu* m, const QString& Name, const QString& Text, bool Aktiv) {
-        QAction* a = m->addAction(Text);
-        a->setObjectName(Name);
-        a->setEnabled(Aktiv);
-        return a;
-    };
-    connect(Item(Menue.Datei, u"VorflleausfrhererKorvantisVersion4importieren1"_s,
-                 u"Kontakte aus früherer Korvantis-Version 4 importieren"_s, true),
-            &QAction::triggered, this, [this] {
-                if (KontakteAltImportieren())
-                    ui.A_Suchen->trigger();
-            });
-    AngezeigteKontakteindieZwischenablagekopieren1 =
-        Item(Menue.Datei, u"AngezeigteKontakteindieZwischenablagekopieren1"_s,
-             u"Angezeigte Kontakte in die Zwischenablage kopieren"_s, true);
-    connect(AngezeigteKontakteindieZwischenablagekopieren1, &QAction::triggered, this,
-            [this] { ui.DBG_Kontakte->DatenInClipboard(); });
-    Item(Menue.Bearbeiten, u"Landzuweisen1"_s, u"Land zuweisen"_s, false);
-
-    Item(Menue.Suchen, u"MI_LetzteMailingNichtTeilgenommen"_s, u"Letzte Mailing-Aktion nicht teilgenommen"_s, false);
-    Item(Menue.Suchen, u"MI_AllePartner"_s, u"Alle Partner"_s, false);
-    Item(Menue.Suchen, u"MI_AlleLieferanten"_s, u"Alle Lieferanten"_s, false);
-    Item(Menue.Suchen, u"MI_AlleBeschaeftigten"_s, u"Alle Beschäftigten dieses Kontakts"_s, false);
-    Item(Menue.Suchen, u"MI_OhneMerkmal4"_s, u"ohne Merkmal4"_s, false);
-    Item(Menue.Suchen, u"MI_OhneMerkmal5"_s, u"ohne Merkmal5"_s, false);
-    QMenu* doubletten = Menue.Suchen->addMenu(u"Doubletten"_s);
-    doubletten->setObjectName(u"MI_Doubletten"_s);
-    Item(doubletten, u"MI_Doubletten_Mail"_s, u"Mail"_s, false);
-    Item(doubletten, u"MI_Doubletten_Festnetz"_s, u"Festnetz-Telefon"_s, false);
-    Item(doubletten, u"MI_Doubletten_PLZAdresse"_s, u"PLZ und Adresse"_s, false);
-    Item(doubletten, u"MI_Doubletten_OrtAdresse"_s, u"Ort und Adresse"_s, false);
-
-    MI_Kontaktaufnahme = new QMenu(u"Kontaktaufnahme"_s, Menue.MM);
-    MI_Kontaktaufnahme->setObjectName(u"MI_Kontaktaufnahme"_s);
-    Menue.MM->insertMenu(Menue.Report->menuAction(), MI_Kontaktaufnahme);
-    MI_Kontaktaufnahme_Alle = Item(MI_Kontaktaufnahme, u"FlligeKontaktaufnahmen1"_s, u"Alle"_s, true);
-    connect(MI_Kontaktaufnahme_Alle, &QAction::triggered, this, [this] { FaelligeKontaktaufnahmen(u"alle"_s, 0); });
-    MI_Kontaktaufnahme_OhneZustaendigen = Item(MI_Kontaktaufnahme, u"MI_OhneZustaendigen"_s, u"Ohne Zuständigen"_s, true);
-    connect(MI_Kontaktaufnahme_OhneZustaendigen, &QAction::triggered, this,
-            [this] { FaelligeKontaktaufnahmen(QString(), 0); });
-    MI_Kontaktaufnahme_Naechste7Tage = Item(MI_Kontaktaufnahme, u"MI_Naechste7Tage"_s, u"Nächste 7 Tage"_s, true);
-    connect(MI_Kontaktaufnahme_Naechste7Tage, &QAction::triggered, this,
-            [this] { FaelligeKontaktaufnahmen(QString(), 7); });
+    // The employees' own items follow the described ones, each with the function key the
+    // employee holds.
     MitarbeiterKurzwahlMenue(
-        MI_Kontaktaufnahme, u"Kontaktaufnahmen"_s,
+        Untermenue(u"MI_Kontaktaufnahme"_s), u"Kontaktaufnahmen"_s,
         [this](QAction* a) {
             QString taste;
             FunktionstastenName(a->shortcut().isEmpty() ? 0 : a->shortcut()[0].key(), taste);
@@ -474,24 +483,25 @@ void TFkontakte::MenueAufbauen()
         },
         this);
 
-    QMenu* extras = new QMenu(u"Extras"_s, Menue.MM);
-    extras->setObjectName(u"MI_Extras"_s);
-    Menue.MM->insertMenu(Menue.Report->menuAction(), extras);
-    QMenu* mails = extras->addMenu(u"Mail-Adressen (Aktuelle Mailing-Aktion)"_s);
-    mails->setObjectName(u"MI_MailAdressen"_s);
-    for (int n : {10, 20, 30, 40, 50})
-        Item(mails, u"MI_Erste%1Mailadressen"_s.arg(n), u"Erste %1 Mailadressen"_s.arg(n), false);
-    // The import of saved dealer pages names its sources by their page layout.
-    MI_KontakteausWeb = extras->addMenu(u"Kontakte aus Web eintragen"_s);
-    MI_KontakteausWeb->setObjectName(u"MI_KontakteausWeb"_s);
-    WebImportMenueFuellen(MI_KontakteausWeb);
-    MI_KontakteausWeb->addSeparator();
-    Item(MI_KontakteausWeb, u"MI_StrInStrasse"_s, u"Str. und Strasse in Straße umwandeln"_s, false);
-    connect(Item(MI_KontakteausWeb, u"MI_AlleMailserver"_s, u"Alle Mailserver"_s, true), &QAction::triggered, this,
+    // Extras: after the described mail addresses the dealer-page import, whose sources come
+    // from the page layouts known, then the counts and the blacklist.
+    QMenu* extras = Untermenue(u"MI_Extras"_s);
+    auto Item = [](QMenu* m, const QString& Name, const QString& Text, bool Aktiv) {
+        QAction* a = m->addAction(Text);
+        a->setObjectName(Name);
+        a->setEnabled(Aktiv);
+        return a;
+    };
+    QMenu* web = extras->addMenu(u"Kontakte aus Web eintragen"_s);
+    web->setObjectName(u"MI_KontakteausWeb"_s);
+    WebImportMenueFuellen(web);
+    web->addSeparator();
+    Item(web, u"MI_StrInStrasse"_s, u"Str. und Strasse in Straße umwandeln"_s, false);
+    connect(Item(web, u"MI_AlleMailserver"_s, u"Alle Mailserver"_s, true), &QAction::triggered, this,
             [] { MailserverZeigen(); });
-    ZusammenfassenMenueFuellen(MI_KontakteausWeb);
-    MI_AnzahlKontakte = extras->addMenu(u"Anzahl Kontakte"_s);
-    MI_AnzahlKontakte->setObjectName(u"MI_AnzahlKontakte"_s);
+    ZusammenfassenMenueFuellen(web);
+    QMenu* anzahl = extras->addMenu(u"Anzahl Kontakte"_s);
+    anzahl->setObjectName(u"MI_AnzahlKontakte"_s);
     struct TAnzahl {
         QString Text, Erste, Zweite;
     };
@@ -500,10 +510,10 @@ void TFkontakte::MenueAufbauen()
                              TAnzahl{u"Anzahl Fahrradladen + Verleih"_s, u"Fahrrad-Laden"_s, u"Fahrrad-Verleih"_s},
                              TAnzahl{u"Anzahl Kanuverleih"_s, u"Kanu-Verleih"_s, {}},
                              TAnzahl{u"Anzahl Kanuverleih + Fahrradverleih"_s, u"Fahrrad-Verleih"_s, u"Kanu-Verleih"_s}})
-        connect(Item(MI_AnzahlKontakte, u"MI_"_s + QString(t.Text).remove(u' ').remove(u'+'), t.Text, true),
+        connect(Item(anzahl, u"MI_"_s + QString(t.Text).remove(u' ').remove(u'+'), t.Text, true),
                 &QAction::triggered, this, [t] { KontakteAnzahlZeigen(t.Erste, t.Zweite); });
-    BlacklistEMail1 = Item(extras, u"BlacklistEMail1"_s, u"Blacklist E-Mail"_s, true);
-    connect(BlacklistEMail1, &QAction::triggered, this, [] { TF_Blacklist::Fensterzeigen(); });
+    connect(Item(extras, u"BlacklistEMail1"_s, u"Blacklist E-Mail"_s, true), &QAction::triggered, this,
+            [] { TF_Blacklist::Fensterzeigen(); });
     // The mailing, the list selections, the country assignment and the duplicate searches.
     KontaktWerkzeugeVerbinden(*this);
 }

@@ -58,15 +58,6 @@ public:
     static inline std::function<bool(const QUrl&)> BrowserOeffnen;
 
     Ui::TFkontakte ui;
-    TFenstermenue Menue;
-    QMenu* MI_Kontaktaufnahme = nullptr;
-    QMenu* MI_KontakteausWeb = nullptr;
-    QMenu* MI_AnzahlKontakte = nullptr;
-    QAction* MI_Kontaktaufnahme_Alle = nullptr;
-    QAction* MI_Kontaktaufnahme_OhneZustaendigen = nullptr;
-    QAction* MI_Kontaktaufnahme_Naechste7Tage = nullptr;
-    QAction* BlacklistEMail1 = nullptr;
-    QAction* AngezeigteKontakteindieZwischenablagekopieren1 = nullptr;
 
     // The return of a new contact to the asking window.
     QPointer<QWidget> KontaktNeu_AusForm;
@@ -87,6 +78,8 @@ protected:
 private:
     void BerechneteFelderAnlegen();
     void KontaktZeileBerechnen(data::Dataset& Q);
+    // The menu's own items: the described ones, then those made from the settings and files.
+    QList<TMenueEintrag> MenueEintraege();
     void MenueAufbauen();
     void ControlsVerbinden();
     void MerkmaleEinstellen();

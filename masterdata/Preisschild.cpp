@@ -108,15 +108,15 @@ TF_Preisschild::TF_Preisschild()
                                                 {.Feld = u"PSF_FestesBildID"_s, .Control = u"E_PSF_ID_FestesBild"_s},
                                                 {.Feld = u"PSF_FesterTextID"_s, .Control = u"E_PSF_ID_FesterText"_s}}})},
          // The window prints no labels of its own.
-         .Menue = {.Anlegen = true, .MitReport = false, .HilfeKontext = 1200}});
-    Menue = BeschriebenesMenue();
-    auto* Ansicht = new QMenu(u"Ansicht"_s, Menue.MM);
-    Ansicht->setObjectName(u"Ansicht1"_s);
-    Menue.MM->insertMenu(Menue.Hilfe->menuAction(), Ansicht);
-    Vorschau1 = Ansicht->addAction(u"Vorschau"_s);
-    Vorschau1->setObjectName(u"Vorschau1"_s);
-    Vorschau1->setShortcut(QKeySequence(u"Alt+P"_s));
-    connect(Vorschau1, &QAction::triggered, this, &TF_Preisschild::Vorschau1Click);
+         .Menue = {.Anlegen = true,
+                   .MitReport = false,
+                   .HilfeKontext = 1200,
+                   .Eintraege = {{.Menue = u"Ansicht"_s,
+                                  .Name = u"Vorschau1"_s,
+                                  .Text = u"Vorschau"_s,
+                                  .Ausfuehren = [this] { Vorschau1Click(); },
+                                  .Kuerzel = u"Alt+P"_s,
+                                  .Untermenue = u"Ansicht1"_s}}}});
 
     ui.E_PSF_SchriftFarbe->hide();
     ui.E_PSF_ID_FesterText->setReadOnly(true);

@@ -47,8 +47,6 @@ public:
     bool WiderspruchInEingaben();
 
     Ui::TF_Preisschild ui;
-    TFenstermenue Menue;
-    QAction* Vorschau1 = nullptr;
 
 protected:
     void ListenFuellen() override;

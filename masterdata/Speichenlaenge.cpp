@@ -91,15 +91,17 @@ TF_Speichenlaenge::TF_Speichenlaenge()
         Nabenmasse.append({.Feld = u"NAB_Mass_"_s + Mass, .Control = u"E_Nabe_"_s + Mass});
     BeschreibungLesen({.Tabellen = {Katalog(TabFelgen, u"Felgen"_s, u"Felge"_s, {}),
                                     Katalog(TabNaben, u"Naben"_s, u"Nabe"_s, std::move(Nabenmasse))},
-                       .Menue = {.Anlegen = true, .MitBearbeiten = false, .MitSuchen = false, .HilfeKontext = 1500},
+                       .Menue = {.Anlegen = true,
+                                 .MitBearbeiten = false,
+                                 .MitSuchen = false,
+                                 .HilfeKontext = 1500,
+                                 .Eintraege = {{u"Datei"_s, u"schlieen1"_s,
+                                                u"Felgen aus älterer Korvantis-Version (4) importieren"_s,
+                                                [this] { FelgenImportieren(); }},
+                                               {u"Datei"_s, u"NabenausltererKorvantisVersion4importieren1"_s,
+                                                u"Naben aus älterer Korvantis-Version (4) importieren"_s,
+                                                [this] { NabenImportieren(); }}}},
                        .HilfeKontext = 1512});
-    Menue = BeschriebenesMenue();
-    MI_FelgenImport = Menue.Datei->addAction(u"Felgen aus älterer Korvantis-Version (4) importieren"_s);
-    MI_FelgenImport->setObjectName(u"schlieen1"_s);
-    MI_NabenImport = Menue.Datei->addAction(u"Naben aus älterer Korvantis-Version (4) importieren"_s);
-    MI_NabenImport->setObjectName(u"NabenausltererKorvantisVersion4importieren1"_s);
-    connect(MI_FelgenImport, &QAction::triggered, this, &TF_Speichenlaenge::FelgenImportieren);
-    connect(MI_NabenImport, &QAction::triggered, this, &TF_Speichenlaenge::NabenImportieren);
 
     // A hub has several properties at once: both lists take more than one tick.
     ui.CLB_NabeEigenschaften->setProperty("tag", 1);

@@ -39,9 +39,6 @@ public:
     void NabenImportieren();
 
     Ui::TF_Speichenlaenge ui;
-    TFenstermenue Menue;
-    QAction* MI_FelgenImport = nullptr;
-    QAction* MI_NabenImport = nullptr;
 
 protected:
     void ListenFuellen() override;

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace korv {
 
 // What an action does for its table.
@@ -86,15 +88,37 @@ struct TListenBeschreibung {
     bool Kuerzen = false;
 };
 
+// An item of the window's own in its main menu. The menu is named by its caption ("Datei",
+// "Suchen"); a caption the bar does not show yet becomes a menu of its own, placed before
+// "Report" (before "Hilfe" in a window without labels). A submenu is written after its menu's
+// caption with "|" ("Extras|Anzahl Kontakte"). Without a text, the item is the action of that
+// object name the window's form already has.
+struct TMenueEintrag {
+    QString Menue = {};
+    QString Name = {};
+    QString Text = {};
+    std::function<void()> Ausfuehren = {};
+    QString Kuerzel = {};
+    bool TrennlinieDavor = false;
+    // The object names of the menus of the path, in its order and written alike
+    // ("MI_Extras|MI_AnzahlKontakte"), taken by the menus the item makes.
+    QString Untermenue = {};
+    // An item whose function comes later stays disabled until then.
+    bool Aktiv = true;
+};
+
 struct TMenueBeschreibung {
     bool Anlegen = false;
     bool MitDatei = true;
     bool MitBearbeiten = true;
     bool MitSuchen = true;
     bool MitReport = true;
+    // The help page of "Korvantis Hilfe"; 0: the one F1 opens.
     int HilfeKontext = 0;
     // The topic whose labels the window prints; empty: the window's own.
     QString Thema = {};
+    // The window's own items, in their order.
+    QList<TMenueEintrag> Eintraege = {};
 };
 
 // A row of filter buttons: every button of the window whose name begins with Praefix
@@ -120,7 +144,7 @@ struct TFensterBeschreibung {
     QList<TListenBeschreibung> Listen = {};
     TMenueBeschreibung Menue = {};
     QList<TFilterbuttonBeschreibung> Filterbuttons = {};
-    // The help page F1 opens (it may differ from the menu's); 0: F1 is not taken.
+    // The help page F1 opens (the menu may name another); 0: F1 is not taken.
     int HilfeKontext = 0;
 };
 

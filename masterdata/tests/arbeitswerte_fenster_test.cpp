@@ -294,7 +294,7 @@ TEST_F(ArbeitswerteFenster, ExportUndImportUeberDasMenue)
     dialoge->answerText(Ordner.path());
     {
         OpenUmask offen;
-        MenueWaehlen(f->AWsexportieren1);
+        MenueWaehlen(f->MenueEintrag(u"AWsexportieren1"_s));
     }
     ASSERT_TRUE(QFile::exists(Ordner.filePath(AWDateiZeilen)));
     ASSERT_TRUE(QFile::exists(Ordner.filePath(AWDateiBaum)));
@@ -303,7 +303,7 @@ TEST_F(ArbeitswerteFenster, ExportUndImportUeberDasMenue)
     EXPECT_EQ(fileMode(Ordner.filePath(AWDateiBaum)), 0600u);
     // A second export asks before it overwrites; "Nein" leaves the files.
     dialoge->answerText(Ordner.path()).answer(ui::DialogButton::No);
-    MenueWaehlen(f->AWsexportieren1);
+    MenueWaehlen(f->MenueEintrag(u"AWsexportieren1"_s));
     EXPECT_EQ(Meldungen().last(), u"Es existiert bereits eine Version. Möchten Sie sie jetzt überschreiben?"_s);
     // Overwriting is not what Enter does.
     EXPECT_EQ(dialoge->asked().last().defaultButton, ui::DialogButton::No);
@@ -356,7 +356,7 @@ TEST_F(ArbeitswerteFenster, ExportUndImportUeberDasMenue)
         SCOPED_TRACE(c.Name);
         dialoge->clear();
         c.Antworten();
-        MenueWaehlen(f->AWsimportieren1);
+        MenueWaehlen(f->MenueEintrag(u"AWsimportieren1"_s));
         EXPECT_EQ(Meldungen(), c.Meldungen);
         EXPECT_EQ(Stand(), Alt);
         EXPECT_EQ(dialoge->pending(), 0);
@@ -364,7 +364,7 @@ TEST_F(ArbeitswerteFenster, ExportUndImportUeberDasMenue)
 
     dialoge->clear();
     dialoge->answer(ui::DialogButton::Ok).answerText(Ordner.path()).answer(ui::DialogButton::Yes);
-    MenueWaehlen(f->AWsimportieren1);
+    MenueWaehlen(f->MenueEintrag(u"AWsimportieren1"_s));
     EXPECT_EQ(Meldungen(), (QStringList{Warnung, u"Bitte Ordner wählen"_s, Achtung, u"Import erfolgreich beendet."_s}));
     // Both questions before the catalogue is replaced default to the harmless answer.
     EXPECT_EQ(dialoge->asked()[0].defaultButton, ui::DialogButton::Cancel);
@@ -383,12 +383,12 @@ TEST_F(ArbeitswerteFenster, AlteVersionUeberDasMenue)
     const QStringList Alt = Stand();
     TF_WerkstattAW* f = Oeffnen();
     dialoge->answer(ui::DialogAnswer::cancelled());
-    MenueWaehlen(f->AWsausfrhererKorvantisVersionbis4laden1);
+    MenueWaehlen(f->MenueEintrag(u"AWsausfrhererKorvantisVersionbis4laden1"_s));
     EXPECT_EQ(Stand(), Alt);
 
     dialoge->clear();
     dialoge->answerText(QStringLiteral(KORV_TESTDATEN) + u"/arbeitswerte/KQWSBaum_alt"_s).answer(ui::DialogButton::Yes);
-    MenueWaehlen(f->AWsausfrhererKorvantisVersionbis4laden1);
+    MenueWaehlen(f->MenueEintrag(u"AWsausfrhererKorvantisVersionbis4laden1"_s));
     ASSERT_EQ(Meldungen().size(), 3) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(Meldungen().last(), u"Import erfolgreich beendet."_s);
     EXPECT_EQ(queryRows(db().connection(), u"SELECT COUNT(*) FROM WSAW"_s), QStringList{u"5"_s});

@@ -295,7 +295,7 @@ TEST_F(ArtikelFensterTest, StartartikelOhneInaktive)
         uR"(INSERT INTO ARTINIAUFTRAG ("ARTINIWSA_id", "ARTINIWSA_Menge", "ARTINIWSA_PreisBrutto") VALUES (3, 2, 4.5))"_s,
     });
     TF_Artikel* f = Oeffnen();
-    f->MI_AlleAuftragStartartikel->trigger();
+    f->MenueEintrag(u"AlleAuftragStartartikel"_s)->trigger();
     data::Dataset* q = f->Kopf().FDQ;
     q->fetchAll();
     QStringList IDs;

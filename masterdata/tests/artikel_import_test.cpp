@@ -157,8 +157,8 @@ protected:
     void Importieren()
     {
         TF_Artikel* f = Gezeigt(TF_Artikel::Fensterzeigen());
-        ASSERT_NE(f->ArtikelausTextdateiimportierenaktualisieren1, nullptr);
-        f->ArtikelausTextdateiimportierenaktualisieren1->trigger();
+        ASSERT_NE(f->MenueEintrag(u"ArtikelausTextdateiimportierenaktualisieren1"_s), nullptr);
+        f->MenueEintrag(u"ArtikelausTextdateiimportierenaktualisieren1"_s)->trigger();
     }
     static int Heute() { return DatumZuTagNummer(QDate::currentDate()); }
 

@@ -165,16 +165,16 @@ TEST_F(KontakteZeilenTest, FaelligeKontaktaufnahmen)
         l.sort();
         return l;
     };
-    f->MI_Kontaktaufnahme_Naechste7Tage->trigger();
+    f->MenueEintrag(u"MI_Naechste7Tage"_s)->trigger();
     EXPECT_EQ(Liste(), (QStringList{u"1"_s, u"1"_s, u"5"_s}));
     EXPECT_EQ(f->ui.PCkontakte->currentWidget(), f->ui.TS_Kontaktaufnahme);
-    f->MI_Kontaktaufnahme_Alle->trigger();
+    f->MenueEintrag(u"FlligeKontaktaufnahmen1"_s)->trigger();
     EXPECT_EQ(Liste(), (QStringList{u"1"_s, u"1"_s, u"2"_s, u"4"_s, u"5"_s}));
-    f->MI_Kontaktaufnahme_OhneZustaendigen->trigger();
+    f->MenueEintrag(u"MI_OhneZustaendigen"_s)->trigger();
     EXPECT_EQ(Liste(), (QStringList{u"1"_s, u"4"_s}));
     // The employee's item carries the function key that the employee holds.
     QAction* eva = nullptr;
-    for (QAction* a : f->MI_Kontaktaufnahme->actions())
+    for (QAction* a : f->Untermenue(u"MI_Kontaktaufnahme"_s)->actions())
         if (a->text() == u"Kontaktaufnahmen für Eva"_s)
             eva = a;
     ASSERT_TRUE(eva);
@@ -186,7 +186,7 @@ TEST_F(KontakteZeilenTest, FaelligeKontaktaufnahmen)
     // Not while the window holds unsaved input.
     Klicken(f->ui.Bneu);
     Tippen(f->ui.Ename, u"Neu"_s);
-    f->MI_Kontaktaufnahme_Alle->trigger();
+    f->MenueEintrag(u"FlligeKontaktaufnahmen1"_s)->trigger();
     EXPECT_EQ(f->Kontakte().AQ, AQ_Neu);
     EXPECT_EQ(f->ui.Ename->text(), u"Neu"_s);
     Klicken(f->ui.Babbrechen);

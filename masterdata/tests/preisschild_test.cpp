@@ -267,7 +267,7 @@ TEST_F(PreisschildTest, VorschauUeberDasPostleitzahlenFenster)
     Tippen(f->ui.Eschnellsuche, u"Ortsschild"_s);
     QTest::keyClick(f->ui.Eschnellsuche, Qt::Key_Return);
     ASSERT_EQ(f->ui.E_PS_Name->text(), u"Ortsschild"_s);
-    f->Vorschau1->trigger();
+    f->MenueEintrag(u"Vorschau1"_s)->trigger();
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     ASSERT_NE(SchildReport(), nullptr);
     EXPECT_EQ(SchildReport()->name, u"PS_Ortsschild"_s);
@@ -281,7 +281,7 @@ TEST_F(PreisschildTest, VorschauUeberDasPostleitzahlenFenster)
     // While a field is being edited the preview asks to save first.
     f->ui.PC->setCurrentWidget(f->ui.TS_Felder);
     Klicken(f->ui.B_FeldNeu);
-    f->Vorschau1->trigger();
+    f->MenueEintrag(u"Vorschau1"_s)->trigger();
     ASSERT_FALSE(Meldungen().isEmpty());
     EXPECT_EQ(Meldungen().last(), u"Bitte speichern Sie zunächst Ihre Änderungen."_s);
     Klicken(f->ui.B_FeldAbbrechen);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableView>
@@ -194,7 +195,7 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
         TFenstermenueArt art;
         art.MitDatei = B.Menue.MitDatei;
         art.MitReport = B.Menue.MitReport;
-        art.HilfeKontext = B.Menue.HilfeKontext;
+        art.HilfeKontext = B.Menue.HilfeKontext > 0 ? B.Menue.HilfeKontext : B.HilfeKontext;
         art.Thema = B.Menue.Thema;
         BeschriebenesMenue_ = FenstermenueAufbauen(this, *kopf, Aktion(*kopf, TAktionsRolle::Neu),
                                                    Aktion(*kopf, TAktionsRolle::Aendern),
@@ -204,7 +205,69 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
             BeschriebenesMenue_.Bearbeiten->menuAction()->setVisible(false);
         if (!B.Menue.MitSuchen && BeschriebenesMenue_.Suchen)
             BeschriebenesMenue_.Suchen->menuAction()->setVisible(false);
+        BeschriebeneMenueEintraegeAnlegen(B.Menue.Eintraege);
     }
+}
+
+void TDatenfensterForm::BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEintrag>& Eintraege)
+{
+    const TFenstermenue& m = BeschriebenesMenue_;
+    // The menu of that caption among the actions of the bar or of a menu; nullptr when none.
+    auto unter = [](const QWidget* Ueber, const QString& Titel) -> QMenu* {
+        for (QAction* a : Ueber->actions())
+            if (a->menu() && TextGleich(a->menu()->title(), Titel))
+                return a->menu();
+        return nullptr;
+    };
+    for (const TMenueEintrag& e : Eintraege) {
+        const QStringList pfad = e.Menue.split(u'|');
+        const QStringList namen = e.Untermenue.split(u'|');
+        QMenu* menue = unter(m.MM, pfad.first());
+        if (!menue) {
+            menue = new QMenu(pfad.first(), m.MM);
+            m.MM->insertMenu((m.Report ? m.Report : m.Hilfe)->menuAction(), menue);
+            menue->setObjectName(namen.first());
+        }
+        for (qsizetype i = 1; i < pfad.size(); ++i) {
+            QMenu* u = unter(menue, pfad[i]);
+            if (!u) {
+                u = menue->addMenu(pfad[i]);
+                u->setObjectName(namen.value(i));
+            }
+            menue = u;
+        }
+        if (e.TrennlinieDavor)
+            menue->addSeparator();
+        QAction* a = nullptr;
+        if (e.Text.isEmpty()) {
+            a = findChild<QAction*>(e.Name);
+            if (!a) {
+                BeschreibungsFehler_ << u"Action "_s + e.Name + u" fehlt"_s;
+                LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
+                continue;
+            }
+            menue->addAction(a);
+        } else {
+            a = menue->addAction(e.Text);
+            a->setObjectName(e.Name);
+        }
+        if (!e.Kuerzel.isEmpty())
+            a->setShortcut(QKeySequence(e.Kuerzel));
+        if (!e.Aktiv)
+            a->setEnabled(false);
+        if (e.Ausfuehren)
+            connect(a, &QAction::triggered, this, e.Ausfuehren);
+    }
+}
+
+QAction* TDatenfensterForm::MenueEintrag(const QString& Name) const
+{
+    return findChild<QAction*>(Name);
+}
+
+QMenu* TDatenfensterForm::Untermenue(const QString& Name) const
+{
+    return findChild<QMenu*>(Name);
 }
 
 void TDatenfensterForm::BeschreibungAbschliessen()

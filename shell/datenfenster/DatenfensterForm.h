@@ -67,6 +67,12 @@ public:
 
     // The described action of the table's role; nullptr when the description names none.
     QAction* Aktion(const TDatenfensterTabelle& T, TAktionsRolle Rolle) const;
+    // The menu the description asked for (all null when it asked for none).
+    const TFenstermenue& BeschriebenesMenue() const { return BeschriebenesMenue_; }
+    // The window's action or menu of that object name (the items of its described menu among
+    // them); nullptr when it has none.
+    QAction* MenueEintrag(const QString& Name) const;
+    QMenu* Untermenue(const QString& Name) const;
     // What the description named but the form lacks, and fields it could not bind; empty for a
     // sound description.
     const QStringList& BeschreibungsFehler() const { return BeschreibungsFehler_; }
@@ -159,8 +165,6 @@ protected:
         BeschreibungLesen(Beschreibung);
         BeschreibungAbschliessen();
     }
-    // The menu the description asked for (all null when it asked for none).
-    const TFenstermenue& BeschriebenesMenue() const { return BeschriebenesMenue_; }
 
     // Writes what a window keeps beside its bound fields (a picture, a formatted text) into the
     // head table's shown row: Setzen sets it on the row being edited and returns the message
@@ -218,6 +222,7 @@ private:
     };
     // The described filter buttons, set up with the lists: both come from the settings.
     void BeschriebeneFilterbuttonsEinrichten();
+    void BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEintrag>& Eintraege);
     std::unique_ptr<TFensterBeschreibung> Beschreibung_;
     std::vector<TBeschriebeneAktion> BeschriebeneAktionen_;
     TFenstermenue BeschriebenesMenue_;

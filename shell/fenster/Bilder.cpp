@@ -32,9 +32,7 @@ namespace korv {
 
 namespace {
 
-const QString Tabelle = u"BILDER"_s;
 const QString Dateifilter = u"JPEG-, PNG- und Bitmap-Bilder (*.jpeg *.jpg *.png *.bmp)"_s;
-constexpr int HilfeKontext = 600;
 
 } // namespace
 
@@ -50,13 +48,11 @@ TFBilder::TFBilder()
     PM_Image_->addAction(ui->BildinDateispeichern1);
     connect(ui->Im_Bild, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PM_Image_->popup(ui->Im_Bild->mapToGlobal(p)); });
-    connect(ui->BildausDateiladen1, &QAction::triggered, this, [this] { BildausDateiladen1Click(); });
-    connect(ui->BildinDateispeichern1, &QAction::triggered, this, [this] { BildinDateispeichern1Click(); });
 
     // The names are offered before the choice counts as an edit of the bound list.
     connect(ui->CobBereich, &QComboBox::currentTextChanged, this, [this] { CobBereichChange(); });
 
-    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = Tabelle,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"BILDER"_s,
                                                  .FocusControl = u"CobBezeichnung"_s,
                                                  // The picture's bytes are set from a file, not typed.
                                                  .Felder = {{.Feld = u"BLD_Bereich"_s, .Control = u"CobBereich"_s},
@@ -64,9 +60,17 @@ TFBilder::TFBilder()
                                                             {.Feld = u"Bilder_Version"_s, .Control = u"EVersion"_s},
                                                             {.Feld = u"BLD_Bild"_s}},
                                                  .SchluesselSpaltenAusblenden = false})},
-                       .Menue = {.Anlegen = true, .MitDatei = false, .MitReport = false, .HilfeKontext = HilfeKontext},
-                       .HilfeKontext = HilfeKontext});
-    MenuesAufbauen();
+                       .Menue = {.Anlegen = true,
+                                 .MitDatei = false,
+                                 .MitReport = false,
+                                 .Eintraege = {{.Menue = u"Bearbeiten"_s,
+                                                .Name = u"BildausDateiladen1"_s,
+                                                .Ausfuehren = [this] { BildausDateiladen1Click(); },
+                                                .TrennlinieDavor = true},
+                                               {.Menue = u"Bearbeiten"_s,
+                                                .Name = u"BildinDateispeichern1"_s,
+                                                .Ausfuehren = [this] { BildinDateispeichern1Click(); }}}},
+                       .HilfeKontext = 600});
     BeschreibungAbschliessen();
 
     // The list shows area, name and version; the picture's bytes are no column to read.
@@ -89,14 +93,6 @@ TFBilder* TFBilder::Fensterzeigen()
     return TDatenfensterForm::Fensterzeigen<TFBilder>(false);
 }
 
-void TFBilder::MenuesAufbauen()
-{
-    Menue_ = BeschriebenesMenue();
-    Menue_.Bearbeiten->addSeparator();
-    Menue_.Bearbeiten->addAction(ui->BildausDateiladen1);
-    Menue_.Bearbeiten->addAction(ui->BildinDateispeichern1);
-}
-
 void TFBilder::ListenFuellen()
 {
     BereichslisteFuellen(ui->CobBereich);
@@ -104,7 +100,7 @@ void TFBilder::ListenFuellen()
 
 void TFBilder::CobBereichChange()
 {
-    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Tabelle, u"BLD_Bezeichnung"_s, u"BLD_Bereich"_s);
+    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Kopf().Tabelle, u"BLD_Bezeichnung"_s, u"BLD_Bereich"_s);
 }
 
 bool TFBilder::BereichUndNamePruefen()

@@ -29,7 +29,7 @@ public:
 
     Ui::TFBilder& Form() { return *ui; }
     QMenu* PM_Image() const { return PM_Image_; }
-    QMenuBar* MM() const { return Menue_.MM; }
+    QMenuBar* MM() const { return BeschriebenesMenue().MM; }
     // The picture held in the image: the bytes as they are stored and written to a file.
     const TBildDaten& Bild() const { return Bild_; }
 
@@ -46,7 +46,6 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
-    void MenuesAufbauen();
     void CobBereichChange();
     bool BereichUndNamePruefen();
     void BildSetzen(const TBildDaten& Bild);
@@ -55,7 +54,6 @@ private:
     void Bild_InFDQSpeichern(int NrNeueVersion);
 
     Ui::TFBilder* ui;
-    TFenstermenue Menue_;
     QMenu* PM_Image_ = nullptr;
     TBildDaten Bild_;
 };

@@ -48,7 +48,6 @@ namespace korv {
 
 namespace {
 
-const QString Tabelle = u"TEXTE"_s;
 const QString Dateifilter = u"Rich-Text-Dateien (*.rtf);;Alle Dateien (*)"_s;
 constexpr int HilfeKontext = 610;
 
@@ -86,8 +85,6 @@ TFTexte::TFTexte()
     PM_Texte_->addAction(ui->TextInDateispeichern1);
     connect(ui->RE_Texte, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PM_Texte_->popup(ui->RE_Texte->viewport()->mapToGlobal(p)); });
-    connect(ui->TextausDateiladen1, &QAction::triggered, this, [this] { TextausDateiladen1Click(); });
-    connect(ui->TextInDateispeichern1, &QAction::triggered, this, [this] { TextInDateispeichern1Click(); });
     WerkzeugeVerbinden();
 
     // The names are offered before the choice counts as an edit of the bound list.
@@ -98,7 +95,7 @@ TFTexte::TFTexte()
         EinstellungLesen(u"Aktueller Benutzer"_s, u"User_TexteAutomatischInClipboard"_s, automatisch)
         && WertIstWahr(automatisch));
 
-    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = Tabelle,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"TEXTE"_s,
                                                  .FocusControl = u"CobBezeichnung"_s,
                                                  .Felder = {{.Feld = u"TXT_Bereich"_s, .Control = u"CobBereich"_s},
                                                             {.Feld = u"TXT_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
@@ -106,12 +103,17 @@ TFTexte::TFTexte()
                                                  // The rich text itself is no column to read.
                                                  .Spalten = {u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s,
                                                              u"TXT_Version"_s}})},
-                       .Menue = {.Anlegen = true, .MitDatei = false, .MitReport = false, .HilfeKontext = HilfeKontext},
+                       .Menue = {.Anlegen = true,
+                                 .MitDatei = false,
+                                 .MitReport = false,
+                                 .Eintraege = {{.Menue = u"Bearbeiten"_s,
+                                                .Name = u"TextausDateiladen1"_s,
+                                                .Ausfuehren = [this] { TextausDateiladen1Click(); },
+                                                .TrennlinieDavor = true},
+                                               {.Menue = u"Bearbeiten"_s,
+                                                .Name = u"TextInDateispeichern1"_s,
+                                                .Ausfuehren = [this] { TextInDateispeichern1Click(); }}}},
                        .HilfeKontext = HilfeKontext});
-    Menue_ = BeschriebenesMenue();
-    Menue_.Bearbeiten->addSeparator();
-    Menue_.Bearbeiten->addAction(ui->TextausDateiladen1);
-    Menue_.Bearbeiten->addAction(ui->TextInDateispeichern1);
     BeschreibungAbschliessen();
 }
 
@@ -164,7 +166,7 @@ void TFTexte::ListenFuellen()
 
 void TFTexte::CobBereichChange()
 {
-    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Tabelle, u"TXT_Bezeichnung"_s, u"TXT_Bereich"_s);
+    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Kopf().Tabelle, u"TXT_Bezeichnung"_s, u"TXT_Bereich"_s);
 }
 
 void TFTexte::AendernVorgangEinleiten_WennNoetig()

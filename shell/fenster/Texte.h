@@ -29,7 +29,7 @@ public:
 
     Ui::TFTexte& Form() { return *ui; }
     QMenu* PM_Texte() const { return PM_Texte_; }
-    QMenuBar* MM() const { return Menue_.MM; }
+    QMenuBar* MM() const { return BeschriebenesMenue().MM; }
 
     void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;
@@ -50,7 +50,6 @@ private:
     bool EditorLeer() const;
 
     Ui::TFTexte* ui;
-    TFenstermenue Menue_;
     QMenu* PM_Texte_ = nullptr;
 };
 

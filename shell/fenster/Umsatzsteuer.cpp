@@ -82,11 +82,10 @@ TFUST::TFUST()
                                                             {.Feld = FeldStandard, .Control = u"CB_IstStandard"_s}},
                                                  // Name, first day, rate and the inactive mark.
                                                  .Spalten = {FeldName, FeldDatum, FeldProzent, u"UST_inAktiv"_s}})},
-                       .Menue = {.Anlegen = true}});
-    Menue = BeschriebenesMenue();
-    MI_Zwischenablage = Menue.Datei->addAction(u"Angezeigte UST-Datensätze in die Zwischenablage kopieren"_s);
-    MI_Zwischenablage->setObjectName(u"MI_Zwischenablage"_s);
-    connect(MI_Zwischenablage, &QAction::triggered, this, [this] { ui.DBG_Umsatzsteuer->DatenInClipboard(); });
+                       .Menue = {.Anlegen = true,
+                                 .Eintraege = {{u"Datei"_s, u"MI_Zwischenablage"_s,
+                                                u"Angezeigte UST-Datensätze in die Zwischenablage kopieren"_s,
+                                                [this] { ui.DBG_Umsatzsteuer->DatenInClipboard(); }}}}});
 
     data::Dataset* q = Kopf().FDQ;
     q->addField(DatumAnzeige, data::FieldType::String, data::FieldKind::InternalCalc, 10)

@@ -27,8 +27,6 @@ public:
 
     Ui::TFUST ui;
     ui::DateTimePicker* DTP_UST_GueltigAb = nullptr;
-    TFenstermenue Menue;
-    QAction* MI_Zwischenablage = nullptr;
 
 protected:
     bool NeuPruefen(const TDatenfensterTabelle& T) override;

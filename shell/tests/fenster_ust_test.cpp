@@ -96,7 +96,7 @@ TEST_F(UmsatzsteuerTest, OeffnetUeberDenDispatcherOhneMeldung)
     ASSERT_TRUE(Form);
     EXPECT_EQ(Form, FensterRegister::Offen<TFUST>());
     EXPECT_EQ(Form->windowTitle(), u"Umsatzsteuer"_s);
-    EXPECT_TRUE(FensterRegister::Offen<TFUST>()->Menue.MI_Vorschau_Schild->isEnabled());
+    EXPECT_TRUE(FensterRegister::Offen<TFUST>()->BeschriebenesMenue().MI_Vorschau_Schild->isEnabled());
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     ProgFuncZielSetzen(u"Postleitzahlen"_s, {});
     ProgFuncZielSetzen(u"Umsatzsteuer"_s, {});
@@ -126,7 +126,7 @@ TEST_F(UmsatzsteuerTest, TagUndProzentWerdenAlsDatumUndDezimalzahlGezeigt)
     EXPECT_EQ(ProzentAlsText(5), u"0,05"_s);
 
     // The copy of the listed rows names the columns and shows the rates as the grid does.
-    f->MI_Zwischenablage->trigger();
+    f->MenueEintrag(u"MI_Zwischenablage"_s)->trigger();
     const QString Kopie = QApplication::clipboard()->text();
     EXPECT_TRUE(Kopie.contains(u"D ermäßigt\t01.01.2007\t7,00\t"_s)) << Kopie.toStdString();
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
