@@ -35,10 +35,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString TabWSAW = u"WSAW"_s;
-const QString TabZusa = u"WSAWZUSA"_s;
-const QString TabEnthalten = u"WSAWENTHALTENIN"_s;
-const QString TabFrage = u"WSAWFRAGE"_s;
 const QString FeldText = u"WSAW_Text"_s;
 
 const QString TextLeerenGescheitert =
@@ -77,14 +73,14 @@ TF_WerkstattAW::TF_WerkstattAW()
                               .ZeilenSchluesselSetzen = true});
     };
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = TabWSAW,
+        {.Tabellen = {KopfTabelle({.Tabelle = u"WSAW"_s,
                                    .FocusControl = u"E_Text"_s,
                                    .Felder = {{.Feld = u"WSAW_Sekunden"_s, .Control = u"E_Sekunden"_s},
                                               {.Feld = u"WSAW_ZeigenVerbergenBauarten"_s,
                                                .Control = u"CLB_ZeigenVerbergeBauarten"_s}}}),
-                      Zeilen(TabZusa, u"Zusa"_s, u"ZusA"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),
-                      Zeilen(TabEnthalten, u"EnthaltenIn"_s, u"EnthaltenIn"_s, u"E_enthaltenIn"_s, u"WSAWEI_Text"_s),
-                      Zeilen(TabFrage, u"Frage"_s, u"Frage"_s, u"E_Frage"_s, u"WSAWFR_Text"_s)},
+                      Zeilen(u"WSAWZUSA"_s, u"Zusa"_s, u"ZusA"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),
+                      Zeilen(u"WSAWENTHALTENIN"_s, u"EnthaltenIn"_s, u"EnthaltenIn"_s, u"E_enthaltenIn"_s, u"WSAWEI_Text"_s),
+                      Zeilen(u"WSAWFRAGE"_s, u"Frage"_s, u"Frage"_s, u"E_Frage"_s, u"WSAWFR_Text"_s)},
          // The construction types of all three settings in one list.
          .Listen = {{.Control = u"CLB_ZeigenVerbergeBauarten"_s, .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_WSO_Bauart1"_s},
@@ -194,9 +190,9 @@ TF_WerkstattAW* TF_WerkstattAW::Fensterzeigen(bool FormImHintergrund)
     return TDatenfensterForm::Fensterzeigen<TF_WerkstattAW>(FormImHintergrund);
 }
 
-TDatenfensterTabelle& TF_WerkstattAW::Zusatz() { return *Kern().Tabelle(TabZusa); }
-TDatenfensterTabelle& TF_WerkstattAW::EnthaltenIn() { return *Kern().Tabelle(TabEnthalten); }
-TDatenfensterTabelle& TF_WerkstattAW::Frage() { return *Kern().Tabelle(TabFrage); }
+TDatenfensterTabelle& TF_WerkstattAW::Zusatz() { return TabelleDerListe(ui.DBG_WSAWzusa); }
+TDatenfensterTabelle& TF_WerkstattAW::EnthaltenIn() { return TabelleDerListe(ui.DBG_WSAWenthaltenIn); }
+TDatenfensterTabelle& TF_WerkstattAW::Frage() { return TabelleDerListe(ui.DBG_WSAWfrage); }
 
 bool TF_WerkstattAW::eventFilter(QObject* Objekt, QEvent* Event)
 {
@@ -327,7 +323,7 @@ void TF_WerkstattAW::ListeAufArbeit(const QString& Text)
 void TF_WerkstattAW::AlleArbeitenZeigen()
 {
     data::Dataset* q = Kopf().FDQ;
-    AlleZeilenAbfrage(q, TabWSAW);
+    AlleZeilenAbfrage(q, Kopf().Tabelle);
     try {
         q->close();
         q->open();

@@ -52,10 +52,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString TabArtikel = u"ARTIKEL"_s;
-const QString TabVK = u"ARTIKELVK"_s;
-const QString TabEK = u"ARTIKELEK"_s;
-const QString TabIni = u"ARTINIAUFTRAG"_s;
 constexpr int FeldLaengeEigenschaften = 300;
 
 // A picker day of 1 or less is no day.
@@ -105,7 +101,7 @@ TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F)
                               .StempelVorsatz = u"E_Art"_s + Kurz + u"_"_s});
     };
     return {.Tabellen =
-                {KopfTabelle({.Tabelle = TabArtikel,
+                {KopfTabelle({.Tabelle = u"ARTIKEL"_s,
                               .FocusControl = u"E_Bezeichnung1"_s,
                               .Felder = {{.Feld = u"ART_ArtikelgruppeID"_s, .Control = u"E_Artikelgruppe"_s,
                                           .LookupKey = u"AGR_ID"_s, .LookupResult = u"AGR_Text"_s},
@@ -117,16 +113,16 @@ TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F)
                                          {.Feld = u"ART_Lagerbestand"_s, .Control = u"E_Bestand"_s},
                                          {.Feld = u"ART_LagerbestandInteger"_s, .Control = u"CB_BestandInteger"_s},
                                          {.Feld = u"ART_LagerbestandDT"_s, .Control = u"E_BestandDT"_s}}}),
-                 Preise(TabVK, u"ArtikelVK"_s, u"ARTVK_"_s, u"VK"_s,
+                 Preise(u"ARTIKELVK"_s, u"ArtikelVK"_s, u"ARTVK_"_s, u"VK"_s,
                         {{.Feld = u"ARTVK_Preis"_s, .Control = u"E_ArtikelVK_VK"_s},
                          {.Feld = u"ARTVK_StreichPreis"_s, .Control = u"E_ArtikelVK_Streichpreis"_s}}),
-                 Preise(TabEK, u"ArtikelEK"_s, u"ARTEK_"_s, u"EK"_s,
+                 Preise(u"ARTIKELEK"_s, u"ArtikelEK"_s, u"ARTEK_"_s, u"EK"_s,
                         {{.Feld = u"ARTEK_Preis"_s, .Control = u"E_ArtikelEK_EK"_s},
                          {.Feld = u"ARTEK_Lieferant"_s, .Control = u"E_ArtikelEK_Lieferant"_s,
                           .LookupKey = u"LFT_Kontakt_ID"_s, .LookupResult = u"LFT_Kurzname"_s},
                          {.Feld = u"ARTEK_LieferantBestNr"_s, .Control = u"E_ArtikelEK_LieferantBestNr"_s}}),
                  ZeilenTabelle(u"A_ArtIniWSauftag_@@"_s, u"B_IniAuftrag_@@"_s,
-                               {.Tabelle = TabIni,
+                               {.Tabelle = u"ARTINIAUFTRAG"_s,
                                 .FocusControl = u"E_ArtIniAuftrag_Menge"_s,
                                 .Vorsatz = u"ArtIniAuftrag_"_s,
                                 .Felder = {{.Feld = u"ARTINIWSA_Menge"_s, .Control = u"E_ArtIniAuftrag_Menge"_s}}})},
@@ -321,9 +317,9 @@ void TF_Artikel::ArtikelZeigen(const QString& ID_text)
     f->DatensatzMitIdZeigen(QString::number(ID));
 }
 
-TDatenfensterTabelle& TF_Artikel::VK() { return *Kern().Tabelle(TabVK); }
-TDatenfensterTabelle& TF_Artikel::EK() { return *Kern().Tabelle(TabEK); }
-TDatenfensterTabelle& TF_Artikel::Ini() { return *Kern().Tabelle(TabIni); }
+TDatenfensterTabelle& TF_Artikel::VK() { return TabelleDerListe(ui.DBG_ArtikelVK); }
+TDatenfensterTabelle& TF_Artikel::EK() { return TabelleDerListe(ui.DBG_ArtikelEK); }
+TDatenfensterTabelle& TF_Artikel::Ini() { return TabelleDerListe(ui.DBG_ArtIniAuftrag); }
 
 ui::ButtonedEdit* TF_Artikel::EigenschaftEdit(int n) const
 {
@@ -356,14 +352,14 @@ void TF_Artikel::ListenFuellen()
 
 std::function<void()> TF_Artikel::StandardWerte(const TDatenfensterTabelle& T)
 {
-    if (&T == Kern().Tabelle(TabVK))
+    if (&T == &VK())
         return [this] {
             // A new sale price starts with the standard VAT rate.
             QString Name;
             UStStandardName(Name);
             ui.E_ArtikelVK_USTbezeichnung->setText(Name);
         };
-    if (&T == Kern().Tabelle(TabIni))
+    if (&T == &Ini())
         return [this] {
             ui.E_ArtIniAuftrag_Menge->setText(u"1"_s);
         };
@@ -372,7 +368,7 @@ std::function<void()> TF_Artikel::StandardWerte(const TDatenfensterTabelle& T)
 
 int TF_Artikel::AktuelleArtikelID() const
 {
-    const data::Dataset* q = Kern().Tabelle(TabArtikel)->FDQ;
+    const data::Dataset* q = TabelleDerListe(ui.DBG_Artikel).FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return 0;
     return q->fieldByName(u"ART_ID"_s)->asInteger();
@@ -396,7 +392,7 @@ bool TF_Artikel::EANPruefen()
 
 bool TF_Artikel::ZeitraumFrei(const TDatenfensterTabelle& T)
 {
-    const bool Verkauf = T.Tabelle == TabVK;
+    const bool Verkauf = &T == &VK();
     const QString P = Verkauf ? u"ARTVK_"_s : u"ARTEK_"_s;
     ui::DateTimePicker* Ab = Verkauf ? ui.DTP_ArtikelVK_GueltigAb : ui.DTP_ArtikelEK_GueltigAb;
     ui::DateTimePicker* Bis = Verkauf ? ui.DTP_ArtikelVK_GueltigBis : ui.DTP_ArtikelEK_GueltigBis;
@@ -412,7 +408,7 @@ bool TF_Artikel::NeuPruefen(const TDatenfensterTabelle& T)
 {
     if (T.Kopf)
         return EANPruefen();
-    if (T.Tabelle == TabVK || T.Tabelle == TabEK)
+    if (&T == &VK() || &T == &EK())
         return ZeitraumFrei(T);
     return true;
 }
@@ -427,7 +423,7 @@ void TF_Artikel::NachGridKlick(const TDatenfensterTabelle& T)
         AktuellePreiseZeigen();
         if (ui.DBG_ArtikelVK->isVisible())
             NettoBruttoUSt_Berechnen(false);
-    } else if (T.Tabelle == TabVK) {
+    } else if (&T == &VK()) {
         // The current prices of the first page come from these rows: a price saved or chosen
         // here shows there at once.
         AktuellePreiseZeigen();

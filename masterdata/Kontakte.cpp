@@ -57,12 +57,6 @@ namespace korv {
 
 namespace {
 
-const QString TKontakte = u"KONTAKTE"_s;
-const QString TPartner = u"PARTNER"_s;
-const QString TLieferant = u"LIEFERANT"_s;
-const QString TKontaktaufnahme = u"KONTAKTAUFNAHME"_s;
-const QString TDialog = u"DIALOG"_s;
-
 // The employer fields shown from the linked contact: the list field, the linked contact's field,
 // the control and its caption.
 struct TArbeitgeberFeld {
@@ -133,7 +127,7 @@ TFkontakte::TFkontakte()
                               .Spalten = Spalten});
     };
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = TKontakte,
+        {.Tabellen = {KopfTabelle({.Tabelle = u"KONTAKTE"_s,
                                    .FocusControl = u"Ename"_s,
                                    .Vorsatz = u"Kontakt"_s,
                                    .Felder = {{.Feld = u"KT_inaktiv"_s, .Control = u"CBinaktiv"_s},
@@ -167,19 +161,19 @@ TFkontakte::TFkontakte()
                                               {.Feld = u"KT_KeineKontaktaufnahme"_s,
                                                .Control = u"CB_KontaktaufnahmeUnerwuenscht"_s}},
                                    .Spalten = StandardSpaltenKontakte}),
-                      Zeilen(TPartner, u"Partner"_s, u"B_PTN_@@"_s, u"E_PTN_Kurzname"_s, u"PTN_"_s, {},
+                      Zeilen(u"PARTNER"_s, u"Partner"_s, u"B_PTN_@@"_s, u"E_PTN_Kurzname"_s, u"PTN_"_s, {},
                              {u"PTN_Kontakt_ID"_s, u"PTN_Kurzname"_s, u"PTN_inaktiv"_s, u"PTN_Info"_s}),
-                      Zeilen(TLieferant, u"Lieferant"_s, u"B_Lieferant_@@"_s, u"E_Lieferant_Kurzname"_s,
+                      Zeilen(u"LIEFERANT"_s, u"Lieferant"_s, u"B_Lieferant_@@"_s, u"E_Lieferant_Kurzname"_s,
                              u"Lieferant_"_s, {},
                              {u"LFT_Kontakt_ID"_s, u"LFT_Kurzname"_s, u"LFT_KundenNr"_s, u"LFT_inaktiv"_s,
                               u"LFT_Info"_s}),
-                      Zeilen(TKontaktaufnahme, u"Kontaktaufnahme"_s, u"B_Kontaktaufnahme_@@"_s,
+                      Zeilen(u"KONTAKTAUFNAHME"_s, u"Kontaktaufnahme"_s, u"B_Kontaktaufnahme_@@"_s,
                              u"E_KontaktaufnahmeText1"_s, u"Kontaktaufnahme"_s,
                              {{.Feld = u"KTA_Datum"_s, .Control = u"DTP_Kontaktaufnahme"_s},
                               {.Feld = u"KTA_MitarbeiterZustaendig"_s, .Control = u"Cob_KontaktaufnahmeZustaendig"_s}},
                              {u"KTA_KTID"_s, u"KTA_Zeile"_s, u"KTA_Datum_Text"_s, u"KTA_MitarbeiterZustaendig"_s,
                               u"KTA_Text1"_s, u"KTA_Text2"_s, u"KTA_Erledigt"_s}),
-                      Zeilen(TDialog, u"Dialog"_s, u"B_Dialog_@@"_s, u"E_Dialog_Kurztext"_s, u"Dialog"_s,
+                      Zeilen(u"DIALOG"_s, u"Dialog"_s, u"B_Dialog_@@"_s, u"E_Dialog_Kurztext"_s, u"Dialog"_s,
                              {{.Feld = u"DLG_Datum_Zahl"_s, .Control = u"DTP_Dialog"_s},
                               {.Feld = u"DLG_KommMittel"_s, .Control = u"CoB_DialogMittel"_s},
                               {.Feld = u"DLG_VonKontakt"_s, .Control = u"CB_DialogAusgehendVomKontakt"_s},
@@ -210,11 +204,11 @@ TFkontakte::TFkontakte()
     BeschreibungAbschliessen();
 }
 
-TDatenfensterTabelle& TFkontakte::Kontakte() { return *Kern().Tabelle(TKontakte); }
-TDatenfensterTabelle& TFkontakte::Partner() { return *Kern().Tabelle(TPartner); }
-TDatenfensterTabelle& TFkontakte::Lieferant() { return *Kern().Tabelle(TLieferant); }
-TDatenfensterTabelle& TFkontakte::Kontaktaufnahme() { return *Kern().Tabelle(TKontaktaufnahme); }
-TDatenfensterTabelle& TFkontakte::Dialog() { return *Kern().Tabelle(TDialog); }
+TDatenfensterTabelle& TFkontakte::Kontakte() { return TabelleDerListe(ui.DBG_Kontakte); }
+TDatenfensterTabelle& TFkontakte::Partner() { return TabelleDerListe(ui.DBG_Partner); }
+TDatenfensterTabelle& TFkontakte::Lieferant() { return TabelleDerListe(ui.DBG_Lieferant); }
+TDatenfensterTabelle& TFkontakte::Kontaktaufnahme() { return TabelleDerListe(ui.DBG_Kontaktaufnahme); }
+TDatenfensterTabelle& TFkontakte::Dialog() { return TabelleDerListe(ui.DBG_Dialog); }
 
 // ---------------------------------------------------------------------------------------------
 // Creation
@@ -662,11 +656,7 @@ TFkontakte* TFkontakte::Fensterzeigen(QWidget* AufrufDurchForm, bool KontaktNeuE
         && IstKontaktFeld(TransferListe.first().Feld)) {
         // A window in the middle of an entry keeps it: the handed-over values would otherwise be
         // saved as, or merged into, a contact the user is still typing.
-        if (VorgangNochOffen(f, false)) {
-            ui::DialogService::information(MeldungMitWerten(
-                u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
-                u"abgeschlossen oder gespeichert werden muss."_s,
-                f->windowTitle()));
+        if (f->ZeigenVerweigert()) {
             TransferListe.clear();
             Angenommen = false;
         } else {
@@ -728,13 +718,8 @@ void TFkontakte::Kontaktanzeigen(const QString& IDtext)
 
 void TFkontakte::KontaktMitIdZeigen(qint64 ID)
 {
-    if (VorgangNochOffen(this, false)) {
-        ui::DialogService::information(MeldungMitWerten(
-            u"Der Datensatz im Fenster @@ kann nicht gezeigt werden, da dort ein Vorgang noch "
-            u"abgeschlossen oder gespeichert werden muss."_s,
-            windowTitle()));
+    if (ZeigenVerweigert())
         return;
-    }
     data::Dataset* q = Kontakte().FDQ;
     KontaktMitIdAbfrage(q, ID);
     q->close();

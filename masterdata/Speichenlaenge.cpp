@@ -27,8 +27,6 @@ namespace korv {
 
 namespace {
 
-const QString TabFelgen = u"FELGEN"_s;
-const QString TabNaben = u"NABEN"_s;
 const QString Widerspruch = u"Die @@ kann nicht gleichzeitig die Eigenschaften\r\n@@\r\nund\r\n@@\r\nhaben."_s;
 const QString EigenschaftenFehlen =
     u"Bitte fügen Sie (\"Globale Einstellungen\" -> Werkstatt -> Speichenlänge) diese Naben-Eigenschaften "
@@ -89,8 +87,8 @@ TF_Speichenlaenge::TF_Speichenlaenge()
     QList<TFeldBeschreibung> Nabenmasse{{.Feld = u"NAB_Eigenschaften"_s, .Control = u"CLB_NabeEigenschaften"_s}};
     for (const QString& Mass : {u"L"_s, u"FF"_s, u"R"_s, u"FL"_s, u"FR"_s, u"S"_s})
         Nabenmasse.append({.Feld = u"NAB_Mass_"_s + Mass, .Control = u"E_Nabe_"_s + Mass});
-    BeschreibungLesen({.Tabellen = {Katalog(TabFelgen, u"Felgen"_s, u"Felge"_s, {}),
-                                    Katalog(TabNaben, u"Naben"_s, u"Nabe"_s, std::move(Nabenmasse))},
+    BeschreibungLesen({.Tabellen = {Katalog(u"FELGEN"_s, u"Felgen"_s, u"Felge"_s, {}),
+                                    Katalog(u"NABEN"_s, u"Naben"_s, u"Nabe"_s, std::move(Nabenmasse))},
                        .Menue = {.Anlegen = true,
                                  .MitBearbeiten = false,
                                  .MitSuchen = false,
@@ -156,12 +154,12 @@ TF_Speichenlaenge* TF_Speichenlaenge::Fensterzeigen(bool FormImHintergrund)
 
 TDatenfensterTabelle& TF_Speichenlaenge::Felgen()
 {
-    return *Kern().Tabelle(TabFelgen);
+    return TabelleDerListe(ui.DBG_Felgen);
 }
 
 TDatenfensterTabelle& TF_Speichenlaenge::Naben()
 {
-    return *Kern().Tabelle(TabNaben);
+    return TabelleDerListe(ui.DBG_Naben);
 }
 
 void TF_Speichenlaenge::ListenFuellen()
@@ -223,7 +221,7 @@ void TF_Speichenlaenge::FelgeWaehlen()
 void TF_Speichenlaenge::FelgeUebernehmen()
 {
     const std::unique_ptr<data::Dataset> q =
-        KatalogZeile(TabFelgen, u"FLG_ID"_s, ui.E_Berechnung_FelgenID,
+        KatalogZeile(Felgen().Tabelle, u"FLG_ID"_s, ui.E_Berechnung_FelgenID,
                      {ui.E_Berechnung_FelgenHersteller, ui.E_Berechnung_FelgenModell, ui.E_Berechnung_FelgenNennmass},
                      ui.GB_Ergebnis);
     if (!q)
@@ -261,7 +259,7 @@ void TF_Speichenlaenge::NabeWaehlen()
 void TF_Speichenlaenge::NabeUebernehmen()
 {
     const std::unique_ptr<data::Dataset> q =
-        KatalogZeile(TabNaben, u"NAB_ID"_s, ui.E_Berechnung_NabenID,
+        KatalogZeile(Naben().Tabelle, u"NAB_ID"_s, ui.E_Berechnung_NabenID,
                      {ui.E_Berechnung_NabenHersteller, ui.E_Berechnung_NabenModell}, ui.GB_Ergebnis);
     if (!q)
         return;
@@ -308,7 +306,7 @@ void TF_Speichenlaenge::EinbaubreiteZeigen()
 
 bool TF_Speichenlaenge::NabePruefen(const TDatenfensterTabelle& T)
 {
-    if (T.Tabelle != TabNaben)
+    if (&T != &Naben())
         return true;
     QStringList Angehakt;
     CheckListeAngehakteEintraege(ui.CLB_NabeEigenschaften, Angehakt);

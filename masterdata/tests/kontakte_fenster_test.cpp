@@ -12,6 +12,11 @@
 #include "tests/support/Bedienung.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -393,6 +398,67 @@ TEST_F(KontakteFensterTest, OeffnenZeigtDenErstenKontaktEinmal)
         EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
         delete f;
     }
+}
+
+// The window's own menu items stand in their menus as the user finds them: each menu opened with
+// a click on the menu bar, the item reached through the submenus by the keyboard and chosen with
+// Enter; each does its work.
+TEST_F(KontakteFensterTest, MenuepunkteDesFenstersPerMausUndTastatur)
+{
+    KontaktEinfuegen(7, u"Sieben"_s);
+    TFkontakte::Kontaktanzeigen(u"7"_s);
+    TFkontakte* f = FensterRegister::Offen<TFkontakte>();
+    ASSERT_TRUE(f);
+    QMenuBar* mm = f->BeschriebenesMenue().MM;
+    ASSERT_TRUE(mm);
+    struct TFall {
+        QStringList Pfad;
+        QString Text;
+        // Empty: the clipboard stays empty.
+        QString ImClipboard;
+        QWidget* Seite;
+    };
+    const TFall Faelle[] = {
+        {{u"Datei"_s}, u"Angezeigte Kontakte in die Zwischenablage kopieren"_s, u"Sieben"_s, f->ui.TS_Kontakte},
+        {{u"Kontaktaufnahme"_s}, u"Alle"_s, {}, f->ui.TS_Kontaktaufnahme},
+    };
+    for (const TFall& c : Faelle) {
+        const std::string name = c.Text.toStdString();
+        QGuiApplication::clipboard()->clear();
+        QMenu* menue = nullptr;
+        for (QAction* a : mm->actions())
+            if (a->menu() && a->text() == c.Pfad.first())
+                menue = a->menu();
+        ASSERT_TRUE(menue) << name;
+        QTest::mouseClick(mm, Qt::LeftButton, {}, mm->actionGeometry(menue->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menue] { return menue->isVisible(); })) << name;
+        for (const QString& unter : c.Pfad.mid(1)) {
+            QMenu* naechstes = nullptr;
+            for (QAction* a : menue->actions())
+                if (a->menu() && a->text() == unter) {
+                    menue->setActiveAction(a);
+                    naechstes = a->menu();
+                }
+            ASSERT_TRUE(naechstes) << name;
+            QTest::keyClick(menue, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([naechstes] { return naechstes->isVisible(); })) << name;
+            menue = naechstes;
+        }
+        QAction* punkt = nullptr;
+        for (QAction* a : menue->actions())
+            if (a->text() == c.Text)
+                punkt = a;
+        ASSERT_TRUE(punkt) << name;
+        menue->setActiveAction(punkt);
+        QTest::keyClick(menue, Qt::Key_Return);
+        EXPECT_FALSE(menue->isVisible()) << name;
+        if (c.ImClipboard.isEmpty())
+            EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty()) << name;
+        else
+            EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(c.ImClipboard)) << name;
+        EXPECT_EQ(f->ui.PCkontakte->currentWidget(), c.Seite) << name;
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 } // namespace

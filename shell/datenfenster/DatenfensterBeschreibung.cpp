@@ -260,6 +260,13 @@ void TDatenfensterForm::BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEint
     }
 }
 
+TDatenfensterTabelle& TDatenfensterForm::TabelleDerListe(const TDBGrid_plus* Grid) const
+{
+    const auto t = std::find_if(Teile_.begin(), Teile_.end(), [Grid](const TTabellenTeile& T) { return T.Grid == Grid; });
+    Q_ASSERT(t != Teile_.end());
+    return *t->Tabelle;
+}
+
 QAction* TDatenfensterForm::MenueEintrag(const QString& Name) const
 {
     return findChild<QAction*>(Name);

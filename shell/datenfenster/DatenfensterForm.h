@@ -60,6 +60,8 @@ public:
     // The head table (the first, where two stand side by side).
     TDatenfensterTabelle& Kopf() { return *Kern_.KopfTabelle(); }
 
+    // The table the description paired with that list.
+    TDatenfensterTabelle& TabelleDerListe(const TDBGrid_plus* Grid) const;
     // The pieces of a registered table.
     ui::ActionList* AL(const TDatenfensterTabelle& T) const;
     TDBGrid_plus* DBG(const TDatenfensterTabelle& T) const;

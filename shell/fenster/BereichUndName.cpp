@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -33,6 +35,19 @@ void NamenZumBereichAnbieten(QComboBox* Bereich, QComboBox* Name, const QString&
     ComboBoxMitFeldwertenFuellen_Bedingung(Name, Tabelle, FeldName, FeldBereich, Bereich->currentText(), u"="_s,
                                            QString(), QVariant(), QString());
     Name->setEditText(name);
+}
+
+TMenueBeschreibung DateiMenue(const QString& Laden, std::function<void()> LadenKlick, const QString& Speichern,
+                              std::function<void()> SpeichernKlick)
+{
+    return {.Anlegen = true,
+            .MitDatei = false,
+            .MitReport = false,
+            .Eintraege = {{.Menue = u"Bearbeiten"_s,
+                           .Name = Laden,
+                           .Ausfuehren = std::move(LadenKlick),
+                           .TrennlinieDavor = true},
+                          {.Menue = u"Bearbeiten"_s, .Name = Speichern, .Ausfuehren = std::move(SpeichernKlick)}}};
 }
 
 } // namespace korv

@@ -2,8 +2,12 @@
 // (a program function or an extra area) and name, and offer the names already stored for an area.
 #pragma once
 
+#include "database/datenfenster/Fensterbeschreibung.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QComboBox;
 
@@ -18,5 +22,10 @@ void BereichslisteFuellen(QComboBox* Bereich, const QStringList& Zusaetzliche = 
 // so far stays.
 void NamenZumBereichAnbieten(QComboBox* Bereich, QComboBox* Name, const QString& Tabelle,
                              const QString& FeldName, const QString& FeldBereich);
+
+// The menu of both windows: no "Datei" and no labels; "Bearbeiten" takes the form's actions of
+// loading the shown item from a file and saving it to one, after a separator.
+TMenueBeschreibung DateiMenue(const QString& Laden, std::function<void()> LadenKlick, const QString& Speichern,
+                              std::function<void()> SpeichernKlick);
 
 } // namespace korv

@@ -60,16 +60,8 @@ TFBilder::TFBilder()
                                                             {.Feld = u"Bilder_Version"_s, .Control = u"EVersion"_s},
                                                             {.Feld = u"BLD_Bild"_s}},
                                                  .SchluesselSpaltenAusblenden = false})},
-                       .Menue = {.Anlegen = true,
-                                 .MitDatei = false,
-                                 .MitReport = false,
-                                 .Eintraege = {{.Menue = u"Bearbeiten"_s,
-                                                .Name = u"BildausDateiladen1"_s,
-                                                .Ausfuehren = [this] { BildausDateiladen1Click(); },
-                                                .TrennlinieDavor = true},
-                                               {.Menue = u"Bearbeiten"_s,
-                                                .Name = u"BildinDateispeichern1"_s,
-                                                .Ausfuehren = [this] { BildinDateispeichern1Click(); }}}},
+                       .Menue = DateiMenue(u"BildausDateiladen1"_s, [this] { BildausDateiladen1Click(); },
+                                           u"BildinDateispeichern1"_s, [this] { BildinDateispeichern1Click(); }),
                        .HilfeKontext = 600});
     BeschreibungAbschliessen();
 

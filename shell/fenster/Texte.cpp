@@ -103,16 +103,8 @@ TFTexte::TFTexte()
                                                  // The rich text itself is no column to read.
                                                  .Spalten = {u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s,
                                                              u"TXT_Version"_s}})},
-                       .Menue = {.Anlegen = true,
-                                 .MitDatei = false,
-                                 .MitReport = false,
-                                 .Eintraege = {{.Menue = u"Bearbeiten"_s,
-                                                .Name = u"TextausDateiladen1"_s,
-                                                .Ausfuehren = [this] { TextausDateiladen1Click(); },
-                                                .TrennlinieDavor = true},
-                                               {.Menue = u"Bearbeiten"_s,
-                                                .Name = u"TextInDateispeichern1"_s,
-                                                .Ausfuehren = [this] { TextInDateispeichern1Click(); }}}},
+                       .Menue = DateiMenue(u"TextausDateiladen1"_s, [this] { TextausDateiladen1Click(); },
+                                           u"TextInDateispeichern1"_s, [this] { TextInDateispeichern1Click(); }),
                        .HilfeKontext = HilfeKontext});
     BeschreibungAbschliessen();
 }
