@@ -61,16 +61,15 @@ std::optional<double> Dezimalzahl(QString Text)
 TF_WerkstattAW::TF_WerkstattAW()
 {
     ui.setupUi(this);
-    // The lines: actions "A_<Wort>_Neu", controls "E_<Wort>_<Feldrest>"; each line's text has an
-    // edit of its own, which also takes the focus in a new line.
-    const auto Zeilen = [](const QString& Tabelle, const QString& Wort, const QString& KnopfWort,
-                           const QString& Text, const QString& TextFeld) {
-        return ZeilenTabelle(u"A_"_s + Wort + u"_@@"_s, u"B_"_s + KnopfWort + u"_@@"_s,
-                             {.Tabelle = Tabelle,
-                              .FocusControl = Text,
-                              .Vorsatz = Wort + u"_"_s,
-                              .Felder = {{.Feld = TextFeld, .Control = Text}},
-                              .ZeilenSchluesselSetzen = true});
+    // The lines: actions "A_<Wort>_Neu", buttons "B_<Wort>_Neu" (their names compared without
+    // case), controls "E_<Wort>_<Feldrest>"; each line's text has an edit of its own, which also
+    // takes the focus in a new line.
+    const auto Zeilen = [](const QString& Tabelle, const QString& Wort, const QString& Text, const QString& TextFeld) {
+        return ZeilenTabelle(Wort, {.Tabelle = Tabelle,
+                                    .FocusControl = Text,
+                                    .Vorsatz = Wort + u"_"_s,
+                                    .Felder = {{.Feld = TextFeld, .Control = Text}},
+                                    .ZeilenSchluesselSetzen = true});
     };
     BeschreibungLesen(
         {.Tabellen = {KopfTabelle({.Tabelle = u"WSAW"_s,
@@ -78,9 +77,9 @@ TF_WerkstattAW::TF_WerkstattAW()
                                    .Felder = {{.Feld = u"WSAW_Sekunden"_s, .Control = u"E_Sekunden"_s},
                                               {.Feld = u"WSAW_ZeigenVerbergenBauarten"_s,
                                                .Control = u"CLB_ZeigenVerbergeBauarten"_s}}}),
-                      Zeilen(u"WSAWZUSA"_s, u"Zusa"_s, u"ZusA"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),
-                      Zeilen(u"WSAWENTHALTENIN"_s, u"EnthaltenIn"_s, u"EnthaltenIn"_s, u"E_enthaltenIn"_s, u"WSAWEI_Text"_s),
-                      Zeilen(u"WSAWFRAGE"_s, u"Frage"_s, u"Frage"_s, u"E_Frage"_s, u"WSAWFR_Text"_s)},
+                      Zeilen(u"WSAWZUSA"_s, u"Zusa"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),
+                      Zeilen(u"WSAWENTHALTENIN"_s, u"EnthaltenIn"_s, u"E_enthaltenIn"_s, u"WSAWEI_Text"_s),
+                      Zeilen(u"WSAWFRAGE"_s, u"Frage"_s, u"E_Frage"_s, u"WSAWFR_Text"_s)},
          // The construction types of all three settings in one list.
          .Listen = {{.Control = u"CLB_ZeigenVerbergeBauarten"_s, .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_WSO_Bauart1"_s},

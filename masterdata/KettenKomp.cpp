@@ -54,11 +54,8 @@ TF_KettenKomp::TF_KettenKomp()
     ui.setupUi(this);
     const auto Zeilen = [](const QString& Tabelle, const QString& Wort, const QString& Fokus,
                            QList<TFeldBeschreibung> Felder) {
-        return ZeilenTabelle(u"A_"_s + Wort + u"_@@"_s, u"B_"_s + Wort + u"_@@"_s,
-                             {.Tabelle = Tabelle,
-                              .FocusControl = Fokus,
-                              .Vorsatz = Wort,
-                              .Felder = std::move(Felder)});
+        return ZeilenTabelle(Wort,
+                             {.Tabelle = Tabelle, .FocusControl = Fokus, .Vorsatz = Wort, .Felder = std::move(Felder)});
     };
     BeschreibungLesen(
         {.Tabellen = {KopfTabelle({.Tabelle = TabKurbel,

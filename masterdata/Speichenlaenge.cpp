@@ -27,11 +27,6 @@ namespace korv {
 
 namespace {
 
-const QString Widerspruch = u"Die @@ kann nicht gleichzeitig die Eigenschaften\r\n@@\r\nund\r\n@@\r\nhaben."_s;
-const QString EigenschaftenFehlen =
-    u"Bitte fügen Sie (\"Globale Einstellungen\" -> Werkstatt -> Speichenlänge) diese Naben-Eigenschaften "
-    u"hinzu:\r\n@@\r\n\r\nDanach bitte das Fenster \"Speichenlänge\" wieder öffnen und Import erneut starten."_s;
-
 // An edit's number, 0 when it holds none.
 double Zahl(const QLineEdit* e)
 {
@@ -313,7 +308,9 @@ bool TF_Speichenlaenge::NabePruefen(const TDatenfensterTabelle& T)
     const auto w = NabenEigenschaftenWiderspruch(Angehakt);
     if (!w)
         return true;
-    ui::DialogService::information(MeldungFuellen(Widerspruch, {u"Nabe"_s, w->first, w->second}));
+    ui::DialogService::information(
+        MeldungFuellen(u"Die @@ kann nicht gleichzeitig die Eigenschaften\r\n@@\r\nund\r\n@@\r\nhaben."_s,
+                       {u"Nabe"_s, w->first, w->second}));
     return false;
 }
 
@@ -357,7 +354,11 @@ void TF_Speichenlaenge::NabenImportieren()
             const QStringList Unbekannt =
                 UnbekannteNabenEigenschaften(Datei.Datensaetze, ui.CLB_NabeEigenschaften->items());
             if (!Unbekannt.isEmpty()) {
-                ui::DialogService::information(MeldungFuellen(EigenschaftenFehlen, {Unbekannt.join(u"\r\n"_s)}));
+                ui::DialogService::information(MeldungFuellen(
+                    u"Bitte fügen Sie (\"Globale Einstellungen\" -> Werkstatt -> Speichenlänge) diese "
+                    u"Naben-Eigenschaften hinzu:\r\n@@\r\n\r\nDanach bitte das Fenster \"Speichenlänge\" wieder "
+                    u"öffnen und Import erneut starten."_s,
+                    {Unbekannt.join(u"\r\n"_s)}));
                 // The list of properties is filled as the window is built: it must be built anew,
                 // so the window goes for good instead of only hiding.
                 QTimer::singleShot(0, this, [this] {

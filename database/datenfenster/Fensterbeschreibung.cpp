@@ -136,6 +136,11 @@ TTabellenBeschreibung ZeilenTabelle(const QString& ActionMuster, const QString& 
     return Eigenes;
 }
 
+TTabellenBeschreibung ZeilenTabelle(const QString& Wort, TTabellenBeschreibung Eigenes)
+{
+    return ZeilenTabelle(u"A_"_s + Wort + u"_@@"_s, u"B_"_s + Wort + u"_@@"_s, std::move(Eigenes));
+}
+
 TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const QStringList& ControlNamen)
 {
     TBindungsErgebnis e;

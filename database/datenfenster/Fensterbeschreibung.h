@@ -169,6 +169,8 @@ TTabellenBeschreibung KopfTabelle(const QString& ActionMuster, const QString& Bu
 // A line table: its actions and buttons by patterns, without search.
 TTabellenBeschreibung ZeilenTabelle(const QString& ActionMuster, const QString& ButtonMuster,
                                     TTabellenBeschreibung Eigenes);
+// A line table whose actions and buttons carry the table's word: "A_<Wort>_Neu", "B_<Wort>_Neu".
+TTabellenBeschreibung ZeilenTabelle(const QString& Wort, TTabellenBeschreibung Eigenes);
 
 // One resolved binding of a table: the field and the object name of its control (empty: none).
 struct TFeldBindung {

@@ -195,6 +195,13 @@ TEST_F(Fensterbeschreibung, KopfUndZeilenTabelleErgaenzenDasUebliche)
                        {.Tabelle = u"KETTENKOMPKURBEL"_s, .Kopf = true, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
          false,
          u"A_Kassette_Neu/ A_Kassette_Aendern/ A_Kassette_Loeschen/ A_Kassette_Abbrechen/"_s},
+        // Actions and buttons named by the line's word.
+        {"Zeile nach Wort",
+         ZeilenTabelle(u"Kette"_s,
+                       {.Tabelle = u"KETTENKOMPKURBEL"_s, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+         false,
+         u"A_Kette_Neu/B_Kette_Neu A_Kette_Aendern/B_Kette_Aendern A_Kette_Loeschen/B_Kette_Loeschen "
+         u"A_Kette_Abbrechen/B_Kette_Abbrechen"_s},
     };
     for (const Fall& f : Faelle) {
         EXPECT_EQ(f.Tabelle.Kopf, f.Kopf) << f.Name;

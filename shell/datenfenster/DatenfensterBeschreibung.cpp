@@ -140,8 +140,7 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
     auto fehlt = [this](const QString& Was, const QString& Name) {
         if (TextLeer(Name))
             return;
-        BeschreibungsFehler_ << Was + u" "_s + Name + u" fehlt"_s;
-        LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
+        BeschreibungFehlt(Was + u" "_s + Name);
     };
     const TKinderNachNamen Kinder(this);
     for (const TTabellenBeschreibung& t : B.Tabellen) {
@@ -242,8 +241,7 @@ void TDatenfensterForm::BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEint
         if (e.Text.isEmpty()) {
             a = findChild<QAction*>(e.Name);
             if (!a) {
-                BeschreibungsFehler_ << u"Action "_s + e.Name + u" fehlt"_s;
-                LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
+                BeschreibungFehlt(u"Action "_s + e.Name);
                 continue;
             }
             menue->addAction(a);
@@ -356,21 +354,23 @@ void TDatenfensterForm::BeschriebeneListenFuellen()
     BeschriebeneFilterbuttonsEinrichten();
 }
 
+void TDatenfensterForm::BeschreibungFehlt(const QString& Was)
+{
+    BeschreibungsFehler_ << Was + u" fehlt"_s;
+    LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
+}
+
 void TDatenfensterForm::BeschriebeneFilterbuttonsEinrichten()
 {
-    auto fehlt = [this](const QString& Was) {
-        BeschreibungsFehler_ << Was + u" fehlt"_s;
-        LogZeileSchreiben(objectName() + u": "_s + BeschreibungsFehler_.last(), true, 1);
-    };
     for (const TFilterbuttonBeschreibung& fb : std::as_const(Beschreibung_->Filterbuttons)) {
         TDatenfensterTabelle* T = fb.Tabelle.isEmpty() ? Kern_.KopfTabelle() : Kern_.Tabelle(fb.Tabelle);
         if (!T || !T->FDQ) {
-            fehlt(u"Tabelle "_s + fb.Tabelle);
+            BeschreibungFehlt(u"Tabelle "_s + fb.Tabelle);
             continue;
         }
         auto* treffer = KindMitNamen<QLabel>(this, fb.Treffer);
         if (!treffer && !fb.Treffer.isEmpty())
-            fehlt(u"Label "_s + fb.Treffer);
+            BeschreibungFehlt(u"Label "_s + fb.Treffer);
         // An empty prefix would take every button of the window.
         QList<QAbstractButton*> knoepfe;
         if (!TextLeer(fb.Praefix))
@@ -378,7 +378,7 @@ void TDatenfensterForm::BeschriebeneFilterbuttonsEinrichten()
                 if (b->objectName().startsWith(fb.Praefix, Qt::CaseInsensitive))
                     knoepfe << b;
         if (knoepfe.isEmpty()) {
-            fehlt(u"Filterbuttons "_s + fb.Praefix);
+            BeschreibungFehlt(u"Filterbuttons "_s + fb.Praefix);
             continue;
         }
         std::sort(knoepfe.begin(), knoepfe.end(),

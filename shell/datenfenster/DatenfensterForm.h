@@ -225,6 +225,8 @@ private:
     // The described filter buttons, set up with the lists: both come from the settings.
     void BeschriebeneFilterbuttonsEinrichten();
     void BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEintrag>& Eintraege);
+    // A piece the description names but the form lacks: kept for BeschreibungsFehler and logged.
+    void BeschreibungFehlt(const QString& Was);
     std::unique_ptr<TFensterBeschreibung> Beschreibung_;
     std::vector<TBeschriebeneAktion> BeschriebeneAktionen_;
     TFenstermenue BeschriebenesMenue_;

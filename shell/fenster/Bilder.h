@@ -14,7 +14,6 @@ class TFBilder;
 }
 
 class QMenu;
-class QMenuBar;
 
 namespace korv {
 
@@ -29,7 +28,6 @@ public:
 
     Ui::TFBilder& Form() { return *ui; }
     QMenu* PM_Image() const { return PM_Image_; }
-    QMenuBar* MM() const { return BeschriebenesMenue().MM; }
     // The picture held in the image: the bytes as they are stored and written to a file.
     const TBildDaten& Bild() const { return Bild_; }
 

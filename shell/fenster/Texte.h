@@ -14,7 +14,6 @@ class TFTexte;
 }
 
 class QMenu;
-class QMenuBar;
 
 namespace korv {
 
@@ -29,7 +28,6 @@ public:
 
     Ui::TFTexte& Form() { return *ui; }
     QMenu* PM_Texte() const { return PM_Texte_; }
-    QMenuBar* MM() const { return BeschriebenesMenue().MM; }
 
     void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;

@@ -11,6 +11,9 @@
 #include "platform/ui/CheckListBox.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTabWidget>
@@ -285,6 +288,58 @@ TEST_F(BeschriebenesFenster, FehlerDerFilterbuttonsWerdenGenannt)
         EXPECT_EQ(f->BeschreibungsFehler(), QStringList{Fall.Fehler}) << Fall.Fehler.toStdString();
         // The rest of the window still lists.
         EXPECT_EQ(f->ui.DBG_KettenKompKurbel->model()->rowCount(), 2);
+        delete f.data();
+    }
+}
+
+// The window's own menu items, described: each stands in the menu its caption names, a menu the
+// bar lacks is made before "Report" (before "Hilfe" without labels) with the object names given,
+// an item without a text is the form's action of that name, and a missing one is named. An item
+// chosen from its opened menu with the keyboard runs what the description gives it.
+TEST_F(BeschriebenesFenster, EigeneMenuepunkteStehenInIhremMenue)
+{
+    for (const bool MitReport : {true, false}) {
+        int Gewaehlt = 0;
+        QPointer<TF_Beschrieben> f = Oeffnen([&](TFensterBeschreibung& b) {
+            b.Menue = {.Anlegen = true,
+                       .MitReport = MitReport,
+                       .Eintraege = {{.Menue = u"Datei"_s, .Name = u"MI_Eigen"_s, .Text = u"Eigener Punkt"_s,
+                                      .Ausfuehren = [&Gewaehlt] { ++Gewaehlt; }, .Kuerzel = u"Alt+P"_s},
+                                     {.Menue = u"Extras|Mehr"_s, .Name = u"MI_Spaeter"_s, .Text = u"Später"_s,
+                                      .Untermenue = u"MI_Extras|MI_Mehr"_s, .Aktiv = false},
+                                     {.Menue = u"Extras"_s, .Name = u"A_Suchen"_s, .TrennlinieDavor = true},
+                                     {.Menue = u"Extras"_s, .Name = u"A_Fehlt"_s}}};
+        });
+        const std::string fall = MitReport ? "mit Report" : "ohne Report";
+        EXPECT_EQ(f->BeschreibungsFehler(), QStringList{u"Action A_Fehlt fehlt"_s}) << fall;
+        QMenuBar* mm = f->BeschriebenesMenue().MM;
+        ASSERT_TRUE(mm) << fall;
+        QStringList leiste;
+        for (QAction* a : mm->actions())
+            leiste << a->text();
+        const QStringList erwartet =
+            MitReport ? QStringList{u"Datei"_s, u"Bearbeiten"_s, u"Suchen"_s, u"Extras"_s, u"Report"_s, u"Hilfe"_s}
+                      : QStringList{u"Datei"_s, u"Bearbeiten"_s, u"Suchen"_s, u"Extras"_s, u"Hilfe"_s};
+        EXPECT_EQ(leiste, erwartet) << fall;
+        QMenu* extras = f->Untermenue(u"MI_Extras"_s);
+        QMenu* mehr = f->Untermenue(u"MI_Mehr"_s);
+        ASSERT_TRUE(extras && mehr) << fall;
+        EXPECT_EQ(mehr->menuAction()->text(), u"Mehr"_s);
+        EXPECT_FALSE(f->MenueEintrag(u"MI_Spaeter"_s)->isEnabled()) << fall;
+        EXPECT_TRUE(mehr->actions().contains(f->MenueEintrag(u"MI_Spaeter"_s))) << fall;
+        EXPECT_TRUE(extras->actions().contains(f->ui.A_Suchen)) << fall;
+        EXPECT_TRUE(extras->actions().at(extras->actions().indexOf(f->ui.A_Suchen) - 1)->isSeparator()) << fall;
+
+        QAction* eigen = f->MenueEintrag(u"MI_Eigen"_s);
+        ASSERT_TRUE(eigen) << fall;
+        EXPECT_EQ(eigen->shortcut(), QKeySequence(u"Alt+P"_s));
+        QMenu* datei = f->BeschriebenesMenue().Datei;
+        QTest::mouseClick(mm, Qt::LeftButton, {}, mm->actionGeometry(datei->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([datei] { return datei->isVisible(); })) << fall;
+        datei->setActiveAction(eigen);
+        QTest::keyClick(datei, Qt::Key_Return);
+        EXPECT_FALSE(datei->isVisible()) << fall;
+        EXPECT_EQ(Gewaehlt, 1) << fall;
         delete f.data();
     }
 }

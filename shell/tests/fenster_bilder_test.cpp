@@ -414,7 +414,7 @@ TEST_F(BilderTest, BildEinerZeileWirdErsetzt)
     const int id = IdVon(u"kopf"_s, 1);
     ZeileWaehlen(f, id);
     QMenu* bearbeiten = nullptr;
-    for (QMenu* m : f->MM()->findChildren<QMenu*>())
+    for (QMenu* m : f->BeschriebenesMenue().MM->findChildren<QMenu*>())
         if (m->title() == u"Bearbeiten"_s)
             bearbeiten = m;
     ASSERT_TRUE(bearbeiten);
