@@ -564,7 +564,6 @@ void TF_Artikel::EigenschaftenGeklickt(int Index, bool Checked)
         ui::DialogService::information(
             u"Die Kapazität des Tabellenfeldes ist erreicht. Mehr Einträge können nicht markiert werden."_s);
     }
-    Control_Edited(ui.CLB_Eigenschaften);
 }
 
 void TF_Artikel::AlleAuftragStartartikel()
