@@ -6,6 +6,7 @@
 #include "app/tests/programm_fixture.h"
 
 #include "database/connection/DBLib.h"
+#include "platform/data/FileCheck.h"
 #include "platform/data/Statement.h"
 #include "tests/support/GefuellteEinstellungen.h"
 
@@ -216,16 +217,21 @@ protected:
         return d;
     }
 
-    // A database folder with the database and the program's process for one start, not yet started.
-    std::unique_ptr<QProcess> Vorbereiten(const QString& name, const QByteArray& inhalt)
+    // A database folder with the database for one case; its path.
+    QString DatenbankOrdner(const QString& name, const QByteArray& inhalt) const
     {
         const QString fall = ordner() + u'/' + name;
         QDir().mkpath(fall);
         QFile db(fall + QStringLiteral("/Korvantis.fdb"));
         if (!db.open(QIODevice::WriteOnly) || db.write(inhalt) != inhalt.size())
             ADD_FAILURE() << "Datenbank nicht geschrieben: " << fall.toStdString();
-        db.close();
-        return Programm(fall, Grenze);
+        return fall;
+    }
+
+    // A database folder with the database and the program's process for one start, not yet started.
+    std::unique_ptr<QProcess> Vorbereiten(const QString& name, const QByteArray& inhalt)
+    {
+        return Programm(DatenbankOrdner(name, inhalt), Grenze);
     }
 
     // Runs the starts, two at a time (the machine may have only two cores, and each start runs
@@ -337,6 +343,34 @@ TEST_P(StartBeschaedigtTabelle, JedeSeiteEndetDenStartMitMeldung)
     const QString tabelle = QString::fromLatin1(GetParam());
     // The settings and rights tables page by page, the system tables by kind of page.
     AlleBeschaedigtenStartsEnden(Faelle(tabelle, !tabelle.startsWith(QStringLiteral("RDB$"))));
+}
+
+// The checking program alone on the same damaged copies: it never calls one of them healthy, so
+// the program never opens a damaged page with its own engine on the checker's word. (Reading the
+// tables inside the engine instead of row by row must not let any of these pages through.)
+TEST_P(StartBeschaedigtTabelle, PruefprogrammNenntKeineBeschaedigteSeiteGesund)
+{
+    GefuellteDatenbank();
+    TabellenLesen();
+    const QString tabelle = QString::fromLatin1(GetParam());
+    const std::vector<Fall> faelle = Faelle(tabelle, !tabelle.startsWith(QStringLiteral("RDB$")));
+    ASSERT_FALSE(faelle.empty());
+    const QString pruefer = programmOrdner + QStringLiteral("/KorvantisDBPruefung");
+    // Two at a time, as the starts above.
+    for (size_t i = 0; i < faelle.size(); i += 2) {
+        std::vector<std::unique_ptr<data::FileCheckProcess>> laufend;
+        for (size_t j = i; j < std::min(i + 2, faelle.size()); ++j) {
+            const QString fall = DatenbankOrdner(QStringLiteral("pruefung%1").arg(j), Beschaedigt(faelle[j]));
+            laufend.push_back(std::make_unique<data::FileCheckProcess>());
+            laufend.back()->start(pruefer, programmOrdner, fall + QStringLiteral("/Korvantis.fdb"), StartTabellen, Grenze);
+        }
+        for (size_t j = 0; j < laufend.size(); ++j) {
+            SCOPED_TRACE(faelle[i + j].name().toStdString());
+            const data::FileCheckResult r = laufend[j]->wait();
+            EXPECT_NE(r.verdict, data::FileCheckVerdict::Ok);
+            EXPECT_NE(r.verdict, data::FileCheckVerdict::NoChecker) << r.detail.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabellen, StartBeschaedigtTabelle,

@@ -227,6 +227,8 @@ bool DatenbankDateiPruefen(const QString& Datei)
         return true;
     }
     StartbildInfo(QStringLiteral("Datenbank-Datei prüfen..."));
+    // The engine of this process starts while the check runs; it opens the file only afterwards.
+    data::startEmbeddedEngine(DatConnProgrammOrdner());
     const data::FileCheckResult r = pruefung->wait([] { NachrichtenVerarbeiten(); });
     const int grenze = pruefung->timeoutMs();
     // A verdict counts for this opening only.

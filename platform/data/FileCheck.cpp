@@ -4,14 +4,18 @@
 #include "platform/data/FbRef.h"
 #include "platform/data/Services.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <iberror.h>
 #include <map>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace korv::data {
@@ -79,16 +83,13 @@ QByteArray quoted(QByteArray name)
 // One statement's rows fetched into a buffer laid out by its output description.
 class Rows {
 public:
-    Rows(Status& st, Firebird::IAttachment* att, Firebird::ITransaction* tra, const QByteArray& sql,
-         Firebird::IMessageMetadata* inMeta = nullptr, const unsigned char* in = nullptr)
+    Rows(Status& st, Firebird::IAttachment* att, Firebird::ITransaction* tra, const QByteArray& sql)
         : st_(st)
-        , att_(att)
-        , tra_(tra)
     {
         stmt_.reset(att->prepare(&st, tra, 0, sql.constData(), 3, 0));
         meta_.reset(stmt_->getOutputMetadata(&st));
         buffer_.resize(meta_->getMessageLength(&st));
-        cursor_.reset(stmt_->openCursor(&st, tra, inMeta, const_cast<unsigned char*>(in), meta_.get(), 0));
+        cursor_.reset(stmt_->openCursor(&st, tra, nullptr, nullptr, meta_.get(), 0));
     }
     ~Rows()
     {
@@ -105,7 +106,6 @@ public:
     Rows& operator=(const Rows&) = delete;
 
     bool next() { return cursor_->fetchNext(&st_, buffer_.data()) == Firebird::IStatus::RESULT_OK; }
-    unsigned columns() { return meta_->getCount(&st_); }
     bool isNull(unsigned i) { return *reinterpret_cast<const short*>(buffer_.data() + meta_->getNullOffset(&st_, i)) != 0; }
     // A VARCHAR column as text.
     QByteArray text(unsigned i)
@@ -116,23 +116,6 @@ public:
         const unsigned short length = *reinterpret_cast<const unsigned short*>(p);
         return QByteArray(reinterpret_cast<const char*>(p + 2), length);
     }
-    // Reads every blob of the current row to its end: a blob's pages are only read when it is.
-    void readBlobs()
-    {
-        for (unsigned i = 0; i < columns(); ++i) {
-            if (meta_->getType(&st_, i) != SQL_BLOB || isNull(i))
-                continue;
-            ISC_QUAD id;
-            std::memcpy(&id, buffer_.data() + meta_->getOffset(&st_, i), sizeof id);
-            FbRef<Firebird::IBlob> blob(att_->openBlob(&st_, tra_, &id, 0, nullptr));
-            char chunk[32768];
-            unsigned got = 0;
-            while (blob->getSegment(&st_, sizeof chunk, chunk, &got) != Firebird::IStatus::RESULT_NO_DATA) {
-            }
-            blob->close(&st_);
-            blob.take();
-        }
-    }
     // A BIGINT column (a count).
     ISC_INT64 number(unsigned i)
     {
@@ -141,13 +124,17 @@ public:
             std::memcpy(&v, buffer_.data() + meta_->getOffset(&st_, i), sizeof v);
         return v;
     }
-    Firebird::IMessageMetadata* metadata() const { return meta_.get(); }
-    const std::vector<unsigned char>& buffer() const { return buffer_; }
+    // An INTEGER column.
+    int number32(unsigned i)
+    {
+        ISC_LONG v = 0;
+        if (!isNull(i))
+            std::memcpy(&v, buffer_.data() + meta_->getOffset(&st_, i), sizeof v);
+        return int(v);
+    }
 
 private:
     Status& st_;
-    Firebird::IAttachment* att_;
-    Firebird::ITransaction* tra_;
     FbRef<Firebird::IStatement> stmt_;
     FbRef<Firebird::IMessageMetadata> meta_;
     FbRef<Firebird::IResultSet> cursor_;
@@ -201,67 +188,112 @@ std::vector<Table> describeTables(Status& st, Firebird::IAttachment* att, Firebi
     return tables;
 }
 
-// Reads the whole table in its natural order, every column of every row; the number of rows.
-qint64 readWhole(Status& st, Firebird::IAttachment* att, Firebird::ITransaction* tra, const Table& t)
-{
-    Rows r(st, att, tra, "SELECT * FROM " + quoted(t.name));
-    qint64 rows = 0;
-    while (r.next()) {
-        r.readBlobs();
-        ++rows;
-    }
-    return rows;
-}
+// What the reading statements return for a table or index that did not read consistently.
+enum FindingKind { CountDiffers = 1, LastKeyMissing = 2 };
 
-// Reads the table through the index from its first key to its last (every leaf page of the index
-// and each row it names), then looks the last key up through the index from its root: that search
-// runs through the whole of each upper page on its way. A different number of rows than the
-// table's own, or a last key the index cannot find, is damage.
-void readThroughIndex(Status& st, Firebird::IAttachment* att, Firebird::ITransaction* tra, const Table& t,
-                      const Index& ix, qint64 rows)
-{
-    const QByteArray direction = ix.descending ? " DESC" : "";
-    QByteArray columns, order;
-    if (ix.segments.isEmpty()) {
-        if (ix.expression.isEmpty())
-            return;
-        columns = order = ix.expression;
-        order += direction;
-    } else {
-        for (const QByteArray& s : ix.segments) {
-            columns += (columns.isEmpty() ? "" : ", ") + quoted(s);
-            order += (order.isEmpty() ? "" : ", ") + quoted(s) + direction;
+// The statements that read every table once in its natural order (each row whole, its fragments on
+// other pages included) and once through each of its indexes from the first key to the last (every
+// leaf page and each row it names), then look the last key up through the index from its root
+// (that search runs through the whole of each upper page on its way). A different number of rows
+// than the table's own, or a last key the index cannot find, is damage. The reads run inside the
+// engine as blocks compiled once each, so no row crosses into this program: a block returns a row
+// only for what it found wrong.
+class ReadingBlocks {
+public:
+    explicit ReadingBlocks(const std::vector<Table>& tables)
+    {
+        for (size_t t = 0; t < tables.size(); ++t)
+            add(tables[t], int(t));
+        flush();
+    }
+    const QList<QByteArray>& blocks() const { return blocks_; }
+
+private:
+    // The engine takes statements up to 64 KB; the blocks stay well below.
+    static constexpr qsizetype kBlockLimit = 48 * 1024;
+
+    void add(const Table& t, int tableNr)
+    {
+        const QByteArray table = quoted(t.name);
+        QByteArray declare;
+        QByteArray body = "SELECT COUNT(*) FROM " + table + " INTO :N;\n";
+        for (int i = 0; i < t.indexes.size(); ++i) {
+            const Index& ix = t.indexes.at(i);
+            const QByteArray direction = ix.descending ? " DESC" : "";
+            QByteArray columns, order, into, keyKnown, where;
+            if (ix.segments.isEmpty()) {
+                if (ix.expression.isEmpty())
+                    continue;
+                columns = "1";
+                order = ix.expression + direction;
+                into = ":D";
+            } else {
+                for (int s = 0; s < ix.segments.size(); ++s) {
+                    const QByteArray column = quoted(ix.segments.at(s));
+                    const QByteArray var = "V" + QByteArray::number(variables_++);
+                    declare += "DECLARE " + var + " TYPE OF COLUMN " + table + "." + column + ";\n";
+                    const QByteArray comma = s == 0 ? "" : ", ";
+                    const QByteArray conj = s == 0 ? "" : " AND ";
+                    columns += comma + column;
+                    order += comma + column + direction;
+                    into += comma + ":" + var;
+                    keyKnown += conj + var + " IS NOT NULL";
+                    where += conj + column + " = :" + var;
+                }
+            }
+            const QByteArray found = "TABELLE = " + QByteArray::number(tableNr) + "; IX = " + QByteArray::number(i) + "; ";
+            body += "M = 0;\nFOR SELECT " + columns + " FROM " + table + " PLAN (" + table + " ORDER " + quoted(ix.name)
+                + ") ORDER BY " + order + " INTO " + into + " DO M = M + 1;\n"
+                + "IF (M <> N) THEN BEGIN ART = " + QByteArray::number(CountDiffers) + "; " + found
+                + "ANZAHL = M; ZEILEN = N; SUSPEND; EXIT; END\n";
+            if (ix.segments.isEmpty())
+                continue;
+            body += "IF (M > 0 AND " + keyKnown + ") THEN BEGIN\n  SELECT COUNT(*) FROM " + table + " WHERE " + where
+                + " PLAN (" + table + " INDEX (" + quoted(ix.name) + ")) INTO :M;\n  IF (M < 1) THEN BEGIN ART = "
+                + QByteArray::number(LastKeyMissing) + "; " + found + "SUSPEND; EXIT; END\nEND\n";
         }
+        if (declare_.size() + body_.size() + declare.size() + body.size() > kBlockLimit)
+            flush();
+        declare_ += declare;
+        body_ += body;
     }
-    const QByteArray table = quoted(t.name);
-    Rows r(st, att, tra,
-           "SELECT " + columns + " FROM " + table + " PLAN (" + table + " ORDER " + quoted(ix.name) + ") ORDER BY " + order);
-    qint64 count = 0;
-    bool last = false;
-    while (r.next()) {
-        ++count;
-        last = true;
+
+    void flush()
+    {
+        if (body_.isEmpty())
+            return;
+        blocks_ << "EXECUTE BLOCK RETURNS (ART INTEGER, TABELLE INTEGER, IX INTEGER, ANZAHL BIGINT, ZEILEN BIGINT) AS\n"
+                   "DECLARE N BIGINT; DECLARE M BIGINT; DECLARE D INTEGER;\n"
+                + declare_ + "BEGIN\n" + body_ + "END";
+        declare_.clear();
+        body_.clear();
     }
-    if (count != rows)
+
+    QList<QByteArray> blocks_;
+    QByteArray declare_;
+    QByteArray body_;
+    int variables_ = 0;
+};
+
+// Runs the reading blocks; the first finding is damage.
+void readTables(Status& st, Firebird::IAttachment* att, Firebird::ITransaction* tra, const std::vector<Table>& tables)
+{
+    const ReadingBlocks reading(tables);
+    for (const QByteArray& block : reading.blocks()) {
+        Rows r(st, att, tra, block);
+        if (!r.next())
+            continue;
+        const Table& t = tables.at(size_t(r.number32(1)));
+        const Index& ix = t.indexes.at(r.number32(2));
+        const QString table = QString::fromUtf8(t.name);
+        const QString index = QString::fromUtf8(ix.name);
+        if (r.number32(0) == LastKeyMissing)
+            throw Finding {QStringLiteral("Tabelle %1: der Index %2 findet seinen letzten Schlüssel nicht.").arg(table, index)};
         throw Finding {QStringLiteral("Tabelle %1: der Index %2 nennt %3 Zeilen, die Tabelle hat %4.")
-                           .arg(QString::fromUtf8(t.name), QString::fromUtf8(ix.name))
-                           .arg(count)
-                           .arg(rows)};
-    if (!last || ix.segments.isEmpty())
-        return;
-    QByteArray where;
-    for (unsigned i = 0; i < r.columns(); ++i) {
-        if (r.isNull(i))
-            return; // "= NULL" finds nothing; the walk above has read the key's pages
-        where += (where.isEmpty() ? "" : " AND ") + quoted(ix.segments.at(int(i))) + " = ?";
+                           .arg(table, index)
+                           .arg(r.number(3))
+                           .arg(r.number(4))};
     }
-    const std::vector<unsigned char> key = r.buffer();
-    Rows found(st, att, tra,
-               "SELECT COUNT(*) FROM " + table + " WHERE " + where + " PLAN (" + table + " INDEX (" + quoted(ix.name) + "))",
-               r.metadata(), key.data());
-    if (!found.next() || found.number(0) < 1)
-        throw Finding {QStringLiteral("Tabelle %1: der Index %2 findet seinen letzten Schlüssel nicht.")
-                           .arg(QString::fromUtf8(t.name), QString::fromUtf8(ix.name))};
 }
 
 // The engine's page check of the named tables, through the service manager of this process's
@@ -279,6 +311,58 @@ void validatePages(const QString& database, const QStringList& tables)
         throw Finding {errors.mid(0, 5).join(u'\n')};
 }
 
+// Opens the file with the embedded engine.
+Firebird::IAttachment* attach(Status& st, FbClient& client, const QString& database)
+{
+    Dpb dpb(st, client);
+    dpb.text(isc_dpb_user_name, "SYSDBA");
+    dpb.text(isc_dpb_lc_ctype, "UTF8");
+    dpb.text(isc_dpb_config, "Providers=Engine12");
+    const QByteArray path = database.toUtf8();
+    return client.provider()->attachDatabase(&st, path.constData(), dpb.length(), dpb.data());
+}
+
+// A transaction that only reads and sees one state of the file throughout.
+Firebird::ITransaction* startReading(Status& st, Firebird::IAttachment* att)
+{
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+    return att->startTransaction(&st, sizeof tpb, tpb);
+}
+
+// Reads the tables (see ReadingBlocks) half on `att`, half on a second attachment of a thread of
+// its own: the engine reads both halves at once. What either half met is thrown once both ended.
+void readTablesBesides(FbClient& client, const QString& database, Status& st, Firebird::IAttachment* att,
+                       Firebird::ITransaction* tra, const std::vector<Table>& tables)
+{
+    std::vector<Table> here, there;
+    for (size_t i = 0; i < tables.size(); ++i)
+        (i % 2 == 0 ? here : there).push_back(tables[i]);
+    std::exception_ptr thereFailed;
+    std::thread second([&] {
+        try {
+            Status st2;
+            FbRef<Firebird::IAttachment> att2(attach(st2, client, database));
+            FbRef<Firebird::ITransaction> tra2(startReading(st2, att2.get()));
+            readTables(st2, att2.get(), tra2.get(), there);
+            tra2->commit(&st2);
+            tra2.take();
+            att2->detach(&st2);
+            att2.take();
+        } catch (...) {
+            thereFailed = std::current_exception();
+        }
+    });
+    try {
+        readTables(st, att, tra, here);
+    } catch (...) {
+        second.join();
+        throw;
+    }
+    second.join();
+    if (thereFailed)
+        std::rethrow_exception(thereFailed);
+}
+
 } // namespace
 
 int runFileCheck(const QString& programFolder, const QString& database, const QStringList& tables)
@@ -288,27 +372,16 @@ int runFileCheck(const QString& programFolder, const QString& database, const QS
         bool attached = false;
         try {
             Status st;
-            Dpb dpb(st, client);
-            dpb.text(isc_dpb_user_name, "SYSDBA");
-            dpb.text(isc_dpb_lc_ctype, "UTF8");
-            dpb.text(isc_dpb_config, "Providers=Engine12");
-            const QByteArray path = database.toUtf8();
-            FbRef<Firebird::IAttachment> att(
-                client.provider()->attachDatabase(&st, path.constData(), dpb.length(), dpb.data()));
+            FbRef<Firebird::IAttachment> att(attach(st, client, database));
             attached = true;
-            static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
-            FbRef<Firebird::ITransaction> tra(att->startTransaction(&st, sizeof tpb, tpb));
+            FbRef<Firebird::ITransaction> tra(startReading(st, att.get()));
             const std::vector<Table> all = describeTables(st, att.get(), tra.get(), tables);
             QStringList present;
             for (const Table& t : all)
                 if (tables.contains(QString::fromUtf8(t.name)))
                     present << QString::fromUtf8(t.name);
             validatePages(database, present);
-            for (const Table& t : all) {
-                const qint64 rows = readWhole(st, att.get(), tra.get(), t);
-                for (const Index& ix : t.indexes)
-                    readThroughIndex(st, att.get(), tra.get(), t, ix, rows);
-            }
+            readTablesBesides(client, database, st, att.get(), tra.get(), all);
             tra->commit(&st);
             tra.take();
             att->detach(&st);
@@ -332,6 +405,25 @@ int runFileCheck(const QString& programFolder, const QString& database, const QS
     } catch (const DbError& e) {
         print(e.message());
         return FileCheckExitNotOpened;
+    }
+}
+
+void startEmbeddedEngine(const QString& programFolder)
+{
+    try {
+        FbClient& client = FbClient::instance(programFolder);
+        Status st;
+        // A folder of this process that is never made: no file can be there, and the engine
+        // reads no alias for an absolute path.
+        const QString none = QDir::tempPath() + QStringLiteral("/korvantis-ohne-datei-%1/keine.fdb").arg(QCoreApplication::applicationPid());
+        try {
+            FbRef<Firebird::IAttachment> att(attach(st, client, none));
+            // Somebody made the file after all: it is left as it was.
+            att->detach(&st);
+            att.take();
+        } catch (const Firebird::FbException&) {
+        }
+    } catch (const DbError&) {
     }
 }
 

@@ -47,10 +47,12 @@ enum FileCheckExit {
 };
 
 // The checking program's work: opens `database` with the embedded engine of the client library
-// found for `programFolder`, checks the pages of `tables` with the engine's validation, reads every
-// system table and those of `tables` that exist, each whole (every column, blobs included) and
-// through each of its indexes, and closes it. What went wrong goes to standard output; the result
-// is the exit code. A table or index that reads differently from the others counts as damage.
+// found for `programFolder`, checks the pages of `tables` (their blobs included) with the engine's
+// validation, reads every system table and those of `tables` that exist, each whole (every row,
+// with its parts on other pages) and through each of its indexes, and closes it. The reads run
+// inside the engine, a few statements compiled once each. What went wrong goes to standard
+// output; the result is the exit code. A table or index that reads differently from the others
+// counts as damage.
 int runFileCheck(const QString& programFolder, const QString& database, const QStringList& tables = {});
 
 // One run of the checking program in a process of its own: started at once, waited for later, so
@@ -81,6 +83,12 @@ private:
     bool done_ = false;
     FileCheckResult result_;
 };
+
+// Starts this process's embedded engine (its plugin, configuration and shared files) without
+// opening a database, by asking it for a file that does not exist: while the check of the real
+// file runs, the program has nothing else to do, and opening that file afterwards then costs only
+// the file's own work. Never throws; a client library that cannot be loaded is left to connecting.
+void startEmbeddedEngine(const QString& programFolder);
 
 // Starts the checker on `database` and waits for its verdict (see FileCheckProcess).
 FileCheckResult checkFileInChild(const QString& checker, const QString& programFolder, const QString& database,
