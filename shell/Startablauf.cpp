@@ -74,8 +74,11 @@ void NachSchemaPruefung()
     if (!Programm().Start.DatenbankOhneSchema)
         return;
     Programm().Start.DatenbankOhneSchema = false;
-    GlobaleConfigsLesen();
-    PrioFarbenLesen();
+    {
+        const TGlobaleEinstellungenLesung EineLesung;
+        GlobaleConfigsLesen();
+        PrioFarbenLesen();
+    }
     AlleConfigsLesen(false);
     if (TFcockpit* c = FensterRegister::Offen<TFcockpit>())
         c->SchemaAngelegt();
@@ -130,10 +133,10 @@ bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenna
     return f.commit();
 }
 
-QString FirmennameAusDatenbank()
+QString FirmennameAusDatenbank(std::optional<bool> TabelleVorhanden)
 {
     try {
-        return FirmennameLesen();
+        return FirmennameLesen(TabelleVorhanden);
     } catch (const std::exception& e) {
         LogFehlerSchreiben(QStringLiteral("Firmenname lesen: ") + QString::fromUtf8(e.what()), true);
         return {};
@@ -237,13 +240,16 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     // 8 to 12 read the database: no engine call of theirs may hang the start on a damaged page.
     const TStartZeitgrenze grenze;
 
-    // 8
+    // 8: the settings table is looked up once; the company name for the version manager needs the
+    // same answer (only a failed lookup is tried again there).
+    std::optional<bool> TabelleVorhanden;
     try {
-        Programm().Start.DatenbankOhneSchema = !EinstellungstabelleVorhanden();
+        TabelleVorhanden = EinstellungstabelleVorhanden();
+        Programm().Start.DatenbankOhneSchema = !*TabelleVorhanden;
     } catch (const std::exception& e) {
         LogFehlerSchreiben(QStringLiteral("Tabellen prüfen: ") + QString::fromUtf8(e.what()), true);
     }
-    if (!KorvVersManSchreiben(DatConnProgrammOrdner(), FirmennameAusDatenbank(), ProgrammVersion()))
+    if (!KorvVersManSchreiben(DatConnProgrammOrdner(), FirmennameAusDatenbank(TabelleVorhanden), ProgrammVersion()))
         LogFehlerSchreiben(QStringLiteral("Datei ") + KorvVersManDatei + QStringLiteral(" nicht geschrieben"), true);
     Log(QStringLiteral("Nach MitDB_Verbinden"));
     EinstellungsSpeicherEinsetzen();
@@ -256,6 +262,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     Schritt(QStringLiteral("Globale Einstellungen lesen"));
     Log(QStringLiteral("Vor Configs/Einstellungen lesen"));
     if (!Programm().Start.DatenbankOhneSchema) {
+        const TGlobaleEinstellungenLesung EineLesung;
         GlobaleConfigsLesen();
         PrioFarbenLesen();
     }

@@ -2,6 +2,8 @@
 // settings, cockpit and the user's approval, then the message loop.
 #pragma once
 
+#include <optional>
+
 #include "core/Downloads.h"
 #include "database/connection/DatConn.h"
 
@@ -73,7 +75,7 @@ bool MeldungZeigen();
 bool KorvVersManSchreiben(const QString& ProgrammOrdner, const QString& Firmenname, const QString& Version);
 
 // The shop name stored in the global settings table (empty when there is none).
-QString FirmennameAusDatenbank();
+QString FirmennameAusDatenbank(std::optional<bool> TabelleVorhanden = std::nullopt);
 
 // The main program's whole run, for main(): the start-up, then the message loop.
 int KorvantisAusfuehren(QApplication& App);

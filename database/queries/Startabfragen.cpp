@@ -45,10 +45,10 @@ bool EinstellungstabelleVorhanden()
     return TabelleExistiert(Einstellungstabelle);
 }
 
-QString FirmennameLesen()
+QString FirmennameLesen(std::optional<bool> TabelleVorhanden)
 {
     data::Connection* c = SQLVerbindung();
-    if (!c || !c->isConnected() || !EinstellungstabelleVorhanden())
+    if (!c || !c->isConnected() || !(TabelleVorhanden ? *TabelleVorhanden : EinstellungstabelleVorhanden()))
         return {};
     return GlobalerText(c, u"Firma_Name1"_s).value_or(QString());
 }

@@ -21,8 +21,9 @@ bool EinstellungstabelleVorhanden();
 
 // The shop name stored in the global settings (the text of the row "Firma_Name1"); empty without
 // an open connection, without the settings table or without the row. A database error reaches
-// the caller.
-QString FirmennameLesen();
+// the caller. A caller that has just looked up whether the table exists passes the answer, and the
+// table is not looked up a second time.
+QString FirmennameLesen(std::optional<bool> TabelleVorhanden = std::nullopt);
 
 // The text of the global setting with the key on the start's connection, which is opened
 // first when it is closed; nothing without a connection or without the row. A database error

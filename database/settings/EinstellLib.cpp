@@ -110,6 +110,57 @@ int EinRecIndex(const QString& Bereich, const QString& Key)
     return -1;
 }
 
+namespace {
+
+// Area and key joined into one plain-ASCII key (trimmed, lower case); empty when either holds
+// another character.
+QString AsciiSchluessel(const QString& Bereich, const QString& Key)
+{
+    const QStringView b = TextTrimmenAnsicht(Bereich);
+    const QStringView k = TextTrimmenAnsicht(Key);
+    QString s;
+    s.reserve(b.size() + k.size() + 1);
+    for (QStringView t : {b, k}) {
+        for (QChar c : t) {
+            if (c.unicode() >= 0x80)
+                return {};
+            s.append(c.unicode() >= u'A' && c.unicode() <= u'Z' ? QChar(c.unicode() + 32) : c);
+        }
+        s.append(QChar(0x1f));
+    }
+    return s;
+}
+
+} // namespace
+
+TEinRecSuche::TEinRecSuche()
+{
+    Ascii_.reserve(GlobConfRec.size());
+    for (int i = 0; i < GlobConfRec.size(); ++i) {
+        const QString s = AsciiSchluessel(GlobConfRec[i].Bereich, GlobConfRec[i].Key);
+        if (s.isEmpty())
+            AndereIndizes_.append(i);
+        else if (!Ascii_.contains(s))
+            Ascii_.insert(s, i); // the first binding of a pair, as EinRecIndex finds it
+    }
+}
+
+int TEinRecSuche::Index(const QString& Bereich, const QString& Key) const
+{
+    const QString s = AsciiSchluessel(Bereich, Key);
+    if (s.isEmpty())
+        return EinRecIndex(Bereich, Key); // rare: a stored row with other characters
+    const int Gefunden = Ascii_.value(s, -1);
+    for (int i : AndereIndizes_) {
+        if (Gefunden >= 0 && i > Gefunden)
+            break;
+        const TEinRec& r = GlobConfRec[i];
+        if (TextGleich(r.Bereich, Bereich) && TextGleich(r.Key, Key))
+            return i;
+    }
+    return Gefunden;
+}
+
 bool EinstellungLesen(const QString& Bereich, const QString& Key, QVariant& Wert)
 {
     const int i = EinRecIndex(Bereich, Key);

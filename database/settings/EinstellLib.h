@@ -5,6 +5,7 @@
 
 #include "core/Datenfelder.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -50,6 +51,22 @@ bool EinstellungBool(const QString& Key, bool Standard, const QString& Bereich);
 int EinstellungInt(const QString& Key, bool MinusEinsWennFehlt, const QString& Bereich);
 
 int EinRecIndex(const QString& Bereich, const QString& Key);
+
+// EinRecIndex for many rows at once (a bulk read): the bindings as GlobConfRec holds them when it
+// is made, found by area and key in constant time instead of one pass over every binding per row.
+// Gives what EinRecIndex gives as long as no binding is added or removed meanwhile.
+class TEinRecSuche {
+public:
+    TEinRecSuche();
+    int Index(const QString& Bereich, const QString& Key) const;
+
+private:
+    // Area and key as plain ASCII, trimmed and in lower case; those of other texts are compared
+    // one by one as EinRecIndex does, since case-free equality beyond ASCII can pair an ASCII
+    // letter with another one.
+    QHash<QString, int> Ascii_;
+    QList<int> AndereIndizes_;
+};
 // Stores the value into the first binding with that area and key; without one, an error line in
 // the log.
 void EinRecWertSetzen(const QString& Bereich, const QString& Key, const QVariant& Wert);

@@ -17,6 +17,7 @@
 #include "database/settings/EinstellungsSchluessel.h"
 #include "database/settings/Filterbuttons.h"
 #include "database/settings/GeteilteLesung.h"
+#include "database/settings/PrioFarben.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
@@ -139,36 +140,74 @@ data::Connection* Verbindung()
     return v;
 }
 
+// The value columns of a settings query (Praefix "CA_" or "CU_"), each looked up by name once, at
+// its first use, instead of once per row (a missing column is an error at that use, as before).
+class TWertSpalten {
+public:
+    TWertSpalten(const data::Dataset& Q, const QString& Praefix) : Q_(Q), Praefix_(Praefix) {}
+    const data::Field* S() { return Holen(S_, "Wert_S"); }
+    const data::Field* I() { return Holen(I_, "Wert_I"); }
+    const data::Field* B() { return Holen(B_, "Wert_B"); }
+
+private:
+    const data::Field* Holen(const data::Field*& f, const char* Name)
+    {
+        if (!f)
+            f = Q_.fieldByName(Praefix_ + QLatin1String(Name));
+        return f;
+    }
+    const data::Dataset& Q_;
+    QString Praefix_;
+    const data::Field* S_ = nullptr;
+    const data::Field* I_ = nullptr;
+    const data::Field* B_ = nullptr;
+};
+
 // Takes a stored settings row's value into the record, from the row's column for the record's
-// type (Praefix "CA_" or "CU_"). A money amount is kept as hundredths in the whole-number column;
-// only the program-wide rows hold one. False, record unchanged, for a type the rows cannot hold.
-bool ZeilenWertUebernehmen(TEinRec& r, data::Dataset& Q, const QString& Praefix, bool MitBetrag)
+// type. A money amount is kept as hundredths in the whole-number column; only the program-wide
+// rows hold one. False, record unchanged, for a type the rows cannot hold.
+bool ZeilenWertUebernehmen(TEinRec& r, TWertSpalten& Spalten, bool MitBetrag)
 {
-    auto Spalte = [&](const char* Name) { return Q.fieldByName(Praefix + QLatin1String(Name)); };
     switch (r.WertTyp) {
-    case Tdatentyp::s: r.Wert = Spalte("Wert_S")->asString(); return true;
-    case Tdatentyp::i: r.Wert = Spalte("Wert_I")->asInteger(); return true;
-    case Tdatentyp::b: r.Wert = Spalte("Wert_B")->asBoolean(); return true;
+    case Tdatentyp::s: r.Wert = Spalten.S()->asString(); return true;
+    case Tdatentyp::i: r.Wert = Spalten.I()->asInteger(); return true;
+    case Tdatentyp::b: r.Wert = Spalten.B()->asBoolean(); return true;
     case Tdatentyp::r:
         if (!MitBetrag)
             return false;
-        r.Wert = Spalte("Wert_I")->asLargeInt() / 100.0;
+        r.Wert = Spalten.I()->asLargeInt() / 100.0;
         return true;
     default: return false;
     }
 }
 
-// Every stored row whose area and key name a settings record gives that record its value. Bereich
-// is the area of the current row; Art names the rows in the message about a type they cannot hold.
+// Every stored row whose area and key name a settings record gives that record its value. The
+// area is that of the column BereichFeld, or Bereich for every row when there is no such column;
+// Art names the rows in the message about a type they cannot hold. JedeZeile, when given, sees
+// every row's area and key (also of rows without a record) before its value is taken.
 void ZeilenUebernehmen(data::Dataset& Q, const QString& Praefix, bool MitBetrag,
-                       const std::function<QString()>& Bereich, const QString& Art)
+                       const QString& BereichFeld, const QString& Bereich, const QString& Art,
+                       const std::function<void(const QString& Bereich, const QString& Key)>& JedeZeile = {})
 {
+    const TEinRecSuche Suche;
+    TWertSpalten Spalten(Q, Praefix);
+    const data::Field* KeyFeld = nullptr;
+    const data::Field* BereichSpalte = nullptr;
     for (Q.first(); !Q.eof(); Q.next()) {
-        const int i = EinRecIndex(Bereich(), Q.fieldByName(Praefix + QStringLiteral("Key"))->asString());
+        if (!KeyFeld) {
+            KeyFeld = Q.fieldByName(Praefix + QStringLiteral("Key"));
+            if (!BereichFeld.isEmpty())
+                BereichSpalte = Q.fieldByName(BereichFeld);
+        }
+        const QString Key = KeyFeld->asString();
+        const QString ZeilenBereich = BereichSpalte ? BereichSpalte->asString() : Bereich;
+        if (JedeZeile)
+            JedeZeile(ZeilenBereich, Key);
+        const int i = Suche.Index(ZeilenBereich, Key);
         if (i < 0)
             continue;
         TEinRec& r = GlobConfRec[i];
-        if (!ZeilenWertUebernehmen(r, Q, Praefix, MitBetrag))
+        if (!ZeilenWertUebernehmen(r, Spalten, MitBetrag))
             ui::DialogService::information(QStringLiteral("Datentyp ") + DatentypName(r.WertTyp)
                                            + QStringLiteral(" kann für ") + Art
                                            + QStringLiteral(" nicht verwendet werden."));
@@ -287,6 +326,7 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
                           Tdatentyp WertTyp, bool EinRecAktualisieren, QString* Fehler)
 {
     FilterbuttonLesungVergessen();
+    Zustandsfarben().PrioFarbenZeilen.Vergessen();
     QString Grund;
     const QString Feld = SpalteConfigAll(WertTyp);
     if (Feld.isEmpty()) {
@@ -340,6 +380,7 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
 bool SQL_Delete_ConfigAll(const QString& Bereich, const QString& Key)
 {
     FilterbuttonLesungVergessen();
+    Zustandsfarben().PrioFarbenZeilen.Vergessen();
     TSQL_Delete d;
     d.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
     d.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
@@ -539,8 +580,13 @@ void GlobaleConfigsLesen()
 {
     ProzessFormatSetzen(DeutschesFormat());
     Programm().Rechte.AdminPasswort = StandardAdminPasswort;
+    // The priority rule rows pass by anyway; inside a TGlobaleEinstellungenLesung they are kept
+    // for PrioFarbenLesen, which then needs no statement of its own.
+    auto& Regelzeilen = Zustandsfarben().PrioFarbenZeilen;
+    Regelzeilen.Vergessen();
     try {
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+        Q->setFetchBlockSize(1000); // the whole table is read; few large blocks cost less
         TSQL_Select s;
         s.AddTable(QStringLiteral("CONFIGALL"));
         s.SQLausgeben(Q.get());
@@ -553,10 +599,20 @@ void GlobaleConfigsLesen()
         try {
             // The administrator password stays in its stored form (a hash); the rights check
             // reads it as it is.
-            ZeilenUebernehmen(
-                *Q, QStringLiteral("CA_"), true,
-                [&Q] { return Q->fieldByName(QStringLiteral("CA_Bereich"))->asString(); },
-                QStringLiteral("Globale Configs"));
+            QList<TPrioFarbenZeile> Regeln;
+            const data::Field* Text = nullptr;
+            std::function<void(const QString&, const QString&)> Merken;
+            if (Regelzeilen.Offen())
+                Merken = [&](const QString& Bereich, const QString& Key) {
+                    if (!IstPrioFarbenZeile(Bereich, Key))
+                        return;
+                    if (!Text)
+                        Text = Q->fieldByName(QStringLiteral("CA_Wert_S"));
+                    Regeln.append({Key, Text->asString(), Text->isNull()});
+                };
+            ZeilenUebernehmen(*Q, QStringLiteral("CA_"), true, QStringLiteral("CA_Bereich"), QString(),
+                              QStringLiteral("Globale Configs"), Merken);
+            Regelzeilen.Setzen(std::move(Regeln));
         } catch (const std::exception& e) {
             ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
         }
@@ -603,8 +659,7 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
         }
         if (Q->eof())
             return;
-        ZeilenUebernehmen(*Q, QStringLiteral("CU_"), false, [&U] { return U; },
-                          QStringLiteral("User-Configs"));
+        ZeilenUebernehmen(*Q, QStringLiteral("CU_"), false, QString(), U, QStringLiteral("User-Configs"));
     } catch (const std::exception& e) {
         ui::DialogService::error(QStringLiteral("Datentyp kann für User-Configs nicht verwendet werden.\r\n") + data::errorMessage(e));
         return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 namespace korv {
 
@@ -35,6 +36,18 @@ public:
         }
         return Stand_ ? &*Stand_ : nullptr;
     }
+
+    // For a reading that another routine makes anyway: whether a scope is alive, the reading it
+    // hands over (kept only inside a scope), and that reading when there is one.
+    bool Offen() const { return Tiefe_ > 0; }
+    void Setzen(Stand s)
+    {
+        if (Tiefe_ > 0) {
+            Stand_ = std::move(s);
+            Fehlt_ = false;
+        }
+    }
+    const Stand* Vorhanden() const { return Tiefe_ > 0 && Stand_ ? &*Stand_ : nullptr; }
 
 private:
     int Tiefe_ = 0;

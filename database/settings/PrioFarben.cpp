@@ -63,9 +63,44 @@ TPrioFarben PrioFarbeAusZeilen(const QStringList& Z)
     return r;
 }
 
+bool IstPrioFarbenZeile(const QString& Bereich, const QString& Key)
+{
+    QStringView b(Bereich);
+    while (!b.isEmpty() && b.back() == u' ')
+        b.chop(1);
+    return b == u"Basis" && Key.contains(PrioKey, Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The rules of the rows in the order of their numbers, as the grid showed them (a table orders
+// "PrioFarben10" before "PrioFarben2"). A row with an empty text gives none.
+QList<TPrioFarben> PrioFarbenAusZeilen(const QList<TPrioFarbenZeile>& Zeilen_)
+{
+    QList<std::pair<int, TPrioFarben>> Liste;
+    for (const TPrioFarbenZeile& r : Zeilen_) {
+        const QStringList z = r.Null ? QStringList() : Zeilen(r.Text);
+        if (!z.isEmpty())
+            Liste.append({FuehrendeZahl(TextTrimmen(r.Key).mid(PrioKey.size())), PrioFarbeAusZeilen(z)});
+    }
+    std::stable_sort(Liste.begin(), Liste.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<TPrioFarben> Regeln;
+    Regeln.reserve(Liste.size());
+    for (const auto& [Nr, Regel] : std::as_const(Liste))
+        Regeln.append(Regel);
+    return Regeln;
+}
+
+} // namespace
+
 void PrioFarbenLesen()
 {
     Zustandsfarben().PrioFarbenListe.clear();
+    if (const QList<TPrioFarbenZeile>* Gelesen = Zustandsfarben().PrioFarbenZeilen.Vorhanden()) {
+        Zustandsfarben().PrioFarbenListe = PrioFarbenAusZeilen(*Gelesen);
+        return;
+    }
     try {
         TSQL_Select s;
         s.AddWhere(QStringLiteral("CA_Key"), PrioKey, QStringLiteral("LIKE"));
@@ -73,21 +108,13 @@ void PrioFarbenLesen()
         data::Dataset& Q = FDQs1();
         s.SQLausgeben(&Q);
         Q.open();
-        // The rules in the order of their numbers, as the grid showed them (a table orders
-        // "PrioFarben10" before "PrioFarben2").
-        QList<std::pair<int, TPrioFarben>> Liste;
-        for (Q.first(); !Q.eof(); Q.next()) {
-            const data::Field* f = Q.fieldByName(QStringLiteral("CA_Wert_S"));
-            const QStringList z = f->isNull() ? QStringList() : Zeilen(f->asString());
-            const QString Key = TextTrimmen(Q.fieldByName(QStringLiteral("CA_Key"))->asString());
-            if (!z.isEmpty())
-                Liste.append({FuehrendeZahl(Key.mid(PrioKey.size())), PrioFarbeAusZeilen(z)});
-        }
+        QList<TPrioFarbenZeile> Zeilen_;
+        const data::Field* Wert = Q.fieldByName(QStringLiteral("CA_Wert_S"));
+        const data::Field* Key = Q.fieldByName(QStringLiteral("CA_Key"));
+        for (Q.first(); !Q.eof(); Q.next())
+            Zeilen_.append({Key->asString(), Wert->asString(), Wert->isNull()});
         Q.close();
-        std::stable_sort(Liste.begin(), Liste.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [Nr, Regel] : std::as_const(Liste))
-            Zustandsfarben().PrioFarbenListe.append(Regel);
+        Zustandsfarben().PrioFarbenListe = PrioFarbenAusZeilen(Zeilen_);
     } catch (const std::exception& e) {
         ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
     }

@@ -18,6 +18,23 @@ inline constexpr int PrioStandardHintergrund = -16777211;
 // table that cannot be read is reported and leaves the list empty.
 void PrioFarbenLesen();
 
+// Whether a CONFIGALL row is a rule row as PrioFarbenLesen selects them: area "Basis" (trailing
+// blanks do not count, as in the database's comparison) and a key that holds "PrioFarben" in any
+// case.
+bool IstPrioFarbenZeile(const QString& Bereich, const QString& Key);
+
+// While one is alive, the bulk read of the global settings keeps the rule rows it reads anyway,
+// and PrioFarbenLesen takes its rules from them instead of a statement of its own: the start and
+// the global settings window read both, one after the other. Writing or deleting a global setting
+// meanwhile, or a bulk read that failed, lets PrioFarbenLesen read the table itself. Scopes nest.
+class TGlobaleEinstellungenLesung {
+public:
+    TGlobaleEinstellungenLesung() { Zustandsfarben().PrioFarbenZeilen.Beginnen(); }
+    ~TGlobaleEinstellungenLesung() { Zustandsfarben().PrioFarbenZeilen.Beenden(); }
+    TGlobaleEinstellungenLesung(const TGlobaleEinstellungenLesung&) = delete;
+    TGlobaleEinstellungenLesung& operator=(const TGlobaleEinstellungenLesung&) = delete;
+};
+
 // One rule from its six stored lines; missing lines count as empty.
 TPrioFarben PrioFarbeAusZeilen(const QStringList& Zeilen);
 

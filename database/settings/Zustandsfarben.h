@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Farben.h"
+#include "database/settings/GeteilteLesung.h"
 
 #include <QList>
 #include <QString>
@@ -34,12 +35,22 @@ struct TPrioFarben {
     int Hintergrund = 0;
 };
 
+// A stored priority rule row: its key and its text (null when the column is).
+struct TPrioFarbenZeile {
+    QString Key;
+    QString Text;
+    bool Null = false;
+};
+
 // The colour rules and state names as the global settings last gave them; the settings reading
 // fills them, the cell colouring reads them.
 struct TZustandsfarben {
     // The daily-business state colours ("Basis_TG_Zustand").
     TFarbArr FarbListe;
     QList<TPrioFarben> PrioFarbenListe;
+    // The rule rows that the bulk read of the global settings met inside a
+    // TGlobaleEinstellungenLesung, for PrioFarbenLesen in the same scope.
+    TGeteilteLesung<QList<TPrioFarbenZeile>> PrioFarbenZeilen;
     // The daily-business states of workshop material orders, as the global settings name them.
     QString WSAM_ZustandBestellen = QStringLiteral("bestellen");
     QString WSAM_ZustandBestellt = QStringLiteral("Bestellt");

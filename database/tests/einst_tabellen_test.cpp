@@ -7,8 +7,11 @@
 #include "core/SupportMail.h"
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSchluessel.h"
+#include "database/settings/PrioFarben.h"
 #include "database/sql/SQLWerte.h"
 #include "database/tests/einst_fixture.h"
+
+#include <optional>
 
 using namespace korv;
 using korv::test::EinstellungsTest;
@@ -429,4 +432,128 @@ TEST_F(EinstellungsTest, TypeNames)
     EXPECT_EQ(t, QStringLiteral("ftSingle"));
     FeldTypName(52, t);
     EXPECT_EQ(t, QStringLiteral("unbekannt. (Nr:52)"));
+}
+
+// The bulk reads find the binding of each row through one index instead of one pass per row: it
+// must name the same binding as EinRecIndex for every spelling, also where case-free equality
+// pairs a plain letter with another one (the Kelvin sign folds to "k").
+TEST_F(EinstellungsTest, BulkLookupFindsTheBindingOfTheSingleLookup)
+{
+    EinRecHinzufuegen(QStringLiteral("Basis"), QString(), QStringLiteral("Test_Größe"), QString(), Tdatentyp::s, false, QString());
+    EinRecHinzufuegen(QStringLiteral("Basis"), QString(), QStringLiteral("Test_\u212Aasse"), QString(), Tdatentyp::s, false, QString());
+    EinRecHinzufuegen(QStringLiteral("Basis"), QString(), QStringLiteral("test_kasse"), QString(), Tdatentyp::s, false, QString());
+    EinRecHinzufuegen(QStringLiteral("Basis"), QString(), QStringLiteral("Test_Doppelt"), QString(), Tdatentyp::s, false, QString());
+    EinRecHinzufuegen(QStringLiteral("basis "), QString(), QStringLiteral("TEST_DOPPELT"), QString(), Tdatentyp::i, false, QString());
+    const struct {
+        const char16_t* bereich;
+        const char16_t* key;
+    } faelle[] = {
+        {u"Basis", u"Firma_Name1"},
+        {u" BASIS\t", u"firma_name1 "},
+        {u"Aktueller Benutzer", u"User_GlobalLogLevel"},
+        {u"aktueller benutzer", u"USER_GLOBALLOGLEVEL"},
+        {u"Basis", u"User_GlobalLogLevel"}, // the key of another area
+        {u"Basis", u"Gibt_es_nicht"},
+        {u"", u""},
+        {u"Basis", u"test_größe"},
+        {u"Basis", u"TEST_GRÖSSE"}, // "ß" is no "SS"
+        {u"Basis", u"test_kasse"},  // the Kelvin sign's binding comes first
+        {u"Basis", u"Test_\u212Aasse"},
+        {u"Basis", u"test_doppelt"}, // the first of two bindings
+        {u"Andere", u"Test_Doppelt"},
+    };
+    const TEinRecSuche suche;
+    for (const auto& f : faelle) {
+        const QString bereich = QString::fromUtf16(f.bereich);
+        const QString key = QString::fromUtf16(f.key);
+        SCOPED_TRACE((bereich + QLatin1Char('/') + key).toStdString());
+        EXPECT_EQ(suche.Index(bereich, key), EinRecIndex(bereich, key));
+    }
+    EXPECT_GE(suche.Index(QStringLiteral("Basis"), QStringLiteral("test_kasse")), 0);
+    EXPECT_EQ(suche.Index(QStringLiteral("Basis"), QStringLiteral("test_kasse")),
+              suche.Index(QStringLiteral("basis"), QStringLiteral("Test_\u212Aasse")));
+}
+
+// Inside one reading of the global settings the priority rules come from the rows the bulk read
+// met, without a statement of their own: a row changed behind the program's back after the bulk
+// read is not seen then. A write through the settings routines, or no reading scope, reads the
+// table again.
+TEST_F(EinstellungsTest, PriorityRulesComeFromTheBulkReadInsideOneReading)
+{
+    db_->exec({
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','PrioFarben2','zwei\r\nja\r\n3\r\nTage\r\n1\r\n2\r\n')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','prioFARBEN10','zehn\r\nnein\r\n1\r\nStunden\r\n0\r\n0\r\n')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis  ','PrioFarben1','eins')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Basis','PrioFarben3','')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\") VALUES ('Basis','PrioFarben4')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('basis','PrioFarben5','klein')"),
+        QStringLiteral("INSERT INTO CONFIGALL (\"CA_Bereich\",\"CA_Key\",\"CA_Wert_S\") VALUES ('Andere','PrioFarben6','fremd')"),
+    });
+    const auto Texte = [] {
+        QStringList t;
+        for (const TPrioFarben& r : std::as_const(Zustandsfarben().PrioFarbenListe))
+            t << r.Text;
+        return t;
+    };
+    const QStringList gespeichert{QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("zehn")};
+
+    // Without a reading scope: the table, as it stands.
+    GlobaleConfigsLesen();
+    PrioFarbenLesen();
+    EXPECT_EQ(Texte(), gespeichert);
+
+    const auto Aendern = [this] {
+        db_->exec(QStringLiteral("UPDATE CONFIGALL SET \"CA_Wert_S\"='neu' WHERE \"CA_Key\"='PrioFarben2'"));
+    };
+    const QStringList geaendert{QStringLiteral("eins"), QStringLiteral("neu"), QStringLiteral("zehn")};
+    const struct {
+        const char* name;
+        bool scope;
+        bool schreiben; // a global setting written through the routines after the bulk read
+        QStringList erwartet;
+    } faelle[] = {
+        {"one_reading", true, false, gespeichert},
+        {"written_meanwhile", true, true, geaendert},
+        {"no_reading", false, false, geaendert},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        db_->exec(QStringLiteral("UPDATE CONFIGALL SET \"CA_Wert_S\"='zwei\r\nja\r\n3\r\nTage\r\n1\r\n2\r\n' WHERE \"CA_Key\"='PrioFarben2'"));
+        std::optional<TGlobaleEinstellungenLesung> lesung;
+        if (f.scope)
+            lesung.emplace();
+        GlobaleConfigsLesen();
+        Aendern();
+        if (f.schreiben) {
+            ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("Test_Andere"), QStringLiteral("x"),
+                                             Tdatentyp::s, false));
+        }
+        PrioFarbenLesen();
+        EXPECT_EQ(Texte(), f.erwartet);
+    }
+    // The rules taken from the bulk read are those the table gives.
+    {
+        db_->exec(QStringLiteral("UPDATE CONFIGALL SET \"CA_Wert_S\"='zwei\r\nja\r\n3\r\nTage\r\n1\r\n2\r\n' WHERE \"CA_Key\"='PrioFarben2'"));
+        const TGlobaleEinstellungenLesung lesung;
+        GlobaleConfigsLesen();
+        PrioFarbenLesen();
+        ASSERT_EQ(Texte(), gespeichert);
+        const TPrioFarben& r = Zustandsfarben().PrioFarbenListe[1];
+        EXPECT_TRUE(r.AufwandBeachten);
+        EXPECT_EQ(r.Zeitmenge, 3);
+        EXPECT_EQ(r.Zeiteinheit, QLatin1Char('T'));
+        EXPECT_EQ(r.Schrift, 1);
+        EXPECT_EQ(r.Hintergrund, 2);
+        EXPECT_EQ(Zustandsfarben().PrioFarbenListe[2].Zeiteinheit, QLatin1Char('S'));
+    }
+    // A bulk read that failed leaves the rules to their own statement, with its message.
+    {
+        const TGlobaleEinstellungenLesung lesung;
+        db_->exec(QStringLiteral("DROP TABLE CONFIGALL"));
+        GlobaleConfigsLesen();
+        PrioFarbenLesen();
+        EXPECT_TRUE(Zustandsfarben().PrioFarbenListe.isEmpty());
+        ASSERT_EQ(dialoge_.asked().size(), 2);
+        EXPECT_TRUE(dialoge_.asked()[1].text.startsWith(MeldungKonfigLesenFehler));
+    }
 }

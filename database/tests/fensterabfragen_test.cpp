@@ -173,6 +173,9 @@ TEST_F(FensterAbfragen, FirmennameNurMitTabelleUndZeile)
     db_->exec(u"INSERT INTO CONFIGALL (\"CA_Bereich\", \"CA_Key\", \"CA_Wert_S\") VALUES ('Firma', 'Firma_Name1', "
               u"'Zweirad Kranich & Söhne')"_s);
     EXPECT_EQ(FirmennameLesen(), u"Zweirad Kranich & Söhne"_s);
+    // The start passes its own lookup of the table: the answer it gives decides.
+    EXPECT_EQ(FirmennameLesen(true), u"Zweirad Kranich & Söhne"_s);
+    EXPECT_EQ(FirmennameLesen(false), QString());
 
     // Without a connection there is nothing to read, and nothing fails.
     SQLDatenbankSetzen(nullptr);

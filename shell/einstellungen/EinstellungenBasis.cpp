@@ -453,8 +453,11 @@ bool TFEin_Basis::BspeichernMouseUp(QObject* Sender)
     // refused. What the parts show again of it is no edit.
     // (A part may close the window: the flag is put back only while it is there.)
     ZeigtGespeichertes_ = true;
-    GlobaleConfigsLesen();
-    PrioFarbenLesen();
+    {
+        const TGlobaleEinstellungenLesung EineLesung;
+        GlobaleConfigsLesen();
+        PrioFarbenLesen();
+    }
     Shell().TimerFuerFDQaktualisierungEinstellen();
     bool TeileGespeichert = true;
     for (const auto& t : Teile_)
