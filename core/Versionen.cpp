@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <cstring>
+
 namespace korv {
 
 QString DateiVersion(const QString& dateiName)
@@ -15,10 +17,22 @@ QString DateiVersion(const QString& dateiName)
     return version.isEmpty() ? KeineVersionsangabe : version;
 }
 
+// The what-string that a program's main file compiles in (KORV_WHAT_STRING). Weak: a program
+// without one still links, and its version is then looked for in its file.
+extern "C" __attribute__((weak)) const char korv_what_string[];
+
 QString ProgrammVersion()
 {
-    // The running image does not change while it runs; one scan of the file is enough.
-    static const QString version = DateiVersion(QString());
+    // The running image does not change while it runs, and its own what-string is already in
+    // memory: reading it there spares a scan of the whole program file (megabytes) at every start.
+    static const QString version = [] {
+        if (korv_what_string) {
+            const QString v = os::findWhatStringVersion(korv_what_string, qsizetype(std::strlen(korv_what_string)));
+            if (!v.isEmpty())
+                return v;
+        }
+        return DateiVersion(QString());
+    }();
     return version;
 }
 

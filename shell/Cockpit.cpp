@@ -18,6 +18,7 @@
 #include "core/Versionen.h"
 #include "database/business/BenutzerrechteLesen.h"
 #include "database/schema/DBupdate.h"
+#include "database/settings/Einstellungen.h"
 #include "database/connection/DatConn.h"
 #include "platform/ui/DialogService.h"
 #include "shell/BenanntesWidget.h"
@@ -113,6 +114,9 @@ int TFcockpit::ZuletztAnzahl(bool MitObergrenze)
 TFcockpit::TFcockpit()
     : QWidget(nullptr, Qt::Window)
 {
+    // The cockpit's and the frame's layout, the recent-functions count and the hints are a dozen
+    // of the user's settings: one reading of them all answers every one.
+    const TUserConfigLesung Einstellungen;
     setObjectName(QStringLiteral("Fcockpit"));
     setAttribute(Qt::WA_DeleteOnClose);
     FensterRegister::Anmelden(this, typeid(TFcockpit));
