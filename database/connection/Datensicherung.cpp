@@ -46,14 +46,7 @@ QDateTime Jetzt()
 // the log, and the backup then behaves as for a missing setting).
 std::optional<QString> Einstellung(const QString& Schluessel)
 {
-    try {
-        return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Schluessel);
-    } catch (const std::exception& e) {
-        LogFehlerSchreiben(QStringLiteral("Einstellung ") + Schluessel + QStringLiteral(" nicht lesbar: ")
-                               + QString::fromUtf8(e.what()),
-                           false);
-        return std::nullopt;
-    }
+    return ListenEinstellung(BereichBasis, Schluessel);
 }
 
 QString EinstellungText(const QString& Schluessel)
