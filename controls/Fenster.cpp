@@ -292,7 +292,8 @@ void ZweiEditsAnordnen(QLineEdit* Erstes, QLineEdit* Zweites, int LinksAbstand, 
     const int breite = qMax(int(raum * Prozent / 100.0), MinBreite);
     Erstes->resize(breite, Erstes->height());
     const int links2 = Erstes->x() + breite + Luecke;
-    Zweites->setGeometry(links2, Zweites->y(), RechterRand - links2, Zweites->height());
+    // A panel too narrow for the first edit's minimum leaves the second no room, not less.
+    Zweites->setGeometry(links2, Zweites->y(), qMax(RechterRand - links2, 0), Zweites->height());
 }
 
 } // namespace korv

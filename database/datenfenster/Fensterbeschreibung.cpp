@@ -141,6 +141,31 @@ TTabellenBeschreibung ZeilenTabelle(const QString& Wort, TTabellenBeschreibung E
     return ZeilenTabelle(u"A_"_s + Wort + u"_@@"_s, u"B_"_s + Wort + u"_@@"_s, std::move(Eigenes));
 }
 
+QString SpaltenWort(TVerborgeneWerte Art)
+{
+    switch (Art) {
+    case TVerborgeneWerte::Netto:
+        return u"netto"_s;
+    case TVerborgeneWerte::Sekunden:
+        return u"sekunden"_s;
+    case TVerborgeneWerte::Stundensatz:
+        break;
+    }
+    return {};
+}
+
+TEditPaareBeschreibung KundenEditPaare()
+{
+    TEditPaareBeschreibung b;
+    b.Panel = u"P_Kunde"_s;
+    b.Paare = {{u"E_KontaktVorname"_s, u"E_Kontaktname"_s, 107},
+               {u"E_KontaktMail"_s, u"E_KontaktMailJob"_s, 171},
+               {u"E_KontaktAdresse1"_s, u"E_KontaktAdresse2"_s, 171},
+               {u"E_KontaktRgName1"_s, u"E_KontaktRgName2"_s, 107},
+               {u"E_KontaktRgAdresse1"_s, u"E_KontaktRgAdresse2"_s, 171}};
+    return b;
+}
+
 TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const QStringList& ControlNamen)
 {
     TBindungsErgebnis e;

@@ -18,8 +18,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace korv {
+
+// The kinds of lists with state colours (database/settings/Zustandsfarben.h).
+enum class TFarbListe;
 
 // What an action does for its table.
 enum class TAktionsRolle { Neu, Aendern, Loeschen, Abbrechen, Suchen };
@@ -72,6 +76,9 @@ struct TTabellenBeschreibung {
     // The words in front of the names of a line table's audit edits; without it a line table's
     // audit fields are shown nowhere, as the plain names are the head table's.
     QString StempelVorsatz = {};
+    // The list paints its cells in the state, due-date and material colours of that kind of
+    // list; none: as usual.
+    std::optional<TFarbListe> Zellfarben = {};
 };
 
 // A list filled from a setting as the window is created.
@@ -132,6 +139,45 @@ struct TFilterbuttonBeschreibung {
     QString Treffer = {};
 };
 
+// The amounts a user option hides: net amounts, the hourly rate, the labour seconds.
+enum class TVerborgeneWerte { Netto, Stundensatz, Sekunden };
+
+// With the user's Boolean option Schluessel (area "Aktueller Benutzer") on, none of the controls
+// is visible, and no column of the lists whose title holds the kind's word ("netto",
+// "sekunden"; without case) nor a column of the named fields: such a column gets the width 0,
+// again whenever its list builds its columns anew.
+struct TVerbergenBeschreibung {
+    TVerborgeneWerte Art = TVerborgeneWerte::Netto;
+    QString Schluessel = {};
+    QStringList Controls = {};
+    // The lists by their object names.
+    QStringList Listen = {};
+    QStringList Spalten = {};
+};
+// The word a column title holds when the option hides the column; empty: titles hide nothing.
+QString SpaltenWort(TVerborgeneWerte Art);
+
+// One pair of edits side by side: the first takes the share of the room, at least MinBreite.
+struct TEditPaar {
+    QString Erstes = {};
+    QString Zweites = {};
+    int MinBreite = 0;
+};
+// Edit pairs of a panel laid out again whenever the panel is resized: each first edit keeps its
+// left and takes (W - LinksAbstand - Luecke / 2) x Prozent / 100 of the width, W being the
+// panel's width less RandAbzug; the second follows after the gap and ends at W.
+struct TEditPaareBeschreibung {
+    QString Panel = {};
+    QList<TEditPaar> Paare = {};
+    int LinksAbstand = 124;
+    int Luecke = 1;
+    int Prozent = 50;
+    int RandAbzug = 6;
+};
+// The customer panel "P_Kunde" of the document windows: first name and name, private and
+// business mail, the two address lines, the two invoice names and the two invoice address lines.
+TEditPaareBeschreibung KundenEditPaare();
+
 struct TFensterBeschreibung {
     // The window's object name ("F_Blacklist"); empty: its class's name without the leading "T"
     // (F_Blacklist for TF_Blacklist).
@@ -146,6 +192,9 @@ struct TFensterBeschreibung {
     QList<TFilterbuttonBeschreibung> Filterbuttons = {};
     // The help page F1 opens (the menu may name another); 0: F1 is not taken.
     int HilfeKontext = 0;
+    // The amounts the user's options hide, one line per option.
+    QList<TVerbergenBeschreibung> Verbergen = {};
+    QList<TEditPaareBeschreibung> EditPaare = {};
 };
 
 // The usual actions and buttons of a head table: A_Neu, A_Aendern, A_Loeschen, A_Abbrechen,

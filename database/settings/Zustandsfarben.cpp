@@ -1,7 +1,6 @@
 // State colours of list cells.
 #include "database/settings/Zustandsfarben.h"
 
-#include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
@@ -55,14 +54,6 @@ QStringList EinstellungsZeilen(const QString& Text)
     while (!l.isEmpty() && l.last().isEmpty())
         l.removeLast();
     return l;
-}
-
-QVariant Feldwert(data::Dataset& Q, const QString& Name)
-{
-    data::Field* f = Q.findField(Name);
-    if (!f || f->isNull())
-        return {};
-    return f->value();
 }
 
 } // namespace
@@ -207,30 +198,46 @@ void ZustandsfarbenLesen(TFarbArr& Arr, const QString& KeySchrift, const QString
     }
 }
 
+QList<int> FeldIndizesAusText(const QStringList& Beschriftungen, const QString& Wert)
+{
+    QList<int> Indizes;
+    if (Wert.isEmpty())
+        return Indizes;
+    for (int i = 0; i < Beschriftungen.size(); ++i) {
+        const QString& C = Beschriftungen[i];
+        if (Wert.contains(u' ' + C, Qt::CaseInsensitive) || Wert.contains(C + u',', Qt::CaseInsensitive)
+            || Wert.compare(C, Qt::CaseInsensitive) == 0)
+            Indizes.append(i);
+    }
+    return Indizes;
+}
+
 void FeldIndizesAusEinstellung(const data::Dataset& Q, const QString& Key, QList<int>& Indizes)
 {
     Indizes.clear();
     const std::optional<QString> Wert = EinstellungsZugriff::Instanz().Lesen(BereichBasis, Key);
     if (!Wert || Wert->isEmpty())
         return;
-    for (int i = 0; i < Q.fieldCount(); ++i) {
-        const QString C = Q.field(i)->displayLabel();
-        if (Wert->contains(u' ' + C, Qt::CaseInsensitive)
-            || Wert->contains(C + u',', Qt::CaseInsensitive)
-            || Wert->compare(C, Qt::CaseInsensitive) == 0)
-            Indizes.append(i);
-    }
+    QStringList Beschriftungen;
+    for (int i = 0; i < Q.fieldCount(); ++i)
+        Beschriftungen << Q.field(i)->displayLabel();
+    Indizes = FeldIndizesAusText(Beschriftungen, *Wert);
 }
 
 int TGZustandCode(const QString& Zustand)
 {
-    if (TextGleich(Zustand, u"ERLEDIGT"_s) && !Zustandsfarben().WSAM_ZustandLiegtBereit.isEmpty())
+    return TGZustandCode(Zustand, Zustandsfarben());
+}
+
+int TGZustandCode(const QString& Zustand, const TZustandsfarbRegeln& Regeln)
+{
+    if (TextGleich(Zustand, u"ERLEDIGT"_s) && !Regeln.WSAM_ZustandLiegtBereit.isEmpty())
         return 0;
-    if (!Zustandsfarben().WSAM_ZustandLiegtBereit.isEmpty() && TextGleich(Zustand, Zustandsfarben().WSAM_ZustandLiegtBereit))
+    if (!Regeln.WSAM_ZustandLiegtBereit.isEmpty() && TextGleich(Zustand, Regeln.WSAM_ZustandLiegtBereit))
         return 1;
-    if (!Zustandsfarben().WSAM_ZustandBestellt.isEmpty() && TextGleich(Zustand, Zustandsfarben().WSAM_ZustandBestellt))
+    if (!Regeln.WSAM_ZustandBestellt.isEmpty() && TextGleich(Zustand, Regeln.WSAM_ZustandBestellt))
         return 2;
-    if (!Zustandsfarben().WSAM_ZustandBestellen.isEmpty() && TextGleich(Zustand, Zustandsfarben().WSAM_ZustandBestellen))
+    if (!Regeln.WSAM_ZustandBestellen.isEmpty() && TextGleich(Zustand, Regeln.WSAM_ZustandBestellen))
         return 3;
     return -1;
 }
@@ -281,18 +288,23 @@ int AuftragMaterialCode(int AuftragID)
 
 void ZustandscodeFarbe(int Code, int& Schrift, int& HiGru)
 {
+    ZustandscodeFarbe(Code, Schrift, HiGru, Zustandsfarben());
+}
+
+void ZustandscodeFarbe(int Code, int& Schrift, int& HiGru, const TZustandsfarbRegeln& Regeln)
+{
     switch (Code) {
     case 0:
-        FarbeZuText(Zustandsfarben().FarbListe, u"ERLEDIGT"_s, Schrift, HiGru, true);
+        FarbeZuText(Regeln.FarbListe, u"ERLEDIGT"_s, Schrift, HiGru, true);
         break;
     case 1:
-        FarbeZuText(Zustandsfarben().FarbListe, Zustandsfarben().WSAM_ZustandLiegtBereit, Schrift, HiGru, true);
+        FarbeZuText(Regeln.FarbListe, Regeln.WSAM_ZustandLiegtBereit, Schrift, HiGru, true);
         break;
     case 2:
-        FarbeZuText(Zustandsfarben().FarbListe, Zustandsfarben().WSAM_ZustandBestellt, Schrift, HiGru, true);
+        FarbeZuText(Regeln.FarbListe, Regeln.WSAM_ZustandBestellt, Schrift, HiGru, true);
         break;
     case 3:
-        FarbeZuText(Zustandsfarben().FarbListe, Zustandsfarben().WSAM_ZustandBestellen, Schrift, HiGru, true);
+        FarbeZuText(Regeln.FarbListe, Regeln.WSAM_ZustandBestellen, Schrift, HiGru, true);
         break;
     case 4:
         Schrift = 0;
@@ -309,11 +321,16 @@ void ZustandscodeFarbe(int Code, int& Schrift, int& HiGru)
 
 int PrioFarbeErmitteln(const QString& Prio, double Faellig, double Aufwand)
 {
-    const double Jetzt = SQLJetzt();
+    return PrioFarbeErmitteln(Zustandsfarben().PrioFarbenListe, Prio, Faellig, Aufwand, SQLJetzt());
+}
+
+int PrioFarbeErmitteln(const QList<TPrioFarben>& Liste, const QString& Prio, double Faellig,
+                       double Aufwand, double Jetzt)
+{
     double Beste = 0;
     int Ergebnis = -1;
-    for (int i = 0; i < Zustandsfarben().PrioFarbenListe.size(); ++i) {
-        const TPrioFarben& r = Zustandsfarben().PrioFarbenListe[i];
+    for (int i = 0; i < Liste.size(); ++i) {
+        const TPrioFarben& r = Liste[i];
         if (!TextGleich(r.Text, Prio))
             continue;
         double Alarm = Faellig;
@@ -331,73 +348,6 @@ int PrioFarbeErmitteln(const QString& Prio, double Faellig, double Aufwand)
         }
     }
     return Ergebnis;
-}
-
-void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
-                          int& Schrift, int& HiGru)
-{
-    Schrift = clWindowText;
-    HiGru = clWindow;
-    bool KeinePrio = false;
-    QString Prio;
-    double Faellig = 0;
-    double Minuten = 0;
-    auto PrioLesen = [&](const char16_t* PrioFeld, const char16_t* DatumFeld,
-                         const char16_t* MinutenFeld, const char16_t* ZeitFeld) {
-        Prio = Feldwert(Q, QString::fromUtf16(PrioFeld)).toString();
-        const double Tag = Feldwert(Q, QString::fromUtf16(DatumFeld)).toDouble();
-        KeinePrio = Tag < 2;
-        Minuten = Feldwert(Q, QString::fromUtf16(MinutenFeld)).toDouble();
-        Faellig = Tag
-            + ZeitTextZuMinuten(Feldwert(Q, QString::fromUtf16(ZeitFeld)).toString(), false)
-                / 1440.0;
-    };
-    switch (Liste) {
-    case TFarbListe::Tagesgeschaeft:
-        PrioLesen(u"TG_Prio", u"TG_ErledigenBis_DT", u"TG_MinutenGeschaetzt",
-                  u"TG_ErledigenBis_Zeit");
-        break;
-    case TFarbListe::Auftraege:
-        if (Modus == 0) {
-            PrioLesen(u"WSA_Prio", u"WSA_ErledigenBis_DT", u"WSA_Minuten", u"WSA_ErledigenBis_Zeit");
-        } else if (Modus == 1) {
-            KeinePrio = true;
-            ZustandscodeFarbe(AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt()), Schrift, HiGru);
-        } else if (Modus == 2) {
-            if (TextGleich(Feldwert(Q, u"WSA_Zustand"_s).toString(), u"OK abholbereit"_s)
-                && WertIstWahr(Feldwert(Q, u"WSA_AnrufenWennFertig"_s))
-                && !WertIstWahr(Feldwert(Q, u"WSA_KundeWeissBescheid"_s))) {
-                Schrift = 0;
-                HiGru = 6333684;
-            }
-        }
-        break;
-    case TFarbListe::AuftragMaterial: {
-        KeinePrio = true;
-        if (TextGleich(Spalte, u"WSAM_Verfuegbarkeit"_s)) {
-            ZustandscodeFarbe(MaterialCode(Feldwert(Q, Spalte).toString()), Schrift, HiGru);
-        } else if (TextGleich(Spalte, u"WSAM_Zustand_ImTG"_s)) {
-            const QString Zustand = Feldwert(Q, Spalte).toString();
-            if (!Zustand.isEmpty())
-                ZustandscodeFarbe(TGZustandCode(Zustand), Schrift, HiGru);
-        }
-        break;
-    }
-    }
-    if (!KeinePrio && !Zustandsfarben().PrioFarbenListe.isEmpty()) {
-        const int i = PrioFarbeErmitteln(Prio, Faellig, Minuten / 1440.0);
-        if (i >= 0) {
-            Schrift = Zustandsfarben().PrioFarbenListe[i].Schrift;
-            HiGru = Zustandsfarben().PrioFarbenListe[i].Hintergrund;
-        }
-    }
-}
-
-bool ZustandsfarbeZeichnen(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
-                           int& Schrift, int& HiGru)
-{
-    ZellenfarbeErmitteln(Liste, Q, Spalte, Modus, Schrift, HiGru);
-    return Schrift != clWindowText || HiGru != clWindow;
 }
 
 } // namespace korv

@@ -42,19 +42,24 @@ struct TPrioFarbenZeile {
     bool Null = false;
 };
 
-// The colour rules and state names as the global settings last gave them; the settings reading
-// fills them, the cell colouring reads them.
-struct TZustandsfarben {
+// The colour rules and state names the cell colouring decides by: plain values, so that a rule can
+// be asked with any set of them.
+struct TZustandsfarbRegeln {
     // The daily-business state colours ("Basis_TG_Zustand").
     TFarbArr FarbListe;
     QList<TPrioFarben> PrioFarbenListe;
-    // The rule rows that the bulk read of the global settings met inside a
-    // TGlobaleEinstellungenLesung, for PrioFarbenLesen in the same scope.
-    TGeteilteLesung<QList<TPrioFarbenZeile>> PrioFarbenZeilen;
     // The daily-business states of workshop material orders, as the global settings name them.
     QString WSAM_ZustandBestellen = QStringLiteral("bestellen");
     QString WSAM_ZustandBestellt = QStringLiteral("Bestellt");
     QString WSAM_ZustandLiegtBereit = QStringLiteral("Liegt bereit");
+};
+
+// The rules as the global settings last gave them; the settings reading fills them, the cell
+// colouring reads them.
+struct TZustandsfarben : TZustandsfarbRegeln {
+    // The rule rows that the bulk read of the global settings met inside a
+    // TGlobaleEinstellungenLesung, for PrioFarbenLesen in the same scope.
+    TGeteilteLesung<QList<TPrioFarbenZeile>> PrioFarbenZeilen;
 };
 // The program's one set; only the GUI thread writes it.
 TZustandsfarben& Zustandsfarben();
@@ -95,25 +100,25 @@ QStringList BelegZustandsListe(const QString& EinstellungsText, bool AmStrichKue
 // as GebuchtNichtAnbieten says.
 QStringList BelegZustandsListe(bool Auftrag);
 
+// The indexes of the captions that a setting's text lists: " " + caption occurs in it, caption
+// + "," occurs in it, or it equals the caption (all without case).
+QList<int> FeldIndizesAusText(const QStringList& Beschriftungen, const QString& Wert);
+
 // State codes: -1 nothing, 0 done, 1 material ready, 2 ordered, 3 to be ordered, 4 check or
-// order now, 5 problem.
+// order now, 5 problem. Without rules given, those of the global settings.
 int TGZustandCode(const QString& Zustand);
+int TGZustandCode(const QString& Zustand, const TZustandsfarbRegeln& Regeln);
 int MaterialCode(const QString& Verfuegbarkeit);
 int AuftragMaterialCode(int AuftragID);
 void ZustandscodeFarbe(int Code, int& Schrift, int& HiGru);
+void ZustandscodeFarbe(int Code, int& Schrift, int& HiGru, const TZustandsfarbRegeln& Regeln);
 // Index into PrioFarbenListe of the rule whose alert passed most recently, or -1.
 int PrioFarbeErmitteln(const QString& Prio, double Faellig, double Aufwand);
+// The same over the rules given, at the moment Jetzt (a day number with time).
+int PrioFarbeErmitteln(const QList<TPrioFarben>& Liste, const QString& Prio, double Faellig,
+                       double Aufwand, double Jetzt);
 
 // Which list a cell belongs to.
 enum class TFarbListe { Tagesgeschaeft, Auftraege, AuftragMaterial };
-
-// Font and background of a cell of the current row of the list's query; mode 0 priority, 1
-// material state, 2 "call the customer" (order list only).
-void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
-                          int& Schrift, int& HiGru);
-// The colours of ZellenfarbeErmitteln, and whether the cell is to be drawn in them (either
-// colour differs from its default). The grid draws the cell itself otherwise.
-bool ZustandsfarbeZeichnen(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
-                           int& Schrift, int& HiGru);
 
 } // namespace korv

@@ -3,6 +3,7 @@
 #include "core/EinstellungsZugriff.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
+#include "database/business/Belegfarben.h"
 #include "database/settings/Zustandsfarben.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"

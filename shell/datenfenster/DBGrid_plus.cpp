@@ -10,6 +10,7 @@
 #include "controls/fenster/Layouts.h"
 #include "database/datenfenster/Feldverzeichnis.h"
 #include "controls/GridListen.h"
+#include "database/business/Belegfarben.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/Datenbankzugriff.h"
 #include "platform/ui/ActionList.h"

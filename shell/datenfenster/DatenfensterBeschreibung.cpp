@@ -280,6 +280,7 @@ void TDatenfensterForm::BeschreibungAbschliessen()
     FormCreate();
     if (!Beschreibung_)
         return;
+    BeschriebeneDarstellungEinrichten();
     for (const TTabellenBeschreibung& t : std::as_const(Beschreibung_->Tabellen))
         if (TDatenfensterTabelle* T = Kern_.Tabelle(t.Tabelle);
             T && (T->Kopf ? t.SchluesselSpaltenAusblenden : t.ZeilenSchluesselSetzen))

@@ -116,6 +116,10 @@ public:
     // The page of the page control "PC" being left at the last page change.
     const TTabSeite& TabSheetVorWechsel() const { return TabSheetVorWechsel_; }
 
+    // Whether the user's option hides that kind of amounts in this window, as its description
+    // declared them (an invoice's cancel shows its net box again only when not).
+    bool WerteVerborgen(TVerborgeneWerte Art) const { return Verborgen_.contains(Art); }
+
 protected:
     // What a window declares about one of its tables. The actions come from the form and are
     // moved into the table's action list "AL_" + NamensTeil; each button runs its action.
@@ -227,6 +231,10 @@ private:
     void BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEintrag>& Eintraege);
     // A piece the description names but the form lacks: kept for BeschreibungsFehler and logged.
     void BeschreibungFehlt(const QString& Was);
+    // The described cell colours of the lists, the amounts the user's options hide and the edit
+    // pairs, set up once the window is created.
+    void BeschriebeneDarstellungEinrichten();
+    QList<TVerborgeneWerte> Verborgen_;
     std::unique_ptr<TFensterBeschreibung> Beschreibung_;
     std::vector<TBeschriebeneAktion> BeschriebeneAktionen_;
     TFenstermenue BeschriebenesMenue_;

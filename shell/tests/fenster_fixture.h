@@ -5,6 +5,9 @@
 
 #include "shell/tests/aktionen_testfenster.h"
 #include "shell/tests/schema_fixture.h"
+#include "platform/data/Dataset.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/DatenfensterForm.h"
 
 #include "platform/ui/CheckListBox.h"
 
@@ -66,6 +69,22 @@ protected:
         Liste->setFocus();
         Liste->setCurrentItem(Treffer.first());
         QTest::keyClick(Liste->viewport(), Qt::Key_Space);
+    }
+    // Clicks the row of the table's list whose field holds the text, as the user does.
+    static void ZeileKlicken(TDatenfensterForm* f, const QString& Tabelle, const QString& Feld, const QString& Wert)
+    {
+        TDatenfensterTabelle* T = f->Kern().Tabelle(Tabelle);
+        ASSERT_NE(T, nullptr);
+        data::Dataset* q = T->FDQ;
+        q->fetchAll();
+        int Zeile = -1;
+        for (int i = 0; i < q->recordCount(); ++i)
+            if (q->value(i, q->fieldByName(Feld)->index()).toString() == Wert)
+                Zeile = i;
+        ASSERT_GE(Zeile, 0) << Wert.toStdString();
+        TDBGrid_plus* Grid = f->DBG(*T);
+        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
+                          Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
     }
     static bool Angekreuzt(const ui::CheckListBox* Liste, const QString& Eintrag)
     {

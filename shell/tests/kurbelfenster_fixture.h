@@ -62,22 +62,6 @@ protected:
         DatenfensterTest::TearDown();
     }
 
-    // Clicks the row of the table's list whose field holds the text, as the user does.
-    static void ZeileKlicken(TDatenfensterForm* f, const QString& Tabelle, const QString& Feld, const QString& Wert)
-    {
-        TDatenfensterTabelle* T = f->Kern().Tabelle(Tabelle);
-        ASSERT_NE(T, nullptr);
-        data::Dataset* q = T->FDQ;
-        q->fetchAll();
-        int Zeile = -1;
-        for (int i = 0; i < q->recordCount(); ++i)
-            if (q->value(i, q->fieldByName(Feld)->index()).toString() == Wert)
-                Zeile = i;
-        ASSERT_GE(Zeile, 0) << Wert.toStdString();
-        TDBGrid_plus* Grid = f->DBG(*T);
-        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
-                          Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
-    }
     static QStringList Kurbeln()
     {
         return queryRows(db().connection(), QStringLiteral(R"(SELECT "KTKKU_ID", "KTKKU_Baureihe", "KTKKU_Gruppe",

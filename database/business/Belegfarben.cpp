@@ -1,0 +1,217 @@
+// The colours of the cells of the document lists.
+#include "database/business/Belegfarben.h"
+
+#include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/TextVergleich.h"
+#include "core/Varianten.h"
+#include "database/business/Zeitraeume.h"
+#include "database/sql/SQLWerte.h"
+#include "platform/data/Dataset.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+QVariant Feldwert(data::Dataset& Q, const QString& Name)
+{
+    data::Field* f = Q.findField(Name);
+    if (!f || f->isNull())
+        return {};
+    return f->value();
+}
+
+// The colours of the state code, from the defaults.
+TZellfarbe CodeFarbe(const TZustandsfarbRegeln& Regeln, int Code)
+{
+    TZellfarbe f;
+    ZustandscodeFarbe(Code, f.Schrift, f.HiGru, Regeln);
+    return f;
+}
+
+// The rule of the text, or the colours as they were when there is none.
+TZellfarbe TextFarbe(const TFarbArr& Arr, const QString& Text, TZellfarbe Bisher)
+{
+    FarbeZuText(Arr, Text, Bisher.Schrift, Bisher.HiGru, false);
+    return Bisher;
+}
+
+// Paints a cell over: colours that colour replace the earlier ones.
+void Uebermalen(TZellfarbe& Zelle, const TZellfarbe& Neu)
+{
+    if (Neu.Gefaerbt())
+        Zelle = Neu;
+}
+
+} // namespace
+
+TZellfarbe ZustandsfarbeNachModus(const TZustandsfarbRegeln& Regeln, int Modus,
+                                  const TBelegZeile& Zeile, double Jetzt)
+{
+    TZellfarbe f;
+    switch (Modus) {
+    case 0: {
+        // A row without a due date is never late.
+        if (Zeile.ErledigenBisTag < 2 || Regeln.PrioFarbenListe.isEmpty())
+            break;
+        const double Faellig = Zeile.ErledigenBisTag
+            + ZeitTextZuMinuten(Zeile.ErledigenBisZeit, false) / 1440.0;
+        const int i = PrioFarbeErmitteln(Regeln.PrioFarbenListe, Zeile.Prio, Faellig,
+                                         Zeile.Minuten / 1440.0, Jetzt);
+        if (i >= 0) {
+            f.Schrift = Regeln.PrioFarbenListe[i].Schrift;
+            f.HiGru = Regeln.PrioFarbenListe[i].Hintergrund;
+        }
+        break;
+    }
+    case 1:
+        f = CodeFarbe(Regeln, Zeile.MaterialCode);
+        break;
+    case 2:
+        if (TextGleich(Zeile.Zustand, u"OK abholbereit"_s) && Zeile.AnrufenWennFertig
+            && !Zeile.KundeWeissBescheid) {
+            f.Schrift = 0;
+            f.HiGru = 6333684;
+        }
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+TZellfarbe MaterialzeilenFarbe(const TZustandsfarbRegeln& Regeln, const QString& Feld,
+                               const QString& Wert)
+{
+    if (TextGleich(Feld, u"WSAM_Verfuegbarkeit"_s))
+        return CodeFarbe(Regeln, MaterialCode(Wert));
+    if (TextGleich(Feld, u"WSAM_Zustand_ImTG"_s) && !Wert.isEmpty())
+        return CodeFarbe(Regeln, TGZustandCode(Wert, Regeln));
+    return {};
+}
+
+TFarbspalten FarbspaltenErmitteln(const QStringList& Beschriftungen, const QString& TerminFelder,
+                                  const QString& MaterialSpalte)
+{
+    TFarbspalten s;
+    s.Termin = FeldIndizesAusText(Beschriftungen, TerminFelder);
+    if (!MaterialSpalte.isEmpty())
+        for (int i = 0; i < Beschriftungen.size() && s.Material < 0; ++i)
+            if (Beschriftungen[i].compare(MaterialSpalte, Qt::CaseInsensitive) == 0)
+                s.Material = i;
+    return s;
+}
+
+TZellfarbe KopfZellfarbe(TFarbListe Liste, const TBelegfarbenEinstellungen& E,
+                         const TFarbspalten& Spalten, int Spalte, const QString& Feld,
+                         const TBelegZeile& Zeile, double Jetzt)
+{
+    TZellfarbe f;
+    const bool Termin = Spalten.Termin.contains(Spalte);
+    switch (Liste) {
+    case TFarbListe::Auftraege:
+        // A finished order or one waiting for its customer is no longer late.
+        if (Termin && !TextGleich(Zeile.Zustand, u"OK abholbereit"_s)
+            && !TextGleich(Zeile.Zustand, u"ERLEDIGT"_s))
+            Uebermalen(f, ZustandsfarbeNachModus(E.Regeln, 0, Zeile, Jetzt));
+        if (TextGleich(Feld, u"WSA_Zustand"_s))
+            f = TextFarbe(E.BelegZustaende, Zeile.Zustand, f);
+        if (Spalte >= 0 && Spalte == Spalten.Material)
+            Uebermalen(f, ZustandsfarbeNachModus(E.Regeln, 1, Zeile, Jetzt));
+        if (TextGleich(Feld, u"WSA_AnrufenWennFertig"_s))
+            Uebermalen(f, ZustandsfarbeNachModus(E.Regeln, 2, Zeile, Jetzt));
+        break;
+    case TFarbListe::Tagesgeschaeft:
+        if (TextGleich(Feld, u"TG_Zustand"_s))
+            f = TextFarbe(E.Regeln.FarbListe, Zeile.Zustand, f);
+        if (Termin)
+            Uebermalen(f, ZustandsfarbeNachModus(E.Regeln, 0, Zeile, Jetzt));
+        break;
+    case TFarbListe::AuftragMaterial:
+        break;
+    }
+    return f;
+}
+
+TBelegZeile BelegZeileLesen(TFarbListe Liste, data::Dataset& Q)
+{
+    const bool TG = Liste == TFarbListe::Tagesgeschaeft;
+    auto Text = [&Q](const QString& Feld) { return Feldwert(Q, Feld).toString(); };
+    auto Zahl = [&Q](const QString& Feld) { return Feldwert(Q, Feld).toDouble(); };
+    TBelegZeile z;
+    z.Zustand = Text(TG ? u"TG_Zustand"_s : u"WSA_Zustand"_s);
+    z.Prio = Text(TG ? u"TG_Prio"_s : u"WSA_Prio"_s);
+    z.ErledigenBisTag = Zahl(TG ? u"TG_ErledigenBis_DT"_s : u"WSA_ErledigenBis_DT"_s);
+    z.ErledigenBisZeit = Text(TG ? u"TG_ErledigenBis_Zeit"_s : u"WSA_ErledigenBis_Zeit"_s);
+    z.Minuten = Zahl(TG ? u"TG_MinutenGeschaetzt"_s : u"WSA_Minuten"_s);
+    if (!TG) {
+        z.AnrufenWennFertig = WertIstWahr(Feldwert(Q, u"WSA_AnrufenWennFertig"_s));
+        z.KundeWeissBescheid = WertIstWahr(Feldwert(Q, u"WSA_KundeWeissBescheid"_s));
+    }
+    return z;
+}
+
+TBelegfarbenEinstellungen BelegfarbenLesen(TFarbListe Liste)
+{
+    auto Einstellung = [](const QString& Key) {
+        return ListenEinstellung(BereichBasis, Key).value_or(QString());
+    };
+    WSAMBestellZustaendeLesen();
+    TGZustandsfarbenLesen();
+    TBelegfarbenEinstellungen E;
+    E.Regeln = Zustandsfarben();
+    if (Liste == TFarbListe::Tagesgeschaeft) {
+        E.TerminFelder = Einstellung(u"Basis_TG_TerminFelderZuMarkieren"_s);
+    } else if (Liste == TFarbListe::Auftraege) {
+        FarbRecsAusListe(Einstellung(u"Basis_WSA_Zustand"_s).split(QRegularExpression(u"\r\n|\n|\r"_s)),
+                         E.BelegZustaende);
+        E.TerminFelder = Einstellung(u"Basis_WSA_TerminFelderZuMarkieren"_s);
+        E.MaterialSpalte = Einstellung(u"Basis_WSAM_MarkierteSpalteWSA"_s);
+    }
+    return E;
+}
+
+TZellfarbe ZellfarbeDerZeile(TFarbListe Liste, const TBelegfarbenEinstellungen& E,
+                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld)
+{
+    if (Liste == TFarbListe::AuftragMaterial)
+        return MaterialzeilenFarbe(E.Regeln, Feld, Feldwert(Q, Feld).toString());
+    const data::Field* f = Q.findField(Feld);
+    const int Spalte = f ? f->index() : -1;
+    TBelegZeile z = BelegZeileLesen(Liste, Q);
+    if (Liste == TFarbListe::Auftraege && Spalte >= 0 && Spalte == Spalten.Material)
+        z.MaterialCode = AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt());
+    return KopfZellfarbe(Liste, E, Spalten, Spalte, Feld, z, SQLJetzt());
+}
+
+void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
+                          int& Schrift, int& HiGru)
+{
+    TZellfarbe f;
+    const TZustandsfarbRegeln& Regeln = Zustandsfarben();
+    if (Liste == TFarbListe::AuftragMaterial) {
+        f = MaterialzeilenFarbe(Regeln, Spalte, Feldwert(Q, Spalte).toString());
+    } else {
+        // The daily-business list knows only its due dates.
+        const int m = Liste == TFarbListe::Tagesgeschaeft ? 0 : Modus;
+        TBelegZeile z = BelegZeileLesen(Liste, Q);
+        if (m == 1)
+            z.MaterialCode = AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt());
+        f = ZustandsfarbeNachModus(Regeln, m, z, SQLJetzt());
+    }
+    Schrift = f.Schrift;
+    HiGru = f.HiGru;
+}
+
+bool ZustandsfarbeZeichnen(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,
+                           int& Schrift, int& HiGru)
+{
+    ZellenfarbeErmitteln(Liste, Q, Spalte, Modus, Schrift, HiGru);
+    return Schrift != clWindowText || HiGru != clWindow;
+}
+
+} // namespace korv

@@ -1,0 +1,140 @@
+// What a described window shows beyond its bound fields: the state, due-date and material
+// colours of its lists, the amounts the user's options hide, and the edit pairs laid out side by
+// side as their panel is resized.
+#include "shell/datenfenster/DatenfensterForm.h"
+
+#include "controls/EditPaare.h"
+#include "controls/Komponenten.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/TextVergleich.h"
+#include "database/business/Belegfarben.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/settings/EinstellLib.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+
+#include <QEvent>
+#include <QPointer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// Keeps a control hidden: every later show (a window's own code that shows a group of controls
+// together, a cancel that shows its boxes again) is undone before the control is painted.
+class TVerborgenHalter : public QObject {
+public:
+    explicit TVerborgenHalter(QWidget* Control)
+        : QObject(Control)
+    {
+        Control->hide();
+        Control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::ShowToParent)
+            static_cast<QWidget*>(Objekt)->hide();
+        return false;
+    }
+};
+
+// Gives the width 0 to every column of the list that the option hides: its title holds the
+// kind's word, or it shows one of the named fields.
+void SpaltenVerbergen(TDBGrid_plus* Grid, const TVerbergenBeschreibung& V)
+{
+    data::DatasetModel* Modell = Grid->Modell();
+    if (!Modell)
+        return;
+    const QString Wort = SpaltenWort(V.Art);
+    for (int c = 0; c < Modell->columnCount(); ++c) {
+        const QString Titel = Modell->headerData(c, Qt::Horizontal).toString();
+        const data::Field* f = Modell->fieldAt(c);
+        bool weg = !Wort.isEmpty() && Titel.contains(Wort, Qt::CaseInsensitive);
+        for (const QString& s : V.Spalten)
+            weg = weg || (f && TextGleich(f->fieldName(), s));
+        if (weg)
+            Grid->SpaltenbreiteSetzen(c, 0);
+    }
+}
+
+// What a coloured list decides by: the settings read at creation and the coloured columns of
+// the query as last opened.
+struct TListenfarbStand {
+    TBelegfarbenEinstellungen Einstellungen;
+    TFarbspalten Spalten;
+};
+
+} // namespace
+
+void TDatenfensterForm::BeschriebeneDarstellungEinrichten()
+{
+    for (const TTabellenBeschreibung& t : std::as_const(Beschreibung_->Tabellen)) {
+        TDatenfensterTabelle* T = Kern_.Tabelle(t.Tabelle);
+        TDBGrid_plus* Grid = T ? DBG(*T) : nullptr;
+        if (!t.Zellfarben || !Grid || !T->FDQ)
+            continue;
+        const TFarbListe Liste = *t.Zellfarben;
+        auto Stand = std::make_shared<TListenfarbStand>();
+        try {
+            Stand->Einstellungen = BelegfarbenLesen(Liste);
+        } catch (const std::exception& e) {
+            LogZeileSchreiben(objectName() + u" Listenfarben: "_s + QString::fromUtf8(e.what()), true, 1);
+        }
+        data::Dataset* Q = T->FDQ;
+        auto SpaltenLesen = [Q, Stand] {
+            QStringList Beschriftungen;
+            for (int i = 0; i < Q->fieldCount(); ++i)
+                Beschriftungen << Q->field(i)->displayLabel();
+            Stand->Spalten = FarbspaltenErmitteln(Beschriftungen, Stand->Einstellungen.TerminFelder,
+                                                  Stand->Einstellungen.MaterialSpalte);
+        };
+        if (Q->isOpen())
+            SpaltenLesen();
+        connect(Q, &data::Dataset::afterOpen, this, SpaltenLesen);
+        Grid->SetZellfarbe([Liste, Stand](data::Dataset& Zeile, const QString& Feld, int& Schrift, int& HiGru) {
+            const TZellfarbe f = ZellfarbeDerZeile(Liste, Stand->Einstellungen, Stand->Spalten, Zeile, Feld);
+            Schrift = f.Schrift;
+            HiGru = f.HiGru;
+            return f.Gefaerbt();
+        });
+    }
+
+    for (const TVerbergenBeschreibung& v : std::as_const(Beschreibung_->Verbergen)) {
+        if (!EinstellungBool(v.Schluessel, false, BereichAktuellerBenutzer))
+            continue;
+        Verborgen_.append(v.Art);
+        for (const QString& Name : v.Controls) {
+            if (QWidget* c = TextLeer(Name) ? nullptr : WinControlNachName(Name, this))
+                new TVerborgenHalter(c);
+            else
+                BeschreibungFehlt(u"Control "_s + Name);
+        }
+        for (const QString& Name : v.Listen) {
+            auto* Grid = TextLeer(Name) ? nullptr : qobject_cast<TDBGrid_plus*>(WinControlNachName(Name, this));
+            if (!Grid) {
+                BeschreibungFehlt(u"Liste "_s + Name);
+                continue;
+            }
+            SpaltenVerbergen(Grid, v);
+            // A list builds its columns anew when its query opens with other fields, and takes
+            // its stored layout then: the option holds over both.
+            QPointer<TDBGrid_plus> g = Grid;
+            connect(Grid->model(), &QAbstractItemModel::modelReset, this, [g, v] {
+                if (g)
+                    SpaltenVerbergen(g, v);
+            });
+        }
+    }
+
+    for (const TEditPaareBeschreibung& p : std::as_const(Beschreibung_->EditPaare))
+        for (const QString& f : EditPaareEinrichten(this, p))
+            BeschreibungFehlt(f);
+}
+
+} // namespace korv
