@@ -260,5 +260,55 @@ TEST_F(Auftragsliste, KundenpanelOrdnetSeineEditPaareAn)
     EXPECT_EQ(u.E_KontaktAdresse2->geometry().right() + 1, 324);
 }
 
+// The daily-business list: a window of one grid, described to colour its cells.
+class TF_Tagesgeschaeftsliste : public TDatenfensterForm {
+public:
+    TF_Tagesgeschaeftsliste()
+    {
+        resize(900, 300);
+        Grid = new TDBGrid_plus(this);
+        Grid->setObjectName(u"DBG_Tagesgeschaeft"_s);
+        Grid->setGeometry(0, 0, 900, 300);
+        Beschreiben({.Name = u"F_Tagesgeschaeftsliste"_s,
+                     .Tabellen = {{.Tabelle = u"TAGESGESCHAEFT"_s, .Kopf = true,
+                                   .Zellfarben = TFarbListe::Tagesgeschaeft}}});
+    }
+    TDBGrid_plus* Grid = nullptr;
+};
+
+// Its state column takes the daily business's state colours, its due-date column the priority
+// colour once due, finished cases included (unlike the order list).
+TEST_F(Auftragsliste, TagesgeschaeftMaltZustandUndTermin)
+{
+    Einstellen({{u"Basis_TG_Zustand"_s, u"Bestellt|1|2\r\nERLEDIGT|10|11"_s},
+                {u"Basis_TG_TerminFelderZuMarkieren"_s, u"Erledigen bis"_s}});
+    const QString Fall = uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_Prio", "TG_ErledigenBis_DT",
+        "TG_ErledigenBis_Zeit") VALUES (%1, '%2', 'hoch', %3, '08:00'))"_s;
+    db().exec(QStringList{u"DELETE FROM TAGESGESCHAEFT"_s, Fall.arg(1).arg(u"Bestellt"_s).arg(Heute - 1),
+                          Fall.arg(2).arg(u"ERLEDIGT"_s).arg(Heute - 1), Fall.arg(3).arg(u"neu"_s).arg(Heute + 30)});
+    auto* f = new TF_Tagesgeschaeftsliste;
+    f->Zeigen(false);
+    Gezeigt(f);
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+    ASSERT_EQ(f->Grid->model()->rowCount(), 3);
+    const std::pair<int, int> Normal{clWindowText, clWindow};
+    const struct {
+        int Fall;
+        QString Spalte;
+        std::pair<int, int> Erwartet;
+    } Faelle[] = {
+        {1, u"TG_Zustand"_s, {1, 2}},
+        {1, u"TG_ErledigenBis_DT"_s, {255, Spaet}},
+        {1, u"TG_ErledigenBis_Zeit"_s, Normal},
+        {2, u"TG_Zustand"_s, {10, 11}},
+        {2, u"TG_ErledigenBis_DT"_s, {255, Spaet}},
+        {3, u"TG_Zustand"_s, Normal},
+        {3, u"TG_ErledigenBis_DT"_s, Normal},
+    };
+    for (const auto& c : Faelle)
+        EXPECT_EQ(Farbe(f->Grid, u"TG_ID"_s, c.Fall, c.Spalte), c.Erwartet) << c.Fall << " " << c.Spalte.toStdString();
+    db().exec(u"DELETE FROM TAGESGESCHAEFT"_s);
+}
+
 } // namespace
 } // namespace korv::test
