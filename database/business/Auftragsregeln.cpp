@@ -69,7 +69,7 @@ TZustandWahlErgebnis ZustandWahlPruefen(const QString& Gewaehlt, bool InSuche, b
     if (!RechtB)
         return {TZustandWahl::Zuruecksetzen, {}};
     if (Auftrag && TextNichtLeer(Aufgabe))
-        return {TZustandWahl::Zuruecksetzen, MeldungMitWerten(MeldungGebuchtAufgabe, Aufgabe)};
+        return {TZustandWahl::Zuruecksetzen, MeldungFuellen(MeldungGebuchtAufgabe, {Aufgabe})};
     if (TextGleich(TypOderInhalt, TypZahlungOffen))
         return {TZustandWahl::Stehenlassen, MeldungGebuchtZahlungOffen};
     return {TZustandWahl::Fragen, FrageBuchen};
@@ -81,13 +81,11 @@ TLoeschErgebnis AuftragLoeschenPruefen(const QString& GespeicherterZustand, cons
         return {TLoeschArt::Abgelehnt, m};
     if (v.AngebotsID && v.AngebotVorhanden)
         return {TLoeschArt::Abgelehnt,
-                MeldungMitWerten(u"Dieser Auftrag wurde aus dem Angebot mit der ID (Angebotsnummer) @@ erzeugt."_s,
-                                 QString::number(*v.AngebotsID))
-                    + u"\r\n"_s + MeldungMitWerten(ZweiterSatzVerknuepfung, u"Angebote"_s, u"Angebot"_s)};
+                MeldungFuellen(u"Dieser Auftrag wurde aus dem Angebot mit der ID (Angebotsnummer) @@ erzeugt."_s, {QString::number(*v.AngebotsID)})
+                    + u"\r\n"_s + MeldungFuellen(ZweiterSatzVerknuepfung, {u"Angebote"_s, u"Angebot"_s})};
     if (v.RechnungsID && v.RechnungVorhanden) {
-        const QString Erster = MeldungMitWerten(
-            u"Durch diesen Auftrag wurde die Debitoren-Rechnung mit der ID (Rechnungsnummer) @@ erzeugt."_s,
-            QString::number(*v.RechnungsID));
+        const QString Erster = MeldungFuellen(
+            u"Durch diesen Auftrag wurde die Debitoren-Rechnung mit der ID (Rechnungsnummer) @@ erzeugt."_s, {QString::number(*v.RechnungsID)});
         if (TextGleich(v.RechnungZustand, ZustandGebucht))
             return {TLoeschArt::Abgelehnt,
                     Erster + u"\r\n\r\n"_s
@@ -96,7 +94,7 @@ TLoeschErgebnis AuftragLoeschenPruefen(const QString& GespeicherterZustand, cons
                           u"Der Auftrag kann deshalb nicht gelöscht werden."_s};
         return {TLoeschArt::Abgelehnt,
                 Erster + u"\r\n"_s
-                    + MeldungMitWerten(ZweiterSatzVerknuepfung, u"Debitoren-Rechnungen"_s, u"Debitoren-Rechnung"_s)};
+                    + MeldungFuellen(ZweiterSatzVerknuepfung, {u"Debitoren-Rechnungen"_s, u"Debitoren-Rechnung"_s})};
     }
     if (v.Vorfaelle > 0)
         return {TLoeschArt::VorfaelleFragen, FrageVorfaelleAnzeigen};
@@ -110,8 +108,7 @@ TLoeschErgebnis AngebotLoeschenPruefen(const QString& GespeicherterZustand, std:
     if (AuftragsID)
         return {TLoeschArt::Abgelehnt,
                 u"Der Datensatz kann nicht gelöscht werden\r\n"_s
-                    + MeldungMitWerten(u"Aus diesem Angebot wurde bereits ein Auftrag mit der ID (Auftragsnummer)  @@  erzeugt."_s,
-                                       QString::number(*AuftragsID))
+                    + MeldungFuellen(u"Aus diesem Angebot wurde bereits ein Auftrag mit der ID (Auftragsnummer)  @@  erzeugt."_s, {QString::number(*AuftragsID)})
                     + u"\r\n\r\n"_s
                     + u"Um dieses Angebot löschen zu können entfernen Sie (Menüpunkt \"Extras\")\r\n"
                       u"bitte zunächst die Beziehnung zwischen diesem Angebot und dem daraus erzeugten Auftrag."_s};
