@@ -1,6 +1,7 @@
 // Tree views: node lookup, search filter, parent captions, bold selected nodes.
 #include "controls/Baeume.h"
 
+#include "database/business/Arbeitsregeln.h"
 #include "database/business/Baumspeicher.h"
 
 #include "core/TextVergleich.h"
@@ -194,11 +195,7 @@ void KnotenPfadTexte(const QTreeWidget* Baum, const QString& Beschriftung, QStri
 bool TreeSuchen(QTreeWidget* Baum, const QString& Suchtext, bool GanzeBeschriftung,
                 const QString& Praefix, bool Mehrfachauswahl, bool Zeigen)
 {
-    QString s = Suchtext;
-    const qsizetype bis = s.indexOf(QLatin1String("VergleichenBis"));
-    if (bis >= 0)
-        s.truncate(bis);
-    s = TextTrimmen(s).toLower();
+    const QString s = TreeSuchtext(Suchtext);
     if (!Baum || s.isEmpty() || Baum->topLevelItemCount() == 0)
         return false;
 
@@ -208,9 +205,7 @@ bool TreeSuchen(QTreeWidget* Baum, const QString& Suchtext, bool GanzeBeschriftu
     QList<QTreeWidgetItem*> treffer;
     for (QTreeWidgetItem* k : AlleKnoten(Baum)) {
         k->setSelected(false);
-        const QString b = TextTrimmen(k->text(0)).toLower();
-        const bool passt = b == s || (!Praefix.isEmpty() && b.startsWith(s))
-                           || (!GanzeBeschriftung && Praefix.isEmpty() && b.contains(s));
+        const bool passt = TreeBeschriftungPasst(k->text(0), s, GanzeBeschriftung, Praefix);
         if (!Zeigen) {
             if (passt)
                 treffer.append(k);

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/ShellDienste.h"
 #include "core/TextVergleich.h"
+#include "database/business/Arbeitsregeln.h"
 #include "database/business/Baumspeicher.h"
 #include "controls/binding/BindungsEreignisse.h"
 #include "database/connection/DBLib.h"
@@ -179,9 +180,7 @@ void ArbeitenAnBauartAnpassen(QTreeWidget* Baum, int BaumNr, QTableView* Grid, Q
         QVariant Zeigen;
         WertAusTabelleLesen(u"WSAW_ZeigenOderVerbergen"_s, u"WSAW_Text"_s, k->text(0), {}, {}, {},
                             {}, Zeigen);
-        const bool Passt = EigenschaftenPassen(Bauart[0], Liste) || EigenschaftenPassen(Bauart[1], Liste)
-            || EigenschaftenPassen(Bauart[2], Liste);
-        const bool Behalten = WertAlsInteger(Zeigen) != 0 ? Passt : !Passt;
+        const bool Behalten = ArbeitBleibtBeiBauart(Liste, WertAlsInteger(Zeigen) != 0, Bauart[0], Bauart[1], Bauart[2]);
         // Its descendants come after it and were visited already; they go with it.
         if (!Behalten)
             delete k;

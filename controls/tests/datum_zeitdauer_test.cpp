@@ -3,6 +3,7 @@
 #include "controls/Zeitdauer.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -93,4 +94,72 @@ TEST(DatumZeitdauer, TageUndStunden)
     ziel.setText("48");
     EXPECT_THROW(TageEditZuStundenEdit(&quelle, &ziel, true), KonvertierungsFehler);
     EXPECT_EQ(ziel.text(), "48");
+}
+
+namespace {
+
+// The three duration edits of a labour line wired as its page wires them: typing minutes or hours
+// (with the focus) fills the seconds, a changed seconds edit fills the others unless the user is
+// typing in minutes or hours.
+struct Arbeitsdauer {
+    QWidget fenster;
+    QLineEdit* sekunden = new QLineEdit(&fenster);
+    QLineEdit* minuten = new QLineEdit(&fenster);
+    QLineEdit* stunden = new QLineEdit(&fenster);
+    QLineEdit* anzeige = new QLineEdit(&fenster);
+
+    Arbeitsdauer()
+    {
+        int y = 0;
+        for (QLineEdit* e : {sekunden, minuten, stunden, anzeige})
+            e->move(0, y += 30);
+        anzeige->setReadOnly(true);
+        QObject::connect(sekunden, &QLineEdit::textChanged, [this] {
+            if (!minuten->hasFocus() && !stunden->hasFocus())
+                ZeitdauerEditsAbgleichen(sekunden, sekunden, minuten, stunden, anzeige, false);
+        });
+        for (QLineEdit* e : {minuten, stunden})
+            QObject::connect(e, &QLineEdit::textChanged,
+                             [this, e] { ZeitdauerEditsAbgleichen(e, sekunden, minuten, stunden, anzeige, true); });
+        fenster.resize(200, 160);
+        fenster.show();
+        fenster.activateWindow();
+    }
+
+    // Clicks into the edit, selects its text and types over it, as a user does.
+    QStringList tippen(QLineEdit* edit, const QString& text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        return {sekunden->text(), minuten->text(), stunden->text(), anzeige->text()};
+    }
+};
+
+} // namespace
+
+TEST(DatumZeitdauer, ArbeitsdauerGetippt)
+{
+    Arbeitsdauer d;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.fenster));
+    struct Fall {
+        char edit;
+        QString text;
+        QStringList erwartet; // seconds, minutes, hours, display
+    };
+    const Fall faelle[] = {
+        {'s', "3599", {"3599", "59,98", "1,00", "00:59:59"}}, // minutes and hours rounded to cents
+        {'s', "90", {"90", "1,5", "0,03", "00:01:30"}},
+        {'m', "1,5", {"90", "1,5", "0,03", "00:01:30"}},      // free-text minutes
+        {'m', "59,98", {"3598", "59,98", "1,00", "00:59:58"}}, // whole seconds of the minutes
+        {'m', "125", {"7500", "125", "2,08", "02:05:00"}},
+        {'h', "1,5", {"5400", "90,00", "1,5", "01:30:00"}},
+        {'h', "26", {"93600", "1560,00", "26", "26:00:00"}},   // a day and more in hours
+        {'s', "86399", {"86399", "1439,98", "24,00", "23:59:59"}},
+    };
+    for (const auto& f : faelle) {
+        QLineEdit* edit = f.edit == 's' ? d.sekunden : f.edit == 'm' ? d.minuten : d.stunden;
+        EXPECT_EQ(d.tippen(edit, f.text), f.erwartet) << f.edit << " " << f.text.toStdString();
+    }
 }

@@ -279,6 +279,16 @@ void ArbeitEbenen(const TTextBaum& Baum, const QString& Text, QString& Ebene1, Q
         *Ebenen[i] = Pfad.at(i);
 }
 
+bool ArbeitBleibtBeiBauart(const QString& l, bool Zeigen, const QString& Bauart1, const QString& Bauart2,
+                           const QString& Bauart3)
+{
+    if (TextLeer(l))
+        return true;
+    const bool Passt = EigenschaftenPassen(Bauart1, l) || EigenschaftenPassen(Bauart2, l)
+                       || EigenschaftenPassen(Bauart3, l);
+    return Zeigen ? Passt : !Passt;
+}
+
 int ArbeitenAnBauartAnpassen(TTextBaum& Baum, const TArbeitsKatalog& Katalog, const QString& Bauart1,
                              const QString& Bauart2, const QString& Bauart3)
 {
@@ -288,10 +298,7 @@ int ArbeitenAnBauartAnpassen(TTextBaum& Baum, const TArbeitsKatalog& Katalog, co
         const QString k = Schluessel(a.Text);
         if (Behalten.contains(k) || Katalog.Finden(a.Text) != &a || TextLeer(a.ZeigenVerbergenBauarten))
             continue;
-        const QString& l = a.ZeigenVerbergenBauarten;
-        const bool Passt = EigenschaftenPassen(Bauart1, l) || EigenschaftenPassen(Bauart2, l)
-                           || EigenschaftenPassen(Bauart3, l);
-        Behalten.insert(k, a.Zeigen ? Passt : !Passt);
+        Behalten.insert(k, ArbeitBleibtBeiBauart(a.ZeigenVerbergenBauarten, a.Zeigen, Bauart1, Bauart2, Bauart3));
     }
     if (Behalten.isEmpty())
         return 0;

@@ -121,6 +121,12 @@ TArbeitsregelErgebnis ArbeitsregelnAnwenden(qint64 BelegID, const QList<TAuftrag
 void ArbeitEbenen(const TTextBaum& Baum, const QString& Text, QString& Ebene1, QString& Ebene2,
                   QString& Ebene3);
 
+// Whether an item with the construction-type list stays for a bicycle of these types: an item
+// shown for the listed types stays when one of them is listed, an item hidden for them when none
+// is. An empty list keeps the item.
+bool ArbeitBleibtBeiBauart(const QString& Bauarten, bool Zeigen, const QString& Bauart1, const QString& Bauart2,
+                           const QString& Bauart3);
+
 // Removes from the catalogue tree every node (with all below it) whose item shows only for other
 // construction types, or hides for one of these. An item without a construction-type list stays.
 // The number of nodes removed.
