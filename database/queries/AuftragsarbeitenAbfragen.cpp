@@ -74,14 +74,14 @@ QList<TAuftragsArbeit> ZeilenLesen(const S::TArbeitenTabellen& T, qint64 BelegID
     return Zeilen;
 }
 
-// The catalogue items of the texts (all without texts), with their contained-in rows and, of the
-// items whose additional works are asked for, their additional rows.
-void KatalogLesen(TArbeitsKatalog& K, const std::optional<QStringList>& Texte, bool MitZusatzVon,
+// The catalogue items that the statement reads (all when Ganz), with their contained-in rows and,
+// of the items whose additional works are asked for, their additional rows.
+void KatalogLesen(TArbeitsKatalog& K, const QString& ArbeitenSQL, bool Ganz, bool MitZusatzVon,
                   const QString& ZusatzVon, int& Anweisungen)
 {
     QList<TKatalogArbeit> Neu;
     {
-        const auto z = Oeffnen(S::KatalogArbeitenLesen(Texte), Anweisungen);
+        const auto z = Oeffnen(ArbeitenSQL, Anweisungen);
         while (z->fetch()) {
             TKatalogArbeit a;
             a.ID = Ganzzahl(*z, 0).value_or(0);
@@ -103,17 +103,17 @@ void KatalogLesen(TArbeitsKatalog& K, const std::optional<QStringList>& Texte, b
         IDs << Neu.at(i).ID;
     }
     {
-        const auto z = Oeffnen(S::KatalogEnthaltenInLesen(Texte ? std::optional(IDs) : std::nullopt), Anweisungen);
+        const auto z = Oeffnen(S::KatalogEnthaltenInLesen(Ganz ? std::nullopt : std::optional(IDs)), Anweisungen);
         while (z->fetch())
             if (const auto it = Index.constFind(Ganzzahl(*z, 0).value_or(0)); it != Index.constEnd())
                 Neu[*it].EnthaltenIn << Text(*z, 1);
     }
     QList<qint64> ZusatzIDs;
     for (const TKatalogArbeit& a : Neu)
-        if (!Texte || (MitZusatzVon && TextTrimmen(a.Text) == TextTrimmen(ZusatzVon)))
+        if (Ganz || (MitZusatzVon && TextTrimmen(a.Text) == TextTrimmen(ZusatzVon)))
             ZusatzIDs << a.ID;
     if (!ZusatzIDs.isEmpty()) {
-        const auto z = Oeffnen(S::KatalogZusatzLesen(Texte ? std::optional(ZusatzIDs) : std::nullopt), Anweisungen);
+        const auto z = Oeffnen(S::KatalogZusatzLesen(Ganz ? std::nullopt : std::optional(ZusatzIDs)), Anweisungen);
         while (z->fetch())
             if (const auto it = Index.constFind(Ganzzahl(*z, 0).value_or(0)); it != Index.constEnd())
                 Neu[*it].Zusatz.append({Text(*z, 1), Text(*z, 2), Text(*z, 3)});
@@ -128,7 +128,7 @@ TArbeitsKatalog ArbeitsKatalogLesen()
 {
     TArbeitsKatalog K;
     int n = 0;
-    KatalogLesen(K, std::nullopt, false, {}, n);
+    KatalogLesen(K, S::KatalogArbeitenLesen(std::nullopt), true, false, {}, n);
     return K;
 }
 
@@ -158,29 +158,20 @@ TArbeitsregelLauf ArbeitsregelnAusfuehren(TBelegArt Art, qint64 BelegID, TArbeit
     if (Zeilen.isEmpty())
         return Lauf;
 
-    // The items of the document's works, and the additional works of the saved one with their
-    // own items.
-    QStringList Texte;
-    QSet<QString> Gesehen;
-    auto merken = [&](const QString& t) {
-        if (!Gesehen.contains(TextTrimmen(t))) {
-            Gesehen.insert(TextTrimmen(t));
-            Texte << t;
-        }
-    };
-    for (const TAuftragsArbeit& z : Zeilen)
-        merken(z.Text);
-    if (Gespeichert)
-        merken(Text);
+    // The items of the document's works (the saved one among them), and the additional works of
+    // the saved one with their own items.
     TArbeitsKatalog K;
-    KatalogLesen(K, Texte, Gespeichert, Text, n);
+    KatalogLesen(K, S::KatalogArbeitenDesBelegs(T, BelegID), false, Gespeichert, Text, n);
     if (const TKatalogArbeit* a = Gespeichert ? K.Finden(Text) : nullptr) {
+        QSet<QString> Gesehen;
+        for (const TAuftragsArbeit& z : Zeilen)
+            Gesehen.insert(TextTrimmen(z.Text));
         QStringList Zusatz;
         for (const TKatalogZusatz& z : a->Zusatz)
             if (!Gesehen.contains(TextTrimmen(z.Text)) && !Zusatz.contains(z.Text))
                 Zusatz << z.Text;
         if (!Zusatz.isEmpty())
-            KatalogLesen(K, Zusatz, false, {}, n);
+            KatalogLesen(K, S::KatalogArbeitenLesen(Zusatz), false, false, {}, n);
     }
 
     Lauf.Ergebnis = ArbeitsregelnAnwenden(BelegID, Zeilen, K, Anlass, Text, Zeile, Bauart1, Bauart2, nullptr);

@@ -71,6 +71,20 @@ QString KatalogArbeitenLesen(const std::optional<QStringList>& Texte)
                    u"WSAW_Text"_s, w, u"WSAW_ID"_s);
 }
 
+QString KatalogArbeitenDesBelegs(const TArbeitenTabellen& T, qint64 KopfID)
+{
+    TSQL_Select s;
+    s.DistinctSetzen();
+    s.AddTable(T.Zeilen);
+    s.AddJoin(T.ZeilenP + u"Text"_s, u"WSAW_Text"_s);
+    for (const char* f : {"WSAW_ID", "WSAW_Text", "WSAW_Sekunden", "WSAW_Hebesatz", "WSAW_Festpreis",
+                          "WSAW_ZeigenVerbergenBauarten", "WSAW_ZeigenOderVerbergen"})
+        s.AddFeld(QLatin1String(f));
+    s.AddWhere(T.ZeilenP + u"AuftragID"_s, KopfID, u"="_s);
+    s.AddSort(u"WSAW_ID"_s);
+    return s.SQLausgeben();
+}
+
 QString KatalogEnthaltenInLesen(const std::optional<QList<qint64>>& IDs)
 {
     return Auswahl(u"WSAWENTHALTENIN"_s, {u"WSAWEI_ID"_s, u"WSAWEI_Text"_s}, u"WSAWEI_ID"_s, Liste(IDs),

@@ -27,6 +27,9 @@ QString KopfBauartLesen(const TArbeitenTabellen& T, qint64 KopfID);
 // WSAW_ZeigenVerbergenBauarten, WSAW_ZeigenOderVerbergen; in key order. Without texts the whole
 // catalogue.
 QString KatalogArbeitenLesen(const std::optional<QStringList>& Texte);
+// The same columns, of the items that the document's labour lines name: joined by the text, which
+// has no index, so that the database matches the texts once instead of a list of texts per item.
+QString KatalogArbeitenDesBelegs(const TArbeitenTabellen& T, qint64 KopfID);
 // Columns: WSAWEI_ID, WSAWEI_Text; of the items given (all without), in key and line order.
 QString KatalogEnthaltenInLesen(const std::optional<QList<qint64>>& IDs);
 // Columns: WSAWZA_ID, WSAWZA_Text, WSAWZA_TextInBauart, WSAWZA_TextNichtInBauart.
