@@ -26,16 +26,22 @@ namespace {
 
 namespace S = AuftragsarbeitenSQL;
 
-std::optional<qint64> Ganzzahl(const data::Statement& z, int Spalte)
+// A column of the current row, empty when Null.
+template <typename T>
+std::optional<T> Spaltenwert(const data::Statement& z, int Spalte)
 {
     const QVariant v = z.value(Spalte);
-    return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
+    return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
+}
+
+std::optional<qint64> Ganzzahl(const data::Statement& z, int Spalte)
+{
+    return Spaltenwert<qint64>(z, Spalte);
 }
 
 std::optional<double> Zahl(const data::Statement& z, int Spalte)
 {
-    const QVariant v = z.value(Spalte);
-    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+    return Spaltenwert<double>(z, Spalte);
 }
 
 template <typename W>

@@ -7,8 +7,7 @@
 #include "database/queries/AuftragsarbeitenAbfragen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/query_rows.h"
-#include "database/tests/sql_testschema.h"
-#include "tests/support/TestDatabase.h"
+#include "database/tests/suite_datenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +32,13 @@ const QStringList KatalogZeilen = {
     uR"(INSERT INTO WSAWZUSA ("WSAWZA_ID", "WSAWZA_Zeile", "WSAWZA_Text", "WSAWZA_TextNichtInBauart") VALUES (2, 2, 'Felgenband prüfen', 'Tandem'))"_s,
 };
 
-class AuftragRegelnArbeiten : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
+class AuftragRegelnArbeiten : public SuiteDatenbankTest<AuftragRegelnArbeiten> {
+public:
+    static QStringList Tabellen() { return {u"AUFTRAG"_s, u"AUFTRAGARBEITEN"_s, u"ANGEBOT"_s, u"ANGEBOTARBEITEN"_s, u"WSAW"_s,
+                                                u"WSAWZUSA"_s, u"WSAWENTHALTENIN"_s, u"BLOBDIV"_s}; }
+    static QStringList Zeilen() { return KatalogZeilen; }
+    static void Fuellen()
     {
-        FeldRecordsErzeugen();
-        db_ = new TestDatabase();
-        TabellenAnlegen(*db_, {u"AUFTRAG"_s, u"AUFTRAGARBEITEN"_s, u"ANGEBOT"_s, u"ANGEBOTARBEITEN"_s, u"WSAW"_s,
-                               u"WSAWZUSA"_s, u"WSAWENTHALTENIN"_s, u"BLOBDIV"_s});
-        db_->exec(KatalogZeilen);
-        SQLDatenbankSetzen(&db_->connection());
         // The levels of the additional works: "Speichen prüfen" three levels down, deeper than
         // the three a line keeps; "Felgenband prüfen" one level down.
         TTextBaum Baum;
@@ -52,20 +48,8 @@ protected:
         Laufraeder->Hinzufuegen(u"Felgenband prüfen"_s);
         Baum.Hinzufuegen(u"Bremsen"_s)->Hinzufuegen(u"Bremse einstellen"_s);
         TreeViewInBlobDivSpeichern(Baum, BlobDivBaumWSAW);
-        SQLDatenbankSetzen(nullptr);
     }
-    static void TearDownTestSuite()
-    {
-        delete db_;
-        db_ = nullptr;
-    }
-    void SetUp() override { SQLDatenbankSetzen(&db_->connection()); }
-    void TearDown() override { SQLDatenbankSetzen(nullptr); }
-
-    static TestDatabase* db_;
 };
-
-TestDatabase* AuftragRegelnArbeiten::db_ = nullptr;
 
 // One step of the user: a line saved (with the seconds and fixed price entered) or deleted.
 struct Schritt {

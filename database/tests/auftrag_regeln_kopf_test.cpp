@@ -6,8 +6,7 @@
 #include "database/business/UStPreise.h"
 #include "database/queries/AuftragsarbeitenAbfragen.h"
 #include "database/sql/SQLAbfragen.h"
-#include "database/tests/sql_testschema.h"
-#include "tests/support/TestDatabase.h"
+#include "database/tests/suite_datenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -179,38 +178,24 @@ TEST(AuftragRegelnKopf, StandardWerteBeiNeuanlage)
     EXPECT_EQ(StandardWerte_BeiNeuanlage(E, true, 0, {}, Heute).Termintag, std::nullopt);
 }
 
-class AuftragRegelnKopfDB : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        FeldRecordsErzeugen();
-        db_ = new TestDatabase();
-        TabellenAnlegen(*db_, {u"AUFTRAG"_s, u"ANGEBOT"_s, u"DEBRECHHEAD"_s, u"TAGESGESCHAEFT"_s, u"UMSATZSTEUER"_s});
-        db_->exec(QStringList{
+const QStringList KopfZeilen = {
             uR"(INSERT INTO ANGEBOT ("ANG_ID") VALUES (10))"_s,
-            uR"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand") VALUES (20, 'GEBUCHT'))"_s,
-            uR"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand") VALUES (21, 'offen'))"_s,
-            uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_HerkunftBereich", "TG_HerkunftID", "TG_HerkunftZeile") VALUES (501, 'bestellt', 'Auftrag', 7, 1))"_s,
-            uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_HerkunftBereich", "TG_HerkunftID", "TG_HerkunftZeile") VALUES (502, 'bestellt', 'Werkstatt', 7, 2))"_s,
-            uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_HerkunftBereich", "TG_HerkunftID", "TG_HerkunftZeile") VALUES (503, 'bestellt', 'Werkstatt', 8, 1))"_s,
-            uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_HerkunftBereich", "TG_HerkunftID") VALUES (504, 'offen', 'Rechnung', 9))"_s,
-            uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('voll', 40000, 1600, TRUE))"_s,
-            uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('voll', 45000, 1900, TRUE))"_s,
-            uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent") VALUES ('Arbeit', 40000, 750))"_s,
-        });
-    }
-    static void TearDownTestSuite()
-    {
-        delete db_;
-        db_ = nullptr;
-    }
-    void SetUp() override { SQLDatenbankSetzen(&db_->connection()); }
-    void TearDown() override { SQLDatenbankSetzen(nullptr); }
-
-    static TestDatabase* db_;
+    uR"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand") VALUES (20, 'GEBUCHT'))"_s,
+    uR"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand") VALUES (21, 'offen'))"_s,
+    uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_HerkunftBereich", "TG_HerkunftID", "TG_HerkunftZeile") VALUES (501, 'bestellt', 'Auftrag', 7, 1))"_s,
+    uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_HerkunftBereich", "TG_HerkunftID", "TG_HerkunftZeile") VALUES (502, 'bestellt', 'Werkstatt', 7, 2))"_s,
+    uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_HerkunftBereich", "TG_HerkunftID", "TG_HerkunftZeile") VALUES (503, 'bestellt', 'Werkstatt', 8, 1))"_s,
+    uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_HerkunftBereich", "TG_HerkunftID") VALUES (504, 'offen', 'Rechnung', 9))"_s,
+    uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('voll', 40000, 1600, TRUE))"_s,
+    uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('voll', 45000, 1900, TRUE))"_s,
+    uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent") VALUES ('Arbeit', 40000, 750))"_s,
 };
 
-TestDatabase* AuftragRegelnKopfDB::db_ = nullptr;
+class AuftragRegelnKopfDB : public SuiteDatenbankTest<AuftragRegelnKopfDB> {
+public:
+    static QStringList Tabellen() { return {u"AUFTRAG"_s, u"ANGEBOT"_s, u"DEBRECHHEAD"_s, u"TAGESGESCHAEFT"_s, u"UMSATZSTEUER"_s}; }
+    static QStringList Zeilen() { return KopfZeilen; }
+};
 
 TEST_F(AuftragRegelnKopfDB, VerknuepfteAuftraegeNichtLoeschbar)
 {

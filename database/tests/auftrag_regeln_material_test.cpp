@@ -5,10 +5,9 @@
 #include "database/business/Auftragsregeln.h"
 #include "database/queries/AuftragsarbeitenAbfragen.h"
 #include "database/sql/SQLAbfragen.h"
-#include "database/tests/sql_testschema.h"
 #include "platform/data/Statement.h"
 #include "tests/support/HostileValues.h"
-#include "tests/support/TestDatabase.h"
+#include "database/tests/suite_datenbank.h"
 
 #include <gtest/gtest.h>
 
@@ -76,34 +75,20 @@ TEST(AuftragRegelnMaterial, ArtikelUebernehmen)
     EXPECT_EQ(ArtikelInMaterialUebernehmen(Vorher, a).Menge, u"3"_s);
 }
 
-class AuftragRegelnMaterialDB : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        FeldRecordsErzeugen();
-        db_ = new TestDatabase();
-        TabellenAnlegen(*db_, {u"ARTIKEL"_s, u"ARTIKELVK"_s, u"UMSATZSTEUER"_s});
-        db_->exec(QStringList{
+const QStringList MaterialZeilen = {
             uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent") VALUES ('voll', 40000, 1900))"_s,
-            uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_Bezeichnung2", "ART_Bezeichnung3", "ART_OriginalNr", "ART_EigeneNr") VALUES (1, 'Kette', '9-fach', 'silber', 'KMC-X9', 'K-1'))"_s,
-            // A price that ended yesterday: no current one.
-            uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1") VALUES (2, 'Auslaufmodell'))"_s,
-            uR"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_UStBezeichnung", "ARTVK_AbDatum", "ARTVK_Preis") VALUES (1, 1, 'voll', 40000, 24.9))"_s,
-            uR"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_UStBezeichnung", "ARTVK_AbDatum", "ARTVK_BisDatum", "ARTVK_Preis") VALUES (2, 1, 'voll', 40000, 45000, 9.9))"_s,
-        });
-    }
-    static void TearDownTestSuite()
-    {
-        delete db_;
-        db_ = nullptr;
-    }
-    void SetUp() override { SQLDatenbankSetzen(&db_->connection()); }
-    void TearDown() override { SQLDatenbankSetzen(nullptr); }
-
-    static TestDatabase* db_;
+    uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_Bezeichnung2", "ART_Bezeichnung3", "ART_OriginalNr", "ART_EigeneNr") VALUES (1, 'Kette', '9-fach', 'silber', 'KMC-X9', 'K-1'))"_s,
+    // A price that ended yesterday: no current one.
+    uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1") VALUES (2, 'Auslaufmodell'))"_s,
+    uR"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_UStBezeichnung", "ARTVK_AbDatum", "ARTVK_Preis") VALUES (1, 1, 'voll', 40000, 24.9))"_s,
+    uR"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_UStBezeichnung", "ARTVK_AbDatum", "ARTVK_BisDatum", "ARTVK_Preis") VALUES (2, 1, 'voll', 40000, 45000, 9.9))"_s,
 };
 
-TestDatabase* AuftragRegelnMaterialDB::db_ = nullptr;
+class AuftragRegelnMaterialDB : public SuiteDatenbankTest<AuftragRegelnMaterialDB> {
+public:
+    static QStringList Tabellen() { return {u"ARTIKEL"_s, u"ARTIKELVK"_s, u"UMSATZSTEUER"_s}; }
+    static QStringList Zeilen() { return MaterialZeilen; }
+};
 
 TEST_F(AuftragRegelnMaterialDB, ArtikelMitUndOhneAktuellenPreis)
 {
