@@ -113,7 +113,8 @@ void InhaltKostenlos(TArbeitsstand& s, const TArbeitsKatalog& K, const QString& 
             s.Setzen(*z, 0, 0.0);
         else
             e.Fehler << u"Die Arbeit: "_s + T
-                            + u" sollte, weil schon in anderer Arbeit des Auftrags enthalten, auf 0 (Minuten und Preis) gesetzt werden,"_s
+                            + u" sollte, weil schon in anderer Arbeit des Auftrags enthalten, "_s
+                            + u"auf 0 (Minuten und Preis) gesetzt werden,"_s
                             + u" wurde aber in der aktuellen FDQ-Zeile nicht gefunden."_s;
     }
 }

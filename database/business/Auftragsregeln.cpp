@@ -81,11 +81,13 @@ TLoeschErgebnis AuftragLoeschenPruefen(const QString& GespeicherterZustand, cons
         return {TLoeschArt::Abgelehnt, m};
     if (v.AngebotsID && v.AngebotVorhanden)
         return {TLoeschArt::Abgelehnt,
-                MeldungFuellen(u"Dieser Auftrag wurde aus dem Angebot mit der ID (Angebotsnummer) @@ erzeugt."_s, {QString::number(*v.AngebotsID)})
+                MeldungFuellen(u"Dieser Auftrag wurde aus dem Angebot mit der ID (Angebotsnummer) @@ erzeugt."_s,
+                               {QString::number(*v.AngebotsID)})
                     + u"\r\n"_s + MeldungFuellen(ZweiterSatzVerknuepfung, {u"Angebote"_s, u"Angebot"_s})};
     if (v.RechnungsID && v.RechnungVorhanden) {
         const QString Erster = MeldungFuellen(
-            u"Durch diesen Auftrag wurde die Debitoren-Rechnung mit der ID (Rechnungsnummer) @@ erzeugt."_s, {QString::number(*v.RechnungsID)});
+            u"Durch diesen Auftrag wurde die Debitoren-Rechnung mit der ID (Rechnungsnummer) @@ erzeugt."_s,
+            {QString::number(*v.RechnungsID)});
         if (TextGleich(v.RechnungZustand, ZustandGebucht))
             return {TLoeschArt::Abgelehnt,
                     Erster + u"\r\n\r\n"_s
@@ -108,7 +110,9 @@ TLoeschErgebnis AngebotLoeschenPruefen(const QString& GespeicherterZustand, std:
     if (AuftragsID)
         return {TLoeschArt::Abgelehnt,
                 u"Der Datensatz kann nicht gelöscht werden\r\n"_s
-                    + MeldungFuellen(u"Aus diesem Angebot wurde bereits ein Auftrag mit der ID (Auftragsnummer)  @@  erzeugt."_s, {QString::number(*AuftragsID)})
+                    + MeldungFuellen(
+                          u"Aus diesem Angebot wurde bereits ein Auftrag mit der ID (Auftragsnummer)  @@  erzeugt."_s,
+                          {QString::number(*AuftragsID)})
                     + u"\r\n\r\n"_s
                     + u"Um dieses Angebot löschen zu können entfernen Sie (Menüpunkt \"Extras\")\r\n"
                       u"bitte zunächst die Beziehnung zwischen diesem Angebot und dem daraus erzeugten Auftrag."_s};

@@ -108,9 +108,11 @@ QString KostenSchreiben(const TArbeitenTabellen& T)
 QString ArbeitEinfuegen(const TArbeitenTabellen& T)
 {
     QStringList Felder;
-    for (const char* f : {"AuftragID", "Zeile", "Text", "Sekunden", "Hebesatz", "Festpreis", "Ebene1", "Ebene2", "Ebene3"})
+    for (const char* f :
+         {"AuftragID", "Zeile", "Text", "Sekunden", "Hebesatz", "Festpreis", "Ebene1", "Ebene2", "Ebene3"})
         Felder << SQLBezeichner(T.ZeilenP + QLatin1String(f));
-    return u"INSERT INTO "_s + SQLTabelle(T.Zeilen) + u" ("_s + Felder.join(u", "_s) + u") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    return u"INSERT INTO "_s + SQLTabelle(T.Zeilen) + u" ("_s + Felder.join(u", "_s)
+           + u") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
 }
 
 QString AuftragVerweiseLesen(qint64 AuftragID)

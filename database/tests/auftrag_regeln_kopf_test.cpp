@@ -5,6 +5,7 @@
 #include "database/business/Auftragsregeln.h"
 #include "database/business/UStPreise.h"
 #include "database/queries/AuftragsarbeitenAbfragen.h"
+#include "database/settings/EinstellLib.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/suite_datenbank.h"
 
@@ -252,6 +253,41 @@ TEST_F(AuftragRegelnKopfDB, ArbeitenUStDesErstellungstags)
     EXPECT_EQ(ArbeitenUStProzentText(u"Arbeit"_s, 0), u"7,50"_s); // a new document: today
     EXPECT_THROW(ArbeitenUStProzentText(u"voll"_s, 39000), UStFehler);
     EXPECT_THROW(ArbeitenUStProzentText(QString(), 45000), UStFehler);
+}
+
+TEST_F(AuftragRegelnKopfDB, NeuanlageEinstellungenGelesen)
+{
+    GlobConfRecordsErzeugen();
+    const QString B = u"Basis"_s;
+    EinRecWertSetzen(B, u"Basis_WSA_Zustand_Standard"_s, u"angelegt"_s);
+    EinRecWertSetzen(B, u"Basis_WSA_Typ_Standard"_s, u"Reparatur"_s);
+    EinRecWertSetzen(B, u"Basis_Prioritaet_Standard"_s, u" 2 normal "_s);
+    EinRecWertSetzen(B, u"Basis_WSO_Bauart2_Standard"_s, u"Trekking"_s);
+    EinRecWertSetzen(B, u"Basis_WSA_StundensatzBetrag"_s, 59.5);
+    EinRecWertSetzen(B, u"Basis_WSA_TerminTage"_s, 3);
+    EinRecWertSetzen(B, u"Basis_WSA_TerminUhrzeit"_s, u"17:00"_s);
+    EinRecWertSetzen(B, u"Basis_Angebot_Zustand_Standard"_s, u"offen"_s);
+
+    const TNeuanlageEinstellungen A = NeuanlageEinstellungenLesen(true);
+    EXPECT_EQ(A.Zustand, u"angelegt"_s);
+    EXPECT_EQ(A.Typ, u"Reparatur"_s);
+    EXPECT_EQ(A.Prioritaet, u"2 normal"_s);
+    EXPECT_EQ(A.Bauart1, QString());
+    EXPECT_EQ(A.Bauart2, u"Trekking"_s);
+    EXPECT_EQ(A.Stundenlohn, 59.5);
+    EXPECT_EQ(A.TerminTage, 3);
+    EXPECT_EQ(A.TerminUhrzeit, u"17:00"_s);
+    // Without the labour VAT setting the VAT marked standard (valid from the latest day) is taken.
+    EXPECT_EQ(A.StundensatzUSt, QString());
+    EXPECT_EQ(A.StandardUSt, u"voll"_s);
+
+    // The quote has its own states and no type, priority or due date.
+    const TNeuanlageEinstellungen Q = NeuanlageEinstellungenLesen(false);
+    EXPECT_EQ(Q.Zustand, u"offen"_s);
+    EXPECT_EQ(Q.Typ, QString());
+    EXPECT_EQ(Q.TerminTage, 0);
+    EXPECT_EQ(Q.Stundenlohn, 59.5);
+    GlobConfRecordsErzeugen();
 }
 
 } // namespace
