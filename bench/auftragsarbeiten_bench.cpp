@@ -11,7 +11,9 @@
 //   10 to 100 lines.
 // - the construction-type filter and the tree search over catalogues of 1,000 and 10,000 items
 //   (a tree of groups of ten): the program's functions on the catalogue values against a plain
-//   loop over the flat list of captions; goal: growth at most 12 from 1,000 to 10,000.
+//   loop over the flat list of works or captions; the filter, as the labour page runs it, on a
+//   tree loaded afresh each time, the raw loop building the same tree. Goal: growth at most 12
+//   from 1,000 to 10,000.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/TextVergleich.h"

@@ -194,18 +194,43 @@ const TBaumKnoten* KnotenFinden(const TTextBaum& Baum, const QString& Text)
     return nullptr;
 }
 
+int KnotenZaehlen(const TBaumKnoten& k)
+{
+    int n = 1;
+    for (int i = 0; i < k.Anzahl(); ++i)
+        n += KnotenZaehlen(*k.Kind(i));
+    return n;
+}
+
+// The construction types a tree is cut to, and the decisions taken so far by list: a catalogue
+// has few distinct lists, and comparing a list with three types costs more than looking it up.
+struct TBauartSchnitt {
+    const QString &B1, &B2, &B3;
+    QHash<QString, bool> Zeigen = {}, Verbergen = {};
+
+    bool Bleibt(const TKatalogArbeit& a)
+    {
+        QHash<QString, bool>& Schon = a.Zeigen ? Zeigen : Verbergen;
+        auto it = Schon.constFind(a.ZeigenVerbergenBauarten);
+        if (it == Schon.constEnd())
+            it = Schon.insert(a.ZeigenVerbergenBauarten,
+                              ArbeitBleibtBeiBauart(a.ZeigenVerbergenBauarten, a.Zeigen, B1, B2, B3));
+        return *it;
+    }
+};
+
 // Removes the children that do not stay, from the last to the first, after their own children.
-int Beschneiden(TBaumKnoten& Knoten, const QHash<QString, bool>& Behalten)
+int Beschneiden(TBaumKnoten& Knoten, const TArbeitsKatalog& K, TBauartSchnitt& B)
 {
     int n = 0;
     for (int i = Knoten.Anzahl() - 1; i >= 0; --i) {
         TBaumKnoten* k = Knoten.Kind(i);
-        const auto it = Behalten.constFind(Schluessel(k->Text));
-        if (it != Behalten.constEnd() && !*it) {
-            n += 1 + int(k->Nachkommen().size());
+        const TKatalogArbeit* a = K.Finden(k->Text);
+        if (a && !B.Bleibt(*a)) {
+            n += KnotenZaehlen(*k);
             Knoten.Entfernen(k);
         } else {
-            n += Beschneiden(*k, Behalten);
+            n += Beschneiden(*k, K, B);
         }
     }
     return n;
@@ -217,6 +242,7 @@ void TArbeitsKatalog::Hinzufuegen(TKatalogArbeit Arbeit)
 {
     const QString k = Schluessel(Arbeit.Text);
     ++Anzahl_[k];
+    MitBauarten_ = MitBauarten_ || TextNichtLeer(Arbeit.ZeigenVerbergenBauarten);
     if (!Index_.contains(k))
         Index_.insert(k, Arbeiten_.size());
     Arbeiten_.append(std::move(Arbeit));
@@ -293,17 +319,10 @@ bool ArbeitBleibtBeiBauart(const QString& l, bool Zeigen, const QString& Bauart1
 int ArbeitenAnBauartAnpassen(TTextBaum& Baum, const TArbeitsKatalog& Katalog, const QString& Bauart1,
                              const QString& Bauart2, const QString& Bauart3)
 {
-    // Whether each item with a construction-type list stays; items without one always do.
-    QHash<QString, bool> Behalten;
-    for (const TKatalogArbeit& a : Katalog.Arbeiten()) {
-        const QString k = Schluessel(a.Text);
-        if (Behalten.contains(k) || Katalog.Finden(a.Text) != &a || TextLeer(a.ZeigenVerbergenBauarten))
-            continue;
-        Behalten.insert(k, ArbeitBleibtBeiBauart(a.ZeigenVerbergenBauarten, a.Zeigen, Bauart1, Bauart2, Bauart3));
-    }
-    if (Behalten.isEmpty())
+    if (!Katalog.MitBauarten())
         return 0;
-    return Beschneiden(Baum.Wurzel(), Behalten);
+    TBauartSchnitt Schnitt{Bauart1, Bauart2, Bauart3};
+    return Beschneiden(Baum.Wurzel(), Katalog, Schnitt);
 }
 
 QString TreeSuchtext(const QString& Suchtext)
@@ -318,21 +337,35 @@ QString TreeSuchtext(const QString& Suchtext)
 bool TreeBeschriftungPasst(const QString& Beschriftung, const QString& s, bool GanzeBeschriftung,
                            const QString& Praefix)
 {
-    const QString b = TextTrimmen(Beschriftung).toLower();
-    return b == s || (!Praefix.isEmpty() && b.startsWith(s))
-           || (!GanzeBeschriftung && Praefix.isEmpty() && b.contains(s));
+    // Compared without case instead of lowering a copy of every caption: a search runs over the
+    // whole catalogue at each keystroke.
+    const QStringView b = TextTrimmenAnsicht(Beschriftung);
+    return b.compare(s, Qt::CaseInsensitive) == 0 || (!Praefix.isEmpty() && b.startsWith(s, Qt::CaseInsensitive))
+           || (!GanzeBeschriftung && Praefix.isEmpty() && b.contains(s, Qt::CaseInsensitive));
 }
+
+namespace {
+
+void Suchen(const TBaumKnoten& Knoten, const QString& s, bool GanzeBeschriftung, const QString& Praefix,
+            QList<const TBaumKnoten*>& Treffer)
+{
+    for (int i = 0; i < Knoten.Anzahl(); ++i) {
+        const TBaumKnoten* k = Knoten.Kind(i);
+        if (TreeBeschriftungPasst(k->Text, s, GanzeBeschriftung, Praefix))
+            Treffer << k;
+        Suchen(*k, s, GanzeBeschriftung, Praefix, Treffer);
+    }
+}
+
+} // namespace
 
 QList<const TBaumKnoten*> TreeSuchen(const TTextBaum& Baum, const QString& Suchtext, bool GanzeBeschriftung,
                                      const QString& Praefix)
 {
     QList<const TBaumKnoten*> Treffer;
     const QString s = TreeSuchtext(Suchtext);
-    if (s.isEmpty())
-        return Treffer;
-    for (const TBaumKnoten* k : Baum.AlleKnoten())
-        if (TreeBeschriftungPasst(k->Text, s, GanzeBeschriftung, Praefix))
-            Treffer << k;
+    if (!s.isEmpty())
+        Suchen(Baum.Wurzel(), s, GanzeBeschriftung, Praefix, Treffer);
     return Treffer;
 }
 

@@ -60,12 +60,15 @@ public:
     // How many items carry the text.
     int Anzahl(const QString& Text) const;
     qsizetype Groesse() const { return Arbeiten_.size(); }
+    // Whether some item shows or hides for construction types.
+    bool MitBauarten() const { return MitBauarten_; }
     const QList<TKatalogArbeit>& Arbeiten() const { return Arbeiten_; }
 
 private:
     QList<TKatalogArbeit> Arbeiten_;
     QHash<QString, qsizetype> Index_;
     QHash<QString, int> Anzahl_;
+    bool MitBauarten_ = false;
 };
 
 // Whether an additional work fits the bicycle: the "in" text is empty or occurs (without case) in
