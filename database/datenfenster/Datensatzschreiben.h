@@ -18,8 +18,9 @@ class Dataset;
 
 namespace korv {
 
-// Called between numbering the keys of a new record and inserting it (tests put a second
-// workstation's writer there); unset in the program.
+// Called between numbering the keys of a new record and inserting it, by the window saves and by
+// the document conversions before each row they insert (tests put a second workstation's writer
+// or a failing write there); unset in the program.
 inline std::function<void()> NachSchluesselVergabeHook;
 
 // What a save answered.

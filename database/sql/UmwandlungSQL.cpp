@@ -1,0 +1,94 @@
+#include "database/sql/UmwandlungSQL.h"
+
+#include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::UmwandlungSQL {
+
+namespace {
+
+QString Liste(const QStringList& Felder)
+{
+    QStringList b;
+    for (const QString& f : Felder)
+        b << SQLBezeichner(f);
+    return b.join(u", "_s);
+}
+
+// The state of a booked row, compared as the program compares states: trimmed, without case.
+QString NichtGebucht(const QString& ZustandFeld)
+{
+    const QString z = SQLBezeichner(ZustandFeld);
+    return u"("_s + z + u" IS NULL OR UPPER(TRIM("_s + z + u")) <> "_s + WertQuoten(u"GEBUCHT"_s) + u")"_s;
+}
+
+} // namespace
+
+QString ZeileLesen(const QString& Tabelle, const QStringList& Felder, const QString& Schluessel)
+{
+    return u"SELECT "_s + Liste(Felder) + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(Schluessel)
+           + u" = ?"_s;
+}
+
+QString ZeilenLesen(const QString& Tabelle, const QStringList& Felder, const QString& KopfFeld,
+                    const QString& ZeilenFeld)
+{
+    return u"SELECT "_s + Liste(Felder) + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(KopfFeld)
+           + u" = ? ORDER BY "_s + SQLBezeichner(ZeilenFeld);
+}
+
+QString AuftragsMaterialMitArtikel(const QStringList& Felder, const QStringList& ArtikelFelder)
+{
+    return u"SELECT "_s + Liste(Felder + ArtikelFelder) + u" FROM AUFTRAGMATERIAL LEFT JOIN ARTIKEL ON "_s
+           + SQLBezeichner(u"ART_ID"_s) + u" = "_s + SQLBezeichner(u"WSAM_ArtikelID"_s) + u" WHERE "_s
+           + SQLBezeichner(u"WSAM_AuftragID"_s) + u" = ? ORDER BY "_s + SQLBezeichner(u"WSAM_Zeile"_s);
+}
+
+QString Einfuegen(const QString& Tabelle, const QStringList& Felder)
+{
+    QStringList Marken;
+    for (qsizetype i = 0; i < Felder.size(); ++i)
+        Marken << u"?"_s;
+    return u"INSERT INTO "_s + SQLTabelle(Tabelle) + u" ("_s + Liste(Felder) + u") VALUES ("_s
+           + Marken.join(u", "_s) + u")"_s;
+}
+
+QString VerknuepfungSetzen(const QString& Tabelle, const QString& LinkFeld, const QString& Schluessel)
+{
+    const QString l = SQLBezeichner(LinkFeld);
+    return u"UPDATE "_s + SQLTabelle(Tabelle) + u" SET "_s + l + u" = ? WHERE "_s + SQLBezeichner(Schluessel)
+           + u" = ? AND ("_s + l + u" IS NULL OR "_s + l + u" = 0)"_s;
+}
+
+QString ZustandSetzen(const QString& Tabelle, const QString& ZustandFeld, const QString& Schluessel,
+                      const QString& WechselFeld)
+{
+    QString Set = SQLBezeichner(ZustandFeld) + u" = ?"_s;
+    if (!WechselFeld.isEmpty())
+        Set += u", "_s + SQLBezeichner(WechselFeld) + u" = ?"_s;
+    return u"UPDATE "_s + SQLTabelle(Tabelle) + u" SET "_s + Set + u" WHERE "_s + SQLBezeichner(Schluessel)
+           + u" = ? AND "_s + NichtGebucht(ZustandFeld);
+}
+
+QString Abholtermine()
+{
+    return u"SELECT "_s + Liste({u"WSA_ID"_s, u"WSA_Zustand"_s, u"WSA_ErledigenBis_DT"_s})
+           + u" FROM AUFTRAG WHERE "_s + SQLBezeichner(u"WSA_ErledigenBis_DT"_s) + u" IS NOT NULL"_s;
+}
+
+QString AuftraegeNachIDs(const QList<qint64>& IDs)
+{
+    QVariantList Werte;
+    for (qint64 id : IDs)
+        Werte << id;
+    TSQL_Select s;
+    s.AddTable(u"AUFTRAG"_s);
+    s.AddWhere(u"WSA_ID"_s, Werte, u"in"_s);
+    return s.SQLausgeben();
+}
+
+} // namespace korv::UmwandlungSQL
