@@ -97,16 +97,36 @@ void AdresseSetzen(TZielZeile& Z, const TQuellZeile& Q, const QString& QuellPrae
         Z.Setzen(Ziel[i], Q.value(QuellPraefix + Quelle[i]));
 }
 
-// A quote line becomes the order line of the same name endings, under the order's key and the
-// line number.
-TZielZeile ZwillingsZeile(const TQuellZeile& Zeile, const QString& QuellPraefix, const QString& ZielPraefix,
-                          const QStringList& Teile, qint64 ID, int Nr)
+// Empty as a copy sees it: Null or the empty text.
+bool WertLeer(const QVariant& v)
 {
-    TZielZeile Z = Leer(MitPraefix(ZielPraefix, QStringList{u"AuftragID"_s, u"Zeile"_s} + Teile));
-    Z.Setzen(ZielPraefix + u"AuftragID"_s, ID);
-    Z.Setzen(ZielPraefix + u"Zeile"_s, Nr);
-    for (const QString& t : Teile)
-        Z.Setzen(ZielPraefix + t, Zeile.value(QuellPraefix + t));
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+// How a source line becomes a target line: the target's head key and line number first, then the
+// copied fields, each from the source field at the same place. Built once per kind of line: a
+// long document maps every line through it.
+struct TZeilenAbbild {
+    QStringList Ziel;
+    QStringList Quelle;
+};
+
+// Twin tables: the same name endings under another prefix.
+TZeilenAbbild Zwilling(const QString& QuellPraefix, const QString& ZielPraefix, const QStringList& Teile)
+{
+    return {MitPraefix(ZielPraefix, QStringList{u"AuftragID"_s, u"Zeile"_s} + Teile), MitPraefix(QuellPraefix, Teile)};
+}
+
+TZielZeile Abbilden(const TZeilenAbbild& A, const TQuellZeile& Zeile, qint64 ID, int Nr)
+{
+    TZielZeile Z;
+    Z.Felder = A.Ziel;
+    Z.Werte.resize(A.Ziel.size());
+    Z.Werte[0] = ID;
+    Z.Werte[1] = Nr;
+    for (qsizetype i = 0; i < A.Quelle.size(); ++i)
+        if (const QVariant v = Zeile.value(A.Quelle[i]); !WertLeer(v))
+            Z.Werte[i + 2] = v;
     return Z;
 }
 
@@ -116,7 +136,7 @@ void TZielZeile::Setzen(const QString& Feld, const QVariant& Wert)
 {
     const qsizetype i = Felder.indexOf(Feld);
     Q_ASSERT(i >= 0);
-    if (i >= 0 && !VariantLeer(Wert))
+    if (i >= 0 && !WertLeer(Wert))
         Werte[i] = Wert;
 }
 
@@ -210,12 +230,14 @@ TZielZeile AuftragsKopfAusAngebot(const TQuellZeile& Angebot, const TNeuerKopf& 
 
 TZielZeile AuftragsMaterialAusAngebot(const TQuellZeile& Zeile, qint64 AuftragID, int Nr)
 {
-    return ZwillingsZeile(Zeile, u"ANGM_"_s, u"WSAM_"_s, MaterialKopien, AuftragID, Nr);
+    static const TZeilenAbbild A = Zwilling(u"ANGM_"_s, u"WSAM_"_s, MaterialKopien);
+    return Abbilden(A, Zeile, AuftragID, Nr);
 }
 
 TZielZeile AuftragsArbeitAusAngebot(const TQuellZeile& Zeile, qint64 AuftragID, int Nr)
 {
-    return ZwillingsZeile(Zeile, u"ANGA_"_s, u"WSAA_"_s, ArbeitKopien, AuftragID, Nr);
+    static const TZeilenAbbild A = Zwilling(u"ANGA_"_s, u"WSAA_"_s, ArbeitKopien);
+    return Abbilden(A, Zeile, AuftragID, Nr);
 }
 
 TZielZeile RechnungsKopfAusAuftrag(const TQuellZeile& Auftrag, const TNeuerKopf& Kopf)
@@ -242,15 +264,15 @@ TZielZeile RechnungsKopfAusAuftrag(const TQuellZeile& Auftrag, const TNeuerKopf&
 
 TZielZeile RechnungsZeileAusAuftrag(const TQuellZeile& Zeile, qint64 RechnungID, int Nr)
 {
-    QStringList Felder{u"DRL_Head_Nr"_s, u"DRL_Zeile"_s};
-    for (const auto& k : RechnungsZeilenKopien)
-        Felder << k.second;
-    TZielZeile Z = Leer(Felder);
-    Z.Setzen(u"DRL_Head_Nr"_s, RechnungID);
-    Z.Setzen(u"DRL_Zeile"_s, Nr);
-    for (const auto& k : RechnungsZeilenKopien)
-        Z.Setzen(k.second, Zeile.value(k.first));
-    return Z;
+    static const TZeilenAbbild A = [] {
+        TZeilenAbbild a{{u"DRL_Head_Nr"_s, u"DRL_Zeile"_s}, {}};
+        for (const auto& k : RechnungsZeilenKopien) {
+            a.Quelle << k.first;
+            a.Ziel << k.second;
+        }
+        return a;
+    }();
+    return Abbilden(A, Zeile, RechnungID, Nr);
 }
 
 TZielZeile RechnungsArbeitAusAuftrag(const TQuellZeile& Zeile, std::optional<double> StundenlohnBrutto,

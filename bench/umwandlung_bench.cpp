@@ -1,0 +1,250 @@
+// What the document conversion and the bulk state change cost over what the database takes:
+// - a quote of 200 lines (100 material, 100 labour) made into an order by AuftragErzeugen:
+//   reading the quote, drawing the key and the own number, writing head, lines and both links in
+//   one transaction; against the raw side: the same head, 200 lines and link written through
+//   statements prepared once with the client library alone, in one transaction (goal: ratio at
+//   most 2);
+// - the state of 500 and of 5,000 orders changed by ZustandWechseln, against one UPDATE per key
+//   prepared once through the client library, in one transaction; how both grow from 500 to
+//   5,000 orders (goal: growth at most 12).
+#include "bench/RawFirebird.h"
+#include "bench/Schemadatenbank.h"
+#include "core/EinstellungsZugriff.h"
+#include "database/business/Belegnummern.h"
+#include "database/business/Zustandswechsel.h"
+#include "database/queries/UmwandlungAbfragen.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace korv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kZeilen = 100; // of each kind
+constexpr int kKlein = 500;
+constexpr int kGross = 5000;
+
+EinstellungenImSpeicher& Einstellungen()
+{
+    static EinstellungenImSpeicher e;
+    return e;
+}
+
+// Quote 1 with its lines, and orders 1 to kGross in one state.
+test::TestDatabase& Datenbank()
+{
+    static test::TestDatabase* db = nullptr;
+    if (db)
+        return *db;
+    db = &bench::SchemaDatenbank(u"umwandlung.fdb"_s);
+    EinstellungsZugriff::InstanzSetzen(&Einstellungen());
+    Einstellungen().Schreiben(BereichBasis, SchluesselAuftragsnrFormat,
+                              u"Jahrl + Nr (1. im Jahr=1) + Herkunft + Herkunfts-Nr"_s);
+    data::Connection& c = db->connection();
+    data::Transaction T(c);
+    c.execute(uR"(INSERT INTO ANGEBOT ("ANG_ID", "ANG_Kunde_ID", "ANG_Kunde_Vorname", "ANG_Kunde_Name", "ANG_Kunde_Ort",
+                  "ANG_BasisStundenlohnBrutto", "ANG_Arbeiten_UStProzent", "ANG_Bereich")
+                  VALUES (1, 4711, 'Eva', 'Berg', 'Bonn', 60, 19, 'Werkstatt'))"_s);
+    data::Statement m(c, uR"(INSERT INTO ANGEBOTMATERIAL ("ANGM_AuftragID", "ANGM_Zeile", "ANGM_Text1", "ANGM_Text2",
+                             "ANGM_Menge", "ANGM_Einheit", "ANGM_Brutto_1Einheit", "ANGM_Brutto_Aufpreis",
+                             "ANGM_AufpreisTyp", "ANGM_USt_Bezeichnung", "ANGM_USt_USt_ProzentZahl", "ANGM_ArtikelID")
+                             VALUES (1, ?, ?, 'Ersatzteil', 2, 'Stück', 11.9, 2.38, 'Stück', 'voll', 19, ?))"_s);
+    data::Statement a(c, uR"(INSERT INTO ANGEBOTARBEITEN ("ANGA_AuftragID", "ANGA_Zeile", "ANGA_Text", "ANGA_Sekunden",
+                             "ANGA_Hebesatz", "ANGA_Festpreis", "ANGA_Ebene1", "ANGA_Ebene2", "ANGA_Ebene3")
+                             VALUES (1, ?, ?, ?, 120, NULL, 'Bremsen', 'Scheibe', 'Belag'))"_s);
+    for (int z = 1; z <= kZeilen; ++z) {
+        m.setValue(0, z);
+        m.setValue(1, u"Bremsbelag %1"_s.arg(z));
+        m.setValue(2, 1000 + z);
+        m.run();
+        a.setValue(0, z);
+        a.setValue(1, u"Belag wechseln %1"_s.arg(z));
+        a.setValue(2, 60 * z);
+        a.run();
+    }
+    data::Statement o(c, uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_Typ") VALUES (?, 'A', 'Reparatur'))"_s);
+    for (int id = 1; id <= kGross; ++id) {
+        o.setValue(0, id);
+        o.run();
+    }
+    T.commit();
+    return *db;
+}
+
+void LinkLoesen(data::Connection& c)
+{
+    c.execute(uR"(UPDATE ANGEBOT SET "ANG_AuftragsID" = NULL WHERE "ANG_ID" = 1)"_s);
+}
+
+void BM_AngebotZuAuftrag(benchmark::State& state)
+{
+    data::Connection& c = Datenbank().connection();
+    for (auto _ : state) {
+        const TUmwandlungErgebnis r = AuftragErzeugen(1);
+        state.PauseTiming();
+        if (!r.Erzeugt())
+            state.SkipWithError(r.Meldung.toStdString().c_str());
+        LinkLoesen(c);
+        state.ResumeTiming();
+    }
+}
+
+// The same head, lines and link through the client library: the columns the conversion writes,
+// every statement prepared once.
+void RohSchreiben(benchmark::State& state);
+void BM_AngebotZuAuftragRoh(benchmark::State& state)
+{
+    try {
+        RohSchreiben(state);
+    } catch (const Firebird::FbException& e) {
+        state.SkipWithError(data::toDbError(e, {}).message().toStdString().c_str());
+    }
+}
+
+void RohSchreiben(benchmark::State& state)
+{
+    data::Connection& c = Datenbank().connection();
+    Firebird::ITransaction* p = c.readTransaction();
+    bench::RawStatement Kopf(c, p, R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Kunde_ID", "WSA_Kunde_Vorname", "WSA_Kunde_Name",
+        "WSA_Kunde_Ort", "WSA_Zustand", "WSA_Arbeiten_UStProzent", "WSA_BasisStundenlohnBrutto", "WSA_created_DT",
+        "WSA_created_User", "WSA_Bereich", "WSA_AngebotsID", "WSA_EigeneAuftragsNr")
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+    bench::RawStatement Link(c, p, R"(UPDATE ANGEBOT SET "ANG_AuftragsID" = ? WHERE "ANG_ID" = ?)");
+    bench::RawStatement Material(c, p, R"(INSERT INTO AUFTRAGMATERIAL ("WSAM_AuftragID", "WSAM_Zeile", "WSAM_Text1",
+        "WSAM_Text2", "WSAM_Menge", "WSAM_Einheit", "WSAM_Brutto_1Einheit", "WSAM_Brutto_Aufpreis", "WSAM_AufpreisTyp",
+        "WSAM_USt_Bezeichnung", "WSAM_USt_USt_ProzentZahl", "WSAM_ArtikelID") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+    bench::RawStatement Arbeit(c, p, R"(INSERT INTO AUFTRAGARBEITEN ("WSAA_AuftragID", "WSAA_Zeile", "WSAA_Text",
+        "WSAA_Sekunden", "WSAA_Hebesatz", "WSAA_Ebene1", "WSAA_Ebene2", "WSAA_Ebene3") VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
+    // Keys above the conversion's, counted on across the runs the library makes of this function.
+    static int ID = 1000000;
+    for (auto _ : state) {
+        ++ID;
+        bench::RawTransaction T(c);
+        Kopf.setInt(0, ID);
+        Kopf.setInt(1, 4711);
+        Kopf.setVarchar(2, "Eva");
+        Kopf.setVarchar(3, "Berg");
+        Kopf.setVarchar(4, "Bonn");
+        Kopf.setVarchar(5, "angelegt");
+        Kopf.setDouble(6, 19);
+        Kopf.setDouble(7, 60);
+        Kopf.setDouble(8, 46152.4);
+        Kopf.setVarchar(9, "werkstatt");
+        Kopf.setVarchar(10, "Werkstatt");
+        Kopf.setInt(11, 1);
+        Kopf.setVarchar(12, "2026-1 / AN-1");
+        Kopf.execute(T.get());
+        Link.setInt(0, ID);
+        Link.setInt(1, 1);
+        Link.execute(T.get());
+        for (int z = 1; z <= kZeilen; ++z) {
+            Material.setInt(0, ID);
+            Material.setInt(1, z);
+            Material.setVarchar(2, "Bremsbelag " + std::to_string(z));
+            Material.setVarchar(3, "Ersatzteil");
+            Material.setDouble(4, 2);
+            Material.setVarchar(5, "Stück");
+            Material.setDouble(6, 11.9);
+            Material.setDouble(7, 2.38);
+            Material.setVarchar(8, "Stück");
+            Material.setVarchar(9, "voll");
+            Material.setDouble(10, 19);
+            Material.setInt(11, 1000 + z);
+            Material.execute(T.get());
+        }
+        for (int z = 1; z <= kZeilen; ++z) {
+            Arbeit.setInt(0, ID);
+            Arbeit.setInt(1, z);
+            Arbeit.setVarchar(2, "Belag wechseln " + std::to_string(z));
+            Arbeit.setInt(3, 60 * z);
+            Arbeit.setInt(4, 120);
+            Arbeit.setVarchar(5, "Bremsen");
+            Arbeit.setVarchar(6, "Scheibe");
+            Arbeit.setVarchar(7, "Belag");
+            Arbeit.execute(T.get());
+        }
+        T.commit();
+        state.PauseTiming();
+        LinkLoesen(c);
+        state.ResumeTiming();
+    }
+}
+
+// Orders 1 to n change between two states, so that every iteration writes every row.
+QList<qint64> Schluessel(int n)
+{
+    QList<qint64> IDs;
+    for (int id = 1; id <= n; ++id)
+        IDs << id;
+    return IDs;
+}
+
+void BM_Zustandswechsel(benchmark::State& state)
+{
+    Datenbank();
+    const auto n = static_cast<int>(state.range(0));
+    const QList<qint64> IDs = Schluessel(n);
+    bool b = false;
+    for (auto _ : state) {
+        b = !b;
+        const TZustandswechselErgebnis r =
+            ZustandWechseln(TZustandswechselZiel::Auftrag, IDs, b ? u"B"_s : u"A"_s, 0);
+        if (r.Geaendert != n)
+            state.SkipWithError("nicht alle geändert");
+    }
+}
+
+void BM_ZustandswechselRoh(benchmark::State& state)
+{
+    data::Connection& c = Datenbank().connection();
+    const auto n = static_cast<int>(state.range(0));
+    bench::RawStatement s(c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" = ?)");
+    bool b = false;
+    for (auto _ : state) {
+        b = !b;
+        bench::RawTransaction T(c);
+        s.setVarchar(0, b ? "B" : "A");
+        for (int id = 1; id <= n; ++id) {
+            s.setInt(1, id);
+            s.execute(T.get());
+        }
+        T.commit();
+    }
+}
+
+void Groessen(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_AngebotZuAuftragRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AngebotZuAuftrag)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZustandswechselRoh)->Apply(Groessen);
+BENCHMARK(BM_Zustandswechsel)->Apply(Groessen);
+
+void Wachstum()
+{
+    std::printf("\nWachstum %d / %d Aufträge (Wanduhr; Ziel höchstens 12,00):\n", kGross, kKlein);
+    for (const char* fn : {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}) {
+        const double klein = test::wallSeconds(fn, std::to_string(kKlein));
+        const double gross = test::wallSeconds(fn, std::to_string(kGross));
+        if (klein > 0 && gross > 0)
+            std::printf("  %-30s %.2f\n", fn, gross / klein);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRoh"},
+                                {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}},
+                               Wachstum);
+}
