@@ -214,13 +214,10 @@ BENCHMARK(BM_AuftragslisteMitBetraegen)->Apply(Groessen);
 
 void Wachstum()
 {
-    std::printf("\nWachstum %d / %d Aufträge (Wanduhr; Ziel höchstens 12,00):\n", kGross, kKlein);
-    for (const char* fn : {"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRoh", "BM_AuftragslisteRohGruppiert"}) {
-        const double klein = test::wallSeconds(fn, std::to_string(kKlein));
-        const double gross = test::wallSeconds(fn, std::to_string(kGross));
-        if (klein > 0 && gross > 0)
-            std::printf("  %-30s %.2f\n", fn, gross / klein);
-    }
+    test::printGrowth("Wachstum " + std::to_string(kGross) + " / " + std::to_string(kKlein)
+                          + " Aufträge (Wanduhr; Ziel höchstens 12,00):",
+                      {"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRoh", "BM_AuftragslisteRohGruppiert"}, kKlein,
+                      kGross);
 }
 
 } // namespace

@@ -230,13 +230,9 @@ BENCHMARK(BM_Zustandswechsel)->Apply(Groessen);
 
 void Wachstum()
 {
-    std::printf("\nWachstum %d / %d Aufträge (Wanduhr; Ziel höchstens 12,00):\n", kGross, kKlein);
-    for (const char* fn : {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}) {
-        const double klein = test::wallSeconds(fn, std::to_string(kKlein));
-        const double gross = test::wallSeconds(fn, std::to_string(kGross));
-        if (klein > 0 && gross > 0)
-            std::printf("  %-30s %.2f\n", fn, gross / klein);
-    }
+    test::printGrowth("Wachstum " + std::to_string(kGross) + " / " + std::to_string(kKlein)
+                          + " Aufträge (Wanduhr; Ziel höchstens 12,00):",
+                      {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}, kKlein, kGross);
 }
 
 } // namespace

@@ -83,6 +83,19 @@ inline double wallSeconds(const std::string& function, const std::string& args =
     return it == detail::wallTimes().end() ? -1.0 : it->second;
 }
 
+// How the wall time of each function grows from the run with argument `small` to the run with
+// `large`, one line per function under the title; functions that did not run both are left out.
+inline void printGrowth(const std::string& title, const std::vector<const char*>& functions, int small, int large)
+{
+    std::printf("\n%s\n", title.c_str());
+    for (const char* fn : functions) {
+        const double klein = wallSeconds(fn, std::to_string(small));
+        const double gross = wallSeconds(fn, std::to_string(large));
+        if (klein > 0 && gross > 0)
+            std::printf("  %-30s %.2f\n", fn, gross / klein);
+    }
+}
+
 inline int runBenchmarks(int argc, char** argv, const std::vector<BenchmarkRatio>& ratios = {},
                          const std::function<void()>& afterRuns = {})
 {
