@@ -140,12 +140,6 @@ void TZielZeile::Setzen(const QString& Feld, const QVariant& Wert)
         Werte[i] = Wert;
 }
 
-QVariant TZielZeile::Wert(const QString& Feld) const
-{
-    const qsizetype i = Felder.indexOf(Feld);
-    return i >= 0 ? Werte.at(i) : QVariant();
-}
-
 bool RechnungAusZustandMoeglich(const QString& Zustand)
 {
     return TextGleich(Zustand, u"OK abholbereit"_s) || TextGleich(Zustand, u"ERLEDIGT"_s)

@@ -24,7 +24,6 @@ struct TZielZeile {
     QStringList Felder;
     QVariantList Werte;
     void Setzen(const QString& Feld, const QVariant& Wert);
-    QVariant Wert(const QString& Feld) const;
 };
 
 // The progress of a conversion: called after each of its UmwandlungSchritte steps with the step

@@ -145,7 +145,7 @@ TUmwandlungErgebnis Umwandeln(const TUmwandlungsArt& A, qint64 QuellID, const TU
     data::Connection& c = SQLVerbindungOffen();
     TUmwandlung U(c, Fortschritt);
     try {
-        U.Beginne(A.Quelle);
+        U.Beginne(A.Quelle + u" lesen"_s);
         const std::optional<TQuellZeile> Quelle = KopfLesen(c, A.Quelle, A.KopfFelder, QuellID);
         if (!Quelle)
             return {};

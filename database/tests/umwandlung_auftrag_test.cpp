@@ -36,6 +36,28 @@ struct Arbeit {
     const char* Text;
 };
 
+TEST(UmwandlungRegeln, OnlyReadyDoneAndBookedOrdersAreInvoiced)
+{
+    const struct {
+        const char* Zustand;
+        bool Erlaubt;
+    } Faelle[] = {
+        {"OK abholbereit", true}, {" ok abholbereit ", true}, {"\tOK ABHOLBEREIT", true}, {"ERLEDIGT", true},
+        {"erledigt", true},       {"GEBUCHT", true},          {" Gebucht", true},         {"angelegt", false},
+        {"", false},              {"OK", false},              {"OK abholbereit!", false}, {"OK  abholbereit", false},
+        {"STORNIERT", false},     {"-Problem-", false},
+    };
+    for (const auto& f : Faelle)
+        EXPECT_EQ(RechnungAusZustandMoeglich(QString::fromUtf8(f.Zustand)), f.Erlaubt) << f.Zustand;
+    EXPECT_EQ(RechnungFrage(),
+              u"Möchten Sie jetzt aus diesem Auftrag eine Rechnung erzeugen?\r\n(Rechnungen können nicht gelöscht werden)."_s);
+    // A stored link of 0 links nothing.
+    EXPECT_EQ(VerknuepfteID(QVariant()), std::nullopt);
+    EXPECT_EQ(VerknuepfteID(0), std::nullopt);
+    EXPECT_EQ(VerknuepfteID(u""_s), std::nullopt);
+    EXPECT_EQ(VerknuepfteID(17), 17);
+}
+
 class UmwandlungAuftrag : public UmwandlungTest {
 protected:
     void Angebot(qint64 id, const TFelder& Kopf, const QList<Arbeit>& Arbeiten, int Materialzeilen,
