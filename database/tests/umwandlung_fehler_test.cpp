@@ -112,9 +112,15 @@ TEST_F(UmwandlungFehler, AFailedWriteLeavesNothingAndTheRerunConverts)
     }
 }
 
+class UmwandlungZweiPlaetze : public UmwandlungFehler,
+                              public ::testing::WithParamInterface<TestDatabase::Mode> {
+protected:
+    TestDatabase::Mode Modus() const override { return GetParam(); }
+};
+
 // Two workstations convert the same quote: the second one's link finds the first one's and it
 // writes nothing, answering with the first one's order.
-TEST_F(UmwandlungFehler, AConversionLinkedMeanwhileElsewhereWritesNothing)
+TEST_P(UmwandlungZweiPlaetze, AConversionLinkedMeanwhileElsewhereWritesNothing)
 {
     Belege();
     bool Einmal = false;
@@ -138,6 +144,8 @@ TEST_F(UmwandlungFehler, AConversionLinkedMeanwhileElsewhereWritesNothing)
     EXPECT_EQ(Anzahl(u"AUFTRAG"_s), 2); // order 1 and the other workstation's
     EXPECT_EQ(Anzahl(u"AUFTRAGMATERIAL"_s), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, UmwandlungZweiPlaetze, ::testing::ValuesIn(allModes()), modeParamName);
 
 } // namespace
 } // namespace korv::test

@@ -22,12 +22,16 @@ namespace korv::test {
 
 using TFelder = QList<QPair<QString, QVariant>>;
 
+// Embedded, unless a test over both ways of reaching the database chooses the server.
 class UmwandlungTest : public ::testing::Test {
 protected:
+    virtual TestDatabase::Mode Modus() const { return TestDatabase::Mode::Embedded; }
     void SetUp() override
     {
+        if (Modus() == TestDatabase::Mode::Server && !TestDatabase::serverAvailable())
+            GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
         FeldRecordsErzeugen();
-        db_ = std::make_unique<TestDatabase>();
+        db_ = std::make_unique<TestDatabase>(Modus());
         TabellenAnlegen(*db_, {QStringLiteral("ANGEBOT"), QStringLiteral("ANGEBOTARBEITEN"),
                                QStringLiteral("ANGEBOTMATERIAL"), QStringLiteral("AUFTRAG"),
                                QStringLiteral("AUFTRAGARBEITEN"), QStringLiteral("AUFTRAGMATERIAL"),
