@@ -123,13 +123,20 @@ QString AbholFrage(int Grenztag)
     return MeldungFuellen(FrageAbholungenErledigen, {TagNummerZuDatum(Grenztag).toString(u"dd.MM.yyyy"_s), Erledigt});
 }
 
-bool AbholungAbgelaufen(std::optional<double> ErledigenBisTag, const QString& Zustand, int Grenztag)
+bool AbholtagAbgelaufen(std::optional<double> ErledigenBisTag, int Grenztag)
 {
     if (!ErledigenBisTag)
         return false;
     // Rounded as the engine's day numbers are: halves to the even neighbour.
     const double Tag = std::nearbyint(*ErledigenBisTag);
-    return Tag > 1 && Tag < Grenztag && !TextGleich(Zustand, Erledigt) && !TextGleich(Zustand, Gebucht);
+    return Tag > 1 && Tag < Grenztag;
+}
+
+bool AbholungAbgelaufen(std::optional<double> ErledigenBisTag, const QString& Zustand, int Grenztag)
+{
+    // Only an order that waits for its customer is closed: one still in work ("angelegt", a
+    // problem) keeps its state however old its due day is.
+    return AbholtagAbgelaufen(ErledigenBisTag, Grenztag) && TextGleich(Zustand, u"OK abholbereit"_s);
 }
 
 TZustandswechselErgebnis AlteAbholungenErledigen(double Jetzt)
@@ -146,7 +153,7 @@ TZustandswechselErgebnis AlteAbholungenErledigen(double Jetzt)
             const QString Zustand = s.value(1).toString();
             if (AbholungAbgelaufen(t, Zustand, Grenze))
                 Faellig << s.value(0).toLongLong();
-            else if (TextGleich(Zustand, Gebucht) && AbholungAbgelaufen(t, QString(), Grenze))
+            else if (TextGleich(Zustand, Gebucht) && AbholtagAbgelaufen(t, Grenze))
                 ++Gebuchte;
         }
     }

@@ -78,10 +78,12 @@ QString ZustandswechselNeuLadenSQL(const QList<qint64>& IDs);
 int AbholGrenztag(double Jetzt);
 // The question before old pick-ups are closed, with that day as a date and "ERLEDIGT".
 QString AbholFrage(int Grenztag);
-// An order is closed as an old pick-up when its due day, rounded to a whole day, is greater than
-// 1 and before the limit day, and it is neither done nor booked (trimmed, without case).
+// Whether a due day, rounded to a whole day, is greater than 1 and before the limit day.
+bool AbholtagAbgelaufen(std::optional<double> ErledigenBisTag, int Grenztag);
+// An order is closed as an old pick-up when its due day is past (above) and it is ready for pick-up
+// ("OK abholbereit", trimmed, without case): a booked order, a done one and one still in work stay.
 bool AbholungAbgelaufen(std::optional<double> ErledigenBisTag, const QString& Zustand, int Grenztag);
-// Closes every order whose pick-up is old ("ERLEDIGT"); booked ones that would qualify are left
+// Closes every order whose pick-up is old ("ERLEDIGT"); booked ones with a past due day are left
 // and counted. A database error reaches the caller.
 TZustandswechselErgebnis AlteAbholungenErledigen(double Jetzt);
 

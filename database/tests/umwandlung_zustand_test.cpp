@@ -53,7 +53,7 @@ TEST(ZustandswechselRegeln, ShownDocumentsMustShareTypeAndState)
               (QStringList{u"angelegt"_s, u"OK abholbereit"_s, u"-Problem-"_s}));
 }
 
-TEST(ZustandswechselRegeln, OldPickUpsAreThoseBeforeTheLimitDayAndNotDoneOrBooked)
+TEST(ZustandswechselRegeln, OldPickUpsAreReadyOrdersBeforeTheLimitDay)
 {
     const int Grenze = 46000;
     struct Fall {
@@ -63,10 +63,11 @@ TEST(ZustandswechselRegeln, OldPickUpsAreThoseBeforeTheLimitDayAndNotDoneOrBooke
     };
     const Fall Faelle[] = {
         {45999, "OK abholbereit", true},  {46000, "OK abholbereit", false}, {46001, "OK abholbereit", false},
-        {45999, "angelegt", true},        {45999, " erledigt ", false},     {45999, "GEBUCHT", false},
+        {45999, "angelegt", false},       {45999, " erledigt ", false},     {45999, "GEBUCHT", false},
         {45999, "gebucht ", false},       {std::nullopt, "OK abholbereit", false},
         {0, "OK abholbereit", false},     {1, "OK abholbereit", false},    {2, "OK abholbereit", true},
-        {45999.5, "angelegt", false},     {45998.5, "angelegt", true},     {-5, "angelegt", false},
+        {45999, " ok abholbereit ", true}, {45999, "-Problem-", false},   {45998.5, "OK abholbereit", true},
+        {45999.5, "OK abholbereit", false}, {-5, "OK abholbereit", false},
     };
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(testing::Message() << f.Tag.value_or(-1) << " " << f.Zustand);
@@ -192,7 +193,8 @@ TEST_F(Zustandswechsel, OldPickUpsBecomeDoneBookedOnesStay)
         {2, Vor14, "OK abholbereit", "OK abholbereit"},
         {3, Vor15, "GEBUCHT", "GEBUCHT"},
         {4, Vor15, "erledigt", "erledigt"},
-        {5, Heute - 400, "angelegt", "ERLEDIGT"},
+        {5, Heute - 400, "angelegt", "angelegt"},
+        {11, Heute - 30, " ok abholbereit ", "ERLEDIGT"},
         {6, QVariant(), "OK abholbereit", "OK abholbereit"},
         {7, 1, "OK abholbereit", "OK abholbereit"},
         {8, 0, "OK abholbereit", "OK abholbereit"},
