@@ -136,16 +136,7 @@ bool WertInTextListe(const QVariant& Wert, const QStringList& Felder)
     QString Text;
     if (!VarTextHolen(Wert, Text))
         return false;
-    // The whole value, compared with "=": a short name "AB" is not in use because "ABC" is, and
-    // "%" or "_" in it match only themselves.
-    for (const QString& f : Felder) {
-        const QString Tabelle = TabelleZuFeld(f);
-        if (Tabelle.isEmpty())
-            continue;
-        if (DatensaetzeZaehlen(Tabelle, f, Text) > 0)
-            return true;
-    }
-    return false;
+    return WertInFeldernGespeichert(Text, Felder);
 }
 
 void NurEinWertErlaubt(QWidget* Control1, const QString& Name1, QWidget* Control2,

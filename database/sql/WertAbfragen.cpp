@@ -217,6 +217,18 @@ int DatensaetzeZaehlenLike(const QString& Feld1, const QString& Wert1, const QSt
     return Zaehlen(SQL);
 }
 
+bool WertInFeldernGespeichert(const QString& Text, const QStringList& Felder)
+{
+    if (Text.isEmpty())
+        return false;
+    for (const QString& f : Felder) {
+        const QString Tabelle = TabelleZuFeld(f);
+        if (!Tabelle.isEmpty() && DatensaetzeZaehlen(Tabelle, f, Text) > 0)
+            return true;
+    }
+    return false;
+}
+
 int DatensaetzeOhneWertZaehlen(const QString& Tabelle, const QString& Feld)
 {
     QString SQL = u"SELECT COUNT(*) As Anzahl FROM "_s + SQLTabelle(Tabelle);

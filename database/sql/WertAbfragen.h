@@ -6,6 +6,7 @@
 #include "database/sql/SQLeditor.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -60,6 +61,11 @@ int DatensaetzeZaehlen(const QString& Tabelle, const QString& Feld1 = {},
 int DatensaetzeZaehlenLike(const QString& Feld1, const QString& Wert1, const QString& Feld2 = {},
                            const QString& Wert2 = {});
 int DatensaetzeOhneWertZaehlen(const QString& Tabelle, const QString& Feld = {});
+
+// Whether one of the fields (each in its dictionary table) holds the text as its whole value,
+// compared with "=": a short name "AB" is not in use because "ABC" is, and "%" or "_" in it match
+// only themselves. The fields are asked in order until one has a row; an empty text is in none.
+bool WertInFeldernGespeichert(const QString& Text, const QStringList& Felder);
 
 // The field's values of all rows as the items of an IN list: texts as literals, numbers plain,
 // separated by ",". The dataset is left after its last row.

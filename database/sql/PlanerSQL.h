@@ -1,0 +1,29 @@
+// The statements of the workshop scheduler and of the planning and wage rules, with "?" markers so
+// that each is prepared once and run per employee or order. The columns come in the order named.
+#pragma once
+
+#include <QString>
+
+namespace korv::PlanerSQL {
+
+// MAB_Kurzname, MAB_Kontakt_ID, MAB_Eigenschaften of the employees not marked inactive.
+QString AktiveMitarbeiter();
+// One employee's planning rows touching a range of days (? employee, ? last day, ? first day):
+// ZPL_Zeile, ZPL_VonDatum_Zahl, ZPL_VonZeit, ZPL_BisDatum_Zahl, ZPL_BisZeit, ZPL_Typ,
+// ZPL_Woechentlich, ZPL_Wochentage, ZPL_WSanteilProzent, in line order.
+QString Planung();
+// One employee's planning rows, the same columns, all of them (? employee).
+QString PlanungAlle();
+// WSA_ID, WSA_Zustand, WSA_MitarbeiterZustaendig, WSA_Kunde_Name, WSA_ErledigenBis_DT,
+// WSA_ErledigenBis_Zeit of the orders not finished, by due day.
+QString OffeneAuftraege();
+// The sum of WSAA_Sekunden of one order (? order).
+QString ArbeitsSekunden();
+// LOHN_AbDatum, LOHN_BisDatum, LOHN_Stundenlohn, LOHN_UhrzeitVon, LOHN_UhrzeitBis,
+// LOHN_WochenTage of one employee's lines that can apply to a period (? employee, ? last day,
+// ? first day), by wage ascending.
+QString Entlohnung();
+// MAB_Kontakt_ID, MAB_Kurzname, MAB_Kurzwahl of every employee.
+QString MitarbeiterKurz();
+
+} // namespace korv::PlanerSQL
