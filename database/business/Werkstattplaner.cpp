@@ -88,6 +88,9 @@ QList<TPlanerMitarbeiterZeile> TPlanerSpeicherQuelle::AktiveMitarbeiter()
     for (const TMitarbeiter& m : Mitarbeiter)
         if (!m.Inaktiv)
             Liste << m.Zeile;
+    std::stable_sort(Liste.begin(), Liste.end(), [](const TPlanerMitarbeiterZeile& a, const TPlanerMitarbeiterZeile& b) {
+        return a.KontaktID < b.KontaktID;
+    });
     return Liste;
 }
 
@@ -112,7 +115,7 @@ QList<TPlanerAuftrag> TPlanerSpeicherQuelle::OffeneAuftraege()
         if (TextLeer(a.Zustand) || !Fertig.contains(a.Zustand.trimmed()))
             Liste << a;
     std::stable_sort(Liste.begin(), Liste.end(), [](const TPlanerAuftrag& a, const TPlanerAuftrag& b) {
-        return a.ErledigenBisTag < b.ErledigenBisTag;
+        return a.ErledigenBisTag != b.ErledigenBisTag ? a.ErledigenBisTag < b.ErledigenBisTag : a.ID < b.ID;
     });
     return Liste;
 }

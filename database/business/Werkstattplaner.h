@@ -56,13 +56,13 @@ struct TPlanerAuftrag {
 class TPlanerQuelle {
 public:
     virtual ~TPlanerQuelle() = default;
-    // The employees that are not inactive, in the source's order.
+    // The employees that are not inactive, by contact ID.
     virtual QList<TPlanerMitarbeiterZeile> AktiveMitarbeiter() = 0;
     // The employee's planning rows that touch VonTag..BisTag (start day not after BisTag, end day
     // not before VonTag), in line order.
     virtual QList<TPlanungsZeile> Planung(int KontaktID, int VonTag, int BisTag) = 0;
     // The orders whose state is empty or none of "ERLEDIGT", "OK abholbereit", "GEBUCHT", by due
-    // day.
+    // day, then by ID.
     virtual QList<TPlanerAuftrag> OffeneAuftraege() = 0;
     // The sum of the seconds of the order's labour lines.
     virtual double ArbeitsSekunden(int AuftragID) = 0;

@@ -38,7 +38,8 @@ QString AktiveMitarbeiter()
 {
     const QString Inaktiv = F(u"MAB_inaktiv"_s);
     return u"SELECT "_s + Spalten({u"MAB_Kurzname"_s, u"MAB_Kontakt_ID"_s, u"MAB_Eigenschaften"_s}) + u" FROM "_s
-        + SQLTabelle(u"MITARBEITER"_s) + u" WHERE ("_s + Inaktiv + u" = FALSE OR "_s + Inaktiv + u" IS NULL)"_s;
+        + SQLTabelle(u"MITARBEITER"_s) + u" WHERE ("_s + Inaktiv + u" = FALSE OR "_s + Inaktiv + u" IS NULL) ORDER BY "_s
+        + F(u"MAB_Kontakt_ID"_s);
 }
 
 QString Planung()
@@ -60,7 +61,7 @@ QString OffeneAuftraege()
                    u"WSA_ErledigenBis_DT"_s, u"WSA_ErledigenBis_Zeit"_s})
         + u" FROM "_s + SQLTabelle(u"AUFTRAG"_s) + u" WHERE "_s + Zustand + u" IS NULL OR "_s + Zustand
         + u" NOT IN ("_s + WertQuoten(u"ERLEDIGT"_s) + u", "_s + WertQuoten(u"OK abholbereit"_s) + u", "_s
-        + WertQuoten(u"GEBUCHT"_s) + u") ORDER BY "_s + F(u"WSA_ErledigenBis_DT"_s);
+        + WertQuoten(u"GEBUCHT"_s) + u") ORDER BY "_s + F(u"WSA_ErledigenBis_DT"_s) + u", "_s + F(u"WSA_ID"_s);
 }
 
 QString ArbeitsSekunden()
@@ -77,7 +78,7 @@ QString Entlohnung()
                    u"LOHN_UhrzeitBis"_s, u"LOHN_WochenTage"_s})
         + u" FROM "_s + SQLTabelle(u"ENTLOHNUNG"_s) + u" WHERE "_s + F(u"LOHN_MAB_ID"_s) + u" = ? AND "_s
         + F(u"LOHN_AbDatum"_s) + u" <= ? AND ("_s + Bis + u" >= ? OR "_s + Bis + u" IS NULL) ORDER BY "_s
-        + F(u"LOHN_Stundenlohn"_s);
+        + F(u"LOHN_Stundenlohn"_s) + u", "_s + F(u"LOHN_Zeile"_s);
 }
 
 QString MitarbeiterKurz()

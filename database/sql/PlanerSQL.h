@@ -6,7 +6,8 @@
 
 namespace korv::PlanerSQL {
 
-// MAB_Kurzname, MAB_Kontakt_ID, MAB_Eigenschaften of the employees not marked inactive.
+// MAB_Kurzname, MAB_Kontakt_ID, MAB_Eigenschaften of the employees not marked inactive, by key:
+// ties between employees go to the one read first, the same one at every run.
 QString AktiveMitarbeiter();
 // One employee's planning rows touching a range of days (? employee, ? last day, ? first day):
 // ZPL_Zeile, ZPL_VonDatum_Zahl, ZPL_VonZeit, ZPL_BisDatum_Zahl, ZPL_BisZeit, ZPL_Typ,
@@ -15,13 +16,13 @@ QString Planung();
 // One employee's planning rows, the same columns, all of them (? employee).
 QString PlanungAlle();
 // WSA_ID, WSA_Zustand, WSA_MitarbeiterZustaendig, WSA_Kunde_Name, WSA_ErledigenBis_DT,
-// WSA_ErledigenBis_Zeit of the orders not finished, by due day.
+// WSA_ErledigenBis_Zeit of the orders not finished, by due day (no day first), then by key.
 QString OffeneAuftraege();
 // The sum of WSAA_Sekunden of one order (? order).
 QString ArbeitsSekunden();
 // LOHN_AbDatum, LOHN_BisDatum, LOHN_Stundenlohn, LOHN_UhrzeitVon, LOHN_UhrzeitBis,
 // LOHN_WochenTage of one employee's lines that can apply to a period (? employee, ? last day,
-// ? first day), by wage ascending.
+// ? first day), by wage ascending (equal wages by line).
 QString Entlohnung();
 // MAB_Kontakt_ID, MAB_Kurzname, MAB_Kurzwahl of every employee.
 QString MitarbeiterKurz();
