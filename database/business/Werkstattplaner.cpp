@@ -79,57 +79,6 @@ bool HatEigenschaft(const QString& Liste, const QString& Eigenschaft)
 
 } // namespace
 
-// --- The in-memory source ---
-
-QList<TPlanerMitarbeiterZeile> TPlanerSpeicherQuelle::AktiveMitarbeiter()
-{
-    ++Abfragen;
-    QList<TPlanerMitarbeiterZeile> Liste;
-    for (const TMitarbeiter& m : Mitarbeiter)
-        if (!m.Inaktiv)
-            Liste << m.Zeile;
-    std::stable_sort(Liste.begin(), Liste.end(), [](const TPlanerMitarbeiterZeile& a, const TPlanerMitarbeiterZeile& b) {
-        return a.KontaktID < b.KontaktID;
-    });
-    return Liste;
-}
-
-QList<TPlanungsZeile> TPlanerSpeicherQuelle::Planung(int KontaktID, int VonTag, int BisTag)
-{
-    ++Abfragen;
-    QList<TPlanungsZeile> Liste;
-    for (const auto& [ID, z] : Planungen)
-        if (ID == KontaktID && z.VonTag <= BisTag && z.BisTag && *z.BisTag >= VonTag)
-            Liste << z;
-    std::stable_sort(Liste.begin(), Liste.end(),
-                     [](const TPlanungsZeile& a, const TPlanungsZeile& b) { return a.Zeile < b.Zeile; });
-    return Liste;
-}
-
-QList<TPlanerAuftrag> TPlanerSpeicherQuelle::OffeneAuftraege()
-{
-    ++Abfragen;
-    static const QStringList Fertig = {u"ERLEDIGT"_s, u"OK abholbereit"_s, u"GEBUCHT"_s};
-    QList<TPlanerAuftrag> Liste;
-    for (const TPlanerAuftrag& a : Auftraege)
-        if (TextLeer(a.Zustand) || !Fertig.contains(a.Zustand.trimmed()))
-            Liste << a;
-    std::stable_sort(Liste.begin(), Liste.end(), [](const TPlanerAuftrag& a, const TPlanerAuftrag& b) {
-        return a.ErledigenBisTag != b.ErledigenBisTag ? a.ErledigenBisTag < b.ErledigenBisTag : a.ID < b.ID;
-    });
-    return Liste;
-}
-
-double TPlanerSpeicherQuelle::ArbeitsSekunden(int AuftragID)
-{
-    ++Abfragen;
-    double Summe = 0;
-    for (const auto& [ID, Sekunden] : Arbeiten)
-        if (ID == AuftragID)
-            Summe += Sekunden;
-    return Summe;
-}
-
 // --- Day periods ---
 
 void AbwesenheitenAbziehen(QList<TArbeitsZeit>& Zeiten, const TArbeitsZeit& a, qsizetype ErsterIndex)
@@ -567,7 +516,8 @@ void TWerkstattplaner::FruehesterFertigTermin()
             + MeldungFuellen(u"Kein Mitarbeiter hat genug verfügbare Arbeitszeit für @@ Minuten."_s, {Minuten});
     else
         Ergebnis_.Meldung = NichtBerechenbar
-            + MeldungFuellen(u"Der Mitarbeiter @@ hat nicht genug verfügbare Arbeitszeit für @@ Minuten."_s, {Aufruf_.AuftragsMitarbeiter.trimmed(), Minuten});
+            + MeldungFuellen(u"Der Mitarbeiter @@ hat nicht genug verfügbare Arbeitszeit für @@ Minuten."_s,
+                             {Aufruf_.AuftragsMitarbeiter.trimmed(), Minuten});
 }
 
 QString LageZeileText(const TLageZeile& z)

@@ -68,26 +68,6 @@ public:
     virtual double ArbeitsSekunden(int AuftragID) = 0;
 };
 
-// Rows held in memory, filtered as the database source filters them; it counts the calls.
-class TPlanerSpeicherQuelle : public TPlanerQuelle {
-public:
-    struct TMitarbeiter {
-        TPlanerMitarbeiterZeile Zeile;
-        bool Inaktiv = false;
-    };
-    QList<TMitarbeiter> Mitarbeiter;
-    QList<QPair<int, TPlanungsZeile>> Planungen; // employee's contact ID, row
-    QList<TPlanerAuftrag> Auftraege;
-    QList<QPair<int, double>> Arbeiten; // order ID, seconds of one labour line
-
-    QList<TPlanerMitarbeiterZeile> AktiveMitarbeiter() override;
-    QList<TPlanungsZeile> Planung(int KontaktID, int VonTag, int BisTag) override;
-    QList<TPlanerAuftrag> OffeneAuftraege() override;
-    double ArbeitsSekunden(int AuftragID) override;
-
-    int Abfragen = 0;
-};
-
 // What the order window asks.
 struct TPlanerAufruf {
     int AuftragsID = -1;                 // -1: the situation report

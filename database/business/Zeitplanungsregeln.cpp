@@ -78,7 +78,8 @@ TRegelAntwort UeberschneidungMitBestehendemArbeitszeiteintrag(const TPlanungsEin
     }
     if (Zeilen.isEmpty())
         return {};
-    return {false, MeldungFuellen(u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\n@@"_s, {Zeilen.trimmed()})};
+    return {false,
+            MeldungFuellen(u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\n@@"_s, {Zeilen.trimmed()})};
 }
 
 TRegelAntwort ZeitraumPlausibilitaetPruefen(const TPlanungsEintrag& e)
@@ -172,7 +173,8 @@ TRegelAntwort KurznameDoppeltPruefen(const QString& Kurzname, int EigeneID, cons
         return {};
     for (const TMitarbeiterKurz& m : Alle)
         if (m.KontaktID != EigeneID && TextGleich(m.Kurzname, Kurzname))
-            return {false, MeldungFuellen(u"Einen Mitarbeiter mit dem Kurznamen  @@  gibt es bereits. (ID: @@ )."_s, {Kurzname.trimmed(), QString::number(m.KontaktID)})};
+            return {false, MeldungFuellen(u"Einen Mitarbeiter mit dem Kurznamen  @@  gibt es bereits. (ID: @@ )."_s,
+                                          {Kurzname.trimmed(), QString::number(m.KontaktID)})};
     return {};
 }
 
@@ -183,7 +185,8 @@ TRegelAntwort KurzwahlPruefen(const QString& Taste, const QString& EigenerKurzna
         return {};
     for (const TMitarbeiterKurz& m : Alle)
         if (!TextGleich(m.Kurzname, EigenerKurzname) && TextGleich(m.Kurzwahl, Taste))
-            return {false, MeldungFuellen(u"Die Kurzwahl-Taste  @@  ist bereits dem Mitarbeiter  @@  zugeordnet."_s, {Taste.trimmed(), m.Kurzname})};
+            return {false, MeldungFuellen(u"Die Kurzwahl-Taste  @@  ist bereits dem Mitarbeiter  @@  zugeordnet."_s,
+                                          {Taste.trimmed(), m.Kurzname})};
     return {};
 }
 

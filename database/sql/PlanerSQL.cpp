@@ -38,8 +38,8 @@ QString AktiveMitarbeiter()
 {
     const QString Inaktiv = F(u"MAB_inaktiv"_s);
     return u"SELECT "_s + Spalten({u"MAB_Kurzname"_s, u"MAB_Kontakt_ID"_s, u"MAB_Eigenschaften"_s}) + u" FROM "_s
-        + SQLTabelle(u"MITARBEITER"_s) + u" WHERE ("_s + Inaktiv + u" = FALSE OR "_s + Inaktiv + u" IS NULL) ORDER BY "_s
-        + F(u"MAB_Kontakt_ID"_s);
+        + SQLTabelle(u"MITARBEITER"_s) + u" WHERE ("_s + Inaktiv + u" = FALSE OR "_s + Inaktiv
+        + u" IS NULL) ORDER BY "_s + F(u"MAB_Kontakt_ID"_s);
 }
 
 QString Planung()

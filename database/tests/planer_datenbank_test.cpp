@@ -6,6 +6,7 @@
 
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
+#include "database/settings/EinstellLib.h"
 #include "database/tests/engine_fixture.h"
 #include "database/tests/planer_werkstatt.h"
 
@@ -15,11 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
-
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 const int Heute = DatumZuTagNummer(QDate(2026, 3, 2)); // a Monday
 
@@ -166,6 +162,24 @@ TEST_P(PlanerDatenbank, LohnzeilenUndPlanungseintraege)
     const TPlanungsEintrag Neu{0, Mai + 10, u"8:00"_s, Mai + 20, u"17:00"_s, u"Urlaub"_s, false};
     EXPECT_EQ(S(UeberschneidungMitBestehendemArbeitszeiteintrag(Neu, Eintraege).Meldung),
               "Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 1  01.05.2026 00:00 - 16.05.2026 00:00");
+}
+
+TEST(PlanerEinstellungen, EigenschaftUndRichtzeitAusDenGlobalenEinstellungen)
+{
+    FeldRecordsErzeugen();
+    GlobConfRecordsErzeugen();
+    TPlanerAufruf a;
+    a.EigenschaftZustaendig = u"alt"_s;
+    a.MinutenRichtZeitProAuftrag = 99;
+    PlanerEinstellungenLesen(a);
+    EXPECT_TRUE(a.EigenschaftZustaendig.isEmpty());
+    EXPECT_EQ(a.MinutenRichtZeitProAuftrag, 0);
+    EinRecWertSetzen(u"Basis"_s, u"Basis_WSA_MABeigenschaftZustaendig"_s, u"Mechaniker"_s);
+    EinRecWertSetzen(u"Basis"_s, u"Basis_WSA_MinutenRichtZeitProAuftrag"_s, 15);
+    PlanerEinstellungenLesen(a);
+    EXPECT_EQ(S(a.EigenschaftZustaendig), "Mechaniker");
+    EXPECT_EQ(a.MinutenRichtZeitProAuftrag, 15);
+    GlobConfRecordsErzeugen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PlanerDatenbank,

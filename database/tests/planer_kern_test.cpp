@@ -2,9 +2,9 @@
 // workshop shares, holidays, one-off over weekly rows, rows without an end), what is left when it
 // is called late in the day, how far the horizon reaches, who counts as a mechanic, and what the
 // answer says when nobody can take the order; then the situation report of a small workshop.
-#include "database/business/Werkstattplaner.h"
+#include "database/business/PlanerSpeicherQuelle.h"
 
-#include "core/Datum.h"
+#include "database/tests/planer_werkstatt.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +13,9 @@ using namespace Qt::StringLiterals;
 namespace korv {
 namespace {
 
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
-
-int T(int Jahr, int Monat, int Tag)
-{
-    return DatumZuTagNummer(QDate(Jahr, Monat, Tag));
-}
-
-double Um(int Tag, int Stunde, int Minute = 0)
-{
-    return Tag + (Stunde * 60 + Minute) / 1440.0;
-}
+using test::S;
+using test::T;
+using test::Um;
 
 // A planning row of the employee with the contact ID.
 QPair<int, TPlanungsZeile> Z(int MAB, const QString& Typ, int VonTag, const QString& Von, std::optional<int> BisTag,
@@ -176,7 +165,7 @@ protected:
                  const QString& Zustand = {})
     {
         q.Auftraege << TPlanerAuftrag{ID, Zustand, Monteur, u"Kunde "_s + QString::number(ID), Tag, Zeit};
-        q.Arbeiten << qMakePair(ID, Sekunden);
+        q.Arbeiten.insert(ID, Sekunden);
     }
 };
 

@@ -3,7 +3,7 @@
 // the wage of a worked period slice by slice, and the short-name and shortcut-key checks.
 #include "database/business/Zeitplanungsregeln.h"
 
-#include "core/Datum.h"
+#include "database/tests/planer_werkstatt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,9 @@ using namespace Qt::StringLiterals;
 namespace korv {
 namespace {
 
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
-
-int T(int Jahr, int Monat, int Tag)
-{
-    return DatumZuTagNummer(QDate(Jahr, Monat, Tag));
-}
-
-double Um(int Tag, int Stunde, int Minute = 0)
-{
-    return Tag + (Stunde * 60 + Minute) / 1440.0;
-}
+using test::S;
+using test::T;
+using test::Um;
 
 const QString Ueberschneidung = u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\n"_s;
 

@@ -1,13 +1,34 @@
 // A generated workshop for the scheduler's tests and benchmark: employees with properties and
 // weekly plans (workshop shares, absences, one-off days), open and finished orders with labour
-// lines spread over a number of days, held in memory and written to a database alike.
+// lines spread over a number of days, held in memory and written to a database alike; and the
+// small helpers of the scheduler's tests.
 #pragma once
 
-#include "database/business/Werkstattplaner.h"
+#include "core/Datum.h"
+#include "database/business/PlanerSpeicherQuelle.h"
 
 #include <QStringList>
 
+#include <string>
+
 namespace korv::test {
+
+// A text as gtest prints it readably.
+inline std::string S(const QString& s)
+{
+    return s.toStdString();
+}
+
+// The day number of a date, and a moment of that day.
+inline int T(int Jahr, int Monat, int Tag)
+{
+    return DatumZuTagNummer(QDate(Jahr, Monat, Tag));
+}
+
+inline double Um(int Tag, int Stunde, int Minute = 0)
+{
+    return Tag + (Stunde * 60 + Minute) / 1440.0;
+}
 
 inline QString SqlText(const QString& s)
 {
@@ -45,7 +66,7 @@ inline TPlanerSpeicherQuelle WerkstattErzeugen(int N, int E, int D, int Heute)
         q.Auftraege << TPlanerAuftrag{i, Zustaende[i % Zustaende.size()], Name, u"Kunde %1"_s.arg(i), Tag,
                                       i % 3 ? u"%1:%2"_s.arg(8 + i % 9).arg(i % 4 * 15, 2, 10, QChar(u'0')) : QString()};
         for (int a = 0; a <= i % 3; ++a)
-            q.Arbeiten << qMakePair(i, static_cast<double>(600 + (i * 37 + a * 101) % 5400));
+            q.Arbeiten.insert(i, static_cast<double>(600 + (i * 37 + a * 101) % 5400));
     }
     return q;
 }
@@ -76,7 +97,7 @@ inline QStringList WerkstattEinfuegen(const TPlanerSpeicherQuelle& q)
                  .arg(a.Zustand.isNull() ? u"NULL"_s : SqlText(a.Zustand), SqlText(a.Mitarbeiter), SqlText(a.Kunde),
                       a.ErledigenBisTag ? QString::number(a.ErledigenBisTag) : u"NULL"_s, SqlText(a.ErledigenBisZeit));
     QHash<int, int> Zeilen;
-    for (const auto& [ID, Sekunden] : q.Arbeiten)
+    for (const auto& [ID, Sekunden] : q.Arbeiten.asKeyValueRange())
         s << u"INSERT INTO AUFTRAGARBEITEN (\"WSAA_AuftragID\", \"WSAA_Zeile\", \"WSAA_Text\", \"WSAA_Sekunden\") "
              u"VALUES (%1, %2, 'Arbeit', %3)"_s.arg(ID)
                  .arg(++Zeilen[ID])
