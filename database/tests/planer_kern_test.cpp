@@ -10,12 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace korv {
+namespace korv::test {
 namespace {
-
-using test::S;
-using test::T;
-using test::Um;
 
 // A planning row of the employee with the contact ID.
 QPair<int, TPlanungsZeile> Z(int MAB, const QString& Typ, int VonTag, const QString& Von, std::optional<int> BisTag,
@@ -287,4 +283,4 @@ TEST(Werkstattplaner, ArbeitstageAddieren)
 }
 
 } // namespace
-} // namespace korv
+} // namespace korv::test

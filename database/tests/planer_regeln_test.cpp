@@ -9,12 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace korv {
+namespace korv::test {
 namespace {
-
-using test::S;
-using test::T;
-using test::Um;
 
 const QString Ueberschneidung = u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\n"_s;
 
@@ -193,4 +189,4 @@ TEST(Mitarbeiterregeln, KurznameUndKurzwahl)
 }
 
 } // namespace
-} // namespace korv
+} // namespace korv::test
