@@ -30,5 +30,6 @@ void Haendlerseiten(const std::uint8_t* Daten, std::size_t Laenge);
 void KontakteAlt(const std::uint8_t* Daten, std::size_t Laenge);
 void ArtikelImportZeilen(const std::uint8_t* Daten, std::size_t Laenge);
 void Bild(const std::uint8_t* Daten, std::size_t Laenge);
+void AuftraegeAlt(const std::uint8_t* Daten, std::size_t Laenge);
 
 } // namespace korv::fuzz

@@ -31,6 +31,7 @@ const FuzzZiel Ziele[] = {
     {"kontakte_alt", KontakteAlt},
     {"artikelimport", ArtikelImportZeilen},
     {"bild", Bild},
+    {"auftraege_alt", AuftraegeAlt},
 };
 
 class FuzzEingaben : public ::testing::TestWithParam<FuzzZiel> {};

@@ -1,5 +1,6 @@
 #include "platform/report/CodePage.h"
 
+#include <cerrno>
 #include <iconv.h>
 #include <vector>
 
@@ -56,6 +57,46 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
     }
     iconv_close(cd);
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(out.data()), qsizetype((out.size() - outLeft) / 2));
+}
+
+CodePageDecoder::CodePageDecoder(int codePage)
+{
+    const QByteArray name = "CP" + QByteArray::number(codePage > 0 ? codePage : 1252);
+    iconv_t cd = iconv_open("UTF-16LE", name.constData());
+    cd_ = cd == iconv_t(-1) ? nullptr : cd;
+}
+
+CodePageDecoder::~CodePageDecoder()
+{
+    if (cd_)
+        iconv_close(iconv_t(cd_));
+}
+
+bool CodePageDecoder::decode(const QByteArray& bytes, QString& text)
+{
+    text.clear();
+    if (!cd_)
+        return false;
+    iconv(iconv_t(cd_), nullptr, nullptr, nullptr, nullptr);
+    // A single-byte page gives at most one UTF-16 unit per byte.
+    std::vector<char> out(size_t(bytes.size()) * 2 + 8);
+    char* inPtr = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    bool ok = true;
+    while (inLeft > 0) {
+        if (iconv(iconv_t(cd_), &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1)) {
+            if (errno == E2BIG)
+                break; // cannot happen with the room given above
+            ok = false;
+            ++inPtr;
+            --inLeft;
+            iconv(iconv_t(cd_), nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    text = QString::fromUtf16(reinterpret_cast<const char16_t*>(out.data()), qsizetype((out.size() - outLeft) / 2));
+    return ok;
 }
 
 bool toCp1252(QChar c, unsigned char& byte)

@@ -1,0 +1,67 @@
+// Writing the records of the previous generation's order and case files: each record in a
+// transaction of its own (an order with all its labour and material lines, or a case), whole or
+// not at all. A record that fails is listed with its number and reason and the run goes on; a
+// record already in the database (the duplicate tests) is left out, so a second run of the same
+// file adds exactly what the first one missed. Values go only as bound parameters; new keys come
+// from the tables' key sequences. Progress and cancel are callbacks: nothing here shows a window.
+#pragma once
+
+#include "database/business/AuftraegeAltImport.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace korv {
+
+// Values of the order import that come from the settings, not from the file.
+struct TAuftragAltVorgaben {
+    QString ArbeitenUSt;           // VAT name of the labour rate
+    double ArbeitenProzent = 0.0;  // its percent today
+    double StundensatzBrutto = 0.0; // gross hourly rate
+};
+
+struct TAltImportRueckmeldung {
+    // After each record: its number and a short text ("Auftrag 17 / A-4711").
+    std::function<void(int Nummer, const QString& Text)> Fortschritt;
+    // Asked before each record; true stops the run, the records written so far stay.
+    std::function<bool()> Abbrechen;
+};
+
+struct TAltSatzFehler {
+    int Nummer = 0;
+    qint64 Zeile = 0; // the record's first line
+    QString Grund;
+};
+
+struct TAltImportErgebnis {
+    int Importiert = 0;
+    int Doppelt = 0;
+    int Fehlerhaft = 0;
+    bool Abgebrochen = false;
+    // Not empty: the run could not start or could not go on (no standard VAT rate, the link to the
+    // database broke); the records counted above stay written.
+    QString Abbruch;
+    // The first failed records and unreadable lines; the counts above and ProblemZahl count all.
+    QList<TAltSatzFehler> Fehler;
+    QList<TAltZeilenProblem> Probleme;
+    int ProblemZahl = 0;
+
+    // "Es wurden 3 Aufträge importiert." with the duplicates, failures and a cancel.
+    QString Zusammenfassung(const QString& Was) const;
+};
+
+// At most this many failures and line problems are kept for the report.
+inline constexpr int AltImportHoechstMeldungen = 1000;
+
+// The whole file of cases (12 lines each) into TAGESGESCHAEFT, on the program's connection.
+TAltImportErgebnis VorfaelleAltImportieren(QIODevice& Datei, const TAltImportRueckmeldung& Rueckmeldung = {});
+
+// The whole file of orders (23 lines each) into AUFTRAG, AUFTRAGARBEITEN and AUFTRAGMATERIAL.
+TAltImportErgebnis AuftraegeAltImportieren(QIODevice& Datei, const TAuftragAltVorgaben& Vorgaben,
+                                           const TAltImportRueckmeldung& Rueckmeldung = {});
+
+} // namespace korv

@@ -1,0 +1,45 @@
+#include "database/sql/AuftraegeAltImportSQL.h"
+
+#include "database/sql/SQLWerte.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv::AuftraegeAltImportSQL {
+
+QString Einfuegen(const QString& Tabelle, const QStringList& Felder)
+{
+    QStringList Spalten, Marken;
+    for (const QString& f : Felder) {
+        Spalten << SQLBezeichner(f);
+        Marken << u"?"_s;
+    }
+    return u"INSERT INTO "_s + SQLTabelle(Tabelle) + u" ("_s + Spalten.join(u", "_s) + u") VALUES ("_s
+           + Marken.join(u", "_s) + u')';
+}
+
+QString VorfallVorhanden(bool MitName)
+{
+    QString s = uR"(SELECT FIRST 1 "TG_ID" FROM TAGESGESCHAEFT WHERE "TG_ArtText_Eigen1" IS NOT DISTINCT FROM ? )"
+                uR"(AND "TG_created_DT" >= ? AND "TG_created_DT" < ?)"_s;
+    if (MitName)
+        s += uR"( AND "TG_Kunde_Name" CONTAINING ?)"_s;
+    return s;
+}
+
+QString AuftragVorhanden()
+{
+    return uR"(SELECT FIRST 1 "WSA_ID" FROM AUFTRAG WHERE "WSA_EigeneAuftragsNr" IS NOT DISTINCT FROM ? )"
+           uR"(AND "WSA_created_DT" >= ? AND "WSA_created_DT" < ?)"_s;
+}
+
+QString LieferantZuKurzname()
+{
+    return uR"(SELECT FIRST 1 "LFT_Kontakt_ID" FROM LIEFERANT WHERE "LFT_Kurzname" = ? ORDER BY "LFT_Kontakt_ID")"_s;
+}
+
+QString ArtikelNameUndEigenschaften()
+{
+    return uR"(SELECT "ART_Bezeichnung1", "ART_Eigenschaften" FROM ARTIKEL WHERE "ART_ID" = ?)"_s;
+}
+
+} // namespace korv::AuftraegeAltImportSQL
