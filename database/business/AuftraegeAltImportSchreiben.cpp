@@ -322,27 +322,25 @@ TAltImportErgebnis Importieren(QIODevice& Datei, const QString& Was, const QStri
         for (const TAltZeilenProblem& p : std::as_const(s.Probleme))
             if (e.Probleme.size() < AltImportHoechstMeldungen)
                 e.Probleme << p;
-        if (!s.Fehler.isEmpty()) {
-            Fehlschlag(e, s, s.Fehler);
-            continue;
-        }
+        // Every record is a step of the progress; only a new one has a text.
         TGeschrieben g;
-        try {
-            data::Transaction Tx(c);
-            g = Schreiben(s);
-            Tx.commit();
-        } catch (const data::DbError& f) {
-            Fehlschlag(e, s, f.message());
-            if (data::isLinkBroken(f)) {
-                e.Abbruch = f.message();
-                break;
+        if (!s.Fehler.isEmpty())
+            Fehlschlag(e, s, s.Fehler);
+        else
+            try {
+                data::Transaction Tx(c);
+                g = Schreiben(s);
+                Tx.commit();
+                ++(g.Neu ? e.Importiert : e.Doppelt);
+            } catch (const data::DbError& f) {
+                Fehlschlag(e, s, f.message());
+                if (data::isLinkBroken(f)) {
+                    e.Abbruch = f.message();
+                    break;
+                }
+            } catch (const std::exception& f) {
+                Fehlschlag(e, s, data::errorMessage(f));
             }
-            continue;
-        } catch (const std::exception& f) {
-            Fehlschlag(e, s, data::errorMessage(f));
-            continue;
-        }
-        ++(g.Neu ? e.Importiert : e.Doppelt);
         if (R.Fortschritt)
             R.Fortschritt(s.Nummer, g.Text);
     }

@@ -25,7 +25,8 @@ struct TAuftragAltVorgaben {
 };
 
 struct TAltImportRueckmeldung {
-    // After each record: its number and a short text ("Auftrag 17 / A-4711").
+    // After each record: its number and, for a record just written, a short text
+    // ("Auftrag 17 / A-4711"); empty for a duplicate or a failure.
     std::function<void(int Nummer, const QString& Text)> Fortschritt;
     // Asked before each record; true stops the run, the records written so far stay.
     std::function<bool()> Abbrechen;

@@ -213,24 +213,27 @@ TEST_P(AuftraegeAltSchreiben, UnreadableRecordsAreListedAndTheRunGoesOn)
 
 TEST_P(AuftraegeAltSchreiben, ACancelKeepsTheRecordsWrittenAndSaysHowMany)
 {
-    QByteArray Datei;
-    for (int i = 1; i <= 5; ++i)
+    // The second record is no order: a step of the progress all the same.
+    QByteArray Datei = AltDateiBytes(AuftragZeilen({{1, u"A-1"_s}}) + AuftragZeilen({{17, u"gestern"_s}}));
+    for (int i = 2; i <= 5; ++i)
         Datei += AltDateiBytes(AuftragZeilen({{1, u"A-%1"_s.arg(i)}}));
     QStringList Schritte;
     TAltImportRueckmeldung R;
     R.Fortschritt = [&](int Nummer, const QString& Text) { Schritte << QString::number(Nummer) + u' ' + Text; };
-    R.Abbrechen = [&] { return Schritte.size() == 2; };
+    R.Abbrechen = [&] { return Schritte.size() == 3; };
     const TAltImportErgebnis e = Auftraege(Datei, R);
     EXPECT_TRUE(e.Abgebrochen);
     EXPECT_EQ(e.Importiert, 2);
-    EXPECT_EQ(Schritte, (QStringList{u"1 Auftrag 1 / A-1"_s, u"2 Auftrag 2 / A-2"_s}));
-    EXPECT_EQ(e.Zusammenfassung(u"Aufträge"_s), u"Vorgang vom Benutzer abgebrochen\nEs wurden 2 Aufträge importiert."_s);
+    EXPECT_EQ(Schritte, (QStringList{u"1 Auftrag 1 / A-1"_s, u"2 "_s, u"3 Auftrag 2 / A-2"_s}));
+    EXPECT_EQ(e.Zusammenfassung(u"Aufträge"_s),
+              u"Vorgang vom Benutzer abgebrochen\nEs wurden 2 Aufträge importiert.\n1 konnten nicht importiert werden."_s);
     EXPECT_EQ(Zeilen(uR"(SELECT COUNT(*) FROM AUFTRAG)"_s), QStringList{u"2"_s});
 
     // The next run imports the rest.
     const TAltImportErgebnis Rest = Auftraege(Datei);
     EXPECT_EQ(Rest.Importiert, 3);
     EXPECT_EQ(Rest.Doppelt, 2);
+    EXPECT_EQ(Rest.Fehlerhaft, 1);
 }
 
 TEST_P(AuftraegeAltSchreiben, WithoutAStandardVatRateNothingIsRead)

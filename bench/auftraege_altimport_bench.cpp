@@ -1,0 +1,285 @@
+// What the import of old-generation workshop orders costs over what the database takes: files of
+// 1,000 and 10,000 orders (each with two labour and two material lines) imported through the
+// import routine into an empty database, and 10,000 into one that already holds 100,000 orders
+// and 100,000 cases, against the leanest raw program writing the same rows with inserts prepared
+// once through the client library's own interface: once with a transaction per order, as the
+// import must (an order whole or not at all), and once with one transaction for everything, the
+// floor of the engine. Each side writes into a new database of its own, made before it is timed.
+// Prints the ratio of the rates (goal: the import at least half the raw rate), the growth of the
+// import's time from 1,000 to 10,000 orders (goal: at most 12 times) and the growth of the
+// process's peak memory during each import (it must not follow the file's length).
+#include "core/Datenfelder.h"
+#include "core/ProgFuncs.h"
+#include "core/Versionen.h"
+#include "database/business/AuftraegeAltImportSchreiben.h"
+#include "database/schema/DBupdate.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/Einstellungen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "bench/RawFirebird.h"
+#include "tests/support/BenchmarkMain.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+using namespace korv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kTag = 45000.0; // 15.03.2023, the day of every order of the files
+constexpr int kVorhanden = 100000;
+
+long PeakKb()
+{
+    QFile f(u"/proc/self/status"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& z : f.readAll().split('\n'))
+        if (z.startsWith("VmHWM:"))
+            return z.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+void PeakZuruecksetzen()
+{
+    QFile f(u"/proc/self/clear_refs"_s);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+QTemporaryDir& Ordner()
+{
+    static QTemporaryDir* o = &test::keepUntilEnd(std::make_unique<QTemporaryDir>());
+    return *o;
+}
+
+// The values of order i, as the file holds them and as the raw side writes them.
+struct TZeile {
+    std::string Nr, Name, Festnetz;
+};
+
+TZeile Zeile(int i)
+{
+    return {"A-" + std::to_string(i), "Meier " + std::to_string(i), "0711 " + std::to_string(i)};
+}
+
+const char* const kArbeiten = "Bremsen///[-30-]Bremse vorne einstellen///[-15-]Licht prüfen///";
+const char* const kMaterial = "[-!Kette!-][-:1:-][-;19.90;-]///[-!Schlauch!-][-:2:-][-;4.50;-]///";
+
+// A file of n orders in Windows-1252.
+QString Datei(int n)
+{
+    const QString Pfad = Ordner().path() + u"/KQwerkstatt-%1"_s.arg(n);
+    if (QFile::exists(Pfad))
+        return Pfad;
+    QFile f(Pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    for (int i = 1; i <= n; ++i) {
+        const TZeile z = Zeile(i);
+        const QStringList Zeilen{QString::fromStdString(z.Nr), u"Uwe"_s, {}, {}, {}, u"Trekking"_s, u"Velo"_s,
+                                 u"blau"_s, u"nicht fertig"_s, QString::fromUtf8(kArbeiten), u"normal"_s, {},
+                                 u"Herr "_s + QString::fromStdString(z.Name), QString::fromStdString(z.Festnetz),
+                                 QString::fromUtf8(kMaterial), u"Bremsen quietschen"_s, u"15.03.23 Uwe"_s, {}, {}, {},
+                                 {}, {}, {}};
+        f.write(Zeilen.join(u"\r\n"_s).toLatin1() + "\r\n");
+    }
+    return Pfad;
+}
+
+// The schema with its indexes and the standard VAT rate; with Voll also 100,000 orders and
+// 100,000 cases of other numbers and days, written raw in one transaction.
+std::unique_ptr<test::TestDatabase> NeueDatenbank(const QString& Name, bool Voll)
+{
+    auto db = std::make_unique<test::TestDatabase>(test::TestDatabase::Mode::Embedded, Name);
+    SQLDatenbankSetzen(&db->connection());
+    if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
+        std::fprintf(stderr, "Schema konnte nicht angelegt werden\n");
+    db->exec(uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Prozent", "UST_Datum_Ab", "UST_Standard") VALUES ('Voll', 1900, 1, TRUE))"_s);
+    if (Voll) {
+        data::Connection& c = db->connection();
+        bench::RawTransaction tx(c);
+        bench::RawStatement a(c, tx.get(), R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_EigeneAuftragsNr", "WSA_created_DT", )"
+                                           R"("WSA_Kunde_Name") VALUES (?, ?, ?, ?))");
+        bench::RawStatement t(c, tx.get(), R"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_ArtText_Eigen1", "TG_created_DT", )"
+                                           R"("TG_Kunde_Name") VALUES (?, ?, ?, ?))");
+        for (int i = 1; i <= kVorhanden; ++i) {
+            for (bench::RawStatement* s : {&a, &t}) {
+                s->setInt(0, i);
+                s->setVarchar(1, "ALT-" + std::to_string(i));
+                s->setDouble(2, 40000.0 + i % 3000);
+                s->setVarchar(3, "Kunde " + std::to_string(i));
+                s->execute(tx.get());
+            }
+        }
+        tx.commit();
+    }
+    return db;
+}
+
+// The same rows as the import writes for n orders: head, two labour lines, two material lines;
+// with ProAuftrag a transaction per order, else one for all.
+void RohSchreiben(data::Connection& c, int n, bool ProAuftrag)
+{
+    auto Tx = std::make_unique<bench::RawTransaction>(c);
+    bench::RawStatement k(c, Tx->get(),
+                          R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_EigeneAuftragsNr", "WSA_MitarbeiterZustaendig", )"
+                          R"("WSA_Objekt_Bauart1", "WSA_Objekt_Marke", "WSA_Objekt_Farbe", "WSA_Zustand", "WSA_Prio", )"
+                          R"("WSA_Kunde_Anrede", "WSA_Kunde_Name", "WSA_Kunde_Festnetz", "WSA_TextAnnahme", "WSA_created_DT", )"
+                          R"("WSA_Annehmer", "WSA_Arbeiten_UStBezeichnung", "WSA_Arbeiten_UStProzent", "WSA_Bereich", )"
+                          R"("WSA_BasisStundenlohnBrutto") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+    bench::RawStatement w(c, Tx->get(),
+                          R"(INSERT INTO AUFTRAGARBEITEN ("WSAA_AuftragID", "WSAA_Zeile", "WSAA_Ebene1", "WSAA_Text", )"
+                          R"("WSAA_Sekunden") VALUES (?, ?, ?, ?, ?))");
+    bench::RawStatement m(c, Tx->get(),
+                          R"(INSERT INTO AUFTRAGMATERIAL ("WSAM_AuftragID", "WSAM_Zeile", "WSAM_Text1", "WSAM_Brutto_1Einheit", )"
+                          R"("WSAM_Menge", "WSAM_USt_Bezeichnung", "WSAM_USt_USt_ProzentZahl") VALUES (?, ?, ?, ?, ?, ?, ?))");
+    for (int i = 1; i <= n; ++i) {
+        if (ProAuftrag && i > 1)
+            Tx = std::make_unique<bench::RawTransaction>(c);
+        const TZeile z = Zeile(i);
+        k.setInt(0, i);
+        k.setVarchar(1, z.Nr);
+        k.setVarchar(2, "Uwe");
+        k.setVarchar(3, "Trekking");
+        k.setVarchar(4, "Velo");
+        k.setVarchar(5, "blau");
+        k.setVarchar(6, "angelegt");
+        k.setVarchar(7, "normal");
+        k.setVarchar(8, "Herr");
+        k.setVarchar(9, z.Name);
+        k.setVarchar(10, z.Festnetz);
+        k.setVarchar(11, "Bremsen quietschen");
+        k.setDouble(12, kTag);
+        k.setVarchar(13, "Uwe");
+        k.setVarchar(14, "Voll");
+        k.setDouble(15, 19.0);
+        k.setVarchar(16, "Kunden-Auftrag");
+        k.setDouble(17, 59.5);
+        k.execute(Tx->get());
+        const std::pair<const char*, int> Arbeiten[] = {{"Bremse vorne einstellen", 1800}, {"Licht prüfen", 900}};
+        int Nr = 0;
+        for (const auto& [Text, Sekunden] : Arbeiten) {
+            w.setInt(0, i);
+            w.setInt(1, ++Nr);
+            w.setVarchar(2, "Bremsen");
+            w.setVarchar(3, Text);
+            w.setInt(4, Sekunden);
+            w.execute(Tx->get());
+        }
+        const std::tuple<const char*, double, double> Material[] = {{"Kette", 19.9, 1.0}, {"Schlauch", 4.5, 2.0}};
+        Nr = 0;
+        for (const auto& [Text, Preis, Menge] : Material) {
+            m.setInt(0, i);
+            m.setInt(1, ++Nr);
+            m.setVarchar(2, Text);
+            m.setDouble(3, Preis);
+            m.setDouble(4, Menge);
+            m.setVarchar(5, "Voll");
+            m.setDouble(6, 19.0);
+            m.execute(Tx->get());
+        }
+        if (ProAuftrag || i == n)
+            Tx->commit();
+    }
+}
+
+// Arguments: number of orders, database holding 100,000 orders and cases (1) or empty (0).
+void Roh(benchmark::State& state, bool ProAuftrag)
+{
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = NeueDatenbank(u"roh.fdb"_s, state.range(1) != 0);
+        state.ResumeTiming();
+        RohSchreiben(db->connection(), n, ProAuftrag);
+        state.PauseTiming();
+        if (db->connection().selectValue(u"SELECT COUNT(*) FROM AUFTRAGMATERIAL"_s).toInt() != 2 * n)
+            state.SkipWithError("nicht alle Zeilen geschrieben");
+        SQLDatenbankSetzen(nullptr);
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_RohJeAuftrag(benchmark::State& state)
+{
+    Roh(state, true);
+}
+
+void BM_RohEineTransaktion(benchmark::State& state)
+{
+    Roh(state, false);
+}
+
+void BM_Import(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const QString Pfad = Datei(n);
+    long Wachstum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = NeueDatenbank(u"import.fdb"_s, state.range(1) != 0);
+        QFile f(Pfad);
+        f.open(QIODevice::ReadOnly);
+        PeakZuruecksetzen();
+        const long Vorher = PeakKb();
+        state.ResumeTiming();
+        const TAltImportErgebnis e = AuftraegeAltImportieren(f, TAuftragAltVorgaben{u"Voll"_s, 19.0, 59.5});
+        state.PauseTiming();
+        Wachstum = PeakKb() - Vorher;
+        if (e.Importiert != n || db->connection().selectValue(u"SELECT COUNT(*) FROM AUFTRAGMATERIAL"_s).toInt() != 2 * n)
+            state.SkipWithError("nicht alle Aufträge importiert");
+        SQLDatenbankSetzen(nullptr);
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["Spitze_kB"] = double(Wachstum);
+}
+
+void Argumente(benchmark::internal::Benchmark* b)
+{
+    b->Args({1000, 0})->Args({10000, 0})->Args({10000, 1});
+}
+
+BENCHMARK(BM_RohJeAuftrag)->Apply(Argumente)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_RohEineTransaktion)->Apply(Argumente)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Import)->Apply(Argumente)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void Ergebnisse()
+{
+    const double klein = test::wallSeconds("BM_Import", "1000/0");
+    const double gross = test::wallSeconds("BM_Import", "10000/0");
+    if (klein > 0 && gross > 0)
+        std::printf("\nImport 10.000 / 1.000 Aufträge in eine leere Datenbank: %.1f mal so lange (Ziel höchstens 12)\n",
+                    gross / klein);
+    for (const char* a : {"1000/0", "10000/0", "10000/1"}) {
+        const double import = test::wallSeconds("BM_Import", a);
+        const double je = test::wallSeconds("BM_RohJeAuftrag", a);
+        const double eine = test::wallSeconds("BM_RohEineTransaktion", a);
+        if (import > 0 && je > 0 && eine > 0)
+            std::printf("%s: Rate Import / roh je Auftrag = %.2f, Import / roh in einer Transaktion = %.2f "
+                        "(Ziel mindestens 0,50)\n",
+                        a, je / import, eine / import);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    FeldRecordsErzeugen();
+    ProgFuncRecordsErzeugen();
+    GlobConfRecordsErzeugen();
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_Import", "BM_RohJeAuftrag"}, {"BM_Import", "BM_RohEineTransaktion"}}, Ergebnisse);
+}
