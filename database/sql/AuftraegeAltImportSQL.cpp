@@ -28,8 +28,10 @@ QString VorfallVorhanden(bool MitName)
 
 QString AuftragVorhanden()
 {
+    // "+ 0" keeps the engine from reading the day's index too: an import brings many orders of
+    // one day, and the own number alone finds the few candidates.
     return uR"(SELECT FIRST 1 "WSA_ID" FROM AUFTRAG WHERE "WSA_EigeneAuftragsNr" IS NOT DISTINCT FROM ? )"
-           uR"(AND "WSA_created_DT" >= ? AND "WSA_created_DT" < ?)"_s;
+           uR"(AND "WSA_created_DT" + 0 >= ? AND "WSA_created_DT" + 0 < ?)"_s;
 }
 
 QString LieferantZuKurzname()
