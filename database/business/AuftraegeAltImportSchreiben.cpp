@@ -5,7 +5,6 @@
 #include "core/TextVergleich.h"
 #include "database/business/UStPreise.h"
 #include "database/datenfenster/NeueSchluessel.h"
-#include "database/sql/ArtikelImportSQL.h"
 #include "database/sql/AuftraegeAltImportSQL.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"
@@ -35,10 +34,14 @@ QVariant Wert(const std::optional<T>& w)
 }
 
 // The columns of one insert with what the value rule needs of each: text fields are cut to
-// their length from the dictionary.
+// their length from the dictionary. With a key field, the key comes from the table's sequence
+// inside the insert: the first from the key routine, which makes the sequence on its first use
+// and sets it beyond the largest stored key (a sequence cannot be made inside the record's
+// transaction), the others from the sequence itself.
 class TEinfuegen {
 public:
-    TEinfuegen(data::Connection& c, const QString& Tabelle, std::initializer_list<const char16_t*> Felder)
+    TEinfuegen(data::Connection& c, const QString& Tabelle, std::initializer_list<const char16_t*> Felder,
+               const QString& Schluessel = {})
     {
         QStringList Namen;
         for (const char16_t* f : Felder) {
@@ -47,15 +50,28 @@ public:
             const Tdatentyp t = DatentypZuFeld(n);
             Laengen_ << ((t == Tdatentyp::s || t == Tdatentyp::m) ? qMax(0, FeldlaengeZuFeld(n)) : -1);
         }
-        S_ = std::make_unique<data::Statement>(c, AuftraegeAltImportSQL::Einfuegen(Tabelle, Namen));
+        if (Schluessel.isEmpty()) {
+            S_ = std::make_unique<data::Statement>(c, AuftraegeAltImportSQL::Einfuegen(Tabelle, Namen));
+            return;
+        }
+        Vorrat_ = NeuenSchluesselZiehen(Tabelle, Schluessel);
+        S_ = std::make_unique<data::Statement>(
+            c, AuftraegeAltImportSQL::EinfuegenMitSchluessel(Tabelle, Schluessel, SchluesselSequenzName(Tabelle), Namen));
+        Versatz_ = 1;
     }
 
-    // Binds the values in the order of the fields and runs the insert.
-    void Ausfuehren(const QVariantList& Werte)
+    // Binds the values in the order of the fields (without the key) and runs the insert; the
+    // new key, 0 without one.
+    qint64 Ausfuehren(const QVariantList& Werte)
     {
+        if (Versatz_ > 0) {
+            S_->setValue(0, Vorrat_ ? QVariant(*Vorrat_) : QVariant());
+            Vorrat_.reset();
+        }
         for (int i = 0; i < Werte.size(); ++i)
-            S_->setValue(i, Laengen_[i] >= 0 ? TextWert(Werte[i].toString(), Laengen_[i]) : Werte[i]);
+            S_->setValue(Versatz_ + i, Laengen_[i] >= 0 ? TextWert(Werte[i].toString(), Laengen_[i]) : Werte[i]);
         S_->run();
+        return Versatz_ > 0 ? S_->value(0).toLongLong() : 0;
     }
 
     // The stored form of a text: trimmed, cut to the field's length and trimmed again; empty
@@ -71,6 +87,8 @@ public:
 private:
     std::unique_ptr<data::Statement> S_;
     QList<int> Laengen_;
+    int Versatz_ = 0;
+    std::optional<qint64> Vorrat_;
 };
 
 QVariant GespeicherterText(const QString& Feld, const QString& Text)
@@ -93,37 +111,6 @@ void TagBinden(data::Statement& s, int i, int Tag)
     s.setDouble(i, double(Tag));
     s.setDouble(i + 1, double(Tag) + 1.0);
 }
-
-// New keys: the first from the key routine, which makes the table's sequence on its first use
-// and sets it beyond the largest stored key (a sequence cannot be made inside the record's
-// transaction); the others straight from the sequence.
-class TSchluessel {
-public:
-    TSchluessel(data::Connection& c, const QString& Tabelle, const QString& Feld)
-        : Vorrat_(NeuenSchluesselZiehen(Tabelle, Feld)),
-          Sequenz_(c, ArtikelImportSQL::SequenzZiehen(SchluesselSequenzName(Tabelle)))
-    {
-    }
-    qint64 Ziehen()
-    {
-        if (Vorrat_) {
-            const qint64 k = *Vorrat_;
-            Vorrat_.reset();
-            return k;
-        }
-        Sequenz_.openCursor();
-        qint64 k = 0;
-        if (Sequenz_.fetch()) {
-            k = Sequenz_.value(0).toLongLong();
-            Sequenz_.closeCursor();
-        }
-        return k;
-    }
-
-private:
-    std::optional<qint64> Vorrat_;
-    data::Statement Sequenz_;
-};
 
 // What a record's writer returns: new or already there, and the text of the progress.
 struct TGeschrieben {
@@ -167,17 +154,17 @@ public:
     static constexpr bool (*Naechster)(TAltdateiLeser&, TVorfallAlt&) = NaechsterVorfallAlt;
 
     TVorfallSchreiber(data::Connection& c, const TStandardUSt&)
-        : Schluessel_(c, u"TAGESGESCHAEFT"_s, u"TG_ID"_s),
-          MitName_(c, AuftraegeAltImportSQL::VorfallVorhanden(true)),
+        : MitName_(c, AuftraegeAltImportSQL::VorfallVorhanden(true)),
           OhneName_(c, AuftraegeAltImportSQL::VorfallVorhanden(false)),
           Lieferant_(c, AuftraegeAltImportSQL::LieferantZuKurzname()),
           Neu_(c, u"TAGESGESCHAEFT"_s,
-               {u"TG_ID", u"TG_created_DT", u"TG_ArtText_Eigen3", u"TG_Bereich", u"TG_Zustand", u"TG_ArtText_Eigen1",
+               {u"TG_created_DT", u"TG_ArtText_Eigen3", u"TG_Bereich", u"TG_Zustand", u"TG_ArtText_Eigen1",
                 u"TG_Menge", u"TG_ArtNr_Lieferant", u"TG_LieferantID", u"TG_ArtText_Eigen2", u"TG_Kunde_Name",
                 u"TG_Anzahlung", u"TG_Anzahlungsbeleg", u"TG_VK1_Grund", u"TG_EK1_Grund", u"TG_Ansprechpartner",
                 u"TG_MitarbeiterZustaendig", u"TG_Kunde_Festnetz", u"TG_TextOffiziell", u"TG_Kunde_Anrede",
                 u"TG_Kunde_Vorname", u"TG_Kunde_Adresse1", u"TG_Kunde_PLZ", u"TG_Kunde_Ort", u"TG_Kunde_Festnetz_Job",
-                u"TG_Kunde_Mobil", u"TG_Kunde_EMail", u"TG_Kunde_Info", u"TG_TextIntern"})
+                u"TG_Kunde_Mobil", u"TG_Kunde_EMail", u"TG_Kunde_Info", u"TG_TextIntern"},
+               u"TG_ID"_s)
     {
     }
 
@@ -208,8 +195,7 @@ public:
             } else
                 LieferantText = u"Lieferant: "_s + v.Lieferant;
         }
-        const qint64 ID = Schluessel_.Ziehen();
-        Neu_.Ausfuehren({ID, double(*v.Tag), u"Eigene Vorfall-Nr: "_s + v.EigeneNr, v.Bereich, v.Zustand, v.ArtText,
+        const qint64 ID = Neu_.Ausfuehren({double(*v.Tag), u"Eigene Vorfall-Nr: "_s + v.EigeneNr, v.Bereich, v.Zustand, v.ArtText,
                          Wert(v.Menge), v.BestellNr, LieferantID, LieferantText, v.KundeName, Wert(v.Anzahlung),
                          v.Anzahlungsbeleg, Wert(v.VK), Wert(v.EK), v.Ansprechpartner, v.Mitarbeiter, v.Festnetz,
                          v.TextOffiziell, v.Anrede, v.Vorname, v.Adresse1, v.PLZ, v.Ort, v.FestnetzJob, v.Mobil,
@@ -218,7 +204,6 @@ public:
     }
 
 private:
-    TSchluessel Schluessel_;
     data::Statement MitName_, OhneName_, Lieferant_;
     TEinfuegen Neu_;
 };
@@ -231,18 +216,19 @@ public:
     static constexpr bool (*Naechster)(TAltdateiLeser&, TAuftragAlt&) = NaechsterAuftragAlt;
 
     TAuftragSchreiber(data::Connection& c, const TStandardUSt& USt, const TAuftragAltVorgaben& Vorgaben)
-        : USt_(USt), Vorgaben_(Vorgaben), Schluessel_(c, u"AUFTRAG"_s, u"WSA_ID"_s),
+        : USt_(USt), Vorgaben_(Vorgaben),
           Vorhanden_(c, AuftraegeAltImportSQL::AuftragVorhanden()),
           Artikel_(c, AuftraegeAltImportSQL::ArtikelNameUndEigenschaften()),
           Kopf_(c, u"AUFTRAG"_s,
-                {u"WSA_ID", u"WSA_EigeneAuftragsNr", u"WSA_MitarbeiterZustaendig", u"WSA_ErledigenBis_DT",
+                {u"WSA_EigeneAuftragsNr", u"WSA_MitarbeiterZustaendig", u"WSA_ErledigenBis_DT",
                  u"WSA_ErledigenBis_Zeit", u"WSA_Objekt_Bauart1", u"WSA_Objekt_Marke", u"WSA_Objekt_Farbe",
                  u"WSA_Zustand", u"WSA_Prio", u"WSA_Kunde_Anrede", u"WSA_Kunde_Name", u"WSA_Kunde_Festnetz",
                  u"WSA_Kunde_Vorname", u"WSA_Kunde_Festnetz_Job", u"WSA_Kunde_Mobil", u"WSA_Kunde_EMail",
                  u"WSA_Kunde_Adresse1", u"WSA_Kunde_Ort", u"WSA_Kunde_PLZ", u"WSA_Kunde_Info", u"WSA_Berechner",
                  u"WSA_TerminNichtFestVereinbart", u"WSA_TextAnnahme", u"WSA_created_DT", u"WSA_Annehmer",
                  u"WSA_LastChange_DT", u"WSA_TextVerlauf", u"WSA_Arbeiten_UStBezeichnung", u"WSA_Arbeiten_UStProzent",
-                 u"WSA_Bereich", u"WSA_BasisStundenlohnBrutto"}),
+                 u"WSA_Bereich", u"WSA_BasisStundenlohnBrutto"},
+                u"WSA_ID"_s),
           Arbeit_(c, u"AUFTRAGARBEITEN"_s, {u"WSAA_AuftragID", u"WSAA_Zeile", u"WSAA_Ebene1", u"WSAA_Text", u"WSAA_Sekunden"}),
           Material_(c, u"AUFTRAGMATERIAL"_s,
                     {u"WSAM_AuftragID", u"WSAM_Zeile", u"WSAM_Verfuegbarkeit", u"WSAM_Text1", u"WSAM_Brutto_1Einheit",
@@ -256,8 +242,7 @@ public:
         TagBinden(Vorhanden_, 1, *a.Tag);
         if (Gefunden(Vorhanden_))
             return TGeschrieben{false, {}};
-        const qint64 ID = Schluessel_.Ziehen();
-        Kopf_.Ausfuehren({ID, a.EigeneNr, a.Mitarbeiter, Wert(a.ErledigenBis), a.ErledigenBisZeit, a.Bauart, a.Marke,
+        const qint64 ID = Kopf_.Ausfuehren({a.EigeneNr, a.Mitarbeiter, Wert(a.ErledigenBis), a.ErledigenBisZeit, a.Bauart, a.Marke,
                           a.Farbe, a.Zustand, a.Prio, a.Anrede, a.Name, a.Festnetz, a.Vorname, a.FestnetzJob, a.Mobil,
                           a.EMail, a.Adresse1, a.Ort, a.PLZ, a.Info, a.Berechner,
                           a.TerminNichtFest ? QVariant(true) : QVariant(), a.TextAnnahme, double(*a.Tag), a.Annehmer,
@@ -292,7 +277,6 @@ private:
 
     TStandardUSt USt_;
     TAuftragAltVorgaben Vorgaben_;
-    TSchluessel Schluessel_;
     data::Statement Vorhanden_, Artikel_;
     TEinfuegen Kopf_, Arbeit_, Material_;
 };

@@ -17,6 +17,18 @@ QString Einfuegen(const QString& Tabelle, const QStringList& Felder)
            + Marken.join(u", "_s) + u')';
 }
 
+QString EinfuegenMitSchluessel(const QString& Tabelle, const QString& Schluessel, const QString& Sequenz,
+                               const QStringList& Felder)
+{
+    QStringList Spalten{SQLBezeichner(Schluessel)}, Marken{u"COALESCE(CAST(? AS BIGINT), NEXT VALUE FOR "_s + SQLTabelle(Sequenz) + u')'};
+    for (const QString& f : Felder) {
+        Spalten << SQLBezeichner(f);
+        Marken << u"?"_s;
+    }
+    return u"INSERT INTO "_s + SQLTabelle(Tabelle) + u" ("_s + Spalten.join(u", "_s) + u") VALUES ("_s
+           + Marken.join(u", "_s) + u") RETURNING "_s + SQLBezeichner(Schluessel);
+}
+
 QString VorfallVorhanden(bool MitName)
 {
     QString s = uR"(SELECT FIRST 1 "TG_ID" FROM TAGESGESCHAEFT WHERE "TG_ArtText_Eigen1" IS NOT DISTINCT FROM ? )"

@@ -9,6 +9,10 @@ namespace korv::AuftraegeAltImportSQL {
 
 // (the fields' values in their order)
 QString Einfuegen(const QString& Tabelle, const QStringList& Felder);
+// The same with a key field first: its value is the bound one, or when that is NULL the next of
+// the sequence; the key is returned.
+QString EinfuegenMitSchluessel(const QString& Tabelle, const QString& Schluessel, const QString& Sequenz,
+                               const QStringList& Felder);
 // A case with that article text (NULL matches an empty one) made on a day (from, before); with
 // MitName also a customer name holding the given text, without regard to case.
 QString VorfallVorhanden(bool MitName);
