@@ -21,6 +21,7 @@
 #include "platform/data/Transaction.h"
 #include "platform/ui/DialogService.h"
 #include "bench/RawFirebird.h"
+#include "bench/Speicherspitze.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
@@ -47,25 +48,6 @@ constexpr int kGruppen = 50;
 constexpr int kLieferanten = 20;
 
 constexpr int kZeilen = 50000;
-
-long PeakKb()
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& z : f.readAll().split('\n'))
-        if (z.startsWith("VmHWM:"))
-            return z.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-// Sets the peak back to what the process holds now, so that each run measures its own growth.
-void PeakZuruecksetzen()
-{
-    QFile f(u"/proc/self/clear_refs"_s);
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
 
 std::unique_ptr<test::TestDatabase> NeueDatenbank(const QString& Name)
 {
@@ -270,12 +252,12 @@ void BM_ImportSpeicher(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto db = NeueDatenbank(u"speicher.fdb"_s);
-        PeakZuruecksetzen();
-        const long Vorher = PeakKb();
+        bench::SpitzeZuruecksetzen();
+        const long Vorher = bench::SpitzeKb();
         state.ResumeTiming();
         Importieren(Pfad);
         state.PauseTiming();
-        Wachstum = PeakKb() - Vorher;
+        Wachstum = bench::SpitzeKb() - Vorher;
         SQLDatenbankSetzen(nullptr);
         db.reset();
         state.ResumeTiming();

@@ -20,6 +20,7 @@
 #include "database/settings/Einstellungen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "bench/RawFirebird.h"
+#include "bench/Speicherspitze.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 #include "tests/support/BenchmarkMain.h"
@@ -41,24 +42,6 @@ namespace {
 
 constexpr double kTag = 45000.0; // 15.03.2023, the day of every order of the files
 constexpr int kVorhanden = 100000;
-
-long PeakKb()
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& z : f.readAll().split('\n'))
-        if (z.startsWith("VmHWM:"))
-            return z.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-void PeakZuruecksetzen()
-{
-    QFile f(u"/proc/self/clear_refs"_s);
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
 
 QTemporaryDir& Ordner()
 {
@@ -246,12 +229,12 @@ void BM_Import(benchmark::State& state)
         auto db = NeueDatenbank(u"import.fdb"_s, state.range(1) != 0);
         QFile f(Pfad);
         f.open(QIODevice::ReadOnly);
-        PeakZuruecksetzen();
-        const long Vorher = PeakKb();
+        bench::SpitzeZuruecksetzen();
+        const long Vorher = bench::SpitzeKb();
         state.ResumeTiming();
         const TAltImportErgebnis e = AuftraegeAltImportieren(f, TAuftragAltVorgaben{u"Voll"_s, 19.0, 59.5});
         state.PauseTiming();
-        Wachstum = PeakKb() - Vorher;
+        Wachstum = bench::SpitzeKb() - Vorher;
         if (e.Importiert != n || db->connection().selectValue(u"SELECT COUNT(*) FROM AUFTRAGMATERIAL"_s).toInt() != 2 * n)
             state.SkipWithError("nicht alle Aufträge importiert");
         SQLDatenbankSetzen(nullptr);
@@ -273,14 +256,14 @@ void BM_Lesen(benchmark::State& state)
     for (auto _ : state) {
         QFile f(Pfad);
         f.open(QIODevice::ReadOnly);
-        PeakZuruecksetzen();
-        const long Vorher = PeakKb();
+        bench::SpitzeZuruecksetzen();
+        const long Vorher = bench::SpitzeKb();
         TAltdateiLeser l(f, AuftragAltZeilen);
         TAuftragAlt a;
         Gelesen = 0;
         while (NaechsterAuftragAlt(l, a))
             Gelesen += a.Fehler.isEmpty() ? 1 : 0;
-        Wachstum = PeakKb() - Vorher;
+        Wachstum = bench::SpitzeKb() - Vorher;
     }
     if (Gelesen != n)
         state.SkipWithError("nicht alle Aufträge gelesen");
