@@ -71,21 +71,32 @@ QString Arbeitszeilen(const TBelegTabellen& b)
           u"END\n"_s;
 }
 
-// The material lines of the head ID in line order: unit and surcharge net rounded to cents, the
-// surcharge once for "Gesamtmenge", per unit otherwise; a line without surcharge adds its quantity
-// times the unit amounts. The select list gives the net amounts times 100 and their floors.
-QString Materialzeilen(const TBelegTabellen& b)
+} // namespace
+
+QString MaterialVariablen(const TMaterialFelder& m)
 {
-    const QString m = b.MaterialPraefix;
-    const QString Faktor = u"(1e0 + COALESCE("_s + F(m + u"USt_USt_ProzentZahl"_s) + u", 0) / 100e0)"_s;
-    const QString B1 = u"COALESCE("_s + F(m + u"Brutto_1Einheit"_s) + u", 0)"_s;
-    const QString BA = u"COALESCE("_s + F(m + u"Brutto_Aufpreis"_s) + u", 0)"_s;
+    const QString Texttyp = u"TYPE OF COLUMN "_s + SQLTabelle(m.Tabelle) + u"."_s + F(m.AufpreisTyp);
+    return u"DECLARE M_FAKTOR DOUBLE PRECISION; DECLARE MENGE DOUBLE PRECISION; DECLARE B1 DOUBLE PRECISION;\n"_s
+           u"DECLARE BA DOUBLE PRECISION; DECLARE TYP "_s + Texttyp + u"; DECLARE T "_s + Texttyp + u"; DECLARE G INTEGER;\n"_s
+           u"DECLARE R1 DOUBLE PRECISION; DECLARE FL1 DOUBLE PRECISION; DECLARE RA DOUBLE PRECISION;\n"_s
+           u"DECLARE FLA DOUBLE PRECISION; DECLARE X DOUBLE PRECISION; DECLARE C DOUBLE PRECISION;\n"_s
+           u"DECLARE XH DOUBLE PRECISION; DECLARE XL DOUBLE PRECISION;\n"_s;
+}
+
+// Unit and surcharge net rounded to cents, the surcharge once for "Gesamtmenge", per unit
+// otherwise; a line without surcharge adds its quantity times the unit amounts. The select list
+// gives the net amounts times 100 and their floors.
+QString MaterialzeilenAddieren(const TMaterialFelder& m)
+{
+    const QString Faktor = u"(1e0 + COALESCE("_s + F(m.UStProzent) + u", 0) / 100e0)"_s;
+    const QString B1 = u"COALESCE("_s + F(m.Brutto1Einheit) + u", 0)"_s;
+    const QString BA = u"COALESCE("_s + F(m.BruttoAufpreis) + u", 0)"_s;
     const QString R1 = B1 + u" / "_s + Faktor + u" * 100e0"_s;
     const QString RA = BA + u" / "_s + Faktor + u" * 100e0"_s;
-    return u"FOR SELECT COALESCE("_s + F(m + u"Menge"_s) + u", 0), "_s + B1 + u", "_s + BA + u", "_s
-        + F(m + u"AufpreisTyp"_s) + u", "_s + Faktor + u", "_s + R1 + u", FLOOR("_s + R1 + u"), "_s + RA
-        + u", FLOOR("_s + RA + u") FROM "_s + SQLTabelle(b.Material) + u" WHERE "_s + F(m + u"AuftragID"_s)
-        + u" = :ID ORDER BY "_s + F(m + u"Zeile"_s)
+    return u"FOR SELECT COALESCE("_s + F(m.Menge) + u", 0), "_s + B1 + u", "_s + BA + u", "_s
+        + F(m.AufpreisTyp) + u", "_s + Faktor + u", "_s + R1 + u", FLOOR("_s + R1 + u"), "_s + RA
+        + u", FLOOR("_s + RA + u") FROM "_s + SQLTabelle(m.Tabelle) + u" WHERE "_s + F(m.KopfVerweis)
+        + u" = :ID ORDER BY "_s + F(m.Zeile)
         + u" INTO MENGE, B1, BA, TYP, M_FAKTOR, R1, FL1, RA, FLA DO BEGIN\n"_s
         + GeradeRunden(u"B1 / M_FAKTOR"_s, u"R1"_s, u"FL1"_s)
         + u"IF (BA = 0) THEN BEGIN\n"_s
@@ -102,8 +113,6 @@ QString Materialzeilen(const TBelegTabellen& b)
           u"END\n"_s;
 }
 
-} // namespace
-
 QString Summen(const TBelegTabellen& Beleg, int AnzahlKoepfe)
 {
     const QString k = Beleg.KopfPraefix;
@@ -111,8 +120,10 @@ QString Summen(const TBelegTabellen& Beleg, int AnzahlKoepfe)
     // Keys and texts of the columns' own types: a key of another type would keep the engine from
     // the key's index, and a text is upper-cased in its own character set.
     const QString Schluesseltyp = u"TYPE OF COLUMN "_s + KopfTabelle + u"."_s + F(k + u"ID"_s);
-    const QString Texttyp = u"TYPE OF COLUMN "_s + SQLTabelle(Beleg.Material) + u"."_s
-        + F(Beleg.MaterialPraefix + u"AufpreisTyp"_s);
+    const QString m = Beleg.MaterialPraefix;
+    const TMaterialFelder Material{Beleg.Material, m + u"AuftragID"_s, m + u"Zeile"_s, m + u"Menge"_s,
+                                   m + u"Brutto_1Einheit"_s, m + u"Brutto_Aufpreis"_s, m + u"AufpreisTyp"_s,
+                                   m + u"USt_USt_ProzentZahl"_s};
     QStringList Eingaben, Marken;
     for (int i = 0; i < AnzahlKoepfe; ++i) {
         Eingaben << u"K%1 "_s.arg(i) + Schluesseltyp + u" = ?"_s;
@@ -121,21 +132,17 @@ QString Summen(const TBelegTabellen& Beleg, int AnzahlKoepfe)
     return u"EXECUTE BLOCK ("_s + Eingaben.join(u", "_s)
         + u")\nRETURNS (ID "_s + Schluesseltyp + u", A_BRUTTO DOUBLE PRECISION, A_NETTO DOUBLE PRECISION, A_MINUTEN DOUBLE PRECISION, "_s
           u"A_SEKUNDEN BIGINT, M_NETTO DOUBLE PRECISION, M_BRUTTO DOUBLE PRECISION, M_AUFPREIS INTEGER)\nAS\n"_s
-          u"DECLARE SATZ DOUBLE PRECISION; DECLARE FAKTOR DOUBLE PRECISION; DECLARE M_FAKTOR DOUBLE PRECISION;\n"_s
-          u"DECLARE SEK INTEGER;\n"_s
-          u"DECLARE PREIS DOUBLE PRECISION; DECLARE MENGE DOUBLE PRECISION; DECLARE B1 DOUBLE PRECISION;\n"_s
-          u"DECLARE BA DOUBLE PRECISION; DECLARE TYP "_s + Texttyp + u"; DECLARE T "_s + Texttyp + u"; DECLARE G INTEGER;\n"_s
-          u"DECLARE R1 DOUBLE PRECISION; DECLARE FL1 DOUBLE PRECISION; DECLARE RA DOUBLE PRECISION;\n"_s
-          u"DECLARE FLA DOUBLE PRECISION; DECLARE X DOUBLE PRECISION; DECLARE C DOUBLE PRECISION;\n"_s
-          u"DECLARE XH DOUBLE PRECISION; DECLARE XL DOUBLE PRECISION;\n"_s
-          u"BEGIN\n"_s
+          u"DECLARE SATZ DOUBLE PRECISION; DECLARE FAKTOR DOUBLE PRECISION; DECLARE SEK INTEGER;\n"_s
+          u"DECLARE PREIS DOUBLE PRECISION;\n"_s
+        + MaterialVariablen(Material)
+        + u"BEGIN\n"_s
           u"FOR SELECT "_s
         + F(k + u"ID"_s) + u", COALESCE("_s + F(k + u"BasisStundenlohnBrutto"_s) + u", 0), 1e0 + COALESCE("_s
         + F(k + u"Arbeiten_UStProzent"_s) + u", 0) / 100e0 FROM "_s + KopfTabelle + u" WHERE "_s
         + F(k + u"ID"_s) + u" IN ("_s + Marken.join(u", "_s)
         + u") INTO ID, SATZ, FAKTOR DO BEGIN\n"_s
           u"A_BRUTTO = 0; A_NETTO = 0; A_MINUTEN = 0; A_SEKUNDEN = 0; M_NETTO = 0; M_BRUTTO = 0; M_AUFPREIS = 0;\n"_s
-        + Arbeitszeilen(Beleg) + Materialzeilen(Beleg)
+        + Arbeitszeilen(Beleg) + MaterialzeilenAddieren(Material)
         + u"SUSPEND;\n"_s
           u"END\n"_s
           u"END"_s;

@@ -18,6 +18,18 @@ struct TBelegTabellen {
     QString Material, MaterialPraefix;
 };
 
+// The fields of a family's material lines (the quote's, the order's, the invoice's).
+struct TMaterialFelder {
+    QString Tabelle, KopfVerweis, Zeile, Menge, Brutto1Einheit, BruttoAufpreis, AufpreisTyp, UStProzent;
+};
+
+// The declarations of the variables that MaterialzeilenAddieren uses, for a block's head.
+QString MaterialVariablen(const TMaterialFelder& m);
+// The block's statements that add the material lines of the head :ID in line order to the
+// variables M_NETTO and M_BRUTTO and set M_AUFPREIS to 1 when a line carries a surcharge, as the
+// amount rules do.
+QString MaterialzeilenAddieren(const TMaterialFelder& m);
+
 // The statement for a block of AnzahlKoepfe keys, its "?" markers taking the keys in order. It
 // gives one row per head of the keys that exists, with the columns, in this order: the head's
 // key; labour gross, net, minutes and seconds; material net and gross; 1 when a material line

@@ -164,9 +164,12 @@ QString ControlRecsText(const TDatContRecArray& ControlRecs, const QString& Tabe
                 || !TextGleich(Rec.AnzeigeName, u"zustand"_s))
                 continue;
             const QString F = SQLBezeichner(Rec.FeldName);
-            SQL += u" AND (LOWER ("_s + F + u") <> "_s + W.Text(u"gebucht"_s) + u" AND LOWER ("_s + F
-                + u") <> "_s + W.Text(u"erledigt"_s) + u" AND LOWER ("_s + F + u") <> "_s
-                + W.Text(u"storniert"_s);
+            // One value at a time: the operands of one expression are evaluated in no fixed order,
+            // and a bound value's parameter is added when its marker is written.
+            QStringList Ungleich;
+            for (const QString& Zustand : {u"gebucht"_s, u"erledigt"_s, u"storniert"_s})
+                Ungleich << u"LOWER ("_s + F + u") <> "_s + W.Text(Zustand);
+            SQL += u" AND ("_s + Ungleich.join(u" AND "_s);
             if (Start.isEmpty())
                 SQL += u")"_s;
             else

@@ -1,0 +1,94 @@
+#include "database/business/RechnungRegeln.h"
+
+#include "core/Datum.h"
+#include "core/Runden.h"
+#include "core/TextVergleich.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+TRegelAntwort Abgelehnt(const QString& Meldung)
+{
+    return {false, Meldung};
+}
+
+} // namespace
+
+bool RechnungGebucht(const QString& Zustand)
+{
+    return TextGleich(Zustand, u"GEBUCHT"_s);
+}
+
+TKopfAendernAntwort RechnungAendernPruefen(const QString& Zustand, std::optional<qint64> KundeID)
+{
+    if (!RechnungGebucht(Zustand))
+        return {};
+    if (KundeID)
+        return {TKopfAendernAntwort::Art::Abgelehnt, MeldungGebuchterVorgang};
+    return {TKopfAendernAntwort::Art::KundeZuweisenFragen, FrageGebuchterVorgangKunde};
+}
+
+TRegelAntwort RechnungLoeschenPruefen()
+{
+    return Abgelehnt(MeldungRechnungNichtLoeschen);
+}
+
+TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QStringList& GeaenderteFelder)
+{
+    if (!RechnungGebucht(Zustand))
+        return {};
+    for (const QString& f : GeaenderteFelder)
+        if (!TextGleich(f, u"DRH_Kunde_ID"_s))
+            return Abgelehnt(MeldungGebuchterVorgang);
+    return {};
+}
+
+TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil Teil, TZeilenAktion Aktion)
+{
+    if (!RechnungGebucht(Zustand) || (Aktion == TZeilenAktion::Neu && Teil == TRechnungTeil::Zahlung))
+        return {};
+    return Abgelehnt(MeldungGebuchterVorgang);
+}
+
+TRegelAntwort ZahlungsdatumPruefen(double Datum, int HeuteTag)
+{
+    if (std::floor(Datum) <= HeuteTag)
+        return {};
+    QString Meldung = MeldungZahlungsdatumNachHeute;
+    return Abgelehnt(Meldung.replace(u"@@"_s, TagNummerZuDatum(Datum).toString(u"dd.MM.yyyy"_s)));
+}
+
+TRechnungKopfVorgaben StandardWerte_BeiNeuanlage_Head(int HeuteTag, const QString& ZustandStandard,
+                                                      const QString& BereichStandard, const QString& EigeneRgNr,
+                                                      std::optional<double> ArbeitUStProzent)
+{
+    return {static_cast<double>(HeuteTag), ZustandStandard, BereichStandard, EigeneRgNr,
+            FestkommaText(ArbeitUStProzent.value_or(0), 2)};
+}
+
+TRechnungZeileVorgaben StandardWerte_BeiNeuanlage_Line(const QString& EinheitStandard, const TUStWahl& StandardUSt)
+{
+    return {EinheitStandard, FestkommaText(1, 2), StandardUSt};
+}
+
+TUStWahl UStBeimSpeichernDerZeile(bool NeueZeile, const TUStWahl& Gewaehlt, const TUStWahl& StandardUSt)
+{
+    return NeueZeile ? StandardUSt : Gewaehlt;
+}
+
+QString MengeBeimSpeichernDerZeile(const QString& MengeText, bool Material1WennLeer)
+{
+    return Material1WennLeer && TextLeer(MengeText) ? u"1"_s : MengeText;
+}
+
+TZahlungVorgaben StandardWerte_BeiNeuanlage_Zahlung(const QString& EingangsKontoStandard)
+{
+    return {EingangsKontoStandard};
+}
+
+} // namespace korv

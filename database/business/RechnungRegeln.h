@@ -1,0 +1,101 @@
+// The rules of the debtor invoice window as functions of values: what a booked invoice still
+// allows, the refusals of deleting and of payments dated after today, and the values a new
+// invoice, line or payment starts with. The window asks them and shows their answers.
+#pragma once
+
+#include "database/business/Regelantwort.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace korv {
+
+inline const QString MeldungGebuchterVorgang =
+    QStringLiteral("Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden.");
+inline const QString FrageGebuchterVorgangKunde =
+    MeldungGebuchterVorgang
+    + QStringLiteral("\r\nSie können lediglich den Kunden dieses Auftrags in die Kontakte eintrag  en oder ihm eine "
+                     "Kunden-ID (aus den Kontakten) zuweisen\r\nMöchten Sie das jetzt tun?");
+inline const QString MeldungRechnungNichtLoeschen =
+    QStringLiteral("Rechnungen können grundsätzlich nicht gelöscht werden, da sonst Lücken in den Rechnungsnummern "
+                   "entstehen würden.\r\nSie können aber z.B. den Zustand auf \"storniert\" setzen.");
+inline const QString MeldungZahlungsdatumNachHeute =
+    QStringLiteral("Das Datum (@@) kann nicht nach dem heutigen Datum liegen. ");
+
+// "GEBUCHT", trimmed and without case.
+bool RechnungGebucht(const QString& Zustand);
+
+// "Ändern" of a head: a booked invoice with a customer refuses; without one the user is asked
+// whether to link it to a contact, the only change a booked invoice takes.
+struct TKopfAendernAntwort {
+    enum class Art { Erlaubt, Abgelehnt, KundeZuweisenFragen };
+    Art Ergebnis = Art::Erlaubt;
+    QString Meldung;
+};
+TKopfAendernAntwort RechnungAendernPruefen(const QString& Zustand, std::optional<qint64> KundeID);
+
+// Invoices are never deleted, so that their numbers have no gaps.
+TRegelAntwort RechnungLoeschenPruefen();
+
+// The saved values of a booked invoice: only its customer ID may change ("Kontakt aktualisieren");
+// GeaenderteFelder names the head fields whose values differ from the stored row.
+TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QStringList& GeaenderteFelder);
+
+// The actions on material lines, labour lines and payments of an invoice in the state Zustand.
+// On a booked invoice nothing stored may be changed or deleted and no line or labour line added;
+// payments received are still recorded.
+enum class TRechnungTeil { Material, Arbeiten, Zahlung };
+enum class TZeilenAktion { Neu, Aendern, Loeschen };
+TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil Teil, TZeilenAktion Aktion);
+
+// A payment (new or changed) cannot be dated after today; Datum is a date-time, HeuteTag the day
+// number of today.
+TRegelAntwort ZahlungsdatumPruefen(double Datum, int HeuteTag);
+
+// The values of a new invoice. The labour VAT is "0,00" unless the labour VAT name is set and
+// has a current rate (ArbeitUStProzent, in percent); the own number is drawn by the caller
+// (year part only, the invoice has no origin).
+struct TRechnungKopfVorgaben {
+    double Rechnungsdatum = 0;
+    QString Zustand;
+    QString Bereich;
+    QString EigeneRgNr;
+    QString ArbeitUStProzent;
+};
+TRechnungKopfVorgaben StandardWerte_BeiNeuanlage_Head(int HeuteTag, const QString& ZustandStandard,
+                                                      const QString& BereichStandard, const QString& EigeneRgNr,
+                                                      std::optional<double> ArbeitUStProzent);
+
+// A VAT name with its percent at the invoice date.
+struct TUStWahl {
+    QString Bezeichnung;
+    double Prozent = 0;
+    bool operator==(const TUStWahl&) const = default;
+};
+
+// The values of a new material line: the standard unit, quantity "1,00" and the standard VAT.
+struct TRechnungZeileVorgaben {
+    QString Einheit;
+    QString Menge;
+    TUStWahl USt;
+};
+TRechnungZeileVorgaben StandardWerte_BeiNeuanlage_Line(const QString& EinheitStandard, const TUStWahl& StandardUSt);
+
+// The VAT a material line is saved with. A new line is saved with the standard VAT whatever was
+// chosen while it was entered (another rate is set by changing the saved line); a changed line
+// keeps the VAT chosen.
+TUStWahl UStBeimSpeichernDerZeile(bool NeueZeile, const TUStWahl& Gewaehlt, const TUStWahl& StandardUSt);
+
+// The quantity text a new line is saved with: empty becomes "1" when the setting
+// "Basis_AnzahlMaterial1WennLeer" is true.
+QString MengeBeimSpeichernDerZeile(const QString& MengeText, bool Material1WennLeer);
+
+// The values of a new payment: the standard receiving account.
+struct TZahlungVorgaben {
+    QString EingangsKonto;
+};
+TZahlungVorgaben StandardWerte_BeiNeuanlage_Zahlung(const QString& EingangsKontoStandard);
+
+} // namespace korv

@@ -1,0 +1,149 @@
+#include "database/queries/RechnungAbfragen.h"
+
+#include "database/sql/RechnungSQL.h"
+#include "database/sql/SQLeditor.h"
+#include "database/sql/Schnellsuche.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Statement.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// Invoices totalled by one statement: a block of a list is far smaller, a long selection is split.
+constexpr qsizetype kSummenTeil = 100;
+
+std::optional<double> Zahl(const data::Statement& z, int Spalte)
+{
+    const QVariant v = z.value(Spalte);
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+// The columns of the invoice's rows of a table in line order, read through a bare statement: the
+// amounts keep none of the rows. Each row is handed over to Zeile.
+template <typename ZeileLesen>
+void ZeilenLesen(const QString& Tabelle, const QString& Verweis, const QString& Zeilenfeld, const QStringList& Felder,
+                 qint64 RechnungID, ZeileLesen&& Zeile)
+{
+    TSQL_Select s;
+    s.AddTable(Tabelle);
+    for (const QString& f : Felder)
+        s.AddFeld(f);
+    s.AddWhere(Verweis, RechnungID, u"="_s);
+    s.AddSort(Zeilenfeld);
+    data::Statement z(SQLVerbindungOffen(), s.SQLausgeben());
+    z.openCursor();
+    while (z.fetch())
+        Zeile(z);
+}
+
+struct TKopf {
+    bool Vorhanden = false;
+    QString Zustand;
+    std::optional<double> UStProzent;
+};
+
+TKopf KopfLesen(qint64 RechnungID)
+{
+    TKopf k;
+    ZeilenLesen(u"DEBRECHHEAD"_s, u"DRH_ID"_s, u"DRH_ID"_s, {u"DRH_Zustand"_s, u"DRH_Rechnung_ArbeitUSTprozent"_s},
+                RechnungID, [&k](const data::Statement& z) {
+                    k = {true, z.value(0).toString(), Zahl(z, 1)};
+                });
+    return k;
+}
+
+TRechnungArbeiten ArbeitenLesen(qint64 RechnungID, std::optional<double> UStProzent)
+{
+    QList<std::optional<double>> Brutto;
+    ZeilenLesen(u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, u"DRA_Zeile"_s, {u"DRA_Brutto"_s}, RechnungID,
+                [&Brutto](const data::Statement& z) { Brutto << Zahl(z, 0); });
+    return RechnungArbeitenBerechnen(Brutto, UStProzent);
+}
+
+} // namespace
+
+TMaterialSummen PositionsBetraegeBerechnen_AusDB(qint64 RechnungID)
+{
+    QList<TMaterialzeile> Zeilen;
+    ZeilenLesen(u"DEBRECHLINE"_s, u"DRL_Head_Nr"_s, u"DRL_Zeile"_s,
+                {u"DRL_Menge"_s, u"DRL_Brutto_1Einheit"_s, u"DRL_Brutto_Aufpreis"_s, u"DRL_AufpreisTyp"_s,
+                 u"DRL_USt_ProzentZahl"_s},
+                RechnungID, [&Zeilen](const data::Statement& z) {
+                    Zeilen.append({Zahl(z, 0).value_or(0), Zahl(z, 1), Zahl(z, 2), z.value(3).toString(), Zahl(z, 4)});
+                });
+    return MaterialBerechnen(Zeilen);
+}
+
+TRechnungArbeiten RechnungArbeitenBerechnen_AusDB(qint64 RechnungID)
+{
+    return ArbeitenLesen(RechnungID, KopfLesen(RechnungID).UStProzent);
+}
+
+double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID)
+{
+    if (!RechnungID)
+        return 0;
+    QList<std::optional<double>> Betraege;
+    ZeilenLesen(u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, u"DRZ_Zeile"_s, {u"DRZ_Betrag"_s}, *RechnungID,
+                [&Betraege](const data::Statement& z) { Betraege << Zahl(z, 0); });
+    return ZahlungenSummieren(Betraege);
+}
+
+TRechnungKopfBetraege RechnungKopfBetraege_AusDB(qint64 RechnungID)
+{
+    const TKopf k = KopfLesen(RechnungID);
+    if (!k.Vorhanden)
+        return RechnungKopfBetraegeBerechnen({}, {}, {}, 0);
+    return RechnungKopfBetraegeBerechnen(k.Zustand, ArbeitenLesen(RechnungID, k.UStProzent),
+                                         PositionsBetraegeBerechnen_AusDB(RechnungID),
+                                         ZahlungsBetraegeSummieren_AusDB(RechnungID));
+}
+
+QHash<qint64, TRechnungKopfBetraege> TRechnungBetraegeLeser::Lesen(const QList<qint64>& RechnungIDs)
+{
+    QHash<qint64, TRechnungKopfBetraege> Ergebnis;
+    for (qint64 id : RechnungIDs)
+        Ergebnis.insert(id, RechnungKopfBetraegeBerechnen({}, {}, {}, 0));
+    for (qsizetype Anfang = 0; Anfang < RechnungIDs.size(); Anfang += kSummenTeil) {
+        QList<qint64> Teil = RechnungIDs.mid(Anfang, kSummenTeil);
+        // Repeating the last key to a multiple of ten keeps the texts few.
+        while (Teil.size() % 10 != 0)
+            Teil << Teil.last();
+        const auto Anzahl = static_cast<int>(Teil.size());
+        auto Text = Texte_.find(Anzahl);
+        if (Text == Texte_.end())
+            Text = Texte_.insert(Anzahl, RechnungSQL::Summen(Anzahl));
+        data::Statement z(SQLVerbindungOffen(), *Text);
+        for (int i = 0; i < Anzahl; ++i)
+            z.setValue(i, Teil.at(i));
+        z.openCursor();
+        while (z.fetch()) {
+            TMaterialSummen M;
+            M.Netto = Zahl(z, 4).value_or(0);
+            M.Brutto = Zahl(z, 5).value_or(0);
+            M.EsGibtAufpreise = z.value(6).toInt() != 0;
+            // The labour gross summed in line order; its net by the rules, from the sum.
+            const TRechnungArbeiten A = RechnungArbeitenBerechnen({Zahl(z, 3)}, Zahl(z, 2));
+            Ergebnis.insert(z.value(0).toLongLong(),
+                            RechnungKopfBetraegeBerechnen(z.value(1).toString(), A, M, Zahl(z, 7).value_or(0)));
+        }
+    }
+    return Ergebnis;
+}
+
+void OffeneRechnungenSuchen(data::Dataset& FDQ, const SQLAnweisung& Suche)
+{
+    SQLTextSetzen(FDQ, RechnungSQL::NurMitOffenemBetrag(Suche));
+    FDQ.open();
+}
+
+SQLAnweisung RechnungSchnellsucheAnweisung(const TDatContRecArray& ControlRecs, const QString& Suchtext, bool MitShift)
+{
+    return SchnellsucheAnweisung_ControlRecs(ControlRecs, u"DEBRECHHEAD"_s, Suchtext, u"DRH_ID"_s, {}, {}, false,
+                                             MitShift);
+}
+
+} // namespace korv

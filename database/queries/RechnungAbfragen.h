@@ -1,0 +1,48 @@
+// What the amounts of debtor invoices read from the database: the lines, labour lines and
+// payments of one invoice, or the totals of a whole block of invoice heads at once, handed to the
+// amount rules (database/business/Rechnungsbetraege.h) so that the list, the window and the
+// printout show the same cents; and the search for invoices with an open amount.
+#pragma once
+
+#include "database/binding/DatControlRec.h"
+#include "database/business/Rechnungsbetraege.h"
+#include "database/sql/SQLAbfragen.h"
+
+#include <QHash>
+#include <QList>
+
+namespace korv {
+
+// The material totals of a stored invoice: net, gross and whether a line carries a surcharge;
+// 0, 0 and false without lines. A database error reaches the caller.
+TMaterialSummen PositionsBetraegeBerechnen_AusDB(qint64 RechnungID);
+// The labour totals of a stored invoice at its labour VAT.
+TRechnungArbeiten RechnungArbeitenBerechnen_AusDB(qint64 RechnungID);
+// The sum of the payments of an invoice; 0 without payments (and for an invoice without ID).
+double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID);
+// The computed head values of one stored invoice; empty totals for an invoice that does not exist.
+TRechnungKopfBetraege RechnungKopfBetraege_AusDB(qint64 RechnungID);
+
+// The computed head values of every given invoice from one statement per block, instead of three
+// statements per invoice. An invoice without a row gets empty totals. A list keeps one reader for
+// as long as it shows its invoices: the reader keeps the statement texts it has built.
+class TRechnungBetraegeLeser {
+public:
+    // A database error reaches the caller.
+    QHash<qint64, TRechnungKopfBetraege> Lesen(const QList<qint64>& RechnungIDs);
+
+private:
+    QHash<int, QString> Texte_;
+};
+
+// "Offener Betrag vorhanden": the rows of the invoice search Suche (its text bound as it was)
+// that have an open amount, negative ones included, in the search's order; for any number of
+// invoices. The statement is set into the query, which is opened. A database error reaches the
+// caller.
+void OffeneRechnungenSuchen(data::Dataset& FDQ, const SQLAnweisung& Suche);
+
+// The quick search of the invoice window over the text fields of its head bindings, the typed
+// text bound as a parameter; finished invoices only with Shift.
+SQLAnweisung RechnungSchnellsucheAnweisung(const TDatContRecArray& ControlRecs, const QString& Suchtext, bool MitShift);
+
+} // namespace korv

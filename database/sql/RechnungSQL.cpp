@@ -1,0 +1,145 @@
+// The statements over debtor invoices that compute amounts in the database.
+#include "database/sql/RechnungSQL.h"
+
+#include "database/sql/BelegSummenSQL.h"
+#include "database/sql/SQLWerte.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::RechnungSQL {
+
+namespace {
+
+QString F(const QString& Feld)
+{
+    return SQLBezeichner(Feld);
+}
+
+const BelegSummenSQL::TMaterialFelder& Material()
+{
+    static const BelegSummenSQL::TMaterialFelder m{
+        u"DEBRECHLINE"_s,         u"DRL_Head_Nr"_s,         u"DRL_Zeile"_s,       u"DRL_Menge"_s,
+        u"DRL_Brutto_1Einheit"_s, u"DRL_Brutto_Aufpreis"_s, u"DRL_AufpreisTyp"_s, u"DRL_USt_ProzentZahl"_s};
+    return m;
+}
+
+// The statement without its closing ";" split before an ORDER BY of its own level (not inside
+// brackets, texts or quoted names): the search's rows are joined first and sorted last.
+struct TTeile {
+    QString Rumpf;
+    QString Sortierung;
+};
+
+TTeile SortierungAbtrennen(QString SQL)
+{
+    SQL = SQL.trimmed();
+    while (SQL.endsWith(u';'))
+        SQL = SQL.chopped(1).trimmed();
+    int Tiefe = 0;
+    QChar Anfuehrung;
+    qsizetype Schnitt = -1;
+    for (qsizetype i = 0; i < SQL.size(); ++i) {
+        const QChar c = SQL.at(i);
+        if (!Anfuehrung.isNull()) {
+            if (c == Anfuehrung)
+                Anfuehrung = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"')
+            Anfuehrung = c;
+        else if (c == u'(')
+            ++Tiefe;
+        else if (c == u')')
+            --Tiefe;
+        else if (Tiefe == 0 && (i == 0 || SQL.at(i - 1).isSpace())
+                 && SQL.mid(i, 8).compare(u"ORDER BY"_s, Qt::CaseInsensitive) == 0)
+            Schnitt = i;
+    }
+    if (Schnitt < 0)
+        return {SQL, {}};
+    return {SQL.left(Schnitt).trimmed(), SQL.mid(Schnitt).trimmed()};
+}
+
+// Lines and payments summed per invoice, as derived tables named Name with the columns K (the
+// invoice) and B (the sum).
+QString Gruppiert(const QString& Name, const QString& Tabelle, const QString& Verweis, const QString& Betrag)
+{
+    return u" LEFT JOIN (SELECT "_s + F(Verweis) + u" AS K, SUM("_s + Betrag + u") AS B FROM "_s + SQLTabelle(Tabelle)
+        + u" GROUP BY "_s + F(Verweis) + u") "_s + Name + u" ON "_s + Name + u".K = S."_s + F(u"DRH_ID"_s);
+}
+
+} // namespace
+
+QString IstWortSQL(const QString& Ausdruck, const QString& Wort)
+{
+    // TRIM takes blanks only. Where the word stands among other characters, the text before and
+    // after it must be nothing but characters up to U+0020: with them removed, nothing is left.
+    // Patterns cannot say so here: their character ranges do not reach control characters in the
+    // database's character set.
+    const QString Text = u"UPPER("_s + Ausdruck + u")"_s;
+    const QString W = WertQuoten(Wort);
+    const QString Stelle = u"POSITION("_s + W + u" IN "_s + Text + u")"_s;
+    const QString Leer = WertQuoten(QString());
+    const auto OhneRandzeichen = [&Leer](QString x) {
+        for (int c = 1; c <= 32; ++c)
+            x = u"REPLACE("_s + x + u", ASCII_CHAR("_s + QString::number(c) + u"), "_s + Leer + u")"_s;
+        return x;
+    };
+    return u"(TRIM("_s + Text + u") = "_s + W + u" OR ("_s + Stelle + u" > 0 AND "_s
+        + OhneRandzeichen(u"LEFT("_s + Text + u", "_s + Stelle + u" - 1)"_s) + u" = "_s + Leer + u" AND "_s
+        + OhneRandzeichen(u"SUBSTRING("_s + Text + u" FROM "_s + Stelle + u" + "_s + QString::number(Wort.size()) + u")"_s)
+        + u" = "_s + Leer + u"))"_s;
+}
+
+QString Summen(int AnzahlKoepfe)
+{
+    const QString Kopf = SQLTabelle(u"DEBRECHHEAD"_s);
+    const QString Schluesseltyp = u"TYPE OF COLUMN "_s + Kopf + u"."_s + F(u"DRH_ID"_s);
+    QStringList Eingaben, Marken;
+    for (int i = 0; i < AnzahlKoepfe; ++i) {
+        Eingaben << u"K%1 "_s.arg(i) + Schluesseltyp + u" = ?"_s;
+        Marken << u":K%1"_s.arg(i);
+    }
+    return u"EXECUTE BLOCK ("_s + Eingaben.join(u", "_s) + u")\nRETURNS (ID "_s + Schluesseltyp + u", ZUSTAND TYPE OF COLUMN "_s
+        + Kopf + u"."_s + F(u"DRH_Zustand"_s)
+        + u", UST_PROZENT DOUBLE PRECISION, A_BRUTTO DOUBLE PRECISION, M_NETTO DOUBLE PRECISION, "_s
+          u"M_BRUTTO DOUBLE PRECISION, M_AUFPREIS INTEGER, ZAHLUNGEN DOUBLE PRECISION)\nAS\n"_s
+          u"DECLARE PREIS DOUBLE PRECISION;\n"_s
+        + BelegSummenSQL::MaterialVariablen(Material()) + u"BEGIN\nFOR SELECT "_s + F(u"DRH_ID"_s) + u", "_s
+        + F(u"DRH_Zustand"_s) + u", "_s + F(u"DRH_Rechnung_ArbeitUSTprozent"_s) + u" FROM "_s + Kopf + u" WHERE "_s
+        + F(u"DRH_ID"_s) + u" IN ("_s + Marken.join(u", "_s)
+        + u") INTO ID, ZUSTAND, UST_PROZENT DO BEGIN\n"_s
+          u"A_BRUTTO = 0; M_NETTO = 0; M_BRUTTO = 0; M_AUFPREIS = 0; ZAHLUNGEN = 0;\n"_s
+          u"FOR SELECT COALESCE("_s
+        + F(u"DRA_Brutto"_s) + u", 0) FROM "_s + SQLTabelle(u"DEBRECHARBEITEN"_s) + u" WHERE "_s + F(u"DRA_Head_Nr"_s)
+        + u" = :ID ORDER BY "_s + F(u"DRA_Zeile"_s) + u" INTO PREIS DO A_BRUTTO = A_BRUTTO + PREIS;\n"_s
+        + BelegSummenSQL::MaterialzeilenAddieren(Material()) + u"FOR SELECT COALESCE("_s + F(u"DRZ_Betrag"_s)
+        + u", 0) FROM "_s + SQLTabelle(u"DEBRECHZAHLUNG"_s) + u" WHERE "_s + F(u"DRZ_HeadID"_s) + u" = :ID ORDER BY "_s
+        + F(u"DRZ_Zeile"_s) + u" INTO PREIS DO ZAHLUNGEN = ZAHLUNGEN + PREIS;\n"_s
+          u"SUSPEND;\nEND\nEND"_s;
+}
+
+SQLAnweisung NurMitOffenemBetrag(const SQLAnweisung& Suche)
+{
+    const TTeile t = SortierungAbtrennen(Suche.SQL);
+    const QString Menge = u"COALESCE("_s + F(u"DRL_Menge"_s) + u", 0)"_s;
+    const QString B1 = u"COALESCE("_s + F(u"DRL_Brutto_1Einheit"_s) + u", 0)"_s;
+    const QString BA = u"COALESCE("_s + F(u"DRL_Brutto_Aufpreis"_s) + u", 0)"_s;
+    // The surcharge once for "Gesamtmenge", per unit otherwise; without one both are the same.
+    const QString MaterialBrutto = u"CASE WHEN "_s + IstWortSQL(F(u"DRL_AufpreisTyp"_s), u"GESAMTMENGE"_s) + u" THEN "_s
+        + Menge + u" * "_s + B1 + u" + "_s + BA + u" ELSE "_s + Menge + u" * ("_s + B1 + u" + "_s + BA + u") END"_s;
+    const QString Brutto = u"IIF("_s + IstWortSQL(u"S."_s + F(u"DRH_Zustand"_s), u"STORNIERT"_s)
+        + u", 0, COALESCE(A.B, 0) + COALESCE(M.B, 0))"_s;
+    QString SQL = u"SELECT S.* FROM ("_s + t.Rumpf + u") S"_s
+        + Gruppiert(u"A"_s, u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, u"COALESCE("_s + F(u"DRA_Brutto"_s) + u", 0)"_s)
+        + Gruppiert(u"M"_s, u"DEBRECHLINE"_s, u"DRL_Head_Nr"_s, MaterialBrutto)
+        + Gruppiert(u"Z"_s, u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, u"COALESCE("_s + F(u"DRZ_Betrag"_s) + u", 0)"_s)
+        + u" WHERE ABS("_s + Brutto + u" - COALESCE(Z.B, 0)) >= 0.005e0"_s;
+    if (!t.Sortierung.isEmpty())
+        SQL += u" "_s + t.Sortierung;
+    return {SQL + u';', Suche.Parameter};
+}
+
+} // namespace korv::RechnungSQL
