@@ -10,7 +10,18 @@
 //       Opens the contacts window, prints "BEREIT", waits for a line on stdin, then saves <anzahl>
 //       new contacts "<name>-<i>" one after the other as the user does, and prints
 //       "GESPEICHERT <n>" and every message shown as "MELDUNG <text>".
+//   database_testkind rechnungen <datenbank> <passwort> <anzahl> <name>
+//       Prints "BEREIT", waits for a line on stdin, then saves <anzahl> new debtor invoices one
+//       after the other through the engine's save of a new record, each with the values of a new
+//       invoice (own number, state, date) and the customer "<name>-<i>", and prints "GESPEICHERT
+//       <n>" and every refusal as "MELDUNG <text>".
 #include "core/Datenfelder.h"
+#include "core/Datum.h"
+#include "database/business/Belegnummern.h"
+#include "database/business/RechnungRegeln.h"
+#include "database/datenfenster/Datensatzschreiben.h"
+#include "database/sql/DatenfelderDatasets.h"
+#include "platform/data/Dataset.h"
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
 #include "controls/tests/bind_fixture.h"
@@ -110,6 +121,64 @@ int Kontakte(const QStringList& a)
     return 0;
 }
 
+int Rechnungen(const QStringList& a)
+{
+    if (a.size() < 4)
+        return 2;
+    data::Connection c;
+    data::ConnectionParams p;
+    p.database = a[0];
+    p.password = a[1];
+    c.setParams(p);
+    c.open();
+    FeldRecordsErzeugen();
+    SQLDatenbankSetzen(&c);
+    EinstellungenImSpeicher Einstellungen;
+    Einstellungen.Schreiben(BereichBasis, SchluesselRGnrFormat, QStringLiteral("Jahrl + Nr (1. im Jahr=1)"));
+    EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    int Gespeichert = 0;
+    {
+        data::Dataset q(&c);
+        q.setSql(QStringLiteral("SELECT * FROM DEBRECHHEAD ORDER BY \"DRH_ID\""));
+        q.open();
+        TDatContRecArray Recs{TDatControlRec{}};
+        int Anzahl = 0;
+        for (const char* f : {"DRH_ID", "DRH_EigeneRgNr", "DRH_Zustand", "DRH_Bereich", "DRH_Rechnungsdatum",
+                              "DRH_Rechnung_ArbeitUSTprozent", "DRH_Kunde_Name2"})
+            FeldBindungHinzufuegen(Anzahl, Recs, &q, QString::fromLatin1(f));
+        Ausgeben(QStringLiteral("BEREIT"));
+        std::string Zeile;
+        std::getline(std::cin, Zeile);
+        const int Heute = DatumZuTagNummer(QDate::currentDate());
+        for (int i = 0; i < a[2].toInt(); ++i) {
+            ControlRecWerteLeeren(Recs, QStringLiteral("DEBRECHHEAD"), false);
+            QString Nr;
+            EigeneDokumentNrErzeugen(QStringLiteral("Debitoren-Rechnung"), {}, {}, Nr);
+            const TRechnungKopfVorgaben v =
+                StandardWerte_BeiNeuanlage_Head(Heute, QStringLiteral("angelegt"), QStringLiteral("Werkstatt"), Nr, 19.0);
+            ControlRecWertSetzen(Recs, QStringLiteral("DRH_EigeneRgNr"), v.EigeneRgNr, true);
+            ControlRecWertSetzen(Recs, QStringLiteral("DRH_Zustand"), v.Zustand, true);
+            ControlRecWertSetzen(Recs, QStringLiteral("DRH_Bereich"), v.Bereich, true);
+            ControlRecWertSetzen(Recs, QStringLiteral("DRH_Rechnungsdatum"), v.Rechnungsdatum, true);
+            ControlRecWertSetzen(Recs, QStringLiteral("DRH_Rechnung_ArbeitUSTprozent"), 19.0, true);
+            ControlRecWertSetzen(Recs, QStringLiteral("DRH_Kunde_Name2"), a[3] + QLatin1Char('-') + QString::number(i),
+                                 true);
+            const TSpeicherErgebnis e =
+                NeuSpeichern(Recs, QStringLiteral("DEBRECHHEAD"), &q, {}, QStringLiteral("TFDebRech"));
+            if (e.Gespeichert())
+                ++Gespeichert;
+            for (const QString& m : QStringList{e.Meldung} + e.Hinweise)
+                if (!m.isEmpty())
+                    Ausgeben(QStringLiteral("MELDUNG ") + QString(m).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        }
+    }
+    Ausgeben(QStringLiteral("GESPEICHERT %1").arg(Gespeichert));
+    EinstellungsZugriff::InstanzSetzen(nullptr);
+    SQLDatenbankSetzen(nullptr);
+    c.close();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,6 +195,8 @@ int main(int argc, char** argv)
             return Umbau(a);
         if (Art == QStringLiteral("kontakte"))
             return Kontakte(a);
+        if (Art == QStringLiteral("rechnungen"))
+            return Rechnungen(a);
     } catch (const std::exception& e) {
         Ausgeben(QStringLiteral("FEHLER ") + QString::fromUtf8(e.what()));
         return 1;

@@ -1,0 +1,71 @@
+// Invoice numbers of concurrent saves: two workstations saving 200 new debtor invoices each at
+// the same moment over the server, through the engine's save of a new record, get no refusal,
+// no invoice number twice and no own invoice number twice.
+#include "core/Datenfelder.h"
+#include "database/tests/query_rows.h"
+#include "database/tests/sql_testschema.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::test {
+namespace {
+
+TEST(RechnungSchluessel, ZweiArbeitsplaetzeSpeichernOhneAblehnungUndOhneDoppelteNummer)
+{
+    if (!TestDatabase::serverAvailable())
+        GTEST_SKIP() << "kein Firebird-Server für Client/Server-Tests eingerichtet";
+    FeldRecordsErzeugen();
+    TestDatabase db(TestDatabase::Mode::Server);
+    TabellenAnlegen(db, {u"DEBRECHHEAD"_s, u"CONFIGLASTCHANGE"_s});
+    // An invoice an older program numbered "largest + 1".
+    db.exec(u"INSERT INTO DEBRECHHEAD (\"DRH_ID\", \"DRH_Zustand\", \"DRH_Rechnungsdatum\") VALUES (41, 'angelegt', 46000)"_s);
+
+    constexpr int JePlatz = 200;
+    std::array<QProcess, 2> Plaetze;
+    for (size_t i = 0; i < Plaetze.size(); ++i) {
+        Plaetze[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Plaetze[i].start(QStringLiteral(KORV_TESTKIND), {u"rechnungen"_s, db.params().database, db.params().password,
+                                                         QString::number(JePlatz), u"Platz%1"_s.arg(i)});
+    }
+    // Both ready before the first save, then both start at once.
+    for (QProcess& p : Plaetze) {
+        ASSERT_TRUE(p.waitForStarted(30000));
+        QByteArray Ausgabe;
+        while (!Ausgabe.contains("BEREIT\n") && p.state() == QProcess::Running && p.waitForReadyRead(30000))
+            Ausgabe += p.readAllStandardOutput();
+        ASSERT_TRUE(Ausgabe.contains("BEREIT\n")) << Ausgabe.toStdString();
+    }
+    for (QProcess& p : Plaetze)
+        p.write("los\n");
+    int Gespeichert = 0;
+    QStringList Meldungen;
+    for (QProcess& p : Plaetze) {
+        ASSERT_TRUE(p.waitForFinished(240000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+            if (z.startsWith(u"GESPEICHERT "_s))
+                Gespeichert += z.mid(12).toInt();
+            else if (!z.isEmpty())
+                Meldungen << z;
+        }
+    }
+    EXPECT_EQ(Gespeichert, 2 * JePlatz);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(queryRows(db.connection(),
+                        u"SELECT COUNT(*), COUNT(DISTINCT \"DRH_ID\"), COUNT(DISTINCT \"DRH_EigeneRgNr\"), "
+                        u"COUNT(DISTINCT \"DRH_Kunde_Name2\"), MIN(\"DRH_ID\") FROM DEBRECHHEAD"_s),
+              QStringList{u"%1|%1|%2|%2|41"_s.arg(2 * JePlatz + 1).arg(2 * JePlatz)});
+    // Every new invoice is numbered beyond the old one.
+    EXPECT_EQ(queryRows(db.connection(), u"SELECT COUNT(*) FROM DEBRECHHEAD WHERE \"DRH_ID\" > 41"_s),
+              QStringList{QString::number(2 * JePlatz)});
+}
+
+} // namespace
+} // namespace korv::test
