@@ -62,12 +62,13 @@ TTeile SortierungAbtrennen(QString SQL)
     return {SQL.left(Schnitt).trimmed(), SQL.mid(Schnitt).trimmed()};
 }
 
-// Lines and payments summed per invoice, as derived tables named Name with the columns K (the
-// invoice) and B (the sum).
-QString Gruppiert(const QString& Name, const QString& Tabelle, const QString& Verweis, const QString& Betrag)
+// The sum of an expression over the rows of a table that belong to the search's invoice, 0
+// without rows. A subquery per invoice reads its rows through the key's index: a search that finds
+// a few invoices reads only their lines, where lines grouped in a derived table would all be read.
+QString Summe(const QString& Tabelle, const QString& Verweis, const QString& Betrag)
 {
-    return u" LEFT JOIN (SELECT "_s + F(Verweis) + u" AS K, SUM("_s + Betrag + u") AS B FROM "_s + SQLTabelle(Tabelle)
-        + u" GROUP BY "_s + F(Verweis) + u") "_s + Name + u" ON "_s + Name + u".K = S."_s + F(u"DRH_ID"_s);
+    return u"COALESCE((SELECT SUM("_s + Betrag + u") FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + F(Verweis)
+        + u" = S."_s + F(u"DRH_ID"_s) + u"), 0)"_s;
 }
 
 } // namespace
@@ -130,13 +131,13 @@ SQLAnweisung NurMitOffenemBetrag(const SQLAnweisung& Suche)
     // The surcharge once for "Gesamtmenge", per unit otherwise; without one both are the same.
     const QString MaterialBrutto = u"CASE WHEN "_s + IstWortSQL(F(u"DRL_AufpreisTyp"_s), u"GESAMTMENGE"_s) + u" THEN "_s
         + Menge + u" * "_s + B1 + u" + "_s + BA + u" ELSE "_s + Menge + u" * ("_s + B1 + u" + "_s + BA + u") END"_s;
-    const QString Brutto = u"IIF("_s + IstWortSQL(u"S."_s + F(u"DRH_Zustand"_s), u"STORNIERT"_s)
-        + u", 0, COALESCE(A.B, 0) + COALESCE(M.B, 0))"_s;
-    QString SQL = u"SELECT S.* FROM ("_s + t.Rumpf + u") S"_s
-        + Gruppiert(u"A"_s, u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, u"COALESCE("_s + F(u"DRA_Brutto"_s) + u", 0)"_s)
-        + Gruppiert(u"M"_s, u"DEBRECHLINE"_s, u"DRL_Head_Nr"_s, MaterialBrutto)
-        + Gruppiert(u"Z"_s, u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, u"COALESCE("_s + F(u"DRZ_Betrag"_s) + u", 0)"_s)
-        + u" WHERE ABS("_s + Brutto + u" - COALESCE(Z.B, 0)) >= 0.005e0"_s;
+    const QString Brutto = u"IIF("_s + IstWortSQL(u"S."_s + F(u"DRH_Zustand"_s), u"STORNIERT"_s) + u", 0, "_s
+        + Summe(u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, u"COALESCE("_s + F(u"DRA_Brutto"_s) + u", 0)"_s) + u" + "_s
+        + Summe(u"DEBRECHLINE"_s, u"DRL_Head_Nr"_s, MaterialBrutto) + u")"_s;
+    const QString Gezahlt = Summe(u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, u"COALESCE("_s + F(u"DRZ_Betrag"_s) + u", 0)"_s);
+    // An amount that shows as 0,00 is no open amount (OffenerBetragVorhanden).
+    QString SQL = u"SELECT S.* FROM ("_s + t.Rumpf + u") S WHERE ABS("_s + Brutto + u" - "_s + Gezahlt
+        + u") >= 0.005e0"_s;
     if (!t.Sortierung.isEmpty())
         SQL += u" "_s + t.Sortierung;
     return {SQL + u';', Suche.Parameter};

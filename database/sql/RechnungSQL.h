@@ -19,9 +19,10 @@ QString Summen(int AnzahlKoepfe);
 
 // The search statement Suche (a SELECT over DEBRECHHEAD, its parameters bound) reduced to the
 // invoices whose open amount shows at least one cent: gross of labour and material (nothing for a
-// canceled invoice) minus the payments. The lines and payments are grouped by invoice in derived
-// tables joined to the search's rows, so the statement takes any number of invoices; the order of
-// the search is kept. Its parameters stay those of Suche, in their order.
+// canceled invoice) minus the payments. The search is a derived table whose every invoice sums its
+// own lines and payments, so the statement takes any number of invoices and reads the lines of
+// those the search finds; the order of the search is kept. Its parameters stay those of Suche, in
+// their order.
 SQLAnweisung NurMitOffenemBetrag(const SQLAnweisung& Suche);
 
 // The condition that a text expression is the word (upper case, no blank inside), trimmed of

@@ -8,6 +8,7 @@
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,30 @@ TEST_F(Schnellsuche, FindetWasEsSoll)
         SchnellsucheSQL_ControlRecs(test::Bindungen(f.felder), f.tabelle, f.text, f.idFeld, {}, {},
                                     false, f.shift, SQL);
         EXPECT_EQ(Ids(SQL, f.idFeld), f.erwartet) << f.name << "\n" << SQL.toStdString();
+        // Bound, every value must reach its own marker: the states left out as well.
+        const SQLAnweisung a = SchnellsucheAnweisung_ControlRecs(test::Bindungen(f.felder), f.tabelle, f.text,
+                                                                 f.idFeld, {}, {}, false, f.shift);
+        const auto q = SQLAbfrageOeffnen(a);
+        QStringList Gebunden;
+        for (q->first(); !q->eof(); q->next())
+            Gebunden << q->fieldByName(f.idFeld)->asString();
+        EXPECT_EQ(Gebunden, f.erwartet) << f.name << " (gebunden)\n" << a.SQL.toStdString();
+    }
+}
+
+TEST_F(Schnellsuche, GebundenFehlenAuchStornierte)
+{
+    // Each state left out is bound to its own marker; a value at another's marker would be cut
+    // to that marker's length ("storniert" to "stornie") and leave the row in.
+    db_->exec({R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (5,'Tandem','Storniert'))",
+               R"(INSERT INTO AUFTRAG ("WSA_ID","WSA_Aufgabe","WSA_Zustand") VALUES (6,'Tandem','offen'))"});
+    for (const bool Shift : {false, true}) {
+        const auto q = SQLAbfrageOeffnen(SchnellsucheAnweisung_ControlRecs(
+            test::Bindungen({"WSA_Aufgabe", "WSA_Zustand"}), "AUFTRAG", "tandem", "WSA_ID", {}, {}, false, Shift));
+        QStringList IDs;
+        for (q->first(); !q->eof(); q->next())
+            IDs << q->fieldByName("WSA_ID")->asString();
+        EXPECT_EQ(IDs, Shift ? QStringList({"5", "6"}) : QStringList{"6"}) << Shift;
     }
 }
 

@@ -1,0 +1,210 @@
+// What the invoice window's search "Offener Betrag vorhanden" costs over what the database takes,
+// on 10,000 and on 100,000 debtor invoices (two material lines, one labour line and up to two
+// payments each; about half of them with an open amount, some canceled with payments):
+// - the program: the search over all invoices reduced to those with an open amount through the
+//   named query (OffeneRechnungenSuchen, its statement built by the SQL layer around the search),
+//   every row read through the window's kind of dataset;
+// - the raw side: the same reduction as one grouped statement written by hand (lines and payments
+//   summed per invoice in derived tables, joined to the heads), prepared once, opened and read
+//   through the client library alone; beside it the same with the sums as subqueries of each
+//   head (the form the program uses), and the program's own statement read raw.
+// Both for a search of all invoices and for a search of one day (one invoice in 700). The ratios
+// are printed with the milliseconds the program adds (goal: ratio at most 1.5).
+#include "bench/RawFirebird.h"
+#include "bench/Schemadatenbank.h"
+#include "database/queries/RechnungAbfragen.h"
+#include "database/sql/RechnungSQL.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+#include "tests/support/BenchmarkMain.h"
+#include "tests/support/TestDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+using namespace korv;
+
+namespace {
+
+constexpr int kKlein = 10000;
+constexpr int kGross = 100000;
+
+// The searches the check box reduces, in number order: every invoice, or the invoices of one day
+// (one in 700, found through the date's index).
+const char* const Alle = "";
+const char* const EinTag = R"( WHERE "DRH_Rechnungsdatum" = 45123)";
+
+QString SucheSQL(const char* Bedingung)
+{
+    return QStringLiteral("SELECT * FROM DEBRECHHEAD%1 ORDER BY \"DRH_ID\";").arg(QLatin1String(Bedingung));
+}
+
+// Both raw statements take the search's condition on the heads (H) at %1.
+const char* const RohSQL = R"(
+SELECT H.* FROM (SELECT * FROM DEBRECHHEAD%1) H
+LEFT JOIN (SELECT "DRA_Head_Nr" AS K, SUM(COALESCE("DRA_Brutto", 0)) AS B FROM DEBRECHARBEITEN
+           GROUP BY "DRA_Head_Nr") A ON A.K = H."DRH_ID"
+LEFT JOIN (SELECT "DRL_Head_Nr" AS K,
+                  SUM(CASE WHEN UPPER(TRIM("DRL_AufpreisTyp")) = 'GESAMTMENGE'
+                           THEN COALESCE("DRL_Menge", 0) * COALESCE("DRL_Brutto_1Einheit", 0) + COALESCE("DRL_Brutto_Aufpreis", 0)
+                           ELSE COALESCE("DRL_Menge", 0) * (COALESCE("DRL_Brutto_1Einheit", 0) + COALESCE("DRL_Brutto_Aufpreis", 0))
+                      END) AS B
+           FROM DEBRECHLINE GROUP BY "DRL_Head_Nr") M ON M.K = H."DRH_ID"
+LEFT JOIN (SELECT "DRZ_HeadID" AS K, SUM(COALESCE("DRZ_Betrag", 0)) AS B FROM DEBRECHZAHLUNG
+           GROUP BY "DRZ_HeadID") Z ON Z.K = H."DRH_ID"
+WHERE IIF(UPPER(TRIM(H."DRH_Zustand")) = 'STORNIERT', 0, COALESCE(A.B, 0) + COALESCE(M.B, 0)) - COALESCE(Z.B, 0) <> 0
+ORDER BY H."DRH_ID")";
+
+// The same reduction with the sums as subqueries of each head: index look-ups per head instead of
+// grouping whole tables.
+const char* const RohSQLKorreliert = R"(
+SELECT H.* FROM (SELECT * FROM DEBRECHHEAD%1) H
+WHERE IIF(UPPER(TRIM(H."DRH_Zustand")) = 'STORNIERT', 0,
+          COALESCE((SELECT SUM(COALESCE("DRA_Brutto", 0)) FROM DEBRECHARBEITEN WHERE "DRA_Head_Nr" = H."DRH_ID"), 0)
+          + COALESCE((SELECT SUM(CASE WHEN UPPER(TRIM("DRL_AufpreisTyp")) = 'GESAMTMENGE'
+                           THEN COALESCE("DRL_Menge", 0) * COALESCE("DRL_Brutto_1Einheit", 0) + COALESCE("DRL_Brutto_Aufpreis", 0)
+                           ELSE COALESCE("DRL_Menge", 0) * (COALESCE("DRL_Brutto_1Einheit", 0) + COALESCE("DRL_Brutto_Aufpreis", 0))
+                      END) FROM DEBRECHLINE WHERE "DRL_Head_Nr" = H."DRH_ID"), 0))
+      - COALESCE((SELECT SUM(COALESCE("DRZ_Betrag", 0)) FROM DEBRECHZAHLUNG WHERE "DRZ_HeadID" = H."DRH_ID"), 0) <> 0
+ORDER BY H."DRH_ID")";
+
+// One database per size, filled once and kept for the run.
+test::TestDatabase& Datenbank(int Anzahl)
+{
+    static std::map<int, test::TestDatabase*> dbs;
+    test::TestDatabase*& db = dbs[Anzahl];
+    if (!db) {
+        db = &bench::SchemaDatenbank(QStringLiteral("rechnungen-%1.fdb").arg(Anzahl));
+        db->exec(QStringLiteral(
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE Z INTEGER; BEGIN WHILE (I <= %1) DO BEGIN "
+                     R"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand", "DRH_Rechnungsdatum", "DRH_Kunde_Name2", )"
+                     R"("DRH_Rechnung_ArbeitUSTprozent") VALUES (:I, IIF(MOD(:I, 13) = 0, 'storniert', 'angelegt'), )"
+                     "45000 + MOD(:I, 700), 'Kunde ' || :I, 19); "
+                     "Z = 1; WHILE (Z <= 2) DO BEGIN "
+                     R"(INSERT INTO DEBRECHLINE ("DRL_Head_Nr", "DRL_Zeile", "DRL_Text1", "DRL_Menge", "DRL_Einheit", )"
+                     R"("DRL_USt_Bezeichnung", "DRL_USt_ProzentZahl", "DRL_Brutto_1Einheit", "DRL_AufpreisTyp", "DRL_Brutto_Aufpreis") )"
+                     "VALUES (:I, :Z, 'Teil ' || :Z, :Z, 'Stück', 'Voll', 19, 11.9 * :Z, "
+                     "IIF(:Z = 2, 'Gesamtmenge', 'Stück'), IIF(:Z = 2, 2.38, NULL)); "
+                     "Z = Z + 1; END "
+                     R"(INSERT INTO DEBRECHARBEITEN ("DRA_Head_Nr", "DRA_Zeile", "DRA_Text", "DRA_Brutto") )"
+                     "VALUES (:I, 1, 'Arbeit', 59.5); "
+                     // Of the gross 121.38: paid in full in two parts, in part, or not at all.
+                     R"(IF (MOD(:I, 3) > 0) THEN INSERT INTO DEBRECHZAHLUNG ("DRZ_HeadID", "DRZ_Zeile", "DRZ_Datum", )"
+                     R"("DRZ_EingangsKonto", "DRZ_Betrag") VALUES (:I, 1, 45000, 'Kasse', IIF(MOD(:I, 3) = 1, 50, 100)); )"
+                     R"(IF (MOD(:I, 3) = 1) THEN INSERT INTO DEBRECHZAHLUNG ("DRZ_HeadID", "DRZ_Zeile", "DRZ_Datum", )"
+                     R"("DRZ_EingangsKonto", "DRZ_Betrag") VALUES (:I, 2, 45000, 'Bank', 71.38); )"
+                     "I = I + 1; END END")
+                     .arg(Anzahl));
+    }
+    SQLDatenbankSetzen(&db->connection());
+    return *db;
+}
+
+int Groesse(const benchmark::State& state)
+{
+    return int(state.range(0));
+}
+
+void Programm(benchmark::State& state, const char* Bedingung)
+{
+    test::TestDatabase& db = Datenbank(Groesse(state));
+    data::Dataset q(&db.connection());
+    qint64 Summe = 0;
+    int Zeilen = 0;
+    for (auto _ : state) {
+        q.close();
+        OffeneRechnungenSuchen(q, {SucheSQL(Bedingung), {}});
+        data::Field* ID = q.fieldByName(QStringLiteral("DRH_ID"));
+        Zeilen = 0;
+        Summe = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            ++Zeilen;
+            Summe += ID->value().toLongLong();
+        }
+    }
+    state.counters["Treffer"] = Zeilen;
+    state.counters["IDSumme"] = double(Summe);
+}
+
+// A raw statement with the search's condition put in.
+std::string Roh(const char* SQL, const char* Bedingung)
+{
+    return QString::fromLatin1(SQL).arg(QLatin1String(Bedingung)).toStdString();
+}
+
+void RohLesen(benchmark::State& state, const std::string& SQL)
+{
+    data::Connection& c = Datenbank(Groesse(state)).connection();
+    bench::RawStatement s(c, c.readTransaction(), SQL);
+    const unsigned id = s.outOffset(0);
+    qint64 Summe = 0;
+    int Zeilen = 0;
+    for (auto _ : state) {
+        s.open(c.readTransaction());
+        Zeilen = 0;
+        Summe = 0;
+        while (s.fetch()) {
+            ++Zeilen;
+            Summe += s.intAt(id);
+        }
+        s.close();
+    }
+    state.counters["Treffer"] = Zeilen;
+    state.counters["IDSumme"] = double(Summe);
+}
+
+void BM_OffeneRechnungen(benchmark::State& state)
+{
+    Programm(state, Alle);
+}
+void BM_OffeneRechnungenRoh(benchmark::State& state)
+{
+    RohLesen(state, Roh(RohSQL, Alle));
+}
+void BM_OffeneRechnungenRohKorreliert(benchmark::State& state)
+{
+    RohLesen(state, Roh(RohSQLKorreliert, Alle));
+}
+// The program's own statement read through the client library alone: what of the difference is
+// the statement, what the dataset.
+void BM_OffeneRechnungenProgrammtextRoh(benchmark::State& state)
+{
+    RohLesen(state, RechnungSQL::NurMitOffenemBetrag({SucheSQL(Alle), {}}).SQL.toStdString());
+}
+void BM_OffeneRechnungenEinTag(benchmark::State& state)
+{
+    Programm(state, EinTag);
+}
+void BM_OffeneRechnungenEinTagRoh(benchmark::State& state)
+{
+    RohLesen(state, Roh(RohSQL, EinTag));
+}
+void BM_OffeneRechnungenEinTagRohKorreliert(benchmark::State& state)
+{
+    RohLesen(state, Roh(RohSQLKorreliert, EinTag));
+}
+
+void Groessen(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_OffeneRechnungenRoh)->Apply(Groessen);
+BENCHMARK(BM_OffeneRechnungenRohKorreliert)->Apply(Groessen);
+BENCHMARK(BM_OffeneRechnungenProgrammtextRoh)->Apply(Groessen);
+BENCHMARK(BM_OffeneRechnungen)->Apply(Groessen);
+BENCHMARK(BM_OffeneRechnungenEinTagRoh)->Apply(Groessen);
+BENCHMARK(BM_OffeneRechnungenEinTagRohKorreliert)->Apply(Groessen);
+BENCHMARK(BM_OffeneRechnungenEinTag)->Apply(Groessen);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_OffeneRechnungen", "BM_OffeneRechnungenRoh"},
+                                {"BM_OffeneRechnungen", "BM_OffeneRechnungenRohKorreliert"},
+                                {"BM_OffeneRechnungenEinTag", "BM_OffeneRechnungenEinTagRoh"},
+                                {"BM_OffeneRechnungenEinTag", "BM_OffeneRechnungenEinTagRohKorreliert"}});
+}
