@@ -106,7 +106,7 @@ int Groesse(const benchmark::State& state)
     return int(state.range(0));
 }
 
-void Programm(benchmark::State& state, const char* Bedingung)
+void BM_OffeneRechnungen(benchmark::State& state, const char* Bedingung)
 {
     test::TestDatabase& db = Datenbank(Groesse(state));
     data::Dataset q(&db.connection());
@@ -127,12 +127,7 @@ void Programm(benchmark::State& state, const char* Bedingung)
     state.counters["IDSumme"] = double(Summe);
 }
 
-// A raw statement with the search's condition put in.
-std::string Roh(const char* SQL, const char* Bedingung)
-{
-    return QString::fromLatin1(SQL).arg(QLatin1String(Bedingung)).toStdString();
-}
-
+// The statement prepared once, then opened and every row read per iteration.
 void RohLesen(benchmark::State& state, const std::string& SQL)
 {
     data::Connection& c = Datenbank(Groesse(state)).connection();
@@ -154,35 +149,17 @@ void RohLesen(benchmark::State& state, const std::string& SQL)
     state.counters["IDSumme"] = double(Summe);
 }
 
-void BM_OffeneRechnungen(benchmark::State& state)
+// A raw statement written by hand, the search's condition put in.
+void BM_Roh(benchmark::State& state, const char* SQL, const char* Bedingung)
 {
-    Programm(state, Alle);
+    RohLesen(state, QString::fromLatin1(SQL).arg(QLatin1String(Bedingung)).toStdString());
 }
-void BM_OffeneRechnungenRoh(benchmark::State& state)
-{
-    RohLesen(state, Roh(RohSQL, Alle));
-}
-void BM_OffeneRechnungenRohKorreliert(benchmark::State& state)
-{
-    RohLesen(state, Roh(RohSQLKorreliert, Alle));
-}
+
 // The program's own statement read through the client library alone: what of the difference is
 // the statement, what the dataset.
-void BM_OffeneRechnungenProgrammtextRoh(benchmark::State& state)
+void BM_ProgrammtextRoh(benchmark::State& state, const char* Bedingung)
 {
-    RohLesen(state, RechnungSQL::NurMitOffenemBetrag({SucheSQL(Alle), {}}).SQL.toStdString());
-}
-void BM_OffeneRechnungenEinTag(benchmark::State& state)
-{
-    Programm(state, EinTag);
-}
-void BM_OffeneRechnungenEinTagRoh(benchmark::State& state)
-{
-    RohLesen(state, Roh(RohSQL, EinTag));
-}
-void BM_OffeneRechnungenEinTagRohKorreliert(benchmark::State& state)
-{
-    RohLesen(state, Roh(RohSQLKorreliert, EinTag));
+    RohLesen(state, RechnungSQL::NurMitOffenemBetrag({SucheSQL(Bedingung), {}}).SQL.toStdString());
 }
 
 void Groessen(benchmark::internal::Benchmark* b)
@@ -190,21 +167,21 @@ void Groessen(benchmark::internal::Benchmark* b)
     b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(BM_OffeneRechnungenRoh)->Apply(Groessen);
-BENCHMARK(BM_OffeneRechnungenRohKorreliert)->Apply(Groessen);
-BENCHMARK(BM_OffeneRechnungenProgrammtextRoh)->Apply(Groessen);
-BENCHMARK(BM_OffeneRechnungen)->Apply(Groessen);
-BENCHMARK(BM_OffeneRechnungenEinTagRoh)->Apply(Groessen);
-BENCHMARK(BM_OffeneRechnungenEinTagRohKorreliert)->Apply(Groessen);
-BENCHMARK(BM_OffeneRechnungenEinTag)->Apply(Groessen);
+BENCHMARK_CAPTURE(BM_Roh, Gruppiert_Alle, RohSQL, Alle)->Apply(Groessen);
+BENCHMARK_CAPTURE(BM_Roh, Korreliert_Alle, RohSQLKorreliert, Alle)->Apply(Groessen);
+BENCHMARK_CAPTURE(BM_ProgrammtextRoh, Alle, Alle)->Apply(Groessen);
+BENCHMARK_CAPTURE(BM_OffeneRechnungen, Alle, Alle)->Apply(Groessen);
+BENCHMARK_CAPTURE(BM_Roh, Gruppiert_EinTag, RohSQL, EinTag)->Apply(Groessen);
+BENCHMARK_CAPTURE(BM_Roh, Korreliert_EinTag, RohSQLKorreliert, EinTag)->Apply(Groessen);
+BENCHMARK_CAPTURE(BM_OffeneRechnungen, EinTag, EinTag)->Apply(Groessen);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     return test::runBenchmarks(argc, argv,
-                               {{"BM_OffeneRechnungen", "BM_OffeneRechnungenRoh"},
-                                {"BM_OffeneRechnungen", "BM_OffeneRechnungenRohKorreliert"},
-                                {"BM_OffeneRechnungenEinTag", "BM_OffeneRechnungenEinTagRoh"},
-                                {"BM_OffeneRechnungenEinTag", "BM_OffeneRechnungenEinTagRohKorreliert"}});
+                               {{"BM_OffeneRechnungen/Alle", "BM_Roh/Gruppiert_Alle"},
+                                {"BM_OffeneRechnungen/Alle", "BM_Roh/Korreliert_Alle"},
+                                {"BM_OffeneRechnungen/EinTag", "BM_Roh/Gruppiert_EinTag"},
+                                {"BM_OffeneRechnungen/EinTag", "BM_Roh/Korreliert_EinTag"}});
 }

@@ -1,5 +1,6 @@
 #include "database/queries/AuftragAbfragen.h"
 
+#include "database/queries/Schluesselbloecke.h"
 #include "database/sql/BelegSummenSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
@@ -14,9 +15,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-
-// Heads totalled by one statement: a block of a list is far smaller, a long selection is split.
-constexpr qsizetype kSummenTeil = 100;
 
 struct TBelegFelder {
     QString Kopf, Arbeiten, Material;
@@ -134,21 +132,10 @@ QHash<qint64, TKopfBetraege> TKopfBetraegeLeser::Lesen(const QList<qint64>& Kopf
     // Heads without a row keep these.
     for (qint64 id : KopfIDs)
         Ergebnis.insert(id, KopfBetraegeBerechnen({}, {}));
-    for (qsizetype Anfang = 0; Anfang < KopfIDs.size(); Anfang += kSummenTeil) {
-        QList<qint64> Teil = KopfIDs.mid(Anfang, kSummenTeil);
-        // Repeating the last key to a multiple of ten keeps the texts few: a list's blocks, and
-        // every part but the last of a long selection, share one prepared statement.
-        while (Teil.size() % 10 != 0)
-            Teil << Teil.last();
-        const auto Anzahl = static_cast<int>(Teil.size());
-        auto Text = Texte_.find(Anzahl);
-        if (Text == Texte_.end())
-            Text = Texte_.insert(Anzahl, BelegSummenSQL::Summen(Tabellen(Art_), Anzahl));
-        data::Statement z(SQLVerbindungOffen(), *Text);
-        for (int i = 0; i < Anzahl; ++i)
-            z.setValue(i, Teil.at(i));
-        z.openCursor();
-        while (z.fetch()) {
+    const BelegSummenSQL::TBelegTabellen Beleg = Tabellen(Art_);
+    SchluesselbloeckeLesen(
+        KopfIDs, Texte_, [&Beleg](int Anzahl) { return BelegSummenSQL::Summen(Beleg, Anzahl); },
+        [&Ergebnis](const data::Statement& z) {
             TArbeitenSummen A;
             A.Brutto = Zahl(z, 1).value_or(0);
             A.Netto = Zahl(z, 2).value_or(0);
@@ -159,8 +146,7 @@ QHash<qint64, TKopfBetraege> TKopfBetraegeLeser::Lesen(const QList<qint64>& Kopf
             M.Brutto = Zahl(z, 6).value_or(0);
             M.EsGibtAufpreise = Ganzzahl(z, 7).value_or(0) != 0;
             Ergebnis.insert(Ganzzahl(z, 0).value_or(0), KopfBetraegeBerechnen(A, M));
-        }
-    }
+        });
     return Ergebnis;
 }
 

@@ -1,5 +1,6 @@
 #include "database/queries/RechnungAbfragen.h"
 
+#include "database/queries/Schluesselbloecke.h"
 #include "database/sql/RechnungSQL.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/Schnellsuche.h"
@@ -11,9 +12,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-
-// Invoices totalled by one statement: a block of a list is far smaller, a long selection is split.
-constexpr qsizetype kSummenTeil = 100;
 
 std::optional<double> Zahl(const data::Statement& z, int Spalte)
 {
@@ -107,30 +105,16 @@ QHash<qint64, TRechnungKopfBetraege> TRechnungBetraegeLeser::Lesen(const QList<q
     QHash<qint64, TRechnungKopfBetraege> Ergebnis;
     for (qint64 id : RechnungIDs)
         Ergebnis.insert(id, RechnungKopfBetraegeBerechnen({}, {}, {}, 0));
-    for (qsizetype Anfang = 0; Anfang < RechnungIDs.size(); Anfang += kSummenTeil) {
-        QList<qint64> Teil = RechnungIDs.mid(Anfang, kSummenTeil);
-        // Repeating the last key to a multiple of ten keeps the texts few.
-        while (Teil.size() % 10 != 0)
-            Teil << Teil.last();
-        const auto Anzahl = static_cast<int>(Teil.size());
-        auto Text = Texte_.find(Anzahl);
-        if (Text == Texte_.end())
-            Text = Texte_.insert(Anzahl, RechnungSQL::Summen(Anzahl));
-        data::Statement z(SQLVerbindungOffen(), *Text);
-        for (int i = 0; i < Anzahl; ++i)
-            z.setValue(i, Teil.at(i));
-        z.openCursor();
-        while (z.fetch()) {
-            TMaterialSummen M;
-            M.Netto = Zahl(z, 4).value_or(0);
-            M.Brutto = Zahl(z, 5).value_or(0);
-            M.EsGibtAufpreise = z.value(6).toInt() != 0;
-            // The labour gross summed in line order; its net by the rules, from the sum.
-            const TRechnungArbeiten A = RechnungArbeitenBerechnen({Zahl(z, 3)}, Zahl(z, 2));
-            Ergebnis.insert(z.value(0).toLongLong(),
-                            RechnungKopfBetraegeBerechnen(z.value(1).toString(), A, M, Zahl(z, 7).value_or(0)));
-        }
-    }
+    SchluesselbloeckeLesen(RechnungIDs, Texte_, &RechnungSQL::Summen, [&Ergebnis](const data::Statement& z) {
+        TMaterialSummen M;
+        M.Netto = Zahl(z, 4).value_or(0);
+        M.Brutto = Zahl(z, 5).value_or(0);
+        M.EsGibtAufpreise = z.value(6).toInt() != 0;
+        // The labour gross summed in line order; its net by the rules, from the sum.
+        const TRechnungArbeiten A = RechnungArbeitenBerechnen({Zahl(z, 3)}, Zahl(z, 2));
+        Ergebnis.insert(z.value(0).toLongLong(),
+                        RechnungKopfBetraegeBerechnen(z.value(1).toString(), A, M, Zahl(z, 7).value_or(0)));
+    });
     return Ergebnis;
 }
 

@@ -79,20 +79,36 @@ int Umbau(const QStringList& a)
     return 0;
 }
 
+// A workstation of its own: the connection to the database with the password, the SQL layer on
+// it and settings in memory; everything let go again when it ends.
+struct TArbeitsplatz {
+    TArbeitsplatz(const QString& Datenbank, const QString& Passwort)
+    {
+        data::ConnectionParams p;
+        p.database = Datenbank;
+        p.password = Passwort;
+        c.setParams(p);
+        c.open();
+        FeldRecordsErzeugen();
+        SQLDatenbankSetzen(&c);
+        EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    }
+    ~TArbeitsplatz()
+    {
+        EinstellungsZugriff::InstanzSetzen(nullptr);
+        SQLDatenbankSetzen(nullptr);
+        c.close();
+    }
+    data::Connection c;
+    EinstellungenImSpeicher Einstellungen;
+};
+
 int Kontakte(const QStringList& a)
 {
     if (a.size() < 4)
         return 2;
-    data::Connection c;
-    data::ConnectionParams p;
-    p.database = a[0];
-    p.password = a[1];
-    c.setParams(p);
-    c.open();
-    FeldRecordsErzeugen();
-    SQLDatenbankSetzen(&c);
-    EinstellungenImSpeicher Einstellungen;
-    EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    TArbeitsplatz Platz(a[0], a[1]);
+    data::Connection& c = Platz.c;
     ui::ScriptedDialogs Dialoge;
     int Gespeichert = 0;
     {
@@ -115,9 +131,6 @@ int Kontakte(const QStringList& a)
     Ausgeben(QStringLiteral("GESPEICHERT %1").arg(Gespeichert));
     for (const auto& q : Dialoge.asked())
         Ausgeben(QStringLiteral("MELDUNG ") + QString(q.text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
-    EinstellungsZugriff::InstanzSetzen(nullptr);
-    SQLDatenbankSetzen(nullptr);
-    c.close();
     return 0;
 }
 
@@ -125,17 +138,9 @@ int Rechnungen(const QStringList& a)
 {
     if (a.size() < 4)
         return 2;
-    data::Connection c;
-    data::ConnectionParams p;
-    p.database = a[0];
-    p.password = a[1];
-    c.setParams(p);
-    c.open();
-    FeldRecordsErzeugen();
-    SQLDatenbankSetzen(&c);
-    EinstellungenImSpeicher Einstellungen;
-    Einstellungen.Schreiben(BereichBasis, SchluesselRGnrFormat, QStringLiteral("Jahrl + Nr (1. im Jahr=1)"));
-    EinstellungsZugriff::InstanzSetzen(&Einstellungen);
+    TArbeitsplatz Platz(a[0], a[1]);
+    data::Connection& c = Platz.c;
+    Platz.Einstellungen.Schreiben(BereichBasis, SchluesselRGnrFormat, QStringLiteral("Jahrl + Nr (1. im Jahr=1)"));
     int Gespeichert = 0;
     {
         data::Dataset q(&c);
@@ -173,9 +178,6 @@ int Rechnungen(const QStringList& a)
         }
     }
     Ausgeben(QStringLiteral("GESPEICHERT %1").arg(Gespeichert));
-    EinstellungsZugriff::InstanzSetzen(nullptr);
-    SQLDatenbankSetzen(nullptr);
-    c.close();
     return 0;
 }
 
