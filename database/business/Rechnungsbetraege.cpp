@@ -28,6 +28,19 @@ TMaterialzeilenWerte PositionsbetraegeBerechnen(const TMaterialzeile& Zeile)
     return MaterialzeileBerechnen(Zeile);
 }
 
+TPositionsSummen GezeigtePositionenSummieren(const QString& Zustand, const QList<TMaterialzeilenWerte>& Zeilen)
+{
+    TPositionsSummen S;
+    if (Zustand == u"STORNIERT"_s)
+        return S;
+    for (const TMaterialzeilenWerte& z : Zeilen) {
+        S.Netto += z.NettoZeile;
+        S.Brutto += z.BruttoZeile;
+    }
+    S.USt = S.Brutto - S.Netto;
+    return S;
+}
+
 double ArbeitszeileNetto(std::optional<double> Brutto, std::optional<double> UStProzent)
 {
     return AufHundertstelRunden(Brutto.value_or(0) / (1.0 + UStProzent.value_or(0) / 100.0));

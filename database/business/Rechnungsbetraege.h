@@ -24,6 +24,16 @@ bool RechnungStorniert(const QString& Zustand);
 // for "Gesamtmenge", per unit otherwise ("Stück", also when empty); the line totals unrounded.
 TMaterialzeilenWerte PositionsbetraegeBerechnen(const TMaterialzeile& Zeile);
 
+// The totals of page "Material" over the lines the grid shows: the lines' net and gross amounts
+// added up, the VAT their difference; all 0 when the state is exactly "STORNIERT" (this check, unlike
+// the head's, respects case and blanks).
+struct TPositionsSummen {
+    double Netto = 0;
+    double Brutto = 0;
+    double USt = 0;
+};
+TPositionsSummen GezeigtePositionenSummieren(const QString& Zustand, const QList<TMaterialzeilenWerte>& Zeilen);
+
 // The net of one labour line as its edit shows it: gross at the head's labour VAT, rounded to
 // cents.
 double ArbeitszeileNetto(std::optional<double> Brutto, std::optional<double> UStProzent);

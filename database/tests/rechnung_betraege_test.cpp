@@ -132,6 +132,28 @@ TEST(RechnungBetraege, Faelle)
     }
 }
 
+TEST(RechnungBetraege, SummenDerGezeigtenPositionen)
+{
+    const QList<TMaterialzeilenWerte> Zeilen = {PositionsbetraegeBerechnen({2, 11.90, {}, {}, 19}),
+                                                PositionsbetraegeBerechnen({2, 11.90, 1.19, u"Gesamtmenge"_s, 19})};
+    struct Fall {
+        QString Zustand;
+        double Netto, Brutto;
+    };
+    // Only the exact upper-case state empties the page's totals; the head's check is lenient.
+    const Fall Faelle[] = {
+        {u"angelegt"_s, 41.00, 48.79}, {u"STORNIERT"_s, 0, 0}, {u"storniert"_s, 41.00, 48.79}, {u" STORNIERT"_s, 41.00, 48.79},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Zustand.toStdString());
+        const TPositionsSummen s = GezeigtePositionenSummieren(f.Zustand, Zeilen);
+        EXPECT_NEAR(s.Netto, f.Netto, kCent);
+        EXPECT_NEAR(s.Brutto, f.Brutto, kCent);
+        EXPECT_NEAR(s.USt, f.Brutto - f.Netto, kCent);
+    }
+    EXPECT_EQ(GezeigtePositionenSummieren(u"angelegt"_s, {}).Brutto, 0.0);
+}
+
 TEST(RechnungBetraege, ArbeitenNettoAusDerSummeNichtAusDenZeilen)
 {
     const TRechnungArbeiten A = RechnungArbeitenBerechnen({50.00, 50.00}, 19);
