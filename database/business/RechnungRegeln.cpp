@@ -76,9 +76,11 @@ TRechnungZeileVorgaben StandardWerte_BeiNeuanlage_Line(const QString& EinheitSta
     return {EinheitStandard, FestkommaText(1, 2), StandardUSt};
 }
 
-TUStWahl UStBeimSpeichernDerZeile(bool NeueZeile, const TUStWahl& Gewaehlt, const TUStWahl& StandardUSt)
+TUStWahl UStBeimSpeichernDerZeile(bool NeueZeile, bool VomBenutzerGewaehlt, const TUStWahl& Gewaehlt,
+                                  const TUStWahl& StandardUSt)
 {
-    return NeueZeile ? StandardUSt : Gewaehlt;
+    const bool Standard = NeueZeile && (!VomBenutzerGewaehlt || TextLeer(Gewaehlt.Bezeichnung));
+    return Standard ? StandardUSt : Gewaehlt;
 }
 
 QString MengeBeimSpeichernDerZeile(const QString& MengeText, bool Material1WennLeer)

@@ -83,10 +83,11 @@ struct TRechnungZeileVorgaben {
 };
 TRechnungZeileVorgaben StandardWerte_BeiNeuanlage_Line(const QString& EinheitStandard, const TUStWahl& StandardUSt);
 
-// The VAT a material line is saved with. A new line is saved with the standard VAT whatever was
-// chosen while it was entered (another rate is set by changing the saved line); a changed line
-// keeps the VAT chosen.
-TUStWahl UStBeimSpeichernDerZeile(bool NeueZeile, const TUStWahl& Gewaehlt, const TUStWahl& StandardUSt);
+// The VAT a material line is saved with. A rate the user chose is kept, also in a new line (a
+// reduced rate picked before the first save must not turn into the standard one); a new line
+// whose rate was not touched, or is empty, gets the standard VAT.
+TUStWahl UStBeimSpeichernDerZeile(bool NeueZeile, bool VomBenutzerGewaehlt, const TUStWahl& Gewaehlt,
+                                  const TUStWahl& StandardUSt);
 
 // The quantity text a new line is saved with: empty becomes "1" when the setting
 // "Basis_AnzahlMaterial1WennLeer" is true.

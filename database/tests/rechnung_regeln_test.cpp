@@ -141,19 +141,22 @@ TEST(RechnungRegeln, StandardwerteNeuerRechnungZeileUndZahlung)
     struct UStFall {
         const char* Name;
         bool Neu;
+        bool VomBenutzer;
         TUStWahl Gewaehlt;
         TUStWahl Gespeichert;
     };
     const UStFall UStFaelle[] = {
-        {"neue Zeile unverändert", true, Voll, Voll},
-        {"neue Zeile vor dem Speichern umgestellt", true, Ermaessigt, Voll},
-        {"neue Zeile ohne USt", true, {}, Voll},
-        {"gespeicherte Zeile umgestellt", false, Ermaessigt, Ermaessigt},
-        {"gespeicherte Zeile unverändert", false, Voll, Voll},
+        {"neue Zeile unverändert", true, false, Voll, Voll},
+        {"neue Zeile, Vorgabe nicht angefasst", true, false, Ermaessigt, Voll},
+        {"neue Zeile vor dem Speichern umgestellt", true, true, Ermaessigt, Ermaessigt},
+        {"neue Zeile ohne USt", true, false, {}, Voll},
+        {"neue Zeile, gewählte USt geleert", true, true, {}, Voll},
+        {"gespeicherte Zeile umgestellt", false, true, Ermaessigt, Ermaessigt},
+        {"gespeicherte Zeile unverändert", false, false, Voll, Voll},
     };
     for (const UStFall& f : UStFaelle) {
         SCOPED_TRACE(f.Name);
-        EXPECT_EQ(UStBeimSpeichernDerZeile(f.Neu, f.Gewaehlt, Voll), f.Gespeichert);
+        EXPECT_EQ(UStBeimSpeichernDerZeile(f.Neu, f.VomBenutzer, f.Gewaehlt, Voll), f.Gespeichert);
     }
 
     struct MengeFall {
