@@ -301,7 +301,8 @@ protected:
     QString Anzeige(const QWidget* w, const QVariant& Wert) const override
     {
         const QString Text = WertText(Wert);
-        return ControlTag(w) == 1 && Text.trimmed() == u"0"_s ? QString() : Text;
+        // The text first: the tag is a property looked up by name, and most texts are no zero.
+        return Text.trimmed() == u"0"_s && ControlTag(w) == 1 ? QString() : Text;
     }
 };
 
@@ -483,10 +484,17 @@ public:
         auto* c = qobject_cast<QComboBox*>(w);
         if (!c)
             return;
-        if (c->isEditable())
+        if (c->isEditable()) {
+            // As with an edit: the same text shown again, with nothing to undo, stays as it is.
+            if (QLineEdit* e = c->lineEdit();
+                e && e->text() == t && !e->isUndoAvailable() && !e->isRedoAvailable()) {
+                e->setModified(false);
+                return;
+            }
             c->setEditText(t);
-        else
+        } else {
             c->setCurrentIndex(c->findText(t, Qt::MatchExactly));
+        }
     }
     TControlWert Lesen(const QWidget* w, const TLookupSchluessel* Lookup) const override
     {

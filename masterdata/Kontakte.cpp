@@ -218,8 +218,10 @@ void TFkontakte::BerechneteFelderAnlegen()
     data::Dataset* q = Kontakte().FDQ;
     q->addField(u"KT_Geburtstag_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 10)
         ->setDisplayLabel(u"Geburtstag"_s);
-    for (const TArbeitgeberFeld& a : ArbeitgeberFelder)
-        q->addField(QString::fromLatin1(a.Feld), data::FieldType::String, data::FieldKind::InternalCalc, 80);
+    for (const TArbeitgeberFeld& a : ArbeitgeberFelder) {
+        ArbeitgeberFeldNamen_ << QString::fromLatin1(a.Feld);
+        q->addField(ArbeitgeberFeldNamen_.last(), data::FieldType::String, data::FieldKind::InternalCalc, 80);
+    }
     q->addField(u"KT_Blacklist_Email"_s, data::FieldType::Boolean, data::FieldKind::InternalCalc)
         ->setDisplayLabel(u"Blacklist E-Mail"_s);
     q->addField(u"KT_Blacklist_EmailJob"_s, data::FieldType::Boolean, data::FieldKind::InternalCalc)
@@ -266,11 +268,8 @@ void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
         }
         werte = *it;
     }
-    int i = 0;
-    for (const TArbeitgeberFeld& a : ArbeitgeberFelder) {
-        FeldSetzen(Q, QString::fromLatin1(a.Feld), werte.value(i));
-        ++i;
-    }
+    for (qsizetype i = 0; i < ArbeitgeberFeldNamen_.size(); ++i)
+        FeldSetzen(Q, ArbeitgeberFeldNamen_[i], werte.value(i));
 
     if (!BlacklistGeladen_) {
         Blacklist_ = BlacklistAdressenLesen();

@@ -111,6 +111,8 @@ private:
     bool BlacklistGeladen_ = false;
     QStringList Blacklist_;
     QHash<qint64, QVariantList> Arbeitgeber_;
+    // The employer's calculated fields by name, made once: every row of the list sets them.
+    QStringList ArbeitgeberFeldNamen_;
 };
 
 } // namespace korv

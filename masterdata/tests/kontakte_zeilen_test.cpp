@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,71 @@ TEST_F(KontakteZeilenTest, BlacklistMitDemSpeichern)
     EXPECT_EQ(Zeilen(uR"(SELECT "BLM_Mailadresse" FROM BLACKLISTMAIL ORDER BY 1)"_s),
               (QStringList{u"Job@Rad.de"_s, u"eva@meier.de"_s}));
     EXPECT_TRUE(f->ui.B_Blacklist_Email->isVisible());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// Each quick search ends at rest on every list, and each line list's buttons follow the rows of
+// the hit shown: change and delete only where its list holds rows, cancel off, every grid usable.
+// The searches go from a contact with lines to one without and back, so that a list whose rows
+// came or went since the last search must change its buttons.
+TEST_F(KontakteZeilenTest, NachDerSchnellsucheRuhenAlleListen)
+{
+    KontaktEinfuegen(1, u"Adler"_s, u"Anna"_s);
+    KontaktEinfuegen(2, u"Berg"_s, u"Bruno"_s);
+    db().exec(uR"(INSERT INTO PARTNER ("PTN_Kontakt_ID", "PTN_Kurzname") VALUES (1, 'ADLER'))"_s);
+    for (int z = 1; z <= 2; ++z)
+        db().exec(uR"(INSERT INTO DIALOG ("DLG_Kontakt_ID", "DLG_Zeile", "DLG_Kurztext") VALUES (1, %1, 'Anruf %1'))"_s.arg(z));
+    TFkontakte* f = Zeigen(2);
+    ASSERT_TRUE(f);
+
+    struct Knoepfe {
+        const char* Liste;
+        QPushButton* Neu;
+        QPushButton* Aendern;
+        QPushButton* Loeschen;
+        QPushButton* Abbrechen;
+        QTableView* Grid;
+    };
+    const Knoepfe Listen[] = {
+        {"Kontakte", f->ui.Bneu, f->ui.Baendern, f->ui.Bloeschen, f->ui.Babbrechen, f->ui.DBG_Kontakte},
+        {"Partner", f->ui.B_PTN_Neu, f->ui.B_PTN_Aendern, f->ui.B_PTN_Loeschen, f->ui.B_PTN_Abbrechen, f->ui.DBG_Partner},
+        {"Lieferant", f->ui.B_Lieferant_neu, f->ui.B_Lieferant_aendern, f->ui.B_Lieferant_Loeschen,
+         f->ui.B_Lieferant_abbrechen, f->ui.DBG_Lieferant},
+        {"Kontaktaufnahme", f->ui.B_Kontaktaufnahme_Neu, f->ui.B_Kontaktaufnahme_Aendern,
+         f->ui.B_Kontaktaufnahme_Loeschen, f->ui.B_Kontaktaufnahme_Abbrechen, f->ui.DBG_Kontaktaufnahme},
+        {"Dialog", f->ui.B_Dialog_Neu, f->ui.B_Dialog_Aendern, f->ui.B_Dialog_Loeschen, f->ui.B_Dialog_Abbrechen,
+         f->ui.DBG_Dialog},
+    };
+    const struct {
+        const char* Suchtext;
+        const char* Name;
+        int Partner;
+        int Dialog;
+    } Faelle[] = {{"adler", "Adler", 1, 2}, {"berg", "Berg", 0, 0}, {"adler", "Adler", 1, 2}, {"anna", "Adler", 1, 2}};
+    for (const auto& fall : Faelle) {
+        SCOPED_TRACE(fall.Suchtext);
+        Tippen(f->ui.Eschnellsuche, QString::fromLatin1(fall.Suchtext));
+        Klicken(f->ui.Bsuchen);
+        EXPECT_EQ(f->ui.Ename->text(), QString::fromLatin1(fall.Name));
+        EXPECT_EQ(f->ui.DBG_Partner->model()->rowCount(), fall.Partner);
+        EXPECT_EQ(f->ui.DBG_Dialog->model()->rowCount(), fall.Dialog);
+        EXPECT_EQ(f->ui.Bsuchen->text(), u"Suche"_s);
+        EXPECT_TRUE(f->ui.Bsuchen->isEnabled());
+        for (const Knoepfe& l : Listen) {
+            SCOPED_TRACE(l.Liste);
+            const bool Zeilen = l.Grid->model()->rowCount() > 0;
+            EXPECT_TRUE(l.Grid->isEnabled());
+            EXPECT_EQ(l.Neu->text(), u"Neu"_s);
+            EXPECT_TRUE(l.Neu->isEnabled());
+            EXPECT_EQ(l.Aendern->text(), u"Ändern"_s);
+            EXPECT_EQ(l.Aendern->isEnabled(), Zeilen);
+            EXPECT_EQ(l.Loeschen->text(), u"Löschen"_s);
+            EXPECT_EQ(l.Loeschen->isEnabled(), Zeilen);
+            EXPECT_EQ(l.Loeschen->toolTip(), Zeilen ? u"Datensatz löschen"_s : QString());
+            EXPECT_EQ(l.Abbrechen->text(), u"Abbrechen"_s);
+            EXPECT_FALSE(l.Abbrechen->isEnabled());
+        }
+    }
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 

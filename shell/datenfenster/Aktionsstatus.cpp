@@ -22,6 +22,8 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -53,12 +55,54 @@ void ButtonNachziehen(QAbstractButton* Button, const QAction* Action)
         Button->setToolTip(Hint);
 }
 
-void BilderAnwenden(ui::ActionList* AL, const TActionBilder& Bilder,
+// A list's actions with their roles, read once for one application of a state: a data window's
+// engine is asked once for the list's table, not once per action and per step.
+struct TListenActions {
+    QList<QAction*> Actions;
+    QList<std::optional<TAktionsRolle>> Rollen;
+};
+
+TListenActions ListenActions(const ui::ActionList* AL)
+{
+    TListenActions l;
+    if (!AL)
+        return l;
+    l.Actions = AL->actions();
+    l.Rollen.reserve(l.Actions.size());
+    const TDatenfensterKern* kern = KernDesFensters(AL->parent());
+    const bool ausKern = kern && kern->TabelleZurListe(AL->objectName());
+    for (const QAction* a : l.Actions)
+        l.Rollen.append(ausKern ? kern->AktionsRolle(a) : RolleNachNamen(a->objectName()));
+    return l;
+}
+
+TActionBilder BilderDerActions(const TListenActions& L)
+{
+    TActionBilder l;
+    l.reserve(L.Actions.size());
+    for (qsizetype i = 0; i < L.Actions.size(); ++i) {
+        const QAction* a = L.Actions[i];
+        l.append({a->objectName(), a->text(), ActionHint(a), a->isEnabled(), L.Rollen[i]});
+    }
+    return l;
+}
+
+// Whether the list's grid may be used as its actions stand now.
+bool GridBedienbarNach(const TListenActions& L, const QTableView* Grid)
+{
+    // Only the enabled flags and the roles count.
+    TActionBilder l;
+    l.reserve(L.Actions.size());
+    for (qsizetype i = 0; i < L.Actions.size(); ++i)
+        l.append({QString(), QString(), QString(), L.Actions[i]->isEnabled(), L.Rollen[i]});
+    return GridBedienbar(l, GridHatZeilen(Grid));
+}
+
+void BilderAnwenden(const TListenActions& L, const TActionBilder& Bilder,
                     const QHash<const QAction*, QAbstractButton*>& Buttons)
 {
-    const QList<QAction*> actions = AL->actions();
-    for (int i = 0; i < actions.size() && i < Bilder.size(); ++i) {
-        QAction* a = actions[i];
+    for (qsizetype i = 0; i < L.Actions.size() && i < Bilder.size(); ++i) {
+        QAction* a = L.Actions[i];
         a->setText(Bilder[i].Caption);
         a->setEnabled(Bilder[i].Enabled);
         ActionHintSetzen(a, Bilder[i].Hint);
@@ -77,16 +121,17 @@ bool ListeHatZeilen(const ui::ActionList* AL)
 
 // The change button shows only while the table is being changed, on the place of the new-record
 // button of the same list.
-void AendernButtonsSetzen(ui::ActionList* AL, const QStringList& AendernActions,
+void AendernButtonsSetzen(const TListenActions& L, const QStringList& AendernActions,
                           TActionQuelle Zustand, const QHash<const QAction*, QAbstractButton*>& Buttons)
 {
     QAbstractButton* neuButton = nullptr;
-    for (QAction* a : AL->actions())
-        if (AktionsRolle(a) == TAktionsRolle::Neu)
-            if (QAbstractButton* b = Buttons.value(a); b && !neuButton)
+    for (qsizetype i = 0; i < L.Actions.size(); ++i)
+        if (L.Rollen[i] == TAktionsRolle::Neu)
+            if (QAbstractButton* b = Buttons.value(L.Actions[i]); b && !neuButton)
                 neuButton = b;
-    for (QAction* a : AL->actions()) {
-        if (!AendernActions.contains(a->objectName()) || AktionsRolle(a) != TAktionsRolle::Aendern)
+    for (qsizetype i = 0; i < L.Actions.size(); ++i) {
+        QAction* a = L.Actions[i];
+        if (!AendernActions.contains(a->objectName()) || L.Rollen[i] != TAktionsRolle::Aendern)
             continue;
         QAbstractButton* b = Buttons.value(a);
         if (!b)
@@ -100,9 +145,9 @@ void AendernButtonsSetzen(ui::ActionList* AL, const QStringList& AendernActions,
     }
 }
 
-void ListeSetzen(ui::ActionList* AL, TActionQuelle Zustand)
+void ListeSetzen(ui::ActionList* AL, const TListenActions& L, TActionQuelle Zustand)
 {
-    if (!AL || AL->actions().isEmpty())
+    if (!AL || L.Actions.isEmpty())
         return;
     // The list's state is the engine's; the captions follow from it.
     const TListenZustand alt = ListenZustandVon(AL);
@@ -110,14 +155,26 @@ void ListeSetzen(ui::ActionList* AL, TActionQuelle Zustand)
     if (codes.isEmpty())
         return;
     ListenZustandMerken(AL, ListenZustandNach(alt, Zustand));
-    TActionBilder bilder = ActionBilder(AL);
+    TActionBilder bilder = BilderDerActions(L);
     QStringList aendern;
     CodesAnwenden(codes, bilder, &aendern);
     // One walk over the window for all the list's buttons, not one per action.
     const QHash<const QAction*, QAbstractButton*> Buttons = ButtonsZuActions(AL->parent());
-    BilderAnwenden(AL, bilder, Buttons);
-    AendernButtonsSetzen(AL, aendern, Zustand, Buttons);
+    BilderAnwenden(L, bilder, Buttons);
+    AendernButtonsSetzen(L, aendern, Zustand, Buttons);
 }
+
+// Some action of the role shows "Speichern" by the list's state.
+bool ZeigtSpeichernMitRolle(const ui::ActionList* AL, const TListenActions& L, TAktionsRolle Rolle)
+{
+    const TListenZustand Zustand = ListenZustandVon(AL);
+    for (const std::optional<TAktionsRolle>& r : L.Rollen)
+        if (r == Rolle && ZeigtSpeichern(Zustand, r))
+            return true;
+    return false;
+}
+
+void ListeSetzen(ui::ActionList* AL, TActionQuelle Zustand) { ListeSetzen(AL, ListenActions(AL), Zustand); }
 
 } // namespace
 
@@ -129,12 +186,7 @@ TKomponentenBestand* KomponentenBestandVon(QObject* Fenster)
 
 TActionBilder ActionBilder(const ui::ActionList* AL)
 {
-    TActionBilder l;
-    if (!AL)
-        return l;
-    for (const QAction* a : AL->actions())
-        l.append({a->objectName(), a->text(), ActionHint(a), a->isEnabled(), AktionsRolle(a)});
-    return l;
+    return BilderDerActions(ListenActions(AL));
 }
 
 QString ActionHint(const QAction* Action)
@@ -175,7 +227,8 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
     if (!AL)
         return;
     const TKomponentenIndex Index(AL->parent(), KomponentenBestandVon(AL->parent()));
-    ListeSetzen(AL, Zustand);
+    const TListenActions eigene = ListenActions(AL);
+    ListeSetzen(AL, eigene, Zustand);
     QObject* owner = AL->parent();
     auto* Form = qobject_cast<QWidget*>(owner);
     if (!Form || !Form->isWindow()) {
@@ -186,14 +239,14 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
     }
     if (QTableView* grid = DBGzuKomponente(Form, AL, true)) {
         TGridZustand* gz = GridZustandVon(grid);
-        if (ActionZeigtSpeichern(AL, TAktionsRolle::Neu)) {
+        if (ZeigtSpeichernMitRolle(AL, eigene, TAktionsRolle::Neu)) {
             grid->setEnabled(true);
             if (gz) {
                 gz->DS_NeuAnlegen_ImGang = true;
                 gz->CellclickVerhindern = true;
             }
         } else {
-            grid->setEnabled(GridBedienbar(AL, grid));
+            grid->setEnabled(GridBedienbarNach(eigene, grid));
             if (gz)
                 NeuAnlegenBeendet(*gz);
         }
@@ -202,9 +255,10 @@ void ActionStatusSetzen(ui::ActionList* AL, TActionQuelle Zustand)
     for (ui::ActionList* al : ActionListsDesFensters(Form)) {
         if (al == AL)
             continue;
-        ListeSetzen(al, andere);
+        const TListenActions L = ListenActions(al);
+        ListeSetzen(al, L, andere);
         if (QTableView* g = DBGzuKomponente(Form, al, false))
-            g->setEnabled(GridBedienbar(al, g));
+            g->setEnabled(GridBedienbarNach(L, g));
     }
 }
 
@@ -286,9 +340,10 @@ void FesteActionsSchalten(ui::ActionList* AL, bool Wert)
 {
     if (!AL)
         return;
-    TActionBilder bilder = ActionBilder(AL);
+    const TListenActions L = ListenActions(AL);
+    TActionBilder bilder = BilderDerActions(L);
     FesteActionsSchalten(bilder, Wert);
-    BilderAnwenden(AL, bilder, ButtonsZuActions(AL->parent()));
+    BilderAnwenden(L, bilder, ButtonsZuActions(AL->parent()));
 }
 
 bool GridHatZeilen(const QTableView* Grid)

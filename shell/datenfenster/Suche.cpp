@@ -161,9 +161,12 @@ bool SucheAusfuehren(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ,
     QTableView* Grid = DBGzuKomponente(Form, AL, true);
     QLineEdit* Schnell = SchnellsuchEdit(Form, Tabelle);
 
+    // The quick search ends at rest on every list itself; the same state is not applied again.
+    bool RuheGesetzt = false;
     switch (SuchArtErmitteln(AQ, Schnell ? Schnell->text() : QString())) {
     case TSuchArt::Schnellsuche:
         Schnellsuche(Form, RecArr, AQ, SQL, AuchIntegerFelder, MitShift, Tabelle, AL, Grid, Schnell);
+        RuheGesetzt = true;
         break;
     case TSuchArt::Kriteriensuche:
         Kriteriensuche(Form, RecArr, AQ, SQL, MitShift, Tabelle, Grid);
@@ -180,7 +183,7 @@ bool SucheAusfuehren(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ,
         if (KannFokus(Grid))
             Grid->setFocus();
     }
-    if (AQ != AQ_Suchen)
+    if (AQ != AQ_Suchen && !RuheGesetzt)
         ActionStatusSetzen(AL, AQ_Abbrechen);
     return true;
 }
