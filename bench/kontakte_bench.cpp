@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <memory>
 
 using namespace korv;
@@ -234,19 +235,17 @@ void BM_SucheTrefferFenster(benchmark::State& s) { SucheFenster(s, kTreffer); }
 void BM_SucheOhneTrefferRoh(benchmark::State& s) { SucheRoh(s, kOhneTreffer); }
 void BM_SucheOhneTrefferFenster(benchmark::State& s) { SucheFenster(s, kOhneTreffer); }
 
-void Groessen(benchmark::internal::Benchmark* b)
+// Each pair runs back to back, size by size: the raw side and the window side of a ratio see the
+// same process (the same databases attached and filled, the same memory in use). Registered
+// family by family, all raw sizes ran before all window sizes, so that in a run of one pair the
+// filling of the large database fell between the two sides of the small one.
+void Paar(const char* Roh, void (*RohFn)(benchmark::State&), const char* Fenster,
+          void (*FensterFn)(benchmark::State&))
 {
-    b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const int n : {kKlein, kGross})
+        for (const auto& [Name, Fn] : {std::pair{Roh, RohFn}, std::pair{Fenster, FensterFn}})
+            benchmark::RegisterBenchmark(Name, Fn)->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
-
-BENCHMARK(BM_FensterOeffnenRoh)->Apply(Groessen);
-BENCHMARK(BM_FensterOeffnen)->Apply(Groessen);
-BENCHMARK(BM_ZeilenlisteRoh)->Apply(Groessen);
-BENCHMARK(BM_ZeilenlisteFenster)->Apply(Groessen);
-BENCHMARK(BM_SucheTrefferRoh)->Apply(Groessen);
-BENCHMARK(BM_SucheTrefferFenster)->Apply(Groessen);
-BENCHMARK(BM_SucheOhneTrefferRoh)->Apply(Groessen);
-BENCHMARK(BM_SucheOhneTrefferFenster)->Apply(Groessen);
 
 void Wachstum()
 {
@@ -263,6 +262,10 @@ void Wachstum()
 
 int main(int argc, char** argv)
 {
+    Paar("BM_FensterOeffnenRoh", BM_FensterOeffnenRoh, "BM_FensterOeffnen", BM_FensterOeffnen);
+    Paar("BM_ZeilenlisteRoh", BM_ZeilenlisteRoh, "BM_ZeilenlisteFenster", BM_ZeilenlisteFenster);
+    Paar("BM_SucheTrefferRoh", BM_SucheTrefferRoh, "BM_SucheTrefferFenster", BM_SucheTrefferFenster);
+    Paar("BM_SucheOhneTrefferRoh", BM_SucheOhneTrefferRoh, "BM_SucheOhneTrefferFenster", BM_SucheOhneTrefferFenster);
     return bench::runWindowBenchmarks(argc, argv,
                                       {{"BM_FensterOeffnen", "BM_FensterOeffnenRoh"},
                                        {"BM_ZeilenlisteFenster", "BM_ZeilenlisteRoh"},
