@@ -10,14 +10,6 @@ namespace korv::PlanerSQL {
 
 namespace {
 
-QString Spalten(const QStringList& Felder)
-{
-    QStringList s;
-    for (const QString& f : Felder)
-        s << SQLBezeichner(f);
-    return s.join(u", "_s);
-}
-
 QString F(const QString& Feld)
 {
     return SQLBezeichner(Feld);
@@ -26,7 +18,7 @@ QString F(const QString& Feld)
 QString PlanungSpalten()
 {
     return u"SELECT "_s
-        + Spalten({u"ZPL_Zeile"_s, u"ZPL_VonDatum_Zahl"_s, u"ZPL_VonZeit"_s, u"ZPL_BisDatum_Zahl"_s,
+        + SQLBezeichnerListe({u"ZPL_Zeile"_s, u"ZPL_VonDatum_Zahl"_s, u"ZPL_VonZeit"_s, u"ZPL_BisDatum_Zahl"_s,
                    u"ZPL_BisZeit"_s, u"ZPL_Typ"_s, u"ZPL_Woechentlich"_s, u"ZPL_Wochentage"_s,
                    u"ZPL_WSanteilProzent"_s})
         + u" FROM "_s + SQLTabelle(u"ZEITPLANUNG"_s) + u" WHERE "_s + F(u"ZPL_MABID"_s) + u" = ?"_s;
@@ -37,7 +29,7 @@ QString PlanungSpalten()
 QString AktiveMitarbeiter()
 {
     const QString Inaktiv = F(u"MAB_inaktiv"_s);
-    return u"SELECT "_s + Spalten({u"MAB_Kurzname"_s, u"MAB_Kontakt_ID"_s, u"MAB_Eigenschaften"_s}) + u" FROM "_s
+    return u"SELECT "_s + SQLBezeichnerListe({u"MAB_Kurzname"_s, u"MAB_Kontakt_ID"_s, u"MAB_Eigenschaften"_s}) + u" FROM "_s
         + SQLTabelle(u"MITARBEITER"_s) + u" WHERE ("_s + Inaktiv + u" = FALSE OR "_s + Inaktiv
         + u" IS NULL) ORDER BY "_s + F(u"MAB_Kontakt_ID"_s);
 }
@@ -57,7 +49,7 @@ QString OffeneAuftraege()
 {
     const QString Zustand = F(u"WSA_Zustand"_s);
     return u"SELECT "_s
-        + Spalten({u"WSA_ID"_s, u"WSA_Zustand"_s, u"WSA_MitarbeiterZustaendig"_s, u"WSA_Kunde_Name"_s,
+        + SQLBezeichnerListe({u"WSA_ID"_s, u"WSA_Zustand"_s, u"WSA_MitarbeiterZustaendig"_s, u"WSA_Kunde_Name"_s,
                    u"WSA_ErledigenBis_DT"_s, u"WSA_ErledigenBis_Zeit"_s})
         + u" FROM "_s + SQLTabelle(u"AUFTRAG"_s) + u" WHERE "_s + Zustand + u" IS NULL OR "_s + Zustand
         + u" NOT IN ("_s + WertQuoten(u"ERLEDIGT"_s) + u", "_s + WertQuoten(u"OK abholbereit"_s) + u", "_s
@@ -74,7 +66,7 @@ QString Entlohnung()
 {
     const QString Bis = F(u"LOHN_BisDatum"_s);
     return u"SELECT "_s
-        + Spalten({u"LOHN_AbDatum"_s, u"LOHN_BisDatum"_s, u"LOHN_Stundenlohn"_s, u"LOHN_UhrzeitVon"_s,
+        + SQLBezeichnerListe({u"LOHN_AbDatum"_s, u"LOHN_BisDatum"_s, u"LOHN_Stundenlohn"_s, u"LOHN_UhrzeitVon"_s,
                    u"LOHN_UhrzeitBis"_s, u"LOHN_WochenTage"_s})
         + u" FROM "_s + SQLTabelle(u"ENTLOHNUNG"_s) + u" WHERE "_s + F(u"LOHN_MAB_ID"_s) + u" = ? AND "_s
         + F(u"LOHN_AbDatum"_s) + u" <= ? AND ("_s + Bis + u" >= ? OR "_s + Bis + u" IS NULL) ORDER BY "_s
@@ -83,7 +75,7 @@ QString Entlohnung()
 
 QString MitarbeiterKurz()
 {
-    return u"SELECT "_s + Spalten({u"MAB_Kontakt_ID"_s, u"MAB_Kurzname"_s, u"MAB_Kurzwahl"_s}) + u" FROM "_s
+    return u"SELECT "_s + SQLBezeichnerListe({u"MAB_Kontakt_ID"_s, u"MAB_Kurzname"_s, u"MAB_Kurzwahl"_s}) + u" FROM "_s
         + SQLTabelle(u"MITARBEITER"_s);
 }
 

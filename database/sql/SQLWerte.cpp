@@ -83,6 +83,14 @@ QString SQLBezeichner(const QString& Bezeichner)
     return u'"' + Innen + u'"';
 }
 
+QString SQLBezeichnerListe(const QStringList& Bezeichner)
+{
+    QStringList b;
+    for (const QString& f : Bezeichner)
+        b << SQLBezeichner(f);
+    return b.join(u", "_s);
+}
+
 QString SQLTabelle(const QString& Tabelle)
 {
     const QString Name = TextTrimmen(Tabelle);

@@ -23,6 +23,8 @@ QString BezeichnerQuoten(const QString& Bezeichner);
 // The identifier as written into a statement: in double quotes, a double quote inside doubled.
 // An identifier that already stands in double quotes is taken as its inner text.
 QString SQLBezeichner(const QString& Bezeichner);
+// The identifiers as a column list: each through SQLBezeichner, separated by ", ".
+QString SQLBezeichnerListe(const QStringList& Bezeichner);
 
 // The name of an object the program derives from a dictionary name (an index, a search-text
 // table, a trigger): Praefix + Name, cut to the database's 31 characters with a short hash of

@@ -11,14 +11,6 @@ namespace korv::UmwandlungSQL {
 
 namespace {
 
-QString Liste(const QStringList& Felder)
-{
-    QStringList b;
-    for (const QString& f : Felder)
-        b << SQLBezeichner(f);
-    return b.join(u", "_s);
-}
-
 // The state of a booked row, compared as the program compares states: trimmed, without case.
 QString NichtGebucht(const QString& ZustandFeld)
 {
@@ -30,20 +22,20 @@ QString NichtGebucht(const QString& ZustandFeld)
 
 QString ZeileLesen(const QString& Tabelle, const QStringList& Felder, const QString& Schluessel)
 {
-    return u"SELECT "_s + Liste(Felder) + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(Schluessel)
+    return u"SELECT "_s + SQLBezeichnerListe(Felder) + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(Schluessel)
            + u" = ?"_s;
 }
 
 QString ZeilenLesen(const QString& Tabelle, const QStringList& Felder, const QString& KopfFeld,
                     const QString& ZeilenFeld)
 {
-    return u"SELECT "_s + Liste(Felder) + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(KopfFeld)
+    return u"SELECT "_s + SQLBezeichnerListe(Felder) + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(KopfFeld)
            + u" = ? ORDER BY "_s + SQLBezeichner(ZeilenFeld);
 }
 
 QString AuftragsMaterialMitArtikel(const QStringList& Felder, const QStringList& ArtikelFelder)
 {
-    return u"SELECT "_s + Liste(Felder + ArtikelFelder) + u" FROM AUFTRAGMATERIAL LEFT JOIN ARTIKEL ON "_s
+    return u"SELECT "_s + SQLBezeichnerListe(Felder + ArtikelFelder) + u" FROM AUFTRAGMATERIAL LEFT JOIN ARTIKEL ON "_s
            + SQLBezeichner(u"ART_ID"_s) + u" = "_s + SQLBezeichner(u"WSAM_ArtikelID"_s) + u" WHERE "_s
            + SQLBezeichner(u"WSAM_AuftragID"_s) + u" = ? ORDER BY "_s + SQLBezeichner(u"WSAM_Zeile"_s);
 }
@@ -53,7 +45,7 @@ QString Einfuegen(const QString& Tabelle, const QStringList& Felder)
     QStringList Marken;
     for (qsizetype i = 0; i < Felder.size(); ++i)
         Marken << u"?"_s;
-    return u"INSERT INTO "_s + SQLTabelle(Tabelle) + u" ("_s + Liste(Felder) + u") VALUES ("_s
+    return u"INSERT INTO "_s + SQLTabelle(Tabelle) + u" ("_s + SQLBezeichnerListe(Felder) + u") VALUES ("_s
            + Marken.join(u", "_s) + u")"_s;
 }
 
@@ -76,7 +68,7 @@ QString ZustandSetzen(const QString& Tabelle, const QString& ZustandFeld, const 
 
 QString Abholtermine()
 {
-    return u"SELECT "_s + Liste({u"WSA_ID"_s, u"WSA_Zustand"_s, u"WSA_ErledigenBis_DT"_s})
+    return u"SELECT "_s + SQLBezeichnerListe({u"WSA_ID"_s, u"WSA_Zustand"_s, u"WSA_ErledigenBis_DT"_s})
            + u" FROM AUFTRAG WHERE "_s + SQLBezeichner(u"WSA_ErledigenBis_DT"_s) + u" IS NOT NULL"_s;
 }
 
