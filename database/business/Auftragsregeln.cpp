@@ -58,13 +58,13 @@ TKontaktPruefung KontaktdatenAusreichend(const QString& Vorname, const QString& 
 
 QString GebuchtSperre(const QString& GespeicherterZustand)
 {
-    return TextGleich(GespeicherterZustand, ZustandGebucht) ? MeldungGebuchtGesperrt : QString();
+    return BelegGebucht(GespeicherterZustand) ? MeldungGebuchterVorgang : QString();
 }
 
 TZustandWahlErgebnis ZustandWahlPruefen(const QString& Gewaehlt, bool InSuche, bool RechtB, bool Auftrag,
                                         const QString& Aufgabe, const QString& TypOderInhalt)
 {
-    if (!TextGleich(Gewaehlt, ZustandGebucht) || InSuche)
+    if (!BelegGebucht(Gewaehlt) || InSuche)
         return {};
     if (!RechtB)
         return {TZustandWahl::Zuruecksetzen, {}};
@@ -88,7 +88,7 @@ TLoeschErgebnis AuftragLoeschenPruefen(const QString& GespeicherterZustand, cons
         const QString Erster = MeldungFuellen(
             u"Durch diesen Auftrag wurde die Debitoren-Rechnung mit der ID (Rechnungsnummer) @@ erzeugt."_s,
             {QString::number(*v.RechnungsID)});
-        if (TextGleich(v.RechnungZustand, ZustandGebucht))
+        if (BelegGebucht(v.RechnungZustand))
             return {TLoeschArt::Abgelehnt,
                     Erster + u"\r\n\r\n"_s
                         + u"Da diese Rechnung bereits gebucht (und damit nicht mehr änderbar) ist,\r\n"

@@ -5,6 +5,8 @@
 // questions these rules return.
 #pragma once
 
+#include "database/business/Belegzustand.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,6 @@
 
 namespace korv {
 
-inline const QString ZustandGebucht = QStringLiteral("GEBUCHT");
 
 // --- Due date -------------------------------------------------------------------------------
 
@@ -53,8 +54,6 @@ TKontaktPruefung KontaktdatenAusreichend(const QString& Vorname, const QString& 
 
 // --- Booked state ---------------------------------------------------------------------------
 
-inline const QString MeldungGebuchtGesperrt =
-    QStringLiteral("Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden.");
 inline const QString MeldungGebuchtAufgabe =
     QStringLiteral("Vor dem Buchen dieses Vorgangs muss noch die Aufgabe (@@) erledigt werden.");
 inline const QString MeldungGebuchtZahlungOffen =

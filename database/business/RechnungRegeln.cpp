@@ -19,14 +19,9 @@ TRegelAntwort Abgelehnt(const QString& Meldung)
 
 } // namespace
 
-bool RechnungGebucht(const QString& Zustand)
-{
-    return TextGleich(Zustand, u"GEBUCHT"_s);
-}
-
 TKopfAendernAntwort RechnungAendernPruefen(const QString& Zustand, std::optional<qint64> KundeID)
 {
-    if (!RechnungGebucht(Zustand))
+    if (!BelegGebucht(Zustand))
         return {};
     if (KundeID)
         return {TKopfAendernAntwort::Art::Abgelehnt, MeldungGebuchterVorgang};
@@ -40,7 +35,7 @@ TRegelAntwort RechnungLoeschenPruefen()
 
 TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QStringList& GeaenderteFelder)
 {
-    if (!RechnungGebucht(Zustand))
+    if (!BelegGebucht(Zustand))
         return {};
     for (const QString& f : GeaenderteFelder)
         if (!TextGleich(f, u"DRH_Kunde_ID"_s))
@@ -50,7 +45,7 @@ TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QSt
 
 TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil Teil, TZeilenAktion Aktion)
 {
-    if (!RechnungGebucht(Zustand) || (Aktion == TZeilenAktion::Neu && Teil == TRechnungTeil::Zahlung))
+    if (!BelegGebucht(Zustand) || (Aktion == TZeilenAktion::Neu && Teil == TRechnungTeil::Zahlung))
         return {};
     return Abgelehnt(MeldungGebuchterVorgang);
 }

@@ -3,6 +3,8 @@
 // invoice, line or payment starts with. The window asks them and shows their answers.
 #pragma once
 
+#include "database/business/Belegzustand.h"
+
 #include "database/business/Regelantwort.h"
 
 #include <QString>
@@ -12,8 +14,6 @@
 
 namespace korv {
 
-inline const QString MeldungGebuchterVorgang =
-    QStringLiteral("Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden.");
 inline const QString FrageGebuchterVorgangKunde =
     MeldungGebuchterVorgang
     + QStringLiteral("\r\nSie können lediglich den Kunden dieses Auftrags in die Kontakte eintrag  en oder ihm eine "
@@ -23,9 +23,6 @@ inline const QString MeldungRechnungNichtLoeschen =
                    "entstehen würden.\r\nSie können aber z.B. den Zustand auf \"storniert\" setzen.");
 inline const QString MeldungZahlungsdatumNachHeute =
     QStringLiteral("Das Datum (@@) kann nicht nach dem heutigen Datum liegen. ");
-
-// "GEBUCHT", trimmed and without case.
-bool RechnungGebucht(const QString& Zustand);
 
 // "Ändern" of a head: a booked invoice with a customer refuses; without one the user is asked
 // whether to link it to a contact, the only change a booked invoice takes.

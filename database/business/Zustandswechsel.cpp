@@ -5,6 +5,7 @@
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
+#include "database/business/Belegzustand.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/UmwandlungSQL.h"
 #include "platform/data/Statement.h"
@@ -18,7 +19,6 @@ namespace korv {
 
 namespace {
 
-const QString Gebucht = u"GEBUCHT"_s;
 const QString Erledigt = u"ERLEDIGT"_s;
 
 struct TZielTabelle {
@@ -60,7 +60,7 @@ QStringList ZustandsAuswahl(const QStringList& Zustaende, const QString& Aktuell
 {
     QStringList Auswahl;
     for (const QString& z : Zustaende)
-        if (!TextLeer(z) && !TextGleich(z, Gebucht) && !TextGleich(z, AktuellerZustand))
+        if (!TextLeer(z) && !BelegGebucht(z) && !TextGleich(z, AktuellerZustand))
             Auswahl << z;
     return Auswahl;
 }
@@ -75,7 +75,7 @@ TZustandswechselErgebnis ZustandWechseln(TZustandswechselZiel Ziel, const QList<
                                          const QString& NeuerZustand, double Jetzt)
 {
     TZustandswechselErgebnis r;
-    if (IDs.isEmpty() || TextLeer(NeuerZustand) || TextGleich(NeuerZustand, Gebucht))
+    if (IDs.isEmpty() || TextLeer(NeuerZustand) || BelegGebucht(NeuerZustand))
         return r;
     const TZielTabelle t = Tabelle(Ziel);
     data::Connection& c = SQLVerbindungOffen();
@@ -153,7 +153,7 @@ TZustandswechselErgebnis AlteAbholungenErledigen(double Jetzt)
             const QString Zustand = s.value(1).toString();
             if (AbholungAbgelaufen(t, Zustand, Grenze))
                 Faellig << s.value(0).toLongLong();
-            else if (TextGleich(Zustand, Gebucht) && AbholtagAbgelaufen(t, Grenze))
+            else if (BelegGebucht(Zustand) && AbholtagAbgelaufen(t, Grenze))
                 ++Gebuchte;
         }
     }

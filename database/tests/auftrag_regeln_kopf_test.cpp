@@ -126,7 +126,7 @@ TEST(AuftragRegelnKopf, AngebotLoeschenPruefen)
     EXPECT_EQ(AngebotLoeschenPruefen(u"angelegt"_s, std::nullopt).Art, TLoeschArt::Erlaubt);
     const TLoeschErgebnis g = AngebotLoeschenPruefen(u"GEBUCHT"_s, std::nullopt);
     EXPECT_EQ(g.Art, TLoeschArt::Abgelehnt);
-    EXPECT_EQ(g.Meldung, MeldungGebuchtGesperrt);
+    EXPECT_EQ(g.Meldung, MeldungGebuchterVorgang);
     const TLoeschErgebnis a = AngebotLoeschenPruefen(u"angelegt"_s, 77);
     EXPECT_EQ(a.Art, TLoeschArt::Abgelehnt);
     EXPECT_EQ(a.Meldung.toStdString(), QString(u"Der Datensatz kann nicht gelöscht werden\r\n"
@@ -232,7 +232,7 @@ TEST_F(AuftragRegelnKopfDB, VerknuepfteAuftraegeNichtLoeschbar)
         {8, "angelegt", "NULL", "NULL", TLoeschArt::VorfaelleFragen, FrageVorfaelleAnzeigen, {503}},
         // A case of another origin with the same number does not count.
         {9, "angelegt", "NULL", "NULL", TLoeschArt::Erlaubt, {}, {}},
-        {10, "GEBUCHT", "NULL", "NULL", TLoeschArt::Abgelehnt, MeldungGebuchtGesperrt, {}},
+        {10, "GEBUCHT", "NULL", "NULL", TLoeschArt::Abgelehnt, MeldungGebuchterVorgang, {}},
     };
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.ID);
