@@ -176,7 +176,8 @@ TBelegfarbenEinstellungen BelegfarbenLesen(TFarbListe Liste)
 }
 
 TZellfarbe ZellfarbeDerZeile(TFarbListe Liste, const TBelegfarbenEinstellungen& E,
-                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld)
+                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld,
+                             const std::function<int()>& MaterialCodeHolen)
 {
     if (Liste == TFarbListe::AuftragMaterial)
         return MaterialzeilenFarbe(E.Regeln, Feld, Feldwert(Q, Feld).toString());
@@ -184,7 +185,8 @@ TZellfarbe ZellfarbeDerZeile(TFarbListe Liste, const TBelegfarbenEinstellungen& 
     const int Spalte = f ? f->index() : -1;
     TBelegZeile z = BelegZeileLesen(Liste, Q);
     if (Liste == TFarbListe::Auftraege && Spalte >= 0 && Spalte == Spalten.Material)
-        z.MaterialCode = AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt());
+        z.MaterialCode = MaterialCodeHolen ? MaterialCodeHolen()
+                                           : AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt());
     return KopfZellfarbe(Liste, E, Spalten, Spalte, Feld, z, SQLJetzt());
 }
 

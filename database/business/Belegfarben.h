@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace korv::data {
 class Dataset;
 }
@@ -92,10 +94,12 @@ TBelegZeile BelegZeileLesen(TFarbListe Liste, data::Dataset& Q);
 // the order's state colours and the captions of the coloured columns of the list's settings.
 TBelegfarbenEinstellungen BelegfarbenLesen(TFarbListe Liste);
 
-// A head or material list cell of the query's current row, with the settings and columns given;
-// the order's material code is read only for the material column (two statements).
+// A head or material list cell of the query's current row, with the settings and columns given.
+// The order's material code is asked only for the material column: from MaterialCodeHolen where
+// the list keeps the codes it read, else read for the row alone (two statements).
 TZellfarbe ZellfarbeDerZeile(TFarbListe Liste, const TBelegfarbenEinstellungen& E,
-                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld);
+                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld,
+                             const std::function<int()>& MaterialCodeHolen = {});
 
 // The shared state colouring of a cell of the query's current row in one mode, with the global
 // rules: font and background (ZellenfarbeErmitteln), and whether the cell is drawn in them.

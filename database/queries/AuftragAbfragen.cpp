@@ -1,9 +1,12 @@
 #include "database/queries/AuftragAbfragen.h"
 
 #include "database/queries/Schluesselbloecke.h"
+#include "database/settings/Zustandsfarben.h"
 #include "database/sql/BelegSummenSQL.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
 
 #include <memory>
@@ -153,6 +156,56 @@ QHash<qint64, TKopfBetraege> TKopfBetraegeLeser::Lesen(const QList<qint64>& Kopf
 QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64>& KopfIDs)
 {
     return TKopfBetraegeLeser(Art).Lesen(KopfIDs);
+}
+
+QHash<qint64, int> AuftragMaterialCodesLesen(const QList<qint64>& AuftragIDs)
+{
+    QHash<qint64, int> Codes;
+    for (qint64 id : AuftragIDs)
+        Codes.insert(id, -1);
+    if (AuftragIDs.isEmpty())
+        return Codes;
+    auto Hoechster = [&Codes](qint64 id, int Code) {
+        int& c = Codes[id];
+        c = std::max(c, Code);
+    };
+    {
+        TSQL_Select s;
+        s.AddFeld(u"TG_HerkunftID"_s);
+        s.AddFeld(u"TG_Zustand"_s);
+        s.AddWhereOder(u"TG_HerkunftBereich"_s, u"Auftrag"_s, u"="_s, u"TG_HerkunftBereich"_s, u"Werkstatt"_s,
+                       u"="_s);
+        const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, u"TG_HerkunftID"_s, AuftragIDs);
+        while (z->fetch())
+            Hoechster(Ganzzahl(*z, 0).value_or(0), TGZustandCode(z->value(1).toString()));
+    }
+    {
+        TSQL_Select s;
+        s.AddFeld(u"WSAM_AuftragID"_s);
+        s.AddFeld(u"WSAM_Verfuegbarkeit"_s);
+        s.AddWhere(u"WSAM_Verfuegbarkeit"_s, SQLNull(), u"IS NOT"_s);
+        const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, u"WSAM_AuftragID"_s, AuftragIDs);
+        while (z->fetch())
+            Hoechster(Ganzzahl(*z, 0).value_or(0), MaterialCode(z->value(1).toString()));
+    }
+    return Codes;
+}
+
+int TMaterialCodeSpeicher::Code(const data::Dataset& Q, int Zeile, int IDFeld)
+{
+    // Enough rows for a screen of the list and the next scroll steps.
+    constexpr int Block = 100;
+    const qint64 id = Q.value(Zeile, IDFeld).toLongLong();
+    if (const auto it = Codes_.constFind(id); it != Codes_.cend())
+        return *it;
+    QList<qint64> Neue;
+    for (int r = Zeile; r < Q.recordCount() && Neue.size() < Block; ++r) {
+        const qint64 n = Q.value(r, IDFeld).toLongLong();
+        if (!Codes_.contains(n) && !Neue.contains(n))
+            Neue.append(n);
+    }
+    Codes_.insert(AuftragMaterialCodesLesen(Neue));
+    return Codes_.value(id, -1);
 }
 
 } // namespace korv

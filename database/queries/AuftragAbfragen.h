@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QList>
 
+namespace korv::data {
+class Dataset;
+}
+
 namespace korv {
 
 // Quotes and orders are twin families of tables that differ by their prefixes.
@@ -36,5 +40,23 @@ private:
 
 // The same for one call.
 QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64>& KopfIDs);
+
+// The material state codes (AuftragMaterialCode) of many orders, from two statements for the whole
+// list instead of two per order. An order without cases and marked material lines gets -1.
+QHash<qint64, int> AuftragMaterialCodesLesen(const QList<qint64>& AuftragIDs);
+
+// The material codes an order list has painted. A row whose order it does not know yet is read
+// together with the next rows' orders (a screenful and more), so that painting a list runs two
+// statements per block instead of two per cell. A list empties it whenever its query opens again:
+// a refresh then shows material changed meanwhile.
+class TMaterialCodeSpeicher {
+public:
+    // The code of the order in row Zeile (from 0) of Q, whose key is the field IDFeld.
+    int Code(const data::Dataset& Q, int Zeile, int IDFeld);
+    void Leeren() { Codes_.clear(); }
+
+private:
+    QHash<qint64, int> Codes_;
+};
 
 } // namespace korv

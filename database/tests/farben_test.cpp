@@ -4,6 +4,7 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/business/Belegfarben.h"
+#include "database/queries/AuftragAbfragen.h"
 #include "database/settings/Zustandsfarben.h"
 #include "database/tests/sql_testschema.h"
 #include "platform/data/Dataset.h"
@@ -139,6 +140,10 @@ TEST_F(Farben, MaterialcodeEinesAuftrags)
     EXPECT_EQ(AuftragMaterialCode(3), 2);
     EXPECT_EQ(AuftragMaterialCode(4), -1);
     EXPECT_EQ(AuftragMaterialCode(99), -1);
+    // A whole list at once gives each order the same code.
+    EXPECT_EQ(AuftragMaterialCodesLesen({1, 2, 3, 4, 99}),
+              (QHash<qint64, int>{{1, 5}, {2, 5}, {3, 2}, {4, -1}, {99, -1}}));
+    EXPECT_TRUE(AuftragMaterialCodesLesen({}).isEmpty());
 
     int s = 1, h = 1;
     ZustandscodeFarbe(5, s, h);

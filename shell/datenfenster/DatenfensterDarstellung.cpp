@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/business/Belegfarben.h"
+#include "database/queries/AuftragAbfragen.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/settings/EinstellLib.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -68,6 +69,8 @@ void SpaltenVerbergen(TDBGrid_plus* Grid, const TVerbergenBeschreibung& V)
 struct TListenfarbStand {
     TBelegfarbenEinstellungen Einstellungen;
     TFarbspalten Spalten;
+    // The material codes of the orders painted since the query last opened.
+    TMaterialCodeSpeicher MaterialCodes;
 };
 
 } // namespace
@@ -93,12 +96,18 @@ void TDatenfensterForm::BeschriebeneDarstellungEinrichten()
                 Beschriftungen << Q->field(i)->displayLabel();
             Stand->Spalten = FarbspaltenErmitteln(Beschriftungen, Stand->Einstellungen.TerminFelder,
                                                   Stand->Einstellungen.MaterialSpalte);
+            Stand->MaterialCodes.Leeren();
         };
         if (Q->isOpen())
             SpaltenLesen();
         connect(Q, &data::Dataset::afterOpen, this, SpaltenLesen);
         Grid->SetZellfarbe([Liste, Stand](data::Dataset& Zeile, const QString& Feld, int& Schrift, int& HiGru) {
-            const TZellfarbe f = ZellfarbeDerZeile(Liste, Stand->Einstellungen, Stand->Spalten, Zeile, Feld);
+            const data::Field* ID = Zeile.findField(u"WSA_ID"_s);
+            auto MaterialCode = [&Zeile, ID, Stand] {
+                return Stand->MaterialCodes.Code(Zeile, Zeile.recNo() - 1, ID->index());
+            };
+            const TZellfarbe f = ZellfarbeDerZeile(Liste, Stand->Einstellungen, Stand->Spalten, Zeile, Feld,
+                                                   ID ? std::function<int()>(MaterialCode) : nullptr);
             Schrift = f.Schrift;
             HiGru = f.HiGru;
             return f.Gefaerbt();

@@ -181,6 +181,14 @@ TEST_F(Auftragsliste, KopfUndMateriallisteMalenNachZustandTerminUndMaterial)
     const QRect r = g->visualRect(Zelle);
     EXPECT_EQ(QColor(Bild.pixel(r.left() + 2, r.bottom() - 2)), FarbeAlsQColor(12632256));
 
+    // The list keeps the material codes it painted; material changed meanwhile shows once its
+    // query opens again.
+    db().exec(uR"(UPDATE AUFTRAGMATERIAL SET "WSAM_Verfuegbarkeit" = 'Problem' WHERE "WSAM_AuftragID" = 4)"_s);
+    EXPECT_EQ(Farbe(g, u"WSA_ID"_s, 4, u"WSA_Aufgabe"_s), (std::pair<int, int>{3, 4}));
+    g->FDQ()->close();
+    g->FDQ()->open();
+    EXPECT_EQ(Farbe(g, u"WSA_ID"_s, 4, u"WSA_Aufgabe"_s), (std::pair<int, int>{16777215, 255}));
+
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
