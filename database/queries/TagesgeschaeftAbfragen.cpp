@@ -1,0 +1,99 @@
+#include "database/queries/TagesgeschaeftAbfragen.h"
+
+#include "core/EinstellungsZugriff.h"
+#include "core/TextVergleich.h"
+#include "database/sql/Schnellsuche.h"
+#include "database/sql/TagesgeschaeftSQL.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Field.h"
+#include "platform/data/Statement.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+SQLAnweisung TGListeAnweisung(const QStringList& AusgelasseneTypen)
+{
+    QVariantList p;
+    for (const QString& t : AusgelasseneTypen)
+        if (!TextLeer(t) && p.size() < TagesgeschaeftSQL::MaxListe)
+            p << TextTrimmen(t);
+    return {TagesgeschaeftSQL::Liste(static_cast<int>(p.size())), p};
+}
+
+SQLAnweisung TGListeAnweisung()
+{
+    const QString Typen =
+        ListenEinstellung(BereichBasis, u"Basis_TG_TypenZunaechstNichtZeigen"_s).value_or(QString());
+    QStringList Zeilen;
+    for (QString z : Typen.split(u'\n')) {
+        if (z.endsWith(u'\r'))
+            z.chop(1);
+        Zeilen << z;
+    }
+    return TGListeAnweisung(Zeilen);
+}
+
+SQLAnweisung TGSchnellsucheAnweisung(const QString& Suchtext)
+{
+    return SchnellsucheAnweisung_Tabelle(u"TAGESGESCHAEFT"_s, Suchtext, {}, u"TG_ID"_s, {}, {}, false);
+}
+
+TTGNeuLaden TGNeuLadenAnweisung(const QList<qint64>& IDs)
+{
+    TTGNeuLaden r;
+    if (IDs.isEmpty()) {
+        // A list that selects nothing: the key is never Null.
+        r.Anweisung = {TagesgeschaeftSQL::NachIDs(1), {QVariant()}};
+        return r;
+    }
+    if (IDs.size() <= TagesgeschaeftSQL::MaxListe) {
+        QVariantList p;
+        for (qint64 id : IDs)
+            p << id;
+        r.Anweisung = {TagesgeschaeftSQL::NachIDs(static_cast<int>(p.size())), p};
+        return r;
+    }
+    const auto [Min, Max] = std::minmax_element(IDs.begin(), IDs.end());
+    r.Anweisung = {TagesgeschaeftSQL::NachBereich(), {*Min, *Max}};
+    r.Filter = QSet<qint64>(IDs.begin(), IDs.end());
+    return r;
+}
+
+std::unique_ptr<data::Dataset> TGNeuLaden(const QList<qint64>& IDs)
+{
+    const TTGNeuLaden n = TGNeuLadenAnweisung(IDs);
+    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
+    SQLTextSetzen(*q, n.Anweisung);
+    if (!n.Filter.isEmpty()) {
+        q->setFilter([Schluessel = n.Filter](data::Dataset& d) {
+            return Schluessel.contains(d.fieldByName(u"TG_ID"_s)->asLargeInt());
+        });
+        q->setFiltered(true);
+    }
+    q->open();
+    q->fetchAll();
+    q->first();
+    return q;
+}
+
+std::optional<qint64> TGVorfallZurMaterialzeile(qint64 AuftragID, qint64 Zeile)
+{
+    data::Statement s(SQLVerbindungOffen(), TagesgeschaeftSQL::NachHerkunft());
+    for (const QString& Bereich : {TGHerkunftAuftrag, TGHerkunftWerkstatt}) {
+        s.setValue(0, Bereich);
+        s.setValue(1, AuftragID);
+        s.setValue(2, Zeile);
+        s.openCursor();
+        if (s.fetch()) {
+            const qint64 id = s.value(0).toLongLong();
+            s.closeCursor();
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace korv

@@ -1,0 +1,53 @@
+// What the daily-business window reads: its first list, its quick search, the cases shown again
+// after a bulk change, and the case that belongs to an order's material line.
+#pragma once
+
+#include "database/sql/SQLAbfragen.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace korv::data {
+class Dataset;
+}
+
+namespace korv {
+
+// The first list: every case that is not "ERLEDIGT" and not of one of the types the shop leaves
+// out at first ("Basis_TG_TypenZunaechstNichtZeigen", one a line), in key order.
+SQLAnweisung TGListeAnweisung(const QStringList& AusgelasseneTypen);
+// The first list with the left-out types of the global settings.
+SQLAnweisung TGListeAnweisung();
+
+// The quick search over every text field of the cases, in key order; the text travels as a
+// parameter.
+SQLAnweisung TGSchnellsucheAnweisung(const QString& Suchtext);
+
+// The cases with these keys, shown again after a bulk change, however many there are: up to the
+// database's list limit by an exact list of parameters; beyond it by the range of the keys, which
+// the query's filter narrows to exactly the keys (one statement of bounded length, where a list of
+// lists would outgrow the longest statement the database takes).
+struct TTGNeuLaden {
+    SQLAnweisung Anweisung;
+    // Empty when the statement itself selects exactly the keys.
+    QSet<qint64> Filter;
+};
+TTGNeuLaden TGNeuLadenAnweisung(const QList<qint64>& IDs);
+// The query opened on the connection of the SQL layer, its filter set and every row fetched. A
+// database error reaches the caller.
+std::unique_ptr<data::Dataset> TGNeuLaden(const QList<qint64>& IDs);
+
+// The origin areas under which a case belongs to an order's material line: "Auftrag", and
+// "Werkstatt" in older data.
+inline const QString TGHerkunftAuftrag = QStringLiteral("Auftrag");
+inline const QString TGHerkunftWerkstatt = QStringLiteral("Werkstatt");
+// The case ordered for the material line (AuftragID, Zeile): the one under "Auftrag", else the
+// one under "Werkstatt"; nothing when there is none. A database error reaches the caller.
+std::optional<qint64> TGVorfallZurMaterialzeile(qint64 AuftragID, qint64 Zeile);
+
+} // namespace korv

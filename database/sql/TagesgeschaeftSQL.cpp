@@ -1,0 +1,87 @@
+#include "database/sql/TagesgeschaeftSQL.h"
+
+#include "database/sql/SQLWerte.h"
+#include "database/sql/UmwandlungSQL.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::TagesgeschaeftSQL {
+
+namespace {
+
+const QString Tabelle = u"TAGESGESCHAEFT"_s;
+
+QString Marken(int Anzahl)
+{
+    QStringList m;
+    for (int i = 0; i < Anzahl; ++i)
+        m << u"?"_s;
+    return m.join(u',');
+}
+
+} // namespace
+
+QString Liste(int AusgelasseneTypen)
+{
+    const QString Zustand = SQLBezeichner(u"TG_Zustand"_s);
+    QString Wo = u"("_s + Zustand + u" IS NULL OR "_s + Zustand + u" <> "_s + WertQuoten(u"ERLEDIGT"_s) + u")"_s;
+    if (AusgelasseneTypen > 0) {
+        const QString Typ = SQLBezeichner(u"TG_Typ"_s);
+        Wo += u" AND ("_s + Typ + u" IS NULL OR "_s + Typ + u" NOT IN ("_s
+              + Marken(std::min(AusgelasseneTypen, MaxListe)) + u"))"_s;
+    }
+    return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + Wo + u" ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
+}
+
+QString NachIDs(int Anzahl)
+{
+    return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(u"TG_ID"_s) + u" IN ("_s
+           + Marken(std::clamp(Anzahl, 1, MaxListe)) + u") ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
+}
+
+QString NachBereich()
+{
+    const QString id = SQLBezeichner(u"TG_ID"_s);
+    return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + id + u" BETWEEN ? AND ? ORDER BY "_s + id;
+}
+
+QString NachHerkunft()
+{
+    return u"SELECT "_s + SQLBezeichner(u"TG_ID"_s) + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
+           + SQLBezeichner(u"TG_HerkunftBereich"_s) + u" = ? AND "_s + SQLBezeichner(u"TG_HerkunftID"_s) + u" = ? AND "_s
+           + SQLBezeichner(u"TG_HerkunftZeile"_s) + u" = ? ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
+}
+
+QString HerkunftSetzen()
+{
+    const QString b = SQLBezeichner(u"TG_HerkunftBereich"_s);
+    return u"UPDATE "_s + SQLTabelle(Tabelle) + u" SET "_s + b + u" = ?, "_s + SQLBezeichner(u"TG_HerkunftID"_s)
+           + u" = ?, "_s + SQLBezeichner(u"TG_HerkunftZeile"_s) + u" = ? WHERE "_s + SQLBezeichner(u"TG_ID"_s)
+           + u" = ? AND ("_s + b + u" IS NULL OR TRIM("_s + b + u") = "_s + WertQuoten(QString()) + u")"_s;
+}
+
+QString Einfuegen(const QStringList& Felder)
+{
+    return UmwandlungSQL::Einfuegen(Tabelle, Felder);
+}
+
+QString Lesen(const QStringList& Felder)
+{
+    return UmwandlungSQL::ZeileLesen(Tabelle, Felder, u"TG_ID"_s);
+}
+
+QString TextInternSetzen()
+{
+    return u"UPDATE "_s + SQLTabelle(Tabelle) + u" SET "_s + SQLBezeichner(u"TG_TextIntern"_s) + u" = ? WHERE "_s
+           + SQLBezeichner(u"TG_ID"_s) + u" = ?"_s;
+}
+
+QString LieferantLesen()
+{
+    return UmwandlungSQL::ZeileLesen(u"LIEFERANT"_s, {u"LFT_KundenNr"_s, u"LFT_TextUnterAuftrag"_s},
+                                     u"LFT_Kontakt_ID"_s);
+}
+
+} // namespace korv::TagesgeschaeftSQL
