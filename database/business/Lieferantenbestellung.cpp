@@ -98,7 +98,7 @@ std::optional<double> Zahl(const QVariant& v)
 
 QString FeldwertMeldung(const QString& Feld, const QString& Soll, const QString& Ist)
 {
-    return MeldungMitWerten(MeldungFeldwertFalsch, Feld, Soll, Ist);
+    return MeldungFuellen(MeldungFeldwertFalsch, {Feld, Soll, Ist});
 }
 
 } // namespace
@@ -167,23 +167,18 @@ QList<TTGMailVorfall> TGMailVorfaelleLesen(const QList<qint64>& IDs)
 
 TTGMailEinstellungen TGMailEinstellungenLesen(bool Kundenmail)
 {
+    // The two mails keep the same settings under their own key parts.
+    const QString Mail = Kundenmail ? u"Basis_TG_MailAnKunde"_s : u"Basis_TG_MailBestellung"_s;
+    const QString Text = Kundenmail ? u"Basis_TG_MailTextAnKunde_"_s : u"Basis_TG_MailTextBest_"_s;
     TTGMailEinstellungen E;
-    if (Kundenmail) {
-        E.Zustand = Einstellung(u"Basis_TG_MailAnKundeZustand"_s);
-        E.ZustandNachSenden = Einstellung(u"Basis_TG_MailAnKundeZustandNachSenden"_s);
-        E.SendeNotiz = Einstellung(u"Basis_TG_MailAnKundeSendeNotiz"_s);
-        E.Betreff = Einstellung(u"Basis_TG_MailAnKundeBetreff"_s);
-        E.TextVorArtikeln = TextAusEinstellung(u"Basis_TG_MailTextAnKunde_VorArtikeln"_s);
-        E.TextNachArtikeln = TextAusEinstellung(u"Basis_TG_MailTextAnKunde_NachArtikeln"_s);
-    } else {
-        E.BestellTyp = ListenEinstellung(BereichBasis, u"Basis_TG_MailBestellungTyp"_s);
-        E.Zustand = Einstellung(u"Basis_TG_MailBestellungZustand"_s);
-        E.ZustandNachSenden = Einstellung(u"Basis_TG_MailBestellungZustandNachSenden"_s);
-        E.SendeNotiz = Einstellung(u"Basis_TG_MailBestellungSendeNotiz"_s);
-        E.Betreff = Einstellung(u"Basis_TG_MailBestellungBetreff"_s);
-        E.TextVorArtikeln = TextAusEinstellung(u"Basis_TG_MailTextBest_VorArtikeln"_s);
-        E.TextNachArtikeln = TextAusEinstellung(u"Basis_TG_MailTextBest_NachArtikeln"_s);
-    }
+    if (!Kundenmail)
+        E.BestellTyp = ListenEinstellung(BereichBasis, Mail + u"Typ"_s);
+    E.Zustand = Einstellung(Mail + u"Zustand"_s);
+    E.ZustandNachSenden = Einstellung(Mail + u"ZustandNachSenden"_s);
+    E.SendeNotiz = Einstellung(Mail + u"SendeNotiz"_s);
+    E.Betreff = Einstellung(Mail + u"Betreff"_s);
+    E.TextVorArtikeln = TextAusEinstellung(Text + u"VorArtikeln"_s);
+    E.TextNachArtikeln = TextAusEinstellung(Text + u"NachArtikeln"_s);
     return E;
 }
 
@@ -206,7 +201,7 @@ TTGMailPruefung TGMailPruefen(TTGMailArt Art, bool Bearbeitet, int AnzahlAngezei
             return p;
         }
         if (Einzeln && TextLeer(Aktuell->KundeVorname + Aktuell->KundeName)) {
-            p.Meldung = MeldungMitWerten(MeldungWertEingeben, u"Kunden-Name"_s);
+            p.Meldung = MeldungFuellen(MeldungWertEingeben, {u"Kunden-Name"_s});
             return p;
         }
         p.Erlaubt = true;
@@ -223,7 +218,7 @@ TTGMailPruefung TGMailPruefen(TTGMailArt Art, bool Bearbeitet, int AnzahlAngezei
             return p;
         }
         if (Aktuell->LieferantID <= 0) {
-            p.Meldung = MeldungMitWerten(MeldungWertEingeben, u"Lieferant"_s);
+            p.Meldung = MeldungFuellen(MeldungWertEingeben, {u"Lieferant"_s});
             return p;
         }
         if (!TextGleich(*E.BestellTyp, Aktuell->Typ)) {
@@ -373,7 +368,7 @@ TTGMail TGMailBauen(TTGMailArt Art, bool Bearbeitet, const QList<qint64>& Angeze
     const QList<TTGMailVorfall> Vorfaelle = TGMailAuswahl(Art) ? TGMailVorfaelleLesen(Angezeigt) : Aktuelle;
     const TTGMailTabelle t = Kunde ? TGKundenTabelle(Vorfaelle, Metrik) : TGBestellTabelle(Vorfaelle, Metrik);
     if (t.Fehler) {
-        m.Meldung = MeldungMitWerten(MeldungGleicherEintrag, Kunde ? u"Kunde (inkl Mailadresse)"_s : u"Lieferant"_s);
+        m.Meldung = MeldungFuellen(MeldungGleicherEintrag, {Kunde ? u"Kunde (inkl Mailadresse)"_s : u"Lieferant"_s});
         return m;
     }
     QString An, Betreff, Text;

@@ -7,7 +7,6 @@
 #include "database/business/UStPreise.h"
 #include "database/business/Verfuegbarkeit.h"
 #include "database/datenfenster/NeueSchluessel.h"
-#include "database/queries/TagesgeschaeftAbfragen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/TagesgeschaeftSQL.h"
 #include "database/sql/UmwandlungSQL.h"
@@ -59,6 +58,23 @@ struct TWerte {
 
 } // namespace
 
+std::optional<qint64> TGVorfallZurMaterialzeile(qint64 AuftragID, qint64 Zeile)
+{
+    data::Statement s(SQLVerbindungOffen(), TagesgeschaeftSQL::NachHerkunft());
+    for (const QString& Bereich : {TGHerkunftAuftrag, TGHerkunftWerkstatt}) {
+        s.setValue(0, Bereich);
+        s.setValue(1, AuftragID);
+        s.setValue(2, Zeile);
+        s.openCursor();
+        if (s.fetch()) {
+            const qint64 id = s.value(0).toLongLong();
+            s.closeCursor();
+            return id;
+        }
+    }
+    return std::nullopt;
+}
+
 TTGMaterialEinstellungen TGMaterialEinstellungenLesen()
 {
     TTGMaterialEinstellungen E;
@@ -91,13 +107,13 @@ TTGMaterialBestellung TGMaterialBestellen(const TTGMaterialzeile& Zeile, const T
     if (const std::optional<qint64> Vorhanden = TGVorfallZurMaterialzeile(Zeile.AuftragID, Zeile.Zeile)) {
         r.Ergebnis = A::Vorhanden;
         r.VorfallID = *Vorhanden;
-        r.Meldung = MeldungMitWerten(MeldungTGBestellungVorhanden, QString::number(*Vorhanden));
+        r.Meldung = MeldungFuellen(MeldungTGBestellungVorhanden, {QString::number(*Vorhanden)});
         return r;
     }
     const bool MitArtikel = Zeile.ArtikelID > 0;
     if (MitArtikel && ArtikelHatEigenschaften(EigenschaftNichtBeschaffen, static_cast<int>(Zeile.ArtikelID))) {
         r.Ergebnis = A::NichtBestellbar;
-        r.Meldung = MeldungMitWertenInAnfuehrungszeichen(MeldungNichtMehrBestellbar, EigenschaftNichtBeschaffen);
+        r.Meldung = MeldungFuellen(MeldungNichtMehrBestellbar, {u"\""_s + EigenschaftNichtBeschaffen + u"\""_s});
         return r;
     }
     if ((r.Fehlend = TGMaterialEinstellungFehlt(E, false))) {
@@ -158,7 +174,7 @@ TTGZuordnung TGZuordnungPruefen(const TTGZuordnungsVorfall& V, const TTGMaterial
 {
     TTGZuordnung r;
     if (!V.FensterOffen) {
-        r.Meldung = MeldungMitWerten(MeldungFensterOeffnen, u"Tagesgeschäft"_s);
+        r.Meldung = MeldungFuellen(MeldungFensterOeffnen, {u"Tagesgeschäft"_s});
         return r;
     }
     if (!TextLeer(V.HerkunftBereich)) {
@@ -168,11 +184,11 @@ TTGZuordnung TGZuordnungPruefen(const TTGZuordnungsVorfall& V, const TTGMaterial
     if ((r.Fehlend = TGMaterialEinstellungFehlt(E, true)))
         return r;
     if (!TextGleich(V.Bereich, *E.Bereich)) {
-        r.Meldung = MeldungMitWerten(MeldungFeldwertFalsch, u"Bereich"_s, *E.Bereich, V.Bereich);
+        r.Meldung = MeldungFuellen(MeldungFeldwertFalsch, {u"Bereich"_s, *E.Bereich, V.Bereich});
         return r;
     }
     if (!TextGleich(V.Typ, *E.Typ)) {
-        r.Meldung = MeldungMitWerten(MeldungFeldwertFalsch, u"Typ"_s, *E.Typ, V.Typ);
+        r.Meldung = MeldungFuellen(MeldungFeldwertFalsch, {u"Typ"_s, *E.Typ, V.Typ});
         return r;
     }
     r.Erlaubt = true;

@@ -22,6 +22,14 @@ inline const QString MeldungFensterOeffnen =
     QStringLiteral("Bitte öffnen Sie das Fenster \"@@\" und versuchen es dann noch einmal.");
 inline const QString MeldungZuordnungVorhanden = QStringLiteral("Bei diesem Datensatz gibt es bereits eine Zuordnung.");
 
+// The origin areas under which a case belongs to an order's material line: "Auftrag", and
+// "Werkstatt" in older data.
+inline const QString TGHerkunftAuftrag = QStringLiteral("Auftrag");
+inline const QString TGHerkunftWerkstatt = QStringLiteral("Werkstatt");
+// The case ordered for the material line (AuftragID, Zeile): the one under "Auftrag", else the
+// one under "Werkstatt"; nothing when there is none. A database error reaches the caller.
+std::optional<qint64> TGVorfallZurMaterialzeile(qint64 AuftragID, qint64 Zeile);
+
 // The material line as the order window holds it, with its order's customer name and, for a line
 // with an article, the article's numbers and maker.
 struct TTGMaterialzeile {

@@ -6,7 +6,6 @@
 #include "database/sql/TagesgeschaeftSQL.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
-#include "platform/data/Statement.h"
 
 #include <algorithm>
 
@@ -77,23 +76,6 @@ std::unique_ptr<data::Dataset> TGNeuLaden(const QList<qint64>& IDs)
     q->fetchAll();
     q->first();
     return q;
-}
-
-std::optional<qint64> TGVorfallZurMaterialzeile(qint64 AuftragID, qint64 Zeile)
-{
-    data::Statement s(SQLVerbindungOffen(), TagesgeschaeftSQL::NachHerkunft());
-    for (const QString& Bereich : {TGHerkunftAuftrag, TGHerkunftWerkstatt}) {
-        s.setValue(0, Bereich);
-        s.setValue(1, AuftragID);
-        s.setValue(2, Zeile);
-        s.openCursor();
-        if (s.fetch()) {
-            const qint64 id = s.value(0).toLongLong();
-            s.closeCursor();
-            return id;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace korv

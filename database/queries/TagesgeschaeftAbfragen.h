@@ -1,5 +1,5 @@
-// What the daily-business window reads: its first list, its quick search, the cases shown again
-// after a bulk change, and the case that belongs to an order's material line.
+// What the daily-business window reads: its first list, its quick search and the cases shown
+// again after a bulk change.
 #pragma once
 
 #include "database/sql/SQLAbfragen.h"
@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 namespace korv::data {
 class Dataset;
@@ -41,13 +40,5 @@ TTGNeuLaden TGNeuLadenAnweisung(const QList<qint64>& IDs);
 // The query opened on the connection of the SQL layer, its filter set and every row fetched. A
 // database error reaches the caller.
 std::unique_ptr<data::Dataset> TGNeuLaden(const QList<qint64>& IDs);
-
-// The origin areas under which a case belongs to an order's material line: "Auftrag", and
-// "Werkstatt" in older data.
-inline const QString TGHerkunftAuftrag = QStringLiteral("Auftrag");
-inline const QString TGHerkunftWerkstatt = QStringLiteral("Werkstatt");
-// The case ordered for the material line (AuftragID, Zeile): the one under "Auftrag", else the
-// one under "Werkstatt"; nothing when there is none. A database error reaches the caller.
-std::optional<qint64> TGVorfallZurMaterialzeile(qint64 AuftragID, qint64 Zeile);
 
 } // namespace korv

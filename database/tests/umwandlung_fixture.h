@@ -22,6 +22,21 @@ namespace korv::test {
 
 using TFelder = QList<QPair<QString, QVariant>>;
 
+// One row written by field name with bound values.
+inline void ZeileEinfuegen(TestDatabase& db, const QString& Tabelle, const TFelder& Felder)
+{
+    QStringList Namen, Marken;
+    for (const auto& f : Felder) {
+        Namen << QStringLiteral("\"%1\"").arg(f.first);
+        Marken << QStringLiteral("?");
+    }
+    data::Statement s(db.connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(Tabelle, Namen.join(u','), Marken.join(u',')));
+    for (int i = 0; i < Felder.size(); ++i)
+        s.setValue(i, Felder[i].second);
+    s.execute();
+}
+
 // Embedded, unless a test over both ways of reaching the database chooses the server.
 class UmwandlungTest : public ::testing::Test {
 protected:
@@ -54,19 +69,7 @@ protected:
         db_.reset();
     }
 
-    void Einfuegen(const QString& Tabelle, const TFelder& Felder)
-    {
-        QStringList Namen, Marken;
-        for (const auto& f : Felder) {
-            Namen << QStringLiteral("\"%1\"").arg(f.first);
-            Marken << QStringLiteral("?");
-        }
-        data::Statement s(db_->connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                 .arg(Tabelle, Namen.join(u','), Marken.join(u',')));
-        for (int i = 0; i < Felder.size(); ++i)
-            s.setValue(i, Felder[i].second);
-        s.execute();
-    }
+    void Einfuegen(const QString& Tabelle, const TFelder& Felder) { ZeileEinfuegen(*db_, Tabelle, Felder); }
     // The value of a field of the one row that the condition selects.
     QVariant Wert(const QString& Tabelle, const QString& Feld, const QString& Bedingung)
     {
