@@ -1,0 +1,117 @@
+// What the daily-business list and its quick search cost over what the database takes, on 100,000
+// cases: the program's statements (TGListeAnweisung, TGSchnellsucheAnweisung) opened on a query
+// of the data layer kept from one run to the next, as the window keeps its query, against the same
+// statement text prepared once and read through the client library alone, in the same run. The
+// list is measured as the window shows it (its first block of rows) and read to its end; the
+// quick search reads the whole table in the engine, whatever it finds. Goal: ratio at most 1.5.
+#include "bench/RawFirebird.h"
+#include "bench/Schemadatenbank.h"
+#include "database/queries/TagesgeschaeftAbfragen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
+#include "tests/support/BenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+using namespace korv;
+
+namespace {
+
+constexpr int kFaelle = 100000;
+const QStringList kAusgelassen = {QStringLiteral("Rückruf")};
+const QString kSuchtext = QStringLiteral("kunde 4711");
+
+test::TestDatabase& Datenbank()
+{
+    static test::TestDatabase* db = nullptr;
+    if (!db) {
+        db = &bench::SchemaDatenbank(QStringLiteral("tagesgeschaeft.fdb"));
+        data::Connection& c = db->connection();
+        data::Transaction T(c);
+        data::Statement s(c, QStringLiteral(
+            R"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_Typ", "TG_Prio", "TG_Kunde_Vorname", "TG_Kunde_Name", )"
+            R"("TG_ArtText_Eigen1", "TG_Hersteller", "TG_Menge", "TG_VK1_Grund", "TG_ErledigenBis_DT") VALUES (?, ?, ?, 'normal', ?, ?, ?, ?, ?, ?, ?))"));
+        for (int id = 1; id <= kFaelle; ++id) {
+            s.setValue(0, id);
+            s.setValue(1, id % 10 == 0 ? QStringLiteral("ERLEDIGT") : QStringLiteral("bestellen"));
+            s.setValue(2, id % 7 == 0 ? QStringLiteral("Rückruf") : QStringLiteral("Bestellung"));
+            s.setValue(3, QStringLiteral("Vorname %1").arg(id % 500));
+            s.setValue(4, QStringLiteral("Kunde %1").arg(id));
+            s.setValue(5, QStringLiteral("Kette 11-fach Nr. %1").arg(id % 300));
+            s.setValue(6, QStringLiteral("Hersteller %1").arg(id % 40));
+            s.setValue(7, 1 + id % 5);
+            s.setValue(8, 9.95 + id % 50);
+            s.setValue(9, 45000 + id % 400);
+            s.run();
+        }
+        T.commit();
+    }
+    return *db;
+}
+
+// The raw side: the statement text with its parameters bound as texts.
+struct Roh {
+    bench::RawStatement Anweisung;
+    Roh(data::Connection& c, const SQLAnweisung& a) : Anweisung(c, c.readTransaction(), a.SQL.toStdString())
+    {
+        for (int i = 0; i < a.Parameter.size(); ++i)
+            Anweisung.setVarchar(static_cast<unsigned>(i), a.Parameter[i].toString().toStdString());
+    }
+};
+
+enum class Weg { Abfrage, Roh };
+
+void Messen(benchmark::State& state, const SQLAnweisung& a, Weg weg, bool Ganz)
+{
+    data::Connection& c = Datenbank().connection();
+    data::Dataset q(&c);
+    Roh r(c, a);
+    const int Block = q.fetchBlockSize();
+    int Erwartet = -1;
+    for (auto _ : state) {
+        int n = 0;
+        if (weg == Weg::Abfrage) {
+            q.close();
+            q.setSql(a.SQL);
+            q.setParams(a.Parameter);
+            q.open();
+            if (Ganz)
+                q.fetchAll();
+            n = q.recordCount();
+        } else
+            n = bench::rawFirstRows(c, r.Anweisung, Ganz ? kFaelle + 1 : Block);
+        if (Erwartet < 0)
+            Erwartet = n;
+        if (n != Erwartet || n == 0)
+            state.SkipWithError("unerwartete Zeilenzahl");
+    }
+    state.counters["Zeilen"] = Erwartet;
+}
+
+void BM_ListeRoh(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Roh, false); }
+void BM_Liste(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Abfrage, false); }
+void BM_ListeGanzRoh(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Roh, true); }
+void BM_ListeGanz(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Abfrage, true); }
+void BM_SchnellsucheRoh(benchmark::State& s) { Messen(s, TGSchnellsucheAnweisung(kSuchtext), Weg::Roh, true); }
+void BM_Schnellsuche(benchmark::State& s) { Messen(s, TGSchnellsucheAnweisung(kSuchtext), Weg::Abfrage, true); }
+
+// Raw first: each pair runs one after the other on the database already filled.
+BENCHMARK(BM_ListeRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Liste)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListeGanzRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListeGanz)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Schnellsuche)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_Liste", "BM_ListeRoh"},
+                                {"BM_ListeGanz", "BM_ListeGanzRoh"},
+                                {"BM_Schnellsuche", "BM_SchnellsucheRoh"}});
+}
