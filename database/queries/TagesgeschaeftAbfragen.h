@@ -29,8 +29,9 @@ SQLAnweisung TGSchnellsucheAnweisung(const QString& Suchtext);
 
 // The cases with these keys, shown again after a bulk change, however many there are: up to the
 // database's list limit by an exact list of parameters; beyond it by the range of the keys, which
-// the query's filter narrows to exactly the keys (one statement of bounded length, where a list of
-// lists would outgrow the longest statement the database takes).
+// the query's filter narrows to exactly the keys. The statement stays short: lists of literal keys
+// joined by OR grow by some nine characters a key, take seconds to prepare at 100,000 keys and
+// are refused by the engine at 300,000. The query must keep that filter on when it is opened.
 struct TTGNeuLaden {
     SQLAnweisung Anweisung;
     // Empty when the statement itself selects exactly the keys.
