@@ -2,6 +2,8 @@
 
 #include "core/EinstellungsZugriff.h"
 #include "core/TextVergleich.h"
+#include "database/business/Materialbestellung.h"
+#include "database/queries/KontaktAbfragen.h"
 #include "database/sql/Schnellsuche.h"
 #include "database/sql/TagesgeschaeftSQL.h"
 #include "platform/data/Dataset.h"
@@ -33,6 +35,50 @@ SQLAnweisung TGListeAnweisung()
         Zeilen << z;
     }
     return TGListeAnweisung(Zeilen);
+}
+
+namespace {
+
+std::optional<qint64> Schluessel(const QString& Text)
+{
+    bool Ok = false;
+    const qint64 id = TextTrimmen(Text).toLongLong(&Ok);
+    if (!Ok || id < 0)
+        return std::nullopt;
+    return id;
+}
+
+} // namespace
+
+std::optional<SQLAnweisung> TGVorfallAnweisung(const QString& IDText)
+{
+    const std::optional<qint64> id = Schluessel(IDText);
+    if (!id)
+        return std::nullopt;
+    return SQLAnweisung{TagesgeschaeftSQL::NachID(), {*id}};
+}
+
+std::optional<SQLAnweisung> TGHerkunftAnweisung(const QString& Herkunft, const QString& HerkunftID)
+{
+    const std::optional<qint64> id = Schluessel(HerkunftID);
+    if (TextLeer(Herkunft) || !id)
+        return std::nullopt;
+    if (TextGleich(Herkunft, TGHerkunftAuftrag))
+        return SQLAnweisung{TagesgeschaeftSQL::NachHerkunftListe(true), {*id, TGHerkunftAuftrag, TGHerkunftWerkstatt}};
+    return SQLAnweisung{TagesgeschaeftSQL::NachHerkunftListe(false), {*id, Herkunft}};
+}
+
+SQLAnweisung TGOhneZustaendigenAnweisung()
+{
+    return {TagesgeschaeftSQL::Offen(false, true), {}};
+}
+
+SQLAnweisung TGKurzwahlAnweisung(const QString& Taste)
+{
+    const QString Kurzname = MitarbeiterZurKurzwahl(Taste);
+    if (TextLeer(Kurzname))
+        return {TagesgeschaeftSQL::Offen(false, false), {}};
+    return {TagesgeschaeftSQL::Offen(true, false), {Kurzname}};
 }
 
 SQLAnweisung TGSchnellsucheAnweisung(const QString& Suchtext)

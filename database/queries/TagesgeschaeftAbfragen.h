@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace korv::data {
 class Dataset;
@@ -22,6 +23,19 @@ namespace korv {
 SQLAnweisung TGListeAnweisung(const QStringList& AusgelasseneTypen);
 // The first list with the left-out types of the global settings.
 SQLAnweisung TGListeAnweisung();
+
+// One case (shown for another window); nothing when the text is empty or no whole number of 0
+// or more.
+std::optional<SQLAnweisung> TGVorfallAnweisung(const QString& IDText);
+// The cases of one origin: the order's (area "Auftrag") under "Auftrag" or the older "Werkstatt",
+// any other under its own area. Nothing unless both texts are set and the key is a whole number
+// of 0 or more.
+std::optional<SQLAnweisung> TGHerkunftAnweisung(const QString& Herkunft, const QString& HerkunftID);
+// The cases not "ERLEDIGT" without a responsible employee.
+SQLAnweisung TGOhneZustaendigenAnweisung();
+// The cases not "ERLEDIGT" of the employee whose short-dial key ("F5" … "F12") is Taste; all of
+// them when no employee has the key. A database error reaches the caller.
+SQLAnweisung TGKurzwahlAnweisung(const QString& Taste);
 
 // The quick search over every text field of the cases, in key order; the text travels as a
 // parameter.

@@ -21,18 +21,52 @@ QString Marken(int Anzahl)
     return m.join(u',');
 }
 
+// Every case but the done ones (a case without state stays).
+QString NichtErledigt()
+{
+    const QString Zustand = SQLBezeichner(u"TG_Zustand"_s);
+    return u"("_s + Zustand + u" IS NULL OR "_s + Zustand + u" <> "_s + WertQuoten(u"ERLEDIGT"_s) + u")"_s;
+}
+
+QString AlleWo(const QString& Wo)
+{
+    return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + Wo + u" ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
+}
+
 } // namespace
+
+QString NachID()
+{
+    return AlleWo(SQLBezeichner(u"TG_ID"_s) + u" = ?"_s);
+}
+
+QString NachHerkunftListe(bool MitAelterem)
+{
+    const QString b = SQLBezeichner(u"TG_HerkunftBereich"_s);
+    return AlleWo(SQLBezeichner(u"TG_HerkunftID"_s) + u" = ? AND ("_s + b + u" = ?"_s
+                  + (MitAelterem ? u" OR "_s + b + u" = ?"_s : QString()) + u")"_s);
+}
+
+QString Offen(bool MitZustaendigem, bool OhneZustaendigen)
+{
+    const QString m = SQLBezeichner(u"TG_MitarbeiterZustaendig"_s);
+    QString Wo = NichtErledigt();
+    if (MitZustaendigem)
+        Wo += u" AND "_s + m + u" = ?"_s;
+    else if (OhneZustaendigen)
+        Wo += u" AND "_s + m + u" IS NULL"_s;
+    return AlleWo(Wo);
+}
 
 QString Liste(int AusgelasseneTypen)
 {
-    const QString Zustand = SQLBezeichner(u"TG_Zustand"_s);
-    QString Wo = u"("_s + Zustand + u" IS NULL OR "_s + Zustand + u" <> "_s + WertQuoten(u"ERLEDIGT"_s) + u")"_s;
+    QString Wo = NichtErledigt();
     if (AusgelasseneTypen > 0) {
         const QString Typ = SQLBezeichner(u"TG_Typ"_s);
         Wo += u" AND ("_s + Typ + u" IS NULL OR "_s + Typ + u" NOT IN ("_s
               + Marken(std::min(AusgelasseneTypen, MaxListe)) + u"))"_s;
     }
-    return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + Wo + u" ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
+    return AlleWo(Wo);
 }
 
 QString NachIDs(int Anzahl)

@@ -14,6 +14,14 @@ inline constexpr int MaxListe = 1500;
 // (the left-out types, in order): every case of the first list, in key order: not "ERLEDIGT", and
 // not of a type that is named (a case without type stays).
 QString Liste(int AusgelasseneTypen);
+// (key): the one case.
+QString NachID();
+// (origin key, area[, older area]): the cases of one origin, in key order; with MitAelterem the
+// origin area may be either of two.
+QString NachHerkunftListe(bool MitAelterem);
+// ([employee]): the cases not "ERLEDIGT", in key order: of the employee's short name, or, with
+// OhneZustaendigen, without one, or (neither) all of them.
+QString Offen(bool MitZustaendigem, bool OhneZustaendigen);
 // (Anzahl keys): the cases with those keys, in key order. At most MaxListe markers.
 QString NachIDs(int Anzahl);
 // (lowest key, highest key): the cases in that range of keys, in key order.

@@ -27,7 +27,8 @@ protected:
                                QStringLiteral("AUFTRAGMATERIAL"), QStringLiteral("ARTIKEL"),
                                QStringLiteral("ARTIKELVK"), QStringLiteral("ARTIKELEK"),
                                QStringLiteral("LIEFERANT"), QStringLiteral("KONTAKTE"),
-                               QStringLiteral("TEXTE"), QStringLiteral("UMSATZSTEUER")});
+                               QStringLiteral("TEXTE"), QStringLiteral("UMSATZSTEUER"),
+                               QStringLiteral("MITARBEITER")});
         SQLDatenbankSetzen(&db_->connection());
         EinstellungsZugriff::InstanzSetzen(&einstellungen_);
         SQLUmgebung.Jetzt = [] { return 46000.5; };

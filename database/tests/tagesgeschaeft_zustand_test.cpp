@@ -142,5 +142,61 @@ TEST_F(TagesgeschaeftZustand, FirstListAndQuickSearch)
     }
 }
 
+
+TEST_F(TagesgeschaeftZustand, CasesShownForOtherWindowsAndPerEmployee)
+{
+    const struct {
+        int ID;
+        const char* Zustand;
+        const char* Zustaendig;
+        const char* Herkunft;
+        int HerkunftID;
+    } Faelle[] = {{1, "angelegt", "UW", "Auftrag", 30},   {2, "Bestellt", nullptr, "Werkstatt", 30},
+                  {3, "ERLEDIGT", nullptr, "Auftrag", 31}, {4, "Bestellt", "UW", "Rechnung", 30},
+                  {5, "ERLEDIGT", "UW", nullptr, 0},       {6, nullptr, "AB", nullptr, 0}};
+    for (const auto& f : Faelle)
+        Einfuegen(u"TAGESGESCHAEFT"_s,
+                  {{u"TG_ID"_s, f.ID}, {u"TG_Zustand"_s, f.Zustand ? QVariant(QString::fromLatin1(f.Zustand)) : QVariant()},
+                   {u"TG_MitarbeiterZustaendig"_s, f.Zustaendig ? QVariant(QString::fromLatin1(f.Zustaendig)) : QVariant()},
+                   {u"TG_HerkunftBereich"_s, f.Herkunft ? QVariant(QString::fromLatin1(f.Herkunft)) : QVariant()},
+                   {u"TG_HerkunftID"_s, f.HerkunftID}});
+    Einfuegen(u"MITARBEITER"_s, {{u"MAB_Kontakt_ID"_s, 1}, {u"MAB_Kurzname"_s, u"UW"_s}, {u"MAB_Kurzwahl"_s, u"F5"_s}});
+    Einfuegen(u"MITARBEITER"_s, {{u"MAB_Kontakt_ID"_s, 2}, {u"MAB_Kurzname"_s, u"AB"_s}, {u"MAB_Kurzwahl"_s, u"F6"_s}});
+
+    struct Fall {
+        const char* Name;
+        std::optional<SQLAnweisung> Anweisung;
+        QList<qint64> IDs;
+    };
+    const Fall Listen[] = {
+        {"ein Fall", TGVorfallAnweisung(u" 4 "_s), {4}},
+        {"Fall 0", TGVorfallAnweisung(u"0"_s), {}},
+        {"leer", TGVorfallAnweisung({}), {}},
+        {"negativ", TGVorfallAnweisung(u"-4"_s), {}},
+        {"keine Zahl", TGVorfallAnweisung(u"4a"_s), {}},
+        {"Auftrag, auch unter Werkstatt", TGHerkunftAnweisung(u"Auftrag"_s, u"30"_s), {1, 2}},
+        {"Rechnung", TGHerkunftAnweisung(u"Rechnung"_s, u"30"_s), {4}},
+        {"ohne Herkunft", TGHerkunftAnweisung({}, u"30"_s), {}},
+        {"ohne Nummer", TGHerkunftAnweisung(u"Auftrag"_s, u"x"_s), {}},
+        {"ohne Zuständigen", TGOhneZustaendigenAnweisung(), {2}},
+        {"F5", TGKurzwahlAnweisung(u"F5"_s), {1, 4}},
+        {"F6, ohne Zustand", TGKurzwahlAnweisung(u"F6"_s), {6}},
+        {"F9 hat niemand", TGKurzwahlAnweisung(u"F9"_s), {1, 2, 4, 6}},
+    };
+    for (const Fall& f : Listen) {
+        SCOPED_TRACE(f.Name);
+        QList<qint64> IDs;
+        if (f.Anweisung) {
+            const std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(*f.Anweisung);
+            q->fetchAll();
+            IDs = Schluessel(*q);
+        }
+        EXPECT_EQ(IDs, f.IDs);
+    }
+    // Texts that cannot name a case select nothing at all, rather than some list.
+    EXPECT_FALSE(TGVorfallAnweisung(u"-4"_s).has_value());
+    EXPECT_FALSE(TGHerkunftAnweisung(u"Auftrag"_s, {}).has_value());
+}
+
 } // namespace
 } // namespace korv::test
