@@ -69,16 +69,24 @@ QString Verbinden(const QStringList& Teile)
 
 void KontaktEMail(int KT_ID, bool MitMeldung, QString& Adresse)
 {
+    QString Meldung;
+    KontaktEMail(KT_ID, Adresse, Meldung);
+    if (MitMeldung && !Meldung.isEmpty())
+        ui::DialogService::information(Meldung);
+}
+
+void KontaktEMail(int KT_ID, QString& Adresse, QString& Meldung)
+{
     auto q = KontaktZeile(KT_ID, {u"KT_EMail"_s, u"KT_Job_EMail"_s, u"KT_Vorname"_s, u"KT_Name"_s});
+    Meldung.clear();
     Adresse = Feld(*q, u"KT_EMail"_s);
     if (TextLeer(Adresse))
         Adresse = Feld(*q, u"KT_Job_EMail"_s);
     if (TextLeer(Adresse)) {
         Adresse.clear();
-        if (MitMeldung)
-            ui::DialogService::information(MeldungMitWertenInAnfuehrungszeichen(
-                u"Für den Kontakt ID:@@  Name:@@   konnte keine E-Mail Adresse gefunden werden."_s,
-                QString::number(KT_ID), Feld(*q, u"KT_Vorname"_s) + u" "_s + Feld(*q, u"KT_Name"_s)));
+        Meldung = MeldungMitWertenInAnfuehrungszeichen(
+            u"Für den Kontakt ID:@@  Name:@@   konnte keine E-Mail Adresse gefunden werden."_s,
+            QString::number(KT_ID), Feld(*q, u"KT_Vorname"_s) + u" "_s + Feld(*q, u"KT_Name"_s));
     }
 }
 

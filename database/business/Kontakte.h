@@ -19,6 +19,9 @@ inline const QString SchluesselClipboard = QStringLiteral("Basis_Kontaktdaten_Au
 
 // KT_EMail, else KT_Job_EMail. With the flag a contact without any address is reported.
 void KontaktEMail(int KT_ID, bool MitMeldung, QString& Adresse);
+// The same, with the message for a contact without any address instead of showing it (empty
+// when there is an address).
+void KontaktEMail(int KT_ID, QString& Adresse, QString& Meldung);
 
 // "name(at)host.de" or "name[at]host.de" becomes "name@host.de"; otherwise only trimmed.
 QString EMailAdresseKorrigiert(const QString& Adresse);

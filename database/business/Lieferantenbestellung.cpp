@@ -381,7 +381,7 @@ TTGMail TGMailBauen(TTGMailArt Art, bool Bearbeitet, const QList<qint64>& Angeze
     } else {
         QString Adresskopf, Firma, KundenNr, TextBeiLieferant;
         if (Aktuell->LieferantID > 0) {
-            KontaktEMail(static_cast<int>(Aktuell->LieferantID), false, An);
+            KontaktEMail(static_cast<int>(Aktuell->LieferantID), An, m.Hinweis);
             KontaktAnschrift(static_cast<int>(Aktuell->LieferantID), Adresskopf);
             data::Statement l(SQLVerbindungOffen(), TagesgeschaeftSQL::LieferantLesen());
             l.setValue(0, Aktuell->LieferantID);

@@ -109,6 +109,9 @@ struct TTGMail {
     std::optional<TTGFehlendeEinstellung> Fehlend = {};
     // The name=value lines "to1", "subject", "body" of the hand-off.
     QStringList Beschreibung = {};
+    // Shown before the hand-off, which then goes without recipient: the supplier has no mail
+    // address.
+    QString Hinweis = {};
     QList<qint64> IDs = {};
     TTGNachfrage Nachfrage = {};
 };

@@ -84,7 +84,15 @@ TEST_F(TagesgeschaeftMail, ThreeCasesOfOneSupplierGoInOneMail)
     EXPECT_EQ(Artikelzeilen, 3);
     for (const char* t : {"Kette", "Ritzel", "Schlauch"})
         EXPECT_TRUE(Body.contains(QString::fromLatin1(t))) << t;
-    EXPECT_TRUE(Body.contains(u" Bestell-Nr "_s));
+    EXPECT_TRUE(Body.contains(u" Bestell-Nr "_s));    EXPECT_EQ(m.Hinweis, QString());
+
+    // A supplier without mail address: the mail goes without recipient, after the note.
+    db_->exec(uR"(UPDATE KONTAKTE SET "KT_EMail" = NULL WHERE "KT_ID" = 11)"_s);
+    const TTGMail OhneAdresse = Bauen(TTGMailArt::BestellungAktuell, {1}, 1);
+    ASSERT_TRUE(OhneAdresse.Senden);
+    EXPECT_EQ(OhneAdresse.Hinweis.trimmed().toStdString(),
+              u"Für den Kontakt ID:\"11\"  Name:\" Radgross GmbH\"   konnte keine E-Mail Adresse gefunden werden."_s.toStdString());
+    EXPECT_TRUE(OhneAdresse.Beschreibung.contains(u"to1="_s));
 }
 
 TEST_F(TagesgeschaeftMail, RefusalsSendNothing)
