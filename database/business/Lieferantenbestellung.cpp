@@ -167,7 +167,7 @@ QList<TTGMailVorfall> TGMailVorfaelleLesen(const QList<qint64>& IDs)
 
 TTGMailEinstellungen TGMailEinstellungenLesen(bool Kundenmail)
 {
-    // The two mails keep the same settings under their own key parts.
+    // The two mails keep the same settings under their own key prefixes.
     const QString Mail = Kundenmail ? u"Basis_TG_MailAnKunde"_s : u"Basis_TG_MailBestellung"_s;
     const QString Text = Kundenmail ? u"Basis_TG_MailTextAnKunde_"_s : u"Basis_TG_MailTextBest_"_s;
     TTGMailEinstellungen E;

@@ -37,8 +37,9 @@ SQLAnweisung TGOhneZustaendigenAnweisung();
 // them when no employee has the key. A database error reaches the caller.
 SQLAnweisung TGKurzwahlAnweisung(const QString& Taste);
 
-// The quick search over every text field of the cases, in key order; the text travels as a
-// parameter.
+// The quick search over every text field of the cases, done ones included, in key order; the text
+// travels as a parameter. (The window's own search over its bound controls leaves done cases out
+// unless Shift is held.)
 SQLAnweisung TGSchnellsucheAnweisung(const QString& Suchtext);
 
 // The cases with these keys, shown again after a bulk change, however many there are: up to the
