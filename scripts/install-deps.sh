@@ -8,6 +8,7 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   libcurl4-openssl-dev libssl-dev libzint-dev libacl1-dev libsodium-dev zlib1g-dev libjpeg-dev
   xdg-utils desktop-file-utils googletest libgtest-dev libbenchmark-dev
+  python3-pyftpdlib python3-openssl
   poppler-utils zbar-tools python3 openssl fonts-dejavu-core tzdata
 )
 

@@ -1,5 +1,7 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/CurlEasy.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QTimeZone>
@@ -22,21 +24,8 @@ HttpError::HttpError(Kind kind, const QString& message, int httpStatus)
 
 namespace {
 
-void globalInit()
-{
-    // Once per process (a static's initialisation is thread-safe); a failure shows at the first
-    // transfer.
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
-
-struct EasyDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-using Easy = std::unique_ptr<CURL, EasyDeleter>;
-using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+using Easy = CurlEasy;
+using HeaderList = CurlList;
 
 // Where the body goes while it arrives, and why a transfer was stopped from our side.
 struct Sink {
@@ -105,7 +94,7 @@ public:
         , httpsOnly_(o.httpsOnly)
     {
         checkUrl(url, o.httpsOnly);
-        globalInit();
+        curlGlobalInit();
         easy_.reset(curl_easy_init());
         if (!easy_)
             throw HttpError(HttpError::Kind::Other, QStringLiteral("Der HTTP-Client konnte nicht angelegt werden."));

@@ -99,6 +99,25 @@ bool CodePageDecoder::decode(const QByteArray& bytes, QString& text)
     return ok;
 }
 
+bool encodeCodePage(const QString& text, int codePage, QByteArray& bytes)
+{
+    bytes.clear();
+    const QByteArray name = "CP" + QByteArray::number(codePage > 0 ? codePage : 1252);
+    iconv_t cd = iconv_open(name.constData(), "UTF-16LE");
+    if (cd == iconv_t(-1))
+        return false;
+    // A single-byte page takes at most one byte per UTF-16 unit.
+    bytes.resize(text.size() + 8);
+    char* inPtr = reinterpret_cast<char*>(const_cast<char16_t*>(reinterpret_cast<const char16_t*>(text.utf16())));
+    size_t inLeft = size_t(text.size()) * 2;
+    char* outPtr = bytes.data();
+    size_t outLeft = size_t(bytes.size());
+    const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && inLeft == 0;
+    iconv_close(cd);
+    bytes.resize(bytes.size() - qsizetype(outLeft));
+    return ok;
+}
+
 bool toCp1252(QChar c, unsigned char& byte)
 {
     const char16_t u = c.unicode();

@@ -30,6 +30,10 @@ private:
     void* cd_;
 };
 
+// The text in a Windows code page through iconv; false (and the bytes of the characters before)
+// when a character has no byte in that page.
+bool encodeCodePage(const QString& text, int codePage, QByteArray& bytes);
+
 // Windows code page of an RTF font character set (\fcharsetN); 0 when the document's own applies.
 int codePageOfCharset(int charset);
 

@@ -1,0 +1,83 @@
+// Synchronous FTP over libcurl for the exchange of partner files: log in, list the names of the
+// login's folder, put, get and delete files there. TLS is used whenever the server offers it;
+// a server without TLS is refused unless plain FTP is allowed for it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace korv::net {
+
+struct FtpOptions {
+    // Host name, optionally with ":port" (21 when none).
+    QString host;
+    QString user;
+    QString password;
+    // Plain FTP (user, password and files readable on the way) only when the server offers no TLS
+    // and this allows it.
+    bool plainAllowed = false;
+    int connectTimeoutMs = 10000;
+    // Longest wait for an answer or for data.
+    int readTimeoutMs = 10000;
+    // Certificates (PEM) to trust instead of the system's; empty: the system's.
+    QString caFile;
+};
+
+// Bytes moved so far and the total when known (0 otherwise); false cancels.
+using FtpProgress = std::function<bool(qint64 done, qint64 total)>;
+
+class FtpError : public std::runtime_error {
+public:
+    enum class Kind { Connect, Login, TlsMissing, Transfer, File, BadName, Other };
+    FtpError(Kind kind, const QString& message);
+    Kind kind() const { return kind_; }
+    // The German text for the user; it never holds the password.
+    const QString& message() const { return message_; }
+
+private:
+    Kind kind_;
+    QString message_;
+};
+
+// One client per series of operations on one server; the connection is kept between them.
+class FtpClient {
+public:
+    explicit FtpClient(FtpOptions options);
+    ~FtpClient();
+    FtpClient(const FtpClient&) = delete;
+    FtpClient& operator=(const FtpClient&) = delete;
+
+    // Connects and logs in. Throws FtpError.
+    void connect();
+    // Whether the connection is encrypted (known after connect()).
+    bool secure() const { return secure_; }
+
+    // The names in the login's folder, as the server lists them. Throws FtpError.
+    QStringList list();
+    // Puts the local file under the name. Throws FtpError.
+    void upload(const QString& localFile, const QString& remoteName, const FtpProgress& progress = {});
+    // Gets the file into the local path; an existing local file is neither overwritten nor
+    // resumed, and a failed transfer leaves no file behind. Throws FtpError.
+    void download(const QString& remoteName, const QString& localFile, const FtpProgress& progress = {});
+    // Deletes the file on the server. Throws FtpError.
+    void remove(const QString& remoteName);
+
+    // Whether a name from a server may become a local file name in a folder: not empty, not "." or
+    // "..", no path separator, no wildcard, no control character.
+    static bool safeFileName(const QString& name);
+
+private:
+    struct Handle;
+    void prepare(const QString& path);
+    void perform(const QString& what);
+    FtpOptions options_;
+    std::unique_ptr<Handle> handle_;
+    bool secure_ = false;
+    bool connected_ = false;
+};
+
+} // namespace korv::net

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+# A throw-away FTP server on loopback for the exchange tests: one user with a password whose login
+# folder is the given folder, plain or with TLS (a self-signed certificate for 127.0.0.1 and
+# localhost is made at start into the certificate file named). It prints "PORT <n>" once it
+# listens and runs until it is ended.
+import argparse
+import logging
+import os
+import subprocess
+import sys
+import tempfile
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+class HandshakeFirstDTP(TLS_DTPHandler):
+    # A client may start the data channel's TLS handshake before it sends the transfer command
+    # (libcurl does); the stock handler takes that early data for a closed connection.
+    def readable(self):
+        if self._ssl_accepting:
+            return True
+        return super().readable()
+
+
+EXTRA_NAMES = []
+
+
+class ListingWithExtras(AbstractedFS):
+    # A hostile server's listing: names that are no files of the folder ("../evil", "a/b").
+    def listdir(self, path):
+        return list(super().listdir(path)) + EXTRA_NAMES
+
+
+def make_certificate(path):
+    key = path + ".key"
+    subprocess.run(
+        ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+         "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
+         "-keyout", key, "-out", path],
+        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return key
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--root", help="the login folder; a throw-away folder when not given")
+    p.add_argument("--user", required=True)
+    p.add_argument("--password", required=True)
+    p.add_argument("--port", type=int, default=0)
+    p.add_argument("--tls-cert", help="make a self-signed certificate here and require TLS")
+    p.add_argument("--extra-name", action="append", default=[],
+                   help="a name the listing shows beside the folder's files")
+    a = p.parse_args()
+    EXTRA_NAMES.extend(a.extra_name)
+    if not a.root:
+        a.root = tempfile.mkdtemp(prefix="korv-ftp-")
+        print("ROOT %s" % a.root, flush=True)
+    logging.basicConfig(level=logging.DEBUG if os.environ.get("FTP_TESTSERVER_DEBUG") else logging.ERROR)
+    auth = DummyAuthorizer()
+    auth.add_user(a.user, a.password, a.root, perm="elradfmw")
+    if a.tls_cert:
+        key = make_certificate(a.tls_cert)
+        handler = TLS_FTPHandler
+        handler.certfile = a.tls_cert
+        handler.keyfile = key
+        handler.tls_control_required = True
+        handler.tls_data_required = True
+        handler.dtp_handler = HandshakeFirstDTP
+    else:
+        handler = FTPHandler
+    handler.authorizer = auth
+    # A refused login answers at once; the tests do not wait out a guessing brake.
+    handler.auth_failed_timeout = 0
+    handler.abstracted_fs = ListingWithExtras
+    server = FTPServer(("127.0.0.1", a.port), handler)
+    print("PORT %d" % server.address[1], flush=True)
+    # The test that started the server ends it; it also ends when the test's pipe closes.
+    try:
+        server.serve_forever(handle_exit=True)
+    finally:
+        server.close_all()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
