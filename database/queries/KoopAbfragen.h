@@ -1,0 +1,49 @@
+// What the cooperation exchange and the rental-order bulk assignments read and write in the
+// database: the orders a partner file sends with the availability of their start days, and one
+// order's row as the bulk assignment sees it.
+#pragma once
+
+#include "database/business/Koopaustausch.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace korv {
+
+namespace data {
+class Statement;
+}
+
+class TKoopDatenbankQuelle : public TKoopQuelle {
+public:
+    // The objects' texts of an order come from the rental-order window's engine; without it they
+    // are empty.
+    using ObjektTexteLesen = std::function<std::pair<QString, QString>(int AuftragID)>;
+    explicit TKoopDatenbankQuelle(ObjektTexteLesen Objekte = {});
+
+    QList<TKoopAuftrag> Auftraege(int Heute, int Tage) override;
+    QString Verfuegbar(int Tag) override;
+    std::pair<QString, QString> ObjektTexte(int AuftragID) override;
+
+private:
+    ObjektTexteLesen Objekte_;
+};
+
+class TMietZuweisungDatenbank : public TMietZuweisungsQuelle {
+public:
+    TMietZuweisungDatenbank();
+    ~TMietZuweisungDatenbank() override;
+    Zeile Lesen(int ID, const QString& Feld) override;
+    bool Schreiben(int ID, const QString& Feld, const QVariant& Wert) override;
+
+private:
+    // Each statement prepared once per field and run per order.
+    std::map<QString, std::unique_ptr<data::Statement>> Lesen_, Schreiben_;
+};
+
+// The bulk assignment over the listed orders on the program's database, at the database's time.
+TMietZuweisung MietauftraegeZuweisenInDatenbank(const QList<int>& IDs, const QString& Feld, const QVariant& Wert,
+                                                bool AuchGefuellte);
+
+} // namespace korv
