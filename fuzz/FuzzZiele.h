@@ -31,5 +31,6 @@ void KontakteAlt(const std::uint8_t* Daten, std::size_t Laenge);
 void ArtikelImportZeilen(const std::uint8_t* Daten, std::size_t Laenge);
 void Bild(const std::uint8_t* Daten, std::size_t Laenge);
 void AuftraegeAlt(const std::uint8_t* Daten, std::size_t Laenge);
+void Koopdatei(const std::uint8_t* Daten, std::size_t Laenge);
 
 } // namespace korv::fuzz

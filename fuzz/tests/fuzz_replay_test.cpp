@@ -32,6 +32,7 @@ const FuzzZiel Ziele[] = {
     {"artikelimport", ArtikelImportZeilen},
     {"bild", Bild},
     {"auftraege_alt", AuftraegeAlt},
+    {"koopdatei", Koopdatei},
 };
 
 class FuzzEingaben : public ::testing::TestWithParam<FuzzZiel> {};
