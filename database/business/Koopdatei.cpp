@@ -7,6 +7,7 @@
 #include "platform/report/CodePage.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -45,6 +46,20 @@ QString FeldText(const QVariant& v)
 void Zeile(QStringList& Zeilen, const QString& Schluessel, const QString& Wert)
 {
     Zeilen << Schluessel + KoopWertSchreiben(Wert);
+}
+
+// EinsatzstelleIndex with the writer's index of the names.
+int OrtNummer(TKoopSchreiber& s, const QString& Ort)
+{
+    const QString Schluessel = Ort.toCaseFolded();
+    const auto it = s.OrtNummern.constFind(Schluessel);
+    if (it != s.OrtNummern.constEnd())
+        return *it;
+    // Not in the index: not in the list either (the writer fills both together).
+    s.Einsatzstellen << Ort;
+    const int n = int(s.Einsatzstellen.size() - 1);
+    s.OrtNummern.insert(Schluessel, n);
+    return n;
 }
 
 } // namespace
@@ -218,11 +233,11 @@ bool AuftragZeilenHinzufuegen(TKoopSchreiber& s, const TKoopAuftrag& a)
     if (s.Schalter.Bemerkung)
         Zeile(z, u"I="_s, FeldText(a.Info));
     if (FeldHatWert(a.StartOrt))
-        z << u"SO="_s + QString::number(EinsatzstelleIndex(s.Einsatzstellen, FeldText(a.StartOrt)));
+        z << u"SO="_s + QString::number(OrtNummer(s, FeldText(a.StartOrt)));
     if (FeldHatWert(a.ZielDatumZahl) && a.ZielDatumZahl.toInt() != StartTag)
         z << u"ZD="_s + QString::number(a.ZielDatumZahl.toInt());
     if (FeldHatWert(a.ZielOrt))
-        z << u"ZO="_s + QString::number(EinsatzstelleIndex(s.Einsatzstellen, FeldText(a.ZielOrt)));
+        z << u"ZO="_s + QString::number(OrtNummer(s, FeldText(a.ZielOrt)));
     Zeile(z, u"OK="_s, a.Objekte);
     Zeile(z, u"OKD="_s, a.ObjekteDetails);
     FeldZeileHinzufuegen(z, u"P="_s, a.Partner);
@@ -359,16 +374,23 @@ const TSchluessel AuftragsSchluessel[] = {
     {u"TT="_s, Ziel::TT}, {u"Z="_s, Ziel::Z},   {u"P="_s, Ziel::P},
 };
 
-// The text after "=" of the last entry whose part before "=" equals the number text.
-QString NachIndex(const QStringList& Liste, const QString& Nummer)
+// The entries "number=text" of a list by their number (trimmed, without case); the last entry of
+// a number wins, so a file's "B=" finds its own head's entry after those of earlier files.
+QHash<QString, QString> NachNummer(const QStringList& Liste)
 {
-    QString Treffer;
+    QHash<QString, QString> h;
+    h.reserve(Liste.size());
     for (const QString& e : Liste) {
         const qsizetype g = e.indexOf(u'=');
-        if (g >= 0 && TextGleich(e.left(g), Nummer))
-            Treffer = e.mid(g + 1);
+        if (g >= 0)
+            h.insert(TextTrimmen(e.left(g)).toCaseFolded(), e.mid(g + 1));
     }
-    return KoopWertLesen(Treffer);
+    return h;
+}
+
+QString NachIndex(const QHash<QString, QString>& Index, const QString& Nummer)
+{
+    return KoopWertLesen(Index.value(TextTrimmen(Nummer).toCaseFolded()));
 }
 
 QString DatumText(int Tag)
@@ -442,6 +464,10 @@ void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKo
         if (z[i].contains(u'='))
             Orte << z[i];
     }
+    const QHash<QString, QString> BereichIndex = NachNummer(Bereiche);
+    const QHash<QString, QString> OrtIndex = NachNummer(Orte);
+    // Date, holiday and weekday of each day once per file.
+    QHash<int, std::array<QString, 3>> Tage;
     TKoopZeile* Zeile = &ZeileNehmen(Zeilen, Zeitpunkt, Herkunft);
     for (; i < z.size(); ++i) {
         const QString& t = z[i];
@@ -461,16 +487,19 @@ void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKo
                     Fehler = u"SD="_s + Wert;
                     return;
                 }
-                const double Tag = std::floor(*Start);
+                const int Tag = int(std::floor(*Start));
+                auto t = Tage.find(Tag);
+                if (t == Tage.end())
+                    t = Tage.insert(Tag, {DatumText(Tag), FeiertagName(true, Tag), WochentagText(false, Tag)});
                 r[KoopSpalte::StartDatumZahl] = TextTrimmen(Wert);
-                r[KoopSpalte::DatumStart] = DatumText(int(Tag));
-                r[KoopSpalte::Feiertag] = FeiertagName(true, Tag);
-                r[KoopSpalte::Wochentag] = WochentagText(false, Tag);
+                r[KoopSpalte::DatumStart] = (*t)[0];
+                r[KoopSpalte::Feiertag] = (*t)[1];
+                r[KoopSpalte::Wochentag] = (*t)[2];
                 break;
             }
-            case Ziel::B: r[KoopSpalte::Bereich] = NachIndex(Bereiche, TextTrimmen(Wert)); break;
-            case Ziel::SO: r[KoopSpalte::OrtStart] = NachIndex(Orte, TextTrimmen(Wert)); break;
-            case Ziel::ZO: r[KoopSpalte::OrtZiel] = NachIndex(Orte, TextTrimmen(Wert)); break;
+            case Ziel::B: r[KoopSpalte::Bereich] = NachIndex(BereichIndex, Wert); break;
+            case Ziel::SO: r[KoopSpalte::OrtStart] = NachIndex(OrtIndex, Wert); break;
+            case Ziel::ZO: r[KoopSpalte::OrtZiel] = NachIndex(OrtIndex, Wert); break;
             case Ziel::ZD:
                 if (IstGanzzahl(TextTrimmen(Wert)) && std::abs(TextTrimmen(Wert).toInt()) <= 3000000)
                     r[KoopSpalte::DatumZiel] = DatumText(TextTrimmen(Wert).toInt());

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,9 @@ struct TKoopSchreiber {
     QString Kuerzel;
     QStringList Auftragszeilen;
     QStringList Einsatzstellen;
+    // The places' numbers by their case-folded names, so a file of many orders finds each place
+    // at once.
+    QHash<QString, int> OrtNummern;
 };
 
 // "Partner" + number + "_" + area + "_" + moment "yyyyMMdd_hhmmss"; no extension.
