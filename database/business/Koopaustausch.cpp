@@ -1,6 +1,7 @@
 #include "database/business/Koopaustausch.h"
 
 #include "core/Datum.h"
+#include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/settings/EinstellLib.h"
@@ -288,11 +289,14 @@ void DateiSchreiben(const TKoopSendeAuftrag& a, TKoopQuelle& Quelle, int b, cons
 TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& a, TKoopQuelle& Quelle)
 {
     TKoopLauf l;
+    LogZeileSchreiben(u"EigeneKoopDatenZumServer 1"_s, true, 1);
     l.Status << u"Server-Daten ermitteln"_s;
     TKoopBereiche Bereiche;
     ServerdatenZusammenstellen(Bereiche, a.PartnerOrdner, a.IniPfad);
-    if (std::none_of(Bereiche.begin(), Bereiche.end(), [](const TKoop_IniRec& r) { return r.aktiv; }))
+    if (std::none_of(Bereiche.begin(), Bereiche.end(), [](const TKoop_IniRec& r) { return r.aktiv; })) {
+        LogZeileSchreiben(u"EigeneKoopDatenZumServer 2"_s, true, 1);
         return l;
+    }
     const auto Kuerzel = Einstellung(u"Firma_AbkuerzungIntern"_s);
     if (!Kuerzel || TextTrimmen(Kuerzel->toString()).isEmpty()) {
         l.KuerzelFehlt = true;
@@ -322,6 +326,7 @@ TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& a, TKoopQuelle& Quel
     }
     l.Status << u"Datei erstellt"_s;
     l.Ende = QDateTime::currentDateTime();
+    LogZeileSchreiben(u"EigeneKoopDatenZumServer 10"_s, true, 1);
     return l;
 }
 

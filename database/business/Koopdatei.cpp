@@ -445,16 +445,20 @@ void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKo
         const QString t = TextTrimmen(z[i]);
         if (TextGleich(t, u"[Einsatzstellen]"_s))
             break;
+        // The key is found on the trimmed line; the value is taken as written after its "=".
         if (t.startsWith(u"Z="_s, Qt::CaseInsensitive))
-            Zeitpunkt = KoopWertLesen(t.mid(2));
+            Zeitpunkt = KoopWertLesen(z[i].mid(z[i].indexOf(u'=') + 1));
         else if (t.startsWith(u"P="_s, Qt::CaseInsensitive))
-            Herkunft = KoopWertLesen(t.mid(2));
+            Herkunft = KoopWertLesen(z[i].mid(z[i].indexOf(u'=') + 1));
         else if (t.size() > 2 && (t[0] == u'B' || t[0] == u'b') && t[1].isDigit()) {
             qsizetype k = 1;
             while (k < t.size() && t[k].isDigit())
                 ++k;
+            qsizetype Vorn = 0;
+            while (Vorn < z[i].size() && z[i][Vorn].unicode() <= 0x20)
+                ++Vorn;
             if (k < t.size() && t[k] == u'=')
-                Bereiche << t.mid(1);
+                Bereiche << z[i].mid(Vorn + 1);
         }
     }
     QStringList Orte;

@@ -1,6 +1,7 @@
 #include "database/queries/KoopAbfragen.h"
 
 #include "core/Datum.h"
+#include "core/Log.h"
 #include "database/business/Verfuegbarkeit.h"
 #include "database/queries/Datenbankzugriff.h"
 #include "database/sql/KoopSQL.h"
@@ -20,7 +21,9 @@ TKoopDatenbankQuelle::TKoopDatenbankQuelle(ObjektTexteLesen Objekte)
 
 QList<TKoopAuftrag> TKoopDatenbankQuelle::Auftraege(int Heute, int Tage)
 {
-    data::Statement s(SQLVerbindungOffen(), KoopSQL::KoopAuftraege(Tage > 0));
+    const QString SQL = KoopSQL::KoopAuftraege(Tage > 0);
+    LogZeileSchreiben(u"DateiErstellen_Tourdaten Vor Ausgabe SQL: "_s + SQL, true, 1);
+    data::Statement s(SQLVerbindungOffen(), SQL);
     s.setInt(0, Heute);
     s.setInt(1, Heute);
     if (Tage > 0) {
