@@ -1,0 +1,206 @@
+#include "database/queries/MietpreisAbfragen.h"
+
+#include "database/sql/MietauftragSQL.h"
+#include "database/sql/SQLAbfragen.h"
+#include "platform/data/Statement.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+int Ganz(const data::Statement& s, int Spalte)
+{
+    return s.value(Spalte).toInt();
+}
+
+double Zahl(const data::Statement& s, int Spalte)
+{
+    return s.value(Spalte).toDouble();
+}
+
+QString Text(const data::Statement& s, int Spalte)
+{
+    return s.value(Spalte).toString();
+}
+
+std::optional<double> Betrag(const data::Statement& s, int Spalte)
+{
+    const QVariant v = s.value(Spalte);
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+// The columns of MietauftragSQL::Mietkopf and Mietkoepfe.
+TMietKopf Kopf(const data::Statement& s)
+{
+    TMietKopf k;
+    k.ID = Ganz(s, 0);
+    k.StartDatum = Ganz(s, 1);
+    k.StartZeit = Text(s, 2);
+    k.ZielDatum = Ganz(s, 3);
+    k.ZielZeit = Text(s, 4);
+    k.Erstellt = Zahl(s, 5);
+    k.Zustand = Text(s, 6);
+    k.Bereich = Text(s, 7);
+    k.StartOrt = Text(s, 8);
+    k.ZielOrt = Text(s, 9);
+    k.PreisObjekte = Betrag(s, 10);
+    k.PreisLogistik = Betrag(s, 11);
+    k.PreisAufpreis = Betrag(s, 12);
+    return k;
+}
+
+} // namespace
+
+TMietpreisDatenbankQuelle::TMietpreisDatenbankQuelle() = default;
+TMietpreisDatenbankQuelle::~TMietpreisDatenbankQuelle() = default;
+
+data::Statement& TMietpreisDatenbankQuelle::Vorbereitet(std::unique_ptr<data::Statement>& s, const QString& SQL)
+{
+    if (!s)
+        s = std::make_unique<data::Statement>(SQLVerbindungOffen(), SQL);
+    ++Anweisungen_;
+    return *s;
+}
+
+const TPreislinie& TMietpreisDatenbankQuelle::Preislinie(const QString& Text_)
+{
+    if (const auto it = Linien_.constFind(Text_); it != Linien_.constEnd())
+        return *it;
+    TPreislinie l;
+    data::Statement& k = Vorbereitet(Linie_, MietauftragSQL::Preislinie());
+    k.setString(0, Text_);
+    for (k.openCursor(); k.fetch();) {
+        l.Vorhanden = true;
+        l.Festpreis = k.value(0).toBool();
+        l.UStBezeichnung = Text(k, 1);
+    }
+    data::Statement& d = Vorbereitet(Details_, MietauftragSQL::Preisliniendetails());
+    d.setString(0, Text_);
+    for (d.openCursor(); d.fetch();) {
+        TPreislinienDetail z;
+        z.Zeile = Ganz(d, 0);
+        z.AbDatum = Ganz(d, 1);
+        z.BisDatum = Ganz(d, 2);
+        z.Einheit = Text(d, 3);
+        z.AbEinheit = Ganz(d, 4);
+        z.Preis = Zahl(d, 5);
+        z.AbMietbeginn = d.value(6).toBool();
+        z.Wochentage = Text(d, 7);
+        z.AbzugUngenutzt = Zahl(d, 8);
+        l.Details << z;
+    }
+    data::Statement& a = Vorbereitet(Aufpreise_, MietauftragSQL::AufpreiseOrt());
+    a.setString(0, Text_);
+    for (a.openCursor(); a.fetch();)
+        l.Aufpreise << TAufpreisOrtZeile{Ganz(a, 0), Ganz(a, 1), Ganz(a, 2), Ganz(a, 3), Zahl(a, 4),
+                                         a.value(5).toBool()};
+    return *Linien_.insert(Text_, l);
+}
+
+int TMietpreisDatenbankQuelle::EinsatzstelleID(const QString& Bereich, const QString& Name)
+{
+    const QString Schluessel = Bereich + u'\n' + Name;
+    if (const auto it = Orte_.constFind(Schluessel); it != Orte_.constEnd())
+        return *it;
+    data::Statement& s = Vorbereitet(Ort_, MietauftragSQL::Einsatzstelle());
+    s.setString(0, Bereich);
+    s.setString(1, Name);
+    int ID = 0;
+    for (s.openCursor(); s.fetch();)
+        ID = Ganz(s, 0);
+    Orte_.insert(Schluessel, ID);
+    return ID;
+}
+
+TMietobjektDaten TMietpreisDatenbankQuelle::Mietobjekt(int ID)
+{
+    if (const auto it = Objekte_.constFind(ID); it != Objekte_.constEnd())
+        return *it;
+    data::Statement& s = Vorbereitet(Objekt_, MietauftragSQL::Mietobjekt());
+    s.setInt(0, ID);
+    TMietobjektDaten o;
+    for (s.openCursor(); s.fetch();)
+        o = TMietobjektDaten{Text(s, 0), Text(s, 1), Ganz(s, 2)};
+    Objekte_.insert(ID, o);
+    return o;
+}
+
+QList<TMietZeile> TMietpreisDatenbankQuelle::Zeilen(int HeadID)
+{
+    data::Statement& s = Vorbereitet(Zeilen_, MietauftragSQL::Mietzeilen());
+    s.setInt(0, HeadID);
+    QList<TMietZeile> Liste;
+    for (s.openCursor(); s.fetch();)
+        Liste << TMietZeile{Ganz(s, 0), Ganz(s, 1), Ganz(s, 2), Ganz(s, 3), Text(s, 4), Text(s, 5), Zahl(s, 6)};
+    return Liste;
+}
+
+std::optional<TMietKopf> MietKopfLesen(int MietauftragID)
+{
+    data::Statement s(SQLVerbindungOffen(), MietauftragSQL::Mietkopf());
+    s.setInt(0, MietauftragID);
+    std::optional<TMietKopf> k;
+    for (s.openCursor(); s.fetch();)
+        k = Kopf(s);
+    return k;
+}
+
+QList<TMietKopf> MietKoepfeLesen(int VonTag, int BisTag)
+{
+    data::Statement s(SQLVerbindungOffen(), MietauftragSQL::Mietkoepfe());
+    s.setInt(0, VonTag);
+    s.setInt(1, BisTag);
+    QList<TMietKopf> Liste;
+    for (s.openCursor(); s.fetch();)
+        Liste << Kopf(s);
+    return Liste;
+}
+
+TMietauftragStand MietauftragStandLesen(int MietauftragID)
+{
+    data::Statement s(SQLVerbindungOffen(), MietauftragSQL::MietauftragStand());
+    s.setInt(0, MietauftragID);
+    TMietauftragStand z;
+    for (s.openCursor(); s.fetch();) {
+        z.Vorhanden = true;
+        z.Zustand = Text(s, 0);
+        z.KundeGesetzt = !s.value(1).isNull() && Ganz(s, 1) > 0;
+        if (!s.value(2).isNull())
+            z.RechnungsID = s.value(2).toLongLong();
+        z.RechnungZustand = Text(s, 3);
+    }
+    return z;
+}
+
+bool MietobjekteVorhanden()
+{
+    data::Statement s(SQLVerbindungOffen(), MietauftragSQL::MietobjektVorhanden());
+    bool Vorhanden = false;
+    for (s.openCursor(); s.fetch();)
+        Vorhanden = true;
+    return Vorhanden;
+}
+
+void AktuellerDS_ObjektTextUndPreise_InMietheadEintragen(int MietauftragID, const QString& ObjektTextKurz,
+                                                         double PreisObjekte)
+{
+    data::Statement s(SQLVerbindungOffen(), MietauftragSQL::ObjektpreisSchreiben());
+    s.setDouble(0, PreisObjekte);
+    s.setString(1, ObjektTextKurz.left(300));
+    s.setInt(2, MietauftragID);
+    s.run();
+}
+
+TObjektSummary MietzeileGespeichert(TMietpreisQuelle& Quelle, const TMietKopf& Kopf, double Heute,
+                                    const TMietLogistikBerechnen& Logistik)
+{
+    TObjektSummary s = Objekte_TextPlatzbedarfPreis(Quelle, Kopf, Heute);
+    AktuellerDS_ObjektTextUndPreise_InMietheadEintragen(Kopf.ID, s.Kurztext, s.Preis);
+    if (Logistik)
+        Logistik(Kopf.ID, true);
+    return s;
+}
+
+} // namespace korv

@@ -1,0 +1,73 @@
+// What the rental pricing and the rental-order rules read and write: the database source of price
+// lines, sites, objects and order lines (each statement prepared once per source, each price line,
+// site and object read once per source), the order heads, the stored state that the change and
+// delete rules look at, and the objects price written after a saved line.
+#pragma once
+
+#include "database/business/Mietauftragsregeln.h"
+#include "database/business/Mietpreise.h"
+
+#include <QHash>
+
+#include <memory>
+#include <optional>
+
+namespace korv {
+
+namespace data {
+class Statement;
+}
+
+// A source for one computation (a line recalculated, a list filled): it keeps what it read, so a
+// source made afterwards sees later changes.
+class TMietpreisDatenbankQuelle : public TMietpreisQuelle {
+public:
+    TMietpreisDatenbankQuelle();
+    ~TMietpreisDatenbankQuelle() override;
+
+    const TPreislinie& Preislinie(const QString& Text) override;
+    int EinsatzstelleID(const QString& Bereich, const QString& Name) override;
+    TMietobjektDaten Mietobjekt(int ID) override;
+    QList<TMietZeile> Zeilen(int HeadID) override;
+
+    // The statements run so far (each cursor opened counts once).
+    int Anweisungen() const { return Anweisungen_; }
+
+private:
+    data::Statement& Vorbereitet(std::unique_ptr<data::Statement>& s, const QString& SQL);
+    std::unique_ptr<data::Statement> Linie_, Details_, Aufpreise_, Ort_, Objekt_, Zeilen_;
+    QHash<QString, TPreislinie> Linien_;
+    QHash<QString, int> Orte_;
+    QHash<int, TMietobjektDaten> Objekte_;
+    int Anweisungen_ = 0;
+};
+
+// The order head, when the order exists.
+std::optional<TMietKopf> MietKopfLesen(int MietauftragID);
+// The heads of the orders starting from VonTag to BisTag, by start day and key.
+QList<TMietKopf> MietKoepfeLesen(int VonTag, int BisTag);
+
+// The order as stored, for the change and delete rules.
+struct TMietauftragStand {
+    bool Vorhanden = false;
+    QString Zustand;
+    bool KundeGesetzt = false;
+    std::optional<qint64> RechnungsID;
+    QString RechnungZustand;
+};
+TMietauftragStand MietauftragStandLesen(int MietauftragID);
+
+// Whether any rental object is stored (a new line needs one).
+bool MietobjekteVorhanden();
+
+// Writes the objects price and the short object text (cut to its 300 characters) into the order.
+void AktuellerDS_ObjektTextUndPreise_InMietheadEintragen(int MietauftragID, const QString& ObjektTextKurz,
+                                                         double PreisObjekte);
+
+// After a line of a saved order was saved or deleted: the summary recomputed from the stored lines,
+// written into the order, and the logistics recomputed. Returns the summary (its messages for the
+// window). A database error reaches the caller.
+TObjektSummary MietzeileGespeichert(TMietpreisQuelle& Quelle, const TMietKopf& Kopf, double Heute,
+                                    const TMietLogistikBerechnen& Logistik);
+
+} // namespace korv
