@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -109,7 +110,7 @@ public:
     // Key: area + "|" + name.
     QMap<QString, int> Einsatzstellen;
     QMap<int, TMietobjektDaten> Mietobjekte;
-    QMap<int, QList<TMietZeile>> Auftragszeilen;
+    QHash<int, QList<TMietZeile>> Auftragszeilen;
     // How often a price line was asked for.
     int Abfragen = 0;
 
