@@ -138,6 +138,29 @@ private:
     std::vector<unsigned char> outBuf_;
 };
 
+// Columns of the fetched row decoded as a program's record takes them: Null as empty text, 0 or
+// false.
+inline QString rawText(RawStatement& s, unsigned i)
+{
+    if (s.nullAt(s.outNullOffset(i)))
+        return {};
+    unsigned short len = 0;
+    const char* t = s.varcharAt(s.outOffset(i), len);
+    return QString::fromUtf8(t, len);
+}
+inline int rawInt(RawStatement& s, unsigned i)
+{
+    return s.nullAt(s.outNullOffset(i)) ? 0 : s.intAt(s.outOffset(i));
+}
+inline double rawDouble(RawStatement& s, unsigned i)
+{
+    return s.nullAt(s.outNullOffset(i)) ? 0 : s.doubleAt(s.outOffset(i));
+}
+inline bool rawBool(RawStatement& s, unsigned i)
+{
+    return !s.nullAt(s.outNullOffset(i)) && *(s.out() + s.outOffset(i));
+}
+
 // A statement opened, read up to `rows` rows and closed again; gives the number of rows read.
 // A raw side prepares its statements once, before it is timed, as a program that runs a
 // statement again keeps it prepared.

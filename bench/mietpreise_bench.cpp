@@ -357,26 +357,10 @@ public:
     }
 
 private:
-    static QString Text(bench::RawStatement& s, unsigned i)
-    {
-        if (s.nullAt(s.outNullOffset(i)))
-            return {};
-        unsigned short len = 0;
-        const char* t = s.varcharAt(s.outOffset(i), len);
-        return QString::fromUtf8(t, len);
-    }
-    static int Zahl(bench::RawStatement& s, unsigned i)
-    {
-        return s.nullAt(s.outNullOffset(i)) ? 0 : s.intAt(s.outOffset(i));
-    }
-    static double Double(bench::RawStatement& s, unsigned i)
-    {
-        return s.nullAt(s.outNullOffset(i)) ? 0 : s.doubleAt(s.outOffset(i));
-    }
-    static bool Bool(bench::RawStatement& s, unsigned i)
-    {
-        return !s.nullAt(s.outNullOffset(i)) && *(s.out() + s.outOffset(i));
-    }
+    static QString Text(bench::RawStatement& s, unsigned i) { return bench::rawText(s, i); }
+    static int Zahl(bench::RawStatement& s, unsigned i) { return bench::rawInt(s, i); }
+    static double Double(bench::RawStatement& s, unsigned i) { return bench::rawDouble(s, i); }
+    static bool Bool(bench::RawStatement& s, unsigned i) { return bench::rawBool(s, i); }
     data::Connection& c_;
     Firebird::ITransaction* tx_;
     bench::RawStatement Koepfe_, Linie_, Details_, Aufpreise_, Ort_, Objekt_, Zeilen_;

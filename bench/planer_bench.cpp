@@ -190,18 +190,8 @@ public:
     }
 
 private:
-    static QString Text(bench::RawStatement& s, unsigned i)
-    {
-        if (s.nullAt(s.outNullOffset(i)))
-            return {};
-        unsigned short len = 0;
-        const char* t = s.varcharAt(s.outOffset(i), len);
-        return QString::fromUtf8(t, len);
-    }
-    static int Zahl(bench::RawStatement& s, unsigned i)
-    {
-        return s.nullAt(s.outNullOffset(i)) ? 0 : s.intAt(s.outOffset(i));
-    }
+    static QString Text(bench::RawStatement& s, unsigned i) { return bench::rawText(s, i); }
+    static int Zahl(bench::RawStatement& s, unsigned i) { return bench::rawInt(s, i); }
     data::Connection& c_;
     Firebird::ITransaction* tx_;
     bench::RawStatement Mitarbeiter_, Planung_, Auftraege_, Arbeiten_;

@@ -417,6 +417,17 @@ QStringList Langtext_inFDQ_eintragen(TMietpreisQuelle& Quelle, const QList<TMiet
     return Texte;
 }
 
+TMietKopfAnzeige MietKopfAnzeige(const TMietKopf& Kopf)
+{
+    auto Text = [](int Tag) { return WochentagKurz(Tag) + u' ' + DatumText(Tag); };
+    TMietKopfAnzeige a;
+    a.StartDatumText = Text(Kopf.StartDatum);
+    if (Kopf.ZielDatum != Kopf.StartDatum)
+        a.ZielDatumText = Text(Kopf.ZielDatum);
+    a.PreisTotal = Edits_SummenFelderFuellen(Kopf).Total;
+    return a;
+}
+
 TSummenFelder Edits_SummenFelderFuellen(const TMietKopf& Kopf)
 {
     TSummenFelder f;

@@ -267,6 +267,16 @@ TObjektSummary Objekte_TextPlatzbedarfPreis(TMietpreisQuelle& Quelle, const TMie
 // The long object text of every listed order, in the list's order.
 QStringList Langtext_inFDQ_eintragen(TMietpreisQuelle& Quelle, const QList<TMietKopf>& Auftraege, double Heute);
 
+// The computed fields of an order row: start day "ddd dd.MM.yyyy" (German short weekday), end
+// day the same but empty when it is the start day, and the total of objects, logistics and
+// surcharge (empty values as 0).
+struct TMietKopfAnzeige {
+    QString StartDatumText;       // MIH_Start_Datum_Text
+    QString ZielDatumText;        // MIH_Ziel_Datum_Text
+    double PreisTotal = 0;        // MIH_Preis_Total
+};
+TMietKopfAnzeige MietKopfAnzeige(const TMietKopf& Kopf);
+
 // The amounts of the current order for its edits (empty values as 0); the surcharge edit is
 // cleared (no value) when the surcharge is 0.
 struct TSummenFelder {

@@ -1,5 +1,7 @@
 #include "database/queries/MietpreisAbfragen.h"
 
+#include "core/TextVergleich.h"
+#include "database/business/UStPreise.h"
 #include "database/sql/MietauftragSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Statement.h"
@@ -135,6 +137,20 @@ QList<TMietZeile> TMietpreisDatenbankQuelle::Zeilen(int HeadID)
     for (s.openCursor(); s.fetch();)
         Liste << TMietZeile{Ganz(s, 0), Ganz(s, 1), Ganz(s, 2), Ganz(s, 3), Text(s, 4), Text(s, 5), Zahl(s, 6)};
     return Liste;
+}
+
+double MietZeileUStProzent(TMietpreisQuelle& Quelle, const QString& Preislinie, double Mietbeginn)
+{
+    QString Name = Quelle.Preislinie(Preislinie).UStBezeichnung;
+    if (TextLeer(Name))
+        UStStandardName(Name);
+    if (TextLeer(Name))
+        return 0;
+    try {
+        return UStSatzAktuell(Name, Mietbeginn) / 100.0;
+    } catch (const UStFehler&) {
+        return 0;
+    }
 }
 
 std::optional<TMietKopf> MietKopfLesen(int MietauftragID)

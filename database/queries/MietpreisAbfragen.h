@@ -42,6 +42,10 @@ private:
     int Anweisungen_ = 0;
 };
 
+// The VAT percent of a line (MIL_USt): the rate in force at the rental start of the price line's
+// VAT name, of the standard VAT name when the line names none; 0 when no rate is found.
+double MietZeileUStProzent(TMietpreisQuelle& Quelle, const QString& Preislinie, double Mietbeginn);
+
 // The order head, when the order exists.
 std::optional<TMietKopf> MietKopfLesen(int MietauftragID);
 // The heads of the orders starting from VonTag to BisTag, by start day and key.

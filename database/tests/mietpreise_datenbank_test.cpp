@@ -6,6 +6,7 @@
 
 #include "core/Datum.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/tests/mietpreise_linien.h"
 #include "database/tests/suite_datenbank.h"
 #include "platform/data/Dataset.h"
 
@@ -44,6 +45,10 @@ QStringList Zeilen()
         uR"(INSERT INTO MIETHEAD ("MIH_ID", "MIH_Bereich", "MIH_Zustand", "MIH_Start_Datum_Zahl", "MIH_Ziel_Datum_Zahl", "MIH_created_DT", "MIH_Kunde_ID") VALUES (2, 'See', 'STORNIERT', %1, %1, %2, 17))"_s.arg(d).arg(D - 5),
         uR"(INSERT INTO MIETHEAD ("MIH_ID", "MIH_Bereich", "MIH_Zustand", "MIH_Start_Datum_Zahl", "MIH_Ziel_Datum_Zahl", "MIH_created_DT", "MIH_RECHNUNGSID") VALUES (3, 'See', 'GEBUCHT', %1, %1, %2, 812))"_s.arg(D - 20).arg(D - 30),
         uR"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand") VALUES (812, 'GEBUCHT'))"_s,
+        uR"(INSERT INTO MIETPREISLINIEN ("MPL_Text", "MPL_UStBezeichnung") VALUES ('Helm', ''))"_s,
+        uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('voll', %1, 1900, FALSE))"_s.arg(D - 1000),
+        uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('voll', %1, 2100, FALSE))"_s.arg(D + 5),
+        uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('ermäßigt', %1, 700, TRUE))"_s.arg(D - 1000),
         uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Preislinie_Text", "MIL_Objekt_ID", "MIL_Anzahl", "MIL_Anzahl_nicht_verwendet") VALUES (1, 1, 'Rad', 1, 4, 1))"_s,
         uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Preislinie_Text", "MIL_Objekt_ID", "MIL_Anzahl", "MIL_Bemerkung") VALUES (1, 2, 'Boot', 2, 1, 'mit Paddel'))"_s,
         uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Preislinie_Text", "MIL_Objekt_ID", "MIL_Anzahl", "MIL_Preis1Variabel") VALUES (1, 3, 'Rad', 1, 2, 9.5))"_s,
@@ -56,15 +61,7 @@ QStringList Zeilen()
 TMietpreisSpeicherQuelle ImSpeicher()
 {
     auto Detail = [](int Zeile, const QString& Einheit, int Ab, double Preis, const QString& Tage, double Abzug) {
-        TPreislinienDetail d;
-        d.Zeile = Zeile;
-        d.AbDatum = D - 100;
-        d.Einheit = Einheit;
-        d.AbEinheit = Ab;
-        d.Preis = Preis;
-        d.Wochentage = Tage;
-        d.AbzugUngenutzt = Abzug;
-        return d;
+        return Preisregel(Zeile, Einheit, Ab, Preis, Abzug, Tage, false, D - 100);
     };
     TMietpreisSpeicherQuelle q;
     q.Preislinien.insert(u"Rad"_s, {true, false, u"voll"_s,
@@ -86,7 +83,7 @@ public:
     {
         return {u"MIETPREISLINIEN"_s, u"MIETPREISLINIENDETAILS"_s, u"MIETPREISLINIENAUFPREISORT"_s,
                 u"EINSATZSTELLEN"_s,  u"MIETOBJEKT"_s,             u"MIETHEAD"_s,
-                u"MIETLINE"_s,        u"DEBRECHHEAD"_s};
+                u"MIETLINE"_s,        u"DEBRECHHEAD"_s,                u"UMSATZSTEUER"_s};
     }
     static QStringList Zeilen() { return test::Zeilen(); }
 };
@@ -183,6 +180,25 @@ TEST_F(MietpreiseDatenbank, ObjektpreisNachGespeicherterZeile)
     const TObjektSummary Storniert = MietzeileGespeichert(q, *MietKopfLesen(2), D, {});
     EXPECT_EQ(Storniert.Preis, 0);
     EXPECT_EQ(Storniert.Kurztext, u"3x TR   "_s);
+}
+
+TEST_F(MietpreiseDatenbank, UStDerZeileZumMietbeginn)
+{
+    struct Fall {
+        const char* Preislinie;
+        double Mietbeginn;
+        double Prozent;
+    } Faelle[] = {
+        {"Rad", D + 0.4, 19},
+        {"Rad", D + 6.4, 21},
+        {"Helm", D + 6.4, 7},  // no VAT name: the standard rate
+        {"Fehlt", D + 0.4, 7}, // no price line: the standard rate
+    };
+    TMietpreisDatenbankQuelle q;
+    for (const Fall& f : Faelle)
+        EXPECT_EQ(MietZeileUStProzent(q, QString::fromUtf8(f.Preislinie), f.Mietbeginn), f.Prozent) << f.Preislinie;
+    // Before any rate was in force the line has none.
+    EXPECT_EQ(MietZeileUStProzent(q, u"Rad"_s, D - 2000), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "database/business/Mietpreise.h"
 
 #include "core/Datum.h"
+#include "database/tests/mietpreise_linien.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,7 @@ TPreislinienDetail Regel(int Zeile, const QString& Einheit, int Ab, double Preis
                          const QString& Wochentage = {}, bool AbMietbeginn = false, int AbDatum = D - 100,
                          int BisDatum = 0)
 {
-    TPreislinienDetail d;
-    d.Zeile = Zeile;
-    d.Einheit = Einheit;
-    d.AbEinheit = Ab;
-    d.Preis = Preis;
-    d.AbzugUngenutzt = Abzug;
-    d.Wochentage = Wochentage;
-    d.AbMietbeginn = AbMietbeginn;
-    d.AbDatum = AbDatum;
-    d.BisDatum = BisDatum;
-    return d;
+    return Preisregel(Zeile, Einheit, Ab, Preis, Abzug, Wochentage, AbMietbeginn, AbDatum, BisDatum);
 }
 
 TPreislinie Linie(QList<TPreislinienDetail> Details, bool Festpreis = false, QList<TAufpreisOrtZeile> Aufpreise = {})
@@ -300,6 +291,15 @@ TEST(MietpreiseKern, SummenFelder)
     EXPECT_EQ(f.Logistik, 30);
     EXPECT_EQ(f.Total, 157.75);
     EXPECT_EQ(f.Aufpreis, 7.25);
+
+    k.StartDatum = D;
+    k.ZielDatum = D;
+    TMietKopfAnzeige a = MietKopfAnzeige(k);
+    EXPECT_EQ(a.StartDatumText, u"Mo 02.03.2026"_s);
+    EXPECT_EQ(a.ZielDatumText, QString());
+    EXPECT_EQ(a.PreisTotal, 157.75);
+    k.ZielDatum = D + 6;
+    EXPECT_EQ(MietKopfAnzeige(k).ZielDatumText, u"So 08.03.2026"_s);
 }
 
 } // namespace
