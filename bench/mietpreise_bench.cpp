@@ -5,7 +5,7 @@
 // - the core over a list of N orders of three lines (the long object texts of a list); printed:
 //   the time per order against the smallest list (goal: not growing);
 // - its database part: everything the list reads through the database source (the heads, the
-//   lines once per order, each price line, object and site once), against the same statements
+//   lines of all its orders in blocks, each price line, object and site once), against the same statements
 //   prepared once and run through the client library alone, decoded into the same rows (goal:
 //   ratio at most 1,5); the statements run are counted apart.
 #include "bench/RawFirebird.h"
@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -219,6 +220,10 @@ test::TestDatabase& Datenbank(int N)
 int AllesLesen(TMietpreisQuelle& Quelle, const QList<TMietKopf>& Koepfe)
 {
     int Zeilen = 0;
+    QList<int> IDs;
+    for (const TMietKopf& k : Koepfe)
+        IDs << k.ID;
+    Quelle.ZeilenVorladen(IDs);
     for (const TMietKopf& k : Koepfe)
         for (const TMietZeile& z : Quelle.Zeilen(k.ID)) {
             ++Zeilen;
@@ -256,7 +261,8 @@ public:
           Aufpreise_(c, tx_, MietauftragSQL::AufpreiseOrt().toStdString()),
           Ort_(c, tx_, MietauftragSQL::Einsatzstelle().toStdString()),
           Objekt_(c, tx_, MietauftragSQL::Mietobjekt().toStdString()),
-          Zeilen_(c, tx_, MietauftragSQL::Mietzeilen().toStdString())
+          Zeilen_(c, tx_, MietauftragSQL::Mietzeilen().toStdString()),
+          Block_(c, tx_, MietauftragSQL::MietzeilenMehrerer(TMietpreisDatenbankQuelle::ZeilenBlock).toStdString())
     {
     }
     void Leeren()
@@ -264,6 +270,26 @@ public:
         Linien_.clear();
         Orte_.clear();
         Objekte_.clear();
+        Vorgeladen_.clear();
+    }
+    void ZeilenVorladen(const QList<int>& Liste) override
+    {
+        QList<int> IDs;
+        for (int ID : Liste)
+            if (!Vorgeladen_.contains(ID)) {
+                Vorgeladen_.insert(ID, {});
+                IDs << ID;
+            }
+        const qsizetype n = TMietpreisDatenbankQuelle::ZeilenBlock;
+        for (qsizetype Ab = 0; Ab < IDs.size(); Ab += n) {
+            auto& s = Block_;
+            for (qsizetype i = 0; i < n; ++i)
+                s.setInt(static_cast<unsigned>(i), IDs[std::min(Ab + i, IDs.size() - 1)]);
+            for (s.open(c_.readTransaction()); s.fetch();)
+                Vorgeladen_[Zahl(s, 0)] << TMietZeile{Zahl(s, 1), Zahl(s, 2), Zahl(s, 3), Zahl(s, 4),
+                                                      Text(s, 5), Text(s, 6), Double(s, 7)};
+            s.close();
+        }
     }
     QList<TMietKopf> KoepfeLesen(int Von, int Bis)
     {
@@ -347,6 +373,11 @@ public:
     }
     QList<TMietZeile> Zeilen(int HeadID) override
     {
+        if (const auto it = Vorgeladen_.find(HeadID); it != Vorgeladen_.end()) {
+            QList<TMietZeile> l = std::move(*it);
+            Vorgeladen_.erase(it);
+            return l;
+        }
         auto& s = Zeilen_;
         s.setInt(0, HeadID);
         QList<TMietZeile> l;
@@ -363,7 +394,8 @@ private:
     static bool Bool(bench::RawStatement& s, unsigned i) { return bench::rawBool(s, i); }
     data::Connection& c_;
     Firebird::ITransaction* tx_;
-    bench::RawStatement Koepfe_, Linie_, Details_, Aufpreise_, Ort_, Objekt_, Zeilen_;
+    bench::RawStatement Koepfe_, Linie_, Details_, Aufpreise_, Ort_, Objekt_, Zeilen_, Block_;
+    QHash<int, QList<TMietZeile>> Vorgeladen_;
     QHash<QString, TPreislinie> Linien_;
     QHash<QString, int> Orte_;
     QHash<int, TMietobjektDaten> Objekte_;

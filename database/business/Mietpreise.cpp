@@ -410,6 +410,11 @@ TObjektSummary Objekte_TextPlatzbedarfPreis(TMietpreisQuelle& Quelle, const TMie
 
 QStringList Langtext_inFDQ_eintragen(TMietpreisQuelle& Quelle, const QList<TMietKopf>& Auftraege, double Heute)
 {
+    QList<int> IDs;
+    IDs.reserve(Auftraege.size());
+    for (const TMietKopf& k : Auftraege)
+        IDs << k.ID;
+    Quelle.ZeilenVorladen(IDs);
     QStringList Texte;
     Texte.reserve(Auftraege.size());
     for (const TMietKopf& k : Auftraege)

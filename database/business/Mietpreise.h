@@ -96,6 +96,8 @@ public:
     virtual TMietobjektDaten Mietobjekt(int ID) = 0;
     // The lines of the order, by line number.
     virtual QList<TMietZeile> Zeilen(int HeadID) = 0;
+    // The lines of these orders will be asked for next: a source may read them together.
+    virtual void ZeilenVorladen(const QList<int>& HeadIDs) { Q_UNUSED(HeadIDs); }
 };
 
 // The rows held in memory.

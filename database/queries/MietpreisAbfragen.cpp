@@ -6,6 +6,8 @@
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Statement.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -129,8 +131,33 @@ TMietobjektDaten TMietpreisDatenbankQuelle::Mietobjekt(int ID)
     return o;
 }
 
+void TMietpreisDatenbankQuelle::ZeilenVorladen(const QList<int>& Liste)
+{
+    // Each order once: lines read twice would be listed twice.
+    QList<int> HeadIDs;
+    for (int ID : Liste)
+        if (!Vorgeladen_.contains(ID)) {
+            Vorgeladen_.insert(ID, {});
+            HeadIDs << ID;
+        }
+    for (qsizetype Ab = 0; Ab < HeadIDs.size(); Ab += ZeilenBlock) {
+        data::Statement& s = Vorbereitet(ZeilenBlock_, MietauftragSQL::MietzeilenMehrerer(ZeilenBlock));
+        // A short last block repeats its last key in the markers left over.
+        for (int i = 0; i < ZeilenBlock; ++i)
+            s.setInt(i, HeadIDs[std::min(Ab + i, HeadIDs.size() - 1)]);
+        for (s.openCursor(); s.fetch();)
+            Vorgeladen_[Ganz(s, 0)] << TMietZeile{Ganz(s, 1), Ganz(s, 2), Ganz(s, 3), Ganz(s, 4),
+                                                  Text(s, 5), Text(s, 6), Zahl(s, 7)};
+    }
+}
+
 QList<TMietZeile> TMietpreisDatenbankQuelle::Zeilen(int HeadID)
 {
+    if (const auto it = Vorgeladen_.find(HeadID); it != Vorgeladen_.end()) {
+        QList<TMietZeile> Liste = std::move(*it);
+        Vorgeladen_.erase(it);
+        return Liste;
+    }
     data::Statement& s = Vorbereitet(Zeilen_, MietauftragSQL::Mietzeilen());
     s.setInt(0, HeadID);
     QList<TMietZeile> Liste;

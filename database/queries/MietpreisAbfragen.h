@@ -29,13 +29,18 @@ public:
     int EinsatzstelleID(const QString& Bereich, const QString& Name) override;
     TMietobjektDaten Mietobjekt(int ID) override;
     QList<TMietZeile> Zeilen(int HeadID) override;
+    // Reads the lines of the orders in blocks of ZeilenBlock orders per statement; each order's
+    // lines are then taken once from what was read.
+    void ZeilenVorladen(const QList<int>& HeadIDs) override;
+    static constexpr int ZeilenBlock = 100;
 
     // The statements run so far (each cursor opened counts once).
     int Anweisungen() const { return Anweisungen_; }
 
 private:
     data::Statement& Vorbereitet(std::unique_ptr<data::Statement>& s, const QString& SQL);
-    std::unique_ptr<data::Statement> Linie_, Details_, Aufpreise_, Ort_, Objekt_, Zeilen_;
+    std::unique_ptr<data::Statement> Linie_, Details_, Aufpreise_, Ort_, Objekt_, Zeilen_, ZeilenBlock_;
+    QHash<int, QList<TMietZeile>> Vorgeladen_;
     QHash<QString, TPreislinie> Linien_;
     QHash<QString, int> Orte_;
     QHash<int, TMietobjektDaten> Objekte_;

@@ -74,6 +74,19 @@ QString Mietzeilen()
                    u"MIETLINE"_s, u"MIL_Head_ID"_s, u"MIL_Zeile"_s);
 }
 
+QString MietzeilenMehrerer(int Anzahl)
+{
+    QStringList Marken;
+    for (int i = 0; i < Anzahl; ++i)
+        Marken << u"?"_s;
+    return u"SELECT "_s
+        + SQLBezeichnerListe({u"MIL_Head_ID"_s, u"MIL_Zeile"_s, u"MIL_Objekt_ID"_s, u"MIL_Anzahl"_s,
+                              u"MIL_Anzahl_nicht_verwendet"_s, u"MIL_Bemerkung"_s, u"MIL_Preislinie_Text"_s,
+                              u"MIL_Preis1Variabel"_s})
+        + u" FROM "_s + SQLTabelle(u"MIETLINE"_s) + u" WHERE "_s + F(u"MIL_Head_ID"_s) + u" IN ("_s
+        + Marken.join(u", "_s) + u") ORDER BY "_s + F(u"MIL_Head_ID"_s) + u", "_s + F(u"MIL_Zeile"_s);
+}
+
 QString Mietkopf()
 {
     return Auswahl(KopfSpalten(), u"MIETHEAD"_s, u"MIH_ID"_s);

@@ -118,12 +118,44 @@ TEST_F(MietpreiseDatenbank, GleicheAntwortWieImSpeicherJedeZeileEinmalGelesen)
     EXPECT_EQ(s.Kurztext, u"1x K1   6x TR   "_s);
     EXPECT_EQ(s.Platzbedarf, 4 * 2 + 6 + 2 * 2);
 
-    // Two price lines of three statements each, two sites, two objects, one line read per order
-    // and run; a second list run reads only the lines again.
+    // Two price lines of three statements each, two sites, two objects, the lines once per order
+    // asked alone; a list run reads only the lines again, of all its orders together.
     const int Erster = Datenbank.Anweisungen();
     EXPECT_EQ(Erster, 2 * 3 + 2 + 2 + 4);
-    Langtext_inFDQ_eintragen(Datenbank, Koepfe, D);
-    EXPECT_EQ(Datenbank.Anweisungen(), Erster + 3);
+    const QStringList Texte = Langtext_inFDQ_eintragen(Datenbank, Koepfe, D);
+    EXPECT_EQ(Datenbank.Anweisungen(), Erster + 1);
+    EXPECT_EQ(Texte, Langtext_inFDQ_eintragen(Speicher, Koepfe, D));
+    EXPECT_EQ(Texte[2], u"4x Trekkingrad[3,5],  1x Kanadier(mit Paddel),  2x Trekkingrad,  "_s);
+}
+
+TEST_F(MietpreiseDatenbank, ZeilenVielerAuftraegeInBloecken)
+{
+    // Over two blocks: the stored orders, one twice, among keys without order.
+    QList<int> IDs = {3, 1, 4, 2, 1};
+    for (int ID = 100; ID < 300; ++ID)
+        IDs << ID;
+    IDs << 2;
+    TMietpreisSpeicherQuelle Speicher = ImSpeicher();
+    TMietpreisDatenbankQuelle q;
+    q.ZeilenVorladen(IDs);
+    EXPECT_EQ(q.Anweisungen(), 3); // 204 different keys
+    for (int ID : {1, 2, 3, 4, 150, 299}) {
+        const QList<TMietZeile> d = q.Zeilen(ID), m = Speicher.Zeilen(ID);
+        ASSERT_EQ(d.size(), m.size()) << ID;
+        for (qsizetype i = 0; i < d.size(); ++i) {
+            EXPECT_EQ(d[i].Zeile, m[i].Zeile);
+            EXPECT_EQ(d[i].ObjektID, m[i].ObjektID);
+            EXPECT_EQ(d[i].Anzahl, m[i].Anzahl);
+            EXPECT_EQ(d[i].AnzahlNichtVerwendet, m[i].AnzahlNichtVerwendet);
+            EXPECT_EQ(d[i].Bemerkung, m[i].Bemerkung);
+            EXPECT_EQ(d[i].Preislinie, m[i].Preislinie);
+            EXPECT_EQ(d[i].Preis1Variabel, m[i].Preis1Variabel);
+        }
+    }
+    EXPECT_EQ(q.Anweisungen(), 3);
+    // Taken once: asked again, the order is read on its own.
+    EXPECT_EQ(q.Zeilen(1).size(), 3);
+    EXPECT_EQ(q.Anweisungen(), 4);
 }
 
 TEST_F(MietpreiseDatenbank, GespeicherterStandFuerAendernUndLoeschen)
