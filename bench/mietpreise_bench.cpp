@@ -290,6 +290,8 @@ public:
                                                       Text(s, 5), Text(s, 6), Double(s, 7)};
             s.close();
         }
+        for (int ID : std::as_const(IDs))
+            ZeilenOrdnen(Vorgeladen_[ID]);
     }
     QList<TMietKopf> KoepfeLesen(int Von, int Bis)
     {

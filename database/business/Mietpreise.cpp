@@ -123,6 +123,12 @@ QList<TMietdauer_rec> MietdauerAufteilen(double Start, double Ende, double Auftr
     return Stuecke;
 }
 
+void ZeilenOrdnen(QList<TMietZeile>& Zeilen)
+{
+    std::stable_sort(Zeilen.begin(), Zeilen.end(),
+                     [](const TMietZeile& a, const TMietZeile& b) { return a.Zeile < b.Zeile; });
+}
+
 TMietumfang MietumfangBerechnen(const QList<TMietdauer_rec>& Stuecke)
 {
     TMietumfang u;

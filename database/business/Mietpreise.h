@@ -168,6 +168,9 @@ struct TPL_rec {
     double Abzug_Ungenutzt1Objekt = 0;
 };
 
+// The lines in the order of their line numbers.
+void ZeilenOrdnen(QList<TMietZeile>& Zeilen);
+
 // The rules of the detail rows, by detail key. A unit text other than "Tag(e)", "Stunde(n)",
 // "Minute(n)" (any case) keeps the unit of the row before (days for the first).
 QList<TPL_rec> PreislinienRegeln(QList<TPreislinienDetail> Details);

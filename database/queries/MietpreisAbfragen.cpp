@@ -149,6 +149,8 @@ void TMietpreisDatenbankQuelle::ZeilenVorladen(const QList<int>& Liste)
             Vorgeladen_[Ganz(s, 0)] << TMietZeile{Ganz(s, 1), Ganz(s, 2), Ganz(s, 3), Ganz(s, 4),
                                                   Text(s, 5), Text(s, 6), Zahl(s, 7)};
     }
+    for (int ID : std::as_const(HeadIDs))
+        ZeilenOrdnen(Vorgeladen_[ID]);
 }
 
 QList<TMietZeile> TMietpreisDatenbankQuelle::Zeilen(int HeadID)

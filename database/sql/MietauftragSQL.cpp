@@ -84,7 +84,7 @@ QString MietzeilenMehrerer(int Anzahl)
                               u"MIL_Anzahl_nicht_verwendet"_s, u"MIL_Bemerkung"_s, u"MIL_Preislinie_Text"_s,
                               u"MIL_Preis1Variabel"_s})
         + u" FROM "_s + SQLTabelle(u"MIETLINE"_s) + u" WHERE "_s + F(u"MIL_Head_ID"_s) + u" IN ("_s
-        + Marken.join(u", "_s) + u") ORDER BY "_s + F(u"MIL_Head_ID"_s) + u", "_s + F(u"MIL_Zeile"_s);
+        + Marken.join(u", "_s) + u")"_s;
 }
 
 QString Mietkopf()

@@ -23,8 +23,8 @@ QString Mietobjekt();
 // MIL_Zeile, MIL_Objekt_ID, MIL_Anzahl, MIL_Anzahl_nicht_verwendet, MIL_Bemerkung,
 // MIL_Preislinie_Text, MIL_Preis1Variabel of the order's lines (? order), by line.
 QString Mietzeilen();
-// The same columns, with MIL_Head_ID first, of the lines of up to Anzahl orders (Anzahl ? keys), by
-// order and line.
+// The same columns, with MIL_Head_ID first, of the lines of up to Anzahl orders (Anzahl ? keys), in
+// no order: sorted by the engine, the key's index would be walked whole instead of looked up per key.
 QString MietzeilenMehrerer(int Anzahl);
 // MIH_ID, MIH_Start_Datum_Zahl, MIH_Start_Zeit, MIH_Ziel_Datum_Zahl, MIH_Ziel_Zeit,
 // MIH_created_DT, MIH_Zustand, MIH_Bereich, MIH_Start_Ort, MIH_Ziel_Ort, MIH_Preis_Objekte,
