@@ -9,6 +9,7 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/Statement.h"
 
 #include <exception>
 
@@ -223,8 +224,25 @@ bool WertInFeldernGespeichert(const QString& Text, const QStringList& Felder)
         return false;
     for (const QString& f : Felder) {
         const QString Tabelle = TabelleZuFeld(f);
-        if (!Tabelle.isEmpty() && DatensaetzeZaehlen(Tabelle, f, Text) > 0)
-            return true;
+        // A field shorter than the text cannot hold it whole; binding would cut the text and
+        // find its beginning.
+        const int Laenge = FeldlaengeZuFeld(f);
+        if (Tabelle.isEmpty() || (Laenge > 0 && Text.size() > Laenge))
+            continue;
+        try {
+            // The statement text stays the same from call to call, so the connection keeps it
+            // prepared: a row click asks without preparing anything. One row answers the
+            // question; the rest need not be counted.
+            data::Statement s(SQLVerbindungOffen(), u"SELECT FIRST 1 1 FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
+                                                        + SQLBezeichner(f) + u" = ?"_s);
+            s.setString(0, Text);
+            s.openCursor();
+            const bool Gefunden = s.fetch();
+            s.closeCursor();
+            if (Gefunden)
+                return true;
+        } catch (const std::exception&) {
+        }
     }
     return false;
 }
