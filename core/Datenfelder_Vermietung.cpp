@@ -239,7 +239,7 @@ void FeldRecs_MIETPREISLINIENDETAILS(TFeldRecErzeuger& e)
     e.FeldRecHinzufuegen("MPLdetails_ab_Einheit", "ab", i, "", 0, false, "", true, false, false);
     e.FeldRecHinzufuegen("MPLdetails_Preis", "Preis", r, "", 0, false, "", true, false, false);
     e.FeldRecHinzufuegen("MPLdetails_AbMietbeginn", "ab Mietbeginn", b, "ja;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_Wochentage", "Wochentage", s, "", 20, false, "", false, false, false);
+    e.FeldRecHinzufuegen("MPLdetails_Wochentage", "Wochentage", s, "", 26, false, "", false, false, false);
     e.FeldRecHinzufuegen("MPLdetails_Abzug_Ungenutzt", "Abzug ungenutzt", r, "", 0, false, "", false, false, false);
     e.FeldRecNurAnzeigeHinzufuegen("MPLaufpreis_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
     e.FeldRecNurAnzeigeHinzufuegen("MPLaufpreis_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
