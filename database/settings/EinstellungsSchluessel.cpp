@@ -278,6 +278,7 @@ constexpr TEinstellungsSchluessel Tabelle[] = {
     {B, u"E_Verleih_PL_Verwendung", u"Basis_Verleih_PL_Verwendung", T::i, false, u"", u"0"},
     {B, u"E_Verleih_LogistikpreisUnbekannteEinsSt", u"Basis_Verleih_LogistikpreisUnbekannteEinsSt", T::i, false, u"", u"0"},
     {B, u"EplatzProFuhre", u"Basis_Verleih_PlatzProFuhre", T::i, false, u"", u""},
+    {B, u"E_Verleih_Routenseite", u"Basis_Verleih_Routenseite", T::s, false, u"", u""},
     {B, u"E_FahrtErzeugung_MinAufenthaltAmZiel", u"Basis_Verleih_MinutenAmZiel_FahrtErzeugung", T::i, false, u"", u""},
     {B, u"CB_Verleih_Verfuegbarkeit_Beachten", u"Basis_Verleih_Verfuegbarkeit_Beachten", T::b, false, u"", u"false"},
     {B, u"E_Verleih_RgTextFuerLogistikLeistung", u"Basis_Verleih_RgTextFuerLogistikLeistung", T::s, false, u"", u""},

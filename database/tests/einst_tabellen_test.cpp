@@ -212,7 +212,7 @@ TEST_F(EinstellungsTest, UserRowsReadInOneGoAnswerAsSingleReadings)
 
 TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
 {
-    EXPECT_EQ(GlobConfRec.size(), 543 + 4);
+    EXPECT_EQ(GlobConfRec.size(), 544 + 4);
     EXPECT_EQ(GlobConfRec.first().Key, QStringLiteral("User_FormRandUnsichtbar_") + ArbeitsplatzName(0));
     EXPECT_EQ(GlobConfRec.first().Bereich, BereichAktuellerBenutzer);
 

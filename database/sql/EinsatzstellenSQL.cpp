@@ -1,0 +1,51 @@
+#include "database/sql/EinsatzstellenSQL.h"
+
+#include "database/sql/SQLWerte.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace korv::EinsatzstellenSQL {
+
+namespace {
+
+QString F(const QString& Feld)
+{
+    return SQLBezeichner(Feld);
+}
+
+const QString Von = u"EFG_Einsatzstelle_IDvon"_s;
+const QString Bis = u"EFG_Einsatzstelle_IDbis"_s;
+
+} // namespace
+
+QString Alle()
+{
+    return u"SELECT "_s
+        + SQLBezeichnerListe({u"ES_ID"_s, u"ES_Name"_s, u"ES_Bereich"_s, u"ES_Koordinaten"_s, u"ES_Betriebssitz"_s,
+                              u"ES_StandardEinsatzstelle"_s, u"ES_StandardAussatzstelle"_s})
+        + u" FROM "_s + SQLTabelle(u"EINSATZSTELLEN"_s) + u" ORDER BY "_s + F(u"ES_ID"_s);
+}
+
+QString Partner()
+{
+    return u"SELECT "_s + SQLBezeichnerListe({Von, Bis}) + u" FROM "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" WHERE "_s
+        + F(Von) + u" = ? OR "_s + F(Bis) + u" = ?"_s;
+}
+
+QString Richtung()
+{
+    return u"SELECT "_s + F(Von) + u" FROM "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" WHERE ("_s + F(Von) + u" = ? AND "_s
+        + F(Bis) + u" = ?) OR ("_s + F(Von) + u" = ? AND "_s + F(Bis) + u" = ?)"_s;
+}
+
+QString EntfernungEinfuegen()
+{
+    return u"INSERT INTO "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" ("_s
+        + SQLBezeichnerListe({Von, Bis, u"EFG_Einsatzstelle_km"_s, u"EFG_Einsatzstelle_Minuten"_s,
+                              u"EFG_LastChange_DT"_s})
+        + u") VALUES (?, ?, ?, ?, ?)"_s;
+}
+
+} // namespace korv::EinsatzstellenSQL
