@@ -1,0 +1,147 @@
+// The page loader on pages served on loopback: a script that writes the values after a delay is
+// waited for; a page that never writes them ends at the limit with its text; the caller's cancel
+// ends the wait; a page that cannot be reached fails; and a hostile page's requests to other
+// hosts are refused, so nothing beyond the page's own host is contacted.
+#include "platform/web/PageTextLoader.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace korv::web {
+namespace {
+
+// Serves one page at every address, and counts the requests it got.
+class Seitenserver {
+public:
+    explicit Seitenserver(QByteArray Seite) : Seite_(std::move(Seite))
+    {
+        Server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&Server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = Server_.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    if (!s->readAll().contains("\r\n\r\n"))
+                        return;
+                    ++Anfragen;
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+                             "Content-Length: "
+                             + QByteArray::number(Seite_.size()) + "\r\n\r\n" + Seite_);
+                    s->disconnectFromHost();
+                });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+    QUrl Adresse() const { return QUrl(u"http://127.0.0.1:%1/directions?route=1"_s.arg(Server_.serverPort())); }
+    int Anfragen = 0;
+
+private:
+    QByteArray Seite_;
+    QTcpServer Server_;
+};
+
+QByteArray Seite(const char* Skript)
+{
+    return QByteArray("<html><head><meta charset=utf-8></head><body><p id=r>Route wird berechnet</p><script>")
+        + Skript + "</script></body></html>";
+}
+
+bool HatWerte(const QString& t)
+{
+    return t.contains(u"Distanz:"_s) && t.contains(u"Zeit:"_s);
+}
+
+class PageTextLoaderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The browser engine refuses to start its sandbox for root, as the test machines run.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+};
+
+TEST_F(PageTextLoaderTest, WartetAufWerteDieEinSkriptSpaeterSchreibt)
+{
+    Seitenserver s(Seite("setTimeout(function(){document.getElementById('r').innerText="
+                         "'Routenanweisungen: Distanz: 5km. Zeit: 0:07.';}, 1200);"));
+    PageTextLoader l;
+    int Schritte = 0;
+    const PageTextResult r = l.load(
+        s.Adresse(), HatWerte,
+        [&](std::chrono::milliseconds) {
+            ++Schritte;
+            return true;
+        },
+        {20s, 200ms, true});
+    EXPECT_EQ(r.outcome, PageTextOutcome::Complete);
+    EXPECT_EQ(r.text.trimmed().toStdString(), "Routenanweisungen: Distanz: 5km. Zeit: 0:07.");
+    EXPECT_GE(Schritte, 5); // the values came after 1.2 s, asked every 0.2 s
+    EXPECT_EQ(l.refusedRequests(), 0);
+}
+
+TEST_F(PageTextLoaderTest, EndetAnDerGrenzeMitDemLetztenText)
+{
+    Seitenserver s(Seite(""));
+    PageTextLoader l;
+    const PageTextResult r = l.load(s.Adresse(), HatWerte, nullptr, {2s, 200ms, true});
+    EXPECT_EQ(r.outcome, PageTextOutcome::TimedOut);
+    EXPECT_EQ(r.text.trimmed().toStdString(), "Route wird berechnet");
+}
+
+TEST_F(PageTextLoaderTest, AbbruchDesAufrufers)
+{
+    Seitenserver s(Seite(""));
+    PageTextLoader l;
+    const PageTextResult r =
+        l.load(s.Adresse(), HatWerte, [](std::chrono::milliseconds t) { return t < 600ms; }, {20s, 200ms, true});
+    EXPECT_EQ(r.outcome, PageTextOutcome::Cancelled);
+}
+
+TEST_F(PageTextLoaderTest, NichtErreichbareSeite)
+{
+    QTcpServer Frei;
+    Frei.listen(QHostAddress::LocalHost, 0);
+    const quint16 Port = Frei.serverPort();
+    Frei.close(); // nobody listens there now
+    PageTextLoader l;
+    const PageTextResult r =
+        l.load(QUrl(u"http://127.0.0.1:%1/"_s.arg(Port)), HatWerte, nullptr, {20s, 200ms, true});
+    EXPECT_EQ(r.outcome, PageTextOutcome::LoadFailed);
+}
+
+TEST_F(PageTextLoaderTest, FeindlicheSeiteErreichtKeinenAnderenHost)
+{
+    // Text that looks like markup and values, and requests to other hosts: a picture, a script,
+    // a data request and a frame. Each is refused; the text is read as text.
+    Seitenserver s(Seite("document.getElementById('r').innerText='<b>Routenanweisungen:</b> Distanz: "
+                         "1e308km. Zeit: \\'; DROP TABLE x; --';"
+                         "var i=new Image(); i.src='http://192.0.2.1/a.png';"
+                         "fetch('http://example.invalid/b').catch(function(){});"
+                         "var f=document.createElement('iframe'); f.src='http://198.51.100.7/'; "
+                         "document.body.appendChild(f);"
+                         "var c=document.createElement('script'); c.src='https://203.0.113.9/c.js'; "
+                         "document.head.appendChild(c);"));
+    PageTextLoader l;
+    int Gelesen = 0;
+    const PageTextResult r = l.load(
+        s.Adresse(),
+        [&](const QString& t) {
+            // Done once the script has written its text and a few reads have passed.
+            return t.contains(u"DROP"_s) && ++Gelesen >= 3;
+        },
+        nullptr, {20s, 200ms, true});
+    EXPECT_EQ(r.outcome, PageTextOutcome::Complete);
+    EXPECT_TRUE(r.text.contains(u"<b>Routenanweisungen:</b>"_s));
+    EXPECT_GE(l.refusedRequests(), 3);
+    EXPECT_GE(s.Anfragen, 1); // the page itself, perhaps its icon from the same host
+    EXPECT_LE(s.Anfragen, 2);
+}
+
+} // namespace
+} // namespace korv::web
