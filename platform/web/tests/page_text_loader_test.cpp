@@ -3,9 +3,8 @@
 // ends the wait; a page that cannot be reached fails; and a hostile page's requests to other
 // hosts are refused, so nothing beyond the page's own host is contacted.
 #include "platform/web/PageTextLoader.h"
+#include "tests/support/Seitenserver.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,34 +15,7 @@ using namespace std::chrono_literals;
 namespace korv::web {
 namespace {
 
-// Serves one page at every address, and counts the requests it got.
-class Seitenserver {
-public:
-    explicit Seitenserver(QByteArray Seite) : Seite_(std::move(Seite))
-    {
-        Server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&Server_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = Server_.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    if (!s->readAll().contains("\r\n\r\n"))
-                        return;
-                    ++Anfragen;
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
-                             "Content-Length: "
-                             + QByteArray::number(Seite_.size()) + "\r\n\r\n" + Seite_);
-                    s->disconnectFromHost();
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    QUrl Adresse() const { return QUrl(u"http://127.0.0.1:%1/directions?route=1"_s.arg(Server_.serverPort())); }
-    int Anfragen = 0;
-
-private:
-    QByteArray Seite_;
-    QTcpServer Server_;
-};
+using test::Seitenserver;
 
 QByteArray Seite(const char* Skript)
 {

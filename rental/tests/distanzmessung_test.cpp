@@ -1,0 +1,94 @@
+// Measuring a distance on a route page served on loopback through the global setting's address:
+// values a script writes late are waited for and stored for the pair measured; a page that never
+// delivers, a hostile page and a cancel store nothing and stop a fill-in run; identical
+// coordinates load no page at all.
+#include "rental/Distanzmessung.h"
+
+#include "database/settings/EinstellLib.h"
+#include "database/tests/mietstamm_fixture.h"
+#include "database/tests/query_rows.h"
+#include "platform/web/PageTextLoader.h"
+#include "tests/support/Seitenserver.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace korv::test {
+namespace {
+
+QByteArray Seite(const char* Text, int NachMs)
+{
+    return QByteArray("<html><body><p id=r>Route wird berechnet</p><script>setTimeout(function(){"
+                      "document.getElementById('r').innerText='")
+        + Text + "';}, " + QByteArray::number(NachMs) + ");</script></body></html>";
+}
+
+class Distanzmessung : public MietstammDatenbank {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The browser engine refuses to start its sandbox for root, as the test machines run.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    void TearDown() override
+    {
+        GlobConfRecordsErzeugen();
+        MietstammDatenbank::TearDown();
+    }
+};
+
+TEST_P(Distanzmessung, NurGelieferteWerteFuerDasGemessenePaar)
+{
+    if (!Anlegen({u"EINSATZSTELLEN"_s, u"ENTFERNUNG"_s}, {}, {}))
+        GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
+    const char* Gut = "Routenanweisungen: Distanz: 7.5km. Zeit: 0:12.";
+    struct {
+        const char* Fall;
+        QByteArray Seite;
+        bool Eintragen;
+        std::function<bool(int)> Schritt;
+        bool Werte, Abgebrochen;
+        QStringList Zeilen;
+    } Faelle[] = {
+        {"spät geschriebene Werte", Seite(Gut, 1500), true, nullptr, true, false, {u"2|3|7.5|12"_s}},
+        {"Werte für die Eingabe", Seite(Gut, 300), false, nullptr, true, false, {}},
+        {"nie geliefert", Seite("Keine Route gefunden.", 100), true, nullptr, false, true, {}},
+        {"feindlicher Text", Seite("Routenanweisungen: Distanz: 7\\'); DELETE FROM ENTFERNUNG; --km. Zeit: 1:05.", 100),
+         true, nullptr, false, true, {}},
+        {"abgebrochen", Seite(Gut, 5000), true, [](int Sekunden) { return Sekunden < 1; }, false, true, {}},
+    };
+    web::PageTextLoader Lader;
+    for (const auto& f : Faelle) {
+        SCOPED_TRACE(f.Fall);
+        Seitenserver Server(f.Seite);
+        GlobConfRecordsErzeugen();
+        EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, Server.Basis());
+        const TDistanzErgebnis e =
+            DistanzBerechnen(Lader, {2, 3, u"52.52,13.40"_s, u"13.10, 52.40"_s}, f.Eintragen, f.Schritt, 3s);
+        EXPECT_EQ(e.Werte.has_value(), f.Werte);
+        EXPECT_EQ(e.Abgebrochen, f.Abgebrochen);
+        EXPECT_TRUE(e.Meldung.isEmpty()) << S(e.Meldung);
+        EXPECT_GE(Server.Anfragen, 1);
+        EXPECT_EQ(queryRows(db_->connection(), u"SELECT \"EFG_Einsatzstelle_IDvon\", \"EFG_Einsatzstelle_IDbis\", "
+                                               u"\"EFG_Einsatzstelle_km\", \"EFG_Einsatzstelle_Minuten\" FROM ENTFERNUNG"_s),
+                  f.Zeilen);
+        db_->exec(u"DELETE FROM ENTFERNUNG"_s);
+    }
+    // Identical coordinates load nothing.
+    Seitenserver Server(Seite(Gut, 0));
+    EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, Server.Basis());
+    const TDistanzErgebnis e = DistanzBerechnen(Lader, {2, 3, u"1.5,2.5"_s, u" 1.5,2.5"_s}, true, nullptr, 3s);
+    EXPECT_EQ(S(e.Meldung), "Die Koordinaten der beiden Einsatzstellen sind identisch.");
+    EXPECT_EQ(Server.Anfragen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Distanzmessung,
+                         ::testing::Values(TestDatabase::Mode::Embedded, TestDatabase::Mode::Server), ModusName);
+
+} // namespace
+} // namespace korv::test
