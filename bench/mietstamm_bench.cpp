@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,73 +120,52 @@ QStringList StellenFelder()
     return Felder;
 }
 
+// One click on each name, by the program's check or by the raw statements.
+void Klicks(benchmark::State& state, const QStringList& Namen, const std::function<bool(const QString&)>& Pruefen)
+{
+    SQLDatenbankSetzen(&Datenbank().connection());
+    int Gesperrt = 0;
+    for (auto _ : state) {
+        Gesperrt = 0;
+        for (const QString& n : Namen)
+            Gesperrt += Pruefen(n);
+    }
+    state.counters["gesperrt"] = Gesperrt;
+}
+
+void RohKlicks(benchmark::State& state, const QStringList& Namen, const QStringList& Felder, bool Zaehlen)
+{
+    RohSperre r(Datenbank().connection(), Felder, Zaehlen);
+    Klicks(state, Namen, [&](const QString& n) { return r.Verwendet(n); });
+}
+
 void BM_EinsatzstellenSperre(benchmark::State& state)
 {
-    SQLDatenbankSetzen(&Datenbank().connection());
-    int Gesperrt = 0;
-    for (auto _ : state) {
-        Gesperrt = 0;
-        for (const QString& n : Stellen())
-            Gesperrt += EinsatzstellenNameVerwendet(n);
-    }
-    state.counters["gesperrt"] = Gesperrt;
+    Klicks(state, Stellen(), EinsatzstellenNameVerwendet);
 }
-
-void EinsatzstellenRoh(benchmark::State& state, bool Zaehlen)
+void BM_EinsatzstellenSperreRoh(benchmark::State& state)
 {
-    RohSperre r(Datenbank().connection(), StellenFelder(), Zaehlen);
-    int Gesperrt = 0;
-    for (auto _ : state) {
-        Gesperrt = 0;
-        for (const QString& n : Stellen())
-            Gesperrt += r.Verwendet(n);
-    }
-    state.counters["gesperrt"] = Gesperrt;
+    RohKlicks(state, Stellen(), StellenFelder(), true);
 }
-
+void BM_EinsatzstellenSperreRohErsteZeile(benchmark::State& state)
+{
+    RohKlicks(state, Stellen(), StellenFelder(), false);
+}
 void BM_PreislinienSperre(benchmark::State& state)
 {
-    SQLDatenbankSetzen(&Datenbank().connection());
-    int Gesperrt = 0;
-    for (auto _ : state) {
-        Gesperrt = 0;
-        for (const QString& n : Preislinien())
-            Gesperrt += PreislinienNameVerwendet(n);
-    }
-    state.counters["gesperrt"] = Gesperrt;
+    Klicks(state, Preislinien(), PreislinienNameVerwendet);
 }
-
-void PreislinienRoh(benchmark::State& state, bool Zaehlen)
+void BM_PreislinienSperreRoh(benchmark::State& state)
 {
-    RohSperre r(Datenbank().connection(), PreislinienNamensfelder(), Zaehlen);
-    int Gesperrt = 0;
-    for (auto _ : state) {
-        Gesperrt = 0;
-        for (const QString& n : Preislinien())
-            Gesperrt += r.Verwendet(n);
-    }
-    state.counters["gesperrt"] = Gesperrt;
+    RohKlicks(state, Preislinien(), PreislinienNamensfelder(), true);
+}
+void BM_PreislinienSperreRohErsteZeile(benchmark::State& state)
+{
+    RohKlicks(state, Preislinien(), PreislinienNamensfelder(), false);
 }
 
 // Each raw side runs right before its program side, so that both meet the same state of the
 // engine's cache.
-void BM_EinsatzstellenSperreRoh(benchmark::State& state)
-{
-    EinsatzstellenRoh(state, true);
-}
-void BM_EinsatzstellenSperreRohErsteZeile(benchmark::State& state)
-{
-    EinsatzstellenRoh(state, false);
-}
-void BM_PreislinienSperreRoh(benchmark::State& state)
-{
-    PreislinienRoh(state, true);
-}
-void BM_PreislinienSperreRohErsteZeile(benchmark::State& state)
-{
-    PreislinienRoh(state, false);
-}
-
 BENCHMARK(BM_EinsatzstellenSperreRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EinsatzstellenSperreRohErsteZeile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EinsatzstellenSperre)->Unit(benchmark::kMillisecond)->UseRealTime();

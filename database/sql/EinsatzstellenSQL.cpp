@@ -10,11 +10,6 @@ namespace korv::EinsatzstellenSQL {
 
 namespace {
 
-QString F(const QString& Feld)
-{
-    return SQLBezeichner(Feld);
-}
-
 const QString Von = u"EFG_Einsatzstelle_IDvon"_s;
 const QString Bis = u"EFG_Einsatzstelle_IDbis"_s;
 
@@ -25,19 +20,19 @@ QString Alle()
     return u"SELECT "_s
         + SQLBezeichnerListe({u"ES_ID"_s, u"ES_Name"_s, u"ES_Bereich"_s, u"ES_Koordinaten"_s, u"ES_Betriebssitz"_s,
                               u"ES_StandardEinsatzstelle"_s, u"ES_StandardAussatzstelle"_s})
-        + u" FROM "_s + SQLTabelle(u"EINSATZSTELLEN"_s) + u" ORDER BY "_s + F(u"ES_ID"_s);
+        + u" FROM "_s + SQLTabelle(u"EINSATZSTELLEN"_s) + u" ORDER BY "_s + SQLBezeichner(u"ES_ID"_s);
 }
 
 QString Partner()
 {
     return u"SELECT "_s + SQLBezeichnerListe({Von, Bis}) + u" FROM "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" WHERE "_s
-        + F(Von) + u" = ? OR "_s + F(Bis) + u" = ?"_s;
+        + SQLBezeichner(Von) + u" = ? OR "_s + SQLBezeichner(Bis) + u" = ?"_s;
 }
 
 QString Richtung()
 {
-    return u"SELECT "_s + F(Von) + u" FROM "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" WHERE ("_s + F(Von) + u" = ? AND "_s
-        + F(Bis) + u" = ?) OR ("_s + F(Von) + u" = ? AND "_s + F(Bis) + u" = ?)"_s;
+    return u"SELECT "_s + SQLBezeichner(Von) + u" FROM "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" WHERE ("_s + SQLBezeichner(Von) + u" = ? AND "_s
+        + SQLBezeichner(Bis) + u" = ?) OR ("_s + SQLBezeichner(Von) + u" = ? AND "_s + SQLBezeichner(Bis) + u" = ?)"_s;
 }
 
 QString EntfernungEinfuegen()

@@ -10,11 +10,6 @@ namespace korv::MietobjekteSQL {
 
 namespace {
 
-QString F(const QString& Feld)
-{
-    return SQLBezeichner(Feld);
-}
-
 QString Objekte()
 {
     return SQLTabelle(u"MIETOBJEKT"_s);
@@ -30,57 +25,57 @@ QString IDUndBezeichnung()
 QString Standardobjekt()
 {
     return u"SELECT FIRST 1 "_s + SQLBezeichnerListe({u"MIO_ID"_s, u"MIO_Bezeichnung"_s}) + u" FROM "_s + Objekte()
-        + u" WHERE "_s + F(u"MIO_Standardobjekt"_s) + u" = TRUE ORDER BY "_s + F(u"MIO_ID"_s);
+        + u" WHERE "_s + SQLBezeichner(u"MIO_Standardobjekt"_s) + u" = TRUE ORDER BY "_s + SQLBezeichner(u"MIO_ID"_s);
 }
 
 QString Kurztext()
 {
-    return u"SELECT "_s + F(u"MIO_Kurztext"_s) + u" FROM "_s + Objekte() + u" WHERE "_s + F(u"MIO_ID"_s) + u" = ?"_s;
+    return u"SELECT "_s + SQLBezeichner(u"MIO_Kurztext"_s) + u" FROM "_s + Objekte() + u" WHERE "_s + SQLBezeichner(u"MIO_ID"_s) + u" = ?"_s;
 }
 
 QString GruppeMitKurzbezeichnung()
 {
     return u"SELECT FIRST 1 "_s + SQLBezeichnerListe({u"MIO_ID"_s, u"MIO_Bezeichnung"_s}) + u" FROM "_s + Objekte()
-        + u" WHERE "_s + F(u"MIO_Gruppe"_s) + u" = TRUE AND "_s + F(u"MIO_Kurztext"_s) + u" = ? AND "_s
-        + F(u"MIO_ID"_s) + u" <> ? ORDER BY "_s + F(u"MIO_ID"_s);
+        + u" WHERE "_s + SQLBezeichner(u"MIO_Gruppe"_s) + u" = TRUE AND "_s + SQLBezeichner(u"MIO_Kurztext"_s) + u" = ? AND "_s
+        + SQLBezeichner(u"MIO_ID"_s) + u" <> ? ORDER BY "_s + SQLBezeichner(u"MIO_ID"_s);
 }
 
 QString AbweichendeMitglieder()
 {
-    const QString Gruppe = F(u"MIO_Gruppe"_s), Kurz = F(u"MIO_Kurztext"_s);
-    return IDUndBezeichnung() + u" WHERE "_s + F(u"MIO_In_GruppeID"_s) + u" = ? AND ("_s + Gruppe + u" IS NULL OR "_s
-        + Gruppe + u" = FALSE) AND ("_s + Kurz + u" IS NULL OR "_s + Kurz + u" <> ?) ORDER BY "_s + F(u"MIO_ID"_s);
+    const QString Gruppe = SQLBezeichner(u"MIO_Gruppe"_s), Kurz = SQLBezeichner(u"MIO_Kurztext"_s);
+    return IDUndBezeichnung() + u" WHERE "_s + SQLBezeichner(u"MIO_In_GruppeID"_s) + u" = ? AND ("_s + Gruppe + u" IS NULL OR "_s
+        + Gruppe + u" = FALSE) AND ("_s + Kurz + u" IS NULL OR "_s + Kurz + u" <> ?) ORDER BY "_s + SQLBezeichner(u"MIO_ID"_s);
 }
 
 QString KurztextSetzen()
 {
-    return u"UPDATE "_s + Objekte() + u" SET "_s + F(u"MIO_Kurztext"_s) + u" = ? WHERE "_s + F(u"MIO_ID"_s)
+    return u"UPDATE "_s + Objekte() + u" SET "_s + SQLBezeichner(u"MIO_Kurztext"_s) + u" = ? WHERE "_s + SQLBezeichner(u"MIO_ID"_s)
         + u" = ?"_s;
 }
 
 QString Gruppenglied()
 {
     return u"SELECT "_s + SQLBezeichnerListe({u"MIO_ID"_s, u"MIO_Bezeichnung"_s, u"MIO_In_GruppeID"_s})
-        + u" FROM "_s + Objekte() + u" WHERE "_s + F(u"MIO_ID"_s) + u" = ?"_s;
+        + u" FROM "_s + Objekte() + u" WHERE "_s + SQLBezeichner(u"MIO_ID"_s) + u" = ?"_s;
 }
 
 QString SeriennummerInhaber()
 {
     return u"SELECT "_s + SQLBezeichnerListe({u"MOS_MIO_ID"_s, u"MOS_ID"_s, u"MIO_Bezeichnung"_s}) + u" FROM "_s
-        + SQLTabelle(u"MIETOBJEKTSERNR"_s) + u" LEFT JOIN "_s + Objekte() + u" ON "_s + F(u"MIO_ID"_s) + u" = "_s
-        + F(u"MOS_MIO_ID"_s) + u" WHERE "_s + F(u"MOS_Nr"_s) + u" = ? ORDER BY "_s + F(u"MOS_MIO_ID"_s) + u", "_s
-        + F(u"MOS_ID"_s);
+        + SQLTabelle(u"MIETOBJEKTSERNR"_s) + u" LEFT JOIN "_s + Objekte() + u" ON "_s + SQLBezeichner(u"MIO_ID"_s) + u" = "_s
+        + SQLBezeichner(u"MOS_MIO_ID"_s) + u" WHERE "_s + SQLBezeichner(u"MOS_Nr"_s) + u" = ? ORDER BY "_s + SQLBezeichner(u"MOS_MIO_ID"_s) + u", "_s
+        + SQLBezeichner(u"MOS_ID"_s);
 }
 
 QString ZusatzPL()
 {
-    return u"SELECT "_s + F(u"MZP_PL"_s) + u" FROM "_s + SQLTabelle(u"MIETOBJEKTZUSATZPL"_s) + u" WHERE "_s
-        + F(u"MZP_MIO_ID"_s) + u" = ? AND "_s + F(u"MZP_Standardtour"_s) + u" = ?"_s;
+    return u"SELECT "_s + SQLBezeichner(u"MZP_PL"_s) + u" FROM "_s + SQLTabelle(u"MIETOBJEKTZUSATZPL"_s) + u" WHERE "_s
+        + SQLBezeichner(u"MZP_MIO_ID"_s) + u" = ? AND "_s + SQLBezeichner(u"MZP_Standardtour"_s) + u" = ?"_s;
 }
 
 QString Bezeichnung()
 {
-    return u"SELECT "_s + F(u"MIO_Bezeichnung"_s) + u" FROM "_s + Objekte() + u" WHERE "_s + F(u"MIO_ID"_s)
+    return u"SELECT "_s + SQLBezeichner(u"MIO_Bezeichnung"_s) + u" FROM "_s + Objekte() + u" WHERE "_s + SQLBezeichner(u"MIO_ID"_s)
         + u" = ?"_s;
 }
 
@@ -89,24 +84,24 @@ QString ObjekteMitSeriennummer(Seriennummernbedingung b)
     QString Bedingung;
     switch (b) {
     case Seriennummernbedingung::TerminVor:
-        Bedingung = F(u"MOS_Termin"_s) + u" < ?"_s;
+        Bedingung = SQLBezeichner(u"MOS_Termin"_s) + u" < ?"_s;
         break;
     case Seriennummernbedingung::MerkmalWie:
-        Bedingung = F(u"MOS_Merkmal"_s) + u" LIKE ?"_s;
+        Bedingung = SQLBezeichner(u"MOS_Merkmal"_s) + u" LIKE ?"_s;
         break;
     case Seriennummernbedingung::Reparieren:
-        Bedingung = F(u"MOS_Reparieren"_s) + u" = TRUE"_s;
+        Bedingung = SQLBezeichner(u"MOS_Reparieren"_s) + u" = TRUE"_s;
         break;
     case Seriennummernbedingung::ReparaturText:
-        Bedingung = F(u"MOS_Reparaturen"_s) + u" <> "_s + WertQuoten(QString());
+        Bedingung = SQLBezeichner(u"MOS_Reparaturen"_s) + u" <> "_s + WertQuoten(QString());
         break;
     case Seriennummernbedingung::NummerGleich:
-        Bedingung = F(u"MOS_Nr"_s) + u" = ?"_s;
+        Bedingung = SQLBezeichner(u"MOS_Nr"_s) + u" = ?"_s;
         break;
     }
-    return u"SELECT * FROM "_s + Objekte() + u" WHERE "_s + F(u"MIO_ID"_s) + u" IN (SELECT "_s + F(u"MOS_MIO_ID"_s)
+    return u"SELECT * FROM "_s + Objekte() + u" WHERE "_s + SQLBezeichner(u"MIO_ID"_s) + u" IN (SELECT "_s + SQLBezeichner(u"MOS_MIO_ID"_s)
         + u" FROM "_s + SQLTabelle(u"MIETOBJEKTSERNR"_s) + u" WHERE "_s + Bedingung + u") ORDER BY "_s
-        + F(u"MIO_ID"_s);
+        + SQLBezeichner(u"MIO_ID"_s);
 }
 
 } // namespace korv::MietobjekteSQL

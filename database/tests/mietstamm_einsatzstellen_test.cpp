@@ -7,7 +7,7 @@
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
 
 #include "database/settings/EinstellLib.h"
-#include "database/tests/engine_fixture.h"
+#include "database/tests/mietstamm_fixture.h"
 #include "database/tests/query_rows.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
-
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 TEST(Einsatzstellen, KoordinatenInBeiderleiReihenfolge)
 {
@@ -237,17 +232,13 @@ TEST(Einsatzstellen, NeueEntfernungInGegenrichtung)
               S(Kopf + u"von B nach A. "_s));
 }
 
-class EinsatzstellenDatenbank : public EngineDatenbankTest {
+class EinsatzstellenDatenbank : public MietstammDatenbank {
 protected:
     void Anlegen()
     {
         FeldRecordsErzeugen();
-        QStringList Tabellen = {u"EINSATZSTELLEN"_s, u"ENTFERNUNG"_s};
         QStringList Felder;
         FeldnamenDerTabelle(u"ES_Name"_s, Felder);
-        for (const QString& f : Felder)
-            if (!Tabellen.contains(TabelleZuFeld(f)))
-                Tabellen << TabelleZuFeld(f);
         const QStringList Zeilen = {
             u"INSERT INTO EINSATZSTELLEN (\"ES_ID\", \"ES_Name\", \"ES_Position\", \"ES_Koordinaten\", "
             u"\"ES_Betriebssitz\") VALUES (1, 'Laden', 1, '52.52,13.40', TRUE)"_s,
@@ -262,10 +253,9 @@ protected:
             u"INSERT INTO MIETHEAD (\"MIH_ID\", \"MIH_Start_Ort\") VALUES (1, 'Stegende')"_s,
             u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_ZielOrt\") VALUES (1, 'Wehr')"_s,
         };
-        if (!DatenbankAnlegen(Tabellen, Zeilen))
+        if (!MietstammDatenbank::Anlegen({u"EINSATZSTELLEN"_s, u"ENTFERNUNG"_s}, Felder, Zeilen))
             GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
     }
-    void TearDown() override { DatenbankSchliessen(); }
     QStringList Entfernungen()
     {
         return queryRows(db_->connection(),

@@ -5,7 +5,7 @@
 // text bound and any number of hits.
 #include "database/queries/MietstammdatenObjektAbfragen.h"
 
-#include "database/tests/engine_fixture.h"
+#include "database/tests/mietstamm_fixture.h"
 #include "database/tests/query_rows.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
-
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 TEST(Mietobjekte, Standardobjekt)
 {
@@ -159,7 +154,7 @@ TEST(Mietobjekte, ZusatzPreislinieJeTour)
     }
 }
 
-class ObjekteDatenbank : public EngineDatenbankTest {
+class ObjekteDatenbank : public MietstammDatenbank {
 protected:
     void Anlegen(QStringList Zeilen = {})
     {
@@ -181,7 +176,7 @@ protected:
                      u"VALUES (3, 'See', 'Woche')"_s,
                  }
                  + Zeilen;
-        if (!DatenbankAnlegen({u"MIETOBJEKT"_s, u"MIETOBJEKTSERNR"_s, u"MIETOBJEKTZUSATZPL"_s}, Zeilen))
+        if (!MietstammDatenbank::Anlegen({u"MIETOBJEKT"_s, u"MIETOBJEKTSERNR"_s, u"MIETOBJEKTZUSATZPL"_s}, {}, Zeilen))
             GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
     }
     static QString Objekt(int ID, const char* Bez, const char* Kurz, bool Gruppe, std::optional<int> In)
@@ -191,7 +186,6 @@ protected:
             .arg(QString::fromUtf8(Bez), QString::fromUtf8(Kurz), Gruppe ? u"TRUE"_s : u"FALSE"_s,
                  In ? QString::number(*In) : u"NULL"_s);
     }
-    void TearDown() override { DatenbankSchliessen(); }
     QStringList Kurztexte()
     {
         return queryRows(db_->connection(), u"SELECT \"MIO_ID\", \"MIO_Kurztext\" FROM MIETOBJEKT ORDER BY 1"_s);

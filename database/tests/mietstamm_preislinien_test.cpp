@@ -7,7 +7,7 @@
 
 #include "database/schema/DBupdate.h"
 #include "database/sql/Datenfeldabfragen.h"
-#include "database/tests/engine_fixture.h"
+#include "database/tests/mietstamm_fixture.h"
 #include "database/tests/query_rows.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
-
-std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 TEST(Mietpreislinien, LabeltextUndEinheiten)
 {
@@ -80,19 +75,14 @@ TEST(Mietpreislinien, WochentageAlsText)
     EXPECT_GE(FeldlaengeZuFeld(u"MPLdetails_Wochentage"_s), WochentageTextLaengeMax);
 }
 
-class PreislinienDatenbank : public EngineDatenbankTest {
+class PreislinienDatenbank : public MietstammDatenbank {
 protected:
     void Anlegen(const QStringList& Zeilen)
     {
         FeldRecordsErzeugen();
-        QStringList Tabellen = {u"MIETPREISLINIEN"_s};
-        for (const QString& f : PreislinienNamensfelder())
-            if (!Tabellen.contains(TabelleZuFeld(f)))
-                Tabellen << TabelleZuFeld(f);
-        if (!DatenbankAnlegen(Tabellen, Zeilen))
+        if (!MietstammDatenbank::Anlegen({u"MIETPREISLINIEN"_s}, PreislinienNamensfelder(), Zeilen))
             GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
     }
-    void TearDown() override { DatenbankSchliessen(); }
 };
 
 TEST_P(PreislinienDatenbank, NameGesperrtWoImmerEineZeileIhnNennt)
