@@ -368,6 +368,9 @@ void TFEin_Basis::HinweiseSetzen()
            u"Transportkapazität (ohne Einheit) bei einer Fuhre.\r\n"_s
                + MeldungFuellen(VorlageImFenster, {u"Den Platzbedarf der einzelnen Mietobjekte"_s, u"Mietobjekte"_s})
                + u"\r\nSo kann berechnet werden, wie viele Fuhren für den Auftrag insgesamt notwendig sind."_s);
+    Setzen({u"E_Verleih_Routenseite"_s},
+           u"Adresse der Karten-Seite, auf der die Entfernungen zwischen Einsatzstellen berechnet werden.\r\n"
+           u"Leer: https://www.openstreetmap.org/"_s);
     // The mail bodies are edits here, as their bindings name them.
     if (QWidget* Oben = WinControlNachName(u"E_MailMAuftrBest_KoerperOben"_s, this)) {
         HinweisHinzufuegen(Oben,

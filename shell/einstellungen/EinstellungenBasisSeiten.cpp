@@ -617,6 +617,7 @@ constexpr TEinstellungsElement Elemente[] = {
     {u"E_Verleih_PL_Verwendung", A::Edit, u"GB_Verleih_Diverses", u"Preislinien-Verwendung"},
     {u"E_Verleih_LogistikpreisUnbekannteEinsSt", A::Edit, u"GB_Verleih_Diverses", u"Logistikpreis Unbekannte Eins St"},
     {u"EplatzProFuhre", A::Edit, u"GB_Verleih_Diverses", u"Platz pro Fuhre"},
+    {u"E_Verleih_Routenseite", A::Edit, u"GB_Verleih_Diverses", u"Routenplaner-Seite"},
     {u"CB_Verleih_Verfuegbarkeit_Beachten", A::Check, u"GB_Verleih_Diverses", u"Verfügbarkeit Beachten"},
     {u"E_Verleih_RgTextFuerLogistikLeistung", A::Edit, u"GB_Verleih_Diverses", u"Rg Text für Logistik Leistung"},
     {u"E_Verleih_RgTextMietLeistungAllgemein", A::Edit, u"GB_Verleih_Diverses", u"Rg Text Miet Leistung Allgemein"},
