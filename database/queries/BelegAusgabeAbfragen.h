@@ -1,0 +1,46 @@
+// What the printouts and customer mails of orders, quotes and invoices read and write: the head
+// row and the lines of one document with the columns a design names, the heads of an invoice
+// list, and the direct writes of a mail follow-up (state and history, without change mark).
+#pragma once
+
+#include "database/queries/AuftragAbfragen.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace korv {
+
+// Rows with the columns asked for, in that order.
+struct TBelegZeilen {
+    QStringList Felder;
+    QList<QVariantList> Zeilen;
+    // The value of a column of a row; invalid for an unknown column or row.
+    QVariant Wert(int Zeile, const QString& Feld) const;
+};
+
+// The rows of the table whose key column holds ID, in the order of the sort column (none: any
+// order). The table is the one the dictionary gives the columns. A database error reaches the
+// caller.
+TBelegZeilen BelegZeilenLesen(const QString& Tabelle, const QStringList& Felder, const QString& SchluesselFeld,
+                              qint64 ID, const QString& SortFeld = {});
+
+// The rows whose key column holds one of the IDs, in the order of the IDs given (each row once).
+TBelegZeilen BelegZeilenLesen(const QString& Tabelle, const QStringList& Felder, const QString& SchluesselFeld,
+                              const QList<qint64>& IDs);
+
+// The head fields a customer mail reads and writes, for a quote or an order.
+struct TMailKopf {
+    bool Gefunden = false;
+    QString EMail, Anrede, Vorname, Name, Zustand, Verlauf;
+};
+TMailKopf MailKopfLesen(TBelegArt Art, qint64 ID);
+
+// Direct writes of a mail follow-up: no change mark, no audit stamp.
+void BelegZustandSchreiben(TBelegArt Art, qint64 ID, const QString& Zustand);
+void BelegVerlaufSchreiben(TBelegArt Art, qint64 ID, const QString& Verlauf);
+
+} // namespace korv

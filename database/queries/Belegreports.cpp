@@ -1,0 +1,809 @@
+#include "database/queries/Belegreports.h"
+
+#include "core/Datum.h"
+#include "core/TextVergleich.h"
+#include "database/business/PdfDokumente.h"
+#include "database/business/ReportLayoutTexte.h"
+#include "database/queries/AuftragAbfragen.h"
+#include "database/queries/BelegAusgabeAbfragen.h"
+#include "database/queries/RechnungAbfragen.h"
+#include "database/settings/EinstellLib.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+using korv::report::Band;
+using korv::report::BandKind;
+using korv::report::RichTextObject;
+using korv::report::TextObject;
+
+namespace korv {
+
+namespace {
+
+// The width the bands print on: A4 less the margins.
+constexpr double kBreite = 190;
+constexpr double kZeile = 4.5;
+
+TextObject* Memo(Band* b, const QString& Name, double Links, double Oben, double Breite, const QString& Text = {},
+                 int Stellen = -1, Qt::Alignment Ausrichtung = Qt::AlignLeft)
+{
+    auto* m = b->add<TextObject>(Name);
+    m->left = Links;
+    m->top = Oben;
+    m->width = Breite;
+    m->height = kZeile;
+    m->text = Text;
+    m->decimals = Stellen;
+    m->alignment = Ausrichtung | Qt::AlignTop;
+    m->font.setPointSizeF(8);
+    return m;
+}
+
+// A money column: right-aligned, two decimals.
+TextObject* Betrag(Band* b, const QString& Name, double Links, double Oben, double Breite, const QString& Text)
+{
+    return Memo(b, Name, Links, Oben, Breite, Text, 2, Qt::AlignRight);
+}
+
+QString Feld(const QString& Quelle, const QString& Name)
+{
+    return u"["_s + Quelle + u".\""_s + Name + u"\"]"_s;
+}
+
+struct TSpalte {
+    const char* Titel;
+    double Links, Breite;
+    bool Rechts;
+};
+
+// A header band: its caption in bold, below it the column titles in bold above a rule.
+Band* Kopfband(report::Report& r, const QString& Bandname, const QString& Ueberschrift,
+               std::initializer_list<TSpalte> Spalten)
+{
+    Band* h = r.addBand(Bandname, BandKind::Header, 10);
+    Memo(h, Bandname + u"_Ueberschrift"_s, 0, 0, 60, Ueberschrift)->font.setBold(true);
+    for (const TSpalte& s : Spalten) {
+        auto* m = Memo(h, Bandname + u"_"_s + QString::fromUtf8(s.Titel), s.Links, 5, s.Breite,
+                       QString::fromUtf8(s.Titel), -1, s.Rechts ? Qt::AlignRight : Qt::AlignLeft);
+        m->font.setBold(true);
+        m->frame.bottom = true;
+    }
+    return h;
+}
+
+// Letter head and address as every document has them: left text, logo, right text, the text
+// under the logo and the addressee child with the company line and the customer blocks.
+void Briefkopf(report::Report& r, const QString& AdressMemo, bool MitKontakt)
+{
+    Band* rt = r.addBand(u"RT"_s, BandKind::ReportTitle, 30);
+    rt->child = u"RT_UnterLogo"_s;
+    auto* links = rt->add<RichTextObject>(u"RE_RT_links"_s);
+    links->width = 60;
+    links->height = 28;
+    auto* logo = rt->add<report::PictureObject>(u"Picture_RT"_s);
+    logo->left = 65;
+    logo->width = 50;
+    logo->height = 28;
+    auto* rechts = rt->add<RichTextObject>(u"RE_RT_rechts"_s);
+    rechts->left = 120;
+    rechts->width = 70;
+    rechts->height = 28;
+    Band* unter = r.addBand(u"RT_UnterLogo"_s, BandKind::Child, 6);
+    unter->child = u"RT_Adressat"_s;
+    auto* u = unter->add<RichTextObject>(u"RE_RT_UnterLogo"_s);
+    u->width = kBreite;
+    u->height = 6;
+    u->canGrow = true;
+    Band* adr = r.addBand(u"RT_Adressat"_s, BandKind::Child, 36);
+    adr->child = u"Kopf"_s;
+    Memo(adr, u"Memo_Lizenznehmer_NameAnschrift"_s, 0, 0, 100)->font.setPointSizeF(6);
+    Memo(adr, u"Memo_Druckzeitpunkt"_s, 120, 0, 70, {}, -1, Qt::AlignRight)->font.setPointSizeF(6);
+    auto* a = Memo(adr, AdressMemo, 0, 6, 90);
+    a->canGrow = true;
+    a->font.setPointSizeF(10);
+    a->expressions = false;
+    if (MitKontakt) {
+        auto* k = Memo(adr, u"M_Kunde_KontaktDaten"_s, 110, 6, 80);
+        k->canGrow = true;
+        k->expressions = false;
+    }
+}
+
+// The header child on the first page with the title and the document lines; from page 2 on a page
+// header with title, number and page.
+Band* Dokumentkopf(report::Report& r, const QString& Titel, const QString& Nr)
+{
+    Band* kopf = r.addBand(u"Kopf"_s, BandKind::Child, 30);
+    kopf->child = u"PH_Child"_s;
+    auto* t = Memo(kopf, Titel, 0, 0, 120);
+    t->height = 9;
+    t->font.setPointSizeF(18);
+    t->font.setBold(true);
+    t->expressions = false;
+    Memo(kopf, Nr, 120, 0, 70, {}, -1, Qt::AlignRight)->expressions = false;
+    Band* ph = r.addBand(u"PH"_s, BandKind::PageHeader, 8);
+    ph->printOnFirstPage = false;
+    Memo(ph, u"M_Titel_Folgeseite"_s, 0, 0, 100)->expressions = false;
+    Memo(ph, u"M_Seite"_s, 120, 0, 70, u"Seite [Page#]"_s, -1, Qt::AlignRight);
+    Band* phc = r.addBand(u"PH_Child"_s, BandKind::Child, 4);
+    auto* rp = phc->add<RichTextObject>(u"RE_PH_Child"_s);
+    rp->width = kBreite;
+    rp->height = 4;
+    rp->canGrow = true;
+    return kopf;
+}
+
+// The column titles of the material lines and the three rows of a line: the article line with
+// quantity and prices, the surcharge row, the text row with the line totals.
+void MaterialBaender(report::Report& r, const QString& Kopfname, const QString& Bandname, const QString& Quelle,
+                     const QString& Ueberschrift)
+{
+    Kopfband(r, Kopfname, Ueberschrift,
+             {{"Pos", 0, 10, false},
+              {"Artikel-Nr    Bezeichnung", 11, 64, false},
+              {"Menge", 76, 12, true},
+              {"Einheit", 89, 12, false},
+              {"Netto/1", 102, 15, true},
+              {"Brutto/1", 118, 15, true},
+              {"USt %", 134, 10, true},
+              {"Netto", 145, 15, true},
+              {"USt", 161, 13, true},
+              {"Brutto", 175, 15, true}});
+    Band* b = r.addBand(Bandname, BandKind::MasterData, kZeile);
+    b->dataSource = Quelle;
+    auto F = [&](const char* n) { return Feld(Quelle, QString::fromUtf8(n)); };
+    Memo(b, u"M_Pos"_s, 0, 0, 10, F("Zeile"));
+    Memo(b, u"M_Material_Bezeichnung1"_s, 11, 0, 64, F("Bezeichnung1"));
+    Memo(b, u"M_Menge"_s, 76, 0, 12, F("Menge"), -1, Qt::AlignRight);
+    Memo(b, u"M_Einheit"_s, 89, 0, 12, F("Einheit"));
+    Betrag(b, u"M_Netto1"_s, 102, 0, 15, F("Netto1"));
+    Betrag(b, u"M_Brutto1"_s, 118, 0, 15, F("Brutto1"));
+    Betrag(b, u"M_UStProzent"_s, 134, 0, 10, F("UStProzent"));
+    Betrag(b, u"M_Line_Netto"_s, 145, 0, 15, F("LineNetto"));
+    Betrag(b, u"M_Line_USt"_s, 161, 0, 13, F("LineUSt"));
+    Betrag(b, u"M_Line_Brutto"_s, 175, 0, 15, F("LineBrutto"));
+    Memo(b, u"M_Material_Aufpreistext"_s, 11, 0, 64, F("Aufpreistext"));
+    Betrag(b, u"M_Material_Aufpreis1Netto"_s, 102, 0, 15, F("Aufpreis1Netto"));
+    Betrag(b, u"M_Material_Aufpreis1Brutto"_s, 118, 0, 15, F("Aufpreis1Brutto"));
+    Betrag(b, u"M_Material_AufpreisZeileNetto"_s, 145, 0, 15, F("AufpreisZeileNetto"));
+    Betrag(b, u"M_Material_AufpreisZeileUSt"_s, 161, 0, 13, F("AufpreisZeileUSt"));
+    Betrag(b, u"M_Material_AufpreisZeileBrutto"_s, 175, 0, 15, F("AufpreisZeileBrutto"));
+    Betrag(b, u"M_Material_ZeileNetto"_s, 145, 0, 15, F("ZeileNetto"));
+    Betrag(b, u"M_Material_ZeileUSt"_s, 161, 0, 13, F("ZeileUSt"));
+    Betrag(b, u"M_Material_ZeileBrutto"_s, 175, 0, 15, F("ZeileBrutto"));
+    Memo(b, u"M_Material_Bezeichnung3"_s, 11, 0, 64, F("Bezeichnung3"))->canGrow = true;
+}
+
+const QStringList AufpreisMemos{u"M_Material_Aufpreistext"_s,        u"M_Material_Aufpreis1Netto"_s,
+                                u"M_Material_Aufpreis1Brutto"_s,     u"M_Material_AufpreisZeileNetto"_s,
+                                u"M_Material_AufpreisZeileUSt"_s,    u"M_Material_AufpreisZeileBrutto"_s};
+const QStringList ZeilensummenMemos{u"M_Material_ZeileNetto"_s, u"M_Material_ZeileUSt"_s,
+                                    u"M_Material_ZeileBrutto"_s};
+
+// The surcharge rows of the material band: with surcharges the surcharge row and the line totals
+// under the article line and the text below them; without, all of them hidden and the text row
+// moved up and widened to the band less the gross column. TextOhneAufpreis is the text row's top
+// without surcharges (the order keeps it in the second row, the invoice sets it apart).
+void AufpreiseAnordnen(report::Report& r, const QString& Bandname, bool MitAufpreisen, double TextOhneAufpreis)
+{
+    Band* b = r.findBand(Bandname);
+    auto* Bez1 = r.findAs<TextObject>(u"M_Material_Bezeichnung1"_s);
+    auto* Bez3 = r.findAs<TextObject>(u"M_Material_Bezeichnung3"_s);
+    auto* ZeileBrutto = r.findAs<TextObject>(u"M_Material_AufpreisZeileBrutto"_s);
+    if (!b || !Bez1 || !Bez3 || !ZeileBrutto)
+        return;
+    const double Zeile2 = Bez1->height * 1.05 + Bez1->top;
+    const double Zeile3 = MitAufpreisen ? Zeile2 + 1.05 * ZeileBrutto->height : Zeile2;
+    for (const QString& n : AufpreisMemos)
+        if (auto* m = r.findAs<TextObject>(n)) {
+            m->visible = MitAufpreisen;
+            m->top = MitAufpreisen ? Zeile2 : 0;
+        }
+    for (const QString& n : ZeilensummenMemos)
+        if (auto* m = r.findAs<TextObject>(n)) {
+            m->visible = MitAufpreisen;
+            m->top = MitAufpreisen ? Zeile3 : 0;
+        }
+    if (MitAufpreisen) {
+        Bez3->top = Zeile3;
+        Bez3->width = 64;
+    } else {
+        Bez3->top = TextOhneAufpreis;
+        Bez3->width = kBreite - Bez3->left - ZeileBrutto->width;
+    }
+    b->height = Bez3->top + Bez3->height;
+}
+
+// The values of one material line as both designs print them.
+struct TMaterialDruck {
+    double Netto1, Brutto1, LineNetto, LineBrutto, Aufpreis1Netto, Aufpreis1Brutto, AufpreisZeileNetto,
+        AufpreisZeileBrutto, ZeileNetto, ZeileBrutto;
+};
+
+TMaterialDruck MaterialDruckwerte(const TMaterialzeile& z)
+{
+    const TMaterialzeilenWerte w = MaterialzeileBerechnen(z);
+    const double Brutto1 = z.Brutto1Einheit.value_or(0);
+    const double Aufpreis = z.BruttoAufpreis.value_or(0);
+    const bool Gesamt = AufpreisFuerGesamtmenge(z.AufpreisTyp);
+    TMaterialDruck d{};
+    d.Netto1 = w.Netto1Einheit;
+    d.Brutto1 = Brutto1;
+    d.LineNetto = z.Menge * w.Netto1Einheit;
+    d.LineBrutto = z.Menge * Brutto1;
+    if (Aufpreis != 0) {
+        d.Aufpreis1Netto = Gesamt ? 0 : w.NettoAufpreis;
+        d.Aufpreis1Brutto = Gesamt ? 0 : Aufpreis;
+        d.AufpreisZeileNetto = Gesamt ? w.NettoAufpreis : w.NettoAufpreis * z.Menge;
+        d.AufpreisZeileBrutto = Gesamt ? Aufpreis : Aufpreis * z.Menge;
+        d.ZeileNetto = w.NettoZeile;
+        d.ZeileBrutto = w.BruttoZeile;
+    }
+    return d;
+}
+
+const QStringList MaterialQuellfelder{
+    u"Zeile"_s,          u"Bezeichnung1"_s,       u"Bezeichnung3"_s,       u"Menge"_s,
+    u"Einheit"_s,        u"Netto1"_s,             u"Brutto1"_s,            u"UStProzent"_s,
+    u"LineNetto"_s,      u"LineUSt"_s,            u"LineBrutto"_s,         u"Aufpreistext"_s,
+    u"Aufpreis1Netto"_s, u"Aufpreis1Brutto"_s,    u"AufpreisZeileNetto"_s, u"AufpreisZeileUSt"_s,
+    u"AufpreisZeileBrutto"_s, u"ZeileNetto"_s,    u"ZeileUSt"_s,           u"ZeileBrutto"_s};
+
+void MaterialZeileAnfuegen(report::MemoryDataSource& q, const QVariant& Zeile, const QString& Bez1,
+                           const QString& Bez3, const TMaterialzeile& z, const QVariant& Einheit,
+                           const QString& Aufpreistext)
+{
+    const TMaterialDruck d = MaterialDruckwerte(z);
+    q.addRow({Zeile, Bez1, Bez3, z.Menge, Einheit, d.Netto1, d.Brutto1, z.UStProzent.value_or(0), d.LineNetto,
+              d.LineBrutto - d.LineNetto, d.LineBrutto, Aufpreistext, d.Aufpreis1Netto, d.Aufpreis1Brutto,
+              d.AufpreisZeileNetto, d.AufpreisZeileBrutto - d.AufpreisZeileNetto, d.AufpreisZeileBrutto, d.ZeileNetto,
+              d.ZeileBrutto - d.ZeileNetto, d.ZeileBrutto});
+}
+
+std::optional<double> Zahl(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+std::optional<qint64> Ganzzahl(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() ? std::nullopt : std::optional<qint64>(v.toLongLong());
+}
+
+// " " + text when the text is not empty.
+QString MitBlank(const QString& Vorsatz, const QString& Text)
+{
+    return Text.isEmpty() ? QString() : Vorsatz + Text;
+}
+
+void MemoText(report::Report& r, const QString& Name, const QString& Text)
+{
+    if (auto* m = r.findAs<TextObject>(Name))
+        m->text = Text;
+}
+
+void MemoZeilen(report::Report& r, const QString& Name, const QStringList& Zeilen)
+{
+    if (auto* m = r.findAs<TextObject>(Name))
+        m->setLines(Zeilen);
+}
+
+// Header, logo, company block, footer and the stored texts of a document kind.
+void LayoutAnwenden(report::Report& r, const QString& DokumentArt, int UnterDatenVariante)
+{
+    ReportKopfLayoutSetzen(r);
+    ReportLogoSetzen(r, DokumentArt);
+    ReportKopfFuellen(r, TSuchFilter{});
+    ReportFussLayoutSetzen(r);
+    const struct {
+        const char* Objekt;
+        const char* Position;
+    } Texte[] = {{"RE_RT_links", "Kopf_Links"},       {"RE_RT_rechts", "Kopf_Rechts"},
+                 {"RE_RT_UnterLogo", "Kopf_Unten"},   {"RE_PH_Child", "Ueber Daten"},
+                 {"RE_Unter_Gesamtsumme", "Unter Summe"}, {"RE_PF", "Unterzeile"}};
+    for (const auto& t : Texte)
+        ReportTextSetzen(r, QString::fromUtf8(t.Objekt), {},
+                         LayoutTextID(QString::fromUtf8(t.Position), DokumentArt, 0));
+    if (UnterDatenVariante >= 0)
+        ReportTextSetzen(r, u"RE_Koerper_Unten"_s, {}, LayoutTextID(u"Unter Daten"_s, DokumentArt, UnterDatenVariante));
+}
+
+void Seitenfuss(report::Report& r)
+{
+    Band* pf = r.addBand(u"PF"_s, BandKind::PageFooter, 10);
+    auto* t = pf->add<RichTextObject>(u"RE_PF"_s);
+    t->width = kBreite;
+    t->height = 10;
+}
+
+// A child band with one rich text over the whole width.
+Band* RichTextKind(report::Report& r, const QString& Bandname, const QString& Objekt, const QString& Kind = {})
+{
+    Band* b = r.addBand(Bandname, BandKind::Child, 2);
+    b->child = Kind;
+    auto* t = b->add<RichTextObject>(Objekt);
+    t->width = kBreite;
+    t->height = 2;
+    t->canGrow = true;
+    return b;
+}
+
+// A sum line of the final footer: caption and net, VAT and gross at the columns of the lines.
+void Summenzeile(Band* b, const QString& Name, double Oben, const QString& Titel, const QString& Netto,
+                 const QString& USt, const QString& Brutto)
+{
+    Memo(b, Name + u"_Titel"_s, 60, Oben, 80, Titel, -1, Qt::AlignRight)->expressions = false;
+    Betrag(b, Name + u"_Netto"_s, 145, Oben, 15, Netto);
+    Betrag(b, Name + u"_USt"_s, 161, Oben, 13, USt);
+    Betrag(b, Name + u"_Brutto"_s, 175, Oben, 15, Brutto);
+}
+
+void BetragVariable(report::Report& r, const QString& Name, std::optional<double> Wert)
+{
+    r.setVariable(Name, Wert.value_or(0));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Order
+
+TAuftragsReport::TAuftragsReport()
+{
+    report::Report& r = Report_;
+    r.name = u"frxReport_Auftrag_Auftrag"_s;
+    Briefkopf(r, u"M_Kunde_AuftragsDaten"_s, true);
+    Band* kopf = Dokumentkopf(r, u"M_Auftragstitel"_s, u"M_AuftragsNr"_s);
+    auto* inhalt = Memo(kopf, u"M_DokumentInhalt"_s, 0, 10, 120);
+    inhalt->canGrow = true;
+    inhalt->expressions = false;
+    auto* rechts = Memo(kopf, u"M_Kopfdaten"_s, 120, 5, 70, {}, -1, Qt::AlignRight);
+    rechts->canGrow = true;
+    rechts->expressions = false;
+
+    Kopfband(r, u"Arbeiten_Kopf"_s, u"Arbeiten"_s,
+             {{"Pos", 0, 10, false}, {"Text", 11, 120, false}, {"Zeit", 145, 15, true}, {"Brutto", 175, 15, true}});
+    Band* ab = r.addBand(u"Arbeiten"_s, BandKind::MasterData, kZeile);
+    ab->dataSource = u"WSAuftragArbeiten"_s;
+    const QString A = u"WSAuftragArbeiten"_s;
+    Memo(ab, u"M_WSAA_Zeile"_s, 0, 0, 10, Feld(A, u"WSAA_Zeile"_s));
+    Memo(ab, u"M_WSAA_Text"_s, 11, 0, 110, Feld(A, u"WSAA_Text"_s))->canGrow = true;
+    Memo(ab, u"M_WSAA_Info"_s, 122, 0, 22, Feld(A, u"Info"_s) + u" "_s + Feld(A, u"Erledigt"_s));
+    Memo(ab, u"M_WSAA_Minuten"_s, 145, 0, 15, Feld(A, u"WSAA_Minuten"_s), 0, Qt::AlignRight);
+    Betrag(ab, u"M_WSAA_PreisBrutto"_s, 175, 0, 15, Feld(A, u"WSAA_PreisBrutto"_s));
+    Band* af = r.addBand(u"Arbeiten_Fuss"_s, BandKind::Footer, 10);
+    Betrag(af, u"M_Arbeiten_Summe"_s, 175, 0.5, 15, u"[SUM(<WSAuftragArbeiten.\"WSAA_PreisBrutto\">)]"_s)
+        ->frame.top = true;
+    Memo(af, u"M_Arbeiten_USt"_s, 11, 5, 150)->expressions = false;
+
+    MaterialBaender(r, u"Material_Kopf"_s, u"Band_Material"_s, u"WSAuftragMaterial"_s, u"Material"_s);
+
+    Band* s = r.addBand(u"Summe"_s, BandKind::ReportSummary, 26);
+    s->child = u"Child_UnterSumme"_s;
+    Summenzeile(s, u"M_Total"_s, 2, u"total"_s, u"[Total_Netto]"_s, u"[Total_USt]"_s, u"[Total_Brutto]"_s);
+    Memo(s, u"M_TextEndbetrag"_s, 60, 8, 80, {}, -1, Qt::AlignRight)->font.setBold(true);
+    auto* End = Betrag(s, u"M_Endbetrag"_s, 160, 8, 30, u"[Total_Brutto]"_s);
+    End->font.setBold(true);
+    Summenzeile(s, u"M_Material"_s, 14, u"Material"_s, u"[Material_Netto]"_s, u"[Material_USt]"_s,
+                u"[Material_Brutto]"_s);
+    Summenzeile(s, u"M_Arbeiten"_s, 19, u"Arbeiten"_s, u"[Arbeiten_Netto]"_s, u"[Arbeiten_USt]"_s,
+                u"[Arbeiten_Brutto]"_s);
+    Band* us = RichTextKind(r, u"Child_UnterSumme"_s, u"RE_Unter_Gesamtsumme"_s, u"Child_TextOffiziell"_s);
+    auto* Unterschrift = Memo(us, u"M_KundenUnterschrift"_s, 0, 3, 100,
+                              u"Unterschrift Auftraggeber:  ______________________________"_s);
+    Unterschrift->visible = false;
+    Band* to = r.addBand(u"Child_TextOffiziell"_s, BandKind::Child, kZeile);
+    to->child = u"Koerper_Unten"_s;
+    auto* ta = Memo(to, u"M_WSA_TextAnnahme"_s, 0, 1, kBreite);
+    ta->canGrow = true;
+    ta->expressions = false;
+    RichTextKind(r, u"Koerper_Unten"_s, u"RE_Koerper_Unten"_s);
+    Seitenfuss(r);
+
+    Arbeiten_.setFields({u"WSAA_Zeile"_s, u"WSAA_Text"_s, u"WSAA_Minuten"_s, u"WSAA_PreisBrutto"_s, u"Info"_s,
+                         u"Erledigt"_s});
+    Material_.setFields(MaterialQuellfelder);
+    r.setDataSource(u"WSAuftragArbeiten"_s, &Arbeiten_);
+    r.setDataSource(u"WSAuftragMaterial"_s, &Material_);
+}
+
+bool TAuftragsReport::Vorbereiten(qint64 WSA_ID, TAuftragsdruck Druck)
+{
+    static const QStringList Kopffelder{
+        u"WSA_ID"_s,         u"WSA_EigeneAuftragsNr"_s, u"WSA_Typ"_s,           u"WSA_Bereich"_s,
+        u"WSA_IstKVA"_s,     u"WSA_Zustand"_s,          u"WSA_created_DT"_s,    u"WSA_ErledigenBis_DT"_s,
+        u"WSA_ErledigenBis_Zeit"_s, u"WSA_Annehmer"_s,  u"WSA_MitarbeiterZustaendig"_s, u"WSA_AnrufenWennFertig"_s,
+        u"WSA_Objekt_Bauart1"_s, u"WSA_Objekt_Bauart2"_s, u"WSA_Objekt_Marke"_s, u"WSA_Objekt_Modell"_s,
+        u"WSA_Objekt_Farbe"_s, u"WSA_Kunde_Anrede"_s,   u"WSA_Kunde_Vorname"_s, u"WSA_Kunde_Name"_s,
+        u"WSA_Kunde_Adresse1"_s, u"WSA_Kunde_Adresse2"_s, u"WSA_Kunde_PLZ"_s,   u"WSA_Kunde_Ort"_s,
+        u"WSA_Kunde_Land"_s, u"WSA_Kunde_Festnetz"_s,   u"WSA_Kunde_Festnetz_Job"_s, u"WSA_Kunde_Mobil"_s,
+        u"WSA_Kunde_Mobil_Job"_s, u"WSA_Kunde_EMail"_s, u"WSA_Kunde_EMail_Job"_s, u"WSA_TextAnnahme"_s,
+        u"WSA_LetzterDruck_DT"_s, u"WSA_BasisStundenlohnBrutto"_s, u"WSA_Arbeiten_UStProzent"_s};
+    const TBelegZeilen Kopf = BelegZeilenLesen(u"AUFTRAG"_s, Kopffelder, u"WSA_ID"_s, WSA_ID);
+    if (Kopf.Zeilen.isEmpty())
+        return false;
+    auto K = [&Kopf](const char* f) { return Kopf.Wert(0, QString::fromUtf8(f)); };
+    auto T = [&K](const char* f) { return K(f).toString(); };
+    report::Report& r = Report_;
+
+    const QString Typ = T("WSA_Typ");
+    KundeName_ = T("WSA_Kunde_Name");
+    ErstelltAm_ = Zahl(K("WSA_created_DT"));
+    LetzterDruck_ = Zahl(K("WSA_LetzterDruck_DT"));
+    const QString Titel = Auftragstitel(K("WSA_IstKVA").toBool(), Druck);
+    MemoText(r, u"M_Auftragstitel"_s, Titel);
+    MemoText(r, u"M_Titel_Folgeseite"_s, Titel + u" "_s + BelegNrText(WSA_ID, T("WSA_EigeneAuftragsNr")));
+    MemoText(r, u"M_AuftragsNr"_s, BelegNrText(WSA_ID, T("WSA_EigeneAuftragsNr")));
+    QStringList Inhalt;
+    if (const QString i = AuftragsInhaltText(Typ, T("WSA_Bereich")); !i.isEmpty())
+        Inhalt << i;
+    if (const QString o = ObjektText({T("WSA_Objekt_Bauart1"), T("WSA_Objekt_Bauart2"), T("WSA_Objekt_Marke"),
+                                      T("WSA_Objekt_Modell"), T("WSA_Objekt_Farbe")});
+        !o.isEmpty())
+        Inhalt << o;
+    MemoZeilen(r, u"M_DokumentInhalt"_s, Inhalt);
+    QStringList Rechts;
+    if (const QString a = AnnehmerZustaendigText(T("WSA_Annehmer"), T("WSA_MitarbeiterZustaendig")); !a.isEmpty())
+        Rechts << a;
+    Rechts << AuftragsdatumText(Typ, ErstelltAm_.value_or(0));
+    if (const QString t = AuftragsterminText(Typ, Zahl(K("WSA_ErledigenBis_DT")), T("WSA_ErledigenBis_Zeit"));
+        !t.isEmpty())
+        Rechts << t;
+    Rechts << T("WSA_Zustand");
+    if (K("WSA_AnrufenWennFertig").toBool())
+        Rechts << u"Anrufen, wenn fertig"_s;
+    MemoZeilen(r, u"M_Kopfdaten"_s, Rechts);
+    MemoText(r, u"M_TextEndbetrag"_s, TextEndbetrag(T("WSA_Zustand")));
+    MemoText(r, u"M_WSA_TextAnnahme"_s, T("WSA_TextAnnahme"));
+
+    LayoutAnwenden(r, u"Aufträge"_s, TypIstAngebot(Typ) ? 1 : 0);
+    MemoZeilen(r, u"M_Kunde_AuftragsDaten"_s,
+               AuftragsAdressZeilen(T("WSA_Kunde_Anrede"), T("WSA_Kunde_Vorname"), T("WSA_Kunde_Name"),
+                                    T("WSA_Kunde_Adresse1"), T("WSA_Kunde_Adresse2"), T("WSA_Kunde_PLZ"),
+                                    T("WSA_Kunde_Ort"), T("WSA_Kunde_Land")));
+    MemoZeilen(r, u"M_Kunde_KontaktDaten"_s,
+               KontaktZeilen(T("WSA_Kunde_Festnetz"), T("WSA_Kunde_Festnetz_Job"), T("WSA_Kunde_Mobil"),
+                             T("WSA_Kunde_Mobil_Job"), T("WSA_Kunde_EMail"), T("WSA_Kunde_EMail_Job")));
+
+    // Lines in line order, each priced by the amount functions.
+    const TBelegZeilen Arb = BelegZeilenLesen(
+        u"AUFTRAGARBEITEN"_s,
+        {u"WSAA_Zeile"_s, u"WSAA_Text"_s, u"WSAA_Sekunden"_s, u"WSAA_Hebesatz"_s, u"WSAA_Festpreis"_s,
+         u"WSAA_InfoBeachten"_s, u"WSAA_Erledigt"_s},
+        u"WSAA_AuftragID"_s, WSA_ID, u"WSAA_Zeile"_s);
+    const std::optional<double> Stundenlohn = Zahl(K("WSA_BasisStundenlohnBrutto"));
+    Arbeiten_.clearRows();
+    for (const QVariantList& z : Arb.Zeilen) {
+        const TArbeitszeilenWerte w =
+            ArbeitszeileBerechnen({Ganzzahl(z[2]), Ganzzahl(z[3]), Zahl(z[4])}, Stundenlohn);
+        Arbeiten_.addRow({z[0], z[1], w.Minuten, w.PreisBrutto, z[5].toBool() ? u"Info!"_s : QString(),
+                          z[6].toBool() ? u"erledigt"_s : QString()});
+    }
+    const TBelegZeilen Mat = BelegZeilenLesen(
+        u"AUFTRAGMATERIAL"_s,
+        {u"WSAM_Zeile"_s, u"WSAM_ArtikelID"_s, u"WSAM_Artikel_SerNr"_s, u"WSAM_Text1"_s, u"WSAM_Text2"_s,
+         u"WSAM_Text3"_s, u"WSAM_Menge"_s, u"WSAM_Einheit"_s, u"WSAM_Brutto_1Einheit"_s, u"WSAM_Brutto_Aufpreis"_s,
+         u"WSAM_AufpreisTyp"_s, u"WSAM_Aufpreistext"_s, u"WSAM_USt_USt_ProzentZahl"_s},
+        u"WSAM_AuftragID"_s, WSA_ID, u"WSAM_Zeile"_s);
+    Material_.clearRows();
+    for (const QVariantList& z : Mat.Zeilen) {
+        const QString Bez1 = z[1].toString() + MitBlank(u"  SerienNr:"_s, z[2].toString());
+        const QString Bez3 = z[3].toString() + MitBlank(u" "_s, z[4].toString()) + MitBlank(u" "_s, z[5].toString());
+        MaterialZeileAnfuegen(Material_, z[0], Bez1, Bez3,
+                              {z[6].toDouble(), Zahl(z[8]), Zahl(z[9]), z[10].toString(), Zahl(z[12])}, z[7],
+                              z[11].toString());
+    }
+    r.findBand(u"Arbeiten_Kopf"_s)->visible = !Arb.Zeilen.isEmpty();
+    r.findBand(u"Arbeiten_Fuss"_s)->visible = !Arb.Zeilen.isEmpty();
+    r.findBand(u"Material_Kopf"_s)->visible = !Mat.Zeilen.isEmpty();
+
+    // The totals as every list and window shows them.
+    Betraege_ = KopfBetraegeLesen(TBelegArt::Auftrag, {WSA_ID}).value(WSA_ID);
+    const double UStProzent = Zahl(K("WSA_Arbeiten_UStProzent")).value_or(0);
+    const double ArbeitenUSt = Betraege_.ArbeitenBrutto.value_or(0) - Betraege_.ArbeitenNetto.value_or(0);
+    MemoText(r, u"M_Arbeiten_USt"_s,
+             u"enthält "_s + report::formatValue(UStProzent, 2) + u" % Umsatzsteuer entspr. "_s
+                 + report::formatValue(ArbeitenUSt, 2));
+    BetragVariable(r, u"Total_Netto"_s, Betraege_.Netto);
+    BetragVariable(r, u"Total_USt"_s, Betraege_.USt);
+    BetragVariable(r, u"Total_Brutto"_s, Betraege_.Brutto);
+    BetragVariable(r, u"Material_Netto"_s, Betraege_.MaterialNetto);
+    BetragVariable(r, u"Material_Brutto"_s, Betraege_.MaterialBrutto);
+    r.setVariable(u"Material_USt"_s, Betraege_.MaterialBrutto.value_or(0) - Betraege_.MaterialNetto.value_or(0));
+    BetragVariable(r, u"Arbeiten_Netto"_s, Betraege_.ArbeitenNetto);
+    BetragVariable(r, u"Arbeiten_Brutto"_s, Betraege_.ArbeitenBrutto);
+    r.setVariable(u"Arbeiten_USt"_s, ArbeitenUSt);
+
+    AufpreiseAnordnen(r, u"Band_Material"_s, Betraege_.MaterialEsGibtAufpreise.value_or(false),
+                      r.findAs<TextObject>(u"M_Material_Bezeichnung1"_s)->height * 1.05);
+    ReportMemoAusEinstellung(r, u"Layout_Werkstatt_Schriftart"_s, u"Layout_Werkstatt_Schriftgroesse"_s);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Invoice
+
+bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
+{
+    static const QStringList Kopffelder{
+        u"DRH_ID"_s,           u"DRH_EigeneRgNr"_s,     u"DRH_Zustand"_s,          u"DRH_Rechnungsdatum"_s,
+        u"DRH_Kunde_Anrede"_s, u"DRH_Kunde_Name1"_s,    u"DRH_Kunde_Name2"_s,      u"DRH_Kunde_Adresse1"_s,
+        u"DRH_Kunde_Adresse2"_s, u"DRH_Kunde_PLZ"_s,    u"DRH_Kunde_Ort"_s,        u"DRH_Kunde_Land"_s,
+        u"DRH_Herkunft_Bereich"_s, u"DRH_Herkunft_ID"_s, u"DRH_RechnungsInhalt"_s, u"DRH_Bemerkung_Gedruckt"_s,
+        u"DRH_Rechnung_ArbeitUSTprozent"_s};
+    const TBelegZeilen Kopf = BelegZeilenLesen(u"DEBRECHHEAD"_s, Kopffelder, u"DRH_ID"_s, DRH_ID);
+    if (Kopf.Zeilen.isEmpty())
+        return false;
+    auto K = [&Kopf](const char* f) { return Kopf.Wert(0, QString::fromUtf8(f)); };
+    auto T = [&K](const char* f) { return K(f).toString(); };
+
+    const TBelegZeilen Arb = BelegZeilenLesen(u"DEBRECHARBEITEN"_s, {u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Brutto"_s},
+                                              u"DRA_Head_Nr"_s, DRH_ID, u"DRA_Zeile"_s);
+    Design_ = RechnungsDesignWaehlen(int(Arb.Zeilen.size()));
+    const bool WS = Design_ == TRechnungsDesign::RechnungWS;
+
+    // The design is built anew: the two designs differ in their bands, not only in their texts.
+    report::Report& r = Report_;
+    r.clear();
+    r.bands.clear();
+    r.name = WS ? u"frxReport_DebRech_RechnungWS"_s : u"frxReport_DebRech_Rechnung"_s;
+    Briefkopf(r, u"M_Kunde_RgDaten"_s, false);
+    Band* kopf = Dokumentkopf(r, u"M_Ueberschrift"_s, u"M_RechnungsNr"_s);
+    auto* inhalt = Memo(kopf, u"M_DokumentInhalt"_s, 0, 10, 120);
+    inhalt->canGrow = true;
+    inhalt->expressions = false;
+    Memo(kopf, u"M_Rechnungsdatum"_s, 120, 5, 70, {}, -1, Qt::AlignRight)->expressions = false;
+    if (WS) {
+        Kopfband(r, u"Arbeiten_Kopf"_s, u"Arbeiten"_s,
+                 {{"Pos", 0, 10, false}, {"Arbeit", 11, 120, false}, {"Netto", 145, 15, true}, {"Brutto", 175, 15, true}});
+        Band* ab = r.addBand(u"Band_Arbeiten"_s, BandKind::MasterData, kZeile);
+        ab->dataSource = u"DebRechArbeiten"_s;
+        const QString A = u"DebRechArbeiten"_s;
+        Memo(ab, u"M_DRA_Zeile"_s, 0, 0, 10, Feld(A, u"DRA_Zeile"_s));
+        Memo(ab, u"M_DRA_Text"_s, 11, 0, 120, Feld(A, u"DRA_Text"_s))->canGrow = true;
+        Betrag(ab, u"M_DRA_Netto"_s, 145, 0, 15, Feld(A, u"DRA_Netto"_s));
+        Betrag(ab, u"M_DRA_Brutto"_s, 175, 0, 15, Feld(A, u"DRA_Brutto"_s));
+        Band* af = r.addBand(u"Arbeiten_Fuss"_s, BandKind::Footer, 10);
+        Memo(af, u"M_Arbeiten_UStText"_s, 11, 0.5, 130)->expressions = false;
+        Betrag(af, u"M_Arbeiten_SummeNetto"_s, 145, 0.5, 15, u"[Arbeiten_Netto]"_s)->frame.top = true;
+        Betrag(af, u"M_Arbeiten_SummeBrutto"_s, 175, 0.5, 15, u"[Arbeiten_Brutto]"_s)->frame.top = true;
+    }
+    MaterialBaender(r, u"Material_Kopf"_s, u"Band_Positionen"_s, u"DebRechLine"_s,
+                    WS ? u"Material"_s : u"Positionen"_s);
+    Band* s = r.addBand(u"Summe"_s, BandKind::ReportSummary, WS ? 32 : 20);
+    s->child = u"Child_UnterSumme"_s;
+    double Oben = 2;
+    if (WS) {
+        Summenzeile(s, u"M_UebertragArbeiten"_s, Oben, u"Übertrag Arbeiten"_s, u"[Arbeiten_Netto]"_s,
+                    u"[Arbeiten_USt]"_s, u"[Arbeiten_Brutto]"_s);
+        Summenzeile(s, u"M_MaterialSumme"_s, Oben + 5, u"Material"_s, u"[Material_Netto]"_s, u"[Material_USt]"_s,
+                    u"[Material_Brutto]"_s);
+        Oben += 12;
+    }
+    Summenzeile(s, u"M_Total"_s, Oben, u"total"_s, u"[Total_Netto]"_s, {}, {});
+    Memo(s, u"M_USt_Titel"_s, 60, Oben + 5, 80, u"enthaltene Umsatzsteuer"_s, -1, Qt::AlignRight);
+    Betrag(s, u"M_USt_Betrag"_s, 175, Oben + 5, 15, u"[Total_USt]"_s);
+    auto* zt = Memo(s, u"M_ZuZahlen_Titel"_s, 60, Oben + 10, 80, u"zu zahlender Betrag"_s, -1, Qt::AlignRight);
+    zt->font.setBold(true);
+    Betrag(s, u"M_ZuZahlen"_s, 160, Oben + 10, 30, u"[Total_Brutto]"_s)->font.setBold(true);
+    RichTextKind(r, u"Child_UnterSumme"_s, u"RE_Unter_Gesamtsumme"_s, u"Child_Bemerkung"_s);
+    Band* bem = r.addBand(u"Child_Bemerkung"_s, BandKind::Child, kZeile);
+    auto* bm = Memo(bem, u"M_DRH_Bemerkung_Gedruckt"_s, 0, 1, kBreite);
+    bm->canGrow = true;
+    bm->expressions = false;
+    Seitenfuss(r);
+
+    const TUeberschrift U = RechnungsUeberschrift(T("DRH_Zustand"));
+    MemoText(r, u"M_Ueberschrift"_s, U.Text);
+    r.findAs<TextObject>(u"M_Ueberschrift"_s)->font.setPointSize(U.Groesse);
+    MemoText(r, u"M_RechnungsNr"_s, BelegNrText(DRH_ID, T("DRH_EigeneRgNr")));
+    MemoText(r, u"M_Titel_Folgeseite"_s, U.Text + u" "_s + BelegNrText(DRH_ID, T("DRH_EigeneRgNr")));
+    MemoText(r, u"M_Rechnungsdatum"_s,
+             u"Rechnungsdatum: "_s + TagNummerZuDatum(K("DRH_Rechnungsdatum").toDouble()).toString(u"dd.MM.yyyy"_s));
+    MemoText(r, u"M_DokumentInhalt"_s,
+             RechnungsInhaltText(T("DRH_Herkunft_Bereich"), K("DRH_Herkunft_ID").toLongLong(),
+                                 T("DRH_RechnungsInhalt")));
+    MemoText(r, u"M_DRH_Bemerkung_Gedruckt"_s, T("DRH_Bemerkung_Gedruckt"));
+    LayoutAnwenden(r, u"Debitoren-Rechnungen"_s, -1);
+    MemoZeilen(r, u"M_Kunde_RgDaten"_s,
+               RechnungsAdressZeilen(T("DRH_Kunde_Anrede"), T("DRH_Kunde_Name1"), T("DRH_Kunde_Name2"),
+                                     T("DRH_Kunde_Adresse1"), T("DRH_Kunde_Adresse2"), T("DRH_Kunde_PLZ"),
+                                     T("DRH_Kunde_Ort"), T("DRH_Kunde_Land")));
+
+    const std::optional<double> ArbeitUSt = Zahl(K("DRH_Rechnung_ArbeitUSTprozent"));
+    Arbeiten_.setFields({u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Netto"_s, u"DRA_Brutto"_s});
+    Arbeiten_.clearRows();
+    for (const QVariantList& z : Arb.Zeilen)
+        Arbeiten_.addRow({z[0], z[1], ArbeitszeileNetto(Zahl(z[2]), ArbeitUSt), z[2].toDouble()});
+    const TBelegZeilen Pos = BelegZeilenLesen(
+        u"DEBRECHLINE"_s,
+        {u"DRL_Zeile"_s, u"DRL_Art_ID"_s, u"DRL_ArtNr_Eigen"_s, u"DRL_ArtNr_Hersteller"_s,
+         u"DRL_Artikel_Seriennummer"_s, u"DRL_Text1"_s, u"DRL_Text2"_s, u"DRL_Text3"_s, u"DRL_Zusatztexte"_s,
+         u"DRL_Menge"_s, u"DRL_Einheit"_s, u"DRL_Brutto_1Einheit"_s, u"DRL_Brutto_Aufpreis"_s, u"DRL_AufpreisTyp"_s,
+         u"DRL_Aufpreistext"_s, u"DRL_USt_ProzentZahl"_s},
+        u"DRL_Head_Nr"_s, DRH_ID, u"DRL_Zeile"_s);
+    Positionen_.setFields(MaterialQuellfelder);
+    Positionen_.clearRows();
+    for (const QVariantList& z : Pos.Zeilen) {
+        // The article number is left out for lines without an article in the plain design.
+        QString ArtNr = (!WS && z[1].toLongLong() < 1) ? QString() : z[1].toString();
+        if (!ArtNr.isEmpty())
+            ArtNr += MitBlank(u" / "_s, z[2].toString());
+        const QString Herst = MitBlank(WS ? u"  Herst. Nr:"_s : u"  Herst. Nr: "_s, z[3].toString());
+        const QString SerNr = z[4].toString().isEmpty()
+                                  ? QString()
+                                  : u" SerienNr:"_s + z[4].toString() + (WS ? QString() : u" "_s);
+        const QString Bez1 = WS ? ArtNr + Herst : ArtNr + u" "_s + Herst;
+        const QString Bez3 = WS ? z[5].toString() + MitBlank(u" "_s, z[6].toString())
+                                      + MitBlank(u" "_s, z[7].toString()) + SerNr
+                                : z[5].toString() + u" "_s + z[6].toString() + u" "_s + z[7].toString() + u" "_s
+                                      + SerNr + u" "_s + z[8].toString();
+        MaterialZeileAnfuegen(Positionen_, z[0], Bez1.trimmed(), Bez3.trimmed(),
+                              {z[9].toDouble(), Zahl(z[11]), Zahl(z[12]), z[13].toString(), Zahl(z[15])}, z[10],
+                              z[14].toString());
+    }
+    r.setDataSource(u"DebRechLine"_s, &Positionen_);
+    r.setDataSource(u"DebRechArbeiten"_s, &Arbeiten_);
+    r.findBand(u"Material_Kopf"_s)->visible = !Pos.Zeilen.isEmpty();
+
+    Betraege_ = RechnungKopfBetraege_AusDB(DRH_ID);
+    const TRechnungArbeiten& RA = Betraege_.Arbeiten;
+    if (WS)
+        MemoText(r, u"M_Arbeiten_UStText"_s,
+                 u"Im Bruttobetrag enthaltener Umsatzsteuer-Anteil "_s + report::formatValue(ArbeitUSt.value_or(0), 2)
+                     + u"% entspricht "_s + report::formatValue(RA.USt, 2));
+    const double Netto = Betraege_.Netto.value_or(0);
+    const double Brutto = Betraege_.Brutto.value_or(0);
+    r.setVariable(u"Arbeiten_Netto"_s, RA.Netto);
+    r.setVariable(u"Arbeiten_Brutto"_s, RA.Brutto);
+    r.setVariable(u"Arbeiten_USt"_s, RA.USt);
+    r.setVariable(u"Material_Netto"_s, Netto - RA.Netto);
+    r.setVariable(u"Material_Brutto"_s, Brutto - RA.Brutto);
+    r.setVariable(u"Material_USt"_s, Betraege_.USt.value_or(0) - RA.USt);
+    r.setVariable(u"Total_Netto"_s, Netto);
+    r.setVariable(u"Total_USt"_s, Brutto - Netto);
+    r.setVariable(u"Total_Brutto"_s, Brutto);
+
+    AufpreiseAnordnen(r, u"Band_Positionen"_s, Betraege_.MaterialAufpreiseVorhanden,
+                      1.1 * r.findAs<TextObject>(u"M_Material_Bezeichnung1"_s)->height);
+    ReportMemoAusEinstellung(r, u"Layout_DebRech_Schriftart"_s, u"Layout_DebRech_Schriftgroesse"_s);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Invoice list
+
+void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
+{
+    report::Report& r = Report_;
+    r.clear();
+    r.bands.clear();
+    r.name = u"frxReport_DebRech_Liste"_s;
+    Band* rt = r.addBand(u"RT"_s, BandKind::ReportTitle, 22);
+    auto* t = Memo(rt, u"M_Titel"_s, 0, 0, 100, u"Debitoren-Rechnungen"_s);
+    t->height = 9;
+    t->font.setPointSizeF(16);
+    t->font.setBold(true);
+    Memo(rt, u"Memo_Lizenznehmer1"_s, 110, 0, 80, {}, -1, Qt::AlignRight)->expressions = false;
+    Memo(rt, u"Memo_Lizenznehmer2"_s, 110, 4.5, 80, {}, -1, Qt::AlignRight)->expressions = false;
+    Memo(rt, u"Memo_Lizenznehmer3"_s, 110, 9, 80, {}, -1, Qt::AlignRight)->expressions = false;
+    Memo(rt, u"Memo_Druckzeitpunkt"_s, 110, 13.5, 80, {}, -1, Qt::AlignRight)->expressions = false;
+    Memo(rt, u"M_Filter"_s, 0, 10, 15, u"Filter:"_s);
+    Memo(rt, u"Memo_FilterFelder"_s, 15, 10, 45)->expressions = false;
+    Memo(rt, u"Memo_Filterwerte"_s, 60, 10, 45)->expressions = false;
+    struct Spalte {
+        const char* Titel;
+        const char* Feld;
+        double Links, Breite;
+        int Stellen;
+    };
+    static const Spalte Spalten[] = {{"ID / Eigene Nr", "BelegNr", 0, 22, -1}, {"Datum", "Datum", 23, 18, -1},
+                                     {"Empfänger", "Empfaenger", 42, 40, -1},  {"Zustand", "DRH_Zustand", 83, 18, -1},
+                                     {"Herkunft", "Herkunft", 102, 24, -1},    {"Netto", "Netto", 127, 12, 2},
+                                     {"USt", "USt", 140, 12, 2},               {"Brutto", "Brutto", 153, 12, 2},
+                                     {"Gezahlt", "Gezahlt", 166, 12, 2},       {"Offen", "Offen", 179, 11, 2}};
+    Band* ph = r.addBand(u"PH"_s, BandKind::PageHeader, 6);
+    Band* md = r.addBand(u"Band_Rechnungen"_s, BandKind::MasterData, kZeile);
+    md->dataSource = u"DebRechHead"_s;
+    Band* sum = r.addBand(u"Summen"_s, BandKind::ReportSummary, 8);
+    Memo(sum, u"M_Summen"_s, 83, 1, 40, u"Summen:"_s)->font.setBold(true);
+    QStringList Felder;
+    for (const Spalte& s : Spalten) {
+        const QString F = QString::fromUtf8(s.Feld);
+        Felder << F;
+        const Qt::Alignment a = s.Stellen >= 0 ? Qt::AlignRight : Qt::AlignLeft;
+        auto* k = Memo(ph, u"M_Spalte_"_s + F, s.Links, 0, s.Breite, QString::fromUtf8(s.Titel), -1, a);
+        k->font.setBold(true);
+        k->frame.bottom = true;
+        k->wordWrap = false;
+        Memo(md, u"M_"_s + F, s.Links, 0, s.Breite, Feld(u"DebRechHead"_s, F), s.Stellen, a);
+        if (s.Stellen >= 0)
+            Betrag(sum, u"M_Summe_"_s + F, s.Links, 1, s.Breite, u"[SUM(<DebRechHead.\""_s + F + u"\">)]"_s)
+                ->frame.top = true;
+    }
+    Seitenfuss(r);
+    auto* seite = r.findBand(u"PF"_s)->add<TextObject>(u"M_Seitenzahl"_s);
+    seite->left = 150;
+    seite->width = 40;
+    seite->height = kZeile;
+    seite->text = u"Seite [Page#]"_s;
+    seite->alignment = Qt::AlignRight | Qt::AlignTop;
+
+    const TBelegZeilen Koepfe = BelegZeilenLesen(
+        u"DEBRECHHEAD"_s,
+        {u"DRH_ID"_s, u"DRH_EigeneRgNr"_s, u"DRH_Rechnungsdatum"_s, u"DRH_Kunde_Name1"_s, u"DRH_Kunde_Name2"_s,
+         u"DRH_Zustand"_s, u"DRH_Herkunft_Bereich"_s, u"DRH_Herkunft_ID"_s},
+        u"DRH_ID"_s, DRH_IDs);
+    // Every invoice's amounts as the list of the window computes them.
+    TRechnungBetraegeLeser Leser;
+    const QHash<qint64, TRechnungKopfBetraege> Betraege = Leser.Lesen(DRH_IDs);
+    Koepfe_.setFields(Felder);
+    Koepfe_.clearRows();
+    for (const QVariantList& z : Koepfe.Zeilen) {
+        const qint64 id = z[0].toLongLong();
+        const TRechnungKopfBetraege b = Betraege.value(id);
+        const qint64 HerkunftID = z[7].toLongLong();
+        const QString Herkunft = z[6].toString() + (HerkunftID != 0 ? u" ("_s + QString::number(HerkunftID) + u")"_s
+                                                                     : QString());
+        Koepfe_.addRow({BelegNrText(id, z[1].toString()).mid(4),
+                        TagNummerZuDatum(z[2].toDouble()).toString(u"dd.MM.yyyy"_s),
+                        z[3].toString() + u" "_s + z[4].toString(), z[5], Herkunft, b.Netto.value_or(0),
+                        b.USt.value_or(0), b.Brutto.value_or(0), b.Zahlungen.value_or(0),
+                        b.Brutto.value_or(0) - b.Zahlungen.value_or(0)});
+    }
+    r.setDataSource(u"DebRechHead"_s, &Koepfe_);
+    ReportKopfFuellen(r, TSuchFilter{});
+    ReportTextSetzen(r, u"RE_PF"_s, {}, LayoutTextID(u"Unterzeile"_s, u"Debitoren-Rechnungen"_s, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing and PDF
+
+TDruckErgebnis AuftragDrucken(qint64 WSA_ID, std::optional<double> LetzterDruck, TDruckAusloeser Ausloeser,
+                              const TReportDrucker& Drucker, double Jetzt)
+{
+    TDruckErgebnis e;
+    e.LetzterDruck = LetzterDruck;
+    const bool MitAbholschein = EinstellungBool(u"Basis_WSA_ErsterDruckMitAbholschein"_s, true, u"Basis"_s);
+    for (TAuftragsdruck Druck : AuftragsdruckeBeimDrucken(Ausloeser, !LetzterDruck.has_value(), MitAbholschein)) {
+        TAuftragsReport r;
+        if (!r.Vorbereiten(WSA_ID, Druck))
+            break;
+        const bool Gedruckt = Drucker(r.Report(), DruckerAuftrag);
+        e.LetzterDruck = LetzterDruckNach(Gedruckt ? TDruckausgang::Gedruckt : TDruckausgang::NichtGedruckt,
+                                          e.LetzterDruck, Jetzt);
+        if (!Gedruckt)
+            break;
+        e.Gedruckt << r.Report().findAs<TextObject>(u"M_Auftragstitel"_s)->text;
+    }
+    return e;
+}
+
+TDruckErgebnis RechnungDrucken(qint64 DRH_ID, std::optional<double> LetzterDruck, const TReportDrucker& Drucker,
+                               double Jetzt)
+{
+    TDruckErgebnis e;
+    e.LetzterDruck = LetzterDruck;
+    TRechnungsReport r;
+    if (!r.Vorbereiten(DRH_ID))
+        return e;
+    const bool Gedruckt = Drucker(r.Report(), DruckerRechnung);
+    e.LetzterDruck = LetzterDruckNach(Gedruckt ? TDruckausgang::Gedruckt : TDruckausgang::NichtGedruckt,
+                                      LetzterDruck, Jetzt);
+    if (Gedruckt)
+        e.Gedruckt << r.Report().findAs<TextObject>(u"M_Ueberschrift"_s)->text;
+    return e;
+}
+
+void AuftragAlsPdfSpeichern(qint64 WSA_ID, bool Oeffnen, QString& Pfad)
+{
+    Pfad.clear();
+    TAuftragsReport r;
+    if (!r.Vorbereiten(WSA_ID, TAuftragsdruck::Auftrag))
+        return;
+    ReportAlsPDFSpeichern(r.Report(), u"AU"_s, WSA_ID, r.KundeName(), PdfDatum(r.ErstelltAm(), QDate::currentDate()),
+                          Oeffnen, Pfad);
+}
+
+} // namespace korv
