@@ -1,14 +1,15 @@
 // What the printouts of orders and invoices cost, and how that grows with their size:
 // - an order of 20 and of 200 lines (half labour, half material with a surcharge now and then)
 //   prepared from the database through the order design and written to PDF;
-// - the invoice list of 1,000 and of 10,000 invoices (two material lines, one labour line, up to
-//   two payments each) with every invoice's amounts, written to PDF.
+// - the invoice list of 1,000 and of 10,000 invoices (bench/Rechnungsdaten.h) with every
+//   invoice's amounts, written to PDF.
 // The raw side of each: the same rows read through the client library alone with statements
 // prepared once (the list's sums by one grouped statement), the same texts painted straight onto
 // Qt's PDF writer at the same places, without layout, expressions or the report engine. Printed:
 // the ratio to the raw side of the same run, and how each grows from the small to the large
 // size (goal: at most 12 for ten times the size).
 #include "bench/RawFirebird.h"
+#include "bench/Rechnungsdaten.h"
 #include "bench/Schemadatenbank.h"
 #include "core/Datum.h"
 #include "database/queries/Belegreports.h"
@@ -63,24 +64,7 @@ test::TestDatabase& Datenbank()
                          .arg(Zeilen)
                          .arg(Zeilen / 2));
         }
-        db->exec(QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE Z INTEGER; BEGIN WHILE (I <= %1) DO BEGIN "
-                     R"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand", "DRH_Rechnungsdatum", "DRH_Kunde_Name1", )"
-                     R"("DRH_Kunde_Name2", "DRH_Herkunft_Bereich", "DRH_Herkunft_ID", "DRH_Rechnung_ArbeitUSTprozent") )"
-                     "VALUES (:I, IIF(MOD(:I, 13) = 0, 'STORNIERT', 'offen'), 45000 + MOD(:I, 700), 'Kunde', "
-                     "'Nummer ' || :I, 'Auftrag', :I, 19); "
-                     "Z = 1; WHILE (Z <= 2) DO BEGIN "
-                     R"(INSERT INTO DEBRECHLINE ("DRL_Head_Nr", "DRL_Zeile", "DRL_Text1", "DRL_Menge", "DRL_Einheit", )"
-                     R"("DRL_USt_Bezeichnung", "DRL_USt_ProzentZahl", "DRL_Brutto_1Einheit", "DRL_AufpreisTyp", "DRL_Brutto_Aufpreis") )"
-                     "VALUES (:I, :Z, 'Teil ' || :Z, :Z, 'Stück', 'Voll', 19, 11.9 * :Z, "
-                     "IIF(:Z = 2, 'Gesamtmenge', 'Stück'), IIF(:Z = 2, 2.38, NULL)); "
-                     "Z = Z + 1; END "
-                     R"(INSERT INTO DEBRECHARBEITEN ("DRA_Head_Nr", "DRA_Zeile", "DRA_Text", "DRA_Brutto") )"
-                     "VALUES (:I, 1, 'Arbeit', 59.5); "
-                     R"(IF (MOD(:I, 3) > 0) THEN INSERT INTO DEBRECHZAHLUNG ("DRZ_HeadID", "DRZ_Zeile", "DRZ_Datum", )"
-                     R"("DRZ_EingangsKonto", "DRZ_Betrag") VALUES (:I, 1, 45000, 'Kasse', IIF(MOD(:I, 3) = 1, 50, 100)); )"
-                     "I = I + 1; END END")
-                     .arg(kListeGross));
+        db->exec(bench::RechnungenEinfuegenSQL(kListeGross));
     }
     SQLDatenbankSetzen(&db->connection());
     return *db;
@@ -250,20 +234,10 @@ void BM_RechnungslistePdfRoh(benchmark::State& state)
 {
     data::Connection& c = Datenbank().connection();
     bench::RawStatement s(c, c.readTransaction(), R"(
-SELECT H."DRH_ID", H."DRH_Rechnungsdatum", H."DRH_Kunde_Name1" || ' ' || H."DRH_Kunde_Name2", H."DRH_Zustand",
+SELECT H."DRH_ID", H."DRH_Rechnungsdatum", COALESCE(H."DRH_Kunde_Name1", '') || ' ' || H."DRH_Kunde_Name2", H."DRH_Zustand",
        IIF(UPPER(TRIM(H."DRH_Zustand")) = 'STORNIERT', 0, COALESCE(A.B, 0) + COALESCE(M.B, 0)), COALESCE(Z.B, 0)
 FROM DEBRECHHEAD H
-LEFT JOIN (SELECT "DRA_Head_Nr" AS K, SUM(COALESCE("DRA_Brutto", 0)) AS B FROM DEBRECHARBEITEN
-           GROUP BY "DRA_Head_Nr") A ON A.K = H."DRH_ID"
-LEFT JOIN (SELECT "DRL_Head_Nr" AS K,
-                  SUM(CASE WHEN UPPER(TRIM("DRL_AufpreisTyp")) = 'GESAMTMENGE'
-                           THEN COALESCE("DRL_Menge", 0) * COALESCE("DRL_Brutto_1Einheit", 0) + COALESCE("DRL_Brutto_Aufpreis", 0)
-                           ELSE COALESCE("DRL_Menge", 0) * (COALESCE("DRL_Brutto_1Einheit", 0) + COALESCE("DRL_Brutto_Aufpreis", 0))
-                      END) AS B
-           FROM DEBRECHLINE GROUP BY "DRL_Head_Nr") M ON M.K = H."DRH_ID"
-LEFT JOIN (SELECT "DRZ_HeadID" AS K, SUM(COALESCE("DRZ_Betrag", 0)) AS B FROM DEBRECHZAHLUNG
-           GROUP BY "DRZ_HeadID") Z ON Z.K = H."DRH_ID"
-WHERE H."DRH_ID" <= ? ORDER BY H."DRH_ID")");
+)" + std::string(bench::RechnungSummenJoins) + R"(WHERE H."DRH_ID" <= ? ORDER BY H."DRH_ID")");
     s.setInt(0, int(state.range(0)));
     for (auto _ : state) {
         RohSeiten p(Ordner().filePath(QStringLiteral("liste_roh.pdf")));

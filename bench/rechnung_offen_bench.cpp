@@ -11,6 +11,7 @@
 // Both for a search of all invoices and for a search of one day (one invoice in 700). The ratios
 // are printed with the milliseconds the program adds (goal: ratio at most 1.5).
 #include "bench/RawFirebird.h"
+#include "bench/Rechnungsdaten.h"
 #include "bench/Schemadatenbank.h"
 #include "database/queries/RechnungAbfragen.h"
 #include "database/sql/RechnungSQL.h"
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <string>
 
 using namespace korv;
 
@@ -41,20 +43,10 @@ QString SucheSQL(const char* Bedingung)
 }
 
 // Both raw statements take the search's condition on the heads (H) at %1.
-const char* const RohSQL = R"(
-SELECT H.* FROM (SELECT * FROM DEBRECHHEAD%1) H
-LEFT JOIN (SELECT "DRA_Head_Nr" AS K, SUM(COALESCE("DRA_Brutto", 0)) AS B FROM DEBRECHARBEITEN
-           GROUP BY "DRA_Head_Nr") A ON A.K = H."DRH_ID"
-LEFT JOIN (SELECT "DRL_Head_Nr" AS K,
-                  SUM(CASE WHEN UPPER(TRIM("DRL_AufpreisTyp")) = 'GESAMTMENGE'
-                           THEN COALESCE("DRL_Menge", 0) * COALESCE("DRL_Brutto_1Einheit", 0) + COALESCE("DRL_Brutto_Aufpreis", 0)
-                           ELSE COALESCE("DRL_Menge", 0) * (COALESCE("DRL_Brutto_1Einheit", 0) + COALESCE("DRL_Brutto_Aufpreis", 0))
-                      END) AS B
-           FROM DEBRECHLINE GROUP BY "DRL_Head_Nr") M ON M.K = H."DRH_ID"
-LEFT JOIN (SELECT "DRZ_HeadID" AS K, SUM(COALESCE("DRZ_Betrag", 0)) AS B FROM DEBRECHZAHLUNG
-           GROUP BY "DRZ_HeadID") Z ON Z.K = H."DRH_ID"
-WHERE IIF(UPPER(TRIM(H."DRH_Zustand")) = 'STORNIERT', 0, COALESCE(A.B, 0) + COALESCE(M.B, 0)) - COALESCE(Z.B, 0) <> 0
+const std::string RohSQLText = std::string("\nSELECT H.* FROM (SELECT * FROM DEBRECHHEAD%1) H\n") + bench::RechnungSummenJoins
+                               + R"(WHERE IIF(UPPER(TRIM(H."DRH_Zustand")) = 'STORNIERT', 0, COALESCE(A.B, 0) + COALESCE(M.B, 0)) - COALESCE(Z.B, 0) <> 0
 ORDER BY H."DRH_ID")";
+const char* const RohSQL = RohSQLText.c_str();
 
 // The same reduction with the sums as subqueries of each head: index look-ups per head instead of
 // grouping whole tables.
@@ -76,26 +68,7 @@ test::TestDatabase& Datenbank(int Anzahl)
     test::TestDatabase*& db = dbs[Anzahl];
     if (!db) {
         db = &bench::SchemaDatenbank(QStringLiteral("rechnungen-%1.fdb").arg(Anzahl));
-        db->exec(QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE Z INTEGER; BEGIN WHILE (I <= %1) DO BEGIN "
-                     R"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand", "DRH_Rechnungsdatum", "DRH_Kunde_Name2", )"
-                     R"("DRH_Rechnung_ArbeitUSTprozent") VALUES (:I, IIF(MOD(:I, 13) = 0, 'storniert', 'angelegt'), )"
-                     "45000 + MOD(:I, 700), 'Kunde ' || :I, 19); "
-                     "Z = 1; WHILE (Z <= 2) DO BEGIN "
-                     R"(INSERT INTO DEBRECHLINE ("DRL_Head_Nr", "DRL_Zeile", "DRL_Text1", "DRL_Menge", "DRL_Einheit", )"
-                     R"("DRL_USt_Bezeichnung", "DRL_USt_ProzentZahl", "DRL_Brutto_1Einheit", "DRL_AufpreisTyp", "DRL_Brutto_Aufpreis") )"
-                     "VALUES (:I, :Z, 'Teil ' || :Z, :Z, 'Stück', 'Voll', 19, 11.9 * :Z, "
-                     "IIF(:Z = 2, 'Gesamtmenge', 'Stück'), IIF(:Z = 2, 2.38, NULL)); "
-                     "Z = Z + 1; END "
-                     R"(INSERT INTO DEBRECHARBEITEN ("DRA_Head_Nr", "DRA_Zeile", "DRA_Text", "DRA_Brutto") )"
-                     "VALUES (:I, 1, 'Arbeit', 59.5); "
-                     // Of the gross 121.38: paid in full in two parts, in part, or not at all.
-                     R"(IF (MOD(:I, 3) > 0) THEN INSERT INTO DEBRECHZAHLUNG ("DRZ_HeadID", "DRZ_Zeile", "DRZ_Datum", )"
-                     R"("DRZ_EingangsKonto", "DRZ_Betrag") VALUES (:I, 1, 45000, 'Kasse', IIF(MOD(:I, 3) = 1, 50, 100)); )"
-                     R"(IF (MOD(:I, 3) = 1) THEN INSERT INTO DEBRECHZAHLUNG ("DRZ_HeadID", "DRZ_Zeile", "DRZ_Datum", )"
-                     R"("DRZ_EingangsKonto", "DRZ_Betrag") VALUES (:I, 2, 45000, 'Bank', 71.38); )"
-                     "I = I + 1; END END")
-                     .arg(Anzahl));
+        db->exec(bench::RechnungenEinfuegenSQL(Anzahl));
     }
     SQLDatenbankSetzen(&db->connection());
     return *db;

@@ -62,6 +62,27 @@ QString AuftragsterminText(const QString& Typ, std::optional<double> ErledigenBi
     return u"Termin: "_s + TerminText(qint64(Tag)) + u" "_s + Zeit;
 }
 
+QString Angebotstitel(const QString& Ueberschrift)
+{
+    return TextLeer(Ueberschrift) ? u"Angebot"_s : Ueberschrift;
+}
+
+QStringList AngebotsInhaltZeilen(const QString& Inhalt, const QString& Objekt)
+{
+    QStringList z;
+    if (TextNichtLeer(Inhalt))
+        z << u"Inhalt: "_s + Inhalt;
+    if (TextNichtLeer(Objekt))
+        z << u"Objekt: "_s + Objekt;
+    return z;
+}
+
+QString AngebotsdatumText(std::optional<double> Geaendert, std::optional<double> Erstellt)
+{
+    const double Tag = Geaendert.value_or(0) >= 1 ? *Geaendert : Erstellt.value_or(0);
+    return u"Angebotsdatum: "_s + TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s);
+}
+
 QString AnnehmerZustaendigText(const QString& Annehmer, const QString& Zustaendig)
 {
     if (TextLeer(Annehmer) && TextLeer(Zustaendig))

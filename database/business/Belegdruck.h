@@ -46,6 +46,16 @@ QString AuftragsdatumText(const QString& Typ, double ErstelltAm);
 // otherwise "Termin: " + "ddd dd.MM.yyyy" + " " + the time text.
 QString AuftragsterminText(const QString& Typ, std::optional<double> ErledigenBis, const QString& Zeit);
 
+// The quote's title: its heading, or "Angebot" when that is empty.
+QString Angebotstitel(const QString& Ueberschrift);
+
+// "Inhalt: " + content and "Objekt: " + the object description, each only when not empty.
+QStringList AngebotsInhaltZeilen(const QString& Inhalt, const QString& Objekt);
+
+// "Angebotsdatum: " + the day of the last change, or of the creation when the change stamp is
+// below 1 (never changed).
+QString AngebotsdatumText(std::optional<double> Geaendert, std::optional<double> Erstellt);
+
 // Acceptor and employee in charge joined by " | " when either is not blank.
 QString AnnehmerZustaendigText(const QString& Annehmer, const QString& Zustaendig);
 

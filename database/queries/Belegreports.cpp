@@ -349,12 +349,32 @@ void BetragVariable(report::Report& r, const QString& Name, std::optional<double
 // ---------------------------------------------------------------------------------------------
 // Order
 
-TAuftragsReport::TAuftragsReport()
+namespace {
+
+// The names by which a workshop design (order or quote) differs.
+struct TWerkstattDesign {
+    QString Report, Titel, Nr, Adresse, Arbeiten, Material, TextAnnahme;
+    bool MitKontakt;
+};
+
+TWerkstattDesign WerkstattNamen(TBelegArt Art)
 {
-    report::Report& r = Report_;
-    r.name = u"frxReport_Auftrag_Auftrag"_s;
-    Briefkopf(r, u"M_Kunde_AuftragsDaten"_s, true);
-    Band* kopf = Dokumentkopf(r, u"M_Auftragstitel"_s, u"M_AuftragsNr"_s);
+    if (Art == TBelegArt::Auftrag)
+        return {u"frxReport_Auftrag_Auftrag"_s, u"M_Auftragstitel"_s, u"M_AuftragsNr"_s, u"M_Kunde_AuftragsDaten"_s,
+                u"WSAuftragArbeiten"_s, u"WSAuftragMaterial"_s, u"M_WSA_TextAnnahme"_s, true};
+    return {u"frxReport_Angebot"_s, u"MemoUeberschrift"_s, u"M_AngebotsNr"_s, u"M_Kunde_AngebotsDaten"_s,
+            u"AngebotArbeiten"_s, u"AngebotMaterial"_s, u"M_ANG_TextAnnahme"_s, false};
+}
+
+const QStringList ArbeitenQuellfelder{u"Zeile"_s, u"Text"_s, u"Minuten"_s, u"PreisBrutto"_s, u"Info"_s, u"Erledigt"_s};
+
+// The design the order and the quote share: letter head, the head lines, labour and material with
+// their column titles, the sums with the end amount, the texts below.
+void WerkstattDesignBauen(report::Report& r, const TWerkstattDesign& n)
+{
+    r.name = n.Report;
+    Briefkopf(r, n.Adresse, n.MitKontakt);
+    Band* kopf = Dokumentkopf(r, n.Titel, n.Nr);
     auto* inhalt = Memo(kopf, u"M_DokumentInhalt"_s, 0, 10, 120);
     inhalt->canGrow = true;
     inhalt->expressions = false;
@@ -365,19 +385,18 @@ TAuftragsReport::TAuftragsReport()
     Kopfband(r, u"Arbeiten_Kopf"_s, u"Arbeiten"_s,
              {{"Pos", 0, 10, false}, {"Text", 11, 120, false}, {"Zeit", 145, 15, true}, {"Brutto", 175, 15, true}});
     Band* ab = r.addBand(u"Arbeiten"_s, BandKind::MasterData, kZeile);
-    ab->dataSource = u"WSAuftragArbeiten"_s;
-    const QString A = u"WSAuftragArbeiten"_s;
-    Memo(ab, u"M_WSAA_Zeile"_s, 0, 0, 10, Feld(A, u"WSAA_Zeile"_s));
-    Memo(ab, u"M_WSAA_Text"_s, 11, 0, 110, Feld(A, u"WSAA_Text"_s))->canGrow = true;
-    Memo(ab, u"M_WSAA_Info"_s, 122, 0, 22, Feld(A, u"Info"_s) + u" "_s + Feld(A, u"Erledigt"_s));
-    Memo(ab, u"M_WSAA_Minuten"_s, 145, 0, 15, Feld(A, u"WSAA_Minuten"_s), 0, Qt::AlignRight);
-    Betrag(ab, u"M_WSAA_PreisBrutto"_s, 175, 0, 15, Feld(A, u"WSAA_PreisBrutto"_s));
+    ab->dataSource = n.Arbeiten;
+    const QString& A = n.Arbeiten;
+    Memo(ab, u"M_Arbeit_Zeile"_s, 0, 0, 10, Feld(A, u"Zeile"_s));
+    Memo(ab, u"M_Arbeit_Text"_s, 11, 0, 110, Feld(A, u"Text"_s))->canGrow = true;
+    Memo(ab, u"M_Arbeit_Info"_s, 122, 0, 22, Feld(A, u"Info"_s) + u" "_s + Feld(A, u"Erledigt"_s));
+    Memo(ab, u"M_Arbeit_Minuten"_s, 145, 0, 15, Feld(A, u"Minuten"_s), 0, Qt::AlignRight);
+    Betrag(ab, u"M_Arbeit_PreisBrutto"_s, 175, 0, 15, Feld(A, u"PreisBrutto"_s));
     Band* af = r.addBand(u"Arbeiten_Fuss"_s, BandKind::Footer, 10);
-    Betrag(af, u"M_Arbeiten_Summe"_s, 175, 0.5, 15, u"[SUM(<WSAuftragArbeiten.\"WSAA_PreisBrutto\">)]"_s)
-        ->frame.top = true;
+    Betrag(af, u"M_Arbeiten_Summe"_s, 175, 0.5, 15, u"[SUM(<"_s + A + u".\"PreisBrutto\">)]"_s)->frame.top = true;
     Memo(af, u"M_Arbeiten_USt"_s, 11, 5, 150)->expressions = false;
 
-    MaterialBaender(r, u"Material_Kopf"_s, u"Band_Material"_s, u"WSAuftragMaterial"_s, u"Material"_s);
+    MaterialBaender(r, u"Material_Kopf"_s, u"Band_Material"_s, n.Material, u"Material"_s);
 
     Band* s = r.addBand(u"Summe"_s, BandKind::ReportSummary, 26);
     s->child = u"Child_UnterSumme"_s;
@@ -395,17 +414,83 @@ TAuftragsReport::TAuftragsReport()
     Unterschrift->visible = false;
     Band* to = r.addBand(u"Child_TextOffiziell"_s, BandKind::Child, kZeile);
     to->child = u"Koerper_Unten"_s;
-    auto* ta = Memo(to, u"M_WSA_TextAnnahme"_s, 0, 1, kBreite);
+    auto* ta = Memo(to, n.TextAnnahme, 0, 1, kBreite);
     ta->canGrow = true;
     ta->expressions = false;
     RichTextKind(r, u"Koerper_Unten"_s, u"RE_Koerper_Unten"_s);
     Seitenfuss(r);
+}
 
-    Arbeiten_.setFields({u"WSAA_Zeile"_s, u"WSAA_Text"_s, u"WSAA_Minuten"_s, u"WSAA_PreisBrutto"_s, u"Info"_s,
-                         u"Erledigt"_s});
-    Material_.setFields(MaterialQuellfelder);
-    r.setDataSource(u"WSAuftragArbeiten"_s, &Arbeiten_);
-    r.setDataSource(u"WSAuftragMaterial"_s, &Material_);
+// Labour and material lines of the stored document in line order, each priced by the amount
+// functions; the sums and the end amount from the head values the list and the window show.
+TKopfBetraege WerkstattZeilenFuellen(report::Report& r, TBelegArt Art, qint64 ID, std::optional<double> Stundenlohn,
+                                     double UStProzent, report::MemoryDataSource& Arbeiten,
+                                     report::MemoryDataSource& Material)
+{
+    const bool Auftrag = Art == TBelegArt::Auftrag;
+    const QString a = Auftrag ? u"WSAA_"_s : u"ANGA_"_s;
+    const QString m = Auftrag ? u"WSAM_"_s : u"ANGM_"_s;
+    QStringList ArbFelder{a + u"Zeile"_s, a + u"Text"_s, a + u"Sekunden"_s, a + u"Hebesatz"_s, a + u"Festpreis"_s,
+                          a + u"InfoBeachten"_s};
+    if (Auftrag)
+        ArbFelder << a + u"Erledigt"_s;
+    const TBelegZeilen Arb = BelegZeilenLesen(Auftrag ? u"AUFTRAGARBEITEN"_s : u"ANGEBOTARBEITEN"_s, ArbFelder,
+                                              a + u"AuftragID"_s, ID, a + u"Zeile"_s);
+    Arbeiten.setFields(ArbeitenQuellfelder);
+    Arbeiten.clearRows();
+    for (const QVariantList& z : Arb.Zeilen) {
+        const TArbeitszeilenWerte w = ArbeitszeileBerechnen({Ganzzahl(z[2]), Ganzzahl(z[3]), Zahl(z[4])}, Stundenlohn);
+        Arbeiten.addRow({z[0], z[1], w.Minuten, w.PreisBrutto, z[5].toBool() ? u"Info!"_s : QString(),
+                         z.size() > 6 && z[6].toBool() ? u"erledigt"_s : QString()});
+    }
+    const TBelegZeilen Mat = BelegZeilenLesen(
+        Auftrag ? u"AUFTRAGMATERIAL"_s : u"ANGEBOTMATERIAL"_s,
+        {m + u"Zeile"_s, m + u"ArtikelID"_s, m + u"Artikel_SerNr"_s, m + u"Text1"_s, m + u"Text2"_s, m + u"Text3"_s,
+         m + u"Menge"_s, m + u"Einheit"_s, m + u"Brutto_1Einheit"_s, m + u"Brutto_Aufpreis"_s, m + u"AufpreisTyp"_s,
+         m + u"Aufpreistext"_s, m + u"USt_USt_ProzentZahl"_s},
+        m + u"AuftragID"_s, ID, m + u"Zeile"_s);
+    Material.setFields(MaterialQuellfelder);
+    Material.clearRows();
+    for (const QVariantList& z : Mat.Zeilen) {
+        const QString Bez1 = z[1].toString() + MitBlank(u"  SerienNr:"_s, z[2].toString());
+        const QString Bez3 = z[3].toString() + MitBlank(u" "_s, z[4].toString()) + MitBlank(u" "_s, z[5].toString());
+        MaterialZeileAnfuegen(Material, z[0], Bez1, Bez3,
+                              {z[6].toDouble(), Zahl(z[8]), Zahl(z[9]), z[10].toString(), Zahl(z[12])}, z[7],
+                              z[11].toString());
+    }
+    r.findBand(u"Arbeiten_Kopf"_s)->visible = !Arb.Zeilen.isEmpty();
+    r.findBand(u"Arbeiten_Fuss"_s)->visible = !Arb.Zeilen.isEmpty();
+    r.findBand(u"Material_Kopf"_s)->visible = !Mat.Zeilen.isEmpty();
+
+    const TKopfBetraege b = KopfBetraegeLesen(Art, {ID}).value(ID);
+    const double ArbeitenUSt = b.ArbeitenBrutto.value_or(0) - b.ArbeitenNetto.value_or(0);
+    MemoText(r, u"M_Arbeiten_USt"_s,
+             u"enthält "_s + report::formatValue(UStProzent, 2) + u" % Umsatzsteuer entspr. "_s
+                 + report::formatValue(ArbeitenUSt, 2));
+    BetragVariable(r, u"Total_Netto"_s, b.Netto);
+    BetragVariable(r, u"Total_USt"_s, b.USt);
+    BetragVariable(r, u"Total_Brutto"_s, b.Brutto);
+    BetragVariable(r, u"Material_Netto"_s, b.MaterialNetto);
+    BetragVariable(r, u"Material_Brutto"_s, b.MaterialBrutto);
+    r.setVariable(u"Material_USt"_s, b.MaterialBrutto.value_or(0) - b.MaterialNetto.value_or(0));
+    BetragVariable(r, u"Arbeiten_Netto"_s, b.ArbeitenNetto);
+    BetragVariable(r, u"Arbeiten_Brutto"_s, b.ArbeitenBrutto);
+    r.setVariable(u"Arbeiten_USt"_s, ArbeitenUSt);
+
+    AufpreiseAnordnen(r, u"Band_Material"_s, b.MaterialEsGibtAufpreise.value_or(false),
+                      r.findAs<TextObject>(u"M_Material_Bezeichnung1"_s)->height * 1.05);
+    ReportMemoAusEinstellung(r, u"Layout_Werkstatt_Schriftart"_s, u"Layout_Werkstatt_Schriftgroesse"_s);
+    return b;
+}
+
+} // namespace
+
+TAuftragsReport::TAuftragsReport()
+{
+    const TWerkstattDesign n = WerkstattNamen(TBelegArt::Auftrag);
+    WerkstattDesignBauen(Report_, n);
+    Report_.setDataSource(n.Arbeiten, &Arbeiten_);
+    Report_.setDataSource(n.Material, &Material_);
 }
 
 bool TAuftragsReport::Vorbereiten(qint64 WSA_ID, TAuftragsdruck Druck)
@@ -432,9 +517,10 @@ bool TAuftragsReport::Vorbereiten(qint64 WSA_ID, TAuftragsdruck Druck)
     ErstelltAm_ = Zahl(K("WSA_created_DT"));
     LetzterDruck_ = Zahl(K("WSA_LetzterDruck_DT"));
     const QString Titel = Auftragstitel(K("WSA_IstKVA").toBool(), Druck);
+    const QString Nr = BelegNrText(WSA_ID, T("WSA_EigeneAuftragsNr"));
     MemoText(r, u"M_Auftragstitel"_s, Titel);
-    MemoText(r, u"M_Titel_Folgeseite"_s, Titel + u" "_s + BelegNrText(WSA_ID, T("WSA_EigeneAuftragsNr")));
-    MemoText(r, u"M_AuftragsNr"_s, BelegNrText(WSA_ID, T("WSA_EigeneAuftragsNr")));
+    MemoText(r, u"M_Titel_Folgeseite"_s, Titel + u" "_s + Nr);
+    MemoText(r, u"M_AuftragsNr"_s, Nr);
     QStringList Inhalt;
     if (const QString i = AuftragsInhaltText(Typ, T("WSA_Bereich")); !i.isEmpty())
         Inhalt << i;
@@ -465,59 +551,55 @@ bool TAuftragsReport::Vorbereiten(qint64 WSA_ID, TAuftragsdruck Druck)
     MemoZeilen(r, u"M_Kunde_KontaktDaten"_s,
                KontaktZeilen(T("WSA_Kunde_Festnetz"), T("WSA_Kunde_Festnetz_Job"), T("WSA_Kunde_Mobil"),
                              T("WSA_Kunde_Mobil_Job"), T("WSA_Kunde_EMail"), T("WSA_Kunde_EMail_Job")));
+    Betraege_ = WerkstattZeilenFuellen(r, TBelegArt::Auftrag, WSA_ID, Zahl(K("WSA_BasisStundenlohnBrutto")),
+                                       Zahl(K("WSA_Arbeiten_UStProzent")).value_or(0), Arbeiten_, Material_);
+    return true;
+}
 
-    // Lines in line order, each priced by the amount functions.
-    const TBelegZeilen Arb = BelegZeilenLesen(
-        u"AUFTRAGARBEITEN"_s,
-        {u"WSAA_Zeile"_s, u"WSAA_Text"_s, u"WSAA_Sekunden"_s, u"WSAA_Hebesatz"_s, u"WSAA_Festpreis"_s,
-         u"WSAA_InfoBeachten"_s, u"WSAA_Erledigt"_s},
-        u"WSAA_AuftragID"_s, WSA_ID, u"WSAA_Zeile"_s);
-    const std::optional<double> Stundenlohn = Zahl(K("WSA_BasisStundenlohnBrutto"));
-    Arbeiten_.clearRows();
-    for (const QVariantList& z : Arb.Zeilen) {
-        const TArbeitszeilenWerte w =
-            ArbeitszeileBerechnen({Ganzzahl(z[2]), Ganzzahl(z[3]), Zahl(z[4])}, Stundenlohn);
-        Arbeiten_.addRow({z[0], z[1], w.Minuten, w.PreisBrutto, z[5].toBool() ? u"Info!"_s : QString(),
-                          z[6].toBool() ? u"erledigt"_s : QString()});
-    }
-    const TBelegZeilen Mat = BelegZeilenLesen(
-        u"AUFTRAGMATERIAL"_s,
-        {u"WSAM_Zeile"_s, u"WSAM_ArtikelID"_s, u"WSAM_Artikel_SerNr"_s, u"WSAM_Text1"_s, u"WSAM_Text2"_s,
-         u"WSAM_Text3"_s, u"WSAM_Menge"_s, u"WSAM_Einheit"_s, u"WSAM_Brutto_1Einheit"_s, u"WSAM_Brutto_Aufpreis"_s,
-         u"WSAM_AufpreisTyp"_s, u"WSAM_Aufpreistext"_s, u"WSAM_USt_USt_ProzentZahl"_s},
-        u"WSAM_AuftragID"_s, WSA_ID, u"WSAM_Zeile"_s);
-    Material_.clearRows();
-    for (const QVariantList& z : Mat.Zeilen) {
-        const QString Bez1 = z[1].toString() + MitBlank(u"  SerienNr:"_s, z[2].toString());
-        const QString Bez3 = z[3].toString() + MitBlank(u" "_s, z[4].toString()) + MitBlank(u" "_s, z[5].toString());
-        MaterialZeileAnfuegen(Material_, z[0], Bez1, Bez3,
-                              {z[6].toDouble(), Zahl(z[8]), Zahl(z[9]), z[10].toString(), Zahl(z[12])}, z[7],
-                              z[11].toString());
-    }
-    r.findBand(u"Arbeiten_Kopf"_s)->visible = !Arb.Zeilen.isEmpty();
-    r.findBand(u"Arbeiten_Fuss"_s)->visible = !Arb.Zeilen.isEmpty();
-    r.findBand(u"Material_Kopf"_s)->visible = !Mat.Zeilen.isEmpty();
+TAngebotsReport::TAngebotsReport()
+{
+    const TWerkstattDesign n = WerkstattNamen(TBelegArt::Angebot);
+    WerkstattDesignBauen(Report_, n);
+    Report_.setDataSource(n.Arbeiten, &Arbeiten_);
+    Report_.setDataSource(n.Material, &Material_);
+}
 
-    // The totals as every list and window shows them.
-    Betraege_ = KopfBetraegeLesen(TBelegArt::Auftrag, {WSA_ID}).value(WSA_ID);
-    const double UStProzent = Zahl(K("WSA_Arbeiten_UStProzent")).value_or(0);
-    const double ArbeitenUSt = Betraege_.ArbeitenBrutto.value_or(0) - Betraege_.ArbeitenNetto.value_or(0);
-    MemoText(r, u"M_Arbeiten_USt"_s,
-             u"enthält "_s + report::formatValue(UStProzent, 2) + u" % Umsatzsteuer entspr. "_s
-                 + report::formatValue(ArbeitenUSt, 2));
-    BetragVariable(r, u"Total_Netto"_s, Betraege_.Netto);
-    BetragVariable(r, u"Total_USt"_s, Betraege_.USt);
-    BetragVariable(r, u"Total_Brutto"_s, Betraege_.Brutto);
-    BetragVariable(r, u"Material_Netto"_s, Betraege_.MaterialNetto);
-    BetragVariable(r, u"Material_Brutto"_s, Betraege_.MaterialBrutto);
-    r.setVariable(u"Material_USt"_s, Betraege_.MaterialBrutto.value_or(0) - Betraege_.MaterialNetto.value_or(0));
-    BetragVariable(r, u"Arbeiten_Netto"_s, Betraege_.ArbeitenNetto);
-    BetragVariable(r, u"Arbeiten_Brutto"_s, Betraege_.ArbeitenBrutto);
-    r.setVariable(u"Arbeiten_USt"_s, ArbeitenUSt);
-
-    AufpreiseAnordnen(r, u"Band_Material"_s, Betraege_.MaterialEsGibtAufpreise.value_or(false),
-                      r.findAs<TextObject>(u"M_Material_Bezeichnung1"_s)->height * 1.05);
-    ReportMemoAusEinstellung(r, u"Layout_Werkstatt_Schriftart"_s, u"Layout_Werkstatt_Schriftgroesse"_s);
+bool TAngebotsReport::Vorbereiten(qint64 ANG_ID)
+{
+    static const QStringList Kopffelder{
+        u"ANG_ID"_s,           u"ANG_EigeneNr"_s,       u"ANG_Ueberschrift"_s,   u"ANG_Inhalt"_s,
+        u"ANG_Zustand"_s,      u"ANG_created_DT"_s,     u"ANG_LastChange_DT"_s,  u"ANG_Objekt_Bauart1"_s,
+        u"ANG_Objekt_Bauart2"_s, u"ANG_Objekt_Marke"_s, u"ANG_Objekt_Modell"_s,  u"ANG_Objekt_Farbe"_s,
+        u"ANG_Kunde_Anrede"_s, u"ANG_Kunde_Vorname"_s,  u"ANG_Kunde_Name"_s,     u"ANG_Kunde_Adresse1"_s,
+        u"ANG_Kunde_Adresse2"_s, u"ANG_Kunde_PLZ"_s,    u"ANG_Kunde_Ort"_s,      u"ANG_Kunde_Land"_s,
+        u"ANG_TextAnnahme"_s,  u"ANG_LetzterDruck"_s,   u"ANG_BasisStundenlohnBrutto"_s, u"ANG_Arbeiten_UStProzent"_s};
+    const TBelegZeilen Kopf = BelegZeilenLesen(u"ANGEBOT"_s, Kopffelder, u"ANG_ID"_s, ANG_ID);
+    if (Kopf.Zeilen.isEmpty())
+        return false;
+    auto K = [&Kopf](const char* f) { return Kopf.Wert(0, QString::fromUtf8(f)); };
+    auto T = [&K](const char* f) { return K(f).toString(); };
+    report::Report& r = Report_;
+    LetzterDruck_ = Zahl(K("ANG_LetzterDruck"));
+    const QString Titel = Angebotstitel(T("ANG_Ueberschrift"));
+    const QString Nr = BelegNrText(ANG_ID, T("ANG_EigeneNr"));
+    MemoText(r, u"MemoUeberschrift"_s, Titel);
+    MemoText(r, u"M_Titel_Folgeseite"_s, Titel + u" "_s + Nr);
+    MemoText(r, u"M_AngebotsNr"_s, Nr);
+    MemoZeilen(r, u"M_DokumentInhalt"_s,
+               AngebotsInhaltZeilen(T("ANG_Inhalt"),
+                                    ObjektText({T("ANG_Objekt_Bauart1"), T("ANG_Objekt_Bauart2"), T("ANG_Objekt_Marke"),
+                                                T("ANG_Objekt_Modell"), T("ANG_Objekt_Farbe")})));
+    MemoZeilen(r, u"M_Kopfdaten"_s,
+               {AngebotsdatumText(Zahl(K("ANG_LastChange_DT")), Zahl(K("ANG_created_DT"))), T("ANG_Zustand")});
+    MemoText(r, u"M_TextEndbetrag"_s, u"zu zahlender Betrag"_s);
+    MemoText(r, u"M_ANG_TextAnnahme"_s, T("ANG_TextAnnahme"));
+    LayoutAnwenden(r, u"Angebote"_s, TypIstAngebot(T("ANG_Inhalt")) ? 1 : 0);
+    MemoZeilen(r, u"M_Kunde_AngebotsDaten"_s,
+               AuftragsAdressZeilen(T("ANG_Kunde_Anrede"), T("ANG_Kunde_Vorname"), T("ANG_Kunde_Name"),
+                                    T("ANG_Kunde_Adresse1"), T("ANG_Kunde_Adresse2"), T("ANG_Kunde_PLZ"),
+                                    T("ANG_Kunde_Ort"), T("ANG_Kunde_Land")));
+    Betraege_ = WerkstattZeilenFuellen(r, TBelegArt::Angebot, ANG_ID, Zahl(K("ANG_BasisStundenlohnBrutto")),
+                                       Zahl(K("ANG_Arbeiten_UStProzent")).value_or(0), Arbeiten_, Material_);
     return true;
 }
 
@@ -760,22 +842,32 @@ void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
 // ---------------------------------------------------------------------------------------------
 // Printing and PDF
 
+namespace {
+
+// One prepared report on the printer of its name: the stamp moves only when it was printed, and
+// the title memo's text is noted. False when nothing was printed.
+bool Drucken(report::Report& Report, const QString& DruckerName, const QString& Titelmemo,
+             const TReportDrucker& Drucker, double Jetzt, TDruckErgebnis& e)
+{
+    const bool Gedruckt = Drucker(Report, DruckerName);
+    e.LetzterDruck = LetzterDruckNach(Gedruckt ? TDruckausgang::Gedruckt : TDruckausgang::NichtGedruckt,
+                                      e.LetzterDruck, Jetzt);
+    if (Gedruckt)
+        e.Gedruckt << Report.findAs<TextObject>(Titelmemo)->text;
+    return Gedruckt;
+}
+
+} // namespace
+
 TDruckErgebnis AuftragDrucken(qint64 WSA_ID, std::optional<double> LetzterDruck, TDruckAusloeser Ausloeser,
                               const TReportDrucker& Drucker, double Jetzt)
 {
-    TDruckErgebnis e;
-    e.LetzterDruck = LetzterDruck;
+    TDruckErgebnis e{{}, LetzterDruck};
     const bool MitAbholschein = EinstellungBool(u"Basis_WSA_ErsterDruckMitAbholschein"_s, true, u"Basis"_s);
     for (TAuftragsdruck Druck : AuftragsdruckeBeimDrucken(Ausloeser, !LetzterDruck.has_value(), MitAbholschein)) {
         TAuftragsReport r;
-        if (!r.Vorbereiten(WSA_ID, Druck))
+        if (!r.Vorbereiten(WSA_ID, Druck) || !Drucken(r.Report(), DruckerAuftrag, u"M_Auftragstitel"_s, Drucker, Jetzt, e))
             break;
-        const bool Gedruckt = Drucker(r.Report(), DruckerAuftrag);
-        e.LetzterDruck = LetzterDruckNach(Gedruckt ? TDruckausgang::Gedruckt : TDruckausgang::NichtGedruckt,
-                                          e.LetzterDruck, Jetzt);
-        if (!Gedruckt)
-            break;
-        e.Gedruckt << r.Report().findAs<TextObject>(u"M_Auftragstitel"_s)->text;
     }
     return e;
 }
@@ -783,16 +875,20 @@ TDruckErgebnis AuftragDrucken(qint64 WSA_ID, std::optional<double> LetzterDruck,
 TDruckErgebnis RechnungDrucken(qint64 DRH_ID, std::optional<double> LetzterDruck, const TReportDrucker& Drucker,
                                double Jetzt)
 {
-    TDruckErgebnis e;
-    e.LetzterDruck = LetzterDruck;
+    TDruckErgebnis e{{}, LetzterDruck};
     TRechnungsReport r;
-    if (!r.Vorbereiten(DRH_ID))
-        return e;
-    const bool Gedruckt = Drucker(r.Report(), DruckerRechnung);
-    e.LetzterDruck = LetzterDruckNach(Gedruckt ? TDruckausgang::Gedruckt : TDruckausgang::NichtGedruckt,
-                                      LetzterDruck, Jetzt);
-    if (Gedruckt)
-        e.Gedruckt << r.Report().findAs<TextObject>(u"M_Ueberschrift"_s)->text;
+    if (r.Vorbereiten(DRH_ID))
+        Drucken(r.Report(), DruckerRechnung, u"M_Ueberschrift"_s, Drucker, Jetzt, e);
+    return e;
+}
+
+TDruckErgebnis AngebotDrucken(qint64 ANG_ID, std::optional<double> LetzterDruck, const TReportDrucker& Drucker,
+                              double Jetzt)
+{
+    TDruckErgebnis e{{}, LetzterDruck};
+    TAngebotsReport r;
+    if (r.Vorbereiten(ANG_ID))
+        Drucken(r.Report(), DruckerAuftrag, u"MemoUeberschrift"_s, Drucker, Jetzt, e);
     return e;
 }
 

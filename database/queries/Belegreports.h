@@ -1,5 +1,6 @@
-// The printouts of workshop orders and debtor invoices as report designs with their data: the
-// order (also as cost estimate and pick-up note), the two invoice designs and the invoice list.
+// The printouts of quotes, workshop orders and debtor invoices as report designs with their data:
+// the quote, the order (also as cost estimate and pick-up note), the two invoice designs and the
+// invoice list.
 // Each design is built as data, filled from the stored document and the amount functions (so a
 // printed cent is the cent the window and the list show), adapted to the shop by the layout
 // routines, and handed to the caller for preview, print or PDF copy. Which designs a print makes
@@ -51,6 +52,27 @@ private:
     TKopfBetraege Betraege_;
     QString KundeName_;
     std::optional<double> ErstelltAm_, LetzterDruck_;
+};
+
+// The quote design "frxReport_Angebot" with its data sources AngebotArbeiten and AngebotMaterial.
+class TAngebotsReport {
+public:
+    TAngebotsReport();
+    TAngebotsReport(const TAngebotsReport&) = delete;
+    TAngebotsReport& operator=(const TAngebotsReport&) = delete;
+
+    // Reads the quote with its lines and prepares the design; false when no quote has the number.
+    bool Vorbereiten(qint64 ANG_ID);
+
+    report::Report& Report() { return Report_; }
+    const TKopfBetraege& Betraege() const { return Betraege_; }
+    std::optional<double> LetzterDruck() const { return LetzterDruck_; }
+
+private:
+    report::Report Report_;
+    report::MemoryDataSource Arbeiten_, Material_;
+    TKopfBetraege Betraege_;
+    std::optional<double> LetzterDruck_;
 };
 
 // The invoice designs "frxReport_DebRech_Rechnung" and "frxReport_DebRech_RechnungWS" with their
@@ -106,6 +128,11 @@ struct TDruckErgebnis {
 // saved); only a print moves it to Jetzt.
 TDruckErgebnis AuftragDrucken(qint64 WSA_ID, std::optional<double> LetzterDruck, TDruckAusloeser Ausloeser,
                               const TReportDrucker& Drucker, double Jetzt);
+
+// "Drucken" of the quote window, on the printer of "Auftrag". Like every printout, only a print
+// moves the stamp: a preview prepares the design and stamps nothing.
+TDruckErgebnis AngebotDrucken(qint64 ANG_ID, std::optional<double> LetzterDruck, const TReportDrucker& Drucker,
+                              double Jetzt);
 
 // "Drucken" of the invoice window in the design its labour lines choose.
 TDruckErgebnis RechnungDrucken(qint64 DRH_ID, std::optional<double> LetzterDruck, const TReportDrucker& Drucker,

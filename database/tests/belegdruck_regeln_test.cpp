@@ -83,6 +83,20 @@ TEST(Belegdruck, DateAndDeadlineFollowTheTypeAlone)
     EXPECT_EQ(ObjektText({u"Rad"_s, u" "_s, u"Kalkhoff"_s, QString(), u"rot"_s}), u"Rad Kalkhoff rot"_s);
 }
 
+TEST(Belegdruck, QuoteHeadLines)
+{
+    EXPECT_EQ(Angebotstitel(QString()), u"Angebot"_s);
+    EXPECT_EQ(Angebotstitel(u" "_s), u"Angebot"_s);
+    EXPECT_EQ(Angebotstitel(u"Kostenvoranschlag"_s), u"Kostenvoranschlag"_s);
+    EXPECT_EQ(AngebotsInhaltZeilen(u"Inspektion"_s, u"Rad rot"_s), (QStringList{u"Inhalt: Inspektion"_s, u"Objekt: Rad rot"_s}));
+    EXPECT_EQ(AngebotsInhaltZeilen(QString(), u"Rad"_s), QStringList{u"Objekt: Rad"_s});
+    EXPECT_EQ(AngebotsInhaltZeilen(u" "_s, QString()), QStringList());
+    // The last change counts from day 1 on; before, the creation.
+    EXPECT_EQ(AngebotsdatumText(45001.2, 45000.9), u"Angebotsdatum: 16.03.2023"_s);
+    EXPECT_EQ(AngebotsdatumText(0.5, 45000.9), u"Angebotsdatum: 15.03.2023"_s);
+    EXPECT_EQ(AngebotsdatumText(std::nullopt, 45000.9), u"Angebotsdatum: 15.03.2023"_s);
+}
+
 TEST(Belegdruck, AddressBlocks)
 {
     const struct {
