@@ -1,8 +1,8 @@
 // The customer mail of orders and quotes on a real database, captured where the mail program
 // would take it: greeting by salutation, the stored texts around the gross total, an empty
-// recipient for a customer without address, and the follow-up afterwards: only what is
-// configured is asked for and written, nothing configured asks nothing, and a booked document
-// keeps its state and history and the user is told so.
+// recipient for a customer without address, a failed hand-off shown with its text, and the
+// follow-up afterwards: only what is configured is asked for and written, nothing configured asks
+// nothing, and a booked document keeps its state and history and the user is told so.
 #include "database/queries/BelegmailVersand.h"
 #include "database/business/Belegzustand.h"
 #include "database/queries/AuftragAbfragen.h"
@@ -140,6 +140,22 @@ TEST_F(BelegmailTest, FollowUpWritesOnlyWhatIsConfigured)
         EXPECT_TRUE(QRegularExpression(QString::fromUtf8(f.VerlaufNachher)).match(k.Verlauf).hasMatch())
             << k.Verlauf.toStdString();
     }
+}
+
+TEST_F(BelegmailTest, AFailedHandOffIsShownAndTheFollowUpStillAsked)
+{
+    Einstellen({{"Basis_WSA_MailAnKundeSendeNotiz", u"Mail"_s}});
+    Auftrag(1, u"Herr"_s, u"Hans"_s, u"Meier"_s, u"h@example.org"_s);
+    dialogs_.answer(DialogButton::No);
+    MailCapture Mail(4); // the mail program reports a failure
+    const TMailErgebnis e = MailAnKunde(TBelegArt::Auftrag, 1);
+    EXPECT_FALSE(e.Uebergeben);
+    EXPECT_TRUE(e.ListeNeuLesen);
+    ASSERT_EQ(dialogs_.asked().size(), 2);
+    EXPECT_EQ(dialogs_.asked()[0].kind, DialogKind::Error);
+    EXPECT_EQ(dialogs_.asked()[0].text, u"One or more unspecified errors occurred!"_s);
+    EXPECT_EQ(dialogs_.asked()[1].kind, DialogKind::Confirmation);
+    EXPECT_EQ(MailKopfLesen(TBelegArt::Auftrag, 1).Verlauf, QString());
 }
 
 TEST_F(BelegmailTest, BookedDocumentKeepsStateAndHistory)
