@@ -628,7 +628,6 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
     // The design is built anew: the two designs differ in their bands, not only in their texts.
     report::Report& r = Report_;
     r.clear();
-    r.bands.clear();
     r.name = WS ? u"frxReport_DebRech_RechnungWS"_s : u"frxReport_DebRech_Rechnung"_s;
     Briefkopf(r, u"M_Kunde_RgDaten"_s, false);
     Band* kopf = Dokumentkopf(r, u"M_Ueberschrift"_s, u"M_RechnungsNr"_s);
@@ -760,7 +759,6 @@ void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
 {
     report::Report& r = Report_;
     r.clear();
-    r.bands.clear();
     r.name = u"frxReport_DebRech_Liste"_s;
     Band* rt = r.addBand(u"RT"_s, BandKind::ReportTitle, 22);
     auto* t = Memo(rt, u"M_Titel"_s, 0, 0, 100, u"Debitoren-Rechnungen"_s);
