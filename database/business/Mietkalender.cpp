@@ -1,0 +1,374 @@
+// The availability calendar's rows, day columns and cells.
+#include "database/business/Mietkalender.h"
+
+#include "core/Datum.h"
+#include "core/Feiertage.h"
+#include "core/Log.h"
+#include "core/Varianten.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const int KeineGruppe = -1;
+
+bool HatZeilen(const TAlleObjekteRec& e) { return e.SG_Anfangszeile <= e.SG_Endzeile; }
+
+// The members of each group entry, in array order (index of the group -> indexes of its members).
+QHash<int, QList<int>> Mitglieder(const TAlleObjekteRecArr& Objekte)
+{
+    QHash<int, QList<int>> GruppeNachID;
+    for (int i = 0; i < Objekte.size(); ++i)
+        if (Objekte[i].IstGruppe)
+            GruppeNachID.insert(Objekte[i].ID, {});
+    for (int i = 0; i < Objekte.size(); ++i) {
+        auto it = GruppeNachID.find(Objekte[i].GehoertZuGruppe);
+        if (it != GruppeNachID.end())
+            it->append(i);
+    }
+    QHash<int, QList<int>> Ergebnis;
+    for (int i = 0; i < Objekte.size(); ++i)
+        if (Objekte[i].IstGruppe)
+            Ergebnis.insert(i, GruppeNachID.value(Objekte[i].ID));
+    return Ergebnis;
+}
+
+void GruppenAuftraegeSammeln(TAlleObjekteRecArr& Objekte, const QHash<int, QList<int>>& Glieder)
+{
+    for (int g = 0; g < Objekte.size(); ++g) {
+        if (!Objekte[g].IstGruppe)
+            continue;
+        for (int m : Glieder.value(g))
+            if (m != g)
+                Objekte[g].AuftragID += Objekte[m].AuftragID;
+    }
+}
+
+void ZelleEintragen(TKalenderZelle& Zelle, int Wert)
+{
+    if (Zelle.Auftrag != 0)
+        ++Zelle.Ausrufe;
+    Zelle.Auftrag = Wert;
+}
+
+} // namespace
+
+TAlleObjekteRecArr ObjektlisteAufbauen(const QList<TKalenderObjekt>& Gruppen, const QList<TKalenderObjekt>& Objekte)
+{
+    QHash<int, QList<const TKalenderObjekt*>> JeGruppe;
+    QList<const TKalenderObjekt*> OhneGruppe;
+    for (const TKalenderObjekt& o : Objekte)
+        if (o.InGruppeID > 0)
+            JeGruppe[o.InGruppeID] << &o;
+        else
+            OhneGruppe << &o;
+    auto Objekt = [](const TKalenderObjekt& o, int Gruppe) {
+        TAlleObjekteRec e;
+        e.ID = o.ID;
+        e.Bezeichnung = o.Bezeichnung;
+        e.Kurztext = o.Kurztext;
+        e.GehoertZuGruppe = Gruppe;
+        e.Gesamtmenge = std::max(0, o.Anzahl);
+        e.MengeNichtVermietbar = o.Reparieren;
+        return e;
+    };
+    TAlleObjekteRecArr a;
+    for (const TKalenderObjekt& g : Gruppen) {
+        TAlleObjekteRec e;
+        e.ID = g.ID;
+        e.Bezeichnung = g.Bezeichnung;
+        e.Kurztext = g.Kurztext;
+        e.IstGruppe = true;
+        e.GehoertZuGruppe = g.InGruppeID > 0 ? g.InGruppeID : KeineGruppe;
+        a << e;
+        for (const TKalenderObjekt* o : JeGruppe.value(g.ID))
+            a << Objekt(*o, g.ID);
+    }
+    TAlleObjekteRec Pseudo;
+    Pseudo.ID = 0;
+    Pseudo.Bezeichnung = u"-- ohne Gruppe --"_s;
+    Pseudo.Kurztext = u"_"_s;
+    Pseudo.IstGruppe = true;
+    a << Pseudo;
+    for (const TKalenderObjekt* o : std::as_const(OhneGruppe))
+        a << Objekt(*o, KeineGruppe);
+    return a;
+}
+
+void ObjektZeilenAnlegen(TMietkalender& K)
+{
+    K.Zeilen.clear();
+    K.Gruppenknoepfe.clear();
+    for (int i = 0; i < K.AlleObjekte.size(); ++i) {
+        TAlleObjekteRec& e = K.AlleObjekte[i];
+        if (e.IstGruppe) {
+            const QString Kurz = e.Kurztext.trimmed();
+            K.Zeilen << TKalenderZeile{e.Bezeichnung, e.ID, Kurz.isEmpty() ? u"x"_s : Kurz, i, false};
+            // B_Gruppenfilter2 … B_Gruppenfilter21: twenty buttons after the fixed first one.
+            if (!Kurz.isEmpty() && K.Gruppenknoepfe.size() < 20)
+                K.Gruppenknoepfe << Kurz;
+            continue;
+        }
+        if (e.Gesamtmenge <= 0)
+            continue;
+        e.SG_Anfangszeile = static_cast<int>(K.Zeilen.size());
+        e.SG_Endzeile = e.SG_Anfangszeile + e.Gesamtmenge - 1;
+        for (int n = 0; n < e.Gesamtmenge; ++n)
+            K.Zeilen << TKalenderZeile{e.Bezeichnung, e.ID, {}, i, e.GehoertZuGruppe > 0};
+    }
+}
+
+void GruppenbereicheSetzen(TAlleObjekteRecArr& Objekte)
+{
+    const QHash<int, QList<int>> Glieder = Mitglieder(Objekte);
+    for (int g = 0; g < Objekte.size(); ++g) {
+        if (!Objekte[g].IstGruppe)
+            continue;
+        TAlleObjekteRec& Gruppe = Objekte[g];
+        for (int m : Glieder.value(g)) {
+            if (m == g)
+                continue;
+            const TAlleObjekteRec& e = Objekte[m];
+            Gruppe.SG_Anfangszeile = std::min(Gruppe.SG_Anfangszeile, e.SG_Anfangszeile);
+            Gruppe.SG_Endzeile = std::max(Gruppe.SG_Endzeile, e.SG_Endzeile);
+            Gruppe.MengeNichtVermietbar += e.MengeNichtVermietbar;
+        }
+    }
+}
+
+int TagesspaltenEinfuegen(TMietkalender& K, int d)
+{
+    LogZeileSchreiben(u"VerfuegbarkeitBerechnen 2 Datum: "_s + DatumZeitText(false, d), true, 1);
+    auto it = std::lower_bound(K.Tage.begin(), K.Tage.end(), d,
+                               [](const TKalenderTag& t, int Tag) { return t.Tag < Tag; });
+    if (it == K.Tage.end() || it->Tag != d) {
+        TKalenderTag t;
+        t.Tag = d;
+        const QDate Datum = TagNummerZuDatum(d);
+        t.Wochentag = WochentagKurz(d);
+        t.Jahr = Datum.toString(u"yyyy"_s);
+        t.TagMonat = Datum.toString(u"dd.MM."_s);
+        t.Feiertag = FeiertagName(true, d);
+        it = K.Tage.insert(it, std::move(t));
+        LogZeileSchreiben(u"VerfuegbarkeitBerechnen 6 Spalten einfügen an Position: "_s
+                              + QString::number(3 + 2 * (it - K.Tage.begin())),
+                          true, 1);
+    }
+    const auto Zeilen = static_cast<size_t>(K.Zeilen.size());
+    it->Gruppe.assign(Zeilen, {});
+    it->Einheit.assign(Zeilen, {});
+    return static_cast<int>(it - K.Tage.begin());
+}
+
+void GruppenAuftraegeSammeln(TAlleObjekteRecArr& Objekte)
+{
+    GruppenAuftraegeSammeln(Objekte, Mitglieder(Objekte));
+}
+
+bool KrankeMarkieren(bool MitKranken, int MengeNichtVermietbar, int d, int Heute, int TageAbHeute)
+{
+    if (!MitKranken || MengeNichtVermietbar <= 0 || d < Heute)
+        return false;
+    return TageAbHeute <= 0 || d <= Heute + TageAbHeute;
+}
+
+int ObjektTagEintragen(const TAlleObjekteRec& Eintrag, std::vector<TKalenderZelle>& Spalte, bool FreieUnten,
+                       bool Kranke)
+{
+    const int Marken = Kranke ? Eintrag.MengeNichtVermietbar : 0;
+    const int Oben = Eintrag.SG_Anfangszeile;
+    const int Unten = std::min(Eintrag.SG_Endzeile, static_cast<int>(Spalte.size()) - 1);
+    if (Oben > Unten)
+        return Marken + static_cast<int>(Eintrag.AuftragID.size());
+    int Verworfen = 0;
+    auto Zelle = [&](int Zeile) -> TKalenderZelle& { return Spalte[static_cast<size_t>(Zeile)]; };
+    if (FreieUnten) {
+        int z = Oben;
+        for (int k = 0; k < Marken; ++k)
+            if (z <= Unten)
+                ZelleEintragen(Zelle(z++), -1);
+            else
+                ++Verworfen;
+        for (int ID : Eintrag.AuftragID)
+            ZelleEintragen(Zelle(std::min(z++, Unten)), ID);
+    } else {
+        int z = Unten;
+        for (int k = 0; k < Marken; ++k)
+            if (z >= Oben)
+                ZelleEintragen(Zelle(z--), -1);
+            else
+                ++Verworfen;
+        for (int ID : Eintrag.AuftragID)
+            ZelleEintragen(Zelle(std::max(z--, Oben)), ID);
+    }
+    return Verworfen;
+}
+
+void VerfuegbarkeitBerechnen(TMietkalender& K, int Startdatum, int Zieldatum, bool MitKranken, int Heute,
+                             const QList<TKalenderBuchung>& Buchungen)
+{
+    if (Startdatum < 2)
+        Startdatum = Heute;
+    if (Zieldatum < Startdatum)
+        Zieldatum = Startdatum;
+    LogZeileSchreiben(u"VerfuegbarkeitBerechnen 1 Startdatum: "_s + DatumZeitText(false, Startdatum)
+                          + u"  Zieldatum: "_s + DatumZeitText(false, Zieldatum),
+                      true, 1);
+    K.MitKranken = MitKranken;
+    QHash<int, int> Index;
+    for (int i = 0; i < K.AlleObjekte.size(); ++i)
+        Index.insert(K.AlleObjekte[i].ID, i);
+    const QHash<int, QList<int>> Glieder = Mitglieder(K.AlleObjekte);
+
+    // The bookings of each day as indexes into Buchungen: every booking is met once per day it
+    // covers, so a range costs days x entries plus the bookings' days.
+    const int Tage = Zieldatum - Startdatum + 1;
+    std::vector<std::vector<int>> JeTag(static_cast<size_t>(Tage));
+    std::vector<int> Eintrag(static_cast<size_t>(Buchungen.size()), -1);
+    for (int b = 0; b < Buchungen.size(); ++b) {
+        const TKalenderBuchung& x = Buchungen[b];
+        if (x.Anzahl <= 0)
+            continue;
+        const auto it = Index.constFind(x.ObjektID);
+        if (it == Index.cend() || !HatZeilen(K.AlleObjekte[*it])) {
+            LogZeileSchreiben(u"InObjektRecArrEintragen nicht gefunden ObjektID: "_s + QString::number(x.ObjektID)
+                                  + u"  Auftrag: "_s + QString::number(x.AuftragID),
+                              true, 0);
+            ++K.Uebersprungen;
+            continue;
+        }
+        Eintrag[static_cast<size_t>(b)] = *it;
+        const int Von = std::max(x.StartTag, Startdatum);
+        const int Bis = std::min(std::max(x.ZielTag, x.StartTag), Zieldatum);
+        for (int d = Von; d <= Bis; ++d)
+            JeTag[static_cast<size_t>(d - Startdatum)].push_back(b);
+    }
+
+    for (int d = Startdatum; d <= Zieldatum; ++d) {
+        TKalenderTag& Tag = K.Tage[static_cast<size_t>(TagesspaltenEinfuegen(K, d))];
+        for (TAlleObjekteRec& e : K.AlleObjekte)
+            e.AuftragID.clear();
+        for (int b : JeTag[static_cast<size_t>(d - Startdatum)]) {
+            const TKalenderBuchung& x = Buchungen[b];
+            QList<int>& IDs = K.AlleObjekte[Eintrag[static_cast<size_t>(b)]].AuftragID;
+            for (int n = 0; n < x.Anzahl; ++n)
+                IDs << x.AuftragID;
+        }
+        GruppenAuftraegeSammeln(K.AlleObjekte, Glieder);
+        for (const TAlleObjekteRec& e : std::as_const(K.AlleObjekte)) {
+            const bool Kranke =
+                KrankeMarkieren(MitKranken, e.MengeNichtVermietbar, d, Heute, K.KrankeZeigen_TageAbHeute);
+            if (!HatZeilen(e)) {
+                // A group without shown members: what it collected has no row to go to.
+                if (Kranke || !e.AuftragID.isEmpty())
+                    ++K.Uebersprungen;
+                continue;
+            }
+            const int Verworfen = ObjektTagEintragen(e, e.IstGruppe ? Tag.Gruppe : Tag.Einheit, K.FreieUnten, Kranke);
+            if (Verworfen > 0) {
+                LogZeileSchreiben(u"Mietkalender: "_s + QString::number(Verworfen) + u" Marken ohne Zeile bei "_s
+                                      + e.Bezeichnung,
+                                  true, 1);
+                K.Uebersprungen += Verworfen;
+            }
+        }
+    }
+    for (TAlleObjekteRec& e : K.AlleObjekte)
+        e.AuftragID.clear();
+    if (!K.Tage.empty()) {
+        K.LetztesStartdatum = K.Tage.front().Tag;
+        K.LetztesZieldatum = K.Tage.back().Tag;
+    }
+}
+
+TTagesbereich TageErweitern(const TMietkalender& K, bool NachRechts, bool Woche)
+{
+    if (K.Tage.empty())
+        return {};
+    const int n = Woche ? 7 : 1;
+    if (NachRechts)
+        return {K.Tage.back().Tag + 1, K.Tage.back().Tag + n};
+    return {K.Tage.front().Tag - n, K.Tage.front().Tag - 1};
+}
+
+TTagesbereich MonatsBereich(const QString& Komponentenname, int Jahr, QString& Meldung)
+{
+    Meldung.clear();
+    bool Ok = false;
+    const int Monat = Komponentenname.right(2).toInt(&Ok);
+    const QDate Erster(Jahr, Ok ? Monat : 0, 1);
+    if (!Ok || !Erster.isValid()) {
+        Meldung = u"Konnte den Monat nicht ermitteln"_s;
+        return {};
+    }
+    const int Von = DatumZuTagNummer(Erster);
+    return {Von, Von + Erster.daysInMonth() - 1};
+}
+
+int KrankeZeigenTageAusEinstellung(const QVariant& Einstellung)
+{
+    return VariantLeer(Einstellung) ? -1 : WertAlsInteger(Einstellung);
+}
+
+QString ZellenText(const TKalenderZelle& Zelle)
+{
+    if (Zelle.Auftrag == 0)
+        return {};
+    return (Zelle.Auftrag < 0 ? u"x"_s : QString::number(Zelle.Auftrag)) + QString(Zelle.Ausrufe, u'!');
+}
+
+TZellenDarstellung ZellenDarstellung(const TMietkalender& K, int Zeile, int TagIndex, bool Gruppenspalte)
+{
+    TZellenDarstellung d;
+    const TKalenderZeile& z = K.Zeilen[Zeile];
+    if (z.IstGruppenzeile()) {
+        d.Text = Gruppenspalte ? z.Kurz : QString();
+        d.Anzeige = d.Text;
+        return d;
+    }
+    const TKalenderTag& Tag = K.Tage[static_cast<size_t>(TagIndex)];
+    const TKalenderZelle& c = (Gruppenspalte ? Tag.Gruppe : Tag.Einheit)[static_cast<size_t>(Zeile)];
+    d.Text = ZellenText(c);
+    if (c.Ausrufe > 0) {
+        d.Hintergrund = TKalenderFarbe::Rot;
+        d.SchriftWeiss = true;
+        d.Anzeige = QString::number(c.Ausrufe);
+    } else if (c.Auftrag < 0) {
+        d.Hintergrund = TKalenderFarbe::Gold;
+    } else if (c.Auftrag > 0) {
+        d.Hintergrund = TKalenderFarbe::Hellblau;
+    } else if (Gruppenspalte) {
+        d.Hintergrund = z.InGruppe ? TKalenderFarbe::Blassgruen : TKalenderFarbe::Fest;
+    } else {
+        d.Hintergrund = z.InGruppe ? TKalenderFarbe::Fenster : TKalenderFarbe::Blassgruen;
+    }
+    return d;
+}
+
+TKalenderRGB KalenderFarbeRGB(TKalenderFarbe Farbe)
+{
+    switch (Farbe) {
+    case TKalenderFarbe::Rot: return {255, 0, 0};
+    case TKalenderFarbe::Gold: return {255, 215, 0};
+    case TKalenderFarbe::Hellblau: return {135, 206, 250};
+    case TKalenderFarbe::Blassgruen: return {152, 251, 152};
+    case TKalenderFarbe::Fenster: return {255, 255, 255};
+    case TKalenderFarbe::Fest: break;
+    }
+    return {192, 192, 192};
+}
+
+QString MietkalenderHinweis()
+{
+    return u"Grün: Verfügbar\r\nBlau: Vermietet\r\nGelb: Aktuell nicht vermietbar\r\nRot: Überbucht\r\nKlicken für "
+           "weitere Infos"_s;
+}
+
+} // namespace korv

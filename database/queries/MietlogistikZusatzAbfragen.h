@@ -1,0 +1,39 @@
+// What the objects of rental-order lines read and write: the add-on objects due for a line and
+// the writes of add-on lines after a line was saved or deleted, the free quantity of an object in
+// an order's period, the serial numbers offered and the short availability texts of listed orders.
+#pragma once
+
+#include "database/business/Zusatzobjekte.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace korv {
+
+// The add-ons due for the object, walking up its groups (ZusatzobjekteSammeln).
+QList<T_SollHinzugefuegtWerden> ZusatzobjekteLesen(int ObjektID);
+
+// After line Zeile of the order was saved or deleted: the add-on lines are updated, inserted or
+// deleted by direct statements; the writes made are returned. A database error reaches the caller.
+QList<TZusatzAenderung> ZusatzObjektePruefenUndSchreiben(int HeadID, int Zeile);
+QList<TZusatzAenderung> ZusatzObjekteLoeschenUndSchreiben(int HeadID, int Zeile);
+
+// The free quantity of the object in the order's period for the requested text; the order's own
+// lines are left out while the line is being changed and counted while it is new.
+TVerfuegbarkeitsAntwort ObjektVerfuegbarkeitPruefen(int MietauftragID, int ObjektID, const QString& AnzahlText,
+                                                    bool ZeileWirdGeaendert, bool VerfuegbarkeitBeachten);
+
+// The serial numbers offered for a line of the object.
+QStringList SeriennummernLesen(int ObjektID, bool NurAktiveEintragen);
+
+// One listed order: its start day and the text of its start date (MIH_Start_Datum_Text).
+struct TGelisteterAuftrag {
+    int StartTag = 0;
+    QString StartDatumText;
+};
+// MIH_Verfuegbarkeit_Kurz of each listed order, in list order; a start day shared by several
+// orders is read once.
+QStringList ObjektVerfuegbarkeit_inFDQ_eintragen(const QList<TGelisteterAuftrag>& Auftraege);
+
+} // namespace korv
