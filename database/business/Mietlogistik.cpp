@@ -138,9 +138,9 @@ TRegelAntwort TrailerFuehrerschein(const QString& Fahrer, const QString& FahrerE
     if (TextLeer(Fahrer) || TextLeer(Trailer) || TextLeer(NotwendigeEigenschaft)
         || EigenschaftenPassen(NotwendigeEigenschaft, FahrerEigenschaften))
         return {};
-    return {false, MeldungMitWerten(u"Achtung: Der Fahrer @@ besitzt nicht den für den Trailer @@ erforderlichen "
-                                    "Anhänger-Führerschein."_s,
-                                    Fahrer, Trailer)};
+    return {false, MeldungFuellen(u"Achtung: Der Fahrer @@ besitzt nicht den für den Trailer @@ erforderlichen "
+                                  "Anhänger-Führerschein."_s,
+                                  {Fahrer, Trailer})};
 }
 
 } // namespace korv

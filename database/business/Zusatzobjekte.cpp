@@ -157,9 +157,9 @@ TVerfuegbarkeitsAntwort Objekt_Verfuegbarkeit_Sicherstellen(const QString& Anzah
     a.AnzeigeText = QString::number(a.Frei) + u"  ("_s + QString::number(Gesamt) + u")"_s;
     a.Fragen = VerfuegbarkeitBeachten && Gesamt > 0 && a.Angefragt > 0 && a.Angefragt + Belegt > Gesamt;
     if (a.Fragen)
-        a.Frage = MeldungMitWerten(u"Sie haben eine gewünschte Menge @@ eingetragen, die die verfügbare Menge @@ "
-                                   "übersteigt.\r\nMöchten Sie Ihre Eingabe auf die verfügbare Menge verringern?"_s,
-                                   QString::number(a.Angefragt), QString::number(a.Frei));
+        a.Frage = MeldungFuellen(u"Sie haben eine gewünschte Menge @@ eingetragen, die die verfügbare Menge @@ "
+                                 "übersteigt.\r\nMöchten Sie Ihre Eingabe auf die verfügbare Menge verringern?"_s,
+                                 {QString::number(a.Angefragt), QString::number(a.Frei)});
     return a;
 }
 
