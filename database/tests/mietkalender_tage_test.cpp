@@ -1,0 +1,223 @@
+// The availability calendar's data on a real database: rows per unit under their groups, a 3-day
+// order of two units, three bookings on two units, units under repair from today on, cancelled
+// orders, bookings of objects without rows, and ">>"/"<<" by day and week.
+#include "core/Datum.h"
+#include "database/queries/MietkalenderAbfragen.h"
+#include "database/tests/mietlogistik_fixture.h"
+
+using namespace korv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const int Heute = 46000; // a Tuesday; 46005 is a Sunday
+
+class MietkalenderTage : public test::MietFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        MietFixture::SetUpTestSuite();
+        Objekte({{1, 0, true, "Räder", "R", 0},
+                 {2, 1, false, "Tourenrad", "Tour", 2},
+                 {3, 1, false, "E-Bike", "EB", 3},
+                 {4, 0, false, "Kanu", "K", 1},
+                 {5, 1, false, "Altrad", "Alt", 2, 0, "", true},
+                 {6, 1, false, "Leerrad", "Leer", 0},
+                 {7, 0, true, "Boote", "", 0}});
+        Schreiben(u"INSERT INTO MIETOBJEKTSERNR (\"MOS_MIO_ID\", \"MOS_ID\", \"MOS_Reparieren\") VALUES (3, 1, TRUE)"_s,
+                  {});
+        Schreiben(u"INSERT INTO MIETOBJEKTSERNR (\"MOS_MIO_ID\", \"MOS_ID\", \"MOS_Reparieren\", \"MOS_inaktiv\") "
+                  "VALUES (3, 2, TRUE, TRUE)"_s,
+                  {});
+        Auftrag({100, 46003, 46005});
+        Zeile(100, 1, 2, 2);
+        for (int ID : {101, 102, 103}) {
+            Auftrag({ID, 46010, 46010});
+            Zeile(ID, 1, 2, 1);
+        }
+        Auftrag({104, 46003, 46005, "STORNIERT"});
+        Zeile(104, 1, 4, 1);
+        // Objects without rows: one hidden as inactive, one without units.
+        Auftrag({105, 46003, 46003});
+        Zeile(105, 1, 5, 1);
+        Zeile(105, 2, 6, 1);
+    }
+
+    static TMietkalender Kalender(int Von, int Bis, int KrankeTage = -1, bool FreieUnten = false)
+    {
+        TMietkalender K;
+        K.KrankeZeigen_TageAbHeute = KrankeTage;
+        K.FreieUnten = FreieUnten;
+        MietkalenderVorbereiten(K, Von, Bis, Heute);
+        return K;
+    }
+    // The texts of one column over the rows of an object, top to bottom.
+    static QStringList Spalte(const TMietkalender& K, int Tag, const QString& Objekt, bool Gruppe = false)
+    {
+        QStringList l;
+        int t = 0;
+        while (K.Tage[static_cast<size_t>(t)].Tag != Tag)
+            ++t;
+        for (int z = 0; z < K.Zeilen.size(); ++z)
+            if (K.Zeilen[z].Bezeichnung == Objekt && !K.Zeilen[z].IstGruppenzeile())
+                l << ZellenDarstellung(K, z, t, Gruppe).Text;
+        return l;
+    }
+};
+
+TEST_F(MietkalenderTage, RowsPerUnitUnderTheirGroups)
+{
+    const TMietkalender K = Kalender(46003, 46003);
+    QStringList Spalte0, Spalte2;
+    for (const TKalenderZeile& z : K.Zeilen) {
+        Spalte0 << z.Bezeichnung;
+        Spalte2 << z.Kurz;
+    }
+    // Groups by short name ("" before "R"), the pseudo group last; no rows for an object without
+    // units or an inactive one.
+    EXPECT_EQ(Spalte0, (QStringList{u"Boote"_s, u"Räder"_s, u"E-Bike"_s, u"E-Bike"_s, u"E-Bike"_s, u"Tourenrad"_s,
+                                    u"Tourenrad"_s, u"-- ohne Gruppe --"_s, u"Kanu"_s}));
+    EXPECT_EQ(Spalte2, (QStringList{u"x"_s, u"R"_s, {}, {}, {}, {}, {}, u"_"_s, {}}));
+    EXPECT_EQ(K.Gruppenknoepfe, (QStringList{u"R"_s, u"_"_s}));
+    const TAlleObjekteRec& Raeder = K.AlleObjekte[1];
+    EXPECT_EQ(Raeder.SG_Anfangszeile, 2);
+    EXPECT_EQ(Raeder.SG_Endzeile, 6);
+    EXPECT_EQ(Raeder.MengeNichtVermietbar, 1);
+}
+
+TEST_F(MietkalenderTage, ThreeDayOrderOfTwoUnits)
+{
+    const TMietkalender K = Kalender(46002, 46006);
+    struct Fall {
+        int Tag;
+        QStringList Einheiten;
+    };
+    const Fall Faelle[] = {{46002, {{}, {}}},
+                           {46003, {u"100"_s, u"100"_s}},
+                           {46004, {u"100"_s, u"100"_s}},
+                           {46005, {u"100"_s, u"100"_s}},
+                           {46006, {{}, {}}}};
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Tag);
+        EXPECT_EQ(Spalte(K, f.Tag, u"Tourenrad"_s), f.Einheiten);
+        // The group column shows the group's bookings on its member rows.
+        const QStringList Gruppe = Spalte(K, f.Tag, u"Tourenrad"_s, true) + Spalte(K, f.Tag, u"E-Bike"_s, true);
+        EXPECT_EQ(Gruppe.count(u"100"_s), f.Einheiten.count(u"100"_s));
+    }
+    int t = 1; // 46003
+    int z = 5; // first Tourenrad row
+    const TZellenDarstellung d = ZellenDarstellung(K, z, t, false);
+    EXPECT_EQ(d.Hintergrund, TKalenderFarbe::Hellblau);
+    EXPECT_EQ(ZellenDarstellung(K, 1, t, true).Anzeige, u"R"_s);
+    EXPECT_EQ(ZellenDarstellung(K, 1, t, true).Hintergrund, TKalenderFarbe::Fest);
+    EXPECT_EQ(ZellenDarstellung(K, 8, t, false).Hintergrund, TKalenderFarbe::Blassgruen); // free, no group
+    EXPECT_EQ(ZellenDarstellung(K, 8, t, true).Hintergrund, TKalenderFarbe::Fest);
+    EXPECT_EQ(ZellenDarstellung(K, 5, 0, false).Hintergrund, TKalenderFarbe::Fenster); // free, in a group
+    EXPECT_EQ(ZellenDarstellung(K, 5, 0, true).Hintergrund, TKalenderFarbe::Blassgruen);
+    // The group column marks its members' unit under repair in its last row.
+    EXPECT_EQ(ZellenDarstellung(K, 6, 0, true).Hintergrund, TKalenderFarbe::Gold);
+    const TKalenderTag& Tag = K.Tage[1];
+    EXPECT_EQ(Tag.Wochentag, u"Fr"_s);
+    EXPECT_EQ(Tag.Jahr, TagNummerZuDatum(46003).toString(u"yyyy"_s));
+    EXPECT_EQ(Tag.TagMonat, TagNummerZuDatum(46003).toString(u"dd.MM."_s));
+}
+
+TEST_F(MietkalenderTage, ThreeBookingsOnTwoUnits)
+{
+    struct Fall {
+        bool FreieUnten;
+        QStringList Einheiten;
+    };
+    const Fall Faelle[] = {{false, {u"103!"_s, u"101"_s}}, {true, {u"101"_s, u"103!"_s}}};
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.FreieUnten);
+        const TMietkalender K = Kalender(46010, 46010, -1, f.FreieUnten);
+        EXPECT_EQ(Spalte(K, 46010, u"Tourenrad"_s), f.Einheiten);
+        const int Rot = f.FreieUnten ? 6 : 5;
+        const TZellenDarstellung d = ZellenDarstellung(K, Rot, 0, false);
+        EXPECT_EQ(d.Hintergrund, TKalenderFarbe::Rot);
+        EXPECT_TRUE(d.SchriftWeiss);
+        EXPECT_EQ(d.Anzeige, u"1"_s);
+    }
+}
+
+TEST_F(MietkalenderTage, RepairMarkFromTodayOn)
+{
+    struct Fall {
+        const char* Name;
+        int KrankeTage;
+        bool MitKranken;
+        std::vector<std::pair<int, QStringList>> Tage;
+    };
+    const QStringList Frei{{}, {}, {}};
+    const QStringList Markiert{{}, {}, u"x"_s};
+    const Fall Faelle[] = {
+        {"no limit", -1, true, {{Heute - 1, Frei}, {Heute, Markiert}, {Heute + 9, Markiert}}},
+        {"three days from today", 3, true, {{Heute, Markiert}, {Heute + 3, Markiert}, {Heute + 4, Frei}}},
+        {"without units not rentable", -1, false, {{Heute, Frei}, {Heute + 2, Frei}}},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        TMietkalender K = Kalender(Heute - 1, Heute + 9, f.KrankeTage);
+        if (!f.MitKranken)
+            MietkalenderAktualisieren(K, false, Heute);
+        for (const auto& [Tag, Erwartet] : f.Tage)
+            EXPECT_EQ(Spalte(K, Tag, u"E-Bike"_s), Erwartet) << Tag;
+    }
+    const TMietkalender K = Kalender(Heute, Heute);
+    EXPECT_EQ(ZellenDarstellung(K, 4, 0, false).Hintergrund, TKalenderFarbe::Gold);
+}
+
+TEST_F(MietkalenderTage, CancelledOrderAndObjectsWithoutRowsOccupyNothing)
+{
+    const TMietkalender K = Kalender(46003, 46005);
+    for (int Tag = 46003; Tag <= 46005; ++Tag)
+        EXPECT_EQ(Spalte(K, Tag, u"Kanu"_s), QStringList{QString()}) << Tag;
+    // Order 105 booked an inactive object and one without units: logged and skipped.
+    EXPECT_EQ(K.Uebersprungen, 2);
+    const QStringList Gruppe = Spalte(K, 46003, u"Tourenrad"_s, true) + Spalte(K, 46003, u"E-Bike"_s, true);
+    EXPECT_FALSE(Gruppe.join(u"").contains(u"105"_s));
+}
+
+TEST_F(MietkalenderTage, StepsByDayAndWeek)
+{
+    TMietkalender K = Kalender(46003, 46005); // Friday to Sunday
+    struct Schritt {
+        bool NachRechts;
+        bool Woche;
+        int Start, Ziel;
+    };
+    const Schritt Schritte[] = {
+        {true, true, 46003, 46012},  // Monday to Sunday of the next week
+        {false, true, 45996, 46012}, // the week before the first day
+        {true, false, 45996, 46013},
+        {false, false, 45995, 46013},
+    };
+    for (const Schritt& s : Schritte) {
+        MietkalenderErweitern(K, s.NachRechts, s.Woche, Heute);
+        EXPECT_EQ(K.LetztesStartdatum, s.Start);
+        EXPECT_EQ(K.LetztesZieldatum, s.Ziel);
+        EXPECT_EQ(static_cast<int>(K.Tage.size()), s.Ziel - s.Start + 1);
+    }
+    EXPECT_EQ(K.Tage[static_cast<size_t>(46006 - 45995)].Wochentag, u"Mo"_s);
+    EXPECT_EQ(K.Tage[static_cast<size_t>(46012 - 45995)].Wochentag, u"So"_s);
+    // Days added on either side carry their bookings.
+    EXPECT_EQ(Spalte(K, 46010, u"Tourenrad"_s), (QStringList{u"103!"_s, u"101"_s}));
+    EXPECT_EQ(Spalte(K, 46004, u"Tourenrad"_s), (QStringList{u"100"_s, u"100"_s}));
+}
+
+TEST(MietkalenderRegeln, MonthButtonsAndSettings)
+{
+    QString Meldung;
+    const TTagesbereich Mai = MonatsBereich(u"B_Monat05"_s, 2026, Meldung);
+    EXPECT_EQ(TagNummerZuDatum(Mai.Von), QDate(2026, 5, 1));
+    EXPECT_EQ(TagNummerZuDatum(Mai.Bis), QDate(2026, 5, 31));
+    const TTagesbereich Juni = MonatsBereich(u"B_Monat06"_s, 2026, Meldung);
+    EXPECT_EQ(TagNummerZuDatum(Juni.Bis), QDate(2026, 6, 30));
+    MonatsBereich(u"B_MonatXX"_s, 2026, Meldung);
+    EXPECT_EQ(Meldung, u"Konnte den Monat nicht ermitteln"_s);
+    EXPECT_EQ(KrankeZeigenTageAusEinstellung({}), -1);
+    EXPECT_EQ(KrankeZeigenTageAusEinstellung(5), 5);
+}
+
+} // namespace
