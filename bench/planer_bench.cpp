@@ -22,7 +22,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <string>
 #include <map>
 #include <tuple>
@@ -250,20 +249,12 @@ int main(int argc, char** argv)
     // both meet the same load of the machine.
     // Only the databases of the sizes the filter chooses are made (a run of the core alone makes
     // none).
-    std::string Filter = ".";
-    bool Liste = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--benchmark_filter=", 0) == 0)
-            Filter = a.substr(std::strlen("--benchmark_filter="));
-        Liste = Liste || a.rfind("--benchmark_list_tests", 0) == 0;
-    }
-    const std::regex Muster(Filter.empty() || Filter[0] == '-' ? std::string(".") : Filter);
+    const auto Gewaehlt = test::benchmarkChosen(argc, argv);
     for (int N : DatenbankN)
         for (int E : DatenbankE) {
             const QString Groesse = QStringLiteral("/%1/%2/").arg(N).arg(E);
-            if (!Liste && (std::regex_search((QStringLiteral("BM_PlanerRoh") + Groesse).toStdString(), Muster)
-                           || std::regex_search((QStringLiteral("BM_PlanerDatenbank") + Groesse).toStdString(), Muster)))
+            if (Gewaehlt((QStringLiteral("BM_PlanerRoh") + Groesse).toStdString())
+                || Gewaehlt((QStringLiteral("BM_PlanerDatenbank") + Groesse).toStdString()))
                 Datenbank(N, E);
             benchmark::RegisterBenchmark("BM_PlanerRoh", BM_PlanerRoh)
                 ->Args({N, E})

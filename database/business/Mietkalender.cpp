@@ -266,9 +266,14 @@ void VerfuegbarkeitBerechnen(TMietkalender& K, int Startdatum, int Zieldatum, bo
             const bool Kranke =
                 KrankeMarkieren(MitKranken, e.MengeNichtVermietbar, d, Heute, K.KrankeZeigen_TageAbHeute);
             if (!HatZeilen(e)) {
-                // A group without shown members: what it collected has no row to go to.
-                if (Kranke || !e.AuftragID.isEmpty())
+                // An object without units or a group without shown members: its marks and what
+                // it collected have no row to go to.
+                if (Kranke || !e.AuftragID.isEmpty()) {
+                    LogZeileSchreiben(u"Mietkalender: keine Zeilen für "_s + e.Bezeichnung + u" (ID: "_s
+                                          + QString::number(e.ID) + u"), nicht eingetragen"_s,
+                                      true, 0);
                     ++K.Uebersprungen;
+                }
                 continue;
             }
             const int Verworfen = ObjektTagEintragen(e, e.IstGruppe ? Tag.Gruppe : Tag.Einheit, K.FreieUnten, Kranke);

@@ -227,6 +227,19 @@ TEST_F(MietlogistikZusatz, SixAskedOfFourFree)
     EXPECT_EQ(ObjektVerfuegbarkeitPruefen(50, 32, u"x"_s, false, true).AnzahlText, u"0"_s);
 }
 
+TEST_F(MietlogistikZusatz, ShortAvailabilityOfListedOrders)
+{
+    Auftrag({60, 45070, 45072});
+    Zeile(60, 1, 32, 3, "Boot");
+    Auftrag({61, 45070, 45070, "STORNIERT"});
+    Zeile(61, 1, 11, 7, "Rad");
+    const QStringList Texte = ObjektVerfuegbarkeit_inFDQ_eintragen(
+        {{45070, u"05.05.2023"_s}, {45073, u"08.05.2023"_s}, {45070, u"05.05.2023"_s}});
+    EXPECT_EQ(Texte, (QStringList{u"Verfügbar 05.05.2023: Tour|50|0|0,Kanu|10|3|0,"_s,
+                                  u"Verfügbar 08.05.2023: Tour|50|0|0,Kanu|10|0|0,"_s,
+                                  u"Verfügbar 05.05.2023: Tour|50|0|0,Kanu|10|3|0,"_s}));
+}
+
 TEST_F(MietlogistikZusatz, SerialNumbersOffered)
 {
     for (const auto& [ID, Nr, Inaktiv, Rep] : std::vector<std::tuple<int, const char*, bool, bool>>{

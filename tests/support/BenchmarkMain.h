@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +95,24 @@ inline void printGrowth(const std::string& title, const std::vector<const char*>
         if (klein > 0 && gross > 0)
             std::printf("  %-30s %.2f\n", fn, gross / klein);
     }
+}
+
+// Whether the command line chooses a benchmark of that full name ("BM_X/1/2"): by its
+// --benchmark_filter (all without one); never while it only lists the benchmarks. A program makes
+// the databases of the sizes chosen before anything is timed.
+inline std::function<bool(const std::string&)> benchmarkChosen(int argc, char** argv)
+{
+    std::string filter = ".";
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const std::string f = "--benchmark_filter=";
+        if (a.rfind(f, 0) == 0)
+            filter = a.substr(f.size());
+        list = list || a.rfind("--benchmark_list_tests", 0) == 0;
+    }
+    const std::regex pattern(filter.empty() || filter[0] == '-' ? std::string(".") : filter);
+    return [pattern, list](const std::string& name) { return !list && std::regex_search(name, pattern); };
 }
 
 inline int runBenchmarks(int argc, char** argv, const std::vector<BenchmarkRatio>& ratios = {},
