@@ -142,7 +142,7 @@ void FeldRecs_MIETLINE(TFeldRecErzeuger& e)
     e.FeldRecHinzufuegen("MIL_Preislinie_Text", "Preislinie", s, "", 30, false, "MPL_Text", false, false, false);
     e.FeldRecHinzufuegen("MIL_Objekt_ID", "Objekt ID", i, "", 0, false, "MIO_ID", true, false, false);
     e.FeldRecHinzufuegen("MIL_Bemerkung", "Bemerkung", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIL_ZusatzObjektMengen", "Zusatzobjekt-Mengen", m, "", 0, false, "", false, false, false);
+    e.FeldRecHinzufuegen("MIL_ZusatzObjektMengen", "Zusatzobjekt-Mengen", s, "", 4000, false, "", false, false, false);
     e.FeldRecHinzufuegen("MIL_Anzahl", "Anzahl", i, "", 0, false, "", true, false, false);
     e.FeldRecHinzufuegen("MIL_Preis1Variabel", "Sonderpreis/1", r, "", 0, false, "", false, false, false);
     e.FeldRecHinzufuegen("MIL_Seriennummern", "Seriennummern", s, "", 200, false, "", false, false, false);

@@ -41,13 +41,13 @@ QString LogistikZeilenDerStelle(const QString& Bereich, const QString& Name)
 QString LogistikPreisSpanne(int Bestelltag, int StartTag, int ZielTag)
 {
     // The valid row of each site is the one with the greatest start of validity up to the order
-    // day; (site, start) is the key, so there is one such row per site.
+    // day: the first of the site's rows in descending order of that start, numbered in one pass.
     const QString Preis = ZeilenPreis(StartTag, ZielTag);
+    const QString Ab = u"l."_s + F(u"ESL_abDatum"_s);
     return u"SELECT MAX(p.P), MIN(CASE WHEN p.P > 0 THEN p.P END) FROM (SELECT "_s + Preis
-        + u" AS P FROM EINSATZLOGISTIK l WHERE l."_s + F(u"ESL_abDatum"_s) + u" = (SELECT MAX(m."_s
-        + F(u"ESL_abDatum"_s) + u") FROM EINSATZLOGISTIK m WHERE m."_s + F(u"ESL_Einsatzstelle_ID"_s) + u" = l."_s
-        + F(u"ESL_Einsatzstelle_ID"_s) + u" AND m."_s + F(u"ESL_abDatum"_s) + u" > 0 AND m."_s
-        + F(u"ESL_abDatum"_s) + u" <= "_s + W(Bestelltag) + u")) p;"_s;
+        + u" AS P, ROW_NUMBER() OVER (PARTITION BY l."_s + F(u"ESL_Einsatzstelle_ID"_s) + u" ORDER BY "_s + Ab
+        + u" DESC) AS N FROM EINSATZLOGISTIK l WHERE "_s + Ab + u" > 0 AND "_s + Ab + u" <= "_s + W(Bestelltag)
+        + u") p WHERE p.N = 1;"_s;
 }
 
 QString Platzbedarf(int MietauftragID)

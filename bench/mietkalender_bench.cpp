@@ -1,0 +1,391 @@
+// What the availability calendar costs: prepared for 100, 1,000 and 5,000 units in 20 and 100
+// groups over 7, 31 and 245 days, on 10,000 and 100,000 order lines, against its leanest raw
+// equivalent in the same run (the same three statements prepared once and run through the client
+// library, the rows laid into a plain grid of numbers); a week added at the left and at the right
+// of 31 days; and the free-quantity check of one object at 100,000 lines against its statements
+// run raw (goal: at most 2). Printed: the ratios, and the time per days x (units + lines) against
+// the smallest case, which must not grow.
+#include "bench/RawFirebird.h"
+#include "bench/Schemadatenbank.h"
+#include "database/business/Verfuegbarkeit.h"
+#include "database/queries/MietkalenderAbfragen.h"
+#include "database/sql/MietkalenderSQL.h"
+#include "database/sql/VerfuegbarkeitSQL.h"
+#include "tests/support/BenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+using namespace korv;
+
+namespace {
+
+const int Tag0 = 46000;
+const int Heute = Tag0 + 90;
+const int Start = Tag0 + 100;
+const int EinheitenJeObjekt = 5;
+
+const int Einheiten[] = {100, 1000, 5000};
+const int Gruppen[] = {20, 100};
+const int Zeilen[] = {10000, 100000};
+const int Tage[] = {7, 31, 245};
+
+using Groesse = std::tuple<int, int, int>; // units, groups, lines
+
+void Bool(bench::RawStatement& s, unsigned i, bool v)
+{
+    *(s.in() + s.inOffset(i)) = v ? 1 : 0;
+}
+void Text(bench::RawStatement& s, unsigned i, const std::string& v)
+{
+    s.setVarchar(i, v);
+}
+
+// Objects of five units each, spread over the groups; one in ten with a unit under repair. Orders
+// of four lines each, starting over a year, one to seven days long; one in twenty cancelled.
+test::TestDatabase& Datenbank(const Groesse& g)
+{
+    static std::map<Groesse, test::TestDatabase*> Vorrat;
+    test::TestDatabase*& db = Vorrat[g];
+    if (!db) {
+        const auto [U, G, L] = g;
+        db = &bench::SchemaDatenbank(QStringLiteral("mietkalender_%1_%2_%3.fdb").arg(U).arg(G).arg(L));
+        data::Connection& c = db->connection();
+        bench::RawTransaction tx(c);
+        bench::RawStatement o(c, tx.get(),
+                              "INSERT INTO MIETOBJEKT (\"MIO_ID\", \"MIO_In_GruppeID\", \"MIO_Gruppe\", "
+                              "\"MIO_Bezeichnung\", \"MIO_Kurztext\", \"MIO_Anzahl\", \"MIO_inaktiv\", "
+                              "\"MIO_Koop_MengeNichtSenden\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        for (int i = 1; i <= G; ++i) {
+            o.setInt(0, i);
+            o.setInt(1, 0);
+            Bool(o, 2, true);
+            Text(o, 3, QStringLiteral("Gruppe %1").arg(i).toStdString());
+            Text(o, 4, QStringLiteral("G%1").arg(i).toStdString());
+            o.setInt(5, 0);
+            Bool(o, 6, false);
+            Bool(o, 7, false);
+            o.execute(tx.get());
+        }
+        const int Objekte = U / EinheitenJeObjekt;
+        bench::RawStatement r(c, tx.get(),
+                              "INSERT INTO MIETOBJEKTSERNR (\"MOS_MIO_ID\", \"MOS_ID\", \"MOS_Reparieren\") "
+                              "VALUES (?, 1, TRUE)");
+        for (int i = 0; i < Objekte; ++i) {
+            o.setInt(0, 1000 + i);
+            o.setInt(1, 1 + i % G);
+            Bool(o, 2, false);
+            Text(o, 3, QStringLiteral("Objekt %1").arg(i).toStdString());
+            Text(o, 4, QStringLiteral("O%1").arg(i % 999).toStdString());
+            o.setInt(5, EinheitenJeObjekt);
+            o.execute(tx.get());
+            if (i % 10 == 0) {
+                r.setInt(0, 1000 + i);
+                r.execute(tx.get());
+            }
+        }
+        bench::RawStatement h(c, tx.get(),
+                              "INSERT INTO MIETHEAD (\"MIH_ID\", \"MIH_Start_Datum_Zahl\", \"MIH_Ziel_Datum_Zahl\", "
+                              "\"MIH_Zustand\") VALUES (?, ?, ?, ?)");
+        bench::RawStatement l(c, tx.get(),
+                              "INSERT INTO MIETLINE (\"MIL_Head_ID\", \"MIL_Zeile\", \"MIL_Objekt_ID\", "
+                              "\"MIL_Anzahl\") VALUES (?, ?, ?, ?)");
+        for (int k = 0; k < L / 4; ++k) {
+            const int s = Tag0 + (k * 37) % 365;
+            h.setInt(0, k + 1);
+            h.setInt(1, s);
+            h.setInt(2, s + k % 7);
+            Text(h, 3, k % 20 == 0 ? "STORNIERT" : "offen");
+            h.execute(tx.get());
+            for (int z = 1; z <= 4; ++z) {
+                l.setInt(0, k + 1);
+                l.setInt(1, z);
+                l.setInt(2, 1000 + (k * 4 + z * 13) % Objekte);
+                l.setInt(3, 1 + (k + z) % 2);
+                l.execute(tx.get());
+            }
+        }
+        tx.commit();
+    }
+    SQLDatenbankSetzen(&db->connection());
+    return *db;
+}
+
+Groesse GroesseAus(const benchmark::State& s)
+{
+    return {static_cast<int>(s.range(0)), static_cast<int>(s.range(1)), static_cast<int>(s.range(2))};
+}
+
+void BM_KalenderProgramm(benchmark::State& state)
+{
+    Datenbank(GroesseAus(state));
+    const int D = static_cast<int>(state.range(3));
+    qsizetype Zeilen = 0;
+    for (auto _ : state) {
+        TMietkalender K;
+        MietkalenderVorbereiten(K, Start, Start + D - 1, Heute);
+        Zeilen = K.Zeilen.size();
+        benchmark::DoNotOptimize(K.Tage.back().Einheit.data());
+    }
+    state.counters["Zeilen"] = static_cast<double>(Zeilen);
+}
+
+int Zahl(const bench::RawStatement& s, unsigned Offset, unsigned NullOffset)
+{
+    return s.nullAt(NullOffset) ? 0 : s.intAt(Offset);
+}
+
+// The same statements and the same result as plain numbers: per day a column of group cells and
+// one of unit cells, each booked unit in the next row of its object's and its group's block.
+void BM_KalenderRoh(benchmark::State& state)
+{
+    data::Connection& c = Datenbank(GroesseAus(state)).connection();
+    const int D = static_cast<int>(state.range(3));
+    Firebird::ITransaction* tx = c.readTransaction();
+    bench::RawStatement g(c, tx, MietkalenderSQL::Gruppen().toStdString());
+    bench::RawStatement o(c, tx, MietkalenderSQL::Objekte().toStdString());
+    bench::RawStatement b(c, tx, MietkalenderSQL::Buchungen(Start, Start + D - 1).toStdString());
+    size_t Zeilen = 0;
+    for (auto _ : state) {
+        std::unordered_map<int, int> GruppeIndex;
+        std::vector<int> GruppeAnfang, GruppeEnde;
+        for (g.open(c.readTransaction()); g.fetch();) {
+            GruppeIndex[g.intAt(g.outOffset(0))] = static_cast<int>(GruppeAnfang.size());
+            GruppeAnfang.push_back(1 << 30);
+            GruppeEnde.push_back(-1);
+            std::string Name;
+            unsigned short n = 0;
+            Name.assign(g.varcharAt(g.outOffset(2), n), n);
+        }
+        g.close();
+        struct Obj {
+            int Anfang, Anzahl, Gruppe, Rep;
+        };
+        std::unordered_map<int, Obj> Objekte;
+        int Zeile = static_cast<int>(GruppeAnfang.size()) + 1;
+        for (o.open(c.readTransaction()); o.fetch();) {
+            const int ID = o.intAt(o.outOffset(0));
+            const int In = Zahl(o, o.outOffset(1), o.outNullOffset(1));
+            const int Anz = Zahl(o, o.outOffset(4), o.outNullOffset(4));
+            qint64 Rep = 0;
+            std::memcpy(&Rep, o.out() + o.outOffset(5), sizeof Rep);
+            unsigned short n = 0;
+            std::string Name(o.varcharAt(o.outOffset(2), n), n);
+            const auto gi = GruppeIndex.find(In);
+            const int Gr = gi == GruppeIndex.end() ? -1 : gi->second;
+            Objekte[ID] = {Zeile, Anz, Gr, static_cast<int>(Rep)};
+            if (Gr >= 0) {
+                GruppeAnfang[Gr] = std::min(GruppeAnfang[Gr], Zeile);
+                GruppeEnde[Gr] = std::max(GruppeEnde[Gr], Zeile + Anz - 1);
+            }
+            Zeile += Anz;
+        }
+        o.close();
+        struct Buchung {
+            int Von, Bis, Objekt, Anzahl, ID;
+        };
+        std::vector<Buchung> Buchungen;
+        for (b.open(c.readTransaction()); b.fetch();)
+            Buchungen.push_back({b.intAt(b.outOffset(1)), b.intAt(b.outOffset(2)), b.intAt(b.outOffset(3)),
+                                 b.intAt(b.outOffset(4)), b.intAt(b.outOffset(0))});
+        b.close();
+        // Each booking met once per day it covers, as the calendar itself does.
+        std::vector<std::vector<const Buchung*>> JeTag(static_cast<size_t>(D));
+        for (const Buchung& x : Buchungen)
+            for (int d = std::max(x.Von, Start); d <= std::min(x.Bis, Start + D - 1); ++d)
+                JeTag[static_cast<size_t>(d - Start)].push_back(&x);
+        std::vector<std::vector<int>> Einheit(static_cast<size_t>(D)), Gruppe(static_cast<size_t>(D));
+        for (int d = 0; d < D; ++d) {
+            std::vector<int>& e = Einheit[static_cast<size_t>(d)];
+            std::vector<int>& gr = Gruppe[static_cast<size_t>(d)];
+            e.assign(static_cast<size_t>(Zeile), 0);
+            gr.assign(static_cast<size_t>(Zeile), 0);
+            std::unordered_map<int, int> Belegt;
+            std::vector<int> GruppeBelegt(GruppeAnfang.size(), 0);
+            for (const Buchung* x : JeTag[static_cast<size_t>(d)]) {
+                const auto it = Objekte.find(x->Objekt);
+                if (it == Objekte.end() || it->second.Anzahl <= 0)
+                    continue;
+                for (int n = 0; n < x->Anzahl; ++n) {
+                    int& k = Belegt[x->Objekt];
+                    e[static_cast<size_t>(it->second.Anfang + std::min(k++, it->second.Anzahl - 1))] = x->ID;
+                    if (it->second.Gruppe >= 0) {
+                        int& m = GruppeBelegt[static_cast<size_t>(it->second.Gruppe)];
+                        gr[static_cast<size_t>(std::min(GruppeAnfang[static_cast<size_t>(it->second.Gruppe)] + m++,
+                                                        GruppeEnde[static_cast<size_t>(it->second.Gruppe)]))] = x->ID;
+                    }
+                }
+            }
+        }
+        Zeilen = static_cast<size_t>(Zeile);
+        benchmark::DoNotOptimize(Einheit.back().data());
+    }
+    state.counters["Zeilen"] = static_cast<double>(Zeilen);
+}
+
+// A week added to a calendar of 31 days, at the left or at the right.
+void BM_KalenderWoche(benchmark::State& state)
+{
+    Datenbank(GroesseAus(state));
+    const bool Links = state.range(3) == 0;
+    TMietkalender Basis;
+    MietkalenderVorbereiten(Basis, Start, Start + 30, Heute);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TMietkalender K = Basis;
+        state.ResumeTiming();
+        MietkalenderErweitern(K, !Links, true, Heute);
+        benchmark::DoNotOptimize(K.Tage.front().Einheit.data());
+        state.PauseTiming();
+        K = {};
+        state.ResumeTiming();
+    }
+}
+
+// The free quantity of one grouped object for one order at 100,000 lines.
+const Groesse FreiGroesse{1000, 20, 100000};
+const int FreiAuftrag = 4321;
+const int FreiObjekt = 1007;
+
+void BM_FreiProgramm(benchmark::State& state)
+{
+    Datenbank(FreiGroesse);
+    int Frei = 0, Belegt = 0, Gesamt = 0;
+    for (auto _ : state) {
+        Frei = MietobjektMengeVerfuegbar(FreiAuftrag, FreiObjekt, Belegt, Gesamt, false);
+        benchmark::DoNotOptimize(Frei);
+    }
+    state.counters["Frei"] = Frei;
+    state.counters["Gesamt"] = Gesamt;
+}
+
+void BM_FreiRoh(benchmark::State& state)
+{
+    data::Connection& c = Datenbank(FreiGroesse).connection();
+    Firebird::ITransaction* tx = c.readTransaction();
+    bench::RawStatement z(c, tx, VerfuegbarkeitSQL::Mietzeitraum(FreiAuftrag).toStdString());
+    bench::RawStatement o(c, tx, VerfuegbarkeitSQL::Mietobjekt(FreiObjekt).toStdString());
+    z.open(c.readTransaction());
+    z.fetch();
+    const int S = z.intAt(z.outOffset(0)), Zt = std::max(S, z.intAt(z.outOffset(1)));
+    z.close();
+    bench::RawStatement b(c, tx, VerfuegbarkeitSQL::Buchungen(S, Zt).toStdString());
+    int Frei = 0, Gesamt = 0;
+    for (auto _ : state) {
+        z.open(c.readTransaction());
+        z.fetch();
+        z.close();
+        o.open(c.readTransaction());
+        o.fetch();
+        qint64 Rep = 0;
+        std::memcpy(&Rep, o.out() + o.outOffset(2), sizeof Rep);
+        Gesamt = o.intAt(o.outOffset(1)) - static_cast<int>(Rep);
+        o.close();
+        std::map<int, long long> Aenderungen;
+        for (b.open(c.readTransaction()); b.fetch();) {
+            if (b.nullAt(b.outNullOffset(1)) || b.intAt(b.outOffset(1)) != FreiObjekt)
+                continue;
+            const int Von = std::max(S, b.intAt(b.outOffset(3)));
+            const int Bis = std::min(Zt, b.intAt(b.outOffset(4)));
+            if (Bis < Von)
+                continue;
+            Aenderungen[Von] += b.intAt(b.outOffset(2));
+            Aenderungen[Bis + 1] -= b.intAt(b.outOffset(2));
+        }
+        b.close();
+        long long Laufend = 0, Max = 0;
+        for (const auto& [Tag, Delta] : Aenderungen)
+            Max = std::max(Max, Laufend += Delta);
+        Frei = Gesamt - static_cast<int>(Max);
+        benchmark::DoNotOptimize(Frei);
+    }
+    state.counters["Frei"] = Frei;
+    state.counters["Gesamt"] = Gesamt;
+}
+
+void Wachstum()
+{
+    double Basis = -1;
+    std::printf("\nZeit je Tage x (Einheiten + Zeilen) im Verhältnis zum kleinsten Fall (Ziel höchstens 1,00):\n");
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            for (int L : Zeilen)
+                for (int D : Tage) {
+                    const std::string Args = std::to_string(U) + "/" + std::to_string(G) + "/" + std::to_string(L)
+                        + "/" + std::to_string(D);
+                    const double t = test::wallSeconds("BM_KalenderProgramm", Args);
+                    if (t <= 0)
+                        continue;
+                    const double jeEinheit = t / (double(D) * (U + L));
+                    if (Basis < 0)
+                        Basis = jeEinheit;
+                    std::printf("  U=%-5d G=%-3d L=%-6d D=%-3d %10.2f ms  %8.4f\n", U, G, L, D, t * 1000,
+                                jeEinheit / Basis);
+                }
+    std::printf("\nEine Woche links / eine Woche rechts (31 Tage):\n");
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            for (int L : Zeilen) {
+                const std::string Args = std::to_string(U) + "/" + std::to_string(G) + "/" + std::to_string(L);
+                const double l = test::wallSeconds("BM_KalenderWoche", Args + "/0");
+                const double r = test::wallSeconds("BM_KalenderWoche", Args + "/1");
+                if (l > 0 && r > 0)
+                    std::printf("  U=%-5d G=%-3d L=%-6d links %8.2f ms  rechts %8.2f ms  %5.2f\n", U, G, L, l * 1000,
+                                r * 1000, l / r);
+            }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // Only the databases of the sizes that the filter chooses are made; each size's raw and
+    // program runs follow each other, so that both meet the same state of the machine.
+    const auto Gewaehlt = test::benchmarkChosen(argc, argv);
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            for (int L : Zeilen) {
+                const std::string Args = QStringLiteral("/%1/%2/%3/").arg(U).arg(G).arg(L).toStdString();
+                bool Brauchen = false;
+                for (int D : Tage) {
+                    using Fn = void (*)(benchmark::State&);
+                    for (const auto& [Name, f] : {std::pair<const char*, Fn>{"BM_KalenderRoh", BM_KalenderRoh},
+                                                  std::pair<const char*, Fn>{"BM_KalenderProgramm", BM_KalenderProgramm}}) {
+                        Brauchen = Brauchen || Gewaehlt(std::string(Name).append(Args).append(std::to_string(D)));
+                        benchmark::RegisterBenchmark(Name, f)
+                            ->Args({U, G, L, D})
+                            ->Unit(benchmark::kMillisecond)
+                            ->UseRealTime()
+                            ->MinTime(0.2);
+                    }
+                }
+                for (int Links : {0, 1}) {
+                    Brauchen = Brauchen || Gewaehlt(std::string("BM_KalenderWoche").append(Args).append(std::to_string(Links)));
+                    benchmark::RegisterBenchmark("BM_KalenderWoche", BM_KalenderWoche)
+                        ->Args({U, G, L, Links})
+                        ->Unit(benchmark::kMillisecond)
+                        ->UseRealTime()
+                        ->MinTime(0.2);
+                }
+                if (Brauchen)
+                    Datenbank({U, G, L});
+            }
+    if (Gewaehlt("BM_FreiRoh") || Gewaehlt("BM_FreiProgramm"))
+        Datenbank(FreiGroesse);
+    benchmark::RegisterBenchmark("BM_FreiRoh", BM_FreiRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("BM_FreiProgramm", BM_FreiProgramm)->Unit(benchmark::kMillisecond)->UseRealTime();
+    return test::runBenchmarks(argc, argv,
+                               {{"BM_KalenderProgramm", "BM_KalenderRoh"}, {"BM_FreiProgramm", "BM_FreiRoh"}},
+                               Wachstum);
+}
