@@ -182,9 +182,10 @@ TEST_F(DatenfelderSchema, CountsOfTypesAndFlags)
     EXPECT_EQ(NurAnzeige, 125);
     EXPECT_EQ(NurAnzeigeSuchbar, 32);
     EXPECT_EQ(BoolOhneAnzeige, 14);
-    // 26: a detail line's weekdays, all seven named.
-    const QSet<int> LaengenErwartet = {0,   3,   5,   9,   10,  20,  25,  26,  28,  30,  40,  50,
-                                       60,  80,  100, 120, 160, 200, 250, 300, 400, 500, 800, 3000};
+    // 26: a detail line's weekdays, all seven named; 4000: the add-on quantities of a rental
+    // line, which any number of lines may fill.
+    const QSet<int> LaengenErwartet = {0,   3,   5,   9,   10,  20,  25,  26,  28,  30,  40,  50,  60,
+                                       80,  100, 120, 160, 200, 250, 300, 400, 500, 800, 3000, 4000};
     EXPECT_EQ(Laengen, LaengenErwartet);
 }
 

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -368,6 +369,127 @@ TKalenderRGB KalenderFarbeRGB(TKalenderFarbe Farbe)
     case TKalenderFarbe::Fest: break;
     }
     return {192, 192, 192};
+}
+
+namespace {
+
+// Empty cells of a column over rows Von..Bis, group rows left out.
+int FreieZellen(const TMietkalender& K, int Von, int Bis, const std::vector<TKalenderZelle>& Spalte)
+{
+    int n = 0;
+    for (int r = std::max(Von, 0); r <= Bis && r < K.Zeilen.size(); ++r)
+        n += !K.Zeilen[r].IstGruppenzeile() && Spalte[static_cast<size_t>(r)].Auftrag == 0;
+    return n;
+}
+
+// The rows of the object around the clicked row: the run of rows with the same designation.
+std::pair<int, int> Objektblock(const TMietkalender& K, int Zeile)
+{
+    const QString& Name = K.Zeilen[Zeile].Bezeichnung;
+    int Von = Zeile, Bis = Zeile;
+    while (Von > 0 && !K.Zeilen[Von - 1].IstGruppenzeile() && K.Zeilen[Von - 1].Bezeichnung == Name)
+        --Von;
+    while (Bis + 1 < K.Zeilen.size() && !K.Zeilen[Bis + 1].IstGruppenzeile() && K.Zeilen[Bis + 1].Bezeichnung == Name)
+        ++Bis;
+    return {Von, Bis};
+}
+
+// The rows between the group rows around the clicked row, and the group row above (-1: none).
+std::tuple<int, int, int> Gruppenblock(const TMietkalender& K, int Zeile)
+{
+    int Oben = Zeile;
+    while (Oben >= 0 && !K.Zeilen[Oben].IstGruppenzeile())
+        --Oben;
+    int Unten = Zeile;
+    while (Unten + 1 < K.Zeilen.size() && !K.Zeilen[Unten + 1].IstGruppenzeile())
+        ++Unten;
+    return {Oben + 1, Unten, Oben};
+}
+
+} // namespace
+
+TZellenInfo ZelleAngeklickt(const TMietkalender& K, int Zeile, int TagIndex, bool Gruppenspalte)
+{
+    TZellenInfo i;
+    i.Menge = u"..."_s;
+    const TKalenderZeile& z = K.Zeilen[Zeile];
+    if (z.IstGruppenzeile()) {
+        i.Gruppenzeile = true;
+        return i;
+    }
+    const TKalenderTag& Tag = K.Tage[static_cast<size_t>(TagIndex)];
+    const std::vector<TKalenderZelle>& Spalte = Gruppenspalte ? Tag.Gruppe : Tag.Einheit;
+    const TKalenderZelle& c = Spalte[static_cast<size_t>(Zeile)];
+    const QString Text = ZellenText(c);
+    auto TextAn = [&](int r) { return ZellenDarstellung(K, r, TagIndex, Gruppenspalte).Text; };
+    i.Anzahl = 1;
+    for (int r = Zeile - 1; r >= 0 && TextAn(r) == Text; --r)
+        ++i.Anzahl;
+    for (int r = Zeile + 1; r < K.Zeilen.size() && TextAn(r) == Text; ++r)
+        ++i.Anzahl;
+    const auto [GVon, GBis, GZeile] = Gruppenblock(K, Zeile);
+    const QString Gruppenname = GZeile >= 0 ? K.Zeilen[GZeile].Bezeichnung : QString();
+    const QString Name = Gruppenspalte ? u"Gruppe "_s + Gruppenname : z.Bezeichnung;
+    if (c.Ausrufe > 0) {
+        i.Verfuegbar1 = (Gruppenspalte ? u"Gruppe "_s : QString()) + u"Überbucht!"_s;
+        i.Fett = true;
+        i.Menge = u" um  "_s + QString::number(c.Ausrufe);
+        i.Memo = Name + u"------ ÜBERBUCHT !!! (Menge "_s + QString::number(c.Ausrufe) + u") ------"_s + u"\r\n"_s;
+    }
+    if (c.Auftrag > 0)
+        i.AuftragID = c.Auftrag;
+    else if (c.Auftrag < 0)
+        i.Memo += Name + u" aktuell nicht vermietbar  Menge:"_s + QString::number(i.Anzahl);
+    if (c.Ausrufe > 0)
+        return i;
+    i.Verfuegbar1 = u"Frei "_s + u" "_s + Tag.Wochentag + u" "_s + Tag.TagMonat + u" "_s + Tag.Jahr;
+    const auto [OVon, OBis] = Objektblock(K, Zeile);
+    const int FreiObjekt = FreieZellen(K, OVon, OBis, Tag.Einheit);
+    const int FreiGruppe = FreieZellen(K, GVon, GBis, Tag.Gruppe);
+    if (!Gruppenspalte) {
+        i.Menge = u"   "_s + QString::number(std::min(FreiGruppe, FreiObjekt));
+        i.Bezeichnung = z.Bezeichnung;
+    } else if (z.InGruppe) {
+        i.Menge = u"   "_s + QString::number(FreiGruppe);
+        i.Bezeichnung = Gruppenname;
+        i.GruppeZeigen = true;
+    } else {
+        i.Menge = u"   "_s + QString::number(FreiObjekt);
+        i.Bezeichnung = z.Bezeichnung;
+    }
+    return i;
+}
+
+QString ZellenInfoMemo(const TZellenInfo& Info, const QString& AuftragText)
+{
+    if (Info.AuftragID <= 0)
+        return Info.Memo;
+    return Info.Memo + u"Nr. "_s + QString::number(Info.AuftragID) + u"  "_s + AuftragText + u"  Menge:"_s
+        + QString::number(Info.Anzahl);
+}
+
+QString MietkalenderAuftragText(const TKalenderAuftrag& a, const QList<TKalenderAuftragZeile>& Zeilen)
+{
+    auto Datum = [](int Tag) { return TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s); };
+    QString t = a.TourTyp + u"  "_s + a.Anrede + u" "_s + a.Vorname + u" "_s + a.Name + u"  Start: "_s;
+    if (a.StartTag > 0)
+        t += Datum(a.StartTag) + u" "_s;
+    t += a.StartZeit + u" "_s + a.StartOrt + u"  "_s;
+    if (a.ZielTag > 1 && (a.ZielTag != a.StartTag || !a.ZielZeit.isEmpty() || !a.ZielOrt.isEmpty()))
+        t += u"Ziel: "_s + Datum(a.ZielTag) + u" "_s + a.ZielZeit + u" "_s + a.ZielOrt + u" "_s;
+    if (!a.Aufgabe.isEmpty())
+        t += u"Aufgabe: "_s + a.Aufgabe + u" "_s;
+    if (!a.Info.isEmpty())
+        t += u"Bemerkung: "_s + a.Info + u" "_s;
+    t += u" ||| Objekte: "_s;
+    for (const TKalenderAuftragZeile& z : Zeilen) {
+        t += QString::number(z.Anzahl) + u"x "_s;
+        if (!z.Objekt.isEmpty())
+            t += z.Objekt + u" "_s;
+        if (!z.Bemerkung.isEmpty())
+            t += u"("_s + z.Bemerkung + u") "_s;
+    }
+    return t.trimmed();
 }
 
 QString MietkalenderHinweis()

@@ -155,6 +155,37 @@ TZellenDarstellung ZellenDarstellung(const TMietkalender& K, int Zeile, int TagI
 // The fixed colours; Fest and Fenster are the window's own.
 TKalenderRGB KalenderFarbeRGB(TKalenderFarbe Farbe);
 
+// What a click into a data cell shows: the labels and the memo. Nothing on a group row.
+struct TZellenInfo {
+    bool Gruppenzeile = false;
+    QString Verfuegbar1;      // L_Verfuegbar1
+    bool Fett = false;        // "Überbucht!" is bold
+    QString Menge;            // L_Menge
+    QString Bezeichnung;      // L_Verfuegbar_Bezeichnung
+    bool GruppeZeigen = false; // L_VerfuegbarGruppe
+    QString Memo;             // M1, without the order's own text
+    int AuftragID = 0;        // the order whose text follows "Nr. <number>  " in the memo
+    int Anzahl = 0;           // Q: the run of equal cells around the clicked one
+};
+TZellenInfo ZelleAngeklickt(const TMietkalender& K, int Zeile, int TagIndex, bool Gruppenspalte);
+// The memo with the order's text in its place.
+QString ZellenInfoMemo(const TZellenInfo& Info, const QString& AuftragText);
+
+// An order as its cell's memo describes it, and one of its lines.
+struct TKalenderAuftrag {
+    QString TourTyp, Anrede, Vorname, Name;
+    int StartTag = 0;
+    QString StartZeit, StartOrt;
+    int ZielTag = 0;
+    QString ZielZeit, ZielOrt, Aufgabe, Info;
+};
+struct TKalenderAuftragZeile {
+    int Anzahl = 0;
+    QString Objekt; // empty when the object was not found
+    QString Bemerkung;
+};
+QString MietkalenderAuftragText(const TKalenderAuftrag& Auftrag, const QList<TKalenderAuftragZeile>& Zeilen);
+
 // The grid's hint.
 QString MietkalenderHinweis();
 

@@ -7,6 +7,8 @@
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -36,6 +38,9 @@ QList<TKalenderBuchung> KalenderBuchungenLesen(int Von, int Bis)
     for (; !q->eof(); q->next())
         Buchungen << TKalenderBuchung{q->field(0)->asInteger(), q->field(1)->asInteger(), q->field(2)->asInteger(),
                                       q->field(3)->asInteger(), q->field(4)->asInteger()};
+    // The statement reads the orders in the order of their start day; the cells list them by number.
+    std::stable_sort(Buchungen.begin(), Buchungen.end(),
+                     [](const TKalenderBuchung& a, const TKalenderBuchung& b) { return a.AuftragID < b.AuftragID; });
     return Buchungen;
 }
 
@@ -80,6 +85,23 @@ void MietkalenderErweitern(TMietkalender& K, bool NachRechts, bool Woche, int He
     const TTagesbereich b = TageErweitern(K, NachRechts, Woche);
     if (b.Von <= b.Bis)
         MietkalenderTageBerechnen(K, b.Von, b.Bis, K.MitKranken, Heute);
+}
+
+QString ZellenMemoLesen(const TZellenInfo& Info)
+{
+    if (Info.AuftragID <= 0)
+        return ZellenInfoMemo(Info, {});
+    TKalenderAuftrag a;
+    auto h = SQLAbfrageOeffnen(MietkalenderSQL::Auftrag(Info.AuftragID));
+    if (!h->eof()) {
+        auto T = [&](int i) { return h->field(i)->asString(); };
+        a = {T(0), T(1), T(2), T(3), h->field(4)->asInteger(), T(5), T(6), h->field(7)->asInteger(), T(8), T(9),
+             T(10), T(11)};
+    }
+    QList<TKalenderAuftragZeile> Zeilen;
+    for (auto q = SQLAbfrageOeffnen(MietkalenderSQL::AuftragZeilen(Info.AuftragID)); !q->eof(); q->next())
+        Zeilen << TKalenderAuftragZeile{q->field(0)->asInteger(), q->field(1)->asString(), q->field(2)->asString()};
+    return ZellenInfoMemo(Info, MietkalenderAuftragText(a, Zeilen));
 }
 
 } // namespace korv

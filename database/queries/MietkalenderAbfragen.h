@@ -29,4 +29,7 @@ void MietkalenderAktualisieren(TMietkalender& K, bool MitKranken, int Heute);
 // ">>" and "<<": one day or one week added at the right or at the left.
 void MietkalenderErweitern(TMietkalender& K, bool NachRechts, bool Woche, int Heute);
 
+// The memo of a clicked cell, with the text of its order read from the database.
+QString ZellenMemoLesen(const TZellenInfo& Info);
+
 } // namespace korv

@@ -26,8 +26,8 @@ QString Gezeigt(bool Gruppe)
 
 QString ZielTag()
 {
-    return u"MAXVALUE(h."_s + F(u"MIH_Start_Datum_Zahl"_s) + u", COALESCE(h."_s + F(u"MIH_Ziel_Datum_Zahl"_s)
-        + u", h."_s + F(u"MIH_Start_Datum_Zahl"_s) + u"))"_s;
+    return u"MAXVALUE("_s + F(u"MIH_Start_Datum_Zahl"_s) + u", COALESCE("_s + F(u"MIH_Ziel_Datum_Zahl"_s) + u", "_s
+        + F(u"MIH_Start_Datum_Zahl"_s) + u"))"_s;
 }
 
 } // namespace
@@ -52,12 +52,31 @@ QString Objekte()
 
 QString Buchungen(int Von, int Bis)
 {
-    return u"SELECT h."_s + F(u"MIH_ID"_s) + u", h."_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + ZielTag()
-        + u", l."_s + F(u"MIL_Objekt_ID"_s) + u", l."_s + F(u"MIL_Anzahl"_s) + u" FROM MIETHEAD h JOIN MIETLINE l ON l."_s
-        + F(u"MIL_Head_ID"_s) + u" = h."_s + F(u"MIH_ID"_s) + u" WHERE h."_s + F(u"MIH_Start_Datum_Zahl"_s) + u" <= "_s
-        + W(Bis) + u" AND "_s + ZielTag() + u" >= "_s + W(Von) + u" AND (h."_s + F(u"MIH_Zustand"_s)
-        + u" IS NULL OR h."_s + F(u"MIH_Zustand"_s) + u" <> "_s + WertQuoten(u"STORNIERT"_s) + u") AND l."_s
-        + F(u"MIL_Anzahl"_s) + u" > 0 ORDER BY h."_s + F(u"MIH_ID"_s) + u", l."_s + F(u"MIL_Zeile"_s) + u";"_s;
+    // "+ 0" keeps the engine from walking every line and looking its order up by key: the orders
+    // of the range come first, through the index of their start day, and their lines by key.
+    return u"SELECT "_s + F(u"MIH_ID"_s) + u", "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + ZielTag() + u", "_s
+        + F(u"MIL_Objekt_ID"_s) + u", "_s + F(u"MIL_Anzahl"_s) + u" FROM MIETHEAD JOIN MIETLINE ON "_s
+        + F(u"MIL_Head_ID"_s) + u" = "_s + F(u"MIH_ID"_s) + u" + 0 WHERE ("_s + F(u"MIH_Zustand"_s) + u" IS NULL OR "_s
+        + F(u"MIH_Zustand"_s) + u" <> "_s + WertQuoten(u"STORNIERT"_s) + u") AND "_s + F(u"MIH_Start_Datum_Zahl"_s)
+        + u" <= "_s + W(Bis) + u" AND "_s + ZielTag() + u" >= "_s + W(Von) + u";"_s;
+}
+
+QString Auftrag(int MietauftragID)
+{
+    return u"SELECT "_s
+        + SQLBezeichnerListe({u"MIH_Tour_Typ"_s, u"MIH_Kunde_Anrede"_s, u"MIH_Kunde_Vorname"_s, u"MIH_Kunde_Name"_s,
+                              u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s, u"MIH_Start_Ort"_s,
+                              u"MIH_Ziel_Datum_Zahl"_s, u"MIH_Ziel_Zeit"_s, u"MIH_Ziel_Ort"_s, u"MIH_Aufgabe"_s,
+                              u"MIH_Info"_s})
+        + u" FROM MIETHEAD WHERE "_s + F(u"MIH_ID"_s) + u" = "_s + W(MietauftragID) + u";"_s;
+}
+
+QString AuftragZeilen(int MietauftragID)
+{
+    return u"SELECT l."_s + F(u"MIL_Anzahl"_s) + u", o."_s + F(u"MIO_Bezeichnung"_s) + u", l."_s
+        + F(u"MIL_Bemerkung"_s) + u" FROM MIETLINE l LEFT JOIN MIETOBJEKT o ON o."_s + F(u"MIO_ID"_s) + u" = l."_s
+        + F(u"MIL_Objekt_ID"_s) + u" WHERE l."_s + F(u"MIL_Head_ID"_s) + u" = "_s + W(MietauftragID)
+        + u" ORDER BY l."_s + F(u"MIL_Zeile"_s) + u";"_s;
 }
 
 } // namespace korv::MietkalenderSQL

@@ -12,8 +12,14 @@ QString Gruppen();
 // MIO_ID, MIO_In_GruppeID, MIO_Bezeichnung, MIO_Kurztext, MIO_Anzahl and the serial numbers under
 // repair and not inactive, of the shown objects, by designation.
 QString Objekte();
-// MIH_ID, start day, effective end day, MIL_Objekt_ID, MIL_Anzahl of the lines with a count of
-// orders that share a day with Von..Bis; cancelled orders occupy nothing.
+// MIH_ID, start day, effective end day, MIL_Objekt_ID, MIL_Anzahl of the lines of orders that
+// share a day with Von..Bis; cancelled orders occupy nothing. A condition on the count is left to
+// the caller: the optimizer would walk the count's index through every line.
 QString Buchungen(int Von, int Bis);
+
+// The order's tour type, customer, start, end, task and remark for a cell's memo.
+QString Auftrag(int MietauftragID);
+// MIL_Anzahl, the object's MIO_Bezeichnung and MIL_Bemerkung of the order's lines in line order.
+QString AuftragZeilen(int MietauftragID);
 
 } // namespace korv::MietkalenderSQL

@@ -206,6 +206,51 @@ TEST_F(MietkalenderTage, StepsByDayAndWeek)
     EXPECT_EQ(Spalte(K, 46004, u"Tourenrad"_s), (QStringList{u"100"_s, u"100"_s}));
 }
 
+TEST_F(MietkalenderTage, ClickedCellsTellWhatTheyHold)
+{
+    Schreiben(u"UPDATE MIETHEAD SET \"MIH_Tour_Typ\" = 'Tour', \"MIH_Kunde_Anrede\" = 'Frau', \"MIH_Kunde_Vorname\" = "
+              "'Eva', \"MIH_Kunde_Name\" = 'Berg', \"MIH_Start_Zeit\" = '9:00', \"MIH_Start_Ort\" = 'Laden', "
+              "\"MIH_Aufgabe\" = 'Helme' WHERE \"MIH_ID\" = 103"_s,
+              {});
+    const TMietkalender K = Kalender(46010, 46010);
+    const QString Kopf = u"Frei  "_s + K.Tage[0].Wochentag + u" "_s + K.Tage[0].TagMonat + u" "_s + K.Tage[0].Jahr;
+    const QString Nr103 = u"Nr. 103  Tour  Frau Eva Berg  Start: "_s + TagNummerZuDatum(46010).toString(u"dd.MM.yyyy"_s)
+        + u" 9:00 Laden  Aufgabe: Helme  ||| Objekte: 1x Tourenrad"_s;
+    struct Fall {
+        const char* Name;
+        int Zeile;
+        bool Gruppe;
+        QString Verfuegbar1, Menge, Bezeichnung, Memo;
+        bool Fett, GruppeZeigen;
+    };
+    const Fall Faelle[] = {
+        {"overbooked unit", 5, false, u"Überbucht!"_s, u" um  1"_s, {},
+         u"Tourenrad------ ÜBERBUCHT !!! (Menge 1) ------\r\n"_s + Nr103 + u"  Menge:1"_s, true, false},
+        {"booked unit", 6, false, Kopf, u"   0"_s, u"Tourenrad"_s,
+         u"Nr. 101  Start: "_s + TagNummerZuDatum(46010).toString(u"dd.MM.yyyy"_s)
+             + u"     ||| Objekte: 1x Tourenrad  Menge:1"_s,
+         false, false},
+        // A unit's free count is the smaller of its object's and its group's.
+        {"unit under repair", 4, false, Kopf, u"   1"_s, u"E-Bike"_s, u"E-Bike aktuell nicht vermietbar  Menge:1"_s,
+         false, false},
+        {"free unit", 2, false, Kopf, u"   1"_s, u"E-Bike"_s, {}, false, false},
+        {"free group cell", 2, true, Kopf, u"   1"_s, u"Räder"_s, {}, false, true},
+        {"free canoe without group", 8, true, Kopf, u"   1"_s, u"Kanu"_s, {}, false, false},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        const TZellenInfo i = ZelleAngeklickt(K, f.Zeile, 0, f.Gruppe);
+        EXPECT_FALSE(i.Gruppenzeile);
+        EXPECT_EQ(i.Verfuegbar1, f.Verfuegbar1);
+        EXPECT_EQ(i.Fett, f.Fett);
+        EXPECT_EQ(i.Menge, f.Menge);
+        EXPECT_EQ(i.Bezeichnung, f.Bezeichnung);
+        EXPECT_EQ(i.GruppeZeigen, f.GruppeZeigen);
+        EXPECT_EQ(ZellenMemoLesen(i), f.Memo);
+    }
+    EXPECT_TRUE(ZelleAngeklickt(K, 1, 0, true).Gruppenzeile);
+}
+
 TEST(MietkalenderRegeln, MonthButtonsAndSettings)
 {
     QString Meldung;
