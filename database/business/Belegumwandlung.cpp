@@ -65,15 +65,6 @@ QStringList MitPraefix(const QString& Praefix, const QStringList& Teile)
     return f;
 }
 
-TZielZeile Leer(const QStringList& Felder)
-{
-    TZielZeile z;
-    z.Felder = Felder;
-    for (qsizetype i = 0; i < Felder.size(); ++i)
-        z.Werte << QVariant();
-    return z;
-}
-
 // The key first, then the head's own fields, then what every conversion takes of a head.
 QStringList KopfFelder(const QString& Praefix, const QStringList& Eigene)
 {
@@ -131,6 +122,30 @@ TZielZeile Abbilden(const TZeilenAbbild& A, const TQuellZeile& Zeile, qint64 ID,
 }
 
 } // namespace
+
+TZielZeile ZielZeileLeer(const QStringList& Felder)
+{
+    TZielZeile z;
+    z.Felder = Felder;
+    for (qsizetype i = 0; i < Felder.size(); ++i)
+        z.Werte << QVariant();
+    return z;
+}
+
+QStringList AdressQuellFelder(const QString& QuellPraefix)
+{
+    return MitPraefix(QuellPraefix, RgAdressTeile + KundenAdressTeile);
+}
+
+QStringList RechnungsAdressFelder()
+{
+    return MitPraefix(u"DRH_"_s, RechnungsAdressTeile);
+}
+
+void RechnungsadresseUebernehmen(TZielZeile& Z, const TQuellZeile& Q, const QString& QuellPraefix)
+{
+    AdresseSetzen(Z, Q, QuellPraefix, RechnungsAdressFelder());
+}
 
 void TZielZeile::Setzen(const QString& Feld, const QVariant& Wert)
 {
@@ -202,7 +217,7 @@ QStringList AuftragArbeitFelder()
 
 TZielZeile AuftragsKopfAusAngebot(const TQuellZeile& Angebot, const TNeuerKopf& Kopf)
 {
-    TZielZeile Z = Leer(QStringList{u"WSA_ID"_s, u"WSA_Kunde_ID"_s} + MitPraefix(u"WSA_"_s, KundenAdressTeile)
+    TZielZeile Z = ZielZeileLeer(QStringList{u"WSA_ID"_s, u"WSA_Kunde_ID"_s} + MitPraefix(u"WSA_"_s, KundenAdressTeile)
                         + QStringList{u"WSA_Zustand"_s, u"WSA_Arbeiten_UStProzent"_s,
                                       u"WSA_Arbeiten_UStBezeichnung"_s, u"WSA_BasisStundenlohnBrutto"_s,
                                       u"WSA_created_DT"_s, u"WSA_created_User"_s, u"WSA_Bereich"_s,
@@ -236,7 +251,7 @@ TZielZeile AuftragsArbeitAusAngebot(const TQuellZeile& Zeile, qint64 AuftragID, 
 
 TZielZeile RechnungsKopfAusAuftrag(const TQuellZeile& Auftrag, const TNeuerKopf& Kopf)
 {
-    TZielZeile Z = Leer(QStringList{u"DRH_ID"_s, u"DRH_Kunde_ID"_s} + MitPraefix(u"DRH_"_s, RechnungsAdressTeile)
+    TZielZeile Z = ZielZeileLeer(QStringList{u"DRH_ID"_s, u"DRH_Kunde_ID"_s} + MitPraefix(u"DRH_"_s, RechnungsAdressTeile)
                         + QStringList{u"DRH_Zustand"_s, u"DRH_Rechnung_ArbeitUSTprozent"_s, u"DRH_created_DT"_s,
                                       u"DRH_Rechnungsdatum"_s, u"DRH_created_User"_s, u"DRH_Bereich"_s,
                                       u"DRH_Herkunft_Bereich"_s, u"DRH_Herkunft_ID"_s, u"DRH_EigeneRgNr"_s});
@@ -272,7 +287,7 @@ TZielZeile RechnungsZeileAusAuftrag(const TQuellZeile& Zeile, qint64 RechnungID,
 TZielZeile RechnungsArbeitAusAuftrag(const TQuellZeile& Zeile, std::optional<double> StundenlohnBrutto,
                                      qint64 RechnungID, int Nr)
 {
-    TZielZeile Z = Leer({u"DRA_Head_Nr"_s, u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Brutto"_s});
+    TZielZeile Z = ZielZeileLeer({u"DRA_Head_Nr"_s, u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Brutto"_s});
     Z.Setzen(u"DRA_Head_Nr"_s, RechnungID);
     Z.Setzen(u"DRA_Zeile"_s, Nr);
     Z.Setzen(u"DRA_Text"_s, Zeile.value(u"WSAA_Text"_s));

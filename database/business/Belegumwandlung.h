@@ -39,6 +39,7 @@ struct TUmwandlungErgebnis {
         BereitsErzeugt, // the source is linked to a successor already; NeueID is that one
         ZustandFalsch,  // the order's state does not allow an invoice
         Fehlgeschlagen, // a write failed; nothing of the conversion remains
+        EinstellungFehlt, // a setting the conversion needs is missing; Meldung is its caption
     };
     Art Ergebnis = Art::NichtsZuTun;
     bool Erzeugt() const { return Ergebnis == Art::Erzeugt; }
@@ -79,6 +80,18 @@ QStringList AuftragMaterialFelder();
 // manufacturer, which the invoice stores.
 QStringList ArtikelFelderFuerRechnung();
 QStringList AuftragArbeitFelder();
+
+// A row of these fields with every value Null until it is set.
+TZielZeile ZielZeileLeer(const QStringList& Felder);
+// The fields of a source head that the address rule reads: its invoice address and its customer
+// address, under the source's prefix ("WSA_", "MIH_").
+QStringList AdressQuellFelder(const QString& QuellPraefix);
+// The invoice's address fields (DRH_Kunde_Anrede, DRH_Kunde_Name1, ...).
+QStringList RechnungsAdressFelder();
+// The address of every invoice made from another document: the source's invoice address when its
+// two invoice names (each trimmed) hold anything, else its customer address, whose first name and
+// name become the invoice's two names.
+void RechnungsadresseUebernehmen(TZielZeile& Z, const TQuellZeile& Q, const QString& QuellPraefix);
 
 // What a conversion stamps into the new head besides the source's values.
 struct TNeuerKopf {

@@ -38,6 +38,14 @@ const QStringList& ListenTage()
     return Felder;
 }
 
+// Moments searched from a point both ways: the refuelling log finds the full fill before and the
+// one after a refuelling among every fill of a vehicle.
+const QStringList& BeidseitigeZeitpunkte()
+{
+    static const QStringList Felder = {u"FZGT_ZeitPunkt"_s};
+    return Felder;
+}
+
 // Why a field gets an index; empty when it needs none.
 bool BrauchtIndex(const TFeldRec& f)
 {
@@ -55,7 +63,8 @@ bool BrauchtIndex(const TFeldRec& f)
     // The shop's own numbers and the barcodes: typed and scanned to find one row.
     if (EigeneNummer.match(f.FeldName).hasMatch() || f.Datentyp == Tdatentyp::li)
         return true;
-    return ListenTage().contains(f.FeldName, Qt::CaseInsensitive);
+    return ListenTage().contains(f.FeldName, Qt::CaseInsensitive)
+           || BeidseitigeZeitpunkte().contains(f.FeldName, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -78,6 +87,8 @@ QList<IndexDefinition> DefinierteIndizes()
         if (TextGleich(Erste.value(f.Tabelle.trimmed().toUpper()), f.FeldName))
             continue;
         Indizes.append({f.Tabelle.trimmed(), f.FeldName.trimmed(), IndexName(f.FeldName)});
+        if (BeidseitigeZeitpunkte().contains(f.FeldName, Qt::CaseInsensitive))
+            Indizes.append({f.Tabelle.trimmed(), f.FeldName.trimmed(), IndexName(f.FeldName.trimmed() + u"_AB"_s), true});
     }
     return Indizes;
 }
@@ -94,7 +105,7 @@ bool FeldHatIndex(const QString& Feld)
 
 QString IndexErzeugenSQL(const IndexDefinition& Index)
 {
-    return u"CREATE INDEX "_s + SQLBezeichner(Index.Name) + u" ON "_s + SQLTabelle(Index.Tabelle) + u" ("_s
+    return (Index.Absteigend ? u"CREATE DESCENDING INDEX "_s : u"CREATE INDEX "_s) + SQLBezeichner(Index.Name) + u" ON "_s + SQLTabelle(Index.Tabelle) + u" ("_s
         + SQLBezeichner(Index.Feld) + u");"_s;
 }
 

@@ -14,9 +14,13 @@ struct IndexDefinition {
     QString Tabelle;
     QString Feld;
     QString Name;
+    // A descending index: the engine reads the latest rows first only through one of these.
+    bool Absteigend = false;
 };
 
-// Every index the dictionary asks for, in dictionary order; one field each. A field that leads
+// Every index the dictionary asks for, in dictionary order; one field each. A moment that the
+// program searches both ways from a point (the full fill before and after a refuelling) has an
+// ascending and a descending index. A field that leads
 // its table's primary key needs none: the key's own index serves it.
 QList<IndexDefinition> DefinierteIndizes();
 

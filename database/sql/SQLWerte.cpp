@@ -361,4 +361,12 @@ void SQLMeldungZeigen(const QString& Text)
     ui::DialogService::information(Text);
 }
 
+QString SQLMarken(int Anzahl)
+{
+    QStringList m;
+    for (int i = 0; i < Anzahl; ++i)
+        m << u"?"_s;
+    return m.join(u", "_s);
+}
+
 } // namespace korv

@@ -94,6 +94,9 @@ private:
     QVariantList* Parameter_;
 };
 
+// n markers "?" separated by ", ", for a list of bound values.
+QString SQLMarken(int Anzahl);
+
 // Whether the database's character set (WIN1250) can hold every character of the text; a text
 // that it cannot hold can neither be stored nor found.
 bool ImDatenbankZeichensatz(const QString& Text);

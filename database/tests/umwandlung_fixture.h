@@ -1,6 +1,6 @@
-// Test helper of the conversion and bulk-change tests: a database with the document tables of the
-// dictionary, fixed clock and user, own-number formats in memory, and rows written and read by
-// field name.
+// Test helper of the conversion and bulk-change tests, and of the rental invoice, trip and fuel
+// log tests, which choose their own tables: a database with tables of the dictionary, fixed clock
+// and user, settings in memory, and rows written and read by field name.
 #pragma once
 
 #include "core/Datenfelder.h"
@@ -41,18 +41,21 @@ inline void ZeileEinfuegen(TestDatabase& db, const QString& Tabelle, const TFeld
 class UmwandlungTest : public ::testing::Test {
 protected:
     virtual TestDatabase::Mode Modus() const { return TestDatabase::Mode::Embedded; }
+    // The tables the tests of a fixture work on.
+    virtual QStringList Tabellen() const
+    {
+        return {QStringLiteral("ANGEBOT"),        QStringLiteral("ANGEBOTARBEITEN"), QStringLiteral("ANGEBOTMATERIAL"),
+                QStringLiteral("AUFTRAG"),        QStringLiteral("AUFTRAGARBEITEN"), QStringLiteral("AUFTRAGMATERIAL"),
+                QStringLiteral("DEBRECHHEAD"),    QStringLiteral("DEBRECHLINE"),     QStringLiteral("DEBRECHARBEITEN"),
+                QStringLiteral("ARTIKEL"),        QStringLiteral("TAGESGESCHAEFT")};
+    }
     void SetUp() override
     {
         if (Modus() == TestDatabase::Mode::Server && !TestDatabase::serverAvailable())
             GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
         FeldRecordsErzeugen();
         db_ = std::make_unique<TestDatabase>(Modus());
-        TabellenAnlegen(*db_, {QStringLiteral("ANGEBOT"), QStringLiteral("ANGEBOTARBEITEN"),
-                               QStringLiteral("ANGEBOTMATERIAL"), QStringLiteral("AUFTRAG"),
-                               QStringLiteral("AUFTRAGARBEITEN"), QStringLiteral("AUFTRAGMATERIAL"),
-                               QStringLiteral("DEBRECHHEAD"), QStringLiteral("DEBRECHLINE"),
-                               QStringLiteral("DEBRECHARBEITEN"), QStringLiteral("ARTIKEL"),
-                               QStringLiteral("TAGESGESCHAEFT")});
+        TabellenAnlegen(*db_, Tabellen());
         SQLDatenbankSetzen(&db_->connection());
         EinstellungsZugriff::InstanzSetzen(&einstellungen_);
         Heute = DatumZuTagNummer(QDate(2026, 5, 10));

@@ -1,0 +1,249 @@
+// The rental invoice in one transaction, and the rental VAT split.
+#include "database/queries/MietrechnungAbfragen.h"
+
+#include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/TextVergleich.h"
+#include "database/business/Auftragsbetraege.h"
+#include "database/business/Belegnummern.h"
+#include "database/business/Rechnungsbetraege.h"
+#include "database/datenfenster/NeueSchluessel.h"
+#include "database/queries/Schluesselbloecke.h"
+#include "database/queries/Umwandlungsschreiber.h"
+#include "database/sql/MietrechnungSQL.h"
+#include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+std::optional<QString> Einstellung(const QString& Schluessel)
+{
+    return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Schluessel);
+}
+
+std::optional<QString> TransportName()
+{
+    const std::optional<QString> n = Einstellung(SchluesselMietUStTransport);
+    if (!n || TextLeer(*n))
+        return std::nullopt;
+    return n;
+}
+
+TQuellZeile ZeileAus(const data::Statement& s, const QStringList& Felder)
+{
+    TQuellZeile z;
+    for (int i = 0; i < Felder.size(); ++i)
+        z.insert(Felder[i], s.value(i));
+    return z;
+}
+
+// Rates by name and day, so that a long list asks the database once per rate.
+class TMietSaetze {
+public:
+    double Prozent(const QString& Name, int Tag)
+    {
+        if (TextLeer(Name)) {
+            if (!Standard_) {
+                Standard_ = QString();
+                UStStandardName(*Standard_);
+            }
+            return Prozent(*Standard_, Tag);
+        }
+        const QPair<QString, int> k{Name, Tag};
+        auto it = Cache_.find(k);
+        if (it == Cache_.end())
+            it = Cache_.insert(k, MietUStProzent(UStSatzAktuell(Name, Tag)));
+        return *it;
+    }
+
+private:
+    TMietUStCache Cache_;
+    std::optional<QString> Standard_;
+};
+
+TMietzeilenPreis Preis(const TMietpreisQuelle& Preise, const TQuellZeile& Kopf, const TQuellZeile& Zeile)
+{
+    if (Preise)
+        return Preise(Kopf, Zeile);
+    return {Zeile.value(u"MIL_Preis1Variabel"_s).toDouble(), 0};
+}
+
+bool Storniert(const TQuellZeile& Kopf)
+{
+    return TextGleich(Kopf.value(u"MIH_Zustand"_s).toString(), u"STORNIERT"_s);
+}
+
+TUmwandlungErgebnis Fehlt()
+{
+    TUmwandlungErgebnis r;
+    r.Ergebnis = TUmwandlungErgebnis::Art::EinstellungFehlt;
+    r.Meldung = MietUStTransportTitel;
+    return r;
+}
+
+} // namespace
+
+bool MietTransportUStFehlt()
+{
+    return !TransportName();
+}
+
+TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietpreisQuelle& Preise,
+                                                   const TUmwandlungFortschritt& Fortschritt)
+{
+    const std::optional<QString> Transport = TransportName();
+    if (!Transport)
+        return Fehlt();
+    if (MietID <= 0)
+        return {};
+    data::Connection& c = SQLVerbindungOffen();
+    TUmwandlungsschreiber U(c, Fortschritt);
+    try {
+        U.Beginne(u"MIETHEAD lesen"_s);
+        const QStringList KopfFelder = MietauftragKopfFelder();
+        std::optional<TQuellZeile> Auftrag = UmwandlungKopfLesen(c, u"MIETHEAD"_s, KopfFelder, MietID);
+        if (!Auftrag)
+            return {};
+        if (const std::optional<qint64> Rechnung = VerknuepfteID(Auftrag->value(u"MIH_RECHNUNGSID"_s)))
+            return UmwandlungBereitsErzeugt(MeldungRechnungBereitsErzeugt, *Rechnung);
+        const int StartTag = Auftrag->value(u"MIH_Start_Datum_Zahl"_s).toInt();
+        Auftrag->insert(u"MIH_Start_Datum_Text"_s, TerminText(StartTag));
+        Auftrag->insert(u"MIH_Ziel_Datum_Text"_s, TerminText(Auftrag->value(u"MIH_Ziel_Datum_Zahl"_s).toLongLong()));
+        U.Schritt(1);
+
+        U.Beginne(MietUStTransportTitel);
+        TMietSaetze Saetze;
+        const TTransportUSt TransportUSt{*Transport, Saetze.Prozent(*Transport, StartTag)};
+        U.Beginne(u"MIETLINE lesen"_s);
+        const QStringList ZeilenFelder = MietrechnungSQL::ObjektzeilenFelder();
+        QList<TMietObjektzeile> Objektzeilen;
+        for (const TQuellZeile& z : UmwandlungZeilenLesen(c, MietrechnungSQL::Objektzeilen(), ZeilenFelder, MietID)) {
+            const TMietzeilenPreis p = Preis(Preise, *Auftrag, z);
+            TMietObjektzeile o;
+            o.Zeile = z;
+            o.ObjektText = z.value(u"MIO_Bezeichnung"_s).toString();
+            o.UStBezeichnung = z.value(u"MPL_UStBezeichnung"_s).toString();
+            o.Einzelpreis = p.Einzelpreis;
+            o.Preiskorrektur = -z.value(u"MIL_Anzahl_nicht_verwendet"_s).toInt() * p.AbzugProStueck;
+            U.Beginne(u"Umsatzsteuer der Zeile "_s + z.value(u"MIL_Zeile"_s).toString());
+            o.UStProzent = Saetze.Prozent(o.UStBezeichnung, StartTag);
+            Objektzeilen << o;
+        }
+        U.Schritt(2);
+
+        // Keys and own numbers are drawn before the transaction, as in the other conversions.
+        U.Beginne(u"Rechnungskopf"_s);
+        TNeuerKopf Kopf;
+        Kopf.QuellID = MietID;
+        Kopf.Jetzt = SQLJetzt();
+        Kopf.Benutzer = SQLBenutzername();
+        Kopf.ID = NeuenSchluesselZiehen(u"DEBRECHHEAD"_s, u"DRH_ID"_s);
+        const std::optional<QString> EigeneNr =
+            MietrechnungEigeneNr(Einstellung(SchluesselRGnrFormat), TagNummerZuDatum(Kopf.Jetzt).year(), MietID, [&] {
+                QString Nr;
+                EigeneDokumentNrErzeugen(u"Debitoren-Rechnung"_s, u"Mietauftrag"_s, QString::number(MietID), Nr);
+                return Nr;
+            });
+        const TZielZeile KopfZeile =
+            MietRechnungsKopf(*Auftrag, Kopf, EigeneNr, MietRechnungsInhalt(Einstellung(SchluesselMietRgTextAllgemein), *Auftrag));
+        const QList<TZielZeile> Zeilen =
+            Objektzeilen.isEmpty()
+                ? QList<TZielZeile>{}
+                : MietRechnungsZeilen(*Auftrag, Objektzeilen, TransportUSt, Einstellung(SchluesselMietRgTextLogistik),
+                                      MietLogistikFuhren(Auftrag->value(u"MIH_Anzahl_Fuhren_vereinbart"_s),
+                                                         Auftrag->value(u"MIH_Anzahl_Fuhren"_s)),
+                                      Kopf.ID);
+
+        data::Transaction T(c);
+        U.Einfuegen(u"DEBRECHHEAD"_s, {KopfZeile}, u"Rechnungskopf"_s, false);
+        U.Schritt(3);
+        if (std::optional<TUmwandlungErgebnis> Bereits =
+                U.VerknuepfenOderBereits(T, u"MIETHEAD"_s, KopfFelder, u"MIH_RECHNUNGSID"_s, MietID, Kopf.ID,
+                                         u"Mietauftrag mit der Rechnung verknüpfen"_s, MeldungRechnungBereitsErzeugt))
+            return *Bereits;
+        U.Schritt(4);
+        U.Einfuegen(u"DEBRECHLINE"_s, Zeilen, u"Rechnungszeile"_s, true);
+        return U.Abschliessen(T, Kopf.ID);
+    } catch (const UStFehler& e) {
+        TUmwandlungErgebnis r = U.Fehlgeschlagen(e);
+        r.Meldung = e.meldung();
+        return r;
+    } catch (const std::exception& e) {
+        return U.Fehlgeschlagen(e);
+    }
+}
+
+QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>& MietIDs, const TMietpreisQuelle& Preise)
+{
+    QHash<qint64, TUStRecArr> Ergebnis;
+    const std::optional<QString> Transport = TransportName();
+    if (!Transport)
+        return Ergebnis;
+    const QStringList KopfFelder = MietauftragKopfFelder();
+    QHash<qint64, TQuellZeile> Koepfe;
+    QHash<int, QString> KopfTexte;
+    SchluesselbloeckeLesen(
+        MietIDs, KopfTexte, [&](int n) { return MietrechnungSQL::KoepfeVonAuftraegen(KopfFelder, n); },
+        [&](const data::Statement& s) {
+            const TQuellZeile k = ZeileAus(s, KopfFelder);
+            Koepfe.insert(k.value(u"MIH_ID"_s).toLongLong(), k);
+        });
+    const QStringList ZeilenFelder = MietrechnungSQL::ObjektzeilenFelder();
+    QHash<qint64, QList<TQuellZeile>> Zeilen;
+    QHash<int, QString> ZeilenTexte;
+    SchluesselbloeckeLesen(MietIDs, ZeilenTexte, MietrechnungSQL::ObjektzeilenVonAuftraegen,
+                           [&](const data::Statement& s) {
+                               const TQuellZeile z = ZeileAus(s, ZeilenFelder);
+                               Zeilen[z.value(u"MIL_Head_ID"_s).toLongLong()] << z;
+                           });
+    TMietSaetze Saetze;
+    const std::optional<QString> PlatzProFuhre = Einstellung(SchluesselMietPlatzProFuhre);
+    for (auto k = Koepfe.cbegin(); k != Koepfe.cend(); ++k) {
+        const TQuellZeile& Kopf = k.value();
+        const int StartTag = Kopf.value(u"MIH_Start_Datum_Zahl"_s).toInt();
+        const bool Storno = Storniert(Kopf);
+        QList<TMietUStZeile> Liste;
+        int Platz = 0;
+        for (const TQuellZeile& z : Zeilen.value(k.key())) {
+            TMietUStZeile u;
+            u.UStSatz = Saetze.Prozent(z.value(u"MPL_UStBezeichnung"_s).toString(), StartTag);
+            u.Anzahl = z.value(u"MIL_Anzahl"_s).toInt();
+            u.NichtVerwendet = z.value(u"MIL_Anzahl_nicht_verwendet"_s).toInt();
+            u.Platzverbrauch = z.value(u"MIO_Platzverbrauch"_s).toInt();
+            if (!Storno) {
+                const TMietzeilenPreis p = Preis(Preise, Kopf, z);
+                u.Preis = p.Einzelpreis;
+                u.AbzugProStueck = p.AbzugProStueck;
+                Platz += u.Anzahl * u.Platzverbrauch;
+            }
+            Liste << u;
+        }
+        if (!Storno)
+            LogZeileSchreiben(u"MietauftragUStBetraegeErmitteln "_s + QString::number(k.key()) + u" Fuhren: "_s
+                                  + QString::number(MietUStFuhren(Kopf.value(u"MIH_Anzahl_Fuhren_vereinbart"_s), Platz,
+                                                                  PlatzProFuhre)),
+                              false, 3);
+        Ergebnis.insert(k.key(), MietUStAufteilen(Liste, Storno, Saetze.Prozent(*Transport, StartTag),
+                                                  Kopf.value(u"MIH_Preis_Logistik"_s).toDouble(),
+                                                  Kopf.value(u"MIH_Preis_Aufpreis"_s).toDouble()));
+    }
+    return Ergebnis;
+}
+
+bool MietauftragUStBetraegeErmitteln(qint64 MietID, TUStRecArr& Liste, const TMietpreisQuelle& Preise)
+{
+    if (MietTransportUStFehlt())
+        return false;
+    Liste = MietauftraegeUStBetraegeErmitteln({MietID}, Preise).value(MietID);
+    return true;
+}
+
+} // namespace korv

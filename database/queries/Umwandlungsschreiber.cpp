@@ -1,0 +1,133 @@
+#include "database/queries/Umwandlungsschreiber.h"
+
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "database/datenfenster/Datensatzschreiben.h"
+#include "database/sql/UmwandlungSQL.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+const QString MeldungSQLFehler = u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s;
+}
+
+QList<TQuellZeile> UmwandlungZeilenLesen(data::Connection& c, const QString& SQL, const QStringList& Felder,
+                                         qint64 Schluessel)
+{
+    data::Statement s(c, SQL);
+    s.setValue(0, Schluessel);
+    s.openCursor();
+    QList<TQuellZeile> Zeilen;
+    while (s.fetch()) {
+        TQuellZeile z;
+        for (int i = 0; i < Felder.size(); ++i)
+            z.insert(Felder[i], s.value(i));
+        Zeilen << z;
+    }
+    return Zeilen;
+}
+
+std::optional<TQuellZeile> UmwandlungKopfLesen(data::Connection& c, const QString& Tabelle, const QStringList& Felder,
+                                               qint64 ID)
+{
+    const QList<TQuellZeile> z =
+        UmwandlungZeilenLesen(c, UmwandlungSQL::ZeileLesen(Tabelle, Felder, Felder.first()), Felder, ID);
+    return z.isEmpty() ? std::nullopt : std::optional<TQuellZeile>(z.first());
+}
+
+TUmwandlungErgebnis UmwandlungBereitsErzeugt(const QString& Vorlage, qint64 ID)
+{
+    TUmwandlungErgebnis r;
+    r.Ergebnis = TUmwandlungErgebnis::Art::BereitsErzeugt;
+    r.NeueID = ID;
+    r.Meldung = MeldungFuellen(Vorlage, {QString::number(ID)});
+    return r;
+}
+
+void TUmwandlungsschreiber::Schritt(int n, int Schritte) const
+{
+    if (Fortschritt_)
+        Fortschritt_(n, Schritte);
+}
+
+void TUmwandlungsschreiber::Beginne(const QString& Schritt, const QString& SQL)
+{
+    Schritt_ = Schritt;
+    SQL_ = SQL;
+}
+
+void TUmwandlungsschreiber::Einfuegen(const QString& Tabelle, const QList<TZielZeile>& Zeilen, const QString& Name,
+                                      bool Nummeriert)
+{
+    QStringList Felder;
+    std::optional<data::Statement> s;
+    for (qsizetype n = 0; n < Zeilen.size(); ++n) {
+        // Rows of different fields (the kinds of lines of one document) each get their statement.
+        if (!s || Zeilen[n].Felder != Felder) {
+            Felder = Zeilen[n].Felder;
+            const QString SQL = UmwandlungSQL::Einfuegen(Tabelle, Felder);
+            Beginne(Name, SQL);
+            s.reset();
+            s.emplace(c_, SQL);
+        }
+        if (Nummeriert)
+            Schritt_ = Name + u" "_s + QString::number(n + 1);
+        const QVariantList& w = Zeilen[n].Werte;
+        for (int i = 0; i < w.size(); ++i)
+            s->setValue(i, w[i]);
+        if (NachSchluesselVergabeHook)
+            NachSchluesselVergabeHook();
+        s->run();
+    }
+}
+
+bool TUmwandlungsschreiber::Verknuepfen(const QString& Tabelle, const QString& LinkFeld, const QString& Schluessel,
+                                        qint64 QuellID, qint64 NeueID, const QString& Name)
+{
+    const QString SQL = UmwandlungSQL::VerknuepfungSetzen(Tabelle, LinkFeld, Schluessel);
+    Beginne(Name, SQL);
+    data::Statement s(c_, SQL);
+    s.setValue(0, NeueID);
+    s.setValue(1, QuellID);
+    return s.execute() == 1;
+}
+
+std::optional<TUmwandlungErgebnis> TUmwandlungsschreiber::VerknuepfenOderBereits(
+    data::Transaction& T, const QString& Tabelle, const QStringList& KopfFelder, const QString& LinkFeld, qint64 QuellID,
+    qint64 NeueID, const QString& Name, const QString& Vorlage)
+{
+    if (Verknuepfen(Tabelle, LinkFeld, KopfFelder.first(), QuellID, NeueID, Name))
+        return std::nullopt;
+    T.rollback();
+    const std::optional<TQuellZeile> Jetzt = UmwandlungKopfLesen(c_, Tabelle, KopfFelder, QuellID);
+    return UmwandlungBereitsErzeugt(Vorlage, Jetzt ? VerknuepfteID(Jetzt->value(LinkFeld)).value_or(0) : 0);
+}
+
+TUmwandlungErgebnis TUmwandlungsschreiber::Abschliessen(data::Transaction& T, qint64 NeueID)
+{
+    Beginne(u"Abschließen"_s);
+    T.commit();
+    Schritt(UmwandlungSchritte);
+    TUmwandlungErgebnis r;
+    r.Ergebnis = TUmwandlungErgebnis::Art::Erzeugt;
+    r.NeueID = NeueID;
+    return r;
+}
+
+TUmwandlungErgebnis TUmwandlungsschreiber::Fehlgeschlagen(const std::exception& e) const
+{
+    TUmwandlungErgebnis r;
+    r.Ergebnis = TUmwandlungErgebnis::Art::Fehlgeschlagen;
+    r.Fehlschritt = Schritt_;
+    r.Meldung = MeldungFuellen(MeldungSQLFehler, {SQL_, data::errorMessage(e)});
+    LogFehlerSchreiben(u"Umwandlung abgebrochen bei "_s + Schritt_ + u": "_s + data::errorMessage(e), true);
+    return r;
+}
+
+} // namespace korv
