@@ -21,7 +21,7 @@ namespace {
 
 void Log(const QString& Text)
 {
-    LogZeileSchreiben(Text, false, 3);
+    LogZeileSchreiben(Text, false, 2);
 }
 
 std::optional<TTankung> Volltankung(data::Connection& c, const QString& Fahrzeug, double t, bool Nach)

@@ -230,7 +230,7 @@ QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>&
             LogZeileSchreiben(u"MietauftragUStBetraegeErmitteln "_s + QString::number(k.key()) + u" Fuhren: "_s
                                   + QString::number(MietUStFuhren(Kopf.value(u"MIH_Anzahl_Fuhren_vereinbart"_s), Platz,
                                                                   PlatzProFuhre)),
-                              false, 3);
+                              false, 2);
         Ergebnis.insert(k.key(), MietUStAufteilen(Liste, Storno, Saetze.Prozent(*Transport, StartTag),
                                                   Kopf.value(u"MIH_Preis_Logistik"_s).toDouble(),
                                                   Kopf.value(u"MIH_Preis_Aufpreis"_s).toDouble()));

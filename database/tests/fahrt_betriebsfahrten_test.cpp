@@ -209,6 +209,17 @@ TEST_F(Betriebsfahrten, EineSammelzuweisungLaesstGebuchteFahrtenUnveraendert)
     EXPECT_EQ(e.Geschrieben + e.Belassen + e.Uebersprungen, 0);
 }
 
+TEST_F(Betriebsfahrten, EineGescheiterteSammelzuweisungAendertNichts)
+{
+    for (qint64 id = 1; id <= 4; ++id)
+        Fahrt(id, u"angelegt"_s);
+    db_->exec({u"CREATE EXCEPTION FAHRT_GESPERRT 'Fahrt gesperrt'"_s,
+               u"CREATE TRIGGER SPERRE FOR FAHRT BEFORE UPDATE AS BEGIN IF (NEW.\"FRT_ID\" = 3) THEN "
+               "EXCEPTION FAHRT_GESPERRT; END"_s});
+    EXPECT_THROW(WertAnAlleFahrtenZuweisen(u"FRT_Fahrer"_s, u"Jan"_s, {1, 2, 3, 4}, false), std::exception);
+    EXPECT_EQ(Anzahl(u"FAHRT"_s, u"\"FRT_Fahrer\" IS NOT NULL"_s), 0);
+}
+
 TEST_F(Betriebsfahrten, FahrtenLesenFuerDieBerichte)
 {
     Fahrt(2, u"angelegt"_s, {{u"FRT_Distanz"_s, 12.5}, {u"FRT_Dauer"_s, 20}, {u"FRT_RoundTrip"_s, true}}, 1);

@@ -7,6 +7,8 @@
 #include "database/tests/umwandlung_fixture.h"
 
 #include "core/Datenfelder.h"
+#include "database/datenfenster/Datensatzschreiben.h"
+#include "platform/data/DbError.h"
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +111,30 @@ TEST_F(MietauftragFahrten, VomHafenZumSeeSindEsDreiFahrten)
         EXPECT_EQ(Fehler, 0);
         EXPECT_EQ(Fahrten(), f.Fahrten);
     }
+}
+
+TEST_F(MietauftragFahrten, EineNichtGespeicherteFahrtZaehltAlsFehlgeschlagen)
+{
+    const TMietauftragFahrtQuelle a = Auftrag(2, u"Hafen"_s, u"See"_s);
+    int Fahrten = 0;
+    NachSchluesselVergabeHook = [&] {
+        if (++Fahrten == 2)
+            throw data::DbError(u"Die SQL-Anweisung konnte nicht ausgeführt werden."_s, u"lock conflict"_s, u"40001"_s);
+    };
+    int Erzeugt = 0, Fehler = 0;
+    const QString Meldung = Exportieren(a, Erzeugt, Fehler);
+    EXPECT_EQ(Erzeugt, 2);
+    EXPECT_EQ(Fehler, 1);
+    EXPECT_EQ(Meldung, FahrtQuelleText(a)) << "a failed save has no message";
+    // The trips saved before and after the failed one stay; a rerun adds the missing one only.
+    EXPECT_EQ(queryRows(db_->connection(), u"SELECT \"FRT_Reihenfolge\" FROM FAHRT ORDER BY 1"_s),
+              (QStringList{u"1"_s, u"3"_s}));
+    NachSchluesselVergabeHook = nullptr;
+    Exportieren(a, Erzeugt, Fehler);
+    EXPECT_EQ(Erzeugt, 3);
+    EXPECT_EQ(Fehler, 3);
+    EXPECT_EQ(queryRows(db_->connection(), u"SELECT \"FRT_Reihenfolge\" FROM FAHRT ORDER BY 1"_s),
+              (QStringList{u"1"_s, u"2"_s, u"3"_s}));
 }
 
 TEST_F(MietauftragFahrten, AbgeleiteteZeitenUndFahrer)

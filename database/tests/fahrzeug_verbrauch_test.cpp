@@ -131,6 +131,26 @@ TEST_F(FahrzeugVerbrauch, EineGeloeschteTankungRechnetIhreIntervalleNeu)
     }
 }
 
+TEST_F(FahrzeugVerbrauch, EinFehlerBeimEintragenLaesstAlleWerteStehen)
+{
+    FuenfTankungen();
+    // The log of day 4 moves before the second full fill, but the third row cannot be written.
+    db_->exec({u"CREATE EXCEPTION ZEILE_GESPERRT 'Zeile gesperrt'"_s,
+               u"CREATE TRIGGER SPERRE FOR FAHRZEUGTANK BEFORE UPDATE AS BEGIN "
+               "IF (NEW.\"FZGT_ID\" = 3 AND NEW.\"FZGT_Spritverbrauch\" <> OLD.\"FZGT_Spritverbrauch\") THEN "
+               "EXCEPTION ZEILE_GESPERRT; END"_s});
+    const double Vorher = Moment(4);
+    const double Neu = Tankzeitpunkt(Tag + 1, u"18"_s);
+    db_->exec({u"UPDATE FAHRZEUGTANK SET \"FZGT_Datum_Zahl\" = %1, \"FZGT_ZeitPunkt\" = %2 WHERE \"FZGT_ID\" = 4"_s
+                   .arg(Tag + 1)
+                   .arg(Neu, 0, 'f', 10)});
+    EXPECT_THROW(SpritverbrauchBerechnen(u"Bus"_s, Vorher, Neu), std::exception);
+    EXPECT_EQ(Verbrauch(), (QStringList{u"1=-"_s, u"2=10"_s, u"3=10"_s, u"4=6"_s, u"5=6"_s}));
+    db_->exec({u"DROP TRIGGER SPERRE"_s});
+    SpritverbrauchBerechnen(u"Bus"_s, Vorher, Neu);
+    EXPECT_EQ(Verbrauch(), (QStringList{u"1=-"_s, u"2=12"_s, u"3=12"_s, u"4=12"_s, u"5=4"_s}));
+}
+
 TEST_F(FahrzeugVerbrauch, AndereFahrzeugeZaehlenNicht)
 {
     Tanken(1, Tag, 8, 1000, 40, true);

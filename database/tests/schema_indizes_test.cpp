@@ -5,6 +5,7 @@
 #include "database/schema/DBupdate.h"
 #include "database/schema/Indizes.h"
 #include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/Indexdefinitionen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/Suchtext.h"
 #include "database/tests/schema_fixture.h"
@@ -82,6 +83,11 @@ TEST_F(SchemaIndizesTest, DieDatenbankHaeltDieIndizesDesDatenwoerterbuchs)
         EXPECT_TRUE(fuehrend.contains(TabelleZuFeld(f) + u'.' + f)) << feld;
         EXPECT_TRUE(FeldHatIndex(f)) << feld;
     }
+    // The refuelling moment is searched both ways from a point: an ascending and a descending index.
+    EXPECT_EQ(rows(QStringLiteral("SELECT TRIM(i.RDB$INDEX_NAME), COALESCE(i.RDB$INDEX_TYPE, 0) FROM RDB$INDICES i "
+                                  "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+                                  "WHERE s.RDB$FIELD_NAME = 'FZGT_ZeitPunkt' ORDER BY 2")),
+              (QStringList{IndexName(u"FZGT_ZeitPunkt"_s) + u"|0"_s, IndexName(u"FZGT_ZeitPunkt_AB"_s) + u"|1"_s}));
     // A line's head leads the line's key: no second index for it.
     EXPECT_FALSE(erwarteteIndizes().join(u' ').contains(u"|DLG_Kontakt_ID"_s));
     EXPECT_TRUE(FeldHatIndex(u"DLG_Kontakt_ID"_s));
