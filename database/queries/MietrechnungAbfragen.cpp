@@ -114,6 +114,13 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietpre
             return {};
         if (const std::optional<qint64> Rechnung = VerknuepfteID(Auftrag->value(u"MIH_RECHNUNGSID"_s)))
             return UmwandlungBereitsErzeugt(MeldungRechnungBereitsErzeugt, *Rechnung);
+        // A canceled order costs nothing: its invoice lists its objects and its logistics at 0,00
+        // and no surcharge, as its VAT split does.
+        const bool Storno = Storniert(*Auftrag);
+        if (Storno) {
+            Auftrag->insert(u"MIH_Preis_Logistik"_s, 0.0);
+            Auftrag->insert(u"MIH_Preis_Aufpreis"_s, 0.0);
+        }
         const int StartTag = Auftrag->value(u"MIH_Start_Datum_Zahl"_s).toInt();
         Auftrag->insert(u"MIH_Start_Datum_Text"_s, TerminText(StartTag));
         Auftrag->insert(u"MIH_Ziel_Datum_Text"_s, TerminText(Auftrag->value(u"MIH_Ziel_Datum_Zahl"_s).toLongLong()));
@@ -126,7 +133,7 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietpre
         const QStringList ZeilenFelder = MietrechnungSQL::ObjektzeilenFelder();
         QList<TMietObjektzeile> Objektzeilen;
         for (const TQuellZeile& z : UmwandlungZeilenLesen(c, MietrechnungSQL::Objektzeilen(), ZeilenFelder, MietID)) {
-            const TMietzeilenPreis p = Preis(Preise, *Auftrag, z);
+            const TMietzeilenPreis p = Storno ? TMietzeilenPreis{} : Preis(Preise, *Auftrag, z);
             TMietObjektzeile o;
             o.Zeile = z;
             o.ObjektText = z.value(u"MIO_Bezeichnung"_s).toString();

@@ -31,7 +31,8 @@ using TMietUStCache = QHash<QPair<QString, int>, double>;
 // EinstellungFehlt (Meldung: the setting's caption) when the transport rate is not set;
 // BereitsErzeugt when the order is linked to an invoice; Fehlgeschlagen with the message when a
 // VAT rate has no valid value or a write fails, and then nothing of the invoice remains. Any state
-// of the order can be invoiced.
+// of the order can be invoiced; a canceled one ("STORNIERT") costs nothing, so its lines carry
+// 0,00 and it has no surcharge line.
 TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietpreisQuelle& Preise = {},
                                                    const TUmwandlungFortschritt& Fortschritt = {});
 

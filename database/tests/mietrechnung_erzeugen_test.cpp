@@ -144,6 +144,20 @@ TEST_F(Mietrechnung, ObjekteUngenutzteLogistikUndAufpreisWerdenZeilen)
               QStringList{u"Frau|Eva|Berg|Bonn"_s});
 }
 
+TEST_F(Mietrechnung, EinStornierterAuftragWirdOhneBetraegeBerechnet)
+{
+    Auftrag(10, {{u"MIH_Zustand"_s, u"STORNIERT"_s}, {u"MIH_Preis_Logistik"_s, 90.0}, {u"MIH_Preis_Aufpreis"_s, 12.5}});
+    Zeile(10, 1, 1, "Rad", 3, 25.0, 2);
+    const TUmwandlungErgebnis r = RechnungAusMietauftragErzeugen(10, Preise);
+    ASSERT_EQ(r.Ergebnis, Art::Erzeugt) << r.Meldung.toStdString();
+    EXPECT_EQ(Rechnungszeilen(), (QStringList{
+                                     u"1|3|Trekkingrad|Zeile 1|NULL|0|NULL|voll|19"_s,
+                                     u"2|2|nicht verwendet: Trekkingrad|NULL|1|0|NULL|voll|19"_s,
+                                     u"3|1|Logistik|NULL|NULL|0|0|voll|19"_s,
+                                 }));
+    EXPECT_EQ(Wert(u"MIETHEAD"_s, u"MIH_Zustand"_s, u"\"MIH_ID\" = 10"_s).toString(), u"STORNIERT"_s);
+}
+
 TEST_F(Mietrechnung, DieLogistikzeileTeiltNieDurchNull)
 {
     const struct {
