@@ -44,7 +44,8 @@ EinstellungenImSpeicher& Einstellungen()
 }
 
 // Orders 1 to kAuftraegeGross with three lines each; vehicles "K" and "G" with kTankKlein and
-// kTankGross fills, one a day, every fourth a full fill.
+// kTankGross fills, one a day, every fourth a full fill (the first, the fifth, ...), so that each
+// log ends with three partial fills after its last full one.
 test::TestDatabase& Datenbank()
 {
     static test::TestDatabase* db = nullptr;
@@ -94,7 +95,7 @@ test::TestDatabase& Datenbank()
             t.setValue(2, 30000 + i);
             t.setValue(3, 30000 + i + 0.5);
             t.setValue(4, 400 * i);
-            t.setValue(5, i % 4 == 0);
+            t.setValue(5, i % 4 == 1);
             t.run();
         }
     }
@@ -200,8 +201,10 @@ void BM_TankungSpeichern(benchmark::State& state)
         Neu.execute();
         const QList<TVerbrauch> v = SpritverbrauchBerechnen(F, 0, t);
         state.PauseTiming();
-        if (v.size() != 4)
+        if (v.size() != 5) {
             state.SkipWithError("Intervall nicht berechnet");
+            break;
+        }
         c.execute(uR"(DELETE FROM FAHRZEUGTANK WHERE "FZGT_ID" = %1 AND "FZGT_Fahrzeug" = '%2')"_s.arg(n + 1).arg(F));
         state.ResumeTiming();
     }
@@ -224,11 +227,21 @@ void BM_TankungSpeichernRoh(benchmark::State& state)
     bench::RawStatement Nach(c, p, R"(SELECT FIRST 1 "FZGT_ZeitPunkt" FROM FAHRZEUGTANK
         WHERE "FZGT_Fahrzeug" = ? AND "FZGT_Vollgetankt" = TRUE AND "FZGT_kmStandTotal" > 0 AND "FZGT_ZeitPunkt" > ?
         ORDER BY "FZGT_ZeitPunkt" ASC)");
-    bench::RawStatement Zeilen(c, p, R"(SELECT "FZGT_ID", "FZGT_Liter" FROM FAHRZEUGTANK
-        WHERE "FZGT_Fahrzeug" = ? AND "FZGT_ZeitPunkt" > ? AND "FZGT_ZeitPunkt" <= ? ORDER BY "FZGT_ZeitPunkt")");
+    bench::RawStatement Zeilen(c, p, R"(SELECT "FZGT_ID", "FZGT_ZeitPunkt", "FZGT_Liter" FROM FAHRZEUGTANK
+        WHERE "FZGT_Fahrzeug" = ? AND "FZGT_ZeitPunkt" >= ? AND "FZGT_ZeitPunkt" <= ? ORDER BY "FZGT_ZeitPunkt")");
     bench::RawStatement Setzen(c, p, R"(UPDATE FAHRZEUGTANK SET "FZGT_Spritverbrauch" = ?
         WHERE "FZGT_ID" = ? AND "FZGT_Fahrzeug" = ?)");
     bench::RawStatement Weg(c, p, R"(DELETE FROM FAHRZEUGTANK WHERE "FZGT_ID" = ? AND "FZGT_Fahrzeug" = ?)");
+    // The full fill before a moment: its moment and reading.
+    auto Volltankung = [&](Firebird::ITransaction* T, double Moment, double& Zeitpunkt, int& km) {
+        Vor.setVarchar(0, F);
+        Vor.setDouble(1, Moment - Toleranz);
+        Vor.open(T);
+        const bool Gefunden = Vor.fetch();
+        Zeitpunkt = Gefunden ? Vor.doubleAt(Vor.outOffset(0)) : 0;
+        km = Gefunden ? Vor.intAt(Vor.outOffset(1)) : 0;
+        Vor.close();
+    };
     for (auto _ : state) {
         {
             bench::RawTransaction T(c);
@@ -241,40 +254,52 @@ void BM_TankungSpeichernRoh(benchmark::State& state)
             T.commit();
         }
         bench::RawTransaction T(c);
-        Vor.setVarchar(0, F);
-        Vor.setDouble(1, t - Toleranz);
-        Vor.open(T.get());
-        const bool Gefunden = Vor.fetch();
-        const double Von = Gefunden ? Vor.doubleAt(Vor.outOffset(0)) : 0;
-        const int kmVon = Gefunden ? Vor.intAt(Vor.outOffset(1)) : 0;
-        Vor.close();
+        // The new fill closes the interval of the last full fill; that fill's own interval is
+        // computed again as well, as every row of the range is.
+        double Von = 0, Davor = 0;
+        int kmVon = 0, kmDavor = 0;
+        Volltankung(T.get(), t, Von, kmVon);
         Nach.setVarchar(0, F);
         Nach.setDouble(1, t + Toleranz);
         Nach.open(T.get());
         Nach.fetch();
         Nach.close();
-        std::vector<int> IDs;
-        double Liter = 0;
+        Volltankung(T.get(), Von, Davor, kmDavor);
+        std::vector<int> Alt, Jung;
+        double LiterAlt = 0, LiterJung = 0;
         Zeilen.setVarchar(0, F);
-        Zeilen.setDouble(1, Von + Toleranz);
+        Zeilen.setDouble(1, Davor - Toleranz);
         Zeilen.setDouble(2, t + Toleranz);
         Zeilen.open(T.get());
         while (Zeilen.fetch()) {
-            IDs.push_back(Zeilen.intAt(Zeilen.outOffset(0)));
-            Liter += Zeilen.doubleAt(Zeilen.outOffset(1));
+            const double z = Zeilen.doubleAt(Zeilen.outOffset(1));
+            const double l = Zeilen.doubleAt(Zeilen.outOffset(2));
+            if (z > Davor + Toleranz && z <= Von + Toleranz) {
+                LiterAlt += l;
+                if (z >= Von - Toleranz)
+                    Alt.push_back(Zeilen.intAt(Zeilen.outOffset(0)));
+            } else if (z > Von + Toleranz) {
+                LiterJung += l;
+                Jung.push_back(Zeilen.intAt(Zeilen.outOffset(0)));
+            }
         }
         Zeilen.close();
-        const double Verbrauch = Liter / (400 * (n + 1) - kmVon) * 100;
-        for (int id : IDs) {
-            Setzen.setDouble(0, Verbrauch);
-            Setzen.setInt(1, id);
-            Setzen.setVarchar(2, F);
-            Setzen.execute(T.get());
-        }
+        auto Eintragen = [&](const std::vector<int>& IDs, double Verbrauch) {
+            for (int id : IDs) {
+                Setzen.setDouble(0, Verbrauch);
+                Setzen.setInt(1, id);
+                Setzen.setVarchar(2, F);
+                Setzen.execute(T.get());
+            }
+        };
+        Eintragen(Alt, LiterAlt / (kmVon - kmDavor) * 100);
+        Eintragen(Jung, LiterJung / (400 * (n + 1) - kmVon) * 100);
         T.commit();
         state.PauseTiming();
-        if (IDs.size() != 4)
+        if (Alt.size() + Jung.size() != 5) {
             state.SkipWithError("Intervall nicht berechnet");
+            break;
+        }
         bench::RawTransaction W(c);
         Weg.setInt(0, n + 1);
         Weg.setVarchar(1, F);

@@ -45,7 +45,9 @@ TQuellZeile ZeileAus(const data::Statement& s, const QStringList& Felder)
     return z;
 }
 
-// Rates by name and day, so that a long list asks the database once per rate.
+// The rate a rental line is taxed at, in percent: its price line's VAT name, or the standard name
+// when empty, valid on the rental start day. Kept by name and day, so that a long list asks the
+// database once per rate and day.
 class TMietSaetze {
 public:
     double Prozent(const QString& Name, int Tag)
@@ -65,7 +67,7 @@ public:
     }
 
 private:
-    TMietUStCache Cache_;
+    QHash<QPair<QString, int>, double> Cache_;
     std::optional<QString> Standard_;
 };
 
@@ -194,7 +196,10 @@ QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>&
     const std::optional<QString> Transport = TransportName();
     if (!Transport)
         return Ergebnis;
-    const QStringList KopfFelder = MietauftragKopfFelder();
+    // Only what the split reads of a head: a long list reads every one of them.
+    static const QStringList KopfFelder{u"MIH_ID"_s,           u"MIH_Zustand"_s,        u"MIH_Start_Datum_Zahl"_s,
+                                        u"MIH_Preis_Logistik"_s, u"MIH_Preis_Aufpreis"_s,
+                                        u"MIH_Anzahl_Fuhren_vereinbart"_s, u"MIH_created_DT"_s};
     QHash<qint64, TQuellZeile> Koepfe;
     QHash<int, QString> KopfTexte;
     SchluesselbloeckeLesen(

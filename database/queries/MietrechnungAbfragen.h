@@ -23,10 +23,6 @@ struct TMietzeilenPreis {
 // price (MIL_Preis1Variabel) is the price of one object and nothing is taken off for unused ones.
 using TMietpreisQuelle = std::function<TMietzeilenPreis(const TQuellZeile& Mietauftrag, const TQuellZeile& Zeile)>;
 
-// The rate a rental line is taxed at, in percent: its price line's VAT name, or the standard
-// name when empty, valid on the rental start day.
-using TMietUStCache = QHash<QPair<QString, int>, double>;
-
 // The menu command "Rechnung erzeugen" after its unsaved-work check and the question.
 // EinstellungFehlt (Meldung: the setting's caption) when the transport rate is not set;
 // BereitsErzeugt when the order is linked to an invoice; Fehlgeschlagen with the message when a
