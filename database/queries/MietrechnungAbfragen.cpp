@@ -4,6 +4,7 @@
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
+#include "core/Programm.h"
 #include "core/TextVergleich.h"
 #include "database/business/Auftragsbetraege.h"
 #include "database/business/Belegnummern.h"
@@ -17,6 +18,8 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
+
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +85,10 @@ bool Storniert(const TQuellZeile& Kopf)
 {
     return TextGleich(Kopf.value(u"MIH_Zustand"_s).toString(), u"STORNIERT"_s);
 }
+
+// The widest gap between two listed orders that one range scan bridges: the orders in between are
+// read and skipped, which costs less than a second scan.
+constexpr qint64 kLuecke = 50;
 
 TUmwandlungErgebnis Fehlt()
 {
@@ -190,6 +197,26 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietpre
     }
 }
 
+namespace {
+
+// What the split reads of a head and of a line; the whole row only for the pricing handed in.
+struct TUStKopf {
+    int StartTag = 0;
+    bool Storno = false;
+    QVariant Vereinbart;
+    double Logistik = 0;
+    double Aufpreis = 0;
+    TQuellZeile Zeile;
+};
+struct TUStQuelle {
+    int Nr = 0;
+    QString UStName;
+    TMietUStZeile Werte;
+    TQuellZeile Zeile;
+};
+
+} // namespace
+
 QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>& MietIDs, const TMietpreisQuelle& Preise)
 {
     QHash<qint64, TUStRecArr> Ergebnis;
@@ -200,52 +227,71 @@ QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>&
     static const QStringList KopfFelder{u"MIH_ID"_s,           u"MIH_Zustand"_s,        u"MIH_Start_Datum_Zahl"_s,
                                         u"MIH_Preis_Logistik"_s, u"MIH_Preis_Aufpreis"_s,
                                         u"MIH_Anzahl_Fuhren_vereinbart"_s, u"MIH_created_DT"_s};
-    QHash<qint64, TQuellZeile> Koepfe;
-    QHash<int, QString> KopfTexte;
-    SchluesselbloeckeLesen(
-        MietIDs, KopfTexte, [&](int n) { return MietrechnungSQL::KoepfeVonAuftraegen(KopfFelder, n); },
-        [&](const data::Statement& s) {
-            const TQuellZeile k = ZeileAus(s, KopfFelder);
-            Koepfe.insert(k.value(u"MIH_ID"_s).toLongLong(), k);
-        });
-    const QStringList ZeilenFelder = MietrechnungSQL::ObjektzeilenFelder();
-    QHash<qint64, QList<TQuellZeile>> Zeilen;
-    QHash<int, QString> ZeilenTexte;
-    SchluesselbloeckeLesen(MietIDs, ZeilenTexte, MietrechnungSQL::ObjektzeilenVonAuftraegen,
-                           [&](const data::Statement& s) {
-                               const TQuellZeile z = ZeileAus(s, ZeilenFelder);
-                               Zeilen[z.value(u"MIL_Head_ID"_s).toLongLong()] << z;
-                           });
+    // The listed orders are read by ranges of keys; rows of orders not listed are skipped.
+    const QSet<qint64> Gefragt(MietIDs.cbegin(), MietIDs.cend());
+    QHash<qint64, TUStKopf> Koepfe;
+    SchluesselbereicheLesen(MietIDs, MietrechnungSQL::KoepfeImBereich(KopfFelder), kLuecke,
+                            [&](const data::Statement& s) {
+                                const qint64 id = s.value(0).toLongLong();
+                                if (!Gefragt.contains(id))
+                                    return;
+                                TUStKopf k;
+                                k.Storno = TextGleich(s.value(1).toString(), u"STORNIERT"_s);
+                                k.StartTag = s.value(2).toInt();
+                                k.Logistik = s.value(3).toDouble();
+                                k.Aufpreis = s.value(4).toDouble();
+                                k.Vereinbart = s.value(5);
+                                if (Preise)
+                                    k.Zeile = ZeileAus(s, KopfFelder);
+                                Koepfe.insert(id, k);
+                            });
+    const QStringList ZeilenFelder = MietrechnungSQL::UStZeilenFelder();
+    QHash<qint64, QList<TUStQuelle>> Zeilen;
+    SchluesselbereicheLesen(MietIDs, MietrechnungSQL::ObjektzeilenImBereich(), kLuecke,
+                            [&](const data::Statement& s) {
+                                const qint64 id = s.value(0).toLongLong();
+                                if (!Gefragt.contains(id))
+                                    return;
+                                TUStQuelle z;
+                                z.Nr = s.value(1).toInt();
+                                z.Werte.Anzahl = s.value(4).toInt();
+                                z.Werte.Preis = s.value(5).toDouble();
+                                z.Werte.NichtVerwendet = s.value(6).toInt();
+                                z.Werte.Platzverbrauch = s.value(7).toInt();
+                                z.UStName = s.value(8).toString();
+                                if (Preise)
+                                    z.Zeile = ZeileAus(s, ZeilenFelder);
+                                Zeilen[id] << z;
+                            });
     TMietSaetze Saetze;
     const std::optional<QString> PlatzProFuhre = Einstellung(SchluesselMietPlatzProFuhre);
     for (auto k = Koepfe.cbegin(); k != Koepfe.cend(); ++k) {
-        const TQuellZeile& Kopf = k.value();
-        const int StartTag = Kopf.value(u"MIH_Start_Datum_Zahl"_s).toInt();
-        const bool Storno = Storniert(Kopf);
+        const TUStKopf& Kopf = k.value();
+        QList<TUStQuelle> Quelle = Zeilen.value(k.key());
+        std::sort(Quelle.begin(), Quelle.end(), [](const TUStQuelle& a, const TUStQuelle& b) { return a.Nr < b.Nr; });
         QList<TMietUStZeile> Liste;
         int Platz = 0;
-        for (const TQuellZeile& z : Zeilen.value(k.key())) {
-            TMietUStZeile u;
-            u.UStSatz = Saetze.Prozent(z.value(u"MPL_UStBezeichnung"_s).toString(), StartTag);
-            u.Anzahl = z.value(u"MIL_Anzahl"_s).toInt();
-            u.NichtVerwendet = z.value(u"MIL_Anzahl_nicht_verwendet"_s).toInt();
-            u.Platzverbrauch = z.value(u"MIO_Platzverbrauch"_s).toInt();
-            if (!Storno) {
-                const TMietzeilenPreis p = Preis(Preise, Kopf, z);
-                u.Preis = p.Einzelpreis;
-                u.AbzugProStueck = p.AbzugProStueck;
+        for (const TUStQuelle& q : Quelle) {
+            TMietUStZeile u = q.Werte;
+            u.UStSatz = Saetze.Prozent(q.UStName, Kopf.StartTag);
+            if (Kopf.Storno) {
+                u.Preis = 0;
+            } else {
+                if (Preise) {
+                    const TMietzeilenPreis p = Preise(Kopf.Zeile, q.Zeile);
+                    u.Preis = p.Einzelpreis;
+                    u.AbzugProStueck = p.AbzugProStueck;
+                }
                 Platz += u.Anzahl * u.Platzverbrauch;
             }
             Liste << u;
         }
-        if (!Storno)
+        if (!Kopf.Storno && Programm().Log.GlobalLogLevel <= 2)
             LogZeileSchreiben(u"MietauftragUStBetraegeErmitteln "_s + QString::number(k.key()) + u" Fuhren: "_s
-                                  + QString::number(MietUStFuhren(Kopf.value(u"MIH_Anzahl_Fuhren_vereinbart"_s), Platz,
-                                                                  PlatzProFuhre)),
+                                  + QString::number(MietUStFuhren(Kopf.Vereinbart, Platz, PlatzProFuhre)),
                               false, 2);
-        Ergebnis.insert(k.key(), MietUStAufteilen(Liste, Storno, Saetze.Prozent(*Transport, StartTag),
-                                                  Kopf.value(u"MIH_Preis_Logistik"_s).toDouble(),
-                                                  Kopf.value(u"MIH_Preis_Aufpreis"_s).toDouble()));
+        Ergebnis.insert(k.key(), MietUStAufteilen(Liste, Kopf.Storno, Saetze.Prozent(*Transport, Kopf.StartTag),
+                                                  Kopf.Logistik, Kopf.Aufpreis));
     }
     return Ergebnis;
 }

@@ -3,6 +3,8 @@
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Statement.h"
 
+#include <algorithm>
+
 namespace korv {
 
 namespace {
@@ -30,6 +32,26 @@ void SchluesselbloeckeLesen(const QList<qint64>& Schluessel, QHash<int, QString>
         z.openCursor();
         while (z.fetch())
             Zeile(z);
+    }
+}
+
+void SchluesselbereicheLesen(const QList<qint64>& Schluessel, const QString& Text, qint64 LueckeHoechstens,
+                             const std::function<void(const data::Statement&)>& Zeile)
+{
+    QList<qint64> k = Schluessel;
+    std::sort(k.begin(), k.end());
+    k.erase(std::unique(k.begin(), k.end()), k.end());
+    data::Statement z(SQLVerbindungOffen(), Text);
+    for (qsizetype i = 0; i < k.size();) {
+        qsizetype j = i;
+        while (j + 1 < k.size() && k[j + 1] - k[j] <= LueckeHoechstens)
+            ++j;
+        z.setValue(0, k[i]);
+        z.setValue(1, k[j]);
+        z.openCursor();
+        while (z.fetch())
+            Zeile(z);
+        i = j + 1;
     }
 }
 

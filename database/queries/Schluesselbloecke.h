@@ -22,4 +22,12 @@ void SchluesselbloeckeLesen(const QList<qint64>& Schluessel, QHash<int, QString>
                             const std::function<QString(int)>& TextFuerAnzahl,
                             const std::function<void(const data::Statement&)>& Zeile);
 
+// Opens the statement Text, whose two "?" markers take the first and the last key of a range
+// ("... BETWEEN ? AND ?"), for every range of the sorted keys in which no gap is wider than
+// LueckeHoechstens, and hands each row to Zeile: a long list of mostly neighbouring keys (the rows
+// of a list) is read by a few range scans instead of one probe per key. The rows between the
+// listed keys come along; Zeile skips what it did not ask for. A database error reaches the caller.
+void SchluesselbereicheLesen(const QList<qint64>& Schluessel, const QString& Text, qint64 LueckeHoechstens,
+                             const std::function<void(const data::Statement&)>& Zeile);
+
 } // namespace korv

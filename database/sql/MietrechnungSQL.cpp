@@ -8,13 +8,17 @@ namespace korv::MietrechnungSQL {
 
 namespace {
 
-QString ZeilenAbfrage(const QString& Bedingung)
+QString ZeilenAbfrage(const QStringList& Felder, const QString& Bedingung)
 {
-    return u"SELECT "_s + SQLBezeichnerListe(ObjektzeilenFelder()) + u" FROM MIETLINE LEFT JOIN MIETOBJEKT ON "_s
+    return u"SELECT "_s + SQLBezeichnerListe(Felder) + u" FROM MIETLINE LEFT JOIN MIETOBJEKT ON "_s
            + SQLBezeichner(u"MIO_ID"_s) + u" = "_s + SQLBezeichner(u"MIL_Objekt_ID"_s)
            + u" LEFT JOIN MIETPREISLINIEN ON "_s + SQLBezeichner(u"MPL_Text"_s) + u" = "_s
-           + SQLBezeichner(u"MIL_Preislinie_Text"_s) + u" WHERE "_s + Bedingung + u" ORDER BY "_s
-           + SQLBezeichner(u"MIL_Head_ID"_s) + u", "_s + SQLBezeichner(u"MIL_Zeile"_s);
+           + SQLBezeichner(u"MIL_Preislinie_Text"_s) + u" WHERE "_s + Bedingung;
+}
+
+QString InZeilenfolge(const QString& Abfrage)
+{
+    return Abfrage + u" ORDER BY "_s + SQLBezeichner(u"MIL_Head_ID"_s) + u", "_s + SQLBezeichner(u"MIL_Zeile"_s);
 }
 
 } // namespace
@@ -27,20 +31,27 @@ QStringList ObjektzeilenFelder()
             u"MIO_Bezeichnung"_s, u"MIO_Platzverbrauch"_s, u"MPL_UStBezeichnung"_s};
 }
 
+QStringList UStZeilenFelder()
+{
+    return {u"MIL_Head_ID"_s,         u"MIL_Zeile"_s,     u"MIL_Preislinie_Text"_s,
+            u"MIL_Objekt_ID"_s,       u"MIL_Anzahl"_s,    u"MIL_Preis1Variabel"_s,
+            u"MIL_Anzahl_nicht_verwendet"_s, u"MIO_Platzverbrauch"_s, u"MPL_UStBezeichnung"_s};
+}
+
 QString Objektzeilen()
 {
-    return ZeilenAbfrage(SQLBezeichner(u"MIL_Head_ID"_s) + u" = ?"_s);
+    return InZeilenfolge(ZeilenAbfrage(ObjektzeilenFelder(), SQLBezeichner(u"MIL_Head_ID"_s) + u" = ?"_s));
 }
 
-QString ObjektzeilenVonAuftraegen(int Anzahl)
+QString ObjektzeilenImBereich()
 {
-    return ZeilenAbfrage(SQLBezeichner(u"MIL_Head_ID"_s) + u" IN ("_s + SQLMarken(Anzahl) + u")"_s);
+    return ZeilenAbfrage(UStZeilenFelder(), SQLBezeichner(u"MIL_Head_ID"_s) + u" BETWEEN ? AND ?"_s);
 }
 
-QString KoepfeVonAuftraegen(const QStringList& Felder, int Anzahl)
+QString KoepfeImBereich(const QStringList& Felder)
 {
     return u"SELECT "_s + SQLBezeichnerListe(Felder) + u" FROM MIETHEAD WHERE "_s + SQLBezeichner(u"MIH_ID"_s)
-           + u" IN ("_s + SQLMarken(Anzahl) + u")"_s;
+           + u" BETWEEN ? AND ?"_s;
 }
 
 } // namespace korv::MietrechnungSQL

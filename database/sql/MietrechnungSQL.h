@@ -12,9 +12,12 @@ namespace korv::MietrechnungSQL {
 QStringList ObjektzeilenFelder();
 // (order key): the order's object lines with their object and price line, in line order.
 QString Objektzeilen();
-// (n order keys): the object lines of n orders, each order's lines in line order.
-QString ObjektzeilenVonAuftraegen(int Anzahl);
-// (n order keys): the head fields of n orders.
-QString KoepfeVonAuftraegen(const QStringList& Felder, int Anzahl);
+// The fields the VAT split reads of the lines: what pricing and the split need, no texts to show.
+QStringList UStZeilenFelder();
+// (first key, last key): the VAT split's fields of the object lines of the orders in that range of
+// keys, in no order.
+QString ObjektzeilenImBereich();
+// (first key, last key): the head fields of the orders in that range of keys.
+QString KoepfeImBereich(const QStringList& Felder);
 
 } // namespace korv::MietrechnungSQL

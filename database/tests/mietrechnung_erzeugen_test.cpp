@@ -312,6 +312,14 @@ TEST_F(Mietrechnung, DieUmsatzsteuerAufteilungSammeltJeSatz)
     EXPECT_EQ(Text(Alle.value(21)), u"7:0 19:0"_s);
     EXPECT_EQ(Text(Alle.value(22)), u"19:20"_s);
     EXPECT_FALSE(Alle.contains(99));
+    // Orders read by ranges of keys: an order between two listed ones is not in the answer, one far
+    // away is.
+    Auftrag(500, {{u"MIH_Preis_Logistik"_s, 7.0}});
+    const QHash<qint64, TUStRecArr> Auswahl = MietauftraegeUStBetraegeErmitteln({22, 500, 20, 20}, Preise);
+    EXPECT_EQ(Auswahl.keys().size(), 3);
+    EXPECT_FALSE(Auswahl.contains(21));
+    EXPECT_EQ(Text(Auswahl.value(500)), u"19:7"_s);
+    EXPECT_EQ(Text(Auswahl.value(20)), Text(Alle.value(20)));
     TUStRecArr Einzeln;
     ASSERT_TRUE(MietauftragUStBetraegeErmitteln(20, Einzeln, Preise));
     EXPECT_EQ(Text(Einzeln), Text(Alle.value(20)));
