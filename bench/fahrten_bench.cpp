@@ -309,9 +309,10 @@ void BM_TankungSpeichernRoh(benchmark::State& state)
     }
 }
 
+// Several runs of the long list too, so that one slow run does not decide its growth.
 void Auftraege(benchmark::internal::Benchmark* b)
 {
-    b->Arg(kAuftraegeKlein)->Arg(kAuftraegeGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(kAuftraegeKlein)->Arg(kAuftraegeGross)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 }
 void Tankungen(benchmark::internal::Benchmark* b)
 {
