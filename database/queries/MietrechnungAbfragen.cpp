@@ -74,7 +74,7 @@ private:
     std::optional<QString> Standard_;
 };
 
-TMietzeilenPreis Preis(const TMietpreisQuelle& Preise, const TQuellZeile& Kopf, const TQuellZeile& Zeile)
+TMietzeilenPreis Preis(const TMietzeilenPreisung& Preise, const TQuellZeile& Kopf, const TQuellZeile& Zeile)
 {
     if (Preise)
         return Preise(Kopf, Zeile);
@@ -105,7 +105,7 @@ bool MietTransportUStFehlt()
     return !TransportName();
 }
 
-TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietpreisQuelle& Preise,
+TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzeilenPreisung& Preise,
                                                    const TUmwandlungFortschritt& Fortschritt)
 {
     const std::optional<QString> Transport = TransportName();
@@ -217,7 +217,7 @@ struct TUStQuelle {
 
 } // namespace
 
-QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>& MietIDs, const TMietpreisQuelle& Preise)
+QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>& MietIDs, const TMietzeilenPreisung& Preise)
 {
     QHash<qint64, TUStRecArr> Ergebnis;
     const std::optional<QString> Transport = TransportName();
@@ -296,7 +296,7 @@ QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>&
     return Ergebnis;
 }
 
-bool MietauftragUStBetraegeErmitteln(qint64 MietID, TUStRecArr& Liste, const TMietpreisQuelle& Preise)
+bool MietauftragUStBetraegeErmitteln(qint64 MietID, TUStRecArr& Liste, const TMietzeilenPreisung& Preise)
 {
     if (MietTransportUStFehlt())
         return false;

@@ -21,7 +21,7 @@ struct TMietzeilenPreis {
 };
 // The pricing of the rental window, handed in by its caller; without it the line's stored special
 // price (MIL_Preis1Variabel) is the price of one object and nothing is taken off for unused ones.
-using TMietpreisQuelle = std::function<TMietzeilenPreis(const TQuellZeile& Mietauftrag, const TQuellZeile& Zeile)>;
+using TMietzeilenPreisung = std::function<TMietzeilenPreis(const TQuellZeile& Mietauftrag, const TQuellZeile& Zeile)>;
 
 // The menu command "Rechnung erzeugen" after its unsaved-work check and the question.
 // EinstellungFehlt (Meldung: the setting's caption) when the transport rate is not set;
@@ -29,7 +29,7 @@ using TMietpreisQuelle = std::function<TMietzeilenPreis(const TQuellZeile& Mieta
 // VAT rate has no valid value or a write fails, and then nothing of the invoice remains. Any state
 // of the order can be invoiced; a canceled one ("STORNIERT") costs nothing, so its lines carry
 // 0,00 and it has no surcharge line.
-TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietpreisQuelle& Preise = {},
+TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzeilenPreisung& Preise = {},
                                                    const TUmwandlungFortschritt& Fortschritt = {});
 
 // Whether the transport-rate setting is missing or empty: then no rental invoice, contract or VAT
@@ -39,12 +39,12 @@ bool MietTransportUStFehlt();
 // The VAT split of the order: false, with the list left as it was, when the transport-rate
 // setting is missing; else the list holds one entry per rate. The logistics amount is the order's
 // stored logistics price. Database and VAT errors (UStFehler) reach the caller.
-bool MietauftragUStBetraegeErmitteln(qint64 MietID, TUStRecArr& Liste, const TMietpreisQuelle& Preise = {});
+bool MietauftragUStBetraegeErmitteln(qint64 MietID, TUStRecArr& Liste, const TMietzeilenPreisung& Preise = {});
 
 // The same for the listed orders at once (the list's VAT columns): by order key, reading heads and
 // lines in blocks of keys. Empty when the setting is missing; an order that does not exist has no
 // entry.
 QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>& MietIDs,
-                                                           const TMietpreisQuelle& Preise = {});
+                                                           const TMietzeilenPreisung& Preise = {});
 
 } // namespace korv
