@@ -8,14 +8,6 @@ namespace korv::ArtikelImportSQL {
 
 namespace {
 
-QString Marken(qsizetype n)
-{
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i)
-        m << u"?"_s;
-    return m.join(u", "_s);
-}
-
 QStringList Bezeichner(const QStringList& Felder)
 {
     QStringList b;
@@ -69,7 +61,7 @@ QString GruppeEinfuegen()
 QString ArtikelEinfuegen(const QStringList& Felder)
 {
     const QStringList Alle = QStringList{u"ART_ID"_s, u"ART_EigeneNr"_s} + Felder + QStringList{u"ART_LastChange_DT"_s};
-    return u"INSERT INTO ARTIKEL ("_s + Bezeichner(Alle).join(u", "_s) + u") VALUES ("_s + Marken(Alle.size()) + u')';
+    return u"INSERT INTO ARTIKEL ("_s + Bezeichner(Alle).join(u", "_s) + u") VALUES ("_s + SQLMarken(static_cast<int>(Alle.size())) + u')';
 }
 
 QString ArtikelAendern(const QStringList& Felder)

@@ -13,14 +13,6 @@ namespace {
 
 const QString Tabelle = u"TAGESGESCHAEFT"_s;
 
-QString Marken(int Anzahl)
-{
-    QStringList m;
-    for (int i = 0; i < Anzahl; ++i)
-        m << u"?"_s;
-    return m.join(u',');
-}
-
 // Every case but the done ones (a case without state stays).
 QString NichtErledigt()
 {
@@ -64,7 +56,7 @@ QString Liste(int AusgelasseneTypen)
     if (AusgelasseneTypen > 0) {
         const QString Typ = SQLBezeichner(u"TG_Typ"_s);
         Wo += u" AND ("_s + Typ + u" IS NULL OR "_s + Typ + u" NOT IN ("_s
-              + Marken(std::min(AusgelasseneTypen, MaxListe)) + u"))"_s;
+              + SQLMarken(std::min(AusgelasseneTypen, MaxListe)) + u"))"_s;
     }
     return AlleWo(Wo);
 }
@@ -72,7 +64,7 @@ QString Liste(int AusgelasseneTypen)
 QString NachIDs(int Anzahl)
 {
     return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(u"TG_ID"_s) + u" IN ("_s
-           + Marken(std::clamp(Anzahl, 1, MaxListe)) + u") ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
+           + SQLMarken(std::clamp(Anzahl, 1, MaxListe)) + u") ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
 }
 
 QString NachBereich()
