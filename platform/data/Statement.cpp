@@ -175,6 +175,11 @@ void Statement::closeCursor()
 
 QVariant Statement::value(int index) const
 {
+    // A column the statement does not have is a fault of the caller's statement text, reported
+    // like any other failed read instead of reading past the row's buffer.
+    if (index < 0 || index >= out_.count())
+        throw connection_.report(DbError(QStringLiteral("Ein Wert konnte nicht gelesen werden."),
+                                         QStringLiteral("Spalte %1 von %2").arg(index + 1).arg(out_.count())));
     try {
         return out_.read(index, {attachment_, cursorTx_ ? cursorTx_ : connection_.readTransaction()});
     } catch (const Firebird::FbException& e) {

@@ -97,6 +97,18 @@ TEST_P(StatementCacheTest, KeptStatementAnswersAsAFreshOneAndServesOneUserAtATim
 
 // Metadata changed through this connection: the kept statements go first, so a table they name
 // can be dropped, and a statement of the same text sees the new columns.
+TEST_P(StatementCacheTest, AColumnBeyondTheRowIsAnErrorNotARead)
+{
+    Statement s(c(), kByKey);
+    s.setInt(0, 1);
+    s.openCursor();
+    ASSERT_TRUE(s.fetch());
+    EXPECT_EQ(s.value(0).toString(), "n1");
+    for (int Spalte : {1, -1, 99})
+        EXPECT_THROW(s.value(Spalte), DbError) << Spalte;
+    s.closeCursor();
+}
+
 TEST_P(StatementCacheTest, MetadataChangesSeeNoKeptStatement)
 {
     Dataset q(&c());
