@@ -172,17 +172,20 @@ bool RowStore::fits(int column, const QVariant& value) const
 RowStore::Record RowStore::add(const std::vector<QVariant>& values)
 {
     const size_t n = slots_.size();
-    std::vector<QByteArray> texts(n);
+    // The texts' bytes of the row in the kept vector: packing a row allocates no list of them.
+    std::vector<QByteArray>& texts = own_;
+    texts.resize(n);
     std::size_t size = fixedEnd_;
     for (size_t i = 0; i < n; ++i) {
         const QVariant& v = i < values.size() ? values[i] : QVariant();
+        texts[i].clear();
         if (isNullValue(v))
             continue;
-        if (slots_[i] == Slot::Text) {
-            texts[i] = v.toString().toUtf8();
-            size += static_cast<size_t>(texts[i].size());
-        } else if (slots_[i] == Slot::Bytes) {
-            texts[i] = v.typeId() == QMetaType::QString ? v.toString().toUtf8() : v.toByteArray();
+        if (slots_[i] == Slot::Text || slots_[i] == Slot::Bytes) {
+            if (v.typeId() == QMetaType::QString)
+                texts[i] = static_cast<const QString*>(v.constData())->toUtf8();
+            else
+                texts[i] = slots_[i] == Slot::Text ? v.toString().toUtf8() : v.toByteArray();
             size += static_cast<size_t>(texts[i].size());
         }
     }
