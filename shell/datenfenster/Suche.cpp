@@ -77,7 +77,6 @@ bool Schnellsuche(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, QS
                   bool AuchIntegerFelder, bool MitShift, const QString& Tabelle,
                   ui::ActionList* AL, QTableView* Grid, QLineEdit* Schnell)
 {
-    ActionStatusSetzen(AL, AQ_Suchen);
     LogZeileSchreiben(u"AuchIntegerFelder: "_s + (AuchIntegerFelder ? u"-1"_s : u"0"_s), false, 1);
     data::Dataset* q = Grid ? AbfrageDesGrids(Grid) : nullptr;
     bool Gelaufen = false;
@@ -85,7 +84,15 @@ bool Schnellsuche(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, QS
     if (q) {
         Anweisung = SchnellsucheAbfrage(*q, RecArr, Tabelle, TextTrimmen(Schnell->text()),
                                         AuchIntegerFelder, MitShift);
-        Gelaufen = AbfrageOeffnen(*q, Anweisung);
+        // The search ends at rest on every list. The user sees the search state of the lists
+        // (the other lists locked) only while a failed statement's message is shown: it is set
+        // for that message alone, not locked and unlocked again around every search that runs.
+        if (const std::optional<QString> Fehler = AbfrageNeuOeffnen(*q, Anweisung)) {
+            ActionStatusSetzen(AL, AQ_Suchen);
+            ui::DialogService::information(*Fehler);
+        } else {
+            Gelaufen = true;
+        }
     }
     if (Gelaufen) {
         SQL = Anweisung;

@@ -409,6 +409,46 @@ TEST_F(SucheTest, FehlschlagendeKriteriensucheZeigtIhreMeldung)
     EXPECT_EQ(IDs(f), (QList<int>{1, 2, 3, 4, 5, 6, 10}));
 }
 
+// A quick search whose statement the database refuses (a text longer than a literal may be)
+// shows the statement and the error while the other lists are locked; afterwards every list is
+// at rest and the text stays in the field for correcting it. A search that runs ends at rest as
+// well.
+TEST_F(SucheTest, FehlschlagendeSchnellsucheZeigtIhreMeldungBeiGesperrtenListen)
+{
+    TF_Suchfenster* f = Oeffnen();
+    const QString letzte = Zustand(f).LetzteSucheSQL;
+    bool ZeileWaehrendGesperrt = true;
+    dialoge->whileAsked = [&](const ui::DialogQuestion&) {
+        ZeileWaehrendGesperrt = !f->ui.A_neu_Auftragarbeiten->isEnabled() && !f->ui.BzeileNeu->isEnabled();
+    };
+    // The whole text arrives at once, as pasted or committed by an input method.
+    f->ui.Eschnellsuche->setFocus();
+    const QString lang(f->ui.Eschnellsuche->maxLength(), u'x');
+    QTest::sendKeyEvent(QTest::Click, f->ui.Eschnellsuche, Qt::Key_unknown, lang, Qt::NoModifier);
+    ASSERT_EQ(f->ui.Eschnellsuche->text().size(), lang.size());
+    Suchen(f);
+    ASSERT_EQ(Meldungen().size(), 1);
+    const QString m = dialoge->asked()[0].text;
+    EXPECT_TRUE(m.startsWith(u"Die SQL Anweisung:\r\n SELECT "_s)) << m.left(200).toStdString();
+    EXPECT_TRUE(m.contains(u" \r\n verursachte einen Fehler:\r\n"_s)) << m.right(300).toStdString();
+    EXPECT_TRUE(ZeileWaehrendGesperrt);
+    EXPECT_EQ(f->Kopf().AQ, AQ_ohneZiel);
+    EXPECT_EQ(f->ui.Bsuchen->text(), u"Suche"_s);
+    EXPECT_TRUE(f->ui.A_neu_Auftragarbeiten->isEnabled());
+    EXPECT_TRUE(f->ui.BzeileNeu->isEnabled());
+    EXPECT_EQ(f->ui.Eschnellsuche->text(), lang);
+    EXPECT_EQ(Zustand(f).LetzteSucheSQL, letzte);
+
+    dialoge->whileAsked = nullptr;
+    Schnellsuche(f, u"meier"_s);
+    EXPECT_EQ(Meldungen().size(), 1);
+    EXPECT_EQ(IDs(f), (QList<int>{1, 2}));
+    EXPECT_EQ(f->Kopf().AQ, AQ_ohneZiel);
+    EXPECT_EQ(f->ui.Bsuchen->text(), u"Suche"_s);
+    EXPECT_TRUE(f->ui.A_neu_Auftragarbeiten->isEnabled());
+    EXPECT_TRUE(f->ui.DBG_Auftrag->isEnabled());
+}
+
 // Cancelling criteria entry leaves a grid that still answers row clicks.
 TEST_F(SucheTest, NachAbgebrochenerEingabeZeigtDerGridklickDieZeile)
 {
