@@ -111,6 +111,10 @@ void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, boo
         ui::DialogService::information(KeineRechte);
         return;
     }
+    if (const TRegelAntwort Antwort = ZuweisungswertPruefen(FeldName, Wert); !Antwort.Erlaubt) {
+        ui::DialogService::information(Antwort.Meldung);
+        return;
+    }
 
     TZuweisungsZaehler Z;
     QTableView* Grid = Fenster ? DBGzuFDQ(Fenster, Abfrage) : nullptr;

@@ -272,7 +272,7 @@ TEST_F(BulkAssignmentTest, OtherColumnsOnlyFillEmptyCellsWithoutTheFlag)
 {
     db()->exec(QStringList{
         u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_FahrzeugTrailer\", \"FRT_Zustand\") VALUES (1, 'Anhänger 1', 'offen')"_s,
-        u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_FahrzeugTrailer\", \"FRT_Zustand\") VALUES (2, NULL, 'GEBUCHT')"_s,
+        u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_FahrzeugTrailer\", \"FRT_Zustand\") VALUES (2, NULL, 'offen')"_s,
         u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_FahrzeugTrailer\", \"FRT_Zustand\") VALUES (3, 'Anhänger 2', 'offen')"_s,
         u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_Zustand\") VALUES (4, 'STORNIERT')"_s,
     });
@@ -292,6 +292,40 @@ TEST_F(BulkAssignmentTest, OtherColumnsOnlyFillEmptyCellsWithoutTheFlag)
     WertAnAlleDatensaetzeZuweisen(&w.Fenster, w.Abfrage, true, u"FRT_FahrzeugTrailer"_s);
     EXPECT_EQ(dialoge_.asked().size(), 1);
     EXPECT_EQ(Spalte(u"SELECT DISTINCT \"FRT_FahrzeugTrailer\" FROM FAHRT"_s), QStringList{u"Anhänger 2"_s});
+}
+
+// A booked record is never changed by a bulk assignment, whatever the column, and none is booked
+// by one: booking goes through its checks one record at a time.
+TEST_F(BulkAssignmentTest, BookedRowsKeepEveryColumnAndNothingIsBooked)
+{
+    db()->exec(QStringList{
+        u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_FahrzeugTrailer\", \"FRT_Zustand\") VALUES (1, 'Anhänger 1', 'offen')"_s,
+        u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_FahrzeugTrailer\", \"FRT_Zustand\") VALUES (2, NULL, 'GEBUCHT')"_s,
+        u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_FahrzeugTrailer\", \"FRT_Zustand\") VALUES (3, 'Anhänger 2', ' gebucht')"_s,
+        u"INSERT INTO FAHRT (\"FRT_ID\", \"FRT_Zustand\") VALUES (4, 'offen')"_s,
+    });
+    ListenFenster w(db()->connection(), u"Fahrt"_s, u"SELECT * FROM FAHRT ORDER BY \"FRT_ID\""_s);
+    dialoge_.answer(ui::DialogButton::Yes);
+    WertAnAlleDatensaetzeZuweisen(&w.Fenster, w.Abfrage, true, u"FRT_FahrzeugTrailer"_s);
+    EXPECT_EQ(Spalte(u"SELECT \"FRT_FahrzeugTrailer\" FROM FAHRT ORDER BY \"FRT_ID\""_s),
+              (QStringList{u"Anhänger 1"_s, QString(), u"Anhänger 2"_s, u"Anhänger 1"_s}));
+    ASSERT_EQ(dialoge_.asked().size(), 2);
+    EXPECT_TRUE(dialoge_.asked()[1].text.contains(
+        u"Der Zustand von 2 Datensätzen ist \"GEBUCHT\" oder \"STORNIERT\" oder \"Zahlung offen\"."_s));
+    EXPECT_TRUE(dialoge_.asked()[1].text.endsWith(u"Bei 1 Datensätzen wurde der neue Wert eingetragen."_s));
+
+    // The state "GEBUCHT" of the current row is offered to nobody, even with the right to book.
+    Programm().Rechte.UserRightsListe = {TUserRights{u"Betriebsfahrten"_s, true, true, true, true, true}};
+    dialoge_.clear();
+    dialoge_.answer(ui::DialogButton::Yes);
+    w.Abfrage->moveTo(2);
+    WertAnAlleDatensaetzeZuweisen(&w.Fenster, w.Abfrage, true, u"FRT_Zustand"_s);
+    EXPECT_EQ(Spalte(u"SELECT \"FRT_Zustand\" FROM FAHRT ORDER BY \"FRT_ID\""_s),
+              (QStringList{u"offen"_s, u"GEBUCHT"_s, u" gebucht"_s, u"offen"_s}));
+    ASSERT_FALSE(dialoge_.asked().isEmpty());
+    EXPECT_EQ(dialoge_.asked().last().text,
+              u"Gebucht wird jeder Datensatz einzeln mit seinen Prüfungen; eine Zuweisung an alle angezeigten "
+              "Datensätze setzt den Zustand \"GEBUCHT\" nicht."_s);
 }
 
 TEST_F(BulkAssignmentTest, StateColumnOfAnotherTableKeepsBookedRows)

@@ -428,20 +428,19 @@ TMietZuweisung MietauftraegeZuweisen(TMietZuweisungsQuelle& Quelle, const QList<
         return z;
     }
     const bool IstZustand = TextGleich(Feld, u"MIH_Zustand"_s);
-    if (IstZustand && TextGleich(Wert.toString(), u"GEBUCHT"_s)) {
-        z.Antwort = {false, u"Gebucht wird jeder Mietauftrag einzeln mit seinen Prüfungen; eine Zuweisung an alle "
-                            "angezeigten Aufträge setzt den Zustand \"GEBUCHT\" nicht."_s};
+    z.Antwort = ZuweisungswertPruefen(Feld, Wert);
+    if (!z.Antwort.Erlaubt)
         return z;
-    }
     for (const int ID : IDs) {
         const TMietZuweisungsQuelle::Zeile r = Quelle.Lesen(ID, Feld);
         if (!r.Gefunden)
             continue;
-        const TZuweisungsZeile Zeile {r.Wert, IstZustand ? r.Zustand : r.Wert.toString(), r.Start, r.HatAufgabe};
-        TZuweisungsErgebnis e = ZuweisungPruefen(Wert, IstZustand, AuchGefuellte, Zeile, Jetzt);
         // A booked order keeps its driver and vehicles as well as its state.
-        const bool Gebucht = TextGleich(r.Zustand, u"GEBUCHT"_s);
-        if (e.Zuweisen && (Gebucht || !Quelle.Schreiben(ID, Feld, Wert))) {
+        const TZuweisungsZeile Zeile {r.Wert, IstZustand ? r.Zustand : r.Wert.toString(), r.Start, r.HatAufgabe,
+                                      r.Zustand};
+        TZuweisungsErgebnis e = ZuweisungPruefen(Wert, IstZustand, AuchGefuellte, Zeile, Jetzt);
+        // The write itself leaves an order booked in the meantime by another workstation.
+        if (e.Zuweisen && !Quelle.Schreiben(ID, Feld, Wert)) {
             e.Zuweisen = false;
             e.Gesperrt = true;
         }

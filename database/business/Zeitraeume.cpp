@@ -137,6 +137,10 @@ TZuweisungsErgebnis ZuweisungPruefen(const QVariant& Wert, bool IstZustandFeld, 
     TZuweisungsErgebnis e;
     if (!AuchGefuellte && !VariantLeer(Zeile.Bisher))
         return e;
+    if (!IstZustandFeld && TextGleich(Zeile.Zustand, u"GEBUCHT"_s)) {
+        e.Gesperrt = true;
+        return e;
+    }
     if (IstZustandFeld && IstAbschluss(Wert)) {
         e.Zukunft = Zeile.Start > Jetzt;
         e.Aufgabe = Zeile.HatAufgabe;
@@ -149,6 +153,15 @@ TZuweisungsErgebnis ZuweisungPruefen(const QVariant& Wert, bool IstZustandFeld, 
     else
         e.Zuweisen = true;
     return e;
+}
+
+TRegelAntwort ZuweisungswertPruefen(const QString& FeldName, const QVariant& Wert)
+{
+    const TZuweisungsRegel Regel = ZuweisungsRegel(TabelleZuFeld(FeldName), FeldName);
+    if (!Regel.ZustandFeld.isEmpty() && TextGleich(FeldName, Regel.ZustandFeld) && VariantGleich(Wert, u"GEBUCHT"_s))
+        return {false, u"Gebucht wird jeder Datensatz einzeln mit seinen Prüfungen; eine Zuweisung an alle "
+                       "angezeigten Datensätze setzt den Zustand \"GEBUCHT\" nicht."_s};
+    return {};
 }
 
 void TZuweisungsZaehler::Zaehlen(const TZuweisungsErgebnis& e)
@@ -204,6 +217,8 @@ TZuweisungsZaehler WertZuweisen(data::Dataset& Abfrage, const QString& FeldName,
         }
         Zeile.HatAufgabe = !Regel.AufgabeFeld.isEmpty()
             && !VariantLeer(Abfrage.fieldByName(Regel.AufgabeFeld)->value());
+        if (const data::Field* Zustand = Regel.ZustandFeld.isEmpty() ? nullptr : Abfrage.findField(Regel.ZustandFeld))
+            Zeile.Zustand = Zustand->asString();
         const TZuweisungsErgebnis e = ZuweisungPruefen(Wert, IstZustandFeld, AuchGefuellte, Zeile, Jetzt);
         Z.Zaehlen(e);
         if (e.Zuweisen) {

@@ -52,6 +52,8 @@ struct TZuweisungsZeile {
     QString BisherText;       // the same as text (the row's state when the field is the state)
     double Start = 0.0;       // start moment (day number with time), 0 without a start field
     bool HatAufgabe = false;  // the row's task field holds something
+    // The row's state when its table has a state field: a booked row keeps every field.
+    QString Zustand = {};
 };
 
 // What the assignment does with one row: it may count under several reasons to be left alone;
@@ -66,9 +68,14 @@ struct TZuweisungsErgebnis {
 
 // The rule for one row: with AuchGefuellte or an empty field the row takes part; a state field
 // is not closed ("ERLEDIGT", "GEBUCHT") on a row that starts after Jetzt or still has a task,
-// and not changed at all on a row that is "Zahlung offen", "GEBUCHT" or "STORNIERT".
+// and not changed at all on a row that is "Zahlung offen", "GEBUCHT" or "STORNIERT"; no other
+// field of a booked row changes either.
 TZuweisungsErgebnis ZuweisungPruefen(const QVariant& Wert, bool IstZustandFeld, bool AuchGefuellte,
                                      const TZuweisungsZeile& Zeile, double Jetzt);
+
+// Whether the value may be assigned to all shown rows at all: a bulk assignment never books, since
+// booking goes through the booking checks one record at a time.
+TRegelAntwort ZuweisungswertPruefen(const QString& FeldName, const QVariant& Wert);
 
 // The counters of a run and the summary shown afterwards.
 struct TZuweisungsZaehler {
