@@ -54,13 +54,17 @@ TEST_P(Distanzmessung, NurGelieferteWerteFuerDasGemessenePaar)
         std::function<bool(int)> Schritt;
         bool Werte, Abgebrochen;
         QStringList Zeilen;
+        // The limit counts from the start of the load, the browser engine's own start included,
+        // which takes seconds on a busy machine: a page that delivers gets a limit it never
+        // reaches, one that never does the short limit it must wait out.
+        std::chrono::seconds Grenze;
     } Faelle[] = {
-        {"spät geschriebene Werte", Seite(Gut, 1500), true, nullptr, true, false, {u"2|3|7.5|12"_s}},
-        {"Werte für die Eingabe", Seite(Gut, 300), false, nullptr, true, false, {}},
-        {"nie geliefert", Seite("Keine Route gefunden.", 100), true, nullptr, false, true, {}},
+        {"spät geschriebene Werte", Seite(Gut, 1500), true, nullptr, true, false, {u"2|3|7.5|12"_s}, 60s},
+        {"Werte für die Eingabe", Seite(Gut, 300), false, nullptr, true, false, {}, 60s},
+        {"nie geliefert", Seite("Keine Route gefunden.", 100), true, nullptr, false, true, {}, 3s},
         {"feindlicher Text", Seite("Routenanweisungen: Distanz: 7\\'); DELETE FROM ENTFERNUNG; --km. Zeit: 1:05.", 100),
-         true, nullptr, false, true, {}},
-        {"abgebrochen", Seite(Gut, 5000), true, [](int Sekunden) { return Sekunden < 1; }, false, true, {}},
+         true, nullptr, false, true, {}, 3s},
+        {"abgebrochen", Seite(Gut, 5000), true, [](int Sekunden) { return Sekunden < 1; }, false, true, {}, 60s},
     };
     web::PageTextLoader Lader;
     for (const auto& f : Faelle) {
@@ -69,7 +73,7 @@ TEST_P(Distanzmessung, NurGelieferteWerteFuerDasGemessenePaar)
         GlobConfRecordsErzeugen();
         EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, Server.Basis());
         const TDistanzErgebnis e =
-            DistanzBerechnen(Lader, {2, 3, u"52.52,13.40"_s, u"13.10, 52.40"_s}, f.Eintragen, f.Schritt, 3s);
+            DistanzBerechnen(Lader, {2, 3, u"52.52,13.40"_s, u"13.10, 52.40"_s}, f.Eintragen, f.Schritt, f.Grenze);
         EXPECT_EQ(e.Werte.has_value(), f.Werte);
         EXPECT_EQ(e.Abgebrochen, f.Abgebrochen);
         EXPECT_TRUE(e.Meldung.isEmpty()) << S(e.Meldung);

@@ -59,8 +59,14 @@ TEST_F(PageTextLoaderTest, WartetAufWerteDieEinSkriptSpaeterSchreibt)
 
 TEST_F(PageTextLoaderTest, EndetAnDerGrenzeMitDemLetztenText)
 {
-    Seitenserver s(Seite(""));
     PageTextLoader l;
+    {
+        // The limit counts from the start of the load, the browser engine's own start included,
+        // which takes seconds on a busy machine: the engine is started by a page that delivers.
+        Seitenserver Vorher(Seite("document.getElementById('r').innerText='Routenanweisungen: Distanz: 1km. Zeit: 1.';"));
+        ASSERT_EQ(l.load(Vorher.Adresse(), HatWerte, nullptr, {60s, 200ms, true}).outcome, PageTextOutcome::Complete);
+    }
+    Seitenserver s(Seite(""));
     const PageTextResult r = l.load(s.Adresse(), HatWerte, nullptr, {2s, 200ms, true});
     EXPECT_EQ(r.outcome, PageTextOutcome::TimedOut);
     EXPECT_EQ(r.text.trimmed().toStdString(), "Route wird berechnet");
