@@ -1,10 +1,12 @@
 // The main program: the shop's daily business.
 #include "core/Downloads.h"
 #include "core/Pfade.h"
+#include "documents/Belegfenster.h"
 #include "masterdata/StammdatenFenster.h"
 #include "platform/data/IcuSearch.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WhatString.h"
+#include "rental/Mietfenster.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/Startablauf.h"
 
@@ -25,5 +27,7 @@ int main(int argc, char** argv)
     laeuft.tryLock();
     korv::ShellFensterAnmelden();
     korv::StammdatenFensterAnmelden();
+    korv::BelegfensterAnmelden();
+    korv::MietfensterAnmelden();
     return korv::KorvantisAusfuehren(app);
 }

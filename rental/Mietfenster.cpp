@@ -1,0 +1,11 @@
+#include "rental/Mietfenster.h"
+
+#include "shell/ProgFuncAusfuehren.h"
+
+namespace korv {
+
+void MietfensterAnmelden()
+{
+}
+
+} // namespace korv
