@@ -16,6 +16,16 @@
 
 namespace korv::test {
 
+// The text of a PDF with runs of blanks made one, so that columns read as words.
+inline QString PdfTextLesen(const QString& Pfad)
+{
+    QString t = report::test::pdfPages(Pfad).join(QStringLiteral("\f"));
+    // The PDF's fonts join "ff" and "fi" into one glyph; compatibility form splits them again.
+    t = t.normalized(QString::NormalizationForm_KC);
+    t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    return t;
+}
+
 class BelegdruckTest : public ReportDatenbankTest {
 protected:
     // Every print of the run: the printer-choice name and the text of the file printed.
@@ -53,15 +63,7 @@ protected:
         };
     }
 
-    // The text of a PDF with runs of blanks made one, so that columns read as words.
-    static QString PdfText(const QString& Pfad)
-    {
-        QString t = report::test::pdfPages(Pfad).join(QStringLiteral("\f"));
-        // The PDF's fonts join "ff" and "fi" into one glyph; compatibility form splits them again.
-        t = t.normalized(QString::NormalizationForm_KC);
-        t.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-        return t;
-    }
+    static QString PdfText(const QString& Pfad) { return PdfTextLesen(Pfad); }
 
     // The text of a prepared report exported without a printer.
     QString ReportText(report::Report& Report)
