@@ -43,6 +43,25 @@ QString PacklistenZeilen(int Anzahl)
            + SQLMarken(Anzahl) + u")"_s;
 }
 
+QStringList ListenkopfFelder()
+{
+    QStringList f{u"MIH_ID"_s,           u"MIH_Zustand"_s,        u"MIH_Tour_Typ"_s,          u"MIH_Kunde_Name"_s,
+                  u"MIH_Kunde_Vorname"_s, u"MIH_Bereich"_s,        u"MIH_Start_Datum_Zahl"_s,  u"MIH_Start_Ort"_s,
+                  u"MIH_Ziel_Ort"_s,     u"MIH_Objekt_Kurztext"_s, u"MIH_Preis_Objekte"_s,   u"MIH_Preis_Logistik"_s,
+                  u"MIH_Preis_Aufpreis"_s, u"MIH_Partner_Ausfuehrung"_s, u"MIH_Partner_Zahlungen_Erledigt"_s,
+                  u"MIH_Start_Zeit"_s,   u"MIH_Ziel_Datum_Zahl"_s, u"MIH_Ziel_Zeit"_s,      u"MIH_created_DT"_s};
+    for (int i = 1; i <= 3; ++i)
+        for (const QString& Teil : {u"_Richtung"_s, u"_Betrag"_s, u"_Zustand"_s})
+            f << u"MIH_Partner_Zahlung"_s + QString::number(i) + Teil;
+    return f;
+}
+
+QString ListenKoepfe(int Anzahl)
+{
+    return u"SELECT "_s + SQLBezeichnerListe(ListenkopfFelder()) + u" FROM "_s + SQLTabelle(u"MIETHEAD"_s)
+           + u" WHERE "_s + F(u"MIH_ID"_s) + u" IN ("_s + SQLMarken(Anzahl) + u")"_s;
+}
+
 QString BlankoObjekte()
 {
     return u"SELECT "_s + SQLBezeichnerListe({u"MIO_ID"_s, u"MIO_Bezeichnung"_s, u"MIO_Preislinie"_s}) + u" FROM "_s

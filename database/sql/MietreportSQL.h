@@ -16,6 +16,9 @@ QString PacklistenKoepfe(int Anzahl);
 // MIL_Head_ID, MIO_Bezeichnung of the line's object (Null for a missing object), MIL_Anzahl,
 // MIL_Anzahl_nicht_verwendet of the lines of up to Anzahl orders (Anzahl ? keys), in no order.
 QString PacklistenZeilen(int Anzahl);
+// The head fields the lists sum (the key first) of up to Anzahl orders (Anzahl ? keys).
+QStringList ListenkopfFelder();
+QString ListenKoepfe(int Anzahl);
 // MIO_ID, MIO_Bezeichnung, MIO_Preislinie of the objects marked for the blank contract, by key.
 QString BlankoObjekte();
 

@@ -2,12 +2,14 @@
 // the lines as printed, the VAT breakdown equal to the invoice's split, the deposit shown for 0 and
 // hidden when empty, the blank form that writes nothing, and the packing list's sums over the
 // listed orders.
+#include "database/queries/Mietlistenreports.h"
 #include "database/queries/Mietreports.h"
 
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "database/queries/MietrechnungAbfragen.h"
 #include "core/Programm.h"
+#include "core/Zahlen.h"
 #include "database/tests/belegdruck_fixture.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/umwandlung_fixture.h"
@@ -102,6 +104,13 @@ protected:
             z << Werte.join(u'|');
         }
         return z;
+    }
+    // The special price of each line is its price, nothing taken off for unused objects.
+    static TMietzeilenPreisung SonderpreisPreisung()
+    {
+        return [](const TQuellZeile&, const TQuellZeile& z) {
+            return TMietzeilenPreis{z.value(u"MIL_Preis1Variabel"_s).toDouble(), 0};
+        };
     }
     QString Text(report::Report& r, const QString& Memo) { return r.findAs<report::TextObject>(Memo)->text; }
 
@@ -236,6 +245,76 @@ TEST_F(Mietreports, PacklisteSummiertDieGelistetenAuftraege)
     ASSERT_EQ(p.Zeilen().size(), 1);
     EXPECT_EQ(p.Zeilen()[0].Zahl, 250);
     EXPECT_EQ(Text(p.Report(), u"Memo_Fahrer"_s), u"F1, F2, F0"_s);
+}
+
+TEST_F(Mietreports, ListenSummierenUStPartnerUndUmsatz)
+{
+    Format(u"Firma_AbkuerzungIntern"_s, u"KH"_s);
+    Auftrag(1);
+    Zeile(1, 1, 1, "Boot", 3, 25);
+    Zeile(1, 2, 4, "Rad", 1, 30);
+    Auftrag(2);
+    Zeile(2, 1, 2, "Boot", 1, 100);
+    Auftrag(3);
+    Ausfuehren(uR"(UPDATE MIETHEAD SET "MIH_Tour_Typ" = ?, "MIH_Zustand" = ? WHERE "MIH_ID" = ?)"_s,
+               {u"Auftrag"_s, u"angelegt"_s, 1});
+    Ausfuehren(uR"(UPDATE MIETHEAD SET "MIH_Tour_Typ" = ?, "MIH_Zustand" = ? WHERE "MIH_ID" = ?)"_s,
+               {u"(Privat)"_s, u"angelegt"_s, 2});
+    Ausfuehren(uR"(UPDATE MIETHEAD SET "MIH_Tour_Typ" = ?, "MIH_Zustand" = ? WHERE "MIH_ID" = ?)"_s,
+               {u"Auftrag"_s, u"Storniert"_s, 3});
+    // Carried out by us for a partner, 150,00 from the partner open; the partner's order with
+    // 40,00 to pay to the partner open.
+    Ausfuehren(uR"(UPDATE MIETHEAD SET "MIH_Partner_Ausfuehrung" = 'KH', "MIH_Partner_Zahlung1_Richtung" = 'Partner an xxx',
+                   "MIH_Partner_Zahlung1_Betrag" = 150, "MIH_Partner_Zahlung1_Zustand" = '1. Mahnung' WHERE "MIH_ID" = 1)"_s,
+               {});
+    Ausfuehren(uR"(UPDATE MIETHEAD SET "MIH_Partner_Ausfuehrung" = 'Partner', "MIH_Partner_Zahlung2_Richtung" = 'xxx an Partner',
+                   "MIH_Partner_Zahlung2_Betrag" = 40 WHERE "MIH_ID" = 2)"_s,
+               {});
+    const QList<qint64> Liste{1, 2, 3};
+
+    const TListenUSt u = Umsatzsteuer_Mietauftragsliste_Berechnen(Liste, SonderpreisPreisung());
+    ASSERT_TRUE(u.Ok);
+    TUStRecArr Einzeln;
+    double Umsatz = 0;
+    for (qint64 id : Liste) {
+        TUStRecArr a;
+        ASSERT_TRUE(MietauftragUStBetraegeErmitteln(id, a, SonderpreisPreisung()));
+        UStSummenHinzufuegen(Einzeln, a, Umsatz);
+    }
+    ASSERT_EQ(u.Summen.size(), Einzeln.size());
+    for (int i = 0; i < Einzeln.size(); ++i)
+        EXPECT_DOUBLE_EQ(u.Summen[i].BetragBrutto, Einzeln[i].BetragBrutto);
+    EXPECT_DOUBLE_EQ(u.Umsatz, Umsatz);
+    EXPECT_EQ(u.Detailtexte.size(), 3);
+    EXPECT_FALSE(Umsatzsteuer_Mietauftragsliste_Berechnen({}).Ok);
+
+    const TPartnerSummen p = PartnerReport_SummenErmitteln(Liste);
+    EXPECT_DOUBLE_EQ(p.PartnerAnSelbst_Offen, 150);
+    EXPECT_DOUBLE_EQ(p.SelbstAnPartner_Offen, 40);
+    EXPECT_EQ(PartnerDifferenzHinweis(p), u"Betrag 110,00 vom Partner zu erhalten"_s);
+
+    // Objects 175 + logistics 40 per order; the cancelled one never counts, "(Privat)" only in all.
+    const TTourUmsatz Alle = UmsatzlisteErzeugen(Liste, true, false, false);
+    EXPECT_EQ(Alle.Touren, 2);
+    EXPECT_DOUBLE_EQ(Alle.Umsatz, 430);
+    EXPECT_EQ(UmsatzlisteErzeugen(Liste, false, true, true).Touren, 1);
+
+    // Every design prints its orders; the overview sums and the partner note are printed too.
+    TMietlistenReport r;
+    for (TMietliste Art : {TMietliste::Komprimiert, TMietliste::Detailliert, TMietliste::UebersichtOhneSummen,
+                           TMietliste::VerwendeteObjekte}) {
+        ASSERT_TRUE(r.Vorbereiten(Art, Liste, Heute));
+        EXPECT_TRUE(ReportText(r.Report()).contains(u"Anzahl Aufträge: 3"_s)) << int(Art);
+    }
+    ASSERT_TRUE(r.Vorbereiten(TMietliste::UebersichtMitSummen, Liste, Heute, SonderpreisPreisung()));
+    EXPECT_TRUE(ReportText(r.Report()).contains(FloatZuText(2, 2, u.Umsatz)));
+    ASSERT_TRUE(r.Vorbereiten(TMietliste::Partner, Liste, Heute));
+    EXPECT_DOUBLE_EQ(r.Report().variable(u"PartnerAnSelbst_Offen"_s).toDouble(), 150);
+    EXPECT_TRUE(ReportText(r.Report()).contains(u"Betrag 110,00 vom Partner zu erhalten"_s));
+
+    // Without the transport rate the overview with sums prepares nothing.
+    Format(u"Basis_MIA_UStsatzTransportUndAufpreis"_s, QString());
+    EXPECT_FALSE(r.Vorbereiten(TMietliste::UebersichtMitSummen, Liste, Heute));
 }
 
 } // namespace
