@@ -34,8 +34,9 @@ QList<TMietlistenKopf> MietlistenKoepfeLesen(const QList<qint64>& MIH_IDs)
 {
     const QStringList Felder = MietreportSQL::ListenkopfFelder();
     QHash<qint64, TMietlistenKopf> Gelesen;
-    QHash<int, QString> Texte;
-    SchluesselbloeckeLesen(MIH_IDs, Texte, MietreportSQL::ListenKoepfe, [&](const data::Statement& s) {
+    // Read by ranges of keys, as the listed orders are mostly neighbours; rows not listed are
+    // skipped below.
+    SchluesselbereicheLesen(MIH_IDs, MietreportSQL::ListenKoepfe(), 50, [&](const data::Statement& s) {
         auto W = [&](const char* f) { return s.value(int(Felder.indexOf(QString::fromUtf8(f)))); };
         auto T = [&](const char* f) { return W(f).toString(); };
         TMietlistenKopf k;

@@ -27,6 +27,8 @@ using namespace reportbau;
 namespace {
 
 const QString DokumentArt = u"Vermietung"_s;
+// The widest gap between listed keys that one range read still covers.
+constexpr qint64 kLuecke = 50;
 const QString QuelleZeilen = u"MietLine"_s;
 const QStringList KautionMemos{u"M_KautionText"_s, u"M_KautionBetrag"_s, u"M_ZahlbetragMitKautionText"_s,
                                u"M_ZahlbetragMitKaution"_s};
@@ -295,24 +297,29 @@ void TPacklistenReport::Vorbereiten(const QList<qint64>& MIH_IDs, bool NurVerwen
     struct TKopfWerte {
         QString Fahrer, Zug, Trailer, Bereich;
     };
+    // The listed orders are mostly neighbours: read by ranges of keys, rows of orders not listed
+    // skipped.
+    const QSet<qint64> Gefragt(MIH_IDs.cbegin(), MIH_IDs.cend());
     QHash<qint64, TKopfWerte> Koepfe;
-    QHash<int, QString> Texte;
-    SchluesselbloeckeLesen(MIH_IDs, Texte, MietreportSQL::PacklistenKoepfe, [&](const data::Statement& s) {
-        Koepfe.insert(s.value(0).toLongLong(),
-                      {s.value(1).toString(), s.value(2).toString(), s.value(3).toString(), s.value(4).toString()});
+    SchluesselbereicheLesen(MIH_IDs, MietreportSQL::PacklistenKoepfe(), kLuecke, [&](const data::Statement& s) {
+        const qint64 id = s.value(0).toLongLong();
+        if (Gefragt.contains(id))
+            Koepfe.insert(id, {s.value(1).toString(), s.value(2).toString(), s.value(3).toString(), s.value(4).toString()});
     });
     struct TZeile {
         QString Objekt;
         int Anzahl;
     };
     QHash<qint64, QList<TZeile>> Zeilen;
-    QHash<int, QString> ZeilenTexte;
-    SchluesselbloeckeLesen(MIH_IDs, ZeilenTexte, MietreportSQL::PacklistenZeilen, [&](const data::Statement& s) {
+    SchluesselbereicheLesen(MIH_IDs, MietreportSQL::PacklistenZeilen(), kLuecke, [&](const data::Statement& s) {
+        const qint64 id = s.value(0).toLongLong();
+        if (!Gefragt.contains(id))
+            return;
         const int Nicht = NurVerwendeteObjekte ? s.value(3).toInt() : 0;
-        Zeilen[s.value(0).toLongLong()] << TZeile{s.value(1).toString(), s.value(2).toInt() - Nicht};
+        Zeilen[id] << TZeile{s.value(1).toString(), s.value(2).toInt() - Nicht};
     });
 
-    // The listed order of the orders, each once (a block repeats its last key).
+    // The listed order of the orders, each once.
     TPacklistenSammler Sammler;
     QSet<qint64> Gesehen;
     for (qint64 id : MIH_IDs) {

@@ -25,22 +25,21 @@ QStringList VertragskopfFelder()
             u"MIH_Kunde_Mobil_Job"_s, u"MIH_Kunde_EMail_Job"_s,   u"MIH_Preis_Kaution"_s};
 }
 
-QString PacklistenKoepfe(int Anzahl)
+QString PacklistenKoepfe()
 {
     return u"SELECT "_s
            + SQLBezeichnerListe({u"MIH_ID"_s, u"MIH_Fahrer"_s, u"MIH_Fahrzeug_Zug"_s, u"MIH_Fahrzeug_Trailer"_s,
                                  u"MIH_Bereich"_s})
-           + u" FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE "_s + F(u"MIH_ID"_s) + u" IN ("_s + SQLMarken(Anzahl)
-           + u")"_s;
+           + u" FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE "_s + F(u"MIH_ID"_s) + u" BETWEEN ? AND ?"_s;
 }
 
-QString PacklistenZeilen(int Anzahl)
+QString PacklistenZeilen()
 {
     return u"SELECT l."_s + F(u"MIL_Head_ID"_s) + u", o."_s + F(u"MIO_Bezeichnung"_s) + u", l."_s
            + F(u"MIL_Anzahl"_s) + u", l."_s + F(u"MIL_Anzahl_nicht_verwendet"_s) + u" FROM "_s
            + SQLTabelle(u"MIETLINE"_s) + u" l LEFT JOIN "_s + SQLTabelle(u"MIETOBJEKT"_s) + u" o ON o."_s
-           + F(u"MIO_ID"_s) + u" = l."_s + F(u"MIL_Objekt_ID"_s) + u" WHERE l."_s + F(u"MIL_Head_ID"_s) + u" IN ("_s
-           + SQLMarken(Anzahl) + u")"_s;
+           + F(u"MIO_ID"_s) + u" = l."_s + F(u"MIL_Objekt_ID"_s) + u" WHERE l."_s + F(u"MIL_Head_ID"_s)
+           + u" BETWEEN ? AND ?"_s;
 }
 
 QStringList ListenkopfFelder()
@@ -56,10 +55,10 @@ QStringList ListenkopfFelder()
     return f;
 }
 
-QString ListenKoepfe(int Anzahl)
+QString ListenKoepfe()
 {
     return u"SELECT "_s + SQLBezeichnerListe(ListenkopfFelder()) + u" FROM "_s + SQLTabelle(u"MIETHEAD"_s)
-           + u" WHERE "_s + F(u"MIH_ID"_s) + u" IN ("_s + SQLMarken(Anzahl) + u")"_s;
+           + u" WHERE "_s + F(u"MIH_ID"_s) + u" BETWEEN ? AND ?"_s;
 }
 
 QString BlankoObjekte()

@@ -10,15 +10,17 @@ namespace korv::MietreportSQL {
 
 // The order's key, then the customer and deposit fields the contract prints.
 QStringList VertragskopfFelder();
-// MIH_ID, MIH_Fahrer, MIH_Fahrzeug_Zug, MIH_Fahrzeug_Trailer, MIH_Bereich of up to Anzahl orders
-// (Anzahl ? keys).
-QString PacklistenKoepfe(int Anzahl);
+// MIH_ID, MIH_Fahrer, MIH_Fahrzeug_Zug, MIH_Fahrzeug_Trailer, MIH_Bereich of the orders whose key
+// lies in a range (? first key, ? last key).
+QString PacklistenKoepfe();
 // MIL_Head_ID, MIO_Bezeichnung of the line's object (Null for a missing object), MIL_Anzahl,
-// MIL_Anzahl_nicht_verwendet of the lines of up to Anzahl orders (Anzahl ? keys), in no order.
-QString PacklistenZeilen(int Anzahl);
-// The head fields the lists sum (the key first) of up to Anzahl orders (Anzahl ? keys).
+// MIL_Anzahl_nicht_verwendet of the lines of the orders whose key lies in a range (? first key,
+// ? last key), in no order.
+QString PacklistenZeilen();
+// The head fields the lists sum (the key first) of the orders whose key lies in a range (? first
+// key, ? last key).
 QStringList ListenkopfFelder();
-QString ListenKoepfe(int Anzahl);
+QString ListenKoepfe();
 // MIO_ID, MIO_Bezeichnung, MIO_Preislinie of the objects marked for the blank contract, by key.
 QString BlankoObjekte();
 
