@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace korv::bench {
@@ -31,6 +33,23 @@ inline test::TestDatabase& SchemaDatenbank(const QString& Datei, int LogLevel = 
     if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
         std::fprintf(stderr, "Schema nicht angelegt\n");
     return db;
+}
+
+// The benchmark's database of one size, filled by the statements Fuellen gives for that size when
+// it is first asked for; the data layer is pointed at it on every call.
+inline test::TestDatabase& DatenbankDerGroesse(const QString& Praefix, int N,
+                                               const std::function<QStringList(int)>& Fuellen)
+{
+    static std::map<QString, test::TestDatabase*> Dateien;
+    const QString Name = Praefix + QStringLiteral("_%1.fdb").arg(N);
+    auto it = Dateien.find(Name);
+    if (it == Dateien.end()) {
+        test::TestDatabase& db = SchemaDatenbank(Name);
+        db.exec(Fuellen(N));
+        it = Dateien.emplace(Name, &db).first;
+    }
+    SQLDatenbankSetzen(&it->second->connection());
+    return *it->second;
 }
 
 } // namespace korv::bench

@@ -60,22 +60,9 @@ QStringList Fuellen(int N)
     return s;
 }
 
-std::map<int, test::TestDatabase*>& Dateien()
-{
-    static std::map<int, test::TestDatabase*> d;
-    return d;
-}
-
 test::TestDatabase& Datenbank(int N)
 {
-    auto it = Dateien().find(N);
-    if (it == Dateien().end()) {
-        test::TestDatabase& db = bench::SchemaDatenbank(QStringLiteral("mietlisten_%1.fdb").arg(N));
-        db.exec(Fuellen(N));
-        it = Dateien().emplace(N, &db).first;
-    }
-    SQLDatenbankSetzen(&it->second->connection());
-    return *it->second;
+    return bench::DatenbankDerGroesse(QStringLiteral("mietlisten"), N, Fuellen);
 }
 
 QList<qint64> Gelistet(int N)

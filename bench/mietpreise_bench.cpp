@@ -198,22 +198,9 @@ QStringList ListeEinfuegen(int N)
     return s;
 }
 
-std::map<int, test::TestDatabase*>& Dateien()
-{
-    static std::map<int, test::TestDatabase*> d;
-    return d;
-}
-
 test::TestDatabase& Datenbank(int N)
 {
-    auto it = Dateien().find(N);
-    if (it == Dateien().end()) {
-        test::TestDatabase& db = bench::SchemaDatenbank(QStringLiteral("mietpreise_%1.fdb").arg(N));
-        db.exec(ListeEinfuegen(N));
-        it = Dateien().emplace(N, &db).first;
-    }
-    SQLDatenbankSetzen(&it->second->connection());
-    return *it->second;
+    return bench::DatenbankDerGroesse(QStringLiteral("mietpreise"), N, ListeEinfuegen);
 }
 
 // What the list's pricing reads, in the order it reads it.

@@ -614,15 +614,7 @@ void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
     report::Report& r = Report_;
     r.clear();
     r.name = u"frxReport_DebRech_Liste"_s;
-    Band* rt = r.addBand(u"RT"_s, BandKind::ReportTitle, 22);
-    auto* t = Memo(rt, u"M_Titel"_s, 0, 0, 100, u"Debitoren-Rechnungen"_s);
-    t->height = 9;
-    t->font.setPointSizeF(16);
-    t->font.setBold(true);
-    Memo(rt, u"Memo_Lizenznehmer1"_s, 110, 0, 80, {}, -1, Qt::AlignRight)->expressions = false;
-    Memo(rt, u"Memo_Lizenznehmer2"_s, 110, 4.5, 80, {}, -1, Qt::AlignRight)->expressions = false;
-    Memo(rt, u"Memo_Lizenznehmer3"_s, 110, 9, 80, {}, -1, Qt::AlignRight)->expressions = false;
-    Memo(rt, u"Memo_Druckzeitpunkt"_s, 110, 13.5, 80, {}, -1, Qt::AlignRight)->expressions = false;
+    Band* rt = Listentitel(r, u"Debitoren-Rechnungen"_s, 22);
     Memo(rt, u"M_Filter"_s, 0, 10, 15, u"Filter:"_s);
     Memo(rt, u"Memo_FilterFelder"_s, 15, 10, 45)->expressions = false;
     Memo(rt, u"Memo_Filterwerte"_s, 60, 10, 45)->expressions = false;

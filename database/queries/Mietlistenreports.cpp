@@ -264,15 +264,7 @@ bool TMietlistenReport::Vorbereiten(TMietliste Art, const QList<qint64>& MIH_IDs
              : Art == TMietliste::Komprimiert ? u"frxReport_Miethead_Komprimiert"_s
              : Art == TMietliste::Detailliert ? u"frxReport_Miethead_Detailiert"_s
                                               : u"frxReport_Miethead_Uebersicht"_s;
-    Band* rt = r.addBand(u"RT"_s, BandKind::ReportTitle, 20);
-    auto* t = Memo(rt, u"M_Titel"_s, 0, 0, 100, Titel(Art));
-    t->height = 9;
-    t->font.setPointSizeF(16);
-    t->font.setBold(true);
-    for (int i = 1; i <= 3; ++i)
-        Memo(rt, u"Memo_Lizenznehmer"_s + QString::number(i), 110, 4.5 * (i - 1), 80, {}, -1, Qt::AlignRight)
-            ->expressions = false;
-    Memo(rt, u"Memo_Druckzeitpunkt"_s, 110, 13.5, 80, {}, -1, Qt::AlignRight)->expressions = false;
+    Band* rt = Listentitel(r, Titel(Art), 20);
     Memo(rt, u"Memo_Anzahl_Auftraege"_s, 0, 10, 100, u"Anzahl Aufträge: "_s + QString::number(Koepfe.size()))
         ->expressions = false;
 

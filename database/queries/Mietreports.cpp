@@ -336,15 +336,7 @@ void TPacklistenReport::Vorbereiten(const QList<qint64>& MIH_IDs, bool NurVerwen
     report::Report& r = Report_;
     r.clear();
     r.name = u"frxReport_Packliste"_s;
-    Band* rt = r.addBand(u"RT"_s, BandKind::ReportTitle, 40);
-    auto* t = Memo(rt, u"M_Titel"_s, 0, 0, 100, u"Packliste"_s);
-    t->height = 9;
-    t->font.setPointSizeF(16);
-    t->font.setBold(true);
-    for (int i = 1; i <= 3; ++i)
-        Memo(rt, u"Memo_Lizenznehmer"_s + QString::number(i), 110, 4.5 * (i - 1), 80, {}, -1, Qt::AlignRight)
-            ->expressions = false;
-    Memo(rt, u"Memo_Druckzeitpunkt"_s, 110, 13.5, 80, {}, -1, Qt::AlignRight)->expressions = false;
+    Band* rt = Listentitel(r, u"Packliste"_s, 40);
     const struct {
         const char* Titel;
         const char* Memo;

@@ -113,6 +113,20 @@ void MemoZeilen(report::Report& r, const QString& Name, const QStringList& Zeile
         m->setLines(Zeilen);
 }
 
+Band* Listentitel(report::Report& r, const QString& Titel, double Hoehe)
+{
+    Band* rt = r.addBand(u"RT"_s, BandKind::ReportTitle, Hoehe);
+    auto* t = Memo(rt, u"M_Titel"_s, 0, 0, 100, Titel);
+    t->height = 9;
+    t->font.setPointSizeF(16);
+    t->font.setBold(true);
+    for (int i = 1; i <= 3; ++i)
+        Memo(rt, u"Memo_Lizenznehmer"_s + QString::number(i), 110, 4.5 * (i - 1), 80, {}, -1, Qt::AlignRight)
+            ->expressions = false;
+    Memo(rt, u"Memo_Druckzeitpunkt"_s, 110, 13.5, 80, {}, -1, Qt::AlignRight)->expressions = false;
+    return rt;
+}
+
 void Seitenfuss(report::Report& r)
 {
     Band* pf = r.addBand(u"PF"_s, BandKind::PageFooter, 10);

@@ -53,6 +53,10 @@ Band* Dokumentkopf(report::Report& r, const QString& Titel, const QString& Nr);
 void MemoText(report::Report& r, const QString& Name, const QString& Text);
 void MemoZeilen(report::Report& r, const QString& Name, const QStringList& Zeilen);
 
+// The title band "RT" of a list: the title in 16 point bold, the company's three lines and the
+// print time at the right.
+Band* Listentitel(report::Report& r, const QString& Titel, double Hoehe);
+
 // The page footer "PF" with the rich text "RE_PF".
 void Seitenfuss(report::Report& r);
 
