@@ -3,7 +3,12 @@
 // hidden when empty, the blank form that writes nothing, and the packing list's sums over the
 // listed orders.
 #include "database/queries/Mietlistenreports.h"
+#include "database/queries/MietmailVersand.h"
+#include "database/queries/MietpreisAbfragen.h"
 #include "database/queries/Mietreports.h"
+#include "database/business/PdfDokumente.h"
+#include "platform/dialog/DialogService.h"
+#include "platform/mail/tests/mail_capture.h"
 
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
@@ -45,7 +50,8 @@ protected:
         Ausfuehren(uR"(INSERT INTO MIETPREISLINIEN ("MPL_Text", "MPL_UStBezeichnung") VALUES ('Rad', 'voll'))"_s, {});
         // Bicycles by the started hour at 6,00.
         Ausfuehren(uR"(INSERT INTO MIETPREISLINIENDETAILS ("MPLdetails_Text", "MPLdetails_Zeile", "MPLdetails_AbDatum",
-                       "MPLdetails_Einheit", "MPLdetails_ab_Einheit", "MPLdetails_Preis") VALUES ('Rad', 1, 40000, 'Stunde', 1, 6))"_s,
+                       "MPLdetails_Einheit", "MPLdetails_ab_Einheit", "MPLdetails_Preis", "MPLdetails_Abzug_Ungenutzt")
+                       VALUES ('Rad', 1, 40000, 'Stunde', 1, 6, 2))"_s,
                    {});
         for (const auto& [ID, Name, Linie] : {std::tuple{1, "Kajak", "Boot"}, std::tuple{2, "Kanadier", "Boot"},
                                               std::tuple{3, "kanu klein", "Boot"}, std::tuple{4, "Trekkingrad", "Rad"}})
@@ -315,6 +321,101 @@ TEST_F(Mietreports, ListenSummierenUStPartnerUndUmsatz)
     // Without the transport rate the overview with sums prepares nothing.
     Format(u"Basis_MIA_UStsatzTransportUndAufpreis"_s, QString());
     EXPECT_FALSE(r.Vorbereiten(TMietliste::UebersichtMitSummen, Liste, Heute));
+}
+
+class Mietmail : public Mietreports {
+protected:
+    void SetUp() override
+    {
+        Mietreports::SetUp();
+        OeffentlicherDokumentOrdnerHook = [this] { return Ablage_; };
+        Ablage_ = dir_.filePath(u"Dokumente"_s);
+        QDir().mkpath(Ablage_);
+        Auftrag(7);
+        Zeile(7, 1, 4, "Rad", 2, 0, 1);
+        Ausfuehren(uR"(UPDATE MIETHEAD SET "MIH_Kunde_EMail_Job" = 'jan@werft.example', "MIH_Bereich" = 'Nord, Süd,',
+                       "MIH_Start_Ort" = 'Hafen' WHERE "MIH_ID" = 7)"_s,
+                   {});
+    }
+    void TearDown() override
+    {
+        OeffentlicherDokumentOrdnerHook = nullptr;
+        Mietreports::TearDown();
+    }
+    static QStringList Werte(const QStringList& Args, const QString& Option)
+    {
+        QStringList w;
+        for (qsizetype i = 0; i + 1 < Args.size(); ++i)
+            if (Args[i] == Option)
+                w << Args[i + 1];
+        return w;
+    }
+    QString Ablage_;
+    ui::ScriptedDialogs Dialoge_;
+};
+
+TEST_F(Mietmail, BestaetigungMitBetreffKoerperUndAnhaengen)
+{
+    const QString P = u"Basis_MailMAuftrBest_"_s;
+    Format(P + u"Betreff"_s, u"Ihre Tour"_s);
+    Format(P + u"BereichInBetreff"_s, u"true"_s);
+    Format(P + u"DatumInBetreff"_s, u"true"_s);
+    Format(P + u"KoerperOben"_s, u"Guten Tag@@,\r\nIhre Tour ab @@ am @@."_s);
+    Format(P + u"KoerperDetailOben1"_s, u"Anrede/Name"_s);
+    Format(P + u"KoerperDetailOben2"_s, u"Start Ort"_s);
+    Format(P + u"KoerperMitte"_s, u"@@"_s);
+    Format(P + u"KoerperDetailMitte1"_s, u"Mietzeilen m.Preis"_s);
+    Format(P + u"KoerperUnten"_s, u"Gruß"_s);
+    const QString Bereiche = dir_.filePath(u"Bereiche"_s);
+    QDir().mkpath(Bereiche);
+    for (const QString& n : {u"Nord.pdf"_s, u" Süd.pdf"_s, u"West.pdf"_s})
+        QFile(QDir(Bereiche).filePath(n)).open(QIODevice::WriteOnly);
+    Format(P + u"OrdnerBereich"_s, Bereiche);
+    Format(u"Basis_MailMAuftrBest_PDFimAnhang"_s, u"true"_s);
+
+    MailCapture Mail;
+    const TMietmailVersand v = MietmailSenden(7, TMietmailThema::Mietauftrag, Heute);
+    ASSERT_TRUE(v.Uebergeben) << v.Meldung.toStdString();
+    const QStringList Args = Mail.arguments();
+    // Only the business address: it becomes the first recipient, there is no second.
+    EXPECT_EQ(Werte(Args, u"--to"_s), QStringList{u"jan@werft.example"_s});
+    EXPECT_EQ(Werte(Args, u"--subject"_s),
+              QStringList{u"Ihre Tour Nord, Süd,  "_s + MietKopfAnzeige(*MietKopfLesen(7)).StartDatumText});
+    const QString Koerper = Werte(Args, u"--body"_s).value(0);
+    EXPECT_TRUE(Koerper.startsWith(u"Guten Tagr  Herr Berg,\r\nIhre Tour ab Hafen am  ? ."_s)) << Koerper.toStdString();
+    EXPECT_TRUE(Koerper.contains(u"Abzug für nicht verwendete Objekte"_s)) << Koerper.toStdString();
+    EXPECT_FALSE(Koerper.contains(u"Aufpreis für Gesamtmenge"_s));
+    // The area masks, then the contract as PDF last.
+    const QStringList Anhaenge = Werte(Args, u"--attach"_s);
+    ASSERT_EQ(Anhaenge.size(), 3);
+    EXPECT_TRUE(Anhaenge[0].endsWith(u"/Nord.pdf"_s));
+    EXPECT_TRUE(Anhaenge[1].endsWith(u"/ Süd.pdf"_s));
+    EXPECT_TRUE(QFileInfo(Anhaenge[2]).fileName().startsWith(u"MA_"_s)) << Anhaenge[2].toStdString();
+    EXPECT_TRUE(Anhaenge[2].startsWith(Ablage_));
+}
+
+TEST_F(Mietmail, OhneEmpfaengerOderOhneVertragsPdfKeineMail)
+{
+    Ausfuehren(uR"(UPDATE MIETHEAD SET "MIH_Kunde_EMail_Job" = NULL WHERE "MIH_ID" = 7)"_s, {});
+    {
+        MailCapture Mail;
+        const TMietmailVersand v = MietmailSenden(7, TMietmailThema::Mietangebot, Heute);
+        EXPECT_FALSE(v.Uebergeben);
+        EXPECT_EQ(v.Meldung, MeldungKeinEmpfaenger);
+        EXPECT_FALSE(Mail.called());
+    }
+    // The contract cannot be written: the mail is not handed over and says why.
+    Ausfuehren(uR"(UPDATE MIETHEAD SET "MIH_Kunde_EMail" = 'jan@example.org' WHERE "MIH_ID" = 7)"_s, {});
+    Format(u"Basis_MailMAuftrBest_PDFimAnhang"_s, u"true"_s);
+    QFile Datei(dir_.filePath(u"keinOrdner"_s));
+    ASSERT_TRUE(Datei.open(QIODevice::WriteOnly));
+    Ablage_ = Datei.fileName() + u"/unter"_s;
+    MailCapture Mail;
+    const TMietmailVersand v = MietmailSenden(7, TMietmailThema::Mietangebot, Heute);
+    EXPECT_FALSE(v.Uebergeben);
+    EXPECT_EQ(v.Meldung, MeldungVertragsPdfFehlt);
+    EXPECT_FALSE(Mail.called());
+    ASSERT_FALSE(Dialoge_.asked().isEmpty());
 }
 
 } // namespace
