@@ -2,8 +2,11 @@
 
 #include "core/TextVergleich.h"
 #include "database/business/UStPreise.h"
+#include "database/business/Zeitraeume.h"
+#include "database/sql/Listen.h"
 #include "database/sql/MietauftragSQL.h"
 #include "database/sql/SQLAbfragen.h"
+#include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
 
 #include <algorithm>
@@ -246,6 +249,33 @@ TObjektSummary MietzeileGespeichert(TMietpreisQuelle& Quelle, const TMietKopf& K
     if (Logistik)
         Logistik(Kopf.ID, true);
     return s;
+}
+
+QString MietauftraegeOhneFahrerSetzen(data::Dataset& Abfrage)
+{
+    const QString SQL = MietauftragSQL::OffeneAuftraege(MietauftragSQL::TFahrerWahl::OhneFahrer);
+    Abfrage.setSql(SQL);
+    Abfrage.setParams({ZustandErledigt, ZustandGebucht});
+    return SQL;
+}
+
+void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage)
+{
+    AbfrageAbDatumOeffnen(Abfrage, u"MIETHEAD"_s, u"MIH_Start_Datum_Zahl"_s,
+                          ZeitraumTageAusEinstellung(u"Basis_WSA_DSabHeute"_s));
+}
+
+QString MietauftraegeDesFahrersSetzen(data::Dataset& Abfrage, const QString& Fahrer)
+{
+    const bool Alle = Fahrer.isEmpty();
+    const QString SQL = MietauftragSQL::OffeneAuftraege(Alle ? MietauftragSQL::TFahrerWahl::Alle
+                                                             : MietauftragSQL::TFahrerWahl::MitFahrer);
+    Abfrage.setSql(SQL);
+    QVariantList Werte{ZustandErledigt, ZustandGebucht};
+    if (!Alle)
+        Werte << Fahrer;
+    Abfrage.setParams(Werte);
+    return SQL;
 }
 
 } // namespace korv

@@ -15,6 +15,7 @@
 namespace korv {
 
 namespace data {
+class Dataset;
 class Statement;
 }
 
@@ -78,5 +79,14 @@ void AktuellerDS_ObjektTextUndPreise_InMietheadEintragen(int MietauftragID, cons
 // window). A database error reaches the caller.
 TObjektSummary MietzeileGespeichert(TMietpreisQuelle& Quelle, const TMietKopf& Kopf, double Heute,
                                     const TMietLogistikBerechnen& Logistik);
+
+// The order list's statements for the list commands, set on the window's dataset (not opened):
+// the orders neither done nor booked without a driver, or those of the driver named (all of
+// them when Fahrer is empty). Each gives its statement for the log.
+QString MietauftraegeOhneFahrerSetzen(data::Dataset& Abfrage);
+// Opens the order list on the orders whose start day is at most as many days back as the setting
+// "Basis_WSA_DSabHeute" says.
+void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage);
+QString MietauftraegeDesFahrersSetzen(data::Dataset& Abfrage, const QString& Fahrer);
 
 } // namespace korv
