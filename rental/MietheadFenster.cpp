@@ -16,6 +16,7 @@
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/fenster/Hinweise.h"
 #include "core/Benutzer.h"
+#include "core/Benutzerrechte.h"
 #include "core/Datum.h"
 #include "core/Feiertage.h"
 #include "core/Log.h"
@@ -24,6 +25,7 @@
 #include "core/Zahlen.h"
 #include "database/binding/DatControlRec.h"
 #include "database/business/Betriebsfahrten.h"
+#include "database/business/Lieferantenbestellung.h"
 #include "database/business/Mietauftragsregeln.h"
 #include "database/business/Mietpreise.h"
 #include "database/datenfenster/Datenmenge.h"
@@ -265,6 +267,7 @@ TFmiethead::TFmiethead()
     ui.PCmiethead->setCurrentIndex(0);
     BeschreibungAbschliessen();
     HinweiseSetzen();
+    ui.BzieldatumWeg->setToolTip(u"Zieldatum entfernen"_s);
     ControlsEinstellen(false, true);
     const QString EigeneNr = Einstellungstext(u"Basis_Kontakte_NameFuerFeldEigeneNr"_s);
     if (!EigeneNr.isEmpty())
@@ -305,11 +308,15 @@ void TFmiethead::Verbinden()
     // Times: a typed or chosen time is checked against the other one.
     for (QComboBox* b : {ui.CoBstartzeit, ui.CoBzielzeit}) {
         connect(b, &QComboBox::textActivated, this, [this, b] { ZeitGeaendert(b); });
+        connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, b] { Getippt_.insert(b); });
         connect(b->lineEdit(), &QLineEdit::editingFinished, this, [this, b] {
-            if (b->hasFocus())
+            if (Getippt_.remove(b))
                 ZeitGeaendert(b);
         });
     }
+
+    // A state chosen by the user is checked by the state rules.
+    connect(ui.CoB_Zustand, &QComboBox::textActivated, this, [this] { ZustandGewaehlt(); });
 
     // Areas and places.
     connect(ui.CLBBereich, &ui::CheckListBox::checkChanged, this, [this] { OrteEintragen(); });
@@ -390,9 +397,10 @@ void TFmiethead::HinweiseSetzen()
 void TFmiethead::ListenFuellen()
 {
     ListControlFuellen_1Bedingung(ui.CLBBereich, u"ES_Bereich"_s, QString(), u"ES_Bereich"_s, u"<>"_s, false);
-    ListControlFuellen(ui.CoB_Ansprechpartner, u"MAB_Kurzname"_s, {}, {}, {}, u"MAB_Kontakt_ID"_s, u"KT_ID"_s,
-                       false, false, {}, u"MAB_inaktiv"_s, u"KT_inaktiv"_s, {}, u"="_s, u"="_s, {},
-                       u"MAB_Kurzname"_s, {});
+    ui.CLBBereich->sortItems();
+    // The active employees whose own contact is active.
+    ListControlFuellen(ui.CoB_Ansprechpartner, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s, u"MAB_Kontakt_ID"_s,
+                       false, false, {}, u"MAB_inaktiv"_s, u"KT_inaktiv"_s, {}, u"="_s, u"="_s, {}, {}, {});
     for (QComboBox* b : {ui.CobFahrer, ui.Cob_Guide})
         ListControlFuellen_1Bedingung(b, u"MAB_Kurzname"_s, false, u"MAB_inaktiv"_s, u"="_s, true);
     ListControlFuellen_1Bedingung(ui.CobPreislinie, u"MPL_Text"_s, false, u"MPL_inaktiv"_s, u"="_s, true);
@@ -484,6 +492,25 @@ void TFmiethead::ZeitGeaendert(QComboBox* Box)
     }
 }
 
+void TFmiethead::ZustandGewaehlt()
+{
+    const TZustandWahlErgebnis e = MietZustandWahlPruefen(
+        ui.CoB_Zustand->currentText(), Kopfzeilen().AQ == AQ_Suchen, Benutzerrechte_OK(u"Mietauftrag"_s, u'b', false),
+        ui.Cob_Aufgabe->currentText(), ui.CoB_Typ->currentText(), PickerTag(ui.DTPstartdatum), HeuteTag());
+    bool Zuruecksetzen = e.Art == TZustandWahl::Zuruecksetzen;
+    if (e.Art == TZustandWahl::Fragen)
+        Zuruecksetzen = ui::DialogService::ask(e.Meldung, ui::DialogButton::Ok | ui::DialogButton::Cancel)
+            != ui::DialogButton::Ok;
+    else if (!e.Meldung.isEmpty())
+        ui::DialogService::information(e.Meldung);
+    if (!Zuruecksetzen)
+        return;
+    // Back to the state the order has stored (none for a new one).
+    const data::Dataset* q = Kopfzeilen().FDQ;
+    const bool Gezeigt = q && q->isOpen() && !q->isEmpty() && Kopfzeilen().AQ != AQ_Neu;
+    ui.CoB_Zustand->setCurrentText(Gezeigt ? q->fieldByName(u"MIH_Zustand"_s)->asString() : QString());
+}
+
 void TFmiethead::OrteEintragen()
 {
     EinsatzstellenEintragen(ui.CLBBereich, ui.CoBstartort, ui.CoBzielort, true, true);
@@ -534,7 +561,13 @@ void TFmiethead::KalenderGeklickt(QCalendarWidget* Kalender, QLineEdit* Edit, co
     const QString Text = Von == Bis ? Von.toString(u"dd.MM.yyyy"_s)
                                     : Von.toString(u"dd.MM.yyyy"_s) + u"-"_s + Bis.toString(u"dd.MM.yyyy"_s);
     Edit->setText(Text);
-    ControlRecWertSetzen(Kern().FormRecArr, Feld, Text, true);
+    // The search takes the day or the range of days.
+    for (TDatControlRec& r : Kern().FormRecArr)
+        if (TextGleich(r.FeldName, Feld)) {
+            r.Wert = DatumZuTagNummer(Von);
+            r.Wert_Max = Von == Bis ? QVariant() : QVariant(DatumZuTagNummer(Bis));
+            r.WertGeaendert = true;
+        }
 }
 
 // --- Customer -----------------------------------------------------------------------------------
@@ -644,17 +677,15 @@ void TFmiethead::ZeilenpreiseBerechnen()
     const TActionQuelle AQ = Zeilen().AQ;
     if (AQ != AQ_Neu && AQ != AQ_Aendern)
         return;
-    QVariant Objekt, Anzahl, Ungenutzt, Sonderpreis;
-    const TDatContRecArray& R = Kern().FormRecArr;
-    ControlRecWert(R, u"MIL_Objekt_ID"_s, false, Objekt);
-    ControlRecWert(R, u"MIL_Anzahl"_s, false, Anzahl);
-    ControlRecWert(R, u"MIL_Anzahl_nicht_verwendet"_s, false, Ungenutzt);
-    ControlRecWert(R, u"MIL_Preis1Variabel"_s, false, Sonderpreis);
+    // The controls' texts: this runs on their change, before their values reach the line's
+    // records. The object is a key the record holds once it was chosen.
+    QVariant Objekt;
+    ControlRecWert(Kern().FormRecArr, u"MIL_Objekt_ID"_s, false, Objekt);
     TMietZeile z;
     z.Preislinie = ui.CobPreislinie->currentText();
     z.ObjektID = Objekt.toInt();
-    z.Anzahl = Anzahl.toInt();
-    z.AnzahlNichtVerwendet = Ungenutzt.toInt();
+    z.Anzahl = TextTrimmen(ui.CobObjektAnzahl->currentText()).toInt();
+    z.AnzahlNichtVerwendet = TextTrimmen(ui.CoBObjektNichtVerwendet->currentText()).toInt();
     z.Preis1Variabel = TextZuFloat(ui.E_ObjektPreis1Variabel->text());
     TMietpreisDatenbankQuelle Quelle;
     const TZeilenEdits e = ObjektZeile_EditsBerechnen(Quelle, TKopfWerte::Lesen(*this), z, HeuteTag());
@@ -736,7 +767,11 @@ void TFmiethead::NachZeileGespeichert()
     }
     ZeitpunktLetzteAenderung = QDateTime::currentDateTime();
     // The order row shows the new objects price; the list stays where it is.
-    AktuellenDatensatzAktualisieren(ui.DBG_Miethead, Kopfzeilen().AQ);
+    try {
+        Kopfzeilen().FDQ->refreshRecord();
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(u"Mietauftrag neu lesen: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
     SummenAnzeigen();
     FeldInControlAnzeigen(this, Kern().FormRecArr, u"MIH_Objekt_Kurztext"_s);
     ZeileAnzeigen();
@@ -804,20 +839,28 @@ bool TFmiethead::AendernPruefen(const TDatenfensterTabelle& T)
     return NeuPruefen(T);
 }
 
+void TFmiethead::Zeilenaktion(TDatenfensterTabelle& T, TActionQuelle Modus, const std::function<TRegelAntwort()>& Pruefen,
+                              const std::function<void()>& Ausfuehren)
+{
+    if (T.AQ != Modus) {
+        const TRegelAntwort a = Pruefen();
+        if (!a.Erlaubt) {
+            ui::DialogService::information(a.Meldung);
+            return;
+        }
+    }
+    const bool Speichern = T.AQ == Modus;
+    Ausfuehren();
+    if (Speichern && T.AQ != Modus)
+        NachZeileGespeichert();
+}
+
 void TFmiethead::A_NeuExecute(TDatenfensterTabelle& T)
 {
     if (&T == &Zeilen()) {
-        if (T.AQ != AQ_Neu) {
-            const TRegelAntwort a = MietzeileNeuPruefen(MietobjekteVorhanden(), u"Mietobjekte"_s);
-            if (!a.Erlaubt) {
-                ui::DialogService::information(a.Meldung);
-                return;
-            }
-        }
-        const bool Speichern = T.AQ == AQ_Neu;
-        TDatenfensterForm::A_NeuExecute(T);
-        if (Speichern && T.AQ != AQ_Neu)
-            NachZeileGespeichert();
+        Zeilenaktion(
+            T, AQ_Neu, [] { return MietzeileNeuPruefen(MietobjekteVorhanden(), u"Mietobjekte"_s); },
+            [this, &T] { TDatenfensterForm::A_NeuExecute(T); });
         return;
     }
     ControlsEinstellen(false, true);
@@ -842,17 +885,9 @@ void TFmiethead::A_NeuExecute(TDatenfensterTabelle& T)
 void TFmiethead::A_AendernExecute(TDatenfensterTabelle& T)
 {
     if (&T == &Zeilen()) {
-        if (T.AQ != AQ_Aendern) {
-            const TRegelAntwort a = MietzeileAendernPruefen(MietauftragStandLesen(AktuelleID()).Zustand);
-            if (!a.Erlaubt) {
-                ui::DialogService::information(a.Meldung);
-                return;
-            }
-        }
-        const bool Speichern = T.AQ == AQ_Aendern;
-        TDatenfensterForm::A_AendernExecute(T);
-        if (Speichern && T.AQ != AQ_Aendern)
-            NachZeileGespeichert();
+        Zeilenaktion(
+            T, AQ_Aendern, [this] { return MietzeileAendernPruefen(MietauftragStandLesen(AktuelleID()).Zustand); },
+            [this, &T] { TDatenfensterForm::A_AendernExecute(T); });
         return;
     }
     LogZeileSchreiben(u" A_AendernExecute 1"_s, true, 1);
@@ -922,9 +957,17 @@ bool TFmiethead::ListeZeigen(const QString& SQL, const QVariantList& Werte, bool
     return true;
 }
 
+bool TFmiethead::ErstSpeichern()
+{
+    if (!VorgangNochOffen(this, false))
+        return false;
+    ui::DialogService::information(MeldungErstSpeichern);
+    return true;
+}
+
 void TFmiethead::AlleAuftraege()
 {
-    if (VorgangNochOffen(this, true))
+    if (ErstSpeichern())
         return;
     TDatenfensterTabelle& K = Kopfzeilen();
     A_SuchenExecute(K);
@@ -934,7 +977,7 @@ void TFmiethead::AlleAuftraege()
 
 void TFmiethead::AuftraegeOhneFahrer()
 {
-    if (VorgangNochOffen(this, true))
+    if (ErstSpeichern())
         return;
     const QString SQL = MietauftraegeOhneFahrerSetzen(*Kopfzeilen().FDQ);
     LogZeileSchreiben(u"FDQ_MietHead.SQL.Text: "_s + SQL, true, 1);
@@ -943,7 +986,7 @@ void TFmiethead::AuftraegeOhneFahrer()
 
 void TFmiethead::AuftraegeNachKurzwahlZeigen(QAction* Sender)
 {
-    if (VorgangNochOffen(this, true) || !Sender)
+    if (ErstSpeichern() || !Sender)
         return;
     QString Taste;
     if (!Sender->shortcut().isEmpty())

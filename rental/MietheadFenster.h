@@ -5,6 +5,7 @@
 // their messages and keeps the start and end of the rental in order while they are entered.
 #pragma once
 
+#include "database/business/Regelantwort.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "ui_MietheadFenster.h"
 
@@ -70,6 +71,7 @@ private:
     void FeiertageAnzeigen(bool MitInfo);
     void ZieldatumWeg();
     void ZeitGeaendert(QComboBox* Box);
+    void ZustandGewaehlt();
     void OrteEintragen();
     void KalenderUmschalten(QCalendarWidget* Kalender, QLineEdit* Edit, bool AmAuftragsstart);
     void KalenderGeklickt(QCalendarWidget* Kalender, QLineEdit* Edit, const QString& Feld, const QDate& Tag);
@@ -81,13 +83,19 @@ private:
     void ZeileAnzeigen();
     void SummenAnzeigen();
     void NachZeileGespeichert();
+    // A line's new or change action: its rule checked when it starts, the order's summary
+    // rewritten when it saved.
+    void Zeilenaktion(TDatenfensterTabelle& T, TActionQuelle Modus, const std::function<TRegelAntwort()>& Pruefen,
+                      const std::function<void()>& Ausfuehren);
     void NachKopfGespeichert();
+    // A list command is refused with its message while the window holds unsaved input.
+    bool ErstSpeichern();
     // The list := the statement; refused while the window holds unsaved input.
     bool ListeZeigen(const QString& SQL, const QVariantList& Werte, bool Fokus);
     QString Kuerzel_;
     // The first day clicked in a month calendar, the start of a range chosen with Shift.
     QDate KalenderAnker_;
-    // The date pickers being typed into.
+    // The date pickers and time boxes being typed into.
     QSet<QObject*> Getippt_;
 };
 
