@@ -12,6 +12,8 @@
 #include "controls/binding/Datensatzanzeige.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/binding/ListControlFuellen.h"
+#include "controls/ControlTexte.h"
+#include "controls/business/KontaktControls.h"
 #include "controls/business/VerfuegbarkeitControls.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/fenster/Hinweise.h"
@@ -25,6 +27,8 @@
 #include "core/Zahlen.h"
 #include "database/binding/DatControlRec.h"
 #include "database/business/Betriebsfahrten.h"
+#include "core/Programmwerte.h"
+#include "database/business/Kontakte.h"
 #include "database/business/Lieferantenbestellung.h"
 #include "database/business/Mietauftragsregeln.h"
 #include "database/business/Mietpreise.h"
@@ -341,6 +345,25 @@ void TFmiethead::Verbinden()
             [this] { TFkontakte::Kontaktanzeigen(ui.E_KontaktID->text()); });
     connect(ui.E_KontaktID, &QLineEdit::textChanged, this, [this] { KundeIDGeaendert(); });
     connect(ui.BkundeEintragen, &QAbstractButton::clicked, this, [this] { KundeEintragen(); });
+    // Left edits tidy what was typed: numbers formatted, names with a capital first letter ("von
+    // Arnim" stays), an empty place filled from the postcode.
+    for (QLineEdit* e : {ui.E_KontaktFestnetz, ui.E_KontaktMobil, ui.E_KontaktFestnetzJob, ui.E_KontaktMobilJob})
+        connect(e, &QLineEdit::editingFinished, this, [e] {
+            QString Nummer;
+            TelefonnummerFormatieren(e->text(), Nummer);
+            if (Nummer != e->text())
+                e->setText(Nummer);
+        });
+    for (QLineEdit* e : {ui.E_KontaktVorname, ui.E_Kontaktname, ui.E_KontaktAdresse1, ui.E_KontaktAdresse2,
+                         ui.E_KontaktRgName1, ui.E_KontaktRgName2, ui.E_KontaktRgAdresse1, ui.E_KontaktRgAdresse2})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            EditErsterBuchstabeGross(e, e == ui.E_Kontaktname || e == ui.E_KontaktRgName2);
+        });
+    connect(ui.E_KontaktPLZ, &QLineEdit::editingFinished, this,
+            [this] { OrtZurPLZ(this, ui.E_KontaktPLZ, ui.E_KontaktOrt, ui.Cob_Ortswahl, nullptr); });
+    connect(ui.E_KontaktRgPLZ, &QLineEdit::editingFinished, this,
+            [this] { OrtZurPLZ(this, ui.E_KontaktRgPLZ, ui.E_KontaktRgOrt, ui.Cob_Ortswahl, nullptr); });
+    connect(ui.Cob_Ortswahl, &QComboBox::activated, this, [this] { PLZ_OrtUebernehmen(ui.Cob_Ortswahl); });
 
     // Amounts and counts take only their kind of keys.
     for (QLineEdit* e : {ui.EpreisAuftrag_Aufpreis, ui.EpreisAuftrag_Aufpreis_2, ui.E_Preis_Kaution,
@@ -1023,6 +1046,19 @@ TFmiethead* TFmiethead::MietAuftragAnzeigen_NachDatum(int Datum)
 }
 
 // --- Events -------------------------------------------------------------------------------------
+
+bool TFmiethead::event(QEvent* Event)
+{
+    // The contact chosen or created in the contacts window comes back as its answer.
+    if (Event->type() == QEvent::WindowActivate && TransferAntwort.Sender == this
+        && TextGleich(TransferAntwort.Tabelle, u"KONTAKTE"_s) && TransferAntwort.Wert.isValid()
+        && !TransferAntwort.Wert.isNull()) {
+        const QString ID = TransferAntwort.Wert.toString();
+        TransferAntwort = {};
+        ui.E_KontaktID->setText(ID);
+    }
+    return TDatenfensterForm::event(Event);
+}
 
 bool TFmiethead::eventFilter(QObject* Objekt, QEvent* Event)
 {

@@ -58,6 +58,7 @@ protected:
     void A_LoeschenExecute(TDatenfensterTabelle& T) override;
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
+    bool event(QEvent* Event) override;
 
 private:
     void Verbinden();

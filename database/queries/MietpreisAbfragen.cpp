@@ -259,6 +259,46 @@ QString MietauftraegeOhneFahrerSetzen(data::Dataset& Abfrage)
     return SQL;
 }
 
+TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile)
+{
+    const auto Text = [&Zeile](const QString& Feld) { return Zeile.value(Feld).toString(); };
+    const auto Betrag = [&Zeile](const QString& Feld) -> std::optional<double> {
+        const QVariant v = Zeile.value(Feld);
+        return v.isValid() && !v.isNull() ? std::optional<double>(v.toDouble()) : std::nullopt;
+    };
+    TMietKopf k;
+    k.ID = Zeile.value(u"MIH_ID"_s).toInt();
+    k.StartDatum = Zeile.value(u"MIH_Start_Datum_Zahl"_s).toInt();
+    k.StartZeit = Text(u"MIH_Start_Zeit"_s);
+    k.ZielDatum = Zeile.value(u"MIH_Ziel_Datum_Zahl"_s).toInt();
+    k.ZielZeit = Text(u"MIH_Ziel_Zeit"_s);
+    k.Erstellt = Zeile.value(u"MIH_created_DT"_s).toDouble();
+    k.Zustand = Text(u"MIH_Zustand"_s);
+    k.Bereich = Text(u"MIH_Bereich"_s);
+    k.StartOrt = Text(u"MIH_Start_Ort"_s);
+    k.ZielOrt = Text(u"MIH_Ziel_Ort"_s);
+    k.PreisObjekte = Betrag(u"MIH_Preis_Objekte"_s);
+    k.PreisLogistik = Betrag(u"MIH_Preis_Logistik"_s);
+    k.PreisAufpreis = Betrag(u"MIH_Preis_Aufpreis"_s);
+    return k;
+}
+
+TMietzeilenPreisung MietzeilenPreisungNachPreislinien(int Heute)
+{
+    // One source for all the lines of one run: a price line is read once however many lines use it.
+    auto Quelle = std::make_shared<TMietpreisDatenbankQuelle>();
+    return [Quelle, Heute](const TQuellZeile& Mietauftrag, const TQuellZeile& Zeile) -> TMietzeilenPreis {
+        const TMietKopf Kopf = MietKopfAusZeile(Mietauftrag);
+        const TMietzeitraum Zeitraum = Zeitpunkt_StartUndZiel_Berechnen_FDQ(Kopf);
+        if (!Zeitraum.Gueltig)
+            return {};
+        const TMietpreis p = PreisProMietobjekt_FuerMietZeitraum(
+            *Quelle, Zeile.value(u"MIL_Preislinie_Text"_s).toString(), Zeitraum.Start, Zeitraum.Ziel,
+            Auftragstag(Kopf, Heute), Kopf, Zeile.value(u"MIL_Preis1Variabel"_s).toDouble());
+        return {p.Preis, p.Abzug};
+    };
+}
+
 void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage)
 {
     AbfrageAbDatumOeffnen(Abfrage, u"MIETHEAD"_s, u"MIH_Start_Datum_Zahl"_s,

@@ -5,6 +5,8 @@
 #include "rental/tests/miethead_fixture.h"
 
 #include "database/tests/query_rows.h"
+#include "controls/FensterRegister.h"
+#include "masterdata/Kontakte.h"
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
@@ -299,6 +301,30 @@ TEST_F(MietheadTest, SchliessenNachAenderungSendetKooperationsdaten)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProgFuncZielSetzen(u"Miet-Termine senden"_s, {});
     EXPECT_EQ(Gesendet, 1);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+}
+
+// The order's customer handed to the contacts window: a new contact prefilled with the order's
+// values, whose number comes back into the order, which then saves it.
+TEST_F(MietheadTest, KundeAnDieKontakteUebergebenUndNummerZurueck)
+{
+    TFmiethead* f = Oeffnen();
+    ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"101"_s);
+    EXPECT_EQ(f->ui.BkundeEintragen->text(), u"Kontakt eintragen"_s);
+    Klicken(f->ui.BkundeEintragen);
+    auto* k = FensterRegister::Offen<TFkontakte>();
+    ASSERT_NE(k, nullptr);
+    Gezeigt(k);
+    EXPECT_EQ(k->ui.Ename->text(), u"Arndt"_s);
+    Klicken(k->ui.Bneu);
+    const QStringList Neu = queryRows(db().connection(), uR"(SELECT "KT_ID" FROM KONTAKTE WHERE "KT_Name" = 'Arndt')"_s);
+    ASSERT_EQ(Neu.size(), 1) << Meldungen().join(u"|"_s).toStdString();
+    EXPECT_EQ(f->ui.E_KontaktID->text(), Neu[0]);
+    EXPECT_EQ(f->ui.BkundeEintragen->text(), u" Kontakt aktualisieren"_s);
+    ASSERT_EQ(f->Kopfzeilen().AQ, AQ_Aendern);
+    Gezeigt(f);
+    Klicken(f->ui.Baendern);
+    EXPECT_EQ(queryRows(db().connection(), uR"(SELECT "MIH_Kunde_ID" FROM MIETHEAD WHERE "MIH_ID" = 101)"_s), Neu);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
 }
 
