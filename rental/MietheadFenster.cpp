@@ -965,9 +965,8 @@ void TFmiethead::A_LoeschenExecute(TDatenfensterTabelle& T)
 
 // --- Lists and show routines --------------------------------------------------------------------
 
-bool TFmiethead::ListeZeigen(const QString& SQL, const QVariantList& Werte, bool Fokus)
+bool TFmiethead::ListeZeigen(const QString& SQL, bool Fokus)
 {
-    Q_UNUSED(Werte);
     data::Dataset* q = Kopfzeilen().FDQ;
     if (const std::optional<QString> Fehler = AbfrageNeuOeffnen(*q, SQL)) {
         ui::DialogService::error(*Fehler);
@@ -1004,7 +1003,7 @@ void TFmiethead::AuftraegeOhneFahrer()
         return;
     const QString SQL = MietauftraegeOhneFahrerSetzen(*Kopfzeilen().FDQ);
     LogZeileSchreiben(u"FDQ_MietHead.SQL.Text: "_s + SQL, true, 1);
-    ListeZeigen(SQL, {}, true);
+    ListeZeigen(SQL, true);
 }
 
 void TFmiethead::AuftraegeNachKurzwahlZeigen(QAction* Sender)
@@ -1017,7 +1016,7 @@ void TFmiethead::AuftraegeNachKurzwahlZeigen(QAction* Sender)
     const QString Fahrer = Taste.isEmpty() ? QString() : MitarbeiterZurKurzwahl(Taste);
     const QString SQL = MietauftraegeDesFahrersSetzen(*Kopfzeilen().FDQ, Fahrer);
     LogZeileSchreiben(u"FDQ_MietHead.SQL.Text: "_s + SQL, true, 1);
-    ListeZeigen(SQL, {}, true);
+    ListeZeigen(SQL, true);
 }
 
 TFmiethead* TFmiethead::Fensterzeigen(bool FormImHintergrund)
@@ -1041,7 +1040,7 @@ TFmiethead* TFmiethead::MietAuftragAnzeigen_NachDatum(int Datum)
     if (!ZeilenNachSchluesselnAbfrage(*q, u"MIETHEAD"_s, {u"MIH_Start_Datum_Zahl"_s}, {Datum}))
         return f;
     LogZeileSchreiben(u"MietAuftragAnzeigen_NachDatum SQL: "_s + q->sql(), true, 1);
-    f->ListeZeigen(q->sql(), q->params(), false);
+    f->ListeZeigen(q->sql(), false);
     return f;
 }
 

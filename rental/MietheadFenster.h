@@ -91,8 +91,9 @@ private:
     void NachKopfGespeichert();
     // A list command is refused with its message while the window holds unsaved input.
     bool ErstSpeichern();
-    // The list := the statement; refused while the window holds unsaved input.
-    bool ListeZeigen(const QString& SQL, const QVariantList& Werte, bool Fokus);
+    // Opens the order list on the statement set on it (SQL, for the message of a failure), shows
+    // its first row and the number of rows.
+    bool ListeZeigen(const QString& SQL, bool Fokus);
     QString Kuerzel_;
     // The first day clicked in a month calendar, the start of a range chosen with Shift.
     QDate KalenderAnker_;
