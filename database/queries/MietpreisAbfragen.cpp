@@ -2,8 +2,11 @@
 
 #include "core/TextVergleich.h"
 #include "database/business/UStPreise.h"
+#include "database/business/Zeitraeume.h"
+#include "database/sql/Listen.h"
 #include "database/sql/MietauftragSQL.h"
 #include "database/sql/SQLAbfragen.h"
+#include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
 
 #include <algorithm>
@@ -246,6 +249,73 @@ TObjektSummary MietzeileGespeichert(TMietpreisQuelle& Quelle, const TMietKopf& K
     if (Logistik)
         Logistik(Kopf.ID, true);
     return s;
+}
+
+QString MietauftraegeOhneFahrerSetzen(data::Dataset& Abfrage)
+{
+    const QString SQL = MietauftragSQL::OffeneAuftraege(MietauftragSQL::TFahrerWahl::OhneFahrer);
+    Abfrage.setSql(SQL);
+    Abfrage.setParams({ZustandErledigt, ZustandGebucht});
+    return SQL;
+}
+
+TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile)
+{
+    const auto Text = [&Zeile](const QString& Feld) { return Zeile.value(Feld).toString(); };
+    const auto Betrag = [&Zeile](const QString& Feld) -> std::optional<double> {
+        const QVariant v = Zeile.value(Feld);
+        return v.isValid() && !v.isNull() ? std::optional<double>(v.toDouble()) : std::nullopt;
+    };
+    TMietKopf k;
+    k.ID = Zeile.value(u"MIH_ID"_s).toInt();
+    k.StartDatum = Zeile.value(u"MIH_Start_Datum_Zahl"_s).toInt();
+    k.StartZeit = Text(u"MIH_Start_Zeit"_s);
+    k.ZielDatum = Zeile.value(u"MIH_Ziel_Datum_Zahl"_s).toInt();
+    k.ZielZeit = Text(u"MIH_Ziel_Zeit"_s);
+    k.Erstellt = Zeile.value(u"MIH_created_DT"_s).toDouble();
+    k.Zustand = Text(u"MIH_Zustand"_s);
+    k.Bereich = Text(u"MIH_Bereich"_s);
+    k.StartOrt = Text(u"MIH_Start_Ort"_s);
+    k.ZielOrt = Text(u"MIH_Ziel_Ort"_s);
+    k.PreisObjekte = Betrag(u"MIH_Preis_Objekte"_s);
+    k.PreisLogistik = Betrag(u"MIH_Preis_Logistik"_s);
+    k.PreisAufpreis = Betrag(u"MIH_Preis_Aufpreis"_s);
+    return k;
+}
+
+TMietzeilenPreisung MietzeilenPreisungNachPreislinien(int Heute)
+{
+    // One source for all the lines of one run: a price line is read once however many lines use it.
+    auto Quelle = std::make_shared<TMietpreisDatenbankQuelle>();
+    return [Quelle, Heute](const TQuellZeile& Mietauftrag, const TQuellZeile& Zeile) -> TMietzeilenPreis {
+        const TMietKopf Kopf = MietKopfAusZeile(Mietauftrag);
+        const TMietzeitraum Zeitraum = Zeitpunkt_StartUndZiel_Berechnen_FDQ(Kopf);
+        if (!Zeitraum.Gueltig)
+            return {};
+        const TMietpreis p = PreisProMietobjekt_FuerMietZeitraum(
+            *Quelle, Zeile.value(u"MIL_Preislinie_Text"_s).toString(), Zeitraum.Start, Zeitraum.Ziel,
+            Auftragstag(Kopf, Heute), Kopf, Zeile.value(u"MIL_Preis1Variabel"_s).toDouble());
+        return {p.Preis, p.Abzug};
+    };
+}
+
+void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage)
+{
+    AbfrageAbDatumOeffnen(Abfrage, u"MIETHEAD"_s, u"MIH_Start_Datum_Zahl"_s,
+                          ZeitraumTageAusEinstellung(u"Basis_WSA_DSabHeute"_s));
+}
+
+QString MietauftraegeDesFahrersSetzen(data::Dataset& Abfrage, const QString& Fahrer)
+{
+    const bool Alle = Fahrer.isEmpty();
+    const QString SQL = MietauftragSQL::OffeneAuftraege(Alle ? MietauftragSQL::TFahrerWahl::Alle
+                                                             : MietauftragSQL::TFahrerWahl::MitFahrer);
+    Abfrage.setSql(SQL);
+    QVariantList Werte{ZustandErledigt, ZustandGebucht};
+    if (!Alle)
+        Werte << Fahrer;
+    Abfrage.setParams(Werte);
+    return SQL;
 }
 
 } // namespace korv

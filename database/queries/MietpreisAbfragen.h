@@ -6,6 +6,7 @@
 
 #include "database/business/Mietauftragsregeln.h"
 #include "database/business/Mietpreise.h"
+#include "database/queries/MietrechnungAbfragen.h"
 
 #include <QHash>
 
@@ -15,6 +16,7 @@
 namespace korv {
 
 namespace data {
+class Dataset;
 class Statement;
 }
 
@@ -78,5 +80,21 @@ void AktuellerDS_ObjektTextUndPreise_InMietheadEintragen(int MietauftragID, cons
 // window). A database error reaches the caller.
 TObjektSummary MietzeileGespeichert(TMietpreisQuelle& Quelle, const TMietKopf& Kopf, double Heute,
                                     const TMietLogistikBerechnen& Logistik);
+
+// The pricing of the rental invoice and the VAT lists by the price lines: the unit price of a line
+// for the order's period and the deduction per object not used, each price line, site and object
+// read once for all the lines priced with it. Heute is the order day of an order not yet saved.
+TMietzeilenPreisung MietzeilenPreisungNachPreislinien(int Heute);
+// The order head as the pricing reads it, from a row of its fields (absent fields empty).
+TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile);
+
+// The order list's statements for the list commands, set on the window's dataset (not opened):
+// the orders neither done nor booked without a driver, or those of the driver named (all of
+// them when Fahrer is empty). Each gives its statement for the log.
+QString MietauftraegeOhneFahrerSetzen(data::Dataset& Abfrage);
+// Opens the order list on the orders whose start day is at most as many days back as the setting
+// "Basis_WSA_DSabHeute" says.
+void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage);
+QString MietauftraegeDesFahrersSetzen(data::Dataset& Abfrage, const QString& Fahrer);
 
 } // namespace korv

@@ -224,9 +224,12 @@ QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>&
     if (!Transport)
         return Ergebnis;
     // Only what the split reads of a head: a long list reads every one of them.
+    // The period, area and places as well: the pricing of the lines reads them.
     static const QStringList KopfFelder{u"MIH_ID"_s,           u"MIH_Zustand"_s,        u"MIH_Start_Datum_Zahl"_s,
                                         u"MIH_Preis_Logistik"_s, u"MIH_Preis_Aufpreis"_s,
-                                        u"MIH_Anzahl_Fuhren_vereinbart"_s, u"MIH_created_DT"_s};
+                                        u"MIH_Anzahl_Fuhren_vereinbart"_s, u"MIH_created_DT"_s,
+                                        u"MIH_Start_Zeit"_s, u"MIH_Ziel_Datum_Zahl"_s, u"MIH_Ziel_Zeit"_s,
+                                        u"MIH_Bereich"_s, u"MIH_Start_Ort"_s, u"MIH_Ziel_Ort"_s};
     // The listed orders are read by ranges of keys; rows of orders not listed are skipped.
     const QSet<qint64> Gefragt(MietIDs.cbegin(), MietIDs.cend());
     QHash<qint64, TUStKopf> Koepfe;

@@ -118,4 +118,16 @@ QString ObjektpreisSchreiben()
         + F(u"MIH_Objekt_Kurztext"_s) + u" = ? WHERE "_s + F(u"MIH_ID"_s) + u" = ?"_s;
 }
 
+QString OffeneAuftraege(TFahrerWahl Wahl)
+{
+    const QString Zustand = F(u"MIH_Zustand"_s);
+    QString s = u"SELECT * FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE ("_s + Zustand + u" IS NULL OR "_s + Zustand
+        + u" NOT IN (?, ?))"_s;
+    if (Wahl == TFahrerWahl::OhneFahrer)
+        s += u" AND "_s + F(u"MIH_Fahrer"_s) + u" IS NULL"_s;
+    else if (Wahl == TFahrerWahl::MitFahrer)
+        s += u" AND "_s + F(u"MIH_Fahrer"_s) + u" = ?"_s;
+    return s;
+}
+
 } // namespace korv::MietauftragSQL

@@ -39,5 +39,10 @@ QString MietauftragStand();
 QString MietobjektVorhanden();
 // Writes MIH_Preis_Objekte and MIH_Objekt_Kurztext of the order (? price, ? text, ? key).
 QString ObjektpreisSchreiben();
+// The whole rows of the orders neither done nor booked (? "ERLEDIGT", ? "GEBUCHT"; an empty state
+// counts as neither): without a driver (OhneFahrer), or with the driver named (MitFahrer, a third
+// ?), or all of them.
+enum class TFahrerWahl { OhneFahrer, MitFahrer, Alle };
+QString OffeneAuftraege(TFahrerWahl Wahl);
 
 } // namespace korv::MietauftragSQL

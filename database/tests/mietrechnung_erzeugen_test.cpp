@@ -1,6 +1,7 @@
 // The invoice made from a rental order: head, lines and link in one transaction, the lines of
 // objects, unused objects, logistics and surcharge, the own number for every format choice, and a
 // failure at any write leaving nothing behind; the VAT split of rental orders.
+#include "database/queries/MietpreisAbfragen.h"
 #include "database/queries/MietrechnungAbfragen.h"
 #include "database/business/Auftragsbetraege.h"
 #include "database/tests/query_rows.h"
@@ -21,7 +22,8 @@ protected:
     QStringList Tabellen() const override
     {
         return {u"MIETHEAD"_s, u"MIETLINE"_s, u"MIETOBJEKT"_s, u"MIETPREISLINIEN"_s, u"UMSATZSTEUER"_s,
-                u"DEBRECHHEAD"_s, u"DEBRECHLINE"_s};
+                u"DEBRECHHEAD"_s, u"DEBRECHLINE"_s, u"MIETPREISLINIENDETAILS"_s, u"MIETPREISLINIENAUFPREISORT"_s,
+                u"EINSATZSTELLEN"_s};
     }
     void SetUp() override
     {
@@ -323,6 +325,26 @@ TEST_F(Mietrechnung, DieUmsatzsteuerAufteilungSammeltJeSatz)
     TUStRecArr Einzeln;
     ASSERT_TRUE(MietauftragUStBetraegeErmitteln(20, Einzeln, Preise));
     EXPECT_EQ(Text(Einzeln), Text(Alle.value(20)));
+}
+
+// Priced by the price lines: the bike line costs 12 for each of the order's two calendar days,
+// and an unused bike takes 2 off for each of them; a line's special price replaces the price line; the canoe's line
+// without detail rows costs nothing, with its message kept to the pricing.
+TEST_F(Mietrechnung, DiePreislinienPreisenDieZeilenDerRechnung)
+{
+    Einfuegen(u"MIETPREISLINIENDETAILS"_s, {{u"MPLdetails_Text"_s, u"Rad"_s}, {u"MPLdetails_Zeile"_s, 1},
+                                            {u"MPLdetails_AbDatum"_s, Heute - 100}, {u"MPLdetails_Einheit"_s, u"Tag"_s},
+                                            {u"MPLdetails_ab_Einheit"_s, 1}, {u"MPLdetails_Preis"_s, 12.0},
+                                            {u"MPLdetails_Abzug_Ungenutzt"_s, 2.0}});
+    Auftrag(30, {{u"MIH_Preis_Logistik"_s, 0.0}, {u"MIH_created_DT"_s, Heute - 1}});
+    Zeile(30, 1, 1, "Rad", 3, 0.0, 1);
+    Zeile(30, 2, 1, "Rad", 1, 9.5);
+    Zeile(30, 3, 2, "Boot", 1, 0.0);
+    const TMietzeilenPreisung Preise = MietzeilenPreisungNachPreislinien(Heute);
+    const QHash<qint64, TUStRecArr> Liste = MietauftraegeUStBetraegeErmitteln({30}, Preise);
+    ASSERT_EQ(Liste.value(30).size(), 2);
+    EXPECT_DOUBLE_EQ(Liste.value(30)[0].BetragBrutto, 3 * 24.0 - 2 * 2.0 + 9.5);
+    EXPECT_DOUBLE_EQ(Liste.value(30)[1].BetragBrutto, 0.0);
 }
 
 } // namespace

@@ -1,0 +1,1095 @@
+#include "rental/MietheadFenster.h"
+
+#include "controls/CheckListeZeichnen.h"
+#include "controls/Fenster.h"
+#include "controls/GridListen.h"
+#include "controls/FensterRegister.h"
+#include "controls/Komponenten.h"
+#include "controls/Listen.h"
+#include "controls/ShellZuordnung.h"
+#include "controls/ZahlenEdits.h"
+#include "controls/binding/BindungsEreignisse.h"
+#include "controls/binding/Datensatzanzeige.h"
+#include "controls/binding/Eingabehilfen.h"
+#include "controls/binding/ListControlFuellen.h"
+#include "controls/ControlTexte.h"
+#include "controls/business/KontaktControls.h"
+#include "controls/business/VerfuegbarkeitControls.h"
+#include "controls/einstellungen/EinstellungsListen.h"
+#include "controls/fenster/Hinweise.h"
+#include "core/Benutzer.h"
+#include "core/Benutzerrechte.h"
+#include "core/Datum.h"
+#include "core/Feiertage.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "core/Zahlen.h"
+#include "database/binding/DatControlRec.h"
+#include "database/business/Betriebsfahrten.h"
+#include "core/Programmwerte.h"
+#include "database/business/Kontakte.h"
+#include "database/business/Lieferantenbestellung.h"
+#include "database/business/Mietauftragsregeln.h"
+#include "database/business/Mietpreise.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Tabellenabfragen.h"
+#include "database/queries/KontaktAbfragen.h"
+#include "database/queries/MietpreisAbfragen.h"
+#include "database/settings/EinstellLib.h"
+#include "masterdata/Kontakte.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/ButtonedEdit.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/DateTimePicker.h"
+#include "platform/ui/DialogService.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/KundeSuchen.h"
+#include "shell/dialoge/Lookup.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextCharFormat>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString T1 = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
+const QString T2 = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
+const QString T3 = u"@@ können Sie in \"Globale Einstellungen\"@@ (ab-) wählen."_s;
+
+// The customer fields of the order and the contact fields they are copied from, in the order of
+// the lookup's search values.
+struct TKundenFeld {
+    QString Kontakt;
+    QString Auftrag;
+};
+const QList<TKundenFeld>& KundenFelder()
+{
+    static const QList<TKundenFeld> Felder = {
+        {u"KT_Anrede"_s, u"MIH_Kunde_Anrede"_s},         {u"KT_Vorname"_s, u"MIH_Kunde_Vorname"_s},
+        {u"KT_Name"_s, u"MIH_Kunde_Name"_s},             {u"KT_Festnetz"_s, u"MIH_Kunde_Festnetz"_s},
+        {u"KT_Job_Festnetz"_s, u"MIH_Kunde_Festnetz_Job"_s}, {u"KT_Mobil"_s, u"MIH_Kunde_Mobil"_s},
+        {u"KT_Job_Mobil"_s, u"MIH_Kunde_Mobil_Job"_s},   {u"KT_EMail"_s, u"MIH_Kunde_EMail"_s},
+        {u"KT_Job_EMail"_s, u"MIH_Kunde_EMail_Job"_s},   {u"KT_Adresse1"_s, u"MIH_Kunde_Adresse1"_s},
+        {u"KT_Adresse2"_s, u"MIH_Kunde_Adresse2"_s},     {u"KT_Land"_s, u"MIH_Kunde_Land"_s},
+        {u"KT_PLZ"_s, u"MIH_Kunde_PLZ"_s},               {u"KT_Ort"_s, u"MIH_Kunde_Ort"_s},
+        {u"KT_Rg_Anrede"_s, u"MIH_Kunde_RgAnrede"_s},    {u"KT_Rg_Name1"_s, u"MIH_Kunde_RgName1"_s},
+        {u"KT_Rg_Name2"_s, u"MIH_Kunde_RgName2"_s},      {u"KT_Rg_Adresse1"_s, u"MIH_Kunde_RgAdresse1"_s},
+        {u"KT_Rg_Adresse2"_s, u"MIH_Kunde_RgAdresse2"_s}, {u"KT_Rg_Land"_s, u"MIH_Kunde_RgLand"_s},
+        {u"KT_Rg_PLZ"_s, u"MIH_Kunde_RgPLZ"_s},          {u"KT_Rg_Ort"_s, u"MIH_Kunde_RgOrt"_s},
+        {u"KT_Info"_s, u"MIH_Kunde_Info"_s}};
+    return Felder;
+}
+
+int HeuteTag()
+{
+    return DatumZuTagNummer(QDate::currentDate());
+}
+
+// A picker day of 1 or less is no day.
+int PickerTag(const ui::DateTimePicker* p)
+{
+    const double v = p ? p->value() : 0.0;
+    return v > 1.0 ? static_cast<int>(std::floor(v)) : 0;
+}
+
+QString Einstellungstext(const QString& Key)
+{
+    QVariant Wert;
+    if (!EinstellungLesen(u"Basis"_s, Key, Wert))
+        return {};
+    return Wert.toString();
+}
+
+bool Einstellungswahr(const QString& Key)
+{
+    QVariant Wert;
+    return EinstellungLesen(u"Basis"_s, Key, Wert) && WertIstWahr(Wert);
+}
+
+QString Geld(double Betrag)
+{
+    return BetragAlsText(Betrag);
+}
+
+TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
+{
+    const auto B = [](const char* Feld, const char* Control) {
+        return TFeldBeschreibung{.Feld = QString::fromLatin1(Feld), .Control = QString::fromLatin1(Control)};
+    };
+    const auto Ohne = [](const char* Feld) { return TFeldBeschreibung{.Feld = QString::fromLatin1(Feld)}; };
+    return {.Tabellen = {KopfTabelle({.Tabelle = u"MIETHEAD"_s,
+                                      .NamensTeil = u"Miethead"_s,
+                                      .FocusControl = u"CoB_Ansprechpartner"_s,
+                                      .UnterGrid = u"DBG_MietLine"_s,
+                                      .Felder = {B("MIH_Kunde_ID", "E_KontaktID"),
+                                                 B("MIH_Kunde_KundeEigeneNr", "E_KontaktEigeneNr"),
+                                                 B("MIH_Kunde_Anrede", "Cob_KontaktAnrede"),
+                                                 B("MIH_Kunde_Vorname", "E_KontaktVorname"),
+                                                 B("MIH_Kunde_Name", "E_Kontaktname"),
+                                                 B("MIH_Kunde_Festnetz", "E_KontaktFestnetz"),
+                                                 B("MIH_Kunde_Mobil", "E_KontaktMobil"),
+                                                 B("MIH_Kunde_EMail", "E_KontaktMail"),
+                                                 B("MIH_Kunde_Festnetz_Job", "E_KontaktFestnetzJob"),
+                                                 B("MIH_Kunde_Mobil_Job", "E_KontaktMobilJob"),
+                                                 B("MIH_Kunde_EMail_Job", "E_KontaktMailJob"),
+                                                 B("MIH_Kunde_Adresse1", "E_KontaktAdresse1"),
+                                                 B("MIH_Kunde_Adresse2", "E_KontaktAdresse2"),
+                                                 B("MIH_Kunde_PLZ", "E_KontaktPLZ"),
+                                                 B("MIH_Kunde_Ort", "E_KontaktOrt"),
+                                                 B("MIH_Kunde_Land", "Cob_KontaktLand"),
+                                                 B("MIH_Kunde_RgAnrede", "Cob_KontaktRgAnrede"),
+                                                 B("MIH_Kunde_RgName1", "E_KontaktRgName1"),
+                                                 B("MIH_Kunde_RgName2", "E_KontaktRgName2"),
+                                                 B("MIH_Kunde_RgAdresse1", "E_KontaktRgAdresse1"),
+                                                 B("MIH_Kunde_RgAdresse2", "E_KontaktRgAdresse2"),
+                                                 B("MIH_Kunde_RgPLZ", "E_KontaktRgPLZ"),
+                                                 B("MIH_Kunde_RgOrt", "E_KontaktRgOrt"),
+                                                 B("MIH_Kunde_RgLand", "Cob_KontaktRgLand"),
+                                                 B("MIH_Kunde_Info", "M_KDinfo"),
+                                                 B("MIH_Bereich", "CLBBereich"),
+                                                 B("MIH_Tour_Typ", "CoB_Typ"),
+                                                 B("MIH_Info", "M_Info_Annahme"),
+                                                 B("MIH_RECHNUNGSID", "ERechnungsNr"),
+                                                 B("MIH_Start_Datum_Zahl", "DTPstartdatum"),
+                                                 B("MIH_Start_Zeit", "CoBstartzeit"),
+                                                 B("MIH_Start_Ort", "CoBstartort"),
+                                                 B("MIH_Ziel_Datum_Zahl", "DTPzieldatum"),
+                                                 B("MIH_Ziel_Zeit", "CoBzielzeit"),
+                                                 B("MIH_Ziel_Ort", "CoBzielort"),
+                                                 B("MIH_Reihenfolge", "E_Reihenfolge"),
+                                                 B("MIH_Fahrer", "CobFahrer"),
+                                                 B("MIH_Fahrzeug_Zug", "CobFahrzeugZug"),
+                                                 B("MIH_Fahrzeug_Trailer", "CobFahrzeugTrailer"),
+                                                 B("MIH_Preis_Aufpreis", "EpreisAuftrag_Aufpreis"),
+                                                 B("MIH_AufpreisText", "E_Auftrag_AufpreisText"),
+                                                 B("MIH_Anzahl_Fuhren_vereinbart", "E_AnzahlFuhrenVereinbart"),
+                                                 B("MIH_Anzahl_Fuhren", "E_AnzahlNotwendigeFuhren"),
+                                                 B("MIH_Partner", "CobPartner"),
+                                                 B("MIH_Partner_Ausfuehrung", "CoB_Partner_AusfuehrungDurch"),
+                                                 B("MIH_Partner_Zahlungen_Erledigt", "CB_Partner_ZahlungenErledigt"),
+                                                 B("MIH_Objekt_Kurztext", "MObjektKurztext"),
+                                                 // Written by the pricing and the logistics, shown as
+                                                 // amounts of the overview.
+                                                 Ohne("MIH_Preis_Objekte"), Ohne("MIH_Preis_Logistik"),
+                                                 Ohne("MIH_Abhol_ID")}}),
+                         ZeilenTabelle(u"A_Zeile@@"_s, u"Bzeile@@"_s,
+                                       {.Tabelle = u"MIETLINE"_s,
+                                        .NamensTeil = u"MietLine"_s,
+                                        .FocusControl = u"CobPreislinie"_s,
+                                        .Felder = {B("MIL_Preislinie_Text", "CobPreislinie"),
+                                                   {.Feld = u"MIL_Objekt_ID"_s, .Control = u"CobObjekt"_s,
+                                                    .LookupKey = u"MIO_ID"_s, .LookupResult = u"MIO_Bezeichnung"_s},
+                                                   B("MIL_Anzahl", "CobObjektAnzahl"),
+                                                   B("MIL_Anzahl_nicht_verwendet", "CoBObjektNichtVerwendet"),
+                                                   B("MIL_Bemerkung", "EobjektBemerkung"),
+                                                   B("MIL_Seriennummern", "CLB_SerNr"),
+                                                   B("MIL_Preis1Variabel", "E_ObjektPreis1Variabel"),
+                                                   Ohne("MIL_ZusatzObjektMengen")}})},
+            .Seitensteuerung = u"PCmiethead"_s,
+            .Listen = {{.Control = u"CoB_Typ"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Verleih_TourTypen"_s,
+                        .StilSchluessel = u"Basis_Verleih_TourTypen_Beliebig"_s},
+                       {.Control = u"CoB_Zustand"_s, .Bereich = u"Basis"_s,
+                        .Schluessel = u"Basis_Verleih_TourZustand"_s,
+                        .StilSchluessel = u"Basis_Verleih_TourZustand_Beliebig"_s},
+                       {.Control = u"Cob_Standardtour"_s, .Bereich = u"Basis"_s,
+                        .Schluessel = u"Basis_Verleih_Standardtour"_s},
+                       {.Control = u"Cob_KontaktLand"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Laender"_s},
+                       {.Control = u"Cob_KontaktRgLand"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Laender"_s},
+                       {.Control = u"Cob_Aufgabe"_s, .Bereich = u"Basis"_s,
+                        .Schluessel = u"Basis_WSA_Standardaufgaben"_s}},
+            .Menue = {.Anlegen = true,
+                      .HilfeKontext = 800,
+                      .Eintraege = {{u"Ansicht"_s, u"AlleAuftrge1"_s, u"Alle Aufträge"_s, [F] { F->AlleAuftraege(); },
+                                     u"F2"_s},
+                                    {u"Ansicht"_s, u"AuftraegeohneZustaendigen"_s, u"Aufträge ohne Fahrer"_s,
+                                     [F] { F->AuftraegeOhneFahrer(); }, u"F3"_s}}},
+            .Filterbuttons = {{.Praefix = u"BB_Filter_MA"_s, .Treffer = u"L_Treffer"_s}},
+            .HilfeKontext = 800,
+            .EditPaare = {KundenEditPaare()}};
+}
+
+} // namespace
+
+TFmiethead::TFmiethead()
+{
+    ui.setupUi(this);
+    // "08:00" to "21:00" by quarter hours, then "21:30" and "22:00"; other times can be typed.
+    QStringList Zeiten;
+    for (int m = 8 * 60; m <= 21 * 60; m += 15)
+        Zeiten << u"%1:%2"_s.arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+    Zeiten << u"21:30"_s << u"22:00"_s;
+    for (QComboBox* b : {ui.CoBstartzeit, ui.CoBzielzeit}) {
+        b->addItems(Zeiten);
+        b->setCurrentIndex(-1);
+        b->lineEdit()->setMaxLength(20);
+    }
+    for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort})
+        b->lineEdit()->setMaxLength(50);
+    for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum})
+        p->setFormat(u"ddd dd.MM.yyyy"_s);
+    CLB_OwnerDrawEinrichten(ui.CLBBereich);
+    for (QCalendarWidget* k : {ui.MC_Startdatum, ui.MC_Zieldatum}) {
+        k->hide();
+        k->installEventFilter(this);
+    }
+    for (ui::ButtonedEdit* e : {ui.BE_Startdatum, ui.BE_Zieldatum}) {
+        e->setRightButtonVisible(true);
+        e->hide();
+    }
+
+    // "xxx" stands for the shop's own short name.
+    Kuerzel_ = Einstellungstext(u"Firma_AbkuerzungIntern"_s);
+    for (QComboBox* b : {ui.Cob_Partner_Zahlung1_Richtung, ui.Cob_Partner_Zahlung2_Richtung,
+                         ui.Cob_Partner_Zahlung3_Richtung, ui.CoB_Partner_AusfuehrungDurch})
+        ComboBoxEintraegeErsetzen(u"xxx"_s, Kuerzel_, b);
+
+    BeschreibungLesen(MietheadBeschreibung(this));
+    Verbinden();
+
+    // The employees holding a short-dial key get their own list of orders.
+    for (QMenu* m : findChildren<QMenu*>())
+        if (m->title().remove(u'&') == u"Ansicht"_s) {
+            MitarbeiterKurzwahlMenue(m, u"Mietaufträge"_s, [this](QAction* a) { AuftraegeNachKurzwahlZeigen(a); },
+                                     this);
+            break;
+        }
+
+    // The list opens with the orders of the last days (by their start day).
+    MietauftraegeAbTagOeffnen(*Kopfzeilen().FDQ);
+    ErsteZeilenInRuhe();
+    ui.PCmiethead->setCurrentIndex(0);
+    BeschreibungAbschliessen();
+    HinweiseSetzen();
+    ui.BzieldatumWeg->setToolTip(u"Zieldatum entfernen"_s);
+    ControlsEinstellen(false, true);
+    const QString EigeneNr = Einstellungstext(u"Basis_Kontakte_NameFuerFeldEigeneNr"_s);
+    if (!EigeneNr.isEmpty())
+        ui.L_KontaktEigeneNr->setText(EigeneNr);
+    KundeIDGeaendert();
+}
+
+TDatenfensterTabelle& TFmiethead::Kopfzeilen() { return TabelleDerListe(ui.DBG_Miethead); }
+TDatenfensterTabelle& TFmiethead::Zeilen() { return TabelleDerListe(ui.DBG_MietLine); }
+
+void TFmiethead::Verbinden()
+{
+    // Dates: the other day follows a choice that would break their order.
+    // A day picked in the calendar counts at once, a typed one when the typing ends: on its way a
+    // typed date passes other days ("01.12.20" before "01.12.2027").
+    for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum}) {
+        const auto Gewaehlt = [this, p] {
+            if (p == ui.DTPstartdatum)
+                StartdatumGewaehlt();
+            else
+                ZieldatumGewaehlt();
+        };
+        connect(p, &ui::DateTimePicker::valueEdited, this, [this, p, Gewaehlt] {
+            if (!Getippt_.contains(p))
+                Gewaehlt();
+        });
+        connect(p, &QAbstractSpinBox::editingFinished, this, [this, p, Gewaehlt] {
+            if (Getippt_.remove(p))
+                Gewaehlt();
+        });
+    }
+    connect(ui.DTPstartdatum, &ui::DateTimePicker::valueChanged, this, [this] { FeiertageAnzeigen(true); });
+    connect(ui.DTPzieldatum, &ui::DateTimePicker::valueChanged, this, [this] { FeiertageAnzeigen(true); });
+    for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum})
+        p->installEventFilter(this);
+    connect(ui.BzieldatumWeg, &QAbstractButton::clicked, this, [this] { ZieldatumWeg(); });
+
+    // Times: a typed or chosen time is checked against the other one.
+    for (QComboBox* b : {ui.CoBstartzeit, ui.CoBzielzeit}) {
+        connect(b, &QComboBox::textActivated, this, [this, b] { ZeitGeaendert(b); });
+        connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, b] { Getippt_.insert(b); });
+        connect(b->lineEdit(), &QLineEdit::editingFinished, this, [this, b] {
+            if (Getippt_.remove(b))
+                ZeitGeaendert(b);
+        });
+    }
+
+    // A state chosen by the user is checked by the state rules.
+    connect(ui.CoB_Zustand, &QComboBox::textActivated, this, [this] { ZustandGewaehlt(); });
+
+    // Areas and places.
+    connect(ui.CLBBereich, &ui::CheckListBox::checkChanged, this, [this] { OrteEintragen(); });
+    ui.CLBBereich->installEventFilter(this);
+
+    // Date ranges of a search.
+    connect(ui.BE_Startdatum, &ui::ButtonedEdit::rightButtonClicked, this,
+            [this] { KalenderUmschalten(ui.MC_Startdatum, ui.BE_Startdatum, true); });
+    connect(ui.BE_Zieldatum, &ui::ButtonedEdit::rightButtonClicked, this,
+            [this] { KalenderUmschalten(ui.MC_Zieldatum, ui.BE_Zieldatum, false); });
+    connect(ui.MC_Startdatum, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        KalenderGeklickt(ui.MC_Startdatum, ui.BE_Startdatum, u"MIH_Start_Datum_Zahl"_s, d);
+    });
+    connect(ui.MC_Zieldatum, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        KalenderGeklickt(ui.MC_Zieldatum, ui.BE_Zieldatum, u"MIH_Ziel_Datum_Zahl"_s, d);
+    });
+
+    // Customer.
+    ui.E_KontaktID->setRightButtonVisible(true);
+    connect(ui.E_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { KundeLookup(); });
+    connect(ui.E_KontaktID, &ui::ButtonedEdit::leftButtonClicked, this,
+            [this] { TFkontakte::Kontaktanzeigen(ui.E_KontaktID->text()); });
+    connect(ui.E_KontaktID, &QLineEdit::textChanged, this, [this] { KundeIDGeaendert(); });
+    connect(ui.BkundeEintragen, &QAbstractButton::clicked, this, [this] { KundeEintragen(); });
+    // Left edits tidy what was typed: numbers formatted, names with a capital first letter ("von
+    // Arnim" stays), an empty place filled from the postcode.
+    for (QLineEdit* e : {ui.E_KontaktFestnetz, ui.E_KontaktMobil, ui.E_KontaktFestnetzJob, ui.E_KontaktMobilJob})
+        connect(e, &QLineEdit::editingFinished, this, [e] {
+            QString Nummer;
+            TelefonnummerFormatieren(e->text(), Nummer);
+            if (Nummer != e->text())
+                e->setText(Nummer);
+        });
+    for (QLineEdit* e : {ui.E_KontaktVorname, ui.E_Kontaktname, ui.E_KontaktAdresse1, ui.E_KontaktAdresse2,
+                         ui.E_KontaktRgName1, ui.E_KontaktRgName2, ui.E_KontaktRgAdresse1, ui.E_KontaktRgAdresse2})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            EditErsterBuchstabeGross(e, e == ui.E_Kontaktname || e == ui.E_KontaktRgName2);
+        });
+    connect(ui.E_KontaktPLZ, &QLineEdit::editingFinished, this,
+            [this] { OrtZurPLZ(this, ui.E_KontaktPLZ, ui.E_KontaktOrt, ui.Cob_Ortswahl, nullptr); });
+    connect(ui.E_KontaktRgPLZ, &QLineEdit::editingFinished, this,
+            [this] { OrtZurPLZ(this, ui.E_KontaktRgPLZ, ui.E_KontaktRgOrt, ui.Cob_Ortswahl, nullptr); });
+    connect(ui.Cob_Ortswahl, &QComboBox::activated, this, [this] { PLZ_OrtUebernehmen(ui.Cob_Ortswahl); });
+
+    // Amounts and counts take only their kind of keys.
+    for (QLineEdit* e : {ui.EpreisAuftrag_Aufpreis, ui.EpreisAuftrag_Aufpreis_2, ui.E_Preis_Kaution,
+                         ui.E_ObjektPreiskorrektur, ui.E_ObjektPreis1Variabel})
+        TastenfilterSetzen(e, TasteNurDezimalzahl, true);
+    TastenfilterSetzen(ui.E_AnzahlFuhrenVereinbart, TasteNurGanzzahl, true);
+    TastenfilterSetzen(ui.CobObjektAnzahl->lineEdit(), TasteNurGanzzahl, true);
+
+    // The line's prices follow its price line, object, quantities and special price.
+    for (QComboBox* b : {ui.CobPreislinie, ui.CobObjekt, ui.CobObjektAnzahl, ui.CoBObjektNichtVerwendet})
+        connect(b, &QComboBox::currentTextChanged, this, [this] { ZeilenpreiseBerechnen(); });
+    connect(ui.E_ObjektPreis1Variabel, &QLineEdit::textChanged, this, [this] { ZeilenpreiseBerechnen(); });
+}
+
+void TFmiethead::HinweiseSetzen()
+{
+    const auto Hinweis = [](QWidget* c, const QString& t) { HinweisHinzufuegen(c, t, true, true); };
+    Hinweis(ui.B_PDFzeigen, u"Zeigt die aus diesem Datensatz erzeugten pdf-Dokumente."_s);
+    Hinweis(ui.CoB_Zustand, MeldungMitWerten(T1, u"Zustände"_s, u"/Vermietung/Basis"_s));
+    Hinweis(ui.CLBBereich, MeldungMitWerten(T2, u"Bereiche"_s, u"Einsatzstellen"_s));
+    for (QWidget* c : {static_cast<QWidget*>(ui.CoBstartort), static_cast<QWidget*>(ui.CoBzielort)})
+        Hinweis(c, MeldungMitWerten(T2, u"Start- und Zielorte"_s, u"Einsatzstellen"_s));
+    Hinweis(ui.CoBstartzeit, u"Uhrzeit"_s);
+    Hinweis(ui.CoBzielzeit, u"Uhrzeit"_s);
+    Hinweis(ui.CoB_Typ, MeldungMitWerten(T1, u"Tour-Typen"_s, u"/Vermietung/Basis"_s));
+    Hinweis(ui.Cob_Standardtour,
+            MeldungMitWerten(T1, u"Standardtouren (Name)"_s, u"/Vermietung/Basis"_s)
+                + u"\r\nUnd in den Fenstern \"Einsatzstellen\" und \"Mietobjekte\" bearbeiten."_s);
+    Hinweis(ui.CoB_Ansprechpartner, MeldungMitWerten(T2, u"Mitarbeiter"_s, u"Mitarbeiter"_s));
+    Hinweis(ui.CobPartner, MeldungMitWerten(T2, u"Partner"_s, u"Kontakte"_s)
+                               + u"\r\nPartner(-Betriebe) führen für Sie Aufträge aus. (Oder Sie für den Partner)."_s);
+    Hinweis(ui.CoB_Partner_AusfuehrungDurch,
+            u"Hier wählen Sie wer den Auftrag durchführt: Der Partner oder Sie.\r\n"_s
+                + MeldungMitWerten(T1, u"Ein Kürzel für Ihren Betrieb"_s, u"/Firma"_s));
+    Hinweis(ui.E_Reihenfolge,
+            u"Hilfsspalte (Zahlen eingeben) zum Sortieren der Aufträge im Datengitter nach gewünschter Reihenfolge."_s);
+    Hinweis(ui.Cob_Guide, u"Als Guide geeignete ("_s
+                              + MeldungMitWerten(T3, u"Die notwendige Eigenschaft"_s, u"/Vermietung/Basis"_s)
+                              + u") Mitarbeiter.\r\n"_s + MeldungMitWerten(T2, u"Mitarbeiter"_s, u"Mitarbeiter"_s));
+    Hinweis(ui.CobObjekt, MeldungMitWerten(T2, u"Mietobjekte"_s, u"Mietobjekte"_s));
+    Hinweis(ui.CobPreislinie, MeldungMitWerten(T2, u"Preislinien"_s, u"Mietpreislinien"_s));
+    Hinweis(ui.CLB_SerNr, u"Markieren Sie die verfügbaren Seriennummern wenn Sie den Verleih exakt dokumentieren "
+                          u"möchten\r\n"_s
+                              + MeldungMitWerten(T2, u"Seriennummern"_s, u"Mietobjekte"_s));
+    Hinweis(ui.CoBObjektNichtVerwendet,
+            u"Anzahl georderter, aber dann aber nicht genutzter Objekte\r\nIm Fenster Mietpreislinien/Details können "
+            u"Sie einen Betrag pro Mietobjekt festlegen, der dem Kunden in diesem Fall erlassen wird."_s);
+    Hinweis(ui.M_Zusatzobjekte, u"Diese Objekte wurden automatisch hinzugefügt.\r\n"_s
+                                    + MeldungMitWerten(T2, u"Die zu Grunde liegenden Abhängigkeiten"_s,
+                                                       u"Mietobjekte/Zusatzobjekt"_s));
+    Hinweis(ui.MObjektKurztext, u"Kurz-Zusammenfassung der verwendeten Mietobjekte"_s);
+}
+
+void TFmiethead::ListenFuellen()
+{
+    ListControlFuellen_1Bedingung(ui.CLBBereich, u"ES_Bereich"_s, QString(), u"ES_Bereich"_s, u"<>"_s, false);
+    ui.CLBBereich->sortItems();
+    // The active employees whose own contact is active.
+    ListControlFuellen(ui.CoB_Ansprechpartner, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s, u"MAB_Kontakt_ID"_s,
+                       false, false, {}, u"MAB_inaktiv"_s, u"KT_inaktiv"_s, {}, u"="_s, u"="_s, {}, {}, {});
+    for (QComboBox* b : {ui.CobFahrer, ui.Cob_Guide})
+        ListControlFuellen_1Bedingung(b, u"MAB_Kurzname"_s, false, u"MAB_inaktiv"_s, u"="_s, true);
+    ListControlFuellen_1Bedingung(ui.CobPreislinie, u"MPL_Text"_s, false, u"MPL_inaktiv"_s, u"="_s, true);
+    ListControlFuellen_1Bedingung(ui.CobObjekt, u"MIO_Bezeichnung"_s, QString(), u"MIO_Bezeichnung"_s, u"<>"_s,
+                                  false);
+    ListControlFuellen_1Bedingung(ui.CobPartner, u"PTN_Kurzname"_s, QString(), u"PTN_Kurzname"_s, u"<>"_s, true);
+    for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum})
+        p->setValue(HeuteTag());
+}
+
+int TFmiethead::AktuelleID() const
+{
+    const data::Dataset* q = const_cast<TFmiethead*>(this)->Kopfzeilen().FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return 0;
+    return q->fieldByName(u"MIH_ID"_s)->asInteger();
+}
+
+// --- Dates, times, places -----------------------------------------------------------------------
+
+void TFmiethead::ControlsEinstellen(bool SuchUmgebung, bool FormVisible)
+{
+    ui.DTPstartdatum->setVisible(!SuchUmgebung);
+    ui.DTPzieldatum->setVisible(!SuchUmgebung);
+    const std::pair<ui::ButtonedEdit*, ui::DateTimePicker*> Paare[] = {{ui.BE_Startdatum, ui.DTPstartdatum},
+                                                                       {ui.BE_Zieldatum, ui.DTPzieldatum}};
+    for (const auto& [Edit, Picker] : Paare) {
+        Edit->setGeometry(Picker->geometry());
+        Edit->setVisible(FormVisible && SuchUmgebung);
+        if (!SuchUmgebung)
+            Edit->clear();
+    }
+    ui.MC_Startdatum->hide();
+    ui.MC_Zieldatum->hide();
+    ui.MC_Startdatum->move(ui.BE_Startdatum->x(), ui.BE_Startdatum->geometry().bottom() + 1);
+    ui.MC_Zieldatum->move(ui.BE_Zieldatum->x(), ui.BE_Zieldatum->geometry().bottom() + 1);
+}
+
+void TFmiethead::StartdatumGewaehlt()
+{
+    DatumsPickerFormatSetzen(ui.DTPstartdatum, true);
+    const int Start = PickerTag(ui.DTPstartdatum);
+    const int Ziel = PickerTag(ui.DTPzieldatum);
+    if (Ziel > 0 && Ziel < Start)
+        ui.DTPzieldatum->setValue(Start);
+    FeiertageAnzeigen(true);
+    VerfuegbareFahrzeuge(ui.CobFahrzeugZug, true, Start);
+    VerfuegbareFahrzeuge(ui.CobFahrzeugTrailer, false, Start);
+}
+
+void TFmiethead::ZieldatumGewaehlt()
+{
+    DatumsPickerFormatSetzen(ui.DTPzieldatum, true);
+    const int Start = PickerTag(ui.DTPstartdatum);
+    const int Ziel = PickerTag(ui.DTPzieldatum);
+    if (Ziel > 0 && Ziel < Start && Kopfzeilen().AQ != AQ_Suchen)
+        ui.DTPstartdatum->setValue(Ziel);
+    FeiertageAnzeigen(true);
+}
+
+void TFmiethead::FeiertageAnzeigen(bool MitInfo)
+{
+    ui.DTPstartdatum->setToolTip(FeiertagName(true, PickerTag(ui.DTPstartdatum)));
+    ui.DTPzieldatum->setToolTip(FeiertagName(true, PickerTag(ui.DTPzieldatum)));
+    // The info text takes the prefix only while an order is entered, not while one is shown.
+    const bool Eingabe = Kopfzeilen().AQ == AQ_Neu || Kopfzeilen().AQ == AQ_Aendern;
+    StartUndZielAnzeigen(Kern().FormRecArr, ui.DTPstartdatum, ui.DTPzieldatum, ui.L_Feiertag,
+                         MitInfo && Eingabe ? ui.M_Info_Annahme : nullptr);
+}
+
+void TFmiethead::ZieldatumWeg()
+{
+    ui.DTPzieldatum->setValue(ui.DTPstartdatum->value());
+    DatumsPickerFormatSetzen(ui.DTPzieldatum, true);
+    ui.CoBzielzeit->setFocus();
+    ui.CoBzielzeit->setCurrentIndex(-1);
+    ui.CoBzielzeit->setEditText(QString());
+}
+
+void TFmiethead::ZeitGeaendert(QComboBox* Box)
+{
+    const std::optional<QString> Fehler =
+        ZeitenPruefen(PickerTag(ui.DTPstartdatum), PickerTag(ui.DTPzieldatum), ui.CoBstartzeit->currentText(),
+                      ui.CoBzielzeit->currentText());
+    if (Fehler) {
+        ui::DialogService::information(*Fehler);
+        Box->setCurrentIndex(-1);
+        Box->setEditText(QString());
+    }
+}
+
+void TFmiethead::ZustandGewaehlt()
+{
+    const TZustandWahlErgebnis e = MietZustandWahlPruefen(
+        ui.CoB_Zustand->currentText(), Kopfzeilen().AQ == AQ_Suchen, Benutzerrechte_OK(u"Mietauftrag"_s, u'b', false),
+        ui.Cob_Aufgabe->currentText(), ui.CoB_Typ->currentText(), PickerTag(ui.DTPstartdatum), HeuteTag());
+    bool Zuruecksetzen = e.Art == TZustandWahl::Zuruecksetzen;
+    if (e.Art == TZustandWahl::Fragen)
+        Zuruecksetzen = ui::DialogService::ask(e.Meldung, ui::DialogButton::Ok | ui::DialogButton::Cancel)
+            != ui::DialogButton::Ok;
+    else if (!e.Meldung.isEmpty())
+        ui::DialogService::information(e.Meldung);
+    if (!Zuruecksetzen)
+        return;
+    // Back to the state the order has stored (none for a new one).
+    const data::Dataset* q = Kopfzeilen().FDQ;
+    const bool Gezeigt = q && q->isOpen() && !q->isEmpty() && Kopfzeilen().AQ != AQ_Neu;
+    ui.CoB_Zustand->setCurrentText(Gezeigt ? q->fieldByName(u"MIH_Zustand"_s)->asString() : QString());
+}
+
+void TFmiethead::OrteEintragen()
+{
+    EinsatzstellenEintragen(ui.CLBBereich, ui.CoBstartort, ui.CoBzielort, true, true);
+}
+
+void TFmiethead::KalenderUmschalten(QCalendarWidget* Kalender, QLineEdit* Edit, bool AmAuftragsstart)
+{
+    if (Kalender->isVisible()) {
+        Kalender->hide();
+        return;
+    }
+    QDate Tag = QDate::currentDate();
+    if (AmAuftragsstart) {
+        const data::Dataset* q = Kopfzeilen().FDQ;
+        const int Start = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"MIH_Start_Datum_Zahl"_s)->asInteger() : 0;
+        if (Start > 1)
+            Tag = TagNummerZuDatum(Start);
+        LogZeileSchreiben(u"Datum_AktuellerDS: "_s + QString::number(DatumZuTagNummer(Tag)) + u" ("_s
+                              + Tag.toString(u"dd.MM.yyyy"_s) + u")"_s,
+                          true, 1);
+    }
+    Kalender->setSelectedDate(Tag);
+    Kalender->setDateTextFormat({}, {});
+    KalenderAnker_ = Tag;
+    Kalender->move(Edit->x(), Edit->geometry().bottom() + 1);
+    Kalender->show();
+    Kalender->raise();
+}
+
+void TFmiethead::KalenderGeklickt(QCalendarWidget* Kalender, QLineEdit* Edit, const QString& Feld, const QDate& Tag)
+{
+    // A click with Shift held extends the selection from the day clicked before.
+    QDate Von = Tag, Bis = Tag;
+    if ((QApplication::keyboardModifiers() & Qt::ShiftModifier) && KalenderAnker_.isValid()) {
+        Von = std::min(KalenderAnker_, Tag);
+        Bis = std::max(KalenderAnker_, Tag);
+        if (Von.daysTo(Bis) >= 10000)
+            Bis = Von.addDays(9999);
+    } else {
+        KalenderAnker_ = Tag;
+    }
+    Kalender->setDateTextFormat({}, {});
+    QTextCharFormat Markiert;
+    Markiert.setBackground(Kalender->palette().highlight());
+    Markiert.setForeground(Kalender->palette().highlightedText());
+    for (QDate d = Von; d <= Bis; d = d.addDays(1))
+        Kalender->setDateTextFormat(d, Markiert);
+    const QString Text = Von == Bis ? Von.toString(u"dd.MM.yyyy"_s)
+                                    : Von.toString(u"dd.MM.yyyy"_s) + u"-"_s + Bis.toString(u"dd.MM.yyyy"_s);
+    Edit->setText(Text);
+    // The search takes the day or the range of days.
+    for (TDatControlRec& r : Kern().FormRecArr)
+        if (TextGleich(r.FeldName, Feld)) {
+            r.Wert = DatumZuTagNummer(Von);
+            r.Wert_Max = Von == Bis ? QVariant() : QVariant(DatumZuTagNummer(Bis));
+            r.WertGeaendert = true;
+        }
+}
+
+// --- Customer -----------------------------------------------------------------------------------
+
+void TFmiethead::KundeIDGeaendert()
+{
+    const bool MitID = !TextTrimmen(ui.E_KontaktID->text()).isEmpty();
+    ui.BkundeEintragen->setText(MitID ? u" Kontakt aktualisieren"_s : u"Kontakt eintragen"_s);
+    ui.E_KontaktID->setLeftButtonVisible(MitID);
+}
+
+void TFmiethead::KundeLookup()
+{
+    TDatenfensterTabelle& K = Kopfzeilen();
+    if (K.AQ != AQ_Neu && K.AQ != AQ_Aendern && K.AQ != AQ_Suchen)
+        AendernOderNeuStarten(K.FDQ, AL(K), false);
+    TxFelderLookupParameter P;
+    P.LookupFeld = u"KT_ID"_s;
+    P.SortFeld1 = u"KT_Name"_s;
+    P.SortFeld2 = u"KT_Vorname"_s;
+    P.Anzeigefelder = {u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
+    for (const TKundenFeld& f : KundenFelder()) {
+        if (f.Kontakt == u"KT_Info"_s)
+            continue;
+        QString Ctrl;
+        ControlRecEditCtrl(Kern().FormRecArr, f.Auftrag, Ctrl);
+        QWidget* c = findChild<QWidget*>(Ctrl);
+        QString Wert;
+        if (auto* b = qobject_cast<QComboBox*>(c))
+            Wert = b->currentText();
+        else if (auto* e = qobject_cast<QLineEdit*>(c))
+            Wert = e->text();
+        P.Filter.append({f.Kontakt, Wert, {}});
+    }
+    const int Ergebnis = xFelderLookup(ui.E_KontaktID, nullptr, P);
+    if (!TextTrimmen(ui.E_KontaktID->text()).isEmpty()) {
+        KundeAusKontaktEintragen();
+    } else if (Ergebnis == 1) {
+        for (const TKundenFeld& f : KundenFelder()) {
+            QString Ctrl;
+            ControlRecEditCtrl(Kern().FormRecArr, f.Auftrag, Ctrl);
+            if (QWidget* c = findChild<QWidget*>(Ctrl))
+                ControlWertSetzen(c, QVariant());
+        }
+    }
+}
+
+void TFmiethead::KundeAusKontaktEintragen()
+{
+    QStringList Felder;
+    for (const TKundenFeld& f : KundenFelder())
+        Felder << f.Kontakt;
+    const std::optional<QVariantList> Werte = KontaktWerteLesen(TextTrimmen(ui.E_KontaktID->text()), Felder);
+    if (!Werte)
+        return;
+    for (int i = 0; i < KundenFelder().size(); ++i) {
+        QString Ctrl;
+        ControlRecEditCtrl(Kern().FormRecArr, KundenFelder()[i].Auftrag, Ctrl);
+        if (QWidget* c = findChild<QWidget*>(Ctrl))
+            ControlWertSetzen(c, Werte->at(i));
+    }
+}
+
+void TFmiethead::KundeEintragen()
+{
+    KundeInTransferRecEintragen(Kern().FormRecArr, this, u"MIETHEAD"_s, u"KONTAKTE"_s);
+    TDatenfensterTabelle& K = Kopfzeilen();
+    TFkontakte::Fensterzeigen(this, TextTrimmen(ui.E_KontaktID->text()).isEmpty(), AL(K), K.AQ, false);
+}
+
+// --- Lines and amounts --------------------------------------------------------------------------
+
+struct TFmiethead::TKopfWerte {
+    static TMietKopf Lesen(TFmiethead& F)
+    {
+        TMietKopf k;
+        const data::Dataset* q = F.Kopfzeilen().FDQ;
+        const bool Gezeigt = q && q->isOpen() && !q->isEmpty() && F.Kopfzeilen().AQ != AQ_Neu;
+        if (Gezeigt) {
+            k.ID = q->fieldByName(u"MIH_ID"_s)->asInteger();
+            k.Erstellt = q->fieldByName(u"MIH_created_DT"_s)->asFloat();
+            const auto Betrag = [q](const QString& Feld) -> std::optional<double> {
+                const data::Field* f = q->fieldByName(Feld);
+                return f->isNull() ? std::nullopt : std::optional<double>(f->asFloat());
+            };
+            k.PreisObjekte = Betrag(u"MIH_Preis_Objekte"_s);
+            k.PreisLogistik = Betrag(u"MIH_Preis_Logistik"_s);
+            k.PreisAufpreis = Betrag(u"MIH_Preis_Aufpreis"_s);
+        }
+        // What the controls show is what the order is about to be.
+        k.StartDatum = PickerTag(F.ui.DTPstartdatum);
+        k.ZielDatum = PickerTag(F.ui.DTPzieldatum);
+        k.StartZeit = F.ui.CoBstartzeit->currentText();
+        k.ZielZeit = F.ui.CoBzielzeit->currentText();
+        k.Zustand = F.ui.CoB_Zustand->currentText();
+        QVariant Bereich;
+        ControlRecWert(F.Kern().FormRecArr, u"MIH_Bereich"_s, true, Bereich);
+        k.Bereich = Bereich.toString();
+        k.StartOrt = F.ui.CoBstartort->currentText();
+        k.ZielOrt = F.ui.CoBzielort->currentText();
+        return k;
+    }
+};
+
+void TFmiethead::ZeilenpreiseBerechnen()
+{
+    const TActionQuelle AQ = Zeilen().AQ;
+    if (AQ != AQ_Neu && AQ != AQ_Aendern)
+        return;
+    // The controls' texts: this runs on their change, before their values reach the line's
+    // records. The object is a key the record holds once it was chosen.
+    QVariant Objekt;
+    ControlRecWert(Kern().FormRecArr, u"MIL_Objekt_ID"_s, false, Objekt);
+    TMietZeile z;
+    z.Preislinie = ui.CobPreislinie->currentText();
+    z.ObjektID = Objekt.toInt();
+    z.Anzahl = TextTrimmen(ui.CobObjektAnzahl->currentText()).toInt();
+    z.AnzahlNichtVerwendet = TextTrimmen(ui.CoBObjektNichtVerwendet->currentText()).toInt();
+    z.Preis1Variabel = TextZuFloat(ui.E_ObjektPreis1Variabel->text());
+    TMietpreisDatenbankQuelle Quelle;
+    const TZeilenEdits e = ObjektZeile_EditsBerechnen(Quelle, TKopfWerte::Lesen(*this), z, HeuteTag());
+    for (const QString& m : e.Meldungen)
+        ui::DialogService::information(m);
+    if (!e.Berechnet)
+        return;
+    ui.EobjektEinzelpreis->setText(e.Einzelpreis);
+    ui.E_ObjektPreiskorrektur->setText(e.Preiskorrektur);
+    ui.EObjektPreisTotal->setText(e.Total);
+}
+
+void TFmiethead::ZeileAnzeigen()
+{
+    const data::Dataset* q = Zeilen().FDQ;
+    const bool MitZeile = q && q->isOpen() && !q->isEmpty();
+    if (!MitZeile) {
+        for (QLineEdit* e : {ui.EobjektEinzelpreis, ui.E_ObjektPreiskorrektur, ui.EObjektPreisTotal})
+            e->clear();
+        ui.GB_ZusatzObjekte->hide();
+        return;
+    }
+    TMietZeile z;
+    z.ObjektID = q->fieldByName(u"MIL_Objekt_ID"_s)->asInteger();
+    z.Anzahl = q->fieldByName(u"MIL_Anzahl"_s)->asInteger();
+    z.AnzahlNichtVerwendet = q->fieldByName(u"MIL_Anzahl_nicht_verwendet"_s)->asInteger();
+    z.Preislinie = q->fieldByName(u"MIL_Preislinie_Text"_s)->asString();
+    z.Preis1Variabel = q->fieldByName(u"MIL_Preis1Variabel"_s)->asFloat();
+    TMietpreisDatenbankQuelle Quelle;
+    const TMietZeilenBetrag b = MietZeileBerechnen(Quelle, TKopfWerte::Lesen(*this), z, HeuteTag());
+    ui.EobjektEinzelpreis->setText(Geld(b.Einzelpreis));
+    ui.E_ObjektPreiskorrektur->setText(Geld(b.Preiskorrektur));
+    ui.EObjektPreisTotal->setText(Geld(b.Gesamtpreis));
+    const QString Zusatz = q->fieldByName(u"MIL_ZusatzObjektMengen"_s)->asString();
+    ui.GB_ZusatzObjekte->setVisible(!TextTrimmen(Zusatz).isEmpty());
+}
+
+void TFmiethead::SummenAnzeigen()
+{
+    const TSummenFelder s = Edits_SummenFelderFuellen(TKopfWerte::Lesen(*this));
+    ui.EpreisAuftrag_Logistik->setText(Geld(s.Logistik));
+    ui.EpreisAuftrag_Objekte->setText(Geld(s.Objekte));
+    ui.EpreisAuftrag_Total->setText(Geld(s.Total));
+    ui.EpreisAuftrag_Logistik_2->setText(ui.EpreisAuftrag_Logistik->text());
+    ui.EpreisAuftrag_Objekte_2->setText(ui.EpreisAuftrag_Objekte->text());
+    ui.EpreisAuftrag_Total_2->setText(ui.EpreisAuftrag_Total->text());
+    ui.EpreisAuftrag_Aufpreis_2->setText(ui.EpreisAuftrag_Aufpreis->text());
+}
+
+void TFmiethead::NachGridKlick(const TDatenfensterTabelle& T)
+{
+    if (&T == &Zeilen()) {
+        ZeileAnzeigen();
+        return;
+    }
+    ControlsEinstellen(false, true);
+    const int Start = PickerTag(ui.DTPstartdatum);
+    VerfuegbareFahrzeuge(ui.CobFahrzeugZug, true, Start);
+    VerfuegbareFahrzeuge(ui.CobFahrzeugTrailer, false, Start);
+    FeiertageAnzeigen(false);
+    SummenAnzeigen();
+    ZeileAnzeigen();
+}
+
+void TFmiethead::NachZeileGespeichert()
+{
+    const TMietKopf Kopf = TKopfWerte::Lesen(*this);
+    if (Kopf.ID <= 0)
+        return;
+    try {
+        TMietpreisDatenbankQuelle Quelle;
+        // Loads and logistics price are recomputed by the logistics once it writes them.
+        const TObjektSummary s = MietzeileGespeichert(Quelle, Kopf, HeuteTag(), {});
+        for (const QString& m : s.Meldungen)
+            ui::DialogService::information(m);
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    ZeitpunktLetzteAenderung = QDateTime::currentDateTime();
+    // The order row shows the new objects price; the list stays where it is.
+    try {
+        Kopfzeilen().FDQ->refreshRecord();
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(u"Mietauftrag neu lesen: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    SummenAnzeigen();
+    FeldInControlAnzeigen(this, Kern().FormRecArr, u"MIH_Objekt_Kurztext"_s);
+    ZeileAnzeigen();
+}
+
+void TFmiethead::NachKopfGespeichert()
+{
+    ZeitpunktLetzteAenderung = QDateTime::currentDateTime();
+    DBG_CellClick(Kopfzeilen(), 0);
+}
+
+// --- Record actions -----------------------------------------------------------------------------
+
+std::function<void()> TFmiethead::StandardWerte(const TDatenfensterTabelle& T)
+{
+    if (&T == &Zeilen())
+        return [this] {
+            ui.CobObjektAnzahl->setCurrentText(u"1"_s);
+            ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, 1, true);
+        };
+    return [this] {
+        ComboBoxVorgabeAusEinstellung(ui.CoB_Typ, u"Basis"_s, u"Basis_Verleih_TourTyp_Standard"_s,
+                                      Kern().FormRecArr);
+        ComboBoxVorgabeAusEinstellung(ui.CoB_Zustand, u"Basis"_s, u"Basis_Verleih_TourZustand_Standard"_s,
+                                      Kern().FormRecArr);
+    };
+}
+
+bool TFmiethead::NeuPruefen(const TDatenfensterTabelle& T)
+{
+    if (&T == &Zeilen()) {
+        QVariant Anzahl;
+        ControlRecWert(Kern().FormRecArr, u"MIL_Anzahl"_s, false, Anzahl);
+        const TRegelAntwort a =
+            MietzeileAnzahlPruefen(Anzahl.isNull() ? std::nullopt : std::optional<int>(Anzahl.toInt()));
+        if (!a.Erlaubt)
+            ui::DialogService::information(a.Meldung);
+        return a.Erlaubt;
+    }
+    QVariant EigeneNr;
+    ControlRecWert(Kern().FormRecArr, u"MIH_Kunde_KundeEigeneNr"_s, true, EigeneNr);
+    const TMietSpeichernPruefung p = MietauftragSpeichernPruefen(
+        T.AQ == AQ_Neu, PickerTag(ui.DTPstartdatum), ui.CoB_Zustand->currentText(), HeuteTag(),
+        Einstellungswahr(u"Basis_MIA_NotwendigEigeneNr"_s), EigeneNr.toString(), ui.L_KontaktEigeneNr->text());
+    if (p.Antwort.Erlaubt)
+        return true;
+    ui::DialogService::information(p.Antwort.Meldung);
+    if (QWidget* c = findChild<QWidget*>(p.Control))
+        c->setFocus();
+    return false;
+}
+
+bool TFmiethead::AendernPruefen(const TDatenfensterTabelle& T)
+{
+    if (&T == &Kopfzeilen()) {
+        const TIntegritaet i = Test_DatensatzIntegritaet_OK(ui.CobPartner->currentText(),
+                                                            ui.CoB_Partner_AusfuehrungDurch->currentText());
+        if (!i.OK) {
+            ui::DialogService::information(i.Meldung);
+            if (auto* b = findChild<QComboBox*>(i.Control))
+                b->setFocus();
+            return false;
+        }
+    }
+    return NeuPruefen(T);
+}
+
+void TFmiethead::Zeilenaktion(TDatenfensterTabelle& T, TActionQuelle Modus, const std::function<TRegelAntwort()>& Pruefen,
+                              const std::function<void()>& Ausfuehren)
+{
+    if (T.AQ != Modus) {
+        const TRegelAntwort a = Pruefen();
+        if (!a.Erlaubt) {
+            ui::DialogService::information(a.Meldung);
+            return;
+        }
+    }
+    const bool Speichern = T.AQ == Modus;
+    Ausfuehren();
+    if (Speichern && T.AQ != Modus)
+        NachZeileGespeichert();
+}
+
+void TFmiethead::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    if (&T == &Zeilen()) {
+        Zeilenaktion(
+            T, AQ_Neu, [] { return MietzeileNeuPruefen(MietobjekteVorhanden(), u"Mietobjekte"_s); },
+            [this, &T] { TDatenfensterForm::A_NeuExecute(T); });
+        return;
+    }
+    ControlsEinstellen(false, true);
+    if (T.AQ == AQ_Neu) {
+        TDatenfensterForm::A_NeuExecute(T);
+        if (T.AQ != AQ_Neu)
+            NachKopfGespeichert();
+        return;
+    }
+    const bool Kopie = TasteGedrueckt(VK_SHIFT);
+    TDatenfensterForm::A_NeuExecute(T);
+    if (T.AQ != AQ_Neu || Kopie)
+        return;
+    // A new order starts as a request that has just been taken.
+    for (const auto& [Box, Text] : {std::pair{ui.CoB_Zustand, u"angelegt"_s}, std::pair{ui.CoB_Typ, u"(Anfrage)"_s}})
+        if (const int i = Box->findText(Text, Qt::MatchExactly); i >= 0)
+            Box->setCurrentIndex(i);
+    ui.MObjektKurztext->clear();
+    ControlRecWertLeeren(Kern().FormRecArr, u"MIH_Objekt_Kurztext"_s);
+}
+
+void TFmiethead::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    if (&T == &Zeilen()) {
+        Zeilenaktion(
+            T, AQ_Aendern, [this] { return MietzeileAendernPruefen(MietauftragStandLesen(AktuelleID()).Zustand); },
+            [this, &T] { TDatenfensterForm::A_AendernExecute(T); });
+        return;
+    }
+    LogZeileSchreiben(u" A_AendernExecute 1"_s, true, 1);
+    if (T.AQ != AQ_Aendern && T.AQ != AQ_Neu && AktuelleID() > 0) {
+        const TMietauftragStand Stand = MietauftragStandLesen(AktuelleID());
+        const TMietAendernErgebnis e = MietauftragAendernPruefen(Stand.Vorhanden, Stand.Zustand, Stand.KundeGesetzt);
+        if (e.Art == TMietAendernArt::Abgelehnt) {
+            ui::DialogService::information(e.Meldung);
+            return;
+        }
+        if (e.Art == TMietAendernArt::KundeFragen) {
+            if (ui::DialogService::ask(e.Meldung, ui::DialogButton::Yes | ui::DialogButton::No)
+                == ui::DialogButton::Yes)
+                ui.BkundeEintragen->setEnabled(true);
+            return;
+        }
+    }
+    LogZeileSchreiben(u" A_AendernExecute 3"_s, true, 1);
+    ControlsEinstellen(false, true);
+    const bool Speichern = T.AQ == AQ_Aendern;
+    TDatenfensterForm::A_AendernExecute(T);
+    if (Speichern && T.AQ != AQ_Aendern)
+        NachKopfGespeichert();
+}
+
+void TFmiethead::A_LoeschenExecute(TDatenfensterTabelle& T)
+{
+    const TMietauftragStand Stand = MietauftragStandLesen(AktuelleID());
+    if (&T == &Zeilen()) {
+        const TRegelAntwort a = MietzeileAendernPruefen(Stand.Zustand);
+        if (!a.Erlaubt) {
+            ui::DialogService::information(a.Meldung);
+            return;
+        }
+        const data::Dataset* q = T.FDQ;
+        const int Vorher = q && q->isOpen() ? q->recordCount() : 0;
+        TDatenfensterForm::A_LoeschenExecute(T);
+        if (T.FDQ && T.FDQ->recordCount() != Vorher)
+            NachZeileGespeichert();
+        return;
+    }
+    if (AktuelleID() > 0) {
+        const TRegelAntwort a =
+            MietauftragLoeschenPruefen(Stand.Vorhanden, Stand.Zustand, Stand.RechnungsID, Stand.RechnungZustand);
+        if (!a.Erlaubt) {
+            ui::DialogService::information(a.Meldung);
+            return;
+        }
+    }
+    TDatenfensterForm::A_LoeschenExecute(T);
+}
+
+// --- Lists and show routines --------------------------------------------------------------------
+
+bool TFmiethead::ListeZeigen(const QString& SQL, bool Fokus)
+{
+    data::Dataset* q = Kopfzeilen().FDQ;
+    if (const std::optional<QString> Fehler = AbfrageNeuOeffnen(*q, SQL)) {
+        ui::DialogService::error(*Fehler);
+        return false;
+    }
+    if (Fokus)
+        ui.DBG_Miethead->setFocus();
+    DBG_CellClick(Kopfzeilen(), 0);
+    TrefferAnzeigen(this, q->recordCount(), false);
+    return true;
+}
+
+bool TFmiethead::ErstSpeichern()
+{
+    if (!VorgangNochOffen(this, false))
+        return false;
+    ui::DialogService::information(MeldungErstSpeichern);
+    return true;
+}
+
+void TFmiethead::AlleAuftraege()
+{
+    if (ErstSpeichern())
+        return;
+    TDatenfensterTabelle& K = Kopfzeilen();
+    A_SuchenExecute(K);
+    A_SuchenExecute(K);
+    DBG_CellClick(K, 0);
+}
+
+void TFmiethead::AuftraegeOhneFahrer()
+{
+    if (ErstSpeichern())
+        return;
+    const QString SQL = MietauftraegeOhneFahrerSetzen(*Kopfzeilen().FDQ);
+    LogZeileSchreiben(u"FDQ_MietHead.SQL.Text: "_s + SQL, true, 1);
+    ListeZeigen(SQL, true);
+}
+
+void TFmiethead::AuftraegeNachKurzwahlZeigen(QAction* Sender)
+{
+    if (ErstSpeichern() || !Sender)
+        return;
+    QString Taste;
+    if (!Sender->shortcut().isEmpty())
+        FunktionstastenName(Sender->shortcut()[0].key(), Taste);
+    const QString Fahrer = Taste.isEmpty() ? QString() : MitarbeiterZurKurzwahl(Taste);
+    const QString SQL = MietauftraegeDesFahrersSetzen(*Kopfzeilen().FDQ, Fahrer);
+    LogZeileSchreiben(u"FDQ_MietHead.SQL.Text: "_s + SQL, true, 1);
+    ListeZeigen(SQL, true);
+}
+
+TFmiethead* TFmiethead::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen<TFmiethead>(FormImHintergrund);
+}
+
+TFmiethead* TFmiethead::MietAuftragAnzeigen_NachID(const QString& IDtext)
+{
+    TFmiethead* f = Fensterzeigen(false);
+    f->DatensatzMitIdZeigen(TextTrimmen(IDtext));
+    return f;
+}
+
+TFmiethead* TFmiethead::MietAuftragAnzeigen_NachDatum(int Datum)
+{
+    TFmiethead* f = Fensterzeigen(false);
+    if (f->ZeigenVerweigert())
+        return f;
+    data::Dataset* q = f->Kopfzeilen().FDQ;
+    if (!ZeilenNachSchluesselnAbfrage(*q, u"MIETHEAD"_s, {u"MIH_Start_Datum_Zahl"_s}, {Datum}))
+        return f;
+    LogZeileSchreiben(u"MietAuftragAnzeigen_NachDatum SQL: "_s + q->sql(), true, 1);
+    f->ListeZeigen(q->sql(), false);
+    return f;
+}
+
+// --- Events -------------------------------------------------------------------------------------
+
+bool TFmiethead::event(QEvent* Event)
+{
+    // The contact chosen or created in the contacts window comes back as its answer.
+    if (Event->type() == QEvent::WindowActivate && TransferAntwort.Sender == this
+        && TextGleich(TransferAntwort.Tabelle, u"KONTAKTE"_s) && TransferAntwort.Wert.isValid()
+        && !TransferAntwort.Wert.isNull()) {
+        const QString ID = TransferAntwort.Wert.toString();
+        TransferAntwort = {};
+        ui.E_KontaktID->setText(ID);
+    }
+    return TDatenfensterForm::event(Event);
+}
+
+bool TFmiethead::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    if (Objekt == ui.CLBBereich && Event->type() == QEvent::FocusOut)
+        OrteEintragen();
+    else if ((Objekt == ui.DTPstartdatum || Objekt == ui.DTPzieldatum) && Event->type() == QEvent::FocusIn)
+        DatumsPickerHeuteWennLeer(static_cast<ui::DateTimePicker*>(Objekt));
+    else if ((Objekt == ui.DTPstartdatum || Objekt == ui.DTPzieldatum) && Event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(Event);
+        if (!k->text().isEmpty() || k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
+            Getippt_.insert(Objekt);
+    }
+    else if ((Objekt == ui.MC_Startdatum || Objekt == ui.MC_Zieldatum) && Event->type() == QEvent::Leave)
+        static_cast<QWidget*>(Objekt)->hide();
+    return TDatenfensterForm::eventFilter(Objekt, Event);
+}
+
+void TFmiethead::closeEvent(QCloseEvent* Event)
+{
+    LogZeileSchreiben(objectName() + u".close 1"_s, true, 1);
+    TDatenfensterForm::closeEvent(Event);
+    if (!Event->isAccepted())
+        return;
+    // The shop's cooperation data go out when a change was saved after the last sending run.
+    const bool Geaendert = ZeitpunktLetzteAenderung.isValid()
+        && (!ZeitpunktLetztesKoopSenden.isValid() || ZeitpunktLetztesKoopSenden < ZeitpunktLetzteAenderung);
+    if (Geaendert && Einstellungswahr(u"Basis_Verleih_Koop_senden_CloseMiethead"_s)
+        && ProgFuncAusfuehrbar(u"vermietung"_s, u"Miet-Termine senden"_s)) {
+        ProgFunc_Ausfuehren(u"vermietung"_s, u"Miet-Termine senden"_s, nullptr, false, false);
+        ZeitpunktLetztesKoopSenden = QDateTime::currentDateTime();
+    }
+    LogZeileSchreiben(objectName() + u".close 2"_s, true, 1);
+}
+
+} // namespace korv

@@ -1,0 +1,104 @@
+// The rental-order window: the list of rental orders, the chosen order with its customer, dates,
+// places, crew and amounts on the page "Basis", its rented objects with their prices on the page
+// "Objekte", and its number, invoice, time stamps and partner payments on the page "Diverses".
+// The order's rules (states, refusals, prices) are those of database/business; the window shows
+// their messages and keeps the start and end of the rental in order while they are entered.
+#pragma once
+
+#include "database/business/Regelantwort.h"
+#include "shell/datenfenster/DatenfensterForm.h"
+#include "ui_MietheadFenster.h"
+
+#include <QDateTime>
+#include <QSet>
+
+class QAction;
+
+namespace korv {
+
+class TFmiethead : public TDatenfensterForm {
+    Q_OBJECT
+public:
+    TFmiethead();
+
+    static TFmiethead* Fensterzeigen(bool FormImHintergrund);
+    // Shows the order of that number; refused with its message while the window holds unsaved
+    // input.
+    static TFmiethead* MietAuftragAnzeigen_NachID(const QString& IDtext);
+    // Shows the orders starting on that day; refused as above.
+    static TFmiethead* MietAuftragAnzeigen_NachDatum(int Datum);
+
+    // The date controls for editing (the pickers) or for searching (the range edits with their
+    // month calendars).
+    void ControlsEinstellen(bool SuchUmgebung, bool FormVisible);
+
+    // The list commands of the menu "Ansicht".
+    void AlleAuftraege();
+    void AuftraegeOhneFahrer();
+    void AuftraegeNachKurzwahlZeigen(QAction* Sender);
+
+    TDatenfensterTabelle& Kopfzeilen();
+    TDatenfensterTabelle& Zeilen();
+
+    // When the last change of an order was saved in this window, and when the shop's
+    // cooperation data were last sent; both unset when the window is created.
+    QDateTime ZeitpunktLetzteAenderung;
+    QDateTime ZeitpunktLetztesKoopSenden;
+
+    Ui::TFmiethead ui;
+
+protected:
+    void ListenFuellen() override;
+    std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
+    bool NeuPruefen(const TDatenfensterTabelle& T) override;
+    bool AendernPruefen(const TDatenfensterTabelle& T) override;
+    void NachGridKlick(const TDatenfensterTabelle& T) override;
+    void A_NeuExecute(TDatenfensterTabelle& T) override;
+    void A_AendernExecute(TDatenfensterTabelle& T) override;
+    void A_LoeschenExecute(TDatenfensterTabelle& T) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
+    bool event(QEvent* Event) override;
+
+private:
+    void Verbinden();
+    void HinweiseSetzen();
+    // The order of the controls' values as the pricing reads it.
+    struct TKopfWerte;
+    int AktuelleID() const;
+    // Start and end picker: the other day follows when the order of the two would break.
+    void StartdatumGewaehlt();
+    void ZieldatumGewaehlt();
+    void FeiertageAnzeigen(bool MitInfo);
+    void ZieldatumWeg();
+    void ZeitGeaendert(QComboBox* Box);
+    void ZustandGewaehlt();
+    void OrteEintragen();
+    void KalenderUmschalten(QCalendarWidget* Kalender, QLineEdit* Edit, bool AmAuftragsstart);
+    void KalenderGeklickt(QCalendarWidget* Kalender, QLineEdit* Edit, const QString& Feld, const QDate& Tag);
+    void KundeLookup();
+    void KundeAusKontaktEintragen();
+    void KundeEintragen();
+    void KundeIDGeaendert();
+    void ZeilenpreiseBerechnen();
+    void ZeileAnzeigen();
+    void SummenAnzeigen();
+    void NachZeileGespeichert();
+    // A line's new or change action: its rule checked when it starts, the order's summary
+    // rewritten when it saved.
+    void Zeilenaktion(TDatenfensterTabelle& T, TActionQuelle Modus, const std::function<TRegelAntwort()>& Pruefen,
+                      const std::function<void()>& Ausfuehren);
+    void NachKopfGespeichert();
+    // A list command is refused with its message while the window holds unsaved input.
+    bool ErstSpeichern();
+    // Opens the order list on the statement set on it (SQL, for the message of a failure), shows
+    // its first row and the number of rows.
+    bool ListeZeigen(const QString& SQL, bool Fokus);
+    QString Kuerzel_;
+    // The first day clicked in a month calendar, the start of a range chosen with Shift.
+    QDate KalenderAnker_;
+    // The date pickers and time boxes being typed into.
+    QSet<QObject*> Getippt_;
+};
+
+} // namespace korv
