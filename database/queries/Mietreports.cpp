@@ -76,21 +76,6 @@ void KautionZeigen(report::Report& r, bool Zeigen)
         }
 }
 
-// The pricing of a stored order's lines for the VAT split: the window's prices of each line.
-TMietzeilenPreisung PreisungFuer(TMietpreisQuelle& Quelle, const TMietKopf& Kopf, double Heute)
-{
-    return [&Quelle, Kopf, Heute](const TQuellZeile&, const TQuellZeile& z) {
-        TMietZeile Zeile;
-        Zeile.ObjektID = z.value(u"MIL_Objekt_ID"_s).toInt();
-        Zeile.Anzahl = z.value(u"MIL_Anzahl"_s).toInt();
-        Zeile.AnzahlNichtVerwendet = z.value(u"MIL_Anzahl_nicht_verwendet"_s).toInt();
-        Zeile.Preislinie = z.value(u"MIL_Preislinie_Text"_s).toString();
-        Zeile.Preis1Variabel = z.value(u"MIL_Preis1Variabel"_s).toDouble();
-        const TMietZeilenBetrag b = MietZeileBerechnen(Quelle, Kopf, Zeile, Heute);
-        return TMietzeilenPreis{b.Einzelpreis, b.Abzug};
-    };
-}
-
 const QStringList ZeilenFelder{u"Zeile"_s,       u"Anzahl"_s,         u"Objekt_text"_s, u"Preislinie"_s,
                                u"Bemerkung"_s,   u"Einzelpreis"_s,    u"Preiskorrektur"_s, u"Gesamtpreis"_s,
                                u"USt"_s};
@@ -190,7 +175,7 @@ TMietvertragReport::TErgebnis TMietvertragReport::Vorbereiten(qint64 MIH_ID, dou
     if (!Kopf)
         return TErgebnis::NichtGefunden;
     TMietpreisDatenbankQuelle Quelle;
-    if (!MietauftragUStBetraegeErmitteln(MIH_ID, USt_, PreisungFuer(Quelle, *Kopf, Heute)))
+    if (!MietauftragUStBetraegeErmitteln(MIH_ID, USt_, MietzeilenPreisungNachPreislinien(int(Heute))))
         return TErgebnis::TransportUStFehlt;
 
     const QStringList Felder = MietreportSQL::VertragskopfFelder();
