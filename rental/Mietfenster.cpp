@@ -1,5 +1,6 @@
 #include "rental/Mietfenster.h"
 
+#include "rental/KoopMietFenster.h"
 #include "rental/MietkalenderFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
@@ -11,6 +12,8 @@ void MietfensterAnmelden()
 {
     // The cockpit opens the calendar on today.
     ProgFuncZielSetzen(u"Mietkalender"_s, [](bool) { TF_Mietkalender::Fensterzeigen(0, 0); });
+    ProgFuncZielSetzen(u"Miet-Termine der Partner"_s, [](bool) { TF_Koop_Miet::Fensterzeigen(); });
+    ProgFuncZielSetzen(u"Miet-Termine senden"_s, [](bool) { MietTermineSenden(); });
 }
 
 } // namespace korv
