@@ -1,7 +1,11 @@
 #include "rental/Mietfenster.h"
 
+#include "rental/KoopMietFenster.h"
 #include "rental/MietheadFenster.h"
+#include "rental/MietkalenderFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
+
+using namespace Qt::StringLiterals;
 
 namespace korv {
 
@@ -9,6 +13,10 @@ void MietfensterAnmelden()
 {
     ProgFuncZielSetzen(QStringLiteral("Mietauftrag"),
                        [](bool ImHintergrund) { TFmiethead::Fensterzeigen(ImHintergrund); });
+    // The cockpit opens the calendar on today.
+    ProgFuncZielSetzen(u"Mietkalender"_s, [](bool) { TF_Mietkalender::Fensterzeigen(0, 0); });
+    ProgFuncZielSetzen(u"Miet-Termine der Partner"_s, [](bool) { TF_Koop_Miet::Fensterzeigen(); });
+    ProgFuncZielSetzen(u"Miet-Termine senden"_s, [](bool) { MietTermineSenden(); });
 }
 
 } // namespace korv

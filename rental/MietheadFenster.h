@@ -25,6 +25,9 @@ public:
     // Shows the order of that number; refused with its message while the window holds unsaved
     // input.
     static TFmiethead* MietAuftragAnzeigen_NachID(const QString& IDtext);
+    // The same for a window that reaches this one through the dispatcher only (the calendar's
+    // double-click), by name.
+    Q_INVOKABLE void MietAuftragAnzeigen_NachID(int ID) { MietAuftragAnzeigen_NachID(QString::number(ID)); }
     // Shows the orders starting on that day; refused as above.
     static TFmiethead* MietAuftragAnzeigen_NachDatum(int Datum);
 

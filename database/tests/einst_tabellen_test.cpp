@@ -212,7 +212,7 @@ TEST_F(EinstellungsTest, UserRowsReadInOneGoAnswerAsSingleReadings)
 
 TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
 {
-    EXPECT_EQ(GlobConfRec.size(), 544 + 4);
+    EXPECT_EQ(GlobConfRec.size(), 541 + 4);
     EXPECT_EQ(GlobConfRec.first().Key, QStringLiteral("User_FormRandUnsichtbar_") + ArbeitsplatzName(0));
     EXPECT_EQ(GlobConfRec.first().Bereich, BereichAktuellerBenutzer);
 
@@ -229,7 +229,7 @@ TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
         {"Basis", "Basis_Laender_Beliebig", false, false, Tdatentyp::b},
         {"Basis", "Basis_km_PauschaleCent", 0, false, Tdatentyp::i},
         {"Basis", "Basis_WSA_StundensatzBetrag", {}, false, Tdatentyp::r},
-        {"Basis", "Basis_Verleih_koop3_Passwort", {}, false, Tdatentyp::s},
+        {"Basis", "Basis_Verleih_koop3_OrdnerServer", {}, false, Tdatentyp::s},
         {"Basis", "Firma_UST_Bezeichnung ", {}, false, Tdatentyp::s},
         {"Basis", "Basis_AdminPasswortStandard", QStringLiteral("qW_71"), false, Tdatentyp::s},
         {"Basis", "Basis_AdminPasswortZweites", QStringLiteral("pL_58_pL"), false, Tdatentyp::s},
@@ -259,6 +259,10 @@ TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
     EXPECT_EQ(EinstellungInt(QStringLiteral("Basis_TelNr_Bloecke"), false, QStringLiteral("Basis")), 0);
     QVariant w = 7;
     EXPECT_FALSE(EinstellungLesen(QStringLiteral("Basis"), QStringLiteral("Gibt_es_nicht"), w));
+    // The cooperation areas' FTP passwords belong to the workstation's settings file only.
+    for (const char* k : {"Basis_Verleih_Koop1_Passwort", "Basis_Verleih_koop2_Passwort", "Basis_Verleih_koop3_Passwort",
+                          "Basis_Verleih_koop4_Passwort"})
+        EXPECT_LT(EinRecIndex(QStringLiteral("Basis"), QLatin1String(k)), 0) << k;
     EXPECT_EQ(w.toInt(), 7);
 
     // Lengths of list settings: a number, a field of the dictionary, or none.

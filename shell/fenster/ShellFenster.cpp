@@ -7,6 +7,7 @@
 #include "shell/einstellungen/EinstellungenBasis.h"
 #include "shell/einstellungen/EinstellungenBenutzer.h"
 #include "shell/einstellungen/FilterbuttonTeil.h"
+#include "shell/einstellungen/KoopPasswortTeil.h"
 #include "shell/einstellungen/KundenmailTeil.h"
 #include "shell/einstellungen/LayoutTeil.h"
 #include "shell/einstellungen/PrioFarbenTeil.h"
@@ -43,6 +44,7 @@ void ShellFensterAnmelden()
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TArtikelimportTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TKundenmailTeil>(); });
     TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TLayoutTeil>(); });
+    TFEin_Basis::TeilErzeugerAnmelden([] { return std::make_unique<TKoopPasswortTeil>(); });
 }
 
 } // namespace korv
