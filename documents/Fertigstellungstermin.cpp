@@ -119,7 +119,7 @@ bool Fertigstellungsterminberechnen(const TAuftragsfensterTermin& a, TTerminBefe
         if (Text.isEmpty())
             ui::DialogService::information(u"Nach aktuellem Stand sind keine Probleme zu erwarten."_s);
         else
-            TF_info::Fensterzeigen(Text, u"Info zu Aufträgen"_s, 0, 0, a.Fenster);
+            TF_info::Fensterzeigen(Text, u"Info zu Aufträgen"_s, 0, 0, nullptr);
         return false;
     }
     // Without a moment there is nothing to enter: the answer only says why.

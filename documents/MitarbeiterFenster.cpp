@@ -105,8 +105,9 @@ TF_Mitarbeiter::TF_Mitarbeiter()
         ui.DTP_Lohn_GueltigBis->setValue(0.0);
         DatumsPickerFormatSetzen(ui.DTP_Lohn_GueltigBis, false);
     });
-    connect(ui.DTP_Lohn_GueltigAb, &ui::DateTimePicker::valueEdited, this, [this] { LohnDatumGeaendert(false); });
-    connect(ui.DTP_Lohn_GueltigBis, &ui::DateTimePicker::valueEdited, this, [this] { LohnDatumGeaendert(true); });
+    // Once the date is complete: the field left, or a day picked in the calendar.
+    connect(ui.DTP_Lohn_GueltigAb, &QAbstractSpinBox::editingFinished, this, [this] { LohnDatumGeaendert(false); });
+    connect(ui.DTP_Lohn_GueltigBis, &QAbstractSpinBox::editingFinished, this, [this] { LohnDatumGeaendert(true); });
     for (ui::DateTimePicker* p : {ui.DTP_Lohn_GueltigAb, ui.DTP_Lohn_GueltigBis})
         p->installEventFilter(this);
 

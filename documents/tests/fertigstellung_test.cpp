@@ -161,7 +161,7 @@ TEST_F(FertigstellungTest, BefehleJeZustand)
         Klicken(f->findChild<QPushButton*>(u"Babbrechen"_s));
         ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, u"10"_s);
     }
-    EXPECT_EQ(Auftrag10(), QStringList{u"%1|||"_s.arg(Montag + 8)});
+    EXPECT_EQ(Auftrag10(), QStringList{u"%1|NULL|NULL|NULL"_s.arg(Montag + 8)});
     delete f;
 }
 

@@ -25,7 +25,7 @@ std::string S(const QStringList& l)
 }
 
 // A new employee: refused without a contact, then the contact chosen in the lookup, which lists
-// the contacts whose first or last name holds the typed short name; saved with its contact block
+// the contacts whose first or last name holds the typed short name, by name; saved with its contact block
 // shown. Then a wage line from 01.05.2026, open-ended after "x", 14,50 per hour on Mo and Di.
 TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
 {
@@ -51,14 +51,17 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
         q->fetchAll();
         for (int r = 0; r < q->recordCount(); ++r)
             Gelistet << q->value(r, q->fieldByName(u"KT_ID"_s)->index()).toString();
+        auto* g = d->findChild<TDBGrid_plus*>(u"DBGsuchergebnis"_s);
+        ASSERT_NE(g, nullptr);
+        const QModelIndex Eva = g->model()->index(int(Gelistet.indexOf(u"601"_s)), 0);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(Eva).center());
         Klicken(d->findChild<QPushButton*>(u"BallesUebernehmen"_s));
     });
     emit f->ui.E_MAB_KontaktID->rightButtonClicked();
     EXPECT_EQ(Dialoge.Bedient(), 1);
     // Eva Kranz by her first name, Tom Evers by his last.
     EXPECT_EQ(Gelistet, (QStringList{u"603"_s, u"601"_s}));
-    EXPECT_EQ(f->ui.E_MAB_KontaktID->text(), u"603"_s);
-    Tippen(f->ui.E_MAB_KontaktID, u"601"_s);
+    EXPECT_EQ(f->ui.E_MAB_KontaktID->text(), u"601"_s);
     EXPECT_EQ(f->ui.E_MAB_Vorname->text(), u"Eva"_s);
     EXPECT_EQ(f->ui.M_MAB_Kontaktinfo->toPlainText(), u"Am Markt 1\n29221 Celle\n\n0170 1\n\n"_s);
     Tippen(f->ui.E_MAB_Kurzname, u"EK"_s);
@@ -71,11 +74,13 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
     SeiteKlicken(f->ui.PC, f->ui.TS_Entlohnung);
     Klicken(f->ui.B_Lohn_Neu);
     ASSERT_EQ(f->Entlohnung().AQ, AQ_Neu);
-    DatumTippen(f->ui.DTP_Lohn_GueltigAb, QDate(2026, 5, 1));
+    // The new line's first field opens with its calendar; the date is typed instead.
+    EXPECT_TRUE(f->ui.DTP_Lohn_GueltigAb->popupVisible());
+    DatumTippen(f->ui.DTP_Lohn_GueltigAb, QDate(2026, 5, 1), f->ui.E_Lohn_Betrag);
     // A "bis" date before "von" moves "von" to it; "x" then leaves the line open-ended.
-    DatumTippen(f->ui.DTP_Lohn_GueltigBis, QDate(2026, 4, 20));
+    DatumTippen(f->ui.DTP_Lohn_GueltigBis, QDate(2026, 4, 20), f->ui.E_Lohn_Betrag);
     EXPECT_EQ(int(f->ui.DTP_Lohn_GueltigAb->value()), DatumZuTagNummer(QDate(2026, 4, 20)));
-    DatumTippen(f->ui.DTP_Lohn_GueltigAb, QDate(2026, 5, 1));
+    DatumTippen(f->ui.DTP_Lohn_GueltigAb, QDate(2026, 5, 1), f->ui.E_Lohn_Betrag);
     Klicken(f->ui.BzieldatumWeg);
     EXPECT_EQ(f->ui.DTP_Lohn_GueltigBis->shownText(), u"?"_s);
     Tippen(f->ui.E_Lohn_Betrag, u"14a,50"_s);
@@ -86,7 +91,7 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
     ASSERT_NE(f->Entlohnung().AQ, AQ_Neu) << S(Meldungen());
     EXPECT_EQ(Zeilen(u"SELECT \"LOHN_MAB_ID\", \"LOHN_AbDatum\", \"LOHN_BisDatum\", \"LOHN_Stundenlohn\", "
                      u"\"LOHN_WochenTage\" FROM ENTLOHNUNG"_s),
-              QStringList{u"601|%1||14.5|Mo, Di"_s.arg(DatumZuTagNummer(QDate(2026, 5, 1)))});
+              QStringList{u"601|%1|NULL|14.5|Mo, Di"_s.arg(DatumZuTagNummer(QDate(2026, 5, 1)))});
     EXPECT_EQ(Meldungen().size(), 1) << S(Meldungen());
 }
 
@@ -177,7 +182,7 @@ TEST_F(MitarbeiterTest, KurzwahlSchonVergeben)
 TEST_F(MitarbeiterTest, EigenschaftenBisZurFeldlaenge)
 {
     GlobConfRecordsErzeugen();
-    const QString Lang = QString(240, u'x');
+    const QString Lang = QString(244, u'x');
     EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, u"Basis_Mitarbeiter_Eigenschaften"_s,
                                              u"Mechaniker\r\n"_s + Lang + u"A\r\n"_s + Lang + u"B\r\n"_s + Lang + u"C"_s);
     TF_Mitarbeiter* f = Gezeigt(TF_Mitarbeiter::Fensterzeigen(false));

@@ -8,8 +8,10 @@
 
 #include "core/Datum.h"
 #include "database/tests/query_rows.h"
+#include "database/tests/sql_testschema.h"
 #include "platform/ui/DateTimePicker.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -47,18 +49,35 @@ protected:
         QTabBar* Leiste = PC->tabBar();
         QTest::mouseClick(Leiste, Qt::LeftButton, {}, Leiste->tabRect(PC->indexOf(Seite)).center());
     }
-    // A date typed into the picker as "dd.MM.yyyy", then the field left with Tab.
-    static void DatumTippen(ui::DateTimePicker* p, const QDate& d)
+    // A date typed into the picker as "dd.MM.yyyy" (an open calendar closed with Esc first), then
+    // the field left with a click into the next one, when given.
+    static void DatumTippen(ui::DateTimePicker* p, const QDate& d, QWidget* Danach = nullptr)
     {
+        if (p->popupVisible())
+            QTest::keyClick(p->calendar(), Qt::Key_Escape);
+        ASSERT_FALSE(p->popupVisible());
+        // The window is active again once the calendar is gone, as on a desktop.
+        p->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p->window()));
         p->setFocus();
         QTest::keyClick(p, Qt::Key_A, Qt::ControlModifier);
         TextEintippen(p, d.toString(QStringLiteral("dd.MM.yyyy")));
+        if (Danach)
+            QTest::mouseClick(Danach, Qt::LeftButton);
     }
-    // The item chosen in a combo that takes no typing, by the keyboard search of its text.
+    // The item chosen in a combo that takes no typing, stepped to with the arrow keys (each step
+    // a choice of its own, as the user's).
     static void Auswaehlen(QComboBox* c, const QString& Text)
     {
+        const int Ziel = c->findText(Text);
+        ASSERT_GE(Ziel, 0) << Text.toStdString();
         c->setFocus();
-        TextEintippen(c, Text);
+        while (c->currentIndex() != Ziel) {
+            const int Vorher = c->currentIndex();
+            QTest::keyClick(c, Vorher < Ziel ? Qt::Key_Down : Qt::Key_Up);
+            if (c->currentIndex() == Vorher)
+                return; // refused: the combo went back
+        }
     }
 
     DialogBediener Dialoge;

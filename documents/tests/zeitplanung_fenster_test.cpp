@@ -67,11 +67,11 @@ TEST_F(ZeitplanungTest, NeueEintraegeGeprueft)
         {"wöchentlich ohne Wochentag", u"Geplante Arbeitszeit"_s, Tag(4, 1), u"08:00"_s, Tag(4, 30), u"12:00"_s, {}, true,
          u"Bei wöchentlicher Wiederkehr markieren Sie bitte auch die Wochentage."_s, {}},
         {"krank im Urlaub", u"krank"_s, Tag(8, 10), u"08:00"_s, Tag(8, 20), u"17:00"_s, {}, false, {},
-         u"3|%1|08:00|%2|17:00|krank|false|"_s.arg(Tag(8, 10)).arg(Tag(8, 20))},
+         u"3|%1|08:00|%2|17:00|krank|NULL|NULL"_s.arg(Tag(8, 10)).arg(Tag(8, 20))},
         {"wöchentlich am Montag", u"Geplante Arbeitszeit"_s, Tag(4, 1), u"08:00"_s, Tag(4, 30), u"12:00"_s, u"Mo"_s, true, {},
          u"4|%1|08:00|%2|12:00|Geplante Arbeitszeit|true|Mo"_s.arg(Tag(4, 1)).arg(Tag(4, 30))},
         {"ohne Uhrzeiten", u"Urlaub"_s, Tag(3, 5), {}, Tag(3, 5), {}, {}, false, {},
-         u"5|%1|00:00|%2|00:00|Urlaub|false|"_s.arg(Tag(3, 5)).arg(Tag(3, 6))},
+         u"5|%1|00:00|%2|00:00|Urlaub|NULL|NULL"_s.arg(Tag(3, 5)).arg(Tag(3, 6))},
     };
     TF_Zeitplanung* f = Gezeigt(TF_Zeitplanung::Fensterzeigen(false));
     EXPECT_EQ(f->windowTitle(), u"Arbeitszeit-Planung"_s);
@@ -127,10 +127,10 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
         QString Lohn;
         QStringList Meldungen;
     } Faelle[] = {
+        {u"2"_s, u"30,00"_s, {}},
         {u"1"_s, u"17,50"_s,
          {u"Es fehlen (ganz oder teilweise) passende Entlohnungszeilen für Mitarbeiter 602 von 05.03.2026 07:45 bis "
           u"05.03.2026 09:10"_s}},
-        {u"2"_s, u"30,00"_s, {}},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Zeile.toStdString());
