@@ -10,8 +10,7 @@
 #include "database/datenfenster/Tabellenabfragen.h"
 #include "database/queries/KontaktAbfragen.h"
 #include "database/queries/PlanerAbfragen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
@@ -37,12 +36,23 @@ const QString KurznameHinweis =
 const QString KurznameGesperrtHinweis =
     u"Da diese Bezeichnung bereits in anderen Tabellen verwendet wird, können Sie sie hier nicht mehr ändern."_s;
 
-QStringList Uhrzeiten()
+// A typed time rewritten as "hh:mm", its item chosen when the list has it; a text that is no
+// time stays as it is.
+void UhrzeitUmschreiben(QComboBox* c)
 {
-    QStringList l{QString()};
-    for (int m = 0; m < 24 * 60; m += 30)
-        l << u"%1:%2"_s.arg(m / 60, 2, 10, QChar(u'0')).arg(m % 60, 2, 10, QChar(u'0'));
-    return l;
+    const QString t = c->currentText().trimmed();
+    double Zeitpunkt = 0;
+    QString Zeit;
+    try {
+        if (!ZeitTextAufDatum(0, t, 0, Zeitpunkt, Zeit))
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    if (const int i = c->findText(Zeit); i >= 0)
+        c->setCurrentIndex(i);
+    else
+        c->setEditText(Zeit);
 }
 
 double PickerTag(const ui::DateTimePicker* p)
@@ -89,8 +99,12 @@ TF_Mitarbeiter::TF_Mitarbeiter()
     ui.Cob_Kurzwahl->addItem(QString());
     for (int f = 5; f <= 12; ++f)
         ui.Cob_Kurzwahl->addItem(u"F"_s + QString::number(f));
-    ui.CoB_Lohn_UhrzeitVon->addItems(Uhrzeiten());
-    ui.CoB_Lohn_UhrzeitBis->addItems(Uhrzeiten());
+    // Empty: from or to midnight.
+    for (QComboBox* c : {ui.CoB_Lohn_UhrzeitVon, ui.CoB_Lohn_UhrzeitBis}) {
+        c->addItem(QString());
+        c->addItems(UhrzeitenImTakt(30));
+        connect(c->lineEdit(), &QLineEdit::editingFinished, this, [c] { UhrzeitUmschreiben(c); });
+    }
     for (int Tag = 1; Tag <= 7; ++Tag)
         ui.CLB_Lohn_Wochentage->addCheckItem(WochentagKurz(Tag % 7 + 1));
     TastenfilterSetzen(ui.E_Lohn_Betrag, TasteNurDezimalzahl, true);
@@ -206,6 +220,19 @@ void TF_Mitarbeiter::NachGridKlick(const TDatenfensterTabelle& T)
     const bool Gesperrt = KurznameVerwendet(Gespeichert(u"MAB_Kurzname"_s));
     ui.E_MAB_Kurzname->setReadOnly(Gesperrt);
     ui.E_MAB_Kurzname->setToolTip(Gesperrt ? KurznameHinweis + u"\r\n"_s + KurznameGesperrtHinweis : KurznameHinweis);
+}
+
+QString UhrzeitText(int Minuten)
+{
+    return u"%1:%2"_s.arg(Minuten / 60, 2, 10, QChar(u'0')).arg(Minuten % 60, 2, 10, QChar(u'0'));
+}
+
+QStringList UhrzeitenImTakt(int Takt)
+{
+    QStringList l;
+    for (int m = 0; m < 24 * 60; m += Takt)
+        l << UhrzeitText(m);
+    return l;
 }
 
 void MitarbeiterKontaktZeigen(qint64 KontaktID, QLineEdit* Anrede, QLineEdit* Vorname, QLineEdit* Name,

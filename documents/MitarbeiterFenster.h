@@ -11,6 +11,11 @@ class QPlainTextEdit;
 
 namespace korv {
 
+// The times of the day as "hh:mm" from "00:00" on, every Takt minutes: the items of the time
+// combos of wage lines and planning entries.
+QString UhrzeitText(int Minuten);
+QStringList UhrzeitenImTakt(int Takt);
+
 // The contact block of an employee's contact: salutation, first name, name and the contact info;
 // all empty for an ID (0 or below) that names no contact.
 void MitarbeiterKontaktZeigen(qint64 KontaktID, QLineEdit* Anrede, QLineEdit* Vorname, QLineEdit* Name,

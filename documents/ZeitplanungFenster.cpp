@@ -10,8 +10,7 @@
 #include "database/business/Zeitplanungsregeln.h"
 #include "database/queries/PlanerAbfragen.h"
 #include "documents/MitarbeiterFenster.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/DialogService.h"
 #include "shell/dialoge/Lookup.h"
 
@@ -29,14 +28,6 @@ namespace {
 const QString TabZeitplanung = u"ZEITPLANUNG"_s;
 const QString GeleisteteArbeitszeit = u"Geleistete Arbeitszeit"_s;
 
-QStringList Viertelstunden()
-{
-    QStringList l;
-    for (int m = 0; m < 24 * 60; m += 15)
-        l << u"%1:%2"_s.arg(m / 60, 2, 10, QChar(u'0')).arg(m % 60, 2, 10, QChar(u'0'));
-    return l;
-}
-
 int PickerTag(const ui::DateTimePicker* p)
 {
     return p->value() > 1.0 ? static_cast<int>(std::floor(p->value())) : 0;
@@ -45,9 +36,7 @@ int PickerTag(const ui::DateTimePicker* p)
 // Selects the item equal to the time ("0:00" is "00:00"); a time no item shows is kept as text.
 void ZeitWaehlen(QComboBox* c, const QString& Zeit)
 {
-    const int Minuten = ZeitTextZuMinuten(Zeit, false);
-    const QString Text = u"%1:%2"_s.arg(Minuten / 60, 2, 10, QChar(u'0')).arg(Minuten % 60, 2, 10, QChar(u'0'));
-    if (const int i = c->findText(Text); i >= 0)
+    if (const int i = c->findText(UhrzeitText(ZeitTextZuMinuten(Zeit, false))); i >= 0)
         c->setCurrentIndex(i);
     else
         c->setEditText(Zeit);
@@ -84,8 +73,8 @@ TF_Zeitplanung::TF_Zeitplanung()
                           u"nicht verfügbar"_s, u"krank"_s});
     ui.Cob_Zustand->addItems({u"Anfrage vom Mitarbeiter"_s, u"Anfrage vom Betrieb"_s, u"geplant"_s, u"Vereinbart"_s,
                               u"genehmigt"_s, u"bestätigt"_s, u"Problem"_s, u"erledigt"_s});
-    ui.CoB_VonZeit->addItems(Viertelstunden());
-    ui.CoB_EndZeit->addItems(Viertelstunden());
+    ui.CoB_VonZeit->addItems(UhrzeitenImTakt(15));
+    ui.CoB_EndZeit->addItems(UhrzeitenImTakt(15));
     for (int Tag = 1; Tag <= 7; ++Tag)
         ui.CLB_Wochentage->addCheckItem(WochentagKurz(Tag % 7 + 1));
     TastenfilterSetzen(ui.E_WSanteilProzent, TasteNurGanzzahl, true);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "documents/Fertigstellungstermin.h"
+#include "documents/MitarbeiterFenster.h"
 #include "documents/tests/mitarbeiter_fixture.h"
 
 #include "database/queries/PlanerAbfragen.h"
@@ -45,8 +46,7 @@ public:
         DTPdeadline = Teil<ui::DateTimePicker>(QStringLiteral("DTPdeadline"), 5, 300, 160, 24);
         CoBdeadlineUhrzeit = Teil<QComboBox>(QStringLiteral("CoBdeadlineUhrzeit"), 170, 300, 80, 24);
         Cob_Zustaendig = Teil<QComboBox>(QStringLiteral("Cob_Zustaendig"), 260, 300, 120, 24);
-        for (int m = 0; m < 24 * 60; m += 15)
-            CoBdeadlineUhrzeit->addItem(QStringLiteral("%1:%2").arg(m / 60, 2, 10, QChar(u'0')).arg(m % 60, 2, 10, QChar(u'0')));
+        CoBdeadlineUhrzeit->addItems(UhrzeitenImTakt(15));
         Cob_Zustaendig->addItem(QString());
         for (const TPlanerMitarbeiterZeile& m : TPlanerDatenbankQuelle().AktiveMitarbeiter())
             Cob_Zustaendig->addItem(m.Kurzname);

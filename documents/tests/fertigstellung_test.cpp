@@ -8,6 +8,7 @@
 
 #include "controls/FensterRegister.h"
 #include "documents/MitarbeiterFenster.h"
+#include "documents/ZeitplanungFenster.h"
 #include "shell/EntwicklerInfo.h"
 #include "shell/dialoge/Suchergebnis.h"
 
@@ -66,7 +67,8 @@ protected:
     }
 };
 
-// Eva made an employee from her contact, with a wage line, and her weekly time; the order of 120
+// Eva made an employee from her contact, with a wage line, and her weekly time in the planning
+// window; the order of 120
 // minutes without a mechanic: Monday, when her share of the day begins at 12:30, until 14:30.
 TEST_F(FertigstellungTest, MitarbeiterBisZumEingetragenenTermin)
 {
@@ -85,13 +87,33 @@ TEST_F(FertigstellungTest, MitarbeiterBisZumEingetragenenTermin)
     Klicken(m->ui.B_Lohn_Neu);
     ASSERT_NE(m->Entlohnung().AQ, AQ_Neu) << S(Meldungen());
     EXPECT_EQ(Zeilen(u"SELECT \"LOHN_MAB_ID\", \"LOHN_Stundenlohn\" FROM ENTLOHNUNG"_s), QStringList{u"601|16"_s});
-    db().exec(u"UPDATE MITARBEITER SET \"MAB_Kurzname\" = 'Eva' WHERE \"MAB_Kontakt_ID\" = 601"_s);
-    db().exec(uR"(INSERT INTO ZEITPLANUNG ("ZPL_MABID", "ZPL_Zeile", "ZPL_VonDatum_Zahl", "ZPL_VonZeit", "ZPL_BisDatum_Zahl", "ZPL_BisZeit",
-                  "ZPL_Zustand", "ZPL_Typ", "ZPL_Woechentlich", "ZPL_Wochentage", "ZPL_WSanteilProzent")
-                  VALUES (601, 1, %1, '08:00', %2, '17:00', 'geplant', 'Geplante Arbeitszeit', TRUE, 'Mo, Di, Mi, Do, Fr', 50))"_s
-                  .arg(Montag - 60)
-                  .arg(Montag + 300));
     delete m;
+
+    // Her weekly time, Monday to Friday 08:00-17:00, half of it for orders.
+    TF_Zeitplanung* z = Gezeigt(TF_Zeitplanung::Fensterzeigen(false));
+    // The empty planning opens for a search, which the user leaves first.
+    ASSERT_EQ(z->Zeitplanung().AQ, AQ_Suchen);
+    Klicken(z->ui.Babbrechen);
+    Klicken(z->ui.Bneu);
+    ASSERT_EQ(z->Zeitplanung().AQ, AQ_Neu);
+    Tippen(z->ui.E_Kurzname, u"Eva"_s);
+    ComboTippen(z->ui.Cob_Zustand, u"geplant"_s);
+    ComboTippen(z->ui.Cob_Typ, u"Geplante Arbeitszeit"_s);
+    DatumTippen(z->ui.DTP_VonDatum, TagNummerZuDatum(Montag - 60));
+    ComboTippen(z->ui.CoB_VonZeit, u"08:00"_s);
+    DatumTippen(z->ui.DTP_EndDatum, TagNummerZuDatum(Montag + 300));
+    ComboTippen(z->ui.CoB_EndZeit, u"17:00"_s);
+    QTest::mouseClick(z->ui.CB_Woechentlich, Qt::LeftButton, {}, QPoint(6, z->ui.CB_Woechentlich->height() / 2));
+    for (const QString& t : {u"Mo"_s, u"Di"_s, u"Mi"_s, u"Do"_s, u"Fr"_s})
+        Ankreuzen(z->ui.CLB_Wochentage, t);
+    Tippen(z->ui.E_WSanteilProzent, u"50"_s);
+    Klicken(z->ui.Bneu);
+
+    ASSERT_NE(z->Zeitplanung().AQ, AQ_Neu) << S(Meldungen());
+    EXPECT_EQ(Zeilen(u"SELECT \"ZPL_MABID\", \"ZPL_VonZeit\", \"ZPL_BisZeit\", \"ZPL_Wochentage\", \"ZPL_WSanteilProzent\" "
+                     u"FROM ZEITPLANUNG"_s),
+              QStringList{u"601|08:00|17:00|Mo, Di, Mi, Do, Fr|50"_s});
+    delete z;
 
     TF_Testauftrag* f = Auftragsfenster();
     EXPECT_EQ(f->E_WSA_DauerMin->text(), u"120"_s);

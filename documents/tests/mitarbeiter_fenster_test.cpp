@@ -83,15 +83,20 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
     DatumTippen(f->ui.DTP_Lohn_GueltigAb, QDate(2026, 5, 1), f->ui.E_Lohn_Betrag);
     Klicken(f->ui.BzieldatumWeg);
     EXPECT_EQ(f->ui.DTP_Lohn_GueltigBis->shownText(), u"?"_s);
+    // Typed times are written as "hh:mm", an item chosen where the list has one.
+    ComboTippen(f->ui.CoB_Lohn_UhrzeitVon, u"7:5"_s);
+    ComboTippen(f->ui.CoB_Lohn_UhrzeitBis, u"9:30"_s);
     Tippen(f->ui.E_Lohn_Betrag, u"14a,50"_s);
+    EXPECT_EQ(f->ui.CoB_Lohn_UhrzeitVon->currentText(), u"07:05"_s);
+    EXPECT_EQ(f->ui.CoB_Lohn_UhrzeitBis->currentIndex(), f->ui.CoB_Lohn_UhrzeitBis->findText(u"09:30"_s));
     EXPECT_EQ(f->ui.E_Lohn_Betrag->text(), u"14,50"_s);
     Ankreuzen(f->ui.CLB_Lohn_Wochentage, u"Mo"_s);
     Ankreuzen(f->ui.CLB_Lohn_Wochentage, u"Di"_s);
     Klicken(f->ui.B_Lohn_Neu);
     ASSERT_NE(f->Entlohnung().AQ, AQ_Neu) << S(Meldungen());
     EXPECT_EQ(Zeilen(u"SELECT \"LOHN_MAB_ID\", \"LOHN_AbDatum\", \"LOHN_BisDatum\", \"LOHN_Stundenlohn\", "
-                     u"\"LOHN_WochenTage\" FROM ENTLOHNUNG"_s),
-              QStringList{u"601|%1|NULL|14.5|Mo, Di"_s.arg(DatumZuTagNummer(QDate(2026, 5, 1)))});
+                     u"\"LOHN_WochenTage\", \"LOHN_UhrzeitVon\", \"LOHN_UhrzeitBis\" FROM ENTLOHNUNG"_s),
+              QStringList{u"601|%1|NULL|14.5|Mo, Di|07:05|09:30"_s.arg(DatumZuTagNummer(QDate(2026, 5, 1)))});
     EXPECT_EQ(Meldungen().size(), 1) << S(Meldungen());
 }
 

@@ -13,6 +13,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -64,6 +65,14 @@ protected:
         TextEintippen(p, d.toString(QStringLiteral("dd.MM.yyyy")));
         if (Danach)
             QTest::mouseClick(Danach, Qt::LeftButton);
+    }
+    // The text typed into a combo that takes typing, its old text gone first.
+    static void ComboTippen(QComboBox* c, const QString& Text)
+    {
+        c->setFocus();
+        c->lineEdit()->selectAll();
+        QTest::keyClick(c->lineEdit(), Qt::Key_Backspace);
+        TextEintippen(c->lineEdit(), Text);
     }
     // The item chosen in a combo that takes no typing, stepped to with the arrow keys (each step
     // a choice of its own, as the user's).

@@ -9,8 +9,6 @@
 #include "documents/ZeitplanungFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
-#include <QLineEdit>
-
 using namespace Qt::StringLiterals;
 
 namespace korv::test {
@@ -32,13 +30,6 @@ protected:
                       .arg(VonZeit)
                       .arg(Bis)
                       .arg(BisZeit, Typ));
-    }
-    static void ComboTippen(QComboBox* c, const QString& Text)
-    {
-        c->setFocus();
-        c->lineEdit()->selectAll();
-        QTest::keyClick(c->lineEdit(), Qt::Key_Backspace);
-        TextEintippen(c->lineEdit(), Text);
     }
 };
 
