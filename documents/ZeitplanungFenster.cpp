@@ -14,7 +14,9 @@
 #include "platform/ui/DialogService.h"
 #include "shell/dialoge/Lookup.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QTimer>
 
 #include <cmath>
@@ -233,6 +235,9 @@ void TF_Zeitplanung::ZeitraumPruefen()
                                                                   ui.CoB_EndZeit})
         if (w->hasFocus())
             return;
+    if (ui.CoB_VonZeit->view()->isVisible() || ui.CoB_EndZeit->view()->isVisible() || ui.DTP_VonDatum->popupVisible()
+        || ui.DTP_EndDatum->popupVisible())
+        return;
     if (Zeitplanung().AQ != AQ_Neu && Zeitplanung().AQ != AQ_Aendern)
         return;
     const TPlanungsEintrag e = Eintrag();
@@ -248,7 +253,8 @@ void TF_Zeitplanung::ZeitraumPruefen()
 
 bool TF_Zeitplanung::eventFilter(QObject* Objekt, QEvent* Event)
 {
-    if (Event->type() == QEvent::FocusOut
+    // A list or calendar opening takes the focus without leaving the field.
+    if (Event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason
         && (Objekt == ui.DTP_VonDatum || Objekt == ui.DTP_EndDatum || Objekt == ui.CoB_VonZeit || Objekt == ui.CoB_EndZeit))
         // Once the focus has settled: moving between the four is no leaving.
         QTimer::singleShot(0, this, [this] { ZeitraumPruefen(); });

@@ -9,6 +9,8 @@
 #include "documents/ZeitplanungFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
+#include <QAbstractItemView>
+
 using namespace Qt::StringLiterals;
 
 namespace korv::test {
@@ -132,6 +134,38 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
         EXPECT_EQ(f->ui.E_Kurzname->text(), u"Max"_s);
         EXPECT_EQ(f->ui.E_Name->text(), u"Berg"_s);
     }
+}
+
+// Leaving the period's fields with its start after its end: the message, and the end time's list
+// open with the focus; the order share is kept within 0 and 100 when left.
+TEST_F(ZeitplanungTest, ZeitraumUndAnteilBeimVerlassen)
+{
+    Planung(1, Tag(3, 2), u"08:00"_s, Tag(3, 2), u"12:00"_s, u"Geplante Arbeitszeit"_s);
+    TF_Zeitplanung* f = Gezeigt(TF_Zeitplanung::Fensterzeigen(false));
+    Klicken(f->ui.Bneu);
+    DatumTippen(f->ui.DTP_VonDatum, QDate(2026, 3, 5));
+    ComboTippen(f->ui.CoB_VonZeit, u"12:00"_s);
+    DatumTippen(f->ui.DTP_EndDatum, QDate(2026, 3, 5));
+    ComboTippen(f->ui.CoB_EndZeit, u"10:00"_s);
+    EXPECT_TRUE(Meldungen().isEmpty());
+    QTest::mouseClick(f->ui.E_WSanteilProzent, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Meldungen().isEmpty(); }, 1000));
+    EXPECT_EQ(Meldungen(), QStringList{u"Der Startzeitpunkt kann nicht hinter dem Zielzeitpunkt liegen"_s});
+    EXPECT_TRUE(f->ui.CoB_EndZeit->view()->isVisible());
+    QTest::keyClick(f->ui.CoB_EndZeit->view(), Qt::Key_Escape);
+    EXPECT_FALSE(f->ui.CoB_EndZeit->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f->ui.CoB_EndZeit);
+    EXPECT_EQ(Meldungen().size(), 1);
+
+    const struct {
+        QString Getippt, Danach;
+    } Anteile[] = {{u"150"_s, u"100"_s}, {u"-5"_s, u"0"_s}, {u"5x0"_s, u"50"_s}};
+    for (const auto& a : Anteile) {
+        Tippen(f->ui.E_WSanteilProzent, a.Getippt);
+        QTest::mouseClick(f->ui.M_PlanungText, Qt::LeftButton);
+        EXPECT_EQ(f->ui.E_WSanteilProzent->text(), a.Danach) << a.Getippt.toStdString();
+    }
+    Klicken(f->ui.Babbrechen);
 }
 
 // The cockpit's topic opens the window.
