@@ -10,6 +10,7 @@
 #include "database/datenfenster/Tabellenabfragen.h"
 #include "database/queries/KontaktAbfragen.h"
 #include "database/queries/PlanerAbfragen.h"
+#include "masterdata/Kontakte.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -111,7 +112,15 @@ TF_Mitarbeiter::TF_Mitarbeiter()
 
     ui.E_MAB_KontaktID->setRightButtonVisible(true);
     connect(ui.E_MAB_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { KontaktLookup(); });
-    connect(ui.E_MAB_KontaktID, &QLineEdit::textChanged, this, [this] { KontaktBlockZeigen(); });
+    // The left button shows the contact in the contacts window, once there is one.
+    ui.E_MAB_KontaktID->setLeftButtonVisible(true);
+    ui.E_MAB_KontaktID->leftButton()->setEnabled(false);
+    connect(ui.E_MAB_KontaktID, &ui::ButtonedEdit::leftButtonClicked, this,
+            [this] { TFkontakte::Kontaktanzeigen(ui.E_MAB_KontaktID->text()); });
+    connect(ui.E_MAB_KontaktID, &QLineEdit::textChanged, this, [this] {
+        ui.E_MAB_KontaktID->leftButton()->setEnabled(!TextLeer(ui.E_MAB_KontaktID->text()));
+        KontaktBlockZeigen();
+    });
     connect(ui.Cob_Kurzwahl, &QComboBox::activated, this, [this] { KurzwahlGewaehlt(); });
     connect(ui.CLB_MAB_Eigenschaften, &ui::CheckListBox::checkChanged, this,
             [this](int Index, bool An) { EigenschaftAngekreuzt(Index, An); });

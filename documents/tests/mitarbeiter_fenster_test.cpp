@@ -9,6 +9,8 @@
 #include "database/settings/EinstellLib.h"
 #include "documents/Belegfenster.h"
 #include "documents/MitarbeiterFenster.h"
+#include "masterdata/Kontakte.h"
+#include "controls/FensterRegister.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/dialoge/Suchergebnis.h"
 
@@ -70,6 +72,15 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
     EXPECT_EQ(Zeilen(u"SELECT \"MAB_Kontakt_ID\", \"MAB_Kurzname\" FROM MITARBEITER WHERE \"MAB_Kontakt_ID\" = 601"_s),
               QStringList{u"601|EK"_s});
     EXPECT_EQ(f->ui.E_MAB_Anrede->text(), u"Frau"_s);
+    // The contact shown in the contacts window by the edit's left button.
+    ASSERT_TRUE(f->ui.E_MAB_KontaktID->leftButton()->isEnabled());
+    f->ui.E_MAB_KontaktID->leftButton()->trigger();
+    auto* k = FensterRegister::Offen<TFkontakte>();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Kontakte().FDQ->recordCount(), 1);
+    delete k;
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
 
     SeiteKlicken(f->ui.PC, f->ui.TS_Entlohnung);
     Klicken(f->ui.B_Lohn_Neu);
