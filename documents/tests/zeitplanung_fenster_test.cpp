@@ -7,6 +7,8 @@
 
 #include "documents/Belegfenster.h"
 #include "documents/ZeitplanungFenster.h"
+#include "documents/MitarbeiterFenster.h"
+#include "controls/FensterRegister.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 #include <QAbstractItemView>
@@ -105,7 +107,7 @@ TEST_F(ZeitplanungTest, NeueEintraegeGeprueft)
 
 // Worked time 07:45-09:10 against two wage lines 08:00-18:00 of 12,00 and 15,00: the higher pays
 // the 70 minutes from 08:00, and the quarter hour before is named as without a wage line. A line
-// that ends on the day pays that day.
+// that ends on the day pays that day. The short name leads to the employee window.
 TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
 {
     db().exec({uR"(INSERT INTO ENTLOHNUNG ("LOHN_MAB_ID", "LOHN_Zeile", "LOHN_AbDatum", "LOHN_BisDatum", "LOHN_Stundenlohn", "LOHN_UhrzeitVon", "LOHN_UhrzeitBis")
@@ -134,6 +136,12 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
         EXPECT_EQ(f->ui.E_Kurzname->text(), u"Max"_s);
         EXPECT_EQ(f->ui.E_Name->text(), u"Berg"_s);
     }
+    // The short name's left button shows the employee in the employee window.
+    f->ui.E_Kurzname->leftButton()->trigger();
+    auto* m = FensterRegister::Offen<TF_Mitarbeiter>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->ui.E_MAB_Kurzname->text(), u"Max"_s);
+    EXPECT_EQ(m->Mitarbeiter().FDQ->recordCount(), 1);
 }
 
 // Leaving the period's fields with its start after its end: the message, and the end time's list
