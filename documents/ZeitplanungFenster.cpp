@@ -8,11 +8,16 @@
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
 #include "database/business/Zeitplanungsregeln.h"
+#include "database/queries/Arbeitszeitreport.h"
+#include "database/queries/KontaktAbfragen.h"
 #include "database/queries/PlanerAbfragen.h"
 #include "documents/MitarbeiterFenster.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "platform/ui/DialogService.h"
+#include "platform/print/Printers.h"
+#include "platform/print/ReportPreview.h"
 #include "shell/dialoge/Lookup.h"
+#include "shell/schilder/Druckereinrichtung.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -67,7 +72,24 @@ TF_Zeitplanung::TF_Zeitplanung()
                                               {.Feld = u"ZPL_Wochentage"_s, .Control = u"CLB_Wochentage"_s},
                                               {.Feld = u"ZPL_Woechentlich"_s, .Control = u"CB_Woechentlich"_s},
                                               {.Feld = u"ZPL_WSanteilProzent"_s, .Control = u"E_WSanteilProzent"_s}}})},
-         .Menue = {.Anlegen = true, .HilfeKontext = 1250},
+         .Menue = {.Anlegen = true,
+                   .HilfeKontext = 1250,
+                   .Eintraege = {{.Menue = u"Report|Mehrere Mitarbeiter"_s,
+                                  .Name = u"MI_MehrereMitarbeiter_Vorschau"_s,
+                                  .Text = u"Vorschau"_s,
+                                  .Ausfuehren = [this] { ReportAusgeben(false, false); }},
+                                 {.Menue = u"Report|Mehrere Mitarbeiter"_s,
+                                  .Name = u"MI_MehrereMitarbeiter_Drucken"_s,
+                                  .Text = u"Drucken"_s,
+                                  .Ausfuehren = [this] { ReportAusgeben(false, true); }},
+                                 {.Menue = u"Report|Ein Mitarbeiter"_s,
+                                  .Name = u"MI_EinMitarbeiter_Vorschau"_s,
+                                  .Text = u"Vorschau"_s,
+                                  .Ausfuehren = [this] { ReportAusgeben(true, false); }},
+                                 {.Menue = u"Report|Ein Mitarbeiter"_s,
+                                  .Name = u"MI_EinMitarbeiter_Drucken"_s,
+                                  .Text = u"Drucken"_s,
+                                  .Ausfuehren = [this] { ReportAusgeben(true, true); }}}},
          .HilfeKontext = 1250});
     Menue = BeschriebenesMenue();
 
@@ -113,6 +135,8 @@ TF_Zeitplanung::TF_Zeitplanung()
         u"Fertigstellungstermine entsprechend berechnet werden."_s);
     ui.M_PlanungText->setToolTip(u"Hier können Sie weitere Erläuterungen eingeben.\r\n"_s + ui.M_PlanungText->toolTip());
 }
+
+TF_Zeitplanung::~TF_Zeitplanung() = default;
 
 TF_Zeitplanung* TF_Zeitplanung::Fensterzeigen(bool FormImHintergrund)
 {
@@ -262,6 +286,76 @@ bool TF_Zeitplanung::eventFilter(QObject* Objekt, QEvent* Event)
         if (auto* p = qobject_cast<ui::DateTimePicker*>(Objekt))
             DatumsPickerHeuteWennLeer(p);
     return TDatenfensterForm::eventFilter(Objekt, Event);
+}
+
+void TF_Zeitplanung::ReportVorbereitungen(bool EinMitarbeiter)
+{
+    QList<TArbeitszeitReportZeile> Zeilen;
+    data::Dataset* q = Zeitplanung().FDQ;
+    if (q && q->isOpen()) {
+        q->fetchAll();
+        const auto Wert = [q](int Zeile, const QString& Feld) { return q->value(Zeile, q->fieldByName(Feld)->index()); };
+        const auto Tagtext = [](int Tag) {
+            return Tag < 2 ? QString() : ui::DateTimePicker::render(ui::DateTimePicker::fromDayNumber(Tag), u"ddd dd.MM.yyyy"_s);
+        };
+        QHash<int, QVariantList> Namen;
+        for (int i = 0; i < q->recordCount(); ++i) {
+            const int ID = Wert(i, u"ZPL_MABID"_s).toInt();
+            if (!Namen.contains(ID))
+                Namen.insert(ID, KontaktWerteLesen(ID, {u"KT_Vorname"_s, u"KT_Name"_s}).value_or(QVariantList{{}, {}}));
+            TArbeitszeitReportZeile z;
+            z.Vorname = Namen[ID].value(0).toString();
+            z.Name = Namen[ID].value(1).toString();
+            z.VonDatum = Tagtext(Wert(i, u"ZPL_VonDatum_Zahl"_s).toInt());
+            z.VonZeit = Wert(i, u"ZPL_VonZeit"_s).toString();
+            z.BisDatum = Tagtext(Wert(i, u"ZPL_BisDatum_Zahl"_s).toInt());
+            z.BisZeit = Wert(i, u"ZPL_BisZeit"_s).toString();
+            // Only worked time is priced.
+            if (TextGleich(Wert(i, u"ZPL_Typ"_s).toString(), GeleisteteArbeitszeit)) {
+                const double Start = PlanungsMoment(Wert(i, u"ZPL_VonDatum_Zahl"_s).toInt(), z.VonZeit);
+                const double Ende = PlanungsMoment(Wert(i, u"ZPL_BisDatum_Zahl"_s).toInt(), z.BisZeit);
+                z.Minuten = GeradeRunden((Ende - Start) * 1440, 0);
+                z.Stunden = GeradeRunden(z.Minuten / 60, 2);
+                const TLohnErgebnis l = LohnFuerZeitraumBerechnen(ID, Start, Ende, EntlohnungLesen(ID, Start, Ende));
+                z.Lohn = l.Lohn;
+                z.StundenLohn = z.Stunden > 0 ? GeradeRunden(l.Lohn / z.Stunden, 2) : 0;
+                z.Berechnung = l.BerechnungsInfo;
+            }
+            Zeilen << z;
+        }
+    }
+    if (!Report_)
+        Report_ = std::make_unique<TArbeitszeitReport>();
+    Report_->Vorbereiten(Zeilen, EinMitarbeiter, TSuchFilter{});
+}
+
+void TF_Zeitplanung::ReportAusgeben(bool EinMitarbeiter, bool Drucken)
+{
+    if (Zeitplanung().AQ == AQ_Neu || Zeitplanung().AQ == AQ_Aendern) {
+        ui::DialogService::information(u"Bitte speichern Sie zunächst Ihre Änderungen."_s);
+        return;
+    }
+    ReportVorbereitungen(EinMitarbeiter);
+    report::Report& r = Report_->Report();
+    const auto Ausdrucken = [&r] {
+        report::PrinterSettings s;
+        if (!DruckerEinstellungenHolen(r.name, s, false))
+            return;
+        QString Fehler;
+        if (!report::printReport(r, s, &Fehler))
+            ui::DialogService::error(Fehler);
+    };
+    if (Drucken) {
+        Ausdrucken();
+        return;
+    }
+    // The preview belongs to the window: it goes with it, and the report outlives it.
+    auto* v = new report::ReportPreview(r, this);
+    v->setWindowFlag(Qt::Window);
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    v->setObjectName(u"Vorschau_Arbeitszeit"_s);
+    v->setPrintHandler(Ausdrucken);
+    v->show();
 }
 
 } // namespace korv

@@ -8,14 +8,18 @@
 #include "shell/datenfenster/Fenstermenue.h"
 #include "ui_ZeitplanungFenster.h"
 
+#include <memory>
+
 namespace korv {
 
 struct TPlanungsEintrag;
+class TArbeitszeitReport;
 
 class TF_Zeitplanung : public TDatenfensterForm {
     Q_OBJECT
 public:
     TF_Zeitplanung();
+    ~TF_Zeitplanung() override;
 
     static TF_Zeitplanung* Fensterzeigen(bool FormImHintergrund);
 
@@ -23,6 +27,12 @@ public:
 
     // The lookup of the employee's short name behind the right button of E_Kurzname.
     void MitarbeiterLookup();
+
+    // The list reports over every row of the list: for several employees or for one; shown in
+    // the preview or printed. Refused while the window holds unsaved work.
+    void ReportVorbereitungen(bool EinMitarbeiter);
+    void ReportAusgeben(bool EinMitarbeiter, bool Drucken);
+    TArbeitszeitReport* Report() const { return Report_.get(); }
 
     Ui::TF_Zeitplanung ui;
     TFenstermenue Menue;
@@ -41,6 +51,8 @@ private:
     void ZeitraumPruefen();
     void LohnZeigen();
     void WochentageZeigen();
+
+    std::unique_ptr<TArbeitszeitReport> Report_;
 };
 
 } // namespace korv

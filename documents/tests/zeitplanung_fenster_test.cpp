@@ -7,9 +7,12 @@
 
 #include "documents/Belegfenster.h"
 #include "documents/ZeitplanungFenster.h"
+#include "database/queries/Arbeitszeitreport.h"
 #include "documents/MitarbeiterFenster.h"
 #include "controls/FensterRegister.h"
 #include "shell/ProgFuncAusfuehren.h"
+
+#include "platform/print/ReportPreview.h"
 
 #include <QAbstractItemView>
 
@@ -174,6 +177,36 @@ TEST_F(ZeitplanungTest, ZeitraumUndAnteilBeimVerlassen)
         EXPECT_EQ(f->ui.E_WSanteilProzent->text(), a.Danach) << a.Getippt.toStdString();
     }
     Klicken(f->ui.Babbrechen);
+}
+
+// The list reports from the "Report" menu: the preview of the list's rows, refused while an entry
+// is being changed.
+TEST_F(ZeitplanungTest, ReportVorschau)
+{
+    Planung(1, Tag(3, 5), u"08:00"_s, Tag(3, 5), u"10:00"_s, u"Geleistete Arbeitszeit"_s);
+    Planung(2, Tag(3, 6), u"08:00"_s, Tag(3, 6), u"12:00"_s, u"Urlaub"_s);
+    TF_Zeitplanung* f = Gezeigt(TF_Zeitplanung::Fensterzeigen(false));
+    f->ui.M_PlanungText->setFocus();
+    TextEintippen(f->ui.M_PlanungText, u"x"_s);
+    ASSERT_EQ(f->Zeitplanung().AQ, AQ_Aendern);
+    ASSERT_NE(f->MenueEintrag(u"MI_EinMitarbeiter_Vorschau"_s), nullptr);
+    f->MenueEintrag(u"MI_EinMitarbeiter_Vorschau"_s)->trigger();
+    EXPECT_EQ(Meldungen(), QStringList{u"Bitte speichern Sie zunächst Ihre Änderungen."_s});
+    EXPECT_EQ(f->findChild<QWidget*>(u"Vorschau_Arbeitszeit"_s), nullptr);
+    Klicken(f->ui.Babbrechen);
+
+    for (const char* Eintrag : {"MI_EinMitarbeiter_Vorschau", "MI_MehrereMitarbeiter_Vorschau"}) {
+        SCOPED_TRACE(Eintrag);
+        f->MenueEintrag(QString::fromLatin1(Eintrag))->trigger();
+        auto* v = f->findChild<report::ReportPreview*>(u"Vorschau_Arbeitszeit"_s);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(v));
+        EXPECT_EQ(v->pageCount(), 1);
+        EXPECT_EQ(f->Report()->Report().name,
+                  QString::fromLatin1(Eintrag).contains(u"Ein"_s) ? u"frxReport_Nur1Mitarbeiter"_s : u"frxReport_MehrereMitarbeiter"_s);
+        delete v;
+    }
+    EXPECT_EQ(Meldungen().size(), 1);
 }
 
 // The cockpit's topic opens the window.
