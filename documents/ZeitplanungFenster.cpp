@@ -51,6 +51,20 @@ void ZeitWaehlen(QComboBox* c, const QString& Zeit)
 
 } // namespace
 
+QList<TMenueEintrag> TF_Zeitplanung::ReportEintraege()
+{
+    QList<TMenueEintrag> l;
+    for (const bool Ein : {false, true})
+        for (const bool Drucken : {false, true}) {
+            const QString Wer = Ein ? u"EinMitarbeiter"_s : u"MehrereMitarbeiter"_s;
+            l << TMenueEintrag{.Menue = Ein ? u"Report|Ein Mitarbeiter"_s : u"Report|Mehrere Mitarbeiter"_s,
+                               .Name = u"MI_"_s + Wer + (Drucken ? u"_Drucken"_s : u"_Vorschau"_s),
+                               .Text = Drucken ? u"Drucken"_s : u"Vorschau"_s,
+                               .Ausfuehren = [this, Ein, Drucken] { ReportAusgeben(Ein, Drucken); }};
+        }
+    return l;
+}
+
 TF_Zeitplanung::TF_Zeitplanung()
 {
     ui.setupUi(this);
@@ -74,22 +88,7 @@ TF_Zeitplanung::TF_Zeitplanung()
                                               {.Feld = u"ZPL_WSanteilProzent"_s, .Control = u"E_WSanteilProzent"_s}}})},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 1250,
-                   .Eintraege = {{.Menue = u"Report|Mehrere Mitarbeiter"_s,
-                                  .Name = u"MI_MehrereMitarbeiter_Vorschau"_s,
-                                  .Text = u"Vorschau"_s,
-                                  .Ausfuehren = [this] { ReportAusgeben(false, false); }},
-                                 {.Menue = u"Report|Mehrere Mitarbeiter"_s,
-                                  .Name = u"MI_MehrereMitarbeiter_Drucken"_s,
-                                  .Text = u"Drucken"_s,
-                                  .Ausfuehren = [this] { ReportAusgeben(false, true); }},
-                                 {.Menue = u"Report|Ein Mitarbeiter"_s,
-                                  .Name = u"MI_EinMitarbeiter_Vorschau"_s,
-                                  .Text = u"Vorschau"_s,
-                                  .Ausfuehren = [this] { ReportAusgeben(true, false); }},
-                                 {.Menue = u"Report|Ein Mitarbeiter"_s,
-                                  .Name = u"MI_EinMitarbeiter_Drucken"_s,
-                                  .Text = u"Drucken"_s,
-                                  .Ausfuehren = [this] { ReportAusgeben(true, true); }}}},
+                   .Eintraege = ReportEintraege()},
          .HilfeKontext = 1250});
     Menue = BeschriebenesMenue();
 

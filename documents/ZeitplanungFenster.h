@@ -43,6 +43,8 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
+    // "Vorschau" and "Drucken" of both list reports in the "Report" menu.
+    QList<TMenueEintrag> ReportEintraege();
     // The entry as the controls hold it.
     TPlanungsEintrag Eintrag() const;
     // The employee's contact ID by the short name in E_Kurzname; 0 when none has it.
