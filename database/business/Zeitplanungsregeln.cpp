@@ -190,4 +190,14 @@ TRegelAntwort KurzwahlPruefen(const QString& Taste, const QString& EigenerKurzna
     return {};
 }
 
+QString MitarbeiterKontaktInfo(const TKontaktBlockWerte& k)
+{
+    const QString Zeilen[] = {(k.Adresse1 + u' ' + k.Adresse2).trimmed(), (k.PLZ + u' ' + k.Ort).trimmed(),
+                              k.Festnetz.trimmed(), k.Mobil.trimmed(), k.EMail.trimmed()};
+    QString t;
+    for (const QString& z : Zeilen)
+        t += z + u"\r\n"_s;
+    return t;
+}
+
 } // namespace korv

@@ -96,4 +96,11 @@ TRegelAntwort KurznameDoppeltPruefen(const QString& Kurzname, int EigeneID, cons
 TRegelAntwort KurzwahlPruefen(const QString& Taste, const QString& EigenerKurzname,
                               const QList<TMitarbeiterKurz>& Alle);
 
+// The contact block of an employee: address lines, postcode and town, landline, mobile and mail,
+// one to a line (each line ended by CRLF).
+struct TKontaktBlockWerte {
+    QString Adresse1, Adresse2, PLZ, Ort, Festnetz, Mobil, EMail;
+};
+QString MitarbeiterKontaktInfo(const TKontaktBlockWerte& k);
+
 } // namespace korv

@@ -142,7 +142,7 @@ bool KurznameVerwendet(const QString& Kurzname)
 {
     QStringList Felder;
     FeldnamenDerTabelle(u"MAB_Kurzname"_s, Felder);
-    return WertInFeldernGespeichert(Kurzname.trimmed(), Felder);
+    return WertAmAnfangInFeldernGespeichert(Kurzname.trimmed(), Felder);
 }
 
 } // namespace korv

@@ -47,8 +47,9 @@ QList<TPlanungsEintrag> PlanungsEintraegeLesen(int MitarbeiterID);
 // Every employee's contact ID, short name and shortcut key.
 QList<TMitarbeiterKurz> MitarbeiterKurzLesen();
 
-// Whether a field of another table that refers to employees' short names holds this one as its
-// whole value: then the short name may no longer be changed.
+// Whether a field of another table that refers to employees' short names holds a value beginning
+// with this one ("AB" by "ABC" too): then the short name may no longer be changed, so that no
+// stored name that starts with it loses its employee.
 bool KurznameVerwendet(const QString& Kurzname);
 
 } // namespace korv

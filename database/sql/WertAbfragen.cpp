@@ -218,7 +218,9 @@ int DatensaetzeZaehlenLike(const QString& Feld1, const QString& Wert1, const QSt
     return Zaehlen(SQL);
 }
 
-bool WertInFeldernGespeichert(const QString& Text, const QStringList& Felder)
+namespace {
+// One row of a field holding the text (Operator "="), or beginning with it ("STARTING WITH").
+bool WertInFeldernSuchen(const QString& Text, const QStringList& Felder, const QString& Operator)
 {
     if (Text.isEmpty())
         return false;
@@ -234,7 +236,7 @@ bool WertInFeldernGespeichert(const QString& Text, const QStringList& Felder)
             // prepared: a row click asks without preparing anything. One row answers the
             // question; the rest need not be counted.
             data::Statement s(SQLVerbindungOffen(), u"SELECT FIRST 1 1 FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
-                                                        + SQLBezeichner(f) + u" = ?"_s);
+                                                        + SQLBezeichner(f) + u' ' + Operator + u" ?"_s);
             s.setString(0, Text);
             s.openCursor();
             const bool Gefunden = s.fetch();
@@ -245,6 +247,18 @@ bool WertInFeldernGespeichert(const QString& Text, const QStringList& Felder)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool WertInFeldernGespeichert(const QString& Text, const QStringList& Felder)
+{
+    return WertInFeldernSuchen(Text, Felder, u"="_s);
+}
+
+bool WertAmAnfangInFeldernGespeichert(const QString& Text, const QStringList& Felder)
+{
+    return WertInFeldernSuchen(Text, Felder, u"STARTING WITH"_s);
 }
 
 int DatensaetzeOhneWertZaehlen(const QString& Tabelle, const QString& Feld)

@@ -66,6 +66,9 @@ int DatensaetzeOhneWertZaehlen(const QString& Tabelle, const QString& Feld = {})
 // compared with "=": a short name "AB" is not in use because "ABC" is, and "%" or "_" in it match
 // only themselves. The fields are asked in order until one has a row; an empty text is in none.
 bool WertInFeldernGespeichert(const QString& Text, const QStringList& Felder);
+// Whether one of the fields holds a value that begins with the text ("AB" is in "ABC"), compared
+// case-sensitively and with "%" and "_" as plain characters; an empty text is in none.
+bool WertAmAnfangInFeldernGespeichert(const QString& Text, const QStringList& Felder);
 
 // The field's values of all rows as the items of an IN list: texts as literals, numbers plain,
 // separated by ",". The dataset is left after its last row.

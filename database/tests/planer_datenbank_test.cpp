@@ -91,7 +91,7 @@ TEST_P(PlanerDatenbank, GleicheAntwortWieImSpeicherMitEPlusNAnweisungen)
     }
 }
 
-TEST_P(PlanerDatenbank, KurznameNurAlsGanzerWertVerwendet)
+TEST_P(PlanerDatenbank, KurznameAlsAnfangEinesWertesVerwendet)
 {
     Anlegen({u"INSERT INTO AUFTRAG (\"WSA_ID\", \"WSA_MitarbeiterZustaendig\") VALUES (1, 'ABC')"_s,
              u"INSERT INTO ANGEBOT (\"ANG_ID\", \"ANG_Annehmer\") VALUES (1, 'Tom')"_s,
@@ -102,8 +102,9 @@ TEST_P(PlanerDatenbank, KurznameNurAlsGanzerWertVerwendet)
         QString Kurzname;
         bool Verwendet;
     } Faelle[] = {
-        {u"AB"_s, false},  {u"ABC"_s, true},  {u"ABC "_s, true},   {u"A%"_s, false}, {u"Tom"_s, true},
-        {u"To"_s, false},  {u"Tommy"_s, false}, {u"O'Neil"_s, true}, {QString(), false}, {u"abc"_s, false},
+        {u"AB"_s, true},   {u"ABC"_s, true},  {u"ABC "_s, true},   {u"A%"_s, false}, {u"Tom"_s, true},
+        {u"To"_s, true},   {u"Tommy"_s, false}, {u"O'Neil"_s, true}, {QString(), false}, {u"abc"_s, false},
+        {u"_B"_s, false},  {u"ABCD"_s, false},
     };
     for (const auto& f : Faelle)
         EXPECT_EQ(KurznameVerwendet(f.Kurzname), f.Verwendet) << S(f.Kurzname);

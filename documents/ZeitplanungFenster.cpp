@@ -1,0 +1,360 @@
+#include "documents/ZeitplanungFenster.h"
+
+#include "controls/Komponenten.h"
+#include "controls/Listen.h"
+#include "controls/ZahlenEdits.h"
+#include "core/Datum.h"
+#include "core/Meldungen.h"
+#include "core/Runden.h"
+#include "core/TextVergleich.h"
+#include "database/business/Zeitplanungsregeln.h"
+#include "database/queries/Arbeitszeitreport.h"
+#include "database/queries/KontaktAbfragen.h"
+#include "database/queries/PlanerAbfragen.h"
+#include "documents/MitarbeiterFenster.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "platform/ui/DialogService.h"
+#include "platform/print/Printers.h"
+#include "platform/print/ReportPreview.h"
+#include "shell/dialoge/Lookup.h"
+#include "shell/schilder/Druckereinrichtung.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString TabZeitplanung = u"ZEITPLANUNG"_s;
+const QString GeleisteteArbeitszeit = u"Geleistete Arbeitszeit"_s;
+
+int PickerTag(const ui::DateTimePicker* p)
+{
+    return p->value() > 1.0 ? static_cast<int>(std::floor(p->value())) : 0;
+}
+
+// Selects the item equal to the time ("0:00" is "00:00"); a time no item shows is kept as text.
+void ZeitWaehlen(QComboBox* c, const QString& Zeit)
+{
+    if (const int i = c->findText(UhrzeitText(ZeitTextZuMinuten(Zeit, false))); i >= 0)
+        c->setCurrentIndex(i);
+    else
+        c->setEditText(Zeit);
+}
+
+} // namespace
+
+QList<TMenueEintrag> TF_Zeitplanung::ReportEintraege()
+{
+    QList<TMenueEintrag> l;
+    for (const bool Ein : {false, true})
+        for (const bool Drucken : {false, true}) {
+            const QString Wer = Ein ? u"EinMitarbeiter"_s : u"MehrereMitarbeiter"_s;
+            l << TMenueEintrag{.Menue = Ein ? u"Report|Ein Mitarbeiter"_s : u"Report|Mehrere Mitarbeiter"_s,
+                               .Name = u"MI_"_s + Wer + (Drucken ? u"_Drucken"_s : u"_Vorschau"_s),
+                               .Text = Drucken ? u"Drucken"_s : u"Vorschau"_s,
+                               .Ausfuehren = [this, Ein, Drucken] { ReportAusgeben(Ein, Drucken); }};
+        }
+    return l;
+}
+
+TF_Zeitplanung::TF_Zeitplanung()
+{
+    ui.setupUi(this);
+    BeschreibungLesen(
+        {.Tabellen = {KopfTabelle({.Tabelle = TabZeitplanung,
+                                   .NamensTeil = u"Zeitplanung"_s,
+                                   .FocusControl = u"Cob_Zustand"_s,
+                                   .Felder = {{.Feld = u"ZPL_MABID"_s,
+                                               .Control = u"E_Kurzname"_s,
+                                               .LookupKey = u"MAB_Kontakt_ID"_s,
+                                               .LookupResult = u"MAB_Kurzname"_s},
+                                              {.Feld = u"ZPL_Zustand"_s, .Control = u"Cob_Zustand"_s},
+                                              {.Feld = u"ZPL_Text"_s, .Control = u"M_PlanungText"_s},
+                                              {.Feld = u"ZPL_Typ"_s, .Control = u"Cob_Typ"_s},
+                                              {.Feld = u"ZPL_VonDatum_Zahl"_s, .Control = u"DTP_VonDatum"_s},
+                                              {.Feld = u"ZPL_VonZeit"_s, .Control = u"CoB_VonZeit"_s},
+                                              {.Feld = u"ZPL_BisDatum_Zahl"_s, .Control = u"DTP_EndDatum"_s},
+                                              {.Feld = u"ZPL_BisZeit"_s, .Control = u"CoB_EndZeit"_s},
+                                              {.Feld = u"ZPL_Wochentage"_s, .Control = u"CLB_Wochentage"_s},
+                                              {.Feld = u"ZPL_Woechentlich"_s, .Control = u"CB_Woechentlich"_s},
+                                              {.Feld = u"ZPL_WSanteilProzent"_s, .Control = u"E_WSanteilProzent"_s}}})},
+         .Menue = {.Anlegen = true,
+                   .HilfeKontext = 1250,
+                   .Eintraege = ReportEintraege()},
+         .HilfeKontext = 1250});
+    Menue = BeschriebenesMenue();
+
+    ui.Cob_Typ->addItems({u"Urlaub"_s, GeleisteteArbeitszeit, u"Geplante Arbeitszeit"_s, u"verfügbar"_s,
+                          u"nicht verfügbar"_s, u"krank"_s});
+    ui.Cob_Zustand->addItems({u"Anfrage vom Mitarbeiter"_s, u"Anfrage vom Betrieb"_s, u"geplant"_s, u"Vereinbart"_s,
+                              u"genehmigt"_s, u"bestätigt"_s, u"Problem"_s, u"erledigt"_s});
+    ui.CoB_VonZeit->addItems(UhrzeitenImTakt(15));
+    ui.CoB_EndZeit->addItems(UhrzeitenImTakt(15));
+    for (int Tag = 1; Tag <= 7; ++Tag)
+        ui.CLB_Wochentage->addCheckItem(WochentagKurz(Tag % 7 + 1));
+    TastenfilterSetzen(ui.E_WSanteilProzent, TasteNurGanzzahl, true);
+
+    ui.E_Kurzname->setRightButtonVisible(true);
+    ui.E_Kurzname->setLeftButtonVisible(true);
+    connect(ui.E_Kurzname, &ui::ButtonedEdit::rightButtonClicked, this, [this] { MitarbeiterLookup(); });
+    connect(ui.E_Kurzname, &ui::ButtonedEdit::leftButtonClicked, this,
+            [this] { TF_Mitarbeiter::MitarbeiterAnzeigen(ui.E_Kurzname->text()); });
+    connect(ui.E_Kurzname, &QLineEdit::textChanged, this, [this] {
+        MitarbeiterKontaktZeigen(MitarbeiterID(), ui.E_Anrede, ui.E_Vorname, ui.E_Name, ui.M_Kontaktinfo);
+    });
+    connect(ui.E_WSanteilProzent, &QLineEdit::editingFinished, this, [this] {
+        const QString t = ui.E_WSanteilProzent->text().trimmed();
+        if (t.isEmpty())
+            return;
+        const int p = t.toInt();
+        if (p > 100 || p < 0)
+            ui.E_WSanteilProzent->setText(p > 100 ? u"100"_s : u"0"_s);
+    });
+    connect(ui.CB_Woechentlich, &QCheckBox::toggled, this, [this] { WochentageZeigen(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.DTP_VonDatum, ui.DTP_EndDatum, ui.CoB_VonZeit, ui.CoB_EndZeit})
+        w->installEventFilter(this);
+
+    BeschreibungAbschliessen();
+    WochentageZeigen();
+    // After the standard hints, which the creation sets.
+    ui.E_Kurzname->setToolTip(MeldungMitWerten(u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s,
+                                               u"Mitarbeiter"_s, u"Mitarbeiter"_s));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.GB_Kontakt, ui.M_Kontaktinfo})
+        w->setToolTip(u"Feld wird automatisch gefüllt"_s);
+    ui.E_WSanteilProzent->setToolTip(
+        u"Wenn bekannt ist, welchen Anteil seiner Arbeitszeit der Mitarbeiter an Aufträgen arbeitet,\r\nkönnen "
+        u"Fertigstellungstermine entsprechend berechnet werden."_s);
+    ui.M_PlanungText->setToolTip(u"Hier können Sie weitere Erläuterungen eingeben.\r\n"_s + ui.M_PlanungText->toolTip());
+}
+
+TF_Zeitplanung::~TF_Zeitplanung() = default;
+
+TF_Zeitplanung* TF_Zeitplanung::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen<TF_Zeitplanung>(FormImHintergrund);
+}
+
+TDatenfensterTabelle& TF_Zeitplanung::Zeitplanung()
+{
+    return *Kern().Tabelle(TabZeitplanung);
+}
+
+void TF_Zeitplanung::MitarbeiterLookup()
+{
+    LookupZuControl(ui.E_Kurzname, Kern().FormRecArr);
+}
+
+int TF_Zeitplanung::MitarbeiterID() const
+{
+    const QString Kurzname = ui.E_Kurzname->text();
+    if (TextLeer(Kurzname))
+        return 0;
+    for (const TMitarbeiterKurz& m : MitarbeiterKurzLesen())
+        if (TextGleich(m.Kurzname, Kurzname))
+            return m.KontaktID;
+    return 0;
+}
+
+TPlanungsEintrag TF_Zeitplanung::Eintrag() const
+{
+    TPlanungsEintrag e;
+    const data::Dataset* q = Kern().Tabelle(TabZeitplanung)->FDQ;
+    if (Kern().Tabelle(TabZeitplanung)->AQ == AQ_Aendern && q && q->isOpen() && !q->isEmpty())
+        e.Zeile = q->findField(u"ZPL_Zeile"_s)->asInteger();
+    e.VonTag = PickerTag(ui.DTP_VonDatum);
+    e.VonZeit = ui.CoB_VonZeit->currentText();
+    e.BisTag = PickerTag(ui.DTP_EndDatum);
+    e.BisZeit = ui.CoB_EndZeit->currentText();
+    e.Typ = ui.Cob_Typ->currentText();
+    e.Woechentlich = ui.CB_Woechentlich->isChecked();
+    return e;
+}
+
+void TF_Zeitplanung::FehlendeUhrzeitenErgaenzen()
+{
+    TPlanungsEintrag e = Eintrag();
+    const TErgaenzteUhrzeiten g = korv::FehlendeUhrzeitenErgaenzen(e);
+    if (g.VonZeit) {
+        ZeitWaehlen(ui.CoB_VonZeit, e.VonZeit);
+        Control_Edited(ui.CoB_VonZeit);
+    }
+    if (g.BisZeit) {
+        ZeitWaehlen(ui.CoB_EndZeit, e.BisZeit);
+        Control_Edited(ui.CoB_EndZeit);
+    }
+    if (g.BisTag) {
+        if (e.BisTag > 0)
+            ui.DTP_EndDatum->setValue(e.BisTag);
+        DatumsPickerFormatSetzen(ui.DTP_EndDatum, e.BisTag > 0);
+        Control_Edited(ui.DTP_EndDatum);
+    }
+}
+
+bool TF_Zeitplanung::NeuPruefen(const TDatenfensterTabelle& T)
+{
+    if (!T.Kopf)
+        return true;
+    FehlendeUhrzeitenErgaenzen();
+    const TPlanungsEintrag e = Eintrag();
+    const int ID = MitarbeiterID();
+    if (ID > 0) {
+        const TRegelAntwort u =
+            UeberschneidungMitBestehendemArbeitszeiteintrag(e, PlanungsEintraegeLesen(ID), e.Zeile);
+        if (!u.Erlaubt) {
+            ui::DialogService::information(u.Meldung);
+            return false;
+        }
+    }
+    const TRegelAntwort w = KeineWochentageBeiWoechentlich(e.Woechentlich, CheckListeAlsText(ui.CLB_Wochentage, true));
+    if (!w.Erlaubt) {
+        ui::DialogService::information(w.Meldung);
+        return false;
+    }
+    return true;
+}
+
+void TF_Zeitplanung::NachGridKlick(const TDatenfensterTabelle& T)
+{
+    if (!T.Kopf)
+        return;
+    MitarbeiterKontaktZeigen(MitarbeiterID(), ui.E_Anrede, ui.E_Vorname, ui.E_Name, ui.M_Kontaktinfo);
+    LohnZeigen();
+    WochentageZeigen();
+}
+
+void TF_Zeitplanung::LohnZeigen()
+{
+    ui.E_LohnTotal->clear();
+    const data::Dataset* q = Zeitplanung().FDQ;
+    if (!q || !q->isOpen() || q->isEmpty() || !TextGleich(q->findField(u"ZPL_Typ"_s)->asString(), GeleisteteArbeitszeit))
+        return;
+    const int ID = q->findField(u"ZPL_MABID"_s)->asInteger();
+    const double Start =
+        PlanungsMoment(q->findField(u"ZPL_VonDatum_Zahl"_s)->asInteger(), q->findField(u"ZPL_VonZeit"_s)->asString());
+    const double Ende =
+        PlanungsMoment(q->findField(u"ZPL_BisDatum_Zahl"_s)->asInteger(), q->findField(u"ZPL_BisZeit"_s)->asString());
+    const TLohnErgebnis l = LohnFuerZeitraumBerechnen(ID, Start, Ende, EntlohnungLesen(ID, Start, Ende));
+    ui.E_LohnTotal->setText(FestkommaText(l.Lohn, 2));
+    if (l.Unvollstaendig)
+        ui::DialogService::information(l.Meldung);
+}
+
+void TF_Zeitplanung::WochentageZeigen()
+{
+    ui.CLB_Wochentage->setVisible(ui.CB_Woechentlich->isChecked());
+}
+
+void TF_Zeitplanung::ZeitraumPruefen()
+{
+    for (const QWidget* w : std::initializer_list<const QWidget*>{ui.DTP_VonDatum, ui.DTP_EndDatum, ui.CoB_VonZeit,
+                                                                  ui.CoB_EndZeit})
+        if (w->hasFocus())
+            return;
+    if (ui.CoB_VonZeit->view()->isVisible() || ui.CoB_EndZeit->view()->isVisible() || ui.DTP_VonDatum->popupVisible()
+        || ui.DTP_EndDatum->popupVisible())
+        return;
+    if (Zeitplanung().AQ != AQ_Neu && Zeitplanung().AQ != AQ_Aendern)
+        return;
+    const TPlanungsEintrag e = Eintrag();
+    if (e.BisTag <= 0)
+        return;
+    const TRegelAntwort a = ZeitraumPlausibilitaetPruefen(e);
+    if (a.Erlaubt)
+        return;
+    ui::DialogService::information(a.Meldung);
+    ui.CoB_EndZeit->setFocus();
+    ui.CoB_EndZeit->showPopup();
+}
+
+bool TF_Zeitplanung::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    // A list or calendar opening takes the focus without leaving the field.
+    if (Event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason
+        && (Objekt == ui.DTP_VonDatum || Objekt == ui.DTP_EndDatum || Objekt == ui.CoB_VonZeit || Objekt == ui.CoB_EndZeit))
+        // Once the focus has settled: moving between the four is no leaving.
+        QTimer::singleShot(0, this, [this] { ZeitraumPruefen(); });
+    if (Event->type() == QEvent::FocusIn && (Zeitplanung().AQ == AQ_Neu || Zeitplanung().AQ == AQ_Aendern))
+        if (auto* p = qobject_cast<ui::DateTimePicker*>(Objekt))
+            DatumsPickerHeuteWennLeer(p);
+    return TDatenfensterForm::eventFilter(Objekt, Event);
+}
+
+void TF_Zeitplanung::ReportVorbereitungen(bool EinMitarbeiter)
+{
+    QList<TArbeitszeitReportZeile> Zeilen;
+    data::Dataset* q = Zeitplanung().FDQ;
+    if (q && q->isOpen()) {
+        q->fetchAll();
+        const auto Wert = [q](int Zeile, const QString& Feld) { return q->value(Zeile, q->fieldByName(Feld)->index()); };
+        const auto Tagtext = [](int Tag) {
+            return Tag < 2 ? QString() : ui::DateTimePicker::render(ui::DateTimePicker::fromDayNumber(Tag), u"ddd dd.MM.yyyy"_s);
+        };
+        QHash<int, QVariantList> Namen;
+        for (int i = 0; i < q->recordCount(); ++i) {
+            const int ID = Wert(i, u"ZPL_MABID"_s).toInt();
+            if (!Namen.contains(ID))
+                Namen.insert(ID, KontaktWerteLesen(ID, {u"KT_Vorname"_s, u"KT_Name"_s}).value_or(QVariantList{{}, {}}));
+            TArbeitszeitReportZeile z;
+            z.Vorname = Namen[ID].value(0).toString();
+            z.Name = Namen[ID].value(1).toString();
+            z.VonDatum = Tagtext(Wert(i, u"ZPL_VonDatum_Zahl"_s).toInt());
+            z.VonZeit = Wert(i, u"ZPL_VonZeit"_s).toString();
+            z.BisDatum = Tagtext(Wert(i, u"ZPL_BisDatum_Zahl"_s).toInt());
+            z.BisZeit = Wert(i, u"ZPL_BisZeit"_s).toString();
+            // Only worked time is priced.
+            if (TextGleich(Wert(i, u"ZPL_Typ"_s).toString(), GeleisteteArbeitszeit)) {
+                const double Start = PlanungsMoment(Wert(i, u"ZPL_VonDatum_Zahl"_s).toInt(), z.VonZeit);
+                const double Ende = PlanungsMoment(Wert(i, u"ZPL_BisDatum_Zahl"_s).toInt(), z.BisZeit);
+                z.Minuten = GeradeRunden((Ende - Start) * 1440, 0);
+                z.Stunden = GeradeRunden(z.Minuten / 60, 2);
+                const TLohnErgebnis l = LohnFuerZeitraumBerechnen(ID, Start, Ende, EntlohnungLesen(ID, Start, Ende));
+                z.Lohn = l.Lohn;
+                z.StundenLohn = z.Stunden > 0 ? GeradeRunden(l.Lohn / z.Stunden, 2) : 0;
+                z.Berechnung = l.BerechnungsInfo;
+            }
+            Zeilen << z;
+        }
+    }
+    if (!Report_)
+        Report_ = std::make_unique<TArbeitszeitReport>();
+    Report_->Vorbereiten(Zeilen, EinMitarbeiter, TSuchFilter{});
+}
+
+void TF_Zeitplanung::ReportAusgeben(bool EinMitarbeiter, bool Drucken)
+{
+    if (Zeitplanung().AQ == AQ_Neu || Zeitplanung().AQ == AQ_Aendern) {
+        ui::DialogService::information(u"Bitte speichern Sie zunächst Ihre Änderungen."_s);
+        return;
+    }
+    ReportVorbereitungen(EinMitarbeiter);
+    report::Report& r = Report_->Report();
+    const auto Ausdrucken = [&r] {
+        report::PrinterSettings s;
+        if (!DruckerEinstellungenHolen(r.name, s, false))
+            return;
+        QString Fehler;
+        if (!report::printReport(r, s, &Fehler))
+            ui::DialogService::error(Fehler);
+    };
+    if (Drucken) {
+        Ausdrucken();
+        return;
+    }
+    // The preview belongs to the window: it goes with it, and the report outlives it.
+    auto* v = new report::ReportPreview(r, this);
+    v->setWindowFlag(Qt::Window);
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    v->setObjectName(u"Vorschau_Arbeitszeit"_s);
+    v->setPrintHandler(Ausdrucken);
+    v->show();
+}
+
+} // namespace korv
