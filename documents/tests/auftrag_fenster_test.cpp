@@ -1,0 +1,327 @@
+// The order window and its twin, the quote window: the list with the totals of every head, the
+// row click filling the total edits, the colours of state and due date, the show-by-ID entry,
+// the net option and a database without VAT rates.
+#include "documents/tests/auftrag_fenster_fixture.h"
+
+#include "documents/AngebotFenster.h"
+#include "documents/AuftragFenster.h"
+#include "documents/Belegfenster.h"
+#include "shell/Cockpit.h"
+#include "database/schema/DBupdate.h"
+#include "core/Versionen.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/tests/cockpit_klick.h"
+
+#include "database/business/Auftragsbetraege.h"
+#include "database/queries/AuftragAbfragen.h"
+#include "core/Zahlen.h"
+
+#include <QHeaderView>
+#include <QLabel>
+
+namespace korv::test {
+namespace {
+
+constexpr int Spaet = 65535;
+const std::pair<int, int> Normal{clWindowText, clWindow};
+
+class AuftragFenster : public WerkstattbelegTest {
+protected:
+    void SetUp() override
+    {
+        WerkstattbelegTest::SetUp();
+        ProgFuncWartePauseMs = 1;
+        BelegfensterAnmelden();
+        // The database's version record went with the settings: the dispatcher finds it current.
+        ASSERT_TRUE(DBVersionSchreiben(ProgrammVersion()));
+    }
+    void TearDown() override
+    {
+        delete FensterRegister::Offen<TFcockpit>();
+        for (const auto& z : ProgFuncTabelle())
+            ProgFuncZielSetzen(z.Thema, {});
+        ProgFuncWartePauseMs = 100;
+        WerkstattbelegTest::TearDown();
+    }
+    // The colours the list paints in the cell of the order's row.
+    static std::pair<int, int> Farbe(TDBGrid_plus* g, int ID, const QString& Spalte)
+    {
+        data::Dataset* q = g->FDQ();
+        q->fetchAll();
+        for (int i = 0; i < q->recordCount(); ++i)
+            if (q->value(i, q->fieldByName(u"WSA_ID"_s)->index()).toInt() == ID) {
+                int s = clWindowText, h = clWindow;
+                if (!g->ZellfarbeErmitteln(i, g->ColIndex(Spalte), s, h))
+                    return Normal;
+                return {s, h};
+            }
+        ADD_FAILURE() << "keine Zeile " << ID;
+        return Normal;
+    }
+    static QStringList Summen(TF_Auftrag* f)
+    {
+        QStringList l;
+        for (QLineEdit* e : {f->ui.E_WSA_ArbeitenNetto, f->ui.E_WSA_ArbeitenBrutto, f->ui.E_WSA_MaterialNetto,
+                             f->ui.E_WSA_MaterialBrutto, f->ui.E_WSA_AuftragNetto, f->ui.E_WSA_AuftragUSt,
+                             f->ui.E_WSA_AuftragBrutto, f->ui.E_WSA_DauerMin})
+            l << e->text();
+        return l;
+    }
+};
+
+// The workshop opens "Aufträge" in the cockpit and clicks a customer's order with two labour
+// lines (90 s, and 100 s at a rate of 150 %) and a tube of three pieces with a surcharge per
+// piece: the total edits and the list show its amounts to the cent, an order without lines shows
+// empty totals in the list and zeros in the edits; state and due date are painted as set.
+TEST_F(AuftragFenster, AusDemCockpitZeigtDerZeilenklickDieBetraegeUndFarben)
+{
+    Einstellen({{u"Basis_WSA_Zustand"_s, u"In Arbeit|255|65280\r\nangelegt"_s},
+                {u"Basis_WSA_TerminFelderZuMarkieren"_s, u"Termin"_s}});
+    Zustandsfarben().PrioFarbenListe = {{u"hoch"_s, false, u'T', 0, 255, Spaet}};
+    Auftrag(1, u"Arnold"_s, 60, u"In Arbeit"_s, Heute() - 1);
+    Arbeit(1, 1, u"Kette wechseln"_s, 90);
+    Arbeit(1, 2, u"Bremse einstellen"_s, 100, u"150"_s);
+    Material(1, 1, u"Schlauch"_s, 3, 11.90, u"2.38"_s);
+    Auftrag(2, u"Berger"_s, 60, u"angelegt"_s, Heute() + 30);
+
+    auto* Cockpit = new TFcockpit();
+    Cockpit->show();
+    ImCockpitDoppelklicken(Cockpit, u"Aufträge"_s);
+    QApplication::processEvents();
+    auto* f = FensterRegister::Offen<TF_Auftrag>();
+    ASSERT_NE(f, nullptr);
+    Gezeigt(f);
+    EXPECT_EQ(f->windowTitle(), u"Aufträge"_s);
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+    TDBGrid_plus* g = f->ui.DBG_Auftrag;
+    ASSERT_EQ(g->model()->rowCount(), 2);
+
+    ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, u"Arnold"_s);
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Arnold"_s);
+    // Labour 1,50 + 2,50 gross, net 4 / 1,19; the tube 3 x (10,00 + 2,00) net, 3 x (11,90 + 2,38)
+    // gross; 190 s are 3 whole minutes.
+    EXPECT_EQ(Summen(f), (QStringList{u"3,36 €"_s, u"4,00 €"_s, u"36,00 €"_s, u"42,84 €"_s, u"39,36 €"_s,
+                                      u"7,48 €"_s, u"46,84 €"_s, u"3"_s}));
+    const struct {
+        int ID;
+        QString Feld, Text;
+    } Zellen[] = {
+        {1, u"WSA_AuftragBrutto"_s, u"46,84 €"_s},   {1, u"WSA_ArbeitenNetto"_s, u"3,36 €"_s},
+        {1, u"WSA_ArbeitenBrutto"_s, u"4,00 €"_s},   {1, u"WSA_MaterialNetto"_s, u"36,00 €"_s},
+        {1, u"WSA_MaterialBrutto"_s, u"42,84 €"_s},  {1, u"WSA_AuftragNetto"_s, u"39,36 €"_s},
+        {1, u"WSA_Minuten"_s, u"3"_s},               {2, u"WSA_AuftragBrutto"_s, QString()},
+        {2, u"WSA_Minuten"_s, QString()},            {2, u"WSA_MaterialEsGibtAufpreise"_s, QString()},
+    };
+    for (const auto& z : Zellen)
+        EXPECT_EQ(Zelle(g, z.ID, z.Feld), z.Text) << z.ID << " " << z.Feld.toStdString();
+    EXPECT_FALSE(Zelle(g, 1, u"WSA_MaterialEsGibtAufpreise"_s).isEmpty());
+    EXPECT_TRUE(Zelle(g, 1, u"WSA_ErledigenBis_DT_Text"_s)
+                    .endsWith(QDate(1899, 12, 30).addDays(Heute() - 1).toString(u"dd.MM.yyyy"_s)));
+
+    const struct {
+        int ID;
+        QString Spalte;
+        std::pair<int, int> Erwartet;
+    } Farben[] = {
+        {1, u"WSA_Zustand"_s, {255, 65280}},
+        {1, u"WSA_ErledigenBis_DT_Text"_s, {255, Spaet}},
+        {1, u"WSA_Kunde_Name"_s, Normal},
+        {2, u"WSA_Zustand"_s, Normal},
+        {2, u"WSA_ErledigenBis_DT_Text"_s, Normal},
+    };
+    for (const auto& c : Farben)
+        EXPECT_EQ(Farbe(g, c.ID, c.Spalte), c.Erwartet) << c.ID << " " << c.Spalte.toStdString();
+
+    ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, u"Berger"_s);
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Berger"_s);
+    EXPECT_EQ(Summen(f), (QStringList{u"0,00 €"_s, u"0,00 €"_s, u"0,00 €"_s, u"0,00 €"_s, u"0,00 €"_s, u"0,00 €"_s,
+                                      u"0,00 €"_s, u"0"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// The list reads the totals of each fetched block of heads with one statement: every row of
+// three blocks shows what the per-document rules compute from its lines.
+TEST_F(AuftragFenster, BlocksummenGleichenDenRegelnJedesAuftrags)
+{
+    for (int i = 1; i <= 25; ++i) {
+        Auftrag(i, u"Kunde %1"_s.arg(i), 40 + i % 7 * 5.5);
+        for (int z = 1; z <= i % 4; ++z)
+            Arbeit(i, z, u"Arbeit"_s, 37 * z + i, z == 2 ? u"150"_s : u"NULL"_s, z == 3 ? u"12.5"_s : u"NULL"_s);
+        for (int z = 1; z <= i % 3; ++z)
+            Material(i, z, u"Teil"_s, z, 0.05 + 11.9 * z, i % 2 ? u"2.38"_s : u"NULL"_s,
+                     z == 2 ? u"Gesamtmenge"_s : u"Stück"_s);
+    }
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    data::Dataset* q = f->ui.DBG_Auftrag->FDQ();
+    q->fetchAll();
+    ASSERT_EQ(q->recordCount(), 25);
+    auto Zahl = [q](int Zeile, const QString& Feld) {
+        const QVariant v = q->value(Zeile, q->fieldByName(Feld)->index());
+        return v.isNull() ? std::optional<double>() : std::optional<double>(v.toDouble());
+    };
+    for (int r = 0; r < q->recordCount(); ++r) {
+        const qint64 ID = q->value(r, q->fieldByName(u"WSA_ID"_s)->index()).toLongLong();
+        SCOPED_TRACE(ID);
+        const TArbeitenSummen A = ArbeitenBerechnen_AusDB(TBelegArt::Auftrag, ID);
+        const TMaterialSummen M = MaterialBerechnen_AusDB(TBelegArt::Auftrag, ID);
+        const TKopfBetraege b = KopfBetraegeBerechnen(A, M);
+        const struct {
+            QString Feld;
+            std::optional<double> Regel;
+        } Felder[] = {{u"WSA_ArbeitenNetto"_s, b.ArbeitenNetto}, {u"WSA_ArbeitenBrutto"_s, b.ArbeitenBrutto},
+                      {u"WSA_MaterialNetto"_s, b.MaterialNetto}, {u"WSA_MaterialBrutto"_s, b.MaterialBrutto},
+                      {u"WSA_AuftragNetto"_s, b.Netto},          {u"WSA_AuftragBrutto"_s, b.Brutto},
+                      {u"WSA_AuftragUSt"_s, b.USt}};
+        for (const auto& c : Felder) {
+            const std::optional<double> Liste = Zahl(r, c.Feld);
+            ASSERT_EQ(Liste.has_value(), c.Regel.has_value()) << c.Feld.toStdString();
+            if (Liste) {
+                EXPECT_EQ(FloatZuText(2, 2, *Liste), FloatZuText(2, 2, *c.Regel)) << c.Feld.toStdString();
+            }
+        }
+        EXPECT_EQ(q->value(r, q->fieldByName(u"WSA_Minuten"_s)->index()).isNull(), !b.Minuten.has_value());
+        EXPECT_EQ(q->value(r, q->fieldByName(u"WSA_MaterialEsGibtAufpreise"_s)->index()).toBool(),
+                  M.EsGibtAufpreise);
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+const QString Blockiert =
+    u"Der Datensatz im Fenster Aufträge kann nicht gezeigt werden, da dort ein Vorgang noch abgeschlossen oder "
+    "gespeichert werden muss."_s;
+
+// Show-by-ID: a text that is no number of 0 or more opens nothing; a number shows its order;
+// while a new order is being entered the request is refused with its message.
+TEST_F(AuftragFenster, AuftragAnzeigenNachNummer)
+{
+    Auftrag(1, u"Arnold"_s, 60);
+    Auftrag(2, u"Berger"_s, 60);
+    for (const QString& Text : {u"12a"_s, u"-3"_s, u""_s, u" "_s}) {
+        EXPECT_EQ(TF_Auftrag::AuftragAnzeigen(Text), nullptr) << Text.toStdString();
+        EXPECT_EQ(FensterRegister::Offen<TF_Auftrag>(), nullptr) << Text.toStdString();
+    }
+    const struct {
+        QString Text;
+        QString Name;
+    } Faelle[] = {{u" 2 "_s, u"Berger"_s}, {u"1"_s, u"Arnold"_s}};
+    for (const auto& c : Faelle) {
+        TF_Auftrag* f = TF_Auftrag::AuftragAnzeigen(c.Text);
+        ASSERT_NE(f, nullptr) << c.Text.toStdString();
+        Gezeigt(f);
+        EXPECT_EQ(f->ui.DBG_Auftrag->model()->rowCount(), 1);
+        EXPECT_EQ(f->ui.E_Kontaktname->text(), c.Name);
+    }
+    TF_Auftrag* f = FensterRegister::Offen<TF_Auftrag>();
+    EXPECT_EQ(TF_Auftrag::AuftragAnzeigen(u"12a"_s), nullptr);
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Arnold"_s);
+
+    Klicken(f->ui.Bneu);
+    ASSERT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_EQ(TF_Auftrag::AuftragAnzeigen(u"2"_s), nullptr);
+    EXPECT_EQ(Meldungen(), QStringList{Blockiert});
+    Klicken(f->ui.Babbrechen);
+    dialoge->clear();
+    EXPECT_EQ(TF_Auftrag::AuftragAnzeigen(u"2"_s), f);
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Berger"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// The net option hides every net amount: the labels and edits of all pages and every list column
+// titled "netto"; without it they show.
+TEST_F(AuftragFenster, NettoOptionVerbirgtJedenNettobetrag)
+{
+    Auftrag(1, u"Arnold"_s, 60);
+    Arbeit(1, 1, u"Kette wechseln"_s, 90);
+    Material(1, 1, u"Schlauch"_s, 3, 11.90, u"2.38"_s);
+    Auftrag(2, u"Berger"_s, 60);
+    for (const bool An : {false, true}) {
+        SCOPED_TRACE(An);
+        GlobConfRecordsErzeugen();
+        if (An)
+            EinRecWertSetzen(BereichAktuellerBenutzer, u"User_WS_NettoVerbergen"_s, true);
+        TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+        ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, u"Berger"_s);
+        ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, u"Arnold"_s);
+        ASSERT_EQ(f->ui.DBG_AuftragMaterial->model()->rowCount(), 1);
+        QStringList Netto;
+        for (QWidget* w : f->findChildren<QWidget*>())
+            if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w))
+                && w->objectName().contains(u"netto"_s, Qt::CaseInsensitive))
+                Netto << w->objectName();
+        EXPECT_EQ(Netto.size(), 9);
+        for (QWidget* Seite : {f->ui.TS_Auftrag, f->ui.TS_Material}) {
+            f->ui.PC_Auftrag->tabBar()->ensurePolished();
+            QTest::mouseClick(f->ui.PC_Auftrag->tabBar(), Qt::LeftButton, {},
+                              f->ui.PC_Auftrag->tabBar()->tabRect(f->ui.PC_Auftrag->indexOf(Seite)).center());
+            ASSERT_EQ(f->ui.PC_Auftrag->currentWidget(), Seite);
+            for (const QString& n : std::as_const(Netto)) {
+                QWidget* w = f->findChild<QWidget*>(n);
+                if (Seite->isAncestorOf(w)) {
+                    EXPECT_EQ(w->isVisible(), !An) << n.toStdString();
+                }
+            }
+        }
+        int Spalten = 0;
+        for (TDBGrid_plus* g : {f->ui.DBG_Auftrag, f->ui.DBG_AuftragMaterial})
+            for (int s = 0; s < g->model()->columnCount(); ++s)
+                if (g->model()->headerData(s, Qt::Horizontal).toString().contains(u"netto"_s, Qt::CaseInsensitive)) {
+                    ++Spalten;
+                    EXPECT_EQ(g->Spaltenbreite(s) == 0, An)
+                        << g->objectName().toStdString() << " " << g->model()->headerData(s, Qt::Horizontal).toString().toStdString();
+                }
+        EXPECT_GE(Spalten, 3);
+        delete f;
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// Without VAT rates neither window can price a document: each says so and opens without its
+// lists and bindings.
+TEST_F(AuftragFenster, OhneUmsatzsteuerNurDieMeldung)
+{
+    db().exec(u"DELETE FROM UMSATZSTEUER"_s);
+    const QString Meldung = u"Es sind noch keine Datensätze für Umsatzsteuer vorhanden. Bitte geben Sie sie in "
+                            "Fenster: Umsatzsteuer ein."_s;
+    const std::function<TDatenfensterForm*()> Oeffnen[] = {
+        [] { return TF_Auftrag::Fensterzeigen(false); },
+        [] { return TF_Angebot::Fensterzeigen(false); },
+    };
+    for (const auto& o : Oeffnen) {
+        dialoge->clear();
+        TDatenfensterForm* f = Gezeigt(o());
+        EXPECT_EQ(Meldungen(), QStringList{Meldung});
+        EXPECT_TRUE(f->Kern().Tabellen().empty());
+        delete f;
+    }
+}
+
+// The quote window is the order's twin over the quote tables: its list and total edits show a
+// quote's amounts, and it is shown by its number.
+TEST_F(AuftragFenster, AngebotZeigtSeineBetraege)
+{
+    db().exec(QStringList{
+        uR"(INSERT INTO ANGEBOT ("ANG_ID", "ANG_Zustand", "ANG_Kunde_Name", "ANG_BasisStundenlohnBrutto", "ANG_Arbeiten_UStProzent")
+            VALUES (7, 'angelegt', 'Czerny', 50, 19))"_s,
+        uR"(INSERT INTO ANGEBOTARBEITEN ("ANGA_AuftragID", "ANGA_Zeile", "ANGA_Text", "ANGA_Sekunden") VALUES (7, 1, 'Laufrad zentrieren', 100))"_s,
+        uR"(INSERT INTO ANGEBOTMATERIAL ("ANGM_AuftragID", "ANGM_Zeile", "ANGM_Text1", "ANGM_Menge", "ANGM_USt_Bezeichnung",
+            "ANGM_USt_USt_ProzentZahl", "ANGM_Brutto_1Einheit", "ANGM_AufpreisTyp", "ANGM_Brutto_Aufpreis")
+            VALUES (7, 1, 'Speiche', 3, 'voll', 19, 11.90, 'Gesamtmenge', 2.38))"_s});
+    EXPECT_EQ(TF_Angebot::AngebotAnzeigen(u"x7"_s), nullptr);
+    TF_Angebot* f = TF_Angebot::AngebotAnzeigen(u"7"_s);
+    ASSERT_NE(f, nullptr);
+    Gezeigt(f);
+    EXPECT_EQ(f->windowTitle(), u"Angebote"_s);
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Czerny"_s);
+    // 100 s at 50,00: 1,3888... gross; the spokes 32,00 net and 38,08 gross for the whole quantity.
+    QStringList Summen;
+    for (QLineEdit* e : {f->ui.E_Angebot_ArbeitenBrutto, f->ui.E_Angebot_MaterialNetto, f->ui.E_Angebot_MaterialBrutto,
+                         f->ui.E_Angebot_Brutto, f->ui.E_Angebot_DauerMin})
+        Summen << e->text();
+    EXPECT_EQ(Summen, (QStringList{u"1,39 €"_s, u"32,00 €"_s, u"38,08 €"_s, u"39,47 €"_s, u"2"_s}));
+    EXPECT_EQ(Zelle(f->ui.DBG_Angebot, 7, u"ANG_Kunde_Name"_s), u"Czerny"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+} // namespace
+} // namespace korv::test
