@@ -291,8 +291,8 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
 void TWerkstattbelegFenster::BerechneteFelderAnlegen()
 {
     data::Dataset* q = Kopf().FDQ;
-    // The list reads ten heads at a time, and their totals with them.
-    q->setFetchBlockSize(10);
+    // The list reads as many heads at a time as the user's lists do, and their totals with them
+    // in one statement per block.
     auto Betrag = [this, q](const QString& Name, const QString& Caption) {
         data::Field* f = q->addField(Name, data::FieldType::Double, data::FieldKind::InternalCalc);
         f->setDisplayLabel(Caption);
@@ -318,6 +318,7 @@ void TWerkstattbelegFenster::BerechneteFelderAnlegen()
         for (const QVariant& v : Schluessel)
             IDs << v.toLongLong();
         Block_ = Leser_.Lesen(IDs);
+
     });
     q->setOnCalcFields([this](data::Dataset& d) { KopfZeileBerechnen(d); });
     connect(q, &data::Dataset::afterClose, this, [this] { Block_.clear(); });
@@ -341,6 +342,7 @@ void TWerkstattbelegFenster::KopfZeileBerechnen(data::Dataset& Q)
     } else {
         // A row saved or read again on its own: its lines may have changed since.
         b = Leser_.Lesen({ID}).value(ID);
+
     }
     FeldSetzen(Q, Feld(u"ArbeitenNetto"_s), Wert(b.ArbeitenNetto));
     FeldSetzen(Q, Feld(u"ArbeitenBrutto"_s), Wert(b.ArbeitenBrutto));
