@@ -37,6 +37,7 @@ TWerkstattbelegNamen AuftragNamen()
             .NamensTeil = u"Auftrag"_s,
             .Praefix = u"WSA_"_s,
             .Arbeiten = u"AUFTRAGARBEITEN"_s,
+            .ArbeitenPraefix = u"WSAA_"_s,
             .ArbeitenVorsatz = u"WSAA_"_s,
             .Material = u"AUFTRAGMATERIAL"_s,
             .MaterialPraefix = u"WSAM_"_s,
@@ -57,6 +58,7 @@ TWerkstattbelegNamen AngebotNamen()
             .NamensTeil = u"Angebot"_s,
             .Praefix = u"ANG_"_s,
             .Arbeiten = u"ANGEBOTARBEITEN"_s,
+            .ArbeitenPraefix = u"ANGA_"_s,
             .ArbeitenVorsatz = u"Arbeiten_"_s,
             .Material = u"ANGEBOTMATERIAL"_s,
             .MaterialPraefix = u"ANGM_"_s,
@@ -96,6 +98,25 @@ void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
 QVariant Wert(const std::optional<double>& w)
 {
     return w ? QVariant(*w) : QVariant();
+}
+
+std::optional<double> Zahl(const data::Dataset& Q, const QString& Feld)
+{
+    const data::Field* f = Q.findField(Feld);
+    return f && !f->isNull() ? std::optional<double>(f->asFloat()) : std::nullopt;
+}
+
+std::optional<qint64> Ganzzahl(const data::Dataset& Q, const QString& Feld)
+{
+    const data::Field* f = Q.findField(Feld);
+    return f && !f->isNull() ? std::optional<qint64>(f->value().toLongLong()) : std::nullopt;
+}
+
+// A duration as "hh:mm:ss": whole hours (at least two digits), minutes and seconds.
+QString HMinSek(qint64 s)
+{
+    const QChar n(u'0');
+    return QStringLiteral("%1:%2:%3").arg(s / 3600, 2, 10, n).arg(s / 60 % 60, 2, 10, n).arg(s % 60, 2, 10, n);
 }
 
 // A list filled from a setting with the style of its "_Beliebig" setting.
@@ -278,6 +299,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
         .EditPaare = {KundenEditPaare()}};
     BeschreibungLesen(B);
     BerechneteFelderAnlegen();
+    ZeilenFelderAnlegen();
     ListenFuellenWerkstatt();
     BeschreibungAbschliessen();
     HinweiseSetzen();
@@ -322,6 +344,86 @@ void TWerkstattbelegFenster::BerechneteFelderAnlegen()
     });
     q->setOnCalcFields([this](data::Dataset& d) { KopfZeileBerechnen(d); });
     connect(q, &data::Dataset::afterClose, this, [this] { Block_.clear(); });
+}
+
+void TWerkstattbelegFenster::ZeilenFelderAnlegen()
+{
+    auto Betrag = [](data::Dataset* q, const QString& Name, const QString& Caption) {
+        data::Field* f = q->addField(Name, data::FieldType::Double, data::FieldKind::InternalCalc);
+        f->setDisplayLabel(Caption);
+        f->setCurrency(true);
+    };
+    const QString A = N_.ArbeitenPraefix;
+    if (TDatenfensterTabelle* T = Kern().Tabelle(N_.Arbeiten); T && T->FDQ) {
+        T->FDQ->addField(A + u"Minuten"_s, data::FieldType::Double, data::FieldKind::InternalCalc)
+            ->setDisplayLabel(u"Min."_s);
+        Betrag(T->FDQ, A + u"PreisBrutto"_s, u"Brutto"_s);
+        // The line's price starts from the head's hourly rate: the head row shown.
+        T->FDQ->setOnCalcFields([this, A](data::Dataset& d) {
+            const std::optional<double> Satz = Kopf().FDQ && Kopf().FDQ->isOpen() && !Kopf().FDQ->isEmpty()
+                                                   ? Zahl(*Kopf().FDQ, Feld(u"BasisStundenlohnBrutto"_s))
+                                                   : std::nullopt;
+            const TArbeitszeilenWerte w = ArbeitszeileBerechnen(
+                {Ganzzahl(d, A + u"Sekunden"_s), Ganzzahl(d, A + u"Hebesatz"_s), Zahl(d, A + u"Festpreis"_s)}, Satz);
+            FeldSetzen(d, A + u"Minuten"_s, w.Minuten);
+            FeldSetzen(d, A + u"PreisBrutto"_s, w.PreisBrutto);
+        });
+    }
+    const QString M = N_.MaterialPraefix;
+    if (TDatenfensterTabelle* T = Kern().Tabelle(N_.Material); T && T->FDQ) {
+        Betrag(T->FDQ, M + u"Netto_1Einheit"_s, u"Netto/1"_s);
+        Betrag(T->FDQ, M + u"Netto_Aufpreis"_s, u"Aufpreis netto"_s);
+        Betrag(T->FDQ, M + u"Netto_Zeile"_s, u"Zeile netto"_s);
+        Betrag(T->FDQ, M + u"Brutto_Zeile"_s, u"Zeile brutto"_s);
+        Betrag(T->FDQ, M + u"USt_Zeile"_s, u"Zeile USt"_s);
+        T->FDQ->setOnCalcFields([M](data::Dataset& d) {
+            const data::Field* typ = d.findField(M + u"AufpreisTyp"_s);
+            const TMaterialzeilenWerte w =
+                MaterialzeileBerechnen({Zahl(d, M + u"Menge"_s).value_or(0), Zahl(d, M + u"Brutto_1Einheit"_s),
+                                        Zahl(d, M + u"Brutto_Aufpreis"_s), typ ? typ->asString() : QString(),
+                                        Zahl(d, M + u"USt_USt_ProzentZahl"_s)});
+            FeldSetzen(d, M + u"Netto_1Einheit"_s, w.Netto1Einheit);
+            FeldSetzen(d, M + u"Netto_Aufpreis"_s, w.NettoAufpreis);
+            FeldSetzen(d, M + u"Netto_Zeile"_s, w.NettoZeile);
+            FeldSetzen(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
+            FeldSetzen(d, M + u"USt_Zeile"_s, w.UStZeile);
+        });
+    }
+}
+
+void TWerkstattbelegFenster::ZeilenSummenAnzeigen()
+{
+    // The sums of the lines shown, as their edits show them.
+    auto Summe = [this](const QString& Tabelle, const QString& Feld) {
+        double s = 0;
+        TDatenfensterTabelle* T = Kern().Tabelle(Tabelle);
+        data::Dataset* q = T ? T->FDQ : nullptr;
+        if (!q || !q->isOpen())
+            return s;
+        q->fetchAll();
+        const data::Field* f = q->findField(Feld);
+        for (int r = 0; f && r < q->recordCount(); ++r)
+            s += q->value(r, f->index()).toDouble();
+        return s;
+    };
+    auto Setzen = [this](const QString& Edit, const QString& Text) {
+        if (auto* e = findChild<QLineEdit*>(Edit))
+            e->setText(Text);
+    };
+    const QString A = N_.ArbeitenPraefix;
+    const QString E = u"E_"_s + N_.ArbeitenVorsatz + u"Total_"_s;
+    const qint64 Sekunden = qint64(Summe(N_.Arbeiten, A + u"Sekunden"_s));
+    Setzen(E + u"Sekunden"_s, QString::number(Sekunden));
+    Setzen(E + u"Minuten"_s, FloatZuText(0, 2, AufHundertstelRunden(Sekunden / 60.0)));
+    Setzen(E + u"Stunden"_s, FloatZuText(0, 2, AufHundertstelRunden(Sekunden / 3600.0)));
+    Setzen(E + u"HundMin"_s, HMinSek(Sekunden));
+    Setzen(E + u"Brutto"_s, BetragAlsText(Summe(N_.Arbeiten, A + u"PreisBrutto"_s)));
+    const QString M = N_.MaterialPraefix;
+    const double Netto = Summe(N_.Material, M + u"Netto_Zeile"_s);
+    const double Brutto = Summe(N_.Material, M + u"Brutto_Zeile"_s);
+    Setzen(u"E_Material_Total_Netto"_s, BetragAlsText(Netto));
+    Setzen(u"E_Material_Total_Brutto"_s, BetragAlsText(Brutto));
+    Setzen(u"E_Material_Total_USt"_s, BetragAlsText(Brutto - Netto));
 }
 
 void TWerkstattbelegFenster::KopfZeileBerechnen(data::Dataset& Q)
@@ -490,6 +592,7 @@ void TWerkstattbelegFenster::NachGridKlick(const TDatenfensterTabelle& T)
     if (&T != &Kopf())
         return;
     SummenAnzeigen();
+    ZeilenSummenAnzeigen();
     data::Dataset* q = Kopf().FDQ;
     const bool Zeile = q && q->isOpen() && !q->isEmpty();
     if (auto* kva = findChild<QCheckBox*>(u"CB_IstKVA"_s))

@@ -25,6 +25,7 @@ struct TWerkstattbelegNamen {
     QString NamensTeil;    // "Auftrag"
     QString Praefix;       // "WSA_"
     QString Arbeiten;      // "AUFTRAGARBEITEN"
+    QString ArbeitenPraefix; // "WSAA_"
     QString ArbeitenVorsatz; // the word of the labour edits: "WSAA_" (E_WSAA_Text)
     QString Material;      // "AUFTRAGMATERIAL"
     QString MaterialPraefix; // "WSAM_"
@@ -91,6 +92,8 @@ protected:
 
 private:
     void BerechneteFelderAnlegen();
+    void ZeilenFelderAnlegen();
+    void ZeilenSummenAnzeigen();
     void KopfZeileBerechnen(data::Dataset& Q);
     void SummenAnzeigen();
     void ListenFuellenWerkstatt();

@@ -96,6 +96,8 @@ TEST_F(AuftragFenster, AusDemCockpitZeigtDerZeilenklickDieBetraegeUndFarben)
     TDBGrid_plus* g = f->ui.DBG_Auftrag;
     ASSERT_EQ(g->model()->rowCount(), 2);
 
+    // The user looks at the other order first, then at Arnold's.
+    ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, u"Berger"_s);
     ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, u"Arnold"_s);
     EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Arnold"_s);
     // Labour 1,50 + 2,50 gross, net 4 / 1,19; the tube 3 x (10,00 + 2,00) net, 3 x (11,90 + 2,38)
@@ -117,6 +119,38 @@ TEST_F(AuftragFenster, AusDemCockpitZeigtDerZeilenklickDieBetraegeUndFarben)
     EXPECT_FALSE(Zelle(g, 1, u"WSA_MaterialEsGibtAufpreise"_s).isEmpty());
     EXPECT_TRUE(Zelle(g, 1, u"WSA_ErledigenBis_DT_Text"_s)
                     .endsWith(QDate(1899, 12, 30).addDays(Heute() - 1).toString(u"dd.MM.yyyy"_s)));
+
+    // The lines of the order on their pages: each line's price, the sums of the lines.
+    auto Seite = [f](QWidget* w) {
+        QTabBar* b = f->ui.PC_Auftrag->tabBar();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(f->ui.PC_Auftrag->indexOf(w)).center());
+        ASSERT_EQ(f->ui.PC_Auftrag->currentWidget(), w);
+    };
+    Seite(f->ui.TS_Arbeiten);
+    TDBGrid_plus* a = f->ui.DBG_AuftragArbeiten;
+    ASSERT_EQ(a->model()->rowCount(), 2);
+    QStringList Preise;
+    for (int r = 0; r < 2; ++r)
+        Preise << a->model()->index(r, a->ColIndex(u"WSAA_Minuten"_s)).data().toString() + u" "_s
+                      + a->model()->index(r, a->ColIndex(u"WSAA_PreisBrutto"_s)).data().toString();
+    EXPECT_EQ(Preise, (QStringList{u"1,5 1,50 €"_s, u"1,67 2,50 €"_s}));
+    QStringList Arbeiten;
+    for (QLineEdit* e : {f->ui.E_WSAA_Total_Sekunden, f->ui.E_WSAA_Total_Minuten, f->ui.E_WSAA_Total_Stunden,
+                         f->ui.E_WSAA_Total_HundMin, f->ui.E_WSAA_Total_Brutto})
+        Arbeiten << e->text();
+    EXPECT_EQ(Arbeiten, (QStringList{u"190"_s, u"3,17"_s, u"0,05"_s, u"00:03:10"_s, u"4,00 €"_s}));
+    Seite(f->ui.TS_Material);
+    TDBGrid_plus* m = f->ui.DBG_AuftragMaterial;
+    ASSERT_EQ(m->model()->rowCount(), 1);
+    QStringList Zeile;
+    for (const QString& c : {u"WSAM_Netto_1Einheit"_s, u"WSAM_Netto_Aufpreis"_s, u"WSAM_Netto_Zeile"_s,
+                             u"WSAM_Brutto_Zeile"_s, u"WSAM_USt_Zeile"_s})
+        Zeile << m->model()->index(0, m->ColIndex(c)).data().toString();
+    EXPECT_EQ(Zeile, (QStringList{u"10,00 €"_s, u"2,00 €"_s, u"36,00 €"_s, u"42,84 €"_s, u"6,84 €"_s}));
+    EXPECT_EQ((QStringList{f->ui.E_Material_Total_Netto->text(), f->ui.E_Material_Total_Brutto->text(),
+                           f->ui.E_Material_Total_USt->text()}),
+              (QStringList{u"36,00 €"_s, u"42,84 €"_s, u"6,84 €"_s}));
+    Seite(f->ui.TS_Auftrag);
 
     const struct {
         int ID;
