@@ -1,6 +1,8 @@
 #include "documents/WerkstattbelegFenster.h"
 
 #include "controls/binding/BerechneteFelder.h"
+#include "controls/Baeume.h"
+#include "controls/binding/Eingabehilfen.h"
 #include "controls/binding/ListControlFuellen.h"
 #include "controls/business/PdfControls.h"
 #include "core/Log.h"
@@ -9,6 +11,7 @@
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
 #include "database/business/Auftragsbetraege.h"
+#include "database/business/Baumspeicher.h"
 #include "database/business/UStPreise.h"
 #include "database/settings/EinstellLib.h"
 #include "database/queries/UStAbfragen.h"
@@ -23,6 +26,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -301,6 +305,14 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
     BerechneteFelderAnlegen();
     ZeilenFelderAnlegen();
     ListenFuellenWerkstatt();
+    // The labour-item catalogue, from which labour lines are taken.
+    if (auto* Baum = findChild<QTreeWidget*>(N_.Art == TBelegArt::Auftrag ? u"TV_WSAA"_s : u"TV_AngebotArbeiten"_s)) {
+        try {
+            TreeViewAusBlobDivLaden(*Baum, BlobDivBaumWSAW);
+        } catch (const std::exception& e) {
+            LogZeileSchreiben(N_.Name + u" Arbeitsbaum: "_s + QString::fromUtf8(e.what()), true, 1);
+        }
+    }
     BeschreibungAbschliessen();
     HinweiseSetzen();
     NurLesbarSetzen();
@@ -388,6 +400,33 @@ void TWerkstattbelegFenster::ZeilenFelderAnlegen()
             FeldSetzen(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
             FeldSetzen(d, M + u"USt_Zeile"_s, w.UStZeile);
         });
+    }
+}
+
+void TWerkstattbelegFenster::ControlsBinden()
+{
+    // The computed amounts of the line shown in their edits.
+    const QString A = N_.ArbeitenPraefix;
+    const QString EA = u"E_"_s + N_.ArbeitenVorsatz;
+    if (TDatenfensterTabelle* T = Kern().Tabelle(N_.Arbeiten); T && T->FDQ) {
+        IntCalcFeldEintragen(this, T->FDQ, A + u"Minuten"_s, u"Min."_s, EA + u"Minuten"_s, true);
+        IntCalcFeldEintragen(this, T->FDQ, A + u"PreisBrutto"_s, u"Brutto"_s, EA + u"Brutto"_s, false);
+    }
+    const QString M = N_.MaterialPraefix;
+    if (TDatenfensterTabelle* T = Kern().Tabelle(N_.Material); T && T->FDQ) {
+        const struct {
+            const char16_t* Feld;
+            const char16_t* Caption;
+            const char16_t* Edit;
+            bool Bearbeitbar;
+        } Felder[] = {{u"Netto_1Einheit", u"Netto/1", u"E_Material_Netto_1Einheit", true},
+                      {u"Netto_Aufpreis", u"Aufpreis netto", u"E_Material_Aufpreis_Netto", true},
+                      {u"Netto_Zeile", u"Zeile netto", u"E_Material_Zeile_Netto", false},
+                      {u"Brutto_Zeile", u"Zeile brutto", u"E_Material_Zeile_Brutto", false},
+                      {u"USt_Zeile", u"Zeile USt", u"E_Material_Zeile_USt", false}};
+        for (const auto& f : Felder)
+            IntCalcFeldEintragen(this, T->FDQ, M + QString::fromUtf16(f.Feld), QString::fromUtf16(f.Caption),
+                                 QString::fromUtf16(f.Edit), f.Bearbeitbar);
     }
 }
 
@@ -593,6 +632,10 @@ void TWerkstattbelegFenster::NachGridKlick(const TDatenfensterTabelle& T)
         return;
     SummenAnzeigen();
     ZeilenSummenAnzeigen();
+    // The surcharge controls show only with a surcharge of the material line shown.
+    ControlsZeigenWennWert(findChild<QComboBox*>(u"Cob_Material_Aufpreistext"_s),
+                           findChild<QLineEdit*>(u"E_Material_Aufpreis_Netto"_s),
+                           findChild<QLineEdit*>(u"E_Material_Aufpreis_Brutto"_s), AufpreisControls_);
     data::Dataset* q = Kopf().FDQ;
     const bool Zeile = q && q->isOpen() && !q->isEmpty();
     if (auto* kva = findChild<QCheckBox*>(u"CB_IstKVA"_s))

@@ -83,6 +83,7 @@ protected:
     void Einrichten(QList<TFeldBeschreibung> EigeneFelder, QList<TListenBeschreibung> EigeneListen,
                     QList<TMenueEintrag> EigeneMenueEintraege, const QStringList& KopfSpalten);
 
+    void ControlsBinden() override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     void showEvent(QShowEvent* Event) override;
 

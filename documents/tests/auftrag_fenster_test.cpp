@@ -150,6 +150,15 @@ TEST_F(AuftragFenster, AusDemCockpitZeigtDerZeilenklickDieBetraegeUndFarben)
     EXPECT_EQ((QStringList{f->ui.E_Material_Total_Netto->text(), f->ui.E_Material_Total_Brutto->text(),
                            f->ui.E_Material_Total_USt->text()}),
               (QStringList{u"36,00 €"_s, u"42,84 €"_s, u"6,84 €"_s}));
+    // The line shown, with its surcharge and so the surcharge controls.
+    QStringList Linie;
+    for (QLineEdit* e : {f->ui.E_Material_Netto_1Einheit, f->ui.E_Material_Aufpreis_Netto, f->ui.E_Material_Zeile_Netto,
+                         f->ui.E_Material_Zeile_Brutto, f->ui.E_Material_Zeile_USt})
+        Linie << e->text();
+    EXPECT_EQ(Linie, (QStringList{u"10,00 €"_s, u"2,00 €"_s, u"36,00 €"_s, u"42,84 €"_s, u"6,84 €"_s}));
+    for (const QWidget* w : f->AufpreisControls())
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(f->AufpreisControls().size(), 4);
     Seite(f->ui.TS_Auftrag);
 
     const struct {
