@@ -95,6 +95,11 @@ TEST_F(AuftragFenster, AusDemCockpitZeigtDerZeilenklickDieBetraegeUndFarben)
     EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
     TDBGrid_plus* g = f->ui.DBG_Auftrag;
     ASSERT_EQ(g->model()->rowCount(), 2);
+    // The states of the setting without their colours, then the fixed ones not among them.
+    QStringList Zustaende;
+    for (int i = 0; i < f->ui.Cob_Zustand->count(); ++i)
+        Zustaende << f->ui.Cob_Zustand->itemText(i);
+    EXPECT_EQ(Zustaende, (QStringList{u"In Arbeit"_s, u"angelegt"_s, u"ERLEDIGT"_s, u"OK abholbereit"_s, u"-Problem-"_s}));
 
     // The user looks at the other order first, then at Arnold's.
     ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, u"Berger"_s);
