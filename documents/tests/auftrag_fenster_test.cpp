@@ -16,6 +16,7 @@
 #include "database/queries/AuftragAbfragen.h"
 #include "core/Zahlen.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -232,6 +233,51 @@ TEST_F(AuftragFenster, BlocksummenGleichenDenRegelnJedesAuftrags)
                   M.EsGibtAufpreise);
     }
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// The lists the window fills from the database: the active employees for the one who took the
+// order, those with the property of the setting for the responsible one, the VAT names valid
+// today, and the brands of the last year's orders while a brand is typed.
+TEST_F(AuftragFenster, ListenAusDerDatenbank)
+{
+    Einstellen({{u"Basis_WSA_MABeigenschaftZustaendig"_s, u"M"_s}});
+    const QString Kontakt = uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Name", "KT_inaktiv") VALUES (%1, '%2', %3))"_s;
+    const QString Mitarbeiter = uR"(INSERT INTO MITARBEITER ("MAB_Kontakt_ID", "MAB_Kurzname", "MAB_inaktiv",
+        "MAB_Eigenschaften") VALUES (%1, '%2', %3, '%4'))"_s;
+    db().exec(QStringList{u"DELETE FROM MITARBEITER"_s, u"DELETE FROM KONTAKTE"_s,
+                          Kontakt.arg(1).arg(u"Aal"_s, u"FALSE"_s), Kontakt.arg(2).arg(u"Bock"_s, u"FALSE"_s),
+                          Kontakt.arg(3).arg(u"Cord"_s, u"TRUE"_s), Kontakt.arg(4).arg(u"Dach"_s, u"FALSE"_s),
+                          Mitarbeiter.arg(1).arg(u"Ali"_s, u"FALSE"_s, u"M, V"_s),
+                          Mitarbeiter.arg(2).arg(u"Bea"_s, u"FALSE"_s, u"V"_s),
+                          Mitarbeiter.arg(3).arg(u"Cem"_s, u"FALSE"_s, u"M"_s),
+                          Mitarbeiter.arg(4).arg(u"Dan"_s, u"TRUE"_s, u"M"_s)});
+    const QString Neu = uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_Prio", "WSA_Objekt_Marke", "WSA_created_DT")
+        VALUES (%1, 'angelegt', 'hoch', '%2', %3))"_s;
+    // Created 10, 20, 400 days and one day ago (a moment is a day number with its time).
+    db().exec(QStringList{Neu.arg(1).arg(u"Velo"_s).arg(Heute() - 10 + 0.5), Neu.arg(2).arg(u"velo "_s).arg(Heute() - 20),
+                          Neu.arg(3).arg(u"Alt"_s).arg(Heute() - 400), Neu.arg(4).arg(u"Rad"_s).arg(Heute() - 1)});
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    auto Eintraege = [](const QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(Eintraege(f->ui.CoB_Annehmer), (QStringList{u"Ali"_s, u"Bea"_s}));
+    EXPECT_EQ(Eintraege(f->ui.Cob_Berechner), (QStringList{QString(), u"Ali"_s, u"Bea"_s}));
+    EXPECT_EQ(f->ui.Cob_Berechner->itemText(0), QString());
+    EXPECT_EQ(Eintraege(f->ui.Cob_Zustaendig), (QStringList{QString(), u"Ali"_s, u"Cem"_s}));
+    EXPECT_EQ(f->ui.Cob_Zustaendig->itemText(0), QString());
+    EXPECT_EQ(Eintraege(f->ui.Cob_Material_UST_Bezeichnung), (QStringList{u"ermäßigt"_s, u"voll"_s}));
+    EXPECT_EQ(Eintraege(f->ui.Cob_Arbeiten_UST_Bezeichnung), (QStringList{u"ermäßigt"_s, u"voll"_s}));
+    EXPECT_EQ(f->ObjektMarken(), (QStringList{u"Rad"_s, u"Velo"_s}));
+    EXPECT_DOUBLE_EQ(f->NeuauftragArbeitsUStSatz(), 19.0);
+    // The quote offers every active employee as the responsible one.
+    TF_Angebot* a = Gezeigt(TF_Angebot::Fensterzeigen(false));
+    EXPECT_EQ(Eintraege(a->ui.Cob_Zustaendig), (QStringList{QString(), u"Ali"_s, u"Bea"_s, u"Cem"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    db().exec(QStringList{u"DELETE FROM MITARBEITER"_s, u"DELETE FROM KONTAKTE"_s});
 }
 
 const QString Blockiert =
