@@ -11,6 +11,7 @@
 #include "core/Versionen.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/tests/cockpit_klick.h"
+#include "tests/support/Fensterpruefung.h"
 
 #include "database/business/Auftragsbetraege.h"
 #include "database/queries/AuftragAbfragen.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QLabel>
 
 namespace korv::test {
@@ -278,6 +280,32 @@ TEST_F(AuftragFenster, ListenAusDerDatenbank)
     EXPECT_EQ(Eintraege(a->ui.Cob_Zustaendig), (QStringList{QString(), u"Ali"_s, u"Bea"_s, u"Cem"_s}));
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     db().exec(QStringList{u"DELETE FROM MITARBEITER"_s, u"DELETE FROM KONTAKTE"_s});
+}
+
+// Both windows fit the shop's screen on every page: no caption cut, no control over another.
+TEST_F(AuftragFenster, FensterPassenAufDenBildschirm)
+{
+    Auftrag(1, u"Arnold"_s, 60);
+    const std::function<TDatenfensterForm*()> Oeffnen[] = {
+        [] { return TF_Auftrag::Fensterzeigen(false); },
+        [] { return TF_Angebot::Fensterzeigen(false); },
+    };
+    for (const auto& o : Oeffnen) {
+        TDatenfensterForm* f = Gezeigt(o());
+        auto* pc = f->findChild<QTabWidget*>(u"PC_"_s + (qobject_cast<TF_Auftrag*>(f) ? u"Auftrag"_s : u"Angebot"_s));
+        ASSERT_NE(pc, nullptr);
+        QStringList Fehler;
+        for (int i = 0; i < pc->count(); ++i) {
+            QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(i).center());
+            ASSERT_EQ(pc->currentIndex(), i);
+            for (const QString& z : DarstellungsFehler(f))
+                if (!Fehler.contains(z))
+                    Fehler << z;
+        }
+        EXPECT_TRUE(Fehler.isEmpty()) << Fehler.join(u"\n"_s).toStdString();
+        delete f;
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 const QString Blockiert =
