@@ -397,6 +397,33 @@ TEST_F(AuftragFenster, NettoOptionVerbirgtJedenNettobetrag)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// Closing with a changed customer name asks before the change is lost: "Nein" keeps the window
+// and the input, "Ja" closes it and stores nothing.
+TEST_F(AuftragFenster, SchliessenFragtVorDemVerwerfen)
+{
+    Auftrag(1, u"Arnold"_s, 60);
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    ASSERT_EQ(f->ui.E_Kontaktname->text(), u"Arnold"_s);
+    Tippen(f->ui.E_Kontaktname, u"Arnoldt"_s);
+    const QString Frage = u"Sie haben Werte in den Bearbeitungsfeldern des Fensters  Aufträge  geändert. Möchten Sie "
+                          "die Änderungen wirklich verwerfen?"_s;
+    QPointer<TF_Auftrag> Fenster(f);
+    dialoge->answer(ui::DialogButton::No);
+    f->close();
+    EXPECT_EQ(Meldungen(), QStringList{Frage});
+    ASSERT_TRUE(Fenster);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Arnoldt"_s);
+    dialoge->clear();
+    dialoge->answer(ui::DialogButton::Yes);
+    f->close();
+    EXPECT_EQ(Meldungen(), QStringList{Frage});
+    QApplication::processEvents();
+    EXPECT_TRUE(!Fenster || !Fenster->isVisible());
+    EXPECT_EQ(db().connection().selectValue(uR"(SELECT "WSA_Kunde_Name" FROM AUFTRAG WHERE "WSA_ID" = 1)"_s).toString(),
+              u"Arnold"_s);
+}
+
 // Without VAT rates neither window can price a document: each says so and opens without its
 // lists and bindings.
 TEST_F(AuftragFenster, OhneUmsatzsteuerNurDieMeldung)
