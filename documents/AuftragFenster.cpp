@@ -1,6 +1,9 @@
 #include "documents/AuftragFenster.h"
 
 #include "shell/ProgFuncAusfuehren.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+
+#include <QAction>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +61,17 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
          u"WSA_MaterialEsGibtAufpreise"_s, u"WSA_Arbeiten_UStBezeichnung"_s, u"WSA_Arbeiten_UStProzent"_s,
          u"WSA_AnrufenWennFertig"_s, u"WSA_KundeWeissBescheid"_s, u"WSA_Annehmer"_s, u"WSA_IstKVA"_s,
          u"WSA_EigeneAuftragsNr"_s, u"WSA_Objekt_Bauart3"_s});
+    // The context menus' entries of the scheduling and of the daily business, disabled until
+    // those come.
+    auto Spaeter = [this](const QString& Text) {
+        auto* a = new QAction(Text, this);
+        a->setEnabled(false);
+        return a;
+    };
+    ui.DBG_Auftrag->ZusatzItem1 = Spaeter(u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s);
+    ui.DBG_Auftrag->ZusatzItem2 = Spaeter(u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s);
+    ui.DBG_AuftragMaterial->ZusatzItem1 = Spaeter(u"Material bestellen (Tagesgeschäft)"_s);
+    ui.DBG_AuftragMaterial->ZusatzItem2 = Spaeter(u"Dem aktuellen Tagesgeschäfts-Vorfall zuordnen)"_s);
 }
 
 TF_Auftrag* TF_Auftrag::Fensterzeigen(bool FormImHintergrund)

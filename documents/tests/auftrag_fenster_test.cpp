@@ -424,6 +424,37 @@ TEST_F(AuftragFenster, SchliessenFragtVorDemVerwerfen)
               u"Arnold"_s);
 }
 
+// The commands of later work are in their menus, disabled; the catalogue command works now.
+TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
+{
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    auto Aktion = [f](const QString& Text) -> QAction* {
+        for (QAction* a : f->findChildren<QAction*>())
+            if (a->text() == Text)
+                return a;
+        return nullptr;
+    };
+    const struct {
+        QString Text;
+        bool Aktiv;
+    } Faelle[] = {{u"Arbeitswerte bearbeiten"_s, true},
+                  {u"Rechnung erzeugen"_s, false},
+                  {u"Mail an Kunden (Aktueller Auftrag)"_s, false},
+                  {u"Alle Aufträge"_s, false},
+                  {u"Auftrags-Lage"_s, false},
+                  {u"Als PDF speichern und anzeigen"_s, false},
+                  {u"Abholschein"_s, false},
+                  {u"Aufträge aus älterer Korvantis-Version (4) importieren"_s, false},
+                  {u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, false},
+                  {u"Material bestellen (Tagesgeschäft)"_s, false}};
+    for (const auto& c : Faelle) {
+        QAction* a = Aktion(c.Text);
+        ASSERT_NE(a, nullptr) << c.Text.toStdString();
+        EXPECT_EQ(a->isEnabled(), c.Aktiv) << c.Text.toStdString();
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // Without VAT rates neither window can price a document: each says so and opens without its
 // lists and bindings.
 TEST_F(AuftragFenster, OhneUmsatzsteuerNurDieMeldung)
