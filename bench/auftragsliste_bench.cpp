@@ -7,8 +7,12 @@
 //   and the material sums per head computed by the database), prepared once, opened and read
 //   through the client library alone; in two forms, sums per head in the select list and lines
 //   grouped by head in derived tables.
+// - the order window's list: the window opened once per size, then its head query opened again
+//   per iteration, which reads the first block of heads with their totals through the window's
+//   calculated fields (one statement for the block's totals).
 // The ratio is printed with the milliseconds the program adds, and how both grow from 1,000 to
 // 10,000 orders (goals: ratio at most 1.5, growth at most 12).
+#include "bench/FensterBenchmarks.h"
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/Datenfelder.h"
@@ -16,7 +20,10 @@
 #include "core/ProgFuncs.h"
 #include "core/Programm.h"
 #include "core/Versionen.h"
+#include "controls/FensterRegister.h"
 #include "database/queries/AuftragAbfragen.h"
+#include "documents/AuftragFenster.h"
+#include "platform/ui/DialogService.h"
 #include "database/schema/DBupdate.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"
@@ -43,13 +50,14 @@ constexpr int kBlock = 10;
 // without reading the rest).
 const QString KopfSQL = QStringLiteral(R"(SELECT * FROM AUFTRAG ORDER BY "WSA_ID")");
 
-// The raw statement in two forms over the list's first block of heads, each head with its labour sums
+// The raw statement in two forms over the list's first heads ("%1": as many as the side compared
+// reads), each head with its labour sums
 // (price from the head's rate, fixed price or surcharge percentage; net by the labour VAT; seconds)
 // and its material sums (unit and surcharge net rounded to cents; a surcharge once for
 // "Gesamtmenge", per unit otherwise): summed per head in the select list, or the lines grouped by
 // head in derived tables. Both are measured; the quicker one is the baseline that counts.
 const char* const RohSQLSummen = R"(
-SELECT FIRST 10 K.*,
+SELECT FIRST %1 K.*,
   (SELECT SUM(COALESCE(a."WSAA_Festpreis", a."WSAA_Sekunden" / 3600e0 * COALESCE(K."WSA_BasisStundenlohnBrutto", 0)
                 * CASE WHEN COALESCE(a."WSAA_Hebesatz", 0) = 0 THEN 1 ELSE a."WSAA_Hebesatz" / 100e0 END)
               / (1 + COALESCE(K."WSA_Arbeiten_UStProzent", 0) / 100e0))
@@ -73,7 +81,7 @@ SELECT FIRST 10 K.*,
 FROM AUFTRAG K ORDER BY K."WSA_ID")";
 
 const char* const RohSQLGruppiert = R"(
-WITH K AS (SELECT FIRST 10 * FROM AUFTRAG ORDER BY "WSA_ID")
+WITH K AS (SELECT FIRST %1 * FROM AUFTRAG ORDER BY "WSA_ID")
 SELECT K.*, A.BRUTTO, A.NETTO, A.SEKUNDEN, M.BRUTTO, M.NETTO
 FROM K
 LEFT JOIN (
@@ -111,6 +119,7 @@ test::TestDatabase& Datenbank(int Anzahl)
     static std::map<int, test::TestDatabase*> dbs;
     test::TestDatabase*& db = dbs[Anzahl];
     if (!db) {
+        delete FensterRegister::Offen<TF_Auftrag>();
         db = &bench::SchemaDatenbank(QStringLiteral("auftraege-%1.fdb").arg(Anzahl));
         db->exec(QStringLiteral(
                      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE Z INTEGER; BEGIN WHILE (I <= %1) DO BEGIN "
@@ -125,6 +134,8 @@ test::TestDatabase& Datenbank(int Anzahl)
                      "IIF(:Z = 4, 'Gesamtmenge', 'Stück'), IIF(:Z >= 4, 2.38, NULL)); "
                      "Z = Z + 1; END I = I + 1; END END")
                      .arg(Anzahl));
+        db->exec(QStringLiteral(R"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") )"
+                                "VALUES ('Voll', 40000, 1900, TRUE)"));
     }
     SQLDatenbankSetzen(&db->connection());
     return *db;
@@ -163,15 +174,49 @@ void BM_AuftragslisteMitBetraegen(benchmark::State& state)
     state.counters["Brutto"] = Summe;
 }
 
+// The heads the window's list read as it opened (its blocks, as many as its grid shows).
+int FensterZeilen = 0;
+
+// The order window's list as it opens again: its first block of heads with their totals.
+void BM_AuftragslisteFenster(benchmark::State& state)
+{
+    Datenbank(Groesse(state));
+    auto* f = FensterRegister::Offen<TF_Auftrag>();
+    if (!f) {
+        f = TF_Auftrag::Fensterzeigen(false);
+        QCoreApplication::processEvents();
+    }
+    data::Dataset* Kopf = f->ui.DBG_Auftrag->FDQ();
+    double Summe = 0;
+    for (auto _ : state) {
+        Kopf->close();
+        Kopf->open();
+        Summe = 0;
+        data::Field* Brutto = Kopf->fieldByName(QStringLiteral("WSA_AuftragBrutto"));
+        for (int r = 0; r < Kopf->recordCount(); ++r)
+            Summe += Kopf->value(r, Brutto->index()).toDouble();
+        FensterZeilen = Kopf->recordCount();
+        if (FensterZeilen < kBlock)
+            state.SkipWithError("unerwartete Zeilenzahl");
+    }
+    state.counters["Brutto"] = Summe;
+    state.counters["Zeilen"] = FensterZeilen;
+}
+
 // --- The raw side --------------------------------------------------------------------------
 
 // The statement prepared once, then opened and its rows read per iteration; the two gross totals
 // of each row are added up as the list would show them (columns counted from the end).
-void RohLesen(benchmark::State& state, const char* SQL, unsigned ArbeitBruttoVonHinten,
+void RohLesen(benchmark::State& state, const char* Vorlage, int Koepfe, unsigned ArbeitBruttoVonHinten,
               unsigned MaterialBruttoVonHinten)
 {
     data::Connection& c = Datenbank(Groesse(state)).connection();
-    bench::RawStatement s(c, c.readTransaction(), SQL);
+    if (Koepfe < 1) {
+        state.SkipWithError("Fenster nicht gemessen");
+        return;
+    }
+    const QByteArray SQL = QString::fromUtf8(Vorlage).arg(Koepfe).toUtf8();
+    bench::RawStatement s(c, c.readTransaction(), SQL.constData());
     const unsigned n = s.outCount();
     const unsigned ab = s.outOffset(n - ArbeitBruttoVonHinten);
     const unsigned abN = s.outNullOffset(n - ArbeitBruttoVonHinten);
@@ -187,7 +232,7 @@ void RohLesen(benchmark::State& state, const char* SQL, unsigned ArbeitBruttoVon
             Summe += (s.nullAt(abN) ? 0 : s.doubleAt(ab)) + (s.nullAt(mbN) ? 0 : s.doubleAt(mb));
         }
         s.close();
-        if (Zeilen != kBlock)
+        if (Zeilen != Koepfe)
             state.SkipWithError("unerwartete Zeilenzahl");
     }
     state.counters["Brutto"] = Summe;
@@ -195,12 +240,23 @@ void RohLesen(benchmark::State& state, const char* SQL, unsigned ArbeitBruttoVon
 
 void BM_AuftragslisteRoh(benchmark::State& state)
 {
-    RohLesen(state, RohSQLSummen, 3, 1);
+    RohLesen(state, RohSQLSummen, kBlock, 3, 1);
 }
 
 void BM_AuftragslisteRohGruppiert(benchmark::State& state)
 {
-    RohLesen(state, RohSQLGruppiert, 5, 2);
+    RohLesen(state, RohSQLGruppiert, kBlock, 5, 2);
+}
+
+// The same over as many heads as the window's list read.
+void BM_AuftragslisteRohWieFenster(benchmark::State& state)
+{
+    RohLesen(state, RohSQLSummen, FensterZeilen, 3, 1);
+}
+
+void BM_AuftragslisteRohGruppiertWieFenster(benchmark::State& state)
+{
+    RohLesen(state, RohSQLGruppiert, FensterZeilen, 5, 2);
 }
 
 void Groessen(benchmark::internal::Benchmark* b)
@@ -211,12 +267,19 @@ void Groessen(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_AuftragslisteRoh)->Apply(Groessen);
 BENCHMARK(BM_AuftragslisteRohGruppiert)->Apply(Groessen);
 BENCHMARK(BM_AuftragslisteMitBetraegen)->Apply(Groessen);
+BENCHMARK(BM_AuftragslisteFenster)->Apply(Groessen);
+// After the window: they read as many heads as it did.
+BENCHMARK(BM_AuftragslisteRohWieFenster)->Apply(Groessen);
+BENCHMARK(BM_AuftragslisteRohGruppiertWieFenster)->Apply(Groessen);
 
 void Wachstum()
 {
     test::printGrowth("Wachstum " + std::to_string(kGross) + " / " + std::to_string(kKlein)
                           + " Aufträge (Wanduhr; Ziel höchstens 12,00):",
-                      {"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRoh", "BM_AuftragslisteRohGruppiert"}, kKlein,
+                      {"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteFenster", "BM_AuftragslisteRoh",
+                       "BM_AuftragslisteRohGruppiert", "BM_AuftragslisteRohWieFenster",
+                       "BM_AuftragslisteRohGruppiertWieFenster"},
+                      kKlein,
                       kGross);
 }
 
@@ -224,8 +287,10 @@ void Wachstum()
 
 int main(int argc, char** argv)
 {
-    return test::runBenchmarks(argc, argv,
-                               {{"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRoh"},
-                                {"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRohGruppiert"}},
-                               Wachstum);
+    return bench::runWindowBenchmarks(argc, argv,
+                                      {{"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRoh"},
+                                       {"BM_AuftragslisteMitBetraegen", "BM_AuftragslisteRohGruppiert"},
+                                       {"BM_AuftragslisteFenster", "BM_AuftragslisteRohWieFenster"},
+                                       {"BM_AuftragslisteFenster", "BM_AuftragslisteRohGruppiertWieFenster"}},
+                                      Wachstum);
 }

@@ -2,6 +2,8 @@
 
 #include "documents/MitarbeiterFenster.h"
 #include "documents/ZeitplanungFenster.h"
+#include "documents/AngebotFenster.h"
+#include "documents/AuftragFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 namespace korv {
@@ -11,6 +13,8 @@ void BelegfensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Mitarbeiter"), [](bool ImHintergrund) { TF_Mitarbeiter::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Arbeitszeit-Planung"),
                        [](bool ImHintergrund) { TF_Zeitplanung::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Aufträge"), [](bool ImHintergrund) { TF_Auftrag::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Angebote"), [](bool ImHintergrund) { TF_Angebot::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv

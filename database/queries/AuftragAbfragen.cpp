@@ -1,5 +1,6 @@
 #include "database/queries/AuftragAbfragen.h"
 
+#include "core/TextVergleich.h"
 #include "database/queries/Schluesselbloecke.h"
 #include "database/settings/Zustandsfarben.h"
 #include "database/sql/BelegSummenSQL.h"
@@ -156,6 +157,25 @@ QHash<qint64, TKopfBetraege> TKopfBetraegeLeser::Lesen(const QList<qint64>& Kopf
 QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64>& KopfIDs)
 {
     return TKopfBetraegeLeser(Art).Lesen(KopfIDs);
+}
+
+QStringList ObjektMarkenLesen(int Tage)
+{
+    TSQL_Select s;
+    s.DistinctSetzen();
+    s.AddFeld(u"WSA_Objekt_Marke"_s);
+    s.AddWhere(u"WSA_created_DT"_s, SQLJetzt() - Tage, u">="_s);
+    s.AddWhere(u"WSA_Objekt_Marke"_s, SQLNull(), u"IS NOT"_s);
+    s.AddSort(u"WSA_Objekt_Marke"_s);
+    data::Statement z(SQLVerbindungOffen(), s.SQLausgeben());
+    z.openCursor();
+    QStringList Marken;
+    while (z.fetch()) {
+        const QString m = TextTrimmen(z.value(0).toString());
+        if (!m.isEmpty() && !Marken.contains(m, Qt::CaseInsensitive))
+            Marken << m;
+    }
+    return Marken;
 }
 
 QHash<qint64, int> AuftragMaterialCodesLesen(const QList<qint64>& AuftragIDs)

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 
 namespace korv::data {
 class Dataset;
@@ -40,6 +41,11 @@ private:
 
 // The same for one call.
 QHash<qint64, TKopfBetraege> KopfBetraegeLesen(TBelegArt Art, const QList<qint64>& KopfIDs);
+
+// The bicycle brands of the orders created within the last Tage days, each once (without case),
+// in the order of their text, for the brand edits' completion. A database error reaches the
+// caller.
+QStringList ObjektMarkenLesen(int Tage);
 
 // The material state codes (AuftragMaterialCode) of many orders, from two statements for the whole
 // list instead of two per order. An order without cases and marked material lines gets -1.

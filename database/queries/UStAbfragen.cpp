@@ -2,6 +2,7 @@
 
 #include "database/sql/Datensatzwerkzeuge.h"
 #include "database/sql/SQLeditor.h"
+#include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 
@@ -23,6 +24,11 @@ QList<TUStSatzSchluessel> UStStandardSaetze()
         Saetze.append({d->fieldByName(u"UST_Bezeichnung"_s)->asString(),
                        d->fieldByName(u"UST_Datum_Ab"_s)->value().toLongLong()});
     return Saetze;
+}
+
+bool UStSaetzeVorhanden()
+{
+    return DatensaetzeZaehlen(u"UMSATZSTEUER"_s) > 0;
 }
 
 } // namespace korv

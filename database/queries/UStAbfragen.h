@@ -10,4 +10,7 @@ namespace korv {
 // The stored rates marked standard. A database error reaches the caller.
 QList<TUStSatzSchluessel> UStStandardSaetze();
 
+// Whether any VAT rate is stored: without one no document can be priced.
+bool UStSaetzeVorhanden();
+
 } // namespace korv

@@ -465,6 +465,32 @@ int Dataset::fetchRows(int count, bool announce)
     Message& msg = stmt_->row();
     // Without calculated fields and filter a row goes from the message into the store as it is.
     const bool direct = !onCalc_ && !(filtered_ && filter_);
+    // With a block hook the rows of a block are read first, then handed to the hook, then
+    // calculated; a fetch of every row goes in blocks of the block size.
+    const Field* blockField = onCalcBlock_ && onCalc_ ? findField(calcBlockField_) : nullptr;
+    const size_t blockIndex = blockField ? static_cast<size_t>(blockField->index()) : 0;
+    std::vector<Row> pending;
+    auto keep = [&](RowStore::Record record, bool shown) {
+        rows_.push_back(record);
+        deleted_.push_back(0);
+        if (shown)
+            view_.push_back(static_cast<int>(rows_.size()) - 1);
+    };
+    auto flush = [&] {
+        if (pending.empty())
+            return;
+        QVariantList keys;
+        keys.reserve(static_cast<qsizetype>(pending.size()));
+        for (const Row& r : pending)
+            keys.append(r[blockIndex]);
+        onCalcBlock_(keys);
+        for (Row& r : pending) {
+            calc(r);
+            const bool shown = passes(r);
+            keep(pack(r), shown);
+        }
+        pending.clear();
+    };
     while (count < 0 || fetched < count) {
         if (!stmt_->fetch()) {
             allFetched_ = true;
@@ -487,16 +513,21 @@ int Dataset::fetchRows(int count, bool announce)
             } catch (const Firebird::FbException& e) {
                 throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
             }
+            if (blockField) {
+                pending.push_back(std::move(row));
+                ++fetched;
+                if (static_cast<int>(pending.size()) >= blockSize_)
+                    flush();
+                continue;
+            }
             calc(row);
             shown = passes(row);
             record = pack(row);
         }
-        rows_.push_back(record);
-        deleted_.push_back(0);
+        keep(record, shown);
         ++fetched;
-        if (shown)
-            view_.push_back(static_cast<int>(rows_.size()) - 1);
     }
+    flush();
     if (allFetched_)
         stmt_->closeCursor();
     if (!sortKeys_.empty() && static_cast<int>(view_.size()) > firstView) {

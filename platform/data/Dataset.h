@@ -133,6 +133,15 @@ public:
 
     // Called for every row (fetched, posted or refreshed) to set calculated fields.
     void setOnCalcFields(std::function<void(Dataset&)> hook) { onCalc_ = std::move(hook); }
+    // Called once for every block of fetched rows before their calculated fields are set, with
+    // the values of the named query column of the block's rows in their order: a list reads what
+    // its rows' calculated fields need with one statement per block instead of one per row. A
+    // row calculated on its own (posted, refreshed) does not call it.
+    void setOnCalcBlock(const QString& field, std::function<void(const QVariantList&)> hook)
+    {
+        calcBlockField_ = field;
+        onCalcBlock_ = std::move(hook);
+    }
     // Called for each field an open makes from a column of the query, once per field: a column
     // whose field the dataset already holds keeps that field with the display properties set on
     // it. The hook gives a new field its display properties before anyone sees it.
@@ -230,6 +239,8 @@ private:
     std::function<bool(Dataset&)> filter_;
     bool filtered_ = false;
     std::function<void(Dataset&)> onCalc_;
+    QString calcBlockField_;
+    std::function<void(const QVariantList&)> onCalcBlock_;
     std::function<void(Field&)> onFieldCreated_;
 };
 

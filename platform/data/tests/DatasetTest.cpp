@@ -329,6 +329,51 @@ TEST_P(DatasetTest, IndexesFilterAndCalculatedFields)
     EXPECT_EQ(q.fieldByName("AKTIV")->displayText(), "nein");
 }
 
+// A list that reads what its calculated fields need per block: the hook sees the keys of each
+// block before any of its rows is calculated, also where every row is fetched at once, and a
+// filter still decides on the calculated values; a row re-read on its own calls only the row hook.
+TEST_P(DatasetTest, BlockHookSeesEachBlockBeforeItsRowsAreCalculated)
+{
+    Dataset q(&db->connection());
+    q.setSql(QStringLiteral("SELECT NR, FILIALE, NAME FROM KUNDE ORDER BY NR, FILIALE"));
+    q.setFetchBlockSize(3);
+    q.addField(QStringLiteral("BLOCK"), FieldType::String, FieldKind::InternalCalc);
+    QStringList blocks;
+    QString current;
+    q.setOnCalcBlock(QStringLiteral("nr"), [&](const QVariantList& keys) {
+        QStringList k;
+        for (const QVariant& v : keys)
+            k << v.toString();
+        current = k.join(QLatin1Char(','));
+        blocks << current;
+    });
+    q.setOnCalcFields([&](Dataset& d) { d.fieldByName("BLOCK")->setAsString(current); });
+    q.setFilter([](Dataset& d) { return d.fieldByName("BLOCK")->asString() != QStringLiteral("3"); });
+    q.open();
+    EXPECT_EQ(blocks, QStringList{"1,1,2"});
+    EXPECT_EQ(q.recordCount(), 3);
+    q.fetchAll();
+    EXPECT_EQ(blocks, (QStringList{"1,1,2", "3"}));
+    EXPECT_EQ(q.recordCount(), 4);
+    q.setFiltered(true);
+    EXPECT_EQ(q.recordCount(), 3);
+    q.setFiltered(false);
+
+    // Every row at once goes in blocks of the block size as well.
+    blocks.clear();
+    q.setFetchBlockSize(2);
+    q.setSql(QStringLiteral("SELECT NR, FILIALE, NAME FROM KUNDE ORDER BY NR, FILIALE"));
+    q.open();
+    q.fetchAll();
+    EXPECT_EQ(blocks, (QStringList{"1,1", "2,3"}));
+    q.last();
+    EXPECT_EQ(q.fieldByName("BLOCK")->asString(), "2,3");
+    current = QStringLiteral("allein");
+    ASSERT_TRUE(q.refreshRecord());
+    EXPECT_EQ(blocks.size(), 2);
+    EXPECT_EQ(q.fieldByName("BLOCK")->asString(), "allein");
+}
+
 TEST_P(DatasetTest, RefreshRecordReadsWhatAnotherWorkstationWrote)
 {
     Dataset q(&db->connection());

@@ -1,0 +1,51 @@
+#include "documents/AngebotFenster.h"
+
+#include "shell/ProgFuncAusfuehren.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
+{
+    ui.setupUi(this);
+    Einrichten(
+        {{.Feld = u"ANG_EigeneNr"_s, .Control = u"E_EigeneAngebotsNr"_s},
+         {.Feld = u"ANG_Inhalt"_s, .Control = u"CoB_Inhalt"_s},
+         {.Feld = u"ANG_Ueberschrift"_s, .Control = u"Cob_Ueberschrift"_s},
+         {.Feld = u"ANG_StatusKunde"_s, .Control = u"Cob_StatusKunde"_s},
+         {.Feld = u"ANG_AuftragsID"_s, .Control = u"E_AuftragsID"_s},
+         {.Feld = u"ANG_LetzterDruck"_s, .Control = u"E_LetzterDruck_DT"_s}},
+        {{.Control = u"CoB_Inhalt"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Angebot_Inhalt"_s,
+          .Zusammenfuehren = true},
+         {.Control = u"Cob_Ueberschrift"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Angebot_Ueberschrift"_s,
+          .StilSchluessel = u"Basis_Angebot_Ueberschrift_Beliebig"_s, .Zusammenfuehren = true},
+         {.Control = u"Cob_StatusKunde"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Angebot_StatusKunde"_s,
+          .StilSchluessel = u"Basis_Angebot_StatusKunde_Beliebig"_s, .Zusammenfuehren = true}},
+        {{.Menue = u"Datei"_s, .Text = u"Arbeitswerte bearbeiten"_s,
+          .Ausfuehren = [] { ProgFunc_Ausfuehren(QString(), u"Arbeitswerte"_s, nullptr, false, false); }},
+         SpaeterEintrag(u"Ansicht"_s, u"Alle Angebote"_s, u"F2"_s),
+         SpaeterEintrag(u"Ansicht"_s, u"Angebote ohne Zuständigen"_s, u"F3"_s),
+         SpaeterEintrag(u"Mail"_s, u"Mail an Kunden (Aktuelles Angebot)"_s),
+         SpaeterEintrag(u"Extras"_s, u"Auftrag erzeugen"_s),
+         SpaeterEintrag(u"Extras"_s, u"Beziehung zwischen Angebot und Auftrag entfernen"_s),
+         SpaeterEintrag(u"Report"_s, u"Angebot"_s),
+         SpaeterEintrag(u"Report"_s, u"Auswahl"_s)},
+        {u"ANG_ID"_s, u"ANG_Zustand"_s, u"ANG_Bereich"_s, u"ANG_Ueberschrift"_s, u"ANG_Annehmer"_s,
+         u"ANG_MitarbeiterZustaendig"_s, u"ANG_Inhalt"_s, u"ANG_ErledigenBis_DT"_s, u"ANG_Objekt_Bauart1"_s,
+         u"ANG_Objekt_Bauart2"_s, u"ANG_Objekt_Bauart3"_s, u"ANG_Objekt_Marke"_s, u"ANG_Objekt_Modell"_s,
+         u"ANG_Objekt_Farbe"_s, u"ANG_KundeEigeneNr"_s, u"ANG_Kunde_Vorname"_s, u"ANG_Kunde_Name"_s,
+         u"ANG_Kunde_PLZ"_s, u"ANG_Kunde_Ort"_s, u"ANG_Kunde_Land"_s, u"ANG_StatusKunde"_s});
+}
+
+TF_Angebot* TF_Angebot::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen<TF_Angebot>(FormImHintergrund);
+}
+
+TF_Angebot* TF_Angebot::AngebotAnzeigen(const QString& IDtext)
+{
+    return BelegZeigen<TF_Angebot>(IDtext);
+}
+
+} // namespace korv

@@ -1,0 +1,22 @@
+// The quote window: the quotes with their labour and material lines and the customer's answer.
+#pragma once
+
+#include "documents/WerkstattbelegFenster.h"
+#include "ui_AngebotFenster.h"
+
+namespace korv {
+
+class TF_Angebot : public TWerkstattbelegFenster {
+    Q_OBJECT
+public:
+    TF_Angebot();
+
+    static TF_Angebot* Fensterzeigen(bool FormImHintergrund);
+    // Shows the quote of that number (an empty text, one with letters or a negative number does
+    // nothing); null when nothing was shown.
+    static TF_Angebot* AngebotAnzeigen(const QString& IDtext);
+
+    Ui::TF_Angebot ui;
+};
+
+} // namespace korv

@@ -1,0 +1,87 @@
+#include "documents/AuftragFenster.h"
+
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+
+#include <QAction>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
+{
+    ui.setupUi(this);
+    Einrichten(
+        {{.Feld = u"WSA_EigeneAuftragsNr"_s, .Control = u"E_EigeneAuftragsNr"_s},
+         {.Feld = u"WSA_Typ"_s, .Control = u"CoB_Typ"_s},
+         {.Feld = u"WSA_Prio"_s, .Control = u"Cob_Prioritaet"_s},
+         {.Feld = u"WSA_Aufgabe"_s, .Control = u"Cob_Aufgabe"_s},
+         {.Feld = u"WSA_Berechner"_s, .Control = u"Cob_Berechner"_s},
+         {.Feld = u"WSA_TerminNichtFestVereinbart"_s, .Control = u"CB_TerminNichtFestVereinbart"_s},
+         {.Feld = u"WSA_ErledigenBis_Zeit"_s, .Control = u"CoBdeadlineUhrzeit"_s},
+         {.Feld = u"WSA_KundeWeissBescheid"_s, .Control = u"CB_WSA_KundeWeissBescheid"_s},
+         {.Feld = u"WSA_AnrufenWennFertig"_s, .Control = u"CB_WSA_AnrufenWennFertig"_s},
+         {.Feld = u"WSA_IstKVA"_s, .Control = u"CB_IstKVA"_s},
+         {.Feld = u"WSA_AngebotsID"_s, .Control = u"E_AngebotsID"_s},
+         {.Feld = u"WSA_RechnungsID"_s, .Control = u"E_RechnungsID"_s},
+         {.Feld = u"WSA_KassenbonID"_s, .Control = u"E_KassenbonID"_s},
+         {.Feld = u"WSA_LetzterDruck_DT"_s, .Control = u"E_LetzterDruck_DT"_s}},
+        {{.Control = u"CoB_Typ"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_WSA_Typ"_s,
+          .StilSchluessel = u"Basis_WSA_Typ_Beliebig"_s, .Zusammenfuehren = true},
+         {.Control = u"Cob_Prioritaet"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Prioritaeten"_s},
+         {.Control = u"Cob_Aufgabe"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_WSA_Standardaufgaben"_s}},
+        {{.Menue = u"Datei"_s, .Text = u"Arbeitswerte bearbeiten"_s,
+          .Ausfuehren = [] { ProgFunc_Ausfuehren(QString(), u"Arbeitswerte"_s, nullptr, false, false); }},
+         SpaeterEintrag(u"Datei"_s, u"Aufträge aus älterer Korvantis-Version (4) importieren"_s, {},
+                 u"AuftrgeausltererKorvantisVersion4importieren1"_s),
+         SpaeterEintrag(u"Bearbeiten"_s, u"Zustand wechseln (Auswahl)"_s),
+         SpaeterEintrag(u"Ansicht"_s, u"Zu erledigende Aufgaben"_s),
+         SpaeterEintrag(u"Ansicht"_s, u"Alle Aufträge"_s, u"F2"_s),
+         SpaeterEintrag(u"Ansicht"_s, u"Aufträge ohne Zuständigen"_s, u"F3"_s),
+         SpaeterEintrag(u"Mail"_s, u"Mail an Kunden (Aktueller Auftrag)"_s),
+         SpaeterEintrag(u"Extras"_s, u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, u"Ctrl+T"_s),
+         SpaeterEintrag(u"Extras"_s, u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s, u"Ctrl+U"_s),
+         SpaeterEintrag(u"Extras"_s, u"Auftrags-Lage"_s, u"Ctrl+L"_s),
+         SpaeterEintrag(u"Extras"_s, u"Rechnung erzeugen"_s),
+         SpaeterEintrag(u"Extras"_s, u"Beträge der selektierten Aufträge zeigen"_s),
+         SpaeterEintrag(u"Extras"_s, u"Abholtermin > 14 Tage: Zustand auf \"ERLEDIGT\" setzen"_s),
+         SpaeterEintrag(u"Report|Auftrag"_s, u"Vorschau"_s),
+         SpaeterEintrag(u"Report|Auftrag"_s, u"Drucken"_s, u"Ctrl+P"_s),
+         SpaeterEintrag(u"Report|Auftrag"_s, u"Drucken mit Wahl der Standard-Einstellungen"_s),
+         SpaeterEintrag(u"Report|Auftrag"_s, u"Als PDF speichern und anzeigen"_s, u"Ctrl+Alt+S"_s),
+         SpaeterEintrag(u"Report"_s, u"Abholschein"_s),
+         SpaeterEintrag(u"Report"_s, u"Auswahl"_s)},
+        {u"WSA_ID"_s, u"WSA_Bereich"_s, u"WSA_Typ"_s, u"WSA_Zustand"_s, u"WSA_Prio"_s,
+         u"WSA_MitarbeiterZustaendig"_s, u"WSA_Aufgabe"_s, u"WSA_KundeEigeneNr"_s, u"WSA_Kunde_Anrede"_s,
+         u"WSA_Kunde_Name"_s, u"WSA_Kunde_Vorname"_s, u"WSA_ErledigenBis_DT_Text"_s, u"WSA_ErledigenBis_Zeit"_s,
+         u"WSA_AuftragBrutto"_s, u"WSA_Minuten"_s, u"WSA_Objekt_Bauart1"_s, u"WSA_Objekt_Bauart2"_s,
+         u"WSA_Objekt_Marke"_s, u"WSA_Objekt_Modell"_s, u"WSA_Objekt_Farbe"_s, u"WSA_ArbeitenBrutto"_s,
+         u"WSA_ArbeitenNetto"_s, u"WSA_MaterialBrutto"_s, u"WSA_MaterialNetto"_s, u"WSA_AuftragNetto"_s,
+         u"WSA_MaterialEsGibtAufpreise"_s, u"WSA_Arbeiten_UStBezeichnung"_s, u"WSA_Arbeiten_UStProzent"_s,
+         u"WSA_AnrufenWennFertig"_s, u"WSA_KundeWeissBescheid"_s, u"WSA_Annehmer"_s, u"WSA_IstKVA"_s,
+         u"WSA_EigeneAuftragsNr"_s, u"WSA_Objekt_Bauart3"_s});
+    // The context menus' entries of the scheduling and of the daily business, disabled until
+    // those come.
+    auto Spaeter = [this](const QString& Text) {
+        auto* a = new QAction(Text, this);
+        a->setEnabled(false);
+        return a;
+    };
+    ui.DBG_Auftrag->ZusatzItem1 = Spaeter(u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s);
+    ui.DBG_Auftrag->ZusatzItem2 = Spaeter(u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s);
+    ui.DBG_AuftragMaterial->ZusatzItem1 = Spaeter(u"Material bestellen (Tagesgeschäft)"_s);
+    ui.DBG_AuftragMaterial->ZusatzItem2 = Spaeter(u"Dem aktuellen Tagesgeschäfts-Vorfall zuordnen)"_s);
+}
+
+TF_Auftrag* TF_Auftrag::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen<TF_Auftrag>(FormImHintergrund);
+}
+
+TF_Auftrag* TF_Auftrag::AuftragAnzeigen(const QString& IDtext)
+{
+    return BelegZeigen<TF_Auftrag>(IDtext);
+}
+
+} // namespace korv

@@ -1,0 +1,23 @@
+// The workshop order window: the orders with their labour and material lines, the amounts the
+// customer pays, the due date and the pick-up state.
+#pragma once
+
+#include "documents/WerkstattbelegFenster.h"
+#include "ui_AuftragFenster.h"
+
+namespace korv {
+
+class TF_Auftrag : public TWerkstattbelegFenster {
+    Q_OBJECT
+public:
+    TF_Auftrag();
+
+    static TF_Auftrag* Fensterzeigen(bool FormImHintergrund);
+    // Shows the order of that number (an empty text, one with letters or a negative number does
+    // nothing); null when nothing was shown.
+    static TF_Auftrag* AuftragAnzeigen(const QString& IDtext);
+
+    Ui::TF_Auftrag ui;
+};
+
+} // namespace korv

@@ -1,0 +1,115 @@
+// What the quote window and the workshop order window share: both edit a head with its labour
+// and material lines, show the head's amounts computed from the lines, fill the same lists from
+// the settings and answer the same show-by-ID request. The twins differ by their tables' names
+// and prefixes and by a few controls of their own, which each names in its own class.
+#pragma once
+
+#include "database/queries/AuftragAbfragen.h"
+#include "shell/datenfenster/DatenfensterForm.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+
+namespace korv {
+
+// The names in which the twins differ.
+struct TWerkstattbelegNamen {
+    TBelegArt Art = TBelegArt::Auftrag;
+    QString Name;          // "F_Auftrag"
+    QString Titel;         // "Aufträge"
+    QString Kopf;          // "AUFTRAG"
+    QString NamensTeil;    // "Auftrag"
+    QString Praefix;       // "WSA_"
+    QString Arbeiten;      // "AUFTRAGARBEITEN"
+    QString ArbeitenPraefix; // "WSAA_"
+    QString ArbeitenVorsatz; // the word of the labour edits: "WSAA_" (E_WSAA_Text)
+    QString Material;      // "AUFTRAGMATERIAL"
+    QString MaterialPraefix; // "WSAM_"
+    QString Eigen;         // the edit of the own number
+    QString Belegwort;     // "Auftrag": the totals' names ("WSA_AuftragNetto")
+    QString SummenEdit;    // the word in front of the total edits: "E_WSA_"
+    QString EinstellungsWort; // "WSA" / "Angebot": the state and area settings
+    QString Menueteil;     // "Aufträge": the captions of the view entries
+    int HilfeKontext = 0;
+};
+
+TWerkstattbelegNamen AuftragNamen();
+TWerkstattbelegNamen AngebotNamen();
+
+// Whether the text names a document: a whole number of 0 or more (blanks around it allowed).
+bool BelegnummerGueltig(const QString& IDtext);
+
+// A command whose function comes with later work: in its menu, disabled.
+TMenueEintrag SpaeterEintrag(const QString& Menue, const QString& Text, const QString& Kuerzel = {},
+                             const QString& Name = {});
+
+class TWerkstattbelegFenster : public TDatenfensterForm {
+    Q_OBJECT
+public:
+    const TWerkstattbelegNamen& Namen() const { return N_; }
+
+    // Hourly labour rate and labour VAT percent a new document takes.
+    double NeuauftragArbeitsStundenlohn() const { return Stundenlohn_; }
+    double NeuauftragArbeitsUStSatz() const { return UStSatz_; }
+    // The brands of the bicycles of the last year's orders, offered while a brand is typed.
+    const QStringList& ObjektMarken() const { return Marken_; }
+    // The controls shown together when the material line carries a surcharge.
+    const QList<QWidget*>& AufpreisControls() const { return AufpreisControls_; }
+
+    // Shows the document of that number; an empty text, one that is no whole number or a
+    // negative number does nothing. False when nothing was shown.
+    bool BelegAnzeigen(const QString& IDtext);
+
+    // The body of both windows' show-by-ID routines: the window of that kind created when needed
+    // (not for a text that names no document); null when nothing was shown.
+    template <typename TFenster>
+    static TFenster* BelegZeigen(const QString& IDtext)
+    {
+        if (!BelegnummerGueltig(IDtext))
+            return nullptr;
+        TFenster* f = Fensterzeigen<TFenster>(false);
+        return f->BelegAnzeigen(IDtext) ? f : nullptr;
+    }
+
+protected:
+    explicit TWerkstattbelegFenster(TWerkstattbelegNamen Namen);
+    // Run by the window's constructor after its form is set up, with what is the window's own
+    // (its bindings, lists and menu items): describes, fills and wires the window. A database
+    // without VAT rates stops here after its message; the window opens without its bindings.
+    void Einrichten(QList<TFeldBeschreibung> EigeneFelder, QList<TListenBeschreibung> EigeneListen,
+                    QList<TMenueEintrag> EigeneMenueEintraege, const QStringList& KopfSpalten);
+
+    void ControlsBinden() override;
+    void NachGridKlick(const TDatenfensterTabelle& T) override;
+    void showEvent(QShowEvent* Event) override;
+
+    // The head's computed fields by their rest ("ArbeitenNetto" for WSA_ArbeitenNetto).
+    QString Feld(const QString& Rest) const { return N_.Praefix + Rest; }
+    QString SummenFeld(const QString& Rest) const { return Feld(N_.Belegwort + Rest); }
+
+private:
+    void BerechneteFelderAnlegen();
+    void ZeilenFelderAnlegen();
+    void ZeilenSummenAnzeigen();
+    void KopfZeileBerechnen(data::Dataset& Q);
+    void SummenAnzeigen();
+    void ListenFuellenWerkstatt();
+    void HinweiseSetzen();
+    void NurLesbarSetzen();
+
+    TWerkstattbelegNamen N_;
+    double Stundenlohn_ = 0;
+    double UStSatz_ = 0;
+    QStringList Marken_;
+    QList<QWidget*> AufpreisControls_;
+    // The totals of the heads of the block being fetched, read with one statement; a row takes
+    // its own out of it, and a row calculated alone (saved, refreshed) reads its own anew.
+    TKopfBetraegeLeser Leser_;
+    QHash<qint64, TKopfBetraege> Block_;
+};
+
+} // namespace korv
