@@ -87,7 +87,7 @@ const QString KopfDatumText = u"DRH_Rechnungsdatum_Text"_s;
 
 // How many invoice keys one reading of amounts covers, beginning with the one a row asks for:
 // lists are ordered by number, so the rows that follow are as a rule the next numbers.
-constexpr int BetraegeBlock = 64;
+constexpr int BetraegeBlock = 512;
 
 std::optional<double> Zahl(const data::Dataset& Q, const QString& Feld)
 {

@@ -173,5 +173,27 @@ TEST(RechnungRegeln, StandardwerteNeuerRechnungZeileUndZahlung)
     EXPECT_EQ(StandardWerte_BeiNeuanlage_Zahlung(u"Kasse"_s).EingangsKonto, u"Kasse"_s);
 }
 
+// The invoice address from a contact: each line of its invoice address, an empty one from its own
+// address.
+TEST(RechnungRegeln, RechnungsadresseAusKontakt)
+{
+    const QStringList Eigen{u"Herr"_s, u"Jan"_s, u"Winter"_s, u"Weg 1"_s, u"Hof"_s, u"D"_s, u"29221"_s, u"Celle"_s};
+    const struct {
+        const char* Fall;
+        QStringList Rechnung;
+        QStringList Erwartet;
+    } Faelle[] = {
+        {"ohne Rechnungsadresse", {}, Eigen},
+        {"vollständig", {u"Firma"_s, u"Rad"_s, u"GmbH"_s, u"Allee 2"_s, u"-"_s, u"A"_s, u"1010"_s, u"Wien"_s},
+         {u"Firma"_s, u"Rad"_s, u"GmbH"_s, u"Allee 2"_s, u"-"_s, u"A"_s, u"1010"_s, u"Wien"_s}},
+        {"teilweise", {QString(), u"Rad"_s, QString(), u"Allee 2"_s, u"  "_s, QString(), QString(), u"Wien"_s},
+         {u"Herr"_s, u"Rad"_s, u"Winter"_s, u"Allee 2"_s, u"Hof"_s, u"D"_s, u"29221"_s, u"Wien"_s}},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        EXPECT_EQ(RechnungsadresseAusKontakt(c.Rechnung, Eigen), c.Erwartet);
+    }
+}
+
 } // namespace
 } // namespace korv::test

@@ -462,5 +462,84 @@ TEST_F(DebRechFenster, NeueZeileBehaeltGewaehlteUSt)
     EXPECT_EQ(u.E_PosTotal_Brutto->text(), u"21,40"_s);
 }
 
+// With the user's option "User_DebRech_NettoVerbergen" no net amount is visible: the boxes and
+// edits of head, labour and material, and the net columns of the lists.
+TEST_F(DebRechFenster, NettoVerbergenZeigtKeinenNettowert)
+{
+    Rechnung(1, u"angelegt"_s);
+    Zeile(1, 1, 2, 11.90);
+    Arbeit(1, 1, 50.0);
+    for (const bool Verbergen : {false, true}) {
+        SCOPED_TRACE(Verbergen);
+        GlobConfRecordsErzeugen();
+        if (Verbergen)
+            EinRecWertSetzen(BereichAktuellerBenutzer, u"User_DebRech_NettoVerbergen"_s, true);
+        TFDebRech* f = Oeffnen();
+        KopfKlicken(f, 1);
+        auto& u = f->ui;
+        for (QWidget* w : {static_cast<QWidget*>(u.E_BetragRechung_Netto), static_cast<QWidget*>(u.E_RechnungArbeiten_Netto),
+                           static_cast<QWidget*>(u.E_RechnungMaterial_Netto)})
+            EXPECT_EQ(w->isVisible(), !Verbergen) << w->objectName().toStdString();
+        // The brutto box stays.
+        EXPECT_TRUE(u.E_BetragRechung_Brutto->isVisible());
+        SeiteKlicken(f, u.TS_DebRechLine);
+        EXPECT_EQ(u.E_Pos_Netto_1Einheit->isVisible(), !Verbergen);
+        EXPECT_EQ(u.E_Pos_Zeile_Netto->isVisible(), !Verbergen);
+        EXPECT_EQ(u.E_PosTotal_Netto->isVisible(), !Verbergen);
+        ASSERT_EQ(u.DBG_DebRechLine->model()->rowCount(), 1);
+        const int Spalte = u.DBG_DebRechLine->ColIndex(u"DRL_Netto_Zeile"_s);
+        ASSERT_GE(Spalte, 0);
+        EXPECT_EQ(u.DBG_DebRechLine->Spaltenbreite(Spalte) == 0, Verbergen);
+        EXPECT_NE(u.DBG_DebRechLine->Spaltenbreite(u.DBG_DebRechLine->ColIndex(u"DRL_Brutto_Zeile"_s)), 0);
+        SeiteKlicken(f, u.TS_Arbeiten);
+        EXPECT_EQ(u.E_Arbeiten_Netto->isVisible(), !Verbergen);
+        EXPECT_EQ(u.E_ArbeitenTotalNetto->isVisible(), !Verbergen);
+        // Cancel shows the boxes again, the net box only without the option.
+        SeiteKlicken(f, u.TS_DebRechHead);
+        Klicken(u.Bsuchen);
+        Klicken(u.Babbrechen);
+        EXPECT_EQ(u.E_BetragRechung_Netto->isVisible(), !Verbergen);
+        EXPECT_TRUE(u.E_BetragOffen->isVisible());
+        delete f;
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
+}
+
+// The lists of the menu "Ansicht": the invoices without a responsible employee, those of the
+// employee holding a short-dial key, and all of them; finished invoices are left out.
+TEST_F(DebRechFenster, ListenNachZustaendigem)
+{
+    db().exec(QStringList{
+        uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Name") VALUES (1, 'Rolf'))"_s,
+        uR"(INSERT INTO MITARBEITER ("MAB_Kontakt_ID", "MAB_Kurzname", "MAB_Kurzwahl") VALUES (1, 'Rolf', 'F7'))"_s});
+    const QString Kopf = uR"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand", "DRH_Rechnungsdatum", "DRH_MitarbeiterZustaendig") VALUES (%1, '%2', 45000, %3))"_s;
+    db().exec(QStringList{Kopf.arg(1).arg(u"angelegt"_s).arg(u"NULL"_s), Kopf.arg(2).arg(u"angelegt"_s).arg(u"'Rolf'"_s),
+                          Kopf.arg(3).arg(u"GEBUCHT"_s).arg(u"'Rolf'"_s), Kopf.arg(4).arg(u"ERLEDIGT"_s).arg(u"NULL"_s),
+                          Kopf.arg(5).arg(u"angelegt"_s).arg(u"'Kai'"_s)});
+    TFDebRech* f = Oeffnen();
+    const auto IDs = [f] {
+        QStringList l;
+        data::Dataset* q = f->Kopftabelle().FDQ;
+        q->fetchAll();
+        for (int i = 0; i < q->recordCount(); ++i)
+            l << q->value(i, q->fieldByName(u"DRH_ID"_s)->index()).toString();
+        return l;
+    };
+    const struct {
+        QStringList Pfad;
+        QStringList Erwartet;
+    } Faelle[] = {
+        {{u"Ansicht"_s, u"Rechnungen ohne Zuständigen"_s}, {u"1"_s}},
+        {{u"Ansicht"_s, u"Rechnungen für Rolf"_s}, {u"2"_s}},
+        {{u"Ansicht"_s, u"Alle"_s}, {u"1"_s, u"2"_s, u"5"_s}},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Pfad.last().toStdString());
+        ASSERT_TRUE(MenueWaehlen(f, c.Pfad));
+        EXPECT_EQ(IDs(), c.Erwartet);
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace korv::test
