@@ -837,6 +837,10 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
         if (T.Kopf) {
             if (!AktuelleRechnungID())
                 return;
+            // The contacts window answers with its new contact by starting the change of the
+            // asking window: a booked invoice takes the contact without one.
+            if (KundeWirdZugewiesen_ && BelegGebucht(AktuellerZustand()))
+                return;
             bool Vorhanden = false;
             try {
                 Vorhanden = Kopf().FDQ->refreshRecord();
@@ -1192,6 +1196,7 @@ void TFDebRech::KontaktLookup()
 
 void TFDebRech::KontaktEintragen()
 {
+    KundeWirdZugewiesen_ = BelegGebucht(AktuellerZustand());
     KundeInTransferRecEintragen(Kern().FormRecArr, this, u"DEBRECHHEAD"_s, u"KONTAKTE"_s);
     TFkontakte::Fensterzeigen(this, TextLeer(ui.E_KontaktID->text()), AL(Kopf()), Kopf().AQ, false);
 }
@@ -1207,6 +1212,8 @@ void TFDebRech::TransferAntwortUebernehmen()
 {
     const TTransferRueckmeldung Antwort = TransferAntwort;
     TransferAntwort = {};
+    const bool Zugewiesen = KundeWirdZugewiesen_;
+    KundeWirdZugewiesen_ = false;
     const bool Gebucht = BelegGebucht(AktuellerZustand());
     if (!Gebucht && Kopf().AQ != AQ_Neu && Kopf().AQ != AQ_Aendern)
         A_AendernExecute(Kopf());
@@ -1214,7 +1221,7 @@ void TFDebRech::TransferAntwortUebernehmen()
         return;
     ui.E_KontaktID->setText(Antwort.Wert.toString());
     ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Kunde_ID"_s, Antwort.Wert, true);
-    if (Gebucht) {
+    if (Gebucht && Zugewiesen) {
         // The one change a booked invoice takes, written at once.
         KopfZeileErgaenzen([&Antwort](data::Dataset& q) {
             q.fieldByName(u"DRH_Kunde_ID"_s)->setValue(Antwort.Wert);

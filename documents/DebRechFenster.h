@@ -91,6 +91,8 @@ private:
     // The VAT name of the new line was chosen by the user.
     bool UStGewaehlt_ = false;
     bool ErsteAnzeigeVorbei_ = false;
+    // A booked invoice asked the contacts window for its customer.
+    bool KundeWirdZugewiesen_ = false;
     QString ZustandVorher_;
     QString ArbeitenUStVorher_;
 };

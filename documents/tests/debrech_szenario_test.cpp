@@ -4,6 +4,7 @@
 // and the stored rows stay as they were.
 #include "documents/tests/debrech_fixture.h"
 
+#include "masterdata/Kontakte.h"
 #include "shell/dialoge/Suchergebnis.h"
 
 #include <QPushButton>
@@ -129,6 +130,44 @@ TEST_F(DebRechSzenario, VonDerNeuenRechnungBisZurBuchung)
     EXPECT_NE(f->Kopftabelle().AQ, AQ_Aendern);
     EXPECT_NE(f->Zahlungen().AQ, AQ_Neu);
     EXPECT_EQ(Zeilen(Stand), Vorher);
+}
+
+// A booked invoice without a customer takes one contact, through "Kontakt eintragen": the
+// question leads to the button, the contact entered there is stored in the invoice at once, and
+// nothing else of the invoice changes.
+TEST_F(DebRechSzenario, GebuchteRechnungNimmtNurDenKunden)
+{
+    Rechnung(1, u"GEBUCHT"_s);
+    Zeile(1, 1, 1, 10.0);
+    const QString Stand = u"SELECT \"DRH_Zustand\", \"DRH_Kunde_Name2\", \"DRH_Kunde_ID\" FROM DEBRECHHEAD"_s;
+    TFDebRech* f = Oeffnen();
+    auto& u = f->ui;
+    EXPECT_EQ(u.BkundeEintragen->text(), u"Kontakt eintragen"_s);
+    dialoge->answer(ui::DialogButton::Yes);
+    Klicken(u.Baendern);
+    EXPECT_EQ(Meldungen(), QStringList{u"Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden.\r\nSie "
+                                       u"können lediglich den Kunden dieses Auftrags in die Kontakte eintrag  en oder ihm "
+                                       u"eine Kunden-ID (aus den Kontakten) zuweisen\r\nMöchten Sie das jetzt tun?"_s});
+    EXPECT_NE(f->Kopftabelle().AQ, AQ_Aendern);
+    ASSERT_TRUE(u.BkundeEintragen->isEnabled());
+    Klicken(u.BkundeEintragen);
+    auto* k = FensterRegister::Offen<TFkontakte>();
+    ASSERT_NE(k, nullptr);
+    Gezeigt(k);
+    ASSERT_EQ(k->Kontakte().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(k->ui.Ename, u"Kunde 1"_s);
+    Klicken(k->ui.Bneu);
+    ASSERT_NE(k->Kontakte().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    const QString Neu = Zeilen(u"SELECT \"KT_ID\" FROM KONTAKTE WHERE \"KT_Name\" = 'Kunde 1'"_s).value(0);
+    ASSERT_FALSE(Neu.isEmpty());
+    // Back in the invoice window: the contact is its customer, stored without a change mode.
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(u.E_KontaktID->text(), Neu);
+    EXPECT_NE(f->Kopftabelle().AQ, AQ_Aendern);
+    EXPECT_EQ(Zeilen(Stand), QStringList{u"GEBUCHT|Kunde 1|"_s + Neu});
+    EXPECT_FALSE(u.BkundeEintragen->isEnabled());
+    EXPECT_EQ(Meldungen().size(), 1) << Meldungen().join(u'|').toStdString();
 }
 
 } // namespace
