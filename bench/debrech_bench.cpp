@@ -11,6 +11,7 @@
 #include "bench/FensterBenchmarks.h"
 #include "bench/RawFirebird.h"
 #include "bench/Rechnungsdaten.h"
+#include "bench/Rechnungsdatenbank.h"
 #include "bench/Schemadatenbank.h"
 #include "database/settings/EinstellLib.h"
 #include "documents/DebRechFenster.h"
@@ -41,14 +42,7 @@ ORDER BY H."DRH_ID")";
 
 test::TestDatabase& Datenbank(int Anzahl)
 {
-    static std::map<int, test::TestDatabase*> dbs;
-    test::TestDatabase*& db = dbs[Anzahl];
-    if (!db) {
-        db = &bench::SchemaDatenbank(QStringLiteral("debrech-%1.fdb").arg(Anzahl));
-        db->exec(bench::RechnungenEinfuegenSQL(Anzahl));
-    }
-    SQLDatenbankSetzen(&db->connection());
-    return *db;
+    return bench::RechnungsDatenbank(Anzahl);
 }
 
 int Groesse(const benchmark::State& state)

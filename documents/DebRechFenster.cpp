@@ -487,6 +487,13 @@ TDatenfensterTabelle& TFDebRech::Positionen() { return TabelleDerListe(ui.DBG_De
 TDatenfensterTabelle& TFDebRech::Arbeiten() { return TabelleDerListe(ui.DBG_DebRechArbeiten); }
 TDatenfensterTabelle& TFDebRech::Zahlungen() { return TabelleDerListe(ui.DBG_DebRechZahlung); }
 
+TRechnungTeil TFDebRech::TeilDerTabelle(const TDatenfensterTabelle& T)
+{
+    return &T == &Positionen() ? TRechnungTeil::Material
+           : &T == &Arbeiten() ? TRechnungTeil::Arbeiten
+                               : TRechnungTeil::Zahlung;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Computed values
 
@@ -808,9 +815,7 @@ void TFDebRech::A_NeuExecute(TDatenfensterTabelle& T)
         ui.DTPDebRech_Datum->setValue(DatenbankHeute());
     }
     if (!T.Kopf && T.AQ != AQ_Neu) {
-        const TRechnungTeil Teil = &T == &Positionen() ? TRechnungTeil::Material
-                                   : &T == &Arbeiten() ? TRechnungTeil::Arbeiten
-                                                       : TRechnungTeil::Zahlung;
+        const TRechnungTeil Teil = TeilDerTabelle(T);
         if (const TRegelAntwort a = RechnungZeileAktionPruefen(AktuellerZustand(), Teil, TZeilenAktion::Neu);
             !a.Erlaubt) {
             ui::DialogService::information(a.Meldung);
@@ -865,9 +870,7 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
                 return;
             }
         } else {
-            const TRechnungTeil Teil = &T == &Positionen() ? TRechnungTeil::Material
-                                       : &T == &Arbeiten() ? TRechnungTeil::Arbeiten
-                                                           : TRechnungTeil::Zahlung;
+            const TRechnungTeil Teil = TeilDerTabelle(T);
             if (const TRegelAntwort a = RechnungZeileAktionPruefen(AktuellerZustand(), Teil, TZeilenAktion::Aendern);
                 !a.Erlaubt) {
                 ui::DialogService::information(a.Meldung);
@@ -885,9 +888,7 @@ void TFDebRech::A_LoeschenExecute(TDatenfensterTabelle& T)
         ui::DialogService::information(RechnungLoeschenPruefen().Meldung);
         return;
     }
-    const TRechnungTeil Teil = &T == &Positionen() ? TRechnungTeil::Material
-                               : &T == &Arbeiten() ? TRechnungTeil::Arbeiten
-                                                   : TRechnungTeil::Zahlung;
+    const TRechnungTeil Teil = TeilDerTabelle(T);
     if (const TRegelAntwort a = RechnungZeileAktionPruefen(AktuellerZustand(), Teil, TZeilenAktion::Loeschen);
         !a.Erlaubt) {
         ui::DialogService::information(a.Meldung);

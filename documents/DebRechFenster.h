@@ -7,6 +7,7 @@
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "ui_DebRechFenster.h"
 
+#include "database/business/RechnungRegeln.h"
 #include "database/queries/RechnungAbfragen.h"
 
 #include <QHash>
@@ -69,6 +70,8 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
+    // The part of the invoice a line table holds.
+    TRechnungTeil TeilDerTabelle(const TDatenfensterTabelle& T);
     void BerechneteFelderAnlegen();
     void KopfZeileBerechnen(data::Dataset& Q);
     void SucheGeaendert();

@@ -235,21 +235,23 @@ TEST_F(DebRechFenster, ZahlungNichtNachHeute)
     EXPECT_EQ(u.Cob_ZahlungEingangsKonto->currentText(), u"Kasse"_s);
     Tippen(u.E_ZahlungBetrag, u"119"_s);
     const QDate Morgen = QDate::currentDate().addDays(1);
-    korv::test::Klicken(u.DTP_ZahlungDatum);
-    korv::test::Taste(Qt::Key_A, Qt::ControlModifier);
-    korv::test::Tippen(Morgen.toString(u"dd.MM.yyyy"_s));
-    korv::test::Taste(Qt::Key_Tab);
+    // The day typed into the payment's date picker, as the user replaces what it shows.
+    const auto DatumTippen = [&u](const QDate& Tag) {
+        korv::test::Klicken(u.DTP_ZahlungDatum);
+        korv::test::Taste(Qt::Key_A, Qt::ControlModifier);
+        korv::test::Tippen(Tag.toString(u"dd.MM.yyyy"_s));
+        korv::test::Taste(Qt::Key_Tab);
+    };
+    const QStringList NachHeute{u"Das Datum (%1) kann nicht nach dem heutigen Datum liegen."_s.arg(
+        Morgen.toString(u"dd.MM.yyyy"_s))};
+    DatumTippen(Morgen);
     Klicken(u.BzahlungNeu);
-    EXPECT_EQ(Meldungen(), QStringList{u"Das Datum (%1) kann nicht nach dem heutigen Datum liegen."_s.arg(
-                               Morgen.toString(u"dd.MM.yyyy"_s))});
+    EXPECT_EQ(Meldungen(), NachHeute);
     EXPECT_EQ(f->Zahlungen().AQ, AQ_Neu);
     EXPECT_EQ(Zeilen(u"SELECT COUNT(*) FROM DEBRECHZAHLUNG"_s), QStringList{u"0"_s});
 
     dialoge->clear();
-    korv::test::Klicken(u.DTP_ZahlungDatum);
-    korv::test::Taste(Qt::Key_A, Qt::ControlModifier);
-    korv::test::Tippen(QDate::currentDate().toString(u"dd.MM.yyyy"_s));
-    korv::test::Taste(Qt::Key_Tab);
+    DatumTippen(QDate::currentDate());
     Klicken(u.BzahlungNeu);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Zeile\", \"DRZ_Datum\", \"DRZ_EingangsKonto\", \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s),
@@ -261,13 +263,9 @@ TEST_F(DebRechFenster, ZahlungNichtNachHeute)
     // Changed to tomorrow: refused again, the stored day stays.
     Klicken(u.B_Zahlung_Aendern);
     ASSERT_EQ(f->Zahlungen().AQ, AQ_Aendern);
-    korv::test::Klicken(u.DTP_ZahlungDatum);
-    korv::test::Taste(Qt::Key_A, Qt::ControlModifier);
-    korv::test::Tippen(Morgen.toString(u"dd.MM.yyyy"_s));
-    korv::test::Taste(Qt::Key_Tab);
+    DatumTippen(Morgen);
     Klicken(u.B_Zahlung_Aendern);
-    EXPECT_EQ(Meldungen(), QStringList{u"Das Datum (%1) kann nicht nach dem heutigen Datum liegen."_s.arg(
-                               Morgen.toString(u"dd.MM.yyyy"_s))});
+    EXPECT_EQ(Meldungen(), NachHeute);
     EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Datum\" FROM DEBRECHZAHLUNG"_s), QStringList{QString::number(Heute)});
     Klicken(u.B_Zahlung_Abbrechen);
 }
