@@ -12,6 +12,7 @@
 // are printed with the milliseconds the program adds (goal: ratio at most 1.5).
 #include "bench/RawFirebird.h"
 #include "bench/Rechnungsdaten.h"
+#include "bench/Rechnungsdatenbank.h"
 #include "bench/Schemadatenbank.h"
 #include "database/queries/RechnungAbfragen.h"
 #include "database/sql/RechnungSQL.h"
@@ -64,14 +65,7 @@ ORDER BY H."DRH_ID")";
 // One database per size, filled once and kept for the run.
 test::TestDatabase& Datenbank(int Anzahl)
 {
-    static std::map<int, test::TestDatabase*> dbs;
-    test::TestDatabase*& db = dbs[Anzahl];
-    if (!db) {
-        db = &bench::SchemaDatenbank(QStringLiteral("rechnungen-%1.fdb").arg(Anzahl));
-        db->exec(bench::RechnungenEinfuegenSQL(Anzahl));
-    }
-    SQLDatenbankSetzen(&db->connection());
-    return *db;
+    return bench::RechnungsDatenbank(Anzahl);
 }
 
 int Groesse(const benchmark::State& state)

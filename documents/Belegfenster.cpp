@@ -4,6 +4,7 @@
 #include "documents/ZeitplanungFenster.h"
 #include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
+#include "documents/DebRechFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 namespace korv {
@@ -15,6 +16,8 @@ void BelegfensterAnmelden()
                        [](bool ImHintergrund) { TF_Zeitplanung::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Aufträge"), [](bool ImHintergrund) { TF_Auftrag::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Angebote"), [](bool ImHintergrund) { TF_Angebot::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Debitoren-Rechnungen"),
+                       [](bool ImHintergrund) { TFDebRech::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv

@@ -43,9 +43,9 @@ TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QSt
     return {};
 }
 
-TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil Teil, TZeilenAktion Aktion)
+TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil, TZeilenAktion)
 {
-    if (!BelegGebucht(Zustand) || (Aktion == TZeilenAktion::Neu && Teil == TRechnungTeil::Zahlung))
+    if (!BelegGebucht(Zustand))
         return {};
     return Abgelehnt(MeldungGebuchterVorgang);
 }
@@ -86,6 +86,16 @@ QString MengeBeimSpeichernDerZeile(const QString& MengeText, bool Material1WennL
 TZahlungVorgaben StandardWerte_BeiNeuanlage_Zahlung(const QString& EingangsKontoStandard)
 {
     return {EingangsKontoStandard};
+}
+
+QStringList RechnungsadresseAusKontakt(const QStringList& Rechnungsadresse, const QStringList& Adresse)
+{
+    QStringList Ergebnis;
+    for (qsizetype i = 0; i < 8; ++i) {
+        const QString Rg = Rechnungsadresse.value(i);
+        Ergebnis << (TextLeer(Rg) ? Adresse.value(i) : Rg);
+    }
+    return Ergebnis;
 }
 
 } // namespace korv

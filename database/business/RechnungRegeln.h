@@ -41,8 +41,8 @@ TRegelAntwort RechnungLoeschenPruefen();
 TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QStringList& GeaenderteFelder);
 
 // The actions on material lines, labour lines and payments of an invoice in the state Zustand.
-// On a booked invoice nothing stored may be changed or deleted and no line or labour line added;
-// payments received are still recorded.
+// A booked invoice is final: nothing stored may be changed or deleted, and no line, labour line
+// or payment is added to it either (a payment would change its open amount after booking).
 enum class TRechnungTeil { Material, Arbeiten, Zahlung };
 enum class TZeilenAktion { Neu, Aendern, Loeschen };
 TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil Teil, TZeilenAktion Aktion);
@@ -95,5 +95,11 @@ struct TZahlungVorgaben {
     QString EingangsKonto;
 };
 TZahlungVorgaben StandardWerte_BeiNeuanlage_Zahlung(const QString& EingangsKontoStandard);
+
+// The invoice address taken from a contact: salutation, name 1, name 2, the two street lines,
+// country, postal code and place, each from the contact's invoice address, an empty one from its
+// own address (first name into name 1, name into name 2). Both lists hold the eight values in
+// that order.
+QStringList RechnungsadresseAusKontakt(const QStringList& Rechnungsadresse, const QStringList& Adresse);
 
 } // namespace korv

@@ -1,11 +1,14 @@
 #include "database/queries/RechnungAbfragen.h"
 
+#include "core/TextVergleich.h"
+#include "database/queries/KontaktAbfragen.h"
 #include "database/queries/Schluesselbloecke.h"
 #include "database/sql/RechnungSQL.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/Schnellsuche.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +131,76 @@ SQLAnweisung RechnungSchnellsucheAnweisung(const TDatContRecArray& ControlRecs, 
 {
     return SchnellsucheAnweisung_ControlRecs(ControlRecs, u"DEBRECHHEAD"_s, Suchtext, u"DRH_ID"_s, {}, {}, false,
                                              MitShift);
+}
+
+QStringList RechnungZustaendigeLesen()
+{
+    QStringList Namen;
+    data::Statement z(SQLVerbindungOffen(), RechnungSQL::ZustaendigeMitarbeiter());
+    z.openCursor();
+    while (z.fetch())
+        if (const QString n = z.value(0).toString(); !TextLeer(n))
+            Namen << n;
+    return Namen;
+}
+
+void RechnungenOhneZustaendigenAbfrage(data::Dataset& FDQ)
+{
+    SQLTextSetzen(FDQ, RechnungSQL::Offene(true, false));
+}
+
+void RechnungenKurzwahlAbfrage(data::Dataset& FDQ, const QString& Taste)
+{
+    const QString Kurzname = MitarbeiterZurKurzwahl(Taste);
+    if (TextLeer(Kurzname))
+        SQLTextSetzen(FDQ, RechnungSQL::Offene(false, false));
+    else
+        SQLTextSetzen(FDQ, RechnungSQL::Offene(false, true), {Kurzname});
+}
+
+SQLAnweisung RechnungArtikelSchnellsuche(const QString& Suchtext)
+{
+    return SchnellsucheAnweisung_Tabelle(u"ARTIKEL"_s, TextTrimmen(Suchtext),
+                                         {u"ART_ID"_s, u"ART_EigeneNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s,
+                                          u"ART_Bezeichnung3"_s, u"ART_Hersteller"_s, u"ART_OriginalNr"_s},
+                                         u"ART_Bezeichnung1"_s, QString(), QString(), true);
+}
+
+namespace {
+std::optional<bool> IstMietauftrag(const QString& Bereich)
+{
+    if (TextGleich(Bereich, HerkunftAuftrag))
+        return false;
+    if (TextGleich(Bereich, HerkunftMietauftrag))
+        return true;
+    return std::nullopt;
+}
+} // namespace
+
+bool RechnungsHerkunftVorhanden(const QString& Bereich, qint64 HerkunftID)
+{
+    const std::optional<bool> Miet = IstMietauftrag(Bereich);
+    if (!Miet)
+        return false;
+    data::Statement z(SQLVerbindungOffen(), RechnungSQL::HerkunftVorhanden(*Miet));
+    z.setValue(0, HerkunftID);
+    z.openCursor();
+    return z.fetch();
+}
+
+void RechnungsHerkunftEntfernen(qint64 RechnungID, const QString& Bereich, std::optional<qint64> HerkunftID)
+{
+    data::Connection& c = SQLVerbindungOffen();
+    data::Transaction T(c);
+    if (const std::optional<bool> Miet = IstMietauftrag(Bereich); Miet && HerkunftID) {
+        data::Statement r(c, RechnungSQL::RueckverweisEntfernen(*Miet));
+        r.setValue(0, *HerkunftID);
+        r.run();
+    }
+    data::Statement h(c, RechnungSQL::HerkunftEntfernen());
+    h.setValue(0, RechnungID);
+    h.run();
+    T.commit();
 }
 
 } // namespace korv

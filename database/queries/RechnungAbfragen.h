@@ -10,6 +10,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
+
+#include <optional>
 
 namespace korv {
 
@@ -44,5 +47,29 @@ void OffeneRechnungenSuchen(data::Dataset& FDQ, const SQLAnweisung& Suche);
 // The quick search of the invoice window over the text fields of its head bindings, the typed
 // text bound as a parameter; finished invoices only with Shift.
 SQLAnweisung RechnungSchnellsucheAnweisung(const TDatContRecArray& ControlRecs, const QString& Suchtext, bool MitShift);
+
+// The short names offered as responsible employees of an invoice.
+QStringList RechnungZustaendigeLesen();
+// The invoices still to be worked on without a responsible employee, set into the query (not
+// opened).
+void RechnungenOhneZustaendigenAbfrage(data::Dataset& FDQ);
+// The invoices still to be worked on of the employee whose short-dial key ("F5" … "F12") is
+// Taste, set into the query (not opened); all of them when no employee holds the key any more. A
+// database error reaches the caller.
+void RechnungenKurzwahlAbfrage(data::Dataset& FDQ, const QString& Taste);
+// The articles a material line's quick search offers for the typed text (trimmed; it travels as a
+// parameter): their number, own number, three descriptions, manufacturer and original number.
+SQLAnweisung RechnungArtikelSchnellsuche(const QString& Suchtext);
+
+// The kinds of document an invoice is made from, as its origin names them.
+inline const QString HerkunftAuftrag = QStringLiteral("Auftrag");
+inline const QString HerkunftMietauftrag = QStringLiteral("Mietauftrag");
+// Whether the invoice's source document (an order for "Auftrag", a rental order for
+// "Mietauftrag") is still stored; false for any other kind.
+bool RechnungsHerkunftVorhanden(const QString& Bereich, qint64 HerkunftID);
+// Removes the link between an invoice and its source document, both ways and in one transaction:
+// the document's back link (when it is still stored) and the invoice's origin kind and ID. Both
+// records stay. A database error reaches the caller and writes nothing.
+void RechnungsHerkunftEntfernen(qint64 RechnungID, const QString& Bereich, std::optional<qint64> HerkunftID);
 
 } // namespace korv

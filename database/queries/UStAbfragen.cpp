@@ -31,4 +31,22 @@ bool UStSaetzeVorhanden()
     return DatensaetzeZaehlen(u"UMSATZSTEUER"_s) > 0;
 }
 
+QStringList UStBezeichnungenBis(double Tag)
+{
+    TSQL_Select s;
+    s.WerteBinden = true;
+    s.AddTable(u"UMSATZSTEUER"_s);
+    s.AddFeld(u"UST_Bezeichnung"_s);
+    s.AddWhere(u"UST_Datum_Ab"_s, static_cast<qlonglong>(Tag), u"<="_s);
+    s.AddSort(u"UST_Bezeichnung"_s);
+    std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
+    s.SQLausgeben(d.get());
+    d->open();
+    QStringList Namen;
+    for (d->first(); !d->eof(); d->next())
+        if (const QString n = d->fieldByName(u"UST_Bezeichnung"_s)->asString(); !Namen.contains(n))
+            Namen << n;
+    return Namen;
+}
+
 } // namespace korv

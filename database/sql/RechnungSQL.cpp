@@ -143,4 +143,47 @@ SQLAnweisung NurMitOffenemBetrag(const SQLAnweisung& Suche)
     return {SQL + u';', Suche.Parameter};
 }
 
+QString ZustaendigeMitarbeiter()
+{
+    const QString MabInaktiv = u"M."_s + F(u"MAB_inaktiv"_s);
+    const QString KtInaktiv = u"K."_s + F(u"KT_inaktiv"_s);
+    return u"SELECT M."_s + F(u"MAB_Kurzname"_s) + u" FROM "_s + SQLTabelle(u"MITARBEITER"_s) + u" M LEFT JOIN "_s
+        + SQLTabelle(u"KONTAKTE"_s) + u" K ON K."_s + F(u"KT_ID"_s) + u" = M."_s + F(u"MAB_Kontakt_ID"_s)
+        + u" WHERE ("_s + MabInaktiv + u" = FALSE OR "_s + MabInaktiv + u" IS NULL) AND ("_s + KtInaktiv
+        + u" = FALSE OR "_s + KtInaktiv + u" IS NULL) AND M."_s + F(u"MAB_Kurzname"_s) + u" IS NOT NULL ORDER BY M."_s
+        + F(u"MAB_Kurzname"_s);
+}
+
+QString Offene(bool OhneZustaendigen, bool MitZustaendigem)
+{
+    const QString Zustand = F(u"DRH_Zustand"_s);
+    QString s = u"SELECT * FROM "_s + SQLTabelle(u"DEBRECHHEAD"_s) + u" WHERE "_s + Zustand + u" <> 'ERLEDIGT' AND "_s
+        + Zustand + u" <> 'GEBUCHT'"_s;
+    if (OhneZustaendigen)
+        s += u" AND "_s + F(u"DRH_MitarbeiterZustaendig"_s) + u" IS NULL"_s;
+    else if (MitZustaendigem)
+        s += u" AND "_s + F(u"DRH_MitarbeiterZustaendig"_s) + u" = ?"_s;
+    return s + u" ORDER BY "_s + F(u"DRH_ID"_s);
+}
+
+QString HerkunftEntfernen()
+{
+    return u"UPDATE "_s + SQLTabelle(u"DEBRECHHEAD"_s) + u" SET "_s + F(u"DRH_Herkunft_ID"_s) + u" = NULL, "_s
+        + F(u"DRH_Herkunft_Bereich"_s) + u" = NULL WHERE "_s + F(u"DRH_ID"_s) + u" = ?"_s;
+}
+
+QString RueckverweisEntfernen(bool Mietauftrag)
+{
+    return Mietauftrag ? u"UPDATE "_s + SQLTabelle(u"MIETHEAD"_s) + u" SET "_s + F(u"MIH_RECHNUNGSID"_s)
+                             + u" = NULL WHERE "_s + F(u"MIH_ID"_s) + u" = ?"_s
+                       : u"UPDATE "_s + SQLTabelle(u"AUFTRAG"_s) + u" SET "_s + F(u"WSA_RechnungsID"_s)
+                             + u" = NULL WHERE "_s + F(u"WSA_ID"_s) + u" = ?"_s;
+}
+
+QString HerkunftVorhanden(bool Mietauftrag)
+{
+    return Mietauftrag ? u"SELECT 1 FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE "_s + F(u"MIH_ID"_s) + u" = ?"_s
+                       : u"SELECT 1 FROM "_s + SQLTabelle(u"AUFTRAG"_s) + u" WHERE "_s + F(u"WSA_ID"_s) + u" = ?"_s;
+}
+
 } // namespace korv::RechnungSQL

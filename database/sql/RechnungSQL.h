@@ -25,6 +25,24 @@ QString Summen(int AnzahlKoepfe);
 // their order.
 SQLAnweisung NurMitOffenemBetrag(const SQLAnweisung& Suche);
 
+// The short names of the employees that may be responsible for an invoice: neither they nor
+// their contacts are inactive; in name order.
+QString ZustaendigeMitarbeiter();
+
+// The invoices still to be worked on (neither "ERLEDIGT" nor "GEBUCHT"): without a responsible
+// employee (OhneZustaendigen), of the responsible employee bound at the one "?" (MitZustaendigem),
+// or all of them; in number order.
+QString Offene(bool OhneZustaendigen, bool MitZustaendigem);
+
+// The source link of an invoice removed: origin kind and ID set to no value; the invoice's key at
+// the one "?".
+QString HerkunftEntfernen();
+// The back link of the source documents to an invoice removed: the order's or rental order's
+// invoice ID set to no value in every row with the key at the one "?" (Mietauftrag: MIETHEAD).
+QString RueckverweisEntfernen(bool Mietauftrag);
+// Whether the source document exists: one row with the key at the one "?".
+QString HerkunftVorhanden(bool Mietauftrag);
+
 // The condition that a text expression is the word (upper case, no blank inside), trimmed of
 // every character up to U+0020 and without regard to case, as TextGleich compares.
 QString IstWortSQL(const QString& Ausdruck, const QString& Wort);

@@ -1,4 +1,4 @@
-// What a booked debtor invoice still allows (a customer link and new payments, nothing else),
+// What a booked debtor invoice still allows (a customer link, nothing else),
 // that invoices are never deleted, that a payment cannot be dated after today, and the values a
 // new invoice, material line and payment start with.
 #include "database/business/RechnungRegeln.h"
@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-TEST(RechnungRegeln, GebuchteRechnungLaesstNurZahlungenZu)
+TEST(RechnungRegeln, GebuchteRechnungNimmtNichtsMehrAuf)
 {
     using T = TRechnungTeil;
     using A = TZeilenAktion;
@@ -27,7 +27,7 @@ TEST(RechnungRegeln, GebuchteRechnungLaesstNurZahlungenZu)
         {u"GEBUCHT"_s, T::Material, A::Loeschen, false}, {u"GEBUCHT"_s, T::Arbeiten, A::Neu, false},
         {u"GEBUCHT"_s, T::Arbeiten, A::Aendern, false},  {u"GEBUCHT"_s, T::Arbeiten, A::Loeschen, false},
         {u"GEBUCHT"_s, T::Zahlung, A::Aendern, false},   {u"GEBUCHT"_s, T::Zahlung, A::Loeschen, false},
-        {u"GEBUCHT"_s, T::Zahlung, A::Neu, true},        {u" gebucht\t"_s, T::Arbeiten, A::Aendern, false},
+        {u"GEBUCHT"_s, T::Zahlung, A::Neu, false},        {u" gebucht\t"_s, T::Arbeiten, A::Aendern, false},
         {u"angelegt"_s, T::Material, A::Aendern, true},  {u"angelegt"_s, T::Zahlung, A::Loeschen, true},
         {u"storniert"_s, T::Arbeiten, A::Neu, true},     {u"gebucht storniert"_s, T::Material, A::Loeschen, true},
         {QString(), T::Material, A::Neu, true},
@@ -171,6 +171,28 @@ TEST(RechnungRegeln, StandardwerteNeuerRechnungZeileUndZahlung)
         EXPECT_EQ(MengeBeimSpeichernDerZeile(f.Text, f.Einstellung), f.Gespeichert) << f.Text.toStdString();
 
     EXPECT_EQ(StandardWerte_BeiNeuanlage_Zahlung(u"Kasse"_s).EingangsKonto, u"Kasse"_s);
+}
+
+// The invoice address from a contact: each line of its invoice address, an empty one from its own
+// address.
+TEST(RechnungRegeln, RechnungsadresseAusKontakt)
+{
+    const QStringList Eigen{u"Herr"_s, u"Jan"_s, u"Winter"_s, u"Weg 1"_s, u"Hof"_s, u"D"_s, u"29221"_s, u"Celle"_s};
+    const struct {
+        const char* Fall;
+        QStringList Rechnung;
+        QStringList Erwartet;
+    } Faelle[] = {
+        {"ohne Rechnungsadresse", {}, Eigen},
+        {"vollständig", {u"Firma"_s, u"Rad"_s, u"GmbH"_s, u"Allee 2"_s, u"-"_s, u"A"_s, u"1010"_s, u"Wien"_s},
+         {u"Firma"_s, u"Rad"_s, u"GmbH"_s, u"Allee 2"_s, u"-"_s, u"A"_s, u"1010"_s, u"Wien"_s}},
+        {"teilweise", {QString(), u"Rad"_s, QString(), u"Allee 2"_s, u"  "_s, QString(), QString(), u"Wien"_s},
+         {u"Herr"_s, u"Rad"_s, u"Winter"_s, u"Allee 2"_s, u"Hof"_s, u"D"_s, u"29221"_s, u"Wien"_s}},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        EXPECT_EQ(RechnungsadresseAusKontakt(c.Rechnung, Eigen), c.Erwartet);
+    }
 }
 
 } // namespace

@@ -148,6 +148,14 @@ void NachbarGridsAktualisieren(QWidget* Form, TDatContRecArray& RecArr, QTableVi
     // grid, keeps those clicks from refreshing again.
     if (!fenster || !Grid || !Grid->hasFocus() || fenster->Kern().GridKlickSperre)
         return;
+    NachbarGridsZeigen(Form, RecArr, Grid);
+}
+
+void NachbarGridsZeigen(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid)
+{
+    auto* fenster = qobject_cast<TDatenfensterForm*>(Form);
+    if (!fenster || !Grid)
+        return;
     fenster->Kern().GridKlickSperre = true;
     const QString geklickt = TabelleZuDBG(Grid);
     QList<ClickRec> zeilenKeys;

@@ -21,5 +21,8 @@ void Action_GridClick(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid,
 // its head). Runs only for a focused grid and only once per user click: the clicks it causes
 // itself refresh nothing.
 void NachbarGridsAktualisieren(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid);
+// The same whether or not the grid has the focus: for a row the window shows by itself (its first
+// display, a show-by-key request) before the user's first click can reach a focused grid.
+void NachbarGridsZeigen(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid);
 
 } // namespace korv

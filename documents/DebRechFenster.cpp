@@ -1,0 +1,1341 @@
+#include "documents/DebRechFenster.h"
+
+#include "controls/Fenster.h"
+#include "controls/FensterRegister.h"
+#include "controls/GridListen.h"
+#include "controls/Komponenten.h"
+#include "controls/ShellZuordnung.h"
+#include "controls/ZahlenEdits.h"
+#include "controls/binding/BerechneteFelder.h"
+#include "controls/binding/Eingabehilfen.h"
+#include "controls/business/KontaktControls.h"
+#include "controls/business/UStPreisControls.h"
+#include "controls/einstellungen/EinstellungsListen.h"
+#include "controls/fenster/Hinweise.h"
+#include "core/Benutzer.h"
+#include "core/Benutzerrechte.h"
+#include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/Programmwerte.h"
+#include "core/Runden.h"
+#include "core/TextVergleich.h"
+#include "core/Zahlen.h"
+#include "database/business/Artikelstamm.h"
+#include "database/business/Auftragsregeln.h"
+#include "database/business/Belegnummern.h"
+#include "database/business/KontaktRegeln.h"
+#include "database/business/RechnungRegeln.h"
+#include "database/business/UStPreise.h"
+#include "database/business/Zeitraeume.h"
+#include "database/queries/Datenbankzugriff.h"
+#include "database/queries/KontaktAbfragen.h"
+#include "database/queries/AuftragsarbeitenAbfragen.h"
+#include "database/queries/RechnungAbfragen.h"
+#include "database/queries/UStAbfragen.h"
+#include "database/settings/EinstellLib.h"
+#include "database/settings/Zustandsfarben.h"
+#include "masterdata/Artikel.h"
+#include "masterdata/Kontakte.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "platform/ui/ActionList.h"
+#include "platform/ui/ButtonedEdit.h"
+#include "platform/ui/DateTimePicker.h"
+#include "platform/ui/DialogService.h"
+#include "shell/ProgFuncAusfuehren.h"
+#include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/GridKlick.h"
+#include "shell/dialoge/KundeSuchen.h"
+#include "shell/dialoge/Lookup.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <cmath>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString Thema = u"Debitoren-Rechnungen"_s;
+const QString MeldungSpeichern = u"Bitte speichern Sie zunächst Ihre Änderungen."_s;
+const QString MeldungGeloescht = u"Der Datensatz ist nicht mehr in der Datenbank vorhanden. Er wurde zwischenzeitlich "
+                                 u"an einem anderen Arbeitsplatz gelöscht."_s;
+const QString FrageBeziehungEntfernen =
+    u"Möchten Sie die Beziehnung zwischen dem Ursprungs-Auftrag und dieser daraus erzeugten Rechnung löschen?\r\n"
+    u"(Beide Datensätze bleiben dabei erhalten, es wird lediglich der Verweis auf den jeweils anderen Datensatz "
+    u"entfernt.)"_s;
+const QString MeldungBuchen = u"Sie möchten diesen Vorgang buchen. Nach der Speicherung dieser Änderung wird er "
+                              u"endgültig weder verändert noch gelöscht werden können."_s;
+const QString ListenHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
+const QString FensterHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
+
+// The money fields of a head row; the list shows them empty instead of 0.
+const QString KopfNetto = u"DRH_Rechnung_Netto"_s;
+const QString KopfUSt = u"DRH_Rechnung_USt"_s;
+const QString KopfBrutto = u"DRH_Rechnung_Brutto"_s;
+const QString KopfZahlungen = u"DRH_Rechnung_Zahlungen"_s;
+const QString KopfOffen = u"DRH_Rechnung_BetragOffen"_s;
+const QString KopfAufpreise = u"DRH_MaterialAufpreiseVorhanden"_s;
+const QString KopfDatumText = u"DRH_Rechnungsdatum_Text"_s;
+
+// How many invoice keys one reading of amounts covers, beginning with the one a row asks for:
+// lists are ordered by number, so the rows that follow are as a rule the next numbers.
+constexpr int BetraegeBlock = 512;
+
+std::optional<double> Zahl(const data::Dataset& Q, const QString& Feld)
+{
+    const data::Field* f = Q.findField(Feld);
+    return f && !f->isNull() ? std::optional<double>(f->asFloat()) : std::nullopt;
+}
+
+QString Text(const data::Dataset& Q, const QString& Feld)
+{
+    const data::Field* f = Q.findField(Feld);
+    return f && !f->isNull() ? f->asString() : QString();
+}
+
+void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
+{
+    if (data::Field* f = Q.findField(Feld))
+        f->setValue(Wert);
+}
+
+QVariant Geld(std::optional<double> Wert)
+{
+    return Wert ? QVariant(*Wert) : QVariant();
+}
+
+std::optional<QString> Einstellung(const QString& Key)
+{
+    return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Key);
+}
+
+QString EinstellungText(const QString& Key)
+{
+    return Einstellung(Key).value_or(QString());
+}
+
+double Tag(const ui::DateTimePicker* p)
+{
+    const double v = p ? p->value() : 0.0;
+    return v > 1.0 ? std::floor(v) : 0.0;
+}
+
+double TextZahl(const QString& t)
+{
+    QString s = TextTrimmen(t);
+    s.remove(u'.');
+    s.replace(u',', u'.');
+    return s.toDouble();
+}
+
+TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
+{
+    const auto Zeile = [](const QString& Tabelle, const QString& NamensTeil, const QString& Wort,
+                          const QString& NeuButton, const QString& FocusControl, QList<TFeldBeschreibung> Felder) {
+        TTabellenBeschreibung t{.Tabelle = Tabelle,
+                                .NamensTeil = NamensTeil,
+                                .Aktionen = {{TAktionsRolle::Neu, u"A_Neu_"_s + Wort, NeuButton},
+                                             {TAktionsRolle::Aendern, u"A_Aendern_"_s + Wort,
+                                              u"B_"_s + Wort + u"_Aendern"_s},
+                                             {TAktionsRolle::Loeschen, u"A_Loeschen_"_s + Wort,
+                                              u"B_"_s + Wort + u"_Loeschen"_s},
+                                             {TAktionsRolle::Abbrechen, u"A_Abbrechen_"_s + Wort,
+                                              u"B_"_s + Wort + u"_Abbrechen"_s}},
+                                .FocusControl = FocusControl,
+                                .Felder = std::move(Felder)};
+        return t;
+    };
+    const QString Datei = u"Datei"_s;
+    const QString Ansicht = u"Ansicht"_s;
+    const QString Extras = u"Extras"_s;
+    return {
+        .Tabellen =
+            {KopfTabelle({.Tabelle = u"DEBRECHHEAD"_s,
+                          .NamensTeil = u"DebRechHead"_s,
+                          .FocusControl = u"E_KontaktRgName2"_s,
+                          .Felder = {{.Feld = u"DRH_ID"_s, .Control = u"ErgNr"_s},
+                                     {.Feld = u"DRH_EigeneRgNr"_s, .Control = u"EeigeneNr"_s},
+                                     {.Feld = u"DRH_Zustand"_s, .Control = u"CoBzustand"_s},
+                                     {.Feld = u"DRH_Bereich"_s, .Control = u"CobBereich"_s},
+                                     {.Feld = u"DRH_MitarbeiterZustaendig"_s, .Control = u"CoBansprechpartner"_s},
+                                     {.Feld = u"DRH_Rechnungsdatum"_s, .Control = u"DTPDebRech_Datum"_s},
+                                     {.Feld = u"DRH_Kunde_ID"_s, .Control = u"E_KontaktID"_s},
+                                     {.Feld = u"DRH_KundeEigeneNr"_s, .Control = u"E_KontaktEigeneNr"_s},
+                                     {.Feld = u"DRH_Kunde_Anrede"_s, .Control = u"Cob_KontaktRgAnrede"_s},
+                                     {.Feld = u"DRH_Kunde_Name1"_s, .Control = u"E_KontaktRgName1"_s},
+                                     {.Feld = u"DRH_Kunde_Name2"_s, .Control = u"E_KontaktRgName2"_s},
+                                     {.Feld = u"DRH_Kunde_Adresse1"_s, .Control = u"E_KontaktRgAdresse1"_s},
+                                     {.Feld = u"DRH_Kunde_Adresse2"_s, .Control = u"E_KontaktRgAdresse2"_s},
+                                     {.Feld = u"DRH_Kunde_PLZ"_s, .Control = u"E_KontaktrgPLZ"_s},
+                                     {.Feld = u"DRH_Kunde_Ort"_s, .Control = u"E_KontaktRgOrt"_s},
+                                     {.Feld = u"DRH_Kunde_Land"_s, .Control = u"Cob_KontaktRgLand"_s},
+                                     {.Feld = u"DRH_RechnungsInhalt"_s, .Control = u"M_RechnungsInhalt"_s},
+                                     {.Feld = u"DRH_Bemerkung_Gedruckt"_s, .Control = u"M_Bemerkung_Gedruckt"_s},
+                                     {.Feld = u"DRH_Bemerkung_Privat"_s, .Control = u"M_Bemerkung_Privat"_s},
+                                     {.Feld = u"DRH_Herkunft_Bereich"_s, .Control = u"E_Herkunft_Bereich"_s},
+                                     {.Feld = u"DRH_Herkunft_ID"_s, .Control = u"E_Herkunft_Nr"_s},
+                                     {.Feld = u"DRH_Kassenbon_ID"_s, .Control = u"E_KassenbonID"_s},
+                                     {.Feld = u"DRH_LetzterDruck_DT"_s, .Control = u"E_LetzterDruck_DT"_s},
+                                     {.Feld = u"DRH_Rechnung_ArbeitUSTprozent"_s,
+                                      .Control = u"E_Arbeiten_UStProzent"_s}}}),
+             Zeile(u"DEBRECHARBEITEN"_s, u"DebRechArbeiten"_s, u"Arbeiten"_s, u"B_Arbeiten_Neu"_s,
+                   u"E_Arbeiten_Text"_s,
+                   {{.Feld = u"DRA_Text"_s, .Control = u"E_Arbeiten_Text"_s},
+                    {.Feld = u"DRA_Brutto"_s, .Control = u"E_Arbeiten_Brutto"_s}}),
+             Zeile(u"DEBRECHLINE"_s, u"DebRechLine"_s, u"Line"_s, u"BzeileNeu"_s, u"E_Pos_Menge"_s,
+                   {{.Feld = u"DRL_Menge"_s, .Control = u"E_Pos_Menge"_s},
+                    {.Feld = u"DRL_Einheit"_s, .Control = u"CoB_Pos_Einheit"_s},
+                    {.Feld = u"DRL_Brutto_1Einheit"_s, .Control = u"E_Pos_Brutto_1Einheit"_s},
+                    {.Feld = u"DRL_AufpreisTyp"_s, .Control = u"CoB_Pos_AufpreisTyp"_s},
+                    {.Feld = u"DRL_Brutto_Aufpreis"_s, .Control = u"E_Pos_Aufpreis_Brutto"_s},
+                    {.Feld = u"DRL_USt_Bezeichnung"_s, .Control = u"Cob_Pos_USTBezeichnung"_s},
+                    {.Feld = u"DRL_USt_ProzentZahl"_s, .Control = u"E_Pos_USt_ProzentZahl"_s},
+                    {.Feld = u"DRL_Aufpreistext"_s, .Control = u"Cob_Pos_Aufpreistext"_s},
+                    {.Feld = u"DRL_Text1"_s, .Control = u"E_Art_Text1"_s},
+                    {.Feld = u"DRL_Text2"_s, .Control = u"E_Art_Text2"_s},
+                    {.Feld = u"DRL_Text3"_s, .Control = u"E_Art_Text3"_s},
+                    {.Feld = u"DRL_Zusatztexte"_s, .Control = u"M_Art_ZusatzTexte"_s},
+                    {.Feld = u"DRL_Artikel_Seriennummer"_s, .Control = u"E_Art_Seriennummer"_s},
+                    {.Feld = u"DRL_Art_ID"_s, .Control = u"E_Material_ID"_s},
+                    {.Feld = u"DRL_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
+                    {.Feld = u"DRL_ArtNr_Hersteller"_s, .Control = u"E_ArtNr_Hersteller"_s},
+                    {.Feld = u"DRL_Hersteller"_s, .Control = u"E_Art_Hersteller"_s}}),
+             Zeile(u"DEBRECHZAHLUNG"_s, u"DebRechZahlung"_s, u"Zahlung"_s, u"BzahlungNeu"_s, u"E_ZahlungBetrag"_s,
+                   {{.Feld = u"DRZ_Datum"_s, .Control = u"DTP_ZahlungDatum"_s},
+                    {.Feld = u"DRZ_EingangsKonto"_s, .Control = u"Cob_ZahlungEingangsKonto"_s},
+                    {.Feld = u"DRZ_Betrag"_s, .Control = u"E_ZahlungBetrag"_s},
+                    {.Feld = u"DRZ_Info"_s, .Control = u"E_ZahlungInfo"_s}})},
+        .Seitensteuerung = u"PCdebRech"_s,
+        .Listen = {{u"CoBzustand"_s, u"Basis"_s, u"Basis_DebRech_Zustand"_s, u"Basis_DebRech_Zustand_Beliebig"_s, true},
+                   {u"CobBereich"_s, u"Basis"_s, u"Basis_DebRech_Bereich"_s, u"Basis_DebRech_Bereich_Beliebig"_s, true},
+                   {u"Cob_ZahlungEingangsKonto"_s, u"Basis"_s, u"Basis_DebRech_ZahlungEingangskonto"_s,
+                    u"Basis_DebRech_ZahlungEingangskonto_Beliebig"_s},
+                   {u"CoB_Pos_Einheit"_s, u"Basis"_s, u"Basis_Artikel_Einheiten"_s, u"Basis_Artikel_Einheiten_Beliebig"_s,
+                    true},
+                   {u"CoB_Pos_AufpreisTyp"_s, u"Basis"_s, u"Basis_Artikel_AufpreisGruende"_s,
+                    u"Basis_Artikel_AufpreisGruende_Beliebig"_s, true},
+                   {u"Cob_Pos_Aufpreistext"_s, u"Basis"_s, u"Basis_Artikel_AufpreisGruende"_s,
+                    u"Basis_Artikel_AufpreisGruende_Beliebig"_s},
+                   {u"Cob_KontaktRgLand"_s, u"Basis"_s, u"Basis_Laender"_s, u"Basis_Laender_Beliebig"_s}},
+        .Menue = {.Anlegen = true,
+                  .HilfeKontext = 400,
+                  .Eintraege =
+                      {{Datei, u"AngezeigteRechnungenindieZwischenablagekopieren1"_s,
+                        u"Angezeigte Rechnungen in die Zwischenablage kopieren"_s, [F] { F->RechnungenKopieren(); }},
+                       {Datei, u"PositionenderaktuellenRechnungindieZwischenablagekopieren1"_s,
+                        u"Positionen der aktuellen Rechnung in die Zwischenablage kopieren"_s,
+                        [F] { F->PositionenKopieren(); }},
+                       {.Menue = Ansicht, .Name = u"Alle1"_s, .Text = u"Alle"_s, .Ausfuehren = [F] { F->AlleZeigen(); },
+                        .Untermenue = u"MI_Ansicht"_s},
+                       {.Menue = Ansicht, .Name = u"RechnungenohneZustndigen1"_s,
+                        .Text = u"Rechnungen ohne Zuständigen"_s, .Ausfuehren = [F] { F->OhneZustaendigenZeigen(); },
+                        .Untermenue = u"MI_Ansicht"_s},
+                       {.Menue = Extras, .Name = u"MitHerkunftsDatenstzenvergleichen1"_s,
+                        .Text = u"Mit Herkunfts-Datensätzen vergleichen (Auswahl)"_s,
+                        .Ausfuehren = [F] { F->HerkunftVergleichen(); }, .Untermenue = u"MI_Extras"_s},
+                       {.Menue = Extras, .Name = u"MitHerkunftsDatenstzenvergleichenAktuelleZeile1"_s,
+                        .Text = u"Mit Herkunfts-Datensätzen vergleichen (Aktuelle Zeile)"_s,
+                        .Ausfuehren = [F] { F->HerkunftVergleichen(); }, .Untermenue = u"MI_Extras"_s},
+                       {.Menue = Extras, .Name = u"MI_Beziehung_AufDebRech_Entfernen"_s,
+                        .Text = u"Beziehung zwischen Auftrag und Rechnung entfernen"_s,
+                        .Ausfuehren = [F] { F->BeziehungEntfernen(); }, .Untermenue = u"MI_Extras"_s}}},
+        .Filterbuttons = {{.Praefix = u"BB_Filter_DR"_s, .Treffer = u"L_Treffer"_s}},
+        .HilfeKontext = 400,
+        .Verbergen = {{.Art = TVerborgeneWerte::Netto,
+                       .Schluessel = u"User_DebRech_NettoVerbergen"_s,
+                       .Controls = {u"E_BetragRechung_Netto"_s, u"L_BetragRechung_Netto"_s,
+                                    u"E_RechnungArbeiten_Netto"_s, u"L_RechnungArbeiten_Netto"_s,
+                                    u"E_RechnungMaterial_Netto"_s, u"L_RechnungMaterial_Netto"_s,
+                                    u"E_Arbeiten_Netto"_s, u"L_Arbeiten_Netto"_s, u"E_ArbeitenTotalNetto"_s,
+                                    u"L_ArbeitenTotalNetto"_s, u"E_Pos_Netto_1Einheit"_s, u"L_Pos_Netto_1Einheit"_s,
+                                    u"E_Pos_Aufpreis_Netto"_s, u"E_Pos_Zeile_Netto"_s, u"E_PosTotal_Netto"_s,
+                                    u"L_PosTotal_Netto"_s},
+                       .Listen = {u"DBG_DebRechHead"_s, u"DBG_DebRechLine"_s, u"DBG_DebRechArbeiten"_s}}}};
+}
+
+} // namespace
+
+TFDebRech::TFDebRech()
+{
+    ui.setupUi(this);
+    setWindowTitle(Thema);
+    // The design's entries, which the settings' lines join.
+    ui.CoBzustand->addItems({u"angelegt"_s, u"GEBUCHT"_s, u"storniert"_s});
+    ui.CobBereich->addItems({u"Dienstleistung"_s, u"Verkauf"_s, u"Vermietung"_s, u"Werkstatt"_s});
+    ui.Cob_KontaktRgAnrede->addItems({QString(), u"Frau"_s, u"Herr"_s, u"Firma"_s, u"Familie"_s});
+    ui.CoB_Pos_AufpreisTyp->addItems({u"Stück"_s, AufpreisGesamtmenge});
+    for (ui::DateTimePicker* p : {ui.DTPDebRech_Datum, ui.DTP_ZahlungDatum})
+        p->setFormat(u"ddd dd.MM.yyyy"_s);
+    for (QWidget* w : {static_cast<QWidget*>(ui.BE_Startdatum), static_cast<QWidget*>(ui.MC_Startdatum),
+                       static_cast<QWidget*>(ui.CB_BetragOffenVorhanden), static_cast<QWidget*>(ui.Cob_Ortswahl)})
+        w->hide();
+
+    BeschreibungLesen(DebRechBeschreibung(this));
+    BerechneteFelderAnlegen();
+
+    // Customer.
+    ui.E_KontaktID->setRightButtonVisible(true);
+    ui.E_KontaktID->setLeftButtonVisible(true);
+    connect(ui.E_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { KontaktLookup(); });
+    connect(ui.E_KontaktID, &ui::ButtonedEdit::leftButtonClicked, this, [this] {
+        TFkontakte* k = TFkontakte::Fensterzeigen(this, false, nullptr, AQ_ohneZiel, false);
+        k->DatensatzMitIdZeigen(TextTrimmen(ui.E_KontaktID->text()));
+    });
+    connect(ui.E_KontaktID, &QLineEdit::textChanged, this, [this](const QString& t) {
+        ui.BkundeEintragen->setText(TextLeer(t) ? u"Kontakt eintragen"_s : u" Kontakt aktualisieren"_s);
+        ui.E_KontaktID->leftButton()->setEnabled(!TextLeer(t) && ui.E_KontaktID->isEnabled());
+    });
+    connect(ui.BkundeEintragen, &QAbstractButton::clicked, this, [this] { KontaktEintragen(); });
+    for (QLineEdit* e : {ui.E_KontaktRgName1, ui.E_KontaktRgName2, ui.E_KontaktRgAdresse1, ui.E_KontaktRgAdresse2})
+        connect(e, &QLineEdit::editingFinished, this, [e] {
+            if (e->isReadOnly())
+                return;
+            const QString t = e->text();
+            if (t.isEmpty() || t.front().isUpper())
+                return;
+            for (const QString& v : {u"von "_s, u"vom "_s, u"zum "_s, u"zur "_s, u"auf "_s})
+                if (e->objectName() == u"E_KontaktRgName2"_s && t.startsWith(v))
+                    return;
+            e->setText(t.front().toUpper() + t.mid(1));
+        });
+    connect(ui.E_KontaktrgPLZ, &QLineEdit::editingFinished, this, [this] {
+        if (!ui.E_KontaktrgPLZ->isReadOnly())
+            OrtZurPLZ(this, ui.E_KontaktrgPLZ, ui.E_KontaktRgOrt, ui.Cob_Ortswahl, nullptr);
+    });
+
+    // Source document.
+    ui.E_Herkunft_Nr->setLeftButtonVisible(true);
+    connect(ui.E_Herkunft_Nr, &ui::ButtonedEdit::leftButtonClicked, this, [this] { HerkunftZeigen(); });
+    // Searching by number, although the number is never typed otherwise.
+    connect(ui.ErgNr, &QLineEdit::editingFinished, this, [this] {
+        if (Kopf().AQ == AQ_Suchen)
+            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_ID"_s, TextTrimmen(ui.ErgNr->text()), true);
+    });
+
+    // The state: booking asks for the right and a confirmation.
+    connect(ui.CoBzustand, &QComboBox::activated, this, [this] { ZustandGewaehlt(); });
+
+    // Material lines: every change recomputes the line in its edits.
+    const auto Rechnen = [this](QObject* Sender, bool Voll) {
+        TPositionsControls C{.AQ = Positionen().AQ,
+                             .AL = AL(Positionen()),
+                             .Voll = Voll,
+                             .Einheit = ui.CoB_Pos_Einheit,
+                             .AufpreisTyp = ui.CoB_Pos_AufpreisTyp,
+                             .Menge = ui.E_Pos_Menge,
+                             .UStProzent = ui.E_Pos_USt_ProzentZahl,
+                             .Brutto1 = ui.E_Pos_Brutto_1Einheit,
+                             .Netto1 = ui.E_Pos_Netto_1Einheit,
+                             .AufpreisBrutto = ui.E_Pos_Aufpreis_Brutto,
+                             .AufpreisNetto = ui.E_Pos_Aufpreis_Netto,
+                             .ZeileBrutto = ui.E_Pos_Zeile_Brutto,
+                             .ZeileNetto = ui.E_Pos_Zeile_Netto,
+                             .ZeileUSt = ui.E_Pos_Zeile_USt};
+        PositionsbetraegeBerechnen(Sender, Kern().FormRecArr, ui.DBG_DebRechLine, C);
+    };
+    for (QLineEdit* e : {ui.E_Pos_Menge, ui.E_Pos_Brutto_1Einheit, ui.E_Pos_Netto_1Einheit, ui.E_Pos_Aufpreis_Brutto,
+                         ui.E_Pos_Aufpreis_Netto}) {
+        TastenfilterSetzen(e, TasteNurDezimalzahl, true);
+        connect(e, &QLineEdit::textEdited, this, [Rechnen, e] { Rechnen(e, false); });
+        connect(e, &QLineEdit::editingFinished, this, [Rechnen, e] {
+            if (!e->isReadOnly())
+                Rechnen(e, true);
+        });
+    }
+    for (QComboBox* c : {ui.CoB_Pos_Einheit, ui.CoB_Pos_AufpreisTyp})
+        connect(c, &QComboBox::activated, this, [Rechnen, c] { Rechnen(c, true); });
+    connect(ui.Cob_Pos_USTBezeichnung, &QComboBox::activated, this, [this, Rechnen] {
+        UStGewaehlt_ = true;
+        UStProzentEintragen(ui.Cob_Pos_USTBezeichnung, ui.E_Pos_USt_ProzentZahl, Kern().FormRecArr);
+        Rechnen(ui.Cob_Pos_USTBezeichnung, true);
+    });
+    ui.E_Material_ID->setRightButtonVisible(true);
+    ui.E_Material_ID->setLeftButtonVisible(true);
+    connect(ui.E_Material_ID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { ArtikelLookup(false); });
+    connect(ui.E_Material_ID, &ui::ButtonedEdit::leftButtonClicked, this,
+            [this] { TF_Artikel::ArtikelZeigen(ui.E_Material_ID->text()); });
+    ui.E_Material_Suche->setToolTip(u"Enter-Taste: Neuer Material-Datensatz nach Suchtext"_s);
+    ui.E_Material_Suche->installEventFilter(this);
+
+    // Labour lines: gross and net follow each other at the invoice's labour VAT.
+    for (QLineEdit* e : {ui.E_Arbeiten_Brutto, ui.E_Arbeiten_Netto, ui.E_Arbeiten_UStProzent})
+        TastenfilterSetzen(e, TasteNurDezimalzahl, true);
+    connect(ui.E_Arbeiten_Brutto, &QLineEdit::editingFinished, this, [this] { ArbeitenBetragRechnen(false); });
+    connect(ui.E_Arbeiten_Netto, &QLineEdit::editingFinished, this, [this] { ArbeitenBetragRechnen(true); });
+    ui.E_Arbeiten_UStProzent->installEventFilter(this);
+
+    // Payments.
+    ui.DTP_ZahlungDatum->installEventFilter(this);
+    ui.DTPDebRech_Datum->installEventFilter(this);
+    for (ui::DateTimePicker* p : {ui.DTPDebRech_Datum, ui.DTP_ZahlungDatum})
+        connect(p, &ui::DateTimePicker::valueChanged, this, [p] {
+            if (p->hasFocus())
+                DatumsPickerFormatSetzen(p, true);
+        });
+    TastenfilterSetzen(ui.E_ZahlungBetrag, TasteNurDezimalzahl, true);
+    connect(ui.E_ZahlungBetrag, &QLineEdit::editingFinished, this, [this] {
+        if (!ui.E_ZahlungBetrag->isReadOnly())
+            EditBetragFormatieren(ui.E_ZahlungBetrag);
+    });
+
+    // The search: the check box "Offener Betrag vorhanden" and the date range replace the boxes
+    // and the date picker while search values are entered.
+    connect(ui.A_Suchen, &QAction::triggered, this, [this] { SucheGeaendert(); });
+    connect(ui.A_Abbrechen, &QAction::triggered, this, [this] { SucheGeaendert(); });
+    ui.BE_Startdatum->setRightButtonVisible(true);
+    connect(ui.BE_Startdatum, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
+        ui.MC_Startdatum->setVisible(!ui.MC_Startdatum->isVisible());
+        if (ui.MC_Startdatum->isVisible()) {
+            const double t = Tag(ui.DTPDebRech_Datum);
+            ui.MC_Startdatum->setSelectedDate(t > 1 ? TagNummerZuDatum(t) : QDate::currentDate());
+            ui.MC_Startdatum->raise();
+        }
+    });
+    connect(ui.MC_Startdatum, &QCalendarWidget::clicked, this, [this](const QDate& d) {
+        const QString t = d.toString(u"dd.MM.yyyy"_s);
+        ui.BE_Startdatum->setText(t);
+        ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, t, true);
+    });
+    ui.MC_Startdatum->installEventFilter(this);
+
+    // "Extras": removing the link only for an invoice that is not booked and has an origin.
+    if (QMenu* m = Untermenue(u"MI_Extras"_s))
+        connect(m, &QMenu::aboutToShow, this, [this] { ExtrasMenueVorbereiten(); });
+    // "Ansicht": one item per employee's short-dial key.
+    if (QMenu* m = Untermenue(u"MI_Ansicht"_s))
+        MitarbeiterKurzwahlMenue(
+            m, u"Rechnungen"_s, [this](QAction* a) { KurzwahlZeigen(a->objectName().mid(10)); }, this);
+
+    // The list opens with the invoices of the period the setting asks for.
+    try {
+        AbfrageAbDatumOeffnen(*Kopf().FDQ, u"DEBRECHHEAD"_s, u"DRH_Rechnungsdatum"_s,
+                              ZeitraumTageAusEinstellung(u"Basis_DebRech_FormShowDSvorHeute"_s));
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(u"FDebRech: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    ErsteZeilenInRuhe();
+    ui.PCdebRech->setCurrentIndex(0);
+    BeschreibungAbschliessen();
+
+    ui.DTPDebRech_Datum->setValue(DatenbankHeute());
+    for (QLineEdit* e : {ui.E_RechnungArbeiten_Netto, ui.E_RechnungArbeiten_Brutto, ui.E_RechnungMaterial_Netto,
+                         ui.E_RechnungMaterial_Brutto, ui.E_BetragRechung_Netto, ui.E_BetragRechung_USt,
+                         ui.E_BetragRechung_Brutto, ui.E_BetragGezahlt, ui.E_BetragOffen, ui.E_PosTotal_Netto,
+                         ui.E_PosTotal_USt, ui.E_PosTotal_Brutto, ui.E_ArbeitenTotalNetto, ui.E_ArbeitenTotalUSt,
+                         ui.E_ArbeitenTotalBrutto})
+        ControlBearbeitbarSetzen(e, false);
+    ui.BkundeEintragen->setText(u"Kontakt eintragen"_s);
+    const QString Pfad = u"Auftragswesen/Debitoren-Rechnungen"_s;
+    HinweisHinzufuegen(ui.CoBzustand, MeldungMitWerten(ListenHinweis, u"Zustände"_s, Pfad), true, false);
+    HinweisHinzufuegen(ui.CobBereich, MeldungMitWerten(ListenHinweis, u"Bereiche"_s, Pfad), true, false);
+    HinweisHinzufuegen(ui.Cob_ZahlungEingangsKonto, MeldungMitWerten(ListenHinweis, u"Konten"_s, Pfad), true, false);
+    HinweisHinzufuegen(ui.CoBansprechpartner,
+                       MeldungMitWerten(FensterHinweis, u"Mitarbeiter"_s, u"Mitarbeiter"_s), true, false);
+    if (const QString n = EinstellungText(u"Basis_Kontakte_NameFuerFeldEigeneNr"_s); !TextLeer(n))
+        ui.L_KontaktEigeneNr->setText(n);
+}
+
+TFDebRech* TFDebRech::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen<TFDebRech>(FormImHintergrund);
+}
+
+TFDebRech* TFDebRech::RechnungAnzeigen(const QString& IDText)
+{
+    bool ok = false;
+    const qint64 ID = TextTrimmen(IDText).toLongLong(&ok);
+    if (!ok || ID < 0)
+        return nullptr;
+    TFDebRech* f = FensterRegister::Offen<TFDebRech>();
+    if (!f)
+        f = Fensterzeigen(false);
+    else
+        f->Zeigen(false);
+    if (f->DatensatzMitIdZeigen(QString::number(ID)))
+        f->ZeilenDerRechnungZeigen();
+    return f;
+}
+
+void TFDebRech::showEvent(QShowEvent* Event)
+{
+    const bool Erstmals = !ErsteAnzeigeVorbei_;
+    ErsteAnzeigeVorbei_ = true;
+    TDatenfensterForm::showEvent(Event);
+    // The first invoice shows its lines, labour lines and payments before the list has the focus.
+    if (Erstmals && AktuelleRechnungID())
+        ZeilenDerRechnungZeigen();
+}
+
+void TFDebRech::ZeilenDerRechnungZeigen()
+{
+    NachbarGridsZeigen(this, Kern().FormRecArr, ui.DBG_DebRechHead);
+    // The lists' actions follow the rows they hold now.
+    for (TDatenfensterTabelle* t : Kern().Tabellen())
+        if (!t->Kopf && t->AQ != AQ_Neu && t->AQ != AQ_Aendern)
+            ActionListStatusSetzen(AL(*t), AQ_allesErlaubt);
+}
+
+TDatenfensterTabelle& TFDebRech::Positionen() { return TabelleDerListe(ui.DBG_DebRechLine); }
+TDatenfensterTabelle& TFDebRech::Arbeiten() { return TabelleDerListe(ui.DBG_DebRechArbeiten); }
+TDatenfensterTabelle& TFDebRech::Zahlungen() { return TabelleDerListe(ui.DBG_DebRechZahlung); }
+
+TRechnungTeil TFDebRech::TeilDerTabelle(const TDatenfensterTabelle& T)
+{
+    return &T == &Positionen() ? TRechnungTeil::Material
+           : &T == &Arbeiten() ? TRechnungTeil::Arbeiten
+                               : TRechnungTeil::Zahlung;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Computed values
+
+void TFDebRech::BerechneteFelderAnlegen()
+{
+    data::Dataset* k = Kopf().FDQ;
+    k->addField(KopfDatumText, data::FieldType::String, data::FieldKind::InternalCalc, 10)->setDisplayLabel(u"Datum"_s);
+    const QList<std::pair<QString, QString>> Geldfelder = {{KopfNetto, u"Netto"_s},
+                                                           {KopfUSt, u"USt"_s},
+                                                           {KopfBrutto, u"Brutto"_s},
+                                                           {KopfZahlungen, u"Zahlungen"_s},
+                                                           {KopfOffen, u"Betrag offen"_s}};
+    for (const auto& [Feld, Titel] : Geldfelder) {
+        data::Field* f = k->addField(Feld, data::FieldType::Double, data::FieldKind::InternalCalc);
+        f->setDisplayLabel(Titel);
+        f->setCurrency(true);
+    }
+    k->addField(KopfAufpreise, data::FieldType::Boolean, data::FieldKind::InternalCalc)->setDisplayLabel(u"Aufpreise"_s);
+    k->setOnCalcFields([this](data::Dataset& d) { KopfZeileBerechnen(d); });
+    // Amounts read for one opening of the list are read again for the next.
+    connect(k, &data::Dataset::afterClose, this, [this] { Betraege_.clear(); });
+
+    data::Dataset* l = Positionen().FDQ;
+    const QList<std::pair<QString, QString>> Zeilenfelder = {{u"DRL_Netto_1Einheit"_s, u"Netto/1"_s},
+                                                             {u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s},
+                                                             {u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s},
+                                                             {u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s},
+                                                             {u"DRL_USt_Zeile"_s, u"Zeile USt"_s}};
+    for (const auto& [Feld, Titel] : Zeilenfelder) {
+        data::Field* f = l->addField(Feld, data::FieldType::Double, data::FieldKind::InternalCalc);
+        f->setDisplayLabel(Titel);
+        f->setCurrency(true);
+    }
+    l->setOnCalcFields([](data::Dataset& d) {
+        const TMaterialzeilenWerte w =
+            PositionsbetraegeBerechnen({.Menge = Zahl(d, u"DRL_Menge"_s).value_or(0),
+                                        .Brutto1Einheit = Zahl(d, u"DRL_Brutto_1Einheit"_s),
+                                        .BruttoAufpreis = Zahl(d, u"DRL_Brutto_Aufpreis"_s),
+                                        .AufpreisTyp = Text(d, u"DRL_AufpreisTyp"_s),
+                                        .UStProzent = Zahl(d, u"DRL_USt_ProzentZahl"_s)});
+        FeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
+        FeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
+        FeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
+        FeldSetzen(d, u"DRL_Brutto_Zeile"_s, w.BruttoZeile);
+        FeldSetzen(d, u"DRL_USt_Zeile"_s, w.UStZeile);
+    });
+
+    data::Dataset* a = Arbeiten().FDQ;
+    data::Field* n = a->addField(u"DRA_Netto"_s, data::FieldType::Double, data::FieldKind::InternalCalc);
+    n->setDisplayLabel(u"Netto"_s);
+    n->setCurrency(true);
+    a->setOnCalcFields([this](data::Dataset& d) {
+        FeldSetzen(d, u"DRA_Netto"_s,
+                   ArbeitszeileNetto(Zahl(d, u"DRA_Brutto"_s), Zahl(*Kopf().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
+    });
+
+    data::Dataset* z = Zahlungen().FDQ;
+    z->addField(u"DRZ_Datum_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 10)
+        ->setDisplayLabel(u"Datum"_s);
+    z->setOnCalcFields([](data::Dataset& d) {
+        const data::Field* f = d.findField(u"DRZ_Datum"_s);
+        FeldSetzen(d, u"DRZ_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
+    });
+
+    IntCalcFeldEintragen(this, k, KopfDatumText, u"Datum"_s, QString(), false);
+    IntCalcFeldEintragen(this, l, u"DRL_Netto_1Einheit"_s, u"Netto/1"_s, u"E_Pos_Netto_1Einheit"_s, true);
+    IntCalcFeldEintragen(this, l, u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s, u"E_Pos_Aufpreis_Netto"_s, true);
+    IntCalcFeldEintragen(this, l, u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s, u"E_Pos_Zeile_Netto"_s, false);
+    IntCalcFeldEintragen(this, l, u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s, u"E_Pos_Zeile_Brutto"_s, false);
+    IntCalcFeldEintragen(this, l, u"DRL_USt_Zeile"_s, u"Zeile USt"_s, u"E_Pos_Zeile_USt"_s, false);
+    IntCalcFeldEintragen(this, a, u"DRA_Netto"_s, u"Netto"_s, u"E_Arbeiten_Netto"_s, true);
+    IntCalcFeldEintragen(this, z, u"DRZ_Datum_Text"_s, u"Datum"_s, QString(), false);
+}
+
+void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
+{
+    const data::Field* Datum = Q.findField(u"DRH_Rechnungsdatum"_s);
+    FeldSetzen(Q, KopfDatumText, Datum && !Datum->isNull() ? TagText(Datum->value()) : QString());
+    const data::Field* Id = Q.findField(u"DRH_ID"_s);
+    if (!Id || Id->isNull())
+        return;
+    const qint64 ID = Id->asLargeInt();
+    auto it = Betraege_.constFind(ID);
+    if (it == Betraege_.constEnd()) {
+        QList<qint64> Block;
+        for (qint64 i = ID; i < ID + BetraegeBlock; ++i)
+            if (!Betraege_.contains(i))
+                Block << i;
+        try {
+            const QHash<qint64, TRechnungKopfBetraege> Gelesen = Leser_.Lesen(Block);
+            for (auto g = Gelesen.cbegin(); g != Gelesen.cend(); ++g)
+                Betraege_.insert(g.key(), g.value());
+        } catch (const std::exception& e) {
+            LogZeileSchreiben(u"FDebRech Beträge: "_s + QString::fromUtf8(e.what()), true, 1);
+            Betraege_.insert(ID, {});
+        }
+        it = Betraege_.constFind(ID);
+    }
+    const TRechnungKopfBetraege& b = *it;
+    FeldSetzen(Q, KopfNetto, Geld(b.Netto));
+    FeldSetzen(Q, KopfUSt, Geld(b.USt));
+    FeldSetzen(Q, KopfBrutto, Geld(b.Brutto));
+    FeldSetzen(Q, KopfZahlungen, Geld(b.Zahlungen));
+    FeldSetzen(Q, KopfOffen, Geld(b.BetragOffen));
+    FeldSetzen(Q, KopfAufpreise, b.MaterialAufpreiseVorhanden);
+}
+
+std::optional<qint64> TFDebRech::AktuelleRechnungID() const
+{
+    const data::Dataset* q = const_cast<TFDebRech*>(this)->Kopf().FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return std::nullopt;
+    const data::Field* f = q->findField(u"DRH_ID"_s);
+    return f && !f->isNull() ? std::optional<qint64>(f->asLargeInt()) : std::nullopt;
+}
+
+QString TFDebRech::AktuellerZustand() const
+{
+    const data::Dataset* q = const_cast<TFDebRech*>(this)->Kopf().FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return {};
+    return Text(*q, u"DRH_Zustand"_s);
+}
+
+void TFDebRech::ZahlungsZustandZeigen()
+{
+    const std::optional<qint64> ID = Kopf().AQ == AQ_Neu ? std::nullopt : AktuelleRechnungID();
+    TRechnungKopfBetraege b;
+    double Gezahlt = 0;
+    try {
+        if (ID) {
+            b = RechnungKopfBetraege_AusDB(*ID);
+            Gezahlt = ZahlungsBetraegeSummieren_AusDB(ID);
+        }
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    const TZahlungsZustand z = ZahlungsZustand(ID ? AktuellerZustand() : QString(), b.Brutto, Gezahlt);
+    ui.E_RechnungArbeiten_Netto->setText(BetragsfeldText(b.Arbeiten.Netto));
+    ui.E_RechnungArbeiten_Brutto->setText(BetragsfeldText(b.Arbeiten.Brutto));
+    ui.E_RechnungMaterial_Netto->setText(BetragsfeldText(b.Material.Netto));
+    ui.E_RechnungMaterial_Brutto->setText(BetragsfeldText(b.Material.Brutto));
+    ui.E_BetragRechung_Netto->setText(BetragsfeldText(b.Netto));
+    ui.E_BetragRechung_USt->setText(BetragsfeldText(b.USt));
+    ui.E_BetragRechung_Brutto->setText(BetragsfeldText(z.Rechnungsbetrag));
+    ui.E_BetragGezahlt->setText(BetragsfeldText(z.Gezahlt));
+    ui.E_BetragOffen->setText(BetragsfeldText(z.Offen));
+    QFont f = ui.E_BetragOffen->font();
+    f.setBold(z.OffenFett);
+    ui.E_BetragOffen->setFont(f);
+    ui.E_PosTotal_Netto->setText(BetragsfeldText(b.Material.Netto));
+    ui.E_PosTotal_Brutto->setText(BetragsfeldText(b.Material.Brutto));
+    ui.E_PosTotal_USt->setText(BetragsfeldText(b.Material.Brutto - b.Material.Netto));
+    ui.E_ArbeitenTotalNetto->setText(BetragsfeldText(b.Arbeiten.Netto));
+    ui.E_ArbeitenTotalBrutto->setText(BetragsfeldText(b.Arbeiten.Brutto));
+    ui.E_ArbeitenTotalUSt->setText(BetragsfeldText(b.Arbeiten.USt));
+}
+
+void TFDebRech::NachZeilenAenderung(const TDatenfensterTabelle& T)
+{
+    if (T.Kopf || T.AQ == AQ_Neu || T.AQ == AQ_Aendern)
+        return;
+    const std::optional<qint64> ID = AktuelleRechnungID();
+    if (!ID)
+        return;
+    // The list row of the invoice computes its totals again from the stored rows.
+    Betraege_.remove(*ID);
+    try {
+        Kopf().FDQ->refreshRecord();
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(u"FDebRech: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    ZahlungsZustandZeigen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists and defaults
+
+void TFDebRech::ListenFuellen()
+{
+    if (GebuchtNichtAnbieten())
+        if (const int i = ui.CoBzustand->findText(ZustandGebucht); i >= 0)
+            ui.CoBzustand->removeItem(i);
+    FesteAuswahlwerteEintragen(ui.CoBzustand, u"DRH_Zustand"_s);
+    FesteAuswahlwerteEintragen(ui.CobBereich, u"DRH_Bereich"_s);
+    if (ui.CoB_Pos_Einheit->findText(EinheitStueck) < 0)
+        ui.CoB_Pos_Einheit->addItem(EinheitStueck);
+    try {
+        ui.CoBansprechpartner->clear();
+        ui.CoBansprechpartner->addItem(QString());
+        ui.CoBansprechpartner->addItems(RechnungZustaendigeLesen());
+        ui.Cob_Pos_USTBezeichnung->clear();
+        ui.Cob_Pos_USTBezeichnung->addItems(UStBezeichnungenBis(Tag(ui.DTPDebRech_Datum) > 0 ? Tag(ui.DTPDebRech_Datum)
+                                                                                      : DatenbankHeute()));
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(u"FDebRech Listen: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+}
+
+std::function<void()> TFDebRech::StandardWerte(const TDatenfensterTabelle& T)
+{
+    if (T.Kopf) {
+        if (!ui.Bneu->hasFocus())
+            return {};
+        return [this] {
+            std::optional<double> Prozent;
+            if (const QString Name = EinstellungText(u"Basis_WSA_StundensatzUSTBezeichnung"_s); !TextLeer(Name)) {
+                try {
+                    Prozent = UStSatzAktuell(Name, DatenbankHeute()) / 100.0;
+                } catch (const std::exception&) {
+                    // No current rate of that name: the labour VAT stays 0.
+                }
+            }
+            QString Nummer;
+            try {
+                EigeneDokumentNrErzeugen(u"Debitoren-Rechnung"_s, QString(), QString(), Nummer);
+            } catch (const std::exception& e) {
+                LogZeileSchreiben(u"FDebRech EigeneRgNr: "_s + QString::fromUtf8(e.what()), true, 1);
+            }
+            const TRechnungKopfVorgaben v = StandardWerte_BeiNeuanlage_Head(
+                DatenbankHeute(), EinstellungText(u"Basis_DebRech_Zustand_Standard"_s),
+                EinstellungText(u"Basis_DebRech_Bereich_Standard"_s), Nummer, Prozent);
+            ui.DTPDebRech_Datum->setValue(v.Rechnungsdatum);
+            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, v.Rechnungsdatum, true);
+            if (!v.Zustand.isEmpty())
+                ui.CoBzustand->setCurrentText(v.Zustand);
+            if (!v.Bereich.isEmpty())
+                ui.CobBereich->setCurrentText(v.Bereich);
+            ui.EeigeneNr->setText(v.EigeneRgNr);
+            ui.E_Arbeiten_UStProzent->setText(v.ArbeitUStProzent);
+            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnung_ArbeitUSTprozent"_s,
+                                 TextZahl(v.ArbeitUStProzent), false);
+            // Saved with the invoice, yet no change of the user's.
+            ControlRecGeaendertSetzen(Kern().FormRecArr, u"DRH_Rechnung_ArbeitUSTprozent"_s, false);
+        };
+    }
+    if (&T == &Positionen()) {
+        if (T.AQ != AQ_Neu)
+            UStGewaehlt_ = false;
+        if (!ui.BzeileNeu->hasFocus())
+            return {};
+        return [this] {
+            QString Name;
+            UStStandardName(Name);
+            const TRechnungZeileVorgaben v = StandardWerte_BeiNeuanlage_Line(
+                EinstellungText(u"Basis_Artikel_Einheiten_Standard"_s), {Name, 0});
+            if (!v.Einheit.isEmpty())
+                ui.CoB_Pos_Einheit->setCurrentText(v.Einheit);
+            ui.E_Pos_Menge->setText(v.Menge);
+            ui.Cob_Pos_USTBezeichnung->setCurrentText(v.USt.Bezeichnung);
+            UStProzentEintragen(ui.Cob_Pos_USTBezeichnung, ui.E_Pos_USt_ProzentZahl, Kern().FormRecArr);
+        };
+    }
+    if (&T == &Zahlungen()) {
+        if (!ui.BzahlungNeu->hasFocus())
+            return {};
+        return [this] {
+            const TZahlungVorgaben v =
+                StandardWerte_BeiNeuanlage_Zahlung(EinstellungText(u"Basis_DebRech_ZahlungEingangskonto_Standard"_s));
+            if (!v.EingangsKonto.isEmpty())
+                ui.Cob_ZahlungEingangsKonto->setCurrentText(v.EingangsKonto);
+        };
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks and actions
+
+bool TFDebRech::NeuPruefen(const TDatenfensterTabelle& T)
+{
+    if (T.Kopf) {
+        if (TextLeer(ui.E_KontaktRgName1->text()) && TextLeer(ui.E_KontaktRgName2->text())) {
+            ui::DialogService::information(MeldungMitWerten(u"Bitte @@ eingeben"_s, u"Name"_s));
+            ui.E_KontaktRgName2->setFocus();
+            return false;
+        }
+        return true;
+    }
+    if (&T == &Positionen()) {
+        // A rate the user chose stays; an untouched line takes the standard VAT.
+        QString Standard;
+        UStStandardName(Standard);
+        const TUStWahl Gewaehlt{ui.Cob_Pos_USTBezeichnung->currentText(), TextZahl(ui.E_Pos_USt_ProzentZahl->text())};
+        const TUStWahl USt = UStBeimSpeichernDerZeile(true, UStGewaehlt_, Gewaehlt, {Standard, 0});
+        if (USt.Bezeichnung != Gewaehlt.Bezeichnung || TextLeer(ui.E_Pos_USt_ProzentZahl->text())) {
+            ui.Cob_Pos_USTBezeichnung->setCurrentText(USt.Bezeichnung);
+            UStProzentEintragen(ui.Cob_Pos_USTBezeichnung, ui.E_Pos_USt_ProzentZahl, Kern().FormRecArr);
+        }
+        const QString Menge = MengeBeimSpeichernDerZeile(ui.E_Pos_Menge->text(),
+                                                         EinstellungBool(u"Basis_AnzahlMaterial1WennLeer"_s, false,
+                                                                         BereichBasis));
+        if (Menge != ui.E_Pos_Menge->text())
+            ui.E_Pos_Menge->setText(Menge);
+        return true;
+    }
+    return AendernPruefen(T);
+}
+
+bool TFDebRech::AendernPruefen(const TDatenfensterTabelle& T)
+{
+    if (&T == &Zahlungen()) {
+        const TRegelAntwort a = ZahlungsdatumPruefen(ui.DTP_ZahlungDatum->value(), DatenbankHeute());
+        if (!a.Erlaubt) {
+            ui::DialogService::information(a.Meldung);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TFDebRech::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    if (T.Kopf && T.AQ != AQ_Neu) {
+        for (QLineEdit* e : {ui.E_BetragRechung_Brutto, ui.E_BetragGezahlt, ui.E_BetragOffen, ui.ErgNr, ui.EeigeneNr,
+                             static_cast<QLineEdit*>(ui.E_Herkunft_Bereich), static_cast<QLineEdit*>(ui.E_Herkunft_Nr)})
+            e->clear();
+        ui.DTPDebRech_Datum->setValue(DatenbankHeute());
+    }
+    if (!T.Kopf && T.AQ != AQ_Neu) {
+        const TRechnungTeil Teil = TeilDerTabelle(T);
+        if (const TRegelAntwort a = RechnungZeileAktionPruefen(AktuellerZustand(), Teil, TZeilenAktion::Neu);
+            !a.Erlaubt) {
+            ui::DialogService::information(a.Meldung);
+            return;
+        }
+        if (Teil == TRechnungTeil::Material && ui.Cob_Pos_USTBezeichnung->count() == 0) {
+            ui::DialogService::information(MeldungMitWerten(
+                u"Es sind noch keine Datensätze für @@ vorhanden. Bitte geben Sie sie in @@ ein."_s, u"Umsatzsteuer"_s,
+                u"Umsatzsteuer"_s));
+            return;
+        }
+        if (Teil == TRechnungTeil::Arbeiten)
+            LogZeileSchreiben(u"1 Arbeiten Head ID: "_s + QString::number(AktuelleRechnungID().value_or(0)), true, 1);
+    }
+    TDatenfensterForm::A_NeuExecute(T);
+    if (T.Kopf && T.AQ == AQ_Neu)
+        ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, Tag(ui.DTPDebRech_Datum), true);
+    NachZeilenAenderung(T);
+}
+
+void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    if (T.AQ != AQ_Aendern) {
+        if (T.Kopf) {
+            if (!AktuelleRechnungID())
+                return;
+            // The contacts window answers with its new contact by starting the change of the
+            // asking window: a booked invoice takes the contact without one.
+            if (KundeWirdZugewiesen_ && BelegGebucht(AktuellerZustand()))
+                return;
+            bool Vorhanden = false;
+            try {
+                Vorhanden = Kopf().FDQ->refreshRecord();
+            } catch (const std::exception&) {
+                Vorhanden = false;
+            }
+            if (!Vorhanden) {
+                ui::DialogService::information(MeldungGeloescht);
+                return;
+            }
+            const data::Field* k = Kopf().FDQ->findField(u"DRH_Kunde_ID"_s);
+            const TKopfAendernAntwort a = RechnungAendernPruefen(
+                AktuellerZustand(), k && !k->isNull() ? std::optional<qint64>(k->asLargeInt()) : std::nullopt);
+            if (a.Ergebnis == TKopfAendernAntwort::Art::Abgelehnt) {
+                ui::DialogService::information(a.Meldung);
+                return;
+            }
+            if (a.Ergebnis == TKopfAendernAntwort::Art::KundeZuweisenFragen) {
+                if (ui::DialogService::ask(a.Meldung, ui::DialogButton::Yes | ui::DialogButton::No)
+                    == ui::DialogButton::Yes)
+                    ui.BkundeEintragen->setEnabled(true);
+                return;
+            }
+        } else {
+            const TRechnungTeil Teil = TeilDerTabelle(T);
+            if (const TRegelAntwort a = RechnungZeileAktionPruefen(AktuellerZustand(), Teil, TZeilenAktion::Aendern);
+                !a.Erlaubt) {
+                ui::DialogService::information(a.Meldung);
+                return;
+            }
+        }
+    }
+    TDatenfensterForm::A_AendernExecute(T);
+    NachZeilenAenderung(T);
+}
+
+void TFDebRech::A_LoeschenExecute(TDatenfensterTabelle& T)
+{
+    if (T.Kopf) {
+        ui::DialogService::information(RechnungLoeschenPruefen().Meldung);
+        return;
+    }
+    const TRechnungTeil Teil = TeilDerTabelle(T);
+    if (const TRegelAntwort a = RechnungZeileAktionPruefen(AktuellerZustand(), Teil, TZeilenAktion::Loeschen);
+        !a.Erlaubt) {
+        ui::DialogService::information(a.Meldung);
+        return;
+    }
+    if (Teil != TRechnungTeil::Zahlung) {
+        bool Vorhanden = false;
+        try {
+            Vorhanden = AktuelleRechnungID() && Kopf().FDQ->refreshRecord();
+        } catch (const std::exception&) {
+            Vorhanden = false;
+        }
+        if (!Vorhanden) {
+            ui::DialogService::information(MeldungGeloescht);
+            return;
+        }
+    }
+    TDatenfensterForm::A_LoeschenExecute(T);
+    NachZeilenAenderung(T);
+}
+
+void TFDebRech::NachGridKlick(const TDatenfensterTabelle& T)
+{
+    if (T.Kopf) {
+        ZahlungsZustandZeigen();
+        ControlBearbeitbarSetzen(ui.E_Arbeiten_UStProzent,
+                                 EinstellungBool(u"Basis_WSA_Stundensatz_AndererUSTsatzMoeglich"_s, false, BereichBasis));
+        ui.BkundeEintragen->setEnabled(!BelegGebucht(AktuellerZustand()) || TextLeer(ui.E_KontaktID->text()));
+        ArbeitenUStVorher_ = ui.E_Arbeiten_UStProzent->text();
+        ZustandVorher_ = ui.CoBzustand->currentText();
+    }
+    if (T.Kopf || &T == &Positionen())
+        AufpreisControlsZeigen();
+}
+
+void TFDebRech::AufpreisControlsZeigen()
+{
+    const bool Zeigen = !TextLeer(ui.Cob_Pos_Aufpreistext->currentText()) || !TextLeer(ui.E_Pos_Aufpreis_Netto->text())
+                        || !TextLeer(ui.E_Pos_Aufpreis_Brutto->text());
+    for (QWidget* w : {static_cast<QWidget*>(ui.CoB_Pos_AufpreisTyp), static_cast<QWidget*>(ui.L_AufpreisTyp),
+                       static_cast<QWidget*>(ui.E_Pos_Aufpreis_Netto), static_cast<QWidget*>(ui.E_Pos_Aufpreis_Brutto)})
+        w->setVisible(Zeigen);
+}
+
+void TFDebRech::ArbeitenBetragRechnen(bool VonNetto)
+{
+    QLineEdit* Von = VonNetto ? ui.E_Arbeiten_Netto : ui.E_Arbeiten_Brutto;
+    if (Von->isReadOnly() || TextLeer(Von->text()))
+        return;
+    const int Satz = int(std::lround(TextZahl(ui.E_Arbeiten_UStProzent->text()) * 100));
+    BruttoNettoRechnen(ui.E_Arbeiten_Brutto, ui.E_Arbeiten_Netto, nullptr, Satz, VonNetto);
+}
+
+void TFDebRech::ZustandGewaehlt()
+{
+    const QString Neu = ui.CoBzustand->currentText();
+    if (Kopf().AQ != AQ_Suchen && BelegGebucht(Neu)) {
+        if (!Benutzerrechte_OK(Thema, u'b', false)) {
+            const QSignalBlocker Sperre(ui.CoBzustand);
+            ui.CoBzustand->setCurrentText(ZustandVorher_);
+            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Zustand"_s, ZustandVorher_, false);
+            return;
+        }
+        if (ui::DialogService::ask(MeldungBuchen, ui::DialogButton::Ok | ui::DialogButton::Cancel)
+            != ui::DialogButton::Ok) {
+            const QSignalBlocker Sperre(ui.CoBzustand);
+            ui.CoBzustand->setCurrentText(ZustandVorher_);
+            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Zustand"_s, ZustandVorher_, false);
+            return;
+        }
+    }
+    // Canceling or taking back a cancel changes every amount of the invoice.
+    if (RechnungStorniert(Neu) || RechnungStorniert(ZustandVorher_))
+        ZahlungsZustandZeigen();
+    ZustandVorher_ = Neu;
+}
+
+bool TFDebRech::UngespeichertGemeldet()
+{
+    for (TDatenfensterTabelle* t : Kern().Tabellen())
+        if (t->AQ == AQ_Neu || t->AQ == AQ_Aendern) {
+            ui::DialogService::information(MeldungSpeichern);
+            return true;
+        }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Searches and lists
+
+void TFDebRech::SucheGeaendert()
+{
+    const bool Suchmodus = Kopf().AQ == AQ_Suchen;
+    if (!Suchmodus && ui.CB_BetragOffenVorhanden->isChecked() && Kopf().FDQ->isOpen()) {
+        // The search ran: only the invoices with an open amount stay, negative ones too.
+        data::Dataset* q = Kopf().FDQ;
+        const SQLAnweisung Suche{q->sql(), q->params()};
+        ui.CB_BetragOffenVorhanden->setChecked(false);
+        try {
+            // The database reduces the search: no row is walked and no key list is built, so
+            // any number of invoices can match.
+            OffeneRechnungenSuchen(*q, Suche);
+            q->fetchAll();
+        } catch (const std::exception& e) {
+            ui::DialogService::error(QString::fromUtf8(e.what()));
+        }
+        ui.L_Treffer->setText(QString::number(q->recordCount()) + u"  Treffer"_s);
+        ui.DBG_DebRechHead->setFocus();
+        DBG_CellClick(Kopf(), 0);
+    }
+    ui.CB_BetragOffenVorhanden->setVisible(Suchmodus);
+    ui.BE_Startdatum->setVisible(Suchmodus);
+    ui.DTPDebRech_Datum->setVisible(!Suchmodus);
+    if (!Suchmodus)
+        ui.MC_Startdatum->hide();
+    for (QWidget* w : {ui.E_BetragRechung_Brutto, ui.E_BetragGezahlt, ui.E_BetragOffen, ui.E_BetragRechung_USt})
+        w->setVisible(!Suchmodus);
+    ui.E_BetragRechung_Netto->setVisible(!Suchmodus && !WerteVerborgen(TVerborgeneWerte::Netto));
+}
+
+void TFDebRech::AlleZeigen()
+{
+    ActionAusfuehren(AL(Kopf()), AQ_Suchen);
+    ActionAusfuehren(AL(Kopf()), AQ_Suchen);
+}
+
+namespace {
+void ListeZeigen(TFDebRech* F, TDatenfensterTabelle& K, const QString& LogText)
+{
+    data::Dataset* q = K.FDQ;
+    if (!LogText.isEmpty())
+        LogZeileSchreiben(LogText + q->sql(), true, 1);
+    q->open();
+    q->fetchAll();
+    F->ui.DBG_DebRechHead->setFocus();
+    F->DBG_CellClick(K, 0);
+    TrefferAnzeigen(F, q->recordCount(), false);
+}
+} // namespace
+
+void TFDebRech::OhneZustaendigenZeigen()
+{
+    if (UngespeichertGemeldet())
+        return;
+    try {
+        RechnungenOhneZustaendigenAbfrage(*Kopf().FDQ);
+        ListeZeigen(this, Kopf(), QString());
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFDebRech::KurzwahlZeigen(const QString& Taste)
+{
+    if (UngespeichertGemeldet())
+        return;
+    try {
+        RechnungenKurzwahlAbfrage(*Kopf().FDQ, Taste);
+        ListeZeigen(this, Kopf(), u"FDQ_DebRechHead.SQL.Text: "_s);
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TFDebRech::RechnungenKopieren()
+{
+    ui.DBG_DebRechHead->DatenInClipboard();
+}
+
+void TFDebRech::PositionenKopieren()
+{
+    if (UngespeichertGemeldet())
+        return;
+    ui.DBG_DebRechLine->DatenInClipboard();
+}
+
+void TFDebRech::HerkunftVergleichen()
+{
+    if (UngespeichertGemeldet())
+        return;
+    ui::DialogService::information(u"Funktion steht noch nicht zur Verfügung"_s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Source document
+
+void TFDebRech::ExtrasMenueVorbereiten()
+{
+    if (QAction* a = MenueEintrag(u"MI_Beziehung_AufDebRech_Entfernen"_s))
+        a->setEnabled(!BelegGebucht(AktuellerZustand()) && AktuelleRechnungID()
+                      && !Text(*Kopf().FDQ, u"DRH_Herkunft_ID"_s).isEmpty());
+}
+
+void TFDebRech::HerkunftZeigen()
+{
+    const QString Bereich = TextTrimmen(ui.E_Herkunft_Bereich->text());
+    const QString ID = TextTrimmen(ui.E_Herkunft_Nr->text());
+    if (Bereich.isEmpty() || ID.isEmpty())
+        return;
+    // The order windows show their records by key through the dispatcher's topics.
+    const QString Ziel = TextGleich(Bereich, HerkunftAuftrag)      ? u"Aufträge"_s
+                         : TextGleich(Bereich, HerkunftMietauftrag) ? u"Mietauftrag"_s
+                                                                    : QString();
+    if (Ziel.isEmpty())
+        return;
+    QWidget* Form = nullptr;
+    if (!ProgFunc_Ausfuehren(QString(), Ziel, &Form, true, false) || !Form)
+        return;
+    if (auto* d = qobject_cast<TDatenfensterForm*>(Form)) {
+        d->DatensatzMitIdZeigen(ID);
+        d->raise();
+        d->activateWindow();
+    }
+}
+
+void TFDebRech::BeziehungEntfernen()
+{
+    if (Kopf().AQ == AQ_Neu || Kopf().AQ == AQ_Aendern) {
+        ui::DialogService::information(MeldungSpeichern);
+        return;
+    }
+    const std::optional<qint64> ID = AktuelleRechnungID();
+    if (!ID)
+        return;
+    const QString Bereich = Text(*Kopf().FDQ, u"DRH_Herkunft_Bereich"_s);
+    const std::optional<double> Herkunft = Zahl(*Kopf().FDQ, u"DRH_Herkunft_ID"_s);
+    const std::optional<qint64> HerkunftID = Herkunft ? std::optional<qint64>(qint64(*Herkunft)) : std::nullopt;
+    try {
+        const bool Vorhanden = HerkunftID && RechnungsHerkunftVorhanden(Bereich, *HerkunftID);
+        if (Vorhanden) {
+            const bool Miet = TextGleich(Bereich, HerkunftMietauftrag);
+            const QString Fenstername = Miet ? u"Fmiethead"_s : u"F_Auftrag"_s;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == Fenstername && w->isVisible() && GridGesperrt(w)) {
+                    ui::DialogService::information(u"Bitte speichern Sie zunächst Ihre Änderungen im Fenster \""_s
+                                                   + (Miet ? HerkunftMietauftrag : u"Aufträge"_s) + u"\""_s);
+                    return;
+                }
+            if (ui::DialogService::ask(FrageBeziehungEntfernen, ui::DialogButton::Yes | ui::DialogButton::Cancel)
+                != ui::DialogButton::Yes)
+                return;
+        }
+        // A source document that no longer exists takes nothing along: only the invoice's
+        // origin is cleared, without a question.
+        RechnungsHerkunftEntfernen(*ID, Bereich, Vorhanden ? HerkunftID : std::nullopt);
+        Kopf().FDQ->refreshRecord();
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    DBG_CellClick(Kopf(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Customer
+
+void TFDebRech::KontaktLookup()
+{
+    TxFelderLookupParameter P;
+    P.LookupFeld = u"KT_ID"_s;
+    P.Anzeigefelder = {u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
+    P.SortFeld1 = u"KT_Name"_s;
+    P.SortFeld2 = u"KT_Vorname"_s;
+    P.Filter = {{u"KT_Anrede"_s, ui.Cob_KontaktRgAnrede->currentText(), {}},
+                {u"KT_Vorname"_s, ui.E_KontaktRgName1->text(), {}},
+                {u"KT_Name"_s, ui.E_KontaktRgName2->text(), {}},
+                {u"KT_Adresse1"_s, ui.E_KontaktRgAdresse1->text(), {}},
+                {u"KT_Adresse2"_s, ui.E_KontaktRgAdresse2->text(), {}},
+                {u"KT_PLZ"_s, ui.E_KontaktrgPLZ->text(), {}},
+                {u"KT_Ort"_s, ui.E_KontaktRgOrt->text(), {}}};
+    const int Ergebnis = xFelderLookup(ui.E_KontaktID, nullptr, P);
+    if (Ergebnis == 0)
+        return;
+    if (Kopf().AQ != AQ_Neu && Kopf().AQ != AQ_Aendern)
+        A_AendernExecute(Kopf());
+    QWidget* const Ziele[] = {ui.Cob_KontaktRgAnrede, ui.E_KontaktRgName1,   ui.E_KontaktRgName2,
+                              ui.E_KontaktRgAdresse1,  ui.E_KontaktRgAdresse2, ui.Cob_KontaktRgLand,
+                              ui.E_KontaktrgPLZ,       ui.E_KontaktRgOrt};
+    QStringList Adresse(8);
+    if (Ergebnis == 2) {
+        const QStringList Felder = {u"KT_Rg_Anrede"_s, u"KT_Rg_Name1"_s, u"KT_Rg_Name2"_s, u"KT_Rg_Adresse1"_s,
+                                    u"KT_Rg_Adresse2"_s, u"KT_Rg_Land"_s, u"KT_Rg_PLZ"_s, u"KT_Rg_Ort"_s,
+                                    u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s,
+                                    u"KT_Adresse2"_s, u"KT_Land"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
+        try {
+            if (const std::optional<QVariantList> w = KontaktWerteLesen(TextTrimmen(ui.E_KontaktID->text()), Felder)) {
+                QStringList Rg, Eigen;
+                for (qsizetype i = 0; i < 8; ++i) {
+                    Rg << w->value(i).toString();
+                    Eigen << w->value(i + 8).toString();
+                }
+                Adresse = RechnungsadresseAusKontakt(Rg, Eigen);
+            }
+        } catch (const std::exception& e) {
+            ui::DialogService::error(QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    for (qsizetype i = 0; i < 8; ++i) {
+        if (auto* c = qobject_cast<QComboBox*>(Ziele[i]))
+            c->setCurrentText(Adresse[i]);
+        else if (auto* e = qobject_cast<QLineEdit*>(Ziele[i]))
+            e->setText(Adresse[i]);
+    }
+}
+
+void TFDebRech::KontaktEintragen()
+{
+    KundeWirdZugewiesen_ = BelegGebucht(AktuellerZustand());
+    KundeInTransferRecEintragen(Kern().FormRecArr, this, u"DEBRECHHEAD"_s, u"KONTAKTE"_s);
+    TFkontakte::Fensterzeigen(this, TextLeer(ui.E_KontaktID->text()), AL(Kopf()), Kopf().AQ, false);
+}
+
+bool TFDebRech::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::WindowActivate && TransferAntwort.Sender == this)
+        TransferAntwortUebernehmen();
+    return TDatenfensterForm::event(Event);
+}
+
+void TFDebRech::TransferAntwortUebernehmen()
+{
+    const TTransferRueckmeldung Antwort = TransferAntwort;
+    TransferAntwort = {};
+    const bool Zugewiesen = KundeWirdZugewiesen_;
+    KundeWirdZugewiesen_ = false;
+    const bool Gebucht = BelegGebucht(AktuellerZustand());
+    if (!Gebucht && Kopf().AQ != AQ_Neu && Kopf().AQ != AQ_Aendern)
+        A_AendernExecute(Kopf());
+    if (!TextGleich(Antwort.Tabelle, u"KONTAKTE"_s))
+        return;
+    ui.E_KontaktID->setText(Antwort.Wert.toString());
+    ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Kunde_ID"_s, Antwort.Wert, true);
+    if (Gebucht && Zugewiesen) {
+        // The one change a booked invoice takes, written at once.
+        KopfZeileErgaenzen([&Antwort](data::Dataset& q) {
+            q.fieldByName(u"DRH_Kunde_ID"_s)->setValue(Antwort.Wert);
+            return QString();
+        });
+        ui.BkundeEintragen->setEnabled(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Articles
+
+void TFDebRech::ArtikelLookup(bool MitSuchtext)
+{
+    if (Positionen().AQ != AQ_Neu && Positionen().AQ != AQ_Aendern) {
+        if (AktuelleRechnungID() && !Positionen().FDQ->isEmpty() && !MitSuchtext)
+            A_AendernExecute(Positionen());
+        else
+            A_NeuExecute(Positionen());
+        if (Positionen().AQ != AQ_Neu && Positionen().AQ != AQ_Aendern)
+            return;
+    }
+    const QString Suchtext = TextTrimmen(ui.E_Material_Suche->text());
+    int Ergebnis = 0;
+    try {
+        if (MitSuchtext && !Suchtext.isEmpty()) {
+            Ergebnis = LookupMitSQLZeigen(ui.E_Material_ID, u"ART_ID"_s, RechnungArtikelSchnellsuche(Suchtext));
+        } else {
+            TxFelderLookupParameter P;
+            P.LookupFeld = u"ART_ID"_s;
+            P.Anzeigefelder = {u"ART_EigeneNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Hersteller"_s,
+                               u"ART_OriginalNr"_s};
+            P.SortFeld1 = u"ART_Bezeichnung1"_s;
+            Ergebnis = xFelderLookup(ui.E_Material_ID, nullptr, P);
+        }
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (Ergebnis == 0 || (Ergebnis == 1 && !(MitSuchtext && !Suchtext.isEmpty()))) {
+        A_AbbrechenExecute(Positionen());
+        return;
+    }
+    const QString ID = TextTrimmen(ui.E_Material_ID->text());
+    if (Ergebnis == 1 || ID.isEmpty()) {
+        for (QLineEdit* e : {ui.E_ArtNr_Hersteller, ui.E_Art_EigeneNr, ui.E_Art_Text1, ui.E_Art_Text2, ui.E_Art_Text3,
+                             ui.E_Pos_USt_ProzentZahl, ui.E_Pos_Brutto_1Einheit, ui.E_Pos_Netto_1Einheit,
+                             ui.E_Pos_Zeile_Netto, ui.E_Pos_Zeile_Brutto, ui.E_Pos_Zeile_USt})
+            e->clear();
+        ui.Cob_Pos_USTBezeichnung->setCurrentText(QString());
+        ui.M_Art_ZusatzTexte->setPlainText(QString());
+        return;
+    }
+    try {
+        TMaterialArtikel Artikel;
+        const double Datum = Tag(ui.DTPDebRech_Datum) > 0 ? Tag(ui.DTPDebRech_Datum) : DatenbankHeute();
+        if (!MaterialArtikelLesen(ID.toLongLong(), int(Datum), Artikel))
+            return;
+        ui.E_ArtNr_Hersteller->setText(Artikel.OriginalNr);
+        ui.E_Art_Text1->setText(Artikel.Bezeichnung1);
+        ui.E_Art_Text2->setText(Artikel.Bezeichnung2);
+        ui.E_Art_Text3->setText(Artikel.Bezeichnung3);
+        ui.M_Art_ZusatzTexte->setPlainText(Artikel.Bezeichnung3);
+        ui.E_Art_EigeneNr->setText(Artikel.EigeneNr);
+        if (Artikel.VK) {
+            if (TextLeer(ui.E_Pos_Menge->text()))
+                ui.E_Pos_Menge->setText(u"1,00"_s);
+            ui.Cob_Pos_USTBezeichnung->setCurrentText(Artikel.VKUSt);
+            UStGewaehlt_ = true;
+            UStProzentEintragen(ui.Cob_Pos_USTBezeichnung, ui.E_Pos_USt_ProzentZahl, Kern().FormRecArr);
+            ui.E_Pos_Brutto_1Einheit->setText(FloatZuText(2, 2, *Artikel.VK));
+            emit ui.E_Pos_Brutto_1Einheit->editingFinished();
+        }
+        QString Zusatz;
+        ArtikelZusatztextErmitteln(ID.toInt(), Zusatz);
+        if (!TextLeer(Zusatz))
+            ui.M_Art_ZusatzTexte->setPlainText(Zusatz);
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    // A new line is saved at once with its article.
+    if (Positionen().AQ == AQ_Neu)
+        A_NeuExecute(Positionen());
+}
+
+bool TFDebRech::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    const QEvent::Type typ = Event->type();
+    if (Objekt == ui.E_Material_Suche && typ == QEvent::KeyPress) {
+        const int Taste = static_cast<QKeyEvent*>(Event)->key();
+        if (Taste == Qt::Key_Return || Taste == Qt::Key_Enter) {
+            ArtikelLookup(true);
+            return true;
+        }
+    } else if (typ == QEvent::FocusIn && (Objekt == ui.DTP_ZahlungDatum || Objekt == ui.DTPDebRech_Datum)) {
+        DatumsPickerHeuteWennLeer(static_cast<ui::DateTimePicker*>(Objekt));
+    } else if (Objekt == ui.E_Arbeiten_UStProzent && typ == QEvent::FocusIn) {
+        ArbeitenUStVorher_ = ui.E_Arbeiten_UStProzent->text();
+    } else if (Objekt == ui.E_Arbeiten_UStProzent && typ == QEvent::FocusOut) {
+        if (ui.E_Arbeiten_UStProzent->isModified() && ui.E_Arbeiten_UStProzent->text() != ArbeitenUStVorher_
+            && !EinstellungBool(u"Basis_WSA_Stundensatz_AndererUSTsatzMoeglich"_s, false, BereichBasis)) {
+            // The labour VAT is the shop's, not the invoice's: the old value comes back.
+            ui.E_Arbeiten_UStProzent->setText(ArbeitenUStVorher_);
+            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnung_ArbeitUSTprozent"_s, TextZahl(ArbeitenUStVorher_),
+                                 false);
+            ui::DialogService::information(u"Umsatzsteuersatz für Arbeitstunden in Aufträgen, Rechnungen etc. darf "
+                                           u"nicht geändert werden."_s);
+        }
+    } else if (Objekt == ui.MC_Startdatum && typ == QEvent::Leave) {
+        ui.MC_Startdatum->hide();
+    }
+    return TDatenfensterForm::eventFilter(Objekt, Event);
+}
+
+} // namespace korv
