@@ -6,6 +6,7 @@
 #include "controls/binding/ListControlFuellen.h"
 #include "controls/business/UStPreisControls.h"
 #include "controls/einstellungen/EinstellungsListen.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
 #include "controls/fenster/Hinweise.h"
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
@@ -14,6 +15,7 @@
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
 #include "database/business/Belegzustand.h"
+#include "database/business/Lieferantenbestellung.h"
 #include "database/business/Materialbestellung.h"
 #include "database/business/Tagesgeschaeft.h"
 #include "database/business/Verfuegbarkeit.h"
@@ -23,6 +25,7 @@
 #include "database/queries/LookupAbfragen.h"
 #include "database/queries/TagesgeschaeftAbfragen.h"
 #include "database/settings/EinstellLib.h"
+#include "database/settings/Einstellungen.h"
 #include "database/settings/Zustandsfarben.h"
 #include "documents/ZustandswechselDialog.h"
 #include "platform/ui/ButtonedEdit.h"
@@ -41,6 +44,9 @@ namespace korv {
 namespace {
 
 const QString Tabelle = u"TAGESGESCHAEFT"_s;
+const QString MeldungMailSchriftFehlt =
+    u"Um die Textbreiten optimal berechnen zu können sollten Sie die an diesem Arbeitsplatz für die E-Mails "
+    u"verwendete Schriftart (Einstellungen Benutzer, Register Tagesgeschäft) eintragen."_s;
 const QString ErledigtZustand = u"ERLEDIGT"_s;
 
 QString Text(const data::Dataset& Q, const QString& Feld)
@@ -169,6 +175,22 @@ TFTagesgeschaeft::TFTagesgeschaeft()
                                   .Name = u"ZustandwechselnAuswahl1"_s,
                                   .Text = u"Zustand wechseln (Auswahl)"_s,
                                   .Ausfuehren = [this] { ZustandwechselnAuswahl1Click(); }},
+                                 {.Menue = u"Mail"_s,
+                                  .Name = u"MI_BestellungAktuell"_s,
+                                  .Text = u"Bestellung Aktueller Datensatz"_s,
+                                  .Ausfuehren = [this] { MailSenden(TTGMailArt::BestellungAktuell); }},
+                                 {.Menue = u"Mail"_s,
+                                  .Name = u"MI_BestellungAuswahl"_s,
+                                  .Text = u"Bestellung Auswahl"_s,
+                                  .Ausfuehren = [this] { MailSenden(TTGMailArt::BestellungAuswahl); }},
+                                 {.Menue = u"Mail"_s,
+                                  .Name = u"MI_KundenmailAktuell"_s,
+                                  .Text = u"Kundenmail Aktueller Datensatz"_s,
+                                  .Ausfuehren = [this] { MailSenden(TTGMailArt::KundeAktuell); }},
+                                 {.Menue = u"Mail"_s,
+                                  .Name = u"MI_KundenmailAuswahl"_s,
+                                  .Text = u"Kundenmail Auswahl"_s,
+                                  .Ausfuehren = [this] { MailSenden(TTGMailArt::KundeAuswahl); }},
                                  {.Menue = u"Ansicht"_s,
                                   .Name = u"AlleVorfaelle1"_s,
                                   .Text = u"Alle Vorfälle"_s,
@@ -609,6 +631,62 @@ void TFTagesgeschaeft::ZustandwechselnAuswahl1Click()
     }
     ZeileSuchen(Vorher);
     activateWindow();
+    DBG_CellClick(Kopf(), 0);
+}
+
+void TFTagesgeschaeft::MailSenden(TTGMailArt Art)
+{
+    // The columns line up in the font the mail program shows; a font this computer lacks is
+    // measured as the substitute Qt takes for it.
+    QVariant Schriftname;
+    const bool MitSchrift =
+        SQL_Lesen_ConfigAll(BereichAktuellerBenutzer, u"User_TG_MailSchriftart"_s, Schriftname, Tdatentyp::s)
+        && !TextLeer(Schriftname.toString());
+    const QFont Schrift = MitSchrift ? QFont(TextTrimmen(Schriftname.toString())) : font();
+    const bool Bearbeitet = Kopf().AQ == AQ_Neu || Kopf().AQ == AQ_Aendern;
+    const QList<qint64> Angezeigt = AngezeigteIDs();
+    const QString Vorher = AktuellerWert(u"TG_ID"_s);
+    TTGMail Mail;
+    try {
+        Mail = TGMailBauen(Art, Bearbeitet, Angezeigt, Vorher.toLongLong(), QFontMetrics(Schrift));
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!Mail.Senden) {
+        if (!Mail.Meldung.isEmpty())
+            ui::DialogService::information(Mail.Meldung);
+        if (Mail.Fehlend)
+            FehlendeEinstellungAbfragen(Mail.Fehlend->Control, Mail.Fehlend->Beschriftung, windowTitle(), true,
+                                        true, true);
+        return;
+    }
+    if (!MitSchrift)
+        ui::DialogService::information(MeldungMailSchriftFehlt);
+    if (!Mail.Hinweis.isEmpty())
+        ui::DialogService::information(Mail.Hinweis);
+    if (const QString Fehler = TGMailUebergeben(Mail); !Fehler.isEmpty()) {
+        ui::DialogService::error(Fehler);
+        return;
+    }
+    if (!Mail.Nachfrage.Fragen()
+        || ui::DialogService::ask(Mail.Nachfrage.Frage, ui::DialogButton::Yes | ui::DialogButton::No,
+                                  ui::DialogKind::Confirmation, {}, ui::DialogButton::Yes)
+               != ui::DialogButton::Yes)
+        return;
+    try {
+        const TZustandswechselErgebnis e = TGNachfrageAusfuehren(
+            Mail.IDs, Mail.Nachfrage, QDateTime::currentDateTime().toString(u"dd.MM.yyyy hh:mm:ss"_s));
+        if (!e.Meldung().isEmpty())
+            ui::DialogService::information(e.Meldung());
+        // The shown cases again, with their new states and notes.
+        const TTGNeuLaden n = TGNeuLadenAnweisung(Angezeigt);
+        ListeOeffnen(n.Anweisung, n.Filter);
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    ZeileSuchen(Vorher);
     DBG_CellClick(Kopf(), 0);
 }
 

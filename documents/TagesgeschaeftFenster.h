@@ -4,6 +4,7 @@
 // through VorfallAnzeigen and VorfaelleAnzeigen_NachHerkunftID.
 #pragma once
 
+#include "database/business/Lieferantenbestellung.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "shell/datenfenster/Fenstermenue.h"
 #include "ui_TagesgeschaeftFenster.h"
@@ -42,6 +43,10 @@ public:
     // "Zustand wechseln (Auswahl)": one new state for every shown case, then exactly the changed
     // cases listed.
     void ZustandwechselnAuswahl1Click();
+
+    // The mail of that kind over the shown cases or the current one, handed to the mail program;
+    // afterwards the follow-up question and, with "Ja", the cases' new state and note.
+    void MailSenden(TTGMailArt Art);
 
     // Purchase prices shown or hidden as the user's options say; at the window's start with the
     // option for the start.

@@ -43,12 +43,11 @@ protected:
         EinstellungsZugriff::InstanzSetzen(nullptr);
         GlobConfRecordsErzeugen();
     }
-    // Global settings stored and read as the program's start does.
+    // Global settings stored in their bindings' types, as the settings window stores them.
     static void Einstellen(const QList<std::pair<QString, QString>>& Werte)
     {
         for (const auto& [Key, Wert] : Werte)
-            ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_qs, Key, Wert, Tdatentyp::s, false));
-        GlobaleConfigsLesen();
+            EinstellungsZugriff::Instanz().Schreiben(u"Basis"_qs, Key, Wert);
     }
     // A case with the fields given as SQL literals beside its key.
     static void Fall(qint64 ID, const QList<std::pair<QString, QString>>& Felder)
