@@ -47,7 +47,6 @@ const QString Tabelle = u"TAGESGESCHAEFT"_s;
 const QString MeldungMailSchriftFehlt =
     u"Um die Textbreiten optimal berechnen zu können sollten Sie die an diesem Arbeitsplatz für die E-Mails "
     u"verwendete Schriftart (Einstellungen Benutzer, Register Tagesgeschäft) eintragen."_s;
-const QString ErledigtZustand = u"ERLEDIGT"_s;
 
 QString Text(const data::Dataset& Q, const QString& Feld)
 {
@@ -148,6 +147,26 @@ QList<TFeldBeschreibung> Felder()
 
 } // namespace
 
+QList<TMenueEintrag> TFTagesgeschaeft::MailEintraege()
+{
+    // The kinds of mail in the menu's order.
+    const struct {
+        TTGMailArt Art;
+        const char16_t* Name;
+        const char16_t* Text;
+    } Mails[] = {{TTGMailArt::BestellungAktuell, u"MI_BestellungAktuell", u"Bestellung Aktueller Datensatz"},
+                 {TTGMailArt::BestellungAuswahl, u"MI_BestellungAuswahl", u"Bestellung Auswahl"},
+                 {TTGMailArt::KundeAktuell, u"MI_KundenmailAktuell", u"Kundenmail Aktueller Datensatz"},
+                 {TTGMailArt::KundeAuswahl, u"MI_KundenmailAuswahl", u"Kundenmail Auswahl"}};
+    QList<TMenueEintrag> l;
+    for (const auto& m : Mails)
+        l.append({.Menue = u"Mail"_s,
+                  .Name = QString::fromUtf16(m.Name),
+                  .Text = QString::fromUtf16(m.Text),
+                  .Ausfuehren = [this, Art = m.Art] { MailSenden(Art); }});
+    return l;
+}
+
 TFTagesgeschaeft::TFTagesgeschaeft()
 {
     ui.setupUi(this);
@@ -171,26 +190,10 @@ TFTagesgeschaeft::TFTagesgeschaeft()
                     {u"Cob_KontaktRgLand"_s, u"Basis"_s, u"Basis_Laender"_s, u"Basis_Laender_Beliebig"_s}},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 1000,
-                   .Eintraege = {{.Menue = u"Bearbeiten"_s,
+                   .Eintraege = QList<TMenueEintrag>{{.Menue = u"Bearbeiten"_s,
                                   .Name = u"ZustandwechselnAuswahl1"_s,
                                   .Text = u"Zustand wechseln (Auswahl)"_s,
                                   .Ausfuehren = [this] { ZustandwechselnAuswahl1Click(); }},
-                                 {.Menue = u"Mail"_s,
-                                  .Name = u"MI_BestellungAktuell"_s,
-                                  .Text = u"Bestellung Aktueller Datensatz"_s,
-                                  .Ausfuehren = [this] { MailSenden(TTGMailArt::BestellungAktuell); }},
-                                 {.Menue = u"Mail"_s,
-                                  .Name = u"MI_BestellungAuswahl"_s,
-                                  .Text = u"Bestellung Auswahl"_s,
-                                  .Ausfuehren = [this] { MailSenden(TTGMailArt::BestellungAuswahl); }},
-                                 {.Menue = u"Mail"_s,
-                                  .Name = u"MI_KundenmailAktuell"_s,
-                                  .Text = u"Kundenmail Aktueller Datensatz"_s,
-                                  .Ausfuehren = [this] { MailSenden(TTGMailArt::KundeAktuell); }},
-                                 {.Menue = u"Mail"_s,
-                                  .Name = u"MI_KundenmailAuswahl"_s,
-                                  .Text = u"Kundenmail Auswahl"_s,
-                                  .Ausfuehren = [this] { MailSenden(TTGMailArt::KundeAuswahl); }},
                                  {.Menue = u"Ansicht"_s,
                                   .Name = u"AlleVorfaelle1"_s,
                                   .Text = u"Alle Vorfälle"_s,
@@ -198,7 +201,8 @@ TFTagesgeschaeft::TFTagesgeschaeft()
                                  {.Menue = u"Ansicht"_s,
                                   .Name = u"VorfaelleohneZustaendigen1"_s,
                                   .Text = u"Vorfälle ohne Zuständigen"_s,
-                                  .Ausfuehren = [this] { AuftraegeohneZustaendigen(); }}}},
+                                  .Ausfuehren = [this] { AuftraegeohneZustaendigen(); }}}
+                                + MailEintraege()},
          .Filterbuttons = {{.Praefix = u"BB_Filter_TG"_s, .Treffer = u"L_Treffer"_s}},
          .HilfeKontext = 1000,
          .EditPaare = {KundenEditPaare()}});

@@ -73,6 +73,7 @@ private:
     // Opens the list on the statement; with a filter the list shows only the rows whose key is
     // in it, otherwise every row the statement selects.
     void ListeOeffnen(const SQLAnweisung& Anweisung, const QSet<qint64>& Filter = {});
+    QList<TMenueEintrag> MailEintraege();
     // The window shown on the cases the statement selects (none: nothing happens).
     static TFTagesgeschaeft* AnweisungZeigen(const std::optional<SQLAnweisung>& Anweisung);
     // A list of the menu, unless the window holds unsaved input.
