@@ -23,6 +23,9 @@
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/Datenbankzugriff.h"
 #include "database/queries/LookupAbfragen.h"
+#include "database/queries/RechnerAbfragen.h"
+#include "database/business/Artikelstamm.h"
+#include "database/business/UStPreise.h"
 #include "database/queries/TagesgeschaeftAbfragen.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
@@ -32,6 +35,8 @@
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/KundeSuchen.h"
+#include "shell/dialoge/Lookup.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -241,6 +246,10 @@ TFTagesgeschaeft::TFTagesgeschaeft()
     ui.E_Lieferant->setRightButtonVisible(true);
     ui.E_Art_ID->setRightButtonVisible(true);
     ui.E_KontaktID->setRightButtonVisible(true);
+    connect(ui.E_Art_ID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { ArtikelWaehlen(); });
+    connect(ui.E_Lieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] { LieferantWaehlen(); });
+    connect(ui.E_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { KundeWaehlen(); });
+    connect(ui.B_ArtikelNullen, &QAbstractButton::clicked, this, [this] { ArtikelLeeren(true); });
     connect(ui.BzieldatumWeg, &QAbstractButton::clicked, this, [this] {
         AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
         ui.DTPdeadline->clear();
@@ -271,6 +280,8 @@ TFTagesgeschaeft::TFTagesgeschaeft()
         }, this);
 
     TGZustandsfarbenLesen();
+    // The first list shows its first case and leaves the window at rest, also when it is empty.
+    ErsteZeilenInRuhe();
     try {
         TGListeSetzen(*q, TGListeAnweisung());
     } catch (const std::exception& e) {
@@ -692,6 +703,103 @@ void TFTagesgeschaeft::MailSenden(TTGMailArt Art)
     }
     ZeileSuchen(Vorher);
     DBG_CellClick(Kopf(), 0);
+}
+
+void TFTagesgeschaeft::ArtikelWaehlen()
+{
+    AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
+    TxFelderLookupParameter P;
+    P.LookupFeld = u"ART_ID"_s;
+    P.Anzeigefelder = {u"ART_EigeneNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Bezeichnung3"_s,
+                       u"ART_OriginalNr"_s, u"ART_Hersteller"_s};
+    P.SortFeld1 = u"ART_Bezeichnung1"_s;
+    P.Filter = {{u"ART_EigeneNr"_s, ui.E_Art_EigeneNr->text(), {}},
+                {u"ART_OriginalNr"_s, ui.E_Art_HerstellerNr->text(), {}},
+                {u"ART_Bezeichnung1"_s, ui.M_Art_Text1->text(), {}},
+                {u"ART_Bezeichnung2"_s, ui.M_Art_Text2->text(), {}},
+                {u"ART_Bezeichnung3"_s, ui.M_Art_Text3->text(), {}}};
+    const int Ergebnis = xFelderLookup(ui.E_Art_ID, nullptr, P);
+    if (Ergebnis == 2)
+        ArtikelUebernehmen();
+    else if (Ergebnis == 1)
+        ArtikelLeeren(false);
+}
+
+void TFTagesgeschaeft::ArtikelUebernehmen()
+{
+    const qint64 ID = TextTrimmen(ui.E_Art_ID->text()).toLongLong();
+    try {
+        std::unique_ptr<data::Dataset> a = KatalogZeileLesen(u"ARTIKEL"_s, u"ART_ID"_s, ID);
+        if (a->isEmpty())
+            return;
+        const std::pair<QLineEdit*, const char16_t*> Felder[] = {
+            {ui.E_Art_EigeneNr, u"ART_EigeneNr"}, {ui.E_Art_HerstellerNr, u"ART_OriginalNr"},
+            {ui.E_Art_Hersteller, u"ART_Hersteller"}, {ui.M_Art_Text1, u"ART_Bezeichnung1"},
+            {ui.M_Art_Text2, u"ART_Bezeichnung2"}, {ui.M_Art_Text3, u"ART_Bezeichnung3"}};
+        for (const auto& [Edit, Feld] : Felder)
+            Edit->setText(Text(*a, QString::fromUtf16(Feld)));
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    // The sale price of the day the case was created, today for a new one.
+    const QDateTime Angelegt = QDateTime::fromString(ui.Ecreated_datetime->text(), u"dd.MM.yyyy hh:mm:ss"_s);
+    const int Tag = Angelegt.isValid() ? static_cast<int>(DatumZeitZuZeitwert(Angelegt))
+                                       : static_cast<int>(DatumZeitZuZeitwert(QDateTime::currentDateTime()));
+    const double Menge = EditZahl(ui.E_Art_Menge).value_or(1.0);
+    QString USt;
+    double VK = 0;
+    if (ArtikelVKErmitteln(QString::number(ID), Tag, USt, VK, Menge)) {
+        if (ui.E_Art_Menge->text().trimmed().isEmpty())
+            ui.E_Art_Menge->setText(u"1,00"_s);
+        ui.Cob_UST_Bezeichnung->setCurrentText(USt);
+        UStProzentEintragen(ui.Cob_UST_Bezeichnung, ui.E_Art_UST_ProzentZahl, Kern().FormRecArr);
+        ui.E_Art_Brutto_1Einheit->setText(FloatZuText(2, 2, VK));
+    }
+    int LieferantID = 0;
+    QString Lieferant, BestellNr;
+    double EK = 0;
+    if (GuenstigsterLieferant(static_cast<int>(ID), LieferantID, Lieferant, Menge,
+                              DatumZeitZuZeitwert(QDateTime::currentDateTime()), BestellNr, EK)) {
+        ui.E_Lieferant->setText(Lieferant);
+        ui.E_Lieferant_ArtNr->setText(BestellNr);
+        ui.E_Art_EK_1Einheit->setText(FloatZuText(2, 2, EK));
+    }
+    BetraegeAnzeigen();
+}
+
+void TFTagesgeschaeft::ArtikelLeeren(bool MitID)
+{
+    QList<QLineEdit*> Edits{ui.E_Art_EigeneNr, ui.E_Art_HerstellerNr, ui.E_Art_Hersteller, ui.M_Art_Text1,
+                            ui.M_Art_Text2, ui.M_Art_Text3, ui.E_Lieferant, ui.E_Lieferant_ArtNr,
+                            ui.E_Art_EK_1Einheit, ui.E_Art_Brutto_1Einheit, ui.E_Art_Netto_1Einheit,
+                            ui.E_Art_Netto_Aufpreis};
+    if (MitID) {
+        AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
+        Edits << ui.E_Art_ID << ui.E_Art_Menge << ui.E_Art_Brutto_Aufpreis << ui.E_VK_Anzahlung;
+    }
+    for (QLineEdit* e : Edits)
+        e->clear();
+    BetraegeAnzeigen();
+}
+
+void TFTagesgeschaeft::LieferantWaehlen()
+{
+    AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
+    EditLookup(ui.E_Lieferant, u"LFT_Kurzname"_s, true, u"LFT_Kurzname"_s);
+}
+
+void TFTagesgeschaeft::KundeWaehlen()
+{
+    const TKundeSucheFenster Fenster{.Form = this,
+                                     .Dokumenttabelle = Tabelle,
+                                     .Kopfabfrage = Kopf().FDQ,
+                                     .Zustand = AktuellerWert(u"TG_Zustand"_s),
+                                     .ZeigtSpeichern = [this] { return Kopf().AQ == AQ_Neu || Kopf().AQ == AQ_Aendern; },
+                                     .Aendern = [this] { A_AendernExecute(Kopf()); },
+                                     .Neu = [this] { A_NeuExecute(Kopf()); },
+                                     .BkundeEintragen = ui.BkundeEintragen};
+    KundeSuchen(Fenster, Kern().FormRecArr, u"KONTAKTE"_s, !TextLeer(ui.E_KontaktID->text()));
 }
 
 void TFTagesgeschaeft::ZeileSuchen(const QString& ID)

@@ -44,6 +44,15 @@ public:
     // cases listed.
     void ZustandwechselnAuswahl1Click();
 
+    // The lookups behind the right buttons. A chosen article brings its texts, its sale price of
+    // the case's day and the supplier with the best purchase price; a cleared one empties them.
+    void ArtikelWaehlen();
+    void ArtikelUebernehmen();
+    // Empties the article's texts, supplier and prices; with MitID ("0") the whole panel.
+    void ArtikelLeeren(bool MitID);
+    void LieferantWaehlen();
+    void KundeWaehlen();
+
     // The mail of that kind over the shown cases or the current one, handed to the mail program;
     // afterwards the follow-up question and, with "Ja", the cases' new state and note.
     void MailSenden(TTGMailArt Art);

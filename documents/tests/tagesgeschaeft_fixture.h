@@ -13,8 +13,10 @@
 #include "documents/TagesgeschaeftFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "documents/Belegfenster.h"
+#include "platform/ui/ButtonedEdit.h"
 
 #include <QComboBox>
+#include <QToolButton>
 #include <QDialog>
 #include <QTimer>
 
@@ -79,6 +81,16 @@ protected:
         for (int i = 0; i < Box->count() && Box->currentText() != Text; ++i)
             QTest::keyClick(Box, Qt::Key_Down);
         ASSERT_EQ(Box->currentText(), Text);
+    }
+    // Clicks the right button inside the edit, as the user does.
+    static void RechtsKlicken(ui::ButtonedEdit* Edit)
+    {
+        for (QToolButton* b : Edit->findChildren<QToolButton*>())
+            if (b->defaultAction() == Edit->rightButton() && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "kein rechter Knopf in " << Edit->objectName().toStdString();
     }
     // Runs the steps in the next modal dialog once it is up (the call that shows it comes next).
     void ImDialog(std::function<void(QDialog*)> Schritte)
