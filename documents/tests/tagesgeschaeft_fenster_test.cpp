@@ -242,11 +242,10 @@ TEST_F(TagesgeschaeftFenster, ZustandWechselnAuswahl)
 // their keys, and the next list shows every case it selects again.
 TEST_F(TagesgeschaeftFenster, NeuLadenNachWechselUeber3000Faellen)
 {
-    QStringList Sql;
-    for (int i = 1; i <= 3300; ++i)
-        Sql << u"INSERT INTO TAGESGESCHAEFT (\"TG_ID\", \"TG_Typ\", \"TG_Zustand\") VALUES (%1, 'Bestellung', '%2')"_s.arg(i).arg(
-            i % 11 == 0 ? u"ERLEDIGT"_s : u"angelegt"_s);
-    db().exec(Sql);
+    // Every eleventh case is done and not listed, though its key lies between the listed ones.
+    db().exec(u"EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3300) DO BEGIN "
+              "INSERT INTO TAGESGESCHAEFT (\"TG_ID\", \"TG_Typ\", \"TG_Zustand\") VALUES (:I, 'Bestellung', "
+              "IIF(MOD(:I, 11) = 0, 'ERLEDIGT', 'angelegt')); I = I + 1; END END"_s);
     TFTagesgeschaeft* f = Oeffnen();
     const QList<qint64> Vorher = Liste(f);
     ASSERT_EQ(Vorher.size(), 3000);
