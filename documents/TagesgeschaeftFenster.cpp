@@ -103,6 +103,8 @@ QList<TFeldBeschreibung> Felder()
         {.Feld = u"TG_ErledigenBis_Zeit"_s, .Control = u"CoBdeadlineUhrzeit"_s},
         {.Feld = u"TG_TextOffiziell"_s, .Control = u"M_Info_Offiziell"_s},
         {.Feld = u"TG_TextIntern"_s, .Control = u"M_Info_Intern"_s},
+        {.Feld = u"TG_KundeWeissBescheid"_s, .Control = u"CB_TG_KundeWeissBescheid"_s},
+        {.Feld = u"TG_AnrufenWennFertig"_s, .Control = u"CB_TG_AnrufenWennFertig"_s},
         {.Feld = u"TG_HerkunftBereich"_s, .Control = u"E_TGherkunft"_s},
         {.Feld = u"TG_HerkunftID"_s, .Control = u"E_TGherkunft_ID"_s},
         {.Feld = u"TG_HerkunftZeile"_s, .Control = u"E_TGherkunft_Zeile"_s},
@@ -168,7 +170,8 @@ QList<TMenueEintrag> TFTagesgeschaeft::MailEintraege()
         l.append({.Menue = u"Mail"_s,
                   .Name = QString::fromUtf16(m.Name),
                   .Text = QString::fromUtf16(m.Text),
-                  .Ausfuehren = [this, Art = m.Art] { MailSenden(Art); }});
+                  .Ausfuehren = [this, Art = m.Art] { MailSenden(Art); },
+                  .Untermenue = u"MI_Mail"_s});
     return l;
 }
 
@@ -202,11 +205,13 @@ TFTagesgeschaeft::TFTagesgeschaeft()
                                  {.Menue = u"Ansicht"_s,
                                   .Name = u"AlleVorfaelle1"_s,
                                   .Text = u"Alle Vorfälle"_s,
-                                  .Ausfuehren = [this] { AlleVorfaelle(); }},
+                                  .Ausfuehren = [this] { AlleVorfaelle(); },
+                                  .Untermenue = u"MI_Ansicht"_s},
                                  {.Menue = u"Ansicht"_s,
                                   .Name = u"VorfaelleohneZustaendigen1"_s,
                                   .Text = u"Vorfälle ohne Zuständigen"_s,
-                                  .Ausfuehren = [this] { AuftraegeohneZustaendigen(); }}}
+                                  .Ausfuehren = [this] { AuftraegeohneZustaendigen(); },
+                                  .Untermenue = u"MI_Ansicht"_s}}
                                 + MailEintraege()},
          .Filterbuttons = {{.Praefix = u"BB_Filter_TG"_s, .Treffer = u"L_Treffer"_s}},
          .HilfeKontext = 1000,
@@ -262,7 +267,7 @@ TFTagesgeschaeft::TFTagesgeschaeft()
     });
     connect(ui.B_EK_zeigen, &QAbstractButton::clicked, this, [this] {
         EKsichtbar_ = !EKsichtbar_;
-        EKsAnzeigenOderVerbergen(false);
+        EKsZeigen();
     });
     for (QLineEdit* e : {ui.E_Art_Menge, ui.E_Art_Brutto_1Einheit, ui.E_Art_Brutto_Aufpreis, ui.E_VK_Anzahlung,
                          ui.E_Art_EK_1Einheit, ui.E_Art_UST_ProzentZahl})
@@ -274,7 +279,7 @@ TFTagesgeschaeft::TFTagesgeschaeft()
     });
 
     // One item per employee who holds a function key.
-    if (QMenu* Ansicht = Untermenue(u"Ansicht"_s))
+    if (QMenu* Ansicht = Untermenue(u"MI_Ansicht"_s))
         MitarbeiterKurzwahlMenue(Ansicht, u"Vorfälle"_s, [this](QAction* a) {
             AuftraegeNachKurzwahlZeigen(a->shortcut().toString());
         }, this);
@@ -506,6 +511,11 @@ void TFTagesgeschaeft::EKsAnzeigenOderVerbergen(bool FensterStart)
                && Kopf().AQ != AQ_Aendern) {
         EKsichtbar_ = false;
     }
+    EKsZeigen();
+}
+
+void TFTagesgeschaeft::EKsZeigen()
+{
     ui.P_EK->setVisible(EKsichtbar_);
     ui.E_VK_Anzahlungsbeleg->setVisible(!EKsichtbar_);
     QFont f = ui.B_EK_zeigen->font();

@@ -95,6 +95,8 @@ private:
     bool GebuchtVerweigert();
     QString AktuellerWert(const QString& Feld) const;
     void Anrufnotiz(const QString& Text);
+    // The panel or the receipt number shown, the button bold while the panel shows.
+    void EKsZeigen();
     // The supplier's short names read for one opening of the list.
     QHash<qint64, QString> Lieferanten_;
     bool EKsichtbar_ = false;
