@@ -32,7 +32,9 @@ protected:
                     {u"Basis_TG_MailBestellungSendeNotiz"_s, u"Bestellung gemailt"_s},
                     {u"Basis_TG_MailBestellungBetreff"_s, u"Bestellung"_s},
                     {u"Basis_TG_MailTextBest_VorArtikeln"_s, u"1"_s},
-                    {u"Basis_TG_MailTextBest_NachArtikeln"_s, u"2"_s}});
+                    {u"Basis_TG_MailTextBest_NachArtikeln"_s, u"2"_s},
+                    {u"Basis_TG_MailAnKundeZustand"_s, u"Liegt bereit"_s},
+                    {u"Basis_TG_MailAnKundeBetreff"_s, u"Ihre Bestellung ist da"_s}});
         ASSERT_TRUE(SQL_update_ConfigAll(BereichAktuellerBenutzer, u"User_TG_MailSchriftart"_s,
                                          u"Eine Schrift, die es nicht gibt"_s, Tdatentyp::s, false));
         // Origin 1: three cases of one supplier and a booked one; origin 2: two suppliers.
@@ -115,6 +117,32 @@ TEST_F(TagesgeschaeftMailFenster, ZweiterLieferantVerweigert)
               QStringList{u"Um die Mail senden zu können muss bei jedem Vorfall der gleiche Lieferant eingetragen sein."_s});
     EXPECT_EQ(Zeilen(uR"(SELECT "TG_Zustand" FROM TAGESGESCHAEFT WHERE "TG_HerkunftID" = 2)"_s),
               (QStringList{u"bestellen"_s, u"bestellen"_s}));
+}
+
+// The customer mail of the shown cases sums their lines: 3 × 10,00 with 2,00 surcharge per unit
+// is 36,00, beside one piece of 12,50.
+TEST_F(TagesgeschaeftMailFenster, KundenmailMitGesamtbetrag)
+{
+    db().exec(QStringList{
+        uR"(UPDATE TAGESGESCHAEFT SET "TG_Menge" = 3, "TG_VK1_Grund" = 10, "TG_Aufpreis" = 2, "TG_Zustand" = 'Liegt bereit' WHERE "TG_ID" = 4)"_s,
+        uR"(UPDATE TAGESGESCHAEFT SET "TG_Menge" = 1, "TG_VK1_Grund" = 12.5, "TG_Zustand" = 'Liegt bereit' WHERE "TG_ID" = 5)"_s,
+        uR"(UPDATE TAGESGESCHAEFT SET "TG_Kunde_ID" = 40, "TG_Kunde_Anrede" = 'Frau', "TG_Kunde_Name" = 'Meier', "TG_Kunde_EMail" = 'meier@example.org' WHERE "TG_ID" IN (4, 5))"_s});
+    MailCapture Mail;
+    TFTagesgeschaeft* f = Oeffnen();
+    TFTagesgeschaeft::VorfaelleAnzeigen_NachHerkunftID(u"Test"_s, u"2"_s);
+    ASSERT_EQ(Liste(f), (QList<qint64>{4, 5}));
+    f->MenueEintrag(u"MI_KundenmailAuswahl"_s)->trigger();
+    ASSERT_TRUE(Mail.called());
+    const QStringList a = Mail.arguments();
+    EXPECT_EQ(Option(a, u"--to"_s), u"meier@example.org"_s);
+    EXPECT_EQ(Option(a, u"--subject"_s), u"Ihre Bestellung ist da"_s);
+    const QString Body = Option(a, u"--body"_s);
+    EXPECT_TRUE(Body.startsWith(u"Sehr geehrte Frau Meier, \r\n\r\n"_s)) << Body.toStdString();
+    EXPECT_TRUE(Body.contains(u"\r\nGesamtbetrag: 48,50\r\n"_s)) << Body.toStdString();
+    // Without a state to move on to, nothing is asked and nothing changes.
+    EXPECT_EQ(Zeilen(uR"(SELECT "TG_Zustand" FROM TAGESGESCHAEFT WHERE "TG_HerkunftID" = 2)"_s),
+              (QStringList{u"Liegt bereit"_s, u"Liegt bereit"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 } // namespace
