@@ -4,6 +4,7 @@
 #include "controls/binding/BindungsEreignisse.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/binding/ListControlFuellen.h"
+#include "controls/Komponenten.h"
 #include "controls/business/UStPreisControls.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
@@ -39,6 +40,9 @@
 #include "shell/dialoge/Lookup.h"
 
 #include <QCursor>
+#include <QEvent>
+
+#include <cmath>
 #include <QDateTime>
 #include <QMenu>
 
@@ -260,6 +264,10 @@ TFTagesgeschaeft::TFTagesgeschaeft()
         ui.DTPdeadline->clear();
         ui.CoBdeadlineUhrzeit->setCurrentIndex(-1);
     });
+    // The deadline shows its day once one is set, "?" otherwise; entering it without a day takes today.
+    connect(ui.DTPdeadline, &ui::DateTimePicker::valueChanged, this,
+            [this] { DatumsPickerFormatSetzen(ui.DTPdeadline, true); });
+    ui.DTPdeadline->installEventFilter(this);
     connect(ui.BBAnrufErfolglos, &QAbstractButton::clicked, this, [this] { Anrufnotiz(u"Kunde nicht erreicht."_s); });
     connect(ui.CB_TG_KundeWeissBescheid, &QCheckBox::clicked, this, [this](bool An) {
         if (An && ui.CB_TG_KundeWeissBescheid->hasFocus())
@@ -810,6 +818,14 @@ void TFTagesgeschaeft::KundeWaehlen()
                                      .Neu = [this] { A_NeuExecute(Kopf()); },
                                      .BkundeEintragen = ui.BkundeEintragen};
     KundeSuchen(Fenster, Kern().FormRecArr, u"KONTAKTE"_s, !TextLeer(ui.E_KontaktID->text()));
+}
+
+bool TFTagesgeschaeft::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    if (Objekt == ui.DTPdeadline && Event->type() == QEvent::FocusIn && ui.DTPdeadline->value() <= 1
+        && ui.DTPdeadline->isEnabled() && !ui.DTPdeadline->isReadOnly())
+        ui.DTPdeadline->setValue(std::floor(DatumZeitZuZeitwert(QDateTime::currentDateTime())));
+    return TDatenfensterForm::eventFilter(Objekt, Event);
 }
 
 void TFTagesgeschaeft::ZeileSuchen(const QString& ID)

@@ -77,6 +77,7 @@ protected:
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     void ListenFuellen() override;
     void ControlsBinden() override;
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
     // Opens the list on the statement; with a filter the list shows only the rows whose key is

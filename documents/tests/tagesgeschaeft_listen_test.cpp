@@ -146,5 +146,33 @@ TEST_F(TagesgeschaeftListen, Anrufnotizen)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// Entering the empty deadline takes today; "x" takes day and time away again.
+TEST_F(TagesgeschaeftListen, DeadlineSetzenUndEntfernen)
+{
+    TFTagesgeschaeft* f = Oeffnen();
+    ZeileKlicken(f, u"TAGESGESCHAEFT"_s, u"TG_ID"_s, u"3"_s);
+    EXPECT_EQ(f->ui.DTPdeadline->shownText(), u"?"_s);
+    Klicken(f->ui.Baendern);
+    QTest::mouseClick(f->ui.DTPdeadline, Qt::LeftButton, {}, QPoint(8, f->ui.DTPdeadline->height() / 2));
+    f->ui.DTPdeadline->hidePopup();
+    const int Heute = static_cast<int>(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+    EXPECT_EQ(static_cast<int>(f->ui.DTPdeadline->value()), Heute);
+    EXPECT_EQ(f->ui.DTPdeadline->format(), u"ddd dd.MM.yyyy"_s);
+    Auswaehlen(f->ui.CoBdeadlineUhrzeit, u"21:30"_s);
+    Klicken(f->ui.Baendern);
+    EXPECT_EQ(Zeilen(uR"(SELECT "TG_ErledigenBis_DT", "TG_ErledigenBis_Zeit" FROM TAGESGESCHAEFT WHERE "TG_ID" = 3)"_s),
+              QStringList{u"%1|21:30"_s.arg(Heute)});
+
+    Klicken(f->ui.BzieldatumWeg);
+    EXPECT_EQ(f->Kopf().AQ, AQ_Aendern);
+    EXPECT_EQ(f->ui.DTPdeadline->shownText(), u"?"_s);
+    Klicken(f->ui.Baendern);
+    const QString Gespeichert =
+        Zeilen(uR"(SELECT COALESCE("TG_ErledigenBis_DT", 0) || '|' || COALESCE("TG_ErledigenBis_Zeit", '') FROM TAGESGESCHAEFT WHERE "TG_ID" = 3)"_s)
+            .first();
+    EXPECT_TRUE(Gespeichert == u"0|"_s || Gespeichert == u"1|"_s) << Gespeichert.toStdString();
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 } // namespace
 } // namespace korv::test
