@@ -53,6 +53,9 @@ namespace korv {
 namespace {
 
 const QString Tabelle = u"TAGESGESCHAEFT"_s;
+const QString MeldungVerweisEntfernt =
+    u"Wenn Sie diesen Datensatz löschen, wird auch der entspreichende Verweis in der Materialzeile des Auftrag "
+    u"mit der ID (Auftragsnummer) @@ entfernt."_s;
 const QString MeldungMailSchriftFehlt =
     u"Um die Textbreiten optimal berechnen zu können sollten Sie die an diesem Arbeitsplatz für die E-Mails "
     u"verwendete Schriftart (Einstellungen Benutzer, Register Tagesgeschäft) eintragen."_s;
@@ -617,6 +620,19 @@ void TFTagesgeschaeft::A_LoeschenExecute(TDatenfensterTabelle& T)
 {
     if (T.Kopf && GebuchtVerweigert())
         return;
+    // A case ordered for an order's material line: the line's link goes with it, which the user
+    // is told first (the order derives the link from the case).
+    const QString Herkunft = AktuellerWert(u"TG_HerkunftBereich"_s);
+    if (T.Kopf && (TextGleich(Herkunft, TGHerkunftAuftrag) || TextGleich(Herkunft, TGHerkunftWerkstatt))) {
+        const QString Auftrag = AktuellerWert(u"TG_HerkunftID"_s);
+        try {
+            if (TGMaterialzeileLesen(Auftrag.toLongLong(), AktuellerWert(u"TG_HerkunftZeile"_s).toLongLong()))
+                ui::DialogService::information(MeldungMitWerten(MeldungVerweisEntfernt, Auftrag));
+        } catch (const std::exception& e) {
+            ui::DialogService::error(QString::fromUtf8(e.what()));
+            return;
+        }
+    }
     TDatenfensterForm::A_LoeschenExecute(T);
 }
 

@@ -141,6 +141,38 @@ TEST_F(TagesgeschaeftFenster, GebuchterVorfallBleibt)
     EXPECT_EQ(Meldungen(), (QStringList{m, m}));
 }
 
+// Deleting a case ordered for an order's material line tells that the line's link goes with it;
+// a case whose line is gone is deleted without that note.
+TEST_F(TagesgeschaeftFenster, LoeschenEinesAuftragsVorfalls)
+{
+    db().exec(QStringList{u"DELETE FROM AUFTRAGMATERIAL"_s, u"DELETE FROM AUFTRAG"_s,
+                          uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Kunde_Name") VALUES (30, 'Meier'))"_s,
+                          uR"(INSERT INTO AUFTRAGMATERIAL ("WSAM_AuftragID", "WSAM_Zeile", "WSAM_Text1") VALUES (30, 2, 'Kette'))"_s});
+    const QString Herkunft = u"'Werkstatt'"_s;
+    Fall(1, {{u"TG_Zustand"_s, u"'angelegt'"_s}, {u"TG_HerkunftBereich"_s, Herkunft}, {u"TG_HerkunftID"_s, u"30"_s}, {u"TG_HerkunftZeile"_s, u"2"_s}});
+    Fall(2, {{u"TG_Zustand"_s, u"'angelegt'"_s}, {u"TG_HerkunftBereich"_s, u"'Auftrag'"_s}, {u"TG_HerkunftID"_s, u"30"_s}, {u"TG_HerkunftZeile"_s, u"9"_s}});
+    TFTagesgeschaeft* f = Oeffnen();
+    const struct {
+        QString ID;
+        QStringList Meldungen;
+    } Faelle[] = {{u"1"_s, {u"Wenn Sie diesen Datensatz löschen, wird auch der entspreichende Verweis in der Materialzeile des Auftrag mit der ID (Auftragsnummer) 30 entfernt."_s}},
+                  {u"2"_s, {}}};
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.ID.toStdString());
+        dialoge->clear();
+        ZeileKlicken(f, u"TAGESGESCHAEFT"_s, u"TG_ID"_s, c.ID);
+        dialoge->answer(ui::DialogButton::Yes);
+        Klicken(f->ui.Bloeschen);
+        EXPECT_EQ(Zeilen(uR"(SELECT COUNT(*) FROM TAGESGESCHAEFT WHERE "TG_ID" = )"_s + c.ID), QStringList{u"0"_s});
+        QStringList m = Meldungen();
+        // The shared delete asks first.
+        ASSERT_FALSE(m.isEmpty());
+        m.removeLast();
+        EXPECT_EQ(m, c.Meldungen);
+    }
+    db().exec(QStringList{u"DELETE FROM AUFTRAGMATERIAL"_s, u"DELETE FROM AUFTRAG"_s});
+}
+
 // Another window shows one case, or the cases of one origin; texts that are no key do nothing.
 TEST_F(TagesgeschaeftFenster, VorfaelleFuerAndereFenster)
 {
