@@ -8,7 +8,6 @@
 #include "controls/business/UStPreisControls.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
-#include "controls/fenster/Hinweise.h"
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Log.h"
