@@ -260,6 +260,11 @@ TFTagesgeschaeft::TFTagesgeschaeft()
     connect(ui.E_Art_ID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { ArtikelWaehlen(); });
     connect(ui.E_Lieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] { LieferantWaehlen(); });
     connect(ui.E_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { KundeWaehlen(); });
+    // The contact button says whether the case's customer is a contact already.
+    connect(ui.E_KontaktID, &QLineEdit::textChanged, this, [this](const QString& ID) {
+        ui.BkundeEintragen->setText(TextLeer(ID) ? u"Kontakt eintragen"_s : u" Kontakt aktualisieren"_s);
+        ui.E_KontaktID->setLeftButtonVisible(!TextLeer(ID));
+    });
     connect(ui.B_ArtikelNullen, &QAbstractButton::clicked, this, [this] { ArtikelLeeren(true); });
     connect(ui.BzieldatumWeg, &QAbstractButton::clicked, this, [this] {
         AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);

@@ -174,5 +174,20 @@ TEST_F(TagesgeschaeftListen, DeadlineSetzenUndEntfernen)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// The contact button names what it will do with the shown case's customer.
+TEST_F(TagesgeschaeftListen, KontaktknopfNachKunde)
+{
+    db().exec(uR"(UPDATE TAGESGESCHAEFT SET "TG_Kunde_ID" = 21, "TG_Kunde_Name" = 'Anna' WHERE "TG_ID" = 1)"_s);
+    TFTagesgeschaeft* f = Oeffnen();
+    const struct {
+        QString ID, Knopf;
+    } Faelle[] = {{u"1"_s, u" Kontakt aktualisieren"_s}, {u"3"_s, u"Kontakt eintragen"_s}, {u"1"_s, u" Kontakt aktualisieren"_s}};
+    for (const auto& c : Faelle) {
+        ZeileKlicken(f, u"TAGESGESCHAEFT"_s, u"TG_ID"_s, c.ID);
+        EXPECT_EQ(f->ui.BkundeEintragen->text(), c.Knopf) << c.ID.toStdString();
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 } // namespace
 } // namespace korv::test
