@@ -4,13 +4,25 @@
 // statement text prepared once and read through the client library alone, in the same run. The
 // list is measured as the window shows it (its first block of rows) and read to its end; the
 // quick search reads the whole table in the engine, whatever it finds. Goal: ratio at most 1.5.
+//
+// The window's side: the daily-business window opened (created, first shown with its first list,
+// deleted) against its Designer form on a plain widget with the same list statement prepared once
+// and its first block shown in the form's list; and the window's quick search typed and run
+// against the statement it ran, prepared once and read through the client library alone.
+#include "bench/FensterBenchmarks.h"
+#include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
+#include "database/sql/SQLAbfragen.h"
+#include "documents/TagesgeschaeftFenster.h"
+#include "shell/datenfenster/DBGrid_plus.h"
 #include "database/queries/TagesgeschaeftAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 #include "tests/support/BenchmarkMain.h"
+
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +60,7 @@ test::TestDatabase& Datenbank()
             s.run();
         }
         T.commit();
+        SQLDatenbankSetzen(&c);
     }
     return *db;
 }
@@ -98,6 +111,79 @@ void BM_ListeGanz(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen
 void BM_SchnellsucheRoh(benchmark::State& s) { Messen(s, TGSchnellsucheAnweisung(kSuchtext), Weg::Roh, true); }
 void BM_Schnellsuche(benchmark::State& s) { Messen(s, TGSchnellsucheAnweisung(kSuchtext), Weg::Abfrage, true); }
 
+// --- The window ---------------------------------------------------------------------------
+
+TFTagesgeschaeft* Oeffnen()
+{
+    TFTagesgeschaeft* f = TFTagesgeschaeft::Fensterzeigen(false);
+    QCoreApplication::processEvents();
+    return f;
+}
+
+void BM_FensterOeffnenRoh(benchmark::State& state)
+{
+    data::Connection& c = Datenbank().connection();
+    TFTagesgeschaeft* f = Oeffnen();
+    const int Block = f->Kopf().FDQ->fetchBlockSize();
+    const int Erwartet = f->Kopf().FDQ->recordCount();
+    const SQLAnweisung a = TGListeAnweisung();
+    delete f;
+    Roh r(c, a);
+    for (auto _ : state) {
+        int n = 0;
+        bench::NurDasFormular<Ui::TFTagesgeschaeft>(
+            [&](Ui::TFTagesgeschaeft& ui) { n = bench::rawFirstRowsShown(c, r.Anweisung, Block, ui.DBG_Tagesgeschaeft); });
+        if (n != Erwartet)
+            state.SkipWithError("unerwartete Zeilenzahl");
+    }
+}
+
+void BM_FensterOeffnen(benchmark::State& state)
+{
+    Datenbank();
+    for (auto _ : state) {
+        TFTagesgeschaeft* f = Oeffnen();
+        const int n = f->Kopf().FDQ->recordCount();
+        delete f;
+        if (n < 1)
+            state.SkipWithError("keine Zeilen");
+    }
+}
+
+int SucheImFenster(TFTagesgeschaeft& f)
+{
+    f.ui.Eschnellsuche->setText(kSuchtext);
+    QTest::mouseClick(f.ui.Bsuchen, Qt::LeftButton);
+    data::Dataset& q = *f.Kopf().FDQ;
+    q.fetchAll();
+    return q.recordCount();
+}
+
+void BM_FensterSucheRoh(benchmark::State& state)
+{
+    data::Connection& c = Datenbank().connection();
+    TFTagesgeschaeft* f = Oeffnen();
+    const int Erwartet = SucheImFenster(*f);
+    const SQLAnweisung a{f->Kopf().FDQ->sql(), f->Kopf().FDQ->params()};
+    delete f;
+    Roh r(c, a);
+    for (auto _ : state)
+        if (bench::rawFirstRows(c, r.Anweisung, kFaelle + 1) != Erwartet)
+            state.SkipWithError("unerwartete Trefferzahl");
+    state.counters["Treffer"] = Erwartet;
+}
+
+void BM_FensterSuche(benchmark::State& state)
+{
+    Datenbank();
+    TFTagesgeschaeft* f = Oeffnen();
+    int n = 0;
+    for (auto _ : state)
+        n = SucheImFenster(*f);
+    delete f;
+    state.counters["Treffer"] = n;
+}
+
 // Raw first: each pair runs one after the other on the database already filled.
 BENCHMARK(BM_ListeRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Liste)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -105,13 +191,19 @@ BENCHMARK(BM_ListeGanzRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListeGanz)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Schnellsuche)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FensterOeffnenRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FensterOeffnen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FensterSucheRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FensterSuche)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return test::runBenchmarks(argc, argv,
-                               {{"BM_Liste", "BM_ListeRoh"},
-                                {"BM_ListeGanz", "BM_ListeGanzRoh"},
-                                {"BM_Schnellsuche", "BM_SchnellsucheRoh"}});
+    return bench::runWindowBenchmarks(argc, argv,
+                                      {{"BM_Liste", "BM_ListeRoh"},
+                                       {"BM_ListeGanz", "BM_ListeGanzRoh"},
+                                       {"BM_Schnellsuche", "BM_SchnellsucheRoh"},
+                                       {"BM_FensterOeffnen", "BM_FensterOeffnenRoh"},
+                                       {"BM_FensterSuche", "BM_FensterSucheRoh"}});
 }

@@ -5,6 +5,7 @@
 #include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
 #include "documents/DebRechFenster.h"
+#include "documents/TagesgeschaeftFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 namespace korv {
@@ -18,6 +19,8 @@ void BelegfensterAnmelden()
     ProgFuncZielSetzen(QStringLiteral("Angebote"), [](bool ImHintergrund) { TF_Angebot::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Debitoren-Rechnungen"),
                        [](bool ImHintergrund) { TFDebRech::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Tagesgeschäft"),
+                       [](bool ImHintergrund) { TFTagesgeschaeft::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv

@@ -111,17 +111,26 @@ std::unique_ptr<data::Dataset> TGNeuLaden(const QList<qint64>& IDs)
 {
     const TTGNeuLaden n = TGNeuLadenAnweisung(IDs);
     std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
-    SQLTextSetzen(*q, n.Anweisung);
-    if (!n.Filter.isEmpty()) {
-        q->setFilter([Schluessel = n.Filter](data::Dataset& d) {
-            return Schluessel.contains(d.fieldByName(u"TG_ID"_s)->asLargeInt());
-        });
-        q->setFiltered(true);
-    }
+    TGListeSetzen(*q, n.Anweisung, n.Filter);
     q->open();
     q->fetchAll();
     q->first();
     return q;
+}
+
+void TGListeSetzen(data::Dataset& Liste, const SQLAnweisung& Anweisung, const QSet<qint64>& Filter)
+{
+    if (Filter.isEmpty()) {
+        Liste.setFilter({});
+        Liste.setFiltered(false);
+    } else {
+        Liste.setFilter([Filter](data::Dataset& d) {
+            const data::Field* f = d.findField(u"TG_ID"_s);
+            return f && !f->isNull() && Filter.contains(f->asLargeInt());
+        });
+        Liste.setFiltered(true);
+    }
+    SQLTextSetzen(Liste, Anweisung);
 }
 
 } // namespace korv

@@ -57,4 +57,9 @@ TTGNeuLaden TGNeuLadenAnweisung(const QList<qint64>& IDs);
 // database error reaches the caller.
 std::unique_ptr<data::Dataset> TGNeuLaden(const QList<qint64>& IDs);
 
+// Gives a closed list of cases its statement and its filter: with a filter it lists only the rows
+// whose key the filter holds, without one every row the statement selects (the filter of an
+// earlier list is dropped, so no list but the reload after a bulk change is ever narrowed).
+void TGListeSetzen(data::Dataset& Liste, const SQLAnweisung& Anweisung, const QSet<qint64>& Filter = {});
+
 } // namespace korv
