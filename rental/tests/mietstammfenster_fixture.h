@@ -1,0 +1,98 @@
+// The base of the tests of the rental's master-data windows: the whole schema, the rental tables
+// emptied, the shell's progress display recorded (its cancel button pressed at a chosen step) and
+// the helpers that choose an entry of a list as the user does.
+#pragma once
+
+#include "controls/FensterDienste.h"
+#include "core/ShellDienste.h"
+#include "shell/tests/fenster_fixture.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include <unistd.h>
+
+namespace korv::test {
+
+// The progress display of the main frame: records what it was told; its cancel button is
+// pressed at the step AbbrechenBeiSchritt (0: never).
+class MietstammShell : public FensterDienste {
+public:
+    QStringList Fortschritt;
+    int Schritte = 0;
+    int AbbrechenBeiSchritt = 0;
+    void FortschrittStarten(int Maximum, int Schritt, bool MitAbbrechen) override
+    {
+        Fortschritt << QStringLiteral("Start %1 %2 %3").arg(Maximum).arg(Schritt).arg(MitAbbrechen);
+        FortschrittAbbrechen = false;
+    }
+    void FortschrittSchritt(int Schrittweite, const QString& Text) override
+    {
+        Fortschritt << QStringLiteral("Schritt %1 %2").arg(Schrittweite).arg(Text);
+        if (++Schritte == AbbrechenBeiSchritt)
+            FortschrittAbbrechen = true;
+    }
+    void FortschrittBeenden() override { Fortschritt << QStringLiteral("Ende"); }
+};
+
+class MietstammFensterTest : public DatenfensterTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The browser engine refuses to start its sandbox for root, as the test machines run.
+        if (geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        DatenfensterTest::SetUpTestSuite();
+    }
+    void SetUp() override
+    {
+        DatenfensterTest::SetUp();
+        for (const char* t : {"ENTFERNUNG", "EINSATZLOGISTIK", "EINSATZSTELLENSTANDARD", "MIETPREISLINIENAUFPREISORT",
+                              "MIETPREISLINIENDETAILS", "MIETOBJEKTSERNR", "MIETOBJEKTZUSATZOBJEKTE",
+                              "MIETOBJEKTZUSATZPL", "MIETLINE", "MIETHEAD", "FAHRT", "MIETOBJEKT", "MIETPREISLINIEN",
+                              "EINSATZSTELLEN"})
+            db().exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        ShellDiensteSetzen(&Shell_);
+    }
+    void TearDown() override
+    {
+        ShellDiensteSetzen(nullptr);
+        FortschrittAbbrechen = false;
+        DatenfensterTest::TearDown();
+    }
+
+    // Chooses an entry of a list-style combo box as the user does: its list opened, the entry
+    // clicked.
+    static void Waehlen(QComboBox* Box, const QString& Text)
+    {
+        const int i = Box->findText(Text, Qt::MatchExactly);
+        ASSERT_GE(i, 0) << Text.toStdString();
+        Box->setFocus();
+        Box->showPopup();
+        QAbstractItemView* v = Box->view();
+        const QModelIndex idx = v->model()->index(i, Box->modelColumn());
+        v->scrollTo(idx);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(idx).center());
+        QApplication::processEvents();
+        if (Box->view()->isVisible())
+            Box->hidePopup();
+    }
+    // Types into the edit of an editable combo box.
+    static void ComboTippen(QComboBox* Box, const QString& Text)
+    {
+        ASSERT_TRUE(Box->isEditable());
+        Tippen(Box->lineEdit(), Text);
+    }
+    // Sets or clears a check box as the user does: focused, the space key.
+    static void Haken(QAbstractButton* b, bool An)
+    {
+        if (b->isChecked() == An)
+            return;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+    }
+
+    MietstammShell Shell_;
+};
+
+} // namespace korv::test
