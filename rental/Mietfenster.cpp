@@ -1,6 +1,7 @@
 #include "rental/Mietfenster.h"
 
 #include "rental/EinsatzstellenFenster.h"
+#include "rental/MietpreislinienFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 namespace korv {
@@ -9,6 +10,8 @@ void MietfensterAnmelden()
 {
     ProgFuncZielSetzen(QStringLiteral("Einsatzstellen"),
                        [](bool ImHintergrund) { TFeinsatzstellen::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Mietpreislinien"),
+                       [](bool ImHintergrund) { TFmietpreislinien::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv

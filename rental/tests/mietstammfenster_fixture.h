@@ -76,6 +76,9 @@ protected:
         QApplication::processEvents();
         if (Box->view()->isVisible())
             Box->hidePopup();
+        // The list's closing leaves no window active: the window takes the keys again.
+        Box->window()->activateWindow();
+        QApplication::processEvents();
     }
     // Types into the edit of an editable combo box.
     static void ComboTippen(QComboBox* Box, const QString& Text)
