@@ -1,6 +1,7 @@
 #include "rental/Mietfenster.h"
 
 #include "rental/EinsatzstellenFenster.h"
+#include "rental/MietobjektFenster.h"
 #include "rental/MietpreislinienFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
@@ -10,6 +11,8 @@ void MietfensterAnmelden()
 {
     ProgFuncZielSetzen(QStringLiteral("Einsatzstellen"),
                        [](bool ImHintergrund) { TFeinsatzstellen::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Mietobjekte"),
+                       [](bool ImHintergrund) { TFMietobjekt::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Mietpreislinien"),
                        [](bool ImHintergrund) { TFmietpreislinien::Fensterzeigen(ImHintergrund); });
 }

@@ -5,10 +5,13 @@
 
 #include "controls/FensterDienste.h"
 #include "core/ShellDienste.h"
+#include "shell/dialoge/Suchergebnis.h"
 #include "shell/tests/fenster_fixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -93,6 +96,38 @@ protected:
             return;
         b->setFocus();
         QTest::keyClick(b, Qt::Key_Space);
+    }
+
+    // Chooses in the lookup dialog that comes up next the row whose field holds the value: the
+    // row clicked, then "Übernehmen". The dialog not coming up within two seconds fails the test.
+    void ImLookupWaehlen(const QString& Feld, const QString& Wert, int Versuch = 0)
+    {
+        QTimer::singleShot(10, qApp, [this, Feld, Wert, Versuch] {
+            auto* d = qobject_cast<TFsuchergebnis*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) {
+                if (Versuch < 200)
+                    ImLookupWaehlen(Feld, Wert, Versuch + 1);
+                else
+                    ADD_FAILURE() << "Der Suchdialog ist nicht erschienen.";
+                return;
+            }
+            data::Dataset* q = d->FDQsuchergebnis;
+            q->fetchAll();
+            const int f = q->fieldByName(Feld)->index();
+            int Zeile = -1;
+            for (int r = 0; r < q->recordCount(); ++r)
+                if (q->value(r, f).toString() == Wert)
+                    Zeile = r;
+            if (Zeile < 0) {
+                ADD_FAILURE() << "Nicht im Suchdialog: " << Wert.toStdString();
+                Klicken(d->Babbrechen());
+                return;
+            }
+            TDBGrid_plus* g = d->DBGsuchergebnis();
+            g->scrollTo(g->model()->index(Zeile, 0));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(Zeile, 0)).center());
+            Klicken(d->BallesUebernehmen());
+        });
     }
 
     MietstammShell Shell_;
