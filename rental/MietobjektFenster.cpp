@@ -1,5 +1,6 @@
 #include "rental/MietobjektFenster.h"
 
+#include "controls/Listen.h"
 #include "controls/binding/BindungsEreignisse.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -27,12 +28,7 @@ void ListeFuellen(QComboBox* Box, const QStringList& Eintraege, bool LeerZuerst)
 {
     // Refilled behind the user's back: the window takes it for no edit.
     const QSignalBlocker Sperre(Box);
-    const QString Bisher = Box->currentText();
-    Box->clear();
-    if (LeerZuerst)
-        Box->addItem(QString());
-    Box->addItems(Eintraege);
-    Box->setCurrentIndex(Box->findText(Bisher, Qt::MatchExactly));
+    ComboBoxFuellen(Box, Eintraege, true, LeerZuerst);
 }
 
 QString Einstellung(const QString& Key)

@@ -1,6 +1,7 @@
 #include "rental/MietpreislinienFenster.h"
 
 #include "controls/Komponenten.h"
+#include "controls/Listen.h"
 #include "core/Datum.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -35,12 +36,7 @@ void ListeFuellen(QComboBox* Box, const QStringList& Eintraege, bool LeerZuerst)
 {
     // Refilled behind the user's back: the window takes it for no edit.
     const QSignalBlocker Sperre(Box);
-    const QString Bisher = Box->currentText();
-    Box->clear();
-    if (LeerZuerst)
-        Box->addItem(QString());
-    Box->addItems(Eintraege);
-    Box->setCurrentIndex(Box->findText(Bisher, Qt::MatchExactly));
+    ComboBoxFuellen(Box, Eintraege, true, LeerZuerst);
 }
 
 } // namespace

@@ -9,11 +9,8 @@
 #include "database/settings/EinstellLib.h"
 #include "database/tests/query_rows.h"
 #include "rental/EinsatzstellenFenster.h"
-#include "rental/Mietfenster.h"
-#include "shell/ProgFuncAusfuehren.h"
+#include "rental/tests/routenseite.h"
 #include "tests/support/Seitenserver.h"
-
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -23,12 +20,6 @@ using namespace std::chrono_literals;
 namespace korv::test {
 namespace {
 
-QByteArray Seite(const char* Text, int NachMs)
-{
-    return QByteArray("<html><body><p id=r>Route wird berechnet</p><script>setTimeout(function(){"
-                      "document.getElementById('r').innerText='")
-        + Text + "';}, " + QByteArray::number(NachMs) + ");</script></body></html>";
-}
 const char* Gut = "Routenanweisungen: Distanz: 7.5km. Zeit: 0:12.";
 
 // The requests for the route, without those the browser makes on its own (the site's icon).
@@ -61,25 +52,8 @@ protected:
                   u"\"ES_Koordinaten\", \"ES_Betriebssitz\") VALUES (%1, '%2', 'See', %1, '%3', %4)"_s.arg(ID)
                       .arg(Name, Koordinaten, Betriebssitz ? u"TRUE"_s : u"FALSE"_s));
     }
-    TFeinsatzstellen* Oeffnen()
-    {
-        MietfensterAnmelden();
-        QWidget* w = nullptr;
-        EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Einsatzstellen"_s, &w, true, false));
-        auto* f = qobject_cast<TFeinsatzstellen*>(w);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            Gezeigt(f);
-            EXPECT_EQ(f->windowTitle(), u"Einsatzstellen"_s);
-        }
-        return f;
-    }
-    static void SeiteKlicken(TFeinsatzstellen* f, QWidget* Blatt)
-    {
-        QTabBar* b = f->ui.PC->tabBar();
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(f->ui.PC->indexOf(Blatt)).center());
-        ASSERT_EQ(f->ui.PC->currentWidget(), Blatt);
-    }
+    TFeinsatzstellen* Oeffnen() { return MietstammFensterTest::Oeffnen<TFeinsatzstellen>(u"Einsatzstellen"_s); }
+    static void SeiteKlicken(TFeinsatzstellen* f, QWidget* Blatt) { MietstammFensterTest::SeiteKlicken(f->ui.PC, Blatt); }
     static QStringList Entfernungen()
     {
         return queryRows(db().connection(), u"SELECT \"EFG_Einsatzstelle_IDvon\", \"EFG_Einsatzstelle_IDbis\", "
@@ -222,14 +196,14 @@ TEST_F(EinsatzstellenFenster, FehlendeEntfernungenVonDerRoutenseite)
         QString Bericht;
     } Faelle[] = {
         // The first case starts the browser engine: its page delivers, so its limit is never met.
-        {"spät geschriebene Werte", Seite(Gut, 1500), 60s, 0, {u"1|2|7.5|12"_s},
+        {"spät geschriebene Werte", Routenseite(Gut, 1500), 60s, 0, {u"1|2|7.5|12"_s},
          Kopf + u"2\r\n- Neu eingetragene Entfernungen: 1\r\n- Fehlende Entfernungen (Einsatzstellen mit "
                 u"Koordinaten): 0"_s},
-        {"nie geliefert", Seite("Keine Route gefunden.", 100), 3s, 0, {}, Kopf + Fehlt},
+        {"nie geliefert", Routenseite("Keine Route gefunden.", 100), 3s, 0, {}, Kopf + Fehlt},
         {"feindlicher Text",
-         Seite("Routenanweisungen: Distanz: 7\\'); DELETE FROM ENTFERNUNG; --km. Zeit: 1:05.", 100), 3s, 0,
+         Routenseite("Routenanweisungen: Distanz: 7\\'); DELETE FROM ENTFERNUNG; --km. Zeit: 1:05.", 100), 3s, 0,
          {}, Kopf + Fehlt},
-        {"abgebrochen", Seite(Gut, 8000), 60s, 1, {}, Kopf + Fehlt},
+        {"abgebrochen", Routenseite(Gut, 8000), 60s, 1, {}, Kopf + Fehlt},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Fall);
@@ -255,7 +229,7 @@ TEST_F(EinsatzstellenFenster, FehlendeEntfernungenVonDerRoutenseite)
     }
 
     // Over all shown sites a page that never delivers ends the run at the first pair.
-    Seitenserver Server(Seite("Keine Route gefunden.", 100));
+    Seitenserver Server(Routenseite("Keine Route gefunden.", 100));
     EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, Server.Basis());
     dialoge->clear();
     f->MessgrenzeSetzen(3s);
@@ -274,7 +248,7 @@ TEST_F(EinsatzstellenFenster, KoordinatenInBeiderleiReihenfolgeEineAnfrage)
     Stelle(1, u"Nord"_s, u"13.40, 52.52"_s);
     Stelle(2, u"Süd"_s, u"52.52,13.40"_s);
     Stelle(3, u"Mitte"_s, u"52.40,13.10"_s);
-    Seitenserver Server(Seite(Gut, 0));
+    Seitenserver Server(Routenseite(Gut, 0));
     EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, Server.Basis());
     TFeinsatzstellen* f = Oeffnen();
     ASSERT_NE(f, nullptr);
@@ -302,7 +276,7 @@ TEST_F(EinsatzstellenFenster, BerechnenFuelltDieEingabe)
     Stelle(1, u"Hafen"_s, u"52.52,13.40"_s);
     Stelle(2, u"Wehr"_s, u"13.10, 52.40"_s);
     Stelle(3, u"Insel"_s, {});
-    Seitenserver Server(Seite("Routenanweisungen: Distanz: 12.25km. Zeit: 1:05.", 200));
+    Seitenserver Server(Routenseite("Routenanweisungen: Distanz: 12.25km. Zeit: 1:05.", 200));
     EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, Server.Basis());
     TFeinsatzstellen* f = Oeffnen();
     ASSERT_NE(f, nullptr);

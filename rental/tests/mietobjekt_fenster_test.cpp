@@ -8,11 +8,7 @@
 #include "core/EinstellungsZugriff.h"
 #include "database/settings/EinstellLib.h"
 #include "database/tests/query_rows.h"
-#include "rental/Mietfenster.h"
 #include "rental/MietobjektFenster.h"
-#include "shell/ProgFuncAusfuehren.h"
-
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -32,25 +28,8 @@ protected:
                       .arg(Bezeichnung, Kurz, Gruppe ? u"TRUE"_s : u"FALSE"_s,
                            InGruppe ? QString::number(InGruppe) : u"NULL"_s, Standard ? u"TRUE"_s : u"FALSE"_s));
     }
-    TFMietobjekt* Oeffnen()
-    {
-        MietfensterAnmelden();
-        QWidget* w = nullptr;
-        EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Mietobjekte"_s, &w, true, false));
-        auto* f = qobject_cast<TFMietobjekt*>(w);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            Gezeigt(f);
-            EXPECT_EQ(f->windowTitle(), u"Mietobjekte"_s);
-        }
-        return f;
-    }
-    static void SeiteKlicken(TFMietobjekt* f, QWidget* Blatt)
-    {
-        QTabBar* b = f->ui.PC_Mietobjekt->tabBar();
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(f->ui.PC_Mietobjekt->indexOf(Blatt)).center());
-        ASSERT_EQ(f->ui.PC_Mietobjekt->currentWidget(), Blatt);
-    }
+    TFMietobjekt* Oeffnen() { return MietstammFensterTest::Oeffnen<TFMietobjekt>(u"Mietobjekte"_s); }
+    static void SeiteKlicken(TFMietobjekt* f, QWidget* Blatt) { MietstammFensterTest::SeiteKlicken(f->ui.PC_Mietobjekt, Blatt); }
     static QPushButton* Knopf(QWidget* f, const QString& Name) { return K<QPushButton>(f, Name); }
     static QStringList Objekte()
     {

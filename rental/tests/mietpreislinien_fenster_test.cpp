@@ -5,11 +5,7 @@
 #include "rental/tests/mietstammfenster_fixture.h"
 
 #include "database/tests/query_rows.h"
-#include "rental/Mietfenster.h"
 #include "rental/MietpreislinienFenster.h"
-#include "shell/ProgFuncAusfuehren.h"
-
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -31,25 +27,8 @@ protected:
     {
         db().exec(u"INSERT INTO MIETPREISLINIEN (\"MPL_Text\", \"MPL_UStBezeichnung\") VALUES ('%1', 'voll')"_s.arg(Name));
     }
-    TFmietpreislinien* Oeffnen()
-    {
-        MietfensterAnmelden();
-        QWidget* w = nullptr;
-        EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), u"Mietpreislinien"_s, &w, true, false));
-        auto* f = qobject_cast<TFmietpreislinien*>(w);
-        EXPECT_NE(f, nullptr);
-        if (f) {
-            Gezeigt(f);
-            EXPECT_EQ(f->windowTitle(), u"Mietpreislinien"_s);
-        }
-        return f;
-    }
-    static void SeiteKlicken(TFmietpreislinien* f, QWidget* Blatt)
-    {
-        QTabBar* b = f->ui.PCpreislinien->tabBar();
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(f->ui.PCpreislinien->indexOf(Blatt)).center());
-        ASSERT_EQ(f->ui.PCpreislinien->currentWidget(), Blatt);
-    }
+    TFmietpreislinien* Oeffnen() { return MietstammFensterTest::Oeffnen<TFmietpreislinien>(u"Mietpreislinien"_s); }
+    static void SeiteKlicken(TFmietpreislinien* f, QWidget* Blatt) { MietstammFensterTest::SeiteKlicken(f->ui.PCpreislinien, Blatt); }
     static QPushButton* Knopf(QWidget* f, const QString& Name) { return K<QPushButton>(f, Name); }
 };
 

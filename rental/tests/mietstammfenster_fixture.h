@@ -5,12 +5,16 @@
 
 #include "controls/FensterDienste.h"
 #include "core/ShellDienste.h"
+#include "rental/Mietfenster.h"
+#include "shell/ProgFuncAusfuehren.h"
 #include "shell/dialoge/Suchergebnis.h"
 #include "shell/tests/fenster_fixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <unistd.h>
@@ -68,20 +72,33 @@ protected:
     // clicked.
     static void Waehlen(QComboBox* Box, const QString& Text)
     {
-        const int i = Box->findText(Text, Qt::MatchExactly);
-        ASSERT_GE(i, 0) << Text.toStdString();
         Box->setFocus();
-        Box->showPopup();
-        QAbstractItemView* v = Box->view();
-        const QModelIndex idx = v->model()->index(i, Box->modelColumn());
-        v->scrollTo(idx);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(idx).center());
-        QApplication::processEvents();
-        if (Box->view()->isVisible())
-            Box->hidePopup();
+        ASSERT_TRUE(EintragWaehlen(Box, Text)) << Text.toStdString();
         // The list's closing leaves no window active: the window takes the keys again.
         Box->window()->activateWindow();
         QApplication::processEvents();
+    }
+    // The window of the topic, opened through the dispatcher as the cockpit opens it.
+    template <typename TFenster>
+    TFenster* Oeffnen(const QString& Thema)
+    {
+        MietfensterAnmelden();
+        QWidget* w = nullptr;
+        EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), Thema, &w, true, false));
+        auto* f = qobject_cast<TFenster*>(w);
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            Gezeigt(f);
+            EXPECT_EQ(f->windowTitle(), Thema);
+        }
+        return f;
+    }
+    // Clicks the tab of the page.
+    static void SeiteKlicken(QTabWidget* PC, QWidget* Blatt)
+    {
+        QTabBar* b = PC->tabBar();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(PC->indexOf(Blatt)).center());
+        ASSERT_EQ(PC->currentWidget(), Blatt);
     }
     // Types into the edit of an editable combo box.
     static void ComboTippen(QComboBox* Box, const QString& Text)
