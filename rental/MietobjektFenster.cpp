@@ -1,6 +1,7 @@
 #include "rental/MietobjektFenster.h"
 
 #include "controls/Listen.h"
+#include "controls/ShellZuordnung.h"
 #include "controls/binding/BindungsEreignisse.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -132,6 +133,8 @@ TFMietobjekt::TFMietobjekt()
         ui.DTP_ImVerleihSeit->clear();
     });
     ui.B_StandardtourPL_anKinderVererben->hide();
+    connect(ui.B_StandardtourPL_anKinderVererben, &QAbstractButton::clicked, this,
+            [this] { B_StandardtourPL_anKinderVererbenClick(); });
 
     BeschreibungAbschliessen();
     DetailsEinrichten();
@@ -427,6 +430,24 @@ void TFMietobjekt::ObjekteSuchen(TMietobjektSuche Art)
     q->fetchAll();
     ui.DBG_Mietobjekt->setFocus();
     DBG_CellClick(Kopf(), -1);
+}
+
+void TFMietobjekt::B_StandardtourPL_anKinderVererbenClick()
+{
+    if (VorgangNochOffen(this, true))
+        return;
+    const data::Dataset* q = ZusatzPL().FDQ;
+    const bool Zeile = q && q->isOpen() && !q->isEmpty();
+    const QString Tour = Zeile ? q->fieldByName(u"MZP_Standardtour"_s)->asString() : QString();
+    const QString PL = Zeile ? q->fieldByName(u"MZP_PL"_s)->asString() : QString();
+    const TRegelAntwort a = TourPreislinieVererbenPruefen(Tour, PL);
+    if (!a.Erlaubt) {
+        ui::DialogService::information(a.Meldung);
+        return;
+    }
+    const bool KeinLogistik = q->fieldByName(u"MZP_KeinLogisikBetrag"_s)->asBoolean();
+    ui::DialogService::information(
+        TourPreislinieVererbtMeldung(PL, TourPreislinieVererben(AngezeigteID(), Tour, PL, KeinLogistik)));
 }
 
 void TFMietobjekt::AktualisierungMPL_InAnderenFenstern()

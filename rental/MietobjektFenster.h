@@ -20,6 +20,9 @@ public:
     // The searches of the "Suchen" menu over the objects' serial numbers; the ones that take a
     // value ask for it first.
     void ObjekteSuchen(TMietobjektSuche Art);
+    // Hands the tour, price line and "Kein Logistik-Betrag" of the chosen standard-tour row of a
+    // group to the group's direct members.
+    void B_StandardtourPL_anKinderVererbenClick();
     // Has the open rental-order window refill its list of objects.
     static void AktualisierungMPL_InAnderenFenstern();
 

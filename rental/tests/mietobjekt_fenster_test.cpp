@@ -242,6 +242,50 @@ TEST_F(MietobjektFenster, SeriennummernZusatzobjekteUndTourPreislinien)
     EinstellungLoeschen(u"Basis"_s, u"Basis_Verleih_Standardtour"_s);
 }
 
+// A group's price line for a standard tour goes to its direct members, objects and sub-groups
+// alike, overwriting theirs, with its "no logistics amount"; a group without members is told so.
+TEST_F(MietobjektFenster, TourPreislinieAnGruppenmitgliederVererbt)
+{
+    Objekt(1, u"Kanus"_s, u"KA"_s, true);
+    Objekt(2, u"Kanu 1"_s, u"KA"_s, false, 1);
+    Objekt(3, u"Unterkanus"_s, u"UK"_s, true, 1);
+    Objekt(4, u"Zweier"_s, u"Z"_s, false, 3);
+    Objekt(5, u"Leer"_s, u"L"_s, true);
+    db().exec({u"INSERT INTO MIETOBJEKTZUSATZPL (\"MZP_MIO_ID\", \"MZP_Standardtour\", \"MZP_PL\", "
+               u"\"MZP_KeinLogisikBetrag\") VALUES (1, 'Seetour', 'Tag', TRUE)"_s,
+               u"INSERT INTO MIETOBJEKTZUSATZPL (\"MZP_MIO_ID\", \"MZP_Standardtour\", \"MZP_PL\") "
+               u"VALUES (2, 'Seetour', 'Alt')"_s,
+               u"INSERT INTO MIETOBJEKTZUSATZPL (\"MZP_MIO_ID\", \"MZP_Standardtour\", \"MZP_PL\") "
+               u"VALUES (5, 'Seetour', 'Tag')"_s});
+    TFMietobjekt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    const QStringList Erwartet = {u"1|Seetour|Tag|true"_s, u"2|Seetour|Tag|true"_s, u"3|Seetour|Tag|true"_s,
+                                  u"5|Seetour|Tag|NULL"_s};
+    SeiteKlicken(f, f->ui.TS_MietobjektZusatzPL);
+    // The first row was shown as the window opened: a click on it at once counts as that one.
+    ZeileKlicken(f, u"MIETOBJEKT"_s, u"MIO_Bezeichnung"_s, u"Leer"_s);
+    ZeileKlicken(f, u"MIETOBJEKT"_s, u"MIO_Bezeichnung"_s, u"Kanus"_s);
+    ASSERT_TRUE(f->ui.B_StandardtourPL_anKinderVererben->isVisible());
+    for (int Mal = 0; Mal < 2; ++Mal) {
+        dialoge->clear();
+        ZeileKlicken(f, u"MIETOBJEKTZUSATZPL"_s, u"MZP_Standardtour"_s, u"Seetour"_s);
+        Klicken(f->ui.B_StandardtourPL_anKinderVererben);
+        EXPECT_EQ(Meldungen(), QStringList{u"Die Preislinie Tag wurde an folgende Gruppenmitglieder vererbt: \r\n"
+                                           u"Kanu 1\r\nUnterkanus"_s});
+        EXPECT_EQ(queryRows(db().connection(), u"SELECT \"MZP_MIO_ID\", \"MZP_Standardtour\", \"MZP_PL\", "
+                                               u"\"MZP_KeinLogisikBetrag\" FROM MIETOBJEKTZUSATZPL ORDER BY 1"_s),
+                  Erwartet);
+    }
+    dialoge->clear();
+    ZeileKlicken(f, u"MIETOBJEKT"_s, u"MIO_Bezeichnung"_s, u"Leer"_s);
+    ZeileKlicken(f, u"MIETOBJEKTZUSATZPL"_s, u"MZP_Standardtour"_s, u"Seetour"_s);
+    Klicken(f->ui.B_StandardtourPL_anKinderVererben);
+    EXPECT_EQ(Meldungen(), QStringList{u"Es wurden keine Gruppenmitglieder gefunden"_s});
+    // An object shows no such button.
+    ZeileKlicken(f, u"MIETOBJEKT"_s, u"MIO_Bezeichnung"_s, u"Kanu 1"_s);
+    EXPECT_FALSE(f->ui.B_StandardtourPL_anKinderVererben->isVisible());
+}
+
 // The search menu's input boxes: their text is bound, so hostile text finds nothing and harms
 // nothing; a number of days that is no whole number is refused; a search with more hits than an
 // IN list may hold lists them all.
