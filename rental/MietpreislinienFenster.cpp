@@ -75,7 +75,11 @@ TFmietpreislinien::TFmietpreislinien()
                                                 F("MPLaufpreis_OrtID", "")},
                                      .ZeilenSchluesselSetzen = true})},
          .Seitensteuerung = u"PCpreislinien"_s,
-         .Menue = {.Anlegen = true, .HilfeKontext = 730},
+         .Menue = {.Anlegen = true,
+                   .HilfeKontext = 730,
+                   .Eintraege = {{u"Datei"_s, u"AngezeigteMietpreislinieninZwischenablage1"_s,
+                                  u"Angezeigte Mietpreislinien in die Zwischenablage kopieren"_s,
+                                  [this] { ui.DBG_Mietpreislinien->DatenInClipboard(); }}}},
          .HilfeKontext = 730});
 
     // Prices: decimal numbers, a minus sign allowed at the start.
