@@ -8,6 +8,7 @@
 #include "core/Zahlen.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
+#include "database/queries/MietstammdatenListen.h"
 #include "platform/ui/DialogService.h"
 #include "platform/web/PageTextLoader.h"
 #include "rental/Distanzmessung.h"
@@ -107,6 +108,8 @@ TFeinsatzstellen::TFeinsatzstellen()
                                  {u"Datei"_s, u"EntfernungeninZwischenablage1"_s,
                                   u"Entfernungen der aktuellen Einsatzstelle in die Zwischenablage kopieren"_s,
                                   [this] { ui.DBG_Entfernung->DatenInClipboard(); }},
+                                 {u"Suchen"_s, u"AlleEinsatzstellenfuerStandardtouren1"_s,
+                                  u"Alle Einsatzstellen für Standardtouren"_s, [this] { AlleFuerStandardtouren(); }},
                                  {u"Extras|Fehlende Entfernungen zeigen"_s, u"FehlendeEntfernungen_AktuelleES"_s,
                                   u"Dieser Einsatzstelle"_s, [this] { FehlendeEntfernungenZeigen_AktuelleES(false); }},
                                  {u"Extras|Fehlende Entfernungen zeigen"_s, u"FehlendeEntfernungen_Alle"_s,
@@ -393,6 +396,15 @@ TFehlendeEntfernungen TFeinsatzstellen::Ermitteln(const TEinsatzstelle& X, bool 
             return DistanzBerechnen(p.KoordinatenVon, p.KoordinatenBis);
         };
     return FehlendeEntfernungenErmitteln(X, Messen, [] { return FortschrittAbbrechen; });
+}
+
+void TFeinsatzstellen::AlleFuerStandardtouren()
+{
+    data::Dataset* q = Kopf().FDQ;
+    LogZeileSchreiben(u"FDQ_Einsatzstellen.SQL.text: "_s + EinsatzstellenMitStandardtourenSetzen(*q), true, 1);
+    q->open();
+    ui.DBG_Einsatzstellen->setFocus();
+    DBG_CellClick(Kopf(), -1);
 }
 
 void TFeinsatzstellen::FehlendeEntfernungenZeigen_AktuelleES(bool EntfernungEintragenWennFehlt)

@@ -33,6 +33,8 @@ public:
     // missing distance is measured and stored first.
     void FehlendeEntfernungenZeigen_AktuelleES(bool EntfernungEintragenWennFehlt);
     void FehlendeEntfernungenZeigen_Alle(bool EntfernungEintragenWennFehlt);
+    // The sites' list shows the sites of the standard tours, one row per site and tour.
+    void AlleFuerStandardtouren();
 
     // How long one measurement waits for the page: 201 waits of a second.
     void MessgrenzeSetzen(std::chrono::milliseconds Grenze) { Messgrenze_ = Grenze; }

@@ -1,5 +1,6 @@
 #include "database/queries/MietstammdatenListen.h"
 
+#include "database/sql/EinsatzstellenSQL.h"
 #include "database/sql/MietstammListenSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"
@@ -39,6 +40,13 @@ QStringList UStBezeichnungenLesen(int Heute)
     data::Statement s(SQLVerbindungOffen(), MietstammListenSQL::UStBezeichnungen());
     s.setInt(0, Heute);
     return Texte(s);
+}
+
+QString EinsatzstellenMitStandardtourenSetzen(data::Dataset& Abfrage)
+{
+    Abfrage.close();
+    Abfrage.setSql(EinsatzstellenSQL::MitStandardtouren());
+    return Abfrage.sql();
 }
 
 void MietobjektSucheSetzen(data::Dataset& Abfrage, const TMietobjektAbfrage& a)

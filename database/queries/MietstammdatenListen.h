@@ -19,6 +19,10 @@ QList<TMietobjektKurz> MietobjektGruppenLesen();
 // The designations of the VAT rates in force on the day (a day number).
 QStringList UStBezeichnungenLesen(int Heute);
 
+// Sets on the sites' list (not opened) the sites with the standard tours that use them; gives the
+// statement.
+QString EinsatzstellenMitStandardtourenSetzen(data::Dataset& Abfrage);
+
 // Sets the search on the objects' list (not opened), its values bound.
 void MietobjektSucheSetzen(data::Dataset& Abfrage, const TMietobjektAbfrage& a);
 

@@ -172,6 +172,31 @@ TEST_F(EinsatzstellenFenster, NameGesperrtSolangeVerwendet)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
+// "Alle Einsatzstellen für Standardtouren" lists the sites that standard tours use, once per tour.
+TEST_F(EinsatzstellenFenster, AlleEinsatzstellenFuerStandardtouren)
+{
+    Stelle(1, u"Hafen"_s, {});
+    Stelle(2, u"Wehr"_s, {});
+    Stelle(3, u"Insel"_s, {});
+    db().exec({u"INSERT INTO EINSATZSTELLENSTANDARD (\"ESS_ID\", \"ESS_Zeile\", \"ESS_Standardtour\", "
+               u"\"ESS_StartZiel\") VALUES (1, 1, 'Seetour', TRUE)"_s,
+               u"INSERT INTO EINSATZSTELLENSTANDARD (\"ESS_ID\", \"ESS_Zeile\", \"ESS_Standardtour\", "
+               u"\"ESS_StartZiel\") VALUES (3, 1, 'Seetour', FALSE)"_s,
+               u"INSERT INTO EINSATZSTELLENSTANDARD (\"ESS_ID\", \"ESS_Zeile\", \"ESS_Standardtour\", "
+               u"\"ESS_StartZiel\") VALUES (3, 2, 'Flusstour', TRUE)"_s});
+    TFeinsatzstellen* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    f->MenueEintrag(u"AlleEinsatzstellenfuerStandardtouren1"_s)->trigger();
+    data::Dataset* q = f->Kopf().FDQ;
+    q->fetchAll();
+    QStringList Gezeigt;
+    for (int r = 0; r < q->recordCount(); ++r)
+        Gezeigt << q->value(r, q->fieldByName(u"ES_Name"_s)->index()).toString() + u"|"_s
+                + q->value(r, q->fieldByName(u"ESS_Standardtour"_s)->index()).toString();
+    EXPECT_EQ(Gezeigt, (QStringList{u"Hafen|Seetour"_s, u"Insel|Flusstour"_s, u"Insel|Seetour"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
 // Filling in the missing distances of a site: the page's values are stored for the pair measured
 // only when it delivers them in time; a page that never does is given up at the limit, hostile
 // text stores nothing, a cancel of the progress display stops the run. The site without
