@@ -3,6 +3,9 @@
 #include "rental/KoopMietFenster.h"
 #include "rental/MietheadFenster.h"
 #include "rental/MietkalenderFenster.h"
+#include "rental/EinsatzstellenFenster.h"
+#include "rental/MietobjektFenster.h"
+#include "rental/MietpreislinienFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 using namespace Qt::StringLiterals;
@@ -17,6 +20,12 @@ void MietfensterAnmelden()
     ProgFuncZielSetzen(u"Mietkalender"_s, [](bool) { TF_Mietkalender::Fensterzeigen(0, 0); });
     ProgFuncZielSetzen(u"Miet-Termine der Partner"_s, [](bool) { TF_Koop_Miet::Fensterzeigen(); });
     ProgFuncZielSetzen(u"Miet-Termine senden"_s, [](bool) { MietTermineSenden(); });
+    ProgFuncZielSetzen(QStringLiteral("Einsatzstellen"),
+                       [](bool ImHintergrund) { TFeinsatzstellen::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Mietobjekte"),
+                       [](bool ImHintergrund) { TFMietobjekt::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Mietpreislinien"),
+                       [](bool ImHintergrund) { TFmietpreislinien::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv

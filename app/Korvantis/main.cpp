@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     if (korv::os::handleVersionArgument(argc, argv, "Korvantis"))
         return 0;
     korv::data::limitIcuSearch();
+    // The browser engine that measures distances shares the program's graphics contexts; it
+    // must be told before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (korv::MeldungZeigen())
         return 0;

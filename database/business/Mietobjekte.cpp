@@ -136,4 +136,22 @@ TZusatzPLAntwort Kombination_ID_Standardtour_OK(const TMietobjektKurz& Objekt, b
     return {};
 }
 
+TRegelAntwort TourPreislinieVererbenPruefen(const QString& Tour, const QString& Preislinie)
+{
+    for (const auto& [Wert, Name] : {std::pair{Tour, u"Standardtour"_s}, std::pair{Preislinie, u"Preislinie"_s}})
+        if (TextLeer(Wert))
+            return {false, MeldungInAnfuehrungszeichen(u"Bitte geben Sie einen Wert für \"@@\" ein."_s, Name)};
+    return {};
+}
+
+QString TourPreislinieVererbtMeldung(const QString& Preislinie, const QStringList& Mitglieder)
+{
+    if (Mitglieder.isEmpty())
+        return u"Es wurden keine Gruppenmitglieder gefunden"_s;
+    QString t = u"Die Preislinie "_s + Preislinie + u" wurde an folgende Gruppenmitglieder vererbt: \r\n"_s;
+    for (const QString& m : Mitglieder)
+        t += m + u"\r\n"_s;
+    return t;
+}
+
 } // namespace korv

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -75,5 +76,11 @@ TZusatzPLAntwort Kombination_ID_Standardtour_OK(const TMietobjektKurz& Objekt, b
                                                 const QString& Preislinie,
                                                 const std::optional<QString>& GespeichertePL,
                                                 const QString& GespeicherteTour);
+
+// Handing a group's price line for a standard tour to its members needs the tour and the price
+// line of the chosen row.
+TRegelAntwort TourPreislinieVererbenPruefen(const QString& Tour, const QString& Preislinie);
+// What the user is told once it was handed to the members (their designations, in order).
+QString TourPreislinieVererbtMeldung(const QString& Preislinie, const QStringList& Mitglieder);
 
 } // namespace korv

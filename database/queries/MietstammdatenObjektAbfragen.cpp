@@ -139,6 +139,33 @@ std::optional<QString> ZusatzPLLesen(int MietobjektID, const QString& Tour)
     return PL;
 }
 
+QStringList TourPreislinieVererben(int GruppeID, const QString& Tour, const QString& Preislinie, bool KeinLogistik)
+{
+    QList<TMietobjektKurz> Mitglieder;
+    {
+        data::Statement s(SQLVerbindungOffen(), MietobjekteSQL::Mitglieder());
+        s.setInt(0, GruppeID);
+        for (s.openCursor(); s.fetch();)
+            Mitglieder << TMietobjektKurz{s.value(0).toInt(), s.value(1).toString()};
+    }
+    data::Statement Setzen(SQLVerbindungOffen(), MietobjekteSQL::ZusatzPLSetzen());
+    data::Statement OhneLogistik(SQLVerbindungOffen(), MietobjekteSQL::ZusatzPLOhneLogistik());
+    QStringList Namen;
+    for (const TMietobjektKurz& m : Mitglieder) {
+        Setzen.setInt(0, m.ID);
+        Setzen.setString(1, Tour);
+        Setzen.setString(2, Preislinie);
+        Setzen.run();
+        if (KeinLogistik) {
+            OhneLogistik.setInt(0, m.ID);
+            OhneLogistik.setString(1, Tour);
+            OhneLogistik.run();
+        }
+        Namen << m.Bezeichnung;
+    }
+    return Namen;
+}
+
 QString MietobjektBezeichnungNachID(const QVariant& ID)
 {
     bool ok = false;

@@ -47,6 +47,11 @@ TRegelAntwort EigeneSeriennummerVergeben(const QString& Nr, bool Neu, int Mietob
 // The price line stored for an object and tour; nothing without such a row.
 std::optional<QString> ZusatzPLLesen(int MietobjektID, const QString& Tour);
 
+// Gives every direct member of the group (objects and sub-groups) the price line for the tour,
+// overwriting what they had; with KeinLogistik their rows charge no logistics amount either (a
+// cleared flag is not passed on). The members' designations, by key.
+QStringList TourPreislinieVererben(int GruppeID, const QString& Tour, const QString& Preislinie, bool KeinLogistik);
+
 // The designation of the row with that key; empty for an empty value or no row.
 QString MietobjektBezeichnungNachID(const QVariant& ID);
 

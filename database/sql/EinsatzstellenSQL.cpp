@@ -43,4 +43,13 @@ QString EntfernungEinfuegen()
         + u") VALUES (?, ?, ?, ?, ?)"_s;
 }
 
+QString MitStandardtouren()
+{
+    return u"SELECT E.*, S."_s + SQLBezeichner(u"ESS_Standardtour"_s) + u", S."_s + SQLBezeichner(u"ESS_StartZiel"_s)
+        + u", S."_s + SQLBezeichner(u"ESS_Zeit"_s) + u" FROM "_s + SQLTabelle(u"EINSATZSTELLEN"_s) + u" E JOIN "_s
+        + SQLTabelle(u"EINSATZSTELLENSTANDARD"_s) + u" S ON S."_s + SQLBezeichner(u"ESS_ID"_s) + u" = E."_s
+        + SQLBezeichner(u"ES_ID"_s) + u" ORDER BY E."_s + SQLBezeichner(u"ES_ID"_s) + u", S."_s
+        + SQLBezeichner(u"ESS_Standardtour"_s);
+}
+
 } // namespace korv::EinsatzstellenSQL

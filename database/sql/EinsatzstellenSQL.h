@@ -17,5 +17,8 @@ QString Partner();
 QString Richtung();
 // A new distance: von, bis, km, minutes, moment of the change.
 QString EntfernungEinfuegen();
+// Every column of the sites with the standard tours that use them, one row per site and tour, by
+// site and tour.
+QString MitStandardtouren();
 
 } // namespace korv::EinsatzstellenSQL

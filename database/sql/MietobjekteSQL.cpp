@@ -73,6 +73,26 @@ QString ZusatzPL()
         + SQLBezeichner(u"MZP_MIO_ID"_s) + u" = ? AND "_s + SQLBezeichner(u"MZP_Standardtour"_s) + u" = ?"_s;
 }
 
+QString Mitglieder()
+{
+    return IDUndBezeichnung() + u" WHERE "_s + SQLBezeichner(u"MIO_In_GruppeID"_s) + u" = ? ORDER BY "_s
+        + SQLBezeichner(u"MIO_ID"_s);
+}
+
+QString ZusatzPLSetzen()
+{
+    return u"UPDATE OR INSERT INTO "_s + SQLTabelle(u"MIETOBJEKTZUSATZPL"_s) + u" ("_s
+        + SQLBezeichnerListe({u"MZP_MIO_ID"_s, u"MZP_Standardtour"_s, u"MZP_PL"_s}) + u") VALUES (?, ?, ?) MATCHING ("_s
+        + SQLBezeichnerListe({u"MZP_MIO_ID"_s, u"MZP_Standardtour"_s}) + u")"_s;
+}
+
+QString ZusatzPLOhneLogistik()
+{
+    return u"UPDATE "_s + SQLTabelle(u"MIETOBJEKTZUSATZPL"_s) + u" SET "_s + SQLBezeichner(u"MZP_KeinLogisikBetrag"_s)
+        + u" = TRUE WHERE "_s + SQLBezeichner(u"MZP_MIO_ID"_s) + u" = ? AND "_s + SQLBezeichner(u"MZP_Standardtour"_s)
+        + u" = ?"_s;
+}
+
 QString Bezeichnung()
 {
     return u"SELECT "_s + SQLBezeichner(u"MIO_Bezeichnung"_s) + u" FROM "_s + Objekte() + u" WHERE "_s + SQLBezeichner(u"MIO_ID"_s)

@@ -26,6 +26,14 @@ QString SeriennummerInhaber();
 QString ZusatzPL();
 // MIO_Bezeichnung of one row (? ID).
 QString Bezeichnung();
+// MIO_ID, MIO_Bezeichnung of the direct members of a group, objects and groups alike (? group),
+// by key.
+QString Mitglieder();
+// Sets the price line of an object for a standard tour, the row made when missing (? object,
+// ? tour, ? price line).
+QString ZusatzPLSetzen();
+// Marks an object's standard-tour row as charging no logistics amount (? object, ? tour).
+QString ZusatzPLOhneLogistik();
 
 // The condition on the serial numbers of a search of the objects.
 enum class Seriennummernbedingung { TerminVor, MerkmalWie, Reparieren, ReparaturText, NummerGleich };

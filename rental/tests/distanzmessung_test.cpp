@@ -8,6 +8,7 @@
 #include "database/tests/mietstamm_fixture.h"
 #include "database/tests/query_rows.h"
 #include "platform/web/PageTextLoader.h"
+#include "rental/tests/routenseite.h"
 #include "tests/support/Seitenserver.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,6 @@ using namespace std::chrono_literals;
 
 namespace korv::test {
 namespace {
-
-QByteArray Seite(const char* Text, int NachMs)
-{
-    return QByteArray("<html><body><p id=r>Route wird berechnet</p><script>setTimeout(function(){"
-                      "document.getElementById('r').innerText='")
-        + Text + "';}, " + QByteArray::number(NachMs) + ");</script></body></html>";
-}
 
 class Distanzmessung : public MietstammDatenbank {
 protected:
@@ -59,12 +53,12 @@ TEST_P(Distanzmessung, NurGelieferteWerteFuerDasGemessenePaar)
         // reaches, one that never does the short limit it must wait out.
         std::chrono::seconds Grenze;
     } Faelle[] = {
-        {"spät geschriebene Werte", Seite(Gut, 1500), true, nullptr, true, false, {u"2|3|7.5|12"_s}, 60s},
-        {"Werte für die Eingabe", Seite(Gut, 300), false, nullptr, true, false, {}, 60s},
-        {"nie geliefert", Seite("Keine Route gefunden.", 100), true, nullptr, false, true, {}, 3s},
-        {"feindlicher Text", Seite("Routenanweisungen: Distanz: 7\\'); DELETE FROM ENTFERNUNG; --km. Zeit: 1:05.", 100),
+        {"spät geschriebene Werte", Routenseite(Gut, 1500), true, nullptr, true, false, {u"2|3|7.5|12"_s}, 60s},
+        {"Werte für die Eingabe", Routenseite(Gut, 300), false, nullptr, true, false, {}, 60s},
+        {"nie geliefert", Routenseite("Keine Route gefunden.", 100), true, nullptr, false, true, {}, 3s},
+        {"feindlicher Text", Routenseite("Routenanweisungen: Distanz: 7\\'); DELETE FROM ENTFERNUNG; --km. Zeit: 1:05.", 100),
          true, nullptr, false, true, {}, 3s},
-        {"abgebrochen", Seite(Gut, 5000), true, [](int Sekunden) { return Sekunden < 1; }, false, true, {}, 60s},
+        {"abgebrochen", Routenseite(Gut, 5000), true, [](int Sekunden) { return Sekunden < 1; }, false, true, {}, 60s},
     };
     web::PageTextLoader Lader;
     for (const auto& f : Faelle) {
@@ -84,7 +78,7 @@ TEST_P(Distanzmessung, NurGelieferteWerteFuerDasGemessenePaar)
         db_->exec(u"DELETE FROM ENTFERNUNG"_s);
     }
     // Identical coordinates load nothing.
-    Seitenserver Server(Seite(Gut, 0));
+    Seitenserver Server(Routenseite(Gut, 0));
     EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, Server.Basis());
     const TDistanzErgebnis e = DistanzBerechnen(Lader, {2, 3, u"1.5,2.5"_s, u" 1.5,2.5"_s}, true, nullptr, 3s);
     EXPECT_EQ(S(e.Meldung), "Die Koordinaten der beiden Einsatzstellen sind identisch.");

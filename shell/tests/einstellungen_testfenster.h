@@ -4,6 +4,8 @@
 // database with the whole schema. Plus a document-like window with filter buttons.
 #pragma once
 
+#include "tests/support/Eintippen.h"
+
 #include "core/ShellDienste.h"
 #include "database/settings/Zustandsfarben.h"
 #include "controls/FensterDienste.h"
@@ -425,16 +427,7 @@ protected:
     // clicked.
     static void Waehlen(QComboBox* Box, const QString& Text)
     {
-        const int i = Box->findText(Text, Qt::MatchFixedString);
-        ASSERT_GE(i, 0) << Text.toStdString();
-        Box->showPopup();
-        QAbstractItemView* v = Box->view();
-        const QModelIndex idx = v->model()->index(i, Box->modelColumn());
-        v->scrollTo(idx);
-        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(idx).center());
-        QApplication::processEvents();
-        if (Box->view()->isVisible())
-            Box->hidePopup();
+        ASSERT_TRUE(EintragWaehlen(Box, Text)) << Text.toStdString();
     }
 
     int FarbdialogeGesehen = 0;

@@ -1,6 +1,9 @@
 // Typing into a real control as a person does, key by key.
 #pragma once
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -17,6 +20,24 @@ inline void TextEintippen(QWidget* Ziel, const QString& Text)
         else
             QTest::sendKeyEvent(QTest::Click, Ziel, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Chooses the entry of a list-style combo box as a person does: the list opened, the entry
+// clicked. False when the box has no such entry.
+inline bool EintragWaehlen(QComboBox* Box, const QString& Text)
+{
+    const int i = Box->findText(Text, Qt::MatchFixedString);
+    if (i < 0)
+        return false;
+    Box->showPopup();
+    QAbstractItemView* v = Box->view();
+    const QModelIndex idx = v->model()->index(i, Box->modelColumn());
+    v->scrollTo(idx);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(idx).center());
+    QApplication::processEvents();
+    if (Box->view()->isVisible())
+        Box->hidePopup();
+    return true;
 }
 
 } // namespace korv::test

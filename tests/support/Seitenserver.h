@@ -1,5 +1,5 @@
 // A web server on loopback for the tests of page loading: it serves one page at every address
-// and counts the requests it got. Link Qt6::Network.
+// and counts the requests it got, keeping their paths. Link Qt6::Network.
 #pragma once
 
 #include <QByteArray>
@@ -25,6 +25,7 @@ public:
                     *Puffer += s->readAll();
                     if (!Puffer->contains("\r\n\r\n"))
                         return;
+                    Pfade << Puffer->left(Puffer->indexOf("\r\n")).split(' ').value(1);
                     Puffer->clear();
                     ++Anfragen;
                     s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
@@ -44,6 +45,8 @@ public:
     // The server's own address, as a site address a setting holds.
     QString Basis() const { return QStringLiteral("http://127.0.0.1:%1/").arg(Server_.serverPort()); }
     int Anfragen = 0;
+    // The path and query of every request, in their order.
+    QList<QByteArray> Pfade;
 
 private:
     QByteArray Seite_;

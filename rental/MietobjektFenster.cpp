@@ -1,0 +1,467 @@
+#include "rental/MietobjektFenster.h"
+
+#include "controls/Listen.h"
+#include "controls/ShellZuordnung.h"
+#include "controls/binding/BindungsEreignisse.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "database/business/Mietobjekte.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/Datenbankzugriff.h"
+#include "database/queries/MietstammdatenListen.h"
+#include "database/settings/EinstellLib.h"
+#include "platform/ui/ButtonedEdit.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/Lookup.h"
+
+#include <QApplication>
+#include <QIntValidator>
+#include <QRegularExpressionValidator>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+void ListeFuellen(QComboBox* Box, const QStringList& Eintraege, bool LeerZuerst)
+{
+    // Refilled behind the user's back: the window takes it for no edit.
+    const QSignalBlocker Sperre(Box);
+    ComboBoxFuellen(Box, Eintraege, true, LeerZuerst);
+}
+
+QString Einstellung(const QString& Key)
+{
+    QVariant v;
+    return EinstellungLesen(u"Basis"_s, Key, v) ? v.toString() : QString();
+}
+
+const QString PLHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
+
+} // namespace
+
+TFMietobjekt::TFMietobjekt()
+{
+    ui.setupUi(this);
+    const auto F = [](const QString& Feld, const QString& Control) {
+        return TFeldBeschreibung{.Feld = Feld, .Control = Control};
+    };
+    QList<TFeldBeschreibung> Kopffelder = {
+        F(u"MIO_Bezeichnung"_s, u"EBezeichnung"_s),   F(u"MIO_Kennzeichen"_s, u"Ekennzeichen"_s),
+        F(u"MIO_Kurztext"_s, u"Ekurzbezeichnung"_s),  F(u"MIO_inaktiv"_s, u"CBinaktiv"_s),
+        F(u"MIO_Preislinie"_s, u"CobPreislinie"_s),   F(u"MIO_Gruppe"_s, u"CBistGruppe"_s),
+        F(u"MIO_Anzahl"_s, u"EAnzahl"_s),             F(u"MIO_Platzverbrauch"_s, u"EPlatzVerbrauch"_s),
+        F(u"MIO_Standardobjekt"_s, u"Cbstandardobjekt"_s),
+        F(u"MIO_Koop_MengeNichtSenden"_s, u"CB_Koop_MengeNichtSenden"_s),
+        F(u"MIO_InBlankoAuftrag"_s, u"CB_InBlankoAuftrag"_s), F(u"MIO_In_GruppeID"_s, QString())};
+    QList<TListenBeschreibung> Listen = {{.Control = u"Cob_Standardtour"_s, .Bereich = u"Basis"_s,
+                                          .Schluessel = u"Basis_Verleih_Standardtour"_s}};
+    for (int n = 1; n <= 8; ++n) {
+        const QString d = u"Basis_Verleih_Mietobjekt_Detail"_s + QString::number(n);
+        Kopffelder << F(u"MIO_Detail"_s + QString::number(n), u"Cob_Detail"_s + QString::number(n));
+        Listen << TListenBeschreibung{.Control = u"Cob_Detail"_s + QString::number(n), .Bereich = u"Basis"_s,
+                                      .Schluessel = d, .StilSchluessel = d + u"_Beliebig"_s};
+    }
+    const auto Suche = [this](const QString& Menue, const QString& Name, const QString& Text, TMietobjektSuche Art) {
+        return TMenueEintrag{Menue, Name, Text, [this, Art] { ObjekteSuchen(Art); }};
+    };
+    BeschreibungLesen(
+        {.Tabellen = {KopfTabelle({.Tabelle = u"MIETOBJEKT"_s, .FocusControl = u"EBezeichnung"_s, .Felder = Kopffelder}),
+                      ZeilenTabelle(u"A_@@_SerNr"_s, u"B_SerNr_@@"_s,
+                                    {.Tabelle = u"MIETOBJEKTSERNR"_s,
+                                     .FocusControl = u"E_EigeneSeriennummer"_s,
+                                     .Felder = {F(u"MOS_Nr"_s, u"E_EigeneSeriennummer"_s),
+                                                F(u"MOS_Merkmal"_s, u"E_HerstellerSerienNr"_s),
+                                                F(u"MOS_inaktiv"_s, u"CB_Seriennummer_Inaktiv"_s),
+                                                F(u"MOS_Reparieren"_s, u"CB_Seriennummer_Reparieren"_s),
+                                                F(u"MOS_Termin"_s, u"DTP_Termin"_s),
+                                                F(u"MOS_ImVerleihSeit"_s, u"DTP_ImVerleihSeit"_s),
+                                                F(u"MOS_Reparaturen"_s, u"M_Reparaturen"_s)},
+                                     .ZeilenSchluesselSetzen = true}),
+                      ZeilenTabelle(u"A_@@_ZusatzObjekt"_s, u"B_ZusatzObjekt_@@"_s,
+                                    {.Tabelle = u"MIETOBJEKTZUSATZOBJEKTE"_s,
+                                     .FocusControl = u"E_ZusatzObjekt_ID"_s,
+                                     .Felder = {F(u"MZO_Zusatz_MIO_ID"_s, u"E_ZusatzObjekt_ID"_s),
+                                                F(u"MZO_Anzahl"_s, u"E_ZusatzObjekt_Anzahl"_s),
+                                                F(u"MZO_AnzahlProAuftrag"_s, u"RG_ZusatzObjektAnzahl"_s)},
+                                     .ZeilenSchluesselSetzen = true}),
+                      ZeilenTabelle(u"A_@@_ZusatzPL"_s, u"B_weiterePL_@@"_s,
+                                    {.Tabelle = u"MIETOBJEKTZUSATZPL"_s,
+                                     .FocusControl = u"Cob_Standardtour"_s,
+                                     .Felder = {F(u"MZP_PL"_s, u"Cob_ZusatzPL"_s),
+                                                F(u"MZP_Standardtour"_s, u"Cob_Standardtour"_s),
+                                                F(u"MZP_KeinLogisikBetrag"_s, u"CB_ZusatzPL_KeinLogistikBetrag"_s)},
+                                     .ZeilenSchluesselSetzen = true})},
+         .Seitensteuerung = u"PC_Mietobjekt"_s,
+         .Listen = Listen,
+         .Menue = {.Anlegen = true,
+                   .HilfeKontext = 720,
+                   .Eintraege = {{u"Datei"_s, u"AngezeigteMietobjekteinZwischenablage1"_s,
+                                  u"Angezeigte Mietobjekte in die Zwischenablage kopieren"_s,
+                                  [this] { ui.DBG_Mietobjekt->DatenInClipboard(); }},
+                                 {u"Datei"_s, u"AngezeigteSeriennummerninZwischenablage1"_s,
+                                  u"Angezeigte Seriennummern in die Zwischenablage kopieren"_s,
+                                  [this] { ui.DBG_MietobjektSerNr->DatenInClipboard(); }},
+                                 Suche(u"Suchen|Termine"_s, u"AbgelaufeneTermine1"_s, u"Abgelaufene Termine"_s,
+                                       TMietobjektSuche::AbgelaufeneTermine),
+                                 Suche(u"Suchen|Termine"_s, u"TerminederNaechstenTage1"_s,
+                                       u"Termine der nächsten x Tage (und abgelaufene Termine)"_s,
+                                       TMietobjektSuche::TermineNaechsteTage),
+                                 Suche(u"Suchen"_s, u"Merkmal1"_s, u"Merkmal  (Teil)"_s, TMietobjektSuche::Merkmal),
+                                 Suche(u"Suchen"_s, u"reparieren1"_s, u"reparieren!"_s, TMietobjektSuche::Reparieren),
+                                 Suche(u"Suchen"_s, u"Reparaturen1"_s, u"Reparaturen (Text vorhanden)"_s,
+                                       TMietobjektSuche::Reparaturen),
+                                 Suche(u"Suchen"_s, u"Seriennummer1"_s, u"Seriennummer"_s,
+                                       TMietobjektSuche::Seriennummer)}},
+         .HilfeKontext = 720});
+
+    ui.EAnzahl->setValidator(new QIntValidator(0, 999999, this));
+    ui.EPlatzVerbrauch->setValidator(new QIntValidator(0, 999999, this));
+    ui.E_ZusatzObjekt_Anzahl->setValidator(new QRegularExpressionValidator(QRegularExpression(u"-?[0-9]*"_s), this));
+    connect(ui.CBistGruppe, &QCheckBox::clicked, this, [this](bool Gruppe) {
+        AnzahlFeld_Verwendbar(!Gruppe);
+        Control_Edited(ui.CBistGruppe);
+        Control_Edited(ui.EAnzahl);
+    });
+    connect(ui.CobInGruppe, &QComboBox::activated, this, [this] { GruppeGewaehlt(); });
+    ui.E_ZusatzObjekt_ID->setRightButtonVisible(true);
+    connect(ui.E_ZusatzObjekt_ID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { ZusatzObjektLookup(); });
+    connect(ui.E_ZusatzObjekt_ID, &QLineEdit::textChanged, this,
+            [this](const QString& t) { ui.E_ZusatzObjekt_Bezeichnung->setText(MietobjektBezeichnungNachID(t)); });
+    connect(ui.B_TerminWeg, &QAbstractButton::clicked, this, [this] {
+        ui.DTP_Termin->setFocus();
+        ui.DTP_Termin->clear();
+    });
+    connect(ui.B_ImVerleihSeitDatumWeg, &QAbstractButton::clicked, this, [this] {
+        ui.DTP_ImVerleihSeit->setFocus();
+        ui.DTP_ImVerleihSeit->clear();
+    });
+    ui.B_StandardtourPL_anKinderVererben->hide();
+    connect(ui.B_StandardtourPL_anKinderVererben, &QAbstractButton::clicked, this,
+            [this] { B_StandardtourPL_anKinderVererbenClick(); });
+
+    BeschreibungAbschliessen();
+    DetailsEinrichten();
+    ui.CBistGruppe->setToolTip(u"Eine Gruppe kann andere Mietobjekte enthalten"_s);
+    ui.CobInGruppe->setToolTip(u"Gruppe zu der dieses Objekt (oder diese Gruppe) gehört"_s);
+    ui.Ekennzeichen->setToolTip(u"Zur internen Unterscheidung der Objekte oder Gruppen"_s);
+    ui.CobPreislinie->setToolTip(MeldungMitWerten(PLHinweis, u"Preislinien"_s, u"Preislinien"_s));
+    ui.Cob_ZusatzPL->setToolTip(u"Preislinie für dieses Objekt bei dieser Standardtour\r\n"_s
+                                + MeldungMitWerten(PLHinweis, u"Preislinien"_s, u"Preislinien"_s));
+}
+
+TFMietobjekt* TFMietobjekt::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen<TFMietobjekt>(FormImHintergrund);
+}
+
+TDatenfensterTabelle& TFMietobjekt::SerNr() { return TabelleDerListe(ui.DBG_MietobjektSerNr); }
+TDatenfensterTabelle& TFMietobjekt::ZusatzObjekte() { return TabelleDerListe(ui.DBG_MietobjektZusatzObjekte); }
+TDatenfensterTabelle& TFMietobjekt::ZusatzPL() { return TabelleDerListe(ui.DBG_MietobjektZusatzPL); }
+
+void TFMietobjekt::ListenFuellen()
+{
+    const QStringList PL = AktivePreislinienLesen();
+    ListeFuellen(ui.CobPreislinie, PL, true);
+    ListeFuellen(ui.Cob_ZusatzPL, PL, false);
+    GruppenlisteFuellen();
+}
+
+void TFMietobjekt::DetailsEinrichten()
+{
+    // The eight details are named in the global settings; one without a name is not shown.
+    for (int n = 1; n <= 8; ++n) {
+        const QString Bez = Einstellung(u"Basis_Verleih_Mietobjekt_Detail"_s + QString::number(n) + u"_Bez"_s);
+        auto* l = findChild<QLabel*>(u"L_Detail"_s + QString::number(n));
+        auto* c = findChild<QComboBox*>(u"Cob_Detail"_s + QString::number(n));
+        if (l)
+            l->setText(Bez);
+        for (QWidget* w : std::initializer_list<QWidget*>{l, c})
+            if (w)
+                w->setVisible(!TextLeer(Bez));
+    }
+}
+
+void TFMietobjekt::GruppenlisteFuellen()
+{
+    QStringList Namen;
+    for (const TMietobjektKurz& g : MietobjektGruppenLesen())
+        Namen << g.Bezeichnung;
+    ListeFuellen(ui.CobInGruppe, Namen, true);
+}
+
+int TFMietobjekt::AngezeigteID() const
+{
+    const data::Dataset* q = TabelleDerListe(ui.DBG_Mietobjekt).FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return 0;
+    return q->fieldByName(u"MIO_ID"_s)->asInteger();
+}
+
+bool TFMietobjekt::AngezeigtIstGruppe() const
+{
+    const data::Dataset* q = TabelleDerListe(ui.DBG_Mietobjekt).FDQ;
+    return q && q->isOpen() && !q->isEmpty() && q->fieldByName(u"MIO_Gruppe"_s)->asBoolean();
+}
+
+void TFMietobjekt::AnzahlFeld_Verwendbar(bool IstObjekt)
+{
+    if (!IstObjekt)
+        ui.EAnzahl->clear();
+    ui.EAnzahl->setVisible(IstObjekt);
+    ui.L_Anzahl->setVisible(IstObjekt);
+    ui.GB_Seriennummern->setVisible(IstObjekt);
+}
+
+void TFMietobjekt::GruppeGewaehlt()
+{
+    // The group is kept in the record only: choosing one starts the change of a shown row.
+    if (Kopf().AQ != AQ_Neu && Kopf().AQ != AQ_Aendern && AngezeigteID() > 0)
+        A_AendernExecute(Kopf());
+    // A group is found through its designation: the first of that name.
+    const QString Text = ui.CobInGruppe->currentText();
+    QVariant ID;
+    if (!TextLeer(Text))
+        for (const TMietobjektKurz& g : MietobjektGruppenLesen())
+            if (g.Bezeichnung == Text) {
+                ID = g.ID;
+                break;
+            }
+    ControlRecWertSetzen(Kern().FormRecArr, u"MIO_In_GruppeID"_s, ID, true);
+    Control_Edited(ui.EBezeichnung);
+}
+
+TMietobjektEingabe TFMietobjekt::Eingabe() const
+{
+    TMietobjektEingabe e;
+    e.ID = TabelleDerListe(ui.DBG_Mietobjekt).AQ == AQ_Neu ? 0 : AngezeigteID();
+    e.Bezeichnung = ui.EBezeichnung->text();
+    e.Kurzbezeichnung = ui.Ekurzbezeichnung->text();
+    e.Gruppe = ui.CBistGruppe->isChecked();
+    QVariant g;
+    ControlRecWert(Kern().FormRecArr, u"MIO_In_GruppeID"_s, false, g);
+    if (!VariantLeer(g))
+        e.InGruppe = g.toInt();
+    return e;
+}
+
+bool TFMietobjekt::KopfPruefen(const TDatenfensterTabelle& T)
+{
+    const bool Neu = T.AQ == AQ_Neu;
+    const TRegelAntwort s = StandardobjektErlaubt(ui.Cbstandardobjekt->isChecked(), Neu, Neu ? 0 : AngezeigteID());
+    if (!s.Erlaubt) {
+        ui::DialogService::information(s.Meldung);
+        return false;
+    }
+    const TKurzbezeichnungsAbgleich k = KurzbezeichnungSynchronisieren(Eingabe());
+    if (!k.Ok) {
+        ui::DialogService::information(k.Meldung);
+        ui.Ekurzbezeichnung->setFocus();
+        return false;
+    }
+    if (k.Kurzbezeichnung != ui.Ekurzbezeichnung->text())
+        ui.Ekurzbezeichnung->setText(k.Kurzbezeichnung);
+    if (!k.Meldung.isEmpty())
+        ui::DialogService::information(k.Meldung);
+    const TRegelAntwort z = MIO_GruppeInSichSelbstEnthalten(Eingabe());
+    if (!z.Erlaubt) {
+        ui::DialogService::information(z.Meldung);
+        return false;
+    }
+    return true;
+}
+
+bool TFMietobjekt::ZusatzPLPruefen(const TDatenfensterTabelle& T)
+{
+    const bool Neu = T.AQ == AQ_Neu;
+    const QString Tour = ui.Cob_Standardtour->currentText();
+    QString GespeicherteTour;
+    if (!Neu && T.FDQ && T.FDQ->isOpen() && !T.FDQ->isEmpty())
+        GespeicherteTour = T.FDQ->fieldByName(u"MZP_Standardtour"_s)->asString();
+    const data::Dataset* q = Kopf().FDQ;
+    const TMietobjektKurz Objekt{AngezeigteID(),
+                                 q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"MIO_Bezeichnung"_s)->asString()
+                                                                   : QString()};
+    const TZusatzPLAntwort a = Kombination_ID_Standardtour_OK(Objekt, Neu, Tour, ui.Cob_ZusatzPL->currentText(),
+                                                              ZusatzPLLesen(Objekt.ID, Tour), GespeicherteTour);
+    if (!a.Antwort.Erlaubt)
+        ui::DialogService::information(a.Antwort.Meldung);
+    return a.Antwort.Erlaubt;
+}
+
+bool TFMietobjekt::NeuPruefen(const TDatenfensterTabelle& T)
+{
+    if (T.Kopf)
+        return KopfPruefen(T);
+    if (&T == &SerNr()) {
+        int Zeile = 0;
+        if (T.AQ != AQ_Neu && T.FDQ && T.FDQ->isOpen() && !T.FDQ->isEmpty())
+            Zeile = T.FDQ->fieldByName(u"MOS_ID"_s)->asInteger();
+        const TRegelAntwort a =
+            EigeneSeriennummerVergeben(ui.E_EigeneSeriennummer->text(), T.AQ == AQ_Neu, AngezeigteID(), Zeile);
+        if (!a.Erlaubt)
+            ui::DialogService::information(a.Meldung);
+        return a.Erlaubt;
+    }
+    if (&T == &ZusatzObjekte()) {
+        if (T.AQ != AQ_Neu)
+            return true;
+        bool ok = false;
+        const int Anzahl = TextTrimmen(ui.E_ZusatzObjekt_Anzahl->text()).toInt(&ok);
+        if (!ok || Anzahl < 1) {
+            ui::DialogService::information(u"Die Anzahl muss mindestens 1 sein."_s);
+            return false;
+        }
+        if (TextTrimmen(ui.E_ZusatzObjekt_ID->text()) == QString::number(AngezeigteID())) {
+            ui::DialogService::information(u"Es ist nicht sinnvoll, dass sich das Objekt selbst zusätzlich einträgt."_s);
+            return false;
+        }
+        return true;
+    }
+    if (&T == &ZusatzPL())
+        return ZusatzPLPruefen(T);
+    return true;
+}
+
+bool TFMietobjekt::AendernPruefen(const TDatenfensterTabelle& T)
+{
+    if (&T == &ZusatzObjekte())
+        return true;
+    return NeuPruefen(T);
+}
+
+std::function<void()> TFMietobjekt::StandardWerte(const TDatenfensterTabelle& T)
+{
+    if (&T != &ZusatzObjekte())
+        return {};
+    return [this] {
+        ui.RB_ProMietobjekt->setChecked(true);
+        Control_Edited(ui.RG_ZusatzObjektAnzahl);
+        ui.E_ZusatzObjekt_Anzahl->setText(u"1"_s);
+    };
+}
+
+void TFMietobjekt::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    const bool Speichert = T.AQ == AQ_Neu;
+    if (&T == &SerNr() && !Speichert && AngezeigtIstGruppe()) {
+        ui::DialogService::information(u"Eine Objekt-Gruppe enthält andere Gruppen oder Objekte, kann aber selbst keine "
+                                       u"Seriennummern erhalten."_s);
+        return;
+    }
+    TDatenfensterForm::A_NeuExecute(T);
+    if (T.Kopf && !Speichert && T.AQ == AQ_Neu) {
+        const TWertAnzeige Anzeige;
+        ui.CobInGruppe->setCurrentIndex(0);
+        AnzahlFeld_Verwendbar(true);
+    }
+    if (T.Kopf && Speichert && T.AQ != AQ_Neu) {
+        GruppenlisteFuellen();
+        AktualisierungMPL_InAnderenFenstern();
+    }
+}
+
+void TFMietobjekt::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    const bool Speichert = T.AQ == AQ_Aendern;
+    TDatenfensterForm::A_AendernExecute(T);
+    if (T.Kopf && Speichert && T.AQ != AQ_Aendern) {
+        GruppenlisteFuellen();
+        AktualisierungMPL_InAnderenFenstern();
+    }
+}
+
+void TFMietobjekt::A_LoeschenExecute(TDatenfensterTabelle& T)
+{
+    TDatenfensterForm::A_LoeschenExecute(T);
+    if (T.Kopf) {
+        GruppenlisteFuellen();
+        AktualisierungMPL_InAnderenFenstern();
+    }
+}
+
+void TFMietobjekt::NachGridKlick(const TDatenfensterTabelle& T)
+{
+    if (!T.Kopf)
+        return;
+    const bool Gruppe = AngezeigtIstGruppe();
+    ui.B_StandardtourPL_anKinderVererben->setVisible(Gruppe);
+    AnzahlFeld_Verwendbar(!Gruppe);
+    // The group the row belongs to, shown by its designation.
+    QVariant g;
+    ControlRecWert(Kern().FormRecArr, u"MIO_In_GruppeID"_s, false, g);
+    const QString Name = VariantLeer(g) ? QString() : MietobjektBezeichnungNachID(g);
+    const QSignalBlocker Sperre(ui.CobInGruppe);
+    ui.CobInGruppe->setCurrentIndex(Name.isEmpty() ? 0 : ui.CobInGruppe->findText(Name, Qt::MatchExactly));
+}
+
+void TFMietobjekt::ZusatzObjektLookup()
+{
+    TxFelderLookupParameter P;
+    P.LookupFeld = u"MIO_ID"_s;
+    P.Anzeigefelder = {u"MIO_In_GruppeID"_s, u"MIO_Bezeichnung"_s, u"MIO_Kurztext"_s};
+    P.SortFeld1 = u"MIO_ID"_s;
+    xFelderLookup(ui.E_ZusatzObjekt_ID, nullptr, P);
+}
+
+void TFMietobjekt::ObjekteSuchen(TMietobjektSuche Art)
+{
+    QString Eingabe;
+    if (Art == TMietobjektSuche::TermineNaechsteTage || Art == TMietobjektSuche::Merkmal
+        || Art == TMietobjektSuche::Seriennummer) {
+        std::optional<QString> t;
+        if (Art == TMietobjektSuche::TermineNaechsteTage)
+            t = ui::DialogService::input(u"Eintretende Termine der nächsten Tage"_s,
+                                         u"Bitte geben Sie die Anzahl Tage ein"_s, u"30"_s);
+        else if (Art == TMietobjektSuche::Merkmal)
+            t = ui::DialogService::input(u"Merkmal (Teil)"_s, u"Merkmal (Teil)"_s);
+        else
+            t = ui::DialogService::input(u"Serien-Nr"_s, u"Serien-Nr"_s);
+        if (!t)
+            return;
+        Eingabe = *t;
+    }
+    const TMietobjektAbfrage a = MietobjektSucheErstellen(Art, Eingabe, DatenbankHeute());
+    if (!a.Meldung.isEmpty()) {
+        ui::DialogService::information(a.Meldung);
+        return;
+    }
+    if (SerNr().FDQ)
+        SerNr().FDQ->close();
+    data::Dataset* q = Kopf().FDQ;
+    MietobjektSucheSetzen(*q, a);
+    q->open();
+    q->fetchAll();
+    ui.DBG_Mietobjekt->setFocus();
+    DBG_CellClick(Kopf(), -1);
+}
+
+void TFMietobjekt::B_StandardtourPL_anKinderVererbenClick()
+{
+    if (VorgangNochOffen(this, true))
+        return;
+    const data::Dataset* q = ZusatzPL().FDQ;
+    const bool Zeile = q && q->isOpen() && !q->isEmpty();
+    const QString Tour = Zeile ? q->fieldByName(u"MZP_Standardtour"_s)->asString() : QString();
+    const QString PL = Zeile ? q->fieldByName(u"MZP_PL"_s)->asString() : QString();
+    const TRegelAntwort a = TourPreislinieVererbenPruefen(Tour, PL);
+    if (!a.Erlaubt) {
+        ui::DialogService::information(a.Meldung);
+        return;
+    }
+    const bool KeinLogistik = q->fieldByName(u"MZP_KeinLogisikBetrag"_s)->asBoolean();
+    ui::DialogService::information(
+        TourPreislinieVererbtMeldung(PL, TourPreislinieVererben(AngezeigteID(), Tour, PL, KeinLogistik)));
+}
+
+void TFMietobjekt::AktualisierungMPL_InAnderenFenstern()
+{
+    // The rental-order window offers the objects in a list of its own; it refills it when asked.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (TextGleich(w->objectName(), u"Fmiethead"_s))
+            QMetaObject::invokeMethod(w, "ObjekteInCobEintragen");
+}
+
+} // namespace korv
