@@ -11,8 +11,8 @@
 #include "core/TextVergleich.h"
 #include "database/binding/DatControlRec.h"
 #include "database/queries/FahrzeugAbfragen.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "rental/Zeilenwerte.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Wertdialog.h"
@@ -38,18 +38,7 @@ const QString KurzGesperrt = u"Da diese Bezeichnung bereits in anderen Tabellen 
 const QStringList FKfelder_KurzBezeichnung = {u"FZGT_Fahrzeug"_s, u"FRT_FahrzeugSelbstFahrend"_s,
                                               u"FRT_FahrzeugTrailer"_s};
 
-double Heute()
-{
-    return double(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
-}
 
-QVariant Feldwert(const data::Dataset* q, const QString& Feld)
-{
-    if (!q || !q->isOpen() || q->isEmpty())
-        return {};
-    const data::Field* f = q->findField(Feld);
-    return f ? f->value() : QVariant();
-}
 
 } // namespace
 
@@ -179,21 +168,21 @@ std::function<void()> TFFahrzeug::StandardWerte(const TDatenfensterTabelle& T)
 
 QString TFFahrzeug::FahrzeugKurz() const
 {
-    return Feldwert(const_cast<TFFahrzeug*>(this)->Kopf().FDQ, u"FZG_KurzBezeichnung"_s).toString();
+    return ZeilenWert(const_cast<TFFahrzeug*>(this)->Kopf().FDQ, u"FZG_KurzBezeichnung"_s).toString();
 }
 
 double TFFahrzeug::GespeicherterTankzeitpunkt() const
 {
     const data::Dataset* q = const_cast<TFFahrzeug*>(this)->Tank().FDQ;
-    const QVariant Tag = Feldwert(q, u"FZGT_Datum_Zahl"_s);
+    const QVariant Tag = ZeilenWert(q, u"FZGT_Datum_Zahl"_s);
     if (Tag.isNull() || !Tag.isValid())
         return 0;
-    return korv::Tankzeitpunkt(Tag.toInt(), Feldwert(q, u"FZGT_ZeitVolleStunde"_s).toString());
+    return korv::Tankzeitpunkt(Tag.toInt(), ZeilenWert(q, u"FZGT_ZeitVolleStunde"_s).toString());
 }
 
 bool TFFahrzeug::TankzeitBelegtMelden()
 {
-    const qint64 Ausser = Tank().AQ == AQ_Aendern ? Feldwert(Tank().FDQ, u"FZGT_ID"_s).toLongLong() : -1;
+    const qint64 Ausser = Tank().AQ == AQ_Aendern ? ZeilenWert(Tank().FDQ, u"FZGT_ID"_s).toLongLong() : -1;
     const QString Stunde = ui.Cob_TankZeitVolleStunde->currentText();
     if (!korv::TankzeitBelegt(Ausser, FahrzeugKurz(), int(std::floor(ui.DTP_DatumTank->value())), Stunde))
         return false;
@@ -238,13 +227,13 @@ void TFFahrzeug::A_LoeschenExecute(TDatenfensterTabelle& T)
         TDatenfensterForm::A_LoeschenExecute(T);
         return;
     }
-    const QVariant Id = Feldwert(T.FDQ, u"FZGT_ID"_s);
+    const QVariant Id = ZeilenWert(T.FDQ, u"FZGT_ID"_s);
     const double Vorher = GespeicherterTankzeitpunkt();
     const QString Fahrzeug = FahrzeugKurz();
     TDatenfensterForm::A_LoeschenExecute(T);
     // Recomputed around where the deleted refuelling was, as a save recomputes around both of its
     // moments: the interval that held it loses its litres, or two intervals become one.
-    if (Id.isValid() && !Id.isNull() && Feldwert(T.FDQ, u"FZGT_ID"_s) != Id && Vorher > 0)
+    if (Id.isValid() && !Id.isNull() && ZeilenWert(T.FDQ, u"FZGT_ID"_s) != Id && Vorher > 0)
         SpritverbrauchBerechnen(Fahrzeug, Vorher, 0);
 }
 
@@ -260,16 +249,7 @@ void TFFahrzeug::SpritverbrauchBerechnen(const QString& FahrzeugBez, double Zeit
         return;
     }
     // The log shows the new consumption on the row it stood on.
-    if (data::Dataset* q = Tank().FDQ; q && q->isOpen()) {
-        const QVariant Id = Feldwert(q, u"FZGT_ID"_s);
-        q->close();
-        q->open();
-        q->fetchAll();
-        const data::Field* f = q->findField(u"FZGT_ID"_s);
-        for (int Zeile = 0; f && Zeile < q->recordCount(); ++Zeile)
-            if (q->value(Zeile, f->index()) == Id)
-                q->moveTo(Zeile + 1);
-    }
+    NeuOeffnenAufZeile(Tank().FDQ, u"FZGT_ID"_s);
 }
 
 void TFFahrzeug::NachGridKlick(const TDatenfensterTabelle& T)
@@ -318,14 +298,14 @@ void TFFahrzeug::SeiteGewechselt()
 {
     if (ui.PC->currentWidget() != ui.TS_km)
         return;
-    const QVariant Selbst = Feldwert(Kopf().FDQ, u"FZG_SelbstFahrend"_s);
+    const QVariant Selbst = ZeilenWert(Kopf().FDQ, u"FZG_SelbstFahrend"_s);
     if (!Selbst.toBool())
         ui.PC->setCurrentWidget(ui.TS_Fahrzeug);
 }
 
 bool TFFahrzeug::FilterWerteHolen(TWertDialogFilterArray& Filter)
 {
-    Filter = {{u"MC"_s, u"Datumsbereich"_s, Heute(), Heute()},
+    Filter = {{u"MC"_s, u"Datumsbereich"_s, HeuteTag(), HeuteTag()},
               {u"cb1"_s, u"Alle Fahrzeuge"_s, true, {}},
               {u"cb2"_s, u"Verbrauchsdaten"_s, false, {}}};
     return WertDialogFilterWaehlen(u"Filter für Fahrzeug-Tankreport wählen"_s, Filter);
@@ -354,7 +334,7 @@ void TFFahrzeug::TankReportErzeugen(bool Drucken, bool MitDruckerwahl)
     if (TextGleich(FahrzeugKurz(), u"Alle"_s))
         f.AlleFahrzeuge = true;
     LetzterTankReport_ = korv::TankReportErzeugen(f, FahrzeugKurz(),
-                                                  Feldwert(Kopf().FDQ, u"FZG_Bezeichnung"_s).toString());
+                                                  ZeilenWert(Kopf().FDQ, u"FZG_Bezeichnung"_s).toString());
     if (!LetzterTankReport_)
         FehlendeEinstellungAbfragen(TankUStControl, TankUStTitel, u"Fahrzeuge"_s, true, true, true);
 }

@@ -1,5 +1,6 @@
 #include "rental/Mietfenster.h"
 
+#include "rental/FahrtFenster.h"
 #include "rental/FahrzeugFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
@@ -8,6 +9,7 @@ namespace korv {
 void MietfensterAnmelden()
 {
     ProgFuncZielSetzen(QStringLiteral("Fahrzeuge"), [](bool ImHintergrund) { TFFahrzeug::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Betriebsfahrten"), [](bool ImHintergrund) { TFFahrt::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv

@@ -37,17 +37,23 @@ protected:
         QTest::keyClicks(p, DatumText(TagNr));
         EXPECT_EQ(int(p->value()), TagNr) << p->objectName().toStdString();
     }
-    // Chooses an item of a list as its user does with the keyboard: the list focused, Home, then
-    // Down until the item is reached.
+    // Chooses an item of a list as its user does with the keyboard: the list focused and opened,
+    // Home, Down until the item is reached, Enter. Only the item chosen is a choice; the
+    // window may refuse it.
     static void Waehlen(QComboBox* Box, const QString& Text)
     {
         const int i = Box->findText(Text, Qt::MatchFixedString);
         ASSERT_GE(i, 0) << Text.toStdString();
         Box->setFocus();
-        QTest::keyClick(Box, Qt::Key_Home);
+        Box->showPopup();
+        QAbstractItemView* v = Box->view();
+        ASSERT_TRUE(v->isVisible());
+        QTest::keyClick(v, Qt::Key_Home);
         for (int n = 0; n < i; ++n)
-            QTest::keyClick(Box, Qt::Key_Down);
-        EXPECT_EQ(Box->currentText(), Text);
+            QTest::keyClick(v, Qt::Key_Down);
+        QTest::keyClick(v, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(v->isVisible());
     }
     // Clicks the page's tab.
     static void SeiteKlicken(QTabWidget* PC, QWidget* Seite)
