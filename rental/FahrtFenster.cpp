@@ -18,6 +18,7 @@
 #include "rental/Zeilenwerte.h"
 #include "database/queries/FahrtAbfragen.h"
 #include "masterdata/Kontakte.h"
+#include "rental/FahrtBericht.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
@@ -94,6 +95,25 @@ TFFahrt::TFFahrt()
                                .Name = u"MI_FahrtOhneFahrzeug"_s,
                                .Text = u"Fahrt ohne Fahrzeug"_s,
                                .Ausfuehren = [this] { SonderSuche(TFahrtSonderSuche::OhneFahrzeug); }};
+    for (const bool Detailliert : {false, true}) {
+        const QString Menue = Detailliert ? u"Report|Betriebsfahrten detailliert"_s : u"Report|Betriebsfahrten"_s;
+        const QString Name = Detailliert ? u"MI_BetriebsfahrtenDetailliert"_s : u"MI_Betriebsfahrten"_s;
+        Eintraege << TMenueEintrag{.Menue = Menue,
+                                   .Name = Name + u"_Vorschau"_s,
+                                   .Text = u"Vorschau"_s,
+                                   .Ausfuehren = [this, Detailliert] { Berichten(Detailliert, false, false); },
+                                   .Untermenue = Name}
+                  << TMenueEintrag{.Menue = Menue,
+                                   .Name = Name + u"_Drucken"_s,
+                                   .Text = u"Drucken"_s,
+                                   .Ausfuehren = [this, Detailliert] { Berichten(Detailliert, true, false); },
+                                   .Untermenue = Name}
+                  << TMenueEintrag{.Menue = Menue,
+                                   .Name = Name + u"_DruckenMitWahl"_s,
+                                   .Text = u"Drucken mit Wahl der Standard-Einstellungen"_s,
+                                   .Ausfuehren = [this, Detailliert] { Berichten(Detailliert, true, true); },
+                                   .Untermenue = Name};
+    }
     BeschreibungLesen(
         {.Name = u"FFahrt"_s,
          .Tabellen = {KopfTabelle({.Tabelle = TabFahrt,
@@ -178,6 +198,8 @@ TFFahrt::TFFahrt()
     ui.E_Herkunft_ID->setToolTip(u"ID des Herkunfts-Datensatzes"_s);
     ui.Bsuchen->setToolTip(u"SHIFT gedrückt: Auch Datensätze mit Zustand ERLEDIGT oder GEBUCHT"_s);
 }
+
+TFFahrt::~TFFahrt() = default;
 
 TFFahrt* TFFahrt::Fensterzeigen(bool FormImHintergrund)
 {
@@ -501,6 +523,34 @@ void TFFahrt::SonderSuche(TFahrtSonderSuche Art)
     TrefferAnzeigen(this, q->recordCount(), false);
     ui.DBG_Fahrt->setFocus();
     DBG_CellClick(Kopf(), -1);
+}
+
+void TFFahrt::ReportBetriebsfahrten(bool Drucken, bool MitDruckerwahl)
+{
+    Berichten(true, Drucken, MitDruckerwahl);
+}
+
+void TFFahrt::ReportBetriebsfahrtenKomprimiert(bool Drucken, bool MitDruckerwahl)
+{
+    Berichten(false, Drucken, MitDruckerwahl);
+}
+
+void TFFahrt::Berichten(bool Detailliert, bool Drucken, bool MitDruckerwahl)
+{
+    // While the report is prepared the list is hidden, so that no click changes what it lists.
+    ui.DBG_Fahrt->hide();
+    std::unique_ptr<TBericht> Neu;
+    try {
+        Neu = FahrtBerichtAufbauen(ReportDatenErstellen(), Detailliert, Kern().Suchfilter);
+    } catch (const std::exception& e) {
+        ui.DBG_Fahrt->show();
+        ui::DialogService::information(QString::fromUtf8(e.what()));
+        return;
+    }
+    ui.DBG_Fahrt->show();
+    VorschauenSchliessen(this);
+    Bericht_ = std::move(Neu);
+    BerichtAusgeben(this, *Bericht_, Drucken, MitDruckerwahl, u"Betriebsfahrt"_s);
 }
 
 } // namespace korv

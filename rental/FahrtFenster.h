@@ -9,16 +9,19 @@
 #include "shell/datenfenster/Fenstermenue.h"
 #include "ui_FahrtFenster.h"
 
+#include <memory>
 #include <optional>
 
 namespace korv {
 
 enum class TFahrtSonderSuche;
+struct TBericht;
 
 class TFFahrt : public TDatenfensterForm {
     Q_OBJECT
 public:
     TFFahrt();
+    ~TFFahrt() override;
 
     static TFFahrt* Fensterzeigen(bool FormImHintergrund);
 
@@ -37,6 +40,12 @@ public:
     void SonderSuche(TFahrtSonderSuche Art);
     // The rows, totals and km allowance of the trip reports over the listed trips.
     TFahrtReport ReportDatenErstellen() const;
+    // The trip report of the listed trips, compressed or detailed: previewed, or printed on the
+    // printer stored for "Betriebsfahrt" (asked for first with MitDruckerwahl).
+    void ReportBetriebsfahrten(bool Drucken, bool MitDruckerwahl = false);
+    void ReportBetriebsfahrtenKomprimiert(bool Drucken, bool MitDruckerwahl = false);
+    // The report made last, kept for its preview.
+    const TBericht* LetzterBericht() const { return Bericht_.get(); }
 
     void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;
@@ -70,6 +79,8 @@ private:
     // The state shown before the last choice in the state list, to return to when a booking is
     // not allowed.
     QString ZustandVorher_;
+    void Berichten(bool Detailliert, bool Drucken, bool MitDruckerwahl);
+    std::unique_ptr<TBericht> Bericht_;
 };
 
 } // namespace korv

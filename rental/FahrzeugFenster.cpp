@@ -12,6 +12,7 @@
 #include "database/binding/DatControlRec.h"
 #include "database/queries/FahrzeugAbfragen.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "rental/FahrtBericht.h"
 #include "rental/Zeilenwerte.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -123,6 +124,8 @@ TFFahrzeug::TFFahrzeug()
         u"werden, wie viele Fuhren insgesamt notwendig sind."_s);
     ui.Ekurzbezeichnung->setToolTip(KurzHinweis);
 }
+
+TFFahrzeug::~TFFahrzeug() = default;
 
 TFFahrzeug* TFFahrzeug::Fensterzeigen(bool FormImHintergrund)
 {
@@ -313,8 +316,6 @@ bool TFFahrzeug::FilterWerteHolen(TWertDialogFilterArray& Filter)
 
 void TFFahrzeug::TankReportErzeugen(bool Drucken, bool MitDruckerwahl)
 {
-    Q_UNUSED(Drucken);
-    Q_UNUSED(MitDruckerwahl);
     TWertDialogFilterArray Filter;
     if (!FilterWerteHolen(Filter))
         return;
@@ -335,8 +336,13 @@ void TFFahrzeug::TankReportErzeugen(bool Drucken, bool MitDruckerwahl)
         f.AlleFahrzeuge = true;
     LetzterTankReport_ = korv::TankReportErzeugen(f, FahrzeugKurz(),
                                                   ZeilenWert(Kopf().FDQ, u"FZG_Bezeichnung"_s).toString());
-    if (!LetzterTankReport_)
+    if (!LetzterTankReport_) {
         FehlendeEinstellungAbfragen(TankUStControl, TankUStTitel, u"Fahrzeuge"_s, true, true, true);
+        return;
+    }
+    VorschauenSchliessen(this);
+    Bericht_ = TankBerichtAufbauen(*LetzterTankReport_);
+    BerichtAusgeben(this, *Bericht_, Drucken, MitDruckerwahl, u"FahrzeugTanken"_s);
 }
 
 } // namespace korv

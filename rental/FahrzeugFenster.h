@@ -10,14 +10,18 @@
 #include "shell/dialoge/WertDialogFilter.h"
 #include "ui_FahrzeugFenster.h"
 
+#include <memory>
 #include <optional>
 
 namespace korv {
+
+struct TBericht;
 
 class TFFahrzeug : public TDatenfensterForm {
     Q_OBJECT
 public:
     TFFahrzeug();
+    ~TFFahrzeug() override;
 
     static TFFahrzeug* Fensterzeigen(bool FormImHintergrund);
 
@@ -39,6 +43,7 @@ public:
     void TankReportErzeugen(bool Drucken, bool MitDruckerwahl = false);
     // The report made last, for its preview and print.
     const std::optional<TTankReport>& LetzterTankReport() const { return LetzterTankReport_; }
+    const TBericht* LetzterBericht() const { return Bericht_.get(); }
 
     void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;
@@ -66,6 +71,7 @@ private:
     void SeiteGewechselt();
 
     std::optional<TTankReport> LetzterTankReport_;
+    std::unique_ptr<TBericht> Bericht_;
 };
 
 } // namespace korv

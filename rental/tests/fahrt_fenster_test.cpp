@@ -8,6 +8,8 @@
 #include "core/EinstellungsZugriff.h"
 #include "core/Runden.h"
 #include "database/settings/EinstellLib.h"
+#include "platform/report/ReportModel.h"
+#include "rental/FahrtBericht.h"
 #include "rental/FahrtFenster.h"
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
@@ -225,6 +227,41 @@ TEST_F(FahrtFenster, BuchungsregelnNachDatum)
     EXPECT_EQ(Zeilen(uR"(SELECT "FRT_Zustand" FROM FAHRT WHERE "FRT_ID" = 3)"_s), QStringList{u"GEBUCHT"_s});
 }
 
+// On one day the target time cannot lie before the start time: the time just chosen is refused and
+// emptied. "x" sets the target day to the start day and empties the target time.
+TEST_F(FahrtFenster, ZielzeitVorStartzeitUndZieldatumEntfernen)
+{
+    TFFahrt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    Klicken(f->ui.Babbrechen);
+    Klicken(f->ui.Bneu);
+    DatumTippen(f->ui.DTPstartdatum, Heute());
+    DatumTippen(f->ui.DTPzieldatum, Heute());
+    Waehlen(f->ui.CoBstartzeit, u"10:00"_s);
+    Waehlen(f->ui.CoBzielzeit, u"09:45"_s);
+    EXPECT_EQ(Meldungen(), QStringList{u"Die Startzeit muss vor der Zielzeit liegen"_s});
+    EXPECT_EQ(f->ui.CoBzielzeit->currentText(), QString());
+    EXPECT_EQ(f->ui.CoBstartzeit->currentText(), u"10:00"_s);
+
+    // Chosen first, the target time refuses the start time chosen after it.
+    dialoge->clear();
+    Waehlen(f->ui.CoBzielzeit, u"12:00"_s);
+    Waehlen(f->ui.CoBstartzeit, u"12:15"_s);
+    EXPECT_EQ(Meldungen(), QStringList{u"Die Startzeit muss vor der Zielzeit liegen"_s});
+    EXPECT_EQ(f->ui.CoBstartzeit->currentText(), QString());
+    EXPECT_EQ(f->ui.CoBzielzeit->currentText(), u"12:00"_s);
+
+    // On another day any order is fine; "x" brings the target back to the start day.
+    dialoge->clear();
+    DatumTippen(f->ui.DTPzieldatum, Heute() + 1);
+    Waehlen(f->ui.CoBstartzeit, u"14:00"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    Klicken(f->ui.BzieldatumWeg);
+    EXPECT_EQ(int(f->ui.DTPzieldatum->value()), Heute());
+    EXPECT_EQ(f->ui.CoBzielzeit->currentText(), QString());
+    Klicken(f->ui.Babbrechen);
+}
+
 // The state of the current trip written into every listed trip leaves the booked one and counts it;
 // the driver only into the empty ones. The special search lists the trips without a driver.
 TEST_F(FahrtFenster, SammelzuweisungUeberGebuchteFahrtUndSondersuche)
@@ -255,6 +292,41 @@ TEST_F(FahrtFenster, SammelzuweisungUeberGebuchteFahrtUndSondersuche)
     f->MenueEintrag(u"MI_FahrtOhneFahrer"_s)->trigger();
     ASSERT_EQ(f->Kopf().FDQ->recordCount(), 1);
     EXPECT_EQ(f->Kopf().FDQ->findField(u"FRT_ID"_s)->value().toInt(), 2);
+}
+
+// Both trip reports list the listed trips with their totals: 200 km at 30 cents cost 60,00 €, and
+// 1,500 minutes are 25 hours in the report, whole days not dropped.
+TEST_F(FahrtFenster, BerichteMitKmPauschale)
+{
+    EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, SchluesselKmPauschaleCent, u"30"_s);
+    Fahrt(1, u"angelegt"_s, Heute(), uR"(, "FRT_Dauer", "FRT_Distanz", "FRT_RoundTrip", "FRT_Fahrer")"_s,
+          u", 750, 100, TRUE, 'Ole'"_s);
+    TFFahrt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const char* Name : {"MI_Betriebsfahrten_Vorschau", "MI_BetriebsfahrtenDetailliert_Vorschau"}) {
+        SCOPED_TRACE(Name);
+        QAction* a = f->MenueEintrag(QString::fromLatin1(Name));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        const TBericht* b = f->LetzterBericht();
+        ASSERT_NE(b, nullptr);
+        const auto Text = [&](const QString& Memo) {
+            const auto* t = b->Report.findAs<report::TextObject>(Memo);
+            return t ? t->text : u"(fehlt)"_s;
+        };
+        EXPECT_EQ(Text(u"Memo_Summe_km"_s), u"200,00"_s);
+        EXPECT_EQ(Text(u"Memo_Summe_Zeit"_s), u"25:00:00"_s);
+        EXPECT_EQ(Text(u"Memo_kmPauschale"_s), u"0,30 €"_s);
+        EXPECT_EQ(Text(u"Memo_kmKosten"_s), u"60,00 €"_s);
+        ASSERT_EQ(b->Zeilen.rowCount(), 1);
+        EXPECT_EQ(b->Zeilen.value(0, u"km"_s).toString(), u"200"_s);
+        EXPECT_EQ(b->Zeilen.value(0, u"Fahrer"_s).toString(), u"Ole"_s);
+        EXPECT_EQ(b->Zeilen.value(0, u"RoundTrip"_s).toString(), u"<-->"_s);
+        EXPECT_TRUE(f->ui.DBG_Fahrt->isVisible());
+    }
+    EXPECT_EQ(f->LetzterBericht()->Report.name, u"Betriebsfahrten"_s);
+    EinstellungLoeschen(u"Basis"_s, SchluesselKmPauschaleCent);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
 } // namespace

@@ -7,9 +7,14 @@
 #include "core/EinstellungsZugriff.h"
 #include "database/business/Fahrzeugtank.h"
 #include "database/settings/EinstellLib.h"
+#include "platform/report/ReportModel.h"
+#include "rental/FahrtBericht.h"
 #include "rental/FahrzeugFenster.h"
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
+
+#include <QCheckBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +211,75 @@ TEST_F(FahrzeugFenster, FahrzeugseiteSchaltetWieVorgesehen)
     EXPECT_FALSE(f->ui.CB_Tank_Vollgetrankt->isEnabled());
     Klicken(f->ui.B_FahrzeugTank_Abbrechen);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+// The refuelling report: the filter dialog's cancel makes nothing; without the VAT rate of fuel
+// bills the user is asked to enter it and nothing is made; with it, today's refuellings of all
+// vehicles are previewed with the consumption columns ticked and the rate as a fraction.
+TEST_F(FahrzeugFenster, TankreportMitFilterUndMehrwertsteuer)
+{
+    db().exec(u"DELETE FROM UMSATZSTEUER"_s);
+    db().exec(uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent") VALUES ('voll', 40000, 1900))"_s);
+    for (const auto& [ID, Stunde, km, Voll] : {std::tuple{1, 8, 1000, true}, std::tuple{2, 17, 1400, true}})
+        db().exec(uR"(INSERT INTO FAHRZEUGTANK ("FZGT_ID", "FZGT_Fahrzeug", "FZGT_Datum_Zahl", "FZGT_ZeitVolleStunde", "FZGT_ZeitPunkt",
+                      "FZGT_kmStandTotal", "FZGT_Liter", "FZGT_Zahlbetrag", "FZGT_Vollgetankt", "FZGT_Fahrer")
+                      VALUES (%1, 'Bus', %2, %3, %4, %5, 40, 71.6, %6, 'Ole'))"_s
+                      .arg(ID).arg(Heute()).arg(Stunde).arg(Heute() + Stunde / 24.0, 0, 'f', 10).arg(km)
+                      .arg(Voll ? u"TRUE"_s : u"FALSE"_s));
+    TFFahrzeug* f = OeffnenMitTankseite();
+    QAction* Vorschau = f->MenueEintrag(u"MI_Tanken_Vorschau"_s);
+    ASSERT_NE(Vorschau, nullptr);
+
+    QString Titel;
+    ImDialog([&](QDialog* d) {
+        Titel = d->windowTitle();
+        Klicken(d->findChild<QPushButton*>(u"Button1"_s));
+    });
+    Vorschau->trigger();
+    EXPECT_EQ(Titel, u"Filter für Fahrzeug-Tankreport wählen"_s);
+    EXPECT_EQ(f->LetzterBericht(), nullptr);
+
+    ImDialog([&](QDialog* d) { Klicken(d->findChild<QPushButton*>(u"B_OK"_s)); });
+    dialoge->answer(ui::DialogButton::No);
+    Vorschau->trigger();
+    EXPECT_EQ(Meldungen(), QStringList{u"Um diese Programm-Funktion nutzen zu können muss in \"Globale Einstellungen\" ein "
+                                       u"Wert für \"Für Tankrechnungen geltende Mehrwertsteuer\"  eintragen werden.      \r\n"
+                                       u"Möchten Sie diesen Wert jetzt eintragen?"_s});
+    EXPECT_EQ(f->LetzterBericht(), nullptr);
+
+    dialoge->clear();
+    EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, SchluesselTankUSt, u"voll"_s);
+    QStringList Kaestchen;
+    ImDialog([&](QDialog* d) {
+        for (QCheckBox* c : d->findChildren<QCheckBox*>())
+            if (c->isVisible())
+                Kaestchen << c->text() + (c->isChecked() ? u"+"_s : u"-"_s);
+        // Ticked with the space key, as the dialog opens without its window under the mouse.
+        auto* Verbrauch = d->findChild<QCheckBox*>(u"CB2"_s);
+        Verbrauch->setFocus();
+        QTest::keyClick(Verbrauch, Qt::Key_Space);
+        Klicken(d->findChild<QPushButton*>(u"B_OK"_s));
+    });
+    Vorschau->trigger();
+    EinstellungLoeschen(u"Basis"_s, SchluesselTankUSt);
+    EXPECT_EQ(Kaestchen, (QStringList{u"Alle Fahrzeuge+"_s, u"Verbrauchsdaten-"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    const TBericht* b = f->LetzterBericht();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Zeilen.rowCount(), 2);
+    EXPECT_DOUBLE_EQ(b->Report.variable(u"MwStSatz"_s).toDouble(), 0.19);
+    const auto Text = [&](const QString& Memo) {
+        const auto* t = b->Report.findAs<report::TextObject>(Memo);
+        return t ? t->text : u"(fehlt)"_s;
+    };
+    EXPECT_EQ(Text(u"Memo_Fahrzeuge"_s), u"Alle"_s);
+    EXPECT_EQ(Text(u"Memo_DatumsBereich"_s), DatumText(Heute()) + u" - "_s + DatumText(Heute()));
+    EXPECT_NE(Text(u"M_Daten_Spritverbrauch"_s), u"(fehlt)"_s);
+    EXPECT_EQ(b->Zeilen.value(1, u"kmStand"_s).toString(), u"1400"_s);
+    EXPECT_EQ(b->Zeilen.value(0, u"Netto"_s).toString(), u"60,17"_s);
+    QWidget* v = f->findChild<QWidget*>(u"Vorschau_FahrzeugTanken"_s);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
 }
 
 } // namespace
