@@ -48,26 +48,6 @@ protected:
         EinstellungLoeschen(u"Basis"_s, u"Basis_WSO_Bauart2"_s);
         DatenfensterTest::TearDown();
     }
-    // The steps to take in the next modal dialog, once it is up.
-    void ImDialog(std::function<void(QDialog*)> Schritte)
-    {
-        // The waiting reaches itself only weakly: the pending timer holds it, so it goes once the
-        // dialog is served instead of holding itself for ever.
-        auto Warten = std::make_shared<std::function<void(int)>>();
-        *Warten = [this, Schritte, Selbst = std::weak_ptr(Warten)](int Versuch) {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) {
-                if (Versuch < 200)
-                    QTimer::singleShot(10, qApp, [Warten = Selbst.lock(), Versuch] { (*Warten)(Versuch + 1); });
-                else
-                    ADD_FAILURE() << "Der Dialog ist nicht erschienen.";
-                return;
-            }
-            ++DialogeBedient;
-            Schritte(d);
-        };
-        QTimer::singleShot(0, qApp, [Warten] { (*Warten)(0); });
-    }
     // The rows a lookup's result list holds, as the texts of one column.
     static QStringList Spalte(QDialog* d, const QString& Feld)
     {
@@ -82,7 +62,6 @@ protected:
             l << q->value(r, f).toString();
         return l;
     }
-    int DialogeBedient = 0;
 };
 
 // An object with owner and colours: the owner lookup lists only contacts whose name holds the

@@ -9,15 +9,11 @@
 #include "platform/ui/DateTimePicker.h"
 
 #include <QAbstractItemView>
-#include <QDialog>
-#include <QTimer>
 #include <QComboBox>
 #include <QDate>
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <functional>
-#include <memory>
 
 namespace korv::test {
 
@@ -60,27 +56,6 @@ protected:
         QApplication::processEvents();
         EXPECT_FALSE(v->isVisible());
     }
-    // The steps to take in the next modal dialog, once it is up.
-    void ImDialog(std::function<void(QDialog*)> Schritte)
-    {
-        // The waiting reaches itself only weakly: the pending timer holds it, so it goes once the
-        // dialog is served instead of holding itself for ever.
-        auto Warten = std::make_shared<std::function<void(int)>>();
-        *Warten = [this, Schritte, Selbst = std::weak_ptr(Warten)](int Versuch) {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) {
-                if (Versuch < 200)
-                    QTimer::singleShot(10, qApp, [Warten = Selbst.lock(), Versuch] { (*Warten)(Versuch + 1); });
-                else
-                    ADD_FAILURE() << "Der Dialog ist nicht erschienen.";
-                return;
-            }
-            ++DialogeBedient;
-            Schritte(d);
-        };
-        QTimer::singleShot(0, qApp, [Warten] { (*Warten)(0); });
-    }
-    int DialogeBedient = 0;
 
     // Clicks the page's tab.
     static void SeiteKlicken(QTabWidget* PC, QWidget* Seite)

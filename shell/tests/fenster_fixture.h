@@ -13,9 +13,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace korv::test {
 
@@ -86,6 +91,28 @@ protected:
         QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
                           Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
     }
+    // The steps to take in the next modal dialog, once it is up.
+    void ImDialog(std::function<void(QDialog*)> Schritte)
+    {
+        // The waiting reaches itself only weakly: the pending timer holds it, so it goes once the
+        // dialog is served instead of holding itself for ever.
+        auto Warten = std::make_shared<std::function<void(int)>>();
+        *Warten = [this, Schritte, Selbst = std::weak_ptr(Warten)](int Versuch) {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) {
+                if (Versuch < 200)
+                    QTimer::singleShot(10, qApp, [Warten = Selbst.lock(), Versuch] { (*Warten)(Versuch + 1); });
+                else
+                    ADD_FAILURE() << "Der Dialog ist nicht erschienen.";
+                return;
+            }
+            ++DialogeBedient;
+            Schritte(d);
+        };
+        QTimer::singleShot(0, qApp, [Warten] { (*Warten)(0); });
+    }
+    int DialogeBedient = 0;
+
     static bool Angekreuzt(const ui::CheckListBox* Liste, const QString& Eintrag)
     {
         const QList<QListWidgetItem*> Treffer = Liste->findItems(Eintrag, Qt::MatchExactly);
