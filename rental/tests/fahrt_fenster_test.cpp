@@ -6,6 +6,7 @@
 #include "rental/tests/fahrzeug_fixture.h"
 
 #include "core/EinstellungsZugriff.h"
+#include "database/queries/FahrtMietauftragAbfragen.h"
 #include "core/Runden.h"
 #include "database/settings/EinstellLib.h"
 #include "platform/report/ReportModel.h"
@@ -326,6 +327,51 @@ TEST_F(FahrtFenster, BerichteMitKmPauschale)
     }
     EXPECT_EQ(f->LetzterBericht()->Report.name, u"Betriebsfahrten"_s);
     EinstellungLoeschen(u"Basis"_s, SchluesselKmPauschaleCent);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+// The trips a rental order from the harbour to the lake writes appear in the trips window with
+// their km and the totals of all of them; each names its order as origin, whose button shows.
+TEST_F(FahrtFenster, FahrtenEinesMietauftragsMitKmUndSummen)
+{
+    TMietauftragFahrtQuelle Auftrag;
+    Auftrag.ID = 77;
+    Auftrag.KundeName = u"Meyer"_s;
+    Auftrag.StartTag = Heute();
+    Auftrag.StartZeit = u"10:00"_s;
+    Auftrag.StartOrt = u"Hafen"_s;
+    Auftrag.ZielTag = Heute() + 2;
+    Auftrag.ZielZeit = u"16:00"_s;
+    Auftrag.ZielOrt = u"See"_s;
+    Auftrag.Bereich = u"Nord"_s;
+    QString Meldung;
+    int Exportiert = 0;
+    int Fehlgeschlagen = 0;
+    DS_Export_Fahrt(Auftrag, Meldung, Exportiert, Fehlgeschlagen);
+    ASSERT_EQ(Fehlgeschlagen, 0) << Meldung.toStdString();
+    ASSERT_GT(Exportiert, 0);
+
+    TFFahrt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Kopf().FDQ->recordCount(), Exportiert);
+    const QStringList Summen = Zeilen(uR"(SELECT SUM("FRT_Distanz" * IIF("FRT_RoundTrip", 2, 1)),
+                                                 SUM("FRT_Dauer" * IIF("FRT_RoundTrip", 2, 1)) FROM FAHRT)"_s);
+    ASSERT_EQ(Summen.size(), 1);
+    const QStringList w = Summen.first().split(u'|');
+    // Shop to harbour and lake to shop are stored; the trips carry them.
+    EXPECT_GE(w[0].toDouble(), 12.5 + 7.25);
+    EXPECT_EQ(f->ui.E_DistanzSummeTotal->text(), FestkommaText(w[0].toDouble(), 2));
+    const int Minuten = w[1].toInt();
+    EXPECT_EQ(f->ui.E_DauerSummeTotal->text(), QString::number(Minuten / 60).rightJustified(2, u'0') + u":"_s
+                                                   + QString::number(Minuten % 60).rightJustified(2, u'0')
+                                                   + u" (h:min)"_s);
+    EXPECT_EQ(Zeilen(uR"(SELECT DISTINCT "FRT_Typ", "FRT_Herkunft_ID" FROM FAHRT)"_s), QStringList{u"Mietauftrag|77"_s});
+
+    ZeileKlicken(f, u"FAHRT"_s, u"FRT_Startort"_s, u"Laden"_s);
+    EXPECT_EQ(f->ui.E_Herkunft_ID->text(), u"77"_s);
+    EXPECT_EQ(f->ui.CobTyp->currentText(), u"Mietauftrag"_s);
+    EXPECT_EQ(f->ui.CoBzielort->currentText(), u"Hafen"_s);
+    EXPECT_EQ(f->ui.EDistanz->text(), u"12,50"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
