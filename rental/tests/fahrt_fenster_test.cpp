@@ -12,10 +12,12 @@
 #include "platform/report/ReportModel.h"
 #include "rental/FahrtBericht.h"
 #include "rental/FahrtFenster.h"
+#include "masterdata/Kontakte.h"
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 #include <QAction>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -372,6 +374,35 @@ TEST_F(FahrtFenster, FahrtenEinesMietauftragsMitKmUndSummen)
     EXPECT_EQ(f->ui.CobTyp->currentText(), u"Mietauftrag"_s);
     EXPECT_EQ(f->ui.CoBzielort->currentText(), u"Hafen"_s);
     EXPECT_EQ(f->ui.EDistanz->text(), u"12,50"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+// A trip of a contact opens the contact through the left button of its origin ID; a trip without an
+// origin shows no such button.
+TEST_F(FahrtFenster, HerkunftKontaktOeffnen)
+{
+    db().exec(u"DELETE FROM KONTAKTE WHERE \"KT_ID\" = 501"_s);
+    db().exec(uR"(INSERT INTO KONTAKTE ("KT_ID", "KT_Vorname", "KT_Name") VALUES (501, 'Eva', 'Lund'))"_s);
+    Fahrt(1, u"angelegt"_s, Heute(), uR"(, "FRT_Grund")"_s, u", 'ohne'"_s);
+    db().exec(uR"(UPDATE FAHRT SET "FRT_Typ" = 'Kontakt', "FRT_Herkunft_ID" = 501 WHERE "FRT_ID" = 1)"_s);
+    Fahrt(2, u"angelegt"_s, Heute() - 1);
+    TFFahrt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    const auto LinkerKnopf = [&]() -> QToolButton* {
+        for (QToolButton* b : f->ui.E_Herkunft_ID->findChildren<QToolButton*>())
+            if (b->isVisible() && b->geometry().center().x() < f->ui.E_Herkunft_ID->width() / 2)
+                return b;
+        return nullptr;
+    };
+    ZeileKlicken(f, u"FAHRT"_s, u"FRT_ID"_s, u"2"_s);
+    EXPECT_EQ(LinkerKnopf(), nullptr);
+    ZeileKlicken(f, u"FAHRT"_s, u"FRT_ID"_s, u"1"_s);
+    QToolButton* Knopf = LinkerKnopf();
+    ASSERT_NE(Knopf, nullptr);
+    Klicken(Knopf);
+    TFkontakte* k = FensterRegister::Offen<TFkontakte>();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->ui.Ename->text(), u"Lund"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
