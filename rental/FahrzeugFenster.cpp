@@ -199,6 +199,11 @@ void TFFahrzeug::A_NeuExecute(TDatenfensterTabelle& T)
 {
     if (&T != &Tank() || T.AQ != AQ_Neu) {
         TDatenfensterForm::A_NeuExecute(T);
+        // A new vehicle is referred to nowhere yet: its short name can be typed.
+        if (T.Kopf && T.AQ == AQ_Neu) {
+            ui.Ekurzbezeichnung->setReadOnly(false);
+            ui.Ekurzbezeichnung->setToolTip(KurzHinweis);
+        }
         return;
     }
     if (TankzeitBelegtMelden())

@@ -171,6 +171,11 @@ TEST_F(FahrzeugFenster, FahrzeugseiteSchaltetWieVorgesehen)
     EXPECT_TRUE(f->ui.Ekurzbezeichnung->isReadOnly());
     EXPECT_EQ(f->ui.Ekurzbezeichnung->toolTip(), Kurz + u"\r\nDa diese Bezeichnung bereits in anderen Tabellen "
                                                         u"verwendet wird, können Sie sie hier nicht mehr ändern."_s);
+    // A new vehicle's short name is typed.
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu);
+    EXPECT_FALSE(f->ui.Ekurzbezeichnung->isReadOnly());
+    Klicken(f->ui.Babbrechen);
     ZeileKlicken(f, u"FAHRZEUG"_s, u"FZG_KurzBezeichnung"_s, u"Haenger"_s);
     EXPECT_FALSE(f->ui.Ekurzbezeichnung->isReadOnly());
     EXPECT_EQ(f->ui.Ekurzbezeichnung->toolTip(), Kurz);
