@@ -6,6 +6,8 @@
 #include "rental/EinsatzstellenFenster.h"
 #include "rental/MietobjektFenster.h"
 #include "rental/MietpreislinienFenster.h"
+#include "rental/FahrtFenster.h"
+#include "rental/FahrzeugFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 using namespace Qt::StringLiterals;
@@ -26,6 +28,8 @@ void MietfensterAnmelden()
                        [](bool ImHintergrund) { TFMietobjekt::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Mietpreislinien"),
                        [](bool ImHintergrund) { TFmietpreislinien::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Fahrzeuge"), [](bool ImHintergrund) { TFFahrzeug::Fensterzeigen(ImHintergrund); });
+    ProgFuncZielSetzen(QStringLiteral("Betriebsfahrten"), [](bool ImHintergrund) { TFFahrt::Fensterzeigen(ImHintergrund); });
 }
 
 } // namespace korv

@@ -5,6 +5,8 @@
 #include "database/sql/FahrtSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
+#include "database/sql/SQLeditor.h"
+#include "platform/data/Dataset.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
@@ -143,6 +145,24 @@ TZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QVarian
     }
     T.commit();
     return e;
+}
+
+QString FahrtSonderSucheAbfrage(data::Dataset* Abfrage, TFahrtSonderSuche Art)
+{
+    TSQL_Select s;
+    switch (Art) {
+    case TFahrtSonderSuche::OhneKm:
+        s.AddWhereOder(u"FRT_Distanz"_s, 0, u"="_s, u"FRT_Distanz"_s, SQLNull(), u"IS"_s);
+        break;
+    case TFahrtSonderSuche::OhneFahrer:
+        s.AddWhereOder(u"FRT_Fahrer"_s, QString(), u"="_s, u"FRT_Fahrer"_s, SQLNull(), u"IS"_s);
+        break;
+    case TFahrtSonderSuche::OhneFahrzeug:
+        s.AddWhereOder(u"FRT_FahrzeugSelbstFahrend"_s, QString(), u"="_s, u"FRT_FahrzeugSelbstFahrend"_s, SQLNull(),
+                       u"IS"_s);
+        break;
+    }
+    return s.SQLausgeben(Abfrage);
 }
 
 } // namespace korv

@@ -9,6 +9,10 @@
 
 namespace korv {
 
+namespace data {
+class Dataset;
+}
+
 // Distance and driving time from the start site to the target site (by name), a value missing in
 // that direction taken from the other; nothing found when either site does not exist.
 TDistanz DistanzBerechnen(const QString& Startort, const QString& Zielort);
@@ -25,5 +29,11 @@ QList<TFahrtWerte> FahrtenLesen(const QList<qint64>& IDs);
 // between reading and writing is left as well.
 TZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QVariant& Wert, const QList<qint64>& IDs,
                                               bool NurLeere);
+
+// The special searches of the trip list: trips without a distance (none or 0), without a driver,
+// without a vehicle.
+enum class TFahrtSonderSuche { OhneKm, OhneFahrer, OhneFahrzeug };
+// Puts the special search into the list's query (not opened); gives its SQL.
+QString FahrtSonderSucheAbfrage(data::Dataset* Abfrage, TFahrtSonderSuche Art);
 
 } // namespace korv

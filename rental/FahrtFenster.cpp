@@ -1,0 +1,556 @@
+#include "rental/FahrtFenster.h"
+
+#include "controls/Fenster.h"
+#include "controls/Komponenten.h"
+#include "controls/ZahlenEdits.h"
+#include "controls/binding/BindungsEreignisse.h"
+#include "controls/binding/Eingabehilfen.h"
+#include "controls/binding/ListControlFuellen.h"
+#include "controls/business/VerfuegbarkeitControls.h"
+#include "core/Benutzerrechte.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Feiertage.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/TextVergleich.h"
+#include "database/binding/DatControlRec.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "rental/Zeilenwerte.h"
+#include "database/queries/FahrtAbfragen.h"
+#include "masterdata/Kontakte.h"
+#include "rental/FahrtBericht.h"
+#include "platform/ui/DialogService.h"
+#include "shell/datenfenster/DBGrid_plus.h"
+
+#include <QDate>
+#include <QEvent>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString TabFahrt = u"FAHRT"_s;
+const QString Thema = u"Betriebsfahrten"_s;
+const QString GlobalHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
+const QString FensterHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
+
+
+int PickerTag(const ui::DateTimePicker* p)
+{
+    return int(std::floor(p->value()));
+}
+
+
+// The times a trip starts or ends at: 08:00 to 21:00 in quarters, then 21:30 and 22:00.
+QStringList Uhrzeiten()
+{
+    QStringList l;
+    for (int m = 8 * 60; m <= 21 * 60; m += 15)
+        l << QString::number(m / 60).rightJustified(2, u'0') + u":"_s + QString::number(m % 60).rightJustified(2, u'0');
+    return l << u"21:30"_s << u"22:00"_s;
+}
+
+} // namespace
+
+TFFahrt::TFFahrt()
+{
+    ui.setupUi(this);
+    const auto Zuweisung = [this](const QString& Text, const QString& Name, const QString& Feld) {
+        const QString Menue = u"Bearbeiten|"_s + Text;
+        return QList<TMenueEintrag>{
+            {.Menue = Menue,
+             .Name = Name + u"_Leere"_s,
+             .Text = u"Wie bei aktuellem DS (falls bisher leer)"_s,
+             .Ausfuehren = [this, Feld] { WertZuweisen(Feld, false); },
+             .Untermenue = Name},
+            {.Menue = Menue,
+             .Name = Name + u"_Alle"_s,
+             .Text = u"Wie bei aktuellem DS (auch wenn bisher nicht leer)"_s,
+             .Ausfuehren = [this, Feld] { WertZuweisen(Feld, true); },
+             .Untermenue = Name}};
+    };
+    QList<TMenueEintrag> Eintraege{{.Menue = u"Datei"_s,
+                                    .Name = u"AngezeigteFahrtenindieZwischenablagekopieren1"_s,
+                                    .Text = u"Angezeigte Fahrten in die Zwischenablage kopieren"_s,
+                                    .Ausfuehren = [this] { ui.DBG_Fahrt->DatenInClipboard(); }}};
+    Eintraege << Zuweisung(u"Auswahl: Eigenschaft ändern Zustand"_s, u"MI_ZuweisenZustand"_s, u"FRT_Zustand"_s)
+              << Zuweisung(u"Auswahl: Eigenschaft zuweisen Fahrer"_s, u"MI_ZuweisenFahrer"_s, u"FRT_Fahrer"_s)
+              << Zuweisung(u"Auswahl: Eigenschaft zuweisen Fahrzeug"_s, u"MI_ZuweisenFahrzeug"_s,
+                           u"FRT_FahrzeugSelbstFahrend"_s)
+              << Zuweisung(u"Auswahl: Eigenschaft zuweisen Trailer"_s, u"MI_ZuweisenTrailer"_s,
+                           u"FRT_FahrzeugTrailer"_s);
+    Eintraege << TMenueEintrag{.Menue = u"Suchen"_s,
+                               .Name = u"MI_FahrtOhneKm"_s,
+                               .Text = u"Fahrt ohne km-Angabe"_s,
+                               .Ausfuehren = [this] { SonderSuche(TFahrtSonderSuche::OhneKm); }}
+              << TMenueEintrag{.Menue = u"Suchen"_s,
+                               .Name = u"MI_FahrtOhneFahrer"_s,
+                               .Text = u"Fahrt ohne Fahrer"_s,
+                               .Ausfuehren = [this] { SonderSuche(TFahrtSonderSuche::OhneFahrer); }}
+              << TMenueEintrag{.Menue = u"Suchen"_s,
+                               .Name = u"MI_FahrtOhneFahrzeug"_s,
+                               .Text = u"Fahrt ohne Fahrzeug"_s,
+                               .Ausfuehren = [this] { SonderSuche(TFahrtSonderSuche::OhneFahrzeug); }};
+    for (const bool Detailliert : {false, true}) {
+        const QString Menue = Detailliert ? u"Report|Betriebsfahrten detailliert"_s : u"Report|Betriebsfahrten"_s;
+        const QString Name = Detailliert ? u"MI_BetriebsfahrtenDetailliert"_s : u"MI_Betriebsfahrten"_s;
+        Eintraege << TMenueEintrag{.Menue = Menue,
+                                   .Name = Name + u"_Vorschau"_s,
+                                   .Text = u"Vorschau"_s,
+                                   .Ausfuehren = [this, Detailliert] { Berichten(Detailliert, false, false); },
+                                   .Untermenue = Name}
+                  << TMenueEintrag{.Menue = Menue,
+                                   .Name = Name + u"_Drucken"_s,
+                                   .Text = u"Drucken"_s,
+                                   .Ausfuehren = [this, Detailliert] { Berichten(Detailliert, true, false); },
+                                   .Untermenue = Name}
+                  << TMenueEintrag{.Menue = Menue,
+                                   .Name = Name + u"_DruckenMitWahl"_s,
+                                   .Text = u"Drucken mit Wahl der Standard-Einstellungen"_s,
+                                   .Ausfuehren = [this, Detailliert] { Berichten(Detailliert, true, true); },
+                                   .Untermenue = Name};
+    }
+    BeschreibungLesen(
+        {.Name = u"FFahrt"_s,
+         .Tabellen = {KopfTabelle({.Tabelle = TabFahrt,
+                                   .FocusControl = u"CobTyp"_s,
+                                   .Felder = {{.Feld = u"FRT_Typ"_s, .Control = u"CobTyp"_s},
+                                              {.Feld = u"FRT_Zustand"_s, .Control = u"CoBzustand"_s},
+                                              {.Feld = u"FRT_Grund"_s, .Control = u"EFahrtgrund"_s},
+                                              {.Feld = u"FRT_StartDatum_Zahl"_s, .Control = u"DTPstartdatum"_s},
+                                              {.Feld = u"FRT_StartZeit"_s, .Control = u"CoBstartzeit"_s},
+                                              {.Feld = u"FRT_Bereich"_s, .Control = u"CLBBereich"_s},
+                                              {.Feld = u"FRT_Startort"_s, .Control = u"CoBstartort"_s},
+                                              {.Feld = u"FRT_ZielDatum_Zahl"_s, .Control = u"DTPzieldatum"_s},
+                                              {.Feld = u"FRT_ZielZeit"_s, .Control = u"CoBzielzeit"_s},
+                                              {.Feld = u"FRT_ZielOrt"_s, .Control = u"CoBzielort"_s},
+                                              {.Feld = u"FRT_Distanz"_s, .Control = u"EDistanz"_s},
+                                              {.Feld = u"FRT_Dauer"_s, .Control = u"EDauer"_s},
+                                              {.Feld = u"FRT_RoundTrip"_s, .Control = u"CB_RoundTrip"_s},
+                                              {.Feld = u"FRT_Fahrer"_s, .Control = u"CobFahrer"_s},
+                                              {.Feld = u"FRT_FahrzeugSelbstFahrend"_s, .Control = u"CobFahrzeugZug"_s},
+                                              {.Feld = u"FRT_FahrzeugTrailer"_s, .Control = u"CobFahrzeugTrailer"_s},
+                                              {.Feld = u"FRT_Info"_s, .Control = u"Einfo"_s}}})},
+         .Listen = {{.Control = u"CobTyp"_s,
+                     .Bereich = u"Basis"_s,
+                     .Schluessel = u"Basis_FRT_Typ"_s,
+                     .StilSchluessel = u"Basis_FRT_Typ_Beliebig"_s},
+                    {.Control = u"CoBzustand"_s,
+                     .Bereich = u"Basis"_s,
+                     .Schluessel = u"Basis_FRT_Zustand"_s,
+                     .StilSchluessel = u"Basis_FRT_Zustand_Beliebig"_s}},
+         .Menue = {.Anlegen = true, .HilfeKontext = 1100, .Eintraege = Eintraege},
+         .HilfeKontext = 1100});
+    Menue = BeschriebenesMenue();
+
+    for (QComboBox* z : {ui.CoBstartzeit, ui.CoBzielzeit}) {
+        z->addItem(QString());
+        z->addItems(Uhrzeiten());
+        connect(z, &QComboBox::activated, this, [this, z] { ZeitGewaehlt(z); });
+    }
+    // The places and the people and vehicles are named as the other tables name them; a name the
+    // lists do not offer (an inactive site, a vehicle not available that day) still shows.
+    for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort, ui.CobFahrer, ui.CobFahrzeugZug, ui.CobFahrzeugTrailer})
+        b->setEditable(true);
+    for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort}) {
+        connect(b, &QComboBox::activated, this, [this] { DistanzBerechnen(); });
+        b->installEventFilter(this);
+    }
+    ui.CLBBereich->installEventFilter(this);
+    connect(ui.CoBzustand, &QComboBox::activated, this, [this] { ZustandGewaehlt(); });
+    connect(ui.CobTyp, &QComboBox::activated, this, [this] { TypGewaehlt(); });
+    connect(ui.E_Herkunft_ID, &QLineEdit::textEdited, this, [this] { HerkunftGetippt(); });
+    connect(ui.E_Herkunft_ID, &ui::ButtonedEdit::leftButtonClicked, this, [this] { HerkunftOeffnen(); });
+    connect(ui.BstartMitZielTauschen, &QAbstractButton::clicked, this, [this] { StartMitZielTauschen(); });
+    connect(ui.BzieldatumWeg, &QAbstractButton::clicked, this, [this] { ZieldatumEntfernen(); });
+    connect(ui.DTPstartdatum, &ui::DateTimePicker::valueEdited, this, [this] { FahrzeugeFuellen(); });
+    TastenfilterSetzen(ui.E_Herkunft_ID, TasteNurGanzzahl, false);
+    TastenfilterSetzen(ui.E_Reihenfolge, TasteNurGanzzahl, false);
+    TastenfilterSetzen(ui.EDistanz, TasteNurDezimalzahl, false);
+    TastenfilterSetzen(ui.EDauer, TasteNurGanzzahl, false);
+    for (QLineEdit* e : {ui.E_DistanzSummeTotal, ui.E_DauerSummeTotal})
+        e->setReadOnly(true);
+
+    BeschreibungAbschliessen();
+    // The totals follow every opening and change of the list.
+    if (data::Dataset* q = Kopf().FDQ) {
+        connect(q, &data::Dataset::afterOpen, this, [this] { SummenInEditsEintragen(); });
+        connect(q, &data::Dataset::rowsReset, this, [this] { SummenInEditsEintragen(); });
+        connect(q, &data::Dataset::rowsAppended, this, [this] { SummenInEditsEintragen(); });
+        connect(q, &data::Dataset::rowChanged, this, [this] { SummenInEditsEintragen(); });
+    }
+    SummenInEditsEintragen();
+
+    // After the standard hints, which the creation sets.
+    ui.CLBBereich->setToolTip(MeldungMitWerten(FensterHinweis, u"Bereiche"_s, u"Einsatzstellen"_s));
+    for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort})
+        b->setToolTip(MeldungMitWerten(FensterHinweis, u"Start- und Zielorte"_s, u"Einsatzstellen"_s));
+    ui.CobTyp->setToolTip(MeldungMitWerten(GlobalHinweis, u"Typen"_s, u"/Verwaltung/Betriebsfahrten"_s));
+    ui.CoBzustand->setToolTip(MeldungMitWerten(GlobalHinweis, u"Zustände"_s, u"/Verwaltung/Betriebsfahrten"_s));
+    ui.CoBstartzeit->setToolTip(u"Uhrzeit"_s);
+    ui.CoBzielzeit->setToolTip(u"Uhrzeit"_s);
+    ui.E_Reihenfolge->setToolTip(u"Hilfsspalte (Zahlen eingeben) zum Sortieren der Aufträge im Datengitter nach "
+                                 u"gewünschter Reihenfolge."_s);
+    ui.E_Herkunft_ID->setToolTip(u"ID des Herkunfts-Datensatzes"_s);
+    ui.Bsuchen->setToolTip(u"SHIFT gedrückt: Auch Datensätze mit Zustand ERLEDIGT oder GEBUCHT"_s);
+}
+
+TFFahrt::~TFFahrt() = default;
+
+TFFahrt* TFFahrt::Fensterzeigen(bool FormImHintergrund)
+{
+    return TDatenfensterForm::Fensterzeigen<TFFahrt>(FormImHintergrund);
+}
+
+void TFFahrt::ListenFuellen()
+{
+    ListControlFuellen_Sortiert(ui.CLBBereich, u"ES_Bereich"_s, u"ES_Bereich"_s, {}, u"ES_Bereich"_s, QString(),
+                                u"<>"_s, {}, {}, {});
+    // One entry per area.
+    QStringList Gesehen;
+    for (int i = ui.CLBBereich->count() - 1; i >= 0; --i) {
+        const QString t = ui.CLBBereich->item(i)->text();
+        if (TextLeer(t) || Gesehen.contains(t))
+            delete ui.CLBBereich->takeItem(i);
+        else
+            Gesehen << t;
+    }
+    const QString Fahrer =
+        EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, u"Basis_WSA_MABeigenschaftFahrer"_s).value_or(QString());
+    ComboBoxFuellen_EigenschaftenFilter(ui.CobFahrer, u"MAB_Kurzname"_s, u"MAB_Eigenschaften"_s, u"MAB_Kurzname"_s,
+                                        {}, u"MAB_inaktiv"_s, false, u"="_s, {}, {}, {}, {}, {}, {}, Fahrer);
+    ComboBoxFuellen_2Bedingungen(ui.CobFahrzeugZug, u"FZG_KurzBezeichnung"_s, true, u"FZG_SelbstFahrend"_s, u"="_s,
+                                 true, u"FZG_inaktiv"_s, u"<>"_s);
+    ComboBoxFuellen_2Bedingungen(ui.CobFahrzeugTrailer, u"FZG_KurzBezeichnung"_s, true, u"FZG_Trailer"_s, u"="_s,
+                                 true, u"FZG_inaktiv"_s, u"<>"_s);
+    OrteFuellen();
+}
+
+std::function<void()> TFFahrt::StandardWerte(const TDatenfensterTabelle&)
+{
+    if (!ui.Bneu->hasFocus())
+        return {};
+    return [this] {
+        auto& e = EinstellungsZugriff::Instanz();
+        if (const auto Typ = e.Lesen(u"Basis"_s, u"Basis_FRT_Typ_Standard"_s); Typ && !TextLeer(*Typ))
+            ui.CobTyp->setCurrentText(*Typ);
+        if (const auto Zustand = e.Lesen(u"Basis"_s, u"Basis_FRT_Zustand_Standard"_s); Zustand && !TextLeer(*Zustand))
+            ui.CoBzustand->setCurrentText(*Zustand);
+        ZustandVorher_ = ui.CoBzustand->currentText();
+    };
+}
+
+QString TFFahrt::GespeicherterZustand() const
+{
+    return ZeilenWert(const_cast<TFFahrt*>(this)->Kopf().FDQ, u"FRT_Zustand"_s).toString();
+}
+
+int TFFahrt::StartTag() const
+{
+    return PickerTag(ui.DTPstartdatum);
+}
+
+bool TFFahrt::GebuchtVerweigert()
+{
+    const std::optional<QString> m = FahrtAendernPruefen(GespeicherterZustand());
+    if (!m)
+        return false;
+    ui::DialogService::information(*m);
+    return true;
+}
+
+void TFFahrt::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    TDatenfensterForm::A_NeuExecute(T);
+}
+
+void TFFahrt::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    // A booked trip stays as it is: neither a change starts nor is one saved.
+    if (T.AQ != AQ_Neu && GebuchtVerweigert())
+        return;
+    TDatenfensterForm::A_AendernExecute(T);
+}
+
+void TFFahrt::A_LoeschenExecute(TDatenfensterTabelle& T)
+{
+    if (T.AQ != AQ_Neu && GebuchtVerweigert())
+        return;
+    TDatenfensterForm::A_LoeschenExecute(T);
+    SummenInEditsEintragen();
+}
+
+bool TFFahrt::NeuPruefen(const TDatenfensterTabelle&)
+{
+    if (const std::optional<QString> m = FahrtSpeichernPruefen(ui.CoBzustand->currentText(), StartTag(), HeuteTag())) {
+        ui::DialogService::information(*m);
+        return false;
+    }
+    return true;
+}
+
+void TFFahrt::NachGridKlick(const TDatenfensterTabelle&)
+{
+    ZustandVorher_ = GespeicherterZustand();
+    const bool MitID = !TextLeer(ui.E_Herkunft_ID->text());
+    ui.E_Herkunft_ID->setLeftButtonVisible(MitID);
+    FahrzeugeFuellen();
+    OrteFuellen();
+    ui.DTPstartdatum->setToolTip(FeiertagName(true, ui.DTPstartdatum->value()));
+    ui.DTPzieldatum->setToolTip(FeiertagName(true, ui.DTPzieldatum->value()));
+    StartUndZielAnzeigen(Kern().FormRecArr, ui.DTPstartdatum, ui.DTPzieldatum, ui.L_Feiertag, nullptr);
+}
+
+bool TFFahrt::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusOut) {
+        if (Objekt == ui.CLBBereich)
+            OrteFuellen();
+        else if ((Objekt == ui.CoBstartort || Objekt == ui.CoBzielort) && Kopf().AQ != AQ_Suchen)
+            DistanzBerechnen();
+    }
+    return TDatenfensterForm::eventFilter(Objekt, Event);
+}
+
+void TFFahrt::Bearbeitet(QWidget* Control)
+{
+    AendernAnleiern(Control, Kern().FormRecArr, true, Control);
+}
+
+void TFFahrt::OrteFuellen()
+{
+    EinsatzstellenEintragen(ui.CLBBereich, ui.CoBstartort, ui.CoBzielort, true, true);
+}
+
+void TFFahrt::FahrzeugeFuellen()
+{
+    const double Tag = ui.DTPstartdatum->value();
+    if (Tag < 2)
+        return;
+    const QString Zug = ui.CobFahrzeugZug->currentText();
+    const QString Trailer = ui.CobFahrzeugTrailer->currentText();
+    {
+        const TWertAnzeige Anzeige;
+        VerfuegbareFahrzeuge(ui.CobFahrzeugZug, true, Tag);
+        VerfuegbareFahrzeuge(ui.CobFahrzeugTrailer, false, Tag);
+        ui.CobFahrzeugZug->setCurrentText(Zug);
+        ui.CobFahrzeugTrailer->setCurrentText(Trailer);
+    }
+}
+
+void TFFahrt::DistanzBerechnen()
+{
+    if (TextLeer(ui.CoBstartort->currentText()) && TextLeer(ui.CoBzielort->currentText()))
+        return;
+    const QString DistanzVorher = ui.EDistanz->text();
+    const QString DauerVorher = ui.EDauer->text();
+    TDistanz d;
+    try {
+        d = korv::DistanzBerechnen(ui.CoBstartort->currentText().trimmed(), ui.CoBzielort->currentText().trimmed());
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(u"DistanzBerechnen: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    const QString Distanz = d.Gefunden() ? DistanzText(d) : QString();
+    const QString Dauer = d.Gefunden() ? DauerText(d) : QString();
+    if (Distanz == DistanzVorher && Dauer == DauerVorher)
+        return;
+    ui.EDistanz->setText(Distanz);
+    Bearbeitet(ui.EDistanz);
+    ui.EDauer->setText(Dauer);
+    Bearbeitet(ui.EDauer);
+}
+
+void TFFahrt::StartMitZielTauschen()
+{
+    const bool BeideAenderbar = ui.CoBstartort->isEnabled() && ui.CoBzielort->isEnabled();
+    const TFahrtOrte Neu =
+        BstartMitZielTauschen({ui.CoBstartort->currentText(), ui.CoBzielort->currentText()}, BeideAenderbar);
+    if (!BeideAenderbar)
+        return;
+    ui.CoBstartort->setCurrentText(Neu.Start);
+    Bearbeitet(ui.CoBstartort);
+    ui.CoBzielort->setCurrentText(Neu.Ziel);
+    Bearbeitet(ui.CoBzielort);
+}
+
+void TFFahrt::ZieldatumEntfernen()
+{
+    ui.DTPzieldatum->setFocus();
+    ui.DTPzieldatum->setValue(ui.DTPstartdatum->value());
+    DatumsPickerFormatSetzen(ui.DTPzieldatum, true);
+    Bearbeitet(ui.DTPzieldatum);
+    ui.CoBzielzeit->setCurrentIndex(0);
+    Bearbeitet(ui.CoBzielzeit);
+}
+
+void TFFahrt::ZeitGewaehlt(QComboBox* Zeit)
+{
+    const std::optional<QString> m = ZeitenPruefen(StartTag(), PickerTag(ui.DTPzieldatum),
+                                                   ui.CoBstartzeit->currentText(), ui.CoBzielzeit->currentText());
+    if (!m)
+        return;
+    ui::DialogService::information(*m);
+    Zeit->setCurrentIndex(0);
+    Bearbeitet(Zeit);
+}
+
+void TFFahrt::ZustandGewaehlt()
+{
+    if (Kopf().AQ == AQ_Suchen)
+        return;
+    const QString Gewaehlt = ui.CoBzustand->currentText();
+    if (!FahrtIstGebucht(Gewaehlt)) {
+        ZustandVorher_ = Gewaehlt;
+        return;
+    }
+    bool Gefunden = false;
+    const bool RechtB = !RechtVerboten(Thema, u'b', Gefunden);
+    const TBuchenWahl w = FahrtBuchenWaehlen(RechtB, StartTag(), HeuteTag());
+    bool Zaehlt = false;
+    switch (w.Ergebnis) {
+    case TBuchenWahl::Art::OhneRecht: break;
+    case TBuchenWahl::Art::ZuFrueh: ui::DialogService::information(w.Meldung); break;
+    case TBuchenWahl::Art::Bestaetigen:
+        Zaehlt = ui::DialogService::ask(w.Meldung, ui::DialogButton::Ok | ui::DialogButton::Cancel)
+                 == ui::DialogButton::Ok;
+        break;
+    }
+    if (Zaehlt) {
+        ZustandVorher_ = Gewaehlt;
+        return;
+    }
+    // The choice does not count: the stored state comes back (a new trip's state before the
+    // choice), and that is no change.
+    const QString Zurueck = Kopf().AQ == AQ_Neu ? ZustandVorher_ : GespeicherterZustand();
+    const TWertAnzeige Anzeige;
+    ui.CoBzustand->setCurrentText(Zurueck);
+    ControlRecWertSetzen(Kern().FormRecArr, u"FRT_Zustand"_s, Zurueck, false);
+}
+
+void TFFahrt::TypGewaehlt()
+{
+    if (!ui.CobTyp->hasFocus() || TextLeer(ui.E_Herkunft_ID->text()))
+        return;
+    ui.E_Herkunft_ID->clear();
+    Bearbeitet(ui.E_Herkunft_ID);
+    ui.E_Herkunft_ID->setLeftButtonVisible(false);
+}
+
+void TFFahrt::HerkunftGetippt()
+{
+    if (TextLeer(ui.E_Herkunft_ID->text()) || HerkunftIDErlaubt(ui.CobTyp->currentText()))
+        return;
+    ui::DialogService::information(HerkunftIDMeldung());
+    ui.E_Herkunft_ID->clear();
+    Bearbeitet(ui.E_Herkunft_ID);
+    ui.CobTyp->setFocus();
+    ui.CobTyp->showPopup();
+}
+
+void TFFahrt::HerkunftOeffnen()
+{
+    const QString ID = ui.E_Herkunft_ID->text().trimmed();
+    if (TextLeer(ID))
+        return;
+    // The order, quote, invoice and rental-order windows open their records once they exist.
+    if (ui.CobTyp->currentText() == u"Kontakt"_s)
+        TFkontakte::Kontaktanzeigen(ID);
+}
+
+QList<qint64> TFFahrt::AngezeigteIDs() const
+{
+    QList<qint64> IDs;
+    data::Dataset* q = const_cast<TFFahrt*>(this)->Kopf().FDQ;
+    if (!q || !q->isOpen())
+        return IDs;
+    q->fetchAll();
+    const data::Field* f = q->findField(u"FRT_ID"_s);
+    for (int Zeile = 0; f && Zeile < q->recordCount(); ++Zeile)
+        IDs << q->value(Zeile, f->index()).toLongLong();
+    return IDs;
+}
+
+void TFFahrt::SummenInEditsEintragen()
+{
+    TFahrtSummen s;
+    try {
+        s = FahrtenSummieren(FahrtenLesen(AngezeigteIDs()));
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(u"SummenInEditsEintragen: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    const TSummenTexte t = korv::SummenInEditsEintragen(s);
+    ui.E_DistanzSummeTotal->setText(t.Distanz);
+    ui.E_DauerSummeTotal->setText(t.Dauer);
+}
+
+TFahrtReport TFFahrt::ReportDatenErstellen() const
+{
+    return FahrtReportErstellen(FahrtenLesen(AngezeigteIDs()),
+                                EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, SchluesselKmPauschaleCent));
+}
+
+void TFFahrt::WertZuweisen(const QString& Feld, bool AuchGefuellte)
+{
+    QVariant Wert = ZeilenWert(Kopf().FDQ, Feld);
+    const QList<qint64> IDs = AngezeigteIDs();
+    if (IDs.isEmpty())
+        return;
+    TZuweisungsErgebnis e;
+    try {
+        e = WertAnAlleFahrtenZuweisen(Feld, Wert, IDs, !AuchGefuellte);
+    } catch (const std::exception& x) {
+        ui::DialogService::information(QString::fromUtf8(x.what()));
+        return;
+    }
+    NeuOeffnenAufZeile(Kopf().FDQ, u"FRT_ID"_s);
+    DBG_CellClick(Kopf(), -1);
+    ui::DialogService::information(ZuweisungsErgebnisText(e));
+}
+
+void TFFahrt::SonderSuche(TFahrtSonderSuche Art)
+{
+    A_AbbrechenExecute(Kopf());
+    data::Dataset* q = Kopf().FDQ;
+    const QString SQL = FahrtSonderSucheAbfrage(q, Art);
+    LogZeileSchreiben(u"FDQ_Fahrt.SQL.text: "_s + SQL, true, 1);
+    q->close();
+    q->open();
+    q->fetchAll();
+    TrefferAnzeigen(this, q->recordCount(), false);
+    ui.DBG_Fahrt->setFocus();
+    DBG_CellClick(Kopf(), -1);
+}
+
+void TFFahrt::ReportBetriebsfahrten(bool Drucken, bool MitDruckerwahl)
+{
+    Berichten(true, Drucken, MitDruckerwahl);
+}
+
+void TFFahrt::ReportBetriebsfahrtenKomprimiert(bool Drucken, bool MitDruckerwahl)
+{
+    Berichten(false, Drucken, MitDruckerwahl);
+}
+
+void TFFahrt::Berichten(bool Detailliert, bool Drucken, bool MitDruckerwahl)
+{
+    // While the report is prepared the list is hidden, so that no click changes what it lists.
+    ui.DBG_Fahrt->hide();
+    std::unique_ptr<TBericht> Neu;
+    try {
+        Neu = FahrtBerichtAufbauen(ReportDatenErstellen(), Detailliert, Kern().Suchfilter);
+    } catch (const std::exception& e) {
+        ui.DBG_Fahrt->show();
+        ui::DialogService::information(QString::fromUtf8(e.what()));
+        return;
+    }
+    ui.DBG_Fahrt->show();
+    VorschauenSchliessen(this);
+    Bericht_ = std::move(Neu);
+    BerichtAusgeben(this, *Bericht_, Drucken, MitDruckerwahl, u"Betriebsfahrt"_s);
+}
+
+} // namespace korv

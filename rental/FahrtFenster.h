@@ -1,0 +1,86 @@
+// The business trips of the shop's vehicles and drivers: the distance and driving time from the
+// stored distances between deployment sites, the booking rules by date, the origin record of a
+// trip, values assigned to all listed trips at once, special searches and the totals of the
+// listed trips with whole days kept.
+#pragma once
+
+#include "database/business/Betriebsfahrten.h"
+#include "shell/datenfenster/DatenfensterForm.h"
+#include "shell/datenfenster/Fenstermenue.h"
+#include "ui_FahrtFenster.h"
+
+#include <memory>
+#include <optional>
+
+namespace korv {
+
+enum class TFahrtSonderSuche;
+struct TBericht;
+
+class TFFahrt : public TDatenfensterForm {
+    Q_OBJECT
+public:
+    TFFahrt();
+    ~TFFahrt() override;
+
+    static TFFahrt* Fensterzeigen(bool FormImHintergrund);
+
+    // Distance and driving time of the chosen start and target place into "Distanz" and "Dauer",
+    // both emptied first; left empty when the distance is stored in neither direction.
+    void DistanzBerechnen();
+    // "<>": the start and target place swapped.
+    void StartMitZielTauschen();
+    // "x": the target day set to the start day, the target time emptied.
+    void ZieldatumEntfernen();
+    // The totals of the listed trips into the two total edits.
+    void SummenInEditsEintragen();
+    // Writes the current trip's value of the field into every listed trip (only the empty ones
+    // unless AuchGefuellte) and tells what was written and what was left.
+    void WertZuweisen(const QString& Feld, bool AuchGefuellte);
+    void SonderSuche(TFahrtSonderSuche Art);
+    // The rows, totals and km allowance of the trip reports over the listed trips.
+    TFahrtReport ReportDatenErstellen() const;
+    // The trip report of the listed trips, compressed or detailed: previewed, or printed on the
+    // printer stored for "Betriebsfahrt" (asked for first with MitDruckerwahl).
+    void ReportBetriebsfahrten(bool Drucken, bool MitDruckerwahl = false);
+    void ReportBetriebsfahrtenKomprimiert(bool Drucken, bool MitDruckerwahl = false);
+    // The report made last, kept for its preview.
+    const TBericht* LetzterBericht() const { return Bericht_.get(); }
+
+    void A_NeuExecute(TDatenfensterTabelle& T) override;
+    void A_AendernExecute(TDatenfensterTabelle& T) override;
+    void A_LoeschenExecute(TDatenfensterTabelle& T) override;
+
+    Ui::TFFahrt ui;
+    TFenstermenue Menue;
+
+protected:
+    void ListenFuellen() override;
+    std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
+    bool NeuPruefen(const TDatenfensterTabelle& T) override;
+    void NachGridKlick(const TDatenfensterTabelle& T) override;
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
+
+private:
+    QList<qint64> AngezeigteIDs() const;
+    QString GespeicherterZustand() const;
+    int StartTag() const;
+    // A refusal of a booked trip's change or deletion; true when refused.
+    bool GebuchtVerweigert();
+    void ZustandGewaehlt();
+    void ZeitGewaehlt(QComboBox* Zeit);
+    void TypGewaehlt();
+    void HerkunftGetippt();
+    void HerkunftOeffnen();
+    void OrteFuellen();
+    void FahrzeugeFuellen();
+    void Bearbeitet(QWidget* Control);
+
+    // The state shown before the last choice in the state list, to return to when a booking is
+    // not allowed.
+    QString ZustandVorher_;
+    void Berichten(bool Detailliert, bool Drucken, bool MitDruckerwahl);
+    std::unique_ptr<TBericht> Bericht_;
+};
+
+} // namespace korv

@@ -1,0 +1,38 @@
+#include "rental/Zeilenwerte.h"
+
+#include "database/datenfenster/Datenmenge.h"
+
+#include <QDate>
+
+namespace korv {
+
+QVariant ZeilenWert(const data::Dataset* q, const QString& Feld)
+{
+    if (!q || !q->isOpen() || q->isEmpty())
+        return {};
+    const data::Field* f = q->findField(Feld);
+    return f ? f->value() : QVariant();
+}
+
+void NeuOeffnenAufZeile(data::Dataset* q, const QString& Schluesselfeld)
+{
+    if (!q || !q->isOpen())
+        return;
+    const QVariant Wert = ZeilenWert(q, Schluesselfeld);
+    q->close();
+    q->open();
+    q->fetchAll();
+    const data::Field* f = q->findField(Schluesselfeld);
+    for (int Zeile = 0; f && Wert.isValid() && Zeile < q->recordCount(); ++Zeile)
+        if (q->value(Zeile, f->index()) == Wert) {
+            q->moveTo(Zeile + 1);
+            return;
+        }
+}
+
+int HeuteTag()
+{
+    return int(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+}
+
+} // namespace korv

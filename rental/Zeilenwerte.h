@@ -1,0 +1,21 @@
+// What the rental's windows read from the row their list shows, and the list opened again on the
+// row it stood on after rows were written past the window.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace korv {
+
+namespace data {
+class Dataset;
+}
+
+// The field's value of the shown row; invalid without an open list, a row or the field.
+QVariant ZeilenWert(const data::Dataset* q, const QString& Feld);
+// Opens the list again and shows the row whose key field holds the value it showed before.
+void NeuOeffnenAufZeile(data::Dataset* q, const QString& Schluesselfeld);
+// Today as a day number.
+int HeuteTag();
+
+} // namespace korv
