@@ -1,11 +1,11 @@
 #include "documents/Belegfenster.h"
 
-#include "documents/MitarbeiterFenster.h"
-#include "documents/ZeitplanungFenster.h"
 #include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
 #include "documents/DebRechFenster.h"
+#include "documents/MitarbeiterFenster.h"
 #include "documents/TagesgeschaeftFenster.h"
+#include "documents/ZeitplanungFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 namespace korv {

@@ -499,7 +499,7 @@ void TFFahrt::WertZuweisen(const QString& Feld, bool AuchGefuellte)
     const QList<qint64> IDs = AngezeigteIDs();
     if (IDs.isEmpty())
         return;
-    TZuweisungsErgebnis e;
+    TFahrtZuweisungsErgebnis e;
     try {
         e = WertAnAlleFahrtenZuweisen(Feld, Wert, IDs, !AuchGefuellte);
     } catch (const std::exception& x) {

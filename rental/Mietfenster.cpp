@@ -1,13 +1,13 @@
 #include "rental/Mietfenster.h"
 
+#include "rental/EinsatzstellenFenster.h"
+#include "rental/FahrtFenster.h"
+#include "rental/FahrzeugFenster.h"
 #include "rental/KoopMietFenster.h"
 #include "rental/MietheadFenster.h"
 #include "rental/MietkalenderFenster.h"
-#include "rental/EinsatzstellenFenster.h"
 #include "rental/MietobjektFenster.h"
 #include "rental/MietpreislinienFenster.h"
-#include "rental/FahrtFenster.h"
-#include "rental/FahrzeugFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 using namespace Qt::StringLiterals;

@@ -197,7 +197,7 @@ TFahrtZuweisung FahrtZuweisungPruefen(const QString& Feld, const QVariant& Wert,
     return TFahrtZuweisung::Schreiben;
 }
 
-QString ZuweisungsErgebnisText(const TZuweisungsErgebnis& e)
+QString ZuweisungsErgebnisText(const TFahrtZuweisungsErgebnis& e)
 {
     QString t = MeldungFuellen(u"@@ Datensätze geändert."_s, {QString::number(e.Geschrieben)});
     if (e.Belassen > 0)

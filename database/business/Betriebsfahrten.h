@@ -115,12 +115,12 @@ const QStringList& FahrtZuweisungsFelder();
 enum class TFahrtZuweisung { Schreiben, Ueberspringen, Belassen };
 TFahrtZuweisung FahrtZuweisungPruefen(const QString& Feld, const QVariant& Wert, const QString& Zustand,
                                       const QVariant& Bisher, bool NurLeere);
-struct TZuweisungsErgebnis {
+struct TFahrtZuweisungsErgebnis {
     int Geschrieben = 0;
     int Uebersprungen = 0;
     int Belassen = 0; // booked trips, or trips a bulk write would have booked
 };
 // What the window reports after a bulk assignment.
-QString ZuweisungsErgebnisText(const TZuweisungsErgebnis& e);
+QString ZuweisungsErgebnisText(const TFahrtZuweisungsErgebnis& e);
 
 } // namespace korv

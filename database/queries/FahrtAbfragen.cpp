@@ -112,10 +112,10 @@ QList<TFahrtWerte> FahrtenLesen(const QList<qint64>& IDs)
     return Fahrten;
 }
 
-TZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QVariant& Wert, const QList<qint64>& IDs,
+TFahrtZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QVariant& Wert, const QList<qint64>& IDs,
                                               bool NurLeere)
 {
-    TZuweisungsErgebnis e;
+    TFahrtZuweisungsErgebnis e;
     const qsizetype Spalte = FahrtSQL::FahrtFelder().indexOf(Feld);
     if (!FahrtZuweisungsFelder().contains(Feld) || Spalte < 0)
         return e;

@@ -27,7 +27,7 @@ QList<TFahrtWerte> FahrtenLesen(const QList<qint64>& IDs);
 // empty ones with NurLeere, in one transaction. Booked trips stay as they are, and the state
 // "GEBUCHT" is never written: both are counted as left. A trip booked by another workstation
 // between reading and writing is left as well.
-TZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QVariant& Wert, const QList<qint64>& IDs,
+TFahrtZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QVariant& Wert, const QList<qint64>& IDs,
                                               bool NurLeere);
 
 // The special searches of the trip list: trips without a distance (none or 0), without a driver,

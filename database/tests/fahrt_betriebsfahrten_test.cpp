@@ -176,7 +176,7 @@ TEST_F(Betriebsfahrten, EineSammelzuweisungLaesstGebuchteFahrtenUnveraendert)
     const QList<qint64> Alle{1, 2, 3, 4, 5};
 
     // A state change over a booked trip: the others change, the booked ones stay and are counted.
-    TZuweisungsErgebnis e = WertAnAlleFahrtenZuweisen(u"FRT_Zustand"_s, u"ERLEDIGT"_s, Alle, false);
+    TFahrtZuweisungsErgebnis e = WertAnAlleFahrtenZuweisen(u"FRT_Zustand"_s, u"ERLEDIGT"_s, Alle, false);
     EXPECT_EQ(e.Geschrieben, 3);
     EXPECT_EQ(e.Belassen, 2);
     EXPECT_EQ(Spalte(u"FRT_Zustand"_s),
