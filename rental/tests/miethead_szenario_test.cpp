@@ -62,7 +62,7 @@ TEST_F(MietheadTest, AuftragVomKundenBisZurBuchung)
 
     // Two lines: two bikes by the day (15 for each of the three calendar days) and a canoe by
     // the started hour at 5 (14 + 24 + 12 hours).
-    f->ui.PCmiethead->setCurrentIndex(1);
+    QTest::mouseClick(f->ui.PCmiethead->tabBar(), Qt::LeftButton, {}, f->ui.PCmiethead->tabBar()->tabRect(1).center());
     const struct {
         QString Preislinie, Objekt, Anzahl, Einzelpreis, Total;
     } Zeilen[] = {
@@ -92,7 +92,7 @@ TEST_F(MietheadTest, AuftragVomKundenBisZurBuchung)
     EXPECT_EQ(f->ui.EpreisAuftrag_Total->text(), u"340,00 €"_s);
 
     // Booked after the question; a later change is refused.
-    f->ui.PCmiethead->setCurrentIndex(0);
+    QTest::mouseClick(f->ui.PCmiethead->tabBar(), Qt::LeftButton, {}, f->ui.PCmiethead->tabBar()->tabRect(0).center());
     Klicken(f->ui.Baendern);
     ASSERT_EQ(f->Kopfzeilen().AQ, AQ_Aendern) << Meldungen().join(u"|"_s).toStdString();
     dialoge->answer(ui::DialogButton::Ok);
