@@ -271,7 +271,14 @@ bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget**
     }
     if (z.Thema == u"Benutzer-Rechte" && !AdminPasswortAbfragen())
         return true;
-    ziele().value(z.Thema)(z.Hintergrund && FormImHintergrund);
+    // A window that cannot be made (a table its database lacks, a connection gone) is reported
+    // like any other error; the program goes on with the windows it has.
+    try {
+        ziele().value(z.Thema)(z.Hintergrund && FormImHintergrund);
+    } catch (const std::exception& e) {
+        FehlerBerichten(QStringLiteral("ProgFunc_Ausfuehren ") + z.Thema, FehlerOrt::Routine, QString::fromUtf8(e.what()));
+        return true;
+    }
     if (FormZurueckgeben && !z.Fenstername.isEmpty() && Form)
         *Form = FensterAbwarten(z.Fenstername);
     return true;

@@ -14,6 +14,8 @@
 #include "shell/OffeneFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/Rahmen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "platform/data/Statement.h"
 #include "shell/Statusleiste.h"
 
 #include <QApplication>
@@ -113,6 +115,23 @@ TEST_F(Dispatcher, CockpitWirdErzeugtUndUmgeschaltet)
     EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), QStringLiteral("cockpit"), nullptr, false, false));
     ASSERT_TRUE(FensterRegister::Offen<TFcockpit>());
     EXPECT_FALSE(FensterRegister::Offen<TFcockpit>()->isVisible());
+}
+
+TEST_F(Dispatcher, EinFensterDasNichtEntstehenKannWirdGemeldet)
+{
+    // A window whose making fails in the database (a new database without its tables) is
+    // reported, and the program goes on.
+    ProgFuncZielSetzen(QStringLiteral("Artikel"), [](bool) {
+        data::Statement s(SQLVerbindungOffen(), QStringLiteral("SELECT 1 FROM KEINE_SOLCHE_TABELLE"));
+    });
+    QWidget* form = nullptr;
+    EXPECT_TRUE(ProgFunc_Ausfuehren(QStringLiteral("Stammdaten"), QStringLiteral("Artikel"), &form, true, false));
+    EXPECT_EQ(form, nullptr);
+    ASSERT_EQ(dialoge->asked().size(), 1);
+    EXPECT_TRUE(dialoge->asked()[0].text.startsWith(
+        QStringLiteral("Leider ist ein Fehler aufgetreten.\r\n\r\nFehlermeldung: Die SQL-Anweisung ist fehlerhaft")))
+        << dialoge->asked()[0].text.toStdString();
+    EXPECT_TRUE(dialoge->asked()[0].text.contains(QStringLiteral("KEINE_SOLCHE_TABELLE")));
 }
 
 TEST_F(Dispatcher, RechteUndAdministratorPasswort)
