@@ -278,7 +278,10 @@ void TFcockpit::showEvent(QShowEvent* e)
     hinweis(TVzuletzt, QStringLiteral("Letzte Funktionen"),
             QStringLiteral("Start durch Doppelklick\r\noder Button \"Start\"\r\n"));
     ControlsAnpassen();
-    ZuletztGewaehltesFensterZeigen(true);
+    if (Programm().Start.DatenbankOhneSchema)
+        fensterAusstehend_ = true;
+    else
+        ZuletztGewaehltesFensterZeigen(true);
     ETVSuche->setFocus();
 }
 
@@ -462,6 +465,10 @@ void TFcockpit::SchemaAngelegt()
     CockpitMenueAufbauen(TV, false, false);
     if (versionAusstehend_)
         GezeigteVersionSpeichern();
+    if (fensterAusstehend_) {
+        fensterAusstehend_ = false;
+        ZuletztGewaehltesFensterZeigen(true);
+    }
 }
 
 void TFcockpit::GezeigteVersionSpeichern()

@@ -448,17 +448,23 @@ void TFrahmen::showEvent(QShowEvent* e)
     StatusBar->ProgressBar_PositionIn_Statusbar();
     if (auto* v = FensterRegister::Offen<TF_VersionsAenderungen>())
         v->showMaximized();
-    if (cockpit) {
-        const QStringList z = cockpit->ZuletztListe();
-        if (z.size() == 1 && TextGleich(z.first(), QStringLiteral("Mietauftrag (Vermietung)"))) {
-            if (QWidget* m = OffenesFenster(QStringLiteral("Fmiethead")))
-                m->showMaximized();
-        }
-    }
+    EinzigesMietfensterMaximieren();
     const auto aus = ShellUserConfigLesen(SchluesselHinweistexteAusblenden, Tdatentyp::b);
     Toolbar->setToolTipDuration((aus && WertIstWahr(*aus)) ? 1 : 4000);
     // The checks run once the frame is on screen; a window manager may never report it active.
     QTimer::singleShot(0, this, [this] { ErsteAnzeigePruefungen(); });
+}
+
+void TFrahmen::EinzigesMietfensterMaximieren()
+{
+    TFcockpit* cockpit = FensterRegister::Offen<TFcockpit>();
+    if (!cockpit)
+        return;
+    const QStringList z = cockpit->ZuletztListe();
+    if (z.size() == 1 && TextGleich(z.first(), QStringLiteral("Mietauftrag (Vermietung)"))) {
+        if (QWidget* m = OffenesFenster(QStringLiteral("Fmiethead")))
+            m->showMaximized();
+    }
 }
 
 bool TFrahmen::ErsteAnzeigePruefungen()
@@ -503,6 +509,8 @@ bool TFrahmen::ErsteAnzeigePruefungen()
         if (gesammelt)
             DatenAusFrueherenFeldernSchreiben(werte);
         emit nachSchemaPruefung();
+        // A new database's last chosen window opens only now, with the tables made.
+        EinzigesMietfensterMaximieren();
     }
     StatusBar->ProgressBar_PositionIn_Statusbar();
     wiedereintritt_ = false;

@@ -103,6 +103,8 @@ private:
     QPointer<QAction> gezogen_;
     void FormCloseQuery(QCloseEvent* e);
     void FormClose();
+    // A user whose only recent window is the rental order works in it full-screen.
+    void EinzigesMietfensterMaximieren();
     bool erstesZeigen_ = true;
     bool wiedereintritt_ = false;
     bool updatePruefungErledigt_ = false;
