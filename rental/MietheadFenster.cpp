@@ -29,6 +29,7 @@
 #include "database/business/Betriebsfahrten.h"
 #include "core/Programmwerte.h"
 #include "database/business/Kontakte.h"
+#include "database/queries/MietstammdatenObjektAbfragen.h"
 #include "database/business/Lieferantenbestellung.h"
 #include "database/business/Mietauftragsregeln.h"
 #include "database/business/Mietpreise.h"
@@ -50,9 +51,11 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QTextCharFormat>
 
 #include <cmath>
@@ -427,11 +430,27 @@ void TFmiethead::ListenFuellen()
     for (QComboBox* b : {ui.CobFahrer, ui.Cob_Guide})
         ListControlFuellen_1Bedingung(b, u"MAB_Kurzname"_s, false, u"MAB_inaktiv"_s, u"="_s, true);
     ListControlFuellen_1Bedingung(ui.CobPreislinie, u"MPL_Text"_s, false, u"MPL_inaktiv"_s, u"="_s, true);
-    ListControlFuellen_1Bedingung(ui.CobObjekt, u"MIO_Bezeichnung"_s, QString(), u"MIO_Bezeichnung"_s, u"<>"_s,
-                                  false);
+    ObjekteInCobEintragen();
     ListControlFuellen_1Bedingung(ui.CobPartner, u"PTN_Kurzname"_s, QString(), u"PTN_Kurzname"_s, u"<>"_s, true);
     for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum})
         p->setValue(HeuteTag());
+}
+
+void TFmiethead::ObjekteInCobEintragen()
+{
+    const QString Gewaehlt = ui.CobObjekt->currentText();
+    const QSignalBlocker Stumm(ui.CobObjekt);
+    ui.CobObjekt->clear();
+    QFont Fett = ui.CobObjekt->font();
+    Fett.setBold(true);
+    for (const TMO_Rec& e : AuftragsObjektlisteLesen()) {
+        ui.CobObjekt->addItem(e.Bezeichnung, e.ID);
+        if (e.IstGruppe)
+            ui.CobObjekt->setItemData(ui.CobObjekt->count() - 1, Fett, Qt::FontRole);
+    }
+    ui.CobObjekt->setCurrentIndex(ui.CobObjekt->findText(Gewaehlt));
+    if (ui.CobObjekt->isEditable())
+        ui.CobObjekt->setEditText(Gewaehlt);
 }
 
 int TFmiethead::AktuelleID() const

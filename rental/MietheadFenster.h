@@ -28,6 +28,9 @@ public:
     // The same for a window that reaches this one through the dispatcher only (the calendar's
     // double-click), by name.
     Q_INVOKABLE void MietAuftragAnzeigen_NachID(int ID) { MietAuftragAnzeigen_NachID(QString::number(ID)); }
+    // Fills the line's object list: groups in bold, each followed by its objects. The rental
+    // objects window asks for it by name after its saves.
+    Q_INVOKABLE void ObjekteInCobEintragen();
     // Shows the orders starting on that day; refused as above.
     static TFmiethead* MietAuftragAnzeigen_NachDatum(int Datum);
 

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -152,6 +154,29 @@ QString TourPreislinieVererbtMeldung(const QString& Preislinie, const QStringLis
     for (const QString& m : Mitglieder)
         t += m + u"\r\n"_s;
     return t;
+}
+
+QList<TMO_Rec> AuftragsObjektliste(const QList<TObjektlistenZeile>& Gruppen, const QList<TObjektlistenZeile>& Objekte,
+                                   bool GruppenloseHinten)
+{
+    QList<TMO_Rec> Liste;
+    for (const TObjektlistenZeile& g : Gruppen)
+        Liste << TMO_Rec{g.Bezeichnung, g.ID, true};
+    // From the last object to the first, each right behind its group: the members end up in
+    // ascending order under it.
+    for (auto o = Objekte.crbegin(); o != Objekte.crend(); ++o) {
+        const TMO_Rec e{o->Bezeichnung, o->ID, false};
+        const auto Gruppe = std::find_if(Liste.begin(), Liste.end(), [&o](const TMO_Rec& r) {
+            return r.IstGruppe && o->InGruppeID != 0 && r.ID == o->InGruppeID;
+        });
+        if (Gruppe != Liste.end())
+            Liste.insert(Gruppe + 1, e);
+        else if (GruppenloseHinten)
+            Liste.append(e);
+        else
+            Liste.prepend(e);
+    }
+    return Liste;
 }
 
 } // namespace korv

@@ -83,4 +83,23 @@ TRegelAntwort TourPreislinieVererbenPruefen(const QString& Tour, const QString& 
 // What the user is told once it was handed to the members (their designations, in order).
 QString TourPreislinieVererbtMeldung(const QString& Preislinie, const QStringList& Mitglieder);
 
+// An entry of the rental order's object list: a group or an object.
+struct TMO_Rec {
+    QString Bezeichnung;
+    int ID = 0;
+    bool IstGruppe = false;
+};
+// A row as the object list reads it; InGruppeID 0 without a group.
+struct TObjektlistenZeile {
+    int ID = 0;
+    QString Bezeichnung;
+    int InGruppeID = 0;
+};
+// The object list of an order line: the groups in the order given (by name), each followed by its
+// objects in ascending order of name; objects without a known group come first, or last when
+// GruppenloseHinten (then in descending order of name, as the shop has always seen them there).
+// Objekte come sorted by name.
+QList<TMO_Rec> AuftragsObjektliste(const QList<TObjektlistenZeile>& Gruppen, const QList<TObjektlistenZeile>& Objekte,
+                                   bool GruppenloseHinten);
+
 } // namespace korv

@@ -2,6 +2,7 @@
 
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
+#include "database/settings/EinstellLib.h"
 #include "database/sql/MietobjekteSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Statement.h"
@@ -164,6 +165,21 @@ QStringList TourPreislinieVererben(int GruppeID, const QString& Tour, const QStr
         Namen << m.Bezeichnung;
     }
     return Namen;
+}
+
+QList<TMO_Rec> AuftragsObjektlisteLesen()
+{
+    const auto Lesen = [](bool Gruppen) {
+        QList<TObjektlistenZeile> z;
+        data::Statement s(SQLVerbindungOffen(), MietobjekteSQL::Objektliste(Gruppen));
+        s.openCursor();
+        while (s.fetch())
+            z << TObjektlistenZeile{s.value(0).toInt(), s.value(1).toString(), s.value(2).toInt()};
+        return z;
+    };
+    const QList<TObjektlistenZeile> Gruppen = Lesen(true);
+    const QList<TObjektlistenZeile> Objekte = Lesen(false);
+    return AuftragsObjektliste(Gruppen, Objekte, EinstellungBool(u"Basis_MIA_GruppenloseObjekteHinten"_s, false, u"Basis"_s));
 }
 
 QString MietobjektBezeichnungNachID(const QVariant& ID)

@@ -55,6 +55,9 @@ QStringList TourPreislinieVererben(int GruppeID, const QString& Tour, const QStr
 // The designation of the row with that key; empty for an empty value or no row.
 QString MietobjektBezeichnungNachID(const QVariant& ID);
 
+// The rental order's object list (AuftragsObjektliste) with "Basis_MIA_GruppenloseObjekteHinten".
+QList<TMO_Rec> AuftragsObjektlisteLesen();
+
 // The searches of the objects by their serial numbers.
 enum class TMietobjektSuche { AbgelaufeneTermine, TermineNaechsteTage, Merkmal, Reparieren, Reparaturen, Seriennummer };
 // The statement for the objects' list and its values, or Meldung when the typed text does not

@@ -99,6 +99,15 @@ QString Bezeichnung()
         + u" = ?"_s;
 }
 
+QString Objektliste(bool Gruppen)
+{
+    const QString Gruppe = SQLBezeichner(u"MIO_Gruppe"_s);
+    return u"SELECT "_s + SQLBezeichner(u"MIO_ID"_s) + u", "_s + SQLBezeichner(u"MIO_Bezeichnung"_s) + u", "_s
+        + SQLBezeichner(u"MIO_In_GruppeID"_s) + u" FROM "_s + Objekte() + u" WHERE "_s
+        + (Gruppen ? Gruppe + u" = TRUE"_s : u"("_s + Gruppe + u" = FALSE OR "_s + Gruppe + u" IS NULL)"_s)
+        + u" ORDER BY "_s + SQLBezeichner(u"MIO_Bezeichnung"_s) + u", "_s + SQLBezeichner(u"MIO_ID"_s);
+}
+
 QString ObjekteMitSeriennummer(Seriennummernbedingung b)
 {
     QString Bedingung;

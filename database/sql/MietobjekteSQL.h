@@ -26,6 +26,9 @@ QString SeriennummerInhaber();
 QString ZusatzPL();
 // MIO_Bezeichnung of one row (? ID).
 QString Bezeichnung();
+// MIO_ID, MIO_Bezeichnung, MIO_In_GruppeID of the groups (Gruppen) or of the objects, inactive
+// ones too, by designation.
+QString Objektliste(bool Gruppen);
 // MIO_ID, MIO_Bezeichnung of the direct members of a group, objects and groups alike (? group),
 // by key.
 QString Mitglieder();

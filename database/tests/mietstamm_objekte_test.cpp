@@ -86,6 +86,26 @@ TEST(Mietobjekte, GruppeInSichSelbst)
     }
 }
 
+// The order line's object list: groups by name, each with its objects ascending behind it; objects
+// without a known group in front (ascending) or, with the setting, at the end (descending).
+TEST(Mietobjekte, AuftragsObjektliste)
+{
+    const QList<TObjektlistenZeile> Gruppen = {{4, u"Boote"_s, 0}, {1, u"Kanus"_s, 0}, {5, u"Unterkanus"_s, 1}};
+    const QList<TObjektlistenZeile> Objekte = {{8, u"Anhänger"_s, 0}, {2, u"Kanu 1"_s, 1}, {7, u"Kanu 2"_s, 1},
+                                               {9, u"Kanu 3"_s, 5}, {3, u"Rad"_s, 0}, {6, u"Zelt"_s, 99}};
+    const auto Text = [](const QList<TMO_Rec>& l) {
+        QStringList t;
+        for (const TMO_Rec& e : l)
+            t << (e.IstGruppe ? u"[%1:%2]"_s : u"%1:%2"_s).arg(e.Bezeichnung).arg(e.ID);
+        return t.join(u", "_s).toStdString();
+    };
+    EXPECT_EQ(Text(AuftragsObjektliste(Gruppen, Objekte, false)),
+              "Anhänger:8, Rad:3, Zelt:6, [Boote:4], [Kanus:1], Kanu 1:2, Kanu 2:7, [Unterkanus:5], Kanu 3:9");
+    EXPECT_EQ(Text(AuftragsObjektliste(Gruppen, Objekte, true)),
+              "[Boote:4], [Kanus:1], Kanu 1:2, Kanu 2:7, [Unterkanus:5], Kanu 3:9, Zelt:6, Rad:3, Anhänger:8");
+    EXPECT_EQ(Text(AuftragsObjektliste({}, {}, false)), "");
+}
+
 TEST(Mietobjekte, KurzbezeichnungenUndSeriennummern)
 {
     EXPECT_EQ(S(ObjektKurzbezeichnung(u" kan "_s, u"KAN"_s).Meldung), "");

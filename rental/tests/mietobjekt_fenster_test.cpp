@@ -8,7 +8,10 @@
 #include "core/EinstellungsZugriff.h"
 #include "database/settings/EinstellLib.h"
 #include "database/tests/query_rows.h"
+#include "rental/MietheadFenster.h"
 #include "rental/MietobjektFenster.h"
+
+#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +287,40 @@ TEST_F(MietobjektFenster, TourPreislinieAnGruppenmitgliederVererbt)
     // An object shows no such button.
     ZeileKlicken(f, u"MIETOBJEKT"_s, u"MIO_Bezeichnung"_s, u"Kanu 1"_s);
     EXPECT_FALSE(f->ui.B_StandardtourPL_anKinderVererben->isVisible());
+}
+
+// The rental order window's object list shows the groups in bold with their objects behind them,
+// and takes a new object at once when the objects window saves it.
+TEST_F(MietobjektFenster, AuftragsfensterObjektlisteFolgtDemSpeichern)
+{
+    Objekt(1, u"Kanus"_s, u"KA"_s, true);
+    Objekt(2, u"Kanu 2"_s, u"KA"_s, false, 1);
+    Objekt(3, u"Kanu 1"_s, u"KA"_s, false, 1);
+    Objekt(4, u"Boote"_s, u"BO"_s, true);
+    Objekt(5, u"Rad"_s, u"R"_s, false);
+    TFmiethead* Auftrag = Gezeigt(TFmiethead::Fensterzeigen(false));
+    ASSERT_NE(Auftrag, nullptr);
+    const auto Liste = [Auftrag] {
+        QStringList l;
+        for (int i = 0; i < Auftrag->ui.CobObjekt->count(); ++i)
+            l << (Auftrag->ui.CobObjekt->itemData(i, Qt::FontRole).value<QFont>().bold() ? u"[%1]"_s : u"%1"_s)
+                     .arg(Auftrag->ui.CobObjekt->itemText(i));
+        return l;
+    };
+    EXPECT_EQ(Liste(), (QStringList{u"Rad"_s, u"[Boote]"_s, u"[Kanus]"_s, u"Kanu 1"_s, u"Kanu 2"_s}));
+
+    TFMietobjekt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    Klicken(f->ui.Bneu);
+    Tippen(f->ui.EBezeichnung, u"Kajak"_s);
+    Tippen(f->ui.Ekurzbezeichnung, u"BO"_s);
+    Tippen(f->ui.EPlatzVerbrauch, u"1"_s);
+    Waehlen(f->ui.CobInGruppe, u"Boote"_s);
+    Klicken(f->ui.Bneu);
+    EXPECT_NE(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Meldungen(), QStringList{});
+    EXPECT_EQ(Liste(), (QStringList{u"Rad"_s, u"[Boote]"_s, u"Kajak"_s, u"[Kanus]"_s, u"Kanu 1"_s, u"Kanu 2"_s}));
+    delete Auftrag;
 }
 
 // The search menu's input boxes: their text is bound, so hostile text finds nothing and harms
