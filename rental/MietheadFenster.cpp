@@ -32,6 +32,7 @@
 #include "database/queries/MietstammdatenObjektAbfragen.h"
 #include "database/business/Lieferantenbestellung.h"
 #include "database/business/Mietauftragsregeln.h"
+#include "database/business/Mietkalender.h"
 #include "database/business/Mietpreise.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/datenfenster/Tabellenabfragen.h"
@@ -44,6 +45,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
+#include "rental/MietkalenderFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/KundeSuchen.h"
@@ -817,12 +819,24 @@ void TFmiethead::NachZeileGespeichert()
     SummenAnzeigen();
     FeldInControlAnzeigen(this, Kern().FormRecArr, u"MIH_Objekt_Kurztext"_s);
     ZeileAnzeigen();
+    MietkalenderAktualisieren();
 }
 
 void TFmiethead::NachKopfGespeichert()
 {
     ZeitpunktLetzteAenderung = QDateTime::currentDateTime();
     DBG_CellClick(Kopfzeilen(), 0);
+    MietkalenderAktualisieren();
+}
+
+void TFmiethead::MietkalenderAktualisieren()
+{
+    TF_Mietkalender* Kalender = FensterRegister::Offen<TF_Mietkalender>();
+    if (!Kalender)
+        return;
+    if (KalenderNachAuftragsaenderungAktualisieren(TF_Mietkalender::AutomatischAktualisieren(), int(ui.DTPstartdatum->value()),
+                                                   int(ui.DTPzieldatum->value()), Kalender->Kalender()))
+        Kalender->Update(false);
 }
 
 // --- Record actions -----------------------------------------------------------------------------
@@ -979,7 +993,11 @@ void TFmiethead::A_LoeschenExecute(TDatenfensterTabelle& T)
             return;
         }
     }
+    const data::Dataset* q = T.FDQ;
+    const int Vorher = q && q->isOpen() ? q->recordCount() : 0;
     TDatenfensterForm::A_LoeschenExecute(T);
+    if (T.FDQ && T.FDQ->recordCount() != Vorher)
+        MietkalenderAktualisieren();
 }
 
 // --- Lists and show routines --------------------------------------------------------------------

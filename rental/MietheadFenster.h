@@ -95,6 +95,9 @@ private:
     void Zeilenaktion(TDatenfensterTabelle& T, TActionQuelle Modus, const std::function<TRegelAntwort()>& Pruefen,
                       const std::function<void()>& Ausfuehren);
     void NachKopfGespeichert();
+    // The open rental calendar recomputed after a save or deletion, when the user wants it and
+    // the order lies inside its days.
+    void MietkalenderAktualisieren();
     // A list command is refused with its message while the window holds unsaved input.
     bool ErstSpeichern();
     // Opens the order list on the statement set on it (SQL, for the message of a failure), shows

@@ -6,6 +6,7 @@
 #include "core/Datum.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
+#include "core/Varianten.h"
 #include "database/queries/MietkalenderAbfragen.h"
 #include "platform/dialog/DialogService.h"
 #include "shell/ProgFuncAusfuehren.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -273,6 +275,25 @@ void TF_Mietkalender::VerfuegbarkeitBerechnen(int Startdatum, int Zieldatum, boo
 {
     MietkalenderEinstellungenLesen(K_);
     Neuzeichnen([&] { MietkalenderTageBerechnen(K_, Startdatum, Zieldatum, MitKranken, Heute()); });
+}
+
+bool TF_Mietkalender::AutomatischAktualisieren()
+{
+    const std::optional<QVariant> Wert = ShellUserConfigLesen(u"User_MiKa_AutoUpdate"_s, Tdatentyp::b);
+    return Wert && WertIstWahr(*Wert);
+}
+
+void TF_Mietkalender::NachObjektaenderung()
+{
+    TF_Mietkalender* Offen = FensterRegister::Offen<TF_Mietkalender>();
+    if (!Offen || !AutomatischAktualisieren())
+        return;
+    const int Von = Offen->K_.LetztesStartdatum;
+    const int Bis = Offen->K_.LetztesZieldatum;
+    QPointer<TF_Mietkalender> Alt(Offen);
+    Alt->close();
+    delete Alt.data();
+    Fensterzeigen(Von, Bis);
 }
 
 void TF_Mietkalender::Update(bool MitAktuellNichtVermietbaren)

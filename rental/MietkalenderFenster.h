@@ -56,6 +56,11 @@ public:
     // Opens the calendar for the days Startdatum..Zieldatum (0 and 0: today); a calendar already open keeps
     // its range and is only brought forward.
     static TF_Mietkalender* Fensterzeigen(int Startdatum, int Zieldatum);
+    // Whether the user wants the open calendar refreshed after changes of orders and objects.
+    static bool AutomatischAktualisieren();
+    // After a change of the rental objects: the open calendar closed and opened again for its days
+    // (its rows follow the objects), when the user wants it.
+    static void NachObjektaenderung();
 
     // Objects, rows and group ranges read once; then the days of the range with units not rentable.
     void Vorbereitungen(int Startdatum, int Zieldatum);

@@ -12,6 +12,7 @@
 #include "database/settings/EinstellLib.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/DialogService.h"
+#include "rental/MietkalenderFenster.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
 
@@ -361,6 +362,8 @@ void TFMietobjekt::A_NeuExecute(TDatenfensterTabelle& T)
         GruppenlisteFuellen();
         AktualisierungMPL_InAnderenFenstern();
     }
+    if (Speichert && T.AQ != AQ_Neu && (T.Kopf || &T == &SerNr()))
+        TF_Mietkalender::NachObjektaenderung();
 }
 
 void TFMietobjekt::A_AendernExecute(TDatenfensterTabelle& T)
@@ -371,6 +374,8 @@ void TFMietobjekt::A_AendernExecute(TDatenfensterTabelle& T)
         GruppenlisteFuellen();
         AktualisierungMPL_InAnderenFenstern();
     }
+    if (Speichert && T.AQ != AQ_Aendern && (T.Kopf || &T == &SerNr()))
+        TF_Mietkalender::NachObjektaenderung();
 }
 
 void TFMietobjekt::A_LoeschenExecute(TDatenfensterTabelle& T)
@@ -380,6 +385,8 @@ void TFMietobjekt::A_LoeschenExecute(TDatenfensterTabelle& T)
         GruppenlisteFuellen();
         AktualisierungMPL_InAnderenFenstern();
     }
+    if (T.Kopf || &T == &SerNr())
+        TF_Mietkalender::NachObjektaenderung();
 }
 
 void TFMietobjekt::NachGridKlick(const TDatenfensterTabelle& T)

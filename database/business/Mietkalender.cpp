@@ -498,4 +498,9 @@ QString MietkalenderHinweis()
            "weitere Infos"_s;
 }
 
+bool KalenderNachAuftragsaenderungAktualisieren(bool AutoUpdate, int Start, int Ziel, const TMietkalender& K)
+{
+    return AutoUpdate && Start >= K.LetztesStartdatum && Ziel <= K.LetztesZieldatum;
+}
+
 } // namespace korv

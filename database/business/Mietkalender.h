@@ -105,6 +105,10 @@ void GruppenbereicheSetzen(TAlleObjekteRecArr& Objekte);
 // its index in K.Tage.
 int TagesspaltenEinfuegen(TMietkalender& K, int d);
 
+// Whether a save or deletion in the rental order window refreshes the open calendar: only with the
+// user's automatic refresh on and the order's days Start..Ziel inside the calendar's shown days.
+bool KalenderNachAuftragsaenderungAktualisieren(bool AutoUpdate, int Start, int Ziel, const TMietkalender& K);
+
 // Every group appends, in array order, the orders of the entries that belong to it.
 void GruppenAuftraegeSammeln(TAlleObjekteRecArr& Objekte);
 

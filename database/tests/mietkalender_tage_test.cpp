@@ -265,4 +265,24 @@ TEST(MietkalenderRegeln, MonthButtonsAndSettings)
     EXPECT_EQ(KrankeZeigenTageAusEinstellung(5), 5);
 }
 
+// A save in the rental order window refreshes the calendar only for an order inside its days.
+TEST(MietkalenderRegeln, RefreshAfterAnOrderChange)
+{
+    TMietkalender K;
+    K.LetztesStartdatum = 100;
+    K.LetztesZieldatum = 110;
+    const struct {
+        bool AutoUpdate;
+        int Start, Ziel;
+        bool Aktualisieren;
+    } Faelle[] = {
+        {true, 100, 110, true}, {true, 103, 104, true}, {true, 99, 104, false},
+        {true, 105, 111, false}, {false, 103, 104, false},
+    };
+    for (const auto& f : Faelle) {
+        SCOPED_TRACE(testing::Message() << f.AutoUpdate << " " << f.Start << ".." << f.Ziel);
+        EXPECT_EQ(KalenderNachAuftragsaenderungAktualisieren(f.AutoUpdate, f.Start, f.Ziel, K), f.Aktualisieren);
+    }
+}
+
 } // namespace

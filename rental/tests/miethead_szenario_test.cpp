@@ -6,7 +6,10 @@
 
 #include "database/business/Auftragsregeln.h"
 #include "database/tests/query_rows.h"
+#include "rental/MietkalenderFenster.h"
+#include "shell/ShellEinstellungen.h"
 
+#include <QAbstractItemModel>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -69,8 +72,25 @@ TEST_F(MietheadTest, AuftragVomKundenBisZurBuchung)
         {u"Tagesrad"_s, u"Trekkingrad"_s, u"2"_s, u"45,00"_s, u"90,00 €"_s},
         {u"Stundenboot"_s, u"Kanadier"_s, u"1"_s, u"250,00"_s, u"250,00 €"_s},
     };
+    // The open calendar over the order's days: left as it was after the first line while the user's
+    // automatic refresh is off, showing the order after the second line's save with it on.
+    db().exec(uR"(UPDATE MIETOBJEKT SET "MIO_Anzahl" = 3)"_s); // rows in the calendar
+    TF_Mietkalender* Kalender = TF_Mietkalender::Fensterzeigen(Heute - 3, Heute + 1);
+    ASSERT_NE(Kalender, nullptr);
+    const auto ImKalender = [Kalender, &ID] {
+        const QAbstractItemModel* m = Kalender->ui.SG->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->index(r, c).data(TMietkalenderModell::ZellenTextRolle).toString() == ID)
+                    return true;
+        return false;
+    };
+    f->activateWindow();
     for (const auto& z : Zeilen) {
         SCOPED_TRACE(z.Objekt.toStdString());
+        const bool Zweite = &z == &Zeilen[1];
+        if (Zweite)
+            ShellUserConfigSchreiben(u"User_MiKa_AutoUpdate"_s, true, Tdatentyp::b);
         Klicken(f->ui.BzeileNeu);
         ASSERT_EQ(f->Zeilen().AQ, AQ_Neu) << Meldungen().join(u"|"_s).toStdString();
         Waehlen(f->ui.CobPreislinie, z.Preislinie);
@@ -81,7 +101,9 @@ TEST_F(MietheadTest, AuftragVomKundenBisZurBuchung)
         EXPECT_EQ(f->ui.EObjektPreisTotal->text(), z.Total);
         Klicken(f->ui.BzeileNeu);
         ASSERT_NE(f->Zeilen().AQ, AQ_Neu) << Meldungen().join(u"|"_s).toStdString();
+        EXPECT_EQ(ImKalender(), Zweite);
     }
+    delete Kalender;
     EXPECT_EQ(queryRows(db().connection(),
                         uR"(SELECT "MIL_Zeile", "MIL_Preislinie_Text", "MIL_Objekt_ID", "MIL_Anzahl" FROM MIETLINE WHERE "MIL_Head_ID" = %1 ORDER BY 1)"_s.arg(ID)),
               (QStringList{u"1|Tagesrad|1|2"_s, u"2|Stundenboot|2|1"_s}));

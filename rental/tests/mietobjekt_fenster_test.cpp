@@ -5,12 +5,16 @@
 // hits than an IN list could hold.
 #include "rental/tests/mietstammfenster_fixture.h"
 
+#include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "database/settings/EinstellLib.h"
 #include "database/tests/query_rows.h"
 #include "rental/MietheadFenster.h"
+#include "rental/MietkalenderFenster.h"
 #include "rental/MietobjektFenster.h"
+#include "shell/ShellEinstellungen.h"
 
+#include <QAbstractItemModel>
 #include <QFont>
 
 #include <gtest/gtest.h>
@@ -321,6 +325,46 @@ TEST_F(MietobjektFenster, AuftragsfensterObjektlisteFolgtDemSpeichern)
     EXPECT_EQ(Meldungen(), QStringList{});
     EXPECT_EQ(Liste(), (QStringList{u"Rad"_s, u"[Boote]"_s, u"Kajak"_s, u"[Kanus]"_s, u"Kanu 1"_s, u"Kanu 2"_s}));
     delete Auftrag;
+}
+
+// An open calendar follows the objects when the user wants it: it is made again for its days, so a
+// new object gets its row; without the wish it stays as it was.
+TEST_F(MietobjektFenster, KalenderFolgtDenObjekten)
+{
+    Objekt(1, u"Kanus"_s, u"KA"_s, true);
+    db().exec(uR"(INSERT INTO MIETOBJEKT ("MIO_ID", "MIO_Bezeichnung", "MIO_Kurztext", "MIO_Gruppe", "MIO_In_GruppeID",
+                  "MIO_Platzverbrauch", "MIO_Anzahl") VALUES (2, 'Kanu 1', 'KA', FALSE, 1, 1, 1))"_s);
+    const int Tag = DatumZuTagNummer(QDate::currentDate());
+    TF_Mietkalender::Fensterzeigen(Tag, Tag + 2);
+    const auto Zeilen = [] {
+        QStringList l;
+        const QAbstractItemModel* m = FensterRegister::Offen<TF_Mietkalender>()->ui.SG->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            l << m->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
+        l.removeDuplicates();
+        return l;
+    };
+    const QStringList Vorher = Zeilen();
+    ASSERT_TRUE(Vorher.contains(u"Kanu 1"_s)) << Vorher.join(u'|').toStdString();
+    TFMietobjekt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const bool Auto : {false, true}) {
+        SCOPED_TRACE(Auto);
+        ShellUserConfigSchreiben(u"User_MiKa_AutoUpdate"_s, Auto, Tdatentyp::b);
+        const QString Name = Auto ? u"Kanu 3"_s : u"Kanu 2"_s;
+        Klicken(f->ui.Bneu);
+        Tippen(f->ui.EBezeichnung, Name);
+        Tippen(f->ui.Ekurzbezeichnung, u"KA"_s);
+        Tippen(f->ui.EPlatzVerbrauch, u"1"_s);
+        Tippen(f->ui.EAnzahl, u"1"_s);
+        Waehlen(f->ui.CobInGruppe, u"Kanus"_s);
+        Klicken(f->ui.Bneu);
+        ASSERT_NE(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+        EXPECT_EQ(Zeilen().contains(Name), Auto) << Zeilen().join(u'|').toStdString();
+    }
+    EXPECT_EQ(FensterRegister::Offen<TF_Mietkalender>()->Kalender().LetztesStartdatum, Tag);
+    EXPECT_EQ(FensterRegister::Offen<TF_Mietkalender>()->Kalender().LetztesZieldatum, Tag + 2);
+    delete FensterRegister::Offen<TF_Mietkalender>();
 }
 
 // The search menu's input boxes: their text is bound, so hostile text finds nothing and harms
