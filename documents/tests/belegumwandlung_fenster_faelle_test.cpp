@@ -178,5 +178,31 @@ TEST_F(BelegumwandlungFenster, AuftragWirdRechnung)
     }
 }
 
+// The order window holds an order being changed when a quote is converted: the order is made and
+// the quote shows its link, but the order window keeps the user's input and says why it does not
+// show the new order.
+TEST_F(BelegumwandlungFenster, OffeneEingabeImAuftragsfensterBleibt)
+{
+    Auftrag(5, u"Arnold"_s, 60);
+    Angebot(1, u"Eva"_s, u"Berg"_s);
+    TF_Auftrag* o = Gezeigt(TF_Auftrag::AuftragAnzeigen(u"5"_s));
+    ASSERT_NE(o, nullptr);
+    Klicken(o->ui.Baendern);
+    Tippen(o->ui.E_Kontaktname, u"Arnoldi"_s);
+    TF_Angebot* a = Gezeigt(TF_Angebot::AngebotAnzeigen(u"1"_s));
+    ASSERT_NE(a, nullptr);
+    Menue(a, {u"Extras"_s, u"Auftrag erzeugen"_s});
+    const QString Neu = Zahl(u"SELECT \"ANG_AuftragsID\" FROM ANGEBOT WHERE \"ANG_ID\" = 1"_s);
+    ASSERT_FALSE(Neu.isEmpty());
+    EXPECT_EQ(Zahl(u"SELECT \"WSA_AngebotsID\" FROM AUFTRAG WHERE \"WSA_ID\" = %1"_s.arg(Neu)), u"1"_s);
+    EXPECT_EQ(Meldungen(), QStringList{u"Der Datensatz im Fenster Aufträge kann nicht gezeigt werden, da dort ein "
+                                       u"Vorgang noch abgeschlossen oder gespeichert werden muss."_s});
+    EXPECT_EQ(a->ui.E_AuftragsID->text(), Neu);
+    EXPECT_EQ(o->Kopf().AQ, AQ_Aendern);
+    EXPECT_EQ(GezeigteID(o, u"WSA_ID"_s), 5);
+    EXPECT_EQ(o->ui.E_Kontaktname->text(), u"Arnoldi"_s);
+    Klicken(o->ui.Babbrechen);
+}
+
 } // namespace
 } // namespace korv::test
