@@ -1,5 +1,6 @@
 #include "documents/AngebotFenster.h"
 
+#include "documents/Belegumwandlungsbefehle.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 using namespace Qt::StringLiterals;
@@ -27,7 +28,8 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
          SpaeterEintrag(u"Ansicht"_s, u"Alle Angebote"_s, u"F2"_s),
          SpaeterEintrag(u"Ansicht"_s, u"Angebote ohne Zuständigen"_s, u"F3"_s),
          SpaeterEintrag(u"Mail"_s, u"Mail an Kunden (Aktuelles Angebot)"_s),
-         SpaeterEintrag(u"Extras"_s, u"Auftrag erzeugen"_s),
+         {.Menue = u"Extras"_s, .Name = u"AuftragErzeugen"_s, .Text = u"Auftrag erzeugen"_s,
+          .Ausfuehren = [this] { AuftragErzeugenClick(*this); }},
          SpaeterEintrag(u"Extras"_s, u"Beziehung zwischen Angebot und Auftrag entfernen"_s),
          SpaeterEintrag(u"Report"_s, u"Angebot"_s),
          SpaeterEintrag(u"Report"_s, u"Auswahl"_s)},

@@ -1,5 +1,6 @@
 #include "documents/AuftragFenster.h"
 
+#include "documents/Belegumwandlungsbefehle.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
@@ -43,7 +44,8 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
          SpaeterEintrag(u"Extras"_s, u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, u"Ctrl+T"_s),
          SpaeterEintrag(u"Extras"_s, u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s, u"Ctrl+U"_s),
          SpaeterEintrag(u"Extras"_s, u"Auftrags-Lage"_s, u"Ctrl+L"_s),
-         SpaeterEintrag(u"Extras"_s, u"Rechnung erzeugen"_s),
+         {.Menue = u"Extras"_s, .Name = u"Rechnungerzeugen1"_s, .Text = u"Rechnung erzeugen"_s,
+          .Ausfuehren = [this] { RechnungErzeugenClick(*this); }},
          SpaeterEintrag(u"Extras"_s, u"Beträge der selektierten Aufträge zeigen"_s),
          SpaeterEintrag(u"Extras"_s, u"Abholtermin > 14 Tage: Zustand auf \"ERLEDIGT\" setzen"_s),
          SpaeterEintrag(u"Report|Auftrag"_s, u"Vorschau"_s),

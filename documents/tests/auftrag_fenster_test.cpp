@@ -438,7 +438,7 @@ TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
         QString Text;
         bool Aktiv;
     } Faelle[] = {{u"Arbeitswerte bearbeiten"_s, true},
-                  {u"Rechnung erzeugen"_s, false},
+                  {u"Rechnung erzeugen"_s, true},
                   {u"Mail an Kunden (Aktueller Auftrag)"_s, false},
                   {u"Alle Aufträge"_s, false},
                   {u"Auftrags-Lage"_s, false},

@@ -1,0 +1,121 @@
+#include "documents/Belegumwandlungsbefehle.h"
+
+#include "controls/ShellZuordnung.h"
+#include "core/Meldungen.h"
+#include "core/ShellDienste.h"
+#include "database/business/Belegumwandlung.h"
+#include "database/business/Lieferantenbestellung.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/UmwandlungAbfragen.h"
+#include "database/queries/Umwandlungsschreiber.h"
+#include "documents/AngebotFenster.h"
+#include "documents/AuftragFenster.h"
+#include "documents/DebRechFenster.h"
+#include "platform/ui/DialogService.h"
+
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// A failed conversion wrote nothing; the user learns which write failed and why.
+const QString MeldungUmwandlungFehlgeschlagen =
+    u"Beim Schritt \"@@\" ist ein Fehler aufgetreten, darum wurde nichts gespeichert.\r\n@@"_s;
+
+// The value of the row the window shows; Null without a shown row.
+QVariant KopfWert(TWerkstattbelegFenster& F, const QString& Feld)
+{
+    const data::Dataset* q = F.Kopf().FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return {};
+    const data::Field* f = q->findField(Feld);
+    return f && !f->isNull() ? f->value() : QVariant();
+}
+
+// The key of the document the window shows, when a conversion may start from it: not while the
+// window holds a new or changed record not yet saved (that is told), not without a shown row.
+std::optional<qint64> QuellID(TWerkstattbelegFenster& F, const QString& Schluessel)
+{
+    if (VorgangNochOffen(&F, false)) {
+        ui::DialogService::information(MeldungErstSpeichern);
+        return std::nullopt;
+    }
+    const QVariant ID = KopfWert(F, Schluessel);
+    return ID.isNull() ? std::nullopt : std::optional<qint64>(ID.toLongLong());
+}
+
+using TUmwandlung = TUmwandlungErgebnis (*)(qint64, const TUmwandlungFortschritt&);
+
+// Converts the source with the progress bar, then shows the source's link and the new document.
+void Umwandeln(TWerkstattbelegFenster& Quelle, qint64 QuellID, TUmwandlung Umwandlung,
+               const std::function<void(const QString& NeueID)>& ZielZeigen)
+{
+    using Art = TUmwandlungErgebnis::Art;
+    FortschrittStarten(UmwandlungSchritte, 1, false);
+    const TUmwandlungErgebnis r = Umwandlung(QuellID, [](int, int) { FortschrittSchritt(1, QString()); });
+    FortschrittBeenden();
+    if (r.Ergebnis == Art::Erzeugt || r.Ergebnis == Art::BereitsErzeugt) {
+        // The link as stored now: this conversion's, or the one another workstation made meanwhile.
+        try {
+            Quelle.Kopf().FDQ->refreshRecord();
+        } catch (const std::exception& e) {
+            ui::DialogService::error(QString::fromUtf8(e.what()));
+        }
+        Quelle.DBG_CellClick(Quelle.Kopf(), 0);
+    }
+    switch (r.Ergebnis) {
+    case Art::Erzeugt:
+        ZielZeigen(QString::number(r.NeueID));
+        break;
+    case Art::NichtsZuTun:
+        break;
+    case Art::Fehlgeschlagen:
+        ui::DialogService::error(MeldungFuellen(MeldungUmwandlungFehlgeschlagen, {r.Fehlschritt, r.Meldung}));
+        break;
+    case Art::BereitsErzeugt:
+    case Art::ZustandFalsch:
+    case Art::EinstellungFehlt:
+        ui::DialogService::information(r.Meldung);
+        break;
+    }
+}
+
+} // namespace
+
+void AuftragErzeugenClick(TF_Angebot& F)
+{
+    const std::optional<qint64> ID = QuellID(F, u"ANG_ID"_s);
+    if (!ID)
+        return;
+    if (const std::optional<qint64> Auftrag = VerknuepfteID(KopfWert(F, u"ANG_AuftragsID"_s))) {
+        ui::DialogService::information(UmwandlungBereitsErzeugt(MeldungAuftragBereitsErzeugt, *Auftrag).Meldung);
+        return;
+    }
+    Umwandeln(F, *ID, &AuftragErzeugen, [](const QString& NeueID) { TF_Auftrag::AuftragAnzeigen(NeueID); });
+}
+
+void RechnungErzeugenClick(TF_Auftrag& F)
+{
+    const std::optional<qint64> ID = QuellID(F, u"WSA_ID"_s);
+    if (!ID)
+        return;
+    if (!RechnungAusZustandMoeglich(KopfWert(F, u"WSA_Zustand"_s).toString())) {
+        ui::DialogService::information(RechnungZustandMeldung());
+        return;
+    }
+    if (ui::DialogService::ask(RechnungFrage(), ui::DialogButton::Yes | ui::DialogButton::Cancel)
+        != ui::DialogButton::Yes)
+        return;
+    if (const std::optional<qint64> Rechnung = VerknuepfteID(KopfWert(F, u"WSA_RechnungsID"_s))) {
+        ui::DialogService::information(UmwandlungBereitsErzeugt(MeldungRechnungBereitsErzeugt, *Rechnung).Meldung);
+        return;
+    }
+    Umwandeln(F, *ID, &RechnungAusAuftragErzeugen,
+              [](const QString& NeueID) { TFDebRech::RechnungAnzeigen(NeueID); });
+}
+
+} // namespace korv

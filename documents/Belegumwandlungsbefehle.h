@@ -1,0 +1,24 @@
+// The menu commands that turn a workshop document into the next one: "Auftrag erzeugen" of the
+// quote window makes an order of the shown quote, "Rechnung erzeugen" of the order window makes
+// an invoice of the shown order. Each checks what the window shows, runs the conversion (the new
+// head, its lines and both links in one transaction) with the main frame's progress bar, shows
+// the link in the source window and the new document in its own window. A refusal or a failed
+// write is told, and both windows stay at rest.
+#pragma once
+
+namespace korv {
+
+class TF_Angebot;
+class TF_Auftrag;
+
+// Refused while the window holds unsaved work, and for a quote that has an order already (the
+// message names that order); otherwise the order is made without a question. Nothing happens
+// without a shown quote.
+void AuftragErzeugenClick(TF_Angebot& F);
+
+// Refused while the window holds unsaved work and for an order whose state allows no invoice;
+// otherwise the user is asked, and only "Ja" goes on. An order that has an invoice already gets
+// the message with that invoice's number. Nothing happens without a shown order.
+void RechnungErzeugenClick(TF_Auftrag& F);
+
+} // namespace korv
