@@ -678,8 +678,9 @@ void TFcockpit::LayoutVorschauZeigen(const QString& Bereich)
 {
     // The order and the invoice window show the layout on their own document: the window comes
     // to the front, the settings window that asked before it, and the window's preview on top.
-    static const QHash<QString, QString> Fensterthemen = {{QStringLiteral("auftrag"), QStringLiteral("Aufträge")},
-                                                           {QStringLiteral("debitoren-rechnung"), QStringLiteral("Debitoren-Rechnungen")}};
+    static const QHash<QString, QString> Fensterthemen = {
+        {QStringLiteral("auftrag"), QStringLiteral("Aufträge")},
+        {QStringLiteral("debitoren-rechnung"), QStringLiteral("Debitoren-Rechnungen")}};
     // Without such a window (a program part without the documents) the sample layout is shown.
     if (const QString Thema = Fensterthemen.value(Bereich.trimmed().toLower());
         !Thema.isEmpty() && ProgFuncZielVorhanden(Thema)) {

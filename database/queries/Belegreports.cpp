@@ -624,7 +624,8 @@ struct TListenspalte {
 // The titles in the page header, the values in the data band, the sums of the amounts in the
 // summary band; the fields in the order of the columns.
 template <size_t N>
-QStringList Listenspalten(Band* Kopf, Band* Daten, Band* Summen, const QString& Quelle, const TListenspalte (&Spalten)[N])
+QStringList Listenspalten(Band* Kopf, Band* Daten, Band* Summen, const QString& Quelle,
+                          const TListenspalte (&Spalten)[N])
 {
     QStringList Felder;
     for (const TListenspalte& s : Spalten) {

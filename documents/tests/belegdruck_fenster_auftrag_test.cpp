@@ -187,7 +187,8 @@ TEST_F(BelegdruckFensterAuftrag, PdfKopieUndPdfKnopf)
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Datei.toStdString());
         Leeren();
-        db().exec(uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('voll', 40000, 1900, TRUE))"_s);
+        db().exec(uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard")
+            VALUES ('voll', 40000, 1900, TRUE))"_s);
         Einstellen({{u"Basis_OrdnerDokumente"_s, Druck->Dokumente()}});
         for (const QString& d : QDir(Druck->Dokumente()).entryList(QDir::Files))
             QFile::remove(QDir(Druck->Dokumente()).filePath(d));
