@@ -38,6 +38,7 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
          u"ANG_Objekt_Bauart2"_s, u"ANG_Objekt_Bauart3"_s, u"ANG_Objekt_Marke"_s, u"ANG_Objekt_Modell"_s,
          u"ANG_Objekt_Farbe"_s, u"ANG_KundeEigeneNr"_s, u"ANG_Kunde_Vorname"_s, u"ANG_Kunde_Name"_s,
          u"ANG_Kunde_PLZ"_s, u"ANG_Kunde_Ort"_s, u"ANG_Kunde_Land"_s, u"ANG_StatusKunde"_s});
+    Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
 }
 
 TF_Angebot* TF_Angebot::Fensterzeigen(bool FormImHintergrund)

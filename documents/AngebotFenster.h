@@ -1,6 +1,7 @@
 // The quote window: the quotes with their labour and material lines and the customer's answer.
 #pragma once
 
+#include "documents/WerkstattbelegDruck.h"
 #include "documents/WerkstattbelegFenster.h"
 #include "ui_AngebotFenster.h"
 
@@ -17,6 +18,8 @@ public:
     static TF_Angebot* AngebotAnzeigen(const QString& IDtext);
 
     Ui::TF_Angebot ui;
+    // The commands of the menu "Report".
+    TWerkstattbelegDruck* Druck = nullptr;
 };
 
 } // namespace korv

@@ -74,6 +74,7 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
     ui.DBG_Auftrag->ZusatzItem2 = Spaeter(u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s);
     ui.DBG_AuftragMaterial->ZusatzItem1 = Spaeter(u"Material bestellen (Tagesgeschäft)"_s);
     ui.DBG_AuftragMaterial->ZusatzItem2 = Spaeter(u"Dem aktuellen Tagesgeschäfts-Vorfall zuordnen)"_s);
+    Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
 }
 
 TF_Auftrag* TF_Auftrag::Fensterzeigen(bool FormImHintergrund)

@@ -2,6 +2,7 @@
 // customer pays, the due date and the pick-up state.
 #pragma once
 
+#include "documents/WerkstattbelegDruck.h"
 #include "documents/WerkstattbelegFenster.h"
 #include "ui_AuftragFenster.h"
 
@@ -18,6 +19,10 @@ public:
     static TF_Auftrag* AuftragAnzeigen(const QString& IDtext);
 
     Ui::TF_Auftrag ui;
+    // The commands of the menu "Report".
+    TWerkstattbelegDruck* Druck = nullptr;
+    // The layout preview the global settings ask for.
+    Q_INVOKABLE void LayoutVorschau() { Druck->LayoutVorschau(); }
 };
 
 } // namespace korv

@@ -266,6 +266,8 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
 TFDebRech::TFDebRech()
 {
     ui.setupUi(this);
+    // The name the dispatcher, the label topics and the list of open windows know it by.
+    setObjectName(u"FDebRech"_s);
     setWindowTitle(Thema);
     // The design's entries, which the settings' lines join.
     ui.CoBzustand->addItems({u"angelegt"_s, u"GEBUCHT"_s, u"storniert"_s});
@@ -441,6 +443,7 @@ TFDebRech::TFDebRech()
                        MeldungMitWerten(FensterHinweis, u"Mitarbeiter"_s, u"Mitarbeiter"_s), true, false);
     if (const QString n = EinstellungText(u"Basis_Kontakte_NameFuerFeldEigeneNr"_s); !TextLeer(n))
         ui.L_KontaktEigeneNr->setText(n);
+    Druck = new TRechnungDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
 }
 
 TFDebRech* TFDebRech::Fensterzeigen(bool FormImHintergrund)

@@ -4,6 +4,7 @@
 // computed from the stored lines and payments whenever it is shown.
 #pragma once
 
+#include "documents/RechnungDruck.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "ui_DebRechFenster.h"
 
@@ -58,6 +59,10 @@ public:
     void A_LoeschenExecute(TDatenfensterTabelle& T) override;
 
     Ui::TFDebRech ui;
+    // The commands of the menu "Report".
+    TRechnungDruck* Druck = nullptr;
+    // The layout preview the global settings ask for.
+    Q_INVOKABLE void LayoutVorschau() { Druck->LayoutVorschau(); }
 
 protected:
     void ListenFuellen() override;

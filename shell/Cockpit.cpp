@@ -683,6 +683,23 @@ private:
 
 void TFcockpit::LayoutVorschauZeigen(const QString& Bereich)
 {
+    // The order and the invoice window show the layout on their own document: the window comes
+    // to the front, the settings window that asked before it, and the window's preview on top.
+    static const QHash<QString, QString> Fensterthemen = {
+        {QStringLiteral("auftrag"), QStringLiteral("Aufträge")},
+        {QStringLiteral("debitoren-rechnung"), QStringLiteral("Debitoren-Rechnungen")}};
+    // Without such a window (a program part without the documents) the sample layout is shown.
+    if (const QString Thema = Fensterthemen.value(Bereich.trimmed().toLower());
+        !Thema.isEmpty() && ProgFuncZielVorhanden(Thema)) {
+        QWidget* Fenster = nullptr;
+        if (!ProgFunc_Ausfuehren(QStringLiteral("Auftragswesen"), Thema, &Fenster, true, false) || !Fenster)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("FEin_Basis") && w->isVisible())
+                w->raise();
+        QMetaObject::invokeMethod(Fenster, "LayoutVorschau");
+        return;
+    }
     // One preview at a time: a new one replaces the open one.
     delete FensterRegister::Offen<TLayoutVorschau>();
     auto* Vorschau = FensterRegister::OffenOderNeu<TLayoutVorschau>(

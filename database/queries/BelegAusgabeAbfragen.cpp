@@ -152,4 +152,15 @@ void BelegVerlaufSchreiben(TBelegArt Art, qint64 ID, const QString& Verlauf)
     KopfFeldSchreiben(Art, ID, u"TextVerlauf"_s, Verlauf);
 }
 
+std::optional<qint64> GroessteBelegID(const QString& Tabelle, const QString& SchluesselFeld)
+{
+    TSQL_Select s = Auswahl(Tabelle, {SchluesselFeld});
+    s.Aufgabe_MaxWertErmitteln();
+    QList<QVariantList> Zeilen;
+    ZeilenAnfuegen(s, 1, Zeilen);
+    if (Zeilen.isEmpty() || Zeilen.first().first().isNull())
+        return std::nullopt;
+    return Zeilen.first().first().toLongLong();
+}
+
 } // namespace korv

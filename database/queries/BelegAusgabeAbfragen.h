@@ -43,4 +43,7 @@ TMailKopf MailKopfLesen(TBelegArt Art, qint64 ID);
 void BelegZustandSchreiben(TBelegArt Art, qint64 ID, const QString& Zustand);
 void BelegVerlaufSchreiben(TBelegArt Art, qint64 ID, const QString& Verlauf);
 
+// The largest key of the table (the newest document); none for an empty table.
+std::optional<qint64> GroessteBelegID(const QString& Tabelle, const QString& SchluesselFeld);
+
 } // namespace korv

@@ -607,47 +607,52 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Invoice list
+// Lists
 
-void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
+namespace {
+
+// A column of a list: its title, the field of the list's source, place and width in the row
+// (Oben: the row's line), and the decimals of an amount (-1: a text, not summed).
+struct TListenspalte {
+    const char* Titel;
+    const char* Feld;
+    double Links, Breite;
+    int Stellen;
+    double Oben = 0;
+};
+
+// The titles in the page header, the values in the data band, the sums of the amounts in the
+// summary band; the fields in the order of the columns.
+template <size_t N>
+QStringList Listenspalten(Band* Kopf, Band* Daten, Band* Summen, const QString& Quelle,
+                          const TListenspalte (&Spalten)[N])
 {
-    report::Report& r = Report_;
-    r.clear();
-    r.name = u"frxReport_DebRech_Liste"_s;
-    Band* rt = Listentitel(r, u"Debitoren-Rechnungen"_s, 22);
-    Memo(rt, u"M_Filter"_s, 0, 10, 15, u"Filter:"_s);
-    Memo(rt, u"Memo_FilterFelder"_s, 15, 10, 45)->expressions = false;
-    Memo(rt, u"Memo_Filterwerte"_s, 60, 10, 45)->expressions = false;
-    struct Spalte {
-        const char* Titel;
-        const char* Feld;
-        double Links, Breite;
-        int Stellen;
-    };
-    static const Spalte Spalten[] = {{"ID / Eigene Nr", "BelegNr", 0, 22, -1}, {"Datum", "Datum", 23, 18, -1},
-                                     {"Empfänger", "Empfaenger", 42, 40, -1},  {"Zustand", "DRH_Zustand", 83, 18, -1},
-                                     {"Herkunft", "Herkunft", 102, 24, -1},    {"Netto", "Netto", 127, 12, 2},
-                                     {"USt", "USt", 140, 12, 2},               {"Brutto", "Brutto", 153, 12, 2},
-                                     {"Gezahlt", "Gezahlt", 166, 12, 2},       {"Offen", "Offen", 179, 11, 2}};
-    Band* ph = r.addBand(u"PH"_s, BandKind::PageHeader, 6);
-    Band* md = r.addBand(u"Band_Rechnungen"_s, BandKind::MasterData, kZeile);
-    md->dataSource = u"DebRechHead"_s;
-    Band* sum = r.addBand(u"Summen"_s, BandKind::ReportSummary, 8);
-    Memo(sum, u"M_Summen"_s, 83, 1, 40, u"Summen:"_s)->font.setBold(true);
     QStringList Felder;
-    for (const Spalte& s : Spalten) {
+    for (const TListenspalte& s : Spalten) {
         const QString F = QString::fromUtf8(s.Feld);
         Felder << F;
         const Qt::Alignment a = s.Stellen >= 0 ? Qt::AlignRight : Qt::AlignLeft;
-        auto* k = Memo(ph, u"M_Spalte_"_s + F, s.Links, 0, s.Breite, QString::fromUtf8(s.Titel), -1, a);
+        auto* k = Memo(Kopf, u"M_Spalte_"_s + F, s.Links, s.Oben, s.Breite, QString::fromUtf8(s.Titel), -1, a);
         k->font.setBold(true);
         k->frame.bottom = true;
         k->wordWrap = false;
-        Memo(md, u"M_"_s + F, s.Links, 0, s.Breite, Feld(u"DebRechHead"_s, F), s.Stellen, a);
+        Memo(Daten, u"M_"_s + F, s.Links, s.Oben, s.Breite, Feld(Quelle, F), s.Stellen, a);
         if (s.Stellen >= 0)
-            Betrag(sum, u"M_Summe_"_s + F, s.Links, 1, s.Breite, u"[SUM(<DebRechHead.\""_s + F + u"\">)]"_s)
+            Memo(Summen, u"M_Summe_"_s + F, s.Links, 1 + s.Oben, s.Breite,
+                 u"[SUM(<"_s + Quelle + u".\""_s + F + u"\">)]"_s, s.Stellen, Qt::AlignRight)
                 ->frame.top = true;
     }
+    return Felder;
+}
+
+// The title with the company lines, the print moment and the filter, and the page footer with the
+// page number.
+void Listenrahmen(report::Report& r, const QString& Titel)
+{
+    Band* rt = Listentitel(r, Titel, 22);
+    Memo(rt, u"M_Filter"_s, 0, 10, 15, u"Filter:"_s);
+    Memo(rt, u"Memo_FilterFelder"_s, 15, 10, 45)->expressions = false;
+    Memo(rt, u"Memo_Filterwerte"_s, 60, 10, 45)->expressions = false;
     Seitenfuss(r);
     auto* seite = r.findBand(u"PF"_s)->add<TextObject>(u"M_Seitenzahl"_s);
     seite->left = 150;
@@ -655,6 +660,30 @@ void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
     seite->height = kZeile;
     seite->text = u"Seite [Page#]"_s;
     seite->alignment = Qt::AlignRight | Qt::AlignTop;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Invoice list
+
+void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
+{
+    report::Report& r = Report_;
+    r.clear();
+    r.name = u"frxReport_DebRech_Liste"_s;
+    Listenrahmen(r, u"Debitoren-Rechnungen"_s);
+    static const TListenspalte Spalten[] = {{"ID / Eigene Nr", "BelegNr", 0, 22, -1}, {"Datum", "Datum", 23, 18, -1},
+                                            {"Empfänger", "Empfaenger", 42, 40, -1},  {"Zustand", "DRH_Zustand", 83, 18, -1},
+                                            {"Herkunft", "Herkunft", 102, 24, -1},    {"Netto", "Netto", 127, 12, 2},
+                                            {"USt", "USt", 140, 12, 2},               {"Brutto", "Brutto", 153, 12, 2},
+                                            {"Gezahlt", "Gezahlt", 166, 12, 2},       {"Offen", "Offen", 179, 11, 2}};
+    Band* ph = r.addBand(u"PH"_s, BandKind::PageHeader, 6);
+    Band* md = r.addBand(u"Band_Rechnungen"_s, BandKind::MasterData, kZeile);
+    md->dataSource = u"DebRechHead"_s;
+    Band* sum = r.addBand(u"Summen"_s, BandKind::ReportSummary, 8);
+    Memo(sum, u"M_Summen"_s, 83, 1, 40, u"Summen:"_s)->font.setBold(true);
+    const QStringList Felder = Listenspalten(ph, md, sum, u"DebRechHead"_s, Spalten);
 
     const TBelegZeilen Koepfe = BelegZeilenLesen(
         u"DEBRECHHEAD"_s,
@@ -681,6 +710,67 @@ void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
     r.setDataSource(u"DebRechHead"_s, &Koepfe_);
     ReportKopfFuellen(r, TSuchFilter{});
     ReportTextSetzen(r, u"RE_PF"_s, {}, LayoutTextID(u"Unterzeile"_s, u"Debitoren-Rechnungen"_s, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// List of orders or quotes
+
+void TWerkstattlisteReport::Vorbereiten(TBelegArt Art, const QList<qint64>& IDs)
+{
+    const bool Auftrag = Art == TBelegArt::Auftrag;
+    const QString p = Auftrag ? u"WSA_"_s : u"ANG_"_s;
+    report::Report& r = Report_;
+    r.clear();
+    r.name = Auftrag ? u"frxReport_Auftrag_Liste"_s : u"frxReport_Angebot_Liste"_s;
+    Listenrahmen(r, Auftrag ? u"Aufträge"_s : u"Angebote"_s);
+    // Two lines a document: number, date, recipient, state and minutes above, the totals of the
+    // document, its material and its labour below, each as net, VAT and gross.
+    static const TListenspalte Spalten[] = {
+        {"ID / Eigene Nr", "BelegNr", 0, 30, -1},      {"Datum", "Datum", 31, 20, -1},
+        {"Empfänger", "Empfaenger", 52, 70, -1},        {"Zustand", "Zustand", 123, 40, -1},
+        {"Minuten", "Minuten", 170, 20, 0},
+        {"Netto", "Netto", 0, 20, 2, kZeile},           {"USt", "USt", 21, 20, 2, kZeile},
+        {"Brutto", "Brutto", 42, 20, 2, kZeile},        {"Netto", "MaterialNetto", 64, 20, 2, kZeile},
+        {"USt", "MaterialUSt", 85, 20, 2, kZeile},      {"Brutto", "MaterialBrutto", 106, 20, 2, kZeile},
+        {"Netto", "ArbeitenNetto", 128, 20, 2, kZeile}, {"USt", "ArbeitenUSt", 149, 20, 2, kZeile},
+        {"Brutto", "ArbeitenBrutto", 170, 20, 2, kZeile}};
+    Band* ph = r.addBand(u"PH"_s, BandKind::PageHeader, 3 * kZeile);
+    const char* Gruppen[] = {"----- Total -----", "----- Material -----", "----- Arbeiten -----"};
+    for (int i = 0; i < 3; ++i)
+        Memo(ph, u"M_Gruppe"_s + QString::number(i + 1), 64.0 * i, kZeile, 62, QString::fromUtf8(Gruppen[i]), -1,
+             Qt::AlignHCenter)
+            ->font.setBold(true);
+    Band* md = r.addBand(u"Band_Belege"_s, BandKind::MasterData, 2 * kZeile + 1);
+    md->dataSource = u"Belege"_s;
+    Band* sum = r.addBand(u"Summen"_s, BandKind::ReportSummary, 2 * kZeile + 3);
+    Memo(sum, u"M_Summen"_s, 123, 1, 40, u"Summen:"_s)->font.setBold(true);
+    // The column titles of the amounts stand in the header's third line.
+    QStringList Felder = Listenspalten(ph, md, sum, u"Belege"_s, Spalten);
+    for (const TListenspalte& s : Spalten)
+        if (s.Oben > 0)
+            r.findAs<TextObject>(u"M_Spalte_"_s + QString::fromUtf8(s.Feld))->top = 2 * kZeile;
+
+    const QStringList Kopffelder{p + u"ID"_s, Auftrag ? p + u"EigeneAuftragsNr"_s : p + u"EigeneNr"_s,
+                                 p + u"created_DT"_s, p + u"Kunde_Vorname"_s, p + u"Kunde_Name"_s, p + u"Zustand"_s};
+    const TBelegZeilen Koepfe = BelegZeilenLesen(Auftrag ? u"AUFTRAG"_s : u"ANGEBOT"_s, Kopffelder, p + u"ID"_s, IDs);
+    const QHash<qint64, TKopfBetraege> Betraege = KopfBetraegeLesen(Art, IDs);
+    Belege_.setFields(Felder);
+    Belege_.clearRows();
+    for (const QVariantList& z : Koepfe.Zeilen) {
+        const qint64 id = z[0].toLongLong();
+        const TKopfBetraege b = Betraege.value(id);
+        const QString Datum = z[2].isNull() ? QString() : TagNummerZuDatum(z[2].toDouble()).toString(u"dd.MM.yyyy"_s);
+        const double Netto = b.Netto.value_or(0), Brutto = b.Brutto.value_or(0);
+        const double MN = b.MaterialNetto.value_or(0), MB = b.MaterialBrutto.value_or(0);
+        const double AN = b.ArbeitenNetto.value_or(0), AB = b.ArbeitenBrutto.value_or(0);
+        Belege_.addRow({BelegNrText(id, z[1].toString()).mid(4), Datum,
+                        (z[3].toString() + u" "_s + z[4].toString()).trimmed(), z[5], b.Minuten.value_or(0), Netto,
+                        b.USt.value_or(Brutto - Netto), Brutto, MN, MB - MN, MB, AN, AB - AN, AB});
+    }
+    r.setDataSource(u"Belege"_s, &Belege_);
+    ReportKopfFuellen(r, TSuchFilter{});
+    ReportTextSetzen(r, u"RE_PF"_s, {},
+                     LayoutTextID(u"Unterzeile"_s, Auftrag ? u"Aufträge"_s : u"Angebote"_s, 0));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "database/business/Auftragsbetraege.h"
 #include "database/business/Belegdruck.h"
 #include "database/business/Rechnungsbetraege.h"
+#include "database/queries/AuftragAbfragen.h"
 #include "platform/report/DataSource.h"
 #include "platform/report/ReportModel.h"
 
@@ -111,6 +112,26 @@ private:
     report::Report Report_;
     report::MemoryDataSource Koepfe_;
 };
+
+// The list of the shown orders ("frxReport_Auftrag_Liste") or quotes ("frxReport_Angebot_Liste")
+// over the given documents, in their order: number, date, recipient, state and minutes, and the
+// totals, material and labour amounts as the window's list computes them, with their sums.
+class TWerkstattlisteReport {
+public:
+    TWerkstattlisteReport() = default;
+    TWerkstattlisteReport(const TWerkstattlisteReport&) = delete;
+    TWerkstattlisteReport& operator=(const TWerkstattlisteReport&) = delete;
+
+    void Vorbereiten(TBelegArt Art, const QList<qint64>& IDs);
+
+    report::Report& Report() { return Report_; }
+
+private:
+    report::Report Report_;
+    report::MemoryDataSource Belege_;
+};
+
+inline const QString DruckerAuftragListe = QStringLiteral("Auftrag_Liste");
 
 // Prints a prepared report on the printer stored under the printer-choice name (asking when none
 // is stored); true when it was printed, false when the choice was cancelled or printing failed.

@@ -442,8 +442,8 @@ TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
                   {u"Mail an Kunden (Aktueller Auftrag)"_s, false},
                   {u"Alle Aufträge"_s, false},
                   {u"Auftrags-Lage"_s, false},
-                  {u"Als PDF speichern und anzeigen"_s, false},
-                  {u"Abholschein"_s, false},
+                  {u"Als PDF speichern und anzeigen"_s, true},
+                  {u"Abholschein"_s, true},
                   {u"Aufträge aus älterer Korvantis-Version (4) importieren"_s, false},
                   {u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, false},
                   {u"Material bestellen (Tagesgeschäft)"_s, false}};

@@ -1,0 +1,110 @@
+#include "documents/RechnungDruck.h"
+
+#include "core/Log.h"
+#include "core/SupportMail.h"
+#include "documents/DebRechFenster.h"
+
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+const QString Schluessel = u"DRH_ID"_s;
+const QString StempelFeld = u"DRH_LetzterDruck_DT"_s;
+
+} // namespace
+
+TRechnungDruck::TRechnungDruck(TFDebRech* Fenster, TKopfSchreiber Schreiben)
+    : QObject(Fenster), F_(Fenster), Schreiben_(std::move(Schreiben)),
+      Vorschau_(new TBelegVorschau(Fenster, u"Vorschau_DebRech"_s))
+{
+    QMenu* Report = F_->BeschriebenesMenue().Report;
+    if (!Report)
+        return;
+    connect(Report, &QMenu::aboutToShow, this, [] { LogZeileSchreiben(u"FDebRech.Report1Click"_s, true, 3); });
+    QMenu* Rechnung = ReportUntermenue(Report, u"Rechnung"_s);
+    ReportEintrag(Rechnung, u"Vorschau"_s, this, [this] { Vorschau(); });
+    ReportEintrag(Rechnung, u"Drucken"_s, this, [this] { Drucken(false); })->setObjectName(u"MI_DebRech"_s);
+    ReportEintrag(Rechnung, u"Drucken mit Wahl der Standard-Einstellungen"_s, this, [this] { Drucken(true); });
+    QMenu* Auswahl = ReportUntermenue(Report, u"Auswahl"_s);
+    ReportEintrag(Auswahl, u"Vorschau"_s, this, [this] { ListeVorschau(); });
+    ReportEintrag(Auswahl, u"Drucken"_s, this, [this] { ListeDrucken(false); })->setObjectName(u"MI_DebRechListe"_s);
+    ReportEintrag(Auswahl, u"Drucken mit Wahl der Standard-Einstellungen"_s, this, [this] { ListeDrucken(true); });
+}
+
+std::optional<qint64> TRechnungDruck::Gezeigt() const
+{
+    return GezeigterKopf(F_, Schluessel);
+}
+
+void TRechnungDruck::Stempeln(std::optional<double> Vorher, std::optional<double> Nachher)
+{
+    LetztenDruckStempeln(F_, Schreiben_, StempelFeld, Vorher, Nachher);
+}
+
+void TRechnungDruck::Drucken(bool MitWahl)
+{
+    if (!ReportBefehlMoeglich(F_))
+        return;
+    ReportBefehl([&] {
+        const std::optional<qint64> ID = Gezeigt();
+        if (!ID)
+            return;
+        const std::optional<double> Vorher = GezeigterZeitwert(F_, StempelFeld);
+        Stempeln(Vorher, RechnungDrucken(*ID, Vorher, FensterDrucker(MitWahl), DruckJetzt()).LetzterDruck);
+    });
+}
+
+void TRechnungDruck::Vorschau()
+{
+    if (!ReportBefehlMoeglich(F_))
+        return;
+    // A fault of the preview is logged and offered to the support by mail when the shop asks for
+    // that.
+    try {
+        const std::optional<qint64> ID = Gezeigt();
+        auto r = std::make_unique<TRechnungsReport>();
+        if (!ID || !r->Vorbereiten(*ID))
+            return;
+        report::Report* Bericht = &r->Report();
+        // Printing from the preview is a print: it stamps the invoice it shows, when the window
+        // still shows that invoice.
+        const qint64 Rechnung = *ID;
+        Vorschau_->Zeigen(std::move(r), [this, Bericht, Rechnung] {
+            ReportBefehl([&] {
+                if (!FensterDrucker(false)(*Bericht, DruckerRechnung) || Gezeigt() != Rechnung)
+                    return;
+                Stempeln(GezeigterZeitwert(F_, StempelFeld), DruckJetzt());
+            });
+        });
+    } catch (const std::exception& e) {
+        FehlerBerichten(u"FDebRech.Vorschau_DebRech"_s, FehlerOrt::Routine, QString::fromUtf8(e.what()));
+    }
+}
+
+void TRechnungDruck::ListeVorschau()
+{
+    ListeAusgeben<TRechnungslisteReport>(F_, Vorschau_, DruckerRechnungListe, false, [this](TRechnungslisteReport& r) {
+        r.Vorbereiten(AngezeigteKoepfe(F_, Schluessel));
+    });
+}
+
+void TRechnungDruck::ListeDrucken(bool MitWahl)
+{
+    ListeAusgeben<TRechnungslisteReport>(F_, nullptr, DruckerRechnungListe, MitWahl, [this](TRechnungslisteReport& r) {
+        r.Vorbereiten(AngezeigteKoepfe(F_, Schluessel));
+    });
+}
+
+void TRechnungDruck::LayoutVorschau()
+{
+    ReportBefehl([&] {
+        if (BelegFuerLayoutZeigen(F_, u"Debitoren-Rechnung"_s, u"DEBRECHHEAD"_s, Schluessel))
+            Vorschau();
+    });
+}
+
+} // namespace korv
