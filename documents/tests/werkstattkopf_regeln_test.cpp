@@ -288,6 +288,46 @@ TEST_F(WerkstattkopfRegeln, StartartikelUndAnrufNotiz)
     db().exec(QStringList{u"DELETE FROM ARTIKELVK"_s, u"DELETE FROM ARTIKEL"_s});
 }
 
+// The quote follows the same head rules: a new quote takes its defaults and the start article; a
+// quote whose content says the payment is open cannot be booked: the state combo shows the choice,
+// but the quote keeps its state when saved.
+TEST_F(WerkstattkopfRegeln, AngebotMitOffenerZahlungWirdNichtGebucht)
+{
+    Einstellen({{u"Basis_Angebot_Zustand"_s, u"angelegt\r\nGEBUCHT"_s},
+                {u"Basis_Angebot_Zustand_Standard"_s, u"angelegt"_s},
+                {u"Basis_Angebot_Inhalt"_s, u"Reparatur\r\nZahlung offen"_s}});
+    db().exec(QStringList{
+        u"DELETE FROM ARTIKELVK"_s, u"DELETE FROM ARTIKEL"_s,
+        uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_Einheit") VALUES (31, 'Sicherheitscheck', 'Stück'))"_s,
+        uR"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_AbDatum", "ARTVK_Preis", "ARTVK_UStBezeichnung") VALUES (31, 1, 40000, 9.5, 'voll'))"_s,
+        uR"(INSERT INTO ARTINIAUFTRAG ("ARTINIWSA_id", "ARTINIWSA_Menge") VALUES (31, 2))"_s});
+    TF_Angebot* a = Gezeigt(TF_Angebot::Fensterzeigen(false));
+    auto& u = a->ui;
+    if (a->Kopf().AQ == AQ_Suchen)
+        Klicken(u.Babbrechen);
+    Klicken(u.Bneu);
+    ASSERT_EQ(a->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(u.E_Kontaktname, u"Czerny"_s);
+    Tippen(u.E_KontaktMobil, u"0172 9"_s);
+    ASSERT_TRUE(EintragWaehlen(u.CoB_Inhalt, u"Zahlung offen"_s));
+    Klicken(u.Bneu);
+    ASSERT_NE(a->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(u"SELECT \"ANG_Zustand\", \"ANG_Inhalt\", \"ANG_BasisStundenlohnBrutto\", \"ANG_Arbeiten_UStBezeichnung\", "
+                     u"\"ANG_Arbeiten_UStProzent\" FROM ANGEBOT"_s),
+              QStringList{u"angelegt|Zahlung offen|60|voll|19"_s});
+    EXPECT_EQ(Zeilen(u"SELECT \"ANGM_Zeile\", \"ANGM_ArtikelID\", \"ANGM_Menge\", \"ANGM_Brutto_1Einheit\" FROM ANGEBOTMATERIAL"_s),
+              QStringList{u"1|31|2|9.5"_s});
+    EXPECT_EQ(u.E_Angebot_MaterialBrutto->text(), u"19,00 €"_s);
+
+    ASSERT_TRUE(EintragWaehlen(u.Cob_Zustand, u"GEBUCHT"_s));
+    EXPECT_EQ(Meldungen(), QStringList{u"Ein Vorgang kann nicht gebucht werden, wenn die Zahlung noch offen ist."_s});
+    EXPECT_EQ(u.Cob_Zustand->currentText(), u"GEBUCHT"_s);
+    if (a->Kopf().AQ == AQ_Aendern)
+        Klicken(u.Baendern);
+    EXPECT_EQ(Zeilen(u"SELECT \"ANG_Zustand\" FROM ANGEBOT"_s), QStringList{u"angelegt"_s});
+    db().exec(QStringList{u"DELETE FROM ARTIKELVK"_s, u"DELETE FROM ARTIKEL"_s});
+}
+
 // The search for a range of due days: while search values are entered, an edit with a month
 // calendar stands in the date picker's place; a day clicked and a second clicked with Shift make
 // the range, and the search lists the orders due within it. Cancelling brings the picker back.
