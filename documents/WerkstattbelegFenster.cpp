@@ -320,6 +320,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
                           "E_Material_Aufpreis_Brutto"})
         if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
             AufpreisControls_ << w;
+    KopfbearbeitungEinrichten();
 }
 
 void TWerkstattbelegFenster::BerechneteFelderAnlegen()
@@ -630,6 +631,8 @@ void TWerkstattbelegFenster::NachGridKlick(const TDatenfensterTabelle& T)
 {
     if (&T != &Kopf())
         return;
+    // Another bicycle: the catalogue tree is fitted to its construction types before the next line.
+    BauartGeaendert_ = true;
     SummenAnzeigen();
     ZeilenSummenAnzeigen();
     // The surcharge controls show only with a surcharge of the material line shown.

@@ -7,12 +7,14 @@
 #include "database/queries/AuftragAbfragen.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace korv {
 
@@ -75,6 +77,21 @@ public:
         return f->BelegAnzeigen(IDtext) ? f : nullptr;
     }
 
+    // Head editing (WerkstattKopfbearbeitung.cpp): the head's new, change and delete add the
+    // document's own checks to the shared actions; the lines' actions stay the shared ones.
+    void A_NeuExecute(TDatenfensterTabelle& T) override;
+    void A_AendernExecute(TDatenfensterTabelle& T) override;
+    void A_LoeschenExecute(TDatenfensterTabelle& T) override;
+    // The search offers a range of due days: a text edit with its month calendar takes the
+    // date picker's place while search values are entered.
+    void A_SuchenExecute(TDatenfensterTabelle& T) override;
+    void A_AbbrechenExecute(TDatenfensterTabelle& T) override;
+    // The bicycle's construction types changed since the catalogue tree was last fitted to them.
+    bool BauartGeaendert() const { return BauartGeaendert_; }
+    void BauartAngepasst() { BauartGeaendert_ = false; }
+    // Removes the link between the quote shown and the order made from it (quote window only).
+    void BeziehungAngebotAuftragEntfernen();
+
 protected:
     explicit TWerkstattbelegFenster(TWerkstattbelegNamen Namen);
     // Run by the window's constructor after its form is set up, with what is the window's own
@@ -85,6 +102,9 @@ protected:
 
     void ControlsBinden() override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
+    std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
+    bool NeuPruefen(const TDatenfensterTabelle& T) override;
+    bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void showEvent(QShowEvent* Event) override;
 
     // The head's computed fields by their rest ("ArbeitenNetto" for WSA_ArbeitenNetto).
@@ -101,11 +121,32 @@ private:
     void HinweiseSetzen();
     void NurLesbarSetzen();
 
+    // Head editing (WerkstattKopfbearbeitung.cpp).
+    void KopfbearbeitungEinrichten();
+    // The head's stored value of the field rest ("Zustand"); empty without a stored row shown.
+    QString GespeicherterWert(const QString& Rest);
+    bool KontaktPruefen();
+    void StartMaterialEintragen();
+    void ArbeitenUStGeaendert();
+    void ZustandGewaehlt();
+    void AnrufErfolglos();
+    // Appends the line with the moment to the internal history, as an entry of the user's.
+    void VerlaufErgaenzen(QPlainTextEdit* Memo, const QString& Zeile);
+    void KundeLookup();
+    void KundeEintragen();
+    void ObjektLookup();
+    void TerminSucheZeigen(bool Suche);
+    void TerminKalenderUmschalten();
+    void TerminKalenderGeklickt(const QDate& Tag);
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
+
     TWerkstattbelegNamen N_;
     double Stundenlohn_ = 0;
     double UStSatz_ = 0;
     QStringList Marken_;
     QList<QWidget*> AufpreisControls_;
+    bool BauartGeaendert_ = false;
+    QDate TerminAnker_;
     // The totals of the heads of the block being fetched, read with one statement; a row takes
     // its own out of it, and a row calculated alone (saved, refreshed) reads its own anew.
     TKopfBetraegeLeser Leser_;

@@ -51,6 +51,12 @@ protected:
             ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, Key, Wert, Tdatentyp::s, false));
         GlobaleConfigsLesen();
     }
+    // The hourly rate of new documents (a money setting, kept in hundredths) and its VAT name.
+    static void StundensatzEinstellen(double Betrag, const QString& UStName)
+    {
+        ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_WSA_StundensatzBetrag"_s, Betrag, Tdatentyp::r, false));
+        Einstellen({{u"Basis_WSA_StundensatzUSTBezeichnung"_s, UStName}});
+    }
     static qint64 Heute() { return QDate(1899, 12, 30).daysTo(QDate::currentDate()); }
 
     // An order with its rate and labour VAT.

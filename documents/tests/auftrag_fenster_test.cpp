@@ -316,6 +316,8 @@ const QString Blockiert =
 // while a new order is being entered the request is refused with its message.
 TEST_F(AuftragFenster, AuftragAnzeigenNachNummer)
 {
+    // A new order starts only with the hourly rate and its VAT.
+    StundensatzEinstellen(60, u"voll"_s);
     Auftrag(1, u"Arnold"_s, 60);
     Auftrag(2, u"Berger"_s, 60);
     for (const QString& Text : {u"12a"_s, u"-3"_s, u""_s, u" "_s}) {

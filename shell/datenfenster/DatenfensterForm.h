@@ -95,8 +95,8 @@ public:
     virtual void A_NeuExecute(TDatenfensterTabelle& T);
     virtual void A_AendernExecute(TDatenfensterTabelle& T);
     virtual void A_LoeschenExecute(TDatenfensterTabelle& T);
-    void A_AbbrechenExecute(TDatenfensterTabelle& T);
-    void A_SuchenExecute(TDatenfensterTabelle& T);
+    virtual void A_AbbrechenExecute(TDatenfensterTabelle& T);
+    virtual void A_SuchenExecute(TDatenfensterTabelle& T);
     void DBG_CellClick(TDatenfensterTabelle& T, int Spalte);
     // The reaction to a change of a bound control; run by the control's adapter for every change
     // outside the engine's own display, so window code that sets a bound control calls nothing.
