@@ -61,6 +61,8 @@ TEST(DatenbankVorlage, GleichzeitigGefragtWirdSieEinmalGemacht)
     }
     TestDatabase c(TestDatabase::Mode::Embedded, u"c.fdb"_s, Pfade[0]);
     EXPECT_EQ(queryRows(c.connection(), u"SELECT NAME FROM T"_s), QStringList{u"Vorlage"_s});
+    // A copy commits without waiting for the disk.
+    EXPECT_EQ(queryRows(c.connection(), u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s), QStringList{u"0"_s});
     for (const QString& d : DateienDesNamens(Name))
         QFile::remove(QDir::tempPath() + u"/korv-vorlagen/"_s + d);
 }

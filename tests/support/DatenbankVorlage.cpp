@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -73,6 +76,14 @@ QString DatenbankVorlage(const QString& name, const std::function<bool(data::Con
         c.open();
         Fertig = aufbauen(c);
         c.close();
+        // The copies commit without waiting for the disk: on a machine shared by many test
+        // processes that wait was most of a window test's time. A killed process loses nothing
+        // by it (the engine writes every commit to the system), only a crashed machine would.
+        if (Fertig
+            && QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), Halb,
+                                                           QStringLiteral("-user"), QStringLiteral("SYSDBA")})
+                   != 0)
+            std::fprintf(stderr, "DatenbankVorlage %s: gfix -write async fehlgeschlagen\n", qPrintable(name));
     } catch (...) {
         Fertig = false;
     }
