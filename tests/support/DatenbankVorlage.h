@@ -17,8 +17,7 @@ namespace korv::test {
 // modification time), made by `aufbauen` on a new, open embedded database when it does not exist
 // yet. Processes of the same program running at once (ctest -j) wait for the one that makes it;
 // the file appears only complete and closed (written under another name, then renamed). The
-// template of an earlier build of the same program is removed. The template, and so every copy,
-// writes without forced writes (gfix -write async). Empty when `aufbauen` returned
+// template of an earlier build of the same program is removed. Empty when `aufbauen` returned
 // false or threw (the half-made file is removed).
 QString DatenbankVorlage(const QString& name, const std::function<bool(data::Connection&)>& aufbauen);
 
