@@ -46,7 +46,6 @@
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
-#include "shell/datenfenster/GridKlick.h"
 #include "shell/dialoge/KundeSuchen.h"
 #include "shell/dialoge/Lookup.h"
 
@@ -479,8 +478,7 @@ void TFDebRech::showEvent(QShowEvent* Event)
 
 void TFDebRech::ZeilenDerRechnungZeigen()
 {
-    NachbarGridsZeigen(this, Kern().FormRecArr, ui.DBG_DebRechHead);
-    // The lists' actions follow the rows they hold now.
+    // The lists' actions follow the rows they hold now (the engine showed the rows with the head).
     for (TDatenfensterTabelle* t : Kern().Tabellen())
         if (!t->Kopf && t->AQ != AQ_Neu && t->AQ != AQ_Aendern)
             ActionListStatusSetzen(AL(*t), AQ_allesErlaubt);

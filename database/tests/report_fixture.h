@@ -12,6 +12,7 @@
 #include "database/settings/Einstellungen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/dialog/DialogService.h"
+#include "database/tests/schema_vorlage.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,9 @@ protected:
     void SetUp() override
     {
         FeldRecordsErzeugen();
-        db_ = std::make_unique<TestDatabase>();
+        ASSERT_NO_THROW(db_ = SchemaDatenbank());
         SQLDatenbankSetzen(&db_->connection());
         DatenOrdnerLokal = db_->folder();
-        ASSERT_TRUE(SchemaAngleichen());
         GlobConfRecordsErzeugen();
         Programm().FirmenDaten = {};
     }

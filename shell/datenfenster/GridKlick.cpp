@@ -144,9 +144,16 @@ void Action_GridClick(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid,
 void NachbarGridsAktualisieren(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid)
 {
     auto* fenster = qobject_cast<TDatenfensterForm*>(Form);
-    // The refresh clicks grids itself; the guard, cleared only by the next click on a focused
-    // grid, keeps those clicks from refreshing again.
-    if (!fenster || !Grid || !Grid->hasFocus() || fenster->Kern().GridKlickSperre)
+    if (!fenster || !Grid)
+        return;
+    // The line grids follow the head row whenever the window shows one, clicked or not: the
+    // first display, a row shown by its key and a search's first hit come before the head grid
+    // can have the focus. Showing lines clicks no head row, so this cannot run in circles.
+    const TDatenfensterTabelle* kopf = fenster->Kern().KopfTabelle();
+    const bool KopfGrid = kopf && TextGleich(kopf->Tabelle, TabelleZuDBG(Grid));
+    // A line row's refresh selects its head and clicks grids itself; the guard, cleared only by
+    // the next click on a focused grid, keeps those clicks from refreshing again.
+    if (!KopfGrid && (!Grid->hasFocus() || fenster->Kern().GridKlickSperre))
         return;
     NachbarGridsZeigen(Form, RecArr, Grid);
 }

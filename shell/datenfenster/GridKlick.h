@@ -18,8 +18,8 @@ void Action_GridClick(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid,
                       bool MitNachbarn);
 
 // Brings the window's other grids into line with the clicked grid's row (a line row also selects
-// its head). Runs only for a focused grid and only once per user click: the clicks it causes
-// itself refresh nothing.
+// its head). For the head grid always; for another grid only when it is focused and only once
+// per user click: the clicks it causes itself refresh nothing.
 void NachbarGridsAktualisieren(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid);
 // The same whether or not the grid has the focus: for a row the window shows by itself (its first
 // display, a show-by-key request) before the user's first click can reach a focused grid.

@@ -165,10 +165,12 @@ TEST_F(DatenfensterTest, JederZustandZeigtSeineButtonCodesAufActionsUndButtons)
         bool AendernSichtbar, ZeilenAendernSichtbar;
         bool KopfGridFrei, ZeilenGridFrei;
     } faelle[] = {
-        {"nach dem Öffnen", [] {}, ruheMitZeilen, ruheOhneZeilen, AQ_ohneZiel, AQ_ohneZiel, false,
+        // The first contact's line is shown with it: the line list allows changing it.
+        {"nach dem Öffnen", [] {}, ruheMitZeilen, ruheMitZeilen, AQ_ohneZiel, AQ_ohneZiel, false,
          false, true, true},
+        // The line list shows the first contact's line: it is locked while the head is new.
         {"Neu", [&] { Klicken(u.Bneu); }, neu, gesperrt, AQ_Neu, AQ_ohneZiel, false, false, true,
-         true},
+         false},
         // Cancelling clicks the head's row in its focused grid: the line list follows it and
         // shows the contact's line, so while the head is edited the line grid is locked.
         {"Abbrechen nach Neu", [&] { Klicken(u.Babbrechen); }, ruheMitZeilen, ruheMitZeilen,
@@ -181,6 +183,12 @@ TEST_F(DatenfensterTest, JederZustandZeigtSeineButtonCodesAufActionsUndButtons)
          false, false, false},
         {"Abbrechen nach Suche", [&] { Klicken(u.Babbrechen); }, ruheMitZeilen, ruheMitZeilen,
          AQ_ohneZiel, AQ_ohneZiel, false, false, true, true},
+        // The second contact has no line: the line list follows it and is empty.
+        {"Kontakt ohne Zeilen geklickt", [&] {
+             const QModelIndex i = u.DBG_Kontakte->model()->index(1, 1);
+             QTest::mouseClick(u.DBG_Kontakte->viewport(), Qt::LeftButton, {}, u.DBG_Kontakte->visualRect(i).center());
+         },
+         ruheMitZeilen, ruheOhneZeilen, AQ_ohneZiel, AQ_ohneZiel, false, false, true, true},
         {"Zeilen eines Kontakts gezeigt, Zeile ändern", [&] {
              ZeilenZeigen(f, 1);
              Tippen(u.E_Kurztext, u"x"_s);
@@ -368,6 +376,9 @@ TEST_F(DatenfensterTest, SchliessenFragtNachDerRichtigenTabelle)
                           u"geändert. Möchten Sie die Änderungen wirklich verwerfen?"_s;
     QPointer<TF_Testfenster> f = Oeffnen();
     ZeilenZeigen(f, 1);
+    // The line's text is shown: the new one replaces it.
+    f->ui.E_Kurztext->setFocus();
+    f->ui.E_Kurztext->selectAll();
     Tippen(f->ui.E_Kurztext, u"Rueckruf"_s);
     ASSERT_EQ(f->Zeilen().AQ, AQ_Aendern);
     ASSERT_EQ(f->Kopf().AQ, AQ_ohneZiel);
@@ -428,12 +439,14 @@ TEST_F(DatenfensterTest, ZweiFensterTeilenKeinenZustand)
     b->show();
     Klicken(a->ui.Bneu);
     a->Kern().AlleZustaendeZeigen() = true;
-    a->Kern().GridKlickSperre = true;
+    // Each window's first display sets its own guard: a's is turned against b's.
+    const bool SperreB = b->Kern().GridKlickSperre;
+    a->Kern().GridKlickSperre = !SperreB;
     EXPECT_EQ(a->Kopf().AQ, AQ_Neu);
     EXPECT_EQ(b->Kopf().AQ, AQ_ohneZiel);
     EXPECT_EQ(b->ui.A_Neu->text(), u"Neu"_s);
     EXPECT_FALSE(b->Kern().AlleZustaendeZeigen());
-    EXPECT_FALSE(b->Kern().GridKlickSperre);
+    EXPECT_EQ(b->Kern().GridKlickSperre, SperreB);
     EXPECT_EQ(DatenfensterZustandVon(a->ui.DBG_Kontakte), &a->Kern().Zustand);
     EXPECT_EQ(DatenfensterZustandVon(b->ui.E_Name), &b->Kern().Zustand);
     EXPECT_TRUE(DatenfensterZustandVon(a)->SucheMitShift);

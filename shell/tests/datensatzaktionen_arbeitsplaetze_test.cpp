@@ -19,6 +19,7 @@
 #include "platform/ui/DialogService.h"
 #include "shell/ShellEinstellungen.h"
 #include "shell/datenfenster/Aktionsstatus.h"
+#include "database/tests/schema_vorlage.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -37,11 +38,10 @@ protected:
     {
         if (GetParam() == TestDatabase::Mode::Server && !TestDatabase::serverAvailable())
             GTEST_SKIP() << "kein Firebird-Server für Client/Server-Tests eingerichtet";
-        db_ = std::make_unique<TestDatabase>(GetParam());
+        ASSERT_NO_THROW(db_ = SchemaDatenbank(GetParam()));
         SQLDatenbankSetzen(&db_->connection());
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
-        ASSERT_TRUE(SchemaAngleichen());
         ASSERT_TRUE(DBVersionSchreiben(ProgrammVersion()));
         Programm().Rechte.UserRightsListe.clear();
         dialoge_ = std::make_unique<ui::ScriptedDialogs>();

@@ -95,9 +95,10 @@ TEST_F(GridKlickTest, ZeilenklickOhneAngezeigtenKopfFragtDenKopfAb)
     EXPECT_EQ(Meldungen(), QStringList());
 }
 
-// The refresh guards itself: a click the program causes (the grid not focused, or while the
-// guard is set) shows its row but leaves the other grids; the next user click refreshes again.
-TEST_F(GridKlickTest, KlickDesProgrammsAktualisiertKeineNachbarn)
+// The line grids follow the head row also where the program shows it (the head grid without the
+// focus, the guard set). A line row's click that the program causes shows its row but selects no
+// head and refreshes nothing; the next user click refreshes again.
+TEST_F(GridKlickTest, KlickDesProgrammsAufEineZeileAktualisiertKeineNachbarn)
 {
     TF_Tastenfenster* f = Oeffnen();
     ZeileKlicken(f->DBG_Kontakte, 0);
@@ -108,17 +109,74 @@ TEST_F(GridKlickTest, KlickDesProgrammsAktualisiertKeineNachbarn)
     f->DBG_Kontakte->FDQ()->moveTo(2);
     emit f->DBG_Kontakte->ZellKlick(1);
     EXPECT_EQ(f->E_Name->text(), u"Schulz"_s);
-    EXPECT_EQ(Zeilen(f->DBG_Dialog), 2);
-    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 1);
+    ASSERT_EQ(Zeilen(f->DBG_Dialog), 1);
+    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 2);
+    EXPECT_EQ(f->E_Kurztext->text(), u"Besuch"_s);
 
-    // Focused, but the guard still set: as the clicks that the refresh itself causes.
+    // Focused, the guard still set: the head row's lines are shown again all the same.
     Fokussieren(f->DBG_Kontakte);
+    EXPECT_TRUE(f->Kern().GridKlickSperre);
     Action_GridClick(f, f->Kern().FormRecArr, f->DBG_Kontakte, f->Kopf().AQ, true);
-    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 1);
+    EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 2);
 
+    // Meier's lines listed while Schulz is the head shown; the program clicks one of them.
+    AbfrageSetzen(f->DBG_Dialog, u"DIALOG"_s, u"DLG_Kontakt_ID"_s, 1, u"DLG_Zeile"_s);
+    f->PC->setCurrentWidget(f->TS_Dialog);
+    Fokussieren(f->E_Kurztext);
+    f->DBG_Dialog->FDQ()->moveTo(2);
+    emit f->DBG_Dialog->ZellKlick(1);
+    EXPECT_EQ(f->E_Kurztext->text(), u"Brief"_s);
+    EXPECT_EQ(Wert(f->DBG_Kontakte, "KT_ID").toInt(), 2);
+    EXPECT_EQ(f->E_Name->text(), u"Schulz"_s);
+    // Focused, but the guard set: as the clicks that the refresh itself causes.
+    Fokussieren(f->DBG_Dialog);
+    Action_GridClick(f, f->Kern().FormRecArr, f->DBG_Dialog, f->Dialog().AQ, true);
+    EXPECT_EQ(Wert(f->DBG_Kontakte, "KT_ID").toInt(), 2);
+
+    f->PC->setCurrentWidget(f->TS_Kontakt);
     ZeileKlicken(f->DBG_Kontakte, 1);
     ASSERT_EQ(Zeilen(f->DBG_Dialog), 1);
     EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), 2);
+    EXPECT_EQ(Meldungen(), QStringList());
+}
+
+// The lines of the head row the window shows by itself, before any click and whatever has the
+// focus: its first display, a row shown by its key, a quick search's first hit.
+TEST_F(GridKlickTest, DieZeilengridsFolgenDemKopfOhneKlick)
+{
+    // Every contact has lines: whichever row the window shows first, its lines are not empty.
+    db().exec(uR"(INSERT INTO DIALOG ("DLG_Kontakt_ID", "DLG_Zeile", "DLG_Kurztext", "DLG_KommMittel")
+        SELECT "KT_ID", 1, 'Notiz ' || "KT_ID", 'Post' FROM KONTAKTE WHERE "KT_ID" > 2)"_s);
+    TF_Tastenfenster* f = TF_Tastenfenster::Fensterzeigen(false);
+    const auto LinienDesKopfs = [&](const char* Fall) {
+        SCOPED_TRACE(Fall);
+        const int Kopf = Wert(f->DBG_Kontakte, "KT_ID").toInt();
+        ASSERT_GT(Kopf, 0);
+        const int Erwartet = Kopf == 1 ? 2 : 1;
+        ASSERT_EQ(Zeilen(f->DBG_Dialog), Erwartet) << Kopf;
+        EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), Kopf);
+        EXPECT_EQ(f->E_Kurztext->text(), Wert(f->DBG_Dialog, "DLG_Kurztext").toString());
+        EXPECT_EQ(Zeilen(f->DBG_Kontaktaufnahme), Kopf == 1 ? 1 : 0);
+        EXPECT_EQ(f->E_KTA_Text1->text(), Kopf == 1 ? u"Rückruf"_s : QString());
+    };
+    LinienDesKopfs("erste Anzeige");
+
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    Fokussieren(f->E_Vorname);
+    ASSERT_TRUE(f->DatensatzMitIdZeigen(u"2"_s));
+    EXPECT_EQ(f->E_Name->text(), u"Schulz"_s);
+    LinienDesKopfs("nach Schlüssel gezeigt");
+    ASSERT_TRUE(f->DatensatzMitIdZeigen(u"1"_s));
+    LinienDesKopfs("nach Schlüssel gezeigt, mit Kontaktaufnahme");
+
+    Fokussieren(f->Eschnellsuche);
+    QTest::keyClicks(f->Eschnellsuche, u"Kunde 9"_s);
+    QTest::mouseClick(f->Bsuchen, Qt::LeftButton);
+    EXPECT_EQ(f->E_Name->text(), u"Kunde 9"_s);
+    LinienDesKopfs("Schnellsuche");
+    EXPECT_EQ(f->E_Kurztext->text(), u"Notiz 9"_s);
+    EXPECT_EQ(Meldungen(), QStringList());
 }
 
 // Typed input of a record being changed is never overwritten by a click.

@@ -11,6 +11,7 @@
 #include "database/sql/SQLAbfragen.h"
 #include "platform/ui/DialogService.h"
 #include "shell/ShellEinstellungen.h"
+#include "database/tests/schema_vorlage.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,10 @@ class SchemaTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        datenbank() = std::make_unique<TestDatabase>();
+        ASSERT_NO_THROW(datenbank() = SchemaDatenbank());
         SQLDatenbankSetzen(&datenbank()->connection());
         FeldRecordsErzeugen();
         ProgFuncRecordsErzeugen();
-        ASSERT_TRUE(SchemaAngleichen());
         // The schema of this program version: a frame's first display finds nothing to upgrade.
         ASSERT_TRUE(DBVersionSchreiben(ProgrammVersion()));
     }

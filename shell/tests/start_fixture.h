@@ -20,6 +20,8 @@
 #include "shell/Rahmen.h"
 #include "shell/ShellEinstellungen.h"
 #include "shell/Startablauf.h"
+#include "database/tests/schema_vorlage.h"
+#include "tests/support/DatenbankVorlage.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -122,6 +124,9 @@ protected:
     // Gives the program folder's database the whole schema of this program version.
     void SchemaAnlegen()
     {
+        const QString Vorlage = SchemaVorlage();
+        ASSERT_FALSE(Vorlage.isEmpty());
+        ASSERT_TRUE(VorlageKopieren(Vorlage, datenbank()));
         data::Connection c;
         data::ConnectionParams p;
         p.database = datenbank();
@@ -129,7 +134,6 @@ protected:
         c.open();
         SQLDatenbankSetzen(&c);
         FeldRecordsErzeugen();
-        ASSERT_TRUE(SchemaAngleichen());
         ASSERT_TRUE(DBVersionSchreiben(ProgrammVersion()));
         SQLDatenbankSetzen(nullptr);
     }

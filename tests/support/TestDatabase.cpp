@@ -1,13 +1,14 @@
 #include "tests/support/TestDatabase.h"
 
 #include "platform/data/DbError.h"
+#include "tests/support/DatenbankVorlage.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 namespace korv::test {
 
-TestDatabase::TestDatabase(Mode mode, const QString& fileName)
+TestDatabase::TestDatabase(Mode mode, const QString& fileName, const QString& vorlage)
     : mode_(mode)
 {
     if (!dir_.isValid())
@@ -17,7 +18,12 @@ TestDatabase::TestDatabase(Mode mode, const QString& fileName)
         params_ = serverParams(file_);
     else
         params_.database = file_;
-    korv::data::Connection::createDatabase(params_);
+    if (vorlage.isEmpty()) {
+        korv::data::Connection::createDatabase(params_);
+    } else {
+        if (!VorlageKopieren(vorlage, file_))
+            throw korv::data::DbError(QStringLiteral("Die Vorlage %1 kann nicht kopiert werden.").arg(vorlage));
+    }
     connection_ = std::make_unique<korv::data::Connection>();
     connection_->setParams(params_);
     connection_->open();

@@ -27,8 +27,11 @@ public:
     enum class Mode { Embedded, Server };
 
     // Creates and opens the database; a server database needs serverAvailable() (check it, and
-    // GTEST_SKIP, before constructing). Throws korv::data::DbError on failure.
-    explicit TestDatabase(Mode mode = Mode::Embedded, const QString& fileName = QStringLiteral("test.fdb"));
+    // GTEST_SKIP, before constructing). With `vorlage` (a closed database file, see
+    // DatenbankVorlage.h) the database starts as a copy of it instead of empty. Throws
+    // korv::data::DbError on failure.
+    explicit TestDatabase(Mode mode = Mode::Embedded, const QString& fileName = QStringLiteral("test.fdb"),
+                          const QString& vorlage = {});
     ~TestDatabase();
 
     korv::data::Connection& connection() { return *connection_; }
