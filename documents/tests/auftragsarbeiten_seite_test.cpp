@@ -1,0 +1,205 @@
+// The labour page worked by its user: the duration typed in any of its edits, a free text work
+// with the shop's default minutes, the refusals before a save, the catalogue tree searched from
+// the text edit and cut to the bicycle's construction types, the levels a line takes from its
+// node, a text kept twice in the catalogue and a node without its work.
+#include "documents/tests/auftragsarbeiten_fixture.h"
+
+#include "controls/FensterRegister.h"
+#include "masterdata/Arbeitswerte.h"
+
+namespace korv::test {
+namespace {
+
+class AuftragsarbeitenSeite : public ArbeitsseiteTest {
+protected:
+    void SetUp() override
+    {
+        ArbeitsseiteTest::SetUp();
+        Beleg(true, 1, u"Arnold"_s, u"Rennrad"_s);
+        Beleg(true, 2, u"Berger"_s, u"E-Bike"_s);
+        Beleg(true, 3, u"Conrad"_s, u"City"_s);
+    }
+    static QAbstractButton* Button(TWerkstattbelegFenster* f, const char* Name)
+    {
+        return K<QAbstractButton>(f, QString::fromLatin1(Name));
+    }
+    static QStringList Dauer(TWerkstattbelegFenster* f, const QString& Vorsatz = {})
+    {
+        QStringList l;
+        for (const char* e : {"Sekunden", "Minuten", "Stunden", "HundMin"})
+            l << Edit(f, Vorsatz + QString::fromLatin1(e))->text();
+        return l;
+    }
+};
+
+// 3599 s are shown as 59,98 minutes, 1,00 hours and 00:59:59; typed minutes and hours give whole
+// seconds; the saved line's sums show the same duration.
+TEST_F(AuftragsarbeitenSeite, DauerInAllenEdits)
+{
+    TWerkstattbelegFenster* f = Oeffnen(true, u"Arnold"_s, u"Berger"_s);
+    Klicken(Button(f, "BzeileNeu"));
+    Tippen(Edit(f, u"Text"_s), u"Sattel montieren"_s);
+    const struct {
+        const char* Edit;
+        const char* Getippt;
+        QStringList Danach; // seconds, minutes, hours, h:Min:Sek
+    } Faelle[] = {
+        {"Minuten", "90", {u"5400"_s, u"90"_s, u"1,50"_s, u"01:30:00"_s}},
+        {"Stunden", "2,5", {u"9000"_s, u"150,00"_s, u"2,5"_s, u"02:30:00"_s}},
+        {"Sekunden", "3599", {u"3599"_s, u"59,98"_s, u"1,00"_s, u"00:59:59"_s}},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Edit);
+        Tippen(Edit(f, QString::fromLatin1(c.Edit)), QString::fromLatin1(c.Getippt));
+        EXPECT_EQ(QString(Dauer(f).join(u" "_s)).toStdString(), QString(c.Danach.join(u" "_s)).toStdString());
+    }
+    Klicken(Button(f, "BzeileNeu"));
+    EXPECT_EQ(Zeilen(true, 1), QStringList{u"1|Sattel montieren|3599|NULL|NULL|NULL|NULL"_s});
+    EXPECT_EQ(QString(Dauer(f, u"Total_"_s).join(u" "_s)).toStdString(), QString(u"3599 59,98 1 00:59:59"_s).toStdString());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// A free text work left at 0 s takes the shop's default minutes when the text edit is left; a line
+// still without time, and a work the document has already, are refused before the save.
+TEST_F(AuftragsarbeitenSeite, FreieArbeitUndAbweisungen)
+{
+    Arbeit(1, 1, u"Schlauch wechseln"_s, 600);
+    const struct {
+        const char* Name;
+        const char* Minuten; // the setting; null: none
+        const char* Text;
+        const char* Sekunden; // typed before the text
+        const char* NachText; // the seconds once the text edit was left
+        QString Meldung;      // the refusal of the save; empty: saved
+    } Faelle[] = {
+        {"Ohne Vorgabe bleibt 0", nullptr, "Klingel montieren", "0", "0",
+         u"Es fehlen notwendige Angaben:\r\nGeplante Arbeitszeit"_s},
+        {"Schon im Auftrag", nullptr, "Schlauch wechseln", "300", "300",
+         u"Die Arbeit \"Schlauch wechseln\" ist in diesem Auftrag bereits in Zeile 1 vorhanden."_s},
+        {"Vorgabe der Minuten", "15", "Lenkerband wickeln", "0", "900", {}},
+        {"Getippte Zeit bleibt", "15", "Speichen spannen", "120", "120", {}},
+    };
+    TWerkstattbelegFenster* f = Oeffnen(true, u"Arnold"_s, u"Berger"_s);
+    QStringList Gespeichert = Zeilen(true, 1);
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Name);
+        // The cases without the setting come first.
+        if (c.Minuten) {
+            ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_WSA_MinutenFreiFormulierteArbeit"_s,
+                                             QString::fromLatin1(c.Minuten).toInt(), Tdatentyp::i, false));
+            GlobaleConfigsLesen();
+        }
+        dialoge->clear();
+        Klicken(Button(f, "BzeileNeu"));
+        ASSERT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_Neu);
+        Tippen(Edit(f, u"Sekunden"_s), QString::fromLatin1(c.Sekunden));
+        Tippen(Edit(f, u"Text"_s), QString::fromUtf8(c.Text));
+        QTest::keyClick(Edit(f, u"Text"_s), Qt::Key_Tab);
+        EXPECT_EQ(QString(Edit(f, u"Sekunden"_s)->text()).toStdString(), QString(QString::fromLatin1(c.NachText)).toStdString());
+        Klicken(Button(f, "BzeileNeu"));
+        if (c.Meldung.isEmpty()) {
+            Gespeichert << u"%1|%2|%3|NULL|NULL|NULL|NULL"_s.arg(Gespeichert.size() + 1).arg(
+                               QString::fromUtf8(c.Text), QString::fromLatin1(c.NachText));
+            EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+        } else {
+            EXPECT_EQ(QString(Meldungen().join(u"\n"_s)).toStdString(), QString(c.Meldung).toStdString());
+            EXPECT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_Neu);
+            Klicken(Button(f, "BzeileAbbrechen"));
+        }
+        EXPECT_EQ(QString(Zeilen(true, 1).join(u"\n"_s)).toStdString(), QString(Gespeichert.join(u"\n"_s)).toStdString());
+    }
+}
+
+// The search button of the text edit reveals and selects every node that holds the text.
+TEST_F(AuftragsarbeitenSeite, BaumSuchenAusDemTextEdit)
+{
+    TWerkstattbelegFenster* f = Oeffnen(true, u"Arnold"_s, u"Berger"_s);
+    const struct {
+        const char* Suche;
+        QStringList Gewaehlt;
+    } Faelle[] = {
+        {"kette", {u"Kette"_s, u"Kette ölen"_s}},
+        {"  PRÜFEN ", {u"Speichen prüfen"_s, u"Felgenband prüfen"_s}},
+        {"Felge VergleichenBis nichts", {u"Felgenband prüfen"_s}},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Suche);
+        Tippen(Edit(f, u"Text"_s), QString::fromUtf8(c.Suche));
+        QTest::keyClick(Edit(f, u"Text"_s), Qt::Key_F12);
+        QStringList Gewaehlt;
+        for (QTreeWidgetItemIterator it(Baum(f)); *it; ++it)
+            if ((*it)->isSelected()) {
+                Gewaehlt << (*it)->text(0);
+                for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+                    EXPECT_TRUE(p->isExpanded()) << p->text(0).toStdString();
+            }
+        EXPECT_EQ(QString(Gewaehlt.join(u", "_s)).toStdString(), QString(c.Gewaehlt.join(u", "_s)).toStdString());
+    }
+    // Typing into the empty list started a new line; it is given up.
+    Klicken(Button(f, "BzeileAbbrechen"));
+    EXPECT_TRUE(Zeilen(true, 1).isEmpty());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// The first new line of a document cuts the tree to its bicycle: a work shown only for racing
+// bicycles, one hidden for e-bikes. A work four levels down keeps its root, the root's child and
+// its parent as the line's levels.
+TEST_F(AuftragsarbeitenSeite, BaumNachBauartUndEbenen)
+{
+    const QStringList Alle{u"Werkstatt"_s, u"Laufräder"_s, u"Schlauch wechseln"_s, u"Laufrad zentrieren"_s,
+                           u"Speichen prüfen"_s, u"Felgenband prüfen"_s, u"Antrieb"_s, u"Kette"_s,
+                           u"Pflege"_s, u"Kette ölen"_s, u"Nabe schmieren"_s};
+    const struct {
+        const char* Kunde;
+        const char* Anderer;
+        QStringList Fehlen;
+    } Faelle[] = {
+        {"Berger", "Arnold", {u"Kette ölen"_s, u"Nabe schmieren"_s}},
+        {"Conrad", "Arnold", {u"Kette ölen"_s}},
+        {"Arnold", "Berger", {}},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Kunde);
+        TWerkstattbelegFenster* f = Oeffnen(true, QString::fromLatin1(c.Kunde), QString::fromLatin1(c.Anderer));
+        EXPECT_TRUE(f->Arbeitsseite()->BauartGeaendert());
+        Klicken(Button(f, "BzeileNeu"));
+        EXPECT_FALSE(f->Arbeitsseite()->BauartGeaendert());
+        QStringList Erwartet = Alle;
+        for (const QString& t : c.Fehlen)
+            Erwartet.removeAll(t);
+        EXPECT_EQ(QString(Beschriftungen(f).join(u", "_s)).toStdString(), QString(Erwartet.join(u", "_s)).toStdString());
+        Klicken(Button(f, "BzeileAbbrechen"));
+    }
+    // Arnold's racing bicycle: the chain is oiled.
+    TWerkstattbelegFenster* f = FensterRegister::Offen<TF_Auftrag>();
+    Hinzufuegen(f, u"Kette ölen"_s);
+    EXPECT_EQ(QString(Zeilen(true, 1).join(u"\n"_s)).toStdString(), QString(u"1|Kette ölen|180|NULL|Werkstatt|Antrieb|Pflege"_s).toStdString());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// A node clicked shows its work's values without starting a line (the first of a text kept twice,
+// which is told); a node without a work opens the catalogue window on it.
+TEST_F(AuftragsarbeitenSeite, KnotenKlick)
+{
+    db().exec(uR"(INSERT INTO WSAW ("WSAW_ID", "WSAW_Text", "WSAW_Sekunden") VALUES (7, 'Nabe schmieren', 1000))"_s);
+    TWerkstattbelegFenster* f = Oeffnen(true, u"Arnold"_s, u"Berger"_s);
+    KnotenKlicken(f, u"Nabe schmieren"_s);
+    EXPECT_EQ(Meldungen(), QStringList{u"Den Eintrag  \"Nabe schmieren\"  gibt es  2 mal in den Arbeitswerten. "
+                                       u"Prüfen Sie bitte die Datensätze im Fenster \"Arbeitswerte\"."_s});
+    EXPECT_EQ(QString(Edit(f, u"Text"_s)->text()).toStdString(), QString(u"Nabe schmieren"_s).toStdString());
+    EXPECT_EQ(QString(Dauer(f).join(u" "_s)).toStdString(), QString(u"900 15 0,25 00:15:00"_s).toStdString());
+    EXPECT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_ohneZiel);
+
+    dialoge->clear();
+    dialoge->answer(ui::DialogButton::Cancel);
+    KnotenKlicken(f, u"Laufräder"_s);
+    ASSERT_EQ(Meldungen().size(), 1);
+    EXPECT_TRUE(Meldungen().first().startsWith(u"Ein zu dem Text"_s)) << Meldungen().first().toStdString();
+    EXPECT_TRUE(Meldungen().first().contains(u"Laufräder"_s)) << Meldungen().first().toStdString();
+    EXPECT_NE(FensterRegister::Offen<TF_WerkstattAW>(), nullptr);
+    EXPECT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_ohneZiel);
+    EXPECT_TRUE(Zeilen(true, 1).isEmpty());
+}
+
+} // namespace
+} // namespace korv::test
