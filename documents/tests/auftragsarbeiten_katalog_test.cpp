@@ -112,7 +112,7 @@ TEST_F(AuftragsarbeitenKatalog, RegelnNachSpeichernUndLoeschen)
             Liste.sort();
             Gespeichert.sort();
             EXPECT_EQ(Liste.join(u", "_s).toStdString(), Gespeichert.join(u", "_s).toStdString());
-            EXPECT_EQ(QString(Edit(f, u"Total_Sekunden"_s)->text()).toStdString(), QString(QString::number(Summe)).toStdString());
+            EXPECT_EQ(Edit(f, u"Total_Sekunden"_s)->text().toStdString(), QString::number(Summe).toStdString());
             const QStringList Neu = Meldungen().mid(Vorher);
             if (s.Aktion == '+') {
                 EXPECT_TRUE(Neu.isEmpty()) << Neu.join(u"\n"_s).toStdString();

@@ -7,6 +7,9 @@
 #include "controls/FensterRegister.h"
 #include "masterdata/Arbeitswerte.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 namespace korv::test {
 namespace {
 
@@ -51,11 +54,11 @@ TEST_F(AuftragsarbeitenSeite, DauerInAllenEdits)
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Edit);
         Tippen(Edit(f, QString::fromLatin1(c.Edit)), QString::fromLatin1(c.Getippt));
-        EXPECT_EQ(QString(Dauer(f).join(u" "_s)).toStdString(), QString(c.Danach.join(u" "_s)).toStdString());
+        EXPECT_EQ(Dauer(f).join(u" "_s).toStdString(), c.Danach.join(u" "_s).toStdString());
     }
     Klicken(Button(f, "BzeileNeu"));
     EXPECT_EQ(Zeilen(true, 1), QStringList{u"1|Sattel montieren|3599|NULL|NULL|NULL|NULL"_s});
-    EXPECT_EQ(QString(Dauer(f, u"Total_"_s).join(u" "_s)).toStdString(), QString(u"3599 59,98 1 00:59:59"_s).toStdString());
+    EXPECT_EQ(Dauer(f, u"Total_"_s).join(u" "_s).toStdString(), u"3599 59,98 1 00:59:59"_s.toStdString());
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
@@ -95,18 +98,18 @@ TEST_F(AuftragsarbeitenSeite, FreieArbeitUndAbweisungen)
         Tippen(Edit(f, u"Sekunden"_s), QString::fromLatin1(c.Sekunden));
         Tippen(Edit(f, u"Text"_s), QString::fromUtf8(c.Text));
         QTest::keyClick(Edit(f, u"Text"_s), Qt::Key_Tab);
-        EXPECT_EQ(QString(Edit(f, u"Sekunden"_s)->text()).toStdString(), QString(QString::fromLatin1(c.NachText)).toStdString());
+        EXPECT_EQ(Edit(f, u"Sekunden"_s)->text().toStdString(), QString::fromLatin1(c.NachText).toStdString());
         Klicken(Button(f, "BzeileNeu"));
         if (c.Meldung.isEmpty()) {
             Gespeichert << u"%1|%2|%3|NULL|NULL|NULL|NULL"_s.arg(Gespeichert.size() + 1).arg(
                                QString::fromUtf8(c.Text), QString::fromLatin1(c.NachText));
             EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
         } else {
-            EXPECT_EQ(QString(Meldungen().join(u"\n"_s)).toStdString(), QString(c.Meldung).toStdString());
+            EXPECT_EQ(Meldungen().join(u"\n"_s).toStdString(), c.Meldung.toStdString());
             EXPECT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_Neu);
             Klicken(Button(f, "BzeileAbbrechen"));
         }
-        EXPECT_EQ(QString(Zeilen(true, 1).join(u"\n"_s)).toStdString(), QString(Gespeichert.join(u"\n"_s)).toStdString());
+        EXPECT_EQ(Zeilen(true, 1).join(u"\n"_s).toStdString(), Gespeichert.join(u"\n"_s).toStdString());
     }
 }
 
@@ -133,7 +136,7 @@ TEST_F(AuftragsarbeitenSeite, BaumSuchenAusDemTextEdit)
                 for (const QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
                     EXPECT_TRUE(p->isExpanded()) << p->text(0).toStdString();
             }
-        EXPECT_EQ(QString(Gewaehlt.join(u", "_s)).toStdString(), QString(c.Gewaehlt.join(u", "_s)).toStdString());
+        EXPECT_EQ(Gewaehlt.join(u", "_s).toStdString(), c.Gewaehlt.join(u", "_s).toStdString());
     }
     // Typing into the empty list started a new line; it is given up.
     Klicken(Button(f, "BzeileAbbrechen"));
@@ -167,13 +170,13 @@ TEST_F(AuftragsarbeitenSeite, BaumNachBauartUndEbenen)
         QStringList Erwartet = Alle;
         for (const QString& t : c.Fehlen)
             Erwartet.removeAll(t);
-        EXPECT_EQ(QString(Beschriftungen(f).join(u", "_s)).toStdString(), QString(Erwartet.join(u", "_s)).toStdString());
+        EXPECT_EQ(Beschriftungen(f).join(u", "_s).toStdString(), Erwartet.join(u", "_s).toStdString());
         Klicken(Button(f, "BzeileAbbrechen"));
     }
     // Arnold's racing bicycle: the chain is oiled.
     TWerkstattbelegFenster* f = FensterRegister::Offen<TF_Auftrag>();
     Hinzufuegen(f, u"Kette ölen"_s);
-    EXPECT_EQ(QString(Zeilen(true, 1).join(u"\n"_s)).toStdString(), QString(u"1|Kette ölen|180|NULL|Werkstatt|Antrieb|Pflege"_s).toStdString());
+    EXPECT_EQ(Zeilen(true, 1).join(u"\n"_s).toStdString(), u"1|Kette ölen|180|NULL|Werkstatt|Antrieb|Pflege"_s.toStdString());
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
@@ -186,8 +189,8 @@ TEST_F(AuftragsarbeitenSeite, KnotenKlick)
     KnotenKlicken(f, u"Nabe schmieren"_s);
     EXPECT_EQ(Meldungen(), QStringList{u"Den Eintrag  \"Nabe schmieren\"  gibt es  2 mal in den Arbeitswerten. "
                                        u"Prüfen Sie bitte die Datensätze im Fenster \"Arbeitswerte\"."_s});
-    EXPECT_EQ(QString(Edit(f, u"Text"_s)->text()).toStdString(), QString(u"Nabe schmieren"_s).toStdString());
-    EXPECT_EQ(QString(Dauer(f).join(u" "_s)).toStdString(), QString(u"900 15 0,25 00:15:00"_s).toStdString());
+    EXPECT_EQ(Edit(f, u"Text"_s)->text().toStdString(), u"Nabe schmieren"_s.toStdString());
+    EXPECT_EQ(Dauer(f).join(u" "_s).toStdString(), u"900 15 0,25 00:15:00"_s.toStdString());
     EXPECT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_ohneZiel);
 
     dialoge->clear();
@@ -199,6 +202,54 @@ TEST_F(AuftragsarbeitenSeite, KnotenKlick)
     EXPECT_NE(FensterRegister::Offen<TF_WerkstattAW>(), nullptr);
     EXPECT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_ohneZiel);
     EXPECT_TRUE(Zeilen(true, 1).isEmpty());
+}
+
+// The tree's context menu: a right click selects the node (the order's page takes it at once);
+// "Dem Auftrag neu hinzufügen" adds it as a line, the order's "In den Arbeitswerten bearbeiten"
+// shows it in the catalogue window.
+TEST_F(AuftragsarbeitenSeite, Kontextmenue)
+{
+    Beleg(false, 1, u"Kunde"_s, u"City"_s);
+    Beleg(false, 2, u"Anderer"_s, u"City"_s);
+    auto Waehlen = [](TWerkstattbelegFenster* f, const QString& Knoten, const QString& Eintrag) {
+        QTreeWidgetItem* k = ArbeitsseiteTest::Knoten(f, Knoten);
+        ASSERT_NE(k, nullptr);
+        Baum(f)->scrollToItem(k);
+        const QPoint p = Baum(f)->visualItemRect(k).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, p, Baum(f)->viewport()->mapToGlobal(p));
+        QApplication::sendEvent(Baum(f)->viewport(), &e);
+        QMenu* m = f->Arbeitsseite()->Kontextmenue();
+        ASSERT_TRUE(m->isVisible());
+        EXPECT_EQ(Baum(f)->selectedItems(), QList<QTreeWidgetItem*>{k});
+        for (QAction* a : m->actions())
+            if (a->text() == Eintrag) {
+                m->setActiveAction(a);
+                QTest::keyClick(m, Qt::Key_Return);
+                EXPECT_FALSE(m->isVisible());
+                return;
+            }
+        ADD_FAILURE() << Eintrag.toStdString();
+    };
+
+    TWerkstattbelegFenster* a = Oeffnen(false, u"Kunde"_s, u"Anderer"_s);
+    QStringList Eintraege;
+    for (const QAction* e : a->Arbeitsseite()->Kontextmenue()->actions())
+        Eintraege << e->text();
+    EXPECT_EQ(Eintraege.join(u", "_s).toStdString(), "Dem Auftrag neu hinzufügen");
+    Waehlen(a, u"Schlauch wechseln"_s, u"Dem Auftrag neu hinzufügen"_s);
+    EXPECT_EQ(Zeilen(false, 1).join(u"\n"_s).toStdString(), "1|Schlauch wechseln|600|NULL|Werkstatt|Laufräder|NULL");
+
+    TWerkstattbelegFenster* f = Oeffnen(true, u"Arnold"_s, u"Berger"_s);
+    Waehlen(f, u"Speichen prüfen"_s, u"In den Arbeitswerten bearbeiten"_s);
+    // The order's page took the node at once, without starting a line.
+    EXPECT_EQ(Edit(f, u"Text"_s)->text().toStdString(), "Speichen prüfen");
+    EXPECT_EQ(Edit(f, u"Hebesatz"_s)->text().toStdString(), "150");
+    EXPECT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_ohneZiel);
+    TF_WerkstattAW* w = FensterRegister::Offen<TF_WerkstattAW>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(K<QLineEdit>(w, u"E_Text"_s)->text().toStdString(), "Speichen prüfen");
+    EXPECT_TRUE(Zeilen(true, 1).isEmpty());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 } // namespace
