@@ -57,8 +57,8 @@ TEST_F(AuftragsarbeitenSeite, DauerInAllenEdits)
         EXPECT_EQ(Dauer(f).join(u" "_s).toStdString(), c.Danach.join(u" "_s).toStdString());
     }
     Klicken(Button(f, "BzeileNeu"));
-    EXPECT_EQ(Zeilen(true, 1), QStringList{u"1|Sattel montieren|3599|NULL|NULL|NULL|NULL"_s});
-    EXPECT_EQ(Dauer(f, u"Total_"_s).join(u" "_s).toStdString(), u"3599 59,98 1 00:59:59"_s.toStdString());
+    EXPECT_EQ(Zeilen(true, 1).join(u"\n"_s).toStdString(), "1|Sattel montieren|3599|NULL|NULL|NULL|NULL");
+    EXPECT_EQ(Dauer(f, u"Total_"_s).join(u" "_s).toStdString(), "3599 59,98 1 00:59:59");
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
@@ -98,7 +98,7 @@ TEST_F(AuftragsarbeitenSeite, FreieArbeitUndAbweisungen)
         Tippen(Edit(f, u"Sekunden"_s), QString::fromLatin1(c.Sekunden));
         Tippen(Edit(f, u"Text"_s), QString::fromUtf8(c.Text));
         QTest::keyClick(Edit(f, u"Text"_s), Qt::Key_Tab);
-        EXPECT_EQ(Edit(f, u"Sekunden"_s)->text().toStdString(), QString::fromLatin1(c.NachText).toStdString());
+        EXPECT_EQ(Edit(f, u"Sekunden"_s)->text().toStdString(), std::string(c.NachText));
         Klicken(Button(f, "BzeileNeu"));
         if (c.Meldung.isEmpty()) {
             Gespeichert << u"%1|%2|%3|NULL|NULL|NULL|NULL"_s.arg(Gespeichert.size() + 1).arg(
@@ -176,7 +176,7 @@ TEST_F(AuftragsarbeitenSeite, BaumNachBauartUndEbenen)
     // Arnold's racing bicycle: the chain is oiled.
     TWerkstattbelegFenster* f = FensterRegister::Offen<TF_Auftrag>();
     Hinzufuegen(f, u"Kette ölen"_s);
-    EXPECT_EQ(Zeilen(true, 1).join(u"\n"_s).toStdString(), u"1|Kette ölen|180|NULL|Werkstatt|Antrieb|Pflege"_s.toStdString());
+    EXPECT_EQ(Zeilen(true, 1).join(u"\n"_s).toStdString(), "1|Kette ölen|180|NULL|Werkstatt|Antrieb|Pflege");
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
@@ -187,10 +187,11 @@ TEST_F(AuftragsarbeitenSeite, KnotenKlick)
     db().exec(uR"(INSERT INTO WSAW ("WSAW_ID", "WSAW_Text", "WSAW_Sekunden") VALUES (7, 'Nabe schmieren', 1000))"_s);
     TWerkstattbelegFenster* f = Oeffnen(true, u"Arnold"_s, u"Berger"_s);
     KnotenKlicken(f, u"Nabe schmieren"_s);
-    EXPECT_EQ(Meldungen(), QStringList{u"Den Eintrag  \"Nabe schmieren\"  gibt es  2 mal in den Arbeitswerten. "
-                                       u"Prüfen Sie bitte die Datensätze im Fenster \"Arbeitswerte\"."_s});
-    EXPECT_EQ(Edit(f, u"Text"_s)->text().toStdString(), u"Nabe schmieren"_s.toStdString());
-    EXPECT_EQ(Dauer(f).join(u" "_s).toStdString(), u"900 15 0,25 00:15:00"_s.toStdString());
+    EXPECT_EQ(Meldungen().join(u"\n"_s).toStdString(),
+              "Den Eintrag  \"Nabe schmieren\"  gibt es  2 mal in den Arbeitswerten. Prüfen Sie bitte die "
+              "Datensätze im Fenster \"Arbeitswerte\".");
+    EXPECT_EQ(Edit(f, u"Text"_s)->text().toStdString(), "Nabe schmieren");
+    EXPECT_EQ(Dauer(f).join(u" "_s).toStdString(), "900 15 0,25 00:15:00");
     EXPECT_EQ(f->Kern().Tabelle(f->Namen().Arbeiten)->AQ, AQ_ohneZiel);
 
     dialoge->clear();
