@@ -3,6 +3,7 @@
 // list; after each step the stored lines, the list and its sum of seconds.
 #include "documents/tests/auftragsarbeiten_fixture.h"
 
+#include <utility>
 #include <vector>
 
 namespace korv::test {
@@ -18,11 +19,11 @@ struct Schritt {
     QStringList Danach;
 };
 
+// A case on an order or a quote whose bicycle has the two construction types.
 struct Fall {
     const char* Name;
     bool Auftrag;
-    const char* Bauart1;
-    const char* Bauart2;
+    std::pair<const char*, const char*> Bauarten;
     std::vector<Schritt> Schritte;
 };
 
@@ -36,7 +37,7 @@ QString Z(int n, const char* Text, const char* Sek, const char* Fest)
 TEST_F(AuftragsarbeitenKatalog, RegelnNachSpeichernUndLoeschen)
 {
     const Fall Faelle[] = {
-        {"A in B: A zuerst, dann B, dann B gelöscht", true, "City", "Tandem", {
+        {"A in B: A zuerst, dann B, dann B gelöscht", true, {"City", "Tandem"}, {
              {'+', "Schlauch wechseln", {Z(1, "Schlauch wechseln", "600", "NULL")}},
              // A loses its time when B comes; its empty fixed price stays empty. Neither
              // additional work of B fits a city tandem.
@@ -44,7 +45,7 @@ TEST_F(AuftragsarbeitenKatalog, RegelnNachSpeichernUndLoeschen)
               {Z(1, "Schlauch wechseln", "0", "NULL"), Z(2, "Laufrad zentrieren", "1200", "NULL")}},
              {'-', "Laufrad zentrieren", {Z(1, "Schlauch wechseln", "600", "NULL")}},
          }},
-        {"A in B: B zuerst, dann A, dann B gelöscht", true, "City", "Tandem", {
+        {"A in B: B zuerst, dann A, dann B gelöscht", true, {"City", "Tandem"}, {
              {'+', "Laufrad zentrieren", {Z(1, "Laufrad zentrieren", "1200", "NULL")}},
              // The new line of A costs nothing: no time, fixed price 0.
              {'+', "Schlauch wechseln",
@@ -53,16 +54,16 @@ TEST_F(AuftragsarbeitenKatalog, RegelnNachSpeichernUndLoeschen)
              // the 0 that kept it free.
              {'-', "Laufrad zentrieren", {Z(2, "Schlauch wechseln", "600", "NULL")}},
          }},
-        {"Zusatzarbeiten, die zur Bauart passen", true, "Rennrad Carbon", "", {
+        {"Zusatzarbeiten, die zur Bauart passen", true, {"Rennrad Carbon", ""}, {
              {'+', "Laufrad zentrieren",
               {Z(1, "Laufrad zentrieren", "1200", "NULL"), Z(2, "Speichen prüfen", "300", "NULL"),
                Z(3, "Felgenband prüfen", "NULL", "4.5")}},
          }},
-        {"Angebot: eine Zusatzarbeit in, eine nicht in der Bauart", false, "Tandem", "Rennrad", {
+        {"Angebot: eine Zusatzarbeit in, eine nicht in der Bauart", false, {"Tandem", "Rennrad"}, {
              {'+', "Laufrad zentrieren",
               {Z(1, "Laufrad zentrieren", "1200", "NULL"), Z(2, "Speichen prüfen", "300", "NULL")}},
          }},
-        {"Angebot: A in B, B zuerst, dann B gelöscht", false, "City", "", {
+        {"Angebot: A in B, B zuerst, dann B gelöscht", false, {"City", ""}, {
              {'+', "Laufrad zentrieren",
               {Z(1, "Laufrad zentrieren", "1200", "NULL"), Z(2, "Felgenband prüfen", "NULL", "4.5")}},
              {'+', "Schlauch wechseln",
@@ -76,7 +77,7 @@ TEST_F(AuftragsarbeitenKatalog, RegelnNachSpeichernUndLoeschen)
     int ID = 0;
     for (const Fall& c : Faelle) {
         ++ID;
-        Beleg(c.Auftrag, ID, u"Kunde %1"_s.arg(ID), QString::fromUtf8(c.Bauart1), QString::fromUtf8(c.Bauart2));
+        Beleg(c.Auftrag, ID, u"Kunde %1"_s.arg(ID), QString::fromUtf8(c.Bauarten.first), QString::fromUtf8(c.Bauarten.second));
     }
     Beleg(true, 99, u"Anderer"_s, {});
     Beleg(false, 99, u"Anderer"_s, {});
