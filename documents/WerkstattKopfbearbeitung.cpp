@@ -163,9 +163,6 @@ void TWerkstattbelegFenster::KopfbearbeitungEinrichten()
         connect(e, &ui::ButtonedEdit::leftButtonClicked, this,
                 [e] { TF_WSobjekte::ObjektAnzeigen(TextTrimmen(e->text())); });
     }
-    for (const char* n : {"Cob_ObjektBauart1", "Cob_ObjektBauart2", "Cob_ObjektBauart3"})
-        if (auto* c = findChild<QComboBox*>(QString::fromLatin1(n)))
-            connect(c, &QComboBox::currentTextChanged, this, [this] { BauartGeaendert_ = true; });
     if (auto* c = findChild<QComboBox*>(u"Cob_Arbeiten_UST_Bezeichnung"_s))
         connect(c, &QComboBox::textActivated, this, [this] { ArbeitenUStGeaendert(); });
     // Only a state the user chooses is checked: the display of a stored booked row is none.

@@ -1,5 +1,7 @@
 #include "documents/WerkstattbelegFenster.h"
 
+#include "documents/Auftragsarbeiten.h"
+
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/Baeume.h"
 #include "controls/binding/Eingabehilfen.h"
@@ -238,6 +240,10 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
         {TAktionsRolle::Loeschen, u"A_Loeschen_Material"_s, u"B_Material_Loeschen"_s},
         {TAktionsRolle::Abbrechen, u"A_Abbrechen_Material"_s, u"B_Material_Abbrechen"_s}};
     const bool Auftrag = N_.Art == TBelegArt::Auftrag;
+    // The levels of the catalogue node a line was taken from, kept with the line without a control.
+    QList<TFeldBeschreibung> EbenenFelder;
+    for (const char16_t* e : {u"Ebene1", u"Ebene2", u"Ebene3"})
+        EbenenFelder.append({.Feld = N_.ArbeitenPraefix + QString::fromUtf16(e)});
 
     const QString W = N_.EinstellungsWort;
     QList<TListenBeschreibung> Listen{
@@ -270,7 +276,8 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
                                     .NamensTeil = N_.NamensTeil + u"Arbeiten"_s,
                                     .Aktionen = ArbeitAktionen,
                                     .FocusControl = u"E_"_s + N_.ArbeitenVorsatz + u"Text"_s,
-                                    .Vorsatz = N_.ArbeitenVorsatz}),
+                                    .Vorsatz = N_.ArbeitenVorsatz,
+                                    .Felder = EbenenFelder}),
                      ZeilenTabelle(u""_s, u""_s,
                                    {.Tabelle = N_.Material,
                                     .NamensTeil = N_.NamensTeil + u"Material"_s,
@@ -314,6 +321,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
         }
     }
     BeschreibungAbschliessen();
+    Arbeitsseite_ = new TArbeitsseite(*this);
     HinweiseSetzen();
     NurLesbarSetzen();
     for (const char* n : {"CoB_Material_AufpreisTyp", "L_AufpreisTyp", "E_Material_Aufpreis_Netto",
@@ -631,8 +639,6 @@ void TWerkstattbelegFenster::NachGridKlick(const TDatenfensterTabelle& T)
 {
     if (&T != &Kopf())
         return;
-    // Another bicycle: the catalogue tree is fitted to its construction types before the next line.
-    BauartGeaendert_ = true;
     SummenAnzeigen();
     ZeilenSummenAnzeigen();
     // The surcharge controls show only with a surcharge of the material line shown.

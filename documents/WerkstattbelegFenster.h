@@ -18,6 +18,8 @@ class QPlainTextEdit;
 
 namespace korv {
 
+class TArbeitsseite;
+
 // The names in which the twins differ.
 struct TWerkstattbelegNamen {
     TBelegArt Art = TBelegArt::Auftrag;
@@ -61,6 +63,8 @@ public:
     const QStringList& ObjektMarken() const { return Marken_; }
     // The controls shown together when the material line carries a surcharge.
     const QList<QWidget*>& AufpreisControls() const { return AufpreisControls_; }
+    // The labour page: the catalogue tree and its rules on the labour lines.
+    TArbeitsseite* Arbeitsseite() const { return Arbeitsseite_; }
 
     // Shows the document of that number; an empty text, one that is no whole number or a
     // negative number does nothing. False when nothing was shown.
@@ -145,8 +149,8 @@ private:
     double UStSatz_ = 0;
     QStringList Marken_;
     QList<QWidget*> AufpreisControls_;
-    bool BauartGeaendert_ = false;
     QDate TerminAnker_;
+    TArbeitsseite* Arbeitsseite_ = nullptr;
     // The totals of the heads of the block being fetched, read with one statement; a row takes
     // its own out of it, and a row calculated alone (saved, refreshed) reads its own anew.
     TKopfBetraegeLeser Leser_;

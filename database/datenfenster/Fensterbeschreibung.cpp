@@ -132,7 +132,10 @@ TTabellenBeschreibung ZeilenTabelle(const QString& ActionMuster, const QString& 
                                     TTabellenBeschreibung Eigenes)
 {
     Eigenes.Kopf = false;
-    Eigenes.Aktionen = AktionenNachMuster(ActionMuster, ButtonMuster, false);
+    // Without a pattern the actions the table names itself stay (a line's actions named one by
+    // one); a pattern names them all.
+    if (!ActionMuster.isEmpty() || Eigenes.Aktionen.isEmpty())
+        Eigenes.Aktionen = AktionenNachMuster(ActionMuster, ButtonMuster, false);
     return Eigenes;
 }
 

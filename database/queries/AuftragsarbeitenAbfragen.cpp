@@ -138,6 +138,20 @@ TArbeitsKatalog ArbeitsKatalogLesen()
     return K;
 }
 
+QList<TKatalogArbeit> KatalogArbeitenZuText(const QString& Arbeit)
+{
+    QList<TKatalogArbeit> l;
+    int n = 0;
+    const auto z = Oeffnen(S::KatalogArbeitenLesen(QStringList{Arbeit}), n);
+    while (z->fetch())
+        l.append({.ID = Ganzzahl(*z, 0).value_or(0),
+                  .Text = Text(*z, 1),
+                  .Sekunden = Ganzzahl(*z, 2),
+                  .Hebesatz = Ganzzahl(*z, 3),
+                  .Festpreis = Zahl(*z, 4)});
+    return l;
+}
+
 QList<TAuftragsArbeit> ArbeitszeilenLesen(TBelegArt Art, qint64 BelegID)
 {
     int n = 0;

@@ -16,6 +16,9 @@ namespace korv {
 // The whole catalogue with its contained-in and additional rows. A database error reaches the
 // caller.
 TArbeitsKatalog ArbeitsKatalogLesen();
+// The catalogue items of exactly that text, in key order, without the rows that hang on them: a
+// text kept more than once gives more than one item, and the first counts.
+QList<TKatalogArbeit> KatalogArbeitenZuText(const QString& Text);
 
 // What a run of the rules did, and how many statements it executed (reads and writes).
 struct TArbeitsregelLauf {

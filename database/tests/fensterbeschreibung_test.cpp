@@ -195,6 +195,15 @@ TEST_F(Fensterbeschreibung, KopfUndZeilenTabelleErgaenzenDasUebliche)
                        {.Tabelle = u"KETTENKOMPKURBEL"_s, .Kopf = true, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
          false,
          u"A_Kassette_Neu/ A_Kassette_Aendern/ A_Kassette_Loeschen/ A_Kassette_Abbrechen/"_s},
+        // Without a pattern a line keeps the actions it names one by one, without search.
+        {"Zeile mit eigenen Aktionen",
+         ZeilenTabelle(QString(), QString(),
+                       {.Tabelle = u"KETTENKOMPKURBEL"_s,
+                        .Aktionen = {{TAktionsRolle::Neu, u"A_neu_Arbeit"_s, u"BzeileNeu"_s},
+                                     {TAktionsRolle::Loeschen, u"A_Loeschen_Arbeit"_s, u"BzeileLoeschen"_s}},
+                        .FocusControl = u"E_Baureihe"_s,
+                        .Felder = felder}),
+         false, u"A_neu_Arbeit/BzeileNeu A_Loeschen_Arbeit/BzeileLoeschen"_s},
         // Actions and buttons named by the line's word.
         {"Zeile nach Wort",
          ZeilenTabelle(u"Kette"_s,
