@@ -1,5 +1,7 @@
 #include "documents/AngebotFenster.h"
 
+#include "documents/Beleglisten.h"
+#include "documents/Belegmail.h"
 #include "shell/ProgFuncAusfuehren.h"
 
 using namespace Qt::StringLiterals;
@@ -36,6 +38,8 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
          u"ANG_Objekt_Bauart2"_s, u"ANG_Objekt_Bauart3"_s, u"ANG_Objekt_Marke"_s, u"ANG_Objekt_Modell"_s,
          u"ANG_Objekt_Farbe"_s, u"ANG_KundeEigeneNr"_s, u"ANG_Kunde_Vorname"_s, u"ANG_Kunde_Name"_s,
          u"ANG_Kunde_PLZ"_s, u"ANG_Kunde_Ort"_s, u"ANG_Kunde_Land"_s, u"ANG_StatusKunde"_s});
+    BeleglistenEinrichten(this);
+    BelegmailEinrichten(this);
 }
 
 TF_Angebot* TF_Angebot::Fensterzeigen(bool FormImHintergrund)
