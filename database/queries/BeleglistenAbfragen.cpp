@@ -5,6 +5,12 @@
 #include "database/queries/KontaktAbfragen.h"
 #include "database/sql/BeleglistenSQL.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/TagesgeschaeftSQL.h"
+#include "platform/data/Dataset.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,12 +27,20 @@ TKopf Kopf(TBelegArt Art)
     return Art == TBelegArt::Auftrag ? TKopf{u"AUFTRAG"_s, u"WSA_"_s} : TKopf{u"ANGEBOT"_s, u"ANG_"_s};
 }
 
+// A statement of the lists, the reload's filter dropped.
+void ListeSetzen(data::Dataset& FDQ, const QString& SQL, const QVariantList& Parameter = {})
+{
+    FDQ.setFilter({});
+    FDQ.setFiltered(false);
+    SQLTextSetzen(FDQ, SQL, Parameter);
+}
+
 } // namespace
 
 void BelegeOhneZustaendigenAbfrage(data::Dataset& FDQ, TBelegArt Art)
 {
     const TKopf k = Kopf(Art);
-    SQLTextSetzen(FDQ, BeleglistenSQL::Offene(k.Tabelle, k.Praefix, false, true));
+    ListeSetzen(FDQ, BeleglistenSQL::Offene(k.Tabelle, k.Praefix, false, true));
 }
 
 void BelegeKurzwahlAbfrage(data::Dataset& FDQ, TBelegArt Art, const QString& Taste)
@@ -34,19 +48,34 @@ void BelegeKurzwahlAbfrage(data::Dataset& FDQ, TBelegArt Art, const QString& Tas
     const TKopf k = Kopf(Art);
     const QString Kurzname = MitarbeiterZurKurzwahl(Taste);
     if (TextLeer(Kurzname))
-        SQLTextSetzen(FDQ, BeleglistenSQL::Offene(k.Tabelle, k.Praefix, false, false));
+        ListeSetzen(FDQ, BeleglistenSQL::Offene(k.Tabelle, k.Praefix, false, false));
     else
-        SQLTextSetzen(FDQ, BeleglistenSQL::Offene(k.Tabelle, k.Praefix, true, false), {Kurzname});
+        ListeSetzen(FDQ, BeleglistenSQL::Offene(k.Tabelle, k.Praefix, true, false), {Kurzname});
 }
 
 void AuftraegeMitAufgabeAbfrage(data::Dataset& FDQ)
 {
-    SQLTextSetzen(FDQ, BeleglistenSQL::MitAufgabe());
+    ListeSetzen(FDQ, BeleglistenSQL::MitAufgabe());
 }
 
 void AuftraegeNachIDsAbfrage(data::Dataset& FDQ, const QList<qint64>& IDs)
 {
-    SQLTextSetzen(FDQ, ZustandswechselNeuLadenSQL(IDs));
+    if (IDs.size() <= TagesgeschaeftSQL::MaxListe) {
+        ListeSetzen(FDQ, ZustandswechselNeuLadenSQL(IDs));
+        return;
+    }
+    const auto [Min, Max] = std::minmax_element(IDs.begin(), IDs.end());
+    const QString SQL = BeleglistenSQL::AuftraegeImBereich();
+    ListeSetzen(FDQ, SQL, {*Min, *Max});
+    // The filter holds only while the list shows this statement: any other list the window
+    // opens afterwards (a search, a show-by-key) shows all its rows, whoever set its statement.
+    FDQ.setFilter([SQL, Schluessel = QSet<qint64>(IDs.begin(), IDs.end())](data::Dataset& d) {
+        if (d.sql() != SQL)
+            return true;
+        const data::Field* f = d.findField(u"WSA_ID"_s);
+        return f && !f->isNull() && Schluessel.contains(f->asLargeInt());
+    });
+    FDQ.setFiltered(true);
 }
 
 } // namespace korv

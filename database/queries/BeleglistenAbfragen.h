@@ -13,7 +13,8 @@ class Dataset;
 namespace korv {
 
 // Each sets the statement of the closed or open head list (the list is closed); the window opens
-// it. A database error reaches the caller.
+// it. A database error reaches the caller. Only the reload after a bulk change narrows the list
+// by a filter of its own, which lets every row pass again once the list has another statement.
 
 // The open documents of the kind without a responsible employee.
 void BelegeOhneZustaendigenAbfrage(data::Dataset& FDQ, TBelegArt Art);
@@ -22,7 +23,10 @@ void BelegeOhneZustaendigenAbfrage(data::Dataset& FDQ, TBelegArt Art);
 void BelegeKurzwahlAbfrage(data::Dataset& FDQ, TBelegArt Art, const QString& Taste);
 // The orders that carry a task.
 void AuftraegeMitAufgabeAbfrage(data::Dataset& FDQ);
-// Exactly the orders with these keys, however many (after a bulk change).
+// Exactly the orders with these keys, however many (after a bulk change): up to the database's
+// list limit by one list of keys; beyond it by the range of the keys, narrowed to exactly the keys
+// by the list's filter. A statement of many lists of keys joined by OR would cost the database
+// time for every row times every key.
 void AuftraegeNachIDsAbfrage(data::Dataset& FDQ, const QList<qint64>& IDs);
 
 } // namespace korv

@@ -25,4 +25,10 @@ QString MitAufgabe()
            + u" > '' ORDER BY "_s + SQLBezeichner(u"WSA_ID"_s);
 }
 
+QString AuftraegeImBereich()
+{
+    const QString ID = SQLBezeichner(u"WSA_ID"_s);
+    return u"SELECT * FROM "_s + SQLTabelle(u"AUFTRAG"_s) + u" WHERE "_s + ID + u" BETWEEN ? AND ? ORDER BY "_s + ID;
+}
+
 } // namespace korv::BeleglistenSQL

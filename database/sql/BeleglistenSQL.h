@@ -14,4 +14,7 @@ QString Offene(const QString& Tabelle, const QString& Praefix, bool MitZustaendi
 // The orders whose task is not empty, in key order.
 QString MitAufgabe();
 
+// (lowest key, highest key): the orders in that range of keys, in key order.
+QString AuftraegeImBereich();
+
 } // namespace korv::BeleglistenSQL

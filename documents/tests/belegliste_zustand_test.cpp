@@ -147,33 +147,36 @@ TEST_F(BelegListeZustand, GebuchterBleibtGebuchtAbbrechenAendertNichts)
     EXPECT_EQ(Zelle(f->ui.DBG_Auftrag, 13, u"WSA_Zustand"_s), u"GEBUCHT"_s);
 }
 
-// 3,000 listed orders change together and are listed again, each list of keys in the statement
-// within what the database takes.
+// 3,000 listed orders change together and are listed again: exactly those, not the orders of
+// another employee between them, by a statement without a list of keys beyond what the database
+// takes. The next list the window opens shows all its rows again.
 TEST_F(BelegListeZustand, DreitausendAuftraegeNeuGeladen)
 {
-    Auftraege(1, 3000, u"in Arbeit"_s);
+    Auftraege(1, 3030, u"in Arbeit"_s);
+    db().exec(uR"(UPDATE AUFTRAG SET "WSA_MitarbeiterZustaendig" = 'Rolf' WHERE MOD("WSA_ID", 101) = 0)"_s);
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
     MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
-    ASSERT_EQ(Liste(f).size(), 3000);
+    QList<qint64> Erwartet = Liste(f);
+    ASSERT_EQ(Erwartet.size(), 3000);
     ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, u"2"_s);
     DialogBeantworten(u"ERLEDIGT"_s);
     MenueKlicken(f, u"ZustandwechselnAuswahl1"_s);
     EXPECT_EQ(DialogeBedient, 1);
-    EXPECT_EQ(Zeilen(uR"(SELECT COUNT(*) FROM AUFTRAG WHERE "WSA_Zustand" = 'ERLEDIGT')"_s), QStringList{u"3000"_s});
+    EXPECT_EQ(Zeilen(uR"(SELECT "WSA_Zustand", COUNT(*) FROM AUFTRAG GROUP BY 1 ORDER BY 1)"_s),
+              (QStringList{u"ERLEDIGT|3000"_s, u"in Arbeit|30"_s}));
     QList<qint64> Alle = Liste(f);
     std::sort(Alle.begin(), Alle.end());
-    QList<qint64> Erwartet;
-    for (qint64 i = 1; i <= 3000; ++i)
-        Erwartet << i;
     EXPECT_EQ(Alle, Erwartet);
-    EXPECT_EQ(Zelle(f->ui.DBG_Auftrag, 3000, u"WSA_Zustand"_s), u"ERLEDIGT"_s);
+    EXPECT_EQ(Zelle(f->ui.DBG_Auftrag, 3029, u"WSA_Zustand"_s), u"ERLEDIGT"_s);
     EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Kunde 2"_s);
-    const QString SQL = f->Kopf().FDQ->sql();
     const QRegularExpression InListe(uR"(\bin\s*\(([^)]*)\))"_s, QRegularExpression::CaseInsensitiveOption);
-    int Listen = 0;
-    for (auto it = InListe.globalMatch(SQL); it.hasNext(); ++Listen)
+    for (auto it = InListe.globalMatch(f->Kopf().FDQ->sql()); it.hasNext();)
         EXPECT_LE(it.next().captured(1).count(u',') + 1, 1500);
-    EXPECT_GE(Listen, 2);
+
+    EXPECT_EQ(TF_Auftrag::AuftragAnzeigen(u"101"_s), f);
+    EXPECT_EQ(Liste(f), QList<qint64>{101});
+    MenueKlicken(f, u"AufträgeF5"_s);
+    EXPECT_EQ(Liste(f).size(), 30);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
