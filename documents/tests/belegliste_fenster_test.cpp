@@ -101,6 +101,34 @@ TEST_F(BelegListe, ListenDesAngebotsfensters)
     EXPECT_EQ(Liste(f), (QList<qint64>{11, 13, 15}));
 }
 
+// The first filter button of each window, set up in the settings, lists the documents of its
+// brand and names their number.
+TEST_F(BelegListe, FilterknoepfeBeiderFenster)
+{
+    for (const QString& p : {u"FBW_AU01_"_s, u"FBW_AN01_"_s})
+        Einstellen({{p + u"sichtbar"_s, u"ja"_s}, {p + u"Marke"_s, u"Gerfalk##"_s}, {p + u"Sort1"_s, u"ID"_s}});
+    for (int ID : {1, 2, 3}) {
+        Auftrag(ID, u"Kunde %1"_s.arg(ID), 60);
+        AuftragSetzen(ID, {{u"WSA_Objekt_Marke"_s, ID == 2 ? u"'Velo'"_s : u"'Gerfalk'"_s}});
+    }
+    for (int ID : {11, 12}) {
+        Angebot(ID, u"angelegt"_s, u"NULL"_s);
+        db().exec(uR"(UPDATE ANGEBOT SET "ANG_Objekt_Marke" = '%1' WHERE "ANG_ID" = %2)"_s
+                      .arg(ID == 12 ? u"Gerfalk"_s : u"Velo"_s)
+                      .arg(ID));
+    }
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    Klicken(K<QAbstractButton>(f, u"BB_Filter_AU01"_s));
+    EXPECT_EQ(Liste(f), (QList<qint64>{1, 3}));
+    EXPECT_EQ(Treffer(f), u"2 Treffer"_s);
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Kunde 1"_s);
+    TF_Angebot* a = Gezeigt(TF_Angebot::Fensterzeigen(false));
+    Klicken(K<QAbstractButton>(a, u"BB_Filter_AN01"_s));
+    EXPECT_EQ(Liste(a), QList<qint64>{12});
+    EXPECT_EQ(Treffer(a), u"1 Treffer"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // The amounts of the shown orders: two of 119,00 each, half of it labour, give a labour share of
 // 50 %; orders without any amount give shares of 0 % instead of a division by zero.
 TEST_F(BelegListe, BetraegeDerGezeigtenAuftraege)
