@@ -5,11 +5,11 @@
 #include "core/Datum.h"
 #include "core/Log.h"
 #include "database/business/Zustandswechsel.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "database/queries/BeleglistenAbfragen.h"
 #include "database/queries/UmwandlungAbfragen.h"
 #include "documents/WerkstattbelegFenster.h"
 #include "documents/ZustandswechselDialog.h"
-#include "database/datenfenster/Datenmenge.h"
 #include "platform/dialog/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
@@ -59,6 +59,8 @@ void BelegZeileSuchen(TWerkstattbelegFenster* F, qint64 ID)
         }
 }
 
+// A list of the menu replaces the shown one: not while the window holds unsaved input, which
+// the next row click would throw away.
 bool UngespeichertGemeldet(TWerkstattbelegFenster* F)
 {
     for (TDatenfensterTabelle* t : F->Kern().Tabellen())
@@ -74,13 +76,6 @@ namespace {
 bool IstAuftrag(const TWerkstattbelegFenster* F)
 {
     return F->Namen().Art == TBelegArt::Auftrag;
-}
-
-// A list of the menu replaces the shown one: not while the window holds unsaved input, which
-// the next row click would throw away.
-bool Ungespeichert(TWerkstattbelegFenster* F)
-{
-    return UngespeichertGemeldet(F);
 }
 
 // Opens the head list on the statement just set, focuses the grid, shows the first row as a
@@ -113,7 +108,7 @@ void Ausfuehren(const std::function<void()>& Befehl)
 
 void AlleZeigen(TWerkstattbelegFenster* F)
 {
-    if (Ungespeichert(F))
+    if (UngespeichertGemeldet(F))
         return;
     // The shared search: the first press enters search mode, the second runs the empty search,
     // which leaves the finished documents out.
@@ -123,7 +118,7 @@ void AlleZeigen(TWerkstattbelegFenster* F)
 
 void OhneZustaendigenZeigen(TWerkstattbelegFenster* F)
 {
-    if (Ungespeichert(F))
+    if (UngespeichertGemeldet(F))
         return;
     Ausfuehren([F] {
         BelegeOhneZustaendigenAbfrage(*F->Kopf().FDQ, F->Namen().Art);
@@ -137,7 +132,7 @@ void OhneZustaendigenZeigen(TWerkstattbelegFenster* F)
 
 void KurzwahlZeigen(TWerkstattbelegFenster* F, const QString& Taste)
 {
-    if (Ungespeichert(F))
+    if (UngespeichertGemeldet(F))
         return;
     Ausfuehren([F, Taste] {
         BelegeKurzwahlAbfrage(*F->Kopf().FDQ, F->Namen().Art, Taste);
@@ -150,7 +145,7 @@ void KurzwahlZeigen(TWerkstattbelegFenster* F, const QString& Taste)
 
 void AufgabenZeigen(TWerkstattbelegFenster* F)
 {
-    if (Ungespeichert(F))
+    if (UngespeichertGemeldet(F))
         return;
     Ausfuehren([F] {
         data::Dataset* q = F->Kopf().FDQ;

@@ -1,10 +1,10 @@
 #include "documents/Belegmail.h"
 
 #include "core/Log.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "database/queries/BelegmailVersand.h"
 #include "documents/Beleglisten.h"
 #include "documents/WerkstattbelegFenster.h"
-#include "database/datenfenster/Datenmenge.h"
 #include "platform/dialog/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
