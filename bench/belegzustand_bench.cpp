@@ -81,17 +81,7 @@ void BM_ZustandswechselListe(benchmark::State& state)
 
 // The reload as the window does it, without our data layer: up to the list limit of the
 // database one list of keys; beyond it the range of the keys, each row's key looked up among them.
-void RohLaufen(benchmark::State& state);
 void BM_ZustandswechselListeRoh(benchmark::State& state)
-{
-    try {
-        RohLaufen(state);
-    } catch (const Firebird::FbException& e) {
-        state.SkipWithError(data::toDbError(e, {}).message().toStdString().c_str());
-    }
-}
-
-void RohLaufen(benchmark::State& state)
 {
     data::Connection& c = Datenbank().connection();
     const auto n = static_cast<int>(state.range(0));
