@@ -1,5 +1,7 @@
 #include "documents/AngebotFenster.h"
 
+#include "documents/Beleglisten.h"
+#include "documents/Belegmail.h"
 #include "documents/Belegumwandlungsbefehle.h"
 #include "shell/ProgFuncAusfuehren.h"
 
@@ -41,6 +43,8 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
          u"ANG_Objekt_Farbe"_s, u"ANG_KundeEigeneNr"_s, u"ANG_Kunde_Vorname"_s, u"ANG_Kunde_Name"_s,
          u"ANG_Kunde_PLZ"_s, u"ANG_Kunde_Ort"_s, u"ANG_Kunde_Land"_s, u"ANG_StatusKunde"_s});
     Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
+    BeleglistenEinrichten(this);
+    BelegmailEinrichten(this);
 }
 
 TF_Angebot* TF_Angebot::Fensterzeigen(bool FormImHintergrund)

@@ -1,5 +1,7 @@
 #include "documents/AuftragFenster.h"
 
+#include "documents/Beleglisten.h"
+#include "documents/Belegmail.h"
 #include "documents/Belegumwandlungsbefehle.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -75,6 +77,8 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
     ui.DBG_AuftragMaterial->ZusatzItem1 = Spaeter(u"Material bestellen (Tagesgeschäft)"_s);
     ui.DBG_AuftragMaterial->ZusatzItem2 = Spaeter(u"Dem aktuellen Tagesgeschäfts-Vorfall zuordnen)"_s);
     Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
+    BeleglistenEinrichten(this);
+    BelegmailEinrichten(this);
 }
 
 TF_Auftrag* TF_Auftrag::Fensterzeigen(bool FormImHintergrund)

@@ -90,9 +90,6 @@ public:
     // date picker's place while search values are entered.
     void A_SuchenExecute(TDatenfensterTabelle& T) override;
     void A_AbbrechenExecute(TDatenfensterTabelle& T) override;
-    // The bicycle's construction types changed since the catalogue tree was last fitted to them.
-    bool BauartGeaendert() const { return BauartGeaendert_; }
-    void BauartAngepasst() { BauartGeaendert_ = false; }
     // Removes the link between the quote shown and the order made from it (quote window only).
     void BeziehungAngebotAuftragEntfernen();
 

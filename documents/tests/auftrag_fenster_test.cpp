@@ -441,8 +441,8 @@ TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
         bool Aktiv;
     } Faelle[] = {{u"Arbeitswerte bearbeiten"_s, true},
                   {u"Rechnung erzeugen"_s, true},
-                  {u"Mail an Kunden (Aktueller Auftrag)"_s, false},
-                  {u"Alle Aufträge"_s, false},
+                  {u"Mail an Kunden (Aktueller Auftrag)"_s, true},
+                  {u"Alle Aufträge"_s, true},
                   {u"Auftrags-Lage"_s, false},
                   {u"Als PDF speichern und anzeigen"_s, true},
                   {u"Abholschein"_s, true},

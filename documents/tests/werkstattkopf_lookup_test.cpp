@@ -2,6 +2,8 @@
 // them: the customer by the typed part of the name, the bicycle among that customer's objects.
 #include "documents/tests/werkstattkopf_fixture.h"
 
+#include "documents/Auftragsarbeiten.h"
+
 #include "shell/dialoge/Suchergebnis.h"
 
 #include <QPlainTextEdit>
@@ -108,7 +110,7 @@ TEST_F(WerkstattkopfLookup, KundeUndFahrradAusDenSuchdialogen)
     EXPECT_EQ((QStringList{u.E_ObjektID->text(), u.Cob_ObjektBauart1->currentText(), u.Cob_ObjektBauart2->currentText(),
                            u.E_ObjektMarke->text(), u.E_ObjektModell->text(), u.E_ObjektFarbe->text()}),
               (QStringList{u"12"_s, u"Rennrad"_s, QString(), u"Speed"_s, u"R1"_s, u"rot"_s}));
-    EXPECT_TRUE(f->BauartGeaendert());
+    EXPECT_TRUE(f->Arbeitsseite()->BauartGeaendert());
 
     Klicken(u.Bneu);
     ASSERT_NE(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();

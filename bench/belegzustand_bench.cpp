@@ -1,0 +1,140 @@
+// What the order window's bulk state change costs over what the database takes: the shown orders
+// (500 and 5,000) are checked for one type and state, get one new state through ZustandWechseln
+// and are then listed again through the window's reload statement (every row read into a list).
+// The raw side runs one UPDATE per key prepared once through the client library in one
+// transaction, then reads the same rows as the window's reload does (one list of keys, or beyond
+// the database's list limit the range of the keys with each row's key looked up), prepared once,
+// every row fetched. Printed: the ratio of both, and how both grow from 500 to 5,000 orders (goal:
+// growth at most 12).
+#include "bench/RawFirebird.h"
+#include "bench/Schemadatenbank.h"
+#include "bench/Schluesselbereich.h"
+#include "database/business/Zustandswechsel.h"
+#include "database/queries/BeleglistenAbfragen.h"
+#include "database/sql/SQLAbfragen.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QSet>
+
+#include <cstring>
+#include <string>
+
+using namespace korv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kKlein = 500;
+constexpr int kGross = 5000;
+
+// Orders 1 to kGross of one type in one state.
+test::TestDatabase& Datenbank()
+{
+    static test::TestDatabase* db = nullptr;
+    if (db)
+        return *db;
+    db = &bench::SchemaDatenbank(u"belegzustand.fdb"_s);
+    data::Connection& c = db->connection();
+    data::Transaction T(c);
+    data::Statement o(c, uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_Typ", "WSA_Kunde_Name",
+                             "WSA_BasisStundenlohnBrutto", "WSA_Arbeiten_UStProzent") VALUES (?, 'A', 'Reparatur', ?, 60, 19))"_s);
+    for (int id = 1; id <= kGross; ++id) {
+        o.setValue(0, id);
+        o.setValue(1, u"Kunde %1"_s.arg(id));
+        o.run();
+    }
+    T.commit();
+    return *db;
+}
+
+// The window's command after the dialog: the shown orders checked for one type and state, all of
+// them changed, the list opened on exactly them. Every iteration changes every row: the state
+// alternates.
+void BM_ZustandswechselListe(benchmark::State& state)
+{
+    Datenbank();
+    const auto n = static_cast<int>(state.range(0));
+    std::unique_ptr<data::Dataset> Liste = SQLNeueAbfrage();
+    QList<TAngezeigterBeleg> Angezeigt;
+    for (qint64 id : bench::SchluesselBis(n))
+        Angezeigt.append({id, u"Reparatur"_s, u"A"_s});
+    bool b = false;
+    for (auto _ : state) {
+        b = !b;
+        for (TAngezeigterBeleg& a : Angezeigt)
+            a.Zustand = b ? u"A"_s : u"B"_s;
+        const TZustandswechselAuswahl Auswahl = ZustandswechselPruefen(Angezeigt);
+        const QList<qint64>& IDs = Auswahl.IDs;
+        const TZustandswechselErgebnis r = ZustandWechseln(TZustandswechselZiel::Auftrag, IDs, b ? u"B"_s : u"A"_s, 0);
+        Liste->close();
+        AuftraegeNachIDsAbfrage(*Liste, IDs);
+        Liste->open();
+        Liste->fetchAll();
+        if (r.Geaendert != n || Liste->recordCount() != n)
+            state.SkipWithError("nicht alle geändert oder gelistet");
+    }
+}
+
+// The reload as the window does it, without our data layer: up to the list limit of the
+// database one list of keys; beyond it the range of the keys, each row's key looked up among them.
+void BM_ZustandswechselListeRoh(benchmark::State& state)
+{
+    data::Connection& c = Datenbank().connection();
+    const auto n = static_cast<int>(state.range(0));
+    const QList<qint64> IDs = bench::SchluesselBis(n);
+    const bool Bereich = n > 1500;
+    const QSet<qint64> Gesucht(IDs.begin(), IDs.end());
+    bench::RawStatement s(c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" = ?)");
+    const std::string SQL = Bereich ? R"(SELECT A."WSA_ID", A.* FROM AUFTRAG A WHERE A."WSA_ID" BETWEEN 1 AND )"
+                                          + std::to_string(n) + R"( ORDER BY A."WSA_ID")"
+                                    : ZustandswechselNeuLadenSQL(IDs).toStdString();
+    bench::RawStatement Lesen(c, c.readTransaction(), SQL);
+    bool b = false;
+    for (auto _ : state) {
+        b = !b;
+        bench::RawTransaction T(c);
+        s.setVarchar(0, b ? "B" : "A");
+        for (int id = 1; id <= n; ++id) {
+            s.setInt(1, id);
+            s.execute(T.get());
+        }
+        T.commit();
+        int Gelesen = 0;
+        Lesen.open(c.readTransaction());
+        while (Lesen.fetch()) {
+            qint64 ID = 0;
+            std::memcpy(&ID, Lesen.out() + Lesen.outOffset(0), Lesen.outType(0) == SQL_INT64 ? 8 : 4);
+            if (!Bereich || Gesucht.contains(ID))
+                ++Gelesen;
+        }
+        Lesen.close();
+        if (Gelesen != n)
+            state.SkipWithError("nicht alle gelistet");
+    }
+}
+
+void Groessen(benchmark::internal::Benchmark* b)
+{
+    b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_ZustandswechselListeRoh)->Apply(Groessen);
+BENCHMARK(BM_ZustandswechselListe)->Apply(Groessen);
+
+void Wachstum()
+{
+    test::printGrowth("Wachstum " + std::to_string(kGross) + " / " + std::to_string(kKlein)
+                          + " Aufträge mit Neuladen der Liste (Wanduhr; Ziel höchstens 12,00):",
+                      {"BM_ZustandswechselListe", "BM_ZustandswechselListeRoh"}, kKlein, kGross);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return test::runBenchmarks(argc, argv, {{"BM_ZustandswechselListe", "BM_ZustandswechselListeRoh"}}, Wachstum);
+}

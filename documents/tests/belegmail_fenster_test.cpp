@@ -1,0 +1,180 @@
+// "Mail an Kunden" of the order and the quote window from their menus, as the mail program
+// receives it (captured through the mail command): the shown document's greeting, texts and
+// total, the follow-up answered in the window and shown after the list is read again, a booked
+// document left as it is, and the refusals.
+#include "documents/tests/belegliste_fixture.h"
+
+#include "database/business/Belegzustand.h"
+#include "platform/mail/tests/mail_capture.h"
+
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+namespace korv::test {
+namespace {
+
+class BelegMailFenster : public BelegListeTest {
+protected:
+    void SetUp() override
+    {
+        BelegListeTest::SetUp();
+        db().exec(QStringList{u"DELETE FROM TEXTE"_s,
+                              uR"(INSERT INTO TEXTE ("TXT_ID", "TXT_Text") VALUES (5, '{\rtf1 Ihr Rad ist fertig.}'))"_s,
+                              uR"(INSERT INTO TEXTE ("TXT_ID", "TXT_Text") VALUES (6, '{\rtf1 Bis bald!}'))"_s});
+        // The stored texts are chosen by their numbers.
+        for (const auto& [Key, ID] : {std::pair{u"Basis_WSA_MailTextAnKundeVorPreis"_s, 5},
+                                      std::pair{u"Basis_WSA_MailTextAnKundeNachPreis"_s, 6}})
+            ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, Key, ID, Tdatentyp::i, false));
+        Einstellen({{u"Basis_WSA_Zustand"_s, u"angelegt\r\nKunde informiert\r\nGEBUCHT"_s},
+                    {u"Basis_WSA_MailAnKunde_Betreff"_s, u"Ihr Auftrag"_s}});
+    }
+    void TearDown() override
+    {
+        db().exec(u"DELETE FROM TEXTE"_s);
+        BelegListeTest::TearDown();
+    }
+    // An order of 1234,50 (one fixed-price labour line) for that customer.
+    static void KundenAuftrag(int ID, const QString& Anrede, const QString& Vorname, const QString& Name,
+                              const QString& EMail, const QString& Zustand = u"angelegt"_s)
+    {
+        Auftrag(ID, Name, 60, Zustand);
+        AuftragSetzen(ID, {{u"WSA_Kunde_Anrede"_s, u"'%1'"_s.arg(Anrede)},
+                           {u"WSA_Kunde_Vorname"_s, u"'%1'"_s.arg(Vorname)},
+                           {u"WSA_Kunde_EMail"_s, u"'%1'"_s.arg(EMail)}});
+        Arbeit(ID, 1, u"Inspektion"_s, 0, u"NULL"_s, u"1234.5"_s);
+    }
+    static QString Option(const QStringList& Argumente, const QString& Name)
+    {
+        const qsizetype i = Argumente.indexOf(Name);
+        return i >= 0 && i + 1 < Argumente.size() ? Argumente[i + 1] : QString();
+    }
+    static QString Verlauf(QWidget* f)
+    {
+        QWidget* m = K<QWidget>(f, u"M_Info_Verlauf"_s);
+        if (auto* t = qobject_cast<QTextEdit*>(m))
+            return t->toPlainText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(m))
+            return p->toPlainText();
+        return {};
+    }
+};
+
+// The clicked order is mailed: its greeting by salutation, the stored texts around its gross
+// total, its address or none; with nothing configured for afterwards nothing is asked.
+TEST_F(BelegMailFenster, GrussTexteUndEmpfaengerDesGezeigtenAuftrags)
+{
+    const struct {
+        int ID;
+        QString Anrede, Vorname, Name, EMail;
+        QString Gruss;
+    } Faelle[] = {{1, u"Frau"_s, u"Eva"_s, u"Meier"_s, u"eva@example.org"_s, u"Sehr geehrte Frau Meier, "_s},
+                  {2, u"Familie"_s, QString(), u"Kunz"_s, u"kunz@example.org"_s, u"Sehr geehrter Familie Kunz, "_s},
+                  {3, QString(), u"Anna"_s, QString(), QString(), u"Sehr geehrter  Anna, "_s}};
+    for (const auto& c : Faelle)
+        KundenAuftrag(c.ID, c.Anrede, c.Vorname, c.Name, c.EMail);
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.ID);
+        ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, QString::number(c.ID));
+        MailCapture Mail;
+        MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
+        ASSERT_TRUE(Mail.called());
+        const QStringList a = Mail.arguments();
+        EXPECT_EQ(Option(a, u"--to"_s), c.EMail);
+        EXPECT_EQ(a.contains(u"--to"_s), !c.EMail.isEmpty());
+        EXPECT_EQ(Option(a, u"--subject"_s), u"Ihr Auftrag"_s);
+        const QString Text = Option(a, u"--body"_s);
+        EXPECT_EQ(Text, c.Gruss + u"\r\n\r\nIhr Rad ist fertig.\r\nDer Gesamt-Bruttopreis beträgt: 1234,50 €\r\n\r\n\r\nBis bald!"_s)
+            << Text.toStdString();
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_EQ(Zeilen(uR"(SELECT "WSA_Zustand" FROM AUFTRAG)"_s), QStringList(3, u"angelegt"_s));
+}
+
+// A customer's order mailed and "Ja" answered: its new state and the time-stamped note are stored
+// and shown, the list read again with the order current; with only a note configured the quote
+// keeps its state.
+TEST_F(BelegMailFenster, NachfrageMitJaSpeichertZustandUndNotiz)
+{
+    Einstellen({{u"Basis_WSA_MailAnKunde_ZustandNachSenden"_s, u"Kunde informiert"_s},
+                {u"Basis_WSA_MailAnKundeSendeNotiz"_s, u"Mail gesendet"_s},
+                {u"Basis_Angebot_MailAnKundeSendeNotiz"_s, u"Angebot gemailt"_s}});
+    KundenAuftrag(1, u"Herr"_s, u"Hans"_s, u"Berger"_s, u"hb@example.org"_s);
+    KundenAuftrag(2, u"Frau"_s, u"Eva"_s, u"Meier"_s, u"eva@example.org"_s);
+    AuftragSetzen(2, {{u"WSA_TextVerlauf"_s, u"'angenommen'"_s}});
+    Angebot(11, u"angelegt"_s, u"NULL"_s);
+    db().exec(uR"(UPDATE ANGEBOT SET "ANG_Kunde_Anrede" = 'Frau', "ANG_Kunde_EMail" = 'k@example.org' WHERE "ANG_ID" = 11)"_s);
+
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, u"2"_s);
+    MailCapture Mail;
+    dialoge->answer(ui::DialogButton::Yes);
+    MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
+    ASSERT_TRUE(Mail.called());
+    EXPECT_EQ(Meldungen(), QStringList{u"Soll nun der Datensatz \r\n- den neuen Zustand \"Kunde informiert\" \r\n- die "
+                                       u"Sendenotiz \"Mail gesendet\" (+ Datum/Zeit) \r\nerhalten?"_s});
+    const QRegularExpression Notiz(uR"(^angenommen\r?\nMail gesendet \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$)"_s);
+    const QStringList Gespeichert = Zeilen(uR"(SELECT "WSA_Zustand", "WSA_TextVerlauf" FROM AUFTRAG WHERE "WSA_ID" = 2)"_s);
+    ASSERT_EQ(Gespeichert.size(), 1);
+    EXPECT_TRUE(Gespeichert.first().startsWith(u"Kunde informiert|angenommen"_s)) << Gespeichert.first().toStdString();
+    EXPECT_EQ(Zeilen(uR"(SELECT "WSA_Zustand" FROM AUFTRAG WHERE "WSA_ID" = 1)"_s), QStringList{u"angelegt"_s});
+    // The window shows what was written, on the mailed order.
+    EXPECT_EQ(Liste(f), (QList<qint64>{1, 2}));
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Meier"_s);
+    EXPECT_EQ(f->ui.Cob_Zustand->currentText(), u"Kunde informiert"_s);
+    EXPECT_TRUE(Notiz.match(Verlauf(f)).hasMatch()) << Verlauf(f).toStdString();
+    EXPECT_TRUE(f->ui.DBG_Auftrag->hasFocus());
+
+    dialoge->clear();
+    TF_Angebot* a = Gezeigt(TF_Angebot::Fensterzeigen(false));
+    MenueKlicken(a, u"AuftrgeohneZustaendigen"_s);
+    ASSERT_EQ(Liste(a), QList<qint64>{11});
+    MailCapture AngebotsMail;
+    dialoge->answer(ui::DialogButton::Yes);
+    MenueKlicken(a, u"MailanKundenAktuellesAngebot"_s);
+    ASSERT_TRUE(AngebotsMail.called());
+    EXPECT_EQ(Option(AngebotsMail.arguments(), u"--to"_s), u"k@example.org"_s);
+    EXPECT_EQ(Meldungen(), QStringList{u"Soll nun der Datensatz \r\n- die Sendenotiz \"Angebot gemailt\" (+ Datum/Zeit) \r\nerhalten?"_s});
+    EXPECT_EQ(Zeilen(uR"(SELECT "ANG_Zustand" FROM ANGEBOT)"_s), QStringList{u"angelegt"_s});
+    EXPECT_TRUE(Verlauf(a).startsWith(u"Angebot gemailt "_s)) << Verlauf(a).toStdString();
+}
+
+// A booked order is mailed, but its state and history stay: the user is told instead of asked.
+TEST_F(BelegMailFenster, GebuchterAuftragBleibtUnveraendert)
+{
+    Einstellen({{u"Basis_WSA_MailAnKunde_ZustandNachSenden"_s, u"Kunde informiert"_s},
+                {u"Basis_WSA_MailAnKundeSendeNotiz"_s, u"Mail gesendet"_s}});
+    KundenAuftrag(1, u"Herr"_s, u"Hans"_s, u"Berger"_s, u"hb@example.org"_s, u"GEBUCHT"_s);
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::AuftragAnzeigen(u"1"_s));
+    ASSERT_NE(f, nullptr);
+    MailCapture Mail;
+    MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
+    EXPECT_TRUE(Mail.called());
+    EXPECT_EQ(Meldungen(), QStringList{MeldungGebuchterVorgang});
+    EXPECT_EQ(Zeilen(uR"(SELECT "WSA_Zustand", "WSA_TextVerlauf" FROM AUFTRAG)"_s), QStringList{u"GEBUCHT|NULL"_s});
+}
+
+// No mail while a new order is being entered or when no order is shown.
+TEST_F(BelegMailFenster, VerweigertOhneGespeichertenAuftrag)
+{
+    KundenAuftrag(1, u"Herr"_s, u"Hans"_s, u"Berger"_s, u"hb@example.org"_s);
+    AuftragSetzen(1, {{u"WSA_MitarbeiterZustaendig"_s, u"'Rolf'"_s}});
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::AuftragAnzeigen(u"1"_s));
+    ASSERT_NE(f, nullptr);
+    MailCapture Mail;
+    Klicken(f->ui.Bneu);
+    MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
+    Klicken(f->ui.Babbrechen);
+    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    ASSERT_TRUE(Liste(f).isEmpty());
+    MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
+    EXPECT_FALSE(Mail.called());
+    EXPECT_EQ(Meldungen(), (QStringList{u"Bitte speichern Sie zunächst Ihre Änderungen."_s,
+                                        u"Es werden keine Datensätze angezeigt."_s}));
+}
+
+} // namespace
+} // namespace korv::test
