@@ -725,6 +725,11 @@ void TFmiethead::ZeilenpreiseBerechnen()
         return;
     // The controls' texts: this runs on their change, before their values reach the line's
     // records. The object is a key the record holds once it was chosen.
+    // Nothing to price before both a price line and an object are shown: a new line begun right
+    // after one was saved empties its controls one by one while the record still holds the line
+    // before.
+    if (ui.CobPreislinie->currentText().isEmpty() || ui.CobObjekt->currentIndex() < 0)
+        return;
     QVariant Objekt;
     ControlRecWert(Kern().FormRecArr, u"MIL_Objekt_ID"_s, false, Objekt);
     TMietZeile z;

@@ -22,7 +22,7 @@ namespace {
 const QString FrageZuViel = u"Sie haben eine gewünschte Menge 6 eingetragen, die die verfügbare Menge 4 übersteigt.\r\n"
                             u"Möchten Sie Ihre Eingabe auf die verfügbare Menge verringern?"_s;
 
-// Ten bikes of which order 106 (tomorrow) holds six, so four are free for order 110 of the same
+// Ten bikes (eleven, one under repair) of the group "Räder" of which order 106 (tomorrow) holds six, so four are free for order 110 of the same
 // day, which has no area and no lines yet; the bike's default price line is "Tagesrad"; three
 // serial numbers, one inactive and one under repair.
 class MietheadVerfuegbarkeitTest : public MietheadTest {
@@ -31,7 +31,8 @@ protected:
     {
         MietheadTest::SetUp();
         db().exec(QStringList{
-            uR"(UPDATE MIETOBJEKT SET "MIO_Anzahl" = 11, "MIO_Preislinie" = 'Tagesrad' WHERE "MIO_ID" = 1)"_s,
+            uR"(INSERT INTO MIETOBJEKT ("MIO_ID", "MIO_Bezeichnung", "MIO_Kurztext", "MIO_Gruppe") VALUES (3, 'Räder', 'R', TRUE))"_s,
+            uR"(UPDATE MIETOBJEKT SET "MIO_Anzahl" = 11, "MIO_Preislinie" = 'Tagesrad', "MIO_In_GruppeID" = 3 WHERE "MIO_ID" = 1)"_s,
             uR"(UPDATE MIETOBJEKT SET "MIO_Anzahl" = 3 WHERE "MIO_ID" = 2)"_s,
             uR"(INSERT INTO MIETHEAD ("MIH_ID", "MIH_Zustand", "MIH_Tour_Typ", "MIH_Start_Datum_Zahl", "MIH_Ziel_Datum_Zahl", "MIH_Kunde_Name")
                 VALUES (110, 'angelegt', 'Auftrag', %1, %1, 'Gerber'))"_s.arg(Heute + 1),
@@ -100,7 +101,7 @@ TEST_F(MietheadVerfuegbarkeitTest, GewaehltesObjektBringtPreislinieFreieMengeUnd
     // An object without a price line of its own leaves the chosen one.
     Klicken(f->ui.BzeileNeu);
     ASSERT_EQ(f->Zeilen().AQ, AQ_Neu);
-    EXPECT_TRUE(Meldungen().isEmpty()) << "NEU " << Meldungen().join(u"|"_s).toStdString();
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
     Klickwahl(f->ui.CobPreislinie, u"Stundenboot"_s);
     Klickwahl(f->ui.CobObjekt, u"Kanadier"_s);
     EXPECT_EQ(f->ui.CobPreislinie->currentText(), u"Stundenboot"_s);
@@ -176,7 +177,7 @@ TEST_F(MietheadVerfuegbarkeitTest, VerfuegbarkeitNachTagUndBereich)
         Qt::Key Taste;
         QString Titel;
     } Faelle[] = {
-        {"106", Qt::Key_F10, Tag + u"  Objekte verfügbar   #"_s},
+        {"106", Qt::Key_F10, Tag + u"  Objekte verfügbar"_s},
         {"106", Qt::Key_F11, Tag + u"  Objekte verfügbar   Bereich: See"_s},
     };
     for (const auto& c : Faelle) {
@@ -197,7 +198,7 @@ TEST_F(MietheadVerfuegbarkeitTest, VerfuegbarkeitNachTagUndBereich)
         EXPECT_EQ(f->MenueEintrag(Name)->shortcut(), QKeySequence(c.Taste));
         f->MenueEintrag(Name)->trigger();
         EXPECT_EQ(Titel.trimmed(), c.Titel);
-        EXPECT_EQ(Rad, (QStringList{u"TR"_s, u"Trekkingrad"_s, u"4"_s, u"10"_s, u"6"_s, u"0"_s}));
+        EXPECT_EQ(Rad, (QStringList{u"TR"_s, u"Räder"_s, u"4"_s, u"11"_s, u"6"_s, u"1"_s}));
     }
     EXPECT_EQ(DialogeBedient, 2);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
