@@ -37,6 +37,7 @@
 #include "database/datenfenster/Datenmenge.h"
 #include "database/datenfenster/Tabellenabfragen.h"
 #include "database/queries/KontaktAbfragen.h"
+#include "database/queries/MietlogistikZusatzAbfragen.h"
 #include "database/queries/MietpreisAbfragen.h"
 #include "database/settings/EinstellLib.h"
 #include "masterdata/Kontakte.h"
@@ -218,7 +219,14 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
                       .Eintraege = {{u"Ansicht"_s, u"AlleAuftrge1"_s, u"Alle Aufträge"_s, [F] { F->AlleAuftraege(); },
                                      u"F2"_s},
                                     {u"Ansicht"_s, u"AuftraegeohneZustaendigen"_s, u"Aufträge ohne Fahrer"_s,
-                                     [F] { F->AuftraegeOhneFahrer(); }, u"F3"_s}}},
+                                     [F] { F->AuftraegeOhneFahrer(); }, u"F3"_s},
+                                    {.Menue = u"Ansicht"_s, .Name = u"MI_Verfuegbarkeit_Objekte"_s,
+                                     .Text = u"Verfügbarkeit Objekte"_s,
+                                     .Ausfuehren = [F] { F->MI_Verfuegbarkeit_ObjekteClick(); }, .Kuerzel = u"F10"_s,
+                                     .TrennlinieDavor = true},
+                                    {u"Ansicht"_s, u"MI_Verfuegbarkeit_ObjekteBereich"_s,
+                                     u"Verfügbarkeit Objekte nach Bereich"_s,
+                                     [F] { F->MI_Verfuegbarkeit_ObjekteBereichClick(); }, u"F11"_s}}},
             .Filterbuttons = {{.Praefix = u"BB_Filter_MA"_s, .Treffer = u"L_Treffer"_s}},
             .HilfeKontext = 800,
             .EditPaare = {KundenEditPaare()}};
@@ -376,6 +384,21 @@ void TFmiethead::Verbinden()
         TastenfilterSetzen(e, TasteNurDezimalzahl, true);
     TastenfilterSetzen(ui.E_AnzahlFuhrenVereinbart, TasteNurGanzzahl, true);
     TastenfilterSetzen(ui.CobObjektAnzahl->lineEdit(), TasteNurGanzzahl, true);
+
+    // An object or quantity the user chose; a typed quantity counts when the typing ends, not
+    // at each key ("1" on the way to "12").
+    connect(ui.CobObjekt, &QComboBox::activated, this, [this] { CobObjektChange(); });
+    // A typed quantity that is one of the items comes as a choice too: checked once.
+    connect(ui.CobObjektAnzahl, &QComboBox::textActivated, this, [this] {
+        Getippt_.remove(ui.CobObjektAnzahl);
+        CobObjektAnzahlChange();
+    });
+    connect(ui.CobObjektAnzahl->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { Getippt_.insert(ui.CobObjektAnzahl); });
+    connect(ui.CobObjektAnzahl->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (Getippt_.remove(ui.CobObjektAnzahl))
+            CobObjektAnzahlChange();
+    });
 
     // The line's prices follow its price line, object, quantities and special price.
     for (QComboBox* b : {ui.CobPreislinie, ui.CobObjekt, ui.CobObjektAnzahl, ui.CoBObjektNichtVerwendet})
@@ -723,6 +746,11 @@ void TFmiethead::ZeilenpreiseBerechnen()
         return;
     // The controls' texts: this runs on their change, before their values reach the line's
     // records. The object is a key the record holds once it was chosen.
+    // Nothing to price before both a price line and an object are shown: a new line begun right
+    // after one was saved empties its controls one by one while the record still holds the line
+    // before.
+    if (ui.CobPreislinie->currentText().isEmpty() || ui.CobObjekt->currentIndex() < 0)
+        return;
     QVariant Objekt;
     ControlRecWert(Kern().FormRecArr, u"MIL_Objekt_ID"_s, false, Objekt);
     TMietZeile z;
@@ -740,6 +768,89 @@ void TFmiethead::ZeilenpreiseBerechnen()
     ui.EobjektEinzelpreis->setText(e.Einzelpreis);
     ui.E_ObjektPreiskorrektur->setText(e.Preiskorrektur);
     ui.EObjektPreisTotal->setText(e.Total);
+}
+
+void TFmiethead::CobObjektChange()
+{
+    const QString Name = ui.CobObjekt->currentText();
+    if (ui.CobObjekt->currentIndex() < 0 || Name.isEmpty())
+        return;
+    const std::optional<int> ID = MietobjektIDNachBezeichnung(Name);
+    if (!ID) {
+        ui::DialogService::information(u"Die ID konnte leider nicht ermittelt werden. Es ist im Moment nicht "
+                                       u"möglich, dieses Objekt einzutragen."_s);
+        return;
+    }
+    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Objekt_ID"_s, *ID, true);
+    Objekt_Verfuegbarkeit_Sicherstellen(*ID);
+    ObjektpreislinieAendern_MitOderOhneStandardtour();
+    if (ui.CobObjekt->hasFocus())
+        ZeilenpreiseBerechnen();
+    // The numbers ticked belonged to the former object.
+    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Seriennummern"_s, QString(), true);
+    MoeglicheSeriennummernEintragen(*ID, ui.CobObjekt->isEnabled());
+}
+
+void TFmiethead::CobObjektAnzahlChange()
+{
+    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, TextTrimmen(ui.CobObjektAnzahl->currentText()), true);
+    if (ui.CobObjekt->currentIndex() < 0)
+        return;
+    if (const std::optional<int> ID = MietobjektIDNachBezeichnung(ui.CobObjekt->currentText()))
+        Objekt_Verfuegbarkeit_Sicherstellen(*ID);
+    if (ui.CobObjektAnzahl->hasFocus())
+        ZeilenpreiseBerechnen();
+}
+
+bool TFmiethead::ObjektpreislinieAendern_MitOderOhneStandardtour()
+{
+    const QString Name = ui.CobObjekt->currentText();
+    if (Name.isEmpty())
+        return false;
+    const std::optional<int> ID = MietobjektIDNachBezeichnung(Name);
+    if (!ID) {
+        ui::DialogService::information(
+            MeldungMitWerten(u"Die ID des Objekts @@ konnte leider nicht ermittelt werden."_s, Name));
+        return false;
+    }
+    bool Tour = false;
+    const QString Preislinie = ObjektPreislinieLesen(*ID, ui.Cob_Standardtour->currentText(), Tour);
+    // An object without a price line of its own leaves the one the user chose.
+    const int i = ui.CobPreislinie->findText(Preislinie, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (Preislinie.isEmpty() || i < 0)
+        return Tour;
+    ui.CobPreislinie->setCurrentIndex(i);
+    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Preislinie_Text"_s, Preislinie, true);
+    ZeilenpreiseBerechnen();
+    return Tour;
+}
+
+void TFmiethead::Objekt_Verfuegbarkeit_Sicherstellen(int ObjektID)
+{
+    const TVerfuegbarkeitsAntwort a =
+        ObjektVerfuegbarkeitPruefen(AktuelleID(), ObjektID, ui.CobObjektAnzahl->currentText(),
+                                    Zeilen().AQ == AQ_Aendern,
+                                    Einstellungswahr(u"Basis_Verleih_Verfuegbarkeit_Beachten"_s));
+    if (a.AnzahlText != TextTrimmen(ui.CobObjektAnzahl->currentText())) {
+        ui.CobObjektAnzahl->setCurrentText(a.AnzahlText);
+        ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, a.AnzahlText, true);
+    }
+    ui.EobjekteVerfuegbar->setText(a.AnzeigeText);
+    if (!a.Fragen)
+        return;
+    // No keeps the request: an order may be overbooked on purpose.
+    const bool Verringern = ui::DialogService::ask(a.Frage, ui::DialogButton::Yes | ui::DialogButton::No)
+        == ui::DialogButton::Yes;
+    if (!Verringern)
+        return;
+    const QString Frei = QString::number(UeberbuchungBeantworten(a, true));
+    ui.CobObjektAnzahl->setCurrentText(Frei);
+    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, Frei, true);
+}
+
+void TFmiethead::MoeglicheSeriennummernEintragen(int ObjektID, bool NurAktiveEintragen)
+{
+    ui.CLB_SerNr->setItems(SeriennummernLesen(ObjektID, NurAktiveEintragen));
 }
 
 void TFmiethead::ZeileAnzeigen()
@@ -1055,6 +1166,33 @@ void TFmiethead::AuftraegeNachKurzwahlZeigen(QAction* Sender)
     LogZeileSchreiben(u"FDQ_MietHead.SQL.Text: "_s + SQL, true, 1);
     ListeZeigen(SQL, true);
 }
+
+void TFmiethead::VerfuegbarkeitZeigen(bool NachBereich)
+{
+    if (ErstSpeichern())
+        return;
+    const int Start = PickerTag(ui.DTPstartdatum);
+    if (Start <= 0) {
+        ui::DialogService::information(u"Bitte wählen Sie zunächst ein Datum im Bereich \"Start\". "_s);
+        return;
+    }
+    QString Bereich;
+    if (NachBereich) {
+        QVariant Wert;
+        ControlRecWert(Kern().FormRecArr, u"MIH_Bereich"_s, true, Wert);
+        Bereich = Wert.toString();
+        if (TextLeer(Bereich)) {
+            ui::DialogService::information(u"Es ist kein Bereich gewählt"_s);
+            ControlBlinken(ui.CLBBereich, 5);
+            return;
+        }
+    }
+    QString Text;
+    VerfuegbareVerleihObjekte_Text(Start, Text, false, Bereich, false);
+}
+
+void TFmiethead::MI_Verfuegbarkeit_ObjekteClick() { VerfuegbarkeitZeigen(false); }
+void TFmiethead::MI_Verfuegbarkeit_ObjekteBereichClick() { VerfuegbarkeitZeigen(true); }
 
 TFmiethead* TFmiethead::Fensterzeigen(bool FormImHintergrund)
 {

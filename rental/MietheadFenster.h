@@ -42,6 +42,9 @@ public:
     void AlleAuftraege();
     void AuftraegeOhneFahrer();
     void AuftraegeNachKurzwahlZeigen(QAction* Sender);
+    // The free objects on the order's start day, of all areas or of the order's area only.
+    void MI_Verfuegbarkeit_ObjekteClick();
+    void MI_Verfuegbarkeit_ObjekteBereichClick();
 
     TDatenfensterTabelle& Kopfzeilen();
     TDatenfensterTabelle& Zeilen();
@@ -87,6 +90,15 @@ private:
     void KundeEintragen();
     void KundeIDGeaendert();
     void ZeilenpreiseBerechnen();
+    // A line's object chosen by the user: its key, the quantity against the free quantity, its
+    // price line and serial numbers.
+    void CobObjektChange();
+    // A quantity chosen or typed: checked against the free quantity of the chosen object.
+    void CobObjektAnzahlChange();
+    bool ObjektpreislinieAendern_MitOderOhneStandardtour();
+    void Objekt_Verfuegbarkeit_Sicherstellen(int ObjektID);
+    void MoeglicheSeriennummernEintragen(int ObjektID, bool NurAktiveEintragen);
+    void VerfuegbarkeitZeigen(bool NachBereich);
     void ZeileAnzeigen();
     void SummenAnzeigen();
     void NachZeileGespeichert();

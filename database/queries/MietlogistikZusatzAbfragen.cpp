@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "database/business/Verfuegbarkeit.h"
+#include "database/queries/MietstammdatenObjektAbfragen.h"
 #include "database/sql/MietlogistikSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"
@@ -105,6 +106,23 @@ TVerfuegbarkeitsAntwort ObjektVerfuegbarkeitPruefen(int MietauftragID, int Objek
     int Belegt = 0, Gesamt = 0;
     MietobjektMengeVerfuegbar(MietauftragID, ObjektID, Belegt, Gesamt, ZeileWirdGeaendert);
     return Objekt_Verfuegbarkeit_Sicherstellen(AnzahlText, Gesamt, Belegt, VerfuegbarkeitBeachten);
+}
+
+std::optional<int> MietobjektIDNachBezeichnung(const QString& Bezeichnung)
+{
+    auto q = SQLAbfrageOeffnen(MietlogistikSQL::ObjektNachBezeichnung(Bezeichnung));
+    if (q->eof() || q->field(0)->isNull())
+        return std::nullopt;
+    return q->field(0)->asInteger();
+}
+
+QString ObjektPreislinieLesen(int ObjektID, const QString& Standardtour, bool& Tour)
+{
+    Tour = !Standardtour.isEmpty();
+    if (Tour)
+        return ZusatzPLLesen(ObjektID, Standardtour).value_or(QString());
+    auto q = SQLAbfrageOeffnen(MietlogistikSQL::Preislinie(ObjektID));
+    return q->eof() ? QString() : q->field(0)->asString();
 }
 
 QStringList SeriennummernLesen(int ObjektID, bool NurAktiveEintragen)

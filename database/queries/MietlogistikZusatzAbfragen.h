@@ -6,6 +6,7 @@
 #include "database/business/Zusatzobjekte.h"
 
 #include <QList>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,12 @@ QList<TZusatzAenderung> ZusatzObjekteLoeschenUndSchreiben(int HeadID, int Zeile)
 // lines are left out while the line is being changed and counted while it is new.
 TVerfuegbarkeitsAntwort ObjektVerfuegbarkeitPruefen(int MietauftragID, int ObjektID, const QString& AnzahlText,
                                                     bool ZeileWirdGeaendert, bool VerfuegbarkeitBeachten);
+
+// The key of the object or group of that name; none when no row carries it.
+std::optional<int> MietobjektIDNachBezeichnung(const QString& Bezeichnung);
+// The price line a line of the object takes: the object's own for the standard tour when one is
+// chosen and set, else its default price line; Tour tells which one it was.
+QString ObjektPreislinieLesen(int ObjektID, const QString& Standardtour, bool& Tour);
 
 // The serial numbers offered for a line of the object.
 QStringList SeriennummernLesen(int ObjektID, bool NurAktiveEintragen);

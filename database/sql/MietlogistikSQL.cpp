@@ -102,6 +102,12 @@ QString Preislinie(int MietobjektID)
         + W(MietobjektID) + u";"_s;
 }
 
+QString ObjektNachBezeichnung(const QString& Bezeichnung)
+{
+    return u"SELECT FIRST 1 "_s + F(u"MIO_ID"_s) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_Bezeichnung"_s) + u" = "_s
+        + WertQuoten(Bezeichnung) + u" ORDER BY "_s + F(u"MIO_ID"_s) + u";"_s;
+}
+
 QString ZeilenDesAuftrags(int MietauftragID)
 {
     return u"SELECT "_s

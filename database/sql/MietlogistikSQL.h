@@ -32,6 +32,8 @@ QString GruppeDesObjekts(int MietobjektID);
 QString ZusatzDefinitionen(int MietobjektID);
 // MIO_Preislinie of the object.
 QString Preislinie(int MietobjektID);
+// MIO_ID of the first object or group of that name.
+QString ObjektNachBezeichnung(const QString& Bezeichnung);
 // MIL_Zeile, MIL_Objekt_ID, MIL_ZusatzObjektMengen, MIL_Anzahl of the order's lines.
 QString ZeilenDesAuftrags(int MietauftragID);
 // The object and quantity of one line.
