@@ -132,7 +132,9 @@ TTabellenBeschreibung ZeilenTabelle(const QString& ActionMuster, const QString& 
                                     TTabellenBeschreibung Eigenes)
 {
     Eigenes.Kopf = false;
-    Eigenes.Aktionen = AktionenNachMuster(ActionMuster, ButtonMuster, false);
+    // A line whose actions follow no pattern names them itself, and keeps them.
+    if (!ActionMuster.isEmpty() || Eigenes.Aktionen.isEmpty())
+        Eigenes.Aktionen = AktionenNachMuster(ActionMuster, ButtonMuster, false);
     return Eigenes;
 }
 

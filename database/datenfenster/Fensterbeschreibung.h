@@ -215,7 +215,8 @@ TTabellenBeschreibung KopfTabelle(TTabellenBeschreibung Eigenes);
 // for a window with more than one head.
 TTabellenBeschreibung KopfTabelle(const QString& ActionMuster, const QString& ButtonMuster,
                                   TTabellenBeschreibung Eigenes);
-// A line table: its actions and buttons by patterns, without search.
+// A line table: its actions and buttons by patterns, without search; without a pattern the
+// actions it names itself.
 TTabellenBeschreibung ZeilenTabelle(const QString& ActionMuster, const QString& ButtonMuster,
                                     TTabellenBeschreibung Eigenes);
 // A line table whose actions and buttons carry the table's word: "A_<Wort>_Neu", "B_<Wort>_Neu".

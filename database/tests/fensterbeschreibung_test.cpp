@@ -195,6 +195,13 @@ TEST_F(Fensterbeschreibung, KopfUndZeilenTabelleErgaenzenDasUebliche)
                        {.Tabelle = u"KETTENKOMPKURBEL"_s, .Kopf = true, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
          false,
          u"A_Kassette_Neu/ A_Kassette_Aendern/ A_Kassette_Loeschen/ A_Kassette_Abbrechen/"_s},
+        // A line without a pattern keeps the actions it names.
+        {"Zeile mit eigenen Aktionen",
+         ZeilenTabelle(QString(), QString(),
+                       {.Tabelle = u"KETTENKOMPKURBEL"_s, .Aktionen = {{TAktionsRolle::Neu, u"A_neu_Material"_s, u"B_Material_Neu"_s},
+                                                                       {TAktionsRolle::Loeschen, u"A_Loeschen_Material"_s}},
+                        .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+         false, u"A_neu_Material/B_Material_Neu A_Loeschen_Material/"_s},
         // Actions and buttons named by the line's word.
         {"Zeile nach Wort",
          ZeilenTabelle(u"Kette"_s,
