@@ -3,6 +3,7 @@
 // articles for any text a user may type, and the line that a daily-business case keeps.
 #include "documents/tests/auftragsmaterial_fixture.h"
 
+#include "documents/AngebotFenster.h"
 #include "documents/TagesgeschaeftFenster.h"
 #include "tests/support/HostileValues.h"
 
@@ -60,6 +61,31 @@ TEST_F(AuftragsmaterialFenster, NeueZeileBehaeltDieGewaehlteUSt)
                      + g->model()->index(r, g->ColIndex(u"WSAM_Netto_Zeile"_s)).data().toString();
     Netto.sort();
     EXPECT_EQ(Netto, (QStringList{u"Fachbuch 10,00 €"_s, u"Klingel 10,00 €"_s, u"Landkarte 5,00 €"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// The quote shares the material page: the reduced VAT chosen before saving stays there too.
+TEST_F(AuftragsmaterialFenster, AngebotBehaeltDieGewaehlteUSt)
+{
+    for (int ID : {7, 8})
+        db().exec(uR"(INSERT INTO ANGEBOT ("ANG_ID", "ANG_Zustand", "ANG_Kunde_Name", "ANG_BasisStundenlohnBrutto")
+            VALUES (%1, 'angelegt', 'Kunde %1', 60))"_s.arg(ID));
+    BelegfensterAnmelden();
+    TF_Angebot* f = Gezeigt(TF_Angebot::Fensterzeigen(false));
+    // erste Zeile: Liniengitter erst nach Klick
+    ZeileKlicken(f, u"ANGEBOT"_s, u"ANG_Kunde_Name"_s, u"Kunde 8"_s);
+    ZeileKlicken(f, u"ANGEBOT"_s, u"ANG_Kunde_Name"_s, u"Kunde 7"_s);
+    QTabBar* b = f->ui.PC_Angebot->tabBar();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(f->ui.PC_Angebot->indexOf(f->ui.TS_Material)).center());
+    Klicken(f->ui.B_Material_Neu);
+    Tippen(f->ui.E_Material_Text1, u"Fachbuch"_s);
+    Auswaehlen(f->ui.Cob_Material_UST_Bezeichnung, u"ermäßigt"_s);
+    Tippen(f->ui.E_Material_Brutto_1Einheit, u"21,40"_s);
+    Klicken(f->ui.B_Material_Neu);
+    EXPECT_EQ(Zeilen(uR"(SELECT "ANGM_AuftragID", "ANGM_Zeile", "ANGM_Text1", "ANGM_USt_Bezeichnung", "ANGM_USt_USt_ProzentZahl",
+        "ANGM_Brutto_1Einheit" FROM ANGEBOTMATERIAL)"_s),
+              QStringList{u"7|1|Fachbuch|ermäßigt|7|21.4"_s});
+    EXPECT_EQ(f->ui.E_Angebot_MaterialBrutto->text(), u"21,40 €"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
