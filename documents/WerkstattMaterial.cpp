@@ -6,6 +6,7 @@
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/business/UStPreisControls.h"
 #include "core/Datenfelder.h"
+#include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
@@ -170,6 +171,9 @@ void TWerkstattMaterial::Neu(TDatenfensterTabelle& T)
     if (!Speichern) {
         UStGewaehlt_ = false;
         F_.TDatenfensterForm::A_NeuExecute(T);
+        // The article numbers of the line shown before would filter the new line's lookup.
+        if (T.AQ == AQ_Neu)
+            ArtikelnummernAnzeigen();
         return;
     }
     // The VAT the user chose before saving stays; an untouched line is saved with the standard.
@@ -243,8 +247,27 @@ void TWerkstattMaterial::Loeschen(TDatenfensterTabelle& T)
         NachSpeichern();
 }
 
+void TWerkstattMaterial::ArtikelnummernAnzeigen()
+{
+    auto* id = Teil<QLineEdit>("E_Material_ID");
+    const qint64 ID = id ? TextTrimmen(id->text()).toLongLong() : 0;
+    TMaterialArtikel a;
+    try {
+        if (ID <= 0 || !MaterialArtikelLesen(ID, 0, a))
+            a = {};
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(F_.Namen().Name + u" Artikelnummern: "_s + QString::fromUtf8(e.what()), true, 1);
+        a = {};
+    }
+    if (auto* e = Teil<QLineEdit>("E_Material_EigeneNr"))
+        e->setText(a.EigeneNr);
+    if (auto* e = Teil<QLineEdit>("E_Material_HerstellerNr"))
+        e->setText(a.OriginalNr);
+}
+
 void TWerkstattMaterial::NachZeilenKlick()
 {
+    ArtikelnummernAnzeigen();
     ArtikelControlsEinstellen();
     ControlsZeigenWennWert(Teil<QComboBox>("Cob_Material_Aufpreistext"), Teil<QLineEdit>("E_Material_Aufpreis_Netto"),
                            Teil<QLineEdit>("E_Material_Aufpreis_Brutto"), F_.AufpreisControls());

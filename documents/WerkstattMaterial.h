@@ -55,6 +55,8 @@ private:
     void Berechnen(QObject* Sender, bool Voll);
     void UStGewaehlt();
     void ArtikelUebernehmen();
+    // The own and the maker's number of the line's article (empty without one).
+    void ArtikelnummernAnzeigen();
     // What follows every saved change of a line: the checklist and the head's amounts.
     void NachSpeichern();
 

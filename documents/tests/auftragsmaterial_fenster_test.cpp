@@ -119,13 +119,24 @@ TEST_F(AuftragsmaterialFenster, ArtikelOhneAktuellenPreisBehaeltPreisUndUSt)
     EXPECT_TRUE(f->ui.E_Material_EigeneNr->isReadOnly());
     EXPECT_EQ(f->ui.E_WSA_MaterialBrutto->text(), u"28,10 €"_s);
 
-    // A lookup closed without an article gives the started line up.
-    ImDialog([](QDialog* d) { QTest::mouseClick(d->findChild<QPushButton*>(u"Babbrechen"_s), Qt::LeftButton); });
+    // A lookup closed without an article gives the started line up. The new line's lookup is
+    // not narrowed by the article numbers of the line shown before.
+    ImDialog([](QDialog* d) {
+        EXPECT_EQ(Gelistet(d), (QStringList{u"2"_s, u"1"_s}));
+        QTest::mouseClick(d->findChild<QPushButton*>(u"Babbrechen"_s), Qt::LeftButton);
+    });
     Klicken(f->ui.B_Material_Neu);
+    EXPECT_TRUE(f->ui.E_Material_EigeneNr->text().isEmpty());
     RechtsKlicken(f->ui.E_Material_ID);
     EXPECT_EQ(DialogeBedient, 3);
     EXPECT_NE(MaterialZustand(f), AQ_Neu);
     EXPECT_EQ(Materialzeilen().size(), 2);
+    // A line shows the numbers of its own article.
+    ZeileKlicken(f, u"AUFTRAGMATERIAL"_s, u"WSAM_Text1"_s, u"Auslaufmodell"_s);
+    EXPECT_EQ(f->ui.E_Material_EigeneNr->text(), QString());
+    ZeileKlicken(f, u"AUFTRAGMATERIAL"_s, u"WSAM_Text1"_s, u"Kette 9-fach"_s);
+    EXPECT_EQ(f->ui.E_Material_EigeneNr->text(), u"K-1"_s);
+    EXPECT_EQ(f->ui.E_Material_HerstellerNr->text(), u"CN-9"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
