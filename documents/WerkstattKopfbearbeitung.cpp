@@ -27,6 +27,7 @@
 #include "database/queries/WerkstattKopfAbfragen.h"
 #include "database/settings/EinstellLib.h"
 #include "documents/TagesgeschaeftFenster.h"
+#include "documents/WerkstattMaterial.h"
 #include "masterdata/Kontakte.h"
 #include "masterdata/Objekte.h"
 #include "database/datenfenster/Datenmenge.h"
@@ -258,8 +259,10 @@ void TWerkstattbelegFenster::A_NeuExecute(TDatenfensterTabelle& T)
 
 std::function<void()> TWerkstattbelegFenster::StandardWerte(const TDatenfensterTabelle& T)
 {
+    if (Material_ && &T == Material_->Tabelle())
+        return Material_->StandardWerte();
     if (!T.Kopf)
-        return {};
+        return TDatenfensterForm::StandardWerte(T);
     return [this] {
         const bool Auftrag = N_.Art == TBelegArt::Auftrag;
         TDatContRecArray& Recs = Kern().FormRecArr;

@@ -18,13 +18,19 @@
 #include "database/settings/EinstellLib.h"
 #include "database/queries/UStAbfragen.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/business/Auftragsfragen.h"
+#include "database/queries/AuftragsmaterialAbfragen.h"
+#include "documents/WSfragenFenster.h"
+#include "documents/WerkstattMaterial.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCloseEvent>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QDate>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -329,6 +335,8 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
         if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(n)))
             AufpreisControls_ << w;
     KopfbearbeitungEinrichten();
+    Material_ = new TWerkstattMaterial(*this);
+    Material_->Einrichten();
 }
 
 void TWerkstattbelegFenster::BerechneteFelderAnlegen()
@@ -637,6 +645,8 @@ void TWerkstattbelegFenster::SummenAnzeigen()
 
 void TWerkstattbelegFenster::NachGridKlick(const TDatenfensterTabelle& T)
 {
+    if (Material_ && &T == Material_->Tabelle())
+        Material_->NachZeilenKlick();
     if (&T != &Kopf())
         return;
     SummenAnzeigen();
@@ -645,6 +655,8 @@ void TWerkstattbelegFenster::NachGridKlick(const TDatenfensterTabelle& T)
     ControlsZeigenWennWert(findChild<QComboBox*>(u"Cob_Material_Aufpreistext"_s),
                            findChild<QLineEdit*>(u"E_Material_Aufpreis_Netto"_s),
                            findChild<QLineEdit*>(u"E_Material_Aufpreis_Brutto"_s), AufpreisControls_);
+    if (Material_)
+        Material_->ArtikelControlsEinstellen();
     data::Dataset* q = Kopf().FDQ;
     const bool Zeile = q && q->isOpen() && !q->isEmpty();
     if (auto* kva = findChild<QCheckBox*>(u"CB_IstKVA"_s))
@@ -667,6 +679,98 @@ void TWerkstattbelegFenster::showEvent(QShowEvent* Event)
     if (EinstellungLesen(Basis, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s, Name) && !Name.toString().trimmed().isEmpty())
         if (auto* e = findChild<QLineEdit*>(u"E_KontaktEigeneNr"_s))
             e->setPlaceholderText(Name.toString());
+}
+
+void TWerkstattbelegFenster::A_NeuExecute(TDatenfensterTabelle& T)
+{
+    if (Material_ && &T == Material_->Tabelle()) {
+        Material_->Neu(T);
+        return;
+    }
+    const bool Zeile = T.AQ == AQ_Neu && !T.Kopf;
+    TDatenfensterForm::A_NeuExecute(T);
+    if (Zeile && T.AQ != AQ_Neu)
+        FragenUndHinweise();
+}
+
+void TWerkstattbelegFenster::A_AendernExecute(TDatenfensterTabelle& T)
+{
+    if (Material_ && &T == Material_->Tabelle()) {
+        Material_->Aendern(T);
+        return;
+    }
+    const bool Zeile = T.AQ == AQ_Aendern && !T.Kopf;
+    TDatenfensterForm::A_AendernExecute(T);
+    if (Zeile && T.AQ != AQ_Aendern)
+        FragenUndHinweise();
+}
+
+void TWerkstattbelegFenster::A_LoeschenExecute(TDatenfensterTabelle& T)
+{
+    if (Material_ && &T == Material_->Tabelle()) {
+        Material_->Loeschen(T);
+        return;
+    }
+    TDatenfensterForm::A_LoeschenExecute(T);
+}
+
+bool TWerkstattbelegFenster::eventFilter(QObject* Objekt, QEvent* Event)
+{
+    // Enter in the article search text looks the article up for a new line.
+    if (Material_ && Event->type() == QEvent::KeyPress && Objekt->objectName() == u"E_Material_Suche"_s
+        && Objekt == focusWidget()) {
+        const int Taste = static_cast<QKeyEvent*>(Event)->key();
+        if (Taste == Qt::Key_Return || Taste == Qt::Key_Enter) {
+            Material_->ArtikelSuchen();
+            return true;
+        }
+    }
+    return TDatenfensterForm::eventFilter(Objekt, Event);
+}
+
+void TWerkstattbelegFenster::closeEvent(QCloseEvent* Event)
+{
+    TDatenfensterForm::closeEvent(Event);
+    if (Event->isAccepted())
+        TF_WSfragen::Schliessen();
+}
+
+void TWerkstattbelegFenster::FragenUndHinweise()
+{
+    if (EinstellungBool(u"Basis_WSA_FragenUndHinweiseVerhindern"_s, false, Basis))
+        return;
+    data::Dataset* q = Kopf().FDQ;
+    const data::Field* id = q && q->isOpen() && !q->isEmpty() ? q->findField(Feld(u"ID"_s)) : nullptr;
+    if (!id || id->isNull())
+        return;
+    QStringList Fragen;
+    try {
+        Fragen = FragenUndHinweiseSammeln(FragenEingabeLesen(N_.Art, id->value().toLongLong()));
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(N_.Name + u" FragenUndHinweise: "_s + QString::fromUtf8(e.what()), true, 1);
+        return;
+    }
+    if (Fragen.isEmpty())
+        return;
+    // Beside the labour lines of an order, beside the list of a quote.
+    const QWidget* Grid = findChild<QWidget*>(N_.Art == TBelegArt::Auftrag ? u"DBG_AuftragArbeiten"_s
+                                                                           : u"DBG_Angebot"_s);
+    TF_WSfragen::Fensterzeigen(this, Grid ? Grid->mapTo(this, QPoint(0, 0)).y() : 0, Fragen);
+}
+
+void TWerkstattbelegFenster::KopfBetraegeNeuBerechnen()
+{
+    // The head row itself is unchanged; its amounts are computed again as it is read.
+    data::Dataset* q = Kopf().FDQ;
+    if (q && q->isOpen() && !q->isEmpty()) {
+        try {
+            q->refreshRecord();
+        } catch (const std::exception& e) {
+            LogZeileSchreiben(N_.Name + u" KopfBetraegeNeuBerechnen: "_s + QString::fromUtf8(e.what()), true, 1);
+        }
+    }
+    SummenAnzeigen();
+    ZeilenSummenAnzeigen();
 }
 
 bool TWerkstattbelegFenster::BelegAnzeigen(const QString& IDtext)

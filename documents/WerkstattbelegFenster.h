@@ -19,6 +19,7 @@ class QPlainTextEdit;
 namespace korv {
 
 class TArbeitsseite;
+class TWerkstattMaterial;
 
 // The names in which the twins differ.
 struct TWerkstattbelegNamen {
@@ -70,6 +71,16 @@ public:
     // negative number does nothing. False when nothing was shown.
     bool BelegAnzeigen(const QString& IDtext);
 
+    // The job's questions and hints that apply, shown in the checklist beside the window; nothing
+    // when the shop turned them off or the document has no labour lines.
+    void FragenUndHinweise();
+    // The head's amounts and the line sums again, after a line was saved or deleted.
+    void KopfBetraegeNeuBerechnen();
+
+    void A_NeuExecute(TDatenfensterTabelle& T) override;
+    void A_AendernExecute(TDatenfensterTabelle& T) override;
+    void A_LoeschenExecute(TDatenfensterTabelle& T) override;
+
     // The body of both windows' show-by-ID routines: the window of that kind created when needed
     // (not for a text that names no document); null when nothing was shown.
     template <typename TFenster>
@@ -107,6 +118,8 @@ protected:
     bool NeuPruefen(const TDatenfensterTabelle& T) override;
     bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
     // The head's computed fields by their rest ("ArbeitenNetto" for WSA_ArbeitenNetto).
     QString Feld(const QString& Rest) const { return N_.Praefix + Rest; }
@@ -152,6 +165,8 @@ private:
     // its own out of it, and a row calculated alone (saved, refreshed) reads its own anew.
     TKopfBetraegeLeser Leser_;
     QHash<qint64, TKopfBetraege> Block_;
+    // The material page; none when the window could not be set up.
+    TWerkstattMaterial* Material_ = nullptr;
 };
 
 } // namespace korv

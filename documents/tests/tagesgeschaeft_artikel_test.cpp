@@ -37,19 +37,7 @@ protected:
     // Chooses the article of that text in the lookup behind the article ID's right button.
     void ArtikelWaehlen(TFTagesgeschaeft* f, const QString& Text)
     {
-        ImDialog([Text](QDialog* d) {
-            auto* g = d->findChild<TDBGrid_plus*>(u"DBGsuchergebnis"_s);
-            ASSERT_NE(g, nullptr);
-            data::Dataset* q = g->FDQ();
-            q->fetchAll();
-            int Zeile = -1;
-            for (int r = 0; r < q->recordCount(); ++r)
-                if (q->value(r, q->fieldByName(u"ART_Bezeichnung1"_s)->index()).toString() == Text)
-                    Zeile = r;
-            ASSERT_GE(Zeile, 0);
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(Zeile, 0)).center());
-            QTest::mouseClick(d->findChild<QPushButton*>(u"BallesUebernehmen"_s), Qt::LeftButton);
-        });
+        ImDialog([Text](QDialog* d) { ImSuchergebnisNehmen(d, u"ART_Bezeichnung1"_s, Text); });
         RechtsKlicken(f->ui.E_Art_ID);
         EXPECT_EQ(DialogeBedient, 1);
     }

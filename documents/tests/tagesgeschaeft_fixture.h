@@ -73,25 +73,6 @@ protected:
     }
     // The keys the list shows, in its order.
     static QList<qint64> Liste(TFTagesgeschaeft* f) { return f->AngezeigteIDs(); }
-    // Chooses the entry of a list-style combo box with the arrow keys, as a user does.
-    static void Auswaehlen(QComboBox* Box, const QString& Text)
-    {
-        Box->setFocus();
-        QTest::keyClick(Box, Qt::Key_Home);
-        for (int i = 0; i < Box->count() && Box->currentText() != Text; ++i)
-            QTest::keyClick(Box, Qt::Key_Down);
-        ASSERT_EQ(Box->currentText(), Text);
-    }
-    // Clicks the right button inside the edit, as the user does.
-    static void RechtsKlicken(ui::ButtonedEdit* Edit)
-    {
-        for (QToolButton* b : Edit->findChildren<QToolButton*>())
-            if (b->defaultAction() == Edit->rightButton() && b->isVisible()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "kein rechter Knopf in " << Edit->objectName().toStdString();
-    }
     // Runs the steps in the next modal dialog once it is up (the call that shows it comes next).
     void ImDialog(std::function<void(QDialog*)> Schritte)
     {

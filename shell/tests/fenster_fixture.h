@@ -9,10 +9,13 @@
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 
+#include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/CheckListBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QToolButton>
 #include <QDialog>
 #include <QTimer>
 #include <QLineEdit>
@@ -74,6 +77,40 @@ protected:
         Liste->setFocus();
         Liste->setCurrentItem(Treffer.first());
         QTest::keyClick(Liste->viewport(), Qt::Key_Space);
+    }
+    // Chooses the entry of a list-style combo box with the arrow keys, as a user does.
+    static void Auswaehlen(QComboBox* Box, const QString& Text)
+    {
+        Box->setFocus();
+        QTest::keyClick(Box, Qt::Key_Home);
+        for (int i = 0; i < Box->count() && Box->currentText() != Text; ++i)
+            QTest::keyClick(Box, Qt::Key_Down);
+        ASSERT_EQ(Box->currentText(), Text);
+    }
+    // Clicks the right button inside the edit, as the user does.
+    static void RechtsKlicken(ui::ButtonedEdit* Edit)
+    {
+        for (QToolButton* b : Edit->findChildren<QToolButton*>())
+            if (b->defaultAction() == Edit->rightButton() && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "kein rechter Knopf in " << Edit->objectName().toStdString();
+    }
+    // Clicks the row of the lookup's result list whose field holds the text, and takes it.
+    static void ImSuchergebnisNehmen(QDialog* d, const QString& Feld, const QString& Text)
+    {
+        auto* g = d->findChild<TDBGrid_plus*>(QStringLiteral("DBGsuchergebnis"));
+        ASSERT_NE(g, nullptr);
+        data::Dataset* q = g->FDQ();
+        q->fetchAll();
+        int Zeile = -1;
+        for (int r = 0; r < q->recordCount(); ++r)
+            if (q->value(r, q->fieldByName(Feld)->index()).toString() == Text)
+                Zeile = r;
+        ASSERT_GE(Zeile, 0) << Text.toStdString();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(Zeile, 0)).center());
+        QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("BallesUebernehmen")), Qt::LeftButton);
     }
     // Clicks the row of the table's list whose field holds the text, as the user does.
     static void ZeileKlicken(TDatenfensterForm* f, const QString& Tabelle, const QString& Feld, const QString& Wert)
