@@ -1,13 +1,13 @@
 // What the import of old-generation workshop orders costs over what the database takes: files of
 // 1,000 and 10,000 orders (each with two labour and two material lines) imported through the
-// import routine into an empty database, and 10,000 into one that already holds 100,000 orders
-// and 100,000 cases, against the leanest raw program writing the same rows with inserts prepared
+// import routine into an empty database and into one that already holds 100,000 orders and
+// 100,000 cases, against the leanest raw program writing the same rows with inserts prepared
 // once through the client library's own interface: once with a transaction per order, as the
 // import must (an order whole or not at all), and once with one transaction for everything, the
 // floor of the engine. Each side writes into a new database of its own, made before it is timed,
 // without forced writes (the disk's wait for each commit would hide what is measured here).
 // Prints the ratio of the rates (goal: the import at least half the raw rate), the growth of the
-// import's time from 1,000 to 10,000 orders (goal: at most 12 times) and the growth of the
+// import's time from 1,000 to 10,000 orders in either database (goal: at most 12 times) and the growth of the
 // process's peak memory during each import and while the parser alone reads files of 1,000 to
 // 100,000 orders (the parser's must not follow the file's length; the import's also holds the
 // engine's page cache, which grows with a new database).
@@ -33,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 #include <memory>
 
 using namespace korv;
@@ -274,7 +275,7 @@ void BM_Lesen(benchmark::State& state)
 // Each import right after its two raw baselines of the same size, so that the three meet the
 // machine in the same state.
 const int Registriert = [] {
-    for (const auto& [n, Voll] : {std::pair{1000, 0}, std::pair{10000, 0}, std::pair{10000, 1}}) {
+    for (const auto& [n, Voll] : {std::pair{1000, 0}, std::pair{10000, 0}, std::pair{1000, 1}, std::pair{10000, 1}}) {
         for (const auto& [Name, Lauf] : {std::pair{"BM_RohJeAuftrag", &BM_RohJeAuftrag},
                                          std::pair{"BM_RohEineTransaktion", &BM_RohEineTransaktion},
                                          std::pair{"BM_Import", &BM_Import}})
@@ -287,12 +288,14 @@ const int Registriert = [] {
 
 void Ergebnisse()
 {
-    const double klein = test::wallSeconds("BM_Import", "1000/0");
-    const double gross = test::wallSeconds("BM_Import", "10000/0");
-    if (klein > 0 && gross > 0)
-        std::printf("\nImport 10.000 / 1.000 Aufträge in eine leere Datenbank: %.1f mal so lange (Ziel höchstens 12)\n",
-                    gross / klein);
-    for (const char* a : {"1000/0", "10000/0", "10000/1"}) {
+    for (const auto& [Leer, Wo] : {std::pair{"0", "eine leere Datenbank"}, std::pair{"1", "eine Datenbank mit 100.000 Aufträgen und Vorfällen"}}) {
+        const double klein = test::wallSeconds("BM_Import", std::string("1000/") + Leer);
+        const double gross = test::wallSeconds("BM_Import", std::string("10000/") + Leer);
+        if (klein > 0 && gross > 0)
+            std::printf("\nImport 10.000 / 1.000 Aufträge in %s: %.1f mal so lange (Ziel höchstens 12)\n", Wo,
+                        gross / klein);
+    }
+    for (const char* a : {"1000/0", "10000/0", "1000/1", "10000/1"}) {
         const double import = test::wallSeconds("BM_Import", a);
         const double je = test::wallSeconds("BM_RohJeAuftrag", a);
         const double eine = test::wallSeconds("BM_RohEineTransaktion", a);

@@ -1,5 +1,6 @@
 #include "documents/AuftragFenster.h"
 
+#include "documents/AltimportBefehle.h"
 #include "documents/Beleglisten.h"
 #include "documents/Belegmail.h"
 #include "documents/Belegumwandlungsbefehle.h"
@@ -36,8 +37,10 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
          {.Control = u"Cob_Aufgabe"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_WSA_Standardaufgaben"_s}},
         {{.Menue = u"Datei"_s, .Text = u"Arbeitswerte bearbeiten"_s,
           .Ausfuehren = [] { ProgFunc_Ausfuehren(QString(), u"Arbeitswerte"_s, nullptr, false, false); }},
-         SpaeterEintrag(u"Datei"_s, u"Aufträge aus älterer Korvantis-Version (4) importieren"_s, {},
-                 u"AuftrgeausltererKorvantisVersion4importieren1"_s),
+         {.Menue = u"Datei"_s,
+          .Name = u"AuftrgeausltererKorvantisVersion4importieren1"_s,
+          .Text = u"Aufträge aus älterer Korvantis-Version (4) importieren"_s,
+          .Ausfuehren = [this] { AuftraegeAltImportBefehl(*this); }},
          SpaeterEintrag(u"Bearbeiten"_s, u"Zustand wechseln (Auswahl)"_s),
          SpaeterEintrag(u"Ansicht"_s, u"Zu erledigende Aufgaben"_s),
          SpaeterEintrag(u"Ansicht"_s, u"Alle Aufträge"_s, u"F2"_s),

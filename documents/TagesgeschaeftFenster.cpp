@@ -1,4 +1,5 @@
 #include "documents/TagesgeschaeftFenster.h"
+#include "documents/AltimportBefehle.h"
 
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/binding/BindungsEreignisse.h"
@@ -204,7 +205,11 @@ TFTagesgeschaeft::TFTagesgeschaeft()
                     {u"Cob_KontaktRgLand"_s, u"Basis"_s, u"Basis_Laender"_s, u"Basis_Laender_Beliebig"_s}},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 1000,
-                   .Eintraege = QList<TMenueEintrag>{{.Menue = u"Bearbeiten"_s,
+                   .Eintraege = QList<TMenueEintrag>{{.Menue = u"Datei"_s,
+                                  .Name = u"VorflleausfrhererKorvantisVersion4importieren1"_s,
+                                  .Text = u"Vorfälle aus früherer Korvantis-Version 4 importieren"_s,
+                                  .Ausfuehren = [this] { VorfaelleAltImportBefehl(*this); }},
+                                 {.Menue = u"Bearbeiten"_s,
                                   .Name = u"ZustandwechselnAuswahl1"_s,
                                   .Text = u"Zustand wechseln (Auswahl)"_s,
                                   .Ausfuehren = [this] { ZustandwechselnAuswahl1Click(); }},

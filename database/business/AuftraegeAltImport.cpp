@@ -153,10 +153,11 @@ QString Pflichtdatum(TAltSatz& Satz, int Zeile, const QString& Text, const std::
 {
     if (Tag)
         return {};
-    const QString Grund = TextTrimmen(Text).isEmpty() ? u"Zeile %1 enthält kein Datum"_s.arg(Satz.ErsteZeile + Zeile - 1)
-                                                      : u"Zeile %1: \"%2\" ist kein Datum"_s.arg(Satz.ErsteZeile + Zeile - 1).arg(Text);
-    Melden(Satz, Zeile, Grund);
-    return Grund;
+    // The problem is listed under its line's number already; the reason of the record names it.
+    const bool Leer = TextTrimmen(Text).isEmpty();
+    Melden(Satz, Zeile, Leer ? u"kein Datum"_s : u"\""_s + Text + u"\" ist kein Datum"_s);
+    return Leer ? u"Zeile %1 enthält kein Datum"_s.arg(Satz.ErsteZeile + Zeile - 1)
+                : u"Zeile %1: \"%2\" ist kein Datum"_s.arg(Satz.ErsteZeile + Zeile - 1).arg(Text);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
+#include "core/Zahlen.h"
 #include "database/business/UStPreise.h"
 #include "database/datenfenster/NeueSchluessel.h"
 #include "database/sql/AuftraegeAltImportSQL.h"
@@ -14,6 +15,7 @@
 #include "platform/data/Transaction.h"
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -347,6 +349,61 @@ QString TAltImportErgebnis::Zusammenfassung(const QString& Was) const
     if (Fehlerhaft > 0)
         t << u"%1 konnten nicht importiert werden."_s.arg(Fehlerhaft);
     return t.join(u'\n');
+}
+
+QString TAltImportErgebnis::Bericht() const
+{
+    QStringList t;
+    if (Fehlerhaft > 0) {
+        t << u"Nicht importierte Datensätze:"_s;
+        for (const TAltSatzFehler& f : Fehler)
+            // A reason of the database spans lines; the list keeps one line a record.
+            t << u"Datensatz %1 (ab Zeile %2): %3"_s.arg(f.Nummer).arg(f.Zeile).arg(f.Grund.simplified());
+        if (Fehlerhaft > Fehler.size())
+            t << u"… und %1 weitere"_s.arg(Fehlerhaft - Fehler.size());
+    }
+    if (ProblemZahl > 0) {
+        if (!t.isEmpty())
+            t << QString();
+        t << u"Nicht gelesene Zeilen:"_s;
+        for (const TAltZeilenProblem& p : Probleme)
+            t << u"Zeile %1: %2"_s.arg(p.Zeile).arg(p.Text);
+        if (ProblemZahl > Probleme.size())
+            t << u"… und %1 weitere"_s.arg(ProblemZahl - Probleme.size());
+    }
+    return t.join(u"\r\n"_s);
+}
+
+QString AltImportOhneStandardUSt(const QString& Was)
+{
+    TStandardUSt USt;
+    TAltImportErgebnis e;
+    return StandardUSt(Was, USt, e) ? QString() : e.Abbruch;
+}
+
+TStundensatzFehlt StundensatzFehlt(const TStundensatzEinstellungen& E)
+{
+    if (TextTrimmen(E.USt).isEmpty())
+        return TStundensatzFehlt::USt;
+    if (!ZahlAusBetragsText(TextTrimmen(E.Betrag)))
+        return TStundensatzFehlt::Betrag;
+    return TStundensatzFehlt::Nichts;
+}
+
+double StundensatzBrutto(double Betrag, double Prozent, bool IstNetto)
+{
+    const double b = IstNetto ? Betrag * (1.0 + Prozent / 100.0) : Betrag;
+    return std::round(b * 100.0) / 100.0;
+}
+
+TAuftragAltVorgaben AuftragAltVorgabenLesen(const TStundensatzEinstellungen& E)
+{
+    TAuftragAltVorgaben V;
+    V.ArbeitenUSt = TextTrimmen(E.USt);
+    V.ArbeitenProzent = UStSatzAktuell(V.ArbeitenUSt, 0) / 100.0;
+    V.StundensatzBrutto = StundensatzBrutto(ZahlAusBetragsText(TextTrimmen(E.Betrag)).value_or(0.0), V.ArbeitenProzent,
+                                            E.IstNetto);
+    return V;
 }
 
 TAltImportErgebnis VorfaelleAltImportieren(QIODevice& Datei, const TAltImportRueckmeldung& Rueckmeldung)

@@ -53,10 +53,39 @@ struct TAltImportErgebnis {
 
     // "Es wurden 3 Aufträge importiert." with the duplicates, failures and a cancel.
     QString Zusammenfassung(const QString& Was) const;
+    // The failed records with their first line and reason, then the lines that could not be
+    // read, one a line, with the number of those left out of the lists; empty when there are none.
+    QString Bericht() const;
 };
 
 // At most this many failures and line problems are kept for the report.
 inline constexpr int AltImportHoechstMeldungen = 1000;
+
+// The message that refuses an import while no VAT rate is marked standard, with what is to be
+// imported ("Aufträge", "Tagesgeschäfts-Vorfälle"); empty when there is one.
+QString AltImportOhneStandardUSt(const QString& Was);
+
+// The settings of the labour rate every imported order takes, as stored (empty: not set):
+// "Basis_WSA_StundensatzUSTBezeichnung", "Basis_WSA_StundensatzBetrag" and
+// "Basis_WSA_StundensatzIstNetto".
+struct TStundensatzEinstellungen {
+    QString USt;
+    QString Betrag;
+    bool IstNetto = false;
+};
+
+// Which of the two settings the order import needs is missing, the VAT name first; an amount
+// that is no number counts as missing.
+enum class TStundensatzFehlt { Nichts, USt, Betrag };
+TStundensatzFehlt StundensatzFehlt(const TStundensatzEinstellungen& E);
+
+// The gross hourly rate: the amount, with the percent added when it is net; in whole cents, as
+// the user is told it and as every order stores it.
+double StundensatzBrutto(double Betrag, double Prozent, bool IstNetto);
+
+// The values of the order import from complete settings, with today's percent of the VAT name;
+// throws UStFehler when no rate of that name is valid today.
+TAuftragAltVorgaben AuftragAltVorgabenLesen(const TStundensatzEinstellungen& E);
 
 // The whole file of cases (12 lines each) into TAGESGESCHAEFT, on the program's connection.
 TAltImportErgebnis VorfaelleAltImportieren(QIODevice& Datei, const TAltImportRueckmeldung& Rueckmeldung = {});

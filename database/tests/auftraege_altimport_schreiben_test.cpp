@@ -3,6 +3,7 @@
 // what the first one missed, values bound as they are, the value rule, keys from the sequences,
 // the article link of material lines, cancel and the summary.
 #include "database/business/AuftraegeAltImportSchreiben.h"
+#include "database/business/UStPreise.h"
 #include "database/tests/auftraege_altimport_dateien.h"
 #include "database/tests/engine_fixture.h"
 #include "database/tests/query_rows.h"
@@ -250,9 +251,39 @@ TEST_P(AuftraegeAltSchreiben, WithoutAStandardVatRateNothingIsRead)
                                  + u"  können erst importiert werden, wenn Sie einen Umsatzsteuersatz (Cockpit -> "
                                    u"Stammdaten -> Umsatzsteuer) als \"Standard\" markiert haben."_s).toStdString());
         EXPECT_EQ(e.Importiert + e.Doppelt + e.Fehlerhaft, 0);
+        EXPECT_EQ(AltImportOhneStandardUSt(f.Was), e.Abbruch);
     }
     EXPECT_EQ(Zeilen(uR"(SELECT (SELECT COUNT(*) FROM AUFTRAG) + (SELECT COUNT(*) FROM TAGESGESCHAEFT) FROM RDB$DATABASE)"_s),
               QStringList{u"0"_s});
+}
+
+// The labour rate of the settings with today's percent of its VAT name; a name without a rate
+// valid today is refused with its message.
+TEST_P(AuftraegeAltSchreiben, TheLabourRateOfTheSettings)
+{
+    db_->exec(uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Prozent", "UST_Datum_Ab") VALUES ('Halb', 500, 99999))"_s);
+    const struct {
+        TStundensatzEinstellungen E;
+        QString USt;
+        double Prozent, Brutto;
+    } Faelle[] = {
+        {{u" Voll "_s, u"50,00 €"_s, true}, u"Voll"_s, 19.0, 59.5},
+        {{u"Voll"_s, u"50"_s, false}, u"Voll"_s, 19.0, 50.0},
+        // The rate of today, not the one that comes later.
+        {{u"Halb"_s, u"40"_s, true}, u"Halb"_s, 7.0, 42.8},
+    };
+    for (const auto& f : Faelle) {
+        const TAuftragAltVorgaben V = AuftragAltVorgabenLesen(f.E);
+        EXPECT_EQ(V.ArbeitenUSt, f.USt);
+        EXPECT_DOUBLE_EQ(V.ArbeitenProzent, f.Prozent);
+        EXPECT_DOUBLE_EQ(V.StundensatzBrutto, f.Brutto);
+    }
+    try {
+        AuftragAltVorgabenLesen({u"Unbekannt"_s, u"50"_s, true});
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const UStFehler& f) {
+        EXPECT_TRUE(f.meldung().startsWith(u"Für die Umsatzsteuer \"Unbekannt\" ist am "_s)) << f.meldung().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, AuftraegeAltSchreiben, ::testing::ValuesIn(test::allModes()), test::ModusName);

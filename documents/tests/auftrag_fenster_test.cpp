@@ -426,7 +426,7 @@ TEST_F(AuftragFenster, SchliessenFragtVorDemVerwerfen)
               u"Arnold"_s);
 }
 
-// The commands of later work are in their menus, disabled; the catalogue command works now.
+// The commands of later work are in their menus, disabled; the catalogue and import commands work now.
 TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
 {
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
@@ -446,7 +446,7 @@ TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
                   {u"Auftrags-Lage"_s, false},
                   {u"Als PDF speichern und anzeigen"_s, true},
                   {u"Abholschein"_s, true},
-                  {u"Aufträge aus älterer Korvantis-Version (4) importieren"_s, false},
+                  {u"Aufträge aus älterer Korvantis-Version (4) importieren"_s, true},
                   {u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, false},
                   {u"Material bestellen (Tagesgeschäft)"_s, false}};
     for (const auto& c : Faelle) {

@@ -152,8 +152,14 @@ DialogAnswer DialogService::put(DialogQuestion q)
         return a;
     }
     const OpenQuestion open;
-    if (state().script)
-        return state().script->respond(q);
+    if (state().script) {
+        const DialogAnswer a = state().script->respond(q);
+        if (!a.shownReal)
+            return a;
+        if (!state().presenter || !state().presenter->userPresent())
+            return unattendedAnswer(q);
+        return state().presenter->present(q);
+    }
     if (!state().presenter || !state().presenter->userPresent())
         return unattendedAnswer(q);
     return state().presenter->present(q);
@@ -294,6 +300,10 @@ DialogAnswer ScriptedDialogs::respond(DialogQuestion q)
     }
     DialogAnswer a = answers_.front();
     answers_.pop_front();
+    if (a.shownReal) {
+        asked_.append(q);
+        return a;
+    }
     if (!q.buttons.testFlag(a.button))
         throw std::logic_error(
             QStringLiteral("Scripted answer \"%1\" does not fit the question \"%2\"")
@@ -310,6 +320,13 @@ ScriptedDialogs& ScriptedDialogs::answer(DialogAnswer a)
 {
     answers_.push_back(std::move(a));
     return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::showReal()
+{
+    DialogAnswer a;
+    a.shownReal = true;
+    return answer(a);
 }
 
 void ScriptedDialogs::clear()

@@ -63,10 +63,12 @@ struct DialogQuestion {
 struct DialogAnswer {
     DialogButton button = DialogButton::Ok;
     QString text;
+    // Scripts only: the question is shown in its real dialog instead, and worked there.
+    bool shownReal = false;
 
-    static DialogAnswer pressed(DialogButton b) { return {b, {}}; }
-    static DialogAnswer entered(const QString& t) { return {DialogButton::Ok, t}; }
-    static DialogAnswer cancelled() { return {DialogButton::Cancel, {}}; }
+    static DialogAnswer pressed(DialogButton b) { return {b, {}, false}; }
+    static DialogAnswer entered(const QString& t) { return {DialogButton::Ok, t, false}; }
+    static DialogAnswer cancelled() { return {DialogButton::Cancel, {}, false}; }
 };
 
 class DialogService {
@@ -161,6 +163,10 @@ public:
     ScriptedDialogs& answer(DialogAnswer a);
     ScriptedDialogs& answer(DialogButton b) { return answer(DialogAnswer::pressed(b)); }
     ScriptedDialogs& answerText(const QString& t) { return answer(DialogAnswer::entered(t)); }
+    // The next question that takes an answer is shown in its real dialog (on the offscreen
+    // platform with setRealDialogsWhenHeadless), for the test to work it through its widgets;
+    // it is recorded like the others.
+    ScriptedDialogs& showReal();
 
     const QList<DialogQuestion>& asked() const { return asked_; }
     // Called while each question is open, before it is answered (tests look at the screen then).

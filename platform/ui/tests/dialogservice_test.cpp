@@ -277,3 +277,32 @@ TEST_F(EchterDialog, PasswordEntryIsMasked)
     });
     EXPECT_EQ(DialogService::input("Titel", "Name:", "Vorgabe"), std::nullopt);
 }
+
+// A script lets the question it marks show its real dialog; the questions around it stay
+// scripted, and all are recorded in order.
+TEST_F(EchterDialog, AScriptLetsOneQuestionShowItsRealDialog)
+{
+    ScriptedDialogs script;
+    script.answer(DialogButton::Yes).showReal().answer(DialogButton::Cancel);
+    QString gesehen;
+    Bedienen([&](QWidget* d) {
+        gesehen = static_cast<QMessageBox*>(d)->text();
+        Knopf(d, "Nein")->click();
+    });
+    EXPECT_EQ(DialogService::ask("Erste", DialogButton::Yes | DialogButton::No), DialogButton::Yes);
+    DialogService::information("Nur eine Meldung.");
+    EXPECT_EQ(DialogService::ask("Zweite", DialogButton::Yes | DialogButton::No), DialogButton::No);
+    EXPECT_EQ(DialogService::ask("Dritte", DialogButton::Ok | DialogButton::Cancel), DialogButton::Cancel);
+    EXPECT_EQ(gesehen, "Zweite");
+    QStringList gefragt;
+    for (const DialogQuestion& q : script.asked())
+        gefragt << q.text + (q.answeredByScript ? "" : " (gezeigt)");
+    EXPECT_EQ(gefragt, QStringList({"Erste", "Nur eine Meldung.", "Zweite (gezeigt)", "Dritte"}));
+    EXPECT_EQ(script.pending(), 0);
+    EXPECT_EQ(script.unforeseen(), 0);
+
+    // Where nobody could answer, the marked question takes its escape answer.
+    DialogService::setRealDialogsWhenHeadless(false);
+    script.showReal();
+    EXPECT_EQ(DialogService::ask("Vierte", DialogButton::Yes | DialogButton::No), DialogButton::No);
+}
