@@ -219,7 +219,7 @@ void TWerkstattbelegFenster::AnrufErfolglos()
 void TWerkstattbelegFenster::A_NeuExecute(TDatenfensterTabelle& T)
 {
     if (!T.Kopf) {
-        TDatenfensterForm::A_NeuExecute(T);
+        ZeileNeu(T);
         return;
     }
     const bool Auftrag = N_.Art == TBelegArt::Auftrag;
@@ -382,6 +382,9 @@ void TWerkstattbelegFenster::A_AendernExecute(TDatenfensterTabelle& T)
             ui::DialogService::information(m);
             return;
         }
+    } else {
+        ZeileAendern(T);
+        return;
     }
     TDatenfensterForm::A_AendernExecute(T);
 }
@@ -389,7 +392,7 @@ void TWerkstattbelegFenster::A_AendernExecute(TDatenfensterTabelle& T)
 void TWerkstattbelegFenster::A_LoeschenExecute(TDatenfensterTabelle& T)
 {
     if (!T.Kopf) {
-        TDatenfensterForm::A_LoeschenExecute(T);
+        ZeileLoeschen(T);
         return;
     }
     const QString ID = GespeicherterWert(u"ID"_s);
@@ -588,6 +591,8 @@ void TWerkstattbelegFenster::TerminKalenderGeklickt(const QDate& Tag)
 
 bool TWerkstattbelegFenster::eventFilter(QObject* Objekt, QEvent* Event)
 {
+    if (MaterialSucheTaste(Objekt, Event))
+        return true;
     // The month calendar goes when the mouse leaves it.
     if (Event->type() == QEvent::Leave && Objekt->objectName() == u"MC_Deadline"_s && Objekt->parent()
         && static_cast<QWidget*>(Objekt)->window() == this)

@@ -681,7 +681,7 @@ void TWerkstattbelegFenster::showEvent(QShowEvent* Event)
             e->setPlaceholderText(Name.toString());
 }
 
-void TWerkstattbelegFenster::A_NeuExecute(TDatenfensterTabelle& T)
+void TWerkstattbelegFenster::ZeileNeu(TDatenfensterTabelle& T)
 {
     if (Material_ && &T == Material_->Tabelle()) {
         Material_->Neu(T);
@@ -693,7 +693,7 @@ void TWerkstattbelegFenster::A_NeuExecute(TDatenfensterTabelle& T)
         FragenUndHinweise();
 }
 
-void TWerkstattbelegFenster::A_AendernExecute(TDatenfensterTabelle& T)
+void TWerkstattbelegFenster::ZeileAendern(TDatenfensterTabelle& T)
 {
     if (Material_ && &T == Material_->Tabelle()) {
         Material_->Aendern(T);
@@ -705,7 +705,7 @@ void TWerkstattbelegFenster::A_AendernExecute(TDatenfensterTabelle& T)
         FragenUndHinweise();
 }
 
-void TWerkstattbelegFenster::A_LoeschenExecute(TDatenfensterTabelle& T)
+void TWerkstattbelegFenster::ZeileLoeschen(TDatenfensterTabelle& T)
 {
     if (Material_ && &T == Material_->Tabelle()) {
         Material_->Loeschen(T);
@@ -714,9 +714,8 @@ void TWerkstattbelegFenster::A_LoeschenExecute(TDatenfensterTabelle& T)
     TDatenfensterForm::A_LoeschenExecute(T);
 }
 
-bool TWerkstattbelegFenster::eventFilter(QObject* Objekt, QEvent* Event)
+bool TWerkstattbelegFenster::MaterialSucheTaste(QObject* Objekt, QEvent* Event)
 {
-    // Enter in the article search text looks the article up for a new line.
     if (Material_ && Event->type() == QEvent::KeyPress && Objekt->objectName() == u"E_Material_Suche"_s
         && Objekt == focusWidget()) {
         const int Taste = static_cast<QKeyEvent*>(Event)->key();
@@ -725,7 +724,7 @@ bool TWerkstattbelegFenster::eventFilter(QObject* Objekt, QEvent* Event)
             return true;
         }
     }
-    return TDatenfensterForm::eventFilter(Objekt, Event);
+    return false;
 }
 
 void TWerkstattbelegFenster::closeEvent(QCloseEvent* Event)

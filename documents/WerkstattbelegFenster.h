@@ -77,10 +77,6 @@ public:
     // The head's amounts and the line sums again, after a line was saved or deleted.
     void KopfBetraegeNeuBerechnen();
 
-    void A_NeuExecute(TDatenfensterTabelle& T) override;
-    void A_AendernExecute(TDatenfensterTabelle& T) override;
-    void A_LoeschenExecute(TDatenfensterTabelle& T) override;
-
     // The body of both windows' show-by-ID routines: the window of that kind created when needed
     // (not for a text that names no document); null when nothing was shown.
     template <typename TFenster>
@@ -135,6 +131,14 @@ private:
     void HinweiseSetzen();
     void NurLesbarSetzen();
 
+    // A line's new, change and delete: the material lines' own, the others the shared ones, and
+    // after a saved line the job's checklist.
+    void ZeileNeu(TDatenfensterTabelle& T);
+    void ZeileAendern(TDatenfensterTabelle& T);
+    void ZeileLoeschen(TDatenfensterTabelle& T);
+    // Enter in the article search text looks the article up; true when the key was taken.
+    bool MaterialSucheTaste(QObject* Objekt, QEvent* Event);
+
     // Head editing (WerkstattKopfbearbeitung.cpp).
     void KopfbearbeitungEinrichten();
     // The head's stored value of the field rest ("Zustand"); empty without a stored row shown.
@@ -152,7 +156,6 @@ private:
     void TerminSucheZeigen(bool Suche);
     void TerminKalenderUmschalten();
     void TerminKalenderGeklickt(const QDate& Tag);
-    bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
     TWerkstattbelegNamen N_;
     double Stundenlohn_ = 0;
