@@ -35,6 +35,8 @@ protected:
         db().exec(QStringList{u"DELETE FROM MITARBEITER"_s,
                               uR"(INSERT INTO MITARBEITER ("MAB_Kontakt_ID", "MAB_Kurzname", "MAB_Kurzwahl") VALUES (1, 'Rolf', 'F5'))"_s,
                               uR"(INSERT INTO MITARBEITER ("MAB_Kontakt_ID", "MAB_Kurzname", "MAB_Kurzwahl") VALUES (2, 'Kai', 'F6'))"_s});
+        // "Neu" needs the hourly rate and its VAT.
+        StundensatzEinstellen(60, u"voll"_s);
     }
     void TearDown() override
     {

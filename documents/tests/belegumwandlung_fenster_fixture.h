@@ -129,7 +129,8 @@ protected:
         EXPECT_TRUE(PopupEintragKlicken(Eintrag)) << Eintrag.toStdString();
     }
     // The order the window shows made ready for pick-up as the user does it: "Ändern", the state
-    // and the priority (which a new order lacks) chosen in their lists, saved.
+    // and the priority (which a new order lacks) chosen in their lists, the customer's phone
+    // (which a quote does not pass on, and an order needs) typed, saved.
     static void Abholbereit(TF_Auftrag* o)
     {
         SeiteZeigen(o->ui.Cob_Zustand);
@@ -137,6 +138,10 @@ protected:
         ASSERT_EQ(o->Kopf().AQ, AQ_Aendern);
         Waehlen(o->ui.Cob_Zustand, u"OK abholbereit"_s);
         Waehlen(o->ui.Cob_Prioritaet, u"normal"_s);
+        if (o->ui.E_KontaktFestnetz->text().trimmed().isEmpty() && o->ui.E_KontaktMobil->text().trimmed().isEmpty()) {
+            SeiteZeigen(o->ui.E_KontaktFestnetz);
+            Tippen(o->ui.E_KontaktFestnetz, u"0228 1234"_s);
+        }
         Klicken(o->ui.Baendern);
         ASSERT_NE(o->Kopf().AQ, AQ_Aendern);
     }

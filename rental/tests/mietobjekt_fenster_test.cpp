@@ -27,13 +27,14 @@ namespace {
 class MietobjektFenster : public MietstammFensterTest {
 protected:
     static void Objekt(int ID, const QString& Bezeichnung, const QString& Kurz, bool Gruppe, int InGruppe = 0,
-                       bool Standard = false)
+                       bool Standard = false, int Anzahl = 0)
     {
         db().exec(u"INSERT INTO MIETOBJEKT (\"MIO_ID\", \"MIO_Bezeichnung\", \"MIO_Kurztext\", \"MIO_Gruppe\", "
-                  u"\"MIO_In_GruppeID\", \"MIO_Platzverbrauch\", \"MIO_Standardobjekt\") VALUES (%1, '%2', '%3', %4, "
-                  u"%5, 1, %6)"_s.arg(ID)
+                  u"\"MIO_In_GruppeID\", \"MIO_Platzverbrauch\", \"MIO_Standardobjekt\", \"MIO_Anzahl\") VALUES (%1, "
+                  u"'%2', '%3', %4, %5, 1, %6, %7)"_s.arg(ID)
                       .arg(Bezeichnung, Kurz, Gruppe ? u"TRUE"_s : u"FALSE"_s,
-                           InGruppe ? QString::number(InGruppe) : u"NULL"_s, Standard ? u"TRUE"_s : u"FALSE"_s));
+                           InGruppe ? QString::number(InGruppe) : u"NULL"_s, Standard ? u"TRUE"_s : u"FALSE"_s,
+                           Anzahl ? QString::number(Anzahl) : u"NULL"_s));
     }
     TFMietobjekt* Oeffnen() { return MietstammFensterTest::Oeffnen<TFMietobjekt>(u"Mietobjekte"_s); }
     static void SeiteKlicken(TFMietobjekt* f, QWidget* Blatt) { MietstammFensterTest::SeiteKlicken(f->ui.PC_Mietobjekt, Blatt); }
@@ -332,8 +333,7 @@ TEST_F(MietobjektFenster, AuftragsfensterObjektlisteFolgtDemSpeichern)
 TEST_F(MietobjektFenster, KalenderFolgtDenObjekten)
 {
     Objekt(1, u"Kanus"_s, u"KA"_s, true);
-    db().exec(uR"(INSERT INTO MIETOBJEKT ("MIO_ID", "MIO_Bezeichnung", "MIO_Kurztext", "MIO_Gruppe", "MIO_In_GruppeID",
-                  "MIO_Platzverbrauch", "MIO_Anzahl") VALUES (2, 'Kanu 1', 'KA', FALSE, 1, 1, 1))"_s);
+    Objekt(2, u"Kanu 1"_s, u"KA"_s, false, 1, false, 1);
     const int Tag = DatumZuTagNummer(QDate::currentDate());
     TF_Mietkalender::Fensterzeigen(Tag, Tag + 2);
     const auto Zeilen = [] {
