@@ -134,7 +134,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
         return TFeldBeschreibung{.Feld = QString::fromLatin1(Feld), .Control = QString::fromLatin1(Control)};
     };
     const auto Ohne = [](const char* Feld) { return TFeldBeschreibung{.Feld = QString::fromLatin1(Feld)}; };
-    return {.Tabellen = {KopfTabelle({.Tabelle = u"MIETHEAD"_s,
+    TFensterBeschreibung D{.Tabellen = {KopfTabelle({.Tabelle = u"MIETHEAD"_s,
                                       .NamensTeil = u"Miethead"_s,
                                       .FocusControl = u"CoB_Ansprechpartner"_s,
                                       .UnterGrid = u"DBG_MietLine"_s,
@@ -230,6 +230,8 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
             .Filterbuttons = {{.Praefix = u"BB_Filter_MA"_s, .Treffer = u"L_Treffer"_s}},
             .HilfeKontext = 800,
             .EditPaare = {KundenEditPaare()}};
+    // Commands kept in files of their own append their menu entries below, one line each.
+    return D;
 }
 
 } // namespace
