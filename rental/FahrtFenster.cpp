@@ -463,15 +463,7 @@ void TFFahrt::HerkunftOeffnen()
 
 QList<qint64> TFFahrt::AngezeigteIDs() const
 {
-    QList<qint64> IDs;
-    data::Dataset* q = const_cast<TFFahrt*>(this)->Kopf().FDQ;
-    if (!q || !q->isOpen())
-        return IDs;
-    q->fetchAll();
-    const data::Field* f = q->findField(u"FRT_ID"_s);
-    for (int Zeile = 0; f && Zeile < q->recordCount(); ++Zeile)
-        IDs << q->value(Zeile, f->index()).toLongLong();
-    return IDs;
+    return SchluesselDerZeilen(const_cast<TFFahrt*>(this)->Kopf().FDQ, u"FRT_ID"_s);
 }
 
 void TFFahrt::SummenInEditsEintragen()

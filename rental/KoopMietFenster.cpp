@@ -12,6 +12,7 @@
 #include "database/queries/KoopAbfragen.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/ProgrammInfo.h"
+#include "rental/MietheadFenster.h"
 #include "platform/dialog/DialogService.h"
 #include "shell/dialoge/Suchergebnis.h"
 
@@ -60,6 +61,10 @@ void MietTermineSenden()
                                     u"Kooperation Vermietung"_s, true, true, true);
         return;
     }
+    // The rental-order window counts its automatic sending from the last completed run.
+    if (Lauf.Ende.isValid())
+        if (TFmiethead* Miethead = FensterRegister::Offen<TFmiethead>())
+            Miethead->ZeitpunktLetztesKoopSenden = Lauf.Ende;
     for (const QString& s : Lauf.Status)
         LogZeileSchreiben(u"Miet-Termine senden: "_s + s, true, 1);
     for (const QString& m : Lauf.Meldungen)

@@ -1,3 +1,4 @@
+#include "rental/MietheadSammelbefehle.h"
 #include "rental/MietheadFenster.h"
 
 #include "controls/CheckListeZeichnen.h"
@@ -231,6 +232,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
             .HilfeKontext = 800,
             .EditPaare = {KundenEditPaare()}};
     // Commands kept in files of their own append their menu entries below, one line each.
+    D.Menue.Eintraege += MietheadSammelMenue(F);
     return D;
 }
 
@@ -938,6 +940,7 @@ void TFmiethead::NachZeileGespeichert()
 void TFmiethead::NachKopfGespeichert()
 {
     ZeitpunktLetzteAenderung = QDateTime::currentDateTime();
+    Pruefung_MuessenPartnerDatenZumServer();
     DBG_CellClick(Kopfzeilen(), 0);
     MietkalenderAktualisieren();
 }
@@ -1109,8 +1112,11 @@ void TFmiethead::A_LoeschenExecute(TDatenfensterTabelle& T)
     const data::Dataset* q = T.FDQ;
     const int Vorher = q && q->isOpen() ? q->recordCount() : 0;
     TDatenfensterForm::A_LoeschenExecute(T);
-    if (T.FDQ && T.FDQ->recordCount() != Vorher)
+    if (T.FDQ && T.FDQ->recordCount() != Vorher) {
+        ZeitpunktLetzteAenderung = QDateTime::currentDateTime();
+        Pruefung_MuessenPartnerDatenZumServer();
         MietkalenderAktualisieren();
+    }
 }
 
 // --- Lists and show routines --------------------------------------------------------------------

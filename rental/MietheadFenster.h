@@ -45,6 +45,14 @@ public:
     // The free objects on the order's start day, of all areas or of the order's area only.
     void MI_Verfuegbarkeit_ObjekteClick();
     void MI_Verfuegbarkeit_ObjekteBereichClick();
+    // The commands of MietheadSammelbefehle: the current order's value of the field given to every
+    // listed order (with AuchGefuellte also where one is set), the current order's objects copied,
+    // the orders with an open task listed, and the cooperation data sent when the last saved
+    // change lies long enough after the last sending run.
+    void WertAnAngezeigteZuweisen(const QString& Feld, bool AuchGefuellte);
+    void ObjekteInZwischenablage();
+    void AufgabenZeigen();
+    void Pruefung_MuessenPartnerDatenZumServer();
 
     TDatenfensterTabelle& Kopfzeilen();
     TDatenfensterTabelle& Zeilen();

@@ -14,6 +14,18 @@ QVariant ZeilenWert(const data::Dataset* q, const QString& Feld)
     return f ? f->value() : QVariant();
 }
 
+QList<qint64> SchluesselDerZeilen(data::Dataset* q, const QString& Feld)
+{
+    QList<qint64> IDs;
+    if (!q || !q->isOpen())
+        return IDs;
+    q->fetchAll();
+    const data::Field* f = q->findField(Feld);
+    for (int Zeile = 0; f && Zeile < q->recordCount(); ++Zeile)
+        IDs << q->value(Zeile, f->index()).toLongLong();
+    return IDs;
+}
+
 void NeuOeffnenAufZeile(data::Dataset* q, const QString& Schluesselfeld)
 {
     if (!q || !q->isOpen())

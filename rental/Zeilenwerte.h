@@ -2,6 +2,7 @@
 // row it stood on after rows were written past the window.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -13,6 +14,8 @@ class Dataset;
 
 // The field's value of the shown row; invalid without an open list, a row or the field.
 QVariant ZeilenWert(const data::Dataset* q, const QString& Feld);
+// The key field's values of every listed row, all rows fetched; empty without an open list.
+QList<qint64> SchluesselDerZeilen(data::Dataset* q, const QString& Feld);
 // Opens the list again and shows the row whose key field holds the value it showed before.
 void NeuOeffnenAufZeile(data::Dataset* q, const QString& Schluesselfeld);
 // Today as a day number.

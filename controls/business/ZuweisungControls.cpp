@@ -65,7 +65,7 @@ struct LaufSperre {
 } // namespace
 
 void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
-                                   const QString& FeldName)
+                                   const QString& FeldName, const TZuweisungsSchreiber& Schreiben)
 {
     if (!Abfrage)
         return;
@@ -120,10 +120,13 @@ void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, boo
     QTableView* Grid = Fenster ? DBGzuFDQ(Fenster, Abfrage) : nullptr;
     {
         LaufSperre Sperre(Grid, Abfrage->recordCount());
-        Z = WertZuweisen(*Abfrage, FeldName, Wert, AuchGefuellte, [] {
-            FortschrittSchritt(1, {});
-            NachrichtenVerarbeiten();
-        });
+        if (Schreiben)
+            Z = Schreiben(Wert);
+        else
+            Z = WertZuweisen(*Abfrage, FeldName, Wert, AuchGefuellte, [] {
+                FortschrittSchritt(1, {});
+                NachrichtenVerarbeiten();
+            });
     }
     Abfrage->close();
     Abfrage->open();

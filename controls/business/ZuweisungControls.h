@@ -4,6 +4,8 @@
 
 #include "database/business/Zeitraeume.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace korv::data {
@@ -16,8 +18,11 @@ namespace korv {
 // AuchGefuellte also to rows that already hold a value). A state is never changed on a row that
 // is "GEBUCHT", "STORNIERT" or "Zahlung offen", nor closed on a row that starts in the future or
 // still has a task; booking ("GEBUCHT") needs the right to book. Database errors while writing a
-// row reach the caller; rows written before stay changed.
+// row reach the caller; rows written before stay changed. With Schreiben the rows are written by
+// it (the value given) instead of through the query, for tables whose rows are checked again in
+// the database at their write; the questions, rights, reload and summary stay the same.
+using TZuweisungsSchreiber = std::function<TZuweisungsZaehler(const QVariant& Wert)>;
 void WertAnAlleDatensaetzeZuweisen(QWidget* Fenster, data::Dataset* Abfrage, bool AuchGefuellte,
-                                   const QString& FeldName);
+                                   const QString& FeldName, const TZuweisungsSchreiber& Schreiben = {});
 
 } // namespace korv

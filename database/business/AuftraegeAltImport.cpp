@@ -215,7 +215,8 @@ QString AltZeilenumbrueche(const QString& Text)
 }
 
 TAltdateiLeser::TAltdateiLeser(QIODevice& Datei, int ZeilenJeSatz)
-    : Datei_(Datei), ZeilenJeSatz_(ZeilenJeSatz), Dekodierer_(std::make_unique<report::CodePageDecoder>(1252))
+    : Datei_(Datei), ZeilenJeSatz_(ZeilenJeSatz), Puffer_(std::size_t(AltZeileHoechstlaenge) + 4),
+      Dekodierer_(std::make_unique<report::CodePageDecoder>(1252))
 {
 }
 
@@ -224,24 +225,33 @@ TAltdateiLeser::~TAltdateiLeser() = default;
 bool TAltdateiLeser::ZeileLesen(QString& Text, QList<TAltZeilenProblem>& Probleme)
 {
     Text.clear();
-    // At most the longest line with its "\r\n": a line not ended there is too long.
-    QByteArray b = Datei_.readLine(AltZeileHoechstlaenge + 3);
-    if (b.isEmpty())
+    // At most the longest line with its "\r\n": a line not ended there is too long. The one
+    // buffer serves every line; a fresh 64 KiB array per line cost more than the import's work.
+    char* Puffer = Puffer_.data();
+    const qint64 n = Datei_.readLine(Puffer, qint64(Puffer_.size()));
+    if (n <= 0)
         return false;
     ++Zeile_;
-    const bool Ende = b.endsWith('\n');
+    qint64 Laenge = n;
+    const bool Ende = Puffer[Laenge - 1] == '\n';
     if (Ende)
-        b.chop(1);
-    if (b.endsWith('\r'))
-        b.chop(1);
-    if (b.size() > AltZeileHoechstlaenge || (!Ende && !Datei_.atEnd())) {
-        // The rest of the line is skipped a piece at a time: a line without end must not fill
-        // the memory.
-        while (!Datei_.atEnd() && !Datei_.readLine(AltZeileHoechstlaenge).endsWith('\n')) {
-        }
+        --Laenge;
+    if (Laenge > 0 && Puffer[Laenge - 1] == '\r')
+        --Laenge;
+    if (Laenge > AltZeileHoechstlaenge || (!Ende && !Datei_.atEnd())) {
+        // The rest of a line not ended within the read is skipped a piece at a time: a line
+        // without end must not fill the memory. A line that ended within the read is whole, and
+        // the next one is a line of its own.
+        if (!Ende)
+            while (!Datei_.atEnd()) {
+                const qint64 m = Datei_.readLine(Puffer, qint64(Puffer_.size()));
+                if (m <= 0 || Puffer[m - 1] == '\n')
+                    break;
+            }
         Probleme << TAltZeilenProblem{Zeile_, u"Zeile länger als %1 Zeichen, nicht gelesen"_s.arg(AltZeileHoechstlaenge)};
         return true;
     }
+    const QByteArray b = QByteArray::fromRawData(Puffer, Laenge);
     QString t;
     if (!Dekodierer_->decode(b, t)) {
         Probleme << TAltZeilenProblem{Zeile_, u"Zeile enthält Bytes, die in Windows-1252 kein Zeichen sind, nicht gelesen"_s};

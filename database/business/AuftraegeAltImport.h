@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QIODevice;
 
@@ -100,6 +101,8 @@ private:
     int ZeilenJeSatz_;
     qint64 Zeile_ = 0;
     int Satz_ = 0;
+    // The longest line, its "\r\n" and the terminating zero of QIODevice::readLine.
+    std::vector<char> Puffer_;
     std::unique_ptr<report::CodePageDecoder> Dekodierer_;
 };
 

@@ -259,6 +259,14 @@ QString MietauftraegeOhneFahrerSetzen(data::Dataset& Abfrage)
     return SQL;
 }
 
+QString MietauftraegeMitAufgabeSetzen(data::Dataset& Abfrage)
+{
+    const QString SQL = MietauftragSQL::MitAufgabe();
+    Abfrage.setSql(SQL);
+    Abfrage.setParams({});
+    return SQL;
+}
+
 TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile)
 {
     const auto Text = [&Zeile](const QString& Feld) { return Zeile.value(Feld).toString(); };

@@ -96,5 +96,7 @@ QString MietauftraegeOhneFahrerSetzen(data::Dataset& Abfrage);
 // "Basis_WSA_DSabHeute" says.
 void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage);
 QString MietauftraegeDesFahrersSetzen(data::Dataset& Abfrage, const QString& Fahrer);
+// The orders holding a task, booked and done ones included.
+QString MietauftraegeMitAufgabeSetzen(data::Dataset& Abfrage);
 
 } // namespace korv

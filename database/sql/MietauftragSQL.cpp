@@ -130,4 +130,10 @@ QString OffeneAuftraege(TFahrerWahl Wahl)
     return s;
 }
 
+QString MitAufgabe()
+{
+    return u"SELECT * FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE "_s + F(u"MIH_Aufgabe"_s) + u" > '' ORDER BY "_s
+        + F(u"MIH_ID"_s);
+}
+
 } // namespace korv::MietauftragSQL

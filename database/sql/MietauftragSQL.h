@@ -44,5 +44,7 @@ QString ObjektpreisSchreiben();
 // ?), or all of them.
 enum class TFahrerWahl { OhneFahrer, MitFahrer, Alle };
 QString OffeneAuftraege(TFahrerWahl Wahl);
+// The whole rows of the orders holding a task, whatever their state, by key.
+QString MitAufgabe();
 
 } // namespace korv::MietauftragSQL

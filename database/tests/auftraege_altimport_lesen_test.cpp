@@ -311,6 +311,9 @@ TEST(AuftraegeAltLesen, HostileFilesAreReportedAndStayInStep)
     };
     const Fall Faelle[] = {
         {"Zeile von 100.000 Zeichen", 16, QByteArray(100000, 'x'), "länger als", false},
+        // Just over the longest line: its end still lies within one read.
+        {"ein Zeichen zu lang", 16, QByteArray(AltZeileHoechstlaenge + 1, 'x'), "länger als", false},
+        {"zwei Zeichen zu lang", 16, QByteArray(AltZeileHoechstlaenge + 2, 'x'), "länger als", false},
         {"Steuerzeichen", 16, QByteArray("Text\x01mit\x1bSteuerzeichen"), "Steuerzeichen", false},
         {"NUL-Byte", 2, QByteArray("Uwe\0Paul", 8), "Steuerzeichen", false},
         {"Byte, das iconv ablehnt", 16, QByteArray("Gr\x81\x8D" "e"), "Windows-1252", false},
@@ -336,6 +339,19 @@ TEST(AuftraegeAltLesen, HostileFilesAreReportedAndStayInStep)
         EXPECT_TRUE(a[1].Probleme.isEmpty()) << Probleme(a[1]).toStdString();
         EXPECT_TRUE(a[1].Fehler.isEmpty());
     }
+}
+
+TEST(AuftraegeAltLesen, ALineOfTheLongestLengthIsRead)
+{
+    QList<QByteArray> Erster;
+    for (const QString& z : AuftragZeilen({{1, u"A-1"_s}}))
+        Erster << AltDateiBytes({z}).chopped(2);
+    Erster[15] = QByteArray(AltZeileHoechstlaenge, 'x');
+    const QByteArray Datei = Erster.join("\r\n") + "\r\n" + AltDateiBytes(AuftragZeilen({{1, u"A-2"_s}}));
+    const QList<TAuftragAlt> a = Auftraege(Datei);
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_TRUE(a[0].Probleme.isEmpty()) << Probleme(a[0]).toStdString();
+    EXPECT_EQ(a[1].EigeneNr, u"A-2"_s);
 }
 
 TEST(AuftraegeAltLesen, AFileCutShortInARecord)
