@@ -53,8 +53,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -84,9 +86,8 @@ const QString KopfOffen = u"DRH_Rechnung_BetragOffen"_s;
 const QString KopfAufpreise = u"DRH_MaterialAufpreiseVorhanden"_s;
 const QString KopfDatumText = u"DRH_Rechnungsdatum_Text"_s;
 
-// How many invoice keys one reading of amounts covers, beginning with the one a row asks for:
-// lists are ordered by number, so the rows that follow are as a rule the next numbers.
-constexpr int BetraegeBlock = 512;
+// The invoices whose amounts one statement of the amounts reader reads.
+constexpr int BetraegeJeLesen = 100;
 
 std::optional<double> Zahl(const data::Dataset& Q, const QString& Feld)
 {
@@ -513,9 +514,24 @@ void TFDebRech::BerechneteFelderAnlegen()
         f->setCurrency(true);
     }
     k->addField(KopfAufpreise, data::FieldType::Boolean, data::FieldKind::InternalCalc)->setDisplayLabel(u"Aufpreise"_s);
+    // The amounts of a fetched block of heads are read with one statement, for exactly the rows
+    // the list holds; a row calculated on its own (saved, read again) reads its invoice alone.
+    k->setOnCalcBlock(u"DRH_ID"_s, [this](const QVariantList& Schluessel) {
+        QList<qint64> IDs;
+        for (const QVariant& v : Schluessel)
+            if (!v.isNull() && !Betraege_.contains(v.toLongLong()))
+                IDs << v.toLongLong();
+        BetraegeLesen(IDs);
+    });
     k->setOnCalcFields([this](data::Dataset& d) { KopfZeileBerechnen(d); });
     // Amounts read for one opening of the list are read again for the next.
     connect(k, &data::Dataset::afterClose, this, [this] { Betraege_.clear(); });
+    // The labour gross is money like the net beside it, in the list and in its edit.
+    data::Dataset* Arb = Arbeiten().FDQ;
+    connect(Arb, &data::Dataset::afterOpen, this, [Arb] {
+        if (data::Field* f = Arb->findField(u"DRA_Brutto"_s))
+            f->setCurrency(true);
+    });
 
     data::Dataset* l = Positionen().FDQ;
     const QList<std::pair<QString, QString>> Zeilenfelder = {{u"DRL_Netto_1Einheit"_s, u"Netto/1"_s},
@@ -577,29 +593,31 @@ void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
     if (!Id || Id->isNull())
         return;
     const qint64 ID = Id->asLargeInt();
-    auto it = Betraege_.constFind(ID);
-    if (it == Betraege_.constEnd()) {
-        QList<qint64> Block;
-        for (qint64 i = ID; i < ID + BetraegeBlock; ++i)
-            if (!Betraege_.contains(i))
-                Block << i;
-        try {
-            const QHash<qint64, TRechnungKopfBetraege> Gelesen = Leser_.Lesen(Block);
-            for (auto g = Gelesen.cbegin(); g != Gelesen.cend(); ++g)
-                Betraege_.insert(g.key(), g.value());
-        } catch (const std::exception& e) {
-            LogZeileSchreiben(u"FDebRech Beträge: "_s + QString::fromUtf8(e.what()), true, 1);
-            Betraege_.insert(ID, {});
-        }
-        it = Betraege_.constFind(ID);
-    }
-    const TRechnungKopfBetraege& b = *it;
+    if (!Betraege_.contains(ID))
+        BetraegeLesen({ID});
+    const TRechnungKopfBetraege& b = *Betraege_.constFind(ID);
     FeldSetzen(Q, KopfNetto, Geld(b.Netto));
     FeldSetzen(Q, KopfUSt, Geld(b.USt));
     FeldSetzen(Q, KopfBrutto, Geld(b.Brutto));
     FeldSetzen(Q, KopfZahlungen, Geld(b.Zahlungen));
     FeldSetzen(Q, KopfOffen, Geld(b.BetragOffen));
     FeldSetzen(Q, KopfAufpreise, b.MaterialAufpreiseVorhanden);
+}
+
+void TFDebRech::BetraegeLesen(const QList<qint64>& IDs)
+{
+    if (IDs.isEmpty())
+        return;
+    try {
+        const QHash<qint64, TRechnungKopfBetraege> Gelesen = Leser_.Lesen(IDs);
+        for (auto g = Gelesen.cbegin(); g != Gelesen.cend(); ++g)
+            Betraege_.insert(g.key(), g.value());
+    } catch (const std::exception& e) {
+        // A row shows no amounts rather than none of the list's rows being shown.
+        LogZeileSchreiben(u"FDebRech Beträge: "_s + QString::fromUtf8(e.what()), true, 1);
+        for (qint64 ID : IDs)
+            Betraege_.insert(ID, {});
+    }
 }
 
 std::optional<qint64> TFDebRech::AktuelleRechnungID() const
@@ -984,18 +1002,22 @@ void TFDebRech::SucheGeaendert()
 {
     const bool Suchmodus = Kopf().AQ == AQ_Suchen;
     if (!Suchmodus && ui.CB_BetragOffenVorhanden->isChecked() && Kopf().FDQ->isOpen()) {
-        // The search ran: only the invoices with an open amount stay, negative ones too.
+        // The search ran: only the invoices with an open amount stay, negative ones too. The
+        // list already reads every row's amounts with its blocks of rows, so it keeps the rows
+        // whose amounts show one: nothing is read twice, no key list is built, and any number of
+        // invoices can match.
         data::Dataset* q = Kopf().FDQ;
-        const SQLAnweisung Suche{q->sql(), q->params()};
         ui.CB_BetragOffenVorhanden->setChecked(false);
+        // Every row is read now: as many rows at a time as one reading of amounts takes.
+        const int Block = q->fetchBlockSize();
+        q->setFetchBlockSize(std::max(Block, BetraegeJeLesen));
         try {
-            // The database reduces the search: no row is walked and no key list is built, so
-            // any number of invoices can match.
-            OffeneRechnungenSuchen(*q, Suche);
+            OffenenBetragFiltern(*q);
             q->fetchAll();
         } catch (const std::exception& e) {
             ui::DialogService::error(QString::fromUtf8(e.what()));
         }
+        q->setFetchBlockSize(Block);
         ui.L_Treffer->setText(QString::number(q->recordCount()) + u"  Treffer"_s);
         ui.DBG_DebRechHead->setFocus();
         DBG_CellClick(Kopf(), 0);
@@ -1010,6 +1032,30 @@ void TFDebRech::SucheGeaendert()
     ui.E_BetragRechung_Netto->setVisible(!Suchmodus && !WerteVerborgen(TVerborgeneWerte::Netto));
 }
 
+void TFDebRech::OffenenBetragFiltern(data::Dataset& Q)
+{
+    // Whether a row stays is decided once, when its amounts are first read: a payment booked
+    // afterwards does not take the invoice out of the list the user is working through. The
+    // filter holds only while the list shows this search; any other list shows all its rows.
+    const QString SQL = Q.sql();
+    auto Entschieden = std::make_shared<QHash<qint64, bool>>();
+    Q.setFilter([SQL, Entschieden](data::Dataset& d) {
+        if (d.sql() != SQL)
+            return true;
+        const data::Field* Id = d.findField(u"DRH_ID"_s);
+        if (!Id || Id->isNull())
+            return false;
+        const qint64 ID = Id->asLargeInt();
+        if (auto it = Entschieden->constFind(ID); it != Entschieden->constEnd())
+            return *it;
+        const std::optional<double> Offen = Zahl(d, KopfOffen);
+        const bool Bleibt = Offen && OffenerBetragVorhanden(*Offen);
+        Entschieden->insert(ID, Bleibt);
+        return Bleibt;
+    });
+    Q.setFiltered(true);
+}
+
 void TFDebRech::AlleZeigen()
 {
     ActionAusfuehren(AL(Kopf()), AQ_Suchen);
@@ -1020,6 +1066,8 @@ namespace {
 void ListeZeigen(TFDebRech* F, TDatenfensterTabelle& K, const QString& LogText)
 {
     data::Dataset* q = K.FDQ;
+    q->setFilter({});
+    q->setFiltered(false);
     if (!LogText.isEmpty())
         LogZeileSchreiben(LogText + q->sql(), true, 1);
     q->open();

@@ -80,6 +80,11 @@ private:
     void BerechneteFelderAnlegen();
     void KopfZeileBerechnen(data::Dataset& Q);
     void SucheGeaendert();
+    // "Offener Betrag vorhanden": the list keeps the rows of its search whose amounts show an
+    // open amount (negative ones too), as they are read.
+    void OffenenBetragFiltern(data::Dataset& Q);
+    // The amounts of these invoices read into Betraege_ with one statement per block of keys.
+    void BetraegeLesen(const QList<qint64>& IDs);
     // The shown invoice's key and state; none without a shown invoice.
     std::optional<qint64> AktuelleRechnungID() const;
     QString AktuellerZustand() const;

@@ -149,11 +149,20 @@ TEST_F(DebRechFenster, BetraegeInListeUndFeldern)
                   c.Felder);
         EXPECT_EQ(u.E_BetragOffen->font().bold(), c.Fett);
     }
-    // The labour page: each line's net from its own gross, the totals from the sum.
+    // The labour page: each line's net from its own gross, the totals from the sum; the list
+    // shows gross and net as money.
     KopfKlicken(f, 4);
     SeiteKlicken(f, f->ui.TS_Arbeiten);
     ASSERT_EQ(f->ui.DBG_DebRechArbeiten->model()->rowCount(), 2);
     EXPECT_EQ(Wert(f, f->Arbeiten(), 0, u"DRA_Netto"_s).toDouble(), 42.02);
+    QStringList Arbeitsspalten;
+    const QAbstractItemModel* m = f->ui.DBG_DebRechArbeiten->model();
+    for (int s = 0; s < m->columnCount(); ++s)
+        if (const QString Titel = m->headerData(s, Qt::Horizontal).toString();
+            Titel == u"Brutto/1"_s || Titel == u"Netto"_s)
+            Arbeitsspalten << Titel + u"="_s + m->data(m->index(0, s)).toString();
+    Arbeitsspalten.sort();
+    EXPECT_EQ(Arbeitsspalten, (QStringList{u"Brutto/1=50,00 €"_s, u"Netto=42,02 €"_s}));
     EXPECT_EQ(f->ui.E_ArbeitenTotalNetto->text(), u"84,03"_s);
     EXPECT_EQ(f->ui.E_ArbeitenTotalUSt->text(), u"15,97"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
