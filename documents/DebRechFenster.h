@@ -26,6 +26,9 @@ public:
     // Shows the invoice of that number (a whole number of 0 or more as text; anything else does
     // nothing), opening the window when needed. Refused while the window holds unsaved work.
     static TFDebRech* RechnungAnzeigen(const QString& IDText);
+    // The same for a window that reaches this one through the dispatcher only (the rental's
+    // invoice of an order, a trip's origin), by name.
+    Q_INVOKABLE bool RechnungZeigen(const QString& IDText) { return RechnungAnzeigen(IDText) != nullptr; }
 
     TDatenfensterTabelle& Kopftabelle() { return Kopf(); }
     TDatenfensterTabelle& Positionen();

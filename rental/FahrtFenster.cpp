@@ -19,6 +19,8 @@
 #include "database/queries/FahrtAbfragen.h"
 #include "masterdata/Kontakte.h"
 #include "rental/FahrtBericht.h"
+#include "rental/FensterVerweise.h"
+#include "rental/MietheadFenster.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
@@ -456,9 +458,31 @@ void TFFahrt::HerkunftOeffnen()
     const QString ID = ui.E_Herkunft_ID->text().trimmed();
     if (TextLeer(ID))
         return;
-    // The order, quote, invoice and rental-order windows open their records once they exist.
-    if (ui.CobTyp->currentText() == u"Kontakt"_s)
+    // Each kind of origin in its own window; the workshop and office windows through the
+    // dispatcher.
+    const QString Typ = ui.CobTyp->currentText();
+    if (Typ == u"Kontakt"_s)
         TFkontakte::Kontaktanzeigen(ID);
+    else if (Typ == u"Mietauftrag"_s)
+        TFmiethead::MietAuftragAnzeigen_NachID(ID);
+    else if (Typ == u"Auftrag"_s)
+        DatensatzImFensterZeigen(VerweisAuftrag, ID);
+    else if (Typ == u"Angebot"_s)
+        DatensatzImFensterZeigen(VerweisAngebot, ID);
+    else if (Typ == u"Rechnung"_s)
+        DatensatzImFensterZeigen(VerweisRechnung, ID);
+}
+
+void TFFahrt::ListeNeuLesen()
+{
+    if (Kopf().AQ == AQ_Neu || Kopf().AQ == AQ_Aendern || Kopf().AQ == AQ_Suchen)
+        return;
+    data::Dataset* q = Kopf().FDQ;
+    if (!q || !q->isOpen())
+        return;
+    NeuOeffnenAufZeile(q, u"FRT_ID"_s);
+    DBG_CellClick(Kopf(), -1);
+    SummenInEditsEintragen();
 }
 
 QList<qint64> TFFahrt::AngezeigteIDs() const

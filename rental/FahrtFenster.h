@@ -34,6 +34,9 @@ public:
     void ZieldatumEntfernen();
     // The totals of the listed trips into the two total edits.
     void SummenInEditsEintragen();
+    // The list read anew by its query, staying on the trip shown, with its totals: trips written
+    // elsewhere (from rental orders) show at once. Nothing while a trip is entered or searched.
+    void ListeNeuLesen();
     // Writes the current trip's value of the field into every listed trip (only the empty ones
     // unless AuchGefuellte) and tells what was written and what was left.
     void WertZuweisen(const QString& Feld, bool AuchGefuellte);

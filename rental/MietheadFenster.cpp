@@ -47,6 +47,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
+#include "rental/MietheadRechnungFahrten.h"
 #include "rental/MietkalenderFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -233,6 +234,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
             .EditPaare = {KundenEditPaare()}};
     // Commands kept in files of their own append their menu entries below, one line each.
     D.Menue.Eintraege += MietheadSammelMenue(F);
+    D.Menue.Eintraege += MietheadRechnungFahrtenMenue(F);
     return D;
 }
 

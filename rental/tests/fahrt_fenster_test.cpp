@@ -11,7 +11,12 @@
 #include "database/settings/EinstellLib.h"
 #include "platform/report/ReportModel.h"
 #include "rental/FahrtBericht.h"
+#include "documents/AngebotFenster.h"
+#include "documents/AuftragFenster.h"
+#include "documents/Belegfenster.h"
+#include "documents/DebRechFenster.h"
 #include "rental/FahrtFenster.h"
+#include "rental/MietheadFenster.h"
 #include "masterdata/Kontakte.h"
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
@@ -68,6 +73,14 @@ protected:
         db().exec(uR"(INSERT INTO FAHRT ("FRT_ID", "FRT_Typ", "FRT_Zustand", "FRT_StartDatum_Zahl", "FRT_ZielDatum_Zahl", "FRT_Startort", "FRT_ZielOrt"%1)
                       VALUES (%2, 'Geschäftlich', '%3', %4, %4, 'Laden', 'Hafen'%5))"_s
                       .arg(Mehr).arg(ID).arg(Zustand).arg(Tag).arg(Werte));
+    }
+    // The key of the row the window shows; 0 without a window or a row.
+    static qint64 GezeigterSchluessel(TDatenfensterForm* f, const QString& Feld)
+    {
+        const data::Dataset* q = f ? f->Kopf().FDQ : nullptr;
+        if (!q || !q->isOpen() || q->isEmpty())
+            return 0;
+        return q->fieldByName(Feld)->value().toLongLong();
     }
     static TFFahrt* Oeffnen()
     {
@@ -404,6 +417,59 @@ TEST_F(FahrtFenster, HerkunftKontaktOeffnen)
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->ui.Ename->text(), u"Lund"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+
+// The left button of a trip's origin opens the origin in its own window on that record: a
+// workshop order, a quote, an invoice, a rental order, each found by its number; the office
+// windows through the dispatcher.
+TEST_F(FahrtFenster, HerkunftOeffnetDasFensterDesTyps)
+{
+    db().exec(QStringList{uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_Kunde_Name") VALUES (31, 'angelegt', 'Auftragskunde'))"_s,
+                          uR"(INSERT INTO ANGEBOT ("ANG_ID", "ANG_Zustand", "ANG_Kunde_Name") VALUES (41, 'angelegt', 'Angebotskunde'))"_s,
+                          uR"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand", "DRH_Kunde_Name2") VALUES (51, 'angelegt', 'Rechnungskunde'))"_s,
+                          uR"(INSERT INTO MIETHEAD ("MIH_ID", "MIH_Zustand", "MIH_Start_Datum_Zahl", "MIH_Kunde_Name") VALUES (61, 'angelegt', %1, 'Mietkunde'))"_s.arg(Heute())});
+    BelegfensterAnmelden();
+    const struct {
+        const char* Typ;
+        int ID;
+        std::function<qint64()> Gezeigt;
+    } Faelle[] = {
+        {"Auftrag", 31, [] { return GezeigterSchluessel(FensterRegister::Offen<TF_Auftrag>(), u"WSA_ID"_s); }},
+        {"Angebot", 41, [] { return GezeigterSchluessel(FensterRegister::Offen<TF_Angebot>(), u"ANG_ID"_s); }},
+        {"Rechnung", 51, [] { return GezeigterSchluessel(FensterRegister::Offen<TFDebRech>(), u"DRH_ID"_s); }},
+        {"Mietauftrag", 61, [] { return GezeigterSchluessel(FensterRegister::Offen<TFmiethead>(), u"MIH_ID"_s); }},
+    };
+    int n = 10;
+    for (const auto& c : Faelle) {
+        ++n;
+        Fahrt(n, u"angelegt"_s, Heute() - n, uR"(, "FRT_Grund")"_s, u", '%1'"_s.arg(QString::fromLatin1(c.Typ)));
+        db().exec(uR"(UPDATE FAHRT SET "FRT_Typ" = '%1', "FRT_Herkunft_ID" = %2 WHERE "FRT_ID" = %3)"_s
+                      .arg(QString::fromLatin1(c.Typ))
+                      .arg(c.ID)
+                      .arg(n));
+    }
+    TFFahrt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Typ);
+        f->activateWindow();
+        ZeileKlicken(f, u"FAHRT"_s, u"FRT_Grund"_s, QString::fromLatin1(c.Typ));
+        ASSERT_EQ(f->ui.CobTyp->currentText(), QString::fromLatin1(c.Typ));
+        QToolButton* Knopf = nullptr;
+        for (QToolButton* b : f->ui.E_Herkunft_ID->findChildren<QToolButton*>())
+            if (b->isVisible() && b->geometry().center().x() < f->ui.E_Herkunft_ID->width() / 2)
+                Knopf = b;
+        ASSERT_NE(Knopf, nullptr);
+        Klicken(Knopf);
+        EXPECT_EQ(c.Gezeigt(), c.ID);
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    }
+    for (const char* t : {"Aufträge", "Angebote", "Debitoren-Rechnungen", "Mitarbeiter", "Arbeitszeit-Planung",
+                          "Tagesgeschäft"})
+        ProgFuncZielSetzen(QString::fromUtf8(t), {});
+    db().exec(QStringList{u"DELETE FROM AUFTRAG"_s, u"DELETE FROM ANGEBOT"_s, u"DELETE FROM DEBRECHHEAD"_s,
+                          u"DELETE FROM MIETHEAD"_s});
 }
 
 } // namespace

@@ -1,0 +1,278 @@
+#include "rental/MietheadRechnungFahrten.h"
+
+#include "controls/FensterRegister.h"
+#include "controls/ShellZuordnung.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
+#include "core/Datum.h"
+#include "core/EinstellungsZugriff.h"
+#include "core/Log.h"
+#include "core/Meldungen.h"
+#include "core/ShellDienste.h"
+#include "database/business/Belegumwandlung.h"
+#include "database/business/Lieferantenbestellung.h"
+#include "database/business/MietauftragFahrten.h"
+#include "database/business/Mietrechnung.h"
+#include "database/datenfenster/Datenmenge.h"
+#include "database/queries/FahrtAbfragen.h"
+#include "database/queries/FahrtMietauftragAbfragen.h"
+#include "database/queries/MietpreisAbfragen.h"
+#include "database/queries/MietrechnungAbfragen.h"
+#include "platform/ui/DialogService.h"
+#include "rental/FahrtFenster.h"
+#include "rental/FensterVerweise.h"
+#include "rental/MietheadFenster.h"
+
+#include <QDate>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+namespace {
+
+// A failed invoice wrote nothing; the user learns which write failed and why.
+const QString MeldungRechnungFehlgeschlagen =
+    u"Beim Schritt \"@@\" ist ein Fehler aufgetreten, darum wurde nichts gespeichert.\r\n@@"_s;
+
+bool Schalter(const QString& Schluessel)
+{
+    const std::optional<QString> w = EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, Schluessel);
+    return w && w->trimmed().toInt() != 0;
+}
+
+// The value of the order the list stands on; Null without one.
+QVariant KopfWert(TFmiethead& F, const QString& Feld)
+{
+    const data::Dataset* q = F.Kopfzeilen().FDQ;
+    if (!q || !q->isOpen() || q->isEmpty())
+        return {};
+    const data::Field* f = q->findField(Feld);
+    return f && !f->isNull() ? f->value() : QVariant();
+}
+
+std::optional<qint64> AktuellerAuftrag(TFmiethead& F)
+{
+    const QVariant ID = KopfWert(F, u"MIH_ID"_s);
+    return ID.isNull() ? std::nullopt : std::optional<qint64>(ID.toLongLong());
+}
+
+// The keys of the listed orders, from the first to the last.
+QList<qint64> AngezeigteAuftraege(TFmiethead& F)
+{
+    QList<qint64> IDs;
+    data::Dataset* q = F.Kopfzeilen().FDQ;
+    if (!q || !q->isOpen())
+        return IDs;
+    q->fetchAll();
+    const data::Field* f = q->findField(u"MIH_ID"_s);
+    for (int Zeile = 0; f && Zeile < q->recordCount(); ++Zeile)
+        IDs << q->value(Zeile, f->index()).toLongLong();
+    return IDs;
+}
+
+// A command is refused with its message while the window holds unsaved input.
+bool ErstSpeichern(TFmiethead& F)
+{
+    if (!VorgangNochOffen(&F, false))
+        return false;
+    ui::DialogService::information(MeldungErstSpeichern);
+    return true;
+}
+
+// After trips were written, an open trips window lists them too (its own query read anew, its
+// totals computed again), unless it holds input of its own.
+void FahrtenfensterAktualisieren()
+{
+    if (TFFahrt* f = FensterRegister::Offen<TFFahrt>())
+        f->ListeNeuLesen();
+}
+
+// The result of a trip export, told (unless Zeigen is false) and always written to the log.
+void FahrtenErgebnisMelden(int Erzeugt, int Fehlgeschlagen, const QString& Meldung, bool Zeigen)
+{
+    const QString Ergebnis = FahrtenErgebnisText(Erzeugt, Fehlgeschlagen);
+    LogZeileSchreiben(Ergebnis + u"\r\n"_s + Meldung, true, 1);
+    if (Zeigen)
+        ui::DialogService::information(Ergebnis + Meldung);
+}
+
+} // namespace
+
+QList<TMenueEintrag> MietheadRechnungFahrtenMenue(TFmiethead* F)
+{
+    const QString Fahrten = u"Extras|Betriebsfahrten erzeugen"_s;
+    const QString FahrtenNamen = u"Extras1|Betriebsfahrtenerzeugen1"_s;
+    const QString Verfuegbarkeit = u"Ansicht|Verfügbarkeit Mitarbeiter"_s;
+    const QString VerfuegbarkeitNamen = u"Ansicht1|VerfgbarkeitMitarbeiter1"_s;
+    return {{.Menue = u"Extras"_s, .Name = u"Rechnungerzeugen1"_s, .Text = u"Rechnung erzeugen"_s,
+             .Ausfuehren = [F] { Rechnungerzeugen1Click(*F); }, .Untermenue = u"Extras1"_s},
+            {.Menue = Fahrten, .Name = u"AktuellerDatensatz1"_s, .Text = u"Aus aktuellem Datensatz"_s,
+             .Ausfuehren = [F] { AktuellerDatensatz1Click(*F); }, .Untermenue = FahrtenNamen},
+            {.Menue = Fahrten, .Name = u"AlleangezeigtenDatenstze1"_s, .Text = u"Aus allen angezeigten Datensätzen"_s,
+             .Ausfuehren = [F] { AngezeigteDS_Export_Fahrt(*F); }, .Untermenue = FahrtenNamen},
+            {.Menue = Verfuegbarkeit, .Name = u"aktuellerAuftrag1"_s, .Text = u"aktueller Auftrag"_s,
+             .Ausfuehren = [F] { Mitarbeiterverfuegbarkeit(*F, true, true); }, .TrennlinieDavor = true,
+             .Untermenue = VerfuegbarkeitNamen},
+            {.Menue = Verfuegbarkeit, .Name = u"SelektierteAuftrge1"_s, .Text = u"Selektierte Aufträge"_s,
+             .Ausfuehren = [F] { Mitarbeiterverfuegbarkeit(*F, false, true); }, .Untermenue = VerfuegbarkeitNamen}};
+}
+
+// --- Invoice ------------------------------------------------------------------------------------
+
+void Rechnungerzeugen1Click(TFmiethead& F)
+{
+    if (ErstSpeichern(F))
+        return;
+    const std::optional<qint64> ID = AktuellerAuftrag(F);
+    if (!ID)
+        return;
+    if (ui::DialogService::ask(MeldungMitWerten(FrageRechnungErzeugen, u"Mietauftrag"_s),
+                               ui::DialogButton::Yes | ui::DialogButton::Cancel)
+        != ui::DialogButton::Yes)
+        return;
+    if (const std::optional<qint64> Rechnung = VerknuepfteID(KopfWert(F, u"MIH_RECHNUNGSID"_s))) {
+        ui::DialogService::information(MeldungMitWerten(MeldungRechnungBereitsErzeugt, QString::number(*Rechnung)));
+        return;
+    }
+    using Art = TUmwandlungErgebnis::Art;
+    // Each line is priced as the window prices it; an order not yet saved would count from today.
+    const int Heute = DatumZuTagNummer(QDate::currentDate());
+    FortschrittStarten(UmwandlungSchritte, 1, false);
+    TUmwandlungErgebnis r;
+    try {
+        r = RechnungAusMietauftragErzeugen(*ID, MietzeilenPreisungNachPreislinien(Heute),
+                                           [](int, int) { FortschrittSchritt(1, QString()); });
+    } catch (const std::exception& e) {
+        // Reading the order or its prices failed before anything was written.
+        r.Ergebnis = Art::Fehlgeschlagen;
+        r.Fehlschritt = u"Mietauftrag lesen"_s;
+        r.Meldung = QString::fromUtf8(e.what());
+    }
+    FortschrittBeenden();
+    if (r.Ergebnis == Art::Erzeugt || r.Ergebnis == Art::BereitsErzeugt) {
+        // The link as stored now: this invoice's, or the one another workstation made meanwhile.
+        try {
+            F.Kopfzeilen().FDQ->refreshRecord();
+        } catch (const std::exception& e) {
+            ui::DialogService::error(QString::fromUtf8(e.what()));
+        }
+        F.DBG_CellClick(F.Kopfzeilen(), 0);
+    }
+    switch (r.Ergebnis) {
+    case Art::Erzeugt:
+        DatensatzImFensterZeigen(VerweisRechnung, QString::number(r.NeueID));
+        break;
+    case Art::NichtsZuTun:
+        break;
+    case Art::Fehlgeschlagen:
+        ui::DialogService::error(MeldungFuellen(MeldungRechnungFehlgeschlagen, {r.Fehlschritt, r.Meldung}));
+        break;
+    case Art::EinstellungFehlt:
+        FehlendeEinstellungAbfragen(MietUStTransportControl, MietUStTransportTitel, F.windowTitle(), true, true, true);
+        break;
+    case Art::BereitsErzeugt:
+    case Art::ZustandFalsch:
+        ui::DialogService::information(r.Meldung);
+        break;
+    }
+}
+
+// --- Trips --------------------------------------------------------------------------------------
+
+void DS_Export_Fahrt(TFmiethead& F, QString& Meldung, int& Anzahl_Exportiert, int& Anzahl_Fehlgeschlagen)
+{
+    const std::optional<qint64> ID = AktuellerAuftrag(F);
+    if (!ID)
+        return;
+    if (const std::optional<TMietauftragFahrtQuelle> Auftrag = MietauftragFahrtQuelleLesen(*ID))
+        DS_Export_Fahrt(*Auftrag, Meldung, Anzahl_Exportiert, Anzahl_Fehlgeschlagen);
+}
+
+void AktuellerDatensatz1Click(TFmiethead& F)
+{
+    if (ErstSpeichern(F))
+        return;
+    const std::optional<qint64> ID = AktuellerAuftrag(F);
+    if (!ID)
+        return;
+    try {
+        if (const std::optional<QString> Verweigert = FahrtenErzeugenPruefen(*ID)) {
+            ui::DialogService::information(*Verweigert);
+            return;
+        }
+        if (const std::optional<QString> Frage = FehlendeAngabenFrage(
+                Schalter(SchluesselFahrtOhneFahrerWarnen), Schalter(SchluesselFahrtOhneFahrzeugWarnen),
+                KopfWert(F, u"MIH_Fahrer"_s).toString(), KopfWert(F, u"MIH_Fahrzeug_Zug"_s).toString())) {
+            if (ui::DialogService::ask(*Frage, ui::DialogButton::Yes | ui::DialogButton::Cancel)
+                != ui::DialogButton::Yes)
+                return;
+        }
+        QString Meldung;
+        int Erzeugt = 0;
+        int Fehlgeschlagen = 0;
+        DS_Export_Fahrt(F, Meldung, Erzeugt, Fehlgeschlagen);
+        FahrtenfensterAktualisieren();
+        FahrtenErgebnisMelden(Erzeugt, Fehlgeschlagen, Meldung,
+                              FahrtenErgebnisZeigen(Schalter(SchluesselFahrtKeineMeldung), Erzeugt, Fehlgeschlagen));
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+    }
+}
+
+void AngezeigteDS_Export_Fahrt(TFmiethead& F)
+{
+    if (ErstSpeichern(F))
+        return;
+    const QList<qint64> IDs = AngezeigteAuftraege(F);
+    if (IDs.isEmpty())
+        return;
+    try {
+        if (!BetriebssitzName()) {
+            ui::DialogService::information(BetriebssitzFehltText());
+            return;
+        }
+        QString Meldung;
+        int Erzeugt = 0;
+        int Fehlgeschlagen = 0;
+        for (const qint64 ID : IDs)
+            if (const std::optional<TMietauftragFahrtQuelle> Auftrag = MietauftragFahrtQuelleLesen(ID))
+                DS_Export_Fahrt(*Auftrag, Meldung, Erzeugt, Fehlgeschlagen);
+        FahrtenfensterAktualisieren();
+        FahrtenErgebnisMelden(Erzeugt, Fehlgeschlagen, Meldung, true);
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+    }
+}
+
+// --- Staff --------------------------------------------------------------------------------------
+
+QString Mitarbeiterverfuegbarkeit(TFmiethead& F, bool NurAktuelleZeile, bool MessageAusgeben)
+{
+    if (ErstSpeichern(F))
+        return {};
+    QList<qint64> IDs;
+    if (NurAktuelleZeile) {
+        if (const std::optional<qint64> ID = AktuellerAuftrag(F))
+            IDs << *ID;
+    } else {
+        IDs = AngezeigteAuftraege(F);
+    }
+    QString Text;
+    try {
+        QList<TMietauftragFahrtQuelle> Auftraege;
+        for (const qint64 ID : IDs)
+            if (const std::optional<TMietauftragFahrtQuelle> a = MietauftragFahrtQuelleLesen(ID))
+                Auftraege << *a;
+        Text = Mitarbeiterverfuegbarkeit(Auftraege, MessageAusgeben);
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return {};
+    }
+    if (MessageAusgeben)
+        ui::DialogService::information(Text);
+    return Text;
+}
+
+} // namespace korv
