@@ -127,7 +127,7 @@ TEST_P(SqlDatenbank, BeispieleLaufenUndSchreibenWasSieSollen)
     Verkn.AddFeld("MIL_Anzahl");
     Verkn.AddFeld("MIL_Objekt_ID");
     EXPECT_EQ(Zeilen(Verkn.SQLausgeben(), "MIL_Anzahl"), QStringList{"3"});
-    // The same lookup with the joined table's pieces named first finds the same line.
+    // The same lookup with the joined table's field and condition named first finds the same line.
     TSQL_Select Umgekehrt;
     Umgekehrt.AddFeld("MIL_Anzahl");
     Umgekehrt.AddWhere("MIL_Objekt_ID", 5, "=");

@@ -46,7 +46,7 @@ void Pruefen(const std::vector<TextFall>& Faelle)
 
 } // namespace
 
-// A join reads the same whichever of its pieces the caller names first: the joined table's
+// A join reads the same whichever of its tables the caller names first: the joined table's
 // field, condition or name before the join, the join before or after the fields.
 TEST_F(SqlText, VerknuepfungInJederReihenfolge)
 {
