@@ -326,6 +326,9 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
             LogZeileSchreiben(N_.Name + u" Arbeitsbaum: "_s + QString::fromUtf8(e.what()), true, 1);
         }
     }
+    // Shown, the window lists its first documents and cancels: it waits at rest, also over an
+    // empty table, where a shop's first step is a new document rather than a search.
+    ErsteZeilenInRuhe();
     BeschreibungAbschliessen();
     Arbeitsseite_ = new TArbeitsseite(*this);
     HinweiseSetzen();

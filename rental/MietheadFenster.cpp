@@ -567,21 +567,27 @@ void TFmiethead::ZeitGeaendert(QComboBox* Box)
 
 void TFmiethead::ZustandGewaehlt()
 {
-    const TZustandWahlErgebnis e = MietZustandWahlPruefen(
-        ui.CoB_Zustand->currentText(), Kopfzeilen().AQ == AQ_Suchen, Benutzerrechte_OK(u"Mietauftrag"_s, u'b', false),
-        ui.Cob_Aufgabe->currentText(), ui.CoB_Typ->currentText(), PickerTag(ui.DTPstartdatum), HeuteTag());
+    // The state the order has stored (none for a new one).
+    const data::Dataset* q = Kopfzeilen().FDQ;
+    const bool Gezeigt = q && q->isOpen() && !q->isEmpty() && Kopfzeilen().AQ != AQ_Neu;
+    const QString Gespeichert = Gezeigt ? q->fieldByName(u"MIH_Zustand"_s)->asString() : QString();
+    const QString Gewaehlt = ui.CoB_Zustand->currentText();
+    const bool InSuche = Kopfzeilen().AQ == AQ_Suchen;
+    // The rights check speaks for itself (it offers the administrator password), so it is asked
+    // only where booking is at stake, not at every choice of a state.
+    const bool RechtB = !MietZustandBrauchtBuchungsrecht(Gewaehlt, Gespeichert, InSuche)
+        || Benutzerrechte_OK(u"Mietauftrag"_s, u'b', false);
+    const TZustandWahlErgebnis e =
+        MietZustandWahlPruefen(Gewaehlt, Gespeichert, InSuche, RechtB, ui.Cob_Aufgabe->currentText(),
+                               ui.CoB_Typ->currentText(), PickerTag(ui.DTPstartdatum), HeuteTag());
     bool Zuruecksetzen = e.Art == TZustandWahl::Zuruecksetzen;
     if (e.Art == TZustandWahl::Fragen)
         Zuruecksetzen = ui::DialogService::ask(e.Meldung, ui::DialogButton::Ok | ui::DialogButton::Cancel)
             != ui::DialogButton::Ok;
     else if (!e.Meldung.isEmpty())
         ui::DialogService::information(e.Meldung);
-    if (!Zuruecksetzen)
-        return;
-    // Back to the state the order has stored (none for a new one).
-    const data::Dataset* q = Kopfzeilen().FDQ;
-    const bool Gezeigt = q && q->isOpen() && !q->isEmpty() && Kopfzeilen().AQ != AQ_Neu;
-    ui.CoB_Zustand->setCurrentText(Gezeigt ? q->fieldByName(u"MIH_Zustand"_s)->asString() : QString());
+    if (Zuruecksetzen)
+        ui.CoB_Zustand->setCurrentText(Gespeichert);
 }
 
 void TFmiethead::OrteEintragen()

@@ -23,12 +23,20 @@ bool AuftragErledigt(const QString& Zustand)
     return TextGleich(Zustand, ZustandErledigt);
 }
 
-TZustandWahlErgebnis MietZustandWahlPruefen(const QString& Gewaehlt, bool InSuche, bool RechtB,
-                                            const QString& Aufgabe, const QString& TourTyp, int StartDatum,
-                                            int Heute)
+bool MietZustandBrauchtBuchungsrecht(const QString& Gewaehlt, const QString& Gespeichert, bool InSuche)
+{
+    return !InSuche && (BelegGebucht(Gewaehlt) || BelegGebucht(Gespeichert));
+}
+
+TZustandWahlErgebnis MietZustandWahlPruefen(const QString& Gewaehlt, const QString& Gespeichert, bool InSuche,
+                                            bool RechtB, const QString& Aufgabe, const QString& TourTyp,
+                                            int StartDatum, int Heute)
 {
     if (InSuche)
         return {};
+    // Taking a booked order back is a booking of its own.
+    if (!RechtB && BelegGebucht(Gespeichert) && !BelegGebucht(Gewaehlt))
+        return {TZustandWahl::Zuruecksetzen, {}};
     // Booking: the right and the task as for every order, then the day of the service, then the
     // open payment and the confirmation.
     TZustandWahlErgebnis e = ZustandWahlPruefen(Gewaehlt, InSuche, RechtB, true, Aufgabe, TourTyp);

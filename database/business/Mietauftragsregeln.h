@@ -46,13 +46,19 @@ inline const QString MeldungAnzahlMindestens1 = QStringLiteral("Die Anzahl muss 
 // Whether a state closes the order for the default lists ("ERLEDIGT", trimmed, any case).
 bool AuftragErledigt(const QString& Zustand);
 
+// Whether choosing that state needs the booking right "b": booking the order, or taking an order
+// stored as "GEBUCHT" (Gespeichert) back from it. No other choice does, and none while search
+// values are entered.
+bool MietZustandBrauchtBuchungsrecht(const QString& Gewaehlt, const QString& Gespeichert, bool InSuche);
+
 // A state chosen in the state combo of a rental order. Booking needs the right "b", no open task,
 // the start day reached (not after Heute), a tour type other than "Zahlung offen" and the
-// confirmation; "ERLEDIGT" needs a tour type other than "Zahlung offen" and no task. In search
-// mode every text is taken.
-TZustandWahlErgebnis MietZustandWahlPruefen(const QString& Gewaehlt, bool InSuche, bool RechtB,
-                                            const QString& Aufgabe, const QString& TourTyp, int StartDatum,
-                                            int Heute);
+// confirmation; leaving the stored state "GEBUCHT" (Gespeichert) needs the right "b" too;
+// "ERLEDIGT" needs a tour type other than "Zahlung offen" and no task. In search mode every text
+// is taken.
+TZustandWahlErgebnis MietZustandWahlPruefen(const QString& Gewaehlt, const QString& Gespeichert, bool InSuche,
+                                            bool RechtB, const QString& Aufgabe, const QString& TourTyp,
+                                            int StartDatum, int Heute);
 
 // What saving the head checks, new or changed: a new order needs a start day (a day number
 // below 2 is none); an order shown as "GEBUCHT" cannot be saved before its start day; with the

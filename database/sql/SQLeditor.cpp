@@ -439,11 +439,16 @@ QString TSQL_Select::SQLausgeben(data::Dataset* FDQ)
         return SQL;
     }
     // The joined table is reached through its JOIN alone; a condition on one of its fields must not
-    // list it among the FROM tables a second time.
+    // list it among the FROM tables a second time. The table it is joined to stands last, right
+    // before the JOIN that names its key, whichever of the two tables the caller happened to name
+    // first: a field or condition of the joined table added before the join's own table must not
+    // leave the join without its left side.
     QStringList FromTabellen;
     for (const QString& t : SL_Select_tabellen)
-        if (!(IstJoin() && TextGleich(t, Tabelle2)))
+        if (!IstJoin() || (!TextGleich(t, Tabelle1) && !TextGleich(t, Tabelle2)))
             FromTabellen << t;
+    if (IstJoin())
+        FromTabellen << Tabelle1;
     const QString ErstesFeld = SL_Select_felder.value(0);
     QString Text;
     if (Summieren) {

@@ -22,6 +22,7 @@ TEST(MietauftragRegeln, ZustandWahl)
     struct Fall {
         const char* Name;
         QString Gewaehlt;
+        QString Gespeichert;
         bool InSuche;
         bool RechtB;
         QString Aufgabe;
@@ -30,30 +31,66 @@ TEST(MietauftragRegeln, ZustandWahl)
         TZustandWahl Art;
         QString Meldung;
     } Faelle[] = {
-        {"anderer Zustand", u"bestätigt"_s, false, false, u"Rückruf"_s, u"Zahlung offen"_s, Heute + 5, Aufnehmen, {}},
-        {"Buchen am Starttag", u"GEBUCHT"_s, false, true, {}, u"Tour"_s, Heute, Fragen, FrageBuchen},
-        {"Buchen nach dem Starttag, ohne Fall beachtet", u" gebucht "_s, false, true, {}, {}, Heute - 3, Fragen,
+        {"anderer Zustand", u"bestätigt"_s, u"angelegt"_s, false, false, u"Rückruf"_s, u"Zahlung offen"_s, Heute + 5,
+         Aufnehmen, {}},
+        {"Buchen am Starttag", u"GEBUCHT"_s, u"angelegt"_s, false, true, {}, u"Tour"_s, Heute, Fragen, FrageBuchen},
+        {"Buchen nach dem Starttag, ohne Fall beachtet", u" gebucht "_s, {}, false, true, {}, {}, Heute - 3, Fragen,
          FrageBuchen},
-        {"Buchen mit Start morgen", u"GEBUCHT"_s, false, true, {}, u"Tour"_s, Heute + 1, Stehenlassen, Datum},
-        {"Buchen ohne Recht b", u"GEBUCHT"_s, false, false, {}, {}, Heute, Zuruecksetzen, {}},
-        {"Buchen mit Aufgabe", u"GEBUCHT"_s, false, true, u"Kaution"_s, {}, Heute + 1, Zuruecksetzen,
+        {"Buchen mit Start morgen", u"GEBUCHT"_s, {}, false, true, {}, u"Tour"_s, Heute + 1, Stehenlassen, Datum},
+        {"Buchen ohne Recht b", u"GEBUCHT"_s, u"angelegt"_s, false, false, {}, {}, Heute, Zuruecksetzen, {}},
+        {"Buchen mit Aufgabe", u"GEBUCHT"_s, {}, false, true, u"Kaution"_s, {}, Heute + 1, Zuruecksetzen,
          u"Vor dem Buchen dieses Vorgangs muss noch die Aufgabe (Kaution) erledigt werden."_s},
-        {"Buchen mit offener Zahlung", u"GEBUCHT"_s, false, true, {}, u"Zahlung offen"_s, Heute, Stehenlassen,
+        {"Buchen mit offener Zahlung", u"GEBUCHT"_s, {}, false, true, {}, u"Zahlung offen"_s, Heute, Stehenlassen,
          MeldungGebuchtZahlungOffen},
-        {"Buchen in der Suche", u"GEBUCHT"_s, true, false, u"Kaution"_s, {}, Heute + 1, Aufnehmen, {}},
-        {"Erledigt", u"ERLEDIGT"_s, false, false, {}, u"Tour"_s, Heute + 9, Aufnehmen, {}},
-        {"Erledigt mit offener Zahlung", u"erledigt"_s, false, true, {}, u"Zahlung offen"_s, Heute, Stehenlassen,
+        {"Buchen in der Suche", u"GEBUCHT"_s, {}, true, false, u"Kaution"_s, {}, Heute + 1, Aufnehmen, {}},
+        {"gebuchten Auftrag zurücknehmen ohne Recht b", u"bestätigt"_s, u" Gebucht"_s, false, false, {}, {}, Heute,
+         Zuruecksetzen, {}},
+        {"gebuchten Auftrag zurücknehmen mit Recht b", u"bestätigt"_s, u"GEBUCHT"_s, false, true, {}, {}, Heute,
+         Aufnehmen, {}},
+        {"gebuchten Auftrag zurücknehmen in der Suche", u"bestätigt"_s, u"GEBUCHT"_s, true, false, {}, {}, Heute,
+         Aufnehmen, {}},
+        {"Erledigt", u"ERLEDIGT"_s, u"angelegt"_s, false, false, {}, u"Tour"_s, Heute + 9, Aufnehmen, {}},
+        {"Erledigt mit offener Zahlung", u"erledigt"_s, {}, false, true, {}, u"Zahlung offen"_s, Heute, Stehenlassen,
          u"Ein Vorgang kann nicht erledigt sein, wenn die Zahlung noch offen ist."_s},
-        {"Erledigt mit Aufgabe", u"ERLEDIGT"_s, false, true, u"Kaution"_s, {}, Heute, Zuruecksetzen,
+        {"Erledigt mit Aufgabe", u"ERLEDIGT"_s, {}, false, true, u"Kaution"_s, {}, Heute, Zuruecksetzen,
          u"Der Vorgang kann nicht erledigt sein, wenn die Aufgabe (Kaution) noch nicht erledigt ist."_s},
-        {"Erledigt in der Suche", u"ERLEDIGT"_s, true, true, u"Kaution"_s, u"Zahlung offen"_s, Heute, Aufnehmen, {}},
+        {"Erledigt in der Suche", u"ERLEDIGT"_s, {}, true, true, u"Kaution"_s, u"Zahlung offen"_s, Heute, Aufnehmen,
+         {}},
     };
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.Name);
-        const TZustandWahlErgebnis e =
-            MietZustandWahlPruefen(f.Gewaehlt, f.InSuche, f.RechtB, f.Aufgabe, f.TourTyp, f.Start, Heute);
+        const TZustandWahlErgebnis e = MietZustandWahlPruefen(f.Gewaehlt, f.Gespeichert, f.InSuche, f.RechtB,
+                                                              f.Aufgabe, f.TourTyp, f.Start, Heute);
         EXPECT_EQ(e.Art, f.Art);
         EXPECT_EQ(e.Meldung, f.Meldung);
+    }
+}
+
+// Only booking and taking a booked order back ask for the booking right; no choice does while
+// search values are entered.
+TEST(MietauftragRegeln, ZustandWahlBrauchtBuchungsrecht)
+{
+    const struct {
+        const char* Gewaehlt;
+        const char* Gespeichert;
+        bool InSuche;
+        bool Noetig;
+    } Faelle[] = {
+        {"bestätigt", "angelegt", false, false},
+        {"ERLEDIGT", "", false, false},
+        {"", "angelegt", false, false},
+        {"GEBUCHT", "angelegt", false, true},
+        {" gebucht ", "", false, true},
+        {"bestätigt", "GEBUCHT", false, true},
+        {"GEBUCHT", "GEBUCHT", false, true},
+        {"GEBUCHT", "", true, false},
+        {"bestätigt", "GEBUCHT", true, false},
+    };
+    for (const auto& f : Faelle) {
+        SCOPED_TRACE(std::string(f.Gewaehlt) + " / " + f.Gespeichert + (f.InSuche ? " / Suche" : ""));
+        EXPECT_EQ(MietZustandBrauchtBuchungsrecht(QString::fromUtf8(f.Gewaehlt), QString::fromUtf8(f.Gespeichert),
+                                                  f.InSuche),
+                  f.Noetig);
     }
 }
 

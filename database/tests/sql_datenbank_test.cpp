@@ -127,6 +127,13 @@ TEST_P(SqlDatenbank, BeispieleLaufenUndSchreibenWasSieSollen)
     Verkn.AddFeld("MIL_Anzahl");
     Verkn.AddFeld("MIL_Objekt_ID");
     EXPECT_EQ(Zeilen(Verkn.SQLausgeben(), "MIL_Anzahl"), QStringList{"3"});
+    // The same lookup with the joined table's field and condition named first finds the same line.
+    TSQL_Select Umgekehrt;
+    Umgekehrt.AddFeld("MIL_Anzahl");
+    Umgekehrt.AddWhere("MIL_Objekt_ID", 5, "=");
+    Umgekehrt.AddJoin("MIH_ID", "MIL_Head_ID");
+    Umgekehrt.AddWhere("MIH_Start_Datum_Zahl", 46003, "<=");
+    EXPECT_EQ(Zeilen(Umgekehrt.SQLausgeben(), "MIL_Anzahl"), QStringList{"3"});
 
     TSQL_Select Plz;
     Plz.AddFeld("PLZ_Ort");

@@ -46,6 +46,83 @@ void Pruefen(const std::vector<TextFall>& Faelle)
 
 } // namespace
 
+// A join reads the same whichever of its tables the caller names first: the joined table's
+// field, condition or name before the join, the join before or after the fields.
+TEST_F(SqlText, VerknuepfungInJederReihenfolge)
+{
+    const QString MitFeldern =
+        R"(Select "MIH_ID","MIL_Anzahl" FROM MIETHEAD JOIN MIETLINE ON "MIH_ID" = "MIL_Head_ID" WHERE "MIL_Anzahl"='2';)";
+    const QString OhneFelder =
+        R"(Select * FROM MIETHEAD JOIN MIETLINE ON "MIH_ID" = "MIL_Head_ID" WHERE "MIL_Anzahl"='2';)";
+    const auto Fall = [](const char* Name, std::function<void(TSQL_Select&)> Fuellen, const QString& Erwartet) {
+        return TextFall{Name,
+                        [Fuellen] {
+                            TSQL_Select s;
+                            Fuellen(s);
+                            return s.SQLausgeben();
+                        },
+                        Erwartet};
+    };
+    Pruefen({
+        Fall("Kopffeld, Verknüpfung, Bedingung, Zeilenfeld",
+             [](TSQL_Select& s) {
+                 s.AddFeld("MIH_ID");
+                 s.AddJoin("MIH_ID", "MIL_Head_ID");
+                 s.AddWhere("MIL_Anzahl", 2, "=");
+                 s.AddFeld("MIL_Anzahl");
+             },
+             MitFeldern),
+        Fall("Verknüpfung zuerst",
+             [](TSQL_Select& s) {
+                 s.AddJoin("MIH_ID", "MIL_Head_ID");
+                 s.AddWhere("MIL_Anzahl", 2, "=");
+                 s.AddFeld("MIH_ID");
+                 s.AddFeld("MIL_Anzahl");
+             },
+             MitFeldern),
+        Fall("Bedingung der verknüpften Tabelle vor allem anderen",
+             [](TSQL_Select& s) {
+                 s.AddWhere("MIL_Anzahl", 2, "=");
+                 s.AddFeld("MIH_ID");
+                 s.AddFeld("MIL_Anzahl");
+                 s.AddJoin("MIH_ID", "MIL_Head_ID");
+             },
+             MitFeldern),
+        Fall("verknüpfte Tabelle zuerst genannt",
+             [](TSQL_Select& s) {
+                 s.AddTable("MIETLINE");
+                 s.AddJoin("MIH_ID", "MIL_Head_ID");
+                 s.AddFeld("MIH_ID");
+                 s.AddWhere("MIL_Anzahl", 2, "=");
+                 s.AddFeld("MIL_Anzahl");
+             },
+             MitFeldern),
+        Fall("beide Tabellen genannt, die verknüpfte zuerst",
+             [](TSQL_Select& s) {
+                 s.AddTable("MIETLINE");
+                 s.AddTable("MIETHEAD");
+                 s.AddWhere("MIL_Anzahl", 2, "=");
+                 s.AddJoin("MIH_ID", "MIL_Head_ID");
+             },
+             OhneFelder),
+        Fall("nur eine Bedingung der verknüpften Tabelle",
+             [](TSQL_Select& s) {
+                 s.AddJoin("MIH_ID", "MIL_Head_ID");
+                 s.AddWhere("MIL_Anzahl", 2, "=");
+             },
+             OhneFelder),
+        // A further table named beside the join stays in the FROM list, before the table the join
+        // hangs on: the join's condition names that one.
+        Fall("dritte Tabelle neben der Verknüpfung",
+             [](TSQL_Select& s) {
+                 s.AddWhere("KT_Name", "Meier", "=");
+                 s.AddJoin("MIH_ID", "MIL_Head_ID");
+                 s.AddWhere("MIL_Anzahl", 2, "=");
+             },
+             R"(Select * FROM KONTAKTE,MIETHEAD JOIN MIETLINE ON "MIH_ID" = "MIL_Head_ID" WHERE "KT_Name"='Meier' AND "MIL_Anzahl"='2';)"),
+    });
+}
+
 TEST_F(SqlText, BeispieleDerBuilder)
 {
     Pruefen({

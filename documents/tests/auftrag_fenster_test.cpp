@@ -426,6 +426,76 @@ TEST_F(AuftragFenster, SchliessenFragtVorDemVerwerfen)
               u"Arnold"_s);
 }
 
+// Opened on a shop's empty order table the window is at rest, "Neu" on. Every search shows the
+// labour and material lines of the order it found, by typed criteria as by quick search; a
+// search without hits leaves no line of the order shown before.
+TEST_F(AuftragFenster, LeereTabelleInRuheUndDieZeilenlistenFolgenJederSuche)
+{
+    StundensatzEinstellen(60, u"voll"_s);
+    {
+        TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+        EXPECT_EQ(f->Kopf().AQ, AQ_ohneZiel);
+        EXPECT_EQ(f->ui.DBG_Auftrag->model()->rowCount(), 0);
+        EXPECT_TRUE(f->ui.Bneu->isEnabled());
+        EXPECT_EQ(f->ui.Bneu->text(), u"Neu"_s);
+        EXPECT_EQ(f->ui.Bsuchen->text(), u"Suche"_s);
+        Klicken(f->ui.Bneu);
+        EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+        Klicken(f->ui.Babbrechen);
+        delete f;
+    }
+    Auftrag(1, u"Arnold"_s, 60);
+    Arbeit(1, 1, u"Schlauch wechseln"_s, 90);
+    Material(1, 1, u"Schlauch"_s, 1, 5);
+    Auftrag(2, u"Berger"_s, 60);
+    Arbeit(2, 1, u"Kette wechseln"_s, 100);
+    Arbeit(2, 2, u"Bremse stellen"_s, 60);
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    const auto Zeilen = [](TDBGrid_plus* g) {
+        data::Dataset* q = g->FDQ();
+        return q && q->isOpen() ? q->recordCount() : 0;
+    };
+    const struct {
+        const char* Fall;
+        bool Schnellsuche;
+        QString Text;
+        int Auftrag; // 0: no hit
+        int Arbeiten;
+        int Material;
+    } Faelle[] = {
+        {"Kriterien: Arnold", false, u"Arnold"_s, 1, 1, 1},
+        {"Kriterien: Berger nach Arnold", false, u"Berger"_s, 2, 2, 0},
+        {"Schnellsuche ohne Treffer nach Berger", true, u"Niemand"_s, 0, 0, 0},
+        {"Schnellsuche: Arnold in der leeren Liste", true, u"Arnold"_s, 1, 1, 1},
+        {"Kriterien ohne Treffer nach Arnold", false, u"Niemand"_s, 0, 0, 0},
+        {"Kriterien: Berger in der leeren Liste", false, u"Berger"_s, 2, 2, 0},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        if (c.Schnellsuche) {
+            Tippen(f->ui.E_Schnellsuche, c.Text);
+            Klicken(f->ui.Bsuchen);
+        } else {
+            Klicken(f->ui.Bsuchen);
+            ASSERT_EQ(f->Kopf().AQ, AQ_Suchen);
+            Tippen(f->ui.E_Kontaktname, c.Text);
+            Klicken(f->ui.Bsuchen);
+        }
+        ASSERT_EQ(f->Kopf().AQ, AQ_ohneZiel);
+        ASSERT_EQ(Zeilen(f->ui.DBG_Auftrag), c.Auftrag ? 1 : 0);
+        EXPECT_EQ(f->ui.E_Kontaktname->text(), c.Auftrag ? c.Text : QString());
+        ASSERT_EQ(Zeilen(f->ui.DBG_AuftragArbeiten), c.Arbeiten);
+        if (c.Arbeiten) {
+            EXPECT_EQ(f->ui.DBG_AuftragArbeiten->FDQ()->fieldByName(u"WSAA_AuftragID"_s)->value().toInt(), c.Auftrag);
+        }
+        ASSERT_EQ(Zeilen(f->ui.DBG_AuftragMaterial), c.Material);
+        if (c.Material) {
+            EXPECT_EQ(f->ui.DBG_AuftragMaterial->FDQ()->fieldByName(u"WSAM_AuftragID"_s)->value().toInt(), c.Auftrag);
+        }
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // The commands of later work are in their menus, disabled; the catalogue and import commands work now.
 TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
 {

@@ -4,6 +4,8 @@
 // sending run started when the window closes after a saved change.
 #include "rental/tests/miethead_fixture.h"
 
+#include "core/Benutzerrechte.h"
+#include "core/Programm.h"
 #include "database/tests/query_rows.h"
 #include "controls/FensterRegister.h"
 #include "masterdata/Kontakte.h"
@@ -161,6 +163,40 @@ TEST_F(MietheadTest, BuchenVorDemStarttagWirdAbgelehnt)
     EXPECT_EQ(Meldungen()[1], Meldungen()[0]);
     EXPECT_TRUE(queryRows(db().connection(), uR"(SELECT "MIH_ID" FROM MIETHEAD WHERE "MIH_Kunde_Name" = 'Vogt')"_s).isEmpty());
     Klicken(f->ui.Babbrechen);
+}
+
+// A user without the booking right chooses every other state without being asked; choosing
+// "GEBUCHT" asks the rights question, and refused, the combo shows the stored state again.
+TEST_F(MietheadTest, OhneBuchungsrechtWirdNurGebuchtAbgelehnt)
+{
+    TUserRights Recht;
+    Recht.Thema = u"Mietauftrag"_s;
+    Recht.Buchen = u"0"_s;
+    Programm().Rechte.UserRightsListe = {Recht};
+    TFmiethead* f = Oeffnen();
+    ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"101"_s);
+    ASSERT_EQ(f->ui.CoB_Zustand->currentText(), u"angelegt"_s);
+
+    // Home and Down pass the empty entry and "angelegt" on the way: no choice asks.
+    Waehlen(f->ui.CoB_Zustand, u"bestätigt"_s);
+    EXPECT_EQ(f->Kopfzeilen().AQ, AQ_Aendern);
+    EXPECT_EQ(f->ui.CoB_Zustand->currentText(), u"bestätigt"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+
+    dialoge->answer(ui::DialogButton::Cancel);
+    QTest::keyClick(f->ui.CoB_Zustand, Qt::Key_Down);
+    ASSERT_EQ(Meldungen().size(), 1);
+    EXPECT_TRUE(Meldungen()[0].startsWith(u"Sie haben keine ausreichenden Rechte für diese Funktion."_s))
+        << Meldungen()[0].toStdString();
+    EXPECT_EQ(f->ui.CoB_Zustand->currentText(), u"angelegt"_s);
+
+    // The last entry, "STORNIERT", straight away: taken without a question.
+    QTest::keyClick(f->ui.CoB_Zustand, Qt::Key_End);
+    EXPECT_EQ(f->ui.CoB_Zustand->currentText(), u"STORNIERT"_s);
+    EXPECT_EQ(Meldungen().size(), 1);
+    Klicken(f->ui.Babbrechen);
+    EXPECT_EQ(queryRows(db().connection(), uR"(SELECT "MIH_Zustand" FROM MIETHEAD WHERE "MIH_ID" = 101)"_s),
+              QStringList{u"angelegt"_s});
 }
 
 // A booked order: a change is refused, and so is deleting it (it has an invoice).

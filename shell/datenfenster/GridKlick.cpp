@@ -120,6 +120,14 @@ void NachbarZeigen(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid, co
     DatensatzInFormAnzeigen(Form, RecArr, q, Tabelle);
 }
 
+// Whether the grid is the list of the window's head table.
+bool IstKopfGrid(QWidget* Form, QTableView* Grid)
+{
+    auto* fenster = qobject_cast<TDatenfensterForm*>(Form);
+    const TDatenfensterTabelle* kopf = fenster ? fenster->Kern().KopfTabelle() : nullptr;
+    return kopf && TextGleich(kopf->Tabelle, TabelleZuDBG(Grid));
+}
+
 } // namespace
 
 void Action_GridClick(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid, TActionQuelle AQ,
@@ -132,6 +140,10 @@ void Action_GridClick(QWidget* Form, TDatContRecArray& RecArr, QTableView* Grid,
     data::Dataset* q = AbfrageDesGrids(Grid);
     if (!GridHatZeilen(Grid)) {
         ControlsLeeren(Form, RecArr, Tabelle, nullptr, QString());
+        // An empty head list shows no head: its line lists must not go on showing the lines of
+        // the head shown before (a search without hits). The emptied keys leave them no row.
+        if (MitNachbarn && IstKopfGrid(Form, Grid))
+            NachbarGridsZeigen(Form, RecArr, Grid);
         return;
     }
     DatensatzInFormAnzeigen(Form, RecArr, q, Tabelle);
@@ -149,8 +161,7 @@ void NachbarGridsAktualisieren(QWidget* Form, TDatContRecArray& RecArr, QTableVi
     // The line grids follow the head row whenever the window shows one, clicked or not: the
     // first display, a row shown by its key and a search's first hit come before the head grid
     // can have the focus. Showing lines clicks no head row, so this cannot run in circles.
-    const TDatenfensterTabelle* kopf = fenster->Kern().KopfTabelle();
-    const bool KopfGrid = kopf && TextGleich(kopf->Tabelle, TabelleZuDBG(Grid));
+    const bool KopfGrid = IstKopfGrid(Form, Grid);
     // A line row's refresh selects its head and clicks grids itself; the guard, cleared only by
     // the next click on a focused grid, keeps those clicks from refreshing again.
     if (!KopfGrid && (!Grid->hasFocus() || fenster->Kern().GridKlickSperre))

@@ -21,6 +21,7 @@
 #include "platform/ui/DialogService.h"
 #include "shell/Statusleiste.h"
 #include "shell/datenfenster/Aktionsstatus.h"
+#include "shell/datenfenster/DBGrid_plus.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -251,7 +252,15 @@ void suchen(QWidget* Form, TDatContRecArray& RecArr, TActionQuelle& AQ, ui::Acti
     if (ZeigeErsten) {
         if (q->isOpen() && !q->isEmpty())
             q->first();
-        GridFokusUndErsteZeile(Grid);
+        // The first hit is shown as a click on its first column, and the line lists follow it:
+        // also where the list cannot take the focus (a window in the background, a list still
+        // locked), and also without a hit, so that no line of the head shown before stays.
+        if (KannFokus(Grid))
+            Grid->setFocus();
+        if (auto* g = qobject_cast<TDBGrid_plus*>(Grid))
+            emit g->ZellKlick(0);
+        else
+            GridFokusUndErsteZeile(Grid);
     }
     if (AL)
         ActionAusfuehren(AL, AQ_Abbrechen);

@@ -179,6 +179,64 @@ TEST_F(GridKlickTest, DieZeilengridsFolgenDemKopfOhneKlick)
     EXPECT_EQ(Meldungen(), QStringList());
 }
 
+// Every search shows the lines of the head row it found, whether its criteria were typed into
+// the controls or into the quick-search field, and whatever the window showed before; a search
+// without hits leaves no line of the head shown before it.
+TEST_F(GridKlickTest, NachJederSucheZeigenDieZeilengridsDieZeilenDesGefundenenKopfs)
+{
+    const struct {
+        const char* Fall;
+        bool Schnellsuche;
+        const char* Text;
+        int Kopf; // 0: no hit
+        int Dialogzeilen;
+        const char* Kurztext;
+        const char* Kontaktaufnahme;
+    } faelle[] = {
+        {"Kriterien: Schulz nach Meier", false, "Schulz", 2, 1, "Besuch", ""},
+        {"Kriterien ohne Treffer nach Schulz", false, "Niemand", 0, 0, "", ""},
+        {"Kriterien: Meier in der leeren Liste", false, "Meier", 1, 2, "Anruf", "Rückruf"},
+        {"Schnellsuche ohne Treffer nach Meier", true, "Niemand", 0, 0, "", ""},
+        {"Schnellsuche: Meier in der leeren Liste", true, "Meier", 1, 2, "Anruf", "Rückruf"},
+        {"Schnellsuche: Schulz nach Meier", true, "Schulz", 2, 1, "Besuch", ""},
+        {"Kriterien: Meier nach Schulz", false, "Meier", 1, 2, "Anruf", "Rückruf"},
+    };
+    TF_Tastenfenster* f = Oeffnen();
+    ZeileKlicken(f->DBG_Kontakte, 0);
+    ASSERT_EQ(Zeilen(f->DBG_Dialog), 2);
+    ASSERT_EQ(Zeilen(f->DBG_Kontaktaufnahme), 1);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        if (fall.Schnellsuche) {
+            Fokussieren(f->Eschnellsuche);
+            QTest::keyClicks(f->Eschnellsuche, QString::fromUtf8(fall.Text));
+            QTest::mouseClick(f->Bsuchen, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(f->Bsuchen, Qt::LeftButton);
+            ASSERT_EQ(f->Kopf().AQ, AQ_Suchen);
+            Fokussieren(f->E_Name);
+            QTest::keyClicks(f->E_Name, QString::fromUtf8(fall.Text));
+            QTest::mouseClick(f->Bsuchen, Qt::LeftButton);
+        }
+        ASSERT_EQ(f->Kopf().AQ, AQ_ohneZiel);
+        ASSERT_EQ(Zeilen(f->DBG_Kontakte), fall.Kopf ? 1 : 0);
+        if (fall.Kopf) {
+            EXPECT_EQ(Wert(f->DBG_Kontakte, "KT_ID").toInt(), fall.Kopf);
+            EXPECT_EQ(f->E_Name->text(), QString::fromUtf8(fall.Text));
+        } else {
+            EXPECT_EQ(f->E_Name->text(), QString());
+        }
+        ASSERT_EQ(Zeilen(f->DBG_Dialog), fall.Dialogzeilen);
+        if (fall.Dialogzeilen) {
+            EXPECT_EQ(Wert(f->DBG_Dialog, "DLG_Kontakt_ID").toInt(), fall.Kopf);
+        }
+        EXPECT_EQ(f->E_Kurztext->text(), QString::fromUtf8(fall.Kurztext));
+        EXPECT_EQ(Zeilen(f->DBG_Kontaktaufnahme), *fall.Kontaktaufnahme ? 1 : 0);
+        EXPECT_EQ(f->E_KTA_Text1->text(), QString::fromUtf8(fall.Kontaktaufnahme));
+    }
+    EXPECT_EQ(Meldungen(), QStringList());
+}
+
 // Typed input of a record being changed is never overwritten by a click.
 TEST_F(GridKlickTest, KlickUeberschreibtKeineEingabe)
 {
