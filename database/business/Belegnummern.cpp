@@ -17,8 +17,12 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
+#include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +35,7 @@ struct DokArtInfo {
     const QString* Schluessel;
     const char* CreatedFeld;
     const char* EigeneNrFeld;
-    const char* Kuerzel; // part of the sequence name
+    const char* Kuerzel; // the kind in the register of taken numbers
 };
 
 const DokArtInfo DokArten[] = {
@@ -89,36 +93,77 @@ int HoechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
     return Max;
 }
 
-bool SequenzVorhanden(data::Connection& c, const QString& Name)
+// Makes the register of taken numbers on first use. Not inside an open transaction: the engine
+// lets no one use a table before the transaction that made it ends.
+void RegisterAnlegen(data::Connection& c)
 {
-    return VarAlsInteger(c.selectValue(SQL_SequenzZaehlen(Name))) > 0;
+    auto Vorhanden = [&c] { return VarAlsInteger(c.selectValue(SQL_BelegnummernTabelleZaehlen())) > 0; };
+    if (Vorhanden())
+        return;
+    if (c.activeTransaction())
+        throw data::DbError(u"Die eigene Belegnummer kann nicht vergeben werden: das Verzeichnis der Belegnummern "
+                            u"fehlt und kann während einer offenen Transaktion nicht angelegt werden."_s);
+    try {
+        c.execute(SQL_BelegnummernTabelleAnlegen());
+    } catch (const data::DbError&) {
+        // Another workstation made it in the meantime.
+        if (!Vorhanden())
+            throw;
+    }
 }
 
+int HoechsteVergebeneNummer(data::Connection& c, const DokArtInfo& Info, int Jahr)
+{
+    data::Statement s(c, SQL_BelegnummerHoechste());
+    s.setString(0, QString::fromLatin1(Info.Kuerzel));
+    s.setInt(1, Jahr);
+    s.openCursor();
+    const QVariant v = s.fetch() ? s.value(0) : QVariant();
+    s.closeCursor();
+    return VariantLeer(v) ? 0 : v.toInt();
+}
+
+// Largest + 1, taken in the register inside the caller's transaction when one is open (its
+// rollback gives the number back), else in a transaction of its own committed at once. Two
+// workstations that read the same largest number meet at the register's key: the second waits
+// for the first and, when that one kept its number, reads the largest again.
 int NaechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
 {
-    data::Connection* c = &SQLVerbindungOffen();
-    // Only letters, digits and "_": the name is built from fixed texts and the year.
-    const QString Name = u"BELEGNR_"_s + QString::fromLatin1(Info.Kuerzel) + u"_"_s + QString::number(Jahr);
-    int Untergrenze = -1;
-    if (!SequenzVorhanden(*c, Name)) {
-        Untergrenze = std::max(DokumenteImJahr(Info, Jahr), HoechsteLaufendeNummer(Info, Jahr));
+    data::Connection& c = SQLVerbindungOffen();
+    RegisterAnlegen(c);
+    std::optional<data::Transaction> Eigene;
+    if (!c.activeTransaction())
+        Eigene.emplace(c);
+    constexpr int Versuche = 20;
+    for (int Versuch = 1;; ++Versuch) {
+        const int n = 1 + std::max({DokumenteImJahr(Info, Jahr), HoechsteLaufendeNummer(Info, Jahr),
+                                    HoechsteVergebeneNummer(c, Info, Jahr)});
         try {
-            c->execute(SQL_SequenzAnlegen(Name, Untergrenze));
-        } catch (const data::DbError&) {
-            // Another workstation created it in the meantime; its start is as good as ours.
-            if (!SequenzVorhanden(*c, Name))
+            data::Statement s(c, SQL_BelegnummerBelegen());
+            s.setString(0, QString::fromLatin1(Info.Kuerzel));
+            s.setInt(1, Jahr);
+            s.setInt(2, n);
+            s.execute();
+            if (Eigene)
+                Eigene->commit();
+            return n;
+        } catch (const data::DbError& e) {
+            // The integrity class of SQLSTATE: the number was taken meanwhile.
+            if (!e.sqlState().startsWith(u"23"_s) || Versuch >= Versuche)
                 throw;
+            LogZeileSchreiben(u"Belegnummer "_s + QString::number(Jahr) + u"-"_s + QString::number(n)
+                                  + u" inzwischen vergeben, neuer Versuch"_s,
+                              true, 1);
         }
     }
-    const QString Ziehen = SQL_SequenzWeiterzaehlen(Name);
-    qint64 n = c->selectValue(Ziehen).toLongLong();
-    // Engines differ in whether the first value drawn is the start value or the one after it.
-    while (n <= Untergrenze)
-        n = c->selectValue(Ziehen).toLongLong();
-    return static_cast<int>(n);
 }
 
 } // namespace
+
+void EigeneDokumentNrVorbereiten()
+{
+    RegisterAnlegen(SQLVerbindungOffen());
+}
 
 QString HerkunftsCode(const QString& DokArt)
 {

@@ -22,13 +22,19 @@ QString HerkunftsCode(const QString& DokArt);
 // The own number of a new document of the kind ("Angebot", "Auftrag", "Debitoren-Rechnung"),
 // optionally made from an origin document; empty when the setting chooses no number.
 //
-// The running number of a year and kind is drawn from a database sequence of its own, so that
-// two workstations starting documents at the same time never receive the same number. The
-// sequence starts after the documents of that year already in the database (their count, or
-// the highest running number they carry, whichever is larger). A document that is started and
-// never saved leaves a gap. Database errors reach the caller.
+// The running number of a year and kind is the largest one that the documents of that year
+// carry (their count, the highest running number stored, the highest taken) + 1, and it is taken
+// in a register whose key lets no number be taken twice. Called inside an open transaction of
+// the connection (a conversion's), the number is taken in it: rolled back, it is free again and
+// the next document gets it. Called outside one (a window starting a new document), it is taken
+// at once, so a document started and never saved leaves a gap. Two workstations taking a number
+// at the same moment get different ones. Database errors reach the caller.
 void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
                               const QString& HerkunftID, QString& Nummer);
+
+// Makes the register of taken numbers when the database has none yet; to be called before the
+// transaction in which EigeneDokumentNrErzeugen takes a number. Database errors reach the caller.
+void EigeneDokumentNrVorbereiten();
 
 // Net := gross / (1 + rate / 100) rounded to cents, VAT := gross - net (not rounded again, so
 // net and VAT add up to the gross amount), from the current row.

@@ -155,13 +155,17 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzei
         }
         U.Schritt(2);
 
-        // Keys and own numbers are drawn before the transaction, as in the other conversions.
+        // The key is drawn before the transaction and the own number inside it, as in the other
+        // conversions.
         U.Beginne(u"Rechnungskopf"_s);
         TNeuerKopf Kopf;
         Kopf.QuellID = MietID;
         Kopf.Jetzt = SQLJetzt();
         Kopf.Benutzer = SQLBenutzername();
         Kopf.ID = NeuenSchluesselZiehen(u"DEBRECHHEAD"_s, u"DRH_ID"_s);
+        EigeneDokumentNrVorbereiten();
+
+        data::Transaction T(c);
         const std::optional<QString> EigeneNr =
             MietrechnungEigeneNr(Einstellung(SchluesselRGnrFormat), TagNummerZuDatum(Kopf.Jetzt).year(), MietID, [&] {
                 QString Nr;
@@ -178,7 +182,6 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzei
                                                          Auftrag->value(u"MIH_Anzahl_Fuhren"_s)),
                                       Kopf.ID);
 
-        data::Transaction T(c);
         U.Einfuegen(u"DEBRECHHEAD"_s, {KopfZeile}, u"Rechnungskopf"_s, false);
         U.Schritt(3);
         if (std::optional<TUmwandlungErgebnis> Bereits =

@@ -62,17 +62,19 @@ TUmwandlungErgebnis Umwandeln(const TUmwandlungsArt& A, qint64 QuellID, const TU
         const QList<TQuellZeile> Material = UmwandlungZeilenLesen(c, A.MaterialSQL, A.MaterialFelder, QuellID);
         const QList<TQuellZeile> Arbeiten = UmwandlungZeilenLesen(c, A.ArbeitSQL, A.ArbeitFelder, QuellID);
 
-        // Keys and own numbers are drawn before the transaction: a key sequence made on first use
-        // is metadata, which the engine lets no one use before the transaction that made it ends.
+        // The key is drawn before the transaction: a key sequence made on first use is metadata,
+        // which the engine lets no one use before the transaction that made it ends. The own
+        // number is taken inside it, so a conversion that fails gives its number back.
         U.Beginne(A.KopfSchritt);
         TNeuerKopf Kopf;
         Kopf.QuellID = QuellID;
         Kopf.Jetzt = SQLJetzt();
         Kopf.Benutzer = SQLBenutzername();
         Kopf.ID = NeuenSchluesselZiehen(A.Ziel, A.ZielSchluessel);
-        EigeneDokumentNrErzeugen(A.DokArt, A.HerkunftArt, QString::number(QuellID), Kopf.EigeneNr);
+        EigeneDokumentNrVorbereiten();
 
         data::Transaction T(c);
+        EigeneDokumentNrErzeugen(A.DokArt, A.HerkunftArt, QString::number(QuellID), Kopf.EigeneNr);
         U.Einfuegen(A.Ziel, {A.Kopf(*Quelle, Kopf)}, A.KopfSchritt, false);
         U.Schritt(2);
         if (std::optional<TUmwandlungErgebnis> Bereits = U.VerknuepfenOderBereits(

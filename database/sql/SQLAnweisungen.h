@@ -17,4 +17,13 @@ QString SQL_SequenzAnlegen(const QString& Name, qint64 Start);
 // Draws the next value of the sequence.
 QString SQL_SequenzWeiterzaehlen(const QString& Name);
 
+// The register of the running numbers of own document numbers: one row per kind, year and number
+// taken, its primary key the guard that lets no number be taken twice. Made on first use.
+QString SQL_BelegnummernTabelleZaehlen();
+QString SQL_BelegnummernTabelleAnlegen();
+// The highest number taken of a kind and year (parameters: kind, year); Null when none.
+QString SQL_BelegnummerHoechste();
+// Takes a number (parameters: kind, year, number).
+QString SQL_BelegnummerBelegen();
+
 } // namespace korv

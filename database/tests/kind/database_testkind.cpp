@@ -15,11 +15,17 @@
 //       after the other through the engine's save of a new record, each with the values of a new
 //       invoice (own number, state, date) and the customer "<name>-<i>", and prints "GESPEICHERT
 //       <n>" and every refusal as "MELDUNG <text>".
+//   database_testkind umwandlungen <datenbank> <passwort> <erstes> <letztes>
+//       Prints "BEREIT", waits for a line on stdin, then converts the quotes with the keys
+//       <erstes> to <letztes> into orders one after the other, with own order numbers of year and
+//       running number, and prints "NUMMER <eigene Nr>" for each order made, every other answer as
+//       "MELDUNG <text>".
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
 #include "database/business/Belegnummern.h"
 #include "database/business/RechnungRegeln.h"
 #include "database/datenfenster/Datensatzschreiben.h"
+#include "database/queries/UmwandlungAbfragen.h"
 #include "database/sql/DatenfelderDatasets.h"
 #include "platform/data/Dataset.h"
 #include "database/schema/DBupdate.h"
@@ -181,6 +187,30 @@ int Rechnungen(const QStringList& a)
     return 0;
 }
 
+int Umwandlungen(const QStringList& a)
+{
+    if (a.size() < 4)
+        return 2;
+    TArbeitsplatz Platz(a[0], a[1]);
+    Platz.Einstellungen.Schreiben(BereichBasis, SchluesselAuftragsnrFormat, QStringLiteral("Jahr + Nr"));
+    Ausgeben(QStringLiteral("BEREIT"));
+    std::string Zeile;
+    std::getline(std::cin, Zeile);
+    for (qint64 id = a[2].toLongLong(); id <= a[3].toLongLong(); ++id) {
+        const TUmwandlungErgebnis r = AuftragErzeugen(id);
+        if (r.Ergebnis != TUmwandlungErgebnis::Art::Erzeugt) {
+            Ausgeben(QStringLiteral("MELDUNG ") + QString(r.Meldung).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+            continue;
+        }
+        Ausgeben(QStringLiteral("NUMMER ")
+                 + Platz.c
+                       .selectValue(QStringLiteral("SELECT \"WSA_EigeneAuftragsNr\" FROM AUFTRAG WHERE \"WSA_ID\" = %1")
+                                        .arg(r.NeueID))
+                       .toString());
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -199,6 +229,8 @@ int main(int argc, char** argv)
             return Kontakte(a);
         if (Art == QStringLiteral("rechnungen"))
             return Rechnungen(a);
+        if (Art == QStringLiteral("umwandlungen"))
+            return Umwandlungen(a);
     } catch (const std::exception& e) {
         Ausgeben(QStringLiteral("FEHLER ") + QString::fromUtf8(e.what()));
         return 1;
