@@ -46,6 +46,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
+#include "rental/MietheadAusgabe.h"
 #include "rental/MietkalenderFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -231,6 +232,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
             .HilfeKontext = 800,
             .EditPaare = {KundenEditPaare()}};
     // Commands kept in files of their own append their menu entries below, one line each.
+    D.Menue.Eintraege += MietheadAusgabeMenue(F);
     return D;
 }
 
