@@ -199,13 +199,13 @@ void TMietheadAusgabe::MI_ALLEselektiertenDruckenClick()
     // Moving through the list would throw unsaved input away.
     if (!ReportBefehlMoeglich(F_))
         return;
-    const QString Titel = MeldungMitWerten(u"Anzahl pro selektiertem @@"_s, u"Mietauftrag"_s);
+    const QString Titel = MeldungFuellen(u"Anzahl pro selektiertem @@"_s, {u"Mietauftrag"_s});
     const std::optional<QString> Eingabe = ui::DialogService::input(Titel, Titel, u"1"_s);
     if (!Eingabe)
         return;
     const QString Anzahl = Eingabe->trimmed();
     if (Anzahl != u"1"_s && Anzahl != u"2"_s && Anzahl != u"3"_s) {
-        ui::DialogService::information(MeldungMitWerten(u"Der Wert muss zwischen @@ und @@ liegen."_s, u"1"_s, u"3"_s));
+        ui::DialogService::information(MeldungFuellen(u"Der Wert muss zwischen @@ und @@ liegen."_s, {u"1"_s, u"3"_s}));
         return;
     }
     Kopien_ = Anzahl.toInt();

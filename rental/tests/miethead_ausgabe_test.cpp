@@ -28,8 +28,8 @@ protected:
     {
         MietheadTest::SetUp();
         Druck = std::make_unique<TDruckUmgebung>();
-        Programm().FirmenDaten.Firma_Name1 = u"Kanuhaus am Fluss"_s;
         db().exec(QStringList{
+            u"DELETE FROM UMSATZSTEUER"_s,
             uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard")
                 VALUES ('voll', 40000, 1900, TRUE))"_s,
             uR"(UPDATE MIETPREISLINIEN SET "MPL_UStBezeichnung" = 'voll')"_s,
@@ -39,6 +39,7 @@ protected:
             uR"(UPDATE MIETHEAD SET "MIH_Preis_Objekte" = 100, "MIH_Preis_Logistik" = 20)"_s,
             // The window lists Arndt's and Fink's orders only.
             uR"(DELETE FROM MIETHEAD WHERE "MIH_ID" NOT IN (101, 106))"_s});
+        Einstellen(u"Firma_Name1"_s, u"Kanuhaus am Fluss"_s);
         Einstellen(u"Basis_MIA_UStsatzTransportUndAufpreis"_s, u"voll"_s);
         Einstellen(u"Basis_OrdnerDokumente"_s, Druck->Dokumente());
         Druck->DruckerSpeichern(u"Mietvertrag"_s, u"vertrag.pdf"_s);
@@ -46,8 +47,9 @@ protected:
     }
     void TearDown() override
     {
-        Programm().FirmenDaten = {};
+        db().exec(u"DELETE FROM UMSATZSTEUER"_s);
         MietheadTest::TearDown();
+        Programm().FirmenDaten = {};
         Druck.reset();
     }
 
@@ -183,9 +185,7 @@ TEST_F(MietheadAusgabeTest, KopienboxNimmtNurEinsBisDrei)
 TEST_F(MietheadAusgabeTest, BlankoformularLaesstDieAuftragszeilenUnberuehrt)
 {
     const auto Zeilen = [] {
-        return queryRows(db().connection(),
-                         uR"(SELECT "MIL_ID", "MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Anzahl" FROM MIETLINE
-                             ORDER BY "MIL_ID")"_s);
+        return queryRows(db().connection(), uR"(SELECT * FROM MIETLINE ORDER BY "MIL_Head_ID", "MIL_Zeile")"_s);
     };
     const QStringList Vorher = Zeilen();
     TFmiethead* f = Oeffnen();
