@@ -6,7 +6,7 @@
 #include "core/ShellDienste.h"
 #include "core/Zahlen.h"
 #include "database/business/Mietrechnung.h"
-#include "platform/data/Dataset.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "database/queries/Mietreports.h"
 #include "platform/dialog/DialogService.h"
 #include "rental/MietheadFenster.h"
