@@ -3,7 +3,7 @@
 // invoice's layout preview for the global settings.
 #pragma once
 
-#include "documents/Belegausgabe.h"
+#include "shell/datenfenster/Berichtausgabe.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 // order's layout preview for the global settings.
 #pragma once
 
-#include "documents/Belegausgabe.h"
+#include "shell/datenfenster/Berichtausgabe.h"
 
 #include <QObject>
 

@@ -48,6 +48,7 @@
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
 #include "rental/MietheadRechnungFahrten.h"
+#include "rental/MietheadAusgabe.h"
 #include "rental/MietkalenderFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -235,6 +236,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
     // Commands kept in files of their own append their menu entries below, one line each.
     D.Menue.Eintraege += MietheadSammelMenue(F);
     D.Menue.Eintraege += MietheadRechnungFahrtenMenue(F);
+    D.Menue.Eintraege += MietheadAusgabeMenue(F);
     return D;
 }
 

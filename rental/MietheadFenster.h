@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void ObjekteInCobEintragen();
     // Shows the orders starting on that day; refused as above.
     static TFmiethead* MietAuftragAnzeigen_NachDatum(int Datum);
+    // The contract preview the global settings show for the layout of the rental: the shown
+    // order, else the newest one (rental/MietheadAusgabe.cpp).
+    Q_INVOKABLE void LayoutVorschau();
 
     // The date controls for editing (the pickers) or for searching (the range edits with their
     // month calendars).

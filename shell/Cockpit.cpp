@@ -683,16 +683,18 @@ private:
 
 void TFcockpit::LayoutVorschauZeigen(const QString& Bereich)
 {
-    // The order and the invoice window show the layout on their own document: the window comes
-    // to the front, the settings window that asked before it, and the window's preview on top.
-    static const QHash<QString, QString> Fensterthemen = {
-        {QStringLiteral("auftrag"), QStringLiteral("Aufträge")},
-        {QStringLiteral("debitoren-rechnung"), QStringLiteral("Debitoren-Rechnungen")}};
+    // The order, the invoice and the rental order window show the layout on their own document:
+    // the window comes to the front, the settings window that asked before it, and the window's
+    // preview on top.
+    static const QHash<QString, QPair<QString, QString>> Fensterthemen = {
+        {QStringLiteral("auftrag"), {QStringLiteral("Auftragswesen"), QStringLiteral("Aufträge")}},
+        {QStringLiteral("debitoren-rechnung"), {QStringLiteral("Auftragswesen"), QStringLiteral("Debitoren-Rechnungen")}},
+        {QStringLiteral("vermietung"), {QStringLiteral("Vermietung"), QStringLiteral("Mietauftrag")}}};
     // Without such a window (a program part without the documents) the sample layout is shown.
-    if (const QString Thema = Fensterthemen.value(Bereich.trimmed().toLower());
+    if (const auto [Kapitel, Thema] = Fensterthemen.value(Bereich.trimmed().toLower());
         !Thema.isEmpty() && ProgFuncZielVorhanden(Thema)) {
         QWidget* Fenster = nullptr;
-        if (!ProgFunc_Ausfuehren(QStringLiteral("Auftragswesen"), Thema, &Fenster, true, false) || !Fenster)
+        if (!ProgFunc_Ausfuehren(Kapitel, Thema, &Fenster, true, false) || !Fenster)
             return;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("FEin_Basis") && w->isVisible())

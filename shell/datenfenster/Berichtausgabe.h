@@ -1,4 +1,4 @@
-// What the print commands of the document windows share: the printer a report name stores for
+// What the print commands of the data windows share: the printer a report name stores for
 // this workstation, the check before a report command, the last-print stamp written into the
 // shown head row, and the one non-modal preview of a window with its stored place.
 #pragma once

@@ -1,4 +1,4 @@
-#include "documents/Belegausgabe.h"
+#include "shell/datenfenster/Berichtausgabe.h"
 
 #include "controls/fenster/Layouts.h"
 #include "core/Datenfelder.h"
