@@ -46,6 +46,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
+#include "rental/MietheadLogistik.h"
 #include "rental/MietkalenderFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -231,6 +232,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
             .HilfeKontext = 800,
             .EditPaare = {KundenEditPaare()}};
     // Commands kept in files of their own append their menu entries below, one line each.
+    TMietheadLogistik::MenueEintraege(D, F);
     return D;
 }
 
@@ -271,6 +273,7 @@ TFmiethead::TFmiethead()
 
     BeschreibungLesen(MietheadBeschreibung(this));
     Verbinden();
+    TMietheadLogistik::Verbinden(*this);
 
     // The employees holding a short-dial key get their own list of orders.
     for (QMenu* m : findChildren<QMenu*>())
@@ -876,8 +879,7 @@ void TFmiethead::ZeileAnzeigen()
     ui.EobjektEinzelpreis->setText(Geld(b.Einzelpreis));
     ui.E_ObjektPreiskorrektur->setText(Geld(b.Preiskorrektur));
     ui.EObjektPreisTotal->setText(Geld(b.Gesamtpreis));
-    const QString Zusatz = q->fieldByName(u"MIL_ZusatzObjektMengen"_s)->asString();
-    ui.GB_ZusatzObjekte->setVisible(!TextTrimmen(Zusatz).isEmpty());
+    TMietheadLogistik::ZusatzAnzeigen(*this, q->fieldByName(u"MIL_ZusatzObjektMengen"_s)->asString());
 }
 
 void TFmiethead::SummenAnzeigen()
@@ -904,6 +906,7 @@ void TFmiethead::NachGridKlick(const TDatenfensterTabelle& T)
     VerfuegbareFahrzeuge(ui.CobFahrzeugTrailer, false, Start);
     FeiertageAnzeigen(false);
     SummenAnzeigen();
+    TMietheadLogistik::MietHead_LogistikBerechnen(*this, false);
     ZeileAnzeigen();
 }
 
@@ -914,8 +917,8 @@ void TFmiethead::NachZeileGespeichert()
         return;
     try {
         TMietpreisDatenbankQuelle Quelle;
-        // Loads and logistics price are recomputed by the logistics once it writes them.
-        const TObjektSummary s = MietzeileGespeichert(Quelle, Kopf, HeuteTag(), {});
+        const TObjektSummary s = MietzeileGespeichert(
+            Quelle, Kopf, HeuteTag(), [this](int, bool) { TMietheadLogistik::MietHead_LogistikBerechnen(*this, true); });
         for (const QString& m : s.Meldungen)
             ui::DialogService::information(m);
     } catch (const std::exception& e) {
@@ -938,6 +941,7 @@ void TFmiethead::NachZeileGespeichert()
 void TFmiethead::NachKopfGespeichert()
 {
     ZeitpunktLetzteAenderung = QDateTime::currentDateTime();
+    TMietheadLogistik::MietHead_LogistikBerechnen(*this, true);
     DBG_CellClick(Kopfzeilen(), 0);
     MietkalenderAktualisieren();
 }
@@ -1021,7 +1025,7 @@ void TFmiethead::Zeilenaktion(TDatenfensterTabelle& T, TActionQuelle Modus, cons
     const bool Speichern = T.AQ == Modus;
     Ausfuehren();
     if (Speichern && T.AQ != Modus)
-        NachZeileGespeichert();
+        TMietheadLogistik::NachZeile(*this, TMietheadLogistik::AktuelleZeile(*this), false);
 }
 
 void TFmiethead::A_NeuExecute(TDatenfensterTabelle& T)
@@ -1093,9 +1097,10 @@ void TFmiethead::A_LoeschenExecute(TDatenfensterTabelle& T)
         }
         const data::Dataset* q = T.FDQ;
         const int Vorher = q && q->isOpen() ? q->recordCount() : 0;
+        const int Zeile = TMietheadLogistik::AktuelleZeile(*this);
         TDatenfensterForm::A_LoeschenExecute(T);
         if (T.FDQ && T.FDQ->recordCount() != Vorher)
-            NachZeileGespeichert();
+            TMietheadLogistik::NachZeile(*this, Zeile, true);
         return;
     }
     if (AktuelleID() > 0) {
