@@ -1,4 +1,3 @@
-#include "rental/MietheadSammelbefehle.h"
 #include "rental/MietheadFenster.h"
 
 #include "controls/CheckListeZeichnen.h"
@@ -48,7 +47,9 @@
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
 #include "rental/MietheadRechnungFahrten.h"
+#include "rental/MietheadSammelbefehle.h"
 #include "rental/MietheadAusgabe.h"
+#include "rental/MietheadLogistik.h"
 #include "rental/MietkalenderFenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -237,6 +238,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
     D.Menue.Eintraege += MietheadSammelMenue(F);
     D.Menue.Eintraege += MietheadRechnungFahrtenMenue(F);
     D.Menue.Eintraege += MietheadAusgabeMenue(F);
+    TMietheadLogistik::MenueEintraege(D, F);
     return D;
 }
 
@@ -277,6 +279,7 @@ TFmiethead::TFmiethead()
 
     BeschreibungLesen(MietheadBeschreibung(this));
     Verbinden();
+    TMietheadLogistik::Verbinden(*this);
 
     // The employees holding a short-dial key get their own list of orders.
     for (QMenu* m : findChildren<QMenu*>())
@@ -888,8 +891,7 @@ void TFmiethead::ZeileAnzeigen()
     ui.EobjektEinzelpreis->setText(Geld(b.Einzelpreis));
     ui.E_ObjektPreiskorrektur->setText(Geld(b.Preiskorrektur));
     ui.EObjektPreisTotal->setText(Geld(b.Gesamtpreis));
-    const QString Zusatz = q->fieldByName(u"MIL_ZusatzObjektMengen"_s)->asString();
-    ui.GB_ZusatzObjekte->setVisible(!TextTrimmen(Zusatz).isEmpty());
+    TMietheadLogistik::ZusatzAnzeigen(*this, q->fieldByName(u"MIL_ZusatzObjektMengen"_s)->asString());
 }
 
 void TFmiethead::SummenAnzeigen()
@@ -916,6 +918,7 @@ void TFmiethead::NachGridKlick(const TDatenfensterTabelle& T)
     VerfuegbareFahrzeuge(ui.CobFahrzeugTrailer, false, Start);
     FeiertageAnzeigen(false);
     SummenAnzeigen();
+    TMietheadLogistik::MietHead_LogistikBerechnen(*this, false);
     ZeileAnzeigen();
 }
 
@@ -926,8 +929,8 @@ void TFmiethead::NachZeileGespeichert()
         return;
     try {
         TMietpreisDatenbankQuelle Quelle;
-        // Loads and logistics price are recomputed by the logistics once it writes them.
-        const TObjektSummary s = MietzeileGespeichert(Quelle, Kopf, HeuteTag(), {});
+        const TObjektSummary s = MietzeileGespeichert(
+            Quelle, Kopf, HeuteTag(), [this](int, bool) { TMietheadLogistik::MietHead_LogistikBerechnen(*this, true); });
         for (const QString& m : s.Meldungen)
             ui::DialogService::information(m);
     } catch (const std::exception& e) {
@@ -951,6 +954,7 @@ void TFmiethead::NachKopfGespeichert()
 {
     ZeitpunktLetzteAenderung = QDateTime::currentDateTime();
     Pruefung_MuessenPartnerDatenZumServer();
+    TMietheadLogistik::MietHead_LogistikBerechnen(*this, true);
     DBG_CellClick(Kopfzeilen(), 0);
     MietkalenderAktualisieren();
 }
@@ -1034,7 +1038,7 @@ void TFmiethead::Zeilenaktion(TDatenfensterTabelle& T, TActionQuelle Modus, cons
     const bool Speichern = T.AQ == Modus;
     Ausfuehren();
     if (Speichern && T.AQ != Modus)
-        NachZeileGespeichert();
+        TMietheadLogistik::NachZeile(*this, TMietheadLogistik::AktuelleZeile(*this), false);
 }
 
 void TFmiethead::A_NeuExecute(TDatenfensterTabelle& T)
@@ -1106,9 +1110,10 @@ void TFmiethead::A_LoeschenExecute(TDatenfensterTabelle& T)
         }
         const data::Dataset* q = T.FDQ;
         const int Vorher = q && q->isOpen() ? q->recordCount() : 0;
+        const int Zeile = TMietheadLogistik::AktuelleZeile(*this);
         TDatenfensterForm::A_LoeschenExecute(T);
         if (T.FDQ && T.FDQ->recordCount() != Vorher)
-            NachZeileGespeichert();
+            TMietheadLogistik::NachZeile(*this, Zeile, true);
         return;
     }
     if (AktuelleID() > 0) {

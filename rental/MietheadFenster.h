@@ -81,6 +81,8 @@ protected:
     bool event(QEvent* Event) override;
 
 private:
+    // The logistics and add-on objects of the order, kept in a file of their own.
+    friend class TMietheadLogistik;
     void Verbinden();
     void HinweiseSetzen();
     // The order of the controls' values as the pricing reads it.

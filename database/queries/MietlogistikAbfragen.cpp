@@ -111,4 +111,11 @@ TLogistikErgebnis LogistikBerechnenLesen(int MietauftragID, int PlatzProFuhre, c
     return e;
 }
 
+void LogistikInAuftragSchreiben(int MietauftragID, int Fuhren, double PreisLogistik)
+{
+    std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
+    SQLTextSetzen(*q, MietlogistikSQL::LogistikSchreiben(MietauftragID, Fuhren, PreisLogistik));
+    q->execute();
+}
+
 } // namespace korv

@@ -50,5 +50,8 @@ struct TLogistikErgebnis {
     double PreisLogistik = 0.0;
 };
 TLogistikErgebnis LogistikBerechnenLesen(int MietauftragID, int PlatzProFuhre, const QVariant& EinstellungUnbekannt);
+// Writes loads and logistics price into the stored order (no change stamps: a computed value, not
+// the user's change). A database error reaches the caller.
+void LogistikInAuftragSchreiben(int MietauftragID, int Fuhren, double PreisLogistik);
 
 } // namespace korv

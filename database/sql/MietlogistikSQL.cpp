@@ -83,6 +83,13 @@ QString LogistikAuftrag(int MietauftragID)
         + u" FROM MIETHEAD WHERE "_s + F(u"MIH_ID"_s) + u" = "_s + W(MietauftragID) + u";"_s;
 }
 
+SQLAnweisung LogistikSchreiben(int MietauftragID, int Fuhren, double PreisLogistik)
+{
+    return {u"UPDATE MIETHEAD SET "_s + F(u"MIH_Anzahl_Fuhren"_s) + u" = ?, "_s + F(u"MIH_Preis_Logistik"_s)
+                + u" = ? WHERE "_s + F(u"MIH_ID"_s) + u" = ?;"_s,
+            {Fuhren, PreisLogistik, MietauftragID}};
+}
+
 QString GruppeDesObjekts(int MietobjektID)
 {
     return u"SELECT "_s + F(u"MIO_In_GruppeID"_s) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_ID"_s) + u" = "_s

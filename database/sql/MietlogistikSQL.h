@@ -25,6 +25,8 @@ QString KeinLogistikBetrag(int MietauftragID, const QString& Standardtour);
 QString Standardtouren();
 // The order's values for its logistics: state, loads, agreed loads, area, places, days, creation.
 QString LogistikAuftrag(int MietauftragID);
+// Writes the loads and the logistics price of the order.
+SQLAnweisung LogistikSchreiben(int MietauftragID, int Fuhren, double PreisLogistik);
 
 // MIO_In_GruppeID of the object.
 QString GruppeDesObjekts(int MietobjektID);
