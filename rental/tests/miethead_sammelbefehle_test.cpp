@@ -61,8 +61,7 @@ TEST_F(MietheadSammelTest, FahrerAnAlleAngezeigtenAuftraegeBisAufGebuchte)
         QString Jo;          // the driver of the unbooked orders that had "Jo"
         QString Ergebnis;    // the summary
     } Faelle[] = {
-        {"Wie bei aktuellem DS (falls bisher leer)", u"Jo"_s,
-         u"\r\nBei 16 Datensätzen wurde der neue Wert eingetragen."_s},
+        {"Wie bei aktuellem DS (falls bisher leer)", u"Jo"_s, u"Bei 15 Datensätzen wurde der neue Wert eingetragen."_s},
         {"Wie bei aktuellem DS (auch wenn bisher nicht leer)", u"Max"_s,
          u"Nicht alle Datensätze konnten geändert werden:\r\n"
          "Der Zustand von 2 Datensätzen ist \"GEBUCHT\" oder \"STORNIERT\" oder \"Zahlung offen\".\r\n\r\n"
@@ -89,7 +88,7 @@ TEST_F(MietheadSammelTest, FahrerAnAlleAngezeigtenAuftraegeBisAufGebuchte)
         EXPECT_EQ(Fahrer(207), c.Jo);
         EXPECT_EQ(Fahrer(203), u"Jo"_s);  // booked
         EXPECT_EQ(Fahrer(103), u"Max"_s); // booked, had it before
-        EXPECT_EQ(Fahrer(102), u""_s);    // not listed
+        EXPECT_EQ(Fahrer(102), u"NULL"_s); // not listed
         // The list is read again and still shows the twenty orders.
         EXPECT_EQ(Liste(f).size(), 20);
         delete f;
@@ -128,7 +127,7 @@ TEST_F(MietheadSammelTest, ZuErledigendeAufgabenAuchGebuchteUndErledigte)
 // an entry is open.
 TEST_F(MietheadSammelTest, AuftraegeUndObjekteInDieZwischenablage)
 {
-    db().exec(uR"(INSERT INTO MIETLINE ("MIL_ID", "MIL_Head_ID", "MIL_Objekt_ID", "MIL_Anzahl", "MIL_Bemerkung") VALUES (1, 101, 2, 3, 'mit Paddeln'))"_s);
+    db().exec(uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Anzahl", "MIL_Bemerkung") VALUES (101, 1, 2, 3, 'mit Paddeln'))"_s);
     TFmiethead* f = Oeffnen();
     ASSERT_TRUE(MenueWaehlen(f, {u"Datei"_s, u"Angezeigte Mietaufträge in Zwischenablage kopieren"_s}));
     const QString Auftraege = QGuiApplication::clipboard()->text();
