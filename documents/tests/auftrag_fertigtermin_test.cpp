@@ -14,6 +14,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "shell/EntwicklerInfo.h"
 
+#include <QCalendarWidget>
 #include <QMenu>
 #include <QPushButton>
 
