@@ -1,5 +1,6 @@
 #include "documents/AngebotFenster.h"
 
+#include "documents/AuftragFenster.h"
 #include "documents/Beleglisten.h"
 #include "documents/Belegmail.h"
 #include "documents/Belegumwandlungsbefehle.h"
@@ -45,6 +46,10 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
     Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
     BeleglistenEinrichten(this);
     BelegmailEinrichten(this);
+    // The link to the order made from this quote.
+    ui.E_AuftragsID->setLeftButtonVisible(true);
+    connect(ui.E_AuftragsID, &ui::ButtonedEdit::leftButtonClicked, this,
+            [this] { TF_Auftrag::AuftragAnzeigen(ui.E_AuftragsID->text()); });
 }
 
 TF_Angebot* TF_Angebot::Fensterzeigen(bool FormImHintergrund)

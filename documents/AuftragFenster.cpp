@@ -1,9 +1,13 @@
 #include "documents/AuftragFenster.h"
 
 #include "documents/AltimportBefehle.h"
+#include "documents/AngebotFenster.h"
 #include "documents/Beleglisten.h"
 #include "documents/Belegmail.h"
 #include "documents/Belegumwandlungsbefehle.h"
+#include "documents/DebRechFenster.h"
+#include "documents/Fertigstellungstermin.h"
+#include "database/datenfenster/Datenmenge.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
@@ -46,9 +50,15 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
          SpaeterEintrag(u"Ansicht"_s, u"Alle Aufträge"_s, u"F2"_s),
          SpaeterEintrag(u"Ansicht"_s, u"Aufträge ohne Zuständigen"_s, u"F3"_s),
          SpaeterEintrag(u"Mail"_s, u"Mail an Kunden (Aktueller Auftrag)"_s),
-         SpaeterEintrag(u"Extras"_s, u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, u"Ctrl+T"_s),
-         SpaeterEintrag(u"Extras"_s, u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s, u"Ctrl+U"_s),
-         SpaeterEintrag(u"Extras"_s, u"Auftrags-Lage"_s, u"Ctrl+L"_s),
+         {.Menue = u"Extras"_s, .Name = u"Fertigstellungsterminberechnen1"_s,
+          .Text = TerminBefehlText(TTerminBefehl::FruehesterTermin),
+          .Ausfuehren = [this] { TerminBerechnen(TTerminBefehl::FruehesterTermin); }, .Kuerzel = u"Ctrl+T"_s},
+         {.Menue = u"Extras"_s, .Name = u"FrhesterAbholterminErledigungandererAuftrgesptestmglich1"_s,
+          .Text = TerminBefehlText(TTerminBefehl::FruehesterTerminAndereSpaet),
+          .Ausfuehren = [this] { TerminBerechnen(TTerminBefehl::FruehesterTerminAndereSpaet); }, .Kuerzel = u"Ctrl+U"_s},
+         {.Menue = u"Extras"_s, .Name = u"WerkstattLageTermineeinhaltbar1"_s,
+          .Text = TerminBefehlText(TTerminBefehl::AuftragsLage),
+          .Ausfuehren = [this] { TerminBerechnen(TTerminBefehl::AuftragsLage); }, .Kuerzel = u"Ctrl+L"_s},
          {.Menue = u"Extras"_s, .Name = u"Rechnungerzeugen1"_s, .Text = u"Rechnung erzeugen"_s,
           .Ausfuehren = [this] { RechnungErzeugenClick(*this); }},
          SpaeterEintrag(u"Extras"_s, u"Beträge der selektierten Aufträge zeigen"_s),
@@ -68,20 +78,46 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
          u"WSA_MaterialEsGibtAufpreise"_s, u"WSA_Arbeiten_UStBezeichnung"_s, u"WSA_Arbeiten_UStProzent"_s,
          u"WSA_AnrufenWennFertig"_s, u"WSA_KundeWeissBescheid"_s, u"WSA_Annehmer"_s, u"WSA_IstKVA"_s,
          u"WSA_EigeneAuftragsNr"_s, u"WSA_Objekt_Bauart3"_s});
-    // The context menus' entries of the scheduling and of the daily business, disabled until
-    // those come.
+    // The list's context menu offers the two completion dates; the daily business's entries stay
+    // disabled until those come.
+    auto Termin = [this](TTerminBefehl b) {
+        auto* a = new QAction(TerminBefehlText(b), this);
+        connect(a, &QAction::triggered, this, [this, b] { TerminBerechnen(b); });
+        return a;
+    };
+    ui.DBG_Auftrag->ZusatzItem1 = Termin(TTerminBefehl::FruehesterTermin);
+    ui.DBG_Auftrag->ZusatzItem2 = Termin(TTerminBefehl::FruehesterTerminAndereSpaet);
     auto Spaeter = [this](const QString& Text) {
         auto* a = new QAction(Text, this);
         a->setEnabled(false);
         return a;
     };
-    ui.DBG_Auftrag->ZusatzItem1 = Spaeter(u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s);
-    ui.DBG_Auftrag->ZusatzItem2 = Spaeter(u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s);
     ui.DBG_AuftragMaterial->ZusatzItem1 = Spaeter(u"Material bestellen (Tagesgeschäft)"_s);
     ui.DBG_AuftragMaterial->ZusatzItem2 = Spaeter(u"Dem aktuellen Tagesgeschäfts-Vorfall zuordnen)"_s);
     Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
     BeleglistenEinrichten(this);
     BelegmailEinrichten(this);
+    // The links to the quote this order came from and to the invoice made from it.
+    ui.E_AngebotsID->setLeftButtonVisible(true);
+    connect(ui.E_AngebotsID, &ui::ButtonedEdit::leftButtonClicked, this,
+            [this] { TF_Angebot::AngebotAnzeigen(ui.E_AngebotsID->text()); });
+    ui.E_RechnungsID->setLeftButtonVisible(true);
+    connect(ui.E_RechnungsID, &ui::ButtonedEdit::leftButtonClicked, this,
+            [this] { TFDebRech::RechnungAnzeigen(ui.E_RechnungsID->text()); });
+}
+
+void TF_Auftrag::TerminBerechnen(TTerminBefehl Befehl)
+{
+    const data::Dataset* q = Kopf().FDQ;
+    const data::Field* id = q && q->isOpen() && !q->isEmpty() ? q->findField(u"WSA_ID"_s) : nullptr;
+    Fertigstellungsterminberechnen({.Fenster = this,
+                                    .AuftragsID = id && !id->isNull() ? id->asInteger() : 0,
+                                    .AQ = Kopf().AQ,
+                                    .Zustaendig = ui.Cob_Zustaendig,
+                                    .DauerMin = ui.E_WSA_DauerMin,
+                                    .Datum = ui.DTPdeadline,
+                                    .Uhrzeit = ui.CoBdeadlineUhrzeit},
+                                   Befehl);
 }
 
 TF_Auftrag* TF_Auftrag::Fensterzeigen(bool FormImHintergrund)

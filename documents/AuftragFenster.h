@@ -3,6 +3,7 @@
 #pragma once
 
 #include "documents/WerkstattbelegDruck.h"
+#include "documents/Fertigstellungstermin.h"
 #include "documents/WerkstattbelegFenster.h"
 #include "ui_AuftragFenster.h"
 
@@ -23,6 +24,11 @@ public:
     TWerkstattbelegDruck* Druck = nullptr;
     // The layout preview the global settings ask for.
     Q_INVOKABLE void LayoutVorschau() { Druck->LayoutVorschau(); }
+
+private:
+    // The scheduler's command for the order shown: its proposal goes into the due date, due time
+    // and mechanic, which the order's save then stores.
+    void TerminBerechnen(TTerminBefehl Befehl);
 };
 
 } // namespace korv

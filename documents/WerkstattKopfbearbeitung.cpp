@@ -9,6 +9,7 @@
 #include "controls/Komponenten.h"
 #include "controls/business/KontaktControls.h"
 #include "controls/binding/BindungsEreignisse.h"
+#include "controls/binding/Eingabehilfen.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
 #include "core/Benutzerrechte.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/dialoge/Farbauswahl.h"
 #include "shell/dialoge/KundeSuchen.h"
 #include "shell/dialoge/Lookup.h"
 #include "shell/dialoge/Suchergebnis.h"
@@ -43,6 +45,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,6 +167,22 @@ void TWerkstattbelegFenster::KopfbearbeitungEinrichten()
         connect(e, &ui::ButtonedEdit::leftButtonClicked, this,
                 [e] { TF_WSobjekte::ObjektAnzeigen(TextTrimmen(e->text())); });
     }
+    // The bicycle's brand, model and colour offer the values the orders hold; the colour also
+    // the colour choice.
+    for (const auto& [Edit, Feld] : {std::pair{u"E_ObjektMarke"_s, u"WSA_Objekt_Marke"_s},
+                                     std::pair{u"E_ObjektModell"_s, u"WSA_Objekt_Modell"_s},
+                                     std::pair{u"E_ObjektFarbe"_s, u"WSA_Objekt_Farbe"_s}})
+        if (auto* e = findChild<ui::ButtonedEdit*>(Edit)) {
+            e->setRightButtonVisible(true);
+            connect(e, &ui::ButtonedEdit::rightButtonClicked, this,
+                    [this, e, f = Feld] { ObjektwertNachschlagen(e, f); });
+        }
+    if (auto* e = findChild<ui::ButtonedEdit*>(u"E_ObjektFarbe"_s)) {
+        e->setLeftButtonVisible(true);
+        connect(e, &ui::ButtonedEdit::leftButtonClicked, this, [this, e] { FarbeWaehlen(e); });
+    }
+    if (auto* b = findChild<QAbstractButton*>(u"BzieldatumWeg"_s))
+        connect(b, &QAbstractButton::clicked, this, [this] { ZieldatumEntfernen(); });
     if (auto* c = findChild<QComboBox*>(u"Cob_Arbeiten_UST_Bezeichnung"_s))
         connect(c, &QComboBox::textActivated, this, [this] { ArbeitenUStGeaendert(); });
     // Only a state the user chooses is checked: the display of a stored booked row is none.
@@ -591,7 +610,7 @@ void TWerkstattbelegFenster::TerminKalenderGeklickt(const QDate& Tag)
 
 bool TWerkstattbelegFenster::eventFilter(QObject* Objekt, QEvent* Event)
 {
-    if (MaterialSucheTaste(Objekt, Event))
+    if (MaterialSucheTaste(Objekt, Event) || MarkeTaste(Objekt, Event))
         return true;
     // The month calendar goes when the mouse leaves it.
     if (Event->type() == QEvent::Leave && Objekt->objectName() == u"MC_Deadline"_s && Objekt->parent()
@@ -711,6 +730,85 @@ void TWerkstattbelegFenster::ObjektLookup()
             ControlWertSetzen(c, Gefunden ? o->fieldByName(Objektfelder[i])->value() : QVariant());
             AendernAnleiern(c, Kern().FormRecArr, true, c);
         }
+    }
+}
+
+bool TWerkstattbelegFenster::MarkeTaste(QObject* Objekt, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress || Marken_.isEmpty() || Objekt->objectName() != u"E_ObjektMarke"_s)
+        return false;
+    auto* e = qobject_cast<ui::ButtonedEdit*>(Objekt);
+    if (!e || e->window() != this || e->isReadOnly() || !e->hasFocus())
+        return false;
+    const auto* k = static_cast<QKeyEvent*>(Event);
+    if (k->key() == Qt::Key_Backspace) {
+        // The selection grows back by one letter, and the edit's own Backspace removes it.
+        AutoVervollstaendigenRuecktaste(e, k->key());
+        return false;
+    }
+    const QString t = k->text();
+    if (t.isEmpty() || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // The letter goes in as typed (over the completed rest), then the brand is completed anew.
+    e->insert(t);
+    AutoVervollstaendigen(e, Marken_);
+    return true;
+}
+
+bool TWerkstattbelegFenster::KopfInBearbeitung()
+{
+    TDatenfensterTabelle& K = Kopf();
+    AendernOderNeuStarten(K.FDQ, AL(K), false);
+    return K.AQ == AQ_Neu || K.AQ == AQ_Aendern || K.AQ == AQ_Suchen;
+}
+
+void TWerkstattbelegFenster::ObjektwertNachschlagen(QLineEdit* Edit, const QString& Feld)
+{
+    if (Edit->hasSelectedText())
+        Edit->del();
+    const QString Vorher = Edit->text();
+    if (!EditLookup(Edit, Feld, false) || Edit->text() == Vorher)
+        return;
+    const QString Wert = Edit->text();
+    if (!KopfInBearbeitung())
+        return;
+    // Starting the edit may show the stored row again: the value taken stays the user's.
+    if (Edit->text() != Wert)
+        Edit->setText(Wert);
+    AendernAnleiern(Edit, Kern().FormRecArr, true, Edit);
+}
+
+void TWerkstattbelegFenster::FarbeWaehlen(QLineEdit* Edit)
+{
+    const QString Vorher = Edit->text();
+    TF_Farbauswahl::Fensterzeigen(Edit);
+    const QString Wert = Edit->text();
+    if (Wert == Vorher)
+        return;
+    if (!KopfInBearbeitung()) {
+        Edit->setText(Vorher);
+        return;
+    }
+    if (Edit->text() != Wert)
+        Edit->setText(Wert);
+    AendernAnleiern(Edit, Kern().FormRecArr, true, Edit);
+}
+
+void TWerkstattbelegFenster::ZieldatumEntfernen()
+{
+    auto* Picker = findChild<ui::DateTimePicker*>(u"DTPdeadline"_s);
+    if (!Picker || !KopfInBearbeitung())
+        return;
+    Picker->setValue(0.0);
+    DatumsPickerFormatSetzen(Picker, false);
+    AendernAnleiern(Picker, Kern().FormRecArr, true, Picker);
+    if (N_.Art != TBelegArt::Auftrag)
+        return;
+    if (auto* Zeit = findChild<QComboBox*>(u"CoBdeadlineUhrzeit"_s)) {
+        Zeit->setCurrentIndex(-1);
+        if (Zeit->isEditable())
+            Zeit->setEditText(QString());
+        AendernAnleiern(Zeit, Kern().FormRecArr, true, Zeit);
     }
 }
 

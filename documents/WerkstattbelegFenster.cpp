@@ -29,7 +29,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QDate>
 #include <QLineEdit>
@@ -166,17 +165,12 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
         return;
     }
 
-    // The brands of the last year's orders, offered while a brand is typed.
+    // The brands of the last year's orders, completing a brand while it is typed.
     if (EinstellungBool(u"Basis_WSA_MarkensucheAutomatisch"_s, true, Basis)) {
         Marken_ = ObjektMarkenLesen(365);
         if (N_.Art == TBelegArt::Auftrag)
             LogZeileSchreiben(u"F_Auftrag.FormCreate SL_ObjektMarken.count: "_s + QString::number(Marken_.size()),
                               true, 0);
-        if (auto* e = findChild<QLineEdit*>(u"E_ObjektMarke"_s)) {
-            auto* c = new QCompleter(Marken_, e);
-            c->setCaseSensitivity(Qt::CaseInsensitive);
-            e->setCompleter(c);
-        }
     }
     UStSatz_ = UStStandardProzent();
     QVariant Lohn;

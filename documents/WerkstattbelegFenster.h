@@ -153,6 +153,18 @@ private:
     void KundeLookup();
     void KundeEintragen();
     void ObjektLookup();
+    // Typing a brand completes it from the brands of the last year's orders; Backspace takes the
+    // last typed letter back together with the completed rest. True when the key was taken.
+    bool MarkeTaste(QObject* Objekt, QEvent* Event);
+    // The values the orders hold in that field, offered for the edit (a completion still
+    // selected cut off first); a value taken is the user's.
+    void ObjektwertNachschlagen(QLineEdit* Edit, const QString& Feld);
+    void FarbeWaehlen(QLineEdit* Edit);
+    // Empties the due day (and the order's due time) as the user's edit of the document.
+    void ZieldatumEntfernen();
+    // The head in edit: a shown document is changed, an empty window starts a new one. False when
+    // the head could not be put into edit (a booked document).
+    bool KopfInBearbeitung();
     void TerminSucheZeigen(bool Suche);
     void TerminKalenderUmschalten();
     void TerminKalenderGeklickt(const QDate& Tag);

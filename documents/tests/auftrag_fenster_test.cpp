@@ -496,7 +496,8 @@ TEST_F(AuftragFenster, LeereTabelleInRuheUndDieZeilenlistenFolgenJederSuche)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
-// The commands of later work are in their menus, disabled; the catalogue and import commands work now.
+// The commands of later work are in their menus, disabled; the catalogue, import and scheduling
+// commands work now.
 TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
 {
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
@@ -513,11 +514,11 @@ TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
                   {u"Rechnung erzeugen"_s, true},
                   {u"Mail an Kunden (Aktueller Auftrag)"_s, true},
                   {u"Alle Aufträge"_s, true},
-                  {u"Auftrags-Lage"_s, false},
+                  {u"Auftrags-Lage"_s, true},
                   {u"Als PDF speichern und anzeigen"_s, true},
                   {u"Abholschein"_s, true},
                   {u"Aufträge aus älterer Korvantis-Version (4) importieren"_s, true},
-                  {u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, false},
+                  {u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, true},
                   {u"Material bestellen (Tagesgeschäft)"_s, false}};
     for (const auto& c : Faelle) {
         QAction* a = Aktion(c.Text);
