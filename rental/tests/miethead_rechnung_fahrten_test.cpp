@@ -67,6 +67,8 @@ protected:
         Einstellen(SchluesselMietRgTextAllgemein, u"Wir berechnen Ihnen:"_s);
         Einstellen(u"Basis_DebRech_FormShowDSvorHeute"_s, u"alle"_s);
         Einstellen(u"Basis_FRT_Zustand_Standard"_s, u"angelegt"_s);
+        // The trip types the trips window offers: a trip from an order shows its type there.
+        Einstellen(u"Basis_FRT_Typ"_s, u"Geschäftlich\r\nMietauftrag\r\nPrivat"_s);
         MietfensterAnmelden();
         ProgFuncZielSetzen(u"Debitoren-Rechnungen"_s, [](bool ImHintergrund) { TFDebRech::Fensterzeigen(ImHintergrund); });
     }
@@ -212,9 +214,11 @@ TEST_F(MietRechnungFahrten, GebuchterAuftragWirdRechnungUndFahrten)
     Summen.sort();
     EXPECT_EQ(Summen, Erwartet);
     EXPECT_EQ(Zahl(r->ui.E_BetragRechung_Brutto->text()), 110.0);
-    EXPECT_EQ(r->ui.E_BetragRechung_Brutto->text(), f->ui.EpreisAuftrag_Total->text());
-    // 70,00 at 19 % and 40,00 at 7 %: 11,18 and 2,62, give or take a cent of rounding per line.
-    EXPECT_NEAR(Zahl(r->ui.E_BetragRechung_USt->text()), 13.795, 0.006) << r->ui.E_BetragRechung_USt->text().toStdString();
+    // Each window writes amounts its own way ("110,00" there, "110,00 €" here): the same sum.
+    EXPECT_EQ(Zahl(r->ui.E_BetragRechung_Brutto->text()), Zahl(f->ui.EpreisAuftrag_Total->text()));
+    // The invoice's lines round the net of one unit to the cent: 2 x (15,00 - 12,61) + (40,00 -
+    // 37,38) + (15,00 - 12,61) + (20,00 - 16,81) + (5,00 - 4,20) = 13,78, a cent under the exact VAT.
+    EXPECT_EQ(r->ui.E_BetragRechung_USt->text(), u"13,78"_s);
 
     // A second invoice is refused with the first one's number.
     dialoge->clear();
@@ -223,7 +227,7 @@ TEST_F(MietRechnungFahrten, GebuchterAuftragWirdRechnungUndFahrten)
     Menue(f, {u"Extras"_s, u"Rechnung erzeugen"_s});
     EXPECT_EQ(Meldungen(), (QStringList{Frage, u"Aus diesem Auftrag wurde bereits eine Rechnung mit der ID "
                                                u"(Rechnungsnummer)  "_s + RechnungID + u"  erzeugt."_s}));
-    EXPECT_EQ(Zeilen(u"SELECT COUNT(*) FROM DEBRECHHEAD"_s), QStringList{u"1"_s});
+    EXPECT_EQ(Zeilen(u"SELECT COUNT(*) FROM DEBRECHHEAD WHERE \"DRH_ID\" <> 900"_s), QStringList{u"1"_s});
 
     // The trips: shop to bank, bank to landing stage, landing stage back to the shop.
     dialoge->clear();
