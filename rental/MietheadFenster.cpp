@@ -597,6 +597,10 @@ void TFmiethead::ZustandGewaehlt()
 
 void TFmiethead::OrteEintragen()
 {
+    // The places offered follow the areas; the places chosen keep their texts. Refilling the lists
+    // is display, not an edit: leaving the area list (also when a menu opens) must not start the
+    // change of a shown order, least of all ask a booked one whether to change it.
+    const TWertAnzeige Anzeige;
     EinsatzstellenEintragen(ui.CLBBereich, ui.CoBstartort, ui.CoBzielort, true, true);
 }
 

@@ -38,8 +38,7 @@ const QString MeldungRechnungFehlgeschlagen =
 
 bool Schalter(const QString& Schluessel)
 {
-    const std::optional<QString> w = EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, Schluessel);
-    return w && w->trimmed().toInt() != 0;
+    return FahrtSchalterAn(EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, Schluessel));
 }
 
 // The value of the order the list stands on; Null without one.

@@ -146,6 +146,15 @@ bool FahrtenErgebnisZeigen(bool KeineMeldungNachErzeugung, int Erzeugt, int Fehl
     return !(KeineMeldungNachErzeugung && Fehlgeschlagen == 0 && Erzeugt > 0);
 }
 
+bool FahrtSchalterAn(const std::optional<QString>& Wert)
+{
+    if (!Wert)
+        return false;
+    bool IstZahl = false;
+    const int Zahl = Wert->trimmed().toInt(&IstZahl);
+    return IstZahl ? Zahl != 0 : Wert->trimmed().compare(u"true"_s, Qt::CaseInsensitive) == 0;
+}
+
 QString BetriebssitzFehltText()
 {
     return MeldungFuellen(u"Bitte wählen Sie im Fenster @@ zunächst einen Betriebssitz aus.\r\nErst dann kann berechnet "

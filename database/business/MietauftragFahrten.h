@@ -75,6 +75,9 @@ QString FahrtenErgebnisText(int Erzeugt, int Fehlgeschlagen);
 // Whether the single-order export shows its result: always, unless the setting asks for no message,
 // nothing failed and at least one trip was made.
 bool FahrtenErgebnisZeigen(bool KeineMeldungNachErzeugung, int Erzeugt, int Fehlgeschlagen);
+// Whether a trip switch of the global settings is on: the settings window keeps them as flags,
+// read back as "true"/"false"; a value kept as a number is on when it is not 0. Off when missing.
+bool FahrtSchalterAn(const std::optional<QString>& Wert);
 QString BetriebssitzFehltText();
 QString FahrtenVorhandenText(qint64 FahrtID);
 // The question before trips of an order without driver or vehicle (with the warnings on);

@@ -29,8 +29,7 @@ std::optional<QString> Einstellung(const QString& Schluessel)
 
 bool Schalter(const QString& Schluessel)
 {
-    const std::optional<QString> w = Einstellung(Schluessel);
-    return w && w->trimmed().toInt() != 0;
+    return FahrtSchalterAn(Einstellung(Schluessel));
 }
 
 bool Doppelt(data::Connection& c, const TNeueFahrt& f)

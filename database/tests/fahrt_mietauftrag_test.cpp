@@ -220,6 +220,16 @@ TEST_F(MietauftragFahrten, FehlendeAngabenUndErgebnis)
     for (const auto& z : Zeigen)
         EXPECT_EQ(FahrtenErgebnisZeigen(z.Keine, z.Erzeugt, z.Fehler), z.Zeigen);
 
+    // The switches as the settings give them back: flags as "true"/"false", older values as numbers.
+    const struct {
+        std::optional<QString> Wert;
+        bool An;
+    } Schalter[] = {{std::nullopt, false}, {u""_s, false},   {u"true"_s, true}, {u" TRUE "_s, true},
+                    {u"false"_s, false},   {u"1"_s, true},   {u"-1"_s, true},   {u"2"_s, true},
+                    {u"0"_s, false},       {u"ja"_s, false}};
+    for (const auto& s : Schalter)
+        EXPECT_EQ(FahrtSchalterAn(s.Wert), s.An) << s.Wert.value_or(u"(fehlt)"_s).toStdString();
+
     EXPECT_EQ(FehlendeAngabenFrage(true, true, u""_s, u"Bus"_s),
               u"Soll die Betriebsfahrt trotz fehlender Angaben ( kein Fahrer eingetragen. ) erzeugt werden?"_s);
     EXPECT_EQ(FehlendeAngabenFrage(true, true, u""_s, u""_s),

@@ -18,6 +18,7 @@
 #include "shell/ProgFuncAusfuehren.h"
 #include "tests/support/Bedienung.h"
 
+#include <QMap>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,8 @@ protected:
         Einstellen(SchluesselMietRgTextAllgemein, u"Wir berechnen Ihnen:"_s);
         Einstellen(u"Basis_DebRech_FormShowDSvorHeute"_s, u"alle"_s);
         Einstellen(u"Basis_FRT_Zustand_Standard"_s, u"angelegt"_s);
+        // The trip types the trips window offers: a trip from an order shows its type there.
+        Einstellen(u"Basis_FRT_Typ"_s, u"Geschäftlich\r\nMietauftrag\r\nPrivat"_s);
         MietfensterAnmelden();
         ProgFuncZielSetzen(u"Debitoren-Rechnungen"_s, [](bool ImHintergrund) { TFDebRech::Fensterzeigen(ImHintergrund); });
     }
@@ -108,10 +111,11 @@ protected:
         TDBGrid_plus* g = f->DBG(T);
         return g->model()->index(Zeile, g->ColIndex(Feld)).data().toString();
     }
-    // What nothing of an invoice looks like: no head or line, the order unlinked.
+    // What nothing of an invoice looks like: no head (besides the fixture's booked invoice 900) or
+    // line, the order unlinked.
     static QStringList Rechnungsstand(int MietID)
     {
-        return Zeilen(uR"(SELECT (SELECT COUNT(*) FROM DEBRECHHEAD), (SELECT COUNT(*) FROM DEBRECHLINE),
+        return Zeilen(uR"(SELECT (SELECT COUNT(*) FROM DEBRECHHEAD WHERE "DRH_ID" <> 900), (SELECT COUNT(*) FROM DEBRECHLINE),
                              (SELECT "MIH_RECHNUNGSID" FROM MIETHEAD WHERE "MIH_ID" = %1) FROM RDB$DATABASE)"_s.arg(MietID));
     }
 };
@@ -176,7 +180,8 @@ TEST_F(MietRechnungFahrten, GebuchterAuftragWirdRechnungUndFahrten)
     EXPECT_EQ(r->ui.E_KontaktRgName2->text(), u"Lindner"_s);
     const QString Inhalt = u"Wir berechnen Ihnen:\r\nBereich:See   Start:"_s + TerminText(Heute - 5) + u"   Ufer   Ziel:"_s
                            + TerminText(Heute - 5) + u"   Steg"_s;
-    EXPECT_EQ(Zeilen(uR"(SELECT "DRH_RechnungsInhalt" FROM DEBRECHHEAD)"_s), QStringList{Inhalt});
+    EXPECT_EQ(Zeilen(uR"(SELECT "DRH_RechnungsInhalt" FROM DEBRECHHEAD WHERE "DRH_ID" = %1)"_s.arg(RechnungID)),
+              QStringList{Inhalt});
     EXPECT_TRUE(r->ui.M_RechnungsInhalt->toPlainText().contains(Inhalt.section(u"\r\n"_s, 1)))
         << r->ui.M_RechnungsInhalt->toPlainText().toStdString();
     // Its lines: the three object lines as the order priced them, the logistics, the surcharge.
@@ -199,13 +204,21 @@ TEST_F(MietRechnungFahrten, GebuchterAuftragWirdRechnungUndFahrten)
         Erwartet << u"%1|%2"_s.arg(e.UStSatz).arg(e.BetragBrutto);
     Erwartet.sort();
     EXPECT_EQ(Erwartet, (QStringList{u"19|70"_s, u"7|40"_s}));
-    EXPECT_EQ(Zeilen(uR"(SELECT "DRL_USt_ProzentZahl", SUM("DRL_Brutto_Zeile") FROM DEBRECHLINE
-                         GROUP BY "DRL_USt_ProzentZahl" ORDER BY 1 DESC)"_s),
-              Erwartet);
+    // The line gross is the invoice window's own reckoning: summed per rate as its list shows it.
+    QMap<double, double> ProSatz;
+    for (int i = 0; i < 5; ++i)
+        ProSatz[Zahl(Spalte(r, P, i, u"DRL_USt_ProzentZahl"_s))] += Zahl(Spalte(r, P, i, u"DRL_Brutto_Zeile"_s));
+    QStringList Summen;
+    for (auto it = ProSatz.cbegin(); it != ProSatz.cend(); ++it)
+        Summen << u"%1|%2"_s.arg(it.key()).arg(it.value());
+    Summen.sort();
+    EXPECT_EQ(Summen, Erwartet);
     EXPECT_EQ(Zahl(r->ui.E_BetragRechung_Brutto->text()), 110.0);
-    EXPECT_EQ(r->ui.E_BetragRechung_Brutto->text(), f->ui.EpreisAuftrag_Total->text());
-    // 70,00 at 19 % and 40,00 at 7 %: 11,18 and 2,62, give or take a cent of rounding per line.
-    EXPECT_NEAR(Zahl(r->ui.E_BetragRechung_USt->text()), 13.795, 0.006) << r->ui.E_BetragRechung_USt->text().toStdString();
+    // Each window writes amounts its own way ("110,00" there, "110,00 €" here): the same sum.
+    EXPECT_EQ(Zahl(r->ui.E_BetragRechung_Brutto->text()), Zahl(f->ui.EpreisAuftrag_Total->text()));
+    // The invoice's lines round the net of one unit to the cent: 2 x (15,00 - 12,61) + (40,00 -
+    // 37,38) + (15,00 - 12,61) + (20,00 - 16,81) + (5,00 - 4,20) = 13,78, a cent under the exact VAT.
+    EXPECT_EQ(r->ui.E_BetragRechung_USt->text(), u"13,78"_s);
 
     // A second invoice is refused with the first one's number.
     dialoge->clear();
@@ -214,7 +227,7 @@ TEST_F(MietRechnungFahrten, GebuchterAuftragWirdRechnungUndFahrten)
     Menue(f, {u"Extras"_s, u"Rechnung erzeugen"_s});
     EXPECT_EQ(Meldungen(), (QStringList{Frage, u"Aus diesem Auftrag wurde bereits eine Rechnung mit der ID "
                                                u"(Rechnungsnummer)  "_s + RechnungID + u"  erzeugt."_s}));
-    EXPECT_EQ(Zeilen(u"SELECT COUNT(*) FROM DEBRECHHEAD"_s), QStringList{u"1"_s});
+    EXPECT_EQ(Zeilen(u"SELECT COUNT(*) FROM DEBRECHHEAD WHERE \"DRH_ID\" <> 900"_s), QStringList{u"1"_s});
 
     // The trips: shop to bank, bank to landing stage, landing stage back to the shop.
     dialoge->clear();
@@ -267,7 +280,7 @@ TEST_F(MietRechnungFahrten, RechnungErzeugenFaelle)
                   .arg(Heute - 2)
                   .arg(Heute - 40));
     const QString Fehlt = u"Um diese Programm-Funktion nutzen zu können muss in \"Globale Einstellungen\" ein Wert für "
-                          u"\"Umsatzsteuer für Transport und Aufpreis\"  eintragen werden.\r\nMöchten Sie diesen Wert "
+                          u"\"Umsatzsteuer für Transport und Aufpreis\"  eintragen werden.      \r\nMöchten Sie diesen Wert "
                           u"jetzt eintragen?"_s;
     const struct Fall {
         const char* Name;
