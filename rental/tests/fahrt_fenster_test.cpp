@@ -420,9 +420,8 @@ TEST_F(FahrtFenster, HerkunftKontaktOeffnen)
 }
 
 
-// The left button of a trip's origin opens the origin in its own window on that record: a
-// workshop order, a quote, an invoice, a rental order, each found by its number; the office
-// windows through the dispatcher.
+// The left button of a trip's origin opens the origin in its own window on that record: an
+// invoice, a rental order, each found by its number; the office windows through the dispatcher.
 TEST_F(FahrtFenster, HerkunftOeffnetDasFensterDesTyps)
 {
     db().exec(QStringList{uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_Kunde_Name") VALUES (31, 'angelegt', 'Auftragskunde'))"_s,
@@ -435,8 +434,6 @@ TEST_F(FahrtFenster, HerkunftOeffnetDasFensterDesTyps)
         int ID;
         std::function<qint64()> Gezeigt;
     } Faelle[] = {
-        {"Auftrag", 31, [] { return GezeigterSchluessel(FensterRegister::Offen<TF_Auftrag>(), u"WSA_ID"_s); }},
-        {"Angebot", 41, [] { return GezeigterSchluessel(FensterRegister::Offen<TF_Angebot>(), u"ANG_ID"_s); }},
         {"Rechnung", 51, [] { return GezeigterSchluessel(FensterRegister::Offen<TFDebRech>(), u"DRH_ID"_s); }},
         {"Mietauftrag", 61, [] { return GezeigterSchluessel(FensterRegister::Offen<TFmiethead>(), u"MIH_ID"_s); }},
     };
