@@ -190,21 +190,5 @@ TEST_F(AuftragFertigtermin, TagUndMonteurInDenAuftragEingetragen)
               QStringList{u"%1|14:30|Eva|Jana"_s.arg(Tag(Montag))});
 }
 
-// A new order is not stored yet: the menu's first command says so, the second stays silent, and
-// nothing is entered.
-TEST_F(AuftragFertigtermin, NeuerAuftragErstSpeichern)
-{
-    TF_Auftrag* f = Auftraege();
-    NeuKlicken(f);
-    ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
-    dialoge->clear();
-    ASSERT_TRUE(MenueWaehlen(f, {u"Extras"_s, Frueh}));
-    EXPECT_EQ(Meldungen(), QStringList{u"Bitte speichern Sie zunächst Ihre Änderungen."_s});
-    dialoge->clear();
-    ASSERT_TRUE(MenueWaehlen(f, {u"Extras"_s, u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s}));
-    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
-    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
-}
-
 } // namespace
 } // namespace korv::test

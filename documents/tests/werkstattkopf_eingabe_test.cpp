@@ -220,7 +220,7 @@ TEST_F(WerkstattkopfEingabe, ZieldatumEntfernt)
     AuftragKlicken(f, 4);
     auto* Weg = f->findChild<QToolButton*>(u"BzieldatumWeg"_s);
     ASSERT_NE(Weg, nullptr);
-    EXPECT_EQ(Weg->toolTip(), u"Zieldatum entfernen"_s);
+    EXPECT_EQ(Weg->toolTip(), u"Fertigstellungstermin entfernen"_s);
     Klicken(Weg);
     EXPECT_EQ(f->Kopf().AQ, AQ_Aendern);
     EXPECT_TRUE(f->ui.DTPdeadline->showsQuestionMark());
