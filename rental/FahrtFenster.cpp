@@ -41,11 +41,6 @@ const QString GlobalHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ be
 const QString FensterHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
 
 
-int PickerTag(const ui::DateTimePicker* p)
-{
-    return int(std::floor(p->value()));
-}
-
 
 // The times a trip starts or ends at: 08:00 to 21:00 in quarters, then 21:30 and 22:00.
 QStringList Uhrzeiten()

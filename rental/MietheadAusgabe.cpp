@@ -10,6 +10,7 @@
 #include "database/queries/Mietreports.h"
 #include "platform/dialog/DialogService.h"
 #include "rental/MietheadFenster.h"
+#include "rental/Zeilenwerte.h"
 #include "shell/datenfenster/Berichtausgabe.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/GridKlick.h"
@@ -25,11 +26,6 @@ namespace korv {
 namespace {
 
 const QString IDFeld = u"MIH_ID"_s;
-
-double Heute()
-{
-    return DatumZuTagNummer(QDate::currentDate());
-}
 
 // "Bitte speichern Sie zunächst Ihre Änderungen." while a table holds a new or changed record.
 bool Ungespeichert(TDatenfensterForm* F)
@@ -144,7 +140,7 @@ TMietheadAusgabe& TMietheadAusgabe::Von(TFmiethead* F)
 
 bool TMietheadAusgabe::VertragVorbereiten(TMietvertragReport& r, qint64 ID)
 {
-    switch (r.Vorbereiten(ID, Heute())) {
+    switch (r.Vorbereiten(ID, HeuteTag())) {
     case TMietvertragReport::TErgebnis::Vorbereitet:
         return true;
     case TMietvertragReport::TErgebnis::TransportUStFehlt:
@@ -264,7 +260,7 @@ QString TMietheadAusgabe::MietauftragAlsPDFspeichern(bool Anzeigen)
         return Pfad;
     ReportBefehl([&] {
         if (const std::optional<qint64> ID = GezeigterKopf(F_, IDFeld))
-            ::korv::MietauftragAlsPDFspeichern(*ID, Heute(), Anzeigen, Pfad);
+            ::korv::MietauftragAlsPDFspeichern(*ID, HeuteTag(), Anzeigen, Pfad);
     });
     Action_GridClick(F_, F_->Kern().FormRecArr, F_->DBG(F_->Kopf()), F_->Kopf().AQ, false);
     return Pfad;
@@ -299,7 +295,7 @@ void TMietheadAusgabe::ListeAusgeben(TMietliste Art, bool Vorschau, bool MitWahl
     ReportBefehl([&] {
         const QList<qint64> IDs = AngezeigteKoepfe(F_, IDFeld);
         auto r = std::make_unique<TMietlistenReport>();
-        if (!r->Vorbereiten(Art, IDs, Heute())) {
+        if (!r->Vorbereiten(Art, IDs, HeuteTag())) {
             // An empty list has no sums; a listed order without the transport rate cannot be split.
             if (!IDs.isEmpty())
                 TransportsatzFehlt();
@@ -343,7 +339,7 @@ void TMietheadAusgabe::MailSenden(TMietmailThema Thema)
         const std::optional<qint64> ID = GezeigterKopf(F_, IDFeld);
         if (!ID)
             return;
-        const TMietmailVersand v = MietmailSenden(*ID, Thema, Heute());
+        const TMietmailVersand v = MietmailSenden(*ID, Thema, HeuteTag());
         if (!v.Uebergeben && !v.Meldung.isEmpty())
             ui::DialogService::information(v.Meldung);
     });

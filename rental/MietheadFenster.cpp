@@ -51,6 +51,7 @@
 #include "rental/MietheadRechnungFahrten.h"
 #include "rental/MietheadSammelbefehle.h"
 #include "rental/MietkalenderFenster.h"
+#include "rental/Zeilenwerte.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/KundeSuchen.h"
@@ -99,18 +100,6 @@ const QList<TKundenFeld>& KundenFelder()
         {u"KT_Rg_PLZ"_s, u"MIH_Kunde_RgPLZ"_s},          {u"KT_Rg_Ort"_s, u"MIH_Kunde_RgOrt"_s},
         {u"KT_Info"_s, u"MIH_Kunde_Info"_s}};
     return Felder;
-}
-
-int HeuteTag()
-{
-    return DatumZuTagNummer(QDate::currentDate());
-}
-
-// A picker day of 1 or less is no day.
-int PickerTag(const ui::DateTimePicker* p)
-{
-    const double v = p ? p->value() : 0.0;
-    return v > 1.0 ? static_cast<int>(std::floor(v)) : 0;
 }
 
 QString Einstellungstext(const QString& Key)

@@ -21,6 +21,7 @@
 #include "platform/ui/DialogService.h"
 #include "rental/MietheadFenster.h"
 #include "rental/MietkalenderFenster.h"
+#include "rental/Zeilenwerte.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -34,13 +35,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-
-// A picker day of 1 or less is no day.
-int Tag(const ui::DateTimePicker* p)
-{
-    const double v = p ? p->value() : 0.0;
-    return v > 1.0 ? static_cast<int>(std::floor(v)) : 0;
-}
 
 QVariant Einstellung(const QString& Key)
 {
@@ -246,8 +240,8 @@ void TMietheadLogistik::CrewGewaehlt(TFmiethead& F, bool Fahrer)
     if (Name.isEmpty())
         return;
     const bool Verfuegbar =
-        MitarbeiterVerfuegbarPruefen(Name, Tag(F.ui.DTPstartdatum), F.ui.CoBstartzeit->currentText(),
-                                     Tag(F.ui.DTPzieldatum), F.ui.CoBzielzeit->currentText());
+        MitarbeiterVerfuegbarPruefen(Name, PickerTag(F.ui.DTPstartdatum), F.ui.CoBstartzeit->currentText(),
+                                     PickerTag(F.ui.DTPzieldatum), F.ui.CoBzielzeit->currentText());
     // The availability check finds the employee by the contact; one it found has it.
     const TCrewWahl w = Fahrer ? FahrerGewaehlt(Verfuegbar, Verfuegbar) : GuideGewaehlt(Verfuegbar);
     if (w.AuswahlLeeren) {
@@ -274,8 +268,8 @@ void TMietheadLogistik::TrailerGewaehlt(TFmiethead& F)
 
 void TMietheadLogistik::MietkalenderZeigen(TFmiethead& F)
 {
-    const int Start = Tag(F.ui.DTPstartdatum);
-    const int Ziel = std::max(Tag(F.ui.DTPzieldatum), Start);
+    const int Start = PickerTag(F.ui.DTPstartdatum);
+    const int Ziel = std::max(PickerTag(F.ui.DTPzieldatum), Start);
     const QVariant Rand = Einstellung(u"Basis_MiKa_TageLR"_s);
     const int LR = VariantLeer(Rand) ? 0 : std::max(0, WertAlsInteger(Rand));
     if (QPointer<TF_Mietkalender> Offen = FensterRegister::Offen<TF_Mietkalender>()) {

@@ -1,8 +1,11 @@
 #include "rental/Zeilenwerte.h"
 
 #include "database/datenfenster/Datenmenge.h"
+#include "platform/ui/DateTimePicker.h"
 
 #include <QDate>
+
+#include <cmath>
 
 namespace korv {
 
@@ -45,6 +48,12 @@ void NeuOeffnenAufZeile(data::Dataset* q, const QString& Schluesselfeld)
 int HeuteTag()
 {
     return int(QDate(1899, 12, 30).daysTo(QDate::currentDate()));
+}
+
+int PickerTag(const ui::DateTimePicker* p)
+{
+    const double v = p ? p->value() : 0.0;
+    return v > 1.0 ? static_cast<int>(std::floor(v)) : 0;
 }
 
 } // namespace korv

@@ -11,6 +11,9 @@ namespace korv {
 namespace data {
 class Dataset;
 }
+namespace ui {
+class DateTimePicker;
+}
 
 // The field's value of the shown row; invalid without an open list, a row or the field.
 QVariant ZeilenWert(const data::Dataset* q, const QString& Feld);
@@ -20,5 +23,7 @@ QList<qint64> SchluesselDerZeilen(data::Dataset* q, const QString& Feld);
 void NeuOeffnenAufZeile(data::Dataset* q, const QString& Schluesselfeld);
 // Today as a day number.
 int HeuteTag();
+// The day a date picker shows; a picker day of 1 or less is no day (0).
+int PickerTag(const ui::DateTimePicker* p);
 
 } // namespace korv
