@@ -47,15 +47,22 @@ void TRechnungDruck::Stempeln(std::optional<double> Vorher, std::optional<double
 
 void TRechnungDruck::Drucken(bool MitWahl)
 {
+    auto Schritt = [](int n) { LogZeileSchreiben(u"FDebRech.MI_DebRechClick "_s + QString::number(n), true, 3); };
+    Schritt(1);
     if (!ReportBefehlMoeglich(F_))
         return;
     ReportBefehl([&] {
         const std::optional<qint64> ID = Gezeigt();
         if (!ID)
             return;
+        Schritt(2);
         const std::optional<double> Vorher = GezeigterZeitwert(F_, StempelFeld);
-        Stempeln(Vorher, RechnungDrucken(*ID, Vorher, FensterDrucker(MitWahl), DruckJetzt()).LetzterDruck);
+        const TDruckErgebnis e = RechnungDrucken(*ID, Vorher, FensterDrucker(MitWahl), DruckJetzt());
+        Schritt(3);
+        Stempeln(Vorher, e.LetzterDruck);
+        Schritt(4);
     });
+    Schritt(5);
 }
 
 void TRechnungDruck::Vorschau()
@@ -64,15 +71,21 @@ void TRechnungDruck::Vorschau()
         return;
     // A fault of the preview is logged and offered to the support by mail when the shop asks for
     // that.
+    auto Schritt = [](const QString& n) { LogZeileSchreiben(u"Vorschau_DebRech "_s + n, true, 3); };
     try {
+        Schritt(u"1"_s);
         const std::optional<qint64> ID = Gezeigt();
         auto r = std::make_unique<TRechnungsReport>();
+        Schritt(u"2"_s);
         if (!ID || !r->Vorbereiten(*ID))
             return;
+        Schritt(u"3"_s);
         report::Report* Bericht = &r->Report();
+        Schritt(u"4"_s);
         // Printing from the preview is a print: it stamps the invoice it shows, when the window
         // still shows that invoice.
         const qint64 Rechnung = *ID;
+        Schritt(u"5"_s);
         Vorschau_->Zeigen(std::move(r), [this, Bericht, Rechnung] {
             ReportBefehl([&] {
                 if (!FensterDrucker(false)(*Bericht, DruckerRechnung) || Gezeigt() != Rechnung)
@@ -80,6 +93,10 @@ void TRechnungDruck::Vorschau()
                 Stempeln(GezeigterZeitwert(F_, StempelFeld), DruckJetzt());
             });
         });
+        Schritt(u"5.1"_s);
+        Schritt(u"5.2"_s);
+        Schritt(u"5.3"_s);
+        Schritt(u"6"_s);
     } catch (const std::exception& e) {
         FehlerBerichten(u"FDebRech.Vorschau_DebRech"_s, FehlerOrt::Routine, QString::fromUtf8(e.what()));
     }

@@ -111,15 +111,6 @@ QString Praefix(TBelegArt Art)
     return Art == TBelegArt::Auftrag ? u"WSA_"_s : u"ANG_"_s;
 }
 
-void KopfFeldSchreiben(TBelegArt Art, qint64 ID, const QString& Feld, const QString& Wert)
-{
-    TSQL_Update u;
-    u.AddTable(Kopftabelle(Art));
-    u.AddSet(Praefix(Art) + Feld, Wert);
-    u.AddWhere(Praefix(Art) + u"ID"_s, ID, u"="_s);
-    SQLAusfuehrenAufFDQs1(u.SQLausgeben());
-}
-
 } // namespace
 
 TMailKopf MailKopfLesen(TBelegArt Art, qint64 ID)
@@ -142,14 +133,19 @@ TMailKopf MailKopfLesen(TBelegArt Art, qint64 ID)
     return k;
 }
 
-void BelegZustandSchreiben(TBelegArt Art, qint64 ID, const QString& Zustand)
+void BelegNachSendenSchreiben(TBelegArt Art, qint64 ID, const std::optional<QString>& Zustand,
+                              const std::optional<QString>& Verlauf)
 {
-    KopfFeldSchreiben(Art, ID, u"Zustand"_s, Zustand);
-}
-
-void BelegVerlaufSchreiben(TBelegArt Art, qint64 ID, const QString& Verlauf)
-{
-    KopfFeldSchreiben(Art, ID, u"TextVerlauf"_s, Verlauf);
+    if (!Zustand && !Verlauf)
+        return;
+    TSQL_Update u;
+    u.AddTable(Kopftabelle(Art));
+    if (Zustand)
+        u.AddSet(Praefix(Art) + u"Zustand"_s, *Zustand);
+    if (Verlauf)
+        u.AddSet(Praefix(Art) + u"TextVerlauf"_s, *Verlauf);
+    u.AddWhere(Praefix(Art) + u"ID"_s, ID, u"="_s);
+    SQLAusfuehrenAufFDQs1(u.SQLausgeben());
 }
 
 std::optional<qint64> GroessteBelegID(const QString& Tabelle, const QString& SchluesselFeld)

@@ -39,9 +39,11 @@ struct TMailKopf {
 };
 TMailKopf MailKopfLesen(TBelegArt Art, qint64 ID);
 
-// Direct writes of a mail follow-up: no change mark, no audit stamp.
-void BelegZustandSchreiben(TBelegArt Art, qint64 ID, const QString& Zustand);
-void BelegVerlaufSchreiben(TBelegArt Art, qint64 ID, const QString& Verlauf);
+// The direct write of a mail follow-up: the new state and the new history (each only when given)
+// in one statement, so that a refused value leaves the row as it was; no change mark, no audit
+// stamp. A database error reaches the caller.
+void BelegNachSendenSchreiben(TBelegArt Art, qint64 ID, const std::optional<QString>& Zustand,
+                              const std::optional<QString>& Verlauf);
 
 // The largest key of the table (the newest document); none for an empty table.
 std::optional<qint64> GroessteBelegID(const QString& Tabelle, const QString& SchluesselFeld);

@@ -76,12 +76,14 @@ TMailErgebnis MailAnKunde(TBelegArt Art, qint64 ID)
     }
     if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::No) != ui::DialogButton::Yes)
         return e;
+    std::optional<QString> Verlauf;
     if (!Notiz.isEmpty()) {
         const QString Jetzt = DatumZeitSekundenText(DatumZeitZuZeitwert(QDateTime::currentDateTime()));
-        BelegVerlaufSchreiben(Art, ID, VerlaufMitNotiz(MailKopfLesen(Art, ID).Verlauf, Notiz, Jetzt));
+        Verlauf = VerlaufMitNotiz(MailKopfLesen(Art, ID).Verlauf, Notiz, Jetzt);
     }
-    if (!Zustand.isEmpty())
-        BelegZustandSchreiben(Art, ID, Zustand);
+    // State and note in one write: a value the row refuses (a history grown beyond its field)
+    // leaves both as they were, as the message of the refusal says.
+    BelegNachSendenSchreiben(Art, ID, Zustand.isEmpty() ? std::nullopt : std::optional<QString>(Zustand), Verlauf);
     e.Geschrieben = true;
     return e;
 }

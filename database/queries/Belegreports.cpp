@@ -1,6 +1,7 @@
 #include "database/queries/Belegreports.h"
 
 #include "core/Datum.h"
+#include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/business/PdfDokumente.h"
 #include "database/business/ReportLayoutTexte.h"
@@ -71,31 +72,56 @@ const QStringList ZeilensummenMemos{u"M_Material_ZeileNetto"_s, u"M_Material_Zei
 // under the article line and the text below them; without, all of them hidden and the text row
 // moved up and widened to the band less the gross column. TextOhneAufpreis is the text row's top
 // without surcharges (the order keeps it in the second row, the invoice sets it apart).
-void AufpreiseAnordnen(report::Report& r, const QString& Bandname, bool MitAufpreisen, double TextOhneAufpreis)
+void AufpreiseAnordnen(report::Report& r, const QString& Bandname, bool MitAufpreisen, double TextOhneAufpreis,
+                       bool Protokoll = false)
 {
+    // The invoice notes every step of the arrangement in the log, so that a printout whose rows
+    // overlap can be traced.
+    auto Log = [Protokoll](const QString& Text) {
+        if (Protokoll)
+            LogZeileSchreiben(Text, true, 3);
+    };
+    auto Finden = [&](const QString& Name) {
+        auto* m = r.findAs<TextObject>(Name);
+        if (!m)
+            Log(u"Nicht gefunden Memo: "_s + Name + u"  in Report: "_s + r.name);
+        return m;
+    };
+    auto Setzen = [&](TextObject* m, double Top) {
+        Log(u"Memo einstellen. Bisher Top / Einstellen auf Top: "_s + m->name + u"  "_s + QString::number(m->top)
+            + u" / "_s + QString::number(Top));
+        m->top = Top;
+    };
     Band* b = r.findBand(Bandname);
-    auto* Bez1 = r.findAs<TextObject>(u"M_Material_Bezeichnung1"_s);
-    auto* Bez3 = r.findAs<TextObject>(u"M_Material_Bezeichnung3"_s);
-    auto* ZeileBrutto = r.findAs<TextObject>(u"M_Material_AufpreisZeileBrutto"_s);
+    Log(u"--- --- RechnungHatAufpreise:            "_s + (MitAufpreisen ? u"True"_s : u"False"_s));
+    Log(u"assigned(Band_Material):         "_s + (b ? u"True"_s : u"False"_s));
+    auto* Bez1 = Finden(u"M_Material_Bezeichnung1"_s);
+    auto* Bez3 = Finden(u"M_Material_Bezeichnung3"_s);
+    auto* ZeileBrutto = Finden(u"M_Material_AufpreisZeileBrutto"_s);
     if (!b || !Bez1 || !Bez3 || !ZeileBrutto)
         return;
     const double Zeile2 = Bez1->height * 1.05 + Bez1->top;
     const double Zeile3 = MitAufpreisen ? Zeile2 + 1.05 * ZeileBrutto->height : Zeile2;
+    if (MitAufpreisen)
+        Log(u"DebRech Aufpreis-Memos werden eingeblendet Top2: "_s + QString::number(Zeile2) + u"  Top3: "_s
+            + QString::number(Zeile3));
+    else
+        Log(u"DebRech Aufpreis-Memos werden ausgeblendet"_s);
     for (const QString& n : AufpreisMemos)
-        if (auto* m = r.findAs<TextObject>(n)) {
+        if (auto* m = Finden(n)) {
             m->visible = MitAufpreisen;
-            m->top = MitAufpreisen ? Zeile2 : 0;
+            Setzen(m, MitAufpreisen ? Zeile2 : 0);
         }
     for (const QString& n : ZeilensummenMemos)
-        if (auto* m = r.findAs<TextObject>(n)) {
+        if (auto* m = Finden(n)) {
             m->visible = MitAufpreisen;
-            m->top = MitAufpreisen ? Zeile3 : 0;
+            Setzen(m, MitAufpreisen ? Zeile3 : 0);
         }
     if (MitAufpreisen) {
-        Bez3->top = Zeile3;
+        Setzen(Bez3, Zeile3);
         Bez3->width = 64;
     } else {
-        Bez3->top = TextOhneAufpreis;
+        Setzen(Bez3, TextOhneAufpreis);
         Bez3->width = kBreite - Bez3->left - ZeileBrutto->width;
     }
     b->height = Bez3->top + Bez3->height;
@@ -462,6 +488,10 @@ bool TAngebotsReport::Vorbereiten(qint64 ANG_ID)
 
 bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
 {
+    auto Schritt = [](int n) {
+        LogZeileSchreiben(u"FDebRech.Report_Vorbereitungen_DebRechnung "_s + QString::number(n), true, 3);
+    };
+    Schritt(1);
     static const QStringList Kopffelder{
         u"DRH_ID"_s,           u"DRH_EigeneRgNr"_s,     u"DRH_Zustand"_s,          u"DRH_Rechnungsdatum"_s,
         u"DRH_Kunde_Anrede"_s, u"DRH_Kunde_Name1"_s,    u"DRH_Kunde_Name2"_s,      u"DRH_Kunde_Adresse1"_s,
@@ -476,7 +506,10 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
 
     const TBelegZeilen Arb = BelegZeilenLesen(u"DEBRECHARBEITEN"_s, {u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Brutto"_s},
                                               u"DRA_Head_Nr"_s, DRH_ID, u"DRA_Zeile"_s);
+    LogZeileSchreiben(u"WelcherReport 1"_s, true, 3);
     Design_ = RechnungsDesignWaehlen(int(Arb.Zeilen.size()));
+    LogZeileSchreiben(u"WelcherReport 2"_s, true, 3);
+    Schritt(2);
     const bool WS = Design_ == TRechnungsDesign::RechnungWS;
 
     // The design is built anew: the two designs differ in their bands, not only in their texts.
@@ -528,6 +561,7 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
     bm->canGrow = true;
     bm->expressions = false;
     Seitenfuss(r);
+    Schritt(3);
 
     const TUeberschrift U = RechnungsUeberschrift(T("DRH_Zustand"));
     MemoText(r, u"M_Ueberschrift"_s, U.Text);
@@ -540,12 +574,15 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
              RechnungsInhaltText(T("DRH_Herkunft_Bereich"), K("DRH_Herkunft_ID").toLongLong(),
                                  T("DRH_RechnungsInhalt")));
     MemoText(r, u"M_DRH_Bemerkung_Gedruckt"_s, T("DRH_Bemerkung_Gedruckt"));
+    Schritt(4);
     LayoutAnwenden(r, u"Debitoren-Rechnungen"_s, -1);
+    Schritt(5);
     MemoZeilen(r, u"M_Kunde_RgDaten"_s,
                RechnungsAdressZeilen(T("DRH_Kunde_Anrede"), T("DRH_Kunde_Name1"), T("DRH_Kunde_Name2"),
                                      T("DRH_Kunde_Adresse1"), T("DRH_Kunde_Adresse2"), T("DRH_Kunde_PLZ"),
                                      T("DRH_Kunde_Ort"), T("DRH_Kunde_Land")));
 
+    Schritt(6);
     const std::optional<double> ArbeitUSt = Zahl(K("DRH_Rechnung_ArbeitUSTprozent"));
     Arbeiten_.setFields({u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Netto"_s, u"DRA_Brutto"_s});
     Arbeiten_.clearRows();
@@ -582,6 +619,7 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
     r.setDataSource(u"DebRechArbeiten"_s, &Arbeiten_);
     r.findBand(u"Material_Kopf"_s)->visible = !Pos.Zeilen.isEmpty();
 
+    Schritt(7);
     Betraege_ = RechnungKopfBetraege_AusDB(DRH_ID);
     const TRechnungArbeiten& RA = Betraege_.Arbeiten;
     if (WS)
@@ -600,9 +638,11 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
     r.setVariable(u"Total_USt"_s, Brutto - Netto);
     r.setVariable(u"Total_Brutto"_s, Brutto);
 
+    Schritt(8);
     AufpreiseAnordnen(r, u"Band_Positionen"_s, Betraege_.MaterialAufpreiseVorhanden,
-                      1.1 * r.findAs<TextObject>(u"M_Material_Bezeichnung1"_s)->height);
+                      1.1 * r.findAs<TextObject>(u"M_Material_Bezeichnung1"_s)->height, true);
     ReportMemoAusEinstellung(r, u"Layout_DebRech_Schriftart"_s, u"Layout_DebRech_Schriftgroesse"_s);
+    Schritt(9);
     return true;
 }
 

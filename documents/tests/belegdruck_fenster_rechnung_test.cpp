@@ -6,12 +6,15 @@
 #include "documents/tests/belegdruck_fenster_fixture.h"
 #include "documents/tests/debrech_fixture.h"
 
+#include "core/Log.h"
+#include "core/Programm.h"
 #include "shell/Cockpit.h"
 #include "shell/schilder/Druckereinrichtung.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -175,6 +178,91 @@ TEST_F(BelegdruckFensterRechnung, ListeDerAngezeigtenRechnungen)
     // The list prints no stamp.
     for (int ID : {1, 2, 3})
         EXPECT_EQ(Stempel(ID), u"NULL"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// The daily log at every level traces a print and a preview of an invoice step by step: the menu,
+// the print's steps around the design chosen and the preparation's nine steps, the arrangement of
+// the surcharge rows (shown for the invoice with a surcharge, hidden for the one without), and the
+// preview's steps.
+TEST_F(BelegdruckFensterRechnung, DruckUndVorschauSchreibenIhreSchritteInsLog)
+{
+    QTemporaryDir Ordner;
+    ASSERT_TRUE(Ordner.isValid());
+    const QString AlterOrdner = DatenOrdnerLokal;
+    const quint16 AltesNiveau = Programm().Log.GlobalLogLevel;
+    DatenOrdnerLokal = Ordner.path();
+    Programm().Log.GlobalLogLevel = 0;
+    struct TZurueck {
+        QString Ordner;
+        quint16 Niveau;
+        ~TZurueck()
+        {
+            DatenOrdnerLokal = Ordner;
+            Programm().Log.GlobalLogLevel = Niveau;
+        }
+    } Zurueck{AlterOrdner, AltesNiveau};
+    // The log's text since the last call.
+    qsizetype Gelesen = 0;
+    auto NeueZeilen = [&] {
+        QFile d(LogDateiName());
+        const QString t = d.open(QIODevice::ReadOnly) ? QString::fromUtf8(d.readAll()) : QString();
+        const QString Neu = t.mid(Gelesen);
+        Gelesen = t.size();
+        return Neu;
+    };
+    // The texts stand in the log in this order.
+    auto InFolge = [](const QString& Log, const QStringList& Texte) {
+        qsizetype Ab = 0;
+        for (const QString& t : Texte) {
+            const qsizetype i = Log.indexOf(t, Ab);
+            EXPECT_GE(i, 0) << t.toStdString() << "\n---\n" << Log.toStdString();
+            if (i < 0)
+                return;
+            Ab = i + t.size();
+        }
+    };
+    QStringList Vorbereitung;
+    for (int i = 1; i <= 9; ++i)
+        Vorbereitung << u"FDebRech.Report_Vorbereitungen_DebRechnung %1"_s.arg(i);
+
+    DreiRechnungen();
+    TFDebRech* f = Oeffnen();
+    const struct {
+        int ID;
+        QStringList Aufpreise;
+    } Faelle[] = {
+        {1, {u"--- --- RechnungHatAufpreise:            True"_s, u"assigned(Band_Material):         True"_s,
+             u"DebRech Aufpreis-Memos werden eingeblendet Top2: "_s,
+             u"Memo einstellen. Bisher Top / Einstellen auf Top: M_Material_Aufpreistext"_s}},
+        {2, {u"--- --- RechnungHatAufpreise:            False"_s, u"assigned(Band_Material):         True"_s,
+             u"DebRech Aufpreis-Memos werden ausgeblendet"_s,
+             u"Memo einstellen. Bisher Top / Einstellen auf Top: M_Material_Bezeichnung3"_s}},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.ID);
+        KopfKlicken(f, c.ID);
+        NeueZeilen();
+        ASSERT_TRUE(MenueWaehlen(f, {u"Report"_s, u"Rechnung"_s, u"Drucken"_s}));
+        ASSERT_FALSE(Druck->Abholen(u"rechnung.pdf"_s).isEmpty());
+        const QString Log = NeueZeilen();
+        InFolge(Log, QStringList{u"FDebRech.Report1Click"_s, u"FDebRech.MI_DebRechClick 1"_s,
+                                 u"FDebRech.MI_DebRechClick 2"_s, u"FDebRech.Report_Vorbereitungen_DebRechnung 1"_s,
+                                 u"WelcherReport 1"_s, u"WelcherReport 2"_s}
+                         + Vorbereitung.mid(1, 7) + c.Aufpreise
+                         + QStringList{Vorbereitung.last(), u"FDebRech.MI_DebRechClick 3"_s,
+                                       u"FDebRech.MI_DebRechClick 4"_s, u"FDebRech.MI_DebRechClick 5"_s});
+    }
+
+    ASSERT_TRUE(MenueWaehlen(f, {u"Report"_s, u"Rechnung"_s, u"Vorschau"_s}));
+    ASSERT_NE(TDruckUmgebung::Vorschau(u"Vorschau_DebRech"_s), nullptr);
+    QStringList Vorschau;
+    for (const char* n : {"1", "2"})
+        Vorschau << u"Vorschau_DebRech "_s + QString::fromLatin1(n);
+    Vorschau << Vorbereitung;
+    for (const char* n : {"3", "4", "5", "5.1", "5.2", "5.3", "6"})
+        Vorschau << u"Vorschau_DebRech "_s + QString::fromLatin1(n);
+    InFolge(NeueZeilen(), Vorschau);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 

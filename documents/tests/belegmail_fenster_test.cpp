@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace korv::test {
 namespace {
 
@@ -140,6 +142,103 @@ TEST_F(BelegMailFenster, NachfrageMitJaSpeichertZustandUndNotiz)
     EXPECT_EQ(Meldungen(), QStringList{u"Soll nun der Datensatz \r\n- die Sendenotiz \"Angebot gemailt\" (+ Datum/Zeit) \r\nerhalten?"_s});
     EXPECT_EQ(Zeilen(uR"(SELECT "ANG_Zustand" FROM ANGEBOT)"_s), QStringList{u"angelegt"_s});
     EXPECT_TRUE(Verlauf(a).startsWith(u"Angebot gemailt "_s)) << Verlauf(a).toStdString();
+}
+
+// The follow-up settings one by one: with only a note the question names the note alone, "Ja"
+// appends it with its moment and keeps the state, "Nein" keeps both; either way the list is read
+// again and shows the stored row. With neither setting nothing is asked, nothing written and the
+// list not read again (a first name changed meanwhile is not shown yet).
+TEST_F(BelegMailFenster, NurNotizOderNichtsEingestellt)
+{
+    const QString NurNotiz = u"Soll nun der Datensatz \r\n- die Sendenotiz \"Mail gesendet\" (+ Datum/Zeit) \r\nerhalten?"_s;
+    const struct {
+        const char* Name;
+        QString Notiz;
+        std::optional<ui::DialogButton> Antwort; // none: nothing may be asked
+        const char* Verlauf;                     // stored and shown afterwards
+        bool NeuGelesen;
+    } Faelle[] = {
+        {"Nur Notiz, Ja", u"Mail gesendet"_s, ui::DialogButton::Yes,
+         R"(^angenommen\r?\nMail gesendet \d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$)", true},
+        {"Nur Notiz, Nein", u"Mail gesendet"_s, ui::DialogButton::No, "^angenommen$", true},
+        {"Nichts eingestellt", QString(), std::nullopt, "^angenommen$", false},
+    };
+    for (int ID = 1; ID <= 3; ++ID) {
+        KundenAuftrag(ID, u"Frau"_s, u"Eva"_s, u"Meier"_s, u"eva@example.org"_s);
+        AuftragSetzen(ID, {{u"WSA_TextVerlauf"_s, u"'angenommen'"_s}});
+    }
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    int ID = 0;
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Name);
+        ++ID;
+        Einstellen({{u"Basis_WSA_MailAnKunde_ZustandNachSenden"_s, QString()}, {u"Basis_WSA_MailAnKundeSendeNotiz"_s, c.Notiz}});
+        ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, QString::number(ID));
+        ASSERT_EQ(f->ui.E_KontaktVorname->text(), u"Eva"_s);
+        // Another workstation corrects the first name meanwhile.
+        AuftragSetzen(ID, {{u"WSA_Kunde_Vorname"_s, u"'Eve'"_s}});
+        dialoge->clear();
+        if (c.Antwort)
+            dialoge->answer(*c.Antwort);
+        MailCapture Mail;
+        MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
+        ASSERT_TRUE(Mail.called());
+        EXPECT_EQ(Meldungen(), c.Antwort ? QStringList{NurNotiz} : QStringList());
+        const QRegularExpression Verlauf_(QString::fromUtf8(c.Verlauf));
+        const QStringList Gespeichert =
+            Zeilen(uR"(SELECT "WSA_Zustand", "WSA_TextVerlauf" FROM AUFTRAG WHERE "WSA_ID" = %1)"_s.arg(ID));
+        ASSERT_EQ(Gespeichert.size(), 1);
+        EXPECT_EQ(Gespeichert.first().section(u'|', 0, 0), u"angelegt"_s);
+        EXPECT_TRUE(Verlauf_.match(Gespeichert.first().section(u'|', 1)).hasMatch()) << Gespeichert.first().toStdString();
+        // The window on the mailed order, read again or not.
+        EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Meier"_s);
+        EXPECT_EQ(f->ui.E_KontaktVorname->text(), c.NeuGelesen ? u"Eve"_s : u"Eva"_s);
+        EXPECT_EQ(f->ui.Cob_Zustand->currentText(), u"angelegt"_s);
+        EXPECT_TRUE(Verlauf_.match(Verlauf(f)).hasMatch()) << Verlauf(f).toStdString();
+    }
+}
+
+// State and note go into the row together or not at all: a history already near its 300
+// characters, or a state longer than its field, is refused by the database, the user is told that
+// nothing was stored, and neither the state nor the history changed.
+TEST_F(BelegMailFenster, AbgelehntesNachtragenAendertNichts)
+{
+    const struct {
+        const char* Name;
+        QString Zustand;
+        QString Verlauf;
+    } Faelle[] = {
+        {"Verlauf voll", u"Kunde informiert"_s, QString(290, u'v')},
+        {"Zustand zu lang", QString(60, u'z'), u"angenommen"_s},
+    };
+    int ID = 0;
+    for (const auto& c : Faelle) {
+        ++ID;
+        KundenAuftrag(ID, u"Frau"_s, u"Eva"_s, u"Meier"_s, u"eva@example.org"_s);
+        AuftragSetzen(ID, {{u"WSA_TextVerlauf"_s, u"'%1'"_s.arg(c.Verlauf)}});
+    }
+    TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
+    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    ID = 0;
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Name);
+        ++ID;
+        Einstellen({{u"Basis_WSA_MailAnKunde_ZustandNachSenden"_s, c.Zustand},
+                    {u"Basis_WSA_MailAnKundeSendeNotiz"_s, u"Mail gesendet"_s}});
+        ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, QString::number(ID));
+        dialoge->clear();
+        dialoge->answer(ui::DialogButton::Yes);
+        MailCapture Mail;
+        MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
+        ASSERT_TRUE(Mail.called());
+        const QStringList m = Meldungen();
+        ASSERT_EQ(m.size(), 2) << m.join(u'\n').toStdString();
+        EXPECT_TRUE(m[0].startsWith(u"Soll nun der Datensatz"_s));
+        EXPECT_TRUE(m[1].contains(u"Es wurde nichts gespeichert."_s)) << m[1].toStdString();
+        EXPECT_EQ(Zeilen(uR"(SELECT "WSA_Zustand", "WSA_TextVerlauf" FROM AUFTRAG WHERE "WSA_ID" = %1)"_s.arg(ID)),
+                  QStringList{u"angelegt|"_s + c.Verlauf});
+    }
 }
 
 // A booked order is mailed, but its state and history stay: the user is told instead of asked.
