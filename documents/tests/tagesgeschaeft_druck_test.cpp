@@ -131,9 +131,11 @@ TEST_F(TagesgeschaeftDruck, EinVorfallJeDesign)
         for (const QString& t : c.Teile)
             EXPECT_TRUE(Text.contains(t)) << t.toStdString() << "\n---\n" << Text.toStdString();
         // Only the current case is printed.
-        for (int Andere : {1, 2, 3, 4})
-            if (Andere != c.ID)
+        for (int Andere : {1, 2, 3, 4}) {
+            if (Andere != c.ID) {
                 EXPECT_FALSE(Text.contains(u"Mantel %1"_s.arg(Andere))) << Andere;
+            }
+        }
     }
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
@@ -198,7 +200,7 @@ TEST_F(TagesgeschaeftDruck, ListeDerAngezeigtenVorfaelle)
 // stored printer; the file chosen there takes this print and the window's next prints.
 TEST_F(TagesgeschaeftDruck, GewaehlterDruckerDruckt)
 {
-    Vorfall(1, 1, u"Bestellung"_s, u"Bestellt"_s, 11, {"Herr", "Max", "Meier"});
+    Vorfall(1, 1, u"Bestellung"_s, u"Bestellt"_s, 0, {"Herr", "Max", "Meier"});
     TFTagesgeschaeft* f = Oeffnen();
     ZeileKlicken(f, u"TAGESGESCHAEFT"_s, u"TG_ID"_s, u"1"_s);
     for (const QString& Teil : {u"Aktueller Datensatz"_s, u"Auswahl"_s}) {
