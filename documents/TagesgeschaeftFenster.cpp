@@ -1,5 +1,7 @@
 #include "documents/TagesgeschaeftFenster.h"
 #include "documents/AltimportBefehle.h"
+#include "documents/AuftragFenster.h"
+#include "shell/datenfenster/Terminbereichsuche.h"
 
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/binding/BindungsEreignisse.h"
@@ -336,6 +338,7 @@ TFTagesgeschaeft::TFTagesgeschaeft()
         ui.L_KontaktEigeneNr->setText(*Titel);
 
     EKsAnzeigenOderVerbergen(true);
+    DruckTerminUndHerkunftVerbinden();
 }
 
 void TFTagesgeschaeft::ControlsBinden()
@@ -865,6 +868,78 @@ void TFTagesgeschaeft::ZeileSuchen(const QString& ID)
             q->moveTo(r + 1);
             return;
         }
+}
+
+// --- Printing, deadline range search, origin ------------------------------------------------
+
+void TFTagesgeschaeft::DruckTerminUndHerkunftVerbinden()
+{
+    Druck = new TTagesgeschaeftDruck(this);
+    Terminsuche_ = new TTerminbereichSuche(this, ui.DTPdeadline, ui.BE_deadline, ui.MC_Deadline,
+                                           u"TG_ErledigenBis_DT"_s);
+    // The origin's number opens its workshop order, for a case ordered from an order's material.
+    const auto Auftragsherkunft = [this] {
+        const QString h = ui.E_TGherkunft->text();
+        return !TextLeer(ui.E_TGherkunft_ID->text())
+               && (TextGleich(h, TGHerkunftAuftrag) || TextGleich(h, TGHerkunftWerkstatt));
+    };
+    for (QLineEdit* e : {static_cast<QLineEdit*>(ui.E_TGherkunft), static_cast<QLineEdit*>(ui.E_TGherkunft_ID)})
+        connect(e, &QLineEdit::textChanged, this,
+                [this, Auftragsherkunft] { ui.E_TGherkunft_ID->setLeftButtonVisible(Auftragsherkunft()); });
+    connect(ui.E_TGherkunft_ID, &ui::ButtonedEdit::leftButtonClicked, this, [this, Auftragsherkunft] {
+        if (Auftragsherkunft())
+            TF_Auftrag::AuftragAnzeigen(ui.E_TGherkunft_ID->text());
+    });
+    ui.E_TGherkunft_ID->setLeftButtonVisible(Auftragsherkunft());
+}
+
+void TFTagesgeschaeft::A_SuchenExecute(TDatenfensterTabelle& T)
+{
+    if (!T.Kopf) {
+        TDatenfensterForm::A_SuchenExecute(T);
+        return;
+    }
+    // Search values are about to be entered: a range of deadline days can be chosen.
+    const bool Eingabe = T.AQ != AQ_Suchen && TextLeer(ui.Eschnellsuche->text());
+    if (Terminsuche_)
+        Terminsuche_->Zeigen(Eingabe);
+    TDatenfensterForm::A_SuchenExecute(T);
+    if (Terminsuche_ && T.AQ != AQ_Suchen)
+        Terminsuche_->Zeigen(false);
+}
+
+void TFTagesgeschaeft::A_AbbrechenExecute(TDatenfensterTabelle& T)
+{
+    TDatenfensterForm::A_AbbrechenExecute(T);
+    if (T.Kopf && Terminsuche_)
+        Terminsuche_->Zeigen(false);
+}
+
+void TFTagesgeschaeft::DSmitLayoutZeigen()
+{
+    if (ZeigenVerweigert())
+        return;
+    try {
+        ListeOeffnen(TGTypZustandAnweisung(TGTypBestellung, u"angelegt"_s));
+    } catch (const std::exception& e) {
+        ui::DialogService::error(QString::fromUtf8(e.what()));
+        return;
+    }
+    Kopf().FDQ->fetchAll();
+    ListeZeigen();
+    if (Kopf().FDQ->isEmpty()) {
+        ui::DialogService::information(
+            u"Das Layout wird im Tagesgeschäft nur bei bestimmten Kombinationen von Typ/Zustand (z.B. "
+            u"Bestellung/angelegt) gezeigt.\r\nDenn die meisten Vorfälle werden für den internen Gebrauch gedruckt, "
+            u"da wäre ein Briefkopf mit Logo Verschwendung von Platz und Druckerfarbe."_s);
+        AlleVorfaelle();
+        const data::Dataset* q = Kopf().FDQ;
+        if (!q->isOpen() || q->isEmpty()) {
+            ui::DialogService::information(MeldungKeineDatensaetze);
+            return;
+        }
+    }
+    Druck->LayoutVorschau(true);
 }
 
 } // namespace korv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "database/business/Lieferantenbestellung.h"
+#include "documents/TagesgeschaeftDruck.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 #include "shell/datenfenster/Fenstermenue.h"
 #include "ui_TagesgeschaeftFenster.h"
@@ -18,6 +19,7 @@
 namespace korv {
 
 struct SQLAnweisung;
+class TTerminbereichSuche;
 
 class TFTagesgeschaeft : public TDatenfensterForm {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;
     void A_LoeschenExecute(TDatenfensterTabelle& T) override;
+    // While search values are entered the deadline takes a day or a range of days.
+    void A_SuchenExecute(TDatenfensterTabelle& T) override;
+    void A_AbbrechenExecute(TDatenfensterTabelle& T) override;
 
     // The menu's lists: all cases, those without a responsible employee, those of the employee
     // holding the function key ("F5" … "F12").
@@ -66,8 +71,14 @@ public:
     // The keys of the shown cases in their order.
     QList<qint64> AngezeigteIDs() const;
 
+    // The layout preview the global settings ask for: the cases of type "Bestellung" still
+    // "angelegt", else the window's search; the current case in its preview.
+    Q_INVOKABLE void DSmitLayoutZeigen();
+
     Ui::TFTagesgeschaeft ui;
     TFenstermenue Menue;
+    // The commands of the menu "Report".
+    TTagesgeschaeftDruck* Druck = nullptr;
 
 protected:
     std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
@@ -80,6 +91,8 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
+    // The report menu's commands, the deadline range search and the origin's link to its order.
+    void DruckTerminUndHerkunftVerbinden();
     // Opens the list on the statement; with a filter the list shows only the rows whose key is
     // in it, otherwise every row the statement selects.
     void ListeOeffnen(const SQLAnweisung& Anweisung, const QSet<qint64>& Filter = {});
@@ -100,6 +113,7 @@ private:
     void EKsZeigen();
     // The supplier's short names read for one opening of the list.
     QHash<qint64, QString> Lieferanten_;
+    TTerminbereichSuche* Terminsuche_ = nullptr;
     bool EKsichtbar_ = false;
 };
 

@@ -683,15 +683,20 @@ private:
 
 void TFcockpit::LayoutVorschauZeigen(const QString& Bereich)
 {
-    // The order, the invoice and the rental order window show the layout on their own document:
-    // the window comes to the front, the settings window that asked before it, and the window's
-    // preview on top.
-    static const QHash<QString, QPair<QString, QString>> Fensterthemen = {
+    // The order, the invoice, the rental order and the daily-business window show the layout on
+    // their own document: the window comes to the front, the settings window that asked before
+    // it, and the window's preview on top.
+    struct TFensterthema {
+        QString Kapitel, Thema;
+        const char* Routine = "LayoutVorschau";
+    };
+    static const QHash<QString, TFensterthema> Fensterthemen = {
         {QStringLiteral("auftrag"), {QStringLiteral("Auftragswesen"), QStringLiteral("Aufträge")}},
         {QStringLiteral("debitoren-rechnung"), {QStringLiteral("Auftragswesen"), QStringLiteral("Debitoren-Rechnungen")}},
-        {QStringLiteral("vermietung"), {QStringLiteral("Vermietung"), QStringLiteral("Mietauftrag")}}};
+        {QStringLiteral("vermietung"), {QStringLiteral("Vermietung"), QStringLiteral("Mietauftrag")}},
+        {QStringLiteral("tagesgeschäft"), {QStringLiteral("Verwaltung"), QStringLiteral("Tagesgeschäft"), "DSmitLayoutZeigen"}}};
     // Without such a window (a program part without the documents) the sample layout is shown.
-    if (const auto [Kapitel, Thema] = Fensterthemen.value(Bereich.trimmed().toLower());
+    if (const auto [Kapitel, Thema, Routine] = Fensterthemen.value(Bereich.trimmed().toLower());
         !Thema.isEmpty() && ProgFuncZielVorhanden(Thema)) {
         QWidget* Fenster = nullptr;
         if (!ProgFunc_Ausfuehren(Kapitel, Thema, &Fenster, true, false) || !Fenster)
@@ -699,7 +704,7 @@ void TFcockpit::LayoutVorschauZeigen(const QString& Bereich)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("FEin_Basis") && w->isVisible())
                 w->raise();
-        QMetaObject::invokeMethod(Fenster, "LayoutVorschau");
+        QMetaObject::invokeMethod(Fenster, Routine);
         return;
     }
     // One preview at a time: a new one replaces the open one.

@@ -62,8 +62,9 @@ public:
     // Size of the recent list from its setting; with the upper limit 12 at creation.
     static int ZuletztAnzahl(bool MitObergrenze);
     // Shows the stored layout of a document kind ("Vermietung", "Debitoren-Rechnung", "Auftrag",
-    // "Tagesgeschäft") in the report preview, on sample content; "Auftrag" and
-    // "Debitoren-Rechnung" run the LayoutVorschau of their window on its own document.
+    // "Tagesgeschäft") in the report preview, on sample content; where the program has the
+    // document's window, that window previews its own document (LayoutVorschau, and
+    // DSmitLayoutZeigen for daily business).
     static void LayoutVorschauZeigen(const QString& Bereich);
 
     QTreeWidget* TV = nullptr;

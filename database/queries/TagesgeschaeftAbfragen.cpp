@@ -68,6 +68,11 @@ std::optional<SQLAnweisung> TGHerkunftAnweisung(const QString& Herkunft, const Q
     return SQLAnweisung{TagesgeschaeftSQL::NachHerkunftListe(false), {*id, Herkunft}};
 }
 
+SQLAnweisung TGTypZustandAnweisung(const QString& Typ, const QString& Zustand)
+{
+    return {TagesgeschaeftSQL::NachTypUndZustand(), {Typ, Zustand}};
+}
+
 SQLAnweisung TGOhneZustaendigenAnweisung()
 {
     return {TagesgeschaeftSQL::Offen(false, true), {}};

@@ -31,6 +31,8 @@ std::optional<SQLAnweisung> TGVorfallAnweisung(const QString& IDText);
 // any other under its own area. Nothing unless both texts are set and the key is a whole number
 // of 0 or more.
 std::optional<SQLAnweisung> TGHerkunftAnweisung(const QString& Herkunft, const QString& HerkunftID);
+// The cases of one type in one state (the layout preview shows a "Bestellung" still "angelegt").
+SQLAnweisung TGTypZustandAnweisung(const QString& Typ, const QString& Zustand);
 // The cases not "ERLEDIGT" without a responsible employee.
 SQLAnweisung TGOhneZustaendigenAnweisung();
 // The cases not "ERLEDIGT" of the employee whose short-dial key ("F5" … "F12") is Taste; all of

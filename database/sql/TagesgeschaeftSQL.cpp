@@ -32,6 +32,11 @@ QString NachID()
     return AlleWo(SQLBezeichner(u"TG_ID"_s) + u" = ?"_s);
 }
 
+QString NachTypUndZustand()
+{
+    return AlleWo(SQLBezeichner(u"TG_Typ"_s) + u" = ? AND "_s + SQLBezeichner(u"TG_Zustand"_s) + u" = ?"_s);
+}
+
 QString NachHerkunftListe(bool MitAelterem)
 {
     const QString b = SQLBezeichner(u"TG_HerkunftBereich"_s);

@@ -16,6 +16,8 @@ inline constexpr int MaxListe = 1500;
 QString Liste(int AusgelasseneTypen);
 // (key): the one case.
 QString NachID();
+// (type, state): the cases of that type in that state, in key order.
+QString NachTypUndZustand();
 // (origin key, area[, older area]): the cases of one origin, in key order; with MitAelterem the
 // origin area may be either of two.
 QString NachHerkunftListe(bool MitAelterem);
