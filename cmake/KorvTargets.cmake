@@ -81,6 +81,15 @@ function(korv_library name)
   korv_warnings(${name})
 endfunction()
 
+# korv_engine_search(<target>)
+# A program of the tests that starts the embedded engine answers the engine's search for ICU
+# libraries itself, as the programs do (app/Bibliothekssuche.cpp; its main calls
+# korv::data::limitIcuSearch): its dlopen comes before the C library's for every library.
+function(korv_engine_search target)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/Bibliothekssuche.cpp)
+  target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=dlopen)
+endfunction()
+
 # korv_tests(<name> LIBS libs... [QPA platform])
 # One test executable for the folder's tests/*.cpp. Each test case becomes its own CTest entry
 # and runs on the offscreen Qt platform (or the platform given, such as the offscreen platform
@@ -102,10 +111,48 @@ function(korv_tests name)
   target_precompile_headers(${name} REUSE_FROM korv_pch_tests)
   korv_warnings(${name})
   korv_executable_defaults(${name})
+  korv_engine_search(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${KT_QPA}" TIMEOUT 300)
+  korv_test_costs(${name})
+endfunction()
+
+# The longest cases of all test programs with their seconds (program:case=seconds). CTest starts
+# the costliest cases first, but it knows their times only from an earlier run in the same build
+# folder: in a fresh build (continuous integration) a long case that happens to come last in its
+# program runs alone at the end while the other cores wait.
+set(KORV_TEST_COSTS
+    database_tests:UmbauAbbruch.KleineTabelleUeberlebtJedenAbbruch=60
+    database_tests:UmbauAbbruch.HunderttausendZeilenUeberlebenDieAbbruecheBeimKopierenUndLoeschen=40
+    database_tests:RechnungSchluessel.ZweiArbeitsplaetzeSpeichernOhneAblehnungUndOhneDoppelteNummer=28
+    database_tests:UmwandlungFehler.AFailedWriteLeavesNothingAndTheRerunConverts=25
+    database_tests:Mietrechnung.DieEigeneNummerFolgtJederAngebotenenFormatwahl=24
+    database_tests:Haltetabelle.UnlesbareHaltetabelleHaeltDieAnderenTabellenNichtAuf=23
+    database_tests:ConnPruefung.BeschaedigteDateiEndetMitMeldungOhneZuHaengen=22
+    controls_tests:GleichzeitigeSchluessel.AchtArbeitsplaetzeSpeichernOhneAblehnungUndOhneDoppelte=27
+    masterdata_tests:Haendlerseiten.ZehnMegabyteInEinerZeileUndVerschachtelteMarken=33
+    masterdata_tests:ErsterTagTest.JedesFensterAusDemCockpitPasstAufDenBildschirm=21
+    platform_report_tests:Barcode.DecoderReadsBackEverySymbology=28
+    rental_tests:EinsatzstellenFenster.FehlendeEntfernungenVonDerRoutenseite=22
+    shell_tests:EinstellungenArtikelimport.TheNamesOfTheFilesFirstLineAreOfferedInEveryChoiceWithTheStoredSeparator=27)
+
+# korv_test_costs(<program>)
+# Gives the program's cases of KORV_TEST_COSTS their cost, in a file that CTest reads after the
+# one that lists the program's cases.
+function(korv_test_costs name)
+  set(text "")
+  foreach(eintrag ${KORV_TEST_COSTS})
+    if(eintrag MATCHES "^${name}:(.+)=([0-9]+)$")
+      string(APPEND text "set_tests_properties([==[${CMAKE_MATCH_1}]==] PROPERTIES COST ${CMAKE_MATCH_2})\n")
+    endif()
+  endforeach()
+  if(text)
+    set(datei ${CMAKE_CURRENT_BINARY_DIR}/${name}_kosten.cmake)
+    file(WRITE ${datei} "${text}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${datei})
+  endif()
 endfunction()
 
 # korv_program(<name> SOURCES files... DEPS libs...)

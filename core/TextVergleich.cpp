@@ -5,11 +5,14 @@ namespace korv {
 
 QStringView TextTrimmenAnsicht(QStringView text)
 {
+    // Runs for every name compared in every lookup by name: plain code units, no calls per
+    // character.
+    const char16_t* zeichen = text.utf16();
     qsizetype anfang = 0;
     qsizetype ende = text.size();
-    while (anfang < ende && text.at(anfang).unicode() <= 32)
+    while (anfang < ende && zeichen[anfang] <= 32)
         ++anfang;
-    while (ende > anfang && text.at(ende - 1).unicode() <= 32)
+    while (ende > anfang && zeichen[ende - 1] <= 32)
         --ende;
     return text.mid(anfang, ende - anfang);
 }
@@ -24,7 +27,11 @@ QString TextTrimmen(const QString& text)
 
 bool TextGleich(const QString& a, const QString& b)
 {
-    return TextTrimmenAnsicht(a).compare(TextTrimmenAnsicht(b), Qt::CaseInsensitive) == 0;
+    // Case folding keeps the number of code units, so texts of different lengths are unequal
+    // without the costly case-free comparison: most names of a lookup over many differ so.
+    const QStringView ta = TextTrimmenAnsicht(a);
+    const QStringView tb = TextTrimmenAnsicht(b);
+    return ta.size() == tb.size() && ta.compare(tb, Qt::CaseInsensitive) == 0;
 }
 
 bool TextUngleich(const QString& a, const QString& b)

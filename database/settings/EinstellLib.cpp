@@ -35,9 +35,11 @@ QVariant StandardWert(Tdatentyp Typ, const QString& Text)
 
 int IndexZuControl(const QString& Bereich, const QString& ControlName)
 {
+    // A settings window looks up each of its hundreds of controls here: the control's name is
+    // compared first, since it tells the bindings apart where the area is mostly the same.
     for (int i = 0; i < GlobConfRec.size(); ++i) {
-        const TEinRec& r = GlobConfRec[i];
-        if (TextGleich(r.Bereich, Bereich) && TextGleich(r.Control, ControlName))
+        const TEinRec& r = std::as_const(GlobConfRec)[i];
+        if (TextGleich(r.Control, ControlName) && TextGleich(r.Bereich, Bereich))
             return i;
     }
     return -1;

@@ -3,6 +3,7 @@
 // rebuild, and in the middle of each (a CREATE TABLE at several moments of it); the next start must
 // finish the upgrade with every row.
 #include "database/tests/schema_fixture.h"
+#include "database/tests/schema_vorlage.h"
 
 #include "tests/support/TempDir.h"
 
@@ -20,9 +21,12 @@ using namespace korv::test;
 
 namespace {
 
-// The rebuilt table's rows: FLG_ID 1..n, FLG_Modell "M" + ID, in a layout with a column the
-// dictionary does not know, so that the table must be rebuilt; plus the old name of a renamed
-// table with rows of its own.
+// A database of the whole schema (indexes and search texts included, made once per build of the
+// test program) in which only the two tables the upgrade is to convert stand as an older version
+// left them: the rebuilt table's rows FLG_ID 1..n, FLG_Modell "M" + ID, in a layout with a column
+// the dictionary does not know, so that the table must be rebuilt; and the old name of a renamed
+// table with rows of its own. Every other table is already in line, so each run of the upgrade
+// (dozens per test) spends its time on those two and not on making the rest of the schema.
 struct Vorlage {
     int Zeilen = 0;
     int Umbenannt = 0;
@@ -33,11 +37,9 @@ void VorlageAnlegen(Vorlage& v, int Zeilen, int Umbenannt)
 {
     v.Zeilen = Zeilen;
     v.Umbenannt = Umbenannt;
-    v.db = std::make_unique<TestDatabase>(TestDatabase::Mode::Embedded, QStringLiteral("vorlage.fdb"));
+    v.db = SchemaDatenbank(TestDatabase::Mode::Embedded, QStringLiteral("vorlage.fdb"));
+    v.db->exec({"DROP TABLE FELGEN", "DROP TABLE AUFTRAG"});
     QStringList sql;
-    for (const QString& t : DefinierteTabellenSammeln())
-        if (t != "FELGEN" && t != "AUFTRAG")
-            sql << TabelleErzeugenSQL(t, t);
     sql << "CREATE TABLE FELGEN (\"FLG_ID\" INTEGER NOT NULL, \"FLG_Modell\" VARCHAR(50), \"FLG_Alt\" VARCHAR(10), "
            "PRIMARY KEY (\"FLG_ID\"))"
         << QStringLiteral("EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= %1) DO BEGIN "

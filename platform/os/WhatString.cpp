@@ -71,17 +71,20 @@ QString findWhatStringVersion(const char* data, qsizetype size, const QString& p
 {
     static constexpr char marker[] = { '@', '(', '#', ')' };
     const QByteArray wanted = program.toUtf8();
-    const QByteArrayView all(data, size);
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = all.indexOf(QByteArrayView(marker, sizeof marker), from);
-        if (at < 0)
+    // The C library's search: a program file is tens of megabytes, and a search byte by byte
+    // made reading a version take a noticeable part of a second.
+    const char* from = data;
+    const char* const end = data + size;
+    while (from < end) {
+        const auto* at = static_cast<const char*>(::memmem(from, size_t(end - from), marker, sizeof marker));
+        if (!at)
             return {};
-        const QString version = parseAt(data + at + sizeof marker, data + size, wanted);
+        const QString version = parseAt(at + sizeof marker, end, wanted);
         if (!version.isEmpty())
             return version;
         from = at + 1;
     }
+    return {};
 }
 
 QString readWhatStringVersion(const QString& path, const QString& program)

@@ -15,6 +15,7 @@
 //
 // The administrator password comes from the environment (KORVANTIS_HELFER_PASSWORT), never from
 // the command line, which every user of the computer can read.
+#include "platform/data/IcuSearch.h"
 #include "platform/data/Services.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,7 @@ int Wiederherstellen(char** argv)
 
 int main(int argc, char** argv)
 {
+    korv::data::limitIcuSearch();
     QCoreApplication app(argc, argv);
     if (argc == 6 && QString::fromLocal8Bit(argv[1]) == QLatin1String("wiederherstellen"))
         return Wiederherstellen(argv);

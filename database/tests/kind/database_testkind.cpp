@@ -32,6 +32,7 @@
 #include "database/sql/SQLAbfragen.h"
 #include "controls/tests/bind_fixture.h"
 #include "platform/data/Connection.h"
+#include "platform/data/IcuSearch.h"
 #include "platform/dialog/DialogService.h"
 
 #include <QApplication>
@@ -217,6 +218,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    data::limitIcuSearch();
     QApplication app(argc, argv);
     QStringList a = app.arguments().mid(1);
     if (a.isEmpty())
