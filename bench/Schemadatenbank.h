@@ -13,6 +13,7 @@
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QProcess>
 #include <QString>
 
 #include <cstdio>
@@ -33,6 +34,21 @@ inline test::TestDatabase& SchemaDatenbank(const QString& Datei, int LogLevel = 
     if (!SchemaAngleichen() || !DBVersionSchreiben(ProgrammVersion()))
         std::fprintf(stderr, "Schema nicht angelegt\n");
     return db;
+}
+
+// Switches the database to writing without waiting for the disk at each commit. A benchmark that
+// commits in its loop otherwise measures the shared machine's disk, on both sides alike, instead
+// of the program; the data layer is pointed at the database again.
+inline void OhneErzwungenesSchreiben(test::TestDatabase& db)
+{
+    db.connection().close();
+    if (QProcess::execute(QStringLiteral("gfix"),
+                          {QStringLiteral("-write"), QStringLiteral("async"), db.filePath(), QStringLiteral("-user"),
+                           QStringLiteral("SYSDBA")})
+        != 0)
+        std::fprintf(stderr, "gfix -write async fehlgeschlagen\n");
+    db.connection().open();
+    SQLDatenbankSetzen(&db.connection());
 }
 
 // The benchmark's database of one size, filled by the statements Fuellen gives for that size when

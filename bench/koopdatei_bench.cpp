@@ -5,6 +5,9 @@
 // holidays and lookups) against a raw loop that splits the same files into their key lines.
 // Prints the ratios and the growth from the small to the large size of each side (goal: at most
 // 12 times for ten times the data).
+// The process keeps the memory it frees: otherwise the large sizes hand theirs back to the system
+// after every run and pay the machine's first touch of each page again (on a virtual machine many
+// times the reading itself), while the small sizes reuse theirs; both sides are measured alike.
 #include "core/Datum.h"
 #include "database/business/Koopdatei.h"
 #include "tests/support/BenchmarkMain.h"
@@ -16,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 
 using namespace korv;
 using namespace Qt::StringLiterals;
@@ -175,5 +179,7 @@ void Wachstum()
 
 int main(int argc, char** argv)
 {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     return test::runBenchmarks(argc, argv, {{"BM_Schreiben", "BM_RohSchreiben"}, {"BM_Lesen", "BM_RohLesen"}}, Wachstum);
 }

@@ -7,6 +7,8 @@
 // - the state of 500 and of 5,000 orders changed by ZustandWechseln, against one UPDATE per key
 //   prepared once through the client library, in one transaction; how both grow from 500 to
 //   5,000 orders (goal: growth at most 12).
+// The database writes without waiting for the disk at each commit: on a shared machine the disk's
+// waits vary tenfold from run to run and would decide the ratio instead of the program.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/EinstellungsZugriff.h"
@@ -43,6 +45,7 @@ test::TestDatabase& Datenbank()
     if (db)
         return *db;
     db = &bench::SchemaDatenbank(u"umwandlung.fdb"_s);
+    bench::OhneErzwungenesSchreiben(*db);
     EinstellungsZugriff::InstanzSetzen(&Einstellungen());
     Einstellungen().Schreiben(BereichBasis, SchluesselAuftragsnrFormat,
                               u"Jahrl + Nr (1. im Jahr=1) + Herkunft + Herkunfts-Nr"_s);

@@ -123,6 +123,14 @@ struct TKoopZeile {
     bool Leer() const;
 };
 
+} // namespace korv
+
+// A folder of partner files fills tens of thousands of rows: the list moves its rows by memory
+// when it grows instead of moving twenty texts one by one.
+Q_DECLARE_TYPEINFO(korv::TKoopZeile, Q_RELOCATABLE_TYPE);
+
+namespace korv {
+
 // A second file of a partner read before: the question for the user, and the partner's number.
 struct TKoopDoppelt {
     QString Nummer;

@@ -7,6 +7,7 @@
 #include "database/sql/SQLWerte.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DbError.h"
+#include "platform/data/Statement.h"
 
 #include <QRegularExpression>
 
@@ -26,6 +27,19 @@ bool SequenzVorhanden(data::Connection& c, const QString& Name)
 qint64 GroessterSchluessel(data::Connection& c, const QString& Tabelle, const QString& Feld)
 {
     const QVariant m = c.selectValue(u"SELECT MAX("_s + SQLBezeichner(Feld) + u") FROM "_s + SQLTabelle(Tabelle));
+    return m.isValid() && !m.isNull() ? m.toLongLong() : 0;
+}
+
+// The largest stored key from Ab on; 0 when none is as large. The key's index finds the range at
+// once, where the largest of the whole table is read through every entry of its index.
+qint64 GroessterSchluesselAb(data::Connection& c, const QString& Tabelle, const QString& Feld, qint64 Ab)
+{
+    data::Statement s(c, u"SELECT MAX("_s + SQLBezeichner(Feld) + u") FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
+                             + SQLBezeichner(Feld) + u" >= ?"_s);
+    s.setValue(0, Ab);
+    s.openCursor();
+    const QVariant m = s.fetch() ? s.value(0) : QVariant();
+    s.closeCursor();
     return m.isValid() && !m.isNull() ? m.toLongLong() : 0;
 }
 
@@ -65,9 +79,10 @@ qint64 NeuenSchluesselZiehen(const QString& Tabelle, const QString& Feld)
     }
     // A value drawn is never handed out again, whichever workstation asks. The largest stored key
     // is read after drawing: a row written since with "largest + 1" moves the sequence past it
-    // (by an increment, which stays unique while others draw too).
+    // (by an increment, which stays unique while others draw too). Only keys from the drawn value
+    // on can stand in its way, so only those are read.
     qint64 n = Ziehen(c, Name, 1);
-    const qint64 Groesster = GroessterSchluessel(c, Tabelle, Feld);
+    const qint64 Groesster = GroessterSchluesselAb(c, Tabelle, Feld, n);
     if (n <= Groesster)
         n = Ziehen(c, Name, Groesster - n + 1);
     return n;

@@ -41,13 +41,16 @@ QString LogistikZeilenDerStelle(const QString& Bereich, const QString& Name)
 QString LogistikPreisSpanne(int Bestelltag, int StartTag, int ZielTag)
 {
     // The valid row of each site is the one with the greatest start of validity up to the order
-    // day: the first of the site's rows in descending order of that start, numbered in one pass.
+    // day: a row for which the site has no later one up to that day. The key (site, start) finds
+    // that later row by its index; numbering each site's rows in a window grew much faster than
+    // the rows did.
     const QString Preis = ZeilenPreis(StartTag, ZielTag);
-    const QString Ab = u"l."_s + F(u"ESL_abDatum"_s);
+    const QString Stelle = F(u"ESL_Einsatzstelle_ID"_s);
+    const QString Ab = F(u"ESL_abDatum"_s);
     return u"SELECT MAX(p.P), MIN(CASE WHEN p.P > 0 THEN p.P END) FROM (SELECT "_s + Preis
-        + u" AS P, ROW_NUMBER() OVER (PARTITION BY l."_s + F(u"ESL_Einsatzstelle_ID"_s) + u" ORDER BY "_s + Ab
-        + u" DESC) AS N FROM EINSATZLOGISTIK l WHERE "_s + Ab + u" > 0 AND "_s + Ab + u" <= "_s + W(Bestelltag)
-        + u") p WHERE p.N = 1;"_s;
+        + u" AS P FROM EINSATZLOGISTIK l WHERE l."_s + Ab + u" > 0 AND l."_s + Ab + u" <= "_s + W(Bestelltag)
+        + u" AND NOT EXISTS (SELECT 1 FROM EINSATZLOGISTIK s WHERE s."_s + Stelle + u" = l."_s + Stelle + u" AND s."_s
+        + Ab + u" > l."_s + Ab + u" AND s."_s + Ab + u" <= "_s + W(Bestelltag) + u")) p;"_s;
 }
 
 QString Platzbedarf(int MietauftragID)
