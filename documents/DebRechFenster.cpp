@@ -185,7 +185,9 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                                      {.Feld = u"DRH_Kassenbon_ID"_s, .Control = u"E_KassenbonID"_s},
                                      {.Feld = u"DRH_LetzterDruck_DT"_s, .Control = u"E_LetzterDruck_DT"_s},
                                      {.Feld = u"DRH_Rechnung_ArbeitUSTprozent"_s,
-                                      .Control = u"E_Arbeiten_UStProzent"_s}}}),
+                                      .Control = u"E_Arbeiten_UStProzent"_s}},
+                          .BeimEinfuegen = EigeneDokumentNrBeimSpeichern(u"Debitoren-Rechnung"_s,
+                                                                         u"DRH_EigeneRgNr"_s)}),
              Zeile(u"DEBRECHARBEITEN"_s, u"DebRechArbeiten"_s, u"Arbeiten"_s, u"B_Arbeiten_Neu"_s,
                    u"E_Arbeiten_Text"_s,
                    {{.Feld = u"DRA_Text"_s, .Control = u"E_Arbeiten_Text"_s},
@@ -727,22 +729,16 @@ std::function<void()> TFDebRech::StandardWerte(const TDatenfensterTabelle& T)
                     // No current rate of that name: the labour VAT stays 0.
                 }
             }
-            QString Nummer;
-            try {
-                EigeneDokumentNrErzeugen(u"Debitoren-Rechnung"_s, QString(), QString(), Nummer);
-            } catch (const std::exception& e) {
-                LogZeileSchreiben(u"FDebRech EigeneRgNr: "_s + QString::fromUtf8(e.what()), true, 1);
-            }
+            // The own number stays empty here: it is drawn as the invoice is saved.
             const TRechnungKopfVorgaben v = StandardWerte_BeiNeuanlage_Head(
                 DatenbankHeute(), EinstellungText(u"Basis_DebRech_Zustand_Standard"_s),
-                EinstellungText(u"Basis_DebRech_Bereich_Standard"_s), Nummer, Prozent);
+                EinstellungText(u"Basis_DebRech_Bereich_Standard"_s), Prozent);
             ui.DTPDebRech_Datum->setValue(v.Rechnungsdatum);
             ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, v.Rechnungsdatum, true);
             if (!v.Zustand.isEmpty())
                 ui.CoBzustand->setCurrentText(v.Zustand);
             if (!v.Bereich.isEmpty())
                 ui.CobBereich->setCurrentText(v.Bereich);
-            ui.EeigeneNr->setText(v.EigeneRgNr);
             ui.E_Arbeiten_UStProzent->setText(v.ArbeitUStProzent);
             ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnung_ArbeitUSTprozent"_s,
                                  TextZahl(v.ArbeitUStProzent), false);

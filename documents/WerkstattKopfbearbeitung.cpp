@@ -292,13 +292,7 @@ std::function<void()> TWerkstattbelegFenster::StandardWerte(const TDatenfensterT
             ControlWertSetzen(c, w);
             AendernAnleiern(c, Recs, true, c);
         };
-        QString Nr;
-        try {
-            EigeneDokumentNrErzeugen(N_.NamensTeil, {}, {}, Nr);
-        } catch (const std::exception& e) {
-            ui::DialogService::error(QString::fromUtf8(e.what()));
-        }
-        Eintragen(findChild<QLineEdit*>(N_.Eigen), Nr);
+        // The own number stays empty here: it is drawn as the document is saved.
         const QString W = u"Basis_"_s + N_.EinstellungsWort + u"_"_s;
         QList<std::pair<const char*, QString>> Vorgaben{{"Cob_Bereich", W + u"Bereich_Standard"_s},
                                                         {"Cob_Zustand", W + u"Zustand_Standard"_s}};

@@ -1,5 +1,7 @@
 #include "documents/WerkstattbelegFenster.h"
 
+#include "database/business/Belegnummern.h"
+
 #include "documents/Auftragsarbeiten.h"
 
 #include "controls/binding/BerechneteFelder.h"
@@ -270,7 +272,9 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
                                   .FocusControl = u"Cob_Zustand"_s,
                                   .Felder = Felder,
                                   .Spalten = KopfSpalten,
-                                  .Zellfarben = Auftrag ? std::optional(TFarbListe::Auftraege) : std::nullopt}),
+                                  .Zellfarben = Auftrag ? std::optional(TFarbListe::Auftraege) : std::nullopt,
+                                  .BeimEinfuegen = EigeneDokumentNrBeimSpeichern(
+                                      N_.NamensTeil, Auftrag ? u"WSA_EigeneAuftragsNr"_s : u"ANG_EigeneNr"_s)}),
                      ZeilenTabelle(u""_s, u""_s,
                                    {.Tabelle = N_.Arbeiten,
                                     .NamensTeil = N_.NamensTeil + u"Arbeiten"_s,

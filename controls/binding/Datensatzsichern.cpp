@@ -38,10 +38,11 @@ bool SpeicherErgebnisZeigen(QWidget* Fenster, const TSpeicherErgebnis& Ergebnis)
 }
 
 bool NeuenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs, const QString& Tabelle,
-                             data::Dataset* Query, const QString& KopfTabelle)
+                             data::Dataset* Query, const QString& KopfTabelle,
+                             const TNeuerDatensatzSchritt& Schritt)
 {
     const TSpeicherErgebnis e = NeuSpeichern(Recs, Tabelle, Query, KopfTabelle,
-                                             Fenster ? Fenster->objectName() : QString());
+                                             Fenster ? Fenster->objectName() : QString(), Schritt);
     if (!SpeicherErgebnisZeigen(Fenster, e))
         return false;
     DatensatzInFormAnzeigen(Fenster, Recs, Query, Tabelle);

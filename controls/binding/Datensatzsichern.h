@@ -15,9 +15,11 @@ class Dataset;
 namespace korv {
 
 // Second press of "Neu" resp. "Ändern": true when the row was saved. A refusal leaves the
-// typed values in the controls and the record, still marked.
+// typed values in the controls and the record, still marked. Schritt: what the table's save of a
+// new record does inside its transaction.
 bool NeuenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs, const QString& Tabelle,
-                             data::Dataset* Query, const QString& KopfTabelle = {});
+                             data::Dataset* Query, const QString& KopfTabelle = {},
+                             const TNeuerDatensatzSchritt& Schritt = {});
 bool GeaendertenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs,
                                    const QString& Tabelle, data::Dataset* Query);
 

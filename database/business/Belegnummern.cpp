@@ -204,6 +204,33 @@ void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
         Nummer = HerkunftTeil;
 }
 
+TNeuerDatensatzSchritt EigeneDokumentNrBeimSpeichern(const QString& DokArt, const QString& Feld)
+{
+    TNeuerDatensatzSchritt s;
+    s.Vorbereiten = [] { EigeneDokumentNrVorbereiten(); };
+    s.VorDemEinfuegen = [DokArt, Feld](TDatContRecArray& Recs) {
+        for (TDatControlRec& r : Recs) {
+            if (!TextGleich(r.FeldName, Feld))
+                continue;
+            if (!TextLeer(VariantText(r.Wert)))
+                return;
+            // Outside the save's transaction the number would be taken for good before the row.
+            if (!SQLVerbindungOffen().activeTransaction())
+                throw data::DbError(u"Programmfehler: Die eigene Belegnummer wird außerhalb der Transaktion des "
+                                    u"Speicherns gezogen."_s);
+            QString Nummer;
+            EigeneDokumentNrErzeugen(DokArt, {}, {}, Nummer);
+            if (!Nummer.isEmpty()) {
+                r.Wert = Nummer;
+                r.WertGeaendert = true;
+            }
+            return;
+        }
+    };
+    s.Felder = {Feld};
+    return s;
+}
+
 namespace {
 
 TBruttoNetto BetraegeDerZeile(const data::Dataset& Daten, const QString& BruttoFeld,

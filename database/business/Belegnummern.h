@@ -3,6 +3,8 @@
 // and a contact's salutation and name.
 #pragma once
 
+#include "database/datenfenster/Datensatzschreiben.h"
+
 #include <QString>
 
 namespace korv::data {
@@ -25,16 +27,21 @@ QString HerkunftsCode(const QString& DokArt);
 // The running number of a year and kind is the largest one that the documents of that year
 // carry (their count, the highest running number stored, the highest taken) + 1, and it is taken
 // in a register whose key lets no number be taken twice. Called inside an open transaction of
-// the connection (a conversion's), the number is taken in it: rolled back, it is free again and
-// the next document gets it. Called outside one (a window starting a new document), it is taken
-// at once, so a document started and never saved leaves a gap. Two workstations taking a number
-// at the same moment get different ones. Database errors reach the caller.
+// the connection (a conversion's, a window's save of a new document), the number is taken in it:
+// rolled back, it is free again and the next document gets it. Called outside one, it is taken
+// at once. Two workstations taking a number at the same moment get different ones. Database
+// errors reach the caller.
 void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
                               const QString& HerkunftID, QString& Nummer);
 
 // Makes the register of taken numbers when the database has none yet; to be called before the
 // transaction in which EigeneDokumentNrErzeugen takes a number. Database errors reach the caller.
 void EigeneDokumentNrVorbereiten();
+
+// What a window's save of a new document of the kind does: the own number drawn into the field
+// inside the transaction that inserts the head, so that a document never saved, or whose save
+// fails, takes no number; a number the user typed stays as it is.
+TNeuerDatensatzSchritt EigeneDokumentNrBeimSpeichern(const QString& DokArt, const QString& Feld);
 
 // Net := gross / (1 + rate / 100) rounded to cents, VAT := gross - net (not rounded again, so
 // net and VAT add up to the gross amount), from the current row.

@@ -59,10 +59,10 @@ TRegelAntwort ZahlungsdatumPruefen(double Datum, int HeuteTag)
 }
 
 TRechnungKopfVorgaben StandardWerte_BeiNeuanlage_Head(int HeuteTag, const QString& ZustandStandard,
-                                                      const QString& BereichStandard, const QString& EigeneRgNr,
+                                                      const QString& BereichStandard,
                                                       std::optional<double> ArbeitUStProzent)
 {
-    return {static_cast<double>(HeuteTag), ZustandStandard, BereichStandard, EigeneRgNr,
+    return {static_cast<double>(HeuteTag), ZustandStandard, BereichStandard,
             FestkommaText(ArbeitUStProzent.value_or(0), 2)};
 }
 

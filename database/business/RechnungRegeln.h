@@ -52,17 +52,16 @@ TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil T
 TRegelAntwort ZahlungsdatumPruefen(double Datum, int HeuteTag);
 
 // The values of a new invoice. The labour VAT is "0,00" unless the labour VAT name is set and
-// has a current rate (ArbeitUStProzent, in percent); the own number is drawn by the caller
-// (year part only, the invoice has no origin).
+// has a current rate (ArbeitUStProzent, in percent). The own number is none of them: it is drawn
+// as the invoice is saved.
 struct TRechnungKopfVorgaben {
     double Rechnungsdatum = 0;
     QString Zustand;
     QString Bereich;
-    QString EigeneRgNr;
     QString ArbeitUStProzent;
 };
 TRechnungKopfVorgaben StandardWerte_BeiNeuanlage_Head(int HeuteTag, const QString& ZustandStandard,
-                                                      const QString& BereichStandard, const QString& EigeneRgNr,
+                                                      const QString& BereichStandard,
                                                       std::optional<double> ArbeitUStProzent);
 
 // A VAT name with its percent at the invoice date.

@@ -57,6 +57,9 @@ struct TDatenfensterTabelle {
     // The actions of the table's list that have a role, in the list's order; kept from the moment
     // they are registered, so nothing asks an action's name what it does.
     QList<TAktionsEintrag> Aktionen;
+    // What the save of a new record does inside its transaction (Datensatzschreiben.h); set by
+    // the window's description or its class, empty when the row is inserted as it is.
+    TNeuerDatensatzSchritt BeimEinfuegen;
 };
 
 class TDatenfensterKern {

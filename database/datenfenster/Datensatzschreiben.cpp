@@ -19,6 +19,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
 #include "platform/data/Field.h"
+#include "platform/data/Transaction.h"
 
 #include <optional>
 
@@ -47,7 +48,9 @@ bool IstSchluesselverletzung(const data::DbError& e)
     return e.sqlState().startsWith(u"23"_s);
 }
 
-Versuch Einfuegen(data::Dataset* Query, const TDatContRecArray& Recs)
+// Inserts the row from the bindings. With a step, the row goes in in a transaction of its own in
+// which the step first fills its values; a row not written gives the record back as it was.
+Versuch Einfuegen(data::Dataset* Query, TDatContRecArray& Recs, const TNeuerDatensatzSchritt* Schritt = nullptr)
 {
     Versuch v;
     if (!Query) {
@@ -75,19 +78,31 @@ Versuch Einfuegen(data::Dataset* Query, const TDatContRecArray& Recs)
         v.Meldung = u"Keine Felder"_s;
         return v;
     }
+    std::optional<TDatContRecArray> Vorher;
+    bool Gepostet = false;
     try {
         Query->close();
+        // Opened before the transaction: inside one a query reads all its rows at once.
         Query->open();
+        std::optional<data::Transaction> T;
+        if (Schritt && Schritt->VorDemEinfuegen) {
+            T.emplace(*Query->connection());
+            Vorher = Recs;
+            Schritt->VorDemEinfuegen(Recs);
+        }
         Query->insert();
         for (int i = 0; i < Query->fieldCount(); ++i) {
             data::Field* f = Query->field(i);
             if (f->kind() != data::FieldKind::Data)
                 continue;
-            for (const TDatControlRec& r : Recs)
+            for (const TDatControlRec& r : std::as_const(Recs))
                 if (TextGleich(r.FeldName, f->fieldName()) && !VariantLeer(r.Wert))
                     f->setValue(r.Wert);
         }
         Query->post();
+        Gepostet = true;
+        if (T)
+            T->commit();
         v.Ok = true;
     } catch (const data::DbError& e) {
         v.Schluesselverletzung = IstSchluesselverletzung(e);
@@ -95,8 +110,20 @@ Versuch Einfuegen(data::Dataset* Query, const TDatContRecArray& Recs)
     } catch (const std::exception& e) {
         v.Meldung = QString::fromUtf8(e.what());
     }
-    if (!v.Ok && Query->state() == data::Dataset::State::Insert)
+    if (v.Ok)
+        return v;
+    if (Query->state() == data::Dataset::State::Insert)
         Query->cancel();
+    if (Vorher)
+        Recs = *Vorher;
+    if (Gepostet) {
+        // The list took the row before the commit failed: it shows what is stored again.
+        try {
+            Query->open();
+        } catch (const std::exception&) {
+            Query->close();
+        }
+    }
     return v;
 }
 
@@ -241,7 +268,9 @@ bool DatensatzEinfuegen(data::Dataset* Query, const TDatContRecArray& Recs, QStr
 {
     if (!Query || (Query->fieldCount() == 0 && Query->sql().isEmpty()))
         return false;
-    const Versuch v = Einfuegen(Query, Recs);
+    // Shared, not copied: without a step nothing writes to it.
+    TDatContRecArray Werte = Recs;
+    const Versuch v = Einfuegen(Query, Werte);
     if (!v.Ok && Meldung)
         *Meldung = EinfuegeFehlerText(v.Meldung);
     return v.Ok;
@@ -303,7 +332,7 @@ void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz)
 
 TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
                                data::Dataset* Query, const QString& KopfTabelle,
-                               const QString& Fenster)
+                               const QString& Fenster, const TNeuerDatensatzSchritt& Schritt)
 {
     TSpeicherErgebnis Ergebnis;
     if (!TextLeer(KopfTabelle))
@@ -344,10 +373,22 @@ TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
                                FeldnameCreatedDT(Tabelle));
 
     Versuch v;
-    for (int Nr = 0; Nr < 3; ++Nr) {
+    bool Vorbereitet = true;
+    if (Schritt.Vorbereiten) {
+        try {
+            Schritt.Vorbereiten();
+        } catch (const data::DbError& e) {
+            v.Meldung = e.message();
+            Vorbereitet = false;
+        } catch (const std::exception& e) {
+            v.Meldung = QString::fromUtf8(e.what());
+            Vorbereitet = false;
+        }
+    }
+    for (int Nr = 0; Vorbereitet && Nr < 3; ++Nr) {
         if (NachSchluesselVergabeHook)
             NachSchluesselVergabeHook();
-        v = Einfuegen(Query, Recs);
+        v = Einfuegen(Query, Recs, &Schritt);
         if (v.Ok || !v.Schluesselverletzung || Leer.isEmpty())
             break;
         LogZeileSchreiben(u"Schlüssel vergeben: vergebener Schlüssel inzwischen belegt, neuer Versuch"_s,

@@ -23,6 +23,21 @@ namespace korv {
 // or a failing write there); unset in the program.
 inline std::function<void()> NachSchluesselVergabeHook;
 
+// What a window adds to the save of a new record of one of its tables: values that must be drawn
+// in the very transaction that inserts the row (a document number the customer sees), so that a
+// save that fails or is never made takes nothing away for good.
+struct TNeuerDatensatzSchritt {
+    // Before the save transaction begins: work the database allows only outside one (making a
+    // table). An exception refuses the save with its text.
+    std::function<void()> Vorbereiten;
+    // Inside the save transaction, after the keys are numbered and right before the insert: fills
+    // values into the record. An exception refuses the save with its text; when the row is not
+    // written, the record is given back as it was before this step.
+    std::function<void(TDatContRecArray&)> VorDemEinfuegen;
+    // The fields the step fills: a copy of a record starts without their values.
+    QStringList Felder;
+};
+
 // What a save answered.
 struct TSpeicherErgebnis {
     enum class Art {
@@ -83,10 +98,11 @@ QVariant NeuerSchluessel(const data::Dataset* q);
 // nothing is written, the typed values stay in the record, still marked, and no key is handed
 // out (keys numbered for the try are emptied again). A new key that another workstation took
 // between reading and writing is numbered again (up to three tries). KopfTabelle names the head
-// table whose keys a line takes.
+// table whose keys a line takes. With a Schritt the row is inserted in a transaction of its own
+// in which the step fills its values first; it commits with the row or not at all.
 TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
                                data::Dataset* Query, const QString& KopfTabelle,
-                               const QString& Fenster);
+                               const QString& Fenster, const TNeuerDatensatzSchritt& Schritt = {});
 TSpeicherErgebnis AenderungSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
                                      data::Dataset* Query, const QString& Fenster);
 

@@ -13,6 +13,8 @@
 // and audit fields without a control are bound to none, from the data dictionary.
 #pragma once
 
+#include "database/datenfenster/Datensatzschreiben.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -79,6 +81,9 @@ struct TTabellenBeschreibung {
     // The list paints its cells in the state, due-date and material colours of that kind of
     // list; none: as usual.
     std::optional<TFarbListe> Zellfarben = {};
+    // What the save of a new record of the table does inside its transaction (a document number
+    // drawn); none: the row is inserted as it is.
+    TNeuerDatensatzSchritt BeimEinfuegen = {};
 };
 
 // A list filled from a setting as the window is created.

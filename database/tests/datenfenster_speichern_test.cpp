@@ -1,7 +1,8 @@
 // Saving a data window's record through its engine, without any widget, embedded and over the
 // server: a new record is written and answers its key; a missing required value refuses the
 // save and names the field; a row the database refuses keeps the typed record and answers no
-// key; a change of a row another workstation deleted meanwhile is refused and says so.
+// key; a change of a row another workstation deleted meanwhile is refused and says so; a step of
+// the window's own inside the insert's transaction stands or falls with the row.
 #include "database/datenfenster/Datensatzschreiben.h"
 
 #include "core/Datenfelder.h"
@@ -9,7 +10,9 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
+#include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
 #include "platform/dialog/DialogService.h"
 #include "tests/support/TestDatabase.h"
 
@@ -135,6 +138,65 @@ TEST_P(EngineSpeichernTest, AenderungEinerInzwischenGeloeschtenZeileWirdAbgelehn
     EXPECT_TRUE(e.Meldung.contains(u"inzwischen an einem anderen Arbeitsplatz gelöscht"_s)) << e.Meldung.toStdString();
     EXPECT_EQ(Zeilen(), QStringList());
     EXPECT_TRUE(FeldGeaendert(recs_, u"KT_Ort"_s));
+}
+
+// A step of the window's own runs inside the transaction that inserts the new row: what it wrote
+// and what it filled into the record stand with the row, or, when the row is not written, are
+// gone again: its write rolled back, the record as the user left it.
+TEST_P(EngineSpeichernTest, SchrittImEinfuegenGiltMitDerZeileOderGarNicht)
+{
+    struct Fall {
+        const char* Name;
+        QString Getippt;    // the name typed
+        bool SchrittWirft;  // the step fails after its write
+        bool Gespeichert;
+        const char* Meldung; // the start of the refusal
+    };
+    const Fall Faelle[] = {
+        {"gespeichert", u"Schulze"_s, false, true, ""},
+        // The database refuses the row after the step wrote.
+        {"Zeile abgelehnt", QStringLiteral("Rad \U0001F6B2 Vogel"), false, false, "Der Datensatz kann nicht angelegt werden."},
+        {"Schritt scheitert", u"Schulze"_s, true, false, "Der Datensatz kann nicht angelegt werden.\r\n(Nummer vergriffen)"},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        db_->exec(QStringList{u"DELETE FROM KONTAKTE WHERE \"KT_ID\" <> 7"_s, u"DELETE FROM CONFIGLASTCHANGE"_s});
+        ControlRecWerteLeeren(recs_, u"KONTAKTE"_s, false);
+        Tippen(u"KT_Name"_s, f.Getippt);
+        int Vorbereitet = 0;
+        TNeuerDatensatzSchritt Schritt;
+        Schritt.Vorbereiten = [&] { ++Vorbereitet; };
+        Schritt.VorDemEinfuegen = [&](TDatContRecArray& Recs) {
+            EXPECT_NE(db_->connection().activeTransaction(), nullptr);
+            db_->connection().execute(u"INSERT INTO CONFIGLASTCHANGE (\"CLC_Fenster\", \"CLC_Arbeitsplatz\") "
+                                      u"VALUES ('Schritt', 'hier')"_s);
+            ControlRecWertSetzen(Recs, u"KT_Ort"_s, u"Gezogen"_s, true);
+            if (f.SchrittWirft)
+                throw data::DbError(u"Nummer vergriffen"_s);
+        };
+        const TSpeicherErgebnis e = NeuSpeichern(recs_, u"KONTAKTE"_s, q_.get(), {}, u"F_Kontakte"_s, Schritt);
+        EXPECT_EQ(Vorbereitet, 1);
+        EXPECT_EQ(e.Gespeichert(), f.Gespeichert) << e.Meldung.toStdString();
+        EXPECT_TRUE(e.Meldung.startsWith(QString::fromUtf8(f.Meldung))) << e.Meldung.toStdString();
+        const QStringList Schritte =
+            queryRows(db_->connection(), u"SELECT COUNT(*) FROM CONFIGLASTCHANGE WHERE \"CLC_Fenster\" = 'Schritt'"_s);
+        if (f.Gespeichert) {
+            EXPECT_EQ(Zeilen(), (QStringList{u"7|Meier|Kiel"_s, e.Schluessel.toString() + u"|Schulze|Gezogen"_s}));
+            EXPECT_EQ(Schritte, QStringList{u"1"_s});
+            EXPECT_EQ(FeldWertText(u"KT_Ort"_s), u"Gezogen"_s);
+            continue;
+        }
+        EXPECT_EQ(Zeilen(), QStringList{u"7|Meier|Kiel"_s});
+        EXPECT_EQ(Schritte, QStringList{u"0"_s});
+        // The record as the user left it: the name typed and marked, nothing of the step.
+        EXPECT_EQ(FeldWertText(u"KT_Name"_s), f.Getippt);
+        EXPECT_TRUE(FeldGeaendert(recs_, u"KT_Name"_s));
+        EXPECT_EQ(FeldWertText(u"KT_Ort"_s), QString());
+        EXPECT_FALSE(FeldGeaendert(recs_, u"KT_Ort"_s));
+        // The list shows what is stored.
+        q_->fetchAll();
+        EXPECT_EQ(q_->recordCount(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EngineSpeichernTest, ::testing::ValuesIn(allModes()), modeParamName);

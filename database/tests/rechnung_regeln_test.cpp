@@ -121,15 +121,14 @@ TEST(RechnungRegeln, StandardwerteNeuerRechnungZeileUndZahlung)
 {
     const int Heute = DatumZuTagNummer(QDate(2026, 12, 16));
     const TRechnungKopfVorgaben k =
-        StandardWerte_BeiNeuanlage_Head(Heute, u"angelegt"_s, u"Werkstatt"_s, u"2026-15"_s, 19.0);
+        StandardWerte_BeiNeuanlage_Head(Heute, u"angelegt"_s, u"Werkstatt"_s, 19.0);
     EXPECT_EQ(k.Rechnungsdatum, Heute);
     EXPECT_EQ(k.Zustand, u"angelegt"_s);
     EXPECT_EQ(k.Bereich, u"Werkstatt"_s);
-    EXPECT_EQ(k.EigeneRgNr, u"2026-15"_s);
     EXPECT_EQ(k.ArbeitUStProzent, u"19,00"_s);
     // Without a labour VAT name (or without a current rate of it).
-    EXPECT_EQ(StandardWerte_BeiNeuanlage_Head(Heute, {}, {}, {}, {}).ArbeitUStProzent, u"0,00"_s);
-    EXPECT_EQ(StandardWerte_BeiNeuanlage_Head(Heute, {}, {}, {}, 7.5).ArbeitUStProzent, u"7,50"_s);
+    EXPECT_EQ(StandardWerte_BeiNeuanlage_Head(Heute, {}, {}, {}).ArbeitUStProzent, u"0,00"_s);
+    EXPECT_EQ(StandardWerte_BeiNeuanlage_Head(Heute, {}, {}, 7.5).ArbeitUStProzent, u"7,50"_s);
 
     const TUStWahl Voll{u"Voll"_s, 19};
     const TUStWahl Ermaessigt{u"Ermäßigt"_s, 7};

@@ -1,6 +1,6 @@
 // Invoice numbers of concurrent saves: two workstations saving 200 new debtor invoices each at
 // the same moment over the server, through the engine's save of a new record, get no refusal,
-// no invoice number twice and no own invoice number twice.
+// no invoice number twice, and own invoice numbers drawn in the save that follow each other.
 #include "core/Datenfelder.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QProcess>
+
+#include <algorithm>
 
 #include <array>
 
@@ -65,6 +68,18 @@ TEST(RechnungSchluessel, ZweiArbeitsplaetzeSpeichernOhneAblehnungUndOhneDoppelte
     // Every new invoice is numbered beyond the old one.
     EXPECT_EQ(queryRows(db.connection(), u"SELECT COUNT(*) FROM DEBRECHHEAD WHERE \"DRH_ID\" > 41"_s),
               QStringList{QString::number(2 * JePlatz)});
+    // The own numbers, drawn as each invoice was saved, follow each other from the year's first.
+    const QString Jahr = QString::number(QDate::currentDate().year()) + u"-"_s;
+    QList<int> Nummern;
+    for (const QString& n : queryRows(db.connection(), u"SELECT \"DRH_EigeneRgNr\" FROM DEBRECHHEAD WHERE \"DRH_ID\" > 41"_s)) {
+        EXPECT_TRUE(n.startsWith(Jahr)) << n.toStdString();
+        Nummern << n.mid(Jahr.size()).toInt();
+    }
+    std::sort(Nummern.begin(), Nummern.end());
+    QList<int> Erwartet;
+    for (int n = 1; n <= 2 * JePlatz; ++n)
+        Erwartet << n;
+    EXPECT_EQ(Nummern, Erwartet);
 }
 
 } // namespace

@@ -166,6 +166,7 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
             T.Schnellsuche = s;
         if (!T.Schnellsuche.isEmpty() && !Kinder.Kind<QWidget>(T.Schnellsuche))
             fehlt(u"Schnellsuche"_s, T.Schnellsuche);
+        T.BeimEinfuegen = t.BeimEinfuegen;
         if (!t.Spalten.isEmpty() && T.FDQ)
             SpaltenFesthalten(this, T.FDQ, grid, t.Spalten);
         ui::ActionList* liste = AL(T);

@@ -153,6 +153,10 @@ void KopieVorbereiten(QWidget* Form, TDatContRecArray& RecArr, const QString& Ta
             FeldInControlAnzeigen(Form, RecArr, f);
         }
     Leeren << FeldnameLastChangeUser(Tabelle) << FeldnameLastChangeDT(Tabelle);
+    // Values drawn when the row is saved (a document number) belong to the original alone.
+    if (TDatenfensterKern* k = KernVon(Form))
+        if (const TDatenfensterTabelle* T = k->Tabelle(Tabelle))
+            Leeren << T->BeimEinfuegen.Felder;
     for (const QString& Feld : std::as_const(Leeren)) {
         if (TextLeer(Feld))
             continue;
@@ -228,16 +232,18 @@ bool NeuenDatensatzSichern(QWidget* Form, TDatContRecArray& RecArr, const QStrin
                            QTableView* Grid)
 {
     data::Dataset* q = AbfrageDerTabelle(Form, Grid, AL);
+    TDatenfensterKern* Kern = KernVon(Form);
+    const TDatenfensterTabelle* T = Kern ? Kern->Tabelle(Tabelle) : nullptr;
+    const TNeuerDatensatzSchritt Schritt = T ? T->BeimEinfuegen : TNeuerDatensatzSchritt{};
     // A refused or failed save leaves everything as the user typed it: still AQ_Neu, the values
     // in the controls, no grid click over them, and no key handed to an asking window.
-    if (!NeuenDatensatzSpeichern(Form, RecArr, Tabelle, q, KopfTabelle))
+    if (!NeuenDatensatzSpeichern(Form, RecArr, Tabelle, q, KopfTabelle, Schritt))
         return false;
     FesteActionsSchalten(AL, false);
     const bool Beantwortet = TransferAntwort.Sender && TextGleich(TransferAntwort.Tabelle, Tabelle);
     if (Beantwortet)
         TransferAntwort.Wert = NeuerSchluessel(q);
     ActionStatusSetzen(AL, AQ_Abbrechen);
-    TDatenfensterKern* Kern = KernVon(Form);
     if (FensterSichtbar(Form) && KannFokusNehmen(Grid)) {
         Grid->setFocus();
         ZeileMitSchluesselnSuchen(q, RecArr, Tabelle);

@@ -13,7 +13,8 @@
 //   database_testkind rechnungen <datenbank> <passwort> <anzahl> <name>
 //       Prints "BEREIT", waits for a line on stdin, then saves <anzahl> new debtor invoices one
 //       after the other through the engine's save of a new record, each with the values of a new
-//       invoice (own number, state, date) and the customer "<name>-<i>", and prints "GESPEICHERT
+//       invoice (state, date; the own number drawn in the save) and the customer "<name>-<i>",
+//       and prints "GESPEICHERT
 //       <n>" and every refusal as "MELDUNG <text>".
 //   database_testkind umwandlungen <datenbank> <passwort> <erstes> <letztes>
 //       Prints "BEREIT", waits for a line on stdin, then converts the quotes with the keys
@@ -162,13 +163,12 @@ int Rechnungen(const QStringList& a)
         std::string Zeile;
         std::getline(std::cin, Zeile);
         const int Heute = DatumZuTagNummer(QDate::currentDate());
+        const TNeuerDatensatzSchritt Nummer =
+            EigeneDokumentNrBeimSpeichern(QStringLiteral("Debitoren-Rechnung"), QStringLiteral("DRH_EigeneRgNr"));
         for (int i = 0; i < a[2].toInt(); ++i) {
             ControlRecWerteLeeren(Recs, QStringLiteral("DEBRECHHEAD"), false);
-            QString Nr;
-            EigeneDokumentNrErzeugen(QStringLiteral("Debitoren-Rechnung"), {}, {}, Nr);
             const TRechnungKopfVorgaben v =
-                StandardWerte_BeiNeuanlage_Head(Heute, QStringLiteral("angelegt"), QStringLiteral("Werkstatt"), Nr, 19.0);
-            ControlRecWertSetzen(Recs, QStringLiteral("DRH_EigeneRgNr"), v.EigeneRgNr, true);
+                StandardWerte_BeiNeuanlage_Head(Heute, QStringLiteral("angelegt"), QStringLiteral("Werkstatt"), 19.0);
             ControlRecWertSetzen(Recs, QStringLiteral("DRH_Zustand"), v.Zustand, true);
             ControlRecWertSetzen(Recs, QStringLiteral("DRH_Bereich"), v.Bereich, true);
             ControlRecWertSetzen(Recs, QStringLiteral("DRH_Rechnungsdatum"), v.Rechnungsdatum, true);
@@ -176,7 +176,7 @@ int Rechnungen(const QStringList& a)
             ControlRecWertSetzen(Recs, QStringLiteral("DRH_Kunde_Name2"), a[3] + QLatin1Char('-') + QString::number(i),
                                  true);
             const TSpeicherErgebnis e =
-                NeuSpeichern(Recs, QStringLiteral("DEBRECHHEAD"), &q, {}, QStringLiteral("TFDebRech"));
+                NeuSpeichern(Recs, QStringLiteral("DEBRECHHEAD"), &q, {}, QStringLiteral("TFDebRech"), Nummer);
             if (e.Gespeichert())
                 ++Gespeichert;
             for (const QString& m : QStringList{e.Meldung} + e.Hinweise)
