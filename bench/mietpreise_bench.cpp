@@ -11,6 +11,7 @@
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/Programm.h"
+#include "database/business/Einsatzstellen.h"
 #include "database/queries/MietpreisAbfragen.h"
 #include "database/sql/MietauftragSQL.h"
 #include "platform/data/FbClient.h"
@@ -246,7 +247,7 @@ public:
           Linie_(c, tx_, MietauftragSQL::Preislinie().toStdString()),
           Details_(c, tx_, MietauftragSQL::Preisliniendetails().toStdString()),
           Aufpreise_(c, tx_, MietauftragSQL::AufpreiseOrt().toStdString()),
-          Ort_(c, tx_, MietauftragSQL::Einsatzstelle().toStdString()),
+          Ort_(c, tx_, MietauftragSQL::GleichnamigeEinsatzstellen().toStdString()),
           Objekt_(c, tx_, MietauftragSQL::Mietobjekt().toStdString()),
           Zeilen_(c, tx_, MietauftragSQL::Mietzeilen().toStdString()),
           Block_(c, tx_, MietauftragSQL::MietzeilenMehrerer(TMietpreisDatenbankQuelle::ZeilenBlock).toStdString())
@@ -339,12 +340,12 @@ public:
         const QString Schluessel = Bereich + u'\n' + Name;
         if (const auto it = Orte_.constFind(Schluessel); it != Orte_.constEnd())
             return *it;
-        Ort_.setVarchar(0, Bereich.toStdString());
-        Ort_.setVarchar(1, Name.toStdString());
-        int ID = 0;
+        Ort_.setVarchar(0, Name.toStdString());
+        QList<TGleichnamigeStelle> Stellen;
         for (Ort_.open(c_.readTransaction()); Ort_.fetch();)
-            ID = Zahl(Ort_, 0);
+            Stellen << TGleichnamigeStelle{Zahl(Ort_, 0), Text(Ort_, 1)};
         Ort_.close();
+        const int ID = EinsatzstelleDesAuftrags(Bereich, Stellen);
         Orte_.insert(Schluessel, ID);
         return ID;
     }

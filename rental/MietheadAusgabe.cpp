@@ -262,7 +262,8 @@ QString TMietheadAusgabe::MietauftragAlsPDFspeichern(bool Anzeigen)
         if (const std::optional<qint64> ID = GezeigterKopf(F_, IDFeld))
             ::korv::MietauftragAlsPDFspeichern(*ID, HeuteTag(), Anzeigen, Pfad);
     });
-    Action_GridClick(F_, F_->Kern().FormRecArr, F_->DBG(F_->Kopf()), F_->Kopf().AQ, false);
+    // Shown anew as after a click on the first column: the "pdf" button then knows the copy.
+    F_->DBG_CellClick(F_->Kopf(), 0);
     return Pfad;
 }
 

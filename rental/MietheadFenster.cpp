@@ -50,6 +50,7 @@
 #include "rental/MietheadLogistik.h"
 #include "rental/MietheadRechnungFahrten.h"
 #include "rental/MietheadSammelbefehle.h"
+#include "rental/MietheadVerweise.h"
 #include "rental/MietkalenderFenster.h"
 #include "rental/Zeilenwerte.h"
 #include "shell/ProgFuncAusfuehren.h"
@@ -227,6 +228,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
     D.Menue.Eintraege += MietheadSammelMenue(F);
     D.Menue.Eintraege += MietheadRechnungFahrtenMenue(F);
     D.Menue.Eintraege += MietheadAusgabeMenue(F);
+    D.Menue.Eintraege += TMietheadVerweise::Menue(F);
     TMietheadLogistik::MenueEintraege(D, F);
     return D;
 }
@@ -269,6 +271,7 @@ TFmiethead::TFmiethead()
     BeschreibungLesen(MietheadBeschreibung(this));
     Verbinden();
     TMietheadLogistik::Verbinden(*this);
+    TMietheadVerweise::Verbinden(*this);
 
     // The employees holding a short-dial key get their own list of orders.
     for (QMenu* m : findChildren<QMenu*>())
@@ -913,6 +916,7 @@ void TFmiethead::NachGridKlick(const TDatenfensterTabelle& T)
     SummenAnzeigen();
     TMietheadLogistik::MietHead_LogistikBerechnen(*this, false);
     ZeileAnzeigen();
+    TMietheadVerweise::KopfGezeigt(*this);
 }
 
 void TFmiethead::NachZeileGespeichert()

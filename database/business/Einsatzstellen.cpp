@@ -256,4 +256,38 @@ QString FehlendeEntfernungenBerichtAlle(const QList<std::pair<QString, TFehlende
     return t;
 }
 
+// An area text lower-cased, its comma-separated parts trimmed and joined by ", ", empty parts
+// left out.
+static QString BereichstextGeglaettet(const QString& Text)
+{
+    QStringList Teile;
+    for (const QString& t : Text.toLower().split(u','))
+        if (TextNichtLeer(t))
+            Teile << TextTrimmen(t);
+    return Teile.join(u", "_s);
+}
+
+bool BereichImAuftrag(const QString& Auftragsbereiche, const QString& Stellenbereich)
+{
+    if (TextTrimmen(Auftragsbereiche).startsWith(u'"'))
+        return TextNichtLeer(Stellenbereich)
+            && Auftragsbereiche.toLower().contains(u'"' + TextTrimmen(Stellenbereich).toLower() + u'"');
+    const QString Ticks = BereichstextGeglaettet(Auftragsbereiche);
+    const QString Bereich = BereichstextGeglaettet(Stellenbereich);
+    if (Bereich.isEmpty())
+        return Ticks.isEmpty();
+    // "a, b, c": an area is ticked when it stands between two separators of the text framed by
+    // separators, so "Nord" is not found in "Nordost, See" and "Nord, Süd" is found whole.
+    const QString Trenner = u", "_s;
+    return (Trenner + Ticks + Trenner).contains(Trenner + Bereich + Trenner);
+}
+
+int EinsatzstelleDesAuftrags(const QString& Auftragsbereiche, const QList<TGleichnamigeStelle>& Gleichnamige)
+{
+    for (const TGleichnamigeStelle& s : Gleichnamige)
+        if (BereichImAuftrag(Auftragsbereiche, s.Bereich))
+            return s.ID;
+    return 0;
+}
+
 } // namespace korv

@@ -77,6 +77,21 @@ enum class TEntfernungsrichtung { Keine, VonNachBis, BisNachVon };
 // direction is stored; the message names the sites in the stored row's direction.
 TRegelAntwort NeueEntfernungPruefen(TEntfernungsrichtung Gespeichert, const QString& NameVon, const QString& NameBis);
 
+// Whether a site of the area Stellenbereich belongs to an order whose ticked areas are the text
+// Auftragsbereiche. The area list keeps its ticks as "a, b"; an area whose own name holds ", "
+// counts as a whole; a text in the quoted form ("a""b") is read as well. With no area ticked
+// only a site without an area belongs. Trimmed and case-free, as the list ticks its items.
+bool BereichImAuftrag(const QString& Auftragsbereiche, const QString& Stellenbereich);
+
+// A site that carries the name of an order's place.
+struct TGleichnamigeStelle {
+    int ID = 0;
+    QString Bereich;
+};
+// The site an order's place means: the first of the sites of that name (in the given order, by
+// ES_ID) whose area is one of the order's ticked areas; 0 when there is none.
+int EinsatzstelleDesAuftrags(const QString& Auftragsbereiche, const QList<TGleichnamigeStelle>& Gleichnamige);
+
 // The missing distances of one site X.
 struct TFehlendeEntfernungen {
     QStringList OhneKoordinaten; // names of all sites without coordinates

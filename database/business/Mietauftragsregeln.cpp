@@ -122,4 +122,23 @@ TRegelAntwort MietzeileAendernPruefen(const QString& GespeicherterZustand)
     return {m.isEmpty(), m};
 }
 
+TKundeAusZwischenablage KundeAusZwischenablage(const QString& Vorname, const QString& Name, const QString& Termin)
+{
+    TKundeAusZwischenablage k{Vorname, Name, 0};
+    if (TextLeer(Vorname) && TextNichtLeer(Name)) {
+        const QString n = TextTrimmen(Name);
+        const qsizetype Blank = n.indexOf(u' ');
+        if (Blank > 0) {
+            k.Vorname = TextTrimmen(n.left(Blank));
+            k.Name = TextTrimmen(n.mid(Blank + 1));
+        } else {
+            k.Name = n;
+        }
+    }
+    const QDate Datum = QDate::fromString(TextTrimmen(Termin), u"d.M.yyyy"_s);
+    if (Datum.isValid() && DatumZuTagNummer(Datum) > 0)
+        k.Tag = DatumZuTagNummer(Datum);
+    return k;
+}
+
 } // namespace korv

@@ -102,6 +102,18 @@ TRegelAntwort MietzeileNeuPruefen(bool MietobjekteVorhanden, const QString& Miet
 TRegelAntwort MietzeileAnzahlPruefen(std::optional<int> Anzahl);
 TRegelAntwort MietzeileAendernPruefen(const QString& GespeicherterZustand);
 
+// The customer's names and the rental day of a new order from the parts its clipboard text gave:
+// with no first name, a name of several words gives its first word as the first name and the
+// rest as the name; the appointment text is the rental day when it is a date ("d.M.yyyy", after
+// day 0), else Tag stays 0 and the order's dates stay as they are.
+struct TKundeAusZwischenablage {
+    QString Vorname;
+    QString Name;
+    int Tag = 0;
+    bool operator==(const TKundeAusZwischenablage&) const = default;
+};
+TKundeAusZwischenablage KundeAusZwischenablage(const QString& Vorname, const QString& Name, const QString& Termin);
+
 // Recomputes loads and logistics of the order after a saved change (with Neuberechnen true): the
 // logistics routine that the window hands to the steps after a saved line; empty does nothing.
 using TMietLogistikBerechnen = std::function<void(int MietauftragID, bool Neuberechnen)>;

@@ -5,6 +5,7 @@
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
+#include "database/business/Einsatzstellen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,12 @@ const TPreislinie& TMietpreisSpeicherQuelle::Preislinie(const QString& Text)
 
 int TMietpreisSpeicherQuelle::EinsatzstelleID(const QString& Bereich, const QString& Name)
 {
-    return Einsatzstellen.value(Bereich + u'|' + Name, 0);
+    QList<TGleichnamigeStelle> Stellen;
+    for (auto it = Einsatzstellen.constBegin(); it != Einsatzstellen.constEnd(); ++it)
+        if (it.key().section(u'|', -1) == Name)
+            Stellen << TGleichnamigeStelle{it.value(), it.key().section(u'|', 0, -2)};
+    std::sort(Stellen.begin(), Stellen.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
+    return EinsatzstelleDesAuftrags(Bereich, Stellen);
 }
 
 TMietobjektDaten TMietpreisSpeicherQuelle::Mietobjekt(int ID)

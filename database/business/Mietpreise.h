@@ -91,7 +91,8 @@ class TMietpreisQuelle {
 public:
     virtual ~TMietpreisQuelle() = default;
     virtual const TPreislinie& Preislinie(const QString& Text) = 0;
-    // ES_ID of the first site with that area and name; 0 when there is none.
+    // ES_ID of the site an order's place means: the first of that name whose area is one of the
+    // order's ticked areas (Bereich: MIH_Bereich); 0 when there is none.
     virtual int EinsatzstelleID(const QString& Bereich, const QString& Name) = 0;
     virtual TMietobjektDaten Mietobjekt(int ID) = 0;
     // The lines of the order, by line number.
@@ -109,7 +110,7 @@ public:
     QList<TMietZeile> Zeilen(int HeadID) override;
 
     QMap<QString, TPreislinie> Preislinien;
-    // Key: area + "|" + name.
+    // Key: the site's area + "|" + name.
     QMap<QString, int> Einsatzstellen;
     QMap<int, TMietobjektDaten> Mietobjekte;
     QHash<int, QList<TMietZeile>> Auftragszeilen;

@@ -4,9 +4,12 @@
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
+#include "database/business/Einsatzstellen.h"
+#include "database/sql/MietauftragSQL.h"
 #include "database/sql/MietlogistikSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/Statement.h"
 
 #include <cmath>
 
@@ -20,13 +23,27 @@ QString BetriebssitzLesen()
     return q->eof() ? QString() : q->field(0)->asString();
 }
 
-double EinsatzstellenPreisLesen(const QString& Bereich, const QString& Name, int Bestelltag, int StartTag,
+int EinsatzstelleDesAuftragsLesen(const QString& Bereiche, const QString& Name)
+{
+    data::Statement s(SQLVerbindungOffen(), MietauftragSQL::GleichnamigeEinsatzstellen());
+    s.setString(0, Name);
+    QList<TGleichnamigeStelle> Stellen;
+    for (s.openCursor(); s.fetch();)
+        Stellen << TGleichnamigeStelle{s.value(0).toInt(), s.value(1).toString()};
+    return EinsatzstelleDesAuftrags(Bereiche, Stellen);
+}
+
+double EinsatzstellenPreisLesen(const QString& Bereiche, const QString& Name, int Bestelltag, int StartTag,
                                 int ZielTag)
 {
+    const int ID = EinsatzstelleDesAuftragsLesen(Bereiche, Name);
+    if (ID <= 0)
+        return 0.0;
+    data::Statement s(SQLVerbindungOffen(), MietlogistikSQL::LogistikZeilenDerStelle());
+    s.setInt(0, ID);
     QList<TLogistikZeile> Zeilen;
-    for (auto q = SQLAbfrageOeffnen(MietlogistikSQL::LogistikZeilenDerStelle(Bereich, Name)); !q->eof(); q->next())
-        Zeilen << TLogistikZeile{q->field(0)->asInteger(), q->field(1)->asInteger(), q->field(2)->asFloat(),
-                                 q->field(3)->asFloat()};
+    for (s.openCursor(); s.fetch();)
+        Zeilen << TLogistikZeile{s.value(0).toInt(), s.value(1).toInt(), s.value(2).toDouble(), s.value(3).toDouble()};
     return LogistikPreisEinsatzstelle(Zeilen, Bestelltag, StartTag, ZielTag);
 }
 

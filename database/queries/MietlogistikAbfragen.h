@@ -14,9 +14,13 @@ namespace korv {
 // ES_Name of the shop's own site; empty when no site is marked.
 QString BetriebssitzLesen();
 
-// The price of the site with that area and name (LogistikPreisEinsatzstelle); 0 when there is no
+// ES_ID of the site an order's place means: the first site of that name whose area is one of the
+// order's ticked areas (Bereiche: MIH_Bereich, one area or several); 0 when there is none.
+int EinsatzstelleDesAuftragsLesen(const QString& Bereiche, const QString& Name);
+
+// The price of the site the order's place means (LogistikPreisEinsatzstelle); 0 when there is no
 // such site.
-double EinsatzstellenPreisLesen(const QString& Bereich, const QString& Name, int Bestelltag, int StartTag,
+double EinsatzstellenPreisLesen(const QString& Bereiche, const QString& Name, int Bestelltag, int StartTag,
                                 int ZielTag);
 
 // The highest and the smallest positive site price over all sites, in one statement.

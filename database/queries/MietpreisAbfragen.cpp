@@ -1,6 +1,7 @@
 #include "database/queries/MietpreisAbfragen.h"
 
 #include "core/TextVergleich.h"
+#include "database/business/Einsatzstellen.h"
 #include "database/business/UStPreise.h"
 #include "database/business/Zeitraeume.h"
 #include "database/sql/Listen.h"
@@ -111,12 +112,12 @@ int TMietpreisDatenbankQuelle::EinsatzstelleID(const QString& Bereich, const QSt
     const QString Schluessel = Bereich + u'\n' + Name;
     if (const auto it = Orte_.constFind(Schluessel); it != Orte_.constEnd())
         return *it;
-    data::Statement& s = Vorbereitet(Ort_, MietauftragSQL::Einsatzstelle());
-    s.setString(0, Bereich);
-    s.setString(1, Name);
-    int ID = 0;
+    data::Statement& s = Vorbereitet(Ort_, MietauftragSQL::GleichnamigeEinsatzstellen());
+    s.setString(0, Name);
+    QList<TGleichnamigeStelle> Stellen;
     for (s.openCursor(); s.fetch();)
-        ID = Ganz(s, 0);
+        Stellen << TGleichnamigeStelle{Ganz(s, 0), Text(s, 1)};
+    const int ID = EinsatzstelleDesAuftrags(Bereich, Stellen);
     Orte_.insert(Schluessel, ID);
     return ID;
 }

@@ -55,10 +55,9 @@ QString AufpreiseOrt()
                    u"MIETPREISLINIENAUFPREISORT"_s, u"MPLaufpreis_Text"_s, u"MPLaufpreis_Zeile"_s);
 }
 
-QString Einsatzstelle()
+QString GleichnamigeEinsatzstellen()
 {
-    return u"SELECT FIRST 1 "_s + F(u"ES_ID"_s) + u" FROM "_s + SQLTabelle(u"EINSATZSTELLEN"_s) + u" WHERE "_s
-        + F(u"ES_Bereich"_s) + u" = ? AND "_s + F(u"ES_Name"_s) + u" = ? ORDER BY "_s + F(u"ES_ID"_s);
+    return Auswahl({u"ES_ID"_s, u"ES_Bereich"_s}, u"EINSATZSTELLEN"_s, u"ES_Name"_s, u"ES_ID"_s);
 }
 
 QString Mietobjekt()

@@ -16,8 +16,9 @@ QString Preisliniendetails();
 // MPLaufpreis_Zeile, MPLaufpreis_OrtID, MPLaufpreis_AbDatum, MPLaufpreis_BisDatum,
 // MPLaufpreis_Preis, MPLaufpreis_NurStartOrt of the price line's surcharges (? name), by line.
 QString AufpreiseOrt();
-// ES_ID of the first site (by key) with the area and the name (? area, ? name).
-QString Einsatzstelle();
+// ES_ID, ES_Bereich of the sites of the name (? name), by key: the order's ticked areas choose
+// among them (EinsatzstelleDesAuftrags).
+QString GleichnamigeEinsatzstellen();
 // MIO_Bezeichnung, MIO_Kurztext, MIO_Platzverbrauch of the object (? key).
 QString Mietobjekt();
 // MIL_Zeile, MIL_Objekt_ID, MIL_Anzahl, MIL_Anzahl_nicht_verwendet, MIL_Bemerkung,

@@ -28,14 +28,11 @@ QString Betriebssitz()
         + u" = TRUE ORDER BY "_s + F(u"ES_ID"_s) + u";"_s;
 }
 
-QString LogistikZeilenDerStelle(const QString& Bereich, const QString& Name)
+QString LogistikZeilenDerStelle()
 {
     return u"SELECT l."_s + F(u"ESL_Einsatzstelle_ID"_s) + u", l."_s + F(u"ESL_abDatum"_s) + u", l."_s
         + F(u"ESL_Preis"_s) + u", l."_s + F(u"ESL_Preis_EinAusDatumDiff"_s) + u" FROM EINSATZLOGISTIK l WHERE l."_s
-        + F(u"ESL_Einsatzstelle_ID"_s) + u" = (SELECT FIRST 1 s."_s + F(u"ES_ID"_s)
-        + u" FROM EINSATZSTELLEN s WHERE s."_s + F(u"ES_Bereich"_s) + u" = "_s + WertQuoten(Bereich) + u" AND s."_s
-        + F(u"ES_Name"_s) + u" = "_s + WertQuoten(Name) + u" ORDER BY s."_s + F(u"ES_ID"_s) + u") ORDER BY l."_s
-        + F(u"ESL_abDatum"_s) + u";"_s;
+        + F(u"ESL_Einsatzstelle_ID"_s) + u" = ? ORDER BY l."_s + F(u"ESL_abDatum"_s);
 }
 
 QString LogistikPreisSpanne(int Bestelltag, int StartTag, int ZielTag)

@@ -12,8 +12,8 @@ namespace korv::MietlogistikSQL {
 // ES_Name of the first site marked as the shop's own.
 QString Betriebssitz();
 // ESL_Einsatzstelle_ID, ESL_abDatum, ESL_Preis, ESL_Preis_EinAusDatumDiff of the rows of the site
-// with that area and name (no row when there is no such site).
-QString LogistikZeilenDerStelle(const QString& Bereich, const QString& Name);
+// (? ES_ID).
+QString LogistikZeilenDerStelle();
 // One row: the highest and the smallest positive price over the valid row of every site (by the
 // order day; the multi-day price when start and end day differ and it is above 0), Null when none.
 QString LogistikPreisSpanne(int Bestelltag, int StartTag, int ZielTag);

@@ -86,6 +86,12 @@ TEST_F(MietlogistikPreise, LoadsAndLogisticsPriceOfStoredOrders)
         {"unknown sites, setting empty", {15, 45050, 45050, "offen", "West", "A", "B"}, {{1, 3}}, u""_s, 1, 0, 0},
         {"one known site: its price, the setting is not asked", {16, 45050, 45050, "offen", "Süd", "Alm", "X"},
          {{1, 3}}, 0, 1, 5, 5},
+        {"two areas ticked: each place is the site of its own area, 40 against 5",
+         {18, 45050, 45050, "offen", "Nord, Süd", "Alm", "See"}, {{1, 3}}, Fehlt, 1, 40, 40},
+        {"the areas in the quoted form", {19, 45050, 45050, "offen", "\"Süd\"\"Nord\"", "Alm", "Berg"}, {{1, 3}},
+         Fehlt, 1, 55, 55},
+        {"a place outside the ticked areas is no site of the order", {20, 45050, 45050, "offen", "Süd", "Alm", "See"},
+         {{1, 3}}, Fehlt, 1, 5, 5},
         {"cancelled: loads still computed, price 0", {17, 45050, 45050, "STORNIERT", "Nord", "See", "Berg"},
          {{1, 7}}, Fehlt, 3, 0, 0},
     };

@@ -193,5 +193,37 @@ TEST(MietauftragRegeln, PartnerUndZeilen)
     EXPECT_TRUE(MietzeileAendernPruefen(u"STORNIERT"_s).Erlaubt);
 }
 
+// A customer read from the clipboard: the name split when no first name came, the appointment a
+// rental day only when it is a date.
+TEST(MietauftragRegeln, KundeAusZwischenablage)
+{
+    const int Tag = DatumZuTagNummer(QDate(2026, 7, 4));
+    struct Fall {
+        const char* Vorname;
+        const char* Name;
+        const char* Termin;
+        TKundeAusZwischenablage Erwartet;
+    } Faelle[] = {
+        {"", "Eva Neumann", "", {u"Eva"_s, u"Neumann"_s, 0}},
+        {"", "  Eva   von Arnim ", "", {u"Eva"_s, u"von Arnim"_s, 0}},
+        {"Eva", "Neumann Schulz", "", {u"Eva"_s, u"Neumann Schulz"_s, 0}}, // a first name came: as it is
+        {" ", "Neumann", "", {u" "_s, u"Neumann"_s, 0}},
+        {"", "", "", {}},
+        {"", "Eva", "04.07.2026", {u""_s, u"Eva"_s, Tag}},
+        {"", "Eva", " 4.7.2026 ", {u""_s, u"Eva"_s, Tag}},
+        {"", "Eva", "31.02.2026", {u""_s, u"Eva"_s, 0}},
+        {"", "Eva", "morgen", {u""_s, u"Eva"_s, 0}},
+        {"", "Eva", "30.12.1899", {u""_s, u"Eva"_s, 0}}, // day 0 is no date
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(std::string(f.Vorname) + "|" + f.Name + "|" + f.Termin);
+        const TKundeAusZwischenablage k =
+            KundeAusZwischenablage(QString::fromUtf8(f.Vorname), QString::fromUtf8(f.Name), QString::fromUtf8(f.Termin));
+        EXPECT_EQ(k.Vorname, f.Erwartet.Vorname);
+        EXPECT_EQ(k.Name, f.Erwartet.Name);
+        EXPECT_EQ(k.Tag, f.Erwartet.Tag);
+    }
+}
+
 } // namespace
 } // namespace korv::test

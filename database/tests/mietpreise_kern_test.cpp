@@ -123,6 +123,22 @@ TEST(MietpreiseKern, EinzelpreisUndAbzugJeMietobjekt)
         {"Aufpreis Zielort ohne Einschränkung",
          Linie({Regel(1, Tg, 1, 15)}, false, {{1, 1, D - 100, 0, 10, false}, {2, 2, D - 100, 0, 5, false}}),
          Kopf(D, {}, D, {}, u"Laden"_s, u"Ufer"_s), 0, 30, 0, 0},
+        {"Aufpreis mit zwei angehakten Bereichen: die Stellen des einen werden gefunden",
+         Linie({Regel(1, Tg, 1, 15)}, false, {{1, 1, D - 100, 0, 10, false}, {2, 2, D - 100, 0, 5, false}}),
+         [] {
+             TMietKopf k = Kopf(D, {}, D, {}, u"Laden"_s, u"Ufer"_s);
+             k.Bereich = u"Fluss, See"_s;
+             return k;
+         }(),
+         0, 30, 0, 0},
+        {"Aufpreis: eine Stelle außerhalb der angehakten Bereiche zählt nicht",
+         Linie({Regel(1, Tg, 1, 15)}, false, {{1, 1, D - 100, 0, 10, false}}),
+         [] {
+             TMietKopf k = Kopf(D, {}, D, {}, u"Laden"_s, u"Laden"_s);
+             k.Bereich = u"Fluss"_s;
+             return k;
+         }(),
+         0, 15, 0, 0},
         {"Aufpreis: Start und Ziel dieselbe Stelle zählt einmal",
          Linie({Regel(1, Tg, 1, 15)}, false, {{1, 1, D - 100, 0, 10, false}}), Kopf(D, {}, D, {}, u"Laden"_s, u"Laden"_s),
          0, 25, 0, 0},

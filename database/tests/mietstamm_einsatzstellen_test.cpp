@@ -19,6 +19,43 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
+// An order's ticked areas as the area list keeps them, against the area of a site: an order
+// with several areas finds the sites of each.
+TEST(Einsatzstellen, BereichImAuftrag)
+{
+    struct {
+        const char* Auftrag;
+        const char* Stelle;
+        bool Gehoert;
+    } Faelle[] = {
+        {"See", "See", true},
+        {"Fluss, See", "See", true},
+        {"Fluss, See", "Fluss", true},
+        {"Fluss, See", "Berg", false},
+        {"Nordost, See", "Nord", false}, // a part of another area's name is no tick
+        {"See, Nordost", "Ost", false},
+        {"Nord, Süd, See", "Nord, Süd", true}, // an area whose name holds ", " counts whole
+        {"Nord, Süd,", "Süd", true},          // a trailing comma
+        {" see ,FLUSS ", "Fluss", true},       // trimmed and case-free, as the list ticks
+        {"\"Fluss\"\"See\"", "See", true},     // the quoted form
+        {"\"Fluss\"\"See\"", "Berg", false},
+        {"\"Nordost\"", "Nord", false},
+        {"", "", true}, // no tick: only a site without an area
+        {"", "See", false},
+        {"See", "", false},
+    };
+    for (const auto& f : Faelle) {
+        SCOPED_TRACE(std::string(f.Auftrag) + " / " + f.Stelle);
+        EXPECT_EQ(BereichImAuftrag(QString::fromUtf8(f.Auftrag), QString::fromUtf8(f.Stelle)), f.Gehoert);
+    }
+    // Of the sites of one name, the first (by key) in a ticked area.
+    const QList<TGleichnamigeStelle> Ufer{{3, u"Fluss"_s}, {5, u"See"_s}, {7, u"See"_s}};
+    EXPECT_EQ(EinsatzstelleDesAuftrags(u"See"_s, Ufer), 5);
+    EXPECT_EQ(EinsatzstelleDesAuftrags(u"Fluss, See"_s, Ufer), 3);
+    EXPECT_EQ(EinsatzstelleDesAuftrags(u"Berg"_s, Ufer), 0);
+    EXPECT_EQ(EinsatzstelleDesAuftrags(u"See"_s, {}), 0);
+}
+
 TEST(Einsatzstellen, KoordinatenInBeiderleiReihenfolge)
 {
     struct {
