@@ -20,6 +20,7 @@ namespace korv {
 TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
 {
     ui.setupUi(this);
+    Materialbestellung = new TWerkstattMaterialbestellung(*this);
     Einrichten(
         {{.Feld = u"WSA_EigeneAuftragsNr"_s, .Control = u"E_EigeneAuftragsNr"_s},
          {.Feld = u"WSA_Typ"_s, .Control = u"CoB_Typ"_s},
@@ -78,8 +79,8 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
          u"WSA_MaterialEsGibtAufpreise"_s, u"WSA_Arbeiten_UStBezeichnung"_s, u"WSA_Arbeiten_UStProzent"_s,
          u"WSA_AnrufenWennFertig"_s, u"WSA_KundeWeissBescheid"_s, u"WSA_Annehmer"_s, u"WSA_IstKVA"_s,
          u"WSA_EigeneAuftragsNr"_s, u"WSA_Objekt_Bauart3"_s});
-    // The list's context menu offers the two completion dates; the daily business's entries stay
-    // disabled until those come.
+    // The list's context menu offers the two completion dates, the material list's the ordering
+    // through daily business.
     auto Termin = [this](TTerminBefehl b) {
         auto* a = new QAction(TerminBefehlText(b), this);
         connect(a, &QAction::triggered, this, [this, b] { TerminBerechnen(b); });
@@ -87,13 +88,15 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
     };
     ui.DBG_Auftrag->ZusatzItem1 = Termin(TTerminBefehl::FruehesterTermin);
     ui.DBG_Auftrag->ZusatzItem2 = Termin(TTerminBefehl::FruehesterTerminAndereSpaet);
-    auto Spaeter = [this](const QString& Text) {
+    auto Befehl = [this](const QString& Text, void (TF_Auftrag::*Ausfuehren)()) {
         auto* a = new QAction(Text, this);
-        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, Ausfuehren);
         return a;
     };
-    ui.DBG_AuftragMaterial->ZusatzItem1 = Spaeter(u"Material bestellen (Tagesgeschäft)"_s);
-    ui.DBG_AuftragMaterial->ZusatzItem2 = Spaeter(u"Dem aktuellen Tagesgeschäfts-Vorfall zuordnen)"_s);
+    ui.DBG_AuftragMaterial->ZusatzItem1 = Befehl(u"Material bestellen (Tagesgeschäft)"_s, &TF_Auftrag::MaterialBestellen);
+    ui.DBG_AuftragMaterial->ZusatzItem2 =
+        Befehl(u"Dem aktuellen Tagesgeschäfts-Vorfall zuordnen)"_s, &TF_Auftrag::AktuellemTGVorfallZuordnen);
+    Materialbestellung->Einrichten();
     Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
     BeleglistenEinrichten(this);
     BelegmailEinrichten(this);

@@ -5,6 +5,7 @@
 #include "documents/WerkstattbelegDruck.h"
 #include "documents/Fertigstellungstermin.h"
 #include "documents/WerkstattbelegFenster.h"
+#include "documents/WerkstattMaterialbestellung.h"
 #include "ui_AuftragFenster.h"
 
 namespace korv {
@@ -24,6 +25,17 @@ public:
     TWerkstattbelegDruck* Druck = nullptr;
     // The layout preview the global settings ask for.
     Q_INVOKABLE void LayoutVorschau() { Druck->LayoutVorschau(); }
+
+    // Material ordering through daily business, from the material list's context menu.
+    TWerkstattMaterialbestellung* Materialbestellung = nullptr;
+    void MaterialBestellen() { Materialbestellung->MaterialBestellen(); }
+    void AktuellemTGVorfallZuordnen() { Materialbestellung->AktuellemTGVorfallZuordnen(); }
+    // Kept for the menu's wiring; it shows nothing.
+    Q_INVOKABLE void MaterialBestellungImTGansehen() {}
+
+protected:
+    void MaterialFelderAnlegen(data::Dataset& Q) override { Materialbestellung->FelderAnlegen(Q); }
+    void MaterialZeileBerechnen(data::Dataset& Q) override { Materialbestellung->ZeileBerechnen(Q); }
 
 private:
     // The scheduler's command for the order shown: its proposal goes into the due date, due time

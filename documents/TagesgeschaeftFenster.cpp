@@ -33,6 +33,7 @@
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
 #include "database/settings/Zustandsfarben.h"
+#include "documents/WerkstattMaterialbestellung.h"
 #include "documents/ZustandswechselDialog.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/DateTimePicker.h"
@@ -83,6 +84,16 @@ void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
 }
 
 std::optional<double> EditZahl(const QLineEdit* e) { return ZahlAusBetragsText(e->text()); }
+
+// A case of an order's material line was saved or deleted: the order window shows the line's new
+// state when it shows that order.
+void AuftragDesVorfallsAktualisieren(QWidget* Fenster, const QString& Herkunft, const QString& HerkunftID)
+{
+    bool Zahl = false;
+    const qint64 ID = HerkunftID.toLongLong(&Zahl);
+    if (Zahl && (TextGleich(Herkunft, TGHerkunftAuftrag) || TextGleich(Herkunft, TGHerkunftWerkstatt)))
+        AuftragsVorfallAktualisieren(ID, Fenster);
+}
 
 // The deadline's quarter hours from 8 to 21 o'clock, then the half hours to 22 o'clock.
 QStringList DeadlineZeiten()
@@ -613,6 +624,8 @@ void TFTagesgeschaeft::A_NeuExecute(TDatenfensterTabelle& T)
 {
     const bool Beginn = T.Kopf && T.AQ != AQ_Neu;
     TDatenfensterForm::A_NeuExecute(T);
+    if (T.Kopf && !Beginn && T.AQ != AQ_Neu)
+        AuftragDesVorfallsAktualisieren(this, AktuellerWert(u"TG_HerkunftBereich"_s), AktuellerWert(u"TG_HerkunftID"_s));
     // The shop names the control a new case starts in.
     if (Beginn && T.AQ == AQ_Neu)
         if (QWidget* w = FeldControlNachEinstellung(this, u"Basis_TG_FeldAktivNeu"_s, ui.Cob_Zustaendig))
@@ -624,8 +637,11 @@ void TFTagesgeschaeft::A_AendernExecute(TDatenfensterTabelle& T)
 {
     if (T.Kopf && T.AQ != AQ_Aendern && GebuchtVerweigert())
         return;
+    const bool Speichern = T.Kopf && T.AQ == AQ_Aendern;
     TDatenfensterForm::A_AendernExecute(T);
     EKsAnzeigenOderVerbergen(false);
+    if (Speichern && T.AQ != AQ_Aendern)
+        AuftragDesVorfallsAktualisieren(this, AktuellerWert(u"TG_HerkunftBereich"_s), AktuellerWert(u"TG_HerkunftID"_s));
 }
 
 void TFTagesgeschaeft::A_LoeschenExecute(TDatenfensterTabelle& T)
@@ -645,7 +661,14 @@ void TFTagesgeschaeft::A_LoeschenExecute(TDatenfensterTabelle& T)
             return;
         }
     }
+    data::Dataset* q = Kopf().FDQ;
+    const QString HerkunftID = AktuellerWert(u"TG_HerkunftID"_s);
+    if (q->isOpen())
+        q->fetchAll();
+    const int Vorher = q->isOpen() ? q->recordCount() : 0;
     TDatenfensterForm::A_LoeschenExecute(T);
+    if (T.Kopf && q->isOpen() && q->recordCount() < Vorher)
+        AuftragDesVorfallsAktualisieren(this, Herkunft, HerkunftID);
 }
 
 void TFTagesgeschaeft::NachGridKlick(const TDatenfensterTabelle& T)

@@ -406,7 +406,8 @@ void TWerkstattbelegFenster::ZeilenFelderAnlegen()
         Betrag(T->FDQ, M + u"Netto_Zeile"_s, u"Zeile netto"_s);
         Betrag(T->FDQ, M + u"Brutto_Zeile"_s, u"Zeile brutto"_s);
         Betrag(T->FDQ, M + u"USt_Zeile"_s, u"Zeile USt"_s);
-        T->FDQ->setOnCalcFields([M](data::Dataset& d) {
+        MaterialFelderAnlegen(*T->FDQ);
+        T->FDQ->setOnCalcFields([this, M](data::Dataset& d) {
             const data::Field* typ = d.findField(M + u"AufpreisTyp"_s);
             const TMaterialzeilenWerte w =
                 MaterialzeileBerechnen({Zahl(d, M + u"Menge"_s).value_or(0), Zahl(d, M + u"Brutto_1Einheit"_s),
@@ -417,6 +418,7 @@ void TWerkstattbelegFenster::ZeilenFelderAnlegen()
             FeldSetzen(d, M + u"Netto_Zeile"_s, w.NettoZeile);
             FeldSetzen(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
             FeldSetzen(d, M + u"USt_Zeile"_s, w.UStZeile);
+            MaterialZeileBerechnen(d);
         });
     }
 }

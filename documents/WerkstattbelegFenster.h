@@ -117,6 +117,12 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
+    // The window's own computed fields of the material lines beside their amounts (the order's
+    // daily-business case of a line): made with the others while the query is closed, and
+    // computed for every row after the line's amounts. None by default.
+    virtual void MaterialFelderAnlegen(data::Dataset&) {}
+    virtual void MaterialZeileBerechnen(data::Dataset&) {}
+
     // The head's computed fields by their rest ("ArbeitenNetto" for WSA_ArbeitenNetto).
     QString Feld(const QString& Rest) const { return N_.Praefix + Rest; }
     QString SummenFeld(const QString& Rest) const { return Feld(N_.Belegwort + Rest); }

@@ -85,6 +85,16 @@ QString NachHerkunft()
            + SQLBezeichner(u"TG_HerkunftZeile"_s) + u" = ? ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
 }
 
+QString NachAuftraegen(int Anzahl)
+{
+    const QString b = SQLBezeichner(u"TG_HerkunftBereich"_s);
+    return u"SELECT "_s + SQLBezeichner(u"TG_HerkunftID"_s) + u", "_s + SQLBezeichner(u"TG_HerkunftZeile"_s) + u", "_s
+           + SQLBezeichner(u"TG_ID"_s) + u", "_s + SQLBezeichner(u"TG_Zustand"_s) + u", "_s + b + u" FROM "_s
+           + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(u"TG_HerkunftID"_s) + u" IN ("_s
+           + SQLMarken(std::clamp(Anzahl, 1, MaxListe)) + u") AND ("_s + b + u" = ? OR "_s + b + u" = ?) ORDER BY "_s
+           + SQLBezeichner(u"TG_ID"_s);
+}
+
 QString HerkunftSetzen()
 {
     const QString b = SQLBezeichner(u"TG_HerkunftBereich"_s);

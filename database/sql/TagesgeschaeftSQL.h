@@ -30,6 +30,10 @@ QString NachIDs(int Anzahl);
 QString NachBereich();
 // (origin area, order number, material line): TG_ID of the cases with that origin, in key order.
 QString NachHerkunft();
+// (Anzahl order numbers, area, older area): TG_HerkunftID, TG_HerkunftZeile, TG_ID, TG_Zustand and
+// TG_HerkunftBereich of the cases of those orders' material lines, in key order. At most MaxListe
+// order numbers.
+QString NachAuftraegen(int Anzahl);
 // (area, order number, line, case key): sets the origin of a case that has none yet, so that two
 // workstations tying cases at once cannot both tie the same case.
 QString HerkunftSetzen();
