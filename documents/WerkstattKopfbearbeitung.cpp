@@ -758,14 +758,18 @@ bool TWerkstattbelegFenster::KopfInBearbeitung()
 
 void TWerkstattbelegFenster::ObjektwertNachschlagen(QLineEdit* Edit, const QString& Feld)
 {
+    const QString Angezeigt = Edit->text();
     if (Edit->hasSelectedText())
         Edit->del();
     const QString Vorher = Edit->text();
     if (!EditLookup(Edit, Feld, false) || Edit->text() == Vorher)
         return;
     const QString Wert = Edit->text();
-    if (!KopfInBearbeitung())
+    // A document that may not change (a booked one) keeps what it showed, not the value taken.
+    if (!KopfInBearbeitung()) {
+        Edit->setText(Angezeigt);
         return;
+    }
     // Starting the edit may show the stored row again: the value taken stays the user's.
     if (Edit->text() != Wert)
         Edit->setText(Wert);

@@ -77,6 +77,20 @@ public:
     // The head's amounts and the line sums again, after a line was saved or deleted.
     void KopfBetraegeNeuBerechnen();
 
+    // The body of both windows' show routines: the open window of that kind, created when none
+    // is. A new window that could not set itself up (no VAT rates) has said why and goes again
+    // unshown: null then, so that no caller works a window without its tables.
+    template <typename TFenster>
+    static TFenster* BelegfensterZeigen(bool FormImHintergrund)
+    {
+        TFenster* f = FensterRegister::OffenOderNeu<TFenster>();
+        if (!static_cast<TWerkstattbelegFenster*>(f)->Eingerichtet_) {
+            delete f;
+            return nullptr;
+        }
+        f->Zeigen(FormImHintergrund);
+        return f;
+    }
     // The body of both windows' show-by-ID routines: the window of that kind created when needed
     // (not for a text that names no document); null when nothing was shown.
     template <typename TFenster>
@@ -84,8 +98,8 @@ public:
     {
         if (!BelegnummerGueltig(IDtext))
             return nullptr;
-        TFenster* f = Fensterzeigen<TFenster>(false);
-        return f->BelegAnzeigen(IDtext) ? f : nullptr;
+        TFenster* f = BelegfensterZeigen<TFenster>(false);
+        return f && f->BelegAnzeigen(IDtext) ? f : nullptr;
     }
 
     // Head editing (WerkstattKopfbearbeitung.cpp): the head's new, change and delete add the
@@ -104,7 +118,7 @@ protected:
     explicit TWerkstattbelegFenster(TWerkstattbelegNamen Namen);
     // Run by the window's constructor after its form is set up, with what is the window's own
     // (its bindings, lists and menu items): describes, fills and wires the window. A database
-    // without VAT rates stops here after its message; the window opens without its bindings.
+    // without VAT rates stops here after its message; the window is then not shown.
     void Einrichten(QList<TFeldBeschreibung> EigeneFelder, QList<TListenBeschreibung> EigeneListen,
                     QList<TMenueEintrag> EigeneMenueEintraege, const QStringList& KopfSpalten);
 
@@ -179,6 +193,8 @@ private:
     double Stundenlohn_ = 0;
     double UStSatz_ = 0;
     QStringList Marken_;
+    // False when the set-up stopped early (no VAT rates): the window is not to be shown.
+    bool Eingerichtet_ = true;
     QList<QWidget*> AufpreisControls_;
     QDate TerminAnker_;
     TArbeitsseite* Arbeitsseite_ = nullptr;

@@ -19,10 +19,14 @@ bool DatensatzImFensterZeigen(const TFensterVerweis& Verweis, const QString& ID)
     if (Schluessel.isEmpty())
         return false;
     QWidget* Fenster = nullptr;
-    if (!ProgFunc_Ausfuehren(Verweis.Kapitel, Verweis.Thema, &Fenster, true, false) || !Fenster) {
+    if (!ProgFunc_Ausfuehren(Verweis.Kapitel, Verweis.Thema, &Fenster, true, false)) {
         ui::DialogService::information(MeldungMitWerten(u"Programmfunktion  @@  wurde nicht gefunden"_s, Verweis.Thema));
         return false;
     }
+    // The function ran but gave no window (a right refused, a window that could not be set up):
+    // it has said why itself.
+    if (!Fenster)
+        return false;
     if (!Verweis.Methode.isEmpty()) {
         bool Gezeigt = false;
         if (QMetaObject::invokeMethod(Fenster, Verweis.Methode.toLatin1().constData(), Q_RETURN_ARG(bool, Gezeigt),

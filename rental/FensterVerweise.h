@@ -22,8 +22,8 @@ inline const TFensterVerweis VerweisAuftrag{QStringLiteral("auftragswesen"), QSt
 inline const TFensterVerweis VerweisAngebot{QStringLiteral("auftragswesen"), QStringLiteral("Angebote")};
 
 // Shows the record of that key in the window of the topic. A topic without a window is told
-// ("Programmfunktion  @@  wurde nicht gefunden"); a window that holds unsaved input refuses with
-// its own message. False when nothing was shown.
+// ("Programmfunktion  @@  wurde nicht gefunden"); a window that holds unsaved input or cannot be
+// opened refuses with its own message. False when nothing was shown.
 bool DatensatzImFensterZeigen(const TFensterVerweis& Verweis, const QString& ID);
 
 } // namespace korv

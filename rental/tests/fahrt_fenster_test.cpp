@@ -5,6 +5,7 @@
 // leaves the booked trip and says so; the special searches list what they name.
 #include "rental/tests/fahrzeug_fixture.h"
 
+#include "core/Datenfelder.h"
 #include "core/EinstellungsZugriff.h"
 #include "database/queries/FahrtMietauftragAbfragen.h"
 #include "core/Runden.h"
@@ -81,6 +82,34 @@ protected:
         if (!q || !q->isOpen() || q->isEmpty())
             return 0;
         return q->fieldByName(Feld)->value().toLongLong();
+    }
+    // The left button inside the origin edit, while the trip shown has an origin to open.
+    static QToolButton* HerkunftKnopf(TFFahrt* f)
+    {
+        for (QToolButton* b : f->ui.E_Herkunft_ID->findChildren<QToolButton*>())
+            if (b->isVisible() && b->geometry().center().x() < f->ui.E_Herkunft_ID->width() / 2)
+                return b;
+        return nullptr;
+    }
+    // A trip of that origin type pointing at the record of that key, its reason the type.
+    static void HerkunftsFahrt(int ID, const QString& Typ, int HerkunftID)
+    {
+        Fahrt(ID, u"angelegt"_s, Heute() - ID, uR"(, "FRT_Grund")"_s, u", '%1'"_s.arg(Typ));
+        db().exec(uR"(UPDATE FAHRT SET "FRT_Typ" = '%1', "FRT_Herkunft_ID" = %2 WHERE "FRT_ID" = %3)"_s
+                      .arg(Typ)
+                      .arg(HerkunftID)
+                      .arg(ID));
+    }
+    static void UStSatzEintragen()
+    {
+        db().exec(QStringList{u"DELETE FROM UMSATZSTEUER"_s,
+                              uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent", "UST_Standard") VALUES ('voll', 40000, 1900, TRUE))"_s});
+    }
+    static void BelegfensterAbmelden()
+    {
+        for (const char* t : {"Aufträge", "Angebote", "Debitoren-Rechnungen", "Mitarbeiter", "Arbeitszeit-Planung",
+                              "Tagesgeschäft"})
+            ProgFuncZielSetzen(QString::fromUtf8(t), {});
     }
     static TFFahrt* Oeffnen()
     {
@@ -420,10 +449,12 @@ TEST_F(FahrtFenster, HerkunftKontaktOeffnen)
 }
 
 
-// The left button of a trip's origin opens the origin in its own window on that record: an
-// invoice, a rental order, each found by its number; the office windows through the dispatcher.
+// The left button of a trip's origin opens the origin in its own window on that record: a
+// workshop order, a quote, an invoice, a rental order, each found by its number; the office
+// windows through the dispatcher.
 TEST_F(FahrtFenster, HerkunftOeffnetDasFensterDesTyps)
 {
+    UStSatzEintragen();
     db().exec(QStringList{uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_Kunde_Name") VALUES (31, 'angelegt', 'Auftragskunde'))"_s,
                           uR"(INSERT INTO ANGEBOT ("ANG_ID", "ANG_Zustand", "ANG_Kunde_Name") VALUES (41, 'angelegt', 'Angebotskunde'))"_s,
                           uR"(INSERT INTO DEBRECHHEAD ("DRH_ID", "DRH_Zustand", "DRH_Kunde_Name2") VALUES (51, 'angelegt', 'Rechnungskunde'))"_s,
@@ -434,18 +465,14 @@ TEST_F(FahrtFenster, HerkunftOeffnetDasFensterDesTyps)
         int ID;
         std::function<qint64()> Gezeigt;
     } Faelle[] = {
+        {"Auftrag", 31, [] { return GezeigterSchluessel(FensterRegister::Offen<TF_Auftrag>(), u"WSA_ID"_s); }},
+        {"Angebot", 41, [] { return GezeigterSchluessel(FensterRegister::Offen<TF_Angebot>(), u"ANG_ID"_s); }},
         {"Rechnung", 51, [] { return GezeigterSchluessel(FensterRegister::Offen<TFDebRech>(), u"DRH_ID"_s); }},
         {"Mietauftrag", 61, [] { return GezeigterSchluessel(FensterRegister::Offen<TFmiethead>(), u"MIH_ID"_s); }},
     };
     int n = 10;
-    for (const auto& c : Faelle) {
-        ++n;
-        Fahrt(n, u"angelegt"_s, Heute() - n, uR"(, "FRT_Grund")"_s, u", '%1'"_s.arg(QString::fromLatin1(c.Typ)));
-        db().exec(uR"(UPDATE FAHRT SET "FRT_Typ" = '%1', "FRT_Herkunft_ID" = %2 WHERE "FRT_ID" = %3)"_s
-                      .arg(QString::fromLatin1(c.Typ))
-                      .arg(c.ID)
-                      .arg(n));
-    }
+    for (const auto& c : Faelle)
+        HerkunftsFahrt(++n, QString::fromLatin1(c.Typ), c.ID);
     TFFahrt* f = Oeffnen();
     ASSERT_NE(f, nullptr);
     for (const auto& c : Faelle) {
@@ -453,20 +480,58 @@ TEST_F(FahrtFenster, HerkunftOeffnetDasFensterDesTyps)
         f->activateWindow();
         ZeileKlicken(f, u"FAHRT"_s, u"FRT_Grund"_s, QString::fromLatin1(c.Typ));
         ASSERT_EQ(f->ui.CobTyp->currentText(), QString::fromLatin1(c.Typ));
-        QToolButton* Knopf = nullptr;
-        for (QToolButton* b : f->ui.E_Herkunft_ID->findChildren<QToolButton*>())
-            if (b->isVisible() && b->geometry().center().x() < f->ui.E_Herkunft_ID->width() / 2)
-                Knopf = b;
+        QToolButton* Knopf = HerkunftKnopf(f);
         ASSERT_NE(Knopf, nullptr);
         Klicken(Knopf);
         EXPECT_EQ(c.Gezeigt(), c.ID);
         EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
     }
-    for (const char* t : {"Aufträge", "Angebote", "Debitoren-Rechnungen", "Mitarbeiter", "Arbeitszeit-Planung",
-                          "Tagesgeschäft"})
-        ProgFuncZielSetzen(QString::fromUtf8(t), {});
+    BelegfensterAbmelden();
     db().exec(QStringList{u"DELETE FROM AUFTRAG"_s, u"DELETE FROM ANGEBOT"_s, u"DELETE FROM DEBRECHHEAD"_s,
-                          u"DELETE FROM MIETHEAD"_s});
+                          u"DELETE FROM MIETHEAD"_s, u"DELETE FROM UMSATZSTEUER"_s});
+}
+
+// Without any VAT rate a workshop order or quote cannot be priced: its window says so and stays
+// closed, and the trips window goes on (no second message that the function was not found, no
+// window left without its tables). Once a rate is entered the same button opens the order.
+TEST_F(FahrtFenster, HerkunftOhneUmsatzsteuerOeffnetKeinBelegfenster)
+{
+    db().exec(QStringList{u"DELETE FROM UMSATZSTEUER"_s,
+                          uR"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Zustand", "WSA_Kunde_Name") VALUES (31, 'angelegt', 'Auftragskunde'))"_s,
+                          uR"(INSERT INTO ANGEBOT ("ANG_ID", "ANG_Zustand", "ANG_Kunde_Name") VALUES (41, 'angelegt', 'Angebotskunde'))"_s});
+    BelegfensterAnmelden();
+    ProgFuncWartePauseMs = 1;
+    HerkunftsFahrt(11, u"Auftrag"_s, 31);
+    HerkunftsFahrt(12, u"Angebot"_s, 41);
+    TFFahrt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    const QString Hinweis = u"Es sind noch keine Datensätze für Umsatzsteuer vorhanden. Bitte geben Sie sie in %1 ein."_s
+                                .arg(TabellenAnzeigeName(u"UMSATZSTEUER"_s));
+    for (const QString& Typ : {u"Auftrag"_s, u"Angebot"_s}) {
+        SCOPED_TRACE(Typ.toStdString());
+        f->activateWindow();
+        ZeileKlicken(f, u"FAHRT"_s, u"FRT_Grund"_s, Typ);
+        QToolButton* Knopf = HerkunftKnopf(f);
+        ASSERT_NE(Knopf, nullptr);
+        Klicken(Knopf);
+        EXPECT_EQ(Meldungen(), QStringList{Hinweis});
+        dialoge->clear();
+    }
+    EXPECT_EQ(FensterRegister::Offen<TF_Auftrag>(), nullptr);
+    EXPECT_EQ(FensterRegister::Offen<TF_Angebot>(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TWerkstattbelegFenster*>(w), nullptr) << w->objectName().toStdString();
+    // The trips window answers as before.
+    ZeileKlicken(f, u"FAHRT"_s, u"FRT_Grund"_s, u"Auftrag"_s);
+    EXPECT_EQ(f->ui.CobTyp->currentText(), u"Auftrag"_s);
+
+    UStSatzEintragen();
+    Klicken(HerkunftKnopf(f));
+    EXPECT_EQ(GezeigterSchluessel(FensterRegister::Offen<TF_Auftrag>(), u"WSA_ID"_s), 31);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    ProgFuncWartePauseMs = 100;
+    BelegfensterAbmelden();
+    db().exec(QStringList{u"DELETE FROM AUFTRAG"_s, u"DELETE FROM ANGEBOT"_s, u"DELETE FROM UMSATZSTEUER"_s});
 }
 
 } // namespace
