@@ -496,9 +496,9 @@ TEST_F(AuftragFenster, LeereTabelleInRuheUndDieZeilenlistenFolgenJederSuche)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
-// The commands of later work are in their menus, disabled; the catalogue, import and scheduling
-// commands work now.
-TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
+// The commands of the menus are there and enabled, material ordering through daily business
+// included.
+TEST_F(AuftragFenster, MenueBefehleSindAktiv)
 {
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
     auto Aktion = [f](const QString& Text) -> QAction* {
@@ -519,7 +519,7 @@ TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
                   {u"Abholschein"_s, true},
                   {u"Aufträge aus älterer Korvantis-Version (4) importieren"_s, true},
                   {u"Frühester Fertig-Termin (nach Erledigung aller Aufträge)"_s, true},
-                  {u"Material bestellen (Tagesgeschäft)"_s, false}};
+                  {u"Material bestellen (Tagesgeschäft)"_s, true}};
     for (const auto& c : Faelle) {
         QAction* a = Aktion(c.Text);
         ASSERT_NE(a, nullptr) << c.Text.toStdString();
@@ -528,8 +528,7 @@ TEST_F(AuftragFenster, SpaetereBefehleSindGesperrt)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
-// Without VAT rates neither window can price a document: each says so and opens without its
-// lists and bindings.
+// Without VAT rates neither window can price a document: each says so and does not open.
 TEST_F(AuftragFenster, OhneUmsatzsteuerNurDieMeldung)
 {
     db().exec(u"DELETE FROM UMSATZSTEUER"_s);
@@ -541,10 +540,9 @@ TEST_F(AuftragFenster, OhneUmsatzsteuerNurDieMeldung)
     };
     for (const auto& o : Oeffnen) {
         dialoge->clear();
-        TDatenfensterForm* f = Gezeigt(o());
+        // A window that could not set up its tables is not handed out half-built.
+        EXPECT_EQ(o(), nullptr);
         EXPECT_EQ(Meldungen(), QStringList{Meldung});
-        EXPECT_TRUE(f->Kern().Tabellen().empty());
-        delete f;
     }
 }
 

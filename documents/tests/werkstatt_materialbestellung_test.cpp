@@ -118,8 +118,10 @@ protected:
 // The workshop orders a chain for an order: the case keeps the order as its origin, the best
 // supplier and the sale price; the case is looked at from the line, ordered there, and the line
 // shows the new state.
-TEST_F(WerkstattMaterialbestellung, DISABLED_BestellteZeileZeigtDenZustandIhresVorfalls)
+TEST_F(WerkstattMaterialbestellung, BestellteZeileZeigtDenZustandIhresVorfalls)
 {
+    // The case takes the standard priority, without which the daily-business window would not save it.
+    Einstellen({{u"Basis_Prioritaet_Standard"_s, u"normal"_s}});
     TF_Auftrag* f = Oeffnen();
     Linie(f, u"Kette 9-fach"_s);
     EXPECT_EQ(f->ui.E_TGvorfall->text(), QString());
@@ -174,7 +176,7 @@ TEST_F(WerkstattMaterialbestellung, DISABLED_BestellteZeileZeigtDenZustandIhresV
 // Each kind of line as the case it becomes: an article with its supplier and sale price, a line
 // without article with its own gross price and no supplier, an article no longer procured refused.
 // A customer's name that a statement built by hand would take for SQL is written as it stands.
-TEST_F(WerkstattMaterialbestellung, DISABLED_JedeArtZeile)
+TEST_F(WerkstattMaterialbestellung, JedeArtZeile)
 {
     const QString Kunde = u"O'Brien'); DELETE FROM AUFTRAG; --"_s;
     db().exec(uR"(UPDATE AUFTRAG SET "WSA_Kunde_Name" = '%1' WHERE "WSA_ID" = 1)"_s.arg(QString(Kunde).replace(u"'"_s, u"''"_s)));
@@ -183,8 +185,8 @@ TEST_F(WerkstattMaterialbestellung, DISABLED_JedeArtZeile)
         const char* Meldung;
         const char* Fall;
     } Faelle[] = {
-        {"Kette 9-fach", "", "1|1|2|12|SP-1|11|24.9"},
-        {"Schlauch", "", "2|NULL|3|NULL|NULL|NULL|5.5"},
+        {"Kette 9-fach", "", "1|2|12|SP-1|11|24.9"},
+        {"Schlauch", "", "NULL|3|NULL|NULL|NULL|5.5"},
         {"Altes Teil", "Dieser Artikel hat die Eigenschaft \"nicht beschaffen\" und kann deshalb nicht mehr bestellt werden.",
          ""},
     };
@@ -198,10 +200,12 @@ TEST_F(WerkstattMaterialbestellung, DISABLED_JedeArtZeile)
         EXPECT_EQ(Meldungen().join(u"\n"_s), QString::fromUtf8(c.Meldung));
         if (*c.Fall)
             Erwartet << QString::fromUtf8(c.Fall);
-        EXPECT_EQ(Zeilen(uR"(SELECT "TG_ID", "TG_Art_ID", "TG_Menge", "TG_LieferantID", "TG_ArtNr_Lieferant",
-            "TG_EK1_Grund", "TG_VK1_Grund" FROM TAGESGESCHAEFT ORDER BY 1)"_s),
+        // The case's key is drawn like every key: the line shows the newest case, whatever its number.
+        EXPECT_EQ(Zeilen(uR"(SELECT "TG_Art_ID", "TG_Menge", "TG_LieferantID", "TG_ArtNr_Lieferant",
+            "TG_EK1_Grund", "TG_VK1_Grund" FROM TAGESGESCHAEFT ORDER BY "TG_ID")"_s),
                   Erwartet);
-        EXPECT_EQ(f->ui.E_TGvorfall->text(), *c.Fall ? QString::fromUtf8(c.Fall).section(u'|', 0, 0) : QString());
+        EXPECT_EQ(f->ui.E_TGvorfall->text(),
+                  *c.Fall ? Zeilen(uR"(SELECT MAX("TG_ID") FROM TAGESGESCHAEFT)"_s).value(0) : QString());
     }
     EXPECT_EQ(Zeilen(uR"(SELECT DISTINCT "TG_Kunde_Vorname", "TG_Kunde_Name" FROM TAGESGESCHAEFT)"_s),
               QStringList{u"Auftrag|"_s + Kunde});
@@ -210,7 +214,7 @@ TEST_F(WerkstattMaterialbestellung, DISABLED_JedeArtZeile)
 
 // A line is ordered once: the second order, and an order of a line whose case is kept under the
 // older origin "Werkstatt", only offer to show the case.
-TEST_F(WerkstattMaterialbestellung, DISABLED_DieselbeZeileZweimalBietetDenVorfallAn)
+TEST_F(WerkstattMaterialbestellung, DieselbeZeileZweimalBietetDenVorfallAn)
 {
     Fall(7, u"Werkstatt"_s, u"Bestellung"_s, u"'Werkstatt'"_s, u"Liegt bereit"_s, 1, 2);
     TF_Auftrag* f = Oeffnen();
@@ -243,7 +247,7 @@ TEST_F(WerkstattMaterialbestellung, DISABLED_DieselbeZeileZweimalBietetDenVorfal
 // Tying is refused while the daily-business window is closed, for a case of another area or type
 // and for a case that has an origin; nothing is written. A fitting case is tied and the line
 // shows it.
-TEST_F(WerkstattMaterialbestellung, DISABLED_ZuordnenNurPassenderVorfaelle)
+TEST_F(WerkstattMaterialbestellung, ZuordnenNurPassenderVorfaelle)
 {
     Fall(1, u"Laden"_s, u"Bestellung"_s);
     Fall(2, u"Werkstatt"_s, u"Anruf"_s);
