@@ -41,7 +41,10 @@ protected:
         WerkstattkopfTest::SetUp();
         EigeneDokumentNrVorbereiten();
         db().exec(u"DELETE FROM BELEGNUMMERN"_s);
-        Einstellen({{SchluesselAuftragsnrFormat, u"Jahr + Nr"_s}, {SchluesselAngebotsnrFormat, u"Jahr + Nr"_s}});
+        Einstellen({{SchluesselAuftragsnrFormat, u"Jahr + Nr"_s},
+                    {SchluesselAngebotsnrFormat, u"Jahr + Nr"_s},
+                    {u"Basis_Angebot_Zustand"_s, u"angelegt"_s},
+                    {u"Basis_Angebot_Zustand_Standard"_s, u"angelegt"_s}});
     }
     void TearDown() override
     {
@@ -180,6 +183,9 @@ protected:
         Klicken(f->ui.Bneu);
         ASSERT_EQ(f->Kopftabelle().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
         EXPECT_EQ(f->ui.EeigeneNr->text(), QString());
+        // The state is required; the defaults fill it only for a "Neu" that has the focus.
+        if (f->ui.CoBzustand->currentText().isEmpty())
+            Auswaehlen(f->ui.CoBzustand, u"angelegt"_s);
         Tippen(f->ui.E_KontaktRgName2, Name);
         Klicken(f->ui.Bneu);
     }

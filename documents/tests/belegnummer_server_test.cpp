@@ -38,6 +38,8 @@ TEST(BelegnummerServer, ZweiArbeitsplaetzeSpeichernAuftraegeMitNummernInFolge)
         for (const auto& [Key, Wert] : {std::pair{u"Basis_WSA_StundensatzUSTBezeichnung"_s, u"voll"_s},
                                         std::pair{u"Basis_WSA_Zustand"_s, u"angelegt"_s},
                                         std::pair{u"Basis_WSA_Zustand_Standard"_s, u"angelegt"_s},
+                                        std::pair{u"Basis_Prioritaeten"_s, u"hoch\r\nniedrig"_s},
+                                        std::pair{u"Basis_Prioritaet_Standard"_s, u"hoch"_s},
                                         std::pair{SchluesselAuftragsnrFormat, u"Jahr + Nr"_s}})
             EXPECT_TRUE(SQL_update_ConfigAll(u"Basis"_s, Key, Wert, Tdatentyp::s, false));
         SQLDatenbankSetzen(nullptr);
