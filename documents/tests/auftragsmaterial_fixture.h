@@ -56,8 +56,8 @@ protected:
     {
         BelegfensterAnmelden();
         TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
-        // erste Zeile: Liniengitter erst nach Klick
-        ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, Kunde == u"Arnold"_s ? u"Berger"_s : u"Arnold"_s);
+        // Another order first: the line lists follow a click that changes the row.
+        ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, Kunde == u"Berger"_s ? u"Arnold"_s : u"Berger"_s);
         ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_Kunde_Name"_s, Kunde);
         Seite(f, f->ui.TS_Material);
         return f;

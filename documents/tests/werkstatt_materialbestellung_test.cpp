@@ -297,7 +297,7 @@ TEST_F(WerkstattMaterialbestellung, ZuordnenNurPassenderVorfaelle)
 // While the daily-business window enters a new case, tying fills only its origin controls (after
 // its area and type are checked); nothing is written until the user saves the case, and then the
 // order's line shows it.
-TEST_F(WerkstattMaterialbestellung, DISABLED_ZuordnenWaehrendNeuerVorfallSchreibtErstBeimSpeichern)
+TEST_F(WerkstattMaterialbestellung, ZuordnenWaehrendNeuerVorfallSchreibtErstBeimSpeichern)
 {
     Einstellen({{u"Basis_TG_Typ_Standard"_s, u"Bestellung"_s},
                 {u"Basis_TG_Zustand_Standard"_s, u"angelegt"_s},
@@ -329,22 +329,24 @@ TEST_F(WerkstattMaterialbestellung, DISABLED_ZuordnenWaehrendNeuerVorfallSchreib
     Gezeigt(tg);
     Klicken(tg->ui.Bneu);
     ASSERT_NE(tg->Kopf().AQ, AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
-    EXPECT_EQ(Faelle(), QStringList{u"1|Werkstatt|Auftrag|1|2"_s});
-    EXPECT_EQ(Spalte(f, u"Schlauch"_s, u"WSAM_VorfallIDimTG"_s), u"1"_s);
+    // The case's key is drawn like every key; the line shows it.
+    const QStringList Neu = Faelle();
+    ASSERT_EQ(Neu.size(), 1);
+    EXPECT_EQ(Neu.first().section(u'|', 1), u"Werkstatt|Auftrag|1|2"_s);
+    EXPECT_EQ(Spalte(f, u"Schlauch"_s, u"WSAM_VorfallIDimTG"_s), Neu.first().section(u'|', 0, 0));
     EXPECT_EQ(Spalte(f, u"Schlauch"_s, u"WSAM_Zustand_ImTG"_s), u"angelegt"_s);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 // Without the area or type a case would take, both commands lead to the missing setting (tying
 // asks for the area first) and write nothing.
-TEST_F(WerkstattMaterialbestellung, DISABLED_OhneEinstellungWirdNichtsGeschrieben)
+TEST_F(WerkstattMaterialbestellung, OhneEinstellungWirdNichtsGeschrieben)
 {
-    db().exec(uR"(DELETE FROM CONFIGALL WHERE "CA_Key" IN ('Basis_WSAM_VorfallTypTGbestellung', 'Basis_WSAM_VorfallBereichTGbestellung'))"_s);
-    GlobaleConfigsLesen();
+    Einstellen({{u"Basis_WSAM_VorfallTypTGbestellung"_s, QString()}, {u"Basis_WSAM_VorfallBereichTGbestellung"_s, QString()}});
     Fall(1, u"Werkstatt"_s, u"Bestellung"_s);
     TF_Auftrag* f = Oeffnen();
     const QString Frage = u"Um diese Programm-Funktion nutzen zu können muss in \"Globale Einstellungen\" ein Wert für "
-                          u"\"%1\"  eintragen werden.\r\nMöchten Sie diesen Wert jetzt eintragen?"_s;
+                          u"\"%1\"  eintragen werden.      \r\nMöchten Sie diesen Wert jetzt eintragen?"_s;
     dialoge->answer(ui::DialogButton::No);
     Linie(f, u"Kette 9-fach"_s);
     Kontext(f, Bestellen);
