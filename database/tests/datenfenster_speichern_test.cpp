@@ -177,7 +177,10 @@ TEST_P(EngineSpeichernTest, SchrittImEinfuegenGiltMitDerZeileOderGarNicht)
         const TSpeicherErgebnis e = NeuSpeichern(recs_, u"KONTAKTE"_s, q_.get(), {}, u"F_Kontakte"_s, Schritt);
         EXPECT_EQ(Vorbereitet, 1);
         EXPECT_EQ(e.Gespeichert(), f.Gespeichert) << e.Meldung.toStdString();
-        EXPECT_TRUE(e.Meldung.startsWith(QString::fromUtf8(f.Meldung))) << e.Meldung.toStdString();
+        if (*f.Meldung)
+            EXPECT_TRUE(e.Meldung.startsWith(QString::fromUtf8(f.Meldung))) << e.Meldung.toStdString();
+        else
+            EXPECT_TRUE(e.Meldung.isEmpty()) << e.Meldung.toStdString();
         const QStringList Schritte =
             queryRows(db_->connection(), u"SELECT COUNT(*) FROM CONFIGLASTCHANGE WHERE \"CLC_Fenster\" = 'Schritt'"_s);
         if (f.Gespeichert) {
