@@ -127,22 +127,7 @@ protected:
     }
 
     // The entry of the list's context menu, chosen by mouse on the row shown.
-    static void KontextBefehl(TF_Auftrag* f, const QString& Text)
-    {
-        TDBGrid_plus* g = f->ui.DBG_Auftrag;
-        const QRect Zeile = g->visualRect(g->model()->index(0, 1));
-        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, Zeile.center());
-        QMenu* m = g->findChild<QMenu*>(u"PopM"_s);
-        ASSERT_NE(m, nullptr);
-        ASSERT_TRUE(WartenBis([m] { return m->isVisible(); })) << "Kein Kontextmenü";
-        QAction* Befehl = nullptr;
-        for (QAction* a : m->actions())
-            if (a->text() == Text)
-                Befehl = a;
-        ASSERT_NE(Befehl, nullptr) << Text.toStdString();
-        ASSERT_TRUE(Befehl->isEnabled());
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Befehl).center());
-    }
+    static void KontextBefehl(TF_Auftrag* f, const QString& Text) { ListenKontextBefehl(f->ui.DBG_Auftrag, 0, Text); }
 
     QDate Montag;
 };

@@ -72,18 +72,7 @@ protected:
     static void Kontext(TF_Auftrag* f, const QString& Text)
     {
         TDBGrid_plus* g = f->ui.DBG_AuftragMaterial;
-        const int Zeile = std::max(g->FDQ()->recNo() - 1, 0);
-        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(Zeile, 1)).center());
-        QMenu* m = g->findChild<QMenu*>(u"PopM"_s);
-        ASSERT_NE(m, nullptr);
-        ASSERT_TRUE(WartenBis([m] { return m->isVisible(); })) << "Kein Kontextmenü";
-        QAction* Befehl = nullptr;
-        for (QAction* a : m->actions())
-            if (a->text() == Text)
-                Befehl = a;
-        ASSERT_NE(Befehl, nullptr) << Text.toStdString();
-        ASSERT_TRUE(Befehl->isEnabled());
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Befehl).center());
+        ListenKontextBefehl(g, std::max(g->FDQ()->recNo() - 1, 0), Text);
     }
     // What the material list shows in the column for the line of that text.
     static QString Spalte(TF_Auftrag* f, const QString& Text, const QString& Feld)

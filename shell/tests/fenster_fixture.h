@@ -11,6 +11,7 @@
 
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/CheckListBox.h"
+#include "tests/support/Bedienung.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -111,6 +113,22 @@ protected:
         ASSERT_GE(Zeile, 0) << Text.toStdString();
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(Zeile, 0)).center());
         QTest::mouseClick(d->findChild<QAbstractButton*>(QStringLiteral("BallesUebernehmen")), Qt::LeftButton);
+    }
+    // The entry of a list's context menu, chosen by mouse on the row: right click on the row, the
+    // entry clicked in the menu that opened (it must be there and enabled).
+    static void ListenKontextBefehl(TDBGrid_plus* g, int Zeile, const QString& Text)
+    {
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(Zeile, 1)).center());
+        QMenu* m = g->findChild<QMenu*>(QStringLiteral("PopM"));
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(WartenBis([m] { return m->isVisible(); })) << "Kein Kontextmenü";
+        QAction* Befehl = nullptr;
+        for (QAction* a : m->actions())
+            if (a->text() == Text)
+                Befehl = a;
+        ASSERT_NE(Befehl, nullptr) << Text.toStdString();
+        ASSERT_TRUE(Befehl->isEnabled());
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Befehl).center());
     }
     // Clicks the row of the table's list whose field holds the text, as the user does.
     static void ZeileKlicken(TDatenfensterForm* f, const QString& Tabelle, const QString& Feld, const QString& Wert)
