@@ -46,13 +46,6 @@ protected:
         db_->exec(u"INSERT INTO AUFTRAGARBEITEN (\"WSAA_AuftragID\", \"WSAA_Zeile\", \"WSAA_Text\", \"WSAA_Festpreis\") "
                   u"VALUES (%1, 1, 'Inspektion', 1234.5)"_s.arg(ID));
     }
-
-    // The body and recipients the mail program was handed.
-    static QString Option(const QStringList& Args, const QString& Name)
-    {
-        const qsizetype i = Args.indexOf(Name);
-        return i >= 0 && i + 1 < Args.size() ? Args[i + 1] : QString();
-    }
 };
 
 TEST_F(BelegmailTest, GreetingTextsAndRecipient)
@@ -77,11 +70,11 @@ TEST_F(BelegmailTest, GreetingTextsAndRecipient)
         EXPECT_TRUE(e.Uebergeben);
         EXPECT_FALSE(e.ListeNeuLesen); // neither state nor note configured: no question, no re-read
         const QStringList Args = Mail.arguments();
-        EXPECT_EQ(Option(Args, u"--subject"_s), u"Ihr Auftrag"_s);
-        EXPECT_EQ(Option(Args, u"--body"_s),
+        EXPECT_EQ(MailOption(Args, u"--subject"_s), u"Ihr Auftrag"_s);
+        EXPECT_EQ(MailOption(Args, u"--body"_s),
                   QString::fromUtf8(f.Gruss)
                       + u"\r\n\r\nIhr Rad ist fertig.\r\nDer Gesamt-Bruttopreis beträgt: 1234,50 €\r\n\r\n\r\nBis bald!"_s);
-        EXPECT_EQ(Option(Args, u"--to"_s), f.EMail);
+        EXPECT_EQ(MailOption(Args, u"--to"_s), f.EMail);
         EXPECT_EQ(Args.contains(u"--to"_s), !f.EMail.isEmpty()); // the mail program opens without recipient
         EXPECT_TRUE(Args.filter(QRegularExpression(u"^--attach"_s)).isEmpty());
     }
@@ -192,9 +185,9 @@ TEST_F(BelegmailTest, QuoteUsesItsOwnSettingsAndTotal)
     MailCapture Mail;
     EXPECT_TRUE(MailAnKunde(TBelegArt::Angebot, 3).Geschrieben);
     const QStringList Args = Mail.arguments();
-    EXPECT_EQ(Option(Args, u"--subject"_s), u"Ihr Angebot"_s);
-    EXPECT_TRUE(Option(Args, u"--body"_s).contains(u"Der Gesamt-Bruttopreis beträgt: 49,90 €"_s));
-    EXPECT_TRUE(Option(Args, u"--body"_s).startsWith(u"Sehr geehrte Frau Kunz, "_s));
+    EXPECT_EQ(MailOption(Args, u"--subject"_s), u"Ihr Angebot"_s);
+    EXPECT_TRUE(MailOption(Args, u"--body"_s).contains(u"Der Gesamt-Bruttopreis beträgt: 49,90 €"_s));
+    EXPECT_TRUE(MailOption(Args, u"--body"_s).startsWith(u"Sehr geehrte Frau Kunz, "_s));
     EXPECT_EQ(MailKopfLesen(TBelegArt::Angebot, 3).Zustand, u"versandt"_s);
     EXPECT_EQ(MailKopfLesen(TBelegArt::Angebot, 3).Verlauf, QString());
 }

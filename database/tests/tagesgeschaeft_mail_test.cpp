@@ -55,12 +55,6 @@ protected:
     {
         return TGMailBauen(Art, Bearbeitet, IDs, Aktuell, QFontMetrics(QFont()));
     }
-    // The value after an option of the captured hand-off.
-    static QString Option(const QStringList& Argumente, const QString& Name)
-    {
-        const qsizetype i = Argumente.indexOf(Name);
-        return i >= 0 && i + 1 < Argumente.size() ? Argumente[i + 1] : QString();
-    }
 };
 
 TEST_F(TagesgeschaeftMail, ThreeCasesOfOneSupplierGoInOneMail)
@@ -71,9 +65,9 @@ TEST_F(TagesgeschaeftMail, ThreeCasesOfOneSupplierGoInOneMail)
     EXPECT_EQ(m.IDs, (QList<qint64>{1, 2, 3}));
     EXPECT_EQ(TGMailUebergeben(m), QString());
     const QStringList a = Mail.arguments();
-    EXPECT_EQ(Option(a, u"--to"_s), u"bestellung@radgross.example"_s);
-    EXPECT_EQ(Option(a, u"--subject"_s), u"Bestellung   Radhaus Adler   Kunden-Nr K-4711"_s);
-    const QString Body = Option(a, u"--body"_s);
+    EXPECT_EQ(MailOption(a, u"--to"_s), u"bestellung@radgross.example"_s);
+    EXPECT_EQ(MailOption(a, u"--subject"_s), u"Bestellung   Radhaus Adler   Kunden-Nr K-4711"_s);
+    const QString Body = MailOption(a, u"--body"_s);
     EXPECT_TRUE(Body.startsWith(u"Radgross GmbH"_s)) << Body.toStdString();
     for (const QString& Teil : {u"Radhaus Adler\r\nHauptstr. 1\r\n79098 Freiburg\r\nKunden-Nr: K-4711\r\n\r\nBestellung\r\n\r\n\r\n"_s,
                                 u"Bitte liefern Sie:"_s, u"Lieferung frei Haus\r\n\r\n"_s, u"Mit Gruss"_s})
@@ -148,9 +142,9 @@ TEST_F(TagesgeschaeftMail, CustomerMailSumsTheLinesWithADecimalComma)
     ASSERT_TRUE(m.Senden) << m.Meldung.toStdString();
     EXPECT_EQ(TGMailUebergeben(m), QString());
     const QStringList a = Mail.arguments();
-    EXPECT_EQ(Option(a, u"--to"_s), u"meier@example.org"_s);
-    EXPECT_EQ(Option(a, u"--subject"_s), u"Ihre Bestellung ist da"_s);
-    const QString Body = Option(a, u"--body"_s);
+    EXPECT_EQ(MailOption(a, u"--to"_s), u"meier@example.org"_s);
+    EXPECT_EQ(MailOption(a, u"--subject"_s), u"Ihre Bestellung ist da"_s);
+    const QString Body = MailOption(a, u"--body"_s);
     EXPECT_TRUE(Body.startsWith(u"Sehr geehrte Frau Meier, \r\n\r\n"_s)) << Body.toStdString();
     EXPECT_TRUE(Body.contains(u"\r\nGesamtbetrag: 48,50\r\n\r\n\r\n"_s)) << Body.toStdString();
     EXPECT_TRUE(Body.contains(u"36,00"_s));

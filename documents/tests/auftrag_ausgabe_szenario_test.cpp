@@ -69,11 +69,6 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(f->ui.PC_Auftrag->indexOf(Seite)).center());
         ASSERT_EQ(f->ui.PC_Auftrag->currentWidget(), Seite);
     }
-    static QString Option(const QStringList& Argumente, const QString& Name)
-    {
-        const qsizetype i = Argumente.indexOf(Name);
-        return i >= 0 && i + 1 < Argumente.size() ? Argumente[i + 1] : QString();
-    }
     static QString Verlauf(TF_Auftrag* f)
     {
         QWidget* m = K<QWidget>(f, u"M_Info_Verlauf"_s);
@@ -170,9 +165,9 @@ TEST_F(AuftragAusgabeSzenario, AuftragGedrucktAlsPdfGezeigtGemailtUndNachgetrage
     ASSERT_TRUE(MenueWaehlen(f, {u"Mail"_s, u"Mail an Kunden (Aktueller Auftrag)"_s}));
     ASSERT_TRUE(Mail.called());
     const QStringList a = Mail.arguments();
-    EXPECT_EQ(Option(a, u"--to"_s), u"eva@example.org"_s);
-    EXPECT_EQ(Option(a, u"--subject"_s), u"Ihr Auftrag"_s);
-    EXPECT_EQ(Option(a, u"--body"_s), u"Sehr geehrte Frau Sommer, \r\n\r\nIhr Rad ist fertig.\r\nDer Gesamt-Bruttopreis "
+    EXPECT_EQ(MailOption(a, u"--to"_s), u"eva@example.org"_s);
+    EXPECT_EQ(MailOption(a, u"--subject"_s), u"Ihr Auftrag"_s);
+    EXPECT_EQ(MailOption(a, u"--body"_s), u"Sehr geehrte Frau Sommer, \r\n\r\nIhr Rad ist fertig.\r\nDer Gesamt-Bruttopreis "
                                       u"beträgt: 47,80 €\r\n\r\n\r\nBis bald!"_s);
     EXPECT_EQ(Meldungen(), QStringList{u"Soll nun der Datensatz \r\n- den neuen Zustand \"Kunde informiert\" \r\n- die "
                                        u"Sendenotiz \"Mail gesendet\" (+ Datum/Zeit) \r\nerhalten?"_s});

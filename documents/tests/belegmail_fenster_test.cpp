@@ -46,11 +46,6 @@ protected:
                            {u"WSA_Kunde_EMail"_s, u"'%1'"_s.arg(EMail)}});
         Arbeit(ID, 1, u"Inspektion"_s, 0, u"NULL"_s, u"1234.5"_s);
     }
-    static QString Option(const QStringList& Argumente, const QString& Name)
-    {
-        const qsizetype i = Argumente.indexOf(Name);
-        return i >= 0 && i + 1 < Argumente.size() ? Argumente[i + 1] : QString();
-    }
     static QString Verlauf(QWidget* f)
     {
         QWidget* m = K<QWidget>(f, u"M_Info_Verlauf"_s);
@@ -84,10 +79,10 @@ TEST_F(BelegMailFenster, GrussTexteUndEmpfaengerDesGezeigtenAuftrags)
         MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
         ASSERT_TRUE(Mail.called());
         const QStringList a = Mail.arguments();
-        EXPECT_EQ(Option(a, u"--to"_s), c.EMail);
+        EXPECT_EQ(MailOption(a, u"--to"_s), c.EMail);
         EXPECT_EQ(a.contains(u"--to"_s), !c.EMail.isEmpty());
-        EXPECT_EQ(Option(a, u"--subject"_s), u"Ihr Auftrag"_s);
-        const QString Text = Option(a, u"--body"_s);
+        EXPECT_EQ(MailOption(a, u"--subject"_s), u"Ihr Auftrag"_s);
+        const QString Text = MailOption(a, u"--body"_s);
         EXPECT_EQ(Text, c.Gruss + u"\r\n\r\nIhr Rad ist fertig.\r\nDer Gesamt-Bruttopreis beträgt: 1234,50 €\r\n\r\n\r\nBis bald!"_s)
             << Text.toStdString();
     }
@@ -138,7 +133,7 @@ TEST_F(BelegMailFenster, NachfrageMitJaSpeichertZustandUndNotiz)
     dialoge->answer(ui::DialogButton::Yes);
     MenueKlicken(a, u"MailanKundenAktuellesAngebot"_s);
     ASSERT_TRUE(AngebotsMail.called());
-    EXPECT_EQ(Option(AngebotsMail.arguments(), u"--to"_s), u"k@example.org"_s);
+    EXPECT_EQ(MailOption(AngebotsMail.arguments(), u"--to"_s), u"k@example.org"_s);
     EXPECT_EQ(Meldungen(), QStringList{u"Soll nun der Datensatz \r\n- die Sendenotiz \"Angebot gemailt\" (+ Datum/Zeit) \r\nerhalten?"_s});
     EXPECT_EQ(Zeilen(uR"(SELECT "ANG_Zustand" FROM ANGEBOT)"_s), QStringList{u"angelegt"_s});
     EXPECT_TRUE(Verlauf(a).startsWith(u"Angebot gemailt "_s)) << Verlauf(a).toStdString();

@@ -61,11 +61,6 @@ protected:
         db().exec(QStringList{u"DELETE FROM LIEFERANT"_s, u"DELETE FROM KONTAKTE"_s, u"DELETE FROM TEXTE"_s});
         TagesgeschaeftFensterTest::TearDown();
     }
-    static QString Option(const QStringList& Argumente, const QString& Name)
-    {
-        const qsizetype i = Argumente.indexOf(Name);
-        return i >= 0 && i + 1 < Argumente.size() ? Argumente[i + 1] : QString();
-    }
     TFirmenDaten firma_;
 };
 
@@ -81,8 +76,8 @@ TEST_F(TagesgeschaeftMailFenster, BestellungAuswahlAnEinenLieferanten)
 
     ASSERT_TRUE(Mail.called());
     const QStringList a = Mail.arguments();
-    EXPECT_EQ(Option(a, u"--to"_s), u"bestellung@radgross.example"_s);
-    const QString Body = Option(a, u"--body"_s);
+    EXPECT_EQ(MailOption(a, u"--to"_s), u"bestellung@radgross.example"_s);
+    const QString Body = MailOption(a, u"--body"_s);
     for (const QString& Teil : {u"Bitte liefern Sie:"_s, u"Kette"_s, u"Ritzel"_s, u"Schlauch"_s, u"B-3"_s, u"Mit Gruss"_s})
         EXPECT_TRUE(Body.contains(Teil)) << Teil.toStdString() << "\n" << Body.toStdString();
     // The columns are padded with points to their width.
@@ -134,9 +129,9 @@ TEST_F(TagesgeschaeftMailFenster, KundenmailMitGesamtbetrag)
     f->MenueEintrag(u"MI_KundenmailAuswahl"_s)->trigger();
     ASSERT_TRUE(Mail.called());
     const QStringList a = Mail.arguments();
-    EXPECT_EQ(Option(a, u"--to"_s), u"meier@example.org"_s);
-    EXPECT_EQ(Option(a, u"--subject"_s), u"Ihre Bestellung ist da"_s);
-    const QString Body = Option(a, u"--body"_s);
+    EXPECT_EQ(MailOption(a, u"--to"_s), u"meier@example.org"_s);
+    EXPECT_EQ(MailOption(a, u"--subject"_s), u"Ihre Bestellung ist da"_s);
+    const QString Body = MailOption(a, u"--body"_s);
     EXPECT_TRUE(Body.startsWith(u"Sehr geehrte Frau Meier, \r\n\r\n"_s)) << Body.toStdString();
     EXPECT_TRUE(Body.contains(u"\r\nGesamtbetrag: 48,50\r\n"_s)) << Body.toStdString();
     // Without a state to move on to, nothing is asked and nothing changes.

@@ -12,6 +12,14 @@
 
 namespace korv::test {
 
+// The value after the option `name` ("--to", "--subject", "--body") in the arguments a mail
+// command was handed; empty when the option is missing or last.
+inline QString MailOption(const QStringList& arguments, const QString& name)
+{
+    const qsizetype i = arguments.indexOf(name);
+    return i >= 0 && i + 1 < arguments.size() ? arguments[i + 1] : QString();
+}
+
 class MailCapture {
 public:
     // delay: seconds the command takes before it ends (as a mail program that keeps it waiting).
