@@ -6,6 +6,7 @@
 
 #include "core/TextVergleich.h"
 
+#include <QItemSelection>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <QTreeWidget>
@@ -84,13 +85,6 @@ protected:
             option->state &= ~QStyle::State_Selected; // selection hidden while unfocused
     }
 };
-
-void ZuklappenMitKindern(QTreeWidgetItem* k)
-{
-    for (int i = 0; i < k->childCount(); ++i)
-        ZuklappenMitKindern(k->child(i));
-    k->setExpanded(false);
-}
 
 } // namespace
 
@@ -192,6 +186,52 @@ void KnotenPfadTexte(const QTreeWidget* Baum, const QString& Beschriftung, QStri
         }
 }
 
+namespace {
+
+// What a search pass over the widget found: the matches in tree order, and their rows for one
+// selection.
+struct TSuchlauf {
+    const QString& Suchtext;
+    bool GanzeBeschriftung;
+    const QString& Praefix;
+    bool Markieren;
+    QAbstractItemModel& Modell;
+    QList<QTreeWidgetItem*> Treffer = {};
+    QItemSelection Auswahl = {};
+
+    bool Passt(const QTreeWidgetItem* k) const
+    {
+        return TreeBeschriftungPasst(k->text(0), Suchtext, GanzeBeschriftung, Praefix);
+    }
+};
+
+void KnotenSuchen(TSuchlauf& L, QTreeWidgetItem* k, const QModelIndex& Index)
+{
+    const bool passt = L.Passt(k);
+    if (passt) {
+        L.Treffer.append(k);
+        L.Auswahl.select(Index, Index);
+    }
+    if (L.Markieren)
+        k->setData(0, AuswahlBildRolle, passt ? 1 : 0);
+    for (int i = 0; i < k->childCount(); ++i)
+        KnotenSuchen(L, k->child(i), L.Modell.index(i, 0, Index));
+}
+
+// The open matches none of whose ancestors is collapsed by the search (they all match): these
+// keep their own state.
+void OffeneTrefferMerken(const TSuchlauf& L, QTreeWidgetItem* k, QList<QTreeWidgetItem*>& Offen)
+{
+    if (!L.Passt(k))
+        return;
+    if (k->isExpanded())
+        Offen.append(k);
+    for (int i = 0; i < k->childCount(); ++i)
+        OffeneTrefferMerken(L, k->child(i), Offen);
+}
+
+} // namespace
+
 bool TreeSuchen(QTreeWidget* Baum, const QString& Suchtext, bool GanzeBeschriftung,
                 const QString& Praefix, bool Mehrfachauswahl, bool Zeigen)
 {
@@ -202,40 +242,41 @@ bool TreeSuchen(QTreeWidget* Baum, const QString& Suchtext, bool GanzeBeschriftu
     Baum->setSelectionMode(Mehrfachauswahl ? QAbstractItemView::ExtendedSelection
                                            : QAbstractItemView::SingleSelection);
     Baum->setUpdatesEnabled(false);
-    QList<QTreeWidgetItem*> treffer;
-    for (QTreeWidgetItem* k : AlleKnoten(Baum)) {
-        k->setSelected(false);
-        const bool passt = TreeBeschriftungPasst(k->text(0), s, GanzeBeschriftung, Praefix);
-        if (!Zeigen) {
-            if (passt)
-                treffer.append(k);
-            continue;
-        }
-        if (passt) {
-            for (QTreeWidgetItem* p = k->parent(); p; p = p->parent())
-                p->setExpanded(true);
-            k->setData(0, AuswahlBildRolle, 1);
-            treffer.append(k);
-        } else {
-            ZuklappenMitKindern(k);
-            k->setData(0, AuswahlBildRolle, 0);
-        }
-    }
+    // Done on the whole tree at once, not node by node: each single change of a node's
+    // selection or expansion makes the view search its rows, which grows with the square of a
+    // large catalogue (more than half a second per keystroke at ten thousand works).
+    Baum->clearSelection();
+    TSuchlauf L{s, GanzeBeschriftung, Praefix, Zeigen, *Baum->model()};
+    QList<QTreeWidgetItem*> Offen;
     if (Zeigen) {
+        for (int i = 0; i < Baum->topLevelItemCount(); ++i)
+            OffeneTrefferMerken(L, Baum->topLevelItem(i), Offen);
+        // Every other node is collapsed; this also leaves the view's layout pending, so the
+        // marks and expansions below cost no search of its rows each.
+        Baum->collapseAll();
+    }
+    for (int i = 0; i < Baum->topLevelItemCount(); ++i)
+        KnotenSuchen(L, Baum->topLevelItem(i), L.Modell.index(i, 0));
+    if (Zeigen) {
+        // A chain stops at the first open ancestor: its own ancestors were opened with it.
+        for (QTreeWidgetItem* k : std::as_const(L.Treffer))
+            for (QTreeWidgetItem* p = k->parent(); p && !p->isExpanded(); p = p->parent())
+                p->setExpanded(true);
+        for (QTreeWidgetItem* k : std::as_const(Offen))
+            k->setExpanded(true);
         // Selected together; without multi-selection each selection replaces the one before,
         // so the last match stays selected.
         if (Mehrfachauswahl) {
-            for (QTreeWidgetItem* k : treffer)
-                k->setSelected(true);
-        } else if (!treffer.isEmpty()) {
-            treffer.last()->setSelected(true);
-            Baum->setCurrentItem(treffer.last());
+            Baum->selectionModel()->select(L.Auswahl, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        } else if (!L.Treffer.isEmpty()) {
+            L.Treffer.last()->setSelected(true);
+            Baum->setCurrentItem(L.Treffer.last());
         }
-        if (!treffer.isEmpty())
-            Baum->scrollToItem(treffer.last());
+        if (!L.Treffer.isEmpty())
+            Baum->scrollToItem(L.Treffer.last());
     }
     Baum->setUpdatesEnabled(true);
-    return !treffer.isEmpty();
+    return !L.Treffer.isEmpty();
 }
 
 void TreeKnotenZeichnen(QTreeWidget* Baum)

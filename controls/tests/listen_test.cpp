@@ -286,14 +286,20 @@ TEST(Listen, TreeSearch)
         bool mehrfach;
         bool ergebnis;
         QStringList ausgewaehlt;
+        // The open nodes afterwards (all were open before): the matches' ancestors, and a match
+        // whose ancestors all match keeps its state; every other node is collapsed. An empty
+        // search changes nothing.
+        QStringList offen;
     };
+    const QStringList alleOffen{"Räder", "Kette (Wechsel)", "Zubehör"};
     const Fall faelle[] = {
-        {"Kette VergleichenBis 3", true, "", true, false, {}},           // searches "kette"
-        {"kette", false, "", true, true, {"Kette (Wechsel)", "Kettenschloss", "Kettenöl"}},
-        {"KETTE", true, "x", true, true, {"Kette (Wechsel)", "Kettenschloss", "Kettenöl"}},
-        {"bremse", true, "", true, true, {"Bremse"}},
-        {"kette", false, "", false, true, {"Kettenöl"}}, // one selection: the last match
-        {"  ", false, "", true, false, {}},
+        {"Kette VergleichenBis 3", true, "", true, false, {}, {}},           // searches "kette"
+        {"kette", false, "", true, true, {"Kette (Wechsel)", "Kettenschloss", "Kettenöl"}, alleOffen},
+        {"KETTE", true, "x", true, true, {"Kette (Wechsel)", "Kettenschloss", "Kettenöl"}, alleOffen},
+        {"bremse", true, "", true, true, {"Bremse"}, {"Räder"}},
+        {"kette", false, "", false, true, {"Kettenöl"}, alleOffen}, // one selection: the last match
+        {"zubehör", true, "", true, true, {"Zubehör"}, {"Zubehör"}},
+        {"  ", false, "", true, false, {}, {"Räder", "Kette (Wechsel)", "Kettenschloss", "Bremse", "Zubehör", "Kettenöl"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.suche);
@@ -306,6 +312,11 @@ TEST(Listen, TreeSearch)
             if (k->isSelected())
                 gewaehlt << k->text(0);
         EXPECT_EQ(gewaehlt, f.ausgewaehlt);
+        QStringList offen;
+        for (QTreeWidgetItem* k : AlleKnoten(baum.get()))
+            if (k->isExpanded())
+                offen << k->text(0);
+        EXPECT_EQ(offen, f.offen);
         if (!f.ergebnis)
             continue;
         for (QTreeWidgetItem* k : AlleKnoten(baum.get())) {

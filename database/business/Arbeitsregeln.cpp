@@ -338,9 +338,11 @@ bool TreeBeschriftungPasst(const QString& Beschriftung, const QString& s, bool G
                            const QString& Praefix)
 {
     // Compared without case instead of lowering a copy of every caption: a search runs over the
-    // whole catalogue at each keystroke.
+    // whole catalogue at each keystroke. Case folding keeps the length, so only a caption of the
+    // text's length can equal it.
     const QStringView b = TextTrimmenAnsicht(Beschriftung);
-    return b.compare(s, Qt::CaseInsensitive) == 0 || (!Praefix.isEmpty() && b.startsWith(s, Qt::CaseInsensitive))
+    return (b.size() == s.size() && b.compare(s, Qt::CaseInsensitive) == 0)
+           || (!Praefix.isEmpty() && b.startsWith(s, Qt::CaseInsensitive))
            || (!GanzeBeschriftung && Praefix.isEmpty() && b.contains(s, Qt::CaseInsensitive));
 }
 
