@@ -14,8 +14,15 @@
 //   loop over the flat list of works or captions; the filter, as the labour page runs it, on a
 //   tree loaded afresh each time, the raw loop building the same tree. Goal: growth at most 12
 //   from 1,000 to 10,000.
+// - the search as the labour page runs it at each keystroke: the catalogue shown in the page's
+//   tree widget, searched by the window's TreeSuchen (every match marked, opened to and
+//   selected, everything else collapsed), typing two searches in turn. The raw side reaches
+//   the same view with the fewest calls of the widget's own interface: one pass over the items
+//   comparing captions, one clearing of the selection, one collapse of the whole tree, the
+//   matches' parents opened and the matches selected at once. Goal as above.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
+#include "controls/Baeume.h"
 #include "core/TextVergleich.h"
 #include "database/queries/AuftragsarbeitenAbfragen.h"
 #include "platform/data/Statement.h"
@@ -23,10 +30,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QItemSelection>
 #include <QSet>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 using namespace korv;
@@ -413,12 +424,110 @@ void BM_BaumSuchenRoh(benchmark::State& state)
     state.counters["Treffer"] = double(Treffer);
 }
 
+// The page's tree widget with the catalogue of n works, shown as in the window.
+QTreeWidget& Fensterbaum(int n)
+{
+    static std::map<int, std::unique_ptr<QTreeWidget>> b;
+    std::unique_ptr<QTreeWidget>& w = b[n];
+    if (!w) {
+        w = std::make_unique<QTreeWidget>();
+        w->resize(400, 600);
+        TTextBaum t;
+        Katalog(n).Baum(t);
+        BaumInWidget(t, *w);
+        w->show();
+    }
+    return *w;
+}
+
+// Two searches typed in turn, each matching about a tenth of the works: every search changes
+// the marks, the open nodes and the selection.
+const QString Suchen[2] = {u"KETTE"_s, u"Arbeit 1"_s};
+
+// The works whose caption contains the search text: what each search must select.
+qsizetype Erwartet(int n, const QString& s)
+{
+    qsizetype t = 0;
+    for (const QString& b : Katalog(n).Beschriftungen)
+        t += b.contains(s, Qt::CaseInsensitive);
+    return t;
+}
+
+// After the timed searches, each search once more: the selection must hold exactly its works.
+template <class Suche>
+void TrefferPruefen(benchmark::State& state, QTreeWidget& B, Suche&& s)
+{
+    qsizetype t = 0;
+    for (const QString& Text : Suchen) {
+        s(Text);
+        const qsizetype Gewaehlt = B.selectionModel()->selectedRows().size();
+        if (Gewaehlt != Erwartet(int(state.range(0)), Text))
+            state.SkipWithError("Auswahl nicht wie erwartet");
+        t += Gewaehlt;
+    }
+    state.counters["Treffer"] = double(t);
+}
+
+void BM_BaumSuchenFenster(benchmark::State& state)
+{
+    QTreeWidget& B = Fensterbaum(int(state.range(0)));
+    auto Suche = [&B](const QString& Text) { return TreeSuchen(&B, Text, false, {}, true, true); };
+    int i = 0;
+    for (auto _ : state)
+        if (!Suche(Suchen[i++ % 2]))
+            state.SkipWithError("nichts gefunden");
+    TrefferPruefen(state, B, Suche);
+}
+
+void RohKnoten(QTreeWidget& B, QTreeWidgetItem* k, const QModelIndex& Index, const QString& s, QItemSelection& Auswahl,
+               QList<QTreeWidgetItem*>& Treffer)
+{
+    const bool passt = k->text(0).trimmed().contains(s, Qt::CaseInsensitive);
+    k->setData(0, AuswahlBildRolle, passt ? 1 : 0);
+    if (passt) {
+        Auswahl.select(Index, Index);
+        Treffer << k;
+    }
+    for (int i = 0; i < k->childCount(); ++i)
+        RohKnoten(B, k->child(i), B.model()->index(i, 0, Index), s, Auswahl, Treffer);
+}
+
+void RohSuchen(QTreeWidget& B, const QString& Text)
+{
+    const QString s = Text.toLower();
+    B.setUpdatesEnabled(false);
+    B.clearSelection();
+    B.collapseAll();
+    QItemSelection Auswahl;
+    QList<QTreeWidgetItem*> Treffer;
+    for (int i = 0; i < B.topLevelItemCount(); ++i)
+        RohKnoten(B, B.topLevelItem(i), B.model()->index(i, 0), s, Auswahl, Treffer);
+    for (QTreeWidgetItem* k : std::as_const(Treffer))
+        for (QTreeWidgetItem* p = k->parent(); p && !p->isExpanded(); p = p->parent())
+            p->setExpanded(true);
+    B.selectionModel()->select(Auswahl, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (!Treffer.isEmpty())
+        B.scrollToItem(Treffer.last());
+    B.setUpdatesEnabled(true);
+}
+
+void BM_BaumSuchenFensterRoh(benchmark::State& state)
+{
+    QTreeWidget& B = Fensterbaum(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state)
+        RohSuchen(B, Suchen[i++ % 2]);
+    TrefferPruefen(state, B, [&B](const QString& Text) { RohSuchen(B, Text); });
+}
+
 BENCHMARK(BM_ArbeitSpeichernRoh)->Arg(kWenig)->Arg(kViel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArbeitSpeichernMitRegeln)->Arg(kWenig)->Arg(kViel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaumAnBauartAnpassenRoh)->Arg(kKatalogKlein)->Arg(kKatalogGross)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaumAnBauartAnpassen)->Arg(kKatalogKlein)->Arg(kKatalogGross)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaumSuchenRoh)->Arg(kKatalogKlein)->Arg(kKatalogGross)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BaumSuchen)->Arg(kKatalogKlein)->Arg(kKatalogGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BaumSuchenFensterRoh)->Arg(kKatalogKlein)->Arg(kKatalogGross)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BaumSuchenFenster)->Arg(kKatalogKlein)->Arg(kKatalogGross)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Wachstum()
 {
@@ -432,7 +541,8 @@ void Wachstum()
             std::printf("  %-30s Zeit %.2f   Anweisungen %.2f (%.0f / %.0f)\n", fn, b / a, sb / sa, sb, sa);
     }
     std::printf("\nWachstum %d / %d Katalogeinträge (Ziel höchstens 12,00):\n", kKatalogGross, kKatalogKlein);
-    for (const char* fn : {"BM_BaumAnBauartAnpassen", "BM_BaumAnBauartAnpassenRoh", "BM_BaumSuchen", "BM_BaumSuchenRoh"}) {
+    for (const char* fn : {"BM_BaumAnBauartAnpassen", "BM_BaumAnBauartAnpassenRoh", "BM_BaumSuchen", "BM_BaumSuchenRoh",
+                           "BM_BaumSuchenFenster", "BM_BaumSuchenFensterRoh"}) {
         const double a = test::wallSeconds(fn, std::to_string(kKatalogKlein));
         const double b = test::wallSeconds(fn, std::to_string(kKatalogGross));
         if (a > 0 && b > 0)
@@ -444,9 +554,13 @@ void Wachstum()
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return test::runBenchmarks(argc, argv,
                                {{"BM_ArbeitSpeichernMitRegeln", "BM_ArbeitSpeichernRoh"},
                                 {"BM_BaumAnBauartAnpassen", "BM_BaumAnBauartAnpassenRoh"},
-                                {"BM_BaumSuchen", "BM_BaumSuchenRoh"}},
+                                {"BM_BaumSuchen", "BM_BaumSuchenRoh"},
+                                {"BM_BaumSuchenFenster", "BM_BaumSuchenFensterRoh"}},
                                Wachstum);
 }
