@@ -427,10 +427,11 @@ void BM_BaumSuchenRoh(benchmark::State& state)
 // The page's tree widget with the catalogue of n works, shown as in the window.
 QTreeWidget& Fensterbaum(int n)
 {
-    static std::map<int, std::unique_ptr<QTreeWidget>> b;
-    std::unique_ptr<QTreeWidget>& w = b[n];
+    // Kept until the benchmarks end, so each goes while the application still stands.
+    static std::map<int, QTreeWidget*> b;
+    QTreeWidget*& w = b[n];
     if (!w) {
-        w = std::make_unique<QTreeWidget>();
+        w = &test::keepUntilEnd(std::make_unique<QTreeWidget>());
         w->resize(400, 600);
         TTextBaum t;
         Katalog(n).Baum(t);
