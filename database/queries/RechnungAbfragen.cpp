@@ -10,6 +10,8 @@
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <vector>
 
@@ -148,16 +150,26 @@ QHash<qint64, TRechnungKopfBetraege> TRechnungBetraegeLeser::Lesen(const QList<q
     for (qint64 id : RechnungIDs)
         Ergebnis.insert(id, RechnungKopfBetraegeBerechnen({}, {}, {}, 0));
     // A block of invoices at a time: its heads, labour lines, material lines and payments by one
-    // statement each, added up here by the same rules as one invoice's rows (RechnungKopfBetraege_AusDB),
-    // so that the list and the boxes show the same bits.
+    // range of keys each (a list's keys are mostly neighbours; a wide gap starts another range),
+    // added up here by the same rules as one invoice's rows (RechnungKopfBetraege_AusDB), so that
+    // the list and the boxes show the same bits. Rows of invoices in a range that were not asked
+    // for are passed over.
     constexpr qsizetype Block = 100;
+    constexpr qint64 LueckeHoechstens = 20;
     using RechnungSQL::TBetragsZeilen;
-    const auto Lesen = [this](const QList<qint64>& Teil, TBetragsZeilen Art, auto&& Zeile) {
-        SchluesselbloeckeLesen(Teil, Texte_[static_cast<size_t>(Art)],
-                               [Art](int n) { return RechnungSQL::BetragsZeilen(Art, n); }, Zeile);
+    QSet<qint64> Gefragt;
+    const auto Lesen = [this, &Gefragt](const QList<qint64>& Teil, TBetragsZeilen Art, auto&& Zeile) {
+        QString& Text = Texte_[static_cast<size_t>(Art)];
+        if (Text.isEmpty())
+            Text = RechnungSQL::BetragsZeilen(Art);
+        SchluesselbereicheLesen(Teil, Text, LueckeHoechstens, [&](const data::Statement& z) {
+            if (Gefragt.contains(z.value(0).toLongLong()))
+                Zeile(z);
+        });
     };
     for (qsizetype Anfang = 0; Anfang < RechnungIDs.size(); Anfang += Block) {
         const QList<qint64> Teil = RechnungIDs.mid(Anfang, Block);
+        Gefragt = QSet<qint64>(Teil.begin(), Teil.end());
         QList<std::pair<qint64, TKopf>> Koepfe;
         Lesen(Teil, TBetragsZeilen::Koepfe, [&Koepfe](const data::Statement& z) {
             Koepfe.append({z.value(0).toLongLong(), TKopf{true, z.value(1).toString(), Zahl(z, 2)}});

@@ -28,8 +28,8 @@ double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID);
 TRechnungKopfBetraege RechnungKopfBetraege_AusDB(qint64 RechnungID);
 
 // The computed head values of every given invoice, the same as RechnungKopfBetraege_AusDB gives
-// one by one: a block of invoices takes one statement per table (heads, labour lines, material
-// lines, payments) instead of four per invoice. An invoice without a row gets empty totals. A list
+// one by one: a block of invoices takes one range of keys per table (heads, labour lines, material
+// lines, payments) instead of four statements per invoice. An invoice without a row gets empty totals. A list
 // keeps one reader for as long as it shows its invoices: the reader keeps the statement texts it
 // has built.
 class TRechnungBetraegeLeser {
@@ -38,7 +38,7 @@ public:
     QHash<qint64, TRechnungKopfBetraege> Lesen(const QList<qint64>& RechnungIDs);
 
 private:
-    std::array<QHash<int, QString>, 4> Texte_;
+    std::array<QString, 4> Texte_;
 };
 
 // "Offener Betrag vorhanden": the rows of the invoice search Suche (its text bound as it was)

@@ -94,11 +94,11 @@ QString IstWortSQL(const QString& Ausdruck, const QString& Wort)
         + u" = "_s + Leer + u"))"_s;
 }
 
-QString BetragsZeilen(TBetragsZeilen Art, int AnzahlKoepfe)
+QString BetragsZeilen(TBetragsZeilen Art)
 {
-    const auto Auswahl = [AnzahlKoepfe](const QString& Tabelle, const QString& Verweis, const QStringList& Felder) {
+    const auto Auswahl = [](const QString& Tabelle, const QString& Verweis, const QStringList& Felder) {
         return u"SELECT "_s + SQLBezeichnerListe(QStringList{Verweis} + Felder) + u" FROM "_s + SQLTabelle(Tabelle)
-            + u" WHERE "_s + F(Verweis) + u" IN ("_s + SQLMarken(AnzahlKoepfe) + u")"_s;
+            + u" WHERE "_s + F(Verweis) + u" BETWEEN ? AND ?"_s;
     };
     switch (Art) {
     case TBetragsZeilen::Koepfe:

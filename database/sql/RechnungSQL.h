@@ -9,18 +9,18 @@
 
 namespace korv::RechnungSQL {
 
-// The stored rows the amounts of a block of invoices are computed from, for AnzahlKoepfe invoice
-// keys at the "?" markers in order. Each row starts with the invoice's key and, for the line
-// tables, its line number; then the values the amount rules take:
+// The stored rows the amounts of invoices are computed from, for the invoice keys from the first
+// to the second "?" marker (a range of a list's keys, read through the key's index in one pass).
+// Each row starts with the invoice's key and, for the line tables, its line number; then the values
+// the amount rules take:
 // - Koepfe: the state and the labour VAT percent (one row per invoice that exists);
 // - Arbeiten: the labour line's gross;
 // - Material: quantity, unit gross, surcharge gross, surcharge type and VAT percent;
 // - Zahlungen: the payment's amount.
 // The rows come in no order: the reader puts each invoice's rows into line order itself, as the
-// rules add them. The text depends on nothing but the table and the number, so that the blocks of
-// a list share one prepared statement.
+// rules add them.
 enum class TBetragsZeilen { Koepfe, Arbeiten, Material, Zahlungen };
-QString BetragsZeilen(TBetragsZeilen Art, int AnzahlKoepfe);
+QString BetragsZeilen(TBetragsZeilen Art);
 
 // The search statement Suche (a SELECT over DEBRECHHEAD, its parameters bound) reduced to the
 // invoices whose open amount shows at least one cent: gross of labour and material (nothing for a
