@@ -2,8 +2,8 @@
 // 100,000 debtor invoices (two material lines, one labour line and up to two payments each; about
 // half of them with an open amount):
 // - the window: search entry, the check box ticked, the search; the list read to its end with the
-//   amounts every row shows (net, VAT, gross, payments, open amount; one statement per block of
-//   rows), the rows without an open amount left out, the count in the hit label;
+//   amounts every row shows (net, VAT, gross, payments, open amount; one key range per table for
+//   each block of rows), the rows without an open amount left out, the count in the hit label;
 // - the raw side: one grouped statement written by hand that selects the same invoices with their
 //   gross, payment and open amounts, prepared once, opened and read through the client library
 //   alone.

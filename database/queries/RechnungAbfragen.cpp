@@ -10,6 +10,11 @@
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -103,21 +108,95 @@ TRechnungKopfBetraege RechnungKopfBetraege_AusDB(qint64 RechnungID)
                                          ZahlungsBetraegeSummieren_AusDB(RechnungID));
 }
 
+namespace {
+
+// The rows of one line table for a block of invoices: each invoice's values with their line
+// numbers, put into line order before they are added.
+template <typename Wert>
+class TZeilenJeRechnung {
+public:
+    void Hinzufuegen(qint64 Rechnung, qint64 Zeile, Wert w) { Zeilen_.push_back({Rechnung, Zeile, std::move(w)}); }
+    void Ordnen()
+    {
+        std::sort(Zeilen_.begin(), Zeilen_.end(), [](const TEintrag& a, const TEintrag& b) {
+            return a.Rechnung != b.Rechnung ? a.Rechnung < b.Rechnung : a.Zeile < b.Zeile;
+        });
+    }
+    // The values of the invoice in line order (after Ordnen).
+    QList<Wert> Von(qint64 Rechnung) const
+    {
+        auto i = std::lower_bound(Zeilen_.begin(), Zeilen_.end(), Rechnung,
+                                  [](const TEintrag& e, qint64 r) { return e.Rechnung < r; });
+        QList<Wert> l;
+        for (; i != Zeilen_.end() && i->Rechnung == Rechnung; ++i)
+            l.append(i->W);
+        return l;
+    }
+
+private:
+    struct TEintrag {
+        qint64 Rechnung;
+        qint64 Zeile;
+        Wert W;
+    };
+    std::vector<TEintrag> Zeilen_;
+};
+
+} // namespace
+
 QHash<qint64, TRechnungKopfBetraege> TRechnungBetraegeLeser::Lesen(const QList<qint64>& RechnungIDs)
 {
     QHash<qint64, TRechnungKopfBetraege> Ergebnis;
     for (qint64 id : RechnungIDs)
         Ergebnis.insert(id, RechnungKopfBetraegeBerechnen({}, {}, {}, 0));
-    SchluesselbloeckeLesen(RechnungIDs, Texte_, &RechnungSQL::Summen, [&Ergebnis](const data::Statement& z) {
-        TMaterialSummen M;
-        M.Netto = Zahl(z, 4).value_or(0);
-        M.Brutto = Zahl(z, 5).value_or(0);
-        M.EsGibtAufpreise = z.value(6).toInt() != 0;
-        // The labour gross summed in line order; its net by the rules, from the sum.
-        const TRechnungArbeiten A = RechnungArbeitenBerechnen({Zahl(z, 3)}, Zahl(z, 2));
-        Ergebnis.insert(z.value(0).toLongLong(),
-                        RechnungKopfBetraegeBerechnen(z.value(1).toString(), A, M, Zahl(z, 7).value_or(0)));
-    });
+    // A block of invoices at a time: its heads, labour lines, material lines and payments by one
+    // range of keys each (a list's keys are mostly neighbours; a wide gap starts another range),
+    // added up here by the same rules as one invoice's rows (RechnungKopfBetraege_AusDB), so that
+    // the list and the boxes show the same bits. Rows of invoices in a range that were not asked
+    // for are passed over.
+    constexpr qsizetype Block = 100;
+    constexpr qint64 LueckeHoechstens = 20;
+    using RechnungSQL::TBetragsZeilen;
+    QSet<qint64> Gefragt;
+    const auto Lesen = [this, &Gefragt](const QList<qint64>& Teil, TBetragsZeilen Art, auto&& Zeile) {
+        QString& Text = Texte_[static_cast<size_t>(Art)];
+        if (Text.isEmpty())
+            Text = RechnungSQL::BetragsZeilen(Art);
+        SchluesselbereicheLesen(Teil, Text, LueckeHoechstens, [&](const data::Statement& z) {
+            if (Gefragt.contains(z.value(0).toLongLong()))
+                Zeile(z);
+        });
+    };
+    for (qsizetype Anfang = 0; Anfang < RechnungIDs.size(); Anfang += Block) {
+        const QList<qint64> Teil = RechnungIDs.mid(Anfang, Block);
+        Gefragt = QSet<qint64>(Teil.begin(), Teil.end());
+        QList<std::pair<qint64, TKopf>> Koepfe;
+        Lesen(Teil, TBetragsZeilen::Koepfe, [&Koepfe](const data::Statement& z) {
+            Koepfe.append({z.value(0).toLongLong(), TKopf{true, z.value(1).toString(), Zahl(z, 2)}});
+        });
+        if (Koepfe.isEmpty())
+            continue;
+        TZeilenJeRechnung<std::optional<double>> Arbeiten, Zahlungen;
+        TZeilenJeRechnung<TMaterialzeile> Material;
+        Lesen(Teil, TBetragsZeilen::Arbeiten, [&Arbeiten](const data::Statement& z) {
+            Arbeiten.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), Zahl(z, 2));
+        });
+        Lesen(Teil, TBetragsZeilen::Material, [&Material](const data::Statement& z) {
+            Material.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(),
+                                 {Zahl(z, 2).value_or(0), Zahl(z, 3), Zahl(z, 4), z.value(5).toString(), Zahl(z, 6)});
+        });
+        Lesen(Teil, TBetragsZeilen::Zahlungen, [&Zahlungen](const data::Statement& z) {
+            Zahlungen.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), Zahl(z, 2));
+        });
+        Arbeiten.Ordnen();
+        Material.Ordnen();
+        Zahlungen.Ordnen();
+        for (const auto& [id, k] : Koepfe)
+            Ergebnis.insert(id, RechnungKopfBetraegeBerechnen(k.Zustand,
+                                                              RechnungArbeitenBerechnen(Arbeiten.Von(id), k.UStProzent),
+                                                              MaterialBerechnen(Material.Von(id)),
+                                                              ZahlungenSummieren(Zahlungen.Von(id))));
+    }
     return Ergebnis;
 }
 

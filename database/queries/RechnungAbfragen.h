@@ -12,6 +12,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace korv {
@@ -26,16 +27,18 @@ double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID);
 // The computed head values of one stored invoice; empty totals for an invoice that does not exist.
 TRechnungKopfBetraege RechnungKopfBetraege_AusDB(qint64 RechnungID);
 
-// The computed head values of every given invoice from one statement per block, instead of three
-// statements per invoice. An invoice without a row gets empty totals. A list keeps one reader for
-// as long as it shows its invoices: the reader keeps the statement texts it has built.
+// The computed head values of every given invoice, the same as RechnungKopfBetraege_AusDB gives
+// one by one: a block of invoices takes one range of keys per table (heads, labour lines, material
+// lines, payments) instead of four statements per invoice. An invoice without a row gets empty totals. A list
+// keeps one reader for as long as it shows its invoices: the reader keeps the statement texts it
+// has built.
 class TRechnungBetraegeLeser {
 public:
     // A database error reaches the caller.
     QHash<qint64, TRechnungKopfBetraege> Lesen(const QList<qint64>& RechnungIDs);
 
 private:
-    QHash<int, QString> Texte_;
+    std::array<QString, 4> Texte_;
 };
 
 // "Offener Betrag vorhanden": the rows of the invoice search Suche (its text bound as it was)

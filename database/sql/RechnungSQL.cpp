@@ -1,4 +1,4 @@
-// The statements over debtor invoices that compute amounts in the database.
+// The statements over debtor invoices behind their amounts.
 #include "database/sql/RechnungSQL.h"
 
 #include "database/sql/BelegSummenSQL.h"
@@ -94,32 +94,26 @@ QString IstWortSQL(const QString& Ausdruck, const QString& Wort)
         + u" = "_s + Leer + u"))"_s;
 }
 
-QString Summen(int AnzahlKoepfe)
+QString BetragsZeilen(TBetragsZeilen Art)
 {
-    const QString Kopf = SQLTabelle(u"DEBRECHHEAD"_s);
-    const QString Schluesseltyp = u"TYPE OF COLUMN "_s + Kopf + u"."_s + F(u"DRH_ID"_s);
-    QStringList Eingaben, Marken;
-    for (int i = 0; i < AnzahlKoepfe; ++i) {
-        Eingaben << u"K%1 "_s.arg(i) + Schluesseltyp + u" = ?"_s;
-        Marken << u":K%1"_s.arg(i);
+    const auto Auswahl = [](const QString& Tabelle, const QString& Verweis, const QStringList& Felder) {
+        return u"SELECT "_s + SQLBezeichnerListe(QStringList{Verweis} + Felder) + u" FROM "_s + SQLTabelle(Tabelle)
+            + u" WHERE "_s + F(Verweis) + u" BETWEEN ? AND ?"_s;
+    };
+    switch (Art) {
+    case TBetragsZeilen::Koepfe:
+        return Auswahl(u"DEBRECHHEAD"_s, u"DRH_ID"_s, {u"DRH_Zustand"_s, u"DRH_Rechnung_ArbeitUSTprozent"_s});
+    case TBetragsZeilen::Arbeiten:
+        return Auswahl(u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, {u"DRA_Zeile"_s, u"DRA_Brutto"_s});
+    case TBetragsZeilen::Material: {
+        const BelegSummenSQL::TMaterialFelder& m = Material();
+        return Auswahl(m.Tabelle, m.KopfVerweis,
+                       {m.Zeile, m.Menge, m.Brutto1Einheit, m.BruttoAufpreis, m.AufpreisTyp, m.UStProzent});
     }
-    return u"EXECUTE BLOCK ("_s + Eingaben.join(u", "_s) + u")\nRETURNS (ID "_s + Schluesseltyp + u", ZUSTAND TYPE OF COLUMN "_s
-        + Kopf + u"."_s + F(u"DRH_Zustand"_s)
-        + u", UST_PROZENT DOUBLE PRECISION, A_BRUTTO DOUBLE PRECISION, M_NETTO DOUBLE PRECISION, "_s
-          u"M_BRUTTO DOUBLE PRECISION, M_AUFPREIS INTEGER, ZAHLUNGEN DOUBLE PRECISION)\nAS\n"_s
-          u"DECLARE PREIS DOUBLE PRECISION;\n"_s
-        + BelegSummenSQL::MaterialVariablen(Material()) + u"BEGIN\nFOR SELECT "_s + F(u"DRH_ID"_s) + u", "_s
-        + F(u"DRH_Zustand"_s) + u", "_s + F(u"DRH_Rechnung_ArbeitUSTprozent"_s) + u" FROM "_s + Kopf + u" WHERE "_s
-        + F(u"DRH_ID"_s) + u" IN ("_s + Marken.join(u", "_s)
-        + u") INTO ID, ZUSTAND, UST_PROZENT DO BEGIN\n"_s
-          u"A_BRUTTO = 0; M_NETTO = 0; M_BRUTTO = 0; M_AUFPREIS = 0; ZAHLUNGEN = 0;\n"_s
-          u"FOR SELECT COALESCE("_s
-        + F(u"DRA_Brutto"_s) + u", 0) FROM "_s + SQLTabelle(u"DEBRECHARBEITEN"_s) + u" WHERE "_s + F(u"DRA_Head_Nr"_s)
-        + u" = :ID ORDER BY "_s + F(u"DRA_Zeile"_s) + u" INTO PREIS DO A_BRUTTO = A_BRUTTO + PREIS;\n"_s
-        + BelegSummenSQL::MaterialzeilenAddieren(Material()) + u"FOR SELECT COALESCE("_s + F(u"DRZ_Betrag"_s)
-        + u", 0) FROM "_s + SQLTabelle(u"DEBRECHZAHLUNG"_s) + u" WHERE "_s + F(u"DRZ_HeadID"_s) + u" = :ID ORDER BY "_s
-        + F(u"DRZ_Zeile"_s) + u" INTO PREIS DO ZAHLUNGEN = ZAHLUNGEN + PREIS;\n"_s
-          u"SUSPEND;\nEND\nEND"_s;
+    case TBetragsZeilen::Zahlungen:
+        return Auswahl(u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, {u"DRZ_Zeile"_s, u"DRZ_Betrag"_s});
+    }
+    return {};
 }
 
 SQLAnweisung NurMitOffenemBetrag(const SQLAnweisung& Suche)

@@ -1,6 +1,6 @@
-// The statements over debtor invoices that compute amounts in the database: the totals of a block
-// of invoice heads for a list, and the reduction of a search to the invoices with an open amount.
-// Both compute what the amount rules (database/business/Rechnungsbetraege.h) compute.
+// The statements over debtor invoices behind their amounts: the stored rows a list's block of
+// invoices is computed from by the amount rules (database/business/Rechnungsbetraege.h), and the
+// reduction of a search to the invoices with an open amount, which computes what the rules compute.
 #pragma once
 
 #include "database/sql/SQLAbfragen.h"
@@ -9,13 +9,18 @@
 
 namespace korv::RechnungSQL {
 
-// The statement for a block of AnzahlKoepfe invoice keys, its "?" markers taking the keys in
-// order. One row per invoice of the keys that exists, with the columns, in this order: the key,
-// the state, the labour VAT percent, the labour gross sum, the material net and gross sums, 1 when
-// a material line carries a surcharge (else 0), and the payment sum. Lines and payments are added
-// in their line order, as the rules add them, so that both give the same bits; the labour net is
-// left to the rules, which take it from the gross sum.
-QString Summen(int AnzahlKoepfe);
+// The stored rows the amounts of invoices are computed from, for the invoice keys from the first
+// to the second "?" marker (a range of a list's keys, read through the key's index in one pass).
+// Each row starts with the invoice's key and, for the line tables, its line number; then the values
+// the amount rules take:
+// - Koepfe: the state and the labour VAT percent (one row per invoice that exists);
+// - Arbeiten: the labour line's gross;
+// - Material: quantity, unit gross, surcharge gross, surcharge type and VAT percent;
+// - Zahlungen: the payment's amount.
+// The rows come in no order: the reader puts each invoice's rows into line order itself, as the
+// rules add them.
+enum class TBetragsZeilen { Koepfe, Arbeiten, Material, Zahlungen };
+QString BetragsZeilen(TBetragsZeilen Art);
 
 // The search statement Suche (a SELECT over DEBRECHHEAD, its parameters bound) reduced to the
 // invoices whose open amount shows at least one cent: gross of labour and material (nothing for a

@@ -396,6 +396,81 @@ TEST_F(DebRechFenster, OffenerBetragUeberTausendeRechnungen)
     EXPECT_EQ(u.L_Treffer->text(), u"0  Treffer"_s);
 }
 
+// The list's amounts are those the per-invoice functions compute, bit for bit, across the list's
+// blocks of rows: lines, labour lines and payments stored last first, so that their order on disk
+// is not their line order and sums that depend on the order (0,1 + 0,2 + 0,3) come out other bits
+// when they are added as read; canceled invoices spelled with blanks and case; surcharge types
+// with blanks. The search "Offener Betrag vorhanden" keeps exactly the invoices of the plain search
+// whose boxes would show an open amount, in the plain search's order.
+TEST_F(DebRechFenster, ListenbetraegeWieDieFunktionenUeberAlleBloecke)
+{
+    constexpr int Anzahl = 230;
+    for (int id = 1; id <= Anzahl; ++id) {
+        Rechnung(id, id % 7 == 0 ? u" Storniert "_s : u"angelegt"_s, std::nullopt, Heute, id % 5 == 0 ? 7.0 : 19.0);
+        for (int z = id % 4; z >= 1; --z)
+            Zeile(id, z, z, 0.1 * z, id % 3 == 0 ? 0.05 : 0, z == 2 ? u" GESAMTmenge "_s : u"Stück"_s, id % 2 ? 0 : 19);
+        for (int z = id % 3; z >= 1; --z)
+            Arbeit(id, z, 0.1 * z);
+        // Paid: nothing, part of it, or in line order exactly what the lines cost.
+        for (int z = id % 4 == 3 ? 3 : id % 2; z >= 1; --z)
+            Zahlung(id, z, 0.1 * z * z);
+    }
+    const auto Spalte = [](data::Dataset* q, int Zeile, const QString& Feld) {
+        return q->value(Zeile, q->fieldByName(Feld)->index());
+    };
+    const auto Geld = [](const QVariant& v) {
+        return v.isNull() ? std::optional<double>() : std::optional<double>(v.toDouble());
+    };
+    const auto OffenNachRegeln = [](qint64 id) {
+        const TRechnungKopfBetraege k = RechnungKopfBetraege_AusDB(id);
+        const QString Zustand =
+            Zeilen(u"SELECT \"DRH_Zustand\" FROM DEBRECHHEAD WHERE \"DRH_ID\" = "_s + QString::number(id)).value(0);
+        return OffenerBetragVorhanden(ZahlungsZustand(Zustand, k.Brutto, ZahlungsBetraegeSummieren_AusDB(id)).Offen);
+    };
+
+    TFDebRech* f = Oeffnen();
+    data::Dataset* q = f->Kopftabelle().FDQ;
+    q->fetchAll();
+    ASSERT_EQ(q->recordCount(), Anzahl);
+    int MitNachkommaRest = 0;
+    for (int i = 0; i < q->recordCount(); ++i) {
+        const qint64 id = Spalte(q, i, u"DRH_ID"_s).toLongLong();
+        SCOPED_TRACE(id);
+        const TRechnungKopfBetraege e = RechnungKopfBetraege_AusDB(id);
+        EXPECT_EQ(Geld(Spalte(q, i, u"DRH_Rechnung_Netto"_s)), e.Netto);
+        EXPECT_EQ(Geld(Spalte(q, i, u"DRH_Rechnung_USt"_s)), e.USt);
+        EXPECT_EQ(Geld(Spalte(q, i, u"DRH_Rechnung_Brutto"_s)), e.Brutto);
+        EXPECT_EQ(Geld(Spalte(q, i, u"DRH_Rechnung_Zahlungen"_s)), e.Zahlungen);
+        EXPECT_EQ(Geld(Spalte(q, i, u"DRH_Rechnung_BetragOffen"_s)), e.BetragOffen);
+        EXPECT_EQ(Spalte(q, i, u"DRH_MaterialAufpreiseVorhanden"_s).toBool(), e.MaterialAufpreiseVorhanden);
+        // The fixture is what it means to be: sums whose last bits depend on the order.
+        if (e.Brutto && *e.Brutto != std::round(*e.Brutto * 100) / 100)
+            ++MitNachkommaRest;
+    }
+    EXPECT_GT(MitNachkommaRest, 10);
+
+    auto& u = f->ui;
+    Klicken(u.Bsuchen);
+    Klicken(u.Bsuchen);
+    q->fetchAll();
+    QList<qint64> Erwartet;
+    for (int i = 0; i < q->recordCount(); ++i)
+        if (const qint64 id = Spalte(q, i, u"DRH_ID"_s).toLongLong(); OffenNachRegeln(id))
+            Erwartet << id;
+    ASSERT_GT(Erwartet.size(), 20);
+    ASSERT_LT(Erwartet.size(), q->recordCount());
+    Klicken(u.Bsuchen);
+    QTest::mouseClick(u.CB_BetragOffenVorhanden, Qt::LeftButton, {}, QPoint(6, u.CB_BetragOffenVorhanden->height() / 2));
+    Klicken(u.Bsuchen);
+    q->fetchAll();
+    QList<qint64> Gefunden;
+    for (int i = 0; i < q->recordCount(); ++i)
+        Gefunden << Spalte(q, i, u"DRH_ID"_s).toLongLong();
+    EXPECT_EQ(Gefunden, Erwartet);
+    EXPECT_EQ(u.L_Treffer->text(), u"%1  Treffer"_s.arg(Erwartet.size()));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
 // Removing the link to the source document: of an invoice whose order was deleted without a
 // question; of one whose order exists after the question, on both sides.
 TEST_F(DebRechFenster, BeziehungZumAuftragEntfernen)
