@@ -84,20 +84,27 @@ int HoechsteLaufendeNummer(data::Connection& c, const DokArtInfo& Info, int Jahr
 {
     constexpr qint64 JahrFaktor = 10000000000;
     data::Statement s(c, SQL_EigeneNrHoechste(Tabelle(Info), QString::fromLatin1(Info.EigeneNrFeld)));
-    s.setValue(0, Jahr * JahrFaktor);
-    s.setValue(1, (Jahr + 1) * JahrFaktor);
+    s.setValue(0, (Jahr + 1) * JahrFaktor);
     s.openCursor();
     const QVariant v = s.fetch() ? s.value(0) : QVariant();
     s.closeCursor();
-    return VariantLeer(v) ? 0 : static_cast<int>(v.toLongLong() - Jahr * JahrFaktor);
+    // The highest number below the next year may be of an earlier year: then the year has none.
+    const qint64 Nr = VariantLeer(v) ? 0 : v.toLongLong() - Jahr * JahrFaktor;
+    return Nr > 0 ? static_cast<int>(Nr) : 0;
 }
 
 // Makes the register of taken numbers on first use, and the indexes through which the highest
 // numbers are read as one row. Not inside an open transaction: the engine lets no one use a table
 // before the transaction that made it ends. An index is only speed: one that cannot be made now
 // (inside a transaction, or another workstation holds the table) is made at a later call.
+// Kept on the connection once nothing is left to make, for its present attachment (a connection
+// opened again may be to another database): the system tables are then not asked at every number.
+constexpr char RegisterBereit[] = "korvBelegnummernBereit";
+
 void RegisterAnlegen(data::Connection& c)
 {
+    if (const QVariant Bereit = c.property(RegisterBereit); Bereit.isValid() && Bereit.toULongLong() == c.generation())
+        return;
     QStringList Tabellen{Verzeichnis};
     QStringList Indizes{Verzeichnis + u"_ABSTEIGEND"_s};
     for (const DokArtInfo& i : DokArten) {
@@ -126,18 +133,24 @@ void RegisterAnlegen(data::Connection& c)
         }
         Namen = Vorhanden();
     }
-    if (c.activeTransaction())
-        return;
+    bool Fertig = true;
     for (qsizetype n = 0; n < Tabellen.size(); ++n) {
         if (!Namen.contains(u"T"_s + Tabellen[n].toUpper()) || Namen.contains(u"I"_s + Indizes[n]))
             continue;
+        if (c.activeTransaction()) {
+            Fertig = false;
+            continue;
+        }
         try {
             c.execute(n == 0 ? SQL_BelegnummernIndexAnlegen()
                              : SQL_EigeneNrIndexAnlegen(Tabellen[n], QString::fromLatin1(DokArten[n - 1].EigeneNrFeld)));
         } catch (const data::DbError& e) {
+            Fertig = false;
             LogZeileSchreiben(u"Index "_s + Indizes[n] + u" nicht angelegt: "_s + e.message(), true, 1);
         }
     }
+    if (Fertig)
+        c.setProperty(RegisterBereit, QVariant::fromValue(c.generation()));
 }
 
 int HoechsteVergebeneNummer(data::Connection& c, const DokArtInfo& Info, int Jahr)

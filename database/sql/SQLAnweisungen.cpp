@@ -81,13 +81,14 @@ QString SQL_TabellenUndIndizesVorhanden(const QStringList& Tabellen, const QStri
 QString SQL_EigeneNrJahrUndNummer(const QString& Feld)
 {
     // The engine's patterns treat "-" as special, hence the escape. The running number's length is
-    // found by trying each length from the longest: the engine has no search for a pattern's end.
+    // found by trying each length, the short ones most stored first: the engine has no search for
+    // a pattern's end.
     const QString F = SQLBezeichner(Feld);
     auto Passt = [&F](const QString& Muster) {
         return F + u" SIMILAR TO "_s + WertQuoten(Muster) + u" ESCAPE "_s + WertQuoten(u"\\"_s);
     };
     QString Nummer = u"CASE"_s;
-    for (int Stellen = 9; Stellen >= 1; --Stellen)
+    for (int Stellen = 1; Stellen <= 9; ++Stellen)
         Nummer += u" WHEN "_s + Passt(u"[0-9]{4}\\-[0-9]{%1}([^0-9]%)?"_s.arg(Stellen)) + u" THEN CAST(SUBSTRING("_s + F
             + u" FROM 6 FOR "_s + QString::number(Stellen) + u") AS BIGINT)"_s;
     Nummer += u" END"_s;
@@ -111,7 +112,7 @@ QString SQL_EigeneNrHoechste(const QString& Tabelle, const QString& Feld)
     // The same expression as the index's, so that the engine walks the index from the top.
     const QString Ausdruck = SQL_EigeneNrJahrUndNummer(Feld);
     return u"SELECT FIRST 1 "_s + Ausdruck + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + Ausdruck
-        + u" >= ? AND "_s + Ausdruck + u" < ? ORDER BY 1 DESC;"_s;
+        + u" < ? ORDER BY 1 DESC;"_s;
 }
 
 } // namespace korv

@@ -40,8 +40,8 @@ QString SQL_EigeneNrJahrUndNummer(const QString& Feld);
 // The descending index of the table over that expression, and its name.
 QString EigeneNrIndexName(const QString& Tabelle);
 QString SQL_EigeneNrIndexAnlegen(const QString& Tabelle, const QString& Feld);
-// The highest such number of the table from a lower bound (included) to an upper bound (excluded),
-// both as parameters; no row when there is none. Read through the index as one row.
+// The highest such number of the table below a bound (the parameter); no row when there is none.
+// Read through the index as one row.
 QString SQL_EigeneNrHoechste(const QString& Tabelle, const QString& Feld);
 
 } // namespace korv

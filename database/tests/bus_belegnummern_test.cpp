@@ -161,6 +161,9 @@ TEST_P(BelegnummernTest, HighestNumbersAreReadThroughTheirIndexes)
         Indizes << EigeneNrIndexName(t);
     for (const QString& i : Indizes)
         db_->exec(u"DROP INDEX "_s + i);
+    // The program opens such a database anew.
+    db_->connection().close();
+    db_->connection().open();
     EXPECT_EQ(Nr(u"Auftrag"_s), u"2026-2"_s);
 
     auto Plan = [this](const QString& SQL) {
