@@ -20,6 +20,8 @@
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -69,47 +71,86 @@ int DokumenteImJahr(const DokArtInfo& Info, int Jahr)
     return Anzahl;
 }
 
-// The highest running number of the year that the stored own numbers already carry ("2026-17 /
-// AU-4711" carries 17).
-int HoechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
+const QString Verzeichnis = u"BELEGNUMMERN"_s;
+
+QString Tabelle(const DokArtInfo& Info)
 {
-    const QString Feld = QString::fromLatin1(Info.EigeneNrFeld);
-    const QString Praefix = QString::number(Jahr) + u"-"_s;
-    TSQL_Select Sel;
-    Sel.AddFeld(Feld);
-    Sel.AddWhere(Feld, Praefix, u" STARTING WITH "_s);
-    auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
-    int Max = 0;
-    for (; !q->eof(); q->next()) {
-        const QString Nr = q->field(0)->asString().mid(Praefix.size());
-        qsizetype n = 0;
-        while (n < Nr.size() && Nr[n].isDigit())
-            ++n;
-        bool ok = false;
-        const int Wert = Nr.left(n).toInt(&ok);
-        if (ok)
-            Max = std::max(Max, Wert);
-    }
-    return Max;
+    return TabelleZuFeld(QString::fromLatin1(Info.EigeneNrFeld));
 }
 
-// Makes the register of taken numbers on first use. Not inside an open transaction: the engine
-// lets no one use a table before the transaction that made it ends.
+// The highest running number of the year that the stored own numbers already carry ("2026-17 /
+// AU-4711" carries 17), also those an import or a user wrote; read as one row of the index.
+int HoechsteLaufendeNummer(data::Connection& c, const DokArtInfo& Info, int Jahr)
+{
+    constexpr qint64 JahrFaktor = 10000000000;
+    data::Statement s(c, SQL_EigeneNrHoechste(Tabelle(Info), QString::fromLatin1(Info.EigeneNrFeld)));
+    s.setValue(0, (Jahr + 1) * JahrFaktor);
+    s.openCursor();
+    const QVariant v = s.fetch() ? s.value(0) : QVariant();
+    s.closeCursor();
+    // The highest number below the next year may be of an earlier year: then the year has none.
+    const qint64 Nr = VariantLeer(v) ? 0 : v.toLongLong() - Jahr * JahrFaktor;
+    return Nr > 0 ? static_cast<int>(Nr) : 0;
+}
+
+// Makes the register of taken numbers on first use, and the indexes through which the highest
+// numbers are read as one row. Not inside an open transaction: the engine lets no one use a table
+// before the transaction that made it ends. An index is only speed: one that cannot be made now
+// (inside a transaction, or another workstation holds the table) is made at a later call.
+// Kept on the connection once nothing is left to make, for its present attachment (a connection
+// opened again may be to another database): the system tables are then not asked at every number.
+constexpr char RegisterBereit[] = "korvBelegnummernBereit";
+
 void RegisterAnlegen(data::Connection& c)
 {
-    auto Vorhanden = [&c] { return VarAlsInteger(c.selectValue(SQL_BelegnummernTabelleZaehlen())) > 0; };
-    if (Vorhanden())
+    if (const QVariant Bereit = c.property(RegisterBereit); Bereit.isValid() && Bereit.toULongLong() == c.generation())
         return;
-    if (c.activeTransaction())
-        throw data::DbError(u"Die eigene Belegnummer kann nicht vergeben werden: das Verzeichnis der Belegnummern "
-                            u"fehlt und kann während einer offenen Transaktion nicht angelegt werden."_s);
-    try {
-        c.execute(SQL_BelegnummernTabelleAnlegen());
-    } catch (const data::DbError&) {
-        // Another workstation made it in the meantime.
-        if (!Vorhanden())
-            throw;
+    QStringList Tabellen{Verzeichnis};
+    QStringList Indizes{Verzeichnis + u"_ABSTEIGEND"_s};
+    for (const DokArtInfo& i : DokArten) {
+        Tabellen << Tabelle(i);
+        Indizes << EigeneNrIndexName(Tabelle(i));
     }
+    auto Vorhanden = [&] {
+        QSet<QString> Namen;
+        data::Statement s(c, SQL_TabellenUndIndizesVorhanden(Tabellen, Indizes));
+        s.openCursor();
+        while (s.fetch())
+            Namen.insert(s.value(0).toString() + s.value(1).toString().trimmed());
+        return Namen;
+    };
+    QSet<QString> Namen = Vorhanden();
+    if (!Namen.contains(u"T"_s + Verzeichnis)) {
+        if (c.activeTransaction())
+            throw data::DbError(u"Die eigene Belegnummer kann nicht vergeben werden: das Verzeichnis der Belegnummern "
+                                u"fehlt und kann während einer offenen Transaktion nicht angelegt werden."_s);
+        try {
+            c.execute(SQL_BelegnummernTabelleAnlegen());
+        } catch (const data::DbError&) {
+            // Another workstation made it in the meantime.
+            if (!Vorhanden().contains(u"T"_s + Verzeichnis))
+                throw;
+        }
+        Namen = Vorhanden();
+    }
+    bool Fertig = true;
+    for (qsizetype n = 0; n < Tabellen.size(); ++n) {
+        if (!Namen.contains(u"T"_s + Tabellen[n].toUpper()) || Namen.contains(u"I"_s + Indizes[n]))
+            continue;
+        if (c.activeTransaction()) {
+            Fertig = false;
+            continue;
+        }
+        try {
+            c.execute(n == 0 ? SQL_BelegnummernIndexAnlegen()
+                             : SQL_EigeneNrIndexAnlegen(Tabellen[n], QString::fromLatin1(DokArten[n - 1].EigeneNrFeld)));
+        } catch (const data::DbError& e) {
+            Fertig = false;
+            LogZeileSchreiben(u"Index "_s + Indizes[n] + u" nicht angelegt: "_s + e.message(), true, 1);
+        }
+    }
+    if (Fertig)
+        c.setProperty(RegisterBereit, QVariant::fromValue(c.generation()));
 }
 
 int HoechsteVergebeneNummer(data::Connection& c, const DokArtInfo& Info, int Jahr)
@@ -126,7 +167,9 @@ int HoechsteVergebeneNummer(data::Connection& c, const DokArtInfo& Info, int Jah
 // Largest + 1, taken in the register inside the caller's transaction when one is open (its
 // rollback gives the number back), else in a transaction of its own committed at once. Two
 // workstations that read the same largest number meet at the register's key: the second waits
-// for the first and, when that one kept its number, reads the largest again.
+// for the first and, when that one kept its number, reads the largest again. The year's documents
+// are counted only for the year's first number: from then on the register holds at least their
+// count, and counting them at every document would read them all each time.
 int NaechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
 {
     data::Connection& c = SQLVerbindungOffen();
@@ -136,8 +179,9 @@ int NaechsteLaufendeNummer(const DokArtInfo& Info, int Jahr)
         Eigene.emplace(c);
     constexpr int Versuche = 20;
     for (int Versuch = 1;; ++Versuch) {
-        const int n = 1 + std::max({DokumenteImJahr(Info, Jahr), HoechsteLaufendeNummer(Info, Jahr),
-                                    HoechsteVergebeneNummer(c, Info, Jahr)});
+        const int Vergeben = HoechsteVergebeneNummer(c, Info, Jahr);
+        const int n = 1 + std::max({Vergeben, HoechsteLaufendeNummer(c, Info, Jahr),
+                                    Vergeben == 0 ? DokumenteImJahr(Info, Jahr) : 0});
         try {
             data::Statement s(c, SQL_BelegnummerBelegen());
             s.setString(0, QString::fromLatin1(Info.Kuerzel));

@@ -25,7 +25,8 @@ QString HerkunftsCode(const QString& DokArt);
 // optionally made from an origin document; empty when the setting chooses no number.
 //
 // The running number of a year and kind is the largest one that the documents of that year
-// carry (their count, the highest running number stored, the highest taken) + 1, and it is taken
+// carry (the highest running number stored, the highest taken, and for the year's first number
+// taken the count of the year's documents) + 1, each read as one row of an index, and it is taken
 // in a register whose key lets no number be taken twice. Called inside an open transaction of
 // the connection (a conversion's, a window's save of a new document), the number is taken in it:
 // rolled back, it is free again and the next document gets it. Called outside one, it is taken
@@ -34,8 +35,9 @@ QString HerkunftsCode(const QString& DokArt);
 void EigeneDokumentNrErzeugen(const QString& DokArt, const QString& HerkunftArt,
                               const QString& HerkunftID, QString& Nummer);
 
-// Makes the register of taken numbers when the database has none yet; to be called before the
-// transaction in which EigeneDokumentNrErzeugen takes a number. Database errors reach the caller.
+// Makes the register of taken numbers and the indexes the numbers are read through when the
+// database has none yet; to be called before the transaction in which EigeneDokumentNrErzeugen
+// takes a number. Database errors reach the caller.
 void EigeneDokumentNrVorbereiten();
 
 // What a window's save of a new document of the kind does: the own number drawn into the field

@@ -25,10 +25,12 @@ QList<TQuellZeile> UmwandlungZeilenLesen(data::Connection& c, const QString& SQL
     s.openCursor();
     QList<TQuellZeile> Zeilen;
     while (s.fetch()) {
+        // Sized at once: grown field by field, a row's table would be rebuilt several times.
         TQuellZeile z;
+        z.reserve(Felder.size());
         for (int i = 0; i < Felder.size(); ++i)
             z.insert(Felder[i], s.value(i));
-        Zeilen << z;
+        Zeilen << std::move(z);
     }
     return Zeilen;
 }

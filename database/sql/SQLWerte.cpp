@@ -74,21 +74,46 @@ QString BezeichnerQuoten(const QString& Bezeichner)
     return Bezeichner.isEmpty() ? QStringLiteral("\"") : Text;
 }
 
+namespace {
+
+// Appends the identifier in double quotes: built in place, since every statement text names many.
+void BezeichnerAnhaengen(QString& Ziel, const QString& Bezeichner)
+{
+    QStringView Innen = Bezeichner;
+    if (Innen.size() >= 2 && Innen.startsWith(u'"') && Innen.endsWith(u'"'))
+        Innen = Innen.sliced(1, Innen.size() - 2);
+    Ziel += u'"';
+    for (const QChar z : Innen) {
+        Ziel += z;
+        if (z == u'"')
+            Ziel += z;
+    }
+    Ziel += u'"';
+}
+
+} // namespace
+
 QString SQLBezeichner(const QString& Bezeichner)
 {
-    QString Innen = Bezeichner;
-    if (Innen.size() >= 2 && Innen.startsWith(u'"') && Innen.endsWith(u'"'))
-        Innen = Innen.mid(1, Innen.size() - 2);
-    Innen.replace(u"\""_s, u"\"\""_s);
-    return u'"' + Innen + u'"';
+    QString s;
+    s.reserve(Bezeichner.size() + 2);
+    BezeichnerAnhaengen(s, Bezeichner);
+    return s;
 }
 
 QString SQLBezeichnerListe(const QStringList& Bezeichner)
 {
-    QStringList b;
+    QString s;
+    qsizetype Laenge = 0;
     for (const QString& f : Bezeichner)
-        b << SQLBezeichner(f);
-    return b.join(u", "_s);
+        Laenge += f.size() + 4;
+    s.reserve(Laenge);
+    for (qsizetype i = 0; i < Bezeichner.size(); ++i) {
+        if (i > 0)
+            s += u", "_s;
+        BezeichnerAnhaengen(s, Bezeichner[i]);
+    }
+    return s;
 }
 
 QString SQLTabelle(const QString& Tabelle)

@@ -5,9 +5,12 @@
 #include "core/EinstellungsZugriff.h"
 #include "database/business/Belegnummern.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLAnweisungen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/tests/sql_testschema.h"
+#include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/FbClient.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -117,6 +120,72 @@ TEST_P(BelegnummernTest, RunningNumberStartsAfterTheDocumentsOfTheYear)
     EXPECT_EQ(Nr(u"Angebot"_s), u"2026-4"_s);
     EXPECT_EQ(Nr(u"Auftrag"_s), u"2026-10"_s);
     EXPECT_EQ(Nr(u"Auftrag"_s), u"2026-11"_s);
+}
+
+// The highest stored running number counts by its value, not by its text ("2026-9" sorts after
+// "2026-10"), whatever follows it; texts that carry no running number of the year count nothing.
+TEST_P(BelegnummernTest, RunningNumberFollowsTheHighestStoredNumberByValue)
+{
+    Format(SchluesselAuftragsnrFormat, JahrNr);
+    struct Fall {
+        QStringList Gespeichert;
+        const char* Erwartet;
+    };
+    const Fall Faelle[] = {
+        {{u"2026-9"_s, u"2026-10"_s, u"2026-8 / AN-99999"_s}, "2026-11"},
+        {{u"2026-12 / AU-4711"_s}, "2026-13"},
+        {{u"2026-007"_s}, "2026-8"},
+        {{u"2026-17x"_s}, "2026-18"},
+        {{u"2026-123456789"_s}, "2026-123456790"},
+        {{u"2026-"_s, u"2026-abc"_s, u"X2026-50"_s, u" 2026-60"_s, u"AU-4711"_s, u"2025-40"_s, u"2027-3"_s, u""_s},
+         "2026-1"},
+    };
+    EigeneDokumentNrVorbereiten();
+    for (const Fall& f : Faelle) {
+        db_->exec(QStringList{u"DELETE FROM AUFTRAG"_s, u"DELETE FROM BELEGNUMMERN"_s});
+        for (qsizetype i = 0; i < f.Gespeichert.size(); ++i)
+            db_->exec(u"INSERT INTO AUFTRAG (\"WSA_ID\", \"WSA_EigeneAuftragsNr\") VALUES (%1, %2)"_s.arg(i + 1).arg(
+                WertQuoten(f.Gespeichert[i])));
+        EXPECT_EQ(Nr(u"Auftrag"_s), QString::fromLatin1(f.Erwartet)) << f.Gespeichert.join(u", "_s).toStdString();
+    }
+}
+
+// A database from before the indexes gets them with the first number drawn, and the highest
+// stored and taken numbers are read by walking them from the top, not by reading every number.
+TEST_P(BelegnummernTest, HighestNumbersAreReadThroughTheirIndexes)
+{
+    Format(SchluesselAuftragsnrFormat, JahrNr);
+    EXPECT_EQ(Nr(u"Auftrag"_s), u"2026-1"_s);
+    QStringList Indizes{u"BELEGNUMMERN_ABSTEIGEND"_s};
+    for (const QString& t : {u"ANGEBOT"_s, u"AUFTRAG"_s, u"DEBRECHHEAD"_s})
+        Indizes << EigeneNrIndexName(t);
+    for (const QString& i : Indizes)
+        db_->exec(u"DROP INDEX "_s + i);
+    // The program opens such a database anew.
+    db_->connection().close();
+    db_->connection().open();
+    EXPECT_EQ(Nr(u"Auftrag"_s), u"2026-2"_s);
+
+    auto Plan = [this](const QString& SQL) {
+        data::Status st;
+        data::Connection& c = db_->connection();
+        const QByteArray Text = SQL.toUtf8();
+        Firebird::IStatement* s = c.attachment()->prepare(&st, c.readTransaction(), 0, Text.constData(), 3,
+                                                          Firebird::IStatement::PREPARE_PREFETCH_LEGACY_PLAN);
+        const QString p = QString::fromUtf8(s->getPlan(&st, false));
+        s->free(&st);
+        return p.simplified();
+    };
+    const struct {
+        QString SQL, Index;
+    } Lesen[] = {
+        {SQL_BelegnummerHoechste(), u"BELEGNUMMERN_ABSTEIGEND"_s},
+        {SQL_EigeneNrHoechste(u"ANGEBOT"_s, u"ANG_EigeneNr"_s), EigeneNrIndexName(u"ANGEBOT"_s)},
+        {SQL_EigeneNrHoechste(u"AUFTRAG"_s, u"WSA_EigeneAuftragsNr"_s), EigeneNrIndexName(u"AUFTRAG"_s)},
+        {SQL_EigeneNrHoechste(u"DEBRECHHEAD"_s, u"DRH_EigeneRgNr"_s), EigeneNrIndexName(u"DEBRECHHEAD"_s)},
+    };
+    for (const auto& l : Lesen)
+        EXPECT_TRUE(Plan(l.SQL).contains(u"ORDER "_s + l.Index)) << Plan(l.SQL).toStdString();
 }
 
 TEST_P(BelegnummernTest, TwoWorkstationsStartingAtOnceNeverShareANumber)
