@@ -6,14 +6,16 @@
 // quick search reads the whole table in the engine, whatever it finds. Goal: ratio at most 1.5.
 //
 // The window's side: the daily-business window opened (created, first shown with its first list,
-// deleted) against its Designer form on a plain widget with the same list statement prepared once
-// and its first block shown in the form's list; and the window's quick search typed and run
+// deleted) against its Designer form on a plain widget with the same list statement and the
+// lookups of its boxes and menu prepared once, its first block shown in the form's list and the
+// boxes filled; and the window's quick search typed and run
 // against the statement it ran, prepared once and read through the client library alone.
 #include "bench/FensterBenchmarks.h"
 #include "bench/NurFormular.h"
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLWerte.h"
 #include "documents/TagesgeschaeftFenster.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "database/queries/TagesgeschaeftAbfragen.h"
@@ -120,6 +122,43 @@ TFTagesgeschaeft* Oeffnen()
     return f;
 }
 
+// The lookups the window's first display needs besides its list, prepared once: the active
+// employees of both employee boxes, the VAT names valid today and the employees on the function
+// keys of the view menu.
+struct RohNachschlagen {
+    bench::RawStatement Mitarbeiter;
+    bench::RawStatement UStNamen;
+    bench::RawStatement Kurzwahl;
+    explicit RohNachschlagen(data::Connection& c)
+        : Mitarbeiter(c, c.readTransaction(),
+                      R"(SELECT M."MAB_Kurzname" FROM MITARBEITER M, KONTAKTE K WHERE K."KT_ID" = M."MAB_Kontakt_ID" )"
+                      R"(AND K."KT_inaktiv" = FALSE AND M."MAB_inaktiv" = FALSE)")
+        , UStNamen(c, c.readTransaction(), R"(SELECT "UST_Bezeichnung" FROM UMSATZSTEUER WHERE "UST_Datum_Ab" <= ?)")
+        , Kurzwahl(c, c.readTransaction(),
+                   R"(SELECT "MAB_Kurzname", "MAB_Kurzwahl" FROM MITARBEITER WHERE "MAB_Kurzwahl" IN )"
+                   R"(('F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'F11', 'F12'))")
+    {
+        UStNamen.setVarchar(0, std::to_string(static_cast<qint64>(SQLJetzt())));
+    }
+    static QStringList Texte(data::Connection& c, bench::RawStatement& s)
+    {
+        QStringList t;
+        s.open(c.readTransaction());
+        while (s.fetch())
+            t << bench::rawCellText(s, 0);
+        s.close();
+        return t;
+    }
+    void Fuellen(data::Connection& c, Ui::TFTagesgeschaeft& ui)
+    {
+        const QStringList m = Texte(c, Mitarbeiter);
+        ui.CoB_Ansprechpartner->addItems(m);
+        ui.Cob_Zustaendig->addItems(m);
+        ui.Cob_UST_Bezeichnung->addItems(Texte(c, UStNamen));
+        Texte(c, Kurzwahl);
+    }
+};
+
 void BM_FensterOeffnenRoh(benchmark::State& state)
 {
     data::Connection& c = Datenbank().connection();
@@ -129,10 +168,13 @@ void BM_FensterOeffnenRoh(benchmark::State& state)
     const SQLAnweisung a = TGListeAnweisung();
     delete f;
     Roh r(c, a);
+    RohNachschlagen Nachschlagen(c);
     for (auto _ : state) {
         int n = 0;
-        bench::NurDasFormular<Ui::TFTagesgeschaeft>(
-            [&](Ui::TFTagesgeschaeft& ui) { n = bench::rawFirstRowsShown(c, r.Anweisung, Block, ui.DBG_Tagesgeschaeft); });
+        bench::NurDasFormular<Ui::TFTagesgeschaeft>([&](Ui::TFTagesgeschaeft& ui) {
+            Nachschlagen.Fuellen(c, ui);
+            n = bench::rawFirstRowsShown(c, r.Anweisung, Block, ui.DBG_Tagesgeschaeft);
+        });
         if (n != Erwartet)
             state.SkipWithError("unerwartete Zeilenzahl");
     }

@@ -317,7 +317,8 @@ TFTagesgeschaeft::TFTagesgeschaeft()
             AuftraegeNachKurzwahlZeigen(a->shortcut().toString());
         }, this);
 
-    TGZustandsfarbenLesen();
+    // The state colours (and the conversion of the old colour keys) are read once by the engine
+    // as it sets up the list's colour rules.
     // The first list shows its first case and leaves the window at rest, also when it is empty.
     ErsteZeilenInRuhe();
     try {
@@ -369,10 +370,15 @@ void TFTagesgeschaeft::ListenFuellen()
     ui.CoB_Zustand->addItems(
         TGZustandsListe(ListenEinstellung(BereichBasis, u"Basis_TG_Zustand"_s), GebuchtNichtAnbieten()));
     ComboBoxStilNachEinstellung(ui.CoB_Zustand, u"Basis"_s, u"Basis_TG_Zustand_Beliebig"_s);
-    // The short names of the active employees whose contact is active.
-    for (QComboBox* c : {ui.CoB_Ansprechpartner, ui.Cob_Zustaendig})
-        ListControlFuellen(c, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s, u"MAB_Kontakt_ID"_s, false, false, {},
-                           u"KT_inaktiv"_s, u"MAB_inaktiv"_s, {}, u"="_s, u"="_s, {}, {}, {});
+    // The short names of the active employees whose contact is active, read once for both boxes.
+    ListControlFuellen(ui.CoB_Ansprechpartner, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s, u"MAB_Kontakt_ID"_s, false,
+                       false, {}, u"KT_inaktiv"_s, u"MAB_inaktiv"_s, {}, u"="_s, u"="_s, {}, {}, {});
+    QStringList Mitarbeiter;
+    for (int i = 0; i < ui.CoB_Ansprechpartner->count(); ++i)
+        Mitarbeiter << ui.CoB_Ansprechpartner->itemText(i);
+    ui.Cob_Zustaendig->clear();
+    ui.Cob_Zustaendig->addItems(Mitarbeiter);
+    ui.Cob_Zustaendig->setCurrentIndex(-1);
     // The VAT names valid today.
     ListControlFuellen(ui.Cob_UST_Bezeichnung, u"UST_Bezeichnung"_s, {}, {}, {}, {}, {},
                        static_cast<qlonglong>(DatenbankJetzt()), {}, {}, u"UST_Datum_Ab"_s, {}, {}, u"<="_s, {},

@@ -176,7 +176,7 @@ TBelegfarbenEinstellungen BelegfarbenLesen(TFarbListe Liste)
 }
 
 TZellfarbe ZellfarbeDerZeile(TFarbListe Liste, const TBelegfarbenEinstellungen& E,
-                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld,
+                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld, double Jetzt,
                              const std::function<int()>& MaterialCodeHolen)
 {
     if (Liste == TFarbListe::AuftragMaterial)
@@ -187,7 +187,7 @@ TZellfarbe ZellfarbeDerZeile(TFarbListe Liste, const TBelegfarbenEinstellungen& 
     if (Liste == TFarbListe::Auftraege && Spalte >= 0 && Spalte == Spalten.Material)
         z.MaterialCode = MaterialCodeHolen ? MaterialCodeHolen()
                                            : AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt());
-    return KopfZellfarbe(Liste, E, Spalten, Spalte, Feld, z, SQLJetzt());
+    return KopfZellfarbe(Liste, E, Spalten, Spalte, Feld, z, Jetzt);
 }
 
 void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spalte, int Modus,

@@ -94,11 +94,12 @@ TBelegZeile BelegZeileLesen(TFarbListe Liste, data::Dataset& Q);
 // the order's state colours and the captions of the coloured columns of the list's settings.
 TBelegfarbenEinstellungen BelegfarbenLesen(TFarbListe Liste);
 
-// A head or material list cell of the query's current row, with the settings and columns given.
-// The order's material code is asked only for the material column: from MaterialCodeHolen where
-// the list keeps the codes it read, else read for the row alone (two statements).
+// A head or material list cell of the query's current row, with the settings and columns given,
+// judged at the moment Jetzt (a day number with time). The order's material code is asked only
+// for the material column: from MaterialCodeHolen where the list keeps the codes it read, else
+// read for the row alone (two statements).
 TZellfarbe ZellfarbeDerZeile(TFarbListe Liste, const TBelegfarbenEinstellungen& E,
-                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld,
+                             const TFarbspalten& Spalten, data::Dataset& Q, const QString& Feld, double Jetzt,
                              const std::function<int()>& MaterialCodeHolen = {});
 
 // The shared state colouring of a cell of the query's current row in one mode, with the global

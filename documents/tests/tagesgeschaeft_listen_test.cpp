@@ -46,11 +46,14 @@ TEST_F(TagesgeschaeftListen, MitarbeiterUndOhneZustaendigen)
 {
     TFTagesgeschaeft* f = Oeffnen();
     EXPECT_EQ(Liste(f), (QList<qint64>{1, 3, 4}));
-    QStringList Zustaendige;
-    for (int i = 0; i < f->ui.Cob_Zustaendig->count(); ++i)
-        Zustaendige << f->ui.Cob_Zustaendig->itemText(i);
-    EXPECT_TRUE(Zustaendige.contains(u"AN"_s) && Zustaendige.contains(u"BE"_s)) << Zustaendige.join(u',').toStdString();
-    EXPECT_FALSE(Zustaendige.contains(u"CA"_s));
+    // Both employee boxes offer the active employees.
+    for (QComboBox* Box : {f->ui.Cob_Zustaendig, f->ui.CoB_Ansprechpartner}) {
+        QStringList Mitarbeiter;
+        for (int i = 0; i < Box->count(); ++i)
+            Mitarbeiter << Box->itemText(i);
+        Mitarbeiter.sort();
+        EXPECT_EQ(Mitarbeiter, (QStringList{u"AN"_s, u"BE"_s})) << Box->objectName().toStdString();
+    }
 
     QAction* F5 = f->MenueEintrag(u"VorfälleF5"_s);
     ASSERT_NE(F5, nullptr);

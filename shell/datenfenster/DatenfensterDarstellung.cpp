@@ -10,14 +10,17 @@
 #include "core/TextVergleich.h"
 #include "database/business/Belegfarben.h"
 #include "database/queries/AuftragAbfragen.h"
+#include "database/queries/Datenbankzugriff.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/settings/EinstellLib.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 
 #include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +74,39 @@ struct TListenfarbStand {
     TFarbspalten Spalten;
     // The material codes of the orders painted since the query last opened.
     TMaterialCodeSpeicher MaterialCodes;
+    // The moment the painting under way judges by (a day number with time): every cell of one
+    // painting is judged at one moment, and the local clock, which looks up the time zone at
+    // each reading, is read once per painting instead of once per cell.
+    std::optional<double> MalZeitpunkt;
+    double Zeitpunkt() const { return MalZeitpunkt ? *MalZeitpunkt : DatenbankJetzt(); }
+};
+
+// Starts each painting of a coloured list's area with the moment it judges by; the moment is
+// forgotten as the event loop goes on, so that a rule asked outside a painting reads the clock.
+class TMalZeitpunktSetzer : public QObject {
+public:
+    TMalZeitpunktSetzer(QWidget* Flaeche, std::shared_ptr<TListenfarbStand> Stand)
+        : QObject(Flaeche)
+        , Stand_(std::move(Stand))
+    {
+        Flaeche->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint) {
+            const bool Vergessen = !Stand_->MalZeitpunkt;
+            Stand_->MalZeitpunkt = DatenbankJetzt();
+            if (Vergessen)
+                QMetaObject::invokeMethod(
+                    this, [Stand = Stand_] { Stand->MalZeitpunkt.reset(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(Objekt, Event);
+    }
+
+private:
+    std::shared_ptr<TListenfarbStand> Stand_;
 };
 
 } // namespace
@@ -101,12 +137,14 @@ void TDatenfensterForm::BeschriebeneDarstellungEinrichten()
         if (Q->isOpen())
             SpaltenLesen();
         connect(Q, &data::Dataset::afterOpen, this, SpaltenLesen);
+        new TMalZeitpunktSetzer(Grid->viewport(), Stand);
         Grid->SetZellfarbe([Liste, Stand](data::Dataset& Zeile, const QString& Feld, int& Schrift, int& HiGru) {
             const data::Field* ID = Zeile.findField(u"WSA_ID"_s);
             auto MaterialCode = [&Zeile, ID, Stand] {
                 return Stand->MaterialCodes.Code(Zeile, Zeile.recNo() - 1, ID->index());
             };
             const TZellfarbe f = ZellfarbeDerZeile(Liste, Stand->Einstellungen, Stand->Spalten, Zeile, Feld,
+                                                   Stand->Zeitpunkt(),
                                                    ID ? std::function<int()>(MaterialCode) : nullptr);
             Schrift = f.Schrift;
             HiGru = f.HiGru;

@@ -9,10 +9,12 @@
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSpeicher.h"
 #include "database/settings/Zustandsfarben.h"
+#include "database/sql/SQLWerte.h"
 
 #include <QDate>
 #include <QHeaderView>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -316,6 +318,43 @@ TEST_F(Auftragsliste, TagesgeschaeftMaltZustandUndTermin)
     for (const auto& c : Faelle)
         EXPECT_EQ(Farbe(f->Grid, u"TG_ID"_s, c.Fall, c.Spalte), c.Erwartet) << c.Fall << " " << c.Spalte.toStdString();
     db().exec(u"DELETE FROM TAGESGESCHAEFT"_s);
+}
+
+// One painting of a coloured list judges all its cells at one moment and reads the clock once for
+// it; once the event loop has gone on, the cells are judged at the clock's new time.
+TEST_F(Auftragsliste, EineMalungLiestDieUhrEinmal)
+{
+    Einstellen({{u"Basis_TG_Zustand"_s, u"Bestellt|1|2"_s},
+                {u"Basis_TG_TerminFelderZuMarkieren"_s, u"Erledigen bis"_s}});
+    const QString Fall = uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_Zustand", "TG_Prio", "TG_ErledigenBis_DT",
+        "TG_ErledigenBis_Zeit") VALUES (%1, 'Bestellt', 'hoch', %2, '08:00'))"_s;
+    db().exec(QStringList{u"DELETE FROM TAGESGESCHAEFT"_s, Fall.arg(1).arg(Heute + 1), Fall.arg(2).arg(Heute + 1)});
+    double Uhr = Heute + 0.5;
+    int Lesungen = 0;
+    SQLUmgebung.Jetzt = [&] {
+        ++Lesungen;
+        return Uhr;
+    };
+    const auto Zurueck = qScopeGuard([this] {
+        SQLUmgebung.Jetzt = nullptr;
+        db().exec(u"DELETE FROM TAGESGESCHAEFT"_s);
+    });
+    auto* f = new TF_Tagesgeschaeftsliste;
+    f->Zeigen(false);
+    Gezeigt(f);
+    ASSERT_EQ(f->Grid->model()->rowCount(), 2);
+    const std::pair<int, int> Normal{clWindowText, clWindow};
+    const std::pair<int, int> Faellig{255, Spaet};
+    for (const auto& [Zeit, Erwartet] : {std::pair{Heute + 0.5, Normal}, std::pair{Heute + 2.0, Faellig}}) {
+        Uhr = Zeit;
+        QCoreApplication::processEvents();
+        Lesungen = 0;
+        f->Grid->viewport()->repaint();
+        EXPECT_EQ(Lesungen, 1) << Zeit;
+        QCoreApplication::processEvents();
+        for (int ID : {1, 2})
+            EXPECT_EQ(Farbe(f->Grid, u"TG_ID"_s, ID, u"TG_ErledigenBis_DT"_s), Erwartet) << Zeit << " " << ID;
+    }
 }
 
 } // namespace
