@@ -22,10 +22,12 @@ using korv::data::Status;
 
 class RawTransaction {
 public:
-    explicit RawTransaction(korv::data::Connection& c)
+    // Without a parameter block the engine's default kind (a snapshot that waits); a raw side
+    // that must commit as the program does passes the program's own.
+    explicit RawTransaction(korv::data::Connection& c, const unsigned char* tpb = nullptr, unsigned tpbLength = 0)
     {
         Status st;
-        tx_.reset(c.attachment()->startTransaction(&st, 0, nullptr));
+        tx_.reset(c.attachment()->startTransaction(&st, tpbLength, tpb));
     }
     Firebird::ITransaction* get() const { return tx_.get(); }
     void commit()

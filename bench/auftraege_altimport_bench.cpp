@@ -2,10 +2,13 @@
 // 1,000 and 10,000 orders (each with two labour and two material lines) imported through the
 // import routine into an empty database and into one that already holds 100,000 orders and
 // 100,000 cases, against the leanest raw program writing the same rows with inserts prepared
-// once through the client library's own interface: once with a transaction per order, as the
-// import must (an order whole or not at all), and once with one transaction for everything, the
-// floor of the engine. Each side writes into a new database of its own, made before it is timed,
-// without forced writes (the disk's wait for each commit would hide what is measured here).
+// once through the client library's own interface. The import commits each order with its lines
+// on its own (whole or not at all; a failed order is listed and the run goes on, a cancel keeps
+// what was committed), so its raw equivalent commits the same rows in the same kind of
+// transaction once per order; that ratio carries the goal. One transaction for everything is the
+// engine's floor, printed beside it for information: the import must not take that shape. Each
+// side writes into a new database of its own, made before it is timed, without forced writes (the
+// disk's wait for each commit would hide what is measured here).
 // Prints the ratio of the rates (goal: the import at least half the raw rate), the growth of the
 // import's time from 1,000 to 10,000 orders in either database (goal: at most 12 times) and the growth of the
 // process's peak memory during each import and while the parser alone reads files of 1,000 to
@@ -122,11 +125,16 @@ std::unique_ptr<test::TestDatabase> NeueDatenbank(const QString& Name, bool Voll
     return db;
 }
 
+// The kind of transaction the program writes in: read committed, waiting for a locked row.
+const unsigned char kSchreibTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                     isc_tpb_wait};
+
 // The same rows as the import writes for n orders: head, two labour lines, two material lines;
 // with ProAuftrag a transaction per order, else one for all.
 void RohSchreiben(data::Connection& c, int n, bool ProAuftrag)
 {
-    auto Tx = std::make_unique<bench::RawTransaction>(c);
+    const auto Neu = [&c] { return std::make_unique<bench::RawTransaction>(c, kSchreibTpb, unsigned(sizeof kSchreibTpb)); };
+    auto Tx = Neu();
     bench::RawStatement k(c, Tx->get(),
                           R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_EigeneAuftragsNr", "WSA_MitarbeiterZustaendig", )"
                           R"("WSA_Objekt_Bauart1", "WSA_Objekt_Marke", "WSA_Objekt_Farbe", "WSA_Zustand", "WSA_Prio", )"
@@ -141,7 +149,7 @@ void RohSchreiben(data::Connection& c, int n, bool ProAuftrag)
                           R"("WSAM_Menge", "WSAM_USt_Bezeichnung", "WSAM_USt_USt_ProzentZahl") VALUES (?, ?, ?, ?, ?, ?, ?))");
     for (int i = 1; i <= n; ++i) {
         if (ProAuftrag && i > 1)
-            Tx = std::make_unique<bench::RawTransaction>(c);
+            Tx = Neu();
         const TZeile z = Zeile(i);
         // Keys beyond those of a filled database, as the import's sequence draws them.
         const int ID = kVorhanden + i;
@@ -300,8 +308,8 @@ void Ergebnisse()
         const double je = test::wallSeconds("BM_RohJeAuftrag", a);
         const double eine = test::wallSeconds("BM_RohEineTransaktion", a);
         if (import > 0 && je > 0 && eine > 0)
-            std::printf("%s: Rate Import / roh je Auftrag = %.2f, Import / roh in einer Transaktion = %.2f "
-                        "(Ziel mindestens 0,50)\n",
+            std::printf("%s: Rate Import / roh je Auftrag = %.2f (Ziel mindestens 0,50); "
+                        "zum Vergleich Import / roh in einer Transaktion = %.2f\n",
                         a, je / import, eine / import);
     }
 }

@@ -69,9 +69,11 @@ QString Tag(const QString& Text, QChar t)
 // comes first (a "///" inside a value cuts it this way too).
 void OffeneTagsMelden(TAltSatz& Satz, int Zeile, const QString& Text, QStringView Tags, const QString& Wo)
 {
-    for (QChar t : Tags)
-        if (Text.contains(u"[-"_s + t) && !AltMarkenWert(Text, t))
+    for (QChar t : Tags) {
+        const char16_t Oeffnen[] = {u'[', u'-', t.unicode()};
+        if (Text.contains(QStringView(Oeffnen, 3)) && !AltMarkenWert(Text, t))
             Melden(Satz, Zeile, Wo + u"Marke \"[-"_s + t + u"\" ohne \""_s + t + u"-]\" dahinter"_s);
+    }
 }
 
 std::optional<double> ZahlTag(TAltSatz& Satz, int Zeile, const QString& Text, QChar t)
@@ -164,8 +166,11 @@ QString Pflichtdatum(TAltSatz& Satz, int Zeile, const QString& Text, const std::
 
 std::optional<QString> AltMarkenWert(const QString& Text, QChar Tag)
 {
-    const qsizetype Auf = Text.indexOf(u"[-"_s + Tag);
-    const qsizetype Zu = Text.indexOf(QString(Tag) + u"-]"_s);
+    // The markers searched as views: a tag is read many times per record.
+    const char16_t Oeffnen[] = {u'[', u'-', Tag.unicode()};
+    const char16_t Schliessen[] = {Tag.unicode(), u'-', u']'};
+    const qsizetype Auf = Text.indexOf(QStringView(Oeffnen, 3));
+    const qsizetype Zu = Text.indexOf(QStringView(Schliessen, 3));
     if (Auf < 0 || Zu < 0 || Zu < Auf + 3)
         return std::nullopt;
     return Text.mid(Auf + 3, Zu - Auf - 3);
@@ -251,24 +256,33 @@ bool TAltdateiLeser::ZeileLesen(QString& Text, QList<TAltZeilenProblem>& Problem
         Probleme << TAltZeilenProblem{Zeile_, u"Zeile länger als %1 Zeichen, nicht gelesen"_s.arg(AltZeileHoechstlaenge)};
         return true;
     }
-    const QByteArray b = QByteArray::fromRawData(Puffer, Laenge);
-    QString t;
-    if (!Dekodierer_->decode(b, t)) {
+    // Most lines are plain ASCII, which Windows-1252 leaves as it is: those are taken without
+    // iconv. The control characters are the same bytes in either form.
+    const QByteArrayView b(Puffer, Laenge);
+    const bool Ascii = std::all_of(b.begin(), b.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!Ascii && !Dekodierer_->decode(QByteArray::fromRawData(Puffer, Laenge), Text)) {
+        Text.clear();
         Probleme << TAltZeilenProblem{Zeile_, u"Zeile enthält Bytes, die in Windows-1252 kein Zeichen sind, nicht gelesen"_s};
         return true;
     }
-    for (QChar c : std::as_const(t))
-        if ((c < u' ' && c != u'\t') || c == QChar(0x7F)) {
-            Probleme << TAltZeilenProblem{Zeile_, u"Zeile enthält Steuerzeichen (%1), nicht gelesen"_s.arg(c.unicode())};
-            return true;
-        }
-    Text = t;
+    const auto Steuerzeichen = std::find_if(b.begin(), b.end(), [](char z) {
+        const auto c = static_cast<unsigned char>(z);
+        return (c < 0x20 && c != '\t') || c == 0x7F;
+    });
+    if (Steuerzeichen != b.end()) {
+        Text.clear();
+        Probleme << TAltZeilenProblem{Zeile_, u"Zeile enthält Steuerzeichen (%1), nicht gelesen"_s.arg(int(static_cast<unsigned char>(*Steuerzeichen)))};
+        return true;
+    }
+    if (Ascii)
+        Text = QString::fromLatin1(b);
     return true;
 }
 
 bool TAltdateiLeser::Naechster(QStringList& Zeilen, TAltSatz& Satz)
 {
     Zeilen.clear();
+    Zeilen.reserve(ZeilenJeSatz_);
     Satz = TAltSatz{};
     Satz.ErsteZeile = Zeile_ + 1;
     QString t;

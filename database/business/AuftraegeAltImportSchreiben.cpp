@@ -64,14 +64,17 @@ public:
 
     // Binds the values in the order of the fields (without the key) and runs the insert; the
     // new key, 0 without one.
-    qint64 Ausfuehren(const QVariantList& Werte)
+    qint64 Ausfuehren(std::initializer_list<QVariant> Werte)
     {
         if (Versatz_ > 0) {
             S_->setValue(0, Vorrat_ ? QVariant(*Vorrat_) : QVariant());
             Vorrat_.reset();
         }
-        for (int i = 0; i < Werte.size(); ++i)
-            S_->setValue(Versatz_ + i, Laengen_[i] >= 0 ? TextWert(Werte[i].toString(), Laengen_[i]) : Werte[i]);
+        int i = 0;
+        for (const QVariant& w : Werte) {
+            S_->setValue(Versatz_ + i, Laengen_[i] >= 0 ? TextWert(w.toString(), Laengen_[i]) : w);
+            ++i;
+        }
         S_->run();
         return Versatz_ > 0 ? S_->value(0).toLongLong() : 0;
     }
@@ -93,10 +96,15 @@ private:
     std::optional<qint64> Vorrat_;
 };
 
-QVariant GespeicherterText(const QString& Feld, const QString& Text)
-{
-    return TEinfuegen::TextWert(Text, FeldlaengeZuFeld(Feld));
-}
+// A key of the duplicate tests as the insert stores it; its length read once per import.
+class TGespeicherterText {
+public:
+    explicit TGespeicherterText(const QString& Feld) : Laenge_(FeldlaengeZuFeld(Feld)) {}
+    QVariant operator()(const QString& Text) const { return TEinfuegen::TextWert(Text, Laenge_); }
+
+private:
+    int Laenge_;
+};
 
 // Whether a select finds a row; its cursor is closed again.
 bool Gefunden(data::Statement& s)
@@ -174,9 +182,9 @@ public:
     {
         // A duplicate: the same article text, made on the same day, for a customer whose name
         // holds this one's.
-        const QVariant Name = GespeicherterText(u"TG_Kunde_Name"_s, v.KundeName);
+        const QVariant Name = KundeName_(v.KundeName);
         data::Statement& Test = Name.isNull() ? OhneName_ : MitName_;
-        Test.setValue(0, GespeicherterText(u"TG_ArtText_Eigen1"_s, v.ArtText));
+        Test.setValue(0, ArtText_(v.ArtText));
         TagBinden(Test, 1, *v.Tag);
         if (!Name.isNull())
             Test.setValue(3, Name);
@@ -208,6 +216,7 @@ public:
 private:
     data::Statement MitName_, OhneName_, Lieferant_;
     TEinfuegen Neu_;
+    const TGespeicherterText KundeName_{u"TG_Kunde_Name"_s}, ArtText_{u"TG_ArtText_Eigen1"_s};
 };
 
 // The orders with their labour and material lines.
@@ -240,7 +249,7 @@ public:
 
     TGeschrieben operator()(const TAuftragAlt& a)
     {
-        Vorhanden_.setValue(0, GespeicherterText(u"WSA_EigeneAuftragsNr"_s, a.EigeneNr));
+        Vorhanden_.setValue(0, EigeneNr_(a.EigeneNr));
         TagBinden(Vorhanden_, 1, *a.Tag);
         if (Gefunden(Vorhanden_))
             return TGeschrieben{false, {}};
@@ -281,6 +290,7 @@ private:
     TAuftragAltVorgaben Vorgaben_;
     data::Statement Vorhanden_, Artikel_;
     TEinfuegen Kopf_, Arbeit_, Material_;
+    const TGespeicherterText EigeneNr_{u"WSA_EigeneAuftragsNr"_s};
 };
 
 // The run over the file: one record read, tested and written at a time, each in a transaction

@@ -11,6 +11,9 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -24,10 +27,53 @@ bool SequenzVorhanden(data::Connection& c, const QString& Name)
            > 0;
 }
 
+// The largest stored key. MAX reads every entry of the key's index (the engine walks an
+// ascending index upwards only): at the first key ever drawn from a table of 100,000 rows that
+// was most of an import's fixed cost. The smallest key at or above a value is one descent of the
+// index instead; doubling from a stored key until none is found, then halving the gap between
+// the largest found and the smallest value without one, ends on the largest key in some 2 log2
+// of it such descents. Tables without a positive key are left to MAX.
 qint64 GroessterSchluessel(data::Connection& c, const QString& Tabelle, const QString& Feld)
 {
-    const QVariant m = c.selectValue(u"SELECT MAX("_s + SQLBezeichner(Feld) + u") FROM "_s + SQLTabelle(Tabelle));
-    return m.isValid() && !m.isNull() ? m.toLongLong() : 0;
+    const QString Spalte = SQLBezeichner(Feld);
+    data::Statement s(c, u"SELECT FIRST 1 "_s + Spalte + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + Spalte
+                             + u" >= CAST(? AS BIGINT) ORDER BY "_s + Spalte);
+    const auto KleinsterAb = [&s](qint64 Ab) -> std::optional<qint64> {
+        s.setValue(0, Ab);
+        s.openCursor();
+        if (!s.fetch())
+            return std::nullopt;
+        const qint64 k = s.value(0).toLongLong();
+        s.closeCursor();
+        return k;
+    };
+    std::optional<qint64> Gefunden = KleinsterAb(1);
+    if (!Gefunden) {
+        const QVariant m = c.selectValue(u"SELECT MAX("_s + Spalte + u") FROM "_s + SQLTabelle(Tabelle));
+        return m.isValid() && !m.isNull() ? m.toLongLong() : 0;
+    }
+    constexpr qint64 Hoechster = std::numeric_limits<qint64>::max();
+    // Unten is a stored key; no key is as large as Oben.
+    qint64 Unten = *Gefunden;
+    qint64 Oben = 0;
+    while (Oben == 0) {
+        if (Unten > (Hoechster - 1) / 2) {
+            if (KleinsterAb(Hoechster))
+                return Hoechster;
+            Oben = Hoechster;
+        } else if ((Gefunden = KleinsterAb(2 * Unten + 1)))
+            Unten = *Gefunden;
+        else
+            Oben = 2 * Unten + 1;
+    }
+    while (Oben - Unten > 1) {
+        const qint64 Mitte = Unten + (Oben - Unten) / 2;
+        if ((Gefunden = KleinsterAb(Mitte)))
+            Unten = *Gefunden;
+        else
+            Oben = Mitte;
+    }
+    return Unten;
 }
 
 // The largest stored key from Ab on; 0 when none is as large. The key's index finds the range at

@@ -314,7 +314,9 @@ TEST(AuftraegeAltLesen, HostileFilesAreReportedAndStayInStep)
         // Just over the longest line: its end still lies within one read.
         {"ein Zeichen zu lang", 16, QByteArray(AltZeileHoechstlaenge + 1, 'x'), "länger als", false},
         {"zwei Zeichen zu lang", 16, QByteArray(AltZeileHoechstlaenge + 2, 'x'), "länger als", false},
-        {"Steuerzeichen", 16, QByteArray("Text\x01mit\x1bSteuerzeichen"), "Steuerzeichen", false},
+        {"Steuerzeichen", 16, QByteArray("Text\x01mit\x1bSteuerzeichen"), "Steuerzeichen (1)", false},
+        // A line with a character beyond ASCII takes the other way through the decoder.
+        {"Steuerzeichen neben einem Umlaut", 16, QByteArray("Gr\xfc\x7f" "e"), "Steuerzeichen (127)", false},
         {"NUL-Byte", 2, QByteArray("Uwe\0Paul", 8), "Steuerzeichen", false},
         {"Byte, das iconv ablehnt", 16, QByteArray("Gr\x81\x8D" "e"), "Windows-1252", false},
         {"Datum mit Steuerzeichen", 17, QByteArray("15.03.23\x02Uwe"), "Steuerzeichen", true},
