@@ -330,8 +330,10 @@ void Wachstum()
 {
     const std::string Klein = "100/20/10000";
     const double Basis = test::wallSeconds("BM_KalenderProgramm", Klein + "/7") / (7.0 * (100 + 10000));
+    const double BasisRoh = test::wallSeconds("BM_KalenderRoh", Klein + "/7") / (7.0 * (100 + 10000));
     if (Basis > 0) {
-        std::printf("\nZeit je Tage x (Einheiten + Zeilen) im Verhältnis zum kleinsten Fall (Ziel höchstens 1,00):\n");
+        std::printf("\nZeit je Tage x (Einheiten + Zeilen) im Verhältnis zum kleinsten Fall (Ziel höchstens 1,00), "
+                    "dazu dasselbe für die Rohschleife:\n");
         for (int U : Einheiten)
             for (int G : Gruppen)
                 for (int L : Zeilen)
@@ -339,9 +341,11 @@ void Wachstum()
                         const std::string Args = std::to_string(U) + "/" + std::to_string(G) + "/"
                             + std::to_string(L) + "/" + std::to_string(D);
                         const double t = test::wallSeconds("BM_KalenderProgramm", Args);
+                        const double r = test::wallSeconds("BM_KalenderRoh", Args);
                         if (t > 0)
-                            std::printf("  U=%-5d G=%-3d L=%-6d D=%-3d %10.2f ms  %8.4f\n", U, G, L, D, t * 1000,
-                                        t / (double(D) * (U + L)) / Basis);
+                            std::printf("  U=%-5d G=%-3d L=%-6d D=%-3d %10.2f ms  %8.4f  roh %8.4f\n", U, G, L, D,
+                                        t * 1000, t / (double(D) * (U + L)) / Basis,
+                                        r > 0 && BasisRoh > 0 ? r / (double(D) * (U + L)) / BasisRoh : 0.0);
                     }
     }
     // A week is seven days at every size: its time per (units + lines) against the smallest size's.
