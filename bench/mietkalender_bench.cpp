@@ -1,10 +1,10 @@
 // What the availability calendar costs: prepared for 100, 1,000 and 5,000 units in 20 and 100
 // groups over 7, 31 and 245 days, on 10,000 and 100,000 order lines, against its leanest raw
-// equivalent in the same run (the same three statements prepared once and run through the client
+// equivalent in the same run (the same four statements prepared once and run through the client
 // library, the rows laid into a plain grid of numbers); a week added at the left and at the right
 // of 31 days; and the free-quantity check of one object at 100,000 lines against its statements
 // run raw (goal: at most 2). Printed: the ratios, and the time per days x (units + lines) against
-// the smallest case, which must not grow.
+// the smallest case, which must not grow (the week's time per units + lines likewise).
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "database/business/Verfuegbarkeit.h"
@@ -135,7 +135,7 @@ void BM_KalenderProgramm(benchmark::State& state)
         TMietkalender K;
         MietkalenderVorbereiten(K, Start, Start + D - 1, Heute);
         Zeilen = K.Zeilen.size();
-        benchmark::DoNotOptimize(K.Tage.back().Einheit.data());
+        benchmark::DoNotOptimize(K.Tage.back().Einheit.Zellen.data());
     }
     state.counters["Zeilen"] = static_cast<double>(Zeilen);
 }
@@ -154,6 +154,7 @@ void BM_KalenderRoh(benchmark::State& state)
     Firebird::ITransaction* tx = c.readTransaction();
     bench::RawStatement g(c, tx, MietkalenderSQL::Gruppen().toStdString());
     bench::RawStatement o(c, tx, MietkalenderSQL::Objekte().toStdString());
+    bench::RawStatement r(c, tx, MietkalenderSQL::Reparaturen().toStdString());
     bench::RawStatement b(c, tx, MietkalenderSQL::Buchungen(Start, Start + D - 1).toStdString());
     size_t Zeilen = 0;
     for (auto _ : state) {
@@ -171,19 +172,26 @@ void BM_KalenderRoh(benchmark::State& state)
         struct Obj {
             int Anfang, Anzahl, Gruppe, Rep;
         };
+        std::unordered_map<int, int> Reparieren;
+        for (r.open(c.readTransaction()); r.fetch();) {
+            qint64 n = 0;
+            std::memcpy(&n, r.out() + r.outOffset(1), sizeof n);
+            Reparieren[r.intAt(r.outOffset(0))] = static_cast<int>(n);
+        }
+        r.close();
         std::unordered_map<int, Obj> Objekte;
         int Zeile = static_cast<int>(GruppeAnfang.size()) + 1;
         for (o.open(c.readTransaction()); o.fetch();) {
             const int ID = o.intAt(o.outOffset(0));
             const int In = Zahl(o, o.outOffset(1), o.outNullOffset(1));
             const int Anz = Zahl(o, o.outOffset(4), o.outNullOffset(4));
-            qint64 Rep = 0;
-            std::memcpy(&Rep, o.out() + o.outOffset(5), sizeof Rep);
+            const auto ri = Reparieren.find(ID);
+            const int Rep = ri == Reparieren.end() ? 0 : ri->second;
             unsigned short n = 0;
             std::string Name(o.varcharAt(o.outOffset(2), n), n);
             const auto gi = GruppeIndex.find(In);
             const int Gr = gi == GruppeIndex.end() ? -1 : gi->second;
-            Objekte[ID] = {Zeile, Anz, Gr, static_cast<int>(Rep)};
+            Objekte[ID] = {Zeile, Anz, Gr, Rep};
             if (Gr >= 0) {
                 GruppeAnfang[Gr] = std::min(GruppeAnfang[Gr], Zeile);
                 GruppeEnde[Gr] = std::max(GruppeEnde[Gr], Zeile + Anz - 1);
@@ -242,10 +250,13 @@ void BM_KalenderWoche(benchmark::State& state)
     MietkalenderVorbereiten(Basis, Start, Start + 30, Heute);
     for (auto _ : state) {
         state.PauseTiming();
+        // The window's calendar is its own; the copy is made whole before the timer runs again.
         TMietkalender K = Basis;
+        K.AlleObjekte.detach();
+        K.Zeilen.detach();
         state.ResumeTiming();
         MietkalenderErweitern(K, !Links, true, Heute);
-        benchmark::DoNotOptimize(K.Tage.front().Einheit.data());
+        benchmark::DoNotOptimize(K.Tage.front().Einheit.Zellen.data());
         state.PauseTiming();
         K = {};
         state.ResumeTiming();
@@ -313,26 +324,35 @@ void BM_FreiRoh(benchmark::State& state)
     state.counters["Gesamt"] = Gesamt;
 }
 
+// Time per unit of work against the smallest size's, which must not grow: the time ratio divided
+// by the ratio of the work. Without the smallest size in the run there is nothing to compare with.
 void Wachstum()
 {
-    double Basis = -1;
-    std::printf("\nZeit je Tage x (Einheiten + Zeilen) im Verhältnis zum kleinsten Fall (Ziel höchstens 1,00):\n");
-    for (int U : Einheiten)
-        for (int G : Gruppen)
-            for (int L : Zeilen)
-                for (int D : Tage) {
-                    const std::string Args = std::to_string(U) + "/" + std::to_string(G) + "/" + std::to_string(L)
-                        + "/" + std::to_string(D);
-                    const double t = test::wallSeconds("BM_KalenderProgramm", Args);
-                    if (t <= 0)
-                        continue;
-                    const double jeEinheit = t / (double(D) * (U + L));
-                    if (Basis < 0)
-                        Basis = jeEinheit;
-                    std::printf("  U=%-5d G=%-3d L=%-6d D=%-3d %10.2f ms  %8.4f\n", U, G, L, D, t * 1000,
-                                jeEinheit / Basis);
-                }
-    std::printf("\nEine Woche links / eine Woche rechts (31 Tage):\n");
+    const std::string Klein = "100/20/10000";
+    const double Basis = test::wallSeconds("BM_KalenderProgramm", Klein + "/7") / (7.0 * (100 + 10000));
+    const double BasisRoh = test::wallSeconds("BM_KalenderRoh", Klein + "/7") / (7.0 * (100 + 10000));
+    if (Basis > 0) {
+        std::printf("\nZeit je Tage x (Einheiten + Zeilen) im Verhältnis zum kleinsten Fall (Ziel höchstens 1,00), "
+                    "dazu dasselbe für die Rohschleife:\n");
+        for (int U : Einheiten)
+            for (int G : Gruppen)
+                for (int L : Zeilen)
+                    for (int D : Tage) {
+                        const std::string Args = std::to_string(U) + "/" + std::to_string(G) + "/"
+                            + std::to_string(L) + "/" + std::to_string(D);
+                        const double t = test::wallSeconds("BM_KalenderProgramm", Args);
+                        const double r = test::wallSeconds("BM_KalenderRoh", Args);
+                        if (t > 0)
+                            std::printf("  U=%-5d G=%-3d L=%-6d D=%-3d %10.2f ms  %8.4f  roh %8.4f\n", U, G, L, D,
+                                        t * 1000, t / (double(D) * (U + L)) / Basis,
+                                        r > 0 && BasisRoh > 0 ? r / (double(D) * (U + L)) / BasisRoh : 0.0);
+                    }
+    }
+    // A week is seven days at every size: its time per (units + lines) against the smallest size's.
+    const double BasisLinks = test::wallSeconds("BM_KalenderWoche", Klein + "/0") / (100 + 10000);
+    const double BasisRechts = test::wallSeconds("BM_KalenderWoche", Klein + "/1") / (100 + 10000);
+    std::printf("\nEine Woche links / eine Woche rechts (31 Tage), dazu je Einheiten + Zeilen im Verhältnis zum "
+                "kleinsten Fall (Ziel höchstens 1,00):\n");
     for (int U : Einheiten)
         for (int G : Gruppen)
             for (int L : Zeilen) {
@@ -340,8 +360,13 @@ void Wachstum()
                 const double l = test::wallSeconds("BM_KalenderWoche", Args + "/0");
                 const double r = test::wallSeconds("BM_KalenderWoche", Args + "/1");
                 if (l > 0 && r > 0)
-                    std::printf("  U=%-5d G=%-3d L=%-6d links %8.2f ms  rechts %8.2f ms  %5.2f\n", U, G, L, l * 1000,
+                    std::printf("  U=%-5d G=%-3d L=%-6d links %8.2f ms  rechts %8.2f ms  %5.2f", U, G, L, l * 1000,
                                 r * 1000, l / r);
+                if (l > 0 && r > 0 && BasisLinks > 0 && BasisRechts > 0)
+                    std::printf("  Wachstum links %6.3f  rechts %6.3f", l / (U + L) / BasisLinks,
+                                r / (U + L) / BasisRechts);
+                if (l > 0 && r > 0)
+                    std::printf("\n");
             }
 }
 

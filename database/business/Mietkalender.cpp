@@ -10,6 +10,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
+#include <set>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -107,6 +109,10 @@ void ObjektZeilenAnlegen(TMietkalender& K)
 {
     K.Zeilen.clear();
     K.Gruppenknoepfe.clear();
+    qsizetype Anzahl = 0;
+    for (const TAlleObjekteRec& e : std::as_const(K.AlleObjekte))
+        Anzahl += e.IstGruppe ? 1 : std::max(0, e.Gesamtmenge);
+    K.Zeilen.reserve(Anzahl);
     for (int i = 0; i < K.AlleObjekte.size(); ++i) {
         TAlleObjekteRec& e = K.AlleObjekte[i];
         if (e.IstGruppe) {
@@ -144,6 +150,13 @@ void GruppenbereicheSetzen(TAlleObjekteRecArr& Objekte)
     }
 }
 
+TKalenderZelle TKalenderSpalte::Zelle(int Zeile) const
+{
+    const auto it = std::lower_bound(Zellen.begin(), Zellen.end(), Zeile,
+                                     [](const std::pair<int, TKalenderZelle>& z, int r) { return z.first < r; });
+    return it != Zellen.end() && it->first == Zeile ? it->second : TKalenderZelle{};
+}
+
 int TagesspaltenEinfuegen(TMietkalender& K, int d)
 {
     LogZeileSchreiben(u"VerfuegbarkeitBerechnen 2 Datum: "_s + DatumZeitText(false, d), true, 1);
@@ -162,9 +175,8 @@ int TagesspaltenEinfuegen(TMietkalender& K, int d)
                               + QString::number(3 + 2 * (it - K.Tage.begin())),
                           true, 1);
     }
-    const auto Zeilen = static_cast<size_t>(K.Zeilen.size());
-    it->Gruppe.assign(Zeilen, {});
-    it->Einheit.assign(Zeilen, {});
+    it->Gruppe.Zellen.clear();
+    it->Einheit.Zellen.clear();
     return static_cast<int>(it - K.Tage.begin());
 }
 
@@ -226,10 +238,25 @@ void VerfuegbarkeitBerechnen(TMietkalender& K, int Startdatum, int Zieldatum, bo
     QHash<int, int> Index;
     for (int i = 0; i < K.AlleObjekte.size(); ++i)
         Index.insert(K.AlleObjekte[i].ID, i);
-    const QHash<int, QList<int>> Glieder = Mitglieder(K.AlleObjekte);
+    // Each entry's group entry (-1: none), and the entries that carry marks on some day.
+    const int Eintraege = static_cast<int>(K.AlleObjekte.size());
+    std::vector<int> Eltern(static_cast<size_t>(Eintraege), -1);
+    std::vector<int> MitMarken;
+    {
+        QHash<int, int> GruppeNachID;
+        for (int i = 0; i < Eintraege; ++i)
+            if (K.AlleObjekte[i].IstGruppe && !GruppeNachID.contains(K.AlleObjekte[i].ID))
+                GruppeNachID.insert(K.AlleObjekte[i].ID, i);
+        for (int i = 0; i < Eintraege; ++i) {
+            const TAlleObjekteRec& e = K.AlleObjekte[i];
+            Eltern[static_cast<size_t>(i)] = GruppeNachID.value(e.GehoertZuGruppe, -1);
+            if (e.MengeNichtVermietbar > 0)
+                MitMarken.push_back(i);
+        }
+    }
 
     // The bookings of each day as indexes into Buchungen: every booking is met once per day it
-    // covers, so a range costs days x entries plus the bookings' days.
+    // covers.
     const int Tage = Zieldatum - Startdatum + 1;
     std::vector<std::vector<int>> JeTag(static_cast<size_t>(Tage));
     std::vector<int> Eintrag(static_cast<size_t>(Buchungen.size()), -1);
@@ -252,18 +279,80 @@ void VerfuegbarkeitBerechnen(TMietkalender& K, int Startdatum, int Zieldatum, bo
             JeTag[static_cast<size_t>(d - Startdatum)].push_back(b);
     }
 
+    // A day touches only the entries that hold orders or marks on it, so its cost follows its
+    // bookings and marks, not the number of objects; the cells of the others stay empty.
+    std::vector<int> Stempel(static_cast<size_t>(Eintraege), std::numeric_limits<int>::min());
+    std::vector<std::vector<int>> Faecher(static_cast<size_t>(Eintraege)); // a group's members with orders
+    std::vector<int> Aktiv;
+    std::set<int> Offen; // groups still to collect, smallest index first
+    // Each day is written into full columns made once, and only the rows written are kept.
+    const auto Zeilen = static_cast<size_t>(K.Zeilen.size());
+    std::vector<TKalenderZelle> VollGruppe(Zeilen), VollEinheit(Zeilen);
+    std::vector<int> GeschriebenGruppe, GeschriebenEinheit;
+    auto Uebernehmen = [](std::vector<TKalenderZelle>& Voll, std::vector<int>& Geschrieben, TKalenderSpalte& Spalte) {
+        std::sort(Geschrieben.begin(), Geschrieben.end());
+        Geschrieben.erase(std::unique(Geschrieben.begin(), Geschrieben.end()), Geschrieben.end());
+        Spalte.Zellen.reserve(Geschrieben.size());
+        for (int z : Geschrieben) {
+            TKalenderZelle& c = Voll[static_cast<size_t>(z)];
+            if (c != TKalenderZelle{})
+                Spalte.Zellen.emplace_back(z, c);
+            c = {};
+        }
+        Geschrieben.clear();
+    };
     for (int d = Startdatum; d <= Zieldatum; ++d) {
         TKalenderTag& Tag = K.Tage[static_cast<size_t>(TagesspaltenEinfuegen(K, d))];
-        for (TAlleObjekteRec& e : K.AlleObjekte)
-            e.AuftragID.clear();
+        Aktiv.clear();
+        auto Merken = [&](int i) {
+            if (Stempel[static_cast<size_t>(i)] != d) {
+                Stempel[static_cast<size_t>(i)] = d;
+                Aktiv.push_back(i);
+            }
+        };
         for (int b : JeTag[static_cast<size_t>(d - Startdatum)]) {
             const TKalenderBuchung& x = Buchungen[b];
-            QList<int>& IDs = K.AlleObjekte[Eintrag[static_cast<size_t>(b)]].AuftragID;
+            const int i = Eintrag[static_cast<size_t>(b)];
+            QList<int>& IDs = K.AlleObjekte[i].AuftragID;
             for (int n = 0; n < x.Anzahl; ++n)
                 IDs << x.AuftragID;
+            Merken(i);
         }
-        GruppenAuftraegeSammeln(K.AlleObjekte, Glieder);
-        for (const TAlleObjekteRec& e : std::as_const(K.AlleObjekte)) {
+        std::sort(Aktiv.begin(), Aktiv.end());
+        // Every group appends, in array order, the orders of its members: a sub-group's collected
+        // orders reach its parent only when the parent comes after it, as in the full pass.
+        for (int i : Aktiv) {
+            const int g = Eltern[static_cast<size_t>(i)];
+            if (g >= 0 && g != i) {
+                Faecher[static_cast<size_t>(g)].push_back(i);
+                Offen.insert(g);
+            }
+        }
+        while (!Offen.empty()) {
+            const int g = *Offen.begin();
+            Offen.erase(Offen.begin());
+            QList<int>& IDs = K.AlleObjekte[g].AuftragID;
+            for (int m : Faecher[static_cast<size_t>(g)])
+                IDs += K.AlleObjekte[m].AuftragID;
+            Faecher[static_cast<size_t>(g)].clear();
+            if (IDs.isEmpty())
+                continue;
+            Merken(g);
+            const int p = Eltern[static_cast<size_t>(g)];
+            if (p > g) {
+                std::vector<int>& f = Faecher[static_cast<size_t>(p)];
+                const auto Stelle = std::lower_bound(f.begin(), f.end(), g);
+                if (Stelle == f.end() || *Stelle != g)
+                    f.insert(Stelle, g);
+                Offen.insert(p);
+            }
+        }
+        if (KrankeMarkieren(MitKranken, 1, d, Heute, K.KrankeZeigen_TageAbHeute))
+            for (int i : MitMarken)
+                Merken(i);
+        std::sort(Aktiv.begin(), Aktiv.end());
+        for (int i : Aktiv) {
+            TAlleObjekteRec& e = K.AlleObjekte[i];
             const bool Kranke =
                 KrankeMarkieren(MitKranken, e.MengeNichtVermietbar, d, Heute, K.KrankeZeigen_TageAbHeute);
             if (!HatZeilen(e)) {
@@ -275,19 +364,30 @@ void VerfuegbarkeitBerechnen(TMietkalender& K, int Startdatum, int Zieldatum, bo
                                       true, 0);
                     ++K.Uebersprungen;
                 }
-                continue;
+            } else {
+                const int Verworfen =
+                    ObjektTagEintragen(e, e.IstGruppe ? VollGruppe : VollEinheit, K.FreieUnten, Kranke);
+                // The rows it wrote: from its bottom (or, with FreieUnten, its top) as many as marks
+                // and orders, at most all of its rows.
+                const int Oben = e.SG_Anfangszeile;
+                const int Unten = std::min(e.SG_Endzeile, static_cast<int>(Zeilen) - 1);
+                const int Anzahl = std::min(Unten - Oben + 1,
+                                            (Kranke ? e.MengeNichtVermietbar : 0) + static_cast<int>(e.AuftragID.size()));
+                std::vector<int>& Geschrieben = e.IstGruppe ? GeschriebenGruppe : GeschriebenEinheit;
+                for (int k = 0; k < Anzahl; ++k)
+                    Geschrieben.push_back(K.FreieUnten ? Oben + k : Unten - k);
+                if (Verworfen > 0) {
+                    LogZeileSchreiben(u"Mietkalender: "_s + QString::number(Verworfen) + u" Marken ohne Zeile bei "_s
+                                          + e.Bezeichnung,
+                                      true, 1);
+                    K.Uebersprungen += Verworfen;
+                }
             }
-            const int Verworfen = ObjektTagEintragen(e, e.IstGruppe ? Tag.Gruppe : Tag.Einheit, K.FreieUnten, Kranke);
-            if (Verworfen > 0) {
-                LogZeileSchreiben(u"Mietkalender: "_s + QString::number(Verworfen) + u" Marken ohne Zeile bei "_s
-                                      + e.Bezeichnung,
-                                  true, 1);
-                K.Uebersprungen += Verworfen;
-            }
+            e.AuftragID.clear();
         }
+        Uebernehmen(VollGruppe, GeschriebenGruppe, Tag.Gruppe);
+        Uebernehmen(VollEinheit, GeschriebenEinheit, Tag.Einheit);
     }
-    for (TAlleObjekteRec& e : K.AlleObjekte)
-        e.AuftragID.clear();
     if (!K.Tage.empty()) {
         K.LetztesStartdatum = K.Tage.front().Tag;
         K.LetztesZieldatum = K.Tage.back().Tag;
@@ -340,7 +440,7 @@ TZellenDarstellung ZellenDarstellung(const TMietkalender& K, int Zeile, int TagI
         return d;
     }
     const TKalenderTag& Tag = K.Tage[static_cast<size_t>(TagIndex)];
-    const TKalenderZelle& c = (Gruppenspalte ? Tag.Gruppe : Tag.Einheit)[static_cast<size_t>(Zeile)];
+    const TKalenderZelle c = (Gruppenspalte ? Tag.Gruppe : Tag.Einheit).Zelle(Zeile);
     d.Text = ZellenText(c);
     if (c.Ausrufe > 0) {
         d.Hintergrund = TKalenderFarbe::Rot;
@@ -374,11 +474,11 @@ TKalenderRGB KalenderFarbeRGB(TKalenderFarbe Farbe)
 namespace {
 
 // Empty cells of a column over rows Von..Bis, group rows left out.
-int FreieZellen(const TMietkalender& K, int Von, int Bis, const std::vector<TKalenderZelle>& Spalte)
+int FreieZellen(const TMietkalender& K, int Von, int Bis, const TKalenderSpalte& Spalte)
 {
     int n = 0;
     for (int r = std::max(Von, 0); r <= Bis && r < K.Zeilen.size(); ++r)
-        n += !K.Zeilen[r].IstGruppenzeile() && Spalte[static_cast<size_t>(r)].Auftrag == 0;
+        n += !K.Zeilen[r].IstGruppenzeile() && Spalte.Zelle(r).Auftrag == 0;
     return n;
 }
 
@@ -418,8 +518,7 @@ TZellenInfo ZelleAngeklickt(const TMietkalender& K, int Zeile, int TagIndex, boo
         return i;
     }
     const TKalenderTag& Tag = K.Tage[static_cast<size_t>(TagIndex)];
-    const std::vector<TKalenderZelle>& Spalte = Gruppenspalte ? Tag.Gruppe : Tag.Einheit;
-    const TKalenderZelle& c = Spalte[static_cast<size_t>(Zeile)];
+    const TKalenderZelle c = (Gruppenspalte ? Tag.Gruppe : Tag.Einheit).Zelle(Zeile);
     const QString Text = ZellenText(c);
     auto TextAn = [&](int r) { return ZellenDarstellung(K, r, TagIndex, Gruppenspalte).Text; };
     i.Anzahl = 1;

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace korv {
@@ -61,12 +62,19 @@ struct TKalenderZelle {
     bool operator==(const TKalenderZelle&) const = default;
 };
 
+// A day's column: only its filled cells, by row in row order; every other row is empty. A day
+// costs its bookings and marks, not the number of rows.
+struct TKalenderSpalte {
+    std::vector<std::pair<int, TKalenderZelle>> Zellen;
+    TKalenderZelle Zelle(int Zeile) const;
+};
+
 // One day: its header texts and its two columns.
 struct TKalenderTag {
     int Tag = 0;
     QString Wochentag, Jahr, TagMonat, Feiertag;
-    std::vector<TKalenderZelle> Gruppe;  // group column
-    std::vector<TKalenderZelle> Einheit; // unit column
+    TKalenderSpalte Gruppe;  // group column
+    TKalenderSpalte Einheit; // unit column
 };
 
 // A booked line of an order covering days of the range.
@@ -116,9 +124,10 @@ void GruppenAuftraegeSammeln(TAlleObjekteRecArr& Objekte);
 // and, when TageAbHeute is above 0, not more than that many days after today.
 bool KrankeMarkieren(bool MitKranken, int MengeNichtVermietbar, int d, int Heute, int TageAbHeute);
 
-// Writes the entry's marks and orders into its column of the day, within its own rows: free units
-// stay at the top (or, with FreieUnten, at the bottom); bookings beyond the rows collect in the
-// last row reached. An entry without rows writes nothing and reports what it dropped.
+// Writes the entry's marks and orders into a full column of the day (one cell per row), within its
+// own rows: free units stay at the top (or, with FreieUnten, at the bottom); bookings beyond the
+// rows collect in the last row reached. An entry without rows writes nothing and reports what it
+// dropped.
 int ObjektTagEintragen(const TAlleObjekteRec& Eintrag, std::vector<TKalenderZelle>& Spalte, bool FreieUnten,
                        bool Kranke);
 

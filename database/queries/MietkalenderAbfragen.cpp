@@ -7,6 +7,8 @@
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Dataset.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -19,12 +21,16 @@ TAlleObjekteRecArr MietkalenderObjekteLesen()
     for (auto q = SQLAbfrageOeffnen(MietkalenderSQL::Gruppen()); !q->eof(); q->next())
         Gruppen << TKalenderObjekt{q->field(0)->asInteger(), q->field(1)->asInteger(), q->field(2)->asString(),
                                    q->field(3)->asString(), 0, 0};
+    QHash<int, int> Reparieren;
+    for (auto q = SQLAbfrageOeffnen(MietkalenderSQL::Reparaturen()); !q->eof(); q->next())
+        Reparieren.insert(q->field(0)->asInteger(), static_cast<int>(q->field(1)->asLargeInt()));
     auto q = SQLAbfrageOeffnen(MietkalenderSQL::Objekte());
     q->setFetchBlockSize(1000);
-    for (; !q->eof(); q->next())
-        Objekte << TKalenderObjekt{q->field(0)->asInteger(), q->field(1)->asInteger(), q->field(2)->asString(),
-                                   q->field(3)->asString(), q->field(4)->asInteger(),
-                                   static_cast<int>(q->field(5)->asLargeInt())};
+    for (; !q->eof(); q->next()) {
+        const int ID = q->field(0)->asInteger();
+        Objekte << TKalenderObjekt{ID, q->field(1)->asInteger(), q->field(2)->asString(), q->field(3)->asString(),
+                                   q->field(4)->asInteger(), Reparieren.value(ID)};
+    }
     return ObjektlisteAufbauen(Gruppen, Objekte);
 }
 

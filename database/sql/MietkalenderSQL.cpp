@@ -44,10 +44,13 @@ QString Objekte()
     return u"SELECT "_s
         + SQLBezeichnerListe({u"MIO_ID"_s, u"MIO_In_GruppeID"_s, u"MIO_Bezeichnung"_s, u"MIO_Kurztext"_s,
                               u"MIO_Anzahl"_s})
-        + u", (SELECT COUNT(*) FROM MIETOBJEKTSERNR s WHERE s."_s + F(u"MOS_MIO_ID"_s) + u" = MIETOBJEKT."_s
-        + F(u"MIO_ID"_s) + u" AND s."_s + F(u"MOS_Reparieren"_s) + u" = TRUE AND (s."_s + F(u"MOS_inaktiv"_s)
-        + u" = FALSE OR s."_s + F(u"MOS_inaktiv"_s) + u" IS NULL))"_s + Gezeigt(false) + u" ORDER BY "_s
-        + F(u"MIO_Bezeichnung"_s) + u", "_s + F(u"MIO_ID"_s) + u";"_s;
+        + Gezeigt(false) + u" ORDER BY "_s + F(u"MIO_Bezeichnung"_s) + u", "_s + F(u"MIO_ID"_s) + u";"_s;
+}
+
+QString Reparaturen()
+{
+    return u"SELECT "_s + F(u"MOS_MIO_ID"_s) + u", COUNT(*) FROM MIETOBJEKTSERNR WHERE "_s + F(u"MOS_Reparieren"_s)
+        + u" = TRUE AND "_s + NichtGesetzt(u"MOS_inaktiv"_s) + u" GROUP BY "_s + F(u"MOS_MIO_ID"_s) + u";"_s;
 }
 
 QString Buchungen(int Von, int Bis)

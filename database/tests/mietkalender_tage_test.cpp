@@ -179,6 +179,45 @@ TEST_F(MietkalenderTage, CancelledOrderAndObjectsWithoutRowsOccupyNothing)
     EXPECT_FALSE(Gruppe.join(u"").contains(u"105"_s));
 }
 
+// A sub-group passes its members' orders on to its parent only when it comes before the parent,
+// also when a day touches only the entries with orders; a day and a second day over the same rows
+// keep their cells apart.
+TEST_F(MietkalenderTage, SubGroupPassesOrdersOnOnlyBeforeItsParent)
+{
+    const TKalenderObjekt A{10, 0, u"Alle"_s, u"A"_s, 0, 0};
+    const TKalenderObjekt S{11, 10, u"Sub"_s, u"S"_s, 0, 0};
+    const QList<TKalenderObjekt> Objekte{{20, 10, u"Rad"_s, u"R"_s, 2, 0}, {21, 11, u"Boot"_s, u"B"_s, 2, 0}};
+    struct Fall {
+        const char* Name;
+        QList<TKalenderObjekt> Gruppen;
+        QStringList Gruppenspalte; // texts of the group column over all rows on the first day
+    };
+    // Rows: parent first: A, Rad, Rad, S, Boot, Boot; sub-group first: S, Boot, Boot, A, Rad, Rad;
+    // the pseudo group last.
+    const Fall Faelle[] = {
+        {"parent first", {A, S}, {u"A"_s, {}, {}, u"S"_s, {}, u"500"_s, u"_"_s}},
+        {"sub-group first", {S, A}, {u"S"_s, {}, u"500"_s, u"A"_s, {}, u"500"_s, u"_"_s}},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        TMietkalender K;
+        K.AlleObjekte = ObjektlisteAufbauen(f.Gruppen, Objekte);
+        ObjektZeilenAnlegen(K);
+        GruppenbereicheSetzen(K.AlleObjekte);
+        VerfuegbarkeitBerechnen(K, 46003, 46004, false, Heute, {{500, 46003, 46003, 21, 1}, {501, 46004, 46004, 20, 1}});
+        QStringList Gruppenspalte, Zweiter;
+        for (int z = 0; z < K.Zeilen.size(); ++z) {
+            Gruppenspalte << ZellenDarstellung(K, z, 0, true).Text;
+            Zweiter << ZellenDarstellung(K, z, 1, true).Text;
+        }
+        EXPECT_EQ(Gruppenspalte, f.Gruppenspalte);
+        // The second day: order 501 on Rad, a direct member of A, in A's last row on both orders.
+        EXPECT_EQ(Zweiter.count(u"501"_s), 1);
+        EXPECT_EQ(Zweiter.count(u"500"_s), 0);
+        EXPECT_EQ(K.Uebersprungen, 0);
+    }
+}
+
 TEST_F(MietkalenderTage, StepsByDayAndWeek)
 {
     TMietkalender K = Kalender(46003, 46005); // Friday to Sunday
