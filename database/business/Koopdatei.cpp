@@ -16,7 +16,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -180,12 +182,47 @@ QString WertLesen(QStringView Wert)
     return Aus;
 }
 
+// "SD=" as the writer writes it: ASCII digits, perhaps a leading "-", one decimal separator
+// between digits. Read without Qt's number reading, which cost a sixth of reading a whole file;
+// nothing when the text has another form, and the general reading decides.
+std::optional<double> EinfacheZahl(QStringView t)
+{
+    char Puffer[64];
+    if (t.isEmpty() || t.size() >= qsizetype(sizeof Puffer))
+        return std::nullopt;
+    qsizetype i = 0;
+    std::size_t n = 0;
+    if (t[0] == u'-')
+        Puffer[n++] = '-', ++i;
+    bool Ziffer = false, Trenner = false, ZifferNachTrenner = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            Puffer[n++] = char(c);
+            (Trenner ? ZifferNachTrenner : Ziffer) = true;
+        } else if ((c == u',' || c == u'.') && Ziffer && !Trenner) {
+            Puffer[n++] = '.';
+            Trenner = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!Ziffer || (Trenner && !ZifferNachTrenner))
+        return std::nullopt;
+    double d = 0;
+    const auto [Ende, Fehler] = std::from_chars(Puffer, Puffer + n, d);
+    if (Fehler != std::errc() || Ende != Puffer + n)
+        return std::nullopt;
+    return d;
+}
+
 std::optional<double> StartLesen(QStringView Text)
 {
     const QStringView t = TextTrimmenAnsicht(Text);
+    if (const auto d = EinfacheZahl(t))
+        return d;
     if (t.isEmpty() || t.count(u',') + t.count(u'.') > 1)
         return std::nullopt;
-    // The number with "." for its decimal comma, built without a text of its own: one per order.
     QVarLengthArray<char16_t, 32> Punkt;
     Punkt.reserve(t.size());
     for (const QChar c : t) {
@@ -531,11 +568,55 @@ QStringList ZeilenAus(const QByteArray& Bytes)
     return Zeilen;
 }
 
+// Texts that repeat from order to order (start day and time, objects, availability of the start
+// day, type, state, partner): one text per file for all the rows that show it, instead of a text of
+// its own in every row. The keys are the values as written, views into the file's text.
+class TGleicheTexte {
+public:
+    QString Text(QStringView Wert)
+    {
+        const auto it = Texte_.constFind(Wert);
+        if (it != Texte_.constEnd())
+            return *it;
+        return *Texte_.insert(Wert, WertLesen(Wert));
+    }
+
+private:
+    QHash<QStringView, QString> Texte_;
+};
+
+// The number of order markers in a file's bytes, for the rows to reserve.
+qsizetype AuftragsMarken(QByteArrayView Bytes)
+{
+    constexpr std::string_view Marke = "[Auftrag]";
+    const std::string_view b(Bytes.constData(), std::size_t(Bytes.size()));
+    qsizetype n = 0;
+    for (std::size_t p = b.find(Marke); p != std::string_view::npos; p = b.find(Marke, p + Marke.size()))
+        ++n;
+    return n;
+}
+
+// The rows a file can fill at most, from its order markers; each block counts one more, for a
+// marker cut by the block's end. An order that fills a row takes at least
+// "[Auftrag]\nN=x\n": a file of bare markers (they share one empty row) counts no more than that.
+qsizetype ZeilenHoechstens(const QString& Pfad, QByteArray& Block)
+{
+    QFile f(Pfad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 1;
+    qsizetype Marken = 1, Bytes = 0;
+    for (qint64 n = 0; (n = f.read(Block.data(), Block.size())) > 0;) {
+        Marken += AuftragsMarken(QByteArrayView(Block.constData(), n)) + 1;
+        Bytes += n;
+    }
+    return std::min(Marken, Bytes / 14 + 1);
+}
+
 // Takes a row for the file as the grid does: a new one unless the last row is still empty.
 TKoopZeile& ZeileNehmen(QList<TKoopZeile>& Zeilen, const QString& Zeitpunkt, const QString& Herkunft)
 {
     if (Zeilen.isEmpty() || !Zeilen.last().Leer())
-        Zeilen.append(TKoopZeile{});
+        Zeilen.emplaceBack();
     TKoopZeile& z = Zeilen.last();
     z[KoopSpalte::DateiZeitpunkt] = Zeitpunkt;
     z[KoopSpalte::Herkunft] = Herkunft;
@@ -590,6 +671,7 @@ void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKo
     for (const QString& b : std::as_const(Bereiche))
         BereichIndex.Setzen(b);
     TTage Tage;
+    TGleicheTexte Gleiche;
     TKoopZeile* r = &ZeileNehmen(Zeilen, Zeitpunkt, Herkunft);
     if (Auftrag)
         r = &ZeileNehmen(Zeilen, Zeitpunkt, Herkunft);
@@ -611,7 +693,7 @@ void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKo
                     return;
                 }
                 const TTage::TTexte& t = Tage.Start(int(std::floor(*Start)));
-                c[KoopSpalte::StartDatumZahl] = TextTrimmenAnsicht(Wert).toString();
+                c[KoopSpalte::StartDatumZahl] = Gleiche.Text(TextTrimmenAnsicht(Wert));
                 c[KoopSpalte::DatumStart] = t.Datum;
                 c[KoopSpalte::Feiertag] = t.Feiertag;
                 c[KoopSpalte::Wochentag] = t.Wochentag;
@@ -627,16 +709,16 @@ void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKo
                     c[KoopSpalte::DatumZiel] = Tage.Datum(Tag);
                 break;
             }
-            case Ziel::SZ: c[KoopSpalte::ZeitStart] = WertLesen(Wert); break;
-            case Ziel::OK: c[KoopSpalte::Objekte] = WertLesen(Wert); break;
-            case Ziel::OKD: c[KoopSpalte::ObjekteDetails] = WertLesen(Wert); break;
+            case Ziel::SZ: c[KoopSpalte::ZeitStart] = Gleiche.Text(Wert); break;
+            case Ziel::OK: c[KoopSpalte::Objekte] = Gleiche.Text(Wert); break;
+            case Ziel::OKD: c[KoopSpalte::ObjekteDetails] = Gleiche.Text(Wert); break;
             case Ziel::N: c[KoopSpalte::Name] = WertLesen(Wert); break;
             case Ziel::K: c[KoopSpalte::Telefon] = WertLesen(Wert); break;
             case Ziel::I: c[KoopSpalte::Info] = WertLesen(Wert); break;
-            case Ziel::V: c[KoopSpalte::Verfuegbar] = WertLesen(Wert); break;
-            case Ziel::TT: c[KoopSpalte::Typ] = WertLesen(Wert); break;
-            case Ziel::Z: c[KoopSpalte::Zustand] = WertLesen(Wert); break;
-            case Ziel::P: c[KoopSpalte::Partner] = WertLesen(Wert); break;
+            case Ziel::V: c[KoopSpalte::Verfuegbar] = Gleiche.Text(Wert); break;
+            case Ziel::TT: c[KoopSpalte::Typ] = Gleiche.Text(Wert); break;
+            case Ziel::Z: c[KoopSpalte::Zustand] = Gleiche.Text(Wert); break;
+            case Ziel::P: c[KoopSpalte::Partner] = Gleiche.Text(Wert); break;
             case Ziel::Keine: break;
             }
             break;
@@ -674,25 +756,22 @@ TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr)
     TKoopLesung l;
     QString OrdnerText = QDir::cleanPath(Ordner);
     const QStringList Namen = PartnerdateienImOrdner(Ordner);
-    // Every file is read before its rows are: the rows of the whole folder then go into one block
-    // of memory taken at once, instead of moving tens of thousands of rows into a larger block
-    // again and again while the files are read.
-    QList<QByteArray> Inhalte;
-    Inhalte.reserve(Namen.size());
+    // The rows of the whole folder go into one block of memory taken at once, instead of moving
+    // tens of thousands of rows into a larger block again and again while the files are read. The
+    // files are counted in small blocks first, and each is read whole only when its turn comes: so
+    // its bytes are still in the processor's cache when they are parsed.
     qsizetype Auftraege = 0;
-    for (const QString& Name : Namen) {
-        QFile f(QDir(Ordner).filePath(Name));
-        Inhalte << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-        // An order that fills a row takes at least "[Auftrag]\nN=x\n": a file of bare markers
-        // (they share one empty row) takes no more than its rows would.
-        Auftraege += std::min(Inhalte.last().count("[Auftrag]"), Inhalte.last().size() / 14) + 1;
-    }
+    QByteArray Block(64 * 1024, Qt::Uninitialized);
+    for (const QString& Name : Namen)
+        Auftraege += ZeilenHoechstens(QDir(Ordner).filePath(Name), Block);
     l.Zeilen.reserve(Auftraege);
     QSet<int> Gelesen;
     QStringList Bereiche;
-    for (qsizetype n = 0; n < Namen.size(); ++n) {
-        const QString& Name = Namen[n];
-        const QByteArray Bytes = std::exchange(Inhalte[n], {});
+    for (const QString& Name : Namen) {
+        QFile f(QDir(Ordner).filePath(Name));
+        QByteArray Bytes;
+        if (f.open(QIODevice::ReadOnly))
+            Bytes = f.readAll();
         const QStringList Erste = ZeilenAus(Bytes.left(64));
         if (Erste.isEmpty() || KopfPruefen(Erste.first())) {
             l.Meldungen << u"Nicht identifizierbare Datei: "_s + Name + u" im Ordner "_s + OrdnerText;

@@ -218,6 +218,8 @@ TEST(KoopDatei, StartwertMitKommaUnabhaengigVomGebietsschema)
         {u"45000,4375"_s, 45000.4375}, {u" 45000.5 "_s, 45000.5}, {u"45000"_s, 45000.0},
         {u"abc"_s, std::nullopt}, {u"1,2,3"_s, std::nullopt}, {u"inf"_s, std::nullopt},
         {u"nan"_s, std::nullopt}, {u""_s, std::nullopt}, {u"1e5"_s, std::nullopt},
+        {u"-1,5"_s, -1.5}, {u"+45000"_s, 45000.0}, {u"4-5"_s, std::nullopt}, {u"-"_s, std::nullopt},
+        {u"0045000,25"_s, 45000.25},
     };
     for (const auto& f : Faelle)
         EXPECT_EQ(KoopStartLesen(f.Text), f.Wert) << f.Text.toStdString();
