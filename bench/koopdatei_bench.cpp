@@ -129,6 +129,10 @@ QString Partnerordner(int n)
 void BM_Lesen(benchmark::State& state)
 {
     const QString Pfad = Partnerordner(int(state.range(0)));
+    // One reading before the clock runs, on both sides: a large folder often gets a single timed
+    // run, which would otherwise pay the first touch of all the memory the process takes for it,
+    // while the small folder's many runs reuse theirs.
+    benchmark::DoNotOptimize(PartnerdateienEinlesen(Pfad, 0).Zeilen.size());
     for (auto _ : state) {
         const TKoopLesung l = PartnerdateienEinlesen(Pfad, 0);
         if (l.Zeilen.size() != state.range(0) * 2001)
@@ -137,29 +141,40 @@ void BM_Lesen(benchmark::State& state)
     }
 }
 
-// The files split into lines and the value of each key line kept as bytes, one row per order.
+// The files split into lines and the value of each key line kept as bytes, one row per order:
+// the lines are found in the file's bytes in place, and only the values kept are copied.
+std::size_t RohLesen(const QString& Pfad)
+{
+    std::vector<std::vector<QByteArray>> Zeilen;
+    for (const QString& Name : QDir(Pfad).entryList({u"Partner*"_s}, QDir::Files, QDir::Name)) {
+        QFile f(Pfad + u'/' + Name);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray b = f.readAll();
+        for (qsizetype Anfang = 0; Anfang < b.size();) {
+            qsizetype Ende = b.indexOf('\n', Anfang);
+            if (Ende < 0)
+                Ende = b.size();
+            const QByteArrayView z(b.constData() + Anfang, Ende - Anfang);
+            Anfang = Ende + 1;
+            if (z.startsWith("[Auftrag]"))
+                Zeilen.emplace_back();
+            else if (!Zeilen.empty()) {
+                const qsizetype g = z.indexOf('=');
+                if (g > 0)
+                    Zeilen.back().push_back(z.sliced(g + 1).toByteArray());
+            }
+        }
+    }
+    return Zeilen.size();
+}
+
 void BM_RohLesen(benchmark::State& state)
 {
     const QString Pfad = Partnerordner(int(state.range(0)));
-    for (auto _ : state) {
-        std::vector<std::vector<QByteArray>> Zeilen;
-        for (const QString& Name : QDir(Pfad).entryList({u"Partner*"_s}, QDir::Files, QDir::Name)) {
-            QFile f(Pfad + u'/' + Name);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray b = f.readAll();
-            for (const QByteArray& z : b.split('\n')) {
-                if (z.startsWith("[Auftrag]"))
-                    Zeilen.emplace_back();
-                else if (!Zeilen.empty()) {
-                    const qsizetype g = z.indexOf('=');
-                    if (g > 0)
-                        Zeilen.back().push_back(z.mid(g + 1));
-                }
-            }
-        }
-        benchmark::DoNotOptimize(Zeilen.data());
-    }
+    benchmark::DoNotOptimize(RohLesen(Pfad));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RohLesen(Pfad));
 }
 
 BENCHMARK(BM_Schreiben)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

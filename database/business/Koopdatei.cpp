@@ -10,9 +10,16 @@
 #include <QHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <QSet>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -138,10 +145,14 @@ QString KoopWertSchreiben(const QString& Wert)
     return Aus;
 }
 
-QString KoopWertLesen(const QString& Wert)
+namespace {
+
+// KoopWertLesen over a part of a line: the reader takes each value as a view into its file's text
+// and makes a text of it only here, once.
+QString WertLesen(QStringView Wert)
 {
     if (!Wert.contains(u'\\'))
-        return Wert;
+        return Wert.toString();
     QString Aus;
     Aus.reserve(Wert.size());
     for (qsizetype i = 0; i < Wert.size(); ++i) {
@@ -159,7 +170,7 @@ QString KoopWertLesen(const QString& Wert)
         if (n == u'x' && i + 2 < Wert.size() && Wert[i + 2] == u'{') {
             const qsizetype Ende = Wert.indexOf(u'}', i + 3);
             bool ok = false;
-            const uint Punkt = Ende > i + 3 && Ende - i <= 11 ? Wert.mid(i + 3, Ende - i - 3).toUInt(&ok, 16) : 0;
+            const uint Punkt = Ende > i + 3 && Ende - i <= 11 ? Wert.sliced(i + 3, Ende - i - 3).toUInt(&ok, 16) : 0;
             if (ok && Punkt <= 0x10FFFF && !(Punkt >= 0xD800 && Punkt <= 0xDFFF)) {
                 Aus += QString::fromUcs4(reinterpret_cast<const char32_t*>(&Punkt), 1);
                 i = Ende;
@@ -169,6 +180,70 @@ QString KoopWertLesen(const QString& Wert)
         Aus += c;
     }
     return Aus;
+}
+
+// "SD=" as the writer writes it: ASCII digits, perhaps a leading "-", one decimal separator
+// between digits. Read without Qt's number reading, which cost a sixth of reading a whole file;
+// nothing when the text has another form, and the general reading decides.
+std::optional<double> EinfacheZahl(QStringView t)
+{
+    char Puffer[64];
+    if (t.isEmpty() || t.size() >= qsizetype(sizeof Puffer))
+        return std::nullopt;
+    qsizetype i = 0;
+    std::size_t n = 0;
+    if (t[0] == u'-')
+        Puffer[n++] = '-', ++i;
+    bool Ziffer = false, Trenner = false, ZifferNachTrenner = false;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            Puffer[n++] = char(c);
+            (Trenner ? ZifferNachTrenner : Ziffer) = true;
+        } else if ((c == u',' || c == u'.') && Ziffer && !Trenner) {
+            Puffer[n++] = '.';
+            Trenner = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!Ziffer || (Trenner && !ZifferNachTrenner))
+        return std::nullopt;
+    double d = 0;
+    const auto [Ende, Fehler] = std::from_chars(Puffer, Puffer + n, d);
+    if (Fehler != std::errc() || Ende != Puffer + n)
+        return std::nullopt;
+    return d;
+}
+
+std::optional<double> StartLesen(QStringView Text)
+{
+    const QStringView t = TextTrimmenAnsicht(Text);
+    if (const auto d = EinfacheZahl(t))
+        return d;
+    if (t.isEmpty() || t.count(u',') + t.count(u'.') > 1)
+        return std::nullopt;
+    QVarLengthArray<char16_t, 32> Punkt;
+    Punkt.reserve(t.size());
+    for (const QChar c : t) {
+        if (!c.isDigit() && c != u',' && c != u'.' && c != u'-' && c != u'+')
+            return std::nullopt;
+        Punkt.append(c == u',' ? u'.' : c.unicode());
+    }
+    bool ok = false;
+    const double d = QLocale::c().toDouble(QStringView(Punkt.constData(), Punkt.size()), &ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+QString KoopWertLesen(const QString& Wert)
+{
+    if (!Wert.contains(u'\\'))
+        return Wert;
+    return WertLesen(Wert);
 }
 
 QString KoopStartText(int Tag, const QString& Zeit)
@@ -189,18 +264,7 @@ QString KoopStartText(int Tag, const QString& Zeit)
 
 std::optional<double> KoopStartLesen(const QString& Text)
 {
-    QString t = TextTrimmen(Text);
-    if (t.isEmpty() || t.count(u',') + t.count(u'.') > 1)
-        return std::nullopt;
-    for (const QChar c : t)
-        if (!c.isDigit() && c != u',' && c != u'.' && c != u'-' && c != u'+')
-            return std::nullopt;
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
-    return d;
+    return StartLesen(Text);
 }
 
 bool AuftragZeilenHinzufuegen(TKoopSchreiber& s, const TKoopAuftrag& a)
@@ -361,68 +425,198 @@ namespace {
 enum class Ziel { Keine, SD, SZ, B, SO, ZD, ZO, OK, OKD, N, K, I, V, TT, Z, P };
 
 struct TSchluessel {
-    QString Text;
+    QStringView Text;
     Ziel Art;
 };
 
 // Longer keys first where one begins like another ("OKD=" is no "OK=" line, but "SO=" and "SZ="
 // are tested before "S…" keys of other lengths anyway).
-const TSchluessel AuftragsSchluessel[] = {
-    {u"SD="_s, Ziel::SD}, {u"SZ="_s, Ziel::SZ}, {u"B="_s, Ziel::B},   {u"SO="_s, Ziel::SO},
-    {u"ZD="_s, Ziel::ZD}, {u"ZO="_s, Ziel::ZO}, {u"OKD="_s, Ziel::OKD}, {u"OK="_s, Ziel::OK},
-    {u"N="_s, Ziel::N},   {u"K="_s, Ziel::K},   {u"I="_s, Ziel::I},   {u"V="_s, Ziel::V},
-    {u"TT="_s, Ziel::TT}, {u"Z="_s, Ziel::Z},   {u"P="_s, Ziel::P},
+constexpr TSchluessel AuftragsSchluessel[] = {
+    {u"SD=", Ziel::SD}, {u"SZ=", Ziel::SZ}, {u"B=", Ziel::B},   {u"SO=", Ziel::SO}, {u"ZD=", Ziel::ZD},
+    {u"ZO=", Ziel::ZO}, {u"OKD=", Ziel::OKD}, {u"OK=", Ziel::OK}, {u"N=", Ziel::N},   {u"K=", Ziel::K},
+    {u"I=", Ziel::I},   {u"V=", Ziel::V},   {u"TT=", Ziel::TT}, {u"Z=", Ziel::Z},   {u"P=", Ziel::P},
 };
 
-// The entries "number=text" of a list by their number (trimmed, without case); the last entry of
-// a number wins, so a file's "B=" finds its own head's entry after those of earlier files.
-QHash<QString, QString> NachNummer(const QStringList& Liste)
+// A section or marker line: trimmed and without case, as TextGleich compares.
+bool IstZeile(QStringView Zeile, QStringView Marke)
 {
-    QHash<QString, QString> h;
-    h.reserve(Liste.size());
-    for (const QString& e : Liste) {
-        const qsizetype g = e.indexOf(u'=');
-        if (g >= 0)
-            h.insert(TextTrimmen(e.left(g)).toCaseFolded(), e.mid(g + 1));
-    }
-    return h;
+    const QStringView t = TextTrimmenAnsicht(Zeile);
+    return t.size() == Marke.size() && t.compare(Marke, Qt::CaseInsensitive) == 0;
 }
 
-QString NachIndex(const QHash<QString, QString>& Index, const QString& Nummer)
-{
-    return KoopWertLesen(Index.value(TextTrimmen(Nummer).toCaseFolded()));
-}
+// The entries "number=text" of a list by their number (trimmed, without case), their texts read
+// once; the last entry of a number wins, so a file's "B=" finds its own head's entry after those
+// of earlier files. Every order looks up three numbers: those written as the writer writes them
+// ("0", "17") are found without making a text of the number.
+class TNummernIndex {
+public:
+    void Setzen(QStringView Eintrag)
+    {
+        const qsizetype g = Eintrag.indexOf(u'=');
+        if (g < 0)
+            return;
+        const QStringView Nummer = TextTrimmenAnsicht(Eintrag.first(g));
+        QString Wert = WertLesen(Eintrag.sliced(g + 1));
+        if (const auto n = Zahl(Nummer))
+            Zahlen_.insert(*n, std::move(Wert));
+        else
+            Texte_.insert(Nummer.toString().toCaseFolded(), std::move(Wert));
+    }
+
+    QString Wert(QStringView Nummer) const
+    {
+        const QStringView t = TextTrimmenAnsicht(Nummer);
+        if (const auto n = Zahl(t))
+            return Zahlen_.value(*n);
+        return Texte_.value(t.toString().toCaseFolded());
+    }
+
+private:
+    // Digits without a leading zero, short enough for an int: the same text is the same number.
+    static std::optional<int> Zahl(QStringView t)
+    {
+        if (t.isEmpty() || t.size() > 9 || (t.size() > 1 && t[0] == u'0'))
+            return std::nullopt;
+        int n = 0;
+        for (const QChar c : t) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return n;
+    }
+
+    QHash<int, QString> Zahlen_;
+    QHash<QString, QString> Texte_;
+};
 
 QString DatumText(int Tag)
 {
     return TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s);
 }
 
-bool IstGanzzahl(const QString& t)
-{
-    bool ok = false;
-    t.toInt(&ok);
-    return ok;
-}
+// The texts of a day, each made once per file: a partner's thousands of orders fall on a few
+// hundred days, and the grid's rows share the texts.
+class TTage {
+public:
+    struct TTexte {
+        QString Datum, Feiertag, Wochentag;
+        bool MitFeiertag = false;
+    };
+
+    const TTexte& Start(int Tag)
+    {
+        TTexte& t = Eintrag(Tag);
+        if (!t.MitFeiertag) {
+            t.Feiertag = FeiertagName(true, Tag);
+            t.Wochentag = WochentagText(false, Tag);
+            t.MitFeiertag = true;
+        }
+        return t;
+    }
+    const QString& Datum(int Tag) { return Eintrag(Tag).Datum; }
+
+private:
+    TTexte& Eintrag(int Tag)
+    {
+        auto it = Tage_.find(Tag);
+        if (it == Tage_.end())
+            it = Tage_.insert(Tag, TTexte{DatumText(Tag), {}, {}, false});
+        return *it;
+    }
+
+    QHash<int, TTexte> Tage_;
+};
+
+// The lines of a file's text as views into it, each without its CR; a last empty line (after the
+// final line break) is none.
+class TZeilen {
+public:
+    explicit TZeilen(QStringView Text)
+        : Text_(Text)
+    {
+    }
+
+    bool Naechste(QStringView& Zeile)
+    {
+        if (Pos_ >= Text_.size())
+            return false;
+        qsizetype Ende = Text_.indexOf(u'\n', Pos_);
+        if (Ende < 0)
+            Ende = Text_.size();
+        Zeile = Text_.sliced(Pos_, Ende - Pos_);
+        if (Zeile.endsWith(u'\r'))
+            Zeile.chop(1);
+        Pos_ = Ende + 1;
+        return true;
+    }
+
+private:
+    QStringView Text_;
+    qsizetype Pos_ = 0;
+};
 
 QStringList ZeilenAus(const QByteArray& Bytes)
 {
     QString Text;
     report::CodePageDecoder(1252).decode(Bytes, Text);
-    QStringList Zeilen = Text.split(u'\n');
-    for (QString& z : Zeilen)
-        if (z.endsWith(u'\r'))
-            z.chop(1);
-    if (!Zeilen.isEmpty() && Zeilen.last().isEmpty())
-        Zeilen.removeLast();
+    QStringList Zeilen;
+    TZeilen z(Text);
+    QStringView Zeile;
+    while (z.Naechste(Zeile))
+        Zeilen << Zeile.toString();
     return Zeilen;
+}
+
+// Texts that repeat from order to order (start day and time, objects, availability of the start
+// day, type, state, partner): one text per file for all the rows that show it, instead of a text of
+// its own in every row. The keys are the values as written, views into the file's text.
+class TGleicheTexte {
+public:
+    QString Text(QStringView Wert)
+    {
+        const auto it = Texte_.constFind(Wert);
+        if (it != Texte_.constEnd())
+            return *it;
+        return *Texte_.insert(Wert, WertLesen(Wert));
+    }
+
+private:
+    QHash<QStringView, QString> Texte_;
+};
+
+// The number of order markers in a file's bytes, for the rows to reserve.
+qsizetype AuftragsMarken(QByteArrayView Bytes)
+{
+    constexpr std::string_view Marke = "[Auftrag]";
+    const std::string_view b(Bytes.constData(), std::size_t(Bytes.size()));
+    qsizetype n = 0;
+    for (std::size_t p = b.find(Marke); p != std::string_view::npos; p = b.find(Marke, p + Marke.size()))
+        ++n;
+    return n;
+}
+
+// The rows a file can fill at most, from its order markers; each block counts one more, for a
+// marker cut by the block's end. An order that fills a row takes at least
+// "[Auftrag]\nN=x\n": a file of bare markers (they share one empty row) counts no more than that.
+qsizetype ZeilenHoechstens(const QString& Pfad, QByteArray& Block)
+{
+    QFile f(Pfad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 1;
+    qsizetype Marken = 1, Bytes = 0;
+    for (qint64 n = 0; (n = f.read(Block.data(), Block.size())) > 0;) {
+        Marken += AuftragsMarken(QByteArrayView(Block.constData(), n)) + 1;
+        Bytes += n;
+    }
+    return std::min(Marken, Bytes / 14 + 1);
 }
 
 // Takes a row for the file as the grid does: a new one unless the last row is still empty.
 TKoopZeile& ZeileNehmen(QList<TKoopZeile>& Zeilen, const QString& Zeitpunkt, const QString& Herkunft)
 {
     if (Zeilen.isEmpty() || !Zeilen.last().Leer())
-        Zeilen.append(TKoopZeile{});
+        Zeilen.emplaceBack();
     TKoopZeile& z = Zeilen.last();
     z[KoopSpalte::DateiZeitpunkt] = Zeitpunkt;
     z[KoopSpalte::Herkunft] = Herkunft;
@@ -434,90 +628,97 @@ TKoopZeile& ZeileNehmen(QList<TKoopZeile>& Zeilen, const QString& Zeitpunkt, con
 void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKoopZeile>& Zeilen, QString& Fehler)
 {
     Fehler.clear();
-    const QStringList z = ZeilenAus(Bytes);
-    if (z.isEmpty() || KopfPruefen(z.first())) {
+    // The text is decoded once; lines and values are views into it until a value goes into a cell.
+    QString Text;
+    report::CodePageDecoder(1252).decode(Bytes, Text);
+    TZeilen z(Text);
+    QStringView Zeile;
+    if (!z.Naechste(Zeile) || KopfPruefen(Zeile.toString())) {
         Fehler = u"Kopf"_s;
         return;
     }
-    qsizetype i = 1;
     QString Zeitpunkt, Herkunft;
-    for (; i < z.size(); ++i) {
-        const QString t = TextTrimmen(z[i]);
-        if (TextGleich(t, u"[Einsatzstellen]"_s))
+    bool Weiter = false;
+    while ((Weiter = z.Naechste(Zeile))) {
+        const QStringView t = TextTrimmenAnsicht(Zeile);
+        if (IstZeile(t, u"[Einsatzstellen]"))
             break;
         // The key is found on the trimmed line; the value is taken as written after its "=".
-        if (t.startsWith(u"Z="_s, Qt::CaseInsensitive))
-            Zeitpunkt = KoopWertLesen(z[i].mid(z[i].indexOf(u'=') + 1));
-        else if (t.startsWith(u"P="_s, Qt::CaseInsensitive))
-            Herkunft = KoopWertLesen(z[i].mid(z[i].indexOf(u'=') + 1));
+        if (t.startsWith(u"Z=", Qt::CaseInsensitive))
+            Zeitpunkt = WertLesen(Zeile.sliced(Zeile.indexOf(u'=') + 1));
+        else if (t.startsWith(u"P=", Qt::CaseInsensitive))
+            Herkunft = WertLesen(Zeile.sliced(Zeile.indexOf(u'=') + 1));
         else if (t.size() > 2 && (t[0] == u'B' || t[0] == u'b') && t[1].isDigit()) {
             qsizetype k = 1;
             while (k < t.size() && t[k].isDigit())
                 ++k;
             qsizetype Vorn = 0;
-            while (Vorn < z[i].size() && z[i][Vorn].unicode() <= 0x20)
+            while (Vorn < Zeile.size() && Zeile[Vorn].unicode() <= 0x20)
                 ++Vorn;
             if (k < t.size() && t[k] == u'=')
-                Bereiche << z[i].mid(Vorn + 1);
+                Bereiche << Zeile.sliced(Vorn + 1).toString();
         }
     }
-    QStringList Orte;
-    for (++i; i < z.size(); ++i) {
-        if (TextGleich(z[i], u"[Auftrag]"_s))
+    TNummernIndex Orte;
+    bool Auftrag = false;
+    while (Weiter && z.Naechste(Zeile)) {
+        if ((Auftrag = IstZeile(Zeile, u"[Auftrag]")))
             break;
-        if (z[i].contains(u'='))
-            Orte << z[i];
+        if (Zeile.contains(u'='))
+            Orte.Setzen(Zeile);
     }
-    const QHash<QString, QString> BereichIndex = NachNummer(Bereiche);
-    const QHash<QString, QString> OrtIndex = NachNummer(Orte);
-    // Date, holiday and weekday of each day once per file.
-    QHash<int, std::array<QString, 3>> Tage;
-    TKoopZeile* Zeile = &ZeileNehmen(Zeilen, Zeitpunkt, Herkunft);
-    for (; i < z.size(); ++i) {
-        const QString& t = z[i];
-        if (TextGleich(t, u"[Auftrag]"_s)) {
-            Zeile = &ZeileNehmen(Zeilen, Zeitpunkt, Herkunft);
+    TNummernIndex BereichIndex;
+    for (const QString& b : std::as_const(Bereiche))
+        BereichIndex.Setzen(b);
+    TTage Tage;
+    TGleicheTexte Gleiche;
+    TKoopZeile* r = &ZeileNehmen(Zeilen, Zeitpunkt, Herkunft);
+    if (Auftrag)
+        r = &ZeileNehmen(Zeilen, Zeitpunkt, Herkunft);
+    while (Auftrag && z.Naechste(Zeile)) {
+        if (IstZeile(Zeile, u"[Auftrag]")) {
+            r = &ZeileNehmen(Zeilen, Zeitpunkt, Herkunft);
             continue;
         }
         for (const TSchluessel& s : AuftragsSchluessel) {
-            if (!t.startsWith(s.Text, Qt::CaseInsensitive))
+            if (!Zeile.startsWith(s.Text, Qt::CaseInsensitive))
                 continue;
-            const QString Wert = t.mid(s.Text.size());
-            TKoopZeile& r = *Zeile;
+            const QStringView Wert = Zeile.sliced(s.Text.size());
+            TKoopZeile& c = *r;
             switch (s.Art) {
             case Ziel::SD: {
-                const auto Start = KoopStartLesen(Wert);
+                const auto Start = StartLesen(Wert);
                 if (!Start || std::fabs(*Start) > 3e6) {
-                    Fehler = u"SD="_s + Wert;
+                    Fehler = u"SD="_s + Wert.toString();
                     return;
                 }
-                const int Tag = int(std::floor(*Start));
-                auto t = Tage.find(Tag);
-                if (t == Tage.end())
-                    t = Tage.insert(Tag, {DatumText(Tag), FeiertagName(true, Tag), WochentagText(false, Tag)});
-                r[KoopSpalte::StartDatumZahl] = TextTrimmen(Wert);
-                r[KoopSpalte::DatumStart] = (*t)[0];
-                r[KoopSpalte::Feiertag] = (*t)[1];
-                r[KoopSpalte::Wochentag] = (*t)[2];
+                const TTage::TTexte& t = Tage.Start(int(std::floor(*Start)));
+                c[KoopSpalte::StartDatumZahl] = Gleiche.Text(TextTrimmenAnsicht(Wert));
+                c[KoopSpalte::DatumStart] = t.Datum;
+                c[KoopSpalte::Feiertag] = t.Feiertag;
+                c[KoopSpalte::Wochentag] = t.Wochentag;
                 break;
             }
-            case Ziel::B: r[KoopSpalte::Bereich] = NachIndex(BereichIndex, Wert); break;
-            case Ziel::SO: r[KoopSpalte::OrtStart] = NachIndex(OrtIndex, Wert); break;
-            case Ziel::ZO: r[KoopSpalte::OrtZiel] = NachIndex(OrtIndex, Wert); break;
-            case Ziel::ZD:
-                if (IstGanzzahl(TextTrimmen(Wert)) && std::abs(TextTrimmen(Wert).toInt()) <= 3000000)
-                    r[KoopSpalte::DatumZiel] = DatumText(TextTrimmen(Wert).toInt());
+            case Ziel::B: c[KoopSpalte::Bereich] = BereichIndex.Wert(Wert); break;
+            case Ziel::SO: c[KoopSpalte::OrtStart] = Orte.Wert(Wert); break;
+            case Ziel::ZO: c[KoopSpalte::OrtZiel] = Orte.Wert(Wert); break;
+            case Ziel::ZD: {
+                bool ok = false;
+                const int Tag = TextTrimmenAnsicht(Wert).toInt(&ok);
+                if (ok && Tag >= -3000000 && Tag <= 3000000)
+                    c[KoopSpalte::DatumZiel] = Tage.Datum(Tag);
                 break;
-            case Ziel::SZ: r[KoopSpalte::ZeitStart] = KoopWertLesen(Wert); break;
-            case Ziel::OK: r[KoopSpalte::Objekte] = KoopWertLesen(Wert); break;
-            case Ziel::OKD: r[KoopSpalte::ObjekteDetails] = KoopWertLesen(Wert); break;
-            case Ziel::N: r[KoopSpalte::Name] = KoopWertLesen(Wert); break;
-            case Ziel::K: r[KoopSpalte::Telefon] = KoopWertLesen(Wert); break;
-            case Ziel::I: r[KoopSpalte::Info] = KoopWertLesen(Wert); break;
-            case Ziel::V: r[KoopSpalte::Verfuegbar] = KoopWertLesen(Wert); break;
-            case Ziel::TT: r[KoopSpalte::Typ] = KoopWertLesen(Wert); break;
-            case Ziel::Z: r[KoopSpalte::Zustand] = KoopWertLesen(Wert); break;
-            case Ziel::P: r[KoopSpalte::Partner] = KoopWertLesen(Wert); break;
+            }
+            case Ziel::SZ: c[KoopSpalte::ZeitStart] = Gleiche.Text(Wert); break;
+            case Ziel::OK: c[KoopSpalte::Objekte] = Gleiche.Text(Wert); break;
+            case Ziel::OKD: c[KoopSpalte::ObjekteDetails] = Gleiche.Text(Wert); break;
+            case Ziel::N: c[KoopSpalte::Name] = WertLesen(Wert); break;
+            case Ziel::K: c[KoopSpalte::Telefon] = WertLesen(Wert); break;
+            case Ziel::I: c[KoopSpalte::Info] = WertLesen(Wert); break;
+            case Ziel::V: c[KoopSpalte::Verfuegbar] = Gleiche.Text(Wert); break;
+            case Ziel::TT: c[KoopSpalte::Typ] = Gleiche.Text(Wert); break;
+            case Ziel::Z: c[KoopSpalte::Zustand] = Gleiche.Text(Wert); break;
+            case Ziel::P: c[KoopSpalte::Partner] = Gleiche.Text(Wert); break;
             case Ziel::Keine: break;
             }
             break;
@@ -554,9 +755,19 @@ TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr)
 {
     TKoopLesung l;
     QString OrdnerText = QDir::cleanPath(Ordner);
-    QStringList Gelesen;
+    const QStringList Namen = PartnerdateienImOrdner(Ordner);
+    // The rows of the whole folder go into one block of memory taken at once, instead of moving
+    // tens of thousands of rows into a larger block again and again while the files are read. The
+    // files are counted in small blocks first, and each is read whole only when its turn comes: so
+    // its bytes are still in the processor's cache when they are parsed.
+    qsizetype Auftraege = 0;
+    QByteArray Block(64 * 1024, Qt::Uninitialized);
+    for (const QString& Name : Namen)
+        Auftraege += ZeilenHoechstens(QDir(Ordner).filePath(Name), Block);
+    l.Zeilen.reserve(Auftraege);
+    QSet<int> Gelesen;
     QStringList Bereiche;
-    for (const QString& Name : PartnerdateienImOrdner(Ordner)) {
+    for (const QString& Name : Namen) {
         QFile f(QDir(Ordner).filePath(Name));
         QByteArray Bytes;
         if (f.open(QIODevice::ReadOnly))
@@ -573,12 +784,12 @@ TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr)
             continue;
         }
         const QString NrText = QString::number(*Nr);
-        if (Gelesen.contains(NrText, Qt::CaseInsensitive)) {
+        if (Gelesen.contains(*Nr)) {
             const bool Eigene = *Nr == EigenePartnerNr;
             l.Doppelte << TKoopDoppelt{NrText, Eigene, DoppeltFrage(Eigene, NrText, OrdnerText)};
             continue;
         }
-        Gelesen << NrText;
+        Gelesen.insert(*Nr);
         // A file that fails is left out whole: its rows and its areas.
         const qsizetype ZeilenVorher = l.Zeilen.size();
         const qsizetype BereicheVorher = Bereiche.size();

@@ -218,6 +218,8 @@ TEST(KoopDatei, StartwertMitKommaUnabhaengigVomGebietsschema)
         {u"45000,4375"_s, 45000.4375}, {u" 45000.5 "_s, 45000.5}, {u"45000"_s, 45000.0},
         {u"abc"_s, std::nullopt}, {u"1,2,3"_s, std::nullopt}, {u"inf"_s, std::nullopt},
         {u"nan"_s, std::nullopt}, {u""_s, std::nullopt}, {u"1e5"_s, std::nullopt},
+        {u"-1,5"_s, -1.5}, {u"+45000"_s, 45000.0}, {u"4-5"_s, std::nullopt}, {u"-"_s, std::nullopt},
+        {u"0045000,25"_s, 45000.25},
     };
     for (const auto& f : Faelle)
         EXPECT_EQ(KoopStartLesen(f.Text), f.Wert) << f.Text.toStdString();
@@ -269,6 +271,41 @@ TEST(KoopDatei, EinlesenEinesOrdners)
     EXPECT_EQ(PartnerdateienLoeschen(Ordner.path()), 7);
     EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files), QStringList {u"Liste.txt"_s});
     EXPECT_EQ(PartnerdateienGeloeschtText(7), u"Es wurden 7 Dateien gelöscht"_s);
+}
+
+TEST(KoopDatei, OrteUndBereicheNachIhrerNummer)
+{
+    // Numbers are matched as texts (trimmed, without case): "07" is not "7", a number too long
+    // for an int finds its own entry, and a place's text is read back from its escapes.
+    const QByteArray Kopf = "[Kopf]\r\nP=Alpha\r\nB0=Nord\r\nB07=Ost\r\n[Einsatzstellen]\r\n0=Hafen\r\n07=Steg\r\n"
+                            "7=Bahnhof\r\na=Mole\r\n 12 =Kai\r\n3=Tor\\n3\r\n4294967296=Zu lang\r\n";
+    struct {
+        const char* Zeile;
+        KoopSpalte Spalte;
+        QString Erwartet;
+    } Faelle[] = {
+        {"SO=7", KoopSpalte::OrtStart, u"Bahnhof"_s},   {"SO= 7 ", KoopSpalte::OrtStart, u"Bahnhof"_s},
+        {"ZO=07", KoopSpalte::OrtZiel, u"Steg"_s},      {"SO=A", KoopSpalte::OrtStart, u"Mole"_s},
+        {"SO=12", KoopSpalte::OrtStart, u"Kai"_s},      {"SO=3", KoopSpalte::OrtStart, u"Tor\n3"_s},
+        {"SO=00", KoopSpalte::OrtStart, {}},            {"SO=4294967296", KoopSpalte::OrtStart, u"Zu lang"_s},
+        {"SO=0", KoopSpalte::OrtStart, u"Hafen"_s},     {"SO=1", KoopSpalte::OrtStart, {}},
+        {"B=0", KoopSpalte::Bereich, u"Nord"_s},        {"B=07", KoopSpalte::Bereich, u"Ost"_s},
+        {"B=7", KoopSpalte::Bereich, {}},               {"ZD=45000", KoopSpalte::DatumZiel, u"15.03.2023"_s},
+        {"ZD= 45000 ", KoopSpalte::DatumZiel, u"15.03.2023"_s}, {"ZD=3000001", KoopSpalte::DatumZiel, {}},
+        {"SD=+45000", KoopSpalte::DatumStart, u"15.03.2023"_s},
+    };
+    QByteArray Bytes = Kopf;
+    for (const auto& f : Faelle)
+        Bytes += QByteArray("[Auftrag]\r\n") + f.Zeile + "\r\n";
+    TempDir Ordner;
+    Schreiben(Ordner.path(), u"Partner3_1_20260101_080000"_s, Bytes);
+    const TKoopLesung l = PartnerdateienEinlesen(Ordner.path(), 1);
+    EXPECT_TRUE(l.Meldungen.isEmpty()) << l.Meldungen.join(u'|').toStdString();
+    ASSERT_EQ(l.Zeilen.size(), qsizetype(std::size(Faelle)) + 1);
+    for (qsizetype i = 0; i < l.Zeilen.size() - 1; ++i) {
+        const auto& f = Faelle[i];
+        EXPECT_EQ(l.Zeilen[i + 1][f.Spalte].toStdString(), f.Erwartet.toStdString()) << f.Zeile;
+    }
 }
 
 TEST(KoopDatei, FehlenderOrdnerSchreibtNichts)
