@@ -212,6 +212,10 @@ bool MenueWaehlen(QWidget* Fenster, const QStringList& Pfad)
     if (!Punkt || !Punkt->isEnabled())
         return false;
     Klicken(Leiste, Leiste->actionGeometry(Punkt).center());
+    // A list still dropped down (a new record opens the list of its first field) takes the
+    // first click outside it to close: the menu opens with the next click, as on a desktop.
+    if (!qobject_cast<QMenu*>(OffenesPopup()))
+        Klicken(Leiste, Leiste->actionGeometry(Punkt).center());
     for (qsizetype i = 1; i < Pfad.size(); ++i) {
         auto* Menue = qobject_cast<QMenu*>(OffenesPopup());
         if (!Menue)
