@@ -8,6 +8,7 @@
 #include "documents/DebRechFenster.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/CheckListBox.h"
+#include "tests/support/EditKnoepfe.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -81,22 +82,12 @@ protected:
     // Clicks the left button inside the edit, as the user does.
     static void LinksKlicken(ui::ButtonedEdit* Edit)
     {
-        for (QToolButton* b : Edit->findChildren<QToolButton*>())
-            if (b->defaultAction() == Edit->leftButton() && b->isVisible()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "kein linker Knopf in " << Edit->objectName().toStdString();
+        EXPECT_TRUE(EditKnopfKlicken(Edit, Edit->leftButton())) << "kein linker Knopf in " << Edit->objectName().toStdString();
     }
     static void RechtsKlicken(ui::ButtonedEdit* Edit)
     {
         ASSERT_NE(Edit, nullptr);
-        for (QToolButton* b : Edit->findChildren<QToolButton*>())
-            if (b->defaultAction() == Edit->rightButton() && b->isVisible()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "kein rechter Knopf in " << Edit->objectName().toStdString();
+        EXPECT_TRUE(EditKnopfKlicken(Edit, Edit->rightButton())) << "kein rechter Knopf in " << Edit->objectName().toStdString();
     }
     // The page of the tab widget, chosen by a click on its tab.
     static void SeiteKlicken(QTabWidget* PC, QWidget* Seite)
