@@ -54,7 +54,7 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
 
 TF_Angebot* TF_Angebot::Fensterzeigen(bool FormImHintergrund)
 {
-    return BelegfensterZeigen<TF_Angebot>(FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TF_Angebot>(FormImHintergrund);
 }
 
 TF_Angebot* TF_Angebot::AngebotAnzeigen(const QString& IDtext)

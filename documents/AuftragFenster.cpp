@@ -125,7 +125,7 @@ void TF_Auftrag::TerminBerechnen(TTerminBefehl Befehl)
 
 TF_Auftrag* TF_Auftrag::Fensterzeigen(bool FormImHintergrund)
 {
-    return BelegfensterZeigen<TF_Auftrag>(FormImHintergrund);
+    return TDatenfensterForm::Fensterzeigen<TF_Auftrag>(FormImHintergrund);
 }
 
 TF_Auftrag* TF_Auftrag::AuftragAnzeigen(const QString& IDtext)

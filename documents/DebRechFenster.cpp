@@ -715,11 +715,12 @@ void TFDebRech::ListenFuellen()
     }
 }
 
+// The defaults fill every new record, however it was started: by its button, by Ctrl+N in any
+// control or by typing into an empty list. A new invoice started by keyboard once went without
+// its state and could not be saved.
 std::function<void()> TFDebRech::StandardWerte(const TDatenfensterTabelle& T)
 {
     if (T.Kopf) {
-        if (!ui.Bneu->hasFocus())
-            return {};
         return [this] {
             std::optional<double> Prozent;
             if (const QString Name = EinstellungText(u"Basis_WSA_StundensatzUSTBezeichnung"_s); !TextLeer(Name)) {
@@ -749,8 +750,6 @@ std::function<void()> TFDebRech::StandardWerte(const TDatenfensterTabelle& T)
     if (&T == &Positionen()) {
         if (T.AQ != AQ_Neu)
             UStGewaehlt_ = false;
-        if (!ui.BzeileNeu->hasFocus())
-            return {};
         return [this] {
             QString Name;
             UStStandardName(Name);
@@ -764,8 +763,6 @@ std::function<void()> TFDebRech::StandardWerte(const TDatenfensterTabelle& T)
         };
     }
     if (&T == &Zahlungen()) {
-        if (!ui.BzahlungNeu->hasFocus())
-            return {};
         return [this] {
             const TZahlungVorgaben v =
                 StandardWerte_BeiNeuanlage_Zahlung(EinstellungText(u"Basis_DebRech_ZahlungEingangskonto_Standard"_s));

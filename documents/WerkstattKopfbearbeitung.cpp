@@ -762,11 +762,17 @@ void TWerkstattbelegFenster::ObjektwertNachschlagen(QLineEdit* Edit, const QStri
     if (Edit->hasSelectedText())
         Edit->del();
     const QString Vorher = Edit->text();
-    if (!EditLookup(Edit, Feld, false) || Edit->text() == Vorher)
-        return;
+    {
+        // The value taken is recorded below, once the head may change: the lookup writing it
+        // into the edit is no edit yet, or a booked document would refuse it more than once.
+        const TWertAnzeige Anzeige;
+        if (!EditLookup(Edit, Feld, false) || Edit->text() == Vorher)
+            return;
+    }
     const QString Wert = Edit->text();
     // A document that may not change (a booked one) keeps what it showed, not the value taken.
     if (!KopfInBearbeitung()) {
+        const TWertAnzeige Anzeige;
         Edit->setText(Angezeigt);
         return;
     }

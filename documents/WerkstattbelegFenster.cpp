@@ -164,7 +164,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
         ui::DialogService::information(MeldungMitWerten(
             u"Es sind noch keine Datensätze für @@ vorhanden. Bitte geben Sie sie in @@ ein."_s,
             u"Umsatzsteuer"_s, TabellenAnzeigeName(u"UMSATZSTEUER"_s)));
-        Eingerichtet_ = false;
+        EinrichtungAbbrechen();
         return;
     }
 

@@ -77,20 +77,6 @@ public:
     // The head's amounts and the line sums again, after a line was saved or deleted.
     void KopfBetraegeNeuBerechnen();
 
-    // The body of both windows' show routines: the open window of that kind, created when none
-    // is. A new window that could not set itself up (no VAT rates) has said why and goes again
-    // unshown: null then, so that no caller works a window without its tables.
-    template <typename TFenster>
-    static TFenster* BelegfensterZeigen(bool FormImHintergrund)
-    {
-        TFenster* f = FensterRegister::OffenOderNeu<TFenster>();
-        if (!static_cast<TWerkstattbelegFenster*>(f)->Eingerichtet_) {
-            delete f;
-            return nullptr;
-        }
-        f->Zeigen(FormImHintergrund);
-        return f;
-    }
     // The body of both windows' show-by-ID routines: the window of that kind created when needed
     // (not for a text that names no document); null when nothing was shown.
     template <typename TFenster>
@@ -98,7 +84,7 @@ public:
     {
         if (!BelegnummerGueltig(IDtext))
             return nullptr;
-        TFenster* f = BelegfensterZeigen<TFenster>(false);
+        TFenster* f = TDatenfensterForm::Fensterzeigen<TFenster>(false);
         return f && f->BelegAnzeigen(IDtext) ? f : nullptr;
     }
 
@@ -193,8 +179,6 @@ private:
     double Stundenlohn_ = 0;
     double UStSatz_ = 0;
     QStringList Marken_;
-    // False when the set-up stopped early (no VAT rates): the window is not to be shown.
-    bool Eingerichtet_ = true;
     QList<QWidget*> AufpreisControls_;
     QDate TerminAnker_;
     TArbeitsseite* Arbeitsseite_ = nullptr;

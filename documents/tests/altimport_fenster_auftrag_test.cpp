@@ -225,16 +225,16 @@ TEST_F(AltimportAuftrag, ChecksBeforeTheFileIsRead)
          [](ui::ScriptedDialogs&, TF_Auftrag* f) { EXPECT_TRUE(MenueWaehlen(f, {u"Datei"_s, Eintrag})); },
          {u"Für die Umsatzsteuer \"künftig\" ist am %1 kein gültiger Satz hinterlegt."_s.arg(
              QDate::currentDate().toString(u"dd.MM.yyyy"_s))}},
-        // While a new order waits to be saved the menu's commands cannot be chosen.
+        // While a new order waits to be saved the import says so and reads nothing.
         {"neuer Auftrag nicht gespeichert", [] {},
          [](ui::ScriptedDialogs&, TF_Auftrag* f) {
              // The empty list starts in search entry: the user leaves it first.
              Klicken(f->ui.Babbrechen);
              Klicken(f->ui.Bneu);
-             EXPECT_FALSE(MenueWaehlen(f, {u"Datei"_s, Eintrag}));
+             EXPECT_TRUE(MenueWaehlen(f, {u"Datei"_s, Eintrag}));
              Taste(Qt::Key_Escape);
          },
-         {}},
+         {u"Bitte speichern Sie zunächst Ihre Änderungen."_s}},
         {"Dateidialog abgebrochen", [] {},
          [](ui::ScriptedDialogs& t, TF_Auftrag* f) {
              t.showReal();

@@ -8,6 +8,7 @@
 #include "documents/tests/werkstattkopf_fixture.h"
 
 #include "platform/mail/tests/mail_capture.h"
+#include "tests/support/EditKnoepfe.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,15 +70,7 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton, {}, b->tabRect(f->ui.PC_Auftrag->indexOf(Seite)).center());
         ASSERT_EQ(f->ui.PC_Auftrag->currentWidget(), Seite);
     }
-    static QString Verlauf(TF_Auftrag* f)
-    {
-        QWidget* m = K<QWidget>(f, u"M_Info_Verlauf"_s);
-        if (auto* t = qobject_cast<QTextEdit*>(m))
-            return t->toPlainText();
-        if (auto* p = qobject_cast<QPlainTextEdit*>(m))
-            return p->toPlainText();
-        return {};
-    }
+    static QString Verlauf(TF_Auftrag* f) { return MehrzeiligerText(f, u"M_Info_Verlauf"_s); }
 
     std::unique_ptr<TDruckUmgebung> Druck;
 };

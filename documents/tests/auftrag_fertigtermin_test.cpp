@@ -175,5 +175,28 @@ TEST_F(AuftragFertigtermin, TagUndMonteurInDenAuftragEingetragen)
               QStringList{u"%1|14:30|Eva|Jana"_s.arg(Tag(Montag))});
 }
 
+// A new order is not stored yet: the menu's first command says so, the second stays silent; the
+// order keeps its input and no proposal is entered, and it is saved as usual afterwards.
+TEST_F(AuftragFertigtermin, NeuerAuftragErstSpeichern)
+{
+    TF_Auftrag* f = Auftraege();
+    NeuMitKunde(f, u"Sommer"_s, f->ui.E_KontaktMobil, u"0171 5"_s);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    dialoge->clear();
+    ASSERT_TRUE(MenueWaehlen(f, {u"Extras"_s, Frueh}));
+    EXPECT_EQ(Meldungen(), QStringList{u"Bitte speichern Sie zunächst Ihre Änderungen."_s});
+    dialoge->clear();
+    ASSERT_TRUE(MenueWaehlen(f, {u"Extras"_s, u"Frühester Fertig-Termin (Erledigung anderer Aufträge spätest-möglich)"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+    EXPECT_EQ(f->ui.E_Kontaktname->text(), u"Sommer"_s);
+    EXPECT_TRUE(f->ui.Cob_Zustaendig->currentText().isEmpty());
+    Klicken(f->ui.Bneu);
+    EXPECT_NE(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(u"SELECT \"WSA_Kunde_Name\", COALESCE(\"WSA_MitarbeiterZustaendig\", '') FROM AUFTRAG"_s),
+              QStringList{u"Sommer|"_s});
+}
+
 } // namespace
 } // namespace korv::test

@@ -6,6 +6,7 @@
 
 #include "database/business/Belegzustand.h"
 #include "platform/mail/tests/mail_capture.h"
+#include "tests/support/EditKnoepfe.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -46,15 +47,7 @@ protected:
                            {u"WSA_Kunde_EMail"_s, u"'%1'"_s.arg(EMail)}});
         Arbeit(ID, 1, u"Inspektion"_s, 0, u"NULL"_s, u"1234.5"_s);
     }
-    static QString Verlauf(QWidget* f)
-    {
-        QWidget* m = K<QWidget>(f, u"M_Info_Verlauf"_s);
-        if (auto* t = qobject_cast<QTextEdit*>(m))
-            return t->toPlainText();
-        if (auto* p = qobject_cast<QPlainTextEdit*>(m))
-            return p->toPlainText();
-        return {};
-    }
+    static QString Verlauf(QWidget* f) { return MehrzeiligerText(f, u"M_Info_Verlauf"_s); }
 };
 
 // The clicked order is mailed: its greeting by salutation, the stored texts around its gross

@@ -305,6 +305,72 @@ TEST_F(DebRechFenster, NeueRechnungBrauchtEinenNamen)
               QStringList{u"1|angelegt|Meier|%1|19"_s.arg(Heute)});
 }
 
+// A new invoice, line or payment started by keyboard (Ctrl+N in the list or in an edit, also
+// right after a save by keyboard) gets the same defaults as one started by its button, and the
+// invoices are saved with their state.
+TEST_F(DebRechFenster, NeuPerTastaturFuelltDieVorgaben)
+{
+    Rechnung(1, u"angelegt"_s);
+    TFDebRech* f = Oeffnen();
+    auto& u = f->ui;
+    KopfKlicken(f, 1);
+    const struct {
+        const char* Fall;
+        QWidget* Start; // clicked, then Ctrl+N; none: the button
+        QString Name;
+    } Faelle[] = {
+        {"Strg+N in der Liste", u.DBG_DebRechHead, u"Meier"_s},
+        {"Strg+N im Namen gleich nach dem Speichern", u.E_KontaktRgName2, u"Nowak"_s},
+        {"Knopf", nullptr, u"Ostrowski"_s},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        if (c.Start) {
+            QTest::mouseClick(c.Start, Qt::LeftButton, {}, QPoint(8, c.Start->height() / 2));
+            QTest::keyClick(c.Start, Qt::Key_N, Qt::ControlModifier);
+        } else {
+            Klicken(u.Bneu);
+        }
+        ASSERT_EQ(f->Kopftabelle().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+        EXPECT_EQ(u.CoBzustand->currentText(), u"angelegt"_s);
+        EXPECT_EQ(u.E_Arbeiten_UStProzent->text(), u"19,00"_s);
+        Tippen(u.E_KontaktRgName2, c.Name);
+        QTest::keyClick(u.E_KontaktRgName2, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_NE(f->Kopftabelle().AQ, AQ_Neu);
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+        dialoge->clear();
+    }
+    EXPECT_EQ(Zeilen(u"SELECT \"DRH_Kunde_Name2\", \"DRH_Zustand\", \"DRH_Rechnungsdatum\", \"DRH_Rechnung_ArbeitUSTprozent\" "
+                     u"FROM DEBRECHHEAD WHERE \"DRH_ID\" > 1 ORDER BY \"DRH_ID\""_s),
+              (QStringList{u"Meier|angelegt|%1|19"_s.arg(Heute), u"Nowak|angelegt|%1|19"_s.arg(Heute),
+                           u"Ostrowski|angelegt|%1|19"_s.arg(Heute)}));
+
+    // A line and a payment of the last invoice, each started by Ctrl+N in its empty list.
+    const struct {
+        const char* Fall;
+        QWidget* Seite;
+        QWidget* Liste;
+        TDatenfensterTabelle& Tabelle;
+        std::function<QString()> Vorgabe;
+        QString Erwartet;
+    } Zeilenfaelle[] = {
+        {"Zeile", u.TS_DebRechLine, u.DBG_DebRechLine, f->Positionen(),
+         [&] { return u.E_Pos_Menge->text() + u'|' + u.Cob_Pos_USTBezeichnung->currentText(); }, u"1,00|Normal"_s},
+        {"Zahlung", u.TS_Zahlungen, u.DBG_DebRechZahlung, f->Zahlungen(),
+         [&] { return u.Cob_ZahlungEingangsKonto->currentText(); }, u"Kasse"_s},
+    };
+    for (const auto& c : Zeilenfaelle) {
+        SCOPED_TRACE(c.Fall);
+        SeiteKlicken(f, c.Seite);
+        QTest::mouseClick(c.Liste, Qt::LeftButton, {}, QPoint(8, 8));
+        QTest::keyClick(c.Liste, Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(c.Tabelle.AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+        EXPECT_EQ(c.Vorgabe(), c.Erwartet);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        dialoge->clear();
+    }
+}
+
 // The show routine: texts that are no number of 0 or more show nothing; a number shows that
 // invoice alone; while the window holds unsaved input the request is refused with its message.
 TEST_F(DebRechFenster, RechnungAnzeigenNachNummer)

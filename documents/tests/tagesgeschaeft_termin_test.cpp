@@ -8,6 +8,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/DateTimePicker.h"
 #include "tests/support/Bedienung.h"
+#include "tests/support/EditKnoepfe.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -20,15 +21,7 @@ namespace {
 class TagesgeschaeftTermin : public TagesgeschaeftFensterTest {
 protected:
     // Clicks the left button inside the edit, as the user does; false when it is not shown.
-    static bool LinksKlicken(ui::ButtonedEdit* Edit)
-    {
-        for (QToolButton* b : Edit->findChildren<QToolButton*>())
-            if (b->defaultAction() == Edit->leftButton() && b->isVisible()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return true;
-            }
-        return false;
-    }
+    static bool LinksKlicken(ui::ButtonedEdit* Edit) { return EditKnopfKlicken(Edit, Edit->leftButton()); }
 };
 
 // While search values are entered, an edit with a month calendar stands in the deadline picker's

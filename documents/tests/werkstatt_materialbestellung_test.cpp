@@ -7,6 +7,7 @@
 #include "documents/TagesgeschaeftFenster.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "tests/support/Bedienung.h"
+#include "tests/support/EditKnoepfe.h"
 
 #include <QMenu>
 
@@ -88,12 +89,7 @@ protected:
     }
     static void LinksKlicken(ui::ButtonedEdit* Edit)
     {
-        for (QToolButton* b : Edit->findChildren<QToolButton*>())
-            if (b->defaultAction() == Edit->leftButton() && b->isVisible()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "kein linker Knopf in " << Edit->objectName().toStdString();
+        EXPECT_TRUE(EditKnopfKlicken(Edit, Edit->leftButton())) << "kein linker Knopf in " << Edit->objectName().toStdString();
     }
     // The daily-business window on the case of that key, clicked in its list.
     static TFTagesgeschaeft* Tagesgeschaeft(qint64 ID)

@@ -8,6 +8,7 @@
 #include "documents/DebRechFenster.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/CheckListBox.h"
+#include "tests/support/EditKnoepfe.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -42,9 +43,11 @@ protected:
         if (Ruecktaste)
             QTest::keyClick(e, Qt::Key_Backspace);
     }
-    // F12 in the edit, the row of the lookup's list with the text taken; the values it listed,
-    // sorted. The window is active again once the dialog is gone, as on a desktop.
-    static QStringList Nachschlagen(QWidget* f, QLineEdit* Edit, const QString& Feld, const QString& Text)
+    // F12 in the edit (or a click on its right button), the row of the lookup's list with the
+    // text taken; the values it listed, sorted. The window is active again once the dialog is
+    // gone, as on a desktop.
+    static QStringList Nachschlagen(QWidget* f, QLineEdit* Edit, const QString& Feld, const QString& Text,
+                                    bool MitKnopf = false)
     {
         QStringList Gelistet;
         {
@@ -65,7 +68,10 @@ protected:
                 QTest::mouseClick(w->findChild<QPushButton*>(u"BallesUebernehmen"_s), Qt::LeftButton);
             });
             Edit->setFocus();
-            QTest::keyClick(Edit, Qt::Key_F12);
+            if (MitKnopf)
+                RechtsKlicken(qobject_cast<ui::ButtonedEdit*>(Edit));
+            else
+                QTest::keyClick(Edit, Qt::Key_F12);
             EXPECT_EQ(d.Offen(), 0);
         }
         f->activateWindow();
@@ -76,12 +82,12 @@ protected:
     // Clicks the left button inside the edit, as the user does.
     static void LinksKlicken(ui::ButtonedEdit* Edit)
     {
-        for (QToolButton* b : Edit->findChildren<QToolButton*>())
-            if (b->defaultAction() == Edit->leftButton() && b->isVisible()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "kein linker Knopf in " << Edit->objectName().toStdString();
+        EXPECT_TRUE(EditKnopfKlicken(Edit, Edit->leftButton())) << "kein linker Knopf in " << Edit->objectName().toStdString();
+    }
+    static void RechtsKlicken(ui::ButtonedEdit* Edit)
+    {
+        ASSERT_NE(Edit, nullptr);
+        EXPECT_TRUE(EditKnopfKlicken(Edit, Edit->rightButton())) << "kein rechter Knopf in " << Edit->objectName().toStdString();
     }
     // The page of the tab widget, chosen by a click on its tab.
     static void SeiteKlicken(QTabWidget* PC, QWidget* Seite)
@@ -196,6 +202,53 @@ TEST_F(WerkstattkopfEingabe, MarkeModellUndFarbeNachgeschlagen)
     EXPECT_EQ(Zeilen(u"SELECT \"WSA_Objekt_Marke\", \"WSA_Objekt_Modell\", \"WSA_Objekt_Farbe\" FROM AUFTRAG "
                      u"WHERE \"WSA_ID\" = 4"_s),
               QStringList{u"Vento|Touring|rot/schwarz"_s});
+}
+
+// A booked document may not change: a brand or model taken from the lookup (F12 or the edit's
+// right button) is refused with the reason, and the edit shows the stored value again (an empty
+// brand, the model "Tour" that the lookup takes as its filter), in the order as in the quote;
+// nothing is stored, and the next document shows its own values.
+TEST_F(WerkstattkopfEingabe, GebuchterBelegBehaeltSeineObjektwerte)
+{
+    KundenAuftrag(5, u"GEBUCHT"_s, Heute() + 3, u"\"WSA_Objekt_Modell\""_s, u"'Tour'"_s);
+    db().exec(uR"(INSERT INTO ANGEBOT ("ANG_ID", "ANG_Zustand", "ANG_Kunde_Name", "ANG_Kunde_Mobil", "ANG_Objekt_Modell")
+        VALUES (7, 'GEBUCHT', 'Arnold', '0171 1', 'Tour'))"_s);
+    TF_Auftrag* f = Auftraege();
+    AuftragKlicken(f, 5);
+    TF_Angebot* a = Gezeigt(TF_Angebot::Fensterzeigen(false));
+    if (a->Kopf().AQ == AQ_Suchen)
+        Klicken(a->ui.Babbrechen);
+    ZeileKlicken(a, u"ANGEBOT"_s, u"ANG_ID"_s, u"7"_s);
+    const struct {
+        const char* Fall;
+        TWerkstattbelegFenster* Fenster;
+        QLineEdit* Edit;
+        QString Feld, Gewaehlt, Gespeichert;
+        bool MitKnopf;
+    } Faelle[] = {
+        {"Auftrag Marke F12", f, f->ui.E_ObjektMarke, u"WSA_Objekt_Marke"_s, u"Vento"_s, QString(), false},
+        {"Auftrag Modell Knopf", f, f->ui.E_ObjektModell, u"WSA_Objekt_Modell"_s, u"Touring"_s, u"Tour"_s, true},
+        {"Angebot Marke Knopf", a, a->ui.E_ObjektMarke, u"WSA_Objekt_Marke"_s, u"Vento"_s, QString(), true},
+        {"Angebot Modell F12", a, a->ui.E_ObjektModell, u"WSA_Objekt_Modell"_s, u"Touring"_s, u"Tour"_s, false},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        c.Fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.Fenster));
+        ASSERT_EQ(c.Edit->text(), c.Gespeichert);
+        Nachschlagen(c.Fenster, c.Edit, c.Feld, c.Gewaehlt, c.MitKnopf);
+        EXPECT_EQ(Meldungen(), QStringList{u"Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden."_s});
+        dialoge->clear();
+        EXPECT_EQ(c.Edit->text(), c.Gespeichert);
+        EXPECT_NE(c.Fenster->Kopf().AQ, AQ_Aendern);
+    }
+    EXPECT_EQ(Zeilen(u"SELECT COALESCE(\"WSA_Objekt_Marke\", ''), \"WSA_Objekt_Modell\" FROM AUFTRAG WHERE \"WSA_ID\" = 5"_s),
+              QStringList{u"|Tour"_s});
+    EXPECT_EQ(Zeilen(u"SELECT COALESCE(\"ANG_Objekt_Marke\", ''), \"ANG_Objekt_Modell\" FROM ANGEBOT"_s),
+              QStringList{u"|Tour"_s});
+    // The next order shows its own brand, not the refused one.
+    AuftragKlicken(f, 1);
+    EXPECT_EQ(f->ui.E_ObjektMarke->text(), u"Velora"_s);
 }
 
 // The "x" beside the due date empties it (the order's due time with it) as a change of the

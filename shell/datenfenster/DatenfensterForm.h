@@ -103,14 +103,22 @@ public:
     void Control_Edited(QWidget* Sender);
 
     // Shows the open window of this kind, creating it when none is open (minimised in the
-    // background when asked).
+    // background when asked). A new window whose set-up stopped has said why and goes again
+    // unshown: null then, whoever asked for it (the cockpit, a link, another window), so that
+    // nobody works a window without its tables.
     template <typename TFenster>
     static TFenster* Fensterzeigen(bool FormImHintergrund)
     {
         TFenster* f = FensterRegister::OffenOderNeu<TFenster>();
+        if (!f->Eingerichtet()) {
+            delete f;
+            return nullptr;
+        }
         f->Zeigen(FormImHintergrund);
         return f;
     }
+    // False once the window's set-up stopped (EinrichtungAbbrechen).
+    bool Eingerichtet() const { return Eingerichtet_; }
     void Zeigen(bool FormImHintergrund);
 
     // The page of the page control "PC" being left at the last page change.
@@ -147,6 +155,10 @@ protected:
     // entry, and the list takes the focus, as a cancel would leave it; the first row is shown
     // once.
     void ErsteZeilenInRuhe() { ErsteZeilenInRuhe_ = true; }
+
+    // For a window whose constructor cannot set it up (the data it needs are missing), after it
+    // told the user why: the window is then never shown, only deleted.
+    void EinrichtungAbbrechen() { Eingerichtet_ = false; }
 
     // The page control whose page changes save or return to an open entry, for a window whose
     // page control has a name of its own; set before FormCreate. Default: the one named "PC".
@@ -247,6 +259,7 @@ private:
     std::vector<TTabellenTeile> Teile_;
     bool ErstmalsGezeigt_ = false;
     bool ErsteZeilenInRuhe_ = false;
+    bool Eingerichtet_ = true;
     QPointer<QTabWidget> PC_;
     int PCSeite_ = -1;
     TTabSeite TabSheetVorWechsel_;

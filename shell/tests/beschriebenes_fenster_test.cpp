@@ -7,8 +7,11 @@
 
 #include "core/EinstellungsZugriff.h"
 #include "database/settings/EinstellLib.h"
+#include "database/sql/SQLAbfragen.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/CheckListBox.h"
+#include "platform/ui/DialogService.h"
+#include "shell/ProgFuncAusfuehren.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -35,6 +38,24 @@ public:
         if (Abwandeln)
             Abwandeln(b);
         Beschreiben(b);
+    }
+    Ui::TF_Beschrieben ui;
+};
+
+// A window that needs crank sets before it can set itself up: without any it says so and stops
+// its set-up half-way, its tables never described.
+class TF_Kurbelbedarf : public TDatenfensterForm {
+public:
+    static inline const QString Meldung = u"Es sind noch keine Kurbeln vorhanden."_s;
+    TF_Kurbelbedarf()
+    {
+        ui.setupUi(this);
+        if (queryRows(*SQLVerbindung(), u"SELECT COUNT(*) FROM KETTENKOMPKURBEL"_s) == QStringList{u"0"_s}) {
+            ui::DialogService::information(Meldung);
+            EinrichtungAbbrechen();
+            return;
+        }
+        Beschreiben(KurbelBeschreibung());
     }
     Ui::TF_Beschrieben ui;
 };
@@ -371,6 +392,61 @@ TEST_F(BeschriebenesFenster, BeschriebeneSpaltenGeltenAuchNachDerSuche)
     ASSERT_EQ(u.DBG_KettenKompKurbel->model()->rowCount(), 1);
     EXPECT_EQ(Spalten(), erwartet);
     EXPECT_EQ(u.DBG_KettenKompKurbel->model()->columnCount(), 2);
+}
+
+// A window whose set-up stopped is not handed out half-built, however it is asked for: by its
+// name as the cockpit opens it, or by its show routine as a link or another window does. Its
+// message stays the only trace; once its data are there it opens as any window.
+TEST_F(BeschriebenesFenster, AbgebrochenesEinrichtenZeigtNurDieMeldung)
+{
+    const QString Thema = u"Kettentrieb-Kompatibilität"_s;
+    ProgFuncZielSetzen(Thema, [](bool ImHintergrund) { TDatenfensterForm::Fensterzeigen<TF_Kurbelbedarf>(ImHintergrund); });
+    const auto NameFenster = [] {
+        QStringList l;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<TF_Kurbelbedarf*>(w))
+                l << w->objectName();
+        return l;
+    };
+    const struct {
+        const char* Fall;
+        bool MitKurbeln;
+        std::function<TF_Kurbelbedarf*()> Oeffnen;
+    } Faelle[] = {
+        {"beim Namen, ohne Kurbeln", false,
+         [&] {
+             EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), Thema, nullptr, false, false));
+             return FensterRegister::Offen<TF_Kurbelbedarf>();
+         }},
+        {"Zeigeroutine, ohne Kurbeln", false, [] { return TDatenfensterForm::Fensterzeigen<TF_Kurbelbedarf>(false); }},
+        {"beim Namen, mit Kurbeln", true,
+         [&] {
+             EXPECT_TRUE(ProgFunc_Ausfuehren(QString(), Thema, nullptr, false, false));
+             return FensterRegister::Offen<TF_Kurbelbedarf>();
+         }},
+    };
+    db().exec(u"DELETE FROM KETTENKOMPKASSETTE"_s);
+    db().exec(u"DELETE FROM KETTENKOMPKURBEL"_s);
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        if (c.MitKurbeln)
+            db().exec(uR"(INSERT INTO KETTENKOMPKURBEL ("KTKKU_ID", "KTKKU_Baureihe") VALUES (1, 'Rennrad 11'))"_s);
+        dialoge->clear();
+        TF_Kurbelbedarf* f = c.Oeffnen();
+        if (!c.MitKurbeln) {
+            EXPECT_EQ(f, nullptr);
+            EXPECT_EQ(Meldungen(), QStringList{TF_Kurbelbedarf::Meldung});
+            EXPECT_EQ(FensterRegister::Offen<TF_Kurbelbedarf>(), nullptr);
+            EXPECT_TRUE(NameFenster().isEmpty()) << NameFenster().join(u',').toStdString();
+            continue;
+        }
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        EXPECT_EQ(f->ui.DBG_KettenKompKurbel->model()->rowCount(), 1);
+        delete f;
+    }
+    ProgFuncZielSetzen(Thema, {});
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTime>
+#include <QDialog>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +26,16 @@ namespace {
 void Verarbeiten()
 {
     QCoreApplication::processEvents();
+}
+
+// The failures the running test has recorded so far.
+int FehlerBisher()
+{
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    int n = 0;
+    for (int i = 0; t && i < t->result()->total_part_count(); ++i)
+        n += t->result()->GetTestPartResult(i).failed() ? 1 : 0;
+    return n;
 }
 
 } // namespace
@@ -200,6 +212,10 @@ bool MenueWaehlen(QWidget* Fenster, const QStringList& Pfad)
     if (!Punkt || !Punkt->isEnabled())
         return false;
     Klicken(Leiste, Leiste->actionGeometry(Punkt).center());
+    // A list still dropped down (a new record opens the list of its first field) takes the
+    // first click outside it to close: the menu opens with the next click, as on a desktop.
+    if (!qobject_cast<QMenu*>(OffenesPopup()))
+        Klicken(Leiste, Leiste->actionGeometry(Punkt).center());
     for (qsizetype i = 1; i < Pfad.size(); ++i) {
         auto* Menue = qobject_cast<QMenu*>(OffenesPopup());
         if (!Menue)
@@ -256,10 +272,21 @@ void Dialoge::Pruefen()
     auto Handeln = std::move(Handler_.front());
     Handler_.pop_front();
     Laeuft_ = true;
+    const int FehlerVorher = FehlerBisher();
+    const QPointer<QWidget> Dialog = m;
     if (QTest::qWaitForWindowExposed(m))
         Handeln(m);
     else
         ADD_FAILURE() << "Dialog nicht zu sehen: " << m->windowTitle().toStdString();
+    // A handler that failed (an assertion returns early) leaves its dialog open, and the dialog's
+    // own event loop would wait for ever: the dialog is closed, and the test goes on to its end.
+    if (Dialog && Dialog->isVisible() && FehlerBisher() > FehlerVorher) {
+        ADD_FAILURE() << "Dialog nach dem Fehler geschlossen: " << Dialog->windowTitle().toStdString();
+        if (auto* d = qobject_cast<QDialog*>(Dialog.data()))
+            d->reject();
+        else
+            Dialog->close();
+    }
     Laeuft_ = false;
     Bis_ = QDateTime::currentMSecsSinceEpoch() + WartenMs_;
     if (!Handler_.empty())

@@ -69,7 +69,8 @@ bool WartenBis(const std::function<bool()>& Bedingung, int Ms = 5000);
 // The modal dialogs a window is about to open, worked in turn: each handler runs once, with
 // the dialog, as soon as a new modal dialog is shown (inside that dialog's own event loop); it
 // closes the dialog as a person would. Dialogs nobody waits for any more are left alone; a
-// dialog that does not come within the time is not waited for.
+// dialog that does not come within the time is not waited for; a dialog whose handler failed
+// is closed with a further failure, so that the test ends instead of hanging.
 class Dialoge {
 public:
     explicit Dialoge(int WartenMs = 10000);
