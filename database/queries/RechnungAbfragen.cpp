@@ -16,7 +16,7 @@ namespace korv {
 
 namespace {
 
-std::optional<double> Zahl(const data::Statement& z, int Spalte)
+std::optional<double> ZahlRechnungAbfragen(const data::Statement& z, int Spalte)
 {
     const QVariant v = z.value(Spalte);
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
@@ -40,18 +40,18 @@ void ZeilenLesen(const QString& Tabelle, const QString& Verweis, const QString& 
         Zeile(z);
 }
 
-struct TKopf {
+struct TKopfRechnungAbfragen {
     bool Vorhanden = false;
     QString Zustand;
     std::optional<double> UStProzent;
 };
 
-TKopf KopfLesen(qint64 RechnungID)
+TKopfRechnungAbfragen KopfLesen(qint64 RechnungID)
 {
-    TKopf k;
+    TKopfRechnungAbfragen k;
     ZeilenLesen(u"DEBRECHHEAD"_s, u"DRH_ID"_s, u"DRH_ID"_s, {u"DRH_Zustand"_s, u"DRH_Rechnung_ArbeitUSTprozent"_s},
                 RechnungID, [&k](const data::Statement& z) {
-                    k = {true, z.value(0).toString(), Zahl(z, 1)};
+                    k = {true, z.value(0).toString(), ZahlRechnungAbfragen(z, 1)};
                 });
     return k;
 }
@@ -60,7 +60,7 @@ TRechnungArbeiten ArbeitenLesen(qint64 RechnungID, std::optional<double> UStProz
 {
     QList<std::optional<double>> Brutto;
     ZeilenLesen(u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, u"DRA_Zeile"_s, {u"DRA_Brutto"_s}, RechnungID,
-                [&Brutto](const data::Statement& z) { Brutto << Zahl(z, 0); });
+                [&Brutto](const data::Statement& z) { Brutto << ZahlRechnungAbfragen(z, 0); });
     return RechnungArbeitenBerechnen(Brutto, UStProzent);
 }
 
@@ -73,7 +73,7 @@ TMaterialSummen PositionsBetraegeBerechnen_AusDB(qint64 RechnungID)
                 {u"DRL_Menge"_s, u"DRL_Brutto_1Einheit"_s, u"DRL_Brutto_Aufpreis"_s, u"DRL_AufpreisTyp"_s,
                  u"DRL_USt_ProzentZahl"_s},
                 RechnungID, [&Zeilen](const data::Statement& z) {
-                    Zeilen.append({Zahl(z, 0).value_or(0), Zahl(z, 1), Zahl(z, 2), z.value(3).toString(), Zahl(z, 4)});
+                    Zeilen.append({ZahlRechnungAbfragen(z, 0).value_or(0), ZahlRechnungAbfragen(z, 1), ZahlRechnungAbfragen(z, 2), z.value(3).toString(), ZahlRechnungAbfragen(z, 4)});
                 });
     return MaterialBerechnen(Zeilen);
 }
@@ -89,13 +89,13 @@ double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID)
         return 0;
     QList<std::optional<double>> Betraege;
     ZeilenLesen(u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, u"DRZ_Zeile"_s, {u"DRZ_Betrag"_s}, *RechnungID,
-                [&Betraege](const data::Statement& z) { Betraege << Zahl(z, 0); });
+                [&Betraege](const data::Statement& z) { Betraege << ZahlRechnungAbfragen(z, 0); });
     return ZahlungenSummieren(Betraege);
 }
 
 TRechnungKopfBetraege RechnungKopfBetraege_AusDB(qint64 RechnungID)
 {
-    const TKopf k = KopfLesen(RechnungID);
+    const TKopfRechnungAbfragen k = KopfLesen(RechnungID);
     if (!k.Vorhanden)
         return RechnungKopfBetraegeBerechnen({}, {}, {}, 0);
     return RechnungKopfBetraegeBerechnen(k.Zustand, ArbeitenLesen(RechnungID, k.UStProzent),
@@ -110,13 +110,13 @@ QHash<qint64, TRechnungKopfBetraege> TRechnungBetraegeLeser::Lesen(const QList<q
         Ergebnis.insert(id, RechnungKopfBetraegeBerechnen({}, {}, {}, 0));
     SchluesselbloeckeLesen(RechnungIDs, Texte_, &RechnungSQL::Summen, [&Ergebnis](const data::Statement& z) {
         TMaterialSummen M;
-        M.Netto = Zahl(z, 4).value_or(0);
-        M.Brutto = Zahl(z, 5).value_or(0);
+        M.Netto = ZahlRechnungAbfragen(z, 4).value_or(0);
+        M.Brutto = ZahlRechnungAbfragen(z, 5).value_or(0);
         M.EsGibtAufpreise = z.value(6).toInt() != 0;
         // The labour gross summed in line order; its net by the rules, from the sum.
-        const TRechnungArbeiten A = RechnungArbeitenBerechnen({Zahl(z, 3)}, Zahl(z, 2));
+        const TRechnungArbeiten A = RechnungArbeitenBerechnen({ZahlRechnungAbfragen(z, 3)}, ZahlRechnungAbfragen(z, 2));
         Ergebnis.insert(z.value(0).toLongLong(),
-                        RechnungKopfBetraegeBerechnen(z.value(1).toString(), A, M, Zahl(z, 7).value_or(0)));
+                        RechnungKopfBetraegeBerechnen(z.value(1).toString(), A, M, ZahlRechnungAbfragen(z, 7).value_or(0)));
     });
     return Ergebnis;
 }
