@@ -52,7 +52,8 @@ function(korv_library name)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER srcs INCLUDE REGEX "\\.(cpp|h|ui|qrc)$")
-  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  # A program/ folder holds objects each program links itself, not the library.
+  list(FILTER srcs EXCLUDE REGEX "/(tests|program)/")
   source_group(TREE ${CMAKE_CURRENT_SOURCE_DIR} FILES ${srcs})
   set(cpps ${srcs})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
@@ -82,12 +83,11 @@ function(korv_library name)
 endfunction()
 
 # korv_engine_search(<target>)
-# A program of the tests that starts the embedded engine answers the engine's search for ICU
-# libraries itself, as the programs do (app/Bibliothekssuche.cpp; its main calls
-# korv::data::limitIcuSearch): its dlopen comes before the C library's for every library.
+# A program that starts the embedded engine answers the engine's search for ICU libraries itself
+# (platform/data/program/IcuDlopen.cpp; its main calls korv::data::limitIcuSearch): its dlopen
+# comes before the C library's for every library of the process.
 function(korv_engine_search target)
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/Bibliothekssuche.cpp)
-  target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=dlopen)
+  target_link_libraries(${target} PRIVATE korv_icu_dlopen)
 endfunction()
 
 # korv_tests(<name> LIBS libs... [QPA platform])

@@ -17,7 +17,7 @@ struct Eintrag {
 };
 
 // The one list of open windows of the program; only the GUI thread touches it.
-std::vector<Eintrag>& Eintraege()
+std::vector<Eintrag>& EintraegeFensterRegister()
 {
     static std::vector<Eintrag> liste;
     return liste;
@@ -25,7 +25,7 @@ std::vector<Eintrag>& Eintraege()
 
 void Entfernen(const QObject* o)
 {
-    auto& l = Eintraege();
+    auto& l = EintraegeFensterRegister();
     l.erase(std::remove_if(l.begin(), l.end(),
                            [o](const Eintrag& e) { return e.Identitaet == o || !e.Fenster; }),
             l.end());
@@ -37,7 +37,7 @@ void FensterRegister::Anmelden(QWidget* Fenster, const std::type_info& Art, cons
 {
     if (!Fenster)
         return;
-    auto& l = Eintraege();
+    auto& l = EintraegeFensterRegister();
     const auto alt = std::find_if(l.begin(), l.end(),
                                   [Fenster](const Eintrag& e) { return e.Identitaet == Fenster; });
     if (alt != l.end()) {
@@ -60,7 +60,7 @@ void FensterRegister::Abmelden(const QWidget* Fenster)
 
 QWidget* FensterRegister::Finden(const std::type_info& Art, const QString& Schluessel)
 {
-    for (const Eintrag& e : Eintraege()) {
+    for (const Eintrag& e : EintraegeFensterRegister()) {
         if (e.Fenster && *e.Art == Art && e.Schluessel == Schluessel)
             return e.Fenster.data();
     }
@@ -70,7 +70,7 @@ QWidget* FensterRegister::Finden(const std::type_info& Art, const QString& Schlu
 QList<QWidget*> FensterRegister::Alle()
 {
     QList<QWidget*> offen;
-    for (const Eintrag& e : Eintraege()) {
+    for (const Eintrag& e : EintraegeFensterRegister()) {
         if (e.Fenster)
             offen.append(e.Fenster.data());
     }

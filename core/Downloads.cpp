@@ -16,7 +16,7 @@ namespace {
 // Nothing the programs load is anywhere near this size; a larger answer is refused.
 constexpr qint64 GroessteDatei = qint64(1) << 30;
 
-void Log(const QString& Text)
+void LogDownloads(const QString& Text)
 {
     LogZeileSchreiben(Text, false, 1);
 }
@@ -65,7 +65,7 @@ bool HTTPClientErzeugen(std::unique_ptr<net::HttpClient>& Client, const QString&
         Client = std::make_unique<net::HttpClient>(DownloadOptionen(Zertifikate, 5000, 5000));
         return true;
     } catch (const std::exception& e) {
-        Log(QStringLiteral("HTTPClientErzeugen: ") + QString::fromUtf8(e.what()));
+        LogDownloads(QStringLiteral("HTTPClientErzeugen: ") + QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -83,7 +83,7 @@ double WebDateiDatum(const QString& URL, qint64& Groesse, const QString& Zertifi
             return 0.0;
         return DatumZeitZuZeitwert(Info.lastModified.toLocalTime());
     } catch (const net::HttpError& e) {
-        Log(QStringLiteral("WebDateiDatum ") + URL + QStringLiteral(": ") + e.message());
+        LogDownloads(QStringLiteral("WebDateiDatum ") + URL + QStringLiteral(": ") + e.message());
         return 0.0;
     }
 }
@@ -101,7 +101,7 @@ bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString
     Fehler.clear();
     const auto Summe = Summen.constFind(ServerName);
     if (Summe == Summen.cend()) {
-        Log(QStringLiteral("Download ohne Prüfsumme abgelehnt: ") + ServerName);
+        LogDownloads(QStringLiteral("Download ohne Prüfsumme abgelehnt: ") + ServerName);
         Fehler = QStringLiteral("Für die Datei %1 nennt der Korvantis-Server keine Prüfsumme; sie wurde deshalb nicht "
                                 "heruntergeladen.")
                      .arg(ServerName);
@@ -113,7 +113,7 @@ bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString
     QSaveFile Datei(LokaleDatei);
     if (!Datei.open(QIODevice::WriteOnly) || !Datei.setPermissions(Lesbar)) {
         Fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(LokaleDatei, Datei.errorString());
-        Log(QStringLiteral("GeprueftLaden: ") + Fehler);
+        LogDownloads(QStringLiteral("GeprueftLaden: ") + Fehler);
         return false;
     }
     net::Sha256 Pruefsumme;
@@ -130,11 +130,11 @@ bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString
             Fortschritt);
     } catch (const net::HttpError& e) {
         Fehler = e.message();
-        Log(QStringLiteral("GeprueftLaden ") + URL + QStringLiteral(": ") + Fehler);
+        LogDownloads(QStringLiteral("GeprueftLaden ") + URL + QStringLiteral(": ") + Fehler);
         return false; // the temporary file goes with Datei
     }
     if (Pruefsumme.hexResult() != Summe.value()) {
-        Log(QStringLiteral("Download mit falscher Prüfsumme verworfen: ") + ServerName);
+        LogDownloads(QStringLiteral("Download mit falscher Prüfsumme verworfen: ") + ServerName);
         Fehler = QStringLiteral("Die heruntergeladene Datei %1 stimmt nicht mit der Prüfsumme des Korvantis-Servers "
                                 "überein und wurde verworfen.")
                      .arg(ServerName);
@@ -142,7 +142,7 @@ bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString
     }
     if ((MachAusfuehrbar && !Datei.setPermissions(Ausfuehrbar)) || !Datei.commit()) {
         Fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(LokaleDatei, Datei.errorString());
-        Log(QStringLiteral("GeprueftLaden: ") + Fehler);
+        LogDownloads(QStringLiteral("GeprueftLaden: ") + Fehler);
         return false;
     }
     return true;

@@ -8,7 +8,7 @@ namespace korv {
 namespace {
 
 // The quiet default holds nothing.
-TNaht<ShellDienste>& Naht()
+TNaht<ShellDienste>& NahtShellDienste()
 {
     static TNaht<ShellDienste> naht;
     return naht;
@@ -18,12 +18,12 @@ TNaht<ShellDienste>& Naht()
 
 ShellDienste& Shell()
 {
-    return Naht().Aktuell();
+    return NahtShellDienste().Aktuell();
 }
 
 void ShellDiensteSetzen(ShellDienste* Dienste)
 {
-    Naht().Einsetzen(Dienste);
+    NahtShellDienste().Einsetzen(Dienste);
 }
 
 } // namespace korv

@@ -22,7 +22,7 @@ constexpr unsigned char UpdateSchluessel[net::signaturePublicKeyBytes] = {
     0x29, 0xaf, 0x37, 0xbf, 0x39, 0x17, 0xf7, 0x56, 0x83, 0x15, 0x69, 0x78, 0x7c, 0x0b, 0xc8, 0x5b,
     0x30, 0x0d, 0xdb, 0x65, 0x7d, 0x36, 0x18, 0xdc, 0x56, 0x0c, 0x76, 0x56, 0x6a, 0x1b, 0x32, 0xf5};
 
-void Log(const QString& Text)
+void LogVersionsdatei(const QString& Text)
 {
     LogZeileSchreiben(Text, false, 1);
 }
@@ -70,13 +70,13 @@ TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& O
         Bytes = Laden(URL, GroessteVersionsDatei, Vertrauen);
     } catch (const net::HttpError& e) {
         Fehler = e.message();
-        Log(QStringLiteral("Versionsdatei ") + URL + QStringLiteral(": ") + Fehler);
+        LogVersionsdatei(QStringLiteral("Versionsdatei ") + URL + QStringLiteral(": ") + Fehler);
         return TVersionsdateiErgebnis::NichtGeladen;
     }
     try {
         SignaturText = Laden(URL + SignaturEndung, GroessteSignatur, Vertrauen);
     } catch (const net::HttpError& e) {
-        Log(QStringLiteral("Signatur der Versionsdatei ") + URL + SignaturEndung + QStringLiteral(": ") + e.message());
+        LogVersionsdatei(QStringLiteral("Signatur der Versionsdatei ") + URL + SignaturEndung + QStringLiteral(": ") + e.message());
         // Only a server that says it has none has none; any other failure says nothing about it.
         if (e.kind() != net::HttpError::Kind::HttpStatus || e.httpStatus() != 404) {
             Fehler = e.message();
@@ -90,18 +90,18 @@ TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& O
     case net::SignatureCheck::Valid:
         break;
     case net::SignatureCheck::Missing:
-        Log(QStringLiteral("Versionsdatei ohne Signatur verworfen"));
+        LogVersionsdatei(QStringLiteral("Versionsdatei ohne Signatur verworfen"));
         return TVersionsdateiErgebnis::OhneSignatur;
     case net::SignatureCheck::Malformed:
     case net::SignatureCheck::Invalid:
-        Log(QStringLiteral("Versionsdatei mit ungültiger Signatur verworfen"));
+        LogVersionsdatei(QStringLiteral("Versionsdatei mit ungültiger Signatur verworfen"));
         return TVersionsdateiErgebnis::SignaturUngueltig;
     }
 
     // Kept as the local copy only once it is known to be the maker's.
     QSaveFile f(Lokal);
     if (!f.open(QIODevice::WriteOnly) || f.write(Bytes) != Bytes.size() || !f.commit())
-        Log(QStringLiteral("Versionsdatei nicht gespeichert: ") + Lokal);
+        LogVersionsdatei(QStringLiteral("Versionsdatei nicht gespeichert: ") + Lokal);
     const QString Inhalt = QString::fromUtf8(Bytes);
     Datei.Version = Inhalt.section(QRegularExpression(QStringLiteral("\r\n|\n|\r")), 0, 0).trimmed();
     Datei.Summen = VersionsdateiPruefsummen(Inhalt);

@@ -22,7 +22,7 @@ namespace korv {
 
 namespace {
 
-const QString Basis = u"Basis"_s;
+const QString BasisAltimportBefehle = u"Basis"_s;
 
 // What differs between the two imports.
 struct TAltImportLauf {
@@ -108,10 +108,10 @@ void AlleZeilenZeigen(TDatenfensterForm& Fenster)
     Fenster.A_SuchenExecute(Kopf);
 }
 
-QString Einstellung(const QString& Key)
+QString EinstellungAltimportBefehle(const QString& Key)
 {
     QVariant Wert;
-    return EinstellungLesen(Basis, Key, Wert) ? Wert.toString() : QString();
+    return EinstellungLesen(BasisAltimportBefehle, Key, Wert) ? Wert.toString() : QString();
 }
 
 } // namespace
@@ -120,9 +120,9 @@ void AuftraegeAltImportBefehl(TDatenfensterForm& Fenster)
 {
     if (Verweigert(Fenster, u"Aufträge"_s))
         return;
-    const TStundensatzEinstellungen E{Einstellung(u"Basis_WSA_StundensatzUSTBezeichnung"_s),
-                                      Einstellung(u"Basis_WSA_StundensatzBetrag"_s),
-                                      EinstellungBool(u"Basis_WSA_StundensatzIstNetto"_s, false, Basis)};
+    const TStundensatzEinstellungen E{EinstellungAltimportBefehle(u"Basis_WSA_StundensatzUSTBezeichnung"_s),
+                                      EinstellungAltimportBefehle(u"Basis_WSA_StundensatzBetrag"_s),
+                                      EinstellungBool(u"Basis_WSA_StundensatzIstNetto"_s, false, BasisAltimportBefehle)};
     switch (StundensatzFehlt(E)) {
     case TStundensatzFehlt::USt:
         FehlendeEinstellungAbfragen(u"CoB_WSA_StundensatzUSTbezeichnung"_s, u"Umsatzsteuersatz für Ihren Arbeitstunden-Satz"_s,

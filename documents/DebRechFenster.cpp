@@ -89,13 +89,13 @@ const QString KopfDatumText = u"DRH_Rechnungsdatum_Text"_s;
 // The invoices whose amounts one statement of the amounts reader reads.
 constexpr int BetraegeJeLesen = 100;
 
-std::optional<double> Zahl(const data::Dataset& Q, const QString& Feld)
+std::optional<double> ZahlDebRechFenster(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.findField(Feld);
     return f && !f->isNull() ? std::optional<double>(f->asFloat()) : std::nullopt;
 }
 
-QString Text(const data::Dataset& Q, const QString& Feld)
+QString TextDebRechFenster(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.findField(Feld);
     return f && !f->isNull() ? f->asString() : QString();
@@ -112,14 +112,14 @@ QVariant Geld(std::optional<double> Wert)
     return Wert ? QVariant(*Wert) : QVariant();
 }
 
-std::optional<QString> Einstellung(const QString& Key)
+std::optional<QString> EinstellungDebRechFenster(const QString& Key)
 {
     return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Key);
 }
 
 QString EinstellungText(const QString& Key)
 {
-    return Einstellung(Key).value_or(QString());
+    return EinstellungDebRechFenster(Key).value_or(QString());
 }
 
 double Tag(const ui::DateTimePicker* p)
@@ -548,11 +548,11 @@ void TFDebRech::BerechneteFelderAnlegen()
     }
     l->setOnCalcFields([](data::Dataset& d) {
         const TMaterialzeilenWerte w =
-            PositionsbetraegeBerechnen({.Menge = Zahl(d, u"DRL_Menge"_s).value_or(0),
-                                        .Brutto1Einheit = Zahl(d, u"DRL_Brutto_1Einheit"_s),
-                                        .BruttoAufpreis = Zahl(d, u"DRL_Brutto_Aufpreis"_s),
-                                        .AufpreisTyp = Text(d, u"DRL_AufpreisTyp"_s),
-                                        .UStProzent = Zahl(d, u"DRL_USt_ProzentZahl"_s)});
+            PositionsbetraegeBerechnen({.Menge = ZahlDebRechFenster(d, u"DRL_Menge"_s).value_or(0),
+                                        .Brutto1Einheit = ZahlDebRechFenster(d, u"DRL_Brutto_1Einheit"_s),
+                                        .BruttoAufpreis = ZahlDebRechFenster(d, u"DRL_Brutto_Aufpreis"_s),
+                                        .AufpreisTyp = TextDebRechFenster(d, u"DRL_AufpreisTyp"_s),
+                                        .UStProzent = ZahlDebRechFenster(d, u"DRL_USt_ProzentZahl"_s)});
         FeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
         FeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
         FeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
@@ -566,7 +566,7 @@ void TFDebRech::BerechneteFelderAnlegen()
     n->setCurrency(true);
     a->setOnCalcFields([this](data::Dataset& d) {
         FeldSetzen(d, u"DRA_Netto"_s,
-                   ArbeitszeileNetto(Zahl(d, u"DRA_Brutto"_s), Zahl(*Kopf().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
+                   ArbeitszeileNetto(ZahlDebRechFenster(d, u"DRA_Brutto"_s), ZahlDebRechFenster(*Kopf().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
     });
 
     data::Dataset* z = Zahlungen().FDQ;
@@ -636,7 +636,7 @@ QString TFDebRech::AktuellerZustand() const
     const data::Dataset* q = const_cast<TFDebRech*>(this)->Kopf().FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return {};
-    return Text(*q, u"DRH_Zustand"_s);
+    return TextDebRechFenster(*q, u"DRH_Zustand"_s);
 }
 
 void TFDebRech::ZahlungsZustandZeigen()
@@ -1041,7 +1041,7 @@ void TFDebRech::OffenenBetragFiltern(data::Dataset& Q)
         const qint64 ID = Id->asLargeInt();
         if (auto it = Entschieden->constFind(ID); it != Entschieden->constEnd())
             return *it;
-        const std::optional<double> Offen = Zahl(d, KopfOffen);
+        const std::optional<double> Offen = ZahlDebRechFenster(d, KopfOffen);
         const bool Bleibt = Offen && OffenerBetragVorhanden(*Offen);
         Entschieden->insert(ID, Bleibt);
         return Bleibt;
@@ -1121,7 +1121,7 @@ void TFDebRech::ExtrasMenueVorbereiten()
 {
     if (QAction* a = MenueEintrag(u"MI_Beziehung_AufDebRech_Entfernen"_s))
         a->setEnabled(!BelegGebucht(AktuellerZustand()) && AktuelleRechnungID()
-                      && !Text(*Kopf().FDQ, u"DRH_Herkunft_ID"_s).isEmpty());
+                      && !TextDebRechFenster(*Kopf().FDQ, u"DRH_Herkunft_ID"_s).isEmpty());
 }
 
 void TFDebRech::HerkunftZeigen()
@@ -1155,8 +1155,8 @@ void TFDebRech::BeziehungEntfernen()
     const std::optional<qint64> ID = AktuelleRechnungID();
     if (!ID)
         return;
-    const QString Bereich = Text(*Kopf().FDQ, u"DRH_Herkunft_Bereich"_s);
-    const std::optional<double> Herkunft = Zahl(*Kopf().FDQ, u"DRH_Herkunft_ID"_s);
+    const QString Bereich = TextDebRechFenster(*Kopf().FDQ, u"DRH_Herkunft_Bereich"_s);
+    const std::optional<double> Herkunft = ZahlDebRechFenster(*Kopf().FDQ, u"DRH_Herkunft_ID"_s);
     const std::optional<qint64> HerkunftID = Herkunft ? std::optional<qint64>(qint64(*Herkunft)) : std::nullopt;
     try {
         const bool Vorhanden = HerkunftID && RechnungsHerkunftVorhanden(Bereich, *HerkunftID);

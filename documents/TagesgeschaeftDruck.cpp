@@ -12,7 +12,7 @@ namespace korv {
 
 namespace {
 
-const QString Schluessel = u"TG_ID"_s;
+const QString SchluesselTagesgeschaeftDruck = u"TG_ID"_s;
 
 } // namespace
 
@@ -39,11 +39,11 @@ TTagesgeschaeftDruck::TTagesgeschaeftDruck(TFTagesgeschaeft* Fenster)
 
 std::unique_ptr<TTagesgeschaeftReport> TTagesgeschaeftDruck::Report_TG_Vorbereitung(bool Nur1Vorfall)
 {
-    const std::optional<qint64> Aktuell = GezeigterKopf(F_, Schluessel);
+    const std::optional<qint64> Aktuell = GezeigterKopf(F_, SchluesselTagesgeschaeftDruck);
     if (!Aktuell)
         return nullptr;
     auto r = std::make_unique<TTagesgeschaeftReport>();
-    r->Lesen(AngezeigteKoepfe(F_, Schluessel), *Aktuell, Nur1Vorfall);
+    r->Lesen(AngezeigteKoepfe(F_, SchluesselTagesgeschaeftDruck), *Aktuell, Nur1Vorfall);
     const TTGDruckWahl& w = r->Wahl();
     TTGDruckDesign Design = w.Design;
     if (w.LieferantFragen

@@ -63,13 +63,13 @@ const QString MeldungMailSchriftFehlt =
     u"Um die Textbreiten optimal berechnen zu können sollten Sie die an diesem Arbeitsplatz für die E-Mails "
     u"verwendete Schriftart (Einstellungen Benutzer, Register Tagesgeschäft) eintragen."_s;
 
-QString Text(const data::Dataset& Q, const QString& Feld)
+QString TextTagesgeschaeftFenster(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.findField(Feld);
     return f && !f->isNull() ? f->asString() : QString();
 }
 
-std::optional<double> Zahl(const data::Dataset& Q, const QString& Feld)
+std::optional<double> ZahlTagesgeschaeftFenster(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.findField(Feld);
     if (!f || f->isNull())
@@ -77,7 +77,7 @@ std::optional<double> Zahl(const data::Dataset& Q, const QString& Feld)
     return f->asFloat();
 }
 
-void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
+void FeldSetzenTagesgeschaeftFenster(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
 {
     if (data::Field* f = Q.findField(Feld))
         f->setValue(Wert);
@@ -89,9 +89,9 @@ std::optional<double> EditZahl(const QLineEdit* e) { return ZahlAusBetragsText(e
 // state when it shows that order.
 void AuftragDesVorfallsAktualisieren(QWidget* Fenster, const QString& Herkunft, const QString& HerkunftID)
 {
-    bool Zahl = false;
-    const qint64 ID = HerkunftID.toLongLong(&Zahl);
-    if (Zahl && (TextGleich(Herkunft, TGHerkunftAuftrag) || TextGleich(Herkunft, TGHerkunftWerkstatt)))
+    bool ZahlTagesgeschaeftFenster = false;
+    const qint64 ID = HerkunftID.toLongLong(&ZahlTagesgeschaeftFenster);
+    if (ZahlTagesgeschaeftFenster && (TextGleich(Herkunft, TGHerkunftAuftrag) || TextGleich(Herkunft, TGHerkunftWerkstatt)))
         AuftragsVorfallAktualisieren(ID, Fenster);
 }
 
@@ -477,7 +477,7 @@ QString TFTagesgeschaeft::AktuellerWert(const QString& Feld) const
     const data::Dataset* q = const_cast<TFTagesgeschaeft*>(this)->Kopf().FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return {};
-    return Text(*q, Feld);
+    return TextTagesgeschaeftFenster(*q, Feld);
 }
 
 QList<qint64> TFTagesgeschaeft::AngezeigteIDs() const
@@ -495,26 +495,26 @@ QList<qint64> TFTagesgeschaeft::AngezeigteIDs() const
 
 void TFTagesgeschaeft::ZeileBerechnen(data::Dataset& Q)
 {
-    const TTGBetraege b = TGBetraegeBerechnen({.Menge = Zahl(Q, u"TG_Menge"_s),
-                                               .Brutto1Einheit = Zahl(Q, u"TG_VK1_Grund"_s),
-                                               .BruttoAufpreis = Zahl(Q, u"TG_Aufpreis"_s),
-                                               .AufpreisTyp = Text(Q, u"TG_AufpreisTyp"_s),
-                                               .UStProzent = Zahl(Q, u"TG_USt_ProzentZahl"_s),
-                                               .Anzahlung = Zahl(Q, u"TG_Anzahlung"_s)});
-    FeldSetzen(Q, u"TG_Netto_1Einheit"_s, b.Netto1Einheit);
-    FeldSetzen(Q, u"TG_Netto_Aufpreis"_s, b.NettoAufpreis);
-    FeldSetzen(Q, u"TG_Netto_Total"_s, b.NettoTotal);
-    FeldSetzen(Q, u"TG_VK_Total"_s, b.BruttoTotal);
-    FeldSetzen(Q, u"TG_ErledigenBis_DT_Text"_s, TGDeadlineText(Zahl(Q, u"TG_ErledigenBis_DT"_s)));
+    const TTGBetraege b = TGBetraegeBerechnen({.Menge = ZahlTagesgeschaeftFenster(Q, u"TG_Menge"_s),
+                                               .Brutto1Einheit = ZahlTagesgeschaeftFenster(Q, u"TG_VK1_Grund"_s),
+                                               .BruttoAufpreis = ZahlTagesgeschaeftFenster(Q, u"TG_Aufpreis"_s),
+                                               .AufpreisTyp = TextTagesgeschaeftFenster(Q, u"TG_AufpreisTyp"_s),
+                                               .UStProzent = ZahlTagesgeschaeftFenster(Q, u"TG_USt_ProzentZahl"_s),
+                                               .Anzahlung = ZahlTagesgeschaeftFenster(Q, u"TG_Anzahlung"_s)});
+    FeldSetzenTagesgeschaeftFenster(Q, u"TG_Netto_1Einheit"_s, b.Netto1Einheit);
+    FeldSetzenTagesgeschaeftFenster(Q, u"TG_Netto_Aufpreis"_s, b.NettoAufpreis);
+    FeldSetzenTagesgeschaeftFenster(Q, u"TG_Netto_Total"_s, b.NettoTotal);
+    FeldSetzenTagesgeschaeftFenster(Q, u"TG_VK_Total"_s, b.BruttoTotal);
+    FeldSetzenTagesgeschaeftFenster(Q, u"TG_ErledigenBis_DT_Text"_s, TGDeadlineText(ZahlTagesgeschaeftFenster(Q, u"TG_ErledigenBis_DT"_s)));
     QString Lieferant;
-    if (const std::optional<double> id = Zahl(Q, u"TG_LieferantID"_s)) {
+    if (const std::optional<double> id = ZahlTagesgeschaeftFenster(Q, u"TG_LieferantID"_s)) {
         const qint64 k = static_cast<qint64>(*id);
         auto it = Lieferanten_.constFind(k);
         if (it == Lieferanten_.constEnd())
             it = Lieferanten_.insert(k, LookupAnzeigeLesen(u"LFT_Kurzname"_s, u"LFT_Kontakt_ID"_s, k));
         Lieferant = *it;
     }
-    FeldSetzen(Q, u"TG_Lieferant_Text"_s, Lieferant);
+    FeldSetzenTagesgeschaeftFenster(Q, u"TG_Lieferant_Text"_s, Lieferant);
 }
 
 void TFTagesgeschaeft::BetraegeAnzeigen()
@@ -563,13 +563,13 @@ void TFTagesgeschaeft::EKsZeigen()
     ui.B_EK_zeigen->setFont(f);
 }
 
-void TFTagesgeschaeft::Anrufnotiz(const QString& Text)
+void TFTagesgeschaeft::Anrufnotiz(const QString& TextTagesgeschaeftFenster)
 {
     AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
     QString t = ui.M_Info_Intern->toPlainText();
     if (!t.isEmpty() && !t.endsWith(u'\n'))
         t += u"\r\n"_s;
-    ui.M_Info_Intern->setPlainText(t + Text + QDateTime::currentDateTime().toString(u"dd.MM.yyyy hh:mm"_s));
+    ui.M_Info_Intern->setPlainText(t + TextTagesgeschaeftFenster + QDateTime::currentDateTime().toString(u"dd.MM.yyyy hh:mm"_s));
 }
 
 bool TFTagesgeschaeft::GebuchtVerweigert()
@@ -812,7 +812,7 @@ void TFTagesgeschaeft::ArtikelUebernehmen()
             {ui.E_Art_Hersteller, u"ART_Hersteller"}, {ui.M_Art_Text1, u"ART_Bezeichnung1"},
             {ui.M_Art_Text2, u"ART_Bezeichnung2"}, {ui.M_Art_Text3, u"ART_Bezeichnung3"}};
         for (const auto& [Edit, Feld] : Felder)
-            Edit->setText(Text(*a, QString::fromUtf16(Feld)));
+            Edit->setText(TextTagesgeschaeftFenster(*a, QString::fromUtf16(Feld)));
     } catch (const std::exception& e) {
         ui::DialogService::error(QString::fromUtf8(e.what()));
         return;

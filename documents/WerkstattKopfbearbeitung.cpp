@@ -64,7 +64,7 @@ namespace korv {
 
 namespace {
 
-const QString Basis = u"Basis"_s;
+const QString BasisWerkstattKopfbearbeitung = u"Basis"_s;
 
 int HeuteTag()
 {
@@ -72,13 +72,13 @@ int HeuteTag()
 }
 
 // A picker day of 1 or less is no day.
-qint64 PickerTag(const ui::DateTimePicker* p)
+qint64 PickerTagWerkstattKopfbearbeitung(const ui::DateTimePicker* p)
 {
     const double v = p ? p->value() : 0.0;
     return v > 1.0 ? static_cast<qint64>(std::floor(v)) : 0;
 }
 
-QString Text(const QWidget* c)
+QString TextWerkstattKopfbearbeitung(const QWidget* c)
 {
     if (const auto* b = qobject_cast<const QComboBox*>(c))
         return b->currentText();
@@ -250,7 +250,7 @@ void TWerkstattbelegFenster::A_NeuExecute(TDatenfensterTabelle& T)
     }
     // A new document needs the hourly rate and its VAT: without them no labour can be priced.
     QVariant Wert;
-    const double Satz = EinstellungLesen(Basis, u"Basis_WSA_StundensatzBetrag"_s, Wert) ? Wert.toDouble() : 0;
+    const double Satz = EinstellungLesen(BasisWerkstattKopfbearbeitung, u"Basis_WSA_StundensatzBetrag"_s, Wert) ? Wert.toDouble() : 0;
     // The quote keeps the rate it read when it was made.
     if (Auftrag)
         Stundenlohn_ = Satz;
@@ -258,7 +258,7 @@ void TWerkstattbelegFenster::A_NeuExecute(TDatenfensterTabelle& T)
         FehlendeEinstellungAbfragen(u"E_WSA_Stundensatz"_s, u"Neuauftrag Stundensatz"_s, u"Auftrag"_s, true, true, true);
         return;
     }
-    if (!EinstellungLesen(Basis, u"Basis_WSA_StundensatzUSTBezeichnung"_s, Wert)) {
+    if (!EinstellungLesen(BasisWerkstattKopfbearbeitung, u"Basis_WSA_StundensatzUSTBezeichnung"_s, Wert)) {
         FehlendeEinstellungAbfragen(Auftrag ? u"CoB_WSA_StundensatzUSTbezeichnung"_s
                                             : u"CoB_Angebot_StundensatzUSTbezeichnung"_s,
                                     u"Umsatzsteuersatz für Ihren Arbeitstunden-Satz"_s, u"Auftrag"_s, true, true, true);
@@ -306,14 +306,14 @@ std::function<void()> TWerkstattbelegFenster::StandardWerte(const TDatenfensterT
             Vorgaben << std::pair{i == 1 ? "Cob_ObjektBauart1" : i == 2 ? "Cob_ObjektBauart2" : "Cob_ObjektBauart3",
                                   u"Basis_WSO_Bauart%1_Standard"_s.arg(i)};
         for (const auto& [Control, Key] : std::as_const(Vorgaben))
-            ComboBoxVorgabeAusEinstellung(findChild<QComboBox*>(QString::fromLatin1(Control)), Basis, Key, Recs);
+            ComboBoxVorgabeAusEinstellung(findChild<QComboBox*>(QString::fromLatin1(Control)), BasisWerkstattKopfbearbeitung, Key, Recs);
 
         TNeuanlageEinstellungen E = NeuanlageEinstellungenLesen(Auftrag);
         E.Stundenlohn = Stundenlohn_;
         auto* Picker = findChild<ui::DateTimePicker*>(u"DTPdeadline"_s);
         auto* Zeit = findChild<QComboBox*>(u"CoBdeadlineUhrzeit"_s);
         const TNeuanlageWerte w =
-            StandardWerte_BeiNeuanlage(E, Auftrag, PickerTag(Picker), Zeit ? Zeit->currentText() : QString(), HeuteTag());
+            StandardWerte_BeiNeuanlage(E, Auftrag, PickerTagWerkstattKopfbearbeitung(Picker), Zeit ? Zeit->currentText() : QString(), HeuteTag());
         if (auto* u = findChild<QComboBox*>(u"Cob_Arbeiten_UST_Bezeichnung"_s)) {
             u->setCurrentIndex(u->findText(w.ArbeitenUSt));
             ArbeitenUStGeaendert();
@@ -334,12 +334,12 @@ bool TWerkstattbelegFenster::KontaktPruefen()
 {
     QStringList Telefone;
     for (const char* n : {"E_KontaktFestnetz", "E_KontaktMobil", "E_KontaktFestnetzJob", "E_KontaktMobilJob"})
-        Telefone << Text(findChild<QWidget*>(QString::fromLatin1(n)));
+        Telefone << TextWerkstattKopfbearbeitung(findChild<QWidget*>(QString::fromLatin1(n)));
     QVariant Ohne;
-    EinstellungLesen(Basis, u"Basis_WSA_KontaktdatenUnnoetig_BeiTextBereich"_s, Ohne);
+    EinstellungLesen(BasisWerkstattKopfbearbeitung, u"Basis_WSA_KontaktdatenUnnoetig_BeiTextBereich"_s, Ohne);
     const TKontaktPruefung p = KontaktdatenAusreichend(
-        Text(findChild<QWidget*>(u"E_KontaktVorname"_s)), Text(findChild<QWidget*>(u"E_Kontaktname"_s)), Telefone,
-        N_.Art == TBelegArt::Auftrag, Text(findChild<QWidget*>(u"Cob_Bereich"_s)), TextTrimmen(Ohne.toString()));
+        TextWerkstattKopfbearbeitung(findChild<QWidget*>(u"E_KontaktVorname"_s)), TextWerkstattKopfbearbeitung(findChild<QWidget*>(u"E_Kontaktname"_s)), Telefone,
+        N_.Art == TBelegArt::Auftrag, TextWerkstattKopfbearbeitung(findChild<QWidget*>(u"Cob_Bereich"_s)), TextTrimmen(Ohne.toString()));
     if (p.Ausreichend)
         return true;
     ui::DialogService::information(MeldungMitWerten(MeldungKontaktdaten, p.Art));
@@ -354,8 +354,8 @@ bool TWerkstattbelegFenster::NeuPruefen(const TDatenfensterTabelle& T)
         return true;
     if (N_.Art == TBelegArt::Auftrag) {
         auto* Picker = findChild<ui::DateTimePicker*>(u"DTPdeadline"_s);
-        const TPruefErgebnis t = TerminPruefen(true, EinstellungBool(u"Basis_WSA_TerminPruefen"_s, false, Basis), {},
-                                               PickerTag(Picker), HeuteTag());
+        const TPruefErgebnis t = TerminPruefen(true, EinstellungBool(u"Basis_WSA_TerminPruefen"_s, false, BasisWerkstattKopfbearbeitung), {},
+                                               PickerTagWerkstattKopfbearbeitung(Picker), HeuteTag());
         if (t.Art == TPruefArt::Abgelehnt) {
             ui::DialogService::information(t.Meldung);
             if (Picker)
@@ -373,8 +373,8 @@ bool TWerkstattbelegFenster::AendernPruefen(const TDatenfensterTabelle& T)
     if (N_.Art == TBelegArt::Auftrag) {
         auto* Picker = findChild<ui::DateTimePicker*>(u"DTPdeadline"_s);
         const TPruefErgebnis t =
-            TerminPruefen(false, EinstellungBool(u"Basis_WSA_TerminPruefen"_s, false, Basis),
-                          GespeicherterWert(u"Zustand"_s), PickerTag(Picker), HeuteTag());
+            TerminPruefen(false, EinstellungBool(u"Basis_WSA_TerminPruefen"_s, false, BasisWerkstattKopfbearbeitung),
+                          GespeicherterWert(u"Zustand"_s), PickerTagWerkstattKopfbearbeitung(Picker), HeuteTag());
         if (!t.Meldung.isEmpty())
             ui::DialogService::information(t.Meldung);
         if (t.Art == TPruefArt::Abgelehnt) {
@@ -496,7 +496,7 @@ void TWerkstattbelegFenster::ZustandGewaehlt()
     ControlRecWertText(Kern().FormRecArr, Feld(u"Aufgabe"_s), Aufgabe);
     const TZustandWahlErgebnis e =
         ZustandWahlPruefen(c->currentText(), InSuche, RechtB, Auftrag, Auftrag ? Aufgabe : QString(),
-                           Text(findChild<QWidget*>(Auftrag ? u"CoB_Typ"_s : u"CoB_Inhalt"_s)));
+                           TextWerkstattKopfbearbeitung(findChild<QWidget*>(Auftrag ? u"CoB_Typ"_s : u"CoB_Inhalt"_s)));
     bool Zuruecksetzen = e.Art == TZustandWahl::Zuruecksetzen;
     if (e.Art == TZustandWahl::Fragen)
         Zuruecksetzen = ui::DialogService::ask(e.Meldung, ui::DialogButton::Ok | ui::DialogButton::Cancel,
@@ -631,7 +631,7 @@ void TWerkstattbelegFenster::KundeLookup()
             continue;
         QString Ctrl;
         ControlRecEditCtrl(Kern().FormRecArr, Kopffeld, Ctrl);
-        P.Filter.append({Kontaktfeld, Text(findChild<QWidget*>(Ctrl)), {}});
+        P.Filter.append({Kontaktfeld, TextWerkstattKopfbearbeitung(findChild<QWidget*>(Ctrl)), {}});
     }
     const int Ergebnis = xFelderLookup(e, nullptr, P);
     if (Ergebnis == LookupAbgebrochen)

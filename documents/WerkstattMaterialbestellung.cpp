@@ -38,7 +38,7 @@ std::optional<qint64> Ganzzahl(const data::Dataset& Q, const QString& Feld)
     return f->value().toLongLong();
 }
 
-QString Text(const data::Dataset& Q, const QString& Feld)
+QString TextWerkstattMaterialbestellung(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.findField(Feld);
     return f && !f->isNull() ? f->asString() : QString();
@@ -103,9 +103,9 @@ void TWerkstattMaterialbestellung::Einrichten()
     e->setLeftButtonVisible(true);
     e->leftButton()->setEnabled(false);
     // The button shows the case only while the edit holds its number.
-    connect(e, &QLineEdit::textChanged, this, [e](const QString& Text) {
+    connect(e, &QLineEdit::textChanged, this, [e](const QString& TextWerkstattMaterialbestellung) {
         bool Zahl = false;
-        TextTrimmen(Text).toLongLong(&Zahl);
+        TextTrimmen(TextWerkstattMaterialbestellung).toLongLong(&Zahl);
         e->leftButton()->setEnabled(Zahl);
     });
     connect(e, &ui::ButtonedEdit::leftButtonClicked, this, [e] {
@@ -200,9 +200,9 @@ void TWerkstattMaterialbestellung::AktuellemTGVorfallZuordnen()
             V.Typ = tg->ui.CoB_Typ->currentText();
         } else if (q && q->isOpen() && !q->isEmpty()) {
             V.ID = Ganzzahl(*q, u"TG_ID"_s).value_or(0);
-            V.HerkunftBereich = Text(*q, u"TG_HerkunftBereich"_s);
-            V.Bereich = Text(*q, u"TG_Bereich"_s);
-            V.Typ = Text(*q, u"TG_Typ"_s);
+            V.HerkunftBereich = TextWerkstattMaterialbestellung(*q, u"TG_HerkunftBereich"_s);
+            V.Bereich = TextWerkstattMaterialbestellung(*q, u"TG_Bereich"_s);
+            V.Typ = TextWerkstattMaterialbestellung(*q, u"TG_Typ"_s);
         } else {
             ui::DialogService::information(MeldungKeineDatensaetze);
             return;

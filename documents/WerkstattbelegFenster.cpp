@@ -98,11 +98,11 @@ TMenueEintrag SpaeterEintrag(const QString& Menue, const QString& Text, const QS
 
 namespace {
 
-const QString Basis = u"Basis"_s;
+const QString BasisWerkstattbelegFenster = u"Basis"_s;
 const QString GlobalerHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
 const QString MitarbeiterHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
 
-void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
+void FeldSetzenWerkstattbelegFenster(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
 {
     if (data::Field* f = Q.findField(Feld))
         f->setValue(Wert);
@@ -113,13 +113,13 @@ QVariant Wert(const std::optional<double>& w)
     return w ? QVariant(*w) : QVariant();
 }
 
-std::optional<double> Zahl(const data::Dataset& Q, const QString& Feld)
+std::optional<double> ZahlWerkstattbelegFenster(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.findField(Feld);
     return f && !f->isNull() ? std::optional<double>(f->asFloat()) : std::nullopt;
 }
 
-std::optional<qint64> Ganzzahl(const data::Dataset& Q, const QString& Feld)
+std::optional<qint64> GanzzahlWerkstattbelegFenster(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.findField(Feld);
     return f && !f->isNull() ? std::optional<qint64>(f->value().toLongLong()) : std::nullopt;
@@ -137,7 +137,7 @@ TListenBeschreibung Liste(const QString& Control, const QString& Key, bool Belie
                           bool LeerZuerst, bool Kuerzen = false)
 {
     return {.Control = Control,
-            .Bereich = Basis,
+            .Bereich = BasisWerkstattbelegFenster,
             .Schluessel = Key,
             .StilSchluessel = Beliebig ? Key + u"_Beliebig"_s : QString(),
             .Zusammenfuehren = Zusammen,
@@ -169,7 +169,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
     }
 
     // The brands of the last year's orders, completing a brand while it is typed.
-    if (EinstellungBool(u"Basis_WSA_MarkensucheAutomatisch"_s, true, Basis)) {
+    if (EinstellungBool(u"Basis_WSA_MarkensucheAutomatisch"_s, true, BasisWerkstattbelegFenster)) {
         Marken_ = ObjektMarkenLesen(365);
         if (N_.Art == TBelegArt::Auftrag)
             LogZeileSchreiben(u"F_Auftrag.FormCreate SL_ObjektMarken.count: "_s + QString::number(Marken_.size()),
@@ -177,7 +177,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
     }
     UStSatz_ = UStStandardProzent();
     QVariant Lohn;
-    if (EinstellungLesen(Basis, u"Basis_WSA_StundensatzBetrag"_s, Lohn))
+    if (EinstellungLesen(BasisWerkstattbelegFenster, u"Basis_WSA_StundensatzBetrag"_s, Lohn))
         Stundenlohn_ = ZahlAusBetragsText(Lohn.toString()).value_or(0);
 
     const QString P = N_.Praefix;
@@ -256,7 +256,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
         Liste(u"CoB_Material_Einheit"_s, u"Basis_Artikel_Einheiten"_s, true, true, false),
         Liste(u"CoB_Material_AufpreisTyp"_s, u"Basis_Artikel_AufpreisGruende"_s, true, true, true),
         Liste(u"Cob_Material_Aufpreistext"_s, u"Basis_Artikel_AufpreisGruende"_s, true, true, true),
-        {.Control = u"Cob_KontaktLand"_s, .Bereich = Basis, .Schluessel = u"Basis_Laender"_s,
+        {.Control = u"Cob_KontaktLand"_s, .Bereich = BasisWerkstattbelegFenster, .Schluessel = u"Basis_Laender"_s,
          .StilSchluessel = u"Basis_Laender_Beliebig"_s},
         Liste(u"Cob_KontaktRgLand"_s, u"Basis_Laender"_s, false, false, true),
         Liste(u"Cob_ObjektBauart1"_s, u"Basis_WSO_Bauart1"_s, true, false, true),
@@ -392,12 +392,12 @@ void TWerkstattbelegFenster::ZeilenFelderAnlegen()
         // The line's price starts from the head's hourly rate: the head row shown.
         T->FDQ->setOnCalcFields([this, A](data::Dataset& d) {
             const std::optional<double> Satz = Kopf().FDQ && Kopf().FDQ->isOpen() && !Kopf().FDQ->isEmpty()
-                                                   ? Zahl(*Kopf().FDQ, Feld(u"BasisStundenlohnBrutto"_s))
+                                                   ? ZahlWerkstattbelegFenster(*Kopf().FDQ, Feld(u"BasisStundenlohnBrutto"_s))
                                                    : std::nullopt;
             const TArbeitszeilenWerte w = ArbeitszeileBerechnen(
-                {Ganzzahl(d, A + u"Sekunden"_s), Ganzzahl(d, A + u"Hebesatz"_s), Zahl(d, A + u"Festpreis"_s)}, Satz);
-            FeldSetzen(d, A + u"Minuten"_s, w.Minuten);
-            FeldSetzen(d, A + u"PreisBrutto"_s, w.PreisBrutto);
+                {GanzzahlWerkstattbelegFenster(d, A + u"Sekunden"_s), GanzzahlWerkstattbelegFenster(d, A + u"Hebesatz"_s), ZahlWerkstattbelegFenster(d, A + u"Festpreis"_s)}, Satz);
+            FeldSetzenWerkstattbelegFenster(d, A + u"Minuten"_s, w.Minuten);
+            FeldSetzenWerkstattbelegFenster(d, A + u"PreisBrutto"_s, w.PreisBrutto);
         });
     }
     const QString M = N_.MaterialPraefix;
@@ -411,14 +411,14 @@ void TWerkstattbelegFenster::ZeilenFelderAnlegen()
         T->FDQ->setOnCalcFields([this, M](data::Dataset& d) {
             const data::Field* typ = d.findField(M + u"AufpreisTyp"_s);
             const TMaterialzeilenWerte w =
-                MaterialzeileBerechnen({Zahl(d, M + u"Menge"_s).value_or(0), Zahl(d, M + u"Brutto_1Einheit"_s),
-                                        Zahl(d, M + u"Brutto_Aufpreis"_s), typ ? typ->asString() : QString(),
-                                        Zahl(d, M + u"USt_USt_ProzentZahl"_s)});
-            FeldSetzen(d, M + u"Netto_1Einheit"_s, w.Netto1Einheit);
-            FeldSetzen(d, M + u"Netto_Aufpreis"_s, w.NettoAufpreis);
-            FeldSetzen(d, M + u"Netto_Zeile"_s, w.NettoZeile);
-            FeldSetzen(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
-            FeldSetzen(d, M + u"USt_Zeile"_s, w.UStZeile);
+                MaterialzeileBerechnen({ZahlWerkstattbelegFenster(d, M + u"Menge"_s).value_or(0), ZahlWerkstattbelegFenster(d, M + u"Brutto_1Einheit"_s),
+                                        ZahlWerkstattbelegFenster(d, M + u"Brutto_Aufpreis"_s), typ ? typ->asString() : QString(),
+                                        ZahlWerkstattbelegFenster(d, M + u"USt_USt_ProzentZahl"_s)});
+            FeldSetzenWerkstattbelegFenster(d, M + u"Netto_1Einheit"_s, w.Netto1Einheit);
+            FeldSetzenWerkstattbelegFenster(d, M + u"Netto_Aufpreis"_s, w.NettoAufpreis);
+            FeldSetzenWerkstattbelegFenster(d, M + u"Netto_Zeile"_s, w.NettoZeile);
+            FeldSetzenWerkstattbelegFenster(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
+            FeldSetzenWerkstattbelegFenster(d, M + u"USt_Zeile"_s, w.UStZeile);
             MaterialZeileBerechnen(d);
         });
     }
@@ -490,7 +490,7 @@ void TWerkstattbelegFenster::KopfZeileBerechnen(data::Dataset& Q)
 {
     if (N_.Art == TBelegArt::Auftrag) {
         const data::Field* tag = Q.findField(Feld(u"ErledigenBis_DT"_s));
-        FeldSetzen(Q, Feld(u"ErledigenBis_DT_Text"_s),
+        FeldSetzenWerkstattbelegFenster(Q, Feld(u"ErledigenBis_DT_Text"_s),
                    TerminText(tag && !tag->isNull() ? std::optional<qint64>(tag->value().toLongLong()) : std::nullopt));
     }
     const data::Field* id = Q.findField(Feld(u"ID"_s));
@@ -506,15 +506,15 @@ void TWerkstattbelegFenster::KopfZeileBerechnen(data::Dataset& Q)
         b = Leser_.Lesen({ID}).value(ID);
 
     }
-    FeldSetzen(Q, Feld(u"ArbeitenNetto"_s), Wert(b.ArbeitenNetto));
-    FeldSetzen(Q, Feld(u"ArbeitenBrutto"_s), Wert(b.ArbeitenBrutto));
-    FeldSetzen(Q, Feld(u"Minuten"_s), b.Minuten ? QVariant(*b.Minuten) : QVariant());
-    FeldSetzen(Q, Feld(u"MaterialNetto"_s), Wert(b.MaterialNetto));
-    FeldSetzen(Q, Feld(u"MaterialBrutto"_s), Wert(b.MaterialBrutto));
-    FeldSetzen(Q, SummenFeld(u"Netto"_s), Wert(b.Netto));
-    FeldSetzen(Q, SummenFeld(u"Brutto"_s), Wert(b.Brutto));
-    FeldSetzen(Q, SummenFeld(u"USt"_s), Wert(b.USt));
-    FeldSetzen(Q, Feld(u"MaterialEsGibtAufpreise"_s),
+    FeldSetzenWerkstattbelegFenster(Q, Feld(u"ArbeitenNetto"_s), Wert(b.ArbeitenNetto));
+    FeldSetzenWerkstattbelegFenster(Q, Feld(u"ArbeitenBrutto"_s), Wert(b.ArbeitenBrutto));
+    FeldSetzenWerkstattbelegFenster(Q, Feld(u"Minuten"_s), b.Minuten ? QVariant(*b.Minuten) : QVariant());
+    FeldSetzenWerkstattbelegFenster(Q, Feld(u"MaterialNetto"_s), Wert(b.MaterialNetto));
+    FeldSetzenWerkstattbelegFenster(Q, Feld(u"MaterialBrutto"_s), Wert(b.MaterialBrutto));
+    FeldSetzenWerkstattbelegFenster(Q, SummenFeld(u"Netto"_s), Wert(b.Netto));
+    FeldSetzenWerkstattbelegFenster(Q, SummenFeld(u"Brutto"_s), Wert(b.Brutto));
+    FeldSetzenWerkstattbelegFenster(Q, SummenFeld(u"USt"_s), Wert(b.USt));
+    FeldSetzenWerkstattbelegFenster(Q, Feld(u"MaterialEsGibtAufpreise"_s),
                b.MaterialEsGibtAufpreise ? QVariant(true) : QVariant());
 }
 
@@ -535,7 +535,7 @@ void TWerkstattbelegFenster::ListenFuellenWerkstatt()
     if (auto* z = findChild<QComboBox*>(u"Cob_Zustaendig"_s)) {
         QVariant Eigenschaft;
         if (Auftrag)
-            EinstellungLesen(Basis, u"Basis_WSA_MABeigenschaftZustaendig"_s, Eigenschaft);
+            EinstellungLesen(BasisWerkstattbelegFenster, u"Basis_WSA_MABeigenschaftZustaendig"_s, Eigenschaft);
         ComboBoxFuellen_EigenschaftenFilter(z, u"MAB_Kurzname"_s, u"MAB_Eigenschaften"_s, {}, {},
                                             u"MAB_inaktiv"_s, false, u"="_s, {}, {}, {}, {}, {}, {},
                                             Eigenschaft.toString());
@@ -570,7 +570,7 @@ void TWerkstattbelegFenster::ListenFuellenWerkstatt()
                 au->addItem(mu->itemText(i));
         }
     }
-    if (au && !EinstellungBool(u"Basis_WSA_Stundensatz_AndererUSTsatzMoeglich"_s, false, Basis))
+    if (au && !EinstellungBool(u"Basis_WSA_Stundensatz_AndererUSTsatzMoeglich"_s, false, BasisWerkstattbelegFenster))
         au->setProperty("tag", 4);
 }
 
@@ -623,7 +623,7 @@ void TWerkstattbelegFenster::SummenAnzeigen()
 {
     data::Dataset* q = Kopf().FDQ;
     const bool Zeile = q && q->isOpen() && !q->isEmpty();
-    auto Zahl = [q, Zeile](const QString& Name) {
+    auto ZahlWerkstattbelegFenster = [q, Zeile](const QString& Name) {
         const data::Field* f = Zeile ? q->findField(Name) : nullptr;
         return f && !f->isNull() ? f->asFloat() : 0.0;
     };
@@ -639,12 +639,12 @@ void TWerkstattbelegFenster::SummenAnzeigen()
                  {S + (Auftrag ? u"AuftragBrutto"_s : u"Brutto"_s), SummenFeld(u"Brutto"_s)}};
     for (const auto& e : Edits)
         if (auto* w = findChild<QLineEdit*>(e.Edit))
-            w->setText(BetragAlsText(Zahl(e.Feld)));
+            w->setText(BetragAlsText(ZahlWerkstattbelegFenster(e.Feld)));
     // The VAT of all gross less all net, rounded to cents.
     if (auto* w = findChild<QLineEdit*>(S + (Auftrag ? u"AuftragUSt"_s : u"USt"_s)))
-        w->setText(BetragAlsText(AufHundertstelRunden(Zahl(SummenFeld(u"Brutto"_s)) - Zahl(SummenFeld(u"Netto"_s)))));
+        w->setText(BetragAlsText(AufHundertstelRunden(ZahlWerkstattbelegFenster(SummenFeld(u"Brutto"_s)) - ZahlWerkstattbelegFenster(SummenFeld(u"Netto"_s)))));
     if (auto* w = findChild<QLineEdit*>(S + u"DauerMin"_s))
-        w->setText(QString::number(qint64(Zahl(Feld(u"Minuten"_s)))));
+        w->setText(QString::number(qint64(ZahlWerkstattbelegFenster(Feld(u"Minuten"_s)))));
 }
 
 void TWerkstattbelegFenster::NachGridKlick(const TDatenfensterTabelle& T)
@@ -680,7 +680,7 @@ void TWerkstattbelegFenster::showEvent(QShowEvent* Event)
     if (Event->spontaneous())
         return;
     QVariant Name;
-    if (EinstellungLesen(Basis, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s, Name) && !Name.toString().trimmed().isEmpty())
+    if (EinstellungLesen(BasisWerkstattbelegFenster, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s, Name) && !Name.toString().trimmed().isEmpty())
         if (auto* e = findChild<QLineEdit*>(u"E_KontaktEigeneNr"_s))
             e->setPlaceholderText(Name.toString());
 }
@@ -740,7 +740,7 @@ void TWerkstattbelegFenster::closeEvent(QCloseEvent* Event)
 
 void TWerkstattbelegFenster::FragenUndHinweise()
 {
-    if (EinstellungBool(u"Basis_WSA_FragenUndHinweiseVerhindern"_s, false, Basis))
+    if (EinstellungBool(u"Basis_WSA_FragenUndHinweiseVerhindern"_s, false, BasisWerkstattbelegFenster))
         return;
     data::Dataset* q = Kopf().FDQ;
     const data::Field* id = q && q->isOpen() && !q->isEmpty() ? q->findField(Feld(u"ID"_s)) : nullptr;

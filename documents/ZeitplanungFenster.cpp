@@ -35,7 +35,7 @@ namespace {
 const QString TabZeitplanung = u"ZEITPLANUNG"_s;
 const QString GeleisteteArbeitszeit = u"Geleistete Arbeitszeit"_s;
 
-int PickerTag(const ui::DateTimePicker* p)
+int PickerTagZeitplanungFenster(const ui::DateTimePicker* p)
 {
     return p->value() > 1.0 ? static_cast<int>(std::floor(p->value())) : 0;
 }
@@ -169,9 +169,9 @@ TPlanungsEintrag TF_Zeitplanung::Eintrag() const
     const data::Dataset* q = Kern().Tabelle(TabZeitplanung)->FDQ;
     if (Kern().Tabelle(TabZeitplanung)->AQ == AQ_Aendern && q && q->isOpen() && !q->isEmpty())
         e.Zeile = q->findField(u"ZPL_Zeile"_s)->asInteger();
-    e.VonTag = PickerTag(ui.DTP_VonDatum);
+    e.VonTag = PickerTagZeitplanungFenster(ui.DTP_VonDatum);
     e.VonZeit = ui.CoB_VonZeit->currentText();
-    e.BisTag = PickerTag(ui.DTP_EndDatum);
+    e.BisTag = PickerTagZeitplanungFenster(ui.DTP_EndDatum);
     e.BisZeit = ui.CoB_EndZeit->currentText();
     e.Typ = ui.Cob_Typ->currentText();
     e.Woechentlich = ui.CB_Woechentlich->isChecked();

@@ -28,7 +28,7 @@ namespace korv {
 
 namespace {
 const QString Tabelle = u"ARTIKELGRUPPEN"_s;
-const QString FeldText = u"AGR_Text"_s;
+const QString FeldTextArtikelgruppen = u"AGR_Text"_s;
 } // namespace
 
 TF_Artikelgruppen::TF_Artikelgruppen()
@@ -135,7 +135,7 @@ QString TF_Artikelgruppen::AktuellerText() const
     data::Dataset* q = Kern().Tabelle(Tabelle)->FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return {};
-    return TextTrimmen(q->fieldByName(FeldText)->asString());
+    return TextTrimmen(q->fieldByName(FeldTextArtikelgruppen)->asString());
 }
 
 bool TF_Artikelgruppen::KnotenWaehlen(const QString& Text)
@@ -174,7 +174,7 @@ void TF_Artikelgruppen::TVClick(QObject* Sender)
     data::Dataset* q = Kopf().FDQ;
     auto Suchen = [&] {
         q->fetchAll();
-        const data::Field* f = q->findField(FeldText);
+        const data::Field* f = q->findField(FeldTextArtikelgruppen);
         if (!f)
             return false;
         for (int z = 0; z < q->recordCount(); ++z)
@@ -359,7 +359,7 @@ void TF_Artikelgruppen::A_LoeschenExecute(TDatenfensterTabelle& T)
         return;
     }
     TDatenfensterForm::A_LoeschenExecute(T);
-    if (Text.isEmpty() || DatensatzVorhanden_1Feld(FeldText, Text))
+    if (Text.isEmpty() || DatensatzVorhanden_1Feld(FeldTextArtikelgruppen, Text))
         return; // not deleted: declined, or kept by articles of the group
     if (ImBaum) {
         delete k;

@@ -89,7 +89,7 @@ const QStringList StandardSpaltenKontakte = {
     u"KT_KeineKontaktaufnahme"_s, u"KT_NichtKontaktieren"_s, u"KT_LetzteMailingAktion"_s,
     u"KT_Kundentyp"_s, u"KT_Web"_s};
 
-QString Text(const data::Dataset& Q, const QString& Feld)
+QString TextKontakte(const data::Dataset& Q, const QString& Feld)
 {
     const data::Field* f = Q.findField(Feld);
     return f && !f->isNull() ? f->asString() : QString();
@@ -275,8 +275,8 @@ void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
         Blacklist_ = BlacklistAdressenLesen();
         BlacklistGeladen_ = true;
     }
-    FeldSetzen(Q, u"KT_Blacklist_Email"_s, AdresseInBlacklist(Text(Q, u"KT_EMail"_s), Blacklist_));
-    FeldSetzen(Q, u"KT_Blacklist_EmailJob"_s, AdresseInBlacklist(Text(Q, u"KT_Job_EMail"_s), Blacklist_));
+    FeldSetzen(Q, u"KT_Blacklist_Email"_s, AdresseInBlacklist(TextKontakte(Q, u"KT_EMail"_s), Blacklist_));
+    FeldSetzen(Q, u"KT_Blacklist_EmailJob"_s, AdresseInBlacklist(TextKontakte(Q, u"KT_Job_EMail"_s), Blacklist_));
 }
 
 void TFkontakte::ControlsBinden()
@@ -405,7 +405,7 @@ void TFkontakte::FarbenEinstellen()
         else if (Wahr(Q, u"KT_KeineKontaktaufnahme"_s) || Wahr(Q, u"KT_NichtKontaktieren"_s))
             zustand = u"Nicht Kontaktieren"_s;
         else
-            zustand = Text(Q, u"KT_Kundentyp"_s);
+            zustand = TextKontakte(Q, u"KT_Kundentyp"_s);
         return FarbeZuText(FarbArr_Kontakte, zustand, Schrift, HiGru, false);
     });
 }
@@ -413,8 +413,8 @@ void TFkontakte::FarbenEinstellen()
 QList<TMenueEintrag> TFkontakte::MenueEintraege()
 {
     // Items whose functions come with the contact tools stay disabled until then.
-    const auto Spaeter = [](const QString& Menue, const QString& Name, const QString& Text) {
-        return TMenueEintrag{.Menue = Menue, .Name = Name, .Text = Text, .Aktiv = false};
+    const auto Spaeter = [](const QString& Menue, const QString& Name, const QString& TextKontakte) {
+        return TMenueEintrag{.Menue = Menue, .Name = Name, .Text = TextKontakte, .Aktiv = false};
     };
     QList<TMenueEintrag> l{
         {.Menue = u"Datei"_s,
@@ -436,21 +436,21 @@ QList<TMenueEintrag> TFkontakte::MenueEintraege()
         Spaeter(u"Suchen"_s, u"MI_AlleBeschaeftigten"_s, u"Alle Beschäftigten dieses Kontakts"_s),
         Spaeter(u"Suchen"_s, u"MI_OhneMerkmal4"_s, u"ohne Merkmal4"_s),
         Spaeter(u"Suchen"_s, u"MI_OhneMerkmal5"_s, u"ohne Merkmal5"_s)};
-    for (const auto& [Name, Text] : {std::pair{u"MI_Doubletten_Mail"_s, u"Mail"_s},
+    for (const auto& [Name, TextKontakte] : {std::pair{u"MI_Doubletten_Mail"_s, u"Mail"_s},
                                      std::pair{u"MI_Doubletten_Festnetz"_s, u"Festnetz-Telefon"_s},
                                      std::pair{u"MI_Doubletten_PLZAdresse"_s, u"PLZ und Adresse"_s},
                                      std::pair{u"MI_Doubletten_OrtAdresse"_s, u"Ort und Adresse"_s}}) {
-        l << Spaeter(u"Suchen|Doubletten"_s, Name, Text);
+        l << Spaeter(u"Suchen|Doubletten"_s, Name, TextKontakte);
         l.last().Untermenue = u"Suchen1|MI_Doubletten"_s;
     }
     // The follow-ups due: every one, those without an employee in charge, the next seven days.
-    for (const auto& [Name, Text, Mitarbeiter, Tage] :
+    for (const auto& [Name, TextKontakte, Mitarbeiter, Tage] :
          {std::tuple{u"FlligeKontaktaufnahmen1"_s, u"Alle"_s, u"alle"_s, 0},
           std::tuple{u"MI_OhneZustaendigen"_s, u"Ohne Zuständigen"_s, QString(), 0},
           std::tuple{u"MI_Naechste7Tage"_s, u"Nächste 7 Tage"_s, QString(), 7}})
         l << TMenueEintrag{.Menue = u"Kontaktaufnahme"_s,
                            .Name = Name,
-                           .Text = Text,
+                           .Text = TextKontakte,
                            .Ausfuehren = [this, Mitarbeiter, Tage] { FaelligeKontaktaufnahmen(Mitarbeiter, Tage); },
                            .Untermenue = u"MI_Kontaktaufnahme"_s};
     for (int n : {10, 20, 30, 40, 50}) {
@@ -479,8 +479,8 @@ void TFkontakte::MenueAufbauen()
     // Extras: after the described mail addresses the dealer-page import, whose sources come
     // from the page layouts known, then the counts and the blacklist.
     QMenu* extras = Untermenue(u"MI_Extras"_s);
-    auto Item = [](QMenu* m, const QString& Name, const QString& Text, bool Aktiv) {
-        QAction* a = m->addAction(Text);
+    auto Item = [](QMenu* m, const QString& Name, const QString& TextKontakte, bool Aktiv) {
+        QAction* a = m->addAction(TextKontakte);
         a->setObjectName(Name);
         a->setEnabled(Aktiv);
         return a;
@@ -950,8 +950,8 @@ void TFkontakte::NachGridKlick(const TDatenfensterTabelle& T)
         Blacklist_ = BlacklistAdressenLesen();
         BlacklistGeladen_ = true;
     }
-    ui.B_Blacklist_Email->setVisible(daten && AdresseInBlacklist(Text(*q, u"KT_EMail"_s), Blacklist_));
-    ui.B_Blacklist_EmailJob->setVisible(daten && AdresseInBlacklist(Text(*q, u"KT_Job_EMail"_s), Blacklist_));
+    ui.B_Blacklist_Email->setVisible(daten && AdresseInBlacklist(TextKontakte(*q, u"KT_EMail"_s), Blacklist_));
+    ui.B_Blacklist_EmailJob->setVisible(daten && AdresseInBlacklist(TextKontakte(*q, u"KT_Job_EMail"_s), Blacklist_));
 }
 
 void TFkontakte::BlacklistZeigen(bool Job)
@@ -959,7 +959,7 @@ void TFkontakte::BlacklistZeigen(bool Job)
     data::Dataset* q = Kontakte().FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return;
-    TF_Blacklist::MailadresseZeigen(Text(*q, Job ? u"KT_Job_EMail"_s : u"KT_EMail"_s));
+    TF_Blacklist::MailadresseZeigen(TextKontakte(*q, Job ? u"KT_Job_EMail"_s : u"KT_EMail"_s));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ namespace korv {
 
 namespace {
 
-const QString Abgebrochen = u"Vorgang vom Benutzer abgebrochen"_s;
+const QString AbgebrochenKontakteImport = u"Vorgang vom Benutzer abgebrochen"_s;
 const QString NichtsEingetragen = u"Es wurde nichts eingetragen."_s;
 
 // The file's bytes, or an empty optional with the message shown.
@@ -109,7 +109,7 @@ void WebKontakteImportieren(const THaendlerQuelle& Quelle)
         &WurdeAbgebrochen);
     FortschrittBeenden();
     if (WurdeAbgebrochen) {
-        ui::DialogService::information(Abgebrochen + u"\r\n"_s + NichtsEingetragen);
+        ui::DialogService::information(AbgebrochenKontakteImport + u"\r\n"_s + NichtsEingetragen);
         return;
     }
     if (Laeden.isEmpty()) {
@@ -118,7 +118,7 @@ void WebKontakteImportieren(const THaendlerQuelle& Quelle)
     }
     const TWebImportErgebnis e = LaedenEintragen(Quelle, Laeden);
     if (e.Abgebrochen) {
-        ui::DialogService::information(Abgebrochen + u"\r\n"_s + NichtsEingetragen);
+        ui::DialogService::information(AbgebrochenKontakteImport + u"\r\n"_s + NichtsEingetragen);
         return;
     }
     if (!e.Fehler.isEmpty()) {
@@ -153,7 +153,7 @@ bool KontakteAltImportieren()
     }
     const TKontakteAltErgebnis e = KontakteAltEintragen(Datei.Kontakte);
     if (e.Abgebrochen) {
-        ui::DialogService::information(Abgebrochen + u"\r\n"_s + NichtsEingetragen);
+        ui::DialogService::information(AbgebrochenKontakteImport + u"\r\n"_s + NichtsEingetragen);
         return false;
     }
     if (!e.Fehler.isEmpty()) {
@@ -241,7 +241,7 @@ void MailserverZeigen()
         return;
     }
     if (FortschrittAbbrechen)
-        ui::DialogService::information(Abgebrochen);
+        ui::DialogService::information(AbgebrochenKontakteImport);
     FortschrittBeenden();
     const QString Text = MailserverStatistik(MailserverZaehlen(Adressen));
     if (Text.isEmpty())

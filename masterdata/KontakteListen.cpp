@@ -37,7 +37,7 @@ QVariant Wert(const data::Dataset& Q, int Zeile, const QString& Feld)
     const data::Field* f = Q.findField(Feld);
     return f ? Q.value(Zeile, f->index()) : QVariant();
 }
-QString Text(const data::Dataset& Q, int Zeile, const QString& Feld)
+QString TextKontakteListen(const data::Dataset& Q, int Zeile, const QString& Feld)
 {
     const QVariant w = Wert(Q, Zeile, Feld);
     return VariantLeer(w) ? QString() : w.toString();
@@ -87,24 +87,24 @@ QList<TDoublettenZeile> DoublettenZeilenLesen(TDoublettenSuche Suche)
         z.ID = Zahl(*q, r, u"KT_ID"_s);
         switch (Suche) {
         case TDoublettenSuche::Mail: {
-            z.EMail = Text(*q, r, u"KT_EMail"_s);
-            z.JobEMail = Text(*q, r, u"KT_Job_EMail"_s);
+            z.EMail = TextKontakteListen(*q, r, u"KT_EMail"_s);
+            z.JobEMail = TextKontakteListen(*q, r, u"KT_Job_EMail"_s);
             const QVariant i = Wert(*q, r, u"KT_inaktiv"_s);
             z.inaktiv = !VariantLeer(i) && WertIstWahr(i);
             z.JobKontaktID = Zahl(*q, r, u"KT_Job_KontaktID"_s);
             break;
         }
         case TDoublettenSuche::Festnetz:
-            z.Festnetz = Text(*q, r, u"KT_Festnetz"_s);
-            z.JobFestnetz = Text(*q, r, u"KT_Job_Festnetz"_s);
+            z.Festnetz = TextKontakteListen(*q, r, u"KT_Festnetz"_s);
+            z.JobFestnetz = TextKontakteListen(*q, r, u"KT_Job_Festnetz"_s);
             break;
         case TDoublettenSuche::PLZAdresse:
-            z.PLZ = Text(*q, r, u"KT_PLZ"_s);
-            z.Adresse1 = Text(*q, r, u"KT_Adresse1"_s);
+            z.PLZ = TextKontakteListen(*q, r, u"KT_PLZ"_s);
+            z.Adresse1 = TextKontakteListen(*q, r, u"KT_Adresse1"_s);
             break;
         case TDoublettenSuche::OrtAdresse:
-            z.Ort = Text(*q, r, u"KT_Ort"_s);
-            z.Adresse1 = Text(*q, r, u"KT_Adresse1"_s);
+            z.Ort = TextKontakteListen(*q, r, u"KT_Ort"_s);
+            z.Adresse1 = TextKontakteListen(*q, r, u"KT_Adresse1"_s);
             break;
         }
         Zeilen << z;
@@ -190,7 +190,7 @@ void LandZuweisen(TFkontakte& F)
         if (q->isOpen()) {
             q->fetchAll();
             for (int r = 0; r < q->recordCount(); ++r)
-                Zeilen << TLandZeile{Zahl(*q, r, u"KT_ID"_s), Text(*q, r, u"KT_Land"_s)};
+                Zeilen << TLandZeile{Zahl(*q, r, u"KT_ID"_s), TextKontakteListen(*q, r, u"KT_Land"_s)};
         }
         if (Zeilen.isEmpty()) {
             ui::DialogService::information(u"Es werden keine Kontakte angezeigt; kein Land wurde zugewiesen."_s);
@@ -306,7 +306,7 @@ void StrassenwoerterKorrigieren()
             FortschrittStarten(q->recordCount(), 1, true);
             for (int r = 0; r < q->recordCount() && !FortschrittAbbrechen; ++r) {
                 FortschrittSchritt(1, QString());
-                QString Wert = Text(*q, r, Feld);
+                QString Wert = TextKontakteListen(*q, r, Feld);
                 if (Wert.isEmpty())
                     continue;
                 LogZeileSchreiben(u"Optimiere: "_s + Wert, true, 1);

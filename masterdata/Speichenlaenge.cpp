@@ -28,7 +28,7 @@ namespace korv {
 namespace {
 
 // An edit's number, 0 when it holds none.
-double Zahl(const QLineEdit* e)
+double ZahlSpeichenlaenge(const QLineEdit* e)
 {
     try {
         return EditZuFloat(e);
@@ -184,9 +184,9 @@ void TF_Speichenlaenge::showEvent(QShowEvent* Event)
 
 void TF_Speichenlaenge::Ergebnis_ZeigenOderVerbergen()
 {
-    const TNabenMasse Nabe{Zahl(ui.E_Berechnung_Nabe_L), Zahl(ui.E_Berechnung_Nabe_FF), Zahl(ui.E_Berechnung_Nabe_R),
-                           Zahl(ui.E_Berechnung_Nabe_FL), Zahl(ui.E_Berechnung_Nabe_FR), Zahl(ui.E_Berechnung_Nabe_S)};
-    const auto l = Speichenlaengen(Zahl(ui.E_Berechnung_FelgenDurchmesser), Nabe,
+    const TNabenMasse Nabe{ZahlSpeichenlaenge(ui.E_Berechnung_Nabe_L), ZahlSpeichenlaenge(ui.E_Berechnung_Nabe_FF), ZahlSpeichenlaenge(ui.E_Berechnung_Nabe_R),
+                           ZahlSpeichenlaenge(ui.E_Berechnung_Nabe_FL), ZahlSpeichenlaenge(ui.E_Berechnung_Nabe_FR), ZahlSpeichenlaenge(ui.E_Berechnung_Nabe_S)};
+    const auto l = Speichenlaengen(ZahlSpeichenlaenge(ui.E_Berechnung_FelgenDurchmesser), Nabe,
                                    ui.CoBSpeichenzahl->currentText().toInt(), ui.CoBKreuzungen->currentText().toInt());
     ui.GB_Ergebnis->setVisible(l.has_value());
     if (!l)
@@ -296,7 +296,7 @@ void TF_Speichenlaenge::B_NabeNullenClick()
 void TF_Speichenlaenge::EinbaubreiteZeigen()
 {
     ui.E_Einbaubreite->setText(
-        LaengeAlsText(Einbaubreite({Zahl(ui.E_Nabe_L), Zahl(ui.E_Nabe_FF), Zahl(ui.E_Nabe_R), 0, 0, 0})));
+        LaengeAlsText(Einbaubreite({ZahlSpeichenlaenge(ui.E_Nabe_L), ZahlSpeichenlaenge(ui.E_Nabe_FF), ZahlSpeichenlaenge(ui.E_Nabe_R), 0, 0, 0})));
 }
 
 bool TF_Speichenlaenge::NabePruefen(const TDatenfensterTabelle& T)

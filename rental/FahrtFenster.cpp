@@ -43,7 +43,7 @@ const QString FensterHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und
 
 
 // The times a trip starts or ends at: 08:00 to 21:00 in quarters, then 21:30 and 22:00.
-QStringList Uhrzeiten()
+QStringList UhrzeitenFahrtFenster()
 {
     QStringList l;
     for (int m = 8 * 60; m <= 21 * 60; m += 15)
@@ -146,7 +146,7 @@ TFFahrt::TFFahrt()
 
     for (QComboBox* z : {ui.CoBstartzeit, ui.CoBzielzeit}) {
         z->addItem(QString());
-        z->addItems(Uhrzeiten());
+        z->addItems(UhrzeitenFahrtFenster());
         connect(z, &QComboBox::activated, this, [this, z] { ZeitGewaehlt(z); });
     }
     // The places and the people and vehicles are named as the other tables name them; a name the

@@ -36,7 +36,7 @@ namespace korv {
 
 namespace {
 
-QVariant Einstellung(const QString& Key)
+QVariant EinstellungMietheadLogistik(const QString& Key)
 {
     QVariant Wert;
     if (!EinstellungLesen(u"Basis"_s, Key, Wert))
@@ -115,8 +115,8 @@ void TMietheadLogistik::MietHead_LogistikBerechnen(TFmiethead& F, bool AlleFelde
     }
     try {
         const TLogistikErgebnis e = LogistikBerechnenLesen(
-            ID, PlatzProFuhreAusEinstellung(Einstellung(u"Basis_Verleih_PlatzProFuhre"_s)),
-            Einstellung(u"Basis_Verleih_LogistikpreisUnbekannteEinsSt"_s));
+            ID, PlatzProFuhreAusEinstellung(EinstellungMietheadLogistik(u"Basis_Verleih_PlatzProFuhre"_s)),
+            EinstellungMietheadLogistik(u"Basis_Verleih_LogistikpreisUnbekannteEinsSt"_s));
         if (!e.Gefunden)
             return;
         // Empty and 0 are alike: showing an order writes only what differs.
@@ -270,7 +270,7 @@ void TMietheadLogistik::MietkalenderZeigen(TFmiethead& F)
 {
     const int Start = PickerTag(F.ui.DTPstartdatum);
     const int Ziel = std::max(PickerTag(F.ui.DTPzieldatum), Start);
-    const QVariant Rand = Einstellung(u"Basis_MiKa_TageLR"_s);
+    const QVariant Rand = EinstellungMietheadLogistik(u"Basis_MiKa_TageLR"_s);
     const int LR = VariantLeer(Rand) ? 0 : std::max(0, WertAlsInteger(Rand));
     if (QPointer<TF_Mietkalender> Offen = FensterRegister::Offen<TF_Mietkalender>()) {
         Offen->close();

@@ -33,7 +33,7 @@ void ListeFuellen(QComboBox* Box, const QStringList& Eintraege, bool LeerZuerst)
     ComboBoxFuellen(Box, Eintraege, true, LeerZuerst);
 }
 
-QString Einstellung(const QString& Key)
+QString EinstellungMietobjektFenster(const QString& Key)
 {
     QVariant v;
     return EinstellungLesen(u"Basis"_s, Key, v) ? v.toString() : QString();
@@ -174,7 +174,7 @@ void TFMietobjekt::DetailsEinrichten()
 {
     // The eight details are named in the global settings; one without a name is not shown.
     for (int n = 1; n <= 8; ++n) {
-        const QString Bez = Einstellung(u"Basis_Verleih_Mietobjekt_Detail"_s + QString::number(n) + u"_Bez"_s);
+        const QString Bez = EinstellungMietobjektFenster(u"Basis_Verleih_Mietobjekt_Detail"_s + QString::number(n) + u"_Bez"_s);
         auto* l = findChild<QLabel*>(u"L_Detail"_s + QString::number(n));
         auto* c = findChild<QComboBox*>(u"Cob_Detail"_s + QString::number(n));
         if (l)

@@ -26,13 +26,13 @@ namespace korv {
 
 namespace {
 
-const QString NameGesperrt =
+const QString NameGesperrtMietpreislinienFenster =
     u"\r\nDa diese Bezeichnung bereits in anderen Tabellen verwendet wird, können Sie sie hier nicht mehr ändern."_s;
 const QString NameHinweis = u"Unter dieser Bezeichnung taucht der Datensatz in anderen Tabellen auf.\r\nDeshalb ist "
                             u"hier ein kurzer Text sinnvoll, den Sie nicht \"lange lesen\" sondern sofort \"erkennen\"."_s;
 const QString OrtTrenner = u" | "_s;
 
-void ListeFuellen(QComboBox* Box, const QStringList& Eintraege, bool LeerZuerst)
+void ListeFuellenMietpreislinienFenster(QComboBox* Box, const QStringList& Eintraege, bool LeerZuerst)
 {
     // Refilled behind the user's back: the window takes it for no edit.
     const QSignalBlocker Sperre(Box);
@@ -118,7 +118,7 @@ TDatenfensterTabelle& TFmietpreislinien::AufpreisOrt() { return TabelleDerListe(
 
 void TFmietpreislinien::ListenFuellen()
 {
-    ListeFuellen(ui.Cob_UST_Bezeichnung, UStBezeichnungenLesen(DatenbankHeute()), false);
+    ListeFuellenMietpreislinienFenster(ui.Cob_UST_Bezeichnung, UStBezeichnungenLesen(DatenbankHeute()), false);
     QStringList Tage;
     for (int Tag = 2; Tag <= 8; ++Tag)
         Tage << WochentagKurz(Tag);
@@ -126,7 +126,7 @@ void TFmietpreislinien::ListenFuellen()
     QStringList Orte;
     for (const TEinsatzstelle& s : EinsatzstellenLesen())
         Orte << s.Bereich + OrtTrenner + s.Name;
-    ListeFuellen(ui.Cob_Aufpreisort_Einsatzstelle, Orte, false);
+    ListeFuellenMietpreislinienFenster(ui.Cob_Aufpreisort_Einsatzstelle, Orte, false);
     ControlsEinAusBlenden_AbhaengigVonFestpreis(ui.CB_MPL_Festpreis->isChecked());
 }
 
@@ -216,7 +216,7 @@ void TFmietpreislinien::NachGridKlick(const TDatenfensterTabelle& T)
         const QString Name = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"MPL_Text"_s)->asString() : QString();
         const bool Gesperrt = !TextLeer(Name) && PreislinienNameVerwendet(Name);
         ui.EBeschreibung->setReadOnly(Gesperrt);
-        ui.EBeschreibung->setToolTip(Gesperrt ? NameHinweis + NameGesperrt : NameHinweis);
+        ui.EBeschreibung->setToolTip(Gesperrt ? NameHinweis + NameGesperrtMietpreislinienFenster : NameHinweis);
     } else if (&T == &Details()) {
         LabeltextChecken();
     } else if (&T == &AufpreisOrt()) {
@@ -256,12 +256,12 @@ void TFmietpreislinien::AktualisierungMPL_InAnderenFenstern()
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (TextGleich(w->objectName(), u"FMietobjekt"_s)) {
             if (auto* c = w->findChild<QComboBox*>(u"CobPreislinie"_s))
-                ListeFuellen(c, Preislinien, true);
+                ListeFuellenMietpreislinienFenster(c, Preislinien, true);
             if (auto* c = w->findChild<QComboBox*>(u"Cob_ZusatzPL"_s))
-                ListeFuellen(c, Preislinien, false);
+                ListeFuellenMietpreislinienFenster(c, Preislinien, false);
         } else if (TextGleich(w->objectName(), u"Fmiethead"_s)) {
             if (auto* c = w->findChild<QComboBox*>(u"CobPreislinie"_s))
-                ListeFuellen(c, Preislinien, true);
+                ListeFuellenMietpreislinienFenster(c, Preislinien, true);
         }
     }
 }

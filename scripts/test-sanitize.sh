@@ -21,7 +21,7 @@ for t in ${KORVANTIS_ASAN_TARGETS:-}; do
 done
 start=$(date +%s)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON -DKORV_BUILD_BENCH=OFF \
-  ${CI:+-DKORV_WERROR=ON} -DKORV_DEBUG_LINES=${CI:+ON} >/dev/null
+  ${CI:+-DKORV_WERROR=ON} -DKORV_DEBUG_LINES=${CI:+ON} -DKORV_UNITY=${CI:+ON} >/dev/null
 cmake --build "$build" -j "$jobs" "${targets[@]}"
 built=$(date +%s)
 

@@ -25,7 +25,7 @@ namespace korv {
 
 namespace {
 
-void Log1(const QString& t, bool mitZeit = true) { LogZeileSchreiben(t, mitZeit, 1); }
+void Log1Aktualisierungstimer(const QString& t, bool mitZeit = true) { LogZeileSchreiben(t, mitZeit, 1); }
 
 double Jetzt()
 {
@@ -54,7 +54,7 @@ TTimerEinstellung TimerEinstellungErmitteln(const std::optional<QString>& Wert, 
 
 void TimerFuerFDQaktualisierungEinstellen(QTimer* Timer)
 {
-    Log1(QStringLiteral("TimerFuerFDQaktualisierungEinstellen"));
+    Log1Aktualisierungstimer(QStringLiteral("TimerFuerFDQaktualisierungEinstellen"));
     if (VerbindungsDaten.DBServerName.trimmed().isEmpty()) {
         if (Timer)
             Timer->stop();
@@ -71,7 +71,7 @@ void TimerFuerFDQaktualisierungEinstellen(QTimer* Timer)
             Timer->start();
     }
     StatusbarTextSetzen(e.Aktiv ? QString::number(e.Sekunden) : QStringLiteral("Kein Intervall"), 2);
-    Log1(QStringLiteral("Timer interval: ") + QString::number(e.Aktiv ? e.Sekunden * 1000 : (Timer ? Timer->interval() : 0))
+    Log1Aktualisierungstimer(QStringLiteral("Timer interval: ") + QString::number(e.Aktiv ? e.Sekunden * 1000 : (Timer ? Timer->interval() : 0))
          + QStringLiteral("  enabled: ") + (e.Aktiv ? QStringLiteral("-1") : QStringLiteral("0")));
 }
 
@@ -87,19 +87,19 @@ bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
 
     const TGemerkteZeile zeile = ZeileMerken(fdq, TabelleZuDBG(Grid));
     TDatenfensterZustand* zustand = DatenfensterZustandVon(Fenster);
-    Log1(QStringLiteral("4 Ti_FDQaktualisierenTimer. Änderungen vorhanden!  DBG.LetzterDTsuchenOrEdit: ")
+    Log1Aktualisierungstimer(QStringLiteral("4 Ti_FDQaktualisierenTimer. Änderungen vorhanden!  DBG.LetzterDTsuchenOrEdit: ")
          + DatumZeitText(false, zustand ? zustand->LetzterDTsuchenOrEdit : 0.0));
 
     const QString sql = zustand ? zustand->LetzteSucheSQL : QString();
     if (sql.isEmpty() || !sql.trimmed().left(6).trimmed().startsWith(QStringLiteral("select"), Qt::CaseInsensitive)
         || !fdq) {
-        Log1(QStringLiteral("6 Ti_FDQaktualisierenTimer. Such-SQL war leer in Form: ") + Fenster->objectName());
+        Log1Aktualisierungstimer(QStringLiteral("6 Ti_FDQaktualisierenTimer. Such-SQL war leer in Form: ") + Fenster->objectName());
         return false;
     }
     zustand->LetzterDTsuchenOrEdit = Jetzt();
-    Log1(QStringLiteral("5 Ti_FDQaktualisierenTimer. DBG aktualisieren/Suche starten. DBG.LetzteSucheSQL:") + sql);
+    Log1Aktualisierungstimer(QStringLiteral("5 Ti_FDQaktualisierenTimer. DBG aktualisieren/Suche starten. DBG.LetzteSucheSQL:") + sql);
     SucheWiederholen(*fdq, sql, zeile);
-    Log1(QStringLiteral("5.1 Ti_FDQaktualisierenTimer. DBG Name: ") + Grid->objectName());
+    Log1Aktualisierungstimer(QStringLiteral("5.1 Ti_FDQaktualisierenTimer. DBG Name: ") + Grid->objectName());
     // The rows are new: the click on the kept row must count even when the user clicked that
     // row number a moment ago, or the controls would keep the values read before the refresh.
     if (TGridZustand* gz = GridZustandVon(Grid))
@@ -113,10 +113,10 @@ bool GridAktualisieren(QWidget* Fenster, QTableView* Grid)
 
 void Ti_FDQaktualisierenTimer()
 {
-    Log1(QStringLiteral("FRahmen.Ti_FDQaktualisierenTimer 1"));
+    Log1Aktualisierungstimer(QStringLiteral("FRahmen.Ti_FDQaktualisierenTimer 1"));
     TKorvForms liste;
     KorvFormsErmitteln(liste, false, true);
-    Log1(QStringLiteral("FRahmen.Ti_FDQaktualisierenTimer 2"));
+    Log1Aktualisierungstimer(QStringLiteral("FRahmen.Ti_FDQaktualisierenTimer 2"));
     for (const QPointer<QWidget>& w : liste) {
         if (!w)
             continue;

@@ -52,7 +52,7 @@ namespace korv {
 
 namespace {
 
-void Log1(const QString& t) { LogZeileSchreiben(t, true, 1); }
+void Log1Cockpit(const QString& t) { LogZeileSchreiben(t, true, 1); }
 
 int SettingInt(const QString& key, bool& vorhanden)
 {
@@ -120,7 +120,7 @@ TFcockpit::TFcockpit()
     setObjectName(QStringLiteral("Fcockpit"));
     setAttribute(Qt::WA_DeleteOnClose);
     FensterRegister::Anmelden(this, typeid(TFcockpit));
-    Log1(QStringLiteral("FCockpit.create 1"));
+    Log1Cockpit(QStringLiteral("FCockpit.create 1"));
     setWindowTitle(QStringLiteral("Cockpit"));
     setMinimumSize(200, 400);
     setMaximumWidth(400);
@@ -335,7 +335,7 @@ void TFcockpit::keyPressEvent(QKeyEvent* e)
             thema = TV->currentItem()->text(0);
         }
         // The help pages are not part of the program yet.
-        Log1(QStringLiteral("Hilfe-Kontext ") + QString::number(CockpitHilfeKontext(thema)));
+        Log1Cockpit(QStringLiteral("Hilfe-Kontext ") + QString::number(CockpitHilfeKontext(thema)));
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -481,18 +481,18 @@ void TFcockpit::GezeigteVersionSpeichern()
 
 void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
 {
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 1"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 1"));
     const QString version = ProgrammVersion();
     if (TVzuletzt->topLevelItemCount() == 0) {
         GezeigteVersionSpeichern();
     } else {
         const auto gespeichert = ShellUserConfigLesen(SchluesselVersionsAenderungenGezeigt, Tdatentyp::s);
         const QString alt = gespeichert ? gespeichert->toString() : QString();
-        Log1(QStringLiteral("Versions-Änderungen zeigen? Aktuelle Version: ") + version
+        Log1Cockpit(QStringLiteral("Versions-Änderungen zeigen? Aktuelle Version: ") + version
              + QStringLiteral("  Letzte gezeigte Änderungen von Version: ") + alt);
-        Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 2"));
+        Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 2"));
         if (VersionsaenderungenZeigen && !TextGleich(alt, version)) {
-            Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 3"));
+            Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 3"));
             try {
                 TF_VersionsAenderungen::Fensterzeigen(true);
                 return;
@@ -502,13 +502,13 @@ void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
             }
         }
     }
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 4"));
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 5"));
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 6"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 4"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 5"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 6"));
     if (TVzuletzt->topLevelItemCount() == 0)
         new QTreeWidgetItem(TVzuletzt, QStringList{QStringLiteral("Mietauftrag (Vermietung)")});
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7"));
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.1"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 7"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.1"));
     for (int i = 0; i < TVzuletzt->topLevelItemCount(); ++i) {
         QTreeWidgetItem* e = TVzuletzt->topLevelItem(i);
         bool ausgenommen = false;
@@ -522,18 +522,18 @@ void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
         const int auf = text.indexOf(u'(');
         const int zu = text.indexOf(u')');
         if (auf < 0 || zu < auf || !ProgFuncAusfuehrbar(text.mid(auf + 1, zu - auf - 1).trimmed(), text.left(auf).trimmed())) {
-            Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen übergangen: ") + text);
+            Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen übergangen: ") + text);
             continue;
         }
-        Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.2"));
+        Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.2"));
         TVzuletzt->setCurrentItem(e);
         TVzuletztDblClick();
-        Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.3"));
+        Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 7.3"));
         break;
     }
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 8"));
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 9"));
-    Log1(QStringLiteral("ZuletztGewaehltesFensterZeigen 10"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 8"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 9"));
+    Log1Cockpit(QStringLiteral("ZuletztGewaehltesFensterZeigen 10"));
 }
 
 // --- docking ---------------------------------------------------------------------------------

@@ -30,64 +30,64 @@ namespace korv {
 
 namespace {
 
-void Log1(const QString& t) { LogZeileSchreiben(t, true, 1); }
+void Log1ProgFuncAusfuehren(const QString& t) { LogZeileSchreiben(t, true, 1); }
 
-using A = ProgFuncArt;
+using PF = ProgFuncArt;
 
 const QList<TProgFuncZeile> g_tabelle = {
     // System
-    {"system", "Datenbank aktualisieren", A::System, false, {}, "a"},
-    {"system", "Datenbank-Integrität", A::System, false, {}, {}},
-    {"system", "Datenbank sichern", A::System, false, {}, {}},
-    {"system", "Datenbank mit Backup wiederherstellen", A::System, false, {}, "a"},
-    {"system", "Tabellenstruktur", A::System, false, {}, {}},
-    {"system", "DB Verbindung trennen", A::System, false, {}, {}},
-    {"system", "Vergleich_FDQ_FeldRec", A::System, false, {}, {}},
-    {"system", "Hilfe", A::System, false, {}, {}},
-    {"system", "Version", A::System, false, {}, {}},
-    {"system", "Versions-Änderungen", A::System, false, {}, {}},
-    {"system", "Log-Datei an Support", A::System, false, {}, {}},
-    {"system", "Log-Datei ansehen Strg+L", A::System, false, {}, {}},
+    {"system", "Datenbank aktualisieren", PF::System, false, {}, "a"},
+    {"system", "Datenbank-Integrität", PF::System, false, {}, {}},
+    {"system", "Datenbank sichern", PF::System, false, {}, {}},
+    {"system", "Datenbank mit Backup wiederherstellen", PF::System, false, {}, "a"},
+    {"system", "Tabellenstruktur", PF::System, false, {}, {}},
+    {"system", "DB Verbindung trennen", PF::System, false, {}, {}},
+    {"system", "Vergleich_FDQ_FeldRec", PF::System, false, {}, {}},
+    {"system", "Hilfe", PF::System, false, {}, {}},
+    {"system", "Version", PF::System, false, {}, {}},
+    {"system", "Versions-Änderungen", PF::System, false, {}, {}},
+    {"system", "Log-Datei an Support", PF::System, false, {}, {}},
+    {"system", "Log-Datei ansehen Strg+L", PF::System, false, {}, {}},
     // Einstellungen
-    {"einstellungen", "Globale Einstellungen", A::Fenster, false, {}, {}},
-    {"einstellungen", "Benutzer-Einstellungen", A::Fenster, false, {}, {}},
-    {"einstellungen", "Benutzer-Rechte", A::Fenster, false, "FBenutzerRechte", {}},
+    {"einstellungen", "Globale Einstellungen", PF::Fenster, false, {}, {}},
+    {"einstellungen", "Benutzer-Einstellungen", PF::Fenster, false, {}, {}},
+    {"einstellungen", "Benutzer-Rechte", PF::Fenster, false, "FBenutzerRechte", {}},
     // Auftragswesen
-    {"auftragswesen", "Debitoren-Rechnungen", A::Fenster, true, "FDebRech", {}},
-    {"auftragswesen", "Angebote", A::Fenster, true, "F_Angebot", {}},
-    {"auftragswesen", "Aufträge", A::Fenster, true, "F_Auftrag", {}},
-    {"auftragswesen", "Kasse", A::Fenster, true, "FKasse", {}},
+    {"auftragswesen", "Debitoren-Rechnungen", PF::Fenster, true, "FDebRech", {}},
+    {"auftragswesen", "Angebote", PF::Fenster, true, "F_Angebot", {}},
+    {"auftragswesen", "Aufträge", PF::Fenster, true, "F_Auftrag", {}},
+    {"auftragswesen", "Kasse", PF::Fenster, true, "FKasse", {}},
     // any chapter (the master data)
-    {"", "Artikelgruppen", A::Fenster, true, "F_Artikelgruppen", {}},
-    {"", "Artikel", A::Fenster, true, "F_Artikel", {}},
-    {"", "Bilder", A::Fenster, false, "FBilder", {}},
-    {"", "Texte", A::Fenster, true, "FTexte", {}},
-    {"", "Kontakte", A::Fenster, true, "Fkontakte", {}},
-    {"", "Fahrzeuge", A::Fenster, true, "FFahrzeug", {}},
-    {"", "Mitarbeiter", A::Fenster, true, "F_Mitarbeiter", {}},
-    {"", "Arbeitswerte", A::Fenster, true, "F_WerkstattAW", {}},
-    {"", "Objekte", A::Fenster, true, "F_WSobjekte", {}},
-    {"", "Postleitzahlen", A::Fenster, true, "F_Postleitzahlen", {}},
-    {"", "Umsatzsteuer", A::Fenster, true, "FUST", {}},
-    {"", "Einsatzstellen", A::Fenster, true, "Feinsatzstellen", {}},
-    {"", "Mietobjekte", A::Fenster, true, "FMietobjekt", {}},
-    {"", "Mietpreislinien", A::Fenster, true, "Fmietpreislinien", {}},
+    {"", "Artikelgruppen", PF::Fenster, true, "F_Artikelgruppen", {}},
+    {"", "Artikel", PF::Fenster, true, "F_Artikel", {}},
+    {"", "Bilder", PF::Fenster, false, "FBilder", {}},
+    {"", "Texte", PF::Fenster, true, "FTexte", {}},
+    {"", "Kontakte", PF::Fenster, true, "Fkontakte", {}},
+    {"", "Fahrzeuge", PF::Fenster, true, "FFahrzeug", {}},
+    {"", "Mitarbeiter", PF::Fenster, true, "F_Mitarbeiter", {}},
+    {"", "Arbeitswerte", PF::Fenster, true, "F_WerkstattAW", {}},
+    {"", "Objekte", PF::Fenster, true, "F_WSobjekte", {}},
+    {"", "Postleitzahlen", PF::Fenster, true, "F_Postleitzahlen", {}},
+    {"", "Umsatzsteuer", PF::Fenster, true, "FUST", {}},
+    {"", "Einsatzstellen", PF::Fenster, true, "Feinsatzstellen", {}},
+    {"", "Mietobjekte", PF::Fenster, true, "FMietobjekt", {}},
+    {"", "Mietpreislinien", PF::Fenster, true, "Fmietpreislinien", {}},
     // Verwaltung
-    {"verwaltung", "Tagesgeschäft", A::Fenster, true, "FTagesgeschaeft", {}},
-    {"verwaltung", "Kontaktaufnahme", A::Fenster, true, "Fkontakte", {}},
-    {"verwaltung", "Schilder/Etiketten", A::Fenster, false, "F_Preisschild", {}},
-    {"verwaltung", "Arbeitszeit-Planung", A::Fenster, true, "F_Zeitplanung", {}},
-    {"verwaltung", "Betriebsfahrten", A::Fenster, true, "FFahrt", {}},
+    {"verwaltung", "Tagesgeschäft", PF::Fenster, true, "FTagesgeschaeft", {}},
+    {"verwaltung", "Kontaktaufnahme", PF::Fenster, true, "Fkontakte", {}},
+    {"verwaltung", "Schilder/Etiketten", PF::Fenster, false, "F_Preisschild", {}},
+    {"verwaltung", "Arbeitszeit-Planung", PF::Fenster, true, "F_Zeitplanung", {}},
+    {"verwaltung", "Betriebsfahrten", PF::Fenster, true, "FFahrt", {}},
     // Vermietung
-    {"vermietung", "Mietauftrag", A::Fenster, true, "Fmiethead", {}},
-    {"vermietung", "Mietkalender", A::Fenster, false, "F_Mietkalender", {}},
-    {"vermietung", "Miet-Termine senden", A::Fenster, false, {}, "a"},
-    {"vermietung", "Miet-Termine der Partner", A::Fenster, false, {}, {}},
+    {"vermietung", "Mietauftrag", PF::Fenster, true, "Fmiethead", {}},
+    {"vermietung", "Mietkalender", PF::Fenster, false, "F_Mietkalender", {}},
+    {"vermietung", "Miet-Termine senden", PF::Fenster, false, {}, "a"},
+    {"vermietung", "Miet-Termine der Partner", PF::Fenster, false, {}, {}},
     // Werkstatt
-    {"werkstatt", "Speichenlängen", A::Fenster, true, "F_Speichenlaenge", {}},
-    {"werkstatt", "Tacho-Maßzahl", A::Fenster, false, {}, {}},
-    {"werkstatt", "Kettenlänge", A::Fenster, false, {}, {}},
-    {"werkstatt", "Kettentrieb-Kompatibilität", A::Fenster, false, "F_KettenKomp", {}},
+    {"werkstatt", "Speichenlängen", PF::Fenster, true, "F_Speichenlaenge", {}},
+    {"werkstatt", "Tacho-Maßzahl", PF::Fenster, false, {}, {}},
+    {"werkstatt", "Kettenlänge", PF::Fenster, false, {}, {}},
+    {"werkstatt", "Kettentrieb-Kompatibilität", PF::Fenster, false, "F_KettenKomp", {}},
 };
 
 QHash<QString, TFensterZeigen>& ziele()
@@ -107,13 +107,13 @@ void SystemAusfuehren(const QString& t)
 {
     QString ergebnis;
     if (t == u"Datenbank aktualisieren") {
-        Log1(QStringLiteral("ProgFunc_Ausfuehren 3.1"));
+        Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 3.1"));
         Shell().OffeneFensterSchliessen(false);
-        Log1(QStringLiteral("ProgFunc_Ausfuehren 3.2"));
+        Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 3.2"));
         DatenbankAktualisieren(DBupdateModusBenutzer, true, ergebnis);
         return;
     }
-    Log1(QStringLiteral("ProgFunc_Ausfuehren 4"));
+    Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 4"));
     if (t == u"Datenbank-Integrität") {
         DatenbankIntegritaetPruefen(ergebnis);
         StatusbarTextSetzen(ergebnis, 3);
@@ -197,21 +197,21 @@ QString ThemaOhneKlammer(const QString& Thema)
 }
 
 // The dispatcher's row for chapter and topic, in dispatch order; nullptr when none matches.
-const TProgFuncZeile* ZeileSuchen(const QString& Kapitel, const QString& Thema, bool MitLog)
+const TProgFuncZeile* ProgFuncZeileSuchen(const QString& Kapitel, const QString& Thema, bool MitLog)
 {
     const QString kapitel = Kapitel.trimmed().toLower();
     const QString thema = ThemaOhneKlammer(Thema);
     if (MitLog)
-        Log1(QStringLiteral("ProgFunc_Ausfuehren 3"));
+        Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 3"));
     bool werkstattBetreten = false;
     QString letzteGruppe = QStringLiteral("-");
     for (const TProgFuncZeile& z : g_tabelle) {
         if (MitLog && z.Gruppe != letzteGruppe) {
             letzteGruppe = z.Gruppe;
             if (z.Gruppe == u"einstellungen")
-                Log1(QStringLiteral("ProgFunc_Ausfuehren 5"));
+                Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 5"));
             else if (z.Gruppe == u"auftragswesen")
-                Log1(QStringLiteral("ProgFunc_Ausfuehren 6"));
+                Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 6"));
         }
         const bool betreten = z.Gruppe.isEmpty() || kapitel.isEmpty() || kapitel == z.Gruppe;
         if (!betreten)
@@ -222,7 +222,7 @@ const TProgFuncZeile* ZeileSuchen(const QString& Kapitel, const QString& Thema, 
             return &z;
     }
     if (MitLog && werkstattBetreten)
-        Log1(QStringLiteral("ProgFunc_Ausfuehren 5"));
+        Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 5"));
     return nullptr;
 }
 
@@ -237,7 +237,7 @@ bool ProgFuncAusfuehrbar(const QString& Kapitel, const QString& Thema)
 {
     if (TextGleich(Thema, QStringLiteral("cockpit")))
         return true;
-    const TProgFuncZeile* z = ZeileSuchen(Kapitel, Thema, false);
+    const TProgFuncZeile* z = ProgFuncZeileSuchen(Kapitel, Thema, false);
     return z && ZielVorhanden(*z);
 }
 
@@ -246,7 +246,7 @@ bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget**
 {
     if (Form)
         *Form = nullptr;
-    Log1(QStringLiteral("ProgFunc_Ausfuehren 1"));
+    Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 1"));
 
     if (TextGleich(Thema, QStringLiteral("cockpit"))) {
         TFcockpit* c = TFcockpit::ErzeugenWennNoetig();
@@ -254,8 +254,8 @@ bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget**
         return true;
     }
 
-    Log1(QStringLiteral("ProgFunc_Ausfuehren 2"));
-    const TProgFuncZeile* zeile = ZeileSuchen(Kapitel, Thema, true);
+    Log1ProgFuncAusfuehren(QStringLiteral("ProgFunc_Ausfuehren 2"));
+    const TProgFuncZeile* zeile = ProgFuncZeileSuchen(Kapitel, Thema, true);
     if (!zeile)
         return false;
     const TProgFuncZeile& z = *zeile;

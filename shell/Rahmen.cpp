@@ -49,7 +49,7 @@ namespace korv {
 
 namespace {
 
-void Log(const QString& t, quint16 level = 3) { LogZeileSchreiben(t, true, level); }
+void LogRahmen(const QString& t, quint16 level = 3) { LogZeileSchreiben(t, true, level); }
 
 constexpr int ButtonBreite = 39;
 constexpr int ButtonHoehe = 38;
@@ -125,7 +125,7 @@ TFrahmen::TFrahmen()
     setWindowTitle(QStringLiteral("Korvantis"));
     FensterRegister::Anmelden(this, typeid(TFrahmen));
     ShellDiensteSetzen(this);
-    Log(QStringLiteral("Frahmen.FormCreate"));
+    LogRahmen(QStringLiteral("Frahmen.FormCreate"));
 
     Toolbar = new QToolBar(this);
     Toolbar->setObjectName(QStringLiteral("Toolbar"));
@@ -231,7 +231,7 @@ void TFrahmen::ToolButtonsEinlesen()
         Toolbar->removeAction(a);
         a->deleteLater();
     }
-    Log(QStringLiteral("Frahmen.ToolbuttonsEinlesen"), 1);
+    LogRahmen(QStringLiteral("Frahmen.ToolbuttonsEinlesen"), 1);
     ShellToolBarLesen(Toolbar, this);
     // Stored buttons come as plain actions: they need the frame's size, picture and handler.
     for (QAction* a : Toolbar->actions())
@@ -262,10 +262,10 @@ void TFrahmen::ToolButtonKlick(QToolButton* Button)
 {
     if (!Button || Tag(Button) < 1)
         return;
-    Log(QStringLiteral("Frahmen.TButton_MouseUp 1"), 1);
+    LogRahmen(QStringLiteral("Frahmen.TButton_MouseUp 1"), 1);
     QString kapitel, thema, hinweis;
     ProgFunc_ZuBildindex(Tag(Button), kapitel, thema, hinweis);
-    Log(QStringLiteral("Frahmen.TButton_MouseUp 2"), 1);
+    LogRahmen(QStringLiteral("Frahmen.TButton_MouseUp 2"), 1);
     if (korv::ProgFunc_Ausfuehren(kapitel, thema, nullptr, false, false)) {
         if (TFcockpit* c = FensterRegister::Offen<TFcockpit>())
             c->InTVzuletztEintragen(thema, kapitel);
@@ -274,7 +274,7 @@ void TFrahmen::ToolButtonKlick(QToolButton* Button)
                                        + QStringLiteral("   Thema:") + thema + QStringLiteral("Tag:")
                                        + QString::number(Tag(Button)));
     }
-    Log(QStringLiteral("Frahmen.TButton_MouseUp 3"), 1);
+    LogRahmen(QStringLiteral("Frahmen.TButton_MouseUp 3"), 1);
 }
 
 QMenu* TFrahmen::PM_ToolbarPopup(const QPoint& Position)
@@ -372,7 +372,7 @@ void TFrahmen::ButtonVerschieben(QToolButton* Button, const QPoint& Ziel)
     Toolbar->removeAction(a);
     Toolbar->insertAction(vor, a);
     ButtonEinrichten(a);
-    Log(QStringLiteral("Frahmen.ButtonVerschieben ") + QString::number(Tag(a)) + QStringLiteral(" an ")
+    LogRahmen(QStringLiteral("Frahmen.ButtonVerschieben ") + QString::number(Tag(a)) + QStringLiteral(" an ")
             + QString::number(nach),
         1);
 }
@@ -436,7 +436,7 @@ void TFrahmen::showEvent(QShowEvent* e)
     if (!erstesZeigen_)
         return;
     erstesZeigen_ = false;
-    Log(QStringLiteral("Frahmen.Formshow"));
+    LogRahmen(QStringLiteral("Frahmen.Formshow"));
     const auto sichtbar = ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), Tdatentyp::b);
     if (!sichtbar || WertIstWahr(*sichtbar)) {
         TFcockpit* c = TFcockpit::ErzeugenWennNoetig();
@@ -469,7 +469,7 @@ void TFrahmen::EinzigesMietfensterMaximieren()
 
 bool TFrahmen::ErsteAnzeigePruefungen()
 {
-    Log(QStringLiteral("Frahmen.FormResize"));
+    LogRahmen(QStringLiteral("Frahmen.FormResize"));
     if (!isVisible() || wiedereintritt_)
         return true;
     wiedereintritt_ = true;
@@ -485,7 +485,7 @@ bool TFrahmen::ErsteAnzeigePruefungen()
     }
     // Only a frame with a database behind it has a schema to check.
     if (!schemaPruefungErledigt_ && DatenbankVerbunden()) {
-        Log(QStringLiteral("FRahmen.formresize. DB-Version checken..."), 1);
+        LogRahmen(QStringLiteral("FRahmen.formresize. DB-Version checken..."), 1);
         TDBwerteAusFrueherenVersionen werte;
         const bool gesammelt = DatenAusFrueherenFeldernUmwandeln(werte);
         QString ergebnis;
@@ -527,13 +527,13 @@ void TFrahmen::resizeEvent(QResizeEvent* e)
 void TFrahmen::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        Log(objectName() + QStringLiteral(".activate"));
+        LogRahmen(objectName() + QStringLiteral(".activate"));
     QMainWindow::changeEvent(e);
 }
 
 void TFrahmen::keyPressEvent(QKeyEvent* e)
 {
-    Log(QStringLiteral("Frahmen.FormShortCut: ") + QString::number(e->key()), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormShortCut: ") + QString::number(e->key()), 1);
     if (e->key() == Qt::Key_F1) {
         // The help pages are not part of the program yet.
         return;
@@ -552,13 +552,13 @@ void TFrahmen::closeEvent(QCloseEvent* e)
 
 void TFrahmen::FormCloseQuery(QCloseEvent* e)
 {
-    Log(QStringLiteral("Frahmen.FormCloseQuery 1"), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 1"), 1);
     if (!StatusBar->B_STB_abbrechen()->isHidden()) {
         e->ignore();
         StatusBar->B_STB_abbrechen()->click();
         return;
     }
-    Log(QStringLiteral("Frahmen.FormCloseQuery 2"), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 2"), 1);
     // The question comes before anything is closed: "Nein" leaves every window as it was, the
     // cockpit included.
     if (!TextGleich(StatusBar->PanelText(0), QStringLiteral("xxx"))) {
@@ -570,13 +570,13 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
             return;
         }
     }
-    Log(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
     ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), CockpitSichtbar(),
                              Tdatentyp::b);
     korv::OffeneFensterSchliessen(false);
     korv::OffeneFensterSchliessen(true);
-    Log(QStringLiteral("Frahmen.FormCloseQuery 4"), 1);
-    Log(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 4"), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
     setWindowTitle(RahmenTitelText());
     // Only a frame with a database behind it has a copy to make.
     if (DatenbankVerbunden()) {
@@ -587,24 +587,24 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
             return;
         }
     }
-    Log(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
     StatusBar->FortschrittStarten(10, 1, false);
-    Log(QStringLiteral("Frahmen.FormCloseQuery 6"), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 6"), 1);
     ShellToolBarSchreiben(Toolbar, this);
     ShellFensterLayoutSchreiben(this);
-    Log(QStringLiteral("Frahmen.FormCloseQuery 7"), 1);
+    LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 7"), 1);
     e->accept();
 }
 
 void TFrahmen::FormClose()
 {
     Ti_FDQaktualisieren->stop();
-    Log(objectName() + QStringLiteral(".close 1"));
+    LogRahmen(objectName() + QStringLiteral(".close 1"));
     const QString ordner = OhneEndBackslash(ProgrammOrdner());
-    Log(objectName() + QStringLiteral(".close 2"));
-    Log(objectName() + QStringLiteral(".close 3"));
+    LogRahmen(objectName() + QStringLiteral(".close 2"));
+    LogRahmen(objectName() + QStringLiteral(".close 3"));
     VersionsManagerTauschen(ordner);
-    Log(objectName() + QStringLiteral(".close 4"));
+    LogRahmen(objectName() + QStringLiteral(".close 4"));
 }
 
 // --- shell services --------------------------------------------------------------------------

@@ -48,7 +48,7 @@ namespace korv {
 
 namespace {
 
-void Log(const QString& t, quint16 level = 3) { LogZeileSchreiben(t, true, level); }
+void LogStartablauf(const QString& t, quint16 level = 3) { LogZeileSchreiben(t, true, level); }
 
 void Schritt(const QString& t)
 {
@@ -190,18 +190,18 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     QApplication::processEvents();
 
     // 3
-    Log(QStringLiteral("Vor Erstellung Controlbar"));
+    LogStartablauf(QStringLiteral("Vor Erstellung Controlbar"));
     Schritt(QStringLiteral("Controlbar..."));
     auto* rahmen = new TFrahmen();
     rahmen->MitUpdatePruefung = MitUpdatePruefung;
-    Log(QStringLiteral("Nach Erstellung Controlbar FRahmen"));
+    LogStartablauf(QStringLiteral("Nach Erstellung Controlbar FRahmen"));
 
     // 4
     Schritt(QStringLiteral("DB-Verbindung..."));
-    Log(QStringLiteral("Vor Erstellung DatConn"));
+    LogStartablauf(QStringLiteral("Vor Erstellung DatConn"));
     DatConnErzeugen(Verbindung);
     Schritt(QStringLiteral("Info..."));
-    Log(QStringLiteral("Nach Erstellung DatConn"));
+    LogStartablauf(QStringLiteral("Nach Erstellung DatConn"));
     if (Beendet(code))
         return code;
 
@@ -224,7 +224,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     GlobConfRecordsErzeugen();
 
     // 7
-    Log(QStringLiteral("Vor MitDB_Verbinden"));
+    LogStartablauf(QStringLiteral("Vor MitDB_Verbinden"));
     const bool verbunden = MitDB_Verbinden();
     // The database client installs handlers of its own when it connects.
     BeendenSignaleEinrichten();
@@ -251,7 +251,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     }
     if (!KorvVersManSchreiben(DatConnProgrammOrdner(), FirmennameAusDatenbank(TabelleVorhanden), ProgrammVersion()))
         LogFehlerSchreiben(QStringLiteral("Datei ") + KorvVersManDatei + QStringLiteral(" nicht geschrieben"), true);
-    Log(QStringLiteral("Nach MitDB_Verbinden"));
+    LogStartablauf(QStringLiteral("Nach MitDB_Verbinden"));
     EinstellungsSpeicherEinsetzen();
 
     // 9
@@ -260,7 +260,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
 
     // 10, 11: a new database has no settings yet; they are read after its schema was made.
     Schritt(QStringLiteral("Globale Einstellungen lesen"));
-    Log(QStringLiteral("Vor Configs/Einstellungen lesen"));
+    LogStartablauf(QStringLiteral("Vor Configs/Einstellungen lesen"));
     if (!Programm().Start.DatenbankOhneSchema) {
         const TGlobaleEinstellungenLesung EineLesung;
         GlobaleConfigsLesen();
@@ -278,7 +278,7 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
 
     // 12: the cockpit reads the user's rights only from a database that has its schema.
     Schritt(QStringLiteral("Cockpit..."));
-    Log(QStringLiteral("Nach Configs/Einstellungen lesen"));
+    LogStartablauf(QStringLiteral("Nach Configs/Einstellungen lesen"));
     if (Programm().Start.DatenbankOhneSchema)
         Programm().Rechte.UserRightsListe.clear();
     new TFcockpit();
@@ -318,13 +318,13 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
 void TStartablauf::RahmenZeigen(QApplication& App)
 {
     (void)App;
-    Log(QStringLiteral("Kurz Vor Application.run"));
+    LogStartablauf(QStringLiteral("Kurz Vor Application.run"));
     TFrahmen* rahmen = FensterRegister::Offen<TFrahmen>();
     rahmen->show();
     rahmen->raise();
     rahmen->activateWindow();
-    Log(QStringLiteral("Application.MainForm: ") + rahmen->objectName(), 1);
-    Log(QStringLiteral("Direkt Vor Application.run"));
+    LogStartablauf(QStringLiteral("Application.MainForm: ") + rahmen->objectName(), 1);
+    LogStartablauf(QStringLiteral("Direkt Vor Application.run"));
 }
 
 int TStartablauf::Ausfuehren(QApplication& App)

@@ -23,8 +23,6 @@ using ui::DialogService;
 
 namespace {
 
-const QString Zeilenende = QStringLiteral("\r\n");
-
 // The size the status shows while the set-up archive loads.
 constexpr qint64 SetupAnzeigeGroesse = 17000000;
 

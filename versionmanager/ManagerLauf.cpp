@@ -25,8 +25,6 @@ using ui::DialogService;
 
 namespace {
 
-const QString Zeilenende = QStringLiteral("\r\n");
-
 QString Wahrheit(bool b)
 {
     return b ? QStringLiteral("-1") : QStringLiteral("0");

@@ -13,6 +13,9 @@
 
 namespace korv {
 
+// The line end of the messages the manager shows.
+inline const QString Zeilenende = QStringLiteral("\r\n");
+
 // Where the version manager works; empty members take the program's own values.
 struct TManagerOrt {
     // The program folder; empty: the folder of the running program.

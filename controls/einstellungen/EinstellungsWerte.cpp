@@ -42,7 +42,7 @@ int Tag(const QWidget* c)
     return c->property("tag").toInt();
 }
 
-QString WertText(const QVariant& Wert)
+QString WertTextEinstellungsWerte(const QVariant& Wert)
 {
     return VariantLeer(Wert) || IstSQLNull(Wert) ? QString() : VariantText(Wert);
 }
@@ -120,7 +120,7 @@ void ControlAusEinstellungSetzen(QWidget* c, const QString& Bereich, bool MitLee
         QVariant Basis;
         if (!EinstellungLesen(QStringLiteral("Basis"), Key, Basis))
             return std::nullopt;
-        return Zahl ? QString::number(EinstellungGanzzahl(Basis)) : WertText(Basis);
+        return Zahl ? QString::number(EinstellungGanzzahl(Basis)) : WertTextEinstellungsWerte(Basis);
     };
     A.EinstellungswertZeigen(c, Gespeichert(Bereich, Key, User, *Gelesen), Zahl, MitLeerEintrag, Vorgaben);
 }

@@ -85,7 +85,7 @@ int Tag(const QAction* a)
 
 // The "Name=Wert" entries of a stored "Name=Wert;Name=Wert;" text in order; text after the last
 // ";" and entries without "=" do not count.
-QList<std::pair<QString, QString>> Eintraege(QString Rest)
+QList<std::pair<QString, QString>> EintraegeLayouts(QString Rest)
 {
     QList<std::pair<QString, QString>> Liste;
     while (Rest.contains(u';')) {
@@ -299,7 +299,7 @@ void ReadUserConfig_DBGrid(QTableView* Grid, const QString& SuchName)
     // Columns: "Feld=Breite;" in the stored order; text after the last ";" does not count.
     const QString Spalten = Text(TextNichtLeer(SuchName) ? u"G_Suche_"_s + SuchName : u"G_"_s + Grid->objectName());
     int Pos = 0;
-    for (const auto& [Feld, Wert] : Eintraege(Spalten)) {
+    for (const auto& [Feld, Wert] : EintraegeLayouts(Spalten)) {
         bool Ok = false;
         const int Breite = TextTrimmen(Wert).toInt(&Ok);
         const int p = Pos++;
@@ -451,7 +451,7 @@ void ReadUserConfig_ToolBar(QToolBar* ToolBar, QWidget* Rahmen)
     if (!Knoepfe.isEmpty())
         LogZeileSchreiben(u"ReadUserConfig Toolbutton (tag<1 -> Spacer: \r\n"_s + Knoepfe, true, 1);
     static const QRegularExpression NurZiffern(u"^[0-9-]+$"_s);
-    for (const auto& [Name, Wert] : Eintraege(Knoepfe)) {
+    for (const auto& [Name, Wert] : EintraegeLayouts(Knoepfe)) {
         bool Ok = false;
         const int T = Name.trimmed().toInt(&Ok);
         if (!Ok || !NurZiffern.match(TextTrimmen(Wert)).hasMatch())

@@ -23,8 +23,8 @@ using korv::test::TestDatabase;
 namespace {
 
 // A window as the data windows build it: grid, query and action list paired by name.
-struct Fenster {
-    explicit Fenster(TestDatabase& db, const QString& Tabelle)
+struct FensterListe {
+    explicit FensterListe(TestDatabase& db, const QString& Tabelle)
         : Abfrage(&db.connection(), &Widget), Modell(&Abfrage), Grid(&Widget),
           AL(QStringLiteral("AL_") + Tabelle, &Widget)
     {
@@ -71,7 +71,7 @@ TestDatabase* Liste::db_ = nullptr;
 
 TEST_F(Liste, ErsteZeilenOhneDenRestZuLesen)
 {
-    Fenster f(*db_, "ARTIKELVK");
+    FensterListe f(*db_, "ARTIKELVK");
     TSQL_Select s;
     s.AddTable("ARTIKELVK");
     s.AddSort("ARTVK_ID", "ARTVK_Zeile");
@@ -97,7 +97,7 @@ TEST_F(Liste, ErsteZeilenOhneDenRestZuLesen)
 TEST_F(Liste, LeereListeOeffnetDieSucheingabe)
 {
     db_->exec("DELETE FROM KONTAKTE");
-    Fenster f(*db_, "KONTAKTE");
+    FensterListe f(*db_, "KONTAKTE");
     f.Abfrage.setSql("SELECT * FROM KONTAKTE");
     f.Abfrage.open();
     TActionQuelle AQ = AQ_ohneZiel;
@@ -107,7 +107,7 @@ TEST_F(Liste, LeereListeOeffnetDieSucheingabe)
     EXPECT_EQ(f.Klicks, 1);
 
     // Without a date field the list is searched afresh: entry, then the search itself.
-    Fenster g(*db_, "KONTAKTE");
+    FensterListe g(*db_, "KONTAKTE");
     ErsteDatensaetzeZeigen_AbDatum(&g.Grid, &g.AL, true, {}, 30);
     EXPECT_EQ(g.Suchaufrufe, 2);
 }
@@ -118,7 +118,7 @@ TEST_F(Liste, KontakteDerLetztenTage)
                R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_created_DT") VALUES (1,'Alt',46009.9))",
                R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_created_DT") VALUES (2,'Grenze',46010.0))",
                R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_created_DT") VALUES (3,'Neu',46040.2))"});
-    Fenster f(*db_, "KONTAKTE");
+    FensterListe f(*db_, "KONTAKTE");
     ErsteDatensaetzeZeigen_AbDatum(&f.Grid, &f.AL, true, "KT_created_DT", 30);
     EXPECT_TRUE(f.Abfrage.sql().contains(R"("KT_created_DT">='46010')")) << f.Abfrage.sql().toStdString();
     f.Abfrage.fetchAll();
@@ -133,7 +133,7 @@ TEST_F(Liste, KontakteDerLetztenTage)
 
     // Thirty-one days after the newest contact the list is empty.
     SQLUmgebung.Jetzt = [] { return 46071.3; };
-    Fenster g(*db_, "KONTAKTE");
+    FensterListe g(*db_, "KONTAKTE");
     ErsteDatensaetzeZeigen_AbDatum(&g.Grid, &g.AL, true, "KT_created_DT", 30);
     EXPECT_TRUE(g.Abfrage.isEmpty());
 }
@@ -143,7 +143,7 @@ TEST_F(Liste, ZeileVorDemAendernAktualisieren)
     db_->exec({"DELETE FROM KONTAKTE", "DELETE FROM POSTLEITZAHLEN",
                R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_LastChange_DT") VALUES (1,'Vorher',46000.5))",
                R"(INSERT INTO POSTLEITZAHLEN ("PLZ_PLz","PLZ_Ort") VALUES ('50667','Köln'))"});
-    Fenster f(*db_, "KONTAKTE");
+    FensterListe f(*db_, "KONTAKTE");
     f.Abfrage.setSql("SELECT * FROM KONTAKTE");
     f.Abfrage.open();
     f.Abfrage.first();
@@ -164,7 +164,7 @@ TEST_F(Liste, ZeileVorDemAendernAktualisieren)
     EXPECT_EQ(f.Abfrage.fieldByName("KT_Name")->asString(), "Von drüben");
 
     // A table without a last-change field is never reloaded.
-    Fenster p(*db_, "POSTLEITZAHLEN");
+    FensterListe p(*db_, "POSTLEITZAHLEN");
     p.Abfrage.setSql("SELECT * FROM POSTLEITZAHLEN");
     p.Abfrage.open();
     p.Abfrage.first();
@@ -181,7 +181,7 @@ TEST_F(Liste, SortierungenAktuellUndStandard)
                R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Ort") VALUES (1,'B','Z'))",
                R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Ort") VALUES (2,'A','Y'))",
                R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name","KT_Ort") VALUES (3,'C','X'))"});
-    Fenster f(*db_, "KONTAKTE");
+    FensterListe f(*db_, "KONTAKTE");
     f.Abfrage.setSql("SELECT * FROM KONTAKTE");
     f.Abfrage.open();
     f.Abfrage.addIndex({"Aktuell", "KT_Name", ""});
@@ -215,7 +215,7 @@ TEST_F(Liste, RechenfelderUndSpaltenbreiten)
         db_->exec(QStringLiteral(R"(INSERT INTO KONTAKTE ("KT_ID","KT_Name") VALUES (%1,'%2'))")
                       .arg(i)
                       .arg(i == 25 ? QString(80, 'W') : QStringLiteral("Kurz")));
-    Fenster f(*db_, "KONTAKTE");
+    FensterListe f(*db_, "KONTAKTE");
     f.Abfrage.addField("Rechnung", data::FieldType::Double, data::FieldKind::InternalCalc);
     f.Abfrage.setSql(R"(SELECT "KT_ID","KT_Name" FROM KONTAKTE ORDER BY "KT_ID")");
     f.Abfrage.open();

@@ -57,16 +57,16 @@ private:
     QByteArray entwicklerVorher_;
 };
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string strProgfunc(const QString& s) { return s.toStdString(); }
 
 } // namespace
 
 TEST_F(ProgFuncTest, ListAndLookups)
 {
     ASSERT_EQ(ProgFuncs.size(), 32);
-    EXPECT_EQ(str(ProgFuncs.first().Thema), "Cockpit");
+    EXPECT_EQ(strProgfunc(ProgFuncs.first().Thema), "Cockpit");
     EXPECT_TRUE(ProgFuncs.first().Unloeschbar);
-    EXPECT_EQ(str(ProgFuncs.last().Thema), "Tacho-Maßzahl");
+    EXPECT_EQ(strProgfunc(ProgFuncs.last().Thema), "Tacho-Maßzahl");
     QSet<int> nummern;
     for (const TProgFunc& f : std::as_const(ProgFuncs))
         nummern.insert(f.Bildindex);
@@ -89,15 +89,15 @@ TEST_F(ProgFuncTest, ListAndLookups)
 
     QString kapitel = QStringLiteral("alt"), thema = QStringLiteral("alt"), hint = QStringLiteral("alt");
     ProgFunc_ZuBildindex(35, kapitel, thema, hint);
-    EXPECT_EQ(str(kapitel), "Auftragswesen");
-    EXPECT_EQ(str(thema), "Aufträge");
-    EXPECT_EQ(str(hint), "Aufträge|(Verkauf/Werkstatt)|-1");
+    EXPECT_EQ(strProgfunc(kapitel), "Auftragswesen");
+    EXPECT_EQ(strProgfunc(thema), "Aufträge");
+    EXPECT_EQ(strProgfunc(hint), "Aufträge|(Verkauf/Werkstatt)|-1");
     ProgFunc_ZuBildindex(9, kapitel, thema, hint);
     EXPECT_TRUE(kapitel.isEmpty());
     EXPECT_TRUE(thema.isEmpty());
-    EXPECT_EQ(str(hint), "Aufträge|(Verkauf/Werkstatt)|-1") << "hint left as it was";
+    EXPECT_EQ(strProgfunc(hint), "Aufträge|(Verkauf/Werkstatt)|-1") << "hint left as it was";
     ProgFunc_ZuBildindex(10, kapitel, thema, hint);
-    EXPECT_EQ(str(hint), "Tagesgeschäft|\"Zettelwand\", Bestellungen, Aufgaben usw.");
+    EXPECT_EQ(strProgfunc(hint), "Tagesgeschäft|\"Zettelwand\", Bestellungen, Aufgaben usw.");
 }
 
 TEST_F(ProgFuncTest, TreeFollowsTheRightToSee)
@@ -152,12 +152,12 @@ TEST_F(ProgFuncTest, TreeFollowsTheRightToSee)
         CockpitMenueAufbauen(&widget, false, false);
         const QStringList baum = Baum(widget);
         ASSERT_EQ(baum.size(), 7);
-        EXPECT_EQ(str(widget.topLevelItem(0)->text(0)), "System");
-        EXPECT_EQ(str(Kapitel(baum, "System")), c.system);
-        EXPECT_EQ(str(Kapitel(baum, "Einstellungen")), c.einstellungen);
-        EXPECT_EQ(str(Kapitel(baum, "Stammdaten")), c.stammdaten);
+        EXPECT_EQ(strProgfunc(widget.topLevelItem(0)->text(0)), "System");
+        EXPECT_EQ(strProgfunc(Kapitel(baum, "System")), c.system);
+        EXPECT_EQ(strProgfunc(Kapitel(baum, "Einstellungen")), c.einstellungen);
+        EXPECT_EQ(strProgfunc(Kapitel(baum, "Stammdaten")), c.stammdaten);
         if (c.rechte.isEmpty()) {
-            EXPECT_EQ(str(Kapitel(baum, "Werkstatt")),
+            EXPECT_EQ(strProgfunc(Kapitel(baum, "Werkstatt")),
                       "Speichenlängen, Tacho-Maßzahl, Kettenlänge, Kettentrieb-Kompatibilität");
         }
         EXPECT_TRUE(widget.topLevelItem(0)->icon(0).isNull());
@@ -183,8 +183,8 @@ TEST_F(ProgFuncTest, ToolBarMenuHoldsOnlyFunctionsWithAPicture)
         }
     }
     EXPECT_EQ(kapitel.join(u','), QStringLiteral("System,Einstellungen,Auftragswesen,Stammdaten,Vermietung,Verwaltung,Werkstatt"));
-    EXPECT_EQ(str(eintraege[QStringLiteral("System")].join(u',')), "System|Datenbank sichern");
-    EXPECT_EQ(str(eintraege[QStringLiteral("Werkstatt")].join(u',')), "Werkstatt|Speichenlängen,Werkstatt|Tacho-Maßzahl");
+    EXPECT_EQ(strProgfunc(eintraege[QStringLiteral("System")].join(u',')), "System|Datenbank sichern");
+    EXPECT_EQ(strProgfunc(eintraege[QStringLiteral("Werkstatt")].join(u',')), "Werkstatt|Speichenlängen,Werkstatt|Tacho-Maßzahl");
     EXPECT_FALSE(eintraege[QStringLiteral("Stammdaten")].contains(QStringLiteral("Stammdaten|Postleitzahlen")));
     EXPECT_TRUE(eintraege[QStringLiteral("Vermietung")].contains(QStringLiteral("Vermietung|Mietauftrag")));
 
@@ -198,8 +198,8 @@ TEST_F(ProgFuncTest, ComboBoxListsEveryTopic)
     QComboBox etiketten;
     CockpitMenueAufbauen(&etiketten, true, true);
     ASSERT_GT(etiketten.count(), 0);
-    EXPECT_EQ(str(etiketten.itemText(0)), "----- Auftragswesen");
-    EXPECT_EQ(str(etiketten.itemText(1)), "Angebote");
+    EXPECT_EQ(strProgfunc(etiketten.itemText(0)), "----- Auftragswesen");
+    EXPECT_EQ(strProgfunc(etiketten.itemText(1)), "Angebote");
     EXPECT_EQ(etiketten.findText(QStringLiteral("Hilfe")), -1);
     EXPECT_EQ(etiketten.findText(QStringLiteral("Globale Einstellungen")), -1);
     EXPECT_GE(etiketten.findText(QStringLiteral("Artikel")), 0) << "no rights test in combo boxes";
@@ -207,7 +207,7 @@ TEST_F(ProgFuncTest, ComboBoxListsEveryTopic)
 
     QComboBox alle;
     CockpitMenueAufbauen(&alle, false, false);
-    EXPECT_EQ(str(alle.itemText(0)), "----- System");
+    EXPECT_EQ(strProgfunc(alle.itemText(0)), "----- System");
     EXPECT_EQ(alle.count(), 7 + 8 + 3 + 4 + 14 + 4 + 5 + 4);
 
     QLabel anderes;

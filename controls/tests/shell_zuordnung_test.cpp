@@ -45,7 +45,7 @@ struct FensterMitKern : QWidget, TKernTraeger {
     TDatenfensterKern& Kern() override { return K; }
 };
 
-struct Fenster {
+struct FensterShellZuordnung {
     FensterMitKern w;
     QTableView* dbgKontakte;
     QTableView* dbgPartner;
@@ -57,7 +57,7 @@ struct Fenster {
     QAction* aendern;
     QAction* suchen;
 
-    Fenster()
+    FensterShellZuordnung()
     {
         w.setObjectName("F_Kontakte");
         auto* panel = new QWidget(&w);
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(ShellZuordnung, PairsByNamePartWithoutCase)
 {
-    Fenster f;
+    FensterShellZuordnung f;
     QObject edit;
     edit.setObjectName("E_Schnellsuche_KONTAKTE");
     QObject fremd;
@@ -123,7 +123,7 @@ TEST_F(ShellZuordnung, PairsByNamePartWithoutCase)
 TEST_F(ShellZuordnung, TableOfGridAndUnknownTableMessage)
 {
     FeldRecordsErzeugen();
-    Fenster f;
+    FensterShellZuordnung f;
     ScriptedDialogs script;
     EXPECT_EQ(TabelleZuDBG(f.dbgKontakte), "KONTAKTE");
     EXPECT_TRUE(script.asked().isEmpty());
@@ -145,7 +145,7 @@ TEST_F(ShellZuordnung, TableOfGridAndUnknownTableMessage)
 TEST_F(ShellZuordnung, InnerWidgetsOfControlsAreNoComponents)
 {
     FeldRecordsErzeugen();
-    Fenster f;
+    FensterShellZuordnung f;
     auto* kalender = new QCalendarWidget(&f.w);
     kalender->setObjectName("MC_Tag");
     auto* datum = new ui::DateTimePicker(ui::DateTimePicker::Kind::Date, &f.w);
@@ -190,7 +190,7 @@ TEST_F(ShellZuordnung, StateReadFromTheWindowsEngine)
     } faelle[] = {
         {Z::Ruhe, -1}, {Z::Suche, 0}, {Z::Neu, 1}, {Z::Aendern, 2}, {Z::Gesperrt, -1},
     };
-    Fenster f;
+    FensterShellZuordnung f;
     // A caption is no state: the list at rest stays at rest whatever its actions read.
     f.neu->setText("Speichern");
     f.suchen->setText("Suche starten");
@@ -218,7 +218,7 @@ TEST_F(ShellZuordnung, StateReadFromTheWindowsEngine)
 
 TEST_F(ShellZuordnung, ActionAusfuehrenRunsEveryActionWithTheWord)
 {
-    Fenster f;
+    FensterShellZuordnung f;
     QAction* zeileNeu = f.alKontakte->addAction("A_ZeileNeu", "Neu");
     int neu = 0, zeile = 0, aendern = 0;
     QObject::connect(f.neu, &QAction::triggered, [&] { ++neu; });
@@ -252,7 +252,7 @@ TEST_F(ShellZuordnung, VorgangNochOffenPointsToTheSaveAction)
         }
     } shell;
     ShellDiensteSetzen(&shell);
-    Fenster f;
+    FensterShellZuordnung f;
     EXPECT_FALSE(VorgangNochOffen(&f.w, true));
     EXPECT_EQ(shell.action, nullptr);
     ListenZustandMerken(f.alKontakte, TListenZustand::Aendern);

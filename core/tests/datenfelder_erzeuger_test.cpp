@@ -1,7 +1,7 @@
 // The dictionary's builder (messages, capacity, rebuilding) and the routines that belong to it:
 // table display names, fields referring to a key, the start-date field.
 #include "core/Datenfelder.h"
-#include "datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "platform/dialog/DialogService.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The shipped dictionary: its size, table order, type and flag counts, naming rules, references
 // and a sample of entries of every schema area checked value by value.
 #include "core/Datenfelder.h"
-#include "datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <gtest/gtest.h>
 

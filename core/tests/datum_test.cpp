@@ -10,7 +10,7 @@ using namespace korv;
 
 namespace {
 
-double tag(int j, int m, int t)
+double tagDatum(int j, int m, int t)
 {
     return DatumZuTagNummer(QDate(j, m, t));
 }
@@ -44,9 +44,9 @@ TEST(Datum, TagNummernLueckenlosUeberMonatsUndJahresgrenzen)
         ASSERT_EQ(DatumZuTagNummer(erwartet), n);
         erwartet = erwartet.addDays(1);
     }
-    EXPECT_EQ(tag(2024, 3, 1) - tag(2024, 2, 28), 2);
-    EXPECT_EQ(tag(2100, 3, 1) - tag(2100, 2, 28), 1);
-    EXPECT_EQ(tag(2024, 1, 1) - tag(2023, 12, 31), 1);
+    EXPECT_EQ(tagDatum(2024, 3, 1) - tagDatum(2024, 2, 28), 2);
+    EXPECT_EQ(tagDatum(2100, 3, 1) - tagDatum(2100, 2, 28), 1);
+    EXPECT_EQ(tagDatum(2024, 1, 1) - tagDatum(2023, 12, 31), 1);
 }
 
 TEST(Datum, UhrzeitAnteilUndDatumZeit)
@@ -62,15 +62,15 @@ TEST(Datum, UhrzeitAnteilUndDatumZeit)
     EXPECT_EQ(ZeitwertZuDatumZeit(DatumZeitZuZeitwert(nacht)).time(), QTime(2, 30));
     // A hair before midnight rounds into the next day, never to "24:00"; before day 0 too, where
     // the day's time still counts forward from its start.
-    EXPECT_EQ(ZeitwertZuDatumZeit(tag(2024, 2, 29) + 0.9999999999), QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(ZeitwertZuDatumZeit(tagDatum(2024, 2, 29) + 0.9999999999), QDateTime(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(ZeitwertZuDatumZeit(-1.9999999999), QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(ZeitwertZuDatumZeit(-0.9999999999), QDateTime(QDate(1899, 12, 31), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(ZeitwertZuDatumZeit(-118783.99999999999), QDateTime(QDate(1574, 10, 13), QTime(0, 0), Qt::UTC));
     // The last moment of the range stays on 31.12.9999.
     EXPECT_EQ(ZeitwertZuDatumZeit(std::nextafter(GroessteTagNummer + 1.0, 0.0)),
               QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
-    EXPECT_EQ(Wochentag(tag(2024, 3, 31)), 1); // Sunday
-    EXPECT_EQ(Wochentag(tag(2024, 4, 1)), 2);
+    EXPECT_EQ(Wochentag(tagDatum(2024, 3, 31)), 1); // Sunday
+    EXPECT_EQ(Wochentag(tagDatum(2024, 4, 1)), 2);
     EXPECT_EQ(Wochentag(0), 7);                // 30.12.1899 was a Saturday
 }
 
@@ -140,11 +140,11 @@ TEST(Datum, TexteUndTageRechnen)
     const double dt = DatumZeitZuZeitwert(QDateTime(QDate(2024, 4, 1), QTime(8, 30)));
     EXPECT_EQ(DatumZeitText(true, dt), "Mo 01.04.2024  08:30");
     EXPECT_EQ(DatumZeitText(false, dt), "01.04.2024 08:30");
-    EXPECT_EQ(DatumZeitText(false, tag(2024, 12, 31) + 0.99999999999), "01.01.2025 00:00");
+    EXPECT_EQ(DatumZeitText(false, tagDatum(2024, 12, 31) + 0.99999999999), "01.01.2025 00:00");
 
-    EXPECT_EQ(DatumPlusTageOderMonat(5, true, tag(2024, 1, 31) + 0.5), tag(2024, 2, 1));
-    EXPECT_EQ(DatumPlusTageOderMonat(5, true, tag(2024, 12, 15)), tag(2025, 1, 1));
-    EXPECT_DOUBLE_EQ(DatumPlusTageOderMonat(5, false, tag(2024, 2, 26) + 0.25), tag(2024, 3, 2) + 0.25);
+    EXPECT_EQ(DatumPlusTageOderMonat(5, true, tagDatum(2024, 1, 31) + 0.5), tagDatum(2024, 2, 1));
+    EXPECT_EQ(DatumPlusTageOderMonat(5, true, tagDatum(2024, 12, 15)), tagDatum(2025, 1, 1));
+    EXPECT_DOUBLE_EQ(DatumPlusTageOderMonat(5, false, tagDatum(2024, 2, 26) + 0.25), tagDatum(2024, 3, 2) + 0.25);
     EXPECT_DOUBLE_EQ(DatumPlusTageOderMonat(65535, false, 0), 65535);
 
     EXPECT_DOUBLE_EQ(MinutenAlsZeit(720), 0.5);

@@ -68,7 +68,7 @@ private:
     qsizetype Pos_ = 0;
 };
 
-TAWLesefehler Fehler(const QString& Art, const QString& Tabelle, const QString& Erwartet,
+TAWLesefehler FehlerArbeitswerteDatei(const QString& Art, const QString& Tabelle, const QString& Erwartet,
                      const QString& Gefunden)
 {
     return {Art, Tabelle, Erwartet, Gefunden};
@@ -82,10 +82,10 @@ std::optional<TAWLesefehler> ZeileLesen(Zeilenleser& L, const TAWKatalog& K, int
     for (const QString& Feld : K.Felder[size_t(t)]) {
         const std::optional<QString> Wert = L.Naechste();
         if (!Wert)
-            return Fehler(ArtDateiende, AWTabellenText(t), Feld, QString());
+            return FehlerArbeitswerteDatei(ArtDateiende, AWTabellenText(t), Feld, QString());
         const TFeldRec* f = AWFeld(t, Feld);
         if (!f || !AWTextAlsWert(*Wert, *f))
-            return Fehler(ArtWert, AWTabellenText(t), Feld, *Wert);
+            return FehlerArbeitswerteDatei(ArtWert, AWTabellenText(t), Feld, *Wert);
         Zeile << *Wert;
     }
     return std::nullopt;
@@ -97,12 +97,12 @@ std::optional<TAWLesefehler> KopfLesen(Zeilenleser& L, TAWKatalog& K, int t)
     if (t != AW_Arbeiten) {
         const QString Marke = L.Naechste().value_or(QString());
         if (!TextGleich(Marke, AWMarke(t)))
-            return Fehler(ArtUeberschrift, Tabelle, AWMarke(t), Marke);
+            return FehlerArbeitswerteDatei(ArtUeberschrift, Tabelle, AWMarke(t), Marke);
     }
     const QString AnzahlZeile = L.Naechste().value_or(QString());
     const std::optional<int> n = Anzahl(AnzahlZeile);
     if (!n)
-        return Fehler(ArtAnzahlFelder, Tabelle,
+        return FehlerArbeitswerteDatei(ArtAnzahlFelder, Tabelle,
                       QString::number(TAWKatalog::MitAllenFeldern().Felder[size_t(t)].size()),
                       AnzahlZeile);
     QStringList& Felder = K.Felder[size_t(t)];
@@ -110,10 +110,10 @@ std::optional<TAWLesefehler> KopfLesen(Zeilenleser& L, TAWKatalog& K, int t)
     for (int i = 0; i < *n; ++i) {
         const std::optional<QString> Name = L.Naechste();
         if (!Name)
-            return Fehler(ArtDateiende, Tabelle, u"Feldname"_s, QString());
+            return FehlerArbeitswerteDatei(ArtDateiende, Tabelle, u"Feldname"_s, QString());
         const TFeldRec* f = AWFeld(t, *Name);
         if (!f)
-            return Fehler(ArtFeldFehlt, Tabelle, QString(), *Name);
+            return FehlerArbeitswerteDatei(ArtFeldFehlt, Tabelle, QString(), *Name);
         Felder << f->FeldName;
     }
     return std::nullopt;
@@ -300,10 +300,10 @@ std::optional<TAWLesefehler> AWZeilenLesen(const QByteArray& Datei, TAWKatalog& 
     Zeilenleser L(Datei);
     const QString Signatur = L.Naechste().value_or(QString());
     if (!TextGleich(Signatur, AWSignatur))
-        return Fehler(ArtUeberschrift, QString(), AWSignatur, Signatur);
+        return FehlerArbeitswerteDatei(ArtUeberschrift, QString(), AWSignatur, Signatur);
     const QString AnzahlZeile = L.Naechste().value_or(QString());
     if (!Anzahl(AnzahlZeile))
-        return Fehler(ArtAnzahlZeilen, QString(), QString(), AnzahlZeile);
+        return FehlerArbeitswerteDatei(ArtAnzahlZeilen, QString(), QString(), AnzahlZeile);
     for (int t = 0; t < AWTabellenAnzahl; ++t)
         if (auto f = KopfLesen(L, K, t))
             return f;
@@ -315,11 +315,11 @@ std::optional<TAWLesefehler> AWZeilenLesen(const QByteArray& Datei, TAWKatalog& 
         for (int t = AW_Zusatz; t < AWTabellenAnzahl; ++t) {
             const QString Marke = L.Naechste().value_or(QString());
             if (!TextGleich(Marke, AWMarke(t)))
-                return Fehler(ArtTestfeld, QString(), AWMarke(t), Marke);
+                return FehlerArbeitswerteDatei(ArtTestfeld, QString(), AWMarke(t), Marke);
             const QString ZeilenAnzahl = L.Naechste().value_or(QString());
             const std::optional<int> n = Anzahl(ZeilenAnzahl);
             if (!n)
-                return Fehler(ArtAnzahlZeilen, QString(), QString(), ZeilenAnzahl);
+                return FehlerArbeitswerteDatei(ArtAnzahlZeilen, QString(), QString(), ZeilenAnzahl);
             for (int i = 0; i < *n; ++i) {
                 QStringList r;
                 if (auto f = ZeileLesen(L, K, t, r))

@@ -47,7 +47,7 @@ QList<QStringList> TabelleLesen(const TAWKatalog& K, int t, const QString& Sort1
     return Zeilen;
 }
 
-QString Praefix(int t)
+QString PraefixArbeitswerteKatalog(int t)
 {
     switch (t) {
     case AW_Zusatz: return u"WSAWZA_"_s;
@@ -94,8 +94,8 @@ TAWKatalog ArbeitswerteLesen()
         K.Arbeiten << a;
     }
     for (int t = AW_Zusatz; t < AWTabellenAnzahl; ++t)
-        for (const QStringList& r : TabelleLesen(K, t, Praefix(t) + u"ID"_s, Praefix(t) + u"Zeile"_s)) {
-            const auto it = Index.find(K.Wert(t, r, Praefix(t) + u"ID"_s).toLongLong());
+        for (const QStringList& r : TabelleLesen(K, t, PraefixArbeitswerteKatalog(t) + u"ID"_s, PraefixArbeitswerteKatalog(t) + u"Zeile"_s)) {
+            const auto it = Index.find(K.Wert(t, r, PraefixArbeitswerteKatalog(t) + u"ID"_s).toLongLong());
             if (it != Index.end())
                 K.Arbeiten[it->second].Zeilen[size_t(t - 1)] << r;
         }

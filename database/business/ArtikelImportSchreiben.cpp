@@ -17,7 +17,7 @@ namespace korv {
 
 namespace {
 
-QString Schluessel(const QString& Text)
+QString SchluesselArtikelImportSchreiben(const QString& Text)
 {
     return Text.trimmed().toLower();
 }
@@ -112,7 +112,7 @@ TArtikelImportSchreiber::TArtikelImportSchreiber(data::Connection& Verbindung, c
         data::Statement q(Verbindung_, ArtikelImportSQL::Gruppen());
         q.openCursor();
         while (q.fetch()) {
-            const QString k = Schluessel(q.value(0).toString());
+            const QString k = SchluesselArtikelImportSchreiben(q.value(0).toString());
             if (!Gruppen_.contains(k))
                 Gruppen_.insert(k, q.value(1).toLongLong());
         }
@@ -122,8 +122,8 @@ TArtikelImportSchreiber::TArtikelImportSchreiber(data::Connection& Verbindung, c
         q.openCursor();
         while (q.fetch()) {
             const qint64 id = q.value(2).toLongLong();
-            const QString k = Schluessel(q.value(0).toString());
-            const QString n = Schluessel(q.value(1).toString());
+            const QString k = SchluesselArtikelImportSchreiben(q.value(0).toString());
+            const QString n = SchluesselArtikelImportSchreiben(q.value(1).toString());
             if (!k.isEmpty() && !Kurznamen_.contains(k))
                 Kurznamen_.insert(k, id);
             if (!n.isEmpty() && !LieferantenNr_.contains(n))
@@ -140,7 +140,7 @@ TArtikelImportSchreiber::TArtikelImportSchreiber(data::Connection& Verbindung, c
     Baum_ = std::make_unique<TTextBaum>();
     TreeViewAusBlobDivLaden(*Baum_, BlobDivBaumArtikelgruppen);
     for (const TBaumKnoten* k : Baum_->AlleKnoten())
-        Knoten_.insert(Schluessel(k->Text));
+        Knoten_.insert(SchluesselArtikelImportSchreiben(k->Text));
 }
 
 TArtikelImportSchreiber::~TArtikelImportSchreiber()
@@ -185,7 +185,7 @@ qint64 TArtikelImportSchreiber::GruppeID(const QString& Text)
     const QString t = Text.trimmed();
     if (t.isEmpty())
         return 0;
-    const QString k = Schluessel(t);
+    const QString k = SchluesselArtikelImportSchreiben(t);
     if (auto it = Gruppen_.constFind(k); it != Gruppen_.cend())
         return *it;
     const qint64 id = Ziehen(*SeqGruppe_, GruppenVorrat_);
@@ -207,7 +207,7 @@ qint64 TArtikelImportSchreiber::LieferantEintragenFallsNichtVorhanden(const QStr
     const QString n = Kurzname.trimmed();
     if (n.isEmpty())
         return 0;
-    const QString k = Schluessel(n);
+    const QString k = SchluesselArtikelImportSchreiben(n);
     if (auto it = Kurznamen_.constFind(k); it != Kurznamen_.cend())
         return *it;
     const qint64 id = Ziehen(*SeqKontakt_, KontaktVorrat_);
@@ -288,7 +288,7 @@ void TArtikelImportSchreiber::ZeileSchreiben(const TArtikelImportZeile& Z, const
         QVariant h;
         if (!Z.Hauptlieferant.isEmpty()) {
             if (Kopf.HauptlieferantUeberNr) {
-                if (auto it = LieferantenNr_.constFind(Schluessel(Z.Hauptlieferant)); it != LieferantenNr_.cend())
+                if (auto it = LieferantenNr_.constFind(SchluesselArtikelImportSchreiben(Z.Hauptlieferant)); it != LieferantenNr_.cend())
                     h = *it;
             } else {
                 bool ok = false;
@@ -345,11 +345,11 @@ void TArtikelImportSchreiber::ZeileSchreiben(const TArtikelImportZeile& Z, const
         return;
     qint64 Lieferant = 0;
     if (Kopf.MitLieferantName) {
-        auto it = Kurznamen_.constFind(Schluessel(Z.LieferantName));
+        auto it = Kurznamen_.constFind(SchluesselArtikelImportSchreiben(Z.LieferantName));
         Lieferant = Z.LieferantName.isEmpty() || it == Kurznamen_.cend() ? 0 : *it;
     }
     if (Kopf.MitLieferantNr) {
-        auto it = LieferantenNr_.constFind(Schluessel(Z.LieferantNr));
+        auto it = LieferantenNr_.constFind(SchluesselArtikelImportSchreiben(Z.LieferantNr));
         Lieferant = Z.LieferantNr.isEmpty() || it == LieferantenNr_.cend() ? 0 : *it;
     }
     if (Lieferant > 0)

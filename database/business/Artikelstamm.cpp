@@ -29,7 +29,7 @@ bool IDAusText(const QString& Text, int& ID)
     return ok && ID >= 0;
 }
 
-std::unique_ptr<data::Dataset> Oeffnen(TSQL_Select& Sel)
+std::unique_ptr<data::Dataset> OeffnenArtikelstamm(TSQL_Select& Sel)
 {
     return SQLAbfrageOeffnen(Sel.SQLausgeben());
 }
@@ -79,7 +79,7 @@ bool ArtikelEKErmitteln(const QString& ID, int Datum, QString& Lieferant, QStrin
         Sel.AddFeld(u"ARTEK_Lieferant"_s);
         Sel.AddWhere(u"ARTEK_ID"_s, ArtikelID, u"="_s);
         Sel.AddWhere(u"ARTEK_AbDatum"_s, Datum, u"<="_s);
-        for (auto q = Oeffnen(Sel); !q->eof(); q->next())
+        for (auto q = OeffnenArtikelstamm(Sel); !q->eof(); q->next())
             if (!q->field(0)->isNull())
                 Lieferanten << q->field(0)->asInteger();
     }
@@ -115,7 +115,7 @@ QString EigenschaftsName(int GruppenID, int Nr)
     TSQL_Select Sel;
     Sel.AddFeld(ZusatzPaare()[Nr - 1].Artikelgruppenfeld);
     Sel.AddWhere(u"AGR_ID"_s, GruppenID, u"="_s);
-    auto q = Oeffnen(Sel);
+    auto q = OeffnenArtikelstamm(Sel);
     return q->eof() ? QString() : q->field(0)->asString();
 }
 
@@ -125,7 +125,7 @@ void ArtikelZusatztextErmitteln(int ArtikelID, QString& Text)
     TSQL_Select Sel;
     Sel.AddTable(u"ARTIKEL"_s);
     Sel.AddWhere(u"ART_ID"_s, ArtikelID, u"="_s);
-    auto Art = Oeffnen(Sel);
+    auto Art = OeffnenArtikelstamm(Sel);
     if (Art->eof())
         return;
     std::unique_ptr<data::Dataset> Gruppe;
@@ -133,7 +133,7 @@ void ArtikelZusatztextErmitteln(int ArtikelID, QString& Text)
         TSQL_Select G;
         G.AddTable(u"ARTIKELGRUPPEN"_s);
         G.AddWhere(u"AGR_ID"_s, g->asInteger(), u"="_s);
-        Gruppe = Oeffnen(G);
+        Gruppe = OeffnenArtikelstamm(G);
     }
     for (const TZusatz& z : ZusatzPaare()) {
         const QString Wert = Art->fieldByName(z.Artikelfeld)->asString();
@@ -158,14 +158,14 @@ QStringList EigenschaftsWerte(const QString& Eigenschaftsname)
         G.AddWhere(z.Artikelgruppenfeld, Eigenschaftsname, u"="_s);
         G.AddSort(u"AGR_ID"_s);
         QList<int> Gruppen;
-        for (auto q = Oeffnen(G); !q->eof(); q->next())
+        for (auto q = OeffnenArtikelstamm(G); !q->eof(); q->next())
             Gruppen << q->field(0)->asInteger();
         for (int Gruppe : std::as_const(Gruppen)) {
             TSQL_Select A;
             A.AddFeld(z.Artikelfeld);
             A.AddWhere(u"ART_ArtikelgruppeID"_s, Gruppe, u"="_s);
             A.AddSort(u"ART_ID"_s);
-            for (auto q = Oeffnen(A); !q->eof(); q->next()) {
+            for (auto q = OeffnenArtikelstamm(A); !q->eof(); q->next()) {
                 const QString w = q->field(0)->asString();
                 if (w.isEmpty() || Gesehen.contains(w))
                     continue;
@@ -185,7 +185,7 @@ int EANInhaber(qint64 EAN, int EigeneID)
     Sel.AddFeld(u"ART_ID"_s);
     Sel.AddWhere(u"ART_BarcodeEAN13"_s, EAN, u"="_s);
     Sel.AddWhere(u"ART_ID"_s, EigeneID, u"<>"_s);
-    auto q = Oeffnen(Sel);
+    auto q = OeffnenArtikelstamm(Sel);
     return q->eof() ? 0 : q->field(0)->asInteger();
 }
 
@@ -217,7 +217,7 @@ int EigenschaftAnGruppenVererben(const QStringList& Gruppentexte, int Nr, const 
         Sel.AddFeld(u"AGR_ID"_s);
         Sel.AddWhere(u"AGR_Text"_s, Text, u"="_s);
         QList<int> IDs;
-        for (auto q = Oeffnen(Sel); !q->eof(); q->next())
+        for (auto q = OeffnenArtikelstamm(Sel); !q->eof(); q->next())
             IDs << q->field(0)->asInteger();
         // A node that matches no row or several rows cannot be told which row it stands for.
         if (IDs.size() != 1)

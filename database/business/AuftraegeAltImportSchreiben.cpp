@@ -30,7 +30,7 @@ const QString MeldungOhneStandardUSt =
     u"Umsatzsteuer) als \"Standard\" markiert haben."_s;
 
 template <typename T>
-QVariant Wert(const std::optional<T>& w)
+QVariant WertAuftraegeAltImportSchreiben(const std::optional<T>& w)
 {
     return w ? QVariant(*w) : QVariant();
 }
@@ -206,8 +206,8 @@ public:
                 LieferantText = u"Lieferant: "_s + v.Lieferant;
         }
         const qint64 ID = Neu_.Ausfuehren({double(*v.Tag), u"Eigene Vorfall-Nr: "_s + v.EigeneNr, v.Bereich, v.Zustand, v.ArtText,
-                         Wert(v.Menge), v.BestellNr, LieferantID, LieferantText, v.KundeName, Wert(v.Anzahlung),
-                         v.Anzahlungsbeleg, Wert(v.VK), Wert(v.EK), v.Ansprechpartner, v.Mitarbeiter, v.Festnetz,
+                         WertAuftraegeAltImportSchreiben(v.Menge), v.BestellNr, LieferantID, LieferantText, v.KundeName, WertAuftraegeAltImportSchreiben(v.Anzahlung),
+                         v.Anzahlungsbeleg, WertAuftraegeAltImportSchreiben(v.VK), WertAuftraegeAltImportSchreiben(v.EK), v.Ansprechpartner, v.Mitarbeiter, v.Festnetz,
                          v.TextOffiziell, v.Anrede, v.Vorname, v.Adresse1, v.PLZ, v.Ort, v.FestnetzJob, v.Mobil,
                          v.EMail, v.Info, v.TextIntern});
         return TGeschrieben{true, u"Auftrag %1 / %2"_s.arg(ID).arg(v.EigeneNr)};
@@ -253,18 +253,18 @@ public:
         TagBinden(Vorhanden_, 1, *a.Tag);
         if (Gefunden(Vorhanden_))
             return TGeschrieben{false, {}};
-        const qint64 ID = Kopf_.Ausfuehren({a.EigeneNr, a.Mitarbeiter, Wert(a.ErledigenBis), a.ErledigenBisZeit, a.Bauart, a.Marke,
+        const qint64 ID = Kopf_.Ausfuehren({a.EigeneNr, a.Mitarbeiter, WertAuftraegeAltImportSchreiben(a.ErledigenBis), a.ErledigenBisZeit, a.Bauart, a.Marke,
                           a.Farbe, a.Zustand, a.Prio, a.Anrede, a.Name, a.Festnetz, a.Vorname, a.FestnetzJob, a.Mobil,
                           a.EMail, a.Adresse1, a.Ort, a.PLZ, a.Info, a.Berechner,
                           a.TerminNichtFest ? QVariant(true) : QVariant(), a.TextAnnahme, double(*a.Tag), a.Annehmer,
-                          Wert(a.LastChange), a.TextVerlauf, Vorgaben_.ArbeitenUSt, Vorgaben_.ArbeitenProzent,
+                          WertAuftraegeAltImportSchreiben(a.LastChange), a.TextVerlauf, Vorgaben_.ArbeitenUSt, Vorgaben_.ArbeitenProzent,
                           u"Kunden-Auftrag"_s, Vorgaben_.StundensatzBrutto});
         int Zeile = 0;
         for (const TArbeitAlt& w : a.Arbeiten)
             Arbeit_.Ausfuehren({ID, ++Zeile, w.Gruppe, w.Text, w.Sekunden});
         Zeile = 0;
         for (const TMaterialAlt& m : a.Material)
-            Material_.Ausfuehren({ID, ++Zeile, m.Verfuegbarkeit, m.Text, Wert(m.Brutto), Wert(m.Menge), USt_.Name,
+            Material_.Ausfuehren({ID, ++Zeile, m.Verfuegbarkeit, m.Text, WertAuftraegeAltImportSchreiben(m.Brutto), WertAuftraegeAltImportSchreiben(m.Menge), USt_.Name,
                                   USt_.Prozent, ArtikelDerZeile(m)});
         return TGeschrieben{true, u"Auftrag %1 / %2"_s.arg(ID).arg(a.EigeneNr)};
     }

@@ -17,7 +17,7 @@ const QString ZweiterSatzVerknuepfung =
     u"Um diesen Auftrag löschen zu können entfernen Sie im Fenster \"@@\" (Menüpunkt \"Extras\")\r\n"
     u"bitte zunächst die Beziehnung zwischen @@ und diesem Auftrag."_s;
 
-QString Text(const QString& Bereich, const QString& Key)
+QString TextAuftragsregeln(const QString& Bereich, const QString& Key)
 {
     QVariant w;
     return EinstellungLesen(Bereich, Key, w) ? TextTrimmen(w.toString()) : QString();
@@ -146,18 +146,18 @@ TNeuanlageEinstellungen NeuanlageEinstellungenLesen(bool Auftrag)
     const QString B = u"Basis"_s;
     const QString p = Auftrag ? u"Basis_WSA_"_s : u"Basis_Angebot_"_s;
     TNeuanlageEinstellungen E;
-    E.Bereich = Text(B, p + u"Bereich_Standard"_s);
-    E.Zustand = Text(B, p + u"Zustand_Standard"_s);
+    E.Bereich = TextAuftragsregeln(B, p + u"Bereich_Standard"_s);
+    E.Zustand = TextAuftragsregeln(B, p + u"Zustand_Standard"_s);
     if (Auftrag) {
-        E.Typ = Text(B, u"Basis_WSA_Typ_Standard"_s);
-        E.Prioritaet = Text(B, u"Basis_Prioritaet_Standard"_s);
+        E.Typ = TextAuftragsregeln(B, u"Basis_WSA_Typ_Standard"_s);
+        E.Prioritaet = TextAuftragsregeln(B, u"Basis_Prioritaet_Standard"_s);
         E.TerminTage = EinstellungInt(u"Basis_WSA_TerminTage"_s, false, B);
-        E.TerminUhrzeit = Text(B, u"Basis_WSA_TerminUhrzeit"_s);
+        E.TerminUhrzeit = TextAuftragsregeln(B, u"Basis_WSA_TerminUhrzeit"_s);
     }
-    E.Bauart1 = Text(B, u"Basis_WSO_Bauart1_Standard"_s);
-    E.Bauart2 = Text(B, u"Basis_WSO_Bauart2_Standard"_s);
-    E.Bauart3 = Text(B, u"Basis_WSO_Bauart3_Standard"_s);
-    E.StundensatzUSt = Text(B, u"Basis_WSA_StundensatzUSTBezeichnung"_s);
+    E.Bauart1 = TextAuftragsregeln(B, u"Basis_WSO_Bauart1_Standard"_s);
+    E.Bauart2 = TextAuftragsregeln(B, u"Basis_WSO_Bauart2_Standard"_s);
+    E.Bauart3 = TextAuftragsregeln(B, u"Basis_WSO_Bauart3_Standard"_s);
+    E.StundensatzUSt = TextAuftragsregeln(B, u"Basis_WSA_StundensatzUSTBezeichnung"_s);
     UStStandardName(E.StandardUSt);
     QVariant Lohn;
     if (EinstellungLesen(B, u"Basis_WSA_StundensatzBetrag"_s, Lohn))

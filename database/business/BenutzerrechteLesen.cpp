@@ -15,7 +15,7 @@ namespace korv {
 
 namespace {
 
-QVariant Wert(const data::Dataset& q, const char* feld)
+QVariant WertBenutzerrechteLesen(const data::Dataset& q, const char* feld)
 {
     const data::Field* f = q.fieldByName(QLatin1String(feld));
     return f->isNull() ? QVariant() : f->value();
@@ -44,8 +44,8 @@ void BenutzerrechteLesen()
         q.open();
         QList<TUserRights> liste;
         for (q.first(); !q.eof(); q.next()) {
-            liste.append({Wert(q, "USR_Bereich").toString(), Wert(q, "USR_Sehen"), Wert(q, "USR_NeuAnlegen"),
-                          Wert(q, "USR_Aendern"), Wert(q, "USR_Buchen"), Wert(q, "USR_Loeschen")});
+            liste.append({WertBenutzerrechteLesen(q, "USR_Bereich").toString(), WertBenutzerrechteLesen(q, "USR_Sehen"), WertBenutzerrechteLesen(q, "USR_NeuAnlegen"),
+                          WertBenutzerrechteLesen(q, "USR_Aendern"), WertBenutzerrechteLesen(q, "USR_Buchen"), WertBenutzerrechteLesen(q, "USR_Loeschen")});
         }
         q.close();
         Programm().Rechte.UserRightsListe = liste;

@@ -29,7 +29,7 @@ namespace {
 
 constexpr quint16 LogStufe = 1;
 
-void Log(const QString& Text) { LogZeileSchreiben(Text, true, LogStufe); }
+void LogHaendlerseitenImport(const QString& Text) { LogZeileSchreiben(Text, true, LogStufe); }
 
 QString Gekuerzt(const QString& Wert, const QString& Feld)
 {
@@ -44,12 +44,12 @@ const QStringList VergleichsFelder = {u"KT_ID"_s,       u"KT_Name"_s,     u"KT_M
                                       u"KT_Adresse2"_s, u"KT_PLZ"_s,      u"KT_Ort"_s,        u"KT_Job_Festnetz"_s,
                                       u"KT_Job_Mobil"_s, u"KT_Job_EMail"_s, u"KT_Land"_s};
 
-std::unique_ptr<data::Dataset> Oeffnen(TSQL_Select& s)
+std::unique_ptr<data::Dataset> OeffnenHaendlerseitenImport(TSQL_Select& s)
 {
     const QString SQL = s.SQLausgeben();
     if (SQL.isEmpty())
         throw std::runtime_error("Die Abfrage der Kontakte konnte nicht gebildet werden.");
-    Log(u"Suche nach SQL: "_s + SQL);
+    LogHaendlerseitenImport(u"Suche nach SQL: "_s + SQL);
     std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(SQL);
     q->fetchAll();
     return q;
@@ -67,7 +67,7 @@ public:
         s.AddFeld(u"KT_ID"_s);
         s.AddFeld(u"KT_Festnetz"_s);
         s.AddSort(u"KT_ID"_s);
-        std::unique_ptr<data::Dataset> q = Oeffnen(s);
+        std::unique_ptr<data::Dataset> q = OeffnenHaendlerseitenImport(s);
         for (int z = 0; z < q->recordCount(); ++z) {
             const QString d = NurZiffern(q->value(z, 1).toString());
             if (!d.isEmpty() && !Festnetze_.contains(d))
@@ -83,7 +83,7 @@ public:
         // as the page gave them.
         QString EMail = L.EMail, Web = L.Web;
         QString Land = Schema_.LandVergleichen ? L.Land : QString();
-        Log(u"\r\nSchon vorhanden? Teste: "_s + Name);
+        LogHaendlerseitenImport(u"\r\nSchon vorhanden? Teste: "_s + Name);
         PLZ = NurZiffern(PLZ);
         StrassenwortNormieren(Adresse1, u"strasse"_s);
         StrassenwortNormieren(Adresse1, u"str."_s);
@@ -103,14 +103,14 @@ public:
         Ort = UmlauteKorrigieren(Ort);
         Inhaber = UmlauteKorrigieren(Inhaber);
         if (Festnetz.isEmpty() && EMail.isEmpty()) {
-            Log(u"!!! --- Kein Eintrag möglich --- Tel und Mail bei "_s + Name + u" leer."_s);
+            LogHaendlerseitenImport(u"!!! --- Kein Eintrag möglich --- Tel und Mail bei "_s + Name + u" leer."_s);
             return;
         }
         qint64 GefundenID = 0;
         if (!Festnetz.isEmpty()) {
             GefundenID = Festnetze_.value(NurZiffern(Festnetz), -1);
             if (GefundenID >= 0)
-                Log(u"--- Tel.Nr ist bereits vorhanden von "_s + Name);
+                LogHaendlerseitenImport(u"--- Tel.Nr ist bereits vorhanden von "_s + Name);
         }
         TSQL_Select s;
         s.AddTable(u"KONTAKTE"_s);
@@ -121,7 +121,7 @@ public:
         else if (!PLZ.isEmpty())
             s.AddWhere(u"KT_PLZ"_s, PLZ, u"="_s);
         s.AddSort(u"KT_ID"_s);
-        std::unique_ptr<data::Dataset> q = Oeffnen(s);
+        std::unique_ptr<data::Dataset> q = OeffnenHaendlerseitenImport(s);
         if (q->recordCount() > 0) {
             Festnetz = NurZiffern(Festnetz);
             std::optional<bool> GleicheAdresseBeiPLZ;
@@ -137,20 +137,20 @@ public:
                         if (!GleicheAdresseBeiPLZ)
                             GleicheAdresseBeiPLZ = LadenVergleichen(Name, PLZ, Adresse1);
                         if (*GleicheAdresseBeiPLZ) {
-                            Log(u"!!! --- Kein Eintrag möglich --- Kein Tel vorhanden. Es gibt schon DS mit gleicher PLZ "
+                            LogHaendlerseitenImport(u"!!! --- Kein Eintrag möglich --- Kein Tel vorhanden. Es gibt schon DS mit gleicher PLZ "
                                 "und Adressteil wie "_s + Name);
                             return;
                         }
                     }
                 }
                 if (Treffer) {
-                    Log(u"Der Laden "_s + Name + u" ist in der DB bereits mit der ID: "_s + W(0) + u" vorhanden."_s);
+                    LogHaendlerseitenImport(u"Der Laden "_s + Name + u" ist in der DB bereits mit der ID: "_s + W(0) + u" vorhanden."_s);
                     Ergaenzen(*q, z, Name, PLZ, Ort, Adresse1, Festnetz, EMail, Web, Land);
                     return;
                 }
             }
         }
-        Log(u"Der Laden "_s + Name + u" ist noch nicht in der DB vorhanden, wird also neu angelegt...\r\n"_s);
+        LogHaendlerseitenImport(u"Der Laden "_s + Name + u" ist noch nicht in der DB vorhanden, wird also neu angelegt...\r\n"_s);
         Eintragen(Name, Adresse1, L.Adresse2, PLZ, Ort, Festnetz, L.EMail, L.Web,
                   Schema_.InhaberEintragen ? Inhaber : QString(), Schema_.Land.isEmpty() ? L.Land : Schema_.Land);
     }
@@ -165,13 +165,13 @@ private:
         for (const QString& f : {u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_PLZ"_s})
             s.AddFeld(f);
         s.AddWhere(u"KT_PLZ"_s, PLZ, u"="_s);
-        std::unique_ptr<data::Dataset> q = Oeffnen(s);
+        std::unique_ptr<data::Dataset> q = OeffnenHaendlerseitenImport(s);
         const QString Wort = ErstesWort(Adresse1);
         for (int z = 0; z < q->recordCount(); ++z) {
             const QString A1 = q->value(z, 1).toString(), A2 = q->value(z, 2).toString();
             if (TextLeer(q->value(z, 3).toString()) || (TextLeer(A1) && TextLeer(A2)))
                 continue;
-            Log(u"Teste Name: "_s + Name + u"  PLZ: "_s + PLZ + u"  Adresse1: "_s + Wort + u"  gegen: "_s
+            LogHaendlerseitenImport(u"Teste Name: "_s + Name + u"  PLZ: "_s + PLZ + u"  Adresse1: "_s + Wort + u"  gegen: "_s
                 + q->value(z, 0).toString());
             if (TextGleich(q->value(z, 3).toString(), PLZ)
                 && (TextGleichUndNichtLeer(ErstesWort(A1), Wort) || TextGleichUndNichtLeer(ErstesWort(A2), Wort)))
@@ -192,7 +192,7 @@ private:
         std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
         SQLTextSetzen(*q, SQL);
         q->execute();
-        Log(u"Updaten  Feld: "_s + Feld + u" Alter Wert: "_s + Alt + u" Neuer Wert: "_s + Neu + u" ID: "_s
+        LogHaendlerseitenImport(u"Updaten  Feld: "_s + Feld + u" Alter Wert: "_s + Alt + u" Neuer Wert: "_s + Neu + u" ID: "_s
             + QString::number(ID));
         ++E_.Aktualisiert;
     }
@@ -208,7 +208,7 @@ private:
             if (Quellen.size() <= qMax(FeldlaengeZuFeld(u"KT_Merkmal4"_s), 1))
                 Aendern(ID, u"KT_Merkmal4"_s, W(2), Quellen);
             else
-                Log(u"Merkmal4 ist voll, die Quelle wird nicht angefügt. ID: "_s + QString::number(ID));
+                LogHaendlerseitenImport(u"Merkmal4 ist voll, die Quelle wird nicht angefügt. ID: "_s + QString::number(ID));
         }
         auto WennLeer = [&](int Spalte, const QString& Feld, const QString& Neu) {
             if (!TextLeer(Neu) && TextLeer(W(Spalte)))
@@ -239,13 +239,13 @@ private:
                    const QString& Ort, QString Festnetz, QString EMail, const QString& Web, const QString& RgName1,
                    QString Land)
     {
-        Log(u"NeuenLadenEintragen 1"_s);
+        LogHaendlerseitenImport(u"NeuenLadenEintragen 1"_s);
         LandAusDomain(EMail, Land);
         TelefonNormieren(Festnetz, EMail);
         QString Formatiert;
         TelefonnummerFormatieren(Festnetz, Formatiert);
         if ((Festnetz.isEmpty() && EMail.isEmpty()) || TextLeer(Name) || TextLeer(Adresse1)) {
-            Log(u"Nicht eingetragen (Name, Adresse oder Telefon und Mail fehlen): "_s + Name);
+            LogHaendlerseitenImport(u"Nicht eingetragen (Name, Adresse oder Telefon und Mail fehlen): "_s + Name);
             return;
         }
         QString Bundesland;
@@ -256,7 +256,7 @@ private:
             s.AddTable(u"POSTLEITZAHLEN"_s);
             s.AddFeld(u"PLZ_Bundesland"_s);
             s.AddWhere(u"PLZ_PLz"_s, PLZZahl, u"="_s);
-            std::unique_ptr<data::Dataset> q = Oeffnen(s);
+            std::unique_ptr<data::Dataset> q = OeffnenHaendlerseitenImport(s);
             if (q->recordCount() > 0)
                 Bundesland = q->value(0, 0).toString();
         }
@@ -284,7 +284,7 @@ private:
         const QString SQL = i.SQLausgeben();
         if (SQL.isEmpty())
             throw std::runtime_error("Die Anweisung für den neuen Kontakt konnte nicht gebildet werden.");
-        Log(u"NeuenLadenEintragen 4  FDQc.SQL.text: "_s + SQL);
+        LogHaendlerseitenImport(u"NeuenLadenEintragen 4  FDQc.SQL.text: "_s + SQL);
         std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
         SQLTextSetzen(*q, SQL);
         q->execute();
@@ -312,7 +312,7 @@ TWebImportErgebnis LaedenEintragen(const THaendlerQuelle& Quelle, const QList<TL
         Ergebnis.Fehler = Schema ? u"Keine Verbindung zur Datenbank."_s : u"Unbekannte Seitenart."_s;
         return Ergebnis;
     }
-    Log(u"Kontaktimport Web "_s + Quelle.Name);
+    LogHaendlerseitenImport(u"Kontaktimport Web "_s + Quelle.Name);
     FortschrittStarten(qMax(1, int(Laeden.size())), 1, true);
     FortschrittAbbrechen = false;
     try {

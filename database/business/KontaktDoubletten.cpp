@@ -15,7 +15,7 @@ namespace korv {
 namespace {
 
 // The form two values are compared in: trimmed and without letter case.
-QString Schluessel(const QString& Wert)
+QString SchluesselKontaktDoubletten(const QString& Wert)
 {
     return TextTrimmen(Wert).toCaseFolded();
 }
@@ -45,7 +45,7 @@ QList<qint64> PaarDoubletten(const QList<TDoublettenZeile>& Zeilen, QString TDou
         if (TextLeer(z.*Teil) || TextLeer(z.Adresse1))
             continue;
         // A unit separator cannot occur in a typed value: the two parts stay apart.
-        Erste.Pruefen(Schluessel(z.*Teil) + u'\x1F' + Schluessel(z.Adresse1), z.ID, Paare);
+        Erste.Pruefen(SchluesselKontaktDoubletten(z.*Teil) + u'\x1F' + SchluesselKontaktDoubletten(z.Adresse1), z.ID, Paare);
     }
     return Paare;
 }
@@ -67,7 +67,7 @@ QList<qint64> FestnetzDoubletten(const QList<TDoublettenZeile>& Zeilen)
     QList<qint64> Paare;
     for (const TDoublettenZeile& z : Zeilen)
         for (const QString* Nummer : {&z.Festnetz, &z.JobFestnetz}) {
-            const QString Ziffern = Schluessel(ZiffernFiltern(*Nummer, true, false));
+            const QString Ziffern = SchluesselKontaktDoubletten(ZiffernFiltern(*Nummer, true, false));
             if (!Ziffern.isEmpty())
                 Erste.Pruefen(Ziffern, z.ID, Paare);
         }
@@ -93,7 +93,7 @@ TMailDoubletten MailDoubletten(const QList<TDoublettenZeile>& Zeilen)
         for (const QString* Adresse : {&z.EMail, &z.JobEMail}) {
             if (TextLeer(*Adresse))
                 continue;
-            const QString k = Schluessel(*Adresse);
+            const QString k = SchluesselKontaktDoubletten(*Adresse);
             if (!Gesehen.contains(k)) {
                 Gesehen.insert(k);
                 continue;

@@ -35,19 +35,19 @@ std::unique_ptr<data::Dataset> KontaktZeile(int KT_ID, const QStringList& Felder
     return SQLAbfrageOeffnen(Sel.SQLausgeben());
 }
 
-QString Feld(const data::Dataset& q, const QString& Name)
+QString FeldKontakte(const data::Dataset& q, const QString& Name)
 {
     return q.eof() ? QString() : q.fieldByName(Name)->asString();
 }
 
-std::optional<QString> Einstellung(const QString& Key)
+std::optional<QString> EinstellungKontakte(const QString& Key)
 {
     return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Key);
 }
 
 int EinstellungZahl(const QString& Key)
 {
-    const auto Wert = Einstellung(Key);
+    const auto Wert = EinstellungKontakte(Key);
     if (!Wert)
         return 0;
     bool ok = false;
@@ -79,14 +79,14 @@ void KontaktEMail(int KT_ID, QString& Adresse, QString& Meldung)
 {
     auto q = KontaktZeile(KT_ID, {u"KT_EMail"_s, u"KT_Job_EMail"_s, u"KT_Vorname"_s, u"KT_Name"_s});
     Meldung.clear();
-    Adresse = Feld(*q, u"KT_EMail"_s);
+    Adresse = FeldKontakte(*q, u"KT_EMail"_s);
     if (TextLeer(Adresse))
-        Adresse = Feld(*q, u"KT_Job_EMail"_s);
+        Adresse = FeldKontakte(*q, u"KT_Job_EMail"_s);
     if (TextLeer(Adresse)) {
         Adresse.clear();
         Meldung = MeldungMitWertenInAnfuehrungszeichen(
             u"Für den Kontakt ID:@@  Name:@@   konnte keine E-Mail Adresse gefunden werden."_s,
-            QString::number(KT_ID), Feld(*q, u"KT_Vorname"_s) + u" "_s + Feld(*q, u"KT_Name"_s));
+            QString::number(KT_ID), FeldKontakte(*q, u"KT_Vorname"_s) + u" "_s + FeldKontakte(*q, u"KT_Name"_s));
     }
 }
 
@@ -184,7 +184,7 @@ void KontaktAnschrift(int KT_ID, QString& Text)
                                   u"KT_Rg_Adresse2"_s, u"KT_Rg_PLZ"_s, u"KT_Rg_Ort"_s});
     if (q->eof())
         return;
-    auto W = [&](const char* n) { return Feld(*q, QString::fromLatin1(n)); };
+    auto W = [&](const char* n) { return FeldKontakte(*q, QString::fromLatin1(n)); };
     QStringList Name{W("KT_Anrede"), W("KT_Vorname"), W("KT_Name")};
     if (TextLeer(Name.join(QString())))
         Name = {W("KT_Rg_Anrede"), W("KT_Rg_Name1"), W("KT_Rg_Name2")};
@@ -295,7 +295,7 @@ void KontaktFeldAusClipboard(QStringList& Zeilen, QString& Wert, const QString& 
                              const QString& FolgezeilenKey)
 {
     Wert.clear();
-    const auto Marker = Einstellung(MarkerKey);
+    const auto Marker = EinstellungKontakte(MarkerKey);
     if (!Marker || TextLeer(*Marker))
         return;
     const QString m = Marker->trimmed().toLower();
@@ -306,7 +306,7 @@ void KontaktFeldAusClipboard(QStringList& Zeilen, QString& Wert, const QString& 
         Wert = Zeile.mid(m.size()).trimmed();
         Zeilen.removeAt(i);
         if (!TextLeer(FolgezeilenKey)) {
-            const auto Folge = Einstellung(FolgezeilenKey);
+            const auto Folge = EinstellungKontakte(FolgezeilenKey);
             if (Folge && WertIstWahr(QVariant(*Folge))) {
                 QStringList Teile{Wert};
                 while (Zeilen.size() > i)

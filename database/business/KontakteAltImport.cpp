@@ -24,7 +24,7 @@ namespace korv {
 
 namespace {
 
-constexpr quint16 LogStufe = 1;
+constexpr quint16 LogStufeKontakteAltImport = 1;
 
 struct TTag {
     const char16_t* Tag;
@@ -49,7 +49,7 @@ const std::pair<const char16_t*, QString TKontaktAlt::*> Pruefwerte[] = {
     {u"KT_Festnetz", &TKontaktAlt::Festnetz}, {u"KT_Mobil", &TKontaktAlt::Mobil},
 };
 
-void Log(const QString& Text) { LogZeileSchreiben(Text, true, LogStufe); }
+void LogKontakteAltImport(const QString& Text) { LogZeileSchreiben(Text, true, LogStufeKontakteAltImport); }
 
 bool Vorhanden(const TKontaktAlt& k)
 {
@@ -64,8 +64,8 @@ bool Vorhanden(const TKontaktAlt& k)
     const QString SQL = s.SQLausgeben();
     if (SQL.isEmpty())
         throw std::runtime_error("Die Abfrage der Kontakte konnte nicht gebildet werden.");
-    Log(u"1 Kontakt Import"_s);
-    Log(u"FDQc.SQL.text: "_s + SQL);
+    LogKontakteAltImport(u"1 Kontakt Import"_s);
+    LogKontakteAltImport(u"FDQc.SQL.text: "_s + SQL);
     std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(SQL);
     q->first();
     return !q->eof();
@@ -134,7 +134,7 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
         Ergebnis.Fehler = u"Keine Verbindung zur Datenbank."_s;
         return Ergebnis;
     }
-    Log(u"Kontaktimport 3"_s);
+    LogKontakteAltImport(u"Kontaktimport 3"_s);
     FortschrittStarten(qMax(1, int(Kontakte.size())), 1, true);
     FortschrittAbbrechen = false;
     try {
@@ -169,7 +169,7 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
                 const QString v = AltKontaktWert(Roh, Feld);
                 if (v.isEmpty())
                     return;
-                LogZeileSchreiben(u"In Feld "_s + Feld + u" den Wert "_s + v + u" eintragen..."_s, true, LogStufe);
+                LogZeileSchreiben(u"In Feld "_s + Feld + u" den Wert "_s + v + u" eintragen..."_s, true, LogStufeKontakteAltImport);
                 i.AddSet(Feld, v);
             };
             for (const TTag& t : Tags)
@@ -178,7 +178,7 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
             const QString SQL = i.SQLausgeben();
             if (SQL.isEmpty())
                 throw std::runtime_error("Die Anweisung für den Kontakt konnte nicht gebildet werden.");
-            Log(u"Kontakt in DB eintragen... 2: "_s + SQL);
+            LogKontakteAltImport(u"Kontakt in DB eintragen... 2: "_s + SQL);
             std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
             SQLTextSetzen(*q, SQL);
             q->execute();

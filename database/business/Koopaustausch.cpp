@@ -21,7 +21,7 @@ namespace {
 
 const QString Basis = u"Basis"_s;
 
-std::optional<QVariant> Einstellung(const QString& Key)
+std::optional<QVariant> EinstellungKoopaustausch(const QString& Key)
 {
     QVariant Wert;
     if (!EinstellungLesen(Basis, Key, Wert))
@@ -31,7 +31,7 @@ std::optional<QVariant> Einstellung(const QString& Key)
 
 bool Schalter(int Bereich, const QString& Teil, bool Standard)
 {
-    const auto w = Einstellung(KoopEinstellung(Bereich, Teil));
+    const auto w = EinstellungKoopaustausch(KoopEinstellung(Bereich, Teil));
     return w ? EinstellungWahr(*w) : Standard;
 }
 
@@ -80,9 +80,9 @@ void ServerdatenZusammenstellen(TKoopBereiche& Bereiche, const QString& PartnerO
         r.aktiv = Schalter(b, u"aktiv"_s, false);
         r.LokalerPartnerOrdner = PartnerOrdner;
         r.EigeneDatenVomServerHolen = Schalter(b, u"AuchEigeneHolen"_s, true);
-        if (const auto w = Einstellung(KoopEinstellung(b, u"OrdnerServer"_s)))
+        if (const auto w = EinstellungKoopaustausch(KoopEinstellung(b, u"OrdnerServer"_s)))
             r.Server = w->toString();
-        if (const auto w = Einstellung(KoopEinstellung(b, u"User"_s)))
+        if (const auto w = EinstellungKoopaustausch(KoopEinstellung(b, u"User"_s)))
             r.User = w->toString();
         // The password lives in this workstation's owner-only Korvantis.ini, never in the shared
         // settings table: whatever that table may still hold under the old key is not read.
@@ -97,7 +97,7 @@ void ServerdatenZusammenstellen(TKoopBereiche& Bereiche, const QString& PartnerO
 bool SendebereicheErmitteln(QStringList& Liste, int Bereich)
 {
     Liste.clear();
-    const auto w = Einstellung(KoopEinstellung(Bereich, u"Bereich"_s));
+    const auto w = EinstellungKoopaustausch(KoopEinstellung(Bereich, u"Bereich"_s));
     if (!w)
         return false;
     Liste = SendebereicheAusText(w->toString());
@@ -112,7 +112,7 @@ TKoopSchalter KoopSchalterLesen(int Bereich)
 
 int KoopTageAbHeute(int Bereich)
 {
-    const auto w = Einstellung(KoopEinstellung(Bereich, u"TageAbHeute"_s));
+    const auto w = EinstellungKoopaustausch(KoopEinstellung(Bereich, u"TageAbHeute"_s));
     return w ? EinstellungGanzzahl(*w) : 0;
 }
 
@@ -297,7 +297,7 @@ TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& a, TKoopQuelle& Quel
         LogZeileSchreiben(u"EigeneKoopDatenZumServer 2"_s, true, 1);
         return l;
     }
-    const auto Kuerzel = Einstellung(u"Firma_AbkuerzungIntern"_s);
+    const auto Kuerzel = EinstellungKoopaustausch(u"Firma_AbkuerzungIntern"_s);
     if (!Kuerzel || TextTrimmen(Kuerzel->toString()).isEmpty()) {
         l.KuerzelFehlt = true;
         return l;
@@ -403,8 +403,8 @@ bool Pruefung_MuessenPartnerDatenZumServer(const std::optional<bool>& AutoZeit, 
 
 bool MussAutomatischGesendetWerden(double LetzteAenderung, double LetztesSenden)
 {
-    const auto An = Einstellung(u"Basis_Verleih_Koop_senden_AutoZeit"_s);
-    const auto Spanne = Einstellung(u"Basis_Verleih_Koop_senden_AutoZeitspanne"_s);
+    const auto An = EinstellungKoopaustausch(u"Basis_Verleih_Koop_senden_AutoZeit"_s);
+    const auto Spanne = EinstellungKoopaustausch(u"Basis_Verleih_Koop_senden_AutoZeitspanne"_s);
     return Pruefung_MuessenPartnerDatenZumServer(An ? std::optional<bool>(EinstellungWahr(*An)) : std::nullopt,
                                                  Spanne ? std::optional<int>(EinstellungGanzzahl(*Spanne)) : std::nullopt,
                                                  LetzteAenderung, LetztesSenden);

@@ -27,7 +27,7 @@ namespace {
 const QString CRLF = u"\r\n"_s;
 const QString Referenz = u"12345678901234567890123456789012345678901234567890"_s;
 
-QString Einstellung(const QString& Key)
+QString EinstellungLieferantenbestellung(const QString& Key)
 {
     return ListenEinstellung(BereichBasis, Key).value_or(QString());
 }
@@ -35,7 +35,7 @@ QString Einstellung(const QString& Key)
 QString TextAusEinstellung(const QString& Key)
 {
     bool Ok = false;
-    const int id = TextTrimmen(Einstellung(Key)).toInt(&Ok);
+    const int id = TextTrimmen(EinstellungLieferantenbestellung(Key)).toInt(&Ok);
     QString Text;
     if (Ok)
         TextNachTXT_ID(id, Text);
@@ -91,7 +91,7 @@ QString Bezeichnung(const TTGMailVorfall& v)
     return t + u' ' + TextTrimmen(v.Hersteller + u' ' + v.ArtNrHersteller);
 }
 
-std::optional<double> Zahl(const QVariant& v)
+std::optional<double> ZahlLieferantenbestellung(const QVariant& v)
 {
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
 }
@@ -137,13 +137,13 @@ QList<TTGMailVorfall> TGMailVorfaelleLesen(const QList<qint64>& IDs)
             if (!s.value(5).isNull())
                 v.ArtID = s.value(5).toLongLong();
             v.ArtNrEigen = s.value(6).toString();
-            v.Menge = Zahl(s.value(7));
+            v.Menge = ZahlLieferantenbestellung(s.value(7));
             v.Einheit = s.value(8).toString();
             v.Text1 = s.value(9).toString();
             v.Hersteller = s.value(10).toString();
             v.ArtNrHersteller = s.value(11).toString();
-            v.VK1Grund = Zahl(s.value(12));
-            v.Aufpreis = Zahl(s.value(13));
+            v.VK1Grund = ZahlLieferantenbestellung(s.value(12));
+            v.Aufpreis = ZahlLieferantenbestellung(s.value(13));
             if (v.Menge || v.VK1Grund) {
                 TTGPosition p;
                 p.Menge = v.Menge;
@@ -173,10 +173,10 @@ TTGMailEinstellungen TGMailEinstellungenLesen(bool Kundenmail)
     TTGMailEinstellungen E;
     if (!Kundenmail)
         E.BestellTyp = ListenEinstellung(BereichBasis, Mail + u"Typ"_s);
-    E.Zustand = Einstellung(Mail + u"Zustand"_s);
-    E.ZustandNachSenden = Einstellung(Mail + u"ZustandNachSenden"_s);
-    E.SendeNotiz = Einstellung(Mail + u"SendeNotiz"_s);
-    E.Betreff = Einstellung(Mail + u"Betreff"_s);
+    E.Zustand = EinstellungLieferantenbestellung(Mail + u"Zustand"_s);
+    E.ZustandNachSenden = EinstellungLieferantenbestellung(Mail + u"ZustandNachSenden"_s);
+    E.SendeNotiz = EinstellungLieferantenbestellung(Mail + u"SendeNotiz"_s);
+    E.Betreff = EinstellungLieferantenbestellung(Mail + u"Betreff"_s);
     E.TextVorArtikeln = TextAusEinstellung(Text + u"VorArtikeln"_s);
     E.TextNachArtikeln = TextAusEinstellung(Text + u"NachArtikeln"_s);
     return E;

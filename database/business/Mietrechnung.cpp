@@ -57,7 +57,7 @@ int MietLogistikFuhren(const QVariant& Vereinbart, const QVariant& Gezaehlt)
     return 1;
 }
 
-TLogistikZeile MietLogistikZeile(double Preis, int Fuhren)
+TLogistikPosten MietLogistikZeile(double Preis, int Fuhren)
 {
     if (Fuhren <= 0)
         return {1, Preis};
@@ -109,7 +109,7 @@ QList<TZielZeile> MietRechnungsZeilen(const TQuellZeile& M, const QList<TMietObj
             Liste << u;
         }
     }
-    const TLogistikZeile L = MietLogistikZeile(M.value(u"MIH_Preis_Logistik"_s).toDouble(), Fuhren);
+    const TLogistikPosten L = MietLogistikZeile(M.value(u"MIH_Preis_Logistik"_s).toDouble(), Fuhren);
     TZielZeile l = Neu();
     l.Setzen(u"DRL_Menge"_s, L.Menge);
     l.Setzen(u"DRL_Text1"_s, LogistikText && !TextLeer(*LogistikText) ? *LogistikText : u"Logistik"_s);

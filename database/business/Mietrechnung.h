@@ -43,11 +43,11 @@ int MietLogistikFuhren(const QVariant& Vereinbart, const QVariant& Gezaehlt);
 // Quantity and gross unit price of the logistics line. The price is split over the loads; with no
 // loads (0 or fewer) the line is one unit at the whole price, so that it never divides by 0 and
 // the invoice still carries the whole logistics price once.
-struct TLogistikZeile {
+struct TLogistikPosten {
     double Menge = 1;
     double Einzelpreis = 0;
 };
-TLogistikZeile MietLogistikZeile(double Preis, int Fuhren);
+TLogistikPosten MietLogistikZeile(double Preis, int Fuhren);
 
 // The invoice's content text: the general text and "\r\n" (nothing without that setting), then
 // "Bereich:", the area, "   Start:", the start day text, "   ", the start place, "   Ziel:", the target

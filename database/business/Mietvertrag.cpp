@@ -11,7 +11,7 @@ namespace korv {
 
 namespace {
 
-const QString Umbruch = u"\r\n"_s;
+const QString UmbruchMietvertrag = u"\r\n"_s;
 
 QString AnredeImSatz(const QString& Anrede)
 {
@@ -47,18 +47,18 @@ QString MieterZeile(const TMietvertragKunde& K)
 TVertragsparteien Vertragsparteien(const TMietvertragKunde& K, const QString& FirmaName1, bool Blanko)
 {
     TVertragsparteien P;
-    P.Vertragspartner = u"zwischen dem Vermieter:"_s + Umbruch + u'"' + FirmaName1 + u'"' + Umbruch + u"und dem Mieter:"_s;
+    P.Vertragspartner = u"zwischen dem Vermieter:"_s + UmbruchMietvertrag + u'"' + FirmaName1 + u'"' + UmbruchMietvertrag + u"und dem Mieter:"_s;
     if (Blanko)
         return P;
-    P.Vertragspartner += Umbruch + MieterZeile(K);
+    P.Vertragspartner += UmbruchMietvertrag + MieterZeile(K);
 
     const bool Rg = MitRechnungsadresse(K);
     QStringList Zusatz = Rg ? KundenZeilen(K) : RechnungsZeilen(K);
     for (const QString& Nummer : {K.Festnetz, K.Mobil, K.EMail, K.FestnetzJob, K.MobilJob, K.EMailJob})
         if (TextNichtLeer(Nummer))
             Zusatz << TextTrimmen(Nummer);
-    P.RgDaten = (Rg ? RechnungsZeilen(K) : KundenZeilen(K)).join(Umbruch);
-    P.RgDatenZusatz = Zusatz.join(Umbruch);
+    P.RgDaten = (Rg ? RechnungsZeilen(K) : KundenZeilen(K)).join(UmbruchMietvertrag);
+    P.RgDatenZusatz = Zusatz.join(UmbruchMietvertrag);
     return P;
 }
 

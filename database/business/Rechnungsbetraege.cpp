@@ -11,7 +11,7 @@ namespace korv {
 
 namespace {
 
-std::optional<double> LeerBeiNull(double Wert)
+std::optional<double> LeerBeiNullRechnungsbetraege(double Wert)
 {
     return Wert == 0.0 ? std::nullopt : std::optional<double>(Wert);
 }
@@ -75,11 +75,11 @@ TRechnungKopfBetraege RechnungKopfBetraegeBerechnen(const QString& Zustand, cons
     }
     const double Netto = K.Arbeiten.Netto + K.Material.Netto;
     const double Brutto = K.Arbeiten.Brutto + K.Material.Brutto;
-    K.Netto = LeerBeiNull(Netto);
-    K.Brutto = LeerBeiNull(Brutto);
-    K.USt = LeerBeiNull(Brutto - Netto);
-    K.Zahlungen = LeerBeiNull(Zahlungen);
-    K.BetragOffen = LeerBeiNull(Brutto - Zahlungen);
+    K.Netto = LeerBeiNullRechnungsbetraege(Netto);
+    K.Brutto = LeerBeiNullRechnungsbetraege(Brutto);
+    K.USt = LeerBeiNullRechnungsbetraege(Brutto - Netto);
+    K.Zahlungen = LeerBeiNullRechnungsbetraege(Zahlungen);
+    K.BetragOffen = LeerBeiNullRechnungsbetraege(Brutto - Zahlungen);
     K.MaterialAufpreiseVorhanden = K.Material.EsGibtAufpreise;
     return K;
 }
@@ -90,7 +90,7 @@ TZahlungsZustand ZahlungsZustand(const QString& Zustand, std::optional<double> B
     Z.Rechnungsbetrag = RechnungStorniert(Zustand) ? 0.0 : Brutto.value_or(0);
     Z.Gezahlt = Gezahlt;
     Z.Offen = Z.Rechnungsbetrag - Gezahlt;
-    Z.Zahlungen = LeerBeiNull(Gezahlt);
+    Z.Zahlungen = LeerBeiNullRechnungsbetraege(Gezahlt);
     Z.OffenFett = Z.Offen >= kKleinsterOffenerBetrag;
     return Z;
 }

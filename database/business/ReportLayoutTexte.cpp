@@ -20,7 +20,7 @@ namespace korv {
 namespace {
 
 // A global setting as text from the bindings in memory; nothing when it is unbound or empty.
-std::optional<QString> Einstellung(const QString& Key)
+std::optional<QString> EinstellungReportLayoutTexte(const QString& Key)
 {
     QVariant Wert;
     if (Key.isEmpty() || !EinstellungLesen(QStringLiteral("Basis"), Key, Wert))
@@ -51,7 +51,7 @@ std::optional<QByteArray> BlobLesen(const QString& Tabelle, const QString& Feld,
     return f->asBytes();
 }
 
-std::optional<QString> GespeicherterText(int TXT_ID)
+std::optional<QString> GespeicherterLayoutText(int TXT_ID)
 {
     const std::optional<QByteArray> bytes = BlobLesen("TEXTE", "TXT_Text", "TXT_ID", TXT_ID);
     if (!bytes)
@@ -74,14 +74,14 @@ std::optional<QByteArray> GespeichertesBild(int BLD_ID)
 void ReportKopfLayoutSetzen(report::Report& Report)
 {
     const report::KopfLayoutSchluessel k = report::LayoutSchluessel(report::LayoutBereich(Report.name));
-    report::ReportKopfLayoutSetzen(Report, Einstellung(k.obenHoehe), Einstellung(k.untenHoehe),
-                                   Einstellung(k.textLinksBreite), Einstellung(k.logoBreite));
+    report::ReportKopfLayoutSetzen(Report, EinstellungReportLayoutTexte(k.obenHoehe), EinstellungReportLayoutTexte(k.untenHoehe),
+                                   EinstellungReportLayoutTexte(k.textLinksBreite), EinstellungReportLayoutTexte(k.logoBreite));
 }
 
 void ReportFussLayoutSetzen(report::Report& Report)
 {
     const report::KopfLayoutSchluessel k = report::LayoutSchluessel(report::LayoutBereich(Report.name, true));
-    report::ReportFussLayoutSetzen(Report, Einstellung(k.fussHoehe));
+    report::ReportFussLayoutSetzen(Report, EinstellungReportLayoutTexte(k.fussHoehe));
 }
 
 int LayoutBildID(const QString& ReportSektion, const QString& DokumentArt)
@@ -92,7 +92,7 @@ int LayoutBildID(const QString& ReportSektion, const QString& DokumentArt)
         ui::DialogService::information(Meldung);
         return -1;
     }
-    const std::optional<QString> Wert = Einstellung(Key);
+    const std::optional<QString> Wert = EinstellungReportLayoutTexte(Key);
     return Wert ? report::WertAlsInteger(*Wert) : -1;
 }
 
@@ -110,13 +110,13 @@ void ReportBildLaden(report::Report& Report, const QString& BildObjektName, int 
 
 int LayoutTextID(const QString& TextPosition, const QString& DokumentArt, int Variante)
 {
-    const std::optional<QString> Wert = Einstellung(report::LayoutTextSchluessel(TextPosition, DokumentArt, Variante));
+    const std::optional<QString> Wert = EinstellungReportLayoutTexte(report::LayoutTextSchluessel(TextPosition, DokumentArt, Variante));
     return Wert ? report::WertAlsInteger(*Wert) : -1;
 }
 
 void ReportTextSetzen(report::Report& Report, const QString& ObjektName, const QString& Text, int TXT_ID)
 {
-    report::ReportTextSetzen(Report, ObjektName, Text, TXT_ID, GespeicherterText);
+    report::ReportTextSetzen(Report, ObjektName, Text, TXT_ID, GespeicherterLayoutText);
 }
 
 void DruckzeitpunktText(QString& Text)
@@ -139,7 +139,7 @@ void ReportSchriftSetzen(report::Report& Report, const QString& SchriftName, int
 {
     int Groesse = -1;
     if (Tag >= 0) {
-        const std::optional<QString> Wert = Einstellung(SchriftGroesseKey);
+        const std::optional<QString> Wert = EinstellungReportLayoutTexte(SchriftGroesseKey);
         Groesse = Wert ? report::WertAlsInteger(*Wert) : -1;
     }
     report::ReportSchriftSetzen(Report, SchriftName, Tag, Groesse);
@@ -147,13 +147,13 @@ void ReportSchriftSetzen(report::Report& Report, const QString& SchriftName, int
 
 void ReportSchriftAusEinstellung(report::Report& Report, const QString& SchriftArtKey, const QString& SchriftGroesseKey)
 {
-    ReportSchriftSetzen(Report, Einstellung(SchriftArtKey).value_or(QString()), 1, SchriftGroesseKey);
+    ReportSchriftSetzen(Report, EinstellungReportLayoutTexte(SchriftArtKey).value_or(QString()), 1, SchriftGroesseKey);
 }
 
 void MietReport_UStEintragen(report::Report& Report, double Datum, double Brutto, double Aufpreis)
 {
     int Satz = 0;
-    const std::optional<QString> UStName = Einstellung(QStringLiteral("Basis_MIA_UStsatzTransportUndAufpreis"));
+    const std::optional<QString> UStName = EinstellungReportLayoutTexte(QStringLiteral("Basis_MIA_UStsatzTransportUndAufpreis"));
     if (UStName && !TextLeer(*UStName)) {
         try {
             Satz = UStSatzAktuell(*UStName, Datum);

@@ -24,7 +24,7 @@ const QString KeinTermin = u"-- kein Termin --    "_s;
 const QString NichtBerechenbar = u"Der Fertigstellung-Termin kann nicht berechnet werden.\r\n"_s;
 const QString KeineDatensaetze = u"Es wurden keine zugehörigen Datensätze mit @@ gefunden."_s;
 
-int TagVon(double Minuten)
+int TagVonWerkstattplaner(double Minuten)
 {
     return static_cast<int>(std::floor(Minuten / MinutenProTag));
 }
@@ -245,7 +245,7 @@ double TWerkstattplaner::UnerledigteAuftraegeHolen()
             Ergebnis_.ListeA << LageZeile(a, z.Mitarbeiter);
             Monteur = Unbekannt;
         }
-        if (TagVon(a.Faellig) < Heute_) {
+        if (TagVonWerkstattplaner(a.Faellig) < Heute_) {
             const bool OhneMonteur = TextGleich(Monteur, Unbekannt);
             const int i = OhneMonteur ? 0 : MitarbeiterTagIndex(Monteur);
             if (i < 0) {
@@ -267,7 +267,7 @@ double TWerkstattplaner::UnerledigteAuftraegeHolen()
 
 void TWerkstattplaner::MitarbeiterTage_ArbeitsZeitEintragen(double Horizont)
 {
-    const int LetzterTag = ArbeitstageAddieren(TagVon(Horizont), 3);
+    const int LetzterTag = ArbeitstageAddieren(TagVonWerkstattplaner(Horizont), 3);
     for (int i = 1; i < Tage_.size(); ++i) {
         TMitarbeiterTag& m = Tage_[i];
         m.ArbeitsZeit.clear();
@@ -475,7 +475,7 @@ void TWerkstattplaner::AuftraegeAbHeuteAnalysieren()
 {
     const bool Spaet = Aufruf_.ArbeitsbeginnMoeglichstSpaet;
     for (const TOffenerAuftrag& a : Auftraege_) {
-        if (TagVon(a.Faellig) < Heute_ || a.Zeile.ID == Aufruf_.AuftragsID)
+        if (TagVonWerkstattplaner(a.Faellig) < Heute_ || a.Zeile.ID == Aufruf_.AuftragsID)
             continue;
         QString Monteur = a.Zeile.Mitarbeiter.trimmed();
         if (!MonteurGueltig(Monteur))

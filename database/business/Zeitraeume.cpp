@@ -25,14 +25,14 @@ namespace korv {
 
 namespace {
 
-std::optional<QString> Einstellung(const QString& Bereich, const QString& Key)
+std::optional<QString> EinstellungZeitraeume(const QString& Bereich, const QString& Key)
 {
     return EinstellungsZugriff::Instanz().Lesen(Bereich, Key);
 }
 
 const int Tag2200 = DatumZuTagNummer(QDate(2200, 1, 1));
 
-QString DatumText(int Tag) { return TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s); }
+QString DatumTextZeitraeume(int Tag) { return TagNummerZuDatum(Tag).toString(u"dd.MM.yyyy"_s); }
 
 } // namespace
 
@@ -40,7 +40,7 @@ int ZeitraumTageAusEinstellung(const QString& Key)
 {
     std::optional<QString> Wert;
     try {
-        Wert = Einstellung(BereichBasis, Key);
+        Wert = EinstellungZeitraeume(BereichBasis, Key);
     } catch (const std::exception&) {
         return -1;
     }
@@ -78,17 +78,17 @@ TRegelAntwort ZeitraumUeberschneidungRegel(double VonDatum, double BisDatum, int
             ZBis = Tag2200;
         const bool Ueberschneidung = Bis >= ZVon && ZBis >= Von;
         LogZeileSchreiben(u"DatumsUeberschneidungVorhanden 2 Vergleich: result true wenn Tabelle-Von:"_s
-                              + DatumText(ZVon) + u" <= Bearbeitungs-DS-bis:"_s + DatumText(Bis) + u" und "_s
-                              + u"Tabelle-Bis:"_s + DatumText(ZBis) + u" >= Bearbeitungs-DS-von:"_s
-                              + DatumText(Von) + u"  result: "_s + (Ueberschneidung ? u"-1"_s : u"0"_s),
+                              + DatumTextZeitraeume(ZVon) + u" <= Bearbeitungs-DS-bis:"_s + DatumTextZeitraeume(Bis) + u" und "_s
+                              + u"Tabelle-Bis:"_s + DatumTextZeitraeume(ZBis) + u" >= Bearbeitungs-DS-von:"_s
+                              + DatumTextZeitraeume(Von) + u"  result: "_s + (Ueberschneidung ? u"-1"_s : u"0"_s),
                           true, 1);
         if (!Ueberschneidung)
             continue;
         QString Text;
         if (ZVon > 1)
-            Text = u"Von "_s + DatumText(ZVon);
+            Text = u"Von "_s + DatumTextZeitraeume(ZVon);
         if (ZBis < Tag2200)
-            Text += u"  Bis "_s + DatumText(ZBis);
+            Text += u"  Bis "_s + DatumTextZeitraeume(ZBis);
         return {false, MeldungMitWerten(u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\n@@"_s, Text)};
     }
     return {};
@@ -234,7 +234,7 @@ TZuweisungsZaehler WertZuweisen(data::Dataset& Abfrage, const QString& FeldName,
 void WSAMBestellZustaendeLesen()
 {
     auto Lesen = [](const QString& Key, const QString& Standard) {
-        const auto Wert = Einstellung(BereichBasis, Key);
+        const auto Wert = EinstellungZeitraeume(BereichBasis, Key);
         return Wert && !Wert->isEmpty() ? *Wert : Standard;
     };
     Zustandsfarben().WSAM_ZustandBestellen = Lesen(u"Basis_WSAM_VorfallZustandTGbestellung"_s, u"bestellen"_s);

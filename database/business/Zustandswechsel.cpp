@@ -25,7 +25,7 @@ struct TZielTabelle {
     QString Tabelle, Schluessel, Zustand, Wechsel;
 };
 
-TZielTabelle Tabelle(TZustandswechselZiel Ziel)
+TZielTabelle TabelleZustandswechsel(TZustandswechselZiel Ziel)
 {
     return Ziel == TZustandswechselZiel::Auftrag
                ? TZielTabelle{u"AUFTRAG"_s, u"WSA_ID"_s, u"WSA_Zustand"_s, {}}
@@ -77,7 +77,7 @@ TZustandswechselErgebnis ZustandWechseln(TZustandswechselZiel Ziel, const QList<
     TZustandswechselErgebnis r;
     if (IDs.isEmpty() || TextLeer(NeuerZustand) || BelegGebucht(NeuerZustand))
         return r;
-    const TZielTabelle t = Tabelle(Ziel);
+    const TZielTabelle t = TabelleZustandswechsel(Ziel);
     data::Connection& c = SQLVerbindungOffen();
     data::Transaction T(c);
     data::Statement Setzen(c, UmwandlungSQL::ZustandSetzen(t.Tabelle, t.Zustand, t.Schluessel, t.Wechsel));

@@ -32,7 +32,7 @@ namespace {
 // (when still running) by DatenbankPruefungBeenden, at the latest when the application object goes.
 std::unique_ptr<data::FileCheckProcess> g_pruefung;
 
-void Log(const QString& text)
+void LogDBLib(const QString& text)
 {
     LogZeileSchreiben(text, true, 1);
 }
@@ -206,7 +206,7 @@ data::FileCheckProcess* DateiPruefungFuer(const QString& Datei, const DatConnSta
         qRemovePostRoutine(DatenbankPruefungBeenden);
         qAddPostRoutine(DatenbankPruefungBeenden);
     }
-    Log(QStringLiteral("Datenbank-Datei prüfen: ") + Datei);
+    LogDBLib(QStringLiteral("Datenbank-Datei prüfen: ") + Datei);
     g_pruefung = std::make_unique<data::FileCheckProcess>();
     g_pruefung->start(pruefer, OhneEndBackslash(QFileInfo(ProgrammPfadDesStarts(Start)).absolutePath()), Datei,
                       StartTabellen, Start.PruefZeitMs);
@@ -223,7 +223,7 @@ bool DatenbankDateiPruefen(const QString& Datei)
         return true; // connecting names the missing file itself
     data::FileCheckProcess* pruefung = DateiPruefungFuer(Datei, FDatConn ? FDatConn->Start() : DatConnStart());
     if (!pruefung) {
-        Log(QStringLiteral("Datenbank-Prüfprogramm nicht gefunden, Datei ungeprüft: ") + Datei);
+        LogDBLib(QStringLiteral("Datenbank-Prüfprogramm nicht gefunden, Datei ungeprüft: ") + Datei);
         return true;
     }
     StartbildInfo(QStringLiteral("Datenbank-Datei prüfen..."));
@@ -235,15 +235,15 @@ bool DatenbankDateiPruefen(const QString& Datei)
     g_pruefung.reset();
     switch (r.verdict) {
     case data::FileCheckVerdict::Ok:
-        Log(QStringLiteral("Datenbank-Datei geprüft: in Ordnung"));
+        LogDBLib(QStringLiteral("Datenbank-Datei geprüft: in Ordnung"));
         return true;
     case data::FileCheckVerdict::NotOpened:
     case data::FileCheckVerdict::NoChecker:
         // Not damage: connecting meets the same reason and explains it.
-        Log(QStringLiteral("Datenbank-Datei geprüft: nicht geöffnet: ") + r.detail);
+        LogDBLib(QStringLiteral("Datenbank-Datei geprüft: nicht geöffnet: ") + r.detail);
         return true;
     case data::FileCheckVerdict::HeldElsewhere:
-        Log(QStringLiteral("Datenbank-Datei geprüft: von einem Server geöffnet: ") + r.detail);
+        LogDBLib(QStringLiteral("Datenbank-Datei geprüft: von einem Server geöffnet: ") + r.detail);
         ServerHaeltDatenbankMelden(Datei);
         return false;
     case data::FileCheckVerdict::Damaged:
@@ -252,7 +252,7 @@ bool DatenbankDateiPruefen(const QString& Datei)
     const QString grund = r.timedOut ? GrundKeineAntwort(grenze)
                           : r.crashed ? GrundAbsturz()
                                       : GrundBeschaedigteDaten();
-    Log(QStringLiteral("Datenbank-Datei geprüft: beschädigt: ") + grund + u' ' + r.detail);
+    LogDBLib(QStringLiteral("Datenbank-Datei geprüft: beschädigt: ") + grund + u' ' + r.detail);
     Meldung(DatenbankBeschaedigtText(Datei, grund, r.detail));
     return false;
 }
@@ -261,20 +261,20 @@ bool DatenbankDateiPruefen(const QString& Datei)
 
 bool MitDB_Verbinden()
 {
-    Log(QStringLiteral("MitDB_Verbinden 1"));
+    LogDBLib(QStringLiteral("MitDB_Verbinden 1"));
     const bool eingerichtet = FDatConn && FDatConn->Verbindung.Vollstaendig;
     const bool embedded = !eingerichtet || FDatConn->Verbindung.Embedded();
     if (embedded)
-        Log(QStringLiteral("MitDB_Verbinden 4  Kein Servername: Embedded-Engine"));
+        LogDBLib(QStringLiteral("MitDB_Verbinden 4  Kein Servername: Embedded-Engine"));
     else
-        Log(QStringLiteral("MitDB_Verbinden 5  Servername: ") + VerbindungsDaten.DBServerName);
+        LogDBLib(QStringLiteral("MitDB_Verbinden 5  Servername: ") + VerbindungsDaten.DBServerName);
 
     // The password never reaches the log.
-    Log(QStringLiteral("FDConn Parameter:\r\n") + (FDatConn ? FDatConn->ParameterFuerLog() : QString()));
+    LogDBLib(QStringLiteral("FDConn Parameter:\r\n") + (FDatConn ? FDatConn->ParameterFuerLog() : QString()));
     if (eingerichtet && embedded && !DatenbankDateiPruefen(FDatConn->Verbindung.DatenbankDatei))
         return false;
 
-    Log(QStringLiteral("MitDB_Verbinden 6  Versuche Verbindung  FDatConn.DriverLink_FB30.VendorLib: ")
+    LogDBLib(QStringLiteral("MitDB_Verbinden 6  Versuche Verbindung  FDatConn.DriverLink_FB30.VendorLib: ")
         + (FDatConn ? FDatConn->VendorLib : QString()));
     std::optional<data::DbError> fehler;
     try {
@@ -285,14 +285,14 @@ bool MitDB_Verbinden()
             const data::CallLimit grenze(nullptr, FDatConn->Start().PruefZeitMs, false);
             FDatConn->Verbinden();
         }
-        Log(QStringLiteral("Datenbank-Verbindung gelungen"));
+        LogDBLib(QStringLiteral("Datenbank-Verbindung gelungen"));
     } catch (const data::DbError& e) {
         fehler = e;
         Meldung(e.message());
-        Log(QStringLiteral("Datenbank-Verbindung fehlgeschlagen"));
+        LogDBLib(QStringLiteral("Datenbank-Verbindung fehlgeschlagen"));
     } catch (const std::exception& e) {
         Meldung(QString::fromUtf8(e.what()));
-        Log(QStringLiteral("Datenbank-Verbindung fehlgeschlagen"));
+        LogDBLib(QStringLiteral("Datenbank-Verbindung fehlgeschlagen"));
     }
 
     if (eingerichtet && FDatConn->FDConn->isConnected())

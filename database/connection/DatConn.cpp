@@ -36,7 +36,7 @@ namespace {
 const QString ProgrammEndeText = QStringLiteral("Das Programm muss deshalb nun beendet werden.");
 
 
-void Log(const QString& text)
+void LogDatConn(const QString& text)
 {
     LogZeileSchreiben(text, true, 1);
 }
@@ -88,20 +88,20 @@ TFDatConn::TFDatConn(const DatConnStart& Start, QObject* Parent)
     FDQuery->setObjectName(QStringLiteral("FDQuery"));
     FDTable = new data::Dataset(FDConn, this);
     FDTable->setObjectName(QStringLiteral("FDTable"));
-    FDConn->connect(FDConn, &data::Connection::beforeConnect, [] { Log(QStringLiteral("DB FDConnBeforeConnect")); });
-    FDConn->connect(FDConn, &data::Connection::afterConnect, [] { Log(QStringLiteral("DB FDConnAfterConnect")); });
-    FDConn->connect(FDConn, &data::Connection::afterDisconnect, [] { Log(QStringLiteral("DB FDConnAfterDisconnect")); });
-    FDConn->connect(FDConn, &data::Connection::error, [] { Log(QStringLiteral("DB FDConnError")); });
+    FDConn->connect(FDConn, &data::Connection::beforeConnect, [] { LogDatConn(QStringLiteral("DB FDConnBeforeConnect")); });
+    FDConn->connect(FDConn, &data::Connection::afterConnect, [] { LogDatConn(QStringLiteral("DB FDConnAfterConnect")); });
+    FDConn->connect(FDConn, &data::Connection::afterDisconnect, [] { LogDatConn(QStringLiteral("DB FDConnAfterDisconnect")); });
+    FDConn->connect(FDConn, &data::Connection::error, [] { LogDatConn(QStringLiteral("DB FDConnError")); });
     // Only an open link can be lost; a failed first attempt is reported as an error alone.
     FDConn->connect(FDConn, &data::Connection::lost, this, [this] {
         if (FDConn->isConnected())
-            Log(QStringLiteral("DB FDConnLost"));
+            LogDatConn(QStringLiteral("DB FDConnLost"));
     });
 }
 
 TFDatConn::~TFDatConn()
 {
-    Log(objectName() + QStringLiteral(".close 1"));
+    LogDatConn(objectName() + QStringLiteral(".close 1"));
     // The SQL routines must not keep a connection that is gone.
     if (SQLVerbindung() == FDConn)
         SQLDatenbankSetzen(nullptr);
@@ -121,11 +121,11 @@ void TFDatConn::FehlerMelden(const QString& Text)
 
 void TFDatConn::FormCreate()
 {
-    Log(QStringLiteral("DatConn.Create 1"));
-    Log(QStringLiteral("Suchen nach FB dll:") + programmOrdner_ + ClientBibliothekName);
-    Log(QStringLiteral("DatConn.Create 2"));
+    LogDatConn(QStringLiteral("DatConn.Create 1"));
+    LogDatConn(QStringLiteral("Suchen nach FB dll:") + programmOrdner_ + ClientBibliothekName);
+    LogDatConn(QStringLiteral("DatConn.Create 2"));
     VendorLib = programmOrdner_ + ClientBibliothekName;
-    Log(QStringLiteral("3 Suche Firebird-Server-Bibliothek: ") + VendorLib);
+    LogDatConn(QStringLiteral("3 Suche Firebird-Server-Bibliothek: ") + VendorLib);
 
     if (QFileInfo(start_.ProgrammPfad).fileName().compare(HauptprogrammName, Qt::CaseInsensitive) == 0)
         VerbindungEinrichten();
@@ -155,7 +155,7 @@ void TFDatConn::VerbindungEinrichten()
     QString dbOrdner, serverName, iniPasswort;
     DatenOrdnerLokal.clear();
     Verbindung.EinrichtungVergessen();
-    Log(QStringLiteral("DatConn.create  ini-Datei lesen..."));
+    LogDatConn(QStringLiteral("DatConn.create  ini-Datei lesen..."));
     StartbildInfo(QStringLiteral("Ini-Datei lesen"));
     const QString dbTypText = QStringLiteral("Firebird");
     const QString dbNameText = QStringLiteral("Korvantis");
@@ -170,37 +170,37 @@ void TFDatConn::VerbindungEinrichten()
         Verbindung.IniDatei = pfad;
         const QString db = QStringLiteral("DB");
         if (IniWertLesen(pfad, db, QStringLiteral("DB Ordner Server"), dbOrdner)) {
-            Log(QStringLiteral("5 DatConn  Inidatei: DBpfad: ") + dbOrdner);
+            LogDatConn(QStringLiteral("5 DatConn  Inidatei: DBpfad: ") + dbOrdner);
         } else {
             dbOrdner = programmOrdnerOhne;
-            Log(QStringLiteral("DatConn.create  DBpfad: ") + dbOrdner);
+            LogDatConn(QStringLiteral("DatConn.create  DBpfad: ") + dbOrdner);
         }
         QString lokal;
         if (IniWertLesen(pfad, db, QStringLiteral("Daten Lokal"), lokal)) {
             DatenOrdnerLokal = lokal;
-            Log(QStringLiteral("DatConn  Inidatei:  DatenPfadLokal: ") + lokal);
+            LogDatConn(QStringLiteral("DatConn  Inidatei:  DatenPfadLokal: ") + lokal);
         } else {
             DatenOrdnerLokal = programmOrdnerOhne;
-            Log(QStringLiteral("DatConn.create  DatenPfadLokal: ") + DatenOrdnerLokal);
+            LogDatConn(QStringLiteral("DatConn.create  DatenPfadLokal: ") + DatenOrdnerLokal);
         }
         IniWertLesen(pfad, db, QStringLiteral("Server Name"), serverName);
         // Blanks around a name are no part of it, and a name of blanks only is no name.
         serverName = TextTrimmen(serverName);
-        Log(QStringLiteral("DatConn.create  ServerName: ") + serverName);
+        LogDatConn(QStringLiteral("DatConn.create  ServerName: ") + serverName);
         IniWertLesen(pfad, db, IniSchluesselFirebirdPasswort, iniPasswort);
     } else {
         dbOrdner = programmOrdnerOhne;
         DatenOrdnerLokal = programmOrdnerOhne;
         serverName.clear();
-        Log(QStringLiteral("DatConn.create (Inidatei nicht gefunden) DBpfad        : ") + dbOrdner);
-        Log(QStringLiteral("DatConn.create (Inidatei nicht gefunden) DatenPfadLokal: ") + DatenOrdnerLokal);
-        Log(QStringLiteral("DatConn.create (Inidatei nicht gefunden) Servername    : ") + serverName);
+        LogDatConn(QStringLiteral("DatConn.create (Inidatei nicht gefunden) DBpfad        : ") + dbOrdner);
+        LogDatConn(QStringLiteral("DatConn.create (Inidatei nicht gefunden) DatenPfadLokal: ") + DatenOrdnerLokal);
+        LogDatConn(QStringLiteral("DatConn.create (Inidatei nicht gefunden) Servername    : ") + serverName);
     }
 
     // 5
-    Log(QStringLiteral("DatConn.create 1 DBpfad        : ") + dbOrdner);
-    Log(QStringLiteral("DatConn.create 1 DatenPfadLokal: ") + DatenOrdnerLokal);
-    Log(QStringLiteral("DatConn.create 1 Servername    : ") + serverName);
+    LogDatConn(QStringLiteral("DatConn.create 1 DBpfad        : ") + dbOrdner);
+    LogDatConn(QStringLiteral("DatConn.create 1 DatenPfadLokal: ") + DatenOrdnerLokal);
+    LogDatConn(QStringLiteral("DatConn.create 1 Servername    : ") + serverName);
 
     // 6
     if (TextTrimmen(dbTypText).toLower() == QStringLiteral("firebird"))
@@ -208,12 +208,12 @@ void TFDatConn::VerbindungEinrichten()
 
     // 7: the client library beside the program, else the one the system's loader finds.
     VendorLib = programmOrdner_ + ClientBibliothekName;
-    Log(QStringLiteral("2 Suche Firebird-Server-Bibliothek: ") + VendorLib);
+    LogDatConn(QStringLiteral("2 Suche Firebird-Server-Bibliothek: ") + VendorLib);
     if (!QFileInfo::exists(VendorLib)) {
         const QString system = start_.SystemClientBibliothek ? *start_.SystemClientBibliothek
                                                              : SystemClientBibliothekFinden();
         if (system.isEmpty() || !QFileInfo::exists(system)) {
-            Log(QStringLiteral("FB dll existiert nicht: ") + VendorLib);
+            LogDatConn(QStringLiteral("FB dll existiert nicht: ") + VendorLib);
             FehlerMelden(MeldungMitWerten(QStringLiteral("Die Datei  @@  wurde im Ordner  @@  nicht gefunden. "
                                                          "Bitte kopieren Sie sie dort hin und starten  @@  dann neu.  "),
                                           ClientBibliothekName, programmOrdner_, HauptprogrammName)
@@ -221,7 +221,7 @@ void TFDatConn::VerbindungEinrichten()
             return;
         }
         VendorLib = system;
-        Log(QStringLiteral("2 Firebird-Server-Bibliothek des Systems: ") + VendorLib);
+        LogDatConn(QStringLiteral("2 Firebird-Server-Bibliothek des Systems: ") + VendorLib);
     }
     const QString version = TextTrimmen(ClientBibliothekVersion(VendorLib));
     if (VersionHauptnummer(version) < 3) {
@@ -282,7 +282,7 @@ void TFDatConn::VerbindungEinrichten()
 
     // 14
     StartbildInfo(QStringLiteral("DB Parameter setzen"));
-    Log(QStringLiteral("DB Parameter setzen"));
+    LogDatConn(QStringLiteral("DB Parameter setzen"));
     DriverName = QStringLiteral("FB");
     Verbindung.DatenbankDatei = dbDatei;
     Verbindung.Passwort = PasswortAus(iniPasswort);
@@ -292,7 +292,7 @@ void TFDatConn::VerbindungEinrichten()
 
     // 15
     StartbildInfo(QStringLiteral("DB Parameter setzen fertig"));
-    Log(QStringLiteral("DB Parameter setzen fertig"));
+    LogDatConn(QStringLiteral("DB Parameter setzen fertig"));
 }
 
 void TVerbindungsDaten::EinrichtungVergessen()
@@ -476,7 +476,7 @@ void StartbildInfo(const QString& Text)
     try {
         Shell().StartbildSchritt(Text);
         NachrichtenVerarbeiten();
-        Log(QStringLiteral("StartbildInfo: ") + Text);
+        LogDatConn(QStringLiteral("StartbildInfo: ") + Text);
         NachrichtenVerarbeiten();
     } catch (...) {
         // Without a splash window there is nothing to advance.
@@ -508,18 +508,18 @@ bool EinPlatzSystemErmitteln()
             const bool daneben = QFileInfo::exists(programm + datei);
             const bool imSystem = !TextLeer(wurzel) && QFileInfo::exists(MitEndBackslash(wurzel) + datei);
             if (!daneben && !imSystem)
-                Log(QStringLiteral("Embedded-Datei fehlt: ") + datei);
+                LogDatConn(QStringLiteral("Embedded-Datei fehlt: ") + datei);
         }
     } else {
-        Log(QStringLiteral("Vor:  Firebird Service testen"));
+        LogDatConn(QStringLiteral("Vor:  Firebird Service testen"));
         StartbildInfo(QStringLiteral("Firebird Datenbank-Service testen... Bitte etwas Geduld."));
         const int status = ServiceStatus(VerbindungsDaten.DBServerName, FirebirdDienstName);
         VerbindungsDaten.ServerStatus = status;
-        Log(QStringLiteral("Nach: Firebird Service testen"));
+        LogDatConn(QStringLiteral("Nach: Firebird Service testen"));
     }
 
     StatusbarTextSetzen(VerbindungsDaten.EinPlatzSystem ? QStringLiteral("Ein-Platz") : QStringLiteral("Client/Server"), 1);
-    Log(VerbindungsDaten.EinPlatzSystem ? QStringLiteral("Ein-Platz-System") : QStringLiteral("Client/Server-System"));
+    LogDatConn(VerbindungsDaten.EinPlatzSystem ? QStringLiteral("Ein-Platz-System") : QStringLiteral("Client/Server-System"));
     return VerbindungsDaten.EinPlatzSystem;
 }
 

@@ -32,7 +32,7 @@ using ui::DialogService;
 
 namespace {
 
-void Log(const QString& Text, quint16 Level = 1)
+void LogDatensicherung(const QString& Text, quint16 Level = 1)
 {
     LogZeileSchreiben(Text, false, Level);
 }
@@ -44,14 +44,14 @@ QDateTime Jetzt()
 
 // A global setting as stored; nothing when it is missing or cannot be read (the reason goes to
 // the log, and the backup then behaves as for a missing setting).
-std::optional<QString> Einstellung(const QString& Schluessel)
+std::optional<QString> EinstellungDatensicherung(const QString& Schluessel)
 {
     return ListenEinstellung(BereichBasis, Schluessel);
 }
 
 QString EinstellungText(const QString& Schluessel)
 {
-    return Einstellung(Schluessel).value_or(QString());
+    return EinstellungDatensicherung(Schluessel).value_or(QString());
 }
 
 void EinstellungSchreiben(const QString& Schluessel, const QString& Wert)
@@ -223,7 +223,7 @@ bool SicherungsZeitpunktLesen(const QString& Text, QDateTime& Zeitpunkt)
 
 int AlterJuengsteKopieStunden()
 {
-    const auto Text = Einstellung(SchluesselLetzteSicherungZeitpunkt);
+    const auto Text = EinstellungDatensicherung(SchluesselLetzteSicherungZeitpunkt);
     QDateTime Zeitpunkt;
     if (!Text || !SicherungsZeitpunktLesen(*Text, Zeitpunkt))
         return SicherungAlterUnbekannt;
@@ -266,15 +266,15 @@ void DatenbankKopieSichern(bool Erzwingen, bool OhneNachfrage, QString& Ergebnis
 {
     Ergebnis.clear();
     const int Alter = AlterJuengsteKopieStunden();
-    const auto AbStunden = Einstellung(SchluesselSichernAbStunden);
+    const auto AbStunden = EinstellungDatensicherung(SchluesselSichernAbStunden);
     bool ok = false;
     const int Grenze = AbStunden ? AbStunden->trimmed().toInt(&ok) : 0;
     const bool Faellig = Erzwingen || !AbStunden || Alter >= (ok ? Grenze : 0);
-    Log(QStringLiteral("DatenbankKopieSichern Alter jüngste Kopie (Stunden): ") + QString::number(Alter)
+    LogDatensicherung(QStringLiteral("DatenbankKopieSichern Alter jüngste Kopie (Stunden): ") + QString::number(Alter)
         + QStringLiteral("  fällig: ") + (Faellig ? QStringLiteral("-1") : QStringLiteral("0")));
     if (!Faellig)
         return;
-    const auto OhneFrageEinstellung = Einstellung(SchluesselSichernOhneNachfrage);
+    const auto OhneFrageEinstellung = EinstellungDatensicherung(SchluesselSichernOhneNachfrage);
     if (OhneFrageEinstellung && !WertIstWahr(*OhneFrageEinstellung) && !OhneNachfrage) {
         if (!DialogService::confirm(QStringLiteral("Jetzt Datenbank-Kopie sichern?")))
             return;
@@ -306,7 +306,7 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
         Ordner = VerbindungsDaten.DBOrdnerServer;
     }
     Ordner = OhneEndBackslash(Ordner);
-    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Global_Servername:") + VerbindungsDaten.DBServerName);
+    LogDatensicherung(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Global_Servername:") + VerbindungsDaten.DBServerName);
 
     const data::ServiceParams Dienst = SicherungsDienstParameter();
     // With the engine on this computer the program writes the file itself, so the folder is one
@@ -340,11 +340,11 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
     }
     const QString Host = TextLeer(VerbindungsDaten.DBServerName) ? QStringLiteral("localhost") : VerbindungsDaten.DBServerName;
     const QString Datenbank = DatenbankDatei();
-    Log(QStringLiteral("1 Suche Firebird-Server-Bibliothek: ")
+    LogDatensicherung(QStringLiteral("1 Suche Firebird-Server-Bibliothek: ")
         + (FDatConn ? FDatConn->VendorLib : ProgrammOrdner() + ClientBibliothekName));
-    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Host       :") + Host);
-    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Database   :") + Datenbank);
-    Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen BackupFile :") + Datei);
+    LogDatensicherung(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Host       :") + Host);
+    LogDatensicherung(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Database   :") + Datenbank);
+    LogDatensicherung(QStringLiteral("Firebird_DB_KopieAufServerAnlegen BackupFile :") + Datei);
 
     FortschrittSchritt(1, QString());
     StatusbarTextSetzen(QStringLiteral("DB auf Server sichern. Bitte etwas Geduld..."), 3);
@@ -353,7 +353,7 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
     const QString DateiOrdner = QFileInfo(Datei).absolutePath();
     auto Misslungen = [&](const QString& Meldung, const data::DbError& e) {
         Text = QStringLiteral("Backup misslungen.");
-        Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup misslungen"));
+        LogDatensicherung(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup misslungen"));
         LogFehlerSchreiben(QStringLiteral("Firebird_DB_KopieAufServerAnlegen ") + e.message(), false);
         DialogService::error(MitGrund(QStringLiteral("Backup misslungen\r\n") + OhneEndLeer(Meldung) + QStringLiteral("\r\n")
                                           + e.text(),
@@ -366,7 +366,7 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
             data::backupDatabase(Dienst, Datenbank, Datei);
         Erfolg = true;
         Text = QStringLiteral("Backup gelungen");
-        Log(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup gelungen"));
+        LogDatensicherung(QStringLiteral("Firebird_DB_KopieAufServerAnlegen Backup gelungen"));
         EinstellungSchreiben(SchluesselLetzteSicherungZeitpunkt, SicherungsZeitpunktText(Jetzt()));
         EinstellungSchreiben(SchluesselLetzteSicherungDatei, Datei);
     } catch (const data::FileWriteError& e) {
@@ -395,7 +395,7 @@ void Firebird_DB_KopieAufServerAnlegen(bool& Erfolg, QString& Text)
 
 void DokumenteSynchronisieren()
 {
-    const auto Synchron = Einstellung(SchluesselDokumenteSynchronisieren);
+    const auto Synchron = EinstellungDatensicherung(SchluesselDokumenteSynchronisieren);
     if (Synchron && !WertIstWahr(*Synchron))
         return;
     const QString Lokal = OhneEndBackslash(EinstellungText(SchluesselOrdnerDokumente));
@@ -425,13 +425,13 @@ void DokumenteSynchronisieren()
         int LDatum = 0, LZeit = 0, EDatum = 0, EZeit = 0;
         DosDatumZeit(Datei.lastModified(), LDatum, LZeit);
         DosDatumZeit(ZielInfo.lastModified(), EDatum, EZeit);
-        Log(QStringLiteral("Datei: ") + Datei.fileName() + QStringLiteral("  Lokal Tag/Zeit: ") + QString::number(LDatum)
+        LogDatensicherung(QStringLiteral("Datei: ") + Datei.fileName() + QStringLiteral("  Lokal Tag/Zeit: ") + QString::number(LDatum)
                 + QLatin1Char('/') + QString::number(LZeit) + QStringLiteral("  Extern Tag/Zeit: ")
                 + QString::number(EDatum) + QLatin1Char('/') + QString::number(EZeit),
             2);
         if (LDatum == EDatum && LZeit == EZeit)
             continue;
-        Log(QStringLiteral("Datei kopieren von: ") + Datei.filePath() + QStringLiteral("  nach: ") + Ziel, 2);
+        LogDatensicherung(QStringLiteral("Datei kopieren von: ") + Datei.filePath() + QStringLiteral("  nach: ") + Ziel, 2);
         DateiUeberschreiben(Datei.filePath(), Ziel);
     }
 }
@@ -540,14 +540,14 @@ void DatenbankWiederherstellen(const data::ServiceParams& Dienst, const QString&
         // first: each is a copy of all business data.
         for (const QString& Ordner : {QFileInfo(Ziel).absolutePath(), QFileInfo(Quelle).absolutePath()})
             for (const QString& Rest : data::removeAbandonedPartialFiles(Ordner))
-                Log(QStringLiteral("DatenbankWiederherstellen Rest entfernt: ") + Ordner + QLatin1Char('/') + Rest);
+                LogDatensicherung(QStringLiteral("DatenbankWiederherstellen Rest entfernt: ") + Ordner + QLatin1Char('/') + Rest);
         for (int i = 0;; ++i) {
             Neu = data::temporaryRestoreName(Ziel, i);
             if (!QFileInfo::exists(Neu))
                 break;
         }
     }
-    Log(QStringLiteral("DatenbankWiederherstellen Quelle: ") + Quelle + QStringLiteral("  Ziel: ") + Ziel
+    LogDatensicherung(QStringLiteral("DatenbankWiederherstellen Quelle: ") + Quelle + QStringLiteral("  Ziel: ") + Ziel
         + QStringLiteral("  Host: ") + Dienst.host);
     data::ConnectionParams cp;
     cp.database = Server ? Dienst.host.trimmed() + QLatin1Char(':') + Neu : Neu;

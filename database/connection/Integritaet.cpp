@@ -24,7 +24,7 @@ using ui::DialogService;
 
 namespace {
 
-void Log(const QString& Text, quint16 Level = 1)
+void LogIntegritaet(const QString& Text, quint16 Level = 1)
 {
     LogZeileSchreiben(Text, false, Level);
 }
@@ -68,19 +68,19 @@ void OhneElternSuchen(TOhneElternArr& Waisen, QStringList& Bericht)
     for (const QString& Tabelle : Tabellen) {
         FortschrittSchritt(1, QString());
         StatusbarTextSetzen(Tabelle, 3);
-        Log(QStringLiteral("----- DB Integrität Tabelle: ") + Tabelle);
+        LogIntegritaet(QStringLiteral("----- DB Integrität Tabelle: ") + Tabelle);
         NachrichtenVerarbeiten();
         QStringList Schluessel;
         PrimKeyFelderDerTabelle(Tabelle, Schluessel);
         for (const QString& Feld : Schluessel) {
-            Log(QStringLiteral("DB Integrität PK-Feld: ") + Feld, 2);
+            LogIntegritaet(QStringLiteral("DB Integrität PK-Feld: ") + Feld, 2);
             const QString ElternFeld = ForeignKeyZuFeld(Feld);
             if (TextLeer(ElternFeld))
                 continue;
-            Log(QStringLiteral("DB Integrität FK-Feld: ") + ElternFeld, 2);
+            LogIntegritaet(QStringLiteral("DB Integrität FK-Feld: ") + ElternFeld, 2);
             const QList<QVariant> Werte = WerteDesFelds(*Abfrage, Feld);
             if (!Werte.isEmpty())
-                Log(QStringLiteral("Anzahl DS: ") + QString::number(Werte.size()), 2);
+                LogIntegritaet(QStringLiteral("Anzahl DS: ") + QString::number(Werte.size()), 2);
             for (const QVariant& Wert : Werte) {
                 // An empty key links to nothing; it is no orphan (and a lookup without a value
                 // would find any row).
@@ -92,10 +92,10 @@ void OhneElternSuchen(TOhneElternArr& Waisen, QStringList& Bericht)
                     // count for the child value "AB".
                     WertAusTabelleLesenGleich(ElternFeld, ElternFeld, WertText(Wert), {}, {}, {}, {}, Gefunden);
                 } catch (const data::DbError& e) {
-                    Log(QStringLiteral("DB Integrität Fehler: ") + e.message());
+                    LogIntegritaet(QStringLiteral("DB Integrität Fehler: ") + e.message());
                     continue;
                 }
-                Log(QStringLiteral("FK_Wert: ") + WertText(Wert) + QStringLiteral("  PK_Wert_Headtabelle: ")
+                LogIntegritaet(QStringLiteral("FK_Wert: ") + WertText(Wert) + QStringLiteral("  PK_Wert_Headtabelle: ")
                         + WertText(Gefunden),
                     3);
                 if (TextNichtLeer(WertText(Gefunden)))
@@ -107,7 +107,7 @@ void OhneElternSuchen(TOhneElternArr& Waisen, QStringList& Bericht)
                         + QString::number(Anzahl) + QStringLiteral(")") + QStringLiteral("  verweist auf Feld:")
                         + ElternFeld + QStringLiteral(" in Tabelle:") + TabelleZuFeld(ElternFeld)
                         + QStringLiteral("  Dort existiert kein entsprechender Datensatz.");
-                Log(QStringLiteral("PK_Wert_Headtabelle Gibbs nich"), 2);
+                LogIntegritaet(QStringLiteral("PK_Wert_Headtabelle Gibbs nich"), 2);
             }
         }
         if (FortschrittAbbrechen)

@@ -23,7 +23,7 @@ using ui::DialogService;
 
 namespace {
 
-void Log(const QString& Text, quint16 Level = 1)
+void LogUpdatePruefung(const QString& Text, quint16 Level = 1)
 {
     LogZeileSchreiben(Text, false, Level);
 }
@@ -72,7 +72,7 @@ std::optional<QString> ServerBasis(const TUpdateOrt& Ort)
         try {
             s = EinstellungsZugriff::Instanz().Lesen(BereichBasis, SchluesselDownloadServer).value_or(QString()).trimmed();
         } catch (const std::exception& e) {
-            Log(QStringLiteral("NeueVersionPruefenUndLaden: ") + QString::fromUtf8(e.what()));
+            LogUpdatePruefung(QStringLiteral("NeueVersionPruefenUndLaden: ") + QString::fromUtf8(e.what()));
             s.clear();
         }
     }
@@ -114,7 +114,7 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
         Ort.Version = ProgrammVersion();
 
     if (QFileInfo::exists(Ordner + VersionsManagerDateiName)) {
-        Log(QStringLiteral("NeueVersionPruefenUndLaden: der Versionsmanager ist zuständig"));
+        LogUpdatePruefung(QStringLiteral("NeueVersionPruefenUndLaden: der Versionsmanager ist zuständig"));
         return;
     }
     const std::optional<QString> Server = ServerBasis(Ort);

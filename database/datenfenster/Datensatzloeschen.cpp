@@ -43,9 +43,9 @@ QStringList KinderLoeschAnweisungen(const TDatContRecArray& RecArr, const QStrin
     return Anweisungen;
 }
 
-TLoeschErgebnis MitKindernLoeschen(data::Dataset& Abfrage, const QStringList& KinderAnweisungen)
+TMitKindernLoeschErgebnis MitKindernLoeschen(data::Dataset& Abfrage, const QStringList& KinderAnweisungen)
 {
-    TLoeschErgebnis Ergebnis;
+    TMitKindernLoeschErgebnis Ergebnis;
     data::Connection* c = SQLVerbindung();
     if (!c)
         return Ergebnis;

@@ -21,7 +21,7 @@ namespace korv {
 QStringList KinderLoeschAnweisungen(const TDatContRecArray& RecArr, const QString& Tabelle,
                                     const QStringList& Kinder);
 
-struct TLoeschErgebnis {
+struct TMitKindernLoeschErgebnis {
     bool Geloescht = false;
     // Why nothing was deleted: the statement that failed with the database's error, or the error
     // alone when the record's own delete failed.
@@ -31,6 +31,6 @@ struct TLoeschErgebnis {
 // Runs the line deletes, then deletes the current row of Abfrage, in one transaction on the
 // program's connection. On any failure nothing is deleted, and the list is read anew so that it
 // shows the stored rows again.
-TLoeschErgebnis MitKindernLoeschen(data::Dataset& Abfrage, const QStringList& KinderAnweisungen);
+TMitKindernLoeschErgebnis MitKindernLoeschen(data::Dataset& Abfrage, const QStringList& KinderAnweisungen);
 
 } // namespace korv

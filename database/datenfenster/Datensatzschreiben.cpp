@@ -29,7 +29,7 @@ namespace korv {
 
 namespace {
 
-QString WertText(const QVariant& Wert)
+QString WertTextDatensatzschreiben(const QVariant& Wert)
 {
     QString t;
     VarTextHolen(Wert, t);
@@ -209,7 +209,7 @@ QString PrimKeyWerteVergeben(TDatContRecArray& Recs, const QString& Tabelle)
     QList<QPair<QString, QString>> Paare;
     for (const TDatControlRec& r : std::as_const(Recs))
         if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle))
-            Paare << qMakePair(r.FeldName, WertText(r.Wert));
+            Paare << qMakePair(r.FeldName, WertTextDatensatzschreiben(r.Wert));
     for (TDatControlRec& r : Recs) {
         if (!r.PrimaryKey || !TextGleich(r.Tabelle, Tabelle) || r.AngabeNotwendig
             || !r.ForeignKeyTo.isEmpty() || !VariantLeer(r.Wert) || r.Datentyp != Tdatentyp::i)

@@ -1,6 +1,7 @@
 #include "database/queries/Arbeitszeitreport.h"
 
 #include "database/business/ReportLayoutTexte.h"
+#include "database/queries/Reportbausteine.h"
 
 using namespace Qt::StringLiterals;
 using korv::report::Band;
@@ -12,8 +13,9 @@ namespace korv {
 
 namespace {
 
-constexpr double kZeile = 4.5;
-const QString Quelle = u"FDQ_Zeitplanung"_s;
+// The report's line height is the one of every report.
+using reportbau::kZeile;
+const QString QuelleArbeitszeitreport = u"FDQ_Zeitplanung"_s;
 
 struct TText {
     Band* b;
@@ -35,9 +37,9 @@ struct TText {
     }
 };
 
-QString Feld(const QString& Name)
+QString FeldArbeitszeitreport(const QString& Name)
 {
-    return u"["_s + Quelle + u".\""_s + Name + u"\"]"_s;
+    return u"["_s + QuelleArbeitszeitreport + u".\""_s + Name + u"\"]"_s;
 }
 
 } // namespace
@@ -69,15 +71,15 @@ void TArbeitszeitReport::Vorbereiten(const QList<TArbeitszeitReportZeile>& Zeile
         Kopf(u"M_Mitarbeiter"_s, 0, 5, 120, Zeilen.first().Vorname + u' ' + Zeilen.first().Name)->expressions = false;
 
     const TText Daten{r.addBand(u"Band_Zeitplanung"_s, BandKind::MasterData, kZeile)};
-    Daten.b->dataSource = Quelle;
+    Daten.b->dataSource = QuelleArbeitszeitreport;
     const double x0 = EinMitarbeiter ? 0 : 40;
     if (!EinMitarbeiter)
-        Daten(u"M_Mitarbeiter"_s, 0, 0, 39, Feld(u"Vorname"_s) + u' ' + Feld(u"Name"_s));
-    Daten(u"M_VonDatum"_s, x0, 0, 22, Feld(u"VonDatum"_s));
-    Daten(u"M_VonZeit"_s, x0 + 22, 0, 9, Feld(u"VonZeit"_s));
+        Daten(u"M_Mitarbeiter"_s, 0, 0, 39, FeldArbeitszeitreport(u"Vorname"_s) + u' ' + FeldArbeitszeitreport(u"Name"_s));
+    Daten(u"M_VonDatum"_s, x0, 0, 22, FeldArbeitszeitreport(u"VonDatum"_s));
+    Daten(u"M_VonZeit"_s, x0 + 22, 0, 9, FeldArbeitszeitreport(u"VonZeit"_s));
     Daten(u"M_Strich"_s, x0 + 31, 0, 3, u"-"_s);
-    Daten(u"M_BisDatum"_s, x0 + 34, 0, 22, Feld(u"BisDatum"_s));
-    Daten(u"M_BisZeit"_s, x0 + 56, 0, 9, Feld(u"BisZeit"_s));
+    Daten(u"M_BisDatum"_s, x0 + 34, 0, 22, FeldArbeitszeitreport(u"BisDatum"_s));
+    Daten(u"M_BisZeit"_s, x0 + 56, 0, 9, FeldArbeitszeitreport(u"BisZeit"_s));
     struct TZahl {
         const char* Titel;
         const char* Feld;
@@ -95,17 +97,17 @@ void TArbeitszeitReport::Vorbereiten(const QList<TArbeitszeitReportZeile>& Zeile
         k->decimals = -1;
         k->font.setBold(true);
         k->frame.bottom = true;
-        Daten(u"M_"_s + F, x, 0, z.Breite, Feld(F), z.Stellen);
+        Daten(u"M_"_s + F, x, 0, z.Breite, FeldArbeitszeitreport(F), z.Stellen);
         // The wage per hour of the sums is the wage sum over the hours sum.
         const QString Text = F == u"StundenLohn"_s ? u"[LohnProStundeGesamt]"_s
-                                                   : u"[SUM(<"_s + Quelle + u".\""_s + F + u"\">)]"_s;
+                                                   : u"[SUM(<"_s + QuelleArbeitszeitreport + u".\""_s + F + u"\">)]"_s;
         Summe(u"M_Summe_"_s + F, x, 1, z.Breite, Text, z.Stellen)->frame.top = true;
         x += z.Breite + 1;
     }
     auto* b = Kopf(u"M_Spalte_Berechnung"_s, x + 1, Oben, 190 - x - 1, u"Berechnung"_s);
     b->font.setBold(true);
     b->frame.bottom = true;
-    auto* Berechnung = Daten(u"M_Berechnung"_s, x + 1, 0, 190 - x - 1, Feld(u"Berechnung"_s));
+    auto* Berechnung = Daten(u"M_Berechnung"_s, x + 1, 0, 190 - x - 1, FeldArbeitszeitreport(u"Berechnung"_s));
     Berechnung->wordWrap = true;
     Berechnung->canGrow = true;
 
@@ -126,7 +128,7 @@ void TArbeitszeitReport::Vorbereiten(const QList<TArbeitszeitReportZeile>& Zeile
     for (const TArbeitszeitReportZeile& z : Zeilen)
         Zeilen_.addRow({z.Vorname, z.Name, z.VonDatum, z.VonZeit, z.BisDatum, z.BisZeit, z.Lohn, z.Stunden, z.Minuten,
                         z.StundenLohn, QString(z.Berechnung).replace(u"\r\n"_s, u"\n"_s)});
-    r.setDataSource(Quelle, &Zeilen_);
+    r.setDataSource(QuelleArbeitszeitreport, &Zeilen_);
     ReportKopfFuellen(r, Filter);
     ReportTextSetzen(r, u"RE_PF"_s, {}, LayoutTextID(u"Unterzeile"_s, u"Arbeitszeit-Planung"_s, 0));
 }

@@ -31,7 +31,7 @@ TBelegFelder Praefixe(TBelegArt Art)
                                      : TBelegFelder{u"ANG_"_s, u"ANGA_"_s, u"ANGM_"_s};
 }
 
-BelegSummenSQL::TBelegTabellen Tabellen(TBelegArt Art)
+BelegSummenSQL::TBelegTabellen TabellenAuftragAbfragen(TBelegArt Art)
 {
     const TBelegFelder p = Praefixe(Art);
     return Art == TBelegArt::Auftrag
@@ -42,7 +42,7 @@ BelegSummenSQL::TBelegTabellen Tabellen(TBelegArt Art)
 }
 
 // A column of the current row: empty when Null.
-std::optional<double> Zahl(const data::Statement& z, int Spalte)
+std::optional<double> ZahlAuftragAbfragen(const data::Statement& z, int Spalte)
 {
     const QVariant v = z.value(Spalte);
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
@@ -80,7 +80,7 @@ QHash<qint64, TArbeitenEinesKopfs> ArbeitszeilenLesen(TBelegArt Art, const QList
 {
     const TBelegFelder p = Praefixe(Art);
     TSQL_Select s;
-    s.AddTable(Tabellen(Art).Arbeiten);
+    s.AddTable(TabellenAuftragAbfragen(Art).Arbeiten);
     s.AddJoin(p.Arbeiten + u"AuftragID"_s, p.Kopf + u"ID"_s);
     // Columns 0 to 5.
     for (const QString& f : {p.Arbeiten + u"AuftragID"_s, p.Arbeiten + u"Sekunden"_s, p.Arbeiten + u"Hebesatz"_s,
@@ -92,9 +92,9 @@ QHash<qint64, TArbeitenEinesKopfs> ArbeitszeilenLesen(TBelegArt Art, const QList
     QHash<qint64, TArbeitenEinesKopfs> Ergebnis;
     while (z->fetch()) {
         TArbeitenEinesKopfs& k = Ergebnis[Ganzzahl(*z, 0).value_or(0)];
-        k.Stundenlohn = Zahl(*z, 4);
-        k.UStProzent = Zahl(*z, 5);
-        k.Zeilen.append({Ganzzahl(*z, 1), Ganzzahl(*z, 2), Zahl(*z, 3)});
+        k.Stundenlohn = ZahlAuftragAbfragen(*z, 4);
+        k.UStProzent = ZahlAuftragAbfragen(*z, 5);
+        k.Zeilen.append({Ganzzahl(*z, 1), Ganzzahl(*z, 2), ZahlAuftragAbfragen(*z, 3)});
     }
     return Ergebnis;
 }
@@ -103,7 +103,7 @@ QHash<qint64, QList<TMaterialzeile>> MaterialzeilenLesen(TBelegArt Art, const QL
 {
     const QString m = Praefixe(Art).Material;
     TSQL_Select s;
-    s.AddTable(Tabellen(Art).Material);
+    s.AddTable(TabellenAuftragAbfragen(Art).Material);
     // Columns 0 to 5.
     for (const QString& f : {m + u"AuftragID"_s, m + u"Menge"_s, m + u"Brutto_1Einheit"_s, m + u"Brutto_Aufpreis"_s,
                              m + u"AufpreisTyp"_s, m + u"USt_USt_ProzentZahl"_s})
@@ -113,7 +113,7 @@ QHash<qint64, QList<TMaterialzeile>> MaterialzeilenLesen(TBelegArt Art, const QL
     QHash<qint64, QList<TMaterialzeile>> Ergebnis;
     while (z->fetch())
         Ergebnis[Ganzzahl(*z, 0).value_or(0)].append(
-            {Zahl(*z, 1).value_or(0), Zahl(*z, 2), Zahl(*z, 3), z->value(4).toString(), Zahl(*z, 5)});
+            {ZahlAuftragAbfragen(*z, 1).value_or(0), ZahlAuftragAbfragen(*z, 2), ZahlAuftragAbfragen(*z, 3), z->value(4).toString(), ZahlAuftragAbfragen(*z, 5)});
     return Ergebnis;
 }
 
@@ -136,18 +136,18 @@ QHash<qint64, TKopfBetraege> TKopfBetraegeLeser::Lesen(const QList<qint64>& Kopf
     // Heads without a row keep these.
     for (qint64 id : KopfIDs)
         Ergebnis.insert(id, KopfBetraegeBerechnen({}, {}));
-    const BelegSummenSQL::TBelegTabellen Beleg = Tabellen(Art_);
+    const BelegSummenSQL::TBelegTabellen Beleg = TabellenAuftragAbfragen(Art_);
     SchluesselbloeckeLesen(
         KopfIDs, Texte_, [&Beleg](int Anzahl) { return BelegSummenSQL::Summen(Beleg, Anzahl); },
         [&Ergebnis](const data::Statement& z) {
             TArbeitenSummen A;
-            A.Brutto = Zahl(z, 1).value_or(0);
-            A.Netto = Zahl(z, 2).value_or(0);
-            A.Minuten = Zahl(z, 3).value_or(0);
+            A.Brutto = ZahlAuftragAbfragen(z, 1).value_or(0);
+            A.Netto = ZahlAuftragAbfragen(z, 2).value_or(0);
+            A.Minuten = ZahlAuftragAbfragen(z, 3).value_or(0);
             A.Sekunden = Ganzzahl(z, 4).value_or(0);
             TMaterialSummen M;
-            M.Netto = Zahl(z, 5).value_or(0);
-            M.Brutto = Zahl(z, 6).value_or(0);
+            M.Netto = ZahlAuftragAbfragen(z, 5).value_or(0);
+            M.Brutto = ZahlAuftragAbfragen(z, 6).value_or(0);
             M.EsGibtAufpreise = Ganzzahl(z, 7).value_or(0) != 0;
             Ergebnis.insert(Ganzzahl(z, 0).value_or(0), KopfBetraegeBerechnen(A, M));
         });

@@ -24,7 +24,7 @@ namespace korv {
 
 namespace {
 
-namespace S = AuftragsarbeitenSQL;
+namespace ASQL = AuftragsarbeitenSQL;
 
 // A column of the current row, empty when Null.
 template <typename T>
@@ -34,35 +34,35 @@ std::optional<T> Spaltenwert(const data::Statement& z, int Spalte)
     return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
 }
 
-std::optional<qint64> Ganzzahl(const data::Statement& z, int Spalte)
+std::optional<qint64> GanzzahlAuftragsarbeitenAbfragen(const data::Statement& z, int Spalte)
 {
     return Spaltenwert<qint64>(z, Spalte);
 }
 
-std::optional<double> Zahl(const data::Statement& z, int Spalte)
+std::optional<double> ZahlAuftragsarbeitenAbfragen(const data::Statement& z, int Spalte)
 {
     return Spaltenwert<double>(z, Spalte);
 }
 
 template <typename W>
-QVariant Wert(const std::optional<W>& w)
+QVariant WertAuftragsarbeitenAbfragen(const std::optional<W>& w)
 {
     return w ? QVariant::fromValue(*w) : QVariant();
 }
 
 // An empty level is stored as Null, as a line saved without one.
-QVariant Leer(const QString& t)
+QVariant LeerAuftragsarbeitenAbfragen(const QString& t)
 {
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
-QString Text(const data::Statement& z, int Spalte)
+QString TextAuftragsarbeitenAbfragen(const data::Statement& z, int Spalte)
 {
     return z.value(Spalte).toString();
 }
 
 // Opens a read, counting it.
-std::unique_ptr<data::Statement> Oeffnen(const QString& SQL, int& Anweisungen)
+std::unique_ptr<data::Statement> OeffnenAuftragsarbeitenAbfragen(const QString& SQL, int& Anweisungen)
 {
     auto z = std::make_unique<data::Statement>(SQLVerbindungOffen(), SQL);
     z->openCursor();
@@ -70,13 +70,13 @@ std::unique_ptr<data::Statement> Oeffnen(const QString& SQL, int& Anweisungen)
     return z;
 }
 
-QList<TAuftragsArbeit> ZeilenLesen(const S::TArbeitenTabellen& T, qint64 BelegID, int& Anweisungen)
+QList<TAuftragsArbeit> ZeilenLesen(const ASQL::TArbeitenTabellen& T, qint64 BelegID, int& Anweisungen)
 {
     QList<TAuftragsArbeit> Zeilen;
-    const auto z = Oeffnen(S::ArbeitszeilenLesen(T, BelegID), Anweisungen);
+    const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::ArbeitszeilenLesen(T, BelegID), Anweisungen);
     while (z->fetch())
-        Zeilen.append({Ganzzahl(*z, 0).value_or(0), Text(*z, 1), Ganzzahl(*z, 2), Ganzzahl(*z, 3), Zahl(*z, 4),
-                       Text(*z, 5), Text(*z, 6), Text(*z, 7)});
+        Zeilen.append({GanzzahlAuftragsarbeitenAbfragen(*z, 0).value_or(0), TextAuftragsarbeitenAbfragen(*z, 1), GanzzahlAuftragsarbeitenAbfragen(*z, 2), GanzzahlAuftragsarbeitenAbfragen(*z, 3), ZahlAuftragsarbeitenAbfragen(*z, 4),
+                       TextAuftragsarbeitenAbfragen(*z, 5), TextAuftragsarbeitenAbfragen(*z, 6), TextAuftragsarbeitenAbfragen(*z, 7)});
     return Zeilen;
 }
 
@@ -87,15 +87,15 @@ void KatalogLesen(TArbeitsKatalog& K, const QString& ArbeitenSQL, bool Ganz, boo
 {
     QList<TKatalogArbeit> Neu;
     {
-        const auto z = Oeffnen(ArbeitenSQL, Anweisungen);
+        const auto z = OeffnenAuftragsarbeitenAbfragen(ArbeitenSQL, Anweisungen);
         while (z->fetch()) {
             TKatalogArbeit a;
-            a.ID = Ganzzahl(*z, 0).value_or(0);
-            a.Text = Text(*z, 1);
-            a.Sekunden = Ganzzahl(*z, 2);
-            a.Hebesatz = Ganzzahl(*z, 3);
-            a.Festpreis = Zahl(*z, 4);
-            a.ZeigenVerbergenBauarten = Text(*z, 5);
+            a.ID = GanzzahlAuftragsarbeitenAbfragen(*z, 0).value_or(0);
+            a.Text = TextAuftragsarbeitenAbfragen(*z, 1);
+            a.Sekunden = GanzzahlAuftragsarbeitenAbfragen(*z, 2);
+            a.Hebesatz = GanzzahlAuftragsarbeitenAbfragen(*z, 3);
+            a.Festpreis = ZahlAuftragsarbeitenAbfragen(*z, 4);
+            a.ZeigenVerbergenBauarten = TextAuftragsarbeitenAbfragen(*z, 5);
             a.Zeigen = z->value(6).toBool();
             Neu << a;
         }
@@ -109,20 +109,20 @@ void KatalogLesen(TArbeitsKatalog& K, const QString& ArbeitenSQL, bool Ganz, boo
         IDs << Neu.at(i).ID;
     }
     {
-        const auto z = Oeffnen(S::KatalogEnthaltenInLesen(Ganz ? std::nullopt : std::optional(IDs)), Anweisungen);
+        const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::KatalogEnthaltenInLesen(Ganz ? std::nullopt : std::optional(IDs)), Anweisungen);
         while (z->fetch())
-            if (const auto it = Index.constFind(Ganzzahl(*z, 0).value_or(0)); it != Index.constEnd())
-                Neu[*it].EnthaltenIn << Text(*z, 1);
+            if (const auto it = Index.constFind(GanzzahlAuftragsarbeitenAbfragen(*z, 0).value_or(0)); it != Index.constEnd())
+                Neu[*it].EnthaltenIn << TextAuftragsarbeitenAbfragen(*z, 1);
     }
     QList<qint64> ZusatzIDs;
     for (const TKatalogArbeit& a : Neu)
         if (Ganz || (MitZusatzVon && TextTrimmen(a.Text) == TextTrimmen(ZusatzVon)))
             ZusatzIDs << a.ID;
     if (!ZusatzIDs.isEmpty()) {
-        const auto z = Oeffnen(S::KatalogZusatzLesen(Ganz ? std::nullopt : std::optional(ZusatzIDs)), Anweisungen);
+        const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::KatalogZusatzLesen(Ganz ? std::nullopt : std::optional(ZusatzIDs)), Anweisungen);
         while (z->fetch())
-            if (const auto it = Index.constFind(Ganzzahl(*z, 0).value_or(0)); it != Index.constEnd())
-                Neu[*it].Zusatz.append({Text(*z, 1), Text(*z, 2), Text(*z, 3)});
+            if (const auto it = Index.constFind(GanzzahlAuftragsarbeitenAbfragen(*z, 0).value_or(0)); it != Index.constEnd())
+                Neu[*it].Zusatz.append({TextAuftragsarbeitenAbfragen(*z, 1), TextAuftragsarbeitenAbfragen(*z, 2), TextAuftragsarbeitenAbfragen(*z, 3)});
     }
     for (TKatalogArbeit& a : Neu)
         K.Hinzufuegen(std::move(a));
@@ -134,7 +134,7 @@ TArbeitsKatalog ArbeitsKatalogLesen()
 {
     TArbeitsKatalog K;
     int n = 0;
-    KatalogLesen(K, S::KatalogArbeitenLesen(std::nullopt), true, false, {}, n);
+    KatalogLesen(K, ASQL::KatalogArbeitenLesen(std::nullopt), true, false, {}, n);
     return K;
 }
 
@@ -142,33 +142,33 @@ QList<TKatalogArbeit> KatalogArbeitenZuText(const QString& Arbeit)
 {
     QList<TKatalogArbeit> l;
     int n = 0;
-    const auto z = Oeffnen(S::KatalogArbeitenLesen(QStringList{Arbeit}), n);
+    const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::KatalogArbeitenLesen(QStringList{Arbeit}), n);
     while (z->fetch())
-        l.append({.ID = Ganzzahl(*z, 0).value_or(0),
-                  .Text = Text(*z, 1),
-                  .Sekunden = Ganzzahl(*z, 2),
-                  .Hebesatz = Ganzzahl(*z, 3),
-                  .Festpreis = Zahl(*z, 4)});
+        l.append({.ID = GanzzahlAuftragsarbeitenAbfragen(*z, 0).value_or(0),
+                  .Text = TextAuftragsarbeitenAbfragen(*z, 1),
+                  .Sekunden = GanzzahlAuftragsarbeitenAbfragen(*z, 2),
+                  .Hebesatz = GanzzahlAuftragsarbeitenAbfragen(*z, 3),
+                  .Festpreis = ZahlAuftragsarbeitenAbfragen(*z, 4)});
     return l;
 }
 
 QList<TAuftragsArbeit> ArbeitszeilenLesen(TBelegArt Art, qint64 BelegID)
 {
     int n = 0;
-    return ZeilenLesen(S::Tabellen(Art == TBelegArt::Auftrag), BelegID, n);
+    return ZeilenLesen(ASQL::Tabellen(Art == TBelegArt::Auftrag), BelegID, n);
 }
 
-TArbeitsregelLauf ArbeitsregelnAusfuehren(TBelegArt Art, qint64 BelegID, TArbeitsAnlass Anlass, const QString& Text,
+TArbeitsregelLauf ArbeitsregelnAusfuehren(TBelegArt Art, qint64 BelegID, TArbeitsAnlass Anlass, const QString& TextAuftragsarbeitenAbfragen,
                                           qint64 Zeile)
 {
     TArbeitsregelLauf Lauf;
     int& n = Lauf.Anweisungen;
-    const S::TArbeitenTabellen T = S::Tabellen(Art == TBelegArt::Auftrag);
+    const ASQL::TArbeitenTabellen T = ASQL::Tabellen(Art == TBelegArt::Auftrag);
     const bool Gespeichert = Anlass == TArbeitsAnlass::Gespeichert;
 
     QString Bauart1, Bauart2;
     if (Gespeichert) {
-        const auto z = Oeffnen(S::KopfBauartLesen(T, BelegID), n);
+        const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::KopfBauartLesen(T, BelegID), n);
         if (z->fetch()) {
             Bauart1 = z->value(0).toString();
             Bauart2 = z->value(1).toString();
@@ -181,8 +181,8 @@ TArbeitsregelLauf ArbeitsregelnAusfuehren(TBelegArt Art, qint64 BelegID, TArbeit
     // The items of the document's works (the saved one among them), and the additional works of
     // the saved one with their own items.
     TArbeitsKatalog K;
-    KatalogLesen(K, S::KatalogArbeitenDesBelegs(T, BelegID), false, Gespeichert, Text, n);
-    if (const TKatalogArbeit* a = Gespeichert ? K.Finden(Text) : nullptr) {
+    KatalogLesen(K, ASQL::KatalogArbeitenDesBelegs(T, BelegID), false, Gespeichert, TextAuftragsarbeitenAbfragen, n);
+    if (const TKatalogArbeit* a = Gespeichert ? K.Finden(TextAuftragsarbeitenAbfragen) : nullptr) {
         QSet<QString> Gesehen;
         for (const TAuftragsArbeit& z : Zeilen)
             Gesehen.insert(TextTrimmen(z.Text));
@@ -191,10 +191,10 @@ TArbeitsregelLauf ArbeitsregelnAusfuehren(TBelegArt Art, qint64 BelegID, TArbeit
             if (!Gesehen.contains(TextTrimmen(z.Text)) && !Zusatz.contains(z.Text))
                 Zusatz << z.Text;
         if (!Zusatz.isEmpty())
-            KatalogLesen(K, S::KatalogArbeitenLesen(Zusatz), false, false, {}, n);
+            KatalogLesen(K, ASQL::KatalogArbeitenLesen(Zusatz), false, false, {}, n);
     }
 
-    Lauf.Ergebnis = ArbeitsregelnAnwenden(BelegID, Zeilen, K, Anlass, Text, Zeile, Bauart1, Bauart2, nullptr);
+    Lauf.Ergebnis = ArbeitsregelnAnwenden(BelegID, Zeilen, K, Anlass, TextAuftragsarbeitenAbfragen, Zeile, Bauart1, Bauart2, nullptr);
     TArbeitsregelErgebnis& e = Lauf.Ergebnis;
     if (!e.NeueZeilen.isEmpty()) {
         // The levels of the added works come from their nodes in the stored tree.
@@ -209,10 +209,10 @@ TArbeitsregelLauf ArbeitsregelnAusfuehren(TBelegArt Art, qint64 BelegID, TArbeit
         data::Connection& c = SQLVerbindungOffen();
         data::Transaction tx(c);
         if (!e.Aenderungen.isEmpty()) {
-            data::Statement u(c, S::KostenSchreiben(T));
+            data::Statement u(c, ASQL::KostenSchreiben(T));
             for (const TArbeitAenderung& a : e.Aenderungen) {
-                u.setValue(0, Wert(a.Sekunden));
-                u.setValue(1, Wert(a.Festpreis));
+                u.setValue(0, WertAuftragsarbeitenAbfragen(a.Sekunden));
+                u.setValue(1, WertAuftragsarbeitenAbfragen(a.Festpreis));
                 u.setValue(2, BelegID);
                 u.setValue(3, a.Zeile);
                 u.run();
@@ -220,10 +220,10 @@ TArbeitsregelLauf ArbeitsregelnAusfuehren(TBelegArt Art, qint64 BelegID, TArbeit
             }
         }
         if (!e.NeueZeilen.isEmpty()) {
-            data::Statement i(c, S::ArbeitEinfuegen(T));
+            data::Statement i(c, ASQL::ArbeitEinfuegen(T));
             for (const TAuftragsArbeit& z : e.NeueZeilen) {
-                const QVariant Werte[] = {BelegID, z.Zeile, z.Text, Wert(z.Sekunden), Wert(z.Hebesatz),
-                                          Wert(z.Festpreis), Leer(z.Ebene1), Leer(z.Ebene2), Leer(z.Ebene3)};
+                const QVariant Werte[] = {BelegID, z.Zeile, z.Text, WertAuftragsarbeitenAbfragen(z.Sekunden), WertAuftragsarbeitenAbfragen(z.Hebesatz),
+                                          WertAuftragsarbeitenAbfragen(z.Festpreis), LeerAuftragsarbeitenAbfragen(z.Ebene1), LeerAuftragsarbeitenAbfragen(z.Ebene2), LeerAuftragsarbeitenAbfragen(z.Ebene3)};
                 for (int k = 0; k < 9; ++k)
                     i.setValue(k, Werte[k]);
                 i.run();
@@ -245,16 +245,16 @@ TAuftragVerweise AuftragVerweiseLesen(qint64 AuftragID)
     TAuftragVerweise v;
     int n = 0;
     {
-        const auto z = Oeffnen(S::AuftragVerweiseLesen(AuftragID), n);
+        const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::AuftragVerweiseLesen(AuftragID), n);
         if (z->fetch()) {
-            v.AngebotsID = Ganzzahl(*z, 0);
-            v.RechnungsID = Ganzzahl(*z, 1);
+            v.AngebotsID = GanzzahlAuftragsarbeitenAbfragen(*z, 0);
+            v.RechnungsID = GanzzahlAuftragsarbeitenAbfragen(*z, 1);
         }
     }
     if (v.AngebotsID)
         v.AngebotVorhanden = DatensatzVorhanden_1Feld(u"ANG_ID"_s, *v.AngebotsID);
     if (v.RechnungsID) {
-        const auto z = Oeffnen(S::RechnungZustandLesen(*v.RechnungsID), n);
+        const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::RechnungZustandLesen(*v.RechnungsID), n);
         if (z->fetch()) {
             v.RechnungVorhanden = true;
             v.RechnungZustand = z->value(0).toString();
@@ -268,9 +268,9 @@ QList<qint64> VorfaelleAnzeigen_NachHerkunftID(qint64 AuftragID)
 {
     QList<qint64> IDs;
     int n = 0;
-    const auto z = Oeffnen(S::VorfaelleNachHerkunftID(AuftragID), n);
+    const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::VorfaelleNachHerkunftID(AuftragID), n);
     while (z->fetch())
-        IDs << Ganzzahl(*z, 0).value_or(0);
+        IDs << GanzzahlAuftragsarbeitenAbfragen(*z, 0).value_or(0);
     return IDs;
 }
 
@@ -278,16 +278,16 @@ bool MaterialArtikelLesen(qint64 ArtikelID, int Tag, TMaterialArtikel& a)
 {
     int n = 0;
     {
-        const auto z = Oeffnen(S::MaterialArtikelLesen(ArtikelID), n);
+        const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::MaterialArtikelLesen(ArtikelID), n);
         if (!z->fetch())
             return false;
         a = {};
         a.ID = ArtikelID;
-        a.OriginalNr = Text(*z, 1);
-        a.Bezeichnung1 = Text(*z, 2);
-        a.Bezeichnung2 = Text(*z, 3);
-        a.Bezeichnung3 = Text(*z, 4);
-        a.EigeneNr = Text(*z, 5);
+        a.OriginalNr = TextAuftragsarbeitenAbfragen(*z, 1);
+        a.Bezeichnung1 = TextAuftragsarbeitenAbfragen(*z, 2);
+        a.Bezeichnung2 = TextAuftragsarbeitenAbfragen(*z, 3);
+        a.Bezeichnung3 = TextAuftragsarbeitenAbfragen(*z, 4);
+        a.EigeneNr = TextAuftragsarbeitenAbfragen(*z, 5);
     }
     QString USt;
     double VK = 0;

@@ -13,7 +13,7 @@ namespace korv {
 
 namespace {
 
-std::unique_ptr<data::Statement> Oeffnen(const QString& SQL)
+std::unique_ptr<data::Statement> OeffnenAuftragsmaterialAbfragen(const QString& SQL)
 {
     auto z = std::make_unique<data::Statement>(SQLVerbindungOffen(), SQL);
     z->openCursor();
@@ -33,21 +33,21 @@ TFragenEingabe FragenEingabeLesen(TBelegArt Art, qint64 BelegID)
     const AuftragsarbeitenSQL::TArbeitenTabellen T = AuftragsarbeitenSQL::Tabellen(Auftrag);
     TFragenEingabe E;
     {
-        const auto z = Oeffnen(AuftragsarbeitenSQL::ArbeitszeilenLesen(T, BelegID));
+        const auto z = OeffnenAuftragsmaterialAbfragen(AuftragsarbeitenSQL::ArbeitszeilenLesen(T, BelegID));
         while (z->fetch())
             E.Arbeiten << z->value(1).toString();
     }
     if (E.Arbeiten.isEmpty())
         return E;
     {
-        const auto z = Oeffnen(AuftragsarbeitenSQL::KopfBauartLesen(T, BelegID));
+        const auto z = OeffnenAuftragsmaterialAbfragen(AuftragsarbeitenSQL::KopfBauartLesen(T, BelegID));
         if (z->fetch()) {
             E.Bauart1 = z->value(0).toString();
             E.Bauart2 = z->value(1).toString();
         }
     }
     {
-        const auto z = Oeffnen(AuftragsmaterialSQL::MaterialTexteLesen(Auftrag, BelegID));
+        const auto z = OeffnenAuftragsmaterialAbfragen(AuftragsmaterialSQL::MaterialTexteLesen(Auftrag, BelegID));
         while (z->fetch())
             E.Material << z->value(0).toString();
     }
@@ -55,7 +55,7 @@ TFragenEingabe FragenEingabeLesen(TBelegArt Art, qint64 BelegID)
     QHash<qint64, QString> TextDerArbeit;
     QSet<QString> Gesehen;
     {
-        const auto z = Oeffnen(AuftragsarbeitenSQL::KatalogArbeitenDesBelegs(T, BelegID));
+        const auto z = OeffnenAuftragsmaterialAbfragen(AuftragsarbeitenSQL::KatalogArbeitenDesBelegs(T, BelegID));
         while (z->fetch()) {
             const QString Text = TextTrimmen(z->value(1).toString());
             if (Gesehen.contains(Text))
@@ -66,7 +66,7 @@ TFragenEingabe FragenEingabeLesen(TBelegArt Art, qint64 BelegID)
     }
     if (TextDerArbeit.isEmpty())
         return E;
-    const auto z = Oeffnen(AuftragsmaterialSQL::KatalogFragenLesen(TextDerArbeit.keys()));
+    const auto z = OeffnenAuftragsmaterialAbfragen(AuftragsmaterialSQL::KatalogFragenLesen(TextDerArbeit.keys()));
     while (z->fetch()) {
         const auto it = TextDerArbeit.constFind(z->value(0).toLongLong());
         if (it == TextDerArbeit.cend())

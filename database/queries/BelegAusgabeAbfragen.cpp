@@ -106,7 +106,7 @@ QString Kopftabelle(TBelegArt Art)
     return Art == TBelegArt::Auftrag ? u"AUFTRAG"_s : u"ANGEBOT"_s;
 }
 
-QString Praefix(TBelegArt Art)
+QString PraefixBelegAusgabeAbfragen(TBelegArt Art)
 {
     return Art == TBelegArt::Auftrag ? u"WSA_"_s : u"ANG_"_s;
 }
@@ -115,7 +115,7 @@ QString Praefix(TBelegArt Art)
 
 TMailKopf MailKopfLesen(TBelegArt Art, qint64 ID)
 {
-    const QString p = Praefix(Art);
+    const QString p = PraefixBelegAusgabeAbfragen(Art);
     const QStringList Felder{p + u"Kunde_EMail"_s, p + u"Kunde_Anrede"_s, p + u"Kunde_Vorname"_s,
                              p + u"Kunde_Name"_s,  p + u"Zustand"_s,      p + u"TextVerlauf"_s};
     const TBelegZeilen z = BelegZeilenLesen(Kopftabelle(Art), Felder, p + u"ID"_s, ID);
@@ -141,10 +141,10 @@ void BelegNachSendenSchreiben(TBelegArt Art, qint64 ID, const std::optional<QStr
     TSQL_Update u;
     u.AddTable(Kopftabelle(Art));
     if (Zustand)
-        u.AddSet(Praefix(Art) + u"Zustand"_s, *Zustand);
+        u.AddSet(PraefixBelegAusgabeAbfragen(Art) + u"Zustand"_s, *Zustand);
     if (Verlauf)
-        u.AddSet(Praefix(Art) + u"TextVerlauf"_s, *Verlauf);
-    u.AddWhere(Praefix(Art) + u"ID"_s, ID, u"="_s);
+        u.AddSet(PraefixBelegAusgabeAbfragen(Art) + u"TextVerlauf"_s, *Verlauf);
+    u.AddWhere(PraefixBelegAusgabeAbfragen(Art) + u"ID"_s, ID, u"="_s);
     SQLAusfuehrenAufFDQs1(u.SQLausgeben());
 }
 

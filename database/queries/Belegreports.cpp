@@ -173,7 +173,7 @@ void MaterialZeileAnfuegen(report::MemoryDataSource& q, const QVariant& Zeile, c
               d.ZeileBrutto - d.ZeileNetto, d.ZeileBrutto});
 }
 
-std::optional<double> Zahl(const QVariant& v)
+std::optional<double> ZahlBelegreports(const QVariant& v)
 {
     return v.isNull() || !v.isValid() ? std::nullopt : std::optional<double>(v.toDouble());
 }
@@ -319,7 +319,7 @@ TKopfBetraege WerkstattZeilenFuellen(report::Report& r, TBelegArt Art, qint64 ID
     Arbeiten.setFields(ArbeitenQuellfelder);
     Arbeiten.clearRows();
     for (const QVariantList& z : Arb.Zeilen) {
-        const TArbeitszeilenWerte w = ArbeitszeileBerechnen({Ganzzahl(z[2]), Ganzzahl(z[3]), Zahl(z[4])}, Stundenlohn);
+        const TArbeitszeilenWerte w = ArbeitszeileBerechnen({Ganzzahl(z[2]), Ganzzahl(z[3]), ZahlBelegreports(z[4])}, Stundenlohn);
         Arbeiten.addRow({z[0], z[1], w.Minuten, w.PreisBrutto, z[5].toBool() ? u"Info!"_s : QString(),
                          z.size() > 6 && z[6].toBool() ? u"erledigt"_s : QString()});
     }
@@ -335,7 +335,7 @@ TKopfBetraege WerkstattZeilenFuellen(report::Report& r, TBelegArt Art, qint64 ID
         const QString Bez1 = z[1].toString() + MitBlank(u"  SerienNr:"_s, z[2].toString());
         const QString Bez3 = z[3].toString() + MitBlank(u" "_s, z[4].toString()) + MitBlank(u" "_s, z[5].toString());
         MaterialZeileAnfuegen(Material, z[0], Bez1, Bez3,
-                              {z[6].toDouble(), Zahl(z[8]), Zahl(z[9]), z[10].toString(), Zahl(z[12])}, z[7],
+                              {z[6].toDouble(), ZahlBelegreports(z[8]), ZahlBelegreports(z[9]), z[10].toString(), ZahlBelegreports(z[12])}, z[7],
                               z[11].toString());
     }
     r.findBand(u"Arbeiten_Kopf"_s)->visible = !Arb.Zeilen.isEmpty();
@@ -394,8 +394,8 @@ bool TAuftragsReport::Vorbereiten(qint64 WSA_ID, TAuftragsdruck Druck)
 
     const QString Typ = T("WSA_Typ");
     KundeName_ = T("WSA_Kunde_Name");
-    ErstelltAm_ = Zahl(K("WSA_created_DT"));
-    LetzterDruck_ = Zahl(K("WSA_LetzterDruck_DT"));
+    ErstelltAm_ = ZahlBelegreports(K("WSA_created_DT"));
+    LetzterDruck_ = ZahlBelegreports(K("WSA_LetzterDruck_DT"));
     const QString Titel = Auftragstitel(K("WSA_IstKVA").toBool(), Druck);
     const QString Nr = BelegNrText(WSA_ID, T("WSA_EigeneAuftragsNr"));
     MemoText(r, u"M_Auftragstitel"_s, Titel);
@@ -413,7 +413,7 @@ bool TAuftragsReport::Vorbereiten(qint64 WSA_ID, TAuftragsdruck Druck)
     if (const QString a = AnnehmerZustaendigText(T("WSA_Annehmer"), T("WSA_MitarbeiterZustaendig")); !a.isEmpty())
         Rechts << a;
     Rechts << AuftragsdatumText(Typ, ErstelltAm_.value_or(0));
-    if (const QString t = AuftragsterminText(Typ, Zahl(K("WSA_ErledigenBis_DT")), T("WSA_ErledigenBis_Zeit"));
+    if (const QString t = AuftragsterminText(Typ, ZahlBelegreports(K("WSA_ErledigenBis_DT")), T("WSA_ErledigenBis_Zeit"));
         !t.isEmpty())
         Rechts << t;
     Rechts << T("WSA_Zustand");
@@ -431,8 +431,8 @@ bool TAuftragsReport::Vorbereiten(qint64 WSA_ID, TAuftragsdruck Druck)
     MemoZeilen(r, u"M_Kunde_KontaktDaten"_s,
                KontaktZeilen(T("WSA_Kunde_Festnetz"), T("WSA_Kunde_Festnetz_Job"), T("WSA_Kunde_Mobil"),
                              T("WSA_Kunde_Mobil_Job"), T("WSA_Kunde_EMail"), T("WSA_Kunde_EMail_Job")));
-    Betraege_ = WerkstattZeilenFuellen(r, TBelegArt::Auftrag, WSA_ID, Zahl(K("WSA_BasisStundenlohnBrutto")),
-                                       Zahl(K("WSA_Arbeiten_UStProzent")).value_or(0), Arbeiten_, Material_);
+    Betraege_ = WerkstattZeilenFuellen(r, TBelegArt::Auftrag, WSA_ID, ZahlBelegreports(K("WSA_BasisStundenlohnBrutto")),
+                                       ZahlBelegreports(K("WSA_Arbeiten_UStProzent")).value_or(0), Arbeiten_, Material_);
     return true;
 }
 
@@ -459,7 +459,7 @@ bool TAngebotsReport::Vorbereiten(qint64 ANG_ID)
     auto K = [&Kopf](const char* f) { return Kopf.Wert(0, QString::fromUtf8(f)); };
     auto T = [&K](const char* f) { return K(f).toString(); };
     report::Report& r = Report_;
-    LetzterDruck_ = Zahl(K("ANG_LetzterDruck"));
+    LetzterDruck_ = ZahlBelegreports(K("ANG_LetzterDruck"));
     const QString Titel = Angebotstitel(T("ANG_Ueberschrift"));
     const QString Nr = BelegNrText(ANG_ID, T("ANG_EigeneNr"));
     MemoText(r, u"MemoUeberschrift"_s, Titel);
@@ -470,7 +470,7 @@ bool TAngebotsReport::Vorbereiten(qint64 ANG_ID)
                                     ObjektText({T("ANG_Objekt_Bauart1"), T("ANG_Objekt_Bauart2"), T("ANG_Objekt_Marke"),
                                                 T("ANG_Objekt_Modell"), T("ANG_Objekt_Farbe")})));
     MemoZeilen(r, u"M_Kopfdaten"_s,
-               {AngebotsdatumText(Zahl(K("ANG_LastChange_DT")), Zahl(K("ANG_created_DT"))), T("ANG_Zustand")});
+               {AngebotsdatumText(ZahlBelegreports(K("ANG_LastChange_DT")), ZahlBelegreports(K("ANG_created_DT"))), T("ANG_Zustand")});
     MemoText(r, u"M_TextEndbetrag"_s, u"zu zahlender Betrag"_s);
     MemoText(r, u"M_ANG_TextAnnahme"_s, T("ANG_TextAnnahme"));
     LayoutAnwenden(r, u"Angebote"_s, TypIstAngebot(T("ANG_Inhalt")) ? 1 : 0);
@@ -478,8 +478,8 @@ bool TAngebotsReport::Vorbereiten(qint64 ANG_ID)
                AuftragsAdressZeilen(T("ANG_Kunde_Anrede"), T("ANG_Kunde_Vorname"), T("ANG_Kunde_Name"),
                                     T("ANG_Kunde_Adresse1"), T("ANG_Kunde_Adresse2"), T("ANG_Kunde_PLZ"),
                                     T("ANG_Kunde_Ort"), T("ANG_Kunde_Land")));
-    Betraege_ = WerkstattZeilenFuellen(r, TBelegArt::Angebot, ANG_ID, Zahl(K("ANG_BasisStundenlohnBrutto")),
-                                       Zahl(K("ANG_Arbeiten_UStProzent")).value_or(0), Arbeiten_, Material_);
+    Betraege_ = WerkstattZeilenFuellen(r, TBelegArt::Angebot, ANG_ID, ZahlBelegreports(K("ANG_BasisStundenlohnBrutto")),
+                                       ZahlBelegreports(K("ANG_Arbeiten_UStProzent")).value_or(0), Arbeiten_, Material_);
     return true;
 }
 
@@ -583,11 +583,11 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
                                      T("DRH_Kunde_Ort"), T("DRH_Kunde_Land")));
 
     Schritt(6);
-    const std::optional<double> ArbeitUSt = Zahl(K("DRH_Rechnung_ArbeitUSTprozent"));
+    const std::optional<double> ArbeitUSt = ZahlBelegreports(K("DRH_Rechnung_ArbeitUSTprozent"));
     Arbeiten_.setFields({u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Netto"_s, u"DRA_Brutto"_s});
     Arbeiten_.clearRows();
     for (const QVariantList& z : Arb.Zeilen)
-        Arbeiten_.addRow({z[0], z[1], ArbeitszeileNetto(Zahl(z[2]), ArbeitUSt), z[2].toDouble()});
+        Arbeiten_.addRow({z[0], z[1], ArbeitszeileNetto(ZahlBelegreports(z[2]), ArbeitUSt), z[2].toDouble()});
     const TBelegZeilen Pos = BelegZeilenLesen(
         u"DEBRECHLINE"_s,
         {u"DRL_Zeile"_s, u"DRL_Art_ID"_s, u"DRL_ArtNr_Eigen"_s, u"DRL_ArtNr_Hersteller"_s,
@@ -612,7 +612,7 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
                                 : z[5].toString() + u" "_s + z[6].toString() + u" "_s + z[7].toString() + u" "_s
                                       + SerNr + u" "_s + z[8].toString();
         MaterialZeileAnfuegen(Positionen_, z[0], Bez1.trimmed(), Bez3.trimmed(),
-                              {z[9].toDouble(), Zahl(z[11]), Zahl(z[12]), z[13].toString(), Zahl(z[15])}, z[10],
+                              {z[9].toDouble(), ZahlBelegreports(z[11]), ZahlBelegreports(z[12]), z[13].toString(), ZahlBelegreports(z[15])}, z[10],
                               z[14].toString());
     }
     r.setDataSource(u"DebRechLine"_s, &Positionen_);

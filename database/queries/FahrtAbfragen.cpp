@@ -47,7 +47,7 @@ TDistanz Entfernung(data::Connection& c, qint64 Von, qint64 Bis)
 }
 
 template <typename T>
-std::optional<T> Wert(const QVariant& v)
+std::optional<T> WertFahrtAbfragen(const QVariant& v)
 {
     return v.isNull() ? std::nullopt : std::optional<T>(v.value<T>());
 }
@@ -70,10 +70,10 @@ TFahrtWerte FahrtAus(const data::Statement& s)
     f.Fahrzeug = s.value(12).toString();
     f.Trailer = s.value(13).toString();
     f.Info = s.value(14).toString();
-    f.Distanz = Wert<double>(s.value(15));
-    f.Dauer = Wert<int>(s.value(16));
+    f.Distanz = WertFahrtAbfragen<double>(s.value(15));
+    f.Dauer = WertFahrtAbfragen<int>(s.value(16));
     f.RoundTrip = s.value(17).toBool();
-    f.HerkunftID = Wert<qint64>(s.value(18));
+    f.HerkunftID = WertFahrtAbfragen<qint64>(s.value(18));
     return f;
 }
 
@@ -112,7 +112,7 @@ QList<TFahrtWerte> FahrtenLesen(const QList<qint64>& IDs)
     return Fahrten;
 }
 
-TFahrtZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QVariant& Wert, const QList<qint64>& IDs,
+TFahrtZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QVariant& WertFahrtAbfragen, const QList<qint64>& IDs,
                                               bool NurLeere)
 {
     TFahrtZuweisungsErgebnis e;
@@ -122,7 +122,7 @@ TFahrtZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QV
     QList<qint64> Schreiben;
     QHash<int, QString> Texte;
     SchluesselbloeckeLesen(IDs, Texte, FahrtSQL::FahrtenNachIDs, [&](const data::Statement& s) {
-        switch (FahrtZuweisungPruefen(Feld, Wert, s.value(2).toString(), s.value(static_cast<int>(Spalte)), NurLeere)) {
+        switch (FahrtZuweisungPruefen(Feld, WertFahrtAbfragen, s.value(2).toString(), s.value(static_cast<int>(Spalte)), NurLeere)) {
         case TFahrtZuweisung::Schreiben: Schreiben << s.value(0).toLongLong(); break;
         case TFahrtZuweisung::Ueberspringen: ++e.Uebersprungen; break;
         case TFahrtZuweisung::Belassen: ++e.Belassen; break;
@@ -134,7 +134,7 @@ TFahrtZuweisungsErgebnis WertAnAlleFahrtenZuweisen(const QString& Feld, const QV
     const double Jetzt = SQLJetzt();
     const QString Benutzer = SQLBenutzername();
     for (qint64 id : Schreiben) {
-        u.setValue(0, Wert);
+        u.setValue(0, WertFahrtAbfragen);
         u.setValue(1, Jetzt);
         u.setValue(2, Benutzer);
         u.setValue(3, id);

@@ -22,14 +22,14 @@ namespace korv {
 
 namespace {
 
-std::optional<QString> Einstellung(const QString& Schluessel)
+std::optional<QString> EinstellungFahrtMietauftragAbfragen(const QString& Schluessel)
 {
     return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Schluessel);
 }
 
 bool Schalter(const QString& Schluessel)
 {
-    return FahrtSchalterAn(Einstellung(Schluessel));
+    return FahrtSchalterAn(EinstellungFahrtMietauftragAbfragen(Schluessel));
 }
 
 bool Doppelt(data::Connection& c, const TNeueFahrt& f)
@@ -47,7 +47,7 @@ bool Doppelt(data::Connection& c, const TNeueFahrt& f)
     return d;
 }
 
-QVariant Text(const QString& t)
+QVariant TextFahrtMietauftragAbfragen(const QString& t)
 {
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
@@ -77,8 +77,8 @@ TFahrtErzeugung FahrtErzeugungLesen()
 {
     TFahrtErzeugung e;
     e.UhrzeitEintragen = Schalter(SchluesselFahrtUhrzeitEintragen);
-    e.MinutenAmZiel = Einstellung(SchluesselFahrtMinutenAmZiel).value_or(QString()).trimmed().toInt();
-    e.ZustandStandard = Einstellung(SchluesselFahrtZustandStandard).value_or(QString());
+    e.MinutenAmZiel = EinstellungFahrtMietauftragAbfragen(SchluesselFahrtMinutenAmZiel).value_or(QString()).trimmed().toInt();
+    e.ZustandStandard = EinstellungFahrtMietauftragAbfragen(SchluesselFahrtZustandStandard).value_or(QString());
     return e;
 }
 
@@ -131,22 +131,22 @@ void DS_Export_Fahrt(const TMietauftragFahrtQuelle& Auftrag, QString& Meldung, i
         try {
             const QVariantList Werte{NeuenSchluesselZiehen(u"FAHRT"_s, u"FRT_ID"_s),
                                      f.StartTag,
-                                     Text(f.StartZeit),
+                                     TextFahrtMietauftragAbfragen(f.StartZeit),
                                      f.Startort,
                                      f.ZielTag,
-                                     Text(f.ZielZeit),
+                                     TextFahrtMietauftragAbfragen(f.ZielZeit),
                                      f.ZielOrt,
                                      Wahlweise(f.Reihenfolge),
                                      f.RoundTrip,
                                      Wahlweise(f.Distanz.km),
                                      Wahlweise(f.Distanz.Minuten),
-                                     Text(f.Grund),
+                                     TextFahrtMietauftragAbfragen(f.Grund),
                                      f.Typ,
-                                     Text(f.Bereich),
-                                     Text(f.Zustand),
-                                     Text(f.Fahrer),
-                                     Text(f.Fahrzeug),
-                                     Text(f.Trailer),
+                                     TextFahrtMietauftragAbfragen(f.Bereich),
+                                     TextFahrtMietauftragAbfragen(f.Zustand),
+                                     TextFahrtMietauftragAbfragen(f.Fahrer),
+                                     TextFahrtMietauftragAbfragen(f.Fahrzeug),
+                                     TextFahrtMietauftragAbfragen(f.Trailer),
                                      f.HerkunftID,
                                      SQLJetzt(),
                                      SQLBenutzername()};

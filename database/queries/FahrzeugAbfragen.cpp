@@ -19,7 +19,7 @@ namespace korv {
 
 namespace {
 
-void Log(const QString& Text)
+void LogFahrzeugAbfragen(const QString& Text)
 {
     LogZeileSchreiben(Text, false, 2);
 }
@@ -83,7 +83,7 @@ QList<TVerbrauch> SpritverbrauchBerechnen(const QString& Fahrzeug, double Vorher
     const double Start = Anfang ? Anfang->Zeitpunkt : Randtankung(c, Fahrzeug, false);
     const std::optional<TTankung> Schluss = Volltankung(c, Fahrzeug, b.Ende, true);
     const double Ende = Schluss ? Schluss->Zeitpunkt : Randtankung(c, Fahrzeug, true);
-    Log(u"SpritverbrauchBerechnen 1 "_s + Fahrzeug + u" Start: "_s + DatumZeitText(true, Start) + u" Ende: "_s
+    LogFahrzeugAbfragen(u"SpritverbrauchBerechnen 1 "_s + Fahrzeug + u" Start: "_s + DatumZeitText(true, Start) + u" Ende: "_s
         + DatumZeitText(true, Ende));
     // The rows of the range and the full fill that opens the range's first interval.
     const std::optional<TTankung> Davor = Volltankung(c, Fahrzeug, Start, false);
@@ -98,7 +98,7 @@ QList<TVerbrauch> SpritverbrauchBerechnen(const QString& Fahrzeug, double Vorher
             Zeilen.append({s.value(0).toLongLong(), s.value(1).toDouble(), s.value(2).toBool(), s.value(3).toInt(),
                            s.value(4).toDouble()});
     }
-    Log(u"SpritverbrauchBerechnen 2 Zeilen: "_s + QString::number(Zeilen.size()));
+    LogFahrzeugAbfragen(u"SpritverbrauchBerechnen 2 Zeilen: "_s + QString::number(Zeilen.size()));
     const QList<TVerbrauch> Werte = VerbrauchBerechnenUndEintragen(Zeilen, Start, Ende);
     data::Transaction T(c);
     data::Statement u(c, FahrzeugSQL::VerbrauchSetzen());
@@ -109,7 +109,7 @@ QList<TVerbrauch> SpritverbrauchBerechnen(const QString& Fahrzeug, double Vorher
         u.run();
     }
     T.commit();
-    Log(u"SpritverbrauchBerechnen 3 geschrieben: "_s + QString::number(Werte.size()));
+    LogFahrzeugAbfragen(u"SpritverbrauchBerechnen 3 geschrieben: "_s + QString::number(Werte.size()));
     return Werte;
 }
 
@@ -125,7 +125,7 @@ std::optional<TTankReport> TankReportErzeugen(const TTankReportFilter& Filter, c
     r.Fahrzeuge = TankReportFahrzeuge(Filter, Bezeichnung);
     r.VerbrauchZeigen = Filter.Verbrauchsdaten;
     const QString SQL = FahrzeugSQL::Report(!Filter.AlleFahrzeuge, Filter.VonTag > 0, Filter.BisTag > 0);
-    Log(u"FDQ_TankReport.SQL.text: "_s + SQL);
+    LogFahrzeugAbfragen(u"FDQ_TankReport.SQL.text: "_s + SQL);
     data::Statement s(SQLVerbindungOffen(), SQL);
     int n = 0;
     if (!Filter.AlleFahrzeuge)

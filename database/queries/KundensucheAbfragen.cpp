@@ -13,7 +13,7 @@ namespace korv {
 
 namespace {
 
-bool Leer(const QVariant& v) { return VariantLeer(v) || IstSQLNull(v) || TextTrimmen(v.toString()).isEmpty(); }
+bool LeerKundensucheAbfragen(const QVariant& v) { return VariantLeer(v) || IstSQLNull(v) || TextTrimmen(v.toString()).isEmpty(); }
 
 bool IstTextTyp(Tdatentyp t) { return t == Tdatentyp::s || t == Tdatentyp::m; }
 
@@ -44,7 +44,7 @@ void KundensucheAbfrage(data::Dataset& Abfrage, const TDatContRecArray& RecArr,
     for (const TDatControlRec& r : ControlRecsKopieren(RecArr, {})) {
         Gedreht g{r, {}};
         const QString K = ZuordnungKontaktfeld(Haupt, r.FeldName);
-        if (!K.isEmpty() && !Leer(r.Wert)) {
+        if (!K.isEmpty() && !LeerKundensucheAbfragen(r.Wert)) {
             g.Dokumentfeld = r.FeldName;
             g.Rec.Tabelle = Tabelle;
             g.Rec.FeldName = K;
@@ -60,7 +60,7 @@ void KundensucheAbfrage(data::Dataset& Abfrage, const TDatContRecArray& RecArr,
     }
     for (const Gedreht& g : std::as_const(Kopien)) {
         const TDatControlRec& r = g.Rec;
-        if (!TextGleich(r.Tabelle, Tabelle) || Leer(r.Wert))
+        if (!TextGleich(r.Tabelle, Tabelle) || LeerKundensucheAbfragen(r.Wert))
             continue;
         if (SuchFeld.trimmed().isEmpty()) {
             if (KundeIDVorhanden && !r.PrimaryKey)

@@ -23,7 +23,7 @@ using namespace reportbau;
 
 namespace {
 
-std::optional<double> Zahl(const QVariant& v)
+std::optional<double> ZahlMietlistenreports(const QVariant& v)
 {
     return v.isNull() || !v.isValid() ? std::nullopt : std::optional<double>(v.toDouble());
 }
@@ -61,9 +61,9 @@ QList<TMietlistenKopf> MietlistenKoepfeLesen(const QList<qint64>& MIH_IDs)
         m.Bereich = k.Bereich;
         m.StartOrt = k.StartOrt;
         m.ZielOrt = k.ZielOrt;
-        m.PreisObjekte = Zahl(W("MIH_Preis_Objekte"));
-        m.PreisLogistik = Zahl(W("MIH_Preis_Logistik"));
-        m.PreisAufpreis = Zahl(W("MIH_Preis_Aufpreis"));
+        m.PreisObjekte = ZahlMietlistenreports(W("MIH_Preis_Objekte"));
+        m.PreisLogistik = ZahlMietlistenreports(W("MIH_Preis_Logistik"));
+        m.PreisAufpreis = ZahlMietlistenreports(W("MIH_Preis_Aufpreis"));
         k.PreisTotal = MietKopfAnzeige(m).PreisTotal;
         k.Partner.Ausfuehrung = T("MIH_Partner_Ausfuehrung");
         k.Partner.PreisTotal = k.PreisTotal;
@@ -151,7 +151,7 @@ QString MietlistenDrucker(TMietliste Art)
 
 namespace {
 
-const QString Quelle = u"MietHead"_s;
+const QString QuelleMietlistenreports = u"MietHead"_s;
 const QStringList QuellFelder{u"MIH_ID"_s, u"Start"_s,     u"Kunde"_s,      u"Bereich"_s,  u"Orte"_s,
                               u"Objekte"_s, u"Langtext"_s, u"Zustand"_s,    u"TourTyp"_s,  u"Total"_s,
                               u"UStDetails"_s, u"Ausfuehrung"_s, u"Zahlungen"_s};
@@ -270,7 +270,7 @@ bool TMietlistenReport::Vorbereiten(TMietliste Art, const QList<qint64>& MIH_IDs
 
     Band* ph = r.addBand(u"PH"_s, BandKind::PageHeader, 6);
     Band* md = r.addBand(u"Band_Auftraege"_s, BandKind::MasterData, kZeile);
-    md->dataSource = Quelle;
+    md->dataSource = QuelleMietlistenreports;
     double Links = 0;
     for (const TListenSpalte& s : Spalten(Art)) {
         const QString F = QString::fromUtf8(s.Feld);
@@ -278,7 +278,7 @@ bool TMietlistenReport::Vorbereiten(TMietliste Art, const QList<qint64>& MIH_IDs
         auto* k = Memo(ph, u"M_Spalte_"_s + F, Links, 0, s.Breite - 1, QString::fromUtf8(s.Titel), -1, a);
         k->font.setBold(true);
         k->frame.bottom = true;
-        auto* m = Memo(md, u"M_"_s + F, Links, 0, s.Breite - 1, Feld(Quelle, F), s.Betrag ? 2 : -1, a);
+        auto* m = Memo(md, u"M_"_s + F, Links, 0, s.Breite - 1, Feld(QuelleMietlistenreports, F), s.Betrag ? 2 : -1, a);
         m->canGrow = true;
         Links += s.Breite;
     }
@@ -324,7 +324,7 @@ bool TMietlistenReport::Vorbereiten(TMietliste Art, const QList<qint64>& MIH_IDs
         Summenwert(sb, u"M_Zahlung_Partner_Differenz_Hinweis"_s, Oben + 1, {}, PartnerDifferenzHinweis(S));
         Summenwert(sb, u"M_UmsatzDifferenz_AusPartnerauftraegen"_s, Oben + 1 + kZeile, {}, UmsatzDifferenzHinweis(S));
     }
-    r.setDataSource(Quelle, &Koepfe_);
+    r.setDataSource(QuelleMietlistenreports, &Koepfe_);
     ReportKopfFuellen(r, TSuchFilter{});
     return true;
 }

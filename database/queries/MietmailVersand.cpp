@@ -18,21 +18,21 @@ namespace korv {
 
 namespace {
 
-QString Einstellung(const QString& Key)
+QString EinstellungMietmailVersand(const QString& Key)
 {
     return EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, Key).value_or(QString());
 }
 
-bool Schalter(const QString& Key)
+bool SchalterMietmailVersand(const QString& Key)
 {
-    return WertIstWahr(Einstellung(Key));
+    return WertIstWahr(EinstellungMietmailVersand(Key));
 }
 
 QStringList Schluesselwoerter(const QString& Praefix, const QString& Block, int Anzahl)
 {
     QStringList w;
     for (int i = 1; i <= Anzahl; ++i)
-        w << Einstellung(Praefix + u"KoerperDetail"_s + Block + QString::number(i));
+        w << EinstellungMietmailVersand(Praefix + u"KoerperDetail"_s + Block + QString::number(i));
     return w;
 }
 
@@ -86,18 +86,18 @@ TMietmailVersand MietmailSenden(qint64 MIH_ID, TMietmailThema Thema, double Heut
         Zeilen << TMietmailZeile{double(z.Anzahl), Quelle.Mietobjekt(z.ObjektID).Bezeichnung, b.Einzelpreis,
                                  b.Preiskorrektur};
     }
-    const TMietmailTexte Texte{Einstellung(P + u"KoerperOben"_s),           Einstellung(P + u"KoerperMitte"_s),
-                               Einstellung(P + u"KoerperUnten"_s),          Schluesselwoerter(P, u"Oben"_s, 6),
+    const TMietmailTexte Texte{EinstellungMietmailVersand(P + u"KoerperOben"_s),           EinstellungMietmailVersand(P + u"KoerperMitte"_s),
+                               EinstellungMietmailVersand(P + u"KoerperUnten"_s),          Schluesselwoerter(P, u"Oben"_s, 6),
                                Schluesselwoerter(P, u"Mitte"_s, 8),         Schluesselwoerter(P, u"Unten"_s, 6)};
 
     QStringList Mail{u"to1="_s + Empfaenger1, u"to2="_s + Empfaenger2,
-                     u"subject="_s + MietmailBetreff(Einstellung(P + u"Betreff"_s), Schalter(P + u"BereichInBetreff"_s),
-                                                     Schalter(P + u"DatumInBetreff"_s), A.Bereich, A.StartDatumText),
+                     u"subject="_s + MietmailBetreff(EinstellungMietmailVersand(P + u"Betreff"_s), SchalterMietmailVersand(P + u"BereichInBetreff"_s),
+                                                     SchalterMietmailVersand(P + u"DatumInBetreff"_s), A.Bereich, A.StartDatumText),
                      u"body="_s + KoerpertextErstellen(Texte, A, Zeilen)};
     QStringList Anhaenge = MietmailAnhaenge(
-        {Einstellung(P + u"OrdnerImmer"_s), Einstellung(P + u"OrdnerBereich"_s), Einstellung(P + u"OrdnerOrt"_s)},
+        {EinstellungMietmailVersand(P + u"OrdnerImmer"_s), EinstellungMietmailVersand(P + u"OrdnerBereich"_s), EinstellungMietmailVersand(P + u"OrdnerOrt"_s)},
         A.Bereich, A.StartOrt, A.ZielOrt);
-    if (Schalter(u"Basis_MailMAuftrBest_PDFimAnhang"_s)) {
+    if (SchalterMietmailVersand(u"Basis_MailMAuftrBest_PDFimAnhang"_s)) {
         QString Pdf;
         MietauftragAlsPDFspeichern(MIH_ID, Heute, false, Pdf);
         // A mail that promises the contract goes without it never.

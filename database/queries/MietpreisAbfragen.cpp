@@ -23,17 +23,17 @@ int Ganz(const data::Statement& s, int Spalte)
     return s.value(Spalte).toInt();
 }
 
-double Zahl(const data::Statement& s, int Spalte)
+double ZahlMietpreisAbfragen(const data::Statement& s, int Spalte)
 {
     return s.value(Spalte).toDouble();
 }
 
-QString Text(const data::Statement& s, int Spalte)
+QString TextMietpreisAbfragen(const data::Statement& s, int Spalte)
 {
     return s.value(Spalte).toString();
 }
 
-std::optional<double> Betrag(const data::Statement& s, int Spalte)
+std::optional<double> BetragMietpreis(const data::Statement& s, int Spalte)
 {
     const QVariant v = s.value(Spalte);
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
@@ -45,17 +45,17 @@ TMietKopf Kopf(const data::Statement& s)
     TMietKopf k;
     k.ID = Ganz(s, 0);
     k.StartDatum = Ganz(s, 1);
-    k.StartZeit = Text(s, 2);
+    k.StartZeit = TextMietpreisAbfragen(s, 2);
     k.ZielDatum = Ganz(s, 3);
-    k.ZielZeit = Text(s, 4);
-    k.Erstellt = Zahl(s, 5);
-    k.Zustand = Text(s, 6);
-    k.Bereich = Text(s, 7);
-    k.StartOrt = Text(s, 8);
-    k.ZielOrt = Text(s, 9);
-    k.PreisObjekte = Betrag(s, 10);
-    k.PreisLogistik = Betrag(s, 11);
-    k.PreisAufpreis = Betrag(s, 12);
+    k.ZielZeit = TextMietpreisAbfragen(s, 4);
+    k.Erstellt = ZahlMietpreisAbfragen(s, 5);
+    k.Zustand = TextMietpreisAbfragen(s, 6);
+    k.Bereich = TextMietpreisAbfragen(s, 7);
+    k.StartOrt = TextMietpreisAbfragen(s, 8);
+    k.ZielOrt = TextMietpreisAbfragen(s, 9);
+    k.PreisObjekte = BetragMietpreis(s, 10);
+    k.PreisLogistik = BetragMietpreis(s, 11);
+    k.PreisAufpreis = BetragMietpreis(s, 12);
     return k;
 }
 
@@ -82,7 +82,7 @@ const TPreislinie& TMietpreisDatenbankQuelle::Preislinie(const QString& Text_)
     for (k.openCursor(); k.fetch();) {
         l.Vorhanden = true;
         l.Festpreis = k.value(0).toBool();
-        l.UStBezeichnung = Text(k, 1);
+        l.UStBezeichnung = TextMietpreisAbfragen(k, 1);
     }
     data::Statement& d = Vorbereitet(Details_, MietauftragSQL::Preisliniendetails());
     d.setString(0, Text_);
@@ -91,18 +91,18 @@ const TPreislinie& TMietpreisDatenbankQuelle::Preislinie(const QString& Text_)
         z.Zeile = Ganz(d, 0);
         z.AbDatum = Ganz(d, 1);
         z.BisDatum = Ganz(d, 2);
-        z.Einheit = Text(d, 3);
+        z.Einheit = TextMietpreisAbfragen(d, 3);
         z.AbEinheit = Ganz(d, 4);
-        z.Preis = Zahl(d, 5);
+        z.Preis = ZahlMietpreisAbfragen(d, 5);
         z.AbMietbeginn = d.value(6).toBool();
-        z.Wochentage = Text(d, 7);
-        z.AbzugUngenutzt = Zahl(d, 8);
+        z.Wochentage = TextMietpreisAbfragen(d, 7);
+        z.AbzugUngenutzt = ZahlMietpreisAbfragen(d, 8);
         l.Details << z;
     }
     data::Statement& a = Vorbereitet(Aufpreise_, MietauftragSQL::AufpreiseOrt());
     a.setString(0, Text_);
     for (a.openCursor(); a.fetch();)
-        l.Aufpreise << TAufpreisOrtZeile{Ganz(a, 0), Ganz(a, 1), Ganz(a, 2), Ganz(a, 3), Zahl(a, 4),
+        l.Aufpreise << TAufpreisOrtZeile{Ganz(a, 0), Ganz(a, 1), Ganz(a, 2), Ganz(a, 3), ZahlMietpreisAbfragen(a, 4),
                                          a.value(5).toBool()};
     return *Linien_.insert(Text_, l);
 }
@@ -116,7 +116,7 @@ int TMietpreisDatenbankQuelle::EinsatzstelleID(const QString& Bereich, const QSt
     s.setString(0, Name);
     QList<TGleichnamigeStelle> Stellen;
     for (s.openCursor(); s.fetch();)
-        Stellen << TGleichnamigeStelle{Ganz(s, 0), Text(s, 1)};
+        Stellen << TGleichnamigeStelle{Ganz(s, 0), TextMietpreisAbfragen(s, 1)};
     const int ID = EinsatzstelleDesAuftrags(Bereich, Stellen);
     Orte_.insert(Schluessel, ID);
     return ID;
@@ -130,7 +130,7 @@ TMietobjektDaten TMietpreisDatenbankQuelle::Mietobjekt(int ID)
     s.setInt(0, ID);
     TMietobjektDaten o;
     for (s.openCursor(); s.fetch();)
-        o = TMietobjektDaten{Text(s, 0), Text(s, 1), Ganz(s, 2)};
+        o = TMietobjektDaten{TextMietpreisAbfragen(s, 0), TextMietpreisAbfragen(s, 1), Ganz(s, 2)};
     Objekte_.insert(ID, o);
     return o;
 }
@@ -151,7 +151,7 @@ void TMietpreisDatenbankQuelle::ZeilenVorladen(const QList<int>& Liste)
             s.setInt(i, HeadIDs[std::min(Ab + i, HeadIDs.size() - 1)]);
         for (s.openCursor(); s.fetch();)
             Vorgeladen_[Ganz(s, 0)] << TMietZeile{Ganz(s, 1), Ganz(s, 2), Ganz(s, 3), Ganz(s, 4),
-                                                  Text(s, 5), Text(s, 6), Zahl(s, 7)};
+                                                  TextMietpreisAbfragen(s, 5), TextMietpreisAbfragen(s, 6), ZahlMietpreisAbfragen(s, 7)};
     }
     for (int ID : std::as_const(HeadIDs))
         ZeilenOrdnen(Vorgeladen_[ID]);
@@ -168,7 +168,7 @@ QList<TMietZeile> TMietpreisDatenbankQuelle::Zeilen(int HeadID)
     s.setInt(0, HeadID);
     QList<TMietZeile> Liste;
     for (s.openCursor(); s.fetch();)
-        Liste << TMietZeile{Ganz(s, 0), Ganz(s, 1), Ganz(s, 2), Ganz(s, 3), Text(s, 4), Text(s, 5), Zahl(s, 6)};
+        Liste << TMietZeile{Ganz(s, 0), Ganz(s, 1), Ganz(s, 2), Ganz(s, 3), TextMietpreisAbfragen(s, 4), TextMietpreisAbfragen(s, 5), ZahlMietpreisAbfragen(s, 6)};
     return Liste;
 }
 
@@ -214,11 +214,11 @@ TMietauftragStand MietauftragStandLesen(int MietauftragID)
     TMietauftragStand z;
     for (s.openCursor(); s.fetch();) {
         z.Vorhanden = true;
-        z.Zustand = Text(s, 0);
+        z.Zustand = TextMietpreisAbfragen(s, 0);
         z.KundeGesetzt = !s.value(1).isNull() && Ganz(s, 1) > 0;
         if (!s.value(2).isNull())
             z.RechnungsID = s.value(2).toLongLong();
-        z.RechnungZustand = Text(s, 3);
+        z.RechnungZustand = TextMietpreisAbfragen(s, 3);
     }
     return z;
 }
@@ -270,25 +270,25 @@ QString MietauftraegeMitAufgabeSetzen(data::Dataset& Abfrage)
 
 TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile)
 {
-    const auto Text = [&Zeile](const QString& Feld) { return Zeile.value(Feld).toString(); };
-    const auto Betrag = [&Zeile](const QString& Feld) -> std::optional<double> {
+    const auto TextMietpreisAbfragen = [&Zeile](const QString& Feld) { return Zeile.value(Feld).toString(); };
+    const auto BetragMietpreis = [&Zeile](const QString& Feld) -> std::optional<double> {
         const QVariant v = Zeile.value(Feld);
         return v.isValid() && !v.isNull() ? std::optional<double>(v.toDouble()) : std::nullopt;
     };
     TMietKopf k;
     k.ID = Zeile.value(u"MIH_ID"_s).toInt();
     k.StartDatum = Zeile.value(u"MIH_Start_Datum_Zahl"_s).toInt();
-    k.StartZeit = Text(u"MIH_Start_Zeit"_s);
+    k.StartZeit = TextMietpreisAbfragen(u"MIH_Start_Zeit"_s);
     k.ZielDatum = Zeile.value(u"MIH_Ziel_Datum_Zahl"_s).toInt();
-    k.ZielZeit = Text(u"MIH_Ziel_Zeit"_s);
+    k.ZielZeit = TextMietpreisAbfragen(u"MIH_Ziel_Zeit"_s);
     k.Erstellt = Zeile.value(u"MIH_created_DT"_s).toDouble();
-    k.Zustand = Text(u"MIH_Zustand"_s);
-    k.Bereich = Text(u"MIH_Bereich"_s);
-    k.StartOrt = Text(u"MIH_Start_Ort"_s);
-    k.ZielOrt = Text(u"MIH_Ziel_Ort"_s);
-    k.PreisObjekte = Betrag(u"MIH_Preis_Objekte"_s);
-    k.PreisLogistik = Betrag(u"MIH_Preis_Logistik"_s);
-    k.PreisAufpreis = Betrag(u"MIH_Preis_Aufpreis"_s);
+    k.Zustand = TextMietpreisAbfragen(u"MIH_Zustand"_s);
+    k.Bereich = TextMietpreisAbfragen(u"MIH_Bereich"_s);
+    k.StartOrt = TextMietpreisAbfragen(u"MIH_Start_Ort"_s);
+    k.ZielOrt = TextMietpreisAbfragen(u"MIH_Ziel_Ort"_s);
+    k.PreisObjekte = BetragMietpreis(u"MIH_Preis_Objekte"_s);
+    k.PreisLogistik = BetragMietpreis(u"MIH_Preis_Logistik"_s);
+    k.PreisAufpreis = BetragMietpreis(u"MIH_Preis_Aufpreis"_s);
     return k;
 }
 

@@ -27,14 +27,14 @@ namespace korv {
 
 namespace {
 
-std::optional<QString> Einstellung(const QString& Schluessel)
+std::optional<QString> EinstellungMietrechnungAbfragen(const QString& Schluessel)
 {
     return EinstellungsZugriff::Instanz().Lesen(BereichBasis, Schluessel);
 }
 
 std::optional<QString> TransportName()
 {
-    const std::optional<QString> n = Einstellung(SchluesselMietUStTransport);
+    const std::optional<QString> n = EinstellungMietrechnungAbfragen(SchluesselMietUStTransport);
     if (!n || TextLeer(*n))
         return std::nullopt;
     return n;
@@ -167,17 +167,17 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzei
 
         data::Transaction T(c);
         const std::optional<QString> EigeneNr =
-            MietrechnungEigeneNr(Einstellung(SchluesselRGnrFormat), TagNummerZuDatum(Kopf.Jetzt).year(), MietID, [&] {
+            MietrechnungEigeneNr(EinstellungMietrechnungAbfragen(SchluesselRGnrFormat), TagNummerZuDatum(Kopf.Jetzt).year(), MietID, [&] {
                 QString Nr;
                 EigeneDokumentNrErzeugen(u"Debitoren-Rechnung"_s, u"Mietauftrag"_s, QString::number(MietID), Nr);
                 return Nr;
             });
         const TZielZeile KopfZeile =
-            MietRechnungsKopf(*Auftrag, Kopf, EigeneNr, MietRechnungsInhalt(Einstellung(SchluesselMietRgTextAllgemein), *Auftrag));
+            MietRechnungsKopf(*Auftrag, Kopf, EigeneNr, MietRechnungsInhalt(EinstellungMietrechnungAbfragen(SchluesselMietRgTextAllgemein), *Auftrag));
         const QList<TZielZeile> Zeilen =
             Objektzeilen.isEmpty()
                 ? QList<TZielZeile>{}
-                : MietRechnungsZeilen(*Auftrag, Objektzeilen, TransportUSt, Einstellung(SchluesselMietRgTextLogistik),
+                : MietRechnungsZeilen(*Auftrag, Objektzeilen, TransportUSt, EinstellungMietrechnungAbfragen(SchluesselMietRgTextLogistik),
                                       MietLogistikFuhren(Auftrag->value(u"MIH_Anzahl_Fuhren_vereinbart"_s),
                                                          Auftrag->value(u"MIH_Anzahl_Fuhren"_s)),
                                       Kopf.ID);
@@ -270,7 +270,7 @@ QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>&
                                 Zeilen[id] << z;
                             });
     TMietSaetze Saetze;
-    const std::optional<QString> PlatzProFuhre = Einstellung(SchluesselMietPlatzProFuhre);
+    const std::optional<QString> PlatzProFuhre = EinstellungMietrechnungAbfragen(SchluesselMietPlatzProFuhre);
     for (auto k = Koepfe.cbegin(); k != Koepfe.cend(); ++k) {
         const TUStKopf& Kopf = k.value();
         QList<TUStQuelle> Quelle = Zeilen.value(k.key());

@@ -28,12 +28,12 @@ namespace {
 
 const QString DokumentArt = u"Vermietung"_s;
 // The widest gap between listed keys that one range read still covers.
-constexpr qint64 kLuecke = 50;
+constexpr qint64 kLueckeMietreports = 50;
 const QString QuelleZeilen = u"MietLine"_s;
 const QStringList KautionMemos{u"M_KautionText"_s, u"M_KautionBetrag"_s, u"M_ZahlbetragMitKautionText"_s,
                                u"M_ZahlbetragMitKaution"_s};
 
-std::optional<QString> Einstellung(const QString& Key)
+std::optional<QString> EinstellungMietreports(const QString& Key)
 {
     return EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, Key);
 }
@@ -57,7 +57,7 @@ void LayoutTexteSetzen(report::Report& r)
 // Every text of the contract in the font the rental's layout names; nothing without one.
 void SchriftSetzen(report::Report& r)
 {
-    const QString Schrift = TextTrimmen(Einstellung(u"Layout_Verleih_Schriftart"_s).value_or(QString()));
+    const QString Schrift = TextTrimmen(EinstellungMietreports(u"Layout_Verleih_Schriftart"_s).value_or(QString()));
     if (Schrift.isEmpty())
         return;
     for (report::Component* c : r.components())
@@ -76,7 +76,7 @@ void KautionZeigen(report::Report& r, bool Zeigen)
         }
 }
 
-const QStringList ZeilenFelder{u"Zeile"_s,       u"Anzahl"_s,         u"Objekt_text"_s, u"Preislinie"_s,
+const QStringList ZeilenFelderMietreports{u"Zeile"_s,       u"Anzahl"_s,         u"Objekt_text"_s, u"Preislinie"_s,
                                u"Bemerkung"_s,   u"Einzelpreis"_s,    u"Preiskorrektur"_s, u"Gesamtpreis"_s,
                                u"USt"_s};
 
@@ -84,7 +84,7 @@ const QStringList ZeilenFelder{u"Zeile"_s,       u"Anzahl"_s,         u"Objekt_t
 
 TMietvertragReport::TMietvertragReport()
 {
-    Zeilen_.setFields(ZeilenFelder);
+    Zeilen_.setFields(ZeilenFelderMietreports);
 }
 
 void TMietvertragReport::DesignBauen(bool Blanko)
@@ -228,7 +228,7 @@ TMietvertragReport::TErgebnis TMietvertragReport::Vorbereiten(qint64 MIH_ID, dou
     const bool MitKaution = Kaution.isValid() && !Kaution.isNull();
     KautionZeigen(r, MitKaution);
     if (MitKaution) {
-        if (const std::optional<QString> Text = Einstellung(u"Basis_MIA_KautionText"_s))
+        if (const std::optional<QString> Text = EinstellungMietreports(u"Basis_MIA_KautionText"_s))
             MemoText(r, u"M_KautionText"_s, *Text);
         MemoText(r, u"M_KautionBetrag"_s, BetragAlsText(Kaution.toDouble()));
         MemoText(r, u"M_ZahlbetragMitKaution"_s, BetragAlsText(Anzeige.PreisTotal + Kaution.toDouble()));
@@ -246,7 +246,7 @@ void TMietvertragReport::BlankoVorbereiten(double Jetzt)
     DesignBauen(true);
     report::Report& r = Report_;
     MemoText(r, u"M_Vertragspartner"_s, Vertragsparteien({}, Programm().FirmenDaten.Firma_Name1, true).Vertragspartner);
-    if (const std::optional<QString> Text = Einstellung(u"Basis_MIA_KautionText"_s))
+    if (const std::optional<QString> Text = EinstellungMietreports(u"Basis_MIA_KautionText"_s))
         MemoText(r, u"M_KautionText"_s, *Text);
 
     // A rental from now until one hour later, ordered today.
@@ -286,7 +286,7 @@ void TPacklistenReport::Vorbereiten(const QList<qint64>& MIH_IDs, bool NurVerwen
     // skipped.
     const QSet<qint64> Gefragt(MIH_IDs.cbegin(), MIH_IDs.cend());
     QHash<qint64, TKopfWerte> Koepfe;
-    SchluesselbereicheLesen(MIH_IDs, MietreportSQL::PacklistenKoepfe(), kLuecke, [&](const data::Statement& s) {
+    SchluesselbereicheLesen(MIH_IDs, MietreportSQL::PacklistenKoepfe(), kLueckeMietreports, [&](const data::Statement& s) {
         const qint64 id = s.value(0).toLongLong();
         if (Gefragt.contains(id))
             Koepfe.insert(id, {s.value(1).toString(), s.value(2).toString(), s.value(3).toString(), s.value(4).toString()});
@@ -296,7 +296,7 @@ void TPacklistenReport::Vorbereiten(const QList<qint64>& MIH_IDs, bool NurVerwen
         int Anzahl;
     };
     QHash<qint64, QList<TZeile>> Zeilen;
-    SchluesselbereicheLesen(MIH_IDs, MietreportSQL::PacklistenZeilen(), kLuecke, [&](const data::Statement& s) {
+    SchluesselbereicheLesen(MIH_IDs, MietreportSQL::PacklistenZeilen(), kLueckeMietreports, [&](const data::Statement& s) {
         const qint64 id = s.value(0).toLongLong();
         if (!Gefragt.contains(id))
             return;
@@ -343,7 +343,7 @@ void TPacklistenReport::Vorbereiten(const QList<qint64>& MIH_IDs, bool NurVerwen
     auto* st = Memo(rt, u"Memo_Standardtext"_s, 0, Oben + 1, kBreite);
     st->canGrow = true;
     st->expressions = false;
-    if (const std::optional<QString> Text = Einstellung(u"Basis_Verleih_Packliste_Standardtext"_s); Text && TextNichtLeer(*Text))
+    if (const std::optional<QString> Text = EinstellungMietreports(u"Basis_Verleih_Packliste_Standardtext"_s); Text && TextNichtLeer(*Text))
         st->text = *Text;
     Kopfband(r, u"Objekte_Kopf"_s, u"Objekte"_s, {{"Anzahl", 0, 20, true}, {"Objekt", 25, 165, false}});
     Band* md = r.addBand(u"Band_Packliste"_s, BandKind::MasterData, kZeile);

@@ -15,12 +15,12 @@ namespace korv {
 
 namespace {
 
-int Ganz(const data::Statement& s, int Spalte)
+int GanzPlanerAbfragen(const data::Statement& s, int Spalte)
 {
     return s.value(Spalte).toInt();
 }
 
-QString Text(const data::Statement& s, int Spalte)
+QString TextPlanerAbfragen(const data::Statement& s, int Spalte)
 {
     return s.value(Spalte).toString();
 }
@@ -29,16 +29,16 @@ QString Text(const data::Statement& s, int Spalte)
 TPlanungsZeile PlanungsZeile(const data::Statement& s)
 {
     TPlanungsZeile z;
-    z.Zeile = Ganz(s, 0);
-    z.VonTag = Ganz(s, 1);
-    z.VonZeit = Text(s, 2);
+    z.Zeile = GanzPlanerAbfragen(s, 0);
+    z.VonTag = GanzPlanerAbfragen(s, 1);
+    z.VonZeit = TextPlanerAbfragen(s, 2);
     if (!s.value(3).isNull())
-        z.BisTag = Ganz(s, 3);
-    z.BisZeit = Text(s, 4);
-    z.Typ = Text(s, 5);
+        z.BisTag = GanzPlanerAbfragen(s, 3);
+    z.BisZeit = TextPlanerAbfragen(s, 4);
+    z.Typ = TextPlanerAbfragen(s, 5);
     z.Woechentlich = s.value(6).toBool();
-    z.Wochentage = Text(s, 7);
-    z.WSanteilProzent = Ganz(s, 8);
+    z.Wochentage = TextPlanerAbfragen(s, 7);
+    z.WSanteilProzent = GanzPlanerAbfragen(s, 8);
     return z;
 }
 
@@ -61,7 +61,7 @@ QList<TPlanerMitarbeiterZeile> TPlanerDatenbankQuelle::AktiveMitarbeiter()
     data::Statement s(SQLVerbindungOffen(), PlanerSQL::AktiveMitarbeiter());
     QList<TPlanerMitarbeiterZeile> Liste;
     for (s.openCursor(); s.fetch();)
-        Liste << TPlanerMitarbeiterZeile{Text(s, 0), Ganz(s, 1), Text(s, 2)};
+        Liste << TPlanerMitarbeiterZeile{TextPlanerAbfragen(s, 0), GanzPlanerAbfragen(s, 1), TextPlanerAbfragen(s, 2)};
     return Liste;
 }
 
@@ -83,7 +83,7 @@ QList<TPlanerAuftrag> TPlanerDatenbankQuelle::OffeneAuftraege()
     data::Statement s(SQLVerbindungOffen(), PlanerSQL::OffeneAuftraege());
     QList<TPlanerAuftrag> Liste;
     for (s.openCursor(); s.fetch();)
-        Liste << TPlanerAuftrag{Ganz(s, 0), Text(s, 1), Text(s, 2), Text(s, 3), Ganz(s, 4), Text(s, 5)};
+        Liste << TPlanerAuftrag{GanzPlanerAbfragen(s, 0), TextPlanerAbfragen(s, 1), TextPlanerAbfragen(s, 2), TextPlanerAbfragen(s, 3), GanzPlanerAbfragen(s, 4), TextPlanerAbfragen(s, 5)};
     return Liste;
 }
 
@@ -113,7 +113,7 @@ QList<TEntlohnung> EntlohnungLesen(int MitarbeiterID, double Start, double Ende)
     s.setInt(2, static_cast<int>(std::floor(Start)));
     QList<TEntlohnung> Liste;
     for (s.openCursor(); s.fetch();)
-        Liste << TEntlohnung{Ganz(s, 0), Ganz(s, 1), s.value(2).toDouble(), Text(s, 3), Text(s, 4), Text(s, 5), 0};
+        Liste << TEntlohnung{GanzPlanerAbfragen(s, 0), GanzPlanerAbfragen(s, 1), s.value(2).toDouble(), TextPlanerAbfragen(s, 3), TextPlanerAbfragen(s, 4), TextPlanerAbfragen(s, 5), 0};
     return Liste;
 }
 
@@ -134,7 +134,7 @@ QList<TMitarbeiterKurz> MitarbeiterKurzLesen()
     data::Statement s(SQLVerbindungOffen(), PlanerSQL::MitarbeiterKurz());
     QList<TMitarbeiterKurz> Liste;
     for (s.openCursor(); s.fetch();)
-        Liste << TMitarbeiterKurz{Ganz(s, 0), Text(s, 1), Text(s, 2)};
+        Liste << TMitarbeiterKurz{GanzPlanerAbfragen(s, 0), TextPlanerAbfragen(s, 1), TextPlanerAbfragen(s, 2)};
     return Liste;
 }
 

@@ -21,7 +21,7 @@ namespace korv {
 
 namespace {
 
-std::optional<double> Zahl(const data::Statement& z, int Spalte)
+std::optional<double> ZahlRechnungAbfragen(const data::Statement& z, int Spalte)
 {
     const QVariant v = z.value(Spalte);
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
@@ -45,18 +45,18 @@ void ZeilenLesen(const QString& Tabelle, const QString& Verweis, const QString& 
         Zeile(z);
 }
 
-struct TKopf {
+struct TKopfRechnungAbfragen {
     bool Vorhanden = false;
     QString Zustand;
     std::optional<double> UStProzent;
 };
 
-TKopf KopfLesen(qint64 RechnungID)
+TKopfRechnungAbfragen KopfLesen(qint64 RechnungID)
 {
-    TKopf k;
+    TKopfRechnungAbfragen k;
     ZeilenLesen(u"DEBRECHHEAD"_s, u"DRH_ID"_s, u"DRH_ID"_s, {u"DRH_Zustand"_s, u"DRH_Rechnung_ArbeitUSTprozent"_s},
                 RechnungID, [&k](const data::Statement& z) {
-                    k = {true, z.value(0).toString(), Zahl(z, 1)};
+                    k = {true, z.value(0).toString(), ZahlRechnungAbfragen(z, 1)};
                 });
     return k;
 }
@@ -65,7 +65,7 @@ TRechnungArbeiten ArbeitenLesen(qint64 RechnungID, std::optional<double> UStProz
 {
     QList<std::optional<double>> Brutto;
     ZeilenLesen(u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, u"DRA_Zeile"_s, {u"DRA_Brutto"_s}, RechnungID,
-                [&Brutto](const data::Statement& z) { Brutto << Zahl(z, 0); });
+                [&Brutto](const data::Statement& z) { Brutto << ZahlRechnungAbfragen(z, 0); });
     return RechnungArbeitenBerechnen(Brutto, UStProzent);
 }
 
@@ -78,7 +78,7 @@ TMaterialSummen PositionsBetraegeBerechnen_AusDB(qint64 RechnungID)
                 {u"DRL_Menge"_s, u"DRL_Brutto_1Einheit"_s, u"DRL_Brutto_Aufpreis"_s, u"DRL_AufpreisTyp"_s,
                  u"DRL_USt_ProzentZahl"_s},
                 RechnungID, [&Zeilen](const data::Statement& z) {
-                    Zeilen.append({Zahl(z, 0).value_or(0), Zahl(z, 1), Zahl(z, 2), z.value(3).toString(), Zahl(z, 4)});
+                    Zeilen.append({ZahlRechnungAbfragen(z, 0).value_or(0), ZahlRechnungAbfragen(z, 1), ZahlRechnungAbfragen(z, 2), z.value(3).toString(), ZahlRechnungAbfragen(z, 4)});
                 });
     return MaterialBerechnen(Zeilen);
 }
@@ -94,13 +94,13 @@ double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID)
         return 0;
     QList<std::optional<double>> Betraege;
     ZeilenLesen(u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, u"DRZ_Zeile"_s, {u"DRZ_Betrag"_s}, *RechnungID,
-                [&Betraege](const data::Statement& z) { Betraege << Zahl(z, 0); });
+                [&Betraege](const data::Statement& z) { Betraege << ZahlRechnungAbfragen(z, 0); });
     return ZahlungenSummieren(Betraege);
 }
 
 TRechnungKopfBetraege RechnungKopfBetraege_AusDB(qint64 RechnungID)
 {
-    const TKopf k = KopfLesen(RechnungID);
+    const TKopfRechnungAbfragen k = KopfLesen(RechnungID);
     if (!k.Vorhanden)
         return RechnungKopfBetraegeBerechnen({}, {}, {}, 0);
     return RechnungKopfBetraegeBerechnen(k.Zustand, ArbeitenLesen(RechnungID, k.UStProzent),
@@ -170,23 +170,23 @@ QHash<qint64, TRechnungKopfBetraege> TRechnungBetraegeLeser::Lesen(const QList<q
     for (qsizetype Anfang = 0; Anfang < RechnungIDs.size(); Anfang += Block) {
         const QList<qint64> Teil = RechnungIDs.mid(Anfang, Block);
         Gefragt = QSet<qint64>(Teil.begin(), Teil.end());
-        QList<std::pair<qint64, TKopf>> Koepfe;
+        QList<std::pair<qint64, TKopfRechnungAbfragen>> Koepfe;
         Lesen(Teil, TBetragsZeilen::Koepfe, [&Koepfe](const data::Statement& z) {
-            Koepfe.append({z.value(0).toLongLong(), TKopf{true, z.value(1).toString(), Zahl(z, 2)}});
+            Koepfe.append({z.value(0).toLongLong(), TKopfRechnungAbfragen{true, z.value(1).toString(), ZahlRechnungAbfragen(z, 2)}});
         });
         if (Koepfe.isEmpty())
             continue;
         TZeilenJeRechnung<std::optional<double>> Arbeiten, Zahlungen;
         TZeilenJeRechnung<TMaterialzeile> Material;
         Lesen(Teil, TBetragsZeilen::Arbeiten, [&Arbeiten](const data::Statement& z) {
-            Arbeiten.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), Zahl(z, 2));
+            Arbeiten.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), ZahlRechnungAbfragen(z, 2));
         });
         Lesen(Teil, TBetragsZeilen::Material, [&Material](const data::Statement& z) {
             Material.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(),
-                                 {Zahl(z, 2).value_or(0), Zahl(z, 3), Zahl(z, 4), z.value(5).toString(), Zahl(z, 6)});
+                                 {ZahlRechnungAbfragen(z, 2).value_or(0), ZahlRechnungAbfragen(z, 3), ZahlRechnungAbfragen(z, 4), z.value(5).toString(), ZahlRechnungAbfragen(z, 6)});
         });
         Lesen(Teil, TBetragsZeilen::Zahlungen, [&Zahlungen](const data::Statement& z) {
-            Zahlungen.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), Zahl(z, 2));
+            Zahlungen.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), ZahlRechnungAbfragen(z, 2));
         });
         Arbeiten.Ordnen();
         Material.Ordnen();

@@ -15,7 +15,7 @@ namespace korv {
 namespace {
 
 // The statement set on a new query on the program's connection, logged under the name when given.
-std::unique_ptr<data::Dataset> Oeffnen(TSQL_Select& s, const QString& LogName = {})
+std::unique_ptr<data::Dataset> OeffnenSchildabfragen(TSQL_Select& s, const QString& LogName = {})
 {
     std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
     s.SQLausgeben(Q.get());
@@ -31,7 +31,7 @@ std::optional<QByteArray> InhaltLesen(const QString& KeyFeld, const QString& Inh
     s.AddFeld(KeyFeld);
     s.AddFeld(InhaltFeld);
     s.AddWhere(KeyFeld, ID, u"="_s);
-    const std::unique_ptr<data::Dataset> Q = Oeffnen(s);
+    const std::unique_ptr<data::Dataset> Q = OeffnenSchildabfragen(s);
     if (Q->eof())
         return std::nullopt;
     const data::Field* f = Q->fieldByName(InhaltFeld);
@@ -49,7 +49,7 @@ QList<QPair<int, QString>> SchilderDesThemasLesen(const QString& Thema)
     s.AddFeld(u"PS_Name"_s);
     s.AddWhere(u"PS_Thema"_s, Thema, u"="_s);
     s.AddSort(u"PS_ID"_s);
-    const std::unique_ptr<data::Dataset> Q = Oeffnen(s);
+    const std::unique_ptr<data::Dataset> Q = OeffnenSchildabfragen(s);
     QList<QPair<int, QString>> Schilder;
     for (; !Q->eof(); Q->next())
         Schilder << qMakePair(Q->fieldByName(u"PS_ID"_s)->asInteger(), Q->fieldByName(u"PS_Name"_s)->asString());
@@ -60,7 +60,7 @@ std::optional<TSchildSeite> SchildSeiteLesen(int PS_ID)
 {
     TSQL_Select s;
     s.AddWhere(u"PS_ID"_s, PS_ID, u"="_s);
-    const std::unique_ptr<data::Dataset> Q = Oeffnen(s, u"Seite FDQschild.sql.text: "_s);
+    const std::unique_ptr<data::Dataset> Q = OeffnenSchildabfragen(s, u"Seite FDQschild.sql.text: "_s);
     if (Q->eof())
         return std::nullopt;
     auto Zahl = [&Q](const QString& Feld) {
@@ -84,7 +84,7 @@ QList<TSchildFeldWerte> SchildFelderLesen(int PS_ID)
     TSQL_Select s;
     s.AddWhere(u"PSF_PSID"_s, PS_ID, u"="_s);
     s.AddSort(u"PSF_Zeile"_s);
-    const std::unique_ptr<data::Dataset> Q = Oeffnen(s, u"Felder FDQ_Feld .sql.text: "_s);
+    const std::unique_ptr<data::Dataset> Q = OeffnenSchildabfragen(s, u"Felder FDQ_Feld .sql.text: "_s);
     QList<TSchildFeldWerte> Zeilen;
     for (; !Q->eof(); Q->next()) {
         TSchildFeldWerte Z;

@@ -39,7 +39,7 @@ SQLAnweisung TGListeAnweisung()
 
 namespace {
 
-std::optional<qint64> Schluessel(const QString& Text)
+std::optional<qint64> SchluesselTagesgeschaeftAbfragen(const QString& Text)
 {
     bool Ok = false;
     const qint64 id = TextTrimmen(Text).toLongLong(&Ok);
@@ -52,7 +52,7 @@ std::optional<qint64> Schluessel(const QString& Text)
 
 std::optional<SQLAnweisung> TGVorfallAnweisung(const QString& IDText)
 {
-    const std::optional<qint64> id = Schluessel(IDText);
+    const std::optional<qint64> id = SchluesselTagesgeschaeftAbfragen(IDText);
     if (!id)
         return std::nullopt;
     return SQLAnweisung{TagesgeschaeftSQL::NachID(), {*id}};
@@ -60,7 +60,7 @@ std::optional<SQLAnweisung> TGVorfallAnweisung(const QString& IDText)
 
 std::optional<SQLAnweisung> TGHerkunftAnweisung(const QString& Herkunft, const QString& HerkunftID)
 {
-    const std::optional<qint64> id = Schluessel(HerkunftID);
+    const std::optional<qint64> id = SchluesselTagesgeschaeftAbfragen(HerkunftID);
     if (TextLeer(Herkunft) || !id)
         return std::nullopt;
     if (TextGleich(Herkunft, TGHerkunftAuftrag))

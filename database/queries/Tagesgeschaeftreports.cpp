@@ -18,7 +18,7 @@ using namespace reportbau;
 
 namespace {
 
-const QString Quelle = u"frxDBDataset_TG"_s;
+const QString QuelleTagesgeschaeftreports = u"frxDBDataset_TG"_s;
 const QString Bereich = u"Tagesgeschäft"_s;
 
 // The stored fields the printouts read of a case.
@@ -40,7 +40,7 @@ const QStringList Berechnet{u"TG_VK_Total"_s,          u"TG_Zahlbetrag"_s,      
                             u"Kopfzeile"_s,            u"Kundenzeile"_s,           u"Texte"_s,
                             u"UnsereNr"_s};
 
-std::optional<double> Zahl(const QVariant& v)
+std::optional<double> ZahlTagesgeschaeftreports(const QVariant& v)
 {
     return v.isNull() || !v.isValid() ? std::nullopt : std::optional<double>(v.toDouble());
 }
@@ -60,9 +60,9 @@ QString Verbunden(const QStringList& Teile, const QString& Trenner)
     return l.join(Trenner);
 }
 
-QString F(const char* Name)
+QString TGF(const char* Name)
 {
-    return Feld(Quelle, QString::fromUtf8(Name));
+    return Feld(QuelleTagesgeschaeftreports, QString::fromUtf8(Name));
 }
 
 TextObject* Zeilenmemo(Band* b, const QString& Name, double Links, double Oben, double Breite, const QString& Inhalt)
@@ -75,7 +75,7 @@ TextObject* Zeilenmemo(Band* b, const QString& Name, double Links, double Oben, 
 // The line heading a case: number, area, type and state.
 void Vorfallkopf(Band* b)
 {
-    Zeilenmemo(b, u"M_Vorfall"_s, 0, 0, kBreite, F("Kopfzeile"))->font.setBold(true);
+    Zeilenmemo(b, u"M_Vorfall"_s, 0, 0, kBreite, TGF("Kopfzeile"))->font.setBold(true);
 }
 
 void UebersichtBauen(report::Report& r)
@@ -98,24 +98,24 @@ void UebersichtBauen(report::Report& r)
     Memo(ph, u"M_Seite"_s, 120, 0, 70, u"Seite [Page#]  von [TotalPages#]"_s, -1, Qt::AlignRight);
 
     Band* md = r.addBand(u"MD_Vorfall"_s, BandKind::MasterData, 3 * kZeile + 1);
-    md->dataSource = Quelle;
+    md->dataSource = QuelleTagesgeschaeftreports;
     md->child = u"ChildArtikel"_s;
     Vorfallkopf(md);
-    Zeilenmemo(md, u"M_Kunde"_s, 0, kZeile, kBreite, F("Kundenzeile"));
-    Memo(md, u"M_Termin"_s, 0, 2 * kZeile, 95, u"Termin: "_s + F("TG_ErledigenBis_DT_Text") + u" "_s + F("TG_ErledigenBis_Zeit"));
+    Zeilenmemo(md, u"M_Kunde"_s, 0, kZeile, kBreite, TGF("Kundenzeile"));
+    Memo(md, u"M_Termin"_s, 0, 2 * kZeile, 95, u"Termin: "_s + TGF("TG_ErledigenBis_DT_Text") + u" "_s + TGF("TG_ErledigenBis_Zeit"));
     Memo(md, u"M_Zustaendig"_s, 95, 2 * kZeile, 95,
-         F("TG_Ansprechpartner") + u" / "_s + F("TG_MitarbeiterZustaendig"));
+         TGF("TG_Ansprechpartner") + u" / "_s + TGF("TG_MitarbeiterZustaendig"));
     Band* art = r.addBand(u"ChildArtikel"_s, BandKind::Child, 4 * kZeile);
     art->child = u"Child1"_s;
-    Zeilenmemo(art, u"M_Artikeltext"_s, 5, 0, 185, u"Artikeltext: "_s + F("Texte"));
-    Memo(art, u"M_Menge"_s, 5, kZeile, 185, u"Menge: "_s + F("TG_Menge") + u" "_s + F("TG_Einheit"));
+    Zeilenmemo(art, u"M_Artikeltext"_s, 5, 0, 185, u"Artikeltext: "_s + TGF("Texte"));
+    Memo(art, u"M_Menge"_s, 5, kZeile, 185, u"Menge: "_s + TGF("TG_Menge") + u" "_s + TGF("TG_Einheit"));
     Memo(art, u"M_Artikel"_s, 5, 2 * kZeile, 185,
-         u"Artikel: "_s + F("TG_Art_ID") + u" / "_s + F("TG_ArtNr_Eigen") + u"  Hersteller, Nr: "_s + F("TG_Hersteller")
-             + u", "_s + F("TG_ArtNr_Hersteller") + u"  Lieferant,Nr: "_s + F("TG_Lieferant_Text") + u", "_s
-             + F("TG_ArtNr_Lieferant"));
-    Memo(art, u"M_PreisTotal"_s, 5, 3 * kZeile, 185, u"Preis total Brutto: "_s + F("TG_VK_Total"), 2);
+         u"Artikel: "_s + TGF("TG_Art_ID") + u" / "_s + TGF("TG_ArtNr_Eigen") + u"  Hersteller, Nr: "_s + TGF("TG_Hersteller")
+             + u", "_s + TGF("TG_ArtNr_Hersteller") + u"  Lieferant,Nr: "_s + TGF("TG_Lieferant_Text") + u", "_s
+             + TGF("TG_ArtNr_Lieferant"));
+    Memo(art, u"M_PreisTotal"_s, 5, 3 * kZeile, 185, u"Preis total Brutto: "_s + TGF("TG_VK_Total"), 2);
     Band* c1 = r.addBand(u"Child1"_s, BandKind::Child, kZeile + 1);
-    Zeilenmemo(c1, u"M_TextOffiziell"_s, 5, 0, 185, F("TG_TextOffiziell"))->frame.bottom = true;
+    Zeilenmemo(c1, u"M_TextOffiziell"_s, 5, 0, 185, TGF("TG_TextOffiziell"))->frame.bottom = true;
 }
 
 // Letter head with the addressee and its contact lines, the heading with the date beside it.
@@ -137,25 +137,25 @@ void KundeBauen(report::Report& r)
     Band* kopf = Briefbogen(r, u"M_Typ"_s);
     Memo(kopf, u"M_Zustand"_s, 0, 10, 120)->expressions = false;
     Band* md = r.addBand(u"MD_Vorfall"_s, BandKind::MasterData, kZeile + 1);
-    md->dataSource = Quelle;
+    md->dataSource = QuelleTagesgeschaeftreports;
     md->child = u"Vorfalltext"_s;
     Vorfallkopf(md);
     Band* vt = r.addBand(u"Vorfalltext"_s, BandKind::Child, kZeile);
     vt->child = u"Preis"_s;
-    Zeilenmemo(vt, u"M_ArtikelInfo"_s, 5, 0, 185, F("TG_ArtikelInfo_Report"));
+    Zeilenmemo(vt, u"M_ArtikelInfo"_s, 5, 0, 185, TGF("TG_ArtikelInfo_Report"));
     Band* p = r.addBand(u"Preis"_s, BandKind::Child, kZeile + 2);
-    Memo(p, u"M_Menge"_s, 5, 0, 15, F("TG_Menge"), -1, Qt::AlignRight);
-    Memo(p, u"M_Einheit"_s, 21, 0, 15, F("TG_Einheit"));
+    Memo(p, u"M_Menge"_s, 5, 0, 15, TGF("TG_Menge"), -1, Qt::AlignRight);
+    Memo(p, u"M_Einheit"_s, 21, 0, 15, TGF("TG_Einheit"));
     Memo(p, u"M_Mal"_s, 37, 0, 4, u"x"_s);
-    Betrag(p, u"M_VK1"_s, 41, 0, 20, F("TG_VK1_Grund"));
-    Memo(p, u"M_AufpreisInfo"_s, 63, 0, 80, F("TG_AufpreisInfo_Report"));
+    Betrag(p, u"M_VK1"_s, 41, 0, 20, TGF("TG_VK1_Grund"));
+    Memo(p, u"M_AufpreisInfo"_s, 63, 0, 80, TGF("TG_AufpreisInfo_Report"));
     Memo(p, u"M_Brutto_Titel"_s, 145, 0, 15, u"Brutto:"_s, -1, Qt::AlignRight);
-    Betrag(p, u"M_Zahlbetrag"_s, 160, 0, 30, F("TG_Zahlbetrag"));
+    Betrag(p, u"M_Zahlbetrag"_s, 160, 0, 30, TGF("TG_Zahlbetrag"));
     Band* s = r.addBand(u"Summe"_s, BandKind::ReportSummary, 8);
     s->child = u"Child_Kundenzettel"_s;
     auto* st = Memo(s, u"M_Summe_Titel"_s, 60, 2, 95, u"Summe Zahlbetrag Brutto:"_s, -1, Qt::AlignRight);
     st->font.setBold(true);
-    auto* sb = Betrag(s, u"M_Summe"_s, 160, 2, 30, u"[SUM(<"_s + Quelle + u".\"TG_Zahlbetrag\">)]"_s);
+    auto* sb = Betrag(s, u"M_Summe"_s, 160, 2, 30, u"[SUM(<"_s + QuelleTagesgeschaeftreports + u".\"TG_Zahlbetrag\">)]"_s);
     sb->font.setBold(true);
     sb->frame.top = true;
     RichTextKind(r, u"Child_Kundenzettel"_s, u"RE_Kundenzettel"_s);
@@ -171,11 +171,11 @@ void BestellungBauen(report::Report& r)
              {{"Bestell-Nummer", 0, 35, false}, {"Menge", 36, 15, true}, {"Artikel", 53, 100, false},
               {"Unsere Nr", 155, 35, false}});
     Band* md = r.addBand(u"MD_Bestellung"_s, BandKind::MasterData, kZeile);
-    md->dataSource = Quelle;
-    Memo(md, u"M_BestellNr"_s, 0, 0, 35, F("TG_ArtNr_Lieferant"));
-    Memo(md, u"M_Menge"_s, 36, 0, 15, F("TG_Menge"), -1, Qt::AlignRight);
-    Zeilenmemo(md, u"M_Texte"_s, 53, 0, 100, F("Texte"));
-    Memo(md, u"M_UnsereNr"_s, 155, 0, 35, F("UnsereNr"));
+    md->dataSource = QuelleTagesgeschaeftreports;
+    Memo(md, u"M_BestellNr"_s, 0, 0, 35, TGF("TG_ArtNr_Lieferant"));
+    Memo(md, u"M_Menge"_s, 36, 0, 15, TGF("TG_Menge"), -1, Qt::AlignRight);
+    Zeilenmemo(md, u"M_Texte"_s, 53, 0, 100, TGF("Texte"));
+    Memo(md, u"M_UnsereNr"_s, 155, 0, 35, TGF("UnsereNr"));
     Band* s = r.addBand(u"Summe"_s, BandKind::ReportSummary, 4);
     s->child = u"Child_BemerkungLieferant"_s;
     auto* rt = s->add<RichTextObject>(u"RE_BemerkungAllgemein"_s);
@@ -215,12 +215,12 @@ void TTagesgeschaeftReport::Lesen(const QList<qint64>& IDs, qint64 AktuelleID, b
     for (int i = 0; i < Z.Zeilen.size(); ++i) {
         auto W = [&](const char* f) { return Z.Wert(i, QString::fromUtf8(f)); };
         auto T = [&](const char* f) { return W(f).toString(); };
-        const TTGBetraege b = TGBetraegeBerechnen({.Menge = Zahl(W("TG_Menge")),
-                                                   .Brutto1Einheit = Zahl(W("TG_VK1_Grund")),
-                                                   .BruttoAufpreis = Zahl(W("TG_Aufpreis")),
+        const TTGBetraege b = TGBetraegeBerechnen({.Menge = ZahlTagesgeschaeftreports(W("TG_Menge")),
+                                                   .Brutto1Einheit = ZahlTagesgeschaeftreports(W("TG_VK1_Grund")),
+                                                   .BruttoAufpreis = ZahlTagesgeschaeftreports(W("TG_Aufpreis")),
                                                    .AufpreisTyp = T("TG_AufpreisTyp"),
-                                                   .UStProzent = Zahl(W("TG_USt_ProzentZahl")),
-                                                   .Anzahlung = Zahl(W("TG_Anzahlung"))});
+                                                   .UStProzent = ZahlTagesgeschaeftreports(W("TG_USt_ProzentZahl")),
+                                                   .Anzahlung = ZahlTagesgeschaeftreports(W("TG_Anzahlung"))});
         const QStringList Texte{T("TG_ArtText_Eigen1"), T("TG_ArtText_Eigen2"), T("TG_ArtText_Eigen3")};
         const std::optional<qint64> Artikel = Schluessel(W("TG_Art_ID"));
         const std::optional<qint64> Lieferant = Schluessel(W("TG_LieferantID"));
@@ -235,10 +235,10 @@ void TTagesgeschaeftReport::Lesen(const QList<qint64>& IDs, qint64 AktuelleID, b
                                         .Hersteller = T("TG_Hersteller"),
                                         .HerstellerNr = T("TG_ArtNr_Hersteller"),
                                         .Texte = Texte,
-                                        .Anzahlung = Zahl(W("TG_Anzahlung"))})
-              << TG_AufpreisInfo_Report(T("TG_AufpreisText"), Zahl(W("TG_Aufpreis")), T("TG_AufpreisTyp"))
+                                        .Anzahlung = ZahlTagesgeschaeftreports(W("TG_Anzahlung"))})
+              << TG_AufpreisInfo_Report(T("TG_AufpreisText"), ZahlTagesgeschaeftreports(W("TG_Aufpreis")), T("TG_AufpreisTyp"))
               << (Lieferant ? Kurznamen.value(*Lieferant) : QString())
-              << TGDeadlineText(Zahl(W("TG_ErledigenBis_DT")))
+              << TGDeadlineText(ZahlTagesgeschaeftreports(W("TG_ErledigenBis_DT")))
               << T("TG_ID") + u" "_s + T("TG_Bereich") + u", "_s + T("TG_Typ") + u" ("_s + T("TG_Zustand") + u")"_s
               << Verbunden({T("TG_Kunde_Anrede"), T("TG_Kunde_Vorname"), T("TG_Kunde_Name"), T("TG_Kunde_Festnetz"),
                             T("TG_Kunde_Festnetz_Job"), T("TG_Kunde_Mobil"), T("TG_Kunde_Mobil_Job"),
@@ -282,7 +282,7 @@ void TTagesgeschaeftReport::Vorbereiten(TTGDruckDesign Design, const TSuchFilter
         break;
     }
     r.title = Bereich;
-    r.setDataSource(Quelle, &Faelle_);
+    r.setDataSource(QuelleTagesgeschaeftreports, &Faelle_);
     ReportKopfLayoutSetzen(r);
     ReportLogoSetzen(r, Bereich);
     ReportKopfFuellen(r, Suchfilter);

@@ -96,7 +96,7 @@ TUmwandlungErgebnis Umwandeln(const TUmwandlungsArt& A, qint64 QuellID, const TU
     }
 }
 
-std::optional<double> Zahl(const QVariant& v)
+std::optional<double> ZahlUmwandlungAbfragen(const QVariant& v)
 {
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
 }
@@ -140,7 +140,7 @@ TUmwandlungErgebnis RechnungAusAuftragErzeugen(qint64 AuftragID, const TUmwandlu
         [](const TQuellZeile&, const TQuellZeile& z, qint64 id, int nr) { return RechnungsZeileAusAuftrag(z, id, nr); },
         [](const TQuellZeile& Auftrag, const TQuellZeile& z, qint64 id, int nr) {
             // Labour is priced at the order's hourly rate.
-            return RechnungsArbeitAusAuftrag(z, Zahl(Auftrag.value(u"WSA_BasisStundenlohnBrutto"_s)), id, nr);
+            return RechnungsArbeitAusAuftrag(z, ZahlUmwandlungAbfragen(Auftrag.value(u"WSA_BasisStundenlohnBrutto"_s)), id, nr);
         }};
     return Umwandeln(A, AuftragID, Fortschritt);
 }

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString MeldungSQLFehler = u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s;
+const QString MeldungSQLFehlerUmwandlungsschreiber = u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s;
 }
 
 QList<TQuellZeile> UmwandlungZeilenLesen(data::Connection& c, const QString& SQL, const QStringList& Felder,
@@ -127,7 +127,7 @@ TUmwandlungErgebnis TUmwandlungsschreiber::Fehlgeschlagen(const std::exception& 
     TUmwandlungErgebnis r;
     r.Ergebnis = TUmwandlungErgebnis::Art::Fehlgeschlagen;
     r.Fehlschritt = Schritt_;
-    r.Meldung = MeldungFuellen(MeldungSQLFehler, {SQL_, data::errorMessage(e)});
+    r.Meldung = MeldungFuellen(MeldungSQLFehlerUmwandlungsschreiber, {SQL_, data::errorMessage(e)});
     LogFehlerSchreiben(u"Umwandlung abgebrochen bei "_s + Schritt_ + u": "_s + data::errorMessage(e), true);
     return r;
 }

@@ -15,7 +15,7 @@ namespace korv {
 
 namespace {
 
-std::optional<double> Zahl(const data::Dataset& q, const QString& Feld)
+std::optional<double> ZahlWerkstattKopfAbfragen(const data::Dataset& q, const QString& Feld)
 {
     const data::Field* f = q.findField(Feld);
     return f && !f->isNull() ? std::optional<double>(f->asFloat()) : std::nullopt;
@@ -42,9 +42,9 @@ std::optional<TStartMaterial> StartMaterialLesen(TBelegArt Art, int Tag)
     m.ArtikelID = q->fieldByName(u"ARTINIWSA_id"_s)->value().toLongLong();
     m.Text1 = q->fieldByName(u"ART_Bezeichnung1"_s)->asString();
     m.Einheit = q->fieldByName(u"ART_Einheit"_s)->asString();
-    m.Menge = Zahl(*q, u"ARTINIWSA_Menge"_s);
+    m.Menge = ZahlWerkstattKopfAbfragen(*q, u"ARTINIWSA_Menge"_s);
     if (ArtikelHatEigenschaften(u"Sammelartikel"_s, static_cast<int>(m.ArtikelID))) {
-        m.Brutto = Zahl(*q, u"ARTINIWSA_PreisBrutto"_s);
+        m.Brutto = ZahlWerkstattKopfAbfragen(*q, u"ARTINIWSA_PreisBrutto"_s);
         UStStandardName(m.UStName);
     } else {
         double VK = 0;

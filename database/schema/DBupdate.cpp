@@ -73,12 +73,12 @@ QString Q(const QString& Name)
     return SQLBezeichner(Name);
 }
 
-void Log(const QString& Text, quint16 Level, bool MitZeit = false)
+void LogDBupdate(const QString& Text, quint16 Level, bool MitZeit = false)
 {
     LogZeileSchreiben(Text, MitZeit, Level);
 }
 
-void Fehler(const QString& Text)
+void FehlerDBupdate(const QString& Text)
 {
     LogFehlerSchreiben(Text, true);
 }
@@ -145,22 +145,22 @@ KopierFelder KopierFelderErmitteln(const QString& Quelle, const QString& Ziel,
                                    const QString& Definition, bool MitKeyErsatz = true)
 {
     const bool ZielIstTemp = Ziel.startsWith(u"TEMP_"_s) && Ziel != Definition;
-    Log(u"KopierZielIst_TempTabelle: "_s + Flag(ZielIstTemp) + u"  QuellTabelle: "_s + Quelle
+    LogDBupdate(u"KopierZielIst_TempTabelle: "_s + Flag(ZielIstTemp) + u"  QuellTabelle: "_s + Quelle
             + u"  ZiellTabelle: "_s + Ziel + u"  VergleichsTabelle: "_s + Definition,
         2);
     const QStringList Existierend = ExistierendeFelderSammeln(Quelle);
     QStringList Definiert;
     FelderDerTabelle(Definition, Definiert);
-    Log(u"(FB 3.2.1) Definierte Felder   in "_s + Ziel + u"\r\n"_s + ListeText(Definiert), 2);
-    Log(u"(FB 3.2.2) Existierende Felder in "_s + Quelle + u"\r\n"_s + ListeText(Existierend), 2);
+    LogDBupdate(u"(FB 3.2.1) Definierte Felder   in "_s + Ziel + u"\r\n"_s + ListeText(Definiert), 2);
+    LogDBupdate(u"(FB 3.2.2) Existierende Felder in "_s + Quelle + u"\r\n"_s + ListeText(Existierend), 2);
 
     QStringList Unbekannt;
     if (UnbekannteFelderListe(Definition, Unbekannt, Definiert, Existierend))
-        Log(u"(FB 3.2.2.1) Es gibt Def-Felder ohne existierende Entsprechung: \r\n"_s
+        LogDBupdate(u"(FB 3.2.2.1) Es gibt Def-Felder ohne existierende Entsprechung: \r\n"_s
                 + ListeText(Unbekannt),
             2);
     if (UnbekannteFelderListe(Definition, Unbekannt, Existierend, Definiert))
-        Log(u"(FB 3.2.2.1.4) Es gibt Exist-Felder ohne existierende Entsprechung in den definierten Feldern: \r\n"_s
+        LogDBupdate(u"(FB 3.2.2.1.4) Es gibt Exist-Felder ohne existierende Entsprechung in den definierten Feldern: \r\n"_s
                 + ListeText(Unbekannt),
             2);
 
@@ -193,8 +193,8 @@ KopierFelder KopierFelderErmitteln(const QString& Quelle, const QString& Ziel,
     k.Paare = static_cast<int>(Q1.size());
     k.Quelle = Q1.join(u',');
     k.Ziel = u"("_s + Z1.join(u',') + u")"_s;
-    Log(u"Quellfelder: "_s + k.Quelle, 1, true);
-    Log(u"Zielfelder: "_s + k.Ziel, 1, true);
+    LogDBupdate(u"Quellfelder: "_s + k.Quelle, 1, true);
+    LogDBupdate(u"Zielfelder: "_s + k.Ziel, 1, true);
     if (MitKeyErsatz && TextNichtLeer(Lauf.LeerHinzugefuegtesKeyFeld)) {
         // A key field added to a table that already had rows is NULL in every row; the copy
         // gives it the value 1.
@@ -202,7 +202,7 @@ KopierFelder KopierFelderErmitteln(const QString& Quelle, const QString& Ziel,
         const qsizetype p = k.Quelle.indexOf(Key);
         if (p >= 0) {
             k.Quelle.replace(p, Key.size(), u"1"_s);
-            Log(u"In den Quellfeldern wurde (PrimKey-Wert, die um das Feld erweiterte Quelltabelle ist in diesem Feld ja noch leer) "_s
+            LogDBupdate(u"In den Quellfeldern wurde (PrimKey-Wert, die um das Feld erweiterte Quelltabelle ist in diesem Feld ja noch leer) "_s
                     + Key + u" durch den Wert 1 ersetzt"_s,
                 1, true);
         }
@@ -242,7 +242,7 @@ const QString MarkeUebernommen = u"Umbau: Zeilen uebernommen"_s;       // the ro
 
 void Hinweis(const QString& Text)
 {
-    Fehler(Text);
+    FehlerDBupdate(Text);
     if (Lauf.Benutzerhinweise && !Lauf.Benutzerhinweise->contains(Text))
         Lauf.Benutzerhinweise->append(Text);
 }
@@ -276,14 +276,14 @@ bool ZeilenKopieren(const QString& Quelle, const QString& Ziel, const KopierFeld
 {
     const qint64 Zeilen = ZeilenAnzahl(Quelle);
     if (Zeilen > 0 && k.Paare == 0) {
-        Fehler(u"Keine Spalte von "_s + Quelle + u" passt zu "_s + Ziel + u"; die Tabelle bleibt erhalten."_s);
+        FehlerDBupdate(u"Keine Spalte von "_s + Quelle + u" passt zu "_s + Ziel + u"; die Tabelle bleibt erhalten."_s);
         return false;
     }
     const QString Insert = u"insert into "_s + Q(Ziel) + u" "_s + k.Ziel + u" select "_s + k.Quelle + u" from "_s
                            + Q(Quelle) + u";"_s;
     QStringList Anweisungen;
     if (Zeilen > 0) {
-        Log(u"("_s + LogNr + u") Kopiere Daten aus "_s + Quelle + u" in "_s + Ziel + u"\r\n"_s + Insert, 2);
+        LogDBupdate(u"("_s + LogNr + u") Kopiere Daten aus "_s + Quelle + u" in "_s + Ziel + u"\r\n"_s + Insert, 2);
         Anweisungen << Insert;
     }
     Anweisungen << MarkierungSQL(MarkTabelle, Marke);
@@ -291,7 +291,7 @@ bool ZeilenKopieren(const QString& Quelle, const QString& Ziel, const KopierFeld
     int i = 0;
     QString Meldung;
     if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
-        Fehler(u"Insert hat nicht funktioniert("_s + FehlerNr + u"): "_s + Insert + u"\r\n"_s + Meldung);
+        FehlerDBupdate(u"Insert hat nicht funktioniert("_s + FehlerNr + u"): "_s + Insert + u"\r\n"_s + Meldung);
         return false;
     }
     return true;
@@ -346,7 +346,7 @@ bool TabelleAnlegenWiederholt(const std::function<bool(QString&)>& Anlegen, QStr
             return true;
         if (Versuch == 3 || !SeitenOhneTabelle())
             return false;
-        Log(u"Reste einer abgebrochenen Tabellenanlage gefunden; die Anlage wird wiederholt ("_s + FehlerMeldung
+        LogDBupdate(u"Reste einer abgebrochenen Tabellenanlage gefunden; die Anlage wird wiederholt ("_s + FehlerMeldung
                 + u")."_s,
             1, true);
     }
@@ -363,11 +363,11 @@ bool EinzelnAusfuehren(const QString& Anweisung, QString& FehlerMeldung)
 bool KopierteTabelleLoeschen(const QString& Tabelle, const QString& SchrittName)
 {
     const QString Drop = u"DROP TABLE "_s + Q(Tabelle) + u";"_s;
-    Log(u"(FB 3.6) Tabelle löschen "_s + Tabelle + u"\r\n"_s + Drop, 2);
+    LogDBupdate(u"(FB 3.6) Tabelle löschen "_s + Tabelle + u"\r\n"_s + Drop, 2);
     Schritt(SchrittName, Tabelle);
     QString Meldung;
     if (!EinzelnAusfuehren(Drop, Meldung)) {
-        Fehler(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
+        FehlerDBupdate(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
         return false;
     }
     return true;
@@ -401,10 +401,10 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
         }
         if (TabelleExistiert(T)) {
             const QString Drop = u"DROP TABLE "_s + Q(T) + u";"_s;
-            Log(u"(FB 3.3) Tabelle löschen "_s + T + u"\r\n"_s + Drop, 2);
+            LogDBupdate(u"(FB 3.3) Tabelle löschen "_s + T + u"\r\n"_s + Drop, 2);
             Schritt(u"Tabelle löschen"_s, T);
             if (!EinzelnAusfuehren(Drop, Meldung)) {
-                Fehler(u"Drop hat nicht funktioniert(3): "_s + Drop + u"\r\n"_s + Meldung);
+                FehlerDBupdate(u"Drop hat nicht funktioniert(3): "_s + Drop + u"\r\n"_s + Meldung);
                 // Where the old table is still whole it stays the table and the copy goes; the
                 // rows may change there from now on.
                 qint64 nT = 0, nH = 0;
@@ -419,14 +419,14 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
             }
         }
         const QString Create = TabelleErzeugenSQL(T, T);
-        Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Create, 2);
+        LogDBupdate(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Create, 2);
         Schritt(u"Tabelle neu anlegen"_s, T);
         const auto MitMarke = [&](QString& m) {
             int i = 0;
             return InEinerTransaktion({Create, MarkierungSQL(H, MarkeTabelleNeu)}, i, m);
         };
         if (!TabelleAnlegenWiederholt(MitMarke, Meldung)) {
-            Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Create);
+            FehlerDBupdate(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Create);
             return false;
         }
         Marke = MarkeTabelleNeu;
@@ -457,7 +457,7 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
 // engine lets it; where the rows were only in the holding table, the user is sent to the backup.
 bool UnlesbareHaltetabelle(const QString& T, const QString& H, const QString& Marke, const QString& Grund)
 {
-    Fehler(u"Die Hilfstabelle "_s + H + u" kann nicht gelesen werden: "_s + Grund);
+    FehlerDBupdate(u"Die Hilfstabelle "_s + H + u" kann nicht gelesen werden: "_s + Grund);
     qint64 nT = 0;
     QString g;
     const bool TLesbar = TabelleExistiert(T) && ZeilenLesen(T, nT, g);
@@ -503,14 +503,14 @@ bool HaltetabelleAufraeumen(const QString& T, const QString& H)
             return UnlesbareHaltetabelle(T, H, Marke, u"Zeigerseiten fehlen"_s);
         // Its drop was interrupted after its rows had arrived in the table (or it never held
         // any): the remnant holds nothing and is left alone, as it cannot be touched.
-        Fehler(u"Die Hilfstabelle "_s + H + u" wurde nur teilweise gelöscht und bleibt als leerer Rest stehen."_s);
+        FehlerDBupdate(u"Die Hilfstabelle "_s + H + u" wurde nur teilweise gelöscht und bleibt als leerer Rest stehen."_s);
         return true;
     }
     qint64 nH = 0;
     QString Grund;
     if (!ZeilenLesen(H, nH, Grund))
         return UnlesbareHaltetabelle(T, H, Marke, Grund);
-    Log(u"Hilfstabelle "_s + H + u" eines früheren Umbaus gefunden (Stand: "_s
+    LogDBupdate(u"Hilfstabelle "_s + H + u" eines früheren Umbaus gefunden (Stand: "_s
             + (Marke.isEmpty() ? u"ohne Markierung"_s : Marke) + u", "_s + QString::number(nH) + u" Datensätze)."_s,
         1, true);
     // A complete copy counts as the table's rows even beside the old table: that may have been
@@ -590,7 +590,7 @@ QStringList DefinierteTabellenSammeln()
 
 QStringList DefinierteFelderSammeln(const QString& Tabelle)
 {
-    Log(u"Feldnamen sammeln Definition Tabelle "_s + Tabelle, 2);
+    LogDBupdate(u"Feldnamen sammeln Definition Tabelle "_s + Tabelle, 2);
     QStringList l;
     for (int i = 0; i < FeldRecsSlots; ++i) {
         const TFeldRec& f = FeldRecs[i];
@@ -603,7 +603,7 @@ QStringList DefinierteFelderSammeln(const QString& Tabelle)
 
 QStringList ExistierendeFelderSammeln(const QString& Tabelle)
 {
-    Log(u"Existierende Feldnamen sammeln Tabelle "_s + Tabelle, 1);
+    LogDBupdate(u"Existierende Feldnamen sammeln Tabelle "_s + Tabelle, 1);
     QStringList l;
     for (const data::ColumnInfo& c : data::tableColumns(SQLVerbindungOffen(), Tabelle))
         if (TextNichtLeer(c.name) && !l.contains(c.name))
@@ -758,16 +758,16 @@ bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabell
 {
     const QString D = TextLeer(DefinitionsTabelle) ? Tabelle : DefinitionsTabelle;
     if (TabelleExistiert(Tabelle)) {
-        Fehler(Tabelle + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
+        FehlerDBupdate(Tabelle + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
         return false;
     }
     const QString Sql = TabelleErzeugenSQL(Tabelle, D);
     if (Sql.isEmpty()) {
-        Fehler(u"(TabelleNeuErzeugen) Beim Neuerzeugen der Tabelle "_s + Tabelle + u" wurden ( in "_s + D
+        FehlerDBupdate(u"(TabelleNeuErzeugen) Beim Neuerzeugen der Tabelle "_s + Tabelle + u" wurden ( in "_s + D
                + u" keine PrimKey-Felder gefunden"_s);
         return false;
     }
-    Log(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Sql, 2);
+    LogDBupdate(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Sql, 2);
     // In the transaction open on the connection, if there is one.
     const auto Anlegen = [&](QString& m) {
         try {
@@ -780,11 +780,11 @@ bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabell
     };
     QString Meldung;
     if (!TabelleAnlegenWiederholt(Anlegen, Meldung)) {
-        Fehler(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Sql);
+        FehlerDBupdate(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Sql);
         return false;
     }
     // The statement was logged just before; once is enough.
-    Log(u"(* 3.1.1) SQL Befehl gelungen (function TabelleNeuErzeugen) Tabelle "_s + Tabelle + u" erzeugt"_s, 2);
+    LogDBupdate(u"(* 3.1.1) SQL Befehl gelungen (function TabelleNeuErzeugen) Tabelle "_s + Tabelle + u" erzeugt"_s, 2);
     return true;
 }
 
@@ -794,13 +794,13 @@ bool TabellenfeldHinzufuegen(const QString& Tabelle, const QString& Feld)
         const TFeldRec& f = FeldRecs[i];
         if (f.Tabelle != Tabelle || f.FeldName != Feld)
             continue;
-        Log(u"DBupdate 1 Datentyp von "_s + Feld + u" ist "_s + SpaltentypText(f.Datentyp), 1, true);
+        LogDBupdate(u"DBupdate 1 Datentyp von "_s + Feld + u" ist "_s + SpaltentypText(f.Datentyp), 1, true);
         const QString Sql = FeldHinzufuegenSQL(Tabelle, f);
         try {
             SQLVerbindungOffen().execute(Sql);
-            Log(u"Feld erzeugt mit: "_s + Sql, 1);
+            LogDBupdate(u"Feld erzeugt mit: "_s + Sql, 1);
         } catch (const std::exception&) {
-            Fehler(u"Feld konnte NICHT erzeugt werden: "_s + Sql);
+            FehlerDBupdate(u"Feld konnte NICHT erzeugt werden: "_s + Sql);
         }
         return true;
     }
@@ -811,16 +811,16 @@ bool TabelleLoeschen(const QString& Tabelle)
 {
     if (!TabelleExistiert(Tabelle))
         return true;
-    Log(u"(* 3.0) Versuche Tabelle "_s + Tabelle + u" zu löschen. "_s, 2);
+    LogDBupdate(u"(* 3.0) Versuche Tabelle "_s + Tabelle + u" zu löschen. "_s, 2);
     const QString Sql = u"DROP TABLE "_s + Q(Tabelle) + u";"_s;
     try {
         SQLVerbindungOffen().execute(Sql);
         return true;
     } catch (const std::exception& e) {
-        Fehler(u"Versuche Tabelle "_s + Tabelle + u" zu löschen fehlgeschlagen."_s + u"\r\n"_s
+        FehlerDBupdate(u"Versuche Tabelle "_s + Tabelle + u" zu löschen fehlgeschlagen."_s + u"\r\n"_s
                + MeldungFuellen(u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s, {Sql, data::errorMessage(e)}));
         if (TabelleExistiert(Tabelle))
-            Fehler(Tabelle + u" existiert aber !"_s);
+            FehlerDBupdate(Tabelle + u" existiert aber !"_s);
         return false;
     }
 }
@@ -828,33 +828,33 @@ bool TabelleLoeschen(const QString& Tabelle)
 bool TabelleAktuellPruefen(const QString& T)
 {
     bool IstAktuell = true;
-    Log(Strich + u"(* 2) Start Prüfen ob Tabelle aktuell "_s + T + u" "_s + Strich, 2);
+    LogDBupdate(Strich + u"(* 2) Start Prüfen ob Tabelle aktuell "_s + T + u" "_s + Strich, 2);
     int Durchgang = 1;
     bool Hinzugefuegt = false;
     QString LetztesFehlendes;
     for (;; ++Durchgang) {
         Hinzugefuegt = false;
-        Log(u"(* 2.1) Geprüft wird Tabelle "_s + T + u" Durchgang "_s + QString::number(Durchgang), 2);
+        LogDBupdate(u"(* 2.1) Geprüft wird Tabelle "_s + T + u" Durchgang "_s + QString::number(Durchgang), 2);
         QStringList Definiert = DefinierteFelderSammeln(T);
-        Log(u"(* 2.2) Feldnamen Definition: \r\n"_s + ListeText(Definiert), 2);
+        LogDBupdate(u"(* 2.2) Feldnamen Definition: \r\n"_s + ListeText(Definiert), 2);
         if (Definiert.isEmpty()) {
-            Fehler(u"Keine Feldnamen für Tabelle "_s + T + u" gefunden."_s);
+            FehlerDBupdate(u"Keine Feldnamen für Tabelle "_s + T + u" gefunden."_s);
             return false;
         }
         const QStringList Existierend = ExistierendeFelderSammeln(T);
-        Log(u"(* 2.3) Feldnamen Existierend: \r\n"_s + ListeText(Existierend), 2);
+        LogDBupdate(u"(* 2.3) Feldnamen Existierend: \r\n"_s + ListeText(Existierend), 2);
         QStringList MitAltenNamen = Definiert;
         if (AlteFeldnamenEinsetzen(T, MitAltenNamen, Existierend)) {
-            Log(u"(* 2.4)  Es gibt reale Felder, die per Definition einen neuen Namen haben. Sie sind in folgenden Feldern, aus denen kopiert werden muss, enthalten:\r\n"_s
+            LogDBupdate(u"(* 2.4)  Es gibt reale Felder, die per Definition einen neuen Namen haben. Sie sind in folgenden Feldern, aus denen kopiert werden muss, enthalten:\r\n"_s
                     + ListeText(MitAltenNamen),
                 2);
             return false;
         }
-        Log(u"(* 2.5)  Alle existierenden Felder haben die per Definition aktuellen Namen. "_s, 2);
+        LogDBupdate(u"(* 2.5)  Alle existierenden Felder haben die per Definition aktuellen Namen. "_s, 2);
         for (const QString& F : Definiert) {
             if (Existierend.contains(F, Qt::CaseInsensitive))
                 continue;
-            Log(u"Tabelle: "_s + T + u" Tabfeld hinzufügen: "_s + F, 2);
+            LogDBupdate(u"Tabelle: "_s + T + u" Tabfeld hinzufügen: "_s + F, 2);
             LetztesFehlendes = F;
             Hinzugefuegt = true;
             TabellenfeldHinzufuegen(T, F);
@@ -862,47 +862,47 @@ bool TabelleAktuellPruefen(const QString& T)
         if (!Hinzugefuegt || Durchgang >= 3)
             break;
     }
-    Log(u"(* 2.6) Ende Durchgang "_s + QString::number(Durchgang)
+    LogDBupdate(u"(* 2.6) Ende Durchgang "_s + QString::number(Durchgang)
             + u" (Fehlende Felder ergänzen, wenn nötig und sinnvoll)"_s,
         2);
     if (Durchgang > 1 && Hinzugefuegt) {
-        Fehler(u"(* 2.7) Durchgang "_s + QString::number(Durchgang) + u" Nicht alle fehlenden Felder ("_s
+        FehlerDBupdate(u"(* 2.7) Durchgang "_s + QString::number(Durchgang) + u" Nicht alle fehlenden Felder ("_s
                + LetztesFehlendes + u") konnten im vorangehenden Durchgang zur Tabelle "_s + T
                + u" hinzugefügt werden"_s);
         IstAktuell = false;
     }
 
-    Log(u"(* 2.7) Jetzt wird geprüft ob die Eigenschaften der existierenden Tabellenfelder mit den Angaben in der ProgDef übereinstimmen"_s,
+    LogDBupdate(u"(* 2.7) Jetzt wird geprüft ob die Eigenschaften der existierenden Tabellenfelder mit den Angaben in der ProgDef übereinstimmen"_s,
         2);
     Lauf.LeerHinzugefuegtesKeyFeld.clear();
     for (const data::ColumnInfo& c : data::tableColumns(SQLVerbindungOffen(), T)) {
         const QString& F = c.name;
-        Log(u"Suche Feldnamen (und kläre ggfs. erforderl. Nachbearbeitung) "_s + F + u" in Tabelle "_s + T, 1);
+        LogDBupdate(u"Suche Feldnamen (und kläre ggfs. erforderl. Nachbearbeitung) "_s + F + u" in Tabelle "_s + T, 1);
         const int i = FeldRecIndex(T, F);
         if (i < 0) {
-            Log(u"Feld nicht in Definition gefunden!"_s, 1, true);
+            LogDBupdate(u"Feld nicht in Definition gefunden!"_s, 1, true);
             IstAktuell = false;
         } else {
             const TFeldRec& d = FeldRecs[i];
             if (!c.notNull && d.PrimaryKey) {
                 IstAktuell = false;
-                Log(u"Name                 : "_s + F + u"\r\n"_s + u"Required             : "_s + Flag(c.notNull)
+                LogDBupdate(u"Name                 : "_s + F + u"\r\n"_s + u"Required             : "_s + Flag(c.notNull)
                         + u"\r\n"_s + u"Attributes.Required  : "_s + Flag(c.notNull) + u"\r\n"_s,
                     1, true);
-                Fehler(u"Tabelle "_s + T + u"."_s + F + u"  Required/PrimKey passt nicht. "_s + u"  Exist:Requ.:"_s
+                FehlerDBupdate(u"Tabelle "_s + T + u"."_s + F + u"  Required/PrimKey passt nicht. "_s + u"  Exist:Requ.:"_s
                        + Flag(c.notNull) + u"  Def PrimKey:"_s + Flag(d.PrimaryKey));
                 Lauf.LeerHinzugefuegtesKeyFeld = F;
                 break;
             }
             const int Typ = FeldtypVonSpalte(c.type);
-            Log(u"Prüfe "_s + T + u"."_s + F + u" Feldtyp:"_s + FeldtypName(Typ), 1);
+            LogDBupdate(u"Prüfe "_s + T + u"."_s + F + u" Feldtyp:"_s + FeldtypName(Typ), 1);
             QString Meldung;
             if (!FeldtypPruefen(T, F, Typ, d.Datentyp, c.length, d.Feldlaenge, Meldung)) {
                 IstAktuell = false;
-                Fehler(T + u"."_s + F + u": "_s + Meldung);
+                FehlerDBupdate(T + u"."_s + F + u": "_s + Meldung);
             }
         }
-        Log(IstAktuell ? u"Tabelle "_s + T + u"."_s + F + u" Feldeigenschaften ok"_s
+        LogDBupdate(IstAktuell ? u"Tabelle "_s + T + u"."_s + F + u" Feldeigenschaften ok"_s
                        : u"Tabelle "_s + T + u"."_s + F + u" muss mit geänderten Feldern neu erzeugt/kopiert werden"_s,
             2);
     }
@@ -911,32 +911,32 @@ bool TabelleAktuellPruefen(const QString& T)
 
 bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quelle)
 {
-    Log(u"(FB 3)  Tabelle neu erzeugen und DatenUebernehmen. "_s, 2);
+    LogDBupdate(u"(FB 3)  Tabelle neu erzeugen und DatenUebernehmen. "_s, 2);
     const bool MitQuelle = TextNichtLeer(Quelle) && TabelleExistiert(Quelle);
     const QString H = MitQuelle ? Quelle : u"TEMP_"_s + T;
-    Log(u"Tabelle neu erzeugen. Quell-Tabelle "_s + H + (MitQuelle ? u" existiert."_s : u" existiert nicht."_s), 2);
+    LogDBupdate(u"Tabelle neu erzeugen. Quell-Tabelle "_s + H + (MitQuelle ? u" existiert."_s : u" existiert nicht."_s), 2);
 
     if (MitQuelle) {
         // A rename: the new table is made (committed), the rows are copied into it and the old
         // table marked as carried over in one transaction, and the old table is dropped in a
         // later one. An old table found marked was carried over by an interrupted run.
-        Log(u"Kontrolle 1: QuelltabelleExistiert: "_s + Flag(true), 2);
+        LogDBupdate(u"Kontrolle 1: QuelltabelleExistiert: "_s + Flag(true), 2);
         if (Markierung(Quelle) != MarkeUebernommen) {
             if (!TabelleExistiert(T)) {
                 Schritt(u"Neue Tabelle anlegen"_s, T);
                 TabelleNeuErzeugen(T);
             } else {
-                Fehler(T + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
+                FehlerDBupdate(T + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
             }
             const KopierFelder k = KopierFelderErmitteln(Quelle, T, T);
-            Log(u"Kontrolle 3: QuelltabelleExistiert: "_s + Flag(true) + u"  TempTabellen_name: "_s + H
+            LogDBupdate(u"Kontrolle 3: QuelltabelleExistiert: "_s + Flag(true) + u"  TempTabellen_name: "_s + H
                     + u"  Quellfelder: "_s + k.Quelle + u"  Zielfelder: "_s + k.Ziel,
                 2);
             if (!ZeilenKopieren(Quelle, T, k, Quelle, MarkeUebernommen, u"Zeilen übernehmen"_s, u"FB 3.5"_s, u"5"_s))
                 return false;
         }
         if (HalbGeloescht(Quelle)) {
-            Fehler(u"Die alte Tabelle "_s + Quelle + u" wurde nur teilweise gelöscht und bleibt als Rest stehen."_s);
+            FehlerDBupdate(u"Die alte Tabelle "_s + Quelle + u" wurde nur teilweise gelöscht und bleibt als Rest stehen."_s);
             return true;
         }
         return KopierteTabelleLoeschen(Quelle, u"Alte Tabelle löschen"_s);
@@ -945,7 +945,7 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
     // From the table itself, through the holding table H: H is made (committed), the rows are
     // copied into it and H marked complete in one transaction; only then does the old table go.
     if (TabelleExistiert(H) && !HaltetabelleAufraeumen(T, H)) {
-        Fehler(u"Die Tabelle "_s + H + u" ist noch vorhanden; "_s + T + u" wird nicht neu erzeugt."_s);
+        FehlerDBupdate(u"Die Tabelle "_s + H + u" ist noch vorhanden; "_s + T + u" wird nicht neu erzeugt."_s);
         return false;
     }
     Schritt(u"Haltetabelle anlegen"_s, H);
@@ -992,7 +992,7 @@ bool DBVersionSchreiben(const QString& Version)
     QString Grund;
     const bool Ok = SQL_update_ConfigAll(BereichBasis, u"DB-Version"_s, Version, Tdatentyp::s, false, &Grund);
     if (!Ok)
-        Log(u"DB-Version konnte nicht geschrieben werden: "_s + Grund, 1, true);
+        LogDBupdate(u"DB-Version konnte nicht geschrieben werden: "_s + Grund, 1, true);
     return Ok;
 }
 
@@ -1026,10 +1026,10 @@ bool SchemaAngleichen(QStringList* Hinweise)
     } Aufraeumen{Gesammelt, Hinweise};
     bool Erfolg = true;
     Lauf.LeerHinzugefuegtesKeyFeld.clear();
-    Log(u"Firebird Definition Tabellennamen eintragen"_s, 1);
+    LogDBupdate(u"Firebird Definition Tabellennamen eintragen"_s, 1);
     const QStringList Tabellen = DefinierteTabellenSammeln();
     if (Tabellen.isEmpty()) {
-        Fehler(u"Keine Tabellen gefunden"_s);
+        FehlerDBupdate(u"Keine Tabellen gefunden"_s);
         return false;
     }
     if (RahmenDa())
@@ -1047,7 +1047,7 @@ bool SchemaAngleichen(QStringList* Hinweise)
                 break;
             }
         if (AlteDa) {
-            Log(Strich + u" (FB 0) Tabellennamen ändern "_s + Strich + ListeText(Umbenennungen), 2);
+            LogDBupdate(Strich + u" (FB 0) Tabellennamen ändern "_s + Strich + ListeText(Umbenennungen), 2);
             for (const QString& e : Umbenennungen) {
                 if (!e.contains(u'|'))
                     continue;
@@ -1061,22 +1061,22 @@ bool SchemaAngleichen(QStringList* Hinweise)
         }
     }
 
-    Log(Strich + u" (FB) Start Fehlende Tabellen erzeugen "_s, 2);
+    LogDBupdate(Strich + u" (FB) Start Fehlende Tabellen erzeugen "_s, 2);
     for (const QString& T : Tabellen) {
         if (RahmenDa())
             StatusbarTextSetzen(T, 3);
         if (!TabelleExistiert(T) && !TabelleNeuErzeugen(T)) {
             Erfolg = false;
-            Fehler(u"Die Tabelle "_s + T + u" existiert nicht und konnte nicht neu erzeugt werden."_s);
+            FehlerDBupdate(u"Die Tabelle "_s + T + u" existiert nicht und konnte nicht neu erzeugt werden."_s);
         }
     }
     if (RahmenDa())
         FortschrittSchritt(0, {});
-    Log(Strich + u" (FB) Ende  Fehlende Tabellen erzeugen "_s, 2);
-    Log(Strich + u" (FB) Start Tabellenfelder prüfen "_s, 2);
+    LogDBupdate(Strich + u" (FB) Ende  Fehlende Tabellen erzeugen "_s, 2);
+    LogDBupdate(Strich + u" (FB) Start Tabellenfelder prüfen "_s, 2);
 
     for (const QString& T : Tabellen) {
-        Log(Strich + u" (FB 1) Start Prüfen Tabelle "_s + T, 2);
+        LogDBupdate(Strich + u" (FB 1) Start Prüfen Tabelle "_s + T, 2);
         if (RahmenDa())
             FortschrittSchritt(0, T);
         if (TabelleExistiert(T)) {
@@ -1084,13 +1084,13 @@ bool SchemaAngleichen(QStringList* Hinweise)
                 Erfolg = false;
         } else if (!TabelleNeuErzeugen(T)) {
             Erfolg = false;
-            Fehler(u"Die Tabelle "_s + T + u" existiert nicht und konnte nicht neu erzeugt werden."_s);
+            FehlerDBupdate(u"Die Tabelle "_s + T + u" existiert nicht und konnte nicht neu erzeugt werden."_s);
         }
     }
-    Log(u"\r\nPrüfung der Tabellenfelder abgeschlossen.\r\n"_s, 1);
+    LogDBupdate(u"\r\nPrüfung der Tabellenfelder abgeschlossen.\r\n"_s, 1);
     Lauf.LeerHinzugefuegtesKeyFeld.clear();
     // After the rebuilds: a table made anew has lost its indexes and its search text's trigger.
-    Log(Strich + u" (FB) Indizes und Suchtexte "_s, 2);
+    LogDBupdate(Strich + u" (FB) Indizes und Suchtexte "_s, 2);
     if (!IndizesAngleichen())
         Erfolg = false;
     if (!SuchtexteAngleichen())
@@ -1115,14 +1115,14 @@ void AbgeleiteteObjekteErgaenzen()
         "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0) FROM RDB$DATABASE;"_s;
     if (SQLVerbindungOffen().selectValue(Zaehlen).toLongLong() == DefinierteIndizes().size() * 100000 + Texte)
         return;
-    Log(u"Indizes und Suchtexte der Datenbank werden ergänzt."_s, 1, true);
+    LogDBupdate(u"Indizes und Suchtexte der Datenbank werden ergänzt."_s, 1, true);
     // Making them takes as long as the tables are large: that is work, not a hanging engine, and
     // the start's time limit does not count it.
     data::CallLimit::pause();
     const auto Weiter = qScopeGuard([] { data::CallLimit::resume(); });
     const bool IndizesDa = IndizesAngleichen();
     const bool TexteDa = SuchtexteAngleichen();
-    Log(IndizesDa && TexteDa ? u"Indizes und Suchtexte ergänzt."_s
+    LogDBupdate(IndizesDa && TexteDa ? u"Indizes und Suchtexte ergänzt."_s
                          : u"Indizes und Suchtexte konnten nicht vollständig ergänzt werden."_s,
         1, true);
 }
@@ -1145,7 +1145,7 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
                 throw;
             // The database answered, but its version cannot be read: the file is damaged, and an
             // upgrade (with a backup that cannot be made of it) would only make things worse.
-            Fehler(u"DB-Version nicht lesbar: "_s + e.message());
+            FehlerDBupdate(u"DB-Version nicht lesbar: "_s + e.message());
             DialogService::error(DatenbankBeschaedigtText(DatenbankDateiText(), GrundBeschaedigteDaten(), e.firebirdMessage()));
             Ergebnis = DBupdateDatenbankBeschaedigt;
             return;
@@ -1201,7 +1201,7 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
                 && DialogService::ask(DBupdateKopieMisslungenFrage, DialogButton::Yes | DialogButton::No,
                                       ui::DialogKind::Confirmation, {}, DialogButton::No)
                        != DialogButton::Yes) {
-                Log(u"Datenbank-Update nach misslungener Kopie nicht durchgeführt."_s, 1, true);
+                LogDBupdate(u"Datenbank-Update nach misslungener Kopie nicht durchgeführt."_s, 1, true);
                 return;
             }
         }
@@ -1238,11 +1238,11 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
             FortschrittBeenden();
         const QString Parameter = DBupdateHooks.VerbindungsParameterText ? DBupdateHooks.VerbindungsParameterText()
                                                                          : StandardParameterText();
-        Log(u"Ihre Datenbank wurde aktualisiert. ("_s + Modus + u")"_s + u"\r\n"_s + Parameter, 3, true);
+        LogDBupdate(u"Ihre Datenbank wurde aktualisiert. ("_s + Modus + u")"_s + u"\r\n"_s + Parameter, 3, true);
     } catch (const std::exception& e) {
         // An error outside the guarded steps ends the run; what was done stays done and
         // "DB-Version" is left as it was, so the next check repeats the run.
-        Fehler(u"Datenbank aktualisieren abgebrochen: "_s + data::errorMessage(e));
+        FehlerDBupdate(u"Datenbank aktualisieren abgebrochen: "_s + data::errorMessage(e));
         if (Gestartet && RahmenDa())
             FortschrittBeenden();
         DialogService::error(u"Leider ist ein Fehler aufgetreten.\r\n\r\nFehlermeldung: "_s + data::errorMessage(e));

@@ -155,7 +155,7 @@ bool InEinerTransaktion(data::Connection& c, const QStringList& Anweisungen, QSt
     }
 }
 
-void Fehler(const QString& Text)
+void FehlerSuchtexte(const QString& Text)
 {
     LogFehlerSchreiben(Text, true);
 }
@@ -181,7 +181,7 @@ QStringList Schritte(data::Connection& c, const QList<Schrittgruppe>& Gruppen, c
     QStringList Fehlgeschlagen;
     for (const Schrittgruppe& g : Gruppen)
         if (!InEinerTransaktion(c, g.Anweisungen, Meldung)) {
-            Fehler(Text + u" ("_s + g.Tabelle + u"): "_s + Meldung + u"\r\n"_s + g.Anweisungen.join(u"\r\n"_s));
+            FehlerSuchtexte(Text + u" ("_s + g.Tabelle + u"): "_s + Meldung + u"\r\n"_s + g.Anweisungen.join(u"\r\n"_s));
             Fehlgeschlagen << g.Tabelle;
         }
     return Fehlgeschlagen;
@@ -301,7 +301,7 @@ bool SuchtexteAngleichen()
     for (const QString& a : Uebrig) {
         QString Meldung;
         if (!InEinerTransaktion(c, {a}, Meldung))
-            Fehler(u"Nicht mehr gebrauchter Suchtext bleibt: "_s + a + u"\r\n"_s + Meldung);
+            FehlerSuchtexte(u"Nicht mehr gebrauchter Suchtext bleibt: "_s + a + u"\r\n"_s + Meldung);
     }
     return Fehlgeschlagen.isEmpty();
 }

@@ -39,7 +39,7 @@ namespace korv {
 
 namespace {
 
-const QString MeldungSQLFehler = QStringLiteral("Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@");
+const QString MeldungSQLFehlerEinstellungen = QStringLiteral("Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@");
 
 QVariant Spalte(const data::Dataset& Q, const QString& Feld)
 {
@@ -393,7 +393,7 @@ bool SQL_Delete_ConfigAll(const QString& Bereich, const QString& Key)
         SQLAusfuehrenAufFDQs1(SQL);
         return true;
     } catch (const std::exception& e) {
-        LogZeileSchreiben(QStringLiteral("SQL_Delete_ConfigAll: ") + MeldungMitWerten(MeldungSQLFehler, SQL, data::errorMessage(e)),
+        LogZeileSchreiben(QStringLiteral("SQL_Delete_ConfigAll: ") + MeldungMitWerten(MeldungSQLFehlerEinstellungen, SQL, data::errorMessage(e)),
                           true, 1);
         return false;
     }
@@ -537,7 +537,7 @@ bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp W
         AnweisungAusfuehren(*Q, SQL);
         return true;
     } catch (const std::exception& e) {
-        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, data::errorMessage(e)));
+        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehlerEinstellungen, SQL, data::errorMessage(e)));
         return false;
     }
 }
@@ -556,7 +556,7 @@ bool SQL_Delete_UserConfig(const QString& Key)
         AnweisungAusfuehren(*Q, SQL);
         return true;
     } catch (const std::exception& e) {
-        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehler, SQL, data::errorMessage(e)));
+        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehlerEinstellungen, SQL, data::errorMessage(e)));
         return false;
     }
 }

@@ -12,7 +12,7 @@ constexpr const char16_t* B = u"Basis";
 constexpr const char16_t* U = u"Aktueller Benutzer";
 
 // Area, control, key, type, per user, length text, default. The order is the order of GlobConfRec.
-constexpr TEinstellungsSchluessel Tabelle[] = {
+constexpr TEinstellungsSchluessel TabelleEinstellungsSchluessel[] = {
     {U, u"CBFormRandUnsichtbar", u"User_FormRandUnsichtbar_", T::b, false, u"", u"false"},
     {U, u"CB_TexteAutomatischInClipboard", u"User_TexteAutomatischInClipboard", T::b, false, u"", u"false"},
     {U, u"CB_BeiAbbrechenNachfragen", u"User_BeiAbbrechenNachfragen", T::b, false, u"", u"false"},
@@ -560,7 +560,7 @@ constexpr TEinstellungsSchluessel Tabelle[] = {
 
 std::span<const TEinstellungsSchluessel> EinstellungsSchluesselTabelle()
 {
-    return Tabelle;
+    return TabelleEinstellungsSchluessel;
 }
 
 QList<TEinstellungsZusatz> EinstellungsSchluesselZusatz()

@@ -5,6 +5,7 @@
 
 #include "core/DatenfelderStand.h"
 #include "core/TextVergleich.h"
+#include "core/TextRoutinen.h"
 
 #include <QHash>
 
@@ -148,21 +149,6 @@ QString AuditFeld(const QString& Tabelle, QLatin1StringView Endung)
     }
     Index.Audit.insert(Schluessel, Gefunden);
     return Gefunden;
-}
-
-// Cuts at the first occurrence of the separator; false (all of the text before) when there is
-// none. An empty separator is never found.
-bool TextTeilen(const QString& Text, const QString& Trenner, QString& Vorher, QString& Nachher)
-{
-    const qsizetype p = Trenner.isEmpty() ? -1 : Text.indexOf(Trenner);
-    if (p < 0) {
-        Vorher = Text;
-        Nachher.clear();
-        return false;
-    }
-    Vorher = Text.left(p);
-    Nachher = Text.mid(p + Trenner.size());
-    return true;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace korv {
 
 namespace {
 
-const QString Praefix = u"IX_"_s;
+const QString PraefixIndexdefinitionen = u"IX_"_s;
 
 // The first key field of each table (by the table in upper case).
 QHash<QString, QString> ErsteSchluessel()
@@ -69,11 +69,11 @@ bool BrauchtIndex(const TFeldRec& f)
 
 } // namespace
 
-QString IndexPraefix() { return Praefix; }
+QString IndexPraefix() { return PraefixIndexdefinitionen; }
 
 QString IndexName(const QString& Feld)
 {
-    return AbgeleiteterName(Praefix, Feld.trimmed());
+    return AbgeleiteterName(PraefixIndexdefinitionen, Feld.trimmed());
 }
 
 QList<IndexDefinition> DefinierteIndizes()

@@ -8,18 +8,18 @@ namespace korv {
 
 namespace {
 
-bool Leer(const QString& t) { return TextTrimmen(t).isEmpty(); }
+bool LeerLookupSQL(const QString& t) { return TextTrimmen(t).isEmpty(); }
 
-bool IstText(const QString& Feld)
+bool IstText(const QString& FeldLookupSQL)
 {
     // A field the dictionary lacks has the type x, so it counts as not text.
-    const Tdatentyp t = DatentypZuFeld(Feld);
+    const Tdatentyp t = DatentypZuFeld(FeldLookupSQL);
     return t == Tdatentyp::s || t == Tdatentyp::m;
 }
 
-void TabelleDesFeldes(TSQL_Select& S, const QString& Feld)
+void TabelleDesFeldes(TSQL_Select& S, const QString& FeldLookupSQL)
 {
-    const QString T = TabelleZuFeld(Feld);
+    const QString T = TabelleZuFeld(FeldLookupSQL);
     if (!T.isEmpty())
         S.AddTable(T);
 }
@@ -45,14 +45,14 @@ QStringList Spalten(const QString& LookupFeld, const QStringList& Anzeigefelder,
     return Ergebnis;
 }
 
-QString Feld(const QStringList& l, int i) { return i < l.size() ? l[i] : QString(); }
+QString FeldLookupSQL(const QStringList& l, int i) { return i < l.size() ? l[i] : QString(); }
 
 // The lookup field first, then the display fields given, or every other field of its table when
 // none is given. Answers the first display field (empty when none was given).
 QString LookupSpaltenSetzen(TSQL_Select& S, const QString& LF, const QStringList& Anzeigefelder)
 {
     S.AddFeld(LF);
-    const QString Anzeige1 = TextTrimmen(Feld(Anzeigefelder, 0));
+    const QString Anzeige1 = TextTrimmen(FeldLookupSQL(Anzeigefelder, 0));
     if (Anzeige1.isEmpty()) {
         QStringList Alle;
         FelderDerTabelle(TabelleZuFeld(LF), Alle);
@@ -68,16 +68,16 @@ QString LookupSpaltenSetzen(TSQL_Select& S, const QString& LF, const QStringList
 
 } // namespace
 
-void SuchbegriffBedingung(TSQL_Select& S, const QString& Feld, const QString& Wert, bool AlleWerte,
+void SuchbegriffBedingung(TSQL_Select& S, const QString& FeldLookupSQL, const QString& Wert, bool AlleWerte,
                           bool GenauGleich, const QStringList& OderFelder)
 {
-    if (Leer(Feld) || Leer(Wert))
+    if (LeerLookupSQL(FeldLookupSQL) || LeerLookupSQL(Wert))
         return;
     QStringList O;
     for (const QString& f : OderFelder)
-        if (!Leer(f))
+        if (!LeerLookupSQL(f))
             O << TextTrimmen(f);
-    const QString F = TextTrimmen(Feld);
+    const QString F = TextTrimmen(FeldLookupSQL);
     if (AlleWerte) {
         if (!IstText(F)) {
             TabelleDesFeldes(S, F);
@@ -111,11 +111,11 @@ void SuchbegriffBedingung(TSQL_Select& S, const QString& Feld, const QString& We
 QString xFelderLookupTitel(const TxFelderLookupParameter& P)
 {
     QString T = QStringLiteral("Suche nach ");
-    if (!Leer(P.LookupFeld))
+    if (!LeerLookupSQL(P.LookupFeld))
         T += AnzeigeNameZuFeld(TextTrimmen(P.LookupFeld));
     QString Filter;
     for (int k = 0; k < P.Filter.size() && k < LookupFilterImTitel; ++k)
-        if (!Leer(P.Filter[k].Wert))
+        if (!LeerLookupSQL(P.Filter[k].Wert))
             Filter += AnzeigeNameZuFeld(TextTrimmen(P.Filter[k].Feld)) + QStringLiteral("  ");
     if (!Filter.isEmpty())
         T += QStringLiteral("   Filter: ") + Filter;
@@ -125,31 +125,31 @@ QString xFelderLookupTitel(const TxFelderLookupParameter& P)
 void xFelderLookupSQL(TSQL_Select& S, const TxFelderLookupParameter& P, const QString& GetippterText)
 {
     S.DistinctSetzen();
-    if (!Leer(P.JoinFeld1) && !Leer(P.JoinFeld2) && !TextGleich(P.JoinFeld1, P.JoinFeld2))
+    if (!LeerLookupSQL(P.JoinFeld1) && !LeerLookupSQL(P.JoinFeld2) && !TextGleich(P.JoinFeld1, P.JoinFeld2))
         S.AddJoin(TextTrimmen(P.JoinFeld1), TextTrimmen(P.JoinFeld2));
     const QString LF = TextTrimmen(P.LookupFeld);
     const QString Anzeige1 = LookupSpaltenSetzen(S, LF, P.Anzeigefelder);
     bool NurEineSpalte = !Anzeige1.isEmpty();
     for (int i = 1; i < 5; ++i)
-        NurEineSpalte = NurEineSpalte && Leer(Feld(P.Anzeigefelder, i));
+        NurEineSpalte = NurEineSpalte && LeerLookupSQL(FeldLookupSQL(P.Anzeigefelder, i));
     if (NurEineSpalte)
         SuchbegriffBedingung(S, Anzeige1, GetippterText, P.AlleWerteZeigen, P.GenauGleich);
     for (int k = 0; k < P.Filter.size() && k < LookupMaxFilter; ++k) {
         const TLookupFilter& f = P.Filter[k];
         SuchbegriffBedingung(S, f.Feld, f.Wert, false, P.GenauGleich, f.OderFelder.mid(0, 3));
     }
-    const QString Sort1 = Leer(P.SortFeld1) ? Anzeige1 : TextTrimmen(P.SortFeld1);
+    const QString Sort1 = LeerLookupSQL(P.SortFeld1) ? Anzeige1 : TextTrimmen(P.SortFeld1);
     S.AddSort(Sort1, TextTrimmen(P.SortFeld2));
 }
 
 QString xFelderLookupOderTitel(const TxFelderLookupOderParameter& P)
 {
     QString T = QStringLiteral("Suche nach ");
-    if (!Leer(P.LookupFeld))
+    if (!LeerLookupSQL(P.LookupFeld))
         T += AnzeigeNameZuFeld(TextTrimmen(P.LookupFeld));
     QString Filter;
     for (const TLookupOderGruppe& g : P.Gruppen)
-        if (!Leer(Feld(g.Werte, 0)))
+        if (!LeerLookupSQL(FeldLookupSQL(g.Werte, 0)))
             Filter += AnzeigeNameZuFeld(TextTrimmen(g.Feld)) + QStringLiteral("  ");
     if (!Filter.isEmpty())
         T += QStringLiteral("   Filter: ") + Filter;
@@ -170,7 +170,7 @@ void xFelderLookupOderSQL(TSQL_Select& S, const TxFelderLookupOderParameter& P)
         const QString Op = P.GenauGleich || !IstText(F) ? QStringLiteral("=") : QStringLiteral("LIKE");
         // The values count up to the first empty one.
         QStringList W;
-        for (int i = 0; i < g.Werte.size() && i < 4 && !Leer(g.Werte[i]); ++i)
+        for (int i = 0; i < g.Werte.size() && i < 4 && !LeerLookupSQL(g.Werte[i]); ++i)
             W << g.Werte[i];
         switch (W.size()) {
         case 0:
@@ -189,7 +189,7 @@ void xFelderLookupOderSQL(TSQL_Select& S, const TxFelderLookupOderParameter& P)
             break;
         }
     }
-    const QString Sort1 = Leer(P.SortFeld1) ? Anzeige1 : TextTrimmen(P.SortFeld1);
+    const QString Sort1 = LeerLookupSQL(P.SortFeld1) ? Anzeige1 : TextTrimmen(P.SortFeld1);
     S.AddSort(Sort1, TextTrimmen(P.SortFeld2));
 }
 
@@ -199,13 +199,13 @@ void LookupDialogSQL(TSQL_Select& S, const TLookupDialogParameter& P)
         S.DistinctSetzen();
     S.AddFeld(TextTrimmen(P.LookupFeld));
     for (int i = 0; i < P.Anzeigefelder.size() && i < 5; ++i)
-        if (!Leer(P.Anzeigefelder[i]))
+        if (!LeerLookupSQL(P.Anzeigefelder[i]))
             S.AddFeld(TextTrimmen(P.Anzeigefelder[i]));
     const QPair<QString, QString> Filter[] = {{P.FilterFeld1, P.FilterWert1}, {P.FilterFeld2, P.FilterWert2}};
-    for (const auto& [Feld, Wert] : Filter) {
-        if (Leer(Feld) || Leer(Wert))
+    for (const auto& [FeldLookupSQL, Wert] : Filter) {
+        if (LeerLookupSQL(FeldLookupSQL) || LeerLookupSQL(Wert))
             continue;
-        const QString F = TextTrimmen(Feld);
+        const QString F = TextTrimmen(FeldLookupSQL);
         if (P.FilterNurTabelle)
             TabelleDesFeldes(S, F);
         else

@@ -69,13 +69,13 @@ DirekteFelder DirektGesucht(const QStringList& Felder, const QString& Suchtext)
 // whose text holds every word of the searched text are read from the table (the same rows: a
 // word lies inside one field); with sort fields given the order is theirs, else rows whose
 // field is the typed number come first.
-struct Quelle {
+struct QuelleSchnellsuche {
     QString Text;
     // The search text is read beside the table: the table's columns are those of T.
     bool MitSuchtext = false;
 };
 
-Quelle VonUndBedingung(const QString& Tabelle, const QStringList& Felder, const QString& Suchtext,
+QuelleSchnellsuche VonUndBedingung(const QString& Tabelle, const QStringList& Felder, const QString& Suchtext,
                        bool Sortiert, SQLWertSchreiber& W)
 {
     const QString T = SQLTabelle(Tabelle);
@@ -132,7 +132,7 @@ Quelle VonUndBedingung(const QString& Tabelle, const QStringList& Felder, const 
 }
 
 // "*" for every column of the table; with a search text read beside it, the table's own.
-QString AlleSpalten(const Quelle& q)
+QString AlleSpalten(const QuelleSchnellsuche& q)
 {
     return q.MitSuchtext ? u"T.*"_s : u"*"_s;
 }
@@ -154,7 +154,7 @@ QString ControlRecsText(const TDatContRecArray& ControlRecs, const QString& Tabe
                         bool AuchIntegerFelder, bool MitShift, SQLWertSchreiber& W)
 {
     const QStringList Felder = FelderDerRecs(ControlRecs, Tabelle, AuchIntegerFelder);
-    const Quelle Von = VonUndBedingung(Tabelle, Felder, Suchtext, !SortFeld1.isEmpty(), W);
+    const QuelleSchnellsuche Von = VonUndBedingung(Tabelle, Felder, Suchtext, !SortFeld1.isEmpty(), W);
     QString SQL = u"SELECT "_s + AlleSpalten(Von) + u" FROM "_s + Von.Text;
 
     if (!MitShift) {
@@ -210,7 +210,7 @@ QString TabelleText(const QString& Tabelle, const QString& Suchtext,
     for (const QString& Feld : ErgebnisFelder)
         Quoted << SQLBezeichner(Feld);
     // The result list stands before the table in the text, but names no value.
-    const Quelle Von = VonUndBedingung(Tabelle, Felder, Suchtext, !SortFeld1.isEmpty(), W);
+    const QuelleSchnellsuche Von = VonUndBedingung(Tabelle, Felder, Suchtext, !SortFeld1.isEmpty(), W);
     const QString Liste = Quoted.isEmpty() ? AlleSpalten(Von) : Quoted.join(u',');
     const QString SQL = u"SELECT "_s + Liste + u" FROM "_s + Von.Text + u';';
     return SortierungAnhaengen(SQL, SortFeld1, SortFeld2, SortFeld3);

@@ -11,7 +11,7 @@ namespace korv::TagesgeschaeftSQL {
 
 namespace {
 
-const QString Tabelle = u"TAGESGESCHAEFT"_s;
+const QString TabelleTagesgeschaeftSQL = u"TAGESGESCHAEFT"_s;
 
 // Every case but the done ones (a case without state stays).
 QString NichtErledigt()
@@ -22,7 +22,7 @@ QString NichtErledigt()
 
 QString AlleWo(const QString& Wo)
 {
-    return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + Wo + u" ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
+    return u"SELECT * FROM "_s + SQLTabelle(TabelleTagesgeschaeftSQL) + u" WHERE "_s + Wo + u" ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
 }
 
 } // namespace
@@ -68,19 +68,19 @@ QString Liste(int AusgelasseneTypen)
 
 QString NachIDs(int Anzahl)
 {
-    return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(u"TG_ID"_s) + u" IN ("_s
+    return u"SELECT * FROM "_s + SQLTabelle(TabelleTagesgeschaeftSQL) + u" WHERE "_s + SQLBezeichner(u"TG_ID"_s) + u" IN ("_s
            + SQLMarken(std::clamp(Anzahl, 1, MaxListe)) + u") ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
 }
 
 QString NachBereich()
 {
     const QString id = SQLBezeichner(u"TG_ID"_s);
-    return u"SELECT * FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + id + u" BETWEEN ? AND ? ORDER BY "_s + id;
+    return u"SELECT * FROM "_s + SQLTabelle(TabelleTagesgeschaeftSQL) + u" WHERE "_s + id + u" BETWEEN ? AND ? ORDER BY "_s + id;
 }
 
 QString NachHerkunft()
 {
-    return u"SELECT "_s + SQLBezeichner(u"TG_ID"_s) + u" FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s
+    return u"SELECT "_s + SQLBezeichner(u"TG_ID"_s) + u" FROM "_s + SQLTabelle(TabelleTagesgeschaeftSQL) + u" WHERE "_s
            + SQLBezeichner(u"TG_HerkunftBereich"_s) + u" = ? AND "_s + SQLBezeichner(u"TG_HerkunftID"_s) + u" = ? AND "_s
            + SQLBezeichner(u"TG_HerkunftZeile"_s) + u" = ? ORDER BY "_s + SQLBezeichner(u"TG_ID"_s);
 }
@@ -90,7 +90,7 @@ QString NachAuftraegen(int Anzahl)
     const QString b = SQLBezeichner(u"TG_HerkunftBereich"_s);
     return u"SELECT "_s + SQLBezeichner(u"TG_HerkunftID"_s) + u", "_s + SQLBezeichner(u"TG_HerkunftZeile"_s) + u", "_s
            + SQLBezeichner(u"TG_ID"_s) + u", "_s + SQLBezeichner(u"TG_Zustand"_s) + u", "_s + b + u" FROM "_s
-           + SQLTabelle(Tabelle) + u" WHERE "_s + SQLBezeichner(u"TG_HerkunftID"_s) + u" IN ("_s
+           + SQLTabelle(TabelleTagesgeschaeftSQL) + u" WHERE "_s + SQLBezeichner(u"TG_HerkunftID"_s) + u" IN ("_s
            + SQLMarken(std::clamp(Anzahl, 1, MaxListe)) + u") AND ("_s + b + u" = ? OR "_s + b + u" = ?) ORDER BY "_s
            + SQLBezeichner(u"TG_ID"_s);
 }
@@ -98,24 +98,24 @@ QString NachAuftraegen(int Anzahl)
 QString HerkunftSetzen()
 {
     const QString b = SQLBezeichner(u"TG_HerkunftBereich"_s);
-    return u"UPDATE "_s + SQLTabelle(Tabelle) + u" SET "_s + b + u" = ?, "_s + SQLBezeichner(u"TG_HerkunftID"_s)
+    return u"UPDATE "_s + SQLTabelle(TabelleTagesgeschaeftSQL) + u" SET "_s + b + u" = ?, "_s + SQLBezeichner(u"TG_HerkunftID"_s)
            + u" = ?, "_s + SQLBezeichner(u"TG_HerkunftZeile"_s) + u" = ? WHERE "_s + SQLBezeichner(u"TG_ID"_s)
            + u" = ? AND ("_s + b + u" IS NULL OR TRIM("_s + b + u") = "_s + WertQuoten(QString()) + u")"_s;
 }
 
 QString Einfuegen(const QStringList& Felder)
 {
-    return UmwandlungSQL::Einfuegen(Tabelle, Felder);
+    return UmwandlungSQL::Einfuegen(TabelleTagesgeschaeftSQL, Felder);
 }
 
 QString Lesen(const QStringList& Felder)
 {
-    return UmwandlungSQL::ZeileLesen(Tabelle, Felder, u"TG_ID"_s);
+    return UmwandlungSQL::ZeileLesen(TabelleTagesgeschaeftSQL, Felder, u"TG_ID"_s);
 }
 
 QString TextInternSetzen()
 {
-    return u"UPDATE "_s + SQLTabelle(Tabelle) + u" SET "_s + SQLBezeichner(u"TG_TextIntern"_s) + u" = ? WHERE "_s
+    return u"UPDATE "_s + SQLTabelle(TabelleTagesgeschaeftSQL) + u" SET "_s + SQLBezeichner(u"TG_TextIntern"_s) + u" = ? WHERE "_s
            + SQLBezeichner(u"TG_ID"_s) + u" = ?"_s;
 }
 

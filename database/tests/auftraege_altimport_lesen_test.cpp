@@ -21,7 +21,7 @@ using test::AltDateiBytes;
 using test::AuftragZeilen;
 using test::VorfallZeilen;
 
-int Tag(int j, int m, int t)
+int TagAuftraegeAltimportLesen(int j, int m, int t)
 {
     return DatumZuTagNummer(QDate(j, m, t));
 }
@@ -198,7 +198,7 @@ TEST(AuftraegeAltLesen, TheLinesOfAnOrderHead)
          {18, u" 45000.75 "_s}})));
     ASSERT_EQ(a.size(), 1);
     EXPECT_EQ(a[0].EigeneNr, u" A-4711 "_s);
-    EXPECT_EQ(a[0].ErledigenBis, Tag(2023, 3, 17));
+    EXPECT_EQ(a[0].ErledigenBis, TagAuftraegeAltimportLesen(2023, 3, 17));
     EXPECT_EQ(a[0].Zustand, u"OK abholbereit"_s);
     EXPECT_EQ(a[0].Anrede, u"Frau"_s);
     EXPECT_EQ(a[0].Name, u"Anna Meier-Schulz"_s);
@@ -208,7 +208,7 @@ TEST(AuftraegeAltLesen, TheLinesOfAnOrderHead)
     EXPECT_EQ(a[0].Berechner, u"PK"_s);
     EXPECT_TRUE(a[0].TerminNichtFest);
     EXPECT_EQ(a[0].TextAnnahme, u"Bremsen quietschen  \r\nLicht defekt"_s);
-    EXPECT_EQ(a[0].Tag, Tag(2023, 3, 15));
+    EXPECT_EQ(a[0].Tag, TagAuftraegeAltimportLesen(2023, 3, 15));
     EXPECT_EQ(a[0].Annehmer, u"Uwe"_s);
     EXPECT_EQ(a[0].LastChange, 45000.0);
 
@@ -236,13 +236,13 @@ TEST(AuftraegeAltLesen, DatesAreReadByTheirFormNotByTheLocale)
         std::optional<int> Tag;
     };
     const Fall Faelle[] = {
-        {u"15.03.23"_s, Tag(2023, 3, 15)},
-        {u"15.03.2023"_s, Tag(2023, 3, 15)},
-        {u"01.01.00"_s, Tag(2000, 1, 1)},
-        {u"31.12.49"_s, Tag(2049, 12, 31)},
-        {u"01.01.50"_s, Tag(1950, 1, 1)},
-        {u"24.12.99"_s, Tag(1999, 12, 24)},
-        {u"29.02.24"_s, Tag(2024, 2, 29)},
+        {u"15.03.23"_s, TagAuftraegeAltimportLesen(2023, 3, 15)},
+        {u"15.03.2023"_s, TagAuftraegeAltimportLesen(2023, 3, 15)},
+        {u"01.01.00"_s, TagAuftraegeAltimportLesen(2000, 1, 1)},
+        {u"31.12.49"_s, TagAuftraegeAltimportLesen(2049, 12, 31)},
+        {u"01.01.50"_s, TagAuftraegeAltimportLesen(1950, 1, 1)},
+        {u"24.12.99"_s, TagAuftraegeAltimportLesen(1999, 12, 24)},
+        {u"29.02.24"_s, TagAuftraegeAltimportLesen(2024, 2, 29)},
         {u"29.02.23"_s, {}},
         {u"32.01.23"_s, {}},
         {u"00.00.00"_s, {}},
@@ -263,8 +263,8 @@ TEST(AuftraegeAltLesen, DatesAreReadByTheirFormNotByTheLocale)
         std::optional<int> Tag;
     };
     const Zeile Zeilen[] = {
-        {u"angelegt am 15.03.23 "_s, Tag(2023, 3, 15)},
-        {u"Mi 15.03.2023"_s, Tag(2023, 3, 15)},
+        {u"angelegt am 15.03.23 "_s, TagAuftraegeAltimportLesen(2023, 3, 15)},
+        {u"Mi 15.03.2023"_s, TagAuftraegeAltimportLesen(2023, 3, 15)},
         {u"gestern"_s, {}},
         {u""_s, {}},
     };
@@ -389,7 +389,7 @@ TEST(AuftraegeAltLesen, AFileCutShortInARecord)
     // A file of lines with only LF is read the same.
     const QList<TAuftragAlt> lf = Auftraege(AltDateiBytes(Ganz).replace("\r\n", "\n"));
     ASSERT_EQ(lf.size(), 1);
-    EXPECT_EQ(lf[0].Tag, Tag(2023, 3, 15));
+    EXPECT_EQ(lf[0].Tag, TagAuftraegeAltimportLesen(2023, 3, 15));
 }
 
 } // namespace

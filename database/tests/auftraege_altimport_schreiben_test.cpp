@@ -7,16 +7,11 @@
 #include "database/tests/auftraege_altimport_dateien.h"
 #include "database/tests/engine_fixture.h"
 #include "database/tests/query_rows.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <QBuffer>
 
 using namespace Qt::StringLiterals;
-
-// Rows readable in failure messages.
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << '{' << l.join(u"} {"_s).toStdString() << '}';
-}
 
 namespace korv {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/dialog/DialogService.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace korv::test {
 

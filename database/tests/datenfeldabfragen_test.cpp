@@ -15,7 +15,7 @@ protected:
     void TearDown() override { FeldRecordsErzeugen(); }
 };
 
-std::string S(const QString& Text)
+std::string SText(const QString& Text)
 {
     return Text.toStdString();
 }
@@ -50,16 +50,16 @@ TEST_F(Datenfeldabfragen, LookupsByFieldName)
         {"KONTAKTE", "", "", Tdatentyp::x, 0, false, false, true},
     };
     for (const Fall& f : Faelle) {
-        SCOPED_TRACE(S(f.Feld));
-        EXPECT_EQ(S(TabelleZuFeld(f.Feld)), S(f.Tabelle));
-        EXPECT_EQ(S(ForeignKeyZuFeld(f.Feld)), S(f.ForeignKey));
+        SCOPED_TRACE(SText(f.Feld));
+        EXPECT_EQ(SText(TabelleZuFeld(f.Feld)), SText(f.Tabelle));
+        EXPECT_EQ(SText(ForeignKeyZuFeld(f.Feld)), SText(f.ForeignKey));
         EXPECT_EQ(DatentypZuFeld(f.Feld), f.Typ);
         EXPECT_EQ(FeldlaengeZuFeld(f.Feld), f.Laenge);
         EXPECT_EQ(IstPrimaryKey(f.Feld), f.Key);
         EXPECT_EQ(IstBooleanFeld(f.Feld), f.Boolean);
         EXPECT_EQ(IstTextFeld(f.Feld), f.Text);
         const TFeldRec r = FeldRecZuFeld(f.Feld);
-        EXPECT_EQ(S(r.Tabelle), S(f.Tabelle));
+        EXPECT_EQ(SText(r.Tabelle), SText(f.Tabelle));
         if (f.Tabelle.isEmpty()) {
             EXPECT_TRUE(r.FeldName.isEmpty());
             EXPECT_EQ(r.Datentyp, Tdatentyp::s);
@@ -80,7 +80,7 @@ TEST_F(Datenfeldabfragen, CaptionOfAField)
         {"USR_Aendern", "Ändern"},
     };
     for (const auto& [Feld, Erwartet] : Faelle)
-        EXPECT_EQ(S(AnzeigeNameZuFeld(Feld)), S(Erwartet)) << S(Feld);
+        EXPECT_EQ(SText(AnzeigeNameZuFeld(Feld)), SText(Erwartet)) << SText(Feld);
 }
 
 TEST_F(Datenfeldabfragen, TablesAndTheirFields)
@@ -102,7 +102,7 @@ TEST_F(Datenfeldabfragen, TablesAndTheirFields)
     EXPECT_EQ(Felder, QStringList({"KSL_Head_Nr", "KSL_Zeile"}));
     FelderDerTabelle("MIETHEAD", Felder);
     EXPECT_EQ(Felder.size(), 73);
-    EXPECT_EQ(S(Felder.first()), "MIH_ID");
+    EXPECT_EQ(SText(Felder.first()), "MIH_ID");
     FelderDerTabelle("GIBTSNICHT", Felder);
     EXPECT_TRUE(Felder.isEmpty());
 
@@ -131,24 +131,24 @@ TEST_F(Datenfeldabfragen, KeyFieldsOfATable)
         {"", {}},
     };
     for (const Fall& f : Faelle) {
-        SCOPED_TRACE(S(f.Tabelle));
+        SCOPED_TRACE(SText(f.Tabelle));
         QStringList Keys{"alt"};
         PrimKeyFelderDerTabelle(f.Tabelle, Keys);
         EXPECT_EQ(Keys, f.Keys);
 
         QString Key = "unverändert";
         PrimKeyFeldDerTabelle(f.Tabelle, Key);
-        EXPECT_EQ(S(Key), f.Keys.isEmpty() ? S("unverändert") : S(f.Keys.first()));
+        EXPECT_EQ(SText(Key), f.Keys.isEmpty() ? SText("unverändert") : SText(f.Keys.first()));
     }
 }
 
 TEST_F(Datenfeldabfragen, FieldByCaption)
 {
-    EXPECT_EQ(S(FeldZuAnzeigeName("KONTAKTE", "Name")), "KT_Name");
-    EXPECT_EQ(S(FeldZuAnzeigeName(" kontakte", " name ")), "KT_Name");
-    EXPECT_EQ(S(FeldZuAnzeigeName("AUFTRAG", "Zustand")), "WSA_Zustand");
-    EXPECT_EQ(S(FeldZuAnzeigeName("KONTAKTE", "Gibtsnicht")), "?");
-    EXPECT_EQ(S(FeldZuAnzeigeName("GIBTSNICHT", "Name")), "?");
+    EXPECT_EQ(SText(FeldZuAnzeigeName("KONTAKTE", "Name")), "KT_Name");
+    EXPECT_EQ(SText(FeldZuAnzeigeName(" kontakte", " name ")), "KT_Name");
+    EXPECT_EQ(SText(FeldZuAnzeigeName("AUFTRAG", "Zustand")), "WSA_Zustand");
+    EXPECT_EQ(SText(FeldZuAnzeigeName("KONTAKTE", "Gibtsnicht")), "?");
+    EXPECT_EQ(SText(FeldZuAnzeigeName("GIBTSNICHT", "Name")), "?");
 }
 
 TEST_F(Datenfeldabfragen, AuditFieldsOfATable)
@@ -168,11 +168,11 @@ TEST_F(Datenfeldabfragen, AuditFieldsOfATable)
         {"BLOBDIV", "", "", "", ""},
     };
     for (const Fall& f : Faelle) {
-        SCOPED_TRACE(S(f.Tabelle));
-        EXPECT_EQ(S(FeldnameCreatedUser(f.Tabelle)), S(f.CreatedUser));
-        EXPECT_EQ(S(FeldnameCreatedDT(f.Tabelle)), S(f.CreatedDT));
-        EXPECT_EQ(S(FeldnameLastChangeUser(f.Tabelle)), S(f.LastChangeUser));
-        EXPECT_EQ(S(FeldnameLastChangeDT(f.Tabelle)), S(f.LastChangeDT));
+        SCOPED_TRACE(SText(f.Tabelle));
+        EXPECT_EQ(SText(FeldnameCreatedUser(f.Tabelle)), SText(f.CreatedUser));
+        EXPECT_EQ(SText(FeldnameCreatedDT(f.Tabelle)), SText(f.CreatedDT));
+        EXPECT_EQ(SText(FeldnameLastChangeUser(f.Tabelle)), SText(f.LastChangeUser));
+        EXPECT_EQ(SText(FeldnameLastChangeDT(f.Tabelle)), SText(f.LastChangeDT));
     }
 }
 
@@ -181,10 +181,10 @@ TEST_F(Datenfeldabfragen, ListOfTablesStartsWithTheEmptyName)
     QStringList Tabellen{"alt"};
     TabellenListe(Tabellen);
     ASSERT_EQ(Tabellen.size(), 69);
-    EXPECT_EQ(S(Tabellen[0]), "");
-    EXPECT_EQ(S(Tabellen[1]), "ARTIKELGRUPPEN");
-    EXPECT_EQ(S(Tabellen[6]), "ANGEBOT");
-    EXPECT_EQ(S(Tabellen[68]), "ZEITPLANUNG");
+    EXPECT_EQ(SText(Tabellen[0]), "");
+    EXPECT_EQ(SText(Tabellen[1]), "ARTIKELGRUPPEN");
+    EXPECT_EQ(SText(Tabellen[6]), "ANGEBOT");
+    EXPECT_EQ(SText(Tabellen[68]), "ZEITPLANUNG");
     EXPECT_EQ(Tabellen.removeDuplicates(), 0);
 }
 
@@ -207,7 +207,7 @@ TEST_F(Datenfeldabfragen, RenamedTablesAndFields)
         {"KONTAKTE", "Key", false},
     };
     for (const Fall& f : Faelle)
-        EXPECT_EQ(FeldIstUmbenannt(f.Tabelle, f.Feld), f.Umbenannt) << S(f.Tabelle) << " " << S(f.Feld);
+        EXPECT_EQ(FeldIstUmbenannt(f.Tabelle, f.Feld), f.Umbenannt) << SText(f.Tabelle) << " " << SText(f.Feld);
 }
 
 TEST_F(Datenfeldabfragen, NoRenamesGiveFalse)
@@ -285,8 +285,8 @@ TEST_F(Datenfeldabfragen, CaptionsOfAFieldList)
         {"KT_Name", "", "", "Name\r\n"},
     };
     for (const Fall& f : Faelle)
-        EXPECT_EQ(S(AnzeigeNamenListe(f.Felder, f.Trenner, f.Vorspann)), S(f.Erwartet))
-            << S(f.Felder);
+        EXPECT_EQ(SText(AnzeigeNamenListe(f.Felder, f.Trenner, f.Vorspann)), SText(f.Erwartet))
+            << SText(f.Felder);
 }
 
 // Before the dictionary is built every lookup answers as for an undefined field.
@@ -294,17 +294,17 @@ TEST_F(Datenfeldabfragen, EmptyDictionaryAnswersAsUndefined)
 {
     DatenfelderLeeren();
 
-    EXPECT_EQ(S(TabelleZuFeld("KT_Name")), "");
+    EXPECT_EQ(SText(TabelleZuFeld("KT_Name")), "");
     EXPECT_EQ(DatentypZuFeld("KT_Name"), Tdatentyp::x);
     EXPECT_TRUE(IstTextFeld("KT_Name"));
-    EXPECT_EQ(S(AnzeigeNameZuFeld("KT_Name")), "?");
+    EXPECT_EQ(SText(AnzeigeNameZuFeld("KT_Name")), "?");
     EXPECT_FALSE(TabelleIstDefiniert("KONTAKTE"));
     QStringList Tabellen;
     TabellenListe(Tabellen);
     EXPECT_EQ(Tabellen, QStringList({""}));
 
     FeldRecordsErzeugen();
-    EXPECT_EQ(S(TabelleZuFeld("KT_Name")), "KONTAKTE");
+    EXPECT_EQ(SText(TabelleZuFeld("KT_Name")), "KONTAKTE");
 }
 
 // The lookups by field name answer from an index of the dictionary: a dictionary built again by
@@ -328,12 +328,12 @@ TEST_F(Datenfeldabfragen, LookupsFollowTheDictionaryAsItIsNow)
     };
     auto Pruefen = [](const QList<Fall>& Faelle) {
         for (const Fall& f : Faelle) {
-            EXPECT_EQ(S(TabelleZuFeld(f.Feld)), S(f.Tabelle)) << S(f.Feld);
-            EXPECT_EQ(FeldlaengeZuFeld(f.Feld), f.Laenge) << S(f.Feld);
+            EXPECT_EQ(SText(TabelleZuFeld(f.Feld)), SText(f.Tabelle)) << SText(f.Feld);
+            EXPECT_EQ(FeldlaengeZuFeld(f.Feld), f.Laenge) << SText(f.Feld);
         }
     };
 
-    EXPECT_EQ(S(TabelleZuFeld("KT_Name")), "KONTAKTE");
+    EXPECT_EQ(SText(TabelleZuFeld("KT_Name")), "KONTAKTE");
     Aufbauen("EINS", {"A_Feld", "B_Feld", "MÄNGEL", "D_Feld"});
     Pruefen({{"a_feld", "EINS", 10}, {" B_FELD ", "EINS", 11}, {"KT_Name", "", 0}, {"mängel", "EINS", 12},
              {"MÄNGEL", "EINS", 12}});
@@ -376,18 +376,18 @@ TEST_F(Datenfeldabfragen, TableLookupsFollowTheDictionaryAsItIsNow)
          {"Z_Nr", "Z_Zeile"}, "", "Z_LastChange_DT"},
         {"ÄMTER", {{"AE_ID", true}, {"AE_created_User", false}}, "ämter", "ZWEI", {"AE_ID"}, "AE_created_User", ""},
     };
-    EXPECT_EQ(S(FeldnameCreatedUser("KONTAKTE")), "KT_created_User");
+    EXPECT_EQ(SText(FeldnameCreatedUser("KONTAKTE")), "KT_created_User");
     for (const auto& f : Faelle) {
         Aufbauen(f.Tabelle, f.Felder);
-        EXPECT_TRUE(TabelleIstDefiniert(f.Gefragt)) << S(f.Tabelle);
-        EXPECT_FALSE(TabelleIstDefiniert(f.Fremd)) << S(f.Tabelle);
+        EXPECT_TRUE(TabelleIstDefiniert(f.Gefragt)) << SText(f.Tabelle);
+        EXPECT_FALSE(TabelleIstDefiniert(f.Fremd)) << SText(f.Tabelle);
         QStringList Keys;
         PrimKeyFelderDerTabelle(f.Gefragt, Keys);
-        EXPECT_EQ(Keys, f.Schluessel) << S(f.Tabelle);
+        EXPECT_EQ(Keys, f.Schluessel) << SText(f.Tabelle);
         PrimKeyFelderDerTabelle(f.Fremd, Keys);
-        EXPECT_TRUE(Keys.isEmpty()) << S(f.Tabelle);
-        EXPECT_EQ(S(FeldnameCreatedUser(f.Tabelle)), S(f.CreatedUser)) << S(f.Tabelle);
-        EXPECT_EQ(S(FeldnameLastChangeDT(f.Tabelle)), S(f.LastChangeDT)) << S(f.Tabelle);
-        EXPECT_EQ(S(FeldnameCreatedUser(f.Fremd)), "") << S(f.Tabelle);
+        EXPECT_TRUE(Keys.isEmpty()) << SText(f.Tabelle);
+        EXPECT_EQ(SText(FeldnameCreatedUser(f.Tabelle)), SText(f.CreatedUser)) << SText(f.Tabelle);
+        EXPECT_EQ(SText(FeldnameLastChangeDT(f.Tabelle)), SText(f.LastChangeDT)) << SText(f.Tabelle);
+        EXPECT_EQ(SText(FeldnameCreatedUser(f.Fremd)), "") << SText(f.Tabelle);
     }
 }

@@ -97,7 +97,7 @@ TEST_P(DatensatzLoeschenTest, ZeilenDerKindtabellenNurZumEigenenSchluessel)
 TEST_P(DatensatzLoeschenTest, DerDatensatzGehtMitSeinenZeilenUndNurMitIhnen)
 {
     Waehlen(7);
-    const TLoeschErgebnis e =
+    const TMitKindernLoeschErgebnis e =
         MitKindernLoeschen(*q_, KinderLoeschAnweisungen(recs_, u"KONTAKTE"_s, {u"DIALOG"_s, u"LIEFERANT"_s}));
     ASSERT_TRUE(e.Geloescht) << e.Meldung.toStdString();
     EXPECT_EQ(e.Meldung, QString());
@@ -130,7 +130,7 @@ TEST_P(DatensatzLoeschenTest, FehlschlagLoeschtNichtsUndNenntDenGrund)
         QStringList Anweisungen = KinderLoeschAnweisungen(recs_, u"KONTAKTE"_s, {u"DIALOG"_s, u"LIEFERANT"_s});
         if (fall.LeereAnweisung)
             Anweisungen << QString();
-        const TLoeschErgebnis e = MitKindernLoeschen(*q_, Anweisungen);
+        const TMitKindernLoeschErgebnis e = MitKindernLoeschen(*q_, Anweisungen);
         if (fall.Gesperrt)
             db_->exec(u"DROP TRIGGER "_s + Trigger);
         EXPECT_FALSE(e.Geloescht);

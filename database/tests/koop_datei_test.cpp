@@ -61,7 +61,7 @@ void Schreiben(const QString& Ordner, const QString& Name, const QByteArray& Byt
     f.write(Bytes);
 }
 
-QByteArray Lesen(const QString& Pfad)
+QByteArray LesenKoopDatei(const QString& Pfad)
 {
     QFile f(Pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -145,7 +145,7 @@ TEST(KoopDatei, GeschriebenUndGelesen)
         EXPECT_EQ(QFileInfo(e.Datei).fileName(), u"Partner12_3_20260514_090507"_s);
         EXPECT_TRUE(e.Meldung.startsWith(u"Partnerdatei erzeugt."_s));
         // Every line ends with CR LF, and no value made a line of its own.
-        const QByteArray Bytes = Lesen(e.Datei);
+        const QByteArray Bytes = LesenKoopDatei(e.Datei);
         EXPECT_TRUE(Bytes.endsWith("\r\n"));
         EXPECT_EQ(Bytes.count("\r\n"), Bytes.count('\n'));
         EXPECT_EQ(Bytes.count("\r\n[Auftrag]\r\n"), qsizetype(f.Zeilen.size()));

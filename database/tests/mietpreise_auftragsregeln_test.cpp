@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-const int Heute = DatumZuTagNummer(QDate(2026, 3, 2));
+const int HeuteMietpreiseAuftragsregeln = DatumZuTagNummer(QDate(2026, 3, 2));
 
 TEST(MietauftragRegeln, ZustandWahl)
 {
@@ -31,36 +31,36 @@ TEST(MietauftragRegeln, ZustandWahl)
         TZustandWahl Art;
         QString Meldung;
     } Faelle[] = {
-        {"anderer Zustand", u"bestätigt"_s, u"angelegt"_s, false, false, u"Rückruf"_s, u"Zahlung offen"_s, Heute + 5,
+        {"anderer Zustand", u"bestätigt"_s, u"angelegt"_s, false, false, u"Rückruf"_s, u"Zahlung offen"_s, HeuteMietpreiseAuftragsregeln + 5,
          Aufnehmen, {}},
-        {"Buchen am Starttag", u"GEBUCHT"_s, u"angelegt"_s, false, true, {}, u"Tour"_s, Heute, Fragen, FrageBuchen},
-        {"Buchen nach dem Starttag, ohne Fall beachtet", u" gebucht "_s, {}, false, true, {}, {}, Heute - 3, Fragen,
+        {"Buchen am Starttag", u"GEBUCHT"_s, u"angelegt"_s, false, true, {}, u"Tour"_s, HeuteMietpreiseAuftragsregeln, Fragen, FrageBuchen},
+        {"Buchen nach dem Starttag, ohne Fall beachtet", u" gebucht "_s, {}, false, true, {}, {}, HeuteMietpreiseAuftragsregeln - 3, Fragen,
          FrageBuchen},
-        {"Buchen mit Start morgen", u"GEBUCHT"_s, {}, false, true, {}, u"Tour"_s, Heute + 1, Stehenlassen, Datum},
-        {"Buchen ohne Recht b", u"GEBUCHT"_s, u"angelegt"_s, false, false, {}, {}, Heute, Zuruecksetzen, {}},
-        {"Buchen mit Aufgabe", u"GEBUCHT"_s, {}, false, true, u"Kaution"_s, {}, Heute + 1, Zuruecksetzen,
+        {"Buchen mit Start morgen", u"GEBUCHT"_s, {}, false, true, {}, u"Tour"_s, HeuteMietpreiseAuftragsregeln + 1, Stehenlassen, Datum},
+        {"Buchen ohne Recht b", u"GEBUCHT"_s, u"angelegt"_s, false, false, {}, {}, HeuteMietpreiseAuftragsregeln, Zuruecksetzen, {}},
+        {"Buchen mit Aufgabe", u"GEBUCHT"_s, {}, false, true, u"Kaution"_s, {}, HeuteMietpreiseAuftragsregeln + 1, Zuruecksetzen,
          u"Vor dem Buchen dieses Vorgangs muss noch die Aufgabe (Kaution) erledigt werden."_s},
-        {"Buchen mit offener Zahlung", u"GEBUCHT"_s, {}, false, true, {}, u"Zahlung offen"_s, Heute, Stehenlassen,
+        {"Buchen mit offener Zahlung", u"GEBUCHT"_s, {}, false, true, {}, u"Zahlung offen"_s, HeuteMietpreiseAuftragsregeln, Stehenlassen,
          MeldungGebuchtZahlungOffen},
-        {"Buchen in der Suche", u"GEBUCHT"_s, {}, true, false, u"Kaution"_s, {}, Heute + 1, Aufnehmen, {}},
-        {"gebuchten Auftrag zurücknehmen ohne Recht b", u"bestätigt"_s, u" Gebucht"_s, false, false, {}, {}, Heute,
+        {"Buchen in der Suche", u"GEBUCHT"_s, {}, true, false, u"Kaution"_s, {}, HeuteMietpreiseAuftragsregeln + 1, Aufnehmen, {}},
+        {"gebuchten Auftrag zurücknehmen ohne Recht b", u"bestätigt"_s, u" Gebucht"_s, false, false, {}, {}, HeuteMietpreiseAuftragsregeln,
          Zuruecksetzen, {}},
-        {"gebuchten Auftrag zurücknehmen mit Recht b", u"bestätigt"_s, u"GEBUCHT"_s, false, true, {}, {}, Heute,
+        {"gebuchten Auftrag zurücknehmen mit Recht b", u"bestätigt"_s, u"GEBUCHT"_s, false, true, {}, {}, HeuteMietpreiseAuftragsregeln,
          Aufnehmen, {}},
-        {"gebuchten Auftrag zurücknehmen in der Suche", u"bestätigt"_s, u"GEBUCHT"_s, true, false, {}, {}, Heute,
+        {"gebuchten Auftrag zurücknehmen in der Suche", u"bestätigt"_s, u"GEBUCHT"_s, true, false, {}, {}, HeuteMietpreiseAuftragsregeln,
          Aufnehmen, {}},
-        {"Erledigt", u"ERLEDIGT"_s, u"angelegt"_s, false, false, {}, u"Tour"_s, Heute + 9, Aufnehmen, {}},
-        {"Erledigt mit offener Zahlung", u"erledigt"_s, {}, false, true, {}, u"Zahlung offen"_s, Heute, Stehenlassen,
+        {"Erledigt", u"ERLEDIGT"_s, u"angelegt"_s, false, false, {}, u"Tour"_s, HeuteMietpreiseAuftragsregeln + 9, Aufnehmen, {}},
+        {"Erledigt mit offener Zahlung", u"erledigt"_s, {}, false, true, {}, u"Zahlung offen"_s, HeuteMietpreiseAuftragsregeln, Stehenlassen,
          u"Ein Vorgang kann nicht erledigt sein, wenn die Zahlung noch offen ist."_s},
-        {"Erledigt mit Aufgabe", u"ERLEDIGT"_s, {}, false, true, u"Kaution"_s, {}, Heute, Zuruecksetzen,
+        {"Erledigt mit Aufgabe", u"ERLEDIGT"_s, {}, false, true, u"Kaution"_s, {}, HeuteMietpreiseAuftragsregeln, Zuruecksetzen,
          u"Der Vorgang kann nicht erledigt sein, wenn die Aufgabe (Kaution) noch nicht erledigt ist."_s},
-        {"Erledigt in der Suche", u"ERLEDIGT"_s, {}, true, true, u"Kaution"_s, u"Zahlung offen"_s, Heute, Aufnehmen,
+        {"Erledigt in der Suche", u"ERLEDIGT"_s, {}, true, true, u"Kaution"_s, u"Zahlung offen"_s, HeuteMietpreiseAuftragsregeln, Aufnehmen,
          {}},
     };
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.Name);
         const TZustandWahlErgebnis e = MietZustandWahlPruefen(f.Gewaehlt, f.Gespeichert, f.InSuche, f.RechtB,
-                                                              f.Aufgabe, f.TourTyp, f.Start, Heute);
+                                                              f.Aufgabe, f.TourTyp, f.Start, HeuteMietpreiseAuftragsregeln);
         EXPECT_EQ(e.Art, f.Art);
         EXPECT_EQ(e.Meldung, f.Meldung);
     }
@@ -106,18 +106,18 @@ TEST(MietauftragRegeln, Speichern)
         QString Meldung;
         QString Control;
     } Faelle[] = {
-        {"neu mit Startdatum", true, Heute + 4, u"angelegt"_s, false, {}, {}, {}},
+        {"neu mit Startdatum", true, HeuteMietpreiseAuftragsregeln + 4, u"angelegt"_s, false, {}, {}, {}},
         {"neu ohne Startdatum", true, 1, u"angelegt"_s, true, {}, u"Bitte wählen Sie zunächst ein Datum im Bereich \"Start\". "_s, {}},
         {"geändert ohne Startdatum", false, 0, u"angelegt"_s, false, {}, {}, {}},
-        {"gebucht vor dem Start", false, Heute + 1, u"GEBUCHT"_s, false, {}, u"Ein Vorgang kann nicht gebucht werden, wenn das Datum der Leistung (03.03.2026) noch nicht erreicht ist.\r\nBitte ändern Sie den Zustand."_s, {}},
-        {"gebucht am Starttag", true, Heute, u"GEBUCHT"_s, false, {}, {}, {}},
-        {"eigene Nummer fehlt", false, Heute, u"angelegt"_s, true, u"  "_s, u"Es fehlen notwendige Angaben:\r\nKunden-Nr "_s, u"E_KontaktEigeneNr"_s},
-        {"eigene Nummer da", true, Heute, u"angelegt"_s, true, u"K-17"_s, {}, {}},
+        {"gebucht vor dem Start", false, HeuteMietpreiseAuftragsregeln + 1, u"GEBUCHT"_s, false, {}, u"Ein Vorgang kann nicht gebucht werden, wenn das Datum der Leistung (03.03.2026) noch nicht erreicht ist.\r\nBitte ändern Sie den Zustand."_s, {}},
+        {"gebucht am Starttag", true, HeuteMietpreiseAuftragsregeln, u"GEBUCHT"_s, false, {}, {}, {}},
+        {"eigene Nummer fehlt", false, HeuteMietpreiseAuftragsregeln, u"angelegt"_s, true, u"  "_s, u"Es fehlen notwendige Angaben:\r\nKunden-Nr "_s, u"E_KontaktEigeneNr"_s},
+        {"eigene Nummer da", true, HeuteMietpreiseAuftragsregeln, u"angelegt"_s, true, u"K-17"_s, {}, {}},
     };
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.Name);
         const TMietSpeichernPruefung p =
-            MietauftragSpeichernPruefen(f.Neu, f.Start, f.Zustand, Heute, f.EigeneNrNotwendig, f.EigeneNr, u"Kunden-Nr"_s);
+            MietauftragSpeichernPruefen(f.Neu, f.Start, f.Zustand, HeuteMietpreiseAuftragsregeln, f.EigeneNrNotwendig, f.EigeneNr, u"Kunden-Nr"_s);
         EXPECT_EQ(p.Antwort.Erlaubt, f.Meldung.isEmpty());
         EXPECT_EQ(p.Antwort.Meldung, f.Meldung);
         EXPECT_EQ(p.Control, f.Control);

@@ -23,7 +23,7 @@ const int D = DatumZuTagNummer(QDate(2026, 3, 2)); // a Monday
 // deduction of 1,5; no weekdays and no end day stored as Null) with surcharges at the shop (10) and,
 // only as start, at the lake (5); "Boot" a fixed price of 80. Three orders: 1 from Friday to
 // Sunday from the shop to the lake, 2 cancelled, 3 booked with a booked invoice.
-QStringList Zeilen()
+QStringList MietZeilen()
 {
     const QString d = QString::number(D);
     const QString alt = QString::number(D - 100);
@@ -85,7 +85,7 @@ public:
                 u"EINSATZSTELLEN"_s,  u"MIETOBJEKT"_s,             u"MIETHEAD"_s,
                 u"MIETLINE"_s,        u"DEBRECHHEAD"_s,                u"UMSATZSTEUER"_s};
     }
-    static QStringList Zeilen() { return test::Zeilen(); }
+    static QStringList Zeilen() { return test::MietZeilen(); }
 };
 
 TEST_F(MietpreiseDatenbank, GleicheAntwortWieImSpeicherJedeZeileEinmalGelesen)

@@ -5,15 +5,11 @@
 #include "core/Datenfelder.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/tests/engine_fixture.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <string>
 
 namespace korv::test {
-
-inline std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 class MietstammDatenbank : public EngineDatenbankTest {
 protected:

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-const int Heute = DatumZuTagNummer(QDate(2026, 3, 2)); // a Monday
+const int HeutePlanerDatenbank = DatumZuTagNummer(QDate(2026, 3, 2)); // a Monday
 
 class PlanerDatenbank : public EngineDatenbankTest {
 protected:
@@ -39,9 +39,9 @@ protected:
 
 TEST_P(PlanerDatenbank, GleicheAntwortWieImSpeicherMitEPlusNAnweisungen)
 {
-    TPlanerSpeicherQuelle Speicher = WerkstattErzeugen(60, 6, 30, Heute);
+    TPlanerSpeicherQuelle Speicher = WerkstattErzeugen(60, 6, 30, HeutePlanerDatenbank);
     // One order due two years on: the horizon reaches that far, the statements stay as many.
-    Speicher.Auftraege << TPlanerAuftrag{500, {}, u"M1"_s, u"Kunde 500"_s, Heute + 730, u"12:00"_s};
+    Speicher.Auftraege << TPlanerAuftrag{500, {}, u"M1"_s, u"Kunde 500"_s, HeutePlanerDatenbank + 730, u"12:00"_s};
     Anlegen(WerkstattEinfuegen(Speicher));
     if (!db_)
         return;
@@ -69,7 +69,7 @@ TEST_P(PlanerDatenbank, GleicheAntwortWieImSpeicherMitEPlusNAnweisungen)
         a.MinutenAktuellerAuftrag = f.Minuten;
         a.AuftragsMitarbeiter = f.Wunsch;
         a.ArbeitsbeginnMoeglichstSpaet = f.Spaet;
-        a.Jetzt = Heute + 0.3;
+        a.Jetzt = HeutePlanerDatenbank + 0.3;
         a.AngeboteneMonteure = AngeboteneMonteure(Speicher);
         a.EigenschaftZustaendig = u"Mechaniker"_s;
         a.MinutenRichtZeitProAuftrag = 10;

@@ -6,18 +6,13 @@
 
 #include "core/Datum.h"
 #include "database/business/PlanerSpeicherQuelle.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <QStringList>
 
 #include <string>
 
 namespace korv::test {
-
-// A text as gtest prints it readably.
-inline std::string S(const QString& s)
-{
-    return s.toStdString();
-}
 
 // The day number of a date, and a moment of that day.
 inline int T(int Jahr, int Monat, int Tag)

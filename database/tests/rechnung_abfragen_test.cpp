@@ -35,7 +35,7 @@ struct TRechnung {
     QString Name = u"Kunde"_s;
 };
 
-QVariant Wert(const Betrag& w)
+QVariant WertRechnungAbfragen(const Betrag& w)
 {
     return w ? QVariant(*w) : QVariant();
 }
@@ -63,24 +63,24 @@ protected:
     {
         Ausfuehren(u"INSERT INTO DEBRECHHEAD (\"DRH_ID\", \"DRH_Zustand\", \"DRH_Rechnungsdatum\", "
                    u"\"DRH_Rechnung_ArbeitUSTprozent\", \"DRH_Kunde_Name2\") VALUES (?, ?, 46000, ?, ?)"_s,
-                   {r.ID, r.Zustand, Wert(r.ArbeitUStProzent), r.Name});
+                   {r.ID, r.Zustand, WertRechnungAbfragen(r.ArbeitUStProzent), r.Name});
         for (qsizetype z = r.Material.size(); z >= 1; --z) {
             const TMaterialzeile& m = r.Material.at(z - 1);
             Ausfuehren(u"INSERT INTO DEBRECHLINE (\"DRL_Head_Nr\", \"DRL_Zeile\", \"DRL_Text1\", \"DRL_Menge\", "
                        u"\"DRL_Brutto_1Einheit\", \"DRL_Brutto_Aufpreis\", \"DRL_AufpreisTyp\", \"DRL_USt_Bezeichnung\", "
                        u"\"DRL_USt_ProzentZahl\") VALUES (?, ?, 'M', ?, ?, ?, ?, 'Voll', ?)"_s,
-                       {r.ID, z, m.Menge == 0 ? QVariant() : QVariant(m.Menge), Wert(m.Brutto1Einheit),
-                        Wert(m.BruttoAufpreis), m.AufpreisTyp.isEmpty() ? QVariant() : QVariant(m.AufpreisTyp),
-                        Wert(m.UStProzent)});
+                       {r.ID, z, m.Menge == 0 ? QVariant() : QVariant(m.Menge), WertRechnungAbfragen(m.Brutto1Einheit),
+                        WertRechnungAbfragen(m.BruttoAufpreis), m.AufpreisTyp.isEmpty() ? QVariant() : QVariant(m.AufpreisTyp),
+                        WertRechnungAbfragen(m.UStProzent)});
         }
         for (qsizetype z = r.Arbeiten.size(); z >= 1; --z)
             Ausfuehren(u"INSERT INTO DEBRECHARBEITEN (\"DRA_Head_Nr\", \"DRA_Zeile\", \"DRA_Text\", \"DRA_Brutto\") "
                        u"VALUES (?, ?, 'A', ?)"_s,
-                       {r.ID, z, Wert(r.Arbeiten.at(z - 1))});
+                       {r.ID, z, WertRechnungAbfragen(r.Arbeiten.at(z - 1))});
         for (qsizetype z = r.Zahlungen.size(); z >= 1; --z)
             Ausfuehren(u"INSERT INTO DEBRECHZAHLUNG (\"DRZ_HeadID\", \"DRZ_Zeile\", \"DRZ_Datum\", \"DRZ_EingangsKonto\", "
                        u"\"DRZ_Betrag\") VALUES (?, ?, 46000, 'Kasse', ?)"_s,
-                       {r.ID, z, Wert(r.Zahlungen.at(z - 1))});
+                       {r.ID, z, WertRechnungAbfragen(r.Zahlungen.at(z - 1))});
     }
 
     // The invoices of every kind: the cases of the amount rules, then generated ones.

@@ -14,6 +14,7 @@
 #include "platform/data/Statement.h"
 #include "platform/dialog/DialogService.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,6 @@
 
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace korv::test {
 

@@ -33,7 +33,7 @@ QString ErwarteterTyp(const TFeldRec& f)
     return QStringLiteral("%1(%2)%3").arg(int(t)).arg(f.Datentyp == Tdatentyp::s ? f.Feldlaenge : 0).arg(f.PrimaryKey ? "NN" : "");
 }
 
-QString HeutigesLog()
+QString HeutigesLogSchemaUpgrade()
 {
     QFile f(LogDateiName());
     if (!f.open(QIODevice::ReadOnly))
@@ -153,7 +153,7 @@ TEST_F(SchemaTest, FruehereStrukturBehaeltJedeZeile)
 
     ScriptedDialogs dialoge;
     EXPECT_EQ(upgrade(), QString());
-    EXPECT_EQ(DBVersionLesen(), QStringLiteral("2.0.0.0")) << HeutigesLog().right(3000).toStdString();
+    EXPECT_EQ(DBVersionLesen(), QStringLiteral("2.0.0.0")) << HeutigesLogSchemaUpgrade().right(3000).toStdString();
 
     const QStringList tabellen = data::tableNames(conn());
     EXPECT_FALSE(tabellen.contains("WSAUFTRAG"));
@@ -286,7 +286,7 @@ TEST_F(SchemaTest, FehlgeschlagenerUmbauLaesstTabelleUndZeilenStehen)
               QStringList({"Ein Steuersatz mit einer Bezeichnung über dreißig Zeichen", "voll"}));
     for (const QString& t : data::tableNames(conn()))
         EXPECT_FALSE(t.startsWith("TEMP_")) << t.toStdString();
-    const QString log = HeutigesLog();
+    const QString log = HeutigesLogSchemaUpgrade();
     EXPECT_TRUE(log.contains("# Insert hat nicht funktioniert(2): insert into \"TEMP_FELGEN\""));
     EXPECT_TRUE(log.contains("Typen passen nicht zusammen: Existierend:ftString  Definiert:Smallint")
                 || log.contains("Typ/Länge passen nicht zusammen"));

@@ -10,12 +10,6 @@
 
 #include <ostream>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace korv::test {
 
 inline QString SpaltenTyp(const TFeldRec& f)
@@ -67,6 +61,7 @@ inline void TabellenAnlegen(TestDatabase& db, const QStringList& Tabellen)
 
 #include "database/binding/DatControlRec.h"
 #include "database/sql/Datenfeldabfragen.h"
+#include "tests/support/TextAusgabe.h"
 
 namespace korv::test {
 

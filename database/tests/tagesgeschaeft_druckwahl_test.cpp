@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace korv {
 namespace {
 
-using D = TTGDruckDesign;
+using DD = TTGDruckDesign;
 
 TTGDruckFall Fall(const QString& Typ, const QString& Zustand, std::optional<qint64> Lieferant, const QString& Name,
                   bool KundenNr = false)
@@ -23,15 +23,15 @@ TEST(TagesgeschaeftDruckwahl, EinFall)
     const struct {
         const char* Name;
         TTGDruckFall Fall;
-        D Design;
+        DD Design;
     } Faelle[] = {
-        {"Bestellung angelegt mit Kunde", Fall(u"Bestellung"_s, u"angelegt"_s, 11, u"Meier"_s), D::Bestellung},
-        {"Bestellung bestellt mit Kunde", Fall(u"Bestellung"_s, u"Bestellt"_s, 11, u"Meier"_s), D::Kunde},
-        {"Bestellung liegt bereit mit Kunde", Fall(u"Bestellung"_s, u"Liegt bereit"_s, 11, u"Meier"_s), D::Kunde},
-        {"Bestellung bestellt ohne Kundennamen", Fall(u"Bestellung"_s, u"Bestellt"_s, 11, {}, true), D::Uebersicht},
-        {"Bestellung angelegt ohne Kunde", Fall(u"Bestellung"_s, u"angelegt"_s, {}, {}), D::Bestellung},
-        {"Rückruf mit Kunde", Fall(u"Rückruf"_s, u"angelegt"_s, {}, u"Meier"_s), D::Kunde},
-        {"Rückruf ohne Kunde", Fall(u"Rückruf"_s, u"angelegt"_s, {}, {}), D::Uebersicht},
+        {"Bestellung angelegt mit Kunde", Fall(u"Bestellung"_s, u"angelegt"_s, 11, u"Meier"_s), DD::Bestellung},
+        {"Bestellung bestellt mit Kunde", Fall(u"Bestellung"_s, u"Bestellt"_s, 11, u"Meier"_s), DD::Kunde},
+        {"Bestellung liegt bereit mit Kunde", Fall(u"Bestellung"_s, u"Liegt bereit"_s, 11, u"Meier"_s), DD::Kunde},
+        {"Bestellung bestellt ohne Kundennamen", Fall(u"Bestellung"_s, u"Bestellt"_s, 11, {}, true), DD::Uebersicht},
+        {"Bestellung angelegt ohne Kunde", Fall(u"Bestellung"_s, u"angelegt"_s, {}, {}), DD::Bestellung},
+        {"Rückruf mit Kunde", Fall(u"Rückruf"_s, u"angelegt"_s, {}, u"Meier"_s), DD::Kunde},
+        {"Rückruf ohne Kunde", Fall(u"Rückruf"_s, u"angelegt"_s, {}, {}), DD::Uebersicht},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Name);
@@ -41,7 +41,7 @@ TEST(TagesgeschaeftDruckwahl, EinFall)
         EXPECT_EQ(w.Design, c.Design);
         EXPECT_FALSE(w.LieferantFragen);
         // The customer sheet names the case's type and state.
-        if (c.Design == D::Kunde) {
+        if (c.Design == DD::Kunde) {
             EXPECT_EQ(w.Typ, c.Fall.Typ);
             EXPECT_EQ(w.Zustand, c.Fall.Zustand);
         }
@@ -53,50 +53,50 @@ TEST(TagesgeschaeftDruckwahl, Liste)
     const struct {
         const char* Name;
         QList<TTGDruckFall> Faelle;
-        D Design;
+        DD Design;
         bool Frage;
         const char *Thema, *Typ, *Zustand;
     } Faelle[] = {
         {"ein Typ, ein Lieferant, ohne Kunden",
          {Fall(u"Ersatzteil"_s, u"Bestellt"_s, 11, {}), Fall(u"Ersatzteil"_s, u"Liegt bereit"_s, 11, {})},
-         D::Bestellung, false, "Ersatzteil", "", ""},
+         DD::Bestellung, false, "Ersatzteil", "", ""},
         {"ein Typ, ein Lieferant, verschiedene Kunden",
          {Fall(u"Bestellung"_s, u"angelegt"_s, 11, u"Meier"_s), Fall(u"Bestellung"_s, u"angelegt"_s, 11, u"Berg"_s)},
-         D::Bestellung, false, "Bestellung", "", ""},
+         DD::Bestellung, false, "Bestellung", "", ""},
         {"ein Kunde, zwei Lieferanten",
          {Fall(u"Bestellung"_s, u"angelegt"_s, 11, u"Berg"_s), Fall(u"Bestellung"_s, u"Bestellt"_s, 12, u"Berg"_s)},
-         D::Kunde, false, "Bestellung", "Bestellung", ""},
+         DD::Kunde, false, "Bestellung", "Bestellung", ""},
         {"ein Kunde, einer mit und einer ohne Lieferant",
          {Fall(u"Bestellung"_s, u"angelegt"_s, 11, u"Berg"_s), Fall(u"Rückruf"_s, u"angelegt"_s, {}, u"Berg"_s)},
-         D::Kunde, false, "", "", "angelegt"},
+         DD::Kunde, false, "", "", "angelegt"},
         {"ein Kunde, ein Lieferant",
          {Fall(u"Bestellung"_s, u"angelegt"_s, 11, u"Berg"_s), Fall(u"Rückruf"_s, u"angelegt"_s, 11, u"Berg"_s)},
-         D::Kunde, true, "", "", "angelegt"},
+         DD::Kunde, true, "", "", "angelegt"},
         {"ein Kunde nur mit Nummer, ohne Lieferanten",
          {Fall(u"Rückruf"_s, u"angelegt"_s, {}, {}, true), Fall(u"Rückruf"_s, u"angelegt"_s, {}, {}, true)},
-         D::Kunde, false, "Rückruf", "Rückruf", "angelegt"},
+         DD::Kunde, false, "Rückruf", "Rückruf", "angelegt"},
         {"zwei Typen, zwei Kunden",
          {Fall(u"Bestellung"_s, u"angelegt"_s, 11, u"Meier"_s), Fall(u"Rückruf"_s, u"angelegt"_s, 11, u"Berg"_s)},
-         D::Uebersicht, false, "", "", ""},
+         DD::Uebersicht, false, "", "", ""},
         {"zwei Typen ohne Kunden",
          {Fall(u"Bestellung"_s, u"angelegt"_s, 11, {}), Fall(u"Rückruf"_s, u"angelegt"_s, 11, {})},
-         D::Uebersicht, false, "", "", ""},
+         DD::Uebersicht, false, "", "", ""},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Name);
         const TTGDruckWahl w = TG_DruckReportErmitteln(c.Faelle, 0, false);
         EXPECT_EQ(w.Design, c.Design);
         EXPECT_EQ(w.LieferantFragen, c.Frage);
-        if (c.Design != D::Uebersicht) {
+        if (c.Design != DD::Uebersicht) {
             EXPECT_EQ(w.Thema, QString::fromUtf8(c.Thema));
         }
-        if (c.Design == D::Kunde) {
+        if (c.Design == DD::Kunde) {
             EXPECT_EQ(w.Typ, QString::fromUtf8(c.Typ));
             EXPECT_EQ(w.Zustand, QString::fromUtf8(c.Zustand));
         }
     }
     // Nothing printed: the overview.
-    EXPECT_EQ(TG_DruckReportErmitteln({}, 0, false).Design, D::Uebersicht);
+    EXPECT_EQ(TG_DruckReportErmitteln({}, 0, false).Design, DD::Uebersicht);
 }
 
 TEST(TagesgeschaeftDruckwahl, Drucktexte)

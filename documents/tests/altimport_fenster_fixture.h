@@ -6,7 +6,7 @@
 
 #include "documents/tests/auftrag_fenster_fixture.h"
 
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 
 #include "core/Versionen.h"
 #include "database/schema/DBupdate.h"

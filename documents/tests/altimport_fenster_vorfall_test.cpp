@@ -10,8 +10,8 @@
 namespace korv::test {
 namespace {
 
-const QString Eintrag = u"Vorfälle aus früherer Korvantis-Version 4 importieren"_s;
-const QString Frage =
+const QString EintragAltimportFensterVorfall = u"Vorfälle aus früherer Korvantis-Version 4 importieren"_s;
+const QString FrageAltimportFensterVorfall =
     u"Ihre existierenden Tagesgeschäfts-Datensätze werden um die importierten Vorfälle ergänzt. Möchten Sie fortfahren?"_s;
 
 class AltimportVorfall : public AltimportFensterTest {
@@ -37,8 +37,8 @@ TEST_F(AltimportVorfall, CasesAreImportedAndListedAndADuplicateIsLeftOut)
     Setzen(u"Basis_TG_Zustand"_s, u"angelegt\r\nabholbereit\r\nERLEDIGT"_s);
     Setzen(u"Basis_TG_Bereich"_s, u"Bestellung\r\nWerkstatt"_s);
     TFTagesgeschaeft* f = Oeffnen();
-    Importieren(f, Eintrag, Pfad);
-    EXPECT_EQ(Meldungen(), (QStringList{u"Vorfälle importieren"_s, Frage,
+    Importieren(f, EintragAltimportFensterVorfall, Pfad);
+    EXPECT_EQ(Meldungen(), (QStringList{u"Vorfälle importieren"_s, FrageAltimportFensterVorfall,
                                         u"Es wurden 2 Vorfälle importiert.\n1 waren bereits vorhanden."_s}));
     ASSERT_EQ(dialoge->asked().size(), 3);
     EXPECT_EQ(dialoge->asked()[0].filter, u"Korvantis Tagesgeschäfts-Dateien bis 4.0 (KQtagesgeschaeft)"_s);
@@ -69,7 +69,7 @@ TEST_F(AltimportVorfall, WithoutAStandardVatRateTheImportIsRefused)
 {
     db().exec(uR"(UPDATE UMSATZSTEUER SET "UST_Standard" = FALSE)"_s);
     TFTagesgeschaeft* f = Oeffnen();
-    ASSERT_TRUE(MenueWaehlen(f, {u"Datei"_s, Eintrag}));
+    ASSERT_TRUE(MenueWaehlen(f, {u"Datei"_s, EintragAltimportFensterVorfall}));
     EXPECT_EQ(Meldungen(), QStringList{u"Die  Tagesgeschäfts-Vorfälle  können erst importiert werden, wenn Sie einen "
                                        u"Umsatzsteuersatz (Cockpit -> Stammdaten -> Umsatzsteuer) als \"Standard\" "
                                        u"markiert haben."_s});

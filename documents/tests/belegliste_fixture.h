@@ -4,8 +4,8 @@
 
 #include "documents/tests/auftrag_fenster_fixture.h"
 
-#include "core/tests/datenfelder_qstring_printer.h"
 #include "database/tests/query_rows.h"
+#include "tests/support/TextAusgabe.h"
 
 #include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
@@ -15,15 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-
-// Lists of texts readably in failure messages (a text alone: the printer included above).
-inline void PrintTo(const QStringList& Liste, std::ostream* os)
-{
-    *os << '[';
-    for (const QString& t : Liste)
-        PrintTo(t, os), *os << ' ';
-    *os << ']';
-}
 
 namespace korv::test {
 

@@ -10,7 +10,7 @@ namespace {
 
 using BelegumwandlungFenster = BelegumwandlungTest;
 
-const QString Frage = u"Möchten Sie jetzt aus diesem Auftrag eine Rechnung erzeugen?\r\n(Rechnungen können nicht "
+const QString FrageBelegumwandlungFensterFaelle = u"Möchten Sie jetzt aus diesem Auftrag eine Rechnung erzeugen?\r\n(Rechnungen können nicht "
                       u"gelöscht werden)."_s;
 const QString ZustandFalsch = u"Sie können eine Rechnung erzeugen wenn der Zustand des Auftrags  OK abholbereit  "
                               u"oder  ERLEDIGT  oder  GEBUCHT  ist."_s;
@@ -120,10 +120,10 @@ TEST_F(BelegumwandlungFenster, AuftragWirdRechnung)
     const Fall Faelle[] = {
         {"angelegt", 1, false, std::nullopt, {ZustandFalsch}, false},
         {"ungespeichert", 2, true, std::nullopt, {MeldungErstSpeichern}, false},
-        {"Abbrechen", 2, false, B::Cancel, {Frage}, false},
-        {"Ja", 2, false, B::Yes, {Frage}, true},
+        {"Abbrechen", 2, false, B::Cancel, {FrageBelegumwandlungFensterFaelle}, false},
+        {"Ja", 2, false, B::Yes, {FrageBelegumwandlungFensterFaelle}, true},
         {"dieselbe Rechnung noch einmal", 2, false, B::Yes,
-         {Frage, u"Aus diesem Auftrag wurde bereits eine Rechnung mit der ID (Rechnungsnummer)  %N  erzeugt."_s}, false},
+         {FrageBelegumwandlungFensterFaelle, u"Aus diesem Auftrag wurde bereits eine Rechnung mit der ID (Rechnungsnummer)  %N  erzeugt."_s}, false},
     };
     for (const Fall& c : Faelle) {
         SCOPED_TRACE(c.Name);

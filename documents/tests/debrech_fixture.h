@@ -10,24 +10,12 @@
 #include "database/tests/query_rows.h"
 #include "documents/DebRechFenster.h"
 #include "tests/support/Bedienung.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <QDate>
 #include <QTabBar>
 
 #include <optional>
-
-// Texts and lists of texts readably in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << '{';
-    for (const QString& s : l)
-        *os << " \"" << s.toStdString() << '"';
-    *os << " }";
-}
 
 namespace korv::test {
 

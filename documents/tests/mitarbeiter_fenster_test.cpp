@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-std::string S(const QStringList& l)
+std::string SL(const QStringList& l)
 {
     return l.join(u" | "_s).toStdString();
 }
@@ -33,7 +33,7 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
 {
     TF_Mitarbeiter* f = Gezeigt(TF_Mitarbeiter::Fensterzeigen(false));
     EXPECT_EQ(f->windowTitle(), u"Mitarbeiter"_s);
-    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << S(f->BeschreibungsFehler());
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << SL(f->BeschreibungsFehler());
     Klicken(f->ui.Bneu);
     ASSERT_EQ(f->Mitarbeiter().AQ, AQ_Neu);
     EXPECT_TRUE(f->ui.E_MAB_Kurzname->hasFocus());
@@ -68,7 +68,7 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
     EXPECT_EQ(f->ui.M_MAB_Kontaktinfo->toPlainText(), u"Am Markt 1\n29221 Celle\n\n0170 1\n\n"_s);
     Tippen(f->ui.E_MAB_Kurzname, u"EK"_s);
     Klicken(f->ui.Bneu);
-    ASSERT_NE(f->Mitarbeiter().AQ, AQ_Neu) << S(Meldungen());
+    ASSERT_NE(f->Mitarbeiter().AQ, AQ_Neu) << SL(Meldungen());
     EXPECT_EQ(Zeilen(u"SELECT \"MAB_Kontakt_ID\", \"MAB_Kurzname\" FROM MITARBEITER WHERE \"MAB_Kontakt_ID\" = 601"_s),
               QStringList{u"601|EK"_s});
     EXPECT_EQ(f->ui.E_MAB_Anrede->text(), u"Frau"_s);
@@ -104,11 +104,11 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
     Ankreuzen(f->ui.CLB_Lohn_Wochentage, u"Mo"_s);
     Ankreuzen(f->ui.CLB_Lohn_Wochentage, u"Di"_s);
     Klicken(f->ui.B_Lohn_Neu);
-    ASSERT_NE(f->Entlohnung().AQ, AQ_Neu) << S(Meldungen());
+    ASSERT_NE(f->Entlohnung().AQ, AQ_Neu) << SL(Meldungen());
     EXPECT_EQ(Zeilen(u"SELECT \"LOHN_MAB_ID\", \"LOHN_AbDatum\", \"LOHN_BisDatum\", \"LOHN_Stundenlohn\", "
                      u"\"LOHN_WochenTage\", \"LOHN_UhrzeitVon\", \"LOHN_UhrzeitBis\" FROM ENTLOHNUNG"_s),
               QStringList{u"601|%1|NULL|14.5|Mo, Di|07:05|09:30"_s.arg(DatumZuTagNummer(QDate(2026, 5, 1)))});
-    EXPECT_EQ(Meldungen().size(), 1) << S(Meldungen());
+    EXPECT_EQ(Meldungen().size(), 1) << SL(Meldungen());
 }
 
 // The duplicate short name, compared trimmed and without case, refuses a new employee and a
@@ -137,7 +137,7 @@ TEST_F(MitarbeiterTest, DoppelterKurznameAbgelehnt)
     f->ui.M_MAB_Info->setFocus();
     TextEintippen(f->ui.M_MAB_Info, u"neu"_s);
     Klicken(f->ui.Baendern);
-    EXPECT_NE(f->Mitarbeiter().AQ, AQ_Aendern) << S(Meldungen());
+    EXPECT_NE(f->Mitarbeiter().AQ, AQ_Aendern) << SL(Meldungen());
     EXPECT_EQ(Zeilen(u"SELECT \"MAB_Info\" FROM MITARBEITER WHERE \"MAB_Kontakt_ID\" = 603"_s), QStringList{u"neu"_s});
     EXPECT_EQ(Meldungen(), (QStringList{u"Einen Mitarbeiter mit dem Kurznamen  TOM  gibt es bereits. (ID: 603 )."_s,
                                         u"Einen Mitarbeiter mit dem Kurznamen  Max  gibt es bereits. (ID: 601 )."_s}));
@@ -168,7 +168,7 @@ TEST_F(MitarbeiterTest, KurznameGesperrtSolangeVerwendet)
     Klicken(f->ui.Bneu);
     EXPECT_FALSE(f->ui.E_MAB_Kurzname->isReadOnly());
     Klicken(f->ui.Babbrechen);
-    EXPECT_TRUE(Meldungen().isEmpty()) << S(Meldungen());
+    EXPECT_TRUE(Meldungen().isEmpty()) << SL(Meldungen());
 }
 
 // F7 for Tom while Max has it: refused, Tom's own F8 back; Max choosing his own F7 again and Tom
@@ -190,7 +190,7 @@ TEST_F(MitarbeiterTest, KurzwahlSchonVergeben)
     Auswaehlen(f->ui.Cob_Kurzwahl, u"F7"_s);
     EXPECT_EQ(f->ui.Cob_Kurzwahl->currentText(), u"F7"_s);
     Klicken(f->ui.Babbrechen);
-    EXPECT_EQ(Meldungen().size(), 1) << S(Meldungen());
+    EXPECT_EQ(Meldungen().size(), 1) << SL(Meldungen());
 }
 
 // Ticking a property whose joined text would pass the field's 500 characters is undone with the
@@ -206,7 +206,7 @@ TEST_F(MitarbeiterTest, EigenschaftenBisZurFeldlaenge)
     ui::CheckListBox* l = f->ui.CLB_MAB_Eigenschaften;
     Ankreuzen(l, u"Mechaniker"_s);
     Ankreuzen(l, Lang + u"A"_s);
-    EXPECT_TRUE(Meldungen().isEmpty()) << S(Meldungen());
+    EXPECT_TRUE(Meldungen().isEmpty()) << SL(Meldungen());
     Ankreuzen(l, Lang + u"B"_s);
     EXPECT_FALSE(Angekreuzt(l, Lang + u"B"_s));
     EXPECT_TRUE(Angekreuzt(l, Lang + u"A"_s));

@@ -2,7 +2,7 @@
 // cases written as the program writes them, and the window opened as the cockpit opens it.
 #pragma once
 
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "shell/tests/fenster_fixture.h"
 
 #include "database/settings/EinstellLib.h"

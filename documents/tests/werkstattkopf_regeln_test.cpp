@@ -19,7 +19,7 @@ using WerkstattkopfRegeln = WerkstattkopfTest;
 
 const QString TerminVorHeute = u"Bitte wählen Sie einen Fertigstellungstermin, der nicht vor dem heutigen Datum liegt."_s;
 const QString TerminHinweis = u"Hinweis: Der Fertigstellungstermin liegt vor dem heutigen Datum."_s;
-const QString Gebucht = u"Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden."_s;
+const QString GebuchtWerkstattkopfRegeln = u"Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden."_s;
 
 // A new order is refused with a due day of yesterday and saved with tomorrow; a changed order with
 // yesterday gets the note and is saved, one without a due day is refused, and one ready for
@@ -172,7 +172,7 @@ TEST_F(WerkstattkopfRegeln, GebuchtNurOhneAufgabeUndDannUnveraenderlich)
         dialoge->clear();
         AuftragKlicken(f, 2);
         Klicken(b);
-        EXPECT_EQ(Meldungen(), QStringList{Gebucht});
+        EXPECT_EQ(Meldungen(), QStringList{GebuchtWerkstattkopfRegeln});
         EXPECT_NE(f->Kopf().AQ, AQ_Aendern);
     }
     EXPECT_EQ(Zeilen(u"SELECT \"WSA_ID\", \"WSA_Zustand\" FROM AUFTRAG ORDER BY 1"_s),

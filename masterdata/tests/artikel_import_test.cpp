@@ -34,7 +34,7 @@ namespace {
 
 // The status bar as the import sees it: a click on the cancel button once a status text begins
 // with AbbrechenBei.
-class Statusleiste : public FensterDienste {
+class StatusleisteArtikelImport : public FensterDienste {
 public:
     void StatusbarTextSetzen(const QString& Text, int Panel) override
     {
@@ -163,12 +163,12 @@ protected:
     static int Heute() { return DatumZuTagNummer(QDate::currentDate()); }
 
     QTemporaryDir Ordner;
-    Statusleiste Leiste;
+    StatusleisteArtikelImport Leiste;
     int Sicherungen = 0;
     QStringList Stand; // the database as the backup saw it
 };
 
-const QString Frage = u"Möchten Sie \"Import Artikeldaten aus Datei\" jetzt ausführen?"_s;
+const QString FrageArtikelImport = u"Möchten Sie \"Import Artikeldaten aus Datei\" jetzt ausführen?"_s;
 
 TEST_F(ArtikelImportTest, EveryColumnKindIsImportedAndASecondImportUpdatesWithoutDuplicates)
 {
@@ -198,7 +198,7 @@ TEST_F(ArtikelImportTest, EveryColumnKindIsImportedAndASecondImportUpdatesWithou
             dialoge->answer(ui::DialogButton::Yes);
             Importieren();
             EXPECT_EQ(Meldungen(),
-                      (QStringList{Frage, Lauf == 1 ? u"Artikelimport beendet: 4 Zeilen importiert, davon 1 neue Artikel; "
+                      (QStringList{FrageArtikelImport, Lauf == 1 ? u"Artikelimport beendet: 4 Zeilen importiert, davon 1 neue Artikel; "
                                                       u"2 Gruppen neu angelegt; 0 Zeilen nicht lesbar."_s
                                                     : u"Artikelimport beendet: 4 Zeilen importiert, davon 0 neue Artikel; "
                                                       u"0 Gruppen neu angelegt; 0 Zeilen nicht lesbar."_s}));
@@ -257,14 +257,14 @@ TEST_F(ArtikelImportTest, UnreadableLinesAreListedByNumberAndTheUserDecidesAbout
 
     dialoge->answer(ui::DialogButton::Yes).answer(ui::DialogButton::No);
     Importieren();
-    EXPECT_EQ(Meldungen(), (QStringList{Frage, Liste}));
+    EXPECT_EQ(Meldungen(), (QStringList{FrageArtikelImport, Liste}));
     EXPECT_EQ(dialoge->asked().last().defaultButton, ui::DialogButton::No);
     EXPECT_EQ(Datenbankstand(), Vorher);
 
     dialoge->clear();
     dialoge->answer(ui::DialogButton::Yes).answer(ui::DialogButton::Yes);
     Importieren();
-    EXPECT_EQ(Meldungen(), (QStringList{Frage, Liste,
+    EXPECT_EQ(Meldungen(), (QStringList{FrageArtikelImport, Liste,
                                         u"Artikelimport beendet: 2 Zeilen importiert, davon 2 neue Artikel; 1 Gruppen neu "
                                         u"angelegt; 4 Zeilen nicht lesbar."_s}));
     EXPECT_EQ(Zeilen(uR"(SELECT A."ART_EigeneNr", V."ARTVK_Preis" FROM ARTIKEL A JOIN ARTIKELVK V ON V."ARTVK_ID" = A."ART_ID"
@@ -292,13 +292,13 @@ TEST_F(ArtikelImportTest, PreconditionsStopWithTheirMessageBeforeAnythingIsWritt
          {Vorlage.arg(u"Artikelimport Spalte: Eigene Nr"_s)}},
         {"keine Spalte Bezeichnung 1", [](const QTemporaryDir&, ui::ScriptedDialogs&) { Einstellen(u"Basis_ArtikelImportFeld_Bez1"_s, u" "_s); },
          {Vorlage.arg(u"Artikelimport Spalte: Bezeichnung 1"_s)}},
-        {"Frage abgebrochen", [](const QTemporaryDir&, ui::ScriptedDialogs& d) { d.answer(ui::DialogButton::Cancel); }, {Frage}, 1},
+        {"Frage abgebrochen", [](const QTemporaryDir&, ui::ScriptedDialogs& d) { d.answer(ui::DialogButton::Cancel); }, {FrageArtikelImport}, 1},
         {"Trennzeichen Tabulator",
          [](const QTemporaryDir&, ui::ScriptedDialogs& d) {
              ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_ArtikelImport_FeldTrennzeichen"_s, 0, Tdatentyp::i, false));
              d.answer(ui::DialogButton::Yes);
          },
-         {Frage, u"Das in \"Globale Einstellungen\" festgelegte Trennzeichen \"(Tabulator)\" für die Dateispalten konnte "
+         {FrageArtikelImport, u"Das in \"Globale Einstellungen\" festgelegte Trennzeichen \"(Tabulator)\" für die Dateispalten konnte "
                  u"in der Datei nicht gefunden werden."_s},
          1},
         {"Spalte fehlt in der Datei",
@@ -307,7 +307,7 @@ TEST_F(ArtikelImportTest, PreconditionsStopWithTheirMessageBeforeAnythingIsWritt
              Einstellen(u"Basis_ArtikelImportFeld_OriginalNr"_s, u"Original"_s);
              d.answer(ui::DialogButton::Yes);
          },
-         {Frage, u"Die in \"Globale Einstellungen\" festgelegten Spalten \"Original, Menge\" stehen nicht in der ersten "
+         {FrageArtikelImport, u"Die in \"Globale Einstellungen\" festgelegten Spalten \"Original, Menge\" stehen nicht in der ersten "
                  u"Zeile der Datei. Es wurde nichts importiert."_s},
          1},
     };
@@ -345,7 +345,7 @@ TEST_F(ArtikelImportTest, ACancelAsksWhetherToKeepWhatWasImportedAndNoMeansTheDa
     Leiste.AbbrechenBei = u"20 von 51"_s;
     dialoge->answer(ui::DialogButton::Yes).answer(ui::DialogButton::No);
     Importieren();
-    EXPECT_EQ(Meldungen(), (QStringList{Frage, Abbruch}));
+    EXPECT_EQ(Meldungen(), (QStringList{FrageArtikelImport, Abbruch}));
     EXPECT_EQ(dialoge->asked().last().defaultButton, ui::DialogButton::No);
     EXPECT_EQ(Datenbankstand(), Vorher);
     EXPECT_EQ(Leiste.Texte.last(), u"Vorgang vom Benutzer abgebrochen"_s);
@@ -353,7 +353,7 @@ TEST_F(ArtikelImportTest, ACancelAsksWhetherToKeepWhatWasImportedAndNoMeansTheDa
     dialoge->clear();
     dialoge->answer(ui::DialogButton::Yes).answer(ui::DialogButton::Yes);
     Importieren();
-    EXPECT_EQ(Meldungen(), (QStringList{Frage, Abbruch,
+    EXPECT_EQ(Meldungen(), (QStringList{FrageArtikelImport, Abbruch,
                                         u"Artikelimport beendet: 19 Zeilen importiert, davon 19 neue Artikel; 1 Gruppen neu "
                                         u"angelegt; 0 Zeilen nicht lesbar."_s}));
     EXPECT_EQ(Zeilen(uR"(SELECT COUNT(*) FROM ARTIKEL WHERE "ART_EigeneNr" STARTING WITH 'C-')"_s), QStringList{u"19"_s});

@@ -3,7 +3,7 @@
 // the window positioned on an address.
 #include "shell/tests/fenster_fixture.h"
 
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "database/tests/query_rows.h"
 #include "masterdata/Blacklist.h"
 #include "platform/data/Dataset.h"

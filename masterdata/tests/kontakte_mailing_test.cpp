@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-std::string T(const QStringList& l) { return l.join(u" | "_s).toStdString(); }
+std::string TL(const QStringList& l) { return l.join(u" | "_s).toStdString(); }
 
 TMailingZeile Zeile(qint64 id, const QString& mail, const QString& job = {})
 {
@@ -87,7 +87,7 @@ TEST(KontaktMailing, AuswahlRegeln)
         for (const TMailingZeile& z : f.Zeilen)
             a.Pruefen(z);
         EXPECT_EQ(a.IDs, f.IDs) << f.Name;
-        EXPECT_EQ(T(a.Adressen), T(f.Adressen)) << f.Name;
+        EXPECT_EQ(TL(a.Adressen), TL(f.Adressen)) << f.Name;
     }
 }
 
@@ -203,10 +203,10 @@ TEST_F(KontakteMailingTest, MarkiertGenauDieKontakteInDerZwischenablage)
         }
         m << u"27:"_s + Aktion << u"28:"_s + Aktion;
         m.sort();
-        EXPECT_EQ(T(Markiert()), T(m)) << "Runde " << Runde;
+        EXPECT_EQ(TL(Markiert()), TL(m)) << "Runde " << Runde;
         d << u"5:7:40000:Telefon:Anruf"_s;
         d.sort();
-        EXPECT_EQ(T(Dialogzeilen()), T(d)) << "Runde " << Runde;
+        EXPECT_EQ(TL(Dialogzeilen()), TL(d)) << "Runde " << Runde;
     }
     // What is left: four, the list shows the marks written.
     dialoge->clear();
@@ -226,7 +226,7 @@ TEST_F(KontakteMailingTest, MarkiertGenauDieKontakteInDerZwischenablage)
     dialoge->clear();
     Ausloesen(f, "MI_Erste20Mailadressen");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
-    EXPECT_EQ(T(Meldungen()), T({u"In die Zwischenablage kopiert:"_s}));
+    EXPECT_EQ(TL(Meldungen()), TL({u"In die Zwischenablage kopiert:"_s}));
     EXPECT_EQ(K<QAction>(f, u"MI_Erste20Mailadressen"_s)->shortcut(), QKeySequence(u"Ctrl+Alt+M"_s));
 }
 
@@ -251,8 +251,8 @@ TEST_F(KontakteMailingTest, FehlerHalbwegsMarkiertNiemanden)
         u"Die Mailadressen wurden nicht übernommen; kein Kontakt wurde als bedient markiert."_s))
         << Meldungen().first().toStdString();
     EXPECT_TRUE(Meldungen().first().contains(u"Dialogzeile abgelehnt"_s)) << Meldungen().first().toStdString();
-    EXPECT_EQ(T(Markiert()), "");
-    EXPECT_EQ(T(Dialogzeilen()), "");
+    EXPECT_EQ(TL(Markiert()), "");
+    EXPECT_EQ(TL(Dialogzeilen()), "");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"vorher"_s);
 }
 
@@ -274,7 +274,7 @@ TEST_F(KontakteMailingTest, OhneAktuelleAktion)
             << m;
         EXPECT_EQ(QGuiApplication::clipboard()->text(), u"vorher"_s);
         EXPECT_EQ(f->Kontakte().FDQ->sql(), sql);
-        EXPECT_EQ(T(Markiert()), "");
+        EXPECT_EQ(TL(Markiert()), "");
     }
 }
 

@@ -15,7 +15,6 @@ namespace {
 // Large enough that a million rows need a few hundred blocks; small enough that a dataset of a
 // few rows does not hold much. A record larger than a quarter of it gets a block of its own.
 constexpr std::size_t kBlockSize = 256 * 1024;
-constexpr unsigned kCharSetOctets = 1;
 
 // Blocks of stores cleared lately, kept for the next ones: a list read again and again writes its
 // rows into memory the process has touched already, instead of into fresh pages whose first write

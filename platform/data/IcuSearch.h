@@ -16,7 +16,7 @@ namespace korv::data {
 void limitIcuSearch();
 
 // True for an ICU file name the loader cannot find, once limitIcuSearch ran. The programs' own
-// dlopen (app/Bibliothekssuche.cpp) refuses such a name without searching.
+// dlopen (program/IcuDlopen.cpp) refuses such a name without searching.
 bool refusedIcuName(const char* file);
 
 // The ICU file names the loader can find by name, as limitIcuSearch read them.

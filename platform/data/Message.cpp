@@ -15,7 +15,6 @@ constexpr int kFirebirdDayOfDayZero = 15018; // 1899-12-30 counted from 1858-11-
 constexpr double kTimeUnitsPerDay = 864000000.0; // 1/10000 s
 constexpr unsigned kCharSetUnicodeFss = 3;
 constexpr unsigned kCharSetUtf8 = 4;
-constexpr unsigned kCharSetOctets = 1;
 constexpr int kBlobSegment = 32768;
 
 QString kindPhrase(unsigned type)

@@ -13,6 +13,9 @@
 
 namespace korv::data {
 
+// The character set of bytes that are no text (a column's `charSet`).
+inline constexpr unsigned kCharSetOctets = 1;
+
 // One column (or parameter) of a message as Firebird describes it.
 struct MessageColumn {
     QString name;     // the column of the table it comes from

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QHeaderView>
 
+class QTableView;
+
 namespace korv::ui {
 
 class HeaderView : public QHeaderView {

@@ -436,7 +436,7 @@ bool Action_Loeschen(QWidget* Form, TDatContRecArray& RecArr, const QString& Kop
         KinderVorhanden ? KinderLoeschAnweisungen(RecArr, Tabelle, Kinder) : QStringList();
     if (!q)
         return false;
-    if (const TLoeschErgebnis Ergebnis = MitKindernLoeschen(*q, Anweisungen); !Ergebnis.Geloescht) {
+    if (const TMitKindernLoeschErgebnis Ergebnis = MitKindernLoeschen(*q, Anweisungen); !Ergebnis.Geloescht) {
         if (!Ergebnis.Meldung.isEmpty())
             ui::DialogService::error(Ergebnis.Meldung);
         return false;

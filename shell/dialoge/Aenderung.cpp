@@ -29,7 +29,7 @@ namespace korv {
 
 namespace {
 
-enum Spalte { SpFeld = 0, SpName = 1, SpBisher = 2, SpNeu = 3, SpEintragen = 4 };
+enum SpalteAenderung { SpFeld = 0, SpName = 1, SpBisher = 2, SpNeu = 3, SpEintragen = 4 };
 
 // Marks in bold the stored or handed-over value that equals the value to be written.
 class AenderungDelegate : public QStyledItemDelegate {
@@ -154,11 +154,11 @@ void TFAenderung::showEvent(QShowEvent* Event)
     DialogImArbeitsbereichNachAnzeige(this);
 }
 
-void TFAenderung::ZelleGeklickt(int Zeile, int Spalte)
+void TFAenderung::ZelleGeklickt(int Zeile, int SpalteAenderung)
 {
-    if (Zeile < 1 || (Spalte != SpBisher && Spalte != SpNeu))
+    if (Zeile < 1 || (SpalteAenderung != SpBisher && SpalteAenderung != SpNeu))
         return;
-    ui->SGaenderung->setCell(Zeile, SpEintragen, ui->SGaenderung->cell(Zeile, Spalte));
+    ui->SGaenderung->setCell(Zeile, SpEintragen, ui->SGaenderung->cell(Zeile, SpalteAenderung));
 }
 
 void TFAenderung::BokClick()

@@ -20,7 +20,7 @@ namespace {
 
 const QString Gebucht = QStringLiteral("GEBUCHT");
 
-bool Leer(const QVariant& v) { return VariantLeer(v) || IstDatenbankNull(v) || TextTrimmen(v.toString()).isEmpty(); }
+bool LeerKundeSuchen(const QVariant& v) { return VariantLeer(v) || IstDatenbankNull(v) || TextTrimmen(v.toString()).isEmpty(); }
 
 bool ZeigtDialog(const QString& Dokumenttabelle)
 {
@@ -86,13 +86,13 @@ void KundeSuchen(const TKundeSucheFenster& F, TDatContRecArray& RecArr, const QS
             continue;
         if (Alle || !FeldWertVorhanden(RecArr, Dok)) {
             QVariant Neu = Wert;
-            if (Leer(Neu)) {
+            if (LeerKundeSuchen(Neu)) {
                 const QString Ersatz = ZuordnungKontaktfeld(Adresse, Dok);
-                if (!Ersatz.isEmpty() && !TextGleich(Ersatz, Kontaktfeld) && !Leer(Zeile.Wert(Ersatz)))
+                if (!Ersatz.isEmpty() && !TextGleich(Ersatz, Kontaktfeld) && !LeerKundeSuchen(Zeile.Wert(Ersatz)))
                     Neu = Zeile.Wert(Ersatz);
             }
             ControlRecWertSetzen(RecArr, Dok, Neu, true);
-            if (TextGleich(Kontaktfeld, QStringLiteral("KT_ID")) && !Leer(Neu)) {
+            if (TextGleich(Kontaktfeld, QStringLiteral("KT_ID")) && !LeerKundeSuchen(Neu)) {
                 IDGewaehlt = true;
                 KundeID = Neu.toInt();
             }

@@ -36,7 +36,7 @@ bool VerfuegbarkeitsFarbenAn(const QString& Caption)
     return TextEnthaelt(u"Objekte verfügbar"_s, Caption);
 }
 
-std::optional<TZellfarbe> VerfuegbarkeitsFarbe(int Spalte, const QString& Text)
+std::optional<TVerfuegbarkeitsFarbe> VerfuegbarkeitsFarbe(int Spalte, const QString& Text)
 {
     const QString t = TextTrimmen(Text);
     if (t.isEmpty() || t == u"0"_s)
@@ -44,12 +44,12 @@ std::optional<TZellfarbe> VerfuegbarkeitsFarbe(int Spalte, const QString& Text)
     switch (Spalte) {
     case 2:
         if (t.contains(u'-'))
-            return TZellfarbe{Qt::red, Qt::white};
-        return TZellfarbe{QColor(0x98, 0xFB, 0x98), Qt::black};
+            return TVerfuegbarkeitsFarbe{Qt::red, Qt::white};
+        return TVerfuegbarkeitsFarbe{QColor(0x98, 0xFB, 0x98), Qt::black};
     case 4:
-        return TZellfarbe{QColor(0x87, 0xCE, 0xFA), Qt::black};
+        return TVerfuegbarkeitsFarbe{QColor(0x87, 0xCE, 0xFA), Qt::black};
     case 5:
-        return TZellfarbe{QColor(0xFF, 0xD7, 0x00), Qt::black};
+        return TVerfuegbarkeitsFarbe{QColor(0xFF, 0xD7, 0x00), Qt::black};
     default:
         return std::nullopt;
     }

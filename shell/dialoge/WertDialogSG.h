@@ -27,14 +27,14 @@ QSize WertDialogGroesse(const QList<int>& Spaltenbreiten, int Zeilenhoehe, int G
 
 // The caption of an availability overview asks for the cell colours below.
 bool VerfuegbarkeitsFarbenAn(const QString& Caption);
-struct TZellfarbe {
+struct TVerfuegbarkeitsFarbe {
     QColor Hintergrund;
     QColor Schrift;
 };
 // The colours of a data cell of an availability overview: column 2 red with white letters for
 // a shortfall ("-"), pale green for another count; column 4 light sky blue, column 5 gold; a
 // "0" (and an empty cell) keeps the grid's colours.
-std::optional<TZellfarbe> VerfuegbarkeitsFarbe(int Spalte, const QString& Text);
+std::optional<TVerfuegbarkeitsFarbe> VerfuegbarkeitsFarbe(int Spalte, const QString& Text);
 
 class TF_WertDialogSG : public QDialog {
     Q_OBJECT

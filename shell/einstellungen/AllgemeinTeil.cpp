@@ -38,7 +38,7 @@ namespace korv {
 
 namespace {
 
-const QString Basis = u"Basis"_s;
+const QString BasisAllgemeinTeil = u"Basis"_s;
 
 // The label a form row shows beside a control.
 QLabel* ZeilenLabel(QWidget* Control)
@@ -129,7 +129,7 @@ void TAllgemeinTeil::B_AdminPasswortZeigenClick()
         != ui::DialogButton::Yes)
         return;
     try {
-        const std::optional<QString> Eigenes = EinstellungsZugriff::Instanz().Lesen(Basis, SchluesselAdminPasswort);
+        const std::optional<QString> Eigenes = EinstellungsZugriff::Instanz().Lesen(BasisAllgemeinTeil, SchluesselAdminPasswort);
         // An own password is kept only as its hash: what cannot be read back is not shown. The
         // button stays, the built-in password has not been shown.
         if (Eigenes && !TextTrimmen(*Eigenes).isEmpty()) {
@@ -142,8 +142,8 @@ void TAllgemeinTeil::B_AdminPasswortZeigenClick()
                                        + EingebautesPasswortLesen(EingebautesPasswort::Standard));
         if (QWidget* b = WinControlNachName(u"B_AdminPasswortZeigen"_s, Fenster_))
             b->hide();
-        EinRecWertSetzen(Basis, SchluesselAdminPasswortGezeigt, true);
-        SQL_update_ConfigAll(Basis, SchluesselAdminPasswortGezeigt, true, Tdatentyp::b, false);
+        EinRecWertSetzen(BasisAllgemeinTeil, SchluesselAdminPasswortGezeigt, true);
+        SQL_update_ConfigAll(BasisAllgemeinTeil, SchluesselAdminPasswortGezeigt, true, Tdatentyp::b, false);
     } catch (const std::exception& e) {
         ui::DialogService::error(u"Das Administrator-Passwort kann nicht gelesen werden: "_s + QString::fromUtf8(e.what()));
     }
@@ -174,8 +174,8 @@ void TAllgemeinTeil::B_AdminPasswortAendernClick()
     }
     try {
         const QString Hash = PasswortHashBilden(TextTrimmen(*Neu));
-        EinstellungsZugriff::Instanz().Schreiben(Basis, SchluesselAdminPasswort, Hash);
-        EinRecWertSetzen(Basis, SchluesselAdminPasswort, Hash);
+        EinstellungsZugriff::Instanz().Schreiben(BasisAllgemeinTeil, SchluesselAdminPasswort, Hash);
+        EinRecWertSetzen(BasisAllgemeinTeil, SchluesselAdminPasswort, Hash);
         Programm().Rechte.AdminPasswort = Hash;
         LogZeileSchreiben(u"Administrator-Passwort geändert"_s, true, 1);
     } catch (const std::exception& e) {
@@ -198,7 +198,7 @@ void TAllgemeinTeil::TS_Verleih_BasisShow()
     if (!Check)
         return;
     QVariant Name;
-    if (EinstellungLesen(Basis, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s, Name) && !TextTrimmen(Name.toString()).isEmpty())
+    if (EinstellungLesen(BasisAllgemeinTeil, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s, Name) && !TextTrimmen(Name.toString()).isEmpty())
         Check->setText(u"Notwendig: "_s + Name.toString());
 }
 
@@ -209,7 +209,7 @@ void TAllgemeinTeil::E_Partnerfarbe_KuerzelExit(int Nr)
     if (!Kuerzel || !Farbe || TextTrimmen(Kuerzel->text()).isEmpty())
         return;
     QVariant Eigenes;
-    EinstellungLesen(Basis, u"Firma_AbkuerzungIntern"_s, Eigenes);
+    EinstellungLesen(BasisAllgemeinTeil, u"Firma_AbkuerzungIntern"_s, Eigenes);
     ui::DialogService::information(
         TextGleich(Kuerzel->text(), Eigenes.toString())
             ? u"Bitte wählen Sie die Farbe, die in der Online-Partnerliste für IHRE Aufträge verwendet werden soll"_s

@@ -30,7 +30,7 @@ namespace korv {
 
 namespace {
 
-const QString Basis = u"Basis"_s;
+const QString BasisArtikelimportTeil = u"Basis"_s;
 const QString AlleFeldnamen = u"Basis_ArtikelImport_AlleFeldnamen"_s;
 
 bool MussQuoten(const QString& s)
@@ -242,7 +242,7 @@ void TArtikelimportTeil::VorDemLesen(QWidget* Fenster)
 
 void TArtikelimportTeil::NachDemLesen(QWidget*)
 {
-    const int Nr = EinstellungInt(u"Basis_ArtikelImport_FeldTrennzeichen"_s, false, Basis);
+    const int Nr = EinstellungInt(u"Basis_ArtikelImport_FeldTrennzeichen"_s, false, BasisArtikelimportTeil);
     if (!Trennzeichen_.isEmpty())
         Trennzeichen_[Nr >= 1 && Nr <= 2 ? Nr : 0]->setChecked(true);
     Artikelimport_CobAuswahlTexteEintragen();
@@ -259,7 +259,7 @@ void TArtikelimportTeil::TrennzeichenGewaehlt(int Nr)
 void TArtikelimportTeil::Artikelimport_CobAuswahlTexteEintragen()
 {
     QVariant Wert;
-    EinstellungLesen(Basis, AlleFeldnamen, Wert);
+    EinstellungLesen(BasisArtikelimportTeil, AlleFeldnamen, Wert);
     const QString Text = Wert.toString();
     LogZeileSchreiben(u"Artikelimport Feldnamen in Datei: "_s + Text, true, 1);
     QStringList Namen = KommaTextAlsListe(Text);
@@ -290,7 +290,7 @@ void TArtikelimportTeil::E_Artikelimport_DateiExit()
     if (!Pfad.isEmpty() && !Gibt)
         ui::DialogService::information(u"Datei existiert nicht"_s);
     if (!Gibt) {
-        EinRecWertSetzen(Basis, AlleFeldnamen, QString());
+        EinRecWertSetzen(BasisArtikelimportTeil, AlleFeldnamen, QString());
         LogZeileSchreiben(u"E_Artikelimport_DateiExit 1.2 Feldnamen: "_s, false, 1);
         Artikelimport_CobAuswahlTexteEintragen();
         return;
@@ -299,7 +299,7 @@ void TArtikelimportTeil::E_Artikelimport_DateiExit()
     // The separator saved last, not the unsaved choice: the names must match what the import
     // will read with the stored settings.
     const QChar Trenner =
-        ArtikelimportTrennzeichen(EinstellungInt(u"Basis_ArtikelImport_FeldTrennzeichen"_s, false, Basis));
+        ArtikelimportTrennzeichen(EinstellungInt(u"Basis_ArtikelImport_FeldTrennzeichen"_s, false, BasisArtikelimportTeil));
     QStringList Namen;
     if (!ArtikelimportFeldnamenLesen(Pfad, Trenner, Namen)) {
         ui::DialogService::information(
@@ -307,7 +307,7 @@ void TArtikelimportTeil::E_Artikelimport_DateiExit()
         return;
     }
     LogZeileSchreiben(u"E_Artikelimport_DateiExit 5 SL: "_s + Namen.join(u", "_s), false, 1);
-    EinRecWertSetzen(Basis, AlleFeldnamen, ListeAlsKommaText(Namen));
+    EinRecWertSetzen(BasisArtikelimportTeil, AlleFeldnamen, ListeAlsKommaText(Namen));
     Artikelimport_CobAuswahlTexteEintragen();
     LogZeileSchreiben(u"E_Artikelimport_DateiExit 6"_s, false, 1);
 }

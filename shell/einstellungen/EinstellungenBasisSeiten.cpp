@@ -7,7 +7,7 @@ namespace {
 using A = TEinstellungsElementArt;
 
 // The tab sheets in the order they are shown, each on its page control.
-constexpr TEinstellungsBehaelter Seiten[] = {
+constexpr TEinstellungsBehaelter SeitenEinstellungenBasisSeiten[] = {
     {u"TSdatensicherung", u"Datenbank", u"PC_Ein_Basis"},
     {u"TSFirma", u"Firma", u"PC_Ein_Basis"},
     {u"TS_Layout", u"Report-Layout", u"PC_Ein_Basis"},
@@ -889,7 +889,7 @@ constexpr TEinstellungsElement Elemente[] = {
 
 // The items a list box or a combo box has in the design. The design entries of a list box are
 // the program's fixed values of that list.
-constexpr TEinstellungsEintraege Eintraege[] = {
+constexpr TEinstellungsEintraege EintraegeEinstellungenBasisSeiten[] = {
     {u"LB_Land", u"Deutschland"},
     {u"LB_Angebot_Zustand", u"angelegt|ERLEDIGT|OK abholbereit|-Problem-"},
     {u"LB_Angebot_Ueberschrift", u"Angebot"},
@@ -928,10 +928,10 @@ constexpr TEinstellungsEintraege Eintraege[] = {
 
 } // namespace
 
-std::span<const TEinstellungsBehaelter> EinstellungsSeiten() { return Seiten; }
+std::span<const TEinstellungsBehaelter> EinstellungsSeiten() { return SeitenEinstellungenBasisSeiten; }
 std::span<const TEinstellungsSeitenControl> EinstellungsSeitenControls() { return SeitenControls; }
 std::span<const TEinstellungsBehaelter> EinstellungsGruppen() { return Gruppen; }
 std::span<const TEinstellungsElement> EinstellungsElemente() { return Elemente; }
-std::span<const TEinstellungsEintraege> EinstellungsEntwurfsEintraege() { return Eintraege; }
+std::span<const TEinstellungsEintraege> EinstellungsEntwurfsEintraege() { return EintraegeEinstellungenBasisSeiten; }
 
 } // namespace korv

@@ -24,7 +24,7 @@ namespace korv {
 
 namespace {
 
-constexpr int HilfeKontext = 220;
+constexpr int HilfeKontextEinstellungenBenutzer = 220;
 
 } // namespace
 
@@ -39,7 +39,7 @@ void TFein_Benutzer::Fensterzeigen()
 }
 
 TFein_Benutzer::TFein_Benutzer()
-    : TEinstellungsFenster(u"Benutzer-Einstellungen"_s, HilfeKontext)
+    : TEinstellungsFenster(u"Benutzer-Einstellungen"_s, HilfeKontextEinstellungenBenutzer)
 {
     ui.setupUi(this);
     setObjectName(u"Fein_Benutzer"_s);

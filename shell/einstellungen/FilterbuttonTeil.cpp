@@ -30,7 +30,7 @@ namespace korv {
 namespace {
 
 const QString Hinweistext = u"Hinweistext"_s;
-const QString Leer = u"[leer]"_s;
+const QString LeerFilterbuttonTeil = u"[leer]"_s;
 
 QStringList FelderZuCode(const QString& Code, QStringList& Extras)
 {
@@ -220,7 +220,7 @@ void TFilterbuttonTeil::MoeglicheFilterButtonFelderEintragen()
         const QStringList Felder = FilterButtonFelder(b.Code);
         // A user filter or a sort order needs a field: the hint is no choice there.
         QStringList Auswahl = Felder.mid(1);
-        Auswahl.prepend(Leer);
+        Auswahl.prepend(LeerFilterbuttonTeil);
         const QSignalBlocker r1(Teil<QComboBox>(u"Cob_TG_Filterbuttons_Feld"_s, b.Code));
         if (auto* f = Teil<QComboBox>(u"Cob_TG_Filterbuttons_Feld"_s, b.Code)) {
             f->clear();
@@ -363,7 +363,7 @@ void TFilterbuttonTeil::FilterButtonWert_Eintragen(QWidget* c)
     const TControlAdapter& Adapter = ControlAdapterVon(c);
     if (Adapter.Typ() == TControltyp::cob) {
         Neu = Adapter.Text(c);
-        if (Neu == Leer) {
+        if (Neu == LeerFilterbuttonTeil) {
             Adapter.Leeren(c);
             Neu.clear();
         }

@@ -23,7 +23,7 @@ namespace korv {
 
 namespace {
 
-const QStringList Seiten{u"MailMAuftrBest"_s, u"MailMAngebot"_s};
+const QStringList SeitenKundenmailTeil{u"MailMAuftrBest"_s, u"MailMAngebot"_s};
 constexpr std::pair<const char16_t*, int> Teile[] = {{u"Oben", 6}, {u"Mitte", 8}, {u"Unten", 6}};
 
 // The bound edit that keeps a detail choice's value.
@@ -58,7 +58,7 @@ const QStringList& TKundenmailTeil::Details()
 void TKundenmailTeil::VorDemLesen(QWidget* Fenster)
 {
     Fenster_ = Fenster;
-    for (const QString& Seite : Seiten) {
+    for (const QString& Seite : SeitenKundenmailTeil) {
         for (const QString& t : {u"Oben"_s, u"Mitte"_s, u"Unten"_s})
             if (QWidget* e = WinControlNachName(u"E_%1_Koerper%2"_s.arg(Seite, t), Fenster))
                 ControlAdapterVon(e).MaxLaengeSetzen(e, 800);
@@ -99,7 +99,7 @@ void TKundenmailTeil::VorDemLesen(QWidget* Fenster)
 
 void TKundenmailTeil::NachDemLesen(QWidget* Fenster)
 {
-    for (const QString& Seite : Seiten)
+    for (const QString& Seite : SeitenKundenmailTeil)
         for (const auto& [TeilText, Anzahl] : Teile)
             for (int Nr = 1; Nr <= Anzahl; ++Nr) {
                 const QString Teil = QString::fromUtf16(TeilText);

@@ -38,7 +38,7 @@ namespace korv {
 
 namespace {
 
-const QString Leer = u"[leer]"_s;
+const QString LeerLayoutTeil = u"[leer]"_s;
 const QStringList Bereiche{u"Vermietung"_s, u"Debitoren-Rechnung"_s, u"Auftrag"_s, u"Tagesgeschäft"_s};
 const QStringList Worte{u"Verleih"_s, u"DebRech"_s, u"Werkstatt"_s, u"TG"_s};
 const QStringList Blaetter{u"TS_Layout_Vermietung"_s, u"TS_Layout_DebRech"_s, u"TS_Layout_Auftrag"_s,
@@ -189,7 +189,7 @@ void TLayoutTeil::VorDemLesen(QWidget* Fenster)
         const QSignalBlocker still(c);
         c->clear();
         c->addItems(Bild ? Bilder : Texte);
-        c->addItem(Leer);
+        c->addItem(LeerLayoutTeil);
         c->setCurrentIndex(-1);
         connect(c, &QComboBox::activated, this, [this, c, Bild] { Bild ? Cob_Logo_Change(c) : Cob_Text_Change(c); });
     }
@@ -219,7 +219,7 @@ bool TLayoutTeil::WahlUebernehmen(QComboBox* Sender, TLayoutSuche Suche,
 {
     if (Sender->currentIndex() < 0)
         return false;
-    if (Sender->currentText() == Leer) {
+    if (Sender->currentText() == LeerLayoutTeil) {
         AlsBearbeitungSchreiben([Sender] { Sender->setCurrentIndex(-1); });
         ID_eintragen(Sender->objectName(), u"-1"_s);
         return false;

@@ -14,18 +14,18 @@ namespace korv {
 
 namespace {
 
-const QString Basis = u"Basis"_s;
+const QString BasisLayoutVorschau = u"Basis"_s;
 
 int Mass(const QString& Key, int Standard)
 {
-    const int n = EinstellungInt(Key, true, Basis);
+    const int n = EinstellungInt(Key, true, BasisLayoutVorschau);
     return n > 0 ? n : Standard;
 }
 
 // The stored text or picture the ID setting names; empty when none.
 QVariant Gespeichert(QVariant (*Lesen)(int), const QString& IDKey)
 {
-    const int ID = EinstellungInt(IDKey, true, Basis);
+    const int ID = EinstellungInt(IDKey, true, BasisLayoutVorschau);
     if (ID < 0)
         return {};
     try {
@@ -81,7 +81,7 @@ void LayoutVorschauBerichtAufbauen(report::Report& R, const QString& Bereich)
     TextSetzen(Kopf, u"KopfUnten"_s, u"Layout_Text_%1_Kopf_unten"_s.arg(w), Rand, Oben, LayoutNutzbareBreite, Unten);
 
     QVariant Schrift;
-    EinstellungLesen(Basis, u"Layout_%1_Schriftart"_s.arg(w), Schrift);
+    EinstellungLesen(BasisLayoutVorschau, u"Layout_%1_Schriftart"_s.arg(w), Schrift);
     report::Band* Daten = R.addBand(u"Beispiel"_s, report::BandKind::ReportTitle, 60);
     auto* Text = Daten->add<report::TextObject>(u"Beispieltext"_s);
     Text->left = Rand;
@@ -90,7 +90,7 @@ void LayoutVorschauBerichtAufbauen(report::Report& R, const QString& Bereich)
     Text->height = 50;
     if (!Schrift.toString().trimmed().isEmpty())
         Text->font.setFamily(Schrift.toString());
-    if (const int g = EinstellungInt(u"Layout_%1_Schriftgroesse"_s.arg(w), true, Basis); g > 0)
+    if (const int g = EinstellungInt(u"Layout_%1_Schriftgroesse"_s.arg(w), true, BasisLayoutVorschau); g > 0)
         Text->font.setPointSize(g);
     Text->text = u"Vorschau des Layouts \"%1\"\nHier steht der Inhalt des Dokuments: Anschrift, Positionen, "
                  u"Summen."_s.arg(Bereich);

@@ -27,7 +27,7 @@ namespace korv {
 
 namespace {
 
-enum Spalte { SpText = 0, SpAufwand = 1, SpMenge = 2, SpEinheit = 3, SpSchrift = 4, SpHintergrund = 5 };
+enum SpaltePrioFarbenTeil { SpText = 0, SpAufwand = 1, SpMenge = 2, SpEinheit = 3, SpSchrift = 4, SpHintergrund = 5 };
 
 // A rule row with a priority and two colours is drawn in them.
 class PrioZellen : public QStyledItemDelegate {
@@ -196,30 +196,30 @@ void TPrioFarbenTeil::PrioFarbenConfigArray_InSGeintragen()
     Fuellt_ = false;
 }
 
-void TPrioFarbenTeil::ZelleGewaehlt(int Zeile, int Spalte)
+void TPrioFarbenTeil::ZelleGewaehlt(int Zeile, int SpaltePrioFarbenTeil)
 {
     if (!Grid_ || Zeile < 1)
         return;
-    if (Spalte > SpEinheit)
-        Spalte = SpText;
+    if (SpaltePrioFarbenTeil > SpEinheit)
+        SpaltePrioFarbenTeil = SpText;
     Fuellt_ = true;
     StringGridLeerzeilePflegen(Grid_, QString());
     Fuellt_ = false;
     for (QComboBox* Box : {CobText_.data(), CobAufwand_.data(), CobEinheit_.data()})
         if (Box)
             Box->hide();
-    QComboBox* Box = Spalte == SpText ? CobText_.data()
-                     : Spalte == SpAufwand ? CobAufwand_.data()
-                     : Spalte == SpEinheit ? CobEinheit_.data()
+    QComboBox* Box = SpaltePrioFarbenTeil == SpText ? CobText_.data()
+                     : SpaltePrioFarbenTeil == SpAufwand ? CobAufwand_.data()
+                     : SpaltePrioFarbenTeil == SpEinheit ? CobEinheit_.data()
                                            : nullptr;
-    const QRect Zelle = Grid_->visualRect(Grid_->model()->index(Zeile, Spalte));
+    const QRect Zelle = Grid_->visualRect(Grid_->model()->index(Zeile, SpaltePrioFarbenTeil));
     const QPoint Ort = Grid_->viewport()->mapTo(Grid_->parentWidget(), Zelle.topLeft());
     if (Box) {
         if (Box->parentWidget() == Grid_->parentWidget())
-            Box->setGeometry(Ort.x(), Ort.y(), Grid_->columnWidth(Spalte), Box->height());
+            Box->setGeometry(Ort.x(), Ort.y(), Grid_->columnWidth(SpaltePrioFarbenTeil), Box->height());
         Box->show();
         Box->raise();
-        ComboBoxEintragWaehlen(Box, Grid_->cell(Zeile, Spalte), true);
+        ComboBoxEintragWaehlen(Box, Grid_->cell(Zeile, SpaltePrioFarbenTeil), true);
     }
     for (QPushButton* B : {BSchrift_.data(), BHintergrund_.data()})
         if (B && B->parentWidget() == Grid_->parentWidget())

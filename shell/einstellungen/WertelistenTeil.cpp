@@ -72,7 +72,7 @@ bool BoxDerListe(const TAbhaengigeBox& a, const QListWidget* LB)
     return TextGleich(LB->objectName(), QString::fromUtf16(a.Liste));
 }
 
-QStringList Eintraege(const QListWidget* LB)
+QStringList EintraegeWertelistenTeil(const QListWidget* LB)
 {
     QStringList l;
     for (int i = 0; i < LB->count(); ++i)
@@ -82,7 +82,7 @@ QStringList Eintraege(const QListWidget* LB)
 
 QStringList Texte(const QListWidget* LB)
 {
-    QStringList l = Eintraege(LB);
+    QStringList l = EintraegeWertelistenTeil(LB);
     for (QString& e : l)
         e = ListenEintragText(e);
     return l;
@@ -94,7 +94,7 @@ bool IstEinfacheListBox(const QObject* o)
 }
 
 // The pages of the window's page control and of the page controls lying directly on them.
-QList<QWidget*> Seiten(QWidget* Fenster)
+QList<QWidget*> SeitenWertelistenTeil(QWidget* Fenster)
 {
     QList<QWidget*> s;
     auto* PC = Fenster ? Fenster->findChild<QTabWidget*>(u"PC_Ein_Basis"_s) : nullptr;
@@ -202,7 +202,7 @@ TWertelistenTeil::~TWertelistenTeil()
 QList<QListWidget*> TWertelistenTeil::ErfassteListBoxen(QWidget* Fenster)
 {
     QList<QListWidget*> l;
-    for (QWidget* Seite : Seiten(Fenster)) {
+    for (QWidget* Seite : SeitenWertelistenTeil(Fenster)) {
         for (QObject* k : Seite->children()) {
             if (IstEinfacheListBox(k))
                 l << static_cast<QListWidget*>(k);
@@ -337,7 +337,7 @@ void TWertelistenTeil::NichtLoeschbareLBEintraege_Eintragen(int LB_Aktion, TEinR
             continue;
         const QString Name = LB->objectName();
         if (LB_Aktion == 0) {
-            for (const QString& e : Eintraege(LB))
+            for (const QString& e : EintraegeWertelistenTeil(LB))
                 NichtLoeschbare_ << u"["_s + Name + u"]"_s + e;
         } else if (LB_Aktion == 1) {
             for (const QString& z : std::as_const(NichtLoeschbare_)) {
@@ -396,7 +396,7 @@ void TWertelistenTeil::CobAktualisieren(QListWidget* LB)
         // A chosen state never carries colour values.
         QStringList Items = ListeMitFarben(LB->objectName()) || LB->objectName().endsWith(u"Zustand"_s)
                                 ? Texte(LB)
-                                : Eintraege(LB);
+                                : EintraegeWertelistenTeil(LB);
         if (a.Fuellung == F::LeerZuerst && !Items.contains(QString()))
             Items.prepend(QString());
         Box->addItems(Items);
@@ -421,7 +421,7 @@ void TWertelistenTeil::DropDownsFuellen()
         auto* LB = qobject_cast<QListWidget*>(Control(QString::fromUtf16(d.Liste)));
         if (!Box || !LB)
             continue;
-        QStringList Items = Eintraege(LB);
+        QStringList Items = EintraegeWertelistenTeil(LB);
         ListeVorTrennerKuerzen(Items, u"|"_s);
         const QString Bisher = Box->currentText();
         const QSignalBlocker Ruhe(Box);
@@ -444,7 +444,7 @@ void TWertelistenTeil::KontaktFarbenFuellen()
         return;
     QStringList Neu{u"Inaktiv"_s, u"Nicht kontaktieren"_s};
     if (auto* Typen = qobject_cast<QListWidget*>(Control(u"LB_Kundentyp"_s)))
-        Neu << Eintraege(Typen);
+        Neu << EintraegeWertelistenTeil(Typen);
     for (const QString& n : std::as_const(Neu))
         if (!TextTrimmen(n).isEmpty() && !TextVorhanden(Farben, n))
             Farben->addItem(n);

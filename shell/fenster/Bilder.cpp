@@ -32,7 +32,7 @@ namespace korv {
 
 namespace {
 
-const QString Dateifilter = u"JPEG-, PNG- und Bitmap-Bilder (*.jpeg *.jpg *.png *.bmp)"_s;
+const QString DateifilterBilder = u"JPEG-, PNG- und Bitmap-Bilder (*.jpeg *.jpg *.png *.bmp)"_s;
 
 } // namespace
 
@@ -184,7 +184,7 @@ void TFBilder::Bild_InFDQSpeichern(int NrNeueVersion)
 
 void TFBilder::BildausDateiladen1Click()
 {
-    const QString datei = ui::DialogService::chooseOpenFile(u"Bild aus Datei laden"_s, QString(), Dateifilter);
+    const QString datei = ui::DialogService::chooseOpenFile(u"Bild aus Datei laden"_s, QString(), DateifilterBilder);
     if (datei.isEmpty())
         return;
     // A file that holds no usable picture changes nothing, not even the edit state.
@@ -208,7 +208,7 @@ void TFBilder::BildinDateispeichern1Click()
         return;
     }
     const QString vorschlag = BildDateiname(u"Bildname"_s, Bild_.Format);
-    const QString gewaehlt = ui::DialogService::chooseSaveFile(u"Bild in Datei speichern"_s, vorschlag, Dateifilter);
+    const QString gewaehlt = ui::DialogService::chooseSaveFile(u"Bild in Datei speichern"_s, vorschlag, DateifilterBilder);
     if (gewaehlt.isEmpty())
         return;
     QString meldung;

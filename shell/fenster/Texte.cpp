@@ -48,8 +48,8 @@ namespace korv {
 
 namespace {
 
-const QString Dateifilter = u"Rich-Text-Dateien (*.rtf);;Alle Dateien (*)"_s;
-constexpr int HilfeKontext = 610;
+const QString DateifilterTexte = u"Rich-Text-Dateien (*.rtf);;Alle Dateien (*)"_s;
+constexpr int HilfeKontextTexte = 610;
 
 // Rich text is 7-bit; a text written by hand in the Windows code page still reads.
 QString RtfAusBytes(const QByteArray& Bytes)
@@ -105,7 +105,7 @@ TFTexte::TFTexte()
                                                              u"TXT_Version"_s}})},
                        .Menue = DateiMenue(u"TextausDateiladen1"_s, [this] { TextausDateiladen1Click(); },
                                            u"TextInDateispeichern1"_s, [this] { TextInDateispeichern1Click(); }),
-                       .HilfeKontext = HilfeKontext});
+                       .HilfeKontext = HilfeKontextTexte});
     BeschreibungAbschliessen();
 }
 
@@ -240,7 +240,7 @@ void TFTexte::Text_InFDQSpeichern(int NrNeueVersion)
 
 void TFTexte::TextausDateiladen1Click()
 {
-    const QString datei = ui::DialogService::chooseOpenFile(u"Textdatei laden"_s, QString(), Dateifilter);
+    const QString datei = ui::DialogService::chooseOpenFile(u"Textdatei laden"_s, QString(), DateifilterTexte);
     if (datei.isEmpty())
         return;
     const QString meldung = MeldungMitWerten(u"Die Datei @@ konnte nicht gelesen werden."_s, datei);
@@ -266,7 +266,7 @@ void TFTexte::TextausDateiladen1Click()
 
 void TFTexte::TextInDateispeichern1Click()
 {
-    const QString gewaehlt = ui::DialogService::chooseSaveFile(u"Textdatei speichern"_s, QString(), Dateifilter);
+    const QString gewaehlt = ui::DialogService::chooseSaveFile(u"Textdatei speichern"_s, QString(), DateifilterTexte);
     if (gewaehlt.isEmpty())
         return;
     const QString datei = TextDateiname(gewaehlt);
@@ -300,7 +300,7 @@ bool TFTexte::eventFilter(QObject* Objekt, QEvent* Event)
         return TDatenfensterForm::eventFilter(Objekt, Event);
     if (Event->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(Event);
-        if (HilfeTasteAuswerten(taste, HilfeKontext))
+        if (HilfeTasteAuswerten(taste, HilfeKontextTexte))
             return true;
         if (taste->modifiers().testFlag(Qt::ControlModifier)) {
             QTextEdit* re = ui->RE_Texte;

@@ -4,7 +4,7 @@
 #include "core/Benutzer.h"
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "database/schema/DBupdate.h"
 #include "database/connection/DatConn.h"
 #include "controls/binding/FensterZustand.h"

@@ -8,7 +8,7 @@
 #include "controls/Fenster.h"
 #include "core/Log.h"
 #include "core/Versionen.h"
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "database/connection/DatConn.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/os/Shell.h"

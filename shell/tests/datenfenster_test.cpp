@@ -68,7 +68,7 @@ struct Codes {
     int Neu, Aendern, Loeschen, Abbrechen, Suchen;
 };
 
-class DatenfensterTest : public SchemaTest {
+class DatenfensterGrundTest : public SchemaTest {
 protected:
     void SetUp() override
     {
@@ -143,7 +143,7 @@ protected:
 // Each step is done through the window's buttons and edits; afterwards both lists show the codes
 // of the step, the buttons mirror their actions, and the change button is shown only while a
 // record is being changed, on the place of its list's new-record button.
-TEST_F(DatenfensterTest, JederZustandZeigtSeineButtonCodesAufActionsUndButtons)
+TEST_F(DatenfensterGrundTest, JederZustandZeigtSeineButtonCodesAufActionsUndButtons)
 {
     TF_Testfenster* f = Oeffnen();
     const auto& u = f->ui;
@@ -233,7 +233,7 @@ TEST_F(DatenfensterTest, JederZustandZeigtSeineButtonCodesAufActionsUndButtons)
 }
 
 // A window over an empty table starts in search entry; cancelling leaves change and delete off.
-TEST_F(DatenfensterTest, LeereTabelleBeginntMitSucheUndErlaubtNurNeuUndSuche)
+TEST_F(DatenfensterGrundTest, LeereTabelleBeginntMitSucheUndErlaubtNurNeuUndSuche)
 {
     db().exec(u"DELETE FROM DIALOG"_s);
     db().exec(u"DELETE FROM KONTAKTE"_s);
@@ -255,7 +255,7 @@ TEST_F(DatenfensterTest, LeereTabelleBeginntMitSucheUndErlaubtNurNeuUndSuche)
 
 // While the head enters a record the line table is locked (codes 0, 2, 5, 7, 10); its grid stays
 // usable only when it holds no rows.
-TEST_F(DatenfensterTest, ZeilentabelleGesperrtSolangeDerKopfBearbeitetWird)
+TEST_F(DatenfensterGrundTest, ZeilentabelleGesperrtSolangeDerKopfBearbeitetWird)
 {
     const struct {
         int KontaktID;
@@ -282,7 +282,7 @@ TEST_F(DatenfensterTest, ZeilentabelleGesperrtSolangeDerKopfBearbeitetWird)
 
 // Running a list by a state without a word runs nothing; the states with a word run every
 // enabled action whose name holds it.
-TEST_F(DatenfensterTest, ActionAusfuehrenNachZustand)
+TEST_F(DatenfensterGrundTest, ActionAusfuehrenNachZustand)
 {
     TF_Testfenster* f = Oeffnen();
     ui::ActionList* AL = f->AL(f->Kopf());
@@ -307,7 +307,7 @@ TEST_F(DatenfensterTest, ActionAusfuehrenNachZustand)
 
 // The state read back by other windows: "Speichern" on a disabled button is unsaved work all the
 // same, without a message; an enabled one is pointed out by its message and five flashes.
-TEST_F(DatenfensterTest, VorgangNochOffenUndButtonAufblenden)
+TEST_F(DatenfensterGrundTest, VorgangNochOffenUndButtonAufblenden)
 {
     TF_Testfenster* f = Oeffnen();
     EXPECT_FALSE(VorgangNochOffen(f, true));
@@ -343,7 +343,7 @@ TEST_F(DatenfensterTest, VorgangNochOffenUndButtonAufblenden)
 
 // Another window asks to show a contact: refused with its message while the window holds unsaved
 // input, which stays; shown otherwise. A key that is no number shows nothing.
-TEST_F(DatenfensterTest, AnzeigenNachIdAbgelehntSolangeSpeichernAnsteht)
+TEST_F(DatenfensterGrundTest, AnzeigenNachIdAbgelehntSolangeSpeichernAnsteht)
 {
     TF_Testfenster* f = Oeffnen();
     Klicken(f->ui.Bneu);
@@ -370,7 +370,7 @@ TEST_F(DatenfensterTest, AnzeigenNachIdAbgelehntSolangeSpeichernAnsteht)
 
 // Closing asks about the first table with changed values, head first, and only about that one:
 // here the line table, while the head is idle. "Nein" keeps the window and its input.
-TEST_F(DatenfensterTest, SchliessenFragtNachDerRichtigenTabelle)
+TEST_F(DatenfensterGrundTest, SchliessenFragtNachDerRichtigenTabelle)
 {
     const QString frage = u"Sie haben Werte in den Bearbeitungsfeldern des Fensters  Testfenster  "
                           u"geändert. Möchten Sie die Änderungen wirklich verwerfen?"_s;
@@ -408,7 +408,7 @@ TEST_F(DatenfensterTest, SchliessenFragtNachDerRichtigenTabelle)
 
 // The window's place and its grid's columns are written when it closes and read when the next
 // window is created.
-TEST_F(DatenfensterTest, LayoutBeimSchliessenGeschriebenBeimErzeugenGelesen)
+TEST_F(DatenfensterGrundTest, LayoutBeimSchliessenGeschriebenBeimErzeugenGelesen)
 {
     TF_Testfenster* f = Oeffnen();
     f->setGeometry(40, 50, 520, 380);
@@ -431,7 +431,7 @@ TEST_F(DatenfensterTest, LayoutBeimSchliessenGeschriebenBeimErzeugenGelesen)
 }
 
 // Two open windows keep their own engine objects: tables, states, Shift flag and search state.
-TEST_F(DatenfensterTest, ZweiFensterTeilenKeinenZustand)
+TEST_F(DatenfensterGrundTest, ZweiFensterTeilenKeinenZustand)
 {
     auto* a = new TF_Testfenster();
     auto* b = new TF_Testfenster();
@@ -459,7 +459,7 @@ TEST_F(DatenfensterTest, ZweiFensterTeilenKeinenZustand)
 // A window's creation sets up its filter buttons from one reading of their settings; the reading
 // ends at the window's first display or as soon as the event loop runs, so that a button set up
 // afterwards (after the settings window saved) sees the settings as they are then.
-TEST_F(DatenfensterTest, FilterbuttonEinstellungenEinmalJeErzeugungGelesen)
+TEST_F(DatenfensterGrundTest, FilterbuttonEinstellungenEinmalJeErzeugungGelesen)
 {
     auto Hinweis = [this](const QString& Text) {
         db().exec(uR"(DELETE FROM CONFIGALL WHERE "CA_Key" = 'FBW_TF01_Hinweistext')"_s);

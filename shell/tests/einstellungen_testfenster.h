@@ -21,6 +21,7 @@
 #include "shell/einstellungen/PrioFarbenTeil.h"
 #include "shell/einstellungen/WertelistenTeil.h"
 #include "shell/tests/schema_fixture.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,12 +43,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-// QString values readably in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace korv::test {
 

@@ -2,7 +2,7 @@
 // pixels, the dictionary listings, the window hints, reuse of an open window.
 #include "core/Datenfelder.h"
 #include "controls/FensterRegister.h"
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "platform/ui/DialogService.h"
 #include "shell/EntwicklerInfo.h"
 

@@ -6,7 +6,7 @@
 #include "shell/tests/schema_fixture.h"
 #include "controls/FensterRegister.h"
 
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "database/business/ReportLayoutTexte.h"
 #include "database/tests/query_rows.h"
 #include "platform/data/Dataset.h"

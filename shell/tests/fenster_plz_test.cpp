@@ -4,7 +4,7 @@
 #include "shell/tests/fenster_fixture.h"
 #include "controls/FensterRegister.h"
 
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "core/Bundeslaender.h"
 #include "database/connection/DatConn.h"
 #include "database/tests/query_rows.h"

@@ -40,8 +40,8 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-const QString Laden = u"Textdatei laden"_s;
-const QString Speichern = u"Textdatei speichern"_s;
+const QString LadenFensterTexte = u"Textdatei laden"_s;
+const QString SpeichernFensterTexte = u"Textdatei speichern"_s;
 
 class TexteTest : public SchemaTest {
 protected:
@@ -365,7 +365,7 @@ TEST_F(TexteTest, TextdateiLadenUndUnlesbareDateiAbweisen)
 
     const QString gut = Datei(u"gut.rtf"_s, "{\\rtf1\\ansi {\\b Sch\\'f6n} fertig}");
     dialoge->answerText(gut);
-    Kontextmenue(f, Laden);
+    Kontextmenue(f, LadenFensterTexte);
     EXPECT_EQ(Editor(f)->toPlainText(), u"Schön fertig"_s);
     EXPECT_TRUE(FormatBei(f, 0).fontWeight() >= QFont::Bold);
     EXPECT_EQ(f->Kopf().AQ, vorher);
@@ -381,7 +381,7 @@ TEST_F(TexteTest, TextdateiLadenUndUnlesbareDateiAbweisen)
         SCOPED_TRACE(fall.Datei.toStdString());
         dialoge->clear();
         dialoge->answerText(fall.Datei);
-        Kontextmenue(f, Laden);
+        Kontextmenue(f, LadenFensterTexte);
         ASSERT_EQ(dialoge->asked().size(), 2);
         EXPECT_EQ(dialoge->asked().last().text.trimmed(),
                   u"Die Datei "_s + fall.Datei + u" konnte nicht gelesen werden."_s);
@@ -415,7 +415,7 @@ TEST_F(TexteTest, TextdateiSpeichernMitEndungRtf)
         dialoge->answerText(ordner.filePath(QString::fromLatin1(fall.Gewaehlt)));
         {
             OpenUmask offen;
-            Kontextmenue(f, Speichern);
+            Kontextmenue(f, SpeichernFensterTexte);
         }
         ASSERT_EQ(dialoge->asked().size(), 1);
         EXPECT_EQ(dialoge->asked().first().kind, ui::DialogKind::SaveFile);

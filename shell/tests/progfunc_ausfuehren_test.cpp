@@ -5,7 +5,7 @@
 #include "core/Programm.h"
 #include "controls/FensterRegister.h"
 
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "core/EinstellungsZugriff.h"
 #include "database/connection/DatConn.h"
 #include "database/connection/Datensicherung.h"

@@ -7,7 +7,7 @@
 #include "core/EinstellungsZugriff.h"
 #include "controls/Komponenten.h"
 #include "core/ProgFuncs.h"
-#include "core/tests/datenfelder_qstring_printer.h"
+#include "tests/support/TextAusgabe.h"
 #include "core/ShellDienste.h"
 #include "controls/ShellZuordnung.h"
 #include "database/datenfenster/Datenfenster.h"

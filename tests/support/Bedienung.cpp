@@ -193,7 +193,7 @@ bool PopupEintragKlicken(const QString& Text)
 
 namespace {
 
-QString OhneKuerzel(QString t)
+QString MenueText(QString t)
 {
     return t.remove(u'&').trimmed();
 }
@@ -207,7 +207,7 @@ bool MenueWaehlen(QWidget* Fenster, const QStringList& Pfad)
         return false;
     QAction* Punkt = nullptr;
     for (QAction* a : Leiste->actions())
-        if (OhneKuerzel(a->text()) == Pfad.first())
+        if (MenueText(a->text()) == Pfad.first())
             Punkt = a;
     if (!Punkt || !Punkt->isEnabled())
         return false;
@@ -222,7 +222,7 @@ bool MenueWaehlen(QWidget* Fenster, const QStringList& Pfad)
             return false;
         Punkt = nullptr;
         for (QAction* a : Menue->actions())
-            if (OhneKuerzel(a->text()) == Pfad[i])
+            if (MenueText(a->text()) == Pfad[i])
                 Punkt = a;
         if (!Punkt || !Punkt->isEnabled())
             return false;

@@ -88,7 +88,7 @@ void Besuchen(const QWidget* w, const std::function<void(const QWidget*)>& f)
     }
 }
 
-QString OhneKuerzel(QString t)
+QString OhneKuerzelFensterpruefung(QString t)
 {
     t.replace(QLatin1String("&&"), QString(QChar(0x1)));
     t.remove(u'&');
@@ -145,14 +145,14 @@ QStringList BeschriftungsFehler(const QWidget* Fenster)
                 d.setHtml(Text);
                 Text = d.toPlainText();
             } else if (l->buddy()) {
-                Text = OhneKuerzel(Text);
+                Text = OhneKuerzelFensterpruefung(Text);
             }
             const int Noetig = TextBreite(fm, Text);
             const int Da = l->contentsRect().width() - 2 * std::max(0, l->margin());
             if (Noetig > Da)
                 Fehler(w, Text, Noetig, Da);
         } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
-            const QString Text = OhneKuerzel(b->text());
+            const QString Text = OhneKuerzelFensterpruefung(b->text());
             if (Text.trimmed().isEmpty())
                 return;
             QStyleOptionButton o;
@@ -172,7 +172,7 @@ QStringList BeschriftungsFehler(const QWidget* Fenster)
             if (Noetig > r.width())
                 Fehler(w, Text, Noetig, r.width());
         } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-            const QString Text = OhneKuerzel(g->title());
+            const QString Text = OhneKuerzelFensterpruefung(g->title());
             const int Noetig = TextBreite(fm, Text) + 16 + (g->isCheckable() ? 20 : 0);
             if (!Text.trimmed().isEmpty() && Noetig > g->width())
                 Fehler(w, Text, Noetig, g->width());
@@ -181,7 +181,7 @@ QStringList BeschriftungsFehler(const QWidget* Fenster)
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabVisible(i))
                     continue;
-                const QString Text = OhneKuerzel(t->tabText(i));
+                const QString Text = OhneKuerzelFensterpruefung(t->tabText(i));
                 const QRect r = t->tabRect(i);
                 Summe += r.width();
                 if (TextBreite(fm, Text) > r.width() - 4)

@@ -8,6 +8,7 @@
 #include "setup/engine/Installation.h"
 #include "setup/engine/SetupPaket.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextAusgabe.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -26,12 +27,6 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace korv::test {
 

@@ -1,5 +1,6 @@
 // The programs' own dlopen, exported by their link options, so that every library of the process
-// reaches it before the C library's: the embedded engine's tries of ICU versions that are not
+// reaches it before the C library's (linked into each program by korv_engine_search, never into
+// the library, where any use of dlopen would pull it in): the embedded engine's tries of ICU versions that are not
 // installed end here at once instead of searching the loader's folders (see IcuSearch.h).
 #include "platform/data/IcuSearch.h"
 
