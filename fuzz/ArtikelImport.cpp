@@ -13,11 +13,6 @@ namespace korv::fuzz {
 
 namespace {
 
-bool Endlich(const std::optional<double>& v)
-{
-    return !v || std::isfinite(*v);
-}
-
 TArtikelImportEinstellungen Einstellungen()
 {
     TArtikelImportEinstellungen E;

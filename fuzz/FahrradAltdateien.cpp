@@ -13,11 +13,6 @@ namespace korv::fuzz {
 
 namespace {
 
-bool Endlich(const std::optional<double>& v)
-{
-    return !v || std::isfinite(*v);
-}
-
 template <typename T>
 void FehlerPruefen(const TAltdatei<T>& Datei, qsizetype Zeilen)
 {

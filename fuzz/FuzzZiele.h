@@ -4,8 +4,10 @@
 // programs and the replay tests of the normal build call the same routines.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace korv::fuzz {
 
@@ -15,6 +17,12 @@ void Vorbereiten();
 
 // Ends the process with the broken rule named; a fuzzer reports it as a crash with its input.
 [[noreturn]] void Verletzt(const char* Regel);
+
+// A number read from outside input: none, or a finite one.
+inline bool Endlich(const std::optional<double>& v)
+{
+    return !v || std::isfinite(*v);
+}
 
 void IniDatei(const std::uint8_t* Daten, std::size_t Laenge);
 void RtfText(const std::uint8_t* Daten, std::size_t Laenge);
