@@ -71,8 +71,10 @@ QString ErsterBuchstabeGross(const QString& text, bool praefixBehalten)
     return gross + text.mid(1);
 }
 
-bool TextTeilen(const QString& text, const QString& trenner, QString& vorher, QString& nachher)
+bool TextTeilen(const QString& eingabe, const QString& trenner, QString& vorher, QString& nachher)
 {
+    // A copy first (it shares the characters): a caller may cut a text into itself.
+    const QString text = eingabe;
     vorher.clear();
     nachher.clear();
     if (text.isEmpty())
@@ -87,8 +89,9 @@ bool TextTeilen(const QString& text, const QString& trenner, QString& vorher, QS
     return true;
 }
 
-bool TextDreiteilen(const QString& text, const QString& trenner, QString& erster, QString& zweiter, QString& rest)
+bool TextDreiteilen(const QString& eingabe, const QString& trenner, QString& erster, QString& zweiter, QString& rest)
 {
+    const QString text = eingabe;
     erster.clear();
     zweiter.clear();
     rest.clear();

@@ -70,6 +70,13 @@ TEST(TextRoutinen, TeilenAnTrennern)
     EXPECT_EQ(nach, "");
     EXPECT_FALSE(TextTeilen("", "=", vor, nach));
     EXPECT_EQ(vor, "");
+    // A text cut into itself, piece by piece, as a list of fields is read.
+    QString rest = "a;b;c", stueck;
+    EXPECT_TRUE(TextTeilen(rest, ";", stueck, rest));
+    EXPECT_EQ(stueck, "a");
+    EXPECT_EQ(rest, "b;c");
+    EXPECT_FALSE(TextTeilen(rest = "c", ";", rest, stueck));
+    EXPECT_EQ(rest, "c");
 
     QString a, b, c;
     EXPECT_TRUE(TextDreiteilen("x - y - z - w", " - ", a, b, c));
@@ -80,6 +87,9 @@ TEST(TextRoutinen, TeilenAnTrennern)
     EXPECT_EQ(QStringList({a, b, c}), QStringList({"x", "", ""}));
     EXPECT_FALSE(TextDreiteilen("", "-", a, b, c));
     EXPECT_EQ(QStringList({a, b, c}), QStringList({"", "", ""}));
+    c = "x - y - z";
+    EXPECT_TRUE(TextDreiteilen(c, " - ", a, b, c));
+    EXPECT_EQ(QStringList({a, b, c}), QStringList({"x", "y", "z"}));
 
     EXPECT_EQ(TextNachTrenner("ab", "xxabyy"), "byy");
     EXPECT_EQ(TextNachTrenner(":", "ab:cd"), ":cd");
