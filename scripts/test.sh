@@ -11,8 +11,9 @@ build=${KORVANTIS_BUILD_DIR:-build}
 jobs=$(nproc)
 # In continuous integration (CI set) a warning fails the build, the objects carry line tables
 # only as debug information (the tests need file and line, not what a debugger shows), and the
-# units compile in batches: a build from scratch reads the headers once per batch.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug ${CI:+-DKORV_WERROR=ON} -DKORV_DEBUG_LINES=${CI:+ON} -DKORV_UNITY=${CI:+ON} >/dev/null
+# units compile in batches: a build from scratch reads the headers once per batch. The benchmarks
+# are left out there: no test runs them, and they are measured in a Release tree of their own.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug ${CI:+-DKORV_WERROR=ON} -DKORV_DEBUG_LINES=${CI:+ON} -DKORV_UNITY=${CI:+ON} ${CI:+-DKORV_BUILD_BENCH=OFF} >/dev/null
 cmake --build "$build" -j "$jobs"
 
 export KORVANTIS_TEST_SERVER=${KORVANTIS_TEST_SERVER:-localhost}
