@@ -10,7 +10,9 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/TagesgeschaeftSQL.h"
 #include "database/sql/UmwandlungSQL.h"
+#include "platform/data/DbError.h"
 #include "platform/data/Statement.h"
+#include "platform/data/Transaction.h"
 
 #include <QVariantList>
 
@@ -99,17 +101,34 @@ std::optional<TTGFehlendeEinstellung> TGMaterialEinstellungFehlt(const TTGMateri
     return std::nullopt;
 }
 
-TTGMaterialBestellung TGMaterialBestellen(const TTGMaterialzeile& Zeile, const TTGMaterialEinstellungen& E,
-                                          double Heute)
+namespace {
+
+TTGMaterialBestellung SchonBestellt(qint64 VorfallID)
+{
+    TTGMaterialBestellung r;
+    r.Ergebnis = TTGMaterialBestellung::Ausgang::Vorhanden;
+    r.VorfallID = VorfallID;
+    r.Meldung = MeldungFuellen(MeldungTGBestellungVorhanden, {QString::number(VorfallID)});
+    return r;
+}
+
+void MaterialzeileSperren(qint64 AuftragID, qint64 Zeile)
+{
+    data::Statement s(SQLVerbindungOffen(), TagesgeschaeftSQL::MaterialzeileSperren());
+    s.setValue(0, AuftragID);
+    s.setValue(1, Zeile);
+    s.openCursor();
+    s.fetch();
+    s.closeCursor();
+}
+
+// The order itself, inside the transaction that holds the line.
+TTGMaterialBestellung BestellenGesperrt(const TTGMaterialzeile& Zeile, const TTGMaterialEinstellungen& E, double Heute)
 {
     using A = TTGMaterialBestellung::Ausgang;
     TTGMaterialBestellung r;
-    if (const std::optional<qint64> Vorhanden = TGVorfallZurMaterialzeile(Zeile.AuftragID, Zeile.Zeile)) {
-        r.Ergebnis = A::Vorhanden;
-        r.VorfallID = *Vorhanden;
-        r.Meldung = MeldungFuellen(MeldungTGBestellungVorhanden, {QString::number(*Vorhanden)});
-        return r;
-    }
+    if (const std::optional<qint64> Vorhanden = TGVorfallZurMaterialzeile(Zeile.AuftragID, Zeile.Zeile))
+        return SchonBestellt(*Vorhanden);
     const bool MitArtikel = Zeile.ArtikelID > 0;
     if (MitArtikel && ArtikelHatEigenschaften(EigenschaftNichtBeschaffen, static_cast<int>(Zeile.ArtikelID))) {
         r.Ergebnis = A::NichtBestellbar;
@@ -168,6 +187,28 @@ TTGMaterialBestellung TGMaterialBestellen(const TTGMaterialzeile& Zeile, const T
         s.setValue(i, w.Werte[i]);
     s.execute();
     return r;
+}
+
+} // namespace
+
+TTGMaterialBestellung TGMaterialBestellen(const TTGMaterialzeile& Zeile, const TTGMaterialEinstellungen& E,
+                                          double Heute)
+{
+    // Two workstations ordering the same line at once would each find no case and each write one:
+    // the line stays locked from the look-up to the new case's commit, so the second waits and then
+    // finds the first one's case.
+    try {
+        data::Transaction t(SQLVerbindungOffen());
+        MaterialzeileSperren(Zeile.AuftragID, Zeile.Zeile);
+        TTGMaterialBestellung r = BestellenGesperrt(Zeile, E, Heute);
+        t.commit();
+        return r;
+    } catch (const data::DbError&) {
+        // The engine may end the wait with a conflict once the first workstation committed.
+        if (const std::optional<qint64> Vorhanden = TGVorfallZurMaterialzeile(Zeile.AuftragID, Zeile.Zeile))
+            return SchonBestellt(*Vorhanden);
+        throw;
+    }
 }
 
 TTGZuordnung TGZuordnungPruefen(const TTGZuordnungsVorfall& V, const TTGMaterialEinstellungen& E)

@@ -103,6 +103,12 @@ QString HerkunftSetzen()
            + u" = ? AND ("_s + b + u" IS NULL OR TRIM("_s + b + u") = "_s + WertQuoten(QString()) + u")"_s;
 }
 
+QString MaterialzeileSperren()
+{
+    return u"SELECT "_s + SQLBezeichner(u"WSAM_Zeile"_s) + u" FROM AUFTRAGMATERIAL WHERE "_s
+           + SQLBezeichner(u"WSAM_AuftragID"_s) + u" = ? AND "_s + SQLBezeichner(u"WSAM_Zeile"_s) + u" = ? WITH LOCK"_s;
+}
+
 QString Einfuegen(const QStringList& Felder)
 {
     return UmwandlungSQL::Einfuegen(TabelleTagesgeschaeftSQL, Felder);

@@ -37,6 +37,9 @@ QString NachAuftraegen(int Anzahl);
 // (area, order number, line, case key): sets the origin of a case that has none yet, so that two
 // workstations tying cases at once cannot both tie the same case.
 QString HerkunftSetzen();
+// (order number, line): locks a workshop order's material line until the transaction ends, so that
+// two workstations ordering the same line one after the other see each other's case.
+QString MaterialzeileSperren();
 // (values of the fields in their order)
 QString Einfuegen(const QStringList& Felder);
 // (key): the fields of one case.

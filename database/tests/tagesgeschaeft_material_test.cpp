@@ -2,7 +2,17 @@
 // line, on a real database: the same line twice, the older origin "Werkstatt", a line without
 // article, the refusals, and texts that would break a statement built by hand.
 #include "database/business/Materialbestellung.h"
+#include "database/sql/TagesgeschaeftSQL.h"
 #include "database/tests/tagesgeschaeft_fixture.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Transaction.h"
+
+#include <QThread>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +116,56 @@ TEST_F(Materialbestellung, AnOrderedLineIsOnlyOfferedAgainUnderEitherOrigin)
                                  + QString::number(f.ID) + u"). Möchten Sie den Vorfall jetzt ansehen?"_s).toStdString());
     }
     EXPECT_EQ(AnzahlFaelle(), 2);
+}
+
+// Another workstation orders line 1 first: it holds the line and has written its case, not yet
+// committed, when this one orders the same line. This one must wait for it and then find its case
+// instead of writing a second order to the supplier.
+TEST_F(Materialbestellung, TwoWorkstationsOrderingTheSameLineMakeOneCase)
+{
+    using A = TTGMaterialBestellung::Ausgang;
+    const TTGMaterialzeile Linie = Zeile(1);
+    std::promise<void> Haelt;
+    std::future<void> HaeltSchon = Haelt.get_future();
+    std::string Fehler;
+    // A thread of Qt's: the other workstation's connection keeps timers.
+    std::unique_ptr<QThread> Anderer(QThread::create([&] {
+        try {
+            data::Connection c;
+            c.setParams(db_->params());
+            c.open();
+            data::Transaction t(c);
+            data::Statement Sperre(c, TagesgeschaeftSQL::MaterialzeileSperren());
+            Sperre.setValue(0, 30);
+            Sperre.setValue(1, 1);
+            Sperre.openCursor();
+            const bool Gefunden = Sperre.fetch();
+            Sperre.closeCursor();
+            c.execute(uR"(INSERT INTO TAGESGESCHAEFT ("TG_ID", "TG_HerkunftBereich", "TG_HerkunftID", "TG_HerkunftZeile") VALUES (901, 'Auftrag', 30, 1))"_s);
+            Haelt.set_value();
+            if (!Gefunden)
+                Fehler = "die Zeile war nicht zu sperren";
+            // Long enough for an order that does not wait to have written its own case.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            t.commit();
+        } catch (const std::exception& e) {
+            Fehler = data::errorMessage(e).toStdString();
+            Haelt.set_value();
+        }
+    }));
+    Anderer->start();
+    HaeltSchon.wait();
+    TTGMaterialBestellung r;
+    try {
+        r = TGMaterialBestellen(Linie, TGMaterialEinstellungenLesen(), 46000);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << data::errorMessage(e).toStdString();
+    }
+    Anderer->wait();
+    EXPECT_EQ(Fehler, "");
+    EXPECT_EQ(r.Ergebnis, A::Vorhanden);
+    EXPECT_EQ(r.VorfallID, 901);
+    EXPECT_EQ(AnzahlFaelle(), 1);
 }
 
 TEST_F(Materialbestellung, RefusalsWriteNothing)
