@@ -15,6 +15,8 @@ struct TKnotenSpeicher {
     static constexpr qint32 Erster = 64;
 
     std::vector<std::unique_ptr<TBaumKnoten[]>> Bloecke;
+    // The captions in blocks of the same sizes: a walk reads only the links and search forms.
+    std::vector<std::unique_ptr<QString[]>> Texte;
     qint32 Belegt = 0;
     // The search forms of all captions one after the other.
     QString Suchformen;
@@ -32,12 +34,20 @@ struct TKnotenSpeicher {
         return &Bloecke[size_t(b)][size_t(Nr - BlockAnfang(b))];
     }
 
+    QString& Text(qint32 Nr)
+    {
+        const qint32 b = Block(Nr);
+        return Texte[size_t(b)][size_t(Nr - BlockAnfang(b))];
+    }
+
     TBaumKnoten* Neu(const QString& Text)
     {
         const qint32 Nr = Belegt++;
         const qint32 b = Block(Nr);
-        if (size_t(b) >= Bloecke.size())
-            Bloecke.push_back(std::make_unique<TBaumKnoten[]>(size_t(Erster) << b));
+        if (size_t(b) >= Bloecke.size()) {
+            Bloecke.push_back(std::unique_ptr<TBaumKnoten[]>(new TBaumKnoten[size_t(Erster) << b]));
+            Texte.push_back(std::make_unique<QString[]>(size_t(Erster) << b));
+        }
         TBaumKnoten* k = &Bloecke[size_t(b)][size_t(Nr - BlockAnfang(b))];
         // A place used before Leeren keeps its old values.
         k->S_ = this;
@@ -119,12 +129,15 @@ QString TextSuchform(QStringView Text)
     return f;
 }
 
+const QString& TBaumKnoten::Text() const
+{
+    return S_->Text(Nr_);
+}
+
 void TBaumKnoten::TextSetzen(const QString& Text)
 {
-    Text_ = Text;
+    S_->Text(Nr_) = Text;
     Verweis_ = -1;
-    if (!S_)
-        return;
     SuchAnfang_ = qint32(S_->Suchformen.size());
     S_->Suchformen += TextSuchform(Text);
     SuchLaenge_ = qint32(S_->Suchformen.size()) - SuchAnfang_;

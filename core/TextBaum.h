@@ -23,11 +23,10 @@ struct TKnotenSpeicher;
 
 class TBaumKnoten {
 public:
-    TBaumKnoten() = default;
     TBaumKnoten(const TBaumKnoten&) = delete;
     TBaumKnoten& operator=(const TBaumKnoten&) = delete;
 
-    const QString& Text() const { return Text_; }
+    const QString& Text() const;
     // Sets the caption and prepares its search form again.
     void TextSetzen(const QString& Text);
     // TextSuchform of the caption, prepared when it was set.
@@ -72,8 +71,10 @@ private:
     friend struct TKnotenSpeicher;
     friend class TTextBaum;
 
+    // Made only by the tree's store, which keeps the captions apart from the links a walk reads.
+    TBaumKnoten() = default;
+
     TKnotenSpeicher* S_ = nullptr;
-    QString Text_;
     // Numbers in the store, -1 for none.
     qint32 Nr_ = -1, Eltern_ = -1, Erstes_ = -1, Letztes_ = -1, Vor_ = -1, Nach_ = -1;
     qint32 Anzahl_ = 0;
