@@ -10,10 +10,11 @@
 //   count the statements they execute; the goals: time and statements grow at most 12 times from
 //   10 to 100 lines.
 // - the construction-type filter and the tree search over catalogues of 1,000 and 10,000 items
-//   (a tree of groups of ten): the program's functions on the catalogue values against a plain
-//   loop over the flat list of works or captions; the filter, as the labour page runs it, on a
-//   tree loaded afresh each time, the raw loop building the same tree. Goal: growth at most 12
-//   from 1,000 to 10,000.
+//   (a tree of groups of ten): the program's functions on the catalogue tree against a plain loop
+//   over the flat array of works or captions. The filter cuts the same tree to one bicycle and
+//   then to another in turn (each time putting back what the last one took out of view), the raw
+//   loop takes each work's decision for the same bicycles. Goal: growth at most 12 from 1,000 to
+//   10,000.
 // - the search as the labour page runs it at each keystroke: the catalogue shown in the page's
 //   tree widget, searched by the window's TreeSuchen (every match marked, opened to and
 //   selected, everything else collapsed), typing two searches in turn. The raw side reaches
@@ -374,31 +375,53 @@ const TKatalogBaum& Katalog(int n)
     return t;
 }
 
+// The two bicycles the tree is cut to in turn: an e-bike city bike and a racing bike.
+const QString Bauarten[2][2] = {{u"City"_s, u"E-Bike"_s}, {u"Rennrad"_s, QString()}};
+
+// The works of the catalogue that go for each bicycle, counted on the flat array.
+int RohAnpassen(const TKatalogBaum& k, int i)
+{
+    int Entfernt = 0;
+    for (const TKatalogArbeit& a : k.Katalog.Arbeiten())
+        Entfernt += !ArbeitBleibtBeiBauart(a.ZeigenVerbergenBauarten, a.Zeigen, Bauarten[i][0], Bauarten[i][1], {});
+    return Entfernt;
+}
+
 void BM_BaumAnBauartAnpassen(benchmark::State& state)
 {
     const TKatalogBaum& k = Katalog(int(state.range(0)));
     TTextBaum Baum;
+    k.Baum(Baum);
+    const int Soll[2] = {RohAnpassen(k, 0), RohAnpassen(k, 1)};
     int Entfernt = 0;
+    int i = 0;
     for (auto _ : state) {
-        k.Baum(Baum);
-        Entfernt = ArbeitenAnBauartAnpassen(Baum, k.Katalog, u"City"_s, u"E-Bike"_s, {});
+        const int b = i++ % 2;
+        Entfernt = ArbeitenAnBauartAnpassen(Baum, k.Katalog, Bauarten[b][0], Bauarten[b][1], {});
+        if (Entfernt != Soll[b])
+            state.SkipWithError("Baum nicht wie erwartet beschnitten");
     }
     state.counters["Entfernt"] = Entfernt;
 }
 
-// The raw side: the same tree built, and each work's decision taken on a flat list.
+// The raw side: each work's decision taken on the flat array, for the same bicycles in turn.
 void BM_BaumAnBauartAnpassenRoh(benchmark::State& state)
 {
     const TKatalogBaum& k = Katalog(int(state.range(0)));
-    TTextBaum Baum;
     int Entfernt = 0;
-    for (auto _ : state) {
-        k.Baum(Baum);
-        Entfernt = 0;
-        for (const TKatalogArbeit& a : k.Katalog.Arbeiten())
-            Entfernt += !ArbeitBleibtBeiBauart(a.ZeigenVerbergenBauarten, a.Zeigen, u"City"_s, u"E-Bike"_s, {});
-    }
+    int i = 0;
+    for (auto _ : state)
+        Entfernt = RohAnpassen(k, i++ % 2);
     state.counters["Entfernt"] = Entfernt;
+}
+
+// The works whose caption contains the search text: what each search must select.
+qsizetype Erwartet(int n, const QString& s)
+{
+    qsizetype t = 0;
+    for (const QString& b : Katalog(n).Beschriftungen)
+        t += b.contains(s, Qt::CaseInsensitive);
+    return t;
 }
 
 void BM_BaumSuchen(benchmark::State& state)
@@ -409,6 +432,8 @@ void BM_BaumSuchen(benchmark::State& state)
     qsizetype Treffer = 0;
     for (auto _ : state)
         Treffer = TreeSuchen(Baum, u"KETTE"_s, false, {}).size();
+    if (Treffer != Erwartet(int(state.range(0)), u"kette"_s))
+        state.SkipWithError("Treffer nicht wie erwartet");
     state.counters["Treffer"] = double(Treffer);
 }
 
@@ -444,15 +469,6 @@ QTreeWidget& Fensterbaum(int n)
 // Two searches typed in turn, each matching about a tenth of the works: every search changes
 // the marks, the open nodes and the selection.
 const QString Suchen[2] = {u"KETTE"_s, u"Arbeit 1"_s};
-
-// The works whose caption contains the search text: what each search must select.
-qsizetype Erwartet(int n, const QString& s)
-{
-    qsizetype t = 0;
-    for (const QString& b : Katalog(n).Beschriftungen)
-        t += b.contains(s, Qt::CaseInsensitive);
-    return t;
-}
 
 // After the timed searches, each search once more: the selection must hold exactly its works.
 template <class Suche>

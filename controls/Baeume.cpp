@@ -24,8 +24,8 @@ void KnotenUebernehmen(const QTreeWidgetItem* Von, TBaumKnoten* Nach)
 
 void KnotenEintragen(const TBaumKnoten* Von, QTreeWidgetItem* Nach)
 {
-    for (int i = 0; i < Von->Anzahl(); ++i)
-        KnotenEintragen(Von->Kind(i), new QTreeWidgetItem(Nach, QStringList{Von->Kind(i)->Text}));
+    for (const TBaumKnoten* k = Von->ErstesKind(); k; k = k->Naechster())
+        KnotenEintragen(k, new QTreeWidgetItem(Nach, QStringList{k->Text()}));
 }
 
 } // namespace
@@ -41,8 +41,8 @@ TTextBaum BaumAusWidget(const QTreeWidget& Baum)
 void BaumInWidget(const TTextBaum& Text, QTreeWidget& Baum)
 {
     Baum.clear();
-    for (int i = 0; i < Text.Anzahl(); ++i)
-        KnotenEintragen(Text.Knoten(i), new QTreeWidgetItem(&Baum, QStringList{Text.Knoten(i)->Text}));
+    for (const TBaumKnoten* k = Text.Wurzel().ErstesKind(); k; k = k->Naechster())
+        KnotenEintragen(k, new QTreeWidgetItem(&Baum, QStringList{k->Text()}));
 }
 
 QByteArray BaumAlsText(const QTreeWidget& Baum)

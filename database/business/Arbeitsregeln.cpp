@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -187,50 +188,41 @@ bool KostenEntfernen(TArbeitsstand& s, const TArbeitsKatalog& K)
 
 const TBaumKnoten* KnotenFinden(const TTextBaum& Baum, const QString& Text)
 {
-    const QString t = Schluessel(Text);
-    for (const TBaumKnoten* k : Baum.AlleKnoten())
-        if (Schluessel(k->Text) == t)
+    const QStringView t = TextTrimmenAnsicht(Text);
+    const TBaumKnoten* w = &Baum.Wurzel();
+    for (const TBaumKnoten* k = w->ErstesKind(); k; k = k->Folgender(w))
+        if (TextTrimmenAnsicht(k->Text()) == t)
             return k;
     return nullptr;
 }
 
-int KnotenZaehlen(const TBaumKnoten& k)
+// Takes every node whose item does not stay out of view, in tree order; what is below such a
+// node goes with it unlooked at. Bleibt holds the decision for each of the catalogue's lists. Each
+// node keeps the place of its item, found by text once for this catalogue: a later cut reads
+// the tree and two small arrays one after the other instead of looking every caption up.
+int Beschneiden(TTextBaum& Baum, const TArbeitsKatalog& K, const std::vector<char>& Bleibt)
 {
-    int n = 1;
-    for (int i = 0; i < k.Anzahl(); ++i)
-        n += KnotenZaehlen(*k.Kind(i));
-    return n;
-}
-
-// The construction types a tree is cut to, and the decisions taken so far by list: a catalogue
-// has few distinct lists, and comparing a list with three types costs more than looking it up.
-struct TBauartSchnitt {
-    const QString &B1, &B2, &B3;
-    QHash<QString, bool> Zeigen = {}, Verbergen = {};
-
-    bool Bleibt(const TKatalogArbeit& a)
-    {
-        QHash<QString, bool>& Schon = a.Zeigen ? Zeigen : Verbergen;
-        auto it = Schon.constFind(a.ZeigenVerbergenBauarten);
-        if (it == Schon.constEnd())
-            it = Schon.insert(a.ZeigenVerbergenBauarten,
-                              ArbeitBleibtBeiBauart(a.ZeigenVerbergenBauarten, a.Zeigen, B1, B2, B3));
-        return *it;
-    }
-};
-
-// Removes the children that do not stay, from the last to the first, after their own children.
-int Beschneiden(TBaumKnoten& Knoten, const TArbeitsKatalog& K, TBauartSchnitt& B)
-{
+    if (!Baum.VerweiseFuer(K.Stand()))
+        Baum.VerweiseNeuFuer(K.Stand());
+    constexpr qint32 KeinItem = -2;
     int n = 0;
-    for (int i = Knoten.Anzahl() - 1; i >= 0; --i) {
-        TBaumKnoten* k = Knoten.Kind(i);
-        const TKatalogArbeit* a = K.Finden(k->Text);
-        if (a && !B.Bleibt(*a)) {
-            n += KnotenZaehlen(*k);
-            Knoten.Entfernen(k);
+    const TBaumKnoten* w = &Baum.Wurzel();
+    TBaumKnoten* k = w->ErstesKind();
+    while (k) {
+        qint32 i = k->Verweis();
+        if (i == -1) {
+            const qsizetype Nr = K.Nr(k->Text());
+            i = Nr < 0 ? KeinItem : qint32(Nr);
+            k->VerweisSetzen(i);
+        }
+        const qint32 Liste = i >= 0 ? K.BauartlisteVon(i) : -1;
+        if (Liste >= 0 && !Bleibt[size_t(Liste)]) {
+            TBaumKnoten* Weiter = k->FolgenderNebenan(w);
+            n += k->Umfang();
+            Baum.Ausblenden(k);
+            k = Weiter;
         } else {
-            n += Beschneiden(*k, K, B);
+            k = k->Folgender(w);
         }
     }
     return n;
@@ -242,16 +234,42 @@ void TArbeitsKatalog::Hinzufuegen(TKatalogArbeit Arbeit)
 {
     const QString k = Schluessel(Arbeit.Text);
     ++Anzahl_[k];
-    MitBauarten_ = MitBauarten_ || TextNichtLeer(Arbeit.ZeigenVerbergenBauarten);
+    qint32 Liste = -1;
+    if (TextNichtLeer(Arbeit.ZeigenVerbergenBauarten)) {
+        MitBauarten_ = true;
+        const std::pair<QString, bool> l{Arbeit.ZeigenVerbergenBauarten, Arbeit.Zeigen};
+        const auto it = ListenIndex_.constFind(l);
+        if (it != ListenIndex_.constEnd()) {
+            Liste = *it;
+        } else {
+            Liste = qint32(Listen_.size());
+            ListenIndex_.insert(l, Liste);
+            Listen_.append(l);
+        }
+    }
     if (!Index_.contains(k))
         Index_.insert(k, Arbeiten_.size());
     Arbeiten_.append(std::move(Arbeit));
+    ListeVon_.append(Liste);
+    Stand_.reset();
 }
 
 const TKatalogArbeit* TArbeitsKatalog::Finden(const QString& Text) const
 {
-    const auto it = Index_.constFind(Schluessel(Text));
-    return it == Index_.constEnd() ? nullptr : &Arbeiten_.at(*it);
+    const qsizetype i = Nr(Text);
+    return i < 0 ? nullptr : &Arbeiten_.at(i);
+}
+
+qsizetype TArbeitsKatalog::Nr(const QString& Text) const
+{
+    return Index_.value(Schluessel(Text), -1);
+}
+
+const std::shared_ptr<const void>& TArbeitsKatalog::Stand() const
+{
+    if (!Stand_)
+        Stand_ = std::make_shared<const char>('\0');
+    return Stand_;
 }
 
 int TArbeitsKatalog::Anzahl(const QString& Text) const
@@ -300,7 +318,7 @@ void ArbeitEbenen(const TTextBaum& Baum, const QString& Text, QString& Ebene1, Q
     // Ancestors from the root down; the invisible root is none of them.
     QStringList Pfad;
     for (const TBaumKnoten* p = k->Eltern(); p && p->Eltern(); p = p->Eltern())
-        Pfad.prepend(p->Text);
+        Pfad.prepend(p->Text());
     QString* Ebenen[] = {&Ebene1, &Ebene2, &Ebene3};
     for (qsizetype i = 0; i < Pfad.size() && i < 3; ++i)
         *Ebenen[i] = Pfad.at(i);
@@ -319,10 +337,14 @@ bool ArbeitBleibtBeiBauart(const QString& l, bool Zeigen, const QString& Bauart1
 int ArbeitenAnBauartAnpassen(TTextBaum& Baum, const TArbeitsKatalog& Katalog, const QString& Bauart1,
                              const QString& Bauart2, const QString& Bauart3)
 {
+    Baum.AlleEinblenden();
     if (!Katalog.MitBauarten())
         return 0;
-    TBauartSchnitt Schnitt{Bauart1, Bauart2, Bauart3};
-    return Beschneiden(Baum.Wurzel(), Katalog, Schnitt);
+    std::vector<char> Bleibt;
+    Bleibt.reserve(size_t(Katalog.Bauartlisten().size()));
+    for (const auto& [Liste, Zeigen] : Katalog.Bauartlisten())
+        Bleibt.push_back(ArbeitBleibtBeiBauart(Liste, Zeigen, Bauart1, Bauart2, Bauart3));
+    return Beschneiden(Baum, Katalog, Bleibt);
 }
 
 QString TreeSuchtext(const QString& Suchtext)
@@ -346,28 +368,23 @@ bool TreeBeschriftungPasst(const QString& Beschriftung, const QString& s, bool G
            || (!GanzeBeschriftung && Praefix.isEmpty() && b.contains(s, Qt::CaseInsensitive));
 }
 
-namespace {
-
-void Suchen(const TBaumKnoten& Knoten, const QString& s, bool GanzeBeschriftung, const QString& Praefix,
-            QList<const TBaumKnoten*>& Treffer)
-{
-    for (int i = 0; i < Knoten.Anzahl(); ++i) {
-        const TBaumKnoten* k = Knoten.Kind(i);
-        if (TreeBeschriftungPasst(k->Text, s, GanzeBeschriftung, Praefix))
-            Treffer << k;
-        Suchen(*k, s, GanzeBeschriftung, Praefix, Treffer);
-    }
-}
-
-} // namespace
-
 QList<const TBaumKnoten*> TreeSuchen(const TTextBaum& Baum, const QString& Suchtext, bool GanzeBeschriftung,
                                      const QString& Praefix)
 {
     QList<const TBaumKnoten*> Treffer;
     const QString s = TreeSuchtext(Suchtext);
-    if (!s.isEmpty())
-        Suchen(Baum.Wurzel(), s, GanzeBeschriftung, Praefix, Treffer);
+    if (s.isEmpty())
+        return Treffer;
+    // The search text folded as the nodes' search forms are: then TreeBeschriftungPasst's
+    // comparisons without case are plain ones on what each node prepared.
+    const QString f = TextSuchform(s);
+    const int Art = !Praefix.isEmpty() ? 1 : GanzeBeschriftung ? 0 : 2;
+    const TBaumKnoten* w = &Baum.Wurzel();
+    for (const TBaumKnoten* k = w->ErstesKind(); k; k = k->Folgender(w)) {
+        const QStringView b = k->Suchform();
+        if (b == f || (Art == 1 && b.startsWith(f)) || (Art == 2 && b.contains(f)))
+            Treffer << k;
+    }
     return Treffer;
 }
 

@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace korv {
 
@@ -63,11 +65,25 @@ public:
     // Whether some item shows or hides for construction types.
     bool MitBauarten() const { return MitBauarten_; }
     const QList<TKatalogArbeit>& Arbeiten() const { return Arbeiten_; }
+    // The place in Arbeiten of the first item of the text, -1 for none.
+    qsizetype Nr(const QString& Text) const;
+    // The distinct construction-type lists of the items with whether they show or hide, and the
+    // place of each item's among them (-1 for an item without a list): a catalogue has few, so a
+    // cut decides once per list.
+    const QList<std::pair<QString, bool>>& Bauartlisten() const { return Listen_; }
+    qint32 BauartlisteVon(qsizetype Nr) const { return ListeVon_.at(Nr); }
+    // A token that stands for the catalogue as it is: a new one after each change, so that what
+    // a tree keeps about the items holds only while they stand.
+    const std::shared_ptr<const void>& Stand() const;
 
 private:
     QList<TKatalogArbeit> Arbeiten_;
     QHash<QString, qsizetype> Index_;
     QHash<QString, int> Anzahl_;
+    QList<std::pair<QString, bool>> Listen_;
+    QHash<std::pair<QString, bool>, qint32> ListenIndex_;
+    QList<qint32> ListeVon_;
+    mutable std::shared_ptr<const void> Stand_;
     bool MitBauarten_ = false;
 };
 
@@ -130,9 +146,10 @@ void ArbeitEbenen(const TTextBaum& Baum, const QString& Text, QString& Ebene1, Q
 bool ArbeitBleibtBeiBauart(const QString& Bauarten, bool Zeigen, const QString& Bauart1, const QString& Bauart2,
                            const QString& Bauart3);
 
-// Removes from the catalogue tree every node (with all below it) whose item shows only for other
-// construction types, or hides for one of these. An item without a construction-type list stays.
-// The number of nodes removed.
+// Takes out of view every node of the catalogue tree (with all below it) whose item shows only for
+// other construction types, or hides for one of these; what an earlier call took out of view
+// comes back first, so the same tree can be cut to one bicycle after another. An item without a
+// construction-type list stays. The number of nodes taken out of view.
 int ArbeitenAnBauartAnpassen(TTextBaum& Baum, const TArbeitsKatalog& Katalog, const QString& Bauart1,
                              const QString& Bauart2, const QString& Bauart3);
 
@@ -144,7 +161,7 @@ QString TreeSuchtext(const QString& Suchtext);
 // containing it.
 bool TreeBeschriftungPasst(const QString& Beschriftung, const QString& Suchtext, bool GanzeBeschriftung,
                            const QString& Praefix);
-// The nodes of the tree that match, in tree order.
+// The nodes of the tree that match, in tree order (nodes out of view are passed over).
 QList<const TBaumKnoten*> TreeSuchen(const TTextBaum& Baum, const QString& Suchtext, bool GanzeBeschriftung,
                                      const QString& Praefix);
 

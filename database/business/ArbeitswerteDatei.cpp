@@ -382,7 +382,7 @@ void Entfernen(TTextBaum& Baum, Test t, TAWAltLog* Log = nullptr)
     QList<TBaumKnoten*> Liste = Knoten(Baum);
     QList<TBaumKnoten*> Weg;
     for (TBaumKnoten* k : std::as_const(Liste))
-        if (t(k->Text)) {
+        if (t(k->Text())) {
             bool UnterEntferntem = false;
             for (TBaumKnoten* p = k->Eltern(); p; p = p->Eltern())
                 if (Weg.contains(p))
@@ -392,7 +392,7 @@ void Entfernen(TTextBaum& Baum, Test t, TAWAltLog* Log = nullptr)
         }
     for (TBaumKnoten* k : std::as_const(Weg)) {
         if (Log)
-            Log->Hinweise << u"Aus TV soll gelöscht werden: "_s + k->Text;
+            Log->Hinweise << u"Aus TV soll gelöscht werden: "_s + k->Text();
         TTextBaum::Entfernen(k);
     }
 }
@@ -468,15 +468,15 @@ bool AWAltenBaumUmwandeln(TTextBaum& Baum, TAWKatalog& K, TAWAltLog& Log)
     Entfernen(Baum, IstVerworfen);
 
     for (TBaumKnoten* k : Knoten(Baum)) {
-        const QString Text = TextTrimmen(k->Text).left(Laenge);
-        if (!OhneZeit(k->Text) || A.ArbeitId(Text) >= 0)
+        const QString Text = TextTrimmen(k->Text()).left(Laenge);
+        if (!OhneZeit(k->Text()) || A.ArbeitId(Text) >= 0)
             continue;
-        k->Text = Text;
+        k->TextSetzen(Text);
         A.ArbeitNeu(Text, std::nullopt);
     }
 
     for (TBaumKnoten* k : Knoten(Baum)) {
-        const QString Alt = k->Text;
+        const QString Alt = k->Text();
         if (!MitZeit(Alt) || A.ElternArbeit(Alt) >= 0)
             continue;
         const qsizetype Von = Alt.indexOf(u"[-"_s);
@@ -496,7 +496,7 @@ bool AWAltenBaumUmwandeln(TTextBaum& Baum, TAWKatalog& K, TAWAltLog& Log)
         Text = TextTrimmen(Text).left(Laenge);
         while (A.ArbeitId(Text) >= 0)
             Text = Text.left(Laenge - 1) + u'#';
-        k->Text = Text;
+        k->TextSetzen(Text);
         A.ArbeitNeu(Text, Minuten * 60);
     }
 
@@ -513,12 +513,12 @@ bool AWAltenBaumUmwandeln(TTextBaum& Baum, TAWKatalog& K, TAWAltLog& Log)
     };
     for (const Art& a : Arten) {
         for (TBaumKnoten* k : Knoten(Baum)) {
-            const QString Text = k->Text;
+            const QString Text = k->Text();
             if (a.Pruefen)
                 Log.Hinweise << QString::fromUtf16(a.Pruefen) + Text;
             if (!a.Test(Text))
                 continue;
-            const QString Eltern = k->Eltern() && k->Eltern() != &Baum.Wurzel() ? k->Eltern()->Text : QString();
+            const QString Eltern = k->Eltern() && k->Eltern() != &Baum.Wurzel() ? k->Eltern()->Text() : QString();
             const qint64 Id = k->Eltern() && k->Eltern() != &Baum.Wurzel() ? A.ElternArbeit(Eltern) : -1;
             if (Id <= 0) {
                 Log.Fehler << (a.Pruefen ? u"Fehler# beim Ermitteln der Arbeits-ID ("_s

@@ -140,7 +140,7 @@ TArtikelImportSchreiber::TArtikelImportSchreiber(data::Connection& Verbindung, c
     Baum_ = std::make_unique<TTextBaum>();
     TreeViewAusBlobDivLaden(*Baum_, BlobDivBaumArtikelgruppen);
     for (const TBaumKnoten* k : Baum_->AlleKnoten())
-        Knoten_.insert(SchluesselArtikelImportSchreiben(k->Text));
+        Knoten_.insert(SchluesselArtikelImportSchreiben(k->Text()));
 }
 
 TArtikelImportSchreiber::~TArtikelImportSchreiber()

@@ -23,9 +23,9 @@ namespace {
 
 void KnotenSchreiben(const TBaumKnoten* Knoten, int Ebene, QByteArray& Text)
 {
-    Text += QByteArray(Ebene, '\t') + Knoten->Text.toUtf8() + "\r\n";
-    for (int i = 0; i < Knoten->Anzahl(); ++i)
-        KnotenSchreiben(Knoten->Kind(i), Ebene + 1, Text);
+    Text += QByteArray(Ebene, '\t') + Knoten->Text().toUtf8() + "\r\n";
+    for (const TBaumKnoten* k = Knoten->ErstesKind(); k; k = k->Naechster())
+        KnotenSchreiben(k, Ebene + 1, Text);
 }
 
 std::unique_ptr<data::Dataset> BlobDivZeile(int Zeile)
@@ -49,8 +49,8 @@ int ZeilenZaehlen(data::Dataset& q)
 QByteArray BaumAlsText(const TTextBaum& Baum)
 {
     QByteArray Text;
-    for (int i = 0; i < Baum.Anzahl(); ++i)
-        KnotenSchreiben(Baum.Knoten(i), 0, Text);
+    for (const TBaumKnoten* k = Baum.Wurzel().ErstesKind(); k; k = k->Naechster())
+        KnotenSchreiben(k, 0, Text);
     return Text;
 }
 

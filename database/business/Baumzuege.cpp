@@ -93,7 +93,7 @@ TBaumKnoten* ZugAusfuehren(TTextBaum& Baum, const TBaumZug& Zug)
     TBaumKnoten* Ziel = KnotenAnPfad(Baum, Zug.NachEltern);
     if (!Knoten || !Ziel || !Knoten->Eltern() || BeginntMit(Zug.NachEltern, Zug.Von))
         return nullptr;
-    return Ziel->Einfuegen(Zug.NachIndex, Knoten->Eltern()->Abnehmen(Knoten));
+    return Ziel->Einfuegen(Zug.NachIndex, Knoten);
 }
 
 } // namespace korv

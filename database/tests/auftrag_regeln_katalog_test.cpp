@@ -43,7 +43,7 @@ QStringList Knoten(const TTextBaum& Baum)
         int Ebene = 0;
         for (const TBaumKnoten* p = k->Eltern(); p && p->Eltern(); p = p->Eltern())
             ++Ebene;
-        l << QString(Ebene, u'.') + k->Text;
+        l << QString(Ebene, u'.') + k->Text();
     }
     return l;
 }
@@ -95,6 +95,23 @@ TEST(AuftragRegelnKatalog, ArbeitenAnBauartAnpassen)
             << f.B1;
         EXPECT_EQ(Knoten(Baum), f.Bleibt) << f.B1;
     }
+    // One tree cut to each bicycle in turn, twice round: each cut starts from the whole tree,
+    // whatever the one before took away.
+    TTextBaum Einer;
+    BaumAufbauen(Einer);
+    for (int Runde = 0; Runde < 2; ++Runde)
+        for (const Fall& f : Faelle) {
+            EXPECT_EQ(ArbeitenAnBauartAnpassen(Einer, K, QString::fromUtf8(f.B1), QString::fromUtf8(f.B2),
+                                               QString::fromUtf8(f.B3)),
+                      f.Entfernt)
+                << f.B1 << " Runde " << Runde;
+            EXPECT_EQ(Knoten(Einer), f.Bleibt) << f.B1 << " Runde " << Runde;
+        }
+    // What is cut away is not found by a search.
+    QStringList Gefunden;
+    for (const TBaumKnoten* k : TreeSuchen(Einer, u"e"_s, false, {}))
+        Gefunden << k->Text();
+    EXPECT_EQ(Gefunden, (QStringList{u"Nabenschaltung einstellen"_s, u"Motor prüfen"_s, u"Reifen wechseln"_s}));
 
     // A catalogue without any construction-type list leaves the tree whole.
     TArbeitsKatalog Ohne;
@@ -103,6 +120,28 @@ TEST(AuftragRegelnKatalog, ArbeitenAnBauartAnpassen)
     BaumAufbauen(Baum);
     EXPECT_EQ(ArbeitenAnBauartAnpassen(Baum, Ohne, u"City"_s, {}, {}), 0);
     EXPECT_EQ(Baum.AlleKnoten().size(), 7);
+    // Nor one cut before to a bicycle.
+    EXPECT_EQ(ArbeitenAnBauartAnpassen(Einer, Ohne, u"City"_s, {}, {}), 0);
+    EXPECT_EQ(Einer.AlleKnoten().size(), 7);
+
+    // The tree keeps which item each node names only for the catalogue it was cut with: another
+    // catalogue of the same texts, the same one grown, or a node's new text are looked up again.
+    TTextBaum Wieder;
+    BaumAufbauen(Wieder);
+    EXPECT_EQ(ArbeitenAnBauartAnpassen(Wieder, K, u"City"_s, u"Nabenschaltung"_s, {}), 4);
+    TArbeitsKatalog Anders;
+    Anders.Hinzufuegen({1, u"Reifen wechseln"_s, {}, {}, {}, {}, {}, u"City"_s, false});
+    Anders.Hinzufuegen({2, u"Kettenschaltung"_s, {}, {}, {}, {}, {}, {}, true});
+    EXPECT_EQ(ArbeitenAnBauartAnpassen(Wieder, Anders, u"City"_s, u"Nabenschaltung"_s, {}), 1);
+    EXPECT_EQ(Knoten(Wieder), (QStringList{u"Schaltung"_s, u".Nabenschaltung einstellen"_s, u".Kettenschaltung"_s,
+                                           u"..Schaltwerk einstellen"_s, u"..Kette wechseln"_s, u"Motor prüfen"_s}));
+    Anders.Hinzufuegen({3, u"Motor prüfen"_s, {}, {}, {}, {}, {}, u"E-Bike"_s, true});
+    EXPECT_EQ(ArbeitenAnBauartAnpassen(Wieder, Anders, u"City"_s, u"Nabenschaltung"_s, {}), 2);
+    Wieder.AlleEinblenden();
+    Wieder.Knoten(1)->TextSetzen(u"Motorcheck"_s); // was "Motor prüfen", now of no item
+    EXPECT_EQ(ArbeitenAnBauartAnpassen(Wieder, Anders, u"City"_s, u"Nabenschaltung"_s, {}), 1);
+    EXPECT_EQ(Knoten(Wieder), (QStringList{u"Schaltung"_s, u".Nabenschaltung einstellen"_s, u".Kettenschaltung"_s,
+                                           u"..Schaltwerk einstellen"_s, u"..Kette wechseln"_s, u"Motorcheck"_s}));
 }
 
 TEST(AuftragRegelnKatalog, TreeSuchen)
@@ -126,11 +165,14 @@ TEST(AuftragRegelnKatalog, TreeSuchen)
         {"VergleichenBis Motor", false, "", {}},
         {"", false, "", {}},
         {"Bremse", false, "", {}},
+        {"PRÜFEN", false, "", {u"Motor prüfen"_s}},                // folded alike, umlauts too
+        {"SCHALTUNG", true, "", {u"Schaltung"_s}},
+        {"Kettenschaltung ", false, "x", {u"Kettenschaltung"_s}},
     };
     for (const Fall& f : Faelle) {
         QStringList t;
         for (const TBaumKnoten* k : TreeSuchen(Baum, QString::fromUtf8(f.Suche), f.Ganz, QString::fromUtf8(f.Praefix)))
-            t << k->Text;
+            t << k->Text();
         EXPECT_EQ(t, f.Treffer) << f.Suche;
     }
 }
