@@ -3,18 +3,22 @@
 //   reading the quote, drawing the key and the own number, writing head, lines and both links in
 //   one transaction; against the raw side: the same head, 200 lines and link with the same
 //   columns written through statements prepared once with the client library alone, in one
-//   transaction of the same kind (goal: ratio at most 2);
+//   transaction of the same kind (goal: ratio at most 2); for comparison also against a raw side
+//   that first reads the quote's head and lines as the conversion does (same columns, statements
+//   prepared once, each row fetched into the client library's buffer);
 // - the state of 500 and of 5,000 orders changed by ZustandWechseln, against one UPDATE per key
-//   prepared once through the client library, in one transaction of the same kind; how both grow from 500 to
-//   5,000 orders (goal: growth at most 12).
+//   prepared once through the client library, in one transaction of the same kind; how both grow
+//   from 500 to 5,000 orders (goal: growth at most 12).
 // The database writes without waiting for the disk at each commit: on a shared machine the disk's
 // waits vary tenfold from run to run and would decide the ratio instead of the program.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/EinstellungsZugriff.h"
 #include "database/business/Belegnummern.h"
+#include "database/business/Belegumwandlung.h"
 #include "database/business/Zustandswechsel.h"
 #include "database/queries/UmwandlungAbfragen.h"
+#include "database/sql/UmwandlungSQL.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
@@ -100,23 +104,53 @@ void BM_AngebotZuAuftrag(benchmark::State& state)
 
 // The same head, lines and link through the client library: the columns the conversion writes,
 // the empty ones as Null, every statement prepared once, in a transaction of the program's kind.
-void RohSchreiben(benchmark::State& state);
+void RohSchreiben(benchmark::State& state, bool MitLesen);
 void BM_AngebotZuAuftragRoh(benchmark::State& state)
 {
     try {
-        RohSchreiben(state);
+        RohSchreiben(state, false);
     } catch (const Firebird::FbException& e) {
         state.SkipWithError(data::toDbError(e, {}).message().toStdString().c_str());
     }
 }
 
+void BM_AngebotZuAuftragRohMitLesen(benchmark::State& state)
+{
+    try {
+        RohSchreiben(state, true);
+    } catch (const Firebird::FbException& e) {
+        state.SkipWithError(data::toDbError(e, {}).message().toStdString().c_str());
+    }
+}
+
+// The rows of the statement for the quote's key, each fetched into the statement's buffer.
+int Lesen(bench::RawStatement& s, Firebird::ITransaction* tx)
+{
+    s.setInt(0, 1);
+    s.open(tx);
+    int n = 0;
+    while (s.fetch())
+        ++n;
+    s.close();
+    return n;
+}
+
 const unsigned char kSchreibTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                                      isc_tpb_wait};
 
-void RohSchreiben(benchmark::State& state)
+void RohSchreiben(benchmark::State& state, bool MitLesen)
 {
     data::Connection& c = Datenbank().connection();
     Firebird::ITransaction* p = c.readTransaction();
+    // The texts of the conversion's own reads: the same columns and rows.
+    bench::RawStatement KopfLesen(c, p,
+                                  UmwandlungSQL::ZeileLesen(u"ANGEBOT"_s, AngebotKopfFelder(), u"ANG_ID"_s).toStdString());
+    bench::RawStatement MaterialLesen(c, p, UmwandlungSQL::ZeilenLesen(u"ANGEBOTMATERIAL"_s, AngebotMaterialFelder(),
+                                                                       u"ANGM_AuftragID"_s, u"ANGM_Zeile"_s)
+                                                .toStdString());
+    bench::RawStatement ArbeitLesen(c, p, UmwandlungSQL::ZeilenLesen(u"ANGEBOTARBEITEN"_s, AngebotArbeitFelder(),
+                                                                     u"ANGA_AuftragID"_s, u"ANGA_Zeile"_s)
+                                              .toStdString());
     bench::RawStatement Kopf(c, p, R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Kunde_ID", "WSA_Kunde_Anrede",
         "WSA_Kunde_Vorname", "WSA_Kunde_Name", "WSA_Kunde_Adresse1", "WSA_Kunde_Adresse2", "WSA_Kunde_PLZ",
         "WSA_Kunde_Ort", "WSA_Kunde_Land", "WSA_Zustand", "WSA_Arbeiten_UStProzent", "WSA_Arbeiten_UStBezeichnung",
@@ -139,6 +173,8 @@ void RohSchreiben(benchmark::State& state)
     static int ID = 1000000;
     for (auto _ : state) {
         ++ID;
+        if (MitLesen && Lesen(KopfLesen, p) + Lesen(MaterialLesen, p) + Lesen(ArbeitLesen, p) != 1 + 2 * kZeilen)
+            state.SkipWithError("Angebot nicht gelesen");
         bench::RawTransaction T(c, kSchreibTpb, sizeof kSchreibTpb);
         Kopf.setInt(0, ID);
         Kopf.setInt(1, 4711);
@@ -238,6 +274,7 @@ void Groessen(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_AngebotZuAuftragRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AngebotZuAuftragRohMitLesen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AngebotZuAuftrag)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZustandswechselRoh)->Apply(Groessen);
 BENCHMARK(BM_Zustandswechsel)->Apply(Groessen);
@@ -255,6 +292,7 @@ int main(int argc, char** argv)
 {
     return test::runBenchmarks(argc, argv,
                                {{"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRoh"},
+                                {"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRohMitLesen"},
                                 {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}},
                                Wachstum);
 }
