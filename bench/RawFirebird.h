@@ -77,6 +77,11 @@ public:
     unsigned char* in() { return inBuf_.data(); }
     const unsigned char* out() const { return outBuf_.data(); }
 
+    void setNull(unsigned i)
+    {
+        const short n = -1;
+        std::memcpy(inBuf_.data() + inNullOffset(i), &n, sizeof n);
+    }
     void setInt(unsigned i, int v) { std::memcpy(inBuf_.data() + inOffset(i), &v, sizeof v); }
     void setDouble(unsigned i, double v) { std::memcpy(inBuf_.data() + inOffset(i), &v, sizeof v); }
     void setVarchar(unsigned i, const std::string& v)

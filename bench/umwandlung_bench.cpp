@@ -1,20 +1,24 @@
 // What the document conversion and the bulk state change cost over what the database takes:
 // - a quote of 200 lines (100 material, 100 labour) made into an order by AuftragErzeugen:
 //   reading the quote, drawing the key and the own number, writing head, lines and both links in
-//   one transaction; against the raw side: the same head, 200 lines and link written through
-//   statements prepared once with the client library alone, in one transaction (goal: ratio at
-//   most 2);
+//   one transaction; against the raw side: the same head, 200 lines and link with the same
+//   columns written through statements prepared once with the client library alone, in one
+//   transaction of the same kind (goal: ratio at most 2); for comparison also against a raw side
+//   that first reads the quote's head and lines as the conversion does (same columns, statements
+//   prepared once, each row fetched into the client library's buffer);
 // - the state of 500 and of 5,000 orders changed by ZustandWechseln, against one UPDATE per key
-//   prepared once through the client library, in one transaction; how both grow from 500 to
-//   5,000 orders (goal: growth at most 12).
+//   prepared once through the client library, in one transaction of the same kind; how both grow
+//   from 500 to 5,000 orders (goal: growth at most 12).
 // The database writes without waiting for the disk at each commit: on a shared machine the disk's
 // waits vary tenfold from run to run and would decide the ratio instead of the program.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/EinstellungsZugriff.h"
 #include "database/business/Belegnummern.h"
+#include "database/business/Belegumwandlung.h"
 #include "database/business/Zustandswechsel.h"
 #include "database/queries/UmwandlungAbfragen.h"
+#include "database/sql/UmwandlungSQL.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
@@ -99,49 +103,92 @@ void BM_AngebotZuAuftrag(benchmark::State& state)
 }
 
 // The same head, lines and link through the client library: the columns the conversion writes,
-// every statement prepared once.
-void RohSchreiben(benchmark::State& state);
+// the empty ones as Null, every statement prepared once, in a transaction of the program's kind.
+void RohSchreiben(benchmark::State& state, bool MitLesen);
 void BM_AngebotZuAuftragRoh(benchmark::State& state)
 {
     try {
-        RohSchreiben(state);
+        RohSchreiben(state, false);
     } catch (const Firebird::FbException& e) {
         state.SkipWithError(data::toDbError(e, {}).message().toStdString().c_str());
     }
 }
 
-void RohSchreiben(benchmark::State& state)
+void BM_AngebotZuAuftragRohMitLesen(benchmark::State& state)
+{
+    try {
+        RohSchreiben(state, true);
+    } catch (const Firebird::FbException& e) {
+        state.SkipWithError(data::toDbError(e, {}).message().toStdString().c_str());
+    }
+}
+
+// The rows of the statement for the quote's key, each fetched into the statement's buffer.
+int Lesen(bench::RawStatement& s, Firebird::ITransaction* tx)
+{
+    s.setInt(0, 1);
+    s.open(tx);
+    int n = 0;
+    while (s.fetch())
+        ++n;
+    s.close();
+    return n;
+}
+
+const unsigned char kSchreibTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                     isc_tpb_wait};
+
+void RohSchreiben(benchmark::State& state, bool MitLesen)
 {
     data::Connection& c = Datenbank().connection();
     Firebird::ITransaction* p = c.readTransaction();
-    bench::RawStatement Kopf(c, p, R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Kunde_ID", "WSA_Kunde_Vorname", "WSA_Kunde_Name",
-        "WSA_Kunde_Ort", "WSA_Zustand", "WSA_Arbeiten_UStProzent", "WSA_BasisStundenlohnBrutto", "WSA_created_DT",
-        "WSA_created_User", "WSA_Bereich", "WSA_AngebotsID", "WSA_EigeneAuftragsNr")
-        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+    // The texts of the conversion's own reads: the same columns and rows.
+    bench::RawStatement KopfLesen(c, p,
+                                  UmwandlungSQL::ZeileLesen(u"ANGEBOT"_s, AngebotKopfFelder(), u"ANG_ID"_s).toStdString());
+    bench::RawStatement MaterialLesen(c, p, UmwandlungSQL::ZeilenLesen(u"ANGEBOTMATERIAL"_s, AngebotMaterialFelder(),
+                                                                       u"ANGM_AuftragID"_s, u"ANGM_Zeile"_s)
+                                                .toStdString());
+    bench::RawStatement ArbeitLesen(c, p, UmwandlungSQL::ZeilenLesen(u"ANGEBOTARBEITEN"_s, AngebotArbeitFelder(),
+                                                                     u"ANGA_AuftragID"_s, u"ANGA_Zeile"_s)
+                                              .toStdString());
+    bench::RawStatement Kopf(c, p, R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Kunde_ID", "WSA_Kunde_Anrede",
+        "WSA_Kunde_Vorname", "WSA_Kunde_Name", "WSA_Kunde_Adresse1", "WSA_Kunde_Adresse2", "WSA_Kunde_PLZ",
+        "WSA_Kunde_Ort", "WSA_Kunde_Land", "WSA_Zustand", "WSA_Arbeiten_UStProzent", "WSA_Arbeiten_UStBezeichnung",
+        "WSA_BasisStundenlohnBrutto", "WSA_created_DT", "WSA_created_User", "WSA_Bereich", "WSA_AngebotsID",
+        "WSA_EigeneAuftragsNr") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
     bench::RawStatement Link(c, p, R"(UPDATE ANGEBOT SET "ANG_AuftragsID" = ? WHERE "ANG_ID" = ?)");
-    bench::RawStatement Material(c, p, R"(INSERT INTO AUFTRAGMATERIAL ("WSAM_AuftragID", "WSAM_Zeile", "WSAM_Text1",
-        "WSAM_Text2", "WSAM_Menge", "WSAM_Einheit", "WSAM_Brutto_1Einheit", "WSAM_Brutto_Aufpreis", "WSAM_AufpreisTyp",
-        "WSAM_USt_Bezeichnung", "WSAM_USt_USt_ProzentZahl", "WSAM_ArtikelID") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+    bench::RawStatement Material(c, p, R"(INSERT INTO AUFTRAGMATERIAL ("WSAM_AuftragID", "WSAM_Zeile", "WSAM_Menge",
+        "WSAM_Aufpreistext", "WSAM_USt_Bezeichnung", "WSAM_USt_USt_ProzentZahl", "WSAM_ArtikelID", "WSAM_Artikel_SerNr",
+        "WSAM_Text1", "WSAM_Text2", "WSAM_Text3", "WSAM_Einheit", "WSAM_AufpreisTyp", "WSAM_Brutto_1Einheit",
+        "WSAM_Brutto_Aufpreis") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
     bench::RawStatement Arbeit(c, p, R"(INSERT INTO AUFTRAGARBEITEN ("WSAA_AuftragID", "WSAA_Zeile", "WSAA_Text",
-        "WSAA_Sekunden", "WSAA_Hebesatz", "WSAA_Ebene1", "WSAA_Ebene2", "WSAA_Ebene3") VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
+        "WSAA_Sekunden", "WSAA_Festpreis", "WSAA_Hebesatz", "WSAA_Ebene1", "WSAA_Ebene2", "WSAA_Ebene3")
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?))");
+    for (unsigned i : {2u, 5u, 6u, 7u, 9u, 12u})
+        Kopf.setNull(i);
+    for (unsigned i : {3u, 7u, 10u})
+        Material.setNull(i);
+    Arbeit.setNull(4);
     // Keys above the conversion's, counted on across the runs the library makes of this function.
     static int ID = 1000000;
     for (auto _ : state) {
         ++ID;
-        bench::RawTransaction T(c);
+        if (MitLesen && Lesen(KopfLesen, p) + Lesen(MaterialLesen, p) + Lesen(ArbeitLesen, p) != 1 + 2 * kZeilen)
+            state.SkipWithError("Angebot nicht gelesen");
+        bench::RawTransaction T(c, kSchreibTpb, sizeof kSchreibTpb);
         Kopf.setInt(0, ID);
         Kopf.setInt(1, 4711);
-        Kopf.setVarchar(2, "Eva");
-        Kopf.setVarchar(3, "Berg");
-        Kopf.setVarchar(4, "Bonn");
-        Kopf.setVarchar(5, "angelegt");
-        Kopf.setDouble(6, 19);
-        Kopf.setDouble(7, 60);
-        Kopf.setDouble(8, 46152.4);
-        Kopf.setVarchar(9, "werkstatt");
-        Kopf.setVarchar(10, "Werkstatt");
-        Kopf.setInt(11, 1);
-        Kopf.setVarchar(12, "2026-1 / AN-1");
+        Kopf.setVarchar(3, "Eva");
+        Kopf.setVarchar(4, "Berg");
+        Kopf.setVarchar(8, "Bonn");
+        Kopf.setVarchar(10, "angelegt");
+        Kopf.setDouble(11, 19);
+        Kopf.setDouble(13, 60);
+        Kopf.setDouble(14, 46152.4);
+        Kopf.setVarchar(15, "werkstatt");
+        Kopf.setVarchar(16, "Werkstatt");
+        Kopf.setInt(17, 1);
+        Kopf.setVarchar(18, "2026-1 / AN-1");
         Kopf.execute(T.get());
         Link.setInt(0, ID);
         Link.setInt(1, 1);
@@ -149,16 +196,16 @@ void RohSchreiben(benchmark::State& state)
         for (int z = 1; z <= kZeilen; ++z) {
             Material.setInt(0, ID);
             Material.setInt(1, z);
-            Material.setVarchar(2, "Bremsbelag " + std::to_string(z));
-            Material.setVarchar(3, "Ersatzteil");
-            Material.setDouble(4, 2);
-            Material.setVarchar(5, "Stück");
-            Material.setDouble(6, 11.9);
-            Material.setDouble(7, 2.38);
-            Material.setVarchar(8, "Stück");
-            Material.setVarchar(9, "voll");
-            Material.setDouble(10, 19);
-            Material.setInt(11, 1000 + z);
+            Material.setDouble(2, 2);
+            Material.setVarchar(4, "voll");
+            Material.setDouble(5, 19);
+            Material.setInt(6, 1000 + z);
+            Material.setVarchar(8, "Bremsbelag " + std::to_string(z));
+            Material.setVarchar(9, "Ersatzteil");
+            Material.setVarchar(11, "Stück");
+            Material.setVarchar(12, "Stück");
+            Material.setDouble(13, 11.9);
+            Material.setDouble(14, 2.38);
             Material.execute(T.get());
         }
         for (int z = 1; z <= kZeilen; ++z) {
@@ -166,10 +213,10 @@ void RohSchreiben(benchmark::State& state)
             Arbeit.setInt(1, z);
             Arbeit.setVarchar(2, "Belag wechseln " + std::to_string(z));
             Arbeit.setInt(3, 60 * z);
-            Arbeit.setInt(4, 120);
-            Arbeit.setVarchar(5, "Bremsen");
-            Arbeit.setVarchar(6, "Scheibe");
-            Arbeit.setVarchar(7, "Belag");
+            Arbeit.setInt(5, 120);
+            Arbeit.setVarchar(6, "Bremsen");
+            Arbeit.setVarchar(7, "Scheibe");
+            Arbeit.setVarchar(8, "Belag");
             Arbeit.execute(T.get());
         }
         T.commit();
@@ -211,7 +258,7 @@ void BM_ZustandswechselRoh(benchmark::State& state)
     bool b = false;
     for (auto _ : state) {
         b = !b;
-        bench::RawTransaction T(c);
+        bench::RawTransaction T(c, kSchreibTpb, sizeof kSchreibTpb);
         s.setVarchar(0, b ? "B" : "A");
         for (int id = 1; id <= n; ++id) {
             s.setInt(1, id);
@@ -227,6 +274,7 @@ void Groessen(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_AngebotZuAuftragRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AngebotZuAuftragRohMitLesen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AngebotZuAuftrag)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZustandswechselRoh)->Apply(Groessen);
 BENCHMARK(BM_Zustandswechsel)->Apply(Groessen);
@@ -244,6 +292,7 @@ int main(int argc, char** argv)
 {
     return test::runBenchmarks(argc, argv,
                                {{"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRoh"},
+                                {"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRohMitLesen"},
                                 {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}},
                                Wachstum);
 }

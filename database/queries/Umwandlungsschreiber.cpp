@@ -61,6 +61,7 @@ void TUmwandlungsschreiber::Schritt(int n, int Schritte) const
 void TUmwandlungsschreiber::Beginne(const QString& Schritt, const QString& SQL)
 {
     Schritt_ = Schritt;
+    Zeile_ = 0;
     SQL_ = SQL;
 }
 
@@ -79,7 +80,7 @@ void TUmwandlungsschreiber::Einfuegen(const QString& Tabelle, const QList<TZielZ
             s.emplace(c_, SQL);
         }
         if (Nummeriert)
-            Schritt_ = Name + u" "_s + QString::number(n + 1);
+            Zeile_ = n + 1;
         const QVariantList& w = Zeilen[n].Werte;
         for (int i = 0; i < w.size(); ++i)
             s->setValue(i, w[i]);
@@ -126,9 +127,9 @@ TUmwandlungErgebnis TUmwandlungsschreiber::Fehlgeschlagen(const std::exception& 
 {
     TUmwandlungErgebnis r;
     r.Ergebnis = TUmwandlungErgebnis::Art::Fehlgeschlagen;
-    r.Fehlschritt = Schritt_;
+    r.Fehlschritt = Zeile_ > 0 ? Schritt_ + u" "_s + QString::number(Zeile_) : Schritt_;
     r.Meldung = MeldungFuellen(MeldungSQLFehlerUmwandlungsschreiber, {SQL_, data::errorMessage(e)});
-    LogFehlerSchreiben(u"Umwandlung abgebrochen bei "_s + Schritt_ + u": "_s + data::errorMessage(e), true);
+    LogFehlerSchreiben(u"Umwandlung abgebrochen bei "_s + r.Fehlschritt + u": "_s + data::errorMessage(e), true);
     return r;
 }
 

@@ -59,6 +59,9 @@ private:
     data::Connection& c_;
     const TUmwandlungFortschritt& Fortschritt_;
     QString Schritt_;
+    // The numbered row being written (0: none); its name is put together only when it fails, so
+    // that a long document builds no text per row.
+    qsizetype Zeile_ = 0;
     QString SQL_;
 };
 
