@@ -3,8 +3,10 @@
 // equivalent in the same run (the same four statements prepared once and run through the client
 // library, the rows laid into a plain grid of numbers); a week added at the left and at the right
 // of 31 days; and the free-quantity check of one object at 100,000 lines against its statements
-// run raw (goal: at most 2). Printed: the ratios, and the time per days x (units + lines) against
-// the smallest case, which must not grow (the week's time per units + lines likewise).
+// run raw (goal: at most 2). Printed: the ratios; the time per days x (units + lines) against the
+// smallest case (the week's time per units + lines likewise); and the growth along each axis with
+// the others fixed, which must stay within the axis's factor (units x10 and x5, lines x10, days
+// x4.4 and x7.9), beside the raw statements' own growth.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "database/business/Verfuegbarkeit.h"
@@ -116,6 +118,12 @@ test::TestDatabase& Datenbank(const Groesse& g)
             }
         }
         tx.commit();
+        // Read once before anything is timed: the first reader of a new database meets its pages
+        // cold, and the raw loop, which runs first at each size, would pay for both sides.
+        bench::RawStatement w(c, c.readTransaction(), MietkalenderSQL::Buchungen(Tag0, Tag0 + 400).toStdString());
+        for (w.open(c.readTransaction()); w.fetch();) {
+        }
+        w.close();
     }
     SQLDatenbankSetzen(&db->connection());
     return *db;
@@ -348,6 +356,44 @@ void Wachstum()
                                         r > 0 && BasisRoh > 0 ? r / (double(D) * (U + L)) / BasisRoh : 0.0);
                     }
     }
+    // Growth along each axis with the others fixed. A calendar linear in days x (units + lines)
+    // grows along one axis at most by that axis's factor (less where the other term carries part
+    // of the time), whatever a unit costs against a line; the raw statements' growth beside it.
+    std::printf("\nWachstum je Achse, die anderen fest (Ziel: höchstens der Faktor der Achse), "
+                "dazu die Rohschleife:\n");
+    auto Zeit = [](const char* Fn, int U, int G, int L, int D) {
+        return test::wallSeconds(Fn, std::to_string(U) + "/" + std::to_string(G) + "/" + std::to_string(L) + "/"
+                                         + std::to_string(D));
+    };
+    auto Achse = [&](const char* Name, double Faktor, int U1, int U2, int G, int L1, int L2, int D1, int D2,
+                     const char* Fest) {
+        const double a = Zeit("BM_KalenderProgramm", U1, G, L1, D1), b = Zeit("BM_KalenderProgramm", U2, G, L2, D2);
+        const double ra = Zeit("BM_KalenderRoh", U1, G, L1, D1), rb = Zeit("BM_KalenderRoh", U2, G, L2, D2);
+        if (a > 0 && b > 0)
+            std::printf("  %-8s x%-5.2f %-26s %7.2f  roh %7.2f%s\n", Name, Faktor, Fest, b / a,
+                        ra > 0 && rb > 0 ? rb / ra : 0.0, b / a > Faktor * 1.1 ? "  ÜBER" : "");
+    };
+    char Fest[64];
+    for (int G : Gruppen)
+        for (int L : Zeilen)
+            for (int D : Tage) {
+                std::snprintf(Fest, sizeof Fest, "G=%d L=%d D=%d", G, L, D);
+                Achse("Einheit", 10, 100, 1000, G, L, L, D, D, Fest);
+                Achse("Einheit", 5, 1000, 5000, G, L, L, D, D, Fest);
+            }
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            for (int D : Tage) {
+                std::snprintf(Fest, sizeof Fest, "U=%d G=%d D=%d", U, G, D);
+                Achse("Zeilen", 10, U, U, G, 10000, 100000, D, D, Fest);
+            }
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            for (int L : Zeilen) {
+                std::snprintf(Fest, sizeof Fest, "U=%d G=%d L=%d", U, G, L);
+                Achse("Tage", 31.0 / 7, U, U, G, L, L, 7, 31, Fest);
+                Achse("Tage", 245.0 / 31, U, U, G, L, L, 31, 245, Fest);
+            }
     // A week is seven days at every size: its time per (units + lines) against the smallest size's.
     const double BasisLinks = test::wallSeconds("BM_KalenderWoche", Klein + "/0") / (100 + 10000);
     const double BasisRechts = test::wallSeconds("BM_KalenderWoche", Klein + "/1") / (100 + 10000);
@@ -368,6 +414,31 @@ void Wachstum()
                 if (l > 0 && r > 0)
                     std::printf("\n");
             }
+    // The week along each axis: its units and its lines each at most by their factor.
+    std::printf("\nEine Woche, Wachstum je Achse (Ziel: höchstens der Faktor der Achse):\n");
+    auto Woche = [](int U, int G, int L, int Links) {
+        return test::wallSeconds("BM_KalenderWoche", std::to_string(U) + "/" + std::to_string(G) + "/"
+                                     + std::to_string(L) + "/" + std::to_string(Links));
+    };
+    // Beside it the raw statements' growth over seven days, the same work as a week's.
+    auto WocheAchse = [&](const char* Name, double Faktor, int U1, int U2, int G, int L1, int L2) {
+        const double ra = Zeit("BM_KalenderRoh", U1, G, L1, 7), rb = Zeit("BM_KalenderRoh", U2, G, L2, 7);
+        for (int Links : {0, 1}) {
+            const double a = Woche(U1, G, L1, Links), b = Woche(U2, G, L2, Links);
+            if (a > 0 && b > 0)
+                std::printf("  %-8s x%-5.2f U=%-5d G=%-3d L=%-6d %-6s %7.2f  roh 7 Tage %7.2f%s\n", Name, Faktor, U1,
+                            G, L1, Links == 0 ? "links" : "rechts", b / a, ra > 0 && rb > 0 ? rb / ra : 0.0,
+                            b / a > Faktor * 1.1 ? "  ÜBER" : "");
+        }
+    };
+    for (int G : Gruppen)
+        for (int L : Zeilen) {
+            WocheAchse("Einheit", 10, 100, 1000, G, L, L);
+            WocheAchse("Einheit", 5, 1000, 5000, G, L, L);
+        }
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            WocheAchse("Zeilen", 10, U, U, G, 10000, 100000);
 }
 
 } // namespace
