@@ -1,7 +1,7 @@
 // What the availability calendar costs: prepared for 100, 1,000 and 5,000 units in 20 and 100
 // groups over 7, 31 and 245 days, on 10,000 and 100,000 order lines, against its leanest raw
 // equivalent in the same run (the same four statements prepared once and run through the client
-// library, the rows laid into a plain grid of numbers); a week added at the left and at the right
+// library, each day's filled cells kept as plain numbers); a week added at the left and at the right
 // of 31 days; and the free-quantity check of one object at 100,000 lines against its statements
 // run raw (goal: at most 2). Printed: the ratios; the time per days x (units + lines) against the
 // smallest case (the week's time per units + lines likewise); and the growth along each axis with
@@ -154,7 +154,8 @@ int Zahl(const bench::RawStatement& s, unsigned Offset, unsigned NullOffset)
 }
 
 // The same statements and the same result as plain numbers: per day a column of group cells and
-// one of unit cells, each booked unit in the next row of its object's and its group's block.
+// one of unit cells (the filled ones, by row), each booked unit in the next row of its object's and
+// its group's block.
 void BM_KalenderRoh(benchmark::State& state)
 {
     data::Connection& c = Datenbank(GroesseAus(state)).connection();
@@ -220,28 +221,49 @@ void BM_KalenderRoh(benchmark::State& state)
         for (const Buchung& x : Buchungen)
             for (int d = std::max(x.Von, Start); d <= std::min(x.Bis, Start + D - 1); ++d)
                 JeTag[static_cast<size_t>(d - Start)].push_back(&x);
-        std::vector<std::vector<int>> Einheit(static_cast<size_t>(D)), Gruppe(static_cast<size_t>(D));
+        // A day is written into two full columns made once, and only its filled cells are kept, in
+        // row order: a grid of every cell would pay for days x rows of memory the result does not need.
+        std::vector<int> VollE(static_cast<size_t>(Zeile), 0), VollG(static_cast<size_t>(Zeile), 0);
+        std::vector<int> GeschriebenE, GeschriebenG;
+        using Spalte = std::vector<std::pair<int, int>>;
+        std::vector<Spalte> Einheit(static_cast<size_t>(D)), Gruppe(static_cast<size_t>(D));
+        auto Setzen = [](std::vector<int>& Voll, std::vector<int>& Geschrieben, int z, int ID) {
+            if (Voll[static_cast<size_t>(z)] == 0)
+                Geschrieben.push_back(z);
+            Voll[static_cast<size_t>(z)] = ID;
+        };
+        auto Behalten = [](std::vector<int>& Voll, std::vector<int>& Geschrieben, Spalte& Ziel) {
+            std::sort(Geschrieben.begin(), Geschrieben.end());
+            Ziel.reserve(Geschrieben.size());
+            for (int z : Geschrieben) {
+                Ziel.emplace_back(z, Voll[static_cast<size_t>(z)]);
+                Voll[static_cast<size_t>(z)] = 0;
+            }
+            Geschrieben.clear();
+        };
+        std::unordered_map<int, int> Belegt;
+        std::vector<int> GruppeBelegt(GruppeAnfang.size(), 0);
         for (int d = 0; d < D; ++d) {
-            std::vector<int>& e = Einheit[static_cast<size_t>(d)];
-            std::vector<int>& gr = Gruppe[static_cast<size_t>(d)];
-            e.assign(static_cast<size_t>(Zeile), 0);
-            gr.assign(static_cast<size_t>(Zeile), 0);
-            std::unordered_map<int, int> Belegt;
-            std::vector<int> GruppeBelegt(GruppeAnfang.size(), 0);
+            Belegt.clear();
+            std::fill(GruppeBelegt.begin(), GruppeBelegt.end(), 0);
             for (const Buchung* x : JeTag[static_cast<size_t>(d)]) {
                 const auto it = Objekte.find(x->Objekt);
                 if (it == Objekte.end() || it->second.Anzahl <= 0)
                     continue;
                 for (int n = 0; n < x->Anzahl; ++n) {
                     int& k = Belegt[x->Objekt];
-                    e[static_cast<size_t>(it->second.Anfang + std::min(k++, it->second.Anzahl - 1))] = x->ID;
+                    Setzen(VollE, GeschriebenE, it->second.Anfang + std::min(k++, it->second.Anzahl - 1), x->ID);
                     if (it->second.Gruppe >= 0) {
                         int& m = GruppeBelegt[static_cast<size_t>(it->second.Gruppe)];
-                        gr[static_cast<size_t>(std::min(GruppeAnfang[static_cast<size_t>(it->second.Gruppe)] + m++,
-                                                        GruppeEnde[static_cast<size_t>(it->second.Gruppe)]))] = x->ID;
+                        Setzen(VollG, GeschriebenG,
+                               std::min(GruppeAnfang[static_cast<size_t>(it->second.Gruppe)] + m++,
+                                        GruppeEnde[static_cast<size_t>(it->second.Gruppe)]),
+                               x->ID);
                     }
                 }
             }
+            Behalten(VollE, GeschriebenE, Einheit[static_cast<size_t>(d)]);
+            Behalten(VollG, GeschriebenG, Gruppe[static_cast<size_t>(d)]);
         }
         Zeilen = static_cast<size_t>(Zeile);
         benchmark::DoNotOptimize(Einheit.back().data());
