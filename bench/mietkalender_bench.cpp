@@ -1,10 +1,12 @@
 // What the availability calendar costs: prepared for 100, 1,000 and 5,000 units in 20 and 100
 // groups over 7, 31 and 245 days, on 10,000 and 100,000 order lines, against its leanest raw
 // equivalent in the same run (the same four statements prepared once and run through the client
-// library, the rows laid into a plain grid of numbers); a week added at the left and at the right
+// library, each day's filled cells kept as plain numbers); a week added at the left and at the right
 // of 31 days; and the free-quantity check of one object at 100,000 lines against its statements
-// run raw (goal: at most 2). Printed: the ratios, and the time per days x (units + lines) against
-// the smallest case, which must not grow (the week's time per units + lines likewise).
+// run raw (goal: at most 2). Printed: the ratios; the time per days x (units + lines) against the
+// smallest case (the week's time per units + lines likewise); and the growth along each axis with
+// the others fixed, which must stay within the axis's factor (units x10 and x5, lines x10, days
+// x4.4 and x7.9), beside the raw statements' own growth.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "database/business/Verfuegbarkeit.h"
@@ -116,6 +118,12 @@ test::TestDatabase& Datenbank(const Groesse& g)
             }
         }
         tx.commit();
+        // Read once before anything is timed: the first reader of a new database meets its pages
+        // cold, and the raw loop, which runs first at each size, would pay for both sides.
+        bench::RawStatement w(c, c.readTransaction(), MietkalenderSQL::Buchungen(Tag0, Tag0 + 400).toStdString());
+        for (w.open(c.readTransaction()); w.fetch();) {
+        }
+        w.close();
     }
     SQLDatenbankSetzen(&db->connection());
     return *db;
@@ -146,7 +154,8 @@ int Zahl(const bench::RawStatement& s, unsigned Offset, unsigned NullOffset)
 }
 
 // The same statements and the same result as plain numbers: per day a column of group cells and
-// one of unit cells, each booked unit in the next row of its object's and its group's block.
+// one of unit cells (the filled ones, by row), each booked unit in the next row of its object's and
+// its group's block.
 void BM_KalenderRoh(benchmark::State& state)
 {
     data::Connection& c = Datenbank(GroesseAus(state)).connection();
@@ -212,28 +221,49 @@ void BM_KalenderRoh(benchmark::State& state)
         for (const Buchung& x : Buchungen)
             for (int d = std::max(x.Von, Start); d <= std::min(x.Bis, Start + D - 1); ++d)
                 JeTag[static_cast<size_t>(d - Start)].push_back(&x);
-        std::vector<std::vector<int>> Einheit(static_cast<size_t>(D)), Gruppe(static_cast<size_t>(D));
+        // A day is written into two full columns made once, and only its filled cells are kept, in
+        // row order: a grid of every cell would pay for days x rows of memory the result does not need.
+        std::vector<int> VollE(static_cast<size_t>(Zeile), 0), VollG(static_cast<size_t>(Zeile), 0);
+        std::vector<int> GeschriebenE, GeschriebenG;
+        using Spalte = std::vector<std::pair<int, int>>;
+        std::vector<Spalte> Einheit(static_cast<size_t>(D)), Gruppe(static_cast<size_t>(D));
+        auto Setzen = [](std::vector<int>& Voll, std::vector<int>& Geschrieben, int z, int ID) {
+            if (Voll[static_cast<size_t>(z)] == 0)
+                Geschrieben.push_back(z);
+            Voll[static_cast<size_t>(z)] = ID;
+        };
+        auto Behalten = [](std::vector<int>& Voll, std::vector<int>& Geschrieben, Spalte& Ziel) {
+            std::sort(Geschrieben.begin(), Geschrieben.end());
+            Ziel.reserve(Geschrieben.size());
+            for (int z : Geschrieben) {
+                Ziel.emplace_back(z, Voll[static_cast<size_t>(z)]);
+                Voll[static_cast<size_t>(z)] = 0;
+            }
+            Geschrieben.clear();
+        };
+        std::unordered_map<int, int> Belegt;
+        std::vector<int> GruppeBelegt(GruppeAnfang.size(), 0);
         for (int d = 0; d < D; ++d) {
-            std::vector<int>& e = Einheit[static_cast<size_t>(d)];
-            std::vector<int>& gr = Gruppe[static_cast<size_t>(d)];
-            e.assign(static_cast<size_t>(Zeile), 0);
-            gr.assign(static_cast<size_t>(Zeile), 0);
-            std::unordered_map<int, int> Belegt;
-            std::vector<int> GruppeBelegt(GruppeAnfang.size(), 0);
+            Belegt.clear();
+            std::fill(GruppeBelegt.begin(), GruppeBelegt.end(), 0);
             for (const Buchung* x : JeTag[static_cast<size_t>(d)]) {
                 const auto it = Objekte.find(x->Objekt);
                 if (it == Objekte.end() || it->second.Anzahl <= 0)
                     continue;
                 for (int n = 0; n < x->Anzahl; ++n) {
                     int& k = Belegt[x->Objekt];
-                    e[static_cast<size_t>(it->second.Anfang + std::min(k++, it->second.Anzahl - 1))] = x->ID;
+                    Setzen(VollE, GeschriebenE, it->second.Anfang + std::min(k++, it->second.Anzahl - 1), x->ID);
                     if (it->second.Gruppe >= 0) {
                         int& m = GruppeBelegt[static_cast<size_t>(it->second.Gruppe)];
-                        gr[static_cast<size_t>(std::min(GruppeAnfang[static_cast<size_t>(it->second.Gruppe)] + m++,
-                                                        GruppeEnde[static_cast<size_t>(it->second.Gruppe)]))] = x->ID;
+                        Setzen(VollG, GeschriebenG,
+                               std::min(GruppeAnfang[static_cast<size_t>(it->second.Gruppe)] + m++,
+                                        GruppeEnde[static_cast<size_t>(it->second.Gruppe)]),
+                               x->ID);
                     }
                 }
             }
+            Behalten(VollE, GeschriebenE, Einheit[static_cast<size_t>(d)]);
+            Behalten(VollG, GeschriebenG, Gruppe[static_cast<size_t>(d)]);
         }
         Zeilen = static_cast<size_t>(Zeile);
         benchmark::DoNotOptimize(Einheit.back().data());
@@ -348,6 +378,44 @@ void Wachstum()
                                         r > 0 && BasisRoh > 0 ? r / (double(D) * (U + L)) / BasisRoh : 0.0);
                     }
     }
+    // Growth along each axis with the others fixed. A calendar linear in days x (units + lines)
+    // grows along one axis at most by that axis's factor (less where the other term carries part
+    // of the time), whatever a unit costs against a line; the raw statements' growth beside it.
+    std::printf("\nWachstum je Achse, die anderen fest (Ziel: höchstens der Faktor der Achse), "
+                "dazu die Rohschleife:\n");
+    auto Zeit = [](const char* Fn, int U, int G, int L, int D) {
+        return test::wallSeconds(Fn, std::to_string(U) + "/" + std::to_string(G) + "/" + std::to_string(L) + "/"
+                                         + std::to_string(D));
+    };
+    auto Achse = [&](const char* Name, double Faktor, int U1, int U2, int G, int L1, int L2, int D1, int D2,
+                     const char* Fest) {
+        const double a = Zeit("BM_KalenderProgramm", U1, G, L1, D1), b = Zeit("BM_KalenderProgramm", U2, G, L2, D2);
+        const double ra = Zeit("BM_KalenderRoh", U1, G, L1, D1), rb = Zeit("BM_KalenderRoh", U2, G, L2, D2);
+        if (a > 0 && b > 0)
+            std::printf("  %-8s x%-5.2f %-26s %7.2f  roh %7.2f%s\n", Name, Faktor, Fest, b / a,
+                        ra > 0 && rb > 0 ? rb / ra : 0.0, b / a > Faktor * 1.1 ? "  ÜBER" : "");
+    };
+    char Fest[64];
+    for (int G : Gruppen)
+        for (int L : Zeilen)
+            for (int D : Tage) {
+                std::snprintf(Fest, sizeof Fest, "G=%d L=%d D=%d", G, L, D);
+                Achse("Einheit", 10, 100, 1000, G, L, L, D, D, Fest);
+                Achse("Einheit", 5, 1000, 5000, G, L, L, D, D, Fest);
+            }
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            for (int D : Tage) {
+                std::snprintf(Fest, sizeof Fest, "U=%d G=%d D=%d", U, G, D);
+                Achse("Zeilen", 10, U, U, G, 10000, 100000, D, D, Fest);
+            }
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            for (int L : Zeilen) {
+                std::snprintf(Fest, sizeof Fest, "U=%d G=%d L=%d", U, G, L);
+                Achse("Tage", 31.0 / 7, U, U, G, L, L, 7, 31, Fest);
+                Achse("Tage", 245.0 / 31, U, U, G, L, L, 31, 245, Fest);
+            }
     // A week is seven days at every size: its time per (units + lines) against the smallest size's.
     const double BasisLinks = test::wallSeconds("BM_KalenderWoche", Klein + "/0") / (100 + 10000);
     const double BasisRechts = test::wallSeconds("BM_KalenderWoche", Klein + "/1") / (100 + 10000);
@@ -368,6 +436,31 @@ void Wachstum()
                 if (l > 0 && r > 0)
                     std::printf("\n");
             }
+    // The week along each axis: its units and its lines each at most by their factor.
+    std::printf("\nEine Woche, Wachstum je Achse (Ziel: höchstens der Faktor der Achse):\n");
+    auto Woche = [](int U, int G, int L, int Links) {
+        return test::wallSeconds("BM_KalenderWoche", std::to_string(U) + "/" + std::to_string(G) + "/"
+                                     + std::to_string(L) + "/" + std::to_string(Links));
+    };
+    // Beside it the raw statements' growth over seven days, the same work as a week's.
+    auto WocheAchse = [&](const char* Name, double Faktor, int U1, int U2, int G, int L1, int L2) {
+        const double ra = Zeit("BM_KalenderRoh", U1, G, L1, 7), rb = Zeit("BM_KalenderRoh", U2, G, L2, 7);
+        for (int Links : {0, 1}) {
+            const double a = Woche(U1, G, L1, Links), b = Woche(U2, G, L2, Links);
+            if (a > 0 && b > 0)
+                std::printf("  %-8s x%-5.2f U=%-5d G=%-3d L=%-6d %-6s %7.2f  roh 7 Tage %7.2f%s\n", Name, Faktor, U1,
+                            G, L1, Links == 0 ? "links" : "rechts", b / a, ra > 0 && rb > 0 ? rb / ra : 0.0,
+                            b / a > Faktor * 1.1 ? "  ÜBER" : "");
+        }
+    };
+    for (int G : Gruppen)
+        for (int L : Zeilen) {
+            WocheAchse("Einheit", 10, 100, 1000, G, L, L);
+            WocheAchse("Einheit", 5, 1000, 5000, G, L, L);
+        }
+    for (int U : Einheiten)
+        for (int G : Gruppen)
+            WocheAchse("Zeilen", 10, U, U, G, 10000, 100000);
 }
 
 } // namespace

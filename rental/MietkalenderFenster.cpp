@@ -311,12 +311,14 @@ void TF_Mietkalender::BereichNeu(int Von, int Bis)
     });
 }
 
-void TF_Mietkalender::SpaltenbreitenSetzen()
+void TF_Mietkalender::SpaltenbreitenSetzen(int Von, int Bis)
 {
     // Each day column as wide as its head's longest line (at most 500 pixels), with 10 pixels spare in group
     // columns and 8 in unit columns.
     const QFontMetrics fm(ui.SG->horizontalHeader()->font());
-    for (int c = 0; c < Modell_->columnCount(); ++c) {
+    if (Bis < 0)
+        Bis = Modell_->columnCount();
+    for (int c = std::max(0, Von); c < Bis; ++c) {
         int Breite = 0;
         for (const QString& Zeile : Modell_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n'))
             Breite = std::max(Breite, fm.horizontalAdvance(Zeile));
@@ -398,7 +400,17 @@ void TF_Mietkalender::MonatZeigen(const QString& Knopfname)
 void TF_Mietkalender::Erweitern(bool NachRechts)
 {
     const bool Woche = ui.Cob_TagOderWoche->currentIndex() == 1;
-    Neuzeichnen([&] { MietkalenderErweitern(K_, NachRechts, Woche, Heute()); });
+    // The days added are new at one edge: only their columns are inserted and sized, so a step costs
+    // its own days, not every day already shown.
+    const TTagesbereich b = TageErweitern(K_, NachRechts, Woche);
+    if (b.Von <= b.Bis) {
+        const int Erste = NachRechts ? Modell_->columnCount() : 0;
+        const int Neu = 2 * (b.Bis - b.Von + 1);
+        Modell_->SpaltenEinfuegenBeginnen(Erste, Erste + Neu - 1);
+        MietkalenderErweitern(K_, NachRechts, Woche, Heute());
+        Modell_->SpaltenEinfuegenBeenden();
+        SpaltenbreitenSetzen(Erste, Erste + Neu);
+    }
     const int Spalte = NachRechts ? Modell_->columnCount() - 1 : 0;
     if (Modell_->rowCount() > 0 && Spalte >= 0) {
         const int Zeile = std::max(0, ui.SG->currentIndex().row());

@@ -34,6 +34,9 @@ public:
     // Around a change of the calendar's days or cells.
     void NeuBeginnen() { beginResetModel(); }
     void NeuBeenden() { endResetModel(); }
+    // Around days added at one edge: their columns Erste..Letzte are new, the others keep their cells.
+    void SpaltenEinfuegenBeginnen(int Erste, int Letzte) { beginInsertColumns({}, Erste, Letzte); }
+    void SpaltenEinfuegenBeenden() { endInsertColumns(); }
 
 private:
     const TMietkalender& K_;
@@ -89,7 +92,8 @@ private:
     bool TasteVerarbeiten(QKeyEvent* Event);
     void LinksLoggen(const QString& Anlass) const;
     void Neuzeichnen(const std::function<void()>& Aenderung);
-    void SpaltenbreitenSetzen();
+    // The widths of the columns Von..Bis-1 (all without a range).
+    void SpaltenbreitenSetzen(int Von = 0, int Bis = -1);
     void GruppenknoepfeSetzen();
     void ZelleKlick(const QModelIndex& Index);
     void ZelleDoppelklick(const QModelIndex& Index);

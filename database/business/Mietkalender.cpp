@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -289,9 +290,13 @@ void VerfuegbarkeitBerechnen(TMietkalender& K, int Startdatum, int Zieldatum, bo
     const auto Zeilen = static_cast<size_t>(K.Zeilen.size());
     std::vector<TKalenderZelle> VollGruppe(Zeilen), VollEinheit(Zeilen);
     std::vector<int> GeschriebenGruppe, GeschriebenEinheit;
+    // The entries are written in array order, each its own rows upwards, so the rows come in order
+    // already; only ranges that overlap (a parent group over its sub-group) need sorting.
     auto Uebernehmen = [](std::vector<TKalenderZelle>& Voll, std::vector<int>& Geschrieben, TKalenderSpalte& Spalte) {
-        std::sort(Geschrieben.begin(), Geschrieben.end());
-        Geschrieben.erase(std::unique(Geschrieben.begin(), Geschrieben.end()), Geschrieben.end());
+        if (std::adjacent_find(Geschrieben.begin(), Geschrieben.end(), std::greater_equal<>()) != Geschrieben.end()) {
+            std::sort(Geschrieben.begin(), Geschrieben.end());
+            Geschrieben.erase(std::unique(Geschrieben.begin(), Geschrieben.end()), Geschrieben.end());
+        }
         Spalte.Zellen.reserve(Geschrieben.size());
         for (int z : Geschrieben) {
             TKalenderZelle& c = Voll[static_cast<size_t>(z)];
@@ -374,8 +379,9 @@ void VerfuegbarkeitBerechnen(TMietkalender& K, int Startdatum, int Zieldatum, bo
                 const int Anzahl = std::min(Unten - Oben + 1,
                                             (Kranke ? e.MengeNichtVermietbar : 0) + static_cast<int>(e.AuftragID.size()));
                 std::vector<int>& Geschrieben = e.IstGruppe ? GeschriebenGruppe : GeschriebenEinheit;
+                const int Erste = K.FreieUnten ? Oben : Unten - Anzahl + 1;
                 for (int k = 0; k < Anzahl; ++k)
-                    Geschrieben.push_back(K.FreieUnten ? Oben + k : Unten - k);
+                    Geschrieben.push_back(Erste + k);
                 if (Verworfen > 0) {
                     LogZeileSchreiben(u"Mietkalender: "_s + QString::number(Verworfen) + u" Marken ohne Zeile bei "_s
                                           + e.Bezeichnung,

@@ -368,6 +368,16 @@ TEST_F(MietkalenderFenster, StepsByWeekAndDay)
         EXPECT_EQ(Kopfzeilen(f), TageText(s.Von, s.Bis));
         // The new edge column is the current one.
         EXPECT_EQ(f->ui.SG->currentIndex().column(), s.Knopf == f->ui.B_Vor ? f->ui.SG->model()->columnCount() - 1 : 0);
+        // The added columns are sized to their heads like the ones shown before.
+        const QAbstractItemModel* m = f->ui.SG->model();
+        const QFontMetrics fm(f->ui.SG->horizontalHeader()->font());
+        for (int c = 0; c < m->columnCount(); ++c) {
+            int Breite = 0;
+            for (const QString& Zeile : m->headerData(c, Qt::Horizontal).toString().split(u'\n'))
+                Breite = std::max(Breite, fm.horizontalAdvance(Zeile));
+            EXPECT_EQ(f->ui.SG->horizontalHeader()->sectionSize(c), std::min(500, Breite + (c % 2 == 0 ? 10 : 8)))
+                << "Spalte " << c;
+        }
     }
     // The bookings of the days added are there too.
     EXPECT_EQ(Gezeigt(f, Zelle(f, Fr + 5, u"Tourenrad"_s, 0)).Text, u"103!"_s);
