@@ -1,12 +1,11 @@
 // The program started as a process on a damaged database: in a copy of a filled database one page
 // of a table the start reads is overwritten, either whole or all but its header, and the program
 // is started on it. Every start ends within its limit with the message of a damaged database and
-// a non-zero exit code; none crashes and none hangs. Every page of the settings and rights tables
-// is hit, and of the system tables that describe the schema every kind of page.
+// a non-zero exit code; none crashes and none hangs, and the checking program it runs first never
+// calls the file healthy. Every page of the settings and rights tables is hit, and of the system
+// tables that describe the schema every kind of page.
 #include "app/tests/programm_fixture.h"
 
-#include "database/connection/DBLib.h"
-#include "platform/data/FileCheck.h"
 #include "platform/data/Statement.h"
 #include "tests/support/GefuellteEinstellungen.h"
 
@@ -130,12 +129,32 @@ protected:
     static constexpr int Grenze = 8000;
     static constexpr int Hoechstens = 2 * Grenze + 60000;
 
+    // The filled database of the program's version, made once per build of the test program:
+    // every case damages a copy of the same file, so the cases' pages are the same in every run.
+    static QString GefuellteVorlage()
+    {
+        static const QString datei = DatenbankVorlage(QStringLiteral("start-gefuellt"), [](data::Connection& c) {
+            SQLDatenbankSetzen(&c);
+            FeldRecordsErzeugen();
+            const bool schema = SchemaAngleichen();
+            SQLDatenbankSetzen(nullptr);
+            if (!schema)
+                return false;
+            // The program's own version (not the test's), so that a start finds nothing to upgrade.
+            c.execute(GlobaleEinstellung(QStringLiteral("DB-Version"), DateiVersion(QStringLiteral(KORV_PROGRAMM))));
+            // Each page is one start: a small shop still has every kind of page, and several of each.
+            for (const QString& sql : GefuellteEinstellungen({.Einstellungen = 120, .Benutzer = 3, .Rechner = 1}))
+                c.execute(sql);
+            return true;
+        });
+        return datei;
+    }
+
     void GefuellteDatenbank()
     {
-        LeereDatenbank();
-        SchemaDesProgramms();
-        // Each page is one start: a small shop still has every kind of page, and several of each.
-        Ausfuehren(GefuellteEinstellungen({.Einstellungen = 120, .Benutzer = 3, .Rechner = 1}));
+        const QString vorlage = GefuellteVorlage();
+        ASSERT_FALSE(vorlage.isEmpty());
+        ASSERT_TRUE(VorlageKopieren(vorlage, datenbank()));
         QFile f(datenbank());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         gefuellt = f.readAll();
@@ -296,6 +315,16 @@ protected:
                         || e.fehlerkanal.contains(QStringLiteral("Es konnte nicht mit der in der")))
                 << e.fehlerkanal.toStdString();
             EXPECT_LT(e.ms, Hoechstens);
+            // The checking program never called the page healthy: the program never opened a
+            // damaged page with its own engine on the checker's word. (Reading the tables inside
+            // the engine instead of row by row must not let any of these pages through.) Its
+            // verdict is in the program's log of this start.
+            const QString log = LogDesFalls(QStringLiteral("fall%1").arg(i));
+            EXPECT_FALSE(log.contains(QStringLiteral("Datenbank-Datei geprüft: in Ordnung"))) << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("Datenbank-Datei geprüft: beschädigt"))
+                        || log.contains(QStringLiteral("Datenbank-Datei geprüft: nicht geöffnet"))
+                        || log.contains(QStringLiteral("Datenbank-Datei geprüft: von einem Server geöffnet")))
+                << "kein Urteil des Prüfprogramms im Log";
             if (::testing::Test::HasFailure() && !gezeigt) {
                 // The program's log of the first failing start shows how far it came.
                 gezeigt = true;
@@ -332,6 +361,8 @@ TEST_F(StartBeschaedigt, GesundeKopieStartetBisZumCockpit)
     EXPECT_EQ(e.status, QProcess::NormalExit);
     EXPECT_EQ(e.code, 0) << e.fehlerkanal.toStdString();
     EXPECT_FALSE(e.fehlerkanal.contains(QStringLiteral("Meldung ohne Benutzer"))) << e.fehlerkanal.toStdString();
+    // The checker's verdict is where the damaged starts below look for it.
+    EXPECT_TRUE(LogDesFalls(QStringLiteral("gesund")).contains(QStringLiteral("Datenbank-Datei geprüft: in Ordnung")));
 }
 
 class StartBeschaedigtTabelle : public StartBeschaedigt, public ::testing::WithParamInterface<const char*> {};
@@ -343,34 +374,6 @@ TEST_P(StartBeschaedigtTabelle, JedeSeiteEndetDenStartMitMeldung)
     const QString tabelle = QString::fromLatin1(GetParam());
     // The settings and rights tables page by page, the system tables by kind of page.
     AlleBeschaedigtenStartsEnden(Faelle(tabelle, !tabelle.startsWith(QStringLiteral("RDB$"))));
-}
-
-// The checking program alone on the same damaged copies: it never calls one of them healthy, so
-// the program never opens a damaged page with its own engine on the checker's word. (Reading the
-// tables inside the engine instead of row by row must not let any of these pages through.)
-TEST_P(StartBeschaedigtTabelle, PruefprogrammNenntKeineBeschaedigteSeiteGesund)
-{
-    GefuellteDatenbank();
-    TabellenLesen();
-    const QString tabelle = QString::fromLatin1(GetParam());
-    const std::vector<Fall> faelle = Faelle(tabelle, !tabelle.startsWith(QStringLiteral("RDB$")));
-    ASSERT_FALSE(faelle.empty());
-    const QString pruefer = programmOrdner + QStringLiteral("/KorvantisDBPruefung");
-    // Two at a time, as the starts above.
-    for (size_t i = 0; i < faelle.size(); i += 2) {
-        std::vector<std::unique_ptr<data::FileCheckProcess>> laufend;
-        for (size_t j = i; j < std::min(i + 2, faelle.size()); ++j) {
-            const QString fall = DatenbankOrdner(QStringLiteral("pruefung%1").arg(j), Beschaedigt(faelle[j]));
-            laufend.push_back(std::make_unique<data::FileCheckProcess>());
-            laufend.back()->start(pruefer, programmOrdner, fall + QStringLiteral("/Korvantis.fdb"), StartTabellen, Grenze);
-        }
-        for (size_t j = 0; j < laufend.size(); ++j) {
-            SCOPED_TRACE(faelle[i + j].name().toStdString());
-            const data::FileCheckResult r = laufend[j]->wait();
-            EXPECT_NE(r.verdict, data::FileCheckVerdict::Ok);
-            EXPECT_NE(r.verdict, data::FileCheckVerdict::NoChecker) << r.detail.toStdString();
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabellen, StartBeschaedigtTabelle,

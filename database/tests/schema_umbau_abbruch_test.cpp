@@ -258,12 +258,14 @@ protected:
     }
 };
 
-// The full size where its rows are on the move: in the middle of the two copies and of the two
-// drops that follow them (the small table below is killed at every moment).
-TEST_F(UmbauAbbruch, HunderttausendZeilenUeberlebenDieAbbruecheBeimKopierenUndLoeschen)
+// Many rows on the move: in the middle of the two copies and of the two drops that follow them
+// (the small table below is killed at every moment). Thirty thousand rows make each copy last long
+// enough for its kill to land inside it, and the next start runs the copy or the table's drop
+// again, just as with a hundred thousand; more rows only make every run longer.
+TEST_F(UmbauAbbruch, DreissigtausendZeilenUeberlebenDieAbbruecheBeimKopierenUndLoeschen)
 {
     Vorlage v;
-    VorlageAnlegen(v, 100000, 1000);
+    VorlageAnlegen(v, 30000, 1000);
     JedenSchrittAbbrechen(v, false,
                           {"Kopie_in_die_Haltetabelle TEMP_FELGEN", "Tabelle_löschen FELGEN",
                            "Zeilen_zurückkopieren FELGEN", "Haltetabelle_löschen TEMP_FELGEN"});
