@@ -87,7 +87,7 @@ const QString KopfAufpreise = u"DRH_MaterialAufpreiseVorhanden"_s;
 const QString KopfDatumText = u"DRH_Rechnungsdatum_Text"_s;
 
 // The invoices whose amounts one statement of the amounts reader reads.
-constexpr int BetraegeJeLesen = 100;
+constexpr int BetraegeJeLesen = 1000;
 
 std::optional<double> ZahlDebRechFenster(const data::Dataset& Q, const QString& Feld)
 {
@@ -516,18 +516,23 @@ void TFDebRech::BerechneteFelderAnlegen()
         f->setCurrency(true);
     }
     k->addField(KopfAufpreise, data::FieldType::Boolean, data::FieldKind::InternalCalc)->setDisplayLabel(u"Aufpreise"_s);
-    // The amounts of a fetched block of heads are read with one statement, for exactly the rows
-    // the list holds; a row calculated on its own (saved, read again) reads its invoice alone.
+    // The lines and payments of a fetched block of heads are read with one statement per table,
+    // for exactly the rows the list holds; a row calculated on its own (saved, read again) reads
+    // its invoice alone.
     k->setOnCalcBlock(u"DRH_ID"_s, [this](const QVariantList& Schluessel) {
+        // The rows of the block before have their amounts: a list of many invoices holds the
+        // lines of one block at a time, not of every invoice it has read.
+        Zeilen_.clear();
         QList<qint64> IDs;
+        IDs.reserve(Schluessel.size());
         for (const QVariant& v : Schluessel)
-            if (!v.isNull() && !Betraege_.contains(v.toLongLong()))
+            if (!v.isNull() && !Zeilen_.contains(v.toLongLong()))
                 IDs << v.toLongLong();
-        BetraegeLesen(IDs);
+        ZeilenLesen(IDs);
     });
     k->setOnCalcFields([this](data::Dataset& d) { KopfZeileBerechnen(d); });
-    // Amounts read for one opening of the list are read again for the next.
-    connect(k, &data::Dataset::afterClose, this, [this] { Betraege_.clear(); });
+    // Lines read for one opening of the list are read again for the next.
+    connect(k, &data::Dataset::afterClose, this, [this] { Zeilen_.clear(); });
     // The labour gross is money like the net beside it, in the list and in its edit.
     data::Dataset* Arb = Arbeiten().FDQ;
     connect(Arb, &data::Dataset::afterOpen, this, [Arb] {
@@ -595,9 +600,13 @@ void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
     if (!Id || Id->isNull())
         return;
     const qint64 ID = Id->asLargeInt();
-    if (!Betraege_.contains(ID))
-        BetraegeLesen({ID});
-    const TRechnungKopfBetraege& b = *Betraege_.constFind(ID);
+    if (!Zeilen_.contains(ID))
+        ZeilenLesen({ID});
+    // The state and labour VAT are those of the row itself: the lines and payments were read
+    // without the head, which the row holds already.
+    const TRechnungKopfBetraege b = RechnungKopfBetraegeAusZeilen(
+        TextDebRechFenster(Q, u"DRH_Zustand"_s), ZahlDebRechFenster(Q, u"DRH_Rechnung_ArbeitUSTprozent"_s),
+        *Zeilen_.constFind(ID));
     FeldSetzen(Q, KopfNetto, Geld(b.Netto));
     FeldSetzen(Q, KopfUSt, Geld(b.USt));
     FeldSetzen(Q, KopfBrutto, Geld(b.Brutto));
@@ -606,19 +615,19 @@ void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
     FeldSetzen(Q, KopfAufpreise, b.MaterialAufpreiseVorhanden);
 }
 
-void TFDebRech::BetraegeLesen(const QList<qint64>& IDs)
+void TFDebRech::ZeilenLesen(const QList<qint64>& IDs)
 {
     if (IDs.isEmpty())
         return;
     try {
-        const QHash<qint64, TRechnungKopfBetraege> Gelesen = Leser_.Lesen(IDs);
+        const QHash<qint64, TRechnungZeilenBetraege> Gelesen = Leser_.ZeilenLesen(IDs);
         for (auto g = Gelesen.cbegin(); g != Gelesen.cend(); ++g)
-            Betraege_.insert(g.key(), g.value());
+            Zeilen_.insert(g.key(), g.value());
     } catch (const std::exception& e) {
         // A row shows no amounts rather than none of the list's rows being shown.
         LogZeileSchreiben(u"FDebRech Beträge: "_s + QString::fromUtf8(e.what()), true, 1);
         for (qint64 ID : IDs)
-            Betraege_.insert(ID, {});
+            Zeilen_.insert(ID, {});
     }
 }
 
@@ -682,7 +691,7 @@ void TFDebRech::NachZeilenAenderung(const TDatenfensterTabelle& T)
     if (!ID)
         return;
     // The list row of the invoice computes its totals again from the stored rows.
-    Betraege_.remove(*ID);
+    Zeilen_.remove(*ID);
     try {
         Kopf().FDQ->refreshRecord();
     } catch (const std::exception& e) {

@@ -86,8 +86,9 @@ private:
     // "Offener Betrag vorhanden": the list keeps the rows of its search whose amounts show an
     // open amount (negative ones too), as they are read.
     void OffenenBetragFiltern(data::Dataset& Q);
-    // The amounts of these invoices read into Betraege_ with one statement per block of keys.
-    void BetraegeLesen(const QList<qint64>& IDs);
+    // The lines and payments of these invoices read into Zeilen_ with one statement per table and
+    // block of keys.
+    void ZeilenLesen(const QList<qint64>& IDs);
     // The shown invoice's key and state; none without a shown invoice.
     std::optional<qint64> AktuelleRechnungID() const;
     QString AktuellerZustand() const;
@@ -102,7 +103,7 @@ private:
     void TransferAntwortUebernehmen();
     void ExtrasMenueVorbereiten();
 
-    QHash<qint64, TRechnungKopfBetraege> Betraege_;
+    QHash<qint64, TRechnungZeilenBetraege> Zeilen_;
     TRechnungBetraegeLeser Leser_;
     // The VAT name of the new line was chosen by the user.
     bool UStGewaehlt_ = false;

@@ -10,6 +10,8 @@
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
+
+#include <cmath>
 #include "platform/data/Field.h"
 
 #include <QSet>
@@ -142,6 +144,15 @@ QString LieferantenNrDuplikatText(const QString& Nummer, const QString& Kurzname
 namespace {
 bool TagNummer(const QVariant& Tag, qint64& n)
 {
+    // A stored day is a number: it is never empty, and writing it as text only to see that cost
+    // more than a list's whole row.
+    if (Tag.typeId() == QMetaType::Double && !Tag.isNull()) {
+        const double d = Tag.toDouble();
+        if (!(std::fabs(d) < 9e18))
+            return false;
+        n = static_cast<qint64>(d);
+        return true;
+    }
     if (VariantLeer(Tag))
         return false;
     bool ok = false;

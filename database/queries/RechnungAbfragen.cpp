@@ -10,7 +10,6 @@
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -144,60 +143,97 @@ private:
 
 } // namespace
 
+TRechnungKopfBetraege RechnungKopfBetraegeAusZeilen(const QString& Zustand, std::optional<double> ArbeitUStProzent,
+                                                    const TRechnungZeilenBetraege& Zeilen)
+{
+    return RechnungKopfBetraegeBerechnen(Zustand, RechnungArbeitenBerechnen(Zeilen.ArbeitenBrutto, ArbeitUStProzent),
+                                         Zeilen.Material, Zeilen.Zahlungen);
+}
+
+namespace {
+// Invoices read at a time: each table is read by one range of keys per block, so a block costs
+// three or four statements however many invoices it holds; larger blocks only hold more rows.
+constexpr qsizetype BlockRechnungAbfragen = 1000;
+// A gap between listed keys wider than this starts another range.
+constexpr qint64 LueckeRechnungAbfragen = 20;
+} // namespace
+
+void TRechnungBetraegeLeser::BlockLesen(const QList<qint64>& Teil, QList<TKopf>* Koepfe,
+                                        QHash<qint64, TRechnungZeilenBetraege>& Zeilen)
+{
+    // Each table by one range of keys per run of neighbouring keys (a list's keys are mostly
+    // neighbours), added up here by the same rules as one invoice's rows (RechnungKopfBetraege_AusDB),
+    // so that the list and the boxes show the same bits. Rows of invoices in a range that were not
+    // asked for are passed over; without gaps no row needs that check.
+    std::vector<qint64> Gefragt(Teil.begin(), Teil.end());
+    std::sort(Gefragt.begin(), Gefragt.end());
+    Gefragt.erase(std::unique(Gefragt.begin(), Gefragt.end()), Gefragt.end());
+    if (Gefragt.empty())
+        return;
+    const bool Lueckenlos = Gefragt.back() - Gefragt.front() + 1 == static_cast<qint64>(Gefragt.size());
+    const auto IstGefragt = [&](qint64 id) {
+        return Lueckenlos || std::binary_search(Gefragt.begin(), Gefragt.end(), id);
+    };
+    using RechnungSQL::TBetragsZeilen;
+    const auto Lesen = [&](TBetragsZeilen Art, auto&& Zeile) {
+        QString& Text = Texte_[static_cast<size_t>(Art)];
+        if (Text.isEmpty())
+            Text = RechnungSQL::BetragsZeilen(Art);
+        SchluesselbereicheLesen(Teil, Text, LueckeRechnungAbfragen, [&](const data::Statement& z) {
+            if (IstGefragt(z.value(0).toLongLong()))
+                Zeile(z);
+        });
+    };
+    if (Koepfe) {
+        const qsizetype Vorher = Koepfe->size();
+        Lesen(TBetragsZeilen::Koepfe, [Koepfe](const data::Statement& z) {
+            Koepfe->append({z.value(0).toLongLong(), z.value(1).toString(), ZahlRechnungAbfragen(z, 2)});
+        });
+        // Without a head there is nothing to add up: the invoices keep their empty totals.
+        if (Koepfe->size() == Vorher)
+            return;
+    }
+    TZeilenJeRechnung<std::optional<double>> Arbeiten, Zahlungen;
+    TZeilenJeRechnung<TMaterialzeile> Material;
+    Lesen(TBetragsZeilen::Arbeiten, [&Arbeiten](const data::Statement& z) {
+        Arbeiten.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), ZahlRechnungAbfragen(z, 2));
+    });
+    Lesen(TBetragsZeilen::Material, [&Material](const data::Statement& z) {
+        Material.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(),
+                             {ZahlRechnungAbfragen(z, 2).value_or(0), ZahlRechnungAbfragen(z, 3), ZahlRechnungAbfragen(z, 4), z.value(5).toString(), ZahlRechnungAbfragen(z, 6)});
+    });
+    Lesen(TBetragsZeilen::Zahlungen, [&Zahlungen](const data::Statement& z) {
+        Zahlungen.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), ZahlRechnungAbfragen(z, 2));
+    });
+    Arbeiten.Ordnen();
+    Material.Ordnen();
+    Zahlungen.Ordnen();
+    for (qint64 id : Gefragt)
+        Zeilen.insert(id, {Arbeiten.Von(id), MaterialBerechnen(Material.Von(id)), ZahlungenSummieren(Zahlungen.Von(id))});
+}
+
 QHash<qint64, TRechnungKopfBetraege> TRechnungBetraegeLeser::Lesen(const QList<qint64>& RechnungIDs)
 {
     QHash<qint64, TRechnungKopfBetraege> Ergebnis;
     for (qint64 id : RechnungIDs)
         Ergebnis.insert(id, RechnungKopfBetraegeBerechnen({}, {}, {}, 0));
-    // A block of invoices at a time: its heads, labour lines, material lines and payments by one
-    // range of keys each (a list's keys are mostly neighbours; a wide gap starts another range),
-    // added up here by the same rules as one invoice's rows (RechnungKopfBetraege_AusDB), so that
-    // the list and the boxes show the same bits. Rows of invoices in a range that were not asked
-    // for are passed over.
-    constexpr qsizetype Block = 100;
-    constexpr qint64 LueckeHoechstens = 20;
-    using RechnungSQL::TBetragsZeilen;
-    QSet<qint64> Gefragt;
-    const auto Lesen = [this, &Gefragt](const QList<qint64>& Teil, TBetragsZeilen Art, auto&& Zeile) {
-        QString& Text = Texte_[static_cast<size_t>(Art)];
-        if (Text.isEmpty())
-            Text = RechnungSQL::BetragsZeilen(Art);
-        SchluesselbereicheLesen(Teil, Text, LueckeHoechstens, [&](const data::Statement& z) {
-            if (Gefragt.contains(z.value(0).toLongLong()))
-                Zeile(z);
-        });
-    };
-    for (qsizetype Anfang = 0; Anfang < RechnungIDs.size(); Anfang += Block) {
-        const QList<qint64> Teil = RechnungIDs.mid(Anfang, Block);
-        Gefragt = QSet<qint64>(Teil.begin(), Teil.end());
-        QList<std::pair<qint64, TKopfRechnungAbfragen>> Koepfe;
-        Lesen(Teil, TBetragsZeilen::Koepfe, [&Koepfe](const data::Statement& z) {
-            Koepfe.append({z.value(0).toLongLong(), TKopfRechnungAbfragen{true, z.value(1).toString(), ZahlRechnungAbfragen(z, 2)}});
-        });
-        if (Koepfe.isEmpty())
-            continue;
-        TZeilenJeRechnung<std::optional<double>> Arbeiten, Zahlungen;
-        TZeilenJeRechnung<TMaterialzeile> Material;
-        Lesen(Teil, TBetragsZeilen::Arbeiten, [&Arbeiten](const data::Statement& z) {
-            Arbeiten.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), ZahlRechnungAbfragen(z, 2));
-        });
-        Lesen(Teil, TBetragsZeilen::Material, [&Material](const data::Statement& z) {
-            Material.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(),
-                                 {ZahlRechnungAbfragen(z, 2).value_or(0), ZahlRechnungAbfragen(z, 3), ZahlRechnungAbfragen(z, 4), z.value(5).toString(), ZahlRechnungAbfragen(z, 6)});
-        });
-        Lesen(Teil, TBetragsZeilen::Zahlungen, [&Zahlungen](const data::Statement& z) {
-            Zahlungen.Hinzufuegen(z.value(0).toLongLong(), z.value(1).toLongLong(), ZahlRechnungAbfragen(z, 2));
-        });
-        Arbeiten.Ordnen();
-        Material.Ordnen();
-        Zahlungen.Ordnen();
-        for (const auto& [id, k] : Koepfe)
-            Ergebnis.insert(id, RechnungKopfBetraegeBerechnen(k.Zustand,
-                                                              RechnungArbeitenBerechnen(Arbeiten.Von(id), k.UStProzent),
-                                                              MaterialBerechnen(Material.Von(id)),
-                                                              ZahlungenSummieren(Zahlungen.Von(id))));
+    for (qsizetype Anfang = 0; Anfang < RechnungIDs.size(); Anfang += BlockRechnungAbfragen) {
+        QList<TKopf> Koepfe;
+        QHash<qint64, TRechnungZeilenBetraege> Zeilen;
+        BlockLesen(RechnungIDs.mid(Anfang, BlockRechnungAbfragen), &Koepfe, Zeilen);
+        for (const TKopf& k : Koepfe)
+            Ergebnis.insert(k.ID, RechnungKopfBetraegeAusZeilen(k.Zustand, k.UStProzent, Zeilen.value(k.ID)));
     }
     return Ergebnis;
+}
+
+QHash<qint64, TRechnungZeilenBetraege> TRechnungBetraegeLeser::ZeilenLesen(const QList<qint64>& RechnungIDs)
+{
+    QHash<qint64, TRechnungZeilenBetraege> Zeilen;
+    Zeilen.reserve(RechnungIDs.size());
+    for (qsizetype Anfang = 0; Anfang < RechnungIDs.size(); Anfang += BlockRechnungAbfragen)
+        BlockLesen(RechnungIDs.mid(Anfang, BlockRechnungAbfragen), nullptr, Zeilen);
+    return Zeilen;
 }
 
 void OffeneRechnungenSuchen(data::Dataset& FDQ, const SQLAnweisung& Suche)

@@ -27,6 +27,17 @@ double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID);
 // The computed head values of one stored invoice; empty totals for an invoice that does not exist.
 TRechnungKopfBetraege RechnungKopfBetraege_AusDB(qint64 RechnungID);
 
+// What an invoice's head values are computed from besides its head: the labour lines' gross in
+// line order, the material totals and the payments' sum.
+struct TRechnungZeilenBetraege {
+    QList<std::optional<double>> ArbeitenBrutto = {};
+    TMaterialSummen Material = {};
+    double Zahlungen = 0;
+};
+// The head values of an invoice of that state and labour VAT with these lines and payments.
+TRechnungKopfBetraege RechnungKopfBetraegeAusZeilen(const QString& Zustand, std::optional<double> ArbeitUStProzent,
+                                                    const TRechnungZeilenBetraege& Zeilen);
+
 // The computed head values of every given invoice, the same as RechnungKopfBetraege_AusDB gives
 // one by one: a block of invoices takes one range of keys per table (heads, labour lines, material
 // lines, payments) instead of four statements per invoice. An invoice without a row gets empty totals. A list
@@ -36,8 +47,21 @@ class TRechnungBetraegeLeser {
 public:
     // A database error reaches the caller.
     QHash<qint64, TRechnungKopfBetraege> Lesen(const QList<qint64>& RechnungIDs);
+    // The lines and payments of every given invoice without its head, for a list that holds the
+    // heads' state and labour VAT in its rows already (RechnungKopfBetraegeAusZeilen then gives
+    // what Lesen gives): three ranges of keys per block instead of four. An invoice without lines
+    // and payments gets none. A database error reaches the caller.
+    QHash<qint64, TRechnungZeilenBetraege> ZeilenLesen(const QList<qint64>& RechnungIDs);
 
 private:
+    // The rows of one block of sorted keys: the lines and payments into Zeilen, the heads into
+    // Koepfe when asked for.
+    struct TKopf {
+        qint64 ID;
+        QString Zustand;
+        std::optional<double> UStProzent;
+    };
+    void BlockLesen(const QList<qint64>& Teil, QList<TKopf>* Koepfe, QHash<qint64, TRechnungZeilenBetraege>& Zeilen);
     std::array<QString, 4> Texte_;
 };
 

@@ -537,6 +537,39 @@ TEST_F(DebRechFenster, ListenbetraegeWieDieFunktionenUeberAlleBloecke)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
+// Canceling an invoice through its state: once saved, its list row shows the amounts of the state
+// it now holds (no totals, the payment as a negative open amount), not those read with the list;
+// taking the cancel back brings them back.
+TEST_F(DebRechFenster, ListenzeileFolgtDemGespeichertenZustand)
+{
+    Rechnung(1, u"angelegt"_s);
+    Zeile(1, 1, 10, 11.90);
+    Zahlung(1, 1, 50.00);
+    TFDebRech* f = Oeffnen();
+    data::Dataset* q = f->Kopftabelle().FDQ;
+    const auto Feldwert = [q](const QString& Feld) { return q->fieldByName(Feld)->value(); };
+    KopfKlicken(f, 1);
+    EXPECT_NEAR(Feldwert(u"DRH_Rechnung_Brutto"_s).toDouble(), 119.0, 1e-9);
+    const struct {
+        QString Zustand;
+        std::optional<double> Brutto;
+        double Offen;
+        QString Feld;
+    } Faelle[] = {{u"storniert"_s, std::nullopt, -50.0, u"-50,00"_s}, {u"angelegt"_s, 119.0, 69.0, u"69,00"_s}};
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Zustand.toStdString());
+        Waehlen(f->ui.CoBzustand, c.Zustand);
+        ASSERT_EQ(f->Kopftabelle().AQ, AQ_Aendern);
+        Klicken(f->ui.Baendern);
+        ASSERT_NE(f->Kopftabelle().AQ, AQ_Aendern) << Meldungen().join(u'|').toStdString();
+        const QVariant Brutto = Feldwert(u"DRH_Rechnung_Brutto"_s);
+        EXPECT_EQ(Brutto.isNull() ? std::nullopt : std::optional<double>(Brutto.toDouble()), c.Brutto);
+        EXPECT_NEAR(Feldwert(u"DRH_Rechnung_BetragOffen"_s).toDouble(), c.Offen, 1e-9);
+        EXPECT_EQ(f->ui.E_BetragOffen->text(), c.Feld);
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
 // Removing the link to the source document: of an invoice whose order was deleted without a
 // question; of one whose order exists after the question, on both sides.
 TEST_F(DebRechFenster, BeziehungZumAuftragEntfernen)
