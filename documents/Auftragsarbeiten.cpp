@@ -12,6 +12,7 @@
 #include "database/business/Baumspeicher.h"
 #include "database/queries/AuftragsarbeitenAbfragen.h"
 #include "database/settings/EinstellLib.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "documents/WerkstattbelegFenster.h"
 #include "masterdata/Arbeitswerte.h"
 #include "database/datenfenster/Datenmenge.h"
@@ -32,19 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace korv {
-
-namespace {
-
-// The value of the field in the current row of the query; Null without a row.
-QVariant Feldwert(const data::Dataset* q, const QString& Feld)
-{
-    if (!q || !q->isOpen() || q->isEmpty())
-        return {};
-    const data::Field* f = q->findField(Feld);
-    return f ? f->value() : QVariant();
-}
-
-} // namespace
 
 TArbeitsseite::TArbeitsseite(TWerkstattbelegFenster& Fenster) : QObject(&Fenster), F_(Fenster)
 {
@@ -171,18 +159,18 @@ QLineEdit* TArbeitsseite::Edit(const char* Rest) const
 
 qint64 TArbeitsseite::BelegID() const
 {
-    const QVariant v = Feldwert(F_.Kern().Tabelle(F_.Namen().Kopf)->FDQ, F_.Namen().Praefix + u"ID"_s);
+    const QVariant v = ZeilenWert(F_.Kern().Tabelle(F_.Namen().Kopf)->FDQ, F_.Namen().Praefix + u"ID"_s);
     return v.isNull() ? 0 : v.toLongLong();
 }
 
 QString TArbeitsseite::ZeilenText() const
 {
-    return Feldwert(Arbeiten().FDQ, F_.Namen().ArbeitenPraefix + u"Text"_s).toString();
+    return ZeilenWert(Arbeiten().FDQ, F_.Namen().ArbeitenPraefix + u"Text"_s).toString();
 }
 
 qint64 TArbeitsseite::ZeilenNummer() const
 {
-    return Feldwert(Arbeiten().FDQ, F_.Namen().ArbeitenPraefix + u"Zeile"_s).toLongLong();
+    return ZeilenWert(Arbeiten().FDQ, F_.Namen().ArbeitenPraefix + u"Zeile"_s).toLongLong();
 }
 
 QTreeWidgetItem* TArbeitsseite::GewaehlterKnoten() const

@@ -39,6 +39,7 @@
 #include "masterdata/Artikel.h"
 #include "masterdata/Kontakte.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/DateTimePicker.h"
@@ -88,24 +89,6 @@ const QString KopfDatumText = u"DRH_Rechnungsdatum_Text"_s;
 
 // The invoices whose amounts one statement of the amounts reader reads.
 constexpr int BetraegeJeLesen = 1000;
-
-std::optional<double> ZahlDebRechFenster(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() ? std::optional<double>(f->asFloat()) : std::nullopt;
-}
-
-QString TextDebRechFenster(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() ? f->asString() : QString();
-}
-
-void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
-{
-    if (data::Field* f = Q.findField(Feld))
-        f->setValue(Wert);
-}
 
 QVariant Geld(std::optional<double> Wert)
 {
@@ -553,16 +536,16 @@ void TFDebRech::BerechneteFelderAnlegen()
     }
     l->setOnCalcFields([](data::Dataset& d) {
         const TMaterialzeilenWerte w =
-            PositionsbetraegeBerechnen({.Menge = ZahlDebRechFenster(d, u"DRL_Menge"_s).value_or(0),
-                                        .Brutto1Einheit = ZahlDebRechFenster(d, u"DRL_Brutto_1Einheit"_s),
-                                        .BruttoAufpreis = ZahlDebRechFenster(d, u"DRL_Brutto_Aufpreis"_s),
-                                        .AufpreisTyp = TextDebRechFenster(d, u"DRL_AufpreisTyp"_s),
-                                        .UStProzent = ZahlDebRechFenster(d, u"DRL_USt_ProzentZahl"_s)});
-        FeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
-        FeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
-        FeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
-        FeldSetzen(d, u"DRL_Brutto_Zeile"_s, w.BruttoZeile);
-        FeldSetzen(d, u"DRL_USt_Zeile"_s, w.UStZeile);
+            PositionsbetraegeBerechnen({.Menge = DatensatzFeldZahl(d, u"DRL_Menge"_s).value_or(0),
+                                        .Brutto1Einheit = DatensatzFeldZahl(d, u"DRL_Brutto_1Einheit"_s),
+                                        .BruttoAufpreis = DatensatzFeldZahl(d, u"DRL_Brutto_Aufpreis"_s),
+                                        .AufpreisTyp = DatensatzFeldText(d, u"DRL_AufpreisTyp"_s),
+                                        .UStProzent = DatensatzFeldZahl(d, u"DRL_USt_ProzentZahl"_s)});
+        DatensatzFeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
+        DatensatzFeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
+        DatensatzFeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
+        DatensatzFeldSetzen(d, u"DRL_Brutto_Zeile"_s, w.BruttoZeile);
+        DatensatzFeldSetzen(d, u"DRL_USt_Zeile"_s, w.UStZeile);
     });
 
     data::Dataset* a = Arbeiten().FDQ;
@@ -570,8 +553,8 @@ void TFDebRech::BerechneteFelderAnlegen()
     n->setDisplayLabel(u"Netto"_s);
     n->setCurrency(true);
     a->setOnCalcFields([this](data::Dataset& d) {
-        FeldSetzen(d, u"DRA_Netto"_s,
-                   ArbeitszeileNetto(ZahlDebRechFenster(d, u"DRA_Brutto"_s), ZahlDebRechFenster(*Kopf().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
+        DatensatzFeldSetzen(d, u"DRA_Netto"_s,
+                   ArbeitszeileNetto(DatensatzFeldZahl(d, u"DRA_Brutto"_s), DatensatzFeldZahl(*Kopf().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
     });
 
     data::Dataset* z = Zahlungen().FDQ;
@@ -579,7 +562,7 @@ void TFDebRech::BerechneteFelderAnlegen()
         ->setDisplayLabel(u"Datum"_s);
     z->setOnCalcFields([](data::Dataset& d) {
         const data::Field* f = d.findField(u"DRZ_Datum"_s);
-        FeldSetzen(d, u"DRZ_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
+        DatensatzFeldSetzen(d, u"DRZ_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
     });
 
     IntCalcFeldEintragen(this, k, KopfDatumText, u"Datum"_s, QString(), false);
@@ -595,7 +578,7 @@ void TFDebRech::BerechneteFelderAnlegen()
 void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
 {
     const data::Field* Datum = Q.findField(u"DRH_Rechnungsdatum"_s);
-    FeldSetzen(Q, KopfDatumText, Datum && !Datum->isNull() ? TagText(Datum->value()) : QString());
+    DatensatzFeldSetzen(Q, KopfDatumText, Datum && !Datum->isNull() ? TagText(Datum->value()) : QString());
     const data::Field* Id = Q.findField(u"DRH_ID"_s);
     if (!Id || Id->isNull())
         return;
@@ -605,14 +588,14 @@ void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
     // The state and labour VAT are those of the row itself: the lines and payments were read
     // without the head, which the row holds already.
     const TRechnungKopfBetraege b = RechnungKopfBetraegeAusZeilen(
-        TextDebRechFenster(Q, u"DRH_Zustand"_s), ZahlDebRechFenster(Q, u"DRH_Rechnung_ArbeitUSTprozent"_s),
+        DatensatzFeldText(Q, u"DRH_Zustand"_s), DatensatzFeldZahl(Q, u"DRH_Rechnung_ArbeitUSTprozent"_s),
         *Zeilen_.constFind(ID));
-    FeldSetzen(Q, KopfNetto, Geld(b.Netto));
-    FeldSetzen(Q, KopfUSt, Geld(b.USt));
-    FeldSetzen(Q, KopfBrutto, Geld(b.Brutto));
-    FeldSetzen(Q, KopfZahlungen, Geld(b.Zahlungen));
-    FeldSetzen(Q, KopfOffen, Geld(b.BetragOffen));
-    FeldSetzen(Q, KopfAufpreise, b.MaterialAufpreiseVorhanden);
+    DatensatzFeldSetzen(Q, KopfNetto, Geld(b.Netto));
+    DatensatzFeldSetzen(Q, KopfUSt, Geld(b.USt));
+    DatensatzFeldSetzen(Q, KopfBrutto, Geld(b.Brutto));
+    DatensatzFeldSetzen(Q, KopfZahlungen, Geld(b.Zahlungen));
+    DatensatzFeldSetzen(Q, KopfOffen, Geld(b.BetragOffen));
+    DatensatzFeldSetzen(Q, KopfAufpreise, b.MaterialAufpreiseVorhanden);
 }
 
 void TFDebRech::ZeilenLesen(const QList<qint64>& IDs)
@@ -645,7 +628,7 @@ QString TFDebRech::AktuellerZustand() const
     const data::Dataset* q = const_cast<TFDebRech*>(this)->Kopf().FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return {};
-    return TextDebRechFenster(*q, u"DRH_Zustand"_s);
+    return DatensatzFeldText(*q, u"DRH_Zustand"_s);
 }
 
 void TFDebRech::ZahlungsZustandZeigen()
@@ -1050,7 +1033,7 @@ void TFDebRech::OffenenBetragFiltern(data::Dataset& Q)
         const qint64 ID = Id->asLargeInt();
         if (auto it = Entschieden->constFind(ID); it != Entschieden->constEnd())
             return *it;
-        const std::optional<double> Offen = ZahlDebRechFenster(d, KopfOffen);
+        const std::optional<double> Offen = DatensatzFeldZahl(d, KopfOffen);
         const bool Bleibt = Offen && OffenerBetragVorhanden(*Offen);
         Entschieden->insert(ID, Bleibt);
         return Bleibt;
@@ -1130,7 +1113,7 @@ void TFDebRech::ExtrasMenueVorbereiten()
 {
     if (QAction* a = MenueEintrag(u"MI_Beziehung_AufDebRech_Entfernen"_s))
         a->setEnabled(!BelegGebucht(AktuellerZustand()) && AktuelleRechnungID()
-                      && !TextDebRechFenster(*Kopf().FDQ, u"DRH_Herkunft_ID"_s).isEmpty());
+                      && !DatensatzFeldText(*Kopf().FDQ, u"DRH_Herkunft_ID"_s).isEmpty());
 }
 
 void TFDebRech::HerkunftZeigen()
@@ -1164,8 +1147,8 @@ void TFDebRech::BeziehungEntfernen()
     const std::optional<qint64> ID = AktuelleRechnungID();
     if (!ID)
         return;
-    const QString Bereich = TextDebRechFenster(*Kopf().FDQ, u"DRH_Herkunft_Bereich"_s);
-    const std::optional<double> Herkunft = ZahlDebRechFenster(*Kopf().FDQ, u"DRH_Herkunft_ID"_s);
+    const QString Bereich = DatensatzFeldText(*Kopf().FDQ, u"DRH_Herkunft_Bereich"_s);
+    const std::optional<double> Herkunft = DatensatzFeldZahl(*Kopf().FDQ, u"DRH_Herkunft_ID"_s);
     const std::optional<qint64> HerkunftID = Herkunft ? std::optional<qint64>(qint64(*Herkunft)) : std::nullopt;
     try {
         const bool Vorhanden = HerkunftID && RechnungsHerkunftVorhanden(Bereich, *HerkunftID);

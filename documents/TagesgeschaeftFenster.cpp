@@ -17,6 +17,7 @@
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/business/Belegzustand.h"
 #include "database/business/Lieferantenbestellung.h"
 #include "database/business/Materialbestellung.h"
@@ -62,26 +63,6 @@ const QString MeldungVerweisEntfernt =
 const QString MeldungMailSchriftFehlt =
     u"Um die Textbreiten optimal berechnen zu können sollten Sie die an diesem Arbeitsplatz für die E-Mails "
     u"verwendete Schriftart (Einstellungen Benutzer, Register Tagesgeschäft) eintragen."_s;
-
-QString TextTagesgeschaeftFenster(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() ? f->asString() : QString();
-}
-
-std::optional<double> ZahlTagesgeschaeftFenster(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    if (!f || f->isNull())
-        return std::nullopt;
-    return f->asFloat();
-}
-
-void FeldSetzenTagesgeschaeftFenster(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
-{
-    if (data::Field* f = Q.findField(Feld))
-        f->setValue(Wert);
-}
 
 std::optional<double> EditZahl(const QLineEdit* e) { return ZahlAusBetragsText(e->text()); }
 
@@ -477,7 +458,7 @@ QString TFTagesgeschaeft::AktuellerWert(const QString& Feld) const
     const data::Dataset* q = const_cast<TFTagesgeschaeft*>(this)->Kopf().FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return {};
-    return TextTagesgeschaeftFenster(*q, Feld);
+    return DatensatzFeldText(*q, Feld);
 }
 
 QList<qint64> TFTagesgeschaeft::AngezeigteIDs() const
@@ -495,26 +476,26 @@ QList<qint64> TFTagesgeschaeft::AngezeigteIDs() const
 
 void TFTagesgeschaeft::ZeileBerechnen(data::Dataset& Q)
 {
-    const TTGBetraege b = TGBetraegeBerechnen({.Menge = ZahlTagesgeschaeftFenster(Q, u"TG_Menge"_s),
-                                               .Brutto1Einheit = ZahlTagesgeschaeftFenster(Q, u"TG_VK1_Grund"_s),
-                                               .BruttoAufpreis = ZahlTagesgeschaeftFenster(Q, u"TG_Aufpreis"_s),
-                                               .AufpreisTyp = TextTagesgeschaeftFenster(Q, u"TG_AufpreisTyp"_s),
-                                               .UStProzent = ZahlTagesgeschaeftFenster(Q, u"TG_USt_ProzentZahl"_s),
-                                               .Anzahlung = ZahlTagesgeschaeftFenster(Q, u"TG_Anzahlung"_s)});
-    FeldSetzenTagesgeschaeftFenster(Q, u"TG_Netto_1Einheit"_s, b.Netto1Einheit);
-    FeldSetzenTagesgeschaeftFenster(Q, u"TG_Netto_Aufpreis"_s, b.NettoAufpreis);
-    FeldSetzenTagesgeschaeftFenster(Q, u"TG_Netto_Total"_s, b.NettoTotal);
-    FeldSetzenTagesgeschaeftFenster(Q, u"TG_VK_Total"_s, b.BruttoTotal);
-    FeldSetzenTagesgeschaeftFenster(Q, u"TG_ErledigenBis_DT_Text"_s, TGDeadlineText(ZahlTagesgeschaeftFenster(Q, u"TG_ErledigenBis_DT"_s)));
+    const TTGBetraege b = TGBetraegeBerechnen({.Menge = DatensatzFeldZahl(Q, u"TG_Menge"_s),
+                                               .Brutto1Einheit = DatensatzFeldZahl(Q, u"TG_VK1_Grund"_s),
+                                               .BruttoAufpreis = DatensatzFeldZahl(Q, u"TG_Aufpreis"_s),
+                                               .AufpreisTyp = DatensatzFeldText(Q, u"TG_AufpreisTyp"_s),
+                                               .UStProzent = DatensatzFeldZahl(Q, u"TG_USt_ProzentZahl"_s),
+                                               .Anzahlung = DatensatzFeldZahl(Q, u"TG_Anzahlung"_s)});
+    DatensatzFeldSetzen(Q, u"TG_Netto_1Einheit"_s, b.Netto1Einheit);
+    DatensatzFeldSetzen(Q, u"TG_Netto_Aufpreis"_s, b.NettoAufpreis);
+    DatensatzFeldSetzen(Q, u"TG_Netto_Total"_s, b.NettoTotal);
+    DatensatzFeldSetzen(Q, u"TG_VK_Total"_s, b.BruttoTotal);
+    DatensatzFeldSetzen(Q, u"TG_ErledigenBis_DT_Text"_s, TGDeadlineText(DatensatzFeldZahl(Q, u"TG_ErledigenBis_DT"_s)));
     QString Lieferant;
-    if (const std::optional<double> id = ZahlTagesgeschaeftFenster(Q, u"TG_LieferantID"_s)) {
+    if (const std::optional<double> id = DatensatzFeldZahl(Q, u"TG_LieferantID"_s)) {
         const qint64 k = static_cast<qint64>(*id);
         auto it = Lieferanten_.constFind(k);
         if (it == Lieferanten_.constEnd())
             it = Lieferanten_.insert(k, LookupAnzeigeLesen(u"LFT_Kurzname"_s, u"LFT_Kontakt_ID"_s, k));
         Lieferant = *it;
     }
-    FeldSetzenTagesgeschaeftFenster(Q, u"TG_Lieferant_Text"_s, Lieferant);
+    DatensatzFeldSetzen(Q, u"TG_Lieferant_Text"_s, Lieferant);
 }
 
 void TFTagesgeschaeft::BetraegeAnzeigen()
@@ -812,7 +793,7 @@ void TFTagesgeschaeft::ArtikelUebernehmen()
             {ui.E_Art_Hersteller, u"ART_Hersteller"}, {ui.M_Art_Text1, u"ART_Bezeichnung1"},
             {ui.M_Art_Text2, u"ART_Bezeichnung2"}, {ui.M_Art_Text3, u"ART_Bezeichnung3"}};
         for (const auto& [Edit, Feld] : Felder)
-            Edit->setText(TextTagesgeschaeftFenster(*a, QString::fromUtf16(Feld)));
+            Edit->setText(DatensatzFeldText(*a, QString::fromUtf16(Feld)));
     } catch (const std::exception& e) {
         ui::DialogService::error(QString::fromUtf8(e.what()));
         return;

@@ -27,7 +27,7 @@
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
 
-#include <QAbstractButton>
+#include <QScopedValueRollback>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -138,10 +138,9 @@ void TWerkstattMaterial::UStGewaehlt()
 
 std::function<void()> TWerkstattMaterial::StandardWerte()
 {
-    // Only a line started with its button takes the defaults; a line the article lookup starts
-    // takes the article's values.
-    auto* Knopf = Teil<QAbstractButton>("B_Material_Neu");
-    if (!Knopf || !Knopf->hasFocus())
+    // Every new line takes the defaults, however it was started (button, Ctrl+N, typing into the
+    // empty list), but one the article lookup starts: that takes the article's values.
+    if (ArtikelStartetZeile_)
         return {};
     return [this] {
         QString Name;
@@ -285,8 +284,10 @@ void TWerkstattMaterial::ArtikelSuchen()
     auto* id = Teil<QLineEdit>("E_Material_ID");
     if (!T || !id)
         return;
-    if (T->AQ != AQ_Neu && T->AQ != AQ_Aendern)
+    if (T->AQ != AQ_Neu && T->AQ != AQ_Aendern) {
+        const QScopedValueRollback Startet(ArtikelStartetZeile_, true);
         AendernOderNeuStarten(T->FDQ, F_.AL(*T), true);
+    }
     if (T->AQ != AQ_Neu && T->AQ != AQ_Aendern)
         return;
     const QString Suchtext = Teil<QLineEdit>("E_Material_Suche") ? Teil<QLineEdit>("E_Material_Suche")->text() : QString();

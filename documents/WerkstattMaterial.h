@@ -64,6 +64,8 @@ private:
     // Whether the VAT of the new line was chosen (by the user or by an article) since the line
     // was started; an untouched one is saved with the standard rate.
     bool UStGewaehlt_ = false;
+    // The article lookup is starting the new line: it takes no defaults.
+    bool ArtikelStartetZeile_ = false;
 };
 
 } // namespace korv

@@ -12,6 +12,7 @@
 #include "documents/AuftragFenster.h"
 #include "documents/TagesgeschaeftFenster.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "platform/dialog/DialogService.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -29,26 +30,6 @@ namespace {
 const QString FeldVorfall = u"WSAM_VorfallIDimTG"_s;
 const QString FeldZustand = u"WSAM_Zustand_ImTG"_s;
 const QString Materialtabelle = u"AUFTRAGMATERIAL"_s;
-
-std::optional<qint64> Ganzzahl(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    if (!f || f->isNull())
-        return std::nullopt;
-    return f->value().toLongLong();
-}
-
-QString TextWerkstattMaterialbestellung(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() ? f->asString() : QString();
-}
-
-void Setzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
-{
-    if (data::Field* f = Q.findField(Feld))
-        f->setValue(Wert);
-}
 
 bool Bearbeitet(TDatenfensterTabelle& T) { return T.AQ == AQ_Neu || T.AQ == AQ_Aendern; }
 
@@ -78,8 +59,8 @@ void TWerkstattMaterialbestellung::FelderAnlegen(data::Dataset& Material)
 
 void TWerkstattMaterialbestellung::ZeileBerechnen(data::Dataset& Material)
 {
-    const std::optional<qint64> Auftrag = Ganzzahl(Material, u"WSAM_AuftragID"_s);
-    const std::optional<qint64> Zeile = Ganzzahl(Material, u"WSAM_Zeile"_s);
+    const std::optional<qint64> Auftrag = DatensatzFeldGanzzahl(Material, u"WSAM_AuftragID"_s);
+    const std::optional<qint64> Zeile = DatensatzFeldGanzzahl(Material, u"WSAM_Zeile"_s);
     std::optional<TTGMaterialVorfall> v;
     if (Auftrag && Zeile) {
         try {
@@ -88,8 +69,8 @@ void TWerkstattMaterialbestellung::ZeileBerechnen(data::Dataset& Material)
             LogZeileSchreiben(u"Materialbestellung Vorfall: "_s + QString::fromUtf8(e.what()), true, 1);
         }
     }
-    Setzen(Material, FeldVorfall, v ? QVariant(v->ID) : QVariant());
-    Setzen(Material, FeldZustand, v ? QVariant(v->Zustand) : QVariant());
+    DatensatzFeldSetzen(Material, FeldVorfall, v ? QVariant(v->ID) : QVariant());
+    DatensatzFeldSetzen(Material, FeldZustand, v ? QVariant(v->Zustand) : QVariant());
 }
 
 void TWerkstattMaterialbestellung::Einrichten()
@@ -103,9 +84,9 @@ void TWerkstattMaterialbestellung::Einrichten()
     e->setLeftButtonVisible(true);
     e->leftButton()->setEnabled(false);
     // The button shows the case only while the edit holds its number.
-    connect(e, &QLineEdit::textChanged, this, [e](const QString& TextWerkstattMaterialbestellung) {
+    connect(e, &QLineEdit::textChanged, this, [e](const QString& Text) {
         bool Zahl = false;
-        TextTrimmen(TextWerkstattMaterialbestellung).toLongLong(&Zahl);
+        TextTrimmen(Text).toLongLong(&Zahl);
         e->leftButton()->setEnabled(Zahl);
     });
     connect(e, &ui::ButtonedEdit::leftButtonClicked, this, [e] {
@@ -123,8 +104,8 @@ std::optional<TWerkstattMaterialbestellung::TZeile> TWerkstattMaterialbestellung
     }
     TDatenfensterTabelle* T = F_.Kern().Tabelle(Materialtabelle);
     const data::Dataset* q = T ? T->FDQ : nullptr;
-    const std::optional<qint64> Auftrag = q && q->isOpen() && !q->isEmpty() ? Ganzzahl(*q, u"WSAM_AuftragID"_s) : std::nullopt;
-    const std::optional<qint64> Zeile = Auftrag ? Ganzzahl(*q, u"WSAM_Zeile"_s) : std::nullopt;
+    const std::optional<qint64> Auftrag = q && q->isOpen() && !q->isEmpty() ? DatensatzFeldGanzzahl(*q, u"WSAM_AuftragID"_s) : std::nullopt;
+    const std::optional<qint64> Zeile = Auftrag ? DatensatzFeldGanzzahl(*q, u"WSAM_Zeile"_s) : std::nullopt;
     if (!Zeile) {
         ui::DialogService::information(MeldungKeineDatensaetze);
         return std::nullopt;
@@ -199,10 +180,10 @@ void TWerkstattMaterialbestellung::AktuellemTGVorfallZuordnen()
             V.Bereich = tg->ui.Cob_Bereich->currentText();
             V.Typ = tg->ui.CoB_Typ->currentText();
         } else if (q && q->isOpen() && !q->isEmpty()) {
-            V.ID = Ganzzahl(*q, u"TG_ID"_s).value_or(0);
-            V.HerkunftBereich = TextWerkstattMaterialbestellung(*q, u"TG_HerkunftBereich"_s);
-            V.Bereich = TextWerkstattMaterialbestellung(*q, u"TG_Bereich"_s);
-            V.Typ = TextWerkstattMaterialbestellung(*q, u"TG_Typ"_s);
+            V.ID = DatensatzFeldGanzzahl(*q, u"TG_ID"_s).value_or(0);
+            V.HerkunftBereich = DatensatzFeldText(*q, u"TG_HerkunftBereich"_s);
+            V.Bereich = DatensatzFeldText(*q, u"TG_Bereich"_s);
+            V.Typ = DatensatzFeldText(*q, u"TG_Typ"_s);
         } else {
             ui::DialogService::information(MeldungKeineDatensaetze);
             return;
@@ -254,7 +235,7 @@ void AuftragsVorfallAktualisieren(qint64 ID, QWidget* Zurueck)
 {
     TF_Auftrag* f = FensterRegister::Offen<TF_Auftrag>();
     const data::Dataset* q = f ? f->Kopf().FDQ : nullptr;
-    if (!q || !q->isOpen() || q->isEmpty() || Ganzzahl(*q, u"WSA_ID"_s) != ID)
+    if (!q || !q->isOpen() || q->isEmpty() || DatensatzFeldGanzzahl(*q, u"WSA_ID"_s) != ID)
         return;
     // The order's input in progress stays; its lines show the case at their next reading.
     if (VorgangNochOffen(f, false))

@@ -1,6 +1,7 @@
 #include "documents/WerkstattbelegFenster.h"
 
 #include "database/business/Belegnummern.h"
+#include "database/datenfenster/Feldwerte.h"
 
 #include "documents/Auftragsarbeiten.h"
 
@@ -102,27 +103,9 @@ const QString BasisWerkstattbelegFenster = u"Basis"_s;
 const QString GlobalerHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
 const QString MitarbeiterHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
 
-void FeldSetzenWerkstattbelegFenster(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
-{
-    if (data::Field* f = Q.findField(Feld))
-        f->setValue(Wert);
-}
-
 QVariant Wert(const std::optional<double>& w)
 {
     return w ? QVariant(*w) : QVariant();
-}
-
-std::optional<double> ZahlWerkstattbelegFenster(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() ? std::optional<double>(f->asFloat()) : std::nullopt;
-}
-
-std::optional<qint64> GanzzahlWerkstattbelegFenster(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() ? std::optional<qint64>(f->value().toLongLong()) : std::nullopt;
 }
 
 // A duration as "hh:mm:ss": whole hours (at least two digits), minutes and seconds.
@@ -392,12 +375,12 @@ void TWerkstattbelegFenster::ZeilenFelderAnlegen()
         // The line's price starts from the head's hourly rate: the head row shown.
         T->FDQ->setOnCalcFields([this, A](data::Dataset& d) {
             const std::optional<double> Satz = Kopf().FDQ && Kopf().FDQ->isOpen() && !Kopf().FDQ->isEmpty()
-                                                   ? ZahlWerkstattbelegFenster(*Kopf().FDQ, Feld(u"BasisStundenlohnBrutto"_s))
+                                                   ? DatensatzFeldZahl(*Kopf().FDQ, Feld(u"BasisStundenlohnBrutto"_s))
                                                    : std::nullopt;
             const TArbeitszeilenWerte w = ArbeitszeileBerechnen(
-                {GanzzahlWerkstattbelegFenster(d, A + u"Sekunden"_s), GanzzahlWerkstattbelegFenster(d, A + u"Hebesatz"_s), ZahlWerkstattbelegFenster(d, A + u"Festpreis"_s)}, Satz);
-            FeldSetzenWerkstattbelegFenster(d, A + u"Minuten"_s, w.Minuten);
-            FeldSetzenWerkstattbelegFenster(d, A + u"PreisBrutto"_s, w.PreisBrutto);
+                {DatensatzFeldGanzzahl(d, A + u"Sekunden"_s), DatensatzFeldGanzzahl(d, A + u"Hebesatz"_s), DatensatzFeldZahl(d, A + u"Festpreis"_s)}, Satz);
+            DatensatzFeldSetzen(d, A + u"Minuten"_s, w.Minuten);
+            DatensatzFeldSetzen(d, A + u"PreisBrutto"_s, w.PreisBrutto);
         });
     }
     const QString M = N_.MaterialPraefix;
@@ -411,14 +394,14 @@ void TWerkstattbelegFenster::ZeilenFelderAnlegen()
         T->FDQ->setOnCalcFields([this, M](data::Dataset& d) {
             const data::Field* typ = d.findField(M + u"AufpreisTyp"_s);
             const TMaterialzeilenWerte w =
-                MaterialzeileBerechnen({ZahlWerkstattbelegFenster(d, M + u"Menge"_s).value_or(0), ZahlWerkstattbelegFenster(d, M + u"Brutto_1Einheit"_s),
-                                        ZahlWerkstattbelegFenster(d, M + u"Brutto_Aufpreis"_s), typ ? typ->asString() : QString(),
-                                        ZahlWerkstattbelegFenster(d, M + u"USt_USt_ProzentZahl"_s)});
-            FeldSetzenWerkstattbelegFenster(d, M + u"Netto_1Einheit"_s, w.Netto1Einheit);
-            FeldSetzenWerkstattbelegFenster(d, M + u"Netto_Aufpreis"_s, w.NettoAufpreis);
-            FeldSetzenWerkstattbelegFenster(d, M + u"Netto_Zeile"_s, w.NettoZeile);
-            FeldSetzenWerkstattbelegFenster(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
-            FeldSetzenWerkstattbelegFenster(d, M + u"USt_Zeile"_s, w.UStZeile);
+                MaterialzeileBerechnen({DatensatzFeldZahl(d, M + u"Menge"_s).value_or(0), DatensatzFeldZahl(d, M + u"Brutto_1Einheit"_s),
+                                        DatensatzFeldZahl(d, M + u"Brutto_Aufpreis"_s), typ ? typ->asString() : QString(),
+                                        DatensatzFeldZahl(d, M + u"USt_USt_ProzentZahl"_s)});
+            DatensatzFeldSetzen(d, M + u"Netto_1Einheit"_s, w.Netto1Einheit);
+            DatensatzFeldSetzen(d, M + u"Netto_Aufpreis"_s, w.NettoAufpreis);
+            DatensatzFeldSetzen(d, M + u"Netto_Zeile"_s, w.NettoZeile);
+            DatensatzFeldSetzen(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
+            DatensatzFeldSetzen(d, M + u"USt_Zeile"_s, w.UStZeile);
             MaterialZeileBerechnen(d);
         });
     }
@@ -490,7 +473,7 @@ void TWerkstattbelegFenster::KopfZeileBerechnen(data::Dataset& Q)
 {
     if (N_.Art == TBelegArt::Auftrag) {
         const data::Field* tag = Q.findField(Feld(u"ErledigenBis_DT"_s));
-        FeldSetzenWerkstattbelegFenster(Q, Feld(u"ErledigenBis_DT_Text"_s),
+        DatensatzFeldSetzen(Q, Feld(u"ErledigenBis_DT_Text"_s),
                    TerminText(tag && !tag->isNull() ? std::optional<qint64>(tag->value().toLongLong()) : std::nullopt));
     }
     const data::Field* id = Q.findField(Feld(u"ID"_s));
@@ -506,15 +489,15 @@ void TWerkstattbelegFenster::KopfZeileBerechnen(data::Dataset& Q)
         b = Leser_.Lesen({ID}).value(ID);
 
     }
-    FeldSetzenWerkstattbelegFenster(Q, Feld(u"ArbeitenNetto"_s), Wert(b.ArbeitenNetto));
-    FeldSetzenWerkstattbelegFenster(Q, Feld(u"ArbeitenBrutto"_s), Wert(b.ArbeitenBrutto));
-    FeldSetzenWerkstattbelegFenster(Q, Feld(u"Minuten"_s), b.Minuten ? QVariant(*b.Minuten) : QVariant());
-    FeldSetzenWerkstattbelegFenster(Q, Feld(u"MaterialNetto"_s), Wert(b.MaterialNetto));
-    FeldSetzenWerkstattbelegFenster(Q, Feld(u"MaterialBrutto"_s), Wert(b.MaterialBrutto));
-    FeldSetzenWerkstattbelegFenster(Q, SummenFeld(u"Netto"_s), Wert(b.Netto));
-    FeldSetzenWerkstattbelegFenster(Q, SummenFeld(u"Brutto"_s), Wert(b.Brutto));
-    FeldSetzenWerkstattbelegFenster(Q, SummenFeld(u"USt"_s), Wert(b.USt));
-    FeldSetzenWerkstattbelegFenster(Q, Feld(u"MaterialEsGibtAufpreise"_s),
+    DatensatzFeldSetzen(Q, Feld(u"ArbeitenNetto"_s), Wert(b.ArbeitenNetto));
+    DatensatzFeldSetzen(Q, Feld(u"ArbeitenBrutto"_s), Wert(b.ArbeitenBrutto));
+    DatensatzFeldSetzen(Q, Feld(u"Minuten"_s), b.Minuten ? QVariant(*b.Minuten) : QVariant());
+    DatensatzFeldSetzen(Q, Feld(u"MaterialNetto"_s), Wert(b.MaterialNetto));
+    DatensatzFeldSetzen(Q, Feld(u"MaterialBrutto"_s), Wert(b.MaterialBrutto));
+    DatensatzFeldSetzen(Q, SummenFeld(u"Netto"_s), Wert(b.Netto));
+    DatensatzFeldSetzen(Q, SummenFeld(u"Brutto"_s), Wert(b.Brutto));
+    DatensatzFeldSetzen(Q, SummenFeld(u"USt"_s), Wert(b.USt));
+    DatensatzFeldSetzen(Q, Feld(u"MaterialEsGibtAufpreise"_s),
                b.MaterialEsGibtAufpreise ? QVariant(true) : QVariant());
 }
 
@@ -623,7 +606,7 @@ void TWerkstattbelegFenster::SummenAnzeigen()
 {
     data::Dataset* q = Kopf().FDQ;
     const bool Zeile = q && q->isOpen() && !q->isEmpty();
-    auto ZahlWerkstattbelegFenster = [q, Zeile](const QString& Name) {
+    auto Zahl = [q, Zeile](const QString& Name) {
         const data::Field* f = Zeile ? q->findField(Name) : nullptr;
         return f && !f->isNull() ? f->asFloat() : 0.0;
     };
@@ -639,12 +622,12 @@ void TWerkstattbelegFenster::SummenAnzeigen()
                  {S + (Auftrag ? u"AuftragBrutto"_s : u"Brutto"_s), SummenFeld(u"Brutto"_s)}};
     for (const auto& e : Edits)
         if (auto* w = findChild<QLineEdit*>(e.Edit))
-            w->setText(BetragAlsText(ZahlWerkstattbelegFenster(e.Feld)));
+            w->setText(BetragAlsText(Zahl(e.Feld)));
     // The VAT of all gross less all net, rounded to cents.
     if (auto* w = findChild<QLineEdit*>(S + (Auftrag ? u"AuftragUSt"_s : u"USt"_s)))
-        w->setText(BetragAlsText(AufHundertstelRunden(ZahlWerkstattbelegFenster(SummenFeld(u"Brutto"_s)) - ZahlWerkstattbelegFenster(SummenFeld(u"Netto"_s)))));
+        w->setText(BetragAlsText(AufHundertstelRunden(Zahl(SummenFeld(u"Brutto"_s)) - Zahl(SummenFeld(u"Netto"_s)))));
     if (auto* w = findChild<QLineEdit*>(S + u"DauerMin"_s))
-        w->setText(QString::number(qint64(ZahlWerkstattbelegFenster(Feld(u"Minuten"_s)))));
+        w->setText(QString::number(qint64(Zahl(Feld(u"Minuten"_s)))));
 }
 
 void TWerkstattbelegFenster::NachGridKlick(const TDatenfensterTabelle& T)

@@ -20,6 +20,7 @@
 #include "database/business/DuplikatRegeln.h"
 #include "database/business/KontaktRegeln.h"
 #include "database/business/Kontakte.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/datenfenster/Editierzustaende.h"
 #include "database/queries/KontaktAbfragen.h"
@@ -88,24 +89,6 @@ const QStringList StandardSpaltenKontakte = {
     u"KT_Rg_Bundesland"_s, u"KT_Merkmal4"_s, u"KT_Merkmal5"_s, u"KT_Merkmal6"_s,
     u"KT_KeineKontaktaufnahme"_s, u"KT_NichtKontaktieren"_s, u"KT_LetzteMailingAktion"_s,
     u"KT_Kundentyp"_s, u"KT_Web"_s};
-
-QString TextKontakte(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() ? f->asString() : QString();
-}
-
-bool Wahr(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() && WertIstWahr(f->value());
-}
-
-void FeldSetzen(data::Dataset& Q, const QString& Feld, const QVariant& Wert)
-{
-    if (data::Field* f = Q.findField(Feld))
-        f->setValue(Wert);
-}
 
 // Whether one of the list's actions shows "Speichern": the list holds a new or changed record.
 bool ListeBearbeitet(const ui::ActionList* AL) { return OffeneSpeichernAction(AL) != nullptr; }
@@ -238,21 +221,21 @@ void TFkontakte::BerechneteFelderAnlegen()
         ->setDisplayLabel(u"Datum"_s);
     kta->setOnCalcFields([](data::Dataset& d) {
         const data::Field* f = d.findField(u"KTA_Datum"_s);
-        FeldSetzen(d, u"KTA_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
+        DatensatzFeldSetzen(d, u"KTA_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
     });
     data::Dataset* dlg = Dialog().FDQ;
     dlg->addField(u"DLG_Datum_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 14)
         ->setDisplayLabel(u"Datum"_s);
     dlg->setOnCalcFields([](data::Dataset& d) {
         const data::Field* f = d.findField(u"DLG_Datum_Zahl"_s);
-        FeldSetzen(d, u"DLG_Datum_Text"_s, f && !f->isNull() ? TagMitWochentagText(f->value()) : QString());
+        DatensatzFeldSetzen(d, u"DLG_Datum_Text"_s, f && !f->isNull() ? TagMitWochentagText(f->value()) : QString());
     });
 }
 
 void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
 {
     const data::Field* geb = Q.findField(u"KT_Geburtstag"_s);
-    FeldSetzen(Q, u"KT_Geburtstag_Text"_s, geb && !geb->isNull() ? TagText(geb->value()) : QString());
+    DatensatzFeldSetzen(Q, u"KT_Geburtstag_Text"_s, geb && !geb->isNull() ? TagText(geb->value()) : QString());
 
     const data::Field* job = Q.findField(u"KT_Job_KontaktID"_s);
     QVariantList werte;
@@ -269,14 +252,14 @@ void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
         werte = *it;
     }
     for (qsizetype i = 0; i < ArbeitgeberFeldNamen_.size(); ++i)
-        FeldSetzen(Q, ArbeitgeberFeldNamen_[i], werte.value(i));
+        DatensatzFeldSetzen(Q, ArbeitgeberFeldNamen_[i], werte.value(i));
 
     if (!BlacklistGeladen_) {
         Blacklist_ = BlacklistAdressenLesen();
         BlacklistGeladen_ = true;
     }
-    FeldSetzen(Q, u"KT_Blacklist_Email"_s, AdresseInBlacklist(TextKontakte(Q, u"KT_EMail"_s), Blacklist_));
-    FeldSetzen(Q, u"KT_Blacklist_EmailJob"_s, AdresseInBlacklist(TextKontakte(Q, u"KT_Job_EMail"_s), Blacklist_));
+    DatensatzFeldSetzen(Q, u"KT_Blacklist_Email"_s, AdresseInBlacklist(DatensatzFeldText(Q, u"KT_EMail"_s), Blacklist_));
+    DatensatzFeldSetzen(Q, u"KT_Blacklist_EmailJob"_s, AdresseInBlacklist(DatensatzFeldText(Q, u"KT_Job_EMail"_s), Blacklist_));
 }
 
 void TFkontakte::ControlsBinden()
@@ -400,12 +383,12 @@ void TFkontakte::FarbenEinstellen()
         if (!f || !Spalten_Farbig_KT.contains(f->index()))
             return false;
         QString zustand;
-        if (Wahr(Q, u"KT_inaktiv"_s))
+        if (DatensatzFeldWahr(Q, u"KT_inaktiv"_s))
             zustand = u"Inaktiv"_s;
-        else if (Wahr(Q, u"KT_KeineKontaktaufnahme"_s) || Wahr(Q, u"KT_NichtKontaktieren"_s))
+        else if (DatensatzFeldWahr(Q, u"KT_KeineKontaktaufnahme"_s) || DatensatzFeldWahr(Q, u"KT_NichtKontaktieren"_s))
             zustand = u"Nicht Kontaktieren"_s;
         else
-            zustand = TextKontakte(Q, u"KT_Kundentyp"_s);
+            zustand = DatensatzFeldText(Q, u"KT_Kundentyp"_s);
         return FarbeZuText(FarbArr_Kontakte, zustand, Schrift, HiGru, false);
     });
 }
@@ -413,8 +396,8 @@ void TFkontakte::FarbenEinstellen()
 QList<TMenueEintrag> TFkontakte::MenueEintraege()
 {
     // Items whose functions come with the contact tools stay disabled until then.
-    const auto Spaeter = [](const QString& Menue, const QString& Name, const QString& TextKontakte) {
-        return TMenueEintrag{.Menue = Menue, .Name = Name, .Text = TextKontakte, .Aktiv = false};
+    const auto Spaeter = [](const QString& Menue, const QString& Name, const QString& Text) {
+        return TMenueEintrag{.Menue = Menue, .Name = Name, .Text = Text, .Aktiv = false};
     };
     QList<TMenueEintrag> l{
         {.Menue = u"Datei"_s,
@@ -436,21 +419,21 @@ QList<TMenueEintrag> TFkontakte::MenueEintraege()
         Spaeter(u"Suchen"_s, u"MI_AlleBeschaeftigten"_s, u"Alle Beschäftigten dieses Kontakts"_s),
         Spaeter(u"Suchen"_s, u"MI_OhneMerkmal4"_s, u"ohne Merkmal4"_s),
         Spaeter(u"Suchen"_s, u"MI_OhneMerkmal5"_s, u"ohne Merkmal5"_s)};
-    for (const auto& [Name, TextKontakte] : {std::pair{u"MI_Doubletten_Mail"_s, u"Mail"_s},
+    for (const auto& [Name, Text] : {std::pair{u"MI_Doubletten_Mail"_s, u"Mail"_s},
                                      std::pair{u"MI_Doubletten_Festnetz"_s, u"Festnetz-Telefon"_s},
                                      std::pair{u"MI_Doubletten_PLZAdresse"_s, u"PLZ und Adresse"_s},
                                      std::pair{u"MI_Doubletten_OrtAdresse"_s, u"Ort und Adresse"_s}}) {
-        l << Spaeter(u"Suchen|Doubletten"_s, Name, TextKontakte);
+        l << Spaeter(u"Suchen|Doubletten"_s, Name, Text);
         l.last().Untermenue = u"Suchen1|MI_Doubletten"_s;
     }
     // The follow-ups due: every one, those without an employee in charge, the next seven days.
-    for (const auto& [Name, TextKontakte, Mitarbeiter, Tage] :
+    for (const auto& [Name, Text, Mitarbeiter, Tage] :
          {std::tuple{u"FlligeKontaktaufnahmen1"_s, u"Alle"_s, u"alle"_s, 0},
           std::tuple{u"MI_OhneZustaendigen"_s, u"Ohne Zuständigen"_s, QString(), 0},
           std::tuple{u"MI_Naechste7Tage"_s, u"Nächste 7 Tage"_s, QString(), 7}})
         l << TMenueEintrag{.Menue = u"Kontaktaufnahme"_s,
                            .Name = Name,
-                           .Text = TextKontakte,
+                           .Text = Text,
                            .Ausfuehren = [this, Mitarbeiter, Tage] { FaelligeKontaktaufnahmen(Mitarbeiter, Tage); },
                            .Untermenue = u"MI_Kontaktaufnahme"_s};
     for (int n : {10, 20, 30, 40, 50}) {
@@ -479,8 +462,8 @@ void TFkontakte::MenueAufbauen()
     // Extras: after the described mail addresses the dealer-page import, whose sources come
     // from the page layouts known, then the counts and the blacklist.
     QMenu* extras = Untermenue(u"MI_Extras"_s);
-    auto Item = [](QMenu* m, const QString& Name, const QString& TextKontakte, bool Aktiv) {
-        QAction* a = m->addAction(TextKontakte);
+    auto Item = [](QMenu* m, const QString& Name, const QString& Text, bool Aktiv) {
+        QAction* a = m->addAction(Text);
         a->setObjectName(Name);
         a->setEnabled(Aktiv);
         return a;
@@ -950,8 +933,8 @@ void TFkontakte::NachGridKlick(const TDatenfensterTabelle& T)
         Blacklist_ = BlacklistAdressenLesen();
         BlacklistGeladen_ = true;
     }
-    ui.B_Blacklist_Email->setVisible(daten && AdresseInBlacklist(TextKontakte(*q, u"KT_EMail"_s), Blacklist_));
-    ui.B_Blacklist_EmailJob->setVisible(daten && AdresseInBlacklist(TextKontakte(*q, u"KT_Job_EMail"_s), Blacklist_));
+    ui.B_Blacklist_Email->setVisible(daten && AdresseInBlacklist(DatensatzFeldText(*q, u"KT_EMail"_s), Blacklist_));
+    ui.B_Blacklist_EmailJob->setVisible(daten && AdresseInBlacklist(DatensatzFeldText(*q, u"KT_Job_EMail"_s), Blacklist_));
 }
 
 void TFkontakte::BlacklistZeigen(bool Job)
@@ -959,7 +942,7 @@ void TFkontakte::BlacklistZeigen(bool Job)
     data::Dataset* q = Kontakte().FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return;
-    TF_Blacklist::MailadresseZeigen(TextKontakte(*q, Job ? u"KT_Job_EMail"_s : u"KT_EMail"_s));
+    TF_Blacklist::MailadresseZeigen(DatensatzFeldText(*q, Job ? u"KT_Job_EMail"_s : u"KT_EMail"_s));
 }
 
 // ---------------------------------------------------------------------------------------------

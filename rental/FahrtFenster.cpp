@@ -227,10 +227,10 @@ void TFFahrt::ListenFuellen()
     OrteFuellen();
 }
 
+// Every new trip takes the standard type and state, however it was started (button, Ctrl+N in any
+// control, typing into the empty list): one started by keyboard once went without them.
 std::function<void()> TFFahrt::StandardWerte(const TDatenfensterTabelle&)
 {
-    if (!ui.Bneu->hasFocus())
-        return {};
     return [this] {
         auto& e = EinstellungsZugriff::Instanz();
         if (const auto Typ = e.Lesen(u"Basis"_s, u"Basis_FRT_Typ_Standard"_s); Typ && !TextLeer(*Typ))

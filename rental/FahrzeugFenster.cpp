@@ -159,12 +159,10 @@ std::function<void()> TFFahrzeug::StandardWerte(const TDatenfensterTabelle& T)
 {
     if (T.Tabelle != TabTank)
         return {};
-    // Only a new record the new button itself started takes the default hour; the emptied litres
-    // leave "Voll getankt" off either way.
-    const bool VomNeuButton = ui.B_FahrzeugTank_Neu->hasFocus();
-    return [this, VomNeuButton] {
-        if (VomNeuButton)
-            Tank_StandardWerte_BeiNeuanlage();
+    // Every new refuelling takes the default hour, whether its button or the keyboard started it;
+    // the emptied litres leave "Voll getankt" off.
+    return [this] {
+        Tank_StandardWerte_BeiNeuanlage();
         LiterGeaendert();
     };
 }

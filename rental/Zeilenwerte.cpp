@@ -9,14 +9,6 @@
 
 namespace korv {
 
-QVariant ZeilenWert(const data::Dataset* q, const QString& Feld)
-{
-    if (!q || !q->isOpen() || q->isEmpty())
-        return {};
-    const data::Field* f = q->findField(Feld);
-    return f ? f->value() : QVariant();
-}
-
 QList<qint64> SchluesselDerZeilen(data::Dataset* q, const QString& Feld)
 {
     QList<qint64> IDs;

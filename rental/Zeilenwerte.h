@@ -2,6 +2,8 @@
 // row it stood on after rows were written past the window.
 #pragma once
 
+#include "database/datenfenster/Feldwerte.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -15,8 +17,6 @@ namespace ui {
 class DateTimePicker;
 }
 
-// The field's value of the shown row; invalid without an open list, a row or the field.
-QVariant ZeilenWert(const data::Dataset* q, const QString& Feld);
 // The key field's values of every listed row, all rows fetched; empty without an open list.
 QList<qint64> SchluesselDerZeilen(data::Dataset* q, const QString& Feld);
 // Opens the list again and shows the row whose key field holds the value it showed before.

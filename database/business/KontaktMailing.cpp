@@ -3,6 +3,7 @@
 #include "core/TextListen.h"
 #include "core/TextVergleich.h"
 #include "database/business/KontaktRegeln.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
@@ -13,12 +14,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-
-QString Feldtext(const data::Dataset& Q, const QString& Feld)
-{
-    const data::Field* f = Q.findField(Feld);
-    return f && !f->isNull() ? f->asString() : QString();
-}
 
 QString Vergleichsform(const QString& Adresse) { return TextTrimmen(Adresse).toCaseFolded(); }
 
@@ -94,7 +89,7 @@ QStringList BedienteMailadressen(const QString& Aktion)
     auto q = SQLAbfrageOeffnen(s.SQLausgeben());
     QStringList Adressen;
     for (q->first(); !q->eof(); q->next()) {
-        const QString a = MailingAdresse(Feldtext(*q, u"KT_EMail"_s), Feldtext(*q, u"KT_Job_EMail"_s));
+        const QString a = MailingAdresse(DatensatzFeldText(*q, u"KT_EMail"_s), DatensatzFeldText(*q, u"KT_Job_EMail"_s));
         if (!a.isEmpty())
             Adressen << a;
     }
@@ -113,7 +108,7 @@ TMailingSperren MailingSperrenLesen()
     auto q = SQLAbfrageOeffnen(s.SQLausgeben());
     for (q->first(); !q->eof(); q->next())
         for (const QString& Feld : {u"KT_EMail"_s, u"KT_Job_EMail"_s})
-            if (const QString a = Feldtext(*q, Feld); !TextLeer(a))
+            if (const QString a = DatensatzFeldText(*q, Feld); !TextLeer(a))
                 S.OhneKontakt << a;
     return S;
 }

@@ -5,6 +5,7 @@
 #include "database/business/UStPreise.h"
 #include "database/business/Verfuegbarkeit.h"
 #include "database/sql/Datensatzwerkzeuge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
@@ -12,16 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace korv {
-
-namespace {
-
-std::optional<double> ZahlWerkstattKopfAbfragen(const data::Dataset& q, const QString& Feld)
-{
-    const data::Field* f = q.findField(Feld);
-    return f && !f->isNull() ? std::optional<double>(f->asFloat()) : std::nullopt;
-}
-
-} // namespace
 
 std::optional<TStartMaterial> StartMaterialLesen(TBelegArt Art, int Tag)
 {
@@ -42,9 +33,9 @@ std::optional<TStartMaterial> StartMaterialLesen(TBelegArt Art, int Tag)
     m.ArtikelID = q->fieldByName(u"ARTINIWSA_id"_s)->value().toLongLong();
     m.Text1 = q->fieldByName(u"ART_Bezeichnung1"_s)->asString();
     m.Einheit = q->fieldByName(u"ART_Einheit"_s)->asString();
-    m.Menge = ZahlWerkstattKopfAbfragen(*q, u"ARTINIWSA_Menge"_s);
+    m.Menge = DatensatzFeldZahl(*q, u"ARTINIWSA_Menge"_s);
     if (ArtikelHatEigenschaften(u"Sammelartikel"_s, static_cast<int>(m.ArtikelID))) {
-        m.Brutto = ZahlWerkstattKopfAbfragen(*q, u"ARTINIWSA_PreisBrutto"_s);
+        m.Brutto = DatensatzFeldZahl(*q, u"ARTINIWSA_PreisBrutto"_s);
         UStStandardName(m.UStName);
     } else {
         double VK = 0;

@@ -1,11 +1,14 @@
 // The database template of the tests: made once however many ask for it at the same time, never
-// left half-made, and every copy a database of its own.
+// left half-made, every copy a database of its own; two builds of one program at once take no
+// template from each other, and a template removed while a program runs is made again.
 #include "database/tests/query_rows.h"
 #include "tests/support/DatenbankVorlage.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QUuid>
 
 #include <atomic>
@@ -96,6 +99,127 @@ TEST(DatenbankVorlage, EinMisslungenerAufbauHinterlaesstNichts)
         for (const QString& d : DateienDesNamens(Name))
             QFile::remove(QDir::tempPath() + u"/korv-vorlagen/"_s + d);
     }
+}
+
+// A template removed while the program runs: a copy asked for still comes from it, and the next
+// ask makes it again.
+TEST(DatenbankVorlage, EineVerschwundeneVorlageWirdNeuGemacht)
+{
+    const QString Name = NeuerName();
+    int Gemacht = 0;
+    const auto Aufbauen = [&](data::Connection& c) {
+        ++Gemacht;
+        c.execute(u"CREATE TABLE T (NAME VARCHAR(20))"_s);
+        c.execute(u"INSERT INTO T VALUES ('Vorlage')"_s);
+        return true;
+    };
+    const QString Datei = DatenbankVorlage(Name, Aufbauen);
+    ASSERT_TRUE(QFile::remove(Datei));
+    {
+        TestDatabase a(TestDatabase::Mode::Embedded, u"a.fdb"_s, Datei);
+        EXPECT_EQ(queryRows(a.connection(), u"SELECT NAME FROM T"_s), QStringList{u"Vorlage"_s});
+    }
+    EXPECT_EQ(DatenbankVorlage(Name, Aufbauen), Datei);
+    EXPECT_EQ(Gemacht, 2);
+    EXPECT_TRUE(QFile::exists(Datei));
+    TestDatabase b(TestDatabase::Mode::Embedded, u"b.fdb"_s, Datei);
+    EXPECT_EQ(queryRows(b.connection(), u"SELECT NAME FROM T"_s), QStringList{u"Vorlage"_s});
+    for (const QString& d : DateienDesNamens(Name))
+        QFile::remove(QDir::tempPath() + u"/korv-vorlagen/"_s + d);
+}
+
+// A helper process asking for the template as a program of the build `Stempel` does.
+class VorlagenKind {
+public:
+    VorlagenKind(const QString& Name, const QString& Stempel)
+    {
+        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p_.start(QStringLiteral(KORV_TESTKIND), {u"vorlage"_s, Name, Stempel});
+    }
+    ~VorlagenKind()
+    {
+        if (p_.state() != QProcess::NotRunning) {
+            p_.kill();
+            p_.waitForFinished(10000);
+        }
+    }
+    // Reads the answer until it holds the line; false when the process ended without it.
+    bool Bis(const QByteArray& Zeile)
+    {
+        while (!Ausgabe.contains(Zeile + '\n') && p_.state() != QProcess::NotRunning && p_.waitForReadyRead(60000))
+            Ausgabe += p_.readAllStandardOutput();
+        Ausgabe += p_.readAllStandardOutput();
+        return Ausgabe.contains(Zeile + '\n');
+    }
+    QString Datei() const
+    {
+        for (const QByteArray& z : Ausgabe.split('\n'))
+            if (z.startsWith("VORLAGE "))
+                return QString::fromUtf8(z.mid(8));
+        return {};
+    }
+    bool Gebaut() const { return Ausgabe.contains("GEBAUT\n"); }
+    // Lets it copy the template and end; its rows of T.
+    QStringList Beenden()
+    {
+        p_.write("\n");
+        p_.closeWriteChannel();
+        EXPECT_TRUE(p_.waitForFinished(60000));
+        Ausgabe += p_.readAllStandardOutput();
+        EXPECT_EQ(p_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p_.exitCode(), 0) << Ausgabe.toStdString();
+        QStringList Zeilen;
+        for (const QByteArray& z : Ausgabe.split('\n'))
+            if (z.startsWith("ZEILE "))
+                Zeilen << QString::fromUtf8(z.mid(6));
+        return Zeilen;
+    }
+    QByteArray Ausgabe;
+
+private:
+    QProcess p_;
+};
+
+// Two builds of one program at once (copied build trees share the program's path): each makes
+// and uses its own template, and the one made later removes none the other still uses. Once no
+// process uses them, a third build's runs remove the old ones; two runs of that build at once
+// make its template once and both copy it.
+TEST(DatenbankVorlage, ZweiBuildsZugleichNehmenSichKeineVorlageWeg)
+{
+    const QString Name = NeuerName();
+    VorlagenKind A(Name, u"a"_s);
+    ASSERT_TRUE(A.Bis("BEREIT")) << A.Ausgabe.toStdString();
+    EXPECT_TRUE(A.Gebaut());
+    const QString DateiA = A.Datei();
+    ASSERT_TRUE(QFile::exists(DateiA)) << DateiA.toStdString();
+    QString DateiB;
+    {
+        VorlagenKind B(Name, u"b"_s);
+        ASSERT_TRUE(B.Bis("BEREIT")) << B.Ausgabe.toStdString();
+        EXPECT_TRUE(B.Gebaut());
+        DateiB = B.Datei();
+        EXPECT_NE(DateiB, DateiA);
+        EXPECT_TRUE(QFile::exists(DateiA));
+        EXPECT_EQ(B.Beenden(), QStringList{u"Vorlage"_s});
+    }
+    // B has ended while A still runs: A's template is there and copies.
+    ASSERT_TRUE(QFile::exists(DateiA));
+    EXPECT_EQ(A.Beenden(), QStringList{u"Vorlage"_s});
+
+    VorlagenKind C1(Name, u"c"_s);
+    VorlagenKind C2(Name, u"c"_s);
+    ASSERT_TRUE(C1.Bis("BEREIT")) << C1.Ausgabe.toStdString();
+    ASSERT_TRUE(C2.Bis("BEREIT")) << C2.Ausgabe.toStdString();
+    EXPECT_EQ(int(C1.Gebaut()) + int(C2.Gebaut()), 1);
+    EXPECT_EQ(C1.Datei(), C2.Datei());
+    EXPECT_FALSE(QFile::exists(DateiA));
+    EXPECT_FALSE(QFile::exists(DateiB));
+    EXPECT_EQ(DateienDesNamens(Name),
+              (QStringList{QFileInfo(C1.Datei()).fileName(), QFileInfo(C1.Datei()).fileName().replace(u"c.fdb"_s, u"lock"_s)}));
+    EXPECT_EQ(C1.Beenden(), QStringList{u"Vorlage"_s});
+    EXPECT_EQ(C2.Beenden(), QStringList{u"Vorlage"_s});
+    for (const QString& d : DateienDesNamens(Name))
+        QFile::remove(QDir::tempPath() + u"/korv-vorlagen/"_s + d);
 }
 
 } // namespace

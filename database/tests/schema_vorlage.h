@@ -14,16 +14,16 @@
 
 namespace korv::test {
 
+// Asked anew each time: a template removed meanwhile is made again rather than copied from nowhere.
 inline QString SchemaVorlage()
 {
-    static const QString Datei = DatenbankVorlage(QStringLiteral("schema"), [](data::Connection& c) {
+    return DatenbankVorlage(QStringLiteral("schema"), [](data::Connection& c) {
         SQLDatenbankSetzen(&c);
         FeldRecordsErzeugen();
         const bool Ok = SchemaAngleichen();
         SQLDatenbankSetzen(nullptr);
         return Ok;
     });
-    return Datei;
 }
 
 // A new database with the whole schema (a copy of SchemaVorlage()); throws where no template

@@ -64,6 +64,38 @@ TEST_F(AuftragsmaterialFenster, NeueZeileBehaeltDieGewaehlteUSt)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// A line started by keyboard takes the same defaults as one started by its button: Ctrl+N in the
+// material list, and Ctrl+N in the line's text right after the line before was saved.
+TEST_F(AuftragsmaterialFenster, NeuPerTastaturFuelltDieVorgaben)
+{
+    TF_Auftrag* f = Oeffnen();
+    const struct {
+        const char* Fall;
+        QWidget* Start;
+        QString Text;
+    } Faelle[] = {
+        {"Strg+N in der Liste", f->ui.DBG_AuftragMaterial, u"Klingel"_s},
+        {"Strg+N im Text gleich nach dem Speichern", f->ui.E_Material_Text1, u"Schlauch"_s},
+    };
+    QStringList Erwartet;
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        NeuStarten(c.Start, f->ui.B_Material_Neu);
+        ASSERT_EQ(MaterialZustand(f), AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+        EXPECT_EQ(f->ui.Cob_Material_UST_Bezeichnung->currentText(), u"voll"_s);
+        EXPECT_EQ(f->ui.E_Material_USt_ProzentZahl->text(), u"19,00"_s);
+        EXPECT_EQ(f->ui.E_Material_Menge->text(), u"1"_s);
+        Tippen(f->ui.E_Material_Text1, c.Text);
+        Tippen(f->ui.E_Material_Brutto_1Einheit, u"11,90"_s);
+        QTest::keyClick(f->ui.E_Material_Brutto_1Einheit, Qt::Key_Tab);
+        Klicken(f->ui.B_Material_Neu);
+        EXPECT_NE(MaterialZustand(f), AQ_Neu);
+        Erwartet << u"%1|%2|NULL|1|voll|19|11.9"_s.arg(Erwartet.size() + 1).arg(c.Text);
+        EXPECT_EQ(Materialzeilen(), Erwartet);
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // The quote shares the material page: the reduced VAT chosen before saving stays there too.
 TEST_F(AuftragsmaterialFenster, AngebotBehaeltDieGewaehlteUSt)
 {

@@ -8,7 +8,6 @@
 #include "platform/data/Field.h"
 #include "platform/ui/DateTimePicker.h"
 #include "tests/support/Bedienung.h"
-#include "tests/support/EditKnoepfe.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -18,11 +17,7 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-class TagesgeschaeftTermin : public TagesgeschaeftFensterTest {
-protected:
-    // Clicks the left button inside the edit, as the user does; false when it is not shown.
-    static bool LinksKlicken(ui::ButtonedEdit* Edit) { return EditKnopfKlicken(Edit, Edit->leftButton()); }
-};
+class TagesgeschaeftTermin : public TagesgeschaeftFensterTest {};
 
 // While search values are entered, an edit with a month calendar stands in the deadline picker's
 // place; a day clicked and a second clicked with Shift make the range, and the search lists the

@@ -272,6 +272,48 @@ TEST_F(FahrtFenster, BuchungsregelnNachDatum)
     EXPECT_EQ(Zeilen(uR"(SELECT "FRT_Zustand" FROM FAHRT WHERE "FRT_ID" = 3)"_s), QStringList{u"GEBUCHT"_s});
 }
 
+// Every new trip takes the standard type and state however it was started: Ctrl+N in the list,
+// Ctrl+N in the reason right after the trip before was saved, and the button. Each is saved with
+// those values.
+TEST_F(FahrtFenster, NeuPerTastaturFuelltDieVorgaben)
+{
+    EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, u"Basis_FRT_Typ_Standard"_s, u"Mietauftrag"_s);
+    Fahrt(1, u"ERLEDIGT"_s, Heute() - 1);
+    TFFahrt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    ZeileKlicken(f, u"FAHRT"_s, u"FRT_ID"_s, u"1"_s);
+    const struct {
+        const char* Fall;
+        QWidget* Start; // clicked, then Ctrl+N; none: the button
+        QString Grund;
+    } Faelle[] = {
+        {"Strg+N in der Liste", f->ui.DBG_Fahrt, u"Räder holen"_s},
+        {"Strg+N im Grund gleich nach dem Speichern", f->ui.EFahrtgrund, u"Boote bringen"_s},
+        {"Knopf", nullptr, u"Anhänger leihen"_s},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        NeuStarten(c.Start, f->ui.Bneu);
+        ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+        EXPECT_EQ(f->ui.CobTyp->currentText(), u"Mietauftrag"_s);
+        EXPECT_EQ(f->ui.CoBzustand->currentText(), u"angelegt"_s);
+        Tippen(f->ui.EFahrtgrund, c.Grund);
+        DatumTippen(f->ui.DTPstartdatum, Heute());
+        Ankreuzen(f->ui.CLBBereich, u"Nord"_s);
+        Waehlen(f->ui.CoBstartort, u"Laden"_s);
+        Waehlen(f->ui.CoBzielort, u"Hafen"_s);
+        Klicken(f->ui.Bneu);
+        EXPECT_NE(f->Kopf().AQ, AQ_Neu);
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+        dialoge->clear();
+    }
+    EXPECT_EQ(Zeilen(uR"(SELECT "FRT_Typ", "FRT_Zustand", "FRT_Grund", "FRT_StartDatum_Zahl" FROM FAHRT
+                         WHERE "FRT_ID" > 1 ORDER BY "FRT_ID")"_s),
+              (QStringList{u"Mietauftrag|angelegt|Räder holen|%1"_s.arg(Heute()),
+                           u"Mietauftrag|angelegt|Boote bringen|%1"_s.arg(Heute()),
+                           u"Mietauftrag|angelegt|Anhänger leihen|%1"_s.arg(Heute())}));
+}
+
 // On one day the target time cannot lie before the start time: the time just chosen is refused and
 // emptied. "x" sets the target day to the start day and empties the target time.
 TEST_F(FahrtFenster, ZielzeitVorStartzeitUndZieldatumEntfernen)

@@ -218,6 +218,39 @@ TEST_F(FahrzeugFenster, FahrzeugseiteSchaltetWieVorgesehen)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
+// Every new refuelling starts at the hour 12 however it was started: Ctrl+N in the refuelling
+// list, before and right after a refuelling was saved, and the button.
+TEST_F(FahrzeugFenster, NeuPerTastaturNimmtDieStandardstunde)
+{
+    TFFahrzeug* f = OeffnenMitTankseite();
+    const struct {
+        const char* Fall;
+        QWidget* Start; // clicked, then Ctrl+N; none: the button
+        int km;
+    } Faelle[] = {
+        {"Strg+N in der Liste", f->ui.DBG_FahrzeugTank, 1000},
+        {"Knopf", nullptr, 1200},
+        {"Strg+N in der Liste gleich nach dem Speichern", f->ui.DBG_FahrzeugTank, 1500},
+    };
+    int Tag = Tag0;
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        NeuStarten(c.Start, f->ui.B_FahrzeugTank_Neu);
+        ASSERT_EQ(f->Tank().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+        EXPECT_EQ(f->ui.Cob_TankZeitVolleStunde->currentText(), u"12"_s);
+        EXPECT_FALSE(f->ui.CB_Tank_Vollgetrankt->isEnabled());
+        DatumTippen(f->ui.DTP_DatumTank, ++Tag);
+        Tippen(f->ui.E_kmStandTotal, QString::number(c.km));
+        Tippen(f->ui.E_Liter, u"20"_s);
+        Klicken(f->ui.B_FahrzeugTank_Neu);
+        EXPECT_NE(f->Tank().AQ, AQ_Neu);
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+        dialoge->clear();
+    }
+    EXPECT_EQ(Zeilen(uR"(SELECT "FZGT_kmStandTotal", "FZGT_ZeitVolleStunde" FROM FAHRZEUGTANK ORDER BY "FZGT_ZeitPunkt")"_s),
+              (QStringList{u"1000|12"_s, u"1200|12"_s, u"1500|12"_s}));
+}
+
 // The refuelling report: the filter dialog's cancel makes nothing; without the VAT rate of fuel
 // bills the user is asked to enter it and nothing is made; with it, today's refuellings of all
 // vehicles are previewed with the consumption columns ticked and the rate as a fraction.

@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QTabBar>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -39,18 +38,6 @@ protected:
     {
         QTest::mouseClick(f->ui.PCmiethead->tabBar(), Qt::LeftButton, {},
                           f->ui.PCmiethead->tabBar()->tabRect(Seite).center());
-    }
-    // Clicks the left button inside the edit, as the user does; false when it cannot be pressed.
-    static bool LinksKlicken(ui::ButtonedEdit* Edit)
-    {
-        for (QToolButton* b : Edit->findChildren<QToolButton*>())
-            if (b->defaultAction() == Edit->leftButton() && b->isVisible()) {
-                if (!b->isEnabled())
-                    return false;
-                QTest::mouseClick(b, Qt::LeftButton);
-                return true;
-            }
-        return false;
     }
     static QString Gespeichert(const QString& SQL) { return queryRows(db().connection(), SQL).join(u"\n"_s); }
 };

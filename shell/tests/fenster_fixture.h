@@ -12,6 +12,7 @@
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/CheckListBox.h"
 #include "tests/support/Bedienung.h"
+#include "tests/support/EditKnoepfe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,6 +64,17 @@ protected:
         return f;
     }
     static void Klicken(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Starts a new record as a user does: a click into the control (a list or an edit) and Ctrl+N
+    // there; without a control, a click on the new button.
+    static void NeuStarten(QWidget* Control, QAbstractButton* Knopf)
+    {
+        if (!Control) {
+            Klicken(Knopf);
+            return;
+        }
+        QTest::mouseClick(Control, Qt::LeftButton, {}, QPoint(8, Control->height() / 2));
+        QTest::keyClick(Control, Qt::Key_N, Qt::ControlModifier);
+    }
     // Empties the edit as a user does and types the text key by key.
     static void Tippen(QLineEdit* e, const QString& Text)
     {
@@ -92,13 +104,12 @@ protected:
     // Clicks the right button inside the edit, as the user does.
     static void RechtsKlicken(ui::ButtonedEdit* Edit)
     {
-        for (QToolButton* b : Edit->findChildren<QToolButton*>())
-            if (b->defaultAction() == Edit->rightButton() && b->isVisible()) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        ADD_FAILURE() << "kein rechter Knopf in " << Edit->objectName().toStdString();
+        if (!EditKnopfKlicken(Edit, Edit->rightButton()))
+            ADD_FAILURE() << "kein rechter Knopf in " << Edit->objectName().toStdString();
     }
+    // Clicks the left button inside the edit, as the user does; false when it shows none or it
+    // cannot be pressed.
+    static bool LinksKlicken(ui::ButtonedEdit* Edit) { return EditKnopfKlicken(Edit, Edit->leftButton()); }
     // Clicks the row of the lookup's result list whose field holds the text, and takes it.
     static void ImSuchergebnisNehmen(QDialog* d, const QString& Feld, const QString& Text)
     {

@@ -13,12 +13,14 @@
 namespace korv::test {
 
 // Clicks the button inside the edit that runs the action (the edit's left or right button), as
-// the user does; false when the edit shows no such button.
+// the user does; false when the edit shows no such button or it cannot be pressed.
 inline bool EditKnopfKlicken(QWidget* Edit, const QAction* Knopf)
 {
     if (Edit && Knopf)
         for (QToolButton* b : Edit->findChildren<QToolButton*>())
             if (b->defaultAction() == Knopf && b->isVisible()) {
+                if (!b->isEnabled())
+                    return false;
                 QTest::mouseClick(b, Qt::LeftButton);
                 return true;
             }

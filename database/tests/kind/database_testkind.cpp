@@ -21,6 +21,11 @@
 //       <erstes> to <letztes> into orders one after the other, with own order numbers of year and
 //       running number, and prints "NUMMER <eigene Nr>" for each order made, every other answer as
 //       "MELDUNG <text>".
+//   database_testkind vorlage <name> <stempel>
+//       Asks for the template <name> as a program of the build <stempel> would (a table T with
+//       the row "Vorlage"), prints "GEBAUT" when this process made it, "VORLAGE <file>" and
+//       "BEREIT", waits for a line on stdin, then copies the template into a database of its own
+//       and prints "ZEILE <row>" for each row of T.
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
 #include "database/business/Belegnummern.h"
@@ -33,27 +38,22 @@
 #include "database/sql/SQLAbfragen.h"
 #include "controls/tests/bind_fixture.h"
 #include "platform/data/Connection.h"
-#include "platform/data/IcuSearch.h"
 #include "platform/dialog/DialogService.h"
+#include "tests/support/DatenbankVorlage.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/Testkind.h"
+#include "database/tests/query_rows.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <csignal>
-#include <cstdio>
-#include <iostream>
-#include <string>
 
 using namespace korv;
 
 namespace {
 
-void Ausgeben(const QString& Zeile)
-{
-    std::fputs((Zeile + QLatin1Char('\n')).toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
+using test::KindAusgeben;
 
 int Umbau(const QStringList& a)
 {
@@ -72,7 +72,7 @@ int Umbau(const QStringList& a)
     QElapsedTimer Uhr;
     Uhr.start();
     DBupdateHooks.UmbauSchritt = [&](const QString& Name, const QString& Tabelle) {
-        Ausgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Uhr.elapsed()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
+        KindAusgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Uhr.elapsed()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
         if (Nr++ == Ende)
             std::raise(SIGKILL);
     };
@@ -80,8 +80,8 @@ int Umbau(const QStringList& a)
     QStringList Hinweise;
     const bool Ok = SchemaAngleichen(&Hinweise);
     for (const QString& h : Hinweise)
-        Ausgeben(QStringLiteral("HINWEIS ") + h);
-    Ausgeben(QStringLiteral("ENDE %1 %2").arg(Ok ? 1 : 0).arg(Uhr.elapsed()));
+        KindAusgeben(QStringLiteral("HINWEIS ") + h);
+    KindAusgeben(QStringLiteral("ENDE %1 %2").arg(Ok ? 1 : 0).arg(Uhr.elapsed()));
     SQLDatenbankSetzen(nullptr);
     c.close();
     return 0;
@@ -122,9 +122,7 @@ int Kontakte(const QStringList& a)
     {
         test::KontaktFenster f(&c);
         f.Oeffnen();
-        Ausgeben(QStringLiteral("BEREIT"));
-        std::string Zeile;
-        std::getline(std::cin, Zeile);
+        test::KindAufStartWarten();
         for (int i = 0; i < a[2].toInt(); ++i) {
             f.A_Neu->trigger();
             test::KontaktFenster::Tippen(f.E_Name, a[3] + QLatin1Char('-') + QString::number(i));
@@ -136,9 +134,11 @@ int Kontakte(const QStringList& a)
                 f.A_Neu->setText(QStringLiteral("Neu")); // the next contact starts afresh
         }
     }
-    Ausgeben(QStringLiteral("GESPEICHERT %1").arg(Gespeichert));
+    KindAusgeben(QStringLiteral("GESPEICHERT %1").arg(Gespeichert));
+    QStringList Meldungen;
     for (const auto& q : Dialoge.asked())
-        Ausgeben(QStringLiteral("MELDUNG ") + QString(q.text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        Meldungen << q.text;
+    test::KindMeldungenAusgeben(Meldungen);
     return 0;
 }
 
@@ -159,9 +159,7 @@ int Rechnungen(const QStringList& a)
         for (const char* f : {"DRH_ID", "DRH_EigeneRgNr", "DRH_Zustand", "DRH_Bereich", "DRH_Rechnungsdatum",
                               "DRH_Rechnung_ArbeitUSTprozent", "DRH_Kunde_Name2"})
             FeldBindungHinzufuegen(Anzahl, Recs, &q, QString::fromLatin1(f));
-        Ausgeben(QStringLiteral("BEREIT"));
-        std::string Zeile;
-        std::getline(std::cin, Zeile);
+        test::KindAufStartWarten();
         const int Heute = DatumZuTagNummer(QDate::currentDate());
         const TNeuerDatensatzSchritt Nummer =
             EigeneDokumentNrBeimSpeichern(QStringLiteral("Debitoren-Rechnung"), QStringLiteral("DRH_EigeneRgNr"));
@@ -179,12 +177,12 @@ int Rechnungen(const QStringList& a)
                 NeuSpeichern(Recs, QStringLiteral("DEBRECHHEAD"), &q, {}, QStringLiteral("TFDebRech"), Nummer);
             if (e.Gespeichert())
                 ++Gespeichert;
-            for (const QString& m : QStringList{e.Meldung} + e.Hinweise)
-                if (!m.isEmpty())
-                    Ausgeben(QStringLiteral("MELDUNG ") + QString(m).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+            QStringList Meldungen = QStringList{e.Meldung} + e.Hinweise;
+            Meldungen.removeAll(QString());
+            test::KindMeldungenAusgeben(Meldungen);
         }
     }
-    Ausgeben(QStringLiteral("GESPEICHERT %1").arg(Gespeichert));
+    KindAusgeben(QStringLiteral("GESPEICHERT %1").arg(Gespeichert));
     return 0;
 }
 
@@ -194,16 +192,14 @@ int Umwandlungen(const QStringList& a)
         return 2;
     TArbeitsplatz Platz(a[0], a[1]);
     Platz.Einstellungen.Schreiben(BereichBasis, SchluesselAuftragsnrFormat, QStringLiteral("Jahr + Nr"));
-    Ausgeben(QStringLiteral("BEREIT"));
-    std::string Zeile;
-    std::getline(std::cin, Zeile);
+    test::KindAufStartWarten();
     for (qint64 id = a[2].toLongLong(); id <= a[3].toLongLong(); ++id) {
         const TUmwandlungErgebnis r = AuftragErzeugen(id);
         if (r.Ergebnis != TUmwandlungErgebnis::Art::Erzeugt) {
-            Ausgeben(QStringLiteral("MELDUNG ") + QString(r.Meldung).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+            test::KindMeldungenAusgeben({r.Meldung});
             continue;
         }
-        Ausgeben(QStringLiteral("NUMMER ")
+        KindAusgeben(QStringLiteral("NUMMER ")
                  + Platz.c
                        .selectValue(QStringLiteral("SELECT \"WSA_EigeneAuftragsNr\" FROM AUFTRAG WHERE \"WSA_ID\" = %1")
                                         .arg(r.NeueID))
@@ -212,30 +208,34 @@ int Umwandlungen(const QStringList& a)
     return 0;
 }
 
+int Vorlage(const QStringList& a)
+{
+    if (a.size() < 2)
+        return 2;
+    const QString Datei = test::DatenbankVorlage(a[0], a[1], [](data::Connection& c) {
+        c.execute(QStringLiteral("CREATE TABLE T (NAME VARCHAR(20))"));
+        c.execute(QStringLiteral("INSERT INTO T VALUES ('Vorlage')"));
+        KindAusgeben(QStringLiteral("GEBAUT"));
+        return true;
+    });
+    if (Datei.isEmpty())
+        return 1;
+    KindAusgeben(QStringLiteral("VORLAGE ") + Datei);
+    test::KindAufStartWarten();
+    test::TestDatabase Kopie(test::TestDatabase::Mode::Embedded, QStringLiteral("kopie.fdb"), Datei);
+    for (const QString& z : test::queryRows(Kopie.connection(), QStringLiteral("SELECT NAME FROM T")))
+        KindAusgeben(QStringLiteral("ZEILE ") + z);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    data::limitIcuSearch();
-    QApplication app(argc, argv);
-    QStringList a = app.arguments().mid(1);
-    if (a.isEmpty())
-        return 2;
-    const QString Art = a.takeFirst();
-    try {
-        if (Art == QStringLiteral("umbau"))
-            return Umbau(a);
-        if (Art == QStringLiteral("kontakte"))
-            return Kontakte(a);
-        if (Art == QStringLiteral("rechnungen"))
-            return Rechnungen(a);
-        if (Art == QStringLiteral("umwandlungen"))
-            return Umwandlungen(a);
-    } catch (const std::exception& e) {
-        Ausgeben(QStringLiteral("FEHLER ") + QString::fromUtf8(e.what()));
-        return 1;
-    }
-    return 2;
+    return test::KindStarten(argc, argv,
+                             {{QStringLiteral("umbau"), Umbau},
+                              {QStringLiteral("kontakte"), Kontakte},
+                              {QStringLiteral("rechnungen"), Rechnungen},
+                              {QStringLiteral("umwandlungen"), Umwandlungen},
+                              {QStringLiteral("vorlage"), Vorlage}});
 }

@@ -19,23 +19,15 @@
 #include "platform/data/Connection.h"
 #include "platform/ui/DialogService.h"
 #include "tests/support/Eintippen.h"
+#include "tests/support/Testkind.h"
 
-#include <QApplication>
 #include <QTest>
-
-#include <cstdio>
-#include <iostream>
-#include <string>
 
 using namespace korv;
 
 namespace {
 
-void Ausgeben(const QString& Zeile)
-{
-    std::fputs((Zeile + QLatin1Char('\n')).toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
+using test::KindAusgeben;
 
 void Tippen(QLineEdit* e, const QString& Text)
 {
@@ -69,9 +61,7 @@ int Auftraege(const QStringList& a)
         f->activateWindow();
         if (!QTest::qWaitForWindowExposed(f))
             return 1;
-        Ausgeben(QStringLiteral("BEREIT"));
-        std::string Zeile;
-        std::getline(std::cin, Zeile);
+        test::KindAufStartWarten();
         for (int i = 0; i < a[2].toInt(); ++i) {
             if (f->Kopf().AQ == AQ_Suchen)
                 QTest::mouseClick(f->ui.Babbrechen, Qt::LeftButton);
@@ -80,16 +70,18 @@ int Auftraege(const QStringList& a)
             Tippen(f->ui.E_KontaktMobil, QStringLiteral("0171 1"));
             QTest::mouseClick(f->ui.Bneu, Qt::LeftButton);
             if (f->Kopf().AQ == AQ_Neu) {
-                Ausgeben(QStringLiteral("OFFEN"));
+                KindAusgeben(QStringLiteral("OFFEN"));
                 QTest::mouseClick(f->ui.Babbrechen, Qt::LeftButton);
             } else {
-                Ausgeben(QStringLiteral("NUMMER ") + f->ui.E_EigeneAuftragsNr->text());
+                KindAusgeben(QStringLiteral("NUMMER ") + f->ui.E_EigeneAuftragsNr->text());
             }
         }
         delete f;
     }
+    QStringList Meldungen;
     for (const auto& q : Dialoge.asked())
-        Ausgeben(QStringLiteral("MELDUNG ") + QString(q.text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        Meldungen << q.text;
+    test::KindMeldungenAusgeben(Meldungen);
     EinstellungsZugriff::InstanzSetzen(nullptr);
     SQLDatenbankSetzen(nullptr);
     c.close();
@@ -100,19 +92,5 @@ int Auftraege(const QStringList& a)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStringList a = app.arguments().mid(1);
-    if (a.isEmpty())
-        return 2;
-    const QString Art = a.takeFirst();
-    try {
-        if (Art == QStringLiteral("auftraege"))
-            return Auftraege(a);
-    } catch (const std::exception& e) {
-        Ausgeben(QStringLiteral("FEHLER ") + QString::fromUtf8(e.what()));
-        return 1;
-    }
-    return 2;
+    return test::KindStarten(argc, argv, {{QStringLiteral("auftraege"), Auftraege}});
 }
