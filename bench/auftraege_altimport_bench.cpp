@@ -9,8 +9,14 @@
 // engine's floor, printed beside it for information: the import must not take that shape. Each
 // side writes into a new database of its own, made before it is timed, without forced writes (the
 // disk's wait for each commit would hide what is measured here).
+// Each of these runs three times and the median counts: a run of 1,000 orders lasts a quarter of a
+// second, and on a shared machine one such run alone took anywhere from 220 to 380 ms of
+// processor time, so that a single fast one made the growth look like 17 where the work grew
+// less than 11 times (instructions counted: 1.20 and 12.8 billion).
 // Prints the ratio of the rates (goal: the import at least half the raw rate), the growth of the
-// import's time from 1,000 to 10,000 orders in either database (goal: at most 12 times) and the growth of the
+// import's time from 1,000 to 10,000 orders in either database (goal: at most 12 times) beside
+// the growth of the raw per-order writing in the same run (what the engine's own work grows by as
+// its indexes deepen and the new database outgrows the processor's caches) and the growth of the
 // process's peak memory during each import and while the parser alone reads files of 1,000 to
 // 100,000 orders (the parser's must not follow the file's length; the import's also holds the
 // engine's page cache, which grows with a new database).
@@ -46,6 +52,7 @@ namespace {
 
 constexpr double kTag = 45000.0; // 15.03.2023, the day of every order of the files
 constexpr int kVorhanden = 100000;
+constexpr int kWiederholungen = 3;
 
 QTemporaryDir& Ordner()
 {
@@ -287,7 +294,12 @@ const int Registriert = [] {
         for (const auto& [Name, Lauf] : {std::pair{"BM_RohJeAuftrag", &BM_RohJeAuftrag},
                                          std::pair{"BM_RohEineTransaktion", &BM_RohEineTransaktion},
                                          std::pair{"BM_Import", &BM_Import}})
-            benchmark::RegisterBenchmark(Name, Lauf)->Args({n, Voll})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+            benchmark::RegisterBenchmark(Name, Lauf)
+                ->Args({n, Voll})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(kWiederholungen)
+                ->UseRealTime();
     }
     for (int n : {1000, 10000, 100000})
         benchmark::RegisterBenchmark("BM_Lesen", BM_Lesen)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -297,11 +309,19 @@ const int Registriert = [] {
 void Ergebnisse()
 {
     for (const auto& [Leer, Wo] : {std::pair{"0", "eine leere Datenbank"}, std::pair{"1", "eine Datenbank mit 100.000 Aufträgen und Vorfällen"}}) {
-        const double klein = test::wallSeconds("BM_Import", std::string("1000/") + Leer);
-        const double gross = test::wallSeconds("BM_Import", std::string("10000/") + Leer);
-        if (klein > 0 && gross > 0)
-            std::printf("\nImport 10.000 / 1.000 Aufträge in %s: %.1f mal so lange (Ziel höchstens 12)\n", Wo,
-                        gross / klein);
+        const auto Wachstum = [Leer](const char* Lauf) {
+            const double klein = test::wallSeconds(Lauf, std::string("1000/") + Leer);
+            const double gross = test::wallSeconds(Lauf, std::string("10000/") + Leer);
+            return klein > 0 && gross > 0 ? gross / klein : -1.0;
+        };
+        const double Import = Wachstum("BM_Import");
+        const double Roh = Wachstum("BM_RohJeAuftrag");
+        if (Import > 0) {
+            std::printf("\nImport 10.000 / 1.000 Aufträge in %s: %.1f mal so lange (Ziel höchstens 12)", Wo, Import);
+            if (Roh > 0)
+                std::printf("; roh je Auftrag %.1f mal so lange", Roh);
+            std::printf("\n");
+        }
     }
     for (const char* a : {"1000/0", "10000/0", "1000/1", "10000/1"}) {
         const double import = test::wallSeconds("BM_Import", a);
