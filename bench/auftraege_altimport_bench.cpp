@@ -9,15 +9,15 @@
 // engine's floor, printed beside it for information: the import must not take that shape. Each
 // side writes into a new database of its own, made before it is timed, without forced writes (the
 // disk's wait for each commit would hide what is measured here).
-// Each of these runs three times and the median counts, the growth between the fastest runs of
-// either size printed beside it: a run of 1,000 orders lasts a quarter of a
-// second, and on a shared machine one such run alone took anywhere from 220 to 380 ms of
-// processor time, so that a single fast one made the growth look like 17 where the work grew
-// less than 11 times (instructions counted: 1.20 and 12.8 billion).
+// Each of these runs three times; the median counts, and the growth between the fastest runs of
+// either size is printed beside it. A run of 1,000 orders lasts a quarter of a second, and on a
+// shared machine one such run alone took anywhere from 220 to 450 ms of processor time: a single
+// fast one made the growth look like 17 where the work grew less than 11 times (instructions
+// counted: 1.20 and 12.8 billion).
 // Prints the ratio of the rates (goal: the import at least half the raw rate), the growth of the
 // import's time from 1,000 to 10,000 orders in either database (goal: at most 12 times) beside
-// the growth of the raw per-order writing in the same run (what the engine's own work grows by as
-// its indexes deepen and the new database outgrows the processor's caches) and the growth of the
+// the growth of the raw per-order writing in the same run (what the engine's own work grows by:
+// its indexes deepen as the tables fill) and the growth of the
 // process's peak memory during each import and while the parser alone reads files of 1,000 to
 // 100,000 orders (the parser's must not follow the file's length; the import's also holds the
 // engine's page cache, which grows with a new database).
