@@ -9,8 +9,15 @@
 // engine's floor, printed beside it for information: the import must not take that shape. Each
 // side writes into a new database of its own, made before it is timed, without forced writes (the
 // disk's wait for each commit would hide what is measured here).
+// Each of these runs three times; the median counts, and the growth between the fastest runs of
+// either size is printed beside it. A run of 1,000 orders lasts a quarter of a second, and on a
+// shared machine one such run alone took anywhere from 220 to 450 ms of processor time: a single
+// fast one made the growth look like 17 where the work grew less than 11 times (instructions
+// counted: 1.20 and 12.8 billion).
 // Prints the ratio of the rates (goal: the import at least half the raw rate), the growth of the
-// import's time from 1,000 to 10,000 orders in either database (goal: at most 12 times) and the growth of the
+// import's time from 1,000 to 10,000 orders in either database (goal: at most 12 times) beside
+// the growth of the raw per-order writing in the same run (what the engine's own work grows by:
+// its indexes deepen as the tables fill) and the growth of the
 // process's peak memory during each import and while the parser alone reads files of 1,000 to
 // 100,000 orders (the parser's must not follow the file's length; the import's also holds the
 // engine's page cache, which grows with a new database).
@@ -35,7 +42,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <memory>
 
@@ -46,11 +56,30 @@ namespace {
 
 constexpr double kTag = 45000.0; // 15.03.2023, the day of every order of the files
 constexpr int kVorhanden = 100000;
+constexpr int kWiederholungen = 3;
 
 QTemporaryDir& Ordner()
 {
     static QTemporaryDir* o = &test::keepUntilEnd(std::make_unique<QTemporaryDir>());
     return *o;
+}
+
+// The fastest run of each benchmark with its arguments ("BM_Import/1000/0"), in seconds: what
+// else the machine does only ever adds to a run, so the fastest of the repetitions comes closest
+// to the work itself.
+std::map<std::string, double>& Schnellste()
+{
+    static std::map<std::string, double> m;
+    return m;
+}
+
+void Merken(const char* Lauf, const benchmark::State& state, std::chrono::steady_clock::time_point Start)
+{
+    const double Sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    const std::string k = std::string(Lauf) + "/" + std::to_string(state.range(0)) + "/" + std::to_string(state.range(1));
+    const auto [it, neu] = Schnellste().try_emplace(k, Sekunden);
+    if (!neu)
+        it->second = std::min(it->second, Sekunden);
 }
 
 // The values of order i, as the file holds them and as the raw side writes them.
@@ -207,7 +236,9 @@ void Roh(benchmark::State& state, bool ProAuftrag)
         state.PauseTiming();
         auto db = NeueDatenbank(u"roh.fdb"_s, state.range(1) != 0);
         state.ResumeTiming();
+        const auto Start = std::chrono::steady_clock::now();
         RohSchreiben(db->connection(), n, ProAuftrag);
+        Merken(ProAuftrag ? "BM_RohJeAuftrag" : "BM_RohEineTransaktion", state, Start);
         state.PauseTiming();
         if (db->connection().selectValue(u"SELECT COUNT(*) FROM AUFTRAGMATERIAL"_s).toInt() != 2 * n)
             state.SkipWithError("nicht alle Zeilen geschrieben");
@@ -241,7 +272,9 @@ void BM_Import(benchmark::State& state)
         bench::SpitzeZuruecksetzen();
         const long Vorher = bench::SpitzeKb();
         state.ResumeTiming();
+        const auto Start = std::chrono::steady_clock::now();
         const TAltImportErgebnis e = AuftraegeAltImportieren(f, TAuftragAltVorgaben{u"Voll"_s, 19.0, 59.5});
+        Merken("BM_Import", state, Start);
         state.PauseTiming();
         Wachstum = bench::SpitzeKb() - Vorher;
         if (e.Importiert != n || db->connection().selectValue(u"SELECT COUNT(*) FROM AUFTRAGMATERIAL"_s).toInt() != 2 * n)
@@ -287,7 +320,12 @@ const int Registriert = [] {
         for (const auto& [Name, Lauf] : {std::pair{"BM_RohJeAuftrag", &BM_RohJeAuftrag},
                                          std::pair{"BM_RohEineTransaktion", &BM_RohEineTransaktion},
                                          std::pair{"BM_Import", &BM_Import}})
-            benchmark::RegisterBenchmark(Name, Lauf)->Args({n, Voll})->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+            benchmark::RegisterBenchmark(Name, Lauf)
+                ->Args({n, Voll})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1)
+                ->Repetitions(kWiederholungen)
+                ->UseRealTime();
     }
     for (int n : {1000, 10000, 100000})
         benchmark::RegisterBenchmark("BM_Lesen", BM_Lesen)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -297,11 +335,29 @@ const int Registriert = [] {
 void Ergebnisse()
 {
     for (const auto& [Leer, Wo] : {std::pair{"0", "eine leere Datenbank"}, std::pair{"1", "eine Datenbank mit 100.000 Aufträgen und Vorfällen"}}) {
-        const double klein = test::wallSeconds("BM_Import", std::string("1000/") + Leer);
-        const double gross = test::wallSeconds("BM_Import", std::string("10000/") + Leer);
-        if (klein > 0 && gross > 0)
-            std::printf("\nImport 10.000 / 1.000 Aufträge in %s: %.1f mal so lange (Ziel höchstens 12)\n", Wo,
-                        gross / klein);
+        const auto Wachstum = [Leer](const char* Lauf) {
+            const double klein = test::wallSeconds(Lauf, std::string("1000/") + Leer);
+            const double gross = test::wallSeconds(Lauf, std::string("10000/") + Leer);
+            return klein > 0 && gross > 0 ? gross / klein : -1.0;
+        };
+        const auto SchnellstesWachstum = [Leer](const char* Lauf) {
+            const auto klein = Schnellste().find(std::string(Lauf) + "/1000/" + Leer);
+            const auto gross = Schnellste().find(std::string(Lauf) + "/10000/" + Leer);
+            return klein != Schnellste().end() && gross != Schnellste().end() && klein->second > 0
+                       ? gross->second / klein->second
+                       : -1.0;
+        };
+        const double Import = Wachstum("BM_Import");
+        const double Roh = Wachstum("BM_RohJeAuftrag");
+        if (Import > 0) {
+            std::printf("\nImport 10.000 / 1.000 Aufträge in %s: %.1f mal so lange (Ziel höchstens 12), "
+                        "der schnellste Lauf je Größe %.1f mal",
+                        Wo, Import, SchnellstesWachstum("BM_Import"));
+            if (Roh > 0)
+                std::printf("; roh je Auftrag %.1f mal, der schnellste Lauf %.1f mal", Roh,
+                            SchnellstesWachstum("BM_RohJeAuftrag"));
+            std::printf("\n");
+        }
     }
     for (const char* a : {"1000/0", "10000/0", "1000/1", "10000/1"}) {
         const double import = test::wallSeconds("BM_Import", a);
