@@ -5,6 +5,7 @@
 #include "core/Datenfelder.h"
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/MietzeitraumSQL.h"
 #include "database/sql/SQLWerte.h"
 
 #include <QHash>
@@ -90,6 +91,7 @@ QList<IndexDefinition> DefinierteIndizes()
         if (BeidseitigeZeitpunkte().contains(f.FeldName, Qt::CaseInsensitive))
             Indizes.append({f.Tabelle.trimmed(), f.FeldName.trimmed(), IndexName(f.FeldName.trimmed() + u"_AB"_s), true});
     }
+    Indizes.append({u"MIETHEAD"_s, {}, IndexName(u"MIH_Mietdauer"_s), true, MietzeitraumSQL::Mietdauer()});
     return Indizes;
 }
 
@@ -105,8 +107,10 @@ bool FeldHatIndex(const QString& Feld)
 
 QString IndexErzeugenSQL(const IndexDefinition& Index)
 {
-    return (Index.Absteigend ? u"CREATE DESCENDING INDEX "_s : u"CREATE INDEX "_s) + SQLBezeichner(Index.Name) + u" ON "_s + SQLTabelle(Index.Tabelle) + u" ("_s
-        + SQLBezeichner(Index.Feld) + u");"_s;
+    const QString Inhalt = Index.Ausdruck.isEmpty() ? u" ("_s + SQLBezeichner(Index.Feld) + u");"_s
+                                                    : u" COMPUTED BY ("_s + Index.Ausdruck + u");"_s;
+    return (Index.Absteigend ? u"CREATE DESCENDING INDEX "_s : u"CREATE INDEX "_s) + SQLBezeichner(Index.Name)
+        + u" ON "_s + SQLTabelle(Index.Tabelle) + Inhalt;
 }
 
 } // namespace korv

@@ -12,16 +12,22 @@ namespace korv {
 
 struct IndexDefinition {
     QString Tabelle;
-    QString Feld;
+    QString Feld; // empty for an index on an expression
     QString Name;
     // A descending index: the engine reads the latest rows first only through one of these.
     bool Absteigend = false;
+    // An index on this expression of the row instead of a field. The engine uses it only for the
+    // same expression, so the statements and the index take it from one builder; a changed
+    // expression needs a new name (indexes are compared by name).
+    QString Ausdruck = {};
 };
 
 // Every index the dictionary asks for, in dictionary order; one field each. A moment that the
 // program searches both ways from a point (the full fill before and after a refuelling) has an
 // ascending and a descending index. A field that leads
-// its table's primary key needs none: the key's own index serves it.
+// its table's primary key needs none: the key's own index serves it. Last, the indexes on
+// expressions: the rental orders' length, longest first (the calendar and the free-quantity check
+// read only the orders that can reach into their range, MietzeitraumSQL).
 QList<IndexDefinition> DefinierteIndizes();
 
 // The name of the index of a field: "IX_" + the field, shortened where the database's names

@@ -1,6 +1,7 @@
 // The statements of the availability calendar.
 #include "database/sql/MietkalenderSQL.h"
 
+#include "database/sql/MietzeitraumSQL.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -22,12 +23,6 @@ QString Gezeigt(bool Gruppe)
 {
     return u" FROM MIETOBJEKT WHERE "_s + (Gruppe ? F(u"MIO_Gruppe"_s) + u" = TRUE"_s : NichtGesetzt(u"MIO_Gruppe"_s))
         + u" AND "_s + NichtGesetzt(u"MIO_inaktiv"_s) + u" AND "_s + NichtGesetzt(u"MIO_Koop_MengeNichtSenden"_s);
-}
-
-QString ZielTag()
-{
-    return u"MAXVALUE("_s + F(u"MIH_Start_Datum_Zahl"_s) + u", COALESCE("_s + F(u"MIH_Ziel_Datum_Zahl"_s) + u", "_s
-        + F(u"MIH_Start_Datum_Zahl"_s) + u"))"_s;
 }
 
 } // namespace
@@ -57,11 +52,11 @@ QString Buchungen(int Von, int Bis)
 {
     // "+ 0" keeps the engine from walking every line and looking its order up by key: the orders
     // of the range come first, through the index of their start day, and their lines by key.
-    return u"SELECT "_s + F(u"MIH_ID"_s) + u", "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + ZielTag() + u", "_s
-        + F(u"MIL_Objekt_ID"_s) + u", "_s + F(u"MIL_Anzahl"_s) + u" FROM MIETHEAD JOIN MIETLINE ON "_s
-        + F(u"MIL_Head_ID"_s) + u" = "_s + F(u"MIH_ID"_s) + u" + 0 WHERE ("_s + F(u"MIH_Zustand"_s) + u" IS NULL OR "_s
-        + F(u"MIH_Zustand"_s) + u" <> "_s + WertQuoten(u"STORNIERT"_s) + u") AND "_s + F(u"MIH_Start_Datum_Zahl"_s)
-        + u" <= "_s + W(Bis) + u" AND "_s + ZielTag() + u" >= "_s + W(Von) + u";"_s;
+    return u"SELECT "_s + F(u"MIH_ID"_s) + u", "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s
+        + MietzeitraumSQL::ZielTag() + u", "_s + F(u"MIL_Objekt_ID"_s) + u", "_s + F(u"MIL_Anzahl"_s)
+        + u" FROM MIETHEAD JOIN MIETLINE ON "_s + F(u"MIL_Head_ID"_s) + u" = "_s + F(u"MIH_ID"_s) + u" + 0 WHERE ("_s
+        + F(u"MIH_Zustand"_s) + u" IS NULL OR "_s + F(u"MIH_Zustand"_s) + u" <> "_s + WertQuoten(u"STORNIERT"_s)
+        + u") AND "_s + MietzeitraumSQL::TeiltTagMit(Von, Bis) + u";"_s;
 }
 
 QString Auftrag(int MietauftragID)

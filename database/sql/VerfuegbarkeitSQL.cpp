@@ -2,6 +2,7 @@
 #include "database/sql/VerfuegbarkeitSQL.h"
 
 #include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/MietzeitraumSQL.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -32,13 +33,6 @@ QString BlockierendeAuftraege()
     return u"("_s + F(u"MIH_Zustand"_s) + u" IS NULL OR "_s + F(u"MIH_Zustand"_s) + u" <> "_s
         + WertQuoten(u"STORNIERT"_s) + u") AND ("_s + F(u"MIH_Partner_Ausfuehrung"_s) + u" IS NULL OR "_s
         + F(u"MIH_Partner_Ausfuehrung"_s) + u" <> "_s + WertQuoten(u"Partner"_s) + u")"_s;
-}
-
-// An order without a target day, or with one before its start, is a rental of its start day.
-QString ZielTagSpalte()
-{
-    return u"MAXVALUE("_s + F(u"MIH_Start_Datum_Zahl"_s) + u", COALESCE("_s + F(u"MIH_Ziel_Datum_Zahl"_s) + u", "_s
-        + F(u"MIH_Start_Datum_Zahl"_s) + u"))"_s;
 }
 
 } // namespace
@@ -72,11 +66,11 @@ QString Gruppenmitglieder(int GruppeID)
 QString Buchungen(int VonTag, int BisTag)
 {
     return u"SELECT "_s + F(u"MIL_Head_ID"_s) + u", "_s + F(u"MIL_Objekt_ID"_s) + u", "_s + F(u"MIL_Anzahl"_s)
-        + u", "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + ZielTagSpalte() + u", "_s + F(u"MIO_In_GruppeID"_s)
+        + u", "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + MietzeitraumSQL::ZielTag() + u", "_s
+        + F(u"MIO_In_GruppeID"_s)
         + u" FROM MIETLINE JOIN MIETHEAD ON "_s + F(u"MIH_ID"_s) + u" = "_s + F(u"MIL_Head_ID"_s)
         + u" LEFT JOIN MIETOBJEKT ON "_s + F(u"MIO_ID"_s) + u" = "_s + F(u"MIL_Objekt_ID"_s) + u" WHERE "_s
-        + BlockierendeAuftraege() + u" AND "_s + F(u"MIH_Start_Datum_Zahl"_s) + u" <= "_s + W(BisTag)
-        + u" AND "_s + ZielTagSpalte() + u" >= "_s + W(VonTag) + u";"_s;
+        + BlockierendeAuftraege() + u" AND "_s + MietzeitraumSQL::TeiltTagMit(VonTag, BisTag) + u";"_s;
 }
 
 QString Mietzeitraum(int MietauftragID)
@@ -101,8 +95,7 @@ QString BuchungenAmTag(int Tag)
     return u"SELECT "_s + F(u"MIL_Anzahl"_s) + u", "_s + F(u"MIO_Kurztext"_s) + u", "_s + F(u"MIH_Bereich"_s)
         + u" FROM MIETLINE JOIN MIETHEAD ON "_s + F(u"MIH_ID"_s) + u" = "_s + F(u"MIL_Head_ID"_s)
         + u" JOIN MIETOBJEKT ON "_s + F(u"MIO_ID"_s) + u" = "_s + F(u"MIL_Objekt_ID"_s) + u" WHERE "_s
-        + BlockierendeAuftraege() + u" AND "_s + F(u"MIH_Start_Datum_Zahl"_s) + u" <= "_s + W(Tag) + u" AND "_s
-        + ZielTagSpalte() + u" >= "_s + W(Tag) + u";"_s;
+        + BlockierendeAuftraege() + u" AND "_s + MietzeitraumSQL::TeiltTagMit(Tag, Tag) + u";"_s;
 }
 
 QString Fahrzeuge(int Tag, bool SelbstFahrend)

@@ -179,6 +179,46 @@ TEST_F(MietkalenderTage, CancelledOrderAndObjectsWithoutRowsOccupyNothing)
     EXPECT_FALSE(Gruppe.join(u"").contains(u"105"_s));
 }
 
+// The orders read for a range are those that share a day with it, however long before it they
+// started: the longest rental on record bounds how far back the start days are read, and an order
+// longer than every one before widens that bound as soon as it is written.
+TEST_F(MietkalenderTage, OrdersReachingIntoTheRangeFromFarBack)
+{
+    const int Von = 47000, Bis = 47006;
+    auto Gelesen = [&] {
+        QList<int> IDs;
+        for (const TKalenderBuchung& b : KalenderBuchungenLesen(Von, Bis))
+            if (IDs.isEmpty() || IDs.last() != b.AuftragID)
+                IDs << b.AuftragID;
+        return IDs;
+    };
+    const MietFixture::Kopf Koepfe[] = {
+        {200, Von - 1, Von - 1}, // ends the day before
+        {201, Von - 3, Von},     // ends on the first day
+        {202, Bis, Bis + 5},     // starts on the last day
+        {203, Bis + 1, Bis + 2}, // starts the day after
+        {204, Von + 2, Von},     // target before its start: a rental of its start day
+        {206, Von - 40, Von - 30},
+    };
+    for (const MietFixture::Kopf& k : Koepfe) {
+        Auftrag(k);
+        Zeile(k.ID, 1, 2, 1);
+    }
+    Schreiben(u"INSERT INTO MIETHEAD (\"MIH_ID\", \"MIH_Start_Datum_Zahl\", \"MIH_Zustand\") VALUES (?, ?, ?)"_s,
+              {205, Von + 3, u"offen"_s}); // without a target day
+    Zeile(205, 1, 2, 1);
+    EXPECT_EQ(Gelesen(), (QList<int>{201, 202, 204, 205}));
+
+    // Longer than every order before, from long before the range to after it.
+    Auftrag({207, Von - 400, Bis + 30});
+    Zeile(207, 1, 2, 1);
+    EXPECT_EQ(Gelesen(), (QList<int>{201, 202, 204, 205, 207}));
+    // Longer still, but over before the range.
+    Auftrag({208, Von - 900, Von - 1});
+    Zeile(208, 1, 2, 1);
+    EXPECT_EQ(Gelesen(), (QList<int>{201, 202, 204, 205, 207}));
+}
+
 // A sub-group passes its members' orders on to its parent only when it comes before the parent,
 // also when a day touches only the entries with orders; a day and a second day over the same rows
 // keep their cells apart.

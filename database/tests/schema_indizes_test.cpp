@@ -22,13 +22,14 @@ namespace {
 
 class SchemaIndizesTest : public SchemaTest {
 protected:
-    // "name|table|field" of every index of ours (one field each) and of every index the first
-    // field of which a lookup by that field can use (keys included), by field.
+    // "name|table|field" of every index of ours (one field each, none for one on an expression)
+    // and of every index the first field of which a lookup by that field can use (keys included),
+    // by field.
     QStringList unsereIndizes()
     {
         QStringList r = rows(QStringLiteral(
-            "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), TRIM(s.RDB$FIELD_NAME) FROM RDB$INDICES i "
-            "JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+            "SELECT TRIM(i.RDB$INDEX_NAME), TRIM(i.RDB$RELATION_NAME), COALESCE(TRIM(s.RDB$FIELD_NAME), '') "
+            "FROM RDB$INDICES i LEFT JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
             "WHERE i.RDB$INDEX_NAME STARTING WITH 'IX_' AND COALESCE(i.RDB$SYSTEM_FLAG, 0) = 0"));
         r.sort();
         return r;
