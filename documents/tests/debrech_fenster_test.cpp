@@ -332,6 +332,8 @@ TEST_F(DebRechFenster, NeuPerTastaturFuelltDieVorgaben)
             Klicken(u.Bneu);
         }
         ASSERT_EQ(f->Kopftabelle().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+        // Not the name of the invoice shown before.
+        EXPECT_EQ(u.E_KontaktRgName2->text(), QString());
         EXPECT_EQ(u.CoBzustand->currentText(), u"angelegt"_s);
         EXPECT_EQ(u.E_Arbeiten_UStProzent->text(), u"19,00"_s);
         Tippen(u.E_KontaktRgName2, c.Name);

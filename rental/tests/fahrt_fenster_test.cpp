@@ -273,8 +273,9 @@ TEST_F(FahrtFenster, BuchungsregelnNachDatum)
 }
 
 // Every new trip takes the standard type and state however it was started: Ctrl+N in the list,
-// Ctrl+N in the reason right after the trip before was saved, and the button. Each is saved with
-// those values.
+// Ctrl+N in the reason right after the trip before was saved, and the button. Each starts with an
+// empty reason (Ctrl+N in the reason once kept the saved trip's, so that no new trip seemed to
+// start) and is saved with those values.
 TEST_F(FahrtFenster, NeuPerTastaturFuelltDieVorgaben)
 {
     EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, u"Basis_FRT_Typ_Standard"_s, u"Mietauftrag"_s);
@@ -295,6 +296,7 @@ TEST_F(FahrtFenster, NeuPerTastaturFuelltDieVorgaben)
         SCOPED_TRACE(c.Fall);
         NeuStarten(c.Start, f->ui.Bneu);
         ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+        EXPECT_EQ(f->ui.EFahrtgrund->text(), QString());
         EXPECT_EQ(f->ui.CobTyp->currentText(), u"Mietauftrag"_s);
         EXPECT_EQ(f->ui.CoBzustand->currentText(), u"angelegt"_s);
         Tippen(f->ui.EFahrtgrund, c.Grund);

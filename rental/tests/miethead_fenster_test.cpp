@@ -1,7 +1,7 @@
 // The rental-order window worked as its user works it: opened from the cockpit's dispatcher with
 // its lists, the order of start and end day and the start/end time rule while an order is entered,
-// the refusals of the state rules, the show routines during an entry, the list commands, and the
-// sending run started when the window closes after a saved change.
+// the refusals of the state rules, the show routines during an entry, the list commands, the
+// sending run started when the window closes after a saved change, and Ctrl+N in either list.
 #include "rental/tests/miethead_fixture.h"
 
 #include "core/Benutzerrechte.h"
@@ -11,9 +11,12 @@
 #include "masterdata/Kontakte.h"
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
+#include "tests/support/Bedienung.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +365,50 @@ TEST_F(MietheadTest, KundeAnDieKontakteUebergebenUndNummerZurueck)
     Klicken(f->ui.Baendern);
     EXPECT_EQ(queryRows(db().connection(), uR"(SELECT "MIH_Kunde_ID" FROM MIETHEAD WHERE "MIH_ID" = 101)"_s), Neu);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+}
+
+// Ctrl+N starts a new record in the list of the focused control, whatever kind the control is:
+// the order's "Neu" answers Ctrl+N as its shortcut, which once took the key from a line's control
+// and started a new order instead of a new line.
+TEST_F(MietheadTest, StrgNBeginntInDerListeDesFokussiertenFelds)
+{
+    TFmiethead* f = Oeffnen();
+    ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"101"_s);
+    // Shows the page that holds the control, by a click on its tab.
+    const auto SeiteZeigen = [f](QWidget* w) {
+        for (QTabWidget* pc : f->findChildren<QTabWidget*>())
+            for (int i = 0; i < pc->count(); ++i)
+                if (pc->widget(i)->isAncestorOf(w) && pc->currentIndex() != i)
+                    korv::test::Klicken(pc->tabBar(), pc->tabBar()->tabRect(i).center());
+    };
+    const struct {
+        const char* Fall;
+        QWidget* Feld;
+        bool Zeile; // a new line; else a new order
+    } Faelle[] = {
+        {"Bemerkung der Zeile", f->ui.EobjektBemerkung, true},
+        {"Zeilenliste", f->ui.DBG_MietLine, true},
+        {"Kunden-Info (mehrzeilig)", f->ui.M_KDinfo, false},
+        {"Startdatum des Auftrags", f->ui.DTPstartdatum, false},
+        {"Auftragsliste", f->ui.DBG_Miethead, false},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        SeiteZeigen(c.Feld);
+        korv::test::Klicken(c.Feld, QPoint(8, 8));
+        ASSERT_EQ(QApplication::focusWidget(), c.Feld);
+        korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(f->Zeilen().AQ == AQ_Neu, c.Zeile);
+        EXPECT_EQ(f->Kopfzeilen().AQ == AQ_Neu, !c.Zeile);
+        EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+        // A new line opens its first list for the choice: Esc closes it, the button cancels.
+        if (korv::test::OffenesPopup())
+            korv::test::Taste(Qt::Key_Escape);
+        korv::test::Klicken(c.Zeile ? f->ui.BzeileAbbrechen : f->ui.Babbrechen);
+        ASSERT_NE(f->Zeilen().AQ, AQ_Neu);
+        ASSERT_NE(f->Kopfzeilen().AQ, AQ_Neu);
+        dialoge->clear();
+    }
 }
 
 } // namespace

@@ -301,7 +301,8 @@ void TDatenfensterForm::keyPressEvent(QKeyEvent* Event)
 
 bool TDatenfensterForm::eventFilter(QObject* Objekt, QEvent* Event)
 {
-    if (Event->type() != QEvent::KeyPress)
+    const bool Vorabfrage = Event->type() == QEvent::ShortcutOverride;
+    if (Event->type() != QEvent::KeyPress && !Vorabfrage)
         return QWidget::eventFilter(Objekt, Event);
     // A key goes first to the focused control and from there up to its parents: it is evaluated
     // once, as it reaches the focused control of this window (or the window without one).
@@ -311,10 +312,19 @@ bool TDatenfensterForm::eventFilter(QObject* Objekt, QEvent* Event)
     auto* taste = static_cast<QKeyEvent*>(Event);
     if (taste->key() == Qt::Key_F1)
         return false;
-    bool handled = false;
     const TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
-    FormShortCutAuswerten(this, taste->key(), taste->modifiers(), handled, Kern_.FormRecArr,
-                          kopf ? kopf->AQ : AQ_ohneZiel);
+    const TActionQuelle aq = kopf ? kopf->AQ : AQ_ohneZiel;
+    if (Vorabfrage) {
+        // Before a key press, the window's shortcuts would take it: an action with the same
+        // key (the head's "Neu" on Ctrl+N) would act on its own list, wherever the focus is.
+        // Accepted here, a key the shared handler takes comes to it as a key press.
+        if (!TasteVorFensterkuerzeln(this, taste->key(), taste->modifiers(), Kern_.FormRecArr, aq))
+            return false;
+        taste->accept();
+        return true;
+    }
+    bool handled = false;
+    FormShortCutAuswerten(this, taste->key(), taste->modifiers(), handled, Kern_.FormRecArr, aq);
     if (handled)
         taste->accept();
     return handled;

@@ -169,10 +169,12 @@ void KopieVorbereiten(QWidget* Form, TDatContRecArray& RecArr, const QString& Ta
 }
 
 void FrischeEingabeVorbereiten(QWidget* Form, TDatContRecArray& RecArr, const QString& Tabelle,
-                               QTableView* UnterGrid)
+                               QTableView* UnterGrid, bool ZeigtDatensatz)
 {
-    // A character typed into an edit of an empty list started the entry: it stays.
-    auto* aktiv = qobject_cast<QLineEdit*>(Form ? Form->focusWidget() : nullptr);
+    // A character typed into an edit of an empty list started the entry: it stays. While the list
+    // shows a record, the focused edit holds that record's value (Ctrl+N right after a save or on
+    // a shown row), which the new record must not take over.
+    auto* aktiv = ZeigtDatensatz ? nullptr : qobject_cast<QLineEdit*>(Form ? Form->focusWidget() : nullptr);
     const QString gemerkt = aktiv ? aktiv->text() : QString();
     ControlsLeeren(Form, RecArr, Tabelle, nullptr, QString());
     if (aktiv && !gemerkt.isEmpty()) {
@@ -211,14 +213,14 @@ void UebergebeneWerteEintragen(QWidget* Form, TDatContRecArray& RecArr, const QS
 
 bool ErsterAufrufNeu(QWidget* Form, TDatContRecArray& RecArr, const QString& Tabelle,
                      TActionQuelle& AQ, ui::ActionList* AL, QWidget* FocusControl,
-                     QTableView* UnterGrid)
+                     QTableView* UnterGrid, bool ZeigtDatensatz)
 {
     ActionStatusSetzen(AL, AQ_Neu);
     if (NeuAlsKopie || TasteGedrueckt(VK_SHIFT)) {
         NeuAlsKopie = false;
         KopieVorbereiten(Form, RecArr, Tabelle);
     } else {
-        FrischeEingabeVorbereiten(Form, RecArr, Tabelle, UnterGrid);
+        FrischeEingabeVorbereiten(Form, RecArr, Tabelle, UnterGrid, ZeigtDatensatz);
     }
     AQ = AQ_Neu;
     UebergebeneWerteEintragen(Form, RecArr, Tabelle);
@@ -311,7 +313,8 @@ bool Action_Neu(QWidget* Form, TDatContRecArray& RecArr, const QString& KopfTabe
         return false;
     }
     if (AQ != AQ_Neu)
-        return ErsterAufrufNeu(Form, RecArr, Tabelle, AQ, AL, FocusControl, UnterGrid);
+        return ErsterAufrufNeu(Form, RecArr, Tabelle, AQ, AL, FocusControl, UnterGrid,
+                               q && q->isOpen() && !q->isEmpty());
     return NeuenDatensatzSichern(Form, RecArr, KopfTabelle, Tabelle, AQ, AL, Grid);
 }
 

@@ -205,14 +205,14 @@ bool HilfeTasteAuswerten(QKeyEvent* Event, int HilfeKontext)
     return true;
 }
 
-void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modifikatoren,
-                           bool& Handled, TDatContRecArray& RecArr, TActionQuelle AQ)
+namespace {
+
+// The situation the key meets in the window; for Del also the list of the focused part.
+TTastenLage TastenLageLesen(QWidget* Form, TTaste Taste, Qt::KeyboardModifiers Modifikatoren,
+                            const TDatContRecArray& RecArr, TActionQuelle AQ, ui::ActionList** Fokussiert)
 {
     TTastenLage L;
-    L.Taste = TasteVon(Taste);
-    if (!Form || L.Taste == TTaste::Sonstige)
-        return;
-    QPointer<QWidget> fenster(Form);
+    L.Taste = Taste;
     L.Strg = Modifikatoren.testFlag(Qt::ControlModifier);
     L.Entwicklungsumgebung = EntwicklungsumgebungAktiv();
     L.AQ = AQ;
@@ -227,13 +227,37 @@ void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modif
     L.MarkierterText = MarkierterTextVorhanden(Form);
     L.GridGesperrt = GridGesperrt(Form);
     L.SuchlisteVorhanden = ALmitSuchAction(Form) != nullptr;
-    ui::ActionList* fokussiert = nullptr;
     if (L.Taste == TTaste::Entf && !L.MarkierterText && !L.GridGesperrt) {
-        fokussiert = FokussierteAL(Form, RecArr);
+        ui::ActionList* fokussiert = FokussierteAL(Form, RecArr);
         L.FokussierteListeVorhanden = fokussiert != nullptr;
+        if (Fokussiert)
+            *Fokussiert = fokussiert;
     }
+    return L;
+}
 
-    const TTastenPlan P = TastenPlan(L);
+} // namespace
+
+bool TasteVorFensterkuerzeln(QWidget* Form, int Taste, Qt::KeyboardModifiers Modifikatoren,
+                             const TDatContRecArray& RecArr, TActionQuelle AQ)
+{
+    const TTaste t = TasteVon(Taste);
+    if (!Form || t == TTaste::Sonstige)
+        return false;
+    return TastenPlan(TastenLageLesen(Form, t, Modifikatoren, RecArr, AQ, nullptr)).Verbraucht;
+}
+
+void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modifikatoren,
+                           bool& Handled, TDatContRecArray& RecArr, TActionQuelle AQ)
+{
+    const TTaste t = TasteVon(Taste);
+    if (!Form || t == TTaste::Sonstige)
+        return;
+    QPointer<QWidget> fenster(Form);
+    QWidget* aktiv = Form->focusWidget();
+    QTableView* grid = AlsGrid(aktiv);
+    ui::ActionList* fokussiert = nullptr;
+    const TTastenPlan P = TastenPlan(TastenLageLesen(Form, t, Modifikatoren, RecArr, AQ, &fokussiert));
     if (P.Verbraucht)
         Handled = true;
     if (P.FokusAbgeben && aktiv)

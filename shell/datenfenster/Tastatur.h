@@ -2,7 +2,8 @@
 // the table's state ask, Esc cancels, Del deletes, Ctrl+N starts a new record in the focused
 // list, Page Up and Page Down scroll, Ctrl+I saves a picture of the window, Ctrl+F2 and Ctrl+H
 // serve the developer. What a key does is decided over plain values (Tastenregeln); this unit
-// reads the window and carries the decision out.
+// reads the window and carries the decision out. A key it takes comes to it before any shortcut
+// of the window's actions.
 #pragma once
 
 #include "core/ShellDienste.h"
@@ -28,6 +29,12 @@ class ActionList;
 // the window's head table.
 void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modifikatoren,
                            bool& Handled, TDatContRecArray& RecArr, TActionQuelle AQ);
+
+// True when the shared handler takes the key where the focus now is (as FormShortCutAuswerten
+// would consume it): the key then goes to it before any shortcut of the window's actions, so that
+// a head action's Ctrl+N, say, does not start a new head while the focus is in a line list.
+bool TasteVorFensterkuerzeln(QWidget* Form, int Taste, Qt::KeyboardModifiers Modifikatoren,
+                             const TDatContRecArray& RecArr, TActionQuelle AQ);
 
 // F1 without a modifier opens the window's help page of that context, as far as the program has
 // help; a window without a page (0) leaves F1 alone. True when the key was taken.

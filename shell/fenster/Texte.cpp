@@ -295,8 +295,12 @@ void TFTexte::NachGridKlick(const TDatenfensterTabelle& T)
 bool TFTexte::eventFilter(QObject* Objekt, QEvent* Event)
 {
     // While the editor has the focus its keys are its own: the shared keys of the data windows
-    // (Enter, Esc, Ctrl+I for the window's picture ...) would take them from the text.
-    if (Objekt != ui->RE_Texte)
+    // (Enter, Esc, Ctrl+I for the window's picture ...) would take them from the text. Ctrl+N
+    // means nothing in a text: it starts a new text here as in every other field.
+    const bool StrgN = (Event->type() == QEvent::KeyPress || Event->type() == QEvent::ShortcutOverride)
+                       && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_N
+                       && static_cast<QKeyEvent*>(Event)->modifiers() == Qt::ControlModifier;
+    if (Objekt != ui->RE_Texte || StrgN)
         return TDatenfensterForm::eventFilter(Objekt, Event);
     if (Event->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(Event);

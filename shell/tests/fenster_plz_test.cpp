@@ -241,6 +241,74 @@ TEST_F(PostleitzahlenTest, VorhandenePostleitzahlWirdAbgelehnt)
     EXPECT_EQ(f->ui.E_Ort->text(), u"Kassel-Mitte"_s);
 }
 
+// Ctrl+N pressed in a place that shows a stored record's value starts a record with that field
+// empty: right after a save by keyboard, and on a row clicked in the list. What the user then
+// types is the new place alone, and the record shown before stays as it was stored.
+TEST_F(PostleitzahlenTest, StrgNImFeldBeginntOhneDenGezeigtenWert)
+{
+    TF_Postleitzahlen* f = Oeffnen();
+    // Saved by Ctrl+N in the place itself; the list then shows Dresden.
+    korv::test::Klicken(f->ui.Bneu);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu);
+    korv::test::Tippen(u"01067"_s);
+    korv::test::Klicken(f->ui.E_Ort);
+    korv::test::Tippen(u"Dresden"_s);
+    korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Abbrechen) << Meldungen().join(u'|').toStdString();
+
+    const struct {
+        const char* Fall;
+        QString Zeile; // the code of the row clicked first; none: right after the save
+        QString Gezeigt;
+        QString Code;
+        QString Ort;
+    } Faelle[] = {
+        {"gleich nach dem Speichern", QString(), u"Dresden"_s, u"04109"_s, u"Leipzig"_s},
+        {"auf der geklickten Zeile", u"80331"_s, u"München"_s, u"80333"_s, u"Maxvorstadt"_s},
+    };
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        if (!c.Zeile.isEmpty())
+            korv::test::ZelleKlicken(f->ui.DBG_Postleitzahlen, GridCodes(f).indexOf(c.Zeile));
+        korv::test::Klicken(f->ui.E_Ort);
+        ASSERT_EQ(f->ui.E_Ort->text(), c.Gezeigt);
+        korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+        EXPECT_EQ(f->ui.E_Ort->text(), QString());
+        EXPECT_EQ(f->ui.E_PLZ->text(), QString());
+        korv::test::Tippen(c.Ort);
+        korv::test::Klicken(f->ui.E_PLZ);
+        korv::test::Tippen(c.Code);
+        korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(f->Kopf().AQ, AQ_Abbrechen) << Meldungen().join(u'|').toStdString();
+    }
+    EXPECT_EQ(Gespeichert(), (QStringList{u"1067|Dresden|NULL"_s, u"4109|Leipzig|NULL"_s, u"34117|Kassel|HE"_s,
+                                          u"80331|München|BY"_s, u"80333|Maxvorstadt|NULL"_s}));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+// In an empty list the first key typed into an edit starts the record and stays in it, with
+// every key after it; Ctrl+N there then saves what was typed.
+TEST_F(PostleitzahlenTest, ErsteTasteInDerLeerenListeBleibt)
+{
+    db().exec(u"DELETE FROM POSTLEITZAHLEN"_s);
+    TF_Postleitzahlen* f = Oeffnen();
+    // The empty list opens in search entry, which the user leaves first.
+    korv::test::Klicken(f->ui.E_Ort);
+    korv::test::Taste(Qt::Key_Escape);
+    ASSERT_NE(f->Kopf().AQ, AQ_Suchen);
+    korv::test::Klicken(f->ui.E_Ort);
+    korv::test::Tippen(u"Fulda"_s);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(f->ui.E_Ort->text(), u"Fulda"_s);
+    korv::test::Klicken(f->ui.E_PLZ);
+    korv::test::Tippen(u"36037"_s);
+    korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(f->Kopf().AQ, AQ_Abbrechen) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Gespeichert(), QStringList{u"36037|Fulda|NULL"_s});
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
 // The window's main menu: the record actions, the program version, and the label items.
 TEST_F(PostleitzahlenTest, Hauptmenue)
 {

@@ -1,6 +1,7 @@
 // The texts window worked as its user works it, on a database with the whole schema: a rich text
 // typed with Ctrl+B, Ctrl+I and Ctrl+U, saved as RTF and read back with its formats and umlauts;
-// versions per area and name; the editor keeping its keys from the shared key handling; rich-text
+// versions per area and name; the editor keeping its keys from the shared key handling, but for
+// Ctrl+N, which starts and saves a new text there as in every field; rich-text
 // files loaded, refused when unreadable and saved under the ".rtf" ending; the text of a clicked
 // row on the clipboard; the window opened from the dispatcher.
 #include "shell/tests/schema_fixture.h"
@@ -15,6 +16,7 @@
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/fenster/Texte.h"
+#include "tests/support/Bedienung.h"
 #include "tests/support/FileMode.h"
 
 #include <QApplication>
@@ -285,6 +287,31 @@ TEST_F(TexteTest, StrgBIUSchaltenFormatUm)
     EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
     EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
     Klicken(f, "Babbrechen");
+}
+
+// Ctrl+N in the editor of a shown text starts a new text with an empty editor (it once started a
+// change of the shown one); written, Ctrl+N there saves it as the next version.
+TEST_F(TexteTest, StrgNImEditorBeginntUndSpeichertEinenNeuenText)
+{
+    db().exec(uR"(INSERT INTO TEXTE ("TXT_ID", "TXT_Bereich", "TXT_Bezeichnung", "TXT_Version", "TXT_Text")
+                  VALUES (1, 'Aufträge', 'brief', 2, '{\rtf1 Guten Tag}'))"_s);
+    TFTexte* f = Oeffnen();
+    ZeileWaehlen(f, 1);
+    korv::test::Klicken(Editor(f));
+    korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_TRUE(Editor(f)->document()->isEmpty()) << Editor(f)->toPlainText().toStdString();
+    BereichWaehlen(f, u"Aufträge"_s);
+    NameTippen(f, u"brief"_s);
+    korv::test::Klicken(Editor(f));
+    korv::test::Tippen(u"Hallo"_s);
+    korv::test::Taste(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_EQ(Zeilen(uR"(SELECT "TXT_Bezeichnung", "TXT_Version" FROM TEXTE ORDER BY "TXT_Version")"_s),
+              (QStringList{u"brief|2"_s, u"brief|3"_s}));
+    EXPECT_EQ(report::rtfToPlainText(GespeicherterText(1)).trimmed(), u"Guten Tag"_s);
+    EXPECT_EQ(report::rtfToPlainText(GespeicherterText(IdVon(u"brief"_s, 3))).trimmed(), u"Hallo"_s);
+    EXPECT_TRUE(dialoge->asked().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
 // The next version of an area and name follows the largest stored one; the names offered for
