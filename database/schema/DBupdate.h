@@ -26,10 +26,13 @@ struct DBupdateDienste {
     // The connection's parameters as "Name=Wert" lines for the closing log line, without the
     // password (unset: those of FDatConn, else database and user of the SQL layer's connection).
     std::function<QString()> VerbindungsParameterText;
-    // Called before each committing step of a table rebuild with the step's name and table;
-    // tests end the process there to check that every moment can be resumed. Unset in the
-    // program.
-    std::function<void(const QString& Schritt, const QString& Tabelle)> UmbauSchritt;
+    // Called at the marks of each committing step of a table rebuild with the step's name and
+    // table: where it begins, where its commit begins once its statements ran (for the steps
+    // that run them in a transaction of their own; the engine commits the others' single
+    // statement itself), and where it ended, committed or failed. Tests end the process at and
+    // between these marks to check that every moment can be resumed. Unset in the program.
+    enum class UmbauMarke { Beginn, Commit, Ende };
+    std::function<void(UmbauMarke, const QString& Schritt, const QString& Tabelle)> UmbauSchritt;
 };
 inline DBupdateDienste DBupdateHooks;
 

@@ -1,11 +1,16 @@
 // A separate process for the fault tests of the database layer: the tests start it, let it work
 // on a real database and kill it (SIGKILL) at a chosen moment, or let several of it write at once.
 //
-//   database_testkind umbau <datenbank> [<schritt>]
-//       Brings the database's tables into line with the dictionary. Before each committing step
-//       of a table rebuild it prints "SCHRITT <nr> <ms> <name> <tabelle>"; at step <schritt> it
-//       kills itself before the step runs. At the end what the user would be told ("HINWEIS
-//       <text>") and "ENDE 1" (all tables in line) or "ENDE 0".
+//   database_testkind umbau <datenbank> [<schritt> <marke> <nach_us>]
+//       Brings the database's tables into line with the dictionary. First "STAND <tabellen>", the
+//       tables as it found them: each "NAME" or "NAME=<comment>" (the marks of a rebuild), by
+//       name. Then the marks of each committing step of a table rebuild, <us> microseconds since
+//       the start: "SCHRITT <nr> <us> <name> <tabelle>" and "STAND <tabellen>" where the step
+//       begins, "COMMIT <nr> <us>" where its commit begins, "FERTIG <nr> <us>" where it ended. At
+//       step <schritt> it kills itself (SIGKILL) <nach_us> microseconds after its mark <marke>
+//       ("beginn" or "commit"), from a thread of its own while the step works on. At the end what
+//       the user would be told ("HINWEIS <text>") and "ENDE 1 <us>" (all tables in line) or
+//       "ENDE 0 <us>".
 //   database_testkind kontakte <datenbank> <passwort> <anzahl> <name>
 //       Opens the contacts window, prints "BEREIT", waits for a line on stdin, then saves <anzahl>
 //       new contacts "<name>-<i>" one after the other as the user does, and prints
@@ -47,7 +52,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 using namespace korv;
 
@@ -55,9 +62,30 @@ namespace {
 
 using test::KindAusgeben;
 
+// The user tables, with the comment of those that have one, sorted by name. Only the system
+// tables are read: a table half dropped by a kill must not be touched.
+QString TabellenStand(data::Connection& c)
+{
+    return test::queryRows(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || COALESCE('=' || TRIM(CAST(RDB$DESCRIPTION "
+                                             "AS VARCHAR(200))), '') FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                                             "AND RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME"))
+        .join(u' ');
+}
+
+// Ends the process now, or NachUs microseconds from now while this thread works on.
+void Toeten(qint64 NachUs)
+{
+    if (NachUs <= 0)
+        std::raise(SIGKILL);
+    std::thread([NachUs] {
+        std::this_thread::sleep_for(std::chrono::microseconds(NachUs));
+        std::raise(SIGKILL);
+    }).detach();
+}
+
 int Umbau(const QStringList& a)
 {
-    if (a.size() < 1)
+    if (a.size() != 1 && a.size() != 4)
         return 2;
     data::Connection c;
     data::ConnectionParams p;
@@ -67,21 +95,36 @@ int Umbau(const QStringList& a)
     FeldRecordsErzeugen();
     SQLDatenbankSetzen(&c);
     DatenOrdnerLokal = QFileInfo(a[0]).absolutePath();
-    const int Ende = a.size() > 1 ? a[1].toInt() : -1;
-    int Nr = 0;
+    const int ZielSchritt = a.size() > 1 ? a[1].toInt() : -1;
+    const auto ZielMarke = a.size() > 2 && a[2] == QStringLiteral("commit") ? DBupdateDienste::UmbauMarke::Commit
+                                                                          : DBupdateDienste::UmbauMarke::Beginn;
+    const qint64 NachUs = a.size() > 3 ? a[3].toLongLong() : 0;
     QElapsedTimer Uhr;
     Uhr.start();
-    DBupdateHooks.UmbauSchritt = [&](const QString& Name, const QString& Tabelle) {
-        KindAusgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Uhr.elapsed()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
-        if (Nr++ == Ende)
-            std::raise(SIGKILL);
+    const auto Us = [&] { return Uhr.nsecsElapsed() / 1000; };
+    KindAusgeben(QStringLiteral("STAND ") + TabellenStand(c));
+    int Nr = -1;
+    bool Scharf = false;
+    DBupdateHooks.UmbauSchritt = [&](DBupdateDienste::UmbauMarke Marke, const QString& Name, const QString& Tabelle) {
+        using M = DBupdateDienste::UmbauMarke;
+        if (Marke == M::Beginn) {
+            ++Nr;
+            KindAusgeben(QStringLiteral("STAND ") + TabellenStand(c));
+            KindAusgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Us()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
+        } else {
+            KindAusgeben(QStringLiteral("%1 %2 %3").arg(Marke == M::Commit ? QStringLiteral("COMMIT") : QStringLiteral("FERTIG")).arg(Nr).arg(Us()));
+        }
+        if (Nr == ZielSchritt && Marke == ZielMarke && !Scharf) {
+            Scharf = true;
+            Toeten(NachUs);
+        }
     };
     ui::ScriptedDialogs Dialoge;
     QStringList Hinweise;
     const bool Ok = SchemaAngleichen(&Hinweise);
     for (const QString& h : Hinweise)
         KindAusgeben(QStringLiteral("HINWEIS ") + h);
-    KindAusgeben(QStringLiteral("ENDE %1 %2").arg(Ok ? 1 : 0).arg(Uhr.elapsed()));
+    KindAusgeben(QStringLiteral("ENDE %1 %2").arg(Ok ? 1 : 0).arg(Us()));
     SQLDatenbankSetzen(nullptr);
     c.close();
     return 0;
