@@ -37,6 +37,7 @@
 #include "platform/data/Transaction.h"
 #include "platform/dialog/DialogService.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <iterator>
@@ -539,16 +540,24 @@ bool UnlesbareHaltetabelle(const QString& T, const QString& H, const QString& Ma
     return false;
 }
 
+// A holding table whose drop was killed while it committed after its rows had arrived in the
+// table (or that never held any): it holds nothing, and the engine cannot touch it again.
+bool LeererRest(const QString& H)
+{
+    const QString Marke = Markierung(H);
+    return Marke != MarkeKopieVollstaendig && Marke != MarkeTabelleNeu && HalbGeloescht(H);
+}
+
 // Brings a holding table left by an earlier run to an end, from the state its mark records.
-// True when it is gone afterwards, so that the table may be rebuilt again.
+// True when it is gone afterwards or an empty remnant (which a later rebuild passes by), so that
+// the table may be rebuilt again.
 bool HaltetabelleAufraeumen(const QString& T, const QString& H)
 {
     const QString Marke = Markierung(H);
     if (HalbGeloescht(H)) {
         if (Marke == MarkeKopieVollstaendig || Marke == MarkeTabelleNeu)
             return UnlesbareHaltetabelle(T, H, Marke, u"Zeigerseiten fehlen"_s);
-        // Its drop was interrupted after its rows had arrived in the table (or it never held
-        // any): the remnant holds nothing and is left alone, as it cannot be touched.
+        // The remnant is left alone, as it cannot be touched.
         FehlerDBupdate(u"Die Hilfstabelle "_s + H + u" wurde nur teilweise gelöscht und bleibt als leerer Rest stehen."_s);
         return true;
     }
@@ -584,11 +593,10 @@ bool HaltetabellenAufraeumen(const QStringList& Tabellen)
 {
     bool Ok = true;
     const QStringList Vorhanden = data::tableNames(SQLVerbindungOffen());
-    for (const QString& T : Tabellen) {
-        const QString H = u"TEMP_"_s + T;
-        if (Vorhanden.contains(H) && !HaltetabelleAufraeumen(T, H))
-            Ok = false;
-    }
+    for (const QString& T : Tabellen)
+        for (const QString& H : Vorhanden)
+            if (IstHaltetabelle(H, T) && !HaltetabelleAufraeumen(T, H))
+                Ok = false;
     return Ok;
 }
 
@@ -814,8 +822,12 @@ bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabell
         return false;
     }
     LogDBupdate(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Sql, 2);
-    // In the transaction open on the connection, if there is one.
+    // In the transaction open on the connection, if there is one, else in one of its own.
     const auto Anlegen = [&](QString& m) {
+        if (!SQLVerbindungOffen().activeTransaction()) {
+            int i = 0;
+            return InEinerTransaktion({Sql}, i, m);
+        }
         try {
             SQLVerbindungOffen().execute(Sql);
             return true;
@@ -955,11 +967,33 @@ bool TabelleAktuellPruefen(const QString& T)
     return IstAktuell;
 }
 
+QString HaltetabellenName(const QString& Tabelle, const QStringList& Reste)
+{
+    QString H = u"TEMP_"_s + Tabelle;
+    for (int n = 2; Reste.contains(H); ++n)
+        H = u"TEMP_"_s + QString::number(n) + u'_' + Tabelle;
+    return H;
+}
+
+bool IstHaltetabelle(const QString& Name, const QString& Tabelle)
+{
+    // In front of the table's name: "TEMP_", or "TEMP_", a number and "_".
+    return Name.endsWith(Tabelle)
+           && QRegularExpression(u"^TEMP_([0-9]+_)?$"_s).match(Name.chopped(Tabelle.size())).hasMatch();
+}
+
 bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quelle)
 {
     LogDBupdate(u"(FB 3)  Tabelle neu erzeugen und DatenUebernehmen. "_s, 2);
     const bool MitQuelle = TextNichtLeer(Quelle) && TabelleExistiert(Quelle);
-    const QString H = MitQuelle ? Quelle : u"TEMP_"_s + T;
+    // Without a source the rows go through a holding table, past the empty remnants of earlier
+    // ones that the engine cannot drop.
+    QStringList Reste;
+    if (!MitQuelle)
+        for (const QString& n : data::tableNames(SQLVerbindungOffen()))
+            if (IstHaltetabelle(n, T) && LeererRest(n))
+                Reste << n;
+    const QString H = MitQuelle ? Quelle : HaltetabellenName(T, Reste);
     LogDBupdate(u"Tabelle neu erzeugen. Quell-Tabelle "_s + H + (MitQuelle ? u" existiert."_s : u" existiert nicht."_s), 2);
 
     if (MitQuelle) {

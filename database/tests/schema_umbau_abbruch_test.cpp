@@ -1,7 +1,7 @@
 // A table rebuild killed at every step: a separate process runs the upgrade on a copy of one
 // prepared database and kills itself (SIGKILL) before each committing step of a rename and of a
-// rebuild, and in the middle of each (a CREATE TABLE at several moments of it, a drop as its commit
-// begins and within that commit); the next start must finish the upgrade with every row.
+// rebuild and within each (a copy in the middle of its statement, every step in its commit, a
+// drop also as its commit begins); the next start must finish the upgrade with every row.
 #include "database/tests/schema_fixture.h"
 #include "database/tests/schema_vorlage.h"
 
@@ -219,15 +219,16 @@ protected:
     void SetUp() override { FeldRecordsErzeugen(); }
     void TearDown() override { SQLDatenbankSetzen(nullptr); }
 
-    // Every step killed before it runs and in its middle, timed from its marks in an undisturbed
-    // run: a CREATE TABLE at several moments of it, so that one of them falls into the commit the
-    // engine makes of it; a drop in the middle of its commit. A kill at a mark itself (before a
-    // step; as a drop's statement has run and its commit begins) must land there: that mark is
-    // the last one written, and the next start finds the tables as they were where the step
-    // began, its commit not come through. A timed kill may fall later on a busy machine; the next
-    // start must cope wherever it fell.
-    // Nur: the steps to kill (all when empty). AmCommit: a drop also killed as its commit begins.
-    void JedenSchrittAbbrechen(const Vorlage& v, bool AuchVorher, bool AmCommit, const QStringList& Nur = {})
+    // Every step killed before it runs and within its commit, as the commit, with every other page
+    // of it written, is about to record the transaction as committed; a drop also as its
+    // statement has run and its commit begins; a copy in the middle of its statement, timed from
+    // an undisturbed run. A kill at a mark must land there: the last mark written is the one of
+    // that step, and the next start finds the tables as they were where the step began, its
+    // commit not come through. A timed kill may fall later on a busy machine; the next start
+    // must cope wherever it fell.
+    // Nur: the steps to kill (all when empty). Genau: every step killed within its commit and a
+    // drop also as its commit begins (else only the drops, within their commits).
+    void JedenSchrittAbbrechen(const Vorlage& v, bool AuchVorher, bool Genau, const QStringList& Nur = {})
     {
         TempDir d;
         ASSERT_TRUE(QDir().mkpath(d.path() + "/ungestoert"));
@@ -256,22 +257,17 @@ protected:
             if (!Nur.isEmpty() && !Nur.contains(Muster.Schritte[s]))
                 continue;
             const QString& Name = Muster.Schritte[s];
-            const qint64 Dauer = Muster.Fertig[s] - Muster.Beginn[s];
+            ASSERT_GE(Muster.Commit[s], 0) << Name.toStdString();
+            const bool Loeschen = Name.contains("löschen");
             QList<Moment> Momente;
             if (AuchVorher)
                 Momente << Moment{"vor", {s, QStringLiteral("beginn"), 0}, true};
-            if (Name.contains("anlegen")) {
-                for (const double Anteil : {0.125, 0.25, 0.5})
-                    Momente << Moment{"nach " + std::to_string(Anteil) + " in", {s, QStringLiteral("beginn"), qint64(Dauer * Anteil)}};
-            } else if (Name.contains("löschen")) {
-                ASSERT_GE(Muster.Commit[s], 0) << Name.toStdString();
-                if (AmCommit)
-                    Momente << Moment{"am Commit von", {s, QStringLiteral("commit"), 0}, true};
-                Momente << Moment{"in der Mitte des Commits von",
-                                  {s, QStringLiteral("commit"), (Muster.Fertig[s] - Muster.Commit[s]) / 2}};
-            } else {
-                Momente << Moment{"in der Mitte von", {s, QStringLiteral("beginn"), Dauer / 2}};
-            }
+            if (Loeschen && Genau)
+                Momente << Moment{"am Commit von", {s, QStringLiteral("commit"), 0}, true};
+            if (Loeschen || Genau)
+                Momente << Moment{"vor dem Festschreiben von", {s, QStringLiteral("festschreiben"), 0}, true};
+            if (!Loeschen && !Name.contains("anlegen"))
+                Momente << Moment{"in der Mitte von", {s, QStringLiteral("beginn"), (Muster.Commit[s] - Muster.Beginn[s]) / 2}};
             for (int m = 0; m < Momente.size(); ++m) {
                 const Abbruch& Wo = Momente[m].Wo;
                 // A folder per run: the run's log lies beside its database.
@@ -292,7 +288,7 @@ protected:
                 QString Vorgefunden;
                 NaechsterStartPruefen(Datei, v, Moment, Muster.Schritte.value(Getroffen).contains("löschen"), &Vorgefunden);
                 if (Momente[m].Genau) {
-                    EXPECT_EQ(l.LetzteMarke, (Wo.Marke == "commit" ? QStringLiteral("COMMIT %1") : QStringLiteral("SCHRITT %1")).arg(s));
+                    EXPECT_EQ(l.LetzteMarke, (Wo.Marke == "beginn" ? QStringLiteral("SCHRITT %1") : QStringLiteral("COMMIT %1")).arg(s));
                     EXPECT_EQ(Vorgefunden, Muster.Staende[s]);
                 }
                 QFile::remove(Datei);
@@ -301,8 +297,8 @@ protected:
     }
 };
 
-// Many rows on the move: in the middle of the two copies and of the two drops that follow them
-// (the small table below is killed at every moment). Thirty thousand rows make each copy last long
+// Many rows on the move: in the middle of the two copies, and the two drops that follow them in
+// their commits (the small table below is killed at every moment). Thirty thousand rows make each copy last long
 // enough for its kill to land inside it, and the next start runs the copy or the table's drop
 // again, just as with a hundred thousand; more rows only make every run longer.
 TEST_F(UmbauAbbruch, DreissigtausendZeilenUeberlebenDieAbbruecheBeimKopierenUndLoeschen)
@@ -314,12 +310,73 @@ TEST_F(UmbauAbbruch, DreissigtausendZeilenUeberlebenDieAbbruecheBeimKopierenUndL
                            "Zeilen_zurückkopieren FELGEN", "Haltetabelle_löschen TEMP_FELGEN"});
 }
 
-// A small table killed before every step, in the middle of each and as each drop's commit begins.
+// A small table killed before every step, within each and as each drop's commit begins.
 TEST_F(UmbauAbbruch, KleineTabelleUeberlebtJedenAbbruch)
 {
     Vorlage v;
     VorlageAnlegen(v, 3000, 200);
     JedenSchrittAbbrechen(v, true, true);
+}
+
+// A kill while the drop of the holding table commits, its pages freed but the commit not yet
+// recorded, leaves the holding table named but without its pages: a remnant the engine can
+// neither read nor drop, which stays. It must not stop a later rebuild of the table, which goes
+// through another holding table then, on that start and on every later one.
+TEST_F(UmbauAbbruch, RestDerHaltetabelleHaeltEinenSpaeterenUmbauNichtAuf)
+{
+    Vorlage v;
+    VorlageAnlegen(v, 300, 20);
+    TempDir d;
+    const QString Datei = d.path() + "/k.fdb";
+    ASSERT_TRUE(QFile::copy(v.db->filePath(), Datei));
+    const Lauf Abgebrochen = Umbauen(Datei, {8, QStringLiteral("festschreiben"), 0});
+    ASSERT_EQ(Abgebrochen.Schritte.value(8), "Haltetabelle_löschen TEMP_FELGEN") << Abgebrochen.Ausgabe.toStdString();
+    ASSERT_TRUE(Abgebrochen.Getoetet);
+    NaechsterStartPruefen(Datei, v, "Start nach dem Abbruch", true);
+
+    const auto Verbinden = [](data::Connection& c, const QString& Datei) {
+        data::ConnectionParams p;
+        p.database = Datei;
+        c.setParams(p);
+        c.open();
+    };
+    // The remnant; and FELGEN gets a column the dictionary does not know, so that the next start
+    // rebuilds it.
+    {
+        data::Connection c;
+        Verbinden(c, Datei);
+        ASSERT_TRUE(data::tableNames(c).contains("TEMP_FELGEN"));
+        ASSERT_TRUE(OhneZeigerseiten(c, "TEMP_FELGEN"));
+        c.execute("ALTER TABLE FELGEN ADD \"FLG_Alt\" VARCHAR(10)");
+        c.close();
+    }
+    for (const bool Umbau : {true, false}) {
+        SCOPED_TRACE(Umbau ? "Umbau" : "Start danach");
+        const Lauf l = Umbauen(Datei);
+        ASSERT_FALSE(l.Getoetet) << l.Ausgabe.toStdString();
+        EXPECT_TRUE(l.Ausgabe.contains("ENDE 1 ")) << l.Ausgabe.toStdString() << FehlerZeilen(Datei).toStdString();
+        EXPECT_FALSE(l.Ausgabe.contains("HINWEIS")) << l.Ausgabe.toStdString();
+        const QStringList Schritte = Umbau ? QStringList{"Haltetabelle_anlegen TEMP_2_FELGEN",
+                                                         "Kopie_in_die_Haltetabelle TEMP_2_FELGEN", "Tabelle_löschen FELGEN",
+                                                         "Tabelle_neu_anlegen FELGEN", "Zeilen_zurückkopieren FELGEN",
+                                                         "Haltetabelle_löschen TEMP_2_FELGEN"}
+                                           : QStringList{};
+        EXPECT_EQ(l.Schritte, Schritte);
+        data::Connection c;
+        Verbinden(c, Datei);
+        FelgenPruefen(c, "FELGEN", v.Zeilen);
+        bool AltDa = false;
+        for (const auto& f : data::tableColumns(c, "FELGEN"))
+            AltDa = AltDa || f.name == "FLG_Alt";
+        EXPECT_FALSE(AltDa);
+        QStringList Hilfstabellen;
+        for (const QString& t : data::tableNames(c))
+            if (t.startsWith("TEMP_"))
+                Hilfstabellen << t;
+        EXPECT_EQ(Hilfstabellen, QStringList{"TEMP_FELGEN"});
+        EXPECT_TRUE(OhneZeigerseiten(c, "TEMP_FELGEN"));
+        c.close();
+    }
 }
 
 } // namespace

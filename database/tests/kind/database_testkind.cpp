@@ -8,9 +8,11 @@
 //       the start: "SCHRITT <nr> <us> <name> <tabelle>" and "STAND <tabellen>" where the step
 //       begins, "COMMIT <nr> <us>" where its commit begins, "FERTIG <nr> <us>" where it ended. At
 //       step <schritt> it kills itself (SIGKILL) <nach_us> microseconds after its mark <marke>
-//       ("beginn" or "commit"), from a thread of its own while the step works on. At the end what
-//       the user would be told ("HINWEIS <text>") and "ENDE 1 <us>" (all tables in line) or
-//       "ENDE 0 <us>".
+//       ("beginn" or "commit"), from a thread of its own while the step works on; with the mark
+//       "festschreiben" as the step's commit, after its mark, is about to write the state of its
+//       transaction (the engine's last write of a commit: every other page of it is written).
+//       At the end what the user would be told ("HINWEIS <text>") and "ENDE 1 <us>" (all tables
+//       in line) or "ENDE 0 <us>".
 //   database_testkind kontakte <datenbank> <passwort> <anzahl> <name>
 //       Opens the contacts window, prints "BEREIT", waits for a line on stdin, then saves <anzahl>
 //       new contacts "<name>-<i>" one after the other as the user does, and prints
@@ -52,9 +54,21 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <thread>
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
+#include <unistd.h>
 
 using namespace korv;
 
@@ -83,6 +97,66 @@ void Toeten(qint64 NachUs)
     }).detach();
 }
 
+// The kill as a commit is recorded. Every page write of the process (pwrite64, in any of the
+// engine's threads) is caught by a seccomp filter and made again by the handler below, with a
+// sixth argument that the filter lets through. Once armed with a transaction, the handler ends
+// the process instead of writing the page of the transaction inventory that records that
+// transaction as committed: every other page of its commit is written by then. (A page of the
+// inventory may also be written earlier in the commit, with the states of other transactions.)
+constexpr unsigned long Durchlass = 0x4b4f5256;
+constexpr unsigned char SeitentypTransaktionen = 3; // a page's first byte is its type ...
+constexpr std::size_t SeitennummerBei = 12;         // ... and at this offset its number stands
+constexpr std::size_t ZustaendeBei = 20;            // an inventory page: two bits per transaction
+constexpr int Festgeschrieben = 3;
+std::atomic<bool> Festschreiben{false};
+std::atomic<long long> FestschreibenTransaktion{0};
+std::atomic<unsigned> FestschreibenSeite{0};
+
+void SeitenschreibenAbfangen(int, siginfo_t*, void* Kontext)
+{
+    greg_t* r = static_cast<ucontext_t*>(Kontext)->uc_mcontext.gregs;
+    const auto* Seite = reinterpret_cast<const unsigned char*>(r[REG_RSI]);
+    const auto Groesse = static_cast<std::size_t>(r[REG_RDX]);
+    if (Festschreiben.load() && Groesse > ZustaendeBei && Seite[0] == SeitentypTransaktionen) {
+        unsigned Nummer = 0;
+        std::memcpy(&Nummer, Seite + SeitennummerBei, sizeof Nummer);
+        const auto ProSeite = static_cast<long long>((Groesse - ZustaendeBei) * 4);
+        const long long i = FestschreibenTransaktion.load() % ProSeite;
+        if (Nummer == FestschreibenSeite.load()
+            && ((Seite[ZustaendeBei + static_cast<std::size_t>(i / 4)] >> ((i % 4) * 2)) & 3) == Festgeschrieben)
+            ::syscall(SYS_kill, ::getpid(), SIGKILL);
+    }
+    const int Fehler = errno;
+    const long n = ::syscall(SYS_pwrite64, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10], Durchlass);
+    r[REG_RAX] = n < 0 ? -errno : n;
+    errno = Fehler;
+}
+
+bool SeitenschreibenUeberwachen()
+{
+    struct sigaction sa {};
+    sa.sa_sigaction = SeitenschreibenAbfangen;
+    sa.sa_flags = SA_SIGINFO;
+    if (sigaction(SIGSYS, &sa, nullptr) != 0)
+        return false;
+    constexpr auto Arg4 = static_cast<unsigned>(offsetof(seccomp_data, args) + 4 * sizeof(__u64));
+    sock_filter Filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, Arg4),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(Durchlass), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+    };
+    sock_fprog Programm{static_cast<unsigned short>(std::size(Filter)), Filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &Programm) == 0;
+}
+
 int Umbau(const QStringList& a)
 {
     if (a.size() != 1 && a.size() != 4)
@@ -96,9 +170,14 @@ int Umbau(const QStringList& a)
     SQLDatenbankSetzen(&c);
     DatenOrdnerLokal = QFileInfo(a[0]).absolutePath();
     const int ZielSchritt = a.size() > 1 ? a[1].toInt() : -1;
-    const auto ZielMarke = a.size() > 2 && a[2] == QStringLiteral("commit") ? DBupdateDienste::UmbauMarke::Commit
+    const bool VorFestschreiben = a.size() > 2 && a[2] == QStringLiteral("festschreiben");
+    const auto ZielMarke = a.size() > 2 && a[2] != QStringLiteral("beginn") ? DBupdateDienste::UmbauMarke::Commit
                                                                           : DBupdateDienste::UmbauMarke::Beginn;
     const qint64 NachUs = a.size() > 3 ? a[3].toLongLong() : 0;
+    if (VorFestschreiben && !SeitenschreibenUeberwachen()) {
+        KindAusgeben(QStringLiteral("FEHLER Seitenschreiben nicht überwacht"));
+        return 1;
+    }
     QElapsedTimer Uhr;
     Uhr.start();
     const auto Us = [&] { return Uhr.nsecsElapsed() / 1000; };
@@ -112,11 +191,23 @@ int Umbau(const QStringList& a)
             KindAusgeben(QStringLiteral("STAND ") + TabellenStand(c));
             KindAusgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Us()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
         } else {
-            KindAusgeben(QStringLiteral("%1 %2 %3").arg(Marke == M::Commit ? QStringLiteral("COMMIT") : QStringLiteral("FERTIG")).arg(Nr).arg(Us()));
+        KindAusgeben(QStringLiteral("%1 %2 %3").arg(Marke == M::Commit ? QStringLiteral("COMMIT") : QStringLiteral("FERTIG")).arg(Nr).arg(Us()));
         }
         if (Nr == ZielSchritt && Marke == ZielMarke && !Scharf) {
             Scharf = true;
-            Toeten(NachUs);
+            if (VorFestschreiben) {
+                // Asked within the step's transaction, which is still open at its commit mark.
+                const qint64 t = c.selectValue(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toLongLong();
+                const qint64 ProSeite = (c.selectValue(QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toLongLong()
+                                         - qint64(ZustaendeBei)) * 4;
+                FestschreibenTransaktion = t;
+                FestschreibenSeite = c.selectValue(QStringLiteral("SELECT RDB$PAGE_NUMBER FROM RDB$PAGES WHERE "
+                                                                  "RDB$PAGE_TYPE = 3 AND RDB$PAGE_SEQUENCE = %1")
+                                                       .arg(t / ProSeite))
+                                         .toUInt();
+                Festschreiben = true;
+            } else
+                Toeten(NachUs);
         }
     };
     ui::ScriptedDialogs Dialoge;
