@@ -37,6 +37,7 @@
 #include "platform/data/Transaction.h"
 #include "platform/dialog/DialogService.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <iterator>
@@ -51,6 +52,8 @@ namespace {
 
 const QString Strich = u"------------------------------------------"_s;
 
+class TUmbauSchritt;
+
 // What one run of SchemaAngleichen carries from step to step.
 struct TAngleichLauf {
     // What the user is told at the end of the run (holding tables that could not be read or
@@ -60,8 +63,40 @@ struct TAngleichLauf {
     // rows). Set by TabelleAktuellPruefen, emptied at the start of every table's property check;
     // the rebuild that follows gives the field the value 1 in every copied row.
     QString LeerHinzugefuegtesKeyFeld;
+    // The committing step of a rebuild under way, whose commit InEinerTransaktion announces.
+    const TUmbauSchritt* OffenerSchritt = nullptr;
 };
 TAngleichLauf Lauf;
+
+// A committing step of a table rebuild, for as long as the object lives: announced to the test
+// hook where it begins, where its commit begins (InEinerTransaktion) and where it ended.
+class TUmbauSchritt {
+public:
+    TUmbauSchritt(const QString& Name, const QString& Tabelle)
+        : Name_(Name)
+        , Tabelle_(Tabelle)
+    {
+        Melden(DBupdateDienste::UmbauMarke::Beginn);
+        Lauf.OffenerSchritt = this;
+    }
+    ~TUmbauSchritt()
+    {
+        Lauf.OffenerSchritt = nullptr;
+        Melden(DBupdateDienste::UmbauMarke::Ende);
+    }
+    TUmbauSchritt(const TUmbauSchritt&) = delete;
+    TUmbauSchritt& operator=(const TUmbauSchritt&) = delete;
+
+    void Melden(DBupdateDienste::UmbauMarke Marke) const
+    {
+        if (DBupdateHooks.UmbauSchritt)
+            DBupdateHooks.UmbauSchritt(Marke, Name_, Tabelle_);
+    }
+
+private:
+    QString Name_;
+    QString Tabelle_;
+};
 
 QString Flag(bool b)
 {
@@ -223,6 +258,8 @@ bool InEinerTransaktion(const QStringList& Anweisungen, int& FehlerIndex, QStrin
             c.execute(Anweisungen.at(i));
         }
         FehlerIndex = static_cast<int>(Anweisungen.size());
+        if (Lauf.OffenerSchritt)
+            Lauf.OffenerSchritt->Melden(DBupdateDienste::UmbauMarke::Commit);
         tx.commit();
         FehlerIndex = -1;
         return true;
@@ -245,12 +282,6 @@ void Hinweis(const QString& Text)
     FehlerDBupdate(Text);
     if (Lauf.Benutzerhinweise && !Lauf.Benutzerhinweise->contains(Text))
         Lauf.Benutzerhinweise->append(Text);
-}
-
-void Schritt(const QString& Name, const QString& Tabelle)
-{
-    if (DBupdateHooks.UmbauSchritt)
-        DBupdateHooks.UmbauSchritt(Name, Tabelle);
 }
 
 QString Markierung(const QString& Tabelle)
@@ -287,10 +318,14 @@ bool ZeilenKopieren(const QString& Quelle, const QString& Ziel, const KopierFeld
         Anweisungen << Insert;
     }
     Anweisungen << MarkierungSQL(MarkTabelle, Marke);
-    Schritt(SchrittName, Ziel);
     int i = 0;
     QString Meldung;
-    if (!InEinerTransaktion(Anweisungen, i, Meldung)) {
+    bool Ok = false;
+    {
+        const TUmbauSchritt s(SchrittName, Ziel);
+        Ok = InEinerTransaktion(Anweisungen, i, Meldung);
+    }
+    if (!Ok) {
         FehlerDBupdate(u"Insert hat nicht funktioniert("_s + FehlerNr + u"): "_s + Insert + u"\r\n"_s + Meldung);
         return false;
     }
@@ -364,9 +399,13 @@ bool KopierteTabelleLoeschen(const QString& Tabelle, const QString& SchrittName)
 {
     const QString Drop = u"DROP TABLE "_s + Q(Tabelle) + u";"_s;
     LogDBupdate(u"(FB 3.6) Tabelle löschen "_s + Tabelle + u"\r\n"_s + Drop, 2);
-    Schritt(SchrittName, Tabelle);
     QString Meldung;
-    if (!EinzelnAusfuehren(Drop, Meldung)) {
+    bool Ok = false;
+    {
+        const TUmbauSchritt s(SchrittName, Tabelle);
+        Ok = EinzelnAusfuehren(Drop, Meldung);
+    }
+    if (!Ok) {
         FehlerDBupdate(u"Hat nicht funktioniert(6): "_s + Drop + u"\r\n"_s + Meldung);
         return false;
     }
@@ -379,7 +418,7 @@ bool KopieVerwerfen(const QString& H)
 {
     QString m;
     EinzelnAusfuehren(MarkierungSQL(H, {}), m);
-    Schritt(u"Haltetabelle löschen"_s, H);
+    const TUmbauSchritt s(u"Haltetabelle löschen"_s, H);
     return TabelleLoeschen(H);
 }
 
@@ -402,8 +441,12 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
         if (TabelleExistiert(T)) {
             const QString Drop = u"DROP TABLE "_s + Q(T) + u";"_s;
             LogDBupdate(u"(FB 3.3) Tabelle löschen "_s + T + u"\r\n"_s + Drop, 2);
-            Schritt(u"Tabelle löschen"_s, T);
-            if (!EinzelnAusfuehren(Drop, Meldung)) {
+            bool Geloescht = false;
+            {
+                const TUmbauSchritt s(u"Tabelle löschen"_s, T);
+                Geloescht = EinzelnAusfuehren(Drop, Meldung);
+            }
+            if (!Geloescht) {
                 FehlerDBupdate(u"Drop hat nicht funktioniert(3): "_s + Drop + u"\r\n"_s + Meldung);
                 // Where the old table is still whole it stays the table and the copy goes; the
                 // rows may change there from now on.
@@ -420,12 +463,16 @@ bool UmbauAbschliessen(const QString& T, const QString& H)
         }
         const QString Create = TabelleErzeugenSQL(T, T);
         LogDBupdate(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Create, 2);
-        Schritt(u"Tabelle neu anlegen"_s, T);
         const auto MitMarke = [&](QString& m) {
             int i = 0;
             return InEinerTransaktion({Create, MarkierungSQL(H, MarkeTabelleNeu)}, i, m);
         };
-        if (!TabelleAnlegenWiederholt(MitMarke, Meldung)) {
+        bool Angelegt = false;
+        {
+            const TUmbauSchritt s(u"Tabelle neu anlegen"_s, T);
+            Angelegt = TabelleAnlegenWiederholt(MitMarke, Meldung);
+        }
+        if (!Angelegt) {
             FehlerDBupdate(u"Tabelle neu erstellen. Leider Fehlgeschlagen:"_s + Meldung + u"\r\n"_s + Create);
             return false;
         }
@@ -493,16 +540,24 @@ bool UnlesbareHaltetabelle(const QString& T, const QString& H, const QString& Ma
     return false;
 }
 
+// A holding table whose drop was killed while it committed after its rows had arrived in the
+// table (or that never held any): it holds nothing, and the engine cannot touch it again.
+bool LeererRest(const QString& H)
+{
+    const QString Marke = Markierung(H);
+    return Marke != MarkeKopieVollstaendig && Marke != MarkeTabelleNeu && HalbGeloescht(H);
+}
+
 // Brings a holding table left by an earlier run to an end, from the state its mark records.
-// True when it is gone afterwards, so that the table may be rebuilt again.
+// True when it is gone afterwards or an empty remnant (which a later rebuild passes by), so that
+// the table may be rebuilt again.
 bool HaltetabelleAufraeumen(const QString& T, const QString& H)
 {
     const QString Marke = Markierung(H);
     if (HalbGeloescht(H)) {
         if (Marke == MarkeKopieVollstaendig || Marke == MarkeTabelleNeu)
             return UnlesbareHaltetabelle(T, H, Marke, u"Zeigerseiten fehlen"_s);
-        // Its drop was interrupted after its rows had arrived in the table (or it never held
-        // any): the remnant holds nothing and is left alone, as it cannot be touched.
+        // The remnant is left alone, as it cannot be touched.
         FehlerDBupdate(u"Die Hilfstabelle "_s + H + u" wurde nur teilweise gelöscht und bleibt als leerer Rest stehen."_s);
         return true;
     }
@@ -538,11 +593,10 @@ bool HaltetabellenAufraeumen(const QStringList& Tabellen)
 {
     bool Ok = true;
     const QStringList Vorhanden = data::tableNames(SQLVerbindungOffen());
-    for (const QString& T : Tabellen) {
-        const QString H = u"TEMP_"_s + T;
-        if (Vorhanden.contains(H) && !HaltetabelleAufraeumen(T, H))
-            Ok = false;
-    }
+    for (const QString& T : Tabellen)
+        for (const QString& H : Vorhanden)
+            if (IstHaltetabelle(H, T) && !HaltetabelleAufraeumen(T, H))
+                Ok = false;
     return Ok;
 }
 
@@ -768,8 +822,12 @@ bool TabelleNeuErzeugen(const QString& Tabelle, const QString& DefinitionsTabell
         return false;
     }
     LogDBupdate(u"(1) Tab Neu Erstellen Firebird SQL: "_s + Sql, 2);
-    // In the transaction open on the connection, if there is one.
+    // In the transaction open on the connection, if there is one, else in one of its own.
     const auto Anlegen = [&](QString& m) {
+        if (!SQLVerbindungOffen().activeTransaction()) {
+            int i = 0;
+            return InEinerTransaktion({Sql}, i, m);
+        }
         try {
             SQLVerbindungOffen().execute(Sql);
             return true;
@@ -909,11 +967,33 @@ bool TabelleAktuellPruefen(const QString& T)
     return IstAktuell;
 }
 
+QString HaltetabellenName(const QString& Tabelle, const QStringList& Reste)
+{
+    QString H = u"TEMP_"_s + Tabelle;
+    for (int n = 2; Reste.contains(H); ++n)
+        H = u"TEMP_"_s + QString::number(n) + u'_' + Tabelle;
+    return H;
+}
+
+bool IstHaltetabelle(const QString& Name, const QString& Tabelle)
+{
+    // In front of the table's name: "TEMP_", or "TEMP_", a number and "_".
+    return Name.endsWith(Tabelle)
+           && QRegularExpression(u"^TEMP_([0-9]+_)?$"_s).match(Name.chopped(Tabelle.size())).hasMatch();
+}
+
 bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quelle)
 {
     LogDBupdate(u"(FB 3)  Tabelle neu erzeugen und DatenUebernehmen. "_s, 2);
     const bool MitQuelle = TextNichtLeer(Quelle) && TabelleExistiert(Quelle);
-    const QString H = MitQuelle ? Quelle : u"TEMP_"_s + T;
+    // Without a source the rows go through a holding table, past the empty remnants of earlier
+    // ones that the engine cannot drop.
+    QStringList Reste;
+    if (!MitQuelle)
+        for (const QString& n : data::tableNames(SQLVerbindungOffen()))
+            if (IstHaltetabelle(n, T) && LeererRest(n))
+                Reste << n;
+    const QString H = MitQuelle ? Quelle : HaltetabellenName(T, Reste);
     LogDBupdate(u"Tabelle neu erzeugen. Quell-Tabelle "_s + H + (MitQuelle ? u" existiert."_s : u" existiert nicht."_s), 2);
 
     if (MitQuelle) {
@@ -923,7 +1003,7 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
         LogDBupdate(u"Kontrolle 1: QuelltabelleExistiert: "_s + Flag(true), 2);
         if (Markierung(Quelle) != MarkeUebernommen) {
             if (!TabelleExistiert(T)) {
-                Schritt(u"Neue Tabelle anlegen"_s, T);
+                const TUmbauSchritt s(u"Neue Tabelle anlegen"_s, T);
                 TabelleNeuErzeugen(T);
             } else {
                 FehlerDBupdate(T + u" Eine existierende Firebird-Tabelle kann nicht umbenannt werden."_s);
@@ -948,8 +1028,12 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
         FehlerDBupdate(u"Die Tabelle "_s + H + u" ist noch vorhanden; "_s + T + u" wird nicht neu erzeugt."_s);
         return false;
     }
-    Schritt(u"Haltetabelle anlegen"_s, H);
-    if (!TabelleNeuErzeugen(H, T))
+    bool Angelegt = false;
+    {
+        const TUmbauSchritt s(u"Haltetabelle anlegen"_s, H);
+        Angelegt = TabelleNeuErzeugen(H, T);
+    }
+    if (!Angelegt)
         return false;
     if (!ZeilenKopieren(T, H, KopierFelderErmitteln(T, H, T), H, MarkeKopieVollstaendig, u"Kopie in die Haltetabelle"_s,
                         u"FB 3.2.10"_s, u"2"_s)) {

@@ -26,10 +26,12 @@ struct DBupdateDienste {
     // The connection's parameters as "Name=Wert" lines for the closing log line, without the
     // password (unset: those of FDatConn, else database and user of the SQL layer's connection).
     std::function<QString()> VerbindungsParameterText;
-    // Called before each committing step of a table rebuild with the step's name and table;
-    // tests end the process there to check that every moment can be resumed. Unset in the
-    // program.
-    std::function<void(const QString& Schritt, const QString& Tabelle)> UmbauSchritt;
+    // Called at the marks of each committing step of a table rebuild with the step's name and
+    // table: where it begins, where its commit begins once its statements ran, and where it
+    // ended, committed or failed. Tests end the process at and between these marks to check that
+    // every moment can be resumed. Unset in the program.
+    enum class UmbauMarke { Beginn, Commit, Ende };
+    std::function<void(UmbauMarke, const QString& Schritt, const QString& Tabelle)> UmbauSchritt;
 };
 inline DBupdateDienste DBupdateHooks;
 
@@ -98,9 +100,15 @@ bool TabelleLoeschen(const QString& Tabelle);
 // Adds missing fields; false when the table must be rebuilt.
 bool TabelleAktuellPruefen(const QString& Tabelle);
 // Rebuilds Tabelle from its definition with its rows, from itself (QuellTabelle empty, through
-// the holding table "TEMP_" + Tabelle) or from the old table of a rename, which it then drops.
+// a holding table, see HaltetabellenName) or from the old table of a rename, which it then drops.
 // No table is dropped in the transaction that copies its rows; the holding table records each
 // step reached, so that the next run finishes a rebuild that was interrupted.
 bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& Tabelle, const QString& QuellTabelle);
+// The holding table of a rebuild: "TEMP_" + Tabelle, or, where that name is held by one of Reste
+// (a drop killed while it committed leaves a remnant that the engine can neither read nor drop),
+// the first of "TEMP_2_" + Tabelle, "TEMP_3_" + Tabelle, … that is not.
+QString HaltetabellenName(const QString& Tabelle, const QStringList& Reste);
+// Whether Name is one of those holding-table names of Tabelle.
+bool IstHaltetabelle(const QString& Name, const QString& Tabelle);
 
 } // namespace korv

@@ -140,4 +140,43 @@ TEST_F(Haltetabelle, ZeilenAufBeidenSeitenBleibenBeideErhalten)
     EXPECT_EQ(rows("SELECT \"FLG_ID\", \"FLG_Modell\" FROM TEMP_FELGEN"), QStringList{"1|Open Pro"});
 }
 
+// The names of a table's holding tables: the first free of "TEMP_" + T, "TEMP_2_" + T, … past the
+// remnants the engine cannot drop; the holding tables of other tables, whose names may end in T,
+// are never T's.
+TEST(HaltetabellenNamen, ErsterFreierNameUndZugehoerigkeit)
+{
+    const struct {
+        QStringList Reste;
+        QString Erwartet;
+    } Namen[] = {
+        {{}, "TEMP_FELGEN"},
+        {{"TEMP_FELGEN"}, "TEMP_2_FELGEN"},
+        {{"TEMP_FELGEN", "TEMP_2_FELGEN"}, "TEMP_3_FELGEN"},
+        {{"TEMP_2_FELGEN"}, "TEMP_FELGEN"},
+        {{"TEMP_SUCHE_FELGEN", "TEMP_NABEN"}, "TEMP_FELGEN"},
+    };
+    for (const auto& n : Namen)
+        EXPECT_EQ(HaltetabellenName("FELGEN", n.Reste), n.Erwartet) << n.Reste.join(u' ').toStdString();
+
+    const struct {
+        const char* Name;
+        const char* Tabelle;
+        bool Erwartet;
+    } Zugehoerig[] = {
+        {"TEMP_FELGEN", "FELGEN", true},
+        {"TEMP_2_FELGEN", "FELGEN", true},
+        {"TEMP_12_FELGEN", "FELGEN", true},
+        {"TEMP_SUCHE_FELGEN", "FELGEN", false},
+        {"TEMP_SUCHE_FELGEN", "SUCHE_FELGEN", true},
+        {"TEMP_FELGEN", "SUCHE_FELGEN", false},
+        {"TEMP__FELGEN", "FELGEN", false},
+        {"TEMP_2FELGEN", "FELGEN", false},
+        {"TEMP_FELGEN2", "FELGEN", false},
+        {"XTEMP_FELGEN", "FELGEN", false},
+        {"FELGEN", "FELGEN", false},
+    };
+    for (const auto& z : Zugehoerig)
+        EXPECT_EQ(IstHaltetabelle(z.Name, z.Tabelle), z.Erwartet) << z.Name << " " << z.Tabelle;
+}
+
 } // namespace

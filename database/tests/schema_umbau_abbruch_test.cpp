@@ -1,7 +1,7 @@
 // A table rebuild killed at every step: a separate process runs the upgrade on a copy of one
-// prepared database and is killed (SIGKILL) before each committing step of a rename and of a
-// rebuild, and in the middle of each (a CREATE TABLE at several moments of it); the next start must
-// finish the upgrade with every row.
+// prepared database and kills itself (SIGKILL) before each committing step of a rename and of a
+// rebuild and within each (a copy in the middle of its statement, every step in its commit, a
+// drop also as its commit begins); the next start must finish the upgrade with every row.
 #include "database/tests/schema_fixture.h"
 #include "database/tests/schema_vorlage.h"
 
@@ -9,12 +9,10 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 
 using namespace korv;
 using namespace korv::test;
@@ -53,17 +51,29 @@ void VorlageAnlegen(Vorlage& v, int Zeilen, int Umbenannt)
     v.db->connection().close();
 }
 
+// Where the process is to kill itself: Nach microseconds after the mark Marke ("beginn" or
+// "commit") of step Schritt; never when Schritt < 0.
+struct Abbruch {
+    int Schritt = -1;
+    QString Marke = QStringLiteral("beginn");
+    qint64 NachUs = 0;
+};
+
 struct Lauf {
     bool Getoetet = false;
-    QStringList Schritte; // "name tabelle" in order
-    QList<qint64> Zeiten; // ms since start, per step
-    qint64 EndeMs = -1;
+    QString Vorgefunden;    // the tables as the process found them
+    QStringList Schritte;   // "name tabelle" in order
+    QStringList Staende;    // the tables where each step began
+    QList<qint64> Beginn;   // microseconds since the start, per step
+    QList<qint64> Commit;   // where the step's commit began; -1 when it has none or was not reached
+    QList<qint64> Fertig;   // where the step ended; -1 when it was not reached
+    QString LetzteMarke;    // the last mark written: "SCHRITT <nr>", "COMMIT <nr>" or "FERTIG <nr>"
+    qint64 EndeUs = -1;
     QString Ausgabe;
 };
 
-// Runs the upgrade in its own process. Abbruch >= 0: the process kills itself before that step.
-// ImSchritt >= 0: it is killed from here NachMs after it began that step.
-Lauf Umbauen(const QString& Datei, int Abbruch, int ImSchritt = -1, int NachMs = 0)
+// Runs the upgrade in its own process, which kills itself where Wo says.
+Lauf Umbauen(const QString& Datei, const Abbruch& Wo = {})
 {
     Lauf l;
     QProcess p;
@@ -76,35 +86,41 @@ Lauf Umbauen(const QString& Datei, int Abbruch, int ImSchritt = -1, int NachMs =
     QDir().mkpath(Sperren);
     Umgebung.insert(QStringLiteral("FIREBIRD_LOCK"), Sperren);
     p.setProcessEnvironment(Umgebung);
-    p.start(QStringLiteral(KORV_TESTKIND), {QStringLiteral("umbau"), Datei, QString::number(Abbruch)});
+    QStringList Argumente{QStringLiteral("umbau"), Datei};
+    if (Wo.Schritt >= 0)
+        Argumente << QString::number(Wo.Schritt) << Wo.Marke << QString::number(Wo.NachUs);
+    p.start(QStringLiteral(KORV_TESTKIND), Argumente);
     EXPECT_TRUE(p.waitForStarted(30000));
-    QByteArray Rest;
-    bool Gesendet = false;
-    while (p.state() != QProcess::NotRunning) {
-        p.waitForReadyRead(100);
-        Rest += p.readAllStandardOutput();
-        qsizetype n;
-        while ((n = Rest.indexOf('\n')) >= 0) {
-            const QString z = QString::fromUtf8(Rest.left(n));
-            Rest.remove(0, n + 1);
-            l.Ausgabe += z + u'\n';
-            const QStringList t = z.split(u' ');
-            if (t.value(0) == "SCHRITT") {
-                l.Schritte << t.value(3) + u' ' + t.value(4);
-                l.Zeiten << t.value(2).toLongLong();
-                if (ImSchritt >= 0 && t.value(1).toInt() == ImSchritt && !Gesendet) {
-                    QThread::msleep(NachMs);
-                    p.kill();
-                    Gesendet = true;
-                }
-            } else if (t.value(0) == "ENDE") {
-                l.EndeMs = t.value(2).toLongLong();
-            }
+    p.waitForFinished(-1);
+    l.Ausgabe = QString::fromUtf8(p.readAllStandardOutput());
+    l.Getoetet = p.exitStatus() == QProcess::CrashExit;
+    bool Angefangen = false;
+    for (const QString& z : l.Ausgabe.split(u'\n')) {
+        const QStringList t = z.split(u' ');
+        const int Nr = t.value(1).toInt();
+        if (t.value(0) == "STAND") {
+            if (Angefangen)
+                l.Staende << z.mid(6);
+            else
+                l.Vorgefunden = z.mid(6);
+            Angefangen = true;
+        } else if (t.value(0) == "SCHRITT") {
+            l.Schritte << t.value(3) + u' ' + t.value(4);
+            l.Beginn << t.value(2).toLongLong();
+            l.Commit << -1;
+            l.Fertig << -1;
+            l.LetzteMarke = z.section(u' ', 0, 1);
+        } else if (t.value(0) == "COMMIT" && Nr < l.Commit.size()) {
+            if (l.Commit[Nr] < 0)
+                l.Commit[Nr] = t.value(2).toLongLong();
+            l.LetzteMarke = z.section(u' ', 0, 1);
+        } else if (t.value(0) == "FERTIG" && Nr < l.Fertig.size()) {
+            l.Fertig[Nr] = t.value(2).toLongLong();
+            l.LetzteMarke = z.section(u' ', 0, 1);
+        } else if (t.value(0) == "ENDE") {
+            l.EndeUs = t.value(2).toLongLong();
         }
     }
-    p.waitForFinished(-1);
-    l.Ausgabe += QString::fromUtf8(Rest + p.readAllStandardOutput());
-    l.Getoetet = p.exitStatus() == QProcess::CrashExit;
     return l;
 }
 
@@ -154,10 +170,14 @@ void FelgenPruefen(data::Connection& c, const QString& Tabelle, qint64 n)
 // One moment cannot be finished: a kill while the drop of the old table commits leaves it named
 // but without its pages, and the engine refuses to touch it again. Then every row must be in the
 // holding table and the user is told so and sent to the copy made before the update.
-void NaechsterStartPruefen(const QString& Datei, const Vorlage& v, const std::string& Moment, bool AbbruchImLoeschen)
+// Vorgefunden: the tables as the start found them, before it touched anything.
+void NaechsterStartPruefen(const QString& Datei, const Vorlage& v, const std::string& Moment, bool AbbruchImLoeschen,
+                           QString* Vorgefunden = nullptr)
 {
     SCOPED_TRACE(Moment);
-    const Lauf l = Umbauen(Datei, -1);
+    const Lauf l = Umbauen(Datei);
+    if (Vorgefunden)
+        *Vorgefunden = l.Vorgefunden;
     ASSERT_FALSE(l.Getoetet) << l.Ausgabe.toStdString();
     const bool Unvollendbar = l.Ausgabe.contains(
         "HINWEIS Die Tabelle FELGEN wurde bei einem abgebrochenen Umbau nur teilweise gelöscht und kann weder gelesen "
@@ -199,18 +219,24 @@ protected:
     void SetUp() override { FeldRecordsErzeugen(); }
     void TearDown() override { SQLDatenbankSetzen(nullptr); }
 
-    // Every step killed before it runs and in its middle, a CREATE TABLE also early in it (timed
-    // from an undisturbed run).
-    // Nur: the steps to kill (all when empty).
-    void JedenSchrittAbbrechen(const Vorlage& v, bool AuchVorher, const QStringList& Nur = {})
+    // Every step killed before it runs and within its commit, as the commit, with every other page
+    // of it written, is about to record the transaction as committed; a drop also as its
+    // statement has run and its commit begins; a copy in the middle of its statement, timed from
+    // an undisturbed run. A kill at a mark must land there: the last mark written is the one of
+    // that step, and the next start finds the tables as they were where the step began, its
+    // commit not come through. A timed kill may fall later on a busy machine; the next start
+    // must cope wherever it fell.
+    // Nur: the steps to kill (all when empty). Genau: every step killed within its commit and a
+    // drop also as its commit begins (else only the drops, within their commits).
+    void JedenSchrittAbbrechen(const Vorlage& v, bool AuchVorher, bool Genau, const QStringList& Nur = {})
     {
         TempDir d;
         ASSERT_TRUE(QDir().mkpath(d.path() + "/ungestoert"));
         const QString Ungestoert = d.path() + "/ungestoert/k.fdb";
         ASSERT_TRUE(QFile::copy(v.db->filePath(), Ungestoert));
-        const Lauf Muster = Umbauen(Ungestoert, -1);
+        const Lauf Muster = Umbauen(Ungestoert);
         ASSERT_FALSE(Muster.Getoetet) << Muster.Ausgabe.toStdString();
-        ASSERT_GE(Muster.EndeMs, 0) << Muster.Ausgabe.toStdString();
+        ASSERT_GE(Muster.EndeUs, 0) << Muster.Ausgabe.toStdString();
         // Rename: new table, rows over, old table dropped; rebuild: six steps.
         ASSERT_EQ(Muster.Schritte,
                   (QStringList{"Neue_Tabelle_anlegen AUFTRAG", "Zeilen_übernehmen AUFTRAG", "Alte_Tabelle_löschen WSAUFTRAG",
@@ -218,65 +244,139 @@ protected:
                                "Tabelle_löschen FELGEN", "Tabelle_neu_anlegen FELGEN", "Zeilen_zurückkopieren FELGEN",
                                "Haltetabelle_löschen TEMP_FELGEN"}))
             << Muster.Ausgabe.toStdString();
+        ASSERT_EQ(Muster.Staende.size(), Muster.Schritte.size());
+        ASSERT_FALSE(Muster.Fertig.contains(-1)) << Muster.Ausgabe.toStdString();
         NaechsterStartPruefen(Ungestoert, v, "ungestört", false);
 
+        struct Moment {
+            std::string Name;
+            Abbruch Wo;
+            bool Genau = false; // at the mark itself
+        };
         for (int s = 0; s < Muster.Schritte.size(); ++s) {
             if (!Nur.isEmpty() && !Nur.contains(Muster.Schritte[s]))
                 continue;
-            const qint64 Dauer = (s + 1 < Muster.Zeiten.size() ? Muster.Zeiten[s + 1] : Muster.EndeMs) - Muster.Zeiten[s];
-            // Where in the step: before it (0), or after this share of its undisturbed time. A
-            // CREATE TABLE is hit at several moments, so that one of them falls into its commit.
-            const bool Anlegen = Muster.Schritte[s].contains("anlegen");
-            QList<double> Momente{0.5};
-            if (Anlegen)
-                Momente = {0.125, 0.25, 0.5};
+            const QString& Name = Muster.Schritte[s];
+            ASSERT_GE(Muster.Commit[s], 0) << Name.toStdString();
+            const bool Loeschen = Name.contains("löschen");
+            QList<Moment> Momente;
             if (AuchVorher)
-                Momente.prepend(0);
+                Momente << Moment{"vor", {s, QStringLiteral("beginn"), 0}, true};
+            if (Loeschen && Genau)
+                Momente << Moment{"am Commit von", {s, QStringLiteral("commit"), 0}, true};
+            if (Loeschen || Genau)
+                Momente << Moment{"vor dem Festschreiben von", {s, QStringLiteral("festschreiben"), 0}, true};
+            if (!Loeschen && !Name.contains("anlegen"))
+                Momente << Moment{"in der Mitte von", {s, QStringLiteral("beginn"), (Muster.Commit[s] - Muster.Beginn[s]) / 2}};
             for (int m = 0; m < Momente.size(); ++m) {
-                const double Anteil = Momente[m];
+                const Abbruch& Wo = Momente[m].Wo;
                 // A folder per run: the run's log lies beside its database.
                 const QString Ordner = d.path() + QStringLiteral("/lauf_%1_%2").arg(s).arg(m);
                 ASSERT_TRUE(QDir().mkpath(Ordner));
                 const QString Datei = Ordner + QStringLiteral("/k.fdb");
                 ASSERT_TRUE(QFile::copy(v.db->filePath(), Datei));
-                const Lauf l = Anteil == 0 ? Umbauen(Datei, s) : Umbauen(Datei, -1, s, int(Dauer * Anteil));
-                const std::string Moment = (Anteil == 0 ? std::string("vor ") : "nach " + std::to_string(Anteil) + " in ")
-                                           + Muster.Schritte[s].toStdString();
-                // A step too short to be hit in its middle may have let the run end.
-                if (Anteil == 0) {
-                    EXPECT_TRUE(l.Getoetet) << Moment;
+                const Lauf l = Umbauen(Datei, Wo);
+                // The step the kill fell into is the one of the last mark written.
+                const int Getroffen = l.LetzteMarke.section(u' ', 1).toInt();
+                const std::string Moment = Momente[m].Name + " " + Name.toStdString() + " ("
+                                           + std::to_string(Wo.NachUs) + " µs nach " + Wo.Marke.toStdString()
+                                           + ", letzte Marke: " + l.LetzteMarke.toStdString() + ")";
+                SCOPED_TRACE(Moment);
+                if (Momente[m].Genau) {
+                    ASSERT_TRUE(l.Getoetet) << l.Ausgabe.toStdString();
                 }
-                // The step the kill fell into is the last one the process announced: on a busy
-                // machine a timed kill may land in a later step than the one it was aimed at.
-                const bool ImLoeschen = Anteil > 0 && l.Getoetet && !l.Schritte.isEmpty()
-                                        && l.Schritte.last().contains("löschen");
-                NaechsterStartPruefen(Datei, v, Moment + " (getroffen: " + l.Schritte.value(l.Schritte.size() - 1).toStdString() + ")",
-                                      ImLoeschen);
+                QString Vorgefunden;
+                NaechsterStartPruefen(Datei, v, Moment, Muster.Schritte.value(Getroffen).contains("löschen"), &Vorgefunden);
+                if (Momente[m].Genau) {
+                    EXPECT_EQ(l.LetzteMarke, (Wo.Marke == "beginn" ? QStringLiteral("SCHRITT %1") : QStringLiteral("COMMIT %1")).arg(s));
+                    EXPECT_EQ(Vorgefunden, Muster.Staende[s]);
+                }
                 QFile::remove(Datei);
             }
         }
     }
 };
 
-// Many rows on the move: in the middle of the two copies and of the two drops that follow them
-// (the small table below is killed at every moment). Thirty thousand rows make each copy last long
+// Many rows on the move: in the middle of the two copies, and the two drops that follow them in
+// their commits (the small table below is killed at every moment). Thirty thousand rows make each copy last long
 // enough for its kill to land inside it, and the next start runs the copy or the table's drop
 // again, just as with a hundred thousand; more rows only make every run longer.
 TEST_F(UmbauAbbruch, DreissigtausendZeilenUeberlebenDieAbbruecheBeimKopierenUndLoeschen)
 {
     Vorlage v;
     VorlageAnlegen(v, 30000, 1000);
-    JedenSchrittAbbrechen(v, false,
+    JedenSchrittAbbrechen(v, false, false,
                           {"Kopie_in_die_Haltetabelle TEMP_FELGEN", "Tabelle_löschen FELGEN",
                            "Zeilen_zurückkopieren FELGEN", "Haltetabelle_löschen TEMP_FELGEN"});
 }
 
-// A small table killed before every step and in the middle of each.
+// A small table killed before every step, within each and as each drop's commit begins.
 TEST_F(UmbauAbbruch, KleineTabelleUeberlebtJedenAbbruch)
 {
     Vorlage v;
     VorlageAnlegen(v, 3000, 200);
-    JedenSchrittAbbrechen(v, true);
+    JedenSchrittAbbrechen(v, true, true);
+}
+
+// A kill while the drop of the holding table commits, its pages freed but the commit not yet
+// recorded, leaves the holding table named but without its pages: a remnant the engine can
+// neither read nor drop, which stays. It must not stop a later rebuild of the table, which goes
+// through another holding table then, on that start and on every later one.
+TEST_F(UmbauAbbruch, RestDerHaltetabelleHaeltEinenSpaeterenUmbauNichtAuf)
+{
+    Vorlage v;
+    VorlageAnlegen(v, 300, 20);
+    TempDir d;
+    const QString Datei = d.path() + "/k.fdb";
+    ASSERT_TRUE(QFile::copy(v.db->filePath(), Datei));
+    const Lauf Abgebrochen = Umbauen(Datei, {8, QStringLiteral("festschreiben"), 0});
+    ASSERT_EQ(Abgebrochen.Schritte.value(8), "Haltetabelle_löschen TEMP_FELGEN") << Abgebrochen.Ausgabe.toStdString();
+    ASSERT_TRUE(Abgebrochen.Getoetet);
+    NaechsterStartPruefen(Datei, v, "Start nach dem Abbruch", true);
+
+    const auto Verbinden = [](data::Connection& c, const QString& Datei) {
+        data::ConnectionParams p;
+        p.database = Datei;
+        c.setParams(p);
+        c.open();
+    };
+    // The remnant; and FELGEN gets a column the dictionary does not know, so that the next start
+    // rebuilds it.
+    {
+        data::Connection c;
+        Verbinden(c, Datei);
+        ASSERT_TRUE(data::tableNames(c).contains("TEMP_FELGEN"));
+        ASSERT_TRUE(OhneZeigerseiten(c, "TEMP_FELGEN"));
+        c.execute("ALTER TABLE FELGEN ADD \"FLG_Alt\" VARCHAR(10)");
+        c.close();
+    }
+    for (const bool Umbau : {true, false}) {
+        SCOPED_TRACE(Umbau ? "Umbau" : "Start danach");
+        const Lauf l = Umbauen(Datei);
+        ASSERT_FALSE(l.Getoetet) << l.Ausgabe.toStdString();
+        EXPECT_TRUE(l.Ausgabe.contains("ENDE 1 ")) << l.Ausgabe.toStdString() << FehlerZeilen(Datei).toStdString();
+        EXPECT_FALSE(l.Ausgabe.contains("HINWEIS")) << l.Ausgabe.toStdString();
+        const QStringList Schritte = Umbau ? QStringList{"Haltetabelle_anlegen TEMP_2_FELGEN",
+                                                         "Kopie_in_die_Haltetabelle TEMP_2_FELGEN", "Tabelle_löschen FELGEN",
+                                                         "Tabelle_neu_anlegen FELGEN", "Zeilen_zurückkopieren FELGEN",
+                                                         "Haltetabelle_löschen TEMP_2_FELGEN"}
+                                           : QStringList{};
+        EXPECT_EQ(l.Schritte, Schritte);
+        data::Connection c;
+        Verbinden(c, Datei);
+        FelgenPruefen(c, "FELGEN", v.Zeilen);
+        bool AltDa = false;
+        for (const auto& f : data::tableColumns(c, "FELGEN"))
+            AltDa = AltDa || f.name == "FLG_Alt";
+        EXPECT_FALSE(AltDa);
+        QStringList Hilfstabellen;
+        for (const QString& t : data::tableNames(c))
+            if (t.startsWith("TEMP_"))
+                Hilfstabellen << t;
+        EXPECT_EQ(Hilfstabellen, QStringList{"TEMP_FELGEN"});
+        EXPECT_TRUE(OhneZeigerseiten(c, "TEMP_FELGEN"));
+        c.close();
+    }
 }
 
 } // namespace

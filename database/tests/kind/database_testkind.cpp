@@ -1,11 +1,18 @@
 // A separate process for the fault tests of the database layer: the tests start it, let it work
 // on a real database and kill it (SIGKILL) at a chosen moment, or let several of it write at once.
 //
-//   database_testkind umbau <datenbank> [<schritt>]
-//       Brings the database's tables into line with the dictionary. Before each committing step
-//       of a table rebuild it prints "SCHRITT <nr> <ms> <name> <tabelle>"; at step <schritt> it
-//       kills itself before the step runs. At the end what the user would be told ("HINWEIS
-//       <text>") and "ENDE 1" (all tables in line) or "ENDE 0".
+//   database_testkind umbau <datenbank> [<schritt> <marke> <nach_us>]
+//       Brings the database's tables into line with the dictionary. First "STAND <tabellen>", the
+//       tables as it found them: each "NAME" or "NAME=<comment>" (the marks of a rebuild), by
+//       name. Then the marks of each committing step of a table rebuild, <us> microseconds since
+//       the start: "SCHRITT <nr> <us> <name> <tabelle>" and "STAND <tabellen>" where the step
+//       begins, "COMMIT <nr> <us>" where its commit begins, "FERTIG <nr> <us>" where it ended. At
+//       step <schritt> it kills itself (SIGKILL) <nach_us> microseconds after its mark <marke>
+//       ("beginn" or "commit"), from a thread of its own while the step works on; with the mark
+//       "festschreiben" as the step's commit, after its mark, is about to write the state of its
+//       transaction (the engine's last write of a commit: every other page of it is written).
+//       At the end what the user would be told ("HINWEIS <text>") and "ENDE 1 <us>" (all tables
+//       in line) or "ENDE 0 <us>".
 //   database_testkind kontakte <datenbank> <passwort> <anzahl> <name>
 //       Opens the contacts window, prints "BEREIT", waits for a line on stdin, then saves <anzahl>
 //       new contacts "<name>-<i>" one after the other as the user does, and prints
@@ -47,7 +54,21 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <thread>
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
+#include <unistd.h>
 
 using namespace korv;
 
@@ -55,9 +76,90 @@ namespace {
 
 using test::KindAusgeben;
 
+// The user tables, with the comment of those that have one, sorted by name. Only the system
+// tables are read: a table half dropped by a kill must not be touched.
+QString TabellenStand(data::Connection& c)
+{
+    return test::queryRows(c, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || COALESCE('=' || TRIM(CAST(RDB$DESCRIPTION "
+                                             "AS VARCHAR(200))), '') FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 "
+                                             "AND RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME"))
+        .join(u' ');
+}
+
+// Ends the process now, or NachUs microseconds from now while this thread works on.
+void Toeten(qint64 NachUs)
+{
+    if (NachUs <= 0)
+        std::raise(SIGKILL);
+    std::thread([NachUs] {
+        std::this_thread::sleep_for(std::chrono::microseconds(NachUs));
+        std::raise(SIGKILL);
+    }).detach();
+}
+
+// The kill as a commit is recorded. Every page write of the process (pwrite64, in any of the
+// engine's threads) is caught by a seccomp filter and made again by the handler below, with a
+// sixth argument that the filter lets through. Once armed with a transaction, the handler ends
+// the process instead of writing the page of the transaction inventory that records that
+// transaction as committed: every other page of its commit is written by then. (A page of the
+// inventory may also be written earlier in the commit, with the states of other transactions.)
+constexpr unsigned long Durchlass = 0x4b4f5256;
+constexpr unsigned char SeitentypTransaktionen = 3; // a page's first byte is its type ...
+constexpr std::size_t SeitennummerBei = 12;         // ... and at this offset its number stands
+constexpr std::size_t ZustaendeBei = 20;            // an inventory page: two bits per transaction
+constexpr int Festgeschrieben = 3;
+std::atomic<bool> Festschreiben{false};
+std::atomic<long long> FestschreibenTransaktion{0};
+std::atomic<unsigned> FestschreibenSeite{0};
+
+void SeitenschreibenAbfangen(int, siginfo_t*, void* Kontext)
+{
+    greg_t* r = static_cast<ucontext_t*>(Kontext)->uc_mcontext.gregs;
+    const auto* Seite = reinterpret_cast<const unsigned char*>(r[REG_RSI]);
+    const auto Groesse = static_cast<std::size_t>(r[REG_RDX]);
+    if (Festschreiben.load() && Groesse > ZustaendeBei && Seite[0] == SeitentypTransaktionen) {
+        unsigned Nummer = 0;
+        std::memcpy(&Nummer, Seite + SeitennummerBei, sizeof Nummer);
+        const auto ProSeite = static_cast<long long>((Groesse - ZustaendeBei) * 4);
+        const long long i = FestschreibenTransaktion.load() % ProSeite;
+        if (Nummer == FestschreibenSeite.load()
+            && ((Seite[ZustaendeBei + static_cast<std::size_t>(i / 4)] >> ((i % 4) * 2)) & 3) == Festgeschrieben)
+            ::syscall(SYS_kill, ::getpid(), SIGKILL);
+    }
+    const int Fehler = errno;
+    const long n = ::syscall(SYS_pwrite64, r[REG_RDI], r[REG_RSI], r[REG_RDX], r[REG_R10], Durchlass);
+    r[REG_RAX] = n < 0 ? -errno : n;
+    errno = Fehler;
+}
+
+bool SeitenschreibenUeberwachen()
+{
+    struct sigaction sa {};
+    sa.sa_sigaction = SeitenschreibenAbfangen;
+    sa.sa_flags = SA_SIGINFO;
+    if (sigaction(SIGSYS, &sa, nullptr) != 0)
+        return false;
+    constexpr auto Arg4 = static_cast<unsigned>(offsetof(seccomp_data, args) + 4 * sizeof(__u64));
+    sock_filter Filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, Arg4),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(Durchlass), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+    };
+    sock_fprog Programm{static_cast<unsigned short>(std::size(Filter)), Filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &Programm) == 0;
+}
+
 int Umbau(const QStringList& a)
 {
-    if (a.size() < 1)
+    if (a.size() != 1 && a.size() != 4)
         return 2;
     data::Connection c;
     data::ConnectionParams p;
@@ -67,21 +169,53 @@ int Umbau(const QStringList& a)
     FeldRecordsErzeugen();
     SQLDatenbankSetzen(&c);
     DatenOrdnerLokal = QFileInfo(a[0]).absolutePath();
-    const int Ende = a.size() > 1 ? a[1].toInt() : -1;
-    int Nr = 0;
+    const int ZielSchritt = a.size() > 1 ? a[1].toInt() : -1;
+    const bool VorFestschreiben = a.size() > 2 && a[2] == QStringLiteral("festschreiben");
+    const auto ZielMarke = a.size() > 2 && a[2] != QStringLiteral("beginn") ? DBupdateDienste::UmbauMarke::Commit
+                                                                          : DBupdateDienste::UmbauMarke::Beginn;
+    const qint64 NachUs = a.size() > 3 ? a[3].toLongLong() : 0;
+    if (VorFestschreiben && !SeitenschreibenUeberwachen()) {
+        KindAusgeben(QStringLiteral("FEHLER Seitenschreiben nicht überwacht"));
+        return 1;
+    }
     QElapsedTimer Uhr;
     Uhr.start();
-    DBupdateHooks.UmbauSchritt = [&](const QString& Name, const QString& Tabelle) {
-        KindAusgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Uhr.elapsed()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
-        if (Nr++ == Ende)
-            std::raise(SIGKILL);
+    const auto Us = [&] { return Uhr.nsecsElapsed() / 1000; };
+    KindAusgeben(QStringLiteral("STAND ") + TabellenStand(c));
+    int Nr = -1;
+    bool Scharf = false;
+    DBupdateHooks.UmbauSchritt = [&](DBupdateDienste::UmbauMarke Marke, const QString& Name, const QString& Tabelle) {
+        using M = DBupdateDienste::UmbauMarke;
+        if (Marke == M::Beginn) {
+            ++Nr;
+            KindAusgeben(QStringLiteral("STAND ") + TabellenStand(c));
+            KindAusgeben(QStringLiteral("SCHRITT %1 %2 %3 %4").arg(Nr).arg(Us()).arg(QString(Name).replace(u' ', u'_'), Tabelle));
+        } else {
+        KindAusgeben(QStringLiteral("%1 %2 %3").arg(Marke == M::Commit ? QStringLiteral("COMMIT") : QStringLiteral("FERTIG")).arg(Nr).arg(Us()));
+        }
+        if (Nr == ZielSchritt && Marke == ZielMarke && !Scharf) {
+            Scharf = true;
+            if (VorFestschreiben) {
+                // Asked within the step's transaction, which is still open at its commit mark.
+                const qint64 t = c.selectValue(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toLongLong();
+                const qint64 ProSeite = (c.selectValue(QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toLongLong()
+                                         - qint64(ZustaendeBei)) * 4;
+                FestschreibenTransaktion = t;
+                FestschreibenSeite = c.selectValue(QStringLiteral("SELECT RDB$PAGE_NUMBER FROM RDB$PAGES WHERE "
+                                                                  "RDB$PAGE_TYPE = 3 AND RDB$PAGE_SEQUENCE = %1")
+                                                       .arg(t / ProSeite))
+                                         .toUInt();
+                Festschreiben = true;
+            } else
+                Toeten(NachUs);
+        }
     };
     ui::ScriptedDialogs Dialoge;
     QStringList Hinweise;
     const bool Ok = SchemaAngleichen(&Hinweise);
     for (const QString& h : Hinweise)
         KindAusgeben(QStringLiteral("HINWEIS ") + h);
-    KindAusgeben(QStringLiteral("ENDE %1 %2").arg(Ok ? 1 : 0).arg(Uhr.elapsed()));
+    KindAusgeben(QStringLiteral("ENDE %1 %2").arg(Ok ? 1 : 0).arg(Us()));
     SQLDatenbankSetzen(nullptr);
     c.close();
     return 0;
