@@ -10,7 +10,10 @@
 //   prepared once through the client library, in one transaction of the same kind; how both grow
 //   from 500 to 5,000 orders (goal: growth at most 12).
 // The database writes without waiting for the disk at each commit: on a shared machine the disk's
-// waits vary tenfold from run to run and would decide the ratio instead of the program.
+// waits vary tenfold from run to run and would decide the ratio instead of the program. On a
+// loaded machine, --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true lets the
+// runs of both sides take turns and prints the ratio of their medians, which a burst of load on
+// other cores then disturbs on both sides alike.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/EinstellungsZugriff.h"
