@@ -117,10 +117,17 @@ void TUmwandlungsschreiber::Kopieren(const QString& Tabelle, const QString& Lese
     const QString SQL = UmwandlungSQL::Einfuegen(Tabelle, A.Ziel);
     Beginne(Name, SQL);
     data::Statement s(c_, SQL);
+    // A line that cannot be read fails as that line, with the statement that read it.
+    auto Lesen = [&](qsizetype n) {
+        Zeile_ = n;
+        SQL_ = LeseSQL;
+        const bool Gelesen = Quelle.fetch();
+        SQL_ = SQL;
+        return Gelesen;
+    };
     // Each value goes from the fetched row into the insert as it stands: a long document's lines
     // are not turned into Qt values and back.
-    for (qsizetype n = 1; Quelle.fetch(); ++n) {
-        Zeile_ = n;
+    for (qsizetype n = 1; Lesen(n); ++n) {
         s.setValue(0, ZielID);
         s.setValue(1, n);
         for (qsizetype i = 0; i < A.Quelle.size(); ++i)
