@@ -62,9 +62,9 @@ QString loginName()
 {
     // Looked up once: the user owning a running process does not change, and each lookup reads
     // the user database from its files, which every document written with its creator would pay.
-    // A failed lookup is not kept: the next call asks again.
+    // A failed first lookup is not kept: every later call asks again.
     static const QString name = loginNameLookedUp();
-    return name;
+    return name.isEmpty() ? loginNameLookedUp() : name;
 }
 
 } // namespace korv::os
