@@ -10,7 +10,10 @@
 //   prepared once through the client library, in one transaction of the same kind; how both grow
 //   from 500 to 5,000 orders (goal: growth at most 12).
 // The database writes without waiting for the disk at each commit: on a shared machine the disk's
-// waits vary tenfold from run to run and would decide the ratio instead of the program.
+// waits vary tenfold from run to run and would decide the ratio instead of the program. On a
+// loaded machine, --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true lets the
+// runs of both sides take turns and prints the ratio of their medians, which a burst of load on
+// other cores then disturbs on both sides alike.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/EinstellungsZugriff.h"
@@ -169,10 +172,12 @@ void RohSchreiben(benchmark::State& state, bool MitLesen)
     for (unsigned i : {3u, 7u, 10u})
         Material.setNull(i);
     Arbeit.setNull(4);
-    // Keys above the conversion's, counted on across the runs the library makes of this function.
-    static int ID = 1000000;
+    // The next key above every stored order, read outside the timing: the conversion's key
+    // sequence moves past keys written beside it, so runs of both sides may take turns
+    // (--benchmark_enable_random_interleaving) without either taking the other's key.
+    auto NaechsterSchluessel = [&c] { return c.selectValue(u"SELECT MAX(\"WSA_ID\") FROM AUFTRAG"_s).toInt() + 1; };
+    int ID = NaechsterSchluessel();
     for (auto _ : state) {
-        ++ID;
         if (MitLesen && Lesen(KopfLesen, p) + Lesen(MaterialLesen, p) + Lesen(ArbeitLesen, p) != 1 + 2 * kZeilen)
             state.SkipWithError("Angebot nicht gelesen");
         bench::RawTransaction T(c, kSchreibTpb, sizeof kSchreibTpb);
@@ -222,6 +227,7 @@ void RohSchreiben(benchmark::State& state, bool MitLesen)
         T.commit();
         state.PauseTiming();
         LinkLoesen(c);
+        ID = NaechsterSchluessel();
         state.ResumeTiming();
     }
 }

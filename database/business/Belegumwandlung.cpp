@@ -94,31 +94,30 @@ bool WertLeer(const QVariant& v)
     return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
-// How a source line becomes a target line: the target's head key and line number first, then the
-// copied fields, each from the source field at the same place. Built once per kind of line: a
-// long document maps every line through it.
-struct TZeilenAbbild {
-    QStringList Ziel;
-    QStringList Quelle;
-};
-
-// Twin tables: the same name endings under another prefix.
-TZeilenAbbild Zwilling(const QString& QuellPraefix, const QString& ZielPraefix, const QStringList& Teile)
+// The place of each of the fields in the fields a line is read with. A field that is not read is
+// a fault of the lists above, not of the data.
+QList<qsizetype> Stellen(const QStringList& Felder, const QStringList& Gelesen)
 {
-    return {MitPraefix(ZielPraefix, QStringList{u"AuftragID"_s, u"Zeile"_s} + Teile), MitPraefix(QuellPraefix, Teile)};
+    QList<qsizetype> s;
+    for (const QString& f : Felder) {
+        s << Gelesen.indexOf(f);
+        Q_ASSERT(s.last() >= 0);
+    }
+    return s;
 }
 
-TZielZeile Abbilden(const TZeilenAbbild& A, const TQuellZeile& Zeile, qint64 ID, int Nr)
+// The value at a place of a source line; Null for a place the line does not have.
+QVariant WertAn(const TQuellWerte& Zeile, qsizetype Stelle)
 {
-    TZielZeile Z;
-    Z.Felder = A.Ziel;
-    Z.Werte.resize(A.Ziel.size());
-    Z.Werte[0] = ID;
-    Z.Werte[1] = Nr;
-    for (qsizetype i = 0; i < A.Quelle.size(); ++i)
-        if (const QVariant v = Zeile.value(A.Quelle[i]); !WertLeer(v))
-            Z.Werte[i + 2] = v;
-    return Z;
+    return Stelle >= 0 && Stelle < Zeile.size() ? Zeile[Stelle] : QVariant();
+}
+
+// Twin tables: the same name endings under another prefix.
+TZeilenAbbild Zwilling(const QString& QuellPraefix, const QString& ZielPraefix, const QStringList& Teile,
+                       const QStringList& Gelesen)
+{
+    return {MitPraefix(ZielPraefix, QStringList{u"AuftragID"_s, u"Zeile"_s} + Teile),
+            Stellen(MitPraefix(QuellPraefix, Teile), Gelesen)};
 }
 
 } // namespace
@@ -237,16 +236,16 @@ TZielZeile AuftragsKopfAusAngebot(const TQuellZeile& Angebot, const TNeuerKopf& 
     return Z;
 }
 
-TZielZeile AuftragsMaterialAusAngebot(const TQuellZeile& Zeile, qint64 AuftragID, int Nr)
+const TZeilenAbbild& AuftragsMaterialAbbild()
 {
-    static const TZeilenAbbild A = Zwilling(u"ANGM_"_s, u"WSAM_"_s, MaterialKopien);
-    return Abbilden(A, Zeile, AuftragID, Nr);
+    static const TZeilenAbbild A = Zwilling(u"ANGM_"_s, u"WSAM_"_s, MaterialKopien, AngebotMaterialFelder());
+    return A;
 }
 
-TZielZeile AuftragsArbeitAusAngebot(const TQuellZeile& Zeile, qint64 AuftragID, int Nr)
+const TZeilenAbbild& AuftragsArbeitAbbild()
 {
-    static const TZeilenAbbild A = Zwilling(u"ANGA_"_s, u"WSAA_"_s, ArbeitKopien);
-    return Abbilden(A, Zeile, AuftragID, Nr);
+    static const TZeilenAbbild A = Zwilling(u"ANGA_"_s, u"WSAA_"_s, ArbeitKopien, AngebotArbeitFelder());
+    return A;
 }
 
 TZielZeile RechnungsKopfAusAuftrag(const TQuellZeile& Auftrag, const TNeuerKopf& Kopf)
@@ -271,32 +270,36 @@ TZielZeile RechnungsKopfAusAuftrag(const TQuellZeile& Auftrag, const TNeuerKopf&
     return Z;
 }
 
-TZielZeile RechnungsZeileAusAuftrag(const TQuellZeile& Zeile, qint64 RechnungID, int Nr)
+const TZeilenAbbild& RechnungsZeilenAbbild()
 {
     static const TZeilenAbbild A = [] {
         TZeilenAbbild a{{u"DRL_Head_Nr"_s, u"DRL_Zeile"_s}, {}};
+        QStringList Quelle;
         for (const auto& k : RechnungsZeilenKopien) {
-            a.Quelle << k.first;
+            Quelle << k.first;
             a.Ziel << k.second;
         }
+        a.Quelle = Stellen(Quelle, AuftragMaterialFelder() + ArtikelFelderFuerRechnung());
         return a;
     }();
-    return Abbilden(A, Zeile, RechnungID, Nr);
+    return A;
 }
 
-TZielZeile RechnungsArbeitAusAuftrag(const TQuellZeile& Zeile, std::optional<double> StundenlohnBrutto,
+TZielZeile RechnungsArbeitAusAuftrag(const TQuellWerte& Zeile, std::optional<double> StundenlohnBrutto,
                                      qint64 RechnungID, int Nr)
 {
+    static const QList<qsizetype> S =
+        Stellen({u"WSAA_Text"_s, u"WSAA_Sekunden"_s, u"WSAA_Hebesatz"_s, u"WSAA_Festpreis"_s}, AuftragArbeitFelder());
     TZielZeile Z = ZielZeileLeer({u"DRA_Head_Nr"_s, u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Brutto"_s});
     Z.Setzen(u"DRA_Head_Nr"_s, RechnungID);
     Z.Setzen(u"DRA_Zeile"_s, Nr);
-    Z.Setzen(u"DRA_Text"_s, Zeile.value(u"WSAA_Text"_s));
-    auto Ganz = [&](const QString& f) {
-        const QVariant v = Zeile.value(f);
+    Z.Setzen(u"DRA_Text"_s, WertAn(Zeile, S[0]));
+    auto Ganz = [&](qsizetype Stelle) {
+        const QVariant v = WertAn(Zeile, Stelle);
         return VariantLeer(v) ? std::nullopt : std::optional<qint64>(v.toLongLong());
     };
-    const QVariant Fest = Zeile.value(u"WSAA_Festpreis"_s);
-    const TArbeitszeile A{Ganz(u"WSAA_Sekunden"_s), Ganz(u"WSAA_Hebesatz"_s),
+    const QVariant Fest = WertAn(Zeile, S[3]);
+    const TArbeitszeile A{Ganz(S[1]), Ganz(S[2]),
                           VariantLeer(Fest) ? std::nullopt : std::optional<double>(Fest.toDouble())};
     Z.Setzen(u"DRA_Brutto"_s, ArbeitszeileBerechnen(A, StundenlohnBrutto).PreisBrutto);
     return Z;

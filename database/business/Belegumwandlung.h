@@ -18,6 +18,10 @@ namespace korv {
 // A stored row: field name (as the dictionary spells it) to value, Null for an empty field.
 using TQuellZeile = QHash<QString, QVariant>;
 
+// A source line: its values in the order of the fields it was read with (AngebotMaterialFelder(),
+// ...). A long document's lines are mapped by place, with no lookup by name per value.
+using TQuellWerte = QVariantList;
+
 // A row to insert: the fields in a fixed order per table (so one prepared statement serves every
 // row) and their values; a value the source left empty stays Null, it never overwrites anything.
 struct TZielZeile {
@@ -107,21 +111,29 @@ struct TNeuerKopf {
 // the order's own invoice address stays empty. The order takes the quote's hourly labour rate
 // and labour VAT, so that its labour lines cost what the quote said.
 TZielZeile AuftragsKopfAusAngebot(const TQuellZeile& Angebot, const TNeuerKopf& Kopf);
-// A material line of the order (line number Zeile) from a material line of the quote.
-TZielZeile AuftragsMaterialAusAngebot(const TQuellZeile& Zeile, qint64 AuftragID, int Nr);
-// A labour line of the order from a labour line of the quote, with its time, fixed price,
-// percentage and catalogue levels, so that it costs what the quote line cost.
-TZielZeile AuftragsArbeitAusAngebot(const TQuellZeile& Zeile, qint64 AuftragID, int Nr);
+// How a line is copied from one document into the next: the target's fields (the head key and
+// the line number first) and, for each further one, the place of its value in the source line as
+// read. A value the source left empty (Null or an empty text) stays Null.
+struct TZeilenAbbild {
+    QStringList Ziel;
+    QList<qsizetype> Quelle;
+};
+// The order's material lines from the quote's, read with AngebotMaterialFelder().
+const TZeilenAbbild& AuftragsMaterialAbbild();
+// The order's labour lines from the quote's, read with AngebotArbeitFelder(): text, time, fixed
+// price, percentage and catalogue levels, so that each costs what the quote line cost.
+const TZeilenAbbild& AuftragsArbeitAbbild();
 
 // The invoice's head from the order's head, dated on the day of Kopf.Jetzt, in the state
 // "angelegt", with the order as its origin. The address rule is the order's: its invoice
 // address when its two invoice names hold anything, else its customer address.
 TZielZeile RechnungsKopfAusAuftrag(const TQuellZeile& Auftrag, const TNeuerKopf& Kopf);
-// An invoice line from an order material line (with its article's fields).
-TZielZeile RechnungsZeileAusAuftrag(const TQuellZeile& Zeile, qint64 RechnungID, int Nr);
+// The invoice lines from the order's material lines with their articles' fields, read with
+// AuftragMaterialFelder() + ArtikelFelderFuerRechnung().
+const TZeilenAbbild& RechnungsZeilenAbbild();
 // An invoice labour line from an order labour line: its text and the gross price the order line
-// shows at the order's hourly rate.
-TZielZeile RechnungsArbeitAusAuftrag(const TQuellZeile& Zeile, std::optional<double> StundenlohnBrutto,
+// shows at the order's hourly rate. Read with AuftragArbeitFelder().
+TZielZeile RechnungsArbeitAusAuftrag(const TQuellWerte& Zeile, std::optional<double> StundenlohnBrutto,
                                      qint64 RechnungID, int Nr);
 
 } // namespace korv

@@ -29,17 +29,20 @@ struct TUmwandlungsArt {
     QString BereitsVorlage;
     QString Ziel, ZielSchluessel, DokArt, HerkunftArt;
     QString KopfSchritt, LinkSchritt;
-    // The source's material lines: statement and fields; the target table and step name.
+    // The source's material lines: the statement reading them in the field order the copy rule
+    // maps by, the target table and step name, the copy rule.
     QString MaterialSQL;
-    QStringList MaterialFelder;
     QString MaterialZiel, MaterialSchritt;
+    const TZeilenAbbild* Material = nullptr;
+    // The labour lines likewise: copied by ArbeitAbbild, or, where a value is computed, made by
+    // Arbeit from the values of each line.
     QString ArbeitSQL;
-    QStringList ArbeitFelder;
     QString ArbeitZiel;
+    const TZeilenAbbild* ArbeitAbbild = nullptr;
+    std::function<TZielZeile(const TQuellZeile& Kopf, const TQuellWerte& Zeile, qint64 ID, int Nr)> Arbeit;
     // A refusal by the source head's values, before anything is written.
     std::function<std::optional<TUmwandlungErgebnis>(const TQuellZeile&)> Pruefen;
     std::function<TZielZeile(const TQuellZeile&, const TNeuerKopf&)> Kopf;
-    std::function<TZielZeile(const TQuellZeile& Kopf, const TQuellZeile& Zeile, qint64 ID, int Nr)> Material, Arbeit;
 };
 
 TUmwandlungErgebnis Umwandeln(const TUmwandlungsArt& A, qint64 QuellID, const TUmwandlungFortschritt& Fortschritt)
@@ -59,8 +62,6 @@ TUmwandlungErgebnis Umwandeln(const TUmwandlungsArt& A, qint64 QuellID, const TU
         if (const std::optional<qint64> Nachfolger = VerknuepfteID(Quelle->value(A.LinkFeld)))
             return UmwandlungBereitsErzeugt(A.BereitsVorlage, *Nachfolger);
         U.Schritt(1);
-        const QList<TQuellZeile> Material = UmwandlungZeilenLesen(c, A.MaterialSQL, A.MaterialFelder, QuellID);
-        const QList<TQuellZeile> Arbeiten = UmwandlungZeilenLesen(c, A.ArbeitSQL, A.ArbeitFelder, QuellID);
 
         // The key is drawn before the transaction: a key sequence made on first use is metadata,
         // which the engine lets no one use before the transaction that made it ends. The own
@@ -81,15 +82,20 @@ TUmwandlungErgebnis Umwandeln(const TUmwandlungsArt& A, qint64 QuellID, const TU
                 T, A.Quelle, A.KopfFelder, A.LinkFeld, QuellID, Kopf.ID, A.LinkSchritt, A.BereitsVorlage))
             return *Bereits;
         U.Schritt(3);
-        auto Zeilen = [&](const QList<TQuellZeile>& Quellzeilen, const auto& Umsetzen) {
-            QList<TZielZeile> z;
-            for (qsizetype i = 0; i < Quellzeilen.size(); ++i)
-                z << Umsetzen(*Quelle, Quellzeilen[i], Kopf.ID, static_cast<int>(i + 1));
-            return z;
-        };
-        U.Einfuegen(A.MaterialZiel, Zeilen(Material, A.Material), A.MaterialSchritt, true);
+        // The lines are read inside the transaction, each written as it is read.
+        U.Kopieren(A.MaterialZiel, A.MaterialSQL, *A.Material, QuellID, Kopf.ID, A.MaterialSchritt);
         U.Schritt(4);
-        U.Einfuegen(A.ArbeitZiel, Zeilen(Arbeiten, A.Arbeit), u"Arbeitszeile"_s, true);
+        if (A.ArbeitAbbild) {
+            U.Kopieren(A.ArbeitZiel, A.ArbeitSQL, *A.ArbeitAbbild, QuellID, Kopf.ID, u"Arbeitszeile"_s);
+        } else {
+            U.Beginne(u"Arbeitszeile"_s, A.ArbeitSQL);
+            const QList<TQuellWerte> Arbeiten = UmwandlungZeilenWerteLesen(c, A.ArbeitSQL, QuellID);
+            QList<TZielZeile> Zeilen;
+            Zeilen.reserve(Arbeiten.size());
+            for (qsizetype i = 0; i < Arbeiten.size(); ++i)
+                Zeilen << A.Arbeit(*Quelle, Arbeiten[i], Kopf.ID, static_cast<int>(i + 1));
+            U.Einfuegen(A.ArbeitZiel, Zeilen, u"Arbeitszeile"_s, true);
+        }
         return U.Abschliessen(T, Kopf.ID);
     } catch (const std::exception& e) {
         return U.Fehlgeschlagen(e);
@@ -110,11 +116,9 @@ TUmwandlungErgebnis AuftragErzeugen(qint64 AngebotID, const TUmwandlungFortschri
         u"AUFTRAG"_s, u"WSA_ID"_s, u"Auftrag"_s, u"Angebot"_s, u"Auftragskopf"_s,
         u"Angebot mit dem Auftrag verknüpfen"_s,
         UmwandlungSQL::ZeilenLesen(u"ANGEBOTMATERIAL"_s, AngebotMaterialFelder(), u"ANGM_AuftragID"_s, u"ANGM_Zeile"_s),
-        AngebotMaterialFelder(), u"AUFTRAGMATERIAL"_s, u"Materialzeile"_s,
+        u"AUFTRAGMATERIAL"_s, u"Materialzeile"_s, &AuftragsMaterialAbbild(),
         UmwandlungSQL::ZeilenLesen(u"ANGEBOTARBEITEN"_s, AngebotArbeitFelder(), u"ANGA_AuftragID"_s, u"ANGA_Zeile"_s),
-        AngebotArbeitFelder(), u"AUFTRAGARBEITEN"_s, {}, AuftragsKopfAusAngebot,
-        [](const TQuellZeile&, const TQuellZeile& z, qint64 id, int nr) { return AuftragsMaterialAusAngebot(z, id, nr); },
-        [](const TQuellZeile&, const TQuellZeile& z, qint64 id, int nr) { return AuftragsArbeitAusAngebot(z, id, nr); }};
+        u"AUFTRAGARBEITEN"_s, &AuftragsArbeitAbbild(), {}, {}, AuftragsKopfAusAngebot};
     return Umwandeln(A, AngebotID, Fortschritt);
 }
 
@@ -125,9 +129,13 @@ TUmwandlungErgebnis RechnungAusAuftragErzeugen(qint64 AuftragID, const TUmwandlu
         u"DEBRECHHEAD"_s, u"DRH_ID"_s, u"Debitoren-Rechnung"_s, u"Auftrag"_s, u"Rechnungskopf"_s,
         u"Auftrag mit der Rechnung verknüpfen"_s,
         UmwandlungSQL::AuftragsMaterialMitArtikel(AuftragMaterialFelder(), ArtikelFelderFuerRechnung()),
-        AuftragMaterialFelder() + ArtikelFelderFuerRechnung(), u"DEBRECHLINE"_s, u"Rechnungszeile"_s,
+        u"DEBRECHLINE"_s, u"Rechnungszeile"_s, &RechnungsZeilenAbbild(),
         UmwandlungSQL::ZeilenLesen(u"AUFTRAGARBEITEN"_s, AuftragArbeitFelder(), u"WSAA_AuftragID"_s, u"WSAA_Zeile"_s),
-        AuftragArbeitFelder(), u"DEBRECHARBEITEN"_s,
+        u"DEBRECHARBEITEN"_s, nullptr,
+        [](const TQuellZeile& Auftrag, const TQuellWerte& z, qint64 id, int nr) {
+            // Labour is priced at the order's hourly rate.
+            return RechnungsArbeitAusAuftrag(z, ZahlUmwandlungAbfragen(Auftrag.value(u"WSA_BasisStundenlohnBrutto"_s)), id, nr);
+        },
         [](const TQuellZeile& Auftrag) -> std::optional<TUmwandlungErgebnis> {
             if (RechnungAusZustandMoeglich(Auftrag.value(u"WSA_Zustand"_s).toString()))
                 return std::nullopt;
@@ -136,12 +144,7 @@ TUmwandlungErgebnis RechnungAusAuftragErzeugen(qint64 AuftragID, const TUmwandlu
             r.Meldung = RechnungZustandMeldung();
             return r;
         },
-        RechnungsKopfAusAuftrag,
-        [](const TQuellZeile&, const TQuellZeile& z, qint64 id, int nr) { return RechnungsZeileAusAuftrag(z, id, nr); },
-        [](const TQuellZeile& Auftrag, const TQuellZeile& z, qint64 id, int nr) {
-            // Labour is priced at the order's hourly rate.
-            return RechnungsArbeitAusAuftrag(z, ZahlUmwandlungAbfragen(Auftrag.value(u"WSA_BasisStundenlohnBrutto"_s)), id, nr);
-        }};
+        RechnungsKopfAusAuftrag};
     return Umwandeln(A, AuftragID, Fortschritt);
 }
 

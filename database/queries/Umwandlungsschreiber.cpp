@@ -35,6 +35,23 @@ QList<TQuellZeile> UmwandlungZeilenLesen(data::Connection& c, const QString& SQL
     return Zeilen;
 }
 
+QList<TQuellWerte> UmwandlungZeilenWerteLesen(data::Connection& c, const QString& SQL, qint64 Schluessel)
+{
+    data::Statement s(c, SQL);
+    s.setValue(0, Schluessel);
+    s.openCursor();
+    const int n = s.columnCount();
+    QList<TQuellWerte> Zeilen;
+    while (s.fetch()) {
+        TQuellWerte z;
+        z.reserve(n);
+        for (int i = 0; i < n; ++i)
+            z << s.value(i);
+        Zeilen << std::move(z);
+    }
+    return Zeilen;
+}
+
 std::optional<TQuellZeile> UmwandlungKopfLesen(data::Connection& c, const QString& Tabelle, const QStringList& Felder,
                                                qint64 ID)
 {
@@ -87,6 +104,37 @@ void TUmwandlungsschreiber::Einfuegen(const QString& Tabelle, const QList<TZielZ
         if (NachSchluesselVergabeHook)
             NachSchluesselVergabeHook();
         s->run();
+    }
+}
+
+void TUmwandlungsschreiber::Kopieren(const QString& Tabelle, const QString& LeseSQL, const TZeilenAbbild& A,
+                                     qint64 QuellID, qint64 ZielID, const QString& Name)
+{
+    Beginne(Name, LeseSQL);
+    data::Statement Quelle(c_, LeseSQL);
+    Quelle.setValue(0, QuellID);
+    Quelle.openCursor();
+    const QString SQL = UmwandlungSQL::Einfuegen(Tabelle, A.Ziel);
+    Beginne(Name, SQL);
+    data::Statement s(c_, SQL);
+    // A line that cannot be read fails as that line, with the statement that read it.
+    auto Lesen = [&](qsizetype n) {
+        Zeile_ = n;
+        SQL_ = LeseSQL;
+        const bool Gelesen = Quelle.fetch();
+        SQL_ = SQL;
+        return Gelesen;
+    };
+    // Each value goes from the fetched row into the insert as it stands: a long document's lines
+    // are not turned into Qt values and back.
+    for (qsizetype n = 1; Lesen(n); ++n) {
+        s.setValue(0, ZielID);
+        s.setValue(1, n);
+        for (qsizetype i = 0; i < A.Quelle.size(); ++i)
+            s.setValueFrom(static_cast<int>(i + 2), Quelle, static_cast<int>(A.Quelle[i]), true);
+        if (NachSchluesselVergabeHook)
+            NachSchluesselVergabeHook();
+        s.run();
     }
 }
 

@@ -22,6 +22,9 @@ namespace korv {
 // The rows of a statement with one bound key, each as field -> value (Felder in select order).
 QList<TQuellZeile> UmwandlungZeilenLesen(data::Connection& c, const QString& SQL, const QStringList& Felder,
                                          qint64 Schluessel);
+// The rows of a statement with one bound key, each as its values in select order: for a long
+// document's lines, which are mapped by place (TQuellWerte).
+QList<TQuellWerte> UmwandlungZeilenWerteLesen(data::Connection& c, const QString& SQL, qint64 Schluessel);
 // The one row of the table with that key (the first field is the key); nothing when there is none.
 std::optional<TQuellZeile> UmwandlungKopfLesen(data::Connection& c, const QString& Tabelle, const QStringList& Felder,
                                                qint64 ID);
@@ -40,6 +43,11 @@ public:
     // fields; the step of each row is Name, for numbered rows followed by the row's number.
     // NachSchluesselVergabeHook runs before every row.
     void Einfuegen(const QString& Tabelle, const QList<TZielZeile>& Zeilen, const QString& Name, bool Nummeriert);
+    // Copies the lines that LeseSQL reads for QuellID into the table as lines of ZielID, numbered
+    // from 1, each by the copy rule A, through one statement for all; the step of each line is
+    // Name with its number. NachSchluesselVergabeHook runs before every line.
+    void Kopieren(const QString& Tabelle, const QString& LeseSQL, const TZeilenAbbild& A, qint64 QuellID,
+                  qint64 ZielID, const QString& Name);
     // Links the source to its successor; false when another conversion linked it meanwhile.
     bool Verknuepfen(const QString& Tabelle, const QString& LinkFeld, const QString& Schluessel, qint64 QuellID,
                      qint64 NeueID, const QString& Name);

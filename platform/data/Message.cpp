@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringEncoder>
 #include <cmath>
 #include <cstring>
 
@@ -283,6 +284,54 @@ void Message::setNull(int i)
     *reinterpret_cast<short*>(data_.data() + c.nullOffset) = -1;
 }
 
+bool Message::copyFrom(int i, const Message& source, int j, bool emptyTextAsNull)
+{
+    const MessageColumn& c = columns_[static_cast<size_t>(i)];
+    const MessageColumn& q = source.columns_[static_cast<size_t>(j)];
+    if (c.type != q.type || c.scale != q.scale)
+        return false;
+    short* nullFlag = reinterpret_cast<short*>(data_.data() + c.nullOffset);
+    const unsigned char* from = source.data_.data() + q.offset;
+    unsigned char* to = data_.data() + c.offset;
+    if (source.isNull(j)) {
+        *nullFlag = -1;
+        return true;
+    }
+    switch (c.type) {
+    case SQL_VARYING: {
+        if (c.charSet != q.charSet || q.length > c.length)
+            return false;
+        unsigned short len = 0;
+        std::memcpy(&len, from, sizeof len);
+        if (len == 0 && emptyTextAsNull) {
+            *nullFlag = -1;
+            return true;
+        }
+        std::memcpy(to, from, sizeof len + len);
+        break;
+    }
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_BOOLEAN:
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+        if (c.length != q.length)
+            return false;
+        std::memcpy(to, from, c.length);
+        break;
+    default:
+        // Fixed-length text, blobs (whose ids belong to a transaction) and the rest go through
+        // their values.
+        return false;
+    }
+    *nullFlag = 0;
+    return true;
+}
+
 QByteArray Message::blobBytes(int i, const BlobContext& blobs) const
 {
     const MessageColumn& c = columns_[static_cast<size_t>(i)];
@@ -386,6 +435,19 @@ void Message::write(int i, const QVariant& value, const BlobContext& blobs, bool
     switch (c.type) {
     case SQL_VARYING:
     case SQL_TEXT: {
+        if (c.type == SQL_VARYING && c.charSet == kCharSetUtf8 && value.typeId() == QMetaType::QString) {
+            // A text that fits as it stands goes into the buffer directly: at most three bytes
+            // per UTF-16 unit, and the column holds four per character. Long documents write
+            // thousands of texts, each of which would otherwise be copied once more on the heap.
+            const QString text = value.toString();
+            if (text.size() <= c.maxChars) {
+                QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+                char* start = reinterpret_cast<char*>(p + 2);
+                const auto len = static_cast<unsigned short>(utf8.appendToBuffer(start, text) - start);
+                std::memcpy(p, &len, sizeof len);
+                return;
+            }
+        }
         QByteArray bytes;
         if (c.charSet == kCharSetOctets) {
             bytes = textBytes(value);

@@ -56,6 +56,11 @@ public:
     // Throws DbError with a German text when the value cannot become the column's type.
     void write(int i, const QVariant& value, const BlobContext& blobs, bool cutStrings);
     void setNull(int i);
+    // Copies field j of `source` (a fetched row) into field i as it stands, without a detour
+    // through QVariant, when both hold the same kind of value: the same type and scale, for text
+    // variable-length in the same character set with room for every text the source may hold.
+    // With `emptyTextAsNull` an empty text becomes Null. False (and nothing written) otherwise.
+    bool copyFrom(int i, const Message& source, int j, bool emptyTextAsNull);
 
 private:
     FbRef<Firebird::IMessageMetadata> meta_;

@@ -5,6 +5,8 @@
 #include "platform/data/FbClient.h"
 #include "platform/data/Transaction.h"
 
+#include <algorithm>
+
 namespace korv::data {
 
 namespace {
@@ -42,6 +44,7 @@ Statement::Statement(Connection& connection, const QString& sql)
         }
     }
     values_.resize(static_cast<size_t>(in_.count()));
+    copied_.assign(static_cast<size_t>(in_.count()), 0);
 }
 
 Statement::~Statement()
@@ -70,18 +73,35 @@ void Statement::setValue(int index, const QVariant& value)
     if (index < 0 || index >= in_.count())
         throw DbError(QStringLiteral("Die SQL-Anweisung hat keinen Parameter Nr. %1.").arg(index + 1));
     values_[static_cast<size_t>(index)] = value;
+    copied_[static_cast<size_t>(index)] = 0;
+}
+
+void Statement::setValueFrom(int index, const Statement& source, int column, bool emptyTextAsNull)
+{
+    if (index < 0 || index >= in_.count())
+        throw DbError(QStringLiteral("Die SQL-Anweisung hat keinen Parameter Nr. %1.").arg(index + 1));
+    if (column >= 0 && column < source.out_.count() && in_.copyFrom(index, source.out_, column, emptyTextAsNull)) {
+        values_[static_cast<size_t>(index)] = QVariant();
+        copied_[static_cast<size_t>(index)] = 1;
+        return;
+    }
+    const QVariant v = source.value(column);
+    const bool empty = v.typeId() == QMetaType::QString && v.toString().isEmpty();
+    setValue(index, emptyTextAsNull && empty ? QVariant() : v);
 }
 
 void Statement::clearParams()
 {
     for (auto& v : values_)
         v = QVariant();
+    std::fill(copied_.begin(), copied_.end(), 0);
 }
 
 void Statement::bindAll(const BlobContext& ctx)
 {
     for (int i = 0; i < in_.count(); ++i)
-        in_.write(i, values_[static_cast<size_t>(i)], ctx, cut_);
+        if (!copied_[static_cast<size_t>(i)])
+            in_.write(i, values_[static_cast<size_t>(i)], ctx, cut_);
 }
 
 int Statement::execute()

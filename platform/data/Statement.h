@@ -41,6 +41,10 @@ public:
     void setBool(int index, bool v) { setValue(index, v); }
     void setBytes(int index, const QByteArray& v) { setValue(index, v); }
     void clearParams();
+    // The value of a column of another statement's current row (after its fetch()), copied into
+    // the parameter as it stands where both are of the same kind (Message::copyFrom), else
+    // through value() and setValue(). With `emptyTextAsNull` an empty text is bound as Null.
+    void setValueFrom(int index, const Statement& source, int column, bool emptyTextAsNull = false);
     void setCutStrings(bool cut) { cut_ = cut; }
 
     // Runs a statement that returns no cursor, in the connection's explicit transaction or in
@@ -85,6 +89,8 @@ private:
     Message in_;
     Message out_;
     std::vector<QVariant> values_;
+    // Parameters already in the buffer (setValueFrom), which bindAll leaves as they are.
+    std::vector<char> copied_;
     bool cut_ = true;
 };
 

@@ -38,7 +38,9 @@ QString computerNameOrEmpty(int maxLength)
     return name;
 }
 
-QString loginName()
+namespace {
+
+QString loginNameLookedUp()
 {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     if (size <= 0)
@@ -52,6 +54,17 @@ QString loginName()
     if (found == nullptr)
         throw std::system_error(ENOENT, std::generic_category(), "getpwuid_r: no user for this process");
     return QString::fromLocal8Bit(found->pw_name);
+}
+
+} // namespace
+
+QString loginName()
+{
+    // Looked up once: the user owning a running process does not change, and each lookup reads
+    // the user database from its files, which every document written with its creator would pay.
+    // A failed first lookup is not kept: every later call asks again.
+    static const QString name = loginNameLookedUp();
+    return name.isEmpty() ? loginNameLookedUp() : name;
 }
 
 } // namespace korv::os

@@ -125,6 +125,95 @@ TEST_P(TypesTest, BadNumberTextIsRefusedWithGermanMessage)
     EXPECT_EQ(db->connection().selectValue(QStringLiteral("SELECT COUNT(*) FROM TYPEN")).toInt(), 0);
 }
 
+// A value copied from a fetched row into a parameter arrives as it was read: as it stands where
+// both sides are of one kind, through its value where they differ (then cut, trimmed, converted
+// as any value is).
+TEST_P(TypesTest, ValuesCopiedFromAFetchedRowArriveAsRead)
+{
+    db->exec(QStringLiteral("RECREATE TABLE ZIEL (ID INTEGER NOT NULL PRIMARY KEY, S VARCHAR(40), S3 VARCHAR(3), "
+                            "I INTEGER, B BIGINT, SI SMALLINT, D DOUBLE PRECISION, N NUMERIC(12,2), BO BOOLEAN, "
+                            "TS TIMESTAMP, TX BLOB SUB_TYPE 1)"));
+    struct Fall {
+        const char* Quelle;
+        QVariant Wert;
+        const char* Ziel;
+        bool LeerAlsNull;
+        QVariant Erwartet; // invalid: Null
+    };
+    const QString Text = QStringLiteral("Grüße, Straße € ÄÖÜ äöü ß ł");
+    const Fall Faelle[] = {
+        {"S", Text, "S", false, Text},
+        {"S", Text, "S3", false, QStringLiteral("Grü")}, // longer than the target: cut as every text
+        {"S", QString(), "S", false, QString()},
+        {"S", QString(), "S", true, {}},
+        {"S", QStringLiteral(" "), "S", true, QStringLiteral(" ")},
+        {"S", QVariant(), "S", false, {}},
+        {"C", QStringLiteral("ab"), "S", true, QStringLiteral("ab")}, // fixed length: blanks dropped
+        {"C", QStringLiteral(""), "S", true, {}},
+        {"I", -2147483647 - 1, "I", false, -2147483647 - 1},
+        {"I", 42, "D", false, 42.0},
+        {"I", QVariant(), "I", false, {}},
+        {"B", qint64(9007199254740993LL), "B", false, qint64(9007199254740993LL)},
+        {"SI", -32768, "SI", false, -32768},
+        {"D", 46380.604166666664, "D", false, 46380.604166666664},
+        {"D", 2.5, "I", false, 3}, // rounded as a double given to an integer is
+        {"N", 1234567.89, "N", false, 1234567.89},
+        {"BO", true, "BO", false, true},
+        {"TS", 46380.5, "TS", false, 46380.5},
+        {"TX", QStringLiteral("Zeile 1 €\nZeile 2"), "TX", false, QStringLiteral("Zeile 1 €\nZeile 2")},
+    };
+    int id = 0;
+    for (const Fall& f : Faelle) {
+        ++id;
+        SCOPED_TRACE(std::string(f.Quelle) + " -> " + f.Ziel + " #" + std::to_string(id));
+        Statement quelleSchreiben(db->connection(), QStringLiteral("INSERT INTO TYPEN (ID, %1) VALUES (?, ?)").arg(f.Quelle));
+        quelleSchreiben.setInt(0, id);
+        quelleSchreiben.setValue(1, f.Wert);
+        quelleSchreiben.execute();
+
+        Statement lesen(db->connection(), QStringLiteral("SELECT ID, %1 FROM TYPEN WHERE ID = ?").arg(f.Quelle));
+        lesen.setInt(0, id);
+        lesen.openCursor();
+        ASSERT_TRUE(lesen.fetch());
+        Statement schreiben(db->connection(), QStringLiteral("INSERT INTO ZIEL (ID, %1) VALUES (?, ?)").arg(f.Ziel));
+        // A value set before is replaced by the copy, and the copy by a value set after it.
+        schreiben.setValue(1, QVariant());
+        schreiben.setValueFrom(0, lesen, 0);
+        schreiben.setValueFrom(1, lesen, 1, f.LeerAlsNull);
+        schreiben.execute();
+        lesen.closeCursor();
+
+        Dataset q(&db->connection());
+        q.setSql(QStringLiteral("SELECT %1 FROM ZIEL WHERE ID = %2").arg(f.Ziel).arg(id));
+        q.open();
+        ASSERT_EQ(q.recordCount(), 1);
+        const QVariant got = q.fieldByName(f.Ziel)->value();
+        if (!f.Erwartet.isValid())
+            EXPECT_TRUE(q.fieldByName(f.Ziel)->isNull()) << got.toString().toStdString();
+        else if (f.Erwartet.typeId() == QMetaType::Double)
+            EXPECT_EQ(got.toDouble(), f.Erwartet.toDouble());
+        else if (f.Erwartet.typeId() == QMetaType::QString && f.Erwartet.toString().isEmpty())
+            EXPECT_FALSE(q.fieldByName(f.Ziel)->isNull());
+        else
+            EXPECT_EQ(got, f.Erwartet) << got.toString().toStdString();
+    }
+
+    // The statement used again with a value set where a copy stood writes that value.
+    Statement lesen(db->connection(), QStringLiteral("SELECT I FROM TYPEN WHERE ID = 9"));
+    lesen.openCursor();
+    ASSERT_TRUE(lesen.fetch());
+    Statement schreiben(db->connection(), QStringLiteral("INSERT INTO ZIEL (ID, I) VALUES (?, ?)"));
+    schreiben.setInt(0, 100);
+    schreiben.setValueFrom(1, lesen, 0);
+    schreiben.execute();
+    schreiben.setInt(0, 101);
+    schreiben.setInt(1, 7);
+    schreiben.execute();
+    lesen.closeCursor();
+    EXPECT_EQ(db->connection().selectValue(QStringLiteral("SELECT I FROM ZIEL WHERE ID = 100")).toInt(), -2147483647 - 1);
+    EXPECT_EQ(db->connection().selectValue(QStringLiteral("SELECT I FROM ZIEL WHERE ID = 101")).toInt(), 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, TypesTest, ::testing::ValuesIn(allModes()), modeParamName);
 
 } // namespace
