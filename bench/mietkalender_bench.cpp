@@ -2,7 +2,7 @@
 // groups over 7, 31 and 245 days, on 10,000 and 100,000 order lines, against its leanest raw
 // equivalent in the same run (the same four statements prepared once and run through the client
 // library, each day's filled cells kept as plain numbers); a week added at the left and at the right
-// of 31 days; and the free-quantity check of one object at 100,000 lines against its statements
+// of 31 days, against the same week's bookings read and laid out raw; and the free-quantity check of one object at 100,000 lines against its statements
 // run raw (goal: at most 2). Printed: the ratios; the time per days x (units + lines) against the
 // smallest case (the week's time per units + lines likewise); and the growth along each axis with
 // the others fixed, which must stay within the axis's factor (units x10 and x5, lines x10, days
@@ -153,9 +153,125 @@ int Zahl(const bench::RawStatement& s, unsigned Offset, unsigned NullOffset)
     return s.nullAt(NullOffset) ? 0 : s.intAt(Offset);
 }
 
-// The same statements and the same result as plain numbers: per day a column of group cells and
-// one of unit cells (the filled ones, by row), each booked unit in the next row of its object's and
-// its group's block.
+// The raw side's master data: each object's first row, units, group and units under repair, and
+// each group's range of rows.
+struct RohObjekt {
+    int Anfang, Anzahl, Gruppe, Rep;
+};
+struct RohStamm {
+    std::unordered_map<int, RohObjekt> Objekte;
+    std::vector<int> GruppeAnfang, GruppeEnde;
+    int Zeilen = 0;
+};
+
+RohStamm RohStammLesen(data::Connection& c, bench::RawStatement& g, bench::RawStatement& o, bench::RawStatement& r)
+{
+    RohStamm S;
+    std::unordered_map<int, int> GruppeIndex;
+    for (g.open(c.readTransaction()); g.fetch();) {
+        GruppeIndex[g.intAt(g.outOffset(0))] = static_cast<int>(S.GruppeAnfang.size());
+        S.GruppeAnfang.push_back(1 << 30);
+        S.GruppeEnde.push_back(-1);
+        std::string Name;
+        unsigned short n = 0;
+        Name.assign(g.varcharAt(g.outOffset(2), n), n);
+    }
+    g.close();
+    std::unordered_map<int, int> Reparieren;
+    for (r.open(c.readTransaction()); r.fetch();) {
+        qint64 n = 0;
+        std::memcpy(&n, r.out() + r.outOffset(1), sizeof n);
+        Reparieren[r.intAt(r.outOffset(0))] = static_cast<int>(n);
+    }
+    r.close();
+    int Zeile = static_cast<int>(S.GruppeAnfang.size()) + 1;
+    for (o.open(c.readTransaction()); o.fetch();) {
+        const int ID = o.intAt(o.outOffset(0));
+        const int In = Zahl(o, o.outOffset(1), o.outNullOffset(1));
+        const int Anz = Zahl(o, o.outOffset(4), o.outNullOffset(4));
+        const auto ri = Reparieren.find(ID);
+        const int Rep = ri == Reparieren.end() ? 0 : ri->second;
+        unsigned short n = 0;
+        std::string Name(o.varcharAt(o.outOffset(2), n), n);
+        const auto gi = GruppeIndex.find(In);
+        const int Gr = gi == GruppeIndex.end() ? -1 : gi->second;
+        S.Objekte[ID] = {Zeile, Anz, Gr, Rep};
+        if (Gr >= 0) {
+            S.GruppeAnfang[static_cast<size_t>(Gr)] = std::min(S.GruppeAnfang[static_cast<size_t>(Gr)], Zeile);
+            S.GruppeEnde[static_cast<size_t>(Gr)] = std::max(S.GruppeEnde[static_cast<size_t>(Gr)], Zeile + Anz - 1);
+        }
+        Zeile += Anz;
+    }
+    o.close();
+    S.Zeilen = Zeile;
+    return S;
+}
+
+// The bookings of the days Von .. Von + D - 1 read by b (prepared for that range) and written into
+// the day columns: per day a column of group cells and one of unit cells (the filled ones, by row),
+// each booked unit in the next row of its object's and its group's block.
+using RohSpalte = std::vector<std::pair<int, int>>;
+void RohTageFuellen(data::Connection& c, bench::RawStatement& b, const RohStamm& S, int Von, int D,
+                    std::vector<RohSpalte>& Einheit, std::vector<RohSpalte>& Gruppe)
+{
+    struct Buchung {
+        int Von, Bis, Objekt, Anzahl, ID;
+    };
+    std::vector<Buchung> Buchungen;
+    for (b.open(c.readTransaction()); b.fetch();)
+        Buchungen.push_back({b.intAt(b.outOffset(1)), b.intAt(b.outOffset(2)), b.intAt(b.outOffset(3)),
+                             b.intAt(b.outOffset(4)), b.intAt(b.outOffset(0))});
+    b.close();
+    // Each booking met once per day it covers, as the calendar itself does.
+    std::vector<std::vector<const Buchung*>> JeTag(static_cast<size_t>(D));
+    for (const Buchung& x : Buchungen)
+        for (int d = std::max(x.Von, Von); d <= std::min(x.Bis, Von + D - 1); ++d)
+            JeTag[static_cast<size_t>(d - Von)].push_back(&x);
+    // A day is written into two full columns made once, and only its filled cells are kept, in
+    // row order: a grid of every cell would pay for days x rows of memory the result does not need.
+    std::vector<int> VollE(static_cast<size_t>(S.Zeilen), 0), VollG(static_cast<size_t>(S.Zeilen), 0);
+    std::vector<int> GeschriebenE, GeschriebenG;
+    Einheit.assign(static_cast<size_t>(D), {});
+    Gruppe.assign(static_cast<size_t>(D), {});
+    auto Setzen = [](std::vector<int>& Voll, std::vector<int>& Geschrieben, int z, int ID) {
+        if (Voll[static_cast<size_t>(z)] == 0)
+            Geschrieben.push_back(z);
+        Voll[static_cast<size_t>(z)] = ID;
+    };
+    auto Behalten = [](std::vector<int>& Voll, std::vector<int>& Geschrieben, RohSpalte& Ziel) {
+        std::sort(Geschrieben.begin(), Geschrieben.end());
+        Ziel.reserve(Geschrieben.size());
+        for (int z : Geschrieben) {
+            Ziel.emplace_back(z, Voll[static_cast<size_t>(z)]);
+            Voll[static_cast<size_t>(z)] = 0;
+        }
+        Geschrieben.clear();
+    };
+    std::unordered_map<int, int> Belegt;
+    std::vector<int> GruppeBelegt(S.GruppeAnfang.size(), 0);
+    for (int d = 0; d < D; ++d) {
+        Belegt.clear();
+        std::fill(GruppeBelegt.begin(), GruppeBelegt.end(), 0);
+        for (const Buchung* x : JeTag[static_cast<size_t>(d)]) {
+            const auto it = S.Objekte.find(x->Objekt);
+            if (it == S.Objekte.end() || it->second.Anzahl <= 0)
+                continue;
+            for (int n = 0; n < x->Anzahl; ++n) {
+                int& k = Belegt[x->Objekt];
+                Setzen(VollE, GeschriebenE, it->second.Anfang + std::min(k++, it->second.Anzahl - 1), x->ID);
+                if (it->second.Gruppe >= 0) {
+                    const auto g = static_cast<size_t>(it->second.Gruppe);
+                    int& m = GruppeBelegt[g];
+                    Setzen(VollG, GeschriebenG, std::min(S.GruppeAnfang[g] + m++, S.GruppeEnde[g]), x->ID);
+                }
+            }
+        }
+        Behalten(VollE, GeschriebenE, Einheit[static_cast<size_t>(d)]);
+        Behalten(VollG, GeschriebenG, Gruppe[static_cast<size_t>(d)]);
+    }
+}
+
+// The same statements and the same result as plain numbers.
 void BM_KalenderRoh(benchmark::State& state)
 {
     data::Connection& c = Datenbank(GroesseAus(state)).connection();
@@ -166,109 +282,34 @@ void BM_KalenderRoh(benchmark::State& state)
     bench::RawStatement r(c, tx, MietkalenderSQL::Reparaturen().toStdString());
     bench::RawStatement b(c, tx, MietkalenderSQL::Buchungen(Start, Start + D - 1).toStdString());
     size_t Zeilen = 0;
+    std::vector<RohSpalte> Einheit, Gruppe;
     for (auto _ : state) {
-        std::unordered_map<int, int> GruppeIndex;
-        std::vector<int> GruppeAnfang, GruppeEnde;
-        for (g.open(c.readTransaction()); g.fetch();) {
-            GruppeIndex[g.intAt(g.outOffset(0))] = static_cast<int>(GruppeAnfang.size());
-            GruppeAnfang.push_back(1 << 30);
-            GruppeEnde.push_back(-1);
-            std::string Name;
-            unsigned short n = 0;
-            Name.assign(g.varcharAt(g.outOffset(2), n), n);
-        }
-        g.close();
-        struct Obj {
-            int Anfang, Anzahl, Gruppe, Rep;
-        };
-        std::unordered_map<int, int> Reparieren;
-        for (r.open(c.readTransaction()); r.fetch();) {
-            qint64 n = 0;
-            std::memcpy(&n, r.out() + r.outOffset(1), sizeof n);
-            Reparieren[r.intAt(r.outOffset(0))] = static_cast<int>(n);
-        }
-        r.close();
-        std::unordered_map<int, Obj> Objekte;
-        int Zeile = static_cast<int>(GruppeAnfang.size()) + 1;
-        for (o.open(c.readTransaction()); o.fetch();) {
-            const int ID = o.intAt(o.outOffset(0));
-            const int In = Zahl(o, o.outOffset(1), o.outNullOffset(1));
-            const int Anz = Zahl(o, o.outOffset(4), o.outNullOffset(4));
-            const auto ri = Reparieren.find(ID);
-            const int Rep = ri == Reparieren.end() ? 0 : ri->second;
-            unsigned short n = 0;
-            std::string Name(o.varcharAt(o.outOffset(2), n), n);
-            const auto gi = GruppeIndex.find(In);
-            const int Gr = gi == GruppeIndex.end() ? -1 : gi->second;
-            Objekte[ID] = {Zeile, Anz, Gr, Rep};
-            if (Gr >= 0) {
-                GruppeAnfang[Gr] = std::min(GruppeAnfang[Gr], Zeile);
-                GruppeEnde[Gr] = std::max(GruppeEnde[Gr], Zeile + Anz - 1);
-            }
-            Zeile += Anz;
-        }
-        o.close();
-        struct Buchung {
-            int Von, Bis, Objekt, Anzahl, ID;
-        };
-        std::vector<Buchung> Buchungen;
-        for (b.open(c.readTransaction()); b.fetch();)
-            Buchungen.push_back({b.intAt(b.outOffset(1)), b.intAt(b.outOffset(2)), b.intAt(b.outOffset(3)),
-                                 b.intAt(b.outOffset(4)), b.intAt(b.outOffset(0))});
-        b.close();
-        // Each booking met once per day it covers, as the calendar itself does.
-        std::vector<std::vector<const Buchung*>> JeTag(static_cast<size_t>(D));
-        for (const Buchung& x : Buchungen)
-            for (int d = std::max(x.Von, Start); d <= std::min(x.Bis, Start + D - 1); ++d)
-                JeTag[static_cast<size_t>(d - Start)].push_back(&x);
-        // A day is written into two full columns made once, and only its filled cells are kept, in
-        // row order: a grid of every cell would pay for days x rows of memory the result does not need.
-        std::vector<int> VollE(static_cast<size_t>(Zeile), 0), VollG(static_cast<size_t>(Zeile), 0);
-        std::vector<int> GeschriebenE, GeschriebenG;
-        using Spalte = std::vector<std::pair<int, int>>;
-        std::vector<Spalte> Einheit(static_cast<size_t>(D)), Gruppe(static_cast<size_t>(D));
-        auto Setzen = [](std::vector<int>& Voll, std::vector<int>& Geschrieben, int z, int ID) {
-            if (Voll[static_cast<size_t>(z)] == 0)
-                Geschrieben.push_back(z);
-            Voll[static_cast<size_t>(z)] = ID;
-        };
-        auto Behalten = [](std::vector<int>& Voll, std::vector<int>& Geschrieben, Spalte& Ziel) {
-            std::sort(Geschrieben.begin(), Geschrieben.end());
-            Ziel.reserve(Geschrieben.size());
-            for (int z : Geschrieben) {
-                Ziel.emplace_back(z, Voll[static_cast<size_t>(z)]);
-                Voll[static_cast<size_t>(z)] = 0;
-            }
-            Geschrieben.clear();
-        };
-        std::unordered_map<int, int> Belegt;
-        std::vector<int> GruppeBelegt(GruppeAnfang.size(), 0);
-        for (int d = 0; d < D; ++d) {
-            Belegt.clear();
-            std::fill(GruppeBelegt.begin(), GruppeBelegt.end(), 0);
-            for (const Buchung* x : JeTag[static_cast<size_t>(d)]) {
-                const auto it = Objekte.find(x->Objekt);
-                if (it == Objekte.end() || it->second.Anzahl <= 0)
-                    continue;
-                for (int n = 0; n < x->Anzahl; ++n) {
-                    int& k = Belegt[x->Objekt];
-                    Setzen(VollE, GeschriebenE, it->second.Anfang + std::min(k++, it->second.Anzahl - 1), x->ID);
-                    if (it->second.Gruppe >= 0) {
-                        int& m = GruppeBelegt[static_cast<size_t>(it->second.Gruppe)];
-                        Setzen(VollG, GeschriebenG,
-                               std::min(GruppeAnfang[static_cast<size_t>(it->second.Gruppe)] + m++,
-                                        GruppeEnde[static_cast<size_t>(it->second.Gruppe)]),
-                               x->ID);
-                    }
-                }
-            }
-            Behalten(VollE, GeschriebenE, Einheit[static_cast<size_t>(d)]);
-            Behalten(VollG, GeschriebenG, Gruppe[static_cast<size_t>(d)]);
-        }
-        Zeilen = static_cast<size_t>(Zeile);
+        const RohStamm S = RohStammLesen(c, g, o, r);
+        RohTageFuellen(c, b, S, Start, D, Einheit, Gruppe);
+        Zeilen = static_cast<size_t>(S.Zeilen);
         benchmark::DoNotOptimize(Einheit.back().data());
     }
     state.counters["Zeilen"] = static_cast<double>(Zeilen);
+}
+
+// The week's raw equivalent: the master data is read before (the calendar keeps its objects), the
+// week's bookings by the same statement prepared once and written into seven day columns.
+void BM_KalenderWocheRoh(benchmark::State& state)
+{
+    data::Connection& c = Datenbank(GroesseAus(state)).connection();
+    const bool Links = state.range(3) == 0;
+    const int Von = Links ? Start - 7 : Start + 31;
+    Firebird::ITransaction* tx = c.readTransaction();
+    bench::RawStatement g(c, tx, MietkalenderSQL::Gruppen().toStdString());
+    bench::RawStatement o(c, tx, MietkalenderSQL::Objekte().toStdString());
+    bench::RawStatement r(c, tx, MietkalenderSQL::Reparaturen().toStdString());
+    bench::RawStatement b(c, tx, MietkalenderSQL::Buchungen(Von, Von + 6).toStdString());
+    const RohStamm S = RohStammLesen(c, g, o, r);
+    std::vector<RohSpalte> Einheit, Gruppe;
+    for (auto _ : state) {
+        RohTageFuellen(c, b, S, Von, 7, Einheit, Gruppe);
+        benchmark::DoNotOptimize(Einheit.back().data());
+    }
 }
 
 // A week added to a calendar of 31 days, at the left or at the right.
@@ -442,15 +483,20 @@ void Wachstum()
         return test::wallSeconds("BM_KalenderWoche", std::to_string(U) + "/" + std::to_string(G) + "/"
                                      + std::to_string(L) + "/" + std::to_string(Links));
     };
-    // Beside it the raw statements' growth over seven days, the same work as a week's.
+    auto WocheRoh = [](int U, int G, int L, int Links) {
+        return test::wallSeconds("BM_KalenderWocheRoh", std::to_string(U) + "/" + std::to_string(G) + "/"
+                                     + std::to_string(L) + "/" + std::to_string(Links));
+    };
+    // Beside it the raw week's growth (the same statement and days) and the program's time over
+    // the raw week's at the larger size.
     auto WocheAchse = [&](const char* Name, double Faktor, int U1, int U2, int G, int L1, int L2) {
-        const double ra = Zeit("BM_KalenderRoh", U1, G, L1, 7), rb = Zeit("BM_KalenderRoh", U2, G, L2, 7);
         for (int Links : {0, 1}) {
             const double a = Woche(U1, G, L1, Links), b = Woche(U2, G, L2, Links);
+            const double ra = WocheRoh(U1, G, L1, Links), rb = WocheRoh(U2, G, L2, Links);
             if (a > 0 && b > 0)
-                std::printf("  %-8s x%-5.2f U=%-5d G=%-3d L=%-6d %-6s %7.2f  roh 7 Tage %7.2f%s\n", Name, Faktor, U1,
-                            G, L1, Links == 0 ? "links" : "rechts", b / a, ra > 0 && rb > 0 ? rb / ra : 0.0,
-                            b / a > Faktor * 1.1 ? "  ÜBER" : "");
+                std::printf("  %-8s x%-5.2f U=%-5d G=%-3d L=%-6d %-6s %7.2f  roh %7.2f  Verhältnis %5.2f%s\n", Name,
+                            Faktor, U1, G, L1, Links == 0 ? "links" : "rechts", b / a, ra > 0 && rb > 0 ? rb / ra : 0.0,
+                            rb > 0 ? b / rb : 0.0, b / a > Faktor * 1.1 ? "  ÜBER" : "");
         }
     };
     for (int G : Gruppen)
@@ -489,12 +535,16 @@ int main(int argc, char** argv)
                     }
                 }
                 for (int Links : {0, 1}) {
-                    Brauchen = Brauchen || Gewaehlt(std::string("BM_KalenderWoche").append(Args).append(std::to_string(Links)));
-                    benchmark::RegisterBenchmark("BM_KalenderWoche", BM_KalenderWoche)
-                        ->Args({U, G, L, Links})
-                        ->Unit(benchmark::kMillisecond)
-                        ->UseRealTime()
-                        ->MinTime(0.2);
+                    using Fn = void (*)(benchmark::State&);
+                    for (const auto& [Name, f] : {std::pair<const char*, Fn>{"BM_KalenderWocheRoh", BM_KalenderWocheRoh},
+                                                  std::pair<const char*, Fn>{"BM_KalenderWoche", BM_KalenderWoche}}) {
+                        Brauchen = Brauchen || Gewaehlt(std::string(Name).append(Args).append(std::to_string(Links)));
+                        benchmark::RegisterBenchmark(Name, f)
+                            ->Args({U, G, L, Links})
+                            ->Unit(benchmark::kMillisecond)
+                            ->UseRealTime()
+                            ->MinTime(0.2);
+                    }
                 }
                 if (Brauchen)
                     Datenbank({U, G, L});
@@ -504,6 +554,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_FreiRoh", BM_FreiRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_FreiProgramm", BM_FreiProgramm)->Unit(benchmark::kMillisecond)->UseRealTime();
     return test::runBenchmarks(argc, argv,
-                               {{"BM_KalenderProgramm", "BM_KalenderRoh"}, {"BM_FreiProgramm", "BM_FreiRoh"}},
+                               {{"BM_KalenderProgramm", "BM_KalenderRoh"}, {"BM_KalenderWoche", "BM_KalenderWocheRoh"},
+                                {"BM_FreiProgramm", "BM_FreiRoh"}},
                                Wachstum);
 }
