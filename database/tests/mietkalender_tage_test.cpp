@@ -207,6 +207,10 @@ TEST_F(MietkalenderTage, OrdersReachingIntoTheRangeFromFarBack)
     Schreiben(u"INSERT INTO MIETHEAD (\"MIH_ID\", \"MIH_Start_Datum_Zahl\", \"MIH_Zustand\") VALUES (?, ?, ?)"_s,
               {205, Von + 3, u"offen"_s}); // without a target day
     Zeile(205, 1, 2, 1);
+    // Without a start day: no length, and it must not hide the longest one.
+    Schreiben(u"INSERT INTO MIETHEAD (\"MIH_ID\", \"MIH_Ziel_Datum_Zahl\", \"MIH_Zustand\") VALUES (?, ?, ?)"_s,
+              {209, Bis, u"offen"_s});
+    Zeile(209, 1, 2, 1);
     EXPECT_EQ(Gelesen(), (QList<int>{201, 202, 204, 205}));
 
     // Longer than every order before, from long before the range to after it.
