@@ -1,6 +1,8 @@
 // A tree of texts in one store of linked nodes.
 #include "core/TextBaum.h"
 
+#include "core/TextVergleich.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -105,18 +107,14 @@ struct TKnotenSpeicher {
 
 QString TextSuchform(QStringView Text)
 {
-    // Trimmed as the comparisons of captions trim (TextTrimmenAnsicht), then folded code point
-    // by code point as a comparison without case folds them; a lone surrogate stays as it is.
-    const char16_t* z = Text.utf16();
-    qsizetype a = 0;
-    qsizetype e = Text.size();
-    while (a < e && z[a] <= 32)
-        ++a;
-    while (e > a && z[e - 1] <= 32)
-        --e;
-    QString f(e - a, Qt::Uninitialized);
+    // Trimmed as the comparisons of captions trim, then folded code point by code point as a
+    // comparison without case folds them; a lone surrogate stays as it is.
+    const QStringView t = TextTrimmenAnsicht(Text);
+    const char16_t* z = t.utf16();
+    const qsizetype e = t.size();
+    QString f(e, Qt::Uninitialized);
     char16_t* n = reinterpret_cast<char16_t*>(f.data());
-    for (qsizetype i = a; i < e; ++i) {
+    for (qsizetype i = 0; i < e; ++i) {
         if (QChar::isHighSurrogate(z[i]) && i + 1 < e && QChar::isLowSurrogate(z[i + 1])) {
             const char32_t c = QChar::toCaseFolded(QChar::surrogateToUcs4(z[i], z[i + 1]));
             *n++ = QChar::highSurrogate(c);

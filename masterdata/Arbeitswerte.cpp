@@ -351,7 +351,6 @@ void TF_WerkstattAW::A_NeuExecute(TDatenfensterTabelle& T)
     if (Vorher != AQ_Neu && T.AQ == AQ_Neu) {
         // The flash points to the text of the new work: it starts once the new record does, so
         // that what is typed meanwhile goes into the new work, never into the one shown before.
-        ui.E_Text->clear();
         ControlBlinken(ui.E_Text, 3);
         return;
     }

@@ -17,24 +17,6 @@ namespace {
 const QString MeldungSQLFehlerUmwandlungsschreiber = u"Die SQL Anweisung:\r\n @@ \r\n verursachte einen Fehler:\r\n@@"_s;
 }
 
-QList<TQuellZeile> UmwandlungZeilenLesen(data::Connection& c, const QString& SQL, const QStringList& Felder,
-                                         qint64 Schluessel)
-{
-    data::Statement s(c, SQL);
-    s.setValue(0, Schluessel);
-    s.openCursor();
-    QList<TQuellZeile> Zeilen;
-    while (s.fetch()) {
-        // Sized at once: grown field by field, a row's table would be rebuilt several times.
-        TQuellZeile z;
-        z.reserve(Felder.size());
-        for (int i = 0; i < Felder.size(); ++i)
-            z.insert(Felder[i], s.value(i));
-        Zeilen << std::move(z);
-    }
-    return Zeilen;
-}
-
 QList<TQuellWerte> UmwandlungZeilenWerteLesen(data::Connection& c, const QString& SQL, qint64 Schluessel)
 {
     data::Statement s(c, SQL);
@@ -47,6 +29,21 @@ QList<TQuellWerte> UmwandlungZeilenWerteLesen(data::Connection& c, const QString
         z.reserve(n);
         for (int i = 0; i < n; ++i)
             z << s.value(i);
+        Zeilen << std::move(z);
+    }
+    return Zeilen;
+}
+
+QList<TQuellZeile> UmwandlungZeilenLesen(data::Connection& c, const QString& SQL, const QStringList& Felder,
+                                         qint64 Schluessel)
+{
+    QList<TQuellZeile> Zeilen;
+    for (const TQuellWerte& w : UmwandlungZeilenWerteLesen(c, SQL, Schluessel)) {
+        // Sized at once: grown field by field, a row's table would be rebuilt several times.
+        TQuellZeile z;
+        z.reserve(Felder.size());
+        for (int i = 0; i < Felder.size(); ++i)
+            z.insert(Felder[i], w.value(i));
         Zeilen << std::move(z);
     }
     return Zeilen;
