@@ -1,7 +1,9 @@
 #include "database/queries/Startabfragen.h"
 
+#include "core/EinstellungsZugriff.h"
 #include "database/connection/DatConn.h"
 #include "database/schema/DBupdate.h"
+#include "database/settings/FruehererAufbau.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/CallLimit.h"
@@ -50,7 +52,8 @@ QString FirmennameLesen(std::optional<bool> TabelleVorhanden)
     data::Connection* c = SQLVerbindung();
     if (!c || !c->isConnected() || !(TabelleVorhanden ? *TabelleVorhanden : EinstellungstabelleVorhanden()))
         return {};
-    return GlobalerText(c, u"Firma_Name1"_s).value_or(QString());
+    // Read before the schema check: the table may still be in an earlier layout.
+    return GlobalerTextJedenAufbaus(BereichBasis, u"Firma_Name1"_s).value_or(QString());
 }
 
 std::optional<QString> RahmenEinstellungLesen(const QString& Key)

@@ -19,8 +19,9 @@ class CallLimit;
 // A database error reaches the caller.
 bool EinstellungstabelleVorhanden();
 
-// The shop name stored in the global settings (the text of the row "Firma_Name1"); empty without
-// an open connection, without the settings table or without the row. A database error reaches
+// The shop name stored in the global settings (the text of the row "Firma_Name1"), also from a
+// settings table of an earlier layout; empty without an open connection, without the settings
+// table or without the row. A database error reaches
 // the caller. A caller that has just looked up whether the table exists passes the answer, and the
 // table is not looked up a second time.
 QString FirmennameLesen(std::optional<bool> TabelleVorhanden = std::nullopt);

@@ -22,6 +22,7 @@
 #include "database/connection/DatConn.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/connection/Datensicherung.h"
+#include "database/settings/FruehererAufbau.h"
 #include "database/schema/Indizes.h"
 #include "database/schema/Suchtexte.h"
 #include "database/settings/Einstellungen.h"
@@ -1049,26 +1050,10 @@ bool TabelleNeuErzeugenUndDatenUebernehmen(const QString& T, const QString& Quel
 
 QString DBVersionLesen()
 {
-    if (!TabelleExistiert(u"CONFIGALL"_s))
-        return {};
     // Read here, not through the settings routine, which takes every failure for a missing row: a
-    // version that cannot be read must never look like an old database to be upgraded.
-    data::Dataset& Q = FDQs1();
-    // The scratch query would otherwise keep CONFIGALL in use for the schema changes.
-    struct Schliessen {
-        data::Dataset& Q;
-        ~Schliessen() { Q.close(); }
-    } Aufraeumen{Q};
-    TSQL_Select s;
-    s.AddWhere(u"CA_Key"_s, u"DB-Version"_s, u"="_s);
-    s.AddWhere(u"CA_Bereich"_s, BereichBasis, u"="_s);
-    if (s.SQLausgeben(&Q).isEmpty())
-        return {};
-    Q.open();
-    if (Q.eof())
-        return {};
-    const data::Field* f = Q.fieldByName(u"CA_Wert_S"_s);
-    return f->isNull() ? QString() : f->value().toString();
+    // version that cannot be read must never look like an old database to be upgraded. A database
+    // of an earlier layout keeps it under the earlier column names.
+    return GlobalerTextJedenAufbaus(BereichBasis, u"DB-Version"_s).value_or(QString());
 }
 
 bool DBVersionSchreiben(const QString& Version)

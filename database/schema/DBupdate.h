@@ -64,8 +64,9 @@ int DBVersionenVergleichen(QString& ProgrammVersionText, QString& DBVersionText)
 bool SchemaAngleichen(QStringList* Hinweise = nullptr);
 // Writes the running program's version as "DB-Version" (area "Basis" of CONFIGALL).
 bool DBVersionSchreiben(const QString& Version);
-// "DB-Version" as stored; empty when the row or CONFIGALL is missing. A failure to read them
-// (a damaged table) throws data::DbError: it never counts as a missing version.
+// "DB-Version" as stored, also in an earlier layout of CONFIGALL; empty when the row, the table or
+// its columns are missing. A failure to read them (a damaged table) throws data::DbError: it never
+// counts as a missing version.
 QString DBVersionLesen();
 
 // Table list and field lists of the dictionary, in dictionary order.

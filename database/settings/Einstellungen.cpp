@@ -12,6 +12,7 @@
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "core/Zahlformat.h"
+#include "database/settings/FruehererAufbau.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/EinstellungsSchluessel.h"
@@ -140,27 +141,40 @@ data::Connection* Verbindung()
     return v;
 }
 
-// The value columns of a settings query (Praefix "CA_" or "CU_"), each looked up by name once, at
-// its first use, instead of once per row (a missing column is an error at that use, as before).
+// A column of a settings query under the field's current name or, for a table the upgrade has not
+// converted yet, under its earlier name; nullptr when the query has neither.
+const data::Field* AbfrageSpalte(const data::Dataset& Q, const QString& Tabelle, const QString& Feld)
+{
+    for (const QString& Name : FeldnamenJedenAufbaus(Tabelle, Feld))
+        if (const data::Field* f = Q.findField(Name))
+            return f;
+    return nullptr;
+}
+
+// The value columns of a settings query (Praefix "CA_" of CONFIGALL or "CU_" of CONFIGUSER), each
+// looked up by name once, at its first use, instead of once per row. A column that an earlier
+// layout lacks (the Boolean one) gives no value: its settings keep their defaults.
 class TWertSpalten {
 public:
-    TWertSpalten(const data::Dataset& Q, const QString& Praefix) : Q_(Q), Praefix_(Praefix) {}
+    TWertSpalten(const data::Dataset& Q, const QString& Tabelle, const QString& Praefix)
+        : Q_(Q), Tabelle_(Tabelle), Praefix_(Praefix) {}
     const data::Field* S() { return Holen(S_, "Wert_S"); }
     const data::Field* I() { return Holen(I_, "Wert_I"); }
     const data::Field* B() { return Holen(B_, "Wert_B"); }
 
 private:
-    const data::Field* Holen(const data::Field*& f, const char* Name)
+    const data::Field* Holen(std::optional<const data::Field*>& f, const char* Name)
     {
         if (!f)
-            f = Q_.fieldByName(Praefix_ + QLatin1String(Name));
-        return f;
+            f = AbfrageSpalte(Q_, Tabelle_, Praefix_ + QLatin1String(Name));
+        return *f;
     }
     const data::Dataset& Q_;
+    QString Tabelle_;
     QString Praefix_;
-    const data::Field* S_ = nullptr;
-    const data::Field* I_ = nullptr;
-    const data::Field* B_ = nullptr;
+    std::optional<const data::Field*> S_;
+    std::optional<const data::Field*> I_;
+    std::optional<const data::Field*> B_;
 };
 
 // Takes a stored settings row's value into the record, from the row's column for the record's
@@ -168,41 +182,59 @@ private:
 // rows hold one. False, record unchanged, for a type the rows cannot hold.
 bool ZeilenWertUebernehmen(TEinRec& r, TWertSpalten& Spalten, bool MitBetrag)
 {
+    const data::Field* f = nullptr;
     switch (r.WertTyp) {
-    case Tdatentyp::s: r.Wert = Spalten.S()->asString(); return true;
-    case Tdatentyp::i: r.Wert = Spalten.I()->asInteger(); return true;
-    case Tdatentyp::b: r.Wert = Spalten.B()->asBoolean(); return true;
+    case Tdatentyp::s: f = Spalten.S(); break;
+    case Tdatentyp::i: f = Spalten.I(); break;
+    case Tdatentyp::b: f = Spalten.B(); break;
     case Tdatentyp::r:
         if (!MitBetrag)
             return false;
-        r.Wert = Spalten.I()->asLargeInt() / 100.0;
-        return true;
+        f = Spalten.I();
+        break;
     default: return false;
     }
+    if (!f)
+        return true;
+    switch (r.WertTyp) {
+    case Tdatentyp::s: r.Wert = f->asString(); break;
+    case Tdatentyp::i: r.Wert = f->asInteger(); break;
+    case Tdatentyp::b: r.Wert = f->asBoolean(); break;
+    default: r.Wert = f->asLargeInt() / 100.0; break;
+    }
+    return true;
 }
 
 // Every stored row whose area and key name a settings record gives that record its value. The
 // area is that of the column BereichFeld, or Bereich for every row when there is no such column;
 // Art names the rows in the message about a type they cannot hold. JedeZeile, when given, sees
-// every row's area and key (also of rows without a record) before its value is taken.
-void ZeilenUebernehmen(data::Dataset& Q, const QString& Praefix, bool MitBetrag,
+// every row's area and key (also of rows without a record) before its value is taken. The columns
+// are found also in an earlier layout of the table, which the schema check converts.
+void ZeilenUebernehmen(data::Dataset& Q, const QString& Tabelle, const QString& Praefix, bool MitBetrag,
                        const QString& BereichFeld, const QString& Bereich, const QString& Art,
-                       const std::function<void(const QString& Bereich, const QString& Key)>& JedeZeile = {})
+                       const std::function<void(const QString& Bereich, const QString& Key, const data::Field* Text)>&
+                           JedeZeile = {})
 {
     const TEinRecSuche Suche;
-    TWertSpalten Spalten(Q, Praefix);
+    TWertSpalten Spalten(Q, Tabelle, Praefix);
     const data::Field* KeyFeld = nullptr;
     const data::Field* BereichSpalte = nullptr;
     for (Q.first(); !Q.eof(); Q.next()) {
         if (!KeyFeld) {
-            KeyFeld = Q.fieldByName(Praefix + QStringLiteral("Key"));
-            if (!BereichFeld.isEmpty())
-                BereichSpalte = Q.fieldByName(BereichFeld);
+            const QString KeyName = Praefix + QStringLiteral("Key");
+            KeyFeld = AbfrageSpalte(Q, Tabelle, KeyName);
+            if (!KeyFeld)
+                KeyFeld = Q.fieldByName(KeyName);
+            if (!BereichFeld.isEmpty()) {
+                BereichSpalte = AbfrageSpalte(Q, Tabelle, BereichFeld);
+                if (!BereichSpalte)
+                    BereichSpalte = Q.fieldByName(BereichFeld);
+            }
         }
         const QString Key = KeyFeld->asString();
         const QString ZeilenBereich = BereichSpalte ? BereichSpalte->asString() : Bereich;
         if (JedeZeile)
-            JedeZeile(ZeilenBereich, Key);
+            JedeZeile(ZeilenBereich, Key, Spalten.S());
         const int i = Suche.Index(ZeilenBereich, Key);
         if (i < 0)
             continue;
@@ -365,6 +397,15 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
         } catch (const std::exception& e) {
             Grund = data::errorMessage(e);
             ok = false;
+        }
+        // A table the schema check has not converted yet keeps its columns under their earlier
+        // names: the copy made before the upgrade records itself there.
+        if (!ok) {
+            try {
+                ok = GlobalenWertSchreibenFruehererAufbau(Bereich, Key, Feld, Gespeichert);
+            } catch (const std::exception&) {
+                ok = false;
+            }
         }
     }
     if (!ok) {
@@ -600,18 +641,17 @@ void GlobaleConfigsLesen()
             // The administrator password stays in its stored form (a hash); the rights check
             // reads it as it is.
             QList<TPrioFarbenZeile> Regeln;
-            const data::Field* Text = nullptr;
-            std::function<void(const QString&, const QString&)> Merken;
+            std::function<void(const QString&, const QString&, const data::Field*)> Merken;
             if (Regelzeilen.Offen())
-                Merken = [&](const QString& Bereich, const QString& Key) {
+                Merken = [&](const QString& Bereich, const QString& Key, const data::Field* Text) {
                     if (!IstPrioFarbenZeile(Bereich, Key))
                         return;
                     if (!Text)
-                        Text = Q->fieldByName(QStringLiteral("CA_Wert_S"));
+                        throw data::DbError(QStringLiteral("Die Einstellungen haben keine Textspalte."));
                     Regeln.append({Key, Text->asString(), Text->isNull()});
                 };
-            ZeilenUebernehmen(*Q, QStringLiteral("CA_"), true, QStringLiteral("CA_Bereich"), QString(),
-                              QStringLiteral("Globale Configs"), Merken);
+            ZeilenUebernehmen(*Q, QStringLiteral("CONFIGALL"), QStringLiteral("CA_"), true, QStringLiteral("CA_Bereich"),
+                              QString(), QStringLiteral("Globale Configs"), Merken);
             Regelzeilen.Setzen(std::move(Regeln));
         } catch (const std::exception& e) {
             ui::DialogService::error(MeldungKonfigLesenFehler + data::errorMessage(e));
@@ -659,7 +699,8 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
         }
         if (Q->eof())
             return;
-        ZeilenUebernehmen(*Q, QStringLiteral("CU_"), false, QString(), U, QStringLiteral("User-Configs"));
+        ZeilenUebernehmen(*Q, QStringLiteral("CONFIGUSER"), QStringLiteral("CU_"), false, QString(), U,
+                          QStringLiteral("User-Configs"));
     } catch (const std::exception& e) {
         ui::DialogService::error(QStringLiteral("Datentyp kann für User-Configs nicht verwendet werden.\r\n") + data::errorMessage(e));
         return;

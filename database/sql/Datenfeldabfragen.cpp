@@ -356,6 +356,26 @@ bool AlteFeldnamenEinsetzen(const QString& Tabelle, QStringList& Felder,
     return Ersetzt;
 }
 
+QStringList FeldnamenJedenAufbaus(const QString& Tabelle, const QString& FeldName)
+{
+    QStringList Namen{FeldName};
+    for (const TFeldRec_Geaendert& g : FeldRecsGeaendert) {
+        if (TextGleich(g.Tabelle, Tabelle) && TextGleich(g.FeldName, FeldName) && !TextLeer(g.FeldName_Alt)
+            && !Namen.contains(g.FeldName_Alt, Qt::CaseInsensitive))
+            Namen.append(g.FeldName_Alt);
+    }
+    return Namen;
+}
+
+QString SpalteJedenAufbaus(const QString& Tabelle, const QString& FeldName, const QStringList& Spalten)
+{
+    for (const QString& Name : FeldnamenJedenAufbaus(Tabelle, FeldName))
+        for (const QString& Spalte : Spalten)
+            if (Spalte.compare(Name, Qt::CaseInsensitive) == 0)
+                return Spalte;
+    return {};
+}
+
 bool UnbekannteFelderListe(const QString& Tabelle, QStringList& Ergebnis, const QStringList& A,
                            const QStringList& B)
 {

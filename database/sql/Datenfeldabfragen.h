@@ -49,6 +49,12 @@ bool FeldIstUmbenannt(const QString& Tabelle, const QString& FeldName);
 // Puts the old names of renamed fields into Felder where the existing table still has them.
 bool AlteFeldnamenEinsetzen(const QString& Tabelle, QStringList& Felder,
                             const QStringList& VorhandeneFelder);
+// The names under which a table may hold one of its fields: the field's own name first, then its
+// earlier names from the rename list (a table the upgrade has not converted yet).
+QStringList FeldnamenJedenAufbaus(const QString& Tabelle, const QString& FeldName);
+// The column of Spalten (the columns of an existing table) that holds the field: the first of its
+// names that Spalten holds (case-free), spelt as Spalten spells it; empty when it holds none.
+QString SpalteJedenAufbaus(const QString& Tabelle, const QString& FeldName, const QStringList& Spalten);
 // The names of A that B lacks (case-free) and that are no renamed field of the table.
 bool UnbekannteFelderListe(const QString& Tabelle, QStringList& Ergebnis, const QStringList& A,
                            const QStringList& B);

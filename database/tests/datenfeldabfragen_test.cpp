@@ -210,6 +210,34 @@ TEST_F(Datenfeldabfragen, RenamedTablesAndFields)
         EXPECT_EQ(FeldIstUmbenannt(f.Tabelle, f.Feld), f.Umbenannt) << SText(f.Tabelle) << " " << SText(f.Feld);
 }
 
+// The column under which an existing table holds a field: its own name before an earlier one,
+// spelt as the table spells it; nothing when the table has neither.
+TEST_F(Datenfeldabfragen, ColumnOfAFieldInAnyLayout)
+{
+    EXPECT_EQ(FeldnamenJedenAufbaus("CONFIGALL", "CA_Key"), QStringList({"CA_Key", "Key"}));
+    EXPECT_EQ(FeldnamenJedenAufbaus("CONFIGALL", "CA_Wert_B"), QStringList({"CA_Wert_B"}));
+    struct Fall {
+        QString Tabelle, Feld;
+        QStringList Spalten;
+        QString Spalte;
+    };
+    const Fall Faelle[] = {
+        {"CONFIGALL", "CA_Key", {"Bereich", "Key", "Wert_S"}, "Key"},
+        {"CONFIGALL", "CA_Key", {"CA_Bereich", "CA_Key"}, "CA_Key"},
+        // Half converted: the current name wins.
+        {"CONFIGALL", "CA_Key", {"Key", "CA_Key"}, "CA_Key"},
+        {"CONFIGALL", "CA_Wert_S", {"WERT_S"}, "WERT_S"},
+        {"CONFIGALL", "CA_Wert_B", {"Key", "Wert_I", "Wert_S"}, ""},
+        {"CONFIGUSER", "CU_User", {"User", "Computer", "Key"}, "User"},
+        // An earlier name of another table's field is no name of this one.
+        {"CONFIGALL", "CA_Key", {"User", "Computer"}, ""},
+        {"KONTAKTE", "KT_Name", {}, ""},
+    };
+    for (const Fall& f : Faelle)
+        EXPECT_EQ(SText(SpalteJedenAufbaus(f.Tabelle, f.Feld, f.Spalten)), SText(f.Spalte))
+            << SText(f.Tabelle) << "." << SText(f.Feld) << " in " << SText(f.Spalten.join(u','));
+}
+
 TEST_F(Datenfeldabfragen, NoRenamesGiveFalse)
 {
     FeldRecsGeaendertLeeren();
