@@ -71,15 +71,13 @@ struct TRechteStand {
 
 // What the start-up found and what it ends with (the shell's start-up fills them).
 struct TStartWerte {
-    // Set when the connected database held no settings table: reading settings and rights
-    // waits for the first display's schema check, which creates the schema.
+    // Set while the connected database holds no settings table: before the start's schema check
+    // has made it, and after a check that could not make it. Settings and rights are then
+    // neither read nor stored.
     bool DatenbankOhneSchema = false;
     // Every step text the splash showed since the start-up began, in order (kept after the
     // splash is gone: the start-up's trace).
     QStringList StartbildProtokoll;
-    // Exit code the start-up returns after the message loop: non-zero when the main frame
-    // closed because the program cannot work with this database.
-    int RahmenExitCode = 0;
 };
 
 struct TProgramm {

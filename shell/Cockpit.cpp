@@ -278,9 +278,8 @@ void TFcockpit::showEvent(QShowEvent* e)
     hinweis(TVzuletzt, QStringLiteral("Letzte Funktionen"),
             QStringLiteral("Start durch Doppelklick\r\noder Button \"Start\"\r\n"));
     ControlsAnpassen();
-    if (Programm().Start.DatenbankOhneSchema)
-        fensterAusstehend_ = true;
-    else
+    // Without the tables (their making failed) no window has anything to show.
+    if (!Programm().Start.DatenbankOhneSchema)
         ZuletztGewaehltesFensterZeigen(true);
     ETVSuche->setFocus();
 }
@@ -458,24 +457,8 @@ void TFcockpit::Verlauf_Sichern()
     ShellFensterLayoutSchreiben(this);
 }
 
-void TFcockpit::SchemaAngelegt()
-{
-    BenutzerrechteLesen();
-    TV->clear();
-    CockpitMenueAufbauen(TV, false, false);
-    if (versionAusstehend_)
-        GezeigteVersionSpeichern();
-    if (fensterAusstehend_) {
-        fensterAusstehend_ = false;
-        ZuletztGewaehltesFensterZeigen(true);
-    }
-}
-
 void TFcockpit::GezeigteVersionSpeichern()
 {
-    // Before a new database has its schema nothing can be stored; the next start would offer the
-    // notes of a version the user never ran before. The schema's set-up stores it then.
-    versionAusstehend_ = Programm().Start.DatenbankOhneSchema;
     ShellUserConfigSchreiben(SchluesselVersionsAenderungenGezeigt, ProgrammVersion(), Tdatentyp::s);
 }
 

@@ -48,10 +48,6 @@ public:
     static TFcockpit* ErzeugenWennNoetig();
 
     void InTVzuletztEintragen(const QString& NodeText, const QString& Kapitel);
-    // The schema of a new database was made: reads the user's rights, fills the tree again and
-    // stores what a first start could not store before (the version whose notes count as seen),
-    // then opens the last chosen window that waited for the tables.
-    void SchemaAngelegt();
     void ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen);
     void Verlauf_Sichern();
     // Runs the selected leaf of the tree, or the selected entry of the recent list.
@@ -95,9 +91,6 @@ private:
     void Start();
     void GezeigteVersionSpeichern();
     bool erstesZeigen_ = true;
-    bool versionAusstehend_ = false;
-    // The last chosen window waits for a new database's tables: opened before, it would find none.
-    bool fensterAusstehend_ = false;
 };
 
 // Whether the cockpit exists and is shown.

@@ -12,9 +12,7 @@
 #include "controls/Cockpitmenue.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
-#include "database/schema/DBupdate.h"
 #include "database/connection/Datensicherung.h"
-#include "database/schema/Konvertierung.h"
 #include "database/connection/UpdatePruefung.h"
 #include "database/queries/Datenbankzugriff.h"
 #include "platform/ui/DialogService.h"
@@ -483,35 +481,6 @@ bool TFrahmen::ErsteAnzeigePruefungen()
             return false;
         }
     }
-    // Only a frame with a database behind it has a schema to check.
-    if (!schemaPruefungErledigt_ && DatenbankVerbunden()) {
-        LogRahmen(QStringLiteral("FRahmen.formresize. DB-Version checken..."), 1);
-        TDBwerteAusFrueherenVersionen werte;
-        const bool gesammelt = DatenAusFrueherenFeldernUmwandeln(werte);
-        QString ergebnis;
-        DatenbankAktualisieren(DBupdateModusProgrammstart, false, ergebnis);
-        if (ergebnis.trimmed() == u"-1") {
-            StatusBar->TextSetzen(QStringLiteral("xxx"), 0);
-            ui::DialogService::information(ProgrammZuAltMeldung());
-            Programm().Start.RahmenExitCode = 3;
-            close();
-            return false;
-        }
-        if (ergebnis == DBupdateDatenbankBeschaedigt) {
-            // The check has told the user that the database is damaged; the program ends without
-            // the question whether to end.
-            StatusBar->TextSetzen(QStringLiteral("xxx"), 0);
-            Programm().Start.RahmenExitCode = 5;
-            close();
-            return false;
-        }
-        schemaPruefungErledigt_ = true;
-        if (gesammelt)
-            DatenAusFrueherenFeldernSchreiben(werte);
-        emit nachSchemaPruefung();
-        // A new database's last chosen window opens only now, with the tables made.
-        EinzigesMietfensterMaximieren();
-    }
     StatusBar->ProgressBar_PositionIn_Statusbar();
     wiedereintritt_ = false;
     return true;
@@ -618,7 +587,21 @@ void TFrahmen::StartbildSchritt(const QString& Text)
 QWidget* TFrahmen::Rahmen() const { return const_cast<TFrahmen*>(this); }
 QWidget* TFrahmen::Cockpit() const { return FensterRegister::Offen<TFcockpit>(); }
 
-void TFrahmen::StatusbarTextSetzen(const QString& Text, int Panel) { StatusBar->TextSetzen(Text, Panel); }
+void TFrahmen::StatusbarTextSetzen(const QString& Text, int Panel)
+{
+    StatusBar->TextSetzen(Text, Panel);
+    // Before the frame shows, the splash is what the user sees of a long step (the schema check).
+    if (Panel == 3)
+        StartbildStand(Text);
+}
+
+void TFrahmen::StartbildStand(const QString& Text)
+{
+    if (isVisible() || Text.isEmpty())
+        return;
+    if (TFStartbild* s = FensterRegister::Offen<TFStartbild>())
+        s->Stand(Text);
+}
 
 void TFrahmen::FortschrittStarten(int Maximum, int Schritt, bool MitAbbrechen)
 {
@@ -628,6 +611,7 @@ void TFrahmen::FortschrittStarten(int Maximum, int Schritt, bool MitAbbrechen)
 void TFrahmen::FortschrittSchritt(int Schrittweite, const QString& Text)
 {
     StatusBar->FortschrittSchritt(Schrittweite, Text);
+    StartbildStand(Text);
 }
 
 void TFrahmen::FortschrittBeenden() { StatusBar->FortschrittBeenden(); }

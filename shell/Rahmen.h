@@ -1,6 +1,6 @@
 // The main frame: the application's main window, a thin bar with the quick-start tool bar and
-// the status bar. It implements the shell services for the layers below, makes the checks of
-// its first display and carries the shutdown.
+// the status bar. It implements the shell services for the layers below, makes the update check
+// of its first display and carries the shutdown.
 #pragma once
 
 #include "controls/FensterDienste.h"
@@ -42,8 +42,8 @@ public:
     void PM_Toolbar_AddButton(const QString& Beschriftung);
     void Buttonentfernen(const QPoint& Position);
 
-    // The checks of the first display: update check, conversions, schema check. False when the
-    // frame closes because of them.
+    // The check of the first display: the update check (the schema check ran in the start). False
+    // when the frame closes because of it.
     bool ErsteAnzeigePruefungen();
 
     // Shell services.
@@ -83,10 +83,6 @@ public:
     QTimer* Ti_FDQaktualisieren = nullptr;
     QPoint MousePoint_PM;
 
-signals:
-    // The schema check of the first display has run (the database holds the whole schema).
-    void nachSchemaPruefung();
-
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -105,13 +101,12 @@ private:
     void FormClose();
     // A user whose only recent window is the rental order works in it full-screen.
     void EinzigesMietfensterMaximieren();
+    // A status text shown on the splash while the frame is not shown yet.
+    void StartbildStand(const QString& Text);
     bool erstesZeigen_ = true;
     bool wiedereintritt_ = false;
     bool updatePruefungErledigt_ = false;
-    bool schemaPruefungErledigt_ = false;
 };
-
-// The exit code the start-up returns after the message loop is Programm().Start.RahmenExitCode.
 
 // The title rule: "Korvantis - " + shop name cut back to a blank within 36 characters.
 QString RahmenTitelText();

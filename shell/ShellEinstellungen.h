@@ -1,6 +1,6 @@
 // The user settings and layouts of the shell's own windows (frame, cockpit, version notes,
-// developer window), read and written through the settings store. A new database has no settings
-// table until the first display made its schema: until then nothing is read and nothing is kept.
+// developer window), read and written through the settings store. A database without settings
+// table (a new one before the start's schema check made it) has nothing to read and keeps nothing.
 #pragma once
 
 #include "core/Datenfelder.h"
@@ -15,8 +15,7 @@ class QWidget;
 
 namespace korv {
 
-// Whether the connected database held no settings table is Programm().Start.DatenbankOhneSchema:
-// reading settings and rights then waits for the first display's schema check.
+// Whether the connected database holds no settings table is Programm().Start.DatenbankOhneSchema.
 
 // One user setting of this user and workstation, in the column of its type: nothing when it is
 // missing.

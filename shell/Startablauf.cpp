@@ -10,9 +10,9 @@
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/Pfade.h"
+#include "core/TextVergleich.h"
 #include "core/ProgFuncs.h"
 #include "core/Versionen.h"
-#include "database/business/BenutzerrechteLesen.h"
 #include "database/connection/DBLib.h"
 #include "database/connection/Datensicherung.h"
 #include "database/settings/EinstellLib.h"
@@ -24,6 +24,8 @@
 #include "database/settings/ProgrammInfo.h"
 #include "database/connection/UpdatePruefung.h"
 #include "database/queries/Startabfragen.h"
+#include "database/schema/DBupdate.h"
+#include "database/schema/Konvertierung.h"
 #include "platform/report/CodePage.h"
 #include "platform/ui/DialogService.h"
 #include "shell/BeendenSignale.h"
@@ -65,25 +67,6 @@ QByteArray Cp1252(const QString& t)
         b.append(char(byte));
     }
     return b;
-}
-
-// After the first display created the schema of a new database: settings and rights can now be
-// read, and the cockpit shows the functions the user may see.
-void NachSchemaPruefung()
-{
-    if (!Programm().Start.DatenbankOhneSchema)
-        return;
-    Programm().Start.DatenbankOhneSchema = false;
-    {
-        const TGlobaleEinstellungenLesung EineLesung;
-        GlobaleConfigsLesen();
-        PrioFarbenLesen();
-    }
-    AlleConfigsLesen(false);
-    if (TFcockpit* c = FensterRegister::Offen<TFcockpit>())
-        c->SchemaAngelegt();
-    else
-        BenutzerrechteLesen();
 }
 
 // A start whose engine did not answer within the limit: the database counts as damaged.
@@ -160,26 +143,57 @@ void TStartablauf::Freigeben()
 
 int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
 {
-    // 1
+    int code = StartOk;
+    Einrichten(App, Verbindung);
+    StartbildZeigen();
+    RahmenErzeugen();
+    if ((code = VerbindungEinrichten(Verbindung)) != StartOk)
+        return code;
+    SpeicherErzeugen();
+    if ((code = Verbinden()) != StartOk || angehalten_)
+        return code;
+    // The global settings read before the schema check also give the priority colours after it,
+    // unless the check changed them.
+    const TGlobaleEinstellungenLesung EineLesung;
+    if ((code = DatenbankStandLesen()) != StartOk)
+        return code;
+    if ((code = DatenbankPruefen()) != StartOk)
+        return code;
+    {
+        // No engine call of the reading steps and the cockpit's may hang the start on a damaged page.
+        const TStartZeitgrenze grenze;
+        if ((code = EinstellungenLesen(grenze)) != StartOk)
+            return code;
+        if ((code = CockpitErzeugen(grenze)) != StartOk)
+            return code;
+    }
+    return BenutzerPruefen();
+}
+
+// The application, its dialogs and signal handlers, and the check of the database file, which
+// starts at once.
+void TStartablauf::Einrichten(QApplication& App, const DatConnStart& Verbindung)
+{
     QApplication::setApplicationName(QStringLiteral("Korvantis"));
     // No display name: the window system would append it to every title, and the main window's
     // title already begins with the program's name.
     ui::loadGermanTranslations(&App);
     FensterPlatzUeberwachen(App);
     ui::installWidgetDialogs();
-    Programm().Start.RahmenExitCode = 0;
     Programm().Start.DatenbankOhneSchema = false;
     angehalten_ = false;
+    schemaGeaendert_ = false;
     // A stop signal during the start (a logout while a question is open) ends the start in order.
     BeendenSignaleEinrichten();
-    int code = StartOk;
     // The time limits of the engine calls wait while the user is asked something.
     ui::DialogService::setAskingHook(ZeitgrenzenWaehrendFrage);
     // The check of the database file that the settings file names runs in a process of its own
     // while the start does its own work, from the first moment on; connecting waits for its verdict.
     DatenbankPruefungStarten(Verbindung);
+}
 
-    // 2
+void TStartablauf::StartbildZeigen()
+{
     auto* splash = new TFStartbild();
     splash->PB->setRange(0, 25);
     splash->PB->setValue(0);
@@ -188,32 +202,40 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     splash->show();
     splash->repaint();
     QApplication::processEvents();
+}
 
-    // 3
+void TStartablauf::RahmenErzeugen()
+{
     LogStartablauf(QStringLiteral("Vor Erstellung Controlbar"));
     Schritt(QStringLiteral("Controlbar..."));
     auto* rahmen = new TFrahmen();
     rahmen->MitUpdatePruefung = MitUpdatePruefung;
     LogStartablauf(QStringLiteral("Nach Erstellung Controlbar FRahmen"));
+}
 
-    // 4
+// The connection's set-up from the settings file; a fatal problem ends the start.
+int TStartablauf::VerbindungEinrichten(const DatConnStart& Verbindung)
+{
     Schritt(QStringLiteral("DB-Verbindung..."));
     LogStartablauf(QStringLiteral("Vor Erstellung DatConn"));
     DatConnErzeugen(Verbindung);
     Schritt(QStringLiteral("Info..."));
     LogStartablauf(QStringLiteral("Nach Erstellung DatConn"));
+    int code = StartOk;
     if (Beendet(code))
         return code;
-
-    // 5
     if (!VerbindungsDaten.IniDatenAusreichend) {
         ui::DialogService::information(QStringLiteral("Nicht ausreichende Ini-Daten"), QStringLiteral(" "));
         return StartIniDatenUnzureichend;
     }
     // The set-up may have chosen another file (or a server) than the settings file named ahead.
     DatenbankPruefungStarten();
+    return StartOk;
+}
 
-    // 6
+// The database library, the data dictionary, the program functions and the setting bindings.
+void TStartablauf::SpeicherErzeugen()
+{
     Schritt(QStringLiteral("DB-Library..."));
     DBLibErzeugen();
     Schritt(QStringLiteral("Feldrecords erzeugen"));
@@ -222,25 +244,32 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     ProgFuncRecordsErzeugen();
     Schritt(QStringLiteral("Glob-Conf-Records erzeugen"));
     GlobConfRecordsErzeugen();
+}
 
-    // 7
+int TStartablauf::Verbinden()
+{
     LogStartablauf(QStringLiteral("Vor MitDB_Verbinden"));
     const bool verbunden = MitDB_Verbinden();
     // The database client installs handlers of its own when it connects.
     BeendenSignaleEinrichten();
+    int code = StartOk;
     if (Beendet(code))
         return code;
     if (!verbunden)
         return StartKeineVerbindung;
-    if (NachVerbindungAnhalten) {
-        angehalten_ = true;
-        return StartOk;
-    }
+    // For measuring the start: it stops here.
+    angehalten_ = NachVerbindungAnhalten;
+    return StartOk;
+}
 
-    // 8 to 12 read the database: no engine call of theirs may hang the start on a damaged page.
+// The information file for the version manager, and the global settings, which the copy made
+// before an upgrade reads (its folder, whether to ask first). The database may still be in an
+// earlier layout here: these reads find its columns under their earlier names.
+int TStartablauf::DatenbankStandLesen()
+{
+    // No engine call may hang the start on a damaged page.
     const TStartZeitgrenze grenze;
-
-    // 8: the settings table is looked up once; the company name for the version manager needs the
+    // The settings table is looked up once; the company name for the version manager needs the
     // same answer (only a failed lookup is tried again there).
     std::optional<bool> TabelleVorhanden;
     try {
@@ -253,17 +282,59 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
         LogFehlerSchreiben(QStringLiteral("Datei ") + KorvVersManDatei + QStringLiteral(" nicht geschrieben"), true);
     LogStartablauf(QStringLiteral("Nach MitDB_Verbinden"));
     EinstellungsSpeicherEinsetzen();
+    if (!Programm().Start.DatenbankOhneSchema)
+        GlobaleConfigsLesen();
+    if (grenze.Abgelaufen())
+        return DatenbankAntwortetNicht(grenze.GrenzeMs());
+    return StartOk;
+}
 
-    // 9
+// Before the first window shows anything of the database: a database newer than the program, a
+// damaged one or one whose upgrade the user declined ends the start; an older one is copied and
+// upgraded now (the upgrade is work, not a hanging engine: the start's time limit does not count it).
+int TStartablauf::DatenbankPruefen()
+{
+    Schritt(QStringLiteral("Datenbank prüfen..."));
+    QString ergebnis;
+    DatenbankBeimStartPruefen(ergebnis);
+    int code = StartOk;
+    if (Beendet(code))
+        return code;
+    if (TextGleich(ergebnis, QStringLiteral("-1"))) {
+        ui::DialogService::information(ProgrammZuAltMeldung());
+        return StartDatenbankNeuer;
+    }
+    if (ergebnis == DBupdateDatenbankBeschaedigt)
+        return StartDatenbankBeschaedigt;
+    if (ergebnis == DBupdateNichtDurchgefuehrt) {
+        LogFehlerSchreiben(QStringLiteral("Datenbank nicht aktualisiert, Programm beendet"), true);
+        ui::DialogService::error(MeldungDatenbankNichtAktualisiert);
+        return StartDatenbankNichtAktualisiert;
+    }
+    // Any other answer but that of equal versions: the upgrade ran, whether or not it completed.
+    schemaGeaendert_ = ergebnis.isEmpty();
+    if (schemaGeaendert_) {
+        try {
+            Programm().Start.DatenbankOhneSchema = !EinstellungstabelleVorhanden();
+        } catch (const std::exception& e) {
+            LogFehlerSchreiben(QStringLiteral("Tabellen prüfen: ") + QString::fromUtf8(e.what()), true);
+        }
+    }
+    return StartOk;
+}
+
+// Tool buttons, global and user settings: the database now has this program's layout (or the
+// user was told that its upgrade failed) and is read as such.
+int TStartablauf::EinstellungenLesen(const TStartZeitgrenze& grenze)
+{
     Schritt(QStringLiteral("Tool-Buttons lesen"));
-    rahmen->ToolButtonsEinlesen();
+    FensterRegister::Offen<TFrahmen>()->ToolButtonsEinlesen();
 
-    // 10, 11: a new database has no settings yet; they are read after its schema was made.
     Schritt(QStringLiteral("Globale Einstellungen lesen"));
     LogStartablauf(QStringLiteral("Vor Configs/Einstellungen lesen"));
     if (!Programm().Start.DatenbankOhneSchema) {
-        const TGlobaleEinstellungenLesung EineLesung;
-        GlobaleConfigsLesen();
+        if (schemaGeaendert_)
+            GlobaleConfigsLesen();
         PrioFarbenLesen();
     }
     if (grenze.Abgelaufen())
@@ -271,12 +342,17 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     Schritt(QStringLiteral("Benutzer-Einstellungen User"));
     if (!Programm().Start.DatenbankOhneSchema)
         AlleConfigsLesen(false);
+    int code = StartOk;
     if (Beendet(code))
         return code;
     if (grenze.Abgelaufen())
         return DatenbankAntwortetNicht(grenze.GrenzeMs());
+    return StartOk;
+}
 
-    // 12: the cockpit reads the user's rights only from a database that has its schema.
+// The cockpit reads the user's rights only from a database that has its schema.
+int TStartablauf::CockpitErzeugen(const TStartZeitgrenze& grenze)
+{
     Schritt(QStringLiteral("Cockpit..."));
     LogStartablauf(QStringLiteral("Nach Configs/Einstellungen lesen"));
     if (Programm().Start.DatenbankOhneSchema)
@@ -284,11 +360,14 @@ int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
     new TFcockpit();
     if (grenze.Abgelaufen())
         return DatenbankAntwortetNicht(grenze.GrenzeMs());
-    QObject::connect(rahmen, &TFrahmen::nachSchemaPruefung, rahmen, [] { NachSchemaPruefung(); });
-    splash->hide();
-    delete splash;
+    delete FensterRegister::Offen<TFStartbild>();
+    return StartOk;
+}
 
-    // 13: a database without settings has no list of approved users, so everybody is approved.
+// A database without settings has no list of approved users, so everybody is approved.
+int TStartablauf::BenutzerPruefen()
+{
+    int code = StartOk;
     if (!Programm().Start.DatenbankOhneSchema && !BenutzerGenehmigt()) {
         const QString frage = MeldungMitWerten(
             QStringLiteral("Der User  @@  ist (\"Globale Einstellungen\") nicht genehmigt worden. Möchten Sie sich durch "
@@ -338,8 +417,7 @@ int TStartablauf::Ausfuehren(QApplication& App)
     TFrahmen* rahmen = FensterRegister::Offen<TFrahmen>();
     QObject::connect(rahmen, &QObject::destroyed, &App, [] { QApplication::quit(); });
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
-    const int code = App.exec();
-    return Programm().Start.RahmenExitCode != 0 ? Programm().Start.RahmenExitCode : code;
+    return App.exec();
 }
 
 bool MeldungZeigen()

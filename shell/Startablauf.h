@@ -1,5 +1,6 @@
 // The main program's start-up: splash, main frame, connection, dictionary, program functions,
-// settings, cockpit and the user's approval, then the message loop.
+// the schema check (an older database is upgraded before anything is read in this program's
+// layout), settings, cockpit and the user's approval, then the message loop.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,8 @@ class QApplication;
 
 namespace korv {
 
+class TStartZeitgrenze;
+
 // Exit codes of a start-up that cannot go on. A stop signal during the start ends it with
 // 128 + the signal's number, as the message loop does.
 enum StartFehler {
@@ -22,7 +25,15 @@ enum StartFehler {
     StartDatenbankNeuer = 3,
     StartNichtGenehmigt = 4,
     StartDatenbankBeschaedigt = 5,
+    StartDatenbankNichtAktualisiert = 6,
 };
+
+// Shown when the start ends because the user declined the upgrade of a database the program
+// cannot read in its earlier layout.
+inline const QString MeldungDatenbankNichtAktualisiert = QStringLiteral(
+    "Die Datenbank wurde nicht aktualisiert. In ihrem bisherigen Aufbau kann Korvantis sie nicht lesen; beim "
+    "nächsten Start wird das Update wieder angeboten.\r\n"
+    "Das Programm muss deshalb nun beendet werden.");
 
 // The name of the information file for the version manager, in the program folder.
 inline const QString& KorvVersManDatei = VersionsInfoDateiName;
@@ -34,7 +45,8 @@ public:
     TStartablauf(const TStartablauf&) = delete;
     TStartablauf& operator=(const TStartablauf&) = delete;
 
-    // Steps 1 to 13: StartOk when the frame is ready to show, otherwise the reason to end.
+    // The steps below in their order: StartOk when the frame is ready to show, otherwise the
+    // reason to end.
     int Starten(QApplication& App, const DatConnStart& Verbindung = {});
     // Step 14: shows the frame and runs the message loop; the program's exit code.
     int Ausfuehren(QApplication& App);
@@ -52,7 +64,25 @@ public:
     bool Angehalten() const { return angehalten_; }
 
 private:
+    // The steps of the start. Those that answer an int answer StartOk to go on, else the code the
+    // start ends with.
+    void Einrichten(QApplication& App, const DatConnStart& Verbindung);
+    void StartbildZeigen();
+    void RahmenErzeugen();
+    int VerbindungEinrichten(const DatConnStart& Verbindung);
+    void SpeicherErzeugen();
+    int Verbinden();
+    // What the start needs before the schema check, read in whatever layout the database has.
+    int DatenbankStandLesen();
+    // The schema check: an older database is copied and upgraded here, before its settings are read.
+    int DatenbankPruefen();
+    int EinstellungenLesen(const TStartZeitgrenze& Grenze);
+    int CockpitErzeugen(const TStartZeitgrenze& Grenze);
+    int BenutzerPruefen();
+
     bool angehalten_ = false;
+    // The schema check changed the database: what was read before it is read again.
+    bool schemaGeaendert_ = false;
 };
 
 // The environment variable that makes the program end at a point of its start, for the start-up

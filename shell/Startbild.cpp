@@ -65,4 +65,10 @@ void TFStartbild::Schritt(const QString& Text)
     QApplication::processEvents();
 }
 
+void TFStartbild::Stand(const QString& Text)
+{
+    Lprogress->setText(Text);
+    repaint();
+}
+
 } // namespace korv

@@ -19,6 +19,9 @@ public:
 
     // One step: advance the bar, show the text, repaint at once and process pending events.
     void Schritt(const QString& Text);
+    // What a long step is doing (the table the schema check is at): shown under the bar at once,
+    // without advancing it and without processing events.
+    void Stand(const QString& Text);
 
     QLabel* Label1 = nullptr;
     QProgressBar* PB = nullptr;

@@ -1271,6 +1271,7 @@ void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis
                                       ui::DialogKind::Confirmation, {}, DialogButton::No)
                        != DialogButton::Yes) {
                 LogDBupdate(u"Datenbank-Update nach misslungener Kopie nicht durchgeführt."_s, 1, true);
+                Ergebnis = DBupdateNichtDurchgefuehrt;
                 return;
             }
         }

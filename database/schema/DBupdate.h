@@ -45,10 +45,16 @@ inline const QString DBupdateKopieMisslungenFrage = QStringLiteral(
 // the user was told so, nothing was touched, and the caller ends the program.
 inline const QString DBupdateDatenbankBeschaedigt = QStringLiteral(" -2");
 
+// The answer of DatenbankAktualisieren for an upgrade that was due but not made because the user
+// declined it (no copy of the database could be made first): the database is as it was.
+inline const QString DBupdateNichtDurchgefuehrt = QStringLiteral(" -3");
+
 // The whole check and upgrade. Ergebnis: "Datenbank und Programm haben die gleiche Version @@."
 // (filled) for equal versions, " -1" when the database is newer than the program (nothing is
-// touched; the caller ends the program), DBupdateDatenbankBeschaedigt, otherwise empty. Fragen: ask whether to upgrade even
-// when the versions are equal. Runs on the SQL layer's connection (SQLVerbindung()).
+// touched; the caller ends the program), DBupdateDatenbankBeschaedigt, DBupdateNichtDurchgefuehrt,
+// otherwise empty (the upgrade ran, or the user cancelled it in a mode other than the start's).
+// Fragen: ask whether to upgrade even when the versions are equal. Runs on the SQL layer's
+// connection (SQLVerbindung()).
 void DatenbankAktualisieren(const QString& Modus, bool Fragen, QString& Ergebnis);
 
 // 0 equal, 1 database newer, 2 program newer (also when CONFIGALL or "DB-Version" is missing).

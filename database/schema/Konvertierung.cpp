@@ -84,8 +84,11 @@ void DatenbankBeimStartPruefen(QString& Ergebnis, const QList<TKonvertierung>& K
     DatenAusFrueherenFeldernUmwandeln(DBwerteAusFrueherenVersionen, Konvertierungen);
     DatenbankAktualisieren(DBupdateModusProgrammstart, false, Ergebnis);
     // The values are written whether the upgrade ran, succeeded, failed or was not needed, but
-    // never into a database newer than the program.
-    if (!TextGleich(Ergebnis, u"-1"_s) && !DBwerteAusFrueherenVersionen.isEmpty())
+    // never into a database newer than the program, a damaged one or one the user left in its
+    // earlier layout.
+    const bool NichtImAufbauDesProgramms = TextGleich(Ergebnis, u"-1"_s) || Ergebnis == DBupdateDatenbankBeschaedigt
+                                           || Ergebnis == DBupdateNichtDurchgefuehrt;
+    if (!NichtImAufbauDesProgramms && !DBwerteAusFrueherenVersionen.isEmpty())
         DatenAusFrueherenFeldernSchreiben(DBwerteAusFrueherenVersionen);
 }
 

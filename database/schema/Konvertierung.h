@@ -39,9 +39,9 @@ bool DatenAusFrueherenFeldernSchreiben(const TDBwerteAusFrueherenVersionen& DBwe
 // answered with false.
 bool SQL_update_1Wert_1Key(const QString& Feld, const QVariant& Wert, const QString& KeyFeld, int KeyWert);
 
-// The start-up order of the main frame: conversions, schema check, and the writing of the
-// collected values unless the database is newer than the program. Ergebnis as the schema check;
-// Gesammelt, when given, receives the collected values.
+// The schema check of the start: conversions, schema check, and the writing of the collected
+// values unless the database stays out of the program's layout (newer, damaged, or the upgrade
+// declined). Ergebnis as the schema check; Gesammelt, when given, receives the collected values.
 void DatenbankBeimStartPruefen(QString& Ergebnis,
                                const QList<TKonvertierung>& Konvertierungen = ProgrammKonvertierungen,
                                TDBwerteAusFrueherenVersionen* Gesammelt = nullptr);

@@ -75,7 +75,8 @@ TEST_F(SchemaTest, MisslungeneKopieFragtObDasUpdateWeitergeht)
 
         ScriptedDialogs dialoge;
         dialoge.answer(c.Antwort);
-        EXPECT_EQ(upgrade(), QString());
+        // Declined, the answer tells the start that the database stays in its earlier layout.
+        EXPECT_EQ(upgrade(), c.Weiter ? QString() : DBupdateNichtDurchgefuehrt);
         ASSERT_GE(dialoge.asked().size(), 3);
         const auto& Frage = dialoge.asked()[2];
         EXPECT_EQ(Frage.text, QStringLiteral("Die Kopie der Datenbank konnte nicht angelegt werden.\r\nSoll das Update "

@@ -54,21 +54,19 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     Ini(ordner());
     LeereDatenbank();
 
+    // The start makes the schema before it reads anything of the database.
     ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
     EXPECT_TRUE(InReihenfolge(Programm().Start.StartbildProtokoll,
                               {"Initialisierung", "Controlbar...", "DB-Verbindung...", "Info...", "DB-Library...",
                                "Feldrecords erzeugen", "Prog-Func-Records erzeugen", "Glob-Conf-Records erzeugen",
-                               "Tool-Buttons lesen", "Globale Einstellungen lesen", "Benutzer-Einstellungen User",
-                               "Cockpit..."}))
+                               "Datenbank prüfen...", "Tool-Buttons lesen", "Globale Einstellungen lesen",
+                               "Benutzer-Einstellungen User", "Cockpit..."}))
         << Programm().Start.StartbildProtokoll.join("|").toStdString();
     EXPECT_FALSE(FensterRegister::Offen<TFStartbild>()) << "der Startbildschirm bleibt nach dem Cockpit nicht stehen";
-    EXPECT_TRUE(Programm().Start.DatenbankOhneSchema);
+    EXPECT_FALSE(Programm().Start.DatenbankOhneSchema);
     ASSERT_TRUE(FensterRegister::Offen<TFrahmen>());
     ASSERT_TRUE(FensterRegister::Offen<TFcockpit>());
-
-    // The first display creates the schema.
     RahmenZeigen();
-    EXPECT_FALSE(Programm().Start.DatenbankOhneSchema);
     // A new database starts without any error, without a copy of nothing and without speaking of
     // an upgrade: the rights are read once the schema exists, the default recent entry's window is
     // not part of the program and is passed over silently. Every dialog of the start is this one.
@@ -79,7 +77,6 @@ TEST_F(Startablauf, NeueDatenbankWirdBeimErstenStartZumGanzenSchema)
     for (const char* t : {"CONFIGALL", "CONFIGUSER", "BENUTZERRECHTE", "MITARBEITER", "MIETHEAD"})
         EXPECT_TRUE(TabelleExistiert(QString::fromLatin1(t))) << t;
     EXPECT_EQ(DBVersionLesen(), ProgrammVersion());
-    EXPECT_EQ(Programm().Start.RahmenExitCode, 0);
     EXPECT_EQ(FensterRegister::Offen<TFrahmen>()->windowTitle(), QStringLiteral("Korvantis - "));
 
     // The cockpit shows every chapter and the topics a user without restricting rights sees.
@@ -259,10 +256,9 @@ TEST_F(Startablauf, DatenbankNeuerAlsDasProgrammBeendetOhneRueckfrage)
     // A database already used by a newer program version.
     SchemaAnlegen();
     Ausfuehren({QStringLiteral(R"(UPDATE "CONFIGALL" SET "CA_Wert_S" = '99.0.0.0' WHERE "CA_Key" = 'DB-Version')")});
-    ASSERT_EQ(start.Starten(*qApp, Verbindung()), StartOk) << Meldungen().join("|").toStdString();
-    dialoge->clear();
-    RahmenZeigen();
-    EXPECT_EQ(Programm().Start.RahmenExitCode, StartDatenbankNeuer);
+    // The start ends before any window shows the database.
+    EXPECT_EQ(start.Starten(*qApp, Verbindung()), StartDatenbankNeuer);
+    EXPECT_FALSE(FensterRegister::Offen<TFcockpit>());
     const QStringList m = Meldungen();
     ASSERT_FALSE(m.isEmpty());
     EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const QString& t) {
