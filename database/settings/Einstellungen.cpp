@@ -221,6 +221,8 @@ void ZeilenUebernehmen(data::Dataset& Q, const QString& Tabelle, const QString& 
     const data::Field* BereichSpalte = nullptr;
     for (Q.first(); !Q.eof(); Q.next()) {
         if (!KeyFeld) {
+            // Without key or area under any name the rows cannot be read: fieldByName then
+            // throws its error for the current name.
             const QString KeyName = Praefix + QStringLiteral("Key");
             KeyFeld = AbfrageSpalte(Q, Tabelle, KeyName);
             if (!KeyFeld)

@@ -38,23 +38,17 @@ struct FruehererAufbau {
     // Tables of the earlier layout that must be gone afterwards.
     QStringList alteTabellen;
 
-    QStringList Anweisungen(const FruehererAufbauWerte& w) const
+    QStringList Anweisungen(const FruehererAufbauWerte& w) const { return Eingesetzt(anweisungen, w); }
+    QStringList Erwartet(const QStringList& zeilen, const FruehererAufbauWerte& w) const { return Eingesetzt(zeilen, w); }
+
+private:
+    static QStringList Eingesetzt(QStringList texte, const FruehererAufbauWerte& w)
     {
-        QStringList l;
-        for (QString s : anweisungen)
-            l << s.replace(QStringLiteral("%SICHERUNG%"), w.sicherungsordner)
-                     .replace(QStringLiteral("%BENUTZER%"), w.benutzer)
-                     .replace(QStringLiteral("%RECHNER%"), w.rechner);
-        return l;
-    }
-    QStringList Erwartet(const QStringList& zeilen, const FruehererAufbauWerte& w) const
-    {
-        QStringList l;
-        for (QString z : zeilen)
-            l << z.replace(QStringLiteral("%SICHERUNG%"), w.sicherungsordner)
-                     .replace(QStringLiteral("%BENUTZER%"), w.benutzer)
-                     .replace(QStringLiteral("%RECHNER%"), w.rechner);
-        return l;
+        for (QString& t : texte)
+            t.replace(QStringLiteral("%SICHERUNG%"), w.sicherungsordner)
+                .replace(QStringLiteral("%BENUTZER%"), w.benutzer)
+                .replace(QStringLiteral("%RECHNER%"), w.rechner);
+        return texte;
     }
 };
 
