@@ -1,6 +1,5 @@
 #include "database/queries/Startabfragen.h"
 
-#include "core/EinstellungsZugriff.h"
 #include "database/connection/DatConn.h"
 #include "database/schema/DBupdate.h"
 #include "database/settings/FruehererAufbau.h"
@@ -53,7 +52,7 @@ QString FirmennameLesen(std::optional<bool> TabelleVorhanden)
     if (!c || !c->isConnected() || !(TabelleVorhanden ? *TabelleVorhanden : EinstellungstabelleVorhanden()))
         return {};
     // Read before the schema check: the table may still be in an earlier layout.
-    return GlobalerTextJedenAufbaus(BereichBasis, u"Firma_Name1"_s).value_or(QString());
+    return GlobalerTextJedenAufbaus({}, u"Firma_Name1"_s).value_or(QString());
 }
 
 std::optional<QString> RahmenEinstellungLesen(const QString& Key)

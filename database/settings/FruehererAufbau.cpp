@@ -27,12 +27,15 @@ QStringList Spalten(data::Connection& c)
     return l;
 }
 
-// "<key> = '<Key>' AND <area> = '<Bereich>'" with the columns as the table spells them.
+// "<key> = '<Key>' AND <area> = '<Bereich>'" with the columns as the table spells them; without
+// an area, the key alone.
 QString ZeileBedingung(const QString& KeySpalte, const QString& Key, const QString& BereichSpalte,
                        const QString& Bereich)
 {
-    return SQLBezeichner(KeySpalte) + u" = "_s + WertQuoten(Key) + u" AND "_s + SQLBezeichner(BereichSpalte)
-           + u" = "_s + WertQuoten(Bereich);
+    QString Bedingung = SQLBezeichner(KeySpalte) + u" = "_s + WertQuoten(Key);
+    if (!Bereich.isEmpty())
+        Bedingung += u" AND "_s + SQLBezeichner(BereichSpalte) + u" = "_s + WertQuoten(Bereich);
+    return Bedingung;
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 
 namespace korv {
 
-// The text of one global setting (the row of CONFIGALL with that area and key), its columns found
-// under their current or their earlier names. Nothing when the table, one of those columns or the
+// The text of one global setting (the row of CONFIGALL with that key and, unless Bereich is
+// empty, that area), its columns found under their current or their earlier names. Nothing when the table, one of those columns or the
 // row is missing; an empty text when the value is NULL. A database error (a damaged table) reaches
 // the caller: it never reads as a missing setting.
 std::optional<QString> GlobalerTextJedenAufbaus(const QString& Bereich, const QString& Key);
