@@ -117,7 +117,8 @@ void TFbeenden::Einrichten(const TInstallationsErgebnis& Ergebnis, bool ClientSe
     L_Abgeschlossen->setText(text);
     CBstarten->setEnabled(Ergebnis.Vollstaendig());
     CBstarten->setChecked(Ergebnis.Vollstaendig());
-    FirebirdStatusAnzeigen(ClientServer);
+    // A failed installation is told first: the database server is offered only to a complete one.
+    FirebirdStatusAnzeigen(ClientServer && Ergebnis.Vollstaendig());
 }
 
 void TFbeenden::FirebirdStatusAnzeigen(bool ClientServer)

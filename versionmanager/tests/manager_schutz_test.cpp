@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 namespace korv::test {
 namespace {
@@ -180,60 +181,72 @@ TEST_F(ManagerSchutz, ATricklingOrStoppedServerEndsTheDownloadWithItsMessage)
     }
 }
 
-// While the program trickles in, the user clicks "Abbrechen" beside the progress: the download
-// ends, the report says so in a real message box that the user acknowledges, nothing in the
-// folder has changed, and the old program starts.
+// While the program trickles in, the user cancels: by the button "Abbrechen" beside the
+// progress, by Esc, or by closing the window. The download ends, the report says so in a real
+// message box that the user acknowledges, nothing in the folder has changed, and the old program
+// starts.
 TEST_F(ManagerSchutz, TheUserCancelsTheDownloadInTheWindow)
 {
-    ProgrammAnlegen(Stub("alt"), VorTagen(30));
-    InfoDatei("5.1.0.0");
-    server.Datei("Korvantis", Stub("neu", 4096), VorTagen(1));
-    server.Datei("Korvantis.tropfen", "16");
-    VersionAufServer("5.2.0.0", {"Korvantis"});
+    enum class Weg { Knopf, Esc, Schliessen };
+    for (const Weg weg : {Weg::Knopf, Weg::Esc, Weg::Schliessen}) {
+        SCOPED_TRACE(int(weg));
+        for (const QString& n : Dateien())
+            QFile::remove(Lokal(n));
+        ProgrammAnlegen(Stub("alt"), VorTagen(30));
+        InfoDatei("5.1.0.0");
+        server.Datei("Korvantis", Stub("neu", 4096), VorTagen(1));
+        server.Datei("Korvantis.tropfen", "16");
+        VersionAufServer("5.2.0.0", {"Korvantis"});
 
-    // Nobody answers through code: every box is worked as the user works it.
-    ui::DialogService::setRealDialogsWhenHeadless(true);
-    QString bericht;
-    bool gestartetBeimBericht = true;
-    Dialoge d(30000);
-    d.Bei([&](QWidget* box) {
-         EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->text().startsWith("Es steht eine neuere Korvantis Programmversion"));
-         Klicken(KnopfMitText(box, "Ja"));
-     })
-        .Bei([&](QWidget* box) {
-            bericht = qobject_cast<QMessageBox*>(box)->text();
-            gestartetBeimBericht = QFileInfo::exists(Lokal("gestartet"));
-            Taste(Qt::Key_Return);
-        })
-        .Bei([&](QWidget*) { Taste(Qt::Key_Return); });
-    auto f = std::make_unique<TF_Manager>(ort);
-    QSignalSpy fertig(f.get(), &TF_Manager::LaufBeendet);
-    // The button shows once the transfer runs; the user clicks it then.
-    bool geklickt = false;
-    QTimer klickUhr;
-    QObject::connect(&klickUhr, &QTimer::timeout, [&] {
-        if (!geklickt && f->B_Abbrechen->isVisible() && f->B_Abbrechen->isEnabled()) {
-            geklickt = true;
-            Klicken(f->B_Abbrechen);
-        }
-    });
-    klickUhr.start(200);
-    QElapsedTimer uhr;
-    uhr.start();
-    f->show();
-    const bool beendet = fertig.wait(60000);
-    ui::DialogService::setRealDialogsWhenHeadless(false);
-    ASSERT_TRUE(beendet);
-    EXPECT_TRUE(geklickt);
-    EXPECT_LT(uhr.elapsed(), 20000);
-    EXPECT_EQ(d.Offen(), 0);
-    EXPECT_EQ(bericht, "Das Laden von \"" + server.URL("Korvantis") + "\" wurde abgebrochen.\n"
-                           + "Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.\n");
-    EXPECT_FALSE(gestartetBeimBericht);
-    EXPECT_FALSE(f->B_Abbrechen->isVisible());
-    EXPECT_EQ(Gestartet(), QByteArray("alt"));
-    EXPECT_EQ(Inhalt(Lokal("Korvantis")), Stub("alt"));
-    EXPECT_EQ(Dateien(), Sortiert({"Korvantis", "KorvVersMan", "KorvVersion", "gestartet"}));
+        // Nobody answers through code: every box is worked as the user works it.
+        ui::DialogService::setRealDialogsWhenHeadless(true);
+        QString bericht;
+        bool gestartetBeimBericht = true;
+        Dialoge d(30000);
+        d.Bei([&](QWidget* box) {
+             EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->text().startsWith("Es steht eine neuere Korvantis Programmversion"));
+             Klicken(KnopfMitText(box, "Ja"));
+         })
+            .Bei([&](QWidget* box) {
+                bericht = qobject_cast<QMessageBox*>(box)->text();
+                gestartetBeimBericht = QFileInfo::exists(Lokal("gestartet"));
+                Taste(Qt::Key_Return);
+            })
+            .Bei([&](QWidget*) { Taste(Qt::Key_Return); });
+        auto f = std::make_unique<TF_Manager>(ort);
+        QSignalSpy fertig(f.get(), &TF_Manager::LaufBeendet);
+        // The button shows once the transfer runs; the user cancels then.
+        bool abgebrochen = false;
+        QTimer uhrDesBenutzers;
+        QObject::connect(&uhrDesBenutzers, &QTimer::timeout, [&] {
+            if (abgebrochen || !f->B_Abbrechen->isVisible() || !f->B_Abbrechen->isEnabled())
+                return;
+            abgebrochen = true;
+            switch (weg) {
+            case Weg::Knopf: Klicken(f->B_Abbrechen); break;
+            case Weg::Esc: QTest::keyClick(f.get(), Qt::Key_Escape); break;
+            case Weg::Schliessen: f->close(); break;
+            }
+        });
+        uhrDesBenutzers.start(200);
+        QElapsedTimer uhr;
+        uhr.start();
+        f->show();
+        const bool beendet = fertig.wait(60000);
+        ui::DialogService::setRealDialogsWhenHeadless(false);
+        ASSERT_TRUE(beendet);
+        EXPECT_TRUE(abgebrochen);
+        EXPECT_LT(uhr.elapsed(), 20000);
+        EXPECT_EQ(d.Offen(), 0);
+        EXPECT_EQ(bericht, "Das Laden von \"" + server.URL("Korvantis") + "\" wurde abgebrochen.\n"
+                               + "Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.\n");
+        EXPECT_FALSE(gestartetBeimBericht);
+        EXPECT_FALSE(f->B_Abbrechen->isVisible());
+        EXPECT_EQ(Gestartet(), QByteArray("alt"));
+        EXPECT_TRUE(f->Beendet());
+        EXPECT_EQ(Inhalt(Lokal("Korvantis")), Stub("alt"));
+        EXPECT_EQ(Dateien(), Sortiert({"Korvantis", "KorvVersMan", "KorvVersion", "gestartet"}));
+    }
 }
 
 // The program waits 30 seconds for a download on which nothing moves, and 30 minutes for one

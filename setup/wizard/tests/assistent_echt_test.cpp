@@ -110,40 +110,49 @@ TEST_F(EchteDialoge, DieTitelSindDieDerSeiten)
 
 // The disk fills up while the database is copied: the failed copy is shown with its reason, then
 // what is missing, and the finish page says the installation failed, names the database and
-// does not offer to start the program.
+// does not offer to start the program; a client/server installation does not offer the database
+// server before that.
 TEST_F(EchteDialoge, VolleFestplatteZeigtDenFehlgeschlagenenKopiervorgang)
 {
-    PaketAnlegen();
-    const QString ziel = Heim + QStringLiteral("/Korvantis");
-    KleinerDatentraeger platte(ziel);
-    ASSERT_TRUE(platte.ok());
-    DateiSchreiben(Paket() + QStringLiteral("/Korvantis.fdb"), QByteArray(platte.ZuViel(), 'd'));
-    Oeffnen();
-    ZurInstallseite();
+    for (const bool clientServer : {false, true}) {
+        SCOPED_TRACE(clientServer ? "Client/Server" : "Einzelplatz");
+        ServerPaket(clientServer ? "3.0.11.33637.ds4-2" : "");
+        PaketAnlegen();
+        const QString ziel = Heim + QStringLiteral("/Korvantis");
+        KleinerDatentraeger platte(ziel);
+        ASSERT_TRUE(platte.ok());
+        DateiSchreiben(Paket() + QStringLiteral("/Korvantis.fdb"), QByteArray(platte.ZuViel(), 'd'));
+        Oeffnen();
+        ZurInstallseite();
+        EXPECT_EQ(w->Installieren->RB_FirebirdServer->isChecked(), clientServer);
 
-    QStringList gezeigt;
-    const auto bestaetigen = [&](QWidget* box) {
-        gezeigt << qobject_cast<QMessageBox*>(box)->text();
-        Taste(Qt::Key_Return);
-    };
-    Dialoge d;
-    d.Bei(bestaetigen).Bei(bestaetigen);
-    Klicken("Binstallieren");
-    EXPECT_EQ(d.Offen(), 0);
-    ASSERT_EQ(gezeigt.size(), 2);
-    EXPECT_TRUE(gezeigt[0].startsWith(QStringLiteral("Kopieren von  ") + Paket() + QStringLiteral("/Korvantis.fdb  nicht "
-                                                                                                  "erfolgreich\n(")))
-        << gezeigt[0].toStdString();
-    EXPECT_EQ(gezeigt[1], "Dateien konnten nicht vollständig kopiert werden.\nEs fehlen:\nKorvantis.fdb");
+        QStringList gezeigt;
+        const auto bestaetigen = [&](QWidget* box) {
+            gezeigt << qobject_cast<QMessageBox*>(box)->text();
+            Taste(Qt::Key_Return);
+        };
+        Dialoge d;
+        d.Bei(bestaetigen).Bei(bestaetigen);
+        Klicken("Binstallieren");
+        EXPECT_EQ(d.Offen(), 0);
+        ASSERT_EQ(gezeigt.size(), 2);
+        EXPECT_TRUE(gezeigt[0].startsWith(QStringLiteral("Kopieren von  ") + Paket()
+                                          + QStringLiteral("/Korvantis.fdb  nicht erfolgreich\n(")))
+            << gezeigt[0].toStdString();
+        EXPECT_EQ(gezeigt[1], "Dateien konnten nicht vollständig kopiert werden.\nEs fehlen:\nKorvantis.fdb");
 
-    ASSERT_EQ(Seite(), TFsetup::SeiteBeenden);
-    EXPECT_EQ(w->Beenden->L_Abgeschlossen->text(),
-              "Installation von  KorvAntis leider nicht erfolgreich!\nNicht installiert wurden: Korvantis.fdb");
-    EXPECT_FALSE(w->Beenden->CBstarten->isEnabled());
-    EXPECT_FALSE(w->Beenden->CBstarten->isChecked());
-    EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral("/Korvantis.fdb")));
-    Klicken("Bfertig");
-    EXPECT_EQ(Gestartet(), QStringList());
+        ASSERT_EQ(Seite(), TFsetup::SeiteBeenden);
+        EXPECT_FALSE(w->Beenden->PFirebird->isVisible());
+        EXPECT_TRUE(w->Beenden->Pbeenden->isVisible());
+        EXPECT_EQ(w->Beenden->L_Abgeschlossen->text(),
+                  "Installation von  KorvAntis leider nicht erfolgreich!\nNicht installiert wurden: Korvantis.fdb");
+        EXPECT_FALSE(w->Beenden->CBstarten->isEnabled());
+        EXPECT_FALSE(w->Beenden->CBstarten->isChecked());
+        EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral("/Korvantis.fdb")));
+        Klicken("Bfertig");
+        EXPECT_EQ(Gestartet(), QStringList());
+        w.reset();
+    }
 }
 
 } // namespace
