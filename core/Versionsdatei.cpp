@@ -32,14 +32,14 @@ void LogVersionsdatei(const QString& Text)
 }
 
 QByteArray Laden(const QString& URL, qint64 Hoechstens, const TDownloadVertrauen& Vertrauen,
-                 const net::TransferLimits& Grenzen)
+                 const net::TransferLimits& Grenzen, const net::TransferProgress& Fortschritt)
 {
     net::TransferLimits g = Grenzen;
     g.maxBytes = Hoechstens;
     g.totalMs = g.totalMs > 0 ? std::min(g.totalMs, LaengsteAntwortMs) : LaengsteAntwortMs;
     net::HttpOptions o = DownloadOptionen(Vertrauen.Zertifikate, g, 10000);
     o.headers << QStringLiteral("Accept: ") + DownloadAccept;
-    return net::HttpClient(o).get(URL);
+    return net::HttpClient(o).get(URL, Fortschritt);
 }
 
 // Only a server that could not be reached at all is a missing connection; any other failure
@@ -76,7 +76,8 @@ QHash<QString, QByteArray> VersionsdateiPruefsummen(const QString& Inhalt)
 }
 
 TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& Ordner, const TDownloadVertrauen& Vertrauen,
-                                          TVersionsdatei& Datei, QString& Fehler, const net::TransferLimits& Grenzen)
+                                          TVersionsdatei& Datei, QString& Fehler, const net::TransferLimits& Grenzen,
+                                          const net::TransferProgress& Fortschritt)
 {
     Datei = {};
     Fehler.clear();
@@ -87,14 +88,14 @@ TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& O
     QByteArray Bytes;
     QByteArray SignaturText;
     try {
-        Bytes = Laden(URL, GroessteVersionsDatei, Vertrauen, Grenzen);
+        Bytes = Laden(URL, GroessteVersionsDatei, Vertrauen, Grenzen, Fortschritt);
     } catch (const net::HttpError& e) {
         Fehler = e.message();
         LogVersionsdatei(QStringLiteral("Versionsdatei ") + URL + QStringLiteral(": ") + Fehler);
         return Misserfolg(e);
     }
     try {
-        SignaturText = Laden(URL + SignaturEndung, GroessteSignatur, Vertrauen, Grenzen);
+        SignaturText = Laden(URL + SignaturEndung, GroessteSignatur, Vertrauen, Grenzen, Fortschritt);
     } catch (const net::HttpError& e) {
         LogVersionsdatei(QStringLiteral("Signatur der Versionsdatei ") + URL + SignaturEndung + QStringLiteral(": ") + e.message());
         // Only a server that says it has none has none; any other failure says nothing about it.

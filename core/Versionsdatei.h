@@ -61,9 +61,11 @@ enum class TVersionsdateiErgebnis {
 // unsigned lingers in the folder, and `Datei` stays empty. `Fehler` gets the reason of a failed
 // download. Both requests run under the limits of `Grenzen`, the size limited to what a version
 // file and its signature can be and the time to two minutes at most.
+// A Fortschritt that returns false cancels the loading.
 TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& Ordner, const TDownloadVertrauen& Vertrauen,
                                           TVersionsdatei& Datei, QString& Fehler,
-                                          const net::TransferLimits& Grenzen = {});
+                                          const net::TransferLimits& Grenzen = {},
+                                          const net::TransferProgress& Fortschritt = {});
 
 // What the user is told about a result other than Gueltig; the reason of a refused answer
 // (Fehlgeschlagen) follows on a line of its own.

@@ -78,6 +78,15 @@ void TManagerLauf::Log(const QString& Text) const
     LogZeileSchreiben(Text, false, 3);
 }
 
+net::Progress TManagerLauf::Fortschritt()
+{
+    return [this](qint64 Jetzt, qint64 Gesamt) {
+        if (!anzeige_.FortschrittSetzen(Jetzt, Gesamt))
+            abgebrochen_ = true;
+        return !abgebrochen_;
+    };
+}
+
 void TManagerLauf::Schritt(const QString& Name) const
 {
     Log(QStringLiteral("Update: ") + Name);
@@ -119,9 +128,11 @@ TVersionsdateiErgebnis TManagerLauf::VersionsdateiHolen()
     anzeige_.StatusZeigen(VersionsDateiName + QStringLiteral(" (0 Byte)"));
     TVersionsdatei Datei;
     QString Fehler;
+    anzeige_.FortschrittBeginnen();
+    abgebrochen_ = false;
     const TVersionsdateiErgebnis Ergebnis =
-        VersionsdateiLaden(server_ + DownloadPfad, ordner_, ort_.Vertrauen, Datei, Fehler, ort_.Grenzen);
-    anzeige_.StatusZeigen({});
+        VersionsdateiLaden(server_ + DownloadPfad, ordner_, ort_.Vertrauen, Datei, Fehler, ort_.Grenzen, Fortschritt());
+    anzeige_.FortschrittBeenden();
     if (Ergebnis == TVersionsdateiErgebnis::Gueltig)
         zustand_.Versionsdatei = Datei;
     else if (Ergebnis == TVersionsdateiErgebnis::NichtGeladen || Ergebnis == TVersionsdateiErgebnis::Fehlgeschlagen)
@@ -201,13 +212,8 @@ bool TManagerLauf::DateiHerunterladen(const QString& ServerName, const QString& 
     const QString Name = AnzeigeName.isEmpty() ? QFileInfo(LokaleDatei).fileName() : AnzeigeName;
     anzeige_.StatusZeigen(Name + QStringLiteral(" (") + GroesseText + u')');
     anzeige_.FortschrittBeginnen();
-    const net::Progress Fortschritt = [this](qint64 Jetzt, qint64 Gesamt) {
-        if (!anzeige_.FortschrittSetzen(Jetzt, Gesamt))
-            abgebrochen_ = true;
-        return !abgebrochen_;
-    };
     const bool Ok = GeprueftLaden(URL(ServerName), LokaleDatei, ServerName, zustand_.Versionsdatei->Summen, Ausfuehrbar,
-                                  ort_.Vertrauen.Zertifikate, Fortschritt, Grund, ort_.Grenzen,
+                                  ort_.Vertrauen.Zertifikate, Fortschritt(), Grund, ort_.Grenzen,
                                   [&](const QString& s) { Schritt(s + u' ' + Name); });
     anzeige_.FortschrittBeenden();
     Log(QStringLiteral("Download ") + ServerName + QStringLiteral(": ") + (Ok ? QStringLiteral("OK") : Grund));

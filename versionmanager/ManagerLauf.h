@@ -130,6 +130,8 @@ private:
     QString AngeboteneDateienLaden();
     // Removes what an earlier run left half-way: the waiting copies of the files it loads.
     void WartendeDateienEntfernen() const;
+    // The progress of a transfer for the window; false once the user cancelled it.
+    net::Progress Fortschritt();
     void Schritt(const QString& Name) const;
     void Log(const QString& Text) const;
 

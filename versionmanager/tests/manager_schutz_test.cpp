@@ -111,24 +111,45 @@ TEST_F(ManagerSchutz, ALowerVersionIsNeverOfferedOrLoaded)
     }
 }
 
-// The version file behind a redirect to plain http: the message names the refused redirect,
-// not a missing connection, and the program starts.
-TEST_F(ManagerSchutz, AnInsecureRedirectIsNotAMissingConnection)
+// The version file behind a redirect to plain http, or from a server that stops after its
+// headers: the message names the refused redirect or the stall, not a missing connection, and
+// the program starts.
+TEST_F(ManagerSchutz, FailuresOfTheVersionFileNameTheirCause)
 {
     auto http = HttpTestServer::fileServer(server.root.path());
     ASSERT_TRUE(http->isRunning());
-    ProgrammAnlegen(Stub("alt"), VorTagen(30));
-    InfoDatei("5.1.0.0");
-    VersionAufServer("5.2.0.0", {});
-    server.Datei("KorvVersion.umleitung", http->url("/downloads/KorvVersion").toUtf8());
-    ui::ScriptedDialogs dialoge;
-    auto f = Laufen();
-    EXPECT_EQ(Texte(dialoge), QStringList{"Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine neuere "
-                                          "Programmversion erhältlich ist.\r\nDer Server leitet \""
-                                          + server.URL("KorvVersion")
-                                          + "\" auf eine nicht erlaubte Adresse um (nur https ist erlaubt)."});
-    EXPECT_EQ(dialoge.asked().first().kind, ui::DialogKind::Warning);
-    EXPECT_EQ(Gestartet(), QByteArray("alt"));
+    struct Fall {
+        const char* name;
+        const char* hinweis;
+        QByteArray inhalt;
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {"Umleitung auf http", "KorvVersion.umleitung", http->url("/downloads/KorvVersion").toUtf8(),
+         "Der Server leitet \"" + server.URL("KorvVersion") + "\" auf eine nicht erlaubte Adresse um (nur https ist "
+                                                              "erlaubt)."},
+        {"stockt", "KorvVersion.stockt", "",
+         "Das Laden von \"" + server.URL("KorvVersion") + "\" wurde abgebrochen: vom Server \"127.0.0.1\" ist 1 Sekunde "
+                                                          "lang nichts angekommen."},
+    };
+    ort.Grenzen.stallMs = 1000;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const QString& n : Dateien())
+            QFile::remove(Lokal(n));
+        for (const char* n : {"KorvVersion.umleitung", "KorvVersion.stockt"})
+            QFile::remove(server.Pfad(n));
+        ProgrammAnlegen(Stub("alt"), VorTagen(30));
+        InfoDatei("5.1.0.0");
+        VersionAufServer("5.2.0.0", {});
+        server.Datei(fall.hinweis, fall.inhalt);
+        ui::ScriptedDialogs dialoge;
+        auto f = Laufen();
+        EXPECT_EQ(Texte(dialoge), QStringList{"Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine neuere "
+                                              "Programmversion erhältlich ist.\r\n" + fall.grund});
+        EXPECT_EQ(dialoge.asked().first().kind, ui::DialogKind::Warning);
+        EXPECT_EQ(Gestartet(), QByteArray("alt"));
+    }
 }
 
 // A server that sends the new program at 16 bytes a second never stalls: the total limit ends
@@ -145,7 +166,8 @@ TEST_F(ManagerSchutz, ATricklingOrStoppedServerEndsTheDownloadWithItsMessage)
         QString grund;
     };
     const Fall faelle[] = {
-        {"tröpfelt", "Korvantis.tropfen", 1000, 3000,
+        // A piece every second: the stall time stays well above the pause between the pieces.
+        {"tröpfelt", "Korvantis.tropfen", 2500, 3000,
          "Das Laden von \"" + server.URL("Korvantis") + "\" wurde abgebrochen: es hat länger als die erlaubten 3 Sekunden "
                                                        "gedauert.\r\n"},
         {"stockt", "Korvantis.stockt", 1000, 0,

@@ -301,8 +301,8 @@ TEST_F(HttpClientTest, GuardEndsStalledSlowOversizedAndCancelledTransfers)
         return l;
     };
     const Case cases[] = {
-        // 16 bytes a second never stall; the total limit ends it.
-        {"tröpfelt", "tropft.bin", limits(1000, 2000, 0), false, HttpError::Kind::TimeLimit,
+        // A piece every second never stalls; the total limit ends it.
+        {"tröpfelt", "tropft.bin", limits(2500, 2000, 0), false, HttpError::Kind::TimeLimit,
          QStringLiteral("es hat länger als die erlaubten 2 Sekunden gedauert"), 6000},
         {"stockt nach dem Kopf", "stockt.bin", limits(1000, 0, 0), false, HttpError::Kind::Stalled,
          QStringLiteral("vom Server \"127.0.0.1\" ist 1 Sekunde lang nichts angekommen"), 5000},
