@@ -16,15 +16,6 @@ namespace {
 
 using ui::DialogButton;
 
-QAbstractButton* KnopfMitText(QWidget* Dialog, const QString& Text)
-{
-    for (QAbstractButton* b : Dialog->findChildren<QAbstractButton*>())
-        if (b->text() == Text)
-            return b;
-    ADD_FAILURE() << "kein Knopf " << Text.toStdString();
-    return nullptr;
-}
-
 const QString NichtGeladen = "Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.\r\n";
 
 class ManagerSchutz : public ManagerTest {

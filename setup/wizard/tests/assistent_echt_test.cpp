@@ -18,15 +18,6 @@ const QString VerlassenFrage = QStringLiteral("Wenn Sie jetzt das Setup verlasse
                                               "Computer installiert.\nSie können es aber zu einem beliebigen späteren "
                                               "Zeitpunkt erneut ausführen.\nMöchten Sie das Setup jetzt verlassen?");
 
-QAbstractButton* KnopfMitText(QWidget* Dialog, const QString& Text)
-{
-    for (QAbstractButton* b : Dialog->findChildren<QAbstractButton*>())
-        if (b->text() == Text)
-            return b;
-    ADD_FAILURE() << "kein Knopf " << Text.toStdString();
-    return nullptr;
-}
-
 // Nobody answers through code here: every box opens for real and is worked by keys and clicks.
 class EchteDialoge : public AssistentTest {
 protected:
