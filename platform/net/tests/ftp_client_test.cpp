@@ -201,13 +201,6 @@ TEST(FtpClient, WaechterBeendetStockendeLangsameZuGrosseUndAbgebrocheneUebertrag
     korv::test::TempDir lokal;
     const QByteArray inhalt(100000, 'p');
     schreiben(lokal.filePath("hoch"), inhalt);
-    const auto grenzen = [](int stall, int gesamt, qint64 hoechstens) {
-        korv::net::TransferLimits g;
-        g.stallMs = stall;
-        g.totalMs = gesamt;
-        g.maxBytes = hoechstens;
-        return g;
-    };
     struct Fall {
         const char* Name;
         FtpDatenSenden Senden;
@@ -219,14 +212,16 @@ TEST(FtpClient, WaechterBeendetStockendeLangsameZuGrosseUndAbgebrocheneUebertrag
     };
     const Fall faelle[] = {
         // The server's throttle pauses up to two seconds between its bursts.
-        {"tröpfelt", {200, false}, grenzen(3000, 2000, 0), false, false, FtpError::Kind::TimeLimit,
+        {"tröpfelt", {200, false}, korv::net::TransferLimits{3000, 2000, 0}, false, false, FtpError::Kind::TimeLimit,
          "es hat länger als die erlaubten 2 Sekunden gedauert"},
-        {"stockt", {0, true}, grenzen(1000, 0, 0), false, false, FtpError::Kind::Stalled,
+        {"stockt", {0, true}, korv::net::TransferLimits{1000, 0, 0}, false, false, FtpError::Kind::Stalled,
          "1 Sekunde lang nichts angekommen"},
-        {"zu groß", {0, true}, grenzen(1500, 0, 1000), false, false, FtpError::Kind::TooLarge,
+        {"zu groß", {0, true}, korv::net::TransferLimits{1500, 0, 1000}, false, false, FtpError::Kind::TooLarge,
          "die Datei ist größer als erlaubt (höchstens 1000 Byte)"},
-        {"abgebrochen", {200, false}, grenzen(1500, 0, 0), true, false, FtpError::Kind::Cancelled, "wurde abgebrochen."},
-        {"Hochladen abgebrochen", {}, grenzen(1500, 0, 0), true, true, FtpError::Kind::Cancelled, "wurde abgebrochen."},
+        {"abgebrochen", {200, false}, korv::net::TransferLimits{1500, 0, 0}, true, false, FtpError::Kind::Cancelled,
+         "wurde abgebrochen."},
+        {"Hochladen abgebrochen", {}, korv::net::TransferLimits{1500, 0, 0}, true, true, FtpError::Kind::Cancelled,
+         "wurde abgebrochen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);

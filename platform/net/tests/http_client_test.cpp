@@ -293,22 +293,15 @@ TEST_F(HttpClientTest, GuardEndsStalledSlowOversizedAndCancelledTransfers)
         QString text;
         qint64 atMostMs;
     };
-    const auto limits = [](int stall, int total, qint64 max) {
-        korv::net::TransferLimits l;
-        l.stallMs = stall;
-        l.totalMs = total;
-        l.maxBytes = max;
-        return l;
-    };
     const Case cases[] = {
         // A piece every second never stalls; the total limit ends it.
-        {"tröpfelt", "tropft.bin", limits(2500, 2000, 0), false, HttpError::Kind::TimeLimit,
+        {"tröpfelt", "tropft.bin", korv::net::TransferLimits{2500, 2000, 0}, false, HttpError::Kind::TimeLimit,
          QStringLiteral("es hat länger als die erlaubten 2 Sekunden gedauert"), 6000},
-        {"stockt nach dem Kopf", "stockt.bin", limits(1000, 0, 0), false, HttpError::Kind::Stalled,
+        {"stockt nach dem Kopf", "stockt.bin", korv::net::TransferLimits{1000, 0, 0}, false, HttpError::Kind::Stalled,
          QStringLiteral("vom Server \"127.0.0.1\" ist 1 Sekunde lang nichts angekommen"), 5000},
-        {"zu groß angekündigt", "riesig.bin", limits(1500, 0, 1000000), false, HttpError::Kind::TooLarge,
+        {"zu groß angekündigt", "riesig.bin", korv::net::TransferLimits{1500, 0, 1000000}, false, HttpError::Kind::TooLarge,
          QStringLiteral("wurde abgelehnt: die Datei ist größer als erlaubt (höchstens 976,56 KB)"), 3000},
-        {"abgebrochen", "tropft.bin", limits(1500, 0, 0), true, HttpError::Kind::Cancelled,
+        {"abgebrochen", "tropft.bin", korv::net::TransferLimits{1500, 0, 0}, true, HttpError::Kind::Cancelled,
          QStringLiteral("wurde abgebrochen."), 3000},
     };
     for (const Case& c : cases) {
