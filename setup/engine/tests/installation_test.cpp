@@ -156,11 +156,12 @@ TEST_F(Installation, ZweiteInstallationBehaeltDieEinstellungenDesArbeitsplatzes)
 TEST_F(Installation, VolleFestplatteIstEinFehlschlag)
 {
     PaketAnlegen();
+    // The database is the largest file of the package, more than either medium takes; the disk
+    // holds everything else. Written before the medium exists, whose stand-in limits every file.
+    DateiSchreiben(Paket() + QStringLiteral("/Korvantis.fdb"), QByteArray(16 << 20, 'd'));
     const QString ziel = Heim + QStringLiteral("/platte");
     KleinerDatentraeger platte(ziel);
     ASSERT_TRUE(platte.ok());
-    // The database is the largest file of the package; the disk holds everything else.
-    DateiSchreiben(Paket() + QStringLiteral("/Korvantis.fdb"), QByteArray(platte.ZuViel(), 'd'));
     TAufzeichnung r;
     const auto e = Installieren(Auftrag(ziel), r);
     ASSERT_TRUE(e.Installiert);

@@ -109,10 +109,14 @@ TEST_F(EchteDialoge, VolleFestplatteZeigtDenFehlgeschlagenenKopiervorgang)
         SCOPED_TRACE(clientServer ? "Client/Server" : "Einzelplatz");
         ServerPaket(clientServer ? "3.0.11.33637.ds4-2" : "");
         PaketAnlegen();
+        // More than either medium takes, written before the medium exists: its stand-in limits
+        // every file.
+        DateiSchreiben(Paket() + QStringLiteral("/Korvantis.fdb"), QByteArray(16 << 20, 'd'));
         const QString ziel = Heim + QStringLiteral("/Korvantis");
+        // A new installation each time: where no medium can be mounted the folder stays.
+        QDir(ziel).removeRecursively();
         KleinerDatentraeger platte(ziel);
         ASSERT_TRUE(platte.ok());
-        DateiSchreiben(Paket() + QStringLiteral("/Korvantis.fdb"), QByteArray(platte.ZuViel(), 'd'));
         Oeffnen();
         ZurInstallseite();
         EXPECT_EQ(w->Installieren->RB_FirebirdServer->isChecked(), clientServer);
