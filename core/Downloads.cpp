@@ -47,10 +47,18 @@ TServerAdresse DownloadServerPruefen(const QString& Adresse, QString& Basis)
     return TServerAdresse::Gueltig;
 }
 
-net::HttpOptions DownloadOptionen(const QString& Zertifikate, int LeseMs, int VerbindenMs)
+net::TransferLimits DownloadGrenzen()
+{
+    net::TransferLimits g;
+    g.totalMs = DownloadGesamtMs;
+    g.maxBytes = GroessteDatei;
+    return g;
+}
+
+net::HttpOptions DownloadOptionen(const QString& Zertifikate, const net::TransferLimits& Grenzen, int VerbindenMs)
 {
     net::HttpOptions o;
-    o.readTimeoutMs = LeseMs;
+    o.limits = Grenzen;
     o.connectTimeoutMs = VerbindenMs;
     o.userAgent = DownloadUserAgent;
     o.httpsOnly = true;
@@ -62,7 +70,10 @@ net::HttpOptions DownloadOptionen(const QString& Zertifikate, int LeseMs, int Ve
 bool HTTPClientErzeugen(std::unique_ptr<net::HttpClient>& Client, const QString& Zertifikate)
 {
     try {
-        Client = std::make_unique<net::HttpClient>(DownloadOptionen(Zertifikate, 5000, 5000));
+        net::TransferLimits Grenzen;
+        Grenzen.stallMs = 5000;
+        Grenzen.totalMs = 30000;
+        Client = std::make_unique<net::HttpClient>(DownloadOptionen(Zertifikate, Grenzen, 5000));
         return true;
     } catch (const std::exception& e) {
         LogDownloads(QStringLiteral("HTTPClientErzeugen: ") + QString::fromUtf8(e.what()));
@@ -96,8 +107,13 @@ double LokalesDateiDatum(const QString& Datei)
 
 bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString& ServerName,
                    const QHash<QString, QByteArray>& Summen, bool MachAusfuehrbar, const QString& Zertifikate,
-                   const net::Progress& Fortschritt, QString& Fehler)
+                   const net::Progress& Fortschritt, QString& Fehler, const net::TransferLimits& Grenzen,
+                   const TLadeSchritt& Schritt)
 {
+    const auto Melden = [&](const char* Name) {
+        if (Schritt)
+            Schritt(QString::fromLatin1(Name));
+    };
     Fehler.clear();
     const auto Summe = Summen.constFind(ServerName);
     if (Summe == Summen.cend()) {
@@ -117,13 +133,17 @@ bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString
         return false;
     }
     net::Sha256 Pruefsumme;
-    net::HttpOptions o = DownloadOptionen(Zertifikate, 30000, 10000);
-    o.maxBytes = GroessteDatei;
+    net::HttpOptions o = DownloadOptionen(Zertifikate, Grenzen, 10000);
     o.headers << QStringLiteral("Accept: ") + DownloadAccept;
+    bool Begonnen = false;
     try {
         net::HttpClient(o).get(
             URL,
             [&](const char* Daten, qsizetype Laenge) {
+                if (!Begonnen) {
+                    Begonnen = true;
+                    Melden("laden");
+                }
                 Pruefsumme.add(Daten, Laenge);
                 return Datei.write(Daten, Laenge) == Laenge;
             },
@@ -133,6 +153,7 @@ bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString
         LogDownloads(QStringLiteral("GeprueftLaden ") + URL + QStringLiteral(": ") + Fehler);
         return false; // the temporary file goes with Datei
     }
+    Melden("pruefen");
     if (Pruefsumme.hexResult() != Summe.value()) {
         LogDownloads(QStringLiteral("Download mit falscher Prüfsumme verworfen: ") + ServerName);
         Fehler = QStringLiteral("Die heruntergeladene Datei %1 stimmt nicht mit der Prüfsumme des Korvantis-Servers "
@@ -145,6 +166,7 @@ bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString
         LogDownloads(QStringLiteral("GeprueftLaden: ") + Fehler);
         return false;
     }
+    Melden("bereit");
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace korv {
@@ -35,6 +36,17 @@ inline const QString DownloadAccept =
     QStringLiteral("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
 inline const QString DownloadUserAgent = QStringLiteral("Mozilla/3.0 (compatible; Korvantis)");
 
+// The limits of every download from the server: nothing arriving for 30 seconds ends it, so
+// does a download that takes longer than 30 minutes as a whole; nothing larger than 1 GB is
+// fetched. Tests shorten them.
+inline constexpr int DownloadGesamtMs = 30 * 60 * 1000;
+net::TransferLimits DownloadGrenzen();
+
+// The steps of a checked download, for whoever watches it: "laden" once the first bytes have
+// arrived, "pruefen" when all are there and their sum is compared, "bereit" once the file has
+// its local name.
+using TLadeSchritt = std::function<void(const QString& Schritt)>;
+
 enum class TServerAdresse { Gueltig, KeinHttps, Ungueltig };
 
 // Checks the address of a download server: "https://" and a host (a port may follow), with no
@@ -43,10 +55,11 @@ enum class TServerAdresse { Gueltig, KeinHttps, Ungueltig };
 TServerAdresse DownloadServerPruefen(const QString& Adresse, QString& Basis);
 
 // What every request to the server shares: https only, the given certificates (empty: the
-// system's), our agent name, one request per connection, and the waits allowed.
-net::HttpOptions DownloadOptionen(const QString& Zertifikate, int LeseMs, int VerbindenMs);
+// system's), our agent name, one request per connection, and the limits of the transfer guard.
+net::HttpOptions DownloadOptionen(const QString& Zertifikate, const net::TransferLimits& Grenzen, int VerbindenMs);
 
-// The client of the HEAD requests (5 seconds to wait for an answer); false when it cannot be made.
+// The client of the HEAD requests (5 seconds to wait for an answer, 30 for the whole request);
+// false when it cannot be made.
 bool HTTPClientErzeugen(std::unique_ptr<net::HttpClient>& Client, const QString& Zertifikate);
 
 // The server's modification date-time of the file (a day number), 0 when it names none or the
@@ -63,8 +76,11 @@ double LokalesDateiDatum(const QString& Datei);
 // replaces the local file; then it is made executable (with `Ausfuehrbar`) and takes the local
 // name in one step. A file the sums do not name is not requested at all. False with the reason
 // in `Fehler` (German, for the user) when the file was not kept; the local file is then as before.
+// The transfer runs under `Grenzen` (a Fortschritt that returns false cancels it) and reports
+// its steps to `Schritt`.
 bool GeprueftLaden(const QString& URL, const QString& LokaleDatei, const QString& ServerName,
                    const QHash<QString, QByteArray>& Summen, bool Ausfuehrbar, const QString& Zertifikate,
-                   const net::Progress& Fortschritt, QString& Fehler);
+                   const net::Progress& Fortschritt, QString& Fehler,
+                   const net::TransferLimits& Grenzen = DownloadGrenzen(), const TLadeSchritt& Schritt = {});
 
 } // namespace korv

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace korv {
 
 namespace {
@@ -15,6 +17,8 @@ namespace {
 // The version file is a few lines and its signature one; a server that sends more is not ours.
 constexpr qint64 GroessteVersionsDatei = 64 * 1024;
 constexpr qint64 GroessteSignatur = 1024;
+// A few lines take seconds even on a poor line; a server that needs minutes is not answering.
+constexpr int LaengsteAntwortMs = 2 * 60 * 1000;
 
 // The maker's release key. Whoever holds its secret half can publish updates; a new key means a
 // new program build.
@@ -27,12 +31,28 @@ void LogVersionsdatei(const QString& Text)
     LogZeileSchreiben(Text, false, 1);
 }
 
-QByteArray Laden(const QString& URL, qint64 Hoechstens, const TDownloadVertrauen& Vertrauen)
+QByteArray Laden(const QString& URL, qint64 Hoechstens, const TDownloadVertrauen& Vertrauen,
+                 const net::TransferLimits& Grenzen, const net::TransferProgress& Fortschritt)
 {
-    net::HttpOptions o = DownloadOptionen(Vertrauen.Zertifikate, 30000, 10000);
-    o.maxBytes = Hoechstens;
+    net::TransferLimits g = Grenzen;
+    g.maxBytes = Hoechstens;
+    g.totalMs = g.totalMs > 0 ? std::min(g.totalMs, LaengsteAntwortMs) : LaengsteAntwortMs;
+    net::HttpOptions o = DownloadOptionen(Vertrauen.Zertifikate, g, 10000);
     o.headers << QStringLiteral("Accept: ") + DownloadAccept;
-    return net::HttpClient(o).get(URL);
+    return net::HttpClient(o).get(URL, Fortschritt);
+}
+
+// Only a server that could not be reached at all is a missing connection; any other failure
+// has a cause of its own that the user is told.
+TVersionsdateiErgebnis Misserfolg(const net::HttpError& e)
+{
+    switch (e.kind()) {
+    case net::HttpError::Kind::Connect:
+    case net::HttpError::Kind::Timeout:
+        return TVersionsdateiErgebnis::NichtGeladen;
+    default:
+        return TVersionsdateiErgebnis::Fehlgeschlagen;
+    }
 }
 
 } // namespace
@@ -56,7 +76,8 @@ QHash<QString, QByteArray> VersionsdateiPruefsummen(const QString& Inhalt)
 }
 
 TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& Ordner, const TDownloadVertrauen& Vertrauen,
-                                          TVersionsdatei& Datei, QString& Fehler)
+                                          TVersionsdatei& Datei, QString& Fehler, const net::TransferLimits& Grenzen,
+                                          const net::TransferProgress& Fortschritt)
 {
     Datei = {};
     Fehler.clear();
@@ -67,20 +88,20 @@ TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& O
     QByteArray Bytes;
     QByteArray SignaturText;
     try {
-        Bytes = Laden(URL, GroessteVersionsDatei, Vertrauen);
+        Bytes = Laden(URL, GroessteVersionsDatei, Vertrauen, Grenzen, Fortschritt);
     } catch (const net::HttpError& e) {
         Fehler = e.message();
         LogVersionsdatei(QStringLiteral("Versionsdatei ") + URL + QStringLiteral(": ") + Fehler);
-        return TVersionsdateiErgebnis::NichtGeladen;
+        return Misserfolg(e);
     }
     try {
-        SignaturText = Laden(URL + SignaturEndung, GroessteSignatur, Vertrauen);
+        SignaturText = Laden(URL + SignaturEndung, GroessteSignatur, Vertrauen, Grenzen, Fortschritt);
     } catch (const net::HttpError& e) {
         LogVersionsdatei(QStringLiteral("Signatur der Versionsdatei ") + URL + SignaturEndung + QStringLiteral(": ") + e.message());
         // Only a server that says it has none has none; any other failure says nothing about it.
         if (e.kind() != net::HttpError::Kind::HttpStatus || e.httpStatus() != 404) {
             Fehler = e.message();
-            return TVersionsdateiErgebnis::NichtGeladen;
+            return Misserfolg(e);
         }
     }
 
@@ -108,14 +129,17 @@ TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& O
     return TVersionsdateiErgebnis::Gueltig;
 }
 
-QString VersionsdateiMeldung(TVersionsdateiErgebnis Ergebnis)
+QString VersionsdateiMeldung(TVersionsdateiErgebnis Ergebnis, const QString& Grund)
 {
+    const QString NichtErmittelt = QStringLiteral("Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine "
+                                                  "neuere Programmversion erhältlich ist.");
     switch (Ergebnis) {
     case TVersionsdateiErgebnis::Gueltig:
         break;
     case TVersionsdateiErgebnis::NichtGeladen:
-        return QStringLiteral("Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine neuere Programmversion "
-                              "erhältlich ist.");
+        return NichtErmittelt;
+    case TVersionsdateiErgebnis::Fehlgeschlagen:
+        return Grund.isEmpty() ? NichtErmittelt : NichtErmittelt + QStringLiteral("\r\n") + Grund;
     case TVersionsdateiErgebnis::OhneSignatur:
         return QStringLiteral("Die Versionsdatei des Korvantis-Servers trägt keine Signatur. Aus Sicherheitsgründen wird "
                               "keine neuere Programmversion angeboten.");

@@ -12,6 +12,8 @@
 //   sha256sum Korvantis KorvHelp.chm KorvantisVersionsManager >> KorvVersion
 #pragma once
 
+#include "platform/net/TransferGuard.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -46,7 +48,9 @@ struct TVersionsdatei {
 
 enum class TVersionsdateiErgebnis {
     Gueltig,          // loaded, signature valid
-    NichtGeladen,     // the file or its signature could not be had from the server
+    NichtGeladen,     // no connection to the server could be made
+    Fehlgeschlagen,   // the server was reached, but its answer was refused (an insecure redirect,
+                      // an error status, too large, nothing more arriving, too slow)
     OhneSignatur,     // the server has no signature for it (or an empty one)
     SignaturUngueltig // a signature that is not the maker's for exactly these bytes
 };
@@ -55,11 +59,16 @@ enum class TVersionsdateiErgebnis {
 // own name, the old copy deleted first so that only a fresh answer counts, and its signature;
 // then checks the signature. Unless valid, the local copy is deleted again, so that nothing
 // unsigned lingers in the folder, and `Datei` stays empty. `Fehler` gets the reason of a failed
-// download for the log.
+// download. Both requests run under the limits of `Grenzen`, the size limited to what a version
+// file and its signature can be and the time to two minutes at most.
+// A Fortschritt that returns false cancels the loading.
 TVersionsdateiErgebnis VersionsdateiLaden(const QString& Basis, const QString& Ordner, const TDownloadVertrauen& Vertrauen,
-                                          TVersionsdatei& Datei, QString& Fehler);
+                                          TVersionsdatei& Datei, QString& Fehler,
+                                          const net::TransferLimits& Grenzen = {},
+                                          const net::TransferProgress& Fortschritt = {});
 
-// What the user is told about a result other than Gueltig.
-QString VersionsdateiMeldung(TVersionsdateiErgebnis Ergebnis);
+// What the user is told about a result other than Gueltig; the reason of a refused answer
+// (Fehlgeschlagen) follows on a line of its own.
+QString VersionsdateiMeldung(TVersionsdateiErgebnis Ergebnis, const QString& Grund = {});
 
 } // namespace korv

@@ -12,7 +12,7 @@ import tempfile
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -26,6 +26,15 @@ class HandshakeFirstDTP(TLS_DTPHandler):
 
 
 EXTRA_NAMES = []
+
+
+class StalledDTP(DTPHandler):
+    # A data channel that opens and then sends nothing: a transfer that has stalled.
+    def writable(self):
+        return False
+
+    def use_sendfile(self):
+        return False
 
 
 class ListingWithExtras(AbstractedFS):
@@ -53,6 +62,10 @@ def main():
     p.add_argument("--tls-cert", help="make a self-signed certificate here and require TLS")
     p.add_argument("--extra-name", action="append", default=[],
                    help="a name the listing shows beside the folder's files")
+    p.add_argument("--rate", type=int, default=0,
+                   help="plain FTP only: send the data of a file at this many bytes a second")
+    p.add_argument("--stall", action="store_true",
+                   help="plain FTP only: open the data channel of a file, then send nothing")
     a = p.parse_args()
     EXTRA_NAMES.extend(a.extra_name)
     if not a.root:
@@ -71,6 +84,11 @@ def main():
         handler.dtp_handler = HandshakeFirstDTP
     else:
         handler = FTPHandler
+        if a.rate:
+            ThrottledDTPHandler.write_limit = a.rate
+            handler.dtp_handler = ThrottledDTPHandler
+        elif a.stall:
+            handler.dtp_handler = StalledDTP
     handler.authorizer = auth
     # A refused login answers at once; the tests do not wait out a guessing brake.
     handler.auth_failed_timeout = 0

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <limits>
@@ -12,8 +14,12 @@ namespace korv {
 
 namespace {
 
-// While bytes arrive the window is repainted this often, not on every block.
+// While a transfer runs the window is repainted and its events handled this often, not on
+// every block.
 constexpr qint64 AnzeigeAbstandMs = 50;
+// The status field and, while a transfer runs, the cancel button beside it.
+const QRect StatusFeld(360, 4, 273, 21);
+constexpr int KnopfBreite = 80;
 
 // The bar counts in ints; a size beyond them is counted in KB.
 int Balkenwert(qint64 Wert, qint64 Gesamt)
@@ -43,8 +49,31 @@ TF_Manager::TF_Manager(const TManagerOrt& Ort, QWidget* Parent)
 
     E_Status = new QLineEdit(this);
     E_Status->setObjectName(QStringLiteral("E_Status"));
-    E_Status->setGeometry(360, 4, 273, 21);
+    E_Status->setGeometry(StatusFeld);
     E_Status->setEnabled(false);
+
+    B_Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    B_Abbrechen->setObjectName(QStringLiteral("B_Abbrechen"));
+    B_Abbrechen->setGeometry(StatusFeld.right() + 1 - KnopfBreite, StatusFeld.top(), KnopfBreite, StatusFeld.height());
+    B_Abbrechen->hide();
+    connect(B_Abbrechen, &QPushButton::clicked, this, &TF_Manager::UebertragungAbbrechen);
+}
+
+void TF_Manager::UebertragungAbbrechen()
+{
+    if (!uebertragung_)
+        return;
+    abbrechen_ = true;
+    B_Abbrechen->setEnabled(false);
+}
+
+void TF_Manager::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Escape && uebertragung_) {
+        UebertragungAbbrechen();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
 }
 
 void TF_Manager::showEvent(QShowEvent* Event)
@@ -70,11 +99,14 @@ void TF_Manager::FormActivate()
 
 void TF_Manager::closeEvent(QCloseEvent* Event)
 {
-    // A run is one sequence of steps that ends by itself; it is not cut off half-way.
-    if (laeuft_ && !beendet_)
+    // A run is one sequence of steps that ends by itself; it is not cut off half-way. Closing
+    // the window while a transfer runs cancels that transfer, and the run ends in order.
+    if (laeuft_ && !beendet_) {
+        UebertragungAbbrechen();
         Event->ignore();
-    else
+    } else {
         QWidget::closeEvent(Event);
+    }
 }
 
 void TF_Manager::StatusZeigen(const QString& Text)
@@ -88,25 +120,36 @@ void TF_Manager::FortschrittBeginnen()
     PB->setRange(0, 100);
     PB->setValue(0);
     PB->show();
+    uebertragung_ = true;
+    abbrechen_ = false;
+    E_Status->resize(StatusFeld.width() - KnopfBreite - 4, StatusFeld.height());
+    B_Abbrechen->setEnabled(true);
+    B_Abbrechen->show();
     letzteAnzeige_.start();
     QCoreApplication::processEvents();
 }
 
-void TF_Manager::FortschrittSetzen(qint64 Position, qint64 Gesamt)
+bool TF_Manager::FortschrittSetzen(qint64 Position, qint64 Gesamt)
 {
     if (Gesamt > 0 && PB->maximum() != Balkenwert(Gesamt, Gesamt))
         PB->setRange(0, Balkenwert(Gesamt, Gesamt));
-    if (Gesamt <= 0 || letzteAnzeige_.elapsed() < AnzeigeAbstandMs)
-        return;
-    PB->setValue(Balkenwert(std::min(Position, Gesamt), Gesamt));
-    letzteAnzeige_.start();
-    QCoreApplication::processEvents();
+    // The window answers also while nothing arrives: the cancel button must be heard then.
+    if (letzteAnzeige_.elapsed() >= AnzeigeAbstandMs) {
+        if (Gesamt > 0)
+            PB->setValue(Balkenwert(std::min(Position, Gesamt), Gesamt));
+        letzteAnzeige_.start();
+        QCoreApplication::processEvents();
+    }
+    return !abbrechen_;
 }
 
 void TF_Manager::FortschrittBeenden()
 {
     PB->setValue(PB->maximum());
     PB->hide();
+    uebertragung_ = false;
+    B_Abbrechen->hide();
+    E_Status->setGeometry(StatusFeld);
     E_Status->clear();
     QCoreApplication::processEvents();
 }

@@ -1,4 +1,5 @@
-// The version manager's one thin window: a progress bar and a status field while it loads, and
+// The version manager's one thin window: a progress bar and a status field while it loads, with
+// "Abbrechen" beside them while a transfer runs (Esc and closing the window cancel it too), and
 // the run, which begins once when the window is first shown.
 #pragma once
 
@@ -9,6 +10,7 @@
 
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
 
 namespace korv {
 
@@ -19,6 +21,7 @@ public:
 
     QProgressBar* PB = nullptr;
     QLineEdit* E_Status = nullptr;
+    QPushButton* B_Abbrechen = nullptr;
 
     TManagerLauf& Lauf() { return lauf_; }
     // The run has ended the version manager (the window closes).
@@ -26,7 +29,7 @@ public:
 
     void StatusZeigen(const QString& Text) override;
     void FortschrittBeginnen() override;
-    void FortschrittSetzen(qint64 Position, qint64 Gesamt) override;
+    bool FortschrittSetzen(qint64 Position, qint64 Gesamt) override;
     void FortschrittBeenden() override;
     void Beenden() override;
 
@@ -37,15 +40,20 @@ signals:
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void FormActivate();
+    // The user wants the running transfer to stop.
+    void UebertragungAbbrechen();
 
     TManagerLauf lauf_;
     QElapsedTimer letzteAnzeige_;
     bool gestartet_ = false;
     bool laeuft_ = false;
     bool beendet_ = false;
+    bool uebertragung_ = false;
+    bool abbrechen_ = false;
 };
 
 } // namespace korv

@@ -7,13 +7,16 @@
 #include "core/TextVergleich.h"
 #include "core/Versionen.h"
 #include "core/Zahlen.h"
+#include "platform/os/FileReplace.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/InstanceLock.h"
+#include "platform/os/WhatString.h"
 #include "platform/ui/DialogService.h"
 #include "versionmanager/Arbeitsplatz.h"
 #include "versionmanager/ProgrammStart.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -36,11 +39,26 @@ double HeuteBeginn()
     return DatumZeitZuZeitwert(QDateTime(QDate::currentDate(), QTime(0, 0)));
 }
 
-// Moves the file aside under its backup name; false when it is not there or the backup name is
-// taken (a backup of an earlier update stays as it is).
-bool Sichern(const QString& Datei)
+// The ending under which a loaded file waits, whole and checked, until every offered file is
+// loaded and they take their places.
+const QString WarteEndung = QStringLiteral(".download");
+
+// One offered file: its name on the server, its place here, and the copy that waits for it.
+struct TAngebot {
+    QString ServerName;
+    QString Ziel;
+    qint64 Groesse = 0;
+    bool Ausfuehrbar = false;
+    bool Geladen = false;
+    bool Eingesetzt = false;
+    QString Wartend() const { return Ziel + WarteEndung; }
+};
+
+QString AeltereVersionMeldung(const QString& Web, const QString& Installiert)
 {
-    return QFileInfo::exists(Datei) && QFile::rename(Datei, Datei + TempEndung);
+    return QStringLiteral("Die Programmversion %1 auf dem Korvantis-Server ist älter als die installierte Version %2; "
+                          "eine ältere Version wird nicht installiert.")
+        .arg(Web, Installiert);
 }
 
 } // namespace
@@ -58,6 +76,22 @@ TManagerLauf::TManagerLauf(const TManagerOrt& Ort, TManagerAnzeige& Anzeige)
 void TManagerLauf::Log(const QString& Text) const
 {
     LogZeileSchreiben(Text, false, 3);
+}
+
+net::Progress TManagerLauf::Fortschritt()
+{
+    return [this](qint64 Jetzt, qint64 Gesamt) {
+        if (!anzeige_.FortschrittSetzen(Jetzt, Gesamt))
+            abgebrochen_ = true;
+        return !abgebrochen_;
+    };
+}
+
+void TManagerLauf::Schritt(const QString& Name) const
+{
+    Log(QStringLiteral("Update: ") + Name);
+    if (ort_.Schritt)
+        ort_.Schritt(Name);
 }
 
 QString TManagerLauf::URL(const QString& ServerName) const
@@ -94,12 +128,18 @@ TVersionsdateiErgebnis TManagerLauf::VersionsdateiHolen()
     anzeige_.StatusZeigen(VersionsDateiName + QStringLiteral(" (0 Byte)"));
     TVersionsdatei Datei;
     QString Fehler;
-    const TVersionsdateiErgebnis Ergebnis = VersionsdateiLaden(server_ + DownloadPfad, ordner_, ort_.Vertrauen, Datei, Fehler);
-    anzeige_.StatusZeigen({});
+    anzeige_.FortschrittBeginnen();
+    abgebrochen_ = false;
+    const TVersionsdateiErgebnis Ergebnis =
+        VersionsdateiLaden(server_ + DownloadPfad, ordner_, ort_.Vertrauen, Datei, Fehler, ort_.Grenzen, Fortschritt());
+    anzeige_.FortschrittBeenden();
     if (Ergebnis == TVersionsdateiErgebnis::Gueltig)
         zustand_.Versionsdatei = Datei;
+    else if (Ergebnis == TVersionsdateiErgebnis::NichtGeladen || Ergebnis == TVersionsdateiErgebnis::Fehlgeschlagen)
+        summenFehler_ = Fehler;
     else
-        summenFehler_ = Ergebnis == TVersionsdateiErgebnis::NichtGeladen ? Fehler : VersionsdateiMeldung(Ergebnis);
+        summenFehler_ = VersionsdateiMeldung(Ergebnis);
+    versionsdateiFehler_ = Fehler;
     return Ergebnis;
 }
 
@@ -111,8 +151,10 @@ bool TManagerLauf::WebVersionPruefen(bool& Erfolg)
         DialogService::information(VersionsdateiMeldung(Ergebnis));
         return false;
     }
+    // A server that was reached but whose answer was refused is no missing connection: the
+    // message names the real cause.
     if (Ergebnis != TVersionsdateiErgebnis::Gueltig) {
-        DialogService::warning(VersionsdateiMeldung(Ergebnis));
+        DialogService::warning(VersionsdateiMeldung(Ergebnis, versionsdateiFehler_));
         return false;
     }
     Log(QStringLiteral("Lesen: ") + ordner_ + VersionsDateiName);
@@ -128,10 +170,27 @@ double TManagerLauf::WebDateiDatumUndGroesse(const QString& URL, qint64& Groesse
     return Datum;
 }
 
+QString TManagerLauf::InstallierteVersion()
+{
+    if (!TextLeer(zustand_.LokaleVersion))
+        return zustand_.LokaleVersion;
+    const QString Exe = ordner_ + ProgrammDateiName;
+    return QFileInfo::exists(Exe) ? os::readWhatStringVersion(Exe, ProgrammDateiName) : QString();
+}
+
 bool TManagerLauf::SummenBereit(QString& Grund)
 {
-    if (!zustand_.Versionsdatei && !summenFehler_)
+    if (!zustand_.Versionsdatei && !summenFehler_) {
         VersionsdateiHolen();
+        // Asked only now when the information file was missing: a version file older than the
+        // installed program (an old one played back) loads nothing.
+        const QString Installiert = InstallierteVersion();
+        if (zustand_.Versionsdatei && !Installiert.isEmpty()
+            && VersionenVergleichen(zustand_.Versionsdatei->Version, Installiert) < 0) {
+            summenFehler_ = AeltereVersionMeldung(zustand_.Versionsdatei->Version, Installiert);
+            zustand_.Versionsdatei.reset();
+        }
+    }
     if (zustand_.Versionsdatei)
         return true;
     Grund = QStringLiteral("Ohne die geprüfte Versionsdatei des Korvantis-Servers wird nichts heruntergeladen: ")
@@ -140,23 +199,22 @@ bool TManagerLauf::SummenBereit(QString& Grund)
 }
 
 bool TManagerLauf::DateiHerunterladen(const QString& ServerName, const QString& LokaleDatei, qint64 Groesse,
-                                      bool Ausfuehrbar, QString& Grund)
+                                      bool Ausfuehrbar, QString& Grund, const QString& AnzeigeName)
 {
     Grund.clear();
+    abgebrochen_ = false;
     if (!SummenBereit(Grund)) {
         Log(QStringLiteral("Download abgelehnt ") + ServerName + QStringLiteral(": ") + Grund);
         return false;
     }
     QString GroesseText;
     GroesseAlsText(Groesse, GroesseText);
-    anzeige_.StatusZeigen(QFileInfo(LokaleDatei).fileName() + QStringLiteral(" (") + GroesseText + u')');
+    const QString Name = AnzeigeName.isEmpty() ? QFileInfo(LokaleDatei).fileName() : AnzeigeName;
+    anzeige_.StatusZeigen(Name + QStringLiteral(" (") + GroesseText + u')');
     anzeige_.FortschrittBeginnen();
-    const net::Progress Fortschritt = [this](qint64 Jetzt, qint64 Gesamt) {
-        anzeige_.FortschrittSetzen(Jetzt, Gesamt);
-        return true;
-    };
     const bool Ok = GeprueftLaden(URL(ServerName), LokaleDatei, ServerName, zustand_.Versionsdatei->Summen, Ausfuehrbar,
-                                  ort_.Vertrauen.Zertifikate, Fortschritt, Grund);
+                                  ort_.Vertrauen.Zertifikate, Fortschritt(), Grund, ort_.Grenzen,
+                                  [&](const QString& s) { Schritt(s + u' ' + Name); });
     anzeige_.FortschrittBeenden();
     Log(QStringLiteral("Download ") + ServerName + QStringLiteral(": ") + (Ok ? QStringLiteral("OK") : Grund));
     return Ok;
@@ -207,6 +265,15 @@ bool TManagerLauf::NeueVersionenPruefen()
         // A version file that is not the maker's offers nothing; the user was told why.
         if (!z.Versionsdatei)
             return false;
+        // A lower version is a downgrade, whatever the dates of its files say: a version file
+        // played back from an earlier release offers nothing at all (its sums vouch only for
+        // that release's files).
+        const QString Installiert = TextLeer(z.LokaleVersion) ? ProgrammVersion() : z.LokaleVersion;
+        if (VersionenVergleichen(z.WebVersion, Installiert) < 0) {
+            Log(QStringLiteral("Version des Servers ") + z.WebVersion + QStringLiteral(" älter als die installierte ")
+                + Installiert + QStringLiteral(": nichts angeboten."));
+            return false;
+        }
         const double HilfeLokal = LokalesDateiDatum(ordner_ + HilfeDateiName);
         const double ExeLokal = LokalesDateiDatum(ordner_ + ProgrammDateiName);
         const double ManagerLokal = LokalesDateiDatum(ordner_ + VersionsManagerDateiName);
@@ -253,65 +320,102 @@ bool TManagerLauf::NeueVersionenPruefen()
         return false;
     }
 
-    // Each file counts by its own download: a file of the same name from before, or one that was
-    // refused, never passes for a new one.
-    const QString Exe = ordner_ + ProgrammDateiName;
-    const QString Hilfe = ordner_ + HilfeDateiName;
-    const QString Manager = ordner_ + VersionsManagerDateiName;
-    QString Gruende;
-    const auto Laden = [&](const QString& ServerName, const QString& Datei, qint64 Groesse, bool Ausfuehrbar) {
-        QString Grund;
-        const bool Ok = DateiHerunterladen(ServerName, Datei, Groesse, Ausfuehrbar, Grund);
-        if (!Ok && !Gruende.contains(Grund))
-            Gruende += Grund + Zeilenende;
-        return Ok;
-    };
-    bool ExeGesichert = false;
-    bool ExeGeladen = false;
-    bool HilfeGesichert = false;
-    bool HilfeGeladen = false;
-    bool ManagerGeladen = false;
-    if (z.ExeNeuer) {
-        ExeGesichert = Sichern(Exe);
-        ExeGeladen = Laden(ProgrammDateiName, Exe, z.ExeGroesse, true);
+    DialogService::information(AngeboteneDateienLaden());
+    return true;
+}
+
+void TManagerLauf::WartendeDateienEntfernen() const
+{
+    const QDir Ordner(ordner_);
+    for (const QString& Name : {ProgrammDateiName, HilfeDateiName, VersionsManagerDateiName + VersionsManagerTempEndung}) {
+        const QString Wartend = Name + WarteEndung;
+        for (const QString& Datei : Ordner.entryList({Wartend, Wartend + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+            QFile::remove(Ordner.filePath(Datei));
     }
-    if (z.HilfeNeuer) {
-        HilfeGesichert = Sichern(Hilfe);
-        HilfeGeladen = Laden(HilfeDateiName, Hilfe, z.HilfeGroesse, false);
-    }
+}
+
+QString TManagerLauf::AngeboteneDateienLaden()
+{
+    const TLaufZustand& z = zustand_;
+    QList<TAngebot> Angebote;
+    if (z.ExeNeuer)
+        Angebote << TAngebot{ProgrammDateiName, ordner_ + ProgrammDateiName, z.ExeGroesse, true};
+    if (z.HilfeNeuer)
+        Angebote << TAngebot{HilfeDateiName, ordner_ + HilfeDateiName, z.HilfeGroesse, false};
     // The running version manager is never overwritten; the main program puts the new one in
     // place when it ends.
+    const QString Manager = ordner_ + VersionsManagerDateiName;
     if (z.ManagerNeuer && QFileInfo::exists(Manager))
-        ManagerGeladen = Laden(VersionsManagerDateiName, Manager + VersionsManagerTempEndung, z.ManagerGroesse, true);
+        Angebote << TAngebot{VersionsManagerDateiName, Manager + VersionsManagerTempEndung, z.ManagerGroesse, true};
 
+    // First every file is loaded whole and checked, each beside its place; nothing in the folder
+    // changes meanwhile. After the first that fails no further one is asked for: the server or
+    // the line is not fit for it now, and a cancel means the whole download.
+    WartendeDateienEntfernen();
+    QString Gruende;
+    bool Abbruch = false;
+    for (TAngebot& a : Angebote) {
+        QString Grund;
+        a.Geladen = DateiHerunterladen(a.ServerName, a.Wartend(), a.Groesse, a.Ausfuehrbar, Grund,
+                                       QFileInfo(a.Ziel).fileName());
+        if (!a.Geladen) {
+            Abbruch = Abgebrochen();
+            Gruende += Grund + Zeilenende;
+            break;
+        }
+    }
+
+    // Then each takes its place by a rename: the name holds the old file or the new one, never
+    // none. The old main program stays beside it under its backup name, unless a backup of an
+    // earlier update is there.
+    if (!Abbruch) {
+        for (TAngebot& a : Angebote) {
+            if (!a.Geladen)
+                continue;
+            if (a.ServerName == ProgrammDateiName && QFileInfo::exists(a.Ziel)) {
+                Schritt(QStringLiteral("umbenennen ") + a.ServerName);
+                QString Warum;
+                if (!os::keepUnderSecondName(a.Ziel, a.Ziel + TempEndung, Warum))
+                    Log(QStringLiteral("Keine Sicherung ") + a.Ziel + TempEndung + QStringLiteral(": ") + Warum);
+            }
+            Schritt(QStringLiteral("ersetzen ") + a.ServerName);
+            const QString Fehler = os::renameIntoPlace(a.Wartend(), a.Ziel);
+            if (!Fehler.isEmpty()) {
+                Gruende += QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden (%2).").arg(a.Ziel, Fehler) + Zeilenende;
+                continue;
+            }
+            a.Eingesetzt = true;
+            Schritt(QStringLiteral("ersetzt ") + a.ServerName);
+        }
+    }
+    WartendeDateienEntfernen();
+
+    const auto Eingesetzt = [&](const QString& ServerName) {
+        for (const TAngebot& a : Angebote)
+            if (a.ServerName == ServerName)
+                return a.Eingesetzt;
+        return false;
+    };
     QString Bericht = Gruende;
     if (z.HilfeNeuer) {
-        if (HilfeGeladen) {
+        if (Eingesetzt(HilfeDateiName)) {
             Bericht += QStringLiteral("Die neue Hilfedatei wurde erfolgreich heruntergeladen.") + Zeilenende;
-            if (HilfeGesichert)
-                QFile::remove(Hilfe + TempEndung);
+            QFile::remove(ordner_ + HilfeDateiName + TempEndung);
         } else {
             Bericht += QStringLiteral("Die neue Hilfedatei konnte nicht heruntergeladen werden.") + Zeilenende;
-            if (HilfeGesichert)
-                QFile::rename(Hilfe + TempEndung, Hilfe);
         }
     }
     if (z.ManagerNeuer)
-        Bericht += (ManagerGeladen ? QStringLiteral("Der neue Versions-Manager wurde erfolgreich heruntergeladen.")
-                                   : QStringLiteral("Der neue Versions-Manager konnte nicht heruntergeladen werden."))
+        Bericht += (Eingesetzt(VersionsManagerDateiName)
+                        ? QStringLiteral("Der neue Versions-Manager wurde erfolgreich heruntergeladen.")
+                        : QStringLiteral("Der neue Versions-Manager konnte nicht heruntergeladen werden."))
             + Zeilenende;
     if (z.ExeNeuer) {
-        if (ExeGeladen) {
-            Bericht += QStringLiteral("Die neue Korvantis Programmversion wurde erfolgreich heruntergeladen.") + Zeilenende
-                + Zeilenende;
-        } else {
-            Bericht += QStringLiteral("Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.") + Zeilenende;
-            if (ExeGesichert)
-                QFile::rename(Exe + TempEndung, Exe);
-        }
+        Bericht += Eingesetzt(ProgrammDateiName)
+            ? QStringLiteral("Die neue Korvantis Programmversion wurde erfolgreich heruntergeladen.") + Zeilenende + Zeilenende
+            : QStringLiteral("Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.") + Zeilenende;
     }
-    DialogService::information(Bericht);
-    return true;
+    return Bericht;
 }
 
 void TManagerLauf::KorvantisStarten(bool Ankuendigen)

@@ -11,11 +11,19 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace korv {
 
 int VersionsManagerAusfuehren(QApplication& App, const TManagerOrt& Ort)
 {
     ui::loadGermanTranslations(&App);
+    // Every message and question goes to the user; none is answered for him.
+    QString OhneAnzeige;
+    if (!ui::installUserDialogs(OhneAnzeige)) {
+        std::fprintf(stderr, "KorvantisVersionsManager: %s\n", qPrintable(OhneAnzeige));
+        return ui::ExitNoDisplay;
+    }
     // No local data folder here: the log goes to the user's state folder.
     DatenOrdnerLokal = os::specialFolderPath(os::SpecialFolder::UserState) + QStringLiteral("/korvantis/versionsmanager");
     const QString Ordner = TextLeer(Ort.ProgrammOrdner) ? ProgrammOrdner() : Ort.ProgrammOrdner;

@@ -89,6 +89,51 @@ TEST_F(DownloadTest, VersionFileCountsOnlyWhenSignedByTheGivenKey)
               "Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine neuere Programmversion erhältlich ist.");
 }
 
+// Only a server that cannot be reached is a missing connection; a server whose answer is refused
+// says why, in the message the user reads.
+TEST_F(DownloadTest, VersionFileFailuresNameTheirCause)
+{
+    auto http = HttpTestServer::fileServer(server.root.path());
+    ASSERT_TRUE(http->isRunning());
+    server.VersionSigniert("5.1.1.0\n");
+    QDir(server.root.path()).mkpath("downloads/Umgeleitet");
+    server.Datei("Umgeleitet/KorvVersion", "");
+    server.Datei("Umgeleitet/KorvVersion.umleitung", http->url("/downloads/KorvVersion").toUtf8());
+    QDir(server.root.path()).mkpath("downloads/Stockt");
+    server.Datei("Stockt/KorvVersion", "5.1.1.0\n");
+    server.Datei("Stockt/KorvVersion.stockt", "");
+    net::TransferLimits kurz;
+    kurz.stallMs = 1000;
+    struct Fall {
+        const char* name;
+        QString basis;
+        TVersionsdateiErgebnis ergebnis;
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {"nicht erreichbar", QStringLiteral("https://127.0.0.1:%1/downloads/").arg(HttpTestServer::closedPort()),
+         TVersionsdateiErgebnis::NichtGeladen, "ist nicht erreichbar"},
+        {"Umleitung auf http", server.Basis() + "/downloads/Umgeleitet/", TVersionsdateiErgebnis::Fehlgeschlagen,
+         "auf eine nicht erlaubte Adresse um (nur https ist erlaubt)"},
+        {"nicht auf dem Server", server.Basis() + "/downloads/Fehlt/", TVersionsdateiErgebnis::Fehlgeschlagen,
+         "gibt es auf dem Server nicht (HTTP 404)"},
+        {"stockt", server.Basis() + "/downloads/Stockt/", TVersionsdateiErgebnis::Fehlgeschlagen,
+         "1 Sekunde lang nichts angekommen"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TVersionsdatei gelesen;
+        QString fehler;
+        EXPECT_EQ(VersionsdateiLaden(f.basis, prog.path(), vertrauen, gelesen, fehler, kurz), f.ergebnis);
+        EXPECT_TRUE(fehler.contains(f.grund)) << fehler.toStdString();
+        const QString meldung = VersionsdateiMeldung(f.ergebnis, fehler);
+        EXPECT_TRUE(meldung.startsWith("Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine neuere "
+                                       "Programmversion erhältlich ist."));
+        EXPECT_EQ(meldung.contains(f.grund), f.ergebnis == TVersionsdateiErgebnis::Fehlgeschlagen);
+        EXPECT_FALSE(QFileInfo::exists(Lokal("KorvVersion")));
+    }
+}
+
 // Each refusal names its reason; the local file stays as it was and no temporary file is left.
 TEST_F(DownloadTest, CheckedDownloadKeepsOnlyFilesWithTheirSum)
 {

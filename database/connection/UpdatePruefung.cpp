@@ -132,7 +132,7 @@ void NeueVersionPruefenUndLaden(bool& Geladen, const TUpdateOrt& OrtVorgabe)
         return;
     }
     if (Ergebnis != TVersionsdateiErgebnis::Gueltig) {
-        DialogService::warning(VersionsdateiMeldung(Ergebnis));
+        DialogService::warning(VersionsdateiMeldung(Ergebnis, Fehler));
         return;
     }
     const QString WebVersion = Versionsdatei.Version;

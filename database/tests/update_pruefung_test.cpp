@@ -354,7 +354,7 @@ TEST_F(UpdateTest, VersionFileCountsOnlyWithAValidSignature)
 }
 
 // Someone answering in the server's place (a certificate the program does not trust) gets no
-// request past the handshake; the user hears that the check could not be made.
+// request past the handshake; the user hears that the check could not be made, and why.
 TEST_F(UpdateTest, ServerWithAnUntrustedCertificateIsNotAsked)
 {
     Starten();
@@ -368,8 +368,10 @@ TEST_F(UpdateTest, ServerWithAnUntrustedCertificateIsNotAsked)
     NeueVersionPruefenUndLaden(geladen, ort);
     EXPECT_FALSE(geladen);
     ASSERT_EQ(dialoge.asked().size(), 1);
-    EXPECT_EQ(dialoge.asked().first().text, "Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server eine "
-                                            "neuere Programmversion erhältlich ist.");
+    EXPECT_TRUE(dialoge.asked().first().text.startsWith("Es konnte nicht ermittelt werden, ob auf dem Korvantis-Server "
+                                                        "eine neuere Programmversion erhältlich ist.\r\nDie sichere "
+                                                        "Verbindung zum Server \"127.0.0.1\" ist misslungen ("))
+        << dialoge.asked().first().text.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Lokal("KorvVersion")));
 }
 

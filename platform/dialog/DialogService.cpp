@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace korv::ui {
@@ -20,6 +22,7 @@ struct ServiceState {
     const DialogPresenter* presenter = nullptr;
     bool realWhenHeadless = false;
     bool ending = false;
+    int endWhenNobodyAnswers = 0;
     QList<QPointer<QObject>> stepAsideWindows;
     // Called with true before a question and with false after it (see setAskingHook).
     std::function<void(bool)> askingHook;
@@ -71,6 +74,13 @@ bool takesText(DialogKind kind)
 
 DialogAnswer unattendedAnswer(const DialogQuestion& q)
 {
+    if (state().endWhenNobodyAnswers != 0) {
+        // Nobody can see it: the program ends rather than answer for its user.
+        std::fprintf(stderr, "Keine Anzeige, auf der die Meldung gezeigt werden kann; das Programm endet: %s\n",
+                     qPrintable(q.text));
+        std::fflush(stderr);
+        std::_Exit(state().endWhenNobodyAnswers);
+    }
     const DialogAnswer a = DialogAnswer::pressed(escapeButton(q.buttons));
     // Where nobody sees the window, what it said is kept on the error channel.
     if (isMessageOnly(q))
@@ -205,6 +215,11 @@ void DialogService::setAskingHook(std::function<void(bool asking)> hook)
 void DialogService::setEnding(bool on)
 {
     state().ending = on;
+}
+
+void DialogService::setEndWhenNobodyAnswers(int exitCode)
+{
+    state().endWhenNobodyAnswers = exitCode;
 }
 
 bool DialogService::ending()

@@ -127,6 +127,12 @@ public:
     // in order instead of waiting for a click.
     static void setEnding(bool on);
     static bool ending();
+
+    // For a program whose user answers every question: where nobody could see a question (no
+    // presenter, no user present) and no script answers it, the program says so on stderr and
+    // ends with this exit code instead of answering for its user. 0 (the default): such a
+    // question takes its escape answer, with a warning on stderr.
+    static void setEndWhenNobodyAnswers(int exitCode);
 };
 
 // What shows a question to the user: the real dialogs of the widget layer. While a question is

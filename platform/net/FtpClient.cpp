@@ -21,20 +21,21 @@ FtpError::FtpError(Kind kind, const QString& message)
 
 namespace {
 
-// Where a transfer's bytes come from or go to, and why it was stopped from our side.
+// Where a transfer's bytes come from or go to, and whether the local file failed.
 struct Transfer {
     QByteArray* memory = nullptr;
     QSaveFile* out = nullptr;
     QFile* in = nullptr;
-    const FtpProgress* progress = nullptr;
+    TransferGuard* guard = nullptr;
     bool fileFailed = false;
-    bool cancelled = false;
 };
 
 size_t receive(char* data, size_t size, size_t count, void* user)
 {
     auto* t = static_cast<Transfer*>(user);
     const size_t n = size * count;
+    if (t->guard && !t->guard->accept(qint64(n)))
+        return 0;
     if (t->memory)
         t->memory->append(data, qsizetype(n));
     if (t->out && t->out->write(data, qint64(n)) != qint64(n)) {
@@ -55,18 +56,6 @@ size_t send(char* data, size_t size, size_t count, void* user)
     return size_t(n);
 }
 
-int progressed(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
-{
-    auto* t = static_cast<Transfer*>(user);
-    const bool up = t->in != nullptr;
-    if (t->progress && *t->progress
-        && !(*t->progress)(qint64(up ? ulNow : dlNow), qint64(up ? ulTotal : dlTotal))) {
-        t->cancelled = true;
-        return 1;
-    }
-    return 0;
-}
-
 QByteArray encodedName(const QString& name)
 {
     return QUrl::toPercentEncoding(name);
@@ -80,6 +69,7 @@ struct FtpClient::Handle {
     QByteArray url, user, password, caFile;
     char errorText[CURL_ERROR_SIZE] = {};
     Transfer transfer;
+    std::unique_ptr<TransferGuard> guard;
 };
 
 FtpClient::FtpClient(FtpOptions options)
@@ -108,14 +98,16 @@ bool FtpClient::safeFileName(const QString& name)
     });
 }
 
-void FtpClient::prepare(const QString& path)
+void FtpClient::prepare(const QString& path, const FtpProgress* progress, TransferGuard::Direction direction)
 {
     Handle& h = *handle_;
     CURL* c = h.easy.get();
     // A reset keeps the open connection; only the options go.
     curl_easy_reset(c);
     h.quote.reset();
+    h.guard = std::make_unique<TransferGuard>(options_.limits, progress, direction);
     h.transfer = Transfer{};
+    h.transfer.guard = h.guard.get();
     h.errorText[0] = 0;
     h.url = "ftp://" + QUrl::toPercentEncoding(options_.host, ":[]") + "/" + path.toUtf8();
     curl_easy_setopt(c, CURLOPT_URL, h.url.constData());
@@ -138,18 +130,14 @@ void FtpClient::prepare(const QString& path)
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, options_.connectTimeoutMs)));
     const long seconds = long(std::max(1.0, std::ceil(options_.readTimeoutMs / 1000.0)));
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &h.transfer);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progressed);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &h.transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 }
 
 void FtpClient::perform(const QString& what)
 {
     Handle& h = *handle_;
+    h.guard->attach(h.easy.get());
     const CURLcode rc = curl_easy_perform(h.easy.get());
     if (rc == CURLE_OK)
         return;
@@ -157,10 +145,21 @@ void FtpClient::perform(const QString& what)
     const QString host = options_.host;
     QString detail = h.errorText[0] ? QString::fromUtf8(h.errorText).trimmed() : QString::fromUtf8(curl_easy_strerror(rc));
     // libcurl's text may quote the URL, never the password (it is passed apart from the URL).
+    const TransferStop stop = h.guard->stop(rc);
+    switch (stop) {
+    case TransferStop::None:
+        break;
+    case TransferStop::Cancelled:
+        throw FtpError(K::Cancelled, h.guard->message(stop, what, host));
+    case TransferStop::Stalled:
+        throw FtpError(K::Stalled, h.guard->message(stop, what, host));
+    case TransferStop::TimeLimit:
+        throw FtpError(K::TimeLimit, h.guard->message(stop, what, host));
+    case TransferStop::TooLarge:
+        throw FtpError(K::TooLarge, h.guard->message(stop, what, host));
+    }
     if (h.transfer.fileFailed)
         throw FtpError(K::File, QStringLiteral("%1: die lokale Datei konnte nicht gelesen oder geschrieben werden.").arg(what));
-    if (h.transfer.cancelled || rc == CURLE_ABORTED_BY_CALLBACK)
-        throw FtpError(K::Transfer, QStringLiteral("%1 wurde abgebrochen.").arg(what));
     switch (rc) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
@@ -231,10 +230,9 @@ void FtpClient::upload(const QString& localFile, const QString& remoteName, cons
     QFile in(localFile);
     if (!in.open(QIODevice::ReadOnly))
         throw FtpError(FtpError::Kind::File, QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden (%2).").arg(localFile, in.errorString()));
-    prepare(QString::fromLatin1(encodedName(remoteName)));
+    prepare(QString::fromLatin1(encodedName(remoteName)), &progress, TransferGuard::Direction::Upload);
     CURL* c = handle_->easy.get();
     handle_->transfer.in = &in;
-    handle_->transfer.progress = &progress;
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, send);
     curl_easy_setopt(c, CURLOPT_READDATA, &handle_->transfer);
@@ -252,9 +250,8 @@ void FtpClient::download(const QString& remoteName, const QString& localFile, co
     QSaveFile out(localFile);
     if (!out.open(QIODevice::WriteOnly))
         throw FtpError(FtpError::Kind::File, QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(localFile, out.errorString()));
-    prepare(QString::fromLatin1(encodedName(remoteName)));
+    prepare(QString::fromLatin1(encodedName(remoteName)), &progress);
     handle_->transfer.out = &out;
-    handle_->transfer.progress = &progress;
     perform(what); // on an exception the QSaveFile discards its temporary file
     if (!out.commit())
         throw FtpError(FtpError::Kind::File, QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(localFile, out.errorString()));

@@ -1,7 +1,10 @@
 // Synchronous FTP over libcurl for the exchange of partner files: log in, list the names of the
-// login's folder, put, get and delete files there. TLS is used whenever the server offers it;
-// a server without TLS is refused unless plain FTP is allowed for it.
+// login's folder, put, get and delete files there, each under the transfer guard (progress,
+// cancel, stall and total limits, size limit). TLS is used whenever the server offers it; a
+// server without TLS is refused unless plain FTP is allowed for it.
 #pragma once
+
+#include "platform/net/TransferGuard.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,18 +24,22 @@ struct FtpOptions {
     // and this allows it.
     bool plainAllowed = false;
     int connectTimeoutMs = 10000;
-    // Longest wait for an answer or for data.
+    // Longest wait for the server's answer to a command.
     int readTimeoutMs = 10000;
+    // The guard's limits of each operation: the wait while no data moves, the whole operation,
+    // and the size of a file fetched.
+    TransferLimits limits;
     // Certificates (PEM) to trust instead of the system's; empty: the system's.
     QString caFile;
 };
 
 // Bytes moved so far and the total when known (0 otherwise); false cancels.
-using FtpProgress = std::function<bool(qint64 done, qint64 total)>;
+using FtpProgress = TransferProgress;
 
 class FtpError : public std::runtime_error {
 public:
-    enum class Kind { Connect, Login, TlsMissing, Transfer, File, BadName, Other };
+    // Cancelled, Stalled, TimeLimit, TooLarge: stopped by the transfer guard.
+    enum class Kind { Connect, Login, TlsMissing, Transfer, File, BadName, Cancelled, Stalled, TimeLimit, TooLarge, Other };
     FtpError(Kind kind, const QString& message);
     Kind kind() const { return kind_; }
     // The German text for the user; it never holds the password.
@@ -72,7 +79,8 @@ public:
 
 private:
     struct Handle;
-    void prepare(const QString& path);
+    void prepare(const QString& path, const FtpProgress* progress = nullptr,
+                 TransferGuard::Direction direction = TransferGuard::Direction::Download);
     void perform(const QString& what);
     FtpOptions options_;
     std::unique_ptr<Handle> handle_;

@@ -9,7 +9,6 @@
 
 #include <curl/curl.h>
 
-#include <cmath>
 #include <memory>
 
 namespace korv::net {
@@ -32,22 +31,16 @@ struct Sink {
     QByteArray* memory = nullptr;
     QSaveFile* file = nullptr;
     const Receiver* receiver = nullptr;
-    qint64 received = 0;
-    qint64 maxBytes = 0;
-    bool tooLarge = false;
+    TransferGuard* guard = nullptr;
     bool writeFailed = false;
-    bool cancelled = false;
-    const Progress* progress = nullptr;
 };
 
 size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
     auto* sink = static_cast<Sink*>(user);
     const size_t n = size * count;
-    if (sink->maxBytes > 0 && sink->received + qint64(n) > sink->maxBytes) {
-        sink->tooLarge = true;
+    if (sink->guard && !sink->guard->accept(qint64(n)))
         return 0;
-    }
     if (sink->memory)
         sink->memory->append(data, qsizetype(n));
     if (sink->file && sink->file->write(data, qint64(n)) != qint64(n)) {
@@ -58,18 +51,7 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
         sink->writeFailed = true;
         return 0;
     }
-    sink->received += qint64(n);
     return n;
-}
-
-int reportProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
-{
-    auto* sink = static_cast<Sink*>(user);
-    if (sink->progress && *sink->progress && !(*sink->progress)(qint64(now), qint64(total))) {
-        sink->cancelled = true;
-        return 1;
-    }
-    return 0;
 }
 
 void checkUrl(const QString& url, bool httpsOnly)
@@ -92,6 +74,7 @@ public:
         : url_(url)
         , utf8Url_(url.toUtf8())
         , httpsOnly_(o.httpsOnly)
+        , limits_(o.limits)
     {
         checkUrl(url, o.httpsOnly);
         curlGlobalInit();
@@ -117,15 +100,6 @@ public:
         }
         curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, o.connectTimeoutMs)));
-        if (o.totalTimeoutMs > 0)
-            curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(o.totalTimeoutMs));
-        if (o.readTimeoutMs > 0) {
-            // No byte for this long counts as a time-out (the check works in whole seconds).
-            curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-            curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(std::max(1.0, std::ceil(o.readTimeoutMs / 1000.0))));
-        }
-        if (o.maxBytes > 0)
-            curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
         if (!o.userAgent.isEmpty()) {
             userAgent_ = o.userAgent.toUtf8();
             curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent_.constData());
@@ -143,17 +117,18 @@ public:
 
     CURL* handle() const { return easy_.get(); }
 
-    void perform(Sink& sink)
+    void perform(Sink& sink, const Progress* progress)
     {
         CURL* c = easy_.get();
+        TransferGuard guard(limits_, progress);
+        sink.guard = &guard;
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, reportProgress);
-        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &sink);
-        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        guard.attach(c);
         const CURLcode rc = curl_easy_perform(c);
+        sink.guard = nullptr;
         if (rc != CURLE_OK)
-            fail(rc, sink);
+            fail(rc, sink, guard);
     }
 
     int status() const
@@ -164,18 +139,27 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(CURLcode rc, const Sink& sink) const
+    [[noreturn]] void fail(CURLcode rc, const Sink& sink, const TransferGuard& guard) const
     {
         using K = HttpError::Kind;
         const QString detail = errorText_[0] ? QString::fromUtf8(errorText_).trimmed()
                                              : QString::fromUtf8(curl_easy_strerror(rc));
         const QString host = QUrl(url_).host();
-        if (sink.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
-            throw HttpError(K::TooLarge, QStringLiteral("Die Datei \"%1\" ist größer als erlaubt und wurde nicht geladen.").arg(url_));
+        const QString what = QStringLiteral("Das Laden von \"%1\"").arg(url_);
+        switch (guard.stop(rc)) {
+        case TransferStop::None:
+            break;
+        case TransferStop::TooLarge:
+            throw HttpError(K::TooLarge, guard.message(TransferStop::TooLarge, what, host));
+        case TransferStop::Cancelled:
+            throw HttpError(K::Cancelled, guard.message(TransferStop::Cancelled, what, host));
+        case TransferStop::Stalled:
+            throw HttpError(K::Stalled, guard.message(TransferStop::Stalled, what, host));
+        case TransferStop::TimeLimit:
+            throw HttpError(K::TimeLimit, guard.message(TransferStop::TimeLimit, what, host));
+        }
         if (sink.writeFailed)
             throw HttpError(K::File, QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(url_));
-        if (sink.cancelled || rc == CURLE_ABORTED_BY_CALLBACK)
-            throw HttpError(K::Cancelled, QStringLiteral("Das Laden von \"%1\" wurde abgebrochen.").arg(url_));
         switch (rc) {
         case CURLE_HTTP_RETURNED_ERROR: {
             const int code = status();
@@ -193,7 +177,7 @@ private:
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CERTPROBLEM:
-            throw HttpError(K::Connect, QStringLiteral("Die sichere Verbindung zum Server \"%1\" ist misslungen (%2).").arg(host, detail));
+            throw HttpError(K::Tls, QStringLiteral("Die sichere Verbindung zum Server \"%1\" ist misslungen (%2).").arg(host, detail));
         case CURLE_UNSUPPORTED_PROTOCOL:
             // The address itself was checked before; only a redirect can lead here.
             throw HttpError(K::BadUrl, QStringLiteral("Der Server leitet \"%1\" auf eine nicht erlaubte Adresse um "
@@ -208,6 +192,7 @@ private:
     QString url_;
     QByteArray utf8Url_;
     bool httpsOnly_;
+    TransferLimits limits_;
     QByteArray userAgent_;
     QByteArray caFile_;
     Easy easy_;
@@ -228,7 +213,7 @@ HttpFileInfo HttpClient::head(const QString& url)
     curl_easy_setopt(r.handle(), CURLOPT_NOBODY, 1L);
     curl_easy_setopt(r.handle(), CURLOPT_FILETIME, 1L);
     Sink sink;
-    r.perform(sink);
+    r.perform(sink, nullptr);
     HttpFileInfo info;
     info.status = r.status();
     curl_off_t length = -1;
@@ -246,9 +231,7 @@ QByteArray HttpClient::get(const QString& url, const Progress& progress)
     QByteArray body;
     Sink sink;
     sink.memory = &body;
-    sink.maxBytes = options_.maxBytes;
-    sink.progress = &progress;
-    r.perform(sink);
+    r.perform(sink, &progress);
     return body;
 }
 
@@ -261,9 +244,7 @@ void HttpClient::getToFile(const QString& url, const QString& file, const Progre
                         QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(file, out.errorString()));
     Sink sink;
     sink.file = &out;
-    sink.maxBytes = options_.maxBytes;
-    sink.progress = &progress;
-    r.perform(sink); // on an exception the QSaveFile discards its temporary file
+    r.perform(sink, &progress); // on an exception the QSaveFile discards its temporary file
     if (!out.commit())
         throw HttpError(HttpError::Kind::File,
                         QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden (%2).").arg(file, out.errorString()));
@@ -274,9 +255,7 @@ void HttpClient::get(const QString& url, const Receiver& receive, const Progress
     Request r(options_, url);
     Sink sink;
     sink.receiver = &receive;
-    sink.maxBytes = options_.maxBytes;
-    sink.progress = &progress;
-    r.perform(sink);
+    r.perform(sink, &progress);
 }
 
 } // namespace korv::net

@@ -1,6 +1,9 @@
 // Synchronous HTTP(S) requests over libcurl: HEAD for a file's date and size, GET into memory or
-// into a file, with a progress callback, time-outs and German error texts.
+// into a file, each under the transfer guard (progress, cancel, stall and total limits, size
+// limit), with German error texts.
 #pragma once
+
+#include "platform/net/TransferGuard.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,13 +18,9 @@ namespace korv::net {
 struct HttpOptions {
     // Longest wait for the connection to the server.
     int connectTimeoutMs = 10000;
-    // Longest wait without any data arriving while an answer is read.
-    int readTimeoutMs = 5000;
-    // Limit for the whole request; 0: none.
-    int totalTimeoutMs = 0;
-    // Answers larger than this are refused (0: no limit), so a wrong server cannot fill the memory
-    // or the disk.
-    qint64 maxBytes = 0;
+    // The guard's limits of each request: the wait while nothing arrives, the whole request, and
+    // the size of an answer (so a wrong server cannot fill the memory or the disk).
+    TransferLimits limits;
     QString userAgent;
     // Extra request headers, "Name: value" each.
     QStringList headers;
@@ -42,7 +41,7 @@ struct HttpFileInfo {
 
 // Called while an answer arrives: bytes received so far and the announced total (0 when
 // unknown). Returning false cancels the request.
-using Progress = std::function<bool(qint64 received, qint64 total)>;
+using Progress = TransferProgress;
 
 // Takes one piece of an answer's body as it arrives; returning false stops the transfer (an
 // HttpError of Kind::File).
@@ -50,7 +49,11 @@ using Receiver = std::function<bool(const char* data, qsizetype size)>;
 
 class HttpError : public std::runtime_error {
 public:
-    enum class Kind { Connect, Timeout, HttpStatus, TooLarge, Cancelled, File, BadUrl, Other };
+    // Connect: the server cannot be reached; Timeout: no connection within its time; Tls: the
+    // secure connection failed (a certificate not trusted); Stalled: nothing arrived for the
+    // stall time; TimeLimit: the whole request took longer than allowed; BadUrl: an address, or
+    // a redirect to one, that is not allowed.
+    enum class Kind { Connect, Timeout, Tls, Stalled, TimeLimit, HttpStatus, TooLarge, Cancelled, File, BadUrl, Other };
     HttpError(Kind kind, const QString& message, int httpStatus = 0);
     Kind kind() const { return kind_; }
     // The German text for the user.

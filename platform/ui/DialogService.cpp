@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -200,6 +201,76 @@ void installWidgetDialogs()
 {
     static const WidgetDialogs dialogs;
     setDialogPresenter(&dialogs);
+}
+
+namespace {
+
+QString noScreen(const QString& platform)
+{
+    return QStringLiteral("Die Anzeige \"%1\" hat keinen Bildschirm; ohne ihn kann das Programm seinem Benutzer weder "
+                          "Meldungen zeigen noch Fragen stellen.")
+        .arg(platform);
+}
+
+} // namespace
+
+bool displayReachable(const QString& platform, const std::function<QString(const char*)>& environment,
+                      QString& reason)
+{
+    const auto set = [&](const char* name) { return !environment(name).trimmed().isEmpty(); };
+    const auto waylandSocket = [&] {
+        if (set("WAYLAND_DISPLAY"))
+            return true;
+        const QString runtime = environment("XDG_RUNTIME_DIR");
+        return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/wayland-0"));
+    };
+    // Qt tries the platforms of a list in turn; any that can reach a display will do.
+    QStringList names;
+    for (const QString& entry : platform.split(u';'))
+        names << entry.section(u':', 0, 0).trimmed().toLower();
+    for (const QString& name : std::as_const(names)) {
+        if (name.isEmpty()) {
+            if (set("DISPLAY") || waylandSocket())
+                return true;
+        } else if (name == u"xcb") {
+            if (set("DISPLAY"))
+                return true;
+        } else if (name.startsWith(u"wayland")) {
+            if (waylandSocket())
+                return true;
+        } else if (name != u"offscreen" && name != u"minimal" && name != u"minimalegl") {
+            // A framebuffer or a remote screen: Qt itself knows whether it can be opened.
+            return true;
+        }
+    }
+    const QString shown = platform.trimmed().isEmpty() ? QStringLiteral("xcb") : platform.trimmed();
+    reason = names.contains(QStringLiteral("offscreen")) || names.contains(QStringLiteral("minimal"))
+                 || names.contains(QStringLiteral("minimalegl"))
+        ? noScreen(shown)
+        : QStringLiteral("Es ist keine Anzeige erreichbar (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne sie "
+                         "kann das Programm seinem Benutzer weder Meldungen zeigen noch Fragen stellen.");
+    return false;
+}
+
+bool displayReachable(int argc, char** argv, QString& reason)
+{
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-platform" || a == "--platform")
+            platform = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return displayReachable(platform, [](const char* name) { return qEnvironmentVariable(name); }, reason);
+}
+
+bool installUserDialogs(QString& reason)
+{
+    installWidgetDialogs();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())
+        && (!headlessPlatform() || DialogService::realDialogsWhenHeadless()))
+        return true;
+    reason = noScreen(QGuiApplication::platformName());
+    return false;
 }
 
 bool loadGermanTranslations(QCoreApplication* app)

@@ -77,6 +77,7 @@ TInstallationsErgebnis TInstallation::InstallationDurchfuehren()
     ergebnis_ = {};
     alleErsetzen_ = false;
     quelleFehlt_ = false;
+    kopieFehlgeschlagen_ = false;
     rueckmeldung_.Fortschritt(3);
     const QString eingabe = auftrag_.Zielordner.trimmed();
     // A relative path would depend on the folder the setup was started from: refused even when
@@ -155,6 +156,13 @@ void TInstallation::DateienInstallieren()
             DateiKopieren(quelle, ziel);
             continue;
         }
+        // The workstation's settings file holds what this workstation alone knows (the way to
+        // its database, the exchange's passwords): an existing one is never replaced.
+        if (d.Name == IniDateiName) {
+            rueckmeldung_.Kopiert(IniDateiName + QStringLiteral(" ist vorhanden und bleibt unverändert (die Einstellungen "
+                                                                "dieses Arbeitsplatzes)."));
+            continue;
+        }
         if (!alleErsetzen_) {
             const TAntwort antwort = rueckmeldung_.Frage(QStringLiteral("Soll die vorhandene Datei  ") + d.Name
                                                              + QStringLiteral("  ersetzt werden ? ") + QStringLiteral("\r")
@@ -168,7 +176,10 @@ void TInstallation::DateienInstallieren()
         DateiKopieren(quelle, ziel);
     }
     rueckmeldung_.FortschrittSetzen(100);
-    if (quelleFehlt_)
+    if (kopieFehlgeschlagen_)
+        rueckmeldung_.Meldung(QStringLiteral("Dateien konnten nicht vollständig kopiert werden.\rEs fehlen:\r")
+                              + ergebnis_.Fehlend.join(u'\r'));
+    else if (quelleFehlt_)
         rueckmeldung_.Meldung(QStringLiteral("Dateien konnten nicht vollständig kopiert werden.\rDas Programm kann aber idR "
                                              "trotzdem ausgeführt werden."));
     ergebnis_.ProgrammVorhanden = QFileInfo(ziel_ + u'/' + HauptprogrammName).isFile();
@@ -200,9 +211,17 @@ bool TInstallation::DateiKopieren(const QString& Quelle, const QString& Ziel)
     if (!DateiVorhanden(Quelle)) {
         rueckmeldung_.Meldung(Quelle + QStringLiteral("  nicht gefunden !"));
         quelleFehlt_ = true;
+        Fehlt(Ziel);
         return false;
     }
     return Kopieren(Quelle, Ziel);
+}
+
+void TInstallation::Fehlt(const QString& Ziel)
+{
+    const QString name = Ziel.startsWith(ziel_ + u'/') ? Ziel.mid(ziel_.size() + 1) : Ziel;
+    if (!ergebnis_.Fehlend.contains(name))
+        ergebnis_.Fehlend << name;
 }
 
 void TInstallation::Schritt()
@@ -258,7 +277,12 @@ bool TInstallation::Kopieren(const QString& Quelle, const QString& Ziel)
         os::copyFileReplacing(Quelle, Ziel, modi, art_.Gemeinsam ? std::optional<gid_t>(art_.Gruppe) : std::nullopt,
                               datenbank ? os::ExistingFile::Keep : os::ExistingFile::Replace);
     if (!fehler.isEmpty()) {
-        rueckmeldung_.Meldung(QStringLiteral("Kopieren von  ") + Quelle + QStringLiteral("  nicht erfolgreich"));
+        // The reason tells a full disk from a missing right.
+        rueckmeldung_.Meldung(QStringLiteral("Kopieren von  ") + Quelle + QStringLiteral("  nicht erfolgreich") + QStringLiteral("\r")
+                              + QStringLiteral("(") + fehler + QStringLiteral(")"));
+        kopieFehlgeschlagen_ = true;
+        // A file of that name from before stays as it was, but it is not the package's.
+        Fehlt(Ziel);
         return false;
     }
     rueckmeldung_.Kopiert(Quelle + QStringLiteral(" kopiert."));

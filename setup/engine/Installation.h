@@ -45,6 +45,11 @@ struct TInstallationsErgebnis {
     TInstallationsArt Art;
     bool ProgrammVorhanden = false; // the main program lies in the target folder afterwards
     bool ServerVorgesehen = false;  // the finish page offers the database server
+    // The files of the package that are not installed: missing in the package, or their copy
+    // failed (a full disk, no right to write); as paths below the target folder.
+    QStringList Fehlend;
+    // Installed and nothing missing.
+    bool Vollstaendig() const { return Installiert && ProgrammVorhanden && Fehlend.isEmpty(); }
 };
 
 class TInstallation {
@@ -73,8 +78,9 @@ private:
     // The progress step before each file, with the window's events now and then.
     void Schritt();
     // DateiKopieren after the source was found: never over a database, the client library only
-    // when confirmed.
+    // when confirmed. A failed copy is reported and noted as missing.
     bool Kopieren(const QString& Quelle, const QString& Ziel);
+    void Fehlt(const QString& Ziel);
 
     TInstallationsAuftrag auftrag_;
     TSetupRueckmeldung& rueckmeldung_;
@@ -85,6 +91,7 @@ private:
     bool rechteMeldungen_ = false;
     bool alleErsetzen_ = false;
     bool quelleFehlt_ = false;
+    bool kopieFehlgeschlagen_ = false;
     QElapsedTimer ereignisUhr_;
 };
 

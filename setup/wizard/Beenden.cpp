@@ -106,10 +106,19 @@ bool TFbeenden::isComplete() const
 void TFbeenden::Einrichten(const TInstallationsErgebnis& Ergebnis, bool ClientServer)
 {
     zielordner_ = Ergebnis.Zielordner;
-    L_Abgeschlossen->setText(Ergebnis.ProgrammVorhanden ? AbgeschlossenText
-                                                        : QStringLiteral("Installation von  KorvAntis leider nicht erfolgreich!"));
-    CBstarten->setEnabled(Ergebnis.ProgrammVorhanden);
-    FirebirdStatusAnzeigen(ClientServer);
+    // Success is only a complete installation; otherwise the page names what is missing, and
+    // the program is not started from here.
+    QString text = AbgeschlossenText;
+    if (!Ergebnis.Vollstaendig()) {
+        text = QStringLiteral("Installation von  KorvAntis leider nicht erfolgreich!");
+        if (!Ergebnis.Fehlend.isEmpty())
+            text += QStringLiteral("\nNicht installiert wurden: ") + Ergebnis.Fehlend.join(QStringLiteral(", "));
+    }
+    L_Abgeschlossen->setText(text);
+    CBstarten->setEnabled(Ergebnis.Vollstaendig());
+    CBstarten->setChecked(Ergebnis.Vollstaendig());
+    // A failed installation is told first: the database server is offered only to a complete one.
+    FirebirdStatusAnzeigen(ClientServer && Ergebnis.Vollstaendig());
 }
 
 void TFbeenden::FirebirdStatusAnzeigen(bool ClientServer)

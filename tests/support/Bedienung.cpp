@@ -2,6 +2,7 @@
 // system, and the modal dialogs worked while they are open.
 #include "tests/support/Bedienung.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -229,6 +230,15 @@ bool MenueWaehlen(QWidget* Fenster, const QStringList& Pfad)
         Klicken(Menue, Menue->actionGeometry(Punkt).center());
     }
     return true;
+}
+
+QAbstractButton* KnopfMitText(QWidget* Dialog, const QString& Text)
+{
+    for (QAbstractButton* b : Dialog->findChildren<QAbstractButton*>())
+        if (b->text() == Text)
+            return b;
+    ADD_FAILURE() << "kein Knopf \"" << Text.toStdString() << "\" in " << Dialog->windowTitle().toStdString();
+    return nullptr;
 }
 
 bool WartenBis(const std::function<bool()>& Bedingung, int Ms)

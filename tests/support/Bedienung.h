@@ -26,6 +26,7 @@
 #include <deque>
 #include <functional>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QCalendarWidget;
 class QWidget;
@@ -62,6 +63,10 @@ bool PopupEintragKlicken(const QString& Text);
 // item of each further text in the menu it opened ("&" ignored); false when one is missing or
 // disabled.
 bool MenueWaehlen(QWidget* Fenster, const QStringList& Pfad);
+
+// The button of a dialog that shows the text ("Ja", "Nein"); nullptr, with a test failure, when
+// it has none.
+QAbstractButton* KnopfMitText(QWidget* Dialog, const QString& Text);
 
 // Processes events until the condition holds, at most Ms milliseconds; whether it held.
 bool WartenBis(const std::function<bool()>& Bedingung, int Ms = 5000);

@@ -14,11 +14,18 @@
 
 namespace korv::test {
 
+// How a plain server sends the data of a file: as fast as it can, a few bytes a second, or
+// nothing at all once the data channel is open.
+struct FtpDatenSenden {
+    int BytesJeSekunde = 0;
+    bool Stockt = false;
+};
+
 class FtpTestServer {
 public:
     // ExtraNamen: names the listing shows beside the folder's files, as a hostile server would.
     explicit FtpTestServer(bool Tls, const QStringList& ExtraNamen = {}, const QString& User = QStringLiteral("koop"),
-                           const QString& Passwort = QStringLiteral("geheim-ftp"))
+                           const QString& Passwort = QStringLiteral("geheim-ftp"), FtpDatenSenden Senden = {})
         : User_(User)
         , Passwort_(Passwort)
     {
@@ -28,6 +35,10 @@ public:
             args << QStringLiteral("--tls-cert") << Zert_.filePath(QStringLiteral("server.pem"));
         for (const QString& n : ExtraNamen)
             args << QStringLiteral("--extra-name") << n;
+        if (Senden.BytesJeSekunde > 0)
+            args << QStringLiteral("--rate") << QString::number(Senden.BytesJeSekunde);
+        if (Senden.Stockt)
+            args << QStringLiteral("--stall");
         Prozess_.setProgram(QStringLiteral(KORV_FTP_TESTSERVER));
         Prozess_.setArguments(args);
         Prozess_.setProcessChannelMode(QProcess::SeparateChannels);

@@ -35,10 +35,13 @@ TEST_F(ManagerTest, SecondVersionManagerEndsWithoutStartingAnything)
 
     test::TempDir zustand;
     qputenv("XDG_STATE_HOME", zustand.path().toUtf8());
+    // A user is there: the script answers in his place.
+    ui::DialogService::setRealDialogsWhenHeadless(true);
     ui::ScriptedDialogs dialoge;
     QElapsedTimer uhr;
     uhr.start();
     const int code = VersionsManagerAusfuehren(*qobject_cast<QApplication*>(QCoreApplication::instance()), ort);
+    ui::DialogService::setRealDialogsWhenHeadless(false);
     EXPECT_LT(uhr.elapsed(), 3000);
     EXPECT_EQ(code, VersionsManagerLaeuftBereits);
     ASSERT_EQ(dialoge.asked().size(), 1);

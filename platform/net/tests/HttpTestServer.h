@@ -3,9 +3,12 @@
 // http or over https with a self-signed certificate made for the test, and a server that accepts
 // connections but never answers. No outside network is touched.
 //
-// The https file server takes two hints from files beside a served file, so a test can shape an
-// answer while the server runs: "<file>.umleitung" holds an address that the file's requests are
-// redirected to (302), and "<file>.ohne-datum" makes its answers leave out "Last-Modified".
+// The file server takes hints from files beside a served file, so a test can shape an answer
+// while the server runs: "<file>.umleitung" holds an address that the file's requests are
+// redirected to (302), "<file>.ohne-datum" makes its answers leave out "Last-Modified",
+// "<file>.tropfen" holds a number of bytes that its body is sent at each second, "<file>.stockt"
+// makes its answer stop after the headers, and "<file>.laenge" holds the Content-Length announced
+// in place of the true one.
 #pragma once
 
 #include <QDir>
@@ -30,9 +33,7 @@ public:
     // Serves the files below `root` (a folder "downloads" in it answers "/downloads/...").
     static std::unique_ptr<HttpTestServer> fileServer(const QString& root)
     {
-        return start({QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
-                      QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), root, QStringLiteral("0")},
-                     QStringLiteral("port (\\d+)"));
+        return start({QStringLiteral("-u"), QStringLiteral("-c"), fileServerScript(), root}, QStringLiteral("port (\\d+)"));
     }
 
     // A self-signed certificate for "127.0.0.1" (and "localhost") with its key, made by openssl in
@@ -60,38 +61,7 @@ public:
     static std::unique_ptr<HttpTestServer> httpsFileServer(const QString& root, const QString& certFile,
                                                            const QString& keyFile)
     {
-        // Threaded like http.server's own default; the port is printed only once the socket listens.
-        // A failed handshake (a client that does not trust the certificate) only ends that
-        // connection.
-        const QString script = QStringLiteral(
-            "import functools, http.server, os, ssl, sys\n"
-            "root, cert, key = sys.argv[1:4]\n"
-            "class Handler(http.server.SimpleHTTPRequestHandler):\n"
-            "    def send_head(self):\n"
-            "        path = self.translate_path(self.path)\n"
-            "        if os.path.isfile(path + '.umleitung'):\n"
-            "            with open(path + '.umleitung') as f:\n"
-            "                target = f.read().strip()\n"
-            "            self.send_response(302)\n"
-            "            self.send_header('Location', target)\n"
-            "            self.send_header('Content-Length', '0')\n"
-            "            self.end_headers()\n"
-            "            return None\n"
-            "        self.without_date = os.path.isfile(path + '.ohne-datum')\n"
-            "        return super().send_head()\n"
-            "    def send_header(self, name, value):\n"
-            "        if name == 'Last-Modified' and getattr(self, 'without_date', False):\n"
-            "            return\n"
-            "        super().send_header(name, value)\n"
-            "ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
-            "ctx.load_cert_chain(cert, key)\n"
-            "handler = functools.partial(Handler, directory=root)\n"
-            "srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)\n"
-            "srv.daemon_threads = True\n"
-            "srv.socket = ctx.wrap_socket(srv.socket, server_side=True)\n"
-            "print('port %d' % srv.server_address[1], flush=True)\n"
-            "srv.serve_forever()\n");
-        auto server = start({QStringLiteral("-u"), QStringLiteral("-c"), script, root, certFile, keyFile},
+        auto server = start({QStringLiteral("-u"), QStringLiteral("-c"), fileServerScript(), root, certFile, keyFile},
                             QStringLiteral("port (\\d+)"));
         server->scheme_ = QStringLiteral("https");
         return server;
@@ -140,6 +110,72 @@ public:
     QString url(const QString& path) const { return baseUrl() + path; }
 
 private:
+    // The file server with its hints; https when a certificate and key follow the folder.
+    // Threaded like http.server's own default; the port is printed only once the socket listens.
+    // A failed handshake (a client that does not trust the certificate) only ends that
+    // connection, and a client that goes away only ends its own answer.
+    static QString fileServerScript()
+    {
+        return QStringLiteral(
+            "import functools, http.server, os, ssl, sys, time\n"
+            "root = sys.argv[1]\n"
+            "def hint(path, name):\n"
+            "    p = path + '.' + name\n"
+            "    if not os.path.isfile(p):\n"
+            "        return None\n"
+            "    with open(p) as f:\n"
+            "        return f.read().strip()\n"
+            "class Handler(http.server.SimpleHTTPRequestHandler):\n"
+            "    def send_head(self):\n"
+            "        path = self.translate_path(self.path)\n"
+            "        target = hint(path, 'umleitung')\n"
+            "        if target is not None:\n"
+            "            self.send_response(302)\n"
+            "            self.send_header('Location', target)\n"
+            "            self.send_header('Content-Length', '0')\n"
+            "            self.end_headers()\n"
+            "            return None\n"
+            "        self.without_date = hint(path, 'ohne-datum') is not None\n"
+            "        self.announced = hint(path, 'laenge')\n"
+            "        rate = hint(path, 'tropfen')\n"
+            "        self.rate = int(rate) if rate else 0\n"
+            "        self.stalls = hint(path, 'stockt') is not None\n"
+            "        return super().send_head()\n"
+            "    def send_header(self, name, value):\n"
+            "        if name == 'Last-Modified' and getattr(self, 'without_date', False):\n"
+            "            return\n"
+            "        if name == 'Content-Length' and getattr(self, 'announced', None):\n"
+            "            value = self.announced\n"
+            "        super().send_header(name, value)\n"
+            "    def copyfile(self, source, out):\n"
+            "        try:\n"
+            "            if self.stalls:\n"
+            "                out.flush()\n"
+            "                time.sleep(3600)\n"
+            "            if not self.rate:\n"
+            "                return super().copyfile(source, out)\n"
+            "            while True:\n"
+            "                piece = source.read(self.rate)\n"
+            "                if not piece:\n"
+            "                    return\n"
+            "                out.write(piece)\n"
+            "                out.flush()\n"
+            "                time.sleep(1)\n"
+            "        except OSError:\n"
+            "            pass\n"
+            "    def log_message(self, *args):\n"
+            "        pass\n"
+            "handler = functools.partial(Handler, directory=root)\n"
+            "srv = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)\n"
+            "srv.daemon_threads = True\n"
+            "if len(sys.argv) > 3:\n"
+            "    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
+            "    ctx.load_cert_chain(sys.argv[2], sys.argv[3])\n"
+            "    srv.socket = ctx.wrap_socket(srv.socket, server_side=True)\n"
+            "print('port %d' % srv.server_address[1], flush=True)\n"
+            "srv.serve_forever()\n");
+    }
+
     static std::unique_ptr<HttpTestServer> start(const QStringList& args, const QString& portPattern)
     {
         auto server = std::unique_ptr<HttpTestServer>(new HttpTestServer);

@@ -5,6 +5,7 @@
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/TempDir.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 using korv::net::FtpClient;
 using korv::net::FtpError;
 using korv::net::FtpOptions;
+using korv::test::FtpDatenSenden;
 using korv::test::FtpTestServer;
 
 namespace {
@@ -188,6 +190,74 @@ TEST(FtpClient, UnsichereNamenGehenNichtZumServer)
         }
     }
     EXPECT_FALSE(QFileInfo::exists(lokal.filePath("b")));
+}
+
+// The same transfer guard as over HTTP: a server that sends too slowly or nothing at all ends
+// the transfer within its limits, a file the server announces as too large is refused before
+// its data is asked for, the caller cancels a download and an upload, and a failed download
+// leaves no local file.
+TEST(FtpClient, WaechterBeendetStockendeLangsameZuGrosseUndAbgebrocheneUebertragungen)
+{
+    korv::test::TempDir lokal;
+    const QByteArray inhalt(100000, 'p');
+    schreiben(lokal.filePath("hoch"), inhalt);
+    struct Fall {
+        const char* Name;
+        FtpDatenSenden Senden;
+        korv::net::TransferLimits Grenzen;
+        bool Abbrechen;
+        bool Hochladen;
+        FtpError::Kind Art;
+        QString Text;
+    };
+    const Fall faelle[] = {
+        // The server's throttle pauses up to two seconds between its bursts.
+        {"tröpfelt", {200, false}, korv::net::TransferLimits{3000, 2000, 0}, false, false, FtpError::Kind::TimeLimit,
+         "es hat länger als die erlaubten 2 Sekunden gedauert"},
+        {"stockt", {0, true}, korv::net::TransferLimits{1000, 0, 0}, false, false, FtpError::Kind::Stalled,
+         "1 Sekunde lang nichts angekommen"},
+        {"zu groß", {0, true}, korv::net::TransferLimits{1500, 0, 1000}, false, false, FtpError::Kind::TooLarge,
+         "die Datei ist größer als erlaubt (höchstens 1000 Byte)"},
+        {"abgebrochen", {200, false}, korv::net::TransferLimits{1500, 0, 0}, true, false, FtpError::Kind::Cancelled,
+         "wurde abgebrochen."},
+        {"Hochladen abgebrochen", {}, korv::net::TransferLimits{1500, 0, 0}, true, true, FtpError::Kind::Cancelled,
+         "wurde abgebrochen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        FtpTestServer server(false, {}, QStringLiteral("koop"), QStringLiteral("geheim-ftp"), f.Senden);
+        KORV_FTP_SERVER_ODER_SKIP(server);
+        schreiben(server.ordner() + "/Partner3_1", inhalt);
+        FtpOptions o = optionen(server, false);
+        o.plainAllowed = true;
+        o.limits = f.Grenzen;
+        FtpClient c(o);
+        c.connect();
+        qint64 bewegt = 0;
+        const korv::net::FtpProgress fortschritt = [&](qint64 jetzt, qint64) {
+            bewegt = jetzt;
+            return !(f.Abbrechen && jetzt > 0);
+        };
+        QElapsedTimer uhr;
+        uhr.start();
+        try {
+            if (f.Hochladen)
+                c.upload(lokal.filePath("hoch"), "Partner3_2", fortschritt);
+            else
+                c.download("Partner3_1", lokal.filePath("geholt"), fortschritt);
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const FtpError& e) {
+            EXPECT_EQ(e.kind(), f.Art) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(f.Text)) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(o.password));
+        }
+        EXPECT_LT(uhr.elapsed(), 6000);
+        EXPECT_FALSE(QFileInfo::exists(lokal.filePath("geholt")));
+        if (f.Art == FtpError::Kind::TooLarge) {
+            EXPECT_EQ(bewegt, 0);
+        }
+    }
+    EXPECT_EQ(FtpOptions{}.limits.stallMs, 30000);
 }
 
 } // namespace

@@ -107,16 +107,16 @@ TEST_F(HttpClientTest, FailuresAreClearAndKeepTheOldFile)
         QString textPart;
     };
     HttpOptions quick;
-    quick.readTimeoutMs = 1000;
+    quick.limits.stallMs = 1000;
     HttpOptions small;
-    small.maxBytes = 1000;
+    small.limits.maxBytes = 1000;
     const Case cases[] = {
         {"404", server->url(QStringLiteral("/downloads/fehlt.bin")), {}, false, HttpError::Kind::HttpStatus,
          QStringLiteral("gibt es auf dem Server nicht (HTTP 404)")},
         {"abgelehnt", QStringLiteral("http://127.0.0.1:%1/downloads/gross.bin").arg(closed), {}, false,
          HttpError::Kind::Connect, QStringLiteral("ist nicht erreichbar")},
-        {"stumm", silent->url(QStringLiteral("/downloads/gross.bin")), quick, false, HttpError::Kind::Timeout,
-         QStringLiteral("hat nicht rechtzeitig geantwortet")},
+        {"stumm", silent->url(QStringLiteral("/downloads/gross.bin")), quick, false, HttpError::Kind::Stalled,
+         QStringLiteral("1 Sekunde lang nichts angekommen")},
         {"zu gross", server->url(QStringLiteral("/downloads/gross.bin")), small, false, HttpError::Kind::TooLarge,
          QStringLiteral("größer als erlaubt")},
         {"abgebrochen", server->url(QStringLiteral("/downloads/gross.bin")), {}, true, HttpError::Kind::Cancelled,
@@ -189,10 +189,10 @@ TEST(HttpsClient, TrustsOnlyTheGivenCertificatesAndRefusesPlainHttp)
         HttpError::Kind kind;
         QString text;
     } const cases[] = {
-        {"fremdes Zertifikat", foreignCa, https->url(QStringLiteral("/downloads/KorvVersion")), HttpError::Kind::Connect,
+        {"fremdes Zertifikat", foreignCa, https->url(QStringLiteral("/downloads/KorvVersion")), HttpError::Kind::Tls,
          QStringLiteral("Die sichere Verbindung zum Server \"127.0.0.1\" ist misslungen")},
         {"Zertifikate des Systems", systemCa, https->url(QStringLiteral("/downloads/KorvVersion")),
-         HttpError::Kind::Connect, QStringLiteral("Die sichere Verbindung zum Server \"127.0.0.1\" ist misslungen")},
+         HttpError::Kind::Tls, QStringLiteral("Die sichere Verbindung zum Server \"127.0.0.1\" ist misslungen")},
         {"http trotz httpsOnly", trusted, http->url(QStringLiteral("/downloads/KorvVersion")), HttpError::Kind::BadUrl,
          QStringLiteral("Die Adresse \"%1\" ist keine https-Adresse; hier ist nur eine sichere Verbindung (https) "
                         "erlaubt.")
@@ -271,6 +271,78 @@ TEST(HttpsClient, RedirectsAndMissingModificationTime)
         EXPECT_EQ(int(e.kind()), int(HttpError::Kind::BadUrl)) << e.what();
         EXPECT_TRUE(e.message().contains(QStringLiteral("nur https ist erlaubt"))) << e.what();
     }
+}
+
+// The transfer guard over a server that sends too slowly, stops after its headers, announces too
+// much, or whose answer the caller cancels: each ends in the time allowed with its own kind and
+// a text that names the cause, and no byte of a file announced too large is read.
+TEST_F(HttpClientTest, GuardEndsStalledSlowOversizedAndCancelledTransfers)
+{
+    writeFile(root.filePath(QStringLiteral("downloads/tropft.bin")), QByteArray(4000, 't'));
+    writeFile(root.filePath(QStringLiteral("downloads/tropft.bin.tropfen")), "16");
+    writeFile(root.filePath(QStringLiteral("downloads/stockt.bin")), QByteArray(4000, 's'));
+    writeFile(root.filePath(QStringLiteral("downloads/stockt.bin.stockt")), "");
+    writeFile(root.filePath(QStringLiteral("downloads/riesig.bin")), QByteArray(4000, 'r'));
+    writeFile(root.filePath(QStringLiteral("downloads/riesig.bin.laenge")), "5000000000");
+    struct Case {
+        const char* name;
+        const char* file;
+        korv::net::TransferLimits limits;
+        bool cancel;
+        HttpError::Kind kind;
+        QString text;
+        qint64 atMostMs;
+    };
+    const Case cases[] = {
+        // A piece every second never stalls; the total limit ends it.
+        {"tröpfelt", "tropft.bin", korv::net::TransferLimits{2500, 2000, 0}, false, HttpError::Kind::TimeLimit,
+         QStringLiteral("es hat länger als die erlaubten 2 Sekunden gedauert"), 6000},
+        {"stockt nach dem Kopf", "stockt.bin", korv::net::TransferLimits{1000, 0, 0}, false, HttpError::Kind::Stalled,
+         QStringLiteral("vom Server \"127.0.0.1\" ist 1 Sekunde lang nichts angekommen"), 5000},
+        {"zu groß angekündigt", "riesig.bin", korv::net::TransferLimits{1500, 0, 1000000}, false, HttpError::Kind::TooLarge,
+         QStringLiteral("wurde abgelehnt: die Datei ist größer als erlaubt (höchstens 976,56 KB)"), 3000},
+        {"abgebrochen", "tropft.bin", korv::net::TransferLimits{1500, 0, 0}, true, HttpError::Kind::Cancelled,
+         QStringLiteral("wurde abgebrochen."), 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpOptions o;
+        o.limits = c.limits;
+        const QString url = server->url(QStringLiteral("/downloads/") + QLatin1String(c.file));
+        qint64 received = 0;
+        const korv::net::Progress progress = [&](qint64 now, qint64) { return !(c.cancel && now > 0); };
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            HttpClient(o).get(
+                url,
+                [&](const char*, qsizetype size) {
+                    received += size;
+                    return true;
+                },
+                progress);
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const HttpError& e) {
+            EXPECT_EQ(int(e.kind()), int(c.kind)) << e.what();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Das Laden von \"%1\"").arg(url))) << e.what();
+            EXPECT_TRUE(e.message().contains(c.text)) << e.what();
+        }
+        EXPECT_LT(clock.elapsed(), c.atMostMs);
+        if (c.kind == HttpError::Kind::TooLarge) {
+            EXPECT_EQ(received, 0);
+        }
+    }
+}
+
+// The program waits 30 seconds for a transfer on which nothing moves, whatever client runs it.
+TEST(TransferLimits, TheProgramWaitsThirtySecondsForAStalledTransfer)
+{
+    EXPECT_EQ(korv::net::TransferLimits{}.stallMs, 30000);
+    EXPECT_EQ(HttpOptions{}.limits.stallMs, 30000);
+    EXPECT_EQ(korv::net::durationText(30000), QStringLiteral("30 Sekunden"));
+    EXPECT_EQ(korv::net::durationText(30 * 60 * 1000), QStringLiteral("30 Minuten"));
+    EXPECT_EQ(korv::net::durationText(1000), QStringLiteral("1 Sekunde"));
+    EXPECT_EQ(korv::net::durationText(90000), QStringLiteral("90 Sekunden"));
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include <stdexcept>
@@ -305,4 +308,68 @@ TEST_F(EchterDialog, AScriptLetsOneQuestionShowItsRealDialog)
     DialogService::setRealDialogsWhenHeadless(false);
     script.showReal();
     EXPECT_EQ(DialogService::ask("Vierte", DialogButton::Yes | DialogButton::No), DialogButton::No);
+}
+
+// Whether a program can reach a display before it makes its application: by the platform that
+// Qt would take and the environment it finds.
+TEST(DialogService, DisplayReachableByPlatformAndEnvironment)
+{
+    struct Case {
+        const char* name;
+        QString platform;
+        QMap<QString, QString> env;
+        bool reachable;
+        QString reasonPart;
+    };
+    const QString noDisplay = QStringLiteral("weder DISPLAY noch WAYLAND_DISPLAY");
+    const Case cases[] = {
+        {"default with X", {}, {{"DISPLAY", ":11"}}, true, {}},
+        {"default with Wayland", {}, {{"WAYLAND_DISPLAY", "wayland-1"}}, true, {}},
+        {"default without any", {}, {}, false, noDisplay},
+        {"default, blank DISPLAY", {}, {{"DISPLAY", "  "}}, false, noDisplay},
+        {"xcb without DISPLAY", QStringLiteral("xcb"), {{"WAYLAND_DISPLAY", "wayland-1"}}, false, noDisplay},
+        {"xcb with options", QStringLiteral("xcb:nomitshm"), {{"DISPLAY", ":0"}}, true, {}},
+        {"wayland then xcb", QStringLiteral("wayland;xcb"), {{"DISPLAY", ":0"}}, true, {}},
+        {"offscreen", QStringLiteral("offscreen"), {{"DISPLAY", ":0"}}, false, QStringLiteral("\"offscreen\" hat keinen Bildschirm")},
+        {"minimal", QStringLiteral("minimal"), {}, false, QStringLiteral("\"minimal\" hat keinen Bildschirm")},
+        {"framebuffer", QStringLiteral("linuxfb"), {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString reason;
+        const bool reachable = displayReachable(
+            c.platform, [&](const char* name) { return c.env.value(QString::fromLatin1(name)); }, reason);
+        EXPECT_EQ(reachable, c.reachable);
+        if (!c.reachable) {
+            EXPECT_TRUE(reason.contains(c.reasonPart)) << reason.toStdString();
+            EXPECT_TRUE(reason.endsWith(QStringLiteral("weder Meldungen zeigen noch Fragen stellen."))) << reason.toStdString();
+        }
+    }
+}
+
+// Run as a child of the test below: a program that needs its user, with nobody to see a question.
+TEST(DialogServiceKind, FrageOhneBenutzer)
+{
+    if (qEnvironmentVariableIsEmpty("KORV_FRAGE_OHNE_BENUTZER"))
+        GTEST_SKIP() << "nur als Kindprozess";
+    setDialogPresenter(nullptr);
+    DialogService::setEndWhenNobodyAnswers(ExitNoDisplay);
+    const bool ja = DialogService::confirm(QStringLiteral("Alles löschen?"));
+    std::fputs(ja ? "beantwortet: Ja\n" : "beantwortet: Nein\n", stdout);
+}
+
+// Where a program needs its user and nobody can see a question, it is not answered: the program
+// says so and ends with its exit code.
+TEST(DialogService, AProgramThatNeedsItsUserEndsInsteadOfAnswering)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORV_FRAGE_OHNE_BENUTZER"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DialogServiceKind.*")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), ExitNoDisplay);
+    EXPECT_FALSE(child.readAllStandardOutput().contains("beantwortet"));
+    EXPECT_TRUE(QString::fromUtf8(child.readAllStandardError()).contains(QStringLiteral("Alles löschen?")));
 }

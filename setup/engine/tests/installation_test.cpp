@@ -68,8 +68,9 @@ TEST_F(Installation, NeueInstallationKopiertDasGanzePaket)
 }
 
 // The user's answers to an installation over an earlier one: the database stays byte for byte
-// under every answer; "Ja, alle" replaces every later file without asking.
-TEST_F(Installation, VorhandeneDatenbankBleibtBeiJederAntwort)
+// under every answer, and so does the workstation's settings file, which is not even asked
+// about; "Ja, alle" replaces every later file without asking.
+TEST_F(Installation, VorhandeneDatenbankUndEinstellungenBleibenBeiJederAntwort)
 {
     struct Fall {
         const char* name;
@@ -80,17 +81,18 @@ TEST_F(Installation, VorhandeneDatenbankBleibtBeiJederAntwort)
         bool datenbankMeldung;       // the database's message came
     };
     const QStringList alle = {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "Korvantis.ini", "libfbclient.so.2"};
+    const QStringList ersetzbar = {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "libfbclient.so.2"};
     const Fall faelle[] = {
         {"Ja zu jeder Frage",
-         {TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja},
-         {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "Korvantis.fdb", "Korvantis.ini", "libfbclient.so.2"},
-         true, alle, true},
-        {"Ja, alle bei der ersten", {TAntwort::JaAlle, TAntwort::Ja}, {"KorvHelp.chm"}, true, alle, true},
+         {TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja, TAntwort::Ja},
+         {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "Korvantis.fdb", "libfbclient.so.2"},
+         true, ersetzbar, true},
+        {"Ja, alle bei der ersten", {TAntwort::JaAlle, TAntwort::Ja}, {"KorvHelp.chm"}, true, ersetzbar, true},
         {"Nein, dann Ja, alle", {TAntwort::Nein, TAntwort::JaAlle, TAntwort::Abbrechen}, {"KorvHelp.chm", "Korvantis"}, true,
-         {"Korvantis", "KorvantisVersionsManager", "Korvantis.ini"}, true},
+         {"Korvantis", "KorvantisVersionsManager"}, true},
         {"Nein zu jeder Frage",
-         {TAntwort::Nein, TAntwort::Nein, TAntwort::Nein, TAntwort::Nein, TAntwort::Nein, TAntwort::Nein},
-         {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "Korvantis.fdb", "Korvantis.ini", "libfbclient.so.2"},
+         {TAntwort::Nein, TAntwort::Nein, TAntwort::Nein, TAntwort::Nein, TAntwort::Nein},
+         {"KorvHelp.chm", "Korvantis", "KorvantisVersionsManager", "Korvantis.fdb", "libfbclient.so.2"},
          false, {}, false},
     };
     PaketAnlegen();
@@ -125,7 +127,54 @@ TEST_F(Installation, VorhandeneDatenbankBleibtBeiJederAntwort)
         for (const QString& d : alle)
             EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), f.ersetzt.contains(d) ? DateiLesen(Paket() + u'/' + d) : alt[d])
                 << d.toStdString();
+        EXPECT_TRUE(r.KopiertZeilen.contains("Korvantis.ini ist vorhanden und bleibt unverändert (die Einstellungen dieses "
+                                             "Arbeitsplatzes)."));
+        EXPECT_TRUE(e.Vollstaendig()) << e.Fehlend.join(u',').toStdString();
     }
+}
+
+// A second installation answered "Ja, alle" keeps the workstation's settings file whole: the
+// way to its database and the exchange's passwords, which exist nowhere else.
+TEST_F(Installation, ZweiteInstallationBehaeltDieEinstellungenDesArbeitsplatzes)
+{
+    PaketAnlegen();
+    AlteInstallation(Ziel());
+    const QByteArray einstellungen = "[DB]\nServer Name=kasse\n\n[Kooperation]\nPasswort1=geheim-eins\nPasswort2=geheim-zwei\n";
+    DateiSchreiben(Ziel() + QStringLiteral("/Korvantis.ini"), einstellungen);
+    TAufzeichnung r;
+    r.Antworten = {TAntwort::JaAlle, TAntwort::Ja};
+    const auto e = Installieren(Auftrag(Ziel()), r);
+    ASSERT_TRUE(e.Installiert);
+    EXPECT_EQ(DateiLesen(Ziel() + QStringLiteral("/Korvantis.ini")), einstellungen);
+    EXPECT_EQ(DateiLesen(Ziel() + QStringLiteral("/Korvantis")), DateiLesen(Paket() + QStringLiteral("/Korvantis")));
+    EXPECT_FALSE(r.Fragen.join(u'|').contains("Korvantis.ini"));
+}
+
+// A disk that fills up during the copy: every file that could not be written is told with its
+// reason, the installation names what is missing and is not complete; what was there before
+// stays whole.
+TEST_F(Installation, VolleFestplatteIstEinFehlschlag)
+{
+    PaketAnlegen();
+    // The database is the largest file of the package, more than either medium takes; the disk
+    // holds everything else. Written before the medium exists, whose stand-in limits every file.
+    DateiSchreiben(Paket() + QStringLiteral("/Korvantis.fdb"), QByteArray(16 << 20, 'd'));
+    const QString ziel = Heim + QStringLiteral("/platte");
+    KleinerDatentraeger platte(ziel);
+    ASSERT_TRUE(platte.ok());
+    TAufzeichnung r;
+    const auto e = Installieren(Auftrag(ziel), r);
+    ASSERT_TRUE(e.Installiert);
+    EXPECT_TRUE(e.ProgrammVorhanden);
+    EXPECT_FALSE(e.Vollstaendig());
+    EXPECT_EQ(e.Fehlend, QStringList{"Korvantis.fdb"});
+    ASSERT_EQ(r.Meldungen.size(), 2) << r.Meldungen.join(u'|').toStdString();
+    EXPECT_TRUE(r.Meldungen[0].startsWith(QStringLiteral("Kopieren von  ") + Paket()
+                                          + QStringLiteral("/Korvantis.fdb  nicht erfolgreich\r(")))
+        << r.Meldungen[0].toStdString();
+    EXPECT_EQ(r.Meldungen[1], "Dateien konnten nicht vollständig kopiert werden.\rEs fehlen:\rKorvantis.fdb");
+    EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral("/Korvantis.fdb")));
+    EXPECT_EQ(QDir(ziel).entryList({QStringLiteral("*.korv-neu")}, QDir::Files | QDir::Hidden).size(), 0);
 }
 
 // Only program and help: the sub-folders and the help file, the program and its check, nothing
@@ -175,6 +224,8 @@ TEST_F(Installation, FehlendeDateienDesPaketsWerdenAmEndeGemeldet)
                                         QStringLiteral("Dateien konnten nicht vollständig kopiert werden.\rDas Programm kann "
                                                        "aber idR trotzdem ausgeführt werden.")}));
     EXPECT_TRUE(QFileInfo::exists(Ziel() + QStringLiteral("/libib_util.so")));
+    EXPECT_EQ(e.Fehlend, QStringList{"firebird.msg"});
+    EXPECT_FALSE(e.Vollstaendig());
 }
 
 TEST_F(Installation, OhneProgrammImPaketIstDieInstallationNichtVollstaendig)

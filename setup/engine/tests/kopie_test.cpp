@@ -27,12 +27,14 @@ TEST_F(Kopie, VolleFestplatteLaesstDieAlteDateiStehen)
     EXPECT_EQ(DateiLesen(ziel), "altes Programm");
     EXPECT_EQ(QDir(Wurzel + QStringLiteral("/klein")).entryList(QDir::Files | QDir::Hidden), QStringList{"Korvantis"});
 
-    // The installation reports it and goes on.
+    // The installation reports it with the reason and goes on.
     TAufzeichnung r;
     setup::TSetupLog log(SetupOrdner);
     setup::TInstallation inst(Auftrag(Wurzel + QStringLiteral("/klein")), r, log);
     EXPECT_FALSE(inst.DateiKopieren(quelle, ziel));
-    EXPECT_EQ(r.Meldungen, QStringList{QStringLiteral("Kopieren von  ") + quelle + QStringLiteral("  nicht erfolgreich")});
+    ASSERT_EQ(r.Meldungen.size(), 1);
+    EXPECT_TRUE(r.Meldungen.first().startsWith(QStringLiteral("Kopieren von  ") + quelle + QStringLiteral("  nicht erfolgreich\r(")))
+        << r.Meldungen.first().toStdString();
     EXPECT_EQ(DateiLesen(ziel), "altes Programm");
 }
 

@@ -165,7 +165,8 @@ TEST_F(Szenario, OhneProgrammImPaketKeinStart)
     EXPECT_EQ(Gezeigt(), (QStringList{Paket() + QStringLiteral("/Korvantis  nicht gefunden !"),
                                       QStringLiteral("Dateien konnten nicht vollständig kopiert werden.\rDas Programm kann "
                                                      "aber idR trotzdem ausgeführt werden.")}));
-    EXPECT_EQ(w->Beenden->L_Abgeschlossen->text(), "Installation von  KorvAntis leider nicht erfolgreich!");
+    EXPECT_EQ(w->Beenden->L_Abgeschlossen->text(),
+              "Installation von  KorvAntis leider nicht erfolgreich!\nNicht installiert wurden: Korvantis");
     EXPECT_FALSE(w->Beenden->CBstarten->isEnabled());
     Klicken("Bfertig");
     EXPECT_EQ(spy->size(), 1);
