@@ -13,11 +13,14 @@
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/datenfenster/NeueSchluessel.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/SQLAnweisungen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
+#include "platform/data/FbClient.h"
+#include "platform/data/Statement.h"
 #include "platform/data/Field.h"
 #include "platform/data/Transaction.h"
 
@@ -309,25 +312,29 @@ bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset
 
 void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz)
 {
-    QVariant Vorhanden;
-    WertAusTabelleLesen(u"CLC_Arbeitsplatz"_s, u"CLC_Fenster"_s, Fenster, {}, {}, {}, {},
-                        Vorhanden);
+    // One row per window, which every workstation saving through that window writes: written
+    // whole in one statement of its own transaction (no read before it), the row is held only for
+    // that moment. A workstation that meets another one's write waits for its commit and is then
+    // told of the conflict (or, at the window's first mark, of the key taken): it writes again,
+    // and its own mark, now the newest, stands.
+    const QString SQL = SQL_AenderungsmarkeSchreiben();
+    LogZeileSchreiben(u"LastChangeEintragen: "_s + SQL + u" ("_s + Fenster + u", "_s + Arbeitsplatz + u")"_s, false, 1);
+    data::Connection& c = SQLVerbindungOffen();
     const double Jetzt = SQLJetzt();
-    if (!VariantLeer(Vorhanden)) {
-        SQL_update_1Wert_1Key(u"CLC_Arbeitsplatz"_s, Arbeitsplatz, u"CLC_Fenster"_s, Fenster);
-        SQL_update_1Wert_1Key(u"CLC_TimeStamp"_s, Jetzt, u"CLC_Fenster"_s, Fenster);
-        return;
+    constexpr int Versuche = 10;
+    for (int Versuch = 1;; ++Versuch) {
+        try {
+            data::Statement s(c, SQL);
+            s.setString(0, Fenster);
+            s.setString(1, Arbeitsplatz);
+            s.setDouble(2, Jetzt);
+            s.execute();
+            return;
+        } catch (const data::DbError& e) {
+            if (Versuch >= Versuche || !(data::isConcurrentChange(e) || IstSchluesselverletzung(e)))
+                throw;
+        }
     }
-    TSQL_Insert i;
-    i.AddTable(u"CONFIGLASTCHANGE"_s);
-    i.AddSet(u"CLC_Fenster"_s, Fenster);
-    i.AddSet(u"CLC_Arbeitsplatz"_s, Arbeitsplatz);
-    i.AddSet(u"CLC_TimeStamp"_s, Jetzt);
-    const QString SQL = i.SQLausgeben();
-    LogZeileSchreiben(u"LastChangeEintragen: "_s + SQL, false, 1);
-    std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
-    q->setSql(SQL);
-    q->execute();
 }
 
 TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,

@@ -23,6 +23,11 @@ namespace korv {
 // or a failing write there); unset in the program.
 inline std::function<void()> NachSchluesselVergabeHook;
 
+// Called where a write that must stay unique across workstations has made its check and not yet
+// written (an imported record's duplicate test, a material line's look-up for its case, a rental
+// line's free quantity): tests let several workstations meet there; unset in the program.
+inline std::function<void()> NachPruefungVorSchreibenHook;
+
 // What a window adds to the save of a new record of one of its tables: values that must be drawn
 // in the very transaction that inserts the row (a document number the customer sees), so that a
 // save that fails or is never made takes nothing away for good.
@@ -80,8 +85,9 @@ bool DatensatzEinfuegen(data::Dataset* Query, const TDatContRecArray& Recs,
 // gives false with its reason, and returns the row to browsing.
 bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset* Daten,
                                      const QString& Tabelle, QString* Meldung = nullptr);
-// The change mark of the window: workstation and moment in CONFIGLASTCHANGE. A database error
-// reaches the caller.
+// The change mark of the window: workstation and moment in CONFIGLASTCHANGE. Another
+// workstation's mark written at the same moment is waited for and written over; any other
+// database error reaches the caller. Nothing is shown.
 void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz);
 // The change mark of the window for this workstation after a row was saved or deleted; a database
 // error is logged, not raised, since the row's own write stands.

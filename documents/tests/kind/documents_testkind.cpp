@@ -6,6 +6,12 @@
 //       does ("Neu", the customer "<name>-<i>" and a phone typed, "Neu" again) and prints, for each,
 //       "NUMMER <own number the window shows>" when it was saved, else "OFFEN"; then every message
 //       shown as "MELDUNG <text>".
+//   documents_testkind belege <datenbank> <passwort> <anzahl> <name>
+//       Opens the invoice and the quote window side by side, prints "BEREIT", waits for a line on
+//       stdin, then enters <anzahl> new invoices and <anzahl> new quotes by turns as the user does
+//       (the customer "<name>-<i>" typed, saved with the second "Neu") and prints, for each,
+//       "RECHNUNG <own number>" resp. "ANGEBOT <own number>" when it was saved, else "OFFEN";
+//       then every message shown as "MELDUNG <text>".
 #include "core/Benutzerrechte.h"
 #include "core/Datenfelder.h"
 #include "core/EinstellungsZugriff.h"
@@ -15,7 +21,9 @@
 #include "database/settings/Einstellungen.h"
 #include "database/settings/EinstellungsSpeicher.h"
 #include "database/sql/SQLAbfragen.h"
+#include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
+#include "documents/DebRechFenster.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/DialogService.h"
 #include "tests/support/Eintippen.h"
@@ -37,11 +45,10 @@ void Tippen(QLineEdit* e, const QString& Text)
     test::TextEintippen(e, Text);
 }
 
-int Auftraege(const QStringList& a)
+// The program's start on the database of the test: the dictionary, the settings stored there and
+// every right.
+void Anmelden(data::Connection& c, const QStringList& a)
 {
-    if (a.size() < 4)
-        return 2;
-    data::Connection c;
     data::ConnectionParams p;
     p.database = a[0];
     p.password = a[1];
@@ -55,6 +62,25 @@ int Auftraege(const QStringList& a)
     GlobaleConfigsLesen();
     Programm().Rechte.UserRightsListe.clear();
     Programm().Rechte.BenutzerrechteUnbekannt = false;
+}
+
+void Abmelden(data::Connection& c, const ui::ScriptedDialogs& Dialoge)
+{
+    QStringList Meldungen;
+    for (const auto& q : Dialoge.asked())
+        Meldungen << q.text;
+    test::KindMeldungenAusgeben(Meldungen);
+    EinstellungsZugriff::InstanzSetzen(nullptr);
+    SQLDatenbankSetzen(nullptr);
+    c.close();
+}
+
+int Auftraege(const QStringList& a)
+{
+    if (a.size() < 4)
+        return 2;
+    data::Connection c;
+    Anmelden(c, a);
     ui::ScriptedDialogs Dialoge;
     {
         TF_Auftrag* f = TF_Auftrag::Fensterzeigen(false);
@@ -78,13 +104,60 @@ int Auftraege(const QStringList& a)
         }
         delete f;
     }
-    QStringList Meldungen;
-    for (const auto& q : Dialoge.asked())
-        Meldungen << q.text;
-    test::KindMeldungenAusgeben(Meldungen);
-    EinstellungsZugriff::InstanzSetzen(nullptr);
-    SQLDatenbankSetzen(nullptr);
-    c.close();
+    Abmelden(c, Dialoge);
+    return 0;
+}
+
+int Belege(const QStringList& a)
+{
+    if (a.size() < 4)
+        return 2;
+    data::Connection c;
+    Anmelden(c, a);
+    ui::ScriptedDialogs Dialoge;
+    {
+        TFDebRech* r = TFDebRech::Fensterzeigen(false);
+        TF_Angebot* q = TF_Angebot::Fensterzeigen(false);
+        for (QWidget* f : {static_cast<QWidget*>(r), static_cast<QWidget*>(q)}) {
+            f->activateWindow();
+            if (!QTest::qWaitForWindowExposed(f))
+                return 1;
+        }
+        test::KindAufStartWarten();
+        for (int i = 0; i < a[2].toInt(); ++i) {
+            const QString Kunde = a[3] + QLatin1Char('-') + QString::number(i);
+            r->activateWindow();
+            if (r->Kopftabelle().AQ == AQ_Suchen)
+                QTest::mouseClick(r->ui.Babbrechen, Qt::LeftButton);
+            QTest::mouseClick(r->ui.Bneu, Qt::LeftButton);
+            Tippen(r->ui.E_KontaktRgName2, Kunde);
+            QTest::mouseClick(r->ui.Bneu, Qt::LeftButton);
+            if (r->Kopftabelle().AQ == AQ_Neu) {
+                KindAusgeben(QStringLiteral("OFFEN"));
+                QTest::mouseClick(r->ui.Babbrechen, Qt::LeftButton);
+            } else {
+                KindAusgeben(QStringLiteral("RECHNUNG ") + r->ui.EeigeneNr->text());
+            }
+
+            q->activateWindow();
+            if (q->Kopf().AQ == AQ_Suchen)
+                QTest::mouseClick(q->ui.Babbrechen, Qt::LeftButton);
+            QTest::mouseClick(q->ui.Bneu, Qt::LeftButton);
+            Tippen(q->ui.E_Kontaktname, Kunde);
+            Tippen(q->ui.E_KontaktMobil, QStringLiteral("0171 1"));
+            QTest::mouseClick(q->ui.Bneu, Qt::LeftButton);
+            if (q->Kopf().AQ == AQ_Neu) {
+                KindAusgeben(QStringLiteral("OFFEN"));
+                QTest::mouseClick(q->ui.Babbrechen, Qt::LeftButton);
+            } else {
+                KindAusgeben(QStringLiteral("ANGEBOT ")
+                             + q->findChild<QLineEdit*>(q->Namen().Eigen)->text());
+            }
+        }
+        delete q;
+        delete r;
+    }
+    Abmelden(c, Dialoge);
     return 0;
 }
 
@@ -92,5 +165,5 @@ int Auftraege(const QStringList& a)
 
 int main(int argc, char** argv)
 {
-    return test::KindStarten(argc, argv, {{QStringLiteral("auftraege"), Auftraege}});
+    return test::KindStarten(argc, argv, {{QStringLiteral("auftraege"), Auftraege}, {QStringLiteral("belege"), Belege}});
 }
