@@ -28,6 +28,11 @@
 //       <erstes> to <letztes> into orders one after the other, with own order numbers of year and
 //       running number, and prints "NUMMER <eigene Nr>" for each order made, every other answer as
 //       "MELDUNG <text>".
+//   database_testkind altimport <datenbank> <passwort> <auftraege|vorfaelle> <datei> <pause_ms>
+//       Reads the old-generation file, prints "BEREIT", waits for a line on stdin, then imports it
+//       as the menu command does, pausing <pause_ms> milliseconds after each record's duplicate
+//       test (so that imports running at the same time meet there), and prints "ERGEBNIS
+//       <importiert> <doppelt> <fehlerhaft>" and the summary's other lines as "MELDUNG <text>".
 //   database_testkind vorlage <name> <stempel>
 //       Asks for the template <name> as a program of the build <stempel> would (a table T with
 //       the row "Vorlage"), prints "GEBAUT" when this process made it, "VORLAGE <file>" and
@@ -35,6 +40,7 @@
 //       and prints "ZEILE <row>" for each row of T.
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
+#include "database/business/AuftraegeAltImportSchreiben.h"
 #include "database/business/Belegnummern.h"
 #include "database/business/RechnungRegeln.h"
 #include "database/datenfenster/Datensatzschreiben.h"
@@ -52,6 +58,7 @@
 #include "database/tests/query_rows.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <atomic>
@@ -342,6 +349,29 @@ int Umwandlungen(const QStringList& a)
     return 0;
 }
 
+int Altimport(const QStringList& a)
+{
+    if (a.size() < 5)
+        return 2;
+    TArbeitsplatz Platz(a[0], a[1]);
+    QFile Datei(a[3]);
+    if (!Datei.open(QIODevice::ReadOnly))
+        return 2;
+    const int PauseMs = a[4].toInt();
+    NachPruefungVorSchreibenHook = [PauseMs] { std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs)); };
+    test::KindAufStartWarten();
+    const bool Auftraege = a[2] == QStringLiteral("auftraege");
+    const TAltImportErgebnis e = Auftraege
+        ? AuftraegeAltImportieren(Datei, TAuftragAltVorgaben{QStringLiteral("Voll"), 19.0, 59.5})
+        : VorfaelleAltImportieren(Datei);
+    NachPruefungVorSchreibenHook = nullptr;
+    KindAusgeben(QStringLiteral("ERGEBNIS %1 %2 %3").arg(e.Importiert).arg(e.Doppelt).arg(e.Fehlerhaft));
+    QStringList Meldungen{e.Abbruch, e.Bericht()};
+    Meldungen.removeAll(QString());
+    test::KindMeldungenAusgeben(Meldungen);
+    return 0;
+}
+
 int Vorlage(const QStringList& a)
 {
     if (a.size() < 2)
@@ -371,5 +401,6 @@ int main(int argc, char** argv)
                               {QStringLiteral("kontakte"), Kontakte},
                               {QStringLiteral("rechnungen"), Rechnungen},
                               {QStringLiteral("umwandlungen"), Umwandlungen},
+                              {QStringLiteral("altimport"), Altimport},
                               {QStringLiteral("vorlage"), Vorlage}});
 }
