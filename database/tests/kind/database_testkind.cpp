@@ -33,6 +33,12 @@
 //       as the menu command does, pausing <pause_ms> milliseconds after each record's duplicate
 //       test (so that imports running at the same time meet there), and prints "ERGEBNIS
 //       <importiert> <doppelt> <fehlerhaft>" and the summary's other lines as "MELDUNG <text>".
+//   database_testkind material <datenbank> <passwort> <auftrag> <zeile> <pause_ms> [<vorfall>]
+//       Prints "BEREIT", waits for a line on stdin, then orders the material line of the order in
+//       daily business as the order window's command does (with <vorfall>: ties that saved case
+//       to the line instead), pausing <pause_ms> milliseconds after the look-up for the line's
+//       case, and prints "BESTELLT <vorfall>", "VORHANDEN <vorfall>", "ZUGEORDNET" or
+//       "NICHT ZUGEORDNET"; any other answer as "MELDUNG <text>".
 //   database_testkind vorlage <name> <stempel>
 //       Asks for the template <name> as a program of the build <stempel> would (a table T with
 //       the row "Vorlage"), prints "GEBAUT" when this process made it, "VORLAGE <file>" and
@@ -42,6 +48,7 @@
 #include "core/Datum.h"
 #include "database/business/AuftraegeAltImportSchreiben.h"
 #include "database/business/Belegnummern.h"
+#include "database/business/Materialbestellung.h"
 #include "database/business/RechnungRegeln.h"
 #include "database/datenfenster/Datensatzschreiben.h"
 #include "database/queries/UmwandlungAbfragen.h"
@@ -372,6 +379,38 @@ int Altimport(const QStringList& a)
     return 0;
 }
 
+int Material(const QStringList& a)
+{
+    if (a.size() < 5)
+        return 2;
+    TArbeitsplatz Platz(a[0], a[1]);
+    Platz.Einstellungen.Schreiben(BereichBasis, QStringLiteral("Basis_WSAM_VorfallTypTGbestellung"), QStringLiteral("Bestellung"));
+    Platz.Einstellungen.Schreiben(BereichBasis, QStringLiteral("Basis_WSAM_VorfallBereichTGbestellung"), QStringLiteral("Werkstatt"));
+    const qint64 Auftrag = a[2].toLongLong();
+    const qint64 Zeile = a[3].toLongLong();
+    const int PauseMs = a[4].toInt();
+    const std::optional<TTGMaterialzeile> Linie = TGMaterialzeileLesen(Auftrag, Zeile);
+    if (!Linie)
+        return 2;
+    NachPruefungVorSchreibenHook = [PauseMs] { std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs)); };
+    test::KindAufStartWarten();
+    if (a.size() > 5) {
+        KindAusgeben(TGVorfallZuordnen(a[5].toLongLong(), Auftrag, Zeile) ? QStringLiteral("ZUGEORDNET")
+                                                                          : QStringLiteral("NICHT ZUGEORDNET"));
+    } else {
+        using A = TTGMaterialBestellung::Ausgang;
+        const TTGMaterialBestellung r = TGMaterialBestellen(*Linie, TGMaterialEinstellungenLesen(), 46000);
+        if (r.Ergebnis == A::Angelegt)
+            KindAusgeben(QStringLiteral("BESTELLT %1").arg(r.VorfallID));
+        else if (r.Ergebnis == A::Vorhanden)
+            KindAusgeben(QStringLiteral("VORHANDEN %1").arg(r.VorfallID));
+        else
+            test::KindMeldungenAusgeben({r.Meldung});
+    }
+    NachPruefungVorSchreibenHook = nullptr;
+    return 0;
+}
+
 int Vorlage(const QStringList& a)
 {
     if (a.size() < 2)
@@ -402,5 +441,6 @@ int main(int argc, char** argv)
                               {QStringLiteral("rechnungen"), Rechnungen},
                               {QStringLiteral("umwandlungen"), Umwandlungen},
                               {QStringLiteral("altimport"), Altimport},
+                              {QStringLiteral("material"), Material},
                               {QStringLiteral("vorlage"), Vorlage}});
 }
