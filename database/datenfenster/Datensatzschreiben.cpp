@@ -421,8 +421,44 @@ TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
     return Ergebnis;
 }
 
+namespace {
+
+// The row written with the step's check first, both in one transaction; false with the reason
+// when the check refuses or the row is not written (the dataset then shows what is stored).
+bool GeprueftSchreiben(TDatContRecArray& Recs, data::Dataset* Query, const QString& Tabelle,
+                       const TAenderungsSchritt& Schritt, QString& Grund)
+{
+    if (!Query || !Query->connection())
+        return ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle, &Grund);
+    bool Geschrieben = false;
+    try {
+        data::Transaction T(*Query->connection());
+        Schritt(Recs);
+        Geschrieben = ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle, &Grund);
+        if (!Geschrieben)
+            return false;
+        T.commit();
+        return true;
+    } catch (const data::DbError& e) {
+        Grund = e.message();
+    } catch (const std::exception& e) {
+        Grund = QString::fromUtf8(e.what());
+    }
+    if (Geschrieben) {
+        // The list took the row before the commit failed.
+        try {
+            Query->refreshRecord();
+        } catch (const std::exception&) {
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 TSpeicherErgebnis AenderungSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
-                                     data::Dataset* Query, const QString& Fenster)
+                                     data::Dataset* Query, const QString& Fenster,
+                                     const TAenderungsSchritt& Schritt)
 {
     if (std::optional<TSpeicherErgebnis> f = FehlendeAngabenPruefen(Recs, Tabelle, 1))
         return *f;
@@ -430,7 +466,8 @@ TSpeicherErgebnis AenderungSpeichern(TDatContRecArray& Recs, const QString& Tabe
     AenderungsStempelEintragen(Recs, Tabelle, FeldnameLastChangeUser(Tabelle),
                                FeldnameLastChangeDT(Tabelle));
     QString Grund;
-    if (!ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle, &Grund)) {
+    if (!(Schritt ? GeprueftSchreiben(Recs, Query, Tabelle, Schritt, Grund)
+                  : ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle, &Grund))) {
         Ergebnis.Ergebnis = TSpeicherErgebnis::Art::Abgelehnt;
         Ergebnis.Meldung = Grund;
         Ergebnis.Statuszeile = u"Update des Datensatzes fehlgeschlagen "_s;

@@ -43,6 +43,12 @@ struct TNeuerDatensatzSchritt {
     QStringList Felder;
 };
 
+// What a window adds to the save of a changed record of one of its tables: a check that must
+// hold in the very transaction that writes the row (a rental object's free quantity, read again
+// with the object held), so that no other workstation's write can come between the check and the
+// row. An exception refuses the save with its text; nothing is written then.
+using TAenderungsSchritt = std::function<void(const TDatContRecArray&)>;
+
 // What a save answered.
 struct TSpeicherErgebnis {
     enum class Art {
@@ -105,11 +111,13 @@ QVariant NeuerSchluessel(const data::Dataset* q);
 // out (keys numbered for the try are emptied again). A new key that another workstation took
 // between reading and writing is numbered again (up to three tries). KopfTabelle names the head
 // table whose keys a line takes. With a Schritt the row is inserted in a transaction of its own
-// in which the step fills its values first; it commits with the row or not at all.
+// in which the step fills its values first; it commits with the row or not at all. A changed row
+// with a Schritt is written in a transaction of its own that the step's check opens.
 TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
                                data::Dataset* Query, const QString& KopfTabelle,
                                const QString& Fenster, const TNeuerDatensatzSchritt& Schritt = {});
 TSpeicherErgebnis AenderungSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
-                                     data::Dataset* Query, const QString& Fenster);
+                                     data::Dataset* Query, const QString& Fenster,
+                                     const TAenderungsSchritt& Schritt = {});
 
 } // namespace korv
