@@ -9,10 +9,10 @@
 #include "database/datenfenster/NeueSchluessel.h"
 #include "database/sql/AuftraegeAltImportSQL.h"
 #include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/Gleichzeitigkeit.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DbError.h"
-#include "platform/data/FbClient.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
@@ -318,22 +318,17 @@ void SperrenAnlegen(data::Connection& c)
 }
 
 // Holds the record's day in the record's transaction. Another import holding it makes this one
-// wait for its commit; the engine then reports the conflict (or, for a day new to the register,
-// the key taken), and the next try holds the day with the other's record committed.
+// wait for its commit (or, for a day new to the register, for its key), and the next try holds
+// the day with the other's record committed.
 void TagSperren(data::Statement& Sperre, const QString& Art, int Tag)
 {
-    constexpr int Versuche = 50;
-    for (int Versuch = 1;; ++Versuch) {
-        try {
+    BeiGleichzeitigkeitWiederholen(
+        [&] {
             Sperre.setString(0, Art);
             Sperre.setInt(1, Tag);
             Sperre.execute();
-            return;
-        } catch (const data::DbError& e) {
-            if (Versuch >= Versuche || !(data::isConcurrentChange(e) || e.sqlState().startsWith(u"23"_s)))
-                throw;
-        }
-    }
+        },
+        true, 50);
 }
 
 // The run over the file: one record read, tested and written at a time, each in a transaction

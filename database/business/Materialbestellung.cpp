@@ -8,11 +8,11 @@
 #include "database/business/Verfuegbarkeit.h"
 #include "database/datenfenster/Datensatzschreiben.h"
 #include "database/datenfenster/NeueSchluessel.h"
+#include "database/sql/Gleichzeitigkeit.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/TagesgeschaeftSQL.h"
 #include "database/sql/UmwandlungSQL.h"
 #include "platform/data/DbError.h"
-#include "platform/data/FbClient.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
@@ -114,26 +114,10 @@ TTGMaterialBestellung SchonBestellt(qint64 VorfallID)
     return r;
 }
 
-// Holds the material line in the caller's transaction. Another workstation holding it makes this
-// one wait for its commit; the engine then reports the conflict, and the next try holds the line
-// with the other's case committed and visible.
+// Holds the material line in the caller's transaction, after another workstation's hold ended.
 void MaterialzeileSperren(qint64 AuftragID, qint64 Zeile)
 {
-    data::Statement s(SQLVerbindungOffen(), TagesgeschaeftSQL::MaterialzeileSperren());
-    constexpr int Versuche = 20;
-    for (int Versuch = 1;; ++Versuch) {
-        try {
-            s.setValue(0, AuftragID);
-            s.setValue(1, Zeile);
-            s.openCursor();
-            s.fetch();
-            s.closeCursor();
-            return;
-        } catch (const data::DbError& e) {
-            if (Versuch >= Versuche || !data::isConcurrentChange(e))
-                throw;
-        }
-    }
+    ZeileSperren(TagesgeschaeftSQL::MaterialzeileSperren(), {AuftragID, Zeile});
 }
 
 // The order itself, inside the transaction that holds the line.

@@ -13,13 +13,13 @@
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/datenfenster/NeueSchluessel.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/Gleichzeitigkeit.h"
 #include "database/sql/SQLAnweisungen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
-#include "platform/data/FbClient.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Field.h"
 #include "platform/data/Transaction.h"
@@ -319,22 +319,16 @@ void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz)
     // and its own mark, now the newest, stands.
     const QString SQL = SQL_AenderungsmarkeSchreiben();
     LogZeileSchreiben(u"LastChangeEintragen: "_s + SQL + u" ("_s + Fenster + u", "_s + Arbeitsplatz + u")"_s, false, 1);
-    data::Connection& c = SQLVerbindungOffen();
+    data::Statement s(SQLVerbindungOffen(), SQL);
     const double Jetzt = SQLJetzt();
-    constexpr int Versuche = 10;
-    for (int Versuch = 1;; ++Versuch) {
-        try {
-            data::Statement s(c, SQL);
+    BeiGleichzeitigkeitWiederholen(
+        [&] {
             s.setString(0, Fenster);
             s.setString(1, Arbeitsplatz);
             s.setDouble(2, Jetzt);
             s.execute();
-            return;
-        } catch (const data::DbError& e) {
-            if (Versuch >= Versuche || !(data::isConcurrentChange(e) || IstSchluesselverletzung(e)))
-                throw;
-        }
-    }
+        },
+        true);
 }
 
 TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,

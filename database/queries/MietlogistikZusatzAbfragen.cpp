@@ -5,12 +5,12 @@
 #include "core/Meldungen.h"
 #include "database/business/Verfuegbarkeit.h"
 #include "database/queries/MietstammdatenObjektAbfragen.h"
+#include "database/sql/Gleichzeitigkeit.h"
 #include "database/sql/MietlogistikSQL.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/VerfuegbarkeitSQL.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
-#include "platform/data/FbClient.h"
 #include "platform/data/Statement.h"
 
 #include <QHash>
@@ -135,26 +135,6 @@ int ObersteGruppe(int ObjektID)
     }
 }
 
-// Another workstation holding the row makes this one wait for its commit; the engine then
-// reports the conflict, and the next try holds the row with the other's line committed.
-void ObjektSperren(int ObjektID)
-{
-    data::Statement s(SQLVerbindungOffen(), VerfuegbarkeitSQL::ObjektSperren());
-    constexpr int Versuche = 20;
-    for (int Versuch = 1;; ++Versuch) {
-        try {
-            s.setInt(0, ObjektID);
-            s.openCursor();
-            s.fetch();
-            s.closeCursor();
-            return;
-        } catch (const data::DbError& e) {
-            if (Versuch >= Versuche || !data::isConcurrentChange(e))
-                throw;
-        }
-    }
-}
-
 int GanzzahlDerZeile(const TDatContRecArray& Recs, const QString& Feld)
 {
     QVariant w;
@@ -190,7 +170,7 @@ void MietzeileVerfuegbarkeitSichern(const TDatContRecArray& Recs, bool ZeileWird
     ControlRecWertText(Recs, u"MIL_Anzahl"_s, Anzahl);
     if (Auftrag <= 0 || Objekt <= 0)
         return;
-    ObjektSperren(ObersteGruppe(Objekt));
+    ZeileSperren(VerfuegbarkeitSQL::ObjektSperren(), {ObersteGruppe(Objekt)});
     // A changed line that books no more of its object than it did takes nothing from anyone.
     if (ZeileWirdGeaendert && !NeuGebucht(Auftrag, GanzzahlDerZeile(Recs, u"MIL_Zeile"_s), Objekt, Anzahl))
         return;
