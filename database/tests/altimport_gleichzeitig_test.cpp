@@ -6,28 +6,21 @@
 #include "database/tests/auftraege_altimport_dateien.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/Arbeitsplaetze.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 
 #include <array>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace korv::test {
 namespace {
 
-struct TLauf {
-    std::unique_ptr<QProcess> P = std::make_unique<QProcess>();
-    QString Art;
-};
-
-// The summed results of the imports of each kind ("auftraege" → "importiert|doppelt|fehlerhaft")
+// The summed results of the imports of each kind ("auftraege" → imported, duplicates, failed)
 // and every other line they printed.
 struct TErgebnisse {
     QMap<QString, std::array<int, 3>> Summen;
@@ -36,44 +29,26 @@ struct TErgebnisse {
 
 TErgebnisse Importieren(TestDatabase& db, const QList<std::pair<QString, QString>>& Laeufe, int PauseMs)
 {
-    std::vector<TLauf> L;
-    for (const auto& [Art, Datei] : Laeufe) {
-        TLauf l;
-        l.Art = Art;
-        l.P->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        l.P->start(QStringLiteral(KORV_TESTKIND), {u"altimport"_s, db.params().database, db.params().password, Art,
-                                                   Datei, QString::number(PauseMs)});
-        L.push_back(std::move(l));
-    }
+    Arbeitsplaetze P;
+    for (const auto& [Art, Datei] : Laeufe)
+        P.Starten(QStringLiteral(KORV_TESTKIND), {u"altimport"_s, db.params().database, db.params().password, Art, Datei,
+                                                  QString::number(PauseMs)});
     TErgebnisse E;
-    // All ready before the first record, then all start at once.
-    for (TLauf& l : L) {
-        EXPECT_TRUE(l.P->waitForStarted(30000));
-        QByteArray Ausgabe;
-        while (!Ausgabe.contains("BEREIT\n") && l.P->state() == QProcess::Running && l.P->waitForReadyRead(30000))
-            Ausgabe += l.P->readAllStandardOutput();
-        if (!Ausgabe.contains("BEREIT\n"))
-            E.Sonstiges << QString::fromUtf8(Ausgabe);
-    }
-    // Written out to each before any is waited for: a write stays in the buffer until then.
-    for (TLauf& l : L)
-        l.P->write("los\n");
-    for (TLauf& l : L)
-        l.P->waitForBytesWritten(10000);
-    for (TLauf& l : L) {
-        EXPECT_TRUE(l.P->waitForFinished(120000));
-        EXPECT_EQ(l.P->exitCode(), 0);
-        for (const QString& z : QString::fromUtf8(l.P->readAllStandardOutput()).split(u'\n')) {
+    if (!P.AlleBereit())
+        return E;
+    P.Los();
+    const QList<QStringList> Antworten = P.Beenden(120000);
+    for (qsizetype i = 0; i < Antworten.size(); ++i)
+        for (const QString& z : Antworten[i]) {
             if (z.startsWith(u"ERGEBNIS "_s)) {
                 const QStringList w = z.split(u' ');
-                std::array<int, 3>& s = E.Summen[l.Art];
-                for (int i = 0; i < 3; ++i)
-                    s[size_t(i)] += w.value(i + 1).toInt();
-            } else if (!z.isEmpty() && z != u"BEREIT"_s) {
+                std::array<int, 3>& s = E.Summen[Laeufe[i].first];
+                for (int n = 0; n < 3; ++n)
+                    s[size_t(n)] += w.value(n + 1).toInt();
+            } else {
                 E.Sonstiges << z;
             }
         }
-    }
     return E;
 }
 

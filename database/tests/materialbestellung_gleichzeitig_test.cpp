@@ -5,14 +5,11 @@
 #include "core/Datenfelder.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
+#include "tests/support/Arbeitsplaetze.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
-#include <memory>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -41,31 +38,14 @@ TEST(MaterialbestellungGleichzeitig, JedeMaterialzeileBekommtEinenVorfall)
                                     {u"30"_s, u"1"_s, u"300"_s},
                                     {u"30"_s, u"2"_s, u"300"_s},
                                     {u"30"_s, u"2"_s, u"300"_s, u"500"_s}};
-    std::vector<std::unique_ptr<QProcess>> Plaetze;
-    for (const QStringList& w : Arbeit) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(KORV_TESTKIND), QStringList{u"material"_s, db.params().database, db.params().password} + w);
-        Plaetze.push_back(std::move(p));
-    }
-    for (auto& p : Plaetze) {
-        ASSERT_TRUE(p->waitForStarted(30000));
-        QByteArray Ausgabe;
-        while (!Ausgabe.contains("BEREIT\n") && p->state() == QProcess::Running && p->waitForReadyRead(30000))
-            Ausgabe += p->readAllStandardOutput();
-        ASSERT_TRUE(Ausgabe.contains("BEREIT\n")) << Ausgabe.toStdString();
-    }
-    // Written out to each before any is waited for: a write stays in the buffer until then.
-    for (auto& p : Plaetze)
-        p->write("los\n");
-    for (auto& p : Plaetze)
-        p->waitForBytesWritten(10000);
+    Arbeitsplaetze P;
+    for (const QStringList& w : Arbeit)
+        P.Starten(QStringLiteral(KORV_TESTKIND), QStringList{u"material"_s, db.params().database, db.params().password} + w);
+    ASSERT_TRUE(P.AlleBereit());
+    P.Los();
     QStringList Antworten;
-    for (auto& p : Plaetze) {
-        ASSERT_TRUE(p->waitForFinished(60000));
-        EXPECT_EQ(p->exitCode(), 0);
-        Antworten << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
-    }
+    for (const QStringList& a : P.Beenden())
+        Antworten << a.join(u' ');
     // Line 1: one workstation orders, the other is shown the first one's case.
     const QStringList Zeile1 = queryRows(db.connection(), uR"(SELECT "TG_ID" FROM TAGESGESCHAEFT
         WHERE "TG_HerkunftBereich" = 'Auftrag' AND "TG_HerkunftID" = 30 AND "TG_HerkunftZeile" = 1)"_s);

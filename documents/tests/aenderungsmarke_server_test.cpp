@@ -10,13 +10,11 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/schema_vorlage.h"
+#include "tests/support/Arbeitsplaetze.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include <algorithm>
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -51,51 +49,35 @@ TEST(AenderungsmarkeServer, AchtArbeitsplaetzeSpeichernBelegeOhneMeldungUndOhneL
     // A few documents each are enough: all eight start on the same signal, and every save writes
     // the one change mark of its window.
     constexpr int JePlatz = 10;
-    std::array<QProcess, 8> Plaetze;
-    for (size_t i = 0; i < Plaetze.size(); ++i) {
-        Plaetze[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        Plaetze[i].start(QStringLiteral(KORV_DOKUMENTE_TESTKIND),
-                         {u"belege"_s, db->params().database, db->params().password, QString::number(JePlatz),
-                          u"Platz%1"_s.arg(i)});
-    }
-    for (QProcess& p : Plaetze) {
-        ASSERT_TRUE(p.waitForStarted(30000));
-        QByteArray Ausgabe;
-        while (!Ausgabe.contains("BEREIT\n") && p.state() == QProcess::Running && p.waitForReadyRead(60000))
-            Ausgabe += p.readAllStandardOutput();
-        ASSERT_TRUE(Ausgabe.contains("BEREIT\n")) << Ausgabe.toStdString();
-    }
-    // Written out to each before any is waited for: a write stays in the buffer until then.
-    for (QProcess& p : Plaetze)
-        p.write("los\n");
-    for (QProcess& p : Plaetze)
-        p.waitForBytesWritten(10000);
+    constexpr int Plaetze = 8;
+    Arbeitsplaetze P;
+    for (int i = 0; i < Plaetze; ++i)
+        P.Starten(QStringLiteral(KORV_DOKUMENTE_TESTKIND), {u"belege"_s, db->params().database, db->params().password,
+                                                            QString::number(JePlatz), u"Platz%1"_s.arg(i)});
+    ASSERT_TRUE(P.AlleBereit());
+    P.Los();
     const QString Jahr = QString::number(QDate::currentDate().year()) + u"-"_s;
     QList<int> Rechnungen, Angebote;
     QStringList Sonstiges;
-    for (QProcess& p : Plaetze) {
-        ASSERT_TRUE(p.waitForFinished(240000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0);
-        for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+    for (const QStringList& Antworten : P.Beenden())
+        for (const QString& z : Antworten) {
             if (z.startsWith(u"RECHNUNG "_s + Jahr))
                 Rechnungen << z.mid(9 + Jahr.size()).toInt();
             else if (z.startsWith(u"ANGEBOT "_s + Jahr))
                 Angebote << z.mid(8 + Jahr.size()).toInt();
-            else if (!z.isEmpty())
+            else
                 Sonstiges << z;
         }
-    }
     EXPECT_TRUE(Sonstiges.isEmpty()) << Sonstiges.join(u'\n').toStdString();
     QList<int> Erwartet;
-    for (int n = 1; n <= int(Plaetze.size()) * JePlatz; ++n)
+    for (int n = 1; n <= Plaetze * JePlatz; ++n)
         Erwartet << n;
     std::sort(Rechnungen.begin(), Rechnungen.end());
     std::sort(Angebote.begin(), Angebote.end());
     EXPECT_EQ(Rechnungen, Erwartet);
     EXPECT_EQ(Angebote, Erwartet);
     // What the windows showed is what is stored, each document once.
-    const QString Anzahl = u"%1|%1|%1"_s.arg(Plaetze.size() * JePlatz);
+    const QString Anzahl = u"%1|%1|%1"_s.arg(Plaetze * JePlatz);
     EXPECT_EQ(queryRows(db->connection(), uR"(SELECT COUNT(*), COUNT(DISTINCT "DRH_EigeneRgNr"),
         COUNT(DISTINCT "DRH_Kunde_Name2") FROM DEBRECHHEAD)"_s),
               QStringList{Anzahl});

@@ -12,13 +12,11 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/schema_vorlage.h"
+#include "tests/support/Arbeitsplaetze.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QProcess>
-
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -72,33 +70,16 @@ TEST(MietbuchungServer, LetztesFreiesObjektWirdMitPruefungNurEinmalGebucht)
         SCOPED_TRACE(Fall.Beachten ? "mit Prüfung" : "ohne Prüfung");
         db->exec(u"DELETE FROM MIETLINE WHERE \"MIL_Head_ID\" IN (110, 111)"_s);
         Einstellen(Fall.Beachten);
-        std::array<QProcess, 2> Plaetze;
-        for (size_t i = 0; i < Plaetze.size(); ++i) {
-            Plaetze[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            Plaetze[i].start(QStringLiteral(KORV_MIETE_TESTKIND), {u"zeile"_s, db->params().database, db->params().password,
-                                                                   QString::number(110 + i), u"Trekkingrad"_s, u"1"_s});
-        }
+        Arbeitsplaetze P;
+        for (int i = 0; i < 2; ++i)
+            P.Starten(QStringLiteral(KORV_MIETE_TESTKIND), {u"zeile"_s, db->params().database, db->params().password,
+                                                            QString::number(110 + i), u"Trekkingrad"_s, u"1"_s});
         // Both lines entered (the free quantity checked) before either is saved.
-        for (QProcess& p : Plaetze) {
-            ASSERT_TRUE(p.waitForStarted(30000));
-            QByteArray Ausgabe;
-            while (!Ausgabe.contains("BEREIT\n") && p.state() == QProcess::Running && p.waitForReadyRead(60000))
-                Ausgabe += p.readAllStandardOutput();
-            ASSERT_TRUE(Ausgabe.contains("BEREIT\n")) << Ausgabe.toStdString();
-        }
-        // Written out to each before any is waited for: a write stays in the buffer until then.
-        for (QProcess& p : Plaetze)
-            p.write("los\n");
-        for (QProcess& p : Plaetze)
-            p.waitForBytesWritten(10000);
+        ASSERT_TRUE(P.AlleBereit());
+        P.Los();
         QStringList Antworten;
-        for (QProcess& p : Plaetze) {
-            ASSERT_TRUE(p.waitForFinished(120000));
-            EXPECT_EQ(p.exitCode(), 0);
-            for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
-                if (!z.isEmpty())
-                    Antworten << z;
-        }
+        for (const QStringList& a : P.Beenden())
+            Antworten << a;
         Antworten.sort();
         EXPECT_EQ(Antworten, Fall.Antworten);
         EXPECT_EQ(queryRows(db->connection(), uR"(SELECT COALESCE(SUM("MIL_Anzahl"), 0) FROM MIETLINE
