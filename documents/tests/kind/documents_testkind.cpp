@@ -12,20 +12,10 @@
 //       (the customer "<name>-<i>" typed, saved with the second "Neu") and prints, for each,
 //       "RECHNUNG <own number>" resp. "ANGEBOT <own number>" when it was saved, else "OFFEN";
 //       then every message shown as "MELDUNG <text>".
-#include "core/Benutzerrechte.h"
-#include "core/Datenfelder.h"
-#include "core/EinstellungsZugriff.h"
-#include "core/ProgFuncs.h"
-#include "core/Programm.h"
-#include "database/settings/EinstellLib.h"
-#include "database/settings/Einstellungen.h"
-#include "database/settings/EinstellungsSpeicher.h"
-#include "database/sql/SQLAbfragen.h"
 #include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
 #include "documents/DebRechFenster.h"
-#include "platform/data/Connection.h"
-#include "platform/ui/DialogService.h"
+#include "shell/tests/arbeitsplatz_anmeldung.h"
 #include "tests/support/Eintippen.h"
 #include "tests/support/Testkind.h"
 
@@ -45,42 +35,12 @@ void Tippen(QLineEdit* e, const QString& Text)
     test::TextEintippen(e, Text);
 }
 
-// The program's start on the database of the test: the dictionary, the settings stored there and
-// every right.
-void Anmelden(data::Connection& c, const QStringList& a)
-{
-    data::ConnectionParams p;
-    p.database = a[0];
-    p.password = a[1];
-    c.setParams(p);
-    c.open();
-    SQLDatenbankSetzen(&c);
-    FeldRecordsErzeugen();
-    ProgFuncRecordsErzeugen();
-    GlobConfRecordsErzeugen();
-    EinstellungsSpeicherEinsetzen();
-    GlobaleConfigsLesen();
-    Programm().Rechte.UserRightsListe.clear();
-    Programm().Rechte.BenutzerrechteUnbekannt = false;
-}
-
-void Abmelden(data::Connection& c, const ui::ScriptedDialogs& Dialoge)
-{
-    QStringList Meldungen;
-    for (const auto& q : Dialoge.asked())
-        Meldungen << q.text;
-    test::KindMeldungenAusgeben(Meldungen);
-    EinstellungsZugriff::InstanzSetzen(nullptr);
-    SQLDatenbankSetzen(nullptr);
-    c.close();
-}
-
 int Auftraege(const QStringList& a)
 {
     if (a.size() < 4)
         return 2;
     data::Connection c;
-    Anmelden(c, a);
+    test::ArbeitsplatzAnmelden(c, a[0], a[1]);
     ui::ScriptedDialogs Dialoge;
     {
         TF_Auftrag* f = TF_Auftrag::Fensterzeigen(false);
@@ -104,7 +64,7 @@ int Auftraege(const QStringList& a)
         }
         delete f;
     }
-    Abmelden(c, Dialoge);
+    test::ArbeitsplatzAbmelden(c, Dialoge);
     return 0;
 }
 
@@ -113,7 +73,7 @@ int Belege(const QStringList& a)
     if (a.size() < 4)
         return 2;
     data::Connection c;
-    Anmelden(c, a);
+    test::ArbeitsplatzAnmelden(c, a[0], a[1]);
     ui::ScriptedDialogs Dialoge;
     {
         TFDebRech* r = TFDebRech::Fensterzeigen(false);
@@ -157,7 +117,7 @@ int Belege(const QStringList& a)
         delete q;
         delete r;
     }
-    Abmelden(c, Dialoge);
+    test::ArbeitsplatzAbmelden(c, Dialoge);
     return 0;
 }
 

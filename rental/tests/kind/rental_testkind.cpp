@@ -6,21 +6,11 @@
 //       chosen in its list, the quantity typed), prints "BEREIT", waits for a line on stdin, then
 //       saves the line with the second "Neu" and prints "GESPEICHERT" or "ABGELEHNT"; then every
 //       message shown as "MELDUNG <text>".
-#include "core/Benutzerrechte.h"
-#include "core/Datenfelder.h"
-#include "core/EinstellungsZugriff.h"
-#include "core/ProgFuncs.h"
-#include "core/Programm.h"
-#include "database/settings/EinstellLib.h"
-#include "database/settings/Einstellungen.h"
-#include "database/settings/EinstellungsSpeicher.h"
-#include "database/sql/SQLAbfragen.h"
-#include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
-#include "platform/ui/DialogService.h"
 #include "rental/MietheadFenster.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/tests/arbeitsplatz_anmeldung.h"
 #include "tests/support/Eintippen.h"
 #include "tests/support/Testkind.h"
 
@@ -63,19 +53,7 @@ int Zeile(const QStringList& a)
     if (a.size() < 5)
         return 2;
     data::Connection c;
-    data::ConnectionParams p;
-    p.database = a[0];
-    p.password = a[1];
-    c.setParams(p);
-    c.open();
-    SQLDatenbankSetzen(&c);
-    FeldRecordsErzeugen();
-    ProgFuncRecordsErzeugen();
-    GlobConfRecordsErzeugen();
-    EinstellungsSpeicherEinsetzen();
-    GlobaleConfigsLesen();
-    Programm().Rechte.UserRightsListe.clear();
-    Programm().Rechte.BenutzerrechteUnbekannt = false;
+    test::ArbeitsplatzAnmelden(c, a[0], a[1]);
     ui::ScriptedDialogs Dialoge;
     {
         TFmiethead* f = TFmiethead::Fensterzeigen(false);
@@ -98,13 +76,7 @@ int Zeile(const QStringList& a)
             QTest::mouseClick(f->ui.BzeileAbbrechen, Qt::LeftButton);
         delete f;
     }
-    QStringList Meldungen;
-    for (const auto& q : Dialoge.asked())
-        Meldungen << q.text;
-    test::KindMeldungenAusgeben(Meldungen);
-    EinstellungsZugriff::InstanzSetzen(nullptr);
-    SQLDatenbankSetzen(nullptr);
-    c.close();
+    test::ArbeitsplatzAbmelden(c, Dialoge);
     return 0;
 }
 
