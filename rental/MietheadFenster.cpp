@@ -195,7 +195,14 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
                                                    B("MIL_Bemerkung", "EobjektBemerkung"),
                                                    B("MIL_Seriennummern", "CLB_SerNr"),
                                                    B("MIL_Preis1Variabel", "E_ObjektPreis1Variabel"),
-                                                   Ohne("MIL_ZusatzObjektMengen")}})},
+                                                   Ohne("MIL_ZusatzObjektMengen")},
+                                        // The last free unit is booked once, whichever workstation
+                                        // saves first.
+                                        .BeimEinfuegen = {.Vorbereiten = {},
+                                                          .VorDemEinfuegen =
+                                                              [F](TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, false); },
+                                                          .Felder = {}},
+                                        .BeimAendern = [F](const TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, true); }})},
             .Seitensteuerung = u"PCmiethead"_s,
             .Listen = {{.Control = u"CoB_Typ"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Verleih_TourTypen"_s,
                         .StilSchluessel = u"Basis_Verleih_TourTypen_Beliebig"_s},
@@ -849,16 +856,26 @@ void TFmiethead::Objekt_Verfuegbarkeit_Sicherstellen(int ObjektID)
         ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, a.AnzahlText, true);
     }
     ui.EobjekteVerfuegbar->setText(a.AnzeigeText);
+    BewusstUeberbucht_.reset();
     if (!a.Fragen)
         return;
     // No keeps the request: an order may be overbooked on purpose.
     const bool Verringern = ui::DialogService::ask(a.Frage, ui::DialogButton::Yes | ui::DialogButton::No)
         == ui::DialogButton::Yes;
-    if (!Verringern)
+    if (!Verringern) {
+        BewusstUeberbucht_ = std::pair{ObjektID, a.Angefragt};
         return;
+    }
     const QString Frei = QString::number(UeberbuchungBeantworten(a, true));
     ui.CobObjektAnzahl->setCurrentText(Frei);
     ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, Frei, true);
+}
+
+void TFmiethead::VerfuegbarkeitSichern(const TDatContRecArray& Recs, bool ZeileWirdGeaendert)
+{
+    // Off, the free quantity stays advice, as the question is.
+    if (Einstellungswahr(u"Basis_Verleih_Verfuegbarkeit_Beachten"_s))
+        MietzeileVerfuegbarkeitSichern(Recs, ZeileWirdGeaendert, BewusstUeberbucht_);
 }
 
 void TFmiethead::MoeglicheSeriennummernEintragen(int ObjektID, bool NurAktiveEintragen)

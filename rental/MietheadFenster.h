@@ -12,6 +12,9 @@
 #include <QDateTime>
 #include <QSet>
 
+#include <optional>
+#include <utility>
+
 class QAction;
 
 namespace korv {
@@ -66,6 +69,10 @@ public:
     QDateTime ZeitpunktLetztesKoopSenden;
 
     Ui::TFmiethead ui;
+
+    // Inside a line's save: with "Verfügbarkeit beachten" on, the free quantity read again with
+    // the object held; a unit booked meanwhile refuses the save.
+    void VerfuegbarkeitSichern(const TDatContRecArray& Recs, bool ZeileWirdGeaendert);
 
 protected:
     void ListenFuellen() override;
@@ -133,6 +140,9 @@ private:
     QDate KalenderAnker_;
     // The date pickers and time boxes being typed into.
     QSet<QObject*> Getippt_;
+    // The object and quantity the user kept when asked, overbooking the order on purpose; the
+    // guard of the line's save lets that quantity pass.
+    std::optional<std::pair<int, int>> BewusstUeberbucht_;
 };
 
 } // namespace korv

@@ -50,10 +50,11 @@ bool NeuenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs, const QSt
 }
 
 bool GeaendertenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs,
-                                   const QString& Tabelle, data::Dataset* Query)
+                                   const QString& Tabelle, data::Dataset* Query,
+                                   const TAenderungsSchritt& Schritt)
 {
     const TSpeicherErgebnis e = AenderungSpeichern(Recs, Tabelle, Query,
-                                                   Fenster ? Fenster->objectName() : QString());
+                                                   Fenster ? Fenster->objectName() : QString(), Schritt);
     if (!SpeicherErgebnisZeigen(Fenster, e))
         return false;
     DatensatzInFormAnzeigen(Fenster, Recs, Query, Tabelle);

@@ -21,7 +21,8 @@ bool NeuenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs, const QSt
                              data::Dataset* Query, const QString& KopfTabelle = {},
                              const TNeuerDatensatzSchritt& Schritt = {});
 bool GeaendertenDatensatzSpeichern(QWidget* Fenster, TDatContRecArray& Recs,
-                                   const QString& Tabelle, data::Dataset* Query);
+                                   const QString& Tabelle, data::Dataset* Query,
+                                   const TAenderungsSchritt& Schritt = {});
 
 // Shows what a save answered (nothing for a save without faults); true when it saved.
 bool SpeicherErgebnisZeigen(QWidget* Fenster, const TSpeicherErgebnis& Ergebnis);

@@ -4,11 +4,7 @@
 #include "controls/tests/bind_fixture.h"
 
 #include "database/datenfenster/NeueSchluessel.h"
-
-#include <QProcess>
-
-#include <memory>
-#include <vector>
+#include "tests/support/Arbeitsplaetze.h"
 
 using namespace korv;
 using namespace korv::test;
@@ -30,38 +26,22 @@ TEST(GleichzeitigeSchluessel, AchtArbeitsplaetzeSpeichernOhneAblehnungUndOhneDop
 
     constexpr int Plaetze = 8;
     constexpr int JePlatz = 40;
-    std::vector<std::unique_ptr<QProcess>> p;
-    for (int i = 0; i < Plaetze; ++i) {
-        p.push_back(std::make_unique<QProcess>());
-        p.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.back()->start(QStringLiteral(KORV_TESTKIND),
-                        {"kontakte", db.params().database, db.params().password, QString::number(JePlatz),
-                         "Platz" + QString::number(i)});
-    }
+    Arbeitsplaetze P;
+    for (int i = 0; i < Plaetze; ++i)
+        P.Starten(QStringLiteral(KORV_TESTKIND), {"kontakte", db.params().database, db.params().password,
+                                                  QString::number(JePlatz), "Platz" + QString::number(i)});
     // All windows open before the first save, then all start at once.
-    for (auto& q : p) {
-        ASSERT_TRUE(q->waitForStarted(30000));
-        QByteArray a;
-        while (!a.contains("BEREIT\n") && q->state() == QProcess::Running) {
-            q->waitForReadyRead(1000);
-            a += q->readAllStandardOutput();
-        }
-        ASSERT_TRUE(a.contains("BEREIT\n")) << a.toStdString();
-    }
-    for (auto& q : p)
-        q->write("los\n");
+    ASSERT_TRUE(P.AlleBereit());
+    P.Los();
     int Gespeichert = 0;
     QStringList Meldungen;
-    for (auto& q : p) {
-        ASSERT_TRUE(q->waitForFinished(240000));
-        EXPECT_EQ(q->exitStatus(), QProcess::NormalExit);
-        for (const QString& z : QString::fromUtf8(q->readAllStandardOutput()).split(u'\n')) {
+    for (const QStringList& Antworten : P.Beenden())
+        for (const QString& z : Antworten) {
             if (z.startsWith("GESPEICHERT "))
                 Gespeichert += z.mid(12).toInt();
             else if (z.startsWith("MELDUNG ") || z.startsWith("FEHLER "))
                 Meldungen << z;
         }
-    }
     EXPECT_EQ(Gespeichert, Plaetze * JePlatz);
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join("\n").toStdString();
     EXPECT_EQ(queryRows(db.connection(), "SELECT COUNT(*), COUNT(DISTINCT \"KT_ID\"), COUNT(DISTINCT \"KT_Name\"), "

@@ -5,9 +5,11 @@
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
 #include "database/business/UStPreise.h"
+#include "database/datenfenster/Datensatzschreiben.h"
 #include "database/datenfenster/NeueSchluessel.h"
 #include "database/sql/AuftraegeAltImportSQL.h"
 #include "database/sql/Datenfeldabfragen.h"
+#include "database/sql/Gleichzeitigkeit.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DbError.h"
@@ -160,6 +162,7 @@ bool StandardUSt(const QString& Was, TStandardUSt& USt, TAltImportErgebnis& e)
 class TVorfallSchreiber {
 public:
     using TSatz = TVorfallAlt;
+    static constexpr char16_t Art[] = u"VORFALL";
     static constexpr int Zeilen = VorfallAltZeilen;
     static constexpr bool (*Naechster)(TAltdateiLeser&, TVorfallAlt&) = NaechsterVorfallAlt;
 
@@ -190,6 +193,8 @@ public:
             Test.setValue(3, Name);
         if (Gefunden(Test))
             return TGeschrieben{false, {}};
+        if (NachPruefungVorSchreibenHook)
+            NachPruefungVorSchreibenHook();
 
         // A supplier of that short name, else the name as a text of the case. A blank line
         // names no supplier.
@@ -223,6 +228,7 @@ private:
 class TAuftragSchreiber {
 public:
     using TSatz = TAuftragAlt;
+    static constexpr char16_t Art[] = u"AUFTRAG";
     static constexpr int Zeilen = AuftragAltZeilen;
     static constexpr bool (*Naechster)(TAltdateiLeser&, TAuftragAlt&) = NaechsterAuftragAlt;
 
@@ -253,6 +259,8 @@ public:
         TagBinden(Vorhanden_, 1, *a.Tag);
         if (Gefunden(Vorhanden_))
             return TGeschrieben{false, {}};
+        if (NachPruefungVorSchreibenHook)
+            NachPruefungVorSchreibenHook();
         const qint64 ID = Kopf_.Ausfuehren({a.EigeneNr, a.Mitarbeiter, WertAuftraegeAltImportSchreiben(a.ErledigenBis), a.ErledigenBisZeit, a.Bauart, a.Marke,
                           a.Farbe, a.Zustand, a.Prio, a.Anrede, a.Name, a.Festnetz, a.Vorname, a.FestnetzJob, a.Mobil,
                           a.EMail, a.Adresse1, a.Ort, a.PLZ, a.Info, a.Berechner,
@@ -293,8 +301,38 @@ private:
     const TGespeicherterText EigeneNr_{u"WSA_EigeneAuftragsNr"_s};
 };
 
+// The register of the days held, made on first use; outside any transaction, since the engine
+// lets no one use a table before the transaction that made it ends.
+void SperrenAnlegen(data::Connection& c)
+{
+    auto Vorhanden = [&] { return c.selectValue(AuftraegeAltImportSQL::SperrenZaehlen()).toInt() > 0; };
+    if (Vorhanden())
+        return;
+    try {
+        c.execute(AuftraegeAltImportSQL::SperrenAnlegen());
+    } catch (const data::DbError&) {
+        // Another workstation made it in the meantime.
+        if (!Vorhanden())
+            throw;
+    }
+}
+
+// Holds the record's day in the record's transaction. Another import holding it makes this one
+// wait for its commit (or, for a day new to the register, for its key), and the next try holds
+// the day with the other's record committed.
+void TagSperren(data::Statement& Sperre, const QString& Art, int Tag)
+{
+    BeiGleichzeitigkeitWiederholen(
+        [&] {
+            Sperre.setString(0, Art);
+            Sperre.setInt(1, Tag);
+            Sperre.execute();
+        },
+        true, 50);
+}
+
 // The run over the file: one record read, tested and written at a time, each in a transaction
-// of its own.
+// of its own that holds the record's day from the duplicate test on.
 template <typename TSchreiber, typename... TArgs>
 TAltImportErgebnis Importieren(QIODevice& Datei, const QString& Was, const QString& Kurz, const TAltImportRueckmeldung& R,
                                const TArgs&... Args)
@@ -304,6 +342,14 @@ TAltImportErgebnis Importieren(QIODevice& Datei, const QString& Was, const QStri
     if (!StandardUSt(Was, USt, e))
         return e;
     data::Connection& c = SQLVerbindungOffen();
+    try {
+        SperrenAnlegen(c);
+    } catch (const data::DbError& f) {
+        e.Abbruch = f.message();
+        return e;
+    }
+    data::Statement Sperre(c, AuftraegeAltImportSQL::TagSperren());
+    const QString Art = QString::fromUtf16(TSchreiber::Art);
     TSchreiber Schreiben(c, USt, Args...);
     TAltdateiLeser Leser(Datei, TSchreiber::Zeilen);
     typename TSchreiber::TSatz s;
@@ -325,6 +371,7 @@ TAltImportErgebnis Importieren(QIODevice& Datei, const QString& Was, const QStri
         else
             try {
                 data::Transaction Tx(c);
+                TagSperren(Sperre, Art, *s.Tag);
                 g = Schreiben(s);
                 Tx.commit();
                 ++(g.Neu ? e.Importiert : e.Doppelt);

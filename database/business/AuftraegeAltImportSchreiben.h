@@ -1,6 +1,8 @@
 // Writing the records of the previous generation's order and case files: each record in a
 // transaction of its own (an order with all its labour and material lines, or a case), whole or
-// not at all. A record that fails is listed with its number and reason and the run goes on; a
+// not at all. That transaction first holds the record's day for its kind, so that another
+// import of the same file running at the same time (another workstation) waits at the duplicate
+// test until this record is committed, and then finds it. A record that fails is listed with its number and reason and the run goes on; a
 // record already in the database (the duplicate tests) is left out, so a second run of the same
 // file adds exactly what the first one missed. Values go only as bound parameters; new keys come
 // from the tables' key sequences. Progress and cancel are callbacks: nothing here shows a window.

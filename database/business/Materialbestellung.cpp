@@ -6,7 +6,9 @@
 #include "core/TextVergleich.h"
 #include "database/business/UStPreise.h"
 #include "database/business/Verfuegbarkeit.h"
+#include "database/datenfenster/Datensatzschreiben.h"
 #include "database/datenfenster/NeueSchluessel.h"
+#include "database/sql/Gleichzeitigkeit.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/TagesgeschaeftSQL.h"
 #include "database/sql/UmwandlungSQL.h"
@@ -112,14 +114,10 @@ TTGMaterialBestellung SchonBestellt(qint64 VorfallID)
     return r;
 }
 
+// Holds the material line in the caller's transaction, after another workstation's hold ended.
 void MaterialzeileSperren(qint64 AuftragID, qint64 Zeile)
 {
-    data::Statement s(SQLVerbindungOffen(), TagesgeschaeftSQL::MaterialzeileSperren());
-    s.setValue(0, AuftragID);
-    s.setValue(1, Zeile);
-    s.openCursor();
-    s.fetch();
-    s.closeCursor();
+    ZeileSperren(TagesgeschaeftSQL::MaterialzeileSperren(), {AuftragID, Zeile});
 }
 
 // The order itself, inside the transaction that holds the line.
@@ -129,6 +127,8 @@ TTGMaterialBestellung BestellenGesperrt(const TTGMaterialzeile& Zeile, const TTG
     TTGMaterialBestellung r;
     if (const std::optional<qint64> Vorhanden = TGVorfallZurMaterialzeile(Zeile.AuftragID, Zeile.Zeile))
         return SchonBestellt(*Vorhanden);
+    if (NachPruefungVorSchreibenHook)
+        NachPruefungVorSchreibenHook();
     const bool MitArtikel = Zeile.ArtikelID > 0;
     if (MitArtikel && ArtikelHatEigenschaften(EigenschaftNichtBeschaffen, static_cast<int>(Zeile.ArtikelID))) {
         r.Ergebnis = A::NichtBestellbar;
@@ -239,12 +239,23 @@ TTGZuordnung TGZuordnungPruefen(const TTGZuordnungsVorfall& V, const TTGMaterial
 
 bool TGVorfallZuordnen(qint64 VorfallID, qint64 AuftragID, qint64 Zeile)
 {
+    // The line is held as for an order: a tie and an order (or two ties) at the same moment give
+    // the line one case.
+    data::Transaction t(SQLVerbindungOffen());
+    MaterialzeileSperren(AuftragID, Zeile);
+    if (const std::optional<qint64> Vorhanden = TGVorfallZurMaterialzeile(AuftragID, Zeile);
+        Vorhanden && *Vorhanden != VorfallID)
+        return false;
+    if (NachPruefungVorSchreibenHook)
+        NachPruefungVorSchreibenHook();
     data::Statement s(SQLVerbindungOffen(), TagesgeschaeftSQL::HerkunftSetzen());
     s.setValue(0, TGHerkunftAuftrag);
     s.setValue(1, AuftragID);
     s.setValue(2, Zeile);
     s.setValue(3, VorfallID);
-    return s.execute() > 0;
+    const bool Zugeordnet = s.execute() > 0;
+    t.commit();
+    return Zugeordnet;
 }
 
 std::optional<TTGMaterialzeile> TGMaterialzeileLesen(qint64 AuftragID, qint64 Zeile)

@@ -99,9 +99,10 @@ struct TTGZuordnung {
 // "Bereich" or "Typ" in the message).
 TTGZuordnung TGZuordnungPruefen(const TTGZuordnungsVorfall& V, const TTGMaterialEinstellungen& E);
 
-// Writes the origin ("Auftrag", order number, line) into a saved case that still has none; false
-// when it has one meanwhile (or is gone), and nothing is written then. A database error reaches
-// the caller.
+// Writes the origin ("Auftrag", order number, line) into a saved case that still has none, while
+// the line has no other case; false when the case has an origin meanwhile (or is gone) or the
+// line was ordered or tied meanwhile, and nothing is written then. The line is held from the
+// look-up to the write, as for an order. A database error reaches the caller.
 bool TGVorfallZuordnen(qint64 VorfallID, qint64 AuftragID, qint64 Zeile);
 
 // The line as stored, with its order's customer name and its article's numbers; nothing when the

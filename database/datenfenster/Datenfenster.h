@@ -60,6 +60,8 @@ struct TDatenfensterTabelle {
     // What the save of a new record does inside its transaction (Datensatzschreiben.h); set by
     // the window's description or its class, empty when the row is inserted as it is.
     TNeuerDatensatzSchritt BeimEinfuegen;
+    // What the save of a changed record checks inside its transaction; empty when none.
+    TAenderungsSchritt BeimAendern;
 };
 
 class TDatenfensterKern {

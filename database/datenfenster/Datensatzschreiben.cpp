@@ -13,11 +13,14 @@
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/datenfenster/NeueSchluessel.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/Gleichzeitigkeit.h"
+#include "database/sql/SQLAnweisungen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
+#include "platform/data/Statement.h"
 #include "platform/data/Field.h"
 #include "platform/data/Transaction.h"
 
@@ -309,25 +312,23 @@ bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset
 
 void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz)
 {
-    QVariant Vorhanden;
-    WertAusTabelleLesen(u"CLC_Arbeitsplatz"_s, u"CLC_Fenster"_s, Fenster, {}, {}, {}, {},
-                        Vorhanden);
+    // One row per window, which every workstation saving through that window writes: written
+    // whole in one statement of its own transaction (no read before it), the row is held only for
+    // that moment. A workstation that meets another one's write waits for its commit and is then
+    // told of the conflict (or, at the window's first mark, of the key taken): it writes again,
+    // and its own mark, now the newest, stands.
+    const QString SQL = SQL_AenderungsmarkeSchreiben();
+    LogZeileSchreiben(u"LastChangeEintragen: "_s + SQL + u" ("_s + Fenster + u", "_s + Arbeitsplatz + u")"_s, false, 1);
+    data::Statement s(SQLVerbindungOffen(), SQL);
     const double Jetzt = SQLJetzt();
-    if (!VariantLeer(Vorhanden)) {
-        SQL_update_1Wert_1Key(u"CLC_Arbeitsplatz"_s, Arbeitsplatz, u"CLC_Fenster"_s, Fenster);
-        SQL_update_1Wert_1Key(u"CLC_TimeStamp"_s, Jetzt, u"CLC_Fenster"_s, Fenster);
-        return;
-    }
-    TSQL_Insert i;
-    i.AddTable(u"CONFIGLASTCHANGE"_s);
-    i.AddSet(u"CLC_Fenster"_s, Fenster);
-    i.AddSet(u"CLC_Arbeitsplatz"_s, Arbeitsplatz);
-    i.AddSet(u"CLC_TimeStamp"_s, Jetzt);
-    const QString SQL = i.SQLausgeben();
-    LogZeileSchreiben(u"LastChangeEintragen: "_s + SQL, false, 1);
-    std::unique_ptr<data::Dataset> q = FDQueryErzeugen();
-    q->setSql(SQL);
-    q->execute();
+    BeiGleichzeitigkeitWiederholen(
+        [&] {
+            s.setString(0, Fenster);
+            s.setString(1, Arbeitsplatz);
+            s.setDouble(2, Jetzt);
+            s.execute();
+        },
+        true);
 }
 
 TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
@@ -414,8 +415,44 @@ TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
     return Ergebnis;
 }
 
+namespace {
+
+// The row written with the step's check first, both in one transaction; false with the reason
+// when the check refuses or the row is not written (the dataset then shows what is stored).
+bool GeprueftSchreiben(TDatContRecArray& Recs, data::Dataset* Query, const QString& Tabelle,
+                       const TAenderungsSchritt& Schritt, QString& Grund)
+{
+    if (!Query || !Query->connection())
+        return ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle, &Grund);
+    bool Geschrieben = false;
+    try {
+        data::Transaction T(*Query->connection());
+        Schritt(Recs);
+        Geschrieben = ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle, &Grund);
+        if (!Geschrieben)
+            return false;
+        T.commit();
+        return true;
+    } catch (const data::DbError& e) {
+        Grund = e.message();
+    } catch (const std::exception& e) {
+        Grund = QString::fromUtf8(e.what());
+    }
+    if (Geschrieben) {
+        // The list took the row before the commit failed.
+        try {
+            Query->refreshRecord();
+        } catch (const std::exception&) {
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 TSpeicherErgebnis AenderungSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
-                                     data::Dataset* Query, const QString& Fenster)
+                                     data::Dataset* Query, const QString& Fenster,
+                                     const TAenderungsSchritt& Schritt)
 {
     if (std::optional<TSpeicherErgebnis> f = FehlendeAngabenPruefen(Recs, Tabelle, 1))
         return *f;
@@ -423,7 +460,8 @@ TSpeicherErgebnis AenderungSpeichern(TDatContRecArray& Recs, const QString& Tabe
     AenderungsStempelEintragen(Recs, Tabelle, FeldnameLastChangeUser(Tabelle),
                                FeldnameLastChangeDT(Tabelle));
     QString Grund;
-    if (!ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle, &Grund)) {
+    if (!(Schritt ? GeprueftSchreiben(Recs, Query, Tabelle, Schritt, Grund)
+                  : ControlRecsInDatensatzSchreiben(Recs, Query, Tabelle, &Grund))) {
         Ergebnis.Ergebnis = TSpeicherErgebnis::Art::Abgelehnt;
         Ergebnis.Meldung = Grund;
         Ergebnis.Statuszeile = u"Update des Datensatzes fehlgeschlagen "_s;

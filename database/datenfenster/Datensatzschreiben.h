@@ -23,6 +23,11 @@ namespace korv {
 // or a failing write there); unset in the program.
 inline std::function<void()> NachSchluesselVergabeHook;
 
+// Called where a write that must stay unique across workstations has made its check and not yet
+// written (an imported record's duplicate test, a material line's look-up for its case, a rental
+// line's free quantity): tests let several workstations meet there; unset in the program.
+inline std::function<void()> NachPruefungVorSchreibenHook;
+
 // What a window adds to the save of a new record of one of its tables: values that must be drawn
 // in the very transaction that inserts the row (a document number the customer sees), so that a
 // save that fails or is never made takes nothing away for good.
@@ -37,6 +42,12 @@ struct TNeuerDatensatzSchritt {
     // The fields the step fills: a copy of a record starts without their values.
     QStringList Felder;
 };
+
+// What a window adds to the save of a changed record of one of its tables: a check that must
+// hold in the very transaction that writes the row (a rental object's free quantity, read again
+// with the object held), so that no other workstation's write can come between the check and the
+// row. An exception refuses the save with its text; nothing is written then.
+using TAenderungsSchritt = std::function<void(const TDatContRecArray&)>;
 
 // What a save answered.
 struct TSpeicherErgebnis {
@@ -80,8 +91,9 @@ bool DatensatzEinfuegen(data::Dataset* Query, const TDatContRecArray& Recs,
 // gives false with its reason, and returns the row to browsing.
 bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset* Daten,
                                      const QString& Tabelle, QString* Meldung = nullptr);
-// The change mark of the window: workstation and moment in CONFIGLASTCHANGE. A database error
-// reaches the caller.
+// The change mark of the window: workstation and moment in CONFIGLASTCHANGE. Another
+// workstation's mark written at the same moment is waited for and written over; any other
+// database error reaches the caller. Nothing is shown.
 void LastChangeEintragen(const QString& Fenster, const QString& Arbeitsplatz);
 // The change mark of the window for this workstation after a row was saved or deleted; a database
 // error is logged, not raised, since the row's own write stands.
@@ -99,11 +111,13 @@ QVariant NeuerSchluessel(const data::Dataset* q);
 // out (keys numbered for the try are emptied again). A new key that another workstation took
 // between reading and writing is numbered again (up to three tries). KopfTabelle names the head
 // table whose keys a line takes. With a Schritt the row is inserted in a transaction of its own
-// in which the step fills its values first; it commits with the row or not at all.
+// in which the step fills its values first; it commits with the row or not at all. A changed row
+// with a Schritt is written in a transaction of its own that the step's check opens.
 TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
                                data::Dataset* Query, const QString& KopfTabelle,
                                const QString& Fenster, const TNeuerDatensatzSchritt& Schritt = {});
 TSpeicherErgebnis AenderungSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
-                                     data::Dataset* Query, const QString& Fenster);
+                                     data::Dataset* Query, const QString& Fenster,
+                                     const TAenderungsSchritt& Schritt = {});
 
 } // namespace korv

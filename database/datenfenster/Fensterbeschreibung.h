@@ -84,6 +84,9 @@ struct TTabellenBeschreibung {
     // What the save of a new record of the table does inside its transaction (a document number
     // drawn); none: the row is inserted as it is.
     TNeuerDatensatzSchritt BeimEinfuegen = {};
+    // What the save of a changed record checks inside its transaction; none: the row is written
+    // as it is.
+    TAenderungsSchritt BeimAendern = {};
 };
 
 // A list filled from a setting as the window is created.

@@ -2,11 +2,16 @@
 #include "database/queries/MietlogistikZusatzAbfragen.h"
 
 #include "core/Log.h"
+#include "core/Meldungen.h"
 #include "database/business/Verfuegbarkeit.h"
 #include "database/queries/MietstammdatenObjektAbfragen.h"
+#include "database/sql/Gleichzeitigkeit.h"
 #include "database/sql/MietlogistikSQL.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/VerfuegbarkeitSQL.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
+#include "platform/data/Statement.h"
 
 #include <QHash>
 
@@ -106,6 +111,74 @@ TVerfuegbarkeitsAntwort ObjektVerfuegbarkeitPruefen(int MietauftragID, int Objek
     int Belegt = 0, Gesamt = 0;
     MietobjektMengeVerfuegbar(MietauftragID, ObjektID, Belegt, Gesamt, ZeileWirdGeaendert);
     return Objekt_Verfuegbarkeit_Sicherstellen(AnzahlText, Gesamt, Belegt, VerfuegbarkeitBeachten);
+}
+
+namespace {
+
+// The top group of the object's tree (the object itself when it has no group); a loop in the
+// groups ends at the object met twice.
+int ObersteGruppe(int ObjektID)
+{
+    data::Statement s(SQLVerbindungOffen(), VerfuegbarkeitSQL::ObjektGruppe());
+    QList<int> Gesehen{ObjektID};
+    int Oben = ObjektID;
+    while (true) {
+        s.setInt(0, Oben);
+        s.openCursor();
+        const QVariant Gruppe = s.fetch() ? s.value(0) : QVariant();
+        s.closeCursor();
+        const int g = Gruppe.isNull() ? 0 : Gruppe.toInt();
+        if (g <= 0 || Gesehen.contains(g))
+            return Oben;
+        Gesehen << g;
+        Oben = g;
+    }
+}
+
+int GanzzahlDerZeile(const TDatContRecArray& Recs, const QString& Feld)
+{
+    QVariant w;
+    ControlRecWert(Recs, Feld, false, w);
+    bool Ok = false;
+    const int Zahl = w.toString().trimmed().toInt(&Ok);
+    return Ok ? Zahl : 0;
+}
+
+// Whether the line books more of the object than it has stored: another object, or more of it.
+bool NeuGebucht(int Auftrag, int Zeile, int Objekt, const QString& AnzahlText)
+{
+    data::Statement s(SQLVerbindungOffen(), VerfuegbarkeitSQL::MietzeileObjektUndAnzahl());
+    s.setInt(0, Auftrag);
+    s.setInt(1, Zeile);
+    s.openCursor();
+    if (!s.fetch())
+        return true;
+    const int VorherObjekt = s.value(0).toInt();
+    const int VorherAnzahl = s.value(1).toInt();
+    s.closeCursor();
+    return VorherObjekt != Objekt || AnzahlText.trimmed().toInt() > VorherAnzahl;
+}
+
+} // namespace
+
+void MietzeileVerfuegbarkeitSichern(const TDatContRecArray& Recs, bool ZeileWirdGeaendert,
+                                    std::optional<std::pair<int, int>> BewusstUeberbucht)
+{
+    const int Auftrag = GanzzahlDerZeile(Recs, u"MIL_Head_ID"_s);
+    const int Objekt = GanzzahlDerZeile(Recs, u"MIL_Objekt_ID"_s);
+    QString Anzahl;
+    ControlRecWertText(Recs, u"MIL_Anzahl"_s, Anzahl);
+    if (Auftrag <= 0 || Objekt <= 0)
+        return;
+    ZeileSperren(VerfuegbarkeitSQL::ObjektSperren(), {ObersteGruppe(Objekt)});
+    // A changed line that books no more of its object than it did takes nothing from anyone.
+    if (ZeileWirdGeaendert && !NeuGebucht(Auftrag, GanzzahlDerZeile(Recs, u"MIL_Zeile"_s), Objekt, Anzahl))
+        return;
+    const TVerfuegbarkeitsAntwort a = ObjektVerfuegbarkeitPruefen(Auftrag, Objekt, Anzahl, ZeileWirdGeaendert, true);
+    if (!a.Fragen || BewusstUeberbucht == std::pair{Objekt, a.Angefragt})
+        return;
+    throw data::DbError(MeldungFuellen(MeldungInzwischenGebucht, {QString::number(a.Angefragt),
+                                                                  QString::number(std::max(a.Frei, 0))}));
 }
 
 std::optional<int> MietobjektIDNachBezeichnung(const QString& Bezeichnung)

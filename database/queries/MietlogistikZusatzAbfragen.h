@@ -3,10 +3,12 @@
 // an order's period, the serial numbers offered and the short availability texts of listed orders.
 #pragma once
 
+#include "database/binding/DatControlRec.h"
 #include "database/business/Zusatzobjekte.h"
 
 #include <QList>
 #include <optional>
+#include <utility>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,19 @@ QList<TZusatzAenderung> ZusatzObjekteLoeschenUndSchreiben(int HeadID, int Zeile)
 // lines are left out while the line is being changed and counted while it is new.
 TVerfuegbarkeitsAntwort ObjektVerfuegbarkeitPruefen(int MietauftragID, int ObjektID, const QString& AnzahlText,
                                                     bool ZeileWirdGeaendert, bool VerfuegbarkeitBeachten);
+
+// The guard of a rental line's save while "Verfügbarkeit beachten" is on, run inside the save's
+// transaction with the line's values: the object's tree of groups is held (the row of its top
+// group), so that saves of lines of objects of one tree on several workstations follow one
+// another, and the free quantity is read again with every such save before it committed. A
+// quantity beyond it refuses the save (a DbError with the message); not so the quantity the user
+// chose to keep for that object when asked (BewusstUeberbucht: object and quantity), since an
+// order may be overbooked on purpose, nor a changed line that books no more than it had stored.
+void MietzeileVerfuegbarkeitSichern(const TDatContRecArray& Recs, bool ZeileWirdGeaendert,
+                                    std::optional<std::pair<int, int>> BewusstUeberbucht);
+inline const QString MeldungInzwischenGebucht =
+    QStringLiteral("Die gewünschte Menge @@ übersteigt die verfügbare Menge @@: das Objekt wurde inzwischen "
+                   "anderweitig gebucht. Bitte verringern Sie die Menge.");
 
 // The key of the object or group of that name; none when no row carries it.
 std::optional<int> MietobjektIDNachBezeichnung(const QString& Bezeichnung);

@@ -56,4 +56,28 @@ QString ArtikelNameUndEigenschaften()
     return uR"(SELECT "ART_Bezeichnung1", "ART_Eigenschaften" FROM ARTIKEL WHERE "ART_ID" = ?)"_s;
 }
 
+QString SperrenTabelle()
+{
+    return u"ALTIMPORTSPERRE"_s;
+}
+
+QString SperrenZaehlen()
+{
+    return u"SELECT COUNT(*) AS Anzahl FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "_s + WertQuoten(SperrenTabelle());
+}
+
+QString SperrenAnlegen()
+{
+    return u"CREATE TABLE "_s + SQLTabelle(SperrenTabelle()) + u" ("_s + SQLBezeichner(u"AIS_Art"_s)
+           + u" VARCHAR(20) NOT NULL, "_s + SQLBezeichner(u"AIS_Tag"_s) + u" INTEGER NOT NULL, PRIMARY KEY ("_s
+           + SQLBezeichnerListe({u"AIS_Art"_s, u"AIS_Tag"_s}) + u"))"_s;
+}
+
+QString TagSperren()
+{
+    return u"UPDATE OR INSERT INTO "_s + SQLTabelle(SperrenTabelle()) + u" ("_s
+           + SQLBezeichnerListe({u"AIS_Art"_s, u"AIS_Tag"_s}) + u") VALUES (?, ?) MATCHING ("_s
+           + SQLBezeichnerListe({u"AIS_Art"_s, u"AIS_Tag"_s}) + u")"_s;
+}
+
 } // namespace korv::AuftraegeAltImportSQL

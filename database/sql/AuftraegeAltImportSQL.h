@@ -23,4 +23,13 @@ QString LieferantZuKurzname();
 // Name and properties of an article (bound: its key).
 QString ArtikelNameUndEigenschaften();
 
+// The register through which imports running at the same time hold a day of records: one row per
+// kind of record and day, made on first use. Holding a day's row from the duplicate test to the
+// commit lets no other import write a record of that day meanwhile.
+QString SperrenTabelle();
+QString SperrenZaehlen(); // 0 or 1, in a column "Anzahl"
+QString SperrenAnlegen();
+// Holds the row of a kind and day (bound: kind, day), inserting it when there is none.
+QString TagSperren();
+
 } // namespace korv::AuftraegeAltImportSQL

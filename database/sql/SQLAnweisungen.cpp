@@ -7,6 +7,13 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
+QString SQL_AenderungsmarkeSchreiben()
+{
+    return u"UPDATE OR INSERT INTO "_s + SQLTabelle(u"CONFIGLASTCHANGE"_s) + u" ("_s
+        + SQLBezeichnerListe({u"CLC_Fenster"_s, u"CLC_Arbeitsplatz"_s, u"CLC_TimeStamp"_s}) + u") VALUES (?, ?, ?) MATCHING ("_s
+        + SQLBezeichner(u"CLC_Fenster"_s) + u");"_s;
+}
+
 QString SQL_TabelleLeeren(const QString& Tabelle)
 {
     return u"DELETE FROM "_s + SQLTabelle(Tabelle) + u";"_s;

@@ -8,6 +8,10 @@
 
 namespace korv {
 
+// The change mark of a window written whole in one statement, inserted when the window has none
+// yet (parameters: window, workstation, moment).
+QString SQL_AenderungsmarkeSchreiben();
+
 // Deletes every row of the table.
 QString SQL_TabelleLeeren(const QString& Tabelle);
 

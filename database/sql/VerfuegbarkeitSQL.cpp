@@ -43,6 +43,22 @@ QString EinWert(const QString& Feld, const QString& KeyFeld, const QString& KeyW
         + F(KeyFeld) + u" = "_s + WertQuoten(KeyWert) + u";"_s;
 }
 
+QString ObjektGruppe()
+{
+    return u"SELECT "_s + F(u"MIO_In_GruppeID"_s) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_ID"_s) + u" = ?"_s;
+}
+
+QString ObjektSperren()
+{
+    return u"SELECT "_s + F(u"MIO_ID"_s) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_ID"_s) + u" = ? WITH LOCK"_s;
+}
+
+QString MietzeileObjektUndAnzahl()
+{
+    return u"SELECT "_s + F(u"MIL_Objekt_ID"_s) + u", "_s + F(u"MIL_Anzahl"_s) + u" FROM MIETLINE WHERE "_s
+        + F(u"MIL_Head_ID"_s) + u" = ? AND "_s + F(u"MIL_Zeile"_s) + u" = ?"_s;
+}
+
 QString Mietobjekt(int MietobjektID)
 {
     return u"SELECT "_s + F(u"MIO_Gruppe"_s) + u", "_s + F(u"MIO_Anzahl"_s) + u", "_s

@@ -11,6 +11,12 @@ QString EinWert(const QString& Feld, const QString& KeyFeld, const QString& KeyW
 
 // The object: MIO_Gruppe, MIO_Anzahl and its units under repair.
 QString Mietobjekt(int MietobjektID);
+// The group an object belongs to (bound: the object).
+QString ObjektGruppe();
+// Holds the row of an object in the caller's transaction (bound: the object).
+QString ObjektSperren();
+// The stored object and quantity of a rental line (bound: order, line).
+QString MietzeileObjektUndAnzahl();
 // MIO_ID of the active groups directly inside the group.
 QString Untergruppen(int GruppeID);
 // MIO_Anzahl and the units under repair of every active member of the group.

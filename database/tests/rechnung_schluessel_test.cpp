@@ -4,16 +4,14 @@
 #include "core/Datenfelder.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
+#include "tests/support/Arbeitsplaetze.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QProcess>
 
 #include <algorithm>
-
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -31,34 +29,22 @@ TEST(RechnungSchluessel, ZweiArbeitsplaetzeSpeichernOhneAblehnungUndOhneDoppelte
     db.exec(u"INSERT INTO DEBRECHHEAD (\"DRH_ID\", \"DRH_Zustand\", \"DRH_Rechnungsdatum\") VALUES (41, 'angelegt', 46000)"_s);
 
     constexpr int JePlatz = 200;
-    std::array<QProcess, 2> Plaetze;
-    for (size_t i = 0; i < Plaetze.size(); ++i) {
-        Plaetze[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        Plaetze[i].start(QStringLiteral(KORV_TESTKIND), {u"rechnungen"_s, db.params().database, db.params().password,
-                                                         QString::number(JePlatz), u"Platz%1"_s.arg(i)});
-    }
+    Arbeitsplaetze P;
+    for (int i = 0; i < 2; ++i)
+        P.Starten(QStringLiteral(KORV_TESTKIND), {u"rechnungen"_s, db.params().database, db.params().password,
+                                                  QString::number(JePlatz), u"Platz%1"_s.arg(i)});
     // Both ready before the first save, then both start at once.
-    for (QProcess& p : Plaetze) {
-        ASSERT_TRUE(p.waitForStarted(30000));
-        QByteArray Ausgabe;
-        while (!Ausgabe.contains("BEREIT\n") && p.state() == QProcess::Running && p.waitForReadyRead(30000))
-            Ausgabe += p.readAllStandardOutput();
-        ASSERT_TRUE(Ausgabe.contains("BEREIT\n")) << Ausgabe.toStdString();
-    }
-    for (QProcess& p : Plaetze)
-        p.write("los\n");
+    ASSERT_TRUE(P.AlleBereit());
+    P.Los();
     int Gespeichert = 0;
     QStringList Meldungen;
-    for (QProcess& p : Plaetze) {
-        ASSERT_TRUE(p.waitForFinished(240000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+    for (const QStringList& Antworten : P.Beenden())
+        for (const QString& z : Antworten) {
             if (z.startsWith(u"GESPEICHERT "_s))
                 Gespeichert += z.mid(12).toInt();
-            else if (!z.isEmpty())
+            else
                 Meldungen << z;
         }
-    }
     EXPECT_EQ(Gespeichert, 2 * JePlatz);
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(u'\n').toStdString();
     EXPECT_EQ(queryRows(db.connection(),

@@ -4,8 +4,7 @@
 #include "database/queries/UmwandlungAbfragen.h"
 #include "database/tests/umwandlung_fixture.h"
 #include "platform/data/DbError.h"
-
-#include <QProcess>
+#include "tests/support/Arbeitsplaetze.h"
 
 #include <algorithm>
 #include <array>
@@ -107,34 +106,20 @@ TEST_F(UmwandlungNummernServer, TwoWorkstationsConvertingAtOnceAllSucceedWithNum
     Einfuegen(u"AUFTRAG"_s, {{u"WSA_ID"_s, 1}, {u"WSA_created_DT"_s, DatumZuTagNummer(QDate::currentDate())},
                              {u"WSA_EigeneAuftragsNr"_s, u"%1-5"_s.arg(Jahr)}});
 
-    std::array<QProcess, 2> Plaetze;
-    for (size_t i = 0; i < Plaetze.size(); ++i) {
-        Plaetze[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        Plaetze[i].start(QStringLiteral(KORV_TESTKIND),
-                         {u"umwandlungen"_s, db_->params().database, db_->params().password,
-                          QString::number(1 + static_cast<int>(i) * JePlatz), QString::number((i + 1) * JePlatz)});
-    }
-    for (QProcess& p : Plaetze) {
-        ASSERT_TRUE(p.waitForStarted(30000));
-        QByteArray Ausgabe;
-        while (!Ausgabe.contains("BEREIT\n") && p.state() == QProcess::Running && p.waitForReadyRead(30000))
-            Ausgabe += p.readAllStandardOutput();
-        ASSERT_TRUE(Ausgabe.contains("BEREIT\n")) << Ausgabe.toStdString();
-    }
-    for (QProcess& p : Plaetze)
-        p.write("los\n");
+    Arbeitsplaetze P;
+    for (int i = 0; i < 2; ++i)
+        P.Starten(QStringLiteral(KORV_TESTKIND), {u"umwandlungen"_s, db_->params().database, db_->params().password,
+                                                  QString::number(1 + i * JePlatz), QString::number((i + 1) * JePlatz)});
+    ASSERT_TRUE(P.AlleBereit());
+    P.Los();
     QStringList Nummern, Meldungen;
-    for (QProcess& p : Plaetze) {
-        ASSERT_TRUE(p.waitForFinished(240000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0);
-        for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+    for (const QStringList& Antworten : P.Beenden())
+        for (const QString& z : Antworten) {
             if (z.startsWith(u"NUMMER "_s))
                 Nummern << z.mid(7);
-            else if (!z.isEmpty())
+            else
                 Meldungen << z;
         }
-    }
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join(u'\n').toStdString();
     QStringList Erwartet;
     for (int n = 6; n < 6 + 2 * JePlatz; ++n)

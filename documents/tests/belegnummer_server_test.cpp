@@ -9,13 +9,11 @@
 #include "database/sql/SQLAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/schema_vorlage.h"
+#include "tests/support/Arbeitsplaetze.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include <algorithm>
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -50,36 +48,22 @@ TEST(BelegnummerServer, ZweiArbeitsplaetzeSpeichernAuftraegeMitNummernInFolge)
                  .arg(Jahr));
 
     constexpr int JePlatz = 12;
-    std::array<QProcess, 2> Plaetze;
-    for (size_t i = 0; i < Plaetze.size(); ++i) {
-        Plaetze[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        Plaetze[i].start(QStringLiteral(KORV_DOKUMENTE_TESTKIND),
-                         {u"auftraege"_s, db->params().database, db->params().password, QString::number(JePlatz),
-                          u"Platz%1"_s.arg(i)});
-    }
+    Arbeitsplaetze P;
+    for (int i = 0; i < 2; ++i)
+        P.Starten(QStringLiteral(KORV_DOKUMENTE_TESTKIND), {u"auftraege"_s, db->params().database, db->params().password,
+                                                            QString::number(JePlatz), u"Platz%1"_s.arg(i)});
     // Both windows open before the first order, then both start at once.
-    for (QProcess& p : Plaetze) {
-        ASSERT_TRUE(p.waitForStarted(30000));
-        QByteArray Ausgabe;
-        while (!Ausgabe.contains("BEREIT\n") && p.state() == QProcess::Running && p.waitForReadyRead(60000))
-            Ausgabe += p.readAllStandardOutput();
-        ASSERT_TRUE(Ausgabe.contains("BEREIT\n")) << Ausgabe.toStdString();
-    }
-    for (QProcess& p : Plaetze)
-        p.write("los\n");
+    ASSERT_TRUE(P.AlleBereit());
+    P.Los();
     QList<int> Nummern;
     QStringList Sonstiges;
-    for (QProcess& p : Plaetze) {
-        ASSERT_TRUE(p.waitForFinished(240000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 0);
-        for (const QString& z : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+    for (const QStringList& Antworten : P.Beenden())
+        for (const QString& z : Antworten) {
             if (z.startsWith(u"NUMMER %1-"_s.arg(Jahr)))
                 Nummern << z.section(u'-', 1).toInt();
-            else if (!z.isEmpty())
+            else
                 Sonstiges << z;
         }
-    }
     EXPECT_TRUE(Sonstiges.isEmpty()) << Sonstiges.join(u'\n').toStdString();
     std::sort(Nummern.begin(), Nummern.end());
     QList<int> Erwartet;

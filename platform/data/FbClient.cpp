@@ -75,6 +75,11 @@ bool diskFullInStatus(Firebird::IStatus* status)
     return false;
 }
 
+QString concurrentChangeText()
+{
+    return QStringLiteral("Der Datensatz wird gerade an einem anderen Arbeitsplatz geändert. Es wurde nichts gespeichert.");
+}
+
 QString heldElsewhereText()
 {
     return QStringLiteral("Die Datenbankdatei wird schon von einem anderen Firebird-Prozess (einem Datenbank-Server) "
@@ -106,7 +111,7 @@ QString explanation(Firebird::IStatus* status, const QString& sqlState, const QS
     if (contains(status, isc_unique_key_violation) || contains(status, isc_no_dup))
         return QStringLiteral("Ein Datensatz mit diesem Schlüssel ist schon vorhanden. Es wurde nichts gespeichert.");
     if (contains(status, isc_deadlock) || contains(status, isc_update_conflict) || contains(status, isc_lock_conflict))
-        return QStringLiteral("Der Datensatz wird gerade an einem anderen Arbeitsplatz geändert. Es wurde nichts gespeichert.");
+        return concurrentChangeText();
     if (contains(status, isc_arith_except) && sqlState.startsWith("22"))
         return QStringLiteral("Ein Wert passt nicht in das Datenbankfeld. Es wurde nichts gespeichert.");
     return context;
@@ -187,6 +192,11 @@ QString diskFullText()
 bool isHeldByOtherEngine(const DbError& e)
 {
     return e.text() == heldElsewhereText();
+}
+
+bool isConcurrentChange(const DbError& e)
+{
+    return e.text() == concurrentChangeText() || e.sqlState() == QStringLiteral("40001");
 }
 
 DbError toDbError(const Firebird::FbException& e, const QString& context)

@@ -55,6 +55,11 @@ QString diskFullText();
 // instance (a server on this computer).
 bool isHeldByOtherEngine(const DbError& e);
 
+// True for a write that met a row another transaction had changed or locked (an update or lock
+// conflict, a deadlock): the engine answers once the other transaction ended, so a new try of the
+// write in a fresh statement sees what it committed.
+bool isConcurrentChange(const DbError& e);
+
 // The DbError for a caught Firebird exception. `context` is the German text used when the
 // error is not one of the kinds this layer explains itself.
 DbError toDbError(const Firebird::FbException& e, const QString& context);

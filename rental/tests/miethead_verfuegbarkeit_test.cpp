@@ -5,6 +5,8 @@
 #include "rental/tests/miethead_fixture.h"
 
 #include "controls/Komponenten.h"
+#include "core/Meldungen.h"
+#include "database/queries/MietlogistikZusatzAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "platform/ui/StringGrid.h"
 #include "shell/Rahmen.h"
@@ -150,6 +152,68 @@ TEST_F(MietheadVerfuegbarkeitTest, MengeUeberDerFreienMengeFragtNurMitEinstellun
                   QStringList{QString::fromLatin1(c.Gespeichert)});
         delete f;
     }
+}
+
+// With the check on, the free quantity is read again in the save: units another workstation
+// booked after the quantity was entered refuse the line with the message, and the line keeps what
+// was typed. A change that books more of the object is checked the same way; one that books no
+// more than the line had (a remark, fewer bikes) is saved, even in an order overbooked meanwhile.
+TEST_F(MietheadVerfuegbarkeitTest, InzwischenGebuchteMengeLehntDasSpeichernAb)
+{
+    Einstellen(u"Basis_Verleih_Verfuegbarkeit_Beachten"_s, u"true"_s);
+    auto AndererArbeitsplatzBucht = [](int Anzahl) {
+        db().exec(u"UPDATE MIETLINE SET \"MIL_Anzahl\" = %1 WHERE \"MIL_Head_ID\" = 106"_s.arg(Anzahl));
+    };
+    auto Gespeichert = [] {
+        return queryRows(db().connection(),
+                         uR"(SELECT "MIL_Anzahl", COALESCE("MIL_Bemerkung", '') FROM MIETLINE WHERE "MIL_Head_ID" = 110)"_s);
+    };
+    auto MengeTippen = [](TFmiethead* f, const QString& Anzahl) {
+        Tippen(f->ui.CobObjektAnzahl->lineEdit(), Anzahl);
+        QTest::keyClick(f->ui.CobObjektAnzahl->lineEdit(), Qt::Key_Tab);
+    };
+    TFmiethead* f = Oeffnen();
+    ZeileBeginnen(f);
+    Waehlen(f->ui.CobPreislinie, u"Tagesrad"_s);
+    Waehlen(f->ui.CobObjekt, u"Trekkingrad"_s);
+    MengeTippen(f, u"4"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+    AndererArbeitsplatzBucht(7);
+    Klicken(f->ui.BzeileNeu);
+    EXPECT_EQ(Meldungen(), QStringList{u"Der Datensatz kann nicht angelegt werden.\r\n("_s
+                                       + MeldungFuellen(MeldungInzwischenGebucht, {u"4"_s, u"3"_s}) + u")"_s});
+    EXPECT_EQ(f->Zeilen().AQ, AQ_Neu);
+    EXPECT_EQ(f->ui.CobObjektAnzahl->currentText(), u"4"_s);
+    EXPECT_TRUE(Gespeichert().isEmpty());
+    dialoge->clear();
+    MengeTippen(f, u"3"_s);
+    Klicken(f->ui.BzeileNeu);
+    ASSERT_NE(f->Zeilen().AQ, AQ_Neu) << Meldungen().join(u"|"_s).toStdString();
+    EXPECT_EQ(Gespeichert(), QStringList{u"3|"_s});
+
+    // A remark, while another workstation books so much that the order holds more than is free:
+    // a change that books no more is saved all the same.
+    Klicken(f->ui.BzeileAendern);
+    ASSERT_EQ(f->Zeilen().AQ, AQ_Aendern) << Meldungen().join(u"|"_s).toStdString();
+    Tippen(f->ui.EobjektBemerkung, u"Helm"_s);
+    AndererArbeitsplatzBucht(9);
+    Klicken(f->ui.BzeileAendern);
+    ASSERT_NE(f->Zeilen().AQ, AQ_Aendern) << Meldungen().join(u"|"_s).toStdString();
+    EXPECT_EQ(Gespeichert(), QStringList{u"3|Helm"_s});
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+
+    // One bike more, after another workstation took the last one.
+    AndererArbeitsplatzBucht(6);
+    Klicken(f->ui.BzeileAendern);
+    ASSERT_EQ(f->Zeilen().AQ, AQ_Aendern);
+    MengeTippen(f, u"4"_s);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+    AndererArbeitsplatzBucht(7);
+    Klicken(f->ui.BzeileAendern);
+    EXPECT_EQ(Meldungen(), QStringList{MeldungFuellen(MeldungInzwischenGebucht, {u"4"_s, u"3"_s})});
+    EXPECT_EQ(f->Zeilen().AQ, AQ_Aendern);
+    EXPECT_EQ(Gespeichert(), QStringList{u"3|Helm"_s});
+    Klicken(f->ui.BzeileAbbrechen);
 }
 
 // An object deleted by someone else after the list was filled cannot be entered.

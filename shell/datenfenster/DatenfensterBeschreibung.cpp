@@ -167,6 +167,7 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
         if (!T.Schnellsuche.isEmpty() && !Kinder.Kind<QWidget>(T.Schnellsuche))
             fehlt(u"Schnellsuche"_s, T.Schnellsuche);
         T.BeimEinfuegen = t.BeimEinfuegen;
+        T.BeimAendern = t.BeimAendern;
         if (!t.Spalten.isEmpty() && T.FDQ)
             SpaltenFesthalten(this, T.FDQ, grid, t.Spalten);
         ui::ActionList* liste = AL(T);

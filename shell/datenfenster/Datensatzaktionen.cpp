@@ -336,7 +336,9 @@ void Action_Aendern(QWidget* Form, TDatContRecArray& RecArr, const QString& Kopf
     if (AQ == AQ_Aendern) {
         LogZeileSchreiben(u"Action_Aendern 5.1"_s, true, 1);
         // A refused or failed update keeps the input and AQ_Aendern.
-        if (!GeaendertenDatensatzSpeichern(Form, RecArr, Tabelle, q))
+        const TDatenfensterKern* Kern = KernVon(Form);
+        const TDatenfensterTabelle* T = Kern ? Kern->Tabelle(Tabelle) : nullptr;
+        if (!GeaendertenDatensatzSpeichern(Form, RecArr, Tabelle, q, T ? T->BeimAendern : TAenderungsSchritt{}))
             return;
         LogZeileSchreiben(u"Action_Aendern 5.4"_s, true, 1);
         IntCalcFelderAusControls(Form, q, Tabelle);

@@ -28,6 +28,17 @@
 //       <erstes> to <letztes> into orders one after the other, with own order numbers of year and
 //       running number, and prints "NUMMER <eigene Nr>" for each order made, every other answer as
 //       "MELDUNG <text>".
+//   database_testkind altimport <datenbank> <passwort> <auftraege|vorfaelle> <datei> <pause_ms>
+//       Reads the old-generation file, prints "BEREIT", waits for a line on stdin, then imports it
+//       as the menu command does, pausing <pause_ms> milliseconds after each record's duplicate
+//       test (so that imports running at the same time meet there), and prints "ERGEBNIS
+//       <importiert> <doppelt> <fehlerhaft>" and the summary's other lines as "MELDUNG <text>".
+//   database_testkind material <datenbank> <passwort> <auftrag> <zeile> <pause_ms> [<vorfall>]
+//       Prints "BEREIT", waits for a line on stdin, then orders the material line of the order in
+//       daily business as the order window's command does (with <vorfall>: ties that saved case
+//       to the line instead), pausing <pause_ms> milliseconds after the look-up for the line's
+//       case, and prints "BESTELLT <vorfall>", "VORHANDEN <vorfall>", "ZUGEORDNET" or
+//       "NICHT ZUGEORDNET"; any other answer as "MELDUNG <text>".
 //   database_testkind vorlage <name> <stempel>
 //       Asks for the template <name> as a program of the build <stempel> would (a table T with
 //       the row "Vorlage"), prints "GEBAUT" when this process made it, "VORLAGE <file>" and
@@ -35,7 +46,9 @@
 //       and prints "ZEILE <row>" for each row of T.
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
+#include "database/business/AuftraegeAltImportSchreiben.h"
 #include "database/business/Belegnummern.h"
+#include "database/business/Materialbestellung.h"
 #include "database/business/RechnungRegeln.h"
 #include "database/datenfenster/Datensatzschreiben.h"
 #include "database/queries/UmwandlungAbfragen.h"
@@ -52,6 +65,7 @@
 #include "database/tests/query_rows.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <atomic>
@@ -342,6 +356,61 @@ int Umwandlungen(const QStringList& a)
     return 0;
 }
 
+int Altimport(const QStringList& a)
+{
+    if (a.size() < 5)
+        return 2;
+    TArbeitsplatz Platz(a[0], a[1]);
+    QFile Datei(a[3]);
+    if (!Datei.open(QIODevice::ReadOnly))
+        return 2;
+    const int PauseMs = a[4].toInt();
+    NachPruefungVorSchreibenHook = [PauseMs] { std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs)); };
+    test::KindAufStartWarten();
+    const bool Auftraege = a[2] == QStringLiteral("auftraege");
+    const TAltImportErgebnis e = Auftraege
+        ? AuftraegeAltImportieren(Datei, TAuftragAltVorgaben{QStringLiteral("Voll"), 19.0, 59.5})
+        : VorfaelleAltImportieren(Datei);
+    NachPruefungVorSchreibenHook = nullptr;
+    KindAusgeben(QStringLiteral("ERGEBNIS %1 %2 %3").arg(e.Importiert).arg(e.Doppelt).arg(e.Fehlerhaft));
+    QStringList Meldungen{e.Abbruch, e.Bericht()};
+    Meldungen.removeAll(QString());
+    test::KindMeldungenAusgeben(Meldungen);
+    return 0;
+}
+
+int Material(const QStringList& a)
+{
+    if (a.size() < 5)
+        return 2;
+    TArbeitsplatz Platz(a[0], a[1]);
+    Platz.Einstellungen.Schreiben(BereichBasis, QStringLiteral("Basis_WSAM_VorfallTypTGbestellung"), QStringLiteral("Bestellung"));
+    Platz.Einstellungen.Schreiben(BereichBasis, QStringLiteral("Basis_WSAM_VorfallBereichTGbestellung"), QStringLiteral("Werkstatt"));
+    const qint64 Auftrag = a[2].toLongLong();
+    const qint64 Zeile = a[3].toLongLong();
+    const int PauseMs = a[4].toInt();
+    const std::optional<TTGMaterialzeile> Linie = TGMaterialzeileLesen(Auftrag, Zeile);
+    if (!Linie)
+        return 2;
+    NachPruefungVorSchreibenHook = [PauseMs] { std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs)); };
+    test::KindAufStartWarten();
+    if (a.size() > 5) {
+        KindAusgeben(TGVorfallZuordnen(a[5].toLongLong(), Auftrag, Zeile) ? QStringLiteral("ZUGEORDNET")
+                                                                          : QStringLiteral("NICHT ZUGEORDNET"));
+    } else {
+        using A = TTGMaterialBestellung::Ausgang;
+        const TTGMaterialBestellung r = TGMaterialBestellen(*Linie, TGMaterialEinstellungenLesen(), 46000);
+        if (r.Ergebnis == A::Angelegt)
+            KindAusgeben(QStringLiteral("BESTELLT %1").arg(r.VorfallID));
+        else if (r.Ergebnis == A::Vorhanden)
+            KindAusgeben(QStringLiteral("VORHANDEN %1").arg(r.VorfallID));
+        else
+            test::KindMeldungenAusgeben({r.Meldung});
+    }
+    NachPruefungVorSchreibenHook = nullptr;
+    return 0;
+}
+
 int Vorlage(const QStringList& a)
 {
     if (a.size() < 2)
@@ -371,5 +440,7 @@ int main(int argc, char** argv)
                               {QStringLiteral("kontakte"), Kontakte},
                               {QStringLiteral("rechnungen"), Rechnungen},
                               {QStringLiteral("umwandlungen"), Umwandlungen},
+                              {QStringLiteral("altimport"), Altimport},
+                              {QStringLiteral("material"), Material},
                               {QStringLiteral("vorlage"), Vorlage}});
 }

@@ -6,18 +6,16 @@
 //       does ("Neu", the customer "<name>-<i>" and a phone typed, "Neu" again) and prints, for each,
 //       "NUMMER <own number the window shows>" when it was saved, else "OFFEN"; then every message
 //       shown as "MELDUNG <text>".
-#include "core/Benutzerrechte.h"
-#include "core/Datenfelder.h"
-#include "core/EinstellungsZugriff.h"
-#include "core/ProgFuncs.h"
-#include "core/Programm.h"
-#include "database/settings/EinstellLib.h"
-#include "database/settings/Einstellungen.h"
-#include "database/settings/EinstellungsSpeicher.h"
-#include "database/sql/SQLAbfragen.h"
+//   documents_testkind belege <datenbank> <passwort> <anzahl> <name>
+//       Opens the invoice and the quote window side by side, prints "BEREIT", waits for a line on
+//       stdin, then enters <anzahl> new invoices and <anzahl> new quotes by turns as the user does
+//       (the customer "<name>-<i>" typed, saved with the second "Neu") and prints, for each,
+//       "RECHNUNG <own number>" resp. "ANGEBOT <own number>" when it was saved, else "OFFEN";
+//       then every message shown as "MELDUNG <text>".
+#include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
-#include "platform/data/Connection.h"
-#include "platform/ui/DialogService.h"
+#include "documents/DebRechFenster.h"
+#include "shell/tests/arbeitsplatz_anmeldung.h"
 #include "tests/support/Eintippen.h"
 #include "tests/support/Testkind.h"
 
@@ -42,19 +40,7 @@ int Auftraege(const QStringList& a)
     if (a.size() < 4)
         return 2;
     data::Connection c;
-    data::ConnectionParams p;
-    p.database = a[0];
-    p.password = a[1];
-    c.setParams(p);
-    c.open();
-    SQLDatenbankSetzen(&c);
-    FeldRecordsErzeugen();
-    ProgFuncRecordsErzeugen();
-    GlobConfRecordsErzeugen();
-    EinstellungsSpeicherEinsetzen();
-    GlobaleConfigsLesen();
-    Programm().Rechte.UserRightsListe.clear();
-    Programm().Rechte.BenutzerrechteUnbekannt = false;
+    test::ArbeitsplatzAnmelden(c, a[0], a[1]);
     ui::ScriptedDialogs Dialoge;
     {
         TF_Auftrag* f = TF_Auftrag::Fensterzeigen(false);
@@ -78,13 +64,60 @@ int Auftraege(const QStringList& a)
         }
         delete f;
     }
-    QStringList Meldungen;
-    for (const auto& q : Dialoge.asked())
-        Meldungen << q.text;
-    test::KindMeldungenAusgeben(Meldungen);
-    EinstellungsZugriff::InstanzSetzen(nullptr);
-    SQLDatenbankSetzen(nullptr);
-    c.close();
+    test::ArbeitsplatzAbmelden(c, Dialoge);
+    return 0;
+}
+
+int Belege(const QStringList& a)
+{
+    if (a.size() < 4)
+        return 2;
+    data::Connection c;
+    test::ArbeitsplatzAnmelden(c, a[0], a[1]);
+    ui::ScriptedDialogs Dialoge;
+    {
+        TFDebRech* r = TFDebRech::Fensterzeigen(false);
+        TF_Angebot* q = TF_Angebot::Fensterzeigen(false);
+        for (QWidget* f : {static_cast<QWidget*>(r), static_cast<QWidget*>(q)}) {
+            f->activateWindow();
+            if (!QTest::qWaitForWindowExposed(f))
+                return 1;
+        }
+        test::KindAufStartWarten();
+        for (int i = 0; i < a[2].toInt(); ++i) {
+            const QString Kunde = a[3] + QLatin1Char('-') + QString::number(i);
+            r->activateWindow();
+            if (r->Kopftabelle().AQ == AQ_Suchen)
+                QTest::mouseClick(r->ui.Babbrechen, Qt::LeftButton);
+            QTest::mouseClick(r->ui.Bneu, Qt::LeftButton);
+            Tippen(r->ui.E_KontaktRgName2, Kunde);
+            QTest::mouseClick(r->ui.Bneu, Qt::LeftButton);
+            if (r->Kopftabelle().AQ == AQ_Neu) {
+                KindAusgeben(QStringLiteral("OFFEN"));
+                QTest::mouseClick(r->ui.Babbrechen, Qt::LeftButton);
+            } else {
+                KindAusgeben(QStringLiteral("RECHNUNG ") + r->ui.EeigeneNr->text());
+            }
+
+            q->activateWindow();
+            if (q->Kopf().AQ == AQ_Suchen)
+                QTest::mouseClick(q->ui.Babbrechen, Qt::LeftButton);
+            QTest::mouseClick(q->ui.Bneu, Qt::LeftButton);
+            Tippen(q->ui.E_Kontaktname, Kunde);
+            Tippen(q->ui.E_KontaktMobil, QStringLiteral("0171 1"));
+            QTest::mouseClick(q->ui.Bneu, Qt::LeftButton);
+            if (q->Kopf().AQ == AQ_Neu) {
+                KindAusgeben(QStringLiteral("OFFEN"));
+                QTest::mouseClick(q->ui.Babbrechen, Qt::LeftButton);
+            } else {
+                KindAusgeben(QStringLiteral("ANGEBOT ")
+                             + q->findChild<QLineEdit*>(q->Namen().Eigen)->text());
+            }
+        }
+        delete q;
+        delete r;
+    }
+    test::ArbeitsplatzAbmelden(c, Dialoge);
     return 0;
 }
 
@@ -92,5 +125,5 @@ int Auftraege(const QStringList& a)
 
 int main(int argc, char** argv)
 {
-    return test::KindStarten(argc, argv, {{QStringLiteral("auftraege"), Auftraege}});
+    return test::KindStarten(argc, argv, {{QStringLiteral("auftraege"), Auftraege}, {QStringLiteral("belege"), Belege}});
 }
