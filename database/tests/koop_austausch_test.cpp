@@ -198,7 +198,16 @@ protected:
         Auftrag(2, u"Süd"_s, Heute + 2, u"übermorgen"_s);
         Auftrag(3, u"Nord"_s, Heute - 5, u"vorbei"_s);
         Auftrag(4, u"Nord"_s, Heute + 40, u"später"_s);
-        if (!DatenbankAnlegen({u"MIETHEAD"_s}, Zeilen))
+        // The objects of orders 1 and 2, as the rental-order window stores them.
+        Zeilen << uR"(INSERT INTO MIETOBJEKT ("MIO_ID", "MIO_Bezeichnung", "MIO_Kurztext") VALUES (1, 'Tandem', 'TA'))"_s
+               << uR"(INSERT INTO MIETOBJEKT ("MIO_ID", "MIO_Bezeichnung", "MIO_Kurztext") VALUES (2, 'Kanadier', 'K2'))"_s
+               << uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Anzahl", "MIL_Bemerkung") VALUES (1, 1, 1, 2, 'blau'))"_s
+               << uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Anzahl") VALUES (1, 2, 2, 1))"_s
+               << uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Anzahl") VALUES (2, 1, 2, 3))"_s;
+        if (!DatenbankAnlegen({u"MIETHEAD"_s, u"MIETLINE"_s, u"MIETOBJEKT"_s, u"MIETPREISLINIEN"_s,
+                               u"MIETPREISLINIENDETAILS"_s, u"MIETPREISLINIENAUFPREISORT"_s, u"EINSATZSTELLEN"_s,
+                               u"UMSATZSTEUER"_s},
+                              Zeilen))
             GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
         GlobConfRecordsErzeugen();
     }
@@ -242,7 +251,7 @@ TEST_P(KoopLauf, SendenAllerAktivenBereiche)
     BereichSetzen(4, &Server, u"Süd, Nord"_s);
     Setzen(KoopEinstellung(4, u"TageAbHeute"_s), 10);
 
-    TKoopDatenbankQuelle Quelle([](int ID) { return std::pair {u"Objekt %1"_s.arg(ID), u"Details %1"_s.arg(ID)}; });
+    TKoopDatenbankQuelle Quelle;
     const TKoopSendeAuftrag a {EigeneNr, Partner, Ini, u"/opt/korvantis/"_s, QDateTime(QDate::currentDate(), QTime(8, 0))};
     const TKoopLauf l = EigeneKoopDatenZumServer(a, Quelle);
     ASSERT_TRUE(l.Gelaufen);
@@ -256,7 +265,12 @@ TEST_P(KoopLauf, SendenAllerAktivenBereiche)
     // Areas 1 and 4 share the server: both files are there.
     const QString Stamp = a.Jetzt.toString(u"yyyyMMdd_hhmmss"_s);
     EXPECT_EQ(Dateien(Server.ordner()), (QStringList {u"Partner7_1_"_s + Stamp, u"Partner7_4_"_s + Stamp}));
-    // Area 1 sends the coming "Nord" orders; area 4 both areas, up to 10 days ahead.
+    // Area 1 sends the coming "Nord" orders; area 4 both areas, up to 10 days ahead. Every order
+    // carries the short and long texts of its objects; one without objects empty ones.
+    const QByteArray Datei1 = Lesen(Server.ordner() + u"/Partner7_1_"_s + Stamp);
+    EXPECT_TRUE(Datei1.contains("\r\nI=morgen\r\nOK=1x K2   2x TA   \r\nOKD=2x Tandem(blau),  1x Kanadier,  \r\n"))
+        << Datei1.toStdString();
+    EXPECT_TRUE(Datei1.contains("\r\nI=sp\xE4ter\r\nOK=\r\nOKD=\r\n")) << Datei1.toStdString();
     const TKoopLesung Nord = PartnerdateienEinlesen(Server.ordner(), 0);
     ASSERT_EQ(Nord.Dateien.size(), 1);
     QStringList Infos;
@@ -270,9 +284,11 @@ TEST_P(KoopLauf, SendenAllerAktivenBereiche)
     Infos.clear();
     for (const TKoopZeile& z : Vier.Zeilen)
         if (!z[KoopSpalte::Info].isEmpty())
-            Infos << z[KoopSpalte::Info] + u'|' + z[KoopSpalte::Objekte] + u'|' + z[KoopSpalte::Bereich];
+            Infos << z[KoopSpalte::Info] + u'|' + z[KoopSpalte::Objekte] + u'|' + z[KoopSpalte::ObjekteDetails] + u'|'
+                + z[KoopSpalte::Bereich];
     Infos.sort();
-    EXPECT_EQ(Infos, (QStringList {u"morgen|Objekt 1|Nord"_s, u"übermorgen|Objekt 2|Süd"_s}));
+    EXPECT_EQ(Infos, (QStringList {u"morgen|1x K2   2x TA   |2x Tandem(blau),  1x Kanadier,  |Nord"_s,
+                                   u"übermorgen|3x K2   |3x Kanadier,  |Süd"_s}));
 
     // Receiving: the shop's own files are deleted locally first; with "also own files" off they
     // stay away, and the partners' file comes in.

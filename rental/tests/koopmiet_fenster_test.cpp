@@ -2,8 +2,9 @@
 // the cockpit's topic, "Partnerdaten vom Server holen" fetches the partners' files into the local partner
 // folder (the shop's own old file there is deleted first) and shows them, each partner's rows in the colour
 // its short name has in the settings and the others as usual; "Lokale Daten zeigen" reads the folder again
-// without the server.
+// without the server. "Miet-Termine senden" brings the rental-order window to the front.
 #include "rental/KoopMietFenster.h"
+#include "rental/MietheadFenster.h"
 #include "rental/Mietfenster.h"
 
 #include "controls/FensterRegister.h"
@@ -52,6 +53,8 @@ protected:
     {
         if (TF_Koop_Miet* f = FensterRegister::Offen<TF_Koop_Miet>())
             delete f;
+        if (TFmiethead* f = FensterRegister::Offen<TFmiethead>())
+            delete f;
         ProgFuncZielSetzen(u"Miet-Termine der Partner"_s, {});
         ProgFuncZielSetzen(u"Miet-Termine senden"_s, {});
         ProgFuncZielSetzen(u"Mietkalender"_s, {});
@@ -67,6 +70,7 @@ protected:
     QTemporaryDir Daten_;
     QString AlterOrdner_;
 };
+
 
 TEST_P(KoopMietFenster, PartnerFileFromTheServerInThePartnersColour)
 {
@@ -182,6 +186,11 @@ TEST_P(KoopMietFenster, SendingFromTheCockpitUploadsTheAreasFileOrSaysThePasswor
                      Tls ? Server.zertifikat() : u"1"_s);
         ASSERT_TRUE(Ini.save(Daten_.filePath(u"Korvantis.ini"_s)));
         ASSERT_TRUE(ProgFunc_Ausfuehren(u"vermietung"_s, u"Miet-Termine senden"_s, nullptr, false, false));
+        // The rental-order window was opened in front for the sending.
+        const TFmiethead* Miethead = FensterRegister::Offen<TFmiethead>();
+        ASSERT_NE(Miethead, nullptr);
+        EXPECT_TRUE(Miethead->isVisible());
+        EXPECT_FALSE(Miethead->isMinimized());
         const QStringList Oben = QDir(Server.ordner()).entryList({u"Partner7_1_*"_s}, QDir::Files);
         EXPECT_EQ(Oben.size(), c.Dateien);
         if (c.Meldung) {
