@@ -14,6 +14,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMap>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -173,6 +175,87 @@ TEST(KoopUebertragungFehler, CodesUndTexte)
         EXPECT_EQ(u.Code, f.Code) << u.Fehler.toStdString();
         EXPECT_EQ(KoopFehlertext(u.Code, f.Ordner, 1), f.Text);
         EXPECT_FALSE(u.Fehler.contains(Gut.Passwort));
+    }
+}
+
+// A slow or hostile partner server: each case ends within its limit with the message that names
+// its cause, a file cut off leaves nothing behind, nothing is written outside the partner folder,
+// and a file too large is left on the server while the others come. A listed file that vanished
+// before its fetch ends the run, and the reading still shows what arrived before.
+TEST(KoopUebertragungWaechter, LangsameStockendeZuGrosseUndVerschwundeneDateien)
+{
+    const QByteArray Partnerdatei = "[Kopf]\r\nP=Nachbar\r\nZ=20260101_100000\r\n[Einsatzstellen]\r\n[Auftrag]\r\nSD=46100\r\n";
+    struct Fall {
+        const char* Name;
+        FtpDatenSenden Senden;
+        net::TransferLimits Grenzen;
+        QStringList Verschwunden;
+        int Code;
+        QString Text;
+        QStringList Geholt;
+        QStringList ZuGross;
+    };
+    const QString Gross = u"Partner4_1_20260101_100000"_s;
+    const QString Klein = u"Partner3_1_20260101_100000"_s;
+    const Fall Faelle[] = {
+        {"tröpfelt (16 Bytes je Sekunde)", {16, false, {}}, {3000, 2000, 0}, {}, KoopAbbruch,
+         u"es hat länger als die erlaubten 2 Sekunden gedauert"_s, {}, {}},
+        {"stockt", {0, true, {}}, {1000, 0, 0}, {}, KoopAbbruch, u"ist 1 Sekunde lang nichts angekommen"_s, {}, {}},
+        // This server announces 1 GB for every file.
+        {"größer als erlaubt angekündigt", {0, false, u"1073741824"_s}, {3000, 0, 64 * 1024}, {}, KoopOk,
+         u"die Datei ist größer als erlaubt (höchstens 64,00 KB)"_s, {}, {Klein, Gross}},
+        {"Größe nicht angekündigt", {0, false, u"none"_s}, {3000, 0, 64 * 1024}, {}, KoopOk,
+         u"die Datei ist größer als erlaubt (höchstens 64,00 KB)"_s, {Klein}, {Gross}},
+        {"gelistet und verschwunden", {}, {3000, 0, 64 * 1024}, {u"Partner9_1_20260101_100000"_s}, KoopAbbruch,
+         u"Das Herunterladen von \"Partner9_1_20260101_100000\" ist misslungen"_s, {Klein}, {Gross}},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        FtpTestServer Server(false, f.Verschwunden, u"koop"_s, u"geheim-ftp"_s, f.Senden);
+        KORV_FTP_SERVER_ODER_SKIP(Server);
+        const bool Stockend = f.Senden.BytesJeSekunde > 0 || f.Senden.Stockt;
+        Schreiben(Server.ordner() + u'/' + Klein, Partnerdatei);
+        if (!Stockend)
+            Schreiben(Server.ordner() + u'/' + Gross, Partnerdatei + QByteArray(200 * 1024, 'x'));
+        TempDir Daten;
+        const QString Ordner = Daten.filePath(u"Partner"_s);
+        QDir().mkpath(Ordner);
+        TKoopBereiche Bereiche;
+        Bereiche[0] = Rec(Server, Ordner, false);
+        TKoopWaechter w;
+        w.Grenzen = f.Grenzen;
+        QMap<QString, qint64> Bewegt;
+        w.Fortschritt = [&](const QString& Datei, qint64 Bytes, qint64) {
+            Bewegt[Datei] = std::max(Bewegt.value(Datei), Bytes);
+            return true;
+        };
+        QElapsedTimer Uhr;
+        Uhr.start();
+        const TKoopEmpfang e = PartnerDatenVomServerHolen(Bereiche, EigeneNr, true, w);
+        EXPECT_LT(Uhr.elapsed(), 8000);
+        const TKoopUebertragung& u = *e.Lauf.Bereiche[0];
+        EXPECT_EQ(u.Code, f.Code) << u.Fehler.toStdString();
+        ASSERT_EQ(e.Lauf.Meldungen.size(), 1);
+        EXPECT_TRUE(e.Lauf.Meldungen[0].contains(f.Text)) << e.Lauf.Meldungen[0].toStdString();
+        EXPECT_FALSE(e.Lauf.Meldungen[0].contains(Server.passwort()));
+        QStringList Geholt = u.Geholt;
+        Geholt.sort();
+        EXPECT_EQ(Geholt, f.Geholt);
+        QStringList ZuGross = u.ZuGross;
+        ZuGross.sort();
+        EXPECT_EQ(ZuGross, f.ZuGross);
+        if (f.Senden.Groesse.toLongLong() > 0) {
+            EXPECT_EQ(Bewegt.value(Gross), 0) << "vor dem Holen abgelehnt";
+        }
+        if (f.Senden.Groesse == u"none"_s) {
+            EXPECT_GT(Bewegt.value(Gross), 0);
+            EXPECT_LE(Bewegt.value(Gross), 64 * 1024 + 64 * 1024) << "an der Grenze beendet";
+        }
+        // Only what came whole is in the folder, and nothing beside it.
+        EXPECT_EQ(Dateien(Ordner), f.Geholt);
+        EXPECT_EQ(QDir(Daten.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {u"Partner"_s});
+        // The reading shows the files in the folder, also after a run that ended early.
+        EXPECT_EQ(e.Lesung.Dateien, f.Geholt);
     }
 }
 
