@@ -191,23 +191,11 @@ BENCHMARK(BM_RohSchreiben)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Lesen)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RohLesen)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The resident memory in kB (VmRSS).
-long ResidentKb()
-{
-    QFile f(u"/proc/self/status"_s);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& z : f.readAll().split('\n'))
-        if (z.startsWith("VmRSS:"))
-            return z.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 // In the child process: reads the folder once (the reader or the raw loop) and prints the peak's
 // growth and what stays, in kB.
 int SpeicherMessen(const QString& Art, const QString& Pfad)
 {
-    const long Vorher = ResidentKb();
+    const long Vorher = bench::ResidentKb();
     bench::SpitzeZuruecksetzen();
     std::size_t Zeilen = 0;
     if (Art == u"lesen"_s) {
@@ -215,7 +203,7 @@ int SpeicherMessen(const QString& Art, const QString& Pfad)
         Zeilen = std::size_t(l.Zeilen.size());
         const long Spitze = bench::SpitzeKb();
         malloc_trim(0);
-        std::printf("SPEICHER %ld %ld %zu\n", Spitze - Vorher, ResidentKb() - Vorher, Zeilen);
+        std::printf("SPEICHER %ld %ld %zu\n", Spitze - Vorher, bench::ResidentKb() - Vorher, Zeilen);
     } else {
         Zeilen = RohLesen(Pfad);
         const long Spitze = bench::SpitzeKb();

@@ -71,6 +71,21 @@ protected:
         SchemaTest::TearDown();
     }
     static void Setzen(const QString& Key, const QVariant& Wert) { EinRecWertSetzen(u"Basis"_s, Key, Wert); }
+    // Area 1 on the server, the shop's number 7. The password lives in this workstation's settings file only.
+    void Bereich1Einrichten(const FtpTestServer& Server, bool Tls)
+    {
+        os::IniFile Ini;
+        Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Passwort"_s), Server.passwort());
+        if (Tls)
+            Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Zertifikate"_s), Server.zertifikat());
+        else
+            Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Unverschluesselt"_s), u"1"_s);
+        ASSERT_TRUE(Ini.save(Daten_.filePath(u"Korvantis.ini"_s)));
+        Setzen(u"Basis_Verleih_Koop_EigenePartnerNr"_s, 7);
+        Setzen(KoopEinstellung(1, u"aktiv"_s), true);
+        Setzen(KoopEinstellung(1, u"OrdnerServer"_s), Server.host());
+        Setzen(KoopEinstellung(1, u"User"_s), Server.user());
+    }
 
     QTemporaryDir Daten_;
     QString AlterOrdner_;
@@ -83,18 +98,7 @@ TEST_P(KoopMietFenster, PartnerFileFromTheServerInThePartnersColour)
     const bool Tls = GetParam();
     FtpTestServer Server(Tls);
     KORV_FTP_SERVER_ODER_SKIP(Server);
-    // The password lives in this workstation's settings file only.
-    os::IniFile Ini;
-    Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Passwort"_s), Server.passwort());
-    if (Tls)
-        Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Zertifikate"_s), Server.zertifikat());
-    else
-        Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Unverschluesselt"_s), u"1"_s);
-    ASSERT_TRUE(Ini.save(Daten_.filePath(u"Korvantis.ini"_s)));
-    Setzen(u"Basis_Verleih_Koop_EigenePartnerNr"_s, 7);
-    Setzen(KoopEinstellung(1, u"aktiv"_s), true);
-    Setzen(KoopEinstellung(1, u"OrdnerServer"_s), Server.host());
-    Setzen(KoopEinstellung(1, u"User"_s), Server.user());
+    ASSERT_NO_FATAL_FAILURE(Bereich1Einrichten(Server, Tls));
     Setzen(KoopEinstellung(1, u"AuchEigeneHolen"_s), false);
     // Alpha's rows light green (stored with red in the lowest byte), Beta has no colour.
     Setzen(u"Basis_Verleih_Koop_PartnerFarbe_Kuerzel2"_s, u" alpha "_s);
@@ -216,14 +220,7 @@ TEST_F(KoopMietFensterOhneParameter, TrickleServerLeavesTheWindowAnsweringAndCan
 {
     FtpTestServer Server(false, {}, u"koop"_s, u"geheim-ftp"_s, FtpDatenSenden{16, false, {}});
     KORV_FTP_SERVER_ODER_SKIP(Server);
-    os::IniFile Ini;
-    Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Passwort"_s), Server.passwort());
-    Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Unverschluesselt"_s), u"1"_s);
-    ASSERT_TRUE(Ini.save(Daten_.filePath(u"Korvantis.ini"_s)));
-    Setzen(u"Basis_Verleih_Koop_EigenePartnerNr"_s, 7);
-    Setzen(KoopEinstellung(1, u"aktiv"_s), true);
-    Setzen(KoopEinstellung(1, u"OrdnerServer"_s), Server.host());
-    Setzen(KoopEinstellung(1, u"User"_s), Server.user());
+    ASSERT_NO_FATAL_FAILURE(Bereich1Einrichten(Server, false));
     Schreiben(Server.ordner() + u"/Partner5_1_20260101_090000"_s, QByteArray(4000, 'x'));
     QDir().mkpath(KoopPartnerOrdner());
     Schreiben(KoopPartnerOrdner() + u"/Partner3_1_20260101_080000"_s,
