@@ -7,7 +7,8 @@
 // alone, and the line lists of the first hit read the same way (bench/KontakteFuellen.h). Beside it the window's own
 // statement read raw (it reads the table's search texts first); the ratio takes the faster of the
 // two raw forms and names it. Between them the window's statement opened on a query of the data
-// layer kept from run to run, as the window keeps its query: what the data layer adds by itself.
+// layer kept from run to run, as the window keeps its query, against the raw search alone (without
+// a hit there are no line lists to read): what the data layer adds by itself.
 // A text with hits in the first rows answers at once; a text found nowhere makes the engine read
 // the whole table (or its search texts).
 #include "bench/FensterBenchmarks.h"
@@ -67,7 +68,8 @@ const char* const kZeilenlisten[] = {
     R"(SELECT * FROM KONTAKTAUFNAHME WHERE "KTA_KTID" = ?)", R"(SELECT * FROM DIALOG WHERE "DLG_Kontakt_ID" = ?)"};
 
 // The raw side: the search and the first hit's line lists, each statement prepared once.
-void SucheRoh(benchmark::State& state, const QString& Text, const std::string& SucheSQL, bool Muster)
+void SucheRoh(benchmark::State& state, const QString& Text, const std::string& SucheSQL, bool Muster,
+              bool MitZeilenlisten = true)
 {
     TFkontakte& f = Fenster();
     const int erwartet = SucheImFenster(f, Text);
@@ -83,7 +85,7 @@ void SucheRoh(benchmark::State& state, const QString& Text, const std::string& S
     for (auto _ : state) {
         if (bench::rawFirstRows(c, Suche, Block) != erwartet)
             state.SkipWithError("unerwartete Trefferzahl");
-        if (erwartet > 0)
+        if (erwartet > 0 && MitZeilenlisten)
             for (auto& s : Zeilen) {
                 s->setInt(0, Erster);
                 bench::rawFirstRows(c, *s, Block);
@@ -132,6 +134,14 @@ void BM_SchnellsucheTrefferRohFensteranweisung(benchmark::State& s)
 {
     SucheRoh(s, kTreffer, Fensteranweisung(kTreffer), false);
 }
+void BM_SchnellsucheTrefferRohNurSuche(benchmark::State& s)
+{
+    SucheRoh(s, kTreffer, bench::kKontakteSucheRoh, true, false);
+}
+void BM_SchnellsucheTrefferRohNurFensteranweisung(benchmark::State& s)
+{
+    SucheRoh(s, kTreffer, Fensteranweisung(kTreffer), false, false);
+}
 void BM_SchnellsucheAbfrageTreffer(benchmark::State& s) { SucheAbfrage(s, kTreffer); }
 void BM_SchnellsucheFensterTreffer(benchmark::State& s) { SucheFenster(s, kTreffer); }
 void BM_SchnellsucheOhneTrefferRoh(benchmark::State& s) { SucheRoh(s, kOhneTreffer, bench::kKontakteSucheRoh, true); }
@@ -145,6 +155,8 @@ void BM_SchnellsucheFensterOhneTreffer(benchmark::State& s) { SucheFenster(s, kO
 // Raw first: each group runs one after the other on the database already filled.
 BENCHMARK(BM_SchnellsucheTrefferRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheTrefferRohFensteranweisung)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheTrefferRohNurSuche)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheTrefferRohNurFensteranweisung)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheAbfrageTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheFensterTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheOhneTrefferRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -159,7 +171,8 @@ int main(int argc, char** argv)
     return bench::runWindowBenchmarks(
         argc, argv,
         {{"BM_SchnellsucheFensterTreffer", "BM_SchnellsucheTrefferRoh", {"BM_SchnellsucheTrefferRohFensteranweisung"}},
-         {"BM_SchnellsucheAbfrageTreffer", "BM_SchnellsucheTrefferRoh", {"BM_SchnellsucheTrefferRohFensteranweisung"}},
+         {"BM_SchnellsucheAbfrageTreffer", "BM_SchnellsucheTrefferRohNurSuche",
+          {"BM_SchnellsucheTrefferRohNurFensteranweisung"}},
          {"BM_SchnellsucheFensterOhneTreffer", "BM_SchnellsucheOhneTrefferRoh",
           {"BM_SchnellsucheOhneTrefferRohFensteranweisung"}},
          {"BM_SchnellsucheAbfrageOhneTreffer", "BM_SchnellsucheOhneTrefferRoh",
