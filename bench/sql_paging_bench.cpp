@@ -63,15 +63,18 @@ QString SuchSQL(const QString& Text)
     return SQL;
 }
 
-// The first page through the data layer, as a list shows it.
+// The first page through the data layer, as a list shows it: its rows walked to the last one of
+// the page. A step past the page's last row would ask the dataset for the next block, which a
+// list asks for only when it is scrolled there.
 int ErsteSeite(data::Connection& c, const QString& SQL)
 {
     data::Dataset q(&c);
     q.setSql(SQL);
     q.open();
     int n = 0;
-    for (q.first(); !q.eof() && n < kPage; q.next())
-        ++n;
+    for (q.first(); !q.eof(); q.next())
+        if (++n == kPage)
+            break;
     return n;
 }
 
