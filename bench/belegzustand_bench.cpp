@@ -5,7 +5,8 @@
 // keys, the engine's limit of a list) in one transaction, then the same rows read by the same
 // lists, every row fetched; all statements prepared once through the client library. Beyond the
 // list limit a second raw form reads the range of the keys instead, each row's key looked up
-// among them; the ratio takes the faster. Printed: the ratio, and how both grow from 500 to 5,000
+// among them; and the update as one statement by key run for every key (the program's form, which
+// this engine runs faster than a list of keys); the ratio takes the fastest. Printed: the ratio, and how both grow from 500 to 5,000
 // orders (growth at most 12).
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
@@ -84,16 +85,20 @@ void BM_ZustandswechselListe(benchmark::State& state)
 // The state change and the reload written by hand: the keys' lists in the statements' texts,
 // each statement prepared once; the reload by the same lists, or (Bereich) by the range of the
 // keys with each row's key looked up among them.
-void ZustandswechselRoh(benchmark::State& state, bool Bereich)
+void ZustandswechselRoh(benchmark::State& state, bool Bereich, bool JeSchluessel = false)
 {
     data::Connection& c = Datenbank().connection();
     const auto n = static_cast<int>(state.range(0));
     const QList<qint64> IDs = bench::SchluesselBis(n);
     const QSet<qint64> Gesucht(IDs.begin(), IDs.end());
     std::vector<std::unique_ptr<bench::RawStatement>> Setzen, Lesen;
-    for (const std::string& Liste : bench::SchluesselListen(IDs)) {
+    if (JeSchluessel)
         Setzen.push_back(std::make_unique<bench::RawStatement>(
-            c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" IN ()" + Liste + ")"));
+            c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" = ?)"));
+    for (const std::string& Liste : bench::SchluesselListen(IDs)) {
+        if (!JeSchluessel)
+            Setzen.push_back(std::make_unique<bench::RawStatement>(
+                c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" IN ()" + Liste + ")"));
         if (!Bereich)
             Lesen.push_back(std::make_unique<bench::RawStatement>(
                 c, c.readTransaction(), R"(SELECT * FROM AUFTRAG WHERE "WSA_ID" IN ()" + Liste + ")"));
@@ -108,7 +113,13 @@ void ZustandswechselRoh(benchmark::State& state, bool Bereich)
         bench::RawTransaction T(c);
         for (auto& s : Setzen) {
             s->setVarchar(0, b ? "B" : "A");
-            s->execute(T.get());
+            if (!JeSchluessel)
+                s->execute(T.get());
+            else
+                for (int id = 1; id <= n; ++id) {
+                    s->setInt(1, id);
+                    s->execute(T.get());
+                }
         }
         T.commit();
         int Gelesen = 0;
@@ -135,12 +146,20 @@ void BM_ZustandswechselListeRohBereich(benchmark::State& state)
     ZustandswechselRoh(state, true);
 }
 
+// One UPDATE by key run for every key, the program's form, which this engine runs faster than a
+// list of keys; the reload by the key lists.
+void BM_ZustandswechselListeRohJeSchluessel(benchmark::State& state)
+{
+    ZustandswechselRoh(state, false, true);
+}
+
 void Groessen(benchmark::internal::Benchmark* b)
 {
     b->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_ZustandswechselListeRoh)->Apply(Groessen);
+BENCHMARK(BM_ZustandswechselListeRohJeSchluessel)->Apply(Groessen);
 BENCHMARK(BM_ZustandswechselListeRohBereich)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZustandswechselListe)->Apply(Groessen);
 
@@ -155,5 +174,5 @@ void Wachstum()
 
 int main(int argc, char** argv)
 {
-    return test::runBenchmarks(argc, argv, {{"BM_ZustandswechselListe", "BM_ZustandswechselListeRoh", {"BM_ZustandswechselListeRohBereich"}}}, Wachstum);
+    return test::runBenchmarks(argc, argv, {{"BM_ZustandswechselListe", "BM_ZustandswechselListeRoh", {"BM_ZustandswechselListeRohBereich", "BM_ZustandswechselListeRohJeSchluessel"}}}, Wachstum);
 }

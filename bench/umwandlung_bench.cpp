@@ -8,7 +8,8 @@
 //   into the client library's buffer); the writes alone are timed too, for the share of the reads;
 // - the state of 500 and of 5,000 orders changed by ZustandWechseln, against one UPDATE over the
 //   keys written by hand (an IN list, one statement per 1,500 keys, the engine's limit of a list),
-//   prepared once through the client library, in one transaction of the same kind; how both grow
+//   prepared once through the client library, in one transaction of the same kind, and one UPDATE
+//   by key run for every key (the program's form, which this engine runs faster); how both grow
 //   from 500 to 5,000 orders (growth at most 12).
 // The database writes without waiting for the disk at each commit: on a shared machine the disk's
 // waits vary tenfold from run to run and would decide the ratio instead of the program. On a
@@ -263,24 +264,48 @@ void BM_Zustandswechsel(benchmark::State& state)
     }
 }
 
-void BM_ZustandswechselRoh(benchmark::State& state)
+// By key lists, or (JeSchluessel) one UPDATE by key prepared once and run for every key: the
+// program's own form, which the engine runs faster than a list of 1,500 keys; the ratio takes the
+// faster and names it.
+void ZustandswechselRoh(benchmark::State& state, bool JeSchluessel)
 {
     data::Connection& c = Datenbank().connection();
     const auto n = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<bench::RawStatement>> Setzen;
-    for (const std::string& Liste : bench::SchluesselListen(Schluessel(n)))
+    if (JeSchluessel)
         Setzen.push_back(std::make_unique<bench::RawStatement>(
-            c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" IN ()" + Liste + ")"));
+            c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" = ?)"));
+    else
+        for (const std::string& Liste : bench::SchluesselListen(Schluessel(n)))
+            Setzen.push_back(std::make_unique<bench::RawStatement>(
+                c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" IN ()" + Liste + ")"));
     bool b = false;
     for (auto _ : state) {
         b = !b;
         bench::RawTransaction T(c, kSchreibTpb, sizeof kSchreibTpb);
         for (auto& s : Setzen) {
             s->setVarchar(0, b ? "B" : "A");
-            s->execute(T.get());
+            if (!JeSchluessel) {
+                s->execute(T.get());
+                continue;
+            }
+            for (int id = 1; id <= n; ++id) {
+                s->setInt(1, id);
+                s->execute(T.get());
+            }
         }
         T.commit();
     }
+}
+
+void BM_ZustandswechselRoh(benchmark::State& state)
+{
+    ZustandswechselRoh(state, false);
+}
+
+void BM_ZustandswechselRohJeSchluessel(benchmark::State& state)
+{
+    ZustandswechselRoh(state, true);
 }
 
 void Groessen(benchmark::internal::Benchmark* b)
@@ -292,6 +317,7 @@ BENCHMARK(BM_AngebotZuAuftragRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AngebotZuAuftragRohMitLesen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AngebotZuAuftrag)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZustandswechselRoh)->Apply(Groessen);
+BENCHMARK(BM_ZustandswechselRohJeSchluessel)->Apply(Groessen);
 BENCHMARK(BM_Zustandswechsel)->Apply(Groessen);
 
 void Wachstum()
@@ -307,6 +333,6 @@ int main(int argc, char** argv)
 {
     return test::runBenchmarks(argc, argv,
                                {{"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRohMitLesen"},
-                                {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}},
+                                {"BM_Zustandswechsel", "BM_ZustandswechselRoh", {"BM_ZustandswechselRohJeSchluessel"}}},
                                Wachstum);
 }
