@@ -850,6 +850,13 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
             // asking window: a booked invoice takes the contact without one.
             if (KundeWirdZugewiesen_ && BelegGebucht(AktuellerZustand()))
                 return;
+            // A booked invoice with its customer is refused as it stands in the list: reading it
+            // again first would only cost its amounts and say nothing new.
+            if (const data::Field* k = Kopf().FDQ->findField(u"DRH_Kunde_ID"_s);
+                BelegGebucht(AktuellerZustand()) && k && !k->isNull()) {
+                ui::DialogService::information(MeldungGebuchterVorgang);
+                return;
+            }
             bool Vorhanden = false;
             try {
                 Vorhanden = Kopf().FDQ->refreshRecord();

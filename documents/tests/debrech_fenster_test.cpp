@@ -168,8 +168,10 @@ TEST_F(DebRechFenster, BetraegeInListeUndFeldern)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
 }
 
-// A booked invoice takes nothing more: the head's change and delete, and new, changed and deleted
-// lines, labour lines and payments are refused with the message, and no stored row changes.
+// A booked invoice takes nothing but payments: the head's change and delete (typed or clicked),
+// new lines and labour lines, and changed or deleted lines, labour lines and payments are refused
+// with the message, once, without reading the invoice again; what was typed gives way to the
+// stored value, the amounts stay shown, and no stored row changes.
 TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
 {
     Rechnung(1, u"GEBUCHT"_s, 7);
@@ -198,6 +200,7 @@ TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
         QString Feld = {};
     } Faelle[] = {
         {"Kopf ändern", u.TS_DebRechHead, u.Baendern, Gebucht},
+        {"Kopf tippen", u.TS_DebRechHead, nullptr, Gebucht, u.E_KontaktRgOrt},
         {"Kopf löschen", u.TS_DebRechHead, u.Bloeschen, KeinLoeschen},
         {"Material neu", u.TS_DebRechLine, u.BzeileNeu, Gebucht},
         {"Material ändern", u.TS_DebRechLine, nullptr, Gebucht, u.E_Pos_Menge, u"DEBRECHLINE"_s, u"DRL_Zeile"_s},
@@ -205,7 +208,6 @@ TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
         {"Arbeit neu", u.TS_Arbeiten, u.B_Arbeiten_Neu, Gebucht},
         {"Arbeit ändern", u.TS_Arbeiten, nullptr, Gebucht, u.E_Arbeiten_Text, u"DEBRECHARBEITEN"_s, u"DRA_Zeile"_s},
         {"Arbeit löschen", u.TS_Arbeiten, u.B_Arbeiten_Loeschen, Gebucht, nullptr, u"DEBRECHARBEITEN"_s, u"DRA_Zeile"_s},
-        {"Zahlung neu", u.TS_Zahlungen, u.BzahlungNeu, Gebucht},
         {"Zahlung ändern", u.TS_Zahlungen, nullptr, Gebucht, u.E_ZahlungInfo, u"DEBRECHZAHLUNG"_s, u"DRZ_Zeile"_s},
         {"Zahlung löschen", u.TS_Zahlungen, u.B_Zahlung_Loeschen, Gebucht, nullptr, u"DEBRECHZAHLUNG"_s, u"DRZ_Zeile"_s},
     };
@@ -215,19 +217,45 @@ TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
         if (!c.Tabelle.isEmpty())
             ZeileKlicken(f, c.Tabelle, c.Feld, u"1"_s);
         dialoge->clear();
+        const QString Betrag = u.E_BetragRechung_Brutto->text();
+        const QString Vorher = c.Edit ? c.Edit->text() : QString();
         if (c.Knopf) {
             ASSERT_TRUE(c.Knopf->isEnabled());
             Klicken(c.Knopf);
         } else {
             Tippen(c.Edit, u"9"_s);
+            EXPECT_EQ(c.Edit->text(), Vorher);
         }
-        EXPECT_EQ(Meldungen().value(0), c.Meldung);
+        EXPECT_EQ(Meldungen(), QStringList{c.Meldung});
+        EXPECT_FALSE(Betrag.isEmpty());
+        EXPECT_EQ(u.E_BetragRechung_Brutto->text(), Betrag);
         for (TDatenfensterTabelle* t : f->Kern().Tabellen()) {
             EXPECT_NE(t->AQ, AQ_Neu) << t->Tabelle.toStdString();
             EXPECT_NE(t->AQ, AQ_Aendern) << t->Tabelle.toStdString();
         }
     }
     EXPECT_EQ(Zeilen(Stand), Vorher);
+}
+
+// A customer who pays after booking: the payment of a booked invoice is saved, and its open
+// amount follows.
+TEST_F(DebRechFenster, GebuchteRechnungNimmtZahlungAuf)
+{
+    Rechnung(1, u"GEBUCHT"_s, 7);
+    Zeile(1, 1, 10, 11.90);
+    TFDebRech* f = Oeffnen();
+    KopfKlicken(f, 1);
+    auto& u = f->ui;
+    SeiteKlicken(f, u.TS_Zahlungen);
+    Klicken(u.BzahlungNeu);
+    ASSERT_EQ(f->Zahlungen().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(u.E_ZahlungBetrag, u"100"_s);
+    Klicken(u.BzahlungNeu);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s), QStringList{u"100"_s});
+    EXPECT_EQ(u.E_BetragGezahlt->text(), u"100,00"_s);
+    EXPECT_EQ(u.E_BetragOffen->text(), u"19,00"_s);
+    EXPECT_EQ(Zeilen(u"SELECT \"DRH_Zustand\" FROM DEBRECHHEAD"_s), QStringList{u"GEBUCHT"_s});
 }
 
 // A payment dated after today is refused, new or changed; one dated today is saved.

@@ -4,6 +4,7 @@
 
 #include "controls/ControlAdapter.h"
 #include "controls/GridListen.h"
+#include "controls/binding/BindungsEreignisse.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/Filterbuttons.h"
 #include "core/Log.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -130,6 +132,7 @@ private:
 void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
 {
     Beschreibung_ = std::make_unique<TFensterBeschreibung>(B);
+    Kern_.Einstellungslisten = B.Listen;
     if (!B.Name.isEmpty()) {
         setObjectName(B.Name);
     } else {
@@ -354,6 +357,32 @@ void TDatenfensterForm::BeschriebeneListenFuellen()
         ListeAusEinstellungFuellen(liste, l.Bereich, l.Schluessel, l.Zusammenfuehren, l.LeerZuerst, l.Kuerzen);
     }
     BeschriebeneFilterbuttonsEinrichten();
+}
+
+void TDatenfensterForm::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::ActivationChange || !isActiveWindow() || !Beschreibung_)
+        return;
+    // A list that was still empty (its setting not filled yet) takes what the user has entered
+    // in the settings meanwhile, so that the record at hand can be finished; the choice shown
+    // stays.
+    for (const TListenBeschreibung& l : std::as_const(Beschreibung_->Listen)) {
+        auto* box = KindMitNamen<QComboBox>(this, l.Control);
+        if (!box)
+            continue;
+        bool Leer = true;
+        for (int i = 0; i < box->count() && Leer; ++i)
+            Leer = TextLeer(box->itemText(i));
+        if (!Leer)
+            continue;
+        const QString Gewaehlt = box->currentText();
+        const TWertAnzeige Anzeige;
+        const QSignalBlocker Still(box);
+        ListeAusEinstellungFuellen(box, l.Bereich, l.Schluessel, l.Zusammenfuehren, l.LeerZuerst, l.Kuerzen);
+        if (!TextLeer(Gewaehlt))
+            box->setCurrentText(Gewaehlt);
+    }
 }
 
 void TDatenfensterForm::BeschreibungFehlt(const QString& Was)

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -133,13 +134,30 @@ TEST_F(EinstellungenBasis, OpensOnTheControlOfAMissingSettingWithItsPagesShown)
         {"Cob_Layout_Text_DebRech_Kopf_links", "Report-Layout/Debitoren-Rechnung"},
         {"E_Standard_WSA_Zustand", "Auftragswesen/Aufträge"},
         {"E_MailMAngebot_Betreff", "Vermietung/Mail Angebot"},
+        {"E_WSA_Stundensatz", "Auftragswesen/Aufträge"},
+        {"LB_Prioritaeten", "Verwaltung/Tagesgeschäft"},
+    };
+    // The control lies inside the window and inside every scrolled or clipping area around it:
+    // the user sees it without looking for it.
+    const auto GanzZuSehen = [](QWidget* c, QWidget* F) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect r(c->mapTo(F, QPoint()), c->size());
+        for (QWidget* p = c->parentWidget(); p && p != F; p = p->parentWidget())
+            if (!QRect(p->mapTo(F, QPoint()), p->size()).contains(r))
+                return false;
+        return F->rect().contains(r);
     };
     for (const auto& fall : faelle) {
         const QString name = QString::fromUtf8(fall.control);
         ASSERT_TRUE(FehlendeEinstellungAbfragen(name, u"Wert"_s, QString(), false, false, false)) << fall.control;
-        ASSERT_NE(FensterRegister::Offen<TFEin_Basis>(), nullptr);
+        TFEin_Basis* F = FensterRegister::Offen<TFEin_Basis>();
+        ASSERT_NE(F, nullptr);
         EXPECT_EQ(GezeigteSeiten(), QString::fromUtf8(fall.seiten)) << fall.control;
-        EXPECT_TRUE(Control(name)->isVisibleTo(FensterRegister::Offen<TFEin_Basis>())) << fall.control;
+        EXPECT_TRUE(Control(name)->isVisibleTo(F)) << fall.control;
+        EXPECT_TRUE(GanzZuSehen(Control(name), F)) << fall.control;
+        EXPECT_TRUE(Control(name)->hasFocus() || !F->isActiveWindow()) << fall.control;
+        // The whole window, its title bar included, lies on the screen.
+        EXPECT_TRUE(F->screen()->availableGeometry().contains(F->frameGeometry())) << fall.control;
     }
     EXPECT_TRUE(dialoge->asked().isEmpty());
     EXPECT_FALSE(FehlendeEinstellungAbfragen(u"E_GibtEsNicht"_s, u"Wert"_s, QString(), false, false, false));
@@ -311,10 +329,23 @@ TEST_F(EinstellungenBasis, TheCloseQuestionFollowsWhatTheUserDid)
     Anklicken(f->Babbrechen);
     EXPECT_TRUE(Geschlossen());
 
-    // An edit entered and left without a change is recorded and makes closing ask; "Nein" keeps
-    // the window open, "Ja" discards.
+    // An edit entered and left without a change, or typed back to what it showed, is no edit:
+    // closing asks nothing.
     f = Oeffnen();
     Anklicken(Control(u"E_WSA_TerminUhrzeit"_s));
+    Anklicken(Control(u"E_WSA_TerminTage"_s));
+    ASSERT_TRUE(Control<QLineEdit>(u"E_WSA_TerminUhrzeit"_s)->text().isEmpty());
+    Tippen(u"E_WSA_TerminUhrzeit"_s, u"7"_s);
+    Taste(Qt::Key_Backspace);
+    Anklicken(Control(u"E_WSA_TerminTage"_s));
+    EXPECT_FALSE(f->EinstellungenWurdenBearbeitet);
+    Anklicken(f->Babbrechen);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+
+    // A typed change makes closing ask; "Nein" keeps the window open, "Ja" discards.
+    f = Oeffnen();
+    Tippen(u"E_WSA_TerminUhrzeit"_s, u"7"_s);
     Anklicken(Control(u"E_WSA_TerminTage"_s));
     ASSERT_EQ(f->EinRecArr.size(), 1);
     EXPECT_EQ(f->EinRecArr.first().Control, u"E_WSA_TerminUhrzeit"_s);
