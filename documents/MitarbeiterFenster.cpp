@@ -315,8 +315,9 @@ bool TF_Mitarbeiter::eventFilter(QObject* Objekt, QEvent* Event)
 {
     if (Event->type() == QEvent::FocusIn)
         if (auto* p = qobject_cast<ui::DateTimePicker*>(Objekt);
-            p && (p == ui.DTP_Lohn_GueltigAb || p == ui.DTP_Lohn_GueltigBis) 
-            && (Entlohnung().AQ == AQ_Neu || Entlohnung().AQ == AQ_Aendern))
+            // Only the first valid day starts as today: an empty "bis" is an open-ended line, which
+            // passing through its picker must not end today.
+            p && p == ui.DTP_Lohn_GueltigAb && (Entlohnung().AQ == AQ_Neu || Entlohnung().AQ == AQ_Aendern))
             DatumsPickerHeuteWennLeer(p);
     return TDatenfensterForm::eventFilter(Objekt, Event);
 }

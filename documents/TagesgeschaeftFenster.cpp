@@ -614,9 +614,12 @@ void TFTagesgeschaeft::A_NeuExecute(TDatenfensterTabelle& T)
     if (T.Kopf && !Beginn && T.AQ != AQ_Neu)
         AuftragDesVorfallsAktualisieren(this, AktuellerWert(u"TG_HerkunftBereich"_s), AktuellerWert(u"TG_HerkunftID"_s));
     // The shop names the control a new case starts in.
-    if (Beginn && T.AQ == AQ_Neu)
+    if (Beginn && T.AQ == AQ_Neu) {
+        // The computed amounts follow the emptied record, not the case shown before.
+        BetraegeAnzeigen();
         if (QWidget* w = FeldControlNachEinstellung(this, u"Basis_TG_FeldAktivNeu"_s, ui.Cob_Zustaendig))
             w->setFocus();
+    }
     EKsAnzeigenOderVerbergen(false);
 }
 

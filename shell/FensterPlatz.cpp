@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,7 +24,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Show || !o->isWidgetType())
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Move) || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow())
@@ -37,6 +38,20 @@ protected:
         default:
             break;
         }
+        if (e->type() == QEvent::Move) {
+            // A window moved by the program (docked beside the cockpit, placed by a stored
+            // layout) keeps its title bar on the screen as well: the frame the window system
+            // drew may stand above the place the program gave the window's inside.
+            if (!w->isVisible() || Halten_)
+                return false;
+            const QScreen* s = w->screen();
+            if (s && w->frameGeometry().top() < s->availableGeometry().top()) {
+                Halten_ = true;
+                FensterImArbeitsbereichHalten(w);
+                Halten_ = false;
+            }
+            return false;
+        }
         FensterImArbeitsbereichHalten(w);
         QTimer::singleShot(RahmenNachMs, w, [Fenster = QPointer<QWidget>(w)] {
             if (Fenster && Fenster->isVisible())
@@ -44,6 +59,9 @@ protected:
         });
         return false;
     }
+
+private:
+    bool Halten_ = false;
 };
 
 } // namespace

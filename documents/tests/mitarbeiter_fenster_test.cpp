@@ -94,6 +94,10 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
     DatumTippen(f->ui.DTP_Lohn_GueltigAb, QDate(2026, 5, 1), f->ui.E_Lohn_Betrag);
     Klicken(f->ui.BzieldatumWeg);
     EXPECT_EQ(f->ui.DTP_Lohn_GueltigBis->shownText(), u"?"_s);
+    // Passing through the empty "bis" (tabbed into) keeps the line open-ended.
+    f->ui.DTP_Lohn_GueltigBis->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(f->ui.DTP_Lohn_GueltigBis->shownText(), u"?"_s);
     // Typed times are written as "hh:mm", an item chosen where the list has one.
     ComboTippen(f->ui.CoB_Lohn_UhrzeitVon, u"7:5"_s);
     ComboTippen(f->ui.CoB_Lohn_UhrzeitBis, u"9:30"_s);

@@ -91,6 +91,13 @@ TEST_F(TagesgeschaeftFenster, ErsteListeMitListenUndBetraegen)
     // Without a deadline (day 0) the deadline column stays empty.
     EXPECT_EQ(Zelle(f, 5, u"TG_ErledigenBis_DT_Text"_s), QString());
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+
+    // "Neu" empties the amounts of the case shown before, the amount to pay among them.
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_NE(f->ui.E_VK_Zahlbetrag->text(), u"27,00 €"_s);
+    EXPECT_NE(f->ui.E_Art_Brutto_Total->text(), u"32,00 €"_s);
+    Klicken(f->ui.Babbrechen);
 }
 
 // A save that changes the state stamps the moment of the change; a save of another field keeps

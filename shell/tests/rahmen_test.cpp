@@ -200,7 +200,7 @@ TEST_F(RahmenTest, FensterMitUngespeichertemBleibtOffenUndFragtEinmal)
         {
             ++Fragen;
             if (ui::DialogService::ask(QStringLiteral("Verwerfen?"), ui::DialogButton::Yes | ui::DialogButton::No,
-                                       ui::DialogKind::Question, ui::DialogButton::No)
+                                       ui::DialogKind::Confirmation, {}, ui::DialogButton::No)
                 == ui::DialogButton::Yes)
                 e->accept();
             else
