@@ -22,6 +22,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <cmath>
@@ -98,6 +99,11 @@ TF_Zeitplanung::TF_Zeitplanung()
                               u"genehmigt"_s, u"bestätigt"_s, u"Problem"_s, u"erledigt"_s});
     ui.CoB_VonZeit->addItems(UhrzeitenImTakt(15));
     ui.CoB_EndZeit->addItems(UhrzeitenImTakt(15));
+    // A typed time is a time of day ("h:mm" or "hh:mm", "0:00" the midnight ending a day): other
+    // text is not taken while typing.
+    for (QComboBox* c : {ui.CoB_VonZeit, ui.CoB_EndZeit})
+        if (c->isEditable())
+            c->setValidator(new QRegularExpressionValidator(QRegularExpression(u"([01]?\\d|2[0-3]):[0-5]\\d"_s), c));
     for (int Tag = 1; Tag <= 7; ++Tag)
         ui.CLB_Wochentage->addCheckItem(WochentagKurz(Tag % 7 + 1));
     TastenfilterSetzen(ui.E_WSanteilProzent, TasteNurGanzzahl, true);

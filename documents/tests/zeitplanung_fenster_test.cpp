@@ -176,6 +176,9 @@ TEST_F(ZeitplanungTest, ZeitraumUndAnteilBeimVerlassen)
         QTest::mouseClick(f->ui.M_PlanungText, Qt::LeftButton);
         EXPECT_EQ(f->ui.E_WSanteilProzent->text(), a.Danach) << a.Getippt.toStdString();
     }
+    // A time field takes a time of day only: what is typed beyond it is not taken.
+    ComboTippen(f->ui.CoB_VonZeit, u"00:0012:00"_s);
+    EXPECT_EQ(f->ui.CoB_VonZeit->currentText(), u"00:00"_s);
     Klicken(f->ui.Babbrechen);
 }
 
