@@ -290,7 +290,7 @@ TEST_F(WerkstattkopfRegeln, OhnePrioritaetenFragtDasSpeichernNachDerEinstellung)
     EXPECT_EQ(u.E_Kontaktname->text(), u"Arnold"_s);
     ASSERT_GE(u.Cob_Prioritaet->findText(u"normal"_s), 0);
     dialoge->clear();
-    Klicken(u.Cob_Prioritaet);
+    korv::test::Klicken(static_cast<QWidget*>(u.Cob_Prioritaet));
     ASSERT_TRUE(PopupEintragKlicken(u"normal"_s));
     Klicken(u.Bneu);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
