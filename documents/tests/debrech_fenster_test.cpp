@@ -250,6 +250,10 @@ TEST_F(DebRechFenster, GebuchteRechnungNimmtZahlungAuf)
     Klicken(u.BzahlungNeu);
     ASSERT_EQ(f->Zahlungen().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
     Tippen(u.E_ZahlungBetrag, u"100"_s);
+    korv::test::Klicken(u.DTP_ZahlungDatum);
+    korv::test::Taste(Qt::Key_A, Qt::ControlModifier);
+    korv::test::Tippen(QDate::currentDate().toString(u"dd.MM.yyyy"_s));
+    korv::test::Taste(Qt::Key_Tab);
     Klicken(u.BzahlungNeu);
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s), QStringList{u"100"_s});
