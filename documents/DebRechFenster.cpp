@@ -332,9 +332,12 @@ TFDebRech::TFDebRech()
                          ui.E_Pos_Aufpreis_Netto}) {
         TastenfilterSetzen(e, TasteNurDezimalzahl, true);
         connect(e, &QLineEdit::textEdited, this, [Rechnen, e] { Rechnen(e, false); });
+        // Leaving an edit recomputes the line only after the user typed into it: merely passing
+        // through (or leaving a value a refused change gave back) starts no change of the line.
         connect(e, &QLineEdit::editingFinished, this, [Rechnen, e] {
-            if (!e->isReadOnly())
+            if (!e->isReadOnly() && e->isModified())
                 Rechnen(e, true);
+            e->setModified(false);
         });
     }
     for (QComboBox* c : {ui.CoB_Pos_Einheit, ui.CoB_Pos_AufpreisTyp})

@@ -6,6 +6,7 @@
 
 #include "documents/Belegfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
+#include "tests/support/Eintippen.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -223,8 +224,13 @@ TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
             ASSERT_TRUE(c.Knopf->isEnabled());
             Klicken(c.Knopf);
         } else {
-            Tippen(c.Edit, u"9"_s);
+            // One key typed at the end of the value, then the field left with Tab: the key is
+            // refused once, and leaving the field it gave back asks nothing more.
+            QTest::mouseClick(c.Edit, Qt::LeftButton, {}, QPoint(8, c.Edit->height() / 2));
+            QTest::keyClick(c.Edit, Qt::Key_End);
+            TextEintippen(c.Edit, u"9"_s);
             EXPECT_EQ(c.Edit->text(), Vorher);
+            QTest::keyClick(c.Edit, Qt::Key_Tab);
         }
         EXPECT_EQ(Meldungen(), QStringList{c.Meldung});
         EXPECT_FALSE(Betrag.isEmpty());

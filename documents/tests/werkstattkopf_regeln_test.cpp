@@ -262,8 +262,8 @@ TEST_F(WerkstattkopfRegeln, NeuOhneStundensatzFragtNachDerEinstellung)
 // is saved.
 TEST_F(WerkstattkopfRegeln, OhnePrioritaetenFragtDasSpeichernNachDerEinstellung)
 {
-    db().exec(u"DELETE FROM CONFIGALL WHERE \"CA_Key\" IN ('Basis_Prioritaeten', 'Basis_Prioritaet_Standard')"_s);
-    GlobaleConfigsLesen();
+    // As on a new database: no priorities, no default one.
+    Einstellen({{u"Basis_Prioritaeten"_s, QString()}, {u"Basis_Prioritaet_Standard"_s, QString()}});
     TF_Auftrag* f = Auftraege();
     auto& u = f->ui;
     NeuMitKunde(f, u"Arnold"_s, u.E_KontaktFestnetz, u"0511 1"_s);
