@@ -7,6 +7,7 @@
 #include "masterdata/tests/erster_tag_fixture.h"
 
 #include "core/Datenfelder.h"
+#include "database/settings/Einstellungen.h"
 #include "documents/Belegfenster.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
@@ -28,10 +29,30 @@ const QStringList BelegThemen{u"Angebote"_s,  u"Aufträge"_s,    u"Debitoren-Rec
 
 class BelegfensterErsterTag : public ErsterTagTest {
 protected:
+    // The shop's first step: without a VAT rate the quotes and orders windows only say so and
+    // stay closed, so the rate is entered first.
     void Starten()
     {
         BelegfensterAnmelden();
         NeuStarten();
+        ImCockpitDoppelklicken(FensterRegister::Offen<TFcockpit>(), u"Angebote"_s);
+        QApplication::processEvents();
+        ASSERT_EQ(Meldungen().size(), 1);
+        ASSERT_EQ(Meldungen().constFirst().trimmed(), u"Es sind noch keine Datensätze für Umsatzsteuer vorhanden. "
+                                                      u"Bitte geben Sie sie in "_s
+                                                          + TabellenAnzeigeName(u"UMSATZSTEUER"_s) + u" ein."_s);
+        ASSERT_EQ(OffenesFenster(u"F_Angebot"_s), nullptr);
+        dialoge->clear();
+        FDatConn->FDConn->execute(uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent",
+            "UST_Standard") VALUES ('voll', 40000, 1900, TRUE))"_s);
+    }
+    // The hourly rate a new quote or order starts with, as the settings window stores it.
+    static void StundensatzEinstellen()
+    {
+        ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_WSA_StundensatzBetrag"_s, 60.0, Tdatentyp::r, false));
+        ASSERT_TRUE(SQL_update_ConfigAll(u"Basis"_s, u"Basis_WSA_StundensatzUSTBezeichnung"_s, u"voll"_s, Tdatentyp::s,
+                                         false));
+        GlobaleConfigsLesen();
     }
     static QList<QWidget*> Sichtbar()
     {
@@ -94,6 +115,8 @@ TEST_F(BelegfensterErsterTag, JedesBelegfensterPasstAufDenBildschirm)
         const QList<QPointer<QWidget>> Neu = Oeffnen(Thema);
         if (Neu.isEmpty()) {
             Fehler << Thema + u": kein Fenster geöffnet"_s;
+            for (const auto& q : dialoge->asked())
+                Fehler << Thema + u": Meldung \""_s + q.text + u"\""_s;
             continue;
         }
         for (const QPointer<QWidget>& w : Neu) {
@@ -121,6 +144,7 @@ TEST_F(BelegfensterErsterTag, JedesBelegfensterPasstAufDenBildschirm)
 TEST_F(BelegfensterErsterTag, SchliessenMitUngespeichertenNeuenDatensaetzen)
 {
     Starten();
+    StundensatzEinstellen();
     QList<QPointer<QWidget>> Offen;
     for (const QString& Thema : {u"Angebote"_s, u"Aufträge"_s, u"Debitoren-Rechnungen"_s, u"Tagesgeschäft"_s,
                                  u"Mitarbeiter"_s}) {
@@ -131,19 +155,18 @@ TEST_F(BelegfensterErsterTag, SchliessenMitUngespeichertenNeuenDatensaetzen)
         QWidget* F = Neu.first();
         F->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(F));
-        // A setting the new record needs may be asked for: "Nein".
-        dialoge->answer(ui::DialogButton::No).answer(ui::DialogButton::No);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : F, Qt::Key_N, Qt::ControlModifier);
-        QApplication::processEvents();
         TDatenfensterKern* Kern = KernDesFensters(F);
         ASSERT_NE(Kern, nullptr);
-        if (Kern->KopfTabelle()->AQ != AQ_Neu)
-            continue;
+        // An empty list opens in search entry: Escape leaves it, Ctrl+N begins the new record.
+        if (Kern->KopfTabelle()->AQ == AQ_Suchen)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : F, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : F, Qt::Key_N, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(Kern->KopfTabelle()->AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
         if (QWidget* Fokus = QApplication::focusWidget(); Fokus && Fokus->window() == F)
             QTest::keyClicks(Fokus, u"Test"_s);
         Offen << F;
     }
-    ASSERT_GE(Offen.size(), 3);
     TFrahmen* Rahmen = FensterRegister::Offen<TFrahmen>();
     ASSERT_NE(Rahmen, nullptr);
 
