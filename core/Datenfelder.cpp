@@ -293,32 +293,4 @@ QString StartDatumFeld(const QString& Tabelle)
     return {};
 }
 
-TFeldAnzeige FeldAnzeigeArt(const TFeldRec& Feld)
-{
-    const QString n = Feld.FeldName.toLower();
-    switch (Feld.Datentyp) {
-    case Tdatentyp::dt:
-        return TFeldAnzeige::DatumZeit;
-    case Tdatentyp::i:
-    case Tdatentyp::li:
-        if (Feld.PrimaryKey || !Feld.ForeignKeyTo.isEmpty())
-            return TFeldAnzeige::Wert;
-        return n.contains(u"datum") || n.endsWith(u"_dt") || n.contains(u"geburtstag") ? TFeldAnzeige::Tag
-                                                                                       : TFeldAnzeige::Wert;
-    case Tdatentyp::r: {
-        if (n.contains(u"prozent"))
-            return TFeldAnzeige::Wert;
-        static const char16_t* const Geldwoerter[] = {u"preis",    u"brutto",    u"netto",    u"betrag",   u"zahlung",
-                                                      u"lohn",     u"_ek1",      u"_vk1",     u"rueckgeld", u"kaution",
-                                                      u"abzug",    u"anzahlung", u"festpreis"};
-        for (const char16_t* w : Geldwoerter)
-            if (n.contains(QStringView(w)))
-                return TFeldAnzeige::Geld;
-        return TFeldAnzeige::Wert;
-    }
-    default:
-        return TFeldAnzeige::Wert;
-    }
-}
-
 } // namespace korv

@@ -104,8 +104,8 @@ void FeldnamenDerTabelle(const QString& KeyFeld, QStringList& Liste);
 
 // How a list shows a field's stored value: a day number as a date, a date-time as date (and
 // time), a money amount with two decimals; the others as they are. Calendar dates are whole day
-// numbers in integer fields whatever their names end in; the dictionary's names tell them
-// ("Datum", a trailing "_DT", "Geburtstag"), as they tell money ("Preis", "Brutto", "Betrag", ...).
+// numbers in integer fields whatever their names end in, so the fields that hold a day or money
+// are listed by name beside the dictionary (Datenfelder_Anzeige.cpp), never guessed from a name.
 enum class TFeldAnzeige { Wert, Tag, DatumZeit, Geld };
 TFeldAnzeige FeldAnzeigeArt(const TFeldRec& Feld);
 
