@@ -56,6 +56,17 @@ void UhrzeitUmschreiben(QComboBox* c)
         c->setEditText(Zeit);
 }
 
+// A computed column of the employee list: a value of the employee's contact.
+TRechenfeld KontaktName(const QString& Feld, const QString& Titel, const QString& KontaktFeld)
+{
+    return {.Feld = Feld,
+            .Titel = Titel,
+            .Laenge = 80,
+            .NameVon = u"MAB_Kontakt_ID"_s,
+            .NameSchluessel = u"KT_ID"_s,
+            .NameErgebnis = KontaktFeld};
+}
+
 double PickerTag(const ui::DateTimePicker* p)
 {
     return p->value() > 1.0 ? std::floor(p->value()) : 0.0;
@@ -77,7 +88,11 @@ TF_Mitarbeiter::TF_Mitarbeiter()
                                                .Control = u"CB_MAB_VerfuegbarkeitExplizit"_s},
                                               {.Feld = u"MAB_Eigenschaften"_s, .Control = u"CLB_MAB_Eigenschaften"_s},
                                               {.Feld = u"MAB_Kurzwahl"_s, .Control = u"Cob_Kurzwahl"_s},
-                                              {.Feld = u"MAB_Info"_s, .Control = u"M_MAB_Info"_s}}}),
+                                              {.Feld = u"MAB_Info"_s, .Control = u"M_MAB_Info"_s}},
+                                   // The employee's contact by name beside its ID.
+                                   .Rechenfelder = {KontaktName(u"MAB_Anrede"_s, u"Anrede"_s, u"KT_Anrede"_s),
+                                                    KontaktName(u"MAB_Vorname"_s, u"Vorname"_s, u"KT_Vorname"_s),
+                                                    KontaktName(u"MAB_Name"_s, u"Name"_s, u"KT_Name"_s)}}),
                       ZeilenTabelle(u"A_@@_Lohn"_s, u"B_Lohn_@@"_s,
                                     {.Tabelle = TabEntlohnung,
                                      .NamensTeil = u"Entlohnung"_s,
@@ -88,7 +103,17 @@ TF_Mitarbeiter::TF_Mitarbeiter()
                                                 {.Feld = u"LOHN_WochenTage"_s, .Control = u"CLB_Lohn_Wochentage"_s},
                                                 {.Feld = u"LOHN_UhrzeitVon"_s, .Control = u"CoB_Lohn_UhrzeitVon"_s},
                                                 {.Feld = u"LOHN_UhrzeitBis"_s, .Control = u"CoB_Lohn_UhrzeitBis"_s}},
-                                     .StempelVorsatz = u"E_Lohn_"_s})},
+                                     .StempelVorsatz = u"E_Lohn_"_s,
+                                     .Rechenfelder = {{.Feld = u"LOHN_AbDatum_Text"_s,
+                                                       .Titel = u"ab Datum"_s,
+                                                       .Laenge = 10,
+                                                       .TagVon = u"LOHN_AbDatum"_s,
+                                                       .MitWochentag = false},
+                                                      {.Feld = u"LOHN_BisDatum_Text"_s,
+                                                       .Titel = u"Bis Datum"_s,
+                                                       .Laenge = 10,
+                                                       .TagVon = u"LOHN_BisDatum"_s,
+                                                       .MitWochentag = false}}})},
          .Listen = {{.Control = u"CLB_MAB_Eigenschaften"_s,
                      .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_Mitarbeiter_Eigenschaften"_s,

@@ -123,7 +123,8 @@ TEST_F(AuftragsmaterialFenster, AngebotBehaeltDieGewaehlteUSt)
 
 // An article taken from the lookup behind the article number: without a current sale price only
 // its texts come, and the price and VAT the user had typed stay; with one, its price and VAT.
-// Either way the line is saved at once, and its text can no longer be typed over.
+// Either way the line is saved at once, and its text can no longer be typed over. The line shows
+// its article's maker and numbers, in its edits and in the list's columns.
 TEST_F(AuftragsmaterialFenster, ArtikelOhneAktuellenPreisBehaeltPreisUndUSt)
 {
     TF_Auftrag* f = Oeffnen();
@@ -147,6 +148,23 @@ TEST_F(AuftragsmaterialFenster, ArtikelOhneAktuellenPreisBehaeltPreisUndUSt)
               (QStringList{u"1|Auslaufmodell|2|1|ermäßigt|7|3.2"_s, u"2|Kette 9-fach|1|1|voll|19|24.9"_s}));
     EXPECT_EQ(f->ui.E_Material_EigeneNr->text(), u"K-1"_s);
     EXPECT_EQ(f->ui.E_Material_HerstellerNr->text(), u"CN-9"_s);
+    EXPECT_EQ(f->ui.E_Material_Hersteller->text(), u"Kettwerk"_s);
+    {
+        // Title and text of each computed column of the two lines, as the list shows them.
+        const QAbstractItemModel* m = f->ui.DBG_AuftragMaterial->model();
+        QStringList Spalten;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString Titel = m->headerData(c, Qt::Horizontal).toString();
+            if (Titel == u"Hersteller"_s || Titel == u"Eigene Nr"_s || Titel == u"Hersteller-Nr"_s
+                || Titel == u"Zeile Brutto"_s)
+                for (int r = 0; r < m->rowCount(); ++r)
+                    Spalten << Titel + u"="_s + m->index(r, c).data().toString();
+        }
+        Spalten.sort();
+        EXPECT_EQ(Spalten, (QStringList{u"Eigene Nr="_s, u"Eigene Nr=K-1"_s, u"Hersteller-Nr="_s, u"Hersteller-Nr=CN-9"_s,
+                                        u"Hersteller="_s, u"Hersteller=Kettwerk"_s, u"Zeile Brutto=24,90 €"_s,
+                                        u"Zeile Brutto=3,20 €"_s}));
+    }
     EXPECT_TRUE(f->ui.E_Material_Text1->isReadOnly());
     EXPECT_TRUE(f->ui.E_Material_EigeneNr->isReadOnly());
     EXPECT_EQ(f->ui.E_WSA_MaterialBrutto->text(), u"28,10 €"_s);
@@ -166,6 +184,7 @@ TEST_F(AuftragsmaterialFenster, ArtikelOhneAktuellenPreisBehaeltPreisUndUSt)
     // A line shows the numbers of its own article.
     ZeileKlicken(f, u"AUFTRAGMATERIAL"_s, u"WSAM_Text1"_s, u"Auslaufmodell"_s);
     EXPECT_EQ(f->ui.E_Material_EigeneNr->text(), QString());
+    EXPECT_EQ(f->ui.E_Material_Hersteller->text(), QString());
     ZeileKlicken(f, u"AUFTRAGMATERIAL"_s, u"WSAM_Text1"_s, u"Kette 9-fach"_s);
     EXPECT_EQ(f->ui.E_Material_EigeneNr->text(), u"K-1"_s);
     EXPECT_EQ(f->ui.E_Material_HerstellerNr->text(), u"CN-9"_s);

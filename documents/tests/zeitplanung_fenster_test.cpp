@@ -110,7 +110,8 @@ TEST_F(ZeitplanungTest, NeueEintraegeGeprueft)
 
 // Worked time 07:45-09:10 against two wage lines 08:00-18:00 of 12,00 and 15,00: the higher pays
 // the 70 minutes from 08:00, and the quarter hour before is named as without a wage line. A line
-// that ends on the day pays that day. The short name leads to the employee window.
+// that ends on the day pays that day. The list shows each entry's employee by name, its days as
+// dates and its minutes, hours and wage. The short name leads to the employee window.
 TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
 {
     db().exec({uR"(INSERT INTO ENTLOHNUNG ("LOHN_MAB_ID", "LOHN_Zeile", "LOHN_AbDatum", "LOHN_BisDatum", "LOHN_Stundenlohn", "LOHN_UhrzeitVon", "LOHN_UhrzeitBis")
@@ -139,6 +140,22 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
         EXPECT_EQ(f->ui.E_Kurzname->text(), u"Max"_s);
         EXPECT_EQ(f->ui.E_Name->text(), u"Berg"_s);
     }
+    // The list's columns by their titles, row by row in the order of the lines.
+    const QAbstractItemModel* Modell = f->ui.DBG_Zeitplanung->model();
+    const QStringList Titel{u"Zeile"_s,   u"Kurzname"_s, u"Name"_s,       u"Von Datum"_s,  u"Von"_s,
+                            u"Bis"_s,     u"Minuten"_s,  u"Stunden"_s,    u"Lohn Total"_s, u"Lohn/Stunde"_s};
+    QStringList Liste;
+    for (int r = 0; r < Modell->rowCount(); ++r) {
+        QStringList z;
+        for (const QString& t : Titel)
+            for (int c = 0; c < Modell->columnCount(); ++c)
+                if (Modell->headerData(c, Qt::Horizontal).toString() == t)
+                    z << Modell->index(r, c).data().toString();
+        Liste << z.join(u'|');
+    }
+    Liste.sort();
+    EXPECT_EQ(Liste, (QStringList{u"1|Max|Berg|05.03.2026|Do 05.03.2026|Do 05.03.2026|85|1,42|17,50 €|12,32 €"_s,
+                                  u"2|Max|Berg|31.05.2026|So 31.05.2026|So 31.05.2026|120|2|30,00 €|15,00 €"_s}));
     // The short name's left button shows the employee in the employee window.
     f->ui.E_Kurzname->leftButton()->trigger();
     auto* m = FensterRegister::Offen<TF_Mitarbeiter>();

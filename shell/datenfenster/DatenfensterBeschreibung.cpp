@@ -4,12 +4,14 @@
 
 #include "controls/ControlAdapter.h"
 #include "controls/GridListen.h"
+#include "controls/binding/BerechneteFelder.h"
 #include "controls/binding/BindungsEreignisse.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/Filterbuttons.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/CheckListBox.h"
 #include "shell/datenfenster/Aktionsstatus.h"
@@ -170,6 +172,8 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
         if (!T.Schnellsuche.isEmpty() && !Kinder.Kind<QWidget>(T.Schnellsuche))
             fehlt(u"Schnellsuche"_s, T.Schnellsuche);
         T.BeimEinfuegen = t.BeimEinfuegen;
+        if (T.FDQ)
+            RechenfelderAnlegen(*T.FDQ, t.Rechenfelder, t.Berechnen);
         if (!t.Spalten.isEmpty() && T.FDQ)
             SpaltenFesthalten(this, T.FDQ, grid, t.Spalten);
         ui::ActionList* liste = AL(T);
@@ -335,6 +339,10 @@ void TDatenfensterForm::BeschriebeneFelderBinden()
             }
             FeldBindenMit(t.Tabelle, control, b.Feld, b.LookupKey, b.LookupResult);
         }
+        // The computed columns: their captions, and the controls that show the row's values.
+        if (const TDatenfensterTabelle* T = Kern_.Tabelle(t.Tabelle); T && T->FDQ)
+            for (const TRechenfeld& f : t.Rechenfelder)
+                IntCalcFeldEintragen(this, T->FDQ, f.Feld, f.Titel, f.Control, f.Bearbeitbar);
     }
 }
 
