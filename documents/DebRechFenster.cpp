@@ -1,6 +1,7 @@
 #include "documents/DebRechFenster.h"
 
 #include "controls/Fenster.h"
+#include "controls/binding/BindungsEreignisse.h"
 #include "controls/FensterRegister.h"
 #include "controls/GridListen.h"
 #include "controls/Komponenten.h"
@@ -1264,16 +1265,22 @@ void TFDebRech::TransferAntwortUebernehmen()
         A_AendernExecute(Kopf());
     if (!TextGleich(Antwort.Tabelle, u"KONTAKTE"_s))
         return;
-    ui.E_KontaktID->setText(Antwort.Wert.toString());
-    ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Kunde_ID"_s, Antwort.Wert, true);
     if (Gebucht && Zugewiesen) {
-        // The one change a booked invoice takes, written at once.
+        // The one change a booked invoice takes, written at once: the contact is shown, not typed
+        // (a typed change of a booked invoice is refused and gives way to the stored value).
+        {
+            const TWertAnzeige Anzeige;
+            ui.E_KontaktID->setText(Antwort.Wert.toString());
+        }
         KopfZeileErgaenzen([&Antwort](data::Dataset& q) {
             q.fieldByName(u"DRH_Kunde_ID"_s)->setValue(Antwort.Wert);
             return QString();
         });
         ui.BkundeEintragen->setEnabled(false);
+        return;
     }
+    ui.E_KontaktID->setText(Antwort.Wert.toString());
+    ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Kunde_ID"_s, Antwort.Wert, true);
 }
 
 // ---------------------------------------------------------------------------------------------
