@@ -16,6 +16,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/Rollbereich.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -135,6 +136,8 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
 {
     Beschreibung_ = std::make_unique<TFensterBeschreibung>(B);
     Kern_.Einstellungslisten = B.Listen;
+    // The size the form was laid out for, before anything fits it to a screen.
+    setProperty(EntwurfsGroesseMerkmal, size());
     if (!B.Name.isEmpty()) {
         setObjectName(B.Name);
     } else {

@@ -26,6 +26,7 @@
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/GridKlick.h"
+#include "shell/datenfenster/Rollbereich.h"
 #include "shell/datenfenster/Datensatzaktionen.h"
 #include "shell/datenfenster/Seitenwechsel.h"
 #include "shell/datenfenster/Suche.h"
@@ -258,6 +259,10 @@ void TDatenfensterForm::showEvent(QShowEvent* Event)
     if (ErstmalsGezeigt_)
         return;
     ErstmalsGezeigt_ = true;
+    // On a screen smaller than the window was laid out for, the content scrolls and the window
+    // with its title bar fits the screen.
+    if (InhaltRollbarMachen(this))
+        FensterImArbeitsbereichHalten(this);
     TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
     if (!kopf)
         return;
