@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -136,6 +137,29 @@ TEST_F(BelegfensterErsterTag, JedesBelegfensterPasstAufDenBildschirm)
         QApplication::processEvents();
     }
     EXPECT_TRUE(Fehler.isEmpty()) << Fehler.join(u'\n').toStdString();
+}
+
+// A window made narrower than its content (docked beside the cockpit, or by the user) scrolls its
+// content instead of cutting it off: every control stays within what holds it.
+TEST_F(BelegfensterErsterTag, SchmalGemachtesFensterRolltSeinenInhalt)
+{
+    Starten();
+    const QList<QPointer<QWidget>> Neu = Oeffnen(u"Mitarbeiter"_s);
+    ASSERT_EQ(Neu.size(), 1);
+    QWidget* F = Neu.first();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(F));
+    EXPECT_TRUE(DarstellungsFehler(F).isEmpty()) << DarstellungsFehler(F).join(u'\n').toStdString();
+    F->resize(600, F->height());
+    QApplication::processEvents();
+    EXPECT_EQ(F->width(), 600);
+    EXPECT_TRUE(DarstellungsFehler(F).isEmpty()) << DarstellungsFehler(F).join(u'\n').toStdString();
+    auto* Kontakt = F->findChild<QWidget*>(u"E_MAB_KontaktID"_s);
+    ASSERT_NE(Kontakt, nullptr);
+    QScrollArea* Rolle = nullptr;
+    for (QWidget* w = Kontakt->parentWidget(); w && !Rolle; w = w->parentWidget())
+        Rolle = qobject_cast<QScrollArea*>(w);
+    EXPECT_NE(Rolle, nullptr);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
 // Every document window with a new record begun (Ctrl+N) and a value typed: closing the main

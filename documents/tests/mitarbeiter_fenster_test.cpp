@@ -134,6 +134,11 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
               QStringList{u"01.05.2026|01.05.2026||14,50 €"_s});
     EXPECT_TRUE(Spalten(f->ui.DBG_Mitarbeiter, {u"Kurzname"_s, u"Vorname"_s, u"Name"_s}).contains(u"EK|Eva|Kranz"_s))
         << SL(Spalten(f->ui.DBG_Mitarbeiter, {u"Kurzname"_s, u"Vorname"_s, u"Name"_s}));
+    // The availability rule's column has its short title.
+    QStringList Titel;
+    for (int c = 0; c < f->ui.DBG_Mitarbeiter->model()->columnCount(); ++c)
+        Titel << f->ui.DBG_Mitarbeiter->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_TRUE(Titel.contains(u"Verfügbar"_s)) << SL(Titel);
 }
 
 // The duplicate short name, compared trimmed and without case, refuses a new employee and a

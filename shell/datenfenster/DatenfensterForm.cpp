@@ -344,8 +344,13 @@ void TDatenfensterForm::wheelEvent(QWheelEvent* Event)
 void TDatenfensterForm::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
-    if (isVisible())
-        FensterPositionieren(this);
+    if (!isVisible())
+        return;
+    FensterPositionieren(this);
+    // Made smaller than its content (by the user, or docked beside the cockpit): the content
+    // scrolls rather than being cut off.
+    if (ErstmalsGezeigt_)
+        InhaltRollbarMachen(this);
 }
 
 void TDatenfensterForm::DBG_CellClick(TDatenfensterTabelle& T, int Spalte)

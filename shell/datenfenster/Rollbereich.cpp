@@ -54,7 +54,11 @@ bool InhaltRollbarMachen(QWidget* Fenster)
             if (auto* m = qobject_cast<QMenuBar*>(o))
                 Menue = m;
     const QSize Noetig = Bedarf(Fenster, Menue);
-    if (Noetig.width() <= Bereich.width() - RandB && Noetig.height() <= Bereich.height() - RandH)
+    // Room enough on the screen, and in the window as it is now (a window docked beside the
+    // cockpit may have been made narrower than it was laid out).
+    const QSize Platz = QSize(Bereich.width() - RandB, Bereich.height() - RandH)
+                            .boundedTo(Fenster->isVisible() ? Fenster->size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    if (Noetig.width() <= Platz.width() && Noetig.height() <= Platz.height())
         return false;
     Fenster->setProperty(RollbarMerkmal, true);
 

@@ -10,9 +10,10 @@ namespace korv {
 // The property in which a window keeps the size its form was laid out for (a QSize).
 inline constexpr const char* EntwurfsGroesseMerkmal = "korvEntwurfsGroesse";
 
-// When the window's content needs more room than the work area of its screen leaves it, moves
-// the content (the window's layout or its controls placed by hand, the menu bar excepted) into a
-// scrolled area that fills the window below the menu bar. Once per window; true when it did.
+// When the window's content needs more room than the work area of its screen leaves it, or than
+// the window has now, moves the content (the window's layout or its controls placed by hand, the
+// menu bar excepted) into a scrolled area that fills the window below the menu bar. Once per
+// window; true when it did.
 bool InhaltRollbarMachen(QWidget* Fenster);
 
 } // namespace korv
