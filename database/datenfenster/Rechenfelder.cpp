@@ -3,6 +3,7 @@
 
 #include "core/Datum.h"
 #include "core/Log.h"
+#include "core/Zahlen.h"
 #include "database/datenfenster/Feldwerte.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
@@ -79,6 +80,13 @@ void RechenfelderAnlegen(data::Dataset& Q, const QList<TRechenfeld>& Felder,
                               f.Art == TRechenfeldArt::Text ? f.Laenge : 0);
         Feld->setDisplayLabel(f.Titel);
         Feld->setCurrency(f.Art == TRechenfeldArt::Geld);
+        // A number the window computes shows its two decimals, as its edit does.
+        if (f.Art == TRechenfeldArt::Zahl)
+            Feld->setDisplayFormatter([](const QVariant& v) {
+                bool ok = false;
+                const double d = v.toDouble(&ok);
+                return ok ? FloatZuText(2, 2, d) : v.toString();
+            });
     }
     auto Speicher = std::make_shared<TNamenSpeicher>();
     QObject::connect(&Q, &data::Dataset::afterClose, &Q, [Speicher] { Speicher->clear(); });

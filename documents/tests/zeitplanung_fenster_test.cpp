@@ -155,7 +155,7 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
     }
     Liste.sort();
     EXPECT_EQ(Liste, (QStringList{u"1|Max|Berg|05.03.2026|Do 05.03.2026|Do 05.03.2026|85|1,42|17,50 €|12,32 €"_s,
-                                  u"2|Max|Berg|31.05.2026|So 31.05.2026|So 31.05.2026|120|2|30,00 €|15,00 €"_s}));
+                                  u"2|Max|Berg|31.05.2026|So 31.05.2026|So 31.05.2026|120|2,00|30,00 €|15,00 €"_s}));
     // The short name's left button shows the employee in the employee window.
     f->ui.E_Kurzname->leftButton()->trigger();
     auto* m = FensterRegister::Offen<TF_Mitarbeiter>();
