@@ -502,7 +502,10 @@ void TFDebRech::BerechneteFelderAnlegen()
         f->setDisplayLabel(Titel);
         f->setCurrency(true);
     }
-    k->addField(KopfAufpreise, data::FieldType::Boolean, data::FieldKind::InternalCalc)->setDisplayLabel(u"Aufpreise"_s);
+    // A list cell reads "Ja" where surcharges are found, nothing elsewhere.
+    data::Field* Aufpreise = k->addField(KopfAufpreise, data::FieldType::Boolean, data::FieldKind::InternalCalc);
+    Aufpreise->setDisplayLabel(u"Aufpreise"_s);
+    Aufpreise->setDisplayValues(u"Ja;"_s);
     // The lines and payments of a fetched block of heads are read with one statement per table,
     // for exactly the rows the list holds; a row calculated on its own (saved, read again) reads
     // its invoice alone.

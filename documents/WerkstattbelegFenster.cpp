@@ -349,8 +349,11 @@ void TWerkstattbelegFenster::BerechneteFelderAnlegen()
     Betrag(SummenFeld(u"Netto"_s), u"Auftrag Netto"_s);
     Betrag(SummenFeld(u"Brutto"_s), u"Auftrag Brutto"_s);
     Betrag(SummenFeld(u"USt"_s), u"USt"_s);
-    q->addField(Feld(u"MaterialEsGibtAufpreise"_s), data::FieldType::Boolean, data::FieldKind::InternalCalc)
-        ->setDisplayLabel(u"Aufpreise vorhanden"_s);
+    data::Field* Aufpreise = q->addField(Feld(u"MaterialEsGibtAufpreise"_s), data::FieldType::Boolean,
+                                         data::FieldKind::InternalCalc);
+    Aufpreise->setDisplayLabel(u"Aufpreise vorhanden"_s);
+    // "Ja" where surcharges are found, nothing elsewhere.
+    Aufpreise->setDisplayValues(u"Ja;"_s);
     q->setOnCalcBlock(Feld(u"ID"_s), [this](const QVariantList& Schluessel) {
         QList<qint64> IDs;
         for (const QVariant& v : Schluessel)

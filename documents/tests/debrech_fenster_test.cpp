@@ -150,6 +150,18 @@ TEST_F(DebRechFenster, BetraegeInListeUndFeldern)
                   c.Felder);
         EXPECT_EQ(u.E_BetragOffen->font().bold(), c.Fett);
     }
+    // The surcharge mark reads "Ja" where there are surcharges and nothing elsewhere.
+    {
+        const QAbstractItemModel* m = f->ui.DBG_DebRechHead->model();
+        QStringList Aufpreise;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == u"Aufpreise"_s)
+                for (int r = 0; r < m->rowCount(); ++r)
+                    Aufpreise << m->index(r, c).data().toString();
+        Aufpreise.sort();
+        EXPECT_EQ(Aufpreise, (QStringList{QString(), QString(), QString(), QString(), QString(), QString(), u"Ja"_s,
+                                          u"Ja"_s}));
+    }
     // The labour page: each line's net from its own gross, the totals from the sum; the list
     // shows gross and net as money.
     KopfKlicken(f, 4);
