@@ -26,21 +26,6 @@ std::string SL(const QStringList& l)
     return l.join(u" | "_s).toStdString();
 }
 
-// The texts a list shows in the columns of these titles, one line per row ("|" between).
-QStringList Spalten(const QTableView* Liste, const QStringList& Titel)
-{
-    const QAbstractItemModel* m = Liste->model();
-    QStringList Zeilen;
-    for (int r = 0; r < m->rowCount(); ++r) {
-        QStringList z;
-        for (const QString& t : Titel)
-            for (int c = 0; c < m->columnCount(); ++c)
-                if (m->headerData(c, Qt::Horizontal).toString() == t)
-                    z << m->index(r, c).data().toString();
-        Zeilen << z.join(u'|');
-    }
-    return Zeilen;
-}
 
 // A new employee: refused without a contact, then the contact chosen in the lookup, which lists
 // the contacts whose first or last name holds the typed short name, by name; saved with its contact block
@@ -130,10 +115,10 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
               QStringList{u"601|%1|NULL|14.5|Mo, Di|07:05|09:30"_s.arg(DatumZuTagNummer(QDate(2026, 5, 1)))});
     EXPECT_EQ(Meldungen().size(), 1) << SL(Meldungen());
     // The lists show dates as dates, the wage as money and the employee by name.
-    EXPECT_EQ(Spalten(f->ui.DBG_Entlohnung, {u"gültig ab"_s, u"ab Datum"_s, u"Bis Datum"_s, u"Stundenlohn"_s}),
+    EXPECT_EQ(ListenSpalten(f->ui.DBG_Entlohnung, {u"gültig ab"_s, u"ab Datum"_s, u"Bis Datum"_s, u"Stundenlohn"_s}),
               QStringList{u"01.05.2026|01.05.2026||14,50 €"_s});
-    EXPECT_TRUE(Spalten(f->ui.DBG_Mitarbeiter, {u"Kurzname"_s, u"Vorname"_s, u"Name"_s}).contains(u"EK|Eva|Kranz"_s))
-        << SL(Spalten(f->ui.DBG_Mitarbeiter, {u"Kurzname"_s, u"Vorname"_s, u"Name"_s}));
+    EXPECT_TRUE(ListenSpalten(f->ui.DBG_Mitarbeiter, {u"Kurzname"_s, u"Vorname"_s, u"Name"_s}).contains(u"EK|Eva|Kranz"_s))
+        << SL(ListenSpalten(f->ui.DBG_Mitarbeiter, {u"Kurzname"_s, u"Vorname"_s, u"Name"_s}));
     // The availability rule's column has its short title.
     QStringList Titel;
     for (int c = 0; c < f->ui.DBG_Mitarbeiter->model()->columnCount(); ++c)

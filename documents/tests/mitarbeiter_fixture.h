@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,21 @@ protected:
     }
 
     static QStringList Zeilen(const QString& Sql) { return queryRows(db().connection(), Sql); }
+    // The texts a list shows in the columns of these titles, one line per row ("|" between).
+    static QStringList ListenSpalten(const QTableView* Liste, const QStringList& Titel)
+    {
+        const QAbstractItemModel* m = Liste->model();
+        QStringList Zeilen;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList z;
+            for (const QString& t : Titel)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    if (m->headerData(c, Qt::Horizontal).toString() == t)
+                        z << m->index(r, c).data().toString();
+            Zeilen << z.join(u'|');
+        }
+        return Zeilen;
+    }
 
     // The page of the tab widget, chosen by a click on its tab.
     static void SeiteKlicken(QTabWidget* PC, QWidget* Seite)

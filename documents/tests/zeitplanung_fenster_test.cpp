@@ -141,18 +141,9 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
         EXPECT_EQ(f->ui.E_Name->text(), u"Berg"_s);
     }
     // The list's columns by their titles, row by row in the order of the lines.
-    const QAbstractItemModel* Modell = f->ui.DBG_Zeitplanung->model();
-    const QStringList Titel{u"Zeile"_s,   u"Kurzname"_s, u"Name"_s,       u"Von Datum"_s,  u"Von"_s,
-                            u"Bis"_s,     u"Minuten"_s,  u"Stunden"_s,    u"Lohn Total"_s, u"Lohn/Stunde"_s};
-    QStringList Liste;
-    for (int r = 0; r < Modell->rowCount(); ++r) {
-        QStringList z;
-        for (const QString& t : Titel)
-            for (int c = 0; c < Modell->columnCount(); ++c)
-                if (Modell->headerData(c, Qt::Horizontal).toString() == t)
-                    z << Modell->index(r, c).data().toString();
-        Liste << z.join(u'|');
-    }
+    QStringList Liste = ListenSpalten(f->ui.DBG_Zeitplanung, {u"Zeile"_s, u"Kurzname"_s, u"Name"_s, u"Von Datum"_s, u"Von"_s,
+                                                             u"Bis"_s, u"Minuten"_s, u"Stunden"_s, u"Lohn Total"_s,
+                                                             u"Lohn/Stunde"_s});
     Liste.sort();
     EXPECT_EQ(Liste, (QStringList{u"1|Max|Berg|05.03.2026|Do 05.03.2026|Do 05.03.2026|85|1,42|17,50 €|12,32 €"_s,
                                   u"2|Max|Berg|31.05.2026|So 31.05.2026|So 31.05.2026|120|2,00|30,00 €|15,00 €"_s}));
