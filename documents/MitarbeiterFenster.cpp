@@ -12,8 +12,7 @@
 #include "database/queries/PlanerAbfragen.h"
 #include "masterdata/Kontakte.h"
 #include "database/datenfenster/Datenmenge.h"
-#include "platform/data/Dataset.h"
-#include "platform/data/Field.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
@@ -164,8 +163,7 @@ TF_Mitarbeiter::TF_Mitarbeiter()
     BeschreibungAbschliessen();
     // The list's column of the availability rule takes a short title; the long caption stays for
     // the check box and the messages.
-    if (data::Field* f = Mitarbeiter().FDQ ? Mitarbeiter().FDQ->findField(u"MAB_VerfuegbarkeitExplizit"_s) : nullptr)
-        f->setDisplayLabel(u"Verfügbar"_s);
+    SpaltenTitelSetzen(Mitarbeiter().FDQ, u"MAB_VerfuegbarkeitExplizit"_s, u"Verfügbar"_s);
     // After the standard hints, which the creation sets.
     ui.CLB_MAB_Eigenschaften->setToolTip(
         MeldungMitWerten(u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s,

@@ -14,7 +14,6 @@
 #include "documents/MitarbeiterFenster.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/datenfenster/Feldwerte.h"
-#include "platform/data/Dataset.h"
 #include "platform/ui/DialogService.h"
 #include "platform/print/Printers.h"
 #include "platform/print/ReportPreview.h"

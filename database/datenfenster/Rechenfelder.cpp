@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Zahlen.h"
 #include "database/datenfenster/Feldwerte.h"
+#include "database/sql/DatenfelderDatasets.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
@@ -59,6 +60,11 @@ QString NachgeschlagenerName(const TRechenfeld& f, const QVariant& Schluessel, T
 }
 
 } // namespace
+
+void SpaltenTitelSetzen(data::Dataset* Q, const QString& Feld, const QString& Titel)
+{
+    FeldAnzeigeNameSetzen(Q, Feld, Titel);
+}
 
 QString RechenfeldTagText(std::optional<qint64> Tag, bool MitWochentag, int Ab)
 {

@@ -14,6 +14,9 @@ namespace korv {
 void RechenfelderAnlegen(data::Dataset& Q, const QList<TRechenfeld>& Felder,
                          std::function<void(data::Dataset&)> Berechnen);
 
+// A list column's title other than the field's caption (a short title for a long caption).
+void SpaltenTitelSetzen(data::Dataset* Q, const QString& Feld, const QString& Titel);
+
 // The day number as a computed column shows it: "ddd dd.MM.yyyy" (German short weekday) or
 // "dd.MM.yyyy"; empty for no day or one below Ab.
 QString RechenfeldTagText(std::optional<qint64> Tag, bool MitWochentag, int Ab = 1);
