@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -13,9 +14,39 @@ namespace korv {
 
 namespace {
 
-// The frame of a new window is known only some time after it was shown: the window system
-// reports it when it has drawn it.
+// The frame of a new window is known only some time after it was shown: the window manager
+// reports it when it has taken the window over. The first look may come too early (the program
+// was busy, or the window system's answer was read before the manager had set it), and a frame
+// arriving later moves nothing, so no event tells of it: the watcher looks again until it has seen
+// the frame, for a few seconds at most.
 constexpr int RahmenNachMs = 150;
+constexpr int RahmenVersuche = 20;
+
+bool RahmenErwartet(const QWidget* w)
+{
+    // Without a window manager (the offscreen platform of the tests, a bare X server) no frame
+    // ever comes.
+    return !w->windowFlags().testFlag(Qt::FramelessWindowHint)
+        && QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+bool RahmenBekannt(const QWidget* w)
+{
+    return w->frameGeometry() != w->geometry();
+}
+
+void NachRahmenHalten(QPointer<QWidget> Fenster, int Versuch)
+{
+    QTimer::singleShot(RahmenNachMs, Fenster, [Fenster, Versuch] {
+        if (!Fenster || !Fenster->isVisible())
+            return;
+        if (RahmenBekannt(Fenster) || !RahmenErwartet(Fenster) || Versuch >= RahmenVersuche) {
+            FensterImArbeitsbereichHalten(Fenster);
+            return;
+        }
+        NachRahmenHalten(Fenster, Versuch + 1);
+    });
+}
 
 class TFensterPlatzWaechter : public QObject {
 public:
@@ -53,10 +84,7 @@ protected:
             return false;
         }
         FensterImArbeitsbereichHalten(w);
-        QTimer::singleShot(RahmenNachMs, w, [Fenster = QPointer<QWidget>(w)] {
-            if (Fenster && Fenster->isVisible())
-                FensterImArbeitsbereichHalten(Fenster);
-        });
+        NachRahmenHalten(w, 1);
         return false;
     }
 
