@@ -596,7 +596,7 @@ void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
     // without the head, which the row holds already.
     const TRechnungKopfBetraege b = RechnungKopfBetraegeAusZeilen(
         DatensatzFeldText(Q, u"DRH_Zustand"_s), DatensatzFeldZahl(Q, u"DRH_Rechnung_ArbeitUSTprozent"_s),
-        *Zeilen_.constFind(ID));
+        Zeilen_.value(ID));
     DatensatzFeldSetzen(Q, KopfNetto, Geld(b.Netto));
     DatensatzFeldSetzen(Q, KopfUSt, Geld(b.USt));
     DatensatzFeldSetzen(Q, KopfBrutto, Geld(b.Brutto));
@@ -611,8 +611,9 @@ void TFDebRech::ZeilenLesen(const QList<qint64>& IDs)
         return;
     try {
         const QHash<qint64, TRechnungZeilenBetraege> Gelesen = Leser_.ZeilenLesen(IDs);
-        for (auto g = Gelesen.cbegin(); g != Gelesen.cend(); ++g)
-            Zeilen_.insert(g.key(), g.value());
+        // An invoice without lines and payments is not among those read: it has none.
+        for (qint64 ID : IDs)
+            Zeilen_.insert(ID, Gelesen.value(ID));
     } catch (const std::exception& e) {
         // A row shows no amounts rather than none of the list's rows being shown.
         LogZeileSchreiben(u"FDebRech Beträge: "_s + QString::fromUtf8(e.what()), true, 1);

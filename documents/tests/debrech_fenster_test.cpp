@@ -277,6 +277,8 @@ TEST_F(DebRechFenster, GebuchteRechnungNimmtZahlungAuf)
     EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s), QStringList{u"100"_s});
     EXPECT_EQ(u.E_BetragGezahlt->text(), u"100,00"_s);
     EXPECT_EQ(u.E_BetragOffen->text(), u"19,00"_s);
+    // The invoice's list row follows the saved payment at once.
+    EXPECT_EQ(ListenSpalten(u.DBG_DebRechHead, {u"Zahlungen"_s, u"Betrag offen"_s}), QStringList{u"100,00 €|19,00 €"_s});
     EXPECT_EQ(Zeilen(u"SELECT \"DRH_Zustand\" FROM DEBRECHHEAD"_s), QStringList{u"GEBUCHT"_s});
 }
 
@@ -353,6 +355,33 @@ TEST_F(DebRechFenster, NeueRechnungBrauchtEinenNamen)
     EXPECT_EQ(Zeilen(u"SELECT \"DRH_ID\", \"DRH_Zustand\", \"DRH_Kunde_Name2\", \"DRH_Rechnungsdatum\", "
                      u"\"DRH_Rechnung_ArbeitUSTprozent\" FROM DEBRECHHEAD"_s),
               QStringList{u"1|angelegt|Meier|%1|19"_s.arg(Heute)});
+}
+
+// An invoice made in the window: its list row shows its amounts once saved (none yet: no value
+// instead of 0), and follows its payment at once, without the list being read again.
+TEST_F(DebRechFenster, NeueRechnungZeigtIhreBetraegeInDerListe)
+{
+    TFDebRech* f = Oeffnen();
+    auto& u = f->ui;
+    Klicken(u.Bneu);
+    ASSERT_EQ(f->Kopftabelle().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(u.E_KontaktRgName2, u"Meier"_s);
+    Klicken(u.Bneu);
+    ASSERT_NE(f->Kopftabelle().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    const QStringList Betraege{u"Brutto"_s, u"Zahlungen"_s, u"Betrag offen"_s};
+    EXPECT_EQ(ListenSpalten(u.DBG_DebRechHead, Betraege), QStringList{u"||"_s});
+
+    SeiteKlicken(f, u.TS_Zahlungen);
+    Klicken(u.BzahlungNeu);
+    ASSERT_EQ(f->Zahlungen().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(u.E_ZahlungBetrag, u"20"_s);
+    // The payment's day: today, as the date field offers it once entered.
+    korv::test::Klicken(u.DTP_ZahlungDatum);
+    korv::test::Taste(Qt::Key_Tab);
+    Klicken(u.BzahlungNeu);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s), QStringList{u"20"_s});
+    EXPECT_EQ(ListenSpalten(u.DBG_DebRechHead, Betraege), QStringList{u"|20,00 €|-20,00 €"_s});
 }
 
 // A new invoice, line or payment started by keyboard (Ctrl+N in the list or in an edit, also

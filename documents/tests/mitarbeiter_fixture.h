@@ -9,6 +9,7 @@
 #include "core/Datum.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
+#include "tests/support/Bedienung.h"
 #include "platform/ui/DateTimePicker.h"
 
 #include <QCalendarWidget>
@@ -44,20 +45,9 @@ protected:
     }
 
     static QStringList Zeilen(const QString& Sql) { return queryRows(db().connection(), Sql); }
-    // The texts a list shows in the columns of these titles, one line per row ("|" between).
     static QStringList ListenSpalten(const QTableView* Liste, const QStringList& Titel)
     {
-        const QAbstractItemModel* m = Liste->model();
-        QStringList Zeilen;
-        for (int r = 0; r < m->rowCount(); ++r) {
-            QStringList z;
-            for (const QString& t : Titel)
-                for (int c = 0; c < m->columnCount(); ++c)
-                    if (m->headerData(c, Qt::Horizontal).toString() == t)
-                        z << m->index(r, c).data().toString();
-            Zeilen << z.join(u'|');
-        }
-        return Zeilen;
+        return korv::test::ListenSpalten(Liste, Titel);
     }
 
     // The page of the tab widget, chosen by a click on its tab.
