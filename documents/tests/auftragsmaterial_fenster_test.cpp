@@ -64,6 +64,33 @@ TEST_F(AuftragsmaterialFenster, NeueZeileBehaeltDieGewaehlteUSt)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// A price typed after the quantity, as a user enters a line with the mouse: the quantity clicked
+// and typed, then the price clicked behind the "0,00" the line shows now and typed. The typed
+// price replaces the zero (not "0,008,50", saved as 0,01).
+TEST_F(AuftragsmaterialFenster, GeklickterPreisErsetztDieNull)
+{
+    TF_Auftrag* f = Oeffnen();
+    auto& u = f->ui;
+    Klicken(u.B_Material_Neu);
+    ASSERT_EQ(MaterialZustand(f), AQ_Neu);
+    Tippen(u.E_Material_Text1, u"Schlauch"_s);
+    const auto KlickenUndTippen = [](QLineEdit* e, const QString& Text) {
+        korv::test::Klicken(e, QPoint(e->width() - 6, e->height() / 2));
+        ASSERT_TRUE(e->hasFocus());
+        korv::test::Tippen(Text);
+    };
+    KlickenUndTippen(u.E_Material_Menge, u"2"_s);
+    korv::test::Taste(Qt::Key_Tab);
+    ASSERT_EQ(u.E_Material_Brutto_1Einheit->text(), u"0,00"_s);
+    KlickenUndTippen(u.E_Material_Brutto_1Einheit, u"8,50"_s);
+    EXPECT_EQ(u.E_Material_Brutto_1Einheit->text(), u"8,50"_s);
+    korv::test::Taste(Qt::Key_Tab);
+    Klicken(u.B_Material_Neu);
+    EXPECT_NE(MaterialZustand(f), AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_EQ(Materialzeilen(), QStringList{u"1|Schlauch|NULL|2|voll|19|8.5"_s});
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // A line started by keyboard takes the same defaults as one started by its button: Ctrl+N in the
 // material list, and Ctrl+N in the line's text right after the line before was saved.
 TEST_F(AuftragsmaterialFenster, NeuPerTastaturFuelltDieVorgaben)
