@@ -137,6 +137,14 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                                 .Felder = std::move(Felder)};
         return t;
     };
+    TTabellenBeschreibung Zahlungen =
+        Zeile(u"DEBRECHZAHLUNG"_s, u"DebRechZahlung"_s, u"Zahlung"_s, u"BzahlungNeu"_s, u"E_ZahlungBetrag"_s,
+              {{.Feld = u"DRZ_Datum"_s, .Control = u"DTP_ZahlungDatum"_s},
+               {.Feld = u"DRZ_EingangsKonto"_s, .Control = u"Cob_ZahlungEingangsKonto"_s},
+               {.Feld = u"DRZ_Betrag"_s, .Control = u"E_ZahlungBetrag"_s},
+               {.Feld = u"DRZ_Info"_s, .Control = u"E_ZahlungInfo"_s}});
+    Zahlungen.Rechenfelder = {
+        {.Feld = u"DRZ_Datum_Text"_s, .Titel = u"Datum"_s, .Laenge = 10, .TagVon = u"DRZ_Datum"_s, .MitWochentag = false}};
     const QString Datei = u"Datei"_s;
     const QString Ansicht = u"Ansicht"_s;
     const QString Extras = u"Extras"_s;
@@ -194,11 +202,7 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                     {.Feld = u"DRL_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
                     {.Feld = u"DRL_ArtNr_Hersteller"_s, .Control = u"E_ArtNr_Hersteller"_s},
                     {.Feld = u"DRL_Hersteller"_s, .Control = u"E_Art_Hersteller"_s}}),
-             Zeile(u"DEBRECHZAHLUNG"_s, u"DebRechZahlung"_s, u"Zahlung"_s, u"BzahlungNeu"_s, u"E_ZahlungBetrag"_s,
-                   {{.Feld = u"DRZ_Datum"_s, .Control = u"DTP_ZahlungDatum"_s},
-                    {.Feld = u"DRZ_EingangsKonto"_s, .Control = u"Cob_ZahlungEingangsKonto"_s},
-                    {.Feld = u"DRZ_Betrag"_s, .Control = u"E_ZahlungBetrag"_s},
-                    {.Feld = u"DRZ_Info"_s, .Control = u"E_ZahlungInfo"_s}})},
+             Zahlungen},
         .Seitensteuerung = u"PCdebRech"_s,
         .Listen = {{u"CoBzustand"_s, u"Basis"_s, u"Basis_DebRech_Zustand"_s, u"Basis_DebRech_Zustand_Beliebig"_s, true},
                    {u"CobBereich"_s, u"Basis"_s, u"Basis_DebRech_Bereich"_s, u"Basis_DebRech_Bereich_Beliebig"_s, true},
@@ -564,13 +568,6 @@ void TFDebRech::BerechneteFelderAnlegen()
                    ArbeitszeileNetto(DatensatzFeldZahl(d, u"DRA_Brutto"_s), DatensatzFeldZahl(*Kopf().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
     });
 
-    data::Dataset* z = Zahlungen().FDQ;
-    z->addField(u"DRZ_Datum_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 10)
-        ->setDisplayLabel(u"Datum"_s);
-    z->setOnCalcFields([](data::Dataset& d) {
-        const data::Field* f = d.findField(u"DRZ_Datum"_s);
-        DatensatzFeldSetzen(d, u"DRZ_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
-    });
 
     IntCalcFeldEintragen(this, k, KopfDatumText, u"Datum"_s, QString(), false);
     IntCalcFeldEintragen(this, l, u"DRL_Netto_1Einheit"_s, u"Netto/1"_s, u"E_Pos_Netto_1Einheit"_s, true);
@@ -579,7 +576,6 @@ void TFDebRech::BerechneteFelderAnlegen()
     IntCalcFeldEintragen(this, l, u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s, u"E_Pos_Zeile_Brutto"_s, false);
     IntCalcFeldEintragen(this, l, u"DRL_USt_Zeile"_s, u"Zeile USt"_s, u"E_Pos_Zeile_USt"_s, false);
     IntCalcFeldEintragen(this, a, u"DRA_Netto"_s, u"Netto"_s, u"E_Arbeiten_Netto"_s, true);
-    IntCalcFeldEintragen(this, z, u"DRZ_Datum_Text"_s, u"Datum"_s, QString(), false);
 }
 
 void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)

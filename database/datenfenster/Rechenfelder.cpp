@@ -3,9 +3,11 @@
 
 #include "core/Datum.h"
 #include "core/Log.h"
+#include "core/TextVergleich.h"
 #include "core/Zahlen.h"
 #include "database/datenfenster/Feldwerte.h"
 #include "database/sql/DatenfelderDatasets.h"
+#include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
@@ -86,6 +88,11 @@ void RechenfelderAnlegen(data::Dataset& Q, const QList<TRechenfeld>& Felder,
                               f.Art == TRechenfeldArt::Text ? f.Laenge : 0);
         Feld->setDisplayLabel(f.Titel);
         Feld->setCurrency(f.Art == TRechenfeldArt::Geld);
+        // A day's text titled as its day field is that field once more: the list shows the day
+        // field (as a date, sorted by the day) and not a second column of the same title; the
+        // text stays for the controls and prints that show it.
+        if (!f.TagVon.isEmpty() && TextGleich(AnzeigeNameZuFeld(f.TagVon), f.Titel))
+            Feld->setVisible(false);
         // A number the window computes shows its two decimals, as its edit does.
         if (f.Art == TRechenfeldArt::Zahl)
             Feld->setDisplayFormatter([](const QVariant& v) {

@@ -317,9 +317,11 @@ TEST_F(DebRechFenster, ZahlungNichtNachHeute)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Zeile\", \"DRZ_Datum\", \"DRZ_EingangsKonto\", \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s),
               QStringList{u"1|%1|Kasse|119"_s.arg(Heute)});
-    // The boxes follow the saved payment.
+    // The boxes follow the saved payment; its list shows its day as a date, in one column.
     EXPECT_EQ(u.E_BetragGezahlt->text(), u"119,00"_s);
     EXPECT_EQ(u.E_BetragOffen->text(), u"0,00"_s);
+    EXPECT_EQ(ListenSpalten(u.DBG_DebRechZahlung, {u"Datum"_s, u"Betrag"_s}),
+              QStringList{QDate::currentDate().toString(u"dd.MM.yyyy"_s) + u"|119,00 €"_s});
 
     // Changed to tomorrow: refused again, the stored day stays.
     Klicken(u.B_Zahlung_Aendern);
