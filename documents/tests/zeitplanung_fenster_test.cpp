@@ -59,9 +59,9 @@ TEST_F(ZeitplanungTest, NeueEintraegeGeprueft)
         QString Gespeichert;
     } Faelle[] = {
         {"Urlaub im Urlaub", u"Urlaub"_s, Tag(8, 10), u"08:00"_s, Tag(8, 20), u"17:00"_s, {}, false,
-         u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 1  01.08.2026 00:00 - 15.08.2026 17:00"_s, {}},
+         u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 1  01.08.2026 00:00:00 - 15.08.2026 17:00:00"_s, {}},
         {"12:00 gegen 12:00", u"Geplante Arbeitszeit"_s, Tag(3, 5), u"12:00"_s, Tag(3, 5), u"16:00"_s, {}, false,
-         u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 2  05.03.2026 08:00 - 05.03.2026 12:00"_s, {}},
+         u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 2  05.03.2026 08:00:00 - 05.03.2026 12:00:00"_s, {}},
         {"wöchentlich ohne Wochentag", u"Geplante Arbeitszeit"_s, Tag(4, 1), u"08:00"_s, Tag(4, 30), u"12:00"_s, {}, true,
          u"Bei wöchentlicher Wiederkehr markieren Sie bitte auch die Wochentage."_s, {}},
         {"krank im Urlaub", u"krank"_s, Tag(8, 10), u"08:00"_s, Tag(8, 20), u"17:00"_s, {}, false, {},
@@ -128,8 +128,8 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
     } Faelle[] = {
         {u"2"_s, u"30,00"_s, {}},
         {u"1"_s, u"17,50"_s,
-         {u"Es fehlen (ganz oder teilweise) passende Entlohnungszeilen für Mitarbeiter 602 von 05.03.2026 07:45 bis "
-          u"05.03.2026 09:10"_s}},
+         {u"Es fehlen (ganz oder teilweise) passende Entlohnungszeilen für Mitarbeiter 602 von 05.03.2026 07:45:00 bis "
+          u"05.03.2026 09:10:00"_s}},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Zeile.toStdString());
