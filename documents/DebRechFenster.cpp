@@ -8,6 +8,7 @@
 #include "controls/ShellZuordnung.h"
 #include "controls/ZahlenEdits.h"
 #include "controls/binding/BerechneteFelder.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/business/KontaktControls.h"
 #include "controls/business/UStPreisControls.h"
@@ -110,6 +111,14 @@ double Tag(const ui::DateTimePicker* p)
 {
     const double v = p ? p->value() : 0.0;
     return v > 1.0 ? std::floor(v) : 0.0;
+}
+
+bool ListeOhneEintrag(const QComboBox* Liste)
+{
+    for (int i = 0; i < Liste->count(); ++i)
+        if (!TextLeer(Liste->itemText(i)))
+            return false;
+    return true;
 }
 
 double TextZahl(const QString& t)
@@ -837,6 +846,15 @@ void TFDebRech::A_NeuExecute(TDatenfensterTabelle& T)
         }
         if (Teil == TRechnungTeil::Arbeiten)
             LogZeileSchreiben(u"1 Arbeiten Head ID: "_s + QString::number(AktuelleRechnungID().value_or(0)), true, 1);
+        // A payment needs its account, and a fixed list without one offers none: the setting
+        // comes first, and the window gives way to the settings window when the user goes there.
+        if (Teil == TRechnungTeil::Zahlung && !ui.Cob_ZahlungEingangsKonto->isEditable()
+            && ListeOhneEintrag(ui.Cob_ZahlungEingangsKonto)) {
+            if (FehlendeEinstellungAbfragen(u"GB_DebRech_ZahlungEinganskonto"_s, u"Zahlungs-Eingangskonto"_s,
+                                            u"Debitoren-Rechnung"_s, true, false, true))
+                close();
+            return;
+        }
     }
     TDatenfensterForm::A_NeuExecute(T);
     if (T.Kopf && T.AQ == AQ_Neu)

@@ -5,11 +5,16 @@
 #include "documents/tests/debrech_fixture.h"
 
 #include "documents/Belegfenster.h"
+#include "controls/FensterDienste.h"
+#include "controls/FensterRegister.h"
+#include "core/ShellDienste.h"
 #include "shell/ProgFuncAusfuehren.h"
+#include "shell/einstellungen/EinstellungenBasis.h"
 #include "tests/support/Eintippen.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -280,6 +285,51 @@ TEST_F(DebRechFenster, GebuchteRechnungNimmtZahlungAuf)
     // The invoice's list row follows the saved payment at once.
     EXPECT_EQ(ListenSpalten(u.DBG_DebRechHead, {u"Zahlungen"_s, u"Betrag offen"_s}), QStringList{u"100,00 €|19,00 €"_s});
     EXPECT_EQ(Zeilen(u"SELECT \"DRH_Zustand\" FROM DEBRECHHEAD"_s), QStringList{u"GEBUCHT"_s});
+}
+
+// The main frame as far as it opens the settings window.
+class EinstellungenOeffnendeShell : public FensterDienste {
+public:
+    void EinBasisFensterZeigen() override { TFEin_Basis::Fensterzeigen(); }
+    QWidget* EinBasisFenster() const override { return FensterRegister::Offen<TFEin_Basis>(); }
+};
+
+// A new payment while the fixed list of accounts is empty: the question for the setting; "Nein"
+// starts nothing and the window stays, "Ja" opens the settings on it in place of the window.
+TEST_F(DebRechFenster, NeueZahlungOhneKontenFragtNachDerEinstellung)
+{
+    EinstellungenOeffnendeShell Shell;
+    ShellDiensteSetzen(&Shell);
+    const auto Zurueck = qScopeGuard([] { ShellDiensteSetzen(nullptr); });
+    Einstellen(u"Basis_DebRech_ZahlungEingangskonto"_s, QString());
+    Einstellen(u"Basis_DebRech_ZahlungEingangskonto_Beliebig"_s, u"0"_s);
+    Rechnung(1, u"angelegt"_s);
+    const QString Frage = u"Um diese Programm-Funktion nutzen zu können muss in \"Globale Einstellungen\" ein Wert für "
+                          u"\"Zahlungs-Eingangskonto\"  eintragen werden.      \r\nMöchten Sie diesen Wert jetzt eintragen?"_s;
+    QPointer<TFDebRech> f = Oeffnen();
+    KopfKlicken(f, 1);
+    SeiteKlicken(f, f->ui.TS_Zahlungen);
+    ASSERT_FALSE(f->ui.Cob_ZahlungEingangsKonto->isEditable());
+    dialoge->answer(ui::DialogButton::No);
+    Klicken(f->ui.BzahlungNeu);
+    EXPECT_EQ(Meldungen(), QStringList{Frage});
+    EXPECT_NE(f->Zahlungen().AQ, AQ_Neu);
+    EXPECT_TRUE(f->isVisible());
+
+    dialoge->clear();
+    dialoge->answer(ui::DialogButton::Yes);
+    Klicken(f->ui.BzahlungNeu);
+    EXPECT_EQ(Meldungen(), (QStringList{Frage, u"Öffnen Sie nach dem Speichern Ihrer Eingaben wieder das Fenster "
+                                                 u"\"Debitoren-Rechnung\" und führen die Funktion erneut aus"_s}));
+    EXPECT_TRUE(!f || !f->isVisible());
+    QWidget* Einstellungen = Fensterdienste().EinBasisFenster();
+    ASSERT_NE(Einstellungen, nullptr);
+    EXPECT_TRUE(Einstellungen->isVisible());
+    // The page of the accounts is shown.
+    const QWidget* Konten = Einstellungen->findChild<QWidget*>(u"GB_DebRech_ZahlungEinganskonto"_s);
+    EXPECT_TRUE(Konten && Konten->isVisible());
+    delete Einstellungen;
+    EXPECT_EQ(Zeilen(u"SELECT COUNT(*) FROM DEBRECHZAHLUNG"_s), QStringList{u"0"_s});
 }
 
 // A payment dated after today is refused, new or changed; one dated today is saved.
