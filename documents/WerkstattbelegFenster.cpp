@@ -23,6 +23,7 @@
 #include "database/datenfenster/Datenmenge.h"
 #include "database/business/Auftragsfragen.h"
 #include "database/queries/AuftragsmaterialAbfragen.h"
+#include "platform/ui/ButtonedEdit.h"
 #include "documents/WSfragenFenster.h"
 #include "documents/WerkstattMaterial.h"
 #include "platform/ui/DialogService.h"
@@ -582,6 +583,8 @@ void TWerkstattbelegFenster::HinweiseSetzen()
     Hinweis("Cob_Zustand", MeldungMitWerten(GlobalerHinweis, u"Zustände"_s, Ort));
     Hinweis("Cob_Bereich", MeldungMitWerten(GlobalerHinweis, u"Bereiche"_s, Ort));
     Hinweis("BBAnrufErfolglos", u"Trägt den Text \"Kunde nicht erreicht.\" samt Zeitpunkt als interne Info ein."_s);
+    if (auto* Farbe = findChild<ui::ButtonedEdit*>(u"E_ObjektFarbe"_s))
+        Farbe->leftButton()->setToolTip(u"Schnelle Farbwahl"_s);
     if (Auftrag) {
         Hinweis("CoB_Typ", MeldungMitWerten(GlobalerHinweis, u"Typen"_s, Ort));
         const QString Mitarbeiter = MeldungMitWerten(MitarbeiterHinweis, u"Mitarbeiter"_s, u"Mitarbeiter"_s);
