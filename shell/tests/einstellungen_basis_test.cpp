@@ -2,6 +2,7 @@
 // its pages and bound controls, opening on a control, recording, saving, refused values, the
 // close question, the keys, the rights, and the moments at which it calls its parts.
 #include "shell/tests/einstellungen_fixture.h"
+#include "tests/support/Bedienung.h"
 #include "database/settings/Zustandsfarben.h"
 #include "core/Programm.h"
 #include "controls/ControlAdapter.h"
@@ -197,6 +198,48 @@ TEST_F(EinstellungenBasis, ATypedValueIsSavedWithEnterAndSeenByTheNextWindow)
     EXPECT_TRUE(Geschlossen());
     ASSERT_TRUE(EinstellungLesen(u"Basis"_s, u"Firma_Name2"_s, w));
     EXPECT_EQ(w.toString(), u"Anderer Platz"_s);
+}
+
+// The formats of the own numbers are offered as choices (the quote knows no origin): the one the
+// user picks from the list is the one saved.
+TEST_F(EinstellungenBasis, EigeneNummernBietenIhreFormateZurWahl)
+{
+    const QString Keine = u"Keine"_s, Jahr = u"Jahrl + Nr (1. im Jahr=1)"_s,
+                  JahrHerkunft = u"Jahrl + Nr (1. im Jahr=1) + Herkunft + Herkunfts-Nr"_s,
+                  Herkunft = u"Herkunft + Herkunfts-Nr"_s;
+    const struct {
+        QString Control, Schluessel;
+        QStringList Formate;
+        QString Gewaehlt;
+    } Faelle[] = {{u"Cob_EigeneAngebotsNr"_s, u"Basis_Angebot_EigeneAngebotsnr_Format"_s, {Keine, Jahr}, Jahr},
+                  {u"Cob_EigeneAuftragsNr"_s, u"Basis_Auftrag_EigeneAuftragsnr_Format"_s,
+                   {Keine, Jahr, JahrHerkunft, Herkunft}, JahrHerkunft},
+                  {u"Cob_DebRech_EigeneRGNr"_s, u"Basis_DebRech_EigeneRGnr_Format"_s,
+                   {Keine, Jahr, JahrHerkunft, Herkunft}, Herkunft}};
+    TFEin_Basis* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Control.toStdString());
+        auto* Liste = Control<QComboBox>(c.Control);
+        ASSERT_NE(Liste, nullptr);
+        QStringList Eintraege;
+        for (int i = 0; i < Liste->count(); ++i)
+            Eintraege << Liste->itemText(i);
+        EXPECT_EQ(Eintraege, c.Formate);
+        // The list's entries chosen with the arrow keys, as the user goes down them.
+        Anklicken(Liste);
+        Liste->hidePopup();
+        ASSERT_TRUE(QTest::qWaitFor([Liste] { return FokusIn(Liste); }));
+        for (int i = 0; i < Liste->count() && Liste->currentText() != c.Gewaehlt; ++i)
+            Taste(Qt::Key_Down);
+        EXPECT_EQ(Liste->currentText(), c.Gewaehlt);
+        Taste(Qt::Key_Tab);
+    }
+    Anklicken(f->Bspeichern);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
+    for (const auto& c : Faelle)
+        EXPECT_EQ(Gespeichert(c.Schluessel).toString(), c.Gewaehlt) << c.Schluessel.toStdString();
 }
 
 // The captions a person reads: the label beside a field, a check box's or button's text, a
