@@ -453,10 +453,15 @@ TEST_F(DebRechFenster, NeuPerTastaturFuelltDieVorgaben)
         {"Strg+N in der Liste", u.DBG_DebRechHead, u"Meier"_s},
         {"Strg+N im Namen gleich nach dem Speichern", u.E_KontaktRgName2, u"Nowak"_s},
         {"Knopf", nullptr, u"Ostrowski"_s},
+        {"Return auf dem Knopf", u.Bneu, u"Pawlak"_s},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Fall);
-        if (c.Start) {
+        if (c.Start == u.Bneu) {
+            // Reached with the Tab key, then Return, as a keyboard user starts a new invoice.
+            u.Bneu->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(u.Bneu, Qt::Key_Return);
+        } else if (c.Start) {
             QTest::mouseClick(c.Start, Qt::LeftButton, {}, QPoint(8, c.Start->height() / 2));
             QTest::keyClick(c.Start, Qt::Key_N, Qt::ControlModifier);
         } else {
@@ -476,7 +481,7 @@ TEST_F(DebRechFenster, NeuPerTastaturFuelltDieVorgaben)
     EXPECT_EQ(Zeilen(u"SELECT \"DRH_Kunde_Name2\", \"DRH_Zustand\", \"DRH_Rechnungsdatum\", \"DRH_Rechnung_ArbeitUSTprozent\" "
                      u"FROM DEBRECHHEAD WHERE \"DRH_ID\" > 1 ORDER BY \"DRH_ID\""_s),
               (QStringList{u"Meier|angelegt|%1|19"_s.arg(Heute), u"Nowak|angelegt|%1|19"_s.arg(Heute),
-                           u"Ostrowski|angelegt|%1|19"_s.arg(Heute)}));
+                           u"Ostrowski|angelegt|%1|19"_s.arg(Heute), u"Pawlak|angelegt|%1|19"_s.arg(Heute)}));
 
     // A line and a payment of the last invoice, each started by Ctrl+N in its empty list.
     const struct {

@@ -38,6 +38,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -220,6 +221,10 @@ void TDatenfensterForm::FormCreate()
         const TKomponentenIndex Index(this);
         NurAnzeigeControls_SuchenUndEinstellen(this, Kern_.FormRecArr, NurAnzeigeAberSuchControls_);
     }
+    // A button reached with the Tab key is pressed with Return as with the space bar: a keyboard
+    // user starts a new record on "Neu" as a mouse user does with a click.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(true);
     SeitenwechselVerfolgen();
 }
 
