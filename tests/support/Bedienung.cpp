@@ -217,6 +217,19 @@ QString MenueText(QString t)
 
 } // namespace
 
+bool MenuePunktKlicken(const QString& Text)
+{
+    auto* Menue = qobject_cast<QMenu*>(OffenesPopup());
+    if (!Menue)
+        return false;
+    for (QAction* a : Menue->actions())
+        if (a->isVisible() && a->isEnabled() && MenueText(a->text()) == Text) {
+            Klicken(Menue, Menue->actionGeometry(a).center());
+            return true;
+        }
+    return false;
+}
+
 bool MenueWaehlen(QWidget* Fenster, const QStringList& Pfad)
 {
     auto* Leiste = Fenster ? Fenster->findChild<QMenuBar*>() : nullptr;
