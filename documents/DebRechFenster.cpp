@@ -146,6 +146,60 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                                 .Felder = std::move(Felder)};
         return t;
     };
+    TTabellenBeschreibung Arbeiten =
+        Zeile(u"DEBRECHARBEITEN"_s, u"DebRechArbeiten"_s, u"Arbeiten"_s, u"B_Arbeiten_Neu"_s, u"E_Arbeiten_Text"_s,
+              {{.Feld = u"DRA_Text"_s, .Control = u"E_Arbeiten_Text"_s},
+               {.Feld = u"DRA_Brutto"_s, .Control = u"E_Arbeiten_Brutto"_s}});
+    // A labour line's net amount follows from its gross one by the labour VAT of its invoice.
+    Arbeiten.Rechenfelder = {{.Feld = u"DRA_Netto"_s, .Titel = u"Netto"_s, .Art = TRechenfeldArt::Geld,
+                              .Control = u"E_Arbeiten_Netto"_s, .Bearbeitbar = true}};
+    Arbeiten.Berechnen = [F](data::Dataset& d) {
+        DatensatzFeldSetzen(d, u"DRA_Netto"_s,
+                            ArbeitszeileNetto(DatensatzFeldZahl(d, u"DRA_Brutto"_s),
+                                              DatensatzFeldZahl(*F->Kopftabelle().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
+    };
+    TTabellenBeschreibung Positionen =
+        Zeile(u"DEBRECHLINE"_s, u"DebRechLine"_s, u"Line"_s, u"BzeileNeu"_s, u"E_Pos_Menge"_s,
+              {{.Feld = u"DRL_Menge"_s, .Control = u"E_Pos_Menge"_s},
+               {.Feld = u"DRL_Einheit"_s, .Control = u"CoB_Pos_Einheit"_s},
+               {.Feld = u"DRL_Brutto_1Einheit"_s, .Control = u"E_Pos_Brutto_1Einheit"_s},
+               {.Feld = u"DRL_AufpreisTyp"_s, .Control = u"CoB_Pos_AufpreisTyp"_s},
+               {.Feld = u"DRL_Brutto_Aufpreis"_s, .Control = u"E_Pos_Aufpreis_Brutto"_s},
+               {.Feld = u"DRL_USt_Bezeichnung"_s, .Control = u"Cob_Pos_USTBezeichnung"_s},
+               {.Feld = u"DRL_USt_ProzentZahl"_s, .Control = u"E_Pos_USt_ProzentZahl"_s},
+               {.Feld = u"DRL_Aufpreistext"_s, .Control = u"Cob_Pos_Aufpreistext"_s},
+               {.Feld = u"DRL_Text1"_s, .Control = u"E_Art_Text1"_s},
+               {.Feld = u"DRL_Text2"_s, .Control = u"E_Art_Text2"_s},
+               {.Feld = u"DRL_Text3"_s, .Control = u"E_Art_Text3"_s},
+               {.Feld = u"DRL_Zusatztexte"_s, .Control = u"M_Art_ZusatzTexte"_s},
+               {.Feld = u"DRL_Artikel_Seriennummer"_s, .Control = u"E_Art_Seriennummer"_s},
+               {.Feld = u"DRL_Art_ID"_s, .Control = u"E_Material_ID"_s},
+               {.Feld = u"DRL_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
+               {.Feld = u"DRL_ArtNr_Hersteller"_s, .Control = u"E_ArtNr_Hersteller"_s},
+               {.Feld = u"DRL_Hersteller"_s, .Control = u"E_Art_Hersteller"_s}});
+    const auto Geld = [](const char16_t* Feld, const char16_t* Titel, const char16_t* Control, bool Bearbeitbar) {
+        return TRechenfeld{.Feld = QString::fromUtf16(Feld), .Titel = QString::fromUtf16(Titel),
+                           .Art = TRechenfeldArt::Geld, .Control = QString::fromUtf16(Control),
+                           .Bearbeitbar = Bearbeitbar};
+    };
+    Positionen.Rechenfelder = {Geld(u"DRL_Netto_1Einheit", u"Netto/1", u"E_Pos_Netto_1Einheit", true),
+                               Geld(u"DRL_Netto_Aufpreis", u"Aufpreis Netto", u"E_Pos_Aufpreis_Netto", true),
+                               Geld(u"DRL_Netto_Zeile", u"Zeile Netto", u"E_Pos_Zeile_Netto", false),
+                               Geld(u"DRL_Brutto_Zeile", u"Zeile Brutto", u"E_Pos_Zeile_Brutto", false),
+                               Geld(u"DRL_USt_Zeile", u"Zeile USt", u"E_Pos_Zeile_USt", false)};
+    Positionen.Berechnen = [](data::Dataset& d) {
+        const TMaterialzeilenWerte w =
+            PositionsbetraegeBerechnen({.Menge = DatensatzFeldZahl(d, u"DRL_Menge"_s).value_or(0),
+                                        .Brutto1Einheit = DatensatzFeldZahl(d, u"DRL_Brutto_1Einheit"_s),
+                                        .BruttoAufpreis = DatensatzFeldZahl(d, u"DRL_Brutto_Aufpreis"_s),
+                                        .AufpreisTyp = DatensatzFeldText(d, u"DRL_AufpreisTyp"_s),
+                                        .UStProzent = DatensatzFeldZahl(d, u"DRL_USt_ProzentZahl"_s)});
+        DatensatzFeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
+        DatensatzFeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
+        DatensatzFeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
+        DatensatzFeldSetzen(d, u"DRL_Brutto_Zeile"_s, w.BruttoZeile);
+        DatensatzFeldSetzen(d, u"DRL_USt_Zeile"_s, w.UStZeile);
+    };
     TTabellenBeschreibung Zahlungen =
         Zeile(u"DEBRECHZAHLUNG"_s, u"DebRechZahlung"_s, u"Zahlung"_s, u"BzahlungNeu"_s, u"E_ZahlungBetrag"_s,
               {{.Feld = u"DRZ_Datum"_s, .Control = u"DTP_ZahlungDatum"_s},
@@ -189,28 +243,8 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                                       .Control = u"E_Arbeiten_UStProzent"_s}},
                           .BeimEinfuegen = EigeneDokumentNrBeimSpeichern(u"Debitoren-Rechnung"_s,
                                                                          u"DRH_EigeneRgNr"_s)}),
-             Zeile(u"DEBRECHARBEITEN"_s, u"DebRechArbeiten"_s, u"Arbeiten"_s, u"B_Arbeiten_Neu"_s,
-                   u"E_Arbeiten_Text"_s,
-                   {{.Feld = u"DRA_Text"_s, .Control = u"E_Arbeiten_Text"_s},
-                    {.Feld = u"DRA_Brutto"_s, .Control = u"E_Arbeiten_Brutto"_s}}),
-             Zeile(u"DEBRECHLINE"_s, u"DebRechLine"_s, u"Line"_s, u"BzeileNeu"_s, u"E_Pos_Menge"_s,
-                   {{.Feld = u"DRL_Menge"_s, .Control = u"E_Pos_Menge"_s},
-                    {.Feld = u"DRL_Einheit"_s, .Control = u"CoB_Pos_Einheit"_s},
-                    {.Feld = u"DRL_Brutto_1Einheit"_s, .Control = u"E_Pos_Brutto_1Einheit"_s},
-                    {.Feld = u"DRL_AufpreisTyp"_s, .Control = u"CoB_Pos_AufpreisTyp"_s},
-                    {.Feld = u"DRL_Brutto_Aufpreis"_s, .Control = u"E_Pos_Aufpreis_Brutto"_s},
-                    {.Feld = u"DRL_USt_Bezeichnung"_s, .Control = u"Cob_Pos_USTBezeichnung"_s},
-                    {.Feld = u"DRL_USt_ProzentZahl"_s, .Control = u"E_Pos_USt_ProzentZahl"_s},
-                    {.Feld = u"DRL_Aufpreistext"_s, .Control = u"Cob_Pos_Aufpreistext"_s},
-                    {.Feld = u"DRL_Text1"_s, .Control = u"E_Art_Text1"_s},
-                    {.Feld = u"DRL_Text2"_s, .Control = u"E_Art_Text2"_s},
-                    {.Feld = u"DRL_Text3"_s, .Control = u"E_Art_Text3"_s},
-                    {.Feld = u"DRL_Zusatztexte"_s, .Control = u"M_Art_ZusatzTexte"_s},
-                    {.Feld = u"DRL_Artikel_Seriennummer"_s, .Control = u"E_Art_Seriennummer"_s},
-                    {.Feld = u"DRL_Art_ID"_s, .Control = u"E_Material_ID"_s},
-                    {.Feld = u"DRL_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
-                    {.Feld = u"DRL_ArtNr_Hersteller"_s, .Control = u"E_ArtNr_Hersteller"_s},
-                    {.Feld = u"DRL_Hersteller"_s, .Control = u"E_Art_Hersteller"_s}}),
+             Arbeiten,
+             Positionen,
              Zahlungen},
         .Seitensteuerung = u"PCdebRech"_s,
         .Listen = {{u"CoBzustand"_s, u"Basis"_s, u"Basis_DebRech_Zustand"_s, u"Basis_DebRech_Zustand_Beliebig"_s, true},
@@ -543,48 +577,7 @@ void TFDebRech::BerechneteFelderAnlegen()
             f->setCurrency(true);
     });
 
-    data::Dataset* l = Positionen().FDQ;
-    const QList<std::pair<QString, QString>> Zeilenfelder = {{u"DRL_Netto_1Einheit"_s, u"Netto/1"_s},
-                                                             {u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s},
-                                                             {u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s},
-                                                             {u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s},
-                                                             {u"DRL_USt_Zeile"_s, u"Zeile USt"_s}};
-    for (const auto& [Feld, Titel] : Zeilenfelder) {
-        data::Field* f = l->addField(Feld, data::FieldType::Double, data::FieldKind::InternalCalc);
-        f->setDisplayLabel(Titel);
-        f->setCurrency(true);
-    }
-    l->setOnCalcFields([](data::Dataset& d) {
-        const TMaterialzeilenWerte w =
-            PositionsbetraegeBerechnen({.Menge = DatensatzFeldZahl(d, u"DRL_Menge"_s).value_or(0),
-                                        .Brutto1Einheit = DatensatzFeldZahl(d, u"DRL_Brutto_1Einheit"_s),
-                                        .BruttoAufpreis = DatensatzFeldZahl(d, u"DRL_Brutto_Aufpreis"_s),
-                                        .AufpreisTyp = DatensatzFeldText(d, u"DRL_AufpreisTyp"_s),
-                                        .UStProzent = DatensatzFeldZahl(d, u"DRL_USt_ProzentZahl"_s)});
-        DatensatzFeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
-        DatensatzFeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
-        DatensatzFeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
-        DatensatzFeldSetzen(d, u"DRL_Brutto_Zeile"_s, w.BruttoZeile);
-        DatensatzFeldSetzen(d, u"DRL_USt_Zeile"_s, w.UStZeile);
-    });
-
-    data::Dataset* a = Arbeiten().FDQ;
-    data::Field* n = a->addField(u"DRA_Netto"_s, data::FieldType::Double, data::FieldKind::InternalCalc);
-    n->setDisplayLabel(u"Netto"_s);
-    n->setCurrency(true);
-    a->setOnCalcFields([this](data::Dataset& d) {
-        DatensatzFeldSetzen(d, u"DRA_Netto"_s,
-                   ArbeitszeileNetto(DatensatzFeldZahl(d, u"DRA_Brutto"_s), DatensatzFeldZahl(*Kopf().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
-    });
-
-
     IntCalcFeldEintragen(this, k, KopfDatumText, u"Datum"_s, QString(), false);
-    IntCalcFeldEintragen(this, l, u"DRL_Netto_1Einheit"_s, u"Netto/1"_s, u"E_Pos_Netto_1Einheit"_s, true);
-    IntCalcFeldEintragen(this, l, u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s, u"E_Pos_Aufpreis_Netto"_s, true);
-    IntCalcFeldEintragen(this, l, u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s, u"E_Pos_Zeile_Netto"_s, false);
-    IntCalcFeldEintragen(this, l, u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s, u"E_Pos_Zeile_Brutto"_s, false);
-    IntCalcFeldEintragen(this, l, u"DRL_USt_Zeile"_s, u"Zeile USt"_s, u"E_Pos_Zeile_USt"_s, false);
-    IntCalcFeldEintragen(this, a, u"DRA_Netto"_s, u"Netto"_s, u"E_Arbeiten_Netto"_s, true);
 }
 
 void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
