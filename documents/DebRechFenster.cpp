@@ -9,6 +9,7 @@
 #include "controls/ZahlenEdits.h"
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/business/KontaktControls.h"
 #include "controls/business/UStPreisControls.h"
@@ -151,8 +152,7 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
               {{.Feld = u"DRA_Text"_s, .Control = u"E_Arbeiten_Text"_s},
                {.Feld = u"DRA_Brutto"_s, .Control = u"E_Arbeiten_Brutto"_s}});
     // A labour line's net amount follows from its gross one by the labour VAT of its invoice.
-    Arbeiten.Rechenfelder = {{.Feld = u"DRA_Netto"_s, .Titel = u"Netto"_s, .Art = TRechenfeldArt::Geld,
-                              .Control = u"E_Arbeiten_Netto"_s, .Bearbeitbar = true}};
+    Arbeiten.Rechenfelder = {GeldRechenfeld(u"DRA_Netto"_s, u"Netto"_s, u"E_Arbeiten_Netto"_s, true)};
     Arbeiten.Berechnen = [F](data::Dataset& d) {
         DatensatzFeldSetzen(d, u"DRA_Netto"_s,
                             ArbeitszeileNetto(DatensatzFeldZahl(d, u"DRA_Brutto"_s),
@@ -177,16 +177,11 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                {.Feld = u"DRL_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
                {.Feld = u"DRL_ArtNr_Hersteller"_s, .Control = u"E_ArtNr_Hersteller"_s},
                {.Feld = u"DRL_Hersteller"_s, .Control = u"E_Art_Hersteller"_s}});
-    const auto Geld = [](const char16_t* Feld, const char16_t* Titel, const char16_t* Control, bool Bearbeitbar) {
-        return TRechenfeld{.Feld = QString::fromUtf16(Feld), .Titel = QString::fromUtf16(Titel),
-                           .Art = TRechenfeldArt::Geld, .Control = QString::fromUtf16(Control),
-                           .Bearbeitbar = Bearbeitbar};
-    };
-    Positionen.Rechenfelder = {Geld(u"DRL_Netto_1Einheit", u"Netto/1", u"E_Pos_Netto_1Einheit", true),
-                               Geld(u"DRL_Netto_Aufpreis", u"Aufpreis Netto", u"E_Pos_Aufpreis_Netto", true),
-                               Geld(u"DRL_Netto_Zeile", u"Zeile Netto", u"E_Pos_Zeile_Netto", false),
-                               Geld(u"DRL_Brutto_Zeile", u"Zeile Brutto", u"E_Pos_Zeile_Brutto", false),
-                               Geld(u"DRL_USt_Zeile", u"Zeile USt", u"E_Pos_Zeile_USt", false)};
+    Positionen.Rechenfelder = {GeldRechenfeld(u"DRL_Netto_1Einheit"_s, u"Netto/1"_s, u"E_Pos_Netto_1Einheit"_s, true),
+                               GeldRechenfeld(u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s, u"E_Pos_Aufpreis_Netto"_s, true),
+                               GeldRechenfeld(u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s, u"E_Pos_Zeile_Netto"_s, false),
+                               GeldRechenfeld(u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s, u"E_Pos_Zeile_Brutto"_s, false),
+                               GeldRechenfeld(u"DRL_USt_Zeile"_s, u"Zeile USt"_s, u"E_Pos_Zeile_USt"_s, false)};
     Positionen.Berechnen = [](data::Dataset& d) {
         const TMaterialzeilenWerte w =
             PositionsbetraegeBerechnen({.Menge = DatensatzFeldZahl(d, u"DRL_Menge"_s).value_or(0),

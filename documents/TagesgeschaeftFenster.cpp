@@ -1,4 +1,5 @@
 #include "documents/TagesgeschaeftFenster.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "documents/AltimportBefehle.h"
 #include "documents/AuftragFenster.h"
 #include "shell/datenfenster/Terminbereichsuche.h"
@@ -158,11 +159,7 @@ QList<TFeldBeschreibung> Felder()
 QList<TRechenfeld> Rechenfelder()
 {
     const auto Geld = [](const char16_t* Feld, const char16_t* Titel, const char16_t* Edit, bool Bearbeitbar) {
-        return TRechenfeld{.Feld = QString::fromUtf16(Feld),
-                           .Titel = QString::fromUtf16(Titel),
-                           .Art = TRechenfeldArt::Geld,
-                           .Control = QString::fromUtf16(Edit),
-                           .Bearbeitbar = Bearbeitbar};
+        return GeldRechenfeld(QString::fromUtf16(Feld), QString::fromUtf16(Titel), QString::fromUtf16(Edit), Bearbeitbar);
     };
     return {{.Feld = u"TG_ErledigenBis_DT_Text"_s, .Titel = u"Deadline"_s, .Laenge = 14, .TagVon = u"TG_ErledigenBis_DT"_s},
             {.Feld = u"TG_Lieferant_Text"_s,

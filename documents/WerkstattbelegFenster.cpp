@@ -1,4 +1,5 @@
 #include "documents/WerkstattbelegFenster.h"
+#include "database/datenfenster/Rechenfelder.h"
 
 #include "database/business/Belegnummern.h"
 #include "database/datenfenster/Feldwerte.h"
@@ -397,11 +398,7 @@ QList<TRechenfeld> TWerkstattbelegFenster::MaterialRechenfelder() const
 {
     const QString M = N_.MaterialPraefix;
     const auto Geld = [&M](const char16_t* Feld, const char16_t* Titel, const char16_t* Edit, bool Bearbeitbar) {
-        return TRechenfeld{.Feld = M + QString::fromUtf16(Feld),
-                           .Titel = QString::fromUtf16(Titel),
-                           .Art = TRechenfeldArt::Geld,
-                           .Control = QString::fromUtf16(Edit),
-                           .Bearbeitbar = Bearbeitbar};
+        return GeldRechenfeld(M + QString::fromUtf16(Feld), QString::fromUtf16(Titel), QString::fromUtf16(Edit), Bearbeitbar);
     };
     // The numbers of the line's article, read from the article master.
     const auto Artikel = [&M](const char16_t* Feld, const char16_t* Titel, const char16_t* ArtikelFeld) {

@@ -63,6 +63,11 @@ QString NachgeschlagenerName(const TRechenfeld& f, const QVariant& Schluessel, T
 
 } // namespace
 
+TRechenfeld GeldRechenfeld(const QString& Feld, const QString& Titel, const QString& Control, bool Bearbeitbar)
+{
+    return {.Feld = Feld, .Titel = Titel, .Art = TRechenfeldArt::Geld, .Control = Control, .Bearbeitbar = Bearbeitbar};
+}
+
 void SpaltenTitelSetzen(data::Dataset* Q, const QString& Feld, const QString& Titel)
 {
     FeldAnzeigeNameSetzen(Q, Feld, Titel);

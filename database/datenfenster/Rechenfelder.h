@@ -14,6 +14,10 @@ namespace korv {
 void RechenfelderAnlegen(data::Dataset& Q, const QList<TRechenfeld>& Felder,
                          std::function<void(data::Dataset&)> Berechnen);
 
+// A computed amount of money of the list, shown in the control of the row shown (typed into when
+// Bearbeitbar: a net price from which the gross one follows).
+TRechenfeld GeldRechenfeld(const QString& Feld, const QString& Titel, const QString& Control, bool Bearbeitbar);
+
 // A list column's title other than the field's caption (a short title for a long caption).
 void SpaltenTitelSetzen(data::Dataset* Q, const QString& Feld, const QString& Titel);
 
