@@ -8,7 +8,10 @@
 #include "database/business/Mietpreislinien.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/Datenbankzugriff.h"
+#include "core/Log.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
+#include "database/sql/WertAbfragen.h"
 #include "database/queries/MietstammdatenListen.h"
 #include "database/queries/MietstammdatenPreislinienAbfragen.h"
 #include "platform/ui/CheckListBox.h"
@@ -39,6 +42,31 @@ void ListeFuellenMietpreislinienFenster(QComboBox* Box, const QStringList& Eintr
     ComboBoxFuellen(Box, Eintraege, true, LeerZuerst);
 }
 
+TRechenfeld PreislinienDatumText(const QString& Feld, const QString& Titel, const QString& TagFeld)
+{
+    return {.Feld = Feld, .Titel = Titel, .Laenge = 10, .TagVon = TagFeld, .MitWochentag = false};
+}
+
+// The surcharge's site as the site list names it: its area and name joined by " | ".
+void AufpreisOrtTextBerechnen(data::Dataset& Q)
+{
+    const std::optional<qint64> ID = DatensatzFeldGanzzahl(Q, u"MPLaufpreis_OrtID"_s);
+    QString Text;
+    if (ID) {
+        QVariant Bereich, Name;
+        try {
+            WertAusTabelleLesen_Var1(u"ES_Bereich"_s, u"ES_ID"_s, QVariant(*ID), Bereich);
+            WertAusTabelleLesen_Var1(u"ES_Name"_s, u"ES_ID"_s, QVariant(*ID), Name);
+        } catch (const std::exception& e) {
+            // The column stays empty; the list stays usable.
+            LogZeileSchreiben(u"MPLaufpreis_Ort_Text: "_s + QString::fromUtf8(e.what()), true, 1);
+        }
+        if (!Name.isNull() && Name.isValid())
+            Text = Bereich.toString() + OrtTrenner + Name.toString();
+    }
+    DatensatzFeldSetzen(Q, u"MPLaufpreis_Ort_Text"_s, Text);
+}
+
 } // namespace
 
 TFmietpreislinien::TFmietpreislinien()
@@ -64,7 +92,11 @@ TFmietpreislinien::TFmietpreislinien()
                                                 F("MPLdetails_Einheit", "CobEinheit"),
                                                 F("MPLdetails_Wochentage", "CLB_MPLdetails_Wochentage"),
                                                 F("MPLdetails_Abzug_Ungenutzt", "E_Abzug_Ungenutzt")},
-                                     .ZeilenSchluesselSetzen = true}),
+                                     .ZeilenSchluesselSetzen = true,
+                                     .Rechenfelder = {PreislinienDatumText(u"MPLdetails_abDatum_Text"_s, u"gültig ab"_s,
+                                                                u"MPLdetails_AbDatum"_s),
+                                                      PreislinienDatumText(u"MPLdetails_BisDatum_Text"_s, u"gültig bis"_s,
+                                                                u"MPLdetails_BisDatum"_s)}}),
                       ZeilenTabelle(u"A_@@_AufpreisOrt"_s, u"B_Aufpreis_@@"_s,
                                     {.Tabelle = u"MIETPREISLINIENAUFPREISORT"_s,
                                      .FocusControl = u"E_AufpreisOrt_Betrag"_s,
@@ -73,7 +105,20 @@ TFmietpreislinien::TFmietpreislinien()
                                                 F("MPLaufpreis_Preis", "E_AufpreisOrt_Betrag"),
                                                 F("MPLaufpreis_NurStartOrt", "CB_AufpreisOrt_NurEinsetzen"),
                                                 F("MPLaufpreis_OrtID", "")},
-                                     .ZeilenSchluesselSetzen = true})},
+                                     .ZeilenSchluesselSetzen = true,
+                                     // The site by its area and name, not by its number.
+                                     .Spalten = {u"MPLaufpreis_Ort_Text"_s, u"MPLaufpreis_AbDatum"_s,
+                                                 u"MPLaufpreis_BisDatum"_s, u"MPLaufpreis_Preis"_s,
+                                                 u"MPLaufpreis_NurStartOrt"_s, u"MPLaufpreis_LastChange_DT"_s,
+                                                 u"MPLaufpreis_LastChange_User"_s},
+                                     .Rechenfelder = {PreislinienDatumText(u"MPLaufpreis_AbDatum_Text"_s, u"Gültig ab"_s,
+                                                                u"MPLaufpreis_AbDatum"_s),
+                                                      PreislinienDatumText(u"MPLaufpreis_BisDatum_Text"_s, u"gültig bis"_s,
+                                                                u"MPLaufpreis_BisDatum"_s),
+                                                      {.Feld = u"MPLaufpreis_Ort_Text"_s,
+                                                       .Titel = u"Einsatzstelle"_s,
+                                                       .Laenge = 103}},
+                                     .Berechnen = AufpreisOrtTextBerechnen})},
          .Seitensteuerung = u"PCpreislinien"_s,
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 730,
