@@ -8,10 +8,8 @@
 #include "database/business/Mietpreislinien.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/Datenbankzugriff.h"
-#include "core/Log.h"
 #include "database/datenfenster/Feldwerte.h"
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
-#include "database/sql/WertAbfragen.h"
 #include "database/queries/MietstammdatenListen.h"
 #include "database/queries/MietstammdatenPreislinienAbfragen.h"
 #include "platform/ui/CheckListBox.h"
@@ -47,24 +45,14 @@ TRechenfeld PreislinienDatumText(const QString& Feld, const QString& Titel, cons
     return {.Feld = Feld, .Titel = Titel, .Laenge = 10, .TagVon = TagFeld, .MitWochentag = false};
 }
 
-// The surcharge's site as the site list names it: its area and name joined by " | ".
+// The surcharge's site as the site list names it: its area and name (both looked up by the
+// engine) joined by " | "; empty without a site.
 void AufpreisOrtTextBerechnen(data::Dataset& Q)
 {
-    const std::optional<qint64> ID = DatensatzFeldGanzzahl(Q, u"MPLaufpreis_OrtID"_s);
-    QString Text;
-    if (ID) {
-        QVariant Bereich, Name;
-        try {
-            WertAusTabelleLesen_Var1(u"ES_Bereich"_s, u"ES_ID"_s, QVariant(*ID), Bereich);
-            WertAusTabelleLesen_Var1(u"ES_Name"_s, u"ES_ID"_s, QVariant(*ID), Name);
-        } catch (const std::exception& e) {
-            // The column stays empty; the list stays usable.
-            LogZeileSchreiben(u"MPLaufpreis_Ort_Text: "_s + QString::fromUtf8(e.what()), true, 1);
-        }
-        if (!Name.isNull() && Name.isValid())
-            Text = Bereich.toString() + OrtTrenner + Name.toString();
-    }
-    DatensatzFeldSetzen(Q, u"MPLaufpreis_Ort_Text"_s, Text);
+    const QString Name = DatensatzFeldText(Q, u"MPLaufpreis_Ort_Name"_s);
+    DatensatzFeldSetzen(Q, u"MPLaufpreis_Ort_Text"_s,
+                        Name.isEmpty() ? QString()
+                                       : DatensatzFeldText(Q, u"MPLaufpreis_Ort_Bereich"_s) + OrtTrenner + Name);
 }
 
 } // namespace
@@ -115,6 +103,18 @@ TFmietpreislinien::TFmietpreislinien()
                                                                 u"MPLaufpreis_AbDatum"_s),
                                                       PreislinienDatumText(u"MPLaufpreis_BisDatum_Text"_s, u"gültig bis"_s,
                                                                 u"MPLaufpreis_BisDatum"_s),
+                                                      {.Feld = u"MPLaufpreis_Ort_Bereich"_s,
+                                                       .Titel = u"Bereich"_s,
+                                                       .Laenge = 50,
+                                                       .NameVon = u"MPLaufpreis_OrtID"_s,
+                                                       .NameSchluessel = u"ES_ID"_s,
+                                                       .NameErgebnis = u"ES_Bereich"_s},
+                                                      {.Feld = u"MPLaufpreis_Ort_Name"_s,
+                                                       .Titel = u"Name"_s,
+                                                       .Laenge = 50,
+                                                       .NameVon = u"MPLaufpreis_OrtID"_s,
+                                                       .NameSchluessel = u"ES_ID"_s,
+                                                       .NameErgebnis = u"ES_Name"_s},
                                                       {.Feld = u"MPLaufpreis_Ort_Text"_s,
                                                        .Titel = u"Einsatzstelle"_s,
                                                        .Laenge = 103}},
