@@ -15,6 +15,7 @@
 #include "rental/FahrzeugFenster.h"
 #include "rental/MietobjektFenster.h"
 #include "rental/MietpreislinienFenster.h"
+#include "shell/tests/tagnummer_spalten.h"
 #include "tests/support/Fensterpruefung.h"
 
 #include <QGuiApplication>
@@ -65,33 +66,6 @@ protected:
         return Neu;
     }
 };
-
-// The date columns of the window's lists: each shows a date, not the day number it stores.
-QStringList TagnummerSpaltenDerMietfenster(QWidget* Fenster)
-{
-    QStringList f;
-    for (QTableView* g : Fenster->findChildren<QTableView*>()) {
-        auto* m = qobject_cast<data::DatasetModel*>(g->model());
-        if (!m)
-            continue;
-        for (int c = 0; c < m->columnCount(); ++c) {
-            const data::Field* Feld = m->fieldAt(c);
-            if (!Feld || g->isColumnHidden(c))
-                continue;
-            TFeldRec r;
-            for (const TFeldRec& e : FeldRecs)
-                if (!e.FeldName.isEmpty() && e.FeldName.compare(Feld->fieldName(), Qt::CaseInsensitive) == 0)
-                    r = e;
-            const TFeldAnzeige Art = FeldAnzeigeArt(r);
-            if (Art != TFeldAnzeige::Tag && Art != TFeldAnzeige::DatumZeit)
-                continue;
-            const QString Text = Feld->format(QVariant(46374.0));
-            if (Text != u"18.12.2026"_s)
-                f << g->objectName() + u": Spalte "_s + Feld->fieldName() + u" zeigt \""_s + Text + u"\""_s;
-        }
-    }
-    return f;
-}
 
 // What a new shop sees of the rental desk's windows, opened by the dispatcher after a real start.
 class MietfensterErsterTag : public ErsterTagTest {
@@ -157,7 +131,7 @@ TEST_F(MietfensterErsterTag, JedesMietfensterPasstAufDenBildschirm)
         for (const QPointer<QWidget>& w : Neu) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
             QStringList Gefunden = FehlerAufAllenSeiten(w);
-            Gefunden << TagnummerSpaltenDerMietfenster(w);
+            Gefunden << TagnummerSpalten(w);
             if (!Schirm->availableGeometry().contains(w->frameGeometry()))
                 Gefunden << u"Titelleiste oder Rand außerhalb des Bildschirms"_s;
             for (const QString& f : Gefunden)
