@@ -150,6 +150,30 @@ void FensterImArbeitsbereichHalten(QWidget* Fenster)
         Fenster->move(Ziel.topLeft());
 }
 
+void FensterUnterRahmenHalten(QWidget* Fenster)
+{
+    QWidget* Rahmen = Fensterdienste().Rahmen();
+    if (!Fenster || !Rahmen || Fenster == Rahmen || Fenster == Fensterdienste().Cockpit() || !Rahmen->isVisible()
+        || !Fenster->isWindow() || Fenster->windowType() != Qt::Window || Fenster->isMaximized()
+        || Fenster->isFullScreen() || Fenster->isMinimized())
+        return;
+    const QRect R = Rahmen->frameGeometry();
+    const QRect F = Fenster->frameGeometry();
+    // Only the strip's area counts, and only a window whose top (its title bar) lies behind it.
+    if (F.top() < R.top() - 8 || F.top() > R.bottom() || F.right() < R.left() || F.left() > R.right())
+        return;
+    const QScreen* s = Fenster->screen();
+    const QRect Bereich = s ? s->availableGeometry() : QRect();
+    const int Oben = R.bottom() + 1;
+    const int RandH = std::max(0, F.height() - Fenster->height());
+    int Hoehe = Fenster->height();
+    if (Bereich.isValid() && Oben + RandH + Hoehe > Bereich.bottom() + 1)
+        Hoehe = std::max(Fenster->minimumHeight(), Bereich.bottom() + 1 - Oben - RandH);
+    if (Hoehe != Fenster->height())
+        Fenster->resize(Fenster->width(), Hoehe);
+    Fenster->move(Fenster->pos().x(), Fenster->pos().y() + Oben - F.top());
+}
+
 void FensterPositionieren(QWidget* Fenster, const QRect& Arbeitsbereich)
 {
     if (!Fenster || QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))

@@ -42,6 +42,11 @@ QRect RechteckImBereich(const QRect& Fenster, const QRect& Bereich);
 // window larger than the area is made smaller, as far as its minimum size allows, and moved so
 // that its title bar can be reached. A maximised or full-screen window is left alone.
 void FensterImArbeitsbereichHalten(QWidget* Fenster);
+// Keeps a program window's title bar clear of the main frame, the strip across the top of the
+// screen: a window whose top lies behind the frame (a place stored before, or the frame drawn
+// over it at the start) is moved below it, and made shorter where the area ends. The frame, the
+// cockpit, dialogs and a window beside the frame's strip are left alone.
+void FensterUnterRahmenHalten(QWidget* Fenster);
 
 // Places a data window beside the main frame and the cockpit within the work area (the screen's
 // available area when none is given). Nothing while the left mouse button is down.

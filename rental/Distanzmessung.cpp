@@ -1,6 +1,7 @@
 #include "rental/Distanzmessung.h"
 
 #include "core/Log.h"
+#include "core/Meldungen.h"
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
 #include "platform/web/PageTextLoader.h"
 
@@ -9,6 +10,13 @@
 using namespace Qt::StringLiterals;
 
 namespace korv {
+
+QString RoutenseiteNichtErreichbarMeldung(const QString& Host)
+{
+    return MeldungFuellen(u"Die Routenseite @@ ist nicht erreichbar. Bitte prüfen Sie die Verbindung zum Internet.\r\n"
+                          u"Die Entfernung wurde nicht berechnet."_s,
+                          {u'"' + Host + u'"'});
+}
 
 TDistanzErgebnis DistanzBerechnen(web::PageTextLoader& Lader, const TMessauftrag& Paar, bool Eintragen,
                                   const std::function<bool(int)>& Schritt, std::chrono::milliseconds Grenze)
@@ -30,6 +38,12 @@ TDistanzErgebnis DistanzBerechnen(web::PageTextLoader& Lader, const TMessauftrag
         },
         {Grenze, std::chrono::seconds(1), false});
     e.Abgebrochen = r.outcome == web::PageTextOutcome::Cancelled || r.outcome == web::PageTextOutcome::TimedOut;
+    // Without a connection every further pair fails alike: the user is told once and a fill-in
+    // run stops.
+    if (r.outcome == web::PageTextOutcome::LoadFailed) {
+        e.Abgebrochen = true;
+        e.Meldung = RoutenseiteNichtErreichbarMeldung(QUrl(Adresse).host());
+    }
     if (r.outcome == web::PageTextOutcome::Complete)
         e.Werte = EntfernungAusSeitentext(r.text);
     if (e.Werte && Eintragen) {

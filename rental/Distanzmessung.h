@@ -21,6 +21,9 @@ struct TDistanzErgebnis {
     QString Meldung;                        // why nothing was measured or stored, for the user
 };
 
+// What the user reads when the route page's host cannot be reached (no connection).
+QString RoutenseiteNichtErreichbarMeldung(const QString& Host);
+
 // Measures the pair; with Eintragen the values are stored for it (with bound values), otherwise
 // the caller takes them into the distance being entered. Schritt is asked about once a second
 // with the seconds waited and cancels by answering false. Grenze: 201 waits of a second.

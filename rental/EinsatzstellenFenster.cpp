@@ -56,6 +56,13 @@ const TEinsatzstelle* StelleMitID(const QList<TEinsatzstelle>& Stellen, int ID)
     return nullptr;
 }
 
+// The name or area of the site whose ES_ID the distance's field holds.
+TRechenfeld EinsatzstellenNameFeld(const QString& Feld, const QString& Titel, const QString& IDFeld, const QString& Ergebnis)
+{
+    return {.Feld = Feld, .Titel = Titel, .Laenge = 50, .NameVon = IDFeld, .NameSchluessel = u"ES_ID"_s,
+            .NameErgebnis = Ergebnis};
+}
+
 } // namespace
 
 TFeinsatzstellen::TFeinsatzstellen()
@@ -79,7 +86,12 @@ TFeinsatzstellen::TFeinsatzstellen()
                                      .Felder = {F("ESL_abDatum", "DTP_Logistik_GueltigAb"),
                                                 F("ESL_Preis", "E_Logistik_Preis"),
                                                 F("ESL_Preis_EinAusDatumDiff", "E_Logistik_Preis_EinAusDiff")},
-                                     .ZeilenSchluesselSetzen = true}),
+                                     .ZeilenSchluesselSetzen = true,
+                                     .Rechenfelder = {{.Feld = u"ESL_abDatum_Text"_s,
+                                                       .Titel = u"gültig ab"_s,
+                                                       .Laenge = 10,
+                                                       .TagVon = u"ESL_abDatum"_s,
+                                                       .MitWochentag = false}}}),
                       ZeilenTabelle(u"A_@@_Entfernung"_s, u"B_Entfernung_@@"_s,
                                     {.Tabelle = u"ENTFERNUNG"_s,
                                      .FocusControl = u"CobNameBis"_s,
@@ -87,7 +99,22 @@ TFeinsatzstellen::TFeinsatzstellen()
                                                 F("EFG_Einsatzstelle_km", "Ekm"),
                                                 F("EFG_Einsatzstelle_Minuten", "EMinuten"),
                                                 F("EFG_Einsatzstelle_IDvon", "E_IDvon")},
-                                     .ZeilenSchluesselSetzen = true}),
+                                     .ZeilenSchluesselSetzen = true,
+                                     // The two sites of a distance by their names and areas, not
+                                     // by their numbers.
+                                     .Spalten = {u"EFG_Einsatzstelle_Bereichvon"_s, u"EFG_Einsatzstelle_NameVon"_s,
+                                                 u"EFG_Einsatzstelle_BereichBis_Text"_s,
+                                                 u"EFG_Einsatzstelle_NameBis_Text"_s, u"EFG_Einsatzstelle_km"_s,
+                                                 u"EFG_Einsatzstelle_Minuten"_s, u"EFG_LastChange_DT"_s},
+                                     .Rechenfelder = {EinsatzstellenNameFeld(u"EFG_Einsatzstelle_NameVon"_s, u"Name von"_s,
+                                                                  u"EFG_Einsatzstelle_IDvon"_s, u"ES_Name"_s),
+                                                      EinsatzstellenNameFeld(u"EFG_Einsatzstelle_Bereichvon"_s, u"Bereich von"_s,
+                                                                  u"EFG_Einsatzstelle_IDvon"_s, u"ES_Bereich"_s),
+                                                      EinsatzstellenNameFeld(u"EFG_Einsatzstelle_NameBis_Text"_s, u"Name bis"_s,
+                                                                  u"EFG_Einsatzstelle_IDbis"_s, u"ES_Name"_s),
+                                                      EinsatzstellenNameFeld(u"EFG_Einsatzstelle_BereichBis_Text"_s,
+                                                                  u"Bereich bis"_s, u"EFG_Einsatzstelle_IDbis"_s,
+                                                                  u"ES_Bereich"_s)}}),
                       ZeilenTabelle(u"A_@@_StandardES"_s, u"B_StandardTouren_@@"_s,
                                     {.Tabelle = u"EINSATZSTELLENSTANDARD"_s,
                                      .FocusControl = u"Cob_Standardtour"_s,
@@ -133,8 +160,9 @@ TFeinsatzstellen::TFeinsatzstellen()
     connect(ui.E_IDbis, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!TextLeer(t))
             return;
+        // No area chosen: "Name bis" offers every site again.
         ui.CobBereichBis->setCurrentIndex(-1);
-        ui.CobNameBis->setCurrentIndex(-1);
+        BereichBisGewaehlt();
         ui.EkoordinatenBis->clear();
         ui.EMinuten->clear();
         ui.Ekm->clear();
@@ -173,6 +201,9 @@ void TFeinsatzstellen::ListenFuellen()
     ui.CobBereich->addItems(b);
     ui.CobBereichBis->clear();
     ui.CobBereichBis->addItems(b);
+    // No area chosen yet: "Name bis" offers every site, so that a distance can be entered at once.
+    ui.CobBereichBis->setCurrentIndex(-1);
+    BereichBisGewaehlt();
     ui.CoB_Uhrzeit->clear();
     ui.CoB_Uhrzeit->addItems(Uhrzeiten());
 }
@@ -314,7 +345,7 @@ void TFeinsatzstellen::BereichBisGewaehlt()
     const QString Bereich = ui.CobBereichBis->currentText();
     ui.CobNameBis->clear();
     for (const TEinsatzstelle& s : Stellen_)
-        if (s.Bereich == Bereich)
+        if (s.Bereich == Bereich || ui.CobBereichBis->currentIndex() < 0)
             ui.CobNameBis->addItem(s.Name);
     ui.CobNameBis->setCurrentIndex(-1);
 }
@@ -325,8 +356,11 @@ void TFeinsatzstellen::NameBisGewaehlt()
     const QString Name = ui.CobNameBis->currentText();
     const TEinsatzstelle* Gefunden = nullptr;
     for (const TEinsatzstelle& s : Stellen_)
-        if (s.Name == Name && s.Bereich == Bereich)
+        if (s.Name == Name && (s.Bereich == Bereich || ui.CobBereichBis->currentIndex() < 0))
             Gefunden = &s;
+    // Chosen from all sites: the area list shows the chosen site's area.
+    if (Gefunden && ui.CobBereichBis->currentIndex() < 0)
+        ui.CobBereichBis->setCurrentIndex(ui.CobBereichBis->findText(Gefunden->Bereich, Qt::MatchExactly));
     ui.E_IDbis->setText(Gefunden ? QString::number(Gefunden->ID) : QString());
     ui.EkoordinatenBis->setText(Gefunden ? Gefunden->Koordinaten : QString());
 }

@@ -15,6 +15,7 @@
 #include "core/TextVergleich.h"
 #include "database/binding/DatControlRec.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "rental/Zeilenwerte.h"
 #include "database/queries/FahrtAbfragen.h"
 #include "masterdata/Kontakte.h"
@@ -49,6 +50,30 @@ QStringList UhrzeitenFahrtFenster()
     for (int m = 8 * 60; m <= 21 * 60; m += 15)
         l << QString::number(m / 60).rightJustified(2, u'0') + u":"_s + QString::number(m % 60).rightJustified(2, u'0');
     return l << u"21:30"_s << u"22:00"_s;
+}
+
+// The columns of the trip list: the day numbers only through their texts.
+const QStringList FahrtSpalten{
+    u"FRT_StartDatum_Text"_s, u"FRT_StartZeit"_s, u"FRT_Startort"_s, u"FRT_ZielDatum_Text"_s,
+    u"FRT_ZielZeit"_s, u"FRT_ZielOrt"_s, u"FRT_Distanz_Gesamt"_s, u"FRT_Dauer_Gesamt"_s,
+    u"FRT_RoundTrip"_s, u"FRT_Distanz"_s, u"FRT_Dauer"_s, u"FRT_Typ"_s,
+    u"FRT_Zustand"_s, u"FRT_Grund"_s, u"FRT_Fahrer"_s, u"FRT_FahrzeugSelbstFahrend"_s,
+    u"FRT_FahrzeugTrailer"_s, u"FRT_Bereich"_s, u"FRT_Herkunft_ID"_s, u"FRT_Reihenfolge"_s,
+    u"FRT_Info"_s, u"FRT_created_DT"_s, u"FRT_created_User"_s, u"FRT_LastChange_DT"_s,
+    u"FRT_LastChange_User"_s};
+
+void FahrtZeileBerechnen(data::Dataset& Q)
+{
+    TFahrtWerte f;
+    f.StartTag = int(DatensatzFeldGanzzahl(Q, u"FRT_StartDatum_Zahl"_s).value_or(0));
+    f.ZielTag = int(DatensatzFeldGanzzahl(Q, u"FRT_ZielDatum_Zahl"_s).value_or(0));
+    f.Distanz = DatensatzFeldZahl(Q, u"FRT_Distanz"_s);
+    if (const std::optional<qint64> d = DatensatzFeldGanzzahl(Q, u"FRT_Dauer"_s))
+        f.Dauer = int(*d);
+    f.RoundTrip = DatensatzFeldWahr(Q, u"FRT_RoundTrip"_s);
+    DatensatzFeldSetzen(Q, u"FRT_ZielDatum_Text"_s, FahrtZielDatumText(f));
+    DatensatzFeldSetzen(Q, u"FRT_Distanz_Gesamt"_s, DistanzGesamt(f));
+    DatensatzFeldSetzen(Q, u"FRT_Dauer_Gesamt"_s, DauerGesamt(f));
 }
 
 } // namespace
@@ -131,7 +156,24 @@ TFFahrt::TFFahrt()
                                               {.Feld = u"FRT_Fahrer"_s, .Control = u"CobFahrer"_s},
                                               {.Feld = u"FRT_FahrzeugSelbstFahrend"_s, .Control = u"CobFahrzeugZug"_s},
                                               {.Feld = u"FRT_FahrzeugTrailer"_s, .Control = u"CobFahrzeugTrailer"_s},
-                                              {.Feld = u"FRT_Info"_s, .Control = u"Einfo"_s}}})},
+                                              {.Feld = u"FRT_Info"_s, .Control = u"Einfo"_s}},
+                                   // The dates as dates, the target day only where it differs,
+                                   // and distance and time of the whole trip, there and back.
+                                   .Spalten = FahrtSpalten,
+                                   .Rechenfelder = {{.Feld = u"FRT_StartDatum_Text"_s,
+                                                     .Titel = u"Start Datum"_s,
+                                                     .Laenge = 14,
+                                                     .TagVon = u"FRT_StartDatum_Zahl"_s},
+                                                    {.Feld = u"FRT_ZielDatum_Text"_s,
+                                                     .Titel = u"Ziel Datum"_s,
+                                                     .Laenge = 14},
+                                                    {.Feld = u"FRT_Distanz_Gesamt"_s,
+                                                     .Titel = u"km_Gesamt"_s,
+                                                     .Art = TRechenfeldArt::Zahl},
+                                                    {.Feld = u"FRT_Dauer_Gesamt"_s,
+                                                     .Titel = u"Fahrzeit Min Gesamt"_s,
+                                                     .Art = TRechenfeldArt::Ganzzahl}},
+                                   .Berechnen = FahrtZeileBerechnen})},
          .Listen = {{.Control = u"CobTyp"_s,
                      .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_FRT_Typ"_s,

@@ -12,6 +12,8 @@
 #include "database/binding/DatControlRec.h"
 #include "database/queries/FahrzeugAbfragen.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "rental/FahrtBericht.h"
 #include "rental/Zeilenwerte.h"
 #include "platform/ui/DialogService.h"
@@ -55,7 +57,15 @@ TFFahrzeug::TFFahrzeug()
                                               {.Feld = u"FZG_Platzangebot"_s, .Control = u"EPlatzAngebot"_s},
                                               {.Feld = u"FZG_SelbstFahrend"_s, .Control = u"CBselbstfahrend"_s},
                                               {.Feld = u"FZG_Trailer"_s, .Control = u"CBtrailer"_s},
-                                              {.Feld = u"FZG_inaktiv"_s, .Control = u"CBinaktiv"_s}}}),
+                                              {.Feld = u"FZG_inaktiv"_s, .Control = u"CBinaktiv"_s}},
+                                   .Rechenfelder = {{.Feld = u"FZG_TUEV_Datum"_s,
+                                                     .Titel = u"TÜV"_s,
+                                                     .Laenge = 14,
+                                                     .TagVon = u"FZG_TUEV"_s},
+                                                    {.Feld = u"FZG_Inspektion_Datum"_s,
+                                                     .Titel = u"Inspektion"_s,
+                                                     .Laenge = 14,
+                                                     .TagVon = u"FZG_Inspektion"_s}}}),
                       ZeilenTabelle(u"FahrzeugTank"_s,
                                     {.Tabelle = TabTank,
                                      .FocusControl = u"DTP_DatumTank"_s,
@@ -66,7 +76,20 @@ TFFahrzeug::TFFahrzeug()
                                                 {.Feld = u"FZGT_ZeitPunkt"_s},
                                                 {.Feld = u"FZGT_Spritverbrauch"_s},
                                                 {.Feld = u"FZGT_Vollgetankt"_s, .Control = u"CB_Tank_Vollgetrankt"_s},
-                                                {.Feld = u"FZGT_Fahrer"_s, .Control = u"CobFahrer"_s}}})},
+                                                {.Feld = u"FZGT_Fahrer"_s, .Control = u"CobFahrer"_s}},
+                                     .Rechenfelder = {{.Feld = u"FZGT_Datum_Text"_s,
+                                                       .Titel = u"Datum"_s,
+                                                       .Laenge = 14,
+                                                       .TagVon = u"FZGT_Datum_Zahl"_s},
+                                                      GeldRechenfeld(u"FZGT_ZahlbetragProLiter"_s,
+                                                                     u"Zahlbetrag/Liter"_s, QString(), false)},
+                                     .Berechnen = [](data::Dataset& Q) {
+                                         const std::optional<double> p = ZahlbetragProLiter(
+                                             DatensatzFeldZahl(Q, u"FZGT_Zahlbetrag"_s).value_or(0),
+                                             DatensatzFeldZahl(Q, u"FZGT_Liter"_s).value_or(0));
+                                         DatensatzFeldSetzen(Q, u"FZGT_ZahlbetragProLiter"_s,
+                                                             p ? QVariant(*p) : QVariant());
+                                     }})},
          .Listen = {{.Control = u"Cob_NotwendigeMABeigenschaft"_s,
                      .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_Mitarbeiter_Eigenschaften"_s}},

@@ -15,11 +15,13 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QLabel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -161,6 +163,8 @@ TF_Mietkalender::TF_Mietkalender()
     ui.SG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui.SG->setSelectionBehavior(QAbstractItemView::SelectItems);
     ui.SG->setToolTip(MietkalenderHinweis());
+    LegendeAnlegen();
+    KopfRollbarMachen();
     ui.SG->installEventFilter(this);
     ui.BB_Update->installEventFilter(this);
 
@@ -534,9 +538,63 @@ bool TF_Mietkalender::eventFilter(QObject* Objekt, QEvent* Event)
     return QWidget::eventFilter(Objekt, Event);
 }
 
+void TF_Mietkalender::LegendeAnlegen()
+{
+    // A row above the grid, so that the colours and the red cells' number read without a hint.
+    int Links = 10;
+    int n = 0;
+    for (const TLegendenEintrag& e : MietkalenderLegende()) {
+        auto* l = new QLabel(e.Text, this);
+        l->setObjectName(u"L_Legende"_s + QString::number(++n));
+        const QColor c = Farbe(e.Farbe);
+        const bool Weiss = e.Farbe == TKalenderFarbe::Rot;
+        l->setStyleSheet(u"QLabel { background-color: %1; color: %2; padding: 1px 6px; }"_s.arg(
+            c.name(), Weiss ? u"white"_s : u"black"_s));
+        l->adjustSize();
+        l->move(Links, 126);
+        Links += l->width() + 8;
+    }
+    auto* Klick = new QLabel(u"Klicken für weitere Infos"_s, this);
+    Klick->setObjectName(u"L_Legende"_s + QString::number(++n));
+    Klick->adjustSize();
+    Klick->move(Links + 8, 126);
+}
+
+void TF_Mietkalender::KopfRollbarMachen()
+{
+    // The buttons, lists and labels above the grid need about 1,100 points: a window docked
+    // beside the cockpit or on a laptop's screen is narrower, so they scroll sideways instead of
+    // being cut off, while the grid keeps the window's whole width.
+    const int Oben = ui.SG->geometry().top();
+    auto* Rolle = new QScrollArea(this);
+    Rolle->setObjectName(u"F_Mietkalender_Kopfbereich"_s);
+    Rolle->setFrameShape(QFrame::NoFrame);
+    Rolle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* Inhalt = new QWidget;
+    Inhalt->setObjectName(u"F_Mietkalender_Kopf"_s);
+    int Breite = 0;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == ui.SG || w == Rolle || w->isWindow())
+            continue;
+        const bool Versteckt = w->isHidden();
+        const QRect Platz = w->geometry();
+        w->setParent(Inhalt);
+        w->setGeometry(Platz);
+        w->setVisible(!Versteckt);
+        Breite = std::max(Breite, Platz.right() + 1);
+    }
+    Inhalt->resize(Breite + 10, Oben - Rolle->horizontalScrollBar()->sizeHint().height());
+    Rolle->setWidget(Inhalt);
+    Rolle->setGeometry(0, 0, width(), Oben);
+    Kopfbereich_ = Rolle;
+}
+
 void TF_Mietkalender::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    if (Kopfbereich_)
+        Kopfbereich_->setGeometry(0, 0, width(), Kopfbereich_->height());
     const int Oben = ui.SG->geometry().top();
     ui.SG->setGeometry(0, Oben, width(), std::max(0, height() - Oben));
 }

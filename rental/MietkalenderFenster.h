@@ -89,6 +89,8 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void LegendeAnlegen();
+    void KopfRollbarMachen();
     bool TasteVerarbeiten(QKeyEvent* Event);
     void LinksLoggen(const QString& Anlass) const;
     void Neuzeichnen(const std::function<void()>& Aenderung);
@@ -107,6 +109,7 @@ private:
 
     TMietkalender K_;
     TMietkalenderModell* Modell_ = nullptr;
+    QWidget* Kopfbereich_ = nullptr;
 };
 
 } // namespace korv

@@ -39,6 +39,17 @@ QString EinstellungMietobjektFenster(const QString& Key)
     return EinstellungLesen(u"Basis"_s, Key, v) ? v.toString() : QString();
 }
 
+QStringList MietobjektSpalten()
+{
+    QStringList l{u"MIO_Bezeichnung"_s, u"MIO_In_GruppeText"_s, u"MIO_Kurztext"_s,  u"MIO_Gruppe"_s,
+                  u"MIO_inaktiv"_s,     u"MIO_Kennzeichen"_s,   u"MIO_Anzahl"_s,    u"MIO_Platzverbrauch"_s,
+                  u"MIO_Preislinie"_s};
+    for (int n = 1; n <= 8; ++n)
+        l << u"MIO_Detail"_s + QString::number(n);
+    return l << u"MIO_Standardobjekt"_s << u"MIO_Koop_MengeNichtSenden"_s << u"MIO_InBlankoAuftrag"_s
+             << u"MIO_created_DT"_s << u"MIO_created_User"_s << u"MIO_LastChange_DT"_s << u"MIO_LastChange_User"_s;
+}
+
 const QString PLHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
 
 } // namespace
@@ -69,7 +80,18 @@ TFMietobjekt::TFMietobjekt()
         return TMenueEintrag{Menue, Name, Text, [this, Art] { ObjekteSuchen(Art); }};
     };
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"MIETOBJEKT"_s, .FocusControl = u"EBezeichnung"_s, .Felder = Kopffelder}),
+        {.Tabellen = {KopfTabelle({.Tabelle = u"MIETOBJEKT"_s,
+                                   .FocusControl = u"EBezeichnung"_s,
+                                   .Felder = Kopffelder,
+                                   // The group by its designation, not by its number.
+                                   .Spalten = MietobjektSpalten(),
+                                   // The group list shows the group itself.
+                                   .Rechenfelder = {{.Feld = u"MIO_In_GruppeText"_s,
+                                                     .Titel = u"In Gruppe"_s,
+                                                     .Laenge = 50,
+                                                     .NameVon = u"MIO_In_GruppeID"_s,
+                                                     .NameSchluessel = u"MIO_ID"_s,
+                                                     .NameErgebnis = u"MIO_Bezeichnung"_s}}}),
                       ZeilenTabelle(u"A_@@_SerNr"_s, u"B_SerNr_@@"_s,
                                     {.Tabelle = u"MIETOBJEKTSERNR"_s,
                                      .FocusControl = u"E_EigeneSeriennummer"_s,
@@ -80,14 +102,32 @@ TFMietobjekt::TFMietobjekt()
                                                 F(u"MOS_Termin"_s, u"DTP_Termin"_s),
                                                 F(u"MOS_ImVerleihSeit"_s, u"DTP_ImVerleihSeit"_s),
                                                 F(u"MOS_Reparaturen"_s, u"M_Reparaturen"_s)},
-                                     .ZeilenSchluesselSetzen = true}),
+                                     .ZeilenSchluesselSetzen = true,
+                                     // Both days as the texts with their weekdays.
+                                     .Spalten = {u"MOS_Nr"_s, u"MOS_Merkmal"_s, u"MOS_inaktiv"_s,
+                                                 u"MOS_Reparieren"_s, u"MOS_Termin_Text"_s,
+                                                 u"MOS_ImVerleihSeit_Text"_s, u"MOS_Reparaturen"_s},
+                                     .Rechenfelder = {{.Feld = u"MOS_Termin_Text"_s,
+                                                       .Titel = u"Termin Info"_s,
+                                                       .Laenge = 14,
+                                                       .TagVon = u"MOS_Termin"_s},
+                                                      {.Feld = u"MOS_ImVerleihSeit_Text"_s,
+                                                       .Titel = u"im Verleih seit"_s,
+                                                       .Laenge = 14,
+                                                       .TagVon = u"MOS_ImVerleihSeit"_s}}}),
                       ZeilenTabelle(u"A_@@_ZusatzObjekt"_s, u"B_ZusatzObjekt_@@"_s,
                                     {.Tabelle = u"MIETOBJEKTZUSATZOBJEKTE"_s,
                                      .FocusControl = u"E_ZusatzObjekt_ID"_s,
                                      .Felder = {F(u"MZO_Zusatz_MIO_ID"_s, u"E_ZusatzObjekt_ID"_s),
                                                 F(u"MZO_Anzahl"_s, u"E_ZusatzObjekt_Anzahl"_s),
                                                 F(u"MZO_AnzahlProAuftrag"_s, u"RG_ZusatzObjektAnzahl"_s)},
-                                     .ZeilenSchluesselSetzen = true}),
+                                     .ZeilenSchluesselSetzen = true,
+                                     .Rechenfelder = {{.Feld = u"MZO_Bezeichnung"_s,
+                                                       .Titel = u"Zusatz-Objekt"_s,
+                                                       .Laenge = 50,
+                                                       .NameVon = u"MZO_Zusatz_MIO_ID"_s,
+                                                       .NameSchluessel = u"MIO_ID"_s,
+                                                       .NameErgebnis = u"MIO_Bezeichnung"_s}}}),
                       ZeilenTabelle(u"A_@@_ZusatzPL"_s, u"B_weiterePL_@@"_s,
                                     {.Tabelle = u"MIETOBJEKTZUSATZPL"_s,
                                      .FocusControl = u"Cob_Standardtour"_s,
@@ -148,9 +188,33 @@ TFMietobjekt::TFMietobjekt()
     ui.CBistGruppe->setToolTip(u"Eine Gruppe kann andere Mietobjekte enthalten"_s);
     ui.CobInGruppe->setToolTip(u"Gruppe zu der dieses Objekt (oder diese Gruppe) gehört"_s);
     ui.Ekennzeichen->setToolTip(u"Zur internen Unterscheidung der Objekte oder Gruppen"_s);
-    ui.CobPreislinie->setToolTip(MeldungMitWerten(PLHinweis, u"Preislinien"_s, u"Preislinien"_s));
+    ui.CobPreislinie->setToolTip(MeldungFuellen(PLHinweis, {u"Preislinien"_s, u"Preislinien"_s}));
     ui.Cob_ZusatzPL->setToolTip(u"Preislinie für dieses Objekt bei dieser Standardtour\r\n"_s
-                                + MeldungMitWerten(PLHinweis, u"Preislinien"_s, u"Preislinien"_s));
+                                + MeldungFuellen(PLHinweis, {u"Preislinien"_s, u"Preislinien"_s}));
+    ui.EBezeichnung->setToolTip(
+        u"Sinnvoll: Kurzbezeichnung (s.u.) sollte in dieser Bezeichnung erkennbar enthalten sein"_s);
+    ui.Ekurzbezeichnung->setToolTip(
+        u"Sinnvoll: Diese Kurzbezeichnung sollte in der \"Bezeichnung\" (s.o.) erkennbar enthalten sein"_s);
+    ui.EPlatzVerbrauch->setToolTip(
+        u"Platzverbrauch (ohne Einheit) dieses Objekts beim Transport.\r\nIn den \"Globalen Einstellungen\"/Vermietung/"
+        u"Basis können Sie festlegen, wieviel Platz pro Fahrt verfügbar ist.\r\nSo kann berechnet werden, wie viele "
+        u"Fuhren für den Auftrag insgesamt notwendig sind."_s);
+    ui.CB_InBlankoAuftrag->setToolTip(u"Objekt-Bezeichnung wird in Blanko-Mietauftrag gedruckt"_s);
+    ui.CB_Koop_MengeNichtSenden->setToolTip(u"Die Objekt-Verfügbarkeit soll nicht mit einem Mobilgerät (oder beim "
+                                            u"Kooperationspartner) gesehen werden."_s);
+    ui.Cbstandardobjekt->setToolTip(
+        u"In einem Mietauftrag wird das hier markierte Objekt (oder Objektgruppe)\r\nin einer neuen Mietobjekt-Zeile "
+        u"bereits vor-ausgewählt und spart damit einen Arbeitsschritt."_s);
+    ui.M_Reparaturen->setToolTip(
+        u"... oder sonstige notwendige Arbeiten.\r\nEine Liste von allen Objekten mit solchen notwendigen Arbeiten "
+        u"erhalten Sie in diesem Fenster über den Menüpunkt \"Suchen/Reparaturen\"."_s);
+    ui.Cob_Standardtour->setToolTip(
+        u"Den Namen neuer Standardtouren tragen Sie bitte in \"Globale Einstellungen\"/Vermietung/Basis ein. \r\n"_s
+        + MeldungFuellen(PLHinweis, {u"Standard-Touren"_s, u"Einsatzstellen"_s}));
+    ui.CB_ZusatzPL_KeinLogistikBetrag->setToolTip(u"Bitte Häkchen setzen, wenn bei dieser Standardtour für dieses "
+                                                  u"Mietobjekt kein Logistikbetrag fällig werden soll."_s);
+    ui.B_StandardtourPL_anKinderVererben->setToolTip(
+        u"(Für diese Standardtour bereits eingetragene Preislinien werden dabei überschrieben!)"_s);
 }
 
 TFMietobjekt* TFMietobjekt::Fensterzeigen(bool FormImHintergrund)

@@ -8,6 +8,7 @@
 #include "database/business/Mietpreislinien.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/Datenbankzugriff.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
 #include "database/queries/MietstammdatenListen.h"
 #include "database/queries/MietstammdatenPreislinienAbfragen.h"
@@ -39,6 +40,21 @@ void ListeFuellenMietpreislinienFenster(QComboBox* Box, const QStringList& Eintr
     ComboBoxFuellen(Box, Eintraege, true, LeerZuerst);
 }
 
+TRechenfeld PreislinienDatumText(const QString& Feld, const QString& Titel, const QString& TagFeld)
+{
+    return {.Feld = Feld, .Titel = Titel, .Laenge = 10, .TagVon = TagFeld, .MitWochentag = false};
+}
+
+// The surcharge's site as the site list names it: its area and name (both looked up by the
+// engine) joined by " | "; empty without a site.
+void AufpreisOrtTextBerechnen(data::Dataset& Q)
+{
+    const QString Name = DatensatzFeldText(Q, u"MPLaufpreis_Ort_Name"_s);
+    DatensatzFeldSetzen(Q, u"MPLaufpreis_Ort_Text"_s,
+                        Name.isEmpty() ? QString()
+                                       : DatensatzFeldText(Q, u"MPLaufpreis_Ort_Bereich"_s) + OrtTrenner + Name);
+}
+
 } // namespace
 
 TFmietpreislinien::TFmietpreislinien()
@@ -64,7 +80,11 @@ TFmietpreislinien::TFmietpreislinien()
                                                 F("MPLdetails_Einheit", "CobEinheit"),
                                                 F("MPLdetails_Wochentage", "CLB_MPLdetails_Wochentage"),
                                                 F("MPLdetails_Abzug_Ungenutzt", "E_Abzug_Ungenutzt")},
-                                     .ZeilenSchluesselSetzen = true}),
+                                     .ZeilenSchluesselSetzen = true,
+                                     .Rechenfelder = {PreislinienDatumText(u"MPLdetails_abDatum_Text"_s, u"gültig ab"_s,
+                                                                u"MPLdetails_AbDatum"_s),
+                                                      PreislinienDatumText(u"MPLdetails_BisDatum_Text"_s, u"gültig bis"_s,
+                                                                u"MPLdetails_BisDatum"_s)}}),
                       ZeilenTabelle(u"A_@@_AufpreisOrt"_s, u"B_Aufpreis_@@"_s,
                                     {.Tabelle = u"MIETPREISLINIENAUFPREISORT"_s,
                                      .FocusControl = u"E_AufpreisOrt_Betrag"_s,
@@ -73,7 +93,32 @@ TFmietpreislinien::TFmietpreislinien()
                                                 F("MPLaufpreis_Preis", "E_AufpreisOrt_Betrag"),
                                                 F("MPLaufpreis_NurStartOrt", "CB_AufpreisOrt_NurEinsetzen"),
                                                 F("MPLaufpreis_OrtID", "")},
-                                     .ZeilenSchluesselSetzen = true})},
+                                     .ZeilenSchluesselSetzen = true,
+                                     // The site by its area and name, not by its number.
+                                     .Spalten = {u"MPLaufpreis_Ort_Text"_s, u"MPLaufpreis_AbDatum"_s,
+                                                 u"MPLaufpreis_BisDatum"_s, u"MPLaufpreis_Preis"_s,
+                                                 u"MPLaufpreis_NurStartOrt"_s, u"MPLaufpreis_LastChange_DT"_s,
+                                                 u"MPLaufpreis_LastChange_User"_s},
+                                     .Rechenfelder = {PreislinienDatumText(u"MPLaufpreis_AbDatum_Text"_s, u"Gültig ab"_s,
+                                                                u"MPLaufpreis_AbDatum"_s),
+                                                      PreislinienDatumText(u"MPLaufpreis_BisDatum_Text"_s, u"gültig bis"_s,
+                                                                u"MPLaufpreis_BisDatum"_s),
+                                                      {.Feld = u"MPLaufpreis_Ort_Bereich"_s,
+                                                       .Titel = u"Bereich"_s,
+                                                       .Laenge = 50,
+                                                       .NameVon = u"MPLaufpreis_OrtID"_s,
+                                                       .NameSchluessel = u"ES_ID"_s,
+                                                       .NameErgebnis = u"ES_Bereich"_s},
+                                                      {.Feld = u"MPLaufpreis_Ort_Name"_s,
+                                                       .Titel = u"Name"_s,
+                                                       .Laenge = 50,
+                                                       .NameVon = u"MPLaufpreis_OrtID"_s,
+                                                       .NameSchluessel = u"ES_ID"_s,
+                                                       .NameErgebnis = u"ES_Name"_s},
+                                                      {.Feld = u"MPLaufpreis_Ort_Text"_s,
+                                                       .Titel = u"Einsatzstelle"_s,
+                                                       .Laenge = 103}},
+                                     .Berechnen = AufpreisOrtTextBerechnen})},
          .Seitensteuerung = u"PCpreislinien"_s,
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 730,

@@ -41,6 +41,7 @@ void NachRahmenHalten(QPointer<QWidget> Fenster, int Versuch)
         if (!Fenster || !Fenster->isVisible())
             return;
         if (RahmenBekannt(Fenster) || !RahmenErwartet(Fenster) || Versuch >= RahmenVersuche) {
+            FensterUnterRahmenHalten(Fenster);
             FensterImArbeitsbereichHalten(Fenster);
             return;
         }
@@ -83,6 +84,9 @@ protected:
             }
             return false;
         }
+        // A window shown (reopened at the start, or placed where the user left it) does not
+        // lie with its title bar behind the main frame.
+        FensterUnterRahmenHalten(w);
         FensterImArbeitsbereichHalten(w);
         NachRahmenHalten(w, 1);
         return false;

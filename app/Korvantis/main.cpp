@@ -6,6 +6,7 @@
 #include "platform/data/IcuSearch.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WhatString.h"
+#include "platform/web/EngineSandbox.h"
 #include "rental/Mietfenster.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/Startablauf.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
     // The browser engine that measures distances shares the program's graphics contexts; it
     // must be told before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Its page processes run sandboxed wherever the sandbox can work for this user; as root the
+    // engine would end the whole program at the first route page instead.
+    korv::web::prepareEngineSandbox();
     QApplication app(argc, argv);
     if (korv::MeldungZeigen())
         return 0;

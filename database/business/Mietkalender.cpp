@@ -597,6 +597,14 @@ QString MietkalenderAuftragText(const TKalenderAuftrag& a, const QList<TKalender
     return t.trimmed();
 }
 
+QList<TLegendenEintrag> MietkalenderLegende()
+{
+    return {{TKalenderFarbe::Blassgruen, u"Grün: Verfügbar"_s},
+            {TKalenderFarbe::Hellblau, u"Blau: Vermietet"_s},
+            {TKalenderFarbe::Gold, u"Gelb: Aktuell nicht vermietbar"_s},
+            {TKalenderFarbe::Rot, u"Rot: Überbucht (die Zahl: so viele Einheiten zu viel gebucht)"_s}};
+}
+
 QString MietkalenderHinweis()
 {
     return u"Grün: Verfügbar\r\nBlau: Vermietet\r\nGelb: Aktuell nicht vermietbar\r\nRot: Überbucht\r\nKlicken für "

@@ -168,6 +168,14 @@ TZellenDarstellung ZellenDarstellung(const TMietkalender& K, int Zeile, int TagI
 // The fixed colours; Fest and Fenster are the window's own.
 TKalenderRGB KalenderFarbeRGB(TKalenderFarbe Farbe);
 
+// The legend the window shows above its grid: each cell colour and what it means, the red one
+// with what its number counts.
+struct TLegendenEintrag {
+    TKalenderFarbe Farbe = TKalenderFarbe::Fest;
+    QString Text;
+};
+QList<TLegendenEintrag> MietkalenderLegende();
+
 // What a click into a data cell shows: the labels and the memo. Nothing on a group row.
 struct TZellenInfo {
     bool Gruppenzeile = false;

@@ -50,6 +50,10 @@ enum class TTastenAktion {
     Zeilenumbruch,
     SeiteHoch,
     SeiteRunter,
+    // Ctrl+Page Up / Page Down: the previous resp. next page of the window's page control, as a
+    // click on its tab (from the last page on to the first and back).
+    RegisterZurueck,
+    RegisterVor,
     AendernImGrid,
     Suchen,
     LoeschenInFokussierterListe,

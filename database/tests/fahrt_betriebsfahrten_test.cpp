@@ -70,6 +70,42 @@ TEST_F(Betriebsfahrten, DieDistanzKommtAusBeidenRichtungen)
     }
 }
 
+// The list's columns of one trip: distance and minutes doubled there and back, the target day only
+// where it differs from the start day, no day for none.
+TEST_F(Betriebsfahrten, SpaltenDerGanzenFahrtUndZieldatum)
+{
+    const int Tag = 46374; // Fr 18.12.2026
+    const struct {
+        std::optional<double> Distanz;
+        std::optional<int> Dauer;
+        bool RoundTrip;
+        int StartTag, ZielTag;
+        double km;
+        int Minuten;
+        const char* Start;
+        const char* Ziel;
+    } Faelle[] = {
+        {12.5, 20, true, Tag, Tag, 25.0, 40, "Fr 18.12.2026", ""},
+        {12.5, 20, false, Tag, Tag, 12.5, 20, "Fr 18.12.2026", ""},
+        {7.25, 15, true, Tag, Tag + 1, 14.5, 30, "Fr 18.12.2026", "Sa 19.12.2026"},
+        {std::nullopt, std::nullopt, true, Tag, 0, 0.0, 0, "Fr 18.12.2026", ""},
+        {0.0, 0, true, 0, 0, 0.0, 0, "", ""},
+    };
+    for (const auto& c : Faelle) {
+        TFahrtWerte f;
+        f.Distanz = c.Distanz;
+        f.Dauer = c.Dauer;
+        f.RoundTrip = c.RoundTrip;
+        f.StartTag = c.StartTag;
+        f.ZielTag = c.ZielTag;
+        SCOPED_TRACE(c.Start);
+        EXPECT_DOUBLE_EQ(DistanzGesamt(f), c.km);
+        EXPECT_EQ(DauerGesamt(f), c.Minuten);
+        EXPECT_EQ(FahrtStartDatumText(f), QString::fromUtf8(c.Start));
+        EXPECT_EQ(FahrtZielDatumText(f), QString::fromUtf8(c.Ziel));
+    }
+}
+
 TEST_F(Betriebsfahrten, SummenZeigenGanzeTageUndDieKmPauschale)
 {
     TFahrtWerte HinUndZurueck;

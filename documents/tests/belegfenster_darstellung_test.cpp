@@ -12,6 +12,7 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/DatasetModel.h"
 #include "platform/data/Field.h"
+#include "shell/tests/tagnummer_spalten.h"
 #include "tests/support/Fensterpruefung.h"
 
 #include <QGuiApplication>
@@ -76,33 +77,6 @@ protected:
         return Neu;
     }
 };
-
-// The date columns of the window's lists: each shows a date, not the day number it stores.
-QStringList TagnummerSpalten(QWidget* Fenster)
-{
-    QStringList f;
-    for (QTableView* g : Fenster->findChildren<QTableView*>()) {
-        auto* m = qobject_cast<data::DatasetModel*>(g->model());
-        if (!m)
-            continue;
-        for (int c = 0; c < m->columnCount(); ++c) {
-            const data::Field* Feld = m->fieldAt(c);
-            if (!Feld)
-                continue;
-            TFeldRec r;
-            for (const TFeldRec& e : FeldRecs)
-                if (!e.FeldName.isEmpty() && e.FeldName.compare(Feld->fieldName(), Qt::CaseInsensitive) == 0)
-                    r = e;
-            const TFeldAnzeige Art = FeldAnzeigeArt(r);
-            if (Art != TFeldAnzeige::Tag && Art != TFeldAnzeige::DatumZeit)
-                continue;
-            const QString Text = Feld->format(QVariant(46374.0));
-            if (Text != u"18.12.2026"_s)
-                f << g->objectName() + u": Spalte "_s + Feld->fieldName() + u" zeigt \""_s + Text + u"\""_s;
-        }
-    }
-    return f;
-}
 
 TEST_F(BelegfensterErsterTag, JedesBelegfensterPasstAufDenBildschirm)
 {

@@ -1,7 +1,7 @@
 // Measuring a distance on a route page served on loopback through the global setting's address:
 // values a script writes late are waited for and stored for the pair measured; a page that never
-// delivers, a hostile page and a cancel store nothing and stop a fill-in run; identical
-// coordinates load no page at all.
+// delivers, a hostile page, a cancel and an unreachable page store nothing and stop a fill-in run
+// (the last one with its message); identical coordinates load no page at all.
 #include "rental/Distanzmessung.h"
 
 #include "database/settings/EinstellLib.h"
@@ -83,6 +83,16 @@ TEST_P(Distanzmessung, NurGelieferteWerteFuerDasGemessenePaar)
     const TDistanzErgebnis e = DistanzBerechnen(Lader, {2, 3, u"1.5,2.5"_s, u" 1.5,2.5"_s}, true, nullptr, 3s);
     EXPECT_EQ(S(e.Meldung), "Die Koordinaten der beiden Einsatzstellen sind identisch.");
     EXPECT_EQ(Server.Anfragen, 0);
+
+    // No connection (nothing listens at the page's address): the user is told, nothing is
+    // stored and a fill-in run stops, long before the limit.
+    EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, u"http://127.0.0.1:1/"_s);
+    const TDistanzErgebnis Ohne = DistanzBerechnen(Lader, {2, 3, u"52.52,13.40"_s, u"13.10, 52.40"_s}, true, nullptr, 60s);
+    EXPECT_FALSE(Ohne.Werte.has_value());
+    EXPECT_TRUE(Ohne.Abgebrochen);
+    EXPECT_EQ(S(Ohne.Meldung), "Die Routenseite \"127.0.0.1\" ist nicht erreichbar. Bitte prüfen Sie die Verbindung "
+                               "zum Internet.\r\nDie Entfernung wurde nicht berechnet.");
+    EXPECT_EQ(queryRows(db_->connection(), u"SELECT COUNT(*) FROM ENTFERNUNG"_s), QStringList{u"0"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Distanzmessung,

@@ -329,3 +329,68 @@ TEST_F(EinsatzstellenFenster, BerechnenFuelltDieEingabe)
 
 } // namespace
 } // namespace korv::test
+
+namespace korv::test {
+namespace {
+
+// A distance entered as a new user enters it: "Name bis" offers every site from the start (also one
+// without an area), choosing one shows its area; "Berechnen" without a connection says so and
+// leaves the entry as it was; the saved distance's row names both sites and their areas, and the
+// logistics list shows its date as a date.
+TEST_F(EinsatzstellenFenster, NameBisVonAnfangAnUndBerechnenOhneVerbindung)
+{
+    Stelle(1, u"Hafen"_s, u"52.52,13.40"_s);
+    Stelle(2, u"Wehr"_s, u"13.10, 52.40"_s);
+    db().exec(uR"(INSERT INTO EINSATZSTELLEN ("ES_ID", "ES_Name", "ES_Position", "ES_Koordinaten")
+                  VALUES (3, 'Kiosk', 3, '52.40, 13.20'))"_s);
+    db().exec(uR"(INSERT INTO EINSATZLOGISTIK ("ESL_Einsatzstelle_ID", "ESL_abDatum", "ESL_Preis")
+                  VALUES (1, 46374, 25))"_s);
+    EinRecWertSetzen(u"Basis"_s, u"Basis_Verleih_Routenseite"_s, u"http://127.0.0.1:1/"_s);
+    TFeinsatzstellen* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    ZeileKlicken(f, u"EINSATZSTELLEN"_s, u"ES_Name"_s, u"Hafen"_s);
+    SeiteKlicken(f, f->ui.TS_EinsatzLogistik);
+    EXPECT_EQ(ZellText(f->ui.DBG_EinsatzLogistik, 0, u"ESL_abDatum"_s), u"18.12.2026"_s);
+
+    SeiteKlicken(f, f->ui.TS_Entfernung);
+    QStringList Namen;
+    for (int i = 0; i < f->ui.CobNameBis->count(); ++i)
+        Namen << f->ui.CobNameBis->itemText(i);
+    EXPECT_EQ(Namen, (QStringList{u"Hafen"_s, u"Wehr"_s, u"Kiosk"_s}));
+    auto* Neu = f->findChild<QPushButton*>(u"B_Entfernung_Neu"_s);
+    Klicken(Neu);
+    ASSERT_EQ(f->Entfernung().AQ, AQ_Neu);
+    Waehlen(f->ui.CobNameBis, u"Wehr"_s);
+    EXPECT_EQ(f->ui.E_IDbis->text(), u"2"_s);
+    EXPECT_EQ(f->ui.CobBereichBis->currentText(), u"See"_s);
+    EXPECT_EQ(f->ui.EkoordinatenBis->text(), u"13.10, 52.40"_s);
+    Tippen(f->ui.Ekm, u"7,5"_s);
+    Tippen(f->ui.EMinuten, u"12"_s);
+
+    Klicken(f->ui.BcalcPerMaps);
+    EXPECT_EQ(Meldungen(), QStringList{u"Die Routenseite \"127.0.0.1\" ist nicht erreichbar. Bitte prüfen Sie die "
+                                       u"Verbindung zum Internet.\r\nDie Entfernung wurde nicht berechnet."_s});
+    dialoge->clear();
+    EXPECT_EQ(f->Entfernung().AQ, AQ_Neu);
+    EXPECT_EQ(f->ui.E_IDbis->text(), u"2"_s);
+    EXPECT_EQ(f->ui.Ekm->text(), u"7,5"_s);
+    EXPECT_EQ(f->ui.EMinuten->text(), u"12"_s);
+    Klicken(Neu);
+    EXPECT_NE(f->Entfernung().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Entfernungen(), QStringList{u"1|2|7.5|12"_s});
+    const QStringList Zeile{ZellText(f->ui.DBG_Entfernung, 0, u"EFG_Einsatzstelle_NameVon"_s),
+                            ZellText(f->ui.DBG_Entfernung, 0, u"EFG_Einsatzstelle_Bereichvon"_s),
+                            ZellText(f->ui.DBG_Entfernung, 0, u"EFG_Einsatzstelle_NameBis_Text"_s),
+                            ZellText(f->ui.DBG_Entfernung, 0, u"EFG_Einsatzstelle_BereichBis_Text"_s)};
+    EXPECT_EQ(Zeile, (QStringList{u"Hafen"_s, u"See"_s, u"Wehr"_s, u"See"_s}));
+
+    // A site without an area is chosen by its name alone.
+    Klicken(Neu);
+    Waehlen(f->ui.CobNameBis, u"Kiosk"_s);
+    EXPECT_EQ(f->ui.E_IDbis->text(), u"3"_s);
+    Klicken(f->findChild<QPushButton*>(u"B_Entfernung_Abbrechen"_s));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace korv::test

@@ -6,6 +6,7 @@
 #include "rental/tests/fahrzeug_fixture.h"
 
 #include "core/Datenfelder.h"
+#include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
 #include "database/queries/FahrtMietauftragAbfragen.h"
 #include "core/Runden.h"
@@ -125,7 +126,7 @@ protected:
 };
 
 // A new trip from the shop to the harbour and back: 12,5 km and 20 minutes each way, the totals
-// 25,00 km and 40 minutes. A trip to the lake finds the distance stored from the lake's other end.
+// and the list's columns of the whole trip 25,00 km and 40 minutes. A trip to the lake finds the distance stored from the lake's other end.
 TEST_F(FahrtFenster, HinUndZurueckMitDistanzAusBeidenRichtungenUndSummen)
 {
     TFFahrt* f = Oeffnen();
@@ -157,6 +158,18 @@ TEST_F(FahrtFenster, HinUndZurueckMitDistanzAusBeidenRichtungenUndSummen)
               QStringList{u"Laden|Hafen|12.5|20|true|Nord"_s});
     EXPECT_EQ(f->ui.E_DistanzSummeTotal->text(), u"25,00"_s);
     EXPECT_EQ(f->ui.E_DauerSummeTotal->text(), u"00:40 (h:min)"_s);
+    // The list shows the whole trip, its start day as a date, no second date for the same day,
+    // and no day number.
+    EXPECT_EQ(ZellText(f->ui.DBG_Fahrt, 0, u"FRT_Distanz_Gesamt"_s), u"25,00"_s);
+    EXPECT_EQ(ZellText(f->ui.DBG_Fahrt, 0, u"FRT_Dauer_Gesamt"_s), u"40"_s);
+    EXPECT_EQ(ZellText(f->ui.DBG_Fahrt, 0, u"FRT_StartDatum_Text"_s),
+              WochentagKurz(Heute()) + u' ' + DatumText(Heute()));
+    EXPECT_EQ(ZellText(f->ui.DBG_Fahrt, 0, u"FRT_ZielDatum_Text"_s), QString());
+    const QStringList Titel = SpaltenTitel(f->ui.DBG_Fahrt);
+    for (const QString& t : {u"Start Datum"_s, u"Ziel Datum"_s, u"km_Gesamt"_s, u"Fahrzeit Min Gesamt"_s})
+        EXPECT_TRUE(Titel.contains(t)) << t.toStdString() << ": " << Titel.join(u'|').toStdString();
+    for (const QString& t : {u"Start Datum Zahl"_s, u"Ziel Datum Zahl"_s})
+        EXPECT_FALSE(Titel.contains(t)) << t.toStdString();
 
     // To the lake: stored only from the shop to the lake; "<>" makes it the trip back.
     Klicken(f->ui.Bneu);

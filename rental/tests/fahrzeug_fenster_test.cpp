@@ -322,3 +322,66 @@ TEST_F(FahrzeugFenster, TankreportMitFilterUndMehrwertsteuer)
 
 } // namespace
 } // namespace korv::test
+
+namespace korv::test {
+namespace {
+
+// A shop's first vehicle, entered through the window: its list shows the space typed (12) and its
+// TÜV as a date; the page "Tanken" opens by Ctrl+Page Down from the list and by a click on its
+// tab, Ctrl+Page Up leads back; a refuelling typed there is saved, and its list shows the date,
+// the amount per litre with two decimals and no day number.
+TEST_F(FahrzeugFenster, ErstesFahrzeugUndTankenUeberSeineSeite)
+{
+    db().exec(u"DELETE FROM FAHRZEUG"_s);
+    TFFahrzeug* f = Gezeigt(TFFahrzeug::Fensterzeigen(false));
+    // An empty list opens in search entry: Escape leaves it.
+    if (f->Kopf().AQ == AQ_Suchen)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Escape);
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(f->ui.EBezeichnung, u"Transporter Sprinter"_s);
+    Tippen(f->ui.Ekurzbezeichnung, u"Sprinter"_s);
+    Tippen(f->ui.EPlatzAngebot, u"12"_s);
+    Klicken(f->ui.CBselbstfahrend);
+    DatumTippen(f->ui.DTP_TUEV, Tag(QDate(2027, 3, 31)));
+    Klicken(f->ui.Bneu);
+    ASSERT_NE(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(uR"(SELECT "FZG_KurzBezeichnung", "FZG_Platzangebot", "FZG_SelbstFahrend" FROM FAHRZEUG)"_s),
+              QStringList{u"Sprinter|12|true"_s});
+    EXPECT_EQ(f->ui.EPlatzAngebot->text(), u"12"_s);
+    EXPECT_EQ(ZellText(f->ui.DBG_Fahrzeug, 0, u"FZG_Platzangebot"_s), u"12"_s);
+    EXPECT_EQ(ZellText(f->ui.DBG_Fahrzeug, 0, u"FZG_TUEV"_s), u"31.03.2027"_s);
+
+    // From the list by the keyboard, back, and by a click on the tab.
+    f->ui.DBG_Fahrzeug->setFocus();
+    QTest::keyClick(f->ui.DBG_Fahrzeug, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(f->ui.PC->currentWidget(), f->ui.TS_km);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_PageUp,
+                    Qt::ControlModifier);
+    EXPECT_EQ(f->ui.PC->currentWidget(), f->ui.TS_Fahrzeug);
+    SeiteKlicken(f->ui.PC, f->ui.TS_km);
+    ASSERT_EQ(f->ui.PC->currentWidget(), f->ui.TS_km);
+
+    const int TankTag = Tag(QDate(2026, 12, 14));
+    Klicken(f->ui.B_FahrzeugTank_Neu);
+    ASSERT_EQ(f->Tank().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    DatumTippen(f->ui.DTP_DatumTank, TankTag);
+    Tippen(f->ui.E_kmStandTotal, u"15300"_s);
+    Tippen(f->ui.E_Liter, u"40"_s);
+    Tippen(f->ui.E_TankZahlBetrag, u"71,60"_s);
+    Klicken(f->ui.CB_Tank_Vollgetrankt);
+    Waehlen(f->ui.CobFahrer, u"Ole"_s);
+    Klicken(f->ui.B_FahrzeugTank_Neu);
+    EXPECT_NE(f->Tank().AQ, AQ_Neu);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(uR"(SELECT "FZGT_Fahrzeug", "FZGT_Datum_Zahl", "FZGT_ZeitVolleStunde", "FZGT_kmStandTotal",
+                         "FZGT_Liter", "FZGT_Zahlbetrag", "FZGT_Vollgetankt", "FZGT_Fahrer" FROM FAHRZEUGTANK)"_s),
+              QStringList{u"Sprinter|%1|12|15300|40|71.6|true|Ole"_s.arg(TankTag)});
+    EXPECT_EQ(ZellText(f->ui.DBG_FahrzeugTank, 0, u"FZGT_Datum_Zahl"_s), u"14.12.2026"_s);
+    EXPECT_EQ(ZellText(f->ui.DBG_FahrzeugTank, 0, u"FZGT_ZahlbetragProLiter"_s), u"1,79 €"_s);
+    EXPECT_TRUE(SpaltenTitel(f->ui.DBG_FahrzeugTank).contains(u"Zahlbetrag/Liter"_s))
+        << SpaltenTitel(f->ui.DBG_FahrzeugTank).join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace korv::test

@@ -267,6 +267,30 @@ TEST_F(MietkalenderFenster, OverbookedCellIsRedAndItsDoubleClickOpensTheOrder)
     EXPECT_EQ(f->ui.SG->model()->data(Zelle(f, Fr + 5, u"Tourenrad"_s, 0), Qt::ForegroundRole).value<QColor>(),
               QColor(Qt::white));
 
+    // The legend above the grid tells what the colours mean and what the red cell's "1" counts,
+    // each entry on its cell's colour.
+    const struct {
+        const char* Name;
+        QString Text;
+        QColor Farbe;
+    } Legende[] = {
+        {"L_Legende1", u"Grün: Verfügbar"_s, QColor(152, 251, 152)},
+        {"L_Legende2", u"Blau: Vermietet"_s, QColor(135, 206, 250)},
+        {"L_Legende3", u"Gelb: Aktuell nicht vermietbar"_s, QColor(255, 215, 0)},
+        {"L_Legende4", u"Rot: Überbucht (die Zahl: so viele Einheiten zu viel gebucht)"_s, QColor(Qt::red)},
+        {"L_Legende5", u"Klicken für weitere Infos"_s, QColor()},
+    };
+    for (const auto& l : Legende) {
+        auto* Eintrag = f->findChild<QLabel*>(QString::fromLatin1(l.Name));
+        ASSERT_NE(Eintrag, nullptr) << l.Name;
+        EXPECT_TRUE(Eintrag->isVisible()) << l.Name;
+        EXPECT_EQ(Eintrag->text().toStdString(), l.Text.toStdString());
+        if (l.Farbe.isValid()) {
+            const QImage Bild = Eintrag->grab().toImage();
+            EXPECT_EQ(Bild.pixelColor(1, 1), l.Farbe) << l.Name;
+        }
+    }
+
     Klick(f, Zelle(f, Fr + 5, u"Tourenrad"_s, 0));
     EXPECT_EQ(f->ui.L_Verfuegbar1->text(), u"Überbucht!"_s);
     EXPECT_TRUE(f->ui.L_Verfuegbar1->font().bold());

@@ -423,3 +423,82 @@ TEST_F(MietobjektFenster, SuchmenueMitEingabefeldern)
 
 } // namespace
 } // namespace korv::test
+
+namespace korv::test {
+namespace {
+
+// The lists show names and dates where the tables store IDs and day numbers: an object's group by
+// its designation, a serial number's due date and rental start as dates, an add-on object by its
+// designation; and every control the user may wonder about carries its hint.
+TEST_F(MietobjektFenster, ListenZeigenNamenUndDatenUndAlleHinweise)
+{
+    Objekt(1, u"Kanadier"_s, u"KAN"_s, true);
+    Objekt(2, u"Kanadier 3er KAN"_s, u"KAN"_s, false, 1, false, 4);
+    Objekt(3, u"Paddel"_s, u"PAD"_s, false, 0, false, 20);
+    const int Termin = 46374; // Fr 18.12.2026
+    db().exec(uR"(INSERT INTO MIETOBJEKTSERNR ("MOS_MIO_ID", "MOS_ID", "MOS_Nr", "MOS_Termin", "MOS_ImVerleihSeit")
+                  VALUES (2, 1, 'K-01', %1, %2))"_s.arg(Termin).arg(Termin - 365));
+    db().exec(uR"(INSERT INTO MIETOBJEKTZUSATZOBJEKTE ("MZO_MIO_ID", "MZO_Zusatz_MIO_ID", "MZO_Anzahl", "MZO_AnzahlProAuftrag")
+                  VALUES (2, 3, 2, FALSE))"_s);
+    TFMietobjekt* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    if (f->Kopf().AQ == AQ_Suchen)
+        Klicken(Knopf(f, u"Babbrechen"_s));
+    ZeileKlicken(f, u"MIETOBJEKT"_s, u"MIO_ID"_s, u"2"_s);
+    data::Dataset* q = f->Kopf().FDQ;
+    int Zeile = -1;
+    for (int r = 0; r < q->recordCount(); ++r)
+        if (q->value(r, q->fieldByName(u"MIO_ID"_s)->index()).toInt() == 2)
+            Zeile = r;
+    ASSERT_GE(Zeile, 0);
+    EXPECT_EQ(ZellText(f->ui.DBG_Mietobjekt, Zeile, u"MIO_In_GruppeText"_s), u"Kanadier"_s);
+    EXPECT_TRUE(SpaltenTitel(f->ui.DBG_Mietobjekt).contains(u"In Gruppe"_s));
+    EXPECT_EQ(ZellText(f->ui.DBG_MietobjektSerNr, 0, u"MOS_Termin_Text"_s), u"Fr 18.12.2026"_s);
+    EXPECT_TRUE(SpaltenTitel(f->ui.DBG_MietobjektSerNr).contains(u"Termin Info"_s));
+    EXPECT_EQ(ZellText(f->ui.DBG_MietobjektSerNr, 0, u"MOS_ImVerleihSeit_Text"_s), u"Do 18.12.2025"_s);
+    for (const QString& t : {u"In Gruppe"_s, u"in Gruppe"_s})
+        EXPECT_EQ(SpaltenTitel(f->ui.DBG_Mietobjekt).count(t), t == u"In Gruppe"_s ? 1 : 0) << t.toStdString();
+    EXPECT_EQ(ZellText(f->ui.DBG_MietobjektZusatzObjekte, 0, u"MZO_Bezeichnung"_s), u"Paddel"_s);
+
+    const QString PL = u"Preislinien können Sie im Fenster \"Preislinien\" bearbeiten und hinzufügen."_s;
+    const struct {
+        const char* Control;
+        QString Hinweis;
+    } Hinweise[] = {
+        {"CBistGruppe", u"Eine Gruppe kann andere Mietobjekte enthalten"_s},
+        {"CobInGruppe", u"Gruppe zu der dieses Objekt (oder diese Gruppe) gehört"_s},
+        {"EBezeichnung", u"Sinnvoll: Kurzbezeichnung (s.u.) sollte in dieser Bezeichnung erkennbar enthalten sein"_s},
+        {"Ekennzeichen", u"Zur internen Unterscheidung der Objekte oder Gruppen"_s},
+        {"Ekurzbezeichnung", u"Sinnvoll: Diese Kurzbezeichnung sollte in der \"Bezeichnung\" (s.o.) erkennbar enthalten sein"_s},
+        {"EPlatzVerbrauch",
+         u"Platzverbrauch (ohne Einheit) dieses Objekts beim Transport.\r\nIn den \"Globalen Einstellungen\"/Vermietung/"
+         u"Basis können Sie festlegen, wieviel Platz pro Fahrt verfügbar ist.\r\nSo kann berechnet werden, wie viele "
+         u"Fuhren für den Auftrag insgesamt notwendig sind."_s},
+        {"CB_InBlankoAuftrag", u"Objekt-Bezeichnung wird in Blanko-Mietauftrag gedruckt"_s},
+        {"CB_Koop_MengeNichtSenden",
+         u"Die Objekt-Verfügbarkeit soll nicht mit einem Mobilgerät (oder beim Kooperationspartner) gesehen werden."_s},
+        {"Cbstandardobjekt", u"In einem Mietauftrag wird das hier markierte Objekt (oder Objektgruppe)\r\nin einer neuen "
+                             u"Mietobjekt-Zeile bereits vor-ausgewählt und spart damit einen Arbeitsschritt."_s},
+        {"CobPreislinie", PL},
+        {"M_Reparaturen", u"... oder sonstige notwendige Arbeiten.\r\nEine Liste von allen Objekten mit solchen "
+                          u"notwendigen Arbeiten erhalten Sie in diesem Fenster über den Menüpunkt "
+                          u"\"Suchen/Reparaturen\"."_s},
+        {"Cob_Standardtour", u"Den Namen neuer Standardtouren tragen Sie bitte in \"Globale Einstellungen\"/Vermietung/"
+                             u"Basis ein. \r\nStandard-Touren können Sie im Fenster \"Einsatzstellen\" bearbeiten und "
+                             u"hinzufügen."_s},
+        {"Cob_ZusatzPL", u"Preislinie für dieses Objekt bei dieser Standardtour\r\n"_s + PL},
+        {"CB_ZusatzPL_KeinLogistikBetrag", u"Bitte Häkchen setzen, wenn bei dieser Standardtour für dieses Mietobjekt "
+                                           u"kein Logistikbetrag fällig werden soll."_s},
+        {"B_StandardtourPL_anKinderVererben",
+         u"(Für diese Standardtour bereits eingetragene Preislinien werden dabei überschrieben!)"_s},
+    };
+    for (const auto& h : Hinweise) {
+        if (auto* w = K<QWidget>(f, QString::fromLatin1(h.Control))) {
+            EXPECT_EQ(w->toolTip().toStdString(), h.Hinweis.toStdString()) << h.Control;
+        }
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace korv::test

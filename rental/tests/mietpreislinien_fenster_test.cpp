@@ -130,3 +130,36 @@ TEST_F(MietpreislinienFenster, NameGesperrtSolangeVerwendet)
 
 } // namespace
 } // namespace korv::test
+
+namespace korv::test {
+namespace {
+
+// The lists of a price line show dates as dates and the surcharge's site by its area and name,
+// never the day numbers or the site's number they store.
+TEST_F(MietpreislinienFenster, ListenZeigenDatenUndOrtsnamen)
+{
+    Preislinie(u"Tagespreis"_s);
+    db().exec(uR"(INSERT INTO EINSATZSTELLEN ("ES_ID", "ES_Name", "ES_Bereich", "ES_Position") VALUES (7, 'Hafen', 'See', 1))"_s);
+    db().exec(uR"(INSERT INTO MIETPREISLINIENDETAILS ("MPLdetails_Text", "MPLdetails_Zeile", "MPLdetails_AbDatum",
+                  "MPLdetails_BisDatum", "MPLdetails_Einheit", "MPLdetails_ab_Einheit", "MPLdetails_Preis")
+                  VALUES ('Tagespreis', 1, 46023, 46387, 'Tag', 1, 30))"_s);
+    db().exec(uR"(INSERT INTO MIETPREISLINIENAUFPREISORT ("MPLaufpreis_Text", "MPLaufpreis_Zeile", "MPLaufpreis_OrtID",
+                  "MPLaufpreis_AbDatum", "MPLaufpreis_Preis") VALUES ('Tagespreis', 1, 7, 46023, 15))"_s);
+    TFmietpreislinien* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    ZeileKlicken(f, u"MIETPREISLINIEN"_s, u"MPL_Text"_s, u"Tagespreis"_s);
+    SeiteKlicken(f, f->ui.TS_MietPreisliniendetails);
+    EXPECT_EQ(ZellText(f->ui.DBG_MietPreisliniendetails, 0, u"MPLdetails_AbDatum"_s), u"01.01.2026"_s);
+    EXPECT_EQ(ZellText(f->ui.DBG_MietPreisliniendetails, 0, u"MPLdetails_BisDatum"_s), u"31.12.2026"_s);
+    SeiteKlicken(f, f->ui.TS_MietpreislinienAufpreisOrt);
+    EXPECT_EQ(ZellText(f->ui.DBG_MietpreislinienAufpreisOrt, 0, u"MPLaufpreis_Ort_Text"_s), u"See | Hafen"_s);
+    EXPECT_EQ(ZellText(f->ui.DBG_MietpreislinienAufpreisOrt, 0, u"MPLaufpreis_AbDatum"_s), u"01.01.2026"_s);
+    EXPECT_EQ(ZellText(f->ui.DBG_MietpreislinienAufpreisOrt, 0, u"MPLaufpreis_BisDatum"_s), QString());
+    const QStringList Titel = SpaltenTitel(f->ui.DBG_MietpreislinienAufpreisOrt);
+    EXPECT_TRUE(Titel.contains(u"Einsatzstelle"_s)) << Titel.join(u'|').toStdString();
+    EXPECT_FALSE(Titel.contains(u"Ort ID"_s)) << Titel.join(u'|').toStdString();
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace korv::test

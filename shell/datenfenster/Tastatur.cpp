@@ -134,6 +134,33 @@ void Blaettern(QWidget* Form, QTableView* FokusGrid, bool Hoch)
                                                   : QAbstractSlider::SliderPageStepAdd);
 }
 
+// The page control the focus lies in, else the window's first visible one.
+QTabWidget* SeitensteuerungZumFokus(QWidget* Form, QWidget* Fokus)
+{
+    for (QWidget* w = Fokus; w && w != Form; w = w->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(w); t && t->isVisible())
+            return t;
+    for (QTabWidget* t : Form->findChildren<QTabWidget*>())
+        if (t->isVisible())
+            return t;
+    return nullptr;
+}
+
+void RegisterWechseln(QWidget* Form, QWidget* Fokus, bool Vor)
+{
+    QTabWidget* t = SeitensteuerungZumFokus(Form, Fokus);
+    if (!t || t->count() < 2)
+        return;
+    // The next enabled page, around the end; the tab change then runs as after a click.
+    for (int n = 1; n < t->count(); ++n) {
+        const int i = (t->currentIndex() + (Vor ? n : -n) + t->count()) % t->count();
+        if (t->isTabEnabled(i) && t->isTabVisible(i)) {
+            t->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
 void Zeilenumbruch(QWidget* Memo)
 {
     if (auto* m = qobject_cast<QPlainTextEdit*>(Memo); m && !m->isReadOnly())
@@ -283,6 +310,10 @@ void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modif
     case TTastenAktion::SeiteHoch:
     case TTastenAktion::SeiteRunter:
         Blaettern(Form, grid, P.Aktion == TTastenAktion::SeiteHoch);
+        break;
+    case TTastenAktion::RegisterZurueck:
+    case TTastenAktion::RegisterVor:
+        RegisterWechseln(Form, aktiv, P.Aktion == TTastenAktion::RegisterVor);
         break;
     case TTastenAktion::AendernImGrid:
         ActionAusfuehren(ALzuDBG(Form, grid), AQ_Aendern);

@@ -6,6 +6,8 @@
 #include "shell/tests/aktionen_testfenster.h"
 #include "shell/tests/schema_fixture.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/data/Field.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 
@@ -156,6 +158,26 @@ protected:
         TDBGrid_plus* Grid = f->DBG(*T);
         QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
                           Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
+    }
+    // What the list shows in the row's cell of the field's column; the test fails when the list
+    // shows no such column.
+    static QString ZellText(TDBGrid_plus* Grid, int Zeile, const QString& Feld)
+    {
+        data::DatasetModel* m = Grid->Modell();
+        for (int c = 0; m && c < m->columnCount(); ++c)
+            if (const data::Field* f = m->fieldAt(c); f && f->fieldName().compare(Feld, Qt::CaseInsensitive) == 0)
+                return m->index(Zeile, c).data(Qt::DisplayRole).toString();
+        ADD_FAILURE() << Grid->objectName().toStdString() << " zeigt keine Spalte " << Feld.toStdString();
+        return {};
+    }
+    // The titles of the list's columns, in their order.
+    static QStringList SpaltenTitel(const TDBGrid_plus* Grid)
+    {
+        QStringList l;
+        for (int c = 0; c < Grid->model()->columnCount(); ++c)
+            if (!Grid->isColumnHidden(c))
+                l << Grid->model()->headerData(c, Qt::Horizontal).toString();
+        return l;
     }
     // The steps to take in the next modal dialog, once it is up; DialogeBedient counts the dialogs
     // served.

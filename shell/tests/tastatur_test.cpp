@@ -309,6 +309,11 @@ TEST(TastenRegeln, EnterEscEntfNachFokusUndZustand)
          false, false},
         {"Bild auf ist immer verbraucht", lage(TTaste::BildAuf, [](TTastenLage& l) { l.FokusMemo = true; }),
          A::SeiteHoch, true, false},
+        {"Strg+Bild ab im Grid wechselt die Seite",
+         lage(TTaste::BildAb, [](TTastenLage& l) { l.Strg = l.FokusGrid = l.FokusGridHatZeilen = true; }),
+         A::RegisterVor, true, false},
+        {"Strg+Bild auf im Edit wechselt die Seite", lage(TTaste::BildAuf, [](TTastenLage& l) { l.Strg = true; }),
+         A::RegisterZurueck, true, false},
         {"N ohne Strg ist eine Eingabe", lage(TTaste::N, [](TTastenLage&) {}), A::Keine, false, false},
     };
     for (const auto& c : faelle) {

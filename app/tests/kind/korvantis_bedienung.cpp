@@ -1,6 +1,7 @@
 // The main program with a user at its keyboard, for the tests that start it as a process: it
 // starts as the shop starts it, opens the topics named on its command line from the cockpit,
-// begins a new record in each, types a value and closes the main window; every question and
+// begins a new record in each, types a value and closes the main window (the topic
+// "Einsatzstellen:Berechnen" instead measures a new distance on the route page); every question and
 // message is answered as a user answers it ("Ja" to ending and to discarding, "OK" to a message,
 // else the way back) and written to stdout as one line "DIALOG <text>".
 #include "controls/FensterRegister.h"
@@ -11,6 +12,7 @@
 #include "platform/dialog/DialogService.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WhatString.h"
+#include "platform/web/EngineSandbox.h"
 #include "rental/Mietfenster.h"
 #include "shell/Cockpit.h"
 #include "shell/Rahmen.h"
@@ -21,6 +23,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTabBar>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -98,12 +105,56 @@ void NeuBeginnen(const QString& Thema)
     Ausgeben(u"NEU "_s + Thema + (Kern->KopfTabelle()->AQ == korv::AQ_Neu ? u" begonnen"_s : u" nicht begonnen"_s));
 }
 
+// Opens the sites from the cockpit, shows the first site's distances, begins a new distance to
+// the second site (chosen in "Name bis" with the keyboard) and presses "Berechnen"; afterwards
+// says what the distance being entered still holds.
+void EntfernungBerechnen()
+{
+    const QList<QWidget*> Vorher = Sichtbar();
+    korv::test::ImCockpitDoppelklicken(korv::FensterRegister::Offen<korv::TFcockpit>(), u"Einsatzstellen"_s);
+    QApplication::processEvents();
+    QWidget* F = nullptr;
+    for (QWidget* t : Sichtbar())
+        if (!Vorher.contains(t) && qobject_cast<korv::TDatenfensterForm*>(t))
+            F = t;
+    auto* Seiten = F ? F->findChild<QTabWidget*>(u"PC"_s) : nullptr;
+    auto* Liste = F ? F->findChild<QTableView*>(u"DBG_Einsatzstellen"_s) : nullptr;
+    auto* Neu = F ? F->findChild<QAbstractButton*>(u"B_Entfernung_Neu"_s) : nullptr;
+    auto* NameBis = F ? F->findChild<QComboBox*>(u"CobNameBis"_s) : nullptr;
+    auto* Berechnen = F ? F->findChild<QAbstractButton*>(u"BcalcPerMaps"_s) : nullptr;
+    auto* IDbis = F ? F->findChild<QLineEdit*>(u"E_IDbis"_s) : nullptr;
+    if (!Seiten || !Liste || !Neu || !NameBis || !Berechnen || !IDbis) {
+        Ausgeben(u"FEHLER kein Fenster: Einsatzstellen"_s);
+        return;
+    }
+    F->activateWindow();
+    if (!QTest::qWaitForWindowActive(F))
+        Ausgeben(u"FEHLER nicht aktiv: Einsatzstellen"_s);
+    korv::TDatenfensterKern* Kern = korv::KernDesFensters(F);
+    if (Kern->KopfTabelle()->AQ == korv::AQ_Suchen)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : F, Qt::Key_Escape);
+    QTest::mouseClick(Liste->viewport(), Qt::LeftButton, {}, Liste->visualRect(Liste->model()->index(0, 0)).center());
+    QTabBar* Reiter = Seiten->tabBar();
+    QTest::mouseClick(Reiter, Qt::LeftButton, {}, Reiter->tabRect(2).center());
+    QTest::mouseClick(Neu, Qt::LeftButton);
+    NameBis->setFocus();
+    QTest::keyClick(NameBis, Qt::Key_Home);
+    while (NameBis->currentText() != u"Wehr"_s && NameBis->currentIndex() + 1 < NameBis->count())
+        QTest::keyClick(NameBis, Qt::Key_Down);
+    Ausgeben(u"BERECHNEN"_s);
+    QTest::mouseClick(Berechnen, Qt::LeftButton);
+    QApplication::processEvents();
+    Ausgeben(u"ENTFERNUNG "_s + (F->isVisible() ? u"sichtbar "_s : u"weg "_s) + IDbis->text() + u' '
+             + NameBis->currentText());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     korv::data::limitIcuSearch();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    korv::web::prepareEngineSandbox();
     QApplication app(argc, argv);
     const QStringList Themen = app.arguments().mid(1);
     // The user answers the program's real dialogs, also where no screen shows them.
@@ -147,7 +198,10 @@ int main(int argc, char** argv)
             return;
         Arbeit.stop();
         for (const QString& Thema : Themen)
-            NeuBeginnen(Thema);
+            if (Thema == u"Einsatzstellen:Berechnen"_s)
+                EntfernungBerechnen();
+            else
+                NeuBeginnen(Thema);
         Ausgeben(u"SCHLIESSEN"_s);
         Rahmen->close();
     });
