@@ -118,14 +118,17 @@ Lauf Umbauen(const QString& Datei, const Abbruch& Wo = {}, const QString& Wer = 
     if (!p.waitForFinished(HaengtNachMs) && p.state() != QProcess::NotRunning) {
         l.Haengt = true;
         const QString Stapelspur = Stapel(p.processId());
-        // Where the engine's shared memory lies in the process, to tell a wait on one of its
-        // files (an address in the stacks) from one of the process itself.
+        // Which files the process has mapped besides its libraries (the engine's shared memory),
+        // to tell a wait on one of them (an address in the stacks) from one of the process itself.
         QString Abbildungen;
         QFile Maps(QStringLiteral("/proc/%1/maps").arg(p.processId()));
         if (Maps.open(QIODevice::ReadOnly))
             for (const QString& z : QString::fromUtf8(Maps.readAll()).split(u'\n'))
-                if (z.contains(Sperren))
+                if (z.contains(u'/') && !z.contains(QStringLiteral(".so")))
                     Abbildungen += z + u'\n';
+        QDir LockOrdner(Sperren);
+        for (const QFileInfo& f : LockOrdner.entryInfoList(QDir::Files))
+            Abbildungen += QStringLiteral("%1 %2 Bytes\n").arg(f.fileName()).arg(f.size());
         p.kill();
         p.waitForFinished(30000);
         const QString Bisher = QString::fromUtf8(p.readAllStandardOutput());
