@@ -70,10 +70,34 @@ struct Lauf {
     QString LetzteMarke;    // the last mark written: "SCHRITT <nr>", "COMMIT <nr>" or "FERTIG <nr>"
     qint64 EndeUs = -1;
     QString Ausgabe;
+    bool Haengt = false;    // did not end within the limit: killed, the failure tells where it stood
 };
 
-// Runs the upgrade in its own process, which kills itself where Wo says.
-Lauf Umbauen(const QString& Datei, const Abbruch& Wo = {})
+// How long one run of the upgrade may take. An undisturbed run of the largest template lasts a few
+// seconds; a run that has not ended by then hangs, and waiting on only hides where.
+constexpr int HaengtNachMs = 120000;
+
+// Every thread's stack of a process that hangs, as the debugger sees it.
+QString Stapel(qint64 Pid)
+{
+    QProcess gdb;
+    gdb.setProcessChannelMode(QProcess::MergedChannels);
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(Pid), QStringLiteral("-batch"),
+                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+    if (!gdb.waitForStarted(30000))
+        return QStringLiteral("(gdb startet nicht: %1)").arg(gdb.errorString());
+    if (!gdb.waitForFinished(60000)) {
+        gdb.kill();
+        gdb.waitForFinished(10000);
+        return QStringLiteral("(gdb endet nicht)\n") + QString::fromUtf8(gdb.readAll());
+    }
+    return QString::fromUtf8(gdb.readAll());
+}
+
+// Runs the upgrade in its own process, which kills itself where Wo says. A process that does not
+// end within the limit fails the test with what it wrote so far and every thread's stack, and is
+// killed; Wer names the run in that failure (the killing run or the next start, and its moment).
+Lauf Umbauen(const QString& Datei, const Abbruch& Wo = {}, const QString& Wer = {})
 {
     Lauf l;
     QProcess p;
@@ -91,7 +115,38 @@ Lauf Umbauen(const QString& Datei, const Abbruch& Wo = {})
         Argumente << QString::number(Wo.Schritt) << Wo.Marke << QString::number(Wo.NachUs);
     p.start(QStringLiteral(KORV_TESTKIND), Argumente);
     EXPECT_TRUE(p.waitForStarted(30000));
-    p.waitForFinished(-1);
+    if (!p.waitForFinished(HaengtNachMs) && p.state() != QProcess::NotRunning) {
+        l.Haengt = true;
+        const QString Stapelspur = Stapel(p.processId());
+        // Which files the process has mapped besides its libraries (the engine's shared memory),
+        // to tell a wait on one of them (an address in the stacks) from one of the process itself.
+        QString Abbildungen;
+        QFile Maps(QStringLiteral("/proc/%1/maps").arg(p.processId()));
+        if (Maps.open(QIODevice::ReadOnly))
+            for (const QString& z : QString::fromUtf8(Maps.readAll()).split(u'\n'))
+                if (z.contains(u'/') && !z.contains(QStringLiteral(".so")))
+                    Abbildungen += z + u'\n';
+        QDir LockOrdner(Sperren);
+        for (const QFileInfo& f : LockOrdner.entryInfoList(QDir::Files))
+            Abbildungen += QStringLiteral("%1 %2 Bytes\n").arg(f.fileName()).arg(f.size());
+        p.kill();
+        p.waitForFinished(30000);
+        const QString Bisher = QString::fromUtf8(p.readAllStandardOutput());
+        ADD_FAILURE() << "Hängt nach " << HaengtNachMs / 1000 << " s: "
+                      << (Wer.isEmpty() ? QStringLiteral("Umbau") : Wer).toStdString() << " ("
+                      << (Wo.Schritt >= 0 ? QStringLiteral("tötet sich bei Schritt %1, Marke %2, %3 µs danach")
+                                                .arg(Wo.Schritt)
+                                                .arg(Wo.Marke)
+                                                .arg(Wo.NachUs)
+                                          : QStringLiteral("nächster Start"))
+                                 .toStdString()
+                      << ", Datei " << Datei.toStdString() << ")\nAusgabe bis dahin:\n"
+                      << Bisher.toStdString() << "\nStapel jedes Fadens:\n"
+                      << Stapelspur.toStdString() << "\nSperrdateien im Speicher des Prozesses:\n"
+                      << Abbildungen.toStdString();
+        l.Ausgabe = Bisher;
+        return l;
+    }
     l.Ausgabe = QString::fromUtf8(p.readAllStandardOutput());
     l.Getoetet = p.exitStatus() == QProcess::CrashExit;
     bool Angefangen = false;
@@ -175,7 +230,8 @@ void NaechsterStartPruefen(const QString& Datei, const Vorlage& v, const std::st
                            QString* Vorgefunden = nullptr)
 {
     SCOPED_TRACE(Moment);
-    const Lauf l = Umbauen(Datei);
+    const Lauf l = Umbauen(Datei, {}, QStringLiteral("nächster Start, ") + QString::fromStdString(Moment));
+    ASSERT_FALSE(l.Haengt);
     if (Vorgefunden)
         *Vorgefunden = l.Vorgefunden;
     ASSERT_FALSE(l.Getoetet) << l.Ausgabe.toStdString();
@@ -234,7 +290,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(d.path() + "/ungestoert"));
         const QString Ungestoert = d.path() + "/ungestoert/k.fdb";
         ASSERT_TRUE(QFile::copy(v.db->filePath(), Ungestoert));
-        const Lauf Muster = Umbauen(Ungestoert);
+        const Lauf Muster = Umbauen(Ungestoert, {}, QStringLiteral("ungestörter Lauf"));
+        ASSERT_FALSE(Muster.Haengt);
         ASSERT_FALSE(Muster.Getoetet) << Muster.Ausgabe.toStdString();
         ASSERT_GE(Muster.EndeUs, 0) << Muster.Ausgabe.toStdString();
         // Rename: new table, rows over, old table dropped; rebuild: six steps.
@@ -275,7 +332,9 @@ protected:
                 ASSERT_TRUE(QDir().mkpath(Ordner));
                 const QString Datei = Ordner + QStringLiteral("/k.fdb");
                 ASSERT_TRUE(QFile::copy(v.db->filePath(), Datei));
-                const Lauf l = Umbauen(Datei, Wo);
+                const Lauf l = Umbauen(Datei, Wo,
+                                       QStringLiteral("tötender Lauf, %1 %2").arg(QString::fromStdString(Momente[m].Name), Name));
+                ASSERT_FALSE(l.Haengt);
                 // The step the kill fell into is the one of the last mark written.
                 const int Getroffen = l.LetzteMarke.section(u' ', 1).toInt();
                 const std::string Moment = Momente[m].Name + " " + Name.toStdString() + " ("
@@ -329,7 +388,8 @@ TEST_F(UmbauAbbruch, RestDerHaltetabelleHaeltEinenSpaeterenUmbauNichtAuf)
     TempDir d;
     const QString Datei = d.path() + "/k.fdb";
     ASSERT_TRUE(QFile::copy(v.db->filePath(), Datei));
-    const Lauf Abgebrochen = Umbauen(Datei, {8, QStringLiteral("festschreiben"), 0});
+    const Lauf Abgebrochen = Umbauen(Datei, {8, QStringLiteral("festschreiben"), 0}, QStringLiteral("tötender Lauf"));
+    ASSERT_FALSE(Abgebrochen.Haengt);
     ASSERT_EQ(Abgebrochen.Schritte.value(8), "Haltetabelle_löschen TEMP_FELGEN") << Abgebrochen.Ausgabe.toStdString();
     ASSERT_TRUE(Abgebrochen.Getoetet);
     NaechsterStartPruefen(Datei, v, "Start nach dem Abbruch", true);
@@ -352,7 +412,8 @@ TEST_F(UmbauAbbruch, RestDerHaltetabelleHaeltEinenSpaeterenUmbauNichtAuf)
     }
     for (const bool Umbau : {true, false}) {
         SCOPED_TRACE(Umbau ? "Umbau" : "Start danach");
-        const Lauf l = Umbauen(Datei);
+        const Lauf l = Umbauen(Datei, {}, QString::fromUtf8(Umbau ? "Umbau" : "Start danach"));
+        ASSERT_FALSE(l.Haengt);
         ASSERT_FALSE(l.Getoetet) << l.Ausgabe.toStdString();
         EXPECT_TRUE(l.Ausgabe.contains("ENDE 1 ")) << l.Ausgabe.toStdString() << FehlerZeilen(Datei).toStdString();
         EXPECT_FALSE(l.Ausgabe.contains("HINWEIS")) << l.Ausgabe.toStdString();
