@@ -64,6 +64,11 @@ TTastenPlan TastenPlan(const TTastenLage& L)
         return Plan(TTastenAktion::Bild, true);
     // F11 and F12 on a buttoned edit: the edit presses its own left resp. right button, so the
     // key goes on to it.
+    // With Ctrl the keys turn the window's pages, wherever the focus is (a list would page).
+    if (L.Strg && L.Taste == TTaste::BildAuf)
+        return Plan(TTastenAktion::RegisterZurueck, true);
+    if (L.Strg && L.Taste == TTaste::BildAb)
+        return Plan(TTastenAktion::RegisterVor, true);
     if (L.Taste == TTaste::BildAuf)
         return Plan(TTastenAktion::SeiteHoch, true);
     if (L.Taste == TTaste::BildAb)

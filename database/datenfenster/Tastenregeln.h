@@ -50,6 +50,9 @@ enum class TTastenAktion {
     Zeilenumbruch,
     SeiteHoch,
     SeiteRunter,
+    // Ctrl+PgUp / Ctrl+PgDown: the previous or next tab of the window's pages.
+    RegisterZurueck,
+    RegisterVor,
     AendernImGrid,
     Suchen,
     LoeschenInFokussierterListe,

@@ -134,6 +134,31 @@ void Blaettern(QWidget* Form, QTableView* FokusGrid, bool Hoch)
                                                   : QAbstractSlider::SliderPageStepAdd);
 }
 
+// The page control the user works in: the innermost one around the focus, else the window's
+// first visible one. Its next (or previous) tab that can be chosen is shown, round the end.
+void RegisterWechseln(QWidget* Form, QWidget* Fokus, bool Vor)
+{
+    QTabWidget* Seiten = nullptr;
+    for (QWidget* w = Fokus; w && w != Form && !Seiten; w = w->parentWidget())
+        Seiten = qobject_cast<QTabWidget*>(w);
+    if (!Seiten)
+        for (QTabWidget* t : Form->findChildren<QTabWidget*>())
+            if (t->isVisible()) {
+                Seiten = t;
+                break;
+            }
+    if (!Seiten || Seiten->count() < 2)
+        return;
+    const int n = Seiten->count();
+    for (int Schritt = 1; Schritt < n; ++Schritt) {
+        const int i = (Seiten->currentIndex() + (Vor ? Schritt : n - Schritt)) % n;
+        if (Seiten->isTabEnabled(i) && Seiten->isTabVisible(i)) {
+            Seiten->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
 void Zeilenumbruch(QWidget* Memo)
 {
     if (auto* m = qobject_cast<QPlainTextEdit*>(Memo); m && !m->isReadOnly())
@@ -283,6 +308,10 @@ void FormShortCutAuswerten(QWidget* Form, int Taste, Qt::KeyboardModifiers Modif
     case TTastenAktion::SeiteHoch:
     case TTastenAktion::SeiteRunter:
         Blaettern(Form, grid, P.Aktion == TTastenAktion::SeiteHoch);
+        break;
+    case TTastenAktion::RegisterZurueck:
+    case TTastenAktion::RegisterVor:
+        RegisterWechseln(Form, aktiv, P.Aktion == TTastenAktion::RegisterVor);
         break;
     case TTastenAktion::AendernImGrid:
         ActionAusfuehren(ALzuDBG(Form, grid), AQ_Aendern);
