@@ -12,6 +12,7 @@
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "tests/support/Bedienung.h"
+#include "tests/support/Fensterpruefung.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -481,6 +482,17 @@ TEST_F(MietheadTest, JedeSeiteDurchKlickUndStrgBild)
         EXPECT_EQ(Seiten->currentIndex(), i);
     }
     EXPECT_EQ(f->Kopfzeilen().AQ, AQ_ohneZiel);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+}
+
+// What the user sees of the window on the screen the test runs on (1600 × 1000): inside the work
+// area, no label under a control, no caption cut, on every page.
+TEST_F(MietheadTest, MietauftragZeigtJedeBeschriftungFrei)
+{
+    TFmiethead* f = Oeffnen();
+    ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"101"_s);
+    const QStringList Fehler = FehlerAufAllenSeiten(f);
+    EXPECT_TRUE(Fehler.isEmpty()) << Fehler.join(u"\n"_s).toStdString();
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
 }
 
