@@ -485,8 +485,8 @@ TEST_F(MietheadTest, JedeSeiteDurchKlickUndStrgBild)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
 }
 
-// What the user sees of the window on the screen the test runs on (1600 × 1000): inside the work
-// area, no label under a control, no caption cut, on every page.
+// What the user sees of the window on the screen the test runs on (1600 × 1000, and a second run
+// on 1280 × 800): inside the work area, no label under a control, no caption cut, on every page.
 TEST_F(MietheadTest, MietauftragZeigtJedeBeschriftungFrei)
 {
     TFmiethead* f = Oeffnen();
