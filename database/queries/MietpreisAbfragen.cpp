@@ -310,8 +310,10 @@ TMietzeilenPreisung MietzeilenPreisungNachPreislinien(int Heute)
 
 void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage)
 {
+    // Without the setting the list starts today: it would otherwise start tomorrow, and an order
+    // entered for today would drop out of the list that shows it (its amounts no longer read back).
     AbfrageAbDatumOeffnen(Abfrage, u"MIETHEAD"_s, u"MIH_Start_Datum_Zahl"_s,
-                          ZeitraumTageAusEinstellung(u"Basis_WSA_DSabHeute"_s));
+                          std::max(0, ZeitraumTageAusEinstellung(u"Basis_WSA_DSabHeute"_s)));
 }
 
 QString MietauftraegeDesFahrersSetzen(data::Dataset& Abfrage, const QString& Fahrer)
