@@ -36,8 +36,6 @@
 #include "database/business/Mietpreise.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/business/Belegumwandlung.h"
-#include "database/business/UStPreise.h"
-#include "database/sql/WertAbfragen.h"
 #include "database/datenfenster/Rechenfelder.h"
 #include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Tabellenabfragen.h"
@@ -167,14 +165,8 @@ void MietzeileSpaltenBerechnen(TFmiethead& F, data::Dataset& d)
     z.Preis1Variabel = DatensatzFeldZahl(d, u"MIL_Preis1Variabel"_s).value_or(0);
     const auto Betrag = [](double b) { return b == 0 ? QVariant() : QVariant(b); };
     try {
-        QVariant UStName;
-        if (!z.Preislinie.isEmpty())
-            WertAusTabelleLesen_Var1(u"MPL_UStBezeichnung"_s, u"MPL_Text"_s, z.Preislinie, UStName);
-        QString Name = UStName.toString().trimmed();
-        if (Name.isEmpty())
-            UStStandardName(Name);
-        if (!Name.isEmpty())
-            DatensatzFeldSetzen(d, u"MIL_USt"_s, UStSatzAktuell(Name, k.StartDatum) / 100.0);
+        if (const std::optional<double> USt = MietzeileUStProzent(z.Preislinie, k.StartDatum))
+            DatensatzFeldSetzen(d, u"MIL_USt"_s, *USt);
         TMietpreisDatenbankQuelle Quelle;
         const TMietZeilenBetrag b = MietZeileBerechnen(Quelle, k, z, HeuteTag());
         DatensatzFeldSetzen(d, u"MIL_Einzelpreis"_s, Betrag(b.Einzelpreis));

@@ -7,6 +7,7 @@
 #include "database/sql/Listen.h"
 #include "database/sql/MietauftragSQL.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
 
@@ -266,6 +267,19 @@ QString MietauftraegeMitAufgabeSetzen(data::Dataset& Abfrage)
     Abfrage.setSql(SQL);
     Abfrage.setParams({});
     return SQL;
+}
+
+std::optional<double> MietzeileUStProzent(const QString& Preislinie, int StartTag)
+{
+    QVariant UStName;
+    if (!Preislinie.isEmpty())
+        WertAusTabelleLesen_Var1(u"MPL_UStBezeichnung"_s, u"MPL_Text"_s, Preislinie, UStName);
+    QString Name = UStName.toString().trimmed();
+    if (Name.isEmpty())
+        UStStandardName(Name);
+    if (Name.isEmpty())
+        return std::nullopt;
+    return UStSatzAktuell(Name, StartTag) / 100.0;
 }
 
 TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile)
