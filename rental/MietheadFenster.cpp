@@ -469,29 +469,22 @@ void TFmiethead::Verbinden()
     // An object or quantity the user chose; a typed quantity counts when the typing ends, not
     // at each key ("1" on the way to "12").
     connect(ui.CobObjekt, &QComboBox::activated, this, [this] { CobObjektChange(); });
-    // A typed quantity that is one of the items comes as a choice too: checked once.
-    connect(ui.CobObjektAnzahl, &QComboBox::textActivated, this, [this] {
-        Getippt_.remove(ui.CobObjektAnzahl);
-        CobObjektAnzahlChange();
-    });
-    connect(ui.CobObjektAnzahl->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { Getippt_.insert(ui.CobObjektAnzahl); });
-    connect(ui.CobObjektAnzahl->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (Getippt_.remove(ui.CobObjektAnzahl))
-            CobObjektAnzahlChange();
-    });
-
-    // A number of objects not used, chosen or typed, is checked against the number ordered.
-    connect(ui.CoBObjektNichtVerwendet, &QComboBox::textActivated, this, [this] {
-        Getippt_.remove(ui.CoBObjektNichtVerwendet);
-        CoBObjektNichtVerwendetChange();
-    });
-    connect(ui.CoBObjektNichtVerwendet->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { Getippt_.insert(ui.CoBObjektNichtVerwendet); });
-    connect(ui.CoBObjektNichtVerwendet->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (Getippt_.remove(ui.CoBObjektNichtVerwendet))
-            CoBObjektNichtVerwendetChange();
-    });
+    // A number chosen, or typed when the typing ends; a typed number that is one of the items
+    // comes as a choice too and is checked once.
+    const auto GewaehltOderGetippt = [this](QComboBox* Box, void (TFmiethead::*Pruefen)()) {
+        connect(Box, &QComboBox::textActivated, this, [this, Box, Pruefen] {
+            Getippt_.remove(Box);
+            (this->*Pruefen)();
+        });
+        connect(Box->lineEdit(), &QLineEdit::textEdited, this, [this, Box] { Getippt_.insert(Box); });
+        connect(Box->lineEdit(), &QLineEdit::editingFinished, this, [this, Box, Pruefen] {
+            if (Getippt_.remove(Box))
+                (this->*Pruefen)();
+        });
+    };
+    GewaehltOderGetippt(ui.CobObjektAnzahl, &TFmiethead::CobObjektAnzahlChange);
+    // The number of objects not used is checked against the number ordered.
+    GewaehltOderGetippt(ui.CoBObjektNichtVerwendet, &TFmiethead::CoBObjektNichtVerwendetChange);
     TastenfilterSetzen(ui.CoBObjektNichtVerwendet->lineEdit(), TasteNurGanzzahl, true);
 
     // The line's prices follow its price line, object, quantities and special price.
