@@ -35,6 +35,9 @@
 #include "database/business/Mietkalender.h"
 #include "database/business/Mietpreise.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/business/Belegumwandlung.h"
+#include "database/datenfenster/Rechenfelder.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Tabellenabfragen.h"
 #include "database/queries/KontaktAbfragen.h"
 #include "database/queries/MietlogistikZusatzAbfragen.h"
@@ -122,6 +125,59 @@ QString Geld(double Betrag)
     return BetragAlsText(Betrag);
 }
 
+// The order row as the pricing reads it, from the list's current row.
+TMietKopf MietKopfDerZeile(const data::Dataset& d)
+{
+    TQuellZeile Zeile;
+    for (const QString& Feld :
+         {u"MIH_ID"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s, u"MIH_Ziel_Datum_Zahl"_s, u"MIH_Ziel_Zeit"_s,
+          u"MIH_created_DT"_s, u"MIH_Zustand"_s, u"MIH_Bereich"_s, u"MIH_Start_Ort"_s, u"MIH_Ziel_Ort"_s,
+          u"MIH_Preis_Objekte"_s, u"MIH_Preis_Logistik"_s, u"MIH_Preis_Aufpreis"_s})
+        if (const data::Field* f = d.findField(Feld))
+            Zeile.insert(Feld, f->value());
+    return MietKopfAusZeile(Zeile);
+}
+
+// The order list's computed columns: its start and end day as texts (the end only when it is
+// another day) and its total.
+void MietkopfSpaltenBerechnen(data::Dataset& d)
+{
+    const TMietKopfAnzeige a = MietKopfAnzeige(MietKopfDerZeile(d));
+    DatensatzFeldSetzen(d, u"MIH_Start_Datum_Text"_s, a.StartDatumText);
+    DatensatzFeldSetzen(d, u"MIH_Ziel_Datum_Text"_s, a.ZielDatumText);
+    DatensatzFeldSetzen(d, u"MIH_Preis_Total"_s, a.PreisTotal == 0 ? QVariant() : QVariant(a.PreisTotal));
+}
+
+// The line list's computed columns: its VAT rate at the rental start, unit price, correction for
+// the objects not used and total, priced as the order shown in the list above; amounts of zero
+// stay empty.
+void MietzeileSpaltenBerechnen(TFmiethead& F, data::Dataset& d)
+{
+    const data::Dataset* Kopf = F.Kopfzeilen().FDQ;
+    if (!Kopf || !Kopf->isOpen() || Kopf->isEmpty())
+        return;
+    const TMietKopf k = MietKopfDerZeile(*Kopf);
+    TMietZeile z;
+    z.ObjektID = int(DatensatzFeldGanzzahl(d, u"MIL_Objekt_ID"_s).value_or(0));
+    z.Anzahl = int(DatensatzFeldGanzzahl(d, u"MIL_Anzahl"_s).value_or(0));
+    z.AnzahlNichtVerwendet = int(DatensatzFeldGanzzahl(d, u"MIL_Anzahl_nicht_verwendet"_s).value_or(0));
+    z.Preislinie = DatensatzFeldText(d, u"MIL_Preislinie_Text"_s);
+    z.Preis1Variabel = DatensatzFeldZahl(d, u"MIL_Preis1Variabel"_s).value_or(0);
+    const auto Betrag = [](double b) { return b == 0 ? QVariant() : QVariant(b); };
+    try {
+        if (const std::optional<double> USt = MietzeileUStProzent(z.Preislinie, k.StartDatum))
+            DatensatzFeldSetzen(d, u"MIL_USt"_s, *USt);
+        TMietpreisDatenbankQuelle Quelle;
+        const TMietZeilenBetrag b = MietZeileBerechnen(Quelle, k, z, HeuteTag());
+        DatensatzFeldSetzen(d, u"MIL_Einzelpreis"_s, Betrag(b.Einzelpreis));
+        DatensatzFeldSetzen(d, u"MIL_Preiskorrektur"_s, Betrag(b.Preiskorrektur));
+        DatensatzFeldSetzen(d, u"MIL_Gesamtpreis"_s, Betrag(b.Gesamtpreis));
+    } catch (const std::exception& e) {
+        // A line that cannot be priced (no VAT rate on that day) leaves its amounts empty.
+        LogZeileSchreiben(u"Mietzeile berechnen: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+}
+
 TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
 {
     const auto B = [](const char* Feld, const char* Control) {
@@ -182,7 +238,12 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
                                                  // Written by the pricing and the logistics, shown as
                                                  // amounts of the overview.
                                                  Ohne("MIH_Preis_Objekte"), Ohne("MIH_Preis_Logistik"),
-                                                 Ohne("MIH_Abhol_ID")}}),
+                                                 Ohne("MIH_Abhol_ID")},
+                                      .Rechenfelder = {{.Feld = u"MIH_Start_Datum_Text"_s, .Titel = u"Start Datum"_s, .Laenge = 14},
+                                                       {.Feld = u"MIH_Ziel_Datum_Text"_s, .Titel = u"Ziel Datum"_s, .Laenge = 14},
+                                                       {.Feld = u"MIH_Preis_Total"_s, .Titel = u"Preis Total"_s,
+                                                        .Art = TRechenfeldArt::Geld}},
+                                      .Berechnen = [](data::Dataset& d) { MietkopfSpaltenBerechnen(d); }}),
                          ZeilenTabelle(u"A_Zeile@@"_s, u"Bzeile@@"_s,
                                        {.Tabelle = u"MIETLINE"_s,
                                         .NamensTeil = u"MietLine"_s,
@@ -202,7 +263,15 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
                                                           .VorDemEinfuegen =
                                                               [F](TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, false); },
                                                           .Felder = {}},
-                                        .BeimAendern = [F](const TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, true); }})},
+                                        .BeimAendern = [F](const TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, true); },
+                                        .Rechenfelder = {{.Feld = u"MIL_Objekt_text"_s, .Titel = u"Objekt"_s, .Laenge = 50,
+                                                          .NameVon = u"MIL_Objekt_ID"_s, .NameSchluessel = u"MIO_ID"_s,
+                                                          .NameErgebnis = u"MIO_Bezeichnung"_s},
+                                                         {.Feld = u"MIL_USt"_s, .Titel = u"USt %"_s, .Art = TRechenfeldArt::Zahl},
+                                                         GeldRechenfeld(u"MIL_Einzelpreis"_s, u"Preis/1"_s, {}, false),
+                                                         GeldRechenfeld(u"MIL_Preiskorrektur"_s, u"ungenutzt"_s, {}, false),
+                                                         GeldRechenfeld(u"MIL_Gesamtpreis"_s, u"Gesamtpreis"_s, {}, false)},
+                                        .Berechnen = [F](data::Dataset& d) { MietzeileSpaltenBerechnen(*F, d); }})},
             .Seitensteuerung = u"PCmiethead"_s,
             .Listen = {{.Control = u"CoB_Typ"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Verleih_TourTypen"_s,
                         .StilSchluessel = u"Basis_Verleih_TourTypen_Beliebig"_s},
@@ -279,6 +348,15 @@ TFmiethead::TFmiethead()
     Verbinden();
     TMietheadLogistik::Verbinden(*this);
     TMietheadVerweise::Verbinden(*this);
+
+    // The order list's context menu makes the trip and the invoice of the order it stands on.
+    const auto Befehl = [this](const QString& Text, void (*Ausfuehren)(TFmiethead&)) {
+        auto* a = new QAction(Text, this);
+        connect(a, &QAction::triggered, this, [this, Ausfuehren] { Ausfuehren(*this); });
+        return a;
+    };
+    ui.DBG_Miethead->ZusatzItem1 = Befehl(u"Betriebsfahrt erzeugen"_s, &AktuellerDatensatz1Click);
+    ui.DBG_Miethead->ZusatzItem2 = Befehl(u"Rechnung erzeugen"_s, &Rechnungerzeugen1Click);
 
     // The employees holding a short-dial key get their own list of orders.
     for (QMenu* m : findChildren<QMenu*>())
@@ -398,17 +476,23 @@ void TFmiethead::Verbinden()
     // An object or quantity the user chose; a typed quantity counts when the typing ends, not
     // at each key ("1" on the way to "12").
     connect(ui.CobObjekt, &QComboBox::activated, this, [this] { CobObjektChange(); });
-    // A typed quantity that is one of the items comes as a choice too: checked once.
-    connect(ui.CobObjektAnzahl, &QComboBox::textActivated, this, [this] {
-        Getippt_.remove(ui.CobObjektAnzahl);
-        CobObjektAnzahlChange();
-    });
-    connect(ui.CobObjektAnzahl->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { Getippt_.insert(ui.CobObjektAnzahl); });
-    connect(ui.CobObjektAnzahl->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (Getippt_.remove(ui.CobObjektAnzahl))
-            CobObjektAnzahlChange();
-    });
+    // A number chosen, or typed when the typing ends; a typed number that is one of the items
+    // comes as a choice too and is checked once.
+    const auto GewaehltOderGetippt = [this](QComboBox* Box, void (TFmiethead::*Pruefen)()) {
+        connect(Box, &QComboBox::textActivated, this, [this, Box, Pruefen] {
+            Getippt_.remove(Box);
+            (this->*Pruefen)();
+        });
+        connect(Box->lineEdit(), &QLineEdit::textEdited, this, [this, Box] { Getippt_.insert(Box); });
+        connect(Box->lineEdit(), &QLineEdit::editingFinished, this, [this, Box, Pruefen] {
+            if (Getippt_.remove(Box))
+                (this->*Pruefen)();
+        });
+    };
+    GewaehltOderGetippt(ui.CobObjektAnzahl, &TFmiethead::CobObjektAnzahlChange);
+    // The number of objects not used is checked against the number ordered.
+    GewaehltOderGetippt(ui.CoBObjektNichtVerwendet, &TFmiethead::CoBObjektNichtVerwendetChange);
+    TastenfilterSetzen(ui.CoBObjektNichtVerwendet->lineEdit(), TasteNurGanzzahl, true);
 
     // The line's prices follow its price line, object, quantities and special price.
     for (QComboBox* b : {ui.CobPreislinie, ui.CobObjekt, ui.CobObjektAnzahl, ui.CoBObjektNichtVerwendet})
@@ -822,6 +906,20 @@ void TFmiethead::CobObjektAnzahlChange()
         ZeilenpreiseBerechnen();
 }
 
+void TFmiethead::CoBObjektNichtVerwendetChange()
+{
+    const TRegelAntwort a =
+        MietzeileNichtVerwendetPruefen(ui.CobObjektAnzahl->currentText(), ui.CoBObjektNichtVerwendet->currentText());
+    if (!a.Erlaubt) {
+        ui.CoBObjektNichtVerwendet->setCurrentIndex(-1);
+        ui.CoBObjektNichtVerwendet->setEditText(QString());
+        ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl_nicht_verwendet"_s, QVariant(), true);
+        ui::DialogService::information(a.Meldung);
+        return;
+    }
+    ZeilenpreiseBerechnen();
+}
+
 bool TFmiethead::ObjektpreislinieAendern_MitOderOhneStandardtour()
 {
     const QString Name = ui.CobObjekt->currentText();
@@ -1005,8 +1103,14 @@ bool TFmiethead::NeuPruefen(const TDatenfensterTabelle& T)
     if (&T == &Zeilen()) {
         QVariant Anzahl;
         ControlRecWert(Kern().FormRecArr, u"MIL_Anzahl"_s, false, Anzahl);
-        const TRegelAntwort a =
+        TRegelAntwort a =
             MietzeileAnzahlPruefen(Anzahl.isNull() ? std::nullopt : std::optional<int>(Anzahl.toInt()));
+        // The quantity may have been lowered after the objects not used were chosen.
+        if (a.Erlaubt) {
+            QVariant NichtVerwendet;
+            ControlRecWert(Kern().FormRecArr, u"MIL_Anzahl_nicht_verwendet"_s, false, NichtVerwendet);
+            a = MietzeileNichtVerwendetPruefen(Anzahl.toString(), NichtVerwendet.toString());
+        }
         if (!a.Erlaubt)
             ui::DialogService::information(a.Meldung);
         return a.Erlaubt;

@@ -115,6 +115,8 @@ private:
     void CobObjektChange();
     // A quantity chosen or typed: checked against the free quantity of the chosen object.
     void CobObjektAnzahlChange();
+    // The number of objects not used: more than ordered is refused and emptied.
+    void CoBObjektNichtVerwendetChange();
     bool ObjektpreislinieAendern_MitOderOhneStandardtour();
     void Objekt_Verfuegbarkeit_Sicherstellen(int ObjektID);
     void MoeglicheSeriennummernEintragen(int ObjektID, bool NurAktiveEintragen);

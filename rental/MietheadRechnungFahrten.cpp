@@ -115,7 +115,8 @@ QList<TMenueEintrag> MietheadRechnungFahrtenMenue(TFmiethead* F)
              .Ausfuehren = [F] { Mitarbeiterverfuegbarkeit(*F, true, true); }, .TrennlinieDavor = true,
              .Untermenue = VerfuegbarkeitNamen},
             {.Menue = Verfuegbarkeit, .Name = u"SelektierteAuftrge1"_s, .Text = u"Selektierte Aufträge"_s,
-             .Ausfuehren = [F] { Mitarbeiterverfuegbarkeit(*F, false, true); }, .Untermenue = VerfuegbarkeitNamen}};
+             .Ausfuehren = [F] { Mitarbeiterverfuegbarkeit(*F, false, true); }, .Kuerzel = u"Alt+M"_s,
+             .Untermenue = VerfuegbarkeitNamen}};
 }
 
 // --- Invoice ------------------------------------------------------------------------------------

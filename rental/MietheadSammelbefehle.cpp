@@ -21,13 +21,14 @@ QList<TMenueEintrag> MietheadSammelMenue(TFmiethead* F)
         const char16_t* Feld;
         const char16_t* NurLeere;
         const char16_t* Alle;
+        const char16_t* Taste;
     };
     // The trailer's second item keeps its old name without a number: user settings name it so.
     static constexpr TGruppe Gruppen[] = {
-        {u"Zustand", u"MIH_Zustand", u"MI_ZustandZuweisen1", u"MI_ZustandZuweisen2"},
-        {u"Fahrer", u"MIH_Fahrer", u"MI_FahrerZuweisen1", u"MI_FahrerZuweisen2"},
-        {u"Fahrzeug", u"MIH_Fahrzeug_Zug", u"MI_FahrzeugZuweisen1", u"MI_FahrzeugZuweisen2"},
-        {u"Trailer", u"MIH_Fahrzeug_Trailer", u"MI_TrailerZuweisen1", u"MI_TrailerZuweisen"},
+        {u"Zustand", u"MIH_Zustand", u"MI_ZustandZuweisen1", u"MI_ZustandZuweisen2", u"Ctrl+Alt+Z"},
+        {u"Fahrer", u"MIH_Fahrer", u"MI_FahrerZuweisen1", u"MI_FahrerZuweisen2", u"Ctrl+Alt+F"},
+        {u"Fahrzeug", u"MIH_Fahrzeug_Zug", u"MI_FahrzeugZuweisen1", u"MI_FahrzeugZuweisen2", u"Ctrl+Alt+A"},
+        {u"Trailer", u"MIH_Fahrzeug_Trailer", u"MI_TrailerZuweisen1", u"MI_TrailerZuweisen", u"Ctrl+Alt+T"},
     };
     QList<TMenueEintrag> E;
     for (const TGruppe& g : Gruppen) {
@@ -39,7 +40,8 @@ QList<TMenueEintrag> MietheadSammelMenue(TFmiethead* F)
                            .Name = QString::fromUtf16(g.NurLeere),
                            .Text = u"Wie bei aktuellem DS (falls bisher leer)"_s,
                            .Ausfuehren = [F, Feld] { F->WertAnAngezeigteZuweisen(Feld, false); },
-                           .Untermenue = Untermenue}
+                           .Untermenue = Untermenue,
+                           .UntermenueKuerzel = QString::fromUtf16(g.Taste)}
           << TMenueEintrag{.Menue = Menue,
                            .Name = QString::fromUtf16(g.Alle),
                            .Text = u"Wie bei aktuellem DS (auch wenn bisher nicht leer)"_s,

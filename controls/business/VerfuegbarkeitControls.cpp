@@ -10,6 +10,7 @@
 #include "platform/ui/StringGrid.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -49,8 +50,15 @@ void VerfuegbareFahrzeuge(QComboBox* CoB, bool SelbstFahrend, double Datum)
 {
     if (!CoB)
         return;
+    // The vehicle the record holds stays shown (none stays none): refilling the list for another
+    // day is no choice of the user's, and an editable box would otherwise show its first item.
+    const QString Gezeigt = CoB->currentText();
+    const QSignalBlocker Stumm(CoB);
     CoB->clear();
     CoB->addItems(VerfuegbareFahrzeuge(SelbstFahrend, Datum));
+    CoB->setCurrentIndex(CoB->findText(Gezeigt, Qt::MatchExactly));
+    if (CoB->isEditable())
+        CoB->setEditText(Gezeigt);
 }
 
 } // namespace korv

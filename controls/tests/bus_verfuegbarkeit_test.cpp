@@ -279,6 +279,19 @@ TEST_F(VerfuegbarkeitTest, PropertiesVehiclesAndStaff)
         for (int i = 0; i < CoB.count(); ++i)
             Namen << CoB.itemText(i);
         EXPECT_EQ(Namen, Erwartet) << Datum;
+        // Nothing was shown, so nothing is chosen by the refill.
+        EXPECT_EQ(CoB.currentText(), QString()) << Datum;
+    }
+    // An editable box keeps the vehicle it shows, also one not available that day, and shows
+    // none where none was shown.
+    QComboBox Frei;
+    Frei.setEditable(true);
+    for (const QString& Gezeigt : {u"Hänger klein"_s, u"Hänger groß"_s, QString()}) {
+        Frei.setEditText(Gezeigt);
+        VerfuegbareFahrzeuge(&Frei, false, 101);
+        EXPECT_EQ(Frei.count(), 1);
+        EXPECT_EQ(Frei.currentText(), Gezeigt);
+        EXPECT_EQ(Frei.currentIndex(), Gezeigt == u"Hänger klein"_s ? 0 : -1);
     }
 
     struct Fall {

@@ -116,6 +116,18 @@ TRegelAntwort MietzeileAnzahlPruefen(std::optional<int> Anzahl)
     return {};
 }
 
+TRegelAntwort MietzeileNichtVerwendetPruefen(const QString& AnzahlText, const QString& NichtVerwendetText)
+{
+    const auto Zahl = [](const QString& Text) {
+        bool ok = false;
+        const int n = Text.trimmed().toInt(&ok);
+        return ok ? n : 0;
+    };
+    if (Zahl(NichtVerwendetText) > Zahl(AnzahlText))
+        return {false, MeldungNichtVerwendetZuViele};
+    return {};
+}
+
 TRegelAntwort MietzeileAendernPruefen(const QString& GespeicherterZustand)
 {
     const QString m = GebuchtSperre(GespeicherterZustand);

@@ -42,6 +42,8 @@ inline const QString MeldungAusfuehrungFehlt = QStringLiteral(
 inline const QString MeldungKeineMietobjekte =
     QStringLiteral("Sie haben noch keine Mietobjekte eingetragen. Die Eingabe finden Sie hier: @@");
 inline const QString MeldungAnzahlMindestens1 = QStringLiteral("Die Anzahl muss mindestens 1 sein.");
+inline const QString MeldungNichtVerwendetZuViele = QStringLiteral(
+    "Die Anzahl der NICHT verwendeten Objekte kann nicht größer als die Anzahl der (georderten) Objekte sein.");
 
 // Whether a state closes the order for the default lists ("ERLEDIGT", trimmed, any case).
 bool AuftragErledigt(const QString& Zustand);
@@ -100,6 +102,9 @@ TIntegritaet Test_DatensatzIntegritaet_OK(const QString& Partner, const QString&
 // a saved line a quantity of at least 1; a booked order's lines are neither changed nor deleted.
 TRegelAntwort MietzeileNeuPruefen(bool MietobjekteVorhanden, const QString& MietobjekteAnzeigename);
 TRegelAntwort MietzeileAnzahlPruefen(std::optional<int> Anzahl);
+// A line cannot mark more objects as not used than it ordered: the price would deduct for objects
+// never rented. Both are the texts of their boxes; a text that is not a whole number counts 0.
+TRegelAntwort MietzeileNichtVerwendetPruefen(const QString& AnzahlText, const QString& NichtVerwendetText);
 TRegelAntwort MietzeileAendernPruefen(const QString& GespeicherterZustand);
 
 // The customer's names and the rental day of a new order from the parts its clipboard text gave:

@@ -23,7 +23,7 @@ inline const QString SchluesselMietRgTextLogistik = QStringLiteral("Basis_Verlei
 inline const QString SchluesselMietPlatzProFuhre = QStringLiteral("Basis_Verleih_PlatzProFuhre");
 
 // The control and caption of the missing-setting dialog that the transport rate asks for.
-inline const QString MietUStTransportControl = QStringLiteral("Cob_MIA_UStsatzTransportUndAufpreis");
+inline const QString MietUStTransportControl = QStringLiteral("Cob_MIA_UStBezTransportUndAufpreis");
 inline const QString MietUStTransportTitel = QStringLiteral("Umsatzsteuer für Transport und Aufpreis");
 
 // The own number of a rental invoice from the format setting (nothing when the setting is missing:

@@ -152,6 +152,9 @@ struct TMenueEintrag {
     QString Untermenue = {};
     // An item whose function comes later stays disabled until then.
     bool Aktiv = true;
+    // A key that opens the item's own menu (the last of its path) at the head list's current row,
+    // so that the user picks one of its items there ("Ctrl+Alt+Z").
+    QString UntermenueKuerzel = {};
 };
 
 struct TMenueBeschreibung {

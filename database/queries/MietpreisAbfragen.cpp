@@ -7,6 +7,7 @@
 #include "database/sql/Listen.h"
 #include "database/sql/MietauftragSQL.h"
 #include "database/sql/SQLAbfragen.h"
+#include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/Statement.h"
 
@@ -268,6 +269,19 @@ QString MietauftraegeMitAufgabeSetzen(data::Dataset& Abfrage)
     return SQL;
 }
 
+std::optional<double> MietzeileUStProzent(const QString& Preislinie, int StartTag)
+{
+    QVariant UStName;
+    if (!Preislinie.isEmpty())
+        WertAusTabelleLesen_Var1(u"MPL_UStBezeichnung"_s, u"MPL_Text"_s, Preislinie, UStName);
+    QString Name = UStName.toString().trimmed();
+    if (Name.isEmpty())
+        UStStandardName(Name);
+    if (Name.isEmpty())
+        return std::nullopt;
+    return UStSatzAktuell(Name, StartTag) / 100.0;
+}
+
 TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile)
 {
     const auto TextMietpreisAbfragen = [&Zeile](const QString& Feld) { return Zeile.value(Feld).toString(); };
@@ -310,8 +324,10 @@ TMietzeilenPreisung MietzeilenPreisungNachPreislinien(int Heute)
 
 void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage)
 {
+    // Without the setting the list starts today: it would otherwise start tomorrow, and an order
+    // entered for today would drop out of the list that shows it (its amounts no longer read back).
     AbfrageAbDatumOeffnen(Abfrage, u"MIETHEAD"_s, u"MIH_Start_Datum_Zahl"_s,
-                          ZeitraumTageAusEinstellung(u"Basis_WSA_DSabHeute"_s));
+                          std::max(0, ZeitraumTageAusEinstellung(u"Basis_WSA_DSabHeute"_s)));
 }
 
 QString MietauftraegeDesFahrersSetzen(data::Dataset& Abfrage, const QString& Fahrer)

@@ -85,6 +85,10 @@ TObjektSummary MietzeileGespeichert(TMietpreisQuelle& Quelle, const TMietKopf& K
 // for the order's period and the deduction per object not used, each price line, site and object
 // read once for all the lines priced with it. Heute is the order day of an order not yet saved.
 TMietzeilenPreisung MietzeilenPreisungNachPreislinien(int Heute);
+// The VAT percent of an order line on the rental's start day: the rate of its price line's VAT
+// name, of the standard VAT name when the price line names none; empty without either. VAT
+// errors (UStFehler) and database errors reach the caller.
+std::optional<double> MietzeileUStProzent(const QString& Preislinie, int StartTag);
 // The order head as the pricing reads it, from a row of its fields (absent fields empty).
 TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile);
 

@@ -146,9 +146,11 @@ void TMietvertragReport::DesignBauen(bool Blanko)
     auto* ust = Memo(s, u"M_UStAufschluesselung"_s, 0, 2, 95);
     ust->canGrow = true;
     ust->expressions = false;
-    Memo(s, u"M_UST_Satz"_s, 0, 20, 30)->expressions = false;
-    Memo(s, u"M_UST_Satz_Transport"_s, 31, 20, 30)->expressions = false;
-    Memo(s, u"M_UST_Satz_Aufpreis"_s, 62, 20, 30)->expressions = false;
+    // The row of the transport rate says what its numbers are.
+    Memo(s, u"M_UST_Titel"_s, 0, 20, 50, u"USt Transport und Aufpreis %"_s)->expressions = false;
+    Memo(s, u"M_UST_Satz"_s, 51, 20, 16, {}, -1, Qt::AlignRight)->expressions = false;
+    Memo(s, u"M_UST_Satz_Transport"_s, 68, 20, 16, {}, -1, Qt::AlignRight)->expressions = false;
+    Memo(s, u"M_UST_Satz_Aufpreis"_s, 85, 20, 16, {}, -1, Qt::AlignRight)->expressions = false;
     Betrag(s, u"M_UST_Betrag"_s, 161, 20, 29, {})->expressions = false;
     Memo(s, u"M_KautionText"_s, 0, 25, 150)->expressions = false;
     Betrag(s, u"M_KautionBetrag"_s, 161, 25, 29, {})->expressions = false;

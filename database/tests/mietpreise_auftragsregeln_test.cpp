@@ -190,6 +190,22 @@ TEST(MietauftragRegeln, PartnerUndZeilen)
         EXPECT_EQ(MietzeileAnzahlPruefen(Anzahl).Erlaubt, Erlaubt);
     EXPECT_EQ(MietzeileAnzahlPruefen(0).Meldung, u"Die Anzahl muss mindestens 1 sein."_s);
     EXPECT_EQ(MietzeileAendernPruefen(u"GEBUCHT"_s).Meldung, MeldungGebuchterVorgang);
+    // More objects not used than ordered is refused; a text that is no whole number counts 0.
+    const struct {
+        const char* Anzahl;
+        const char* NichtVerwendet;
+        bool Erlaubt;
+    } NichtVerwendet[] = {
+        {"3", "", true},   {"3", "3", true},  {"3", "4", false}, {" 12 ", "2", true}, {"2", "12", false},
+        {"", "1", false},  {"x", "1", false}, {"3", "x", true},  {"", "", true},      {"1", "0", true},
+    };
+    for (const auto& c : NichtVerwendet) {
+        const TRegelAntwort a = MietzeileNichtVerwendetPruefen(QString::fromUtf8(c.Anzahl), QString::fromUtf8(c.NichtVerwendet));
+        EXPECT_EQ(a.Erlaubt, c.Erlaubt) << c.Anzahl << " / " << c.NichtVerwendet;
+        EXPECT_EQ(a.Meldung, c.Erlaubt ? QString() : MeldungNichtVerwendetZuViele);
+    }
+    EXPECT_EQ(MeldungNichtVerwendetZuViele,
+              u"Die Anzahl der NICHT verwendeten Objekte kann nicht größer als die Anzahl der (georderten) Objekte sein."_s);
     EXPECT_TRUE(MietzeileAendernPruefen(u"STORNIERT"_s).Erlaubt);
 }
 

@@ -160,6 +160,14 @@ TEST_F(Mietreports, VertragNenntParteienZeilenUndDieUStDerRechnung)
     for (const QString& s : {u"Mietvertrag"_s, u"Werft Nord vertreten durch Herrn Jan Berg"_s, u"Kajak"_s,
                              u"Kanadier"_s, u"215,00 €"_s})
         EXPECT_TRUE(Pdf.contains(s)) << s.toStdString() << "\n" << Pdf.toStdString();
+    // The row of the transport rate carries its label before the rate.
+    const QString Satz = Text(r, u"M_UST_Satz"_s);
+    ASSERT_FALSE(Satz.isEmpty());
+    const QStringList Zeilen = Pdf.split(u'\n');
+    const auto Zeile = std::find_if(Zeilen.cbegin(), Zeilen.cend(),
+                                    [](const QString& z) { return z.contains(u"USt Transport und Aufpreis %"_s); });
+    ASSERT_NE(Zeile, Zeilen.cend()) << Pdf.toStdString();
+    EXPECT_TRUE(Zeile->section(u"USt Transport und Aufpreis %"_s, 1).contains(Satz)) << Zeile->toStdString();
 }
 
 TEST_F(Mietreports, LeereKautionVerbirgtIhreZeilenUndOhneTransportsatzKeinVertrag)

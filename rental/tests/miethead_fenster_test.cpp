@@ -12,8 +12,10 @@
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "tests/support/Bedienung.h"
+#include "tests/support/Fensterpruefung.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QCalendarWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -409,6 +411,89 @@ TEST_F(MietheadTest, StrgNBeginntInDerListeDesFokussiertenFelds)
         ASSERT_NE(f->Kopfzeilen().AQ, AQ_Neu);
         dialoge->clear();
     }
+}
+
+// The lists show what a person reads: the order's days as dates with their computed texts, its
+// total as money; a line's object by name with its prices; and the vehicles the order stores,
+// none where it stores none, though other vehicles are free that day.
+TEST_F(MietheadTest, ListenZeigenTageNamenBetraegeUndDieGespeichertenFahrzeuge)
+{
+    db().exec(QStringList{
+        uR"(INSERT INTO FAHRZEUG ("FZG_KurzBezeichnung", "FZG_SelbstFahrend", "FZG_Trailer") VALUES ('T1', FALSE, TRUE))"_s,
+        uR"(INSERT INTO FAHRZEUG ("FZG_KurzBezeichnung", "FZG_SelbstFahrend", "FZG_Trailer") VALUES ('Bus', TRUE, FALSE))"_s,
+        uR"(UPDATE MIETHEAD SET "MIH_Preis_Objekte" = 30, "MIH_Preis_Logistik" = 20, "MIH_Preis_Aufpreis" = 5.5,
+                                "MIH_Ziel_Datum_Zahl" = "MIH_Start_Datum_Zahl" + 1 WHERE "MIH_ID" = 101)"_s,
+        uR"(UPDATE MIETHEAD SET "MIH_Fahrzeug_Trailer" = 'T1', "MIH_Fahrzeug_Zug" = 'Bus' WHERE "MIH_ID" = 105)"_s,
+        uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Preislinie_Text", "MIL_Anzahl", "MIL_Anzahl_nicht_verwendet")
+            VALUES (101, 1, 1, 'Tagesrad', 2, 0))"_s});
+    const auto Aufraeumen = qScopeGuard([] { db().exec(QStringList{u"DELETE FROM FAHRZEUG"_s}); });
+    TFmiethead* f = Oeffnen();
+    ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"101"_s);
+    const QString Start = TagNummerZuDatum(Heute - 3).toString(u"dd.MM.yyyy"_s);
+    const QString Ziel = TagNummerZuDatum(Heute - 2).toString(u"dd.MM.yyyy"_s);
+    const QStringList Zeile = ListenSpalten(f->ui.DBG_Miethead, {u"ID"_s, u"Start Dat Z"_s, u"Ziel Dat Z"_s, u"Start Datum"_s,
+                                                               u"Ziel Datum"_s, u"Preis Total"_s, u"Preis Objekte"_s});
+    EXPECT_TRUE(Zeile.contains(u"101|%1|%2|%3 %1|%4 %2|55,50 €|30,00 €"_s.arg(Start, Ziel, WochentagKurz(Heute - 3),
+                                                                             WochentagKurz(Heute - 2))))
+        << Zeile.join(u" / "_s).toStdString();
+    // No order's start shows as a day number.
+    for (const QString& z : Zeile)
+        EXPECT_FALSE(z.contains(QString::number(Heute - 3))) << z.toStdString();
+
+    // The order stores no vehicles: none shown, though both are free that day.
+    EXPECT_EQ(f->ui.CobFahrzeugTrailer->count(), 1);
+    EXPECT_EQ(f->ui.CobFahrzeugTrailer->currentText(), QString());
+    EXPECT_EQ(f->ui.CobFahrzeugZug->currentText(), QString());
+
+    QTest::mouseClick(f->ui.PCmiethead->tabBar(), Qt::LeftButton, {}, f->ui.PCmiethead->tabBar()->tabRect(1).center());
+    EXPECT_EQ(ListenSpalten(f->ui.DBG_MietLine, {u"Objekt"_s, u"Preis/1"_s, u"Gesamtpreis"_s}),
+              QStringList{u"Trekkingrad|30,00 €|60,00 €"_s});
+
+    QTest::mouseClick(f->ui.PCmiethead->tabBar(), Qt::LeftButton, {}, f->ui.PCmiethead->tabBar()->tabRect(0).center());
+    ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"105"_s);
+    EXPECT_EQ(f->ui.CobFahrzeugTrailer->currentText(), u"T1"_s);
+    EXPECT_EQ(f->ui.CobFahrzeugZug->currentText(), u"Bus"_s);
+    ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"106"_s);
+    EXPECT_EQ(f->ui.CobFahrzeugTrailer->currentText(), QString());
+    EXPECT_EQ(f->Kopfzeilen().AQ, AQ_ohneZiel);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+}
+
+// Every page of the window is reached by a click on its tab and by Ctrl+PgDown / Ctrl+PgUp, round
+// the end, whether the focus is in the order list or in a field of the page.
+TEST_F(MietheadTest, JedeSeiteDurchKlickUndStrgBild)
+{
+    TFmiethead* f = Oeffnen();
+    QTabWidget* Seiten = f->ui.PCmiethead;
+    ASSERT_EQ(Seiten->count(), 3);
+    for (int i : {1, 2, 0}) {
+        QTest::mouseClick(Seiten->tabBar(), Qt::LeftButton, {}, Seiten->tabBar()->tabRect(i).center());
+        EXPECT_EQ(Seiten->currentIndex(), i);
+        EXPECT_TRUE(Seiten->widget(i)->isVisible());
+    }
+    f->ui.DBG_Miethead->setFocus();
+    for (int i : {1, 2, 0}) {
+        Taste(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(Seiten->currentIndex(), i);
+    }
+    korv::test::Klicken(f->ui.E_Kontaktname);
+    for (int i : {2, 1, 0}) {
+        Taste(Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(Seiten->currentIndex(), i);
+    }
+    EXPECT_EQ(f->Kopfzeilen().AQ, AQ_ohneZiel);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
+}
+
+// What the user sees of the window on the screen the test runs on (1600 × 1000, and a second run
+// on 1280 × 800): inside the work area, no label under a control, no caption cut, on every page.
+TEST_F(MietheadTest, MietauftragZeigtJedeBeschriftungFrei)
+{
+    TFmiethead* f = Oeffnen();
+    ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"101"_s);
+    const QStringList Fehler = FehlerAufAllenSeiten(f);
+    EXPECT_TRUE(Fehler.isEmpty()) << Fehler.join(u"\n"_s).toStdString();
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
 }
 
 } // namespace

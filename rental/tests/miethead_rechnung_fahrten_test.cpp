@@ -12,13 +12,19 @@
 #include "database/queries/MietrechnungAbfragen.h"
 #include "database/tests/query_rows.h"
 #include "documents/DebRechFenster.h"
+#include "controls/FensterDienste.h"
+#include "controls/Komponenten.h"
+#include "controls/FensterRegister.h"
+#include "shell/einstellungen/EinstellungenBasis.h"
 #include "platform/data/DbError.h"
 #include "rental/FahrtFenster.h"
 #include "rental/Mietfenster.h"
 #include "shell/ProgFuncAusfuehren.h"
 #include "tests/support/Bedienung.h"
 
+#include <QApplication>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -269,6 +275,77 @@ TEST_F(MietRechnungFahrten, GebuchterAuftragWirdRechnungUndFahrten)
 }
 
 
+// The order list's context menu makes the invoice and the trips of the order the list stands on,
+// as the menu commands do.
+TEST_F(MietRechnungFahrten, KontextmenueDerListeErzeugtRechnungUndFahrt)
+{
+    TFmiethead* f = AuftragZeigen(110);
+    const auto RechtsKlick = [f] {
+        f->activateWindow();
+        TDBGrid_plus* g = f->ui.DBG_Miethead;
+        korv::test::Klicken(g->viewport(), g->visualRect(g->currentIndex()).center(), Qt::RightButton);
+    };
+    RechtsKlick();
+    dialoge->answer(ui::DialogButton::Yes);
+    ASSERT_TRUE(MenuePunktKlicken(u"Rechnung erzeugen"_s));
+    EXPECT_EQ(Meldungen(), QStringList{Frage});
+    TFDebRech* r = FensterRegister::Offen<TFDebRech>();
+    ASSERT_NE(r, nullptr);
+    Gezeigt(r);
+    EXPECT_EQ(r->ui.E_Herkunft_Nr->text(), u"110"_s);
+    const QStringList RechnungID = Zeilen(uR"(SELECT "MIH_RECHNUNGSID" FROM MIETHEAD WHERE "MIH_ID" = 110)"_s);
+    EXPECT_EQ(RechnungID, QStringList{r->Kopftabelle().FDQ->fieldByName(u"DRH_ID"_s)->asString()});
+    EXPECT_EQ(f->ui.ERechnungsNr->text(), RechnungID.value(0));
+
+    dialoge->clear();
+    RechtsKlick();
+    ASSERT_TRUE(MenuePunktKlicken(u"Betriebsfahrt erzeugen"_s));
+    ASSERT_EQ(Meldungen().size(), 1);
+    EXPECT_TRUE(Meldungen()[0].contains(u"\r\n3 Datensätze erzeugt.\r\nQuelle Mietauftrag 110 Lindner am "_s))
+        << Meldungen()[0].toStdString();
+    EXPECT_EQ(Zeilen(uR"(SELECT "FRT_Reihenfolge", "FRT_Startort", "FRT_ZielOrt", "FRT_Herkunft_ID" FROM FAHRT ORDER BY 1)"_s),
+              (QStringList{u"1|Laden|Ufer|110"_s, u"2|Ufer|Steg|110"_s, u"3|Steg|Laden|110"_s}));
+}
+
+// The main frame as far as it opens the settings window.
+class MietEinstellungenShell : public FensterDienste {
+public:
+    void EinBasisFensterZeigen() override { TFEin_Basis::Fensterzeigen(); }
+    QWidget* EinBasisFenster() const override { return FensterRegister::Offen<TFEin_Basis>(); }
+};
+
+// Without the transport VAT rate, "Ja" to the question opens the global settings on the page and
+// the list that hold it, the list focused.
+TEST_F(MietRechnungFahrten, FehlenderTransportsatzOeffnetSeineEinstellung)
+{
+    MietEinstellungenShell Shell;
+    ShellDiensteSetzen(&Shell);
+    const auto Zurueck = qScopeGuard([] { ShellDiensteSetzen(nullptr); });
+    ControlBlinkenPauseMs = 0;
+    const auto Pause = qScopeGuard([] { ControlBlinkenPauseMs = 200; });
+    Einstellen(SchluesselMietUStTransport, QString());
+    TFmiethead* f = AuftragZeigen(110);
+    dialoge->answer(ui::DialogButton::Yes);
+    dialoge->answer(ui::DialogButton::Yes);
+    Menue(f, {u"Extras"_s, u"Rechnung erzeugen"_s});
+    const QStringList m = Meldungen();
+    ASSERT_GE(m.size(), 2) << m.join(u'|').toStdString();
+    EXPECT_EQ(m[0], Frage);
+    EXPECT_EQ(m[1].trimmed(), u"Um diese Programm-Funktion nutzen zu können muss in \"Globale Einstellungen\" ein Wert für "
+                              u"\"Umsatzsteuer für Transport und Aufpreis\"  eintragen werden.      \r\nMöchten Sie diesen "
+                              u"Wert jetzt eintragen?"_s);
+    EXPECT_EQ(m.mid(2), QStringList{u"Öffnen Sie nach dem Speichern Ihrer Eingaben wieder das Fenster \"Mietauftrag\" und "
+                                    u"führen die Funktion erneut aus"_s});
+    QWidget* Einstellungen = Fensterdienste().EinBasisFenster();
+    ASSERT_NE(Einstellungen, nullptr);
+    const QWidget* Liste = WinControlNachName(u"Cob_MIA_UStBezTransportUndAufpreis"_s, Einstellungen);
+    ASSERT_NE(Liste, nullptr);
+    EXPECT_TRUE(Liste->isVisible());
+    EXPECT_TRUE(Liste->hasFocus() || Liste->isAncestorOf(QApplication::focusWidget()));
+    delete Einstellungen;
+    EXPECT_EQ(Zeilen(u"SELECT COUNT(*) FROM DEBRECHHEAD"_s), QStringList{u"1"_s});
+}
+
 // Before anything is written: input not yet saved, the question declined, an order that has its
 // invoice, the transport VAT rate not set (the user is offered the global settings and declines).
 // An order without lines billed to a second invoice name only gets a head with that address.
@@ -420,6 +497,13 @@ TEST_F(MietRechnungFahrten, VerfuegbarkeitDerFahrer)
     EXPECT_EQ(Meldungen()[0].count(u"Urlaub"_s), 2) << Meldungen()[0].toStdString();
     EXPECT_TRUE(Meldungen()[0].contains(u"Czerny: Max "_s));
     EXPECT_TRUE(Meldungen()[0].contains(u"Lindner: Max "_s));
+
+    // Alt+M asks for the listed orders as well.
+    dialoge->clear();
+    f->ui.DBG_Miethead->setFocus();
+    Taste(Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(Meldungen().size(), 1);
+    EXPECT_EQ(Meldungen()[0].count(u"Urlaub"_s), 2) << Meldungen()[0].toStdString();
 
     dialoge->clear();
     ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"106"_s);

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,49 @@ TEST_F(MietheadSammelTest, FahrerAnAlleAngezeigtenAuftraegeBisAufGebuchte)
         // The list is read again and still shows the twenty orders.
         EXPECT_EQ(Liste(f).size(), 20);
         delete f;
+    }
+}
+
+// Each group of bulk assignments opens by its key at the current order: the user picks the item
+// there, and the current order's value goes to the listed orders that had none.
+TEST_F(MietheadSammelTest, TastenOeffnenDieZuweisungenAmAuftrag)
+{
+    db().exec(uR"(UPDATE MIETHEAD SET "MIH_Fahrzeug_Zug" = 'Bus', "MIH_Fahrzeug_Trailer" = 'Hänger' WHERE "MIH_ID" = 106)"_s);
+    const struct {
+        Qt::Key Taste;
+        const char* Menue;
+        const char* Feld;
+        const char* Wert;
+        const char* Spalte;
+    } Faelle[] = {
+        {Qt::Key_Z, "Auswahl: Eigenschaft ändern Zustand", "MIH_Zustand", "angelegt", "Zustand"},
+        {Qt::Key_F, "Auswahl: Eigenschaft ändern Fahrer", "MIH_Fahrer", "Max", "Fahrer"},
+        {Qt::Key_A, "Auswahl: Eigenschaft ändern Fahrzeug", "MIH_Fahrzeug_Zug", "Bus", "Fahrzeug"},
+        {Qt::Key_T, "Auswahl: Eigenschaft ändern Trailer", "MIH_Fahrzeug_Trailer", "Hänger", "Trailer"},
+    };
+    TFmiethead* f = Oeffnen();
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Menue);
+        // The list is read again after each assignment.
+        ZeileKlicken(f, u"MIETHEAD"_s, u"MIH_ID"_s, u"106"_s);
+        const QString Feld = QString::fromUtf8(c.Feld);
+        db().exec(uR"(UPDATE MIETHEAD SET "%1" = NULL WHERE "MIH_ID" = 105)"_s.arg(Feld));
+        const qsizetype Vorher = Meldungen().size();
+        f->ui.DBG_Miethead->setFocus();
+        Taste(c.Taste, Qt::ControlModifier | Qt::AltModifier);
+        auto* Menue = qobject_cast<QMenu*>(OffenesPopup());
+        ASSERT_NE(Menue, nullptr);
+        EXPECT_EQ(Menue->title(), QString::fromUtf8(c.Menue));
+        dialoge->answer(ui::DialogButton::Yes);
+        ASSERT_TRUE(MenuePunktKlicken(u"Wie bei aktuellem DS (falls bisher leer)"_s));
+        const QStringList m = Meldungen().mid(Vorher);
+        ASSERT_EQ(m.size(), 2) << m.join(u"|"_s).toStdString();
+        EXPECT_TRUE(m[0].startsWith(u"Möchten Sie die Zuweisung des Wertes \"%1\" an alle angezeigten Datensätze"_s.arg(
+            QString::fromUtf8(c.Wert))))
+            << m[0].toStdString();
+        EXPECT_TRUE(m[1].contains(u"wurde der neue Wert eingetragen."_s)) << m[1].toStdString();
+        EXPECT_EQ(queryRows(db().connection(), uR"(SELECT "%1" FROM MIETHEAD WHERE "MIH_ID" = 105)"_s.arg(Feld)),
+                  QStringList{QString::fromUtf8(c.Wert)});
     }
 }
 

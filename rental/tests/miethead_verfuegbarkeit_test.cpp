@@ -216,6 +216,51 @@ TEST_F(MietheadVerfuegbarkeitTest, InzwischenGebuchteMengeLehntDasSpeichernAb)
     Klicken(f->ui.BzeileAbbrechen);
 }
 
+// More objects marked not used than ordered: the number chosen or typed is refused with its
+// message and emptied; a quantity lowered below the objects not used afterwards is refused when
+// the line is saved; as many not used as ordered are saved.
+TEST_F(MietheadVerfuegbarkeitTest, NichtVerwendetUeberDerAnzahlWirdAbgelehnt)
+{
+    const QString Meldung = u"Die Anzahl der NICHT verwendeten Objekte kann nicht größer als die Anzahl der "
+                            u"(georderten) Objekte sein."_s;
+    TFmiethead* f = Oeffnen();
+    ZeileBeginnen(f);
+    Waehlen(f->ui.CobPreislinie, u"Tagesrad"_s);
+    Waehlen(f->ui.CobObjekt, u"Trekkingrad"_s);
+    Tippen(f->ui.CobObjektAnzahl->lineEdit(), u"3"_s);
+    QTest::keyClick(f->ui.CobObjektAnzahl->lineEdit(), Qt::Key_Tab);
+
+    // Typed, then chosen from the list.
+    const qsizetype Vorher = Meldungen().size();
+    Tippen(f->ui.CoBObjektNichtVerwendet->lineEdit(), u"4"_s);
+    QTest::keyClick(f->ui.CoBObjektNichtVerwendet->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(Meldungen().mid(Vorher), QStringList{Meldung});
+    EXPECT_EQ(f->ui.CoBObjektNichtVerwendet->currentText(), QString());
+    Klickwahl(f->ui.CoBObjektNichtVerwendet, u"5"_s);
+    EXPECT_EQ(Meldungen().mid(Vorher), (QStringList{Meldung, Meldung}));
+    EXPECT_EQ(f->ui.CoBObjektNichtVerwendet->currentText(), QString());
+
+    // Two of three not used is taken; the quantity lowered to one afterwards is refused at saving.
+    Klickwahl(f->ui.CoBObjektNichtVerwendet, u"2"_s);
+    EXPECT_EQ(Meldungen().size(), Vorher + 2);
+    Tippen(f->ui.CobObjektAnzahl->lineEdit(), u"1"_s);
+    QTest::keyClick(f->ui.CobObjektAnzahl->lineEdit(), Qt::Key_Tab);
+    Klicken(f->ui.BzeileNeu);
+    EXPECT_EQ(f->Zeilen().AQ, AQ_Neu);
+    EXPECT_EQ(Meldungen().mid(Vorher + 2), QStringList{Meldung});
+    EXPECT_TRUE(queryRows(db().connection(), uR"(SELECT "MIL_Anzahl" FROM MIETLINE WHERE "MIL_Head_ID" = 110)"_s).isEmpty());
+
+    // As many not used as ordered.
+    Tippen(f->ui.CobObjektAnzahl->lineEdit(), u"2"_s);
+    QTest::keyClick(f->ui.CobObjektAnzahl->lineEdit(), Qt::Key_Tab);
+    Klicken(f->ui.BzeileNeu);
+    ASSERT_NE(f->Zeilen().AQ, AQ_Neu) << Meldungen().join(u"|"_s).toStdString();
+    EXPECT_EQ(Meldungen().size(), Vorher + 3);
+    EXPECT_EQ(queryRows(db().connection(),
+                        uR"(SELECT "MIL_Anzahl", "MIL_Anzahl_nicht_verwendet" FROM MIETLINE WHERE "MIL_Head_ID" = 110)"_s),
+              QStringList{u"2|2"_s});
+}
+
 // An object deleted by someone else after the list was filled cannot be entered.
 TEST_F(MietheadVerfuegbarkeitTest, ObjektOhneIDWirdNichtEingetragen)
 {

@@ -247,6 +247,8 @@ void TDatenfensterForm::BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEint
             }
             menue = u;
         }
+        if (!e.UntermenueKuerzel.isEmpty() && menue->menuAction()->shortcut().isEmpty())
+            UntermenueKuerzelSetzen(menue, QKeySequence(e.UntermenueKuerzel));
         if (e.TrennlinieDavor)
             menue->addSeparator();
         QAction* a = nullptr;
@@ -268,6 +270,26 @@ void TDatenfensterForm::BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEint
         if (e.Ausfuehren)
             connect(a, &QAction::triggered, this, e.Ausfuehren);
     }
+}
+
+void TDatenfensterForm::UntermenueKuerzelSetzen(QMenu* Menue, const QKeySequence& Taste)
+{
+    // The key belongs to the menu's entry in its parent menu, where it is shown; pressed, it
+    // opens the menu at the current row of the head list (or at the list's top without one).
+    QAction* Eintrag = Menue->menuAction();
+    Eintrag->setShortcut(Taste);
+    connect(Eintrag, &QAction::triggered, this, [this, Menue] {
+        if (Menue->isVisible())
+            return;
+        TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
+        TDBGrid_plus* grid = kopf ? DBG(*kopf) : nullptr;
+        QPoint Ort = mapToGlobal(QPoint(0, 0));
+        if (grid && grid->isVisible()) {
+            const QRect Zelle = grid->visualRect(grid->currentIndex());
+            Ort = grid->viewport()->mapToGlobal(Zelle.isValid() ? Zelle.bottomLeft() : QPoint(0, 0));
+        }
+        Menue->popup(Ort);
+    });
 }
 
 TDatenfensterTabelle& TDatenfensterForm::TabelleDerListe(const TDBGrid_plus* Grid) const

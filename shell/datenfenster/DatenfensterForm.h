@@ -17,6 +17,7 @@
 #include "database/datenfenster/Fensterbeschreibung.h"
 #include "shell/datenfenster/Fenstermenue.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -75,6 +76,9 @@ public:
     // them); nullptr when it has none.
     QAction* MenueEintrag(const QString& Name) const;
     QMenu* Untermenue(const QString& Name) const;
+    // The key opens the menu (a submenu of the window's menu) where the user works: at the head
+    // list's current row.
+    void UntermenueKuerzelSetzen(QMenu* Menue, const QKeySequence& Taste);
     // What the description named but the form lacks, and fields it could not bind; empty for a
     // sound description.
     const QStringList& BeschreibungsFehler() const { return BeschreibungsFehler_; }

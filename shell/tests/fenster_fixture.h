@@ -156,6 +156,8 @@ protected:
                 Zeile = i;
         ASSERT_GE(Zeile, 0) << Wert.toStdString();
         TDBGrid_plus* Grid = f->DBG(*T);
+        // The row scrolled into view first, as a person does before clicking it.
+        Grid->scrollTo(Grid->model()->index(Zeile, 1));
         QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
                           Grid->visualRect(Grid->model()->index(Zeile, 1)).center());
     }
