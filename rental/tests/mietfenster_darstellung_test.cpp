@@ -23,8 +23,6 @@
 #include <QScreen>
 #include <QTableView>
 
-#include <iostream>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -80,36 +78,13 @@ protected:
     }
 };
 
-// The layout faults of the rental-order window found here: that window is mended elsewhere, so
-// these are listed and a fault beyond them fails the test.
-const QStringList BekannteMietauftragFehler{
-    u"TS_Miethead/CoBstartort und "_s,
-    u"TS_Miethead/CoBzielort und "_s,
-    u"TS_Miethead/BzieldatumWeg und "_s,
-    u"TS_Miethead/L_Partner_AusfuehrungDurch und "_s,
-    u"TS_Miethead/CoB_Partner_AusfuehrungDurch und "_s,
-    u"TS_Miethead/GBuebersicht ragt aus "_s,
-    u"TS_Miethead/P_Kunde ragt aus "_s,
-    u"GBZeitstempel/L_LastChange_User: "_s,
-};
-
-bool BekannterMietauftragFehler(const QString& Thema, const QString& Fehler)
-{
-    if (Thema != u"Mietauftrag"_s)
-        return false;
-    for (const QString& b : BekannteMietauftragFehler)
-        if (Fehler.contains(b))
-            return true;
-    return false;
-}
-
 TEST_F(MietfensterErsterTag, JedesMietfensterPasstAufDenBildschirm)
 {
     QScreen* Schirm = QGuiApplication::primaryScreen();
     ASSERT_TRUE(Schirm);
     MietfensterAnmelden();
     NeuStarten();
-    QStringList Fehler, Bekannt;
+    QStringList Fehler;
     for (const QString& Thema : {u"Mietauftrag"_s, u"Mietkalender"_s, u"Miet-Termine der Partner"_s,
                                  u"Einsatzstellen"_s, u"Mietobjekte"_s, u"Mietpreislinien"_s, u"Fahrzeuge"_s,
                                  u"Betriebsfahrten"_s}) {
@@ -135,7 +110,7 @@ TEST_F(MietfensterErsterTag, JedesMietfensterPasstAufDenBildschirm)
             if (!Schirm->availableGeometry().contains(w->frameGeometry()))
                 Gefunden << u"Titelleiste oder Rand außerhalb des Bildschirms"_s;
             for (const QString& f : Gefunden)
-                (BekannterMietauftragFehler(Thema, f) ? Bekannt : Fehler) << Thema + u": "_s + f;
+                Fehler << Thema + u": "_s + f;
         }
         for (const QString& m : Meldungen())
             Fehler << Thema + u": Meldung \""_s + m + u"\""_s;
@@ -144,8 +119,6 @@ TEST_F(MietfensterErsterTag, JedesMietfensterPasstAufDenBildschirm)
             delete w.data();
         QApplication::processEvents();
     }
-    if (!Bekannt.isEmpty())
-        std::cout << "Bekannte Fehler des Mietauftragsfensters:\n" << Bekannt.join(u'\n').toStdString() << std::endl;
     EXPECT_TRUE(Fehler.isEmpty()) << Fehler.join(u'\n').toStdString();
 }
 
