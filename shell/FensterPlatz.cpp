@@ -1,6 +1,7 @@
 #include "shell/FensterPlatz.h"
 
 #include "controls/Fenster.h"
+#include "controls/FensterDienste.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -35,6 +36,17 @@ bool RahmenBekannt(const QWidget* w)
     return w->frameGeometry() != w->geometry();
 }
 
+// The main frame shown after other windows (a window the start reopened before the frame was up)
+// stands over their title bars: once its own frame is known, each of them is held below it.
+void UnterDemNeuenRahmenHalten(QWidget* Rahmen)
+{
+    if (Rahmen != Fensterdienste().Rahmen())
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != Rahmen && w->isVisible())
+            FensterUnterRahmenHalten(w);
+}
+
 void NachRahmenHalten(QPointer<QWidget> Fenster, int Versuch)
 {
     QTimer::singleShot(RahmenNachMs, Fenster, [Fenster, Versuch] {
@@ -43,6 +55,7 @@ void NachRahmenHalten(QPointer<QWidget> Fenster, int Versuch)
         if (RahmenBekannt(Fenster) || !RahmenErwartet(Fenster) || Versuch >= RahmenVersuche) {
             FensterUnterRahmenHalten(Fenster);
             FensterImArbeitsbereichHalten(Fenster);
+            UnterDemNeuenRahmenHalten(Fenster);
             return;
         }
         NachRahmenHalten(Fenster, Versuch + 1);

@@ -215,5 +215,32 @@ TEST_F(MietfensterErsterTag, GespeicherterPlatzNichtUnterDemHauptfenster)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
 }
 
+// A window the start showed before the main frame was up (the first start reopens the rental-order
+// window while the frame is still being built) has its title bar behind the frame once the frame
+// comes: the frame's arrival moves it below.
+TEST_F(MietfensterErsterTag, FensterVorDemHauptfensterKommtDarunter)
+{
+    NeuStarten();
+    MietfensterAnmelden();
+    auto* Rahmen = FensterRegister::Offen<TFrahmen>();
+    ASSERT_NE(Rahmen, nullptr);
+    Rahmen->hide();
+    ASSERT_TRUE(SQL_update_UserConfig(u"FFahrzeug_top"_s, 0, Tdatentyp::i));
+    ASSERT_TRUE(SQL_update_UserConfig(u"FFahrzeug_left"_s, Rahmen->frameGeometry().left() + 40, Tdatentyp::i));
+    QWidget* w = nullptr;
+    ProgFunc_Ausfuehren(QString(), u"Fahrzeuge"_s, &w, true, false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // The window's own later looks at its place (while its frame is awaited) are over before the
+    // main frame comes, as at a slow start.
+    QTest::qWait(500);
+    ASSERT_LE(w->frameGeometry().top(), Rahmen->frameGeometry().bottom());
+    Rahmen->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().top() > Rahmen->frameGeometry().bottom(), 5000);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry()));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    delete w;
+}
+
 } // namespace
 } // namespace korv::test
