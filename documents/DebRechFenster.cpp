@@ -853,6 +853,10 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
             bool Vorhanden = false;
             try {
                 Vorhanden = Kopf().FDQ->refreshRecord();
+            } catch (const data::DbError& e) {
+                // A damaged database is no invoice deleted elsewhere.
+                if (e.damaged())
+                    throw;
             } catch (const std::exception&) {
                 Vorhanden = false;
             }
@@ -902,6 +906,9 @@ void TFDebRech::A_LoeschenExecute(TDatenfensterTabelle& T)
         bool Vorhanden = false;
         try {
             Vorhanden = AktuelleRechnungID() && Kopf().FDQ->refreshRecord();
+        } catch (const data::DbError& e) {
+            if (e.damaged())
+                throw;
         } catch (const std::exception&) {
             Vorhanden = false;
         }

@@ -64,7 +64,7 @@ void OffeneFensterSchliessen(bool AuchCockpit)
             w->close();
         } catch (const std::exception& e) {
             FehlerBerichten(QStringLiteral("OffeneFensterSchliessen Fenster: ") + name,
-                            FehlerOrt::Schritt, QString::fromUtf8(e.what()));
+                            FehlerOrt::Schritt, e);
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WhatString.h"
 #include "rental/Mietfenster.h"
+#include "shell/Anwendung.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/Startablauf.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     // The browser engine that measures distances shares the program's graphics contexts; it
     // must be told before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    korv::TAnwendung app(argc, argv);
     if (korv::MeldungZeigen())
         return 0;
     // Held while the program runs: the version manager does not start a second copy beside it.

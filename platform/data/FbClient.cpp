@@ -45,6 +45,19 @@ bool statusContains(Firebird::IStatus* status, long code)
     return false;
 }
 
+bool isDamageStatus(Firebird::IStatus* status, const QString& sqlState)
+{
+    // A page of the wrong kind, a record that does not decode or a blob not where its row says
+    // (the engine's consistency check), a read beyond the file's end, and the engine's refusal to
+    // go on after such a finding ("can't continue after bugcheck"). A file that is no database at
+    // all is the connection's own case.
+    for (const long code : {isc_db_corrupt, isc_bug_check, isc_page_type_err, isc_io_read_err, isc_bad_segstr_id})
+        if (statusContains(status, code))
+            return true;
+    // Class XX: internal error and data corrupted.
+    return sqlState.startsWith(QStringLiteral("XX"));
+}
+
 namespace {
 
 // Whether the engine's error carries the operating system's error of a full disk: as its code
@@ -91,8 +104,17 @@ bool contains(Firebird::IStatus* status, long code)
     return statusContains(status, code);
 }
 
+QString damageText()
+{
+    return QStringLiteral("Die Datenbank ist möglicherweise beschädigt: die Datenbank-Engine meldet beschädigte Daten.\r\n")
+        + damageAdvice();
+}
+
 QString explanation(Firebird::IStatus* status, const QString& sqlState, const QString& context)
 {
+    // Whatever the statement was about: the user has to know first that the file may be broken.
+    if (isDamageStatus(status, sqlState))
+        return damageText();
     if (contains(status, isc_transliteration_failed) || sqlState == "22018")
         return QStringLiteral("Der Text enthält ein Zeichen, das die Datenbank nicht speichern kann "
                               "(nicht im Zeichensatz der Datenbank). Es wurde nichts gespeichert.");
@@ -204,7 +226,8 @@ DbError toDbError(const Firebird::FbException& e, const QString& context)
     FbClient& client = FbClient::instance();
     Firebird::IStatus* st = e.getStatus();
     const QString state = client.sqlState(st);
-    return DbError(explanation(st, state, context), client.formatStatus(st), state, firstGdsCode(st));
+    return DbError(explanation(st, state, context), client.formatStatus(st), state, firstGdsCode(st),
+                   isDamageStatus(st, state));
 }
 
 Status::Status()

@@ -48,6 +48,9 @@ private:
 // follows a general one, as "lock" I/O error, then "already opened").
 bool statusContains(Firebird::IStatus* status, long code);
 
+// True when the engine's error says that pages or structures of the database file are broken.
+bool isDamageStatus(Firebird::IStatus* status, const QString& sqlState);
+
 // The explanation of a write of the database that met a full disk.
 QString diskFullText();
 

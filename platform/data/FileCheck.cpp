@@ -22,16 +22,6 @@ namespace korv::data {
 
 namespace {
 
-// Codes by which the engine says that pages or structures of the file are broken.
-bool isDamage(Firebird::IStatus* status, const QString& sqlState)
-{
-    for (const long code : {isc_bad_db_format, isc_db_corrupt, isc_bug_check, isc_page_type_err, isc_io_read_err})
-        if (statusContains(status, code))
-            return true;
-    // Class XX: internal error and data corrupted.
-    return sqlState.startsWith(QStringLiteral("XX"));
-}
-
 void print(const QString& text)
 {
     const QByteArray bytes = text.toUtf8() + '\n';
@@ -394,7 +384,10 @@ int runFileCheck(const QString& programFolder, const QString& database, const QS
                 return FileCheckExitDamaged; // it opened, but its tables do not read
             if (statusContains(status, isc_already_opened))
                 return FileCheckExitHeld;
-            return isDamage(status, client.sqlState(status)) ? FileCheckExitDamaged : FileCheckExitNotOpened;
+            // A header the engine does not take for a database's is a damaged file here.
+            return isDamageStatus(status, client.sqlState(status)) || statusContains(status, isc_bad_db_format)
+                ? FileCheckExitDamaged
+                : FileCheckExitNotOpened;
         } catch (const Finding& f) {
             print(f.text);
             return FileCheckExitDamaged;
