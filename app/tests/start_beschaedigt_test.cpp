@@ -283,6 +283,33 @@ TEST_F(StartBeschaedigt, GesundeKopieStartetBisZumCockpit)
     EXPECT_TRUE(LogDesFalls(QStringLiteral("gesund")).contains(QStringLiteral("Datenbank-Datei geprüft: in Ordnung")));
 }
 
+// The blobs of the tables that describe the schema (the compiled forms of defaults, checks and
+// computed columns, descriptions) lie on pages of their own: the start may not need them, but a
+// window that later names a column does. Each page of such blobs, damaged in its content, ends the
+// start with the message.
+TEST_F(StartBeschaedigt, BlobSeiteEinerSystemtabelleEndetDenStartMitMeldung)
+{
+    GefuellteDatenbank();
+    TabellenLesen();
+    std::vector<Fall> faelle;
+    data::Connection c;
+    data::ConnectionParams p;
+    p.database = datenbank();
+    c.setParams(p);
+    c.open();
+    const auto alle = SeitenDerTabellen(gefuellt);
+    for (const QString& tabelle : {QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$FIELDS")}) {
+        const std::set<qint64> blobs = BlobSeiten(c, gefuellt, tabelle);
+        EXPECT_FALSE(blobs.empty()) << tabelle.toStdString();
+        // Those without a row of the table's own: a row's page is read anyway.
+        for (const Seite& s : alle.at(nummer.value(tabelle)))
+            if (s.typ == Daten && s.zweitrangig && blobs.count(s.nr))
+                faelle.push_back({tabelle, s, false});
+    }
+    c.close();
+    AlleBeschaedigtenStartsEnden(faelle);
+}
+
 class StartBeschaedigtTabelle : public StartBeschaedigt, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(StartBeschaedigtTabelle, JedeSeiteEndetDenStartMitMeldung)

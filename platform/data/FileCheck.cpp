@@ -63,6 +63,7 @@ struct Index {
 struct Table {
     QByteArray name;
     QList<Index> indexes;
+    QList<QByteArray> blobs; // its blob columns
 };
 
 QByteArray quoted(QByteArray name)
@@ -147,8 +148,18 @@ std::vector<Table> describeTables(Status& st, Firebird::IAttachment* att, Firebi
             if (r.text(1) == "0" && !wanted.contains(QString::fromUtf8(name)))
                 continue;
             position[name] = tables.size();
-            tables.push_back({name, {}});
+            tables.push_back({name, {}, {}});
         }
+    }
+    {
+        Rows b(st, att, tra,
+               "SELECT CAST(TRIM(RF.RDB$RELATION_NAME) AS VARCHAR(252)), CAST(TRIM(RF.RDB$FIELD_NAME) AS VARCHAR(252)) "
+               "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+               "WHERE F.RDB$FIELD_TYPE = 261 AND F.RDB$COMPUTED_BLR IS NULL "
+               "ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION");
+        while (b.next())
+            if (const auto t = position.find(b.text(0)); t != position.end())
+                tables[t->second].blobs.append(b.text(1));
     }
     Rows r(st, att, tra,
            "SELECT CAST(TRIM(I.RDB$RELATION_NAME) AS VARCHAR(252)), CAST(TRIM(I.RDB$INDEX_NAME) AS VARCHAR(252)), "
@@ -182,9 +193,11 @@ std::vector<Table> describeTables(Status& st, Firebird::IAttachment* att, Firebi
 enum FindingKind { CountDiffers = 1, LastKeyMissing = 2 };
 
 // The statements that read every table once in its natural order (each row whole, its fragments on
-// other pages included) and once through each of its indexes from the first key to the last (every
-// leaf page and each row it names), then look the last key up through the index from its root
-// (that search runs through the whole of each upper page on its way). A different number of rows
+// other pages included), each of its blobs to its end (a blob lies on pages of its own, which a
+// read of the rows never touches, but the engine reads the blobs of the tables that describe the
+// schema whenever a statement names a column), and once through each of its indexes from the first
+// key to the last (every leaf page and each row it names), then look the last key up through the
+// index from its root (that search runs through the whole of each upper page on its way). A different number of rows
 // than the table's own, or a last key the index cannot find, is damage. The reads run inside the
 // engine as blocks compiled once each, so no row crosses into this program: a block returns a row
 // only for what it found wrong.
@@ -207,6 +220,8 @@ private:
         const QByteArray table = quoted(t.name);
         QByteArray declare;
         QByteArray body = "SELECT COUNT(*) FROM " + table + " INTO :N;\n";
+        for (const QByteArray& blob : t.blobs)
+            body += "FOR SELECT HASH(" + quoted(blob) + ") FROM " + table + " INTO :H DO M = 0;\n";
         for (int i = 0; i < t.indexes.size(); ++i) {
             const Index& ix = t.indexes.at(i);
             const QByteArray direction = ix.descending ? " DESC" : "";
@@ -253,7 +268,7 @@ private:
         if (body_.isEmpty())
             return;
         blocks_ << "EXECUTE BLOCK RETURNS (ART INTEGER, TABELLE INTEGER, IX INTEGER, ANZAHL BIGINT, ZEILEN BIGINT) AS\n"
-                   "DECLARE N BIGINT; DECLARE M BIGINT; DECLARE D INTEGER;\n"
+                   "DECLARE N BIGINT; DECLARE M BIGINT; DECLARE D INTEGER; DECLARE H BIGINT;\n"
                 + declare_ + "BEGIN\n" + body_ + "END";
         declare_.clear();
         body_.clear();

@@ -1,8 +1,8 @@
 // Checking a database file before the embedded engine opens it in the program's own process: a
 // damaged page can make the engine hang in attach, in a read or in detach, or crash, and either
 // would take the whole program with it. A small checking program opens the file first, reads every
-// system table and the tables the program's start reads through each of their indexes, checks those
-// tables' pages, and closes it again, under a time limit; whatever happens to the engine there
+// system table and the tables the program's start reads, their blobs to the end and through each
+// of their indexes, checks those tables' pages, and closes it again, under a time limit; whatever happens to the engine there
 // happens to that process only. The program starts the check and goes on with its own start-up
 // work, and opens the file itself once the verdict is "healthy".
 #pragma once
@@ -49,7 +49,8 @@ enum FileCheckExit {
 // The checking program's work: opens `database` with the embedded engine of the client library
 // found for `programFolder`, checks the pages of `tables` (their blobs included) with the engine's
 // validation, reads every system table and those of `tables` that exist, each whole (every row,
-// with its parts on other pages) and through each of its indexes, and closes it. The reads run
+// with its parts on other pages, and every blob to its end) and through each of its indexes, and
+// closes it. The reads run
 // inside the engine, a few statements compiled once each. What went wrong goes to standard
 // output; the result is the exit code. A table or index that reads differently from the others
 // counts as damage.

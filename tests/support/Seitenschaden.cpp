@@ -1,6 +1,7 @@
 #include "tests/support/Seitenschaden.h"
 
 #include "platform/data/Connection.h"
+#include "platform/data/Statement.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -90,6 +91,52 @@ void SeiteUeberschreiben(QByteArray& Datei, qint64 Nr, bool Ganz)
         Datei[i] = char(zufall.bounded(256));
 }
 
+namespace {
+
+// The data page of the record `Nummer` of the table, by its pointer pages; -1 when they list none.
+qint64 DatenseiteDesSatzes(data::Connection& c, const QByteArray& Datei, const QString& Tabelle, qint64 Nummer)
+{
+    const qint64 folge = Nummer / SaetzeJeSeite;
+    const QVariant zeiger = c.selectValue(
+        QStringLiteral("SELECT P.RDB$PAGE_NUMBER FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = P.RDB$RELATION_ID "
+                       "WHERE R.RDB$RELATION_NAME = '%1' AND P.RDB$PAGE_TYPE = 4 AND P.RDB$PAGE_SEQUENCE = %2")
+            .arg(Tabelle)
+            .arg(folge / Plaetze));
+    if (!zeiger.isValid() || zeiger.isNull())
+        return -1;
+    const char* p = Datei.constData() + zeiger.toLongLong() * SeitenGroesse;
+    return qFromLittleEndian<quint32>(p + ZeigerListe + 4 * (folge % Plaetze));
+}
+
+} // namespace
+
+std::set<qint64> BlobSeiten(data::Connection& c, const QByteArray& Datei, const QString& Tabelle)
+{
+    QStringList spalten;
+    {
+        data::Statement s(c, QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
+                                            "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = '%1' "
+                                            "AND F.RDB$FIELD_TYPE = 261")
+                                 .arg(Tabelle));
+        s.openCursor();
+        while (s.fetch())
+            spalten << s.value(0).toString();
+    }
+    std::set<qint64> seiten;
+    for (const QString& spalte : std::as_const(spalten)) {
+        // The blob's key as the row holds it: the record's number in its last four bytes.
+        data::Statement s(c, QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(spalte, Tabelle));
+        s.openCursor();
+        while (s.fetch()) {
+            const data::Message& m = s.row();
+            const quint32 nummer = qFromLittleEndian<quint32>(m.buffer() + m.column(0).offset + 4);
+            if (const qint64 seite = DatenseiteDesSatzes(c, Datei, Tabelle, nummer); seite > 0)
+                seiten.insert(seite);
+        }
+    }
+    return seiten;
+}
+
 qint64 DatenseiteDerZeile(data::Connection& c, const QByteArray& Datei, const QString& Tabelle, const QString& Bedingung)
 {
     // The key's last four bytes count the record within the table, low byte first.
@@ -102,16 +149,7 @@ qint64 DatenseiteDerZeile(data::Connection& c, const QByteArray& Datei, const QS
     const QVariant nummer = c.selectValue(QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %3").arg(satz, Tabelle, Bedingung));
     if (!nummer.isValid() || nummer.isNull())
         return -1;
-    const qint64 folge = nummer.toLongLong() / SaetzeJeSeite;
-    const QVariant zeiger = c.selectValue(
-        QStringLiteral("SELECT P.RDB$PAGE_NUMBER FROM RDB$PAGES P JOIN RDB$RELATIONS R ON R.RDB$RELATION_ID = P.RDB$RELATION_ID "
-                       "WHERE R.RDB$RELATION_NAME = '%1' AND P.RDB$PAGE_TYPE = 4 AND P.RDB$PAGE_SEQUENCE = %2")
-            .arg(Tabelle)
-            .arg(folge / Plaetze));
-    if (!zeiger.isValid() || zeiger.isNull())
-        return -1;
-    const char* p = Datei.constData() + zeiger.toLongLong() * SeitenGroesse;
-    return qFromLittleEndian<quint32>(p + ZeigerListe + 4 * (folge % Plaetze));
+    return DatenseiteDesSatzes(c, Datei, Tabelle, nummer.toLongLong());
 }
 
 QByteArray DateiLesen(const QString& Pfad)

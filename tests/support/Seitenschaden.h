@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace korv::data {
@@ -44,6 +45,11 @@ void SeiteUeberschreiben(QByteArray& Datei, qint64 Nr, bool Ganz);
 // and the table's pointer pages: `c` has the file open, `Datei` is its content. -1 when there is no
 // such row.
 qint64 DatenseiteDerZeile(data::Connection& c, const QByteArray& Datei, const QString& Tabelle, const QString& Bedingung);
+
+// The data pages that hold the blobs the rows of `Tabelle` name in their blob columns (each blob
+// is a record of the table of its own, numbered like the rows), found through the table's pointer
+// pages: `c` has the file open, `Datei` is its content.
+std::set<qint64> BlobSeiten(data::Connection& c, const QByteArray& Datei, const QString& Tabelle);
 
 // The file's content, and the file written anew with a content; false (a test failure) when the
 // file cannot be read resp. written.
