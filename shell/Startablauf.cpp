@@ -26,6 +26,7 @@
 #include "database/queries/Startabfragen.h"
 #include "database/schema/DBupdate.h"
 #include "database/schema/Konvertierung.h"
+#include "platform/data/Connection.h"
 #include "platform/report/CodePage.h"
 #include "platform/ui/DialogService.h"
 #include "shell/BeendenSignale.h"
@@ -138,7 +139,16 @@ void TStartablauf::Freigeben()
     delete FensterRegister::Offen<TFrahmen>();
     DatenbankPruefungBeenden();
     DBLibFreigeben();
+    // The file the embedded engine had open, closed in order after the loop ended.
+    QString datei;
+    if (schleifeBeendet_ && FDatConn && FDatConn->Verbindung.Vollstaendig && FDatConn->Verbindung.Embedded()
+        && FDatConn->FDConn->isConnected())
+        datei = FDatConn->Verbindung.DatenbankDatei;
+    const QString lokal = DatenOrdnerLokal;
     DatConnFreigeben();
+    if (!datei.isEmpty())
+        DatenbankSauberGeschlossen(datei, lokal);
+    schleifeBeendet_ = false;
 }
 
 int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
@@ -417,7 +427,19 @@ int TStartablauf::Ausfuehren(QApplication& App)
     TFrahmen* rahmen = FensterRegister::Offen<TFrahmen>();
     QObject::connect(rahmen, &QObject::destroyed, &App, [] { QApplication::quit(); });
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
-    return App.exec();
+    const int code = App.exec();
+    schleifeBeendet_ = true;
+    return code;
+}
+
+int TStartablauf::BisCockpitAusfuehren(QApplication& App)
+{
+    RahmenZeigen(App);
+    // Queued after the first display's checks.
+    QTimer::singleShot(0, &App, [] { QApplication::exit(CockpitSichtbar() ? 0 : 5); });
+    const int code = App.exec();
+    schleifeBeendet_ = true;
+    return code;
 }
 
 bool MeldungZeigen()
@@ -446,12 +468,8 @@ int KorvantisAusfuehren(QApplication& App)
         code = start.Starten(App, verbindung);
         if (code == StartOk && start.Angehalten())
             return 0;
-        if (code == StartOk && messung == u"cockpit") {
-            start.RahmenZeigen(App);
-            // Queued after the first display's checks.
-            QTimer::singleShot(0, &App, [] { QApplication::exit(CockpitSichtbar() ? 0 : 5); });
-            return App.exec();
-        }
+        if (code == StartOk && messung == u"cockpit")
+            return start.BisCockpitAusfuehren(App);
         if (code == StartOk)
             code = start.Ausfuehren(App);
     }

@@ -6,6 +6,7 @@
 #include "core/ShellDienste.h"
 #include "core/TextVergleich.h"
 #include "database/connection/DatConn.h"
+#include "database/connection/Pruefstempel.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/CallLimit.h"
 #include "platform/data/Connection.h"
@@ -16,6 +17,7 @@
 #include "platform/dialog/DialogService.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <climits>
@@ -31,6 +33,16 @@ namespace {
 // The check of the database file that runs while the start goes on; used up by connecting, ended
 // (when still running) by DatenbankPruefungBeenden, at the latest when the application object goes.
 std::unique_ptr<data::FileCheckProcess> g_pruefung;
+
+// What the stamp of the last clean close says of the file this start opens, judged once before
+// anything of the start touched the file (the check itself changes its header).
+struct TStempelUrteil {
+    QString Datei;
+    QString LokalerOrdner;
+    QString Abweichung;       // why the check runs; empty: the stamp holds and none runs
+    QDateTime LetztePruefung; // the last full check that found the file healthy (the stamp's, or this start's)
+};
+std::optional<TStempelUrteil> g_stempel;
 
 void LogDBLib(const QString& text)
 {
@@ -193,6 +205,21 @@ void ServerHaeltDatenbankMelden(const QString& Datei)
             + QStringLiteral("\r\n") + Ende);
 }
 
+TStempelUrteil& StempelUrteil(const QString& Datei, const QString& LokalerOrdner)
+{
+    if (!g_stempel || g_stempel->Datei != Datei) {
+        TStempelUrteil u;
+        u.Datei = Datei;
+        u.LokalerOrdner = LokalerOrdner;
+        const std::optional<TPruefstempel> stempel = PruefstempelLesen(LokalerOrdner);
+        u.Abweichung = PruefstempelAbweichung(stempel, Datei, QDateTime::currentDateTimeUtc());
+        if (u.Abweichung.isEmpty())
+            u.LetztePruefung = stempel->LetztePruefung;
+        g_stempel = u;
+    }
+    return *g_stempel;
+}
+
 // The check of the database file, started at once when none of that file runs yet.
 data::FileCheckProcess* DateiPruefungFuer(const QString& Datei, const DatConnStart& Start)
 {
@@ -221,6 +248,14 @@ bool DatenbankDateiPruefen(const QString& Datei)
 {
     if (!QFileInfo(Datei).isFile())
         return true; // connecting names the missing file itself
+    TStempelUrteil& urteil = StempelUrteil(Datei, DatenOrdnerLokal);
+    // The program opens the file now: only a clean close stamps it again.
+    PruefstempelEntwerten(urteil.LokalerOrdner);
+    if (urteil.Abweichung.isEmpty()) {
+        LogDBLib(QStringLiteral("Datenbank-Datei unverändert seit dem letzten Beenden, keine Prüfung: ") + Datei);
+        return true;
+    }
+    LogDBLib(QStringLiteral("Datenbank-Datei wird geprüft (") + urteil.Abweichung + QStringLiteral("): ") + Datei);
     data::FileCheckProcess* pruefung = DateiPruefungFuer(Datei, FDatConn ? FDatConn->Start() : DatConnStart());
     if (!pruefung) {
         LogDBLib(QStringLiteral("Datenbank-Prüfprogramm nicht gefunden, Datei ungeprüft: ") + Datei);
@@ -236,6 +271,7 @@ bool DatenbankDateiPruefen(const QString& Datei)
     switch (r.verdict) {
     case data::FileCheckVerdict::Ok:
         LogDBLib(QStringLiteral("Datenbank-Datei geprüft: in Ordnung"));
+        urteil.LetztePruefung = QDateTime::currentDateTimeUtc();
         return true;
     case data::FileCheckVerdict::NotOpened:
     case data::FileCheckVerdict::NoChecker:
@@ -354,8 +390,9 @@ bool MitDB_Verbinden()
 
 void DatenbankPruefungStarten(const DatConnStart& Start)
 {
-    const QString datei = EmbeddedDatenbankDateiVorab(Start);
-    if (!datei.isEmpty())
+    QString lokal;
+    const QString datei = EmbeddedDatenbankDateiVorab(Start, &lokal);
+    if (!datei.isEmpty() && !StempelUrteil(datei, lokal).Abweichung.isEmpty())
         DateiPruefungFuer(datei, Start);
 }
 
@@ -372,8 +409,23 @@ void DatenbankPruefungStarten()
         return;
     }
     const QString datei = FDatConn->Verbindung.DatenbankDatei;
-    if (QFileInfo(datei).isFile())
+    if (QFileInfo(datei).isFile() && !StempelUrteil(datei, DatenOrdnerLokal).Abweichung.isEmpty())
         DateiPruefungFuer(datei, FDatConn->Start());
+}
+
+void DatenbankSauberGeschlossen(const QString& Datei, const QString& LokalerOrdner)
+{
+    if (data::damageReported()) {
+        LogDBLib(QStringLiteral("Datenbank-Datei nicht gestempelt: die Datenbank meldete beschädigte Daten"));
+        return;
+    }
+    // Only a full check vouches for the file: without one (no checking program) none is stamped.
+    if (!g_stempel || g_stempel->Datei != Datei || !g_stempel->LetztePruefung.isValid())
+        return;
+    if (PruefstempelSchreiben(LokalerOrdner, Datei, g_stempel->LetztePruefung))
+        LogDBLib(QStringLiteral("Datenbank-Datei nach sauberem Beenden gestempelt: ") + Datei);
+    else
+        LogDBLib(QStringLiteral("Datenbank-Datei nicht gestempelt: ") + PruefstempelPfad(LokalerOrdner));
 }
 
 QString GrundBeschaedigteDaten()

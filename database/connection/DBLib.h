@@ -52,7 +52,7 @@ void DBLibFreigeben();
 // Connects FDatConn->FDConn from the settings and, when that fails, shows Firebird's reason and
 // what may be wrong. For the embedded engine the file is first checked in a process of its own
 // (a damaged file must not hang or crash the program): the check DatenbankPruefungStarten began,
-// else one started here. False: the program has to end (the caller ends the start-up with a
+// else one started here; none when the stamp of the last clean close still holds. False: the program has to end (the caller ends the start-up with a
 // non-zero exit code); nothing is retried.
 bool MitDB_Verbinden();
 
@@ -69,6 +69,12 @@ void DatenbankPruefungStarten(const DatConnStart& Start);
 void DatenbankPruefungStarten();
 // Ends a check still running (a start that ends before connecting).
 void DatenbankPruefungBeenden();
+
+// A check is skipped when the stamp of the last clean close still holds (Pruefstempel.h); the
+// judgement is made once, before the start touches the file. After a run that ended in order and
+// closed the connection: stamps the file for the next start, unless the database reported damage
+// meanwhile or no full check vouches for it.
+void DatenbankSauberGeschlossen(const QString& Datei, const QString& LokalerOrdner);
 
 // What the user is told of a damaged database: the file, why it counts as damaged, what to do
 // (have its integrity checked, or restore the latest backup), that the program ends, and the

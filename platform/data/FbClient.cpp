@@ -19,6 +19,8 @@ namespace {
 
 // Set once the client library is loaded; answers isLoaded without loading it.
 std::atomic<bool> loaded{false};
+// Set by the first error that says the database may be damaged.
+std::atomic<bool> damageSeen{false};
 
 long firstGdsCode(Firebird::IStatus* status)
 {
@@ -43,6 +45,11 @@ bool statusContains(Firebird::IStatus* status, long code)
             v += 2;
     }
     return false;
+}
+
+bool damageReported()
+{
+    return damageSeen.load(std::memory_order_relaxed);
 }
 
 bool isDamageStatus(Firebird::IStatus* status, const QString& sqlState)
@@ -226,8 +233,10 @@ DbError toDbError(const Firebird::FbException& e, const QString& context)
     FbClient& client = FbClient::instance();
     Firebird::IStatus* st = e.getStatus();
     const QString state = client.sqlState(st);
-    return DbError(explanation(st, state, context), client.formatStatus(st), state, firstGdsCode(st),
-                   isDamageStatus(st, state));
+    const bool damaged = isDamageStatus(st, state);
+    if (damaged)
+        damageSeen.store(true, std::memory_order_relaxed);
+    return DbError(explanation(st, state, context), client.formatStatus(st), state, firstGdsCode(st), damaged);
 }
 
 Status::Status()

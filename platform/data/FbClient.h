@@ -51,6 +51,10 @@ bool statusContains(Firebird::IStatus* status, long code);
 // True when the engine's error says that pages or structures of the database file are broken.
 bool isDamageStatus(Firebird::IStatus* status, const QString& sqlState);
 
+// True once any error of this process's database calls said that the file may be damaged: such a
+// file was not closed as healthy, whatever the close itself reported.
+bool damageReported();
+
 // The explanation of a write of the database that met a full disk.
 QString diskFullText();
 

@@ -5,7 +5,12 @@
 #include "platform/data/Services.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -519,6 +524,80 @@ FileCheckResult FileCheckProcess::wait(const std::function<void()>& whileWaiting
         break;
     }
     return result;
+}
+
+namespace {
+
+// The header page: its size at byte 16, the oldest interesting, oldest active and next transaction
+// at 28, 32 and 36, the oldest snapshot at 72 (all little-endian on this machine's files).
+constexpr qint64 kHeaderMinimum = 1024;
+
+quint32 headerWord(const QByteArray& page, int offset)
+{
+    quint32 v = 0;
+    std::memcpy(&v, page.constData() + offset, sizeof v);
+    return v;
+}
+
+const char* const kIdentityKeys[] = {"Groesse", "Geaendert", "AeltesteTransaktion", "AeltesteAktive",
+                                     "AeltesterSchnappschuss", "NaechsteTransaktion", "KopfHash"};
+
+} // namespace
+
+std::optional<FileIdentity> readFileIdentity(const QString& database)
+{
+    QFile f(database);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QFileInfo info(f);
+    QByteArray page = f.read(kHeaderMinimum);
+    if (page.size() < kHeaderMinimum)
+        return std::nullopt;
+    quint16 pageSize = 0;
+    std::memcpy(&pageSize, page.constData() + 16, sizeof pageSize);
+    if (pageSize > kHeaderMinimum)
+        page += f.read(pageSize - kHeaderMinimum);
+    FileIdentity id;
+    id.size = info.size();
+    id.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    id.oldestTransaction = headerWord(page, 28);
+    id.oldestActive = headerWord(page, 32);
+    id.nextTransaction = headerWord(page, 36);
+    id.oldestSnapshot = headerWord(page, 72);
+    id.headerHash = QCryptographicHash::hash(page, QCryptographicHash::Sha256).toHex();
+    return id;
+}
+
+QStringList FileIdentity::toLines() const
+{
+    const QStringList values {QString::number(size), QString::number(modifiedMs), QString::number(oldestTransaction),
+                              QString::number(oldestActive), QString::number(oldestSnapshot),
+                              QString::number(nextTransaction), QString::fromLatin1(headerHash)};
+    QStringList lines;
+    for (int i = 0; i < values.size(); ++i)
+        lines << QString::fromLatin1(kIdentityKeys[i]) + u'=' + values.at(i);
+    return lines;
+}
+
+std::optional<FileIdentity> FileIdentity::fromLines(const QStringList& lines)
+{
+    QHash<QString, QString> values;
+    for (const QString& line : lines)
+        if (const qsizetype eq = line.indexOf(u'='); eq > 0)
+            values.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    for (const char* key : kIdentityKeys)
+        if (!values.contains(QString::fromLatin1(key)))
+            return std::nullopt;
+    auto number = [&](const char* key) { return values.value(QString::fromLatin1(key)).toLongLong(); };
+    FileIdentity id;
+    id.size = number("Groesse");
+    id.modifiedMs = number("Geaendert");
+    id.oldestTransaction = quint32(number("AeltesteTransaktion"));
+    id.oldestActive = quint32(number("AeltesteAktive"));
+    id.oldestSnapshot = quint32(number("AeltesterSchnappschuss"));
+    id.nextTransaction = quint32(number("NaechsteTransaktion"));
+    id.headerHash = values.value(QStringLiteral("KopfHash")).toLatin1();
+    return id;
 }
 
 FileCheckResult checkFileInChild(const QString& checker, const QString& programFolder, const QString& database,

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QProcess;
 
@@ -90,6 +91,29 @@ private:
 // file runs, the program has nothing else to do, and opening that file afterwards then costs only
 // the file's own work. Never throws; a client library that cannot be loaded is left to connecting.
 void startEmbeddedEngine(const QString& programFolder);
+
+// What tells one state of a database file from another without opening it: its size and time of
+// last change, the transaction counters of its header page and a hash of that page. The engine
+// writes the header page whenever it starts or ends work on the file, so a file used by anyone
+// since has another identity.
+struct FileIdentity {
+    qint64 size = 0;
+    qint64 modifiedMs = 0; // since the epoch, UTC
+    quint32 oldestTransaction = 0;
+    quint32 oldestActive = 0;
+    quint32 oldestSnapshot = 0;
+    quint32 nextTransaction = 0;
+    QByteArray headerHash; // SHA-256 of the header page, hexadecimal
+
+    bool operator==(const FileIdentity&) const = default;
+    // One line "key=value" per part, and back; nullopt for a text that lacks a part.
+    QStringList toLines() const;
+    static std::optional<FileIdentity> fromLines(const QStringList& lines);
+};
+
+// The identity of the file as it lies on disk; nullopt when it cannot be read or is too short for
+// a header page.
+std::optional<FileIdentity> readFileIdentity(const QString& database);
 
 // Starts the checker on `database` and waits for its verdict (see FileCheckProcess).
 FileCheckResult checkFileInChild(const QString& checker, const QString& programFolder, const QString& database,

@@ -1,0 +1,77 @@
+#include "database/connection/Pruefstempel.h"
+
+#include "core/Pfade.h"
+#include "platform/os/PrivateFile.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace korv {
+
+namespace {
+
+const QString SchluesselDatei = QStringLiteral("Datei");
+const QString SchluesselPruefung = QStringLiteral("LetztePruefung");
+
+} // namespace
+
+QString PruefstempelPfad(const QString& LokalerOrdner)
+{
+    return MitEndBackslash(LokalerOrdner) + PruefstempelDateiName;
+}
+
+std::optional<TPruefstempel> PruefstempelLesen(const QString& LokalerOrdner)
+{
+    if (LokalerOrdner.isEmpty())
+        return std::nullopt;
+    QFile f(PruefstempelPfad(LokalerOrdner));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList zeilen = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const std::optional<data::FileIdentity> identitaet = data::FileIdentity::fromLines(zeilen);
+    if (!identitaet)
+        return std::nullopt;
+    TPruefstempel s;
+    s.Identitaet = *identitaet;
+    for (const QString& z : zeilen) {
+        if (z.startsWith(SchluesselDatei + u'='))
+            s.Datei = z.mid(SchluesselDatei.size() + 1);
+        else if (z.startsWith(SchluesselPruefung + u'='))
+            s.LetztePruefung = QDateTime::fromString(z.mid(SchluesselPruefung.size() + 1).trimmed(), Qt::ISODate);
+    }
+    return s;
+}
+
+QString PruefstempelAbweichung(const std::optional<TPruefstempel>& Stempel, const QString& Datei, const QDateTime& Jetzt)
+{
+    if (!Stempel)
+        return QStringLiteral("kein Stempel eines sauberen Beendens");
+    if (Stempel->Datei != Datei)
+        return QStringLiteral("Stempel einer anderen Datei");
+    if (!Stempel->LetztePruefung.isValid() || Stempel->LetztePruefung > Jetzt
+        || Stempel->LetztePruefung.addDays(PruefstempelTage) <= Jetzt)
+        return QStringLiteral("letzte volle Prüfung vor %1 Tagen oder mehr").arg(PruefstempelTage);
+    const std::optional<data::FileIdentity> jetzt = data::readFileIdentity(Datei);
+    if (!jetzt || !(*jetzt == Stempel->Identitaet))
+        return QStringLiteral("Datei seit dem letzten Beenden verändert");
+    return {};
+}
+
+bool PruefstempelSchreiben(const QString& LokalerOrdner, const QString& Datei, const QDateTime& LetztePruefung)
+{
+    const std::optional<data::FileIdentity> identitaet = data::readFileIdentity(Datei);
+    if (LokalerOrdner.isEmpty() || !identitaet || !LetztePruefung.isValid())
+        return false;
+    QStringList zeilen {SchluesselDatei + u'=' + Datei,
+                        SchluesselPruefung + u'=' + LetztePruefung.toUTC().toString(Qt::ISODateWithMs)};
+    zeilen << identitaet->toLines();
+    return os::writePrivateFile(PruefstempelPfad(LokalerOrdner), (zeilen.join(u'\n') + u'\n').toUtf8());
+}
+
+void PruefstempelEntwerten(const QString& LokalerOrdner)
+{
+    if (!LokalerOrdner.isEmpty())
+        QFile::remove(PruefstempelPfad(LokalerOrdner));
+}
+
+} // namespace korv
