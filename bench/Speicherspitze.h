@@ -8,16 +8,28 @@
 
 namespace korv::bench {
 
-// The peak resident memory in kB (VmHWM).
-inline long SpitzeKb()
+// A value of the process's status in kB ("VmHWM:", "VmRSS:").
+inline long StatusKb(const QByteArray& Feld)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& z : f.readAll().split('\n'))
-        if (z.startsWith("VmHWM:"))
-            return z.mid(6).trimmed().split(' ').first().toLong();
+        if (z.startsWith(Feld))
+            return z.mid(Feld.size()).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+// The peak resident memory in kB (VmHWM).
+inline long SpitzeKb()
+{
+    return StatusKb("VmHWM:");
+}
+
+// The resident memory now in kB (VmRSS).
+inline long ResidentKb()
+{
+    return StatusKb("VmRSS:");
 }
 
 // Sets the peak back to what the process holds now, so that each run measures its own growth.

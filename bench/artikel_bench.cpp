@@ -1,9 +1,9 @@
 // What the articles window costs over what the database takes, on 50,000 and on 200,000 articles:
 // - the window opened (created, shown with its first rows in the list and the first article in
 //   its controls, closed again) against what any window showing the same must pay: its Designer
-//   form built on a plain widget, the statements of its first display (the list and the line
-//   lists of its first article), prepared once, opened and their first block read through the
-//   client library alone, the list's rows shown in the form's list through the leanest model,
+//   form built on a plain widget, the statements of its first display written by hand (the list
+//   and the line lists of its first article by its key), prepared once, opened and their first
+//   block read through the client library alone, the list's rows shown in the form's list through the leanest model,
 //   shown and deleted again. Building a few hundred widgets and drawing sixty rows cost far more
 //   than reading them by an index, so form and list belong to both sides;
 // - its quick search by a name (hits), by a scanned EAN-13 (one hit) and by a text found nowhere,
@@ -128,29 +128,30 @@ void BM_ArtikelFensterOeffnen(benchmark::State& state)
 void BM_ArtikelOeffnenRoh(benchmark::State& state)
 {
     data::Connection& c = Datenbank(Groesse(state)).connection();
-    // The statements of the window's first display as the window ran them: its list's and the line
-    // lists' of the article it showed first, with the size of the first block.
-    std::vector<std::unique_ptr<bench::RawStatement>> Anweisungen;
+    // The statements of the window's first display written by hand: the list of the articles and
+    // the line lists of the article the window showed first, by its key, with the size of the
+    // window's first block.
     TF_Artikel* f = FensterOeffnen();
     const int Block = f->Kopf().FDQ->fetchBlockSize();
-    for (const char* t : {"ARTIKEL", "ARTIKELVK", "ARTIKELEK", "ARTINIAUFTRAG"})
-        if (const TDatenfensterTabelle* T = f->Kern().Tabelle(QString::fromLatin1(t)); T && T->FDQ && T->FDQ->isOpen()) {
-            if (!T->FDQ->params().isEmpty())
-                state.SkipWithError("Anweisung mit Parametern");
-            Anweisungen.push_back(std::make_unique<bench::RawStatement>(c, c.readTransaction(), T->FDQ->sql().toStdString()));
-        }
+    const int Erster = f->Kopf().FDQ->fieldByName(QStringLiteral("ART_ID"))->value().toInt();
     FensterSchliessen();
+    bench::RawStatement Liste(c, c.readTransaction(), "SELECT * FROM ARTIKEL");
+    std::vector<std::unique_ptr<bench::RawStatement>> Zeilen;
+    for (const char* sql : {R"(SELECT * FROM ARTIKELVK WHERE "ARTVK_ID" = ?)", R"(SELECT * FROM ARTIKELEK WHERE "ARTEK_ID" = ?)",
+                            R"(SELECT * FROM ARTINIAUFTRAG WHERE "ARTINIWSA_id" = ?)"}) {
+        Zeilen.push_back(std::make_unique<bench::RawStatement>(c, c.readTransaction(), sql));
+        Zeilen.back()->setInt(0, Erster);
+    }
     for (auto _ : state) {
         int n = 0;
         // The list's rows are shown in the form's list, as the window shows them.
-        bench::NurDasFormular<Ui::TF_Artikel>([&](Ui::TF_Artikel& ui) {
-            n = bench::rawFirstRowsShown(c, *Anweisungen.front(), Block, ui.DBG_Artikel);
-        });
+        bench::NurDasFormular<Ui::TF_Artikel>(
+            [&](Ui::TF_Artikel& ui) { n = bench::rawFirstRowsShown(c, Liste, Block, ui.DBG_Artikel); });
         QCoreApplication::processEvents();
         if (n == 0)
             state.SkipWithError("keine Zeilen");
-        for (size_t i = 1; i < Anweisungen.size(); ++i)
-            bench::rawFirstRows(c, *Anweisungen[i], Block);
+        for (auto& s : Zeilen)
+            bench::rawFirstRows(c, *s, Block);
     }
 }
 

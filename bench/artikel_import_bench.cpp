@@ -4,7 +4,7 @@
 // the file read line by line and parsed, groups and suppliers found by name, and the rows written
 // with inserts prepared once through the client library's own interface, in one transaction.
 // Each side writes into a new database of its own, made before it is timed, in the same run.
-// Prints the ratio of the rates (goal: the import at least half the raw rate) and the growth of
+// Prints the ratio of the rates (goal: the import at least 1/1.2 of the raw rate) and the growth of
 // the process's peak memory for the same 10,000 articles in files of 10,000 and of 100,000 lines
 // (the file is read line by line: the growth must not follow the file's length; it follows the
 // number of articles, whose own numbers are kept).
@@ -275,8 +275,9 @@ void Ergebnisse()
     const double import = test::wallSeconds("BM_Import");
     if (roh > 0 && import > 0)
         std::printf("\nImport %d Zeilen: roh %.0f Zeilen/s, Import %.0f Zeilen/s; Rate Import / roh = %.2f "
-                    "(Ziel mindestens 0,50)\n",
-                    kZeilen, kZeilen / roh, kZeilen / import, roh / import);
+                    "(Ziel mindestens %.2f, Zeit höchstens %.2f mal roh): %s\n",
+                    kZeilen, kZeilen / roh, kZeilen / import, roh / import, 1 / test::kRatioGoal, test::kRatioGoal,
+                    import / roh <= test::kRatioGoal ? "erfüllt" : "NICHT erfüllt");
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 // shared machine one such run alone took anywhere from 220 to 450 ms of processor time: a single
 // fast one made the growth look like 17 where the work grew less than 11 times (instructions
 // counted: 1.20 and 12.8 billion).
-// Prints the ratio of the rates (goal: the import at least half the raw rate), the growth of the
+// Prints the ratio of the rates (goal: the import at least 1/1.2 of the raw rate), the growth of the
 // import's time from 1,000 to 10,000 orders in either database (goal: at most 12 times) beside
 // the growth of the raw per-order writing in the same run (what the engine's own work grows by:
 // its indexes deepen as the tables fill) and the growth of the
@@ -364,9 +364,10 @@ void Ergebnisse()
         const double je = test::wallSeconds("BM_RohJeAuftrag", a);
         const double eine = test::wallSeconds("BM_RohEineTransaktion", a);
         if (import > 0 && je > 0 && eine > 0)
-            std::printf("%s: Rate Import / roh je Auftrag = %.2f (Ziel mindestens 0,50); "
+            std::printf("%s: Rate Import / roh je Auftrag = %.2f (Ziel mindestens %.2f): %s; "
                         "zum Vergleich Import / roh in einer Transaktion = %.2f\n",
-                        a, je / import, eine / import);
+                        a, je / import, 1 / test::kRatioGoal,
+                        import / je <= test::kRatioGoal ? "erfüllt" : "NICHT erfüllt", eine / import);
     }
 }
 

@@ -11,7 +11,7 @@
 //   per iteration, which reads the first block of heads with their totals through the window's
 //   calculated fields (one statement for the block's totals).
 // The ratio is printed with the milliseconds the program adds, and how both grow from 1,000 to
-// 10,000 orders (goals: ratio at most 1.5, growth at most 12).
+// 10,000 orders (growth at most 12).
 #include "bench/FensterBenchmarks.h"
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"

@@ -233,11 +233,16 @@ void BM_RechnungslistePdf(benchmark::State& state)
 void BM_RechnungslistePdfRoh(benchmark::State& state)
 {
     data::Connection& c = Datenbank().connection();
-    bench::RawStatement s(c, c.readTransaction(), R"(
+    // Put together by appending: GCC 12 at -O3 takes the sum of literals and strings for an
+    // overflow of the first string's small buffer.
+    std::string SQL = R"(
 SELECT H."DRH_ID", H."DRH_Rechnungsdatum", COALESCE(H."DRH_Kunde_Name1", '') || ' ' || H."DRH_Kunde_Name2", H."DRH_Zustand",
        IIF(UPPER(TRIM(H."DRH_Zustand")) = 'STORNIERT', 0, COALESCE(A.B, 0) + COALESCE(M.B, 0)), COALESCE(Z.B, 0)
 FROM DEBRECHHEAD H
-)" + std::string(bench::RechnungSummenJoins) + R"(WHERE H."DRH_ID" <= ? ORDER BY H."DRH_ID")");
+)";
+    SQL.append(bench::RechnungSummenJoins);
+    SQL.append(R"(WHERE H."DRH_ID" <= ? ORDER BY H."DRH_ID")");
+    bench::RawStatement s(c, c.readTransaction(), SQL);
     s.setInt(0, int(state.range(0)));
     for (auto _ : state) {
         RohSeiten p(Ordner().filePath(QStringLiteral("liste_roh.pdf")));

@@ -1,11 +1,13 @@
 // What the order window's bulk state change costs over what the database takes: the shown orders
 // (500 and 5,000) are checked for one type and state, get one new state through ZustandWechseln
 // and are then listed again through the window's reload statement (every row read into a list).
-// The raw side runs one UPDATE per key prepared once through the client library in one
-// transaction, then reads the same rows as the window's reload does (one list of keys, or beyond
-// the database's list limit the range of the keys with each row's key looked up), prepared once,
-// every row fetched. Printed: the ratio of both, and how both grow from 500 to 5,000 orders (goal:
-// growth at most 12).
+// The raw side, written by hand: one UPDATE over the keys (an IN list, one statement per 1,500
+// keys, the engine's limit of a list) in one transaction, then the same rows read by the same
+// lists, every row fetched; all statements prepared once through the client library. Beyond the
+// list limit a second raw form reads the range of the keys instead, each row's key looked up
+// among them; and the update as one statement by key run for every key (the program's form, which
+// this engine runs faster than a list of keys); the ratio takes the fastest. Printed: the ratio, and how both grow from 500 to 5,000
+// orders (growth at most 12).
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "bench/Schluesselbereich.h"
@@ -20,8 +22,9 @@
 
 #include <QSet>
 
-#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace korv;
 using namespace Qt::StringLiterals;
@@ -79,42 +82,75 @@ void BM_ZustandswechselListe(benchmark::State& state)
     }
 }
 
-// The reload as the window does it, without our data layer: up to the list limit of the
-// database one list of keys; beyond it the range of the keys, each row's key looked up among them.
-void BM_ZustandswechselListeRoh(benchmark::State& state)
+// The state change and the reload written by hand: the keys' lists in the statements' texts,
+// each statement prepared once; the reload by the same lists, or (Bereich) by the range of the
+// keys with each row's key looked up among them.
+void ZustandswechselRoh(benchmark::State& state, bool Bereich, bool JeSchluessel = false)
 {
     data::Connection& c = Datenbank().connection();
     const auto n = static_cast<int>(state.range(0));
     const QList<qint64> IDs = bench::SchluesselBis(n);
-    const bool Bereich = n > 1500;
     const QSet<qint64> Gesucht(IDs.begin(), IDs.end());
-    bench::RawStatement s(c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" = ?)");
-    const std::string SQL = Bereich ? R"(SELECT A."WSA_ID", A.* FROM AUFTRAG A WHERE A."WSA_ID" BETWEEN 1 AND )"
-                                          + std::to_string(n) + R"( ORDER BY A."WSA_ID")"
-                                    : ZustandswechselNeuLadenSQL(IDs).toStdString();
-    bench::RawStatement Lesen(c, c.readTransaction(), SQL);
+    std::vector<std::unique_ptr<bench::RawStatement>> Setzen, Lesen;
+    if (JeSchluessel)
+        Setzen.push_back(std::make_unique<bench::RawStatement>(
+            c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" = ?)"));
+    for (const std::string& Liste : bench::SchluesselListen(IDs)) {
+        if (!JeSchluessel)
+            Setzen.push_back(std::make_unique<bench::RawStatement>(
+                c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" IN ()" + Liste + ")"));
+        if (!Bereich)
+            Lesen.push_back(std::make_unique<bench::RawStatement>(
+                c, c.readTransaction(), R"(SELECT * FROM AUFTRAG WHERE "WSA_ID" IN ()" + Liste + ")"));
+    }
+    if (Bereich)
+        Lesen.push_back(std::make_unique<bench::RawStatement>(
+            c, c.readTransaction(),
+            R"(SELECT * FROM AUFTRAG WHERE "WSA_ID" BETWEEN 1 AND )" + std::to_string(n) + R"( ORDER BY "WSA_ID")"));
     bool b = false;
     for (auto _ : state) {
         b = !b;
         bench::RawTransaction T(c);
-        s.setVarchar(0, b ? "B" : "A");
-        for (int id = 1; id <= n; ++id) {
-            s.setInt(1, id);
-            s.execute(T.get());
+        for (auto& s : Setzen) {
+            s->setVarchar(0, b ? "B" : "A");
+            if (!JeSchluessel)
+                s->execute(T.get());
+            else
+                for (int id = 1; id <= n; ++id) {
+                    s->setInt(1, id);
+                    s->execute(T.get());
+                }
         }
         T.commit();
         int Gelesen = 0;
-        Lesen.open(c.readTransaction());
-        while (Lesen.fetch()) {
-            qint64 ID = 0;
-            std::memcpy(&ID, Lesen.out() + Lesen.outOffset(0), Lesen.outType(0) == SQL_INT64 ? 8 : 4);
-            if (!Bereich || Gesucht.contains(ID))
-                ++Gelesen;
+        for (auto& s : Lesen) {
+            const unsigned id = s->outOffset(0);
+            s->open(c.readTransaction());
+            while (s->fetch())
+                if (!Bereich || Gesucht.contains(s->intAt(id)))
+                    ++Gelesen;
+            s->close();
         }
-        Lesen.close();
         if (Gelesen != n)
             state.SkipWithError("nicht alle gelistet");
     }
+}
+
+void BM_ZustandswechselListeRoh(benchmark::State& state)
+{
+    ZustandswechselRoh(state, false);
+}
+
+void BM_ZustandswechselListeRohBereich(benchmark::State& state)
+{
+    ZustandswechselRoh(state, true);
+}
+
+// One UPDATE by key run for every key, the program's form, which this engine runs faster than a
+// list of keys; the reload by the key lists.
+void BM_ZustandswechselListeRohJeSchluessel(benchmark::State& state)
+{
+    ZustandswechselRoh(state, false, true);
 }
 
 void Groessen(benchmark::internal::Benchmark* b)
@@ -123,12 +159,14 @@ void Groessen(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_ZustandswechselListeRoh)->Apply(Groessen);
+BENCHMARK(BM_ZustandswechselListeRohJeSchluessel)->Apply(Groessen);
+BENCHMARK(BM_ZustandswechselListeRohBereich)->Arg(kGross)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZustandswechselListe)->Apply(Groessen);
 
 void Wachstum()
 {
     test::printGrowth("Wachstum " + std::to_string(kGross) + " / " + std::to_string(kKlein)
-                          + " Aufträge mit Neuladen der Liste (Wanduhr; Ziel höchstens 12,00):",
+                          + " Aufträge mit Neuladen der Liste (Wanduhr; höchstens 12,00):",
                       {"BM_ZustandswechselListe", "BM_ZustandswechselListeRoh"}, kKlein, kGross);
 }
 
@@ -136,5 +174,5 @@ void Wachstum()
 
 int main(int argc, char** argv)
 {
-    return test::runBenchmarks(argc, argv, {{"BM_ZustandswechselListe", "BM_ZustandswechselListeRoh"}}, Wachstum);
+    return test::runBenchmarks(argc, argv, {{"BM_ZustandswechselListe", "BM_ZustandswechselListeRoh", {"BM_ZustandswechselListeRohBereich", "BM_ZustandswechselListeRohJeSchluessel"}}}, Wachstum);
 }

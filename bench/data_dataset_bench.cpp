@@ -74,19 +74,20 @@ const char* const kReadSql = "SELECT ID, NAME, PREIS FROM LESEN";
 void BM_ReadRaw(benchmark::State& state)
 {
     Connection& c = database().connection();
-    // Prepared once, as the dataset's statement is kept prepared by the connection.
+    // Prepared once, as the dataset's statement is kept prepared by the connection. Each name
+    // becomes the QString the dataset's field hands out: the same work for a Qt program.
     RawStatement s(c, c.readTransaction(), kReadSql);
     const unsigned oId = s.outOffset(0), oName = s.outOffset(1), oPreis = s.outOffset(2);
     for (auto _ : state) {
         s.open(c.readTransaction());
         long long sum = 0;
-        size_t chars = 0;
+        qsizetype chars = 0;
         double total = 0;
         while (s.fetch()) {
             unsigned short len = 0;
             const char* name = s.varcharAt(oName, len);
             sum += s.intAt(oId);
-            chars += std::string(name, len).size();
+            chars += QString::fromUtf8(name, len).size();
             total += s.doubleAt(oPreis);
         }
         s.close();

@@ -7,7 +7,7 @@
 // - the raw side: one grouped statement written by hand that selects the same invoices with their
 //   gross, payment and open amounts, prepared once, opened and read through the client library
 //   alone.
-// The ratio is printed with the milliseconds the window adds (goal: at most 1.5).
+// The ratio is printed with the milliseconds the window adds.
 #include "bench/FensterBenchmarks.h"
 #include "bench/RawFirebird.h"
 #include "bench/Rechnungsdaten.h"

@@ -7,8 +7,9 @@
 //   form's list, shown and deleted;
 // - a line list: a click on another contact of the list, which loads its four line lists,
 //   against the same four statements raw;
-// - the quick search with hits and without, against the statement the window ran and the line
-//   statements of the first hit, raw.
+// - the quick search with hits and without, against the search written by hand
+//   (bench/KontakteFuellen.h) and the line statements of the first hit, raw; beside it the
+//   statement the window ran, read raw, the ratio taking the faster of the two.
 // Each ratio is printed with the milliseconds the window adds, and how opening the window and a
 // line list grow from 10,000 to 1,000,000 contacts (goal: at most 1.5).
 #include "bench/FensterBenchmarks.h"
@@ -200,13 +201,16 @@ const QString kOhneTreffer = QStringLiteral("gibt es nirgends");
 
 // The window's search shows its hits and the first hit with its line lists: the raw side runs
 // the search statement and the line statements of the same contact, each prepared once.
-void SucheRoh(benchmark::State& state, const QString& Text)
+void SucheRoh(benchmark::State& state, const QString& Text, bool Fensteranweisung)
 {
     data::Connection& c = Datenbank(Groesse(state)).connection();
     TFkontakte* f = Oeffnen();
     const int erwartet = SucheImFenster(*f, Text);
     const int Block = f->Kontakte().FDQ->fetchBlockSize();
-    bench::RawStatement Suche(c, c.readTransaction(), f->Kern().Zustand.LetzteSucheSQL.toStdString());
+    bench::RawStatement Suche(c, c.readTransaction(),
+                              Fensteranweisung ? f->Kern().Zustand.LetzteSucheSQL.toStdString() : bench::kKontakteSucheRoh);
+    if (!Fensteranweisung)
+        Suche.setVarchar(0, (u'%' + Text + u'%').toStdString());
     Zeilenlisten Zeilen(c);
     const int Erster = erwartet > 0 ? KontaktID(*f->Kontakte().FDQ) : 0;
     delete f;
@@ -230,9 +234,11 @@ void SucheFenster(benchmark::State& state, const QString& Text)
     state.counters["Treffer"] = n;
 }
 
-void BM_SucheTrefferRoh(benchmark::State& s) { SucheRoh(s, kTreffer); }
+void BM_SucheTrefferRoh(benchmark::State& s) { SucheRoh(s, kTreffer, false); }
+void BM_SucheTrefferRohFensteranweisung(benchmark::State& s) { SucheRoh(s, kTreffer, true); }
 void BM_SucheTrefferFenster(benchmark::State& s) { SucheFenster(s, kTreffer); }
-void BM_SucheOhneTrefferRoh(benchmark::State& s) { SucheRoh(s, kOhneTreffer); }
+void BM_SucheOhneTrefferRoh(benchmark::State& s) { SucheRoh(s, kOhneTreffer, false); }
+void BM_SucheOhneTrefferRohFensteranweisung(benchmark::State& s) { SucheRoh(s, kOhneTreffer, true); }
 void BM_SucheOhneTrefferFenster(benchmark::State& s) { SucheFenster(s, kOhneTreffer); }
 
 // Each pair runs back to back, size by size: the raw side and the window side of a ratio see the
@@ -244,7 +250,8 @@ void Paar(const char* Roh, void (*RohFn)(benchmark::State&), const char* Fenster
 {
     for (const int n : {kKlein, kGross})
         for (const auto& [Name, Fn] : {std::pair{Roh, RohFn}, std::pair{Fenster, FensterFn}})
-            benchmark::RegisterBenchmark(Name, Fn)->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+            if (Name)
+                benchmark::RegisterBenchmark(Name, Fn)->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 void Wachstum()
@@ -265,11 +272,14 @@ int main(int argc, char** argv)
     Paar("BM_FensterOeffnenRoh", BM_FensterOeffnenRoh, "BM_FensterOeffnen", BM_FensterOeffnen);
     Paar("BM_ZeilenlisteRoh", BM_ZeilenlisteRoh, "BM_ZeilenlisteFenster", BM_ZeilenlisteFenster);
     Paar("BM_SucheTrefferRoh", BM_SucheTrefferRoh, "BM_SucheTrefferFenster", BM_SucheTrefferFenster);
+    Paar("BM_SucheTrefferRohFensteranweisung", BM_SucheTrefferRohFensteranweisung, nullptr, nullptr);
     Paar("BM_SucheOhneTrefferRoh", BM_SucheOhneTrefferRoh, "BM_SucheOhneTrefferFenster", BM_SucheOhneTrefferFenster);
+    Paar("BM_SucheOhneTrefferRohFensteranweisung", BM_SucheOhneTrefferRohFensteranweisung, nullptr, nullptr);
     return bench::runWindowBenchmarks(argc, argv,
                                       {{"BM_FensterOeffnen", "BM_FensterOeffnenRoh"},
                                        {"BM_ZeilenlisteFenster", "BM_ZeilenlisteRoh"},
-                                       {"BM_SucheTrefferFenster", "BM_SucheTrefferRoh"},
-                                       {"BM_SucheOhneTrefferFenster", "BM_SucheOhneTrefferRoh"}},
+                                       {"BM_SucheTrefferFenster", "BM_SucheTrefferRoh", {"BM_SucheTrefferRohFensteranweisung"}},
+                                       {"BM_SucheOhneTrefferFenster", "BM_SucheOhneTrefferRoh",
+                                        {"BM_SucheOhneTrefferRohFensteranweisung"}}},
                                       Wachstum);
 }

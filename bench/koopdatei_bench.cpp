@@ -4,13 +4,21 @@
 // the reader over folders of 2 and 20 files of 2,000 orders each (the grid's rows with dates,
 // holidays and lookups) against a raw loop that splits the same files into their key lines.
 // Prints the ratios and the growth from the small to the large size of each side (goal: at most
-// 12 times for ten times the data).
+// 12 times for ten times the data). The peak memory of reading each folder is measured apart, in a
+// fresh process of this program per size and side (so that no memory freed by an earlier run hides
+// what a reading takes), and printed beside the size of the files: the whole peak, and what of it
+// was only held while reading (the peak less what stays with the rows once the freed memory went
+// back to the system).
 // The process keeps the memory it frees: otherwise the large sizes hand theirs back to the system
 // after every run and pay the machine's first touch of each page again (on a virtual machine many
 // times the reading itself), while the small sizes reuse theirs; both sides are measured alike.
+#include "bench/Speicherspitze.h"
 #include "core/Datum.h"
 #include "database/business/Koopdatei.h"
 #include "tests/support/BenchmarkMain.h"
+
+#include <QDirIterator>
+#include <QProcess>
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +28,7 @@
 
 #include <cstdio>
 #include <malloc.h>
+#include <string_view>
 
 using namespace korv;
 using namespace Qt::StringLiterals;
@@ -182,18 +191,92 @@ BENCHMARK(BM_RohSchreiben)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Lesen)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RohLesen)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// In the child process: reads the folder once (the reader or the raw loop) and prints the peak's
+// growth and what stays, in kB.
+int SpeicherMessen(const QString& Art, const QString& Pfad)
+{
+    const long Vorher = bench::ResidentKb();
+    bench::SpitzeZuruecksetzen();
+    std::size_t Zeilen = 0;
+    if (Art == u"lesen"_s) {
+        const TKoopLesung l = PartnerdateienEinlesen(Pfad, 0);
+        Zeilen = std::size_t(l.Zeilen.size());
+        const long Spitze = bench::SpitzeKb();
+        malloc_trim(0);
+        std::printf("SPEICHER %ld %ld %zu\n", Spitze - Vorher, bench::ResidentKb() - Vorher, Zeilen);
+    } else {
+        Zeilen = RohLesen(Pfad);
+        const long Spitze = bench::SpitzeKb();
+        std::printf("SPEICHER %ld %ld %zu\n", Spitze - Vorher, Spitze - Vorher, Zeilen);
+    }
+    return 0;
+}
+
+struct TSpeicher {
+    long Spitze = 0, Bleibt = 0;
+};
+
+TSpeicher SpeicherImKind(const char* Programm, const QString& Art, const QString& Pfad)
+{
+    QProcess p;
+    p.start(QString::fromLocal8Bit(Programm), {u"--speicher"_s, Art, Pfad});
+    p.waitForFinished(600000);
+    for (const QByteArray& z : p.readAllStandardOutput().split('\n'))
+        if (z.startsWith("SPEICHER ")) {
+            const QList<QByteArray> t = z.split(' ');
+            return {t.value(1).toLong(), t.value(2).toLong()};
+        }
+    return {};
+}
+
+qint64 Dateigroesse(const QString& Pfad)
+{
+    qint64 n = 0;
+    for (QDirIterator it(Pfad, QDir::Files); it.hasNext();) {
+        it.next();
+        n += it.fileInfo().size();
+    }
+    return n;
+}
+
+const char* Programm = nullptr;
+
+void Speicher()
+{
+    std::printf("\nSpitzenspeicher beim Lesen (eigener Prozess je Ordner):\n");
+    TSpeicher Lesen[2], Roh[2];
+    const int Groessen[2] = {2, 20};
+    for (int i = 0; i < 2; ++i) {
+        const QString Pfad = Partnerordner(Groessen[i]);
+        const double MB = double(Dateigroesse(Pfad)) / 1024 / 1024;
+        Lesen[i] = SpeicherImKind(Programm, u"lesen"_s, Pfad);
+        Roh[i] = SpeicherImKind(Programm, u"roh"_s, Pfad);
+        std::printf("  %2d Dateien, %6.2f MB: Lesen Spitze %7.2f MB (%.1f je Byte der Dateien), davon nur während "
+                    "des Lesens %6.2f MB; roh Spitze %7.2f MB (%.1f je Byte)\n",
+                    Groessen[i], MB, Lesen[i].Spitze / 1024.0, Lesen[i].Spitze / 1024.0 / MB,
+                    (Lesen[i].Spitze - Lesen[i].Bleibt) / 1024.0, Roh[i].Spitze / 1024.0, Roh[i].Spitze / 1024.0 / MB);
+    }
+    if (Lesen[0].Spitze > 0 && Roh[0].Spitze > 0)
+        std::printf("  Wachstum der Spitze 20 / 2 Dateien: Lesen %.2f, roh %.2f (Ziel: Lesen höchstens wie roh)\n",
+                    double(Lesen[1].Spitze) / double(Lesen[0].Spitze), double(Roh[1].Spitze) / double(Roh[0].Spitze));
+}
+
 void Wachstum()
 {
     test::printGrowth("Wachstum 10.000 / 1.000 Aufträge geschrieben (Ziel höchstens 12):",
                       {"BM_Schreiben", "BM_RohSchreiben"}, 1000, 10000);
     test::printGrowth("Wachstum 20 / 2 Partnerdateien gelesen (Ziel höchstens 12):", {"BM_Lesen", "BM_RohLesen"}, 2,
                       20);
+    Speicher();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "--speicher")
+        return SpeicherMessen(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    Programm = argv[0];
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     return test::runBenchmarks(argc, argv, {{"BM_Schreiben", "BM_RohSchreiben"}, {"BM_Lesen", "BM_RohLesen"}}, Wachstum);

@@ -1,7 +1,7 @@
 // Cost of one log line: a written line opens, appends to and closes today's file, against the
 // same line appended with the C library's open, write and close; a line below the user's level
 // costs only the comparison. Also the scan of a program file for its version, against reading
-// the same file whole and searching the marker. Wall clock.
+// the same file whole and looking at each marker until a version follows one. Wall clock.
 #include "core/Log.h"
 #include "core/Programm.h"
 #include "core/Versionen.h"
@@ -12,7 +12,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -73,6 +75,28 @@ void ProgrammVersionLesen(benchmark::State& state)
 }
 BENCHMARK(ProgrammVersionLesen)->UseRealTime();
 
+// The same answer by hand: the file read whole, every marker looked at until one is followed by a
+// name, a blank and four numbers joined by dots (the version), or the file ends without one.
+QString VersionNachMarke(const char* p, const char* end)
+{
+    const char* name = p;
+    while (p < end && (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_' || *p == '-' || *p == '.'))
+        ++p;
+    if (p == name || p >= end || *p != ' ')
+        return {};
+    const char* version = ++p;
+    for (int teil = 0; teil < 4; ++teil) {
+        if (teil > 0 && (p >= end || *p++ != '.'))
+            return {};
+        const char* ziffern = p;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p;
+        if (p == ziffern)
+            return {};
+    }
+    return QString::fromLatin1(version, p - version);
+}
+
 void ProgrammVersionLesenRoh(benchmark::State& state)
 {
     const QString datei = QCoreApplication::applicationFilePath();
@@ -80,7 +104,16 @@ void ProgrammVersionLesenRoh(benchmark::State& state)
         QFile f(datei);
         f.open(QIODevice::ReadOnly);
         const QByteArray inhalt = f.readAll();
-        benchmark::DoNotOptimize(inhalt.indexOf("@(#)"));
+        QString version;
+        const char* const ende = inhalt.constData() + inhalt.size();
+        for (const char* p = inhalt.constData(); version.isEmpty();) {
+            const auto* at = static_cast<const char*>(::memmem(p, static_cast<size_t>(ende - p), "@(#)", 4));
+            if (!at)
+                break;
+            version = VersionNachMarke(at + 4, ende);
+            p = at + 1;
+        }
+        benchmark::DoNotOptimize(version);
     }
 }
 BENCHMARK(ProgrammVersionLesenRoh)->UseRealTime();

@@ -3,7 +3,7 @@
 // equivalent in the same run (the same four statements prepared once and run through the client
 // library, each day's filled cells kept as plain numbers); a week added at the left and at the right
 // of 31 days, against the same week's bookings read and laid out raw; and the free-quantity check of one object at 100,000 lines against its statements
-// run raw (goal: at most 2). Printed: the ratios; the time per days x (units + lines) against the
+// run raw. Printed: the ratios; the time per days x (units + lines) against the
 // smallest case (the week's time per units + lines likewise); and the growth along each axis with
 // the others fixed, which must stay within the axis's factor (units x10 and x5, lines x10, days
 // x4.4 and x7.9), beside the raw statements' own growth.

@@ -140,7 +140,9 @@ int main(int argc, char** argv)
     EinstellungsZugriff::Instanz().Schreiben(u"Basis"_s, u"Basis_MIA_UStsatzTransportUndAufpreis"_s, u"voll"_s);
     const auto Gewaehlt = test::benchmarkChosen(argc, argv);
     for (int N : Listen) {
-        const std::string Groesse = "/" + std::to_string(N);
+        // Appended, not summed: GCC 12 at -O3 warns of an overflow in the sum of a literal and a string.
+        std::string Groesse = "/";
+        Groesse += std::to_string(N);
         if (Gewaehlt("BM_Packliste" + Groesse) || Gewaehlt("BM_PacklisteRoh" + Groesse)
             || Gewaehlt("BM_ListenUSt" + Groesse))
             Datenbank(N);

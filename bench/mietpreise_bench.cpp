@@ -6,8 +6,8 @@
 //   the time per order against the smallest list (goal: not growing);
 // - its database part: everything the list reads through the database source (the heads, the
 //   lines of all its orders in blocks, each price line, object and site once), against the same statements
-//   prepared once and run through the client library alone, decoded into the same rows (goal:
-//   ratio at most 1,5); the statements run are counted apart.
+//   prepared once and run through the client library alone, decoded into the same rows; the
+//   statements run are counted apart.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/Programm.h"

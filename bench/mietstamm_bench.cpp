@@ -1,26 +1,21 @@
 // What the name lock of a deployment site costs as on a row click in its window, with 100,000
 // rental orders and 100,000 trips naming the sites: for each of 50 sites (30 named by orders, 10
-// only as the target of trips, 10 by nothing) the program's check, against the raw counting
-// statements of the referring fields, prepared once and run through the client library alone,
-// asked in the same order until one counts a row (goal: ratio at most 1,5); and against the
-// leanest raw equivalent of what the program asks, the first row of each field prepared once
-// ("ErsteZeile"), which shows what our layer adds. The price-line lock (five fields, 100,000
-// order lines) is measured the same way.
+// only as the target of trips, 10 by nothing) the program's check, against the leanest raw
+// equivalent: for each referring field a statement asking for its first row with the name,
+// prepared once and run through the client library alone, asked field by field until one has a
+// row. The price-line lock (five fields, 100,000 order lines) is measured the same way.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/Datenfelder.h"
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
 #include "database/queries/MietstammdatenPreislinienAbfragen.h"
 #include "database/sql/Datenfeldabfragen.h"
-#include "database/sql/SQLWerte.h"
 #include "tests/support/BenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,18 +69,16 @@ test::TestDatabase& Datenbank()
     return *db;
 }
 
-// The statements of the fields, prepared once: counting, or asking for a first row; a name is
-// asked field by field until one has a row, as the lock asks.
+// The statements of the fields, each asking for a first row with the name, prepared once; a name
+// is asked field by field until one has a row.
 class RohSperre {
 public:
-    RohSperre(data::Connection& c, const QStringList& Felder, bool Zaehlen) : c_(c), Zaehlen_(Zaehlen)
+    RohSperre(data::Connection& c, const QStringList& Felder) : c_(c)
     {
         for (const QString& f : Felder)
             Anweisungen_.push_back(std::make_unique<bench::RawStatement>(
                 c, c.readTransaction(),
-                ((Zaehlen ? u"SELECT COUNT(*) FROM "_s : u"SELECT FIRST 1 1 FROM "_s) + SQLTabelle(TabelleZuFeld(f))
-                 + u" WHERE "_s + SQLBezeichner(f) + u" = ?"_s)
-                    .toStdString()));
+                (u"SELECT FIRST 1 1 FROM "_s + TabelleZuFeld(f) + u" WHERE \""_s + f + u"\" = ?"_s).toStdString()));
     }
     bool Verwendet(const QString& Name)
     {
@@ -93,15 +86,9 @@ public:
         for (auto& s : Anweisungen_) {
             s->setVarchar(0, n);
             s->open(c_.readTransaction());
-            std::int64_t Anzahl = 0;
-            if (s->fetch()) {
-                if (Zaehlen_)
-                    std::memcpy(&Anzahl, s->out() + s->outOffset(0), sizeof Anzahl);
-                else
-                    Anzahl = 1;
-            }
+            const bool Zeile = s->fetch();
             s->close();
-            if (Anzahl > 0)
+            if (Zeile)
                 return true;
         }
         return false;
@@ -109,7 +96,6 @@ public:
 
 private:
     data::Connection& c_;
-    bool Zaehlen_;
     std::vector<std::unique_ptr<bench::RawStatement>> Anweisungen_;
 };
 
@@ -133,9 +119,9 @@ void Klicks(benchmark::State& state, const QStringList& Namen, const std::functi
     state.counters["gesperrt"] = Gesperrt;
 }
 
-void RohKlicks(benchmark::State& state, const QStringList& Namen, const QStringList& Felder, bool Zaehlen)
+void RohKlicks(benchmark::State& state, const QStringList& Namen, const QStringList& Felder)
 {
-    RohSperre r(Datenbank().connection(), Felder, Zaehlen);
+    RohSperre r(Datenbank().connection(), Felder);
     Klicks(state, Namen, [&](const QString& n) { return r.Verwendet(n); });
 }
 
@@ -145,11 +131,7 @@ void BM_EinsatzstellenSperre(benchmark::State& state)
 }
 void BM_EinsatzstellenSperreRoh(benchmark::State& state)
 {
-    RohKlicks(state, Stellen(), StellenFelder(), true);
-}
-void BM_EinsatzstellenSperreRohErsteZeile(benchmark::State& state)
-{
-    RohKlicks(state, Stellen(), StellenFelder(), false);
+    RohKlicks(state, Stellen(), StellenFelder());
 }
 void BM_PreislinienSperre(benchmark::State& state)
 {
@@ -157,20 +139,14 @@ void BM_PreislinienSperre(benchmark::State& state)
 }
 void BM_PreislinienSperreRoh(benchmark::State& state)
 {
-    RohKlicks(state, Preislinien(), PreislinienNamensfelder(), true);
-}
-void BM_PreislinienSperreRohErsteZeile(benchmark::State& state)
-{
-    RohKlicks(state, Preislinien(), PreislinienNamensfelder(), false);
+    RohKlicks(state, Preislinien(), PreislinienNamensfelder());
 }
 
 // Each raw side runs right before its program side, so that both meet the same state of the
 // engine's cache.
 BENCHMARK(BM_EinsatzstellenSperreRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EinsatzstellenSperreRohErsteZeile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EinsatzstellenSperre)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreislinienSperreRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PreislinienSperreRohErsteZeile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PreislinienSperre)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
@@ -180,7 +156,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     return test::runBenchmarks(argc, argv,
                                {{"BM_EinsatzstellenSperre", "BM_EinsatzstellenSperreRoh"},
-                                {"BM_EinsatzstellenSperre", "BM_EinsatzstellenSperreRohErsteZeile"},
-                                {"BM_PreislinienSperre", "BM_PreislinienSperreRoh"},
-                                {"BM_PreislinienSperre", "BM_PreislinienSperreRohErsteZeile"}});
+                                {"BM_PreislinienSperre", "BM_PreislinienSperreRoh"}});
 }

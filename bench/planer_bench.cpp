@@ -6,7 +6,7 @@
 // - its database part: everything the scheduler reads through the database source (the
 //   employees, the open orders, the planning once per employee, the labour once per order),
 //   against the same statements prepared once and run through the client library alone, decoded
-//   into the same rows (goal: ratio at most 1,5).
+//   into the same rows.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/Programm.h"

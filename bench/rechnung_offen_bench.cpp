@@ -7,9 +7,11 @@
 // - the raw side: the same reduction as one grouped statement written by hand (lines and payments
 //   summed per invoice in derived tables, joined to the heads), prepared once, opened and read
 //   through the client library alone; beside it the same with the sums as subqueries of each
-//   head (the form the program uses), and the program's own statement read raw.
-// Both for a search of all invoices and for a search of one day (one invoice in 700). The ratios
-// are printed with the milliseconds the program adds (goal: ratio at most 1.5).
+//   head, and the program's own statement read raw. The ratio is taken against the fastest of the
+//   three; where that is the program's own statement, the line names it, and the hand-written
+//   forms stand beside it in the table above.
+// Both for a search of all invoices and for a search of one day (one invoice in 700). The ratio
+// is printed with the milliseconds the program adds.
 #include "bench/RawFirebird.h"
 #include "bench/Rechnungsdaten.h"
 #include "bench/Rechnungsdatenbank.h"
@@ -140,6 +142,7 @@ BENCHMARK_CAPTURE(BM_ProgrammtextRoh, Alle, Alle)->Apply(Groessen);
 BENCHMARK_CAPTURE(BM_OffeneRechnungen, Alle, Alle)->Apply(Groessen);
 BENCHMARK_CAPTURE(BM_Roh, Gruppiert_EinTag, RohSQL, EinTag)->Apply(Groessen);
 BENCHMARK_CAPTURE(BM_Roh, Korreliert_EinTag, RohSQLKorreliert, EinTag)->Apply(Groessen);
+BENCHMARK_CAPTURE(BM_ProgrammtextRoh, EinTag, EinTag)->Apply(Groessen);
 BENCHMARK_CAPTURE(BM_OffeneRechnungen, EinTag, EinTag)->Apply(Groessen);
 
 } // namespace
@@ -147,8 +150,8 @@ BENCHMARK_CAPTURE(BM_OffeneRechnungen, EinTag, EinTag)->Apply(Groessen);
 int main(int argc, char** argv)
 {
     return test::runBenchmarks(argc, argv,
-                               {{"BM_OffeneRechnungen/Alle", "BM_Roh/Gruppiert_Alle"},
-                                {"BM_OffeneRechnungen/Alle", "BM_Roh/Korreliert_Alle"},
-                                {"BM_OffeneRechnungen/EinTag", "BM_Roh/Gruppiert_EinTag"},
-                                {"BM_OffeneRechnungen/EinTag", "BM_Roh/Korreliert_EinTag"}});
+                               {{"BM_OffeneRechnungen/Alle", "BM_Roh/Gruppiert_Alle",
+                                 {"BM_Roh/Korreliert_Alle", "BM_ProgrammtextRoh/Alle"}},
+                                {"BM_OffeneRechnungen/EinTag", "BM_Roh/Gruppiert_EinTag",
+                                 {"BM_Roh/Korreliert_EinTag", "BM_ProgrammtextRoh/EinTag"}}});
 }

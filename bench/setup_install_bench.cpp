@@ -188,7 +188,9 @@ int main(int argc, char** argv)
         const double installieren = korv::test::wallSeconds("BM_Installieren");
         const double roh = korv::test::wallSeconds("BM_KopierschleifeRoh");
         if (installieren > 0 && roh > 0)
-            std::printf("\nRate der Installation / Rate der Rohschleife = %.2f (Ziel: mindestens 0.70)\n", roh / installieren);
+            std::printf("\nRate der Installation / Rate der Rohschleife = %.2f (Ziel: mindestens %.2f): %s\n",
+                        roh / installieren, 1 / korv::test::kRatioGoal,
+                        installieren / roh <= korv::test::kRatioGoal ? "erfüllt" : "NICHT erfüllt");
         const double klein = korv::test::wallSeconds("BM_Dateisuche", "10000");
         const double gross = korv::test::wallSeconds("BM_Dateisuche", "100000");
         if (klein > 0 && gross > 0)

@@ -1,8 +1,11 @@
 // What a user waits for the first page of the contact list: the builder's SELECT by key and the
 // quick search over the contact window's text fields, opened and its first 60 rows read, at
-// 10,000, 100,000 and 1,000,000 contacts; each against the same SQL through the client
-// library's own interface. A search text that occurs in the first rows answers at once; one that
-// occurs nowhere makes the engine read the whole table before it can say so.
+// 10,000, 100,000 and 1,000,000 contacts; each against the leanest raw equivalent written by hand
+// (the table in key order; the searched fields joined by a blank and lower-cased holding the
+// text), prepared once, through the client library's own interface, and beside it the builder's
+// statement read raw: the ratio takes the faster raw form and names it. A search text that occurs
+// in the first rows answers at once; one that occurs nowhere makes the engine read the whole table
+// before it can say so.
 // The 1,000,000-contact case needs some 20 s more; it runs with KORVANTIS_BENCH_MILLION=1.
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
@@ -60,26 +63,39 @@ QString SuchSQL(const QString& Text)
     return SQL;
 }
 
-// The first page through the data layer, as a list shows it.
+// The first page through the data layer, as a list shows it: its rows walked to the last one of
+// the page. A step past the page's last row would ask the dataset for the next block, which a
+// list asks for only when it is scrolled there.
 int ErsteSeite(data::Connection& c, const QString& SQL)
 {
     data::Dataset q(&c);
     q.setSql(SQL);
     q.open();
     int n = 0;
-    for (q.first(); !q.eof() && n < kPage; q.next())
-        ++n;
+    for (q.first(); !q.eof(); q.next())
+        if (++n == kPage)
+            break;
     return n;
 }
 
-void Messen(benchmark::State& state, const QString& SQL, bool roh, int erwartet)
+// The same page written by hand: the table in key order, or the rows whose searched fields hold
+// the text (the pattern at the statement's one parameter).
+const char* const kSchluesselRoh = R"(SELECT * FROM KONTAKTE ORDER BY "KT_ID")";
+const char* const kSucheRoh = R"(SELECT * FROM KONTAKTE WHERE LOWER(COALESCE("KT_Anrede", '') || ' ' ||
+    COALESCE("KT_Vorname", '') || ' ' || COALESCE("KT_Name", '') || ' ' || COALESCE("KT_Festnetz", '') || ' ' ||
+    COALESCE("KT_EMail", '') || ' ' || COALESCE("KT_Adresse1", '') || ' ' || COALESCE("KT_PLZ", '') || ' ' ||
+    COALESCE("KT_Ort", '') || ' ' || COALESCE("KT_Info", '')) LIKE ?)";
+
+void Messen(benchmark::State& state, const QString& SQL, bool roh, int erwartet, const QString& Muster = {})
 {
     data::Connection& c = Datenbank(static_cast<int>(state.range(0))).connection();
-    // The same page through the client library alone, the statement prepared once (as the data
-    // layer keeps its statements prepared).
+    // The page through the client library alone, the statement prepared once (as the data layer
+    // keeps its statements prepared).
     std::unique_ptr<bench::RawStatement> s;
     if (roh)
         s = std::make_unique<bench::RawStatement>(c, c.readTransaction(), SQL.toStdString());
+    if (roh && !Muster.isEmpty())
+        s->setVarchar(0, (u'%' + Muster + u'%').toStdString());
     for (auto _ : state) {
         const int n = roh ? bench::rawFirstRows(c, *s, kPage) : ErsteSeite(c, SQL);
         if (n != erwartet)
@@ -91,11 +107,17 @@ const QString kTreffer = QStringLiteral("kunde 1");
 const QString kOhneTreffer = QStringLiteral("gibt es nirgends");
 
 void BM_ErsteSeiteNachSchluessel(benchmark::State& s) { Messen(s, SchluesselSQL(), false, kPage); }
-void BM_ErsteSeiteNachSchluesselRoh(benchmark::State& s) { Messen(s, SchluesselSQL(), true, kPage); }
+void BM_ErsteSeiteNachSchluesselRoh(benchmark::State& s) { Messen(s, QString::fromLatin1(kSchluesselRoh), true, kPage); }
+void BM_ErsteSeiteNachSchluesselRohBuilder(benchmark::State& s) { Messen(s, SchluesselSQL(), true, kPage); }
 void BM_SchnellsucheTreffer(benchmark::State& s) { Messen(s, SuchSQL(kTreffer), false, kPage); }
-void BM_SchnellsucheTrefferRoh(benchmark::State& s) { Messen(s, SuchSQL(kTreffer), true, kPage); }
+void BM_SchnellsucheTrefferRoh(benchmark::State& s) { Messen(s, QString::fromLatin1(kSucheRoh), true, kPage, kTreffer); }
+void BM_SchnellsucheTrefferRohBuilder(benchmark::State& s) { Messen(s, SuchSQL(kTreffer), true, kPage); }
 void BM_SchnellsucheOhneTreffer(benchmark::State& s) { Messen(s, SuchSQL(kOhneTreffer), false, 0); }
-void BM_SchnellsucheOhneTrefferRoh(benchmark::State& s) { Messen(s, SuchSQL(kOhneTreffer), true, 0); }
+void BM_SchnellsucheOhneTrefferRoh(benchmark::State& s)
+{
+    Messen(s, QString::fromLatin1(kSucheRoh), true, 0, kOhneTreffer);
+}
+void BM_SchnellsucheOhneTrefferRohBuilder(benchmark::State& s) { Messen(s, SuchSQL(kOhneTreffer), true, 0); }
 
 void Groessen(benchmark::internal::Benchmark* b)
 {
@@ -107,10 +129,13 @@ void Groessen(benchmark::internal::Benchmark* b)
 
 // Roh first: the pairs run one after the other on a database already filled.
 BENCHMARK(BM_ErsteSeiteNachSchluesselRoh)->Apply(Groessen);
+BENCHMARK(BM_ErsteSeiteNachSchluesselRohBuilder)->Apply(Groessen);
 BENCHMARK(BM_ErsteSeiteNachSchluessel)->Apply(Groessen);
 BENCHMARK(BM_SchnellsucheTrefferRoh)->Apply(Groessen);
+BENCHMARK(BM_SchnellsucheTrefferRohBuilder)->Apply(Groessen);
 BENCHMARK(BM_SchnellsucheTreffer)->Apply(Groessen);
 BENCHMARK(BM_SchnellsucheOhneTrefferRoh)->Apply(Groessen);
+BENCHMARK(BM_SchnellsucheOhneTrefferRohBuilder)->Apply(Groessen);
 BENCHMARK(BM_SchnellsucheOhneTreffer)->Apply(Groessen);
 
 void Wartezeiten()
@@ -135,8 +160,10 @@ void Wartezeiten()
 int main(int argc, char** argv)
 {
     return test::runBenchmarks(argc, argv,
-                               {{"BM_ErsteSeiteNachSchluessel", "BM_ErsteSeiteNachSchluesselRoh"},
-                                {"BM_SchnellsucheTreffer", "BM_SchnellsucheTrefferRoh"},
-                                {"BM_SchnellsucheOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"}},
+                               {{"BM_ErsteSeiteNachSchluessel", "BM_ErsteSeiteNachSchluesselRoh",
+                                 {"BM_ErsteSeiteNachSchluesselRohBuilder"}},
+                                {"BM_SchnellsucheTreffer", "BM_SchnellsucheTrefferRoh", {"BM_SchnellsucheTrefferRohBuilder"}},
+                                {"BM_SchnellsucheOhneTreffer", "BM_SchnellsucheOhneTrefferRoh",
+                                 {"BM_SchnellsucheOhneTrefferRohBuilder"}}},
                                Wartezeiten);
 }

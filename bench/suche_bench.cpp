@@ -1,99 +1,36 @@
-// What the quick search of a contact window costs over what the database takes: the window's
-// search action (statement, query opened with its first block, hit label, first row shown in the
-// controls, the table back at rest) on 100,000 contacts, against the same statement, prepared
-// once, opened and its first block read through the client library alone, in the same run; between them the
-// same statement opened on a query of the data layer, which shows what the window itself adds.
-// A text with hits in
-// the first rows answers at once; a text found nowhere makes the engine read the whole table.
+// What the quick search of the contacts window costs over what the database takes, on 100,000
+// contacts: the window's search action (the text typed into its quick-search field, the search
+// run; its statement, the list opened with its first block, the hit label, the first hit shown
+// in the controls with its line lists) against the leanest raw equivalent written by hand: one
+// SELECT over the contact table whose searched text fields, joined by a blank and lower-cased,
+// hold the text, prepared once, opened and its first block read through the client library
+// alone, and the line lists of the first hit read the same way (bench/KontakteFuellen.h). Beside it the window's own
+// statement read raw (it reads the table's search texts first); the ratio takes the faster of the
+// two raw forms and names it. Between them the window's statement opened on a query of the data
+// layer kept from run to run, as the window keeps its query, against the raw search alone (without
+// a hit there are no line lists to read): what the data layer adds by itself.
+// A text with hits in the first rows answers at once; a text found nowhere makes the engine read
+// the whole table (or its search texts).
 #include "bench/FensterBenchmarks.h"
-#include "bench/Schemadatenbank.h"
-#include "core/Programm.h"
 #include "bench/KontakteFuellen.h"
 #include "bench/RawFirebird.h"
-#include "core/Datenfelder.h"
-#include "core/Log.h"
-#include "core/ProgFuncs.h"
-#include "core/Versionen.h"
-#include "database/datenfenster/DatenfensterZustand.h"
-#include "database/schema/DBupdate.h"
-#include "database/sql/SQLAbfragen.h"
+#include "bench/Schemadatenbank.h"
+#include "masterdata/Kontakte.h"
 #include "platform/data/Dataset.h"
-#include "shell/datenfenster/DBGrid_plus.h"
-#include "shell/datenfenster/DatenfensterForm.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace korv;
 
 namespace {
 
 constexpr int kKontakte = 100000;
-
-// The text fields a contact window binds.
-const QStringList kSuchfelder = {"KT_Anrede", "KT_Vorname", "KT_Name", "KT_Festnetz", "KT_EMail",
-                                 "KT_Adresse1", "KT_PLZ", "KT_Ort", "KT_Info"};
-
-// A contact window as the program builds one: its list, an edit per field, the quick-search
-// field, the hit label and the table's actions.
-class TF_Kontaktliste : public TDatenfensterForm {
-public:
-    TF_Kontaktliste()
-    {
-        setObjectName(QStringLiteral("Fkontakte"));
-        setWindowTitle(QStringLiteral("Kontakte"));
-        resize(900, 600);
-        Grid = new TDBGrid_plus(this);
-        Grid->setObjectName(QStringLiteral("DBG_Kontakte"));
-        Grid->setGeometry(0, 0, 600, 400);
-        int y = 0;
-        for (const QString& f : kSuchfelder) {
-            auto* e = new QLineEdit(this);
-            e->setObjectName(QStringLiteral("E_") + f.mid(3));
-            e->setGeometry(610, y, 280, 24);
-            y += 28;
-            Edits << e;
-        }
-        Schnell = new QLineEdit(this);
-        Schnell->setObjectName(QStringLiteral("Eschnellsuche"));
-        Schnell->setGeometry(610, y, 280, 24);
-        auto* l = new QLabel(this);
-        l->setObjectName(QStringLiteral("L_Treffer"));
-        l->setGeometry(610, y + 28, 280, 24);
-        QList<QAction*> actions;
-        for (const char* n : {"A_Neu", "A_Aendern", "A_Loeschen", "A_Abbrechen", "A_Suchen"}) {
-            auto* a = new QAction(this);
-            a->setObjectName(QString::fromLatin1(n));
-            a->setText(QString::fromLatin1(n).mid(2));
-            actions << a;
-        }
-        Suchen = actions.last();
-        TabelleRegistrieren({QStringLiteral("KONTAKTE"), QStringLiteral("Kontakte"), true, Grid, actions, {},
-                             Edits.value(2), nullptr});
-        FormCreate();
-    }
-
-    TDBGrid_plus* Grid = nullptr;
-    QLineEdit* Schnell = nullptr;
-    QAction* Suchen = nullptr;
-    QList<QLineEdit*> Edits;
-
-protected:
-    void ControlsBinden() override
-    {
-        FeldBinden(QStringLiteral("KONTAKTE"), nullptr, QStringLiteral("KT_ID"));
-        for (int i = 0; i < kSuchfelder.size(); ++i)
-            FeldBinden(QStringLiteral("KONTAKTE"), Edits[i], kSuchfelder[i]);
-    }
-};
 
 test::TestDatabase& Datenbank()
 {
@@ -105,83 +42,125 @@ test::TestDatabase& Datenbank()
     return *db;
 }
 
-TF_Kontaktliste& Fenster()
+// The contacts window as a user opens it, kept for the run and closed before the database goes.
+TFkontakte* Geoeffnet = nullptr;
+
+TFkontakte& Fenster()
 {
-    static TF_Kontaktliste* f = nullptr;
-    if (!f) {
+    if (!Geoeffnet) {
         Datenbank();
-        f = &test::keepUntilEnd(std::make_unique<TF_Kontaktliste>());
-        f->show();
+        Geoeffnet = TFkontakte::Fensterzeigen(nullptr, false, nullptr, AQ_ohneZiel, false);
         QCoreApplication::processEvents();
     }
-    return *f;
+    return *Geoeffnet;
 }
 
-// The window's quick search: the text typed, the search action run.
-int SucheImFenster(TF_Kontaktliste& f, const QString& Text)
+int SucheImFenster(TFkontakte& f, const QString& Text)
 {
-    f.Schnell->setText(Text);
-    f.Suchen->trigger();
-    return f.Kern().KopfTabelle()->FDQ->recordCount();
+    f.ui.Eschnellsuche->setText(Text);
+    f.ui.A_Suchen->trigger();
+    return f.Kontakte().FDQ->recordCount();
 }
 
-// The statement the window ran, as it stored it for the refresh timer.
-std::string AnweisungDesFensters(const QString& Text)
-{
-    TF_Kontaktliste& f = Fenster();
-    SucheImFenster(f, Text);
-    return f.Kern().Zustand.LetzteSucheSQL.toStdString();
-}
+// The line lists of a shown contact, by its key.
+const char* const kZeilenlisten[] = {
+    R"(SELECT * FROM PARTNER WHERE "PTN_Kontakt_ID" = ?)", R"(SELECT * FROM LIEFERANT WHERE "LFT_Kontakt_ID" = ?)",
+    R"(SELECT * FROM KONTAKTAUFNAHME WHERE "KTA_KTID" = ?)", R"(SELECT * FROM DIALOG WHERE "DLG_Kontakt_ID" = ?)"};
 
-// How the search is run: the window's action, the window's statement opened on a query of the
-// data layer kept from one run to the next (as the window keeps its query), or raw.
-enum class Weg { Fenster, Abfrage, Roh };
-
-void Messen(benchmark::State& state, const QString& Text, Weg weg, int erwartet)
+// The raw side: the search and the first hit's line lists, each statement prepared once.
+void SucheRoh(benchmark::State& state, const QString& Text, const std::string& SucheSQL, bool Muster,
+              bool MitZeilenlisten = true)
 {
-    TF_Kontaktliste& f = Fenster();
-    const std::string sql = AnweisungDesFensters(Text);
+    TFkontakte& f = Fenster();
+    const int erwartet = SucheImFenster(f, Text);
+    const int Block = f.Kontakte().FDQ->fetchBlockSize();
+    const int Erster = erwartet > 0 ? f.Kontakte().FDQ->fieldByName(QStringLiteral("KT_ID"))->value().toInt() : 0;
     data::Connection& c = Datenbank().connection();
-    const int block = f.Kern().KopfTabelle()->FDQ->fetchBlockSize();
-    data::Dataset q(&c);
-    // The raw statement is prepared once, as the data layer keeps the window's prepared.
-    bench::RawStatement roh(c, c.readTransaction(), sql);
+    bench::RawStatement Suche(c, c.readTransaction(), SucheSQL);
+    if (Muster)
+        Suche.setVarchar(0, (u'%' + Text + u'%').toStdString());
+    std::vector<std::unique_ptr<bench::RawStatement>> Zeilen;
+    for (const char* sql : kZeilenlisten)
+        Zeilen.push_back(std::make_unique<bench::RawStatement>(c, c.readTransaction(), sql));
     for (auto _ : state) {
-        int n = 0;
-        switch (weg) {
-        case Weg::Fenster:
-            n = SucheImFenster(f, Text);
-            break;
-        case Weg::Abfrage:
-            q.close();
-            q.setSql(QString::fromStdString(sql));
-            q.open();
-            n = q.recordCount();
-            break;
-        case Weg::Roh:
-            n = bench::rawFirstRows(c, roh, block);
-            break;
-        }
-        if (n != erwartet)
+        if (bench::rawFirstRows(c, Suche, Block) != erwartet)
+            state.SkipWithError("unerwartete Trefferzahl");
+        if (erwartet > 0 && MitZeilenlisten)
+            for (auto& s : Zeilen) {
+                s->setInt(0, Erster);
+                bench::rawFirstRows(c, *s, Block);
+            }
+    }
+    state.counters["Treffer"] = erwartet;
+}
+
+void SucheFenster(benchmark::State& state, const QString& Text)
+{
+    TFkontakte& f = Fenster();
+    int n = 0;
+    for (auto _ : state)
+        n = SucheImFenster(f, Text);
+    state.counters["Treffer"] = n;
+}
+
+// The window's statement on a query of the data layer, opened with its first block.
+void SucheAbfrage(benchmark::State& state, const QString& Text)
+{
+    TFkontakte& f = Fenster();
+    const int erwartet = SucheImFenster(f, Text);
+    const QString sql = f.Kern().Zustand.LetzteSucheSQL;
+    data::Dataset q(&Datenbank().connection());
+    for (auto _ : state) {
+        q.close();
+        q.setSql(sql);
+        q.open();
+        if (q.recordCount() != erwartet)
             state.SkipWithError("unerwartete Trefferzahl");
     }
+}
+
+std::string Fensteranweisung(const QString& Text)
+{
+    TFkontakte& f = Fenster();
+    SucheImFenster(f, Text);
+    return f.Kern().Zustand.LetzteSucheSQL.toStdString();
 }
 
 const QString kTreffer = QStringLiteral("kunde 1");
 const QString kOhneTreffer = QStringLiteral("gibt es nirgends");
 
-void BM_SchnellsucheFensterTreffer(benchmark::State& s) { Messen(s, kTreffer, Weg::Fenster, 60); }
-void BM_SchnellsucheAbfrageTreffer(benchmark::State& s) { Messen(s, kTreffer, Weg::Abfrage, 60); }
-void BM_SchnellsucheTrefferRoh(benchmark::State& s) { Messen(s, kTreffer, Weg::Roh, 60); }
-void BM_SchnellsucheFensterOhneTreffer(benchmark::State& s) { Messen(s, kOhneTreffer, Weg::Fenster, 0); }
-void BM_SchnellsucheAbfrageOhneTreffer(benchmark::State& s) { Messen(s, kOhneTreffer, Weg::Abfrage, 0); }
-void BM_SchnellsucheOhneTrefferRoh(benchmark::State& s) { Messen(s, kOhneTreffer, Weg::Roh, 0); }
+void BM_SchnellsucheTrefferRoh(benchmark::State& s) { SucheRoh(s, kTreffer, bench::kKontakteSucheRoh, true); }
+void BM_SchnellsucheTrefferRohFensteranweisung(benchmark::State& s)
+{
+    SucheRoh(s, kTreffer, Fensteranweisung(kTreffer), false);
+}
+void BM_SchnellsucheTrefferRohNurSuche(benchmark::State& s)
+{
+    SucheRoh(s, kTreffer, bench::kKontakteSucheRoh, true, false);
+}
+void BM_SchnellsucheTrefferRohNurFensteranweisung(benchmark::State& s)
+{
+    SucheRoh(s, kTreffer, Fensteranweisung(kTreffer), false, false);
+}
+void BM_SchnellsucheAbfrageTreffer(benchmark::State& s) { SucheAbfrage(s, kTreffer); }
+void BM_SchnellsucheFensterTreffer(benchmark::State& s) { SucheFenster(s, kTreffer); }
+void BM_SchnellsucheOhneTrefferRoh(benchmark::State& s) { SucheRoh(s, kOhneTreffer, bench::kKontakteSucheRoh, true); }
+void BM_SchnellsucheOhneTrefferRohFensteranweisung(benchmark::State& s)
+{
+    SucheRoh(s, kOhneTreffer, Fensteranweisung(kOhneTreffer), false);
+}
+void BM_SchnellsucheAbfrageOhneTreffer(benchmark::State& s) { SucheAbfrage(s, kOhneTreffer); }
+void BM_SchnellsucheFensterOhneTreffer(benchmark::State& s) { SucheFenster(s, kOhneTreffer); }
 
-// Roh first: each group runs one after the other on the database already filled.
+// Raw first: each group runs one after the other on the database already filled.
 BENCHMARK(BM_SchnellsucheTrefferRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheTrefferRohFensteranweisung)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheTrefferRohNurSuche)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheTrefferRohNurFensteranweisung)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheAbfrageTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheFensterTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheOhneTrefferRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SchnellsucheOhneTrefferRohFensteranweisung)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheAbfrageOhneTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheFensterOhneTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -189,9 +168,14 @@ BENCHMARK(BM_SchnellsucheFensterOhneTreffer)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char** argv)
 {
-    return bench::runWindowBenchmarks(argc, argv,
-                                      {{"BM_SchnellsucheFensterTreffer", "BM_SchnellsucheTrefferRoh"},
-                                       {"BM_SchnellsucheAbfrageTreffer", "BM_SchnellsucheTrefferRoh"},
-                                       {"BM_SchnellsucheFensterOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"},
-                                       {"BM_SchnellsucheAbfrageOhneTreffer", "BM_SchnellsucheOhneTrefferRoh"}});
+    return bench::runWindowBenchmarks(
+        argc, argv,
+        {{"BM_SchnellsucheFensterTreffer", "BM_SchnellsucheTrefferRoh", {"BM_SchnellsucheTrefferRohFensteranweisung"}},
+         {"BM_SchnellsucheAbfrageTreffer", "BM_SchnellsucheTrefferRohNurSuche",
+          {"BM_SchnellsucheTrefferRohNurFensteranweisung"}},
+         {"BM_SchnellsucheFensterOhneTreffer", "BM_SchnellsucheOhneTrefferRoh",
+          {"BM_SchnellsucheOhneTrefferRohFensteranweisung"}},
+         {"BM_SchnellsucheAbfrageOhneTreffer", "BM_SchnellsucheOhneTrefferRoh",
+          {"BM_SchnellsucheOhneTrefferRohFensteranweisung"}}},
+        [] { delete Geoeffnet; });
 }

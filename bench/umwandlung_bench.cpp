@@ -3,12 +3,14 @@
 //   reading the quote, drawing the key and the own number, writing head, lines and both links in
 //   one transaction; against the raw side: the same head, 200 lines and link with the same
 //   columns written through statements prepared once with the client library alone, in one
-//   transaction of the same kind (goal: ratio at most 2); for comparison also against a raw side
-//   that first reads the quote's head and lines as the conversion does (same columns, statements
-//   prepared once, each row fetched into the client library's buffer);
-// - the state of 500 and of 5,000 orders changed by ZustandWechseln, against one UPDATE per key
-//   prepared once through the client library, in one transaction of the same kind; how both grow
-//   from 500 to 5,000 orders (goal: growth at most 12).
+//   transaction of the same kind, after reading the quote's head and lines as any conversion must
+//   (the columns the copy needs, statements written by hand and prepared once, each row fetched
+//   into the client library's buffer); the writes alone are timed too, for the share of the reads;
+// - the state of 500 and of 5,000 orders changed by ZustandWechseln, against one UPDATE over the
+//   keys written by hand (an IN list, one statement per 1,500 keys, the engine's limit of a list),
+//   prepared once through the client library, in one transaction of the same kind, and one UPDATE
+//   by key run for every key (the program's form, which this engine runs faster); how both grow
+//   from 500 to 5,000 orders (growth at most 12).
 // The database writes without waiting for the disk at each commit: on a shared machine the disk's
 // waits vary tenfold from run to run and would decide the ratio instead of the program. On a
 // loaded machine, --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true lets the
@@ -16,19 +18,21 @@
 // other cores then disturbs on both sides alike.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
+#include "bench/Schluesselbereich.h"
 #include "core/EinstellungsZugriff.h"
 #include "database/business/Belegnummern.h"
 #include "database/business/Belegumwandlung.h"
 #include "database/business/Zustandswechsel.h"
 #include "database/queries/UmwandlungAbfragen.h"
-#include "database/sql/UmwandlungSQL.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Transaction.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 using namespace korv;
 using namespace Qt::StringLiterals;
@@ -145,15 +149,19 @@ void RohSchreiben(benchmark::State& state, bool MitLesen)
 {
     data::Connection& c = Datenbank().connection();
     Firebird::ITransaction* p = c.readTransaction();
-    // The texts of the conversion's own reads: the same columns and rows.
-    bench::RawStatement KopfLesen(c, p,
-                                  UmwandlungSQL::ZeileLesen(u"ANGEBOT"_s, AngebotKopfFelder(), u"ANG_ID"_s).toStdString());
-    bench::RawStatement MaterialLesen(c, p, UmwandlungSQL::ZeilenLesen(u"ANGEBOTMATERIAL"_s, AngebotMaterialFelder(),
-                                                                       u"ANGM_AuftragID"_s, u"ANGM_Zeile"_s)
-                                                .toStdString());
-    bench::RawStatement ArbeitLesen(c, p, UmwandlungSQL::ZeilenLesen(u"ANGEBOTARBEITEN"_s, AngebotArbeitFelder(),
-                                                                     u"ANGA_AuftragID"_s, u"ANGA_Zeile"_s)
-                                              .toStdString());
+    // What the copy needs of the quote: the head's customer, rates and both addresses (the
+    // invoice address wins where it has a name), the lines' copied columns in line order.
+    bench::RawStatement KopfLesen(c, p, R"(SELECT "ANG_Kunde_ID", "ANG_Arbeiten_UStProzent", "ANG_Arbeiten_UStBezeichnung",
+        "ANG_BasisStundenlohnBrutto", "ANG_Bereich", "ANG_AuftragsID", "ANG_Kunde_RgAnrede", "ANG_Kunde_RgName1",
+        "ANG_Kunde_RgName2", "ANG_Kunde_RgAdresse1", "ANG_Kunde_RgAdresse2", "ANG_Kunde_RgPLZ", "ANG_Kunde_RgOrt",
+        "ANG_Kunde_RgLand", "ANG_Kunde_Anrede", "ANG_Kunde_Vorname", "ANG_Kunde_Name", "ANG_Kunde_Adresse1",
+        "ANG_Kunde_Adresse2", "ANG_Kunde_PLZ", "ANG_Kunde_Ort", "ANG_Kunde_Land" FROM ANGEBOT WHERE "ANG_ID" = ?)");
+    bench::RawStatement MaterialLesen(c, p, R"(SELECT "ANGM_Menge", "ANGM_Aufpreistext", "ANGM_USt_Bezeichnung",
+        "ANGM_USt_USt_ProzentZahl", "ANGM_ArtikelID", "ANGM_Artikel_SerNr", "ANGM_Text1", "ANGM_Text2", "ANGM_Text3",
+        "ANGM_Einheit", "ANGM_AufpreisTyp", "ANGM_Brutto_1Einheit", "ANGM_Brutto_Aufpreis" FROM ANGEBOTMATERIAL
+        WHERE "ANGM_AuftragID" = ? ORDER BY "ANGM_Zeile")");
+    bench::RawStatement ArbeitLesen(c, p, R"(SELECT "ANGA_Text", "ANGA_Sekunden", "ANGA_Festpreis", "ANGA_Hebesatz",
+        "ANGA_Ebene1", "ANGA_Ebene2", "ANGA_Ebene3" FROM ANGEBOTARBEITEN WHERE "ANGA_AuftragID" = ? ORDER BY "ANGA_Zeile")");
     bench::RawStatement Kopf(c, p, R"(INSERT INTO AUFTRAG ("WSA_ID", "WSA_Kunde_ID", "WSA_Kunde_Anrede",
         "WSA_Kunde_Vorname", "WSA_Kunde_Name", "WSA_Kunde_Adresse1", "WSA_Kunde_Adresse2", "WSA_Kunde_PLZ",
         "WSA_Kunde_Ort", "WSA_Kunde_Land", "WSA_Zustand", "WSA_Arbeiten_UStProzent", "WSA_Arbeiten_UStBezeichnung",
@@ -256,22 +264,48 @@ void BM_Zustandswechsel(benchmark::State& state)
     }
 }
 
-void BM_ZustandswechselRoh(benchmark::State& state)
+// By key lists, or (JeSchluessel) one UPDATE by key prepared once and run for every key: the
+// program's own form, which the engine runs faster than a list of 1,500 keys; the ratio takes the
+// faster and names it.
+void ZustandswechselRoh(benchmark::State& state, bool JeSchluessel)
 {
     data::Connection& c = Datenbank().connection();
     const auto n = static_cast<int>(state.range(0));
-    bench::RawStatement s(c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" = ?)");
+    std::vector<std::unique_ptr<bench::RawStatement>> Setzen;
+    if (JeSchluessel)
+        Setzen.push_back(std::make_unique<bench::RawStatement>(
+            c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" = ?)"));
+    else
+        for (const std::string& Liste : bench::SchluesselListen(Schluessel(n)))
+            Setzen.push_back(std::make_unique<bench::RawStatement>(
+                c, c.readTransaction(), R"(UPDATE AUFTRAG SET "WSA_Zustand" = ? WHERE "WSA_ID" IN ()" + Liste + ")"));
     bool b = false;
     for (auto _ : state) {
         b = !b;
         bench::RawTransaction T(c, kSchreibTpb, sizeof kSchreibTpb);
-        s.setVarchar(0, b ? "B" : "A");
-        for (int id = 1; id <= n; ++id) {
-            s.setInt(1, id);
-            s.execute(T.get());
+        for (auto& s : Setzen) {
+            s->setVarchar(0, b ? "B" : "A");
+            if (!JeSchluessel) {
+                s->execute(T.get());
+                continue;
+            }
+            for (int id = 1; id <= n; ++id) {
+                s->setInt(1, id);
+                s->execute(T.get());
+            }
         }
         T.commit();
     }
+}
+
+void BM_ZustandswechselRoh(benchmark::State& state)
+{
+    ZustandswechselRoh(state, false);
+}
+
+void BM_ZustandswechselRohJeSchluessel(benchmark::State& state)
+{
+    ZustandswechselRoh(state, true);
 }
 
 void Groessen(benchmark::internal::Benchmark* b)
@@ -283,12 +317,13 @@ BENCHMARK(BM_AngebotZuAuftragRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AngebotZuAuftragRohMitLesen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AngebotZuAuftrag)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZustandswechselRoh)->Apply(Groessen);
+BENCHMARK(BM_ZustandswechselRohJeSchluessel)->Apply(Groessen);
 BENCHMARK(BM_Zustandswechsel)->Apply(Groessen);
 
 void Wachstum()
 {
     test::printGrowth("Wachstum " + std::to_string(kGross) + " / " + std::to_string(kKlein)
-                          + " Aufträge (Wanduhr; Ziel höchstens 12,00):",
+                          + " Aufträge (Wanduhr; höchstens 12,00):",
                       {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}, kKlein, kGross);
 }
 
@@ -297,8 +332,7 @@ void Wachstum()
 int main(int argc, char** argv)
 {
     return test::runBenchmarks(argc, argv,
-                               {{"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRoh"},
-                                {"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRohMitLesen"},
-                                {"BM_Zustandswechsel", "BM_ZustandswechselRoh"}},
+                               {{"BM_AngebotZuAuftrag", "BM_AngebotZuAuftragRohMitLesen"},
+                                {"BM_Zustandswechsel", "BM_ZustandswechselRoh", {"BM_ZustandswechselRohJeSchluessel"}}},
                                Wachstum);
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include <limits>
+#include <utility>
 
 namespace korv {
 
@@ -46,14 +47,19 @@ void TasteNurGanzzahl(QObject*, QChar& taste, bool minusErlaubt)
 void TasteNurDezimalzahl(QObject* sender, QChar& taste, bool minusErlaubt)
 {
     const auto* edit = qobject_cast<const QLineEdit*>(sender);
-    const QString text = edit ? edit->text() : QString();
+    // The key replaces a selected part: it is judged by the text that stays beside it.
+    QString text = edit ? edit->text() : QString();
+    int cursor = edit ? edit->cursorPosition() : 0;
+    if (edit && edit->hasSelectedText()) {
+        cursor = edit->selectionStart();
+        text.remove(cursor, edit->selectedText().size());
+    }
     const QChar komma = Programm().Formate.FormatDE.Dezimaltrenner;
     if (taste == QChar(8) || (taste >= QLatin1Char('0') && taste <= QLatin1Char('9')))
         return;
     if (taste == komma && !text.contains(komma))
         return;
-    if (minusErlaubt && taste == QLatin1Char('-') && !text.contains(QLatin1Char('-'))
-        && (!edit || edit->cursorPosition() == 0))
+    if (minusErlaubt && taste == QLatin1Char('-') && !text.contains(QLatin1Char('-')) && (!edit || cursor == 0))
         return;
     taste = QChar(0);
 }
@@ -88,12 +94,56 @@ private:
     bool minusErlaubt_;
 };
 
+// A number field entered by a click is taken whole, as by the Tab key: what the user types then
+// replaces the number shown ("0,00") instead of being added to it. A part the user selects by
+// dragging stays selected; a later click inside the field places the cursor.
+class ZahlWaehlen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        switch (ereignis->type()) {
+        case QEvent::FocusIn:
+            beimLoslassen_ = static_cast<QFocusEvent*>(ereignis)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::FocusOut:
+            beimLoslassen_ = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (std::exchange(beimLoslassen_, false))
+                if (auto* edit = qobject_cast<QLineEdit*>(ziel); edit && !edit->hasSelectedText())
+                    edit->selectAll();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool beimLoslassen_ = false;
+};
+
 } // namespace
 
 void TastenfilterSetzen(QLineEdit* edit, TastenPruefung pruefung, bool minusErlaubt)
 {
-    if (edit)
-        edit->installEventFilter(new Tastenfilter(edit, std::move(pruefung), minusErlaubt));
+    if (!edit)
+        return;
+    edit->installEventFilter(new Tastenfilter(edit, std::move(pruefung), minusErlaubt));
+    ZahlBeimBetretenWaehlen(edit);
+}
+
+void ZahlBeimBetretenWaehlen(QLineEdit* edit)
+{
+    static const QString Name = QStringLiteral("ZahlBeimBetretenWaehlen");
+    if (!edit || edit->findChild<QObject*>(Name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* f = new ZahlWaehlen(edit);
+    f->setObjectName(Name);
+    edit->installEventFilter(f);
 }
 
 void EditBetragFormatieren(QWidget* control)

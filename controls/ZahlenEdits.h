@@ -26,12 +26,18 @@ using TastenPruefung = std::function<void(QObject* sender, QChar& taste, bool mi
 // Backspace, digits and, when allowed, "-" (wherever it stands).
 void TasteNurGanzzahl(QObject* sender, QChar& taste, bool minusErlaubt);
 
-// Backspace, digits, one "," and, when allowed, one "-" at the start of the text ("." is refused).
+// Backspace, digits, one "," and, when allowed, one "-" at the start of the text ("." is refused);
+// a selected part of the text counts as replaced by the key.
 void TasteNurDezimalzahl(QObject* sender, QChar& taste, bool minusErlaubt);
 
 // Binds a key filter to an edit: typed characters that it refuses do not reach the edit. Keys
-// without text and control keys other than backspace (Enter, Tab, shortcuts) pass unchanged.
+// without text and control keys other than backspace (Enter, Tab, shortcuts) pass unchanged. The
+// edit also takes ZahlBeimBetretenWaehlen.
 void TastenfilterSetzen(QLineEdit* edit, TastenPruefung pruefung, bool minusErlaubt);
+
+// A number edit entered by a click shows its number selected, as when entered by Tab, so that
+// typing replaces it (a "0,00" shown does not become "0,008,50"). Once per edit.
+void ZahlBeimBetretenWaehlen(QLineEdit* edit);
 
 // The edit's text becomes BetragsTextNormieren of it. Raises TypFehler when control is no edit.
 void EditBetragFormatieren(QWidget* control);

@@ -102,6 +102,13 @@ QString TabellenAnzeigeName(const QString& Tabelle);
 // Appends (without clearing) every field whose ForeignKeyTo names the given key field.
 void FeldnamenDerTabelle(const QString& KeyFeld, QStringList& Liste);
 
+// How a list shows a field's stored value: a day number as a date, a date-time as date (and
+// time), a money amount with two decimals; the others as they are. Calendar dates are whole day
+// numbers in integer fields whatever their names end in, so the fields that hold a day or money
+// are listed by name beside the dictionary (Datenfelder_Anzeige.cpp), never guessed from a name.
+enum class TFeldAnzeige { Wert, Tag, DatumZeit, Geld };
+TFeldAnzeige FeldAnzeigeArt(const TFeldRec& Feld);
+
 // Field holding the start day by which finished rows of a table are judged; empty for most tables.
 QString StartDatumFeld(const QString& Tabelle);
 

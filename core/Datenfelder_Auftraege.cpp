@@ -81,7 +81,7 @@ void FeldRecs_ANGEBOTARBEITEN(TFeldRecErzeuger& e)
 void FeldRecs_ANGEBOTMATERIAL(TFeldRecErzeuger& e)
 {
     e.TabelleSetzen("ANGEBOTMATERIAL");
-    e.FeldRecHinzufuegen("ANGM_AuftragID", "Auftrag ID", i, "", 0, true, "ANG_ID", true, false, false);
+    e.FeldRecHinzufuegen("ANGM_AuftragID", "Angebot ID", i, "", 0, true, "ANG_ID", true, false, false);
     e.FeldRecHinzufuegen("ANGM_Zeile", "Zeile", i, "", 0, true, "", false, false, false);
     e.FeldRecHinzufuegen("ANGM_Text1", "Text1", s, "", 50, false, "", true, false, false);
     e.FeldRecHinzufuegen("ANGM_Text2", "Text2", s, "", 50, false, "", false, false, false);

@@ -1,12 +1,15 @@
 #include "documents/DebRechFenster.h"
 
 #include "controls/Fenster.h"
+#include "controls/binding/BindungsEreignisse.h"
 #include "controls/FensterRegister.h"
 #include "controls/GridListen.h"
 #include "controls/Komponenten.h"
 #include "controls/ShellZuordnung.h"
 #include "controls/ZahlenEdits.h"
 #include "controls/binding/BerechneteFelder.h"
+#include "controls/einstellungen/EinstellungsWerte.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/business/KontaktControls.h"
 #include "controls/business/UStPreisControls.h"
@@ -111,6 +114,14 @@ double Tag(const ui::DateTimePicker* p)
     return v > 1.0 ? std::floor(v) : 0.0;
 }
 
+bool ListeOhneEintrag(const QComboBox* Liste)
+{
+    for (int i = 0; i < Liste->count(); ++i)
+        if (!TextLeer(Liste->itemText(i)))
+            return false;
+    return true;
+}
+
 double TextZahl(const QString& t)
 {
     QString s = TextTrimmen(t);
@@ -136,6 +147,62 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                                 .Felder = std::move(Felder)};
         return t;
     };
+    TTabellenBeschreibung Arbeiten =
+        Zeile(u"DEBRECHARBEITEN"_s, u"DebRechArbeiten"_s, u"Arbeiten"_s, u"B_Arbeiten_Neu"_s, u"E_Arbeiten_Text"_s,
+              {{.Feld = u"DRA_Text"_s, .Control = u"E_Arbeiten_Text"_s},
+               {.Feld = u"DRA_Brutto"_s, .Control = u"E_Arbeiten_Brutto"_s}});
+    // A labour line's net amount follows from its gross one by the labour VAT of its invoice.
+    Arbeiten.Rechenfelder = {GeldRechenfeld(u"DRA_Netto"_s, u"Netto"_s, u"E_Arbeiten_Netto"_s, true)};
+    Arbeiten.Berechnen = [F](data::Dataset& d) {
+        DatensatzFeldSetzen(d, u"DRA_Netto"_s,
+                            ArbeitszeileNetto(DatensatzFeldZahl(d, u"DRA_Brutto"_s),
+                                              DatensatzFeldZahl(*F->Kopftabelle().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
+    };
+    TTabellenBeschreibung Positionen =
+        Zeile(u"DEBRECHLINE"_s, u"DebRechLine"_s, u"Line"_s, u"BzeileNeu"_s, u"E_Pos_Menge"_s,
+              {{.Feld = u"DRL_Menge"_s, .Control = u"E_Pos_Menge"_s},
+               {.Feld = u"DRL_Einheit"_s, .Control = u"CoB_Pos_Einheit"_s},
+               {.Feld = u"DRL_Brutto_1Einheit"_s, .Control = u"E_Pos_Brutto_1Einheit"_s},
+               {.Feld = u"DRL_AufpreisTyp"_s, .Control = u"CoB_Pos_AufpreisTyp"_s},
+               {.Feld = u"DRL_Brutto_Aufpreis"_s, .Control = u"E_Pos_Aufpreis_Brutto"_s},
+               {.Feld = u"DRL_USt_Bezeichnung"_s, .Control = u"Cob_Pos_USTBezeichnung"_s},
+               {.Feld = u"DRL_USt_ProzentZahl"_s, .Control = u"E_Pos_USt_ProzentZahl"_s},
+               {.Feld = u"DRL_Aufpreistext"_s, .Control = u"Cob_Pos_Aufpreistext"_s},
+               {.Feld = u"DRL_Text1"_s, .Control = u"E_Art_Text1"_s},
+               {.Feld = u"DRL_Text2"_s, .Control = u"E_Art_Text2"_s},
+               {.Feld = u"DRL_Text3"_s, .Control = u"E_Art_Text3"_s},
+               {.Feld = u"DRL_Zusatztexte"_s, .Control = u"M_Art_ZusatzTexte"_s},
+               {.Feld = u"DRL_Artikel_Seriennummer"_s, .Control = u"E_Art_Seriennummer"_s},
+               {.Feld = u"DRL_Art_ID"_s, .Control = u"E_Material_ID"_s},
+               {.Feld = u"DRL_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
+               {.Feld = u"DRL_ArtNr_Hersteller"_s, .Control = u"E_ArtNr_Hersteller"_s},
+               {.Feld = u"DRL_Hersteller"_s, .Control = u"E_Art_Hersteller"_s}});
+    Positionen.Rechenfelder = {GeldRechenfeld(u"DRL_Netto_1Einheit"_s, u"Netto/1"_s, u"E_Pos_Netto_1Einheit"_s, true),
+                               GeldRechenfeld(u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s, u"E_Pos_Aufpreis_Netto"_s, true),
+                               GeldRechenfeld(u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s, u"E_Pos_Zeile_Netto"_s, false),
+                               GeldRechenfeld(u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s, u"E_Pos_Zeile_Brutto"_s, false),
+                               GeldRechenfeld(u"DRL_USt_Zeile"_s, u"Zeile USt"_s, u"E_Pos_Zeile_USt"_s, false)};
+    Positionen.Berechnen = [](data::Dataset& d) {
+        const TMaterialzeilenWerte w =
+            PositionsbetraegeBerechnen({.Menge = DatensatzFeldZahl(d, u"DRL_Menge"_s).value_or(0),
+                                        .Brutto1Einheit = DatensatzFeldZahl(d, u"DRL_Brutto_1Einheit"_s),
+                                        .BruttoAufpreis = DatensatzFeldZahl(d, u"DRL_Brutto_Aufpreis"_s),
+                                        .AufpreisTyp = DatensatzFeldText(d, u"DRL_AufpreisTyp"_s),
+                                        .UStProzent = DatensatzFeldZahl(d, u"DRL_USt_ProzentZahl"_s)});
+        DatensatzFeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
+        DatensatzFeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
+        DatensatzFeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
+        DatensatzFeldSetzen(d, u"DRL_Brutto_Zeile"_s, w.BruttoZeile);
+        DatensatzFeldSetzen(d, u"DRL_USt_Zeile"_s, w.UStZeile);
+    };
+    TTabellenBeschreibung Zahlungen =
+        Zeile(u"DEBRECHZAHLUNG"_s, u"DebRechZahlung"_s, u"Zahlung"_s, u"BzahlungNeu"_s, u"E_ZahlungBetrag"_s,
+              {{.Feld = u"DRZ_Datum"_s, .Control = u"DTP_ZahlungDatum"_s},
+               {.Feld = u"DRZ_EingangsKonto"_s, .Control = u"Cob_ZahlungEingangsKonto"_s},
+               {.Feld = u"DRZ_Betrag"_s, .Control = u"E_ZahlungBetrag"_s},
+               {.Feld = u"DRZ_Info"_s, .Control = u"E_ZahlungInfo"_s}});
+    Zahlungen.Rechenfelder = {
+        {.Feld = u"DRZ_Datum_Text"_s, .Titel = u"Datum"_s, .Laenge = 10, .TagVon = u"DRZ_Datum"_s, .MitWochentag = false}};
     const QString Datei = u"Datei"_s;
     const QString Ansicht = u"Ansicht"_s;
     const QString Extras = u"Extras"_s;
@@ -171,33 +238,9 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                                       .Control = u"E_Arbeiten_UStProzent"_s}},
                           .BeimEinfuegen = EigeneDokumentNrBeimSpeichern(u"Debitoren-Rechnung"_s,
                                                                          u"DRH_EigeneRgNr"_s)}),
-             Zeile(u"DEBRECHARBEITEN"_s, u"DebRechArbeiten"_s, u"Arbeiten"_s, u"B_Arbeiten_Neu"_s,
-                   u"E_Arbeiten_Text"_s,
-                   {{.Feld = u"DRA_Text"_s, .Control = u"E_Arbeiten_Text"_s},
-                    {.Feld = u"DRA_Brutto"_s, .Control = u"E_Arbeiten_Brutto"_s}}),
-             Zeile(u"DEBRECHLINE"_s, u"DebRechLine"_s, u"Line"_s, u"BzeileNeu"_s, u"E_Pos_Menge"_s,
-                   {{.Feld = u"DRL_Menge"_s, .Control = u"E_Pos_Menge"_s},
-                    {.Feld = u"DRL_Einheit"_s, .Control = u"CoB_Pos_Einheit"_s},
-                    {.Feld = u"DRL_Brutto_1Einheit"_s, .Control = u"E_Pos_Brutto_1Einheit"_s},
-                    {.Feld = u"DRL_AufpreisTyp"_s, .Control = u"CoB_Pos_AufpreisTyp"_s},
-                    {.Feld = u"DRL_Brutto_Aufpreis"_s, .Control = u"E_Pos_Aufpreis_Brutto"_s},
-                    {.Feld = u"DRL_USt_Bezeichnung"_s, .Control = u"Cob_Pos_USTBezeichnung"_s},
-                    {.Feld = u"DRL_USt_ProzentZahl"_s, .Control = u"E_Pos_USt_ProzentZahl"_s},
-                    {.Feld = u"DRL_Aufpreistext"_s, .Control = u"Cob_Pos_Aufpreistext"_s},
-                    {.Feld = u"DRL_Text1"_s, .Control = u"E_Art_Text1"_s},
-                    {.Feld = u"DRL_Text2"_s, .Control = u"E_Art_Text2"_s},
-                    {.Feld = u"DRL_Text3"_s, .Control = u"E_Art_Text3"_s},
-                    {.Feld = u"DRL_Zusatztexte"_s, .Control = u"M_Art_ZusatzTexte"_s},
-                    {.Feld = u"DRL_Artikel_Seriennummer"_s, .Control = u"E_Art_Seriennummer"_s},
-                    {.Feld = u"DRL_Art_ID"_s, .Control = u"E_Material_ID"_s},
-                    {.Feld = u"DRL_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
-                    {.Feld = u"DRL_ArtNr_Hersteller"_s, .Control = u"E_ArtNr_Hersteller"_s},
-                    {.Feld = u"DRL_Hersteller"_s, .Control = u"E_Art_Hersteller"_s}}),
-             Zeile(u"DEBRECHZAHLUNG"_s, u"DebRechZahlung"_s, u"Zahlung"_s, u"BzahlungNeu"_s, u"E_ZahlungBetrag"_s,
-                   {{.Feld = u"DRZ_Datum"_s, .Control = u"DTP_ZahlungDatum"_s},
-                    {.Feld = u"DRZ_EingangsKonto"_s, .Control = u"Cob_ZahlungEingangsKonto"_s},
-                    {.Feld = u"DRZ_Betrag"_s, .Control = u"E_ZahlungBetrag"_s},
-                    {.Feld = u"DRZ_Info"_s, .Control = u"E_ZahlungInfo"_s}})},
+             Arbeiten,
+             Positionen,
+             Zahlungen},
         .Seitensteuerung = u"PCdebRech"_s,
         .Listen = {{u"CoBzustand"_s, u"Basis"_s, u"Basis_DebRech_Zustand"_s, u"Basis_DebRech_Zustand_Beliebig"_s, true},
                    {u"CobBereich"_s, u"Basis"_s, u"Basis_DebRech_Bereich"_s, u"Basis_DebRech_Bereich_Beliebig"_s, true},
@@ -332,9 +375,12 @@ TFDebRech::TFDebRech()
                          ui.E_Pos_Aufpreis_Netto}) {
         TastenfilterSetzen(e, TasteNurDezimalzahl, true);
         connect(e, &QLineEdit::textEdited, this, [Rechnen, e] { Rechnen(e, false); });
+        // Leaving an edit recomputes the line only after the user typed into it: merely passing
+        // through (or leaving a value a refused change gave back) starts no change of the line.
         connect(e, &QLineEdit::editingFinished, this, [Rechnen, e] {
-            if (!e->isReadOnly())
+            if (!e->isReadOnly() && e->isModified())
                 Rechnen(e, true);
+            e->setModified(false);
         });
     }
     for (QComboBox* c : {ui.CoB_Pos_Einheit, ui.CoB_Pos_AufpreisTyp})
@@ -498,7 +544,10 @@ void TFDebRech::BerechneteFelderAnlegen()
         f->setDisplayLabel(Titel);
         f->setCurrency(true);
     }
-    k->addField(KopfAufpreise, data::FieldType::Boolean, data::FieldKind::InternalCalc)->setDisplayLabel(u"Aufpreise"_s);
+    // A list cell reads "Ja" where surcharges are found, nothing elsewhere.
+    data::Field* Aufpreise = k->addField(KopfAufpreise, data::FieldType::Boolean, data::FieldKind::InternalCalc);
+    Aufpreise->setDisplayLabel(u"Aufpreise"_s);
+    Aufpreise->setDisplayValues(u"Ja;"_s);
     // The lines and payments of a fetched block of heads are read with one statement per table,
     // for exactly the rows the list holds; a row calculated on its own (saved, read again) reads
     // its invoice alone.
@@ -523,56 +572,7 @@ void TFDebRech::BerechneteFelderAnlegen()
             f->setCurrency(true);
     });
 
-    data::Dataset* l = Positionen().FDQ;
-    const QList<std::pair<QString, QString>> Zeilenfelder = {{u"DRL_Netto_1Einheit"_s, u"Netto/1"_s},
-                                                             {u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s},
-                                                             {u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s},
-                                                             {u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s},
-                                                             {u"DRL_USt_Zeile"_s, u"Zeile USt"_s}};
-    for (const auto& [Feld, Titel] : Zeilenfelder) {
-        data::Field* f = l->addField(Feld, data::FieldType::Double, data::FieldKind::InternalCalc);
-        f->setDisplayLabel(Titel);
-        f->setCurrency(true);
-    }
-    l->setOnCalcFields([](data::Dataset& d) {
-        const TMaterialzeilenWerte w =
-            PositionsbetraegeBerechnen({.Menge = DatensatzFeldZahl(d, u"DRL_Menge"_s).value_or(0),
-                                        .Brutto1Einheit = DatensatzFeldZahl(d, u"DRL_Brutto_1Einheit"_s),
-                                        .BruttoAufpreis = DatensatzFeldZahl(d, u"DRL_Brutto_Aufpreis"_s),
-                                        .AufpreisTyp = DatensatzFeldText(d, u"DRL_AufpreisTyp"_s),
-                                        .UStProzent = DatensatzFeldZahl(d, u"DRL_USt_ProzentZahl"_s)});
-        DatensatzFeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
-        DatensatzFeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
-        DatensatzFeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
-        DatensatzFeldSetzen(d, u"DRL_Brutto_Zeile"_s, w.BruttoZeile);
-        DatensatzFeldSetzen(d, u"DRL_USt_Zeile"_s, w.UStZeile);
-    });
-
-    data::Dataset* a = Arbeiten().FDQ;
-    data::Field* n = a->addField(u"DRA_Netto"_s, data::FieldType::Double, data::FieldKind::InternalCalc);
-    n->setDisplayLabel(u"Netto"_s);
-    n->setCurrency(true);
-    a->setOnCalcFields([this](data::Dataset& d) {
-        DatensatzFeldSetzen(d, u"DRA_Netto"_s,
-                   ArbeitszeileNetto(DatensatzFeldZahl(d, u"DRA_Brutto"_s), DatensatzFeldZahl(*Kopf().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
-    });
-
-    data::Dataset* z = Zahlungen().FDQ;
-    z->addField(u"DRZ_Datum_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 10)
-        ->setDisplayLabel(u"Datum"_s);
-    z->setOnCalcFields([](data::Dataset& d) {
-        const data::Field* f = d.findField(u"DRZ_Datum"_s);
-        DatensatzFeldSetzen(d, u"DRZ_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
-    });
-
     IntCalcFeldEintragen(this, k, KopfDatumText, u"Datum"_s, QString(), false);
-    IntCalcFeldEintragen(this, l, u"DRL_Netto_1Einheit"_s, u"Netto/1"_s, u"E_Pos_Netto_1Einheit"_s, true);
-    IntCalcFeldEintragen(this, l, u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s, u"E_Pos_Aufpreis_Netto"_s, true);
-    IntCalcFeldEintragen(this, l, u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s, u"E_Pos_Zeile_Netto"_s, false);
-    IntCalcFeldEintragen(this, l, u"DRL_Brutto_Zeile"_s, u"Zeile Brutto"_s, u"E_Pos_Zeile_Brutto"_s, false);
-    IntCalcFeldEintragen(this, l, u"DRL_USt_Zeile"_s, u"Zeile USt"_s, u"E_Pos_Zeile_USt"_s, false);
-    IntCalcFeldEintragen(this, a, u"DRA_Netto"_s, u"Netto"_s, u"E_Arbeiten_Netto"_s, true);
-    IntCalcFeldEintragen(this, z, u"DRZ_Datum_Text"_s, u"Datum"_s, QString(), false);
 }
 
 void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
@@ -589,7 +589,7 @@ void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
     // without the head, which the row holds already.
     const TRechnungKopfBetraege b = RechnungKopfBetraegeAusZeilen(
         DatensatzFeldText(Q, u"DRH_Zustand"_s), DatensatzFeldZahl(Q, u"DRH_Rechnung_ArbeitUSTprozent"_s),
-        *Zeilen_.constFind(ID));
+        Zeilen_.value(ID));
     DatensatzFeldSetzen(Q, KopfNetto, Geld(b.Netto));
     DatensatzFeldSetzen(Q, KopfUSt, Geld(b.USt));
     DatensatzFeldSetzen(Q, KopfBrutto, Geld(b.Brutto));
@@ -604,8 +604,9 @@ void TFDebRech::ZeilenLesen(const QList<qint64>& IDs)
         return;
     try {
         const QHash<qint64, TRechnungZeilenBetraege> Gelesen = Leser_.ZeilenLesen(IDs);
-        for (auto g = Gelesen.cbegin(); g != Gelesen.cend(); ++g)
-            Zeilen_.insert(g.key(), g.value());
+        // An invoice without lines and payments is not among those read: it has none.
+        for (qint64 ID : IDs)
+            Zeilen_.insert(ID, Gelesen.value(ID));
     } catch (const std::exception& e) {
         // A row shows no amounts rather than none of the list's rows being shown.
         LogZeileSchreiben(u"FDebRech Beträge: "_s + QString::fromUtf8(e.what()), true, 1);
@@ -833,6 +834,15 @@ void TFDebRech::A_NeuExecute(TDatenfensterTabelle& T)
         }
         if (Teil == TRechnungTeil::Arbeiten)
             LogZeileSchreiben(u"1 Arbeiten Head ID: "_s + QString::number(AktuelleRechnungID().value_or(0)), true, 1);
+        // A payment needs its account, and a fixed list without one offers none: the setting
+        // comes first, and the window gives way to the settings window when the user goes there.
+        if (Teil == TRechnungTeil::Zahlung && !ui.Cob_ZahlungEingangsKonto->isEditable()
+            && ListeOhneEintrag(ui.Cob_ZahlungEingangsKonto)) {
+            if (FehlendeEinstellungAbfragen(u"GB_DebRech_ZahlungEinganskonto"_s, u"Zahlungs-Eingangskonto"_s,
+                                            u"Debitoren-Rechnung"_s, true, false, true))
+                close();
+            return;
+        }
     }
     TDatenfensterForm::A_NeuExecute(T);
     if (T.Kopf && T.AQ == AQ_Neu)
@@ -850,6 +860,13 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
             // asking window: a booked invoice takes the contact without one.
             if (KundeWirdZugewiesen_ && BelegGebucht(AktuellerZustand()))
                 return;
+            // A booked invoice with its customer is refused as it stands in the list: reading it
+            // again first would only cost its amounts and say nothing new.
+            if (const data::Field* k = Kopf().FDQ->findField(u"DRH_Kunde_ID"_s);
+                BelegGebucht(AktuellerZustand()) && k && !k->isNull()) {
+                ui::DialogService::information(MeldungGebuchterVorgang);
+                return;
+            }
             bool Vorhanden = false;
             try {
                 Vorhanden = Kopf().FDQ->refreshRecord();
@@ -1261,16 +1278,22 @@ void TFDebRech::TransferAntwortUebernehmen()
         A_AendernExecute(Kopf());
     if (!TextGleich(Antwort.Tabelle, u"KONTAKTE"_s))
         return;
-    ui.E_KontaktID->setText(Antwort.Wert.toString());
-    ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Kunde_ID"_s, Antwort.Wert, true);
     if (Gebucht && Zugewiesen) {
-        // The one change a booked invoice takes, written at once.
+        // The one change a booked invoice takes, written at once: the contact is shown, not typed
+        // (a typed change of a booked invoice is refused and gives way to the stored value).
+        {
+            const TWertAnzeige Anzeige;
+            ui.E_KontaktID->setText(Antwort.Wert.toString());
+        }
         KopfZeileErgaenzen([&Antwort](data::Dataset& q) {
             q.fieldByName(u"DRH_Kunde_ID"_s)->setValue(Antwort.Wert);
             return QString();
         });
         ui.BkundeEintragen->setEnabled(false);
+        return;
     }
+    ui.E_KontaktID->setText(Antwort.Wert.toString());
+    ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Kunde_ID"_s, Antwort.Wert, true);
 }
 
 // ---------------------------------------------------------------------------------------------

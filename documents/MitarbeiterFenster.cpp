@@ -12,6 +12,7 @@
 #include "database/queries/PlanerAbfragen.h"
 #include "masterdata/Kontakte.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
@@ -56,6 +57,17 @@ void UhrzeitUmschreiben(QComboBox* c)
         c->setEditText(Zeit);
 }
 
+// A computed column of the employee list: a value of the employee's contact.
+TRechenfeld KontaktName(const QString& Feld, const QString& Titel, const QString& KontaktFeld)
+{
+    return {.Feld = Feld,
+            .Titel = Titel,
+            .Laenge = 80,
+            .NameVon = u"MAB_Kontakt_ID"_s,
+            .NameSchluessel = u"KT_ID"_s,
+            .NameErgebnis = KontaktFeld};
+}
+
 double PickerTag(const ui::DateTimePicker* p)
 {
     return p->value() > 1.0 ? std::floor(p->value()) : 0.0;
@@ -77,7 +89,11 @@ TF_Mitarbeiter::TF_Mitarbeiter()
                                                .Control = u"CB_MAB_VerfuegbarkeitExplizit"_s},
                                               {.Feld = u"MAB_Eigenschaften"_s, .Control = u"CLB_MAB_Eigenschaften"_s},
                                               {.Feld = u"MAB_Kurzwahl"_s, .Control = u"Cob_Kurzwahl"_s},
-                                              {.Feld = u"MAB_Info"_s, .Control = u"M_MAB_Info"_s}}}),
+                                              {.Feld = u"MAB_Info"_s, .Control = u"M_MAB_Info"_s}},
+                                   // The employee's contact by name beside its ID.
+                                   .Rechenfelder = {KontaktName(u"MAB_Anrede"_s, u"Anrede"_s, u"KT_Anrede"_s),
+                                                    KontaktName(u"MAB_Vorname"_s, u"Vorname"_s, u"KT_Vorname"_s),
+                                                    KontaktName(u"MAB_Name"_s, u"Name"_s, u"KT_Name"_s)}}),
                       ZeilenTabelle(u"A_@@_Lohn"_s, u"B_Lohn_@@"_s,
                                     {.Tabelle = TabEntlohnung,
                                      .NamensTeil = u"Entlohnung"_s,
@@ -88,7 +104,17 @@ TF_Mitarbeiter::TF_Mitarbeiter()
                                                 {.Feld = u"LOHN_WochenTage"_s, .Control = u"CLB_Lohn_Wochentage"_s},
                                                 {.Feld = u"LOHN_UhrzeitVon"_s, .Control = u"CoB_Lohn_UhrzeitVon"_s},
                                                 {.Feld = u"LOHN_UhrzeitBis"_s, .Control = u"CoB_Lohn_UhrzeitBis"_s}},
-                                     .StempelVorsatz = u"E_Lohn_"_s})},
+                                     .StempelVorsatz = u"E_Lohn_"_s,
+                                     .Rechenfelder = {{.Feld = u"LOHN_AbDatum_Text"_s,
+                                                       .Titel = u"ab Datum"_s,
+                                                       .Laenge = 10,
+                                                       .TagVon = u"LOHN_AbDatum"_s,
+                                                       .MitWochentag = false},
+                                                      {.Feld = u"LOHN_BisDatum_Text"_s,
+                                                       .Titel = u"Bis Datum"_s,
+                                                       .Laenge = 10,
+                                                       .TagVon = u"LOHN_BisDatum"_s,
+                                                       .MitWochentag = false}}})},
          .Listen = {{.Control = u"CLB_MAB_Eigenschaften"_s,
                      .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_Mitarbeiter_Eigenschaften"_s,
@@ -135,6 +161,9 @@ TF_Mitarbeiter::TF_Mitarbeiter()
         p->installEventFilter(this);
 
     BeschreibungAbschliessen();
+    // The list's column of the availability rule takes a short title; the long caption stays for
+    // the check box and the messages.
+    SpaltenTitelSetzen(Mitarbeiter().FDQ, u"MAB_VerfuegbarkeitExplizit"_s, u"Verfügbar"_s);
     // After the standard hints, which the creation sets.
     ui.CLB_MAB_Eigenschaften->setToolTip(
         MeldungMitWerten(u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s,
@@ -315,8 +344,9 @@ bool TF_Mitarbeiter::eventFilter(QObject* Objekt, QEvent* Event)
 {
     if (Event->type() == QEvent::FocusIn)
         if (auto* p = qobject_cast<ui::DateTimePicker*>(Objekt);
-            p && (p == ui.DTP_Lohn_GueltigAb || p == ui.DTP_Lohn_GueltigBis) 
-            && (Entlohnung().AQ == AQ_Neu || Entlohnung().AQ == AQ_Aendern))
+            // Only the first valid day starts as today: an empty "bis" is an open-ended line, which
+            // passing through its picker must not end today.
+            p && p == ui.DTP_Lohn_GueltigAb && (Entlohnung().AQ == AQ_Neu || Entlohnung().AQ == AQ_Aendern))
             DatumsPickerHeuteWennLeer(p);
     return TDatenfensterForm::eventFilter(Objekt, Event);
 }

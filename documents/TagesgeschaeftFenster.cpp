@@ -1,4 +1,5 @@
 #include "documents/TagesgeschaeftFenster.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "documents/AltimportBefehle.h"
 #include "documents/AuftragFenster.h"
 #include "shell/datenfenster/Terminbereichsuche.h"
@@ -153,6 +154,40 @@ QList<TFeldBeschreibung> Felder()
     return f;
 }
 
+// The computed columns of the list: the deadline as text, the supplier by name and the amounts of
+// the article line, the amounts shown in their edits.
+QList<TRechenfeld> Rechenfelder()
+{
+    const auto Geld = [](const char16_t* Feld, const char16_t* Titel, const char16_t* Edit, bool Bearbeitbar) {
+        return GeldRechenfeld(QString::fromUtf16(Feld), QString::fromUtf16(Titel), QString::fromUtf16(Edit), Bearbeitbar);
+    };
+    return {{.Feld = u"TG_ErledigenBis_DT_Text"_s, .Titel = u"Deadline"_s, .Laenge = 14, .TagVon = u"TG_ErledigenBis_DT"_s},
+            {.Feld = u"TG_Lieferant_Text"_s,
+             .Titel = u"Lieferant"_s,
+             .NameVon = u"TG_LieferantID"_s,
+             .NameSchluessel = u"LFT_Kontakt_ID"_s,
+             .NameErgebnis = u"LFT_Kurzname"_s},
+            Geld(u"TG_Netto_1Einheit", u"Netto/1", u"E_Art_Netto_1Einheit", true),
+            Geld(u"TG_Netto_Aufpreis", u"Netto Aufpr.", u"E_Art_Netto_Aufpreis", true),
+            Geld(u"TG_VK_Total", u"Brutto total", u"E_Art_Brutto_Total", false),
+            Geld(u"TG_Netto_Total", u"Netto total", u"E_Art_Netto_Total", false)};
+}
+
+// The amounts of the row's article line.
+void BetraegeBerechnen(data::Dataset& Q)
+{
+    const TTGBetraege b = TGBetraegeBerechnen({.Menge = DatensatzFeldZahl(Q, u"TG_Menge"_s),
+                                               .Brutto1Einheit = DatensatzFeldZahl(Q, u"TG_VK1_Grund"_s),
+                                               .BruttoAufpreis = DatensatzFeldZahl(Q, u"TG_Aufpreis"_s),
+                                               .AufpreisTyp = DatensatzFeldText(Q, u"TG_AufpreisTyp"_s),
+                                               .UStProzent = DatensatzFeldZahl(Q, u"TG_USt_ProzentZahl"_s),
+                                               .Anzahlung = DatensatzFeldZahl(Q, u"TG_Anzahlung"_s)});
+    DatensatzFeldSetzen(Q, u"TG_Netto_1Einheit"_s, b.Netto1Einheit);
+    DatensatzFeldSetzen(Q, u"TG_Netto_Aufpreis"_s, b.NettoAufpreis);
+    DatensatzFeldSetzen(Q, u"TG_Netto_Total"_s, b.NettoTotal);
+    DatensatzFeldSetzen(Q, u"TG_VK_Total"_s, b.BruttoTotal);
+}
+
 } // namespace
 
 QList<TMenueEintrag> TFTagesgeschaeft::MailEintraege()
@@ -185,7 +220,9 @@ TFTagesgeschaeft::TFTagesgeschaeft()
                                    .FocusControl = u"Cob_Zustaendig"_s,
                                    .Felder = Felder(),
                                    .Spalten = StandardSpalten,
-                                   .Zellfarben = TFarbListe::Tagesgeschaeft})},
+                                   .Zellfarben = TFarbListe::Tagesgeschaeft,
+                                   .Rechenfelder = Rechenfelder(),
+                                   .Berechnen = [](data::Dataset& d) { BetraegeBerechnen(d); }})},
          .Seitensteuerung = u"PCtagesgeschaeft"_s,
          .Listen = {{u"Cob_Bereich"_s, u"Basis"_s, u"Basis_TG_Bereich"_s, u"Basis_TG_Bereich_Beliebig"_s},
                     {u"Cob_Prioritaet"_s, u"Basis"_s, u"Basis_Prioritaeten"_s, {}},
@@ -203,6 +240,10 @@ TFTagesgeschaeft::TFTagesgeschaeft()
                                   .Name = u"VorflleausfrhererKorvantisVersion4importieren1"_s,
                                   .Text = u"Vorfälle aus früherer Korvantis-Version 4 importieren"_s,
                                   .Ausfuehren = [this] { VorfaelleAltImportBefehl(*this); }},
+                                 {.Menue = u"Datei"_s,
+                                  .Name = u"AngezeigteVorfaelleindieZwischenablagekopieren1"_s,
+                                  .Text = u"Angezeigte Vorfälle in die Zwischenablage kopieren"_s,
+                                  .Ausfuehren = [this] { ui.DBG_Tagesgeschaeft->DatenInClipboard(); }},
                                  {.Menue = u"Bearbeiten"_s,
                                   .Name = u"ZustandwechselnAuswahl1"_s,
                                   .Text = u"Zustand wechseln (Auswahl)"_s,
@@ -224,24 +265,6 @@ TFTagesgeschaeft::TFTagesgeschaeft()
     Menue = BeschriebenesMenue();
 
     data::Dataset* q = Kopf().FDQ;
-    const struct {
-        const char16_t* Name;
-        data::FieldType Typ;
-        int Laenge;
-        const char16_t* Titel;
-    } Berechnet[] = {{u"TG_ErledigenBis_DT_Text", data::FieldType::String, 14, u"Deadline"},
-                     {u"TG_Lieferant_Text", data::FieldType::String, 30, u"Lieferant"},
-                     {u"TG_Netto_1Einheit", data::FieldType::Double, 0, u"Netto/1"},
-                     {u"TG_Netto_Aufpreis", data::FieldType::Double, 0, u"Netto Aufpr."},
-                     {u"TG_VK_Total", data::FieldType::Double, 0, u"Brutto total"},
-                     {u"TG_Netto_Total", data::FieldType::Double, 0, u"Netto total"}};
-    for (const auto& b : Berechnet) {
-        data::Field* f = q->addField(QString::fromUtf16(b.Name), b.Typ, data::FieldKind::InternalCalc, b.Laenge);
-        f->setDisplayLabel(QString::fromUtf16(b.Titel));
-        f->setCurrency(b.Typ == data::FieldType::Double);
-    }
-    q->setOnCalcFields([this](data::Dataset& d) { ZeileBerechnen(d); });
-    connect(q, &data::Dataset::afterClose, this, [this] { Lieferanten_.clear(); });
 
     ui.CoBdeadlineUhrzeit->addItems(DeadlineZeiten());
     ui.Cob_KontaktAnrede->addItems({QString(), u"Frau"_s, u"Herr"_s, u"Firma"_s, u"Familie"_s});
@@ -332,14 +355,6 @@ TFTagesgeschaeft::TFTagesgeschaeft()
 
     EKsAnzeigenOderVerbergen(true);
     DruckTerminUndHerkunftVerbinden();
-}
-
-void TFTagesgeschaeft::ControlsBinden()
-{
-    IntCalcFeldEintragen(this, Kopf().FDQ, u"TG_VK_Total"_s, u"Brutto total"_s, u"E_Art_Brutto_Total"_s, false);
-    IntCalcFeldEintragen(this, Kopf().FDQ, u"TG_Netto_Total"_s, u"Netto total"_s, u"E_Art_Netto_Total"_s, false);
-    IntCalcFeldEintragen(this, Kopf().FDQ, u"TG_Netto_1Einheit"_s, u"Netto/1"_s, u"E_Art_Netto_1Einheit"_s, true);
-    IntCalcFeldEintragen(this, Kopf().FDQ, u"TG_Netto_Aufpreis"_s, u"Netto Aufpr."_s, u"E_Art_Netto_Aufpreis"_s, true);
 }
 
 void TFTagesgeschaeft::ListenFuellen()
@@ -474,30 +489,6 @@ QList<qint64> TFTagesgeschaeft::AngezeigteIDs() const
     return l;
 }
 
-void TFTagesgeschaeft::ZeileBerechnen(data::Dataset& Q)
-{
-    const TTGBetraege b = TGBetraegeBerechnen({.Menge = DatensatzFeldZahl(Q, u"TG_Menge"_s),
-                                               .Brutto1Einheit = DatensatzFeldZahl(Q, u"TG_VK1_Grund"_s),
-                                               .BruttoAufpreis = DatensatzFeldZahl(Q, u"TG_Aufpreis"_s),
-                                               .AufpreisTyp = DatensatzFeldText(Q, u"TG_AufpreisTyp"_s),
-                                               .UStProzent = DatensatzFeldZahl(Q, u"TG_USt_ProzentZahl"_s),
-                                               .Anzahlung = DatensatzFeldZahl(Q, u"TG_Anzahlung"_s)});
-    DatensatzFeldSetzen(Q, u"TG_Netto_1Einheit"_s, b.Netto1Einheit);
-    DatensatzFeldSetzen(Q, u"TG_Netto_Aufpreis"_s, b.NettoAufpreis);
-    DatensatzFeldSetzen(Q, u"TG_Netto_Total"_s, b.NettoTotal);
-    DatensatzFeldSetzen(Q, u"TG_VK_Total"_s, b.BruttoTotal);
-    DatensatzFeldSetzen(Q, u"TG_ErledigenBis_DT_Text"_s, TGDeadlineText(DatensatzFeldZahl(Q, u"TG_ErledigenBis_DT"_s)));
-    QString Lieferant;
-    if (const std::optional<double> id = DatensatzFeldZahl(Q, u"TG_LieferantID"_s)) {
-        const qint64 k = static_cast<qint64>(*id);
-        auto it = Lieferanten_.constFind(k);
-        if (it == Lieferanten_.constEnd())
-            it = Lieferanten_.insert(k, LookupAnzeigeLesen(u"LFT_Kurzname"_s, u"LFT_Kontakt_ID"_s, k));
-        Lieferant = *it;
-    }
-    DatensatzFeldSetzen(Q, u"TG_Lieferant_Text"_s, Lieferant);
-}
-
 void TFTagesgeschaeft::BetraegeAnzeigen()
 {
     const TTGBetraege b = TGBetraegeBerechnen({.Menge = EditZahl(ui.E_Art_Menge),
@@ -614,9 +605,12 @@ void TFTagesgeschaeft::A_NeuExecute(TDatenfensterTabelle& T)
     if (T.Kopf && !Beginn && T.AQ != AQ_Neu)
         AuftragDesVorfallsAktualisieren(this, AktuellerWert(u"TG_HerkunftBereich"_s), AktuellerWert(u"TG_HerkunftID"_s));
     // The shop names the control a new case starts in.
-    if (Beginn && T.AQ == AQ_Neu)
+    if (Beginn && T.AQ == AQ_Neu) {
+        // The computed amounts follow the emptied record, not the case shown before.
+        BetraegeAnzeigen();
         if (QWidget* w = FeldControlNachEinstellung(this, u"Basis_TG_FeldAktivNeu"_s, ui.Cob_Zustaendig))
             w->setFocus();
+    }
     EKsAnzeigenOderVerbergen(false);
 }
 

@@ -87,7 +87,6 @@ protected:
     bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     void ListenFuellen() override;
-    void ControlsBinden() override;
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
@@ -104,15 +103,12 @@ private:
     // The list focused, its current row shown and its rows counted.
     void ListeZeigen();
     void ZeileSuchen(const QString& ID);
-    void ZeileBerechnen(data::Dataset& Q);
     // Whether the current row is booked; a booked row is told and refused.
     bool GebuchtVerweigert();
     QString AktuellerWert(const QString& Feld) const;
     void Anrufnotiz(const QString& Text);
     // The panel or the receipt number shown, the button bold while the panel shows.
     void EKsZeigen();
-    // The supplier's short names read for one opening of the list.
-    QHash<qint64, QString> Lieferanten_;
     TTerminbereichSuche* Terminsuche_ = nullptr;
     bool EKsichtbar_ = false;
 };

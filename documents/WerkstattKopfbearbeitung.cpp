@@ -259,8 +259,8 @@ void TWerkstattbelegFenster::A_NeuExecute(TDatenfensterTabelle& T)
         return;
     }
     if (!EinstellungLesen(BasisWerkstattKopfbearbeitung, u"Basis_WSA_StundensatzUSTBezeichnung"_s, Wert)) {
-        FehlendeEinstellungAbfragen(Auftrag ? u"CoB_WSA_StundensatzUSTbezeichnung"_s
-                                            : u"CoB_Angebot_StundensatzUSTbezeichnung"_s,
+        // Quotes and orders share the setting, and the settings window has the one control for it.
+        FehlendeEinstellungAbfragen(u"CoB_WSA_StundensatzUSTbezeichnung"_s,
                                     u"Umsatzsteuersatz für Ihren Arbeitstunden-Satz"_s, u"Auftrag"_s, true, true, true);
         return;
     }

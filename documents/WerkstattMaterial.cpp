@@ -262,6 +262,8 @@ void TWerkstattMaterial::ArtikelnummernAnzeigen()
         e->setText(a.EigeneNr);
     if (auto* e = Teil<QLineEdit>("E_Material_HerstellerNr"))
         e->setText(a.OriginalNr);
+    if (auto* e = Teil<QLineEdit>("E_Material_Hersteller"))
+        e->setText(a.Hersteller);
 }
 
 void TWerkstattMaterial::NachZeilenKlick()
@@ -336,7 +338,7 @@ void TWerkstattMaterial::ArtikelUebernehmen()
     const std::pair<const char*, QString TMaterialEingabe::*> Texte[] = {
         {"E_Material_Text1", &TMaterialEingabe::Text1},           {"E_Material_Text2", &TMaterialEingabe::Text2},
         {"E_Material_Text3", &TMaterialEingabe::Text3},           {"E_Material_EigeneNr", &TMaterialEingabe::EigeneNr},
-        {"E_Material_HerstellerNr", &TMaterialEingabe::ArtNrHersteller}};
+        {"E_Material_HerstellerNr", &TMaterialEingabe::ArtNrHersteller}, {"E_Material_Hersteller", &TMaterialEingabe::Hersteller}};
     const qint64 ID = id ? TextTrimmen(id->text()).toLongLong() : 0;
     TMaterialArtikel a;
     bool Gefunden = false;
@@ -351,7 +353,7 @@ void TWerkstattMaterial::ArtikelUebernehmen()
         for (const auto& [Name, Feld] : Texte)
             if (auto* e = Teil<QLineEdit>(Name))
                 e->clear();
-        for (const char* n : {"E_Material_Hersteller", "E_Material_USt_ProzentZahl", "E_Material_Brutto_1Einheit",
+        for (const char* n : {"E_Material_USt_ProzentZahl", "E_Material_Brutto_1Einheit",
                               "E_Material_Zeile_Netto", "E_Material_Netto_1Einheit", "E_Material_Aufpreis_Netto",
                               "E_Material_Zeile_USt", "E_Material_Zeile_Brutto"})
             if (auto* e = Teil<QLineEdit>(n))

@@ -1,4 +1,5 @@
 #include "documents/WerkstattbelegFenster.h"
+#include "database/datenfenster/Rechenfelder.h"
 
 #include "database/business/Belegnummern.h"
 #include "database/datenfenster/Feldwerte.h"
@@ -23,6 +24,7 @@
 #include "database/datenfenster/Datenmenge.h"
 #include "database/business/Auftragsfragen.h"
 #include "database/queries/AuftragsmaterialAbfragen.h"
+#include "platform/ui/ButtonedEdit.h"
 #include "documents/WSfragenFenster.h"
 #include "documents/WerkstattMaterial.h"
 #include "platform/ui/DialogService.h"
@@ -274,7 +276,9 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
                                     .Vorsatz = u"Material_"_s,
                                     .Felder = MaterialFelder,
                                     .Zellfarben = Auftrag ? std::optional(TFarbListe::AuftragMaterial)
-                                                          : std::nullopt})},
+                                                          : std::nullopt,
+                                    .Rechenfelder = MaterialRechenfelder(),
+                                    .Berechnen = [this](data::Dataset& d) { MaterialzeileRechnen(d); }})},
         .Schnellsuche = u"E_Schnellsuche"_s,
         .Seitensteuerung = u"PC_"_s + N_.NamensTeil,
         .Listen = Listen,
@@ -334,21 +338,24 @@ void TWerkstattbelegFenster::BerechneteFelderAnlegen()
         f->setDisplayLabel(Caption);
         f->setCurrency(true);
     };
-    const QString Beleg = N_.Belegwort;
     if (N_.Art == TBelegArt::Auftrag)
         q->addField(Feld(u"ErledigenBis_DT_Text"_s), data::FieldType::String, data::FieldKind::InternalCalc, 14)
             ->setDisplayLabel(u"Termin"_s);
-    Betrag(Feld(u"ArbeitenNetto"_s), u"Arbeiten netto"_s);
-    Betrag(Feld(u"ArbeitenBrutto"_s), u"Arbeiten brutto"_s);
+    Betrag(Feld(u"ArbeitenNetto"_s), u"Arbeiten Netto"_s);
+    Betrag(Feld(u"ArbeitenBrutto"_s), u"Arbeiten Brutto"_s);
     q->addField(Feld(u"Minuten"_s), data::FieldType::Integer, data::FieldKind::InternalCalc)
-        ->setDisplayLabel(u"Minuten"_s);
-    Betrag(Feld(u"MaterialNetto"_s), u"Material netto"_s);
-    Betrag(Feld(u"MaterialBrutto"_s), u"Material brutto"_s);
-    Betrag(SummenFeld(u"Netto"_s), Beleg + u" netto"_s);
-    Betrag(SummenFeld(u"Brutto"_s), Beleg + u" brutto"_s);
-    Betrag(SummenFeld(u"USt"_s), Beleg + u" USt"_s);
-    q->addField(Feld(u"MaterialEsGibtAufpreise"_s), data::FieldType::Boolean, data::FieldKind::InternalCalc)
-        ->setDisplayLabel(u"Aufpreise vorhanden"_s);
+        ->setDisplayLabel(u"Arbeits-Minuten"_s);
+    Betrag(Feld(u"MaterialNetto"_s), u"Material Netto"_s);
+    Betrag(Feld(u"MaterialBrutto"_s), u"Material Brutto"_s);
+    // Both documents name their totals as the order does.
+    Betrag(SummenFeld(u"Netto"_s), u"Auftrag Netto"_s);
+    Betrag(SummenFeld(u"Brutto"_s), u"Auftrag Brutto"_s);
+    Betrag(SummenFeld(u"USt"_s), u"USt"_s);
+    data::Field* Aufpreise = q->addField(Feld(u"MaterialEsGibtAufpreise"_s), data::FieldType::Boolean,
+                                         data::FieldKind::InternalCalc);
+    Aufpreise->setDisplayLabel(u"Aufpreise vorhanden"_s);
+    // "Ja" where surcharges are found, nothing elsewhere.
+    Aufpreise->setDisplayValues(u"Ja;"_s);
     q->setOnCalcBlock(Feld(u"ID"_s), [this](const QVariantList& Schluessel) {
         QList<qint64> IDs;
         for (const QVariant& v : Schluessel)
@@ -383,28 +390,49 @@ void TWerkstattbelegFenster::ZeilenFelderAnlegen()
             DatensatzFeldSetzen(d, A + u"PreisBrutto"_s, w.PreisBrutto);
         });
     }
-    const QString M = N_.MaterialPraefix;
-    if (TDatenfensterTabelle* T = Kern().Tabelle(N_.Material); T && T->FDQ) {
-        Betrag(T->FDQ, M + u"Netto_1Einheit"_s, u"Netto/1"_s);
-        Betrag(T->FDQ, M + u"Netto_Aufpreis"_s, u"Aufpreis netto"_s);
-        Betrag(T->FDQ, M + u"Netto_Zeile"_s, u"Zeile netto"_s);
-        Betrag(T->FDQ, M + u"Brutto_Zeile"_s, u"Zeile brutto"_s);
-        Betrag(T->FDQ, M + u"USt_Zeile"_s, u"Zeile USt"_s);
+    if (TDatenfensterTabelle* T = Kern().Tabelle(N_.Material); T && T->FDQ)
         MaterialFelderAnlegen(*T->FDQ);
-        T->FDQ->setOnCalcFields([this, M](data::Dataset& d) {
-            const data::Field* typ = d.findField(M + u"AufpreisTyp"_s);
-            const TMaterialzeilenWerte w =
-                MaterialzeileBerechnen({DatensatzFeldZahl(d, M + u"Menge"_s).value_or(0), DatensatzFeldZahl(d, M + u"Brutto_1Einheit"_s),
-                                        DatensatzFeldZahl(d, M + u"Brutto_Aufpreis"_s), typ ? typ->asString() : QString(),
-                                        DatensatzFeldZahl(d, M + u"USt_USt_ProzentZahl"_s)});
-            DatensatzFeldSetzen(d, M + u"Netto_1Einheit"_s, w.Netto1Einheit);
-            DatensatzFeldSetzen(d, M + u"Netto_Aufpreis"_s, w.NettoAufpreis);
-            DatensatzFeldSetzen(d, M + u"Netto_Zeile"_s, w.NettoZeile);
-            DatensatzFeldSetzen(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
-            DatensatzFeldSetzen(d, M + u"USt_Zeile"_s, w.UStZeile);
-            MaterialZeileBerechnen(d);
-        });
-    }
+}
+
+QList<TRechenfeld> TWerkstattbelegFenster::MaterialRechenfelder() const
+{
+    const QString M = N_.MaterialPraefix;
+    const auto Geld = [&M](const char16_t* Feld, const char16_t* Titel, const char16_t* Edit, bool Bearbeitbar) {
+        return GeldRechenfeld(M + QString::fromUtf16(Feld), QString::fromUtf16(Titel), QString::fromUtf16(Edit), Bearbeitbar);
+    };
+    // The numbers of the line's article, read from the article master.
+    const auto Artikel = [&M](const char16_t* Feld, const char16_t* Titel, const char16_t* ArtikelFeld) {
+        return TRechenfeld{.Feld = M + QString::fromUtf16(Feld),
+                           .Titel = QString::fromUtf16(Titel),
+                           .Laenge = 50,
+                           .NameVon = M + u"ArtikelID"_s,
+                           .NameSchluessel = u"ART_ID"_s,
+                           .NameErgebnis = QString::fromUtf16(ArtikelFeld)};
+    };
+    return {Artikel(u"Hersteller", u"Hersteller", u"ART_Hersteller"),
+            Artikel(u"ArtNr_Eigen", u"Eigene Nr", u"ART_EigeneNr"),
+            Artikel(u"ArtNr_Hersteller", u"Hersteller-Nr", u"ART_OriginalNr"),
+            Geld(u"Netto_1Einheit", u"Netto/1", u"E_Material_Netto_1Einheit", true),
+            Geld(u"Netto_Aufpreis", u"Aufpreis Netto", u"E_Material_Aufpreis_Netto", true),
+            Geld(u"Netto_Zeile", u"Zeile Netto", u"E_Material_Zeile_Netto", false),
+            Geld(u"Brutto_Zeile", u"Zeile Brutto", u"E_Material_Zeile_Brutto", false),
+            Geld(u"USt_Zeile", u"Zeile USt", u"E_Material_Zeile_USt", false)};
+}
+
+void TWerkstattbelegFenster::MaterialzeileRechnen(data::Dataset& d)
+{
+    const QString M = N_.MaterialPraefix;
+    const data::Field* typ = d.findField(M + u"AufpreisTyp"_s);
+    const TMaterialzeilenWerte w =
+        MaterialzeileBerechnen({DatensatzFeldZahl(d, M + u"Menge"_s).value_or(0), DatensatzFeldZahl(d, M + u"Brutto_1Einheit"_s),
+                                DatensatzFeldZahl(d, M + u"Brutto_Aufpreis"_s), typ ? typ->asString() : QString(),
+                                DatensatzFeldZahl(d, M + u"USt_USt_ProzentZahl"_s)});
+    DatensatzFeldSetzen(d, M + u"Netto_1Einheit"_s, w.Netto1Einheit);
+    DatensatzFeldSetzen(d, M + u"Netto_Aufpreis"_s, w.NettoAufpreis);
+    DatensatzFeldSetzen(d, M + u"Netto_Zeile"_s, w.NettoZeile);
+    DatensatzFeldSetzen(d, M + u"Brutto_Zeile"_s, w.BruttoZeile);
+    DatensatzFeldSetzen(d, M + u"USt_Zeile"_s, w.UStZeile);
+    MaterialZeileBerechnen(d);
 }
 
 void TWerkstattbelegFenster::ControlsBinden()
@@ -415,22 +443,6 @@ void TWerkstattbelegFenster::ControlsBinden()
     if (TDatenfensterTabelle* T = Kern().Tabelle(N_.Arbeiten); T && T->FDQ) {
         IntCalcFeldEintragen(this, T->FDQ, A + u"Minuten"_s, u"Min."_s, EA + u"Minuten"_s, true);
         IntCalcFeldEintragen(this, T->FDQ, A + u"PreisBrutto"_s, u"Brutto"_s, EA + u"Brutto"_s, false);
-    }
-    const QString M = N_.MaterialPraefix;
-    if (TDatenfensterTabelle* T = Kern().Tabelle(N_.Material); T && T->FDQ) {
-        const struct {
-            const char16_t* Feld;
-            const char16_t* Caption;
-            const char16_t* Edit;
-            bool Bearbeitbar;
-        } Felder[] = {{u"Netto_1Einheit", u"Netto/1", u"E_Material_Netto_1Einheit", true},
-                      {u"Netto_Aufpreis", u"Aufpreis netto", u"E_Material_Aufpreis_Netto", true},
-                      {u"Netto_Zeile", u"Zeile netto", u"E_Material_Zeile_Netto", false},
-                      {u"Brutto_Zeile", u"Zeile brutto", u"E_Material_Zeile_Brutto", false},
-                      {u"USt_Zeile", u"Zeile USt", u"E_Material_Zeile_USt", false}};
-        for (const auto& f : Felder)
-            IntCalcFeldEintragen(this, T->FDQ, M + QString::fromUtf16(f.Feld), QString::fromUtf16(f.Caption),
-                                 QString::fromUtf16(f.Edit), f.Bearbeitbar);
     }
 }
 
@@ -568,6 +580,8 @@ void TWerkstattbelegFenster::HinweiseSetzen()
     Hinweis("Cob_Zustand", MeldungMitWerten(GlobalerHinweis, u"Zustände"_s, Ort));
     Hinweis("Cob_Bereich", MeldungMitWerten(GlobalerHinweis, u"Bereiche"_s, Ort));
     Hinweis("BBAnrufErfolglos", u"Trägt den Text \"Kunde nicht erreicht.\" samt Zeitpunkt als interne Info ein."_s);
+    if (auto* Farbe = findChild<ui::ButtonedEdit*>(u"E_ObjektFarbe"_s))
+        Farbe->leftButton()->setToolTip(u"Schnelle Farbwahl"_s);
     if (Auftrag) {
         Hinweis("CoB_Typ", MeldungMitWerten(GlobalerHinweis, u"Typen"_s, Ort));
         const QString Mitarbeiter = MeldungMitWerten(MitarbeiterHinweis, u"Mitarbeiter"_s, u"Mitarbeiter"_s);

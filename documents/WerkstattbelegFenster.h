@@ -130,6 +130,10 @@ protected:
 private:
     void BerechneteFelderAnlegen();
     void ZeilenFelderAnlegen();
+    // The computed columns of the material lines (article numbers, net and line amounts) and
+    // their amounts for the row being read.
+    QList<TRechenfeld> MaterialRechenfelder() const;
+    void MaterialzeileRechnen(data::Dataset& d);
     void ZeilenSummenAnzeigen();
     void KopfZeileBerechnen(data::Dataset& Q);
     void SummenAnzeigen();

@@ -13,6 +13,7 @@
 #include "database/queries/PlanerAbfragen.h"
 #include "documents/MitarbeiterFenster.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "platform/ui/DialogService.h"
 #include "platform/print/Printers.h"
 #include "platform/print/ReportPreview.h"
@@ -22,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <cmath>
@@ -47,6 +49,79 @@ void ZeitWaehlen(QComboBox* c, const QString& Zeit)
         c->setCurrentIndex(i);
     else
         c->setEditText(Zeit);
+}
+
+// Worked time of an entry and its wage, as the list and the report show them.
+struct TGeleisteteZeit {
+    double Minuten = 0;
+    double Stunden = 0;
+    double Lohn = 0;
+    double StundenLohn = 0;
+    QString Berechnung;
+};
+
+TGeleisteteZeit GeleisteteZeit(int MitarbeiterID, int VonTag, const QString& VonZeit, int BisTag, const QString& BisZeit)
+{
+    TGeleisteteZeit z;
+    const double Start = PlanungsMoment(VonTag, VonZeit);
+    const double Ende = PlanungsMoment(BisTag, BisZeit);
+    z.Minuten = GeradeRunden((Ende - Start) * 1440, 0);
+    z.Stunden = GeradeRunden(z.Minuten / 60, 2);
+    const TLohnErgebnis l =
+        LohnFuerZeitraumBerechnen(MitarbeiterID, Start, Ende, EntlohnungLesen(MitarbeiterID, Start, Ende));
+    z.Lohn = l.Lohn;
+    z.StundenLohn = z.Stunden > 0 ? GeradeRunden(l.Lohn / z.Stunden, 2) : 0;
+    z.Berechnung = l.BerechnungsInfo;
+    return z;
+}
+
+// A value of the employee's contact, by the entry's employee ID (the contact's ID).
+TRechenfeld KontaktWert(const QString& Feld, const QString& Titel, const QString& KontaktFeld)
+{
+    return {.Feld = Feld, .Titel = Titel, .Laenge = 80, .NameVon = u"ZPL_MABID"_s, .NameSchluessel = u"KT_ID"_s,
+            .NameErgebnis = KontaktFeld};
+}
+
+// The computed columns of the list: the employee by name, the days as text and, for worked
+// time, its minutes, hours and wage.
+QList<TRechenfeld> Rechenfelder()
+{
+    using A = TRechenfeldArt;
+    return {{.Feld = u"ZPL_Kurzname"_s,
+             .Titel = u"Kurzname"_s,
+             .NameVon = u"ZPL_MABID"_s,
+             .NameSchluessel = u"MAB_Kontakt_ID"_s,
+             .NameErgebnis = u"MAB_Kurzname"_s},
+            KontaktWert(u"ZPL_Anrede"_s, u"Anrede"_s, u"KT_Anrede"_s),
+            KontaktWert(u"ZPL_Vorname"_s, u"Vorname"_s, u"KT_Vorname"_s),
+            KontaktWert(u"ZPL_Name"_s, u"Name"_s, u"KT_Name"_s),
+            {.Feld = u"ZPL_VonDatum_Text"_s, .Titel = u"Von"_s, .Laenge = 14, .TagVon = u"ZPL_VonDatum_Zahl"_s},
+            {.Feld = u"ZPL_BisDatum_Text"_s, .Titel = u"Bis"_s, .Laenge = 14, .TagVon = u"ZPL_BisDatum_Zahl"_s, .TagAb = 2},
+            {.Feld = u"ZPL_Lohn_Minuten"_s, .Titel = u"Minuten"_s, .Art = A::Ganzzahl},
+            {.Feld = u"ZPL_Lohn_Stunden"_s, .Titel = u"Stunden"_s, .Art = A::Zahl},
+            {.Feld = u"ZPL_LohnTotal"_s, .Titel = u"Lohn Total"_s, .Art = A::Geld},
+            {.Feld = u"ZPL_Lohn_StundenLohn"_s, .Titel = u"Lohn/Stunde"_s, .Art = A::Geld},
+            {.Feld = u"ZPL_Lohn_BerechnungsInfo"_s, .Titel = u"Berechnung"_s, .Laenge = 200}};
+}
+
+// The wage columns of a row of worked time; empty for every other type.
+void LohnSpaltenBerechnen(data::Dataset& d)
+{
+    if (!TextGleich(DatensatzFeldText(d, u"ZPL_Typ"_s), GeleisteteArbeitszeit)) {
+        for (const char16_t* f : {u"ZPL_Lohn_Minuten", u"ZPL_Lohn_Stunden", u"ZPL_LohnTotal", u"ZPL_Lohn_StundenLohn",
+                                  u"ZPL_Lohn_BerechnungsInfo"})
+            DatensatzFeldSetzen(d, QString::fromUtf16(f), QVariant());
+        return;
+    }
+    const TGeleisteteZeit z = GeleisteteZeit(
+        int(DatensatzFeldGanzzahl(d, u"ZPL_MABID"_s).value_or(0)),
+        int(DatensatzFeldGanzzahl(d, u"ZPL_VonDatum_Zahl"_s).value_or(0)), DatensatzFeldText(d, u"ZPL_VonZeit"_s),
+        int(DatensatzFeldGanzzahl(d, u"ZPL_BisDatum_Zahl"_s).value_or(0)), DatensatzFeldText(d, u"ZPL_BisZeit"_s));
+    DatensatzFeldSetzen(d, u"ZPL_Lohn_Minuten"_s, qRound64(z.Minuten));
+    DatensatzFeldSetzen(d, u"ZPL_Lohn_Stunden"_s, z.Stunden);
+    DatensatzFeldSetzen(d, u"ZPL_LohnTotal"_s, z.Lohn);
+    DatensatzFeldSetzen(d, u"ZPL_Lohn_StundenLohn"_s, z.Stunden > 0 ? QVariant(z.StundenLohn) : QVariant());
+    DatensatzFeldSetzen(d, u"ZPL_Lohn_BerechnungsInfo"_s, z.Berechnung);
 }
 
 } // namespace
@@ -85,7 +160,9 @@ TF_Zeitplanung::TF_Zeitplanung()
                                               {.Feld = u"ZPL_BisZeit"_s, .Control = u"CoB_EndZeit"_s},
                                               {.Feld = u"ZPL_Wochentage"_s, .Control = u"CLB_Wochentage"_s},
                                               {.Feld = u"ZPL_Woechentlich"_s, .Control = u"CB_Woechentlich"_s},
-                                              {.Feld = u"ZPL_WSanteilProzent"_s, .Control = u"E_WSanteilProzent"_s}}})},
+                                              {.Feld = u"ZPL_WSanteilProzent"_s, .Control = u"E_WSanteilProzent"_s}},
+                                   .Rechenfelder = Rechenfelder(),
+                                   .Berechnen = LohnSpaltenBerechnen})},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 1250,
                    .Eintraege = ReportEintraege()},
@@ -98,6 +175,11 @@ TF_Zeitplanung::TF_Zeitplanung()
                               u"genehmigt"_s, u"bestätigt"_s, u"Problem"_s, u"erledigt"_s});
     ui.CoB_VonZeit->addItems(UhrzeitenImTakt(15));
     ui.CoB_EndZeit->addItems(UhrzeitenImTakt(15));
+    // A typed time is a time of day ("h:mm" or "hh:mm", "0:00" the midnight ending a day): other
+    // text is not taken while typing.
+    for (QComboBox* c : {ui.CoB_VonZeit, ui.CoB_EndZeit})
+        if (c->isEditable())
+            c->setValidator(new QRegularExpressionValidator(QRegularExpression(u"([01]?\\d|2[0-3]):[0-5]\\d"_s), c));
     for (int Tag = 1; Tag <= 7; ++Tag)
         ui.CLB_Wochentage->addCheckItem(WochentagKurz(Tag % 7 + 1));
     TastenfilterSetzen(ui.E_WSanteilProzent, TasteNurGanzzahl, true);
@@ -311,14 +393,13 @@ void TF_Zeitplanung::ReportVorbereitungen(bool EinMitarbeiter)
             z.BisZeit = Wert(i, u"ZPL_BisZeit"_s).toString();
             // Only worked time is priced.
             if (TextGleich(Wert(i, u"ZPL_Typ"_s).toString(), GeleisteteArbeitszeit)) {
-                const double Start = PlanungsMoment(Wert(i, u"ZPL_VonDatum_Zahl"_s).toInt(), z.VonZeit);
-                const double Ende = PlanungsMoment(Wert(i, u"ZPL_BisDatum_Zahl"_s).toInt(), z.BisZeit);
-                z.Minuten = GeradeRunden((Ende - Start) * 1440, 0);
-                z.Stunden = GeradeRunden(z.Minuten / 60, 2);
-                const TLohnErgebnis l = LohnFuerZeitraumBerechnen(ID, Start, Ende, EntlohnungLesen(ID, Start, Ende));
-                z.Lohn = l.Lohn;
-                z.StundenLohn = z.Stunden > 0 ? GeradeRunden(l.Lohn / z.Stunden, 2) : 0;
-                z.Berechnung = l.BerechnungsInfo;
+                const TGeleisteteZeit g = GeleisteteZeit(ID, Wert(i, u"ZPL_VonDatum_Zahl"_s).toInt(), z.VonZeit,
+                                                         Wert(i, u"ZPL_BisDatum_Zahl"_s).toInt(), z.BisZeit);
+                z.Minuten = g.Minuten;
+                z.Stunden = g.Stunden;
+                z.Lohn = g.Lohn;
+                z.StundenLohn = g.StundenLohn;
+                z.Berechnung = g.Berechnung;
             }
             Zeilen << z;
         }

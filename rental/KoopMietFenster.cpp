@@ -6,6 +6,7 @@
 #include "controls/fenster/Layouts.h"
 #include "core/Farben.h"
 #include "core/Log.h"
+#include "core/ShellDienste.h"
 #include "database/business/Koopaustausch.h"
 #include "database/business/Koopdatei.h"
 #include "database/connection/DatConn.h"
@@ -17,6 +18,7 @@
 #include "shell/dialoge/Suchergebnis.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -50,12 +52,31 @@ int KoopEigenePartnerNr()
 
 void MietTermineSenden()
 {
-    // The objects' texts come from the rental-order window's engine; until it offers them the file names no
-    // objects.
+    // One run at a time: the running one lets events through, so this may be asked for meanwhile.
+    if (KoopLaeuft()) {
+        ui::DialogService::information(KoopBesetztText());
+        return;
+    }
     TKoopDatenbankQuelle Quelle;
     const TKoopSendeAuftrag Auftrag{KoopEigenePartnerNr(), KoopPartnerOrdner(), KoopIniPfad(), DatConnProgrammOrdner(),
                                     QDateTime::currentDateTime()};
-    const TKoopLauf Lauf = EigeneKoopDatenZumServer(Auftrag, Quelle);
+    // The transfers show in the main frame's progress bar; its cancel button stops them.
+    FortschrittStarten(100, 1, true);
+    FortschrittAbbrechen = false;
+    QElapsedTimer Anzeige;
+    Anzeige.start();
+    TKoopWaechter Waechter;
+    Waechter.Fortschritt = [&Anzeige](const QString&, qint64 Bewegt, qint64 Gesamt) {
+        if (Gesamt > 0)
+            Shell().FortschrittSetzen(100, static_cast<int>(std::min(Bewegt, Gesamt) * 100 / Gesamt));
+        if (Anzeige.elapsed() >= 40) {
+            NachrichtenVerarbeiten();
+            Anzeige.start();
+        }
+        return !FortschrittAbbrechen;
+    };
+    const TKoopLauf Lauf = EigeneKoopDatenZumServer(Auftrag, Quelle, Waechter);
+    FortschrittBeenden();
     if (Lauf.KuerzelFehlt) {
         FehlendeEinstellungAbfragen(u"E_Firma_BezeichnungAbkuerzungIntern"_s, u"Interne Abkürzung Ihres Firmennamens"_s,
                                     u"Kooperation Vermietung"_s, true, true, true);
@@ -114,6 +135,10 @@ TF_Koop_Miet::TF_Koop_Miet()
         ui.M1->setPlainText(u"Dateien:"_s);
         PartnerDatenVomServerHolen(false);
     });
+    // Progress and "Abbrechen" show only while files move.
+    ui.PB->hide();
+    ui.B_Abbrechen->hide();
+    connect(ui.B_Abbrechen, &QPushButton::clicked, this, &TF_Koop_Miet::Abbrechen);
     connect(ui.KorvantisHilfe1, &QAction::triggered, this, [] {
         if (HilfeKontextZeigen)
             HilfeKontextZeigen(KoopHilfeKontext);
@@ -155,16 +180,42 @@ void TF_Koop_Miet::PartnerFarbenLesen()
 
 void TF_Koop_Miet::PartnerDatenVomServerHolen(bool Downloaden)
 {
+    // The run lets events through; a click that reaches the window meanwhile starts nothing.
+    if (Laeuft_)
+        return;
     TKoopBereiche Bereiche;
     const QString Ordner = KoopPartnerOrdner();
     QDir().mkpath(Ordner);
     ServerdatenZusammenstellen(Bereiche, Ordner, KoopIniPfad());
     const int EigeneNr = KoopEigenePartnerNr();
-    const TKoopEmpfang e = korv::PartnerDatenVomServerHolen(Bereiche, EigeneNr, Downloaden);
+
+    Laeuft_ = true;
+    Abbrechen_ = false;
+    ui.B_PartnerDatenVomServerHolen->setEnabled(false);
+    ui.B_VorhandeneDatenZeigen->setEnabled(false);
+    if (Downloaden) {
+        ui.PB->setRange(0, 0);
+        ui.PB->show();
+        ui.B_Abbrechen->setEnabled(true);
+        ui.B_Abbrechen->show();
+    }
+    LetzteAnzeige_.start();
+    TKoopWaechter Waechter;
+    Waechter.Grenzen = Grenzen;
+    Waechter.Fortschritt = [this](const QString&, qint64 Bewegt, qint64 Gesamt) { return Fortschritt(Bewegt, Gesamt); };
+    const TKoopEmpfang e = korv::PartnerDatenVomServerHolen(Bereiche, EigeneNr, Downloaden, Waechter);
+    ui.PB->hide();
+    ui.B_Abbrechen->hide();
+    ui.B_PartnerDatenVomServerHolen->setEnabled(true);
+    ui.B_VorhandeneDatenZeigen->setEnabled(true);
+    Laeuft_ = false;
+
     for (const QString& s : e.Lauf.Status)
         LogZeileSchreiben(u"Kooperation Vermietung: "_s + s, true, 1);
     for (const QString& m : e.Lauf.Meldungen + e.Lesung.Meldungen)
         ui::DialogService::information(m);
+    if (e.Lauf.Besetzt)
+        return;
 
     ui.SG_Koop->setRowCount(0);
     ui.SG_Koop->setRowCount(static_cast<int>(e.Lesung.Zeilen.size()));
@@ -180,10 +231,40 @@ void TF_Koop_Miet::PartnerDatenVomServerHolen(bool Downloaden)
             ui::DialogService::information(PartnerdateienGeloeschtText(PartnerdateienLoeschen(Ordner)));
             break;
         }
+    if (SchliessenNachLauf_)
+        close();
+}
+
+bool TF_Koop_Miet::Fortschritt(qint64 Bewegt, qint64 Gesamt)
+{
+    if (Gesamt > 0) {
+        ui.PB->setRange(0, 1000);
+        ui.PB->setValue(static_cast<int>(std::min(Bewegt, Gesamt) * 1000 / Gesamt));
+    } else {
+        ui.PB->setRange(0, 0);
+    }
+    // libcurl calls back with every block of data and, while nothing moves, about once a second.
+    if (LetzteAnzeige_.elapsed() >= 40) {
+        QCoreApplication::processEvents();
+        LetzteAnzeige_.start();
+    }
+    return !Abbrechen_;
+}
+
+void TF_Koop_Miet::Abbrechen()
+{
+    if (!Laeuft_)
+        return;
+    Abbrechen_ = true;
+    ui.B_Abbrechen->setEnabled(false);
 }
 
 void TF_Koop_Miet::keyPressEvent(QKeyEvent* Event)
 {
+    if (Event->key() == Qt::Key_Escape && Laeuft_) {
+        Abbrechen();
+        return;
+    }
     if (Event->key() == Qt::Key_F1 && Event->modifiers() == Qt::NoModifier) {
         ui.KorvantisHilfe1->trigger();
         return;
@@ -193,6 +274,14 @@ void TF_Koop_Miet::keyPressEvent(QKeyEvent* Event)
 
 void TF_Koop_Miet::closeEvent(QCloseEvent* Event)
 {
+    // A run is not cut off half-way: closing cancels its transfer, and the window closes once the run has
+    // ended in order.
+    if (Laeuft_) {
+        Abbrechen();
+        SchliessenNachLauf_ = true;
+        Event->ignore();
+        return;
+    }
     LogZeileSchreiben(objectName() + u".close 1"_s, true, 1);
     WriteUserConfig(this, {}, {}, {}, 0);
     WriteUserConfig_StringGrid(ui.SG_Koop);

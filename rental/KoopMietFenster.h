@@ -3,7 +3,10 @@
 // partner's rows in the colour the settings give its short name.
 #pragma once
 
+#include "database/business/Koopaustausch.h"
 #include "ui_KoopMietFenster.h"
+
+#include <QElapsedTimer>
 
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -40,10 +43,16 @@ public:
     static TF_Koop_Miet* Fensterzeigen();
 
     // The receiving run: with Downloaden the partners' files are fetched from every active area first; then
-    // the local partner folder is read into the grid.
+    // the local partner folder is read into the grid. While files move, the progress bar and "Abbrechen"
+    // show, the window's own commands wait, and the window answers (repaints, the cancel button, Esc).
     void PartnerDatenVomServerHolen(bool Downloaden);
 
     const TKoopPartnerFarben& PartnerFarben() const { return Farben_; }
+    // Whether a receiving run is going on.
+    bool Laeuft() const { return Laeuft_; }
+
+    // The limits of the window's transfers: the exchange's own (tests shorten them).
+    net::TransferLimits Grenzen = TKoopWaechter::KoopGrenzen();
 
     Ui::TF_Koop_Miet ui;
 
@@ -54,8 +63,17 @@ protected:
 private:
     void PartnerFarbenLesen();
     void SG_einrichten();
+    // The transfer's progress: the bar, the pending events at most every few hundredths of a second,
+    // and false once "Abbrechen" was pressed.
+    bool Fortschritt(qint64 Bewegt, qint64 Gesamt);
+    void Abbrechen();
 
     TKoopPartnerFarben Farben_;
+    bool Laeuft_ = false;
+    bool Abbrechen_ = false;
+    // The window was closed during a run: it closes when the run has ended.
+    bool SchliessenNachLauf_ = false;
+    QElapsedTimer LetzteAnzeige_;
 };
 
 // The local partner folder: "Partner" in the local data folder.

@@ -1,5 +1,6 @@
 #include "rental/Mietfenster.h"
 
+#include "controls/FensterRegister.h"
 #include "rental/EinsatzstellenFenster.h"
 #include "rental/FahrtFenster.h"
 #include "rental/FahrzeugFenster.h"
@@ -21,7 +22,12 @@ void MietfensterAnmelden()
     // The cockpit opens the calendar on today.
     ProgFuncZielSetzen(u"Mietkalender"_s, [](bool) { TF_Mietkalender::Fensterzeigen(0, 0); });
     ProgFuncZielSetzen(u"Miet-Termine der Partner"_s, [](bool) { TF_Koop_Miet::Fensterzeigen(); });
-    ProgFuncZielSetzen(u"Miet-Termine senden"_s, [](bool) { MietTermineSenden(); });
+    // The sending belongs to the rental orders: their window comes to the front when it is not open.
+    ProgFuncZielSetzen(u"Miet-Termine senden"_s, [](bool) {
+        if (!FensterRegister::Offen<TFmiethead>())
+            TFmiethead::Fensterzeigen(false);
+        MietTermineSenden();
+    });
     ProgFuncZielSetzen(QStringLiteral("Einsatzstellen"),
                        [](bool ImHintergrund) { TFeinsatzstellen::Fensterzeigen(ImHintergrund); });
     ProgFuncZielSetzen(QStringLiteral("Mietobjekte"),

@@ -43,6 +43,21 @@ class ListingWithExtras(AbstractedFS):
         return list(super().listdir(path)) + EXTRA_NAMES
 
 
+SIZE_ANSWER = None
+
+
+def with_size_answer(handler):
+    # A server that does not tell a file's size (SIZE refused), or tells a size of its own choice:
+    # the client must stop at its limit while the data come, or refuse before they do.
+    class SizeAnswer(handler):
+        def ftp_SIZE(self, path):
+            if SIZE_ANSWER == "none":
+                self.respond("502 SIZE not implemented.")
+            else:
+                self.respond("213 %s" % SIZE_ANSWER)
+    return SizeAnswer
+
+
 def make_certificate(path):
     key = path + ".key"
     subprocess.run(
@@ -66,8 +81,12 @@ def main():
                    help="plain FTP only: send the data of a file at this many bytes a second")
     p.add_argument("--stall", action="store_true",
                    help="plain FTP only: open the data channel of a file, then send nothing")
+    p.add_argument("--size-answer",
+                   help="answer SIZE with this number of bytes, or refuse it with \"none\"")
     a = p.parse_args()
     EXTRA_NAMES.extend(a.extra_name)
+    global SIZE_ANSWER
+    SIZE_ANSWER = a.size_answer
     if not a.root:
         a.root = tempfile.mkdtemp(prefix="korv-ftp-")
         print("ROOT %s" % a.root, flush=True)
@@ -89,6 +108,8 @@ def main():
             handler.dtp_handler = ThrottledDTPHandler
         elif a.stall:
             handler.dtp_handler = StalledDTP
+    if a.size_answer:
+        handler = with_size_answer(handler)
     handler.authorizer = auth
     # A refused login answers at once; the tests do not wait out a guessing brake.
     handler.auth_failed_timeout = 0

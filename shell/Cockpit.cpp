@@ -44,6 +44,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -370,6 +371,19 @@ QStringList TFcockpit::ZuletztListe() const
 void TFcockpit::TVDblClick()
 {
     QTreeWidgetItem* k = TV->currentItem();
+    // The search marks what it finds without making it the current node: of the topics found,
+    // the one named as typed starts, else the first in the tree.
+    if (!k || !k->isSelected() || k->childCount() > 0) {
+        k = nullptr;
+        const QString Gesucht = ETVSuche->text().trimmed();
+        for (QTreeWidgetItemIterator i(TV, QTreeWidgetItemIterator::Selected | QTreeWidgetItemIterator::NoChildren);
+             *i; ++i) {
+            if (!k || TextGleich((*i)->text(0).trimmed(), Gesucht))
+                k = *i;
+            if (TextGleich(k->text(0).trimmed(), Gesucht))
+                break;
+        }
+    }
     if (!k || !k->isSelected() || k->childCount() > 0)
         return;
     const QString kapitel = k->parent() ? k->parent()->text(0) : QString();

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,9 +14,39 @@ namespace korv {
 
 namespace {
 
-// The frame of a new window is known only some time after it was shown: the window system
-// reports it when it has drawn it.
+// The frame of a new window is known only some time after it was shown: the window manager
+// reports it when it has taken the window over. The first look may come too early (the program
+// was busy, or the window system's answer was read before the manager had set it), and a frame
+// arriving later moves nothing, so no event tells of it: the watcher looks again until it has seen
+// the frame, for a few seconds at most.
 constexpr int RahmenNachMs = 150;
+constexpr int RahmenVersuche = 20;
+
+bool RahmenErwartet(const QWidget* w)
+{
+    // Without a window manager (the offscreen platform of the tests, a bare X server) no frame
+    // ever comes.
+    return !w->windowFlags().testFlag(Qt::FramelessWindowHint)
+        && QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+bool RahmenBekannt(const QWidget* w)
+{
+    return w->frameGeometry() != w->geometry();
+}
+
+void NachRahmenHalten(QPointer<QWidget> Fenster, int Versuch)
+{
+    QTimer::singleShot(RahmenNachMs, Fenster, [Fenster, Versuch] {
+        if (!Fenster || !Fenster->isVisible())
+            return;
+        if (RahmenBekannt(Fenster) || !RahmenErwartet(Fenster) || Versuch >= RahmenVersuche) {
+            FensterImArbeitsbereichHalten(Fenster);
+            return;
+        }
+        NachRahmenHalten(Fenster, Versuch + 1);
+    });
+}
 
 class TFensterPlatzWaechter : public QObject {
 public:
@@ -23,7 +55,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Show || !o->isWidgetType())
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Move) || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow())
@@ -37,13 +69,27 @@ protected:
         default:
             break;
         }
+        if (e->type() == QEvent::Move) {
+            // A window moved by the program (docked beside the cockpit, placed by a stored
+            // layout) keeps its title bar on the screen as well: the frame the window system
+            // drew may stand above the place the program gave the window's inside.
+            if (!w->isVisible() || Halten_)
+                return false;
+            const QScreen* s = w->screen();
+            if (s && w->frameGeometry().top() < s->availableGeometry().top()) {
+                Halten_ = true;
+                FensterImArbeitsbereichHalten(w);
+                Halten_ = false;
+            }
+            return false;
+        }
         FensterImArbeitsbereichHalten(w);
-        QTimer::singleShot(RahmenNachMs, w, [Fenster = QPointer<QWidget>(w)] {
-            if (Fenster && Fenster->isVisible())
-                FensterImArbeitsbereichHalten(Fenster);
-        });
+        NachRahmenHalten(w, 1);
         return false;
     }
+
+private:
+    bool Halten_ = false;
 };
 
 } // namespace

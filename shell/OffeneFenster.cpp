@@ -52,22 +52,40 @@ void KorvFormsErmitteln(TKorvForms& KorvForms, bool AuchCockpit, bool NurGeoeffn
     }
 }
 
-void OffeneFensterSchliessen(bool AuchCockpit)
+bool OffeneFensterSchliessen(bool AuchCockpit)
 {
     TKorvForms liste;
     KorvFormsErmitteln(liste, AuchCockpit, false);
+    // The windows outside the fixed list follow it, so that none outlives the program; the
+    // cockpit, when it goes too, goes last.
+    QPointer<QWidget> Cockpit = AuchCockpit ? OffenesFenster(QStringLiteral("Fcockpit")) : nullptr;
+    liste.removeAll(Cockpit);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isWindow() || !w->isVisible() || w->property("korvFreigegeben").toBool()
+            || liste.contains(w) || w == Cockpit.data() || w->objectName() == QStringLiteral("Frahmen")
+            || w->objectName() == QStringLiteral("Fcockpit"))
+            continue;
+        const Qt::WindowType Art = w->windowType();
+        if (Art == Qt::Popup || Art == Qt::ToolTip || Art == Qt::SplashScreen || Art == Qt::Desktop)
+            continue;
+        liste.append(w);
+    }
+    if (Cockpit)
+        liste.append(Cockpit);
     for (const QPointer<QWidget>& w : liste) {
-        if (!w)
+        if (!w || !w->isVisible())
             continue;
         const QString name = w->objectName();
         try {
-            w->close();
+            if (!w->close())
+                return false;
         } catch (const std::exception& e) {
             FehlerBerichten(QStringLiteral("OffeneFensterSchliessen Fenster: ") + name,
                             FehlerOrt::Schritt, e);
-            break;
+            return false;
         }
     }
+    return true;
 }
 
 } // namespace korv

@@ -25,8 +25,11 @@ QWidget* OffenesFenster(const QString& Komponentenname);
 // then the program windows in their fixed order. NurGeoeffnete changes nothing.
 void KorvFormsErmitteln(TKorvForms& KorvForms, bool AuchCockpit, bool NurGeoeffnete);
 
-// Asks each listed window in turn to close; a window may refuse. An exception while closing
-// ends the loop there, is logged and reported.
-void OffeneFensterSchliessen(bool AuchCockpit);
+// Asks each listed window in turn to close, then every other open window of the program (the
+// quotes window, the calendar, notes; the frame and, without AuchCockpit, the cockpit stay);
+// each asks its own question once. A window that refuses (its unsaved input kept) ends the loop
+// there and gives false, so the close of the program stops with it. An exception while closing
+// ends the loop as well, is logged and reported.
+bool OffeneFensterSchliessen(bool AuchCockpit);
 
 } // namespace korv

@@ -542,8 +542,13 @@ void TFrahmen::FormCloseQuery(QCloseEvent* e)
     LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 3"), 1);
     ShellUserConfigSchreiben(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), CockpitSichtbar(),
                              Tdatentyp::b);
-    korv::OffeneFensterSchliessen(false);
-    korv::OffeneFensterSchliessen(true);
+    // A window that keeps its unsaved input keeps the program open: the frame, the cockpit and
+    // that window stay, the windows closed so far are gone.
+    if (!korv::OffeneFensterSchliessen(false) || !korv::OffeneFensterSchliessen(true)) {
+        LogRahmen(QStringLiteral("Frahmen.FormCloseQuery Fenster bleibt offen"), 1);
+        e->ignore();
+        return;
+    }
     LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 4"), 1);
     LogRahmen(QStringLiteral("Frahmen.FormCloseQuery 5"), 1);
     setWindowTitle(RahmenTitelText());

@@ -94,6 +94,14 @@ void AendernAnleiern(QWidget* Control, TDatContRecArray& Recs, bool AuchOhneFoku
                 LogZeileSchreiben(u"--- --- --- Nach Ändern anleiern AL.name: "_s
                                       + AL->objectName(),
                                   true, 1);
+                // A refused change (a booked record, a missing right, a row gone) stores nothing:
+                // what was typed gives way to the stored row again, rather than standing on
+                // screen as if it were kept.
+                if (ActionListZustand(AL) < 0 && !Query->isEmpty()) {
+                    const QString Tabelle = Recs[i].Tabelle;
+                    DatensatzInFormAnzeigen(Fenster, Recs, Query, Tabelle);
+                    return;
+                }
             } else if (Query) {
                 // Typing into an empty list starts a new record; the typed value survives the
                 // emptying that the new-record action does.

@@ -1,5 +1,6 @@
 // Binding real controls to fields.
 #include "controls/binding/ControlBindung.h"
+#include "controls/ZahlenEdits.h"
 
 #include "controls/ControlAdapter.h"
 #include "controls/binding/Feldlaengen.h"
@@ -62,6 +63,10 @@ void DatControlRecHinzufuegen(int& Control_Count, TDatContRecArray& FormRecArr,
     const Tdatentyp t = DatentypZuFeld(FeldName);
     if ((t == Tdatentyp::s || t == Tdatentyp::m) && ControlAdapterVon(Control).TextEingabe())
         ControlMaxLaengeSetzen(Control, FeldlaengeZuFeld(FeldName));
+    // Amounts and quantities show a number even when none was typed ("0,00"): typing replaces it.
+    if (t == Tdatentyp::r)
+        if (auto* e = qobject_cast<QLineEdit*>(Control))
+            ZahlBeimBetretenWaehlen(e);
 }
 
 void Vergleich_FDQ_FeldRec()

@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -242,6 +244,13 @@ bool FehlendeEinstellungAbfragen(const QString& ControlName, const QString& Tite
                 Tabs->setCurrentIndex(i);
         }
     }
+    // A page wider or taller than the window shows the control: every scrolled area around it
+    // scrolls to it once the page just shown is laid out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* w = c->parentWidget(); w && w != Fenster; w = w->parentWidget())
+        if (auto* Rollen = qobject_cast<QScrollArea*>(w))
+            Rollen->ensureWidgetVisible(c, 20, 20);
+    c->setFocus();
     ControlBlinken(c, 5);
     if (MitFensterHinweis)
         ui::DialogService::information(MeldungMitWertenInAnfuehrungszeichen(

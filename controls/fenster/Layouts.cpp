@@ -299,6 +299,7 @@ void ReadUserConfig_DBGrid(QTableView* Grid, const QString& SuchName)
     // Columns: "Feld=Breite;" in the stored order; text after the last ";" does not count.
     const QString Spalten = Text(TextNichtLeer(SuchName) ? u"G_Suche_"_s + SuchName : u"G_"_s + Grid->objectName());
     int Pos = 0;
+    QList<int> Gespeichert;
     for (const auto& [Feld, Wert] : EintraegeLayouts(Spalten)) {
         bool Ok = false;
         const int Breite = TextTrimmen(Wert).toInt(&Ok);
@@ -308,12 +309,18 @@ void ReadUserConfig_DBGrid(QTableView* Grid, const QString& SuchName)
         for (int Spalte = 0; Spalte < Kopf->count(); ++Spalte) {
             if (SpaltenFeld(Modell, Spalte) != Feld)
                 continue;
+            Gespeichert << Spalte;
             if (Breite != -1)
                 Kopf->resizeSection(Spalte, Breite);
             Kopf->moveSection(Kopf->visualIndex(Spalte), std::min(p, Kopf->count() - 1));
             break;
         }
     }
+    // A column the user has not sized yet shows its whole title (a new user's list reads
+    // "Eigene Auftrags-Nr", not a middle part of it).
+    for (int Spalte = 0; Spalte < Kopf->count(); ++Spalte)
+        if (!Gespeichert.contains(Spalte) && !Kopf->isSectionHidden(Spalte) && Kopf->sectionSize(Spalte) > 0)
+            Kopf->resizeSection(Spalte, std::max(Kopf->sectionSize(Spalte), Kopf->sectionSizeHint(Spalte)));
     for (int Spalte = 0; Spalte < Kopf->count(); ++Spalte)
         if (!Kopf->isSectionHidden(Spalte) && Kopf->sectionSize(Spalte) > 300)
             Kopf->resizeSection(Spalte, 300);

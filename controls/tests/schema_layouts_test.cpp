@@ -136,9 +136,10 @@ TEST_F(Layouts, GridSpaltenReihenfolgeUndBreiten)
         // Shown first with its width, the key hidden by width 0, the wide column narrowed to 300.
         {"FLG_Modell=120;FLG_ID=0;FLG_Hersteller=500;", "FLG_Modell=120;FLG_ID=0;FLG_Hersteller=300;"},
         // The last item without ";" is lost; an unknown field and an unreadable width use up
-        // their positions; -1 keeps the width.
-        {"FLG_Gibts=50;FLG_Hersteller=x;FLG_Modell=-1;FLG_ID=70", "FLG_ID=100;FLG_Hersteller=100;FLG_Modell=100;"},
-        {"ohne Gleichheitszeichen;FLG_Modell=80;", "FLG_Modell=80;FLG_ID=100;FLG_Hersteller=100;"},
+        // their positions; -1 keeps the width. A column without a stored width is made wide
+        // enough for its whole title ("%1": a long title is wider than 100).
+        {"FLG_Gibts=50;FLG_Hersteller=x;FLG_Modell=-1;FLG_ID=70", "FLG_ID=100;FLG_Hersteller=%1;FLG_Modell=100;"},
+        {"ohne Gleichheitszeichen;FLG_Modell=80;", "FLG_Modell=80;FLG_ID=100;FLG_Hersteller=%1;"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.gespeichert.toStdString());
@@ -146,9 +147,12 @@ TEST_F(Layouts, GridSpaltenReihenfolgeUndBreiten)
         g.v.horizontalHeader()->setDefaultSectionSize(100);
         for (int i = 0; i < 3; ++i)
             g.v.horizontalHeader()->resizeSection(i, 100);
+        g.m.fieldAt(1)->setDisplayLabel(QStringLiteral("Hersteller des Laufrads"));
+        const int Titelbreite = g.v.horizontalHeader()->sectionSizeHint(1);
+        ASSERT_GT(Titelbreite, 100);
         LayoutWertSchreiben("G_DBG_FELGEN", c.gespeichert, Tdatentyp::s);
         ReadUserConfig_DBGrid(&g.v);
-        EXPECT_EQ(g.anordnung(), c.erwartet);
+        EXPECT_EQ(g.anordnung(), c.erwartet.contains(QStringLiteral("%1")) ? c.erwartet.arg(Titelbreite) : c.erwartet);
     }
 
     // Written back in the order shown; a hidden column is written with -1.

@@ -2,13 +2,16 @@
 #include "core/WertFehler.h"
 #include "controls/ZahlenEdits.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace korv;
+using namespace Qt::StringLiterals;
 
 TEST(ZahlenEdits, EditLesen)
 {
@@ -89,6 +92,54 @@ TEST(ZahlenEdits, TastenfilterWirktBeimTippen)
     TastenfilterSetzen(&ganz, TasteNurGanzzahl, false);
     QTest::keyClicks(&ganz, "4x2,-1");
     EXPECT_EQ(ganz.text(), "421");
+}
+
+// A number field entered by a click takes what is typed instead of the number it shows: the user
+// clicks into "0,00" behind its digits and types a price. A selection made by dragging stays; a
+// second click places the cursor; the comma and the minus are judged without the selected part.
+TEST(ZahlenEdits, KlickInsZahlenfeldErsetztDieZahl)
+{
+    QWidget Fenster;
+    auto* Davor = new QLineEdit(&Fenster);
+    auto* Preis = new QLineEdit(&Fenster);
+    Preis->move(0, 40);
+    TastenfilterSetzen(Preis, TasteNurDezimalzahl, true);
+    Fenster.show();
+    Fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster));
+    const QPoint HinterDerZahl(Preis->width() - 8, Preis->height() / 2);
+    const struct {
+        const char* Fall;
+        QString Getippt;
+        QString Ergebnis;
+    } Faelle[] = {{"Preis", u"8,50"_s, u"8,50"_s}, {"Gutschrift", u"-3"_s, u"-3"_s}, {"Komma zuerst", u",5"_s, u",5"_s}};
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        Davor->setFocus();
+        Preis->setText(u"0,00"_s);
+        QTest::mouseClick(Preis, Qt::LeftButton, {}, HinterDerZahl);
+        ASSERT_TRUE(Preis->hasFocus());
+        QTest::keyClicks(Preis, c.Getippt);
+        EXPECT_EQ(Preis->text(), c.Ergebnis);
+    }
+
+    // Inside the field, a click places the cursor as usual.
+    Preis->setText(u"12,00"_s);
+    QTest::mouseClick(Preis, Qt::LeftButton, {}, QPoint(2, Preis->height() / 2));
+    EXPECT_FALSE(Preis->hasSelectedText());
+    QTest::keyClick(Preis, '3');
+    EXPECT_EQ(Preis->text(), u"312,00"_s);
+
+    // A part dragged over on entering stays what the user chose.
+    Davor->setFocus();
+    Preis->setText(u"12,00"_s);
+    const QPoint Mitte(Preis->fontMetrics().horizontalAdvance(u"12"_s) + 3, Preis->height() / 2);
+    QTest::mousePress(Preis, Qt::LeftButton, {}, QPoint(1, Preis->height() / 2));
+    QMouseEvent Ziehen(QEvent::MouseMove, Mitte, Preis->mapToGlobal(Mitte), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(Preis, &Ziehen);
+    QTest::mouseRelease(Preis, Qt::LeftButton, {}, Mitte);
+    EXPECT_EQ(Preis->selectedText(), u"12"_s);
 }
 
 TEST(ZahlenEdits, BetraegeInEdits)

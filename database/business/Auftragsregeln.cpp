@@ -192,6 +192,7 @@ QString MaterialMengeBeimSpeichern(const QString& Menge, bool Anzahl1WennLeer)
 TMaterialEingabe ArtikelInMaterialUebernehmen(TMaterialEingabe z, const TMaterialArtikel& a)
 {
     z.ArtNrHersteller = a.OriginalNr;
+    z.Hersteller = a.Hersteller;
     z.Text1 = a.Bezeichnung1;
     z.Text2 = a.Bezeichnung2;
     z.Text3 = a.Bezeichnung3;

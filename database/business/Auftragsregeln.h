@@ -163,7 +163,7 @@ struct TMaterialEingabe {
     std::optional<double> UStProzent = {};
     std::optional<double> Brutto1Einheit = {};
     QString Text1 = {}, Text2 = {}, Text3 = {}, InfoIntern = {};
-    QString ArtNrHersteller = {}, EigeneNr = {};
+    QString ArtNrHersteller = {}, EigeneNr = {}, Hersteller = {};
 };
 
 // A new line: the standard VAT with its percent and the quantity "1".
@@ -179,7 +179,7 @@ QString MaterialMengeBeimSpeichern(const QString& Menge, bool Anzahl1WennLeer);
 // when it has none).
 struct TMaterialArtikel {
     qint64 ID = 0;
-    QString OriginalNr = {}, Bezeichnung1 = {}, Bezeichnung2 = {}, Bezeichnung3 = {}, EigeneNr = {};
+    QString OriginalNr = {}, Bezeichnung1 = {}, Bezeichnung2 = {}, Bezeichnung3 = {}, EigeneNr = {}, Hersteller = {};
     std::optional<double> VK = {};
     QString VKUSt = {};
 };

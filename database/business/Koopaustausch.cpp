@@ -58,6 +58,54 @@ QString NameZeigen(const QString& Name)
 
 } // namespace
 
+net::TransferLimits TKoopWaechter::KoopGrenzen()
+{
+    net::TransferLimits g;
+    g.stallMs = net::TransferLimits::defaultStallMs;
+    g.totalMs = 5 * 60 * 1000;
+    g.maxBytes = KoopDateiHoechstBytes;
+    return g;
+}
+
+namespace {
+
+// A run's progress lets the windows answer, so a second run could start inside the first (a click
+// on the cockpit, an automatic sending after a save); one run at a time holds this.
+bool LaufAktiv = false;
+
+class TLaufSperre {
+public:
+    TLaufSperre()
+        : Frei_(!LaufAktiv)
+    {
+        LaufAktiv = true;
+    }
+    ~TLaufSperre()
+    {
+        if (Frei_)
+            LaufAktiv = false;
+    }
+    TLaufSperre(const TLaufSperre&) = delete;
+    TLaufSperre& operator=(const TLaufSperre&) = delete;
+    bool Frei() const { return Frei_; }
+
+private:
+    bool Frei_;
+};
+
+} // namespace
+
+bool KoopLaeuft()
+{
+    return LaufAktiv;
+}
+
+QString KoopBesetztText()
+{
+    return u"Die Kooperationsdaten werden gerade übertragen. Bitte versuchen Sie es erneut, wenn diese "
+           "Übertragung beendet ist."_s;
+}
+
 QString KoopIniSchluessel(int Bereich, const QString& Teil)
 {
     return u"Koop"_s + QString::number(Bereich) + u'_' + Teil;
@@ -143,7 +191,7 @@ QString KoopFehlertext(int Code, const QString& Ordner, int Bereich)
 }
 
 TKoopUebertragung KoopFtpUebertragung(const QString& LokalerOrdner, int Bereich, bool Hochladen,
-                                      const TKoop_IniRec& Rec, int EigenePartnerNr)
+                                      const TKoop_IniRec& Rec, int EigenePartnerNr, const TKoopWaechter& Waechter)
 {
     TKoopUebertragung u;
     if (LokalerOrdner.isEmpty() || !QFileInfo(LokalerOrdner).isDir()) {
@@ -175,6 +223,14 @@ TKoopUebertragung KoopFtpUebertragung(const QString& LokalerOrdner, int Bereich,
     o.password = Rec.Passwort;
     o.plainAllowed = Rec.UnverschluesseltErlaubt;
     o.caFile = Rec.Zertifikate;
+    o.limits = Waechter.Grenzen;
+    // Each step reports to the caller under the name of the file it moves.
+    const auto Fortschritt = [&Waechter](const QString& Datei) -> net::TransferProgress {
+        if (!Waechter.Fortschritt)
+            return {};
+        return [&Waechter, Datei](qint64 Bewegt, qint64 Gesamt) { return Waechter.Fortschritt(Datei, Bewegt, Gesamt); };
+    };
+    o.progress = Fortschritt({});
     net::FtpClient c(o);
     try {
         c.connect();
@@ -189,7 +245,7 @@ TKoopUebertragung KoopFtpUebertragung(const QString& LokalerOrdner, int Bereich,
             // this area's older files are deleted, the shop's files of other areas on a shared
             // server stay.
             for (const QString& Name : Lokal) {
-                c.upload(Ordner.filePath(Name), Name);
+                c.upload(Ordner.filePath(Name), Name, Fortschritt(Name));
                 u.Hochgeladen << Name;
             }
             const QString Praefix = BereichsPraefix(EigenePartnerNr, Bereich);
@@ -206,8 +262,11 @@ TKoopUebertragung KoopFtpUebertragung(const QString& LokalerOrdner, int Bereich,
         QStringList Namen;
         try {
             Namen = c.list();
-        } catch (const net::FtpError&) {
-            // A failed listing counts as an empty one.
+        } catch (const net::FtpError& e) {
+            // A failed listing counts as an empty one; a cancelled or stopped one ends the run.
+            using K = net::FtpError::Kind;
+            if (e.kind() == K::Cancelled || e.kind() == K::Stalled || e.kind() == K::TimeLimit)
+                throw;
         }
         const QString Eigene = EigenesPraefix(EigenePartnerNr);
         for (const QString& Name : Namen) {
@@ -221,7 +280,16 @@ TKoopUebertragung KoopFtpUebertragung(const QString& LokalerOrdner, int Bereich,
                 continue;
             if (QFileInfo::exists(Ordner.filePath(Name)))
                 continue;
-            c.download(Name, Ordner.filePath(Name));
+            try {
+                c.download(Name, Ordner.filePath(Name), Fortschritt(Name));
+            } catch (const net::FtpError& e) {
+                // A file too large is the partner's matter: the others still come.
+                if (e.kind() != net::FtpError::Kind::TooLarge)
+                    throw;
+                u.ZuGross << Name;
+                u.Meldungen << e.message();
+                continue;
+            }
             u.Geholt << Name;
         }
     } catch (const net::FtpError& e) {
@@ -286,9 +354,15 @@ void DateiSchreiben(const TKoopSendeAuftrag& a, TKoopQuelle& Quelle, int b, cons
 
 } // namespace
 
-TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& a, TKoopQuelle& Quelle)
+TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& a, TKoopQuelle& Quelle, const TKoopWaechter& Waechter)
 {
     TKoopLauf l;
+    const TLaufSperre Sperre;
+    if (!Sperre.Frei()) {
+        l.Besetzt = true;
+        l.Meldungen << KoopBesetztText();
+        return l;
+    }
     LogZeileSchreiben(u"EigeneKoopDatenZumServer 1"_s, true, 1);
     l.Status << u"Server-Daten ermitteln"_s;
     TKoopBereiche Bereiche;
@@ -314,7 +388,7 @@ TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& a, TKoopQuelle& Quel
         if (!r.aktiv)
             continue;
         DateiSchreiben(a, Quelle, b, Kuerzel->toString(), l);
-        const TKoopUebertragung u = KoopFtpUebertragung(a.PartnerOrdner, b, true, r, a.EigenePartnerNr);
+        const TKoopUebertragung u = KoopFtpUebertragung(a.PartnerOrdner, b, true, r, a.EigenePartnerNr, Waechter);
         l.Bereiche[std::size_t(b - 1)] = u;
         if (u.Code == KoopOk) {
             l.Status << u"Datei(en) auf Server "_s + QString::number(b) + u" hochgeladen"_s;
@@ -330,9 +404,16 @@ TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& a, TKoopQuelle& Quel
     return l;
 }
 
-TKoopEmpfang PartnerDatenVomServerHolen(const TKoopBereiche& Bereiche, int EigenePartnerNr, bool Downloaden)
+TKoopEmpfang PartnerDatenVomServerHolen(const TKoopBereiche& Bereiche, int EigenePartnerNr, bool Downloaden,
+                                        const TKoopWaechter& Waechter)
 {
     TKoopEmpfang e;
+    const TLaufSperre Sperre;
+    if (!Sperre.Frei()) {
+        e.Lauf.Besetzt = true;
+        e.Lauf.Meldungen << KoopBesetztText();
+        return e;
+    }
     e.Lauf.Gelaufen = true;
     if (Downloaden) {
         LokalePartnerdateienLoeschen(Bereiche, EigenePartnerNr);
@@ -340,7 +421,7 @@ TKoopEmpfang PartnerDatenVomServerHolen(const TKoopBereiche& Bereiche, int Eigen
             const TKoop_IniRec& r = Bereiche[std::size_t(b - 1)];
             if (!r.aktiv)
                 continue;
-            const TKoopUebertragung u = KoopFtpUebertragung(r.LokalerPartnerOrdner, b, false, r, EigenePartnerNr);
+            const TKoopUebertragung u = KoopFtpUebertragung(r.LokalerPartnerOrdner, b, false, r, EigenePartnerNr, Waechter);
             e.Lauf.Bereiche[std::size_t(b - 1)] = u;
             if (u.Code == KoopOk) {
                 e.Lauf.Status << u"Datei(en) vom Server "_s + QString::number(b) + u" herunter geladen"_s;
@@ -349,8 +430,9 @@ TKoopEmpfang PartnerDatenVomServerHolen(const TKoopBereiche& Bereiche, int Eigen
                 continue;
             }
             e.Lauf.Meldungen << UebertragungsMeldung(u, r.LokalerPartnerOrdner, b);
+            // The run ends here, but what arrived before is in the folder and is shown.
             if (u.Code == KoopAbbruch)
-                return e;
+                break;
         }
     }
     // Every reading starts with an empty grid; as all areas share one folder, one reading of it

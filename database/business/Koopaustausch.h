@@ -9,6 +9,7 @@
 #include "database/business/Koopdatei.h"
 #include "database/business/Regelantwort.h"
 #include "database/business/Zeitraeume.h"
+#include "platform/net/TransferGuard.h"
 
 #include <QDateTime>
 #include <QList>
@@ -77,6 +78,21 @@ enum KoopCode {
 // "Online Mietaufträge: \r\n" and the code's text (empty for 0).
 QString KoopFehlertext(int Code, const QString& Ordner, int Bereich = 0);
 
+// How the transfers of a run are watched. The limits: nothing arriving (or leaving) for the stall
+// time, a step taking longer than the total limit, and a partner file larger than the exchange
+// reads. The progress is called at every step, also while nothing moves (at least about once a
+// second), with the name of the file moved (empty while connecting, listing or deleting), the
+// bytes moved and the total when known; false cancels the run.
+using TKoopFortschritt = std::function<bool(const QString& Datei, qint64 Bewegt, qint64 Gesamt)>;
+struct TKoopWaechter {
+    net::TransferLimits Grenzen = KoopGrenzen();
+    TKoopFortschritt Fortschritt;
+
+    // The exchange's limits: 30 seconds without data, five minutes for one step, and files of
+    // KoopDateiHoechstBytes.
+    static net::TransferLimits KoopGrenzen();
+};
+
 // What one transfer did.
 struct TKoopUebertragung {
     int Code = KoopOk;
@@ -87,6 +103,9 @@ struct TKoopUebertragung {
     QStringList Geholt;
     // Names of the listing that would leave the folder: refused, with the message.
     QStringList Abgelehnt;
+    // Files larger than allowed: not fetched (or stopped at the limit), with the message; the
+    // others are fetched.
+    QStringList ZuGross;
     QStringList Meldungen;
 };
 
@@ -94,9 +113,13 @@ struct TKoopUebertragung {
 // deletes the shop's older files of that area on the server; the files of its other areas stay.
 // Without a local file nothing on the server is deleted (code 6, and the messages say the server's
 // copy stays). Download: every name of the listing that is a safe file name, not yet in the local
-// folder and, unless the area downloads the shop's own files, not the shop's own.
+// folder and, unless the area downloads the shop's own files, not the shop's own. Every step runs
+// under the watch's limits and progress; a file beyond the size limit is left on the server, a
+// step that stalls, runs too long, is cancelled or fails ends the transfer (KoopAbbruch) with its
+// message, and a file cut off leaves nothing in the folder.
 TKoopUebertragung KoopFtpUebertragung(const QString& LokalerOrdner, int Bereich, bool Hochladen,
-                                      const TKoop_IniRec& Rec, int EigenePartnerNr);
+                                      const TKoop_IniRec& Rec, int EigenePartnerNr,
+                                      const TKoopWaechter& Waechter = {});
 
 // Deletes the local files "Partner" + number + "_*" from the folder of every active area.
 int LokalePartnerdateienLoeschen(const TKoopBereiche& Bereiche, int EigenePartnerNr);
@@ -125,6 +148,9 @@ struct TKoopSendeAuftrag {
 // What a run reports: status texts, message boxes to show, and per area what the transfer did.
 struct TKoopLauf {
     bool Gelaufen = false;
+    // Another run of the exchange was still going on (its progress lets the windows answer): this
+    // one did nothing, and its message says so.
+    bool Besetzt = false;
     // The shop's short name is missing: the user is to be sent to the global settings.
     bool KuerzelFehlt = false;
     QStringList Status;
@@ -134,16 +160,25 @@ struct TKoopLauf {
     QDateTime Ende;
 };
 
-// The sending run: no active area or no short name change nothing.
-TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& Auftrag, TKoopQuelle& Quelle);
+// The sending run: no active area or no short name change nothing. A transfer that ends the run
+// (KoopAbbruch: cancelled, stalled, too long, failed) leaves the other areas unsent.
+TKoopLauf EigeneKoopDatenZumServer(const TKoopSendeAuftrag& Auftrag, TKoopQuelle& Quelle,
+                                   const TKoopWaechter& Waechter = {});
+
+// Whether a sending or receiving run is going on, and the message of one refused meanwhile.
+bool KoopLaeuft();
+QString KoopBesetztText();
 
 // The receiving run: with Downloaden the shop's own local files are deleted and every active area
-// transferred; then the local folder is read. The rows come sorted by "Start Datum Zahl".
+// transferred; a transfer that ends the run leaves the further areas out. Then the local folder is
+// read, also after such an end: it shows what arrived before. The rows come sorted by "Start Datum
+// Zahl".
 struct TKoopEmpfang {
     TKoopLauf Lauf;
     TKoopLesung Lesung;
 };
-TKoopEmpfang PartnerDatenVomServerHolen(const TKoopBereiche& Bereiche, int EigenePartnerNr, bool Downloaden);
+TKoopEmpfang PartnerDatenVomServerHolen(const TKoopBereiche& Bereiche, int EigenePartnerNr, bool Downloaden,
+                                        const TKoopWaechter& Waechter = {});
 
 // The colour of a row by its origin ("Herkunft"): the colour of the last of the four short names
 // that equals it (trimmed, without case); nothing for an empty origin, no match, or a colour equal

@@ -4,8 +4,10 @@
 #include "core/Feiertage.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlformat.h"
+#include "platform/net/TransferGuard.h"
 #include "platform/report/CodePage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
 #include <QFile>
@@ -556,33 +558,100 @@ private:
     qsizetype Pos_ = 0;
 };
 
-QStringList ZeilenAus(const QByteArray& Bytes)
+// The lines of a partner file read from its device block by block, each block's whole lines decoded
+// at once: what reading takes beyond the rows is one block and the longest line, whatever the size
+// of the file. A line is a view that holds until the next line is asked for.
+class TDateiZeilen {
+public:
+    TDateiZeilen(QIODevice& Datei, qsizetype Block)
+        : Datei_(Datei)
+        , Block_(std::max<qsizetype>(Block, 1))
+        , Decoder_(1252)
+        , Zeilen_(Text_)
+    {
+    }
+
+    bool Naechste(QStringView& Zeile)
+    {
+        while (!Zeilen_.Naechste(Zeile))
+            if (!Nachladen())
+                return false;
+        return true;
+    }
+
+private:
+    // Reads until the bytes hold a line end (or the file ends) and decodes the whole lines; the
+    // bytes of an unfinished line stay for the next block.
+    bool Nachladen()
+    {
+        if (Ende_ && Rest_.isEmpty())
+            return false;
+        qsizetype Schluss = Rest_.lastIndexOf('\n');
+        while (Schluss < 0 && !Ende_) {
+            const qsizetype Vorher = Rest_.size();
+            Rest_.resize(Vorher + Block_);
+            const qint64 n = Datei_.read(Rest_.data() + Vorher, Block_);
+            Rest_.resize(Vorher + qsizetype(std::max<qint64>(n, 0)));
+            if (n <= 0) {
+                Ende_ = true;
+                break;
+            }
+            // Only the new bytes are searched: those before hold no line end.
+            const qsizetype Neu = QByteArrayView(Rest_).sliced(Vorher).lastIndexOf('\n');
+            if (Neu >= 0)
+                Schluss = Vorher + Neu;
+        }
+        const qsizetype Ganz = Schluss < 0 ? Rest_.size() : Schluss + 1;
+        Decoder_.decode(QByteArray::fromRawData(Rest_.constData(), Ganz), Text_);
+        Rest_.remove(0, Ganz);
+        Zeilen_ = TZeilen(Text_);
+        return true;
+    }
+
+    QIODevice& Datei_;
+    const qsizetype Block_;
+    report::CodePageDecoder Decoder_;
+    QByteArray Rest_;
+    QString Text_;
+    TZeilen Zeilen_;
+    bool Ende_ = false;
+};
+
+// Whether the first line of the bytes is "[Kopf]" (the bytes hold at least that line, or all the
+// file has when it is shorter).
+bool KopfZeile(const QByteArray& Anfang)
 {
-    QString Text;
-    report::CodePageDecoder(1252).decode(Bytes, Text);
-    QStringList Zeilen;
-    TZeilen z(Text);
-    QStringView Zeile;
-    while (z.Naechste(Zeile))
-        Zeilen << Zeile.toString();
-    return Zeilen;
+    const qsizetype Ende = Anfang.indexOf('\n');
+    QString Zeile;
+    report::CodePageDecoder(1252).decode(Ende < 0 ? Anfang : Anfang.first(Ende), Zeile);
+    return !KopfPruefen(Zeile);
 }
 
 // Texts that repeat from order to order (start day and time, objects, availability of the start
 // day, type, state, partner): one text per file for all the rows that show it, instead of a text of
-// its own in every row. The keys are the values as written, views into the file's text.
+// its own in every row. The keys are the values as written; each key views the raw text its entry
+// keeps (shared with the read text where the value holds no escape), since the lines it was found
+// in are gone once the next block of the file is read.
 class TGleicheTexte {
 public:
     QString Text(QStringView Wert)
     {
         const auto it = Texte_.constFind(Wert);
         if (it != Texte_.constEnd())
-            return *it;
-        return *Texte_.insert(Wert, WertLesen(Wert));
+            return it->Text;
+        TEintrag e;
+        e.Roh = Wert.toString();
+        e.Text = Wert.contains(u'\\') ? WertLesen(Wert) : e.Roh;
+        // The key views the entry's own buffer, which moving the entry into the table keeps.
+        const QStringView Schluessel(e.Roh);
+        return Texte_.insert(Schluessel, std::move(e))->Text;
     }
 
 private:
-    QHash<QStringView, QString> Texte_;
+    struct TEintrag {
+        QString Roh, Text;
+    };
+    QHash<QStringView, TEintrag> Texte_;
 };
 
 // The number of order markers in a file's bytes, for the rows to reserve.
@@ -625,18 +694,15 @@ TKoopZeile& ZeileNehmen(QList<TKoopZeile>& Zeilen, const QString& Zeitpunkt, con
 
 } // namespace
 
-void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKoopZeile>& Zeilen, QString& Fehler)
+bool PartnerdateiLesen(QIODevice& Datei, QStringList& Bereiche, QList<TKoopZeile>& Zeilen, QString& Fehler,
+                       qsizetype Block)
 {
     Fehler.clear();
-    // The text is decoded once; lines and values are views into it until a value goes into a cell.
-    QString Text;
-    report::CodePageDecoder(1252).decode(Bytes, Text);
-    TZeilen z(Text);
+    // Lines and values are views into the current block's text until a value goes into a cell.
+    TDateiZeilen z(Datei, Block);
     QStringView Zeile;
-    if (!z.Naechste(Zeile) || KopfPruefen(Zeile.toString())) {
-        Fehler = u"Kopf"_s;
-        return;
-    }
+    if (!z.Naechste(Zeile) || KopfPruefen(Zeile.toString()))
+        return false;
     QString Zeitpunkt, Herkunft;
     bool Weiter = false;
     while ((Weiter = z.Naechste(Zeile))) {
@@ -689,8 +755,10 @@ void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKo
             case Ziel::SD: {
                 const auto Start = StartLesen(Wert);
                 if (!Start || std::fabs(*Start) > 3e6) {
-                    Fehler = u"SD="_s + Wert.toString();
-                    return;
+                    // The orders before stay; this one, cut off before its start, does not.
+                    Fehler = u"'"_s + Wert.toString() + u"' ist kein gültiger Gleitkommawert"_s;
+                    Zeilen.removeLast();
+                    return true;
                 }
                 const TTage::TTexte& t = Tage.Start(int(std::floor(*Start)));
                 c[KoopSpalte::StartDatumZahl] = Gleiche.Text(TextTrimmenAnsicht(Wert));
@@ -724,6 +792,16 @@ void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKo
             break;
         }
     }
+    return true;
+}
+
+bool PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKoopZeile>& Zeilen, QString& Fehler,
+                       qsizetype Block)
+{
+    QBuffer Puffer;
+    Puffer.setData(Bytes);
+    Puffer.open(QIODevice::ReadOnly);
+    return PartnerdateiLesen(Puffer, Bereiche, Zeilen, Fehler, Block);
 }
 
 namespace {
@@ -751,29 +829,27 @@ QString DoppeltFrage(bool Eigene, const QString& Nummer, const QString& Ordner)
 
 } // namespace
 
-TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr)
+TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr, qint64 HoechstBytes)
 {
     TKoopLesung l;
     QString OrdnerText = QDir::cleanPath(Ordner);
     const QStringList Namen = PartnerdateienImOrdner(Ordner);
+    const auto ZuGross = [&](const QFile& f) { return HoechstBytes > 0 && f.size() > HoechstBytes; };
     // The rows of the whole folder go into one block of memory taken at once, instead of moving
     // tens of thousands of rows into a larger block again and again while the files are read. The
-    // files are counted in small blocks first, and each is read whole only when its turn comes: so
-    // its bytes are still in the processor's cache when they are parsed.
+    // files are counted in small blocks first (those beyond the size limit are not read at all).
     qsizetype Auftraege = 0;
-    QByteArray Block(64 * 1024, Qt::Uninitialized);
+    QByteArray Block(KoopLeseBlock, Qt::Uninitialized);
     for (const QString& Name : Namen)
-        Auftraege += ZeilenHoechstens(QDir(Ordner).filePath(Name), Block);
+        if (!ZuGross(QFile(QDir(Ordner).filePath(Name))))
+            Auftraege += ZeilenHoechstens(QDir(Ordner).filePath(Name), Block);
     l.Zeilen.reserve(Auftraege);
     QSet<int> Gelesen;
     QStringList Bereiche;
     for (const QString& Name : Namen) {
         QFile f(QDir(Ordner).filePath(Name));
-        QByteArray Bytes;
-        if (f.open(QIODevice::ReadOnly))
-            Bytes = f.readAll();
-        const QStringList Erste = ZeilenAus(Bytes.left(64));
-        if (Erste.isEmpty() || KopfPruefen(Erste.first())) {
+        // A file is known by its first line: what is no partner file is never read further.
+        if (!f.open(QIODevice::ReadOnly) || !KopfZeile(f.peek(KoopKopfPruefBytes))) {
             l.Meldungen << u"Nicht identifizierbare Datei: "_s + Name + u" im Ordner "_s + OrdnerText;
             continue;
         }
@@ -783,6 +859,12 @@ TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr)
             l.Meldungen << Meldung;
             continue;
         }
+        if (ZuGross(f)) {
+            l.Meldungen << u"Die Datei "_s + Name + u" im Ordner "_s + OrdnerText
+                    + u" wurde nicht gelesen: sie ist größer als erlaubt (höchstens "_s + net::sizeText(HoechstBytes)
+                    + u")."_s;
+            continue;
+        }
         const QString NrText = QString::number(*Nr);
         if (Gelesen.contains(*Nr)) {
             const bool Eigene = *Nr == EigenePartnerNr;
@@ -790,22 +872,12 @@ TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr)
             continue;
         }
         Gelesen.insert(*Nr);
-        // A file that fails is left out whole: its rows and its areas.
-        const qsizetype ZeilenVorher = l.Zeilen.size();
-        const qsizetype BereicheVorher = Bereiche.size();
-        const bool LetzteLeer = !l.Zeilen.isEmpty() && l.Zeilen.last().Leer();
-        QString Fehler;
-        PartnerdateiLesen(Bytes, Bereiche, l.Zeilen, Fehler);
-        if (!Fehler.isEmpty()) {
-            l.Zeilen.resize(ZeilenVorher);
-            if (LetzteLeer)
-                l.Zeilen.last() = TKoopZeile{};
-            Bereiche.resize(BereicheVorher);
-            l.Meldungen << u"Die Datei "_s + Name + u" im Ordner "_s + OrdnerText + u" wurde nicht gelesen: \""_s
-                    + Fehler + u"\" ist keine Zahl."_s;
-            continue;
-        }
         l.Dateien << Name;
+        // A value that is no number ends the file's reading: the orders before it stay.
+        QString Fehler;
+        PartnerdateiLesen(f, Bereiche, l.Zeilen, Fehler);
+        if (!Fehler.isEmpty())
+            l.Meldungen << Fehler + u" (Datei "_s + Name + u" im Ordner "_s + OrdnerText + u")"_s;
     }
     return l;
 }

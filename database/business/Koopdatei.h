@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -157,13 +158,28 @@ std::optional<int> PartnerNummerAusName(const QString& Name, QString& Meldung);
 // The partner files' names of a folder ("Partner*"), in the listing's (name) order.
 QStringList PartnerdateienImOrdner(const QString& Ordner);
 
-// Reads every partner file of the folder. A file without head, with a name that carries no number
-// or with an "SD=" that is no number is left out whole with a message, and the others are read.
-// A second file of a partner already read is not read; its question is returned.
-TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr);
+// The largest partner file the exchange fetches and reads: a shop's coming orders take a few
+// megabytes at most.
+inline constexpr qint64 KoopDateiHoechstBytes = 16 * 1024 * 1024;
+// The reader takes a file in blocks of this size; the first line is looked for in this many bytes.
+inline constexpr qsizetype KoopLeseBlock = 64 * 1024;
+inline constexpr qint64 KoopKopfPruefBytes = 4096;
+
+// Reads every partner file of the folder. A file whose first line is not "[Kopf]", whose name
+// carries no number or that is larger than HoechstBytes (0: no limit) is left out with a message;
+// an "SD=" that is no number ends its file's reading with the standard message, the orders before
+// it stay. A second file of a partner already read is not read; its question is returned.
+TKoopLesung PartnerdateienEinlesen(const QString& Ordner, int EigenePartnerNr,
+                                   qint64 HoechstBytes = KoopDateiHoechstBytes);
+// Reads one partner file from the device in blocks of Block bytes, so that the memory it takes
+// beyond the rows is one block and the longest line. False when the first line is not "[Kopf]"
+// (nothing is read). An "SD=" that is no number ends the reading: the rows before that order stay,
+// its own row goes, and Fehler holds the message ("'x' ist kein gültiger Gleitkommawert").
+bool PartnerdateiLesen(QIODevice& Datei, QStringList& Bereiche, QList<TKoopZeile>& Zeilen, QString& Fehler,
+                       qsizetype Block = KoopLeseBlock);
 // The same over the bytes of one file (the fuzz target and the benchmarks use it).
-void PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKoopZeile>& Zeilen,
-                       QString& Fehler);
+bool PartnerdateiLesen(const QByteArray& Bytes, QStringList& Bereiche, QList<TKoopZeile>& Zeilen, QString& Fehler,
+                       qsizetype Block = KoopLeseBlock);
 
 // Deletes every "Partner*" file of the folder; the number deleted, for "Es wurden … Dateien
 // gelöscht".

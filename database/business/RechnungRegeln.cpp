@@ -43,9 +43,12 @@ TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QSt
     return {};
 }
 
-TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil, TZeilenAktion)
+TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil Teil, TZeilenAktion Aktion)
 {
     if (!BelegGebucht(Zustand))
+        return {};
+    // A customer pays after booking: the payment is recorded, nothing booked is changed by it.
+    if (Teil == TRechnungTeil::Zahlung && Aktion == TZeilenAktion::Neu)
         return {};
     return Abgelehnt(MeldungGebuchterVorgang);
 }

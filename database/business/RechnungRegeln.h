@@ -41,8 +41,8 @@ TRegelAntwort RechnungLoeschenPruefen();
 TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QStringList& GeaenderteFelder);
 
 // The actions on material lines, labour lines and payments of an invoice in the state Zustand.
-// A booked invoice is final: nothing stored may be changed or deleted, and no line, labour line
-// or payment is added to it either (a payment would change its open amount after booking).
+// A booked invoice is final: nothing stored may be changed or deleted, and no line or labour
+// line is added to it; a new payment is still recorded (a customer pays after booking).
 enum class TRechnungTeil { Material, Arbeiten, Zahlung };
 enum class TZeilenAktion { Neu, Aendern, Loeschen };
 TRegelAntwort RechnungZeileAktionPruefen(const QString& Zustand, TRechnungTeil Teil, TZeilenAktion Aktion);

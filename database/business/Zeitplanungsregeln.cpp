@@ -73,8 +73,8 @@ TRegelAntwort UeberschneidungMitBestehendemArbeitszeiteintrag(const TPlanungsEin
         const double BEnde = PlanungsMoment(b.BisTag, b.BisZeit);
         if (!ZeitraeumeUeberschneiden(Start, Ende, BStart, BEnde))
             continue;
-        Zeilen += u"Zeile "_s + QString::number(b.Zeile) + u"  "_s + DatumZeitText(false, BStart) + u" - "_s
-            + DatumZeitText(false, BEnde) + u"\r\n"_s;
+        Zeilen += u"Zeile "_s + QString::number(b.Zeile) + u"  "_s + DatumZeitSekundenText(BStart) + u" - "_s
+            + DatumZeitSekundenText(BEnde) + u"\r\n"_s;
     }
     if (Zeilen.isEmpty())
         return {};
@@ -162,8 +162,8 @@ TLohnErgebnis LohnFuerZeitraumBerechnen(int MitarbeiterID, double Start, double 
         r.BerechnungsInfo = Info.join(u"\r\n"_s);
     if (r.Unvollstaendig)
         r.Meldung = u"Es fehlen (ganz oder teilweise) passende Entlohnungszeilen für Mitarbeiter "_s
-            + QString::number(MitarbeiterID) + u" von "_s + DatumZeitText(false, Zeitwert(Anfang)) + u" bis "_s
-            + DatumZeitText(false, Zeitwert(Schluss));
+            + QString::number(MitarbeiterID) + u" von "_s + DatumZeitSekundenText(Zeitwert(Anfang)) + u" bis "_s
+            + DatumZeitSekundenText(Zeitwert(Schluss));
     return r;
 }
 

@@ -114,6 +114,10 @@ public:
     TListenZustand ListenZustand(const QString& Liste) const;
     void ListenZustandSetzen(const QString& Liste, TListenZustand Zustand);
 
+    // The window's lists filled from settings (from its description): a required value whose
+    // list is still empty sends the user to the setting instead of only naming the value.
+    QList<TListenBeschreibung> Einstellungslisten;
+
     // The window's routine that fills default values into a new record; set by its new-record
     // handler before every new record, empty when the window has none.
     std::function<void()> StandardWerteProc;

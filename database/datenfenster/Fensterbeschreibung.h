@@ -49,6 +49,33 @@ struct TFeldBeschreibung {
     bool Auslassen = false;
 };
 
+// A column a table's list shows for each row without storing it: a date as text, the name behind
+// a key, an amount. The base window adds it to the table's query with its caption and registers
+// it as a computed field of the window, shown in Control when one is named. The engine fills a
+// day text (TagVon) and a looked-up name (NameVon) itself; the others the table's Berechnen.
+enum class TRechenfeldArt { Text, Ganzzahl, Zahl, Geld, JaNein };
+struct TRechenfeld {
+    QString Feld = {};
+    QString Titel = {};
+    TRechenfeldArt Art = TRechenfeldArt::Text;
+    // The most characters of a text.
+    int Laenge = 30;
+    // The control that shows the value of the row shown; empty: the list alone.
+    QString Control = {};
+    // The control may be typed into (a net price from which the gross one follows).
+    bool Bearbeitbar = false;
+    // The day number of the row's field TagVon as a date ("ddd dd.MM.yyyy" with MitWochentag,
+    // else "dd.MM.yyyy"), empty below TagAb.
+    QString TagVon = {};
+    bool MitWochentag = true;
+    int TagAb = 1;
+    // The field NameErgebnis of the row whose NameSchluessel equals the row's field NameVon (the
+    // employee's short name for an employee's ID); empty when there is none.
+    QString NameVon = {};
+    QString NameSchluessel = {};
+    QString NameErgebnis = {};
+};
+
 struct TTabellenBeschreibung {
     // As the data dictionary names it ("WSOBJEKTE") and as the component names write it
     // ("WSobjekte": DBG_WSobjekte, FDQ_WSobjekte, AL_WSobjekte). Without a name part the table
@@ -87,6 +114,11 @@ struct TTabellenBeschreibung {
     // What the save of a changed record checks inside its transaction; none: the row is written
     // as it is.
     TAenderungsSchritt BeimAendern = {};
+    // The computed columns of the list, in their order after the table's own.
+    QList<TRechenfeld> Rechenfelder = {};
+    // Fills the computed columns that the engine does not fill itself, for the row being read
+    // (after the engine's, so it may use them).
+    std::function<void(data::Dataset&)> Berechnen = {};
 };
 
 // A list filled from a setting as the window is created.

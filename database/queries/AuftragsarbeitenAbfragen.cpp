@@ -288,6 +288,7 @@ bool MaterialArtikelLesen(qint64 ArtikelID, int Tag, TMaterialArtikel& a)
         a.Bezeichnung2 = TextAuftragsarbeitenAbfragen(*z, 3);
         a.Bezeichnung3 = TextAuftragsarbeitenAbfragen(*z, 4);
         a.EigeneNr = TextAuftragsarbeitenAbfragen(*z, 5);
+        a.Hersteller = TextAuftragsarbeitenAbfragen(*z, 6);
     }
     QString USt;
     double VK = 0;

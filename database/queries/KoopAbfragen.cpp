@@ -3,6 +3,7 @@
 #include "core/Datum.h"
 #include "core/Log.h"
 #include "database/business/Verfuegbarkeit.h"
+#include "database/queries/MietpreisAbfragen.h"
 #include "database/queries/Datenbankzugriff.h"
 #include "database/sql/KoopSQL.h"
 #include "database/sql/SQLAbfragen.h"
@@ -14,10 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-TKoopDatenbankQuelle::TKoopDatenbankQuelle(ObjektTexteLesen Objekte)
-    : Objekte_(std::move(Objekte))
-{
-}
+TKoopDatenbankQuelle::TKoopDatenbankQuelle() = default;
+TKoopDatenbankQuelle::~TKoopDatenbankQuelle() = default;
 
 QList<TKoopAuftrag> TKoopDatenbankQuelle::Auftraege(int Heute, int Tage)
 {
@@ -41,6 +40,13 @@ QList<TKoopAuftrag> TKoopDatenbankQuelle::Auftraege(int Heute, int Tage)
             *Ziele[i] = s.value(i + 1);
         Liste << a;
     }
+    Heute_ = Heute;
+    Preise_ = std::make_unique<TMietpreisDatenbankQuelle>();
+    QList<int> IDs;
+    IDs.reserve(Liste.size());
+    for (const TKoopAuftrag& a : std::as_const(Liste))
+        IDs << a.ID;
+    Preise_->ZeilenVorladen(IDs);
     return Liste;
 }
 
@@ -53,7 +59,13 @@ QString TKoopDatenbankQuelle::Verfuegbar(int Tag)
 
 std::pair<QString, QString> TKoopDatenbankQuelle::ObjektTexte(int AuftragID)
 {
-    return Objekte_ ? Objekte_(AuftragID) : std::pair<QString, QString> {};
+    const std::optional<TMietKopf> Kopf = MietKopfLesen(AuftragID);
+    if (!Kopf)
+        return {};
+    if (!Preise_)
+        Preise_ = std::make_unique<TMietpreisDatenbankQuelle>();
+    const TObjektSummary s = Objekte_TextPlatzbedarfPreis(*Preise_, *Kopf, Heute_);
+    return {s.Kurztext, s.Langtext};
 }
 
 TMietZuweisungDatenbank::TMietZuweisungDatenbank() = default;

@@ -1,6 +1,6 @@
 // What the cooperation exchange and the rental-order bulk assignments read and write in the
-// database: the orders a partner file sends with the availability of their start days, and one
-// order's row as the bulk assignment sees it.
+// database: the orders a partner file sends with the availability of their start days and the
+// texts of their objects, and one order's row as the bulk assignment sees it.
 #pragma once
 
 #include "database/business/Koopaustausch.h"
@@ -15,19 +15,24 @@ namespace data {
 class Statement;
 }
 
+class TMietpreisDatenbankQuelle;
+
 class TKoopDatenbankQuelle : public TKoopQuelle {
 public:
-    // The objects' texts of an order come from the rental-order window's engine; without it they
-    // are empty.
-    using ObjektTexteLesen = std::function<std::pair<QString, QString>(int AuftragID)>;
-    explicit TKoopDatenbankQuelle(ObjektTexteLesen Objekte = {});
+    TKoopDatenbankQuelle();
+    ~TKoopDatenbankQuelle() override;
 
     QList<TKoopAuftrag> Auftraege(int Heute, int Tage) override;
     QString Verfuegbar(int Tag) override;
+    // The short and long texts of the order's objects as the rental-order window shows them,
+    // computed from its stored lines on the day of the last Auftraege.
     std::pair<QString, QString> ObjektTexte(int AuftragID) override;
 
 private:
-    ObjektTexteLesen Objekte_;
+    // One pricing source for the run: each price line and object read once, the orders' lines
+    // read in blocks.
+    std::unique_ptr<TMietpreisDatenbankQuelle> Preise_;
+    int Heute_ = 0;
 };
 
 class TMietZuweisungDatenbank : public TMietZuweisungsQuelle {

@@ -140,7 +140,7 @@ QString MaterialArtikelLesen(qint64 ArtikelID)
 {
     return Auswahl(u"ARTIKEL"_s,
                    {u"ART_ID"_s, u"ART_OriginalNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s,
-                    u"ART_Bezeichnung3"_s, u"ART_EigeneNr"_s},
+                    u"ART_Bezeichnung3"_s, u"ART_EigeneNr"_s, u"ART_Hersteller"_s},
                    u"ART_ID"_s, ArtikelID, {});
 }
 

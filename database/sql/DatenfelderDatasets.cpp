@@ -1,7 +1,9 @@
 // Dictionary, datasets and control records.
 #include "database/sql/DatenfelderDatasets.h"
 
+#include "core/Datum.h"
 #include "core/Meldungen.h"
+#include "core/Zahlen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -10,6 +12,8 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 #include "platform/dialog/DialogService.h"
+
+#include <cmath>
 
 
 using namespace Qt::StringLiterals;
@@ -206,6 +210,39 @@ void FeldRecEigenschaftenSetzen(data::Field& f)
         f.setDisplayLabel(r.AnzeigeName);
     if (r.Datentyp == Tdatentyp::b && !r.BoolDisplay.isEmpty())
         f.setDisplayValues(r.BoolDisplay);
+    // A list shows what the value means: a date as a date, money with its two decimals. The
+    // stored value stays as it is for everything that reads it.
+    if (f.hasDisplayFormatter())
+        return;
+    switch (FeldAnzeigeArt(r)) {
+    case TFeldAnzeige::Tag:
+        f.setDisplayFormatter([](const QVariant& v) {
+            bool ok = false;
+            const double n = v.toDouble(&ok);
+            return ok && n >= 1 ? TagNummerZuDatum(n).toString(u"dd.MM.yyyy"_s) : QString();
+        });
+        break;
+    case TFeldAnzeige::DatumZeit:
+        f.setDisplayFormatter([](const QVariant& v) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (!ok || d <= 0)
+                return QString();
+            if (d == std::floor(d))
+                return TagNummerZuDatum(d).toString(u"dd.MM.yyyy"_s);
+            return DatumZeitSekundenText(d);
+        });
+        break;
+    case TFeldAnzeige::Geld:
+        f.setDisplayFormatter([](const QVariant& v) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            return ok ? BetragAlsText(d) : v.toString();
+        });
+        break;
+    case TFeldAnzeige::Wert:
+        break;
+    }
 }
 
 } // namespace

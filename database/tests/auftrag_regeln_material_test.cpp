@@ -50,7 +50,7 @@ TEST(AuftragRegelnMaterial, ArtikelUebernehmen)
     Vorher.UStProzent = 7;
     Vorher.Brutto1Einheit = 3.2;
     Vorher.Text1 = u"alter Text"_s;
-    TMaterialArtikel a{12, u"KMC-X9"_s, u"Kette"_s, u"9-fach"_s, u"silber"_s, u"K-12"_s};
+    TMaterialArtikel a{12, u"KMC-X9"_s, u"Kette"_s, u"9-fach"_s, u"silber"_s, u"K-12"_s, u"KMC"_s};
 
     // Without a current sale price only the texts come; price, VAT and quantity stay.
     TMaterialEingabe z = ArtikelInMaterialUebernehmen(Vorher, a);
@@ -60,6 +60,7 @@ TEST(AuftragRegelnMaterial, ArtikelUebernehmen)
     EXPECT_EQ(z.InfoIntern, u"silber"_s);
     EXPECT_EQ(z.ArtNrHersteller, u"KMC-X9"_s);
     EXPECT_EQ(z.EigeneNr, u"K-12"_s);
+    EXPECT_EQ(z.Hersteller, u"KMC"_s);
     EXPECT_EQ(z.UStBezeichnung, u"ermäßigt"_s);
     EXPECT_EQ(z.Brutto1Einheit, 3.2);
     EXPECT_EQ(z.Menge, QString());
@@ -77,7 +78,7 @@ TEST(AuftragRegelnMaterial, ArtikelUebernehmen)
 
 const QStringList MaterialZeilen = {
             uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent") VALUES ('voll', 40000, 1900))"_s,
-    uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_Bezeichnung2", "ART_Bezeichnung3", "ART_OriginalNr", "ART_EigeneNr") VALUES (1, 'Kette', '9-fach', 'silber', 'KMC-X9', 'K-1'))"_s,
+    uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_Bezeichnung2", "ART_Bezeichnung3", "ART_OriginalNr", "ART_EigeneNr", "ART_Hersteller") VALUES (1, 'Kette', '9-fach', 'silber', 'KMC-X9', 'K-1', 'KMC'))"_s,
     // A price that ended yesterday: no current one.
     uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1") VALUES (2, 'Auslaufmodell'))"_s,
     uR"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_UStBezeichnung", "ARTVK_AbDatum", "ARTVK_Preis") VALUES (1, 1, 'voll', 40000, 24.9))"_s,
@@ -97,6 +98,7 @@ TEST_F(AuftragRegelnMaterialDB, ArtikelMitUndOhneAktuellenPreis)
     EXPECT_EQ(a.Bezeichnung1, u"Kette"_s);
     EXPECT_EQ(a.OriginalNr, u"KMC-X9"_s);
     EXPECT_EQ(a.EigeneNr, u"K-1"_s);
+    EXPECT_EQ(a.Hersteller, u"KMC"_s);
     EXPECT_EQ(a.VK, 24.9);
     EXPECT_EQ(a.VKUSt, u"voll"_s);
 

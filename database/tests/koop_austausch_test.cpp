@@ -14,6 +14,8 @@
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMap>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -176,6 +178,87 @@ TEST(KoopUebertragungFehler, CodesUndTexte)
     }
 }
 
+// A slow or hostile partner server: each case ends within its limit with the message that names
+// its cause, a file cut off leaves nothing behind, nothing is written outside the partner folder,
+// and a file too large is left on the server while the others come. A listed file that vanished
+// before its fetch ends the run, and the reading still shows what arrived before.
+TEST(KoopUebertragungWaechter, LangsameStockendeZuGrosseUndVerschwundeneDateien)
+{
+    const QByteArray Partnerdatei = "[Kopf]\r\nP=Nachbar\r\nZ=20260101_100000\r\n[Einsatzstellen]\r\n[Auftrag]\r\nSD=46100\r\n";
+    struct Fall {
+        const char* Name;
+        FtpDatenSenden Senden;
+        net::TransferLimits Grenzen;
+        QStringList Verschwunden;
+        int Code;
+        QString Text;
+        QStringList Geholt;
+        QStringList ZuGross;
+    };
+    const QString Gross = u"Partner4_1_20260101_100000"_s;
+    const QString Klein = u"Partner3_1_20260101_100000"_s;
+    const Fall Faelle[] = {
+        {"tröpfelt (16 Bytes je Sekunde)", {16, false, {}}, {3000, 2000, 0}, {}, KoopAbbruch,
+         u"es hat länger als die erlaubten 2 Sekunden gedauert"_s, {}, {}},
+        {"stockt", {0, true, {}}, {1000, 0, 0}, {}, KoopAbbruch, u"ist 1 Sekunde lang nichts angekommen"_s, {}, {}},
+        // This server announces 1 GB for every file.
+        {"größer als erlaubt angekündigt", {0, false, u"1073741824"_s}, {3000, 0, 64 * 1024}, {}, KoopOk,
+         u"die Datei ist größer als erlaubt (höchstens 64,00 KB)"_s, {}, {Klein, Gross}},
+        {"Größe nicht angekündigt", {0, false, u"none"_s}, {3000, 0, 64 * 1024}, {}, KoopOk,
+         u"die Datei ist größer als erlaubt (höchstens 64,00 KB)"_s, {Klein}, {Gross}},
+        {"gelistet und verschwunden", {}, {3000, 0, 64 * 1024}, {u"Partner9_1_20260101_100000"_s}, KoopAbbruch,
+         u"Das Herunterladen von \"Partner9_1_20260101_100000\" ist misslungen"_s, {Klein}, {Gross}},
+    };
+    for (const Fall& f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        FtpTestServer Server(false, f.Verschwunden, u"koop"_s, u"geheim-ftp"_s, f.Senden);
+        KORV_FTP_SERVER_ODER_SKIP(Server);
+        const bool Stockend = f.Senden.BytesJeSekunde > 0 || f.Senden.Stockt;
+        Schreiben(Server.ordner() + u'/' + Klein, Partnerdatei);
+        if (!Stockend)
+            Schreiben(Server.ordner() + u'/' + Gross, Partnerdatei + QByteArray(200 * 1024, 'x'));
+        TempDir Daten;
+        const QString Ordner = Daten.filePath(u"Partner"_s);
+        QDir().mkpath(Ordner);
+        TKoopBereiche Bereiche;
+        Bereiche[0] = Rec(Server, Ordner, false);
+        TKoopWaechter w;
+        w.Grenzen = f.Grenzen;
+        QMap<QString, qint64> Bewegt;
+        w.Fortschritt = [&](const QString& Datei, qint64 Bytes, qint64) {
+            Bewegt[Datei] = std::max(Bewegt.value(Datei), Bytes);
+            return true;
+        };
+        QElapsedTimer Uhr;
+        Uhr.start();
+        const TKoopEmpfang e = PartnerDatenVomServerHolen(Bereiche, EigeneNr, true, w);
+        EXPECT_LT(Uhr.elapsed(), 8000);
+        const TKoopUebertragung& u = *e.Lauf.Bereiche[0];
+        EXPECT_EQ(u.Code, f.Code) << u.Fehler.toStdString();
+        ASSERT_EQ(e.Lauf.Meldungen.size(), 1);
+        EXPECT_TRUE(e.Lauf.Meldungen[0].contains(f.Text)) << e.Lauf.Meldungen[0].toStdString();
+        EXPECT_FALSE(e.Lauf.Meldungen[0].contains(Server.passwort()));
+        QStringList Geholt = u.Geholt;
+        Geholt.sort();
+        EXPECT_EQ(Geholt, f.Geholt);
+        QStringList ZuGross = u.ZuGross;
+        ZuGross.sort();
+        EXPECT_EQ(ZuGross, f.ZuGross);
+        if (f.Senden.Groesse.toLongLong() > 0) {
+            EXPECT_EQ(Bewegt.value(Gross), 0) << "vor dem Holen abgelehnt";
+        }
+        if (f.Senden.Groesse == u"none"_s) {
+            EXPECT_GT(Bewegt.value(Gross), 0);
+            EXPECT_LE(Bewegt.value(Gross), 64 * 1024 + 64 * 1024) << "an der Grenze beendet";
+        }
+        // Only what came whole is in the folder, and nothing beside it.
+        EXPECT_EQ(Dateien(Ordner), f.Geholt);
+        EXPECT_EQ(QDir(Daten.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {u"Partner"_s});
+        // The reading shows the files in the folder, also after a run that ended early.
+        EXPECT_EQ(e.Lesung.Dateien, f.Geholt);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The sending and receiving runs with the settings and the database
 
@@ -198,7 +281,16 @@ protected:
         Auftrag(2, u"Süd"_s, Heute + 2, u"übermorgen"_s);
         Auftrag(3, u"Nord"_s, Heute - 5, u"vorbei"_s);
         Auftrag(4, u"Nord"_s, Heute + 40, u"später"_s);
-        if (!DatenbankAnlegen({u"MIETHEAD"_s}, Zeilen))
+        // The objects of orders 1 and 2, as the rental-order window stores them.
+        Zeilen << uR"(INSERT INTO MIETOBJEKT ("MIO_ID", "MIO_Bezeichnung", "MIO_Kurztext") VALUES (1, 'Tandem', 'TA'))"_s
+               << uR"(INSERT INTO MIETOBJEKT ("MIO_ID", "MIO_Bezeichnung", "MIO_Kurztext") VALUES (2, 'Kanadier', 'K2'))"_s
+               << uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Anzahl", "MIL_Bemerkung") VALUES (1, 1, 1, 2, 'blau'))"_s
+               << uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Anzahl") VALUES (1, 2, 2, 1))"_s
+               << uR"(INSERT INTO MIETLINE ("MIL_Head_ID", "MIL_Zeile", "MIL_Objekt_ID", "MIL_Anzahl") VALUES (2, 1, 2, 3))"_s;
+        if (!DatenbankAnlegen({u"MIETHEAD"_s, u"MIETLINE"_s, u"MIETOBJEKT"_s, u"MIETPREISLINIEN"_s,
+                               u"MIETPREISLINIENDETAILS"_s, u"MIETPREISLINIENAUFPREISORT"_s, u"EINSATZSTELLEN"_s,
+                               u"UMSATZSTEUER"_s},
+                              Zeilen))
             GTEST_SKIP() << "KORVANTIS_TEST_SERVER nicht gesetzt";
         GlobConfRecordsErzeugen();
     }
@@ -242,7 +334,7 @@ TEST_P(KoopLauf, SendenAllerAktivenBereiche)
     BereichSetzen(4, &Server, u"Süd, Nord"_s);
     Setzen(KoopEinstellung(4, u"TageAbHeute"_s), 10);
 
-    TKoopDatenbankQuelle Quelle([](int ID) { return std::pair {u"Objekt %1"_s.arg(ID), u"Details %1"_s.arg(ID)}; });
+    TKoopDatenbankQuelle Quelle;
     const TKoopSendeAuftrag a {EigeneNr, Partner, Ini, u"/opt/korvantis/"_s, QDateTime(QDate::currentDate(), QTime(8, 0))};
     const TKoopLauf l = EigeneKoopDatenZumServer(a, Quelle);
     ASSERT_TRUE(l.Gelaufen);
@@ -256,7 +348,12 @@ TEST_P(KoopLauf, SendenAllerAktivenBereiche)
     // Areas 1 and 4 share the server: both files are there.
     const QString Stamp = a.Jetzt.toString(u"yyyyMMdd_hhmmss"_s);
     EXPECT_EQ(Dateien(Server.ordner()), (QStringList {u"Partner7_1_"_s + Stamp, u"Partner7_4_"_s + Stamp}));
-    // Area 1 sends the coming "Nord" orders; area 4 both areas, up to 10 days ahead.
+    // Area 1 sends the coming "Nord" orders; area 4 both areas, up to 10 days ahead. Every order
+    // carries the short and long texts of its objects; one without objects empty ones.
+    const QByteArray Datei1 = Lesen(Server.ordner() + u"/Partner7_1_"_s + Stamp);
+    EXPECT_TRUE(Datei1.contains("\r\nI=morgen\r\nOK=1x K2   2x TA   \r\nOKD=2x Tandem(blau),  1x Kanadier,  \r\n"))
+        << Datei1.toStdString();
+    EXPECT_TRUE(Datei1.contains("\r\nI=sp\xE4ter\r\nOK=\r\nOKD=\r\n")) << Datei1.toStdString();
     const TKoopLesung Nord = PartnerdateienEinlesen(Server.ordner(), 0);
     ASSERT_EQ(Nord.Dateien.size(), 1);
     QStringList Infos;
@@ -270,9 +367,11 @@ TEST_P(KoopLauf, SendenAllerAktivenBereiche)
     Infos.clear();
     for (const TKoopZeile& z : Vier.Zeilen)
         if (!z[KoopSpalte::Info].isEmpty())
-            Infos << z[KoopSpalte::Info] + u'|' + z[KoopSpalte::Objekte] + u'|' + z[KoopSpalte::Bereich];
+            Infos << z[KoopSpalte::Info] + u'|' + z[KoopSpalte::Objekte] + u'|' + z[KoopSpalte::ObjekteDetails] + u'|'
+                + z[KoopSpalte::Bereich];
     Infos.sort();
-    EXPECT_EQ(Infos, (QStringList {u"morgen|Objekt 1|Nord"_s, u"übermorgen|Objekt 2|Süd"_s}));
+    EXPECT_EQ(Infos, (QStringList {u"morgen|1x K2   2x TA   |2x Tandem(blau),  1x Kanadier,  |Nord"_s,
+                                   u"übermorgen|3x K2   |3x Kanadier,  |Süd"_s}));
 
     // Receiving: the shop's own files are deleted locally first; with "also own files" off they
     // stay away, and the partners' file comes in.

@@ -1,8 +1,9 @@
 // The partner file written and read back through real files: each case writes the shop's orders
 // of one area into a folder and reads the folder as the cooperation window does. Hostile values
 // (line breaks, section and key lines inside a remark, characters beyond Windows-1252) come back
-// as they were and never make a record of their own; a broken file is left out with a message and
-// the others are read.
+// as they were and never make a record of their own; a file that is no partner file or too large is
+// left out with a message, a file broken half-way keeps the orders before the break, and the others
+// are read.
 #include "database/business/Koopdatei.h"
 
 #include "core/Datum.h"
@@ -229,7 +230,7 @@ TEST(KoopDatei, EinlesenEinesOrdners)
 {
     const QByteArray Gut = "[Kopf]\r\nz=20260101_080000\r\nP=Alpha\r\nB0=Nord\r\n[Einsatzstellen]\r\n0=Hafen\r\n"
                            "[Auftrag]\r\nB=0\r\nSD=45000\r\nSO=0\r\nSO=7\r\nZD=x\r\n";
-    const QByteArray KeineZahl = "[Kopf]\r\nZ=20260101_090000\r\nP=Beta\r\nB0=Süd\r\n[Einsatzstellen]\r\n"
+    const QByteArray KeineZahl = "[Kopf]\r\nZ=20260101_090000\r\nP=Beta\r\nB0=S\xFC" "d\r\n[Einsatzstellen]\r\n"
                                  "[Auftrag]\r\nB=0\r\nSD=45000\r\n[Auftrag]\r\nSD=morgen\r\n";
     TempDir Ordner;
     Schreiben(Ordner.path(), u"Partner3_1_20260101_080000"_s, Gut);
@@ -242,11 +243,12 @@ TEST(KoopDatei, EinlesenEinesOrdners)
     Schreiben(Ordner.path(), u"Liste.txt"_s, Gut);
 
     const TKoopLesung l = PartnerdateienEinlesen(Ordner.path(), 9);
-    EXPECT_EQ(l.Dateien, (QStringList {u"Partner3_1_20260101_080000"_s, u"Partner9_1_20260101_100000"_s}));
+    EXPECT_EQ(l.Dateien, (QStringList {u"Partner3_1_20260101_080000"_s, u"Partner4_1_20260101_090000"_s,
+                                       u"Partner9_1_20260101_100000"_s}));
     const QString o = QDir::cleanPath(Ordner.path());
     EXPECT_EQ(l.Meldungen,
-              (QStringList {u"Die Datei Partner4_1_20260101_090000 im Ordner "_s + o
-                                + u" wurde nicht gelesen: \"SD=morgen\" ist keine Zahl."_s,
+              (QStringList {u"'morgen' ist kein gültiger Gleitkommawert (Datei Partner4_1_20260101_090000 im Ordner "_s
+                                + o + u")"_s,
                             u"Nicht identifizierbare Datei: Partner5_1_x im Ordner "_s + o,
                             u"Nr (x9) nicht dekodierbar (0)"_s}));
     ASSERT_EQ(l.Doppelte.size(), 2);
@@ -258,19 +260,65 @@ TEST(KoopDatei, EinlesenEinesOrdners)
     EXPECT_TRUE(l.Doppelte[1].Frage.endsWith(u"\r\n\r\nSoll der Ordner "_s + o + u" jetzt erst einmal geleert werden?"_s));
 
     // "z=" in lower case gives the file time; an unknown place number an empty cell; "ZD=x" no date.
-    ASSERT_EQ(l.Zeilen.size(), 3);
+    // Beta's good first order stays; its second, broken at its start, does not make a row.
+    ASSERT_EQ(l.Zeilen.size(), 5);
     ZeileIst(l.Zeilen[0], {{KoopSpalte::DateiZeitpunkt, u"20260101_080000"_s}, {KoopSpalte::Herkunft, u"Alpha"_s}});
-    ZeileIst(l.Zeilen[1], {{KoopSpalte::DateiZeitpunkt, u"20260101_080000"_s},
-                           {KoopSpalte::Herkunft, u"Alpha"_s},
-                           {KoopSpalte::Bereich, u"Nord"_s},
-                           {KoopSpalte::StartDatumZahl, u"45000"_s},
+    const Zellen Erster = {{KoopSpalte::StartDatumZahl, u"45000"_s},
                            {KoopSpalte::DatumStart, u"15.03.2023"_s},
-                           {KoopSpalte::Wochentag, u"Mi"_s}});
-    ZeileIst(l.Zeilen[2], {{KoopSpalte::DateiZeitpunkt, u"20260101_100000"_s}, {KoopSpalte::Herkunft, u"Gamma"_s}});
+                           {KoopSpalte::Wochentag, u"Mi"_s}};
+    ZeileIst(l.Zeilen[1], Zellen {{KoopSpalte::DateiZeitpunkt, u"20260101_080000"_s},
+                                  {KoopSpalte::Herkunft, u"Alpha"_s},
+                                  {KoopSpalte::Bereich, u"Nord"_s}}
+                              + Erster);
+    ZeileIst(l.Zeilen[2], {{KoopSpalte::DateiZeitpunkt, u"20260101_090000"_s}, {KoopSpalte::Herkunft, u"Beta"_s}});
+    ZeileIst(l.Zeilen[3], Zellen {{KoopSpalte::DateiZeitpunkt, u"20260101_090000"_s},
+                                  {KoopSpalte::Herkunft, u"Beta"_s},
+                                  {KoopSpalte::Bereich, u"Süd"_s}}
+                              + Erster);
+    ZeileIst(l.Zeilen[4], {{KoopSpalte::DateiZeitpunkt, u"20260101_100000"_s}, {KoopSpalte::Herkunft, u"Gamma"_s}});
 
     EXPECT_EQ(PartnerdateienLoeschen(Ordner.path()), 7);
     EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files), QStringList {u"Liste.txt"_s});
     EXPECT_EQ(PartnerdateienGeloeschtText(7), u"Es wurden 7 Dateien gelöscht"_s);
+}
+
+// The size limit and the first line decide before a file is read: a partner file beyond the limit
+// is refused with the limit named, a large file of something else is known by its first line. A
+// file read in blocks that cut its lines and values gives the same rows as one read whole.
+TEST(KoopDatei, GroesseUndErsteZeileEntscheidenVorDemLesen)
+{
+    QList<TKoopAuftrag> Auftraege;
+    for (int i = 1; i <= 40; ++i)
+        Auftraege << Auftrag(i);
+    const QByteArray Gross = KoopDateiBytes(KoopDateiZeilen(Schreiber(Auftraege), Moment));
+    const QByteArray Klein = KoopDateiBytes(KoopDateiZeilen(Schreiber({Auftrag(1)}), Moment));
+    ASSERT_GT(Gross.size(), 2000);
+    ASSERT_LT(Klein.size(), 2000);
+    TempDir Ordner;
+    Schreiben(Ordner.path(), u"Partner3_1_20260514_090507"_s, Gross);
+    Schreiben(Ordner.path(), u"Partner4_1_20260514_090507"_s, QByteArray(5000, 'x') + "\r\n" + Klein);
+    Schreiben(Ordner.path(), u"Partner5_1_20260514_090507"_s, Klein);
+
+    const TKoopLesung l = PartnerdateienEinlesen(Ordner.path(), 1, 2000);
+    const QString o = QDir::cleanPath(Ordner.path());
+    EXPECT_EQ(l.Meldungen, (QStringList {u"Die Datei Partner3_1_20260514_090507 im Ordner "_s + o
+                                             + u" wurde nicht gelesen: sie ist größer als erlaubt (höchstens 1,95 KB)."_s,
+                                         u"Nicht identifizierbare Datei: Partner4_1_20260514_090507 im Ordner "_s + o}));
+    EXPECT_EQ(l.Dateien, QStringList {u"Partner5_1_20260514_090507"_s});
+    EXPECT_EQ(l.Zeilen.size(), 2);
+
+    // Without the limit the large file is read; in blocks of 5 bytes as in one.
+    EXPECT_EQ(PartnerdateienEinlesen(Ordner.path(), 1, 0).Zeilen.size(), 2 + 41);
+    QStringList BereicheGanz, BereicheKlein;
+    QList<TKoopZeile> Ganz, Kleinteilig;
+    QString Fehler;
+    ASSERT_TRUE(PartnerdateiLesen(Gross, BereicheGanz, Ganz, Fehler, Gross.size()));
+    ASSERT_TRUE(PartnerdateiLesen(Gross, BereicheKlein, Kleinteilig, Fehler, 5));
+    EXPECT_EQ(BereicheKlein, BereicheGanz);
+    ASSERT_EQ(Kleinteilig.size(), 41);
+    for (qsizetype i = 0; i < Ganz.size(); ++i)
+        EXPECT_EQ(Kleinteilig[i].Zellen, Ganz[i].Zellen) << i;
+    EXPECT_EQ(Ganz[40][KoopSpalte::Info], u"Bitte klingeln"_s);
 }
 
 TEST(KoopDatei, OrteUndBereicheNachIhrerNummer)

@@ -162,7 +162,7 @@ TEST_P(PlanerDatenbank, LohnzeilenUndPlanungseintraege)
     EXPECT_EQ(Eintraege[1].BisTag, 0);
     const TPlanungsEintrag Neu{0, Mai + 10, u"8:00"_s, Mai + 20, u"17:00"_s, u"Urlaub"_s, false};
     EXPECT_EQ(S(UeberschneidungMitBestehendemArbeitszeiteintrag(Neu, Eintraege).Meldung),
-              "Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 1  01.05.2026 00:00 - 16.05.2026 00:00");
+              "Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 1  01.05.2026 00:00:00 - 16.05.2026 00:00:00");
 }
 
 TEST(PlanerEinstellungen, EigenschaftUndRichtzeitAusDenGlobalenEinstellungen)

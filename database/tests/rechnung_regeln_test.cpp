@@ -1,4 +1,4 @@
-// What a booked debtor invoice still allows (a customer link, nothing else),
+// What a booked debtor invoice still allows (a customer link and new payments),
 // that invoices are never deleted, that a payment cannot be dated after today, and the values a
 // new invoice, material line and payment start with.
 #include "database/business/RechnungRegeln.h"
@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-TEST(RechnungRegeln, GebuchteRechnungNimmtNichtsMehrAuf)
+TEST(RechnungRegeln, GebuchteRechnungNimmtNurNochZahlungenAuf)
 {
     using T = TRechnungTeil;
     using A = TZeilenAktion;
@@ -27,7 +27,7 @@ TEST(RechnungRegeln, GebuchteRechnungNimmtNichtsMehrAuf)
         {u"GEBUCHT"_s, T::Material, A::Loeschen, false}, {u"GEBUCHT"_s, T::Arbeiten, A::Neu, false},
         {u"GEBUCHT"_s, T::Arbeiten, A::Aendern, false},  {u"GEBUCHT"_s, T::Arbeiten, A::Loeschen, false},
         {u"GEBUCHT"_s, T::Zahlung, A::Aendern, false},   {u"GEBUCHT"_s, T::Zahlung, A::Loeschen, false},
-        {u"GEBUCHT"_s, T::Zahlung, A::Neu, false},        {u" gebucht\t"_s, T::Arbeiten, A::Aendern, false},
+        {u"GEBUCHT"_s, T::Zahlung, A::Neu, true},         {u" gebucht\t"_s, T::Arbeiten, A::Aendern, false},
         {u"angelegt"_s, T::Material, A::Aendern, true},  {u"angelegt"_s, T::Zahlung, A::Loeschen, true},
         {u"storniert"_s, T::Arbeiten, A::Neu, true},     {u"gebucht storniert"_s, T::Material, A::Loeschen, true},
         {QString(), T::Material, A::Neu, true},

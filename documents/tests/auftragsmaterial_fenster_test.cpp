@@ -64,6 +64,33 @@ TEST_F(AuftragsmaterialFenster, NeueZeileBehaeltDieGewaehlteUSt)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// A price typed after the quantity, as a user enters a line with the mouse: the quantity clicked
+// and typed, then the price clicked behind the "0,00" the line shows now and typed. The typed
+// price replaces the zero (not "0,008,50", saved as 0,01).
+TEST_F(AuftragsmaterialFenster, GeklickterPreisErsetztDieNull)
+{
+    TF_Auftrag* f = Oeffnen();
+    auto& u = f->ui;
+    Klicken(u.B_Material_Neu);
+    ASSERT_EQ(MaterialZustand(f), AQ_Neu);
+    Tippen(u.E_Material_Text1, u"Schlauch"_s);
+    const auto KlickenUndTippen = [](QLineEdit* e, const QString& Text) {
+        korv::test::Klicken(e, QPoint(e->width() - 6, e->height() / 2));
+        ASSERT_TRUE(e->hasFocus());
+        korv::test::Tippen(Text);
+    };
+    KlickenUndTippen(u.E_Material_Menge, u"2"_s);
+    korv::test::Taste(Qt::Key_Tab);
+    ASSERT_EQ(u.E_Material_Brutto_1Einheit->text(), u"0,00"_s);
+    KlickenUndTippen(u.E_Material_Brutto_1Einheit, u"8,50"_s);
+    EXPECT_EQ(u.E_Material_Brutto_1Einheit->text(), u"8,50"_s);
+    korv::test::Taste(Qt::Key_Tab);
+    Klicken(u.B_Material_Neu);
+    EXPECT_NE(MaterialZustand(f), AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_EQ(Materialzeilen(), QStringList{u"1|Schlauch|NULL|2|voll|19|8.5"_s});
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // A line started by keyboard takes the same defaults as one started by its button: Ctrl+N in the
 // material list, and Ctrl+N in the line's text right after the line before was saved.
 TEST_F(AuftragsmaterialFenster, NeuPerTastaturFuelltDieVorgaben)
@@ -123,7 +150,8 @@ TEST_F(AuftragsmaterialFenster, AngebotBehaeltDieGewaehlteUSt)
 
 // An article taken from the lookup behind the article number: without a current sale price only
 // its texts come, and the price and VAT the user had typed stay; with one, its price and VAT.
-// Either way the line is saved at once, and its text can no longer be typed over.
+// Either way the line is saved at once, and its text can no longer be typed over. The line shows
+// its article's maker and numbers, in its edits and in the list's columns.
 TEST_F(AuftragsmaterialFenster, ArtikelOhneAktuellenPreisBehaeltPreisUndUSt)
 {
     TF_Auftrag* f = Oeffnen();
@@ -147,6 +175,23 @@ TEST_F(AuftragsmaterialFenster, ArtikelOhneAktuellenPreisBehaeltPreisUndUSt)
               (QStringList{u"1|Auslaufmodell|2|1|ermäßigt|7|3.2"_s, u"2|Kette 9-fach|1|1|voll|19|24.9"_s}));
     EXPECT_EQ(f->ui.E_Material_EigeneNr->text(), u"K-1"_s);
     EXPECT_EQ(f->ui.E_Material_HerstellerNr->text(), u"CN-9"_s);
+    EXPECT_EQ(f->ui.E_Material_Hersteller->text(), u"Kettwerk"_s);
+    {
+        // Title and text of each computed column of the two lines, as the list shows them.
+        const QAbstractItemModel* m = f->ui.DBG_AuftragMaterial->model();
+        QStringList Spalten;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QString Titel = m->headerData(c, Qt::Horizontal).toString();
+            if (Titel == u"Hersteller"_s || Titel == u"Eigene Nr"_s || Titel == u"Hersteller-Nr"_s
+                || Titel == u"Zeile Brutto"_s)
+                for (int r = 0; r < m->rowCount(); ++r)
+                    Spalten << Titel + u"="_s + m->index(r, c).data().toString();
+        }
+        Spalten.sort();
+        EXPECT_EQ(Spalten, (QStringList{u"Eigene Nr="_s, u"Eigene Nr=K-1"_s, u"Hersteller-Nr="_s, u"Hersteller-Nr=CN-9"_s,
+                                        u"Hersteller="_s, u"Hersteller=Kettwerk"_s, u"Zeile Brutto=24,90 €"_s,
+                                        u"Zeile Brutto=3,20 €"_s}));
+    }
     EXPECT_TRUE(f->ui.E_Material_Text1->isReadOnly());
     EXPECT_TRUE(f->ui.E_Material_EigeneNr->isReadOnly());
     EXPECT_EQ(f->ui.E_WSA_MaterialBrutto->text(), u"28,10 €"_s);
@@ -166,6 +211,7 @@ TEST_F(AuftragsmaterialFenster, ArtikelOhneAktuellenPreisBehaeltPreisUndUSt)
     // A line shows the numbers of its own article.
     ZeileKlicken(f, u"AUFTRAGMATERIAL"_s, u"WSAM_Text1"_s, u"Auslaufmodell"_s);
     EXPECT_EQ(f->ui.E_Material_EigeneNr->text(), QString());
+    EXPECT_EQ(f->ui.E_Material_Hersteller->text(), QString());
     ZeileKlicken(f, u"AUFTRAGMATERIAL"_s, u"WSAM_Text1"_s, u"Kette 9-fach"_s);
     EXPECT_EQ(f->ui.E_Material_EigeneNr->text(), u"K-1"_s);
     EXPECT_EQ(f->ui.E_Material_HerstellerNr->text(), u"CN-9"_s);

@@ -27,7 +27,7 @@ protected:
         ArtikelLeeren();
         const qint64 h = Heute();
         db().exec(QStringList{
-            uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_EigeneNr", "ART_OriginalNr") VALUES (1, 'Kette 9-fach', 'K-1', 'CN-9'))"_s,
+            uR"(INSERT INTO ARTIKEL ("ART_ID", "ART_Bezeichnung1", "ART_EigeneNr", "ART_OriginalNr", "ART_Hersteller") VALUES (1, 'Kette 9-fach', 'K-1', 'CN-9', 'Kettwerk'))"_s,
             uR"(INSERT INTO ARTIKELVK ("ARTVK_ID", "ARTVK_Zeile", "ARTVK_UStBezeichnung", "ARTVK_AbDatum", "ARTVK_Preis") VALUES (1, 1, 'voll', %1, 24.9))"_s
                 .arg(h - 10),
             // Its price ended yesterday: no current one.

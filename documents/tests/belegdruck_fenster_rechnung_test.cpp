@@ -113,6 +113,21 @@ TEST_F(BelegdruckFensterRechnung, DesignTitelUndBetraegeDesFensters)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 
+// A second print into the PDF file keeps the first: the file that exists already stays, the new
+// one takes the next free name ("_01"), as the document archive names its copies.
+TEST_F(BelegdruckFensterRechnung, ZweiterPdfDruckBehaeltDenErsten)
+{
+    DreiRechnungen();
+    TFDebRech* f = Oeffnen();
+    for (int ID : {1, 2}) {
+        KopfKlicken(f, ID);
+        ASSERT_TRUE(MenueWaehlen(f, {u"Report"_s, u"Rechnung"_s, u"Drucken"_s}));
+    }
+    EXPECT_TRUE(TitelMitNr(Druck->Abholen(u"rechnung.pdf"_s), u"Rechnung"_s, u"Nr. 1"_s));
+    EXPECT_TRUE(TitelMitNr(Druck->Abholen(u"rechnung_01.pdf"_s), u"Rechnung"_s, u"Nr. 2"_s));
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
 // The preview is not modal and stamps nothing when closed unprinted; its place is kept under
 // "Vorschau_DebRech". Unsaved input and an empty list stop the commands with their messages.
 TEST_F(BelegdruckFensterRechnung, VorschauStempeltNichtsUndMeldungen)

@@ -5,10 +5,16 @@
 #include "documents/tests/debrech_fixture.h"
 
 #include "documents/Belegfenster.h"
+#include "controls/FensterDienste.h"
+#include "controls/FensterRegister.h"
+#include "core/ShellDienste.h"
 #include "shell/ProgFuncAusfuehren.h"
+#include "shell/einstellungen/EinstellungenBasis.h"
+#include "tests/support/Eintippen.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +155,18 @@ TEST_F(DebRechFenster, BetraegeInListeUndFeldern)
                   c.Felder);
         EXPECT_EQ(u.E_BetragOffen->font().bold(), c.Fett);
     }
+    // The surcharge mark reads "Ja" where there are surcharges and nothing elsewhere.
+    {
+        const QAbstractItemModel* m = f->ui.DBG_DebRechHead->model();
+        QStringList Aufpreise;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == u"Aufpreise"_s)
+                for (int r = 0; r < m->rowCount(); ++r)
+                    Aufpreise << m->index(r, c).data().toString();
+        Aufpreise.sort();
+        EXPECT_EQ(Aufpreise, (QStringList{QString(), QString(), QString(), QString(), QString(), QString(), u"Ja"_s,
+                                          u"Ja"_s}));
+    }
     // The labour page: each line's net from its own gross, the totals from the sum; the list
     // shows gross and net as money.
     KopfKlicken(f, 4);
@@ -168,8 +186,10 @@ TEST_F(DebRechFenster, BetraegeInListeUndFeldern)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
 }
 
-// A booked invoice takes nothing more: the head's change and delete, and new, changed and deleted
-// lines, labour lines and payments are refused with the message, and no stored row changes.
+// A booked invoice takes nothing but payments: the head's change and delete (typed or clicked),
+// new lines and labour lines, and changed or deleted lines, labour lines and payments are refused
+// with the message, once, without reading the invoice again; what was typed gives way to the
+// stored value, the amounts stay shown, and no stored row changes.
 TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
 {
     Rechnung(1, u"GEBUCHT"_s, 7);
@@ -198,6 +218,7 @@ TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
         QString Feld = {};
     } Faelle[] = {
         {"Kopf ändern", u.TS_DebRechHead, u.Baendern, Gebucht},
+        {"Kopf tippen", u.TS_DebRechHead, nullptr, Gebucht, u.E_KontaktRgOrt},
         {"Kopf löschen", u.TS_DebRechHead, u.Bloeschen, KeinLoeschen},
         {"Material neu", u.TS_DebRechLine, u.BzeileNeu, Gebucht},
         {"Material ändern", u.TS_DebRechLine, nullptr, Gebucht, u.E_Pos_Menge, u"DEBRECHLINE"_s, u"DRL_Zeile"_s},
@@ -205,7 +226,6 @@ TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
         {"Arbeit neu", u.TS_Arbeiten, u.B_Arbeiten_Neu, Gebucht},
         {"Arbeit ändern", u.TS_Arbeiten, nullptr, Gebucht, u.E_Arbeiten_Text, u"DEBRECHARBEITEN"_s, u"DRA_Zeile"_s},
         {"Arbeit löschen", u.TS_Arbeiten, u.B_Arbeiten_Loeschen, Gebucht, nullptr, u"DEBRECHARBEITEN"_s, u"DRA_Zeile"_s},
-        {"Zahlung neu", u.TS_Zahlungen, u.BzahlungNeu, Gebucht},
         {"Zahlung ändern", u.TS_Zahlungen, nullptr, Gebucht, u.E_ZahlungInfo, u"DEBRECHZAHLUNG"_s, u"DRZ_Zeile"_s},
         {"Zahlung löschen", u.TS_Zahlungen, u.B_Zahlung_Loeschen, Gebucht, nullptr, u"DEBRECHZAHLUNG"_s, u"DRZ_Zeile"_s},
     };
@@ -215,19 +235,101 @@ TEST_F(DebRechFenster, GebuchteRechnungVerweigertJedeAenderung)
         if (!c.Tabelle.isEmpty())
             ZeileKlicken(f, c.Tabelle, c.Feld, u"1"_s);
         dialoge->clear();
+        const QString Betrag = u.E_BetragRechung_Brutto->text();
+        const QString Vorher = c.Edit ? c.Edit->text() : QString();
         if (c.Knopf) {
             ASSERT_TRUE(c.Knopf->isEnabled());
             Klicken(c.Knopf);
         } else {
-            Tippen(c.Edit, u"9"_s);
+            // One key typed at the end of the value, then the field left with Tab: the key is
+            // refused once, and leaving the field it gave back asks nothing more.
+            QTest::mouseClick(c.Edit, Qt::LeftButton, {}, QPoint(8, c.Edit->height() / 2));
+            QTest::keyClick(c.Edit, Qt::Key_End);
+            TextEintippen(c.Edit, u"9"_s);
+            EXPECT_EQ(c.Edit->text(), Vorher);
+            QTest::keyClick(c.Edit, Qt::Key_Tab);
         }
-        EXPECT_EQ(Meldungen().value(0), c.Meldung);
+        EXPECT_EQ(Meldungen(), QStringList{c.Meldung});
+        EXPECT_FALSE(Betrag.isEmpty());
+        EXPECT_EQ(u.E_BetragRechung_Brutto->text(), Betrag);
         for (TDatenfensterTabelle* t : f->Kern().Tabellen()) {
             EXPECT_NE(t->AQ, AQ_Neu) << t->Tabelle.toStdString();
             EXPECT_NE(t->AQ, AQ_Aendern) << t->Tabelle.toStdString();
         }
     }
     EXPECT_EQ(Zeilen(Stand), Vorher);
+}
+
+// A customer who pays after booking: the payment of a booked invoice is saved, and its open
+// amount follows.
+TEST_F(DebRechFenster, GebuchteRechnungNimmtZahlungAuf)
+{
+    Rechnung(1, u"GEBUCHT"_s, 7);
+    Zeile(1, 1, 10, 11.90);
+    TFDebRech* f = Oeffnen();
+    KopfKlicken(f, 1);
+    auto& u = f->ui;
+    SeiteKlicken(f, u.TS_Zahlungen);
+    Klicken(u.BzahlungNeu);
+    ASSERT_EQ(f->Zahlungen().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(u.E_ZahlungBetrag, u"100"_s);
+    korv::test::Klicken(u.DTP_ZahlungDatum);
+    korv::test::Taste(Qt::Key_A, Qt::ControlModifier);
+    korv::test::Tippen(QDate::currentDate().toString(u"dd.MM.yyyy"_s));
+    korv::test::Taste(Qt::Key_Tab);
+    Klicken(u.BzahlungNeu);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s), QStringList{u"100"_s});
+    EXPECT_EQ(u.E_BetragGezahlt->text(), u"100,00"_s);
+    EXPECT_EQ(u.E_BetragOffen->text(), u"19,00"_s);
+    // The invoice's list row follows the saved payment at once.
+    EXPECT_EQ(ListenSpalten(u.DBG_DebRechHead, {u"Zahlungen"_s, u"Betrag offen"_s}), QStringList{u"100,00 €|19,00 €"_s});
+    EXPECT_EQ(Zeilen(u"SELECT \"DRH_Zustand\" FROM DEBRECHHEAD"_s), QStringList{u"GEBUCHT"_s});
+}
+
+// The main frame as far as it opens the settings window.
+class EinstellungenOeffnendeShell : public FensterDienste {
+public:
+    void EinBasisFensterZeigen() override { TFEin_Basis::Fensterzeigen(); }
+    QWidget* EinBasisFenster() const override { return FensterRegister::Offen<TFEin_Basis>(); }
+};
+
+// A new payment while the fixed list of accounts is empty: the question for the setting; "Nein"
+// starts nothing and the window stays, "Ja" opens the settings on it in place of the window.
+TEST_F(DebRechFenster, NeueZahlungOhneKontenFragtNachDerEinstellung)
+{
+    EinstellungenOeffnendeShell Shell;
+    ShellDiensteSetzen(&Shell);
+    const auto Zurueck = qScopeGuard([] { ShellDiensteSetzen(nullptr); });
+    Einstellen(u"Basis_DebRech_ZahlungEingangskonto"_s, QString());
+    Einstellen(u"Basis_DebRech_ZahlungEingangskonto_Beliebig"_s, u"0"_s);
+    Rechnung(1, u"angelegt"_s);
+    const QString Frage = u"Um diese Programm-Funktion nutzen zu können muss in \"Globale Einstellungen\" ein Wert für "
+                          u"\"Zahlungs-Eingangskonto\"  eintragen werden.      \r\nMöchten Sie diesen Wert jetzt eintragen?"_s;
+    QPointer<TFDebRech> f = Oeffnen();
+    KopfKlicken(f, 1);
+    SeiteKlicken(f, f->ui.TS_Zahlungen);
+    ASSERT_FALSE(f->ui.Cob_ZahlungEingangsKonto->isEditable());
+    dialoge->answer(ui::DialogButton::No);
+    Klicken(f->ui.BzahlungNeu);
+    EXPECT_EQ(Meldungen(), QStringList{Frage});
+    EXPECT_NE(f->Zahlungen().AQ, AQ_Neu);
+    EXPECT_TRUE(f->isVisible());
+
+    dialoge->clear();
+    dialoge->answer(ui::DialogButton::Yes);
+    Klicken(f->ui.BzahlungNeu);
+    EXPECT_EQ(Meldungen(), (QStringList{Frage, u"Öffnen Sie nach dem Speichern Ihrer Eingaben wieder das Fenster "
+                                                 u"\"Debitoren-Rechnung\" und führen die Funktion erneut aus"_s}));
+    EXPECT_TRUE(!f || !f->isVisible());
+    QWidget* Einstellungen = Fensterdienste().EinBasisFenster();
+    ASSERT_NE(Einstellungen, nullptr);
+    EXPECT_TRUE(Einstellungen->isVisible());
+    // The page of the accounts is shown.
+    const QWidget* Konten = Einstellungen->findChild<QWidget*>(u"GB_DebRech_ZahlungEinganskonto"_s);
+    EXPECT_TRUE(Konten && Konten->isVisible());
+    delete Einstellungen;
+    EXPECT_EQ(Zeilen(u"SELECT COUNT(*) FROM DEBRECHZAHLUNG"_s), QStringList{u"0"_s});
 }
 
 // A payment dated after today is refused, new or changed; one dated today is saved.
@@ -265,9 +367,11 @@ TEST_F(DebRechFenster, ZahlungNichtNachHeute)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Zeile\", \"DRZ_Datum\", \"DRZ_EingangsKonto\", \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s),
               QStringList{u"1|%1|Kasse|119"_s.arg(Heute)});
-    // The boxes follow the saved payment.
+    // The boxes follow the saved payment; its list shows its day as a date, in one column.
     EXPECT_EQ(u.E_BetragGezahlt->text(), u"119,00"_s);
     EXPECT_EQ(u.E_BetragOffen->text(), u"0,00"_s);
+    EXPECT_EQ(ListenSpalten(u.DBG_DebRechZahlung, {u"Datum"_s, u"Betrag"_s}),
+              QStringList{QDate::currentDate().toString(u"dd.MM.yyyy"_s) + u"|119,00 €"_s});
 
     // Changed to tomorrow: refused again, the stored day stays.
     Klicken(u.B_Zahlung_Aendern);
@@ -305,6 +409,33 @@ TEST_F(DebRechFenster, NeueRechnungBrauchtEinenNamen)
               QStringList{u"1|angelegt|Meier|%1|19"_s.arg(Heute)});
 }
 
+// An invoice made in the window: its list row shows its amounts once saved (none yet: no value
+// instead of 0), and follows its payment at once, without the list being read again.
+TEST_F(DebRechFenster, NeueRechnungZeigtIhreBetraegeInDerListe)
+{
+    TFDebRech* f = Oeffnen();
+    auto& u = f->ui;
+    Klicken(u.Bneu);
+    ASSERT_EQ(f->Kopftabelle().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(u.E_KontaktRgName2, u"Meier"_s);
+    Klicken(u.Bneu);
+    ASSERT_NE(f->Kopftabelle().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    const QStringList Betraege{u"Brutto"_s, u"Zahlungen"_s, u"Betrag offen"_s};
+    EXPECT_EQ(ListenSpalten(u.DBG_DebRechHead, Betraege), QStringList{u"||"_s});
+
+    SeiteKlicken(f, u.TS_Zahlungen);
+    Klicken(u.BzahlungNeu);
+    ASSERT_EQ(f->Zahlungen().AQ, AQ_Neu) << Meldungen().join(u'|').toStdString();
+    Tippen(u.E_ZahlungBetrag, u"20"_s);
+    // The payment's day: today, as the date field offers it once entered.
+    korv::test::Klicken(u.DTP_ZahlungDatum);
+    korv::test::Taste(Qt::Key_Tab);
+    Klicken(u.BzahlungNeu);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(u"SELECT \"DRZ_Betrag\" FROM DEBRECHZAHLUNG"_s), QStringList{u"20"_s});
+    EXPECT_EQ(ListenSpalten(u.DBG_DebRechHead, Betraege), QStringList{u"|20,00 €|-20,00 €"_s});
+}
+
 // A new invoice, line or payment started by keyboard (Ctrl+N in the list or in an edit, also
 // right after a save by keyboard) gets the same defaults as one started by its button, and the
 // invoices are saved with their state.
@@ -322,10 +453,15 @@ TEST_F(DebRechFenster, NeuPerTastaturFuelltDieVorgaben)
         {"Strg+N in der Liste", u.DBG_DebRechHead, u"Meier"_s},
         {"Strg+N im Namen gleich nach dem Speichern", u.E_KontaktRgName2, u"Nowak"_s},
         {"Knopf", nullptr, u"Ostrowski"_s},
+        {"Return auf dem Knopf", u.Bneu, u"Pawlak"_s},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Fall);
-        if (c.Start) {
+        if (c.Start == u.Bneu) {
+            // Reached with the Tab key, then Return, as a keyboard user starts a new invoice.
+            u.Bneu->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(u.Bneu, Qt::Key_Return);
+        } else if (c.Start) {
             QTest::mouseClick(c.Start, Qt::LeftButton, {}, QPoint(8, c.Start->height() / 2));
             QTest::keyClick(c.Start, Qt::Key_N, Qt::ControlModifier);
         } else {
@@ -345,7 +481,7 @@ TEST_F(DebRechFenster, NeuPerTastaturFuelltDieVorgaben)
     EXPECT_EQ(Zeilen(u"SELECT \"DRH_Kunde_Name2\", \"DRH_Zustand\", \"DRH_Rechnungsdatum\", \"DRH_Rechnung_ArbeitUSTprozent\" "
                      u"FROM DEBRECHHEAD WHERE \"DRH_ID\" > 1 ORDER BY \"DRH_ID\""_s),
               (QStringList{u"Meier|angelegt|%1|19"_s.arg(Heute), u"Nowak|angelegt|%1|19"_s.arg(Heute),
-                           u"Ostrowski|angelegt|%1|19"_s.arg(Heute)}));
+                           u"Ostrowski|angelegt|%1|19"_s.arg(Heute), u"Pawlak|angelegt|%1|19"_s.arg(Heute)}));
 
     // A line and a payment of the last invoice, each started by Ctrl+N in its empty list.
     const struct {

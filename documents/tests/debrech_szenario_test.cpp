@@ -116,18 +116,21 @@ TEST_F(DebRechSzenario, VonDerNeuenRechnungBisZurBuchung)
     ASSERT_NE(f->Kopftabelle().AQ, AQ_Aendern) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(Zeilen(u"SELECT \"DRH_Zustand\" FROM DEBRECHHEAD"_s), QStringList{u"GEBUCHT"_s});
 
-    // Afterwards nothing changes any more.
+    // Afterwards nothing of it changes any more; a payment may still come in.
     const QString Stand = u"SELECT (SELECT LIST(\"DRH_Zustand\" || \"DRH_Kunde_Name2\") FROM DEBRECHHEAD), "
                           u"(SELECT COUNT(*) FROM DEBRECHLINE), (SELECT COUNT(*) FROM DEBRECHARBEITEN), "
                           u"(SELECT SUM(\"DRZ_Betrag\") FROM DEBRECHZAHLUNG) FROM RDB$DATABASE"_s;
     const QStringList Vorher = Zeilen(Stand);
     dialoge->clear();
     Klicken(u.Baendern);
+    EXPECT_EQ(Meldungen(), QStringList{u"Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden."_s});
+    EXPECT_NE(f->Kopftabelle().AQ, AQ_Aendern);
+    dialoge->clear();
     SeiteKlicken(f, u.TS_Zahlungen);
     Klicken(u.BzahlungNeu);
-    EXPECT_EQ(Meldungen(), (QStringList{u"Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden."_s,
-                                        u"Ein gebuchter Vorgang kann nicht mehr verändert oder gelöscht werden."_s}));
-    EXPECT_NE(f->Kopftabelle().AQ, AQ_Aendern);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(f->Zahlungen().AQ, AQ_Neu);
+    Klicken(u.B_Zahlung_Abbrechen);
     EXPECT_NE(f->Zahlungen().AQ, AQ_Neu);
     EXPECT_EQ(Zeilen(Stand), Vorher);
 }

@@ -26,6 +26,7 @@ std::string SL(const QStringList& l)
     return l.join(u" | "_s).toStdString();
 }
 
+
 // A new employee: refused without a contact, then the contact chosen in the lookup, which lists
 // the contacts whose first or last name holds the typed short name, by name; saved with its contact block
 // shown. Then a wage line from 01.05.2026, open-ended after "x", 14,50 per hour on Mo and Di.
@@ -94,6 +95,10 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
     DatumTippen(f->ui.DTP_Lohn_GueltigAb, QDate(2026, 5, 1), f->ui.E_Lohn_Betrag);
     Klicken(f->ui.BzieldatumWeg);
     EXPECT_EQ(f->ui.DTP_Lohn_GueltigBis->shownText(), u"?"_s);
+    // Passing through the empty "bis" (tabbed into) keeps the line open-ended.
+    f->ui.DTP_Lohn_GueltigBis->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(f->ui.DTP_Lohn_GueltigBis->shownText(), u"?"_s);
     // Typed times are written as "hh:mm", an item chosen where the list has one.
     ComboTippen(f->ui.CoB_Lohn_UhrzeitVon, u"7:5"_s);
     ComboTippen(f->ui.CoB_Lohn_UhrzeitBis, u"9:30"_s);
@@ -109,6 +114,16 @@ TEST_F(MitarbeiterTest, MitarbeiterAusKontaktMitLohnzeile)
                      u"\"LOHN_WochenTage\", \"LOHN_UhrzeitVon\", \"LOHN_UhrzeitBis\" FROM ENTLOHNUNG"_s),
               QStringList{u"601|%1|NULL|14.5|Mo, Di|07:05|09:30"_s.arg(DatumZuTagNummer(QDate(2026, 5, 1)))});
     EXPECT_EQ(Meldungen().size(), 1) << SL(Meldungen());
+    // The lists show dates as dates, the wage as money and the employee by name.
+    EXPECT_EQ(ListenSpalten(f->ui.DBG_Entlohnung, {u"gültig ab"_s, u"ab Datum"_s, u"Bis Datum"_s, u"Stundenlohn"_s}),
+              QStringList{u"01.05.2026|01.05.2026||14,50 €"_s});
+    EXPECT_TRUE(ListenSpalten(f->ui.DBG_Mitarbeiter, {u"Kurzname"_s, u"Vorname"_s, u"Name"_s}).contains(u"EK|Eva|Kranz"_s))
+        << SL(ListenSpalten(f->ui.DBG_Mitarbeiter, {u"Kurzname"_s, u"Vorname"_s, u"Name"_s}));
+    // The availability rule's column has its short title.
+    QStringList Titel;
+    for (int c = 0; c < f->ui.DBG_Mitarbeiter->model()->columnCount(); ++c)
+        Titel << f->ui.DBG_Mitarbeiter->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_TRUE(Titel.contains(u"Verfügbar"_s)) << SL(Titel);
 }
 
 // The duplicate short name, compared trimmed and without case, refuses a new employee and a

@@ -9,6 +9,7 @@
 #include "core/Datum.h"
 #include "database/tests/query_rows.h"
 #include "database/tests/sql_testschema.h"
+#include "tests/support/Bedienung.h"
 #include "platform/ui/DateTimePicker.h"
 
 #include <QCalendarWidget>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,10 @@ protected:
     }
 
     static QStringList Zeilen(const QString& Sql) { return queryRows(db().connection(), Sql); }
+    static QStringList ListenSpalten(const QTableView* Liste, const QStringList& Titel)
+    {
+        return korv::test::ListenSpalten(Liste, Titel);
+    }
 
     // The page of the tab widget, chosen by a click on its tab.
     static void SeiteKlicken(QTabWidget* PC, QWidget* Seite)

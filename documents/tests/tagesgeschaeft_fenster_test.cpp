@@ -6,7 +6,9 @@
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
 
+#include <QClipboard>
 #include <QDate>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 
@@ -90,6 +92,30 @@ TEST_F(TagesgeschaeftFenster, ErsteListeMitListenUndBetraegen)
     EXPECT_EQ(Zelle(f, 2, u"TG_VK_Total"_s).toDouble(), 32.0);
     // Without a deadline (day 0) the deadline column stays empty.
     EXPECT_EQ(Zelle(f, 5, u"TG_ErledigenBis_DT_Text"_s), QString());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+
+    // "Neu" empties the amounts of the case shown before, the amount to pay among them.
+    Klicken(f->ui.Bneu);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Neu) << Meldungen().join(u"\n"_s).toStdString();
+    EXPECT_NE(f->ui.E_VK_Zahlbetrag->text(), u"27,00 €"_s);
+    EXPECT_NE(f->ui.E_Art_Brutto_Total->text(), u"32,00 €"_s);
+    Klicken(f->ui.Babbrechen);
+}
+
+// "Datei" / "Angezeigte Vorfälle in die Zwischenablage kopieren": the list as it is shown, with its
+// titles, one case a line.
+TEST_F(TagesgeschaeftFenster, AngezeigteVorfaelleInDieZwischenablage)
+{
+    Fall(1, {{u"TG_Typ"_s, u"'Bestellung'"_s}, {u"TG_Zustand"_s, u"'angelegt'"_s}, {u"TG_ArtText_Eigen1"_s, u"'Schlauch'"_s}});
+    Fall(2, {{u"TG_Typ"_s, u"'Rückruf'"_s}, {u"TG_Zustand"_s, u"'angelegt'"_s}, {u"TG_ArtText_Eigen1"_s, u"'Klingel'"_s}});
+    TFTagesgeschaeft* f = Oeffnen();
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(MenueWaehlen(f, {u"Datei"_s, u"Angezeigte Vorfälle in die Zwischenablage kopieren"_s}));
+    const QStringList Zeilen = QGuiApplication::clipboard()->text().split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(Zeilen.size(), 3) << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(Zeilen[0].contains(u"Typ"_s)) << Zeilen[0].toStdString();
+    EXPECT_TRUE(Zeilen.mid(1).join(u'|').contains(u"Schlauch"_s));
+    EXPECT_TRUE(Zeilen.mid(1).join(u'|').contains(u"Klingel"_s));
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 }
 

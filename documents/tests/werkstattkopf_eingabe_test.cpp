@@ -177,6 +177,21 @@ TEST_F(WerkstattkopfEingabe, MarkeModellUndFarbeNachgeschlagen)
               (QStringList{u"Tour"_s, u"Touring"_s}));
     EXPECT_EQ(u.E_ObjektModell->text(), u"Touring"_s);
 
+    // The colour edit's left button, the colour choice, says so when the mouse rests on it.
+    const auto LinkerKnopf = [](const ui::ButtonedEdit* e) -> QToolButton* {
+        for (QToolButton* b : e->findChildren<QToolButton*>())
+            if (b->defaultAction() == e->leftButton())
+                return b;
+        return nullptr;
+    };
+    ASSERT_NE(LinkerKnopf(u.E_ObjektFarbe), nullptr);
+    EXPECT_EQ(LinkerKnopf(u.E_ObjektFarbe)->toolTip(), u"Schnelle Farbwahl"_s);
+    TF_Angebot* a = Gezeigt(TF_Angebot::Fensterzeigen(false));
+    ASSERT_NE(LinkerKnopf(a->ui.E_ObjektFarbe), nullptr);
+    EXPECT_EQ(LinkerKnopf(a->ui.E_ObjektFarbe)->toolTip(), u"Schnelle Farbwahl"_s);
+    a->close();
+    Gezeigt(f);
+
     Tippen(u.E_ObjektFarbe, u"Rot"_s);
     {
         Dialoge d;

@@ -256,6 +256,47 @@ TEST_F(WerkstattkopfRegeln, NeuOhneStundensatzFragtNachDerEinstellung)
     }
 }
 
+// A new shop has no priorities yet: saving an order, whose priority is required, asks for the
+// setting by its name instead of only naming the missing value, and saves nothing. Once the
+// priorities are entered, the window offers them when the user comes back to it, and the order
+// is saved.
+TEST_F(WerkstattkopfRegeln, OhnePrioritaetenFragtDasSpeichernNachDerEinstellung)
+{
+    // As on a new database: no priorities, no default one.
+    Einstellen({{u"Basis_Prioritaeten"_s, QString()}, {u"Basis_Prioritaet_Standard"_s, QString()}});
+    TF_Auftrag* f = Auftraege();
+    auto& u = f->ui;
+    NeuMitKunde(f, u"Arnold"_s, u.E_KontaktFestnetz, u"0511 1"_s);
+    dialoge->clear();
+    dialoge->answer(ui::DialogButton::No);
+    Klicken(u.Bneu);
+    EXPECT_EQ(Meldungen(), QStringList{u"Um diese Programm-Funktion nutzen zu können muss in \"Globale "
+                                       u"Einstellungen\" ein Wert für \"Priorität\"  eintragen werden.      \r\nMöchten "
+                                       u"Sie diesen Wert jetzt eintragen?"_s})
+        << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+    EXPECT_TRUE(Zeilen(u"SELECT \"WSA_ID\" FROM AUFTRAG"_s).isEmpty());
+
+    // The priorities entered meanwhile are offered as the user returns to the order.
+    Einstellen({{u"Basis_Prioritaeten"_s, u"hoch\r\nnormal"_s}});
+    QWidget Anderes;
+    Anderes.show();
+    Anderes.activateWindow();
+    QApplication::setActiveWindow(&Anderes);
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitFor([f] { return f->isActiveWindow(); }, 2000));
+    EXPECT_EQ(f->Kopf().AQ, AQ_Neu);
+    EXPECT_EQ(u.E_Kontaktname->text(), u"Arnold"_s);
+    ASSERT_GE(u.Cob_Prioritaet->findText(u"normal"_s), 0);
+    dialoge->clear();
+    korv::test::Klicken(static_cast<QWidget*>(u.Cob_Prioritaet));
+    ASSERT_TRUE(PopupEintragKlicken(u"normal"_s));
+    Klicken(u.Bneu);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+    EXPECT_EQ(Zeilen(u"SELECT \"WSA_Prio\", \"WSA_Kunde_Name\" FROM AUFTRAG"_s), QStringList{u"normal|Arnold"_s});
+}
+
 // A new order gets the shop's start article as its first material line, priced by the article's
 // sale price; the button for an unanswered call notes it with the moment in the internal history.
 TEST_F(WerkstattkopfRegeln, StartartikelUndAnrufNotiz)

@@ -59,9 +59,9 @@ TEST_F(ZeitplanungTest, NeueEintraegeGeprueft)
         QString Gespeichert;
     } Faelle[] = {
         {"Urlaub im Urlaub", u"Urlaub"_s, Tag(8, 10), u"08:00"_s, Tag(8, 20), u"17:00"_s, {}, false,
-         u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 1  01.08.2026 00:00 - 15.08.2026 17:00"_s, {}},
+         u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 1  01.08.2026 00:00:00 - 15.08.2026 17:00:00"_s, {}},
         {"12:00 gegen 12:00", u"Geplante Arbeitszeit"_s, Tag(3, 5), u"12:00"_s, Tag(3, 5), u"16:00"_s, {}, false,
-         u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 2  05.03.2026 08:00 - 05.03.2026 12:00"_s, {}},
+         u"Es gibt bereits Einträge mit Überschneidungs-Zeiträumen: \r\nZeile 2  05.03.2026 08:00:00 - 05.03.2026 12:00:00"_s, {}},
         {"wöchentlich ohne Wochentag", u"Geplante Arbeitszeit"_s, Tag(4, 1), u"08:00"_s, Tag(4, 30), u"12:00"_s, {}, true,
          u"Bei wöchentlicher Wiederkehr markieren Sie bitte auch die Wochentage."_s, {}},
         {"krank im Urlaub", u"krank"_s, Tag(8, 10), u"08:00"_s, Tag(8, 20), u"17:00"_s, {}, false, {},
@@ -110,7 +110,8 @@ TEST_F(ZeitplanungTest, NeueEintraegeGeprueft)
 
 // Worked time 07:45-09:10 against two wage lines 08:00-18:00 of 12,00 and 15,00: the higher pays
 // the 70 minutes from 08:00, and the quarter hour before is named as without a wage line. A line
-// that ends on the day pays that day. The short name leads to the employee window.
+// that ends on the day pays that day. The list shows each entry's employee by name, its days as
+// dates and its minutes, hours and wage. The short name leads to the employee window.
 TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
 {
     db().exec({uR"(INSERT INTO ENTLOHNUNG ("LOHN_MAB_ID", "LOHN_Zeile", "LOHN_AbDatum", "LOHN_BisDatum", "LOHN_Stundenlohn", "LOHN_UhrzeitVon", "LOHN_UhrzeitBis")
@@ -127,8 +128,8 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
     } Faelle[] = {
         {u"2"_s, u"30,00"_s, {}},
         {u"1"_s, u"17,50"_s,
-         {u"Es fehlen (ganz oder teilweise) passende Entlohnungszeilen für Mitarbeiter 602 von 05.03.2026 07:45 bis "
-          u"05.03.2026 09:10"_s}},
+         {u"Es fehlen (ganz oder teilweise) passende Entlohnungszeilen für Mitarbeiter 602 von 05.03.2026 07:45:00 bis "
+          u"05.03.2026 09:10:00"_s}},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Zeile.toStdString());
@@ -139,6 +140,13 @@ TEST_F(ZeitplanungTest, LohnDerGeleistetenArbeitszeit)
         EXPECT_EQ(f->ui.E_Kurzname->text(), u"Max"_s);
         EXPECT_EQ(f->ui.E_Name->text(), u"Berg"_s);
     }
+    // The list's columns by their titles, row by row in the order of the lines.
+    QStringList Liste = ListenSpalten(f->ui.DBG_Zeitplanung, {u"Zeile"_s, u"Kurzname"_s, u"Name"_s, u"Von Datum"_s, u"Von"_s,
+                                                             u"Bis"_s, u"Minuten"_s, u"Stunden"_s, u"Lohn Total"_s,
+                                                             u"Lohn/Stunde"_s});
+    Liste.sort();
+    EXPECT_EQ(Liste, (QStringList{u"1|Max|Berg|05.03.2026|Do 05.03.2026|Do 05.03.2026|85|1,42|17,50 €|12,32 €"_s,
+                                  u"2|Max|Berg|31.05.2026|So 31.05.2026|So 31.05.2026|120|2,00|30,00 €|15,00 €"_s}));
     // The short name's left button shows the employee in the employee window.
     f->ui.E_Kurzname->leftButton()->trigger();
     auto* m = FensterRegister::Offen<TF_Mitarbeiter>();
@@ -176,6 +184,9 @@ TEST_F(ZeitplanungTest, ZeitraumUndAnteilBeimVerlassen)
         QTest::mouseClick(f->ui.M_PlanungText, Qt::LeftButton);
         EXPECT_EQ(f->ui.E_WSanteilProzent->text(), a.Danach) << a.Getippt.toStdString();
     }
+    // A time field takes a time of day only: what is typed beyond it is not taken.
+    ComboTippen(f->ui.CoB_VonZeit, u"00:0012:00"_s);
+    EXPECT_EQ(f->ui.CoB_VonZeit->currentText(), u"00:00"_s);
     Klicken(f->ui.Babbrechen);
 }
 

@@ -21,38 +21,6 @@ using namespace Qt::StringLiterals;
 namespace korv::test {
 namespace {
 
-// The faults of the window on each page it shows: every tab of every page control is clicked in
-// turn, as the user would look at it.
-QStringList FehlerAufAllenSeiten(QWidget* Fenster)
-{
-    QStringList f = DarstellungsFehler(Fenster);
-    std::function<void(QWidget*)> Seiten = [&](QWidget* w) {
-        for (QTabWidget* pc : w->findChildren<QTabWidget*>()) {
-            if (!pc->isVisible())
-                continue;
-            const int Vorher = pc->currentIndex();
-            for (int i = 0; i < pc->count(); ++i) {
-                if (i == Vorher || !pc->isTabEnabled(i) || !pc->isTabVisible(i))
-                    continue;
-                QTabBar* Leiste = pc->tabBar();
-                Leiste->ensurePolished();
-                if (!Leiste->tabRect(i).isValid())
-                    continue;
-                Klicken(Leiste, Leiste->tabRect(i).center());
-                if (pc->currentIndex() != i)
-                    continue; // a page that may not be left now stays
-                for (const QString& z : DarstellungsFehler(Fenster))
-                    if (!f.contains(z))
-                        f << z;
-            }
-            if (pc->currentIndex() != Vorher && Vorher >= 0)
-                Klicken(pc->tabBar(), pc->tabBar()->tabRect(Vorher).center());
-        }
-    };
-    Seiten(Fenster);
-    return f;
-}
-
 TEST_F(ErsterTagTest, JedesFensterAusDemCockpitPasstAufDenBildschirm)
 {
     QScreen* Schirm = QGuiApplication::primaryScreen();

@@ -311,16 +311,6 @@ int renameNoReplace(const QString& from, const QString& to)
     return ::rename(f.constData(), t.constData()) == 0 ? 0 : errno;
 }
 
-// The rename itself reaches the disk only with its folder.
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 QString systemMessage(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -409,7 +399,7 @@ void backupDatabaseToFile(const ServiceParams& params, const QString& database, 
         throw FileWriteError(QStringLiteral("Die fertige Datensicherung konnte nicht unter dem Namen %1 abgelegt werden.").arg(backupFile),
                              error, folder);
     file.keep();
-    syncFolder(folder);
+    os::syncFolder(folder);
     step(QStringLiteral("renamed"));
 }
 

@@ -105,7 +105,8 @@ void FtpClient::prepare(const QString& path, const FtpProgress* progress, Transf
     // A reset keeps the open connection; only the options go.
     curl_easy_reset(c);
     h.quote.reset();
-    h.guard = std::make_unique<TransferGuard>(options_.limits, progress, direction);
+    h.guard = std::make_unique<TransferGuard>(options_.limits, progress && *progress ? progress : &options_.progress,
+                                              direction);
     h.transfer = Transfer{};
     h.transfer.guard = h.guard.get();
     h.errorText[0] = 0;

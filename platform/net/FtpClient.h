@@ -29,6 +29,10 @@ struct FtpOptions {
     // The guard's limits of each operation: the wait while no data moves, the whole operation,
     // and the size of a file fetched.
     TransferLimits limits;
+    // Called during every operation given no progress of its own (connecting, listing and
+    // deleting included), so that a caller can keep its windows answering and cancel at any step;
+    // false cancels.
+    TransferProgress progress;
     // Certificates (PEM) to trust instead of the system's; empty: the system's.
     QString caFile;
 };

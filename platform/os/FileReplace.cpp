@@ -1,4 +1,5 @@
 #include "platform/os/FileReplace.h"
+#include "platform/os/PrivateFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,13 +20,9 @@ QString reasonOf(int error)
 }
 
 // A rename is lasting only once the folder's entry is on the disk.
-void syncFolder(const QString& file)
+void syncFolderOf(const QString& file)
 {
-    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    syncFolder(QFileInfo(file).absolutePath());
 }
 
 } // namespace
@@ -37,7 +34,7 @@ bool keepUnderSecondName(const QString& file, const QString& secondName, QString
         reason = reasonOf(errno);
         return false;
     }
-    syncFolder(secondName);
+    syncFolderOf(secondName);
     return true;
 }
 
@@ -45,7 +42,7 @@ QString renameIntoPlace(const QString& finished, const QString& target)
 {
     if (::rename(QFile::encodeName(finished).constData(), QFile::encodeName(target).constData()) != 0)
         return reasonOf(errno);
-    syncFolder(target);
+    syncFolderOf(target);
     return {};
 }
 

@@ -21,7 +21,8 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The rename itself reaches the disk only with its folder.
+} // namespace
+
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -30,8 +31,6 @@ void syncFolder(const QString& folder)
         ::close(fd);
     }
 }
-
-} // namespace
 
 bool isDiskFullError(int error)
 {

@@ -13,6 +13,9 @@ namespace korv::os {
 // of a file's size.
 bool isDiskFullError(int error);
 
+// A rename or a new name reaches the disk only with its folder's entry: syncs `folder` itself.
+void syncFolder(const QString& folder);
+
 // The German text of a failed write of `path` with the system's error code: a full disk named
 // as such, any other reason with the system's own words.
 QString fileWriteErrorText(const QString& path, int error);

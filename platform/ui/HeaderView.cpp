@@ -1,6 +1,9 @@
 #include "platform/ui/HeaderView.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 namespace korv::ui {
@@ -41,6 +44,25 @@ QSize HeaderView::sectionSizeFromContents(int logicalIndex) const
         sizes_.clear();
     sizes_.insert(k, s);
     return s;
+}
+
+void HeaderView::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (orientation() != Qt::Horizontal)
+        return;
+    // A title wider than its column shows its beginning and ends in "…", rather than a middle
+    // part cut off on both sides.
+    const int Rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    const int Pfeil = option->sortIndicator != QStyleOptionHeader::None
+        ? style()->pixelMetric(QStyle::PM_HeaderMarkSize, option, this) + Rand
+        : 0;
+    const int Platz = sectionSize(logicalIndex) - Rand - Pfeil;
+    const QFontMetrics fm(option->fontMetrics);
+    if (Platz > 0 && fm.horizontalAdvance(option->text) > Platz) {
+        option->text = fm.elidedText(option->text, Qt::ElideRight, Platz);
+        option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
 }
 
 void HeaderView::changeEvent(QEvent* event)

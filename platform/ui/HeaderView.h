@@ -20,6 +20,7 @@ public:
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -2,8 +2,11 @@
 // the cockpit's topic, "Partnerdaten vom Server holen" fetches the partners' files into the local partner
 // folder (the shop's own old file there is deleted first) and shows them, each partner's rows in the colour
 // its short name has in the settings and the others as usual; "Lokale Daten zeigen" reads the folder again
-// without the server.
+// without the server. A partner server that trickles keeps the window answering: the progress bar paints, the
+// window's own commands wait, and "Abbrechen" or closing the window ends the transfer with its message while the
+// folder's files still show. "Miet-Termine senden" brings the rental-order window to the front.
 #include "rental/KoopMietFenster.h"
+#include "rental/MietheadFenster.h"
 #include "rental/Mietfenster.h"
 
 #include "controls/FensterRegister.h"
@@ -22,7 +25,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +58,8 @@ protected:
     {
         if (TF_Koop_Miet* f = FensterRegister::Offen<TF_Koop_Miet>())
             delete f;
+        if (TFmiethead* f = FensterRegister::Offen<TFmiethead>())
+            delete f;
         ProgFuncZielSetzen(u"Miet-Termine der Partner"_s, {});
         ProgFuncZielSetzen(u"Miet-Termine senden"_s, {});
         ProgFuncZielSetzen(u"Mietkalender"_s, {});
@@ -63,28 +71,34 @@ protected:
         SchemaTest::TearDown();
     }
     static void Setzen(const QString& Key, const QVariant& Wert) { EinRecWertSetzen(u"Basis"_s, Key, Wert); }
+    // Area 1 on the server, the shop's number 7. The password lives in this workstation's settings file only.
+    void Bereich1Einrichten(const FtpTestServer& Server, bool Tls)
+    {
+        os::IniFile Ini;
+        Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Passwort"_s), Server.passwort());
+        if (Tls)
+            Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Zertifikate"_s), Server.zertifikat());
+        else
+            Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Unverschluesselt"_s), u"1"_s);
+        ASSERT_TRUE(Ini.save(Daten_.filePath(u"Korvantis.ini"_s)));
+        Setzen(u"Basis_Verleih_Koop_EigenePartnerNr"_s, 7);
+        Setzen(KoopEinstellung(1, u"aktiv"_s), true);
+        Setzen(KoopEinstellung(1, u"OrdnerServer"_s), Server.host());
+        Setzen(KoopEinstellung(1, u"User"_s), Server.user());
+    }
 
     QTemporaryDir Daten_;
     QString AlterOrdner_;
 };
+
+class KoopMietFensterOhneParameter : public KoopMietFenster {};
 
 TEST_P(KoopMietFenster, PartnerFileFromTheServerInThePartnersColour)
 {
     const bool Tls = GetParam();
     FtpTestServer Server(Tls);
     KORV_FTP_SERVER_ODER_SKIP(Server);
-    // The password lives in this workstation's settings file only.
-    os::IniFile Ini;
-    Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Passwort"_s), Server.passwort());
-    if (Tls)
-        Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Zertifikate"_s), Server.zertifikat());
-    else
-        Ini.setValue(KoopIniSektion, KoopIniSchluessel(1, u"Unverschluesselt"_s), u"1"_s);
-    ASSERT_TRUE(Ini.save(Daten_.filePath(u"Korvantis.ini"_s)));
-    Setzen(u"Basis_Verleih_Koop_EigenePartnerNr"_s, 7);
-    Setzen(KoopEinstellung(1, u"aktiv"_s), true);
-    Setzen(KoopEinstellung(1, u"OrdnerServer"_s), Server.host());
-    Setzen(KoopEinstellung(1, u"User"_s), Server.user());
+    ASSERT_NO_FATAL_FAILURE(Bereich1Einrichten(Server, Tls));
     Setzen(KoopEinstellung(1, u"AuchEigeneHolen"_s), false);
     // Alpha's rows light green (stored with red in the lowest byte), Beta has no colour.
     Setzen(u"Basis_Verleih_Koop_PartnerFarbe_Kuerzel2"_s, u" alpha "_s);
@@ -182,6 +196,11 @@ TEST_P(KoopMietFenster, SendingFromTheCockpitUploadsTheAreasFileOrSaysThePasswor
                      Tls ? Server.zertifikat() : u"1"_s);
         ASSERT_TRUE(Ini.save(Daten_.filePath(u"Korvantis.ini"_s)));
         ASSERT_TRUE(ProgFunc_Ausfuehren(u"vermietung"_s, u"Miet-Termine senden"_s, nullptr, false, false));
+        // The rental-order window was opened in front for the sending.
+        const TFmiethead* Miethead = FensterRegister::Offen<TFmiethead>();
+        ASSERT_NE(Miethead, nullptr);
+        EXPECT_TRUE(Miethead->isVisible());
+        EXPECT_FALSE(Miethead->isMinimized());
         const QStringList Oben = QDir(Server.ordner()).entryList({u"Partner7_1_*"_s}, QDir::Files);
         EXPECT_EQ(Oben.size(), c.Dateien);
         if (c.Meldung) {
@@ -191,6 +210,72 @@ TEST_P(KoopMietFenster, SendingFromTheCockpitUploadsTheAreasFileOrSaysThePasswor
         } else {
             EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"|"_s).toStdString();
         }
+    }
+}
+
+// A partner server sends 16 bytes a second. While the window fetches, its progress bar paints and its own
+// commands wait; "Abbrechen" (or closing the window) ends the transfer at once with its message, nothing cut
+// off stays in the folder, and the files fetched before still show.
+TEST_F(KoopMietFensterOhneParameter, TrickleServerLeavesTheWindowAnsweringAndCancelEndsTheTransfer)
+{
+    FtpTestServer Server(false, {}, u"koop"_s, u"geheim-ftp"_s, FtpDatenSenden{16, false, {}});
+    KORV_FTP_SERVER_ODER_SKIP(Server);
+    ASSERT_NO_FATAL_FAILURE(Bereich1Einrichten(Server, false));
+    Schreiben(Server.ordner() + u"/Partner5_1_20260101_090000"_s, QByteArray(4000, 'x'));
+    QDir().mkpath(KoopPartnerOrdner());
+    Schreiben(KoopPartnerOrdner() + u"/Partner3_1_20260101_080000"_s,
+              "[Kopf]\r\nZ=20260101_080000\r\nP=Alpha\r\n[Einsatzstellen]\r\n[Auftrag]\r\nSD=46100\r\n");
+
+    MietfensterAnmelden();
+    for (const bool Schliessen : {false, true}) {
+        SCOPED_TRACE(Schliessen ? "Fenster geschlossen" : "Abbrechen");
+        dialoge->clear();
+        TF_Koop_Miet* f = TF_Koop_Miet::Fensterzeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        f->Grenzen.stallMs = 20000;
+        f->Grenzen.totalMs = 60000;
+        const QPointer<TF_Koop_Miet> Fenster(f);
+        struct Malzaehler : QObject {
+            int Anzahl = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                Anzahl += e->type() == QEvent::Paint;
+                return false;
+            }
+        } Gemalt;
+        f->ui.PB->installEventFilter(&Gemalt);
+        bool Waehrend = false;
+        QTimer::singleShot(1500, f, [&] {
+            // In the middle of the transfer: the bar and "Abbrechen" show, the window's commands wait.
+            Waehrend = f->Laeuft() && f->ui.PB->isVisible() && f->ui.B_Abbrechen->isVisible()
+                && f->ui.B_Abbrechen->isEnabled() && !f->ui.B_PartnerDatenVomServerHolen->isEnabled()
+                && !f->ui.B_VorhandeneDatenZeigen->isEnabled() && Gemalt.Anzahl > 0;
+            if (Schliessen)
+                f->close();
+            else
+                QTest::mouseClick(f->ui.B_Abbrechen, Qt::LeftButton);
+        });
+        QElapsedTimer Uhr;
+        Uhr.start();
+        QTest::mouseClick(f->ui.B_PartnerDatenVomServerHolen, Qt::LeftButton);
+        EXPECT_LT(Uhr.elapsed(), 6000);
+        EXPECT_TRUE(Waehrend);
+        ASSERT_EQ(Meldungen().size(), 1) << Meldungen().join(u"|"_s).toStdString();
+        EXPECT_TRUE(Meldungen().first().startsWith(u"Online Mietaufträge: \r\nDie Übertragung wurde abgebrochen"_s));
+        EXPECT_TRUE(Meldungen().first().contains(u"wurde abgebrochen."_s)) << Meldungen().first().toStdString();
+        EXPECT_EQ(QDir(KoopPartnerOrdner()).entryList(QDir::Files), QStringList {u"Partner3_1_20260101_080000"_s});
+        if (Schliessen) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(Fenster.isNull() || !Fenster->isVisible());
+            continue;
+        }
+        EXPECT_FALSE(f->ui.PB->isVisible());
+        EXPECT_FALSE(f->ui.B_Abbrechen->isVisible());
+        EXPECT_TRUE(f->ui.B_PartnerDatenVomServerHolen->isEnabled());
+        ASSERT_EQ(f->ui.SG_Koop->rowCount(), 2);
+        EXPECT_EQ(f->ui.SG_Koop->item(1, static_cast<int>(KoopSpalte::Herkunft))->text(), u"Alpha"_s);
+        EXPECT_EQ(f->ui.SG_Koop->item(1, static_cast<int>(KoopSpalte::StartDatumZahl))->text(), u"46100"_s);
+        f->ui.PB->removeEventFilter(&Gemalt);
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -37,14 +38,16 @@ TReportDrucker FensterDrucker(bool MitWahl)
         report::PrinterSettings s;
         if (w->Gewaehlt && w->Name == DruckerName) {
             s = *w->Gewaehlt;
-            if (s.printerName == report::pdfPrinterName() && !s.pdfFile.isEmpty())
-                s.pdfFile = report::FreienDateinamenSuchen(s.pdfFile);
         } else {
             if (!DruckerEinstellungenHolen(DruckerName, s, w->MitWahl))
                 return false;
             w->Gewaehlt = s;
             w->Name = DruckerName;
         }
+        // A print into the PDF file never replaces a document printed before: an existing file
+        // stays, the print takes the next free name, as the document archive names its copies.
+        if (s.printerName == report::pdfPrinterName() && !s.pdfFile.isEmpty() && QFileInfo::exists(s.pdfFile))
+            s.pdfFile = report::FreienDateinamenSuchen(s.pdfFile);
         QString Fehler;
         if (!report::printReport(Report, s, &Fehler)) {
             ui::DialogService::error(Fehler);

@@ -119,6 +119,9 @@ TDBGrid_plus::TDBGrid_plus(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A row is one line: a long text is cut with "…" rather than broken into a second line the
+    // row has no room for.
+    setWordWrap(false);
     ui::HeaderView::install(this);
     horizontalHeader()->setSectionsMovable(true);
     horizontalHeader()->setSectionsClickable(true);

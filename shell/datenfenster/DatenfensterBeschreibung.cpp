@@ -4,15 +4,19 @@
 
 #include "controls/ControlAdapter.h"
 #include "controls/GridListen.h"
+#include "controls/binding/BerechneteFelder.h"
+#include "controls/binding/BindungsEreignisse.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/einstellungen/Filterbuttons.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/CheckListBox.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/Rollbereich.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -130,6 +135,9 @@ private:
 void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
 {
     Beschreibung_ = std::make_unique<TFensterBeschreibung>(B);
+    Kern_.Einstellungslisten = B.Listen;
+    // The size the form was laid out for, before anything fits it to a screen.
+    setProperty(EntwurfsGroesseMerkmal, size());
     if (!B.Name.isEmpty()) {
         setObjectName(B.Name);
     } else {
@@ -168,6 +176,8 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
             fehlt(u"Schnellsuche"_s, T.Schnellsuche);
         T.BeimEinfuegen = t.BeimEinfuegen;
         T.BeimAendern = t.BeimAendern;
+        if (T.FDQ)
+            RechenfelderAnlegen(*T.FDQ, t.Rechenfelder, t.Berechnen);
         if (!t.Spalten.isEmpty() && T.FDQ)
             SpaltenFesthalten(this, T.FDQ, grid, t.Spalten);
         ui::ActionList* liste = AL(T);
@@ -333,6 +343,10 @@ void TDatenfensterForm::BeschriebeneFelderBinden()
             }
             FeldBindenMit(t.Tabelle, control, b.Feld, b.LookupKey, b.LookupResult);
         }
+        // The computed columns: their captions, and the controls that show the row's values.
+        if (const TDatenfensterTabelle* T = Kern_.Tabelle(t.Tabelle); T && T->FDQ)
+            for (const TRechenfeld& f : t.Rechenfelder)
+                IntCalcFeldEintragen(this, T->FDQ, f.Feld, f.Titel, f.Control, f.Bearbeitbar);
     }
 }
 
@@ -355,6 +369,32 @@ void TDatenfensterForm::BeschriebeneListenFuellen()
         ListeAusEinstellungFuellen(liste, l.Bereich, l.Schluessel, l.Zusammenfuehren, l.LeerZuerst, l.Kuerzen);
     }
     BeschriebeneFilterbuttonsEinrichten();
+}
+
+void TDatenfensterForm::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::ActivationChange || !isActiveWindow() || !Beschreibung_)
+        return;
+    // A list that was still empty (its setting not filled yet) takes what the user has entered
+    // in the settings meanwhile, so that the record at hand can be finished; the choice shown
+    // stays.
+    for (const TListenBeschreibung& l : std::as_const(Beschreibung_->Listen)) {
+        auto* box = KindMitNamen<QComboBox>(this, l.Control);
+        if (!box)
+            continue;
+        bool Leer = true;
+        for (int i = 0; i < box->count() && Leer; ++i)
+            Leer = TextLeer(box->itemText(i));
+        if (!Leer)
+            continue;
+        const QString Gewaehlt = box->currentText();
+        const TWertAnzeige Anzeige;
+        const QSignalBlocker Still(box);
+        ListeAusEinstellungFuellen(box, l.Bereich, l.Schluessel, l.Zusammenfuehren, l.LeerZuerst, l.Kuerzen);
+        if (!TextLeer(Gewaehlt))
+            box->setCurrentText(Gewaehlt);
+    }
 }
 
 void TDatenfensterForm::BeschreibungFehlt(const QString& Was)

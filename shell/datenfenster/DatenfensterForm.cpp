@@ -27,6 +27,7 @@
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/datenfenster/GridKlick.h"
+#include "shell/datenfenster/Rollbereich.h"
 #include "shell/datenfenster/Datensatzaktionen.h"
 #include "shell/datenfenster/Seitenwechsel.h"
 #include "shell/datenfenster/Suche.h"
@@ -38,6 +39,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -223,6 +225,10 @@ void TDatenfensterForm::FormCreate()
         const TKomponentenIndex Index(this);
         NurAnzeigeControls_SuchenUndEinstellen(this, Kern_.FormRecArr, NurAnzeigeAberSuchControls_);
     }
+    // A button reached with the Tab key is pressed with Return as with the space bar: a keyboard
+    // user starts a new record on "Neu" as a mouse user does with a click.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(true);
     SeitenwechselVerfolgen();
 }
 
@@ -262,6 +268,10 @@ void TDatenfensterForm::showEvent(QShowEvent* Event)
     if (ErstmalsGezeigt_)
         return;
     ErstmalsGezeigt_ = true;
+    // On a screen smaller than the window was laid out for, the content scrolls and the window
+    // with its title bar fits the screen.
+    if (InhaltRollbarMachen(this))
+        FensterImArbeitsbereichHalten(this);
     TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
     if (!kopf)
         return;
@@ -343,8 +353,13 @@ void TDatenfensterForm::wheelEvent(QWheelEvent* Event)
 void TDatenfensterForm::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
-    if (isVisible())
-        FensterPositionieren(this);
+    if (!isVisible())
+        return;
+    FensterPositionieren(this);
+    // Made smaller than its content (by the user, or docked beside the cockpit): the content
+    // scrolls rather than being cut off.
+    if (ErstmalsGezeigt_)
+        InhaltRollbarMachen(this);
 }
 
 void TDatenfensterForm::DBG_CellClick(TDatenfensterTabelle& T, int Spalte)

@@ -203,6 +203,7 @@ protected:
     virtual void NachGridKlick(const TDatenfensterTabelle&) {}
 
     void showEvent(QShowEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;

@@ -176,7 +176,9 @@ bool LookupZuControl(QWidget* Control, TDatContRecArray& RecArr)
     const QVariant Alt = R.Wert;
     TLookupDialogParameter P;
     P.LookupFeld = R.Lookup_FeldKey;
-    P.Anzeigefelder = {R.Lookup_FeldKey};
+    // The key beside the text the control shows: an employee is chosen by the short name, not
+    // by a number the user never sees.
+    P.Anzeigefelder = {R.Lookup_FeldKey, R.Lookup_FeldResult};
     P.FilterFeld1 = R.Lookup_FeldResult;
     QVariant Neu;
     LookupDialogZeigen(Control, P, Neu);

@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
@@ -173,7 +174,15 @@ TFEin_Basis::TFEin_Basis()
     if (auto* Vorschau = qobject_cast<QPushButton*>(WinControlNachName(u"B_LayoutVorschau"_s, this)))
         connect(Vorschau, &QPushButton::clicked, this, [this, Vorschau] { BspeichernMouseUp(Vorschau); });
 
-    setFixedSize(1094, 636);
+    // The window takes the room the screen offers up to the size its pages are laid out for; a
+    // smaller screen scrolls the pages, and the user may make the window larger or smaller.
+    setMinimumSize(640, 420);
+    if (const QScreen* Schirm = screen()) {
+        const QRect Frei = Schirm->availableGeometry();
+        resize(std::min(1180, Frei.width() - 16), std::min(760, Frei.height() - 48));
+    } else {
+        resize(1094, 636);
+    }
     ControlsVerbinden();
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -201,8 +210,10 @@ void TFEin_Basis::ControlsVerbinden()
         const bool Getippt = Adapter.Eingabefeld(c) != nullptr;
         if (!Getippt && !Gewaehlt.contains(Adapter.Typ()))
             continue;
-        if (Getippt)
+        if (Getippt) {
+            Getippte_ << c;
             Aenderungsmeldungen_.Hinzufuegen(Adapter.VerlassenMelden(c, this, [this, c] { Control_Edited_AuchOhneFokus(c); }));
+        }
         Aenderungsmeldungen_.Hinzufuegen(Adapter.AenderungMelden(c, this, [this, c, Getippt] { Geaendert(c, Getippt); }));
     }
 }
@@ -295,8 +306,24 @@ void TFEin_Basis::FormCreate()
         if (e && l)
             ControlAdapterVon(l).TextSetzen(l, ControlAdapterVon(e).Text(e));
     }
+    GezeigteWerteMerken();
     Schritt();
     FortschrittBeenden(); // 11: the parts filled their lists with the values read
+}
+
+QString TFEin_Basis::GetippterWert(QWidget* c)
+{
+    QVariant Wert;
+    ControlWertLesen(c, Wert, false);
+    return Wert.toString();
+}
+
+void TFEin_Basis::GezeigteWerteMerken()
+{
+    Gezeigt_.clear();
+    for (const QPointer<QWidget>& c : std::as_const(Getippte_))
+        if (c)
+            Gezeigt_.insert(c.data(), GetippterWert(c));
 }
 
 void TFEin_Basis::HinweiseSetzen()
@@ -414,6 +441,10 @@ void TFEin_Basis::Control_Edited_AuchOhneFokus(QWidget* Sender)
         return;
     LogZeileSchreiben(u"Einstellung: "_s + Sender->objectName(), true, 1);
     Aenderung_In_EinRec_Eintragen(EinRecArr, this, Sender, true);
+    // A typed control that is only left, or typed back to what it showed, is no edit: cancelling
+    // then asks nothing.
+    if (const auto Vorher = Gezeigt_.constFind(Sender); Vorher != Gezeigt_.cend() && *Vorher == GetippterWert(Sender))
+        return;
     EinstellungenWurdenBearbeitet = true;
 }
 
@@ -468,6 +499,7 @@ bool TFEin_Basis::BspeichernMouseUp(QObject* Sender)
     if (!Ich)
         return false;
     ZeigtGespeichertes_ = false;
+    GezeigteWerteMerken();
 
     // A refused setting keeps the window open on it: the store has named it and kept the value
     // stored before, the user corrects the value and saves again.

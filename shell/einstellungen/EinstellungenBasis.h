@@ -9,6 +9,10 @@
 #include "shell/einstellungen/EinstellungsFenster.h"
 #include "shell/einstellungen/EinstellungsTeil.h"
 
+#include <QHash>
+#include <QList>
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,6 +70,12 @@ private:
     // leaving) or the program's own writing, which counts at once; nothing while the window
     // shows the stored settings.
     void Geaendert(QWidget* Control, bool Getippt);
+
+    // The typed controls and the values they showed when the stored settings were last put in.
+    static QString GetippterWert(QWidget* c);
+    void GezeigteWerteMerken();
+    QList<QPointer<QWidget>> Getippte_;
+    QHash<const QWidget*, QString> Gezeigt_;
 
     std::vector<std::unique_ptr<TEinstellungsTeil>> Teile_;
     // The change and leave reports of the bound controls, ended before the controls go.

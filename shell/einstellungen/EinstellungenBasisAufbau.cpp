@@ -6,6 +6,7 @@
 #include "shell/einstellungen/EinstellungenBasisSeiten.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -19,6 +20,8 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace korv {
 
@@ -63,6 +66,16 @@ QWidget* ElementErzeugen(const TEinstellungsElement& e, const QHash<QString, QSt
         c->setEditable(e.Art == A::AuswahlText);
         c->addItems(Entwurf.value(Name));
         c->setCurrentIndex(-1);
+        // A long choice ("Jahrl + Nr (1. im Jahr=1) + Herkunft + Herkunfts-Nr") does not widen
+        // the page beyond the window: the box keeps a usual width, its list shows the whole text.
+        constexpr int UeblicheZeichen = 12;
+        const QStringList Eintraege = Entwurf.value(Name);
+        if (std::any_of(Eintraege.cbegin(), Eintraege.cend(),
+                        [](const QString& t) { return t.size() > UeblicheZeichen; })) {
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            c->setMinimumContentsLength(UeblicheZeichen);
+            c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + c->view()->frameWidth() * 2 + 4);
+        }
         w = c;
         break;
     }

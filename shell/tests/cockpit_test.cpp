@@ -93,6 +93,41 @@ TEST_F(CockpitTest, ZuletztListeNimmtNeueObenAufUndVerschiebtBekannte)
               QStringLiteral("Hilfe;Texte (Stammdaten);Objekte (Stammdaten);Mitarbeiter (Stammdaten);Bilder (Stammdaten);"));
 }
 
+// A topic found by typing into the search box starts with Return, from the search box and from
+// the tree, as a double click starts it; a chapter found (no topic) starts nothing.
+TEST_F(CockpitTest, EingabetasteStartetDasGefundeneThema)
+{
+    auto* c = new TFcockpit();
+    c->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    const struct {
+        const char* Fall;
+        const char* Getippt;
+        bool ImBaum;
+        QStringList Geoeffnet;
+    } Faelle[] = {
+        {"im Suchfeld", "Kontakte", false, {QStringLiteral("Kontakte")}},
+        {"im Baum", "Artikel", true, {QStringLiteral("Artikel")}},
+        {"ein Kapitel", "Stammdaten", false, {}},
+    };
+    for (const auto& f : Faelle) {
+        SCOPED_TRACE(f.Fall);
+        geoeffnet.clear();
+        c->ETVSuche->setFocus();
+        c->ETVSuche->clear();
+        QTest::keyClicks(c->ETVSuche, QString::fromUtf8(f.Getippt));
+        QWidget* Ziel = c->ETVSuche;
+        if (f.ImBaum) {
+            c->TV->setFocus();
+            Ziel = c->TV;
+        }
+        QTest::keyClick(Ziel, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(geoeffnet, f.Geoeffnet);
+    }
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+}
+
 TEST_F(CockpitTest, GespeicherteListeUndIhreGroesse)
 {
     struct Fall {

@@ -488,8 +488,8 @@ TEST_F(AktionenTest, VerweiseVerhindernLoeschenUndWerdenAufgelistet)
     EXPECT_EQ(Aenderungsmarke(), QString());
 }
 
-// Deleting asks first, naming the row by the grid's columns (eight at most, each cut to 100
-// characters); a contact with rows only in its line tables is asked about with its table and goes
+// Deleting asks first, naming the row by the grid's columns as the list shows them (eight at
+// most, each cut to 100 characters; a moment as date and time); a contact with rows only in its line tables is asked about with its table and goes
 // together with those rows.
 TEST_F(AktionenTest, LoeschenFragtUndNimmtDieZeilenMit)
 {
@@ -504,7 +504,7 @@ TEST_F(AktionenTest, LoeschenFragtUndNimmtDieZeilenMit)
         {8, ui::DialogButton::No,
          u"Möchten Sie den Datensatz\r\n\r\nID = 8\r\nVorname = Anna\r\nName = Schulz\r\n"
          u"Festnetz = 0561 12345\r\nMobil = 0170 98765\r\nOrt = Fulda\r\nInfo = "_s
-             + QString(93, u'x') + u"...\r\nZuletzt geändert = 44.000,5\r\n\r\n\r\nwirklich löschen?"_s,
+             + QString(93, u'x') + u"...\r\nZuletzt geändert = 18.06.2020 12:00:00\r\n\r\n\r\nwirklich löschen?"_s,
          u"7,8,9"_s, u"7/1,7/2"_s, u"7,9"_s},
         {8, ui::DialogButton::Yes, {}, u"7,9"_s, u"7/1,7/2"_s, u"7,9"_s},
         {7, ui::DialogButton::No,

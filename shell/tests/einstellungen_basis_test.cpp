@@ -2,6 +2,7 @@
 // its pages and bound controls, opening on a control, recording, saving, refused values, the
 // close question, the keys, the rights, and the moments at which it calls its parts.
 #include "shell/tests/einstellungen_fixture.h"
+#include "tests/support/Bedienung.h"
 #include "database/settings/Zustandsfarben.h"
 #include "core/Programm.h"
 #include "controls/ControlAdapter.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -133,13 +135,30 @@ TEST_F(EinstellungenBasis, OpensOnTheControlOfAMissingSettingWithItsPagesShown)
         {"Cob_Layout_Text_DebRech_Kopf_links", "Report-Layout/Debitoren-Rechnung"},
         {"E_Standard_WSA_Zustand", "Auftragswesen/Aufträge"},
         {"E_MailMAngebot_Betreff", "Vermietung/Mail Angebot"},
+        {"E_WSA_Stundensatz", "Auftragswesen/Aufträge"},
+        {"LB_Prioritaeten", "Verwaltung/Tagesgeschäft"},
+    };
+    // The control lies inside the window and inside every scrolled or clipping area around it:
+    // the user sees it without looking for it.
+    const auto GanzZuSehen = [](QWidget* c, QWidget* F) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect r(c->mapTo(F, QPoint()), c->size());
+        for (QWidget* p = c->parentWidget(); p && p != F; p = p->parentWidget())
+            if (!QRect(p->mapTo(F, QPoint()), p->size()).contains(r))
+                return false;
+        return F->rect().contains(r);
     };
     for (const auto& fall : faelle) {
         const QString name = QString::fromUtf8(fall.control);
         ASSERT_TRUE(FehlendeEinstellungAbfragen(name, u"Wert"_s, QString(), false, false, false)) << fall.control;
-        ASSERT_NE(FensterRegister::Offen<TFEin_Basis>(), nullptr);
+        TFEin_Basis* F = FensterRegister::Offen<TFEin_Basis>();
+        ASSERT_NE(F, nullptr);
         EXPECT_EQ(GezeigteSeiten(), QString::fromUtf8(fall.seiten)) << fall.control;
-        EXPECT_TRUE(Control(name)->isVisibleTo(FensterRegister::Offen<TFEin_Basis>())) << fall.control;
+        EXPECT_TRUE(Control(name)->isVisibleTo(F)) << fall.control;
+        EXPECT_TRUE(GanzZuSehen(Control(name), F)) << fall.control;
+        EXPECT_TRUE(Control(name)->hasFocus() || !F->isActiveWindow()) << fall.control;
+        // The whole window, its title bar included, lies on the screen.
+        EXPECT_TRUE(F->screen()->availableGeometry().contains(F->frameGeometry())) << fall.control;
     }
     EXPECT_TRUE(dialoge->asked().isEmpty());
     EXPECT_FALSE(FehlendeEinstellungAbfragen(u"E_GibtEsNicht"_s, u"Wert"_s, QString(), false, false, false));
@@ -179,6 +198,48 @@ TEST_F(EinstellungenBasis, ATypedValueIsSavedWithEnterAndSeenByTheNextWindow)
     EXPECT_TRUE(Geschlossen());
     ASSERT_TRUE(EinstellungLesen(u"Basis"_s, u"Firma_Name2"_s, w));
     EXPECT_EQ(w.toString(), u"Anderer Platz"_s);
+}
+
+// The formats of the own numbers are offered as choices (the quote knows no origin): the one the
+// user picks from the list is the one saved.
+TEST_F(EinstellungenBasis, EigeneNummernBietenIhreFormateZurWahl)
+{
+    const QString Keine = u"Keine"_s, Jahr = u"Jahrl + Nr (1. im Jahr=1)"_s,
+                  JahrHerkunft = u"Jahrl + Nr (1. im Jahr=1) + Herkunft + Herkunfts-Nr"_s,
+                  Herkunft = u"Herkunft + Herkunfts-Nr"_s;
+    const struct {
+        QString Control, Schluessel;
+        QStringList Formate;
+        QString Gewaehlt;
+    } Faelle[] = {{u"Cob_EigeneAngebotsNr"_s, u"Basis_Angebot_EigeneAngebotsnr_Format"_s, {Keine, Jahr}, Jahr},
+                  {u"Cob_EigeneAuftragsNr"_s, u"Basis_Auftrag_EigeneAuftragsnr_Format"_s,
+                   {Keine, Jahr, JahrHerkunft, Herkunft}, JahrHerkunft},
+                  {u"Cob_DebRech_EigeneRGNr"_s, u"Basis_DebRech_EigeneRGnr_Format"_s,
+                   {Keine, Jahr, JahrHerkunft, Herkunft}, Herkunft}};
+    TFEin_Basis* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const auto& c : Faelle) {
+        SCOPED_TRACE(c.Control.toStdString());
+        auto* Liste = Control<QComboBox>(c.Control);
+        ASSERT_NE(Liste, nullptr);
+        QStringList Eintraege;
+        for (int i = 0; i < Liste->count(); ++i)
+            Eintraege << Liste->itemText(i);
+        EXPECT_EQ(Eintraege, c.Formate);
+        // The list's entries chosen with the arrow keys, as the user goes down them.
+        Anklicken(Liste);
+        Liste->hidePopup();
+        ASSERT_TRUE(QTest::qWaitFor([Liste] { return FokusIn(Liste); }));
+        for (int i = 0; i < Liste->count() && Liste->currentText() != c.Gewaehlt; ++i)
+            Taste(Qt::Key_Down);
+        EXPECT_EQ(Liste->currentText(), c.Gewaehlt);
+        Taste(Qt::Key_Tab);
+    }
+    Anklicken(f->Bspeichern);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'\n').toStdString();
+    for (const auto& c : Faelle)
+        EXPECT_EQ(Gespeichert(c.Schluessel).toString(), c.Gewaehlt) << c.Schluessel.toStdString();
 }
 
 // The captions a person reads: the label beside a field, a check box's or button's text, a
@@ -311,10 +372,23 @@ TEST_F(EinstellungenBasis, TheCloseQuestionFollowsWhatTheUserDid)
     Anklicken(f->Babbrechen);
     EXPECT_TRUE(Geschlossen());
 
-    // An edit entered and left without a change is recorded and makes closing ask; "Nein" keeps
-    // the window open, "Ja" discards.
+    // An edit entered and left without a change, or typed back to what it showed, is no edit:
+    // closing asks nothing.
     f = Oeffnen();
     Anklicken(Control(u"E_WSA_TerminUhrzeit"_s));
+    Anklicken(Control(u"E_WSA_TerminTage"_s));
+    ASSERT_TRUE(Control<QLineEdit>(u"E_WSA_TerminUhrzeit"_s)->text().isEmpty());
+    Tippen(u"E_WSA_TerminUhrzeit"_s, u"7"_s);
+    Taste(Qt::Key_Backspace);
+    Anklicken(Control(u"E_WSA_TerminTage"_s));
+    EXPECT_FALSE(f->EinstellungenWurdenBearbeitet);
+    Anklicken(f->Babbrechen);
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u'|').toStdString();
+
+    // A typed change makes closing ask; "Nein" keeps the window open, "Ja" discards.
+    f = Oeffnen();
+    Tippen(u"E_WSA_TerminUhrzeit"_s, u"7"_s);
     Anklicken(Control(u"E_WSA_TerminTage"_s));
     ASSERT_EQ(f->EinRecArr.size(), 1);
     EXPECT_EQ(f->EinRecArr.first().Control, u"E_WSA_TerminUhrzeit"_s);

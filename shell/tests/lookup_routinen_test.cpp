@@ -368,7 +368,7 @@ TEST_F(LookupRoutinenTest, ReadyStatementLookup)
 
 TEST_F(LookupRoutinenTest, BoundControlLookups)
 {
-    // The town edit shows the name of the contact it holds; the list offers the keys.
+    // The edit shows the name of the contact it holds; the list offers the keys with the names.
     TDatContRecArray Recs(1);
     TDatControlRec r;
     r.Tabelle = u"KONTAKTE"_s;
@@ -385,6 +385,9 @@ TEST_F(LookupRoutinenTest, BoundControlLookups)
     edit->setModified(true);
     Bedienen([](QDialog* d) {
         EXPECT_EQ(Spalte(d, u"KT_ID"_s).size(), 10); // Name10 .. Name19
+        QStringList Namen = Spalte(d, u"KT_Name"_s);
+        Namen.sort();
+        EXPECT_EQ(Namen.value(0), u"Name10"_s);
         ZeileKlicken(d, 0);
         Knopf(d, "BallesUebernehmen");
     });

@@ -22,6 +22,7 @@
 #include "shell/Statusleiste.h"
 #include "tests/support/TempDir.h"
 
+#include <QCloseEvent>
 #include <QDir>
 
 #include <QApplication>
@@ -178,10 +179,57 @@ TEST_F(RahmenTest, NeinBeimBeendenLaesstAllesWieEsWar)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(artikel);
     EXPECT_FALSE(cockpit);
-    EXPECT_TRUE(angebot && angebot->isVisible());
+    // A window outside the frame's list closes with the program as well.
+    EXPECT_TRUE(angebot && !angebot->isVisible());
     EXPECT_EQ(Meldungen(), QStringList({"Möchten Sie  Korvantis  wirklich beenden?", "Jetzt Datenbank-Kopie sichern?"}));
     EXPECT_EQ(ShellUserConfigLesen(QStringLiteral("User_Cockpit_zuletzt_Sichtbar"), Tdatentyp::b)->toBool(), true);
     delete angebot.data();
+}
+
+// A window that keeps its unsaved input ("Nein" to its own question) keeps the program open: its
+// question is asked once, the frame and the cockpit stay; answered "Ja", everything closes.
+TEST_F(RahmenTest, FensterMitUngespeichertemBleibtOffenUndFragtEinmal)
+{
+    class Fragend : public QWidget {
+    public:
+        Fragend() : QWidget(nullptr, Qt::Window) { setObjectName(QStringLiteral("FTagesgeschaeft")); }
+        int Fragen = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* e) override
+        {
+            ++Fragen;
+            if (ui::DialogService::ask(QStringLiteral("Verwerfen?"), ui::DialogButton::Yes | ui::DialogButton::No,
+                                       ui::DialogKind::Confirmation, {}, ui::DialogButton::No)
+                == ui::DialogButton::Yes)
+                e->accept();
+            else
+                e->ignore();
+        }
+    };
+    Einstellungen().Schreiben(BereichBasis, SchluesselSichernOhneNachfrage, QStringLiteral("0"));
+    rahmen->show();
+    Fragend fall;
+    fall.show();
+    QPointer<TFcockpit> cockpit = TFcockpit::ErzeugenWennNoetig();
+    cockpit->show();
+    dialoge->answer(ui::DialogButton::Yes).answer(ui::DialogButton::No);
+    EXPECT_FALSE(rahmen->close());
+    QApplication::processEvents();
+    EXPECT_EQ(fall.Fragen, 1);
+    EXPECT_TRUE(fall.isVisible());
+    EXPECT_TRUE(cockpit && cockpit->isVisible());
+    EXPECT_TRUE(rahmen->isVisible());
+
+    dialoge->clear();
+    fall.Fragen = 0;
+    dialoge->answer(ui::DialogButton::Yes).answer(ui::DialogButton::Yes).answer(ui::DialogButton::No);
+    EXPECT_TRUE(rahmen->close());
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fall.Fragen, 1);
+    EXPECT_FALSE(fall.isVisible());
+    EXPECT_FALSE(cockpit);
 }
 
 TEST_F(RahmenTest, ToolButtonsStandardHinzufuegenTrennerEntfernen)

@@ -146,6 +146,23 @@ void ZelleKlicken(QAbstractItemView* Liste, int Zeile, int Spalte)
     Klicken(Liste->viewport(), Liste->visualRect(i).center());
 }
 
+QStringList ListenSpalten(const QAbstractItemView* Liste, const QStringList& Titel)
+{
+    QStringList Zeilen;
+    const QAbstractItemModel* m = Liste ? Liste->model() : nullptr;
+    if (!m)
+        return Zeilen;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList z;
+        for (const QString& t : Titel)
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == t)
+                    z << m->index(r, c).data().toString();
+        Zeilen << z.join(u'|');
+    }
+    return Zeilen;
+}
+
 void KalenderTagKlicken(QCalendarWidget* Kalender, const QDate& Tag)
 {
     if (!Kalender || Kalender->yearShown() != Tag.year() || Kalender->monthShown() != Tag.month()) {
@@ -200,6 +217,19 @@ QString MenueText(QString t)
 }
 
 } // namespace
+
+bool MenuePunktKlicken(const QString& Text)
+{
+    auto* Menue = qobject_cast<QMenu*>(OffenesPopup());
+    if (!Menue)
+        return false;
+    for (QAction* a : Menue->actions())
+        if (a->isVisible() && a->isEnabled() && MenueText(a->text()) == Text) {
+            Klicken(Menue, Menue->actionGeometry(a).center());
+            return true;
+        }
+    return false;
+}
 
 bool MenueWaehlen(QWidget* Fenster, const QStringList& Pfad)
 {

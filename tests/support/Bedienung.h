@@ -55,6 +55,11 @@ void Klicken(QWidget* w, QPoint Punkt = QPoint(-1, -1), Qt::MouseButton Knopf = 
 void Doppelklicken(QWidget* w, QPoint Punkt = QPoint(-1, -1));
 // A click on a cell of a list or grid.
 void ZelleKlicken(QAbstractItemView* Liste, int Zeile, int Spalte = 0);
+// The texts a list shows in the columns of these titles, one line per row ("|" between).
+QStringList ListenSpalten(const QAbstractItemView* Liste, const QStringList& Titel);
+// The item of the open pop-up menu (a context menu) that shows the text, clicked; false when
+// there is none or it is disabled.
+bool MenuePunktKlicken(const QString& Text);
 // A click on a day of the calendar's month page now shown.
 void KalenderTagKlicken(QCalendarWidget* Kalender, const QDate& Tag);
 // The entry of the open pop-up's list that shows the text, clicked; false when there is none.

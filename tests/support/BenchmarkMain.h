@@ -1,13 +1,21 @@
 // The body of a benchmark program's main: a Qt core application (for the data layer's Qt types
-// and events) unless the program made its own, then every benchmark chosen on the command line, timed by the wall clock; after
-// them the ratio of each benchmark to its raw baseline of the same run with the milliseconds it
-// adds to it (medians of the repetitions when --benchmark_repetitions is given), and the release of what
-// the benchmarks kept (databases, folders) while the client library is still loaded.
+// and events) unless the program made its own, then every benchmark chosen on the command line,
+// timed by the wall clock; after them the ratio of each benchmark to its raw baseline of the same
+// run with the milliseconds it adds to it, judged against the project's goal (kRatioGoal), and the
+// release of what the benchmarks kept (databases, folders) while the client library is still
+// loaded.
+//
+// With --benchmark_repetitions the fastest repetition of each counts: on a shared machine the
+// other loads only ever add time, so the minimum is the run least disturbed, for both sides alike.
 //
 //   int main(int argc, char** argv)
 //   {
 //       return korv::test::runBenchmarks(argc, argv, {{"BM_ReadDataset", "BM_ReadRaw"}});
 //   }
+//
+// A ratio may name further raw forms of the same work (another hand-written statement, the
+// program's own statement read raw): it is then taken against the fastest of them, and the line
+// names which one that was.
 //
 // Register every benchmark with ->UseRealTime(), so that the iteration count and the reported
 // time both follow the wall clock (waiting for the database engine costs no CPU of ours).
@@ -28,11 +36,17 @@
 
 namespace korv::test {
 
-// A benchmark (function name) measured against its baseline; runs with the same arguments are
-// paired.
+// The project's goal for every ratio of a program's window or routine to its leanest raw form.
+inline constexpr double kRatioGoal = 1.2;
+
+// A benchmark (function name) measured against its baseline, or the fastest of the baseline and
+// the further raw forms; runs with the same arguments are paired. A note says why a ratio above
+// the goal is accepted or where its time goes; it is printed with the ratio when it misses.
 struct BenchmarkRatio {
     std::string measured;
     std::string baseline;
+    std::vector<std::string> further = {};
+    std::string note = {};
 };
 
 namespace detail {
@@ -53,14 +67,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        // With --benchmark_repetitions the median of the repetitions counts, not the last one.
+        // With --benchmark_repetitions the fastest repetition counts, not the last one.
         for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations <= 0)
+            if (r.error_occurred || r.iterations <= 0 || r.run_type != Run::RT_Iteration)
                 continue;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || median)
-                wallTimes()[{r.run_name.function_name, r.run_name.args}] =
-                    r.real_accumulated_time / static_cast<double>(r.iterations);
+            const double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
+            const auto key = std::make_pair(r.run_name.function_name, r.run_name.args);
+            const auto it = wallTimes().find(key);
+            if (it == wallTimes().end() || seconds < it->second)
+                wallTimes()[key] = seconds;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -132,17 +147,32 @@ inline int runBenchmarks(int argc, char** argv, const std::vector<BenchmarkRatio
         for (const auto& [key, seconds] : detail::wallTimes()) {
             if (key.first != r.measured)
                 continue;
-            const double base = wallSeconds(r.baseline, key.second);
+            std::string fastest;
+            double base = -1;
+            std::vector<std::string> forms{r.baseline};
+            forms.insert(forms.end(), r.further.begin(), r.further.end());
+            for (const std::string& f : forms) {
+                const double t = wallSeconds(f, key.second);
+                if (t > 0 && (base <= 0 || t < base)) {
+                    base = t;
+                    fastest = f;
+                }
+            }
             if (base <= 0)
                 continue;
             if (!header) {
-                std::printf("\nVerhältnis zur Rohschleife (Wanduhr, derselbe Lauf), dazu was das Programm "
-                            "über die Rohschleife hinaus braucht:\n");
+                std::printf("\nVerhältnis zur schnellsten Rohform (Wanduhr, derselbe Lauf; Ziel höchstens %.2f), "
+                            "dazu was das Programm über sie hinaus braucht:\n",
+                            kRatioGoal);
                 header = true;
             }
             const std::string args = key.second.empty() ? std::string() : "/" + key.second;
-            std::printf("  %s%s / %s%s = %.2f  (%+.2f ms)\n", r.measured.c_str(), args.c_str(), r.baseline.c_str(),
-                        args.c_str(), seconds / base, (seconds - base) * 1000.0);
+            const double ratio = seconds / base;
+            std::printf("  %s%s / %s%s = %.2f  (%+.2f ms)  %s\n", r.measured.c_str(), args.c_str(), fastest.c_str(),
+                        args.c_str(), ratio, (seconds - base) * 1000.0,
+                        ratio <= kRatioGoal ? "erfüllt" : "NICHT erfüllt");
+            if (ratio > kRatioGoal && !r.note.empty())
+                std::printf("      %s\n", r.note.c_str());
         }
     if (afterRuns)
         afterRuns();

@@ -1,6 +1,8 @@
 // Checks of a window's look: place, captions and overlapping controls.
 #include "tests/support/Fensterpruefung.h"
 
+#include "tests/support/Bedienung.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -19,6 +21,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -230,6 +234,36 @@ QStringList UeberlappungsFehler(const QWidget* Fenster)
 QStringList DarstellungsFehler(const QWidget* Fenster)
 {
     return FensterPlatzFehler(Fenster) + BeschriftungsFehler(Fenster) + UeberlappungsFehler(Fenster);
+}
+
+QStringList FehlerAufAllenSeiten(QWidget* Fenster)
+{
+    QStringList f = DarstellungsFehler(Fenster);
+    std::function<void(QWidget*)> Seiten = [&](QWidget* w) {
+        for (QTabWidget* pc : w->findChildren<QTabWidget*>()) {
+            if (!pc->isVisible())
+                continue;
+            const int Vorher = pc->currentIndex();
+            for (int i = 0; i < pc->count(); ++i) {
+                if (i == Vorher || !pc->isTabEnabled(i) || !pc->isTabVisible(i))
+                    continue;
+                QTabBar* Leiste = pc->tabBar();
+                Leiste->ensurePolished();
+                if (!Leiste->tabRect(i).isValid())
+                    continue;
+                Klicken(Leiste, Leiste->tabRect(i).center());
+                if (pc->currentIndex() != i)
+                    continue; // a page that may not be left now stays
+                for (const QString& z : DarstellungsFehler(Fenster))
+                    if (!f.contains(z))
+                        f << z;
+            }
+            if (pc->currentIndex() != Vorher && Vorher >= 0)
+                Klicken(pc->tabBar(), pc->tabBar()->tabRect(Vorher).center());
+        }
+    };
+    Seiten(Fenster);
+    return f;
 }
 
 } // namespace korv::test

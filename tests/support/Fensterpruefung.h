@@ -17,4 +17,8 @@ QStringList UeberlappungsFehler(const QWidget* Fenster);
 // All three.
 QStringList DarstellungsFehler(const QWidget* Fenster);
 
+// DarstellungsFehler on every page the window shows: each tab of each visible page control is
+// clicked in turn, as the user looks at it, and the page shown first is clicked again at the end.
+QStringList FehlerAufAllenSeiten(QWidget* Fenster);
+
 } // namespace korv::test

@@ -15,10 +15,12 @@
 namespace korv::test {
 
 // How a plain server sends the data of a file: as fast as it can, a few bytes a second, or
-// nothing at all once the data channel is open.
+// nothing at all once the data channel is open; and what it answers when asked a file's size
+// (empty: the truth, "none": it refuses to tell, a number: that number).
 struct FtpDatenSenden {
     int BytesJeSekunde = 0;
     bool Stockt = false;
+    QString Groesse = {};
 };
 
 class FtpTestServer {
@@ -39,6 +41,8 @@ public:
             args << QStringLiteral("--rate") << QString::number(Senden.BytesJeSekunde);
         if (Senden.Stockt)
             args << QStringLiteral("--stall");
+        if (!Senden.Groesse.isEmpty())
+            args << QStringLiteral("--size-answer") << Senden.Groesse;
         Prozess_.setProgram(QStringLiteral(KORV_FTP_TESTSERVER));
         Prozess_.setArguments(args);
         Prozess_.setProcessChannelMode(QProcess::SeparateChannels);

@@ -23,6 +23,9 @@
 
 namespace korv::test {
 
+// The line a failed download of the program ends its message with.
+inline const QString NichtGeladen = QStringLiteral("Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.\r\n");
+
 // Points in time before today, so that no date counts as "of today" unless a test wants it.
 inline QDateTime VorTagen(int Tage)
 {

@@ -15,7 +15,6 @@ const QString KeineSignatur = "Die Versionsdatei des Korvantis-Servers trägt ke
 const QString FalscheSignatur = "Die Signatur der Versionsdatei des Korvantis-Servers ist ungültig: die Datei stammt "
                                 "nicht unverändert vom Hersteller. Aus Sicherheitsgründen wird keine neuere "
                                 "Programmversion angeboten.";
-const QString NichtGeladen = "Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.\r\n";
 
 TEST_F(ManagerTest, RefusedDownloadsLeaveTheOldProgram)
 {

@@ -16,8 +16,6 @@ namespace {
 
 using ui::DialogButton;
 
-const QString NichtGeladen = "Die neue Korvantis Programmversion konnte nicht heruntergeladen werden.\r\n";
-
 class ManagerSchutz : public ManagerTest {
 protected:
     // The files of the program folder, in the order of their names.
