@@ -138,6 +138,8 @@ void TStartablauf::Freigeben()
     delete FensterRegister::Offen<TFcockpit>();
     delete FensterRegister::Offen<TFrahmen>();
     DatenbankPruefungBeenden();
+    // Before the connection goes: the file is thawed by the program that froze it.
+    HintergrundPruefungBeenden();
     DBLibFreigeben();
     // The file the embedded engine had open, closed in order after the loop ended.
     QString datei;
@@ -427,6 +429,9 @@ int TStartablauf::Ausfuehren(QApplication& App)
     TFrahmen* rahmen = FensterRegister::Offen<TFrahmen>();
     QObject::connect(rahmen, &QObject::destroyed, &App, [] { QApplication::quit(); });
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
+    // After an unclean close every table is checked beside the user's work, from the first turn
+    // of the loop on.
+    QTimer::singleShot(0, &App, [] { HintergrundPruefungStarten(); });
     const int code = App.exec();
     schleifeBeendet_ = true;
     return code;

@@ -171,7 +171,10 @@ TEST_F(StartPruefstempel, NurEinSauberGeschlossenerUnveraenderterGepruefterStand
     EXPECT_NE(l.code, 0);
     EXPECT_TRUE(l.fehlerkanal.contains(QStringLiteral("ist beschädigt und kann nicht geöffnet werden."))) << l.fehlerkanal.toStdString();
     EXPECT_TRUE(l.log.contains(QStringLiteral("Datenbank-Datei geprüft: beschädigt"))) << l.log.right(3000).toStdString();
-    EXPECT_FALSE(QFileInfo::exists(Stempel()));
+    QFile stempel(Stempel());
+    if (stempel.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(stempel.readAll().contains("KopfHash=")) << "als gesund gestempelt";
+    }
 }
 
 } // namespace

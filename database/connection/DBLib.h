@@ -76,6 +76,23 @@ void DatenbankPruefungBeenden();
 // meanwhile or no full check vouches for it.
 void DatenbankSauberGeschlossen(const QString& Datei, const QString& LokalerOrdner);
 
+// After a start that did not follow a clean close (the embedded engine's file): checks every table
+// in the background, in a process of its own (KorvantisDBPruefung) on a copy of the file made while
+// the engine keeps it frozen, and warns the user with DatenbankSchadenGefundenText when it finds
+// damage; such a file is not stamped at the close. Called once the start is through; does nothing
+// after a clean close, for a server's database or when one runs already.
+void HintergrundPruefungStarten();
+// Ends a background check still running (the file is thawed, the copy removed).
+void HintergrundPruefungBeenden();
+bool HintergrundPruefungLaeuft();
+// The copy of the background check, in the local data folder, and the limit of its run.
+inline const QString HintergrundKopieName = QStringLiteral("Pruefkopie.fdb");
+inline constexpr int HintergrundPruefZeitMs = 30 * 60 * 1000;
+
+// What the user is told when the background check found damage: the program goes on, the file
+// should be checked or restored from the backup before more is entered.
+QString DatenbankSchadenGefundenText(const QString& Datei, const QString& Grund, const QString& Detail = {});
+
 // What the user is told of a damaged database: the file, why it counts as damaged, what to do
 // (have its integrity checked, or restore the latest backup), that the program ends, and the
 // engine's own text when there is one.

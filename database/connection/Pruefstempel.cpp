@@ -12,6 +12,7 @@ namespace {
 
 const QString SchluesselDatei = QStringLiteral("Datei");
 const QString SchluesselPruefung = QStringLiteral("LetztePruefung");
+const QString SchluesselGeoeffnet = QStringLiteral("Geoeffnet");
 
 } // namespace
 
@@ -28,17 +29,21 @@ std::optional<TPruefstempel> PruefstempelLesen(const QString& LokalerOrdner)
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QStringList zeilen = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    const std::optional<data::FileIdentity> identitaet = data::FileIdentity::fromLines(zeilen);
-    if (!identitaet)
-        return std::nullopt;
     TPruefstempel s;
-    s.Identitaet = *identitaet;
     for (const QString& z : zeilen) {
         if (z.startsWith(SchluesselDatei + u'='))
             s.Datei = z.mid(SchluesselDatei.size() + 1);
         else if (z.startsWith(SchluesselPruefung + u'='))
             s.LetztePruefung = QDateTime::fromString(z.mid(SchluesselPruefung.size() + 1).trimmed(), Qt::ISODate);
+        else if (z.startsWith(SchluesselGeoeffnet + u'='))
+            s.Geoeffnet = QDateTime::fromString(z.mid(SchluesselGeoeffnet.size() + 1).trimmed(), Qt::ISODate);
     }
+    if (s.Geoeffnet.isValid())
+        return s;
+    const std::optional<data::FileIdentity> identitaet = data::FileIdentity::fromLines(zeilen);
+    if (!identitaet)
+        return std::nullopt;
+    s.Identitaet = *identitaet;
     return s;
 }
 
@@ -48,6 +53,8 @@ QString PruefstempelAbweichung(const std::optional<TPruefstempel>& Stempel, cons
         return QStringLiteral("kein Stempel eines sauberen Beendens");
     if (Stempel->Datei != Datei)
         return QStringLiteral("Stempel einer anderen Datei");
+    if (Stempel->Geoeffnet.isValid())
+        return QStringLiteral("nicht sauber beendet");
     if (!Stempel->LetztePruefung.isValid() || Stempel->LetztePruefung > Jetzt
         || Stempel->LetztePruefung.addDays(PruefstempelTage) <= Jetzt)
         return QStringLiteral("letzte volle Prüfung vor %1 Tagen oder mehr").arg(PruefstempelTage);
@@ -68,10 +75,20 @@ bool PruefstempelSchreiben(const QString& LokalerOrdner, const QString& Datei, c
     return os::writePrivateFile(PruefstempelPfad(LokalerOrdner), (zeilen.join(u'\n') + u'\n').toUtf8());
 }
 
-void PruefstempelEntwerten(const QString& LokalerOrdner)
+void PruefstempelEntwerten(const QString& LokalerOrdner, const QString& Datei)
 {
-    if (!LokalerOrdner.isEmpty())
+    if (LokalerOrdner.isEmpty())
+        return;
+    const QStringList zeilen {SchluesselDatei + u'=' + Datei,
+                              SchluesselGeoeffnet + u'=' + QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)};
+    // A note that cannot be written must not leave the stamp of the clean close behind.
+    if (!os::writePrivateFile(PruefstempelPfad(LokalerOrdner), (zeilen.join(u'\n') + u'\n').toUtf8()))
         QFile::remove(PruefstempelPfad(LokalerOrdner));
+}
+
+bool PruefstempelUnsauberBeendet(const std::optional<TPruefstempel>& Stempel, const QString& Datei)
+{
+    return Stempel && Stempel->Datei == Datei && Stempel->Geoeffnet.isValid();
 }
 
 } // namespace korv

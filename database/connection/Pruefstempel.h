@@ -2,7 +2,8 @@
 // program records the database file's identity (size, time of last change, the header page's
 // transaction counters and a hash of that page) in the local data folder, readable by its owner
 // only. A start whose file still has that identity opens it at once; any change, an unclean close
-// (the program removes the stamp when it opens the file, and only a clean close writes a new one)
+// (the program replaces the stamp by a note when it opens the file, and only a clean close writes
+// a new one)
 // or a full check older than seven days runs the check first.
 #pragma once
 
@@ -24,6 +25,9 @@ struct TPruefstempel {
     QString Datei;            // the database file, as the settings name it
     data::FileIdentity Identitaet;
     QDateTime LetztePruefung; // the last full check that found the file healthy
+    // Set instead of the above while a program has the file open: found at a start, the program
+    // before did not close it cleanly.
+    QDateTime Geoeffnet;
 };
 
 QString PruefstempelPfad(const QString& LokalerOrdner);
@@ -37,7 +41,10 @@ QString PruefstempelAbweichung(const std::optional<TPruefstempel>& Stempel, cons
 // Records the file as it lies on disk now, with the moment of its last full check; false when the
 // file or the stamp cannot be read resp. written.
 bool PruefstempelSchreiben(const QString& LokalerOrdner, const QString& Datei, const QDateTime& LetztePruefung);
-// Removes the stamp: the program opens the file now.
-void PruefstempelEntwerten(const QString& LokalerOrdner);
+// Replaces the stamp by the note that the program opens `Datei` now: only a clean close stamps
+// it again, and a start that finds the note knows that the close before it was not clean.
+void PruefstempelEntwerten(const QString& LokalerOrdner, const QString& Datei);
+// True when the stamp is the note of a program that opened `Datei` and did not close it cleanly.
+bool PruefstempelUnsauberBeendet(const std::optional<TPruefstempel>& Stempel, const QString& Datei);
 
 } // namespace korv

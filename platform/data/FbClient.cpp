@@ -52,6 +52,11 @@ bool damageReported()
     return damageSeen.load(std::memory_order_relaxed);
 }
 
+void noteDamage()
+{
+    damageSeen.store(true, std::memory_order_relaxed);
+}
+
 bool isDamageStatus(Firebird::IStatus* status, const QString& sqlState)
 {
     // A page of the wrong kind, a record that does not decode or a blob not where its row says

@@ -13,14 +13,17 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <iberror.h>
 #include <map>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace korv::data {
@@ -150,7 +153,7 @@ std::vector<Table> describeTables(Status& st, Firebird::IAttachment* att, Firebi
                "ORDER BY RDB$RELATION_NAME");
         while (r.next()) {
             const QByteArray name = r.text(0);
-            if (r.text(1) == "0" && !wanted.contains(QString::fromUtf8(name)))
+            if (r.text(1) == "0" && !wanted.contains(QString::fromUtf8(name)) && !wanted.contains(QLatin1String(kAllTables)))
                 continue;
             position[name] = tables.size();
             tables.push_back({name, {}, {}});
@@ -217,14 +220,17 @@ public:
     const QList<QByteArray>& blocks() const { return blocks_; }
 
 private:
-    // The engine takes statements up to 64 KB; the blocks stay well below.
+    // The engine takes statements up to 64 KB and 256 contexts in one (a SELECT names one, a
+    // COUNT adds another); the blocks stay well below.
     static constexpr qsizetype kBlockLimit = 48 * 1024;
+    static constexpr int kContextLimit = 200;
 
     void add(const Table& t, int tableNr)
     {
         const QByteArray table = quoted(t.name);
         QByteArray declare;
         QByteArray body = "SELECT COUNT(*) FROM " + table + " INTO :N;\n";
+        int contexts = 2 + int(t.blobs.size());
         for (const QByteArray& blob : t.blobs)
             body += "FOR SELECT HASH(" + quoted(blob) + ") FROM " + table + " INTO :H DO M = 0;\n";
         for (int i = 0; i < t.indexes.size(); ++i) {
@@ -251,6 +257,7 @@ private:
                     where += conj + column + " = :" + var;
                 }
             }
+            contexts += ix.segments.isEmpty() ? 1 : 3;
             const QByteArray found = "TABELLE = " + QByteArray::number(tableNr) + "; IX = " + QByteArray::number(i) + "; ";
             body += "M = 0;\nFOR SELECT " + columns + " FROM " + table + " PLAN (" + table + " ORDER " + quoted(ix.name)
                 + ") ORDER BY " + order + " INTO " + into + " DO M = M + 1;\n"
@@ -262,10 +269,12 @@ private:
                 + " PLAN (" + table + " INDEX (" + quoted(ix.name) + ")) INTO :M;\n  IF (M < 1) THEN BEGIN ART = "
                 + QByteArray::number(LastKeyMissing) + "; " + found + "SUSPEND; EXIT; END\nEND\n";
         }
-        if (declare_.size() + body_.size() + declare.size() + body.size() > kBlockLimit)
+        if (declare_.size() + body_.size() + declare.size() + body.size() > kBlockLimit
+            || contexts_ + contexts > kContextLimit)
             flush();
         declare_ += declare;
         body_ += body;
+        contexts_ += contexts;
     }
 
     void flush()
@@ -277,11 +286,13 @@ private:
                 + declare_ + "BEGIN\n" + body_ + "END";
         declare_.clear();
         body_.clear();
+        contexts_ = 0;
     }
 
     QList<QByteArray> blocks_;
     QByteArray declare_;
     QByteArray body_;
+    int contexts_ = 0;
     int variables_ = 0;
 };
 
@@ -387,6 +398,8 @@ int runFileCheck(const QString& programFolder, const QString& database, const QS
             FbRef<Firebird::ITransaction> tra(startReading(st, att.get()));
             const std::vector<Table> all = describeTables(st, att.get(), tra.get(), tables);
             QStringList present;
+            if (tables.contains(QLatin1String(kAllTables)))
+                present << QStringLiteral("%"); // the pattern of every name
             for (const Table& t : all)
                 if (tables.contains(QString::fromUtf8(t.name)))
                     present << QString::fromUtf8(t.name);
@@ -421,6 +434,69 @@ int runFileCheck(const QString& programFolder, const QString& database, const QS
     }
 }
 
+namespace {
+
+// The header page's flags at byte 42; these two bits tell the engine that writes went to a
+// separate file (frozen) or are being merged back.
+constexpr int kHeaderFlagsOffset = 42;
+constexpr quint16 kBackupStateBits = 0x0C00;
+
+// Copies `from` to the new file `to`, readable by its owner only; false with the reason printed.
+bool copyPrivately(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        print(QStringLiteral("%1: %2").arg(from, in.errorString()));
+        return false;
+    }
+    QFile::remove(to);
+    const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        print(QStringLiteral("%1: %2").arg(to, QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    QByteArray block;
+    while (!(block = in.read(1 << 20)).isEmpty())
+        if (out.write(block) != block.size()) {
+            print(QStringLiteral("%1: %2").arg(to, out.errorString()));
+            return false;
+        }
+    return in.error() == QFileDevice::NoError && out.flush();
+}
+
+// Clears the frozen state in the copy's header: the copy is a file of its own.
+bool clearBackupState(const QString& copy)
+{
+    QFile f(copy);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(kHeaderFlagsOffset))
+        return false;
+    quint16 flags = 0;
+    if (f.read(reinterpret_cast<char*>(&flags), sizeof flags) != sizeof flags)
+        return false;
+    flags = quint16(flags & ~kBackupStateBits);
+    return f.seek(kHeaderFlagsOffset) && f.write(reinterpret_cast<const char*>(&flags), sizeof flags) == sizeof flags;
+}
+
+} // namespace
+
+int runCopyCheck(const QString& programFolder, const QString& database, const QString& copy)
+{
+    const bool copied = copyPrivately(database, copy);
+    print(QString::fromLatin1(kCopiedLine));
+    if (!copied || !clearBackupState(copy)) {
+        QFile::remove(copy);
+        return FileCheckExitNotOpened;
+    }
+    const int verdict = runFileCheck(programFolder, copy, {QString::fromLatin1(kAllTables)});
+    QFile::remove(copy);
+    return verdict;
+}
+
 void startEmbeddedEngine(const QString& programFolder)
 {
     try {
@@ -447,6 +523,8 @@ FileCheckProcess::FileCheckProcess() = default;
 FileCheckProcess::~FileCheckProcess()
 {
     if (process_ && process_->state() != QProcess::NotRunning) {
+        // Nobody waits for a verdict any more.
+        process_->blockSignals(true);
         process_->kill();
         process_->waitForFinished(-1);
     }
@@ -503,6 +581,13 @@ FileCheckResult FileCheckProcess::wait(const std::function<void()>& whileWaiting
         if (whileWaiting)
             whileWaiting();
     }
+    result = finishedResult();
+    return result;
+}
+
+FileCheckResult FileCheckProcess::finishedResult()
+{
+    FileCheckResult result;
     result.detail = QString::fromUtf8(process_->readAllStandardOutput()).trimmed();
     if (process_->exitStatus() == QProcess::CrashExit) {
         result.verdict = FileCheckVerdict::Damaged;
@@ -524,6 +609,77 @@ FileCheckResult FileCheckProcess::wait(const std::function<void()>& whileWaiting
         break;
     }
     return result;
+}
+
+void FileCheckProcess::startCopyCheck(const QString& checker, const QString& programFolder, const QString& database,
+                                      const QString& copy, int timeoutMs, std::function<void()> copied,
+                                      std::function<void(const FileCheckResult&)> done)
+{
+    database_ = database;
+    timeoutMs_ = timeoutMs;
+    started_ = true;
+    done_ = false;
+    process_ = std::make_unique<QProcess>();
+    QProcess* p = process_.get();
+    p->setProgram(checker);
+    p->setArguments({QStringLiteral("--kopie"), programFolder, database, copy});
+    p->setStandardErrorFile(QProcess::nullDevice());
+    p->setChildProcessModifier([] {
+        const rlimit none {0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+    });
+    auto copiedOnce = std::make_shared<std::function<void()>>(std::move(copied));
+    auto tellCopied = [copiedOnce] {
+        if (*copiedOnce) {
+            auto f = std::move(*copiedOnce);
+            *copiedOnce = nullptr;
+            f();
+        }
+    };
+    QObject::connect(p, &QProcess::readyReadStandardOutput, p, [p, tellCopied] {
+        // The line comes first and alone; the rest of the output is read with the verdict.
+        if (p->canReadLine() && p->peek(64).startsWith(kCopiedLine)) {
+            p->readLine();
+            tellCopied();
+        }
+    });
+    auto finish = [this, tellCopied, done](const FileCheckResult& r) {
+        tellCopied();
+        if (done_)
+            return;
+        done_ = true;
+        result_ = r;
+        if (done)
+            done(r);
+    };
+    QObject::connect(p, &QProcess::finished, p, [this, finish] {
+        if (process_->canReadLine() && process_->peek(64).startsWith(kCopiedLine))
+            process_->readLine();
+        finish(finishedResult());
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [this, finish](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        FileCheckResult r;
+        r.verdict = FileCheckVerdict::NoChecker;
+        r.detail = process_->errorString();
+        finish(r);
+    });
+    auto* limit = new QTimer(p);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, p, [this, finish] {
+        process_->blockSignals(true);
+        process_->kill();
+        process_->waitForFinished(-1);
+        FileCheckResult r;
+        r.verdict = FileCheckVerdict::Damaged;
+        r.timedOut = true;
+        r.detail = QString::fromUtf8(process_->readAllStandardOutput()).trimmed();
+        finish(r);
+    });
+    limit->start(timeoutMs);
+    clock_.start();
+    p->start(QIODevice::ReadOnly);
 }
 
 namespace {

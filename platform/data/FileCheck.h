@@ -47,6 +47,12 @@ enum FileCheckExit {
     FileCheckExitNotOpened = 5,
 };
 
+// Passed as the only table name: every table of the file, not just the system tables and the
+// named ones.
+inline constexpr const char* kAllTables = "*";
+// The line the checking program prints once its copy of a file is complete (runCopyCheck).
+inline constexpr const char* kCopiedLine = "Kopie fertig";
+
 // The checking program's work: opens `database` with the embedded engine of the client library
 // found for `programFolder`, checks the pages of `tables` (their blobs included) with the engine's
 // validation, reads every system table and those of `tables` that exist, each whole (every row,
@@ -56,6 +62,14 @@ enum FileCheckExit {
 // output; the result is the exit code. A table or index that reads differently from the others
 // counts as damage.
 int runFileCheck(const QString& programFolder, const QString& database, const QStringList& tables = {});
+
+// The checking program's work on a file another process of this engine holds open (the engine
+// holds it for itself alone): the caller has frozen the file (the engine's backup state, which
+// sends every write to a separate file), this copies it to `copy` (readable by its owner only),
+// prints kCopiedLine so that the caller can end the frozen state, makes the copy a file of its own
+// (the engine would look for the writes it sent elsewhere) and checks every table of it as
+// runFileCheck does. The copy is removed in the end, whatever the verdict.
+int runCopyCheck(const QString& programFolder, const QString& database, const QString& copy);
 
 // One run of the checking program in a process of its own: started at once, waited for later, so
 // that the caller does its own work meanwhile. A check not finished within its limit (counted from
@@ -70,13 +84,25 @@ public:
     void start(const QString& checker, const QString& programFolder, const QString& database,
                const QStringList& tables, int timeoutMs);
     bool started() const { return started_; }
+    // The verdict is in.
+    bool finished() const { return done_; }
     QString database() const { return database_; }
     int timeoutMs() const { return timeoutMs_; }
     // The verdict; waits for it at most until the limit. `whileWaiting` is called about ten times
     // a second while waiting (to keep a window alive). The first verdict is kept.
     FileCheckResult wait(const std::function<void()>& whileWaiting = {});
 
+    // The check of a copy (runCopyCheck) beside the caller's event loop: `copied` is called once
+    // when the copy is complete (or the check ended without saying so), `done` with the verdict.
+    // Both come from the caller's event loop; neither is called once the object is gone.
+    void startCopyCheck(const QString& checker, const QString& programFolder, const QString& database,
+                        const QString& copy, int timeoutMs, std::function<void()> copied,
+                        std::function<void(const FileCheckResult&)> done);
+
 private:
+    // The verdict of the process that ended (its exit code or crash, its output).
+    FileCheckResult finishedResult();
+
     std::unique_ptr<QProcess> process_;
     QElapsedTimer clock_;
     QString database_;
