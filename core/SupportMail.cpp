@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "core/MapiMail.h"
 #include "core/ShellDienste.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
 #include "platform/data/DbError.h"
 #include "platform/dialog/DialogService.h"
 
@@ -97,6 +99,14 @@ bool SchadenMelden(const QString& ort, FehlerOrt art, const std::exception& e)
 bool DatenbankSchadenMelden(const QString& ort, const std::exception& e)
 {
     return SchadenMelden(ort, FehlerOrt::Routine, e);
+}
+
+void NachladefehlerBerichten(data::DatasetModel* Modell, QObject* Kontext, std::function<QString()> Ort)
+{
+    QObject::connect(Modell, &data::DatasetModel::fetchFailed, Kontext, [Kontext, Ort](const data::DbError& Fehler) {
+        QMetaObject::invokeMethod(
+            Kontext, [Ort, Fehler] { FehlerBerichten(Ort(), FehlerOrt::Routine, Fehler); }, Qt::QueuedConnection);
+    });
 }
 
 void FehlerBerichten(const QString& ort, FehlerOrt art, const std::exception& e, bool nurLogWennAus)

@@ -5,6 +5,13 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
+
+class QObject;
+
+namespace korv::data {
+class DatasetModel;
+} // namespace korv::data
 
 namespace korv {
 
@@ -37,6 +44,10 @@ void FehlerBerichten(const QString& ort, FehlerOrt art, const std::exception& e,
 // engine may fail every call, and each keystroke would bring it anew; the status bar says it
 // then), and answers true. Any other exception: false, nothing done.
 bool DatenbankSchadenMelden(const QString& ort, const std::exception& e);
+
+// A list's failed fetch of more rows (the model keeps what it read and tells of it): reported by
+// FehlerBerichten once the view's work is done (queued on `Kontext`); `Ort` names the list then.
+void NachladefehlerBerichten(data::DatasetModel* Modell, QObject* Kontext, std::function<QString()> Ort);
 
 // Runs work the user started (a click, a key, a scroll) so that no exception leaves it into the
 // window system, which cannot pass one on (the program would abort): one that comes is reported

@@ -26,7 +26,6 @@
 #include "database/queries/Startabfragen.h"
 #include "database/schema/DBupdate.h"
 #include "database/schema/Konvertierung.h"
-#include "platform/data/Connection.h"
 #include "platform/report/CodePage.h"
 #include "platform/ui/DialogService.h"
 #include "shell/BeendenSignale.h"
@@ -141,11 +140,9 @@ void TStartablauf::Freigeben()
     // Before the connection goes: the file is thawed by the program that froze it.
     HintergrundPruefungBeenden();
     DBLibFreigeben();
-    // The file the embedded engine had open, closed in order after the loop ended.
-    QString datei;
-    if (schleifeBeendet_ && FDatConn && FDatConn->Verbindung.Vollstaendig && FDatConn->Verbindung.Embedded()
-        && FDatConn->FDConn->isConnected())
-        datei = FDatConn->Verbindung.DatenbankDatei;
+    // The file the embedded engine had open, closed in order after the loop ended (or after a
+    // measured start that stopped once connected).
+    const QString datei = (schleifeBeendet_ || angehalten_) ? OffeneEmbeddedDatei() : QString();
     const QString lokal = DatenOrdnerLokal;
     DatConnFreigeben();
     if (!datei.isEmpty())

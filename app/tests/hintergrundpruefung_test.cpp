@@ -29,6 +29,13 @@ protected:
                  + QDateTime::currentDateTimeUtc().addSecs(-60).toString(Qt::ISODateWithMs) + u'\n').toUtf8());
     }
 
+    // The stamp of a clean close that found the file healthy (not the note of an opened file).
+    bool Gestempelt() const
+    {
+        QFile f(Stempel());
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("KopfHash=");
+    }
+
     struct Lauf {
         bool beendet = false;
         int code = -1;
@@ -82,11 +89,7 @@ TEST_F(Hintergrundpruefung, NachUnsauberemBeendenWarntSieVorDemBeschaedigtenFens
     EXPECT_EQ(l.code, 0) << l.fehlerkanal.right(3000).toStdString();
     EXPECT_EQ(Zeile(l.ausgabe, u"DIALOG Die Prüfung aller Tabellen"_s), -1) << l.ausgabe.join(u'\n').toStdString();
     EXPECT_EQ(l.ausgabe.last(), u"ENDE 0"_s) << l.ausgabe.join(u'\n').toStdString();
-    {
-        QFile f(Stempel());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.readAll().contains("KopfHash=")) << "nicht gestempelt";
-    }
+    EXPECT_TRUE(Gestempelt());
 
     // A page of the invoices damaged, then an unclean close.
     {
@@ -124,11 +127,7 @@ TEST_F(Hintergrundpruefung, NachUnsauberemBeendenWarntSieVorDemBeschaedigtenFens
     // The file is thawed and free, its copy gone, and it is not stamped healthy.
     EXPECT_FALSE(QFileInfo::exists(ordner() + u"/lokal/Pruefkopie.fdb"_s));
     EXPECT_FALSE(QFileInfo::exists(datenbank() + u".delta"_s));
-    {
-        QFile f(Stempel());
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(f.readAll().contains("KopfHash=")) << "als gesund gestempelt";
-    }
+    EXPECT_FALSE(Gestempelt());
     data::Connection c;
     data::ConnectionParams par;
     par.database = datenbank();

@@ -251,17 +251,7 @@ protected:
         }
     }
 
-    QString LogDesFalls(const QString& name) const
-    {
-        QDir log(ordner() + u'/' + name + QStringLiteral("/lokal/Log"));
-        QString text;
-        for (const QString& datei : log.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            QFile f(log.filePath(datei));
-            if (f.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(f.readAll());
-        }
-        return text;
-    }
+    QString LogDesFalls(const QString& name) const { return LogLesen(ordner() + u'/' + name); }
 
     QByteArray gefuellt;
     QHash<QString, quint16> nummer;

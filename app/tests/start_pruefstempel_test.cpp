@@ -31,17 +31,7 @@ protected:
 
     QString Stempel() const { return ordner() + QStringLiteral("/lokal/Datenbankpruefung.txt"); }
 
-    QString Log() const
-    {
-        QDir log(ordner() + QStringLiteral("/lokal/Log"));
-        QString text;
-        for (const QString& datei : log.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            QFile f(log.filePath(datei));
-            if (f.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(f.readAll());
-        }
-        return text;
-    }
+    QString Log() const { return LogLesen(ordner()); }
 
     // One start to the cockpit and its end, as the start-up benchmark makes it; the log of this
     // start alone.

@@ -7,7 +7,6 @@
 #include "core/TextVergleich.h"
 #include "database/connection/DatConn.h"
 #include "database/connection/Pruefstempel.h"
-#include "database/queries/Startabfragen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/CallLimit.h"
 #include "platform/data/Connection.h"
@@ -430,8 +429,8 @@ void DatenbankPruefungStarten()
 namespace {
 
 // Ends the frozen state of the file the background check copies, once; a transaction of the user
-// still open is left to end first.
-void HintergrundKopieFreigeben()
+// still open is left to end first, unless the program closes.
+void HintergrundKopieFreigeben(bool Beenden = false)
 {
     THintergrundPruefung* h = g_hintergrund.get();
     if (!h || !h->Eingefroren)
@@ -439,7 +438,7 @@ void HintergrundKopieFreigeben()
     data::Connection* c = SQLVerbindung();
     if (!c || !c->isConnected())
         return;
-    if (c->activeTransaction()) {
+    if (c->activeTransaction() && !Beenden) {
         QTimer::singleShot(200, [] { HintergrundKopieFreigeben(); });
         return;
     }
@@ -515,7 +514,7 @@ void HintergrundPruefungStarten()
     }
     g_hintergrund->Prozess.startCopyCheck(pruefer, OhneEndBackslash(QFileInfo(ProgrammPfadDesStarts(FDatConn->Start())).absolutePath()),
                                           datei, g_hintergrund->Kopie, HintergrundPruefZeitMs,
-                                          [] { HintergrundKopieFreigeben(); },
+                                          [] { HintergrundKopieFreigeben(false); },
                                           [](const data::FileCheckResult& r) { HintergrundErgebnis(r); });
 }
 
@@ -524,7 +523,7 @@ void HintergrundPruefungBeenden()
     if (!g_hintergrund)
         return;
     // The file is never left frozen by a program that closes.
-    HintergrundKopieFreigeben();
+    HintergrundKopieFreigeben(true);
     const QString kopie = g_hintergrund->Kopie;
     g_hintergrund.reset();
     QFile::remove(kopie);
@@ -533,6 +532,14 @@ void HintergrundPruefungBeenden()
 bool HintergrundPruefungLaeuft()
 {
     return g_hintergrund && !g_hintergrund->Prozess.finished();
+}
+
+QString OffeneEmbeddedDatei()
+{
+    if (FDatConn && FDatConn->Verbindung.Vollstaendig && FDatConn->Verbindung.Embedded() && FDatConn->FDConn
+        && FDatConn->FDConn->isConnected())
+        return FDatConn->Verbindung.DatenbankDatei;
+    return {};
 }
 
 void DatenbankSauberGeschlossen(const QString& Datei, const QString& LokalerOrdner)

@@ -75,6 +75,8 @@ void DatenbankPruefungBeenden();
 // closed the connection: stamps the file for the next start, unless the database reported damage
 // meanwhile or no full check vouches for it.
 void DatenbankSauberGeschlossen(const QString& Datei, const QString& LokalerOrdner);
+// The file the embedded engine has open now; empty for a server's database or without a connection.
+QString OffeneEmbeddedDatei();
 
 // After a start that did not follow a clean close (the embedded engine's file): checks every table
 // in the background, in a process of its own (KorvantisDBPruefung) on a copy of the file made while

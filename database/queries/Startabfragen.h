@@ -34,14 +34,6 @@ std::optional<QString> RahmenEinstellungLesen(const QString& Key);
 // Closes the start's connection; the program connects again when it next needs the database.
 void DatenbankVerbindungTrennen();
 
-// The engine's backup state of the open file: while frozen, the engine sends every write to a
-// separate file beside it and leaves the file itself as it is, so that another process may copy
-// it whole and consistent. Auftauen merges those writes back. Each in a transaction of its own.
-void DatenbankdateiEinfrieren();
-void DatenbankdateiAuftauen();
-// True when the file is frozen (a program that ended before thawing it leaves it so).
-bool DatenbankdateiEingefroren();
-
 // The time limit of the start's reading steps on its connection, with the limit the start was
 // given: a call that passes it is cancelled. Armed until the object goes.
 class TStartZeitgrenze {

@@ -14,7 +14,6 @@
 #include "database/business/Belegfarben.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/Datenbankzugriff.h"
-#include "platform/data/DbError.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/HeaderView.h"
@@ -150,11 +149,7 @@ void TDBGrid_plus::AbfrageSetzen(data::Dataset* FDQ)
         Modell_ = new data::DatasetModel(FDQ, this);
         // The view asks for more rows while it scrolls or lays itself out: the message waits
         // until that work is done, and the list keeps the rows it could read.
-        connect(Modell_, &data::DatasetModel::fetchFailed, this, [this](const data::DbError& Fehler) {
-            QMetaObject::invokeMethod(
-                this, [this, Fehler] { FehlerBerichten(objectName() + u" Zeilen nachladen"_s, FehlerOrt::Routine, Fehler); },
-                Qt::QueuedConnection);
-        });
+        NachladefehlerBerichten(Modell_, this, [this] { return objectName() + u" Zeilen nachladen"_s; });
     } else
         Modell_->setDataset(FDQ);
     if (model() != Modell_)
