@@ -2,7 +2,9 @@
 // with the whole schema and a shop's settings, with the checking program beside it as installed:
 // from process start until the frame and the cockpit are shown, and until connected; against a
 // process of its own that opens the same file through the client library alone, reads what the
-// start reads and closes it (startup_roh). Wall clock, each a new process.
+// start reads and closes it (startup_roh). Wall clock, each a new process. The measured starts
+// follow a clean close of the unchanged file, so the stamp of that close holds and the separate
+// check does not run (the folder's set-up ran it); the counter ohne_pruefung says for which share.
 //
 //   build/bench/startup_bench --benchmark_repetitions=5
 #include "platform/data/Connection.h"
@@ -97,6 +99,8 @@ struct Programmordner {
     bool EinPlatz() const { return Log().contains("Ein-Platz-System") && !Log().contains("Client/Server-System"); }
     // The checker beside the program checked the file, as on an installed workstation.
     bool Geprueft() const { return Log().contains("Datenbank-Datei geprüft: in Ordnung"); }
+    // The starts so far that found the stamp of the clean close before them and skipped the check.
+    qsizetype OhnePruefung() const { return Log().count("unverändert seit dem letzten Beenden, keine Prüfung"); }
 
     static int Ausfuehren(QProcess& proc)
     {
@@ -140,12 +144,15 @@ void Messen(benchmark::State& state, Lauf lauf)
                             "ungeprüft (KORVANTIS_PROGRAMM, KORVANTIS_PRUEFPROGRAMM, KORVANTIS_STARTUP_ROH)");
         return;
     }
+    const qsizetype ohnePruefungVorher = o.OhnePruefung();
     for (auto _ : state) {
         if (lauf(o) != 0) {
             state.SkipWithError("Lauf endete mit Fehler");
             return;
         }
     }
+    // The share of this benchmark's starts that went without the check (the program's: 1).
+    state.counters["ohne_pruefung"] = double(o.OhnePruefung() - ohnePruefungVorher) / double(state.iterations());
 }
 
 void BM_StartBisVerbunden(benchmark::State& state)

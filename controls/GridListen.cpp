@@ -69,7 +69,7 @@ void ErsteDatensaetzeZeigen(QTableView* Grid, data::Dataset* Abfrage, ui::Action
         GridZellKlick(Grid);
     } catch (const std::exception& e) {
         FehlerBerichten(u"ErsteDatensaetzeZeigen DBG: "_s + (Grid ? Grid->objectName() : QString()),
-                        FehlerOrt::Schritt, QString::fromUtf8(e.what()), true);
+                        FehlerOrt::Schritt, e, true);
     }
 }
 

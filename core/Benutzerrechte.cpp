@@ -233,7 +233,7 @@ bool Benutzerrechte_OK(const QString& thema, QChar recht, bool stumm)
                                     .value_or(QString());
         return AdminPasswortPruefen(eingabe, QStringLiteral("Admin"));
     } catch (const std::exception& e) {
-        FehlerBerichten(QStringLiteral("Benutzerrechte_OK"), FehlerOrt::Routine, QString::fromUtf8(e.what()));
+        FehlerBerichten(QStringLiteral("Benutzerrechte_OK"), FehlerOrt::Routine, e);
         return false;
     }
 }

@@ -5,8 +5,12 @@
 #include "core/Log.h"
 #include "core/MapiMail.h"
 #include "core/ShellDienste.h"
+#include "platform/data/Dataset.h"
+#include "platform/data/DatasetModel.h"
+#include "platform/data/DbError.h"
 #include "platform/dialog/DialogService.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace korv {
@@ -66,10 +70,54 @@ void LogDateiAnSupportSenden(bool ausCockpit)
         ui::DialogService::information(fehler);
 }
 
+namespace {
+
+QString Trenner(FehlerOrt art)
+{
+    return art == FehlerOrt::Routine ? QStringLiteral(" Exception: \r\n") : QStringLiteral("  Exception: \r\n");
+}
+
+bool SchadenMelden(const QString& ort, FehlerOrt art, const std::exception& e)
+{
+    const auto* db = dynamic_cast<const data::DbError*>(&e);
+    if (!db || !db->damaged())
+        return false;
+    LogFehlerSchreiben(ort + Trenner(art) + db->message(), true);
+    static QElapsedTimer zuletzt;
+    if (zuletzt.isValid() && zuletzt.elapsed() < 60000) {
+        StatusbarTextSetzen(QStringLiteral("Datenbankfehler: die Datenbank ist möglicherweise beschädigt."), 3);
+        return true;
+    }
+    ui::DialogService::error(db->message());
+    // Counted from the moment the user closed the message.
+    zuletzt.start();
+    return true;
+}
+
+} // namespace
+
+bool DatenbankSchadenMelden(const QString& ort, const std::exception& e)
+{
+    return SchadenMelden(ort, FehlerOrt::Routine, e);
+}
+
+void NachladefehlerBerichten(data::DatasetModel* Modell, QObject* Kontext, std::function<QString()> Ort)
+{
+    QObject::connect(Modell, &data::DatasetModel::fetchFailed, Kontext, [Kontext, Ort](const data::DbError& Fehler) {
+        QMetaObject::invokeMethod(
+            Kontext, [Ort, Fehler] { FehlerBerichten(Ort(), FehlerOrt::Routine, Fehler); }, Qt::QueuedConnection);
+    });
+}
+
+void FehlerBerichten(const QString& ort, FehlerOrt art, const std::exception& e, bool nurLogWennAus)
+{
+    if (!SchadenMelden(ort, art, e))
+        FehlerBerichten(ort, art, data::errorMessage(e), nurLogWennAus);
+}
+
 void FehlerBerichten(const QString& ort, FehlerOrt art, const QString& meldung, bool nurLogWennAus)
 {
-    const QString trenner = art == FehlerOrt::Routine ? QStringLiteral(" Exception: \r\n") : QStringLiteral("  Exception: \r\n");
-    LogFehlerSchreiben(ort + trenner + meldung, true);
+    LogFehlerSchreiben(ort + Trenner(art) + meldung, true);
 
     bool mailAnbieten = false;
     try {

@@ -870,6 +870,10 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
             bool Vorhanden = false;
             try {
                 Vorhanden = Kopf().FDQ->refreshRecord();
+            } catch (const data::DbError& e) {
+                // A damaged database is no invoice deleted elsewhere.
+                if (e.damaged())
+                    throw;
             } catch (const std::exception&) {
                 Vorhanden = false;
             }
@@ -919,6 +923,9 @@ void TFDebRech::A_LoeschenExecute(TDatenfensterTabelle& T)
         bool Vorhanden = false;
         try {
             Vorhanden = AktuelleRechnungID() && Kopf().FDQ->refreshRecord();
+        } catch (const data::DbError& e) {
+            if (e.damaged())
+                throw;
         } catch (const std::exception&) {
             Vorhanden = false;
         }

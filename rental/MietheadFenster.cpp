@@ -17,6 +17,7 @@
 #include "controls/business/VerfuegbarkeitControls.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/fenster/Hinweise.h"
+#include "core/SupportMail.h"
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
 #include "core/Datum.h"
@@ -389,11 +390,14 @@ void TFmiethead::Verbinden()
     // A day picked in the calendar counts at once, a typed one when the typing ends: on its way a
     // typed date passes other days ("01.12.20" before "01.12.2027").
     for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum}) {
+        // A chosen day reads the free vehicles and objects: a failed read is reported, the day stays.
         const auto Gewaehlt = [this, p] {
-            if (p == ui.DTPstartdatum)
-                StartdatumGewaehlt();
-            else
-                ZieldatumGewaehlt();
+            OhneAbbruch(u"Fmiethead.DatumGewaehlt"_s, [this, p] {
+                if (p == ui.DTPstartdatum)
+                    StartdatumGewaehlt();
+                else
+                    ZieldatumGewaehlt();
+            });
         };
         connect(p, &ui::DateTimePicker::valueEdited, this, [this, p, Gewaehlt] {
             if (!Getippt_.contains(p))
@@ -404,8 +408,10 @@ void TFmiethead::Verbinden()
                 Gewaehlt();
         });
     }
-    connect(ui.DTPstartdatum, &ui::DateTimePicker::valueChanged, this, [this] { FeiertageAnzeigen(true); });
-    connect(ui.DTPzieldatum, &ui::DateTimePicker::valueChanged, this, [this] { FeiertageAnzeigen(true); });
+    // The holidays are read from the database while the user types a day.
+    for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum})
+        connect(p, &ui::DateTimePicker::valueChanged, this,
+                [this] { OhneAbbruch(u"Fmiethead.FeiertageAnzeigen"_s, [this] { FeiertageAnzeigen(true); }); });
     for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum})
         p->installEventFilter(this);
     connect(ui.BzieldatumWeg, &QAbstractButton::clicked, this, [this] { ZieldatumWeg(); });

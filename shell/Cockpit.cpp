@@ -495,7 +495,7 @@ void TFcockpit::ZuletztGewaehltesFensterZeigen(bool VersionsaenderungenZeigen)
                 return;
             } catch (const std::exception& e) {
                 FehlerBerichten(QStringLiteral("ZuletztgewaehltesFensterZeigen"), FehlerOrt::Routine,
-                                QString::fromUtf8(e.what()));
+                                e);
             }
         }
     }

@@ -81,7 +81,7 @@ bool OffeneFensterSchliessen(bool AuchCockpit)
                 return false;
         } catch (const std::exception& e) {
             FehlerBerichten(QStringLiteral("OffeneFensterSchliessen Fenster: ") + name,
-                            FehlerOrt::Schritt, QString::fromUtf8(e.what()));
+                            FehlerOrt::Schritt, e);
             return false;
         }
     }

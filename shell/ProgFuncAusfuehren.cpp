@@ -276,7 +276,7 @@ bool ProgFunc_Ausfuehren(const QString& Kapitel, const QString& Thema, QWidget**
     try {
         ziele().value(z.Thema)(z.Hintergrund && FormImHintergrund);
     } catch (const std::exception& e) {
-        FehlerBerichten(QStringLiteral("ProgFunc_Ausfuehren ") + z.Thema, FehlerOrt::Routine, QString::fromUtf8(e.what()));
+        FehlerBerichten(QStringLiteral("ProgFunc_Ausfuehren ") + z.Thema, FehlerOrt::Routine, e);
         return true;
     }
     if (FormZurueckgeben && !z.Fenstername.isEmpty() && Form)

@@ -137,8 +137,17 @@ void TStartablauf::Freigeben()
     delete FensterRegister::Offen<TFcockpit>();
     delete FensterRegister::Offen<TFrahmen>();
     DatenbankPruefungBeenden();
+    // Before the connection goes: the file is thawed by the program that froze it.
+    HintergrundPruefungBeenden();
     DBLibFreigeben();
+    // The file the embedded engine had open, closed in order after the loop ended (or after a
+    // measured start that stopped once connected).
+    const QString datei = (schleifeBeendet_ || angehalten_) ? OffeneEmbeddedDatei() : QString();
+    const QString lokal = DatenOrdnerLokal;
     DatConnFreigeben();
+    if (!datei.isEmpty())
+        DatenbankSauberGeschlossen(datei, lokal);
+    schleifeBeendet_ = false;
 }
 
 int TStartablauf::Starten(QApplication& App, const DatConnStart& Verbindung)
@@ -417,7 +426,22 @@ int TStartablauf::Ausfuehren(QApplication& App)
     TFrahmen* rahmen = FensterRegister::Offen<TFrahmen>();
     QObject::connect(rahmen, &QObject::destroyed, &App, [] { QApplication::quit(); });
     rahmen->setAttribute(Qt::WA_DeleteOnClose);
-    return App.exec();
+    // After an unclean close every table is checked beside the user's work, from the first turn
+    // of the loop on.
+    QTimer::singleShot(0, &App, [] { HintergrundPruefungStarten(); });
+    const int code = App.exec();
+    schleifeBeendet_ = true;
+    return code;
+}
+
+int TStartablauf::BisCockpitAusfuehren(QApplication& App)
+{
+    RahmenZeigen(App);
+    // Queued after the first display's checks.
+    QTimer::singleShot(0, &App, [] { QApplication::exit(CockpitSichtbar() ? 0 : 5); });
+    const int code = App.exec();
+    schleifeBeendet_ = true;
+    return code;
 }
 
 bool MeldungZeigen()
@@ -446,12 +470,8 @@ int KorvantisAusfuehren(QApplication& App)
         code = start.Starten(App, verbindung);
         if (code == StartOk && start.Angehalten())
             return 0;
-        if (code == StartOk && messung == u"cockpit") {
-            start.RahmenZeigen(App);
-            // Queued after the first display's checks.
-            QTimer::singleShot(0, &App, [] { QApplication::exit(CockpitSichtbar() ? 0 : 5); });
-            return App.exec();
-        }
+        if (code == StartOk && messung == u"cockpit")
+            return start.BisCockpitAusfuehren(App);
         if (code == StartOk)
             code = start.Ausfuehren(App);
     }

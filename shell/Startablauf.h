@@ -50,10 +50,14 @@ public:
     int Starten(QApplication& App, const DatConnStart& Verbindung = {});
     // Step 14: shows the frame and runs the message loop; the program's exit code.
     int Ausfuehren(QApplication& App);
+    // For measuring the start: shows the frame, runs the loop until the first display's checks
+    // ran and ends it; 0 when the cockpit was shown.
+    int BisCockpitAusfuehren(QApplication& App);
     // Shows the frame without running the loop (tests, benchmarks).
     void RahmenZeigen(QApplication& App);
 
-    // Frees the frame, the cockpit, the database library and the connection.
+    // Frees the frame, the cockpit, the database library and the connection. After a message loop
+    // that ended, the closed database file is stamped for the next start.
     void Freigeben();
 
     // For measuring the start: Starten stops right after connecting (and reports StartOk).
@@ -81,6 +85,8 @@ private:
     int BenutzerPruefen();
 
     bool angehalten_ = false;
+    // The message loop ran and ended: the program closes in order.
+    bool schleifeBeendet_ = false;
     // The schema check changed the database: what was read before it is read again.
     bool schemaGeaendert_ = false;
 };

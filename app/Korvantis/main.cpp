@@ -8,6 +8,7 @@
 #include "platform/os/WhatString.h"
 #include "platform/web/EngineSandbox.h"
 #include "rental/Mietfenster.h"
+#include "shell/Anwendung.h"
 #include "shell/fenster/ShellFenster.h"
 #include "shell/Startablauf.h"
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     // Its page processes run sandboxed wherever the sandbox can work for this user; as root the
     // engine would end the whole program at the first route page instead.
     korv::web::prepareEngineSandbox();
-    QApplication app(argc, argv);
+    korv::TAnwendung app(argc, argv);
     if (korv::MeldungZeigen())
         return 0;
     // Held while the program runs: the version manager does not start a second copy beside it.

@@ -65,6 +65,20 @@ protected:
         Ausfuehren({GlobaleEinstellung(QStringLiteral("DB-Version"), DateiVersion(QStringLiteral(KORV_PROGRAMM)))});
     }
 
+    // The program's log of a start on the database folder `datenbankOrdner` (its local data folder
+    // "lokal" as Programm writes it), all files of it.
+    static QString LogLesen(const QString& datenbankOrdner)
+    {
+        QDir log(datenbankOrdner + QStringLiteral("/lokal/Log"));
+        QString text;
+        for (const QString& datei : log.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            QFile f(log.filePath(datei));
+            if (f.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(f.readAll());
+        }
+        return text;
+    }
+
     QString programmOrdner;
 };
 

@@ -8,11 +8,10 @@
 
 #include "platform/data/Statement.h"
 #include "tests/support/GefuellteEinstellungen.h"
+#include "tests/support/Seitenschaden.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QtEndian>
 
 #include <deque>
 #include <map>
@@ -20,84 +19,6 @@
 
 namespace korv::test {
 namespace {
-
-constexpr qint64 SeitenGroesse = 8192;
-// The header every page begins with (type, flags, generation, ...), kept by "Inhalt".
-constexpr qint64 SeitenKopf = 16;
-
-enum Seitentyp : quint8 { Zeiger = 4, Daten = 5, Indexwurzel = 6, Indexbaum = 7 };
-
-struct Seite {
-    qint64 nr;
-    quint8 typ;
-    int ebene; // of an index page: 0 the leaves
-    bool zweitrangig = false; // a data page with parts of records (and blobs) only, no record of its own
-};
-
-// The page inventory: page 1 holds a bit per page (set: free) from byte 28 on, for as many pages
-// as fit; the databases here are far smaller.
-constexpr qint64 InventarSeite = 1;
-constexpr qint64 InventarBits = 28;
-
-// The pages in use of each table in a database file, by the table's number that pointer, data,
-// index root and index pages carry in their headers. A page the table gave back keeps its header
-// but is free: nothing reads it, so damage there is no damage.
-std::map<quint16, std::vector<Seite>> SeitenDerTabellen(const QByteArray& datei)
-{
-    std::map<quint16, std::vector<Seite>> seiten;
-    const auto wert16 = [&](qint64 nr, int stelle) {
-        return qFromLittleEndian<quint16>(datei.constData() + nr * SeitenGroesse + stelle);
-    };
-    const auto frei = [&](qint64 nr) {
-        const quint8 bits = quint8(datei.at(InventarSeite * SeitenGroesse + InventarBits + nr / 8));
-        return (bits >> (nr % 8)) & 1;
-    };
-    const qint64 anzahl = datei.size() / SeitenGroesse;
-    EXPECT_LT(anzahl, (SeitenGroesse - InventarBits) * 8) << "mehr Seiten als ein Inventar fasst";
-    for (qint64 nr = 0; nr < anzahl; ++nr) {
-        if (frei(nr))
-            continue;
-        const quint8 typ = quint8(datei.at(nr * SeitenGroesse));
-        switch (typ) {
-        case Zeiger: seiten[wert16(nr, 26)].push_back({nr, typ, 0}); break;
-        case Daten: seiten[wert16(nr, 20)].push_back({nr, typ, 0}); break;
-        case Indexwurzel: seiten[wert16(nr, 16)].push_back({nr, typ, 0}); break;
-        case Indexbaum: seiten[wert16(nr, 28)].push_back({nr, typ, quint8(datei.at(nr * SeitenGroesse + 33))}); break;
-        default: break;
-        }
-    }
-    // A data page counts once a pointer page of its table lists it (their count at byte 24, the
-    // page numbers from byte 32 on, a byte of flags per listed page after the room for all of
-    // them) and does not mark it empty: one the table let go of may still be marked as in use,
-    // and an empty one is never read.
-    constexpr qint64 Plaetze = (SeitenGroesse - 32) * 8 / (32 + 8);
-    constexpr quint8 NurZweitrangig = 8;
-    constexpr quint8 Leer = 16;
-    for (auto& [tabelle, liste] : seiten) {
-        std::map<qint64, bool> gelistet; // page -> holds secondary parts only
-        std::set<qint64> leer;
-        for (const Seite& s : liste) {
-            if (s.typ != Zeiger)
-                continue;
-            const char* p = datei.constData() + s.nr * SeitenGroesse;
-            for (int i = 0; i < qFromLittleEndian<quint16>(p + 24); ++i) {
-                const quint32 nr = qFromLittleEndian<quint32>(p + 32 + 4 * i);
-                const quint8 flags = quint8(p[32 + 4 * Plaetze + i]);
-                if (nr)
-                    gelistet[nr] = flags & NurZweitrangig;
-                if (nr && (flags & Leer))
-                    leer.insert(nr);
-            }
-        }
-        std::erase_if(liste, [&](const Seite& s) { return s.typ == Daten && (!gelistet.count(s.nr) || leer.count(s.nr)); });
-        for (Seite& s : liste)
-            if (s.typ == Daten)
-                s.zweitrangig = gelistet[s.nr];
-        for (const auto& [nr, zweitrangig] : gelistet)
-            EXPECT_EQ(quint8(datei.at(nr * SeitenGroesse)), Daten) << "Tabelle " << tabelle << " Seite " << nr;
-    }
-    return seiten;
-}
 
 struct Fall {
     QString tabelle;
@@ -229,10 +150,7 @@ protected:
     QByteArray Beschaedigt(const Fall& f) const
     {
         QByteArray d = gefuellt;
-        QRandomGenerator zufall(quint32(f.seite.nr * 2 + (f.ganz ? 1 : 0)));
-        const qint64 von = f.seite.nr * SeitenGroesse + (f.ganz ? 0 : SeitenKopf);
-        for (qint64 i = von; i < (f.seite.nr + 1) * SeitenGroesse; ++i)
-            d[i] = char(zufall.bounded(256));
+        SeiteUeberschreiben(d, f.seite.nr, f.ganz);
         return d;
     }
 
@@ -333,17 +251,7 @@ protected:
         }
     }
 
-    QString LogDesFalls(const QString& name) const
-    {
-        QDir log(ordner() + u'/' + name + QStringLiteral("/lokal/Log"));
-        QString text;
-        for (const QString& datei : log.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-            QFile f(log.filePath(datei));
-            if (f.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(f.readAll());
-        }
-        return text;
-    }
+    QString LogDesFalls(const QString& name) const { return LogLesen(ordner() + u'/' + name); }
 
     QByteArray gefuellt;
     QHash<QString, quint16> nummer;
@@ -363,6 +271,33 @@ TEST_F(StartBeschaedigt, GesundeKopieStartetBisZumCockpit)
     EXPECT_FALSE(e.fehlerkanal.contains(QStringLiteral("Meldung ohne Benutzer"))) << e.fehlerkanal.toStdString();
     // The checker's verdict is where the damaged starts below look for it.
     EXPECT_TRUE(LogDesFalls(QStringLiteral("gesund")).contains(QStringLiteral("Datenbank-Datei geprüft: in Ordnung")));
+}
+
+// The blobs of the tables that describe the schema (the compiled forms of defaults, checks and
+// computed columns, descriptions) lie on pages of their own: the start may not need them, but a
+// window that later names a column does. Each page of such blobs, damaged in its content, ends the
+// start with the message.
+TEST_F(StartBeschaedigt, BlobSeiteEinerSystemtabelleEndetDenStartMitMeldung)
+{
+    GefuellteDatenbank();
+    TabellenLesen();
+    std::vector<Fall> faelle;
+    data::Connection c;
+    data::ConnectionParams p;
+    p.database = datenbank();
+    c.setParams(p);
+    c.open();
+    const auto alle = SeitenDerTabellen(gefuellt);
+    for (const QString& tabelle : {QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$FIELDS")}) {
+        const std::set<qint64> blobs = BlobSeiten(c, gefuellt, tabelle);
+        EXPECT_FALSE(blobs.empty()) << tabelle.toStdString();
+        // Those without a row of the table's own: a row's page is read anyway.
+        for (const Seite& s : alle.at(nummer.value(tabelle)))
+            if (s.typ == Daten && s.zweitrangig && blobs.count(s.nr))
+                faelle.push_back({tabelle, s, false});
+    }
+    c.close();
+    AlleBeschaedigtenStartsEnden(faelle);
 }
 
 class StartBeschaedigtTabelle : public StartBeschaedigt, public ::testing::WithParamInterface<const char*> {};

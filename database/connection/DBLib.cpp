@@ -6,6 +6,7 @@
 #include "core/ShellDienste.h"
 #include "core/TextVergleich.h"
 #include "database/connection/DatConn.h"
+#include "database/connection/Pruefstempel.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/data/CallLimit.h"
 #include "platform/data/Connection.h"
@@ -16,7 +17,10 @@
 #include "platform/dialog/DialogService.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <climits>
 #include <memory>
@@ -31,6 +35,26 @@ namespace {
 // The check of the database file that runs while the start goes on; used up by connecting, ended
 // (when still running) by DatenbankPruefungBeenden, at the latest when the application object goes.
 std::unique_ptr<data::FileCheckProcess> g_pruefung;
+
+// What the stamp of the last clean close says of the file this start opens, judged once before
+// anything of the start touched the file (the check itself changes its header).
+struct TStempelUrteil {
+    QString Datei;
+    QString LokalerOrdner;
+    QString Abweichung;       // why the check runs; empty: the stamp holds and none runs
+    bool UnsauberBeendet = false; // the program before opened the file and did not close it cleanly
+    QDateTime LetztePruefung; // the last full check that found the file healthy (the stamp's, or this start's)
+};
+std::optional<TStempelUrteil> g_stempel;
+
+// The check of every table after an unclean close, beside the user's work (HintergrundPruefungStarten).
+struct THintergrundPruefung {
+    data::FileCheckProcess Prozess;
+    QString Datei;
+    QString Kopie;
+    bool Eingefroren = false;
+};
+std::unique_ptr<THintergrundPruefung> g_hintergrund;
 
 void LogDBLib(const QString& text)
 {
@@ -193,6 +217,22 @@ void ServerHaeltDatenbankMelden(const QString& Datei)
             + QStringLiteral("\r\n") + Ende);
 }
 
+TStempelUrteil& StempelUrteil(const QString& Datei, const QString& LokalerOrdner)
+{
+    if (!g_stempel || g_stempel->Datei != Datei) {
+        TStempelUrteil u;
+        u.Datei = Datei;
+        u.LokalerOrdner = LokalerOrdner;
+        const std::optional<TPruefstempel> stempel = PruefstempelLesen(LokalerOrdner);
+        u.Abweichung = PruefstempelAbweichung(stempel, Datei, QDateTime::currentDateTimeUtc());
+        u.UnsauberBeendet = PruefstempelUnsauberBeendet(stempel, Datei);
+        if (u.Abweichung.isEmpty())
+            u.LetztePruefung = stempel->LetztePruefung;
+        g_stempel = u;
+    }
+    return *g_stempel;
+}
+
 // The check of the database file, started at once when none of that file runs yet.
 data::FileCheckProcess* DateiPruefungFuer(const QString& Datei, const DatConnStart& Start)
 {
@@ -221,6 +261,14 @@ bool DatenbankDateiPruefen(const QString& Datei)
 {
     if (!QFileInfo(Datei).isFile())
         return true; // connecting names the missing file itself
+    TStempelUrteil& urteil = StempelUrteil(Datei, DatenOrdnerLokal);
+    // The program opens the file now: only a clean close stamps it again.
+    PruefstempelEntwerten(urteil.LokalerOrdner, Datei);
+    if (urteil.Abweichung.isEmpty()) {
+        LogDBLib(QStringLiteral("Datenbank-Datei unverändert seit dem letzten Beenden, keine Prüfung: ") + Datei);
+        return true;
+    }
+    LogDBLib(QStringLiteral("Datenbank-Datei wird geprüft (") + urteil.Abweichung + QStringLiteral("): ") + Datei);
     data::FileCheckProcess* pruefung = DateiPruefungFuer(Datei, FDatConn ? FDatConn->Start() : DatConnStart());
     if (!pruefung) {
         LogDBLib(QStringLiteral("Datenbank-Prüfprogramm nicht gefunden, Datei ungeprüft: ") + Datei);
@@ -236,6 +284,7 @@ bool DatenbankDateiPruefen(const QString& Datei)
     switch (r.verdict) {
     case data::FileCheckVerdict::Ok:
         LogDBLib(QStringLiteral("Datenbank-Datei geprüft: in Ordnung"));
+        urteil.LetztePruefung = QDateTime::currentDateTimeUtc();
         return true;
     case data::FileCheckVerdict::NotOpened:
     case data::FileCheckVerdict::NoChecker:
@@ -354,8 +403,9 @@ bool MitDB_Verbinden()
 
 void DatenbankPruefungStarten(const DatConnStart& Start)
 {
-    const QString datei = EmbeddedDatenbankDateiVorab(Start);
-    if (!datei.isEmpty())
+    QString lokal;
+    const QString datei = EmbeddedDatenbankDateiVorab(Start, &lokal);
+    if (!datei.isEmpty() && !StempelUrteil(datei, lokal).Abweichung.isEmpty())
         DateiPruefungFuer(datei, Start);
 }
 
@@ -372,8 +422,139 @@ void DatenbankPruefungStarten()
         return;
     }
     const QString datei = FDatConn->Verbindung.DatenbankDatei;
-    if (QFileInfo(datei).isFile())
+    if (QFileInfo(datei).isFile() && !StempelUrteil(datei, DatenOrdnerLokal).Abweichung.isEmpty())
         DateiPruefungFuer(datei, FDatConn->Start());
+}
+
+namespace {
+
+// Ends the frozen state of the file the background check copies, once; a transaction of the user
+// still open is left to end first, unless the program closes.
+void HintergrundKopieFreigeben(bool Beenden = false)
+{
+    THintergrundPruefung* h = g_hintergrund.get();
+    if (!h || !h->Eingefroren)
+        return;
+    data::Connection* c = SQLVerbindung();
+    if (!c || !c->isConnected())
+        return;
+    if (c->activeTransaction() && !Beenden) {
+        QTimer::singleShot(200, [] { HintergrundKopieFreigeben(); });
+        return;
+    }
+    try {
+        DatenbankdateiAuftauen();
+        h->Eingefroren = false;
+        LogDBLib(QStringLiteral("Hintergrundprüfung: Datenbank-Datei kopiert und wieder freigegeben"));
+    } catch (const std::exception& e) {
+        LogDBLib(QStringLiteral("Hintergrundprüfung: Datenbank-Datei nicht freigegeben: ") + data::errorMessage(e));
+    }
+}
+
+void HintergrundErgebnis(const data::FileCheckResult& r)
+{
+    THintergrundPruefung* h = g_hintergrund.get();
+    if (!h)
+        return;
+    HintergrundKopieFreigeben();
+    QFile::remove(h->Kopie);
+    switch (r.verdict) {
+    case data::FileCheckVerdict::Ok:
+        LogDBLib(QStringLiteral("Hintergrundprüfung aller Tabellen: in Ordnung"));
+        // A full check: the next clean close stamps the file with it.
+        if (g_stempel && g_stempel->Datei == h->Datei)
+            g_stempel->LetztePruefung = QDateTime::currentDateTimeUtc();
+        return;
+    case data::FileCheckVerdict::Damaged:
+        break;
+    default:
+        // Nothing found against the file: the copy could not be made or opened.
+        LogDBLib(QStringLiteral("Hintergrundprüfung aller Tabellen: nicht ausgeführt: ") + r.detail);
+        return;
+    }
+    const QString grund = r.timedOut ? GrundKeineAntwort(h->Prozess.timeoutMs())
+                          : r.crashed ? GrundAbsturz()
+                                      : GrundBeschaedigteDaten();
+    LogDBLib(QStringLiteral("Hintergrundprüfung aller Tabellen: beschädigt: ") + grund + u' ' + r.detail);
+    // A damaged file is never stamped healthy at its close.
+    data::noteDamage();
+    Meldung(DatenbankSchadenGefundenText(h->Datei, grund, r.detail));
+}
+
+} // namespace
+
+void HintergrundPruefungStarten()
+{
+    if (g_hintergrund || !g_stempel || !g_stempel->UnsauberBeendet || !FDatConn || !FDatConn->Verbindung.Embedded())
+        return;
+    const QString datei = FDatConn->Verbindung.DatenbankDatei;
+    if (datei != g_stempel->Datei)
+        return;
+    const QString pruefer = PruefProgrammFinden(FDatConn->Start());
+    if (pruefer.isEmpty())
+        return;
+    auto h = std::make_unique<THintergrundPruefung>();
+    h->Datei = datei;
+    h->Kopie = MitEndBackslash(g_stempel->LokalerOrdner) + HintergrundKopieName;
+    try {
+        // A program that ended while the file was frozen left it so.
+        if (DatenbankdateiEingefroren())
+            DatenbankdateiAuftauen();
+        DatenbankdateiEinfrieren();
+        h->Eingefroren = true;
+    } catch (const std::exception& e) {
+        LogDBLib(QStringLiteral("Hintergrundprüfung nicht begonnen: ") + data::errorMessage(e));
+        return;
+    }
+    LogDBLib(QStringLiteral("Hintergrundprüfung aller Tabellen nach unsauberem Beenden: ") + datei);
+    g_hintergrund = std::move(h);
+    if (QCoreApplication::instance()) {
+        qRemovePostRoutine(HintergrundPruefungBeenden);
+        qAddPostRoutine(HintergrundPruefungBeenden);
+    }
+    g_hintergrund->Prozess.startCopyCheck(pruefer, OhneEndBackslash(QFileInfo(ProgrammPfadDesStarts(FDatConn->Start())).absolutePath()),
+                                          datei, g_hintergrund->Kopie, HintergrundPruefZeitMs,
+                                          [] { HintergrundKopieFreigeben(false); },
+                                          [](const data::FileCheckResult& r) { HintergrundErgebnis(r); });
+}
+
+void HintergrundPruefungBeenden()
+{
+    if (!g_hintergrund)
+        return;
+    // The file is never left frozen by a program that closes.
+    HintergrundKopieFreigeben(true);
+    const QString kopie = g_hintergrund->Kopie;
+    g_hintergrund.reset();
+    QFile::remove(kopie);
+}
+
+bool HintergrundPruefungLaeuft()
+{
+    return g_hintergrund && !g_hintergrund->Prozess.finished();
+}
+
+QString OffeneEmbeddedDatei()
+{
+    if (FDatConn && FDatConn->Verbindung.Vollstaendig && FDatConn->Verbindung.Embedded() && FDatConn->FDConn
+        && FDatConn->FDConn->isConnected())
+        return FDatConn->Verbindung.DatenbankDatei;
+    return {};
+}
+
+void DatenbankSauberGeschlossen(const QString& Datei, const QString& LokalerOrdner)
+{
+    if (data::damageReported()) {
+        LogDBLib(QStringLiteral("Datenbank-Datei nicht gestempelt: die Datenbank meldete beschädigte Daten"));
+        return;
+    }
+    // Only a full check vouches for the file: without one (no checking program) none is stamped.
+    if (!g_stempel || g_stempel->Datei != Datei || !g_stempel->LetztePruefung.isValid())
+        return;
+    if (PruefstempelSchreiben(LokalerOrdner, Datei, g_stempel->LetztePruefung))
+        LogDBLib(QStringLiteral("Datenbank-Datei nach sauberem Beenden gestempelt: ") + Datei);
+    else
+        LogDBLib(QStringLiteral("Datenbank-Datei nicht gestempelt: ") + PruefstempelPfad(LokalerOrdner));
 }
 
 QString GrundBeschaedigteDaten()
@@ -400,6 +581,19 @@ QString DatenbankBeschaedigtText(const QString& Datei, const QString& Grund, con
         + QStringLiteral("Bitte lassen Sie die Integrität der Datenbank-Datei prüfen und reparieren "
                          "(Firebird: gfix -validate -full) oder stellen Sie die Datenbank aus der letzten Sicherung wieder her.")
         + QStringLiteral("\r\n") + Ende;
+    if (!Detail.isEmpty())
+        text += QStringLiteral("\r\n\r\nMeldung der Datenbank-Engine:\r\n") + Detail;
+    return text;
+}
+
+QString DatenbankSchadenGefundenText(const QString& Datei, const QString& Grund, const QString& Detail)
+{
+    QString text = MeldungFuellen(QStringLiteral("Die Prüfung aller Tabellen im Hintergrund hat gezeigt: die Datenbank @@ "
+                                                 "ist möglicherweise beschädigt."), {Datei})
+        + QStringLiteral("\r\n") + Grund + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Bitte lassen Sie die Integrität der Datenbank-Datei prüfen und reparieren "
+                         "(Firebird: gfix -validate -full) oder stellen Sie die Datenbank aus der letzten Sicherung wieder her, "
+                         "bevor Sie weitere Daten erfassen.");
     if (!Detail.isEmpty())
         text += QStringLiteral("\r\n\r\nMeldung der Datenbank-Engine:\r\n") + Detail;
     return text;

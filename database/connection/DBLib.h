@@ -52,7 +52,7 @@ void DBLibFreigeben();
 // Connects FDatConn->FDConn from the settings and, when that fails, shows Firebird's reason and
 // what may be wrong. For the embedded engine the file is first checked in a process of its own
 // (a damaged file must not hang or crash the program): the check DatenbankPruefungStarten began,
-// else one started here. False: the program has to end (the caller ends the start-up with a
+// else one started here; none when the stamp of the last clean close still holds. False: the program has to end (the caller ends the start-up with a
 // non-zero exit code); nothing is retried.
 bool MitDB_Verbinden();
 
@@ -69,6 +69,31 @@ void DatenbankPruefungStarten(const DatConnStart& Start);
 void DatenbankPruefungStarten();
 // Ends a check still running (a start that ends before connecting).
 void DatenbankPruefungBeenden();
+
+// A check is skipped when the stamp of the last clean close still holds (Pruefstempel.h); the
+// judgement is made once, before the start touches the file. After a run that ended in order and
+// closed the connection: stamps the file for the next start, unless the database reported damage
+// meanwhile or no full check vouches for it.
+void DatenbankSauberGeschlossen(const QString& Datei, const QString& LokalerOrdner);
+// The file the embedded engine has open now; empty for a server's database or without a connection.
+QString OffeneEmbeddedDatei();
+
+// After a start that did not follow a clean close (the embedded engine's file): checks every table
+// in the background, in a process of its own (KorvantisDBPruefung) on a copy of the file made while
+// the engine keeps it frozen, and warns the user with DatenbankSchadenGefundenText when it finds
+// damage; such a file is not stamped at the close. Called once the start is through; does nothing
+// after a clean close, for a server's database or when one runs already.
+void HintergrundPruefungStarten();
+// Ends a background check still running (the file is thawed, the copy removed).
+void HintergrundPruefungBeenden();
+bool HintergrundPruefungLaeuft();
+// The copy of the background check, in the local data folder, and the limit of its run.
+inline const QString HintergrundKopieName = QStringLiteral("Pruefkopie.fdb");
+inline constexpr int HintergrundPruefZeitMs = 30 * 60 * 1000;
+
+// What the user is told when the background check found damage: the program goes on, the file
+// should be checked or restored from the backup before more is entered.
+QString DatenbankSchadenGefundenText(const QString& Datei, const QString& Grund, const QString& Detail = {});
 
 // What the user is told of a damaged database: the file, why it counts as damaged, what to do
 // (have its integrity checked, or restore the latest backup), that the program ends, and the

@@ -415,17 +415,21 @@ QString ProgrammPfadDesStarts(const DatConnStart& Start)
                                         : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-QString EmbeddedDatenbankDateiVorab(const DatConnStart& Start)
+QString EmbeddedDatenbankDateiVorab(const DatConnStart& Start, QString* LokalerOrdner)
 {
     const QFileInfo programm(ProgrammPfadDesStarts(Start));
     if (programm.fileName().compare(HauptprogrammName, Qt::CaseInsensitive) != 0)
         return {};
     const QString ordner = MitEndBackslash(programm.absolutePath());
-    QString ini, dbOrdner, server;
+    QString ini, dbOrdner, server, lokal;
     if (EinstellungsdateiFinden(ordner, ini)) {
         IniWertLesen(ini, QStringLiteral("DB"), QStringLiteral("DB Ordner Server"), dbOrdner);
         IniWertLesen(ini, QStringLiteral("DB"), QStringLiteral("Server Name"), server);
+        IniWertLesen(ini, QStringLiteral("DB"), QStringLiteral("Daten Lokal"), lokal);
     }
+    // As the set-up takes it: without a value the program folder.
+    if (LokalerOrdner)
+        *LokalerOrdner = lokal.isEmpty() ? OhneEndBackslash(ordner) : lokal;
     if (!TextLeer(server))
         return {};
     if (TextLeer(dbOrdner))

@@ -162,8 +162,9 @@ bool EinstellungsdateiFinden(const QString& ProgrammOrdner, QString& Pfad);
 QString ProgrammPfadDesStarts(const DatConnStart& Start);
 // The database file the set-up of this start will open with the embedded engine, read ahead from
 // the settings file alone (nothing is asked, no folder made): empty when the settings name a
-// server, when this is not the main program, or when there is no such file.
-QString EmbeddedDatenbankDateiVorab(const DatConnStart& Start);
+// server, when this is not the main program, or when there is no such file. `LokalerOrdner` takes
+// the local data folder the settings file names (the program folder without one).
+QString EmbeddedDatenbankDateiVorab(const DatConnStart& Start, QString* LokalerOrdner = nullptr);
 
 // Looks for the settings file: folder (trimmed; the program folder when empty or missing) + file
 // name; with alleIniErlaubt any "*.ini" of that folder when the file is missing. Pfad names the

@@ -580,7 +580,8 @@ bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp W
         AnweisungAusfuehren(*Q, SQL);
         return true;
     } catch (const std::exception& e) {
-        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehlerEinstellungen, SQL, data::errorMessage(e)));
+        if (!DatenbankSchadenMelden(QStringLiteral("UserConfig"), e))
+            ui::DialogService::error(MeldungMitWerten(MeldungSQLFehlerEinstellungen, SQL, data::errorMessage(e)));
         return false;
     }
 }
@@ -599,7 +600,8 @@ bool SQL_Delete_UserConfig(const QString& Key)
         AnweisungAusfuehren(*Q, SQL);
         return true;
     } catch (const std::exception& e) {
-        ui::DialogService::error(MeldungMitWerten(MeldungSQLFehlerEinstellungen, SQL, data::errorMessage(e)));
+        if (!DatenbankSchadenMelden(QStringLiteral("UserConfig"), e))
+            ui::DialogService::error(MeldungMitWerten(MeldungSQLFehlerEinstellungen, SQL, data::errorMessage(e)));
         return false;
     }
 }

@@ -10,6 +10,7 @@
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
 
 
 #include <cmath>
@@ -68,12 +69,20 @@ bool AktuellenDatensatzAktualisieren(data::Dataset* q, const QString& Tabelle, T
             const double Dort = Vergleich->isEmpty() ? -1 : Vergleich->fieldByName(L)->asFloat();
             if (Hier == Dort)
                 return true;
+        } catch (const data::DbError& e) {
+            // A damaged database is no row another workstation deleted.
+            if (e.damaged())
+                throw;
         } catch (const std::exception&) {
             // Compared as different: the reload below decides.
         }
     }
     try {
         return q->refreshRecord(ZeilenSelect(Tabelle, *q));
+    } catch (const data::DbError& e) {
+        if (e.damaged())
+            throw;
+        return false;
     } catch (const std::exception&) {
         return false;
     }

@@ -16,7 +16,8 @@ namespace korv {
 
 // Reloads the current row of the table's query when another workstation changed it (last-change
 // stamp differs); nothing in the states AQ_Neu and AQ_Aendern. False when the row is gone or
-// cannot be reloaded.
+// cannot be reloaded; an error that says the database may be damaged is thrown on (the row is not
+// gone, and the user must learn of the damage).
 bool AktuellenDatensatzAktualisieren(data::Dataset* Abfrage, const QString& Tabelle, TActionQuelle AQ);
 
 // Opens the query on the table's rows of the last days by a date field.

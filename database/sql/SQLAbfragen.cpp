@@ -116,4 +116,20 @@ void SQLAusfuehrenAufFDQs1(const QString& SQL)
     q.execute();
 }
 
+void DatenbankdateiEinfrieren()
+{
+    SQLVerbindungOffen().execute(QStringLiteral("ALTER DATABASE BEGIN BACKUP"));
+}
+
+void DatenbankdateiAuftauen()
+{
+    SQLVerbindungOffen().execute(QStringLiteral("ALTER DATABASE END BACKUP"));
+}
+
+bool DatenbankdateiEingefroren()
+{
+    // 0: normal, 1: frozen, 2: being merged back (which the engine finishes itself).
+    return SQLVerbindungOffen().selectValue(QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE")).toInt() == 1;
+}
+
 } // namespace korv

@@ -44,4 +44,12 @@ void SQLTextSetzen(data::Dataset& FDQ, const SQLAnweisung& Anweisung);
 // Sets the text into FDQs1 and executes it; a database error reaches the caller.
 void SQLAusfuehrenAufFDQs1(const QString& SQL);
 
+// The engine's backup state of the open file: while frozen, the engine sends every write to a
+// separate file beside it and leaves the file itself as it is, so that another process may copy
+// it whole and consistent. Auftauen merges those writes back. Each in a transaction of its own.
+void DatenbankdateiEinfrieren();
+void DatenbankdateiAuftauen();
+// True when the file is frozen (a program that ended before thawing it leaves it so).
+bool DatenbankdateiEingefroren();
+
 } // namespace korv

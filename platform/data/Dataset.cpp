@@ -491,52 +491,65 @@ int Dataset::fetchRows(int count, bool announce)
         }
         pending.clear();
     };
-    while (count < 0 || fetched < count) {
-        if (!stmt_->fetch()) {
-            allFetched_ = true;
-            break;
+    // The rows kept are announced also when a fetch fails on the way: a view shows what was read.
+    auto announceNew = [&] {
+        if (!sortKeys_.empty() && static_cast<int>(view_.size()) > firstView) {
+            sortView();
+            if (announce)
+                emit rowsReset();
+        } else if (announce && static_cast<int>(view_.size()) > firstView) {
+            emit rowsAppended(firstView, static_cast<int>(view_.size()) - 1);
         }
-        const BlobContext ctx = stmt_->blobContext();
-        RowStore::Record record = nullptr;
-        bool shown = true;
-        if (direct) {
-            try {
-                record = store_.add(msg, ctx);
-            } catch (const Firebird::FbException& e) {
-                throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+    };
+    try {
+        while (count < 0 || fetched < count) {
+            if (!stmt_->fetch()) {
+                allFetched_ = true;
+                break;
             }
-        } else {
-            Row row(fields_.size());
-            try {
-                for (size_t i = 0; i < nData; ++i)
-                    row[i] = msg.read(static_cast<int>(i), ctx);
-            } catch (const Firebird::FbException& e) {
-                throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+            const BlobContext ctx = stmt_->blobContext();
+            RowStore::Record record = nullptr;
+            bool shown = true;
+            if (direct) {
+                try {
+                    record = store_.add(msg, ctx);
+                } catch (const Firebird::FbException& e) {
+                    throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+                }
+            } else {
+                Row row(fields_.size());
+                try {
+                    for (size_t i = 0; i < nData; ++i)
+                        row[i] = msg.read(static_cast<int>(i), ctx);
+                } catch (const Firebird::FbException& e) {
+                    throw conn().report(toDbError(e, QStringLiteral("Ein Wert konnte nicht gelesen werden.")));
+                }
+                if (blockField) {
+                    pending.push_back(std::move(row));
+                    ++fetched;
+                    if (static_cast<int>(pending.size()) >= blockSize_)
+                        flush();
+                    continue;
+                }
+                calc(row);
+                shown = passes(row);
+                record = pack(row);
             }
-            if (blockField) {
-                pending.push_back(std::move(row));
-                ++fetched;
-                if (static_cast<int>(pending.size()) >= blockSize_)
-                    flush();
-                continue;
-            }
-            calc(row);
-            shown = passes(row);
-            record = pack(row);
+            keep(record, shown);
+            ++fetched;
         }
-        keep(record, shown);
-        ++fetched;
+        flush();
+    } catch (const DbError&) {
+        // A cursor that failed is not asked again (a damaged page would fail it at every try):
+        // the rows read so far stay, and the query counts as read to its end.
+        allFetched_ = true;
+        stmt_->closeCursor();
+        announceNew();
+        throw;
     }
-    flush();
     if (allFetched_)
         stmt_->closeCursor();
-    if (!sortKeys_.empty() && static_cast<int>(view_.size()) > firstView) {
-        sortView();
-        if (announce)
-            emit rowsReset();
-    } else if (announce && static_cast<int>(view_.size()) > firstView) {
-        emit rowsAppended(firstView, static_cast<int>(view_.size()) - 1);
-    }
+    announceNew();
     return fetched;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/data/DatasetModel.h"
 
 #include "platform/data/Dataset.h"
+#include "platform/data/DbError.h"
 #include "platform/data/Field.h"
 
 namespace korv::data {
@@ -208,8 +209,16 @@ bool DatasetModel::canFetchMore(const QModelIndex& parent) const
 
 void DatasetModel::fetchMore(const QModelIndex& parent)
 {
-    if (canFetchMore(parent))
+    if (!canFetchMore(parent))
+        return;
+    try {
         dataset_->fetchMore();
+    } catch (const DbError& e) {
+        emit fetchFailed(e);
+    } catch (const std::exception& e) {
+        // A calculated field's hook that failed otherwise.
+        emit fetchFailed(DbError(QString::fromUtf8(e.what())));
+    }
 }
 
 } // namespace korv::data

@@ -12,6 +12,7 @@
 namespace korv::data {
 
 class Dataset;
+class DbError;
 class Field;
 
 class DatasetModel : public QAbstractTableModel {
@@ -30,10 +31,16 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
+    // Called by the view as it scrolls: a failed fetch never leaves here (the view is Qt's code,
+    // which no exception may cross); the rows read so far stay, and fetchFailed tells of it.
     void fetchMore(const QModelIndex& parent) override;
 
     // Rebuilds the columns after fields were shown, hidden or relabelled.
     void refreshColumns();
+
+signals:
+    // A fetch of more rows for the view failed; the query reads no further.
+    void fetchFailed(const korv::data::DbError& error);
 
 private:
     void reset();

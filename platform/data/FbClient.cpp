@@ -19,6 +19,8 @@ namespace {
 
 // Set once the client library is loaded; answers isLoaded without loading it.
 std::atomic<bool> loaded{false};
+// Set by the first error that says the database may be damaged.
+std::atomic<bool> damageSeen{false};
 
 long firstGdsCode(Firebird::IStatus* status)
 {
@@ -43,6 +45,29 @@ bool statusContains(Firebird::IStatus* status, long code)
             v += 2;
     }
     return false;
+}
+
+bool damageReported()
+{
+    return damageSeen.load(std::memory_order_relaxed);
+}
+
+void noteDamage()
+{
+    damageSeen.store(true, std::memory_order_relaxed);
+}
+
+bool isDamageStatus(Firebird::IStatus* status, const QString& sqlState)
+{
+    // A page of the wrong kind, a record that does not decode or a blob not where its row says
+    // (the engine's consistency check), a read beyond the file's end, and the engine's refusal to
+    // go on after such a finding ("can't continue after bugcheck"). A file that is no database at
+    // all is the connection's own case.
+    for (const long code : {isc_db_corrupt, isc_bug_check, isc_page_type_err, isc_io_read_err, isc_bad_segstr_id})
+        if (statusContains(status, code))
+            return true;
+    // Class XX: internal error and data corrupted.
+    return sqlState.startsWith(QStringLiteral("XX"));
 }
 
 namespace {
@@ -91,8 +116,17 @@ bool contains(Firebird::IStatus* status, long code)
     return statusContains(status, code);
 }
 
+QString damageText()
+{
+    return QStringLiteral("Die Datenbank ist möglicherweise beschädigt: die Datenbank-Engine meldet beschädigte Daten.\r\n")
+        + damageAdvice();
+}
+
 QString explanation(Firebird::IStatus* status, const QString& sqlState, const QString& context)
 {
+    // Whatever the statement was about: the user has to know first that the file may be broken.
+    if (isDamageStatus(status, sqlState))
+        return damageText();
     if (contains(status, isc_transliteration_failed) || sqlState == "22018")
         return QStringLiteral("Der Text enthält ein Zeichen, das die Datenbank nicht speichern kann "
                               "(nicht im Zeichensatz der Datenbank). Es wurde nichts gespeichert.");
@@ -204,7 +238,10 @@ DbError toDbError(const Firebird::FbException& e, const QString& context)
     FbClient& client = FbClient::instance();
     Firebird::IStatus* st = e.getStatus();
     const QString state = client.sqlState(st);
-    return DbError(explanation(st, state, context), client.formatStatus(st), state, firstGdsCode(st));
+    const bool damaged = isDamageStatus(st, state);
+    if (damaged)
+        damageSeen.store(true, std::memory_order_relaxed);
+    return DbError(explanation(st, state, context), client.formatStatus(st), state, firstGdsCode(st), damaged);
 }
 
 Status::Status()

@@ -48,6 +48,15 @@ private:
 // follows a general one, as "lock" I/O error, then "already opened").
 bool statusContains(Firebird::IStatus* status, long code);
 
+// True when the engine's error says that pages or structures of the database file are broken.
+bool isDamageStatus(Firebird::IStatus* status, const QString& sqlState);
+
+// True once any error of this process's database calls said that the file may be damaged: such a
+// file was not closed as healthy, whatever the close itself reported.
+bool damageReported();
+// Notes a finding of damage made elsewhere (a check of the file in another process).
+void noteDamage();
+
 // The explanation of a write of the database that met a full disk.
 QString diskFullText();
 

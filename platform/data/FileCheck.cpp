@@ -5,32 +5,30 @@
 #include "platform/data/Services.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <iberror.h>
 #include <map>
 #include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace korv::data {
 
 namespace {
-
-// Codes by which the engine says that pages or structures of the file are broken.
-bool isDamage(Firebird::IStatus* status, const QString& sqlState)
-{
-    for (const long code : {isc_bad_db_format, isc_db_corrupt, isc_bug_check, isc_page_type_err, isc_io_read_err})
-        if (statusContains(status, code))
-            return true;
-    // Class XX: internal error and data corrupted.
-    return sqlState.startsWith(QStringLiteral("XX"));
-}
 
 void print(const QString& text)
 {
@@ -73,6 +71,7 @@ struct Index {
 struct Table {
     QByteArray name;
     QList<Index> indexes;
+    QList<QByteArray> blobs; // its blob columns
 };
 
 QByteArray quoted(QByteArray name)
@@ -154,11 +153,21 @@ std::vector<Table> describeTables(Status& st, Firebird::IAttachment* att, Firebi
                "ORDER BY RDB$RELATION_NAME");
         while (r.next()) {
             const QByteArray name = r.text(0);
-            if (r.text(1) == "0" && !wanted.contains(QString::fromUtf8(name)))
+            if (r.text(1) == "0" && !wanted.contains(QString::fromUtf8(name)) && !wanted.contains(QLatin1String(kAllTables)))
                 continue;
             position[name] = tables.size();
-            tables.push_back({name, {}});
+            tables.push_back({name, {}, {}});
         }
+    }
+    {
+        Rows b(st, att, tra,
+               "SELECT CAST(TRIM(RF.RDB$RELATION_NAME) AS VARCHAR(252)), CAST(TRIM(RF.RDB$FIELD_NAME) AS VARCHAR(252)) "
+               "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+               "WHERE F.RDB$FIELD_TYPE = 261 AND F.RDB$COMPUTED_BLR IS NULL "
+               "ORDER BY RF.RDB$RELATION_NAME, RF.RDB$FIELD_POSITION");
+        while (b.next())
+            if (const auto t = position.find(b.text(0)); t != position.end())
+                tables[t->second].blobs.append(b.text(1));
     }
     Rows r(st, att, tra,
            "SELECT CAST(TRIM(I.RDB$RELATION_NAME) AS VARCHAR(252)), CAST(TRIM(I.RDB$INDEX_NAME) AS VARCHAR(252)), "
@@ -192,9 +201,11 @@ std::vector<Table> describeTables(Status& st, Firebird::IAttachment* att, Firebi
 enum FindingKind { CountDiffers = 1, LastKeyMissing = 2 };
 
 // The statements that read every table once in its natural order (each row whole, its fragments on
-// other pages included) and once through each of its indexes from the first key to the last (every
-// leaf page and each row it names), then look the last key up through the index from its root
-// (that search runs through the whole of each upper page on its way). A different number of rows
+// other pages included), each of its blobs to its end (a blob lies on pages of its own, which a
+// read of the rows never touches, but the engine reads the blobs of the tables that describe the
+// schema whenever a statement names a column), and once through each of its indexes from the first
+// key to the last (every leaf page and each row it names), then look the last key up through the
+// index from its root (that search runs through the whole of each upper page on its way). A different number of rows
 // than the table's own, or a last key the index cannot find, is damage. The reads run inside the
 // engine as blocks compiled once each, so no row crosses into this program: a block returns a row
 // only for what it found wrong.
@@ -209,14 +220,19 @@ public:
     const QList<QByteArray>& blocks() const { return blocks_; }
 
 private:
-    // The engine takes statements up to 64 KB; the blocks stay well below.
+    // The engine takes statements up to 64 KB and 256 contexts in one (a SELECT names one, a
+    // COUNT adds another); the blocks stay well below.
     static constexpr qsizetype kBlockLimit = 48 * 1024;
+    static constexpr int kContextLimit = 200;
 
     void add(const Table& t, int tableNr)
     {
         const QByteArray table = quoted(t.name);
         QByteArray declare;
         QByteArray body = "SELECT COUNT(*) FROM " + table + " INTO :N;\n";
+        int contexts = 2 + int(t.blobs.size());
+        for (const QByteArray& blob : t.blobs)
+            body += "FOR SELECT HASH(" + quoted(blob) + ") FROM " + table + " INTO :H DO M = 0;\n";
         for (int i = 0; i < t.indexes.size(); ++i) {
             const Index& ix = t.indexes.at(i);
             const QByteArray direction = ix.descending ? " DESC" : "";
@@ -241,6 +257,7 @@ private:
                     where += conj + column + " = :" + var;
                 }
             }
+            contexts += ix.segments.isEmpty() ? 1 : 3;
             const QByteArray found = "TABELLE = " + QByteArray::number(tableNr) + "; IX = " + QByteArray::number(i) + "; ";
             body += "M = 0;\nFOR SELECT " + columns + " FROM " + table + " PLAN (" + table + " ORDER " + quoted(ix.name)
                 + ") ORDER BY " + order + " INTO " + into + " DO M = M + 1;\n"
@@ -252,10 +269,12 @@ private:
                 + " PLAN (" + table + " INDEX (" + quoted(ix.name) + ")) INTO :M;\n  IF (M < 1) THEN BEGIN ART = "
                 + QByteArray::number(LastKeyMissing) + "; " + found + "SUSPEND; EXIT; END\nEND\n";
         }
-        if (declare_.size() + body_.size() + declare.size() + body.size() > kBlockLimit)
+        if (declare_.size() + body_.size() + declare.size() + body.size() > kBlockLimit
+            || contexts_ + contexts > kContextLimit)
             flush();
         declare_ += declare;
         body_ += body;
+        contexts_ += contexts;
     }
 
     void flush()
@@ -263,15 +282,17 @@ private:
         if (body_.isEmpty())
             return;
         blocks_ << "EXECUTE BLOCK RETURNS (ART INTEGER, TABELLE INTEGER, IX INTEGER, ANZAHL BIGINT, ZEILEN BIGINT) AS\n"
-                   "DECLARE N BIGINT; DECLARE M BIGINT; DECLARE D INTEGER;\n"
+                   "DECLARE N BIGINT; DECLARE M BIGINT; DECLARE D INTEGER; DECLARE H BIGINT;\n"
                 + declare_ + "BEGIN\n" + body_ + "END";
         declare_.clear();
         body_.clear();
+        contexts_ = 0;
     }
 
     QList<QByteArray> blocks_;
     QByteArray declare_;
     QByteArray body_;
+    int contexts_ = 0;
     int variables_ = 0;
 };
 
@@ -377,6 +398,8 @@ int runFileCheck(const QString& programFolder, const QString& database, const QS
             FbRef<Firebird::ITransaction> tra(startReading(st, att.get()));
             const std::vector<Table> all = describeTables(st, att.get(), tra.get(), tables);
             QStringList present;
+            if (tables.contains(QLatin1String(kAllTables)))
+                present << QStringLiteral("%"); // the pattern of every name
             for (const Table& t : all)
                 if (tables.contains(QString::fromUtf8(t.name)))
                     present << QString::fromUtf8(t.name);
@@ -394,7 +417,10 @@ int runFileCheck(const QString& programFolder, const QString& database, const QS
                 return FileCheckExitDamaged; // it opened, but its tables do not read
             if (statusContains(status, isc_already_opened))
                 return FileCheckExitHeld;
-            return isDamage(status, client.sqlState(status)) ? FileCheckExitDamaged : FileCheckExitNotOpened;
+            // A header the engine does not take for a database's is a damaged file here.
+            return isDamageStatus(status, client.sqlState(status)) || statusContains(status, isc_bad_db_format)
+                ? FileCheckExitDamaged
+                : FileCheckExitNotOpened;
         } catch (const Finding& f) {
             print(f.text);
             return FileCheckExitDamaged;
@@ -406,6 +432,69 @@ int runFileCheck(const QString& programFolder, const QString& database, const QS
         print(e.message());
         return FileCheckExitNotOpened;
     }
+}
+
+namespace {
+
+// The header page's flags at byte 42; these two bits tell the engine that writes went to a
+// separate file (frozen) or are being merged back.
+constexpr int kHeaderFlagsOffset = 42;
+constexpr quint16 kBackupStateBits = 0x0C00;
+
+// Copies `from` to the new file `to`, readable by its owner only; false with the reason printed.
+bool copyPrivately(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        print(QStringLiteral("%1: %2").arg(from, in.errorString()));
+        return false;
+    }
+    QFile::remove(to);
+    const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        print(QStringLiteral("%1: %2").arg(to, QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    QByteArray block;
+    while (!(block = in.read(1 << 20)).isEmpty())
+        if (out.write(block) != block.size()) {
+            print(QStringLiteral("%1: %2").arg(to, out.errorString()));
+            return false;
+        }
+    return in.error() == QFileDevice::NoError && out.flush();
+}
+
+// Clears the frozen state in the copy's header: the copy is a file of its own.
+bool clearBackupState(const QString& copy)
+{
+    QFile f(copy);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(kHeaderFlagsOffset))
+        return false;
+    quint16 flags = 0;
+    if (f.read(reinterpret_cast<char*>(&flags), sizeof flags) != sizeof flags)
+        return false;
+    flags = quint16(flags & ~kBackupStateBits);
+    return f.seek(kHeaderFlagsOffset) && f.write(reinterpret_cast<const char*>(&flags), sizeof flags) == sizeof flags;
+}
+
+} // namespace
+
+int runCopyCheck(const QString& programFolder, const QString& database, const QString& copy)
+{
+    const bool copied = copyPrivately(database, copy);
+    print(QString::fromLatin1(kCopiedLine));
+    if (!copied || !clearBackupState(copy)) {
+        QFile::remove(copy);
+        return FileCheckExitNotOpened;
+    }
+    const int verdict = runFileCheck(programFolder, copy, {QString::fromLatin1(kAllTables)});
+    QFile::remove(copy);
+    return verdict;
 }
 
 void startEmbeddedEngine(const QString& programFolder)
@@ -434,6 +523,8 @@ FileCheckProcess::FileCheckProcess() = default;
 FileCheckProcess::~FileCheckProcess()
 {
     if (process_ && process_->state() != QProcess::NotRunning) {
+        // Nobody waits for a verdict any more.
+        process_->blockSignals(true);
         process_->kill();
         process_->waitForFinished(-1);
     }
@@ -490,6 +581,13 @@ FileCheckResult FileCheckProcess::wait(const std::function<void()>& whileWaiting
         if (whileWaiting)
             whileWaiting();
     }
+    result = finishedResult();
+    return result;
+}
+
+FileCheckResult FileCheckProcess::finishedResult()
+{
+    FileCheckResult result;
     result.detail = QString::fromUtf8(process_->readAllStandardOutput()).trimmed();
     if (process_->exitStatus() == QProcess::CrashExit) {
         result.verdict = FileCheckVerdict::Damaged;
@@ -511,6 +609,151 @@ FileCheckResult FileCheckProcess::wait(const std::function<void()>& whileWaiting
         break;
     }
     return result;
+}
+
+void FileCheckProcess::startCopyCheck(const QString& checker, const QString& programFolder, const QString& database,
+                                      const QString& copy, int timeoutMs, std::function<void()> copied,
+                                      std::function<void(const FileCheckResult&)> done)
+{
+    database_ = database;
+    timeoutMs_ = timeoutMs;
+    started_ = true;
+    done_ = false;
+    process_ = std::make_unique<QProcess>();
+    QProcess* p = process_.get();
+    p->setProgram(checker);
+    p->setArguments({QStringLiteral("--kopie"), programFolder, database, copy});
+    p->setStandardErrorFile(QProcess::nullDevice());
+    p->setChildProcessModifier([] {
+        const rlimit none {0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+    });
+    auto copiedOnce = std::make_shared<std::function<void()>>(std::move(copied));
+    auto tellCopied = [copiedOnce] {
+        if (*copiedOnce) {
+            auto f = std::move(*copiedOnce);
+            *copiedOnce = nullptr;
+            f();
+        }
+    };
+    QObject::connect(p, &QProcess::readyReadStandardOutput, p, [p, tellCopied] {
+        // The line comes first and alone; the rest of the output is read with the verdict.
+        if (p->canReadLine() && p->peek(64).startsWith(kCopiedLine)) {
+            p->readLine();
+            tellCopied();
+        }
+    });
+    auto finish = [this, tellCopied, done](const FileCheckResult& r) {
+        tellCopied();
+        if (done_)
+            return;
+        done_ = true;
+        result_ = r;
+        if (done)
+            done(r);
+    };
+    QObject::connect(p, &QProcess::finished, p, [this, finish] {
+        if (process_->canReadLine() && process_->peek(64).startsWith(kCopiedLine))
+            process_->readLine();
+        finish(finishedResult());
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [this, finish](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        FileCheckResult r;
+        r.verdict = FileCheckVerdict::NoChecker;
+        r.detail = process_->errorString();
+        finish(r);
+    });
+    auto* limit = new QTimer(p);
+    limit->setSingleShot(true);
+    QObject::connect(limit, &QTimer::timeout, p, [this, finish] {
+        process_->blockSignals(true);
+        process_->kill();
+        process_->waitForFinished(-1);
+        FileCheckResult r;
+        r.verdict = FileCheckVerdict::Damaged;
+        r.timedOut = true;
+        r.detail = QString::fromUtf8(process_->readAllStandardOutput()).trimmed();
+        finish(r);
+    });
+    limit->start(timeoutMs);
+    clock_.start();
+    p->start(QIODevice::ReadOnly);
+}
+
+namespace {
+
+// The header page: its size at byte 16, the oldest interesting, oldest active and next transaction
+// at 28, 32 and 36, the oldest snapshot at 72 (all little-endian on this machine's files).
+constexpr qint64 kHeaderMinimum = 1024;
+
+quint32 headerWord(const QByteArray& page, int offset)
+{
+    quint32 v = 0;
+    std::memcpy(&v, page.constData() + offset, sizeof v);
+    return v;
+}
+
+const char* const kIdentityKeys[] = {"Groesse", "Geaendert", "AeltesteTransaktion", "AeltesteAktive",
+                                     "AeltesterSchnappschuss", "NaechsteTransaktion", "KopfHash"};
+
+} // namespace
+
+std::optional<FileIdentity> readFileIdentity(const QString& database)
+{
+    QFile f(database);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QFileInfo info(f);
+    QByteArray page = f.read(kHeaderMinimum);
+    if (page.size() < kHeaderMinimum)
+        return std::nullopt;
+    quint16 pageSize = 0;
+    std::memcpy(&pageSize, page.constData() + 16, sizeof pageSize);
+    if (pageSize > kHeaderMinimum)
+        page += f.read(pageSize - kHeaderMinimum);
+    FileIdentity id;
+    id.size = info.size();
+    id.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+    id.oldestTransaction = headerWord(page, 28);
+    id.oldestActive = headerWord(page, 32);
+    id.nextTransaction = headerWord(page, 36);
+    id.oldestSnapshot = headerWord(page, 72);
+    id.headerHash = QCryptographicHash::hash(page, QCryptographicHash::Sha256).toHex();
+    return id;
+}
+
+QStringList FileIdentity::toLines() const
+{
+    const QStringList values {QString::number(size), QString::number(modifiedMs), QString::number(oldestTransaction),
+                              QString::number(oldestActive), QString::number(oldestSnapshot),
+                              QString::number(nextTransaction), QString::fromLatin1(headerHash)};
+    QStringList lines;
+    for (int i = 0; i < values.size(); ++i)
+        lines << QString::fromLatin1(kIdentityKeys[i]) + u'=' + values.at(i);
+    return lines;
+}
+
+std::optional<FileIdentity> FileIdentity::fromLines(const QStringList& lines)
+{
+    QHash<QString, QString> values;
+    for (const QString& line : lines)
+        if (const qsizetype eq = line.indexOf(u'='); eq > 0)
+            values.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    for (const char* key : kIdentityKeys)
+        if (!values.contains(QString::fromLatin1(key)))
+            return std::nullopt;
+    auto number = [&](const char* key) { return values.value(QString::fromLatin1(key)).toLongLong(); };
+    FileIdentity id;
+    id.size = number("Groesse");
+    id.modifiedMs = number("Geaendert");
+    id.oldestTransaction = quint32(number("AeltesteTransaktion"));
+    id.oldestActive = quint32(number("AeltesteAktive"));
+    id.oldestSnapshot = quint32(number("AeltesterSchnappschuss"));
+    id.nextTransaction = quint32(number("NaechsteTransaktion"));
+    id.headerHash = values.value(QStringLiteral("KopfHash")).toLatin1();
+    return id;
 }
 
 FileCheckResult checkFileInChild(const QString& checker, const QString& programFolder, const QString& database,

@@ -4,6 +4,7 @@
 #include "core/Benutzerrechte.h"
 #include "controls/Komponenten.h"
 #include "core/Log.h"
+#include "core/SupportMail.h"
 #include "controls/ShellZuordnung.h"
 #include "controls/binding/FensterZustand.h"
 #include "database/datenfenster/Sortierung.h"
@@ -144,9 +145,12 @@ void TDBGrid_plus::AbfrageSetzen(data::Dataset* FDQ)
     if (Zustand_.FDQ)
         disconnect(Zustand_.FDQ, nullptr, this, nullptr);
     Zustand_.FDQ = FDQ;
-    if (!Modell_)
+    if (!Modell_) {
         Modell_ = new data::DatasetModel(FDQ, this);
-    else
+        // The view asks for more rows while it scrolls or lays itself out: the message waits
+        // until that work is done, and the list keeps the rows it could read.
+        NachladefehlerBerichten(Modell_, this, [this] { return objectName() + u" Zeilen nachladen"_s; });
+    } else
         Modell_->setDataset(FDQ);
     if (model() != Modell_)
         setModel(Modell_);
@@ -206,7 +210,8 @@ void TDBGrid_plus::currentChanged(const QModelIndex& Aktuell, const QModelIndex&
         return;
     }
     Folgen_ = true;
-    q->moveTo(Aktuell.row() + 1);
+    // The row's display reads its lines: a failure there is reported, the list stays.
+    OhneAbbruch(objectName() + u".Zeilenwechsel"_s, [&] { q->moveTo(Aktuell.row() + 1); });
     Folgen_ = false;
 }
 
@@ -315,7 +320,9 @@ void TDBGrid_plus::TitleClick(int Spalte)
     data::Field* f = Modell_->fieldAt(Spalte);
     if (!f)
         return;
-    NeueErsteSortierspalte(*q, SortierFeldZuSpalte(*q, f->fieldName()));
+    // Sorting reads every row first.
+    OhneAbbruch(objectName() + u".TitleClick"_s,
+                [&] { NeueErsteSortierspalte(*q, SortierFeldZuSpalte(*q, f->fieldName())); });
 }
 
 void TDBGrid_plus::DatenInClipboard()

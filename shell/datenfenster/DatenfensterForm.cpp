@@ -3,6 +3,7 @@
 #include "controls/binding/ControlBindung.h"
 #include "controls/binding/FensterZustand.h"
 
+#include "core/SupportMail.h"
 #include "core/Benutzer.h"
 #include "controls/ControlAdapter.h"
 #include "controls/Fenster.h"
@@ -110,8 +111,9 @@ TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBind
 
     if (B.Grid) {
         B.Grid->AbfrageSetzen(q);
-        connect(B.Grid, &TDBGrid_plus::ZellKlick, this,
-                [this, &T](int Spalte) { DBG_CellClick(T, Spalte); });
+        connect(B.Grid, &TDBGrid_plus::ZellKlick, this, [this, &T](int Spalte) {
+            OhneAbbruch(objectName() + u".DBG_CellClick"_s, [&] { DBG_CellClick(T, Spalte); });
+        });
     }
     for (const auto& [knopf, action] : B.Buttons)
         ButtonAnActionBinden(knopf, action);
@@ -138,7 +140,9 @@ void TDatenfensterForm::AktionVerbinden(TDatenfensterTabelle& T, TAktionsRolle R
         break;
     }
     if (handler)
-        connect(Action, &QAction::triggered, this, [this, &T, handler] { (this->*handler)(T); });
+        connect(Action, &QAction::triggered, this, [this, &T, handler, Action] {
+            OhneAbbruch(objectName() + u'.' + Action->objectName(), [&] { (this->*handler)(T); });
+        });
 }
 
 void TDatenfensterForm::FeldBinden(const QString& Tabelle, QWidget* Control, const QString& FeldName)

@@ -3,9 +3,12 @@
 // begins a new record in each, types a value and closes the main window (the topic
 // "Einsatzstellen:Berechnen" instead measures a new distance on the route page); every question and
 // message is answered as a user answers it ("Ja" to ending and to discarding, "OK" to a message,
-// else the way back) and written to stdout as one line "DIALOG <text>".
+// else the way back) and written to stdout as one line "DIALOG <text>". With the first argument
+// "--nach-pruefung" the user begins only once the check of every table in the background ended
+// (when one runs), as a user who reads the program's first messages before working.
 #include "controls/FensterRegister.h"
 #include "core/Pfade.h"
+#include "database/connection/DBLib.h"
 #include "documents/Belegfenster.h"
 #include "masterdata/StammdatenFenster.h"
 #include "platform/data/IcuSearch.h"
@@ -156,7 +159,10 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     korv::web::prepareEngineSandbox();
     QApplication app(argc, argv);
-    const QStringList Themen = app.arguments().mid(1);
+    QStringList Themen = app.arguments().mid(1);
+    const bool NachPruefung = !Themen.isEmpty() && Themen.first() == u"--nach-pruefung"_s;
+    if (NachPruefung)
+        Themen.removeFirst();
     // The user answers the program's real dialogs, also where no screen shows them.
     korv::ui::DialogService::setRealDialogsWhenHeadless(true);
     korv::os::InstanceLock laeuft(korv::ProgrammDateiName, korv::ProgrammOrdner());
@@ -192,9 +198,11 @@ int main(int argc, char** argv)
     // Once the cockpit and the main window are there and no dialog waits: the user's work.
     QTimer Arbeit;
     Arbeit.setInterval(100);
-    QObject::connect(&Arbeit, &QTimer::timeout, [&Arbeit, &Themen] {
+    QObject::connect(&Arbeit, &QTimer::timeout, [&Arbeit, &Themen, NachPruefung] {
         auto* Rahmen = korv::FensterRegister::Offen<korv::TFrahmen>();
         if (QApplication::activeModalWidget() || !korv::CockpitSichtbar() || !Rahmen || !Rahmen->isVisible())
+            return;
+        if (NachPruefung && korv::HintergrundPruefungLaeuft())
             return;
         Arbeit.stop();
         for (const QString& Thema : Themen)

@@ -12,10 +12,13 @@
 //       (the customer "<name>-<i>" typed, saved with the second "Neu") and prints, for each,
 //       "RECHNUNG <own number>" resp. "ANGEBOT <own number>" when it was saved, else "OFFEN";
 //       then every message shown as "MELDUNG <text>".
+//   documents_testkind beschaedigt <datenbank>
+//       Works the invoice window on a damaged database (shell/tests/beschaedigtes_fenster.h).
 #include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
 #include "documents/DebRechFenster.h"
 #include "shell/tests/arbeitsplatz_anmeldung.h"
+#include "shell/tests/beschaedigtes_fenster.h"
 #include "tests/support/Eintippen.h"
 #include "tests/support/Testkind.h"
 
@@ -125,5 +128,12 @@ int Belege(const QStringList& a)
 
 int main(int argc, char** argv)
 {
-    return test::KindStarten(argc, argv, {{QStringLiteral("auftraege"), Auftraege}, {QStringLiteral("belege"), Belege}});
+    return test::KindStarten(argc, argv,
+                             {{QStringLiteral("auftraege"), Auftraege},
+                              {QStringLiteral("belege"), Belege},
+                              {QStringLiteral("beschaedigt"), [](const QStringList& a) {
+                                   return test::BeschaedigtesFensterBedienen(
+                                       a, [] { return TFDebRech::Fensterzeigen(false); }, QStringLiteral("DBG_DebRechHead"),
+                                       QStringLiteral("E_KontaktRgName2"));
+                               }}});
 }

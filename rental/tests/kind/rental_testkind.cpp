@@ -6,11 +6,15 @@
 //       chosen in its list, the quantity typed), prints "BEREIT", waits for a line on stdin, then
 //       saves the line with the second "Neu" and prints "GESPEICHERT" or "ABGELEHNT"; then every
 //       message shown as "MELDUNG <text>".
+//   rental_testkind beschaedigt <datenbank>
+//       Works the rental-order window on a damaged database (shell/tests/beschaedigtes_fenster.h).
 #include "platform/data/Dataset.h"
 #include "platform/data/Field.h"
+#include "platform/ui/DateTimePicker.h"
 #include "rental/MietheadFenster.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/tests/arbeitsplatz_anmeldung.h"
+#include "shell/tests/beschaedigtes_fenster.h"
 #include "tests/support/Eintippen.h"
 #include "tests/support/Testkind.h"
 
@@ -84,5 +88,20 @@ int Zeile(const QStringList& a)
 
 int main(int argc, char** argv)
 {
-    return test::KindStarten(argc, argv, {{QStringLiteral("zeile"), Zeile}});
+    return test::KindStarten(argc, argv,
+                             {{QStringLiteral("zeile"), Zeile},
+                              {QStringLiteral("beschaedigt"), [](const QStringList& a) {
+                                   return test::BeschaedigtesFensterBedienen(
+                                       a, [] { return TFmiethead::Fensterzeigen(false); }, QStringLiteral("DBG_Miethead"),
+                                       QStringLiteral("E_Kontaktname"), [](TDatenfensterForm* f) {
+                                           // A new order needs its days: today, typed into both pickers.
+                                           for (const char* Name : {"DTPstartdatum", "DTPzieldatum"}) {
+                                               auto* p = f->findChild<ui::DateTimePicker*>(QString::fromLatin1(Name));
+                                               p->setFocus();
+                                               p->selectAll();
+                                               QTest::keyClicks(p, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+                                               QTest::keyClick(p, Qt::Key_Tab);
+                                           }
+                                       });
+                               }}});
 }
