@@ -48,6 +48,32 @@ QVariant Spalte(const data::Dataset& Q, const QString& Feld)
     return f->isNull() ? SQLNull() : f->value();
 }
 
+QString OhneEndleerzeichen(const QString& Text)
+{
+    qsizetype n = Text.size();
+    while (n > 0 && Text.at(n - 1) == u' ')
+        --n;
+    return Text.left(n);
+}
+
+// The rows of an opened settings query by their key (as `Schluessel` writes it): each key's first
+// row, as a single reading finds one, its columns by their lower-case names as Spalte gives them.
+QHash<QString, QHash<QString, QVariant>> ZeilenJeSchluessel(data::Dataset& Q, const QString& KeyFeldName,
+                                                            const std::function<QString(const QString&)>& Schluessel)
+{
+    QHash<QString, QHash<QString, QVariant>> Zeilen;
+    const data::Field* KeyFeld = Q.fieldByName(KeyFeldName);
+    for (Q.first(); !Q.eof(); Q.next()) {
+        const QString Key = Schluessel(KeyFeld->asString());
+        if (Zeilen.contains(Key))
+            continue;
+        QHash<QString, QVariant>& Zeile = Zeilen[Key];
+        for (int i = 0; i < Q.fieldCount(); ++i)
+            Zeile.insert(Q.field(i)->key(), Spalte(Q, Q.field(i)->fieldName()));
+    }
+    return Zeilen;
+}
+
 // The column of CONFIGALL that holds a value of the type; empty for a type it cannot hold.
 QString SpalteConfigAll(Tdatentyp Typ)
 {
@@ -335,14 +361,6 @@ struct TConfigAllStand {
 TGeteilteLesung<TConfigAllStand> ConfigAllLesung;
 QString ConfigAllLesungBereich;
 
-QString OhneEndleerzeichen(const QString& Text)
-{
-    qsizetype n = Text.size();
-    while (n > 0 && Text.at(n - 1) == u' ')
-        --n;
-    return Text.left(n);
-}
-
 std::optional<TConfigAllStand> ConfigAllBereichLesen()
 {
     try {
@@ -355,15 +373,7 @@ std::optional<TConfigAllStand> ConfigAllBereichLesen()
         Q->open();
         TConfigAllStand Stand;
         Stand.Bereich = OhneEndleerzeichen(ConfigAllLesungBereich);
-        const data::Field* KeyFeld = Q->fieldByName(QStringLiteral("CA_Key"));
-        for (Q->first(); !Q->eof(); Q->next()) {
-            const QString Key = OhneEndleerzeichen(KeyFeld->asString());
-            if (Stand.Zeilen.contains(Key))
-                continue; // the first row of a key, as the single reading finds one
-            QHash<QString, QVariant>& Zeile = Stand.Zeilen[Key];
-            for (int i = 0; i < Q->fieldCount(); ++i)
-                Zeile.insert(Q->field(i)->key(), Spalte(*Q, Q->field(i)->fieldName()));
-        }
+        Stand.Zeilen = ZeilenJeSchluessel(*Q, QStringLiteral("CA_Key"), OhneEndleerzeichen);
         return Stand;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -541,15 +551,7 @@ std::optional<TUserConfigStand> UserConfigAlleLesen()
             return std::nullopt;
         Q->open();
         TUserConfigStand Stand;
-        const data::Field* KeyFeld = Q->fieldByName(QStringLiteral("CU_Key"));
-        for (Q->first(); !Q->eof(); Q->next()) {
-            const QString Key = KeyFeld->asString();
-            if (Stand.Zeilen.contains(Key))
-                continue; // the first row of a key, as the single reading finds one
-            QHash<QString, QVariant>& Zeile = Stand.Zeilen[Key];
-            for (int i = 0; i < Q->fieldCount(); ++i)
-                Zeile.insert(Q->field(i)->key(), Spalte(*Q, Q->field(i)->fieldName()));
-        }
+        Stand.Zeilen = ZeilenJeSchluessel(*Q, QStringLiteral("CU_Key"), [](const QString& Key) { return Key; });
         return Stand;
     } catch (const std::exception&) {
         return std::nullopt;
