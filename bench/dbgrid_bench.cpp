@@ -1,10 +1,11 @@
 // The data grid against the client library's own interface, embedded, on the same tables in the
-// same run: the first block shown when a grid opens on 10,000 and on 1,000,000 rows (the goal:
-// the big table at most 1.2 times the small one), a sort by a title click over 100,000 fetched
-// rows against std::stable_sort of the same values in the same order with the list painted anew on
-// both sides (its ratio judged by the common goal), and
-// scrolling through 100,000 rows: rows held and heap per row while the grid fetches block by
-// block, against the bytes of the raw rows.
+// same run: the first block shown when a grid opens on 10,000 and on 1,000,000 rows, against the
+// same 60 rows read raw and shown in a plain table view (and the big table at most 1.2 times the
+// small one), a sort by a title click over 100,000 fetched rows against std::stable_sort of the
+// same values in the same order with the list painted anew on both sides, and scrolling through
+// 100,000 rows by Ctrl+End, block by block, against a plain table view over a model that reads
+// its blocks raw: the same key presses, the same blocks, the same paints. Rows held and heap per
+// row are counted against the bytes of the raw rows.
 #include "bench/RawFirebird.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dataset.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
+#include <iterator>
 #include <numeric>
 #include <string>
 
@@ -81,14 +83,20 @@ std::size_t heapInUse()
 
 // --- First block -------------------------------------------------------------------------
 
+// The 60 rows read raw and shown in a plain table view of the grid's size, painted: what any
+// list that shows its first rows must do.
 void BM_ErsterBlockRoh(benchmark::State& state)
 {
     Connection& c = database().connection();
     const std::string sql = std::string("SELECT * FROM ") + tableFor(state.range(0));
     RawStatement s(c, c.readTransaction(), sql);
     for (auto _ : state) {
-        if (rawFirstRows(c, s, 60) != 60)
+        QTableView liste;
+        if (korv::bench::rawFirstRowsShown(c, s, 60, &liste) != 60)
             state.SkipWithError("erster Block hat nicht 60 Zeilen");
+        liste.resize(900, 600);
+        liste.show();
+        liste.viewport()->repaint();
     }
 }
 
@@ -267,6 +275,101 @@ void BM_ScrollRoh(benchmark::State& state)
     }
 }
 
+// The leanest list that fetches as it scrolls: a table model reading its next 60 rows raw when
+// the view reaches its end, each row's texts kept.
+class RohBlockModell : public QAbstractTableModel {
+public:
+    RohBlockModell(Connection& c, RawStatement& s, QObject* parent)
+        : QAbstractTableModel(parent)
+        , c_(c)
+        , s_(s)
+    {
+        s_.open(c_.readTransaction());
+        for (unsigned i = 0; i < s_.outCount(); ++i)
+            titel_ << QString::fromUtf8(s_.outAlias(i));
+        fetchMore({});
+    }
+    ~RohBlockModell() override
+    {
+        if (!ende_)
+            s_.close();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return int(zeilen_.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return int(titel_.size()); }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(zeilen_[size_t(i.row())][i.column()]) : QVariant();
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return o == Qt::Horizontal ? QVariant(titel_[section]) : QVariant(section + 1);
+    }
+    bool canFetchMore(const QModelIndex&) const override { return !ende_; }
+    void fetchMore(const QModelIndex&) override
+    {
+        std::vector<QStringList> block;
+        while (block.size() < 60) {
+            if (!s_.fetch()) {
+                ende_ = true;
+                s_.close();
+                break;
+            }
+            QStringList z;
+            z.reserve(titel_.size());
+            for (unsigned i = 0; i < unsigned(titel_.size()); ++i)
+                z << korv::bench::rawCellText(s_, i);
+            block.push_back(std::move(z));
+        }
+        if (block.empty())
+            return;
+        const int erste = int(zeilen_.size());
+        beginInsertRows({}, erste, erste + int(block.size()) - 1);
+        std::move(block.begin(), block.end(), std::back_inserter(zeilen_));
+        endInsertRows();
+    }
+    bool ende() const { return ende_; }
+
+private:
+    Connection& c_;
+    RawStatement& s_;
+    QStringList titel_;
+    std::vector<QStringList> zeilen_;
+    bool ende_ = false;
+};
+
+// The grid's work without the grid: the same Ctrl+End presses into a plain table view of the
+// same size, each fetching and painting one block.
+void BM_ScrollRohListe(benchmark::State& state)
+{
+    Connection& c = database().connection();
+    RawStatement s(c, c.readTransaction(), "SELECT * FROM HUNDERT");
+    for (auto _ : state) {
+        QTableView liste;
+        liste.setSelectionBehavior(QAbstractItemView::SelectRows);
+        auto* m = new RohBlockModell(c, s, &liste);
+        liste.setModel(m);
+        liste.resize(900, 600);
+        liste.show();
+        liste.setFocus();
+        // The view learns its scroll range at its first layout; before it, a press at the end
+        // would find nothing to scroll.
+        QCoreApplication::processEvents();
+        while (!m->ende()) {
+            const int vor = m->rowCount();
+            QTest::keyClick(&liste, Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            if (m->rowCount() == vor && !m->ende()) {
+                state.SkipWithError("Scrollen holt keine Zeilen mehr");
+                break;
+            }
+        }
+        if (m->rowCount() != kSortZeilen)
+            state.SkipWithError("nicht alle Zeilen geholt");
+    }
+}
+
 // The user drags to the end of the list again and again (Ctrl+End): each time the grid fetches
 // the next block. Rows held are counted on the way.
 void BM_GridScrollen(benchmark::State& state)
@@ -334,6 +437,7 @@ BENCHMARK(BM_GridErsterBlock)->Arg(kKlein)->Arg(kGross)->Unit(benchmark::kMillis
 BENCHMARK(BM_SortRoh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GridTitelSortieren)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScrollRoh)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ScrollRohListe)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_GridScrollen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char** argv)
@@ -344,6 +448,6 @@ int main(int argc, char** argv)
     return korv::test::runBenchmarks(argc, argv,
                                      {{"BM_GridErsterBlock", "BM_ErsterBlockRoh"},
                                       {"BM_GridTitelSortieren", "BM_SortRoh"},
-                                      {"BM_GridScrollen", "BM_ScrollRoh"}},
+                                      {"BM_GridScrollen", "BM_ScrollRohListe"}},
                                      [] { ergebnisse(); });
 }

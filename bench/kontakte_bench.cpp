@@ -2,7 +2,8 @@
 // contacts (each with a line of its dialog list, so that the line table grows with them):
 // - opening the window (created, first shown with the contacts of the last 30 days and the four
 //   line lists of the first one, closed again) against what any window showing the same must
-//   pay: its Designer form built on a plain widget, the same statements, prepared once, opened
+//   pay: its Designer form built on a plain widget, the list's statement written by hand and the
+//   same line statements, prepared once, opened
 //   and their first block read through the client library alone, the list's rows shown in the
 //   form's list, shown and deleted;
 // - a line list: a click on another contact of the list, which loads its four line lists,
@@ -120,7 +121,10 @@ void BM_FensterOeffnenRoh(benchmark::State& state)
     data::Connection& c = Datenbank(Groesse(state)).connection();
     TFkontakte* f = Oeffnen();
     const int Block = f->Kontakte().FDQ->fetchBlockSize();
-    bench::RawStatement Liste(c, c.readTransaction(), f->Kontakte().FDQ->sql().toStdString());
+    // The contacts of the last 30 days, written by hand with the day as its parameter.
+    bench::RawStatement Liste(c, c.readTransaction(),
+                              R"(SELECT * FROM KONTAKTE WHERE "KT_created_DT" >= CAST(? AS DOUBLE PRECISION))");
+    Liste.setDouble(0, std::floor(SQLJetzt() - 30));
     Zeilenlisten Zeilen(c);
     const int Erster = KontaktID(*f->Kontakte().FDQ);
     delete f;

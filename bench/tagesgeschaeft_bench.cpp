@@ -1,12 +1,13 @@
 // What the daily-business list and its quick search cost over what the database takes, on 100,000
 // cases: the program's statements (TGListeAnweisung, TGSchnellsucheAnweisung) opened on a query
-// of the data layer kept from one run to the next, as the window keeps its query, against the same
-// statement text prepared once and read through the client library alone, in the same run. The
-// list is measured as the window shows it (its first block of rows) and read to its end; the
-// quick search reads the whole table in the engine, whatever it finds. Goal: ratio at most 1.5.
+// of the data layer kept from one run to the next, as the window keeps its query, against the list
+// statement written by hand (and the program's own text read raw, the faster of the two counting)
+// and the search's statement text, each prepared once and read through the client library alone,
+// in the same run. The list is measured as the window shows it (its first block of rows) and read
+// to its end; the quick search reads the whole table in the engine, whatever it finds.
 //
 // The window's side: the daily-business window opened (created, first shown with its first list,
-// deleted) against its Designer form on a plain widget with the same list statement and the
+// deleted) against its Designer form on a plain widget with the list statement written by hand and the
 // lookups of its boxes and menu prepared once, its first block shown in the form's list and the
 // boxes filled; and the window's quick search typed and run
 // against the statement it ran, prepared once and read through the client library alone.
@@ -29,6 +30,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 using namespace korv;
 
@@ -77,13 +80,35 @@ struct Roh {
     }
 };
 
-enum class Weg { Abfrage, Roh };
+// The open cases written by hand, in the list's order: a case without state or type stays, as in
+// the program's list; with `Typen` type parameters, their types left out.
+std::string HandListe(int Typen)
+{
+    std::string sql = R"(SELECT * FROM TAGESGESCHAEFT WHERE "TG_Zustand" IS DISTINCT FROM 'ERLEDIGT')";
+    for (int i = 0; i < Typen; ++i)
+        sql += R"( AND "TG_Typ" IS DISTINCT FROM ?)";
+    return sql + R"( ORDER BY "TG_ID")";
+}
+
+// A statement written by hand with the program's parameters bound as texts.
+struct Hand {
+    bench::RawStatement Anweisung;
+    Hand(data::Connection& c, const SQLAnweisung& a)
+        : Anweisung(c, c.readTransaction(), HandListe(int(a.Parameter.size())))
+    {
+        for (int i = 0; i < a.Parameter.size(); ++i)
+            Anweisung.setVarchar(static_cast<unsigned>(i), a.Parameter[i].toString().toStdString());
+    }
+};
+
+enum class Weg { Abfrage, Roh, Hand };
 
 void Messen(benchmark::State& state, const SQLAnweisung& a, Weg weg, bool Ganz)
 {
     data::Connection& c = Datenbank().connection();
     data::Dataset q(&c);
     Roh r(c, a);
+    std::unique_ptr<Hand> h = weg == Weg::Hand ? std::make_unique<Hand>(c, a) : nullptr;
     const int Block = q.fetchBlockSize();
     int Erwartet = -1;
     for (auto _ : state) {
@@ -97,7 +122,7 @@ void Messen(benchmark::State& state, const SQLAnweisung& a, Weg weg, bool Ganz)
                 q.fetchAll();
             n = q.recordCount();
         } else
-            n = bench::rawFirstRows(c, r.Anweisung, Ganz ? kFaelle + 1 : Block);
+            n = bench::rawFirstRows(c, h ? h->Anweisung : r.Anweisung, Ganz ? kFaelle + 1 : Block);
         if (Erwartet < 0)
             Erwartet = n;
         if (n != Erwartet || n == 0)
@@ -106,9 +131,11 @@ void Messen(benchmark::State& state, const SQLAnweisung& a, Weg weg, bool Ganz)
     state.counters["Zeilen"] = Erwartet;
 }
 
-void BM_ListeRoh(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Roh, false); }
+void BM_ListeRoh(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Hand, false); }
+void BM_ListeRohProgrammanweisung(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Roh, false); }
 void BM_Liste(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Abfrage, false); }
-void BM_ListeGanzRoh(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Roh, true); }
+void BM_ListeGanzRoh(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Hand, true); }
+void BM_ListeGanzRohProgrammanweisung(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Roh, true); }
 void BM_ListeGanz(benchmark::State& s) { Messen(s, TGListeAnweisung(kAusgelassen), Weg::Abfrage, true); }
 void BM_SchnellsucheRoh(benchmark::State& s) { Messen(s, TGSchnellsucheAnweisung(kSuchtext), Weg::Roh, true); }
 void BM_Schnellsuche(benchmark::State& s) { Messen(s, TGSchnellsucheAnweisung(kSuchtext), Weg::Abfrage, true); }
@@ -167,7 +194,7 @@ void BM_FensterOeffnenRoh(benchmark::State& state)
     const int Erwartet = f->Kopf().FDQ->recordCount();
     const SQLAnweisung a = TGListeAnweisung();
     delete f;
-    Roh r(c, a);
+    Hand r(c, a);
     RohNachschlagen Nachschlagen(c);
     for (auto _ : state) {
         int n = 0;
@@ -228,8 +255,10 @@ void BM_FensterSuche(benchmark::State& state)
 
 // Raw first: each pair runs one after the other on the database already filled.
 BENCHMARK(BM_ListeRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListeRohProgrammanweisung)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Liste)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListeGanzRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListeGanzRohProgrammanweisung)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListeGanz)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SchnellsucheRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Schnellsuche)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -243,8 +272,8 @@ BENCHMARK(BM_FensterSuche)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv)
 {
     return bench::runWindowBenchmarks(argc, argv,
-                                      {{"BM_Liste", "BM_ListeRoh"},
-                                       {"BM_ListeGanz", "BM_ListeGanzRoh"},
+                                      {{"BM_Liste", "BM_ListeRoh", {"BM_ListeRohProgrammanweisung"}},
+                                       {"BM_ListeGanz", "BM_ListeGanzRoh", {"BM_ListeGanzRohProgrammanweisung"}},
                                        {"BM_Schnellsuche", "BM_SchnellsucheRoh"},
                                        {"BM_FensterOeffnen", "BM_FensterOeffnenRoh"},
                                        {"BM_FensterSuche", "BM_FensterSucheRoh"}});

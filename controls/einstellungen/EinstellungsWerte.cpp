@@ -77,6 +77,10 @@ void FormControlsAusEinstellungenSetzen(QWidget* Fenster)
     if (!Fenster)
         return;
     const QString Bereich = BereichAusFormCaption(Fenster->windowTitle());
+    // A settings window shows dozens of settings: one reading of the area's rows and of the
+    // user's rows answers them all.
+    const TConfigAllLesung GlobaleZeilen(Bereich);
+    const TUserConfigLesung Benutzerzeilen;
     // The walk passes over the inner parts of controls (the edit inside a combo box or a spin
     // box), which belong to their control.
     for (QObject* o : FensterKomponenten(Fenster)) {

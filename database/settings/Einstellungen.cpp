@@ -48,6 +48,32 @@ QVariant Spalte(const data::Dataset& Q, const QString& Feld)
     return f->isNull() ? SQLNull() : f->value();
 }
 
+QString OhneEndleerzeichen(const QString& Text)
+{
+    qsizetype n = Text.size();
+    while (n > 0 && Text.at(n - 1) == u' ')
+        --n;
+    return Text.left(n);
+}
+
+// The rows of an opened settings query by their key (as `Schluessel` writes it): each key's first
+// row, as a single reading finds one, its columns by their lower-case names as Spalte gives them.
+QHash<QString, QHash<QString, QVariant>> ZeilenJeSchluessel(data::Dataset& Q, const QString& KeyFeldName,
+                                                            const std::function<QString(const QString&)>& Schluessel)
+{
+    QHash<QString, QHash<QString, QVariant>> Zeilen;
+    const data::Field* KeyFeld = Q.fieldByName(KeyFeldName);
+    for (Q.first(); !Q.eof(); Q.next()) {
+        const QString Key = Schluessel(KeyFeld->asString());
+        if (Zeilen.contains(Key))
+            continue;
+        QHash<QString, QVariant>& Zeile = Zeilen[Key];
+        for (int i = 0; i < Q.fieldCount(); ++i)
+            Zeile.insert(Q.field(i)->key(), Spalte(Q, Q.field(i)->fieldName()));
+    }
+    return Zeilen;
+}
+
 // The column of CONFIGALL that holds a value of the type; empty for a type it cannot hold.
 QString SpalteConfigAll(Tdatentyp Typ)
 {
@@ -323,9 +349,80 @@ void FeldTypName(int FeldTyp, QString& Text)
         Text = QStringLiteral("unbekannt. (Nr:") + QString::number(FeldTyp) + u')';
 }
 
+namespace {
+
+// The rows of one area read for the scopes of TConfigAllLesung: each key's columns by their
+// lower-case names, as Spalte gives them. Keys and the area compare as the engine compares them:
+// by their characters, trailing blanks aside.
+struct TConfigAllStand {
+    QString Bereich;
+    QHash<QString, QHash<QString, QVariant>> Zeilen;
+};
+TGeteilteLesung<TConfigAllStand> ConfigAllLesung;
+QString ConfigAllLesungBereich;
+
+std::optional<TConfigAllStand> ConfigAllBereichLesen()
+{
+    try {
+        Verbindung();
+        TSQL_Select s;
+        s.AddWhere(QStringLiteral("CA_Bereich"), ConfigAllLesungBereich, QStringLiteral("="));
+        std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
+        if (s.SQLausgeben(Q.get()).isEmpty())
+            return std::nullopt;
+        Q->open();
+        TConfigAllStand Stand;
+        Stand.Bereich = OhneEndleerzeichen(ConfigAllLesungBereich);
+        Stand.Zeilen = ZeilenJeSchluessel(*Q, QStringLiteral("CA_Key"), OhneEndleerzeichen);
+        return Stand;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A found row's value of the type; a type without a column of its own is told and reads nothing.
+void ConfigAllWertNehmen(Tdatentyp WertTyp, QVariant& Wert,
+                         const std::function<QVariant(const QString& Feld)>& Spaltenwert)
+{
+    switch (WertTyp) {
+    case Tdatentyp::s: Wert = Spaltenwert(QStringLiteral("CA_Wert_S")); break;
+    case Tdatentyp::b: Wert = Spaltenwert(QStringLiteral("CA_Wert_B")); break;
+    case Tdatentyp::i: Wert = Spaltenwert(QStringLiteral("CA_Wert_I")); break;
+    case Tdatentyp::r: {
+        const QVariant h = Spaltenwert(QStringLiteral("CA_Wert_I"));
+        Wert = IstSQLNull(h) ? h : QVariant(h.toDouble() / 100.0);
+        break;
+    }
+    default:
+        ui::DialogService::information(QStringLiteral("Falscher Datentyp für Lesen Config-All-Einstellungen: ")
+                                       + DatentypName(WertTyp));
+    }
+}
+
+} // namespace
+
+TConfigAllLesung::TConfigAllLesung(const QString& Bereich)
+{
+    if (!ConfigAllLesung.Offen())
+        ConfigAllLesungBereich = Bereich;
+    ConfigAllLesung.Beginnen();
+}
+
+TConfigAllLesung::~TConfigAllLesung() { ConfigAllLesung.Beenden(); }
+
 bool SQL_Lesen_ConfigAll(const QString& Bereich, const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
 {
     Wert = SQLNull();
+    if (const TConfigAllStand* Stand = ConfigAllLesung.Lesen(ConfigAllBereichLesen);
+        Stand && Stand->Bereich == OhneEndleerzeichen(Bereich)) {
+        const auto Zeile = Stand->Zeilen.constFind(OhneEndleerzeichen(Key));
+        if (Zeile == Stand->Zeilen.cend())
+            return false;
+        ConfigAllWertNehmen(WertTyp, Wert, [&Zeile](const QString& Feld) {
+            return Zeile->value(data::Field::nameKey(Feld));
+        });
+        return true;
+    }
     try {
         Verbindung();
         TSQL_Select s;
@@ -337,19 +434,7 @@ bool SQL_Lesen_ConfigAll(const QString& Bereich, const QString& Key, QVariant& W
         Q.open();
         if (Q.eof())
             return false;
-        switch (WertTyp) {
-        case Tdatentyp::s: Wert = Spalte(Q, QStringLiteral("CA_Wert_S")); break;
-        case Tdatentyp::b: Wert = Spalte(Q, QStringLiteral("CA_Wert_B")); break;
-        case Tdatentyp::i: Wert = Spalte(Q, QStringLiteral("CA_Wert_I")); break;
-        case Tdatentyp::r: {
-            const QVariant h = Spalte(Q, QStringLiteral("CA_Wert_I"));
-            Wert = IstSQLNull(h) ? h : QVariant(h.toDouble() / 100.0);
-            break;
-        }
-        default:
-            ui::DialogService::information(QStringLiteral("Falscher Datentyp für Lesen Config-All-Einstellungen: ")
-                                           + DatentypName(WertTyp));
-        }
+        ConfigAllWertNehmen(WertTyp, Wert, [&Q](const QString& Feld) { return Spalte(Q, Feld); });
         return true;
     } catch (const std::exception&) {
         return false;
@@ -359,6 +444,7 @@ bool SQL_Lesen_ConfigAll(const QString& Bereich, const QString& Key, QVariant& W
 bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVariant& Wert,
                           Tdatentyp WertTyp, bool EinRecAktualisieren, QString* Fehler)
 {
+    ConfigAllLesung.Vergessen();
     FilterbuttonLesungVergessen();
     Zustandsfarben().PrioFarbenZeilen.Vergessen();
     QString Grund;
@@ -422,6 +508,7 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
 
 bool SQL_Delete_ConfigAll(const QString& Bereich, const QString& Key)
 {
+    ConfigAllLesung.Vergessen();
     FilterbuttonLesungVergessen();
     Zustandsfarben().PrioFarbenZeilen.Vergessen();
     TSQL_Delete d;
@@ -464,15 +551,7 @@ std::optional<TUserConfigStand> UserConfigAlleLesen()
             return std::nullopt;
         Q->open();
         TUserConfigStand Stand;
-        const data::Field* KeyFeld = Q->fieldByName(QStringLiteral("CU_Key"));
-        for (Q->first(); !Q->eof(); Q->next()) {
-            const QString Key = KeyFeld->asString();
-            if (Stand.Zeilen.contains(Key))
-                continue; // the first row of a key, as the single reading finds one
-            QHash<QString, QVariant>& Zeile = Stand.Zeilen[Key];
-            for (int i = 0; i < Q->fieldCount(); ++i)
-                Zeile.insert(Q->field(i)->key(), Spalte(*Q, Q->field(i)->fieldName()));
-        }
+        Stand.Zeilen = ZeilenJeSchluessel(*Q, QStringLiteral("CU_Key"), [](const QString& Key) { return Key; });
         return Stand;
     } catch (const std::exception&) {
         return std::nullopt;

@@ -46,6 +46,18 @@ public:
 // For writers of user settings outside the routines above: the next question reads afresh.
 void UserConfigLesungVergessen();
 
+// The same for SQL_Lesen_ConfigAll and the global rows of one area: while one is alive, the
+// questions about that area are answered from one reading of its rows; questions about other
+// areas, and all questions after a failed reading, go to their own statements. A nested scope
+// keeps the area of the outermost one.
+class TConfigAllLesung {
+public:
+    explicit TConfigAllLesung(const QString& Bereich);
+    ~TConfigAllLesung();
+    TConfigAllLesung(const TConfigAllLesung&) = delete;
+    TConfigAllLesung& operator=(const TConfigAllLesung&) = delete;
+};
+
 // Whether the line list stored under the global key holds the text (case-free, untrimmed);
 // true when there is no row.
 bool ConfigAllListeEnthaelt(const QString& Key, const QString& Text);

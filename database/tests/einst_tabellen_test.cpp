@@ -210,6 +210,66 @@ TEST_F(EinstellungsTest, UserRowsReadInOneGoAnswerAsSingleReadings)
     EXPECT_TRUE(dialoge_.asked().isEmpty());
 }
 
+// A settings window's opening reads its area's global rows in one go: every answer is the one a
+// single reading gives (other areas, keys differing in case or by trailing blanks, every type
+// included), a write or a deletion meanwhile is seen at once, a question about another area is
+// asked of the table, and once the scope ends the table is asked again.
+TEST_F(EinstellungsTest, GlobalRowsOfAnAreaReadInOneGoAnswerAsSingleReadings)
+{
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Zahl"), 42, Tdatentyp::i, false));
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Satz"), 12.5, Tdatentyp::r, false));
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Text"), QStringLiteral("O'Neill"), Tdatentyp::s, false));
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Flag"), true, Tdatentyp::b, false));
+    ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Andere"), QStringLiteral("B_Text"), QStringLiteral("anders"), Tdatentyp::s, false));
+
+    const struct {
+        const char* bereich;
+        const char* key;
+        Tdatentyp typ;
+    } fragen[] = {{"Basis", "B_Zahl", Tdatentyp::i},  {"Basis", "B_Zahl", Tdatentyp::s},
+                  {"Basis", "B_Satz", Tdatentyp::r},  {"Basis", "B_Text", Tdatentyp::s},
+                  {"Basis", "B_Flag", Tdatentyp::b},  {"Basis", "b_text", Tdatentyp::s},
+                  {"Basis", "B_Text  ", Tdatentyp::s}, {"Basis", "B_Fehlt", Tdatentyp::s},
+                  {"Andere", "B_Text", Tdatentyp::s}, {"Basis ", "B_Flag", Tdatentyp::b}};
+    struct Antwort {
+        bool gefunden;
+        QVariant wert;
+    };
+    QList<Antwort> einzeln;
+    for (const auto& f : fragen) {
+        QVariant w;
+        const bool g = SQL_Lesen_ConfigAll(QLatin1String(f.bereich), QLatin1String(f.key), w, f.typ);
+        einzeln.append({g, w});
+    }
+    EXPECT_TRUE(einzeln[0].gefunden);
+    EXPECT_EQ(einzeln[8].wert.toString(), QStringLiteral("anders"));
+    {
+        const TConfigAllLesung Lesung(QStringLiteral("Basis"));
+        for (qsizetype i = 0; i < einzeln.size(); ++i) {
+            SCOPED_TRACE(std::string(fragen[i].bereich) + "/" + fragen[i].key);
+            QVariant w;
+            EXPECT_EQ(SQL_Lesen_ConfigAll(QLatin1String(fragen[i].bereich), QLatin1String(fragen[i].key), w, fragen[i].typ),
+                      einzeln[i].gefunden);
+            EXPECT_EQ(w, einzeln[i].wert);
+            EXPECT_EQ(IstSQLNull(w), IstSQLNull(einzeln[i].wert));
+        }
+        ASSERT_TRUE(SQL_update_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Zahl"), 7, Tdatentyp::i, false));
+        QVariant w;
+        ASSERT_TRUE(SQL_Lesen_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Zahl"), w, Tdatentyp::i));
+        EXPECT_EQ(w.toInt(), 7);
+        ASSERT_TRUE(SQL_Delete_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Text")));
+        EXPECT_FALSE(SQL_Lesen_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Text"), w, Tdatentyp::s));
+    }
+    db_->exec(QStringLiteral("UPDATE CONFIGALL SET \"CA_Wert_I\" = 9 WHERE \"CA_Key\" = 'B_Zahl' AND \"CA_Bereich\" = 'Basis'"));
+    {
+        const TConfigAllLesung Lesung(QStringLiteral("Basis"));
+        QVariant w;
+        ASSERT_TRUE(SQL_Lesen_ConfigAll(QStringLiteral("Basis"), QStringLiteral("B_Zahl"), w, Tdatentyp::i));
+        EXPECT_EQ(w.toInt(), 9);
+    }
+    EXPECT_TRUE(dialoge_.asked().isEmpty());
+}
+
 TEST_F(EinstellungsTest, DefaultsOfTheKeyTable)
 {
     EXPECT_EQ(GlobConfRec.size(), 541 + 4);
