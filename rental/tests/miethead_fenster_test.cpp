@@ -254,7 +254,7 @@ TEST_F(MietheadTest, ListenbefehleZeigenOffeneAuftraege)
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Eintrag);
-        QAction* a = f->MenueEintrag(QString::fromLatin1(c.Eintrag));
+        QAction* a = f->MenueEintrag(QString::fromUtf8(c.Eintrag));
         ASSERT_NE(a, nullptr);
         a->trigger();
         EXPECT_EQ(Liste(f), c.Erwartet);
