@@ -55,7 +55,7 @@ bool IstSchluesselverletzung(const data::DbError& e)
 // Inserts the row of a query that is not open through a statement of its own: the values of the
 // bindings for the query's fields of its table, as parameters. The query is not opened for it (a
 // list read for nothing, and a query left on that reading).
-void ZeileEinfuegen(data::Dataset& Query, const QString& Tabelle, const TDatContRecArray& Recs)
+void UngelesenEinfuegen(data::Dataset& Query, const QString& Tabelle, const TDatContRecArray& Recs)
 {
     QStringList Felder;
     QVariantList Werte;
@@ -114,7 +114,7 @@ Versuch Einfuegen(data::Dataset* Query, TDatContRecArray& Recs, const TNeuerDate
             Schritt->VorDemEinfuegen(Recs);
         }
         if (!OhneLesen.isEmpty()) {
-            ZeileEinfuegen(*Query, OhneLesen, Recs);
+            UngelesenEinfuegen(*Query, OhneLesen, Recs);
             if (T)
                 T->commit();
             v.Ok = true;
@@ -292,18 +292,6 @@ void AenderungsStempelEintragen(TDatContRecArray& Recs, const QString& Tabelle,
                 break;
             }
     }
-}
-
-bool DatensatzEinfuegen(data::Dataset* Query, const TDatContRecArray& Recs, QString* Meldung)
-{
-    if (!Query || (Query->fieldCount() == 0 && Query->sql().isEmpty()))
-        return false;
-    // Shared, not copied: without a step nothing writes to it.
-    TDatContRecArray Werte = Recs;
-    const Versuch v = Einfuegen(Query, Werte);
-    if (!v.Ok && Meldung)
-        *Meldung = EinfuegeFehlerText(v.Meldung);
-    return v.Ok;
 }
 
 bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset* Daten,
