@@ -50,11 +50,6 @@ bool ComboBoxLeer(const QComboBox* Box)
     return ComboBoxText(Box, 0).isEmpty();
 }
 
-bool ComboBoxNichtLeer(const QComboBox* Box)
-{
-    return !ComboBoxLeer(Box);
-}
-
 void ComboBoxFuellen(QComboBox* Box, const QStringList& Liste, bool NeuWaehlen, bool LeerZuerst)
 {
     if (!Box)

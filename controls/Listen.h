@@ -23,7 +23,6 @@ inline constexpr unsigned CheckListeFarbeAngehakt = 0x00FFF8F0;
 // Combo boxes. Editable boxes keep a free text; the others only allow an item.
 QString ComboBoxText(const QComboBox* Box, int MaxLaenge = 0);
 bool ComboBoxLeer(const QComboBox* Box);
-bool ComboBoxNichtLeer(const QComboBox* Box);
 void ComboBoxFuellen(QComboBox* Box, const QStringList& Liste, bool NeuWaehlen, bool LeerZuerst);
 void ComboBoxEintragWaehlen(QComboBox* Box, const QString& Text, bool Exakt);
 void DropDownAnzahlSetzen(QComboBox* Box);

@@ -62,12 +62,6 @@ bool StringGridZeileVorhanden(const ui::StringGrid* Grid, int Zeile)
     return Grid && Zeile >= 0 && Zeile < Grid->rowCount();
 }
 
-void StringGridZeileLeeren(ui::StringGrid* Grid, int Zeile)
-{
-    if (StringGridZeileVorhanden(Grid, Zeile))
-        Grid->clearRow(Zeile);
-}
-
 bool StringGridZeileHatText(const ui::StringGrid* Grid, int Zeile, int OhneSpalte)
 {
     if (!Grid)

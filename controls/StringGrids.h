@@ -17,7 +17,6 @@ void StringGridSpaltenbreitenAnpassen(ui::StringGrid* Grid, bool FesteZeilen, in
 int StringGridZeileFinden(ui::StringGrid* Grid, const QString& Text, int Spalte);
 void StringGridLeeren(ui::StringGrid* Grid);
 bool StringGridZeileVorhanden(const ui::StringGrid* Grid, int Zeile);
-void StringGridZeileLeeren(ui::StringGrid* Grid, int Zeile);
 // Some cell of the row (-1: the last row) outside the ignored column holds text.
 bool StringGridZeileHatText(const ui::StringGrid* Grid, int Zeile, int OhneSpalte);
 void StringGridZeileLoeschen(ui::StringGrid* Grid, int Zeile);

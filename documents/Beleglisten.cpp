@@ -124,9 +124,9 @@ void OhneZustaendigenZeigen(TWerkstattbelegFenster* F)
         BelegeOhneZustaendigenAbfrage(*F->Kopf().FDQ, F->Namen().Art);
         if (IstAuftrag(F))
             ListeZeigen(F, u"FDQ_Auftrag.SQL.Text: "_s,
-                        u"AuftrgeohneMonteurohneabholbereiterledigt1Click DBG_Auftrag.OnCellClick"_s);
+                        u"AufträgeohneMonteurohneabholbereiterledigt1Click DBG_Auftrag.OnCellClick"_s);
         else
-            ListeZeigen(F, u"F_Angebot.AuftrgeohneZustaendigenClick FDQ_Angebot.SQL.Text: "_s, {});
+            ListeZeigen(F, u"F_Angebot.AufträgeohneZustaendigenClick FDQ_Angebot.SQL.Text: "_s, {});
     });
 }
 
@@ -230,9 +230,9 @@ void BeleglistenEinrichten(TWerkstattbelegFenster* F)
 {
     const bool Auftrag = IstAuftrag(F);
     QAction* Alle = BelegEintragAktivieren(F, Auftrag ? u"Alle Aufträge"_s : u"Alle Angebote"_s,
-                                           Auftrag ? u"AlleAuftrge1"_s : u"AlleAngebote1"_s, [F] { AlleZeigen(F); });
+                                           Auftrag ? u"AlleAufträge1"_s : u"AlleAngebote1"_s, [F] { AlleZeigen(F); });
     BelegEintragAktivieren(F, Auftrag ? u"Aufträge ohne Zuständigen"_s : u"Angebote ohne Zuständigen"_s,
-                           Auftrag ? u"AuftrgeohneMonteurohneabholbereiterledigt1"_s : u"AuftrgeohneZustaendigen"_s,
+                           Auftrag ? u"AufträgeohneMonteurohneabholbereiterledigt1"_s : u"AufträgeohneZustaendigen"_s,
                            [F] { OhneZustaendigenZeigen(F); });
     // One item per employee who holds a function key, below the window's lists.
     if (auto* Ansicht = Alle ? qobject_cast<QMenu*>(Alle->parent()) : nullptr)
@@ -243,7 +243,7 @@ void BeleglistenEinrichten(TWerkstattbelegFenster* F)
         return;
     BelegEintragAktivieren(F, u"Zu erledigende Aufgaben"_s, u"ZuerledigendeAufgaben1"_s, [F] { AufgabenZeigen(F); });
     BelegEintragAktivieren(F, u"Beträge der selektierten Aufträge zeigen"_s,
-                           u"BetrgederselektiertenAuftrgeermitteln1"_s, [F] { BetraegeZeigen(F); });
+                           u"BeträgederselektiertenAufträgeermitteln1"_s, [F] { BetraegeZeigen(F); });
     BelegEintragAktivieren(F, u"Abholtermin > 14 Tage: Zustand auf \"ERLEDIGT\" setzen"_s,
                            u"Abholtermin14TageZustandaufERLEDIGTsetzen1"_s, [] { AlteAbholungenSchliessen(); });
     BelegEintragAktivieren(F, u"Zustand wechseln (Auswahl)"_s, u"ZustandwechselnAuswahl1"_s,

@@ -237,7 +237,7 @@ TFTagesgeschaeft::TFTagesgeschaeft()
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 1000,
                    .Eintraege = QList<TMenueEintrag>{{.Menue = u"Datei"_s,
-                                  .Name = u"VorflleausfrhererKorvantisVersion4importieren1"_s,
+                                  .Name = u"VorfälleausfrühererKorvantisVersion4importieren1"_s,
                                   .Text = u"Vorfälle aus früherer Korvantis-Version 4 importieren"_s,
                                   .Ausfuehren = [this] { VorfaelleAltImportBefehl(*this); }},
                                  {.Menue = u"Datei"_s,

@@ -89,7 +89,7 @@ TF_WerkstattAW::TF_WerkstattAW()
                      .Schluessel = u"Basis_WSO_Bauart3"_s, .Zusammenfuehren = true}},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 660,
-                   .Eintraege = {{u"Datei"_s, u"AWsausfrhererKorvantisVersionbis4laden1"_s,
+                   .Eintraege = {{u"Datei"_s, u"AWsausfrühererKorvantisVersionbis4laden1"_s,
                                   u"AWs aus früherer Korvantis-Version (bis 4) importieren"_s,
                                   [this] { AWsausfrhererKorvantisVersionbis4laden1Click(); }},
                                  {u"Datei"_s, u"AWsexportieren1"_s, u"AWs exportieren"_s,

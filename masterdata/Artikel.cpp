@@ -137,7 +137,7 @@ TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F)
                                     {u"Datei"_s, u"ArtikelausTextdateiimportierenaktualisieren1"_s,
                                      u"Artikel aus Textdatei importieren/aktualisieren"_s,
                                      ArtikelausTextdateiimportierenaktualisieren},
-                                    {u"Datei"_s, u"ArtikelausfrhererKorvantisVersionbis4importieren1"_s,
+                                    {u"Datei"_s, u"ArtikelausfrühererKorvantisVersionbis4importieren1"_s,
                                      u"Artikel aus früherer Korvantis-Version (bis 4) importieren"_s,
                                      ArtikelausfrhererKorvantisVersionbis4importieren}}}};
 }

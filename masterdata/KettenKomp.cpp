@@ -70,7 +70,7 @@ TF_KettenKomp::TF_KettenKomp()
                              {{.Feld = u"KTKKB_KompatibelKS"_s, .Control = u"E_KettenblaetterKompatibelMitKS"_s}})},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 1500,
-                   .Eintraege = {{u"Datei"_s, u"DatenstzeausltererKorvantisVersion4importieren1"_s,
+                   .Eintraege = {{u"Datei"_s, u"DatensätzeausältererKorvantisVersion4importieren1"_s,
                                   u"Datensätze aus älterer Korvantis-Version (4) importieren"_s,
                                   [this] { KurbelnImportieren(); }}}},
          .HilfeKontext = 1518});

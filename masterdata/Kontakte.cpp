@@ -401,7 +401,7 @@ QList<TMenueEintrag> TFkontakte::MenueEintraege()
     };
     QList<TMenueEintrag> l{
         {.Menue = u"Datei"_s,
-         .Name = u"VorflleausfrhererKorvantisVersion4importieren1"_s,
+         .Name = u"VorfälleausfrühererKorvantisVersion4importieren1"_s,
          .Text = u"Kontakte aus früherer Korvantis-Version 4 importieren"_s,
          .Ausfuehren =
              [this] {
@@ -428,7 +428,7 @@ QList<TMenueEintrag> TFkontakte::MenueEintraege()
     }
     // The follow-ups due: every one, those without an employee in charge, the next seven days.
     for (const auto& [Name, Text, Mitarbeiter, Tage] :
-         {std::tuple{u"FlligeKontaktaufnahmen1"_s, u"Alle"_s, u"alle"_s, 0},
+         {std::tuple{u"FälligeKontaktaufnahmen1"_s, u"Alle"_s, u"alle"_s, 0},
           std::tuple{u"MI_OhneZustaendigen"_s, u"Ohne Zuständigen"_s, QString(), 0},
           std::tuple{u"MI_Naechste7Tage"_s, u"Nächste 7 Tage"_s, QString(), 7}})
         l << TMenueEintrag{.Menue = u"Kontaktaufnahme"_s,

@@ -88,10 +88,10 @@ TF_Speichenlaenge::TF_Speichenlaenge()
                                  .MitBearbeiten = false,
                                  .MitSuchen = false,
                                  .HilfeKontext = 1500,
-                                 .Eintraege = {{u"Datei"_s, u"schlieen1"_s,
+                                 .Eintraege = {{u"Datei"_s, u"schließen1"_s,
                                                 u"Felgen aus älterer Korvantis-Version (4) importieren"_s,
                                                 [this] { FelgenImportieren(); }},
-                                               {u"Datei"_s, u"NabenausltererKorvantisVersion4importieren1"_s,
+                                               {u"Datei"_s, u"NabenausältererKorvantisVersion4importieren1"_s,
                                                 u"Naben aus älterer Korvantis-Version (4) importieren"_s,
                                                 [this] { NabenImportieren(); }}}},
                        .HilfeKontext = 1512});

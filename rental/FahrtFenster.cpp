@@ -583,11 +583,6 @@ void TFFahrt::ReportBetriebsfahrten(bool Drucken, bool MitDruckerwahl)
     Berichten(true, Drucken, MitDruckerwahl);
 }
 
-void TFFahrt::ReportBetriebsfahrtenKomprimiert(bool Drucken, bool MitDruckerwahl)
-{
-    Berichten(false, Drucken, MitDruckerwahl);
-}
-
 void TFFahrt::Berichten(bool Detailliert, bool Drucken, bool MitDruckerwahl)
 {
     // While the report is prepared the list is hidden, so that no click changes what it lists.

@@ -46,7 +46,6 @@ public:
     // The trip report of the listed trips, compressed or detailed: previewed, or printed on the
     // printer stored for "Betriebsfahrt" (asked for first with MitDruckerwahl).
     void ReportBetriebsfahrten(bool Drucken, bool MitDruckerwahl = false);
-    void ReportBetriebsfahrtenKomprimiert(bool Drucken, bool MitDruckerwahl = false);
     // The report made last, kept for its preview.
     const TBericht* LetzterBericht() const { return Bericht_.get(); }
 

@@ -116,7 +116,7 @@ QList<TMenueEintrag> MietheadAusgabeMenue(TFmiethead* F)
       << TMenueEintrag{.Menue = Auswertung, .Name = u"MI_UmsatzAuftragAnfrage"_s,
                        .Text = u"Umsatz (Tour-Typ: Auftrag + Anfrage)"_s,
                        .Ausfuehren = [A] { A()->UmsatzlisteErzeugen(false, true, true, true); }}
-      << TMenueEintrag{.Menue = u"Extras"_s, .Name = u"BesttigungsMailanKunden1"_s,
+      << TMenueEintrag{.Menue = u"Extras"_s, .Name = u"BestätigungsMailanKunden1"_s,
                        .Text = u"E-Mail Auftragsbestätigung"_s,
                        .Ausfuehren = [A] { A()->MailSenden(TMietmailThema::Mietauftrag); }, .TrennlinieDavor = true}
       << TMenueEintrag{.Menue = u"Extras"_s, .Name = u"EMailAngebot1"_s, .Text = u"E-Mail Angebot"_s,

@@ -287,7 +287,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
                         .Schluessel = u"Basis_WSA_Standardaufgaben"_s}},
             .Menue = {.Anlegen = true,
                       .HilfeKontext = 800,
-                      .Eintraege = {{u"Ansicht"_s, u"AlleAuftrge1"_s, u"Alle Aufträge"_s, [F] { F->AlleAuftraege(); },
+                      .Eintraege = {{u"Ansicht"_s, u"AlleAufträge1"_s, u"Alle Aufträge"_s, [F] { F->AlleAuftraege(); },
                                      u"F2"_s},
                                     {u"Ansicht"_s, u"AuftraegeohneZustaendigen"_s, u"Aufträge ohne Fahrer"_s,
                                      [F] { F->AuftraegeOhneFahrer(); }, u"F3"_s},

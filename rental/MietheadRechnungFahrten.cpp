@@ -109,12 +109,12 @@ QList<TMenueEintrag> MietheadRechnungFahrtenMenue(TFmiethead* F)
              .Ausfuehren = [F] { Rechnungerzeugen1Click(*F); }, .Untermenue = u"Extras1"_s},
             {.Menue = Fahrten, .Name = u"AktuellerDatensatz1"_s, .Text = u"Aus aktuellem Datensatz"_s,
              .Ausfuehren = [F] { AktuellerDatensatz1Click(*F); }, .Untermenue = FahrtenNamen},
-            {.Menue = Fahrten, .Name = u"AlleangezeigtenDatenstze1"_s, .Text = u"Aus allen angezeigten Datensätzen"_s,
+            {.Menue = Fahrten, .Name = u"AlleangezeigtenDatensätze1"_s, .Text = u"Aus allen angezeigten Datensätzen"_s,
              .Ausfuehren = [F] { AngezeigteDS_Export_Fahrt(*F); }, .Untermenue = FahrtenNamen},
             {.Menue = Verfuegbarkeit, .Name = u"aktuellerAuftrag1"_s, .Text = u"aktueller Auftrag"_s,
              .Ausfuehren = [F] { Mitarbeiterverfuegbarkeit(*F, true, true); }, .TrennlinieDavor = true,
              .Untermenue = VerfuegbarkeitNamen},
-            {.Menue = Verfuegbarkeit, .Name = u"SelektierteAuftrge1"_s, .Text = u"Selektierte Aufträge"_s,
+            {.Menue = Verfuegbarkeit, .Name = u"SelektierteAufträge1"_s, .Text = u"Selektierte Aufträge"_s,
              .Ausfuehren = [F] { Mitarbeiterverfuegbarkeit(*F, false, true); }, .Kuerzel = u"Alt+M"_s,
              .Untermenue = VerfuegbarkeitNamen}};
 }

@@ -135,14 +135,6 @@ void ListControlFuellen_Sortiert(QWidget* Control, const QString& Feld, const QS
                        Operator1, Operator2, {}, SortFeld1, SortFeld2);
 }
 
-void ComboBoxFuellen_2Felder(QComboBox* Box, const QString& Feld1, const QString& Feld2,
-                             const QString& Trenner, const QVariant& Wert, const QString& BedFeld,
-                             const QString& Operator)
-{
-    ListControlFuellen(Box, Feld1, Feld2, {}, Trenner, {}, {}, Wert, {}, {}, BedFeld, {}, {},
-                       Operator, {}, {}, {}, {});
-}
-
 void ComboBoxFuellen_3Felder(QComboBox* Box, const QString& Feld1, const QString& Feld2,
                              const QString& Feld3, const QString& Trenner, const QVariant& Wert,
                              const QString& BedFeld, const QString& Operator)

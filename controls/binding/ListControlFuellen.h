@@ -27,9 +27,6 @@ void ListControlFuellen_Sortiert(QWidget* Control, const QString& Feld, const QS
                                  const QVariant& Wert1, const QString& Operator1,
                                  const QString& BedFeld2, const QVariant& Wert2,
                                  const QString& Operator2);
-void ComboBoxFuellen_2Felder(QComboBox* Box, const QString& Feld1, const QString& Feld2,
-                             const QString& Trenner, const QVariant& Wert, const QString& BedFeld,
-                             const QString& Operator);
 void ComboBoxFuellen_3Felder(QComboBox* Box, const QString& Feld1, const QString& Feld2,
                              const QString& Feld3, const QString& Trenner, const QVariant& Wert,
                              const QString& BedFeld, const QString& Operator);

@@ -265,18 +265,6 @@ bool FehlendeEinstellungAbfragen(const QString& ControlName, const QString& Tite
     return true;
 }
 
-bool EinstellungAendernAnbieten(const QString& ControlName, const QString& Text, const QString& FensterName,
-                                bool MitFensterHinweis, bool MitErneutHinweis)
-{
-    const QString Frage = MeldungMitWerten(
-        QStringLiteral("In \"Globale Einstellungen\" ist Folgendes festgelegt: @@ \r\nMöchten Sie diese Einstellung jetzt ändern?"),
-        Text);
-    if (ui::DialogService::ask(Frage, ui::DialogButton::Yes | ui::DialogButton::No, ui::DialogKind::Information)
-        != ui::DialogButton::Yes)
-        return false;
-    return FehlendeEinstellungAbfragen(ControlName, QString(), FensterName, MitFensterHinweis, MitErneutHinweis, false);
-}
-
 QStringList PrioFarbenAusGridSpeichern(ui::StringGrid& Grid)
 {
     QList<QStringList> Regeln;

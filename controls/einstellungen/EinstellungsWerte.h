@@ -44,8 +44,6 @@ bool GeaenderteEinstellungenSpeichern(TEinRecArr& Liste, bool MitPrioFarben = tr
 // the window now shows it.
 bool FehlendeEinstellungAbfragen(const QString& ControlName, const QString& Titel, const QString& FensterName,
                                  bool MitFensterHinweis, bool MitErneutHinweis, bool MitNachfrage);
-bool EinstellungAendernAnbieten(const QString& ControlName, const QString& Text, const QString& FensterName,
-                                bool MitFensterHinweis, bool MitErneutHinweis);
 
 // Rewrites the stored priority-colour rules from the rule grid (PrioFarbenSpeichern) and shows
 // the completed rules in it; the keys that could not be written.

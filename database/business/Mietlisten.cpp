@@ -97,9 +97,4 @@ bool TourZaehlt(const QString& Zustand, const QString& TourTyp, bool TT_Alles, b
     return TT_Anfrage && (TextGleich(Typ, u"(Anfrage)"_s) || TextGleich(Typ, u"(Auftrag)"_s));
 }
 
-QString UmsatzMeldung(int AnzahlTouren, double Umsatz)
-{
-    return u"Anzahl Touren: "_s + QString::number(AnzahlTouren) + u"\r\nUmsatz: "_s + ProzessFloatZuText(Umsatz);
-}
-
 } // namespace korv

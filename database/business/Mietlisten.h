@@ -51,7 +51,4 @@ QString UmsatzDifferenzHinweis(const TPartnerSummen& S);
 // Whether an order counts in the turnover of the chosen tour types; cancelled orders never do.
 bool TourZaehlt(const QString& Zustand, const QString& TourTyp, bool TT_Alles, bool TT_Fest, bool TT_Anfrage);
 
-// "Anzahl Touren: n" and "Umsatz: x" on two lines.
-QString UmsatzMeldung(int AnzahlTouren, double Umsatz);
-
 } // namespace korv

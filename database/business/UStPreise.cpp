@@ -146,13 +146,6 @@ bool IstRechnungOderMietauftrag(const QString& DokArt)
     return TextGleich(DokArt, u"Debitoren-Rechnung"_s) || TextGleich(DokArt, u"Mietauftrag"_s);
 }
 
-void FunktionUmprogrammierenMeldung(TDokBetraege& Betraege)
-{
-    (void)Betraege;
-    ui::DialogService::information(
-        u"Funktion muss umprogrammiert werden, da einige Felder des FDQMiethead in IC-Felder umgewandelt wurden"_s);
-}
-
 namespace {
 
 // The valid price row with the latest start day, then the highest quantity tier, then the highest

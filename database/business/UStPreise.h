@@ -63,7 +63,6 @@ double UStStandardProzent();
 void UStAufteilungText(const TUStRecArr& Arr, bool Kurz, QString& Text);
 
 bool IstRechnungOderMietauftrag(const QString& DokArt);
-void FunktionUmprogrammierenMeldung(TDokBetraege& Betraege);
 
 // Price rows (ARTIKELVK, ARTIKELEK) valid on the day of Datum for the quantity: start day set and
 // not after the day, end day empty or not before it, quantity tier empty or not above the

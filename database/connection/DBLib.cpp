@@ -165,11 +165,6 @@ void DBLibFreigeben()
 
 // ---------------------------------------------------------------------------------------------
 
-bool FirebirdServiceLaeuft(const QString& Computer)
-{
-    return ServiceLaeuft(Computer, FirebirdDienstName);
-}
-
 bool KeinServerInParams()
 {
     return !FDatConn || !FDatConn->Verbindung.Vollstaendig || FDatConn->Verbindung.DBServerName.isEmpty();

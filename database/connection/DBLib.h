@@ -110,8 +110,6 @@ QString GrundAbsturz();
 QString PruefProgrammFinden();
 QString PruefProgrammFinden(const DatConnStart& Start);
 
-// ServiceLaeuft for the Firebird server on that computer.
-bool FirebirdServiceLaeuft(const QString& Computer);
 // True when the settings name no server (or were not made yet).
 bool KeinServerInParams();
 

@@ -20,6 +20,7 @@
 #include "database/sql/WertAbfragen.h"
 #include "platform/data/Dataset.h"
 #include "platform/data/DbError.h"
+#include "platform/data/Connection.h"
 #include "platform/data/Statement.h"
 #include "platform/data/Field.h"
 #include "platform/data/Transaction.h"
@@ -51,6 +52,38 @@ bool IstSchluesselverletzung(const data::DbError& e)
     return e.sqlState().startsWith(u"23"_s);
 }
 
+// Inserts the row of a query that is not open through a statement of its own: the values of the
+// bindings for the query's fields of its table, as parameters. The query is not opened for it (a
+// list read for nothing, and a query left on that reading).
+void UngelesenEinfuegen(data::Dataset& Query, const QString& Tabelle, const TDatContRecArray& Recs)
+{
+    QStringList Felder;
+    QVariantList Werte;
+    for (int i = 0; i < Query.fieldCount(); ++i) {
+        const data::Field* f = Query.field(i);
+        if (f->kind() != data::FieldKind::Data || !TextGleich(TabelleZuFeld(f->fieldName()), Tabelle))
+            continue;
+        for (const TDatControlRec& r : Recs)
+            if (TextGleich(r.FeldName, f->fieldName()) && !VariantLeer(r.Wert)) {
+                Felder << f->fieldName();
+                Werte << r.Wert;
+                break;
+            }
+    }
+    if (Felder.isEmpty())
+        throw data::DbError(u"Der neue Datensatz hat keine Werte und wird nicht gespeichert."_s);
+    data::Connection& c = *Query.connection();
+    std::optional<data::Transaction> Eigene;
+    if (!c.activeTransaction())
+        Eigene.emplace(c);
+    data::Statement s(c, SQL_ZeileEinfuegen(Tabelle, Felder));
+    for (int i = 0; i < Werte.size(); ++i)
+        s.setValue(i, Werte[i]);
+    s.execute();
+    if (Eigene)
+        Eigene->commit();
+}
+
 // Inserts the row from the bindings. With a step, the row goes in in a transaction of its own in
 // which the step first fills its values; a row not written gives the record back as it was.
 Versuch Einfuegen(data::Dataset* Query, TDatContRecArray& Recs, const TNeuerDatensatzSchritt* Schritt = nullptr)
@@ -60,23 +93,8 @@ Versuch Einfuegen(data::Dataset* Query, TDatContRecArray& Recs, const TNeuerDate
         v.Meldung = u"Keine Datenmenge"_s;
         return v;
     }
-    if (!Query->isOpen()) {
-        QString Tabelle;
-        if (Query->fieldCount() > 0)
-            Tabelle = TabelleZuFeld(Query->field(0)->fieldName());
-        if (!Tabelle.isEmpty()) {
-            // Opened with the table's structure and, in practice, no rows.
-            QString Feld = Query->field(Query->fieldCount() - 1)->fieldName();
-            for (int i = 0; i < Query->fieldCount(); ++i) {
-                const auto t = Query->field(i)->dataType();
-                if (t == data::FieldType::String || t == data::FieldType::Memo) {
-                    Feld = Query->field(i)->fieldName();
-                    break;
-                }
-            }
-            QuerySQLNachTabelleSetzen(Tabelle, Feld, u"x"_s, *Query);
-        }
-    }
+    const QString OhneLesen = !Query->isOpen() && Query->fieldCount() > 0
+        ? TabelleZuFeld(Query->field(0)->fieldName()) : QString();
     if (Query->sql().isEmpty() && Query->fieldCount() == 0) {
         v.Meldung = u"Keine Felder"_s;
         return v;
@@ -84,14 +102,23 @@ Versuch Einfuegen(data::Dataset* Query, TDatContRecArray& Recs, const TNeuerDate
     std::optional<TDatContRecArray> Vorher;
     bool Gepostet = false;
     try {
-        Query->close();
-        // Opened before the transaction: inside one a query reads all its rows at once.
-        Query->open();
+        if (OhneLesen.isEmpty()) {
+            Query->close();
+            // Opened before the transaction: inside one a query reads all its rows at once.
+            Query->open();
+        }
         std::optional<data::Transaction> T;
         if (Schritt && Schritt->VorDemEinfuegen) {
             T.emplace(*Query->connection());
             Vorher = Recs;
             Schritt->VorDemEinfuegen(Recs);
+        }
+        if (!OhneLesen.isEmpty()) {
+            UngelesenEinfuegen(*Query, OhneLesen, Recs);
+            if (T)
+                T->commit();
+            v.Ok = true;
+            return v;
         }
         Query->insert();
         for (int i = 0; i < Query->fieldCount(); ++i) {
@@ -267,18 +294,6 @@ void AenderungsStempelEintragen(TDatContRecArray& Recs, const QString& Tabelle,
     }
 }
 
-bool DatensatzEinfuegen(data::Dataset* Query, const TDatContRecArray& Recs, QString* Meldung)
-{
-    if (!Query || (Query->fieldCount() == 0 && Query->sql().isEmpty()))
-        return false;
-    // Shared, not copied: without a step nothing writes to it.
-    TDatContRecArray Werte = Recs;
-    const Versuch v = Einfuegen(Query, Werte);
-    if (!v.Ok && Meldung)
-        *Meldung = EinfuegeFehlerText(v.Meldung);
-    return v.Ok;
-}
-
 bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset* Daten,
                                      const QString& Tabelle, QString* Meldung)
 {
@@ -407,6 +422,11 @@ TSpeicherErgebnis NeuSpeichern(TDatContRecArray& Recs, const QString& Tabelle,
     }
     Ergebnis.Ergebnis = TSpeicherErgebnis::Art::Gespeichert;
     Ergebnis.Schluessel = NeuerSchluessel(Query);
+    // A row written past a query that is not open: its key is the one the record was given.
+    if (!Ergebnis.Schluessel.isValid() && Query && !Query->isOpen())
+        for (const TDatControlRec& r : std::as_const(Recs))
+            if (r.PrimaryKey && TextGleich(r.Tabelle, Tabelle) && !VariantLeer(r.Wert))
+                Ergebnis.Schluessel = r.Wert;
     GeaendertZuruecksetzen(Recs, QString());
     // Only a saved row answers a window that asked for this record.
     if (TransferAntwort.Sender && TextGleich(TransferAntwort.Tabelle, Tabelle))

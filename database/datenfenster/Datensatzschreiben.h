@@ -83,10 +83,6 @@ struct TSpeicherErgebnis {
 QString PrimKeyWerteVergeben(TDatContRecArray& Recs, const QString& Tabelle);
 void AenderungsStempelEintragen(TDatContRecArray& Recs, const QString& Tabelle,
                                 const QString& UserFeld, const QString& DTFeld);
-// Inserts a row from the bindings; a failure gives false, discards the row and puts "Der
-// Datensatz kann nicht angelegt werden." with the reason into the message.
-bool DatensatzEinfuegen(data::Dataset* Query, const TDatContRecArray& Recs,
-                        QString* Meldung = nullptr);
 // Writes the table's bindings into the dataset's current row (an empty value as Null); a failure
 // gives false with its reason, and returns the row to browsing.
 bool ControlRecsInDatensatzSchreiben(const TDatContRecArray& Recs, data::Dataset* Daten,

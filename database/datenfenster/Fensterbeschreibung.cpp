@@ -71,6 +71,24 @@ QStringList StempelControls(const TTabellenBeschreibung& T, const QString& Feld)
     return l;
 }
 
+// Whether any table of the dictionary has a field of that name.
+bool FeldIrgendwoBekannt(const QString& Feld)
+{
+    for (int n = 1; n <= FeldRecAnzahl; ++n)
+        if (TextGleich(FeldRecs[n].FeldName, Feld))
+            return true;
+    return false;
+}
+
+bool IstRechenfeld(const TFensterBeschreibung& B, const QString& Feld)
+{
+    for (const TTabellenBeschreibung& t : B.Tabellen)
+        for (const TRechenfeld& r : t.Rechenfelder)
+            if (TextGleich(r.Feld, Feld))
+                return true;
+    return false;
+}
+
 } // namespace
 
 QString RollenWort(TAktionsRolle Rolle)
@@ -227,6 +245,43 @@ TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& T, const Q
             e.Bindungen.append({feld, QString()});
     }
     return e;
+}
+
+QStringList UnbekannteFeldnamen(const TFensterBeschreibung& B)
+{
+    QStringList fehler;
+    for (const TTabellenBeschreibung& t : B.Tabellen) {
+        QStringList felder;
+        FelderDerTabelle(t.Tabelle, felder);
+        if (felder.isEmpty()) {
+            fehler << u"Tabelle "_s + t.Tabelle + u" ist nicht definiert"_s;
+            continue;
+        }
+        // A name of the table's own row, or any table's field where the row reads another table.
+        auto eigenes = [&](const QString& Was, const QString& Feld) {
+            if (!Feld.isEmpty() && !FeldBekannt(felder, Feld) && !IstRechenfeld(B, Feld))
+                fehler << t.Tabelle + u": "_s + Was + u" "_s + Feld + u" ist nicht definiert"_s;
+        };
+        auto fremdes = [&](const QString& Was, const QString& Feld) {
+            if (!Feld.isEmpty() && !FeldIrgendwoBekannt(Feld))
+                fehler << t.Tabelle + u": "_s + Was + u" "_s + Feld + u" ist nicht definiert"_s;
+        };
+        for (const TRechenfeld& r : t.Rechenfelder) {
+            eigenes(u"Feld"_s, r.TagVon);
+            eigenes(u"Feld"_s, r.NameVon);
+            fremdes(u"Feld"_s, r.NameSchluessel);
+            fremdes(u"Feld"_s, r.NameErgebnis);
+        }
+        for (const TFeldBeschreibung& f : t.Felder) {
+            fremdes(u"Feld"_s, f.LookupKey);
+            fremdes(u"Feld"_s, f.LookupResult);
+        }
+    }
+    for (const TVerbergenBeschreibung& v : B.Verbergen)
+        for (const QString& s : v.Spalten)
+            if (!FeldIrgendwoBekannt(s) && !IstRechenfeld(B, s))
+                fehler << u"Spalte "_s + s + u" ist nicht definiert"_s;
+    return fehler;
 }
 
 } // namespace korv

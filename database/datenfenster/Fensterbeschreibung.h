@@ -286,4 +286,11 @@ struct TBindungsErgebnis {
 TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& Tabelle,
                                          const QStringList& ControlNamen);
 
+// The names of the description that the data dictionary must know, beside the bound fields that
+// FeldBindungenAufloesen checks: each table, the fields a computed column reads, the fields of a
+// lookup, the columns an option hides. (The columns a list keeps may be the query's own, made by
+// its select, and are not the dictionary's.) One line per name the dictionary lacks, naming the
+// table and the name; empty when every name resolves.
+QStringList UnbekannteFeldnamen(const TFensterBeschreibung& Beschreibung);
+
 } // namespace korv

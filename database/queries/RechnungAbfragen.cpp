@@ -82,11 +82,6 @@ TMaterialSummen PositionsBetraegeBerechnen_AusDB(qint64 RechnungID)
     return MaterialBerechnen(Zeilen);
 }
 
-TRechnungArbeiten RechnungArbeitenBerechnen_AusDB(qint64 RechnungID)
-{
-    return ArbeitenLesen(RechnungID, KopfLesen(RechnungID).UStProzent);
-}
-
 double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID)
 {
     if (!RechnungID)

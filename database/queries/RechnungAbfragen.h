@@ -20,8 +20,6 @@ namespace korv {
 // The material totals of a stored invoice: net, gross and whether a line carries a surcharge;
 // 0, 0 and false without lines. A database error reaches the caller.
 TMaterialSummen PositionsBetraegeBerechnen_AusDB(qint64 RechnungID);
-// The labour totals of a stored invoice at its labour VAT.
-TRechnungArbeiten RechnungArbeitenBerechnen_AusDB(qint64 RechnungID);
 // The sum of the payments of an invoice; 0 without payments (and for an invoice without ID).
 double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID);
 // The computed head values of one stored invoice; empty totals for an invoice that does not exist.

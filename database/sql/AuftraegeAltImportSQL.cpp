@@ -1,5 +1,6 @@
 #include "database/sql/AuftraegeAltImportSQL.h"
 
+#include "database/sql/SQLAnweisungen.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -8,13 +9,7 @@ namespace korv::AuftraegeAltImportSQL {
 
 QString Einfuegen(const QString& Tabelle, const QStringList& Felder)
 {
-    QStringList Spalten, Marken;
-    for (const QString& f : Felder) {
-        Spalten << SQLBezeichner(f);
-        Marken << u"?"_s;
-    }
-    return u"INSERT INTO "_s + SQLTabelle(Tabelle) + u" ("_s + Spalten.join(u", "_s) + u") VALUES ("_s
-           + Marken.join(u", "_s) + u')';
+    return SQL_ZeileEinfuegen(Tabelle, Felder);
 }
 
 QString EinfuegenMitSchluessel(const QString& Tabelle, const QString& Schluessel, const QString& Sequenz,

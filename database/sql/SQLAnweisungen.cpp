@@ -14,6 +14,12 @@ QString SQL_AenderungsmarkeSchreiben()
         + SQLBezeichner(u"CLC_Fenster"_s) + u");"_s;
 }
 
+QString SQL_ZeileEinfuegen(const QString& Tabelle, const QStringList& Felder)
+{
+    return u"INSERT INTO "_s + SQLTabelle(Tabelle) + u" ("_s + SQLBezeichnerListe(Felder) + u") VALUES ("_s
+           + SQLMarken(static_cast<int>(Felder.size())) + u')';
+}
+
 QString SQL_TabelleLeeren(const QString& Tabelle)
 {
     return u"DELETE FROM "_s + SQLTabelle(Tabelle) + u";"_s;

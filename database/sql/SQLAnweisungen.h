@@ -12,6 +12,9 @@ namespace korv {
 // yet (parameters: window, workstation, moment).
 QString SQL_AenderungsmarkeSchreiben();
 
+// A new row of the table with the fields as parameters, in their order.
+QString SQL_ZeileEinfuegen(const QString& Tabelle, const QStringList& Felder);
+
 // Deletes every row of the table.
 QString SQL_TabelleLeeren(const QString& Tabelle);
 

@@ -308,11 +308,6 @@ QStringList ListeLesen(const QString& Text)
 
 } // namespace
 
-QString SQLWertListe(const QString& Feld, const QVariant& Wert)
-{
-    return SQLWertLiterale(Feld, Wert).join(u',');
-}
-
 QStringList SQLWertLiterale(const QString& Feld, const QVariant& Wert)
 {
     const Tdatentyp Typ = DatentypZuFeld(Feld);

@@ -101,11 +101,6 @@ QString SQLMarken(int Anzahl);
 // that it cannot hold can neither be stored nor found.
 bool ImDatenbankZeichensatz(const QString& Text);
 
-// The items of an IN list, each as a literal, separated by ",". A list value (QStringList,
-// QVariantList) gives one item per element; a text is read as a list of items separated by ","
-// where an item may stand in single quotes (with '' for an apostrophe), as FeldwerteVerketten
-// writes it. Nothing of the text reaches the statement but through a literal.
-QString SQLWertListe(const QString& Feld, const QVariant& Wert);
 // The same items, one literal each.
 QStringList SQLWertLiterale(const QString& Feld, const QVariant& Wert);
 

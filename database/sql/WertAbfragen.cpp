@@ -143,15 +143,6 @@ void WertAusTabelleLesen_Var2(const QString& ErgebnisFeld, const QString& KeyFel
                         {}, Ergebnis);
 }
 
-void WertAusTabelleLesen_Var3(const QString& ErgebnisFeld, const QString& KeyFeld1,
-                              const QVariant& KeyWert1, const QString& KeyFeld2,
-                              const QVariant& KeyWert2, const QString& KeyFeld3,
-                              const QVariant& KeyWert3, QVariant& Ergebnis)
-{
-    WertAusTabelleLesen(ErgebnisFeld, KeyFeld1, AlsText(KeyWert1), KeyFeld2, AlsText(KeyWert2),
-                        KeyFeld3, AlsText(KeyWert3), Ergebnis);
-}
-
 void WertAusTabelleLesenGleich(const QString& ErgebnisFeld, const QString& KeyFeld1,
                                const QString& KeyWert1, const QString& KeyFeld2,
                                const QString& KeyWert2, const QString& KeyFeld3,

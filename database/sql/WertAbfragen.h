@@ -39,10 +39,6 @@ void WertAusTabelleLesen_Var1(const QString& ErgebnisFeld, const QString& KeyFel
 void WertAusTabelleLesen_Var2(const QString& ErgebnisFeld, const QString& KeyFeld1,
                               const QVariant& KeyWert1, const QString& KeyFeld2,
                               const QVariant& KeyWert2, QVariant& Ergebnis);
-void WertAusTabelleLesen_Var3(const QString& ErgebnisFeld, const QString& KeyFeld1,
-                              const QVariant& KeyWert1, const QString& KeyFeld2,
-                              const QVariant& KeyWert2, const QString& KeyFeld3,
-                              const QVariant& KeyWert3, QVariant& Ergebnis);
 // Every key compared with "="; the first key always takes part.
 void WertAusTabelleLesenGleich(const QString& ErgebnisFeld, const QString& KeyFeld1,
                                const QString& KeyWert1, const QString& KeyFeld2,

@@ -85,6 +85,24 @@ TEST_P(EngineSpeichernTest, NeuerDatensatzWirdGespeichertUndNenntSeinenSchluesse
     EXPECT_EQ(q_->fieldByName(u"KT_Name"_s)->asString(), u"Schulze"_s);
 }
 
+// A new record saved through a query that is not open (its list not read): the row is written
+// by a statement of its own, the query is neither read nor turned to another reading, and the
+// key the record was given is answered.
+TEST_P(EngineSpeichernTest, NeuerDatensatzOhneGeoeffneteAbfrageWirdOhneLesenGespeichert)
+{
+    const QString Sql = q_->sql();
+    q_->close();
+    Tippen(u"KT_Name"_s, u"Schulze"_s);
+    Tippen(u"KT_Ort"_s, u"Ulm"_s);
+    const TSpeicherErgebnis e = NeuSpeichern(recs_, u"KONTAKTE"_s, q_.get(), {}, u"F_Kontakte"_s);
+    ASSERT_TRUE(e.Gespeichert()) << e.Meldung.toStdString();
+    ASSERT_TRUE(e.Schluessel.isValid());
+    EXPECT_EQ(Zeilen(), (QStringList{u"7|Meier|Kiel"_s, e.Schluessel.toString() + u"|Schulze|Ulm"_s}));
+    EXPECT_FALSE(q_->isOpen());
+    EXPECT_EQ(q_->sql(), Sql);
+    EXPECT_FALSE(FeldGeaendert(recs_, u"KT_Name"_s));
+}
+
 TEST_P(EngineSpeichernTest, FehlendeNotwendigeAngabeWirdGenanntUndNichtsGeschrieben)
 {
     AngabeNotwendigSetzen(recs_, u"KT_Name"_s, true);

@@ -241,3 +241,46 @@ TEST_F(Fensterbeschreibung, AktionenNachRolleUndMuster)
                            u"Abbrechen:A_Kette_Abbrechen/B_Kette_Abbrechen"_s}));
     EXPECT_EQ(Text(AktionenNachMuster(u"A_@@_Naben"_s, QString(), true)).last(), u"Suchen:A_Suchen_Naben/"_s);
 }
+
+// Every name a description gives beside its bound fields resolves against the dictionary: one
+// misspelt name is one line naming the table and the name, and a right one is none.
+TEST_F(Fensterbeschreibung, UnbekannteNamenDerBeschreibungWerdenGenannt)
+{
+    // A name of the table's own row is looked up in that table; a computed column counts as one.
+    auto Tabelle = [](TTabellenBeschreibung t) {
+        TFensterBeschreibung b;
+        b.Tabellen = {KopfTabelle(std::move(t))};
+        return b;
+    };
+    const TRechenfeld Tag{.Feld = u"WSO_Tag_Text"_s, .TagVon = u"WSO_ID"_s};
+    struct {
+        const char* Name;
+        TFensterBeschreibung Beschreibung;
+        QStringList Fehler;
+    } const Faelle[] = {
+        {"alles bekannt",
+         Tabelle({.Tabelle = u"WSOBJEKTE"_s, .Felder = {{.Feld = u"WSO_ID"_s, .LookupKey = u"KT_ID"_s}},
+                  .Rechenfelder = {Tag}}),
+         {}},
+        {"Tabelle", Tabelle({.Tabelle = u"WSOBJEKTEN"_s}), {u"Tabelle WSOBJEKTEN ist nicht definiert"_s}},
+        {"Tag eines Rechenfelds",
+         Tabelle({.Tabelle = u"WSOBJEKTE"_s, .Rechenfelder = {{.Feld = u"X"_s, .TagVon = u"WSO_Datum"_s}}}),
+         {u"WSOBJEKTE: Feld WSO_Datum ist nicht definiert"_s}},
+        {"Name eines Rechenfelds",
+         Tabelle({.Tabelle = u"WSOBJEKTE"_s,
+                  .Rechenfelder = {{.Feld = u"X"_s, .NameVon = u"WSO_ID"_s, .NameSchluessel = u"KT_IDD"_s,
+                                    .NameErgebnis = u"KT_Name"_s}}}),
+         {u"WSOBJEKTE: Feld KT_IDD ist nicht definiert"_s}},
+        {"Lookup", Tabelle({.Tabelle = u"WSOBJEKTE"_s, .Felder = {{.Feld = u"WSO_ID"_s, .LookupResult = u"KT_Nmae"_s}}}),
+         {u"WSOBJEKTE: Feld KT_Nmae ist nicht definiert"_s}},
+        {"verborgene Spalte",
+         [&] {
+             TFensterBeschreibung b = Tabelle({.Tabelle = u"WSOBJEKTE"_s});
+             b.Verbergen = {{.Spalten = {u"WSO_Netto"_s}}};
+             return b;
+         }(),
+         {u"Spalte WSO_Netto ist nicht definiert"_s}},
+    };
+    for (const auto& f : Faelle)
+        EXPECT_EQ(UnbekannteFeldnamen(f.Beschreibung), f.Fehler) << f.Name;
+}

@@ -44,7 +44,7 @@ TEST_F(BelegListe, ListenDesAuftragsfensters)
         QList<qint64> IDs;
         const char* Treffer;
         const char* Gezeigt;
-    } Faelle[] = {{"AuftrgeohneMonteurohneabholbereiterledigt1", {1}, " 1  Treffer", "Kunde 1"},
+    } Faelle[] = {{"AufträgeohneMonteurohneabholbereiterledigt1", {1}, " 1  Treffer", "Kunde 1"},
                   {"F5", {2, 6}, " 2  Treffer", "Kunde 2"},
                   {"F6", {5}, " 1  Treffer", "Kunde 5"},
                   {"ZuerledigendeAufgaben1", {3, 5}, " 1  Treffer", nullptr},
@@ -81,7 +81,7 @@ TEST_F(BelegListe, ListenDesAngebotsfensters)
     TF_Angebot* f = Gezeigt(TF_Angebot::Fensterzeigen(false));
     EXPECT_EQ(f->MenueEintrag(u"AufträgeF5"_s)->text(), u"Aufträge für Rolf"_s);
 
-    MenueKlicken(f, u"AuftrgeohneZustaendigen"_s);
+    MenueKlicken(f, u"AufträgeohneZustaendigen"_s);
     EXPECT_EQ(Liste(f), QList<qint64>{11});
     EXPECT_EQ(Treffer(f), u" 1  Treffer"_s);
     QTest::keyClick(f->ui.DBG_Angebot, Qt::Key_F5);
@@ -92,7 +92,7 @@ TEST_F(BelegListe, ListenDesAngebotsfensters)
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
 
     Klicken(f->ui.Bneu);
-    MenueKlicken(f, u"AuftrgeohneZustaendigen"_s);
+    MenueKlicken(f, u"AufträgeohneZustaendigen"_s);
     MenueKlicken(f, u"AufträgeF6"_s);
     EXPECT_EQ(Meldungen(), (QStringList{u"Bitte speichern Sie zunächst Ihre Änderungen."_s,
                                         u"Bitte speichern Sie zunächst Ihre Änderungen."_s}))
@@ -160,12 +160,12 @@ TEST_F(BelegListe, BetraegeDerGezeigtenAuftraege)
     for (const auto& c : Faelle) {
         // The full ones have nobody responsible, the empty ones Rolf (F5).
         if (c.IDs.first() == 1)
-            MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+            MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
         else
             QTest::keyClick(f->ui.DBG_Auftrag, Qt::Key_F5);
         ASSERT_EQ(Liste(f), c.IDs);
         dialoge->clear();
-        MenueKlicken(f, u"BetrgederselektiertenAuftrgeermitteln1"_s);
+        MenueKlicken(f, u"BeträgederselektiertenAufträgeermitteln1"_s);
         EXPECT_EQ(Meldungen(), QStringList{c.Meldung});
     }
 }

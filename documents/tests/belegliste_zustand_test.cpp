@@ -96,7 +96,7 @@ TEST_F(BelegListeZustand, VerschiedeneZustaendeOderTypenVerweigert)
         AuftragSetzen(3, {{QString::fromUtf8(c.Feld), u"'%1'"_s.arg(QString::fromUtf8(c.Wert))}});
         const QStringList Vorher = Zustaende();
         TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
-        MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+        MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
         ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, u"2"_s);
         dialoge->clear();
         MenueKlicken(f, u"ZustandwechselnAuswahl1"_s);
@@ -116,7 +116,7 @@ TEST_F(BelegListeZustand, GebuchterBleibtGebuchtAbbrechenAendertNichts)
 {
     Auftraege(1, 20, u"in Arbeit"_s);
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
-    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
     ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, u"7"_s);
     const QStringList Vorher = Zustaende();
 
@@ -155,7 +155,7 @@ TEST_F(BelegListeZustand, DreitausendAuftraegeNeuGeladen)
     Auftraege(1, 3030, u"in Arbeit"_s);
     db().exec(uR"(UPDATE AUFTRAG SET "WSA_MitarbeiterZustaendig" = 'Rolf' WHERE MOD("WSA_ID", 101) = 0)"_s);
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
-    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
     QList<qint64> Erwartet = Liste(f);
     ASSERT_EQ(Erwartet.size(), 3000);
     ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, u"2"_s);

@@ -64,7 +64,7 @@ TEST_F(BelegMailFenster, GrussTexteUndEmpfaengerDesGezeigtenAuftrags)
     for (const auto& c : Faelle)
         KundenAuftrag(c.ID, c.Anrede, c.Vorname, c.Name, c.EMail);
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
-    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.ID);
         ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, QString::number(c.ID));
@@ -98,7 +98,7 @@ TEST_F(BelegMailFenster, NachfrageMitJaSpeichertZustandUndNotiz)
     db().exec(uR"(UPDATE ANGEBOT SET "ANG_Kunde_Anrede" = 'Frau', "ANG_Kunde_EMail" = 'k@example.org' WHERE "ANG_ID" = 11)"_s);
 
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
-    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
     ZeileKlicken(f, u"AUFTRAG"_s, u"WSA_ID"_s, u"2"_s);
     MailCapture Mail;
     dialoge->answer(ui::DialogButton::Yes);
@@ -120,7 +120,7 @@ TEST_F(BelegMailFenster, NachfrageMitJaSpeichertZustandUndNotiz)
 
     dialoge->clear();
     TF_Angebot* a = Gezeigt(TF_Angebot::Fensterzeigen(false));
-    MenueKlicken(a, u"AuftrgeohneZustaendigen"_s);
+    MenueKlicken(a, u"AufträgeohneZustaendigen"_s);
     ASSERT_EQ(Liste(a), QList<qint64>{11});
     MailCapture AngebotsMail;
     dialoge->answer(ui::DialogButton::Yes);
@@ -156,7 +156,7 @@ TEST_F(BelegMailFenster, NurNotizOderNichtsEingestellt)
         AuftragSetzen(ID, {{u"WSA_TextVerlauf"_s, u"'angenommen'"_s}});
     }
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
-    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
     int ID = 0;
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Name);
@@ -207,7 +207,7 @@ TEST_F(BelegMailFenster, AbgelehntesNachtragenAendertNichts)
         AuftragSetzen(ID, {{u"WSA_TextVerlauf"_s, u"'%1'"_s.arg(c.Verlauf)}});
     }
     TF_Auftrag* f = Gezeigt(TF_Auftrag::Fensterzeigen(false));
-    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
     ID = 0;
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Name);
@@ -255,7 +255,7 @@ TEST_F(BelegMailFenster, VerweigertOhneGespeichertenAuftrag)
     Klicken(f->ui.Bneu);
     MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
     Klicken(f->ui.Babbrechen);
-    MenueKlicken(f, u"AuftrgeohneMonteurohneabholbereiterledigt1"_s);
+    MenueKlicken(f, u"AufträgeohneMonteurohneabholbereiterledigt1"_s);
     ASSERT_TRUE(Liste(f).isEmpty());
     MenueKlicken(f, u"MailanKundenAktuellerAuftrag1"_s);
     EXPECT_FALSE(Mail.called());

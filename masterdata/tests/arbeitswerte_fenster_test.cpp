@@ -383,12 +383,12 @@ TEST_F(ArbeitswerteFenster, AlteVersionUeberDasMenue)
     const QStringList Alt = Stand();
     TF_WerkstattAW* f = Oeffnen();
     dialoge->answer(ui::DialogAnswer::cancelled());
-    MenueWaehlen(f->MenueEintrag(u"AWsausfrhererKorvantisVersionbis4laden1"_s));
+    MenueWaehlen(f->MenueEintrag(u"AWsausfrühererKorvantisVersionbis4laden1"_s));
     EXPECT_EQ(Stand(), Alt);
 
     dialoge->clear();
     dialoge->answerText(QStringLiteral(KORV_TESTDATEN) + u"/arbeitswerte/KQWSBaum_alt"_s).answer(ui::DialogButton::Yes);
-    MenueWaehlen(f->MenueEintrag(u"AWsausfrhererKorvantisVersionbis4laden1"_s));
+    MenueWaehlen(f->MenueEintrag(u"AWsausfrühererKorvantisVersionbis4laden1"_s));
     ASSERT_EQ(Meldungen().size(), 3) << Meldungen().join(u'|').toStdString();
     EXPECT_EQ(Meldungen().last(), u"Import erfolgreich beendet."_s);
     EXPECT_EQ(queryRows(db().connection(), u"SELECT COUNT(*) FROM WSAW"_s), QStringList{u"5"_s});

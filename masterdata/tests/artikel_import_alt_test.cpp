@@ -88,7 +88,7 @@ protected:
     void Importieren()
     {
         TF_Artikel* f = Gezeigt(TF_Artikel::Fensterzeigen());
-        f->MenueEintrag(u"ArtikelausfrhererKorvantisVersionbis4importieren1"_s)->trigger();
+        f->MenueEintrag(u"ArtikelausfrühererKorvantisVersionbis4importieren1"_s)->trigger();
     }
     static int Heute() { return DatumZuTagNummer(QDate::currentDate()); }
 

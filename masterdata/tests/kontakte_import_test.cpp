@@ -305,7 +305,7 @@ const QByteArray AltDatei =
 TEST_F(KontakteImportTest, AltdateiZweimalFuegtNichtsHinzu)
 {
     TFkontakte* f = Oeffnen();
-    QAction* a = f->findChild<QAction*>(u"VorflleausfrhererKorvantisVersion4importieren1"_s);
+    QAction* a = f->findChild<QAction*>(u"VorfälleausfrühererKorvantisVersion4importieren1"_s);
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(a->isEnabled());
     const QString Pfad = Datei(u"KQkunden"_s, AltDatei);
@@ -334,7 +334,7 @@ TEST_F(KontakteImportTest, AltdateiZweimalFuegtNichtsHinzu)
 TEST_F(KontakteImportTest, AltdateiMitFehlerInDerMitteTraegtNichtsEin)
 {
     TFkontakte* f = Oeffnen();
-    QAction* a = f->findChild<QAction*>(u"VorflleausfrhererKorvantisVersion4importieren1"_s);
+    QAction* a = f->findChild<QAction*>(u"VorfälleausfrühererKorvantisVersion4importieren1"_s);
     ASSERT_NE(a, nullptr);
     // A record out of step in the file, a database fault at the second record, a cancel at
     // the second record, a confirmation refused: no contact in any case.

@@ -169,7 +169,7 @@ TEST_F(KontakteZeilenTest, FaelligeKontaktaufnahmen)
     f->MenueEintrag(u"MI_Naechste7Tage"_s)->trigger();
     EXPECT_EQ(Liste(), (QStringList{u"1"_s, u"1"_s, u"5"_s}));
     EXPECT_EQ(f->ui.PCkontakte->currentWidget(), f->ui.TS_Kontaktaufnahme);
-    f->MenueEintrag(u"FlligeKontaktaufnahmen1"_s)->trigger();
+    f->MenueEintrag(u"FälligeKontaktaufnahmen1"_s)->trigger();
     EXPECT_EQ(Liste(), (QStringList{u"1"_s, u"1"_s, u"2"_s, u"4"_s, u"5"_s}));
     f->MenueEintrag(u"MI_OhneZustaendigen"_s)->trigger();
     EXPECT_EQ(Liste(), (QStringList{u"1"_s, u"4"_s}));
@@ -187,7 +187,7 @@ TEST_F(KontakteZeilenTest, FaelligeKontaktaufnahmen)
     // Not while the window holds unsaved input.
     Klicken(f->ui.Bneu);
     Tippen(f->ui.Ename, u"Neu"_s);
-    f->MenueEintrag(u"FlligeKontaktaufnahmen1"_s)->trigger();
+    f->MenueEintrag(u"FälligeKontaktaufnahmen1"_s)->trigger();
     EXPECT_EQ(f->Kontakte().AQ, AQ_Neu);
     EXPECT_EQ(f->ui.Ename->text(), u"Neu"_s);
     Klicken(f->ui.Babbrechen);

@@ -64,7 +64,7 @@ protected:
     {
         dialoge->clear();
         dialoge->answerText(Datei(u"KQwsAntrieb"_s, Inhalt));
-        f->MenueEintrag(u"DatenstzeausltererKorvantisVersion4importieren1"_s)->trigger();
+        f->MenueEintrag(u"DatensätzeausältererKorvantisVersion4importieren1"_s)->trigger();
     }
     // Clicks the crank set of that series in the list, as the user does.
     static void KurbelKlicken(TF_KettenKomp* f, const QString& Reihe)

@@ -190,7 +190,7 @@ TEST_F(RechnerSpeichen, FelgenImport)
     for (const Fall& c : Faelle) {
         dialoge->clear();
         dialoge->answerText(Datei(u"KQwsfelgen"_s, c.Inhalt));
-        f->MenueEintrag(u"schlieen1"_s)->trigger();
+        f->MenueEintrag(u"schließen1"_s)->trigger();
         EXPECT_EQ(Hinweise(), QStringList{u"Es wurden %1 Felgen importiert."_s.arg(c.Neu)});
         EXPECT_EQ(Felgen(), QStringList(std::begin(Erwartet), std::end(Erwartet)));
     }
@@ -200,7 +200,7 @@ TEST_F(RechnerSpeichen, FelgenImport)
     // written, the message says why.
     dialoge->clear();
     dialoge->answer(ui::DialogAnswer::cancelled());
-    f->MenueEintrag(u"schlieen1"_s)->trigger();
+    f->MenueEintrag(u"schließen1"_s)->trigger();
     EXPECT_TRUE(Hinweise().isEmpty());
 
     const QString Fehlt = ordner.filePath(u"gibtsnicht"_s);
@@ -228,7 +228,7 @@ TEST_F(RechnerSpeichen, FelgenImport)
         SCOPED_TRACE(c.Pfad.toStdString());
         dialoge->clear();
         dialoge->answerText(c.Pfad);
-        f->MenueEintrag(u"schlieen1"_s)->trigger();
+        f->MenueEintrag(u"schließen1"_s)->trigger();
         ASSERT_EQ(Hinweise().size(), 1);
         EXPECT_TRUE(Hinweise()[0].startsWith(u"Die Datei "_s + c.Pfad + u" wurde nicht importiert, es wurde nichts eingetragen:"_s))
             << Hinweise()[0].toStdString();
@@ -244,7 +244,7 @@ TEST_F(RechnerSpeichen, NabenImport)
     const QByteArray Gut = AlsCp1252(QString::fromUtf8(Zeilen(Nabe(u"Größe"_s, u"V"_s, u"VR-Dynamo-"_s) +
                                                               Nabe(u"Größe"_s, u"V"_s, u"VR-Dynamo-"_s))));
     dialoge->answerText(Datei(u"KQwsNaben"_s, Gut));
-    f->MenueEintrag(u"NabenausltererKorvantisVersion4importieren1"_s)->trigger();
+    f->MenueEintrag(u"NabenausältererKorvantisVersion4importieren1"_s)->trigger();
     EXPECT_EQ(Hinweise(), QStringList{u"Es wurden 1 Naben importiert."_s});
     EXPECT_EQ(Naben(), QStringList{u"Größe|V|Vorderrad, Dynamonabe|30|55.5|45|2.6"_s});
 
@@ -254,7 +254,7 @@ TEST_F(RechnerSpeichen, NabenImport)
     dialoge->answerText(Datei(u"KQwsNaben2"_s, Zeilen(Nabe(u"A"_s, u"B"_s, u"HR-RBN-Kassette-"_s) +
                                                       Nabe(u"A"_s, u"C"_s, u"RBN-"_s))));
     QPointer<TF_Speichenlaenge> fenster = f;
-    f->MenueEintrag(u"NabenausltererKorvantisVersion4importieren1"_s)->trigger();
+    f->MenueEintrag(u"NabenausältererKorvantisVersion4importieren1"_s)->trigger();
     EXPECT_EQ(Hinweise(), QStringList{u"Bitte fügen Sie (\"Globale Einstellungen\" -> Werkstatt -> Speichenlänge) "
                                       u"diese Naben-Eigenschaften hinzu:\r\nRBN\r\nKassettennabe\r\n\r\nDanach bitte "
                                       u"das Fenster \"Speichenlänge\" wieder öffnen und Import erneut starten."_s});
@@ -287,7 +287,7 @@ TEST_F(RechnerSpeichen, EigenschaftenAusDerEinstellungUndNabeInDieBerechnung)
     EXPECT_EQ(f->ui.CLB_Berechnen_NabenEigenschaften->items(), f->ui.CLB_NabeEigenschaften->items());
     dialoge->answerText(Datei(u"KQwsNaben"_s, Zeilen(Nabe(u"A"_s, u"B"_s, u"HR-RBN-Kassette-"_s) +
                                                      Nabe(u"A"_s, u"C"_s, u"VR-"_s))));
-    f->MenueEintrag(u"NabenausltererKorvantisVersion4importieren1"_s)->trigger();
+    f->MenueEintrag(u"NabenausältererKorvantisVersion4importieren1"_s)->trigger();
     EXPECT_EQ(Hinweise(), QStringList{u"Es wurden 2 Naben importiert."_s});
     EXPECT_EQ(Naben(), (QStringList{u"A|B|Hinterrad, RBN, Kassettennabe|30|55.5|45|2.6"_s,
                                     u"A|C|Vorderrad|30|55.5|45|2.6"_s}));

@@ -252,11 +252,11 @@ TEST_F(MietheadTest, ListenbefehleZeigenOffeneAuftraege)
         // The order that started a month ago as well: the list commands reach back any time.
         {"AuftraegeohneZustaendigen", {101, 102, 105}},
         // Without the booked one; a done order that starts from today on stays in view.
-        {"AlleAuftrge1", {101, 102, 104, 105, 106}},
+        {"AlleAufträge1", {101, 102, 104, 105, 106}},
     };
     for (const auto& c : Faelle) {
         SCOPED_TRACE(c.Eintrag);
-        QAction* a = f->MenueEintrag(QString::fromLatin1(c.Eintrag));
+        QAction* a = f->MenueEintrag(QString::fromUtf8(c.Eintrag));
         ASSERT_NE(a, nullptr);
         a->trigger();
         EXPECT_EQ(Liste(f), c.Erwartet);
@@ -273,7 +273,7 @@ TEST_F(MietheadTest, ListenbefehleZeigenOffeneAuftraege)
     // Refused while an order is entered.
     Klicken(f->ui.Bneu);
     Tippen(f->ui.E_Kontaktname, u"Ilg"_s);
-    f->MenueEintrag(u"AlleAuftrge1"_s)->trigger();
+    f->MenueEintrag(u"AlleAufträge1"_s)->trigger();
     EXPECT_EQ(Meldungen(), QStringList{u"Bitte speichern Sie zunächst Ihre Änderungen."_s});
     EXPECT_EQ(Liste(f), QList<int>{106});
     Klicken(f->ui.Babbrechen);

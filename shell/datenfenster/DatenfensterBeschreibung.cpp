@@ -150,6 +150,10 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
             return;
         BeschreibungFehlt(Was + u" "_s + Name);
     };
+    for (const QString& f : UnbekannteFeldnamen(B)) {
+        BeschreibungsFehler_ << f;
+        LogZeileSchreiben(objectName() + u": "_s + f, true, 1);
+    }
     const TKinderNachNamen Kinder(this);
     for (const TTabellenBeschreibung& t : B.Tabellen) {
         // Without a name part of its own the table is written as its list writes it: the grid

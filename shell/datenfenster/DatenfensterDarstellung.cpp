@@ -153,21 +153,28 @@ void TDatenfensterForm::BeschriebeneDarstellungEinrichten()
     }
 
     for (const TVerbergenBeschreibung& v : std::as_const(Beschreibung_->Verbergen)) {
-        if (!EinstellungBool(v.Schluessel, false, BereichAktuellerBenutzer))
-            continue;
-        Verborgen_.append(v.Art);
+        // The names resolve whether the option is on or not: a misspelt one shows at every start,
+        // not first on the workstation of the user who hides the amounts.
+        QList<QWidget*> Controls;
+        QList<TDBGrid_plus*> Listen;
         for (const QString& Name : v.Controls) {
             if (QWidget* c = TextLeer(Name) ? nullptr : WinControlNachName(Name, this))
-                new TVerborgenHalter(c);
+                Controls << c;
             else
                 BeschreibungFehlt(u"Control "_s + Name);
         }
         for (const QString& Name : v.Listen) {
-            auto* Grid = TextLeer(Name) ? nullptr : qobject_cast<TDBGrid_plus*>(WinControlNachName(Name, this));
-            if (!Grid) {
+            if (auto* Grid = TextLeer(Name) ? nullptr : qobject_cast<TDBGrid_plus*>(WinControlNachName(Name, this)))
+                Listen << Grid;
+            else
                 BeschreibungFehlt(u"Liste "_s + Name);
-                continue;
-            }
+        }
+        if (!EinstellungBool(v.Schluessel, false, BereichAktuellerBenutzer))
+            continue;
+        Verborgen_.append(v.Art);
+        for (QWidget* c : std::as_const(Controls))
+            new TVerborgenHalter(c);
+        for (TDBGrid_plus* Grid : std::as_const(Listen)) {
             SpaltenVerbergen(Grid, v);
             // A list builds its columns anew when its query opens with other fields, and takes
             // its stored layout then: the option holds over both.

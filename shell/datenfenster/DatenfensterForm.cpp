@@ -150,13 +150,6 @@ void TDatenfensterForm::FeldBinden(const QString& Tabelle, QWidget* Control, con
     FeldBindenMit(Tabelle, Control, FeldName);
 }
 
-void TDatenfensterForm::FeldBindenLookup(const QString& Tabelle, QWidget* Control,
-                                         const QString& FeldName, const QString& LookupKey,
-                                         const QString& LookupResult)
-{
-    FeldBindenMit(Tabelle, Control, FeldName, LookupKey, LookupResult);
-}
-
 void TDatenfensterForm::FeldBindenMit(const QString& Tabelle, QWidget* Control,
                                       const QString& FeldName, const QString& LookupKey,
                                       const QString& LookupResult)

@@ -149,10 +149,6 @@ protected:
     TDatenfensterTabelle& TabelleRegistrieren(const TTabellenBindung& Bindung);
     // Binds a control to a field of a registered table; its edits reach the window.
     void FeldBinden(const QString& Tabelle, QWidget* Control, const QString& FeldName);
-    // Binds a key field to a control that shows the looked-up text of the key (the field
-    // LookupResult of the row whose LookupKey is the value) and takes a typed text back as key.
-    void FeldBindenLookup(const QString& Tabelle, QWidget* Control, const QString& FeldName,
-                          const QString& LookupKey, const QString& LookupResult);
 
     // For a window whose head list opens with its recent rows (those of the last days), set
     // before the first display: an empty list leaves the window at rest instead of in search

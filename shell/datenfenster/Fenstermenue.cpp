@@ -51,7 +51,7 @@ TFenstermenue FenstermenueAufbauen(TDatenfensterForm* Form, TDatenfensterTabelle
     m.Suchen = Menue(m.MM, u"Suchen1"_s, u"Suchen"_s);
     if (A_Suchen)
         m.Suchen->addAction(A_Suchen);
-    m.SQLausfuehren = Eintrag(m.Suchen, u"SQLausfhren1"_s, u"SQL ausführen"_s);
+    m.SQLausfuehren = Eintrag(m.Suchen, u"SQLausführen1"_s, u"SQL ausführen"_s);
     if (Art.MitReport) {
         m.Report = Menue(m.MM, u"Report1"_s, u"Report"_s);
         QMenu* schild = m.Report->addMenu(u"Schild/Etikett"_s);
