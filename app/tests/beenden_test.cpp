@@ -39,18 +39,11 @@ TEST_F(Beenden, HauptfensterSchliessenBeendetDenProzessMitUngespeichertenNeuenDa
                              u"Mitarbeiter"_s, u"Arbeitszeit-Planung"_s};
     auto p = Programm(ordner(), 0, QString());
     p->setArguments(Themen);
-    p->start();
-    ASSERT_TRUE(p->waitForStarted(10000));
-    const bool Beendet = p->waitForFinished(60000);
-    const QStringList Ausgabe = QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    const QString Fehlerkanal = QString::fromUtf8(p->readAllStandardError());
-    if (!Beendet) {
-        p->kill();
-        p->waitForFinished(10000);
-    }
-    ASSERT_TRUE(Beendet) << "Das Programm endet nicht:\n" << Ausgabe.join(u'\n').toStdString();
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << Fehlerkanal.right(3000).toStdString();
-    EXPECT_EQ(p->exitCode(), 0) << Fehlerkanal.right(3000).toStdString();
+    const ProzessLauf l = Laufen(*p, 60000);
+    const QStringList& Ausgabe = l.ausgabe;
+    ASSERT_TRUE(l.beendet) << "Das Programm endet nicht:\n" << Ausgabe.join(u'\n').toStdString();
+    EXPECT_EQ(l.status, QProcess::NormalExit) << l.fehlerkanal.right(3000).toStdString();
+    EXPECT_EQ(l.code, 0) << l.fehlerkanal.right(3000).toStdString();
 
     for (const QString& Thema : Themen)
         EXPECT_TRUE(Ausgabe.contains(u"NEU "_s + Thema + u" begonnen"_s)) << Thema.toStdString() << "\n"

@@ -36,31 +36,14 @@ protected:
         return f.open(QIODevice::ReadOnly) && f.readAll().contains("KopfHash=");
     }
 
-    struct Lauf {
-        bool beendet = false;
-        int code = -1;
-        QStringList ausgabe;
-        QString fehlerkanal;
-    };
-
     // The user waits for the background check, then opens the invoices and closes the program.
-    Lauf Arbeiten()
+    ProzessLauf Arbeiten()
     {
         QFile::remove(programmOrdner + u"/Korvantis"_s);
         EXPECT_TRUE(Verknuepfen(QStringLiteral(KORV_BEDIENTES_PROGRAMM), programmOrdner + u"/Korvantis"_s));
         auto p = Programm(ordner(), 0, QString());
         p->setArguments({u"--nach-pruefung"_s, u"Debitoren-Rechnungen"_s});
-        p->start();
-        Lauf l;
-        l.beendet = p->waitForFinished(120000);
-        if (!l.beendet) {
-            p->kill();
-            p->waitForFinished(-1);
-        }
-        l.code = p->exitCode();
-        l.ausgabe = QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        l.fehlerkanal = QString::fromUtf8(p->readAllStandardError());
-        return l;
+        return Laufen(*p, 120000);
     }
 
     static qsizetype Zeile(const QStringList& ausgabe, const QString& anfang)
@@ -84,7 +67,7 @@ TEST_F(Hintergrundpruefung, NachUnsauberemBeendenWarntSieVorDemBeschaedigtenFens
     // A healthy file after an unclean close: checked in the background without a word, and the
     // clean close stamps it.
     UnsauberBeendetVermerken();
-    Lauf l = Arbeiten();
+    ProzessLauf l = Arbeiten();
     ASSERT_TRUE(l.beendet) << l.ausgabe.join(u'\n').toStdString();
     EXPECT_EQ(l.code, 0) << l.fehlerkanal.right(3000).toStdString();
     EXPECT_EQ(Zeile(l.ausgabe, u"DIALOG Die Prüfung aller Tabellen"_s), -1) << l.ausgabe.join(u'\n').toStdString();

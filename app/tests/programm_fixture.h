@@ -57,6 +57,36 @@ protected:
         return p;
     }
 
+    // What a started program did: whether it ended within its limit (killed otherwise), its exit
+    // and the lines it wrote.
+    struct ProzessLauf {
+        bool beendet = false;
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        int code = -1;
+        QStringList ausgabe;
+        QString fehlerkanal;
+    };
+
+    // Starts `p` and waits up to `grenzeMs` for its end; a program that does not end is killed, so
+    // that a hang fails the test instead of stopping it.
+    static ProzessLauf Laufen(QProcess& p, int grenzeMs)
+    {
+        ProzessLauf l;
+        p.start();
+        if (!p.waitForStarted(10000))
+            return l;
+        l.beendet = p.waitForFinished(grenzeMs);
+        if (!l.beendet) {
+            p.kill();
+            p.waitForFinished(10000);
+        }
+        l.status = p.exitStatus();
+        l.code = p.exitCode();
+        l.ausgabe = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        l.fehlerkanal = QString::fromUtf8(p.readAllStandardError());
+        return l;
+    }
+
     // The database of the test folder brought to the whole schema of the program, its version
     // the program's own (not the test's), so that a start finds nothing to upgrade.
     void SchemaDesProgramms()

@@ -32,18 +32,11 @@ TEST_F(Routenseite, BerechnenOhneVerbindungBeendetDasProgrammNicht)
     env.remove(u"QTWEBENGINE_DISABLE_SANDBOX"_s);
     p->setProcessEnvironment(env);
     p->setArguments({u"Einsatzstellen:Berechnen"_s});
-    p->start();
-    ASSERT_TRUE(p->waitForStarted(10000));
-    const bool Beendet = p->waitForFinished(120000);
-    const QStringList Ausgabe = QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    const QString Fehlerkanal = QString::fromUtf8(p->readAllStandardError());
-    if (!Beendet) {
-        p->kill();
-        p->waitForFinished(10000);
-    }
-    ASSERT_TRUE(Beendet) << "Das Programm endet nicht:\n" << Ausgabe.join(u'\n').toStdString();
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << Fehlerkanal.right(3000).toStdString();
-    EXPECT_EQ(p->exitCode(), 0) << Ausgabe.join(u'\n').toStdString() << "\n" << Fehlerkanal.right(3000).toStdString();
+    const ProzessLauf l = Laufen(*p, 120000);
+    const QStringList& Ausgabe = l.ausgabe;
+    ASSERT_TRUE(l.beendet) << "Das Programm endet nicht:\n" << Ausgabe.join(u'\n').toStdString();
+    EXPECT_EQ(l.status, QProcess::NormalExit) << l.fehlerkanal.right(3000).toStdString();
+    EXPECT_EQ(l.code, 0) << Ausgabe.join(u'\n').toStdString() << "\n" << l.fehlerkanal.right(3000).toStdString();
 
     const QStringList Danach = Ausgabe.mid(Ausgabe.indexOf(u"BERECHNEN"_s) + 1);
     ASSERT_FALSE(Danach.isEmpty()) << Ausgabe.join(u'\n').toStdString();
