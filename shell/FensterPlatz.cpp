@@ -43,8 +43,11 @@ void UnterDemNeuenRahmenHalten(QWidget* Rahmen)
     if (Rahmen != Fensterdienste().Rahmen())
         return;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != Rahmen && w->isVisible())
+        if (w != Rahmen && w->isVisible()) {
             FensterUnterRahmenHalten(w);
+            // A window too tall for the rest of the screen stays inside it, title bar shown.
+            FensterImArbeitsbereichHalten(w);
+        }
 }
 
 void NachRahmenHalten(QPointer<QWidget> Fenster, int Versuch)

@@ -19,7 +19,7 @@ protected:
     }
     QStringList Aufrufe() const
     {
-        const QByteArray t = DateiLesen(Wurzel + QStringLiteral("/systemctl.txt"));
+        const QByteArray t = DateiInhalt(Wurzel + QStringLiteral("/systemctl.txt"));
         return t == "<fehlt>" ? QStringList() : QString::fromLocal8Bit(t).split(u'\n', Qt::SkipEmptyParts);
     }
 };
@@ -89,7 +89,7 @@ TEST_F(Datenbankserver, PaketZustandAusAptCache)
         EXPECT_EQ(os::distributionPackageState(setup::FirebirdServerPaket), f.zustand);
         EXPECT_EQ(setup::FirebirdServerVerfuegbar(), f.zustand != os::PackageState::Unavailable);
         // Asked in the C locale: its words are read.
-        EXPECT_EQ(DateiLesen(Wurzel + QStringLiteral("/apt.txt")), "C policy firebird3.0-server\n");
+        EXPECT_EQ(DateiInhalt(Wurzel + QStringLiteral("/apt.txt")), "C policy firebird3.0-server\n");
     }
     Befehl(QStringLiteral("apt-cache"), "exit 100\n");
     EXPECT_EQ(os::distributionPackageState(setup::FirebirdServerPaket), os::PackageState::Unavailable);

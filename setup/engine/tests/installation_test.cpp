@@ -56,7 +56,7 @@ TEST_F(Installation, NeueInstallationKopiertDasGanzePaket)
     for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "KorvantisVersionsManager", "Korvantis.fdb",
                              "Korvantis.ini", "libfbclient.so.2", "firebird.msg", "libib_util.so", "intl/fbintl.conf",
                              "intl/libfbintl.so", "plugins/libEngine12.so", "plugins/.versteckt"})
-        EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), DateiLesen(Paket() + u'/' + d)) << d.toStdString();
+        EXPECT_EQ(DateiInhalt(Ziel() + u'/' + d), DateiInhalt(Paket() + u'/' + d)) << d.toStdString();
     EXPECT_TRUE(QFileInfo(Ziel() + QStringLiteral("/udf")).isDir());
     // Sub-folders first, then the list in its order.
     ASSERT_EQ(r.KopiertZeilen.size(), 13);
@@ -104,7 +104,7 @@ TEST_F(Installation, VorhandeneDatenbankUndEinstellungenBleibenBeiJederAntwort)
         const QMap<QString, QByteArray> alt = [&] {
             QMap<QString, QByteArray> m;
             for (const QString& d : alle)
-                m[d] = DateiLesen(Ziel() + u'/' + d);
+                m[d] = DateiInhalt(Ziel() + u'/' + d);
             return m;
         }();
         TAufzeichnung r;
@@ -121,11 +121,11 @@ TEST_F(Installation, VorhandeneDatenbankUndEinstellungenBleibenBeiJederAntwort)
             erwartet << ClientFrage();
         EXPECT_EQ(r.Fragen, erwartet);
 
-        EXPECT_EQ(DateiLesen(Ziel() + QStringLiteral("/Korvantis.fdb")), "Bestand: fünf Jahre Aufträge");
+        EXPECT_EQ(DateiInhalt(Ziel() + QStringLiteral("/Korvantis.fdb")), "Bestand: fünf Jahre Aufträge");
         EXPECT_EQ(QFileInfo(Ziel() + QStringLiteral("/Korvantis.fdb")).lastModified(), vorher);
         EXPECT_EQ(r.Meldungen, f.datenbankMeldung ? QStringList{DatenbankMeldung()} : QStringList{});
         for (const QString& d : alle)
-            EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), f.ersetzt.contains(d) ? DateiLesen(Paket() + u'/' + d) : alt[d])
+            EXPECT_EQ(DateiInhalt(Ziel() + u'/' + d), f.ersetzt.contains(d) ? DateiInhalt(Paket() + u'/' + d) : alt[d])
                 << d.toStdString();
         EXPECT_TRUE(r.KopiertZeilen.contains("Korvantis.ini ist vorhanden und bleibt unverändert (die Einstellungen dieses "
                                              "Arbeitsplatzes)."));
@@ -145,8 +145,8 @@ TEST_F(Installation, ZweiteInstallationBehaeltDieEinstellungenDesArbeitsplatzes)
     r.Antworten = {TAntwort::JaAlle, TAntwort::Ja};
     const auto e = Installieren(Auftrag(Ziel()), r);
     ASSERT_TRUE(e.Installiert);
-    EXPECT_EQ(DateiLesen(Ziel() + QStringLiteral("/Korvantis.ini")), einstellungen);
-    EXPECT_EQ(DateiLesen(Ziel() + QStringLiteral("/Korvantis")), DateiLesen(Paket() + QStringLiteral("/Korvantis")));
+    EXPECT_EQ(DateiInhalt(Ziel() + QStringLiteral("/Korvantis.ini")), einstellungen);
+    EXPECT_EQ(DateiInhalt(Ziel() + QStringLiteral("/Korvantis")), DateiInhalt(Paket() + QStringLiteral("/Korvantis")));
     EXPECT_FALSE(r.Fragen.join(u'|').contains("Korvantis.ini"));
 }
 
@@ -188,7 +188,7 @@ TEST_F(Installation, NurUpdateKopiertProgrammUndHilfe)
     QMap<QString, QByteArray> alt;
     QMap<QString, QDateTime> zeit;
     for (const QString& d : unberuehrt) {
-        alt[d] = DateiLesen(Ziel() + u'/' + d);
+        alt[d] = DateiInhalt(Ziel() + u'/' + d);
         zeit[d] = QFileInfo(Ziel() + u'/' + d).lastModified();
     }
     TAufzeichnung r;
@@ -202,9 +202,9 @@ TEST_F(Installation, NurUpdateKopiertProgrammUndHilfe)
     EXPECT_EQ(r.Fragen, QStringList{Frage("KorvHelp.chm", "(Hilfedatei)")});
     EXPECT_TRUE(r.Meldungen.isEmpty()) << r.Meldungen.join(u'|').toStdString();
     for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "plugins/libEngine12.so", "intl/fbintl.conf"})
-        EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), DateiLesen(Paket() + u'/' + d)) << d.toStdString();
+        EXPECT_EQ(DateiInhalt(Ziel() + u'/' + d), DateiInhalt(Paket() + u'/' + d)) << d.toStdString();
     for (const QString& d : unberuehrt) {
-        EXPECT_EQ(DateiLesen(Ziel() + u'/' + d), alt[d]) << d.toStdString();
+        EXPECT_EQ(DateiInhalt(Ziel() + u'/' + d), alt[d]) << d.toStdString();
         EXPECT_EQ(QFileInfo(Ziel() + u'/' + d).lastModified(), zeit[d]) << d.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(Ziel() + QStringLiteral("/firebird.msg")));
@@ -250,7 +250,7 @@ TEST_F(Installation, LogDateiNachDatumImBeschreibbarenOrdner)
     TAufzeichnung r;
     ASSERT_TRUE(Installieren(Auftrag(Ziel()), r).Installiert);
     const QString heute = setup::TSetupLog::DateiName(QDate::currentDate());
-    const QString log = QString::fromUtf8(DateiLesen(SetupOrdner + u'/' + heute));
+    const QString log = QString::fromUtf8(DateiInhalt(SetupOrdner + u'/' + heute));
     EXPECT_TRUE(log.contains(QStringLiteral("Datei ist nicht vorhanden: ") + Ziel() + QStringLiteral("/Korvantis\n")));
     EXPECT_TRUE(log.contains(QStringLiteral("Datei ist vorhanden: ") + Paket() + QStringLiteral("/KorvHelp.chm\n")));
     EXPECT_EQ(Modus(SetupOrdner + u'/' + heute), 0600u);
@@ -265,8 +265,8 @@ TEST_F(Installation, LogDateiNachDatumImBeschreibbarenOrdner)
     nurLesen.ZielordnerSetzen(Ziel());
     EXPECT_EQ(nurLesen.Ordner(), Ziel());
     nurLesen.Schreiben(QStringLiteral("im Ziel"));
-    EXPECT_TRUE(DateiLesen(Heim + QStringLiteral("/.local/state/Korvantis/") + heute).endsWith(") vor dem Ziel\n"));
-    EXPECT_TRUE(DateiLesen(Ziel() + u'/' + heute).endsWith(") im Ziel\n"));
+    EXPECT_TRUE(DateiInhalt(Heim + QStringLiteral("/.local/state/Korvantis/") + heute).endsWith(") vor dem Ziel\n"));
+    EXPECT_TRUE(DateiInhalt(Ziel() + u'/' + heute).endsWith(") im Ziel\n"));
     EXPECT_FALSE(QFileInfo::exists(SetupOrdner + u'/' + heute));
 }
 

@@ -24,7 +24,7 @@ TEST_F(Kopie, VolleFestplatteLaesstDieAlteDateiStehen)
     DateiSchreiben(ziel, "altes Programm", true);
 
     EXPECT_FALSE(os::copyFileReplacing(quelle, ziel, 0755).isEmpty());
-    EXPECT_EQ(DateiLesen(ziel), "altes Programm");
+    EXPECT_EQ(DateiInhalt(ziel), "altes Programm");
     EXPECT_EQ(QDir(Wurzel + QStringLiteral("/klein")).entryList(QDir::Files | QDir::Hidden), QStringList{"Korvantis"});
 
     // The installation reports it with the reason and goes on.
@@ -35,7 +35,7 @@ TEST_F(Kopie, VolleFestplatteLaesstDieAlteDateiStehen)
     ASSERT_EQ(r.Meldungen.size(), 1);
     EXPECT_TRUE(r.Meldungen.first().startsWith(QStringLiteral("Kopieren von  ") + quelle + QStringLiteral("  nicht erfolgreich\r(")))
         << r.Meldungen.first().toStdString();
-    EXPECT_EQ(DateiLesen(ziel), "altes Programm");
+    EXPECT_EQ(DateiInhalt(ziel), "altes Programm");
 }
 
 TEST_F(Kopie, AbbruchMittenImKopierenLaesstDieAlteDateiStehen)
@@ -59,13 +59,13 @@ TEST_F(Kopie, AbbruchMittenImKopierenLaesstDieAlteDateiStehen)
     helfer.waitForFinished();
     ::close(fd);
     EXPECT_EQ(helfer.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(DateiLesen(ziel), "altes Programm");
+    EXPECT_EQ(DateiInhalt(ziel), "altes Programm");
 
     // The next copy takes the left-over file's place and leaves nothing behind.
     const QString neu = Wurzel + QStringLiteral("/neu");
     DateiSchreiben(neu, "neues Programm", true);
     EXPECT_EQ(os::copyFileReplacing(neu, ziel, 0755), QString());
-    EXPECT_EQ(DateiLesen(ziel), "neues Programm");
+    EXPECT_EQ(DateiInhalt(ziel), "neues Programm");
     EXPECT_EQ(Modus(ziel), 0755u);
     EXPECT_FALSE(QFileInfo::exists(zwischen));
 }
@@ -78,11 +78,11 @@ TEST_F(Kopie, DatenbankNamenWerdenNieErsetzt)
     DateiSchreiben(ziel, "Bestand");
     // Even when the name was free at the check and is taken at the copy's end.
     EXPECT_FALSE(os::copyFileReplacing(quelle, ziel, os::CopyModes{0600, 0600}, std::nullopt, os::ExistingFile::Keep).isEmpty());
-    EXPECT_EQ(DateiLesen(ziel), "Bestand");
+    EXPECT_EQ(DateiInhalt(ziel), "Bestand");
     EXPECT_EQ(QDir(Wurzel).entryList({QStringLiteral("*.korv-neu")}, QDir::Files | QDir::Hidden), QStringList());
     const QString frei = Wurzel + QStringLiteral("/Neu.fdb");
     EXPECT_EQ(os::copyFileReplacing(quelle, frei, os::CopyModes{0600, 0600}, std::nullopt, os::ExistingFile::Keep), QString());
-    EXPECT_EQ(DateiLesen(frei), "leere Datenbank");
+    EXPECT_EQ(DateiInhalt(frei), "leere Datenbank");
     EXPECT_EQ(Modus(frei), 0600u);
 
     // A link left where the temporary copy goes is never written through.
@@ -90,8 +90,8 @@ TEST_F(Kopie, DatenbankNamenWerdenNieErsetzt)
     DateiSchreiben(fremd, "nicht anfassen");
     ASSERT_TRUE(QFile::link(fremd, Wurzel + QStringLiteral("/.Programm.korv-neu")));
     EXPECT_EQ(os::copyFileReplacing(quelle, Wurzel + QStringLiteral("/Programm"), 0644), QString());
-    EXPECT_EQ(DateiLesen(fremd), "nicht anfassen");
-    EXPECT_EQ(DateiLesen(Wurzel + QStringLiteral("/Programm")), "leere Datenbank");
+    EXPECT_EQ(DateiInhalt(fremd), "nicht anfassen");
+    EXPECT_EQ(DateiInhalt(Wurzel + QStringLiteral("/Programm")), "leere Datenbank");
 }
 
 TEST_F(Kopie, LaufendesProgrammWirdErsetzt)
@@ -106,7 +106,7 @@ TEST_F(Kopie, LaufendesProgrammWirdErsetzt)
     const QString neu = Wurzel + QStringLiteral("/neu");
     DateiSchreiben(neu, "neues Programm", true);
     EXPECT_EQ(os::copyFileReplacing(neu, ziel, 0755), QString());
-    EXPECT_EQ(DateiLesen(ziel), "neues Programm");
+    EXPECT_EQ(DateiInhalt(ziel), "neues Programm");
     laeuft.kill();
     laeuft.waitForFinished();
 }

@@ -40,7 +40,8 @@ inline void DateiSchreiben(const QString& Pfad, const QByteArray& Inhalt, bool A
     ::chmod(QFile::encodeName(Pfad).constData(), Ausfuehrbar ? 0755 : 0644);
 }
 
-inline QByteArray DateiLesen(const QString& Pfad)
+// A file's bytes, or "<fehlt>" when it cannot be read (a program not started has written nothing).
+inline QByteArray DateiInhalt(const QString& Pfad)
 {
     QFile f(Pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
@@ -56,7 +57,7 @@ inline mode_t Modus(const QString& Pfad)
 inline std::pair<QStringList, QString> EintragAufruf(const QString& Datei)
 {
     QString exec, pfad;
-    for (const QString& z : QString::fromUtf8(DateiLesen(Datei)).split(u'\n')) {
+    for (const QString& z : QString::fromUtf8(DateiInhalt(Datei)).split(u'\n')) {
         if (z.startsWith(QLatin1String("Exec=")))
             exec = z.mid(5);
         if (z.startsWith(QLatin1String("Path=")))
@@ -241,7 +242,7 @@ protected:
     // The lines of the start record: "<program> <folder> <arguments>".
     QStringList Gestartet() const
     {
-        const QString t = QString::fromLocal8Bit(DateiLesen(StartProtokoll));
+        const QString t = QString::fromLocal8Bit(DateiInhalt(StartProtokoll));
         return t == QLatin1String("<fehlt>") ? QStringList() : t.split(u'\n', Qt::SkipEmptyParts);
     }
 

@@ -116,13 +116,13 @@ TEST_F(Zielpruefung, UmbenennenUndZurueckLaesstDieDateiStehen)
     QString datei;
     EXPECT_TRUE(setup::DateiAenderbar(ordner, datei));
     EXPECT_EQ(datei, "Kasse.ini");
-    EXPECT_EQ(DateiLesen(ordner + QStringLiteral("/Kasse.ini")), "[DB]\nServer Name=kasse\n");
+    EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/Kasse.ini")), "[DB]\nServer Name=kasse\n");
     EXPECT_FALSE(QFileInfo::exists(ordner + QStringLiteral("/Kasse.initemp")));
 
     // The trial name is taken by another file: refused rather than replacing that file.
     DateiSchreiben(ordner + QStringLiteral("/Kasse.initemp"), "fremd");
     EXPECT_FALSE(setup::DateiAenderbar(ordner, datei));
-    EXPECT_EQ(DateiLesen(ordner + QStringLiteral("/Kasse.initemp")), "fremd");
+    EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/Kasse.initemp")), "fremd");
 }
 
 TEST_F(Zielpruefung, SchreibtestLegtDieProbedateiAn)
@@ -130,7 +130,7 @@ TEST_F(Zielpruefung, SchreibtestLegtDieProbedateiAn)
     const QString ordner = Wurzel + QStringLiteral("/Laden");
     QDir().mkpath(ordner);
     EXPECT_TRUE(setup::SchreibtestOrdner(ordner));
-    EXPECT_EQ(DateiLesen(ordner + QStringLiteral("/InstTest")), "1234");
+    EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/InstTest")), "1234");
     const QString gesperrt = Wurzel + QStringLiteral("/gesperrt");
     QDir().mkpath(gesperrt);
     Unveraenderlich schutz(gesperrt);

@@ -34,7 +34,7 @@ TEST_F(Ordnerseite, AndererOrdnerUndSystemordner)
     EXPECT_EQ(w->Ordner->Eordner->text(), Standard());
     Klicken("Bdurchsuchen");
     EXPECT_EQ(w->Ordner->Eordner->text(), laden);
-    EXPECT_EQ(DateiLesen(laden + QStringLiteral("/InstTest")), "1234");
+    EXPECT_EQ(DateiInhalt(laden + QStringLiteral("/InstTest")), "1234");
     Klicken("Bdurchsuchen");
     EXPECT_EQ(w->Ordner->Eordner->text(), laden);
 

@@ -54,7 +54,7 @@ TEST_F(Serverseite, WartetAufDenServerUndInstalliertIhn)
     EXPECT_FALSE(w->Beenden->PFirebird->isVisible());
     EXPECT_TRUE(w->Beenden->Pbeenden->isVisible());
     EXPECT_FALSE(w->Beenden->Timer_FBrunning->isActive());
-    EXPECT_EQ(DateiLesen(Wurzel + QStringLiteral("/apt-get.txt")), "noninteractive install -y firebird3.0-server\n");
+    EXPECT_EQ(DateiInhalt(Wurzel + QStringLiteral("/apt-get.txt")), "noninteractive install -y firebird3.0-server\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return w->Beenden->B_FirebirdInstallieren->isEnabled(); }, 30000));
     EXPECT_EQ(Gezeigt(), QStringList());
 }

@@ -85,7 +85,7 @@ TEST_F(Szenario, ErsteInstallationVomWillkommenBisZumStart)
     for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "KorvantisVersionsManager",
                                         "Korvantis.fdb", "Korvantis.ini", "libfbclient.so.2", "firebird.msg", "libib_util.so",
                                         "intl/fbintl.conf", "intl/libfbintl.so", "plugins/libEngine12.so"})
-        EXPECT_EQ(DateiLesen(ziel + u'/' + d), DateiLesen(Paket() + u'/' + d)) << d.toStdString();
+        EXPECT_EQ(DateiInhalt(ziel + u'/' + d), DateiInhalt(Paket() + u'/' + d)) << d.toStdString();
     EXPECT_EQ(Gezeigt(), QStringList());
 
     // The menu entry's command starts the version manager in the program folder.
@@ -141,10 +141,10 @@ TEST_F(Szenario, UpdateErsetztNurProgrammUndHilfe)
     EXPECT_EQ(dialoge->asked().first().buttons,
               ui::DialogButton::Yes | ui::DialogButton::No | ui::DialogButton::YesToAll);
     EXPECT_EQ(dialoge->asked().first().defaultButton, ui::DialogButton::No);
-    EXPECT_EQ(DateiLesen(ziel + QStringLiteral("/Korvantis")), DateiLesen(Paket() + QStringLiteral("/Korvantis")));
-    EXPECT_EQ(DateiLesen(ziel + QStringLiteral("/Korvantis.fdb")), "Bestand: fünf Jahre Aufträge");
-    EXPECT_EQ(DateiLesen(ziel + QStringLiteral("/Korvantis.ini")), "[DB]\nServer Name=kasse\n");
-    EXPECT_EQ(DateiLesen(ziel + QStringLiteral("/KorvantisVersionsManager")), "alter Versionsmanager");
+    EXPECT_EQ(DateiInhalt(ziel + QStringLiteral("/Korvantis")), DateiInhalt(Paket() + QStringLiteral("/Korvantis")));
+    EXPECT_EQ(DateiInhalt(ziel + QStringLiteral("/Korvantis.fdb")), "Bestand: fünf Jahre Aufträge");
+    EXPECT_EQ(DateiInhalt(ziel + QStringLiteral("/Korvantis.ini")), "[DB]\nServer Name=kasse\n");
+    EXPECT_EQ(DateiInhalt(ziel + QStringLiteral("/KorvantisVersionsManager")), "alter Versionsmanager");
     EXPECT_FALSE(QFileInfo::exists(Schreibtisch + QStringLiteral("/Korvantis.desktop")));
 
     // Without "Korvantis starten" the setup just ends.
