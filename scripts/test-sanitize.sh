@@ -27,9 +27,11 @@ built=$(date +%s)
 
 export KORVANTIS_TEST_SERVER=${KORVANTIS_TEST_SERVER:-localhost}
 export QT_QPA_PLATFORM=offscreen
-# The programs a subset leaves unbuilt stand in ctest's list as "<name>_NOT_BUILT".
+# The programs a subset leaves unbuilt stand in ctest's list as "<name>_NOT_BUILT"; the window
+# tests' second runs on a laptop's screen ("<program>_..._1280x800") name programs of the window
+# layers, which no subset of the lower layers builds.
 subset=()
-[ ${#targets[@]} -eq 0 ] || subset=(-E '_NOT_BUILT$')
+[ ${#targets[@]} -eq 0 ] || subset=(-E '(_NOT_BUILT|_1280x800)$')
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" "${subset[@]}" "$@") || status=$?
 done=$(date +%s)
