@@ -56,25 +56,13 @@ protected:
                                          false));
         GlobaleConfigsLesen();
     }
-    static QList<QWidget*> Sichtbar()
-    {
-        QList<QWidget*> l;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t->windowType() != Qt::Popup && t->windowType() != Qt::ToolTip)
-                l << t;
-        return l;
-    }
     // The window the topic opened, as the cockpit opens it.
     QList<QPointer<QWidget>> Oeffnen(const QString& Thema)
     {
-        const QList<QWidget*> Vorher = Sichtbar();
+        const QList<QWidget*> Vorher = SichtbareFenster();
         ImCockpitDoppelklicken(FensterRegister::Offen<TFcockpit>(), Thema);
         QApplication::processEvents();
-        QList<QPointer<QWidget>> Neu;
-        for (QWidget* t : Sichtbar())
-            if (!Vorher.contains(t))
-                Neu << t;
-        return Neu;
+        return NeueFenster(Vorher);
     }
 };
 
@@ -192,7 +180,7 @@ TEST_F(BelegfensterErsterTag, SchliessenMitUngespeichertenNeuenDatensaetzen)
     QApplication::processEvents();
     EXPECT_LE(dialoge->asked().size(), Offen.size() + 2) << Meldungen().join(u'|').toStdString();
     EXPECT_GE(dialoge->asked().size(), Offen.size() + 1) << Meldungen().join(u'|').toStdString();
-    for (QWidget* t : Sichtbar())
+    for (QWidget* t : SichtbareFenster())
         ADD_FAILURE() << "offen: " << t->objectName().toStdString();
 }
 

@@ -41,42 +41,20 @@ protected:
         db().exec(uR"(INSERT INTO FAHRZEUG ("FZG_KurzBezeichnung", "FZG_Bezeichnung", "FZG_Platzangebot", "FZG_SelbstFahrend")
                       VALUES ('Bus', 'Kleinbus', 12, TRUE))"_s);
     }
-    static QList<QWidget*> Sichtbar()
-    {
-        QList<QWidget*> l;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t->windowType() != Qt::Popup && t->windowType() != Qt::ToolTip)
-                l << t;
-        return l;
-    }
     // The windows the topic opened, as the cockpit's dispatcher opens them.
     static QList<QPointer<QWidget>> ThemaOeffnen(const QString& Thema)
     {
         MietfensterAnmelden();
-        const QList<QWidget*> Vorher = Sichtbar();
+        const QList<QWidget*> Vorher = SichtbareFenster();
         QWidget* w = nullptr;
         ProgFunc_Ausfuehren(QString(), Thema, &w, true, false);
         QApplication::processEvents();
-        QList<QPointer<QWidget>> Neu;
-        for (QWidget* t : Sichtbar())
-            if (!Vorher.contains(t))
-                Neu << t;
-        return Neu;
+        return NeueFenster(Vorher);
     }
 };
 
 // What a new shop sees of the rental desk's windows, opened by the dispatcher after a real start.
-class MietfensterErsterTag : public ErsterTagTest {
-protected:
-    static QList<QWidget*> SichtbareFenster()
-    {
-        QList<QWidget*> l;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t->isVisible() && t->windowType() != Qt::Popup && t->windowType() != Qt::ToolTip)
-                l << t;
-        return l;
-    }
-};
+using MietfensterErsterTag = ErsterTagTest;
 
 TEST_F(MietfensterErsterTag, JedesMietfensterPasstAufDenBildschirm)
 {
@@ -94,10 +72,7 @@ TEST_F(MietfensterErsterTag, JedesMietfensterPasstAufDenBildschirm)
         QWidget* Gezeigt = nullptr;
         ProgFunc_Ausfuehren(QString(), Thema, &Gezeigt, true, false);
         QApplication::processEvents();
-        QList<QPointer<QWidget>> Neu;
-        for (QWidget* t : SichtbareFenster())
-            if (!Vorher.contains(t))
-                Neu << t;
+        QList<QPointer<QWidget>> Neu = NeueFenster(Vorher);
         // The window the start reopened is the topic's window as well.
         if (Gezeigt && Gezeigt->isVisible() && !Neu.contains(Gezeigt))
             Neu << Gezeigt;

@@ -4,6 +4,7 @@
 #include "tests/support/Bedienung.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -264,6 +265,24 @@ QStringList FehlerAufAllenSeiten(QWidget* Fenster)
     };
     Seiten(Fenster);
     return f;
+}
+
+QList<QWidget*> SichtbareFenster()
+{
+    QList<QWidget*> l;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->windowType() != Qt::Popup && t->windowType() != Qt::ToolTip)
+            l << t;
+    return l;
+}
+
+QList<QPointer<QWidget>> NeueFenster(const QList<QWidget*>& Vorher)
+{
+    QList<QPointer<QWidget>> Neu;
+    for (QWidget* t : SichtbareFenster())
+        if (!Vorher.contains(t))
+            Neu << t;
+    return Neu;
 }
 
 } // namespace korv::test

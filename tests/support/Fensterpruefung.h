@@ -4,6 +4,8 @@
 // naming the window and the widgets; an empty list is a window that fits.
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class QWidget;
@@ -20,5 +22,11 @@ QStringList DarstellungsFehler(const QWidget* Fenster);
 // DarstellungsFehler on every page the window shows: each tab of each visible page control is
 // clicked in turn, as the user looks at it, and the page shown first is clicked again at the end.
 QStringList FehlerAufAllenSeiten(QWidget* Fenster);
+
+// The program's windows a person sees now (no pop-up list, no tooltip).
+QList<QWidget*> SichtbareFenster();
+
+// The windows seen now that were not among `Vorher`: what an action opened.
+QList<QPointer<QWidget>> NeueFenster(const QList<QWidget*>& Vorher);
 
 } // namespace korv::test
