@@ -89,6 +89,20 @@ bool IstRechenfeld(const TFensterBeschreibung& B, const QString& Feld)
     return false;
 }
 
+// A field of one of the window's tables or one of its computed columns.
+bool FensterFeldBekannt(const TFensterBeschreibung& B, const QString& Feld)
+{
+    if (TextLeer(Feld))
+        return false;
+    for (const TTabellenBeschreibung& t : B.Tabellen) {
+        QStringList felder;
+        FelderDerTabelle(t.Tabelle, felder);
+        if (FeldBekannt(felder, Feld))
+            return true;
+    }
+    return IstRechenfeld(B, Feld);
+}
+
 } // namespace
 
 QString RollenWort(TAktionsRolle Rolle)
@@ -281,6 +295,20 @@ QStringList UnbekannteFeldnamen(const TFensterBeschreibung& B)
         for (const QString& s : v.Spalten)
             if (!FeldIrgendwoBekannt(s) && !IstRechenfeld(B, s))
                 fehler << u"Spalte "_s + s + u" ist nicht definiert"_s;
+    // A reaction shows fields of the window's own tables anew.
+    for (const TReaktion& r : B.Reaktionen)
+        for (const QString& f : r.Auffrischen)
+            if (!FensterFeldBekannt(B, f))
+                fehler << r.Control + u": Feld "_s + f + u" ist nicht definiert"_s;
+    if (B.OeffnungsZeitraum) {
+        const auto kopf = std::find_if(B.Tabellen.begin(), B.Tabellen.end(),
+                                       [](const TTabellenBeschreibung& t) { return t.Kopf; });
+        QStringList felder;
+        if (kopf != B.Tabellen.end())
+            FelderDerTabelle(kopf->Tabelle, felder);
+        if (!FeldBekannt(felder, B.OeffnungsZeitraum->Feld))
+            fehler << u"Zeitraum: Feld "_s + B.OeffnungsZeitraum->Feld + u" ist nicht definiert"_s;
+    }
     return fehler;
 }
 

@@ -221,6 +221,76 @@ struct TEditPaareBeschreibung {
 // business mail, the two address lines, the two invoice names and the two invoice address lines.
 TEditPaareBeschreibung KundenEditPaare();
 
+// What happens in a control that a window answers.
+enum class TEreignis {
+    // Any change of the text, the choice or the value, the program's own too.
+    Geaendert,
+    // The user typed into the edit or changed the picker's value.
+    Getippt,
+    // The user left the edit (or pressed Return in it).
+    Verlassen,
+    // The user chose an entry of the combo box.
+    Gewaehlt,
+    // A button, a check box, an action or a day of a calendar was clicked.
+    Geklickt,
+    // One of the buttons at the sides of an edit; the base shows the button.
+    KnopfLinks,
+    KnopfRechts,
+};
+
+// A window's answer to one event of one control: its own rule, then the bound fields whose
+// controls show the record's value again (a rule that wrote values into the record).
+struct TReaktion {
+    QString Control = {};
+    TEreignis Ereignis = TEreignis::Geaendert;
+    std::function<void()> Regel = {};
+    QStringList Auffrischen = {};
+    // The rule runs only while the edit takes input: leaving the display of a booked row
+    // changes nothing.
+    bool NurBearbeitbar = false;
+    // Leaving the edit runs the rule only after the user typed into it since it was last left:
+    // merely passing through starts no change.
+    bool NurNachEingabe = false;
+    // The side button is shown by the window itself when it has something to open; else the
+    // base shows it from the start.
+    bool KnopfBeiBedarf = false;
+};
+
+// The keys an edit takes besides the editing keys.
+enum class TTastenArt { Ganzzahl, Dezimalzahl };
+struct TTastenfilter {
+    QStringList Controls = {};
+    TTastenArt Art = TTastenArt::Dezimalzahl;
+    bool MinusErlaubt = true;
+};
+
+// Entries a combo box has from its design, before the lines of its setting join them.
+struct TEntwurfsEintraege {
+    QString Control = {};
+    QStringList Eintraege = {};
+};
+
+// The display format of date pickers ("ddd dd.MM.yyyy"; "?" until a row gives them a day).
+struct TDatumsformat {
+    QStringList Controls = {};
+    QString Format = {};
+};
+
+// A hint of the window's own, set after the standard hints; Anhaengen keeps the hint the
+// control has and adds the text on a line of its own.
+struct THinweis {
+    QString Control = {};
+    QString Text = {};
+    bool Anhaengen = false;
+};
+
+// A head list that opens with the rows of the last days only: those whose day in Feld is at most
+// as many days back as the setting Einstellung (area "Basis") says.
+struct TOeffnungsZeitraum {
+    QString Feld = {};
+    QString Einstellung = {};
+};
+
 struct TFensterBeschreibung {
     // The window's object name ("F_Blacklist"); empty: its class's name without the leading "T"
     // (F_Blacklist for TF_Blacklist).
@@ -238,6 +308,20 @@ struct TFensterBeschreibung {
     // The amounts the user's options hide, one line per option.
     QList<TVerbergenBeschreibung> Verbergen = {};
     QList<TEditPaareBeschreibung> EditPaare = {};
+
+    // The behaviour the base wires: the answers to the controls' events, the keys edits take,
+    // design entries, date formats, controls hidden from the start, controls shown read-only in
+    // the read-only colours (NurAnzeige) or merely not typed into (Schreibgeschuetzt), the
+    // window's own hints, and the head list's opening period.
+    QList<TReaktion> Reaktionen = {};
+    QList<TTastenfilter> Tastenfilter = {};
+    QList<TEntwurfsEintraege> EntwurfsEintraege = {};
+    QList<TDatumsformat> Datumsformate = {};
+    QStringList Ausgeblendet = {};
+    QStringList NurAnzeige = {};
+    QStringList Schreibgeschuetzt = {};
+    QList<THinweis> Hinweise = {};
+    std::optional<TOeffnungsZeitraum> OeffnungsZeitraum = {};
 };
 
 // The usual actions and buttons of a head table: A_Neu, A_Aendern, A_Loeschen, A_Abbrechen,
@@ -288,9 +372,10 @@ TBindungsErgebnis FeldBindungenAufloesen(const TTabellenBeschreibung& Tabelle,
 
 // The names of the description that the data dictionary must know, beside the bound fields that
 // FeldBindungenAufloesen checks: each table, the fields a computed column reads, the fields of a
-// lookup, the columns an option hides. (The columns a list keeps may be the query's own, made by
-// its select, and are not the dictionary's.) One line per name the dictionary lacks, naming the
-// table and the name; empty when every name resolves.
+// lookup, the columns an option hides, the fields a reaction shows anew, the head's field of the
+// opening period. (The columns a list keeps may be the query's own, made by its select, and are
+// not the dictionary's.) One line per name the dictionary lacks, naming the table and the name;
+// empty when every name resolves.
 QStringList UnbekannteFeldnamen(const TFensterBeschreibung& Beschreibung);
 
 } // namespace korv

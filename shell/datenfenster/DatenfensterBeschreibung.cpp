@@ -16,6 +16,7 @@
 #include "platform/ui/CheckListBox.h"
 #include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/KinderNachNamen.h"
 #include "shell/datenfenster/Rollbereich.h"
 
 #include <QAbstractButton>
@@ -37,49 +38,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-
-// The descendant of that object name (compared without case); nullptr when there is none or the
-// name is empty.
-template <typename T>
-T* KindMitNamen(const QObject* Wurzel, const QString& Name)
-{
-    if (TextLeer(Name))
-        return nullptr;
-    for (T* k : Wurzel->findChildren<T*>())
-        if (TextGleich(k->objectName(), Name))
-            return k;
-    return nullptr;
-}
-
-// The descendants by their names (trimmed, letter case aside) from one walk: a description names
-// dozens of components, and a walk of the window's hundreds for each name cost more than all the
-// rest of reading the description. Serves only while no named component is made or deleted.
-class TKinderNachNamen {
-public:
-    explicit TKinderNachNamen(const QObject* Wurzel)
-    {
-        for (QObject* k : Wurzel->findChildren<QObject*>())
-            if (const QStringView n = TextTrimmenAnsicht(k->objectName()); !n.isEmpty())
-                Namen_[n.toString().toLower()].append(k);
-    }
-    // The first of that name and class in the order of findChildren, as KindMitNamen finds it.
-    template <typename T>
-    T* Kind(const QString& Name) const
-    {
-        if (TextLeer(Name))
-            return nullptr;
-        const auto i = Namen_.constFind(TextTrimmenAnsicht(Name).toString().toLower());
-        if (i == Namen_.cend())
-            return nullptr;
-        for (QObject* k : *i)
-            if (T* t = qobject_cast<T*>(k))
-                return t;
-        return nullptr;
-    }
-
-private:
-    QHash<QString, QList<QObject*>> Namen_;
-};
 
 // Keeps the list to the columns at every opening of its query. The grid's columns are built anew
 // only when one of them changed, as that drops the widths the user gave them.
@@ -222,6 +180,7 @@ void TDatenfensterForm::BeschreibungLesen(const TFensterBeschreibung& B)
             BeschriebenesMenue_.Suchen->menuAction()->setVisible(false);
         BeschriebeneMenueEintraegeAnlegen(B.Menue.Eintraege);
     }
+    BeschriebenesVerhaltenEinrichten();
 }
 
 void TDatenfensterForm::BeschriebeneMenueEintraegeAnlegen(const QList<TMenueEintrag>& Eintraege)
@@ -315,6 +274,7 @@ QMenu* TDatenfensterForm::Untermenue(const QString& Name) const
 
 void TDatenfensterForm::BeschreibungAbschliessen()
 {
+    BeschriebeneListeOeffnen();
     FormCreate();
     if (!Beschreibung_)
         return;
@@ -327,6 +287,7 @@ void TDatenfensterForm::BeschreibungAbschliessen()
     for (TDatenfensterTabelle* T : Kern_.Tabellen())
         if (T->Kopf)
             A_AbbrechenExecute(*T);
+    BeschriebenesVerhaltenAbschliessen();
 }
 
 QAction* TDatenfensterForm::Aktion(const TDatenfensterTabelle& T, TAktionsRolle Rolle) const

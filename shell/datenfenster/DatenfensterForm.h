@@ -171,8 +171,8 @@ protected:
 
     // A window that describes itself, after its form is set up: registers the described
     // tables, moves their actions into the tables' lists and wires actions and buttons by role,
-    // names the quick-search edit and the page control, builds the menu. The window may then
-    // add what is its own (extra menu items, lookups, key filters) before the closing sequence.
+    // names the quick-search edit and the page control, builds the menu, wires the described
+    // behaviour. The window may then add what is truly its own before the closing sequence.
     void BeschreibungLesen(const TFensterBeschreibung& Beschreibung);
     // The closing sequence of a described window: creation with the described bindings and
     // lists, the key columns of the lists hidden, every head table at rest.
@@ -247,6 +247,14 @@ private:
     // The described cell colours of the lists, the amounts the user's options hide and the edit
     // pairs, set up once the window is created.
     void BeschriebeneDarstellungEinrichten();
+    // The described behaviour: the answers to the controls' events, key filters, design entries,
+    // date formats, hidden and write-protected controls, wired as the description is read; the
+    // head list opened with its period before the creation; the read-only colours and the
+    // window's own hints after it, over what the creation set.
+    void BeschriebenesVerhaltenEinrichten();
+    void ReaktionVerbinden(const TReaktion& R, QObject* Control);
+    void BeschriebeneListeOeffnen();
+    void BeschriebenesVerhaltenAbschliessen();
     QList<TVerborgeneWerte> Verborgen_;
     std::unique_ptr<TFensterBeschreibung> Beschreibung_;
     std::vector<TBeschriebeneAktion> BeschriebeneAktionen_;

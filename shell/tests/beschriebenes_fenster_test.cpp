@@ -6,6 +6,7 @@
 #include "shell/tests/kurbelfenster_fixture.h"
 
 #include "core/EinstellungsZugriff.h"
+#include "database/binding/DatControlRec.h"
 #include "database/settings/EinstellLib.h"
 #include "database/sql/SQLAbfragen.h"
 #include "platform/ui/ActionList.h"
@@ -209,6 +210,97 @@ TEST_F(BeschriebenesFenster, OhneNamensTeilGiltDieSchreibweiseDerListe)
     Klicken(u.B_ZeileAnlegen);
     EXPECT_EQ(Kassetten(), (QStringList{u"1|1|Kassette A"_s, u"1|2|Kassette R"_s}));
     EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+}
+
+// The behaviour a description declares, worked through the window: a rule that runs when the
+// user leaves an edit he typed into and writes a field whose control then shows it; a key filter;
+// an edit's side button; a combo box's design entries and its choice; hidden and read-only
+// controls; a hint of the window's own.
+TEST_F(BeschriebenesFenster, BeschriebenesVerhaltenWirktUeberDieControls)
+{
+    TF_Beschrieben* fenster = nullptr;
+    int Verlassen = 0;
+    int Rechts = 0;
+    QStringList Gewaehlt;
+    TF_Beschrieben* f = Oeffnen([&](TFensterBeschreibung& b) {
+        b.Reaktionen = {{.Control = u"E_Ritzel"_s,
+                         .Ereignis = TEreignis::Verlassen,
+                         .Regel =
+                             [&] {
+                                 ++Verlassen;
+                                 ControlRecWertSetzen(fenster->Kern().FormRecArr, u"KTKKU_Gruppe"_s,
+                                                      u"Ritzel "_s + fenster->ui.E_Ritzel->text(), true);
+                             },
+                         .Auffrischen = {u"KTKKU_Gruppe"_s},
+                         .NurNachEingabe = true},
+                        {.Control = u"E_Werkzeug"_s, .Ereignis = TEreignis::KnopfRechts, .Regel = [&] { ++Rechts; }},
+                        {.Control = u"CoB_Werkzeug"_s,
+                         .Ereignis = TEreignis::Gewaehlt,
+                         .Regel = [&] { Gewaehlt << fenster->ui.CoB_Werkzeug->currentText(); }}};
+        b.Tastenfilter = {{.Controls = {u"E_Ritzel"_s}, .Art = TTastenArt::Ganzzahl, .MinusErlaubt = false}};
+        b.EntwurfsEintraege = {{u"CoB_Werkzeug"_s, {u"Hammer"_s, u"Zange"_s}}};
+        b.Ausgeblendet = {u"L_Baureihe"_s};
+        b.NurAnzeige = {u"E_Werkzeug"_s};
+        b.Hinweise = {{u"CoB_Werkzeug"_s, u"Werkzeug der Montage"_s}};
+    });
+    fenster = f;
+    const auto& u = f->ui;
+    EXPECT_TRUE(f->BeschreibungsFehler().isEmpty()) << f->BeschreibungsFehler().join(u"; "_s).toStdString();
+    EXPECT_FALSE(u.L_Baureihe->isVisible());
+    EXPECT_TRUE(u.E_Werkzeug->isReadOnly());
+    EXPECT_EQ(u.CoB_Werkzeug->toolTip(), u"Werkzeug der Montage"_s);
+    EXPECT_EQ(u.CoB_Werkzeug->count(), 2);
+
+    // A new crank set: only digits reach the number of sprockets; leaving it runs the rule, and
+    // the group it wrote is shown and saved.
+    Klicken(u.B_Anlegen);
+    ASSERT_EQ(Kopf(f).AQ, AQ_Neu);
+    Tippen(u.E_Baureihe, u"Trekking 10"_s);
+    Tippen(u.E_Ritzel, u"-1x0"_s);
+    EXPECT_EQ(u.E_Ritzel->text(), u"10"_s);
+    EXPECT_EQ(Verlassen, 0);
+    QTest::keyClick(u.E_Ritzel, Qt::Key_Tab);
+    EXPECT_EQ(Verlassen, 1);
+    EXPECT_EQ(u.E_Gruppe->text(), u"Ritzel 10"_s);
+    // Passing through the edit again without typing runs nothing.
+    u.E_Ritzel->setFocus();
+    QTest::keyClick(u.E_Ritzel, Qt::Key_Tab);
+    EXPECT_EQ(Verlassen, 1);
+    Klicken(u.B_Anlegen);
+    EXPECT_TRUE(Meldungen().isEmpty()) << Meldungen().join(u"\n"_s).toStdString();
+    const QStringList k = Kurbeln();
+    ASSERT_EQ(k.size(), 3);
+    EXPECT_TRUE(k[2].endsWith(u"|Trekking 10|Ritzel 10|10"_s)) << k[2].toStdString();
+
+    // The side button the reaction asked for is shown and answers a click, read-only or not;
+    // choosing a design entry runs the combo box's rule.
+    RechtsKlicken(u.E_Werkzeug);
+    EXPECT_EQ(Rechts, 1);
+    Auswaehlen(u.CoB_Werkzeug, u"Zange"_s);
+    ASSERT_FALSE(Gewaehlt.isEmpty());
+    EXPECT_EQ(Gewaehlt.last(), u"Zange"_s);
+}
+
+// Every name of the described behaviour that the form or the dictionary lacks is reported, and
+// a control of a kind its event does not fit; the rest of the window is wired all the same.
+TEST_F(BeschriebenesFenster, UnbekannteNamenDesVerhaltensWerdenGenannt)
+{
+    int Gewaehlt = 0;
+    TF_Beschrieben* f = Oeffnen([&](TFensterBeschreibung& b) {
+        b.Reaktionen = {{.Control = u"E_Gibtsnicht"_s, .Ereignis = TEreignis::Verlassen},
+                        {.Control = u"E_Ritzel"_s, .Ereignis = TEreignis::Gewaehlt},
+                        {.Control = u"E_Gruppe"_s, .Ereignis = TEreignis::Verlassen, .Auffrischen = {u"KTKKU_Farbe"_s}},
+                        {.Control = u"CoB_Werkzeug"_s, .Ereignis = TEreignis::Gewaehlt, .Regel = [&] { ++Gewaehlt; }}};
+        b.Tastenfilter = {{.Controls = {u"L_Baureihe"_s}}};
+        b.Hinweise = {{u"B_Fehlt"_s, u"Text"_s}};
+        b.EntwurfsEintraege = {{u"CoB_Werkzeug"_s, {u"Hammer"_s, u"Zange"_s}}};
+    });
+    const QString e = f->BeschreibungsFehler().join(u"\n"_s);
+    EXPECT_EQ(f->BeschreibungsFehler().size(), 5) << e.toStdString();
+    for (const QString& Name : {u"E_Gibtsnicht"_s, u"E_Ritzel"_s, u"KTKKU_Farbe"_s, u"L_Baureihe"_s, u"B_Fehlt"_s})
+        EXPECT_TRUE(e.contains(Name)) << Name.toStdString();
+    Auswaehlen(f->ui.CoB_Werkzeug, u"Zange"_s);
+    EXPECT_GE(Gewaehlt, 1);
 }
 
 // A check list filled from settings as the window opens: a line that does not merge empties the

@@ -1,0 +1,190 @@
+// The base window's wiring of the behaviour a description declares: the answers to the controls'
+// events, key filters, design entries, date formats, hidden and read-only controls, the window's
+// own hints and the head list's opening period.
+#include "shell/datenfenster/DatenfensterForm.h"
+
+#include "controls/ControlAdapter.h"
+#include "controls/GridListen.h"
+#include "controls/ZahlenEdits.h"
+#include "controls/binding/BindungsEreignisse.h"
+#include "controls/binding/Datensatzanzeige.h"
+#include "controls/binding/Eingabehilfen.h"
+#include "controls/fenster/Hinweise.h"
+#include "core/Log.h"
+#include "database/business/Zeitraeume.h"
+#include "platform/ui/ButtonedEdit.h"
+#include "platform/ui/DateTimePicker.h"
+#include "shell/datenfenster/KinderNachNamen.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace korv {
+
+void TDatenfensterForm::BeschriebenesVerhaltenEinrichten()
+{
+    const TFensterBeschreibung& B = *Beschreibung_;
+    const TKinderNachNamen Kinder(this);
+    // The control of that name and kind; a name the form lacks, or a control of another kind, is
+    // a fault of the description.
+    auto control = [this, &Kinder]<typename T>(const QString& Name, T*) -> T* {
+        QObject* k = Kinder.Kind<QObject>(Name);
+        if (!k) {
+            BeschreibungFehlt(u"Control "_s + Name);
+            return nullptr;
+        }
+        T* t = qobject_cast<T*>(k);
+        if (!t)
+            BeschreibungFehlt(u"Control "_s + Name + u" der passenden Art"_s);
+        return t;
+    };
+    for (const TDatumsformat& f : B.Datumsformate)
+        for (const QString& n : f.Controls)
+            if (auto* p = control(n, static_cast<ui::DateTimePicker*>(nullptr)))
+                p->setFormat(f.Format);
+    for (const TEntwurfsEintraege& e : B.EntwurfsEintraege)
+        if (auto* c = control(e.Control, static_cast<QComboBox*>(nullptr)))
+            c->addItems(e.Eintraege);
+    for (const QString& n : B.Ausgeblendet)
+        if (auto* w = control(n, static_cast<QWidget*>(nullptr)))
+            w->hide();
+    for (const QString& n : B.Schreibgeschuetzt)
+        if (auto* w = control(n, static_cast<QWidget*>(nullptr)))
+            ControlAdapterVon(w).NurLesenSetzen(w, true);
+    for (const TTastenfilter& f : B.Tastenfilter)
+        for (const QString& n : f.Controls)
+            if (auto* e = control(n, static_cast<QLineEdit*>(nullptr)))
+                TastenfilterSetzen(e, f.Art == TTastenArt::Ganzzahl ? TastenPruefung(TasteNurGanzzahl)
+                                                                     : TastenPruefung(TasteNurDezimalzahl),
+                                   f.MinusErlaubt);
+    for (const TReaktion& r : B.Reaktionen)
+        if (QObject* k = control(r.Control, static_cast<QObject*>(nullptr)))
+            ReaktionVerbinden(r, k);
+}
+
+void TDatenfensterForm::ReaktionVerbinden(const TReaktion& R, QObject* Control)
+{
+    // The rule, then the fields it wrote shown again as the engine shows values: no edit of the
+    // user's.
+    auto antwort = [this, Regel = R.Regel, Felder = R.Auffrischen] {
+        if (Regel)
+            Regel();
+        const TWertAnzeige Anzeige;
+        for (const QString& f : Felder)
+            FeldInControlAnzeigen(this, Kern_.FormRecArr, f);
+    };
+    auto* edit = qobject_cast<QLineEdit*>(Control);
+    auto* box = qobject_cast<QComboBox*>(Control);
+    auto* picker = qobject_cast<ui::DateTimePicker*>(Control);
+    auto* seiten = qobject_cast<ui::ButtonedEdit*>(Control);
+    bool verbunden = true;
+    switch (R.Ereignis) {
+    case TEreignis::Geaendert:
+        if (edit)
+            connect(edit, &QLineEdit::textChanged, this, antwort);
+        else if (box)
+            connect(box, &QComboBox::currentTextChanged, this, antwort);
+        else if (picker)
+            connect(picker, &ui::DateTimePicker::valueChanged, this, antwort);
+        else if (auto* knopf = qobject_cast<QAbstractButton*>(Control))
+            connect(knopf, &QAbstractButton::toggled, this, antwort);
+        else
+            verbunden = false;
+        break;
+    case TEreignis::Getippt:
+        if (edit)
+            connect(edit, &QLineEdit::textEdited, this, antwort);
+        else if (picker)
+            connect(picker, &ui::DateTimePicker::valueEdited, this, antwort);
+        else
+            verbunden = false;
+        break;
+    case TEreignis::Verlassen:
+        if (edit)
+            connect(edit, &QLineEdit::editingFinished, this,
+                    [edit, antwort, Bearbeitbar = R.NurBearbeitbar, Eingabe = R.NurNachEingabe] {
+                        if ((!Bearbeitbar || !edit->isReadOnly()) && (!Eingabe || edit->isModified()))
+                            antwort();
+                        // A value a refused change gave back is no typing of the user's either.
+                        if (Eingabe)
+                            edit->setModified(false);
+                    });
+        else
+            verbunden = false;
+        break;
+    case TEreignis::Gewaehlt:
+        if (box)
+            connect(box, &QComboBox::activated, this, antwort);
+        else
+            verbunden = false;
+        break;
+    case TEreignis::Geklickt:
+        if (auto* knopf = qobject_cast<QAbstractButton*>(Control))
+            connect(knopf, &QAbstractButton::clicked, this, antwort);
+        else if (auto* action = qobject_cast<QAction*>(Control))
+            connect(action, &QAction::triggered, this, antwort);
+        else if (auto* kalender = qobject_cast<QCalendarWidget*>(Control))
+            connect(kalender, &QCalendarWidget::clicked, this, antwort);
+        else
+            verbunden = false;
+        break;
+    case TEreignis::KnopfLinks:
+    case TEreignis::KnopfRechts:
+        if (seiten && R.Ereignis == TEreignis::KnopfLinks) {
+            if (!R.KnopfBeiBedarf)
+                seiten->setLeftButtonVisible(true);
+            connect(seiten, &ui::ButtonedEdit::leftButtonClicked, this, antwort);
+        } else if (seiten) {
+            if (!R.KnopfBeiBedarf)
+                seiten->setRightButtonVisible(true);
+            connect(seiten, &ui::ButtonedEdit::rightButtonClicked, this, antwort);
+        } else {
+            verbunden = false;
+        }
+        break;
+    }
+    if (!verbunden)
+        BeschreibungFehlt(u"Control "_s + R.Control + u" der passenden Art"_s);
+}
+
+void TDatenfensterForm::BeschriebeneListeOeffnen()
+{
+    const TDatenfensterTabelle* kopf = Kern_.KopfTabelle();
+    if (!Beschreibung_ || !Beschreibung_->OeffnungsZeitraum || !kopf || !kopf->FDQ)
+        return;
+    const TOeffnungsZeitraum& z = *Beschreibung_->OeffnungsZeitraum;
+    // A list that cannot be read opens empty; the window still works.
+    try {
+        AbfrageAbDatumOeffnen(*kopf->FDQ, kopf->Tabelle, z.Feld, ZeitraumTageAusEinstellung(z.Einstellung));
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(objectName() + u": "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+}
+
+void TDatenfensterForm::BeschriebenesVerhaltenAbschliessen()
+{
+    const TKinderNachNamen Kinder(this);
+    for (const QString& n : Beschreibung_->NurAnzeige) {
+        if (QWidget* w = Kinder.Kind<QWidget>(n))
+            ControlBearbeitbarSetzen(w, false);
+        else
+            BeschreibungFehlt(u"Control "_s + n);
+    }
+    // The window's own hints replace the standard ones the creation set; whether a control shows
+    // its hint stays as the user's settings have it.
+    for (const THinweis& h : Beschreibung_->Hinweise) {
+        if (QWidget* w = Kinder.Kind<QWidget>(h.Control))
+            HinweisHinzufuegen(w, h.Text, HinweisAnzeige(w), h.Anhaengen);
+        else
+            BeschreibungFehlt(u"Control "_s + h.Control);
+    }
+}
+
+} // namespace korv
