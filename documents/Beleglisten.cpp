@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "database/business/Zustandswechsel.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/queries/BeleglistenAbfragen.h"
 #include "database/queries/UmwandlungAbfragen.h"
 #include "documents/WerkstattbelegFenster.h"
@@ -38,11 +39,8 @@ QAction* BelegEintragAktivieren(TWerkstattbelegFenster* F, const QString& Text, 
 
 std::optional<qint64> AktuellerBeleg(TWerkstattbelegFenster* F)
 {
-    const data::Dataset* q = F->Kopf().FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return std::nullopt;
-    const data::Field* id = q->findField(F->Namen().Praefix + u"ID"_s);
-    return id && !id->isNull() ? std::optional<qint64>(id->value().toLongLong()) : std::nullopt;
+    const QVariant id = ZeilenWert(F->Kopf().FDQ, F->Namen().Praefix + u"ID"_s);
+    return id.isNull() ? std::nullopt : std::optional<qint64>(id.toLongLong());
 }
 
 void BelegZeileSuchen(TWerkstattbelegFenster* F, qint64 ID)

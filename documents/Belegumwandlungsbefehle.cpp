@@ -6,6 +6,7 @@
 #include "database/business/Belegumwandlung.h"
 #include "database/business/Lieferantenbestellung.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/queries/UmwandlungAbfragen.h"
 #include "database/queries/Umwandlungsschreiber.h"
 #include "documents/AngebotFenster.h"
@@ -29,11 +30,8 @@ const QString MeldungUmwandlungFehlgeschlagen =
 // The value of the row the window shows; Null without a shown row.
 QVariant KopfWert(TWerkstattbelegFenster& F, const QString& Feld)
 {
-    const data::Dataset* q = F.Kopf().FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return {};
-    const data::Field* f = q->findField(Feld);
-    return f && !f->isNull() ? f->value() : QVariant();
+    const QVariant v = ZeilenWert(F.Kopf().FDQ, Feld);
+    return v.isNull() ? QVariant() : v;
 }
 
 // The key of the document the window shows, when a conversion may start from it: not while the

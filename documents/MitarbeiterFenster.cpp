@@ -60,12 +60,7 @@ void UhrzeitUmschreiben(QComboBox* c)
 // A computed column of the employee list: a value of the employee's contact.
 TRechenfeld KontaktName(const QString& Feld, const QString& Titel, const QString& KontaktFeld)
 {
-    return {.Feld = Feld,
-            .Titel = Titel,
-            .Laenge = 80,
-            .NameVon = u"MAB_Kontakt_ID"_s,
-            .NameSchluessel = u"KT_ID"_s,
-            .NameErgebnis = KontaktFeld};
+    return NamensRechenfeld(Feld, Titel, u"MAB_Kontakt_ID"_s, u"KT_ID"_s, KontaktFeld, 80);
 }
 
 double PickerTag(const ui::DateTimePicker* p)
@@ -105,16 +100,8 @@ TF_Mitarbeiter::TF_Mitarbeiter()
                                                 {.Feld = u"LOHN_UhrzeitVon"_s, .Control = u"CoB_Lohn_UhrzeitVon"_s},
                                                 {.Feld = u"LOHN_UhrzeitBis"_s, .Control = u"CoB_Lohn_UhrzeitBis"_s}},
                                      .StempelVorsatz = u"E_Lohn_"_s,
-                                     .Rechenfelder = {{.Feld = u"LOHN_AbDatum_Text"_s,
-                                                       .Titel = u"ab Datum"_s,
-                                                       .Laenge = 10,
-                                                       .TagVon = u"LOHN_AbDatum"_s,
-                                                       .MitWochentag = false},
-                                                      {.Feld = u"LOHN_BisDatum_Text"_s,
-                                                       .Titel = u"Bis Datum"_s,
-                                                       .Laenge = 10,
-                                                       .TagVon = u"LOHN_BisDatum"_s,
-                                                       .MitWochentag = false}}})},
+                                     .Rechenfelder = {TagRechenfeld(u"LOHN_AbDatum_Text"_s, u"ab Datum"_s, u"LOHN_AbDatum"_s, false),
+                                                      TagRechenfeld(u"LOHN_BisDatum_Text"_s, u"Bis Datum"_s, u"LOHN_BisDatum"_s, false)}})},
          .Listen = {{.Control = u"CLB_MAB_Eigenschaften"_s,
                      .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_Mitarbeiter_Eigenschaften"_s,

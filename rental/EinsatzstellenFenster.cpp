@@ -7,6 +7,8 @@
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
 #include "database/queries/MietstammdatenListen.h"
 #include "platform/ui/DialogService.h"
@@ -59,8 +61,7 @@ const TEinsatzstelle* StelleMitID(const QList<TEinsatzstelle>& Stellen, int ID)
 // The name or area of the site whose ES_ID the distance's field holds.
 TRechenfeld EinsatzstellenNameFeld(const QString& Feld, const QString& Titel, const QString& IDFeld, const QString& Ergebnis)
 {
-    return {.Feld = Feld, .Titel = Titel, .Laenge = 50, .NameVon = IDFeld, .NameSchluessel = u"ES_ID"_s,
-            .NameErgebnis = Ergebnis};
+    return NamensRechenfeld(Feld, Titel, IDFeld, u"ES_ID"_s, Ergebnis);
 }
 
 } // namespace
@@ -87,11 +88,7 @@ TFeinsatzstellen::TFeinsatzstellen()
                                                 F("ESL_Preis", "E_Logistik_Preis"),
                                                 F("ESL_Preis_EinAusDatumDiff", "E_Logistik_Preis_EinAusDiff")},
                                      .ZeilenSchluesselSetzen = true,
-                                     .Rechenfelder = {{.Feld = u"ESL_abDatum_Text"_s,
-                                                       .Titel = u"gültig ab"_s,
-                                                       .Laenge = 10,
-                                                       .TagVon = u"ESL_abDatum"_s,
-                                                       .MitWochentag = false}}}),
+                                     .Rechenfelder = {TagRechenfeld(u"ESL_abDatum_Text"_s, u"gültig ab"_s, u"ESL_abDatum"_s, false)}}),
                       ZeilenTabelle(u"A_@@_Entfernung"_s, u"B_Entfernung_@@"_s,
                                     {.Tabelle = u"ENTFERNUNG"_s,
                                      .FocusControl = u"CobNameBis"_s,
@@ -210,18 +207,12 @@ void TFeinsatzstellen::ListenFuellen()
 
 int TFeinsatzstellen::AngezeigteID() const
 {
-    const data::Dataset* q = TabelleDerListe(ui.DBG_Einsatzstellen).FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return 0;
-    return q->fieldByName(u"ES_ID"_s)->asInteger();
+    return ZeilenWert(TabelleDerListe(ui.DBG_Einsatzstellen).FDQ, u"ES_ID"_s).toInt();
 }
 
 QString TFeinsatzstellen::AngezeigterName() const
 {
-    const data::Dataset* q = TabelleDerListe(ui.DBG_Einsatzstellen).FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return {};
-    return q->fieldByName(u"ES_Name"_s)->asString();
+    return ZeilenWert(TabelleDerListe(ui.DBG_Einsatzstellen).FDQ, u"ES_Name"_s).toString();
 }
 
 bool TFeinsatzstellen::NeuPruefen(const TDatenfensterTabelle& T)

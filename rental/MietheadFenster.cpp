@@ -30,6 +30,7 @@
 #include "database/business/Betriebsfahrten.h"
 #include "core/Programmwerte.h"
 #include "database/business/Kontakte.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/queries/MietstammdatenObjektAbfragen.h"
 #include "database/business/Lieferantenbestellung.h"
 #include "database/business/Mietauftragsregeln.h"
@@ -38,7 +39,6 @@
 #include "database/datenfenster/Datenmenge.h"
 #include "database/business/Belegumwandlung.h"
 #include "database/datenfenster/Rechenfelder.h"
-#include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Tabellenabfragen.h"
 #include "database/queries/KontaktAbfragen.h"
 #include "database/queries/MietlogistikZusatzAbfragen.h"
@@ -265,9 +265,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
                                                               [F](TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, false); },
                                                           .Felder = {}},
                                         .BeimAendern = [F](const TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, true); },
-                                        .Rechenfelder = {{.Feld = u"MIL_Objekt_text"_s, .Titel = u"Objekt"_s, .Laenge = 50,
-                                                          .NameVon = u"MIL_Objekt_ID"_s, .NameSchluessel = u"MIO_ID"_s,
-                                                          .NameErgebnis = u"MIO_Bezeichnung"_s},
+                                        .Rechenfelder = {NamensRechenfeld(u"MIL_Objekt_text"_s, u"Objekt"_s, u"MIL_Objekt_ID"_s, u"MIO_ID"_s, u"MIO_Bezeichnung"_s),
                                                          {.Feld = u"MIL_USt"_s, .Titel = u"USt %"_s, .Art = TRechenfeldArt::Zahl},
                                                          GeldRechenfeld(u"MIL_Einzelpreis"_s, u"Preis/1"_s, {}, false),
                                                          GeldRechenfeld(u"MIL_Preiskorrektur"_s, u"ungenutzt"_s, {}, false),
@@ -580,10 +578,7 @@ void TFmiethead::ObjekteInCobEintragen()
 
 int TFmiethead::AktuelleID() const
 {
-    const data::Dataset* q = const_cast<TFmiethead*>(this)->Kopfzeilen().FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return 0;
-    return q->fieldByName(u"MIH_ID"_s)->asInteger();
+    return ZeilenWert(const_cast<TFmiethead*>(this)->Kopfzeilen().FDQ, u"MIH_ID"_s).toInt();
 }
 
 // --- Dates, times, places -----------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "database/business/Zusatzobjekte.h"
 #include "database/business/Verfuegbarkeit.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Fensterbeschreibung.h"
 #include "database/queries/MietlogistikAbfragen.h"
 #include "database/queries/MietlogistikZusatzAbfragen.h"
@@ -137,10 +138,7 @@ void TMietheadLogistik::MietHead_LogistikBerechnen(TFmiethead& F, bool AlleFelde
 
 int TMietheadLogistik::AktuelleZeile(TFmiethead& F)
 {
-    const data::Dataset* q = F.Zeilen().FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return 0;
-    return q->fieldByName(u"MIL_Zeile"_s)->asInteger();
+    return ZeilenWert(F.Zeilen().FDQ, u"MIL_Zeile"_s).toInt();
 }
 
 void TMietheadLogistik::NachZeile(TFmiethead& F, int Zeile, bool Geloescht)

@@ -13,6 +13,7 @@
 #include "database/business/MietauftragFahrten.h"
 #include "database/business/Mietrechnung.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/queries/FahrtAbfragen.h"
 #include "database/queries/FahrtMietauftragAbfragen.h"
 #include "database/queries/MietpreisAbfragen.h"
@@ -44,11 +45,8 @@ bool Schalter(const QString& Schluessel)
 // The value of the order the list stands on; Null without one.
 QVariant KopfWert(TFmiethead& F, const QString& Feld)
 {
-    const data::Dataset* q = F.Kopfzeilen().FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return {};
-    const data::Field* f = q->findField(Feld);
-    return f && !f->isNull() ? f->value() : QVariant();
+    const QVariant v = ZeilenWert(F.Kopfzeilen().FDQ, Feld);
+    return v.isNull() ? QVariant() : v;
 }
 
 std::optional<qint64> AktuellerAuftrag(TFmiethead& F)

@@ -7,6 +7,7 @@
 #include "core/TextVergleich.h"
 #include "database/business/Mietpreislinien.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "database/queries/Datenbankzugriff.h"
 #include "database/datenfenster/Feldwerte.h"
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
@@ -38,11 +39,6 @@ void ListeFuellenMietpreislinienFenster(QComboBox* Box, const QStringList& Eintr
     // Refilled behind the user's back: the window takes it for no edit.
     const QSignalBlocker Sperre(Box);
     ComboBoxFuellen(Box, Eintraege, true, LeerZuerst);
-}
-
-TRechenfeld PreislinienDatumText(const QString& Feld, const QString& Titel, const QString& TagFeld)
-{
-    return {.Feld = Feld, .Titel = Titel, .Laenge = 10, .TagVon = TagFeld, .MitWochentag = false};
 }
 
 // The surcharge's site as the site list names it: its area and name (both looked up by the
@@ -81,10 +77,10 @@ TFmietpreislinien::TFmietpreislinien()
                                                 F("MPLdetails_Wochentage", "CLB_MPLdetails_Wochentage"),
                                                 F("MPLdetails_Abzug_Ungenutzt", "E_Abzug_Ungenutzt")},
                                      .ZeilenSchluesselSetzen = true,
-                                     .Rechenfelder = {PreislinienDatumText(u"MPLdetails_abDatum_Text"_s, u"gültig ab"_s,
-                                                                u"MPLdetails_AbDatum"_s),
-                                                      PreislinienDatumText(u"MPLdetails_BisDatum_Text"_s, u"gültig bis"_s,
-                                                                u"MPLdetails_BisDatum"_s)}}),
+                                     .Rechenfelder = {TagRechenfeld(u"MPLdetails_abDatum_Text"_s, u"gültig ab"_s,
+                                                                u"MPLdetails_AbDatum"_s, false),
+                                                      TagRechenfeld(u"MPLdetails_BisDatum_Text"_s, u"gültig bis"_s,
+                                                                u"MPLdetails_BisDatum"_s, false)}}),
                       ZeilenTabelle(u"A_@@_AufpreisOrt"_s, u"B_Aufpreis_@@"_s,
                                     {.Tabelle = u"MIETPREISLINIENAUFPREISORT"_s,
                                      .FocusControl = u"E_AufpreisOrt_Betrag"_s,
@@ -99,22 +95,12 @@ TFmietpreislinien::TFmietpreislinien()
                                                  u"MPLaufpreis_BisDatum"_s, u"MPLaufpreis_Preis"_s,
                                                  u"MPLaufpreis_NurStartOrt"_s, u"MPLaufpreis_LastChange_DT"_s,
                                                  u"MPLaufpreis_LastChange_User"_s},
-                                     .Rechenfelder = {PreislinienDatumText(u"MPLaufpreis_AbDatum_Text"_s, u"Gültig ab"_s,
-                                                                u"MPLaufpreis_AbDatum"_s),
-                                                      PreislinienDatumText(u"MPLaufpreis_BisDatum_Text"_s, u"gültig bis"_s,
-                                                                u"MPLaufpreis_BisDatum"_s),
-                                                      {.Feld = u"MPLaufpreis_Ort_Bereich"_s,
-                                                       .Titel = u"Bereich"_s,
-                                                       .Laenge = 50,
-                                                       .NameVon = u"MPLaufpreis_OrtID"_s,
-                                                       .NameSchluessel = u"ES_ID"_s,
-                                                       .NameErgebnis = u"ES_Bereich"_s},
-                                                      {.Feld = u"MPLaufpreis_Ort_Name"_s,
-                                                       .Titel = u"Name"_s,
-                                                       .Laenge = 50,
-                                                       .NameVon = u"MPLaufpreis_OrtID"_s,
-                                                       .NameSchluessel = u"ES_ID"_s,
-                                                       .NameErgebnis = u"ES_Name"_s},
+                                     .Rechenfelder = {TagRechenfeld(u"MPLaufpreis_AbDatum_Text"_s, u"Gültig ab"_s,
+                                                                u"MPLaufpreis_AbDatum"_s, false),
+                                                      TagRechenfeld(u"MPLaufpreis_BisDatum_Text"_s, u"gültig bis"_s,
+                                                                u"MPLaufpreis_BisDatum"_s, false),
+                                                      NamensRechenfeld(u"MPLaufpreis_Ort_Bereich"_s, u"Bereich"_s, u"MPLaufpreis_OrtID"_s, u"ES_ID"_s, u"ES_Bereich"_s),
+                                                      NamensRechenfeld(u"MPLaufpreis_Ort_Name"_s, u"Name"_s, u"MPLaufpreis_OrtID"_s, u"ES_ID"_s, u"ES_Name"_s),
                                                       {.Feld = u"MPLaufpreis_Ort_Text"_s,
                                                        .Titel = u"Einsatzstelle"_s,
                                                        .Laenge = 103}},

@@ -18,6 +18,14 @@ void RechenfelderAnlegen(data::Dataset& Q, const QList<TRechenfeld>& Felder,
 // Bearbeitbar: a net price from which the gross one follows).
 TRechenfeld GeldRechenfeld(const QString& Feld, const QString& Titel, const QString& Control, bool Bearbeitbar);
 
+// A day number of the row as a date, in a column wide enough for "ddd dd.MM.yyyy" with its
+// weekday, for "dd.MM.yyyy" without.
+TRechenfeld TagRechenfeld(const QString& Feld, const QString& Titel, const QString& TagVon, bool MitWochentag = true);
+// The name behind a key of the row: the field Ergebnis of the row whose Schluessel is the row's
+// field Von.
+TRechenfeld NamensRechenfeld(const QString& Feld, const QString& Titel, const QString& Von, const QString& Schluessel,
+                             const QString& Ergebnis, int Laenge = 50);
+
 // A list column's title other than the field's caption (a short title for a long caption).
 void SpaltenTitelSetzen(data::Dataset* Q, const QString& Feld, const QString& Titel);
 
