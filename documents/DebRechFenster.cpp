@@ -9,6 +9,7 @@
 #include "controls/ZahlenEdits.h"
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Rechenfelder.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/business/KontaktControls.h"
@@ -42,7 +43,6 @@
 #include "masterdata/Artikel.h"
 #include "masterdata/Kontakte.h"
 #include "database/datenfenster/Datenmenge.h"
-#include "database/datenfenster/Feldwerte.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/ButtonedEdit.h"
 #include "platform/ui/DateTimePicker.h"
@@ -80,6 +80,7 @@ const QString MeldungBuchen = u"Sie möchten diesen Vorgang buchen. Nach der Spe
                               u"endgültig weder verändert noch gelöscht werden können."_s;
 const QString ListenHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
 const QString FensterHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
+const QString ListenPfad = u"Auftragswesen/Debitoren-Rechnungen"_s;
 
 // The money fields of a head row; the list shows them empty instead of 0.
 const QString KopfNetto = u"DRH_Rechnung_Netto"_s;
@@ -130,7 +131,7 @@ double TextZahl(const QString& t)
     return s.toDouble();
 }
 
-TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
+TFensterBeschreibung DebRechBeschreibung(TFDebRech* F, QList<TReaktion> Reaktionen)
 {
     const auto Zeile = [](const QString& Tabelle, const QString& NamensTeil, const QString& Wort,
                           const QString& NeuButton, const QString& FocusControl, QList<TFeldBeschreibung> Felder) {
@@ -202,7 +203,7 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                {.Feld = u"DRZ_Betrag"_s, .Control = u"E_ZahlungBetrag"_s},
                {.Feld = u"DRZ_Info"_s, .Control = u"E_ZahlungInfo"_s}});
     Zahlungen.Rechenfelder = {
-        {.Feld = u"DRZ_Datum_Text"_s, .Titel = u"Datum"_s, .Laenge = 10, .TagVon = u"DRZ_Datum"_s, .MitWochentag = false}};
+        TagRechenfeld(u"DRZ_Datum_Text"_s, u"Datum"_s, u"DRZ_Datum"_s, false)};
     const QString Datei = u"Datei"_s;
     const QString Ansicht = u"Ansicht"_s;
     const QString Extras = u"Extras"_s;
@@ -286,7 +287,45 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
                                     u"L_ArbeitenTotalNetto"_s, u"E_Pos_Netto_1Einheit"_s, u"L_Pos_Netto_1Einheit"_s,
                                     u"E_Pos_Aufpreis_Netto"_s, u"E_Pos_Zeile_Netto"_s, u"E_PosTotal_Netto"_s,
                                     u"L_PosTotal_Netto"_s},
-                       .Listen = {u"DBG_DebRechHead"_s, u"DBG_DebRechLine"_s, u"DBG_DebRechArbeiten"_s}}}};
+                       .Listen = {u"DBG_DebRechHead"_s, u"DBG_DebRechLine"_s, u"DBG_DebRechArbeiten"_s}}},
+        .Reaktionen = std::move(Reaktionen),
+        .Tastenfilter = {{.Controls = {u"E_Pos_Menge"_s, u"E_Pos_Brutto_1Einheit"_s, u"E_Pos_Netto_1Einheit"_s,
+                                       u"E_Pos_Aufpreis_Brutto"_s, u"E_Pos_Aufpreis_Netto"_s, u"E_Arbeiten_Brutto"_s,
+                                       u"E_Arbeiten_Netto"_s, u"E_Arbeiten_UStProzent"_s, u"E_ZahlungBetrag"_s}}},
+        // The design's entries, which the settings' lines join.
+        .EntwurfsEintraege = {{u"CoBzustand"_s, {u"angelegt"_s, u"GEBUCHT"_s, u"storniert"_s}},
+                              {u"CobBereich"_s, {u"Dienstleistung"_s, u"Verkauf"_s, u"Vermietung"_s, u"Werkstatt"_s}},
+                              {u"Cob_KontaktRgAnrede"_s, {QString(), u"Frau"_s, u"Herr"_s, u"Firma"_s, u"Familie"_s}},
+                              {u"CoB_Pos_AufpreisTyp"_s, {u"Stück"_s, AufpreisGesamtmenge}}},
+        .Datumsformate = {{{u"DTPDebRech_Datum"_s, u"DTP_ZahlungDatum"_s}, u"ddd dd.MM.yyyy"_s}},
+        // The search's check box and date range show only while search values are entered.
+        .Ausgeblendet = {u"BE_Startdatum"_s, u"MC_Startdatum"_s, u"CB_BetragOffenVorhanden"_s, u"Cob_Ortswahl"_s},
+        // The amounts of the invoice are computed, never typed.
+        .NurAnzeige = {u"E_RechnungArbeiten_Netto"_s, u"E_RechnungArbeiten_Brutto"_s, u"E_RechnungMaterial_Netto"_s,
+                       u"E_RechnungMaterial_Brutto"_s, u"E_BetragRechung_Netto"_s, u"E_BetragRechung_USt"_s,
+                       u"E_BetragRechung_Brutto"_s, u"E_BetragGezahlt"_s, u"E_BetragOffen"_s, u"E_PosTotal_Netto"_s,
+                       u"E_PosTotal_USt"_s, u"E_PosTotal_Brutto"_s, u"E_ArbeitenTotalNetto"_s,
+                       u"E_ArbeitenTotalUSt"_s, u"E_ArbeitenTotalBrutto"_s},
+        .Hinweise = {{u"E_Material_Suche"_s, u"Enter-Taste: Neuer Material-Datensatz nach Suchtext"_s},
+                     {u"CoBzustand"_s, MeldungMitWerten(ListenHinweis, u"Zustände"_s, ListenPfad)},
+                     {u"CobBereich"_s, MeldungMitWerten(ListenHinweis, u"Bereiche"_s, ListenPfad)},
+                     {u"Cob_ZahlungEingangsKonto"_s, MeldungMitWerten(ListenHinweis, u"Konten"_s, ListenPfad)},
+                     {u"CoBansprechpartner"_s, MeldungMitWerten(FensterHinweis, u"Mitarbeiter"_s, u"Mitarbeiter"_s)}},
+        // The list opens with the invoices of the period the setting asks for.
+        .OeffnungsZeitraum = TOeffnungsZeitraum{u"DRH_Rechnungsdatum"_s, u"Basis_DebRech_FormShowDSvorHeute"_s}};
+}
+
+// A name or an address line begins with a capital, unless the second name line begins with one
+// of the small words of an addition ("von", "zum").
+void AnfangGrossSchreiben(QLineEdit* e)
+{
+    const QString t = e->text();
+    if (t.isEmpty() || t.front().isUpper())
+        return;
+    for (const QString& v : {u"von "_s, u"vom "_s, u"zum "_s, u"zur "_s, u"auf "_s})
+        if (e->objectName() == u"E_KontaktRgName2"_s && t.startsWith(v))
+            return;
+    e->setText(t.front().toUpper() + t.mid(1));
 }
 
 } // namespace
@@ -294,151 +333,15 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F)
 TFDebRech::TFDebRech()
 {
     ui.setupUi(this);
-    // The name the dispatcher, the label topics and the list of open windows know it by.
-    setObjectName(u"FDebRech"_s);
     setWindowTitle(Thema);
-    // The design's entries, which the settings' lines join.
-    ui.CoBzustand->addItems({u"angelegt"_s, u"GEBUCHT"_s, u"storniert"_s});
-    ui.CobBereich->addItems({u"Dienstleistung"_s, u"Verkauf"_s, u"Vermietung"_s, u"Werkstatt"_s});
-    ui.Cob_KontaktRgAnrede->addItems({QString(), u"Frau"_s, u"Herr"_s, u"Firma"_s, u"Familie"_s});
-    ui.CoB_Pos_AufpreisTyp->addItems({u"Stück"_s, AufpreisGesamtmenge});
-    for (ui::DateTimePicker* p : {ui.DTPDebRech_Datum, ui.DTP_ZahlungDatum})
-        p->setFormat(u"ddd dd.MM.yyyy"_s);
-    for (QWidget* w : {static_cast<QWidget*>(ui.BE_Startdatum), static_cast<QWidget*>(ui.MC_Startdatum),
-                       static_cast<QWidget*>(ui.CB_BetragOffenVorhanden), static_cast<QWidget*>(ui.Cob_Ortswahl)})
-        w->hide();
-
-    BeschreibungLesen(DebRechBeschreibung(this));
+    BeschreibungLesen(DebRechBeschreibung(this, Reaktionen()));
     BerechneteFelderAnlegen();
-
-    // Customer.
-    ui.E_KontaktID->setRightButtonVisible(true);
-    ui.E_KontaktID->setLeftButtonVisible(true);
-    connect(ui.E_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { KontaktLookup(); });
-    connect(ui.E_KontaktID, &ui::ButtonedEdit::leftButtonClicked, this, [this] {
-        TFkontakte* k = TFkontakte::Fensterzeigen(this, false, nullptr, AQ_ohneZiel, false);
-        k->DatensatzMitIdZeigen(TextTrimmen(ui.E_KontaktID->text()));
-    });
-    connect(ui.E_KontaktID, &QLineEdit::textChanged, this, [this](const QString& t) {
-        ui.BkundeEintragen->setText(TextLeer(t) ? u"Kontakt eintragen"_s : u" Kontakt aktualisieren"_s);
-        ui.E_KontaktID->leftButton()->setEnabled(!TextLeer(t) && ui.E_KontaktID->isEnabled());
-    });
-    connect(ui.BkundeEintragen, &QAbstractButton::clicked, this, [this] { KontaktEintragen(); });
-    for (QLineEdit* e : {ui.E_KontaktRgName1, ui.E_KontaktRgName2, ui.E_KontaktRgAdresse1, ui.E_KontaktRgAdresse2})
-        connect(e, &QLineEdit::editingFinished, this, [e] {
-            if (e->isReadOnly())
-                return;
-            const QString t = e->text();
-            if (t.isEmpty() || t.front().isUpper())
-                return;
-            for (const QString& v : {u"von "_s, u"vom "_s, u"zum "_s, u"zur "_s, u"auf "_s})
-                if (e->objectName() == u"E_KontaktRgName2"_s && t.startsWith(v))
-                    return;
-            e->setText(t.front().toUpper() + t.mid(1));
-        });
-    connect(ui.E_KontaktrgPLZ, &QLineEdit::editingFinished, this, [this] {
-        if (!ui.E_KontaktrgPLZ->isReadOnly())
-            OrtZurPLZ(this, ui.E_KontaktrgPLZ, ui.E_KontaktRgOrt, ui.Cob_Ortswahl, nullptr);
-    });
-
-    // Source document.
-    ui.E_Herkunft_Nr->setLeftButtonVisible(true);
-    connect(ui.E_Herkunft_Nr, &ui::ButtonedEdit::leftButtonClicked, this, [this] { HerkunftZeigen(); });
-    // Searching by number, although the number is never typed otherwise.
-    connect(ui.ErgNr, &QLineEdit::editingFinished, this, [this] {
-        if (Kopf().AQ == AQ_Suchen)
-            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_ID"_s, TextTrimmen(ui.ErgNr->text()), true);
-    });
-
-    // The state: booking asks for the right and a confirmation.
-    connect(ui.CoBzustand, &QComboBox::activated, this, [this] { ZustandGewaehlt(); });
-
-    // Material lines: every change recomputes the line in its edits.
-    const auto Rechnen = [this](QObject* Sender, bool Voll) {
-        TPositionsControls C{.AQ = Positionen().AQ,
-                             .AL = AL(Positionen()),
-                             .Voll = Voll,
-                             .Einheit = ui.CoB_Pos_Einheit,
-                             .AufpreisTyp = ui.CoB_Pos_AufpreisTyp,
-                             .Menge = ui.E_Pos_Menge,
-                             .UStProzent = ui.E_Pos_USt_ProzentZahl,
-                             .Brutto1 = ui.E_Pos_Brutto_1Einheit,
-                             .Netto1 = ui.E_Pos_Netto_1Einheit,
-                             .AufpreisBrutto = ui.E_Pos_Aufpreis_Brutto,
-                             .AufpreisNetto = ui.E_Pos_Aufpreis_Netto,
-                             .ZeileBrutto = ui.E_Pos_Zeile_Brutto,
-                             .ZeileNetto = ui.E_Pos_Zeile_Netto,
-                             .ZeileUSt = ui.E_Pos_Zeile_USt};
-        PositionsbetraegeBerechnen(Sender, Kern().FormRecArr, ui.DBG_DebRechLine, C);
-    };
-    for (QLineEdit* e : {ui.E_Pos_Menge, ui.E_Pos_Brutto_1Einheit, ui.E_Pos_Netto_1Einheit, ui.E_Pos_Aufpreis_Brutto,
-                         ui.E_Pos_Aufpreis_Netto}) {
-        TastenfilterSetzen(e, TasteNurDezimalzahl, true);
-        connect(e, &QLineEdit::textEdited, this, [Rechnen, e] { Rechnen(e, false); });
-        // Leaving an edit recomputes the line only after the user typed into it: merely passing
-        // through (or leaving a value a refused change gave back) starts no change of the line.
-        connect(e, &QLineEdit::editingFinished, this, [Rechnen, e] {
-            if (!e->isReadOnly() && e->isModified())
-                Rechnen(e, true);
-            e->setModified(false);
-        });
-    }
-    for (QComboBox* c : {ui.CoB_Pos_Einheit, ui.CoB_Pos_AufpreisTyp})
-        connect(c, &QComboBox::activated, this, [Rechnen, c] { Rechnen(c, true); });
-    connect(ui.Cob_Pos_USTBezeichnung, &QComboBox::activated, this, [this, Rechnen] {
-        UStGewaehlt_ = true;
-        UStProzentEintragen(ui.Cob_Pos_USTBezeichnung, ui.E_Pos_USt_ProzentZahl, Kern().FormRecArr);
-        Rechnen(ui.Cob_Pos_USTBezeichnung, true);
-    });
-    ui.E_Material_ID->setRightButtonVisible(true);
-    ui.E_Material_ID->setLeftButtonVisible(true);
-    connect(ui.E_Material_ID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { ArtikelLookup(false); });
-    connect(ui.E_Material_ID, &ui::ButtonedEdit::leftButtonClicked, this,
-            [this] { TF_Artikel::ArtikelZeigen(ui.E_Material_ID->text()); });
-    ui.E_Material_Suche->setToolTip(u"Enter-Taste: Neuer Material-Datensatz nach Suchtext"_s);
-    ui.E_Material_Suche->installEventFilter(this);
-
-    // Labour lines: gross and net follow each other at the invoice's labour VAT.
-    for (QLineEdit* e : {ui.E_Arbeiten_Brutto, ui.E_Arbeiten_Netto, ui.E_Arbeiten_UStProzent})
-        TastenfilterSetzen(e, TasteNurDezimalzahl, true);
-    connect(ui.E_Arbeiten_Brutto, &QLineEdit::editingFinished, this, [this] { ArbeitenBetragRechnen(false); });
-    connect(ui.E_Arbeiten_Netto, &QLineEdit::editingFinished, this, [this] { ArbeitenBetragRechnen(true); });
-    ui.E_Arbeiten_UStProzent->installEventFilter(this);
-
-    // Payments.
-    ui.DTP_ZahlungDatum->installEventFilter(this);
-    ui.DTPDebRech_Datum->installEventFilter(this);
-    for (ui::DateTimePicker* p : {ui.DTPDebRech_Datum, ui.DTP_ZahlungDatum})
-        connect(p, &ui::DateTimePicker::valueChanged, this, [p] {
-            if (p->hasFocus())
-                DatumsPickerFormatSetzen(p, true);
-        });
-    TastenfilterSetzen(ui.E_ZahlungBetrag, TasteNurDezimalzahl, true);
-    connect(ui.E_ZahlungBetrag, &QLineEdit::editingFinished, this, [this] {
-        if (!ui.E_ZahlungBetrag->isReadOnly())
-            EditBetragFormatieren(ui.E_ZahlungBetrag);
-    });
-
-    // The search: the check box "Offener Betrag vorhanden" and the date range replace the boxes
-    // and the date picker while search values are entered.
-    connect(ui.A_Suchen, &QAction::triggered, this, [this] { SucheGeaendert(); });
-    connect(ui.A_Abbrechen, &QAction::triggered, this, [this] { SucheGeaendert(); });
-    ui.BE_Startdatum->setRightButtonVisible(true);
-    connect(ui.BE_Startdatum, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        ui.MC_Startdatum->setVisible(!ui.MC_Startdatum->isVisible());
-        if (ui.MC_Startdatum->isVisible()) {
-            const double t = Tag(ui.DTPDebRech_Datum);
-            ui.MC_Startdatum->setSelectedDate(t > 1 ? TagNummerZuDatum(t) : QDate::currentDate());
-            ui.MC_Startdatum->raise();
-        }
-    });
-    connect(ui.MC_Startdatum, &QCalendarWidget::clicked, this, [this](const QDate& d) {
-        const QString t = d.toString(u"dd.MM.yyyy"_s);
-        ui.BE_Startdatum->setText(t);
-        ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, t, true);
-    });
-    ui.MC_Startdatum->installEventFilter(this);
-
+    // Keys of their own: Enter in the article search, the arrow keys in the pickers and the
+    // calendar, the labour VAT's change asked for at its leaving.
+    for (QWidget* w : {static_cast<QWidget*>(ui.E_Material_Suche), static_cast<QWidget*>(ui.E_Arbeiten_UStProzent),
+                       static_cast<QWidget*>(ui.DTP_ZahlungDatum), static_cast<QWidget*>(ui.DTPDebRech_Datum),
+                       static_cast<QWidget*>(ui.MC_Startdatum)})
+        w->installEventFilter(this);
     // "Extras": removing the link only for an invoice that is not booked and has an origin.
     if (QMenu* m = Untermenue(u"MI_Extras"_s))
         connect(m, &QMenu::aboutToShow, this, [this] { ExtrasMenueVorbereiten(); });
@@ -446,35 +349,126 @@ TFDebRech::TFDebRech()
     if (QMenu* m = Untermenue(u"MI_Ansicht"_s))
         MitarbeiterKurzwahlMenue(
             m, u"Rechnungen"_s, [this](QAction* a) { KurzwahlZeigen(a->objectName().mid(10)); }, this);
-
-    // The list opens with the invoices of the period the setting asks for.
-    try {
-        AbfrageAbDatumOeffnen(*Kopf().FDQ, u"DEBRECHHEAD"_s, u"DRH_Rechnungsdatum"_s,
-                              ZeitraumTageAusEinstellung(u"Basis_DebRech_FormShowDSvorHeute"_s));
-    } catch (const std::exception& e) {
-        LogZeileSchreiben(u"FDebRech: "_s + QString::fromUtf8(e.what()), true, 1);
-    }
     ErsteZeilenInRuhe();
     ui.PCdebRech->setCurrentIndex(0);
     BeschreibungAbschliessen();
 
     ui.DTPDebRech_Datum->setValue(DatenbankHeute());
-    for (QLineEdit* e : {ui.E_RechnungArbeiten_Netto, ui.E_RechnungArbeiten_Brutto, ui.E_RechnungMaterial_Netto,
-                         ui.E_RechnungMaterial_Brutto, ui.E_BetragRechung_Netto, ui.E_BetragRechung_USt,
-                         ui.E_BetragRechung_Brutto, ui.E_BetragGezahlt, ui.E_BetragOffen, ui.E_PosTotal_Netto,
-                         ui.E_PosTotal_USt, ui.E_PosTotal_Brutto, ui.E_ArbeitenTotalNetto, ui.E_ArbeitenTotalUSt,
-                         ui.E_ArbeitenTotalBrutto})
-        ControlBearbeitbarSetzen(e, false);
     ui.BkundeEintragen->setText(u"Kontakt eintragen"_s);
-    const QString Pfad = u"Auftragswesen/Debitoren-Rechnungen"_s;
-    HinweisHinzufuegen(ui.CoBzustand, MeldungMitWerten(ListenHinweis, u"Zustände"_s, Pfad), true, false);
-    HinweisHinzufuegen(ui.CobBereich, MeldungMitWerten(ListenHinweis, u"Bereiche"_s, Pfad), true, false);
-    HinweisHinzufuegen(ui.Cob_ZahlungEingangsKonto, MeldungMitWerten(ListenHinweis, u"Konten"_s, Pfad), true, false);
-    HinweisHinzufuegen(ui.CoBansprechpartner,
-                       MeldungMitWerten(FensterHinweis, u"Mitarbeiter"_s, u"Mitarbeiter"_s), true, false);
     if (const QString n = EinstellungText(u"Basis_Kontakte_NameFuerFeldEigeneNr"_s); !TextLeer(n))
         ui.L_KontaktEigeneNr->setText(n);
     Druck = new TRechnungDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
+}
+
+QList<TReaktion> TFDebRech::Reaktionen()
+{
+    using enum TEreignis;
+    QList<TReaktion> r = {
+        // Customer.
+        {u"E_KontaktID"_s, KnopfRechts, [this] { KontaktLookup(); }},
+        {u"E_KontaktID"_s, KnopfLinks,
+         [this] {
+             TFkontakte* k = TFkontakte::Fensterzeigen(this, false, nullptr, AQ_ohneZiel, false);
+             k->DatensatzMitIdZeigen(TextTrimmen(ui.E_KontaktID->text()));
+         }},
+        {u"E_KontaktID"_s, Geaendert,
+         [this] {
+             const QString t = ui.E_KontaktID->text();
+             ui.BkundeEintragen->setText(TextLeer(t) ? u"Kontakt eintragen"_s : u" Kontakt aktualisieren"_s);
+             ui.E_KontaktID->leftButton()->setEnabled(!TextLeer(t) && ui.E_KontaktID->isEnabled());
+         }},
+        {u"BkundeEintragen"_s, Geklickt, [this] { KontaktEintragen(); }},
+        {.Control = u"E_KontaktrgPLZ"_s,
+         .Ereignis = Verlassen,
+         .Regel = [this] { OrtZurPLZ(this, ui.E_KontaktrgPLZ, ui.E_KontaktRgOrt, ui.Cob_Ortswahl, nullptr); },
+         .NurBearbeitbar = true},
+        // Source document.
+        {u"E_Herkunft_Nr"_s, KnopfLinks, [this] { HerkunftZeigen(); }},
+        // Searching by number, although the number is never typed otherwise.
+        {u"ErgNr"_s, Verlassen,
+         [this] {
+             if (Kopf().AQ == AQ_Suchen)
+                 ControlRecWertSetzen(Kern().FormRecArr, u"DRH_ID"_s, TextTrimmen(ui.ErgNr->text()), true);
+         }},
+        // The state: booking asks for the right and a confirmation.
+        {u"CoBzustand"_s, Gewaehlt, [this] { ZustandGewaehlt(); }},
+        {u"CoB_Pos_Einheit"_s, Gewaehlt, [this] { PositionRechnen(ui.CoB_Pos_Einheit, true); }},
+        {u"CoB_Pos_AufpreisTyp"_s, Gewaehlt, [this] { PositionRechnen(ui.CoB_Pos_AufpreisTyp, true); }},
+        {u"Cob_Pos_USTBezeichnung"_s, Gewaehlt,
+         [this] {
+             UStGewaehlt_ = true;
+             UStProzentEintragen(ui.Cob_Pos_USTBezeichnung, ui.E_Pos_USt_ProzentZahl, Kern().FormRecArr);
+             PositionRechnen(ui.Cob_Pos_USTBezeichnung, true);
+         }},
+        {u"E_Material_ID"_s, KnopfRechts, [this] { ArtikelLookup(false); }},
+        {u"E_Material_ID"_s, KnopfLinks, [this] { TF_Artikel::ArtikelZeigen(ui.E_Material_ID->text()); }},
+        // Labour lines: gross and net follow each other at the invoice's labour VAT.
+        {u"E_Arbeiten_Brutto"_s, Verlassen, [this] { ArbeitenBetragRechnen(false); }},
+        {u"E_Arbeiten_Netto"_s, Verlassen, [this] { ArbeitenBetragRechnen(true); }},
+        {.Control = u"E_ZahlungBetrag"_s,
+         .Ereignis = Verlassen,
+         .Regel = [this] { EditBetragFormatieren(ui.E_ZahlungBetrag); },
+         .NurBearbeitbar = true},
+        // The search: the check box "Offener Betrag vorhanden" and the date range replace the
+        // boxes and the date picker while search values are entered.
+        {u"A_Suchen"_s, Geklickt, [this] { SucheGeaendert(); }},
+        {u"A_Abbrechen"_s, Geklickt, [this] { SucheGeaendert(); }},
+        {u"BE_Startdatum"_s, KnopfRechts,
+         [this] {
+             ui.MC_Startdatum->setVisible(!ui.MC_Startdatum->isVisible());
+             if (ui.MC_Startdatum->isVisible()) {
+                 const double t = Tag(ui.DTPDebRech_Datum);
+                 ui.MC_Startdatum->setSelectedDate(t > 1 ? TagNummerZuDatum(t) : QDate::currentDate());
+                 ui.MC_Startdatum->raise();
+             }
+         }},
+        {u"MC_Startdatum"_s, Geklickt,
+         [this] {
+             const QString t = ui.MC_Startdatum->selectedDate().toString(u"dd.MM.yyyy"_s);
+             ui.BE_Startdatum->setText(t);
+             ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, t, true);
+         }}};
+    for (QLineEdit* e : {ui.E_KontaktRgName1, ui.E_KontaktRgName2, ui.E_KontaktRgAdresse1, ui.E_KontaktRgAdresse2})
+        r << TReaktion{.Control = e->objectName(),
+                       .Ereignis = Verlassen,
+                       .Regel = [e] { AnfangGrossSchreiben(e); },
+                       .NurBearbeitbar = true};
+    // Material lines: every change recomputes the line in its edits; leaving an edit does so only
+    // after the user typed into it, so merely passing through starts no change of the line.
+    for (QLineEdit* e : {ui.E_Pos_Menge, ui.E_Pos_Brutto_1Einheit, ui.E_Pos_Netto_1Einheit, ui.E_Pos_Aufpreis_Brutto,
+                         ui.E_Pos_Aufpreis_Netto})
+        r << TReaktion{e->objectName(), Getippt, [this, e] { PositionRechnen(e, false); }}
+          << TReaktion{.Control = e->objectName(),
+                       .Ereignis = Verlassen,
+                       .Regel = [this, e] { PositionRechnen(e, true); },
+                       .NurBearbeitbar = true,
+                       .NurNachEingabe = true};
+    // Payments and the invoice's date show their day once the user changed it.
+    for (ui::DateTimePicker* p : {ui.DTPDebRech_Datum, ui.DTP_ZahlungDatum})
+        r << TReaktion{p->objectName(), Geaendert, [p] {
+                           if (p->hasFocus())
+                               DatumsPickerFormatSetzen(p, true);
+                       }};
+    return r;
+}
+
+void TFDebRech::PositionRechnen(QObject* Sender, bool Voll)
+{
+    TPositionsControls C{.AQ = Positionen().AQ,
+                         .AL = AL(Positionen()),
+                         .Voll = Voll,
+                         .Einheit = ui.CoB_Pos_Einheit,
+                         .AufpreisTyp = ui.CoB_Pos_AufpreisTyp,
+                         .Menge = ui.E_Pos_Menge,
+                         .UStProzent = ui.E_Pos_USt_ProzentZahl,
+                         .Brutto1 = ui.E_Pos_Brutto_1Einheit,
+                         .Netto1 = ui.E_Pos_Netto_1Einheit,
+                         .AufpreisBrutto = ui.E_Pos_Aufpreis_Brutto,
+                         .AufpreisNetto = ui.E_Pos_Aufpreis_Netto,
+                         .ZeileBrutto = ui.E_Pos_Zeile_Brutto,
+                         .ZeileNetto = ui.E_Pos_Zeile_Netto,
+                         .ZeileUSt = ui.E_Pos_Zeile_USt};
+    PositionsbetraegeBerechnen(Sender, Kern().FormRecArr, ui.DBG_DebRechLine, C);
 }
 
 TFDebRech* TFDebRech::Fensterzeigen(bool FormImHintergrund)
@@ -617,11 +611,8 @@ void TFDebRech::ZeilenLesen(const QList<qint64>& IDs)
 
 std::optional<qint64> TFDebRech::AktuelleRechnungID() const
 {
-    const data::Dataset* q = const_cast<TFDebRech*>(this)->Kopf().FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return std::nullopt;
-    const data::Field* f = q->findField(u"DRH_ID"_s);
-    return f && !f->isNull() ? std::optional<qint64>(f->asLargeInt()) : std::nullopt;
+    const QVariant v = ZeilenWert(const_cast<TFDebRech*>(this)->Kopf().FDQ, u"DRH_ID"_s);
+    return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
 }
 
 QString TFDebRech::AktuellerZustand() const
@@ -867,17 +858,7 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
                 ui::DialogService::information(MeldungGebuchterVorgang);
                 return;
             }
-            bool Vorhanden = false;
-            try {
-                Vorhanden = Kopf().FDQ->refreshRecord();
-            } catch (const data::DbError& e) {
-                // A damaged database is no invoice deleted elsewhere.
-                if (e.damaged())
-                    throw;
-            } catch (const std::exception&) {
-                Vorhanden = false;
-            }
-            if (!Vorhanden) {
+            if (!RechnungNochVorhanden()) {
                 ui::DialogService::information(MeldungGeloescht);
                 return;
             }
@@ -907,6 +888,19 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
     NachZeilenAenderung(T);
 }
 
+bool TFDebRech::RechnungNochVorhanden()
+{
+    try {
+        return Kopf().FDQ->refreshRecord();
+    } catch (const data::DbError& e) {
+        // A damaged database is no invoice deleted elsewhere.
+        if (e.damaged())
+            throw;
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 void TFDebRech::A_LoeschenExecute(TDatenfensterTabelle& T)
 {
     if (T.Kopf) {
@@ -920,16 +914,7 @@ void TFDebRech::A_LoeschenExecute(TDatenfensterTabelle& T)
         return;
     }
     if (Teil != TRechnungTeil::Zahlung) {
-        bool Vorhanden = false;
-        try {
-            Vorhanden = AktuelleRechnungID() && Kopf().FDQ->refreshRecord();
-        } catch (const data::DbError& e) {
-            if (e.damaged())
-                throw;
-        } catch (const std::exception&) {
-            Vorhanden = false;
-        }
-        if (!Vorhanden) {
+        if (!AktuelleRechnungID() || !RechnungNochVorhanden()) {
             ui::DialogService::information(MeldungGeloescht);
             return;
         }

@@ -91,6 +91,9 @@ private:
     void ZeilenLesen(const QList<qint64>& IDs);
     // The shown invoice's key and state; none without a shown invoice.
     std::optional<qint64> AktuelleRechnungID() const;
+    // Whether the shown invoice is still in the database, its row read again; a damaged database
+    // is thrown on.
+    bool RechnungNochVorhanden();
     QString AktuellerZustand() const;
     // After a saved line, labour line or payment: the head row and the boxes computed anew.
     void NachZeilenAenderung(const TDatenfensterTabelle& T);
@@ -102,6 +105,10 @@ private:
     void ZustandGewaehlt();
     void TransferAntwortUebernehmen();
     void ExtrasMenueVorbereiten();
+    // The window's answers to its controls' events, for its description.
+    QList<TReaktion> Reaktionen();
+    // The material line computed anew in its edits after a change of that control.
+    void PositionRechnen(QObject* Sender, bool Voll);
 
     QHash<qint64, TRechnungZeilenBetraege> Zeilen_;
     TRechnungBetraegeLeser Leser_;

@@ -1,4 +1,5 @@
 #include "documents/TagesgeschaeftFenster.h"
+#include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Rechenfelder.h"
 #include "documents/AltimportBefehle.h"
 #include "documents/AuftragFenster.h"
@@ -18,7 +19,6 @@
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
-#include "database/datenfenster/Feldwerte.h"
 #include "database/business/Belegzustand.h"
 #include "database/business/Lieferantenbestellung.h"
 #include "database/business/Materialbestellung.h"
@@ -161,7 +161,7 @@ QList<TRechenfeld> Rechenfelder()
     const auto Geld = [](const char16_t* Feld, const char16_t* Titel, const char16_t* Edit, bool Bearbeitbar) {
         return GeldRechenfeld(QString::fromUtf16(Feld), QString::fromUtf16(Titel), QString::fromUtf16(Edit), Bearbeitbar);
     };
-    return {{.Feld = u"TG_ErledigenBis_DT_Text"_s, .Titel = u"Deadline"_s, .Laenge = 14, .TagVon = u"TG_ErledigenBis_DT"_s},
+    return {TagRechenfeld(u"TG_ErledigenBis_DT_Text"_s, u"Deadline"_s, u"TG_ErledigenBis_DT"_s),
             {.Feld = u"TG_Lieferant_Text"_s,
              .Titel = u"Lieferant"_s,
              .NameVon = u"TG_LieferantID"_s,
@@ -214,8 +214,83 @@ QList<TMenueEintrag> TFTagesgeschaeft::MailEintraege()
 TFTagesgeschaeft::TFTagesgeschaeft()
 {
     ui.setupUi(this);
-    BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = Tabelle,
+    BeschreibungLesen(TagesgeschaeftBeschreibung());
+    Menue = BeschriebenesMenue();
+    // Keys of their own in the deadline picker.
+    ui.DTPdeadline->installEventFilter(this);
+    // One item per employee who holds a function key.
+    if (QMenu* Ansicht = Untermenue(u"MI_Ansicht"_s))
+        MitarbeiterKurzwahlMenue(Ansicht, u"Vorfälle"_s, [this](QAction* a) {
+            AuftraegeNachKurzwahlZeigen(a->shortcut().toString());
+        }, this);
+
+    // The state colours (and the conversion of the old colour keys) are read once by the engine
+    // as it sets up the list's colour rules.
+    // The first list shows its first case and leaves the window at rest, also when it is empty.
+    ErsteZeilenInRuhe();
+    try {
+        TGListeSetzen(*Kopf().FDQ, TGListeAnweisung());
+    } catch (const std::exception& e) {
+        LogZeileSchreiben(objectName() + u" Liste: "_s + QString::fromUtf8(e.what()), true, 1);
+    }
+    BeschreibungAbschliessen();
+
+    if (const std::optional<QString> Titel = ListenEinstellung(BereichBasis, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s);
+        Titel && !TextLeer(*Titel))
+        ui.L_KontaktEigeneNr->setText(*Titel);
+    EKsAnzeigenOderVerbergen(true);
+    DruckTerminUndHerkunftVerbinden();
+}
+
+TFensterBeschreibung TFTagesgeschaeft::TagesgeschaeftBeschreibung()
+{
+    using enum TEreignis;
+    const QString EinstellHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
+    const QString MabHinweis = MeldungMitWerten(u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s,
+                                                u"Mitarbeiter"_s, u"Mitarbeiter"_s);
+    QList<TReaktion> Reaktionen = {
+        {u"E_Art_ID"_s, KnopfRechts, [this] { ArtikelWaehlen(); }},
+        {u"E_Lieferant"_s, KnopfRechts, [this] { LieferantWaehlen(); }},
+        {u"E_KontaktID"_s, KnopfRechts, [this] { KundeWaehlen(); }},
+        // The contact button says whether the case's customer is a contact already.
+        {u"E_KontaktID"_s, Geaendert,
+         [this] {
+             const QString ID = ui.E_KontaktID->text();
+             ui.BkundeEintragen->setText(TextLeer(ID) ? u"Kontakt eintragen"_s : u" Kontakt aktualisieren"_s);
+             ui.E_KontaktID->setLeftButtonVisible(!TextLeer(ID));
+         }},
+        {u"B_ArtikelNullen"_s, Geklickt, [this] { ArtikelLeeren(true); }},
+        {u"BzieldatumWeg"_s, Geklickt,
+         [this] {
+             AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
+             ui.DTPdeadline->clear();
+             ui.CoBdeadlineUhrzeit->setCurrentIndex(-1);
+         }},
+        // The deadline shows its day once one is set, "?" otherwise; entering it without a day
+        // takes today.
+        {u"DTPdeadline"_s, Geaendert, [this] { DatumsPickerFormatSetzen(ui.DTPdeadline, true); }},
+        {u"BBAnrufErfolglos"_s, Geklickt, [this] { Anrufnotiz(u"Kunde nicht erreicht."_s); }},
+        {u"CB_TG_KundeWeissBescheid"_s, Geklickt,
+         [this] {
+             if (ui.CB_TG_KundeWeissBescheid->isChecked() && ui.CB_TG_KundeWeissBescheid->hasFocus())
+                 Anrufnotiz(u"Kunde über Abholbereitschaft informiert."_s);
+         }},
+        {u"B_EK_zeigen"_s, Geklickt,
+         [this] {
+             EKsichtbar_ = !EKsichtbar_;
+             EKsZeigen();
+         }},
+        {u"CoB_AufpreisTyp"_s, Geaendert, [this] { BetraegeAnzeigen(); }},
+        {u"Cob_UST_Bezeichnung"_s, Gewaehlt, [this] {
+             UStProzentEintragen(ui.Cob_UST_Bezeichnung, ui.E_Art_UST_ProzentZahl, Kern().FormRecArr);
+             BetraegeAnzeigen();
+         }}};
+    for (const QString& e : {u"E_Art_Menge"_s, u"E_Art_Brutto_1Einheit"_s, u"E_Art_Brutto_Aufpreis"_s,
+                             u"E_VK_Anzahlung"_s, u"E_Art_EK_1Einheit"_s, u"E_Art_UST_ProzentZahl"_s})
+        Reaktionen << TReaktion{e, Verlassen, [this] { BetraegeAnzeigen(); }};
+    const QStringList Aufpreise = {u"Stück"_s, AufpreisGesamtmenge};
+    return {
+        .Tabellen = {KopfTabelle({.Tabelle = Tabelle,
                                    .NamensTeil = u"Tagesgeschaeft"_s,
                                    .FocusControl = u"Cob_Zustaendig"_s,
                                    .Felder = Felder(),
@@ -261,100 +336,30 @@ TFTagesgeschaeft::TFTagesgeschaeft()
                                 + MailEintraege()},
          .Filterbuttons = {{.Praefix = u"BB_Filter_TG"_s, .Treffer = u"L_Treffer"_s}},
          .HilfeKontext = 1000,
-         .EditPaare = {KundenEditPaare()}});
-    Menue = BeschriebenesMenue();
-
-    data::Dataset* q = Kopf().FDQ;
-
-    ui.CoBdeadlineUhrzeit->addItems(DeadlineZeiten());
-    ui.Cob_KontaktAnrede->addItems({QString(), u"Frau"_s, u"Herr"_s, u"Firma"_s, u"Familie"_s});
-    ui.Cob_KontaktRgAnrede->addItems({QString(), u"Frau"_s, u"Herr"_s, u"Firma"_s});
-    ui.CoB_Art_Einheit->addItem(u"Stück"_s);
-    for (QComboBox* c : {ui.CoB_AufpreisTyp, ui.Cob_Aufpreistext})
-        c->addItems({u"Stück"_s, AufpreisGesamtmenge});
-    ui.E_VK_Zahlbetrag->setReadOnly(true);
-    ui.E_Art_USt_Total->setReadOnly(true);
-    ui.E_EK_Total->setReadOnly(true);
-
-    ui.E_Lieferant->setRightButtonVisible(true);
-    ui.E_Art_ID->setRightButtonVisible(true);
-    ui.E_KontaktID->setRightButtonVisible(true);
-    connect(ui.E_Art_ID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { ArtikelWaehlen(); });
-    connect(ui.E_Lieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] { LieferantWaehlen(); });
-    connect(ui.E_KontaktID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { KundeWaehlen(); });
-    // The contact button says whether the case's customer is a contact already.
-    connect(ui.E_KontaktID, &QLineEdit::textChanged, this, [this](const QString& ID) {
-        ui.BkundeEintragen->setText(TextLeer(ID) ? u"Kontakt eintragen"_s : u" Kontakt aktualisieren"_s);
-        ui.E_KontaktID->setLeftButtonVisible(!TextLeer(ID));
-    });
-    connect(ui.B_ArtikelNullen, &QAbstractButton::clicked, this, [this] { ArtikelLeeren(true); });
-    connect(ui.BzieldatumWeg, &QAbstractButton::clicked, this, [this] {
-        AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
-        ui.DTPdeadline->clear();
-        ui.CoBdeadlineUhrzeit->setCurrentIndex(-1);
-    });
-    // The deadline shows its day once one is set, "?" otherwise; entering it without a day takes today.
-    connect(ui.DTPdeadline, &ui::DateTimePicker::valueChanged, this,
-            [this] { DatumsPickerFormatSetzen(ui.DTPdeadline, true); });
-    ui.DTPdeadline->installEventFilter(this);
-    connect(ui.BBAnrufErfolglos, &QAbstractButton::clicked, this, [this] { Anrufnotiz(u"Kunde nicht erreicht."_s); });
-    connect(ui.CB_TG_KundeWeissBescheid, &QCheckBox::clicked, this, [this](bool An) {
-        if (An && ui.CB_TG_KundeWeissBescheid->hasFocus())
-            Anrufnotiz(u"Kunde über Abholbereitschaft informiert."_s);
-    });
-    connect(ui.B_EK_zeigen, &QAbstractButton::clicked, this, [this] {
-        EKsichtbar_ = !EKsichtbar_;
-        EKsZeigen();
-    });
-    for (QLineEdit* e : {ui.E_Art_Menge, ui.E_Art_Brutto_1Einheit, ui.E_Art_Brutto_Aufpreis, ui.E_VK_Anzahlung,
-                         ui.E_Art_EK_1Einheit, ui.E_Art_UST_ProzentZahl})
-        connect(e, &QLineEdit::editingFinished, this, [this] { BetraegeAnzeigen(); });
-    connect(ui.CoB_AufpreisTyp, &QComboBox::currentTextChanged, this, [this] { BetraegeAnzeigen(); });
-    connect(ui.Cob_UST_Bezeichnung, &QComboBox::activated, this, [this] {
-        UStProzentEintragen(ui.Cob_UST_Bezeichnung, ui.E_Art_UST_ProzentZahl, Kern().FormRecArr);
-        BetraegeAnzeigen();
-    });
-
-    // One item per employee who holds a function key.
-    if (QMenu* Ansicht = Untermenue(u"MI_Ansicht"_s))
-        MitarbeiterKurzwahlMenue(Ansicht, u"Vorfälle"_s, [this](QAction* a) {
-            AuftraegeNachKurzwahlZeigen(a->shortcut().toString());
-        }, this);
-
-    // The state colours (and the conversion of the old colour keys) are read once by the engine
-    // as it sets up the list's colour rules.
-    // The first list shows its first case and leaves the window at rest, also when it is empty.
-    ErsteZeilenInRuhe();
-    try {
-        TGListeSetzen(*q, TGListeAnweisung());
-    } catch (const std::exception& e) {
-        LogZeileSchreiben(objectName() + u" Liste: "_s + QString::fromUtf8(e.what()), true, 1);
-    }
-    BeschreibungAbschliessen();
-
-    const QString EinstellHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
-    ui.CoB_Zustand->setToolTip(MeldungMitWerten(EinstellHinweis, u"Zustände"_s, u"/Verwaltung/Tagesgeschäft"_s));
-    ui.Cob_Bereich->setToolTip(MeldungMitWerten(EinstellHinweis, u"Bereiche"_s, u"/Verwaltung/Tagesgeschäft"_s));
-    ui.CoB_Typ->setToolTip(MeldungMitWerten(EinstellHinweis, u"Typen"_s, u"/Verwaltung/Tagesgeschäft"_s));
-    const QString MabHinweis = MeldungMitWerten(u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s,
-                                                u"Mitarbeiter"_s, u"Mitarbeiter"_s);
-    ui.CoB_Ansprechpartner->setToolTip(MabHinweis);
-    ui.Cob_Zustaendig->setToolTip(MabHinweis);
-    ui.E_TG_DauerMin->setToolTip(u"Geschätzter Aufwand in Minuten"_s);
-    ui.CB_TG_KundeWeissBescheid->setToolTip(u"Kunde wurde über Fertigstellung informiert"_s);
-    ui.E_TGherkunft->setToolTip(u"Bereich der Herkunft. z.B. Bestellung aus einem Auftrag"_s);
-    ui.E_TGherkunft_ID->setToolTip(u"ID des Herkunft-Datensatzes."_s);
-    ui.E_TGherkunft_Zeile->setToolTip(u"Zeile des Herkunft-Datensatzes."_s);
-    ui.B_ArtikelNullen->setToolTip(u"Artikel-Eingabefelder leeren"_s);
-    ui.BBAnrufErfolglos->setToolTip(u"Trägt den Text \"Kunde nicht erreicht.\" samt Zeitpunkt als interne Info ein."_s);
-    ui.B_EK_zeigen->setToolTip(u"Einkaufspreise zeigen oder verbergen"_s);
-    ui.BzieldatumWeg->setToolTip(u"Zieldatum entfernen"_s);
-    if (const std::optional<QString> Titel = ListenEinstellung(BereichBasis, u"Basis_Kontakte_NameFuerFeldEigeneNr"_s);
-        Titel && !TextLeer(*Titel))
-        ui.L_KontaktEigeneNr->setText(*Titel);
-
-    EKsAnzeigenOderVerbergen(true);
-    DruckTerminUndHerkunftVerbinden();
+         .EditPaare = {KundenEditPaare()},
+        .Reaktionen = Reaktionen,
+        .EntwurfsEintraege = {{u"CoBdeadlineUhrzeit"_s, DeadlineZeiten()},
+                              {u"Cob_KontaktAnrede"_s, {QString(), u"Frau"_s, u"Herr"_s, u"Firma"_s, u"Familie"_s}},
+                              {u"Cob_KontaktRgAnrede"_s, {QString(), u"Frau"_s, u"Herr"_s, u"Firma"_s}},
+                              {u"CoB_Art_Einheit"_s, {u"Stück"_s}},
+                              {u"CoB_AufpreisTyp"_s, Aufpreise},
+                              {u"Cob_Aufpreistext"_s, Aufpreise}},
+        .Schreibgeschuetzt = {u"E_VK_Zahlbetrag"_s, u"E_Art_USt_Total"_s, u"E_EK_Total"_s},
+        .Hinweise = {{u"CoB_Zustand"_s, MeldungMitWerten(EinstellHinweis, u"Zustände"_s, u"/Verwaltung/Tagesgeschäft"_s)},
+                     {u"Cob_Bereich"_s, MeldungMitWerten(EinstellHinweis, u"Bereiche"_s, u"/Verwaltung/Tagesgeschäft"_s)},
+                     {u"CoB_Typ"_s, MeldungMitWerten(EinstellHinweis, u"Typen"_s, u"/Verwaltung/Tagesgeschäft"_s)},
+                     {u"CoB_Ansprechpartner"_s, MabHinweis},
+                     {u"Cob_Zustaendig"_s, MabHinweis},
+                     {u"E_TG_DauerMin"_s, u"Geschätzter Aufwand in Minuten"_s},
+                     {u"CB_TG_KundeWeissBescheid"_s, u"Kunde wurde über Fertigstellung informiert"_s},
+                     {u"E_TGherkunft"_s, u"Bereich der Herkunft. z.B. Bestellung aus einem Auftrag"_s},
+                     {u"E_TGherkunft_ID"_s, u"ID des Herkunft-Datensatzes."_s},
+                     {u"E_TGherkunft_Zeile"_s, u"Zeile des Herkunft-Datensatzes."_s},
+                     {u"B_ArtikelNullen"_s, u"Artikel-Eingabefelder leeren"_s},
+                     {u"BBAnrufErfolglos"_s,
+                      u"Trägt den Text \"Kunde nicht erreicht.\" samt Zeitpunkt als interne Info ein."_s},
+                     {u"B_EK_zeigen"_s, u"Einkaufspreise zeigen oder verbergen"_s},
+                     {u"BzieldatumWeg"_s, u"Zieldatum entfernen"_s}}};
 }
 
 void TFTagesgeschaeft::ListenFuellen()

@@ -90,6 +90,8 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
+    // The window's tables, lists, menu and behaviour.
+    TFensterBeschreibung TagesgeschaeftBeschreibung();
     // The report menu's commands, the deadline range search and the origin's link to its order.
     void DruckTerminUndHerkunftVerbinden();
     // Opens the list on the statement; with a filter the list shows only the rows whose key is

@@ -8,12 +8,13 @@
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
 #include "database/business/Zeitplanungsregeln.h"
+#include "database/datenfenster/Feldwerte.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "database/queries/Arbeitszeitreport.h"
 #include "database/queries/KontaktAbfragen.h"
 #include "database/queries/PlanerAbfragen.h"
 #include "documents/MitarbeiterFenster.h"
 #include "database/datenfenster/Datenmenge.h"
-#include "database/datenfenster/Feldwerte.h"
 #include "platform/ui/DialogService.h"
 #include "platform/print/Printers.h"
 #include "platform/print/ReportPreview.h"
@@ -78,8 +79,7 @@ TGeleisteteZeit GeleisteteZeit(int MitarbeiterID, int VonTag, const QString& Von
 // A value of the employee's contact, by the entry's employee ID (the contact's ID).
 TRechenfeld KontaktWert(const QString& Feld, const QString& Titel, const QString& KontaktFeld)
 {
-    return {.Feld = Feld, .Titel = Titel, .Laenge = 80, .NameVon = u"ZPL_MABID"_s, .NameSchluessel = u"KT_ID"_s,
-            .NameErgebnis = KontaktFeld};
+    return NamensRechenfeld(Feld, Titel, u"ZPL_MABID"_s, u"KT_ID"_s, KontaktFeld, 80);
 }
 
 // The computed columns of the list: the employee by name, the days as text and, for worked
@@ -95,7 +95,7 @@ QList<TRechenfeld> Rechenfelder()
             KontaktWert(u"ZPL_Anrede"_s, u"Anrede"_s, u"KT_Anrede"_s),
             KontaktWert(u"ZPL_Vorname"_s, u"Vorname"_s, u"KT_Vorname"_s),
             KontaktWert(u"ZPL_Name"_s, u"Name"_s, u"KT_Name"_s),
-            {.Feld = u"ZPL_VonDatum_Text"_s, .Titel = u"Von"_s, .Laenge = 14, .TagVon = u"ZPL_VonDatum_Zahl"_s},
+            TagRechenfeld(u"ZPL_VonDatum_Text"_s, u"Von"_s, u"ZPL_VonDatum_Zahl"_s),
             {.Feld = u"ZPL_BisDatum_Text"_s, .Titel = u"Bis"_s, .Laenge = 14, .TagVon = u"ZPL_BisDatum_Zahl"_s, .TagAb = 2},
             {.Feld = u"ZPL_Lohn_Minuten"_s, .Titel = u"Minuten"_s, .Art = A::Ganzzahl},
             {.Feld = u"ZPL_Lohn_Stunden"_s, .Titel = u"Stunden"_s, .Art = A::Zahl},
@@ -264,19 +264,15 @@ void TF_Zeitplanung::FehlendeUhrzeitenErgaenzen()
 {
     TPlanungsEintrag e = Eintrag();
     const TErgaenzteUhrzeiten g = korv::FehlendeUhrzeitenErgaenzen(e);
-    if (g.VonZeit) {
+    // The controls report the values set to the record themselves.
+    if (g.VonZeit)
         ZeitWaehlen(ui.CoB_VonZeit, e.VonZeit);
-        Control_Edited(ui.CoB_VonZeit);
-    }
-    if (g.BisZeit) {
+    if (g.BisZeit)
         ZeitWaehlen(ui.CoB_EndZeit, e.BisZeit);
-        Control_Edited(ui.CoB_EndZeit);
-    }
     if (g.BisTag) {
         if (e.BisTag > 0)
             ui.DTP_EndDatum->setValue(e.BisTag);
         DatumsPickerFormatSetzen(ui.DTP_EndDatum, e.BisTag > 0);
-        Control_Edited(ui.DTP_EndDatum);
     }
 }
 

@@ -69,19 +69,9 @@ bool Benutzereinstellung(const QString& Key)
     return WertIstWahr(Wert);
 }
 
-void NurDezimal(QLineEdit* e)
-{
-    TastenfilterSetzen(e, TasteNurDezimalzahl, true);
-}
-
-void NurGanzzahl(QLineEdit* e)
-{
-    TastenfilterSetzen(e, TasteNurGanzzahl, true);
-}
-
 // The window as the base reads it: its four tables with the bindings that differ from the
 // controls' names, the unit list and the menu with the window's own items.
-TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F)
+TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F, QList<TReaktion> Reaktionen)
 {
     // The price lines: their controls carry the table's word ("E_ArtikelVK_AbMenge"), their
     // audit edits the short one ("E_ArtVK_ELastChange_User"); the validity pickers and the price
@@ -139,7 +129,24 @@ TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F)
                                      ArtikelausTextdateiimportierenaktualisieren},
                                     {u"Datei"_s, u"ArtikelausfrühererKorvantisVersionbis4importieren1"_s,
                                      u"Artikel aus früherer Korvantis-Version (bis 4) importieren"_s,
-                                     ArtikelausfrhererKorvantisVersionbis4importieren}}}};
+                                     ArtikelausfrhererKorvantisVersionbis4importieren}}},
+            // The net prices are not every user's business.
+            .Verbergen = {{.Art = TVerborgeneWerte::Netto,
+                           .Schluessel = u"User_ART_NettoVerbergen"_s,
+                           .Controls = {u"E_ArtikelVK_VK_Netto"_s, u"L_ArtikelVK_VK_Netto"_s, u"E_VK1_aktuell_Netto"_s,
+                                        u"L_VK1_aktuell_Netto"_s}}},
+            .Reaktionen = std::move(Reaktionen),
+            .Tastenfilter = {{.Controls = {u"E_ArtikelVK_VK"_s, u"E_ArtikelVK_VK_Netto"_s, u"E_ArtikelVK_Streichpreis"_s,
+                                           u"E_ArtikelEK_EK"_s, u"E_ArtIniAuftrag_Menge"_s,
+                                           u"E_ArtIniAuftrag_PreisBrutto"_s}},
+                             {.Controls = {u"E_ArtikelVK_AbMenge"_s, u"E_ArtikelEK_AbMenge"_s},
+                              .Art = TTastenArt::Ganzzahl}},
+            // The validity pickers show "?" until a price row gives them a day.
+            .Datumsformate = {{{u"DTP_ArtikelVK_GueltigAb"_s, u"DTP_ArtikelVK_GueltigBis"_s,
+                                u"DTP_ArtikelEK_GueltigAb"_s, u"DTP_ArtikelEK_GueltigBis"_s},
+                               u"?"_s}},
+            .NurAnzeige = {u"E_ArtikelVK_VK_UST"_s},
+            .Schreibgeschuetzt = {u"E_VK1_aktuell_Brutto"_s, u"E_Streichpreis_aktuell"_s, u"E_VK1_aktuell_Netto"_s}};
 }
 
 } // namespace
@@ -147,23 +154,12 @@ TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F)
 TF_Artikel::TF_Artikel()
 {
     ui.setupUi(this);
-    // The validity pickers show "?" until a price row gives them a day.
-    for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis,
-                                  ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis})
-        p->setFormat(u"?"_s);
-
-    BeschreibungLesen(ArtikelBeschreibung(this));
-
-    // The purchase prices are not every user's business.
+    BeschreibungLesen(ArtikelBeschreibung(this, Reaktionen()));
+    // The purchase prices are not every user's business either: their page goes.
     if (Benutzereinstellung(u"User_ART_EKsVerbergen"_s))
         ui.PC->setTabVisible(ui.PC->indexOf(ui.TS_ArtikelEK), false);
-    if (Benutzereinstellung(u"User_ART_NettoVerbergen"_s)) {
-        ui.E_ArtikelVK_VK_Netto->hide();
-        ui.L_ArtikelVK_VK_Netto->hide();
-        ui.E_VK1_aktuell_Netto->hide();
-        ui.L_VK1_aktuell_Netto->hide();
-    }
 
+    // The group tree: a double click takes the group.
     ui.TV->setToolTip(ui.TV->toolTip() + u"\r\nKlick auf das Kreuz links zeigt die Untereinträge"_s);
     try {
         TreeViewAusBlobDivLaden(*ui.TV, BlobDivBaumArtikelgruppen);
@@ -178,44 +174,17 @@ TF_Artikel::TF_Artikel()
         ZusatzEigenschaftenZeigen();
     });
 
-    ControlBearbeitbarSetzen(ui.E_ArtikelVK_VK_UST, false);
-    for (QLineEdit* e : {ui.E_VK1_aktuell_Brutto, ui.E_Streichpreis_aktuell, ui.E_VK1_aktuell_Netto})
-        e->setReadOnly(true);
-
-    // Group: left button opens the group, right button chooses one.
-    ui.E_Artikelgruppe->setLeftButtonVisible(true);
-    ui.E_Artikelgruppe->setRightButtonVisible(true);
-    connect(ui.E_Artikelgruppe, &ui::ButtonedEdit::leftButtonClicked, this,
-            [this] { TF_Artikelgruppen::ArtikelgruppeZeigen(ui.E_Artikelgruppe->text()); });
-    connect(ui.E_Artikelgruppe, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        EditLookup(ui.E_Artikelgruppe, u"AGR_Text"_s, false);
-        ZusatzEigenschaftenZeigen();
-    });
-    for (ui::ButtonedEdit* e : {ui.E_Bezeichnung1, ui.E_Bezeichnung2, ui.E_Bezeichnung3, ui.E_Hersteller,
-                                ui.E_OriginalNr, ui.E_EigeneNr}) {
-        e->setRightButtonVisible(true);
-        connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] {
-            LookupZuControl(e, Kern().FormRecArr);
-        });
-    }
-    ui.E_Hauptlieferant->setRightButtonVisible(true);
-    connect(ui.E_Hauptlieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        EditLookupMitFilter(ui.E_Hauptlieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
-                            ui.E_Hauptlieferant->text(), false);
-    });
-    for (int n = 1; n <= ZusatzAnzahl; ++n) {
-        ui::ButtonedEdit* e = EigenschaftEdit(n);
-        e->setRightButtonVisible(true);
-        connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] { Eigenschaften_Selektieren(e); });
-        // A property of numbers only takes number keys.
+    // A property of numbers only takes number keys: which property an edit holds follows the
+    // group.
+    for (int n = 1; n <= ZusatzAnzahl; ++n)
         TastenfilterSetzen(
-            e,
+            EigenschaftEdit(n),
             [](QObject* s, QChar& t, bool m) {
                 if (ControlTag(s) == 1)
                     TasteNurDezimalzahl(s, t, m);
             },
             true);
-    }
+    // The minimum stock takes a fraction unless the article's stock is counted in whole numbers.
     TastenfilterSetzen(
         ui.E_Meldebestand,
         [this](QObject* s, QChar& t, bool m) {
@@ -228,63 +197,14 @@ TF_Artikel::TF_Artikel()
         },
         true);
 
-    // EAN-13: a typed number is no longer one the program generated.
-    connect(ui.E_BarcodeEAN13, &QLineEdit::textEdited, this, [this] {
-        ControlRecWertSetzen(Kern().FormRecArr, u"ART_BarcodeEAN13Erzeugt"_s, false, true);
-    });
-    connect(ui.B_BarcodeErzeugen, &QPushButton::clicked, this, [this] { BarcodeErzeugen(); });
-
     // The property check list: checked entries drawn bold, the field's capacity kept.
     CLB_OwnerDrawEinrichten(ui.CLB_Eigenschaften);
     connect(ui.CLB_Eigenschaften, &ui::CheckListBox::checkChanged, this,
             [this](int i, bool c) { EigenschaftenGeklickt(i, c); });
-
-    // Sale page: gross, net and VAT follow the field being typed.
-    for (QLineEdit* e : {ui.E_ArtikelVK_VK, ui.E_ArtikelVK_VK_Netto, ui.E_ArtikelVK_Streichpreis, ui.E_ArtikelEK_EK,
-                         ui.E_ArtIniAuftrag_Menge, ui.E_ArtIniAuftrag_PreisBrutto})
-        NurDezimal(e);
-    NurGanzzahl(ui.E_ArtikelVK_AbMenge);
-    NurGanzzahl(ui.E_ArtikelEK_AbMenge);
-    connect(ui.E_ArtikelVK_VK, &QLineEdit::textEdited, this, [this] { NettoBruttoUSt_Berechnen(false); });
-    connect(ui.E_ArtikelVK_VK, &QLineEdit::editingFinished, this, [this] {
-        EditBetragFormatieren(ui.E_ArtikelVK_VK);
-        NettoBruttoUSt_Berechnen(false);
-    });
-    connect(ui.E_ArtikelVK_VK_Netto, &QLineEdit::textEdited, this, [this] {
-        // Only the gross price is stored; the net price is a way to type it.
-        NettoBruttoUSt_Berechnen(true);
-    });
-    connect(ui.E_ArtikelVK_VK_Netto, &QLineEdit::editingFinished, this, [this] { NettoBruttoUSt_Berechnen(true); });
-    connect(ui.E_ArtikelEK_EK, &QLineEdit::editingFinished, this, [this] {
-        EditBetragFormatieren(ui.E_ArtikelEK_EK);
-    });
-    connect(ui.E_ArtIniAuftrag_PreisBrutto, &QLineEdit::editingFinished, this, [this] {
-        EditBetragFormatieren(ui.E_ArtIniAuftrag_PreisBrutto);
-    });
-    ui.E_ArtikelVK_USTbezeichnung->setRightButtonVisible(true);
-    connect(ui.E_ArtikelVK_USTbezeichnung, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        if (EditLookup(ui.E_ArtikelVK_USTbezeichnung, u"UST_Bezeichnung"_s, true))
-            NettoBruttoUSt_Berechnen(false);
-    });
-    ui.E_ArtikelEK_Lieferant->setRightButtonVisible(true);
-    connect(ui.E_ArtikelEK_Lieferant, &ui::ButtonedEdit::rightButtonClicked, this, [this] {
-        EditLookupMitFilter(ui.E_ArtikelEK_Lieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
-                            ui.E_ArtikelEK_Lieferant->text(), false);
-        ui.E_ArtikelEK_Lieferant->setFocus();
-    });
-    for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis}) {
-        connect(p, &ui::DateTimePicker::valueChanged, this, [this, p] {
-            PickerGeaendert(p, ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis, true);
-        });
+    // Keys of their own in the validity pickers.
+    for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis, ui.DTP_ArtikelEK_GueltigAb,
+                                  ui.DTP_ArtikelEK_GueltigBis})
         p->installEventFilter(this);
-    }
-    for (ui::DateTimePicker* p : {ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis}) {
-        connect(p, &ui::DateTimePicker::valueChanged, this, [this, p] {
-            PickerGeaendert(p, ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis, false);
-        });
-        p->installEventFilter(this);
-    }
-
     // The ten filter buttons: left and right mouse button each run a filter of their own.
     for (int i = 1; i <= 10; ++i) {
         auto* bb = findChild<QToolButton*>(u"BB_Filter_AR%1"_s.arg(i, 2, 10, QLatin1Char('0')));
@@ -295,6 +215,66 @@ TF_Artikel::TF_Artikel()
     }
 
     BeschreibungAbschliessen();
+}
+
+QList<TReaktion> TF_Artikel::Reaktionen()
+{
+    using enum TEreignis;
+    QList<TReaktion> r = {
+        // Group: the left button opens the group, the right one chooses one.
+        {u"E_Artikelgruppe"_s, KnopfLinks, [this] { TF_Artikelgruppen::ArtikelgruppeZeigen(ui.E_Artikelgruppe->text()); }},
+        {u"E_Artikelgruppe"_s, KnopfRechts,
+         [this] {
+             EditLookup(ui.E_Artikelgruppe, u"AGR_Text"_s, false);
+             ZusatzEigenschaftenZeigen();
+         }},
+        {u"E_Hauptlieferant"_s, KnopfRechts,
+         [this] {
+             EditLookupMitFilter(ui.E_Hauptlieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s, ui.E_Hauptlieferant->text(),
+                                 false);
+         }},
+        // EAN-13: a typed number is no longer one the program generated.
+        {u"E_BarcodeEAN13"_s, Getippt,
+         [this] { ControlRecWertSetzen(Kern().FormRecArr, u"ART_BarcodeEAN13Erzeugt"_s, false, true); }},
+        {u"B_BarcodeErzeugen"_s, Geklickt, [this] { BarcodeErzeugen(); }},
+        // Sale page: gross, net and VAT follow the field being typed; only the gross price is
+        // stored, the net price is a way to type it.
+        {u"E_ArtikelVK_VK"_s, Getippt, [this] { NettoBruttoUSt_Berechnen(false); }},
+        {u"E_ArtikelVK_VK"_s, Verlassen,
+         [this] {
+             EditBetragFormatieren(ui.E_ArtikelVK_VK);
+             NettoBruttoUSt_Berechnen(false);
+         }},
+        {u"E_ArtikelVK_VK_Netto"_s, Getippt, [this] { NettoBruttoUSt_Berechnen(true); }},
+        {u"E_ArtikelVK_VK_Netto"_s, Verlassen, [this] { NettoBruttoUSt_Berechnen(true); }},
+        {u"E_ArtikelEK_EK"_s, Verlassen, [this] { EditBetragFormatieren(ui.E_ArtikelEK_EK); }},
+        {u"E_ArtIniAuftrag_PreisBrutto"_s, Verlassen, [this] { EditBetragFormatieren(ui.E_ArtIniAuftrag_PreisBrutto); }},
+        {u"E_ArtikelVK_USTbezeichnung"_s, KnopfRechts,
+         [this] {
+             if (EditLookup(ui.E_ArtikelVK_USTbezeichnung, u"UST_Bezeichnung"_s, true))
+                 NettoBruttoUSt_Berechnen(false);
+         }},
+        {u"E_ArtikelEK_Lieferant"_s, KnopfRechts, [this] {
+             EditLookupMitFilter(ui.E_ArtikelEK_Lieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
+                                 ui.E_ArtikelEK_Lieferant->text(), false);
+             ui.E_ArtikelEK_Lieferant->setFocus();
+         }}};
+    for (ui::ButtonedEdit* e :
+         {ui.E_Bezeichnung1, ui.E_Bezeichnung2, ui.E_Bezeichnung3, ui.E_Hersteller, ui.E_OriginalNr, ui.E_EigeneNr})
+        r << TReaktion{e->objectName(), KnopfRechts, [this, e] { LookupZuControl(e, Kern().FormRecArr); }};
+    for (int n = 1; n <= ZusatzAnzahl; ++n)
+        r << TReaktion{EigenschaftEdit(n)->objectName(), KnopfRechts,
+                       [this, e = EigenschaftEdit(n)] { Eigenschaften_Selektieren(e); }};
+    // A validity day changed keeps the period of its price row in order.
+    for (ui::DateTimePicker* p : {ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis})
+        r << TReaktion{p->objectName(), Geaendert, [this, p] {
+                           PickerGeaendert(p, ui.DTP_ArtikelVK_GueltigAb, ui.DTP_ArtikelVK_GueltigBis, true);
+                       }};
+    for (ui::DateTimePicker* p : {ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis})
+        r << TReaktion{p->objectName(), Geaendert, [this, p] {
+                           PickerGeaendert(p, ui.DTP_ArtikelEK_GueltigAb, ui.DTP_ArtikelEK_GueltigBis, false);
+                       }};
+    return r;
 }
 
 TF_Artikel* TF_Artikel::Fensterzeigen(bool FormImHintergrund)

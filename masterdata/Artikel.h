@@ -59,6 +59,8 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
+    // The window's answers to its controls' events, for its description.
+    QList<TReaktion> Reaktionen();
     ui::ButtonedEdit* EigenschaftEdit(int n) const;
     QLabel* EigenschaftLabel(int n) const;
     int AktuelleArtikelID() const;

@@ -16,6 +16,7 @@
 #include "database/binding/DatControlRec.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/datenfenster/Feldwerte.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "rental/Zeilenwerte.h"
 #include "database/queries/FahrtAbfragen.h"
 #include "masterdata/Kontakte.h"
@@ -81,6 +82,29 @@ void FahrtZeileBerechnen(data::Dataset& Q)
 TFFahrt::TFFahrt()
 {
     ui.setupUi(this);
+    BeschreibungLesen(FahrtBeschreibung());
+    Menue = BeschriebenesMenue();
+    // The places and the people and vehicles are named as the other tables name them; a name the
+    // lists do not offer (an inactive site, a vehicle not available that day) still shows.
+    for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort, ui.CobFahrer, ui.CobFahrzeugZug, ui.CobFahrzeugTrailer})
+        b->setEditable(true);
+    // Keys of their own in the places and the areas.
+    for (QWidget* w : {static_cast<QWidget*>(ui.CoBstartort), static_cast<QWidget*>(ui.CoBzielort),
+                       static_cast<QWidget*>(ui.CLBBereich)})
+        w->installEventFilter(this);
+    BeschreibungAbschliessen();
+    // The totals follow every opening and change of the list.
+    if (data::Dataset* q = Kopf().FDQ) {
+        connect(q, &data::Dataset::afterOpen, this, [this] { SummenInEditsEintragen(); });
+        connect(q, &data::Dataset::rowsReset, this, [this] { SummenInEditsEintragen(); });
+        connect(q, &data::Dataset::rowsAppended, this, [this] { SummenInEditsEintragen(); });
+        connect(q, &data::Dataset::rowChanged, this, [this] { SummenInEditsEintragen(); });
+    }
+    SummenInEditsEintragen();
+}
+
+TFensterBeschreibung TFFahrt::FahrtBeschreibung()
+{
     const auto Zuweisung = [this](const QString& Text, const QString& Name, const QString& Feld) {
         const QString Menue = u"Bearbeiten|"_s + Text;
         return QList<TMenueEintrag>{
@@ -136,8 +160,10 @@ TFFahrt::TFFahrt()
                                    .Ausfuehren = [this, Detailliert] { Berichten(Detailliert, true, true); },
                                    .Untermenue = Name};
     }
-    BeschreibungLesen(
-        {.Name = u"FFahrt"_s,
+    using enum TEreignis;
+    const QString Orte = MeldungMitWerten(FensterHinweis, u"Start- und Zielorte"_s, u"Einsatzstellen"_s);
+    return {
+        .Name = u"FFahrt"_s,
          .Tabellen = {KopfTabelle({.Tabelle = TabFahrt,
                                    .FocusControl = u"CobTyp"_s,
                                    .Felder = {{.Feld = u"FRT_Typ"_s, .Control = u"CobTyp"_s},
@@ -160,10 +186,7 @@ TFFahrt::TFFahrt()
                                    // The dates as dates, the target day only where it differs,
                                    // and distance and time of the whole trip, there and back.
                                    .Spalten = FahrtSpalten,
-                                   .Rechenfelder = {{.Feld = u"FRT_StartDatum_Text"_s,
-                                                     .Titel = u"Start Datum"_s,
-                                                     .Laenge = 14,
-                                                     .TagVon = u"FRT_StartDatum_Zahl"_s},
+                                   .Rechenfelder = {TagRechenfeld(u"FRT_StartDatum_Text"_s, u"Start Datum"_s, u"FRT_StartDatum_Zahl"_s),
                                                     {.Feld = u"FRT_ZielDatum_Text"_s,
                                                      .Titel = u"Ziel Datum"_s,
                                                      .Laenge = 14},
@@ -183,59 +206,38 @@ TFFahrt::TFFahrt()
                      .Schluessel = u"Basis_FRT_Zustand"_s,
                      .StilSchluessel = u"Basis_FRT_Zustand_Beliebig"_s}},
          .Menue = {.Anlegen = true, .HilfeKontext = 1100, .Eintraege = Eintraege},
-         .HilfeKontext = 1100});
-    Menue = BeschriebenesMenue();
-
-    for (QComboBox* z : {ui.CoBstartzeit, ui.CoBzielzeit}) {
-        z->addItem(QString());
-        z->addItems(UhrzeitenFahrtFenster());
-        connect(z, &QComboBox::activated, this, [this, z] { ZeitGewaehlt(z); });
-    }
-    // The places and the people and vehicles are named as the other tables name them; a name the
-    // lists do not offer (an inactive site, a vehicle not available that day) still shows.
-    for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort, ui.CobFahrer, ui.CobFahrzeugZug, ui.CobFahrzeugTrailer})
-        b->setEditable(true);
-    for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort}) {
-        connect(b, &QComboBox::activated, this, [this] { DistanzBerechnen(); });
-        b->installEventFilter(this);
-    }
-    ui.CLBBereich->installEventFilter(this);
-    connect(ui.CoBzustand, &QComboBox::activated, this, [this] { ZustandGewaehlt(); });
-    connect(ui.CobTyp, &QComboBox::activated, this, [this] { TypGewaehlt(); });
-    connect(ui.E_Herkunft_ID, &QLineEdit::textEdited, this, [this] { HerkunftGetippt(); });
-    connect(ui.E_Herkunft_ID, &ui::ButtonedEdit::leftButtonClicked, this, [this] { HerkunftOeffnen(); });
-    connect(ui.BstartMitZielTauschen, &QAbstractButton::clicked, this, [this] { StartMitZielTauschen(); });
-    connect(ui.BzieldatumWeg, &QAbstractButton::clicked, this, [this] { ZieldatumEntfernen(); });
-    connect(ui.DTPstartdatum, &ui::DateTimePicker::valueEdited, this, [this] { FahrzeugeFuellen(); });
-    TastenfilterSetzen(ui.E_Herkunft_ID, TasteNurGanzzahl, false);
-    TastenfilterSetzen(ui.E_Reihenfolge, TasteNurGanzzahl, false);
-    TastenfilterSetzen(ui.EDistanz, TasteNurDezimalzahl, false);
-    TastenfilterSetzen(ui.EDauer, TasteNurGanzzahl, false);
-    for (QLineEdit* e : {ui.E_DistanzSummeTotal, ui.E_DauerSummeTotal})
-        e->setReadOnly(true);
-
-    BeschreibungAbschliessen();
-    // The totals follow every opening and change of the list.
-    if (data::Dataset* q = Kopf().FDQ) {
-        connect(q, &data::Dataset::afterOpen, this, [this] { SummenInEditsEintragen(); });
-        connect(q, &data::Dataset::rowsReset, this, [this] { SummenInEditsEintragen(); });
-        connect(q, &data::Dataset::rowsAppended, this, [this] { SummenInEditsEintragen(); });
-        connect(q, &data::Dataset::rowChanged, this, [this] { SummenInEditsEintragen(); });
-    }
-    SummenInEditsEintragen();
-
-    // After the standard hints, which the creation sets.
-    ui.CLBBereich->setToolTip(MeldungMitWerten(FensterHinweis, u"Bereiche"_s, u"Einsatzstellen"_s));
-    for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort})
-        b->setToolTip(MeldungMitWerten(FensterHinweis, u"Start- und Zielorte"_s, u"Einsatzstellen"_s));
-    ui.CobTyp->setToolTip(MeldungMitWerten(GlobalHinweis, u"Typen"_s, u"/Verwaltung/Betriebsfahrten"_s));
-    ui.CoBzustand->setToolTip(MeldungMitWerten(GlobalHinweis, u"Zustände"_s, u"/Verwaltung/Betriebsfahrten"_s));
-    ui.CoBstartzeit->setToolTip(u"Uhrzeit"_s);
-    ui.CoBzielzeit->setToolTip(u"Uhrzeit"_s);
-    ui.E_Reihenfolge->setToolTip(u"Hilfsspalte (Zahlen eingeben) zum Sortieren der Aufträge im Datengitter nach "
-                                 u"gewünschter Reihenfolge."_s);
-    ui.E_Herkunft_ID->setToolTip(u"ID des Herkunfts-Datensatzes"_s);
-    ui.Bsuchen->setToolTip(u"SHIFT gedrückt: Auch Datensätze mit Zustand ERLEDIGT oder GEBUCHT"_s);
+         .HilfeKontext = 1100,
+        .Reaktionen = {{u"CoBstartzeit"_s, Gewaehlt, [this] { ZeitGewaehlt(ui.CoBstartzeit); }},
+                       {u"CoBzielzeit"_s, Gewaehlt, [this] { ZeitGewaehlt(ui.CoBzielzeit); }},
+                       {u"CoBstartort"_s, Gewaehlt, [this] { DistanzBerechnen(); }},
+                       {u"CoBzielort"_s, Gewaehlt, [this] { DistanzBerechnen(); }},
+                       {u"CoBzustand"_s, Gewaehlt, [this] { ZustandGewaehlt(); }},
+                       {u"CobTyp"_s, Gewaehlt, [this] { TypGewaehlt(); }},
+                       {u"E_Herkunft_ID"_s, Getippt, [this] { HerkunftGetippt(); }},
+                       // Shown while the trip has an origin.
+                       {.Control = u"E_Herkunft_ID"_s,
+                        .Ereignis = KnopfLinks,
+                        .Regel = [this] { HerkunftOeffnen(); },
+                        .KnopfBeiBedarf = true},
+                       {u"BstartMitZielTauschen"_s, Geklickt, [this] { StartMitZielTauschen(); }},
+                       {u"BzieldatumWeg"_s, Geklickt, [this] { ZieldatumEntfernen(); }},
+                       {u"DTPstartdatum"_s, Getippt, [this] { FahrzeugeFuellen(); }}},
+        .Tastenfilter = {{{u"E_Herkunft_ID"_s, u"E_Reihenfolge"_s, u"EDauer"_s}, TTastenArt::Ganzzahl, false},
+                         {{u"EDistanz"_s}, TTastenArt::Dezimalzahl, false}},
+        .EntwurfsEintraege = {{u"CoBstartzeit"_s, QStringList{QString()} + UhrzeitenFahrtFenster()},
+                              {u"CoBzielzeit"_s, QStringList{QString()} + UhrzeitenFahrtFenster()}},
+        .Schreibgeschuetzt = {u"E_DistanzSummeTotal"_s, u"E_DauerSummeTotal"_s},
+        .Hinweise = {{u"CLBBereich"_s, MeldungMitWerten(FensterHinweis, u"Bereiche"_s, u"Einsatzstellen"_s)},
+                     {u"CoBstartort"_s, Orte},
+                     {u"CoBzielort"_s, Orte},
+                     {u"CobTyp"_s, MeldungMitWerten(GlobalHinweis, u"Typen"_s, u"/Verwaltung/Betriebsfahrten"_s)},
+                     {u"CoBzustand"_s, MeldungMitWerten(GlobalHinweis, u"Zustände"_s, u"/Verwaltung/Betriebsfahrten"_s)},
+                     {u"CoBstartzeit"_s, u"Uhrzeit"_s},
+                     {u"CoBzielzeit"_s, u"Uhrzeit"_s},
+                     {u"E_Reihenfolge"_s, u"Hilfsspalte (Zahlen eingeben) zum Sortieren der Aufträge im Datengitter nach "
+                                          u"gewünschter Reihenfolge."_s},
+                     {u"E_Herkunft_ID"_s, u"ID des Herkunfts-Datensatzes"_s},
+                     {u"Bsuchen"_s, u"SHIFT gedrückt: Auch Datensätze mit Zustand ERLEDIGT oder GEBUCHT"_s}}};
 }
 
 TFFahrt::~TFFahrt() = default;

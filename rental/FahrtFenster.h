@@ -64,6 +64,8 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Event) override;
 
 private:
+    // The window's tables, lists, menu and behaviour.
+    TFensterBeschreibung FahrtBeschreibung();
     QList<qint64> AngezeigteIDs() const;
     QString GespeicherterZustand() const;
     int StartTag() const;

@@ -5,8 +5,11 @@
 #include "controls/binding/BindungsEreignisse.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
+#include "core/Varianten.h"
 #include "database/business/Mietobjekte.h"
 #include "database/datenfenster/Datenmenge.h"
+#include "database/datenfenster/Feldwerte.h"
+#include "database/datenfenster/Rechenfelder.h"
 #include "database/queries/Datenbankzugriff.h"
 #include "database/queries/MietstammdatenListen.h"
 #include "database/settings/EinstellLib.h"
@@ -57,6 +60,17 @@ const QString PLHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinz
 TFMietobjekt::TFMietobjekt()
 {
     ui.setupUi(this);
+    BeschreibungLesen(MietobjektBeschreibung());
+    // Whole numbers within the range of the fields, a negative number of additional objects too.
+    ui.EAnzahl->setValidator(new QIntValidator(0, 999999, this));
+    ui.EPlatzVerbrauch->setValidator(new QIntValidator(0, 999999, this));
+    ui.E_ZusatzObjekt_Anzahl->setValidator(new QRegularExpressionValidator(QRegularExpression(u"-?[0-9]*"_s), this));
+    BeschreibungAbschliessen();
+    DetailsEinrichten();
+}
+
+TFensterBeschreibung TFMietobjekt::MietobjektBeschreibung()
+{
     const auto F = [](const QString& Feld, const QString& Control) {
         return TFeldBeschreibung{.Feld = Feld, .Control = Control};
     };
@@ -79,19 +93,16 @@ TFMietobjekt::TFMietobjekt()
     const auto Suche = [this](const QString& Menue, const QString& Name, const QString& Text, TMietobjektSuche Art) {
         return TMenueEintrag{Menue, Name, Text, [this, Art] { ObjekteSuchen(Art); }};
     };
-    BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"MIETOBJEKT"_s,
+    using enum TEreignis;
+    const QString PLText = MeldungFuellen(PLHinweis, {u"Preislinien"_s, u"Preislinien"_s});
+    return {
+        .Tabellen = {KopfTabelle({.Tabelle = u"MIETOBJEKT"_s,
                                    .FocusControl = u"EBezeichnung"_s,
                                    .Felder = Kopffelder,
                                    // The group by its designation, not by its number.
                                    .Spalten = MietobjektSpalten(),
                                    // The group list shows the group itself.
-                                   .Rechenfelder = {{.Feld = u"MIO_In_GruppeText"_s,
-                                                     .Titel = u"In Gruppe"_s,
-                                                     .Laenge = 50,
-                                                     .NameVon = u"MIO_In_GruppeID"_s,
-                                                     .NameSchluessel = u"MIO_ID"_s,
-                                                     .NameErgebnis = u"MIO_Bezeichnung"_s}}}),
+                                   .Rechenfelder = {NamensRechenfeld(u"MIO_In_GruppeText"_s, u"In Gruppe"_s, u"MIO_In_GruppeID"_s, u"MIO_ID"_s, u"MIO_Bezeichnung"_s)}}),
                       ZeilenTabelle(u"A_@@_SerNr"_s, u"B_SerNr_@@"_s,
                                     {.Tabelle = u"MIETOBJEKTSERNR"_s,
                                      .FocusControl = u"E_EigeneSeriennummer"_s,
@@ -107,14 +118,8 @@ TFMietobjekt::TFMietobjekt()
                                      .Spalten = {u"MOS_Nr"_s, u"MOS_Merkmal"_s, u"MOS_inaktiv"_s,
                                                  u"MOS_Reparieren"_s, u"MOS_Termin_Text"_s,
                                                  u"MOS_ImVerleihSeit_Text"_s, u"MOS_Reparaturen"_s},
-                                     .Rechenfelder = {{.Feld = u"MOS_Termin_Text"_s,
-                                                       .Titel = u"Termin Info"_s,
-                                                       .Laenge = 14,
-                                                       .TagVon = u"MOS_Termin"_s},
-                                                      {.Feld = u"MOS_ImVerleihSeit_Text"_s,
-                                                       .Titel = u"im Verleih seit"_s,
-                                                       .Laenge = 14,
-                                                       .TagVon = u"MOS_ImVerleihSeit"_s}}}),
+                                     .Rechenfelder = {TagRechenfeld(u"MOS_Termin_Text"_s, u"Termin Info"_s, u"MOS_Termin"_s),
+                                                      TagRechenfeld(u"MOS_ImVerleihSeit_Text"_s, u"im Verleih seit"_s, u"MOS_ImVerleihSeit"_s)}}),
                       ZeilenTabelle(u"A_@@_ZusatzObjekt"_s, u"B_ZusatzObjekt_@@"_s,
                                     {.Tabelle = u"MIETOBJEKTZUSATZOBJEKTE"_s,
                                      .FocusControl = u"E_ZusatzObjekt_ID"_s,
@@ -122,12 +127,7 @@ TFMietobjekt::TFMietobjekt()
                                                 F(u"MZO_Anzahl"_s, u"E_ZusatzObjekt_Anzahl"_s),
                                                 F(u"MZO_AnzahlProAuftrag"_s, u"RG_ZusatzObjektAnzahl"_s)},
                                      .ZeilenSchluesselSetzen = true,
-                                     .Rechenfelder = {{.Feld = u"MZO_Bezeichnung"_s,
-                                                       .Titel = u"Zusatz-Objekt"_s,
-                                                       .Laenge = 50,
-                                                       .NameVon = u"MZO_Zusatz_MIO_ID"_s,
-                                                       .NameSchluessel = u"MIO_ID"_s,
-                                                       .NameErgebnis = u"MIO_Bezeichnung"_s}}}),
+                                     .Rechenfelder = {NamensRechenfeld(u"MZO_Bezeichnung"_s, u"Zusatz-Objekt"_s, u"MZO_Zusatz_MIO_ID"_s, u"MIO_ID"_s, u"MIO_Bezeichnung"_s)}}),
                       ZeilenTabelle(u"A_@@_ZusatzPL"_s, u"B_weiterePL_@@"_s,
                                     {.Tabelle = u"MIETOBJEKTZUSATZPL"_s,
                                      .FocusControl = u"Cob_Standardtour"_s,
@@ -156,65 +156,58 @@ TFMietobjekt::TFMietobjekt()
                                        TMietobjektSuche::Reparaturen),
                                  Suche(u"Suchen"_s, u"Seriennummer1"_s, u"Seriennummer"_s,
                                        TMietobjektSuche::Seriennummer)}},
-         .HilfeKontext = 720});
-
-    ui.EAnzahl->setValidator(new QIntValidator(0, 999999, this));
-    ui.EPlatzVerbrauch->setValidator(new QIntValidator(0, 999999, this));
-    ui.E_ZusatzObjekt_Anzahl->setValidator(new QRegularExpressionValidator(QRegularExpression(u"-?[0-9]*"_s), this));
-    connect(ui.CBistGruppe, &QCheckBox::clicked, this, [this](bool Gruppe) {
-        AnzahlFeld_Verwendbar(!Gruppe);
-        Control_Edited(ui.CBistGruppe);
-        Control_Edited(ui.EAnzahl);
-    });
-    connect(ui.CobInGruppe, &QComboBox::activated, this, [this] { GruppeGewaehlt(); });
-    ui.E_ZusatzObjekt_ID->setRightButtonVisible(true);
-    connect(ui.E_ZusatzObjekt_ID, &ui::ButtonedEdit::rightButtonClicked, this, [this] { ZusatzObjektLookup(); });
-    connect(ui.E_ZusatzObjekt_ID, &QLineEdit::textChanged, this,
-            [this](const QString& t) { ui.E_ZusatzObjekt_Bezeichnung->setText(MietobjektBezeichnungNachID(t)); });
-    connect(ui.B_TerminWeg, &QAbstractButton::clicked, this, [this] {
-        ui.DTP_Termin->setFocus();
-        ui.DTP_Termin->clear();
-    });
-    connect(ui.B_ImVerleihSeitDatumWeg, &QAbstractButton::clicked, this, [this] {
-        ui.DTP_ImVerleihSeit->setFocus();
-        ui.DTP_ImVerleihSeit->clear();
-    });
-    ui.B_StandardtourPL_anKinderVererben->hide();
-    connect(ui.B_StandardtourPL_anKinderVererben, &QAbstractButton::clicked, this,
-            [this] { B_StandardtourPL_anKinderVererbenClick(); });
-
-    BeschreibungAbschliessen();
-    DetailsEinrichten();
-    ui.CBistGruppe->setToolTip(u"Eine Gruppe kann andere Mietobjekte enthalten"_s);
-    ui.CobInGruppe->setToolTip(u"Gruppe zu der dieses Objekt (oder diese Gruppe) gehört"_s);
-    ui.Ekennzeichen->setToolTip(u"Zur internen Unterscheidung der Objekte oder Gruppen"_s);
-    ui.CobPreislinie->setToolTip(MeldungFuellen(PLHinweis, {u"Preislinien"_s, u"Preislinien"_s}));
-    ui.Cob_ZusatzPL->setToolTip(u"Preislinie für dieses Objekt bei dieser Standardtour\r\n"_s
-                                + MeldungFuellen(PLHinweis, {u"Preislinien"_s, u"Preislinien"_s}));
-    ui.EBezeichnung->setToolTip(
-        u"Sinnvoll: Kurzbezeichnung (s.u.) sollte in dieser Bezeichnung erkennbar enthalten sein"_s);
-    ui.Ekurzbezeichnung->setToolTip(
-        u"Sinnvoll: Diese Kurzbezeichnung sollte in der \"Bezeichnung\" (s.o.) erkennbar enthalten sein"_s);
-    ui.EPlatzVerbrauch->setToolTip(
-        u"Platzverbrauch (ohne Einheit) dieses Objekts beim Transport.\r\nIn den \"Globalen Einstellungen\"/Vermietung/"
-        u"Basis können Sie festlegen, wieviel Platz pro Fahrt verfügbar ist.\r\nSo kann berechnet werden, wie viele "
-        u"Fuhren für den Auftrag insgesamt notwendig sind."_s);
-    ui.CB_InBlankoAuftrag->setToolTip(u"Objekt-Bezeichnung wird in Blanko-Mietauftrag gedruckt"_s);
-    ui.CB_Koop_MengeNichtSenden->setToolTip(u"Die Objekt-Verfügbarkeit soll nicht mit einem Mobilgerät (oder beim "
-                                            u"Kooperationspartner) gesehen werden."_s);
-    ui.Cbstandardobjekt->setToolTip(
-        u"In einem Mietauftrag wird das hier markierte Objekt (oder Objektgruppe)\r\nin einer neuen Mietobjekt-Zeile "
-        u"bereits vor-ausgewählt und spart damit einen Arbeitsschritt."_s);
-    ui.M_Reparaturen->setToolTip(
-        u"... oder sonstige notwendige Arbeiten.\r\nEine Liste von allen Objekten mit solchen notwendigen Arbeiten "
-        u"erhalten Sie in diesem Fenster über den Menüpunkt \"Suchen/Reparaturen\"."_s);
-    ui.Cob_Standardtour->setToolTip(
-        u"Den Namen neuer Standardtouren tragen Sie bitte in \"Globale Einstellungen\"/Vermietung/Basis ein. \r\n"_s
-        + MeldungFuellen(PLHinweis, {u"Standard-Touren"_s, u"Einsatzstellen"_s}));
-    ui.CB_ZusatzPL_KeinLogistikBetrag->setToolTip(u"Bitte Häkchen setzen, wenn bei dieser Standardtour für dieses "
-                                                  u"Mietobjekt kein Logistikbetrag fällig werden soll."_s);
-    ui.B_StandardtourPL_anKinderVererben->setToolTip(
-        u"(Für diese Standardtour bereits eingetragene Preislinien werden dabei überschrieben!)"_s);
+         .HilfeKontext = 720,
+        .Reaktionen =
+            {// A group holds other objects but has no count and no serial numbers of its own.
+             {u"CBistGruppe"_s, Geklickt, [this] { AnzahlFeld_Verwendbar(!ui.CBistGruppe->isChecked()); }},
+             {u"CobInGruppe"_s, Gewaehlt, [this] { GruppeGewaehlt(); }},
+             {u"E_ZusatzObjekt_ID"_s, KnopfRechts, [this] { ZusatzObjektLookup(); }},
+             {u"E_ZusatzObjekt_ID"_s, Geaendert,
+              [this] {
+                  ui.E_ZusatzObjekt_Bezeichnung->setText(MietobjektBezeichnungNachID(ui.E_ZusatzObjekt_ID->text()));
+              }},
+             {u"B_TerminWeg"_s, Geklickt,
+              [this] {
+                  ui.DTP_Termin->setFocus();
+                  ui.DTP_Termin->clear();
+              }},
+             {u"B_ImVerleihSeitDatumWeg"_s, Geklickt,
+              [this] {
+                  ui.DTP_ImVerleihSeit->setFocus();
+                  ui.DTP_ImVerleihSeit->clear();
+              }},
+             {u"B_StandardtourPL_anKinderVererben"_s, Geklickt, [this] { B_StandardtourPL_anKinderVererbenClick(); }}},
+        // Shown for a group only, as its row is clicked.
+        .Ausgeblendet = {u"B_StandardtourPL_anKinderVererben"_s},
+        .Hinweise =
+            {{u"CBistGruppe"_s, u"Eine Gruppe kann andere Mietobjekte enthalten"_s},
+             {u"CobInGruppe"_s, u"Gruppe zu der dieses Objekt (oder diese Gruppe) gehört"_s},
+             {u"Ekennzeichen"_s, u"Zur internen Unterscheidung der Objekte oder Gruppen"_s},
+             {u"CobPreislinie"_s, PLText},
+             {u"Cob_ZusatzPL"_s, u"Preislinie für dieses Objekt bei dieser Standardtour\r\n"_s + PLText},
+             {u"EBezeichnung"_s, u"Sinnvoll: Kurzbezeichnung (s.u.) sollte in dieser Bezeichnung erkennbar enthalten sein"_s},
+             {u"Ekurzbezeichnung"_s,
+              u"Sinnvoll: Diese Kurzbezeichnung sollte in der \"Bezeichnung\" (s.o.) erkennbar enthalten sein"_s},
+             {u"EPlatzVerbrauch"_s,
+              u"Platzverbrauch (ohne Einheit) dieses Objekts beim Transport.\r\nIn den \"Globalen Einstellungen\"/Vermietung/"
+              u"Basis können Sie festlegen, wieviel Platz pro Fahrt verfügbar ist.\r\nSo kann berechnet werden, wie viele "
+              u"Fuhren für den Auftrag insgesamt notwendig sind."_s},
+             {u"CB_InBlankoAuftrag"_s, u"Objekt-Bezeichnung wird in Blanko-Mietauftrag gedruckt"_s},
+             {u"CB_Koop_MengeNichtSenden"_s, u"Die Objekt-Verfügbarkeit soll nicht mit einem Mobilgerät (oder beim "
+                                             u"Kooperationspartner) gesehen werden."_s},
+             {u"Cbstandardobjekt"_s,
+              u"In einem Mietauftrag wird das hier markierte Objekt (oder Objektgruppe)\r\nin einer neuen Mietobjekt-Zeile "
+              u"bereits vor-ausgewählt und spart damit einen Arbeitsschritt."_s},
+             {u"M_Reparaturen"_s,
+              u"... oder sonstige notwendige Arbeiten.\r\nEine Liste von allen Objekten mit solchen notwendigen Arbeiten "
+              u"erhalten Sie in diesem Fenster über den Menüpunkt \"Suchen/Reparaturen\"."_s},
+             {u"Cob_Standardtour"_s,
+              u"Den Namen neuer Standardtouren tragen Sie bitte in \"Globale Einstellungen\"/Vermietung/Basis ein. \r\n"_s
+                  + MeldungFuellen(PLHinweis, {u"Standard-Touren"_s, u"Einsatzstellen"_s})},
+             {u"CB_ZusatzPL_KeinLogistikBetrag"_s, u"Bitte Häkchen setzen, wenn bei dieser Standardtour für dieses "
+                                                   u"Mietobjekt kein Logistikbetrag fällig werden soll."_s},
+             {u"B_StandardtourPL_anKinderVererben"_s,
+              u"(Für diese Standardtour bereits eingetragene Preislinien werden dabei überschrieben!)"_s}}};
 }
 
 TFMietobjekt* TFMietobjekt::Fensterzeigen(bool FormImHintergrund)
@@ -259,16 +252,12 @@ void TFMietobjekt::GruppenlisteFuellen()
 
 int TFMietobjekt::AngezeigteID() const
 {
-    const data::Dataset* q = TabelleDerListe(ui.DBG_Mietobjekt).FDQ;
-    if (!q || !q->isOpen() || q->isEmpty())
-        return 0;
-    return q->fieldByName(u"MIO_ID"_s)->asInteger();
+    return ZeilenWert(TabelleDerListe(ui.DBG_Mietobjekt).FDQ, u"MIO_ID"_s).toInt();
 }
 
 bool TFMietobjekt::AngezeigtIstGruppe() const
 {
-    const data::Dataset* q = TabelleDerListe(ui.DBG_Mietobjekt).FDQ;
-    return q && q->isOpen() && !q->isEmpty() && q->fieldByName(u"MIO_Gruppe"_s)->asBoolean();
+    return WertIstWahr(ZeilenWert(TabelleDerListe(ui.DBG_Mietobjekt).FDQ, u"MIO_Gruppe"_s));
 }
 
 void TFMietobjekt::AnzahlFeld_Verwendbar(bool IstObjekt)
@@ -285,6 +274,9 @@ void TFMietobjekt::GruppeGewaehlt()
     // The group is kept in the record only: choosing one starts the change of a shown row.
     if (Kopf().AQ != AQ_Neu && Kopf().AQ != AQ_Aendern && AngezeigteID() > 0)
         A_AendernExecute(Kopf());
+    // Without a record in work (nothing shown, the change refused) the choice is no value of one.
+    if (Kopf().AQ != AQ_Neu && Kopf().AQ != AQ_Aendern)
+        return;
     // A group is found through its designation: the first of that name.
     const QString Text = ui.CobInGruppe->currentText();
     QVariant ID;
@@ -295,7 +287,6 @@ void TFMietobjekt::GruppeGewaehlt()
                 break;
             }
     ControlRecWertSetzen(Kern().FormRecArr, u"MIO_In_GruppeID"_s, ID, true);
-    Control_Edited(ui.EBezeichnung);
 }
 
 TMietobjektEingabe TFMietobjekt::Eingabe() const
@@ -403,7 +394,6 @@ std::function<void()> TFMietobjekt::StandardWerte(const TDatenfensterTabelle& T)
         return {};
     return [this] {
         ui.RB_ProMietobjekt->setChecked(true);
-        Control_Edited(ui.RG_ZusatzObjektAnzahl);
         ui.E_ZusatzObjekt_Anzahl->setText(u"1"_s);
     };
 }

@@ -43,6 +43,8 @@ protected:
     void A_LoeschenExecute(TDatenfensterTabelle& T) override;
 
 private:
+    // The window's tables, lists, menu and behaviour.
+    TFensterBeschreibung MietobjektBeschreibung();
     int AngezeigteID() const;
     bool AngezeigtIstGruppe() const;
     TMietobjektEingabe Eingabe() const;
