@@ -69,11 +69,33 @@ void TDatenfensterForm::BeschriebenesVerhaltenEinrichten()
             ReaktionVerbinden(r, k);
 }
 
+namespace {
+
+// The class that declares a signal.
+template <typename>
+struct TSignalKlasse;
+template <typename K, typename R, typename... A>
+struct TSignalKlasse<R (K::*)(A...)> {
+    using Typ = K;
+};
+
+// Connects the answer to the signal when the control is of the signal's class; whether it is.
+template <typename Signal>
+bool ReaktionAnSignal(QObject* Control, Signal Sig, const QObject* Empfaenger, const std::function<void()>& Antwort)
+{
+    auto* k = qobject_cast<typename TSignalKlasse<Signal>::Typ*>(Control);
+    if (k)
+        QObject::connect(k, Sig, Empfaenger, Antwort);
+    return k != nullptr;
+}
+
+} // namespace
+
 void TDatenfensterForm::ReaktionVerbinden(const TReaktion& R, QObject* Control)
 {
     // The rule, then the fields it wrote shown again as the engine shows values: no edit of the
     // user's.
-    auto antwort = [this, Regel = R.Regel, Felder = R.Auffrischen] {
+    const std::function<void()> antwort = [this, Regel = R.Regel, Felder = R.Auffrischen] {
         if (Regel)
             Regel();
         const TWertAnzeige Anzeige;
@@ -81,30 +103,16 @@ void TDatenfensterForm::ReaktionVerbinden(const TReaktion& R, QObject* Control)
             FeldInControlAnzeigen(this, Kern_.FormRecArr, f);
     };
     auto* edit = qobject_cast<QLineEdit*>(Control);
-    auto* box = qobject_cast<QComboBox*>(Control);
-    auto* picker = qobject_cast<ui::DateTimePicker*>(Control);
     auto* seiten = qobject_cast<ui::ButtonedEdit*>(Control);
-    bool verbunden = true;
+    const auto an = [&](auto Sig) { return ReaktionAnSignal(Control, Sig, this, antwort); };
+    bool verbunden = false;
     switch (R.Ereignis) {
     case TEreignis::Geaendert:
-        if (edit)
-            connect(edit, &QLineEdit::textChanged, this, antwort);
-        else if (box)
-            connect(box, &QComboBox::currentTextChanged, this, antwort);
-        else if (picker)
-            connect(picker, &ui::DateTimePicker::valueChanged, this, antwort);
-        else if (auto* knopf = qobject_cast<QAbstractButton*>(Control))
-            connect(knopf, &QAbstractButton::toggled, this, antwort);
-        else
-            verbunden = false;
+        verbunden = an(&QLineEdit::textChanged) || an(&QComboBox::currentTextChanged)
+                    || an(&ui::DateTimePicker::valueChanged) || an(&QAbstractButton::toggled);
         break;
     case TEreignis::Getippt:
-        if (edit)
-            connect(edit, &QLineEdit::textEdited, this, antwort);
-        else if (picker)
-            connect(picker, &ui::DateTimePicker::valueEdited, this, antwort);
-        else
-            verbunden = false;
+        verbunden = an(&QLineEdit::textEdited) || an(&ui::DateTimePicker::valueEdited);
         break;
     case TEreignis::Verlassen:
         if (edit)
@@ -116,39 +124,22 @@ void TDatenfensterForm::ReaktionVerbinden(const TReaktion& R, QObject* Control)
                         if (Eingabe)
                             edit->setModified(false);
                     });
-        else
-            verbunden = false;
+        verbunden = edit != nullptr;
         break;
     case TEreignis::Gewaehlt:
-        if (box)
-            connect(box, &QComboBox::activated, this, antwort);
-        else
-            verbunden = false;
+        verbunden = an(&QComboBox::activated);
         break;
     case TEreignis::Geklickt:
-        if (auto* knopf = qobject_cast<QAbstractButton*>(Control))
-            connect(knopf, &QAbstractButton::clicked, this, antwort);
-        else if (auto* action = qobject_cast<QAction*>(Control))
-            connect(action, &QAction::triggered, this, antwort);
-        else if (auto* kalender = qobject_cast<QCalendarWidget*>(Control))
-            connect(kalender, &QCalendarWidget::clicked, this, antwort);
-        else
-            verbunden = false;
+        verbunden = an(&QAbstractButton::clicked) || an(&QAction::triggered) || an(&QCalendarWidget::clicked);
         break;
     case TEreignis::KnopfLinks:
-    case TEreignis::KnopfRechts:
-        if (seiten && R.Ereignis == TEreignis::KnopfLinks) {
-            if (!R.KnopfBeiBedarf)
-                seiten->setLeftButtonVisible(true);
-            connect(seiten, &ui::ButtonedEdit::leftButtonClicked, this, antwort);
-        } else if (seiten) {
-            if (!R.KnopfBeiBedarf)
-                seiten->setRightButtonVisible(true);
-            connect(seiten, &ui::ButtonedEdit::rightButtonClicked, this, antwort);
-        } else {
-            verbunden = false;
-        }
+    case TEreignis::KnopfRechts: {
+        const bool links = R.Ereignis == TEreignis::KnopfLinks;
+        if (seiten && !R.KnopfBeiBedarf)
+            links ? seiten->setLeftButtonVisible(true) : seiten->setRightButtonVisible(true);
+        verbunden = an(links ? &ui::ButtonedEdit::leftButtonClicked : &ui::ButtonedEdit::rightButtonClicked);
         break;
+    }
     }
     if (!verbunden)
         BeschreibungFehlt(u"Control "_s + R.Control + u" der passenden Art"_s);
