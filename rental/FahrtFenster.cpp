@@ -580,11 +580,6 @@ void TFFahrt::SonderSuche(TFahrtSonderSuche Art)
     DBG_CellClick(Kopf(), -1);
 }
 
-void TFFahrt::ReportBetriebsfahrten(bool Drucken, bool MitDruckerwahl)
-{
-    Berichten(true, Drucken, MitDruckerwahl);
-}
-
 void TFFahrt::Berichten(bool Detailliert, bool Drucken, bool MitDruckerwahl)
 {
     // While the report is prepared the list is hidden, so that no click changes what it lists.

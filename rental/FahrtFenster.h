@@ -43,9 +43,6 @@ public:
     void SonderSuche(TFahrtSonderSuche Art);
     // The rows, totals and km allowance of the trip reports over the listed trips.
     TFahrtReport ReportDatenErstellen() const;
-    // The trip report of the listed trips, compressed or detailed: previewed, or printed on the
-    // printer stored for "Betriebsfahrt" (asked for first with MitDruckerwahl).
-    void ReportBetriebsfahrten(bool Drucken, bool MitDruckerwahl = false);
     // The report made last, kept for its preview.
     const TBericht* LetzterBericht() const { return Bericht_.get(); }
 

@@ -18,16 +18,8 @@ QString SQL_ZeileEinfuegen(const QString& Tabelle, const QStringList& Felder);
 // Deletes every row of the table.
 QString SQL_TabelleLeeren(const QString& Tabelle);
 
-// The number of sequences of that name (0 or 1), in a column "Anzahl".
-QString SQL_SequenzZaehlen(const QString& Name);
-// Creates the sequence; the first value drawn follows Start.
-QString SQL_SequenzAnlegen(const QString& Name, qint64 Start);
-// Draws the next value of the sequence.
-QString SQL_SequenzWeiterzaehlen(const QString& Name);
-
 // The register of the running numbers of own document numbers: one row per kind, year and number
 // taken, its primary key the guard that lets no number be taken twice. Made on first use.
-QString SQL_BelegnummernTabelleZaehlen();
 QString SQL_BelegnummernTabelleAnlegen();
 // Its descending index, through which the highest number taken is read as one row.
 QString SQL_BelegnummernIndexAnlegen();

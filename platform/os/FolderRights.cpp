@@ -91,13 +91,6 @@ bool isMemberOfGroup(gid_t group)
     return false;
 }
 
-QString groupName(gid_t group)
-{
-    if (const ::group* g = ::getgrgid(group))
-        return QString::fromLocal8Bit(g->gr_name);
-    return QString::number(group);
-}
-
 QString shareFolderWithGroup(const QString& folder, gid_t group)
 {
     const QByteArray path = QFile::encodeName(folder);
@@ -126,16 +119,6 @@ QString keepFolderPrivate(const QString& folder)
         return error;
     const mode_t mode = ((st.st_mode & 07777) & ~mode_t(S_IWGRP | S_IWOTH)) | S_IRWXU;
     if (mode != (st.st_mode & 07777) && ::chmod(path.constData(), mode) != 0)
-        return systemReason(errno);
-    return {};
-}
-
-QString setFileRights(const QString& path, mode_t mode, std::optional<gid_t> group)
-{
-    const QByteArray p = QFile::encodeName(path);
-    if (group && ::chown(p.constData(), uid_t(-1), *group) != 0)
-        return systemReason(errno);
-    if (::chmod(p.constData(), mode & 07777) != 0)
         return systemReason(errno);
     return {};
 }

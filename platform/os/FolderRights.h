@@ -18,9 +18,6 @@ gid_t primaryGroup();
 // Whether the process belongs to the group, as its primary or one of its supplementary groups.
 bool isMemberOfGroup(gid_t group);
 
-// The group's name, or its number when it has none.
-QString groupName(gid_t group);
-
 // Gives the folder to the group: the group owns it, its mode is 2775 (setgid, so files and
 // folders made in it later belong to the group too) and its access and default ACL give the
 // owner and the group full access and others read access. A file a member makes in it later is
@@ -31,10 +28,6 @@ QString shareFolderWithGroup(const QString& folder, gid_t group);
 // Keeps a folder its owner's: group and others lose the right to write, the owner keeps full
 // access. Empty on success, else the system's reason.
 QString keepFolderPrivate(const QString& folder);
-
-// Sets a file's mode (permission bits only) and, when given, its group. Empty on success, else
-// the system's reason.
-QString setFileRights(const QString& path, mode_t mode, std::optional<gid_t> group = std::nullopt);
 
 // The folder's default ACL in the short text form ("user::rwx,group::rwx,..."); empty when it has
 // none or it cannot be read.

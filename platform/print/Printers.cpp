@@ -51,19 +51,6 @@ bool applyPrinterSettings(const PrinterSettings& settings, QPrinter& printer, QS
     return ok;
 }
 
-PrinterSettings printerSettingsOf(const QPrinter& printer)
-{
-    PrinterSettings s;
-    s.printerName = printer.printerName();
-    const QPageLayout layout = printer.pageLayout();
-    s.paper = layout.pageSize().key();
-    s.landscape = layout.orientation() == QPageLayout::Landscape;
-    s.copies = printer.copyCount();
-    s.duplex = printer.duplex() != QPrinter::DuplexNone;
-    s.margins = layout.margins(QPageLayout::Millimeter);
-    return s;
-}
-
 QStringList printerNames()
 {
     QStringList names = QPrinterInfo::availablePrinterNames();

@@ -16,7 +16,6 @@ class Report;
 // Puts the settings on a printer. A printer that is no longer installed leaves the printer's
 // choice alone (the default one) and says so.
 bool applyPrinterSettings(const PrinterSettings& settings, QPrinter& printer, QString* error = nullptr);
-PrinterSettings printerSettingsOf(const QPrinter& printer);
 
 // The installed printers, then the PDF printer, then the file printers.
 QStringList printerNames();
