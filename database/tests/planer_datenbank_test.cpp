@@ -37,7 +37,7 @@ protected:
     void TearDown() override { DatenbankSchliessen(); }
 };
 
-TEST_P(PlanerDatenbank, GleicheAntwortWieImSpeicherMitEPlusNAnweisungen)
+TEST_P(PlanerDatenbank, GleicheAntwortWieImSpeicherMitVierAnweisungen)
 {
     TPlanerSpeicherQuelle Speicher = WerkstattErzeugen(60, 6, 30, HeutePlanerDatenbank);
     // One order due two years on: the horizon reaches that far, the statements stay as many.
