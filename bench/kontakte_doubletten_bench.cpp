@@ -17,7 +17,6 @@
 #include "database/schema/DBupdate.h"
 #include "database/business/KontaktDoubletten.h"
 #include "database/sql/SQLAbfragen.h"
-#include "database/sql/SQLeditor.h"
 #include "masterdata/Kontakte.h"
 #include "platform/data/Dataset.h"
 #include "tests/support/BenchmarkMain.h"
@@ -90,14 +89,13 @@ std::map<std::pair<int, int>, std::string>& Ergebnisse()
     return e;
 }
 
+// The reading of every contact with the compared fields, written by hand.
 std::string LeseAnweisung(int Suche)
 {
-    TSQL_Select s;
-    s.AddTable(QStringLiteral("KONTAKTE"));
-    s.AddFeld(QStringLiteral("KT_ID"));
+    std::string sql = "SELECT \"KT_ID\"";
     for (const QString& f : Suchen[Suche].Felder)
-        s.AddFeld(f);
-    return s.SQLausgeben().toStdString();
+        sql += ", \"" + f.toStdString() + "\"";
+    return sql + " FROM KONTAKTE";
 }
 
 void BM_DoublettenFenster(benchmark::State& state)
@@ -121,7 +119,8 @@ void BM_DoublettenRoh(benchmark::State& state)
     const int suche = int(state.range(0));
     const int anzahl = int(state.range(1));
     Fuellen(anzahl);
-    // The result statement as the window built it for this table.
+    // The result list is the rows the search found, by their keys: its statement is the window's
+    // own (a key list has no leaner form), the reading of the compared fields is written by hand.
     if (!Ergebnisse().count({suche, anzahl})) {
         TFkontakte& f = Fenster();
         f.findChild<QAction*>(QString::fromLatin1(Suchen[suche].Menue))->trigger();

@@ -292,6 +292,65 @@ void BM_KalenderRoh(benchmark::State& state)
     state.counters["Zeilen"] = static_cast<double>(Zeilen);
 }
 
+// The same work with the statements written by hand the plain way: the orders that share a day
+// with the range found by their start and end days alone. The program's statement of the
+// bookings is faster than this (it bounds the start day by the longest rental on record, so the
+// index of the start day serves); BM_KalenderRoh reads it raw.
+const char* const HandGruppen =
+    "SELECT \"MIO_ID\", \"MIO_In_GruppeID\", \"MIO_Bezeichnung\", \"MIO_Kurztext\" FROM MIETOBJEKT "
+    "WHERE \"MIO_Gruppe\" AND \"MIO_inaktiv\" IS NOT TRUE AND \"MIO_Koop_MengeNichtSenden\" IS NOT TRUE "
+    "ORDER BY \"MIO_Kurztext\", \"MIO_ID\"";
+const char* const HandObjekte =
+    "SELECT \"MIO_ID\", \"MIO_In_GruppeID\", \"MIO_Bezeichnung\", \"MIO_Kurztext\", \"MIO_Anzahl\" FROM MIETOBJEKT "
+    "WHERE \"MIO_Gruppe\" IS NOT TRUE AND \"MIO_inaktiv\" IS NOT TRUE AND \"MIO_Koop_MengeNichtSenden\" IS NOT TRUE "
+    "ORDER BY \"MIO_Bezeichnung\", \"MIO_ID\"";
+const char* const HandReparaturen =
+    "SELECT \"MOS_MIO_ID\", COUNT(*) FROM MIETOBJEKTSERNR WHERE \"MOS_Reparieren\" AND \"MOS_inaktiv\" IS NOT TRUE "
+    "GROUP BY \"MOS_MIO_ID\"";
+std::string HandBuchungen(int Von, int Bis)
+{
+    const std::string Ziel = "MAXVALUE(h.\"MIH_Start_Datum_Zahl\", COALESCE(h.\"MIH_Ziel_Datum_Zahl\", h.\"MIH_Start_Datum_Zahl\"))";
+    return "SELECT h.\"MIH_ID\", h.\"MIH_Start_Datum_Zahl\", " + Ziel
+        + ", l.\"MIL_Objekt_ID\", l.\"MIL_Anzahl\" FROM MIETHEAD h JOIN MIETLINE l ON l.\"MIL_Head_ID\" = h.\"MIH_ID\" "
+          "WHERE h.\"MIH_Zustand\" IS DISTINCT FROM 'STORNIERT' AND h.\"MIH_Start_Datum_Zahl\" <= "
+        + std::to_string(Bis) + " AND " + Ziel + " >= " + std::to_string(Von);
+}
+
+void BM_KalenderRohHand(benchmark::State& state)
+{
+    data::Connection& c = Datenbank(GroesseAus(state)).connection();
+    const int D = static_cast<int>(state.range(3));
+    Firebird::ITransaction* tx = c.readTransaction();
+    bench::RawStatement g(c, tx, HandGruppen);
+    bench::RawStatement o(c, tx, HandObjekte);
+    bench::RawStatement r(c, tx, HandReparaturen);
+    bench::RawStatement b(c, tx, HandBuchungen(Start, Start + D - 1));
+    std::vector<RohSpalte> Einheit, Gruppe;
+    for (auto _ : state) {
+        const RohStamm S = RohStammLesen(c, g, o, r);
+        RohTageFuellen(c, b, S, Start, D, Einheit, Gruppe);
+        benchmark::DoNotOptimize(Einheit.back().data());
+    }
+}
+
+void BM_KalenderWocheRohHand(benchmark::State& state)
+{
+    data::Connection& c = Datenbank(GroesseAus(state)).connection();
+    const bool Links = state.range(3) == 0;
+    const int Von = Links ? Start - 7 : Start + 31;
+    Firebird::ITransaction* tx = c.readTransaction();
+    bench::RawStatement g(c, tx, HandGruppen);
+    bench::RawStatement o(c, tx, HandObjekte);
+    bench::RawStatement r(c, tx, HandReparaturen);
+    bench::RawStatement b(c, tx, HandBuchungen(Von, Von + 6));
+    const RohStamm S = RohStammLesen(c, g, o, r);
+    std::vector<RohSpalte> Einheit, Gruppe;
+    for (auto _ : state) {
+        RohTageFuellen(c, b, S, Von, 7, Einheit, Gruppe);
+        benchmark::DoNotOptimize(Einheit.back().data());
+    }
+}
+
 // The week's raw equivalent: the master data is read before (the calendar keeps its objects), the
 // week's bookings by the same statement prepared once and written into seven day columns.
 void BM_KalenderWocheRoh(benchmark::State& state)
@@ -525,6 +584,7 @@ int main(int argc, char** argv)
                 for (int D : Tage) {
                     using Fn = void (*)(benchmark::State&);
                     for (const auto& [Name, f] : {std::pair<const char*, Fn>{"BM_KalenderRoh", BM_KalenderRoh},
+                                                  std::pair<const char*, Fn>{"BM_KalenderRohHand", BM_KalenderRohHand},
                                                   std::pair<const char*, Fn>{"BM_KalenderProgramm", BM_KalenderProgramm}}) {
                         Brauchen = Brauchen || Gewaehlt(std::string(Name).append(Args).append(std::to_string(D)));
                         benchmark::RegisterBenchmark(Name, f)
@@ -537,6 +597,7 @@ int main(int argc, char** argv)
                 for (int Links : {0, 1}) {
                     using Fn = void (*)(benchmark::State&);
                     for (const auto& [Name, f] : {std::pair<const char*, Fn>{"BM_KalenderWocheRoh", BM_KalenderWocheRoh},
+                                                  std::pair<const char*, Fn>{"BM_KalenderWocheRohHand", BM_KalenderWocheRohHand},
                                                   std::pair<const char*, Fn>{"BM_KalenderWoche", BM_KalenderWoche}}) {
                         Brauchen = Brauchen || Gewaehlt(std::string(Name).append(Args).append(std::to_string(Links)));
                         benchmark::RegisterBenchmark(Name, f)
@@ -554,7 +615,8 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_FreiRoh", BM_FreiRoh)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("BM_FreiProgramm", BM_FreiProgramm)->Unit(benchmark::kMillisecond)->UseRealTime();
     return test::runBenchmarks(argc, argv,
-                               {{"BM_KalenderProgramm", "BM_KalenderRoh"}, {"BM_KalenderWoche", "BM_KalenderWocheRoh"},
+                               {{"BM_KalenderProgramm", "BM_KalenderRoh", {"BM_KalenderRohHand"}},
+                                {"BM_KalenderWoche", "BM_KalenderWocheRoh", {"BM_KalenderWocheRohHand"}},
                                 {"BM_FreiProgramm", "BM_FreiRoh"}},
                                Wachstum);
 }

@@ -242,15 +242,32 @@ void BM_MietlisteDatenbank(benchmark::State& state)
 // parameters and its rows decoded into the same records, kept per run as the source keeps them.
 class RohQuelle : public TMietpreisQuelle {
 public:
-    explicit RohQuelle(data::Connection& c)
-        : c_(c), tx_(c.readTransaction()), Koepfe_(c, tx_, MietauftragSQL::Mietkoepfe().toStdString()),
-          Linie_(c, tx_, MietauftragSQL::Preislinie().toStdString()),
-          Details_(c, tx_, MietauftragSQL::Preisliniendetails().toStdString()),
-          Aufpreise_(c, tx_, MietauftragSQL::AufpreiseOrt().toStdString()),
-          Ort_(c, tx_, MietauftragSQL::GleichnamigeEinsatzstellen().toStdString()),
-          Objekt_(c, tx_, MietauftragSQL::Mietobjekt().toStdString()),
+    // With Hand the statements are written by hand, and the lines of every order of the range
+    // come with one statement joined to the orders as the orders are read, instead of by blocks
+    // of keys; without it the program's statements run raw.
+    RohQuelle(data::Connection& c, bool Hand)
+        : c_(c), tx_(c.readTransaction()), Hand_(Hand),
+          Koepfe_(c, tx_, Hand ? HandKoepfe : MietauftragSQL::Mietkoepfe().toStdString()),
+          Linie_(c, tx_, Hand ? "SELECT \"MPL_Festpreis\", \"MPL_UStBezeichnung\" FROM MIETPREISLINIEN WHERE \"MPL_Text\" = ?"
+                              : MietauftragSQL::Preislinie().toStdString()),
+          Details_(c, tx_,
+                   Hand ? "SELECT \"MPLdetails_Zeile\", \"MPLdetails_AbDatum\", \"MPLdetails_BisDatum\", \"MPLdetails_Einheit\", "
+                          "\"MPLdetails_ab_Einheit\", \"MPLdetails_Preis\", \"MPLdetails_AbMietbeginn\", \"MPLdetails_Wochentage\", "
+                          "\"MPLdetails_Abzug_Ungenutzt\" FROM MIETPREISLINIENDETAILS WHERE \"MPLdetails_Text\" = ? "
+                          "ORDER BY \"MPLdetails_Zeile\""
+                        : MietauftragSQL::Preisliniendetails().toStdString()),
+          Aufpreise_(c, tx_,
+                     Hand ? "SELECT \"MPLaufpreis_Zeile\", \"MPLaufpreis_OrtID\", \"MPLaufpreis_AbDatum\", \"MPLaufpreis_BisDatum\", "
+                            "\"MPLaufpreis_Preis\", \"MPLaufpreis_NurStartOrt\" FROM MIETPREISLINIENAUFPREISORT "
+                            "WHERE \"MPLaufpreis_Text\" = ? ORDER BY \"MPLaufpreis_Zeile\""
+                          : MietauftragSQL::AufpreiseOrt().toStdString()),
+          Ort_(c, tx_, Hand ? "SELECT \"ES_ID\", \"ES_Bereich\" FROM EINSATZSTELLEN WHERE \"ES_Name\" = ? ORDER BY \"ES_ID\""
+                            : MietauftragSQL::GleichnamigeEinsatzstellen().toStdString()),
+          Objekt_(c, tx_, Hand ? "SELECT \"MIO_Bezeichnung\", \"MIO_Kurztext\", \"MIO_Platzverbrauch\" FROM MIETOBJEKT WHERE \"MIO_ID\" = ?"
+                               : MietauftragSQL::Mietobjekt().toStdString()),
           Zeilen_(c, tx_, MietauftragSQL::Mietzeilen().toStdString()),
-          Block_(c, tx_, MietauftragSQL::MietzeilenMehrerer(TMietpreisDatenbankQuelle::ZeilenBlock).toStdString())
+          Block_(c, tx_, Hand ? HandZeilenDesBereichs
+                              : MietauftragSQL::MietzeilenMehrerer(TMietpreisDatenbankQuelle::ZeilenBlock).toStdString())
     {
     }
     void Leeren()
@@ -262,6 +279,9 @@ public:
     }
     void ZeilenVorladen(const QList<int>& Liste) override
     {
+        // Read with the orders already.
+        if (Hand_)
+            return;
         QList<int> IDs;
         for (int ID : Liste)
             if (!Vorgeladen_.contains(ID)) {
@@ -305,6 +325,17 @@ public:
             l << k;
         }
         s.close();
+        if (Hand_) {
+            for (const TMietKopf& k : std::as_const(l))
+                Vorgeladen_.insert(k.ID, {});
+            auto& z = Block_;
+            z.setInt(0, Von);
+            z.setInt(1, Bis);
+            for (z.open(c_.readTransaction()); z.fetch();)
+                Vorgeladen_[Zahl(z, 0)] << TMietZeile{Zahl(z, 1), Zahl(z, 2), Zahl(z, 3), Zahl(z, 4),
+                                                      Text(z, 5), Text(z, 6), Double(z, 7)};
+            z.close();
+        }
         return l;
     }
     const TPreislinie& Preislinie(const QString& Text_) override
@@ -382,8 +413,20 @@ private:
     static int Zahl(bench::RawStatement& s, unsigned i) { return bench::rawInt(s, i); }
     static double Double(bench::RawStatement& s, unsigned i) { return bench::rawDouble(s, i); }
     static bool Bool(bench::RawStatement& s, unsigned i) { return bench::rawBool(s, i); }
+    static constexpr const char* HandKoepfe =
+        "SELECT \"MIH_ID\", \"MIH_Start_Datum_Zahl\", \"MIH_Start_Zeit\", \"MIH_Ziel_Datum_Zahl\", \"MIH_Ziel_Zeit\", "
+        "\"MIH_created_DT\", \"MIH_Zustand\", \"MIH_Bereich\", \"MIH_Start_Ort\", \"MIH_Ziel_Ort\", \"MIH_Preis_Objekte\", "
+        "\"MIH_Preis_Logistik\", \"MIH_Preis_Aufpreis\" FROM MIETHEAD WHERE \"MIH_Start_Datum_Zahl\" BETWEEN ? AND ? "
+        "ORDER BY \"MIH_Start_Datum_Zahl\", \"MIH_ID\"";
+    // In the order of the lines' field Zeile, as the program's statement of one order gives them.
+    static constexpr const char* HandZeilenDesBereichs =
+        "SELECT l.\"MIL_Head_ID\", l.\"MIL_Zeile\", l.\"MIL_Objekt_ID\", l.\"MIL_Anzahl\", l.\"MIL_Anzahl_nicht_verwendet\", "
+        "l.\"MIL_Bemerkung\", l.\"MIL_Preislinie_Text\", l.\"MIL_Preis1Variabel\" FROM MIETHEAD h JOIN MIETLINE l "
+        "ON l.\"MIL_Head_ID\" = h.\"MIH_ID\" WHERE h.\"MIH_Start_Datum_Zahl\" BETWEEN ? AND ? "
+        "ORDER BY l.\"MIL_Head_ID\", l.\"MIL_Zeile\"";
     data::Connection& c_;
     Firebird::ITransaction* tx_;
+    bool Hand_;
     bench::RawStatement Koepfe_, Linie_, Details_, Aufpreise_, Ort_, Objekt_, Zeilen_, Block_;
     QHash<int, QList<TMietZeile>> Vorgeladen_;
     QHash<QString, TPreislinie> Linien_;
@@ -391,11 +434,11 @@ private:
     QHash<int, TMietobjektDaten> Objekte_;
 };
 
-void BM_MietlisteRoh(benchmark::State& state)
+void MietlisteRohLesen(benchmark::State& state, bool Hand)
 {
     const int N = static_cast<int>(state.range(0));
     test::TestDatabase& db = Datenbank(N);
-    RohQuelle q(db.connection());
+    RohQuelle q(db.connection(), Hand);
     int Zeilen = 0;
     for (auto _ : state) {
         q.Leeren();
@@ -403,6 +446,16 @@ void BM_MietlisteRoh(benchmark::State& state)
         Zeilen = static_cast<int>(k.size()) + AllesLesen(q, k);
     }
     state.counters["Zeilen"] = Zeilen;
+}
+
+void BM_MietlisteRoh(benchmark::State& state)
+{
+    MietlisteRohLesen(state, false);
+}
+
+void BM_MietlisteRohHand(benchmark::State& state)
+{
+    MietlisteRohLesen(state, true);
 }
 
 const int Tage[] = {1, 7, 45, 365};
@@ -472,10 +525,14 @@ int main(int argc, char** argv)
             ->Arg(N)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark("BM_MietlisteRohHand", BM_MietlisteRohHand)
+            ->Arg(N)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark("BM_MietlisteDatenbank", BM_MietlisteDatenbank)
             ->Arg(N)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
-    return test::runBenchmarks(argc, argv, {{"BM_MietlisteDatenbank", "BM_MietlisteRoh"}}, Wachstum);
+    return test::runBenchmarks(argc, argv, {{"BM_MietlisteDatenbank", "BM_MietlisteRoh", {"BM_MietlisteRohHand"}}}, Wachstum);
 }

@@ -4,9 +4,9 @@
 //   time per N x E x D against the smallest case, which must not grow (goal: at most 1,00 beyond
 //   measuring noise), and the readings a run makes (goal: 2 + E + N);
 // - its database part: everything the scheduler reads through the database source (the
-//   employees, the open orders, the planning once per employee, the labour once per order),
+//   employees, the open orders, the planning of every employee, the labour of every open order),
 //   against the same statements prepared once and run through the client library alone, decoded
-//   into the same rows.
+//   into the same rows, and against statements written by hand for the same four readings.
 #include "bench/RawFirebird.h"
 #include "bench/Schemadatenbank.h"
 #include "core/Programm.h"
@@ -25,6 +25,7 @@
 #include <string>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 using namespace korv;
 
@@ -127,84 +128,136 @@ void BM_PlanerDatenbank(benchmark::State& state)
     state.counters["Anweisungen"] = Anweisungen;
 }
 
-// The same statements through the client library: prepared once, each run opened with its
-// parameters and its rows decoded into the same rows the scheduler works on.
+// The scheduler's reading through the client library alone: four statements prepared once, each
+// run opened with its parameters and its rows decoded into the same rows the scheduler works on,
+// the planning and the labour handed out from memory. Run with the program's statements and with
+// statements written by hand.
+struct TRohAnweisungen {
+    std::string Mitarbeiter, Planung, Auftraege, Sekunden;
+};
+
+TRohAnweisungen ProgrammAnweisungen()
+{
+    return {PlanerSQL::AktiveMitarbeiter().toStdString(), PlanerSQL::PlanungImZeitraum().toStdString(),
+            PlanerSQL::OffeneAuftraege().toStdString(), PlanerSQL::ArbeitsSekundenOffenerAuftraege().toStdString()};
+}
+
+TRohAnweisungen HandAnweisungen()
+{
+    const std::string Offen =
+        "(\"WSA_Zustand\" IS NULL OR \"WSA_Zustand\" NOT IN ('ERLEDIGT', 'OK abholbereit', 'GEBUCHT'))";
+    return {"SELECT \"MAB_Kurzname\", \"MAB_Kontakt_ID\", \"MAB_Eigenschaften\" FROM MITARBEITER "
+            "WHERE \"MAB_inaktiv\" IS DISTINCT FROM TRUE ORDER BY \"MAB_Kontakt_ID\"",
+            "SELECT \"ZPL_Zeile\", \"ZPL_VonDatum_Zahl\", \"ZPL_VonZeit\", \"ZPL_BisDatum_Zahl\", \"ZPL_BisZeit\", "
+            "\"ZPL_Typ\", \"ZPL_Woechentlich\", \"ZPL_Wochentage\", \"ZPL_WSanteilProzent\", \"ZPL_MABID\" "
+            "FROM ZEITPLANUNG WHERE \"ZPL_VonDatum_Zahl\" <= ? AND \"ZPL_BisDatum_Zahl\" >= ? "
+            "ORDER BY \"ZPL_MABID\", \"ZPL_Zeile\"",
+            "SELECT \"WSA_ID\", \"WSA_Zustand\", \"WSA_MitarbeiterZustaendig\", \"WSA_Kunde_Name\", "
+            "\"WSA_ErledigenBis_DT\", \"WSA_ErledigenBis_Zeit\" FROM AUFTRAG WHERE " + Offen
+                + " ORDER BY \"WSA_ErledigenBis_DT\", \"WSA_ID\"",
+            "SELECT a.\"WSAA_AuftragID\", SUM(a.\"WSAA_Sekunden\") FROM AUFTRAG JOIN AUFTRAGARBEITEN a "
+            "ON a.\"WSAA_AuftragID\" = \"WSA_ID\" WHERE " + Offen + " GROUP BY a.\"WSAA_AuftragID\""};
+}
+
 class RohQuelle : public TPlanerQuelle {
 public:
-    explicit RohQuelle(data::Connection& c)
-        : c_(c), tx_(c.readTransaction()), Mitarbeiter_(c, tx_, PlanerSQL::AktiveMitarbeiter().toStdString()),
-          Planung_(c, tx_, PlanerSQL::Planung().toStdString()),
-          Auftraege_(c, tx_, PlanerSQL::OffeneAuftraege().toStdString()),
-          Arbeiten_(c, tx_, PlanerSQL::ArbeitsSekunden().toStdString())
+    RohQuelle(data::Connection& c, const TRohAnweisungen& a)
+        : c_(c), tx_(c.readTransaction()), Mitarbeiter_(c, tx_, a.Mitarbeiter), Planung_(c, tx_, a.Planung),
+          Auftraege_(c, tx_, a.Auftraege), Sekunden_(c, tx_, a.Sekunden)
     {
     }
     QList<TPlanerMitarbeiterZeile> AktiveMitarbeiter() override
     {
+        // A run begins here: what the last one read is read again.
+        PlanungGelesen_ = false;
+        SekundenGelesen_ = false;
         QList<TPlanerMitarbeiterZeile> l;
         auto& s = Mitarbeiter_;
         for (s.open(c_.readTransaction()); s.fetch();)
-            l << TPlanerMitarbeiterZeile{Text(s, 0), s.intAt(s.outOffset(1)), Text(s, 2)};
+            l << TPlanerMitarbeiterZeile{bench::rawText(s, 0), s.intAt(s.outOffset(1)), bench::rawText(s, 2)};
         s.close();
         return l;
     }
     QList<TPlanungsZeile> Planung(int KontaktID, int VonTag, int BisTag) override
     {
-        auto& s = Planung_;
-        s.setInt(0, KontaktID);
-        s.setInt(1, BisTag);
-        s.setInt(2, VonTag);
-        QList<TPlanungsZeile> l;
-        for (s.open(c_.readTransaction()); s.fetch();) {
-            TPlanungsZeile z{Zahl(s, 0), Zahl(s, 1), Text(s, 2), {}, Text(s, 4), Text(s, 5), false, Text(s, 7), Zahl(s, 8)};
-            if (!s.nullAt(s.outNullOffset(3)))
-                z.BisTag = s.intAt(s.outOffset(3));
-            z.Woechentlich = !s.nullAt(s.outNullOffset(6)) && *(s.out() + s.outOffset(6));
-            l << z;
+        if (!PlanungGelesen_ || VonTag != VonTag_ || BisTag != BisTag_) {
+            Planungen_.clear();
+            auto& s = Planung_;
+            s.setInt(0, BisTag);
+            s.setInt(1, VonTag);
+            for (s.open(c_.readTransaction()); s.fetch();) {
+                TPlanungsZeile z{bench::rawInt(s, 0), bench::rawInt(s, 1), bench::rawText(s, 2), {}, bench::rawText(s, 4),
+                                 bench::rawText(s, 5), false, bench::rawText(s, 7), bench::rawInt(s, 8)};
+                if (!s.nullAt(s.outNullOffset(3)))
+                    z.BisTag = s.intAt(s.outOffset(3));
+                z.Woechentlich = !s.nullAt(s.outNullOffset(6)) && *(s.out() + s.outOffset(6));
+                Planungen_[bench::rawInt(s, 9)] << z;
+            }
+            s.close();
+            PlanungGelesen_ = true;
+            VonTag_ = VonTag;
+            BisTag_ = BisTag;
         }
-        s.close();
-        return l;
+        const auto it = Planungen_.find(KontaktID);
+        return it == Planungen_.end() ? QList<TPlanungsZeile>() : it->second;
     }
     QList<TPlanerAuftrag> OffeneAuftraege() override
     {
         auto& s = Auftraege_;
         QList<TPlanerAuftrag> l;
         for (s.open(c_.readTransaction()); s.fetch();)
-            l << TPlanerAuftrag{Zahl(s, 0), Text(s, 1), Text(s, 2), Text(s, 3), Zahl(s, 4), Text(s, 5)};
+            l << TPlanerAuftrag{bench::rawInt(s, 0), bench::rawText(s, 1), bench::rawText(s, 2), bench::rawText(s, 3),
+                                bench::rawInt(s, 4), bench::rawText(s, 5)};
         s.close();
         return l;
     }
     double ArbeitsSekunden(int AuftragID) override
     {
-        auto& s = Arbeiten_;
-        s.setInt(0, AuftragID);
-        double Summe = 0;
-        for (s.open(c_.readTransaction()); s.fetch();)
-            if (!s.nullAt(s.outNullOffset(0))) {
-                qint64 v;
-                std::memcpy(&v, s.out() + s.outOffset(0), sizeof v);
-                Summe = static_cast<double>(v);
-            }
-        s.close();
-        return Summe;
+        if (!SekundenGelesen_) {
+            SekundenJe_.clear();
+            auto& s = Sekunden_;
+            for (s.open(c_.readTransaction()); s.fetch();)
+                if (!s.nullAt(s.outNullOffset(1))) {
+                    qint64 v;
+                    std::memcpy(&v, s.out() + s.outOffset(1), sizeof v);
+                    SekundenJe_[bench::rawInt(s, 0)] = static_cast<double>(v);
+                }
+            s.close();
+            SekundenGelesen_ = true;
+        }
+        const auto it = SekundenJe_.find(AuftragID);
+        return it == SekundenJe_.end() ? 0 : it->second;
     }
 
 private:
-    static QString Text(bench::RawStatement& s, unsigned i) { return bench::rawText(s, i); }
-    static int Zahl(bench::RawStatement& s, unsigned i) { return bench::rawInt(s, i); }
     data::Connection& c_;
     Firebird::ITransaction* tx_;
-    bench::RawStatement Mitarbeiter_, Planung_, Auftraege_, Arbeiten_;
+    bench::RawStatement Mitarbeiter_, Planung_, Auftraege_, Sekunden_;
+    std::unordered_map<int, QList<TPlanungsZeile>> Planungen_;
+    std::unordered_map<int, double> SekundenJe_;
+    bool PlanungGelesen_ = false, SekundenGelesen_ = false;
+    int VonTag_ = 0, BisTag_ = 0;
 };
 
-void BM_PlanerRoh(benchmark::State& state)
+void RohLesen(benchmark::State& state, const TRohAnweisungen& a)
 {
     const int N = static_cast<int>(state.range(0)), E = static_cast<int>(state.range(1));
     test::TestDatabase& db = Datenbank(N, E);
-    RohQuelle q(db.connection());
+    RohQuelle q(db.connection(), a);
     int Zeilen = 0;
     for (auto _ : state)
         Zeilen = AllesLesen(q, Heute + 120, [](const TPlanerMitarbeiterZeile&) {});
     state.counters["Zeilen"] = Zeilen;
+}
+
+void BM_PlanerRoh(benchmark::State& state)
+{
+    RohLesen(state, ProgrammAnweisungen());
+}
+
+void BM_PlanerRohHand(benchmark::State& state)
+{
+    RohLesen(state, HandAnweisungen());
 }
 
 void KernGroessen(benchmark::internal::Benchmark* b)
@@ -254,8 +307,13 @@ int main(int argc, char** argv)
         for (int E : DatenbankE) {
             const QString Groesse = QStringLiteral("/%1/%2/").arg(N).arg(E);
             if (Gewaehlt((QStringLiteral("BM_PlanerRoh") + Groesse).toStdString())
+                || Gewaehlt((QStringLiteral("BM_PlanerRohHand") + Groesse).toStdString())
                 || Gewaehlt((QStringLiteral("BM_PlanerDatenbank") + Groesse).toStdString()))
                 Datenbank(N, E);
+            benchmark::RegisterBenchmark("BM_PlanerRohHand", BM_PlanerRohHand)
+                ->Args({N, E})
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
             benchmark::RegisterBenchmark("BM_PlanerRoh", BM_PlanerRoh)
                 ->Args({N, E})
                 ->Unit(benchmark::kMillisecond)
@@ -265,5 +323,5 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }
-    return test::runBenchmarks(argc, argv, {{"BM_PlanerDatenbank", "BM_PlanerRoh"}}, Wachstum);
+    return test::runBenchmarks(argc, argv, {{"BM_PlanerDatenbank", "BM_PlanerRoh", {"BM_PlanerRohHand"}}}, Wachstum);
 }

@@ -14,24 +14,33 @@
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/Suchtext.h"
+#include "platform/data/FbClient.h"
 #include "tests/support/BenchmarkMain.h"
 #include "tests/support/TestDatabase.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 // One statement with a transaction of its own, committed: as the program commits its steps.
+// A refused statement ends the benchmark with the engine's message instead of the whole run.
 void rawExec(korv::data::Connection& c, const QString& sql)
 {
     const QByteArray text = sql.toUtf8();
     korv::bench::RawTransaction tx(c);
     korv::data::Status st;
-    c.attachment()->execute(&st, tx.get(), static_cast<unsigned>(text.size()), text.constData(), 3, nullptr, nullptr,
-                            nullptr, nullptr);
-    tx.commit();
+    try {
+        c.attachment()->execute(&st, tx.get(), static_cast<unsigned>(text.size()), text.constData(), 3, nullptr,
+                                nullptr, nullptr, nullptr);
+        // The engine carries out a change of the schema only now.
+        tx.commit();
+    } catch (const Firebird::FbException& e) {
+        throw std::runtime_error((korv::data::FbClient::instance().formatStatus(e.getStatus()) + QStringLiteral(": ") + sql)
+                                     .toStdString());
+    }
 }
 
 void SchemaInLeererDatenbank(benchmark::State& state)
@@ -146,14 +155,23 @@ void TabelleMitZeilenUmbauenRoh(benchmark::State& state)
         state.PauseTiming();
         auto db = FelgenMitZeilen(zeilen);
         korv::data::Connection& c = db->connection();
+        // A fresh attachment: the filling's statements and the data layer's reading transaction
+        // would hold the table in use, and the drop would be refused.
+        c.close();
+        c.open();
         state.ResumeTiming();
 
-        rawExec(c, korv::TabelleErzeugenSQL(QStringLiteral("FELGEN_HALT"), QStringLiteral("FELGEN")));
-        rawExec(c, QStringLiteral("INSERT INTO FELGEN_HALT (%1) SELECT %1 FROM FELGEN").arg(liste));
-        rawExec(c, QStringLiteral("DROP TABLE FELGEN"));
-        rawExec(c, korv::TabelleErzeugenSQL(QStringLiteral("FELGEN"), QStringLiteral("FELGEN")));
-        rawExec(c, QStringLiteral("INSERT INTO FELGEN (%1) SELECT %1 FROM FELGEN_HALT").arg(liste));
-        rawExec(c, QStringLiteral("DROP TABLE FELGEN_HALT"));
+        try {
+            rawExec(c, korv::TabelleErzeugenSQL(QStringLiteral("FELGEN_HALT"), QStringLiteral("FELGEN")));
+            rawExec(c, QStringLiteral("INSERT INTO FELGEN_HALT (%1) SELECT %1 FROM FELGEN").arg(liste));
+            rawExec(c, QStringLiteral("DROP TABLE FELGEN"));
+            rawExec(c, korv::TabelleErzeugenSQL(QStringLiteral("FELGEN"), QStringLiteral("FELGEN")));
+            rawExec(c, QStringLiteral("INSERT INTO FELGEN (%1) SELECT %1 FROM FELGEN_HALT").arg(liste));
+            rawExec(c, QStringLiteral("DROP TABLE FELGEN_HALT"));
+        } catch (const std::runtime_error& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
 
         state.PauseTiming();
         db.reset();

@@ -2,7 +2,8 @@
 // with the whole schema and a shop's settings, with the checking program beside it as installed:
 // from process start until the frame and the cockpit are shown, and until connected; against a
 // process of its own that opens the same file through the client library alone, reads what the
-// start reads and closes it (startup_roh). Wall clock, each a new process. The measured starts
+// start reads and closes it (startup_roh), and against the same with the least window of Qt shown
+// (startup_roh_fenster: the floor of any start that shows a window). Wall clock, each a new process. The measured starts
 // follow a clean close of the unchanged file, so the stamp of that close holds and the separate
 // check does not run (the folder's set-up ran it); the counter ohne_pruefung says for which share.
 //
@@ -48,15 +49,17 @@ struct Programmordner {
     korv::test::TempDir dir;
     QString programm;
     QString roh;
+    QString rohFenster;
     bool bereit = false;
 
     Programmordner()
     {
         programm = dir.filePath("Korvantis");
         roh = ProgrammDatei("KORVANTIS_STARTUP_ROH", "startup_roh");
+        rohFenster = ProgrammDatei("KORVANTIS_STARTUP_ROH_FENSTER", "startup_roh_fenster");
         if (!Kopieren(ProgrammDatei("KORVANTIS_PROGRAMM", "Korvantis"), programm)
             || !Kopieren(ProgrammDatei("KORVANTIS_PRUEFPROGRAMM", "KorvantisDBPruefung"), dir.filePath("KorvantisDBPruefung"))
-            || roh.isEmpty())
+            || roh.isEmpty() || rohFenster.isEmpty())
             return;
         // With the version manager beside it the program leaves the update check to it, so the
         // measurement never waits for the download server.
@@ -121,10 +124,13 @@ struct Programmordner {
         return Ausfuehren(proc);
     }
 
-    int Roh() const
+    int Roh(const QString& programm) const
     {
         QProcess proc;
-        proc.start(roh, {datenbank()});
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        proc.setProcessEnvironment(env);
+        proc.start(programm, {datenbank()});
         return Ausfuehren(proc);
     }
 };
@@ -165,12 +171,17 @@ void BM_StartBisCockpit(benchmark::State& state)
 }
 void BM_RohVerbindenUndLesen(benchmark::State& state)
 {
-    Messen(state, [](const Programmordner& o) { return o.Roh(); });
+    Messen(state, [](const Programmordner& o) { return o.Roh(o.roh); });
+}
+void BM_RohMitFenster(benchmark::State& state)
+{
+    Messen(state, [](const Programmordner& o) { return o.Roh(o.rohFenster); });
 }
 
 } // namespace
 
 BENCHMARK(BM_RohVerbindenUndLesen)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_RohMitFenster)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_StartBisVerbunden)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_StartBisCockpit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -178,5 +189,6 @@ int main(int argc, char** argv)
 {
     return korv::test::runBenchmarks(argc, argv,
                                      {{"BM_StartBisCockpit", "BM_RohVerbindenUndLesen"},
+                                      {"BM_StartBisCockpit", "BM_RohMitFenster"},
                                       {"BM_StartBisVerbunden", "BM_RohVerbindenUndLesen"}});
 }

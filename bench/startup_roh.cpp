@@ -3,8 +3,19 @@
 // the start reads (every global setting, this user's settings on this computer, this user's
 // rights) with statements prepared once, and closes it again. Nothing else: no Qt, no check of its
 // own. Like the programs it answers the engine's search for ICU libraries itself.
-// Usage: startup_roh <database file>
+// Built a second time as startup_roh_fenster (ROH_MIT_FENSTER): the same reading, and the least a
+// program with windows does besides — the application object, one main window shown, the end
+// at the first turn of the event loop. Between the two lies what any start with a window costs.
+// Usage: startup_roh[_fenster] <database file>
 #include "platform/data/IcuSearch.h"
+
+#ifdef ROH_MIT_FENSTER
+#include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#endif
 
 #include <firebird/Interface.h>
 
@@ -47,6 +58,13 @@ int main(int argc, char** argv)
 {
     if (argc != 2)
         return 2;
+#ifdef ROH_MIT_FENSTER
+    QApplication app(argc, argv);
+    QMainWindow fenster;
+    fenster.addToolBar(QStringLiteral("Leiste"));
+    fenster.statusBar()->showMessage(QStringLiteral("Bereit"));
+    fenster.resize(915, 88);
+#endif
     korv::data::limitIcuSearch();
     void* lib = dlopen("libfbclient.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!lib)
@@ -81,5 +99,11 @@ int main(int argc, char** argv)
         return 1;
     }
     st.dispose();
+#ifdef ROH_MIT_FENSTER
+    fenster.show();
+    QTimer::singleShot(0, &app, [] { QApplication::quit(); });
+    return app.exec();
+#else
     return 0;
+#endif
 }

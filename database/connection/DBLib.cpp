@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -55,6 +56,18 @@ struct THintergrundPruefung {
     bool Eingefroren = false;
 };
 std::unique_ptr<THintergrundPruefung> g_hintergrund;
+
+// The embedded engine loading in a thread of its own while the start builds its windows and the
+// dictionary (loading it is a good part of the time until connected). Nothing opens the
+// database file there; connecting waits for it, and so does every end of the start, since the
+// client library shuts the engine down at exit and must not meet a load still going on.
+std::future<void> g_engineStart;
+
+void EngineStartAbwarten()
+{
+    if (g_engineStart.valid())
+        g_engineStart.get();
+}
 
 void LogDBLib(const QString& text)
 {
@@ -315,6 +328,7 @@ bool MitDB_Verbinden()
 
     // The password never reaches the log.
     LogDBLib(QStringLiteral("FDConn Parameter:\r\n") + (FDatConn ? FDatConn->ParameterFuerLog() : QString()));
+    EngineStartAbwarten();
     if (eingerichtet && embedded && !DatenbankDateiPruefen(FDatConn->Verbindung.DatenbankDatei))
         return false;
 
@@ -400,13 +414,20 @@ void DatenbankPruefungStarten(const DatConnStart& Start)
 {
     QString lokal;
     const QString datei = EmbeddedDatenbankDateiVorab(Start, &lokal);
-    if (!datei.isEmpty() && !StempelUrteil(datei, lokal).Abweichung.isEmpty())
+    if (datei.isEmpty())
+        return;
+    if (!g_engineStart.valid() && !data::FbClient::isLoaded()) {
+        const QString ordner = OhneEndBackslash(QFileInfo(ProgrammPfadDesStarts(Start)).absolutePath());
+        g_engineStart = std::async(std::launch::async, [ordner] { data::startEmbeddedEngine(ordner); });
+    }
+    if (!StempelUrteil(datei, lokal).Abweichung.isEmpty())
         DateiPruefungFuer(datei, Start);
 }
 
 void DatenbankPruefungBeenden()
 {
     g_pruefung.reset();
+    EngineStartAbwarten();
 }
 
 void DatenbankPruefungStarten()

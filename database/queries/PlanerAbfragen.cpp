@@ -47,16 +47,12 @@ TPlanungsZeile PlanungsZeile(const data::Statement& s)
 TPlanerDatenbankQuelle::TPlanerDatenbankQuelle() = default;
 TPlanerDatenbankQuelle::~TPlanerDatenbankQuelle() = default;
 
-data::Statement& TPlanerDatenbankQuelle::Vorbereitet(std::unique_ptr<data::Statement>& s, const QString& SQL)
-{
-    if (!s)
-        s = std::make_unique<data::Statement>(SQLVerbindungOffen(), SQL);
-    ++Anweisungen_;
-    return *s;
-}
-
 QList<TPlanerMitarbeiterZeile> TPlanerDatenbankQuelle::AktiveMitarbeiter()
 {
+    Planungen_.clear();
+    PlanungZeitraum_.reset();
+    Sekunden_.clear();
+    SekundenGelesen_ = false;
     ++Anweisungen_;
     data::Statement s(SQLVerbindungOffen(), PlanerSQL::AktiveMitarbeiter());
     QList<TPlanerMitarbeiterZeile> Liste;
@@ -67,14 +63,17 @@ QList<TPlanerMitarbeiterZeile> TPlanerDatenbankQuelle::AktiveMitarbeiter()
 
 QList<TPlanungsZeile> TPlanerDatenbankQuelle::Planung(int KontaktID, int VonTag, int BisTag)
 {
-    data::Statement& s = Vorbereitet(Planung_, PlanerSQL::Planung());
-    s.setInt(0, KontaktID);
-    s.setInt(1, BisTag);
-    s.setInt(2, VonTag);
-    QList<TPlanungsZeile> Liste;
-    for (s.openCursor(); s.fetch();)
-        Liste << PlanungsZeile(s);
-    return Liste;
+    if (PlanungZeitraum_ != std::pair{VonTag, BisTag}) {
+        Planungen_.clear();
+        ++Anweisungen_;
+        data::Statement s(SQLVerbindungOffen(), PlanerSQL::PlanungImZeitraum());
+        s.setInt(0, BisTag);
+        s.setInt(1, VonTag);
+        for (s.openCursor(); s.fetch();)
+            Planungen_[GanzPlanerAbfragen(s, 9)] << PlanungsZeile(s);
+        PlanungZeitraum_ = std::pair{VonTag, BisTag};
+    }
+    return Planungen_.value(KontaktID);
 }
 
 QList<TPlanerAuftrag> TPlanerDatenbankQuelle::OffeneAuftraege()
@@ -89,12 +88,14 @@ QList<TPlanerAuftrag> TPlanerDatenbankQuelle::OffeneAuftraege()
 
 double TPlanerDatenbankQuelle::ArbeitsSekunden(int AuftragID)
 {
-    data::Statement& s = Vorbereitet(Arbeiten_, PlanerSQL::ArbeitsSekunden());
-    s.setInt(0, AuftragID);
-    double Summe = 0;
-    for (s.openCursor(); s.fetch();)
-        Summe = s.value(0).toDouble();
-    return Summe;
+    if (!SekundenGelesen_) {
+        ++Anweisungen_;
+        data::Statement s(SQLVerbindungOffen(), PlanerSQL::ArbeitsSekundenOffenerAuftraege());
+        for (s.openCursor(); s.fetch();)
+            Sekunden_.insert(GanzPlanerAbfragen(s, 0), s.value(1).toDouble());
+        SekundenGelesen_ = true;
+    }
+    return Sekunden_.value(AuftragID);
 }
 
 void PlanerEinstellungenLesen(TPlanerAufruf& Aufruf)

@@ -1,18 +1,17 @@
 // What the workshop scheduler and the planning and employee rules read from the database: the
-// scheduler's source (each statement prepared once per source and run per employee or order), the
+// scheduler's source (four statements a run, whatever the number of employees and orders), the
 // wage lines of a period, the employees' short names and keys, and whether a short name is in use.
 #pragma once
 
 #include "database/business/Werkstattplaner.h"
 #include "database/business/Zeitplanungsregeln.h"
 
-#include <memory>
+#include <QHash>
+
+#include <optional>
+#include <utility>
 
 namespace korv {
-
-namespace data {
-class Statement;
-}
 
 class TPlanerDatenbankQuelle : public TPlanerQuelle {
 public:
@@ -28,8 +27,13 @@ public:
     int Anweisungen() const { return Anweisungen_; }
 
 private:
-    data::Statement& Vorbereitet(std::unique_ptr<data::Statement>& s, const QString& SQL);
-    std::unique_ptr<data::Statement> Planung_, Arbeiten_;
+    // A run reads the planning of every employee and the labour of every open order with one
+    // statement each, at the first question, and answers the others from what it read; a run
+    // begins with the question for the employees, which forgets what the last one read.
+    QHash<int, QList<TPlanungsZeile>> Planungen_;
+    std::optional<std::pair<int, int>> PlanungZeitraum_;
+    QHash<int, double> Sekunden_;
+    bool SekundenGelesen_ = false;
     int Anweisungen_ = 0;
 };
 

@@ -37,7 +37,7 @@ protected:
     void TearDown() override { DatenbankSchliessen(); }
 };
 
-TEST_P(PlanerDatenbank, GleicheAntwortWieImSpeicherMitEPlusNAnweisungen)
+TEST_P(PlanerDatenbank, GleicheAntwortWieImSpeicherMitVierAnweisungen)
 {
     TPlanerSpeicherQuelle Speicher = WerkstattErzeugen(60, 6, 30, HeutePlanerDatenbank);
     // One order due two years on: the horizon reaches that far, the statements stay as many.
@@ -85,8 +85,8 @@ TEST_P(PlanerDatenbank, GleicheAntwortWieImSpeicherMitEPlusNAnweisungen)
         EXPECT_EQ(S(d.Meldung), S(m.Meldung));
         EXPECT_EQ(d.Termin, m.Termin);
         EXPECT_EQ(S(d.Monteur), S(m.Monteur));
-        // The employees, the orders, the planning once per employee, the labour once per order.
-        EXPECT_EQ(Datenbank.Anweisungen(), 2 + Geplant + Offen);
+        // The employees, the orders, the planning of all employees, the labour of all open orders.
+        EXPECT_EQ(Datenbank.Anweisungen(), 4);
         EXPECT_EQ(Speicher.Abfragen, 2 + Geplant + Offen);
     }
 }
