@@ -3,6 +3,7 @@
 #include "controls/Listen.h"
 #include "controls/ShellZuordnung.h"
 #include "controls/binding/BindungsEreignisse.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Mietobjekte.h"
@@ -41,13 +42,13 @@ QString EinstellungMietobjektFenster(const QString& Key)
 
 QStringList MietobjektSpalten()
 {
-    QStringList l{u"MIO_Bezeichnung"_s, u"MIO_In_GruppeText"_s, u"MIO_Kurztext"_s,  u"MIO_Gruppe"_s,
-                  u"MIO_inaktiv"_s,     u"MIO_Kennzeichen"_s,   u"MIO_Anzahl"_s,    u"MIO_Platzverbrauch"_s,
-                  u"MIO_Preislinie"_s};
+    QStringList l{feld::MIO_Bezeichnung, u"MIO_In_GruppeText"_s, feld::MIO_Kurztext,  feld::MIO_Gruppe,
+                  feld::MIO_inaktiv,     feld::MIO_Kennzeichen,   feld::MIO_Anzahl,    feld::MIO_Platzverbrauch,
+                  feld::MIO_Preislinie};
     for (int n = 1; n <= 8; ++n)
         l << u"MIO_Detail"_s + QString::number(n);
-    return l << u"MIO_Standardobjekt"_s << u"MIO_Koop_MengeNichtSenden"_s << u"MIO_InBlankoAuftrag"_s
-             << u"MIO_created_DT"_s << u"MIO_created_User"_s << u"MIO_LastChange_DT"_s << u"MIO_LastChange_User"_s;
+    return l << feld::MIO_Standardobjekt << feld::MIO_Koop_MengeNichtSenden << feld::MIO_InBlankoAuftrag
+             << feld::MIO_created_DT << feld::MIO_created_User << feld::MIO_LastChange_DT << feld::MIO_LastChange_User;
 }
 
 const QString PLHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
@@ -57,17 +58,17 @@ const QString PLHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinz
 TFMietobjekt::TFMietobjekt()
 {
     ui.setupUi(this);
-    const auto F = [](const QString& Feld, const QString& Control) {
+    const auto F = [](TFeldName Feld, const QString& Control) {
         return TFeldBeschreibung{.Feld = Feld, .Control = Control};
     };
     QList<TFeldBeschreibung> Kopffelder = {
-        F(u"MIO_Bezeichnung"_s, u"EBezeichnung"_s),   F(u"MIO_Kennzeichen"_s, u"Ekennzeichen"_s),
-        F(u"MIO_Kurztext"_s, u"Ekurzbezeichnung"_s),  F(u"MIO_inaktiv"_s, u"CBinaktiv"_s),
-        F(u"MIO_Preislinie"_s, u"CobPreislinie"_s),   F(u"MIO_Gruppe"_s, u"CBistGruppe"_s),
-        F(u"MIO_Anzahl"_s, u"EAnzahl"_s),             F(u"MIO_Platzverbrauch"_s, u"EPlatzVerbrauch"_s),
-        F(u"MIO_Standardobjekt"_s, u"Cbstandardobjekt"_s),
-        F(u"MIO_Koop_MengeNichtSenden"_s, u"CB_Koop_MengeNichtSenden"_s),
-        F(u"MIO_InBlankoAuftrag"_s, u"CB_InBlankoAuftrag"_s), F(u"MIO_In_GruppeID"_s, QString())};
+        F(feld::MIO_Bezeichnung, u"EBezeichnung"_s),   F(feld::MIO_Kennzeichen, u"Ekennzeichen"_s),
+        F(feld::MIO_Kurztext, u"Ekurzbezeichnung"_s),  F(feld::MIO_inaktiv, u"CBinaktiv"_s),
+        F(feld::MIO_Preislinie, u"CobPreislinie"_s),   F(feld::MIO_Gruppe, u"CBistGruppe"_s),
+        F(feld::MIO_Anzahl, u"EAnzahl"_s),             F(feld::MIO_Platzverbrauch, u"EPlatzVerbrauch"_s),
+        F(feld::MIO_Standardobjekt, u"Cbstandardobjekt"_s),
+        F(feld::MIO_Koop_MengeNichtSenden, u"CB_Koop_MengeNichtSenden"_s),
+        F(feld::MIO_InBlankoAuftrag, u"CB_InBlankoAuftrag"_s), F(feld::MIO_In_GruppeID, QString())};
     QList<TListenBeschreibung> Listen = {{.Control = u"Cob_Standardtour"_s, .Bereich = u"Basis"_s,
                                           .Schluessel = u"Basis_Verleih_Standardtour"_s}};
     for (int n = 1; n <= 8; ++n) {
@@ -80,7 +81,7 @@ TFMietobjekt::TFMietobjekt()
         return TMenueEintrag{Menue, Name, Text, [this, Art] { ObjekteSuchen(Art); }};
     };
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"MIETOBJEKT"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = tabelle::MIETOBJEKT,
                                    .FocusControl = u"EBezeichnung"_s,
                                    .Felder = Kopffelder,
                                    // The group by its designation, not by its number.
@@ -89,51 +90,51 @@ TFMietobjekt::TFMietobjekt()
                                    .Rechenfelder = {{.Feld = u"MIO_In_GruppeText"_s,
                                                      .Titel = u"In Gruppe"_s,
                                                      .Laenge = 50,
-                                                     .NameVon = u"MIO_In_GruppeID"_s,
-                                                     .NameSchluessel = u"MIO_ID"_s,
-                                                     .NameErgebnis = u"MIO_Bezeichnung"_s}}}),
+                                                     .NameVon = feld::MIO_In_GruppeID,
+                                                     .NameSchluessel = feld::MIO_ID,
+                                                     .NameErgebnis = feld::MIO_Bezeichnung}}}),
                       ZeilenTabelle(u"A_@@_SerNr"_s, u"B_SerNr_@@"_s,
-                                    {.Tabelle = u"MIETOBJEKTSERNR"_s,
+                                    {.Tabelle = tabelle::MIETOBJEKTSERNR,
                                      .FocusControl = u"E_EigeneSeriennummer"_s,
-                                     .Felder = {F(u"MOS_Nr"_s, u"E_EigeneSeriennummer"_s),
-                                                F(u"MOS_Merkmal"_s, u"E_HerstellerSerienNr"_s),
-                                                F(u"MOS_inaktiv"_s, u"CB_Seriennummer_Inaktiv"_s),
-                                                F(u"MOS_Reparieren"_s, u"CB_Seriennummer_Reparieren"_s),
-                                                F(u"MOS_Termin"_s, u"DTP_Termin"_s),
-                                                F(u"MOS_ImVerleihSeit"_s, u"DTP_ImVerleihSeit"_s),
-                                                F(u"MOS_Reparaturen"_s, u"M_Reparaturen"_s)},
+                                     .Felder = {F(feld::MOS_Nr, u"E_EigeneSeriennummer"_s),
+                                                F(feld::MOS_Merkmal, u"E_HerstellerSerienNr"_s),
+                                                F(feld::MOS_inaktiv, u"CB_Seriennummer_Inaktiv"_s),
+                                                F(feld::MOS_Reparieren, u"CB_Seriennummer_Reparieren"_s),
+                                                F(feld::MOS_Termin, u"DTP_Termin"_s),
+                                                F(feld::MOS_ImVerleihSeit, u"DTP_ImVerleihSeit"_s),
+                                                F(feld::MOS_Reparaturen, u"M_Reparaturen"_s)},
                                      .ZeilenSchluesselSetzen = true,
                                      // Both days as the texts with their weekdays.
-                                     .Spalten = {u"MOS_Nr"_s, u"MOS_Merkmal"_s, u"MOS_inaktiv"_s,
-                                                 u"MOS_Reparieren"_s, u"MOS_Termin_Text"_s,
-                                                 u"MOS_ImVerleihSeit_Text"_s, u"MOS_Reparaturen"_s},
+                                     .Spalten = {feld::MOS_Nr, feld::MOS_Merkmal, feld::MOS_inaktiv,
+                                                 feld::MOS_Reparieren, u"MOS_Termin_Text"_s,
+                                                 u"MOS_ImVerleihSeit_Text"_s, feld::MOS_Reparaturen},
                                      .Rechenfelder = {{.Feld = u"MOS_Termin_Text"_s,
                                                        .Titel = u"Termin Info"_s,
                                                        .Laenge = 14,
-                                                       .TagVon = u"MOS_Termin"_s},
+                                                       .TagVon = feld::MOS_Termin},
                                                       {.Feld = u"MOS_ImVerleihSeit_Text"_s,
                                                        .Titel = u"im Verleih seit"_s,
                                                        .Laenge = 14,
-                                                       .TagVon = u"MOS_ImVerleihSeit"_s}}}),
+                                                       .TagVon = feld::MOS_ImVerleihSeit}}}),
                       ZeilenTabelle(u"A_@@_ZusatzObjekt"_s, u"B_ZusatzObjekt_@@"_s,
-                                    {.Tabelle = u"MIETOBJEKTZUSATZOBJEKTE"_s,
+                                    {.Tabelle = tabelle::MIETOBJEKTZUSATZOBJEKTE,
                                      .FocusControl = u"E_ZusatzObjekt_ID"_s,
-                                     .Felder = {F(u"MZO_Zusatz_MIO_ID"_s, u"E_ZusatzObjekt_ID"_s),
-                                                F(u"MZO_Anzahl"_s, u"E_ZusatzObjekt_Anzahl"_s),
-                                                F(u"MZO_AnzahlProAuftrag"_s, u"RG_ZusatzObjektAnzahl"_s)},
+                                     .Felder = {F(feld::MZO_Zusatz_MIO_ID, u"E_ZusatzObjekt_ID"_s),
+                                                F(feld::MZO_Anzahl, u"E_ZusatzObjekt_Anzahl"_s),
+                                                F(feld::MZO_AnzahlProAuftrag, u"RG_ZusatzObjektAnzahl"_s)},
                                      .ZeilenSchluesselSetzen = true,
                                      .Rechenfelder = {{.Feld = u"MZO_Bezeichnung"_s,
                                                        .Titel = u"Zusatz-Objekt"_s,
                                                        .Laenge = 50,
-                                                       .NameVon = u"MZO_Zusatz_MIO_ID"_s,
-                                                       .NameSchluessel = u"MIO_ID"_s,
-                                                       .NameErgebnis = u"MIO_Bezeichnung"_s}}}),
+                                                       .NameVon = feld::MZO_Zusatz_MIO_ID,
+                                                       .NameSchluessel = feld::MIO_ID,
+                                                       .NameErgebnis = feld::MIO_Bezeichnung}}}),
                       ZeilenTabelle(u"A_@@_ZusatzPL"_s, u"B_weiterePL_@@"_s,
-                                    {.Tabelle = u"MIETOBJEKTZUSATZPL"_s,
+                                    {.Tabelle = tabelle::MIETOBJEKTZUSATZPL,
                                      .FocusControl = u"Cob_Standardtour"_s,
-                                     .Felder = {F(u"MZP_PL"_s, u"Cob_ZusatzPL"_s),
-                                                F(u"MZP_Standardtour"_s, u"Cob_Standardtour"_s),
-                                                F(u"MZP_KeinLogisikBetrag"_s, u"CB_ZusatzPL_KeinLogistikBetrag"_s)},
+                                     .Felder = {F(feld::MZP_PL, u"Cob_ZusatzPL"_s),
+                                                F(feld::MZP_Standardtour, u"Cob_Standardtour"_s),
+                                                F(feld::MZP_KeinLogisikBetrag, u"CB_ZusatzPL_KeinLogistikBetrag"_s)},
                                      .ZeilenSchluesselSetzen = true})},
          .Seitensteuerung = u"PC_Mietobjekt"_s,
          .Listen = Listen,
@@ -262,13 +263,13 @@ int TFMietobjekt::AngezeigteID() const
     const data::Dataset* q = TabelleDerListe(ui.DBG_Mietobjekt).FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return 0;
-    return q->fieldByName(u"MIO_ID"_s)->asInteger();
+    return q->fieldByName(feld::MIO_ID)->asInteger();
 }
 
 bool TFMietobjekt::AngezeigtIstGruppe() const
 {
     const data::Dataset* q = TabelleDerListe(ui.DBG_Mietobjekt).FDQ;
-    return q && q->isOpen() && !q->isEmpty() && q->fieldByName(u"MIO_Gruppe"_s)->asBoolean();
+    return q && q->isOpen() && !q->isEmpty() && q->fieldByName(feld::MIO_Gruppe)->asBoolean();
 }
 
 void TFMietobjekt::AnzahlFeld_Verwendbar(bool IstObjekt)
@@ -294,7 +295,7 @@ void TFMietobjekt::GruppeGewaehlt()
                 ID = g.ID;
                 break;
             }
-    ControlRecWertSetzen(Kern().FormRecArr, u"MIO_In_GruppeID"_s, ID, true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::MIO_In_GruppeID, ID, true);
     Control_Edited(ui.EBezeichnung);
 }
 
@@ -306,7 +307,7 @@ TMietobjektEingabe TFMietobjekt::Eingabe() const
     e.Kurzbezeichnung = ui.Ekurzbezeichnung->text();
     e.Gruppe = ui.CBistGruppe->isChecked();
     QVariant g;
-    ControlRecWert(Kern().FormRecArr, u"MIO_In_GruppeID"_s, false, g);
+    ControlRecWert(Kern().FormRecArr, feld::MIO_In_GruppeID, false, g);
     if (!VariantLeer(g))
         e.InGruppe = g.toInt();
     return e;
@@ -344,10 +345,10 @@ bool TFMietobjekt::ZusatzPLPruefen(const TDatenfensterTabelle& T)
     const QString Tour = ui.Cob_Standardtour->currentText();
     QString GespeicherteTour;
     if (!Neu && T.FDQ && T.FDQ->isOpen() && !T.FDQ->isEmpty())
-        GespeicherteTour = T.FDQ->fieldByName(u"MZP_Standardtour"_s)->asString();
+        GespeicherteTour = T.FDQ->fieldByName(feld::MZP_Standardtour)->asString();
     const data::Dataset* q = Kopf().FDQ;
     const TMietobjektKurz Objekt{AngezeigteID(),
-                                 q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"MIO_Bezeichnung"_s)->asString()
+                                 q && q->isOpen() && !q->isEmpty() ? q->fieldByName(feld::MIO_Bezeichnung)->asString()
                                                                    : QString()};
     const TZusatzPLAntwort a = Kombination_ID_Standardtour_OK(Objekt, Neu, Tour, ui.Cob_ZusatzPL->currentText(),
                                                               ZusatzPLLesen(Objekt.ID, Tour), GespeicherteTour);
@@ -363,7 +364,7 @@ bool TFMietobjekt::NeuPruefen(const TDatenfensterTabelle& T)
     if (&T == &SerNr()) {
         int Zeile = 0;
         if (T.AQ != AQ_Neu && T.FDQ && T.FDQ->isOpen() && !T.FDQ->isEmpty())
-            Zeile = T.FDQ->fieldByName(u"MOS_ID"_s)->asInteger();
+            Zeile = T.FDQ->fieldByName(feld::MOS_ID)->asInteger();
         const TRegelAntwort a =
             EigeneSeriennummerVergeben(ui.E_EigeneSeriennummer->text(), T.AQ == AQ_Neu, AngezeigteID(), Zeile);
         if (!a.Erlaubt)
@@ -462,7 +463,7 @@ void TFMietobjekt::NachGridKlick(const TDatenfensterTabelle& T)
     AnzahlFeld_Verwendbar(!Gruppe);
     // The group the row belongs to, shown by its designation.
     QVariant g;
-    ControlRecWert(Kern().FormRecArr, u"MIO_In_GruppeID"_s, false, g);
+    ControlRecWert(Kern().FormRecArr, feld::MIO_In_GruppeID, false, g);
     const QString Name = VariantLeer(g) ? QString() : MietobjektBezeichnungNachID(g);
     const QSignalBlocker Sperre(ui.CobInGruppe);
     ui.CobInGruppe->setCurrentIndex(Name.isEmpty() ? 0 : ui.CobInGruppe->findText(Name, Qt::MatchExactly));
@@ -471,9 +472,9 @@ void TFMietobjekt::NachGridKlick(const TDatenfensterTabelle& T)
 void TFMietobjekt::ZusatzObjektLookup()
 {
     TxFelderLookupParameter P;
-    P.LookupFeld = u"MIO_ID"_s;
-    P.Anzeigefelder = {u"MIO_In_GruppeID"_s, u"MIO_Bezeichnung"_s, u"MIO_Kurztext"_s};
-    P.SortFeld1 = u"MIO_ID"_s;
+    P.LookupFeld = feld::MIO_ID;
+    P.Anzeigefelder = {feld::MIO_In_GruppeID, feld::MIO_Bezeichnung, feld::MIO_Kurztext};
+    P.SortFeld1 = feld::MIO_ID;
     xFelderLookup(ui.E_ZusatzObjekt_ID, nullptr, P);
 }
 
@@ -515,14 +516,14 @@ void TFMietobjekt::B_StandardtourPL_anKinderVererbenClick()
         return;
     const data::Dataset* q = ZusatzPL().FDQ;
     const bool Zeile = q && q->isOpen() && !q->isEmpty();
-    const QString Tour = Zeile ? q->fieldByName(u"MZP_Standardtour"_s)->asString() : QString();
-    const QString PL = Zeile ? q->fieldByName(u"MZP_PL"_s)->asString() : QString();
+    const QString Tour = Zeile ? q->fieldByName(feld::MZP_Standardtour)->asString() : QString();
+    const QString PL = Zeile ? q->fieldByName(feld::MZP_PL)->asString() : QString();
     const TRegelAntwort a = TourPreislinieVererbenPruefen(Tour, PL);
     if (!a.Erlaubt) {
         ui::DialogService::information(a.Meldung);
         return;
     }
-    const bool KeinLogistik = q->fieldByName(u"MZP_KeinLogisikBetrag"_s)->asBoolean();
+    const bool KeinLogistik = q->fieldByName(feld::MZP_KeinLogisikBetrag)->asBoolean();
     ui::DialogService::information(
         TourPreislinieVererbtMeldung(PL, TourPreislinieVererben(AngezeigteID(), Tour, PL, KeinLogistik)));
 }

@@ -101,8 +101,10 @@ TEST_F(ErsterTagTest, JederNameDerFensterbeschreibungenIstAufgeloest)
             delete w.data();
         QApplication::processEvents();
     }
-    // The windows of the master data, the documents and the rental desk are all among them.
-    for (const QString& Name : {u"F_Artikel"_s, u"F_Angebot"_s, u"FDebRech"_s, u"FMietobjekt"_s, u"FFahrzeug"_s})
+    // The windows of the master data, the documents and the rental desk are all among them, the
+    // rental order's too, which comes up a moment after the click.
+    for (const QString& Name : {u"F_Artikel"_s, u"F_Angebot"_s, u"FDebRech"_s, u"FMietobjekt"_s, u"FFahrzeug"_s,
+                                u"Fmiethead"_s})
         EXPECT_TRUE(Beschrieben.contains(Name)) << Name.toStdString() << " in " << Beschrieben.join(u", "_s).toStdString();
     EXPECT_TRUE(Fehler.isEmpty()) << Fehler.join(u'\n').toStdString();
 }
