@@ -73,7 +73,7 @@ TFMietobjekt::TFMietobjekt()
                                           .Schluessel = u"Basis_Verleih_Standardtour"_s}};
     for (int n = 1; n <= 8; ++n) {
         const QString d = u"Basis_Verleih_Mietobjekt_Detail"_s + QString::number(n);
-        Kopffelder << F(u"MIO_Detail"_s + QString::number(n), u"Cob_Detail"_s + QString::number(n));
+        Kopffelder << F(TFeldName::Zusammengesetzt(u"MIO_Detail"_s + QString::number(n)), u"Cob_Detail"_s + QString::number(n));
         Listen << TListenBeschreibung{.Control = u"Cob_Detail"_s + QString::number(n), .Bereich = u"Basis"_s,
                                       .Schluessel = d, .StilSchluessel = d + u"_Beliebig"_s};
     }
