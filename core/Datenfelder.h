@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 
 namespace korv {
 
@@ -63,6 +64,22 @@ void DatenfelderLeeren();
 // Empties the renames only.
 void FeldRecsGeaendertLeeren();
 
+// One field as a table of the dictionary writes it, by the names of its properties; a table
+// writes only those that differ from these defaults. A display-only field is never written by a
+// data window; NurAnzeigeSuchbar makes it display-only and still offered to the search.
+struct TFeldAngabe {
+    QString FeldName = {};
+    QString AnzeigeName = {};
+    Tdatentyp Datentyp = Tdatentyp::s;
+    QString BoolDisplay = {};
+    int Feldlaenge = 0;
+    bool PrimaryKey = false;
+    QString ForeignKeyTo = {};
+    bool AngabeNotwendig = false;
+    bool NurAnzeige = false;
+    bool NurAnzeigeSuchbar = false;
+};
+
 // Appends entries to FeldRecs, each to the current table. The dictionary's table files use it;
 // FeldRecordsErzeugen drives it.
 class TFeldRecErzeuger {
@@ -72,18 +89,10 @@ public:
 
     // A name too long or holding a blank is shown to the user and added all the same. Returns
     // false when the dictionary is full; the entry is then refused, not written.
-    bool FeldRecHinzufuegen(const QString& FeldName, const QString& AnzeigeName, Tdatentyp Datentyp,
-                            const QString& BoolDisplay, int Feldlaenge, bool PrimaryKey,
-                            const QString& ForeignKeyTo, bool AngabeNotwendig, bool NurZurAnzeige,
-                            bool SucheMoeglich);
-    bool FeldRecNurAnzeigeSuchbarHinzufuegen(const QString& FeldName, const QString& AnzeigeName,
-                                             Tdatentyp Datentyp, const QString& BoolDisplay,
-                                             int Feldlaenge, bool PrimaryKey,
-                                             const QString& ForeignKeyTo, bool AngabeNotwendig);
-    bool FeldRecNurAnzeigeHinzufuegen(const QString& FeldName, const QString& AnzeigeName,
-                                      Tdatentyp Datentyp, const QString& BoolDisplay,
-                                      int Feldlaenge, bool PrimaryKey, const QString& ForeignKeyTo,
-                                      bool AngabeNotwendig);
+    bool FeldRecHinzufuegen(const TFeldAngabe& Feld);
+    // Makes the table the current one and appends its fields in their order; false when the
+    // dictionary could not take them all.
+    bool TabelleHinzufuegen(const QString& Tabelle, std::initializer_list<TFeldAngabe> Felder);
     void FeldRecGeaendertHinzufuegen(const QString& Tabelle, const QString& FeldName,
                                      const QString& FeldName_Alt, const QString& Tabelle_Alt);
 

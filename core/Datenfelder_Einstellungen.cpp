@@ -8,157 +8,170 @@ using enum Tdatentyp;
 
 void FeldRecs_BENUTZERRECHTE(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("BENUTZERRECHTE");
-    e.FeldRecHinzufuegen("USR_User", "Benutzer", s, "", 30, true, "", true, false, false);
-    e.FeldRecHinzufuegen("USR_Bereich", "Bereich", s, "", 50, true, "", true, false, false);
-    e.FeldRecHinzufuegen("USR_Sehen", "Sehen", b, "ja;nein", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("USR_NeuAnlegen", "Neu anlegen", b, "ja;nein", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("USR_Aendern", "Ändern", b, "ja;nein", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("USR_Buchen", "Buchen", b, "ja;nein", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("USR_Loeschen", "Löschen", b, "ja;nein", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("USR_created_DT", "Angelegt", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("USR_created_User", "Angelegt von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("USR_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("USR_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("BENUTZERRECHTE", {
+        {.FeldName = "USR_User", .AnzeigeName = "Benutzer", .Feldlaenge = 30, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "USR_Bereich", .AnzeigeName = "Bereich", .Feldlaenge = 50, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "USR_Sehen", .AnzeigeName = "Sehen", .Datentyp = b, .BoolDisplay = "ja;nein"},
+        {.FeldName = "USR_NeuAnlegen", .AnzeigeName = "Neu anlegen", .Datentyp = b, .BoolDisplay = "ja;nein"},
+        {.FeldName = "USR_Aendern", .AnzeigeName = "Ändern", .Datentyp = b, .BoolDisplay = "ja;nein"},
+        {.FeldName = "USR_Buchen", .AnzeigeName = "Buchen", .Datentyp = b, .BoolDisplay = "ja;nein"},
+        {.FeldName = "USR_Loeschen", .AnzeigeName = "Löschen", .Datentyp = b, .BoolDisplay = "ja;nein"},
+        {.FeldName = "USR_created_DT", .AnzeigeName = "Angelegt", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "USR_created_User", .AnzeigeName = "Angelegt von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "USR_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "USR_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_BLOBDIV(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("BLOBDIV");
-    e.FeldRecHinzufuegen("BLOBDIV_ID", "ID", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("BLOBDIV_Inhalt", "Inhalt", bl, "", 0, false, "", false, false, false);
+    e.TabelleHinzufuegen("BLOBDIV", {
+        {.FeldName = "BLOBDIV_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "BLOBDIV_Inhalt", .AnzeigeName = "Inhalt", .Datentyp = bl},
+    });
 }
 
 void FeldRecs_BILDER(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("BILDER");
-    e.FeldRecHinzufuegen("BLD_ID", "ID", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("BLD_Bereich", "Bereich", s, "", 30, false, "", true, false, false);
-    e.FeldRecHinzufuegen("BLD_Bezeichnung", "Bezeichnung", s, "", 80, false, "", true, false, false);
-    e.FeldRecHinzufuegen("Bilder_Version", "Version", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("BLD_Bild", "Bild", bl, "", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("BLD_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("BLD_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("BILDER", {
+        {.FeldName = "BLD_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "BLD_Bereich", .AnzeigeName = "Bereich", .Feldlaenge = 30, .AngabeNotwendig = true},
+        {.FeldName = "BLD_Bezeichnung", .AnzeigeName = "Bezeichnung", .Feldlaenge = 80, .AngabeNotwendig = true},
+        {.FeldName = "Bilder_Version", .AnzeigeName = "Version", .Datentyp = i},
+        {.FeldName = "BLD_Bild", .AnzeigeName = "Bild", .Datentyp = bl},
+        {.FeldName = "BLD_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "BLD_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_CONFIGUSER(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("CONFIGUSER");
-    e.FeldRecHinzufuegen("CU_User", "", s, "", 30, true, "", true, false, false);
-    e.FeldRecHinzufuegen("CU_Computer", "", s, "", 30, true, "", true, false, false);
-    e.FeldRecHinzufuegen("CU_Key", "", s, "", 50, true, "", true, false, false);
-    e.FeldRecHinzufuegen("CU_Wert_I", "", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("CU_Wert_B", "", b, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("CU_Wert_S", "", s, "", 800, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("CU_LastChange_DT", "Last change DT", dt, "", 0, false, "", false);
+    e.TabelleHinzufuegen("CONFIGUSER", {
+        {.FeldName = "CU_User", .Feldlaenge = 30, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "CU_Computer", .Feldlaenge = 30, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "CU_Key", .Feldlaenge = 50, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "CU_Wert_I", .Datentyp = i},
+        {.FeldName = "CU_Wert_B", .Datentyp = b},
+        {.FeldName = "CU_Wert_S", .Feldlaenge = 800},
+        {.FeldName = "CU_LastChange_DT", .AnzeigeName = "Last change DT", .Datentyp = dt, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_CONFIGALL(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("CONFIGALL");
-    e.FeldRecHinzufuegen("CA_Bereich", "", s, "", 50, true, "", true, false, false);
-    e.FeldRecHinzufuegen("CA_Key", "", s, "", 50, true, "", true, false, false);
-    e.FeldRecHinzufuegen("CA_Wert_I", "", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("CA_Wert_B", "", b, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("CA_Wert_S", "", s, "", 3000, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("CA_LastChange_DT", "Last change DT", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("CA_LastChange_User", "Last change User", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("CONFIGALL", {
+        {.FeldName = "CA_Bereich", .Feldlaenge = 50, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "CA_Key", .Feldlaenge = 50, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "CA_Wert_I", .Datentyp = i},
+        {.FeldName = "CA_Wert_B", .Datentyp = b},
+        {.FeldName = "CA_Wert_S", .Feldlaenge = 3000},
+        {.FeldName = "CA_LastChange_DT", .AnzeigeName = "Last change DT", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "CA_LastChange_User", .AnzeigeName = "Last change User", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_CONFIGPRINTER(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("CONFIGPRINTER");
-    e.FeldRecHinzufuegen("CD_Arbeitsplatz", "Arbeitsplatz", s, "", 300, true, "", true, false, false);
-    e.FeldRecHinzufuegen("CD_ReportName", "Report Name", s, "", 80, true, "", true, false, false);
-    e.FeldRecHinzufuegen("CD_Einstellung", "Einstellung", bl, "", 0, false, "", false, false, false);
+    e.TabelleHinzufuegen("CONFIGPRINTER", {
+        {.FeldName = "CD_Arbeitsplatz", .AnzeigeName = "Arbeitsplatz", .Feldlaenge = 300, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "CD_ReportName", .AnzeigeName = "Report Name", .Feldlaenge = 80, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "CD_Einstellung", .AnzeigeName = "Einstellung", .Datentyp = bl},
+    });
 }
 
 void FeldRecs_CONFIGLASTCHANGE(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("CONFIGLASTCHANGE");
-    e.FeldRecHinzufuegen("CLC_Fenster", "Fenster", s, "", 50, true, "", true, false, false);
-    e.FeldRecHinzufuegen("CLC_Arbeitsplatz", "Arbeitsplatz", s, "", 300, false, "", true, false, false);
-    e.FeldRecHinzufuegen("CLC_TimeStamp", "TimeStamp", dt, "", 0, false, "", false, false, false);
+    e.TabelleHinzufuegen("CONFIGLASTCHANGE", {
+        {.FeldName = "CLC_Fenster", .AnzeigeName = "Fenster", .Feldlaenge = 50, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "CLC_Arbeitsplatz", .AnzeigeName = "Arbeitsplatz", .Feldlaenge = 300, .AngabeNotwendig = true},
+        {.FeldName = "CLC_TimeStamp", .AnzeigeName = "TimeStamp", .Datentyp = dt},
+    });
 }
 
 void FeldRecs_KASSEHEAD(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("KASSEHEAD");
-    e.FeldRecHinzufuegen("KSH_ID", "ID", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_KasseNr", "Kasse Nr", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("KSH_Workstation", "Workstation", s, "", 60, false, "", true, false, false);
-    e.FeldRecHinzufuegen("KSH_Kassierer", "Kassierer", s, "", 60, false, "", true, false, false);
-    e.FeldRecHinzufuegen("KSH_Zustand", "Zustand", s, "", 50, false, "", true, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_ID", "Kd ID", i, "", 0, false, "KT_ID", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_Anrede", "Kd Anrede", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_Name1", "Kd Vorname", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_Name2", "Kd Name", s, "", 80, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_Adresse1", "Kd Adresse 1", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_Adresse2", "Kd Adresse 2", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_PLZ", "Kd PLZ", s, "", 9, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_Ort", "Kd Ort", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_Land", "Kd Land", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Kunde_Bundesland", "Kd BDL", s, "", 3, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Herkunft_Bereich", "Herkunft Bereich", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Herkunft_ID", "Herkunft ID", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Bemerkung", "Bemerkung", s, "", 100, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("KSH_BuchungsZeitpunkt", "Buchung Zeitpunkt", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("KSH_LetztesDruckdatum", "Letzter Druck", dt, "", 0, false, "", false);
-    e.FeldRecHinzufuegen("KSH_Brutto_Aufpreis", "Brutto Aufpreis", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Zahlung1", "Zahlung 1", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Zahlungsart1", "Zahlungsart 1", s, "", 20, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Zahlung2", "Zahlung 2", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Zahlungsart2", "Zahlungsart 2", s, "", 20, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Zahlung3", "Zahlung 3", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_Zahlungsart3", "Zahlungsart 3", s, "", 20, false, "", false, false, false);
-    e.FeldRecHinzufuegen("KSH_RueckgeldBar", "Rückgeld Bar", r, "", 0, false, "", false, false, false);
+    e.TabelleHinzufuegen("KASSEHEAD", {
+        {.FeldName = "KSH_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "KSH_KasseNr", .AnzeigeName = "Kasse Nr", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "KSH_Workstation", .AnzeigeName = "Workstation", .Feldlaenge = 60, .AngabeNotwendig = true},
+        {.FeldName = "KSH_Kassierer", .AnzeigeName = "Kassierer", .Feldlaenge = 60, .AngabeNotwendig = true},
+        {.FeldName = "KSH_Zustand", .AnzeigeName = "Zustand", .Feldlaenge = 50, .AngabeNotwendig = true},
+        {.FeldName = "KSH_Kunde_ID", .AnzeigeName = "Kd ID", .Datentyp = i, .ForeignKeyTo = "KT_ID"},
+        {.FeldName = "KSH_Kunde_Anrede", .AnzeigeName = "Kd Anrede", .Feldlaenge = 30},
+        {.FeldName = "KSH_Kunde_Name1", .AnzeigeName = "Kd Vorname", .Feldlaenge = 50},
+        {.FeldName = "KSH_Kunde_Name2", .AnzeigeName = "Kd Name", .Feldlaenge = 80},
+        {.FeldName = "KSH_Kunde_Adresse1", .AnzeigeName = "Kd Adresse 1", .Feldlaenge = 50},
+        {.FeldName = "KSH_Kunde_Adresse2", .AnzeigeName = "Kd Adresse 2", .Feldlaenge = 50},
+        {.FeldName = "KSH_Kunde_PLZ", .AnzeigeName = "Kd PLZ", .Feldlaenge = 9},
+        {.FeldName = "KSH_Kunde_Ort", .AnzeigeName = "Kd Ort", .Feldlaenge = 50},
+        {.FeldName = "KSH_Kunde_Land", .AnzeigeName = "Kd Land", .Feldlaenge = 50},
+        {.FeldName = "KSH_Kunde_Bundesland", .AnzeigeName = "Kd BDL", .Feldlaenge = 3},
+        {.FeldName = "KSH_Herkunft_Bereich", .AnzeigeName = "Herkunft Bereich", .Feldlaenge = 50},
+        {.FeldName = "KSH_Herkunft_ID", .AnzeigeName = "Herkunft ID", .Datentyp = i},
+        {.FeldName = "KSH_Bemerkung", .AnzeigeName = "Bemerkung", .Feldlaenge = 100},
+        {.FeldName = "KSH_BuchungsZeitpunkt", .AnzeigeName = "Buchung Zeitpunkt", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "KSH_LetztesDruckdatum", .AnzeigeName = "Letzter Druck", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "KSH_Brutto_Aufpreis", .AnzeigeName = "Brutto Aufpreis", .Datentyp = r},
+        {.FeldName = "KSH_Zahlung1", .AnzeigeName = "Zahlung 1", .Datentyp = r},
+        {.FeldName = "KSH_Zahlungsart1", .AnzeigeName = "Zahlungsart 1", .Feldlaenge = 20},
+        {.FeldName = "KSH_Zahlung2", .AnzeigeName = "Zahlung 2", .Datentyp = r},
+        {.FeldName = "KSH_Zahlungsart2", .AnzeigeName = "Zahlungsart 2", .Feldlaenge = 20},
+        {.FeldName = "KSH_Zahlung3", .AnzeigeName = "Zahlung 3", .Datentyp = r},
+        {.FeldName = "KSH_Zahlungsart3", .AnzeigeName = "Zahlungsart 3", .Feldlaenge = 20},
+        {.FeldName = "KSH_RueckgeldBar", .AnzeigeName = "Rückgeld Bar", .Datentyp = r},
+    });
 }
 
 void FeldRecs_KASSELINE(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("KASSELINE");
-    e.FeldRecHinzufuegen("KSL_Head_Nr", "Head ID", i, "", 0, true, "KSH_ID", false, false, false);
-    e.FeldRecHinzufuegen("KSL_Zeile", "Zeile", i, "", 0, true, "", false, false, false);
+    e.TabelleHinzufuegen("KASSELINE", {
+        {.FeldName = "KSL_Head_Nr", .AnzeigeName = "Head ID", .Datentyp = i, .PrimaryKey = true, .ForeignKeyTo = "KSH_ID"},
+        {.FeldName = "KSL_Zeile", .AnzeigeName = "Zeile", .Datentyp = i, .PrimaryKey = true},
+    });
 }
 
 void FeldRecs_POSTLEITZAHLEN(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("POSTLEITZAHLEN");
-    e.FeldRecHinzufuegen("PLZ_PLz", "PLZ", i, "", 0, true, "", true, false, false);
-    e.FeldRecHinzufuegen("PLZ_Ort", "Ort", s, "", 60, true, "", true, false, false);
-    e.FeldRecHinzufuegen("PLZ_Bundesland", "Bundesland", s, "", 60, false, "", false, false, false);
+    e.TabelleHinzufuegen("POSTLEITZAHLEN", {
+        {.FeldName = "PLZ_PLz", .AnzeigeName = "PLZ", .Datentyp = i, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "PLZ_Ort", .AnzeigeName = "Ort", .Feldlaenge = 60, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "PLZ_Bundesland", .AnzeigeName = "Bundesland", .Feldlaenge = 60},
+    });
 }
 
 void FeldRecs_SELECTTEMP(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("SELECTTEMP");
-    e.FeldRecHinzufuegen("SELTMP_TEXT", "Text", s, "", 120, true, "", false, false, false);
+    e.TabelleHinzufuegen("SELECTTEMP", {
+        {.FeldName = "SELTMP_TEXT", .AnzeigeName = "Text", .Feldlaenge = 120, .PrimaryKey = true},
+    });
 }
 
 void FeldRecs_TEXTE(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("TEXTE");
-    e.FeldRecHinzufuegen("TXT_ID", "ID", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("TXT_Bereich", "Bereich", s, "", 30, false, "", true, false, false);
-    e.FeldRecHinzufuegen("TXT_Bezeichnung", "Bezeichnung", s, "", 80, false, "", true, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("TXT_Version", "Version", i, "", 0, false, "", false);
-    e.FeldRecHinzufuegen("TXT_Text", "Text", bl, "", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("TXT_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("TXT_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("TEXTE", {
+        {.FeldName = "TXT_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "TXT_Bereich", .AnzeigeName = "Bereich", .Feldlaenge = 30, .AngabeNotwendig = true},
+        {.FeldName = "TXT_Bezeichnung", .AnzeigeName = "Bezeichnung", .Feldlaenge = 80, .AngabeNotwendig = true},
+        {.FeldName = "TXT_Version", .AnzeigeName = "Version", .Datentyp = i, .NurAnzeige = true},
+        {.FeldName = "TXT_Text", .AnzeigeName = "Text", .Datentyp = bl},
+        {.FeldName = "TXT_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "TXT_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_UMSATZSTEUER(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("UMSATZSTEUER");
-    e.FeldRecHinzufuegen("UST_Bezeichnung", "Bezeichnung", s, "", 30, true, "", true, false, false);
-    e.FeldRecHinzufuegen("UST_Datum_Ab", "Gültig ab", i, "", 0, true, "", true, false, false);
-    e.FeldRecHinzufuegen("UST_Prozent", "%", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("UST_Standard", "Standard", b, "ja;nein", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("UST_inAktiv", "inaktiv", b, "ja;", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("USt_created_DT", "Angelegt", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("USt_created_User", "Angelegt von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("USt_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("USt_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("UMSATZSTEUER", {
+        {.FeldName = "UST_Bezeichnung", .AnzeigeName = "Bezeichnung", .Feldlaenge = 30, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "UST_Datum_Ab", .AnzeigeName = "Gültig ab", .Datentyp = i, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "UST_Prozent", .AnzeigeName = "%", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "UST_Standard", .AnzeigeName = "Standard", .Datentyp = b, .BoolDisplay = "ja;nein"},
+        {.FeldName = "UST_inAktiv", .AnzeigeName = "inaktiv", .Datentyp = b, .BoolDisplay = "ja;"},
+        {.FeldName = "USt_created_DT", .AnzeigeName = "Angelegt", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "USt_created_User", .AnzeigeName = "Angelegt von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "USt_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "USt_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 } // namespace korv

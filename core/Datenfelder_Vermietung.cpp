@@ -7,256 +7,269 @@ using enum Tdatentyp;
 
 void FeldRecs_EINSATZSTELLEN(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("EINSATZSTELLEN");
-    e.FeldRecHinzufuegen("ES_ID", "ID", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("ES_Bereich", "Bereich", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("ES_Name", "Name", s, "", 50, false, "", true, false, false);
-    e.FeldRecHinzufuegen("ES_Position", "Position", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("ES_inaktiv", "inaktiv", b, "inaktiv;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("ES_Betriebssitz", "Betriebssitz", b, "ja;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("ES_StandardEinsatzstelle", "Standard Einsatzstelle", b, "Ein;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("ES_StandardAussatzstelle", "Standard Aussatzstelle", b, "Aus;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("ES_Koordinaten", "Koordinaten", s, "", 30, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("ES_created_DT", "am", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("ES_created_User", "Angelegt von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("ES_LastChange_DT", "am", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("ES_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("EINSATZSTELLEN", {
+        {.FeldName = "ES_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "ES_Bereich", .AnzeigeName = "Bereich", .Feldlaenge = 50},
+        {.FeldName = "ES_Name", .AnzeigeName = "Name", .Feldlaenge = 50, .AngabeNotwendig = true},
+        {.FeldName = "ES_Position", .AnzeigeName = "Position", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "ES_inaktiv", .AnzeigeName = "inaktiv", .Datentyp = b, .BoolDisplay = "inaktiv;"},
+        {.FeldName = "ES_Betriebssitz", .AnzeigeName = "Betriebssitz", .Datentyp = b, .BoolDisplay = "ja;"},
+        {.FeldName = "ES_StandardEinsatzstelle", .AnzeigeName = "Standard Einsatzstelle", .Datentyp = b, .BoolDisplay = "Ein;"},
+        {.FeldName = "ES_StandardAussatzstelle", .AnzeigeName = "Standard Aussatzstelle", .Datentyp = b, .BoolDisplay = "Aus;"},
+        {.FeldName = "ES_Koordinaten", .AnzeigeName = "Koordinaten", .Feldlaenge = 30},
+        {.FeldName = "ES_created_DT", .AnzeigeName = "am", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "ES_created_User", .AnzeigeName = "Angelegt von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "ES_LastChange_DT", .AnzeigeName = "am", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "ES_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_EINSATZLOGISTIK(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("EINSATZLOGISTIK");
-    e.FeldRecHinzufuegen("ESL_Einsatzstelle_ID", "Einsatzstelle ID", i, "", 0, true, "ES_ID", true, false, false);
-    e.FeldRecHinzufuegen("ESL_abDatum", "gültig ab", i, "", 0, true, "", true, false, false);
-    e.FeldRecHinzufuegen("ESL_Preis", "Preis (Standard)", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("ESL_Preis_EinAusDatumDiff", "Preis (> 1 Tag)", r, "", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("ESL_created_DT", "am", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("ESL_created_User", "Angelegt von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("ESL_LastChange_DT", "am", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("ESL_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("EINSATZLOGISTIK", {
+        {.FeldName = "ESL_Einsatzstelle_ID", .AnzeigeName = "Einsatzstelle ID", .Datentyp = i, .PrimaryKey = true, .ForeignKeyTo = "ES_ID", .AngabeNotwendig = true},
+        {.FeldName = "ESL_abDatum", .AnzeigeName = "gültig ab", .Datentyp = i, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "ESL_Preis", .AnzeigeName = "Preis (Standard)", .Datentyp = r},
+        {.FeldName = "ESL_Preis_EinAusDatumDiff", .AnzeigeName = "Preis (> 1 Tag)", .Datentyp = r},
+        {.FeldName = "ESL_created_DT", .AnzeigeName = "am", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "ESL_created_User", .AnzeigeName = "Angelegt von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "ESL_LastChange_DT", .AnzeigeName = "am", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "ESL_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_EINSATZSTELLENSTANDARD(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("EINSATZSTELLENSTANDARD");
-    e.FeldRecHinzufuegen("ESS_ID", "ID", i, "", 0, true, "ES_ID", true, false, false);
-    e.FeldRecHinzufuegen("ESS_Zeile", "Zeile", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("ESS_Standardtour", "Standardtour", s, "", 80, false, "", true, false, false);
-    e.FeldRecHinzufuegen("ESS_StartZiel", "Start/Ziel", b, "Start;Ziel", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("ESS_Zeit", "Zeit", s, "", 20, false, "", false, false, false);
+    e.TabelleHinzufuegen("EINSATZSTELLENSTANDARD", {
+        {.FeldName = "ESS_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true, .ForeignKeyTo = "ES_ID", .AngabeNotwendig = true},
+        {.FeldName = "ESS_Zeile", .AnzeigeName = "Zeile", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "ESS_Standardtour", .AnzeigeName = "Standardtour", .Feldlaenge = 80, .AngabeNotwendig = true},
+        {.FeldName = "ESS_StartZiel", .AnzeigeName = "Start/Ziel", .Datentyp = b, .BoolDisplay = "Start;Ziel"},
+        {.FeldName = "ESS_Zeit", .AnzeigeName = "Zeit", .Feldlaenge = 20},
+    });
 }
 
 void FeldRecs_ENTFERNUNG(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("ENTFERNUNG");
-    e.FeldRecHinzufuegen("EFG_Einsatzstelle_IDvon", "ID von", i, "", 0, true, "ES_ID", true, false, false);
-    e.FeldRecHinzufuegen("EFG_Einsatzstelle_IDbis", "ID bis", i, "", 0, true, "", true, false, false);
-    e.FeldRecHinzufuegen("EFG_Einsatzstelle_km", "km", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("EFG_Einsatzstelle_Minuten", "Minuten", i, "", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("EFG_LastChange_DT", "am", dt, "", 0, false, "", false);
+    e.TabelleHinzufuegen("ENTFERNUNG", {
+        {.FeldName = "EFG_Einsatzstelle_IDvon", .AnzeigeName = "ID von", .Datentyp = i, .PrimaryKey = true, .ForeignKeyTo = "ES_ID", .AngabeNotwendig = true},
+        {.FeldName = "EFG_Einsatzstelle_IDbis", .AnzeigeName = "ID bis", .Datentyp = i, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "EFG_Einsatzstelle_km", .AnzeigeName = "km", .Datentyp = r},
+        {.FeldName = "EFG_Einsatzstelle_Minuten", .AnzeigeName = "Minuten", .Datentyp = i},
+        {.FeldName = "EFG_LastChange_DT", .AnzeigeName = "am", .Datentyp = dt, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_MIETHEAD(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETHEAD");
-    e.FeldRecNurAnzeigeSuchbarHinzufuegen("MIH_ID", "ID", i, "", 0, true, "", false);
-    e.FeldRecHinzufuegen("MIH_Start_Zeit", "Start Zeit", s, "", 20, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Start_Ort", "Start Ort", s, "", 50, false, "ES_Name", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Bereich", "Bereich", s, "", 50, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MIH_Zustand", "Zustand", s, "", 50, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MIH_Tour_Typ", "Tour Typ", s, "", 30, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MIH_Aufgabe", "Aufgabe", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Standardtour", "Standard-Tour", s, "", 80, false, "", false, false, false);
-    e.FeldRecNurAnzeigeSuchbarHinzufuegen("MIH_RECHNUNGSID", "Rechnungs-ID", i, "", 0, false, "DRH_ID", false);
-    e.FeldRecHinzufuegen("MIH_Start_Datum_Zahl", "Start Dat Z", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Info", "Info", s, "", 500, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Ziel_Datum_Zahl", "Ziel Dat Z", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Ziel_Zeit", "Ziel Zeit", s, "", 20, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Ziel_Ort", "Ziel Ort", s, "", 50, false, "ES_Name", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Ansprechpartner", "Ansprechpartner", s, "", 30, false, "MAB_Kurzname", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Reihenfolge", "Reihenf.", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Fahrer", "Fahrer", s, "", 30, false, "MAB_Kurzname", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Guide", "Guide ", s, "", 30, false, "MAB_Kurzname", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Fahrzeug_Zug", "Fahrzeug", s, "", 30, false, "FZG_KurzBezeichnung", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Fahrzeug_Trailer", "Trailer", s, "", 30, false, "FZG_KurzBezeichnung", false, false, false);
-    e.FeldRecNurAnzeigeSuchbarHinzufuegen("MIH_Abhol_ID", "Abhol ID", i, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIH_created_DT", "Angelegt", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIH_created_User", "Angelegt von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIH_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIH_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIH_Objekt_Kurztext", "Objekte", s, "", 300, false, "", false);
-    e.FeldRecNurAnzeigeSuchbarHinzufuegen("MIH_Anzahl_Fuhren", "Fuhren", i, "", 0, false, "", false);
-    e.FeldRecHinzufuegen("MIH_Preis_Objekte", "Preis Objekte", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Preis_Logistik", "Preis Logistik", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Preis_Kaution", "Kaution", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Preis_Aufpreis", "Preis Aufpreis", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_AufpreisText", "Aufpreistext", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Anzahl_Fuhren_vereinbart", "Fuhren vereinbart", i, "", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeSuchbarHinzufuegen("MIH_Kunde_ID", "Kd-Nr", i, "", 0, false, "KT_ID", false);
-    e.FeldRecHinzufuegen("MIH_Kunde_KundeEigeneNr", "Eigene Nr", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Anrede", "Anrede", s, "", 20, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Vorname", "Vorname", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Name", "Name", s, "", 80, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Festnetz", "Festnetz", s, "", 60, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Mobil", "Mobil", s, "", 60, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_EMail", "E-Mail", s, "", 60, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Festnetz_Job", "Festnetz", s, "", 60, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Mobil_Job", "Mobil", s, "", 60, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_EMail_Job", "E-Mail", s, "", 60, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Info", "Kunden Info", s, "", 200, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_RgAnrede", "Rg-Anrede", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_RgName1", "Rg-Name", s, "", 80, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_RgName2", "Rg-Name 2", s, "", 80, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Adresse1", "Adresse", s, "", 120, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Adresse2", "Adresse 2", s, "", 120, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_PLZ", "PLZ", s, "", 9, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Ort", "Ort", s, "", 120, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_Land", "Land", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_RgAdresse1", "Adresse", s, "", 120, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_RgAdresse2", "Adresse 2", s, "", 120, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_RgPLZ", "PLZ", s, "", 9, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_RgOrt", "Ort", s, "", 120, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Kunde_RgLand", "Land", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner", "Partner", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Ausfuehrung", "Partner Ausführung", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung1_Richtung", "Partner Zahlung 1 Richtung", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung1_Betrag", "Partner Zahlung 1 Betrag", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung1_Zustand", "Partner Zahlung 1 Zustand", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung1_Bemerkung", "Partner Zahlung 1 Bemerkung", s, "", 100, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung2_Richtung", "Partner Zahlung 2 Richtung", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung2_Betrag", "Partner Zahlung 2 Betrag", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung2_Zustand", "Partner Zahlung 2 Zustand", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung2_Bemerkung", "Partner Zahlung 2 Bemerkung", s, "", 100, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung3_Richtung", "Partner Zahlung 3 Richtung", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung3_Betrag", "Partner Zahlung 3 Betrag", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung3_Zustand", "Partner Zahlung 3 Zustand", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlung3_Bemerkung", "Partner Zahlung 3 Bemerkung", s, "", 100, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIH_Partner_Zahlungen_Erledigt", "Zahlungen erledigt", b, "ja;nein", 0, false, "", false, false, false);
+    e.TabelleHinzufuegen("MIETHEAD", {
+        {.FeldName = "MIH_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true, .NurAnzeigeSuchbar = true},
+        {.FeldName = "MIH_Start_Zeit", .AnzeigeName = "Start Zeit", .Feldlaenge = 20},
+        {.FeldName = "MIH_Start_Ort", .AnzeigeName = "Start Ort", .Feldlaenge = 50, .ForeignKeyTo = "ES_Name"},
+        {.FeldName = "MIH_Bereich", .AnzeigeName = "Bereich", .Feldlaenge = 50, .AngabeNotwendig = true},
+        {.FeldName = "MIH_Zustand", .AnzeigeName = "Zustand", .Feldlaenge = 50, .AngabeNotwendig = true},
+        {.FeldName = "MIH_Tour_Typ", .AnzeigeName = "Tour Typ", .Feldlaenge = 30, .AngabeNotwendig = true},
+        {.FeldName = "MIH_Aufgabe", .AnzeigeName = "Aufgabe", .Feldlaenge = 50},
+        {.FeldName = "MIH_Standardtour", .AnzeigeName = "Standard-Tour", .Feldlaenge = 80},
+        {.FeldName = "MIH_RECHNUNGSID", .AnzeigeName = "Rechnungs-ID", .Datentyp = i, .ForeignKeyTo = "DRH_ID", .NurAnzeigeSuchbar = true},
+        {.FeldName = "MIH_Start_Datum_Zahl", .AnzeigeName = "Start Dat Z", .Datentyp = i},
+        {.FeldName = "MIH_Info", .AnzeigeName = "Info", .Feldlaenge = 500},
+        {.FeldName = "MIH_Ziel_Datum_Zahl", .AnzeigeName = "Ziel Dat Z", .Datentyp = i},
+        {.FeldName = "MIH_Ziel_Zeit", .AnzeigeName = "Ziel Zeit", .Feldlaenge = 20},
+        {.FeldName = "MIH_Ziel_Ort", .AnzeigeName = "Ziel Ort", .Feldlaenge = 50, .ForeignKeyTo = "ES_Name"},
+        {.FeldName = "MIH_Ansprechpartner", .AnzeigeName = "Ansprechpartner", .Feldlaenge = 30, .ForeignKeyTo = "MAB_Kurzname"},
+        {.FeldName = "MIH_Reihenfolge", .AnzeigeName = "Reihenf.", .Datentyp = i},
+        {.FeldName = "MIH_Fahrer", .AnzeigeName = "Fahrer", .Feldlaenge = 30, .ForeignKeyTo = "MAB_Kurzname"},
+        {.FeldName = "MIH_Guide", .AnzeigeName = "Guide ", .Feldlaenge = 30, .ForeignKeyTo = "MAB_Kurzname"},
+        {.FeldName = "MIH_Fahrzeug_Zug", .AnzeigeName = "Fahrzeug", .Feldlaenge = 30, .ForeignKeyTo = "FZG_KurzBezeichnung"},
+        {.FeldName = "MIH_Fahrzeug_Trailer", .AnzeigeName = "Trailer", .Feldlaenge = 30, .ForeignKeyTo = "FZG_KurzBezeichnung"},
+        {.FeldName = "MIH_Abhol_ID", .AnzeigeName = "Abhol ID", .Datentyp = i, .NurAnzeigeSuchbar = true},
+        {.FeldName = "MIH_created_DT", .AnzeigeName = "Angelegt", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MIH_created_User", .AnzeigeName = "Angelegt von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "MIH_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MIH_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "MIH_Objekt_Kurztext", .AnzeigeName = "Objekte", .Feldlaenge = 300, .NurAnzeige = true},
+        {.FeldName = "MIH_Anzahl_Fuhren", .AnzeigeName = "Fuhren", .Datentyp = i, .NurAnzeigeSuchbar = true},
+        {.FeldName = "MIH_Preis_Objekte", .AnzeigeName = "Preis Objekte", .Datentyp = r},
+        {.FeldName = "MIH_Preis_Logistik", .AnzeigeName = "Preis Logistik", .Datentyp = r},
+        {.FeldName = "MIH_Preis_Kaution", .AnzeigeName = "Kaution", .Datentyp = r},
+        {.FeldName = "MIH_Preis_Aufpreis", .AnzeigeName = "Preis Aufpreis", .Datentyp = r},
+        {.FeldName = "MIH_AufpreisText", .AnzeigeName = "Aufpreistext", .Feldlaenge = 30},
+        {.FeldName = "MIH_Anzahl_Fuhren_vereinbart", .AnzeigeName = "Fuhren vereinbart", .Datentyp = i},
+        {.FeldName = "MIH_Kunde_ID", .AnzeigeName = "Kd-Nr", .Datentyp = i, .ForeignKeyTo = "KT_ID", .NurAnzeigeSuchbar = true},
+        {.FeldName = "MIH_Kunde_KundeEigeneNr", .AnzeigeName = "Eigene Nr", .Feldlaenge = 30},
+        {.FeldName = "MIH_Kunde_Anrede", .AnzeigeName = "Anrede", .Feldlaenge = 20},
+        {.FeldName = "MIH_Kunde_Vorname", .AnzeigeName = "Vorname", .Feldlaenge = 50},
+        {.FeldName = "MIH_Kunde_Name", .AnzeigeName = "Name", .Feldlaenge = 80, .AngabeNotwendig = true},
+        {.FeldName = "MIH_Kunde_Festnetz", .AnzeigeName = "Festnetz", .Feldlaenge = 60},
+        {.FeldName = "MIH_Kunde_Mobil", .AnzeigeName = "Mobil", .Feldlaenge = 60},
+        {.FeldName = "MIH_Kunde_EMail", .AnzeigeName = "E-Mail", .Feldlaenge = 60},
+        {.FeldName = "MIH_Kunde_Festnetz_Job", .AnzeigeName = "Festnetz", .Feldlaenge = 60},
+        {.FeldName = "MIH_Kunde_Mobil_Job", .AnzeigeName = "Mobil", .Feldlaenge = 60},
+        {.FeldName = "MIH_Kunde_EMail_Job", .AnzeigeName = "E-Mail", .Feldlaenge = 60},
+        {.FeldName = "MIH_Kunde_Info", .AnzeigeName = "Kunden Info", .Feldlaenge = 200},
+        {.FeldName = "MIH_Kunde_RgAnrede", .AnzeigeName = "Rg-Anrede", .Feldlaenge = 30},
+        {.FeldName = "MIH_Kunde_RgName1", .AnzeigeName = "Rg-Name", .Feldlaenge = 80},
+        {.FeldName = "MIH_Kunde_RgName2", .AnzeigeName = "Rg-Name 2", .Feldlaenge = 80},
+        {.FeldName = "MIH_Kunde_Adresse1", .AnzeigeName = "Adresse", .Feldlaenge = 120},
+        {.FeldName = "MIH_Kunde_Adresse2", .AnzeigeName = "Adresse 2", .Feldlaenge = 120},
+        {.FeldName = "MIH_Kunde_PLZ", .AnzeigeName = "PLZ", .Feldlaenge = 9},
+        {.FeldName = "MIH_Kunde_Ort", .AnzeigeName = "Ort", .Feldlaenge = 120},
+        {.FeldName = "MIH_Kunde_Land", .AnzeigeName = "Land", .Feldlaenge = 50},
+        {.FeldName = "MIH_Kunde_RgAdresse1", .AnzeigeName = "Adresse", .Feldlaenge = 120},
+        {.FeldName = "MIH_Kunde_RgAdresse2", .AnzeigeName = "Adresse 2", .Feldlaenge = 120},
+        {.FeldName = "MIH_Kunde_RgPLZ", .AnzeigeName = "PLZ", .Feldlaenge = 9},
+        {.FeldName = "MIH_Kunde_RgOrt", .AnzeigeName = "Ort", .Feldlaenge = 120},
+        {.FeldName = "MIH_Kunde_RgLand", .AnzeigeName = "Land", .Feldlaenge = 50},
+        {.FeldName = "MIH_Partner", .AnzeigeName = "Partner", .Feldlaenge = 30},
+        {.FeldName = "MIH_Partner_Ausfuehrung", .AnzeigeName = "Partner Ausführung", .Feldlaenge = 30},
+        {.FeldName = "MIH_Partner_Zahlung1_Richtung", .AnzeigeName = "Partner Zahlung 1 Richtung", .Feldlaenge = 30},
+        {.FeldName = "MIH_Partner_Zahlung1_Betrag", .AnzeigeName = "Partner Zahlung 1 Betrag", .Datentyp = r},
+        {.FeldName = "MIH_Partner_Zahlung1_Zustand", .AnzeigeName = "Partner Zahlung 1 Zustand", .Feldlaenge = 50},
+        {.FeldName = "MIH_Partner_Zahlung1_Bemerkung", .AnzeigeName = "Partner Zahlung 1 Bemerkung", .Feldlaenge = 100},
+        {.FeldName = "MIH_Partner_Zahlung2_Richtung", .AnzeigeName = "Partner Zahlung 2 Richtung", .Feldlaenge = 30},
+        {.FeldName = "MIH_Partner_Zahlung2_Betrag", .AnzeigeName = "Partner Zahlung 2 Betrag", .Datentyp = r},
+        {.FeldName = "MIH_Partner_Zahlung2_Zustand", .AnzeigeName = "Partner Zahlung 2 Zustand", .Feldlaenge = 50},
+        {.FeldName = "MIH_Partner_Zahlung2_Bemerkung", .AnzeigeName = "Partner Zahlung 2 Bemerkung", .Feldlaenge = 100},
+        {.FeldName = "MIH_Partner_Zahlung3_Richtung", .AnzeigeName = "Partner Zahlung 3 Richtung", .Feldlaenge = 30},
+        {.FeldName = "MIH_Partner_Zahlung3_Betrag", .AnzeigeName = "Partner Zahlung 3 Betrag", .Datentyp = r},
+        {.FeldName = "MIH_Partner_Zahlung3_Zustand", .AnzeigeName = "Partner Zahlung 3 Zustand", .Feldlaenge = 50},
+        {.FeldName = "MIH_Partner_Zahlung3_Bemerkung", .AnzeigeName = "Partner Zahlung 3 Bemerkung", .Feldlaenge = 100},
+        {.FeldName = "MIH_Partner_Zahlungen_Erledigt", .AnzeigeName = "Zahlungen erledigt", .Datentyp = b, .BoolDisplay = "ja;nein"},
+    });
 }
 
 void FeldRecs_MIETLINE(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETLINE");
-    e.FeldRecHinzufuegen("MIL_Head_ID", "ID", i, "", 0, true, "MIH_ID", true, false, false);
-    e.FeldRecHinzufuegen("MIL_Zeile", "Zeile", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("MIL_Preislinie_Text", "Preislinie", s, "", 30, false, "MPL_Text", false, false, false);
-    e.FeldRecHinzufuegen("MIL_Objekt_ID", "Objekt ID", i, "", 0, false, "MIO_ID", true, false, false);
-    e.FeldRecHinzufuegen("MIL_Bemerkung", "Bemerkung", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIL_ZusatzObjektMengen", "Zusatzobjekt-Mengen", s, "", 4000, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIL_Anzahl", "Anzahl", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MIL_Preis1Variabel", "Sonderpreis/1", r, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIL_Seriennummern", "Seriennummern", s, "", 200, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIL_Anzahl_nicht_verwendet", "Anzahl ungenutzt", i, "", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIL_created_DT", "Angelegt", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIL_created_User", "Angelegt von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIL_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIL_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("MIETLINE", {
+        {.FeldName = "MIL_Head_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true, .ForeignKeyTo = "MIH_ID", .AngabeNotwendig = true},
+        {.FeldName = "MIL_Zeile", .AnzeigeName = "Zeile", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "MIL_Preislinie_Text", .AnzeigeName = "Preislinie", .Feldlaenge = 30, .ForeignKeyTo = "MPL_Text"},
+        {.FeldName = "MIL_Objekt_ID", .AnzeigeName = "Objekt ID", .Datentyp = i, .ForeignKeyTo = "MIO_ID", .AngabeNotwendig = true},
+        {.FeldName = "MIL_Bemerkung", .AnzeigeName = "Bemerkung", .Feldlaenge = 50},
+        {.FeldName = "MIL_ZusatzObjektMengen", .AnzeigeName = "Zusatzobjekt-Mengen", .Feldlaenge = 4000},
+        {.FeldName = "MIL_Anzahl", .AnzeigeName = "Anzahl", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "MIL_Preis1Variabel", .AnzeigeName = "Sonderpreis/1", .Datentyp = r},
+        {.FeldName = "MIL_Seriennummern", .AnzeigeName = "Seriennummern", .Feldlaenge = 200},
+        {.FeldName = "MIL_Anzahl_nicht_verwendet", .AnzeigeName = "Anzahl ungenutzt", .Datentyp = i},
+        {.FeldName = "MIL_created_DT", .AnzeigeName = "Angelegt", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MIL_created_User", .AnzeigeName = "Angelegt von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "MIL_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MIL_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_MIETOBJEKT(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETOBJEKT");
-    e.FeldRecHinzufuegen("MIO_ID", "ID", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_In_GruppeID", "in Gruppe", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Bezeichnung", "Bezeichnung", s, "", 50, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MIO_inaktiv", "inaktiv", b, "inaktiv;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Gruppe", "Gruppe", b, "Gruppe;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Kennzeichen", "Kennzeichen", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Kurztext", "Kurzbezeichnung", s, "", 10, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MIO_Anzahl", "Anzahl (aktiv)", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Platzverbrauch", "Platzverbrauch", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MIO_Preislinie", "Preislinie", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Detail1", "Detail 1", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Detail2", "Detail 2", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Detail3", "Detail 3", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Detail4", "Detail 4", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Detail5", "Detail 5", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Detail6", "Detail 6", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Detail7", "Detail 7", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Detail8", "Detail 8", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Standardobjekt", "Standard", b, "ja;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_Koop_MengeNichtSenden", "Verfügbare Menge nicht senden/zeigen", b, "nicht senden;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MIO_InBlankoAuftrag", "In Blanko-Mietauftrag", b, "ja;", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIO_created_DT", "Angelegt", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIO_created_User", "Angelegt von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIO_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MIO_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("MIETOBJEKT", {
+        {.FeldName = "MIO_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "MIO_In_GruppeID", .AnzeigeName = "in Gruppe", .Datentyp = i},
+        {.FeldName = "MIO_Bezeichnung", .AnzeigeName = "Bezeichnung", .Feldlaenge = 50, .AngabeNotwendig = true},
+        {.FeldName = "MIO_inaktiv", .AnzeigeName = "inaktiv", .Datentyp = b, .BoolDisplay = "inaktiv;"},
+        {.FeldName = "MIO_Gruppe", .AnzeigeName = "Gruppe", .Datentyp = b, .BoolDisplay = "Gruppe;"},
+        {.FeldName = "MIO_Kennzeichen", .AnzeigeName = "Kennzeichen", .Feldlaenge = 50},
+        {.FeldName = "MIO_Kurztext", .AnzeigeName = "Kurzbezeichnung", .Feldlaenge = 10, .AngabeNotwendig = true},
+        {.FeldName = "MIO_Anzahl", .AnzeigeName = "Anzahl (aktiv)", .Datentyp = i},
+        {.FeldName = "MIO_Platzverbrauch", .AnzeigeName = "Platzverbrauch", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "MIO_Preislinie", .AnzeigeName = "Preislinie", .Feldlaenge = 50},
+        {.FeldName = "MIO_Detail1", .AnzeigeName = "Detail 1", .Feldlaenge = 50},
+        {.FeldName = "MIO_Detail2", .AnzeigeName = "Detail 2", .Feldlaenge = 50},
+        {.FeldName = "MIO_Detail3", .AnzeigeName = "Detail 3", .Feldlaenge = 50},
+        {.FeldName = "MIO_Detail4", .AnzeigeName = "Detail 4", .Feldlaenge = 50},
+        {.FeldName = "MIO_Detail5", .AnzeigeName = "Detail 5", .Feldlaenge = 50},
+        {.FeldName = "MIO_Detail6", .AnzeigeName = "Detail 6", .Feldlaenge = 50},
+        {.FeldName = "MIO_Detail7", .AnzeigeName = "Detail 7", .Feldlaenge = 50},
+        {.FeldName = "MIO_Detail8", .AnzeigeName = "Detail 8", .Feldlaenge = 50},
+        {.FeldName = "MIO_Standardobjekt", .AnzeigeName = "Standard", .Datentyp = b, .BoolDisplay = "ja;"},
+        {.FeldName = "MIO_Koop_MengeNichtSenden", .AnzeigeName = "Verfügbare Menge nicht senden/zeigen", .Datentyp = b, .BoolDisplay = "nicht senden;"},
+        {.FeldName = "MIO_InBlankoAuftrag", .AnzeigeName = "In Blanko-Mietauftrag", .Datentyp = b, .BoolDisplay = "ja;"},
+        {.FeldName = "MIO_created_DT", .AnzeigeName = "Angelegt", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MIO_created_User", .AnzeigeName = "Angelegt von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "MIO_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MIO_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_MIETOBJEKTSERNR(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETOBJEKTSERNR");
-    e.FeldRecHinzufuegen("MOS_MIO_ID", "Mietobjekt ID", i, "", 0, true, "MIO_ID", true, false, false);
-    e.FeldRecHinzufuegen("MOS_ID", "ID", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("MOS_Nr", "Eigene Seriennummer", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MOS_Merkmal", "Hersteller-Seriennummer", s, "", 50, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MOS_inaktiv", "inaktiv", b, "inaktiv;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MOS_Reparieren", "Reparieren", b, "!!!;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MOS_Termin", "Termin", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MOS_ImVerleihSeit", "Im Verleih seit", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MOS_Reparaturen", "Reparaturen", s, "", 200, false, "", false, false, false);
+    e.TabelleHinzufuegen("MIETOBJEKTSERNR", {
+        {.FeldName = "MOS_MIO_ID", .AnzeigeName = "Mietobjekt ID", .Datentyp = i, .PrimaryKey = true, .ForeignKeyTo = "MIO_ID", .AngabeNotwendig = true},
+        {.FeldName = "MOS_ID", .AnzeigeName = "ID", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "MOS_Nr", .AnzeigeName = "Eigene Seriennummer", .Feldlaenge = 30},
+        {.FeldName = "MOS_Merkmal", .AnzeigeName = "Hersteller-Seriennummer", .Feldlaenge = 50},
+        {.FeldName = "MOS_inaktiv", .AnzeigeName = "inaktiv", .Datentyp = b, .BoolDisplay = "inaktiv;"},
+        {.FeldName = "MOS_Reparieren", .AnzeigeName = "Reparieren", .Datentyp = b, .BoolDisplay = "!!!;"},
+        {.FeldName = "MOS_Termin", .AnzeigeName = "Termin", .Datentyp = i},
+        {.FeldName = "MOS_ImVerleihSeit", .AnzeigeName = "Im Verleih seit", .Datentyp = i},
+        {.FeldName = "MOS_Reparaturen", .AnzeigeName = "Reparaturen", .Feldlaenge = 200},
+    });
 }
 
 void FeldRecs_MIETOBJEKTZUSATZOBJEKTE(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETOBJEKTZUSATZOBJEKTE");
-    e.FeldRecHinzufuegen("MZO_MIO_ID", "Mietobjekt ID", i, "", 0, true, "MIO_ID", true, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("MZO_Zusatz_MIO_ID", "Zusatzobjekt", i, "", 0, true, "", true);
-    e.FeldRecHinzufuegen("MZO_Anzahl", "Anzahl", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MZO_AnzahlProAuftrag", "pro", b, "Objekt;Auftrag", 0, false, "", false, false, false);
+    e.TabelleHinzufuegen("MIETOBJEKTZUSATZOBJEKTE", {
+        {.FeldName = "MZO_MIO_ID", .AnzeigeName = "Mietobjekt ID", .Datentyp = i, .PrimaryKey = true, .ForeignKeyTo = "MIO_ID", .AngabeNotwendig = true},
+        {.FeldName = "MZO_Zusatz_MIO_ID", .AnzeigeName = "Zusatzobjekt", .Datentyp = i, .PrimaryKey = true, .AngabeNotwendig = true, .NurAnzeige = true},
+        {.FeldName = "MZO_Anzahl", .AnzeigeName = "Anzahl", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "MZO_AnzahlProAuftrag", .AnzeigeName = "pro", .Datentyp = b, .BoolDisplay = "Objekt;Auftrag"},
+    });
 }
 
 void FeldRecs_MIETOBJEKTZUSATZPL(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETOBJEKTZUSATZPL");
-    e.FeldRecHinzufuegen("MZP_MIO_ID", "Mietobjekt ID", i, "", 0, true, "MIO_ID", true, false, false);
-    e.FeldRecHinzufuegen("MZP_Standardtour", "Standardtour", s, "", 80, true, "", true, false, false);
-    e.FeldRecHinzufuegen("MZP_PL", "Preislinie", s, "", 30, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MZP_KeinLogisikBetrag", "Kein Logistik-Betrag", b, "ja;", 0, false, "", false, false, false);
+    e.TabelleHinzufuegen("MIETOBJEKTZUSATZPL", {
+        {.FeldName = "MZP_MIO_ID", .AnzeigeName = "Mietobjekt ID", .Datentyp = i, .PrimaryKey = true, .ForeignKeyTo = "MIO_ID", .AngabeNotwendig = true},
+        {.FeldName = "MZP_Standardtour", .AnzeigeName = "Standardtour", .Feldlaenge = 80, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "MZP_PL", .AnzeigeName = "Preislinie", .Feldlaenge = 30},
+        {.FeldName = "MZP_KeinLogisikBetrag", .AnzeigeName = "Kein Logistik-Betrag", .Datentyp = b, .BoolDisplay = "ja;"},
+    });
 }
 
 void FeldRecs_MIETPREISLINIEN(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETPREISLINIEN");
-    e.FeldRecHinzufuegen("MPL_Text", "Preislinie", s, "", 30, true, "", true, false, false);
-    e.FeldRecHinzufuegen("MPL_inaktiv", "inaktiv", b, "inaktiv;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MPL_UStBezeichnung", "USt", s, "", 30, false, "UST_Bezeichnung", true, false, false);
-    e.FeldRecHinzufuegen("MPL_Festpreis", "Festpreis", b, "ja;", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("MPL_created_DT", "Angelegt", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MPL_created_User", "Angelegt von", s, "", 30, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MPL_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MPL_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("MIETPREISLINIEN", {
+        {.FeldName = "MPL_Text", .AnzeigeName = "Preislinie", .Feldlaenge = 30, .PrimaryKey = true, .AngabeNotwendig = true},
+        {.FeldName = "MPL_inaktiv", .AnzeigeName = "inaktiv", .Datentyp = b, .BoolDisplay = "inaktiv;"},
+        {.FeldName = "MPL_UStBezeichnung", .AnzeigeName = "USt", .Feldlaenge = 30, .ForeignKeyTo = "UST_Bezeichnung", .AngabeNotwendig = true},
+        {.FeldName = "MPL_Festpreis", .AnzeigeName = "Festpreis", .Datentyp = b, .BoolDisplay = "ja;"},
+        {.FeldName = "MPL_created_DT", .AnzeigeName = "Angelegt", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MPL_created_User", .AnzeigeName = "Angelegt von", .Feldlaenge = 30, .NurAnzeige = true},
+        {.FeldName = "MPL_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MPL_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_MIETPREISLINIENDETAILS(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETPREISLINIENDETAILS");
-    e.FeldRecHinzufuegen("MPLdetails_Text", "Preislinie", s, "", 30, true, "MPL_Text", true, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_Zeile", "Zeile", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_AbDatum", "gültig ab", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_BisDatum", "gültig bis", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_Einheit", "Einheit", s, "", 20, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_ab_Einheit", "ab", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_Preis", "Preis", r, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_AbMietbeginn", "ab Mietbeginn", b, "ja;", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_Wochentage", "Wochentage", s, "", 26, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MPLdetails_Abzug_Ungenutzt", "Abzug ungenutzt", r, "", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("MPLaufpreis_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MPLaufpreis_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("MIETPREISLINIENDETAILS", {
+        {.FeldName = "MPLdetails_Text", .AnzeigeName = "Preislinie", .Feldlaenge = 30, .PrimaryKey = true, .ForeignKeyTo = "MPL_Text", .AngabeNotwendig = true},
+        {.FeldName = "MPLdetails_Zeile", .AnzeigeName = "Zeile", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "MPLdetails_AbDatum", .AnzeigeName = "gültig ab", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "MPLdetails_BisDatum", .AnzeigeName = "gültig bis", .Datentyp = i},
+        {.FeldName = "MPLdetails_Einheit", .AnzeigeName = "Einheit", .Feldlaenge = 20, .AngabeNotwendig = true},
+        {.FeldName = "MPLdetails_ab_Einheit", .AnzeigeName = "ab", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "MPLdetails_Preis", .AnzeigeName = "Preis", .Datentyp = r, .AngabeNotwendig = true},
+        {.FeldName = "MPLdetails_AbMietbeginn", .AnzeigeName = "ab Mietbeginn", .Datentyp = b, .BoolDisplay = "ja;"},
+        {.FeldName = "MPLdetails_Wochentage", .AnzeigeName = "Wochentage", .Feldlaenge = 26},
+        {.FeldName = "MPLdetails_Abzug_Ungenutzt", .AnzeigeName = "Abzug ungenutzt", .Datentyp = r},
+        {.FeldName = "MPLaufpreis_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MPLaufpreis_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 void FeldRecs_MIETPREISLINIENAUFPREISORT(TFeldRecErzeuger& e)
 {
-    e.TabelleSetzen("MIETPREISLINIENAUFPREISORT");
-    e.FeldRecHinzufuegen("MPLaufpreis_Text", "Preislinie", s, "", 30, true, "MPL_Text", true, false, false);
-    e.FeldRecHinzufuegen("MPLaufpreis_Zeile", "Zeile", i, "", 0, true, "", false, false, false);
-    e.FeldRecHinzufuegen("MPLaufpreis_OrtID", "Ort ID", i, "", 0, false, "ES_ID", true, false, false);
-    e.FeldRecHinzufuegen("MPLaufpreis_AbDatum", "gültig ab", i, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MPLaufpreis_BisDatum", "gültig bis", i, "", 0, false, "", false, false, false);
-    e.FeldRecHinzufuegen("MPLaufpreis_Preis", "Preis", r, "", 0, false, "", true, false, false);
-    e.FeldRecHinzufuegen("MPLaufpreis_NurStartOrt", "Nur falls Startort", b, "ja;", 0, false, "", false, false, false);
-    e.FeldRecNurAnzeigeHinzufuegen("MPLaufpreis_LastChange_DT", "Zuletzt geändert", dt, "", 0, false, "", false);
-    e.FeldRecNurAnzeigeHinzufuegen("MPLaufpreis_LastChange_User", "Zuletzt geändert von", s, "", 30, false, "", false);
+    e.TabelleHinzufuegen("MIETPREISLINIENAUFPREISORT", {
+        {.FeldName = "MPLaufpreis_Text", .AnzeigeName = "Preislinie", .Feldlaenge = 30, .PrimaryKey = true, .ForeignKeyTo = "MPL_Text", .AngabeNotwendig = true},
+        {.FeldName = "MPLaufpreis_Zeile", .AnzeigeName = "Zeile", .Datentyp = i, .PrimaryKey = true},
+        {.FeldName = "MPLaufpreis_OrtID", .AnzeigeName = "Ort ID", .Datentyp = i, .ForeignKeyTo = "ES_ID", .AngabeNotwendig = true},
+        {.FeldName = "MPLaufpreis_AbDatum", .AnzeigeName = "gültig ab", .Datentyp = i, .AngabeNotwendig = true},
+        {.FeldName = "MPLaufpreis_BisDatum", .AnzeigeName = "gültig bis", .Datentyp = i},
+        {.FeldName = "MPLaufpreis_Preis", .AnzeigeName = "Preis", .Datentyp = r, .AngabeNotwendig = true},
+        {.FeldName = "MPLaufpreis_NurStartOrt", .AnzeigeName = "Nur falls Startort", .Datentyp = b, .BoolDisplay = "ja;"},
+        {.FeldName = "MPLaufpreis_LastChange_DT", .AnzeigeName = "Zuletzt geändert", .Datentyp = dt, .NurAnzeige = true},
+        {.FeldName = "MPLaufpreis_LastChange_User", .AnzeigeName = "Zuletzt geändert von", .Feldlaenge = 30, .NurAnzeige = true},
+    });
 }
 
 } // namespace korv

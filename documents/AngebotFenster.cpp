@@ -1,5 +1,6 @@
 #include "documents/AngebotFenster.h"
 
+#include "core/Feldnamen.h"
 #include "documents/AuftragFenster.h"
 #include "documents/Beleglisten.h"
 #include "documents/Belegmail.h"
@@ -14,12 +15,12 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
 {
     ui.setupUi(this);
     Einrichten(
-        {{.Feld = u"ANG_EigeneNr"_s, .Control = u"E_EigeneAngebotsNr"_s},
-         {.Feld = u"ANG_Inhalt"_s, .Control = u"CoB_Inhalt"_s},
-         {.Feld = u"ANG_Ueberschrift"_s, .Control = u"Cob_Ueberschrift"_s},
-         {.Feld = u"ANG_StatusKunde"_s, .Control = u"Cob_StatusKunde"_s},
-         {.Feld = u"ANG_AuftragsID"_s, .Control = u"E_AuftragsID"_s},
-         {.Feld = u"ANG_LetzterDruck"_s, .Control = u"E_LetzterDruck_DT"_s}},
+        {{.Feld = feld::ANG_EigeneNr, .Control = u"E_EigeneAngebotsNr"_s},
+         {.Feld = feld::ANG_Inhalt, .Control = u"CoB_Inhalt"_s},
+         {.Feld = feld::ANG_Ueberschrift, .Control = u"Cob_Ueberschrift"_s},
+         {.Feld = feld::ANG_StatusKunde, .Control = u"Cob_StatusKunde"_s},
+         {.Feld = feld::ANG_AuftragsID, .Control = u"E_AuftragsID"_s},
+         {.Feld = feld::ANG_LetzterDruck, .Control = u"E_LetzterDruck_DT"_s}},
         {{.Control = u"CoB_Inhalt"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Angebot_Inhalt"_s,
           .Zusammenfuehren = true},
          {.Control = u"Cob_Ueberschrift"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Angebot_Ueberschrift"_s,
@@ -38,11 +39,11 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
           .Ausfuehren = [this] { BeziehungAngebotAuftragEntfernen(); }},
          SpaeterEintrag(u"Report"_s, u"Angebot"_s),
          SpaeterEintrag(u"Report"_s, u"Auswahl"_s)},
-        {u"ANG_ID"_s, u"ANG_Zustand"_s, u"ANG_Bereich"_s, u"ANG_Ueberschrift"_s, u"ANG_Annehmer"_s,
-         u"ANG_MitarbeiterZustaendig"_s, u"ANG_Inhalt"_s, u"ANG_ErledigenBis_DT"_s, u"ANG_Objekt_Bauart1"_s,
-         u"ANG_Objekt_Bauart2"_s, u"ANG_Objekt_Bauart3"_s, u"ANG_Objekt_Marke"_s, u"ANG_Objekt_Modell"_s,
-         u"ANG_Objekt_Farbe"_s, u"ANG_KundeEigeneNr"_s, u"ANG_Kunde_Vorname"_s, u"ANG_Kunde_Name"_s,
-         u"ANG_Kunde_PLZ"_s, u"ANG_Kunde_Ort"_s, u"ANG_Kunde_Land"_s, u"ANG_StatusKunde"_s});
+        {feld::ANG_ID, feld::ANG_Zustand, feld::ANG_Bereich, feld::ANG_Ueberschrift, feld::ANG_Annehmer,
+         feld::ANG_MitarbeiterZustaendig, feld::ANG_Inhalt, feld::ANG_ErledigenBis_DT, feld::ANG_Objekt_Bauart1,
+         feld::ANG_Objekt_Bauart2, feld::ANG_Objekt_Bauart3, feld::ANG_Objekt_Marke, feld::ANG_Objekt_Modell,
+         feld::ANG_Objekt_Farbe, feld::ANG_KundeEigeneNr, feld::ANG_Kunde_Vorname, feld::ANG_Kunde_Name,
+         feld::ANG_Kunde_PLZ, feld::ANG_Kunde_Ort, feld::ANG_Kunde_Land, feld::ANG_StatusKunde});
     Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
     BeleglistenEinrichten(this);
     BelegmailEinrichten(this);

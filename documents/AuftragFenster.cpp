@@ -1,5 +1,6 @@
 #include "documents/AuftragFenster.h"
 
+#include "core/Feldnamen.h"
 #include "documents/AltimportBefehle.h"
 #include "documents/AngebotFenster.h"
 #include "documents/Beleglisten.h"
@@ -22,20 +23,20 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
     ui.setupUi(this);
     Materialbestellung = new TWerkstattMaterialbestellung(*this);
     Einrichten(
-        {{.Feld = u"WSA_EigeneAuftragsNr"_s, .Control = u"E_EigeneAuftragsNr"_s},
-         {.Feld = u"WSA_Typ"_s, .Control = u"CoB_Typ"_s},
-         {.Feld = u"WSA_Prio"_s, .Control = u"Cob_Prioritaet"_s},
-         {.Feld = u"WSA_Aufgabe"_s, .Control = u"Cob_Aufgabe"_s},
-         {.Feld = u"WSA_Berechner"_s, .Control = u"Cob_Berechner"_s},
-         {.Feld = u"WSA_TerminNichtFestVereinbart"_s, .Control = u"CB_TerminNichtFestVereinbart"_s},
-         {.Feld = u"WSA_ErledigenBis_Zeit"_s, .Control = u"CoBdeadlineUhrzeit"_s},
-         {.Feld = u"WSA_KundeWeissBescheid"_s, .Control = u"CB_WSA_KundeWeissBescheid"_s},
-         {.Feld = u"WSA_AnrufenWennFertig"_s, .Control = u"CB_WSA_AnrufenWennFertig"_s},
-         {.Feld = u"WSA_IstKVA"_s, .Control = u"CB_IstKVA"_s},
-         {.Feld = u"WSA_AngebotsID"_s, .Control = u"E_AngebotsID"_s},
-         {.Feld = u"WSA_RechnungsID"_s, .Control = u"E_RechnungsID"_s},
-         {.Feld = u"WSA_KassenbonID"_s, .Control = u"E_KassenbonID"_s},
-         {.Feld = u"WSA_LetzterDruck_DT"_s, .Control = u"E_LetzterDruck_DT"_s}},
+        {{.Feld = feld::WSA_EigeneAuftragsNr, .Control = u"E_EigeneAuftragsNr"_s},
+         {.Feld = feld::WSA_Typ, .Control = u"CoB_Typ"_s},
+         {.Feld = feld::WSA_Prio, .Control = u"Cob_Prioritaet"_s},
+         {.Feld = feld::WSA_Aufgabe, .Control = u"Cob_Aufgabe"_s},
+         {.Feld = feld::WSA_Berechner, .Control = u"Cob_Berechner"_s},
+         {.Feld = feld::WSA_TerminNichtFestVereinbart, .Control = u"CB_TerminNichtFestVereinbart"_s},
+         {.Feld = feld::WSA_ErledigenBis_Zeit, .Control = u"CoBdeadlineUhrzeit"_s},
+         {.Feld = feld::WSA_KundeWeissBescheid, .Control = u"CB_WSA_KundeWeissBescheid"_s},
+         {.Feld = feld::WSA_AnrufenWennFertig, .Control = u"CB_WSA_AnrufenWennFertig"_s},
+         {.Feld = feld::WSA_IstKVA, .Control = u"CB_IstKVA"_s},
+         {.Feld = feld::WSA_AngebotsID, .Control = u"E_AngebotsID"_s},
+         {.Feld = feld::WSA_RechnungsID, .Control = u"E_RechnungsID"_s},
+         {.Feld = feld::WSA_KassenbonID, .Control = u"E_KassenbonID"_s},
+         {.Feld = feld::WSA_LetzterDruck_DT, .Control = u"E_LetzterDruck_DT"_s}},
         {{.Control = u"CoB_Typ"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_WSA_Typ"_s,
           .StilSchluessel = u"Basis_WSA_Typ_Beliebig"_s, .Zusammenfuehren = true},
          {.Control = u"Cob_Prioritaet"_s, .Bereich = u"Basis"_s, .Schluessel = u"Basis_Prioritaeten"_s},
@@ -70,15 +71,15 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
          SpaeterEintrag(u"Report|Auftrag"_s, u"Als PDF speichern und anzeigen"_s, u"Ctrl+Alt+S"_s),
          SpaeterEintrag(u"Report"_s, u"Abholschein"_s),
          SpaeterEintrag(u"Report"_s, u"Auswahl"_s)},
-        {u"WSA_ID"_s, u"WSA_Bereich"_s, u"WSA_Typ"_s, u"WSA_Zustand"_s, u"WSA_Prio"_s,
-         u"WSA_MitarbeiterZustaendig"_s, u"WSA_Aufgabe"_s, u"WSA_KundeEigeneNr"_s, u"WSA_Kunde_Anrede"_s,
-         u"WSA_Kunde_Name"_s, u"WSA_Kunde_Vorname"_s, u"WSA_ErledigenBis_DT_Text"_s, u"WSA_ErledigenBis_Zeit"_s,
-         u"WSA_AuftragBrutto"_s, u"WSA_Minuten"_s, u"WSA_Objekt_Bauart1"_s, u"WSA_Objekt_Bauart2"_s,
-         u"WSA_Objekt_Marke"_s, u"WSA_Objekt_Modell"_s, u"WSA_Objekt_Farbe"_s, u"WSA_ArbeitenBrutto"_s,
+        {feld::WSA_ID, feld::WSA_Bereich, feld::WSA_Typ, feld::WSA_Zustand, feld::WSA_Prio,
+         feld::WSA_MitarbeiterZustaendig, feld::WSA_Aufgabe, feld::WSA_KundeEigeneNr, feld::WSA_Kunde_Anrede,
+         feld::WSA_Kunde_Name, feld::WSA_Kunde_Vorname, u"WSA_ErledigenBis_DT_Text"_s, feld::WSA_ErledigenBis_Zeit,
+         u"WSA_AuftragBrutto"_s, u"WSA_Minuten"_s, feld::WSA_Objekt_Bauart1, feld::WSA_Objekt_Bauart2,
+         feld::WSA_Objekt_Marke, feld::WSA_Objekt_Modell, feld::WSA_Objekt_Farbe, u"WSA_ArbeitenBrutto"_s,
          u"WSA_ArbeitenNetto"_s, u"WSA_MaterialBrutto"_s, u"WSA_MaterialNetto"_s, u"WSA_AuftragNetto"_s,
-         u"WSA_MaterialEsGibtAufpreise"_s, u"WSA_Arbeiten_UStBezeichnung"_s, u"WSA_Arbeiten_UStProzent"_s,
-         u"WSA_AnrufenWennFertig"_s, u"WSA_KundeWeissBescheid"_s, u"WSA_Annehmer"_s, u"WSA_IstKVA"_s,
-         u"WSA_EigeneAuftragsNr"_s, u"WSA_Objekt_Bauart3"_s});
+         u"WSA_MaterialEsGibtAufpreise"_s, feld::WSA_Arbeiten_UStBezeichnung, feld::WSA_Arbeiten_UStProzent,
+         feld::WSA_AnrufenWennFertig, feld::WSA_KundeWeissBescheid, feld::WSA_Annehmer, feld::WSA_IstKVA,
+         feld::WSA_EigeneAuftragsNr, feld::WSA_Objekt_Bauart3});
     // The list's context menu offers the two completion dates, the material list's the ordering
     // through daily business.
     auto Termin = [this](TTerminBefehl b) {
@@ -112,7 +113,7 @@ TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
 void TF_Auftrag::TerminBerechnen(TTerminBefehl Befehl)
 {
     const data::Dataset* q = Kopf().FDQ;
-    const data::Field* id = q && q->isOpen() && !q->isEmpty() ? q->findField(u"WSA_ID"_s) : nullptr;
+    const data::Field* id = q && q->isOpen() && !q->isEmpty() ? q->findField(feld::WSA_ID) : nullptr;
     Fertigstellungsterminberechnen({.Fenster = this,
                                     .AuftragsID = id && !id->isNull() ? id->asInteger() : 0,
                                     .AQ = Kopf().AQ,

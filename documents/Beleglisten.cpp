@@ -3,6 +3,7 @@
 #include "controls/Fenster.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "database/business/Zustandswechsel.h"
 #include "database/datenfenster/Datenmenge.h"
@@ -161,9 +162,9 @@ QList<TAngezeigterBeleg> AngezeigteAuftraege(TWerkstattbelegFenster* F)
     if (!q->isOpen())
         return l;
     q->fetchAll();
-    const int id = q->fieldByName(u"WSA_ID"_s)->index();
-    const int typ = q->fieldByName(u"WSA_Typ"_s)->index();
-    const int zustand = q->fieldByName(u"WSA_Zustand"_s)->index();
+    const int id = q->fieldByName(feld::WSA_ID)->index();
+    const int typ = q->fieldByName(feld::WSA_Typ)->index();
+    const int zustand = q->fieldByName(feld::WSA_Zustand)->index();
     for (int r = 0; r < q->recordCount(); ++r)
         l.append({q->value(r, id).toLongLong(), q->value(r, typ).toString(), q->value(r, zustand).toString()});
     return l;

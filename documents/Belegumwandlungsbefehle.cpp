@@ -1,6 +1,7 @@
 #include "documents/Belegumwandlungsbefehle.h"
 
 #include "controls/ShellZuordnung.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
 #include "database/business/Belegumwandlung.h"
@@ -86,10 +87,10 @@ void Umwandeln(TWerkstattbelegFenster& Quelle, qint64 QuellID, TUmwandlung Umwan
 
 void AuftragErzeugenClick(TF_Angebot& F)
 {
-    const std::optional<qint64> ID = QuellID(F, u"ANG_ID"_s);
+    const std::optional<qint64> ID = QuellID(F, feld::ANG_ID);
     if (!ID)
         return;
-    if (const std::optional<qint64> Auftrag = VerknuepfteID(KopfWert(F, u"ANG_AuftragsID"_s))) {
+    if (const std::optional<qint64> Auftrag = VerknuepfteID(KopfWert(F, feld::ANG_AuftragsID))) {
         ui::DialogService::information(UmwandlungBereitsErzeugt(MeldungAuftragBereitsErzeugt, *Auftrag).Meldung);
         return;
     }
@@ -98,17 +99,17 @@ void AuftragErzeugenClick(TF_Angebot& F)
 
 void RechnungErzeugenClick(TF_Auftrag& F)
 {
-    const std::optional<qint64> ID = QuellID(F, u"WSA_ID"_s);
+    const std::optional<qint64> ID = QuellID(F, feld::WSA_ID);
     if (!ID)
         return;
-    if (!RechnungAusZustandMoeglich(KopfWert(F, u"WSA_Zustand"_s).toString())) {
+    if (!RechnungAusZustandMoeglich(KopfWert(F, feld::WSA_Zustand).toString())) {
         ui::DialogService::information(RechnungZustandMeldung());
         return;
     }
     if (ui::DialogService::ask(RechnungFrage(), ui::DialogButton::Yes | ui::DialogButton::Cancel)
         != ui::DialogButton::Yes)
         return;
-    if (const std::optional<qint64> Rechnung = VerknuepfteID(KopfWert(F, u"WSA_RechnungsID"_s))) {
+    if (const std::optional<qint64> Rechnung = VerknuepfteID(KopfWert(F, feld::WSA_RechnungsID))) {
         ui::DialogService::information(UmwandlungBereitsErzeugt(MeldungRechnungBereitsErzeugt, *Rechnung).Meldung);
         return;
     }

@@ -9,6 +9,7 @@
 #include "controls/ZahlenEdits.h"
 #include "controls/binding/BerechneteFelder.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
+#include "core/Feldnamen.h"
 #include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Rechenfelder.h"
 #include "controls/binding/Eingabehilfen.h"
@@ -133,7 +134,7 @@ double TextZahl(const QString& t)
 
 TFensterBeschreibung DebRechBeschreibung(TFDebRech* F, QList<TReaktion> Reaktionen)
 {
-    const auto Zeile = [](const QString& Tabelle, const QString& NamensTeil, const QString& Wort,
+    const auto Zeile = [](TTabellenName Tabelle, const QString& NamensTeil, const QString& Wort,
                           const QString& NeuButton, const QString& FocusControl, QList<TFeldBeschreibung> Felder) {
         TTabellenBeschreibung t{.Tabelle = Tabelle,
                                 .NamensTeil = NamensTeil,
@@ -149,35 +150,35 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F, QList<TReaktion> Reaktion
         return t;
     };
     TTabellenBeschreibung Arbeiten =
-        Zeile(u"DEBRECHARBEITEN"_s, u"DebRechArbeiten"_s, u"Arbeiten"_s, u"B_Arbeiten_Neu"_s, u"E_Arbeiten_Text"_s,
-              {{.Feld = u"DRA_Text"_s, .Control = u"E_Arbeiten_Text"_s},
-               {.Feld = u"DRA_Brutto"_s, .Control = u"E_Arbeiten_Brutto"_s}});
+        Zeile(tabelle::DEBRECHARBEITEN, u"DebRechArbeiten"_s, u"Arbeiten"_s, u"B_Arbeiten_Neu"_s, u"E_Arbeiten_Text"_s,
+              {{.Feld = feld::DRA_Text, .Control = u"E_Arbeiten_Text"_s},
+               {.Feld = feld::DRA_Brutto, .Control = u"E_Arbeiten_Brutto"_s}});
     // A labour line's net amount follows from its gross one by the labour VAT of its invoice.
     Arbeiten.Rechenfelder = {GeldRechenfeld(u"DRA_Netto"_s, u"Netto"_s, u"E_Arbeiten_Netto"_s, true)};
     Arbeiten.Berechnen = [F](data::Dataset& d) {
         DatensatzFeldSetzen(d, u"DRA_Netto"_s,
-                            ArbeitszeileNetto(DatensatzFeldZahl(d, u"DRA_Brutto"_s),
-                                              DatensatzFeldZahl(*F->Kopftabelle().FDQ, u"DRH_Rechnung_ArbeitUSTprozent"_s)));
+                            ArbeitszeileNetto(DatensatzFeldZahl(d, feld::DRA_Brutto),
+                                              DatensatzFeldZahl(*F->Kopftabelle().FDQ, feld::DRH_Rechnung_ArbeitUSTprozent)));
     };
     TTabellenBeschreibung Positionen =
-        Zeile(u"DEBRECHLINE"_s, u"DebRechLine"_s, u"Line"_s, u"BzeileNeu"_s, u"E_Pos_Menge"_s,
-              {{.Feld = u"DRL_Menge"_s, .Control = u"E_Pos_Menge"_s},
-               {.Feld = u"DRL_Einheit"_s, .Control = u"CoB_Pos_Einheit"_s},
-               {.Feld = u"DRL_Brutto_1Einheit"_s, .Control = u"E_Pos_Brutto_1Einheit"_s},
-               {.Feld = u"DRL_AufpreisTyp"_s, .Control = u"CoB_Pos_AufpreisTyp"_s},
-               {.Feld = u"DRL_Brutto_Aufpreis"_s, .Control = u"E_Pos_Aufpreis_Brutto"_s},
-               {.Feld = u"DRL_USt_Bezeichnung"_s, .Control = u"Cob_Pos_USTBezeichnung"_s},
-               {.Feld = u"DRL_USt_ProzentZahl"_s, .Control = u"E_Pos_USt_ProzentZahl"_s},
-               {.Feld = u"DRL_Aufpreistext"_s, .Control = u"Cob_Pos_Aufpreistext"_s},
-               {.Feld = u"DRL_Text1"_s, .Control = u"E_Art_Text1"_s},
-               {.Feld = u"DRL_Text2"_s, .Control = u"E_Art_Text2"_s},
-               {.Feld = u"DRL_Text3"_s, .Control = u"E_Art_Text3"_s},
-               {.Feld = u"DRL_Zusatztexte"_s, .Control = u"M_Art_ZusatzTexte"_s},
-               {.Feld = u"DRL_Artikel_Seriennummer"_s, .Control = u"E_Art_Seriennummer"_s},
-               {.Feld = u"DRL_Art_ID"_s, .Control = u"E_Material_ID"_s},
-               {.Feld = u"DRL_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
-               {.Feld = u"DRL_ArtNr_Hersteller"_s, .Control = u"E_ArtNr_Hersteller"_s},
-               {.Feld = u"DRL_Hersteller"_s, .Control = u"E_Art_Hersteller"_s}});
+        Zeile(tabelle::DEBRECHLINE, u"DebRechLine"_s, u"Line"_s, u"BzeileNeu"_s, u"E_Pos_Menge"_s,
+              {{.Feld = feld::DRL_Menge, .Control = u"E_Pos_Menge"_s},
+               {.Feld = feld::DRL_Einheit, .Control = u"CoB_Pos_Einheit"_s},
+               {.Feld = feld::DRL_Brutto_1Einheit, .Control = u"E_Pos_Brutto_1Einheit"_s},
+               {.Feld = feld::DRL_AufpreisTyp, .Control = u"CoB_Pos_AufpreisTyp"_s},
+               {.Feld = feld::DRL_Brutto_Aufpreis, .Control = u"E_Pos_Aufpreis_Brutto"_s},
+               {.Feld = feld::DRL_USt_Bezeichnung, .Control = u"Cob_Pos_USTBezeichnung"_s},
+               {.Feld = feld::DRL_USt_ProzentZahl, .Control = u"E_Pos_USt_ProzentZahl"_s},
+               {.Feld = feld::DRL_Aufpreistext, .Control = u"Cob_Pos_Aufpreistext"_s},
+               {.Feld = feld::DRL_Text1, .Control = u"E_Art_Text1"_s},
+               {.Feld = feld::DRL_Text2, .Control = u"E_Art_Text2"_s},
+               {.Feld = feld::DRL_Text3, .Control = u"E_Art_Text3"_s},
+               {.Feld = feld::DRL_Zusatztexte, .Control = u"M_Art_ZusatzTexte"_s},
+               {.Feld = feld::DRL_Artikel_Seriennummer, .Control = u"E_Art_Seriennummer"_s},
+               {.Feld = feld::DRL_Art_ID, .Control = u"E_Material_ID"_s},
+               {.Feld = feld::DRL_ArtNr_Eigen, .Control = u"E_Art_EigeneNr"_s},
+               {.Feld = feld::DRL_ArtNr_Hersteller, .Control = u"E_ArtNr_Hersteller"_s},
+               {.Feld = feld::DRL_Hersteller, .Control = u"E_Art_Hersteller"_s}});
     Positionen.Rechenfelder = {GeldRechenfeld(u"DRL_Netto_1Einheit"_s, u"Netto/1"_s, u"E_Pos_Netto_1Einheit"_s, true),
                                GeldRechenfeld(u"DRL_Netto_Aufpreis"_s, u"Aufpreis Netto"_s, u"E_Pos_Aufpreis_Netto"_s, true),
                                GeldRechenfeld(u"DRL_Netto_Zeile"_s, u"Zeile Netto"_s, u"E_Pos_Zeile_Netto"_s, false),
@@ -185,11 +186,11 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F, QList<TReaktion> Reaktion
                                GeldRechenfeld(u"DRL_USt_Zeile"_s, u"Zeile USt"_s, u"E_Pos_Zeile_USt"_s, false)};
     Positionen.Berechnen = [](data::Dataset& d) {
         const TMaterialzeilenWerte w =
-            PositionsbetraegeBerechnen({.Menge = DatensatzFeldZahl(d, u"DRL_Menge"_s).value_or(0),
-                                        .Brutto1Einheit = DatensatzFeldZahl(d, u"DRL_Brutto_1Einheit"_s),
-                                        .BruttoAufpreis = DatensatzFeldZahl(d, u"DRL_Brutto_Aufpreis"_s),
-                                        .AufpreisTyp = DatensatzFeldText(d, u"DRL_AufpreisTyp"_s),
-                                        .UStProzent = DatensatzFeldZahl(d, u"DRL_USt_ProzentZahl"_s)});
+            PositionsbetraegeBerechnen({.Menge = DatensatzFeldZahl(d, feld::DRL_Menge).value_or(0),
+                                        .Brutto1Einheit = DatensatzFeldZahl(d, feld::DRL_Brutto_1Einheit),
+                                        .BruttoAufpreis = DatensatzFeldZahl(d, feld::DRL_Brutto_Aufpreis),
+                                        .AufpreisTyp = DatensatzFeldText(d, feld::DRL_AufpreisTyp),
+                                        .UStProzent = DatensatzFeldZahl(d, feld::DRL_USt_ProzentZahl)});
         DatensatzFeldSetzen(d, u"DRL_Netto_1Einheit"_s, w.Netto1Einheit);
         DatensatzFeldSetzen(d, u"DRL_Netto_Aufpreis"_s, w.NettoAufpreis);
         DatensatzFeldSetzen(d, u"DRL_Netto_Zeile"_s, w.NettoZeile);
@@ -197,48 +198,48 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F, QList<TReaktion> Reaktion
         DatensatzFeldSetzen(d, u"DRL_USt_Zeile"_s, w.UStZeile);
     };
     TTabellenBeschreibung Zahlungen =
-        Zeile(u"DEBRECHZAHLUNG"_s, u"DebRechZahlung"_s, u"Zahlung"_s, u"BzahlungNeu"_s, u"E_ZahlungBetrag"_s,
-              {{.Feld = u"DRZ_Datum"_s, .Control = u"DTP_ZahlungDatum"_s},
-               {.Feld = u"DRZ_EingangsKonto"_s, .Control = u"Cob_ZahlungEingangsKonto"_s},
-               {.Feld = u"DRZ_Betrag"_s, .Control = u"E_ZahlungBetrag"_s},
-               {.Feld = u"DRZ_Info"_s, .Control = u"E_ZahlungInfo"_s}});
+        Zeile(tabelle::DEBRECHZAHLUNG, u"DebRechZahlung"_s, u"Zahlung"_s, u"BzahlungNeu"_s, u"E_ZahlungBetrag"_s,
+              {{.Feld = feld::DRZ_Datum, .Control = u"DTP_ZahlungDatum"_s},
+               {.Feld = feld::DRZ_EingangsKonto, .Control = u"Cob_ZahlungEingangsKonto"_s},
+               {.Feld = feld::DRZ_Betrag, .Control = u"E_ZahlungBetrag"_s},
+               {.Feld = feld::DRZ_Info, .Control = u"E_ZahlungInfo"_s}});
     Zahlungen.Rechenfelder = {
-        TagRechenfeld(u"DRZ_Datum_Text"_s, u"Datum"_s, u"DRZ_Datum"_s, false)};
+        TagRechenfeld(u"DRZ_Datum_Text"_s, u"Datum"_s, feld::DRZ_Datum, false)};
     const QString Datei = u"Datei"_s;
     const QString Ansicht = u"Ansicht"_s;
     const QString Extras = u"Extras"_s;
     return {
         .Tabellen =
-            {KopfTabelle({.Tabelle = u"DEBRECHHEAD"_s,
+            {KopfTabelle({.Tabelle = tabelle::DEBRECHHEAD,
                           .NamensTeil = u"DebRechHead"_s,
                           .FocusControl = u"E_KontaktRgName2"_s,
-                          .Felder = {{.Feld = u"DRH_ID"_s, .Control = u"ErgNr"_s},
-                                     {.Feld = u"DRH_EigeneRgNr"_s, .Control = u"EeigeneNr"_s},
-                                     {.Feld = u"DRH_Zustand"_s, .Control = u"CoBzustand"_s},
-                                     {.Feld = u"DRH_Bereich"_s, .Control = u"CobBereich"_s},
-                                     {.Feld = u"DRH_MitarbeiterZustaendig"_s, .Control = u"CoBansprechpartner"_s},
-                                     {.Feld = u"DRH_Rechnungsdatum"_s, .Control = u"DTPDebRech_Datum"_s},
-                                     {.Feld = u"DRH_Kunde_ID"_s, .Control = u"E_KontaktID"_s},
-                                     {.Feld = u"DRH_KundeEigeneNr"_s, .Control = u"E_KontaktEigeneNr"_s},
-                                     {.Feld = u"DRH_Kunde_Anrede"_s, .Control = u"Cob_KontaktRgAnrede"_s},
-                                     {.Feld = u"DRH_Kunde_Name1"_s, .Control = u"E_KontaktRgName1"_s},
-                                     {.Feld = u"DRH_Kunde_Name2"_s, .Control = u"E_KontaktRgName2"_s},
-                                     {.Feld = u"DRH_Kunde_Adresse1"_s, .Control = u"E_KontaktRgAdresse1"_s},
-                                     {.Feld = u"DRH_Kunde_Adresse2"_s, .Control = u"E_KontaktRgAdresse2"_s},
-                                     {.Feld = u"DRH_Kunde_PLZ"_s, .Control = u"E_KontaktrgPLZ"_s},
-                                     {.Feld = u"DRH_Kunde_Ort"_s, .Control = u"E_KontaktRgOrt"_s},
-                                     {.Feld = u"DRH_Kunde_Land"_s, .Control = u"Cob_KontaktRgLand"_s},
-                                     {.Feld = u"DRH_RechnungsInhalt"_s, .Control = u"M_RechnungsInhalt"_s},
-                                     {.Feld = u"DRH_Bemerkung_Gedruckt"_s, .Control = u"M_Bemerkung_Gedruckt"_s},
-                                     {.Feld = u"DRH_Bemerkung_Privat"_s, .Control = u"M_Bemerkung_Privat"_s},
-                                     {.Feld = u"DRH_Herkunft_Bereich"_s, .Control = u"E_Herkunft_Bereich"_s},
-                                     {.Feld = u"DRH_Herkunft_ID"_s, .Control = u"E_Herkunft_Nr"_s},
-                                     {.Feld = u"DRH_Kassenbon_ID"_s, .Control = u"E_KassenbonID"_s},
-                                     {.Feld = u"DRH_LetzterDruck_DT"_s, .Control = u"E_LetzterDruck_DT"_s},
-                                     {.Feld = u"DRH_Rechnung_ArbeitUSTprozent"_s,
+                          .Felder = {{.Feld = feld::DRH_ID, .Control = u"ErgNr"_s},
+                                     {.Feld = feld::DRH_EigeneRgNr, .Control = u"EeigeneNr"_s},
+                                     {.Feld = feld::DRH_Zustand, .Control = u"CoBzustand"_s},
+                                     {.Feld = feld::DRH_Bereich, .Control = u"CobBereich"_s},
+                                     {.Feld = feld::DRH_MitarbeiterZustaendig, .Control = u"CoBansprechpartner"_s},
+                                     {.Feld = feld::DRH_Rechnungsdatum, .Control = u"DTPDebRech_Datum"_s},
+                                     {.Feld = feld::DRH_Kunde_ID, .Control = u"E_KontaktID"_s},
+                                     {.Feld = feld::DRH_KundeEigeneNr, .Control = u"E_KontaktEigeneNr"_s},
+                                     {.Feld = feld::DRH_Kunde_Anrede, .Control = u"Cob_KontaktRgAnrede"_s},
+                                     {.Feld = feld::DRH_Kunde_Name1, .Control = u"E_KontaktRgName1"_s},
+                                     {.Feld = feld::DRH_Kunde_Name2, .Control = u"E_KontaktRgName2"_s},
+                                     {.Feld = feld::DRH_Kunde_Adresse1, .Control = u"E_KontaktRgAdresse1"_s},
+                                     {.Feld = feld::DRH_Kunde_Adresse2, .Control = u"E_KontaktRgAdresse2"_s},
+                                     {.Feld = feld::DRH_Kunde_PLZ, .Control = u"E_KontaktrgPLZ"_s},
+                                     {.Feld = feld::DRH_Kunde_Ort, .Control = u"E_KontaktRgOrt"_s},
+                                     {.Feld = feld::DRH_Kunde_Land, .Control = u"Cob_KontaktRgLand"_s},
+                                     {.Feld = feld::DRH_RechnungsInhalt, .Control = u"M_RechnungsInhalt"_s},
+                                     {.Feld = feld::DRH_Bemerkung_Gedruckt, .Control = u"M_Bemerkung_Gedruckt"_s},
+                                     {.Feld = feld::DRH_Bemerkung_Privat, .Control = u"M_Bemerkung_Privat"_s},
+                                     {.Feld = feld::DRH_Herkunft_Bereich, .Control = u"E_Herkunft_Bereich"_s},
+                                     {.Feld = feld::DRH_Herkunft_ID, .Control = u"E_Herkunft_Nr"_s},
+                                     {.Feld = feld::DRH_Kassenbon_ID, .Control = u"E_KassenbonID"_s},
+                                     {.Feld = feld::DRH_LetzterDruck_DT, .Control = u"E_LetzterDruck_DT"_s},
+                                     {.Feld = feld::DRH_Rechnung_ArbeitUSTprozent,
                                       .Control = u"E_Arbeiten_UStProzent"_s}},
                           .BeimEinfuegen = EigeneDokumentNrBeimSpeichern(u"Debitoren-Rechnung"_s,
-                                                                         u"DRH_EigeneRgNr"_s)}),
+                                                                         feld::DRH_EigeneRgNr)}),
              Arbeiten,
              Positionen,
              Zahlungen},
@@ -312,7 +313,7 @@ TFensterBeschreibung DebRechBeschreibung(TFDebRech* F, QList<TReaktion> Reaktion
                      {u"Cob_ZahlungEingangsKonto"_s, MeldungMitWerten(ListenHinweis, u"Konten"_s, ListenPfad)},
                      {u"CoBansprechpartner"_s, MeldungMitWerten(FensterHinweis, u"Mitarbeiter"_s, u"Mitarbeiter"_s)}},
         // The list opens with the invoices of the period the setting asks for.
-        .OeffnungsZeitraum = TOeffnungsZeitraum{u"DRH_Rechnungsdatum"_s, u"Basis_DebRech_FormShowDSvorHeute"_s}};
+        .OeffnungsZeitraum = TOeffnungsZeitraum{feld::DRH_Rechnungsdatum, u"Basis_DebRech_FormShowDSvorHeute"_s}};
 }
 
 // A name or an address line begins with a capital, unless the second name line begins with one
@@ -388,7 +389,7 @@ QList<TReaktion> TFDebRech::Reaktionen()
         {u"ErgNr"_s, Verlassen,
          [this] {
              if (Kopf().AQ == AQ_Suchen)
-                 ControlRecWertSetzen(Kern().FormRecArr, u"DRH_ID"_s, TextTrimmen(ui.ErgNr->text()), true);
+                 ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_ID, TextTrimmen(ui.ErgNr->text()), true);
          }},
         // The state: booking asks for the right and a confirmation.
         {u"CoBzustand"_s, Gewaehlt, [this] { ZustandGewaehlt(); }},
@@ -426,7 +427,7 @@ QList<TReaktion> TFDebRech::Reaktionen()
          [this] {
              const QString t = ui.MC_Startdatum->selectedDate().toString(u"dd.MM.yyyy"_s);
              ui.BE_Startdatum->setText(t);
-             ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, t, true);
+             ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_Rechnungsdatum, t, true);
          }}};
     for (QLineEdit* e : {ui.E_KontaktRgName1, ui.E_KontaktRgName2, ui.E_KontaktRgAdresse1, ui.E_KontaktRgAdresse2})
         r << TReaktion{.Control = e->objectName(),
@@ -545,7 +546,7 @@ void TFDebRech::BerechneteFelderAnlegen()
     // The lines and payments of a fetched block of heads are read with one statement per table,
     // for exactly the rows the list holds; a row calculated on its own (saved, read again) reads
     // its invoice alone.
-    k->setOnCalcBlock(u"DRH_ID"_s, [this](const QVariantList& Schluessel) {
+    k->setOnCalcBlock(feld::DRH_ID, [this](const QVariantList& Schluessel) {
         // The rows of the block before have their amounts: a list of many invoices holds the
         // lines of one block at a time, not of every invoice it has read.
         Zeilen_.clear();
@@ -562,7 +563,7 @@ void TFDebRech::BerechneteFelderAnlegen()
     // The labour gross is money like the net beside it, in the list and in its edit.
     data::Dataset* Arb = Arbeiten().FDQ;
     connect(Arb, &data::Dataset::afterOpen, this, [Arb] {
-        if (data::Field* f = Arb->findField(u"DRA_Brutto"_s))
+        if (data::Field* f = Arb->findField(feld::DRA_Brutto))
             f->setCurrency(true);
     });
 
@@ -571,9 +572,9 @@ void TFDebRech::BerechneteFelderAnlegen()
 
 void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
 {
-    const data::Field* Datum = Q.findField(u"DRH_Rechnungsdatum"_s);
+    const data::Field* Datum = Q.findField(feld::DRH_Rechnungsdatum);
     DatensatzFeldSetzen(Q, KopfDatumText, Datum && !Datum->isNull() ? TagText(Datum->value()) : QString());
-    const data::Field* Id = Q.findField(u"DRH_ID"_s);
+    const data::Field* Id = Q.findField(feld::DRH_ID);
     if (!Id || Id->isNull())
         return;
     const qint64 ID = Id->asLargeInt();
@@ -582,7 +583,7 @@ void TFDebRech::KopfZeileBerechnen(data::Dataset& Q)
     // The state and labour VAT are those of the row itself: the lines and payments were read
     // without the head, which the row holds already.
     const TRechnungKopfBetraege b = RechnungKopfBetraegeAusZeilen(
-        DatensatzFeldText(Q, u"DRH_Zustand"_s), DatensatzFeldZahl(Q, u"DRH_Rechnung_ArbeitUSTprozent"_s),
+        DatensatzFeldText(Q, feld::DRH_Zustand), DatensatzFeldZahl(Q, feld::DRH_Rechnung_ArbeitUSTprozent),
         Zeilen_.value(ID));
     DatensatzFeldSetzen(Q, KopfNetto, Geld(b.Netto));
     DatensatzFeldSetzen(Q, KopfUSt, Geld(b.USt));
@@ -611,7 +612,7 @@ void TFDebRech::ZeilenLesen(const QList<qint64>& IDs)
 
 std::optional<qint64> TFDebRech::AktuelleRechnungID() const
 {
-    const QVariant v = ZeilenWert(const_cast<TFDebRech*>(this)->Kopf().FDQ, u"DRH_ID"_s);
+    const QVariant v = ZeilenWert(const_cast<TFDebRech*>(this)->Kopf().FDQ, feld::DRH_ID);
     return v.isNull() ? std::nullopt : std::optional<qint64>(v.toLongLong());
 }
 
@@ -620,7 +621,7 @@ QString TFDebRech::AktuellerZustand() const
     const data::Dataset* q = const_cast<TFDebRech*>(this)->Kopf().FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return {};
-    return DatensatzFeldText(*q, u"DRH_Zustand"_s);
+    return DatensatzFeldText(*q, feld::DRH_Zustand);
 }
 
 void TFDebRech::ZahlungsZustandZeigen()
@@ -683,8 +684,8 @@ void TFDebRech::ListenFuellen()
     if (GebuchtNichtAnbieten())
         if (const int i = ui.CoBzustand->findText(ZustandGebucht); i >= 0)
             ui.CoBzustand->removeItem(i);
-    FesteAuswahlwerteEintragen(ui.CoBzustand, u"DRH_Zustand"_s);
-    FesteAuswahlwerteEintragen(ui.CobBereich, u"DRH_Bereich"_s);
+    FesteAuswahlwerteEintragen(ui.CoBzustand, feld::DRH_Zustand);
+    FesteAuswahlwerteEintragen(ui.CobBereich, feld::DRH_Bereich);
     if (ui.CoB_Pos_Einheit->findText(EinheitStueck) < 0)
         ui.CoB_Pos_Einheit->addItem(EinheitStueck);
     try {
@@ -719,16 +720,16 @@ std::function<void()> TFDebRech::StandardWerte(const TDatenfensterTabelle& T)
                 DatenbankHeute(), EinstellungText(u"Basis_DebRech_Zustand_Standard"_s),
                 EinstellungText(u"Basis_DebRech_Bereich_Standard"_s), Prozent);
             ui.DTPDebRech_Datum->setValue(v.Rechnungsdatum);
-            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, v.Rechnungsdatum, true);
+            ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_Rechnungsdatum, v.Rechnungsdatum, true);
             if (!v.Zustand.isEmpty())
                 ui.CoBzustand->setCurrentText(v.Zustand);
             if (!v.Bereich.isEmpty())
                 ui.CobBereich->setCurrentText(v.Bereich);
             ui.E_Arbeiten_UStProzent->setText(v.ArbeitUStProzent);
-            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnung_ArbeitUSTprozent"_s,
+            ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_Rechnung_ArbeitUSTprozent,
                                  TextZahl(v.ArbeitUStProzent), false);
             // Saved with the invoice, yet no change of the user's.
-            ControlRecGeaendertSetzen(Kern().FormRecArr, u"DRH_Rechnung_ArbeitUSTprozent"_s, false);
+            ControlRecGeaendertSetzen(Kern().FormRecArr, feld::DRH_Rechnung_ArbeitUSTprozent, false);
         };
     }
     if (&T == &Positionen()) {
@@ -837,7 +838,7 @@ void TFDebRech::A_NeuExecute(TDatenfensterTabelle& T)
     }
     TDatenfensterForm::A_NeuExecute(T);
     if (T.Kopf && T.AQ == AQ_Neu)
-        ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnungsdatum"_s, Tag(ui.DTPDebRech_Datum), true);
+        ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_Rechnungsdatum, Tag(ui.DTPDebRech_Datum), true);
     NachZeilenAenderung(T);
 }
 
@@ -853,7 +854,7 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
                 return;
             // A booked invoice with its customer is refused as it stands in the list: reading it
             // again first would only cost its amounts and say nothing new.
-            if (const data::Field* k = Kopf().FDQ->findField(u"DRH_Kunde_ID"_s);
+            if (const data::Field* k = Kopf().FDQ->findField(feld::DRH_Kunde_ID);
                 BelegGebucht(AktuellerZustand()) && k && !k->isNull()) {
                 ui::DialogService::information(MeldungGebuchterVorgang);
                 return;
@@ -862,7 +863,7 @@ void TFDebRech::A_AendernExecute(TDatenfensterTabelle& T)
                 ui::DialogService::information(MeldungGeloescht);
                 return;
             }
-            const data::Field* k = Kopf().FDQ->findField(u"DRH_Kunde_ID"_s);
+            const data::Field* k = Kopf().FDQ->findField(feld::DRH_Kunde_ID);
             const TKopfAendernAntwort a = RechnungAendernPruefen(
                 AktuellerZustand(), k && !k->isNull() ? std::optional<qint64>(k->asLargeInt()) : std::nullopt);
             if (a.Ergebnis == TKopfAendernAntwort::Art::Abgelehnt) {
@@ -962,14 +963,14 @@ void TFDebRech::ZustandGewaehlt()
         if (!Benutzerrechte_OK(Thema, u'b', false)) {
             const QSignalBlocker Sperre(ui.CoBzustand);
             ui.CoBzustand->setCurrentText(ZustandVorher_);
-            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Zustand"_s, ZustandVorher_, false);
+            ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_Zustand, ZustandVorher_, false);
             return;
         }
         if (ui::DialogService::ask(MeldungBuchen, ui::DialogButton::Ok | ui::DialogButton::Cancel)
             != ui::DialogButton::Ok) {
             const QSignalBlocker Sperre(ui.CoBzustand);
             ui.CoBzustand->setCurrentText(ZustandVorher_);
-            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Zustand"_s, ZustandVorher_, false);
+            ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_Zustand, ZustandVorher_, false);
             return;
         }
     }
@@ -1036,7 +1037,7 @@ void TFDebRech::OffenenBetragFiltern(data::Dataset& Q)
     Q.setFilter([SQL, Entschieden](data::Dataset& d) {
         if (d.sql() != SQL)
             return true;
-        const data::Field* Id = d.findField(u"DRH_ID"_s);
+        const data::Field* Id = d.findField(feld::DRH_ID);
         if (!Id || Id->isNull())
             return false;
         const qint64 ID = Id->asLargeInt();
@@ -1122,7 +1123,7 @@ void TFDebRech::ExtrasMenueVorbereiten()
 {
     if (QAction* a = MenueEintrag(u"MI_Beziehung_AufDebRech_Entfernen"_s))
         a->setEnabled(!BelegGebucht(AktuellerZustand()) && AktuelleRechnungID()
-                      && !DatensatzFeldText(*Kopf().FDQ, u"DRH_Herkunft_ID"_s).isEmpty());
+                      && !DatensatzFeldText(*Kopf().FDQ, feld::DRH_Herkunft_ID).isEmpty());
 }
 
 void TFDebRech::HerkunftZeigen()
@@ -1156,8 +1157,8 @@ void TFDebRech::BeziehungEntfernen()
     const std::optional<qint64> ID = AktuelleRechnungID();
     if (!ID)
         return;
-    const QString Bereich = DatensatzFeldText(*Kopf().FDQ, u"DRH_Herkunft_Bereich"_s);
-    const std::optional<double> Herkunft = DatensatzFeldZahl(*Kopf().FDQ, u"DRH_Herkunft_ID"_s);
+    const QString Bereich = DatensatzFeldText(*Kopf().FDQ, feld::DRH_Herkunft_Bereich);
+    const std::optional<double> Herkunft = DatensatzFeldZahl(*Kopf().FDQ, feld::DRH_Herkunft_ID);
     const std::optional<qint64> HerkunftID = Herkunft ? std::optional<qint64>(qint64(*Herkunft)) : std::nullopt;
     try {
         const bool Vorhanden = HerkunftID && RechnungsHerkunftVorhanden(Bereich, *HerkunftID);
@@ -1191,17 +1192,17 @@ void TFDebRech::BeziehungEntfernen()
 void TFDebRech::KontaktLookup()
 {
     TxFelderLookupParameter P;
-    P.LookupFeld = u"KT_ID"_s;
-    P.Anzeigefelder = {u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
-    P.SortFeld1 = u"KT_Name"_s;
-    P.SortFeld2 = u"KT_Vorname"_s;
-    P.Filter = {{u"KT_Anrede"_s, ui.Cob_KontaktRgAnrede->currentText(), {}},
-                {u"KT_Vorname"_s, ui.E_KontaktRgName1->text(), {}},
-                {u"KT_Name"_s, ui.E_KontaktRgName2->text(), {}},
-                {u"KT_Adresse1"_s, ui.E_KontaktRgAdresse1->text(), {}},
-                {u"KT_Adresse2"_s, ui.E_KontaktRgAdresse2->text(), {}},
-                {u"KT_PLZ"_s, ui.E_KontaktrgPLZ->text(), {}},
-                {u"KT_Ort"_s, ui.E_KontaktRgOrt->text(), {}}};
+    P.LookupFeld = feld::KT_ID;
+    P.Anzeigefelder = {feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1, feld::KT_Adresse2, feld::KT_PLZ, feld::KT_Ort};
+    P.SortFeld1 = feld::KT_Name;
+    P.SortFeld2 = feld::KT_Vorname;
+    P.Filter = {{feld::KT_Anrede, ui.Cob_KontaktRgAnrede->currentText(), {}},
+                {feld::KT_Vorname, ui.E_KontaktRgName1->text(), {}},
+                {feld::KT_Name, ui.E_KontaktRgName2->text(), {}},
+                {feld::KT_Adresse1, ui.E_KontaktRgAdresse1->text(), {}},
+                {feld::KT_Adresse2, ui.E_KontaktRgAdresse2->text(), {}},
+                {feld::KT_PLZ, ui.E_KontaktrgPLZ->text(), {}},
+                {feld::KT_Ort, ui.E_KontaktRgOrt->text(), {}}};
     const int Ergebnis = xFelderLookup(ui.E_KontaktID, nullptr, P);
     if (Ergebnis == 0)
         return;
@@ -1212,10 +1213,10 @@ void TFDebRech::KontaktLookup()
                               ui.E_KontaktrgPLZ,       ui.E_KontaktRgOrt};
     QStringList Adresse(8);
     if (Ergebnis == 2) {
-        const QStringList Felder = {u"KT_Rg_Anrede"_s, u"KT_Rg_Name1"_s, u"KT_Rg_Name2"_s, u"KT_Rg_Adresse1"_s,
-                                    u"KT_Rg_Adresse2"_s, u"KT_Rg_Land"_s, u"KT_Rg_PLZ"_s, u"KT_Rg_Ort"_s,
-                                    u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s,
-                                    u"KT_Adresse2"_s, u"KT_Land"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
+        const QStringList Felder = {feld::KT_Rg_Anrede, feld::KT_Rg_Name1, feld::KT_Rg_Name2, feld::KT_Rg_Adresse1,
+                                    feld::KT_Rg_Adresse2, feld::KT_Rg_Land, feld::KT_Rg_PLZ, feld::KT_Rg_Ort,
+                                    feld::KT_Anrede, feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1,
+                                    feld::KT_Adresse2, feld::KT_Land, feld::KT_PLZ, feld::KT_Ort};
         try {
             if (const std::optional<QVariantList> w = KontaktWerteLesen(TextTrimmen(ui.E_KontaktID->text()), Felder)) {
                 QStringList Rg, Eigen;
@@ -1241,7 +1242,7 @@ void TFDebRech::KontaktLookup()
 void TFDebRech::KontaktEintragen()
 {
     KundeWirdZugewiesen_ = BelegGebucht(AktuellerZustand());
-    KundeInTransferRecEintragen(Kern().FormRecArr, this, u"DEBRECHHEAD"_s, u"KONTAKTE"_s);
+    KundeInTransferRecEintragen(Kern().FormRecArr, this, tabelle::DEBRECHHEAD, tabelle::KONTAKTE);
     TFkontakte::Fensterzeigen(this, TextLeer(ui.E_KontaktID->text()), AL(Kopf()), Kopf().AQ, false);
 }
 
@@ -1261,7 +1262,7 @@ void TFDebRech::TransferAntwortUebernehmen()
     const bool Gebucht = BelegGebucht(AktuellerZustand());
     if (!Gebucht && Kopf().AQ != AQ_Neu && Kopf().AQ != AQ_Aendern)
         A_AendernExecute(Kopf());
-    if (!TextGleich(Antwort.Tabelle, u"KONTAKTE"_s))
+    if (!TextGleich(Antwort.Tabelle, tabelle::KONTAKTE))
         return;
     if (Gebucht && Zugewiesen) {
         // The one change a booked invoice takes, written at once: the contact is shown, not typed
@@ -1271,14 +1272,14 @@ void TFDebRech::TransferAntwortUebernehmen()
             ui.E_KontaktID->setText(Antwort.Wert.toString());
         }
         KopfZeileErgaenzen([&Antwort](data::Dataset& q) {
-            q.fieldByName(u"DRH_Kunde_ID"_s)->setValue(Antwort.Wert);
+            q.fieldByName(feld::DRH_Kunde_ID)->setValue(Antwort.Wert);
             return QString();
         });
         ui.BkundeEintragen->setEnabled(false);
         return;
     }
     ui.E_KontaktID->setText(Antwort.Wert.toString());
-    ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Kunde_ID"_s, Antwort.Wert, true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_Kunde_ID, Antwort.Wert, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1298,13 +1299,13 @@ void TFDebRech::ArtikelLookup(bool MitSuchtext)
     int Ergebnis = 0;
     try {
         if (MitSuchtext && !Suchtext.isEmpty()) {
-            Ergebnis = LookupMitSQLZeigen(ui.E_Material_ID, u"ART_ID"_s, RechnungArtikelSchnellsuche(Suchtext));
+            Ergebnis = LookupMitSQLZeigen(ui.E_Material_ID, feld::ART_ID, RechnungArtikelSchnellsuche(Suchtext));
         } else {
             TxFelderLookupParameter P;
-            P.LookupFeld = u"ART_ID"_s;
-            P.Anzeigefelder = {u"ART_EigeneNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Hersteller"_s,
-                               u"ART_OriginalNr"_s};
-            P.SortFeld1 = u"ART_Bezeichnung1"_s;
+            P.LookupFeld = feld::ART_ID;
+            P.Anzeigefelder = {feld::ART_EigeneNr, feld::ART_Bezeichnung1, feld::ART_Bezeichnung2, feld::ART_Hersteller,
+                               feld::ART_OriginalNr};
+            P.SortFeld1 = feld::ART_Bezeichnung1;
             Ergebnis = xFelderLookup(ui.E_Material_ID, nullptr, P);
         }
     } catch (const std::exception& e) {
@@ -1376,7 +1377,7 @@ bool TFDebRech::eventFilter(QObject* Objekt, QEvent* Event)
             && !EinstellungBool(u"Basis_WSA_Stundensatz_AndererUSTsatzMoeglich"_s, false, BereichBasis)) {
             // The labour VAT is the shop's, not the invoice's: the old value comes back.
             ui.E_Arbeiten_UStProzent->setText(ArbeitenUStVorher_);
-            ControlRecWertSetzen(Kern().FormRecArr, u"DRH_Rechnung_ArbeitUSTprozent"_s, TextZahl(ArbeitenUStVorher_),
+            ControlRecWertSetzen(Kern().FormRecArr, feld::DRH_Rechnung_ArbeitUSTprozent, TextZahl(ArbeitenUStVorher_),
                                  false);
             ui::DialogService::information(u"Umsatzsteuersatz für Arbeitstunden in Aufträgen, Rechnungen etc. darf "
                                            u"nicht geändert werden."_s);

@@ -4,6 +4,7 @@
 #include "controls/Listen.h"
 #include "controls/ZahlenEdits.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Zeitplanungsregeln.h"
@@ -27,8 +28,8 @@ namespace korv {
 
 namespace {
 
-const QString TabMitarbeiter = u"MITARBEITER"_s;
-const QString TabEntlohnung = u"ENTLOHNUNG"_s;
+constexpr TTabellenName TabMitarbeiter = tabelle::MITARBEITER;
+constexpr TTabellenName TabEntlohnung = tabelle::ENTLOHNUNG;
 // The length of MAB_Eigenschaften: more ticked properties cannot be stored.
 constexpr int EigenschaftenLaenge = 500;
 
@@ -58,9 +59,9 @@ void UhrzeitUmschreiben(QComboBox* c)
 }
 
 // A computed column of the employee list: a value of the employee's contact.
-TRechenfeld KontaktName(const QString& Feld, const QString& Titel, const QString& KontaktFeld)
+TRechenfeld KontaktName(const QString& Feld, const QString& Titel, TFeldName KontaktFeld)
 {
-    return NamensRechenfeld(Feld, Titel, u"MAB_Kontakt_ID"_s, u"KT_ID"_s, KontaktFeld, 80);
+    return NamensRechenfeld(Feld, Titel, feld::MAB_Kontakt_ID, feld::KT_ID, KontaktFeld, 80);
 }
 
 double PickerTag(const ui::DateTimePicker* p)
@@ -77,31 +78,31 @@ TF_Mitarbeiter::TF_Mitarbeiter()
         {.Tabellen = {KopfTabelle({.Tabelle = TabMitarbeiter,
                                    .NamensTeil = u"Mitarbeiter"_s,
                                    .FocusControl = u"E_MAB_Kurzname"_s,
-                                   .Felder = {{.Feld = u"MAB_Kontakt_ID"_s, .Control = u"E_MAB_KontaktID"_s},
-                                              {.Feld = u"MAB_Kurzname"_s, .Control = u"E_MAB_Kurzname"_s},
-                                              {.Feld = u"MAB_inaktiv"_s, .Control = u"CB_MAB_Inaktiv"_s},
-                                              {.Feld = u"MAB_VerfuegbarkeitExplizit"_s,
+                                   .Felder = {{.Feld = feld::MAB_Kontakt_ID, .Control = u"E_MAB_KontaktID"_s},
+                                              {.Feld = feld::MAB_Kurzname, .Control = u"E_MAB_Kurzname"_s},
+                                              {.Feld = feld::MAB_inaktiv, .Control = u"CB_MAB_Inaktiv"_s},
+                                              {.Feld = feld::MAB_VerfuegbarkeitExplizit,
                                                .Control = u"CB_MAB_VerfuegbarkeitExplizit"_s},
-                                              {.Feld = u"MAB_Eigenschaften"_s, .Control = u"CLB_MAB_Eigenschaften"_s},
-                                              {.Feld = u"MAB_Kurzwahl"_s, .Control = u"Cob_Kurzwahl"_s},
-                                              {.Feld = u"MAB_Info"_s, .Control = u"M_MAB_Info"_s}},
+                                              {.Feld = feld::MAB_Eigenschaften, .Control = u"CLB_MAB_Eigenschaften"_s},
+                                              {.Feld = feld::MAB_Kurzwahl, .Control = u"Cob_Kurzwahl"_s},
+                                              {.Feld = feld::MAB_Info, .Control = u"M_MAB_Info"_s}},
                                    // The employee's contact by name beside its ID.
-                                   .Rechenfelder = {KontaktName(u"MAB_Anrede"_s, u"Anrede"_s, u"KT_Anrede"_s),
-                                                    KontaktName(u"MAB_Vorname"_s, u"Vorname"_s, u"KT_Vorname"_s),
-                                                    KontaktName(u"MAB_Name"_s, u"Name"_s, u"KT_Name"_s)}}),
+                                   .Rechenfelder = {KontaktName(u"MAB_Anrede"_s, u"Anrede"_s, feld::KT_Anrede),
+                                                    KontaktName(u"MAB_Vorname"_s, u"Vorname"_s, feld::KT_Vorname),
+                                                    KontaktName(u"MAB_Name"_s, u"Name"_s, feld::KT_Name)}}),
                       ZeilenTabelle(u"A_@@_Lohn"_s, u"B_Lohn_@@"_s,
                                     {.Tabelle = TabEntlohnung,
                                      .NamensTeil = u"Entlohnung"_s,
                                      .FocusControl = u"DTP_Lohn_GueltigAb"_s,
-                                     .Felder = {{.Feld = u"LOHN_AbDatum"_s, .Control = u"DTP_Lohn_GueltigAb"_s},
-                                                {.Feld = u"LOHN_BisDatum"_s, .Control = u"DTP_Lohn_GueltigBis"_s},
-                                                {.Feld = u"LOHN_Stundenlohn"_s, .Control = u"E_Lohn_Betrag"_s},
-                                                {.Feld = u"LOHN_WochenTage"_s, .Control = u"CLB_Lohn_Wochentage"_s},
-                                                {.Feld = u"LOHN_UhrzeitVon"_s, .Control = u"CoB_Lohn_UhrzeitVon"_s},
-                                                {.Feld = u"LOHN_UhrzeitBis"_s, .Control = u"CoB_Lohn_UhrzeitBis"_s}},
+                                     .Felder = {{.Feld = feld::LOHN_AbDatum, .Control = u"DTP_Lohn_GueltigAb"_s},
+                                                {.Feld = feld::LOHN_BisDatum, .Control = u"DTP_Lohn_GueltigBis"_s},
+                                                {.Feld = feld::LOHN_Stundenlohn, .Control = u"E_Lohn_Betrag"_s},
+                                                {.Feld = feld::LOHN_WochenTage, .Control = u"CLB_Lohn_Wochentage"_s},
+                                                {.Feld = feld::LOHN_UhrzeitVon, .Control = u"CoB_Lohn_UhrzeitVon"_s},
+                                                {.Feld = feld::LOHN_UhrzeitBis, .Control = u"CoB_Lohn_UhrzeitBis"_s}},
                                      .StempelVorsatz = u"E_Lohn_"_s,
-                                     .Rechenfelder = {TagRechenfeld(u"LOHN_AbDatum_Text"_s, u"ab Datum"_s, u"LOHN_AbDatum"_s, false),
-                                                      TagRechenfeld(u"LOHN_BisDatum_Text"_s, u"Bis Datum"_s, u"LOHN_BisDatum"_s, false)}})},
+                                     .Rechenfelder = {TagRechenfeld(u"LOHN_AbDatum_Text"_s, u"ab Datum"_s, feld::LOHN_AbDatum, false),
+                                                      TagRechenfeld(u"LOHN_BisDatum_Text"_s, u"Bis Datum"_s, feld::LOHN_BisDatum, false)}})},
          .Listen = {{.Control = u"CLB_MAB_Eigenschaften"_s,
                      .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_Mitarbeiter_Eigenschaften"_s,
@@ -150,7 +151,7 @@ TF_Mitarbeiter::TF_Mitarbeiter()
     BeschreibungAbschliessen();
     // The list's column of the availability rule takes a short title; the long caption stays for
     // the check box and the messages.
-    SpaltenTitelSetzen(Mitarbeiter().FDQ, u"MAB_VerfuegbarkeitExplizit"_s, u"Verfügbar"_s);
+    SpaltenTitelSetzen(Mitarbeiter().FDQ, feld::MAB_VerfuegbarkeitExplizit, u"Verfügbar"_s);
     // After the standard hints, which the creation sets.
     ui.CLB_MAB_Eigenschaften->setToolTip(
         MeldungMitWerten(u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s,
@@ -174,7 +175,7 @@ TF_Mitarbeiter* TF_Mitarbeiter::MitarbeiterAnzeigen(const QString& Kurzname)
     if (f->ZeigenVerweigert())
         return f;
     data::Dataset* q = f->Mitarbeiter().FDQ;
-    if (!q || !ZeilenNachSchluesselnAbfrage(*q, TabMitarbeiter, {u"MAB_Kurzname"_s}, {Kurzname.trimmed()}))
+    if (!q || !ZeilenNachSchluesselnAbfrage(*q, TabMitarbeiter, {feld::MAB_Kurzname}, {Kurzname.trimmed()}))
         return f;
     if (const auto Fehler = AbfrageNeuOeffnen(*q, {})) {
         ui::DialogService::error(*Fehler);
@@ -242,7 +243,7 @@ void TF_Mitarbeiter::NachGridKlick(const TDatenfensterTabelle& T)
     if (!T.Kopf)
         return;
     KontaktBlockZeigen();
-    const bool Gesperrt = KurznameVerwendet(Gespeichert(u"MAB_Kurzname"_s));
+    const bool Gesperrt = KurznameVerwendet(Gespeichert(feld::MAB_Kurzname));
     ui.E_MAB_Kurzname->setReadOnly(Gesperrt);
     ui.E_MAB_Kurzname->setToolTip(Gesperrt ? KurznameHinweis + u"\r\n"_s + KurznameGesperrtHinweis : KurznameHinweis);
 }
@@ -265,9 +266,9 @@ void MitarbeiterKontaktZeigen(qint64 KontaktID, QLineEdit* Anrede, QLineEdit* Vo
 {
     std::optional<QVariantList> w;
     if (KontaktID > 0)
-        w = KontaktWerteLesen(KontaktID, {u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s,
-                                          u"KT_Adresse2"_s, u"KT_PLZ"_s, u"KT_Ort"_s, u"KT_Festnetz"_s, u"KT_Mobil"_s,
-                                          u"KT_EMail"_s});
+        w = KontaktWerteLesen(KontaktID, {feld::KT_Anrede, feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1,
+                                          feld::KT_Adresse2, feld::KT_PLZ, feld::KT_Ort, feld::KT_Festnetz, feld::KT_Mobil,
+                                          feld::KT_EMail});
     const auto W = [&w](int i) { return w && i < w->size() ? w->at(i).toString() : QString(); };
     Anrede->setText(W(0));
     Vorname->setText(W(1));
@@ -285,11 +286,11 @@ void TF_Mitarbeiter::KontaktBlockZeigen()
 void TF_Mitarbeiter::KontaktLookup()
 {
     TxFelderLookupParameter P;
-    P.LookupFeld = u"KT_ID"_s;
-    P.Anzeigefelder = {u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Geburtstag"_s};
-    P.SortFeld1 = u"KT_Name"_s;
-    P.SortFeld2 = u"KT_Vorname"_s;
-    P.Filter = {{u"KT_Vorname"_s, ui.E_MAB_Kurzname->text().trimmed(), {u"KT_Name"_s}}};
+    P.LookupFeld = feld::KT_ID;
+    P.Anzeigefelder = {feld::KT_Vorname, feld::KT_Name, feld::KT_Geburtstag};
+    P.SortFeld1 = feld::KT_Name;
+    P.SortFeld2 = feld::KT_Vorname;
+    P.Filter = {{feld::KT_Vorname, ui.E_MAB_Kurzname->text().trimmed(), {feld::KT_Name}}};
     xFelderLookup(ui.E_MAB_KontaktID, nullptr, P);
 }
 
@@ -297,12 +298,12 @@ void TF_Mitarbeiter::KurzwahlGewaehlt()
 {
     if (Mitarbeiter().AQ == AQ_Suchen || !ui.Cob_Kurzwahl->hasFocus())
         return;
-    const QString Eigener = Mitarbeiter().AQ == AQ_Neu ? ui.E_MAB_Kurzname->text() : Gespeichert(u"MAB_Kurzname"_s);
+    const QString Eigener = Mitarbeiter().AQ == AQ_Neu ? ui.E_MAB_Kurzname->text() : Gespeichert(feld::MAB_Kurzname);
     const TRegelAntwort a = KurzwahlPruefen(ui.Cob_Kurzwahl->currentText(), Eigener, MitarbeiterKurzLesen());
     if (a.Erlaubt)
         return;
     ui::DialogService::information(a.Meldung);
-    ComboBoxEintragWaehlen(ui.Cob_Kurzwahl, Mitarbeiter().AQ == AQ_Neu ? QString() : Gespeichert(u"MAB_Kurzwahl"_s),
+    ComboBoxEintragWaehlen(ui.Cob_Kurzwahl, Mitarbeiter().AQ == AQ_Neu ? QString() : Gespeichert(feld::MAB_Kurzwahl),
                            true);
 }
 

@@ -1,5 +1,6 @@
 #include "documents/RechnungDruck.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/SupportMail.h"
 #include "documents/DebRechFenster.h"
@@ -12,8 +13,8 @@ namespace korv {
 
 namespace {
 
-const QString Schluessel = u"DRH_ID"_s;
-const QString StempelFeld = u"DRH_LetzterDruck_DT"_s;
+const QString Schluessel = feld::DRH_ID;
+const QString StempelFeld = feld::DRH_LetzterDruck_DT;
 
 } // namespace
 
@@ -119,7 +120,7 @@ void TRechnungDruck::ListeDrucken(bool MitWahl)
 void TRechnungDruck::LayoutVorschau()
 {
     ReportBefehl([&] {
-        if (BelegFuerLayoutZeigen(F_, u"Debitoren-Rechnung"_s, u"DEBRECHHEAD"_s, Schluessel))
+        if (BelegFuerLayoutZeigen(F_, u"Debitoren-Rechnung"_s, tabelle::DEBRECHHEAD, Schluessel))
             Vorschau();
     });
 }

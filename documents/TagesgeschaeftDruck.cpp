@@ -1,5 +1,6 @@
 #include "documents/TagesgeschaeftDruck.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "documents/TagesgeschaeftFenster.h"
 #include "platform/ui/DialogService.h"
@@ -12,7 +13,7 @@ namespace korv {
 
 namespace {
 
-const QString SchluesselTagesgeschaeftDruck = u"TG_ID"_s;
+const QString SchluesselTagesgeschaeftDruck = feld::TG_ID;
 
 } // namespace
 

@@ -1,4 +1,6 @@
 #include "documents/TagesgeschaeftFenster.h"
+
+#include "core/Feldnamen.h"
 #include "database/datenfenster/Feldwerte.h"
 #include "database/datenfenster/Rechenfelder.h"
 #include "documents/AltimportBefehle.h"
@@ -57,7 +59,7 @@ namespace korv {
 
 namespace {
 
-const QString Tabelle = u"TAGESGESCHAEFT"_s;
+constexpr TTabellenName Tabelle = tabelle::TAGESGESCHAEFT;
 const QString MeldungVerweisEntfernt =
     u"Wenn Sie diesen Datensatz löschen, wird auch der entspreichende Verweis in der Materialzeile des Auftrag "
     u"mit der ID (Auftragsnummer) @@ entfernt."_s;
@@ -87,52 +89,52 @@ QStringList DeadlineZeiten()
 }
 
 const QStringList StandardSpalten = {
-    u"TG_ID"_s, u"TG_Bereich"_s, u"TG_Typ"_s, u"TG_Zustand"_s, u"TG_Prio"_s, u"TG_MitarbeiterZustaendig"_s,
-    u"TG_MinutenGeschaetzt"_s, u"TG_Ansprechpartner"_s, u"TG_ErledigenBis_DT_Text"_s, u"TG_ErledigenBis_Zeit"_s,
-    u"TG_Kunde_Vorname"_s, u"TG_Kunde_Name"_s, u"TG_Menge"_s, u"TG_Einheit"_s, u"TG_VK_Total"_s,
-    u"TG_ArtText_Eigen1"_s, u"TG_ArtText_Eigen2"_s, u"TG_Hersteller"_s, u"TG_Lieferant_Text"_s,
-    u"TG_ArtNr_Lieferant"_s, u"TG_created_DT"_s, u"TG_LastChange_DT"_s, u"TG_KundeWeissBescheid"_s,
-    u"TG_AnrufenWennFertig"_s, u"TG_Netto_1Einheit"_s, u"TG_Netto_Total"_s, u"TG_HerkunftBereich"_s};
+    feld::TG_ID, feld::TG_Bereich, feld::TG_Typ, feld::TG_Zustand, feld::TG_Prio, feld::TG_MitarbeiterZustaendig,
+    feld::TG_MinutenGeschaetzt, feld::TG_Ansprechpartner, u"TG_ErledigenBis_DT_Text"_s, feld::TG_ErledigenBis_Zeit,
+    feld::TG_Kunde_Vorname, feld::TG_Kunde_Name, feld::TG_Menge, feld::TG_Einheit, u"TG_VK_Total"_s,
+    feld::TG_ArtText_Eigen1, feld::TG_ArtText_Eigen2, feld::TG_Hersteller, u"TG_Lieferant_Text"_s,
+    feld::TG_ArtNr_Lieferant, feld::TG_created_DT, feld::TG_LastChange_DT, feld::TG_KundeWeissBescheid,
+    feld::TG_AnrufenWennFertig, u"TG_Netto_1Einheit"_s, u"TG_Netto_Total"_s, feld::TG_HerkunftBereich};
 
 QList<TFeldBeschreibung> Felder()
 {
     QList<TFeldBeschreibung> f = {
-        {.Feld = u"TG_Zustand"_s, .Control = u"CoB_Zustand"_s},
-        {.Feld = u"TG_Prio"_s, .Control = u"Cob_Prioritaet"_s},
-        {.Feld = u"TG_MitarbeiterZustaendig"_s, .Control = u"Cob_Zustaendig"_s},
-        {.Feld = u"TG_MinutenGeschaetzt"_s, .Control = u"E_TG_DauerMin"_s},
-        {.Feld = u"TG_ErledigenBis_DT"_s, .Control = u"DTPdeadline"_s},
-        {.Feld = u"TG_ErledigenBis_Zeit"_s, .Control = u"CoBdeadlineUhrzeit"_s},
-        {.Feld = u"TG_TextOffiziell"_s, .Control = u"M_Info_Offiziell"_s},
-        {.Feld = u"TG_TextIntern"_s, .Control = u"M_Info_Intern"_s},
-        {.Feld = u"TG_KundeWeissBescheid"_s, .Control = u"CB_TG_KundeWeissBescheid"_s},
-        {.Feld = u"TG_AnrufenWennFertig"_s, .Control = u"CB_TG_AnrufenWennFertig"_s},
-        {.Feld = u"TG_HerkunftBereich"_s, .Control = u"E_TGherkunft"_s},
-        {.Feld = u"TG_HerkunftID"_s, .Control = u"E_TGherkunft_ID"_s},
-        {.Feld = u"TG_HerkunftZeile"_s, .Control = u"E_TGherkunft_Zeile"_s},
-        {.Feld = u"TG_ArtNr_Lieferant"_s, .Control = u"E_Lieferant_ArtNr"_s},
-        {.Feld = u"TG_LieferantID"_s, .Control = u"E_Lieferant"_s, .LookupKey = u"LFT_Kontakt_ID"_s,
-         .LookupResult = u"LFT_Kurzname"_s},
-        {.Feld = u"TG_ArtNr_Hersteller"_s, .Control = u"E_Art_HerstellerNr"_s},
-        {.Feld = u"TG_Hersteller"_s, .Control = u"E_Art_Hersteller"_s},
-        {.Feld = u"TG_ArtText_Eigen1"_s, .Control = u"M_Art_Text1"_s},
-        {.Feld = u"TG_ArtText_Eigen2"_s, .Control = u"M_Art_Text2"_s},
-        {.Feld = u"TG_ArtText_Eigen3"_s, .Control = u"M_Art_Text3"_s},
-        {.Feld = u"TG_Art_ID"_s, .Control = u"E_Art_ID"_s},
-        {.Feld = u"TG_ArtNr_Eigen"_s, .Control = u"E_Art_EigeneNr"_s},
-        {.Feld = u"TG_USt"_s, .Control = u"Cob_UST_Bezeichnung"_s},
-        {.Feld = u"TG_USt_ProzentZahl"_s, .Control = u"E_Art_UST_ProzentZahl"_s},
-        {.Feld = u"TG_Menge"_s, .Control = u"E_Art_Menge"_s},
-        {.Feld = u"TG_Einheit"_s, .Control = u"CoB_Art_Einheit"_s},
-        {.Feld = u"TG_VK1_Grund"_s, .Control = u"E_Art_Brutto_1Einheit"_s},
-        {.Feld = u"TG_EK1_Grund"_s, .Control = u"E_Art_EK_1Einheit"_s},
-        {.Feld = u"TG_Aufpreis"_s, .Control = u"E_Art_Brutto_Aufpreis"_s},
-        {.Feld = u"TG_Anzahlung"_s, .Control = u"E_VK_Anzahlung"_s},
-        {.Feld = u"TG_Anzahlungsbeleg"_s, .Control = u"E_VK_Anzahlungsbeleg"_s},
-        {.Feld = u"TG_Kunde_ID"_s, .Control = u"E_KontaktID"_s},
-        {.Feld = u"TG_KundeEigeneNr"_s, .Control = u"E_KontaktEigeneNr"_s},
-        {.Feld = u"TG_Kunde_Info"_s, .Control = u"M_KDinfo"_s},
-        {.Feld = u"TG_ZustandsWechsel"_s, .Control = u"ELastChange_Zustand"_s},
+        {.Feld = feld::TG_Zustand, .Control = u"CoB_Zustand"_s},
+        {.Feld = feld::TG_Prio, .Control = u"Cob_Prioritaet"_s},
+        {.Feld = feld::TG_MitarbeiterZustaendig, .Control = u"Cob_Zustaendig"_s},
+        {.Feld = feld::TG_MinutenGeschaetzt, .Control = u"E_TG_DauerMin"_s},
+        {.Feld = feld::TG_ErledigenBis_DT, .Control = u"DTPdeadline"_s},
+        {.Feld = feld::TG_ErledigenBis_Zeit, .Control = u"CoBdeadlineUhrzeit"_s},
+        {.Feld = feld::TG_TextOffiziell, .Control = u"M_Info_Offiziell"_s},
+        {.Feld = feld::TG_TextIntern, .Control = u"M_Info_Intern"_s},
+        {.Feld = feld::TG_KundeWeissBescheid, .Control = u"CB_TG_KundeWeissBescheid"_s},
+        {.Feld = feld::TG_AnrufenWennFertig, .Control = u"CB_TG_AnrufenWennFertig"_s},
+        {.Feld = feld::TG_HerkunftBereich, .Control = u"E_TGherkunft"_s},
+        {.Feld = feld::TG_HerkunftID, .Control = u"E_TGherkunft_ID"_s},
+        {.Feld = feld::TG_HerkunftZeile, .Control = u"E_TGherkunft_Zeile"_s},
+        {.Feld = feld::TG_ArtNr_Lieferant, .Control = u"E_Lieferant_ArtNr"_s},
+        {.Feld = feld::TG_LieferantID, .Control = u"E_Lieferant"_s, .LookupKey = feld::LFT_Kontakt_ID,
+         .LookupResult = feld::LFT_Kurzname},
+        {.Feld = feld::TG_ArtNr_Hersteller, .Control = u"E_Art_HerstellerNr"_s},
+        {.Feld = feld::TG_Hersteller, .Control = u"E_Art_Hersteller"_s},
+        {.Feld = feld::TG_ArtText_Eigen1, .Control = u"M_Art_Text1"_s},
+        {.Feld = feld::TG_ArtText_Eigen2, .Control = u"M_Art_Text2"_s},
+        {.Feld = feld::TG_ArtText_Eigen3, .Control = u"M_Art_Text3"_s},
+        {.Feld = feld::TG_Art_ID, .Control = u"E_Art_ID"_s},
+        {.Feld = feld::TG_ArtNr_Eigen, .Control = u"E_Art_EigeneNr"_s},
+        {.Feld = feld::TG_USt, .Control = u"Cob_UST_Bezeichnung"_s},
+        {.Feld = feld::TG_USt_ProzentZahl, .Control = u"E_Art_UST_ProzentZahl"_s},
+        {.Feld = feld::TG_Menge, .Control = u"E_Art_Menge"_s},
+        {.Feld = feld::TG_Einheit, .Control = u"CoB_Art_Einheit"_s},
+        {.Feld = feld::TG_VK1_Grund, .Control = u"E_Art_Brutto_1Einheit"_s},
+        {.Feld = feld::TG_EK1_Grund, .Control = u"E_Art_EK_1Einheit"_s},
+        {.Feld = feld::TG_Aufpreis, .Control = u"E_Art_Brutto_Aufpreis"_s},
+        {.Feld = feld::TG_Anzahlung, .Control = u"E_VK_Anzahlung"_s},
+        {.Feld = feld::TG_Anzahlungsbeleg, .Control = u"E_VK_Anzahlungsbeleg"_s},
+        {.Feld = feld::TG_Kunde_ID, .Control = u"E_KontaktID"_s},
+        {.Feld = feld::TG_KundeEigeneNr, .Control = u"E_KontaktEigeneNr"_s},
+        {.Feld = feld::TG_Kunde_Info, .Control = u"M_KDinfo"_s},
+        {.Feld = feld::TG_ZustandsWechsel, .Control = u"ELastChange_Zustand"_s},
     };
     // The customer's copy: "TG_Kunde_<rest>" shown by "E_Kontakt<rest>" (combo boxes "Cob_").
     const struct {
@@ -150,7 +152,7 @@ QList<TFeldBeschreibung> Felder()
                  {u"RgAdresse2", u"E_KontaktRgAdresse2"}, {u"RgPLZ", u"E_KontaktRgPLZ"},
                  {u"RgOrt", u"E_KontaktRgOrt"}, {u"RgLand", u"Cob_KontaktRgLand"}};
     for (const auto& k : Kunde)
-        f.append({.Feld = u"TG_Kunde_"_s + QString::fromUtf16(k.Rest), .Control = QString::fromUtf16(k.Control)});
+        f.append({.Feld = TFeldName::Zusammengesetzt(u"TG_Kunde_"_s + QString::fromUtf16(k.Rest)), .Control = QString::fromUtf16(k.Control)});
     return f;
 }
 
@@ -161,12 +163,12 @@ QList<TRechenfeld> Rechenfelder()
     const auto Geld = [](const char16_t* Feld, const char16_t* Titel, const char16_t* Edit, bool Bearbeitbar) {
         return GeldRechenfeld(QString::fromUtf16(Feld), QString::fromUtf16(Titel), QString::fromUtf16(Edit), Bearbeitbar);
     };
-    return {TagRechenfeld(u"TG_ErledigenBis_DT_Text"_s, u"Deadline"_s, u"TG_ErledigenBis_DT"_s),
+    return {TagRechenfeld(u"TG_ErledigenBis_DT_Text"_s, u"Deadline"_s, feld::TG_ErledigenBis_DT),
             {.Feld = u"TG_Lieferant_Text"_s,
              .Titel = u"Lieferant"_s,
-             .NameVon = u"TG_LieferantID"_s,
-             .NameSchluessel = u"LFT_Kontakt_ID"_s,
-             .NameErgebnis = u"LFT_Kurzname"_s},
+             .NameVon = feld::TG_LieferantID,
+             .NameSchluessel = feld::LFT_Kontakt_ID,
+             .NameErgebnis = feld::LFT_Kurzname},
             Geld(u"TG_Netto_1Einheit", u"Netto/1", u"E_Art_Netto_1Einheit", true),
             Geld(u"TG_Netto_Aufpreis", u"Netto Aufpr.", u"E_Art_Netto_Aufpreis", true),
             Geld(u"TG_VK_Total", u"Brutto total", u"E_Art_Brutto_Total", false),
@@ -176,12 +178,12 @@ QList<TRechenfeld> Rechenfelder()
 // The amounts of the row's article line.
 void BetraegeBerechnen(data::Dataset& Q)
 {
-    const TTGBetraege b = TGBetraegeBerechnen({.Menge = DatensatzFeldZahl(Q, u"TG_Menge"_s),
-                                               .Brutto1Einheit = DatensatzFeldZahl(Q, u"TG_VK1_Grund"_s),
-                                               .BruttoAufpreis = DatensatzFeldZahl(Q, u"TG_Aufpreis"_s),
-                                               .AufpreisTyp = DatensatzFeldText(Q, u"TG_AufpreisTyp"_s),
-                                               .UStProzent = DatensatzFeldZahl(Q, u"TG_USt_ProzentZahl"_s),
-                                               .Anzahlung = DatensatzFeldZahl(Q, u"TG_Anzahlung"_s)});
+    const TTGBetraege b = TGBetraegeBerechnen({.Menge = DatensatzFeldZahl(Q, feld::TG_Menge),
+                                               .Brutto1Einheit = DatensatzFeldZahl(Q, feld::TG_VK1_Grund),
+                                               .BruttoAufpreis = DatensatzFeldZahl(Q, feld::TG_Aufpreis),
+                                               .AufpreisTyp = DatensatzFeldText(Q, feld::TG_AufpreisTyp),
+                                               .UStProzent = DatensatzFeldZahl(Q, feld::TG_USt_ProzentZahl),
+                                               .Anzahlung = DatensatzFeldZahl(Q, feld::TG_Anzahlung)});
     DatensatzFeldSetzen(Q, u"TG_Netto_1Einheit"_s, b.Netto1Einheit);
     DatensatzFeldSetzen(Q, u"TG_Netto_Aufpreis"_s, b.NettoAufpreis);
     DatensatzFeldSetzen(Q, u"TG_Netto_Total"_s, b.NettoTotal);
@@ -372,8 +374,8 @@ void TFTagesgeschaeft::ListenFuellen()
         TGZustandsListe(ListenEinstellung(BereichBasis, u"Basis_TG_Zustand"_s), GebuchtNichtAnbieten()));
     ComboBoxStilNachEinstellung(ui.CoB_Zustand, u"Basis"_s, u"Basis_TG_Zustand_Beliebig"_s);
     // The short names of the active employees whose contact is active, read once for both boxes.
-    ListControlFuellen(ui.CoB_Ansprechpartner, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s, u"MAB_Kontakt_ID"_s, false,
-                       false, {}, u"KT_inaktiv"_s, u"MAB_inaktiv"_s, {}, u"="_s, u"="_s, {}, {}, {});
+    ListControlFuellen(ui.CoB_Ansprechpartner, feld::MAB_Kurzname, {}, {}, {}, feld::KT_ID, feld::MAB_Kontakt_ID, false,
+                       false, {}, feld::KT_inaktiv, feld::MAB_inaktiv, {}, u"="_s, u"="_s, {}, {}, {});
     QStringList Mitarbeiter;
     for (int i = 0; i < ui.CoB_Ansprechpartner->count(); ++i)
         Mitarbeiter << ui.CoB_Ansprechpartner->itemText(i);
@@ -381,8 +383,8 @@ void TFTagesgeschaeft::ListenFuellen()
     ui.Cob_Zustaendig->addItems(Mitarbeiter);
     ui.Cob_Zustaendig->setCurrentIndex(-1);
     // The VAT names valid today.
-    ListControlFuellen(ui.Cob_UST_Bezeichnung, u"UST_Bezeichnung"_s, {}, {}, {}, {}, {},
-                       static_cast<qlonglong>(DatenbankJetzt()), {}, {}, u"UST_Datum_Ab"_s, {}, {}, u"<="_s, {},
+    ListControlFuellen(ui.Cob_UST_Bezeichnung, feld::UST_Bezeichnung, {}, {}, {}, {}, {},
+                       static_cast<qlonglong>(DatenbankJetzt()), {}, {}, feld::UST_Datum_Ab, {}, {}, u"<="_s, {},
                        {}, {}, {});
 }
 
@@ -488,7 +490,7 @@ QList<qint64> TFTagesgeschaeft::AngezeigteIDs() const
     if (!q || !q->isOpen())
         return l;
     q->fetchAll();
-    const int i = q->fieldByName(u"TG_ID"_s)->index();
+    const int i = q->fieldByName(feld::TG_ID)->index();
     for (int r = 0; r < q->recordCount(); ++r)
         l << q->value(r, i).toLongLong();
     return l;
@@ -551,7 +553,7 @@ void TFTagesgeschaeft::Anrufnotiz(const QString& TextTagesgeschaeftFenster)
 
 bool TFTagesgeschaeft::GebuchtVerweigert()
 {
-    if (!BelegGebucht(AktuellerWert(u"TG_Zustand"_s)))
+    if (!BelegGebucht(AktuellerWert(feld::TG_Zustand)))
         return false;
     ui::DialogService::information(MeldungGebuchterVorgang);
     return true;
@@ -594,11 +596,11 @@ bool TFTagesgeschaeft::AendernPruefen(const TDatenfensterTabelle& T)
     if (!T.Kopf)
         return true;
     // The moment of the last state change goes with a save that changes the state.
-    const QString Gespeichert = AktuellerWert(u"TG_Zustand"_s);
+    const QString Gespeichert = AktuellerWert(feld::TG_Zustand);
     QString Neu;
-    ControlRecWertText(Kern().FormRecArr, u"TG_Zustand"_s, Neu);
+    ControlRecWertText(Kern().FormRecArr, feld::TG_Zustand, Neu);
     if (Neu != Gespeichert)
-        ControlRecWertSetzen(Kern().FormRecArr, u"TG_ZustandsWechsel"_s,
+        ControlRecWertSetzen(Kern().FormRecArr, feld::TG_ZustandsWechsel,
                              DatumZeitZuZeitwert(QDateTime::currentDateTime()), true);
     return true;
 }
@@ -608,7 +610,7 @@ void TFTagesgeschaeft::A_NeuExecute(TDatenfensterTabelle& T)
     const bool Beginn = T.Kopf && T.AQ != AQ_Neu;
     TDatenfensterForm::A_NeuExecute(T);
     if (T.Kopf && !Beginn && T.AQ != AQ_Neu)
-        AuftragDesVorfallsAktualisieren(this, AktuellerWert(u"TG_HerkunftBereich"_s), AktuellerWert(u"TG_HerkunftID"_s));
+        AuftragDesVorfallsAktualisieren(this, AktuellerWert(feld::TG_HerkunftBereich), AktuellerWert(feld::TG_HerkunftID));
     // The shop names the control a new case starts in.
     if (Beginn && T.AQ == AQ_Neu) {
         // The computed amounts follow the emptied record, not the case shown before.
@@ -627,7 +629,7 @@ void TFTagesgeschaeft::A_AendernExecute(TDatenfensterTabelle& T)
     TDatenfensterForm::A_AendernExecute(T);
     EKsAnzeigenOderVerbergen(false);
     if (Speichern && T.AQ != AQ_Aendern)
-        AuftragDesVorfallsAktualisieren(this, AktuellerWert(u"TG_HerkunftBereich"_s), AktuellerWert(u"TG_HerkunftID"_s));
+        AuftragDesVorfallsAktualisieren(this, AktuellerWert(feld::TG_HerkunftBereich), AktuellerWert(feld::TG_HerkunftID));
 }
 
 void TFTagesgeschaeft::A_LoeschenExecute(TDatenfensterTabelle& T)
@@ -636,11 +638,11 @@ void TFTagesgeschaeft::A_LoeschenExecute(TDatenfensterTabelle& T)
         return;
     // A case ordered for an order's material line: the line's link goes with it, which the user
     // is told first (the order derives the link from the case).
-    const QString Herkunft = AktuellerWert(u"TG_HerkunftBereich"_s);
+    const QString Herkunft = AktuellerWert(feld::TG_HerkunftBereich);
     if (T.Kopf && (TextGleich(Herkunft, TGHerkunftAuftrag) || TextGleich(Herkunft, TGHerkunftWerkstatt))) {
-        const QString Auftrag = AktuellerWert(u"TG_HerkunftID"_s);
+        const QString Auftrag = AktuellerWert(feld::TG_HerkunftID);
         try {
-            if (TGMaterialzeileLesen(Auftrag.toLongLong(), AktuellerWert(u"TG_HerkunftZeile"_s).toLongLong()))
+            if (TGMaterialzeileLesen(Auftrag.toLongLong(), AktuellerWert(feld::TG_HerkunftZeile).toLongLong()))
                 ui::DialogService::information(MeldungMitWerten(MeldungVerweisEntfernt, Auftrag));
         } catch (const std::exception& e) {
             ui::DialogService::error(QString::fromUtf8(e.what()));
@@ -648,7 +650,7 @@ void TFTagesgeschaeft::A_LoeschenExecute(TDatenfensterTabelle& T)
         }
     }
     data::Dataset* q = Kopf().FDQ;
-    const QString HerkunftID = AktuellerWert(u"TG_HerkunftID"_s);
+    const QString HerkunftID = AktuellerWert(feld::TG_HerkunftID);
     if (q->isOpen())
         q->fetchAll();
     const int Vorher = q->isOpen() ? q->recordCount() : 0;
@@ -668,13 +670,13 @@ void TFTagesgeschaeft::NachGridKlick(const TDatenfensterTabelle& T)
 void TFTagesgeschaeft::ZustandwechselnAuswahl1Click()
 {
     data::Dataset* q = Kopf().FDQ;
-    const QString Vorher = AktuellerWert(u"TG_ID"_s);
+    const QString Vorher = AktuellerWert(feld::TG_ID);
     QList<TAngezeigterBeleg> Angezeigt;
     if (q->isOpen()) {
         q->fetchAll();
-        const int id = q->fieldByName(u"TG_ID"_s)->index();
-        const int typ = q->fieldByName(u"TG_Typ"_s)->index();
-        const int zustand = q->fieldByName(u"TG_Zustand"_s)->index();
+        const int id = q->fieldByName(feld::TG_ID)->index();
+        const int typ = q->fieldByName(feld::TG_Typ)->index();
+        const int zustand = q->fieldByName(feld::TG_Zustand)->index();
         for (int r = 0; r < q->recordCount(); ++r)
             Angezeigt.append({q->value(r, id).toLongLong(), q->value(r, typ).toString(), q->value(r, zustand).toString()});
     }
@@ -715,7 +717,7 @@ void TFTagesgeschaeft::MailSenden(TTGMailArt Art)
     const QFont Schrift = MitSchrift ? QFont(TextTrimmen(Schriftname.toString())) : font();
     const bool Bearbeitet = Kopf().AQ == AQ_Neu || Kopf().AQ == AQ_Aendern;
     const QList<qint64> Angezeigt = AngezeigteIDs();
-    const QString Vorher = AktuellerWert(u"TG_ID"_s);
+    const QString Vorher = AktuellerWert(feld::TG_ID);
     TTGMail Mail;
     try {
         Mail = TGMailBauen(Art, Bearbeitet, Angezeigt, Vorher.toLongLong(), QFontMetrics(Schrift));
@@ -764,15 +766,15 @@ void TFTagesgeschaeft::ArtikelWaehlen()
 {
     AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
     TxFelderLookupParameter P;
-    P.LookupFeld = u"ART_ID"_s;
-    P.Anzeigefelder = {u"ART_EigeneNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Bezeichnung3"_s,
-                       u"ART_OriginalNr"_s, u"ART_Hersteller"_s};
-    P.SortFeld1 = u"ART_Bezeichnung1"_s;
-    P.Filter = {{u"ART_EigeneNr"_s, ui.E_Art_EigeneNr->text(), {}},
-                {u"ART_OriginalNr"_s, ui.E_Art_HerstellerNr->text(), {}},
-                {u"ART_Bezeichnung1"_s, ui.M_Art_Text1->text(), {}},
-                {u"ART_Bezeichnung2"_s, ui.M_Art_Text2->text(), {}},
-                {u"ART_Bezeichnung3"_s, ui.M_Art_Text3->text(), {}}};
+    P.LookupFeld = feld::ART_ID;
+    P.Anzeigefelder = {feld::ART_EigeneNr, feld::ART_Bezeichnung1, feld::ART_Bezeichnung2, feld::ART_Bezeichnung3,
+                       feld::ART_OriginalNr, feld::ART_Hersteller};
+    P.SortFeld1 = feld::ART_Bezeichnung1;
+    P.Filter = {{feld::ART_EigeneNr, ui.E_Art_EigeneNr->text(), {}},
+                {feld::ART_OriginalNr, ui.E_Art_HerstellerNr->text(), {}},
+                {feld::ART_Bezeichnung1, ui.M_Art_Text1->text(), {}},
+                {feld::ART_Bezeichnung2, ui.M_Art_Text2->text(), {}},
+                {feld::ART_Bezeichnung3, ui.M_Art_Text3->text(), {}}};
     const int Ergebnis = xFelderLookup(ui.E_Art_ID, nullptr, P);
     if (Ergebnis == 2)
         ArtikelUebernehmen();
@@ -784,7 +786,7 @@ void TFTagesgeschaeft::ArtikelUebernehmen()
 {
     const qint64 ID = TextTrimmen(ui.E_Art_ID->text()).toLongLong();
     try {
-        std::unique_ptr<data::Dataset> a = KatalogZeileLesen(u"ARTIKEL"_s, u"ART_ID"_s, ID);
+        std::unique_ptr<data::Dataset> a = KatalogZeileLesen(tabelle::ARTIKEL, feld::ART_ID, ID);
         if (a->isEmpty())
             return;
         const std::pair<QLineEdit*, const char16_t*> Felder[] = {
@@ -841,7 +843,7 @@ void TFTagesgeschaeft::ArtikelLeeren(bool MitID)
 void TFTagesgeschaeft::LieferantWaehlen()
 {
     AendernOderNeuStarten(Kopf().FDQ, AL(Kopf()), false);
-    EditLookup(ui.E_Lieferant, u"LFT_Kurzname"_s, true, u"LFT_Kurzname"_s);
+    EditLookup(ui.E_Lieferant, feld::LFT_Kurzname, true, feld::LFT_Kurzname);
 }
 
 void TFTagesgeschaeft::KundeWaehlen()
@@ -849,12 +851,12 @@ void TFTagesgeschaeft::KundeWaehlen()
     const TKundeSucheFenster Fenster{.Form = this,
                                      .Dokumenttabelle = Tabelle,
                                      .Kopfabfrage = Kopf().FDQ,
-                                     .Zustand = AktuellerWert(u"TG_Zustand"_s),
+                                     .Zustand = AktuellerWert(feld::TG_Zustand),
                                      .ZeigtSpeichern = [this] { return Kopf().AQ == AQ_Neu || Kopf().AQ == AQ_Aendern; },
                                      .Aendern = [this] { A_AendernExecute(Kopf()); },
                                      .Neu = [this] { A_NeuExecute(Kopf()); },
                                      .BkundeEintragen = ui.BkundeEintragen};
-    KundeSuchen(Fenster, Kern().FormRecArr, u"KONTAKTE"_s, !TextLeer(ui.E_KontaktID->text()));
+    KundeSuchen(Fenster, Kern().FormRecArr, tabelle::KONTAKTE, !TextLeer(ui.E_KontaktID->text()));
 }
 
 bool TFTagesgeschaeft::eventFilter(QObject* Objekt, QEvent* Event)
@@ -871,7 +873,7 @@ void TFTagesgeschaeft::ZeileSuchen(const QString& ID)
     if (!q->isOpen() || ID.isEmpty())
         return;
     q->fetchAll();
-    const int i = q->fieldByName(u"TG_ID"_s)->index();
+    const int i = q->fieldByName(feld::TG_ID)->index();
     for (int r = 0; r < q->recordCount(); ++r)
         if (q->value(r, i).toString() == ID) {
             q->moveTo(r + 1);
@@ -885,7 +887,7 @@ void TFTagesgeschaeft::DruckTerminUndHerkunftVerbinden()
 {
     Druck = new TTagesgeschaeftDruck(this);
     Terminsuche_ = new TTerminbereichSuche(this, ui.DTPdeadline, ui.BE_deadline, ui.MC_Deadline,
-                                           u"TG_ErledigenBis_DT"_s);
+                                           feld::TG_ErledigenBis_DT);
     // The origin's number opens its workshop order, for a case ordered from an order's material.
     const auto Auftragsherkunft = [this] {
         const QString h = ui.E_TGherkunft->text();

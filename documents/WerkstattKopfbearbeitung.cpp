@@ -14,6 +14,7 @@
 #include "controls/einstellungen/EinstellungsWerte.h"
 #include "core/Benutzerrechte.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -94,10 +95,10 @@ QString TextWerkstattKopfbearbeitung(const QWidget* c)
 TFeldPaare KundenFeldPaare(const QString& Kopf)
 {
     TFeldPaare Haupt, Adresse;
-    KundenfeldZuordnungLaden(Kopf, u"KONTAKTE"_s, Haupt, Adresse);
+    KundenfeldZuordnungLaden(Kopf, tabelle::KONTAKTE, Haupt, Adresse);
     TFeldPaare Paare;
     for (const auto& p : std::as_const(Haupt))
-        if (!TextGleich(p.second, u"KT_ID"_s) && !TextGleich(p.second, u"KT_EigeneNr"_s))
+        if (!TextGleich(p.second, feld::KT_ID) && !TextGleich(p.second, feld::KT_EigeneNr))
             Paare.append(p);
     return Paare;
 }
@@ -169,9 +170,9 @@ void TWerkstattbelegFenster::KopfbearbeitungEinrichten()
     }
     // The bicycle's brand, model and colour offer the values the orders hold; the colour also
     // the colour choice.
-    for (const auto& [Edit, Feld] : {std::pair{u"E_ObjektMarke"_s, u"WSA_Objekt_Marke"_s},
-                                     std::pair{u"E_ObjektModell"_s, u"WSA_Objekt_Modell"_s},
-                                     std::pair{u"E_ObjektFarbe"_s, u"WSA_Objekt_Farbe"_s}})
+    for (const auto& [Edit, Feld] : {std::pair{u"E_ObjektMarke"_s, feld::WSA_Objekt_Marke},
+                                     std::pair{u"E_ObjektModell"_s, feld::WSA_Objekt_Modell},
+                                     std::pair{u"E_ObjektFarbe"_s, feld::WSA_Objekt_Farbe}})
         if (auto* e = findChild<ui::ButtonedEdit*>(Edit)) {
             e->setRightButtonVisible(true);
             connect(e, &ui::ButtonedEdit::rightButtonClicked, this,
@@ -622,12 +623,12 @@ void TWerkstattbelegFenster::KundeLookup()
         return;
     const TFeldPaare Paare = KundenFeldPaare(N_.Kopf);
     TxFelderLookupParameter P;
-    P.LookupFeld = u"KT_ID"_s;
-    P.SortFeld1 = u"KT_Name"_s;
-    P.SortFeld2 = u"KT_Vorname"_s;
-    P.Anzeigefelder = {u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
+    P.LookupFeld = feld::KT_ID;
+    P.SortFeld1 = feld::KT_Name;
+    P.SortFeld2 = feld::KT_Vorname;
+    P.Anzeigefelder = {feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1, feld::KT_PLZ, feld::KT_Ort};
     for (const auto& [Kopffeld, Kontaktfeld] : Paare) {
-        if (TextGleich(Kontaktfeld, u"KT_Info"_s))
+        if (TextGleich(Kontaktfeld, feld::KT_Info))
             continue;
         QString Ctrl;
         ControlRecEditCtrl(Kern().FormRecArr, Kopffeld, Ctrl);
@@ -667,7 +668,7 @@ void TWerkstattbelegFenster::KundeLookup()
 
 void TWerkstattbelegFenster::KundeEintragen()
 {
-    KundeInTransferRecEintragen(Kern().FormRecArr, this, N_.Kopf, u"KONTAKTE"_s);
+    KundeInTransferRecEintragen(Kern().FormRecArr, this, N_.Kopf, tabelle::KONTAKTE);
     const auto* e = findChild<QLineEdit*>(u"E_KontaktID"_s);
     TFkontakte::Fensterzeigen(this, !e || TextLeer(e->text()), AL(Kopf()), Kopf().AQ, false);
 }
@@ -687,22 +688,22 @@ void TWerkstattbelegFenster::ObjektLookup()
         return;
     }
     TxFelderLookupParameter P;
-    P.LookupFeld = u"WSO_ID"_s;
-    P.JoinFeld1 = u"WSO_KontaktID"_s;
-    P.JoinFeld2 = u"KT_ID"_s;
-    P.Anzeigefelder = {u"WSO_Bauart1"_s,    u"WSO_Bauart2"_s,        u"WSO_Marke"_s,
-                       u"WSO_Modell"_s,     u"WSO_Farbe"_s,          u"WSO_Kennzeichen"_s,
-                       u"WSO_EigeneSerienNr"_s, u"WSO_HerstellerSerienNr"_s, u"KT_Vorname"_s,
-                       u"KT_Name"_s,        u"KT_Ort"_s,             u"KT_Adresse1"_s};
-    P.Filter.append({u"WSO_KontaktID"_s, Kontakt, {}});
+    P.LookupFeld = feld::WSO_ID;
+    P.JoinFeld1 = feld::WSO_KontaktID;
+    P.JoinFeld2 = feld::KT_ID;
+    P.Anzeigefelder = {feld::WSO_Bauart1,    feld::WSO_Bauart2,        feld::WSO_Marke,
+                       feld::WSO_Modell,     feld::WSO_Farbe,          feld::WSO_Kennzeichen,
+                       feld::WSO_EigeneSerienNr, feld::WSO_HerstellerSerienNr, feld::KT_Vorname,
+                       feld::KT_Name,        feld::KT_Ort,             feld::KT_Adresse1};
+    P.Filter.append({feld::WSO_KontaktID, Kontakt, {}});
     if (xFelderLookup(e, nullptr, P) != LookupAbgebrochen) {
         TDatenfensterTabelle& K = Kopf();
         if (K.AQ != AQ_Neu && K.AQ != AQ_Aendern && K.AQ != AQ_Suchen)
             AendernOderNeuStarten(K.FDQ, AL(K), false);
     }
     // Whatever the lookup answered, the object named in the edit gives its values.
-    const QStringList Objektfelder{u"WSO_ID"_s, u"WSO_Bauart1"_s, u"WSO_Bauart2"_s,
-                                   u"WSO_Marke"_s, u"WSO_Modell"_s, u"WSO_Farbe"_s};
+    const QStringList Objektfelder{feld::WSO_ID, feld::WSO_Bauart1, feld::WSO_Bauart2,
+                                   feld::WSO_Marke, feld::WSO_Modell, feld::WSO_Farbe};
     const QStringList Kopffelder{u"Objekt_ID"_s, u"Objekt_Bauart1"_s, u"Objekt_Bauart2"_s,
                                  u"Objekt_Marke"_s, u"Objekt_Modell"_s, u"Objekt_Farbe"_s};
     std::unique_ptr<data::Dataset> o;
@@ -710,7 +711,7 @@ void TWerkstattbelegFenster::ObjektLookup()
     const qint64 ID = TextTrimmen(e->text()).toLongLong(&ok);
     if (ok) {
         try {
-            o = KatalogZeileLesen(u"WSOBJEKTE"_s, u"WSO_ID"_s, ID);
+            o = KatalogZeileLesen(tabelle::WSOBJEKTE, feld::WSO_ID, ID);
         } catch (const std::exception& x) {
             ui::DialogService::error(QString::fromUtf8(x.what()));
             return;

@@ -6,6 +6,7 @@
 #include "controls/binding/Eingabehilfen.h"
 #include "controls/business/UStPreisControls.h"
 #include "core/Datenfelder.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -163,7 +164,7 @@ void TWerkstattMaterial::Neu(TDatenfensterTabelle& T)
     if (!UStSaetzeVorhanden()) {
         ui::DialogService::information(MeldungMitWerten(
             u"Es sind noch keine Datensätze für @@ vorhanden. Bitte geben Sie sie in @@ ein."_s, u"Umsatzsteuer"_s,
-            TabellenAnzeigeName(u"UMSATZSTEUER"_s)));
+            TabellenAnzeigeName(tabelle::UMSATZSTEUER)));
         return;
     }
     const bool Speichern = T.AQ == AQ_Neu;
@@ -295,24 +296,24 @@ void TWerkstattMaterial::ArtikelSuchen()
     const QString Suchtext = Teil<QLineEdit>("E_Material_Suche") ? Teil<QLineEdit>("E_Material_Suche")->text() : QString();
     int Ergebnis = 0;
     if (TextNichtLeer(Suchtext)) {
-        Ergebnis = LookupMitSQLZeigen(id, u"ART_ID"_s, ArtikelSchnellsucheAnweisung(Suchtext));
+        Ergebnis = LookupMitSQLZeigen(id, feld::ART_ID, ArtikelSchnellsucheAnweisung(Suchtext));
     } else {
         auto Text = [this](const char* Name) {
             const auto* e = Teil<QLineEdit>(Name);
             return e ? e->text() : QString();
         };
         TxFelderLookupParameter P;
-        P.LookupFeld = u"ART_ID"_s;
-        P.Anzeigefelder = {u"ART_EigeneNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Bezeichnung3"_s,
-                           u"ART_OriginalNr"_s};
-        P.SortFeld1 = u"ART_Bezeichnung1"_s;
-        P.SortFeld2 = u"ART_Bezeichnung2"_s;
-        P.Filter = {{u"ART_EigeneNr"_s, Text("E_Material_EigeneNr"), {}},
-                    {u"ART_OriginalNr"_s, Text("E_Material_HerstellerNr"), {}},
-                    {u"ART_Hersteller"_s, Text("E_Material_Hersteller"), {}},
-                    {u"ART_Bezeichnung1"_s, Text("E_Material_Text1"), {}},
-                    {u"ART_Bezeichnung2"_s, Text("E_Material_Text2"), {}},
-                    {u"ART_Bezeichnung3"_s, Text("E_Material_Text3"), {}}};
+        P.LookupFeld = feld::ART_ID;
+        P.Anzeigefelder = {feld::ART_EigeneNr, feld::ART_Bezeichnung1, feld::ART_Bezeichnung2, feld::ART_Bezeichnung3,
+                           feld::ART_OriginalNr};
+        P.SortFeld1 = feld::ART_Bezeichnung1;
+        P.SortFeld2 = feld::ART_Bezeichnung2;
+        P.Filter = {{feld::ART_EigeneNr, Text("E_Material_EigeneNr"), {}},
+                    {feld::ART_OriginalNr, Text("E_Material_HerstellerNr"), {}},
+                    {feld::ART_Hersteller, Text("E_Material_Hersteller"), {}},
+                    {feld::ART_Bezeichnung1, Text("E_Material_Text1"), {}},
+                    {feld::ART_Bezeichnung2, Text("E_Material_Text2"), {}},
+                    {feld::ART_Bezeichnung3, Text("E_Material_Text3"), {}}};
         Ergebnis = xFelderLookup(id, nullptr, P);
     }
     // A lookup left without an article gives up the line it started.

@@ -5,6 +5,7 @@
 #include "controls/binding/BindungsEreignisse.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/business/Lieferantenbestellung.h"
@@ -29,7 +30,7 @@ namespace {
 
 const QString FeldVorfall = u"WSAM_VorfallIDimTG"_s;
 const QString FeldZustand = u"WSAM_Zustand_ImTG"_s;
-const QString Materialtabelle = u"AUFTRAGMATERIAL"_s;
+const QString Materialtabelle = tabelle::AUFTRAGMATERIAL;
 
 bool Bearbeitet(TDatenfensterTabelle& T) { return T.AQ == AQ_Neu || T.AQ == AQ_Aendern; }
 
@@ -43,7 +44,7 @@ void TWerkstattMaterialbestellung::FelderAnlegen(data::Dataset& Material)
     Material.addField(FeldZustand, data::FieldType::String, data::FieldKind::InternalCalc, 30)
         ->setDisplayLabel(u"Zustand TG"_s);
     // The cases of a block of lines with one statement; every line of the list has one order.
-    Material.setOnCalcBlock(u"WSAM_AuftragID"_s, [this](const QVariantList& Auftraege) {
+    Material.setOnCalcBlock(feld::WSAM_AuftragID, [this](const QVariantList& Auftraege) {
         QList<qint64> IDs;
         for (const QVariant& v : Auftraege)
             IDs << v.toLongLong();
@@ -59,8 +60,8 @@ void TWerkstattMaterialbestellung::FelderAnlegen(data::Dataset& Material)
 
 void TWerkstattMaterialbestellung::ZeileBerechnen(data::Dataset& Material)
 {
-    const std::optional<qint64> Auftrag = DatensatzFeldGanzzahl(Material, u"WSAM_AuftragID"_s);
-    const std::optional<qint64> Zeile = DatensatzFeldGanzzahl(Material, u"WSAM_Zeile"_s);
+    const std::optional<qint64> Auftrag = DatensatzFeldGanzzahl(Material, feld::WSAM_AuftragID);
+    const std::optional<qint64> Zeile = DatensatzFeldGanzzahl(Material, feld::WSAM_Zeile);
     std::optional<TTGMaterialVorfall> v;
     if (Auftrag && Zeile) {
         try {
@@ -104,8 +105,8 @@ std::optional<TWerkstattMaterialbestellung::TZeile> TWerkstattMaterialbestellung
     }
     TDatenfensterTabelle* T = F_.Kern().Tabelle(Materialtabelle);
     const data::Dataset* q = T ? T->FDQ : nullptr;
-    const std::optional<qint64> Auftrag = q && q->isOpen() && !q->isEmpty() ? DatensatzFeldGanzzahl(*q, u"WSAM_AuftragID"_s) : std::nullopt;
-    const std::optional<qint64> Zeile = Auftrag ? DatensatzFeldGanzzahl(*q, u"WSAM_Zeile"_s) : std::nullopt;
+    const std::optional<qint64> Auftrag = q && q->isOpen() && !q->isEmpty() ? DatensatzFeldGanzzahl(*q, feld::WSAM_AuftragID) : std::nullopt;
+    const std::optional<qint64> Zeile = Auftrag ? DatensatzFeldGanzzahl(*q, feld::WSAM_Zeile) : std::nullopt;
     if (!Zeile) {
         ui::DialogService::information(MeldungKeineDatensaetze);
         return std::nullopt;
@@ -180,10 +181,10 @@ void TWerkstattMaterialbestellung::AktuellemTGVorfallZuordnen()
             V.Bereich = tg->ui.Cob_Bereich->currentText();
             V.Typ = tg->ui.CoB_Typ->currentText();
         } else if (q && q->isOpen() && !q->isEmpty()) {
-            V.ID = DatensatzFeldGanzzahl(*q, u"TG_ID"_s).value_or(0);
-            V.HerkunftBereich = DatensatzFeldText(*q, u"TG_HerkunftBereich"_s);
-            V.Bereich = DatensatzFeldText(*q, u"TG_Bereich"_s);
-            V.Typ = DatensatzFeldText(*q, u"TG_Typ"_s);
+            V.ID = DatensatzFeldGanzzahl(*q, feld::TG_ID).value_or(0);
+            V.HerkunftBereich = DatensatzFeldText(*q, feld::TG_HerkunftBereich);
+            V.Bereich = DatensatzFeldText(*q, feld::TG_Bereich);
+            V.Typ = DatensatzFeldText(*q, feld::TG_Typ);
         } else {
             ui::DialogService::information(MeldungKeineDatensaetze);
             return;
@@ -235,7 +236,7 @@ void AuftragsVorfallAktualisieren(qint64 ID, QWidget* Zurueck)
 {
     TF_Auftrag* f = FensterRegister::Offen<TF_Auftrag>();
     const data::Dataset* q = f ? f->Kopf().FDQ : nullptr;
-    if (!q || !q->isOpen() || q->isEmpty() || DatensatzFeldGanzzahl(*q, u"WSA_ID"_s) != ID)
+    if (!q || !q->isOpen() || q->isEmpty() || DatensatzFeldGanzzahl(*q, feld::WSA_ID) != ID)
         return;
     // The order's input in progress stays; its lines show the case at their next reading.
     if (VorgangNochOffen(f, false))

@@ -1,6 +1,7 @@
 #include "documents/WerkstattbelegDruck.h"
 
 #include "controls/business/PdfControls.h"
+#include "core/Feldnamen.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "documents/WerkstattbelegFenster.h"
 #include "platform/print/ReportPreview.h"
@@ -54,7 +55,7 @@ QString TWerkstattbelegDruck::Feld(const QString& Rest) const
 
 QString TWerkstattbelegDruck::StempelFeld() const
 {
-    return IstAuftrag() ? u"WSA_LetzterDruck_DT"_s : u"ANG_LetzterDruck"_s;
+    return IstAuftrag() ? feld::WSA_LetzterDruck_DT : feld::ANG_LetzterDruck;
 }
 
 void TWerkstattbelegDruck::MenueVerbinden()

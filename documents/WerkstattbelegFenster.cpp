@@ -1,4 +1,6 @@
 #include "documents/WerkstattbelegFenster.h"
+
+#include "core/Feldnamen.h"
 #include "database/datenfenster/Rechenfelder.h"
 
 #include "database/business/Belegnummern.h"
@@ -49,13 +51,13 @@ TWerkstattbelegNamen AuftragNamen()
     return {.Art = TBelegArt::Auftrag,
             .Name = u"F_Auftrag"_s,
             .Titel = u"Aufträge"_s,
-            .Kopf = u"AUFTRAG"_s,
+            .Kopf = tabelle::AUFTRAG,
             .NamensTeil = u"Auftrag"_s,
             .Praefix = u"WSA_"_s,
-            .Arbeiten = u"AUFTRAGARBEITEN"_s,
+            .Arbeiten = tabelle::AUFTRAGARBEITEN,
             .ArbeitenPraefix = u"WSAA_"_s,
             .ArbeitenVorsatz = u"WSAA_"_s,
-            .Material = u"AUFTRAGMATERIAL"_s,
+            .Material = tabelle::AUFTRAGMATERIAL,
             .MaterialPraefix = u"WSAM_"_s,
             .Eigen = u"E_EigeneAuftragsNr"_s,
             .Belegwort = u"Auftrag"_s,
@@ -70,13 +72,13 @@ TWerkstattbelegNamen AngebotNamen()
     return {.Art = TBelegArt::Angebot,
             .Name = u"F_Angebot"_s,
             .Titel = u"Angebote"_s,
-            .Kopf = u"ANGEBOT"_s,
+            .Kopf = tabelle::ANGEBOT,
             .NamensTeil = u"Angebot"_s,
             .Praefix = u"ANG_"_s,
-            .Arbeiten = u"ANGEBOTARBEITEN"_s,
+            .Arbeiten = tabelle::ANGEBOTARBEITEN,
             .ArbeitenPraefix = u"ANGA_"_s,
             .ArbeitenVorsatz = u"Arbeiten_"_s,
-            .Material = u"ANGEBOTMATERIAL"_s,
+            .Material = tabelle::ANGEBOTMATERIAL,
             .MaterialPraefix = u"ANGM_"_s,
             .Eigen = u"E_EigeneAngebotsNr"_s,
             .Belegwort = u"Angebot"_s,
@@ -148,7 +150,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
     if (!UStSaetzeVorhanden()) {
         ui::DialogService::information(MeldungMitWerten(
             u"Es sind noch keine Datensätze für @@ vorhanden. Bitte geben Sie sie in @@ ein."_s,
-            u"Umsatzsteuer"_s, TabellenAnzeigeName(u"UMSATZSTEUER"_s)));
+            u"Umsatzsteuer"_s, TabellenAnzeigeName(tabelle::UMSATZSTEUER)));
         EinrichtungAbbrechen();
         return;
     }
@@ -167,56 +169,56 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
 
     const QString P = N_.Praefix;
     QList<TFeldBeschreibung> Felder{
-        {.Feld = P + u"Zustand"_s, .Control = u"Cob_Zustand"_s},
-        {.Feld = P + u"Bereich"_s, .Control = u"Cob_Bereich"_s},
-        {.Feld = P + u"MitarbeiterZustaendig"_s, .Control = u"Cob_Zustaendig"_s},
-        {.Feld = P + u"Annehmer"_s, .Control = u"CoB_Annehmer"_s},
-        {.Feld = P + u"ErledigenBis_DT"_s, .Control = u"DTPdeadline"_s},
-        {.Feld = P + u"TextAnnahme"_s, .Control = u"M_Info_Annahme"_s},
-        {.Feld = P + u"TextVerlauf"_s, .Control = u"M_Info_Verlauf"_s},
-        {.Feld = P + u"Kunde_ID"_s, .Control = u"E_KontaktID"_s},
-        {.Feld = P + u"KundeEigeneNr"_s, .Control = u"E_KontaktEigeneNr"_s},
-        {.Feld = P + u"Kunde_Anrede"_s, .Control = u"Cob_KontaktAnrede"_s},
-        {.Feld = P + u"Kunde_Vorname"_s, .Control = u"E_KontaktVorname"_s},
-        {.Feld = P + u"Kunde_Name"_s, .Control = u"E_Kontaktname"_s},
-        {.Feld = P + u"Kunde_Festnetz"_s, .Control = u"E_KontaktFestnetz"_s},
-        {.Feld = P + u"Kunde_Mobil"_s, .Control = u"E_KontaktMobil"_s},
-        {.Feld = P + u"Kunde_EMail"_s, .Control = u"E_KontaktMail"_s},
-        {.Feld = P + u"Kunde_Festnetz_Job"_s, .Control = u"E_KontaktFestnetzJob"_s},
-        {.Feld = P + u"Kunde_Mobil_Job"_s, .Control = u"E_KontaktMobilJob"_s},
-        {.Feld = P + u"Kunde_EMail_Job"_s, .Control = u"E_KontaktMailJob"_s},
-        {.Feld = P + u"Kunde_Info"_s, .Control = u"M_KDinfo"_s},
-        {.Feld = P + u"Kunde_RgAnrede"_s, .Control = u"Cob_KontaktRgAnrede"_s},
-        {.Feld = P + u"Kunde_RgName1"_s, .Control = u"E_KontaktRgName1"_s},
-        {.Feld = P + u"Kunde_RgName2"_s, .Control = u"E_KontaktRgName2"_s},
-        {.Feld = P + u"Kunde_RgAdresse1"_s, .Control = u"E_KontaktRgAdresse1"_s},
-        {.Feld = P + u"Kunde_RgAdresse2"_s, .Control = u"E_KontaktRgAdresse2"_s},
-        {.Feld = P + u"Kunde_RgPLZ"_s, .Control = u"E_KontaktRgPLZ"_s},
-        {.Feld = P + u"Kunde_RgOrt"_s, .Control = u"E_KontaktRgOrt"_s},
-        {.Feld = P + u"Kunde_RgLand"_s, .Control = u"Cob_KontaktRgLand"_s},
-        {.Feld = P + u"Kunde_Adresse1"_s, .Control = u"E_KontaktAdresse1"_s},
-        {.Feld = P + u"Kunde_Adresse2"_s, .Control = u"E_KontaktAdresse2"_s},
-        {.Feld = P + u"Kunde_PLZ"_s, .Control = u"E_KontaktPLZ"_s},
-        {.Feld = P + u"Kunde_Ort"_s, .Control = u"E_KontaktOrt"_s},
-        {.Feld = P + u"Kunde_Land"_s, .Control = u"Cob_KontaktLand"_s},
-        {.Feld = P + u"Objekt_ID"_s, .Control = u"E_ObjektID"_s},
-        {.Feld = P + u"Objekt_Bauart1"_s, .Control = u"Cob_ObjektBauart1"_s},
-        {.Feld = P + u"Objekt_Bauart2"_s, .Control = u"Cob_ObjektBauart2"_s},
-        {.Feld = P + u"Objekt_Bauart3"_s, .Control = u"Cob_ObjektBauart3"_s},
-        {.Feld = P + u"Objekt_Marke"_s, .Control = u"E_ObjektMarke"_s},
-        {.Feld = P + u"Objekt_Modell"_s, .Control = u"E_ObjektModell"_s},
-        {.Feld = P + u"Objekt_Farbe"_s, .Control = u"E_ObjektFarbe"_s},
-        {.Feld = P + u"Arbeiten_UStBezeichnung"_s, .Control = u"Cob_Arbeiten_UST_Bezeichnung"_s},
-        {.Feld = P + u"Arbeiten_UStProzent"_s, .Control = u"E_Arbeiten_USt_ProzentZahl"_s},
-        {.Feld = P + u"BasisStundenlohnBrutto"_s, .Control = u"E_Arbeiten_BasisStundenlohn"_s}};
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Zustand"_s), .Control = u"Cob_Zustand"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Bereich"_s), .Control = u"Cob_Bereich"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"MitarbeiterZustaendig"_s), .Control = u"Cob_Zustaendig"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Annehmer"_s), .Control = u"CoB_Annehmer"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"ErledigenBis_DT"_s), .Control = u"DTPdeadline"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"TextAnnahme"_s), .Control = u"M_Info_Annahme"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"TextVerlauf"_s), .Control = u"M_Info_Verlauf"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_ID"_s), .Control = u"E_KontaktID"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"KundeEigeneNr"_s), .Control = u"E_KontaktEigeneNr"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Anrede"_s), .Control = u"Cob_KontaktAnrede"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Vorname"_s), .Control = u"E_KontaktVorname"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Name"_s), .Control = u"E_Kontaktname"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Festnetz"_s), .Control = u"E_KontaktFestnetz"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Mobil"_s), .Control = u"E_KontaktMobil"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_EMail"_s), .Control = u"E_KontaktMail"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Festnetz_Job"_s), .Control = u"E_KontaktFestnetzJob"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Mobil_Job"_s), .Control = u"E_KontaktMobilJob"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_EMail_Job"_s), .Control = u"E_KontaktMailJob"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Info"_s), .Control = u"M_KDinfo"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_RgAnrede"_s), .Control = u"Cob_KontaktRgAnrede"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_RgName1"_s), .Control = u"E_KontaktRgName1"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_RgName2"_s), .Control = u"E_KontaktRgName2"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_RgAdresse1"_s), .Control = u"E_KontaktRgAdresse1"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_RgAdresse2"_s), .Control = u"E_KontaktRgAdresse2"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_RgPLZ"_s), .Control = u"E_KontaktRgPLZ"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_RgOrt"_s), .Control = u"E_KontaktRgOrt"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_RgLand"_s), .Control = u"Cob_KontaktRgLand"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Adresse1"_s), .Control = u"E_KontaktAdresse1"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Adresse2"_s), .Control = u"E_KontaktAdresse2"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_PLZ"_s), .Control = u"E_KontaktPLZ"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Ort"_s), .Control = u"E_KontaktOrt"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Kunde_Land"_s), .Control = u"Cob_KontaktLand"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Objekt_ID"_s), .Control = u"E_ObjektID"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Objekt_Bauart1"_s), .Control = u"Cob_ObjektBauart1"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Objekt_Bauart2"_s), .Control = u"Cob_ObjektBauart2"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Objekt_Bauart3"_s), .Control = u"Cob_ObjektBauart3"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Objekt_Marke"_s), .Control = u"E_ObjektMarke"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Objekt_Modell"_s), .Control = u"E_ObjektModell"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Objekt_Farbe"_s), .Control = u"E_ObjektFarbe"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Arbeiten_UStBezeichnung"_s), .Control = u"Cob_Arbeiten_UST_Bezeichnung"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"Arbeiten_UStProzent"_s), .Control = u"E_Arbeiten_USt_ProzentZahl"_s},
+        {.Feld = TFeldName::Zusammengesetzt(P + u"BasisStundenlohnBrutto"_s), .Control = u"E_Arbeiten_BasisStundenlohn"_s}};
     Felder << EigeneFelder;
 
     const QString M = N_.MaterialPraefix;
     const QList<TFeldBeschreibung> MaterialFelder{
-        {.Feld = M + u"ArtikelID"_s, .Control = u"E_Material_ID"_s},
-        {.Feld = M + u"Artikel_SerNr"_s, .Control = u"E_Material_Seriennummer"_s},
-        {.Feld = M + u"USt_USt_ProzentZahl"_s, .Control = u"E_Material_USt_ProzentZahl"_s},
-        {.Feld = M + u"Brutto_Aufpreis"_s, .Control = u"E_Material_Aufpreis_Brutto"_s}};
+        {.Feld = TFeldName::Zusammengesetzt(M + u"ArtikelID"_s), .Control = u"E_Material_ID"_s},
+        {.Feld = TFeldName::Zusammengesetzt(M + u"Artikel_SerNr"_s), .Control = u"E_Material_Seriennummer"_s},
+        {.Feld = TFeldName::Zusammengesetzt(M + u"USt_USt_ProzentZahl"_s), .Control = u"E_Material_USt_ProzentZahl"_s},
+        {.Feld = TFeldName::Zusammengesetzt(M + u"Brutto_Aufpreis"_s), .Control = u"E_Material_Aufpreis_Brutto"_s}};
     const QList<TAktionsBeschreibung> ArbeitAktionen{
         {TAktionsRolle::Neu, u"A_neu_Arbeit"_s, u"BzeileNeu"_s},
         {TAktionsRolle::Aendern, u"A_Aendern_Arbeit"_s, u"BzeileAendern"_s},
@@ -231,7 +233,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
     // The levels of the catalogue node a line was taken from, kept with the line without a control.
     QList<TFeldBeschreibung> EbenenFelder;
     for (const char16_t* e : {u"Ebene1", u"Ebene2", u"Ebene3"})
-        EbenenFelder.append({.Feld = N_.ArbeitenPraefix + QString::fromUtf16(e)});
+        EbenenFelder.append({.Feld = TFeldName::Zusammengesetzt(N_.ArbeitenPraefix + QString::fromUtf16(e))});
 
     const QString W = N_.EinstellungsWort;
     QList<TListenBeschreibung> Listen{
@@ -260,7 +262,7 @@ void TWerkstattbelegFenster::Einrichten(QList<TFeldBeschreibung> EigeneFelder,
                                   .Spalten = KopfSpalten,
                                   .Zellfarben = Auftrag ? std::optional(TFarbListe::Auftraege) : std::nullopt,
                                   .BeimEinfuegen = EigeneDokumentNrBeimSpeichern(
-                                      N_.NamensTeil, Auftrag ? u"WSA_EigeneAuftragsNr"_s : u"ANG_EigeneNr"_s)}),
+                                      N_.NamensTeil, Auftrag ? feld::WSA_EigeneAuftragsNr : feld::ANG_EigeneNr)}),
                      ZeilenTabelle(u""_s, u""_s,
                                    {.Tabelle = N_.Arbeiten,
                                     .NamensTeil = N_.NamensTeil + u"Arbeiten"_s,
@@ -401,17 +403,17 @@ QList<TRechenfeld> TWerkstattbelegFenster::MaterialRechenfelder() const
         return GeldRechenfeld(M + QString::fromUtf16(Feld), QString::fromUtf16(Titel), QString::fromUtf16(Edit), Bearbeitbar);
     };
     // The numbers of the line's article, read from the article master.
-    const auto Artikel = [&M](const char16_t* Feld, const char16_t* Titel, const char16_t* ArtikelFeld) {
-        return TRechenfeld{.Feld = M + QString::fromUtf16(Feld),
+    const auto Artikel = [&M](const char16_t* Feld, const char16_t* Titel, TFeldName ArtikelFeld) {
+        return TRechenfeld{.Feld = TFeldName::Zusammengesetzt(M + QString::fromUtf16(Feld)),
                            .Titel = QString::fromUtf16(Titel),
                            .Laenge = 50,
-                           .NameVon = M + u"ArtikelID"_s,
-                           .NameSchluessel = u"ART_ID"_s,
-                           .NameErgebnis = QString::fromUtf16(ArtikelFeld)};
+                           .NameVon = TFeldName::Zusammengesetzt(M + u"ArtikelID"_s),
+                           .NameSchluessel = feld::ART_ID,
+                           .NameErgebnis = ArtikelFeld};
     };
-    return {Artikel(u"Hersteller", u"Hersteller", u"ART_Hersteller"),
-            Artikel(u"ArtNr_Eigen", u"Eigene Nr", u"ART_EigeneNr"),
-            Artikel(u"ArtNr_Hersteller", u"Hersteller-Nr", u"ART_OriginalNr"),
+    return {Artikel(u"Hersteller", u"Hersteller", feld::ART_Hersteller),
+            Artikel(u"ArtNr_Eigen", u"Eigene Nr", feld::ART_EigeneNr),
+            Artikel(u"ArtNr_Hersteller", u"Hersteller-Nr", feld::ART_OriginalNr),
             Geld(u"Netto_1Einheit", u"Netto/1", u"E_Material_Netto_1Einheit", true),
             Geld(u"Netto_Aufpreis", u"Aufpreis Netto", u"E_Material_Aufpreis_Netto", true),
             Geld(u"Netto_Zeile", u"Zeile Netto", u"E_Material_Zeile_Netto", false),
@@ -518,8 +520,8 @@ void TWerkstattbelegFenster::ListenFuellenWerkstatt()
     const bool Auftrag = N_.Art == TBelegArt::Auftrag;
     // The employees whose own contact and themselves are active.
     if (auto* a = findChild<QComboBox*>(u"CoB_Annehmer"_s)) {
-        ListControlFuellen(a, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s, u"MAB_Kontakt_ID"_s, false, false, {},
-                           u"KT_inaktiv"_s, u"MAB_inaktiv"_s, {}, u"="_s, u"="_s, {}, {}, {});
+        ListControlFuellen(a, feld::MAB_Kurzname, {}, {}, {}, feld::KT_ID, feld::MAB_Kontakt_ID, false, false, {},
+                           feld::KT_inaktiv, feld::MAB_inaktiv, {}, u"="_s, u"="_s, {}, {}, {});
         if (auto* b = findChild<QComboBox*>(u"Cob_Berechner"_s)) {
             b->clear();
             b->addItem(QString());
@@ -531,8 +533,8 @@ void TWerkstattbelegFenster::ListenFuellenWerkstatt()
         QVariant Eigenschaft;
         if (Auftrag)
             EinstellungLesen(BasisWerkstattbelegFenster, u"Basis_WSA_MABeigenschaftZustaendig"_s, Eigenschaft);
-        ComboBoxFuellen_EigenschaftenFilter(z, u"MAB_Kurzname"_s, u"MAB_Eigenschaften"_s, {}, {},
-                                            u"MAB_inaktiv"_s, false, u"="_s, {}, {}, {}, {}, {}, {},
+        ComboBoxFuellen_EigenschaftenFilter(z, feld::MAB_Kurzname, feld::MAB_Eigenschaften, {}, {},
+                                            feld::MAB_inaktiv, false, u"="_s, {}, {}, {}, {}, {}, {},
                                             Eigenschaft.toString());
         z->insertItem(0, QString());
     }
@@ -558,7 +560,7 @@ void TWerkstattbelegFenster::ListenFuellenWerkstatt()
     auto* mu = findChild<QComboBox*>(u"Cob_Material_UST_Bezeichnung"_s);
     auto* au = findChild<QComboBox*>(u"Cob_Arbeiten_UST_Bezeichnung"_s);
     if (mu) {
-        ListControlFuellen_1Bedingung(mu, u"UST_Bezeichnung"_s, Heute, u"UST_Datum_Ab"_s, u"<="_s, false);
+        ListControlFuellen_1Bedingung(mu, feld::UST_Bezeichnung, Heute, feld::UST_Datum_Ab, u"<="_s, false);
         if (au) {
             au->clear();
             for (int i = 0; i < mu->count(); ++i)

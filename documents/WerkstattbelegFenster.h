@@ -4,6 +4,7 @@
 // and prefixes and by a few controls of their own, which each names in its own class.
 #pragma once
 
+#include "core/Feldname.h"
 #include "database/queries/AuftragAbfragen.h"
 #include "shell/datenfenster/DatenfensterForm.h"
 
@@ -26,13 +27,13 @@ struct TWerkstattbelegNamen {
     TBelegArt Art = TBelegArt::Auftrag;
     QString Name;          // "F_Auftrag"
     QString Titel;         // "Aufträge"
-    QString Kopf;          // "AUFTRAG"
+    TTabellenName Kopf;          // "AUFTRAG"
     QString NamensTeil;    // "Auftrag"
     QString Praefix;       // "WSA_"
-    QString Arbeiten;      // "AUFTRAGARBEITEN"
+    TTabellenName Arbeiten;      // "AUFTRAGARBEITEN"
     QString ArbeitenPraefix; // "WSAA_"
     QString ArbeitenVorsatz; // the word of the labour edits: "WSAA_" (E_WSAA_Text)
-    QString Material;      // "AUFTRAGMATERIAL"
+    TTabellenName Material;      // "AUFTRAGMATERIAL"
     QString MaterialPraefix; // "WSAM_"
     QString Eigen;         // the edit of the own number
     QString Belegwort;     // "Auftrag": the totals' names ("WSA_AuftragNetto")

@@ -4,6 +4,7 @@
 #include "controls/Listen.h"
 #include "controls/ZahlenEdits.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
@@ -35,7 +36,7 @@ namespace korv {
 
 namespace {
 
-const QString TabZeitplanung = u"ZEITPLANUNG"_s;
+constexpr TTabellenName TabZeitplanung = tabelle::ZEITPLANUNG;
 const QString GeleisteteArbeitszeit = u"Geleistete Arbeitszeit"_s;
 
 int PickerTagZeitplanungFenster(const ui::DateTimePicker* p)
@@ -77,9 +78,9 @@ TGeleisteteZeit GeleisteteZeit(int MitarbeiterID, int VonTag, const QString& Von
 }
 
 // A value of the employee's contact, by the entry's employee ID (the contact's ID).
-TRechenfeld KontaktWert(const QString& Feld, const QString& Titel, const QString& KontaktFeld)
+TRechenfeld KontaktWert(const QString& Feld, const QString& Titel, TFeldName KontaktFeld)
 {
-    return NamensRechenfeld(Feld, Titel, u"ZPL_MABID"_s, u"KT_ID"_s, KontaktFeld, 80);
+    return NamensRechenfeld(Feld, Titel, feld::ZPL_MABID, feld::KT_ID, KontaktFeld, 80);
 }
 
 // The computed columns of the list: the employee by name, the days as text and, for worked
@@ -89,14 +90,14 @@ QList<TRechenfeld> Rechenfelder()
     using A = TRechenfeldArt;
     return {{.Feld = u"ZPL_Kurzname"_s,
              .Titel = u"Kurzname"_s,
-             .NameVon = u"ZPL_MABID"_s,
-             .NameSchluessel = u"MAB_Kontakt_ID"_s,
-             .NameErgebnis = u"MAB_Kurzname"_s},
-            KontaktWert(u"ZPL_Anrede"_s, u"Anrede"_s, u"KT_Anrede"_s),
-            KontaktWert(u"ZPL_Vorname"_s, u"Vorname"_s, u"KT_Vorname"_s),
-            KontaktWert(u"ZPL_Name"_s, u"Name"_s, u"KT_Name"_s),
-            TagRechenfeld(u"ZPL_VonDatum_Text"_s, u"Von"_s, u"ZPL_VonDatum_Zahl"_s),
-            {.Feld = u"ZPL_BisDatum_Text"_s, .Titel = u"Bis"_s, .Laenge = 14, .TagVon = u"ZPL_BisDatum_Zahl"_s, .TagAb = 2},
+             .NameVon = feld::ZPL_MABID,
+             .NameSchluessel = feld::MAB_Kontakt_ID,
+             .NameErgebnis = feld::MAB_Kurzname},
+            KontaktWert(u"ZPL_Anrede"_s, u"Anrede"_s, feld::KT_Anrede),
+            KontaktWert(u"ZPL_Vorname"_s, u"Vorname"_s, feld::KT_Vorname),
+            KontaktWert(u"ZPL_Name"_s, u"Name"_s, feld::KT_Name),
+            TagRechenfeld(u"ZPL_VonDatum_Text"_s, u"Von"_s, feld::ZPL_VonDatum_Zahl),
+            {.Feld = u"ZPL_BisDatum_Text"_s, .Titel = u"Bis"_s, .Laenge = 14, .TagVon = feld::ZPL_BisDatum_Zahl, .TagAb = 2},
             {.Feld = u"ZPL_Lohn_Minuten"_s, .Titel = u"Minuten"_s, .Art = A::Ganzzahl},
             {.Feld = u"ZPL_Lohn_Stunden"_s, .Titel = u"Stunden"_s, .Art = A::Zahl},
             {.Feld = u"ZPL_LohnTotal"_s, .Titel = u"Lohn Total"_s, .Art = A::Geld},
@@ -107,16 +108,16 @@ QList<TRechenfeld> Rechenfelder()
 // The wage columns of a row of worked time; empty for every other type.
 void LohnSpaltenBerechnen(data::Dataset& d)
 {
-    if (!TextGleich(DatensatzFeldText(d, u"ZPL_Typ"_s), GeleisteteArbeitszeit)) {
+    if (!TextGleich(DatensatzFeldText(d, feld::ZPL_Typ), GeleisteteArbeitszeit)) {
         for (const char16_t* f : {u"ZPL_Lohn_Minuten", u"ZPL_Lohn_Stunden", u"ZPL_LohnTotal", u"ZPL_Lohn_StundenLohn",
                                   u"ZPL_Lohn_BerechnungsInfo"})
             DatensatzFeldSetzen(d, QString::fromUtf16(f), QVariant());
         return;
     }
     const TGeleisteteZeit z = GeleisteteZeit(
-        int(DatensatzFeldGanzzahl(d, u"ZPL_MABID"_s).value_or(0)),
-        int(DatensatzFeldGanzzahl(d, u"ZPL_VonDatum_Zahl"_s).value_or(0)), DatensatzFeldText(d, u"ZPL_VonZeit"_s),
-        int(DatensatzFeldGanzzahl(d, u"ZPL_BisDatum_Zahl"_s).value_or(0)), DatensatzFeldText(d, u"ZPL_BisZeit"_s));
+        int(DatensatzFeldGanzzahl(d, feld::ZPL_MABID).value_or(0)),
+        int(DatensatzFeldGanzzahl(d, feld::ZPL_VonDatum_Zahl).value_or(0)), DatensatzFeldText(d, feld::ZPL_VonZeit),
+        int(DatensatzFeldGanzzahl(d, feld::ZPL_BisDatum_Zahl).value_or(0)), DatensatzFeldText(d, feld::ZPL_BisZeit));
     DatensatzFeldSetzen(d, u"ZPL_Lohn_Minuten"_s, qRound64(z.Minuten));
     DatensatzFeldSetzen(d, u"ZPL_Lohn_Stunden"_s, z.Stunden);
     DatensatzFeldSetzen(d, u"ZPL_LohnTotal"_s, z.Lohn);
@@ -147,20 +148,20 @@ TF_Zeitplanung::TF_Zeitplanung()
         {.Tabellen = {KopfTabelle({.Tabelle = TabZeitplanung,
                                    .NamensTeil = u"Zeitplanung"_s,
                                    .FocusControl = u"Cob_Zustand"_s,
-                                   .Felder = {{.Feld = u"ZPL_MABID"_s,
+                                   .Felder = {{.Feld = feld::ZPL_MABID,
                                                .Control = u"E_Kurzname"_s,
-                                               .LookupKey = u"MAB_Kontakt_ID"_s,
-                                               .LookupResult = u"MAB_Kurzname"_s},
-                                              {.Feld = u"ZPL_Zustand"_s, .Control = u"Cob_Zustand"_s},
-                                              {.Feld = u"ZPL_Text"_s, .Control = u"M_PlanungText"_s},
-                                              {.Feld = u"ZPL_Typ"_s, .Control = u"Cob_Typ"_s},
-                                              {.Feld = u"ZPL_VonDatum_Zahl"_s, .Control = u"DTP_VonDatum"_s},
-                                              {.Feld = u"ZPL_VonZeit"_s, .Control = u"CoB_VonZeit"_s},
-                                              {.Feld = u"ZPL_BisDatum_Zahl"_s, .Control = u"DTP_EndDatum"_s},
-                                              {.Feld = u"ZPL_BisZeit"_s, .Control = u"CoB_EndZeit"_s},
-                                              {.Feld = u"ZPL_Wochentage"_s, .Control = u"CLB_Wochentage"_s},
-                                              {.Feld = u"ZPL_Woechentlich"_s, .Control = u"CB_Woechentlich"_s},
-                                              {.Feld = u"ZPL_WSanteilProzent"_s, .Control = u"E_WSanteilProzent"_s}},
+                                               .LookupKey = feld::MAB_Kontakt_ID,
+                                               .LookupResult = feld::MAB_Kurzname},
+                                              {.Feld = feld::ZPL_Zustand, .Control = u"Cob_Zustand"_s},
+                                              {.Feld = feld::ZPL_Text, .Control = u"M_PlanungText"_s},
+                                              {.Feld = feld::ZPL_Typ, .Control = u"Cob_Typ"_s},
+                                              {.Feld = feld::ZPL_VonDatum_Zahl, .Control = u"DTP_VonDatum"_s},
+                                              {.Feld = feld::ZPL_VonZeit, .Control = u"CoB_VonZeit"_s},
+                                              {.Feld = feld::ZPL_BisDatum_Zahl, .Control = u"DTP_EndDatum"_s},
+                                              {.Feld = feld::ZPL_BisZeit, .Control = u"CoB_EndZeit"_s},
+                                              {.Feld = feld::ZPL_Wochentage, .Control = u"CLB_Wochentage"_s},
+                                              {.Feld = feld::ZPL_Woechentlich, .Control = u"CB_Woechentlich"_s},
+                                              {.Feld = feld::ZPL_WSanteilProzent, .Control = u"E_WSanteilProzent"_s}},
                                    .Rechenfelder = Rechenfelder(),
                                    .Berechnen = LohnSpaltenBerechnen})},
          .Menue = {.Anlegen = true,
@@ -250,7 +251,7 @@ TPlanungsEintrag TF_Zeitplanung::Eintrag() const
     TPlanungsEintrag e;
     const data::Dataset* q = Kern().Tabelle(TabZeitplanung)->FDQ;
     if (Kern().Tabelle(TabZeitplanung)->AQ == AQ_Aendern && q && q->isOpen() && !q->isEmpty())
-        e.Zeile = q->findField(u"ZPL_Zeile"_s)->asInteger();
+        e.Zeile = q->findField(feld::ZPL_Zeile)->asInteger();
     e.VonTag = PickerTagZeitplanungFenster(ui.DTP_VonDatum);
     e.VonZeit = ui.CoB_VonZeit->currentText();
     e.BisTag = PickerTagZeitplanungFenster(ui.DTP_EndDatum);
@@ -312,13 +313,13 @@ void TF_Zeitplanung::LohnZeigen()
 {
     ui.E_LohnTotal->clear();
     const data::Dataset* q = Zeitplanung().FDQ;
-    if (!q || !q->isOpen() || q->isEmpty() || !TextGleich(q->findField(u"ZPL_Typ"_s)->asString(), GeleisteteArbeitszeit))
+    if (!q || !q->isOpen() || q->isEmpty() || !TextGleich(q->findField(feld::ZPL_Typ)->asString(), GeleisteteArbeitszeit))
         return;
-    const int ID = q->findField(u"ZPL_MABID"_s)->asInteger();
+    const int ID = q->findField(feld::ZPL_MABID)->asInteger();
     const double Start =
-        PlanungsMoment(q->findField(u"ZPL_VonDatum_Zahl"_s)->asInteger(), q->findField(u"ZPL_VonZeit"_s)->asString());
+        PlanungsMoment(q->findField(feld::ZPL_VonDatum_Zahl)->asInteger(), q->findField(feld::ZPL_VonZeit)->asString());
     const double Ende =
-        PlanungsMoment(q->findField(u"ZPL_BisDatum_Zahl"_s)->asInteger(), q->findField(u"ZPL_BisZeit"_s)->asString());
+        PlanungsMoment(q->findField(feld::ZPL_BisDatum_Zahl)->asInteger(), q->findField(feld::ZPL_BisZeit)->asString());
     const TLohnErgebnis l = LohnFuerZeitraumBerechnen(ID, Start, Ende, EntlohnungLesen(ID, Start, Ende));
     ui.E_LohnTotal->setText(FestkommaText(l.Lohn, 2));
     if (l.Unvollstaendig)
@@ -377,20 +378,20 @@ void TF_Zeitplanung::ReportVorbereitungen(bool EinMitarbeiter)
         };
         QHash<int, QVariantList> Namen;
         for (int i = 0; i < q->recordCount(); ++i) {
-            const int ID = Wert(i, u"ZPL_MABID"_s).toInt();
+            const int ID = Wert(i, feld::ZPL_MABID).toInt();
             if (!Namen.contains(ID))
-                Namen.insert(ID, KontaktWerteLesen(ID, {u"KT_Vorname"_s, u"KT_Name"_s}).value_or(QVariantList{{}, {}}));
+                Namen.insert(ID, KontaktWerteLesen(ID, {feld::KT_Vorname, feld::KT_Name}).value_or(QVariantList{{}, {}}));
             TArbeitszeitReportZeile z;
             z.Vorname = Namen[ID].value(0).toString();
             z.Name = Namen[ID].value(1).toString();
-            z.VonDatum = Tagtext(Wert(i, u"ZPL_VonDatum_Zahl"_s).toInt());
-            z.VonZeit = Wert(i, u"ZPL_VonZeit"_s).toString();
-            z.BisDatum = Tagtext(Wert(i, u"ZPL_BisDatum_Zahl"_s).toInt());
-            z.BisZeit = Wert(i, u"ZPL_BisZeit"_s).toString();
+            z.VonDatum = Tagtext(Wert(i, feld::ZPL_VonDatum_Zahl).toInt());
+            z.VonZeit = Wert(i, feld::ZPL_VonZeit).toString();
+            z.BisDatum = Tagtext(Wert(i, feld::ZPL_BisDatum_Zahl).toInt());
+            z.BisZeit = Wert(i, feld::ZPL_BisZeit).toString();
             // Only worked time is priced.
-            if (TextGleich(Wert(i, u"ZPL_Typ"_s).toString(), GeleisteteArbeitszeit)) {
-                const TGeleisteteZeit g = GeleisteteZeit(ID, Wert(i, u"ZPL_VonDatum_Zahl"_s).toInt(), z.VonZeit,
-                                                         Wert(i, u"ZPL_BisDatum_Zahl"_s).toInt(), z.BisZeit);
+            if (TextGleich(Wert(i, feld::ZPL_Typ).toString(), GeleisteteArbeitszeit)) {
+                const TGeleisteteZeit g = GeleisteteZeit(ID, Wert(i, feld::ZPL_VonDatum_Zahl).toInt(), z.VonZeit,
+                                                         Wert(i, feld::ZPL_BisDatum_Zahl).toInt(), z.BisZeit);
                 z.Minuten = g.Minuten;
                 z.Stunden = g.Stunden;
                 z.Lohn = g.Lohn;

@@ -4,6 +4,7 @@
 #include "controls/business/ArbeitswerteControls.h"
 #include "controls/Komponenten.h"
 #include "controls/binding/BindungsEreignisse.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -35,7 +36,7 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString FeldText = u"WSAW_Text"_s;
+const QString FeldText = feld::WSAW_Text;
 
 const QString TextLeerenGescheitert =
     u"Der Import kann nicht durchgeführt werden, da nicht alle relevanten Tabellen vollständig "
@@ -64,7 +65,7 @@ TF_WerkstattAW::TF_WerkstattAW()
     // The lines: actions "A_<Wort>_Neu", buttons "B_<Wort>_Neu" (their names compared without
     // case), controls "E_<Wort>_<Feldrest>"; each line's text has an edit of its own, which also
     // takes the focus in a new line.
-    const auto Zeilen = [](const QString& Tabelle, const QString& Wort, const QString& Text, const QString& TextFeld) {
+    const auto Zeilen = [](TTabellenName Tabelle, const QString& Wort, const QString& Text, TFeldName TextFeld) {
         return ZeilenTabelle(Wort, {.Tabelle = Tabelle,
                                     .FocusControl = Text,
                                     .Vorsatz = Wort + u"_"_s,
@@ -72,14 +73,14 @@ TF_WerkstattAW::TF_WerkstattAW()
                                     .ZeilenSchluesselSetzen = true});
     };
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"WSAW"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = tabelle::WSAW,
                                    .FocusControl = u"E_Text"_s,
-                                   .Felder = {{.Feld = u"WSAW_Sekunden"_s, .Control = u"E_Sekunden"_s},
-                                              {.Feld = u"WSAW_ZeigenVerbergenBauarten"_s,
+                                   .Felder = {{.Feld = feld::WSAW_Sekunden, .Control = u"E_Sekunden"_s},
+                                              {.Feld = feld::WSAW_ZeigenVerbergenBauarten,
                                                .Control = u"CLB_ZeigenVerbergeBauarten"_s}}}),
-                      Zeilen(u"WSAWZUSA"_s, u"Zusa"_s, u"E_Zusatzarbeit"_s, u"WSAWZA_Text"_s),
-                      Zeilen(u"WSAWENTHALTENIN"_s, u"EnthaltenIn"_s, u"E_enthaltenIn"_s, u"WSAWEI_Text"_s),
-                      Zeilen(u"WSAWFRAGE"_s, u"Frage"_s, u"E_Frage"_s, u"WSAWFR_Text"_s)},
+                      Zeilen(tabelle::WSAWZUSA, u"Zusa"_s, u"E_Zusatzarbeit"_s, feld::WSAWZA_Text),
+                      Zeilen(tabelle::WSAWENTHALTENIN, u"EnthaltenIn"_s, u"E_enthaltenIn"_s, feld::WSAWEI_Text),
+                      Zeilen(tabelle::WSAWFRAGE, u"Frage"_s, u"E_Frage"_s, feld::WSAWFR_Text)},
          // The construction types of all three settings in one list.
          .Listen = {{.Control = u"CLB_ZeigenVerbergeBauarten"_s, .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_WSO_Bauart1"_s},
@@ -155,7 +156,7 @@ TF_WerkstattAW::TF_WerkstattAW()
                               std::pair{ui.E_enthaltenIn, FeldText},
                               std::pair{ui.E_Frage_TextInArbeiten, FeldText},
                               std::pair{ui.E_Frage_TextNichtInArbeiten, FeldText},
-                              std::pair{ui.E_Frage, u"WSAWFR_Text"_s}}) {
+                              std::pair{ui.E_Frage, QString(feld::WSAWFR_Text)}}) {
         ui::ButtonedEdit* e = Edit;
         const QString f = Feld;
         e->setRightButtonVisible(true);
@@ -397,7 +398,7 @@ void TF_WerkstattAW::A_AendernExecute(TDatenfensterTabelle& T)
     const TActionQuelle Vorher = T.AQ;
     if (Vorher == AQ_Aendern) {
         data::Dataset* q = Kopf().FDQ;
-        const QVariant Id = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"WSAW_ID"_s)->value() : QVariant();
+        const QVariant Id = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(feld::WSAW_ID)->value() : QVariant();
         const QString w = AWWiderspruch(false, ui.E_Hebesatz->text(), ui.E_Festpreis->text(),
                                         ui.E_Text->text(), Id);
         if (!w.isEmpty()) {
@@ -450,10 +451,10 @@ void TF_WerkstattAW::A_LoeschenExecute(TDatenfensterTabelle& T)
         }
     }
     data::Dataset* q = Kopf().FDQ;
-    const QVariant Id = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"WSAW_ID"_s)->value() : QVariant();
+    const QVariant Id = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(feld::WSAW_ID)->value() : QVariant();
     TDatenfensterForm::A_LoeschenExecute(T);
     // Whether the shared action deleted the row (the user may have declined).
-    if (!Id.isValid() || Id.isNull() || DatensatzVorhanden_1Feld(u"WSAW_ID"_s, Id))
+    if (!Id.isValid() || Id.isNull() || DatensatzVorhanden_1Feld(feld::WSAW_ID, Id))
         return;
     QTreeWidgetItem* k = nullptr;
     if (!TreeKnotenFinden(ui.TV, AltText, QString(), k) || !k) {

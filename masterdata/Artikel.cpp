@@ -1,4 +1,6 @@
 #include "masterdata/Artikel.h"
+
+#include "core/Feldnamen.h"
 #include "controls/FensterRegister.h"
 
 #include "controls/CheckListeZeichnen.h"
@@ -76,12 +78,12 @@ TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F, QList<TReaktion> Reaktio
     // The price lines: their controls carry the table's word ("E_ArtikelVK_AbMenge"), their
     // audit edits the short one ("E_ArtVK_ELastChange_User"); the validity pickers and the price
     // are named otherwise.
-    const auto Preise = [](const QString& Tabelle, const QString& Wort, const QString& P, const QString& Kurz,
+    const auto Preise = [](TTabellenName Tabelle, const QString& Wort, const QString& P, const QString& Kurz,
                            QList<TFeldBeschreibung> Eigene) {
         QList<TFeldBeschreibung> Felder = {
-            {.Feld = P + u"AbDatum"_s, .Control = u"DTP_"_s + Wort + u"_GueltigAb"_s},
-            {.Feld = P + u"BisDatum"_s, .Control = u"DTP_"_s + Wort + u"_GueltigBis"_s},
-            {.Feld = P + u"AbMenge"_s, .Control = u"E_"_s + Wort + u"_AbMenge"_s}};
+            {.Feld = TFeldName::Zusammengesetzt(P + u"AbDatum"_s), .Control = u"DTP_"_s + Wort + u"_GueltigAb"_s},
+            {.Feld = TFeldName::Zusammengesetzt(P + u"BisDatum"_s), .Control = u"DTP_"_s + Wort + u"_GueltigBis"_s},
+            {.Feld = TFeldName::Zusammengesetzt(P + u"AbMenge"_s), .Control = u"E_"_s + Wort + u"_AbMenge"_s}};
         Felder << Eigene;
         return ZeilenTabelle(u"A_"_s + Wort + u"_@@"_s, u"B_"_s + Kurz + u"_@@"_s,
                              {.Tabelle = Tabelle,
@@ -91,31 +93,31 @@ TFensterBeschreibung ArtikelBeschreibung(TF_Artikel* F, QList<TReaktion> Reaktio
                               .StempelVorsatz = u"E_Art"_s + Kurz + u"_"_s});
     };
     return {.Tabellen =
-                {KopfTabelle({.Tabelle = u"ARTIKEL"_s,
+                {KopfTabelle({.Tabelle = tabelle::ARTIKEL,
                               .FocusControl = u"E_Bezeichnung1"_s,
-                              .Felder = {{.Feld = u"ART_ArtikelgruppeID"_s, .Control = u"E_Artikelgruppe"_s,
-                                          .LookupKey = u"AGR_ID"_s, .LookupResult = u"AGR_Text"_s},
-                                         {.Feld = u"ART_HauptlieferantID"_s, .Control = u"E_Hauptlieferant"_s,
-                                          .LookupKey = u"LFT_Kontakt_ID"_s, .LookupResult = u"LFT_Kurzname"_s},
+                              .Felder = {{.Feld = feld::ART_ArtikelgruppeID, .Control = u"E_Artikelgruppe"_s,
+                                          .LookupKey = feld::AGR_ID, .LookupResult = feld::AGR_Text},
+                                         {.Feld = feld::ART_HauptlieferantID, .Control = u"E_Hauptlieferant"_s,
+                                          .LookupKey = feld::LFT_Kontakt_ID, .LookupResult = feld::LFT_Kurzname},
                                          // Set by the program when it generated the EAN-13, shown nowhere.
-                                         {.Feld = u"ART_BarcodeEAN13Erzeugt"_s},
-                                         {.Feld = u"ART_Einheit"_s, .Control = u"Cob_Einheit"_s},
-                                         {.Feld = u"ART_Lagerbestand"_s, .Control = u"E_Bestand"_s},
-                                         {.Feld = u"ART_LagerbestandInteger"_s, .Control = u"CB_BestandInteger"_s},
-                                         {.Feld = u"ART_LagerbestandDT"_s, .Control = u"E_BestandDT"_s}}}),
-                 Preise(u"ARTIKELVK"_s, u"ArtikelVK"_s, u"ARTVK_"_s, u"VK"_s,
-                        {{.Feld = u"ARTVK_Preis"_s, .Control = u"E_ArtikelVK_VK"_s},
-                         {.Feld = u"ARTVK_StreichPreis"_s, .Control = u"E_ArtikelVK_Streichpreis"_s}}),
-                 Preise(u"ARTIKELEK"_s, u"ArtikelEK"_s, u"ARTEK_"_s, u"EK"_s,
-                        {{.Feld = u"ARTEK_Preis"_s, .Control = u"E_ArtikelEK_EK"_s},
-                         {.Feld = u"ARTEK_Lieferant"_s, .Control = u"E_ArtikelEK_Lieferant"_s,
-                          .LookupKey = u"LFT_Kontakt_ID"_s, .LookupResult = u"LFT_Kurzname"_s},
-                         {.Feld = u"ARTEK_LieferantBestNr"_s, .Control = u"E_ArtikelEK_LieferantBestNr"_s}}),
+                                         {.Feld = feld::ART_BarcodeEAN13Erzeugt},
+                                         {.Feld = feld::ART_Einheit, .Control = u"Cob_Einheit"_s},
+                                         {.Feld = feld::ART_Lagerbestand, .Control = u"E_Bestand"_s},
+                                         {.Feld = feld::ART_LagerbestandInteger, .Control = u"CB_BestandInteger"_s},
+                                         {.Feld = feld::ART_LagerbestandDT, .Control = u"E_BestandDT"_s}}}),
+                 Preise(tabelle::ARTIKELVK, u"ArtikelVK"_s, u"ARTVK_"_s, u"VK"_s,
+                        {{.Feld = feld::ARTVK_Preis, .Control = u"E_ArtikelVK_VK"_s},
+                         {.Feld = feld::ARTVK_StreichPreis, .Control = u"E_ArtikelVK_Streichpreis"_s}}),
+                 Preise(tabelle::ARTIKELEK, u"ArtikelEK"_s, u"ARTEK_"_s, u"EK"_s,
+                        {{.Feld = feld::ARTEK_Preis, .Control = u"E_ArtikelEK_EK"_s},
+                         {.Feld = feld::ARTEK_Lieferant, .Control = u"E_ArtikelEK_Lieferant"_s,
+                          .LookupKey = feld::LFT_Kontakt_ID, .LookupResult = feld::LFT_Kurzname},
+                         {.Feld = feld::ARTEK_LieferantBestNr, .Control = u"E_ArtikelEK_LieferantBestNr"_s}}),
                  ZeilenTabelle(u"A_ArtIniWSauftag_@@"_s, u"B_IniAuftrag_@@"_s,
-                               {.Tabelle = u"ARTINIAUFTRAG"_s,
+                               {.Tabelle = tabelle::ARTINIAUFTRAG,
                                 .FocusControl = u"E_ArtIniAuftrag_Menge"_s,
                                 .Vorsatz = u"ArtIniAuftrag_"_s,
-                                .Felder = {{.Feld = u"ARTINIWSA_Menge"_s, .Control = u"E_ArtIniAuftrag_Menge"_s}}})},
+                                .Felder = {{.Feld = feld::ARTINIWSA_Menge, .Control = u"E_ArtIniAuftrag_Menge"_s}}})},
             .Listen = {{.Control = u"Cob_Einheit"_s,
                         .Bereich = u"Basis"_s,
                         .Schluessel = u"Basis_Artikel_Einheiten"_s,
@@ -189,7 +191,7 @@ TF_Artikel::TF_Artikel()
         ui.E_Meldebestand,
         [this](QObject* s, QChar& t, bool m) {
             QVariant Ganz;
-            ControlRecWert(Kern().FormRecArr, u"ART_LagerbestandInteger"_s, false, Ganz);
+            ControlRecWert(Kern().FormRecArr, feld::ART_LagerbestandInteger, false, Ganz);
             if (WertIstWahr(Ganz))
                 TasteNurGanzzahl(s, t, m);
             else
@@ -225,17 +227,17 @@ QList<TReaktion> TF_Artikel::Reaktionen()
         {u"E_Artikelgruppe"_s, KnopfLinks, [this] { TF_Artikelgruppen::ArtikelgruppeZeigen(ui.E_Artikelgruppe->text()); }},
         {u"E_Artikelgruppe"_s, KnopfRechts,
          [this] {
-             EditLookup(ui.E_Artikelgruppe, u"AGR_Text"_s, false);
+             EditLookup(ui.E_Artikelgruppe, feld::AGR_Text, false);
              ZusatzEigenschaftenZeigen();
          }},
         {u"E_Hauptlieferant"_s, KnopfRechts,
          [this] {
-             EditLookupMitFilter(ui.E_Hauptlieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s, ui.E_Hauptlieferant->text(),
+             EditLookupMitFilter(ui.E_Hauptlieferant, feld::LFT_Kurzname, feld::LFT_Kurzname, ui.E_Hauptlieferant->text(),
                                  false);
          }},
         // EAN-13: a typed number is no longer one the program generated.
         {u"E_BarcodeEAN13"_s, Getippt,
-         [this] { ControlRecWertSetzen(Kern().FormRecArr, u"ART_BarcodeEAN13Erzeugt"_s, false, true); }},
+         [this] { ControlRecWertSetzen(Kern().FormRecArr, feld::ART_BarcodeEAN13Erzeugt, false, true); }},
         {u"B_BarcodeErzeugen"_s, Geklickt, [this] { BarcodeErzeugen(); }},
         // Sale page: gross, net and VAT follow the field being typed; only the gross price is
         // stored, the net price is a way to type it.
@@ -251,11 +253,11 @@ QList<TReaktion> TF_Artikel::Reaktionen()
         {u"E_ArtIniAuftrag_PreisBrutto"_s, Verlassen, [this] { EditBetragFormatieren(ui.E_ArtIniAuftrag_PreisBrutto); }},
         {u"E_ArtikelVK_USTbezeichnung"_s, KnopfRechts,
          [this] {
-             if (EditLookup(ui.E_ArtikelVK_USTbezeichnung, u"UST_Bezeichnung"_s, true))
+             if (EditLookup(ui.E_ArtikelVK_USTbezeichnung, feld::UST_Bezeichnung, true))
                  NettoBruttoUSt_Berechnen(false);
          }},
         {u"E_ArtikelEK_Lieferant"_s, KnopfRechts, [this] {
-             EditLookupMitFilter(ui.E_ArtikelEK_Lieferant, u"LFT_Kurzname"_s, u"LFT_Kurzname"_s,
+             EditLookupMitFilter(ui.E_ArtikelEK_Lieferant, feld::LFT_Kurzname, feld::LFT_Kurzname,
                                  ui.E_ArtikelEK_Lieferant->text(), false);
              ui.E_ArtikelEK_Lieferant->setFocus();
          }}};
@@ -351,7 +353,7 @@ int TF_Artikel::AktuelleArtikelID() const
     const data::Dataset* q = TabelleDerListe(ui.DBG_Artikel).FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return 0;
-    return q->fieldByName(u"ART_ID"_s)->asInteger();
+    return q->fieldByName(feld::ART_ID)->asInteger();
 }
 
 bool TF_Artikel::EANPruefen()
@@ -459,12 +461,12 @@ void TF_Artikel::Eigenschaften_Selektieren(QLineEdit* Edit)
         if (TextGleich(ZusatzPaare()[n - 1].Artikelfeld, Feld))
             Nr = n;
     QVariant Gruppe;
-    ControlRecWert(Kern().FormRecArr, u"ART_ArtikelgruppeID"_s, false, Gruppe);
+    ControlRecWert(Kern().FormRecArr, feld::ART_ArtikelgruppeID, false, Gruppe);
     if (Nr == 0 || VariantLeer(Gruppe))
         return;
     // The values come from memory: no table is shared with other workstations as scratch space.
     const QStringList Werte = EigenschaftsWerte(EigenschaftsName(Gruppe.toInt(), Nr));
-    LookupMitSQLZeigen(Edit, u"SELTMP_TEXT"_s, EigenschaftsWerteAbfrage(Werte));
+    LookupMitSQLZeigen(Edit, feld::SELTMP_TEXT, EigenschaftsWerteAbfrage(Werte));
 }
 
 void TF_Artikel::BarcodeErzeugen()
@@ -476,7 +478,7 @@ void TF_Artikel::BarcodeErzeugen()
     }
     LogZeileSchreiben(u"B_BarcodeErzeugenClick erzeugt: "_s + EAN, true, 1);
     ui.E_BarcodeEAN13->setText(EAN);
-    ControlRecWertSetzen(Kern().FormRecArr, u"ART_BarcodeEAN13Erzeugt"_s, true, true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::ART_BarcodeEAN13Erzeugt, true, true);
 }
 
 void TF_Artikel::NettoBruttoUSt_Berechnen(bool VonNetto)

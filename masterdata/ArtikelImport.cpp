@@ -1,5 +1,7 @@
 #include "masterdata/ArtikelImport.h"
+
 #include "controls/FensterRegister.h"
+#include "core/Feldnamen.h"
 
 #include "controls/Baeume.h"
 #include "core/Datum.h"
@@ -294,8 +296,8 @@ void ArtikelausfrhererKorvantisVersionbis4importieren()
     int Importiert = 0;
     int Block = 0;
     try {
-        TArtikelImportSchreiber S({u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Bezeichnung3"_s,
-                                   u"ART_BarcodeEAN13"_s, u"ART_Hersteller"_s, u"ART_Meldebestand"_s},
+        TArtikelImportSchreiber S({feld::ART_Bezeichnung1, feld::ART_Bezeichnung2, feld::ART_Bezeichnung3,
+                                   feld::ART_BarcodeEAN13, feld::ART_Hersteller, feld::ART_Meldebestand},
                                   true, true, false, Heute());
         FortschrittStarten(1000, 1, true);
         bool Abbruch = false;

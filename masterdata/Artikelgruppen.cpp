@@ -1,6 +1,7 @@
 #include "masterdata/Artikelgruppen.h"
 
 #include "controls/Baeume.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "controls/ShellZuordnung.h"
@@ -27,8 +28,8 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString Tabelle = u"ARTIKELGRUPPEN"_s;
-const QString FeldTextArtikelgruppen = u"AGR_Text"_s;
+constexpr TTabellenName Tabelle = tabelle::ARTIKELGRUPPEN;
+const QString FeldTextArtikelgruppen = feld::AGR_Text;
 } // namespace
 
 TF_Artikelgruppen::TF_Artikelgruppen()

@@ -1,5 +1,6 @@
 #include "masterdata/Blacklist.h"
 
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "controls/ShellZuordnung.h"
 #include "core/TextVergleich.h"
@@ -14,13 +15,13 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString FeldMail = u"BLM_Mailadresse"_s;
+constexpr TFeldName FeldMail = feld::BLM_Mailadresse;
 } // namespace
 
 TF_Blacklist::TF_Blacklist()
 {
     ui.setupUi(this);
-    Beschreiben({.Tabellen = {KopfTabelle({.Tabelle = u"BLACKLISTMAIL"_s,
+    Beschreiben({.Tabellen = {KopfTabelle({.Tabelle = tabelle::BLACKLISTMAIL,
                                            .FocusControl = u"E_Mail"_s,
                                            .Felder = {{.Feld = FeldMail, .Control = u"E_Mail"_s}}})},
                  // The window prints no labels.

@@ -1,5 +1,6 @@
 #include "masterdata/FahrradImport.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/ShellDienste.h"
 #include "database/datenfenster/NeueSchluessel.h"
@@ -145,10 +146,10 @@ bool NeueEintraegeSchreiben(const QList<T>& Eintraege, QSet<QString> Da, bool Ab
 
 TImportErgebnis FelgenEintragen(const QList<TFelgeAlt>& Felgen)
 {
-    return ImTransaktion(u"FELGEN"_s, u"FLG_ID"_s, [&](const auto& NeuerSchluessel, int& Anzahl) {
+    return ImTransaktion(tabelle::FELGEN, feld::FLG_ID, [&](const auto& NeuerSchluessel, int& Anzahl) {
         return NeueEintraegeSchreiben<TFelgeAlt>(
             Felgen,
-            VorhandeneSchluessel(u"FELGEN"_s, {u"FLG_Hersteller"_s, u"FLG_Modell"_s, u"FLG_Nennmass"_s},
+            VorhandeneSchluessel(tabelle::FELGEN, {feld::FLG_Hersteller, feld::FLG_Modell, feld::FLG_Nennmass},
                                  {false, false, true}),
             false, u"Felge"_s,
             [](const TFelgeAlt& f) { MarkeModellMelden(u"Felgen"_s, f.Hersteller, f.Modell); },
@@ -158,11 +159,11 @@ TImportErgebnis FelgenEintragen(const QList<TFelgeAlt>& Felgen)
                                          f.Nennmass ? QString::number(*f.Nennmass) : QString()});
             },
             [&](const TFelgeAlt& f) {
-                TZeile i{{u"FLG_ID"_s, NeuerSchluessel()}, {u"FLG_Hersteller"_s, f.Hersteller}, {u"FLG_Modell"_s, f.Modell}};
+                TZeile i{{feld::FLG_ID, NeuerSchluessel()}, {feld::FLG_Hersteller, f.Hersteller}, {feld::FLG_Modell, f.Modell}};
                 if (f.Nennmass)
-                    i.append({u"FLG_Nennmass"_s, *f.Nennmass});
-                ZahlSetzen(i, u"FLG_Durchmesser"_s, f.Durchmesser);
-                KatalogZeileEinfuegen(u"FELGEN"_s, i);
+                    i.append({feld::FLG_Nennmass, *f.Nennmass});
+                ZahlSetzen(i, feld::FLG_Durchmesser, f.Durchmesser);
+                KatalogZeileEinfuegen(tabelle::FELGEN, i);
             },
             Anzahl);
     });
@@ -180,11 +181,11 @@ QStringList UnbekannteNabenEigenschaften(const QList<TNabeAlt>& Naben, const QSt
 
 TImportErgebnis NabenEintragen(const QList<TNabeAlt>& Naben)
 {
-    return ImTransaktion(u"NABEN"_s, u"NAB_ID"_s, [&](const auto& NeuerSchluessel, int& Anzahl) {
+    return ImTransaktion(tabelle::NABEN, feld::NAB_ID, [&](const auto& NeuerSchluessel, int& Anzahl) {
         return NeueEintraegeSchreiben<TNabeAlt>(
             Naben,
-            VorhandeneSchluessel(u"NABEN"_s,
-                                 {u"NAB_Hersteller"_s, u"NAB_Modell"_s, u"NAB_Mass_L"_s, u"NAB_Mass_FF"_s, u"NAB_Mass_R"_s},
+            VorhandeneSchluessel(tabelle::NABEN,
+                                 {feld::NAB_Hersteller, feld::NAB_Modell, feld::NAB_Mass_L, feld::NAB_Mass_FF, feld::NAB_Mass_R},
                                  {false, false, true, true, true}),
             false, u"Nabe"_s,
             [](const TNabeAlt& n) { MarkeModellMelden(u"Naben"_s, n.Hersteller, n.Modell); },
@@ -193,16 +194,16 @@ TImportErgebnis NabenEintragen(const QList<TNabeAlt>& Naben)
                                          ZahlSchluessel(n.FF), ZahlSchluessel(n.R)});
             },
             [&](const TNabeAlt& n) {
-                TZeile i{{u"NAB_ID"_s, NeuerSchluessel()}, {u"NAB_Hersteller"_s, n.Hersteller}, {u"NAB_Modell"_s, n.Modell}};
+                TZeile i{{feld::NAB_ID, NeuerSchluessel()}, {feld::NAB_Hersteller, n.Hersteller}, {feld::NAB_Modell, n.Modell}};
                 if (!n.Eigenschaften.isEmpty())
-                    i.append({u"NAB_Eigenschaften"_s, n.Eigenschaften});
-                ZahlSetzen(i, u"NAB_Mass_S"_s, n.S);
-                ZahlSetzen(i, u"NAB_Mass_FL"_s, n.FL);
-                ZahlSetzen(i, u"NAB_Mass_FR"_s, n.FR);
-                ZahlSetzen(i, u"NAB_Mass_L"_s, n.L);
-                ZahlSetzen(i, u"NAB_Mass_FF"_s, n.FF);
-                ZahlSetzen(i, u"NAB_Mass_R"_s, n.R);
-                KatalogZeileEinfuegen(u"NABEN"_s, i);
+                    i.append({feld::NAB_Eigenschaften, n.Eigenschaften});
+                ZahlSetzen(i, feld::NAB_Mass_S, n.S);
+                ZahlSetzen(i, feld::NAB_Mass_FL, n.FL);
+                ZahlSetzen(i, feld::NAB_Mass_FR, n.FR);
+                ZahlSetzen(i, feld::NAB_Mass_L, n.L);
+                ZahlSetzen(i, feld::NAB_Mass_FF, n.FF);
+                ZahlSetzen(i, feld::NAB_Mass_R, n.R);
+                KatalogZeileEinfuegen(tabelle::NABEN, i);
             },
             Anzahl);
     });
@@ -210,9 +211,9 @@ TImportErgebnis NabenEintragen(const QList<TNabeAlt>& Naben)
 
 TImportErgebnis KurbelnEintragen(const QList<TKurbelAlt>& Kurbeln)
 {
-    return ImTransaktion(u"KETTENKOMPKURBEL"_s, u"KTKKU_ID"_s, [&](const auto& NeuerSchluessel, int& Anzahl) {
+    return ImTransaktion(tabelle::KETTENKOMPKURBEL, feld::KTKKU_ID, [&](const auto& NeuerSchluessel, int& Anzahl) {
         return NeueEintraegeSchreiben<TKurbelAlt>(
-            Kurbeln, VorhandeneSchluessel(u"KETTENKOMPKURBEL"_s, {u"KTKKU_Baureihe"_s}, {false}), true, u"Kurbel"_s,
+            Kurbeln, VorhandeneSchluessel(tabelle::KETTENKOMPKURBEL, {feld::KTKKU_Baureihe}, {false}), true, u"Kurbel"_s,
             [](const TKurbelAlt& k) {
                 LogZeileSchreiben(u"Kurbel Import Baureihe: "_s + k.Baureihe, false, ImportLogStufe);
                 StatusbarTextSetzen(k.Baureihe, 3);
@@ -220,20 +221,20 @@ TImportErgebnis KurbelnEintragen(const QList<TKurbelAlt>& Kurbeln)
             [](const TKurbelAlt& k) { return k.Baureihe.left(30); },
             [&](const TKurbelAlt& k) {
                 const qint64 Id = NeuerSchluessel();
-                TZeile i{{u"KTKKU_ID"_s, Id}};
+                TZeile i{{feld::KTKKU_ID, Id}};
                 if (k.ModelljahrVon > 0)
-                    i.append({u"KTKKU_ModelljahrVon"_s, k.ModelljahrVon});
+                    i.append({feld::KTKKU_ModelljahrVon, k.ModelljahrVon});
                 if (k.ModelljahrBis > 0)
-                    i.append({u"KTKKU_ModelljahrBis"_s, k.ModelljahrBis});
-                i.append({u"KTKKU_Ausrichtung"_s, k.Ausrichtung});
-                i.append({u"KTKKU_Gruppe"_s, k.Gruppe});
-                i.append({u"KTKKU_Baureihe"_s, k.Baureihe});
+                    i.append({feld::KTKKU_ModelljahrBis, k.ModelljahrBis});
+                i.append({feld::KTKKU_Ausrichtung, k.Ausrichtung});
+                i.append({feld::KTKKU_Gruppe, k.Gruppe});
+                i.append({feld::KTKKU_Baureihe, k.Baureihe});
                 if (k.FuerRitzelAnzahl > 0 && k.FuerRitzelAnzahl <= 32767)
-                    i.append({u"KTKKU_FuerRitzelAnzahl"_s, k.FuerRitzelAnzahl});
+                    i.append({feld::KTKKU_FuerRitzelAnzahl, k.FuerRitzelAnzahl});
                 if (!k.Innenlagertyp.isEmpty())
-                    i.append({u"KTKKU_Innenlagertyp"_s, k.Innenlagertyp});
+                    i.append({feld::KTKKU_Innenlagertyp, k.Innenlagertyp});
                 LogZeileSchreiben(u"Kurbel in DB eintragen... 1"_s, false, ImportLogStufe);
-                KatalogZeileEinfuegen(u"KETTENKOMPKURBEL"_s, i);
+                KatalogZeileEinfuegen(tabelle::KETTENKOMPKURBEL, i);
                 LogZeileSchreiben(u"Kurbel in DB eintragen... 3"_s, false, ImportLogStufe);
 
                 auto Zeilen = [&](const QString& Tabelle, const QString& Praefix, const QString& Feld,
@@ -252,10 +253,10 @@ TImportErgebnis KurbelnEintragen(const QList<TKurbelAlt>& Kurbeln)
                 QVariantList Achsen;
                 for (double a : k.AchsLaengen)
                     Achsen << a;
-                Zeilen(u"KETTENKOMPKETTE"_s, u"KTKKT"_s, u"KTKKT_Modell"_s, Texte(k.Ketten));
-                Zeilen(u"KETTENKOMPKASSETTE"_s, u"KTKKS"_s, u"KTKKS_Modell"_s, Texte(k.Kassetten));
-                Zeilen(u"KETTENKOMPINNENLAGER"_s, u"KTKIL"_s, u"KTKIL_AchsLaenge"_s, Achsen);
-                Zeilen(u"KETTENKOMPKETTENBLATT"_s, u"KTKKB"_s, u"KTKKB_KompatibelKS"_s, Texte(k.Kettenblaetter));
+                Zeilen(tabelle::KETTENKOMPKETTE, u"KTKKT"_s, feld::KTKKT_Modell, Texte(k.Ketten));
+                Zeilen(tabelle::KETTENKOMPKASSETTE, u"KTKKS"_s, feld::KTKKS_Modell, Texte(k.Kassetten));
+                Zeilen(tabelle::KETTENKOMPINNENLAGER, u"KTKIL"_s, feld::KTKIL_AchsLaenge, Achsen);
+                Zeilen(tabelle::KETTENKOMPKETTENBLATT, u"KTKKB"_s, feld::KTKKB_KompatibelKS, Texte(k.Kettenblaetter));
             },
             Anzahl);
     });

@@ -1,5 +1,7 @@
 #include "masterdata/KettenKomp.h"
+
 #include "controls/FensterRegister.h"
+#include "core/Feldnamen.h"
 
 #include "core/Fahrradrechner.h"
 #include "controls/Fenster.h"
@@ -22,7 +24,7 @@ namespace korv {
 
 namespace {
 
-const QString TabKurbel = u"KETTENKOMPKURBEL"_s;
+constexpr TTabellenName TabKurbel = tabelle::KETTENKOMPKURBEL;
 
 // The values of a field of every row of a line list, in the list's order.
 QStringList Werte(data::Dataset* q, const QString& Feld)
@@ -52,7 +54,7 @@ QStringList Werte(data::Dataset* q, const QString& Feld)
 TF_KettenKomp::TF_KettenKomp()
 {
     ui.setupUi(this);
-    const auto Zeilen = [](const QString& Tabelle, const QString& Wort, const QString& Fokus,
+    const auto Zeilen = [](TTabellenName Tabelle, const QString& Wort, const QString& Fokus,
                            QList<TFeldBeschreibung> Felder) {
         return ZeilenTabelle(Wort,
                              {.Tabelle = Tabelle, .FocusControl = Fokus, .Vorsatz = Wort, .Felder = std::move(Felder)});
@@ -62,12 +64,12 @@ TF_KettenKomp::TF_KettenKomp()
                                    .FocusControl = u"E_KurbelBaureihe"_s,
                                    .Vorsatz = u"Kurbel"_s}),
                       // The lines in the order in which deleting a crank set takes them along.
-                      Zeilen(u"KETTENKOMPKETTE"_s, u"Kette"_s, u"E_KetteModell"_s, {}),
-                      Zeilen(u"KETTENKOMPINNENLAGER"_s, u"Innenlager"_s, u"E_InnenlagerLaenge"_s,
-                             {{.Feld = u"KTKIL_AchsLaenge"_s, .Control = u"E_InnenlagerLaenge"_s}}),
-                      Zeilen(u"KETTENKOMPKASSETTE"_s, u"Kassette"_s, u"E_KassetteModell"_s, {}),
-                      Zeilen(u"KETTENKOMPKETTENBLATT"_s, u"Kettenblatt"_s, u"E_KettenblaetterKompatibelMitKS"_s,
-                             {{.Feld = u"KTKKB_KompatibelKS"_s, .Control = u"E_KettenblaetterKompatibelMitKS"_s}})},
+                      Zeilen(tabelle::KETTENKOMPKETTE, u"Kette"_s, u"E_KetteModell"_s, {}),
+                      Zeilen(tabelle::KETTENKOMPINNENLAGER, u"Innenlager"_s, u"E_InnenlagerLaenge"_s,
+                             {{.Feld = feld::KTKIL_AchsLaenge, .Control = u"E_InnenlagerLaenge"_s}}),
+                      Zeilen(tabelle::KETTENKOMPKASSETTE, u"Kassette"_s, u"E_KassetteModell"_s, {}),
+                      Zeilen(tabelle::KETTENKOMPKETTENBLATT, u"Kettenblatt"_s, u"E_KettenblaetterKompatibelMitKS"_s,
+                             {{.Feld = feld::KTKKB_KompatibelKS, .Control = u"E_KettenblaetterKompatibelMitKS"_s}})},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 1500,
                    .Eintraege = {{u"Datei"_s, u"DatensätzeausältererKorvantisVersion4importieren1"_s,
@@ -113,13 +115,13 @@ void TF_KettenKomp::NachGridKlick(const TDatenfensterTabelle& T)
 void TF_KettenKomp::ErgebnisZeigen()
 {
     const data::Field* Baureihe = Kurbel().FDQ && Kurbel().FDQ->isOpen()
-                                      ? Kurbel().FDQ->findField(u"KTKKU_Baureihe"_s)
+                                      ? Kurbel().FDQ->findField(feld::KTKKU_Baureihe)
                                       : nullptr;
     ui.L_Ergebnis->setText(u"Kompatible Bauteile zu Kurbelsatz  "_s + (Baureihe ? Baureihe->asString() : QString()));
-    QString Text = KompatibilitaetsText(Werte(Zeilentabelle(u"KETTENKOMPKETTE"_s).FDQ, u"KTKKT_Modell"_s),
-                                        Werte(Zeilentabelle(u"KETTENKOMPKASSETTE"_s).FDQ, u"KTKKS_Modell"_s),
-                                        Werte(Zeilentabelle(u"KETTENKOMPINNENLAGER"_s).FDQ, u"KTKIL_AchsLaenge"_s),
-                                        Werte(Zeilentabelle(u"KETTENKOMPKETTENBLATT"_s).FDQ, u"KTKKB_KompatibelKS"_s));
+    QString Text = KompatibilitaetsText(Werte(Zeilentabelle(tabelle::KETTENKOMPKETTE).FDQ, feld::KTKKT_Modell),
+                                        Werte(Zeilentabelle(tabelle::KETTENKOMPKASSETTE).FDQ, feld::KTKKS_Modell),
+                                        Werte(Zeilentabelle(tabelle::KETTENKOMPINNENLAGER).FDQ, feld::KTKIL_AchsLaenge),
+                                        Werte(Zeilentabelle(tabelle::KETTENKOMPKETTENBLATT).FDQ, feld::KTKKB_KompatibelKS));
     // The memo's lines end in LF here.
     Text.replace(u"\r\n"_s, u"\n"_s);
     ui.M_Ergebnis->setPlainText(Text);

@@ -1,5 +1,7 @@
 #include "masterdata/Kontakte.h"
+
 #include "controls/FensterRegister.h"
+#include "core/Feldnamen.h"
 #include "masterdata/KontakteImport.h"
 
 #include "core/Bundeslaender.h"
@@ -80,15 +82,15 @@ constexpr TArbeitgeberFeld ArbeitgeberFelder[] = {
 
 // The columns of the list; the line lists show theirs in the same way.
 const QStringList StandardSpaltenKontakte = {
-    u"KT_ID"_s, u"KT_Anrede"_s, u"KT_Name"_s, u"KT_Vorname"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s,
-    u"KT_Bundesland"_s, u"KT_PLZ"_s, u"KT_Ort"_s, u"KT_Festnetz"_s, u"KT_Mobil"_s, u"KT_EMail"_s,
-    u"KT_Land"_s, u"KT_inaktiv"_s, u"KT_Geburtstag_Text"_s, u"KT_Merkmal1"_s, u"KT_Merkmal2"_s,
-    u"KT_Merkmal3"_s, u"KT_Job_KontaktID"_s, u"KT_Job_Name1"_s, u"KT_Job_Name2"_s, u"KT_Job_PLZ"_s,
-    u"KT_Job_Bundesland"_s, u"KT_Job_Ort"_s, u"KT_Job_Festnetz"_s, u"KT_Job_Mobil"_s,
-    u"KT_Job_EMail"_s, u"KT_Rg_Name1"_s, u"KT_Rg_Name2"_s, u"KT_Rg_Ort"_s, u"KT_Rg_PLZ"_s,
-    u"KT_Rg_Bundesland"_s, u"KT_Merkmal4"_s, u"KT_Merkmal5"_s, u"KT_Merkmal6"_s,
-    u"KT_KeineKontaktaufnahme"_s, u"KT_NichtKontaktieren"_s, u"KT_LetzteMailingAktion"_s,
-    u"KT_Kundentyp"_s, u"KT_Web"_s};
+    feld::KT_ID, feld::KT_Anrede, feld::KT_Name, feld::KT_Vorname, feld::KT_Adresse1, feld::KT_Adresse2,
+    feld::KT_Bundesland, feld::KT_PLZ, feld::KT_Ort, feld::KT_Festnetz, feld::KT_Mobil, feld::KT_EMail,
+    feld::KT_Land, feld::KT_inaktiv, u"KT_Geburtstag_Text"_s, feld::KT_Merkmal1, feld::KT_Merkmal2,
+    feld::KT_Merkmal3, feld::KT_Job_KontaktID, u"KT_Job_Name1"_s, u"KT_Job_Name2"_s, u"KT_Job_PLZ"_s,
+    u"KT_Job_Bundesland"_s, u"KT_Job_Ort"_s, feld::KT_Job_Festnetz, feld::KT_Job_Mobil,
+    feld::KT_Job_EMail, feld::KT_Rg_Name1, feld::KT_Rg_Name2, feld::KT_Rg_Ort, feld::KT_Rg_PLZ,
+    feld::KT_Rg_Bundesland, feld::KT_Merkmal4, feld::KT_Merkmal5, feld::KT_Merkmal6,
+    feld::KT_KeineKontaktaufnahme, feld::KT_NichtKontaktieren, feld::KT_LetzteMailingAktion,
+    feld::KT_Kundentyp, feld::KT_Web};
 
 // Whether one of the list's actions shows "Speichern": the list holds a new or changed record.
 bool ListeBearbeitet(const ui::ActionList* AL) { return OffeneSpeichernAction(AL) != nullptr; }
@@ -99,7 +101,7 @@ TFkontakte::TFkontakte()
 {
     ui.setupUi(this);
     // A line table of the contact: its actions "A_<role>_<table>", its buttons by the pattern.
-    const auto Zeilen = [](const QString& Tabelle, const QString& Teil, const QString& Knoepfe,
+    const auto Zeilen = [](TTabellenName Tabelle, const QString& Teil, const QString& Knoepfe,
                            const QString& Fokus, const QString& Vorsatz, QList<TFeldBeschreibung> Felder,
                            const QStringList& Spalten) {
         return ZeilenTabelle(u"A_@@_"_s + Teil, Knoepfe,
@@ -110,59 +112,59 @@ TFkontakte::TFkontakte()
                               .Spalten = Spalten});
     };
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"KONTAKTE"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = tabelle::KONTAKTE,
                                    .FocusControl = u"Ename"_s,
                                    .Vorsatz = u"Kontakt"_s,
-                                   .Felder = {{.Feld = u"KT_inaktiv"_s, .Control = u"CBinaktiv"_s},
-                                              {.Feld = u"KT_Anrede"_s, .Control = u"CobAnrede"_s},
-                                              {.Feld = u"KT_Vorname"_s, .Control = u"EVorname"_s},
-                                              {.Feld = u"KT_Name"_s, .Control = u"Ename"_s},
-                                              {.Feld = u"KT_Adresse1"_s, .Control = u"EAdresse1"_s},
-                                              {.Feld = u"KT_Adresse2"_s, .Control = u"EAdresse2"_s},
-                                              {.Feld = u"KT_PLZ"_s, .Control = u"EPLZ"_s},
-                                              {.Feld = u"KT_Bundesland"_s, .Control = u"EBundesland"_s},
-                                              {.Feld = u"KT_Ort"_s, .Control = u"Eort"_s},
-                                              {.Feld = u"KT_Land"_s, .Control = u"CobLand"_s},
-                                              {.Feld = u"KT_Festnetz"_s, .Control = u"EFestnetz"_s},
-                                              {.Feld = u"KT_Mobil"_s, .Control = u"Emobil"_s},
-                                              {.Feld = u"KT_EMail"_s, .Control = u"Email"_s},
-                                              {.Feld = u"KT_Job_EMail"_s, .Control = u"E_Job_Mail"_s},
-                                              {.Feld = u"KT_Rg_Anrede"_s, .Control = u"CobRgAnrede"_s},
-                                              {.Feld = u"KT_Rg_Name1"_s, .Control = u"E_RgAdresse_Name1"_s},
-                                              {.Feld = u"KT_Rg_Name2"_s, .Control = u"E_RgAdresse_Name2"_s},
-                                              {.Feld = u"KT_Rg_Adresse1"_s, .Control = u"E_RgAdresse_Adresse1"_s},
-                                              {.Feld = u"KT_Rg_Adresse2"_s, .Control = u"E_RgAdresse_Adresse2"_s},
-                                              {.Feld = u"KT_Rg_PLZ"_s, .Control = u"E_RgAdresse_PLZ"_s},
-                                              {.Feld = u"KT_Rg_Bundesland"_s, .Control = u"E_RgAdresse_Bundesland"_s},
-                                              {.Feld = u"KT_Rg_Ort"_s, .Control = u"E_RgAdresse_Ort"_s},
-                                              {.Feld = u"KT_Rg_Land"_s, .Control = u"Cob_RgAdresse_Land"_s},
-                                              {.Feld = u"KT_Web"_s, .Control = u"Eweb"_s},
-                                              {.Feld = u"KT_Fax"_s, .Control = u"EFax"_s},
-                                              {.Feld = u"KT_Geburtstag"_s, .Control = u"DTPgeburtstag"_s},
-                                              {.Feld = u"KT_Info"_s, .Control = u"Minfo"_s},
-                                              {.Feld = u"KT_Info_Diskret"_s, .Control = u"MinfoSecret"_s},
-                                              {.Feld = u"KT_KeineKontaktaufnahme"_s,
+                                   .Felder = {{.Feld = feld::KT_inaktiv, .Control = u"CBinaktiv"_s},
+                                              {.Feld = feld::KT_Anrede, .Control = u"CobAnrede"_s},
+                                              {.Feld = feld::KT_Vorname, .Control = u"EVorname"_s},
+                                              {.Feld = feld::KT_Name, .Control = u"Ename"_s},
+                                              {.Feld = feld::KT_Adresse1, .Control = u"EAdresse1"_s},
+                                              {.Feld = feld::KT_Adresse2, .Control = u"EAdresse2"_s},
+                                              {.Feld = feld::KT_PLZ, .Control = u"EPLZ"_s},
+                                              {.Feld = feld::KT_Bundesland, .Control = u"EBundesland"_s},
+                                              {.Feld = feld::KT_Ort, .Control = u"Eort"_s},
+                                              {.Feld = feld::KT_Land, .Control = u"CobLand"_s},
+                                              {.Feld = feld::KT_Festnetz, .Control = u"EFestnetz"_s},
+                                              {.Feld = feld::KT_Mobil, .Control = u"Emobil"_s},
+                                              {.Feld = feld::KT_EMail, .Control = u"Email"_s},
+                                              {.Feld = feld::KT_Job_EMail, .Control = u"E_Job_Mail"_s},
+                                              {.Feld = feld::KT_Rg_Anrede, .Control = u"CobRgAnrede"_s},
+                                              {.Feld = feld::KT_Rg_Name1, .Control = u"E_RgAdresse_Name1"_s},
+                                              {.Feld = feld::KT_Rg_Name2, .Control = u"E_RgAdresse_Name2"_s},
+                                              {.Feld = feld::KT_Rg_Adresse1, .Control = u"E_RgAdresse_Adresse1"_s},
+                                              {.Feld = feld::KT_Rg_Adresse2, .Control = u"E_RgAdresse_Adresse2"_s},
+                                              {.Feld = feld::KT_Rg_PLZ, .Control = u"E_RgAdresse_PLZ"_s},
+                                              {.Feld = feld::KT_Rg_Bundesland, .Control = u"E_RgAdresse_Bundesland"_s},
+                                              {.Feld = feld::KT_Rg_Ort, .Control = u"E_RgAdresse_Ort"_s},
+                                              {.Feld = feld::KT_Rg_Land, .Control = u"Cob_RgAdresse_Land"_s},
+                                              {.Feld = feld::KT_Web, .Control = u"Eweb"_s},
+                                              {.Feld = feld::KT_Fax, .Control = u"EFax"_s},
+                                              {.Feld = feld::KT_Geburtstag, .Control = u"DTPgeburtstag"_s},
+                                              {.Feld = feld::KT_Info, .Control = u"Minfo"_s},
+                                              {.Feld = feld::KT_Info_Diskret, .Control = u"MinfoSecret"_s},
+                                              {.Feld = feld::KT_KeineKontaktaufnahme,
                                                .Control = u"CB_KontaktaufnahmeUnerwuenscht"_s}},
                                    .Spalten = StandardSpaltenKontakte}),
-                      Zeilen(u"PARTNER"_s, u"Partner"_s, u"B_PTN_@@"_s, u"E_PTN_Kurzname"_s, u"PTN_"_s, {},
-                             {u"PTN_Kontakt_ID"_s, u"PTN_Kurzname"_s, u"PTN_inaktiv"_s, u"PTN_Info"_s}),
-                      Zeilen(u"LIEFERANT"_s, u"Lieferant"_s, u"B_Lieferant_@@"_s, u"E_Lieferant_Kurzname"_s,
+                      Zeilen(tabelle::PARTNER, u"Partner"_s, u"B_PTN_@@"_s, u"E_PTN_Kurzname"_s, u"PTN_"_s, {},
+                             {feld::PTN_Kontakt_ID, feld::PTN_Kurzname, feld::PTN_inaktiv, feld::PTN_Info}),
+                      Zeilen(tabelle::LIEFERANT, u"Lieferant"_s, u"B_Lieferant_@@"_s, u"E_Lieferant_Kurzname"_s,
                              u"Lieferant_"_s, {},
-                             {u"LFT_Kontakt_ID"_s, u"LFT_Kurzname"_s, u"LFT_KundenNr"_s, u"LFT_inaktiv"_s,
-                              u"LFT_Info"_s}),
-                      Zeilen(u"KONTAKTAUFNAHME"_s, u"Kontaktaufnahme"_s, u"B_Kontaktaufnahme_@@"_s,
+                             {feld::LFT_Kontakt_ID, feld::LFT_Kurzname, feld::LFT_KundenNr, feld::LFT_inaktiv,
+                              feld::LFT_Info}),
+                      Zeilen(tabelle::KONTAKTAUFNAHME, u"Kontaktaufnahme"_s, u"B_Kontaktaufnahme_@@"_s,
                              u"E_KontaktaufnahmeText1"_s, u"Kontaktaufnahme"_s,
-                             {{.Feld = u"KTA_Datum"_s, .Control = u"DTP_Kontaktaufnahme"_s},
-                              {.Feld = u"KTA_MitarbeiterZustaendig"_s, .Control = u"Cob_KontaktaufnahmeZustaendig"_s}},
-                             {u"KTA_KTID"_s, u"KTA_Zeile"_s, u"KTA_Datum_Text"_s, u"KTA_MitarbeiterZustaendig"_s,
-                              u"KTA_Text1"_s, u"KTA_Text2"_s, u"KTA_Erledigt"_s}),
-                      Zeilen(u"DIALOG"_s, u"Dialog"_s, u"B_Dialog_@@"_s, u"E_Dialog_Kurztext"_s, u"Dialog"_s,
-                             {{.Feld = u"DLG_Datum_Zahl"_s, .Control = u"DTP_Dialog"_s},
-                              {.Feld = u"DLG_KommMittel"_s, .Control = u"CoB_DialogMittel"_s},
-                              {.Feld = u"DLG_VonKontakt"_s, .Control = u"CB_DialogAusgehendVomKontakt"_s},
-                              {.Feld = u"DLG_Kurztext"_s, .Control = u"E_Dialog_Kurztext"_s}},
-                             {u"DLG_Kontakt_ID"_s, u"DLG_Zeile"_s, u"DLG_Datum_Text"_s, u"DLG_Kurztext"_s,
-                              u"DLG_Mitarbeiter"_s, u"DLG_Info"_s, u"DLG_VonKontakt"_s, u"DLG_KommMittel"_s})},
+                             {{.Feld = feld::KTA_Datum, .Control = u"DTP_Kontaktaufnahme"_s},
+                              {.Feld = feld::KTA_MitarbeiterZustaendig, .Control = u"Cob_KontaktaufnahmeZustaendig"_s}},
+                             {feld::KTA_KTID, feld::KTA_Zeile, u"KTA_Datum_Text"_s, feld::KTA_MitarbeiterZustaendig,
+                              feld::KTA_Text1, feld::KTA_Text2, feld::KTA_Erledigt}),
+                      Zeilen(tabelle::DIALOG, u"Dialog"_s, u"B_Dialog_@@"_s, u"E_Dialog_Kurztext"_s, u"Dialog"_s,
+                             {{.Feld = feld::DLG_Datum_Zahl, .Control = u"DTP_Dialog"_s},
+                              {.Feld = feld::DLG_KommMittel, .Control = u"CoB_DialogMittel"_s},
+                              {.Feld = feld::DLG_VonKontakt, .Control = u"CB_DialogAusgehendVomKontakt"_s},
+                              {.Feld = feld::DLG_Kurztext, .Control = u"E_Dialog_Kurztext"_s}},
+                             {feld::DLG_Kontakt_ID, feld::DLG_Zeile, u"DLG_Datum_Text"_s, feld::DLG_Kurztext,
+                              feld::DLG_Mitarbeiter, feld::DLG_Info, feld::DLG_VonKontakt, feld::DLG_KommMittel})},
          .Seitensteuerung = u"PCkontakte"_s,
          .Listen = {{.Control = u"Cob_Kundentyp"_s,
                      .Bereich = u"Basis"_s,
@@ -220,24 +222,24 @@ void TFkontakte::BerechneteFelderAnlegen()
     kta->addField(u"KTA_Datum_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 10)
         ->setDisplayLabel(u"Datum"_s);
     kta->setOnCalcFields([](data::Dataset& d) {
-        const data::Field* f = d.findField(u"KTA_Datum"_s);
+        const data::Field* f = d.findField(feld::KTA_Datum);
         DatensatzFeldSetzen(d, u"KTA_Datum_Text"_s, f && !f->isNull() ? TagText(f->value()) : QString());
     });
     data::Dataset* dlg = Dialog().FDQ;
     dlg->addField(u"DLG_Datum_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 14)
         ->setDisplayLabel(u"Datum"_s);
     dlg->setOnCalcFields([](data::Dataset& d) {
-        const data::Field* f = d.findField(u"DLG_Datum_Zahl"_s);
+        const data::Field* f = d.findField(feld::DLG_Datum_Zahl);
         DatensatzFeldSetzen(d, u"DLG_Datum_Text"_s, f && !f->isNull() ? TagMitWochentagText(f->value()) : QString());
     });
 }
 
 void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
 {
-    const data::Field* geb = Q.findField(u"KT_Geburtstag"_s);
+    const data::Field* geb = Q.findField(feld::KT_Geburtstag);
     DatensatzFeldSetzen(Q, u"KT_Geburtstag_Text"_s, geb && !geb->isNull() ? TagText(geb->value()) : QString());
 
-    const data::Field* job = Q.findField(u"KT_Job_KontaktID"_s);
+    const data::Field* job = Q.findField(feld::KT_Job_KontaktID);
     QVariantList werte;
     if (job && !job->isNull()) {
         const qint64 id = job->asLargeInt();
@@ -258,8 +260,8 @@ void TFkontakte::KontaktZeileBerechnen(data::Dataset& Q)
         Blacklist_ = BlacklistAdressenLesen();
         BlacklistGeladen_ = true;
     }
-    DatensatzFeldSetzen(Q, u"KT_Blacklist_Email"_s, AdresseInBlacklist(DatensatzFeldText(Q, u"KT_EMail"_s), Blacklist_));
-    DatensatzFeldSetzen(Q, u"KT_Blacklist_EmailJob"_s, AdresseInBlacklist(DatensatzFeldText(Q, u"KT_Job_EMail"_s), Blacklist_));
+    DatensatzFeldSetzen(Q, u"KT_Blacklist_Email"_s, AdresseInBlacklist(DatensatzFeldText(Q, feld::KT_EMail), Blacklist_));
+    DatensatzFeldSetzen(Q, u"KT_Blacklist_EmailJob"_s, AdresseInBlacklist(DatensatzFeldText(Q, feld::KT_Job_EMail), Blacklist_));
 }
 
 void TFkontakte::ControlsBinden()
@@ -310,8 +312,8 @@ void TFkontakte::ListenFuellen()
     }
 
     // The employees whose own contact is active.
-    ListControlFuellen(ui.Cob_KontaktaufnahmeZustaendig, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s,
-                       u"MAB_Kontakt_ID"_s, false, {}, {}, u"KT_inaktiv"_s, {}, {}, u"="_s, {}, {}, {}, {});
+    ListControlFuellen(ui.Cob_KontaktaufnahmeZustaendig, feld::MAB_Kurzname, {}, {}, {}, feld::KT_ID,
+                       feld::MAB_Kontakt_ID, false, {}, {}, feld::KT_inaktiv, {}, {}, u"="_s, {}, {}, {}, {});
     ui.Cob_DialogMitarbeiter->clear();
     for (int i = 0; i < ui.Cob_KontaktaufnahmeZustaendig->count(); ++i)
         ui.Cob_DialogMitarbeiter->addItem(ui.Cob_KontaktaufnahmeZustaendig->itemText(i));
@@ -383,12 +385,12 @@ void TFkontakte::FarbenEinstellen()
         if (!f || !Spalten_Farbig_KT.contains(f->index()))
             return false;
         QString zustand;
-        if (DatensatzFeldWahr(Q, u"KT_inaktiv"_s))
+        if (DatensatzFeldWahr(Q, feld::KT_inaktiv))
             zustand = u"Inaktiv"_s;
-        else if (DatensatzFeldWahr(Q, u"KT_KeineKontaktaufnahme"_s) || DatensatzFeldWahr(Q, u"KT_NichtKontaktieren"_s))
+        else if (DatensatzFeldWahr(Q, feld::KT_KeineKontaktaufnahme) || DatensatzFeldWahr(Q, feld::KT_NichtKontaktieren))
             zustand = u"Nicht Kontaktieren"_s;
         else
-            zustand = DatensatzFeldText(Q, u"KT_Kundentyp"_s);
+            zustand = DatensatzFeldText(Q, feld::KT_Kundentyp);
         return FarbeZuText(FarbArr_Kontakte, zustand, Schrift, HiGru, false);
     });
 }
@@ -753,7 +755,7 @@ void TFkontakte::KontaktNeuZurueckgeben()
     // The key of the contact just saved, as its binding holds it; never the list's current row,
     // which may be another contact.
     QVariant id;
-    ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, id);
+    ControlRecWert(Kern().FormRecArr, feld::KT_ID, false, id);
     QWidget* Ziel = KontaktNeu_AusForm;
     KontaktNeu_IDInSendeFormEintragen = false;
     if (VariantLeer(id))
@@ -784,9 +786,9 @@ void TFkontakte::A_AendernExecute(TDatenfensterTabelle& T)
     // Marked "no contact" in this entry: the mail addresses go on the blacklist together with
     // the save, in its transaction; a refused or failed save leaves none behind.
     QStringList neu;
-    const bool noetig = BlacklistEintragNoetig(FeldGeaendert(Kern().FormRecArr, u"KT_KeineKontaktaufnahme"_s),
+    const bool noetig = BlacklistEintragNoetig(FeldGeaendert(Kern().FormRecArr, feld::KT_KeineKontaktaufnahme),
                                                ui.CB_KontaktaufnahmeUnerwuenscht->isChecked(),
-                                               FeldGeaendert(Kern().FormRecArr, u"KT_NichtKontaktieren"_s),
+                                               FeldGeaendert(Kern().FormRecArr, feld::KT_NichtKontaktieren),
                                                ui.CB_NichtKontaktieren->isChecked());
     std::optional<TSchreibvorgang> tx;
     if (noetig) {
@@ -817,9 +819,9 @@ void TFkontakte::A_AendernExecute(TDatenfensterTabelle& T)
 bool TFkontakte::NeuPruefen(const TDatenfensterTabelle& T)
 {
     if (&T == &Partner())
-        return KurznamePruefen(Partner(), u"PTN_Kurzname"_s, ui.E_PTN_Kurzname);
+        return KurznamePruefen(Partner(), feld::PTN_Kurzname, ui.E_PTN_Kurzname);
     if (&T == &Lieferant())
-        return KurznamePruefen(Lieferant(), u"LFT_Kurzname"_s, ui.E_Lieferant_Kurzname) && LieferantenNrPruefen();
+        return KurznamePruefen(Lieferant(), feld::LFT_Kurzname, ui.E_Lieferant_Kurzname) && LieferantenNrPruefen();
     return true;
 }
 
@@ -832,7 +834,7 @@ bool TFkontakte::KurznamePruefen(TDatenfensterTabelle& T, const QString& Kurznam
 {
     // The key of a supplier or partner is its contact's: that one is its own row.
     QVariant eigene;
-    ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, eigene);
+    ControlRecWert(Kern().FormRecArr, feld::KT_ID, false, eigene);
     if (VariantLeer(eigene))
         eigene = 0;
     const TRegelAntwort Antwort =
@@ -850,7 +852,7 @@ bool TFkontakte::LieferantenNrPruefen()
     if (TextLeer(nr))
         return true;
     QVariant eigene;
-    ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, eigene);
+    ControlRecWert(Kern().FormRecArr, feld::KT_ID, false, eigene);
     if (VariantLeer(eigene))
         eigene = 0;
     const TRegelAntwort Antwort = LieferantenNrEindeutigRegel(nr, LieferantenNrInhaber(nr, eigene));
@@ -894,7 +896,7 @@ void TFkontakte::DialogNeu(TDatenfensterTabelle& T)
         LogZeileSchreiben(u"A_Neu_DialogExecute"_s, true, 1);
     const QString aktion = Speichert ? MailingAktionVorgemerkt_ : QString();
     QVariant kontakt;
-    ControlRecWert(Kern().FormRecArr, u"KT_ID"_s, false, kontakt);
+    ControlRecWert(Kern().FormRecArr, feld::KT_ID, false, kontakt);
     std::optional<TSchreibvorgang> tx;
     if (!aktion.isEmpty() && !VariantLeer(kontakt)) {
         tx.emplace();
@@ -916,7 +918,7 @@ void TFkontakte::DialogNeu(TDatenfensterTabelle& T)
                 const TWertAnzeige Anzeige;
                 ui.E_LetzteMailingaktion->setText(aktion);
             }
-            ControlRecWertSetzen(Kern().FormRecArr, u"KT_LetzteMailingAktion"_s, aktion, false);
+            ControlRecWertSetzen(Kern().FormRecArr, feld::KT_LetzteMailingAktion, aktion, false);
         }
     }
 }
@@ -933,8 +935,8 @@ void TFkontakte::NachGridKlick(const TDatenfensterTabelle& T)
         Blacklist_ = BlacklistAdressenLesen();
         BlacklistGeladen_ = true;
     }
-    ui.B_Blacklist_Email->setVisible(daten && AdresseInBlacklist(DatensatzFeldText(*q, u"KT_EMail"_s), Blacklist_));
-    ui.B_Blacklist_EmailJob->setVisible(daten && AdresseInBlacklist(DatensatzFeldText(*q, u"KT_Job_EMail"_s), Blacklist_));
+    ui.B_Blacklist_Email->setVisible(daten && AdresseInBlacklist(DatensatzFeldText(*q, feld::KT_EMail), Blacklist_));
+    ui.B_Blacklist_EmailJob->setVisible(daten && AdresseInBlacklist(DatensatzFeldText(*q, feld::KT_Job_EMail), Blacklist_));
 }
 
 void TFkontakte::BlacklistZeigen(bool Job)
@@ -942,7 +944,7 @@ void TFkontakte::BlacklistZeigen(bool Job)
     data::Dataset* q = Kontakte().FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return;
-    TF_Blacklist::MailadresseZeigen(DatensatzFeldText(*q, Job ? u"KT_Job_EMail"_s : u"KT_EMail"_s));
+    TF_Blacklist::MailadresseZeigen(DatensatzFeldText(*q, Job ? feld::KT_Job_EMail : feld::KT_EMail));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1062,13 +1064,13 @@ void TFkontakte::B_UebernehmenMouseUp(Qt::MouseButton Taste)
     if (Kopieren)
         return;
     if (TextLeer(ui.EFestnetz->text()))
-        Tauschen(u"KT_Festnetz"_s, u"KT_Job_Festnetz"_s);
+        Tauschen(feld::KT_Festnetz, feld::KT_Job_Festnetz);
     if (TextLeer(ui.Emobil->text()))
-        Tauschen(u"KT_Mobil"_s, u"KT_Job_Mobil"_s);
+        Tauschen(feld::KT_Mobil, feld::KT_Job_Mobil);
     if (TextLeer(ui.Email->text()))
-        Tauschen(u"KT_EMail"_s, u"KT_Job_EMail"_s);
+        Tauschen(feld::KT_EMail, feld::KT_Job_EMail);
     if (TextLeer(ui.CobAnrede->currentText()))
-        Setzen(u"KT_Anrede"_s, u"Firma"_s);
+        Setzen(feld::KT_Anrede, u"Firma"_s);
 }
 
 void TFkontakte::B_ImBrowserAnzeigenClick()
@@ -1093,10 +1095,10 @@ void TFkontakte::B_ImBrowserAnzeigenClick()
 void TFkontakte::E_Job_KontaktIDRechtsklick()
 {
     TxFelderLookupParameter p;
-    p.LookupFeld = u"KT_ID"_s;
-    p.Anzeigefelder = {u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
-    p.SortFeld1 = u"KT_Name"_s;
-    p.SortFeld2 = u"KT_Vorname"_s;
+    p.LookupFeld = feld::KT_ID;
+    p.Anzeigefelder = {feld::KT_Anrede, feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1, feld::KT_PLZ, feld::KT_Ort};
+    p.SortFeld1 = feld::KT_Name;
+    p.SortFeld2 = feld::KT_Vorname;
     const QPair<QLineEdit*, const char*> Filter[] = {
         {ui.E_Job_Name1, "KT_Vorname"}, {ui.E_Job_Name2, "KT_Name"}, {ui.E_Job_Ort, "KT_Ort"}};
     for (const auto& [e, f] : Filter)

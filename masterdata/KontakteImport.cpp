@@ -1,5 +1,6 @@
 #include "masterdata/KontakteImport.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/ShellDienste.h"
 #include "database/business/HaendlerseitenImport.h"
@@ -230,7 +231,7 @@ void MailserverZeigen()
     FortschrittAbbrechen = false;
     QStringList Adressen;
     try {
-        const QStringList Gelesen = KontaktSpalteLesen(u"KT_EMail"_s);
+        const QStringList Gelesen = KontaktSpalteLesen(feld::KT_EMail);
         for (qsizetype z = 0; z < Gelesen.size() && !FortschrittAbbrechen; ++z) {
             FortschrittSchritt(1, QString());
             Adressen << Gelesen.at(z);

@@ -1,6 +1,7 @@
 #include "masterdata/KontakteListen.h"
 
 #include "controls/Fenster.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
@@ -63,16 +64,16 @@ QList<TDoublettenZeile> DoublettenZeilenLesen(TDoublettenSuche Suche)
     QStringList Felder;
     switch (Suche) {
     case TDoublettenSuche::Mail:
-        Felder = {u"KT_EMail"_s, u"KT_Job_EMail"_s, u"KT_inaktiv"_s, u"KT_Job_KontaktID"_s};
+        Felder = {feld::KT_EMail, feld::KT_Job_EMail, feld::KT_inaktiv, feld::KT_Job_KontaktID};
         break;
     case TDoublettenSuche::Festnetz:
-        Felder = {u"KT_Festnetz"_s, u"KT_Job_Festnetz"_s};
+        Felder = {feld::KT_Festnetz, feld::KT_Job_Festnetz};
         break;
     case TDoublettenSuche::PLZAdresse:
-        Felder = {u"KT_PLZ"_s, u"KT_Adresse1"_s};
+        Felder = {feld::KT_PLZ, feld::KT_Adresse1};
         break;
     case TDoublettenSuche::OrtAdresse:
-        Felder = {u"KT_Ort"_s, u"KT_Adresse1"_s};
+        Felder = {feld::KT_Ort, feld::KT_Adresse1};
         break;
     }
     std::unique_ptr<data::Dataset> q = KontaktFelderAlleLesen(Felder);
@@ -84,27 +85,27 @@ QList<TDoublettenZeile> DoublettenZeilenLesen(TDoublettenSuche Suche)
         if ((r + 1) % 100 == 0)
             FortschrittSchritt(1, QString());
         TDoublettenZeile z;
-        z.ID = Zahl(*q, r, u"KT_ID"_s);
+        z.ID = Zahl(*q, r, feld::KT_ID);
         switch (Suche) {
         case TDoublettenSuche::Mail: {
-            z.EMail = TextKontakteListen(*q, r, u"KT_EMail"_s);
-            z.JobEMail = TextKontakteListen(*q, r, u"KT_Job_EMail"_s);
-            const QVariant i = Wert(*q, r, u"KT_inaktiv"_s);
+            z.EMail = TextKontakteListen(*q, r, feld::KT_EMail);
+            z.JobEMail = TextKontakteListen(*q, r, feld::KT_Job_EMail);
+            const QVariant i = Wert(*q, r, feld::KT_inaktiv);
             z.inaktiv = !VariantLeer(i) && WertIstWahr(i);
-            z.JobKontaktID = Zahl(*q, r, u"KT_Job_KontaktID"_s);
+            z.JobKontaktID = Zahl(*q, r, feld::KT_Job_KontaktID);
             break;
         }
         case TDoublettenSuche::Festnetz:
-            z.Festnetz = TextKontakteListen(*q, r, u"KT_Festnetz"_s);
-            z.JobFestnetz = TextKontakteListen(*q, r, u"KT_Job_Festnetz"_s);
+            z.Festnetz = TextKontakteListen(*q, r, feld::KT_Festnetz);
+            z.JobFestnetz = TextKontakteListen(*q, r, feld::KT_Job_Festnetz);
             break;
         case TDoublettenSuche::PLZAdresse:
-            z.PLZ = TextKontakteListen(*q, r, u"KT_PLZ"_s);
-            z.Adresse1 = TextKontakteListen(*q, r, u"KT_Adresse1"_s);
+            z.PLZ = TextKontakteListen(*q, r, feld::KT_PLZ);
+            z.Adresse1 = TextKontakteListen(*q, r, feld::KT_Adresse1);
             break;
         case TDoublettenSuche::OrtAdresse:
-            z.Ort = TextKontakteListen(*q, r, u"KT_Ort"_s);
-            z.Adresse1 = TextKontakteListen(*q, r, u"KT_Adresse1"_s);
+            z.Ort = TextKontakteListen(*q, r, feld::KT_Ort);
+            z.Adresse1 = TextKontakteListen(*q, r, feld::KT_Adresse1);
             break;
         }
         Zeilen << z;
@@ -156,7 +157,7 @@ void AlleBeschaeftigten(TFkontakte& F)
     data::Dataset* q = F.Kontakte().FDQ;
     if (!q->isOpen() || q->isEmpty())
         return;
-    const data::Field* id = q->findField(u"KT_ID"_s);
+    const data::Field* id = q->findField(feld::KT_ID);
     if (!id || id->isNull())
         return;
     const qint64 KT_ID = id->asLargeInt();
@@ -190,7 +191,7 @@ void LandZuweisen(TFkontakte& F)
         if (q->isOpen()) {
             q->fetchAll();
             for (int r = 0; r < q->recordCount(); ++r)
-                Zeilen << TLandZeile{Zahl(*q, r, u"KT_ID"_s), TextKontakteListen(*q, r, u"KT_Land"_s)};
+                Zeilen << TLandZeile{Zahl(*q, r, feld::KT_ID), TextKontakteListen(*q, r, feld::KT_Land)};
         }
         if (Zeilen.isEmpty()) {
             ui::DialogService::information(u"Es werden keine Kontakte angezeigt; kein Land wurde zugewiesen."_s);
@@ -297,7 +298,7 @@ void DoublettenSuchen(TFkontakte& F, TDoublettenSuche Suche)
 
 void StrassenwoerterKorrigieren()
 {
-    for (const QString& Feld : {u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_Rg_Adresse1"_s, u"KT_Rg_Adresse2"_s}) {
+    for (const QString Feld : {feld::KT_Adresse1, feld::KT_Adresse2, feld::KT_Rg_Adresse1, feld::KT_Rg_Adresse2}) {
         try {
             std::unique_ptr<data::Dataset> q = StrassenwortZeilenLesen(Feld);
             if (q->isEmpty())
@@ -314,7 +315,7 @@ void StrassenwoerterKorrigieren()
                     const QString Vorher = Wert;
                     StrassenwortNormieren(Wert, Wort);
                     if (TextUngleich(Wert, Vorher)) {
-                        KontaktFeldSetzen(Zahl(*q, r, u"KT_ID"_s), Feld, Wert);
+                        KontaktFeldSetzen(Zahl(*q, r, feld::KT_ID), Feld, Wert);
                     }
                 }
             }

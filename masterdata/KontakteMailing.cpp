@@ -1,6 +1,7 @@
 #include "masterdata/KontakteMailing.h"
 
 #include "controls/Fenster.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
@@ -107,16 +108,16 @@ void ErsteX_MailadressenInKontaktundDialogeintragen(TFkontakte& F, int MaxAnzahl
                 if (r >= q->recordCount() && !q->fetchMore())
                     break;
                 TMailingZeile Z;
-                Z.ID = L.Zahl(r, u"KT_ID"_s);
-                Z.EMail = L.Text(r, u"KT_EMail"_s);
-                Z.JobEMail = L.Text(r, u"KT_Job_EMail"_s);
-                Z.LetzteMailingAktion = L.Text(r, u"KT_LetzteMailingAktion"_s);
-                Z.Merkmal4 = L.Text(r, u"KT_Merkmal4"_s);
-                Z.Merkmal5 = L.Text(r, u"KT_Merkmal5"_s);
-                Z.KontaktAb = L.Zahl(r, u"KT_KontaktAb"_s);
-                Z.inaktiv = L.Wahr(r, u"KT_inaktiv"_s);
-                Z.KeineKontaktaufnahme = L.Wahr(r, u"KT_KeineKontaktaufnahme"_s);
-                Z.NichtKontaktieren = L.Wahr(r, u"KT_NichtKontaktieren"_s);
+                Z.ID = L.Zahl(r, feld::KT_ID);
+                Z.EMail = L.Text(r, feld::KT_EMail);
+                Z.JobEMail = L.Text(r, feld::KT_Job_EMail);
+                Z.LetzteMailingAktion = L.Text(r, feld::KT_LetzteMailingAktion);
+                Z.Merkmal4 = L.Text(r, feld::KT_Merkmal4);
+                Z.Merkmal5 = L.Text(r, feld::KT_Merkmal5);
+                Z.KontaktAb = L.Zahl(r, feld::KT_KontaktAb);
+                Z.inaktiv = L.Wahr(r, feld::KT_inaktiv);
+                Z.KeineKontaktaufnahme = L.Wahr(r, feld::KT_KeineKontaktaufnahme);
+                Z.NichtKontaktieren = L.Wahr(r, feld::KT_NichtKontaktieren);
                 if (Auswahl.Pruefen(Z) && Auswahl.IDs.size() % 5 == 0)
                     StatusbarTextSetzen(u"Mailadressen aus selektierten Datensätzen sammeln "_s
                                             + QString::number(Auswahl.IDs.size()) + u" von "_s

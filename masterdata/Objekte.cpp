@@ -1,6 +1,7 @@
 #include "masterdata/Objekte.h"
 
 #include "controls/business/KontaktControls.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Kontakte.h"
@@ -21,9 +22,9 @@ TF_WSobjekte::TF_WSobjekte()
 {
     ui.setupUi(this);
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"WSOBJEKTE"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = tabelle::WSOBJEKTE,
                                    .FocusControl = u"Cob_Bauart1"_s,
-                                   .Felder = {{.Feld = u"WSO_MietobjektID"_s, .Control = u"E_MietobjetID"_s}}})},
+                                   .Felder = {{.Feld = feld::WSO_MietobjektID, .Control = u"E_MietobjetID"_s}}})},
          .Listen = {{u"Cob_Bauart1"_s, u"Basis"_s, u"Basis_WSO_Bauart1"_s, u"Basis_WSO_Bauart1_Beliebig"_s},
                     {u"Cob_Bauart2"_s, u"Basis"_s, u"Basis_WSO_Bauart2"_s, u"Basis_WSO_Bauart2_Beliebig"_s}},
          .Menue = {.Anlegen = true, .HilfeKontext = 1500}});
@@ -72,13 +73,13 @@ void TF_WSobjekte::WertLookup(ui::ButtonedEdit* Edit)
 {
     QString Feld;
     if (Edit == ui.E_Marke)
-        Feld = u"WSO_Marke"_s;
+        Feld = feld::WSO_Marke;
     else if (Edit == ui.E_Modell)
-        Feld = u"WSO_Modell"_s;
+        Feld = feld::WSO_Modell;
     else if (Edit == ui.E_Farbe)
-        Feld = u"WSO_Farbe"_s;
+        Feld = feld::WSO_Farbe;
     else
-        Feld = u"WSO_Kennzeichen"_s;
+        Feld = feld::WSO_Kennzeichen;
     TxFelderLookupParameter P;
     P.LookupFeld = Feld;
     P.Anzeigefelder = {Feld};
@@ -89,27 +90,27 @@ void TF_WSobjekte::WertLookup(ui::ButtonedEdit* Edit)
 void TF_WSobjekte::KontaktLookup()
 {
     TxFelderLookupParameter P;
-    P.LookupFeld = u"KT_ID"_s;
-    P.Anzeigefelder = {u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
-    P.SortFeld1 = u"KT_Name"_s;
-    P.SortFeld2 = u"KT_Vorname"_s;
-    P.Filter = {{u"KT_Vorname"_s, ui.E_KontaktVorname->text(), {}},
-                {u"KT_Name"_s, ui.E_KontaktName->text(), {}},
-                {u"KT_Adresse1"_s, ui.E_KontaktAdresse1->text(), {}},
-                {u"KT_Adresse2"_s, ui.E_KontaktAdresse2->text(), {}},
-                {u"KT_PLZ"_s, ui.E_KontaktPLZ->text(), {}},
-                {u"KT_Ort"_s, ui.E_KontaktOrt->text(), {}}};
+    P.LookupFeld = feld::KT_ID;
+    P.Anzeigefelder = {feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1, feld::KT_Adresse2, feld::KT_PLZ, feld::KT_Ort};
+    P.SortFeld1 = feld::KT_Name;
+    P.SortFeld2 = feld::KT_Vorname;
+    P.Filter = {{feld::KT_Vorname, ui.E_KontaktVorname->text(), {}},
+                {feld::KT_Name, ui.E_KontaktName->text(), {}},
+                {feld::KT_Adresse1, ui.E_KontaktAdresse1->text(), {}},
+                {feld::KT_Adresse2, ui.E_KontaktAdresse2->text(), {}},
+                {feld::KT_PLZ, ui.E_KontaktPLZ->text(), {}},
+                {feld::KT_Ort, ui.E_KontaktOrt->text(), {}}};
     xFelderLookup(ui.E_KontaktID, nullptr, P);
 }
 
 void TF_WSobjekte::MietobjektLookup()
 {
     TxFelderLookupParameter P;
-    P.LookupFeld = u"MIO_ID"_s;
-    P.Anzeigefelder = {u"MIO_In_GruppeID"_s, u"MIO_Bezeichnung"_s, u"MIO_Kennzeichen"_s, u"MIO_Kurztext"_s};
-    P.SortFeld1 = u"MIO_ID"_s;
+    P.LookupFeld = feld::MIO_ID;
+    P.Anzeigefelder = {feld::MIO_In_GruppeID, feld::MIO_Bezeichnung, feld::MIO_Kennzeichen, feld::MIO_Kurztext};
+    P.SortFeld1 = feld::MIO_ID;
     // Only rental objects themselves, no groups of them.
-    P.Filter = {{u"MIO_Gruppe"_s, u"false"_s, {}}};
+    P.Filter = {{feld::MIO_Gruppe, u"false"_s, {}}};
     xFelderLookup(ui.E_MietobjetID, nullptr, P);
 }
 

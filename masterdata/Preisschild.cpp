@@ -3,6 +3,7 @@
 #include "core/Farben.h"
 #include "controls/Komponenten.h"
 #include "controls/Listen.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "controls/Cockpitmenue.h"
@@ -37,7 +38,7 @@ namespace korv {
 
 namespace {
 
-const QString FeldTabelle = u"PSFELD"_s;
+constexpr TTabellenName FeldTabelle = tabelle::PSFELD;
 const QString Trenner = u" | "_s;
 
 // "Bereich | Bezeichnung | Version" of every row, in that order.
@@ -80,7 +81,7 @@ TF_Preisschild::TF_Preisschild()
     // The fields' controls carry "PSF_" ("E_PSF_Name"), the label's "PS_"; the lines below are
     // the controls named otherwise and the colours, which are kept without a control.
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"PREISSCHILD"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = tabelle::PREISSCHILD,
                                    .FocusControl = u"E_PS_Name"_s,
                                    .Vorsatz = u"PS_"_s,
                                    .SchluesselSpaltenAusblenden = false}),
@@ -89,24 +90,24 @@ TF_Preisschild::TF_Preisschild()
                                      .FocusControl = u"E_PSF_oben"_s,
                                      .Vorsatz = u"PSF_"_s,
                                      // The alignment's radio button "RB_Links" would stand for PSF_Links too.
-                                     .Felder = {{.Feld = u"PSF_Links"_s, .Control = u"E_PSF_Links"_s},
-                                                {.Feld = u"PSF_RahmenFarbe"_s},
-                                                {.Feld = u"PSF_TabFelder"_s, .Control = u"LB_PSF_TabFelder"_s},
-                                                {.Feld = u"PSF_TabFelderZeilenvorschub"_s,
+                                     .Felder = {{.Feld = feld::PSF_Links, .Control = u"E_PSF_Links"_s},
+                                                {.Feld = feld::PSF_RahmenFarbe},
+                                                {.Feld = feld::PSF_TabFelder, .Control = u"LB_PSF_TabFelder"_s},
+                                                {.Feld = feld::PSF_TabFelderZeilenvorschub,
                                                  .Control = u"CB_PSF_TabFeldZeilenVorschub"_s},
-                                                {.Feld = u"PSF_HiGruFarbe"_s},
-                                                {.Feld = u"PSF_HiGruFarbeDurchsichtig"_s,
+                                                {.Feld = feld::PSF_HiGruFarbe},
+                                                {.Feld = feld::PSF_HiGruFarbeDurchsichtig,
                                                  .Control = u"CB_PSF_HiGruDurchsichtig"_s},
-                                                {.Feld = u"PSF_SchriftStilFett"_s, .Control = u"CB_PSF_SchriftFett"_s},
-                                                {.Feld = u"PSF_SchriftStilKursiv"_s, .Control = u"CB_PSF_SchriftKursiv"_s},
-                                                {.Feld = u"PSF_SchriftStilUnterstrichen"_s,
+                                                {.Feld = feld::PSF_SchriftStilFett, .Control = u"CB_PSF_SchriftFett"_s},
+                                                {.Feld = feld::PSF_SchriftStilKursiv, .Control = u"CB_PSF_SchriftKursiv"_s},
+                                                {.Feld = feld::PSF_SchriftStilUnterstrichen,
                                                  .Control = u"CB_PSF_SchriftUnterstrichen"_s},
-                                                {.Feld = u"PSF_SchriftStilDurchgestrichen"_s,
+                                                {.Feld = feld::PSF_SchriftStilDurchgestrichen,
                                                  .Control = u"CB_PSF_SchriftDurchgestrichen"_s},
-                                                {.Feld = u"PSF_FestesBildText"_s, .Control = u"Cob_PSF_FestesBild"_s},
-                                                {.Feld = u"PSF_FesterTextText"_s, .Control = u"Cob_PSF_FesterText"_s},
-                                                {.Feld = u"PSF_FestesBildID"_s, .Control = u"E_PSF_ID_FestesBild"_s},
-                                                {.Feld = u"PSF_FesterTextID"_s, .Control = u"E_PSF_ID_FesterText"_s}}})},
+                                                {.Feld = feld::PSF_FestesBildText, .Control = u"Cob_PSF_FestesBild"_s},
+                                                {.Feld = feld::PSF_FesterTextText, .Control = u"Cob_PSF_FesterText"_s},
+                                                {.Feld = feld::PSF_FestesBildID, .Control = u"E_PSF_ID_FestesBild"_s},
+                                                {.Feld = feld::PSF_FesterTextID, .Control = u"E_PSF_ID_FesterText"_s}}})},
          // The window prints no labels of its own.
          .Menue = {.Anlegen = true,
                    .MitReport = false,
@@ -208,10 +209,10 @@ void TF_Preisschild::ListenFuellen()
     for (int i = 1; i <= 8; ++i)
         ui.CoB_PSF_RahmenDicke->addItem(QString::number(i));
     ui.Cob_PSF_FesterText->clear();
-    ui.Cob_PSF_FesterText->addItems(Auswahlliste(u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s, u"TXT_Version"_s));
+    ui.Cob_PSF_FesterText->addItems(Auswahlliste(feld::TXT_Bereich, feld::TXT_Bezeichnung, feld::TXT_Version));
     ui.Cob_PSF_FesterText->addItem(u"[leer]"_s);
     ui.Cob_PSF_FestesBild->clear();
-    ui.Cob_PSF_FestesBild->addItems(Auswahlliste(u"BLD_Bereich"_s, u"BLD_Bezeichnung"_s, u"Bilder_Version"_s));
+    ui.Cob_PSF_FestesBild->addItems(Auswahlliste(feld::BLD_Bereich, feld::BLD_Bezeichnung, feld::Bilder_Version));
     ui.CobBereich->clear();
     CockpitMenueAufbauen(ui.CobBereich, true, true);
     for (const QString& t : {u"Miet-Termine senden"_s, u"Miet-Termine der Partner"_s, u"Tacho-Maßzahl"_s, u"Kettenlänge"_s})
@@ -284,8 +285,8 @@ void TF_Preisschild::Feld_Integritaet(QWidget* Verlassen)
         ControlRecWertText(Kern().FormRecArr, Feld, t);
         return TextZuInteger(t);
     };
-    const int NutzbareBreite = Wert(u"PS_Breite"_s) - Wert(u"PS_RandLinks"_s) - Wert(u"PS_RandRechts"_s);
-    const int NutzbareHoehe = Wert(u"PS_Hoehe"_s) - Wert(u"PS_RandOben"_s) - Wert(u"PS_RandUnten"_s);
+    const int NutzbareBreite = Wert(feld::PS_Breite) - Wert(feld::PS_RandLinks) - Wert(feld::PS_RandRechts);
+    const int NutzbareHoehe = Wert(feld::PS_Hoehe) - Wert(feld::PS_RandOben) - Wert(feld::PS_RandUnten);
     TFeldEdit Edit = TFeldEdit::Oben;
     if (Verlassen == ui.E_PSF_Links)
         Edit = TFeldEdit::Links;
@@ -356,7 +357,7 @@ void TF_Preisschild::ControlsNachTypEinstellen()
     // A line may run up or to the left: its sizes may be negative.
     for (QLineEdit* e : {ui.E_PSF_Hoehe, ui.E_PSF_Breite})
         e->setValidator(nullptr);
-    AngabeNotwendigSetzen(Kern().FormRecArr, u"PSF_Breite"_s, !Barcode);
+    AngabeNotwendigSetzen(Kern().FormRecArr, feld::PSF_Breite, !Barcode);
 }
 
 std::optional<int> TF_Preisschild::FestenEintragWaehlen(QComboBox* Auswahl, QLineEdit* IdEdit, const QString& Key,
@@ -378,8 +379,8 @@ std::optional<int> TF_Preisschild::FestenEintragWaehlen(QComboBox* Auswahl, QLin
 
 void TF_Preisschild::Cob_PSF_FesterTextChange()
 {
-    const std::optional<int> ID = FestenEintragWaehlen(ui.Cob_PSF_FesterText, ui.E_PSF_ID_FesterText, u"TXT_ID"_s,
-                                                       u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s, u"TXT_Version"_s);
+    const std::optional<int> ID = FestenEintragWaehlen(ui.Cob_PSF_FesterText, ui.E_PSF_ID_FesterText, feld::TXT_ID,
+                                                       feld::TXT_Bereich, feld::TXT_Bezeichnung, feld::TXT_Version);
     // A choice that names no row leaves the text; "[leer]" empties it.
     if (!ID)
         return;
@@ -393,9 +394,9 @@ void TF_Preisschild::Cob_PSF_FesterTextChange()
 
 void TF_Preisschild::Cob_PSF_FestesBildChange()
 {
-    if (const std::optional<int> ID = FestenEintragWaehlen(ui.Cob_PSF_FestesBild, ui.E_PSF_ID_FestesBild, u"BLD_ID"_s,
-                                                           u"BLD_Bereich"_s, u"BLD_Bezeichnung"_s,
-                                                           u"Bilder_Version"_s);
+    if (const std::optional<int> ID = FestenEintragWaehlen(ui.Cob_PSF_FestesBild, ui.E_PSF_ID_FestesBild, feld::BLD_ID,
+                                                           feld::BLD_Bereich, feld::BLD_Bezeichnung,
+                                                           feld::Bilder_Version);
         ID && *ID >= 0) {
         QImage Bild;
         BildAusDBLaden(*ID, Bild);
@@ -413,7 +414,7 @@ void TF_Preisschild::CobAusDB_Einstellen()
     ui.Cob_PSF_FesterText->setEditable(!Bearbeiten);
     if (!Bearbeiten) {
         QString t;
-        ControlRecWertText(Kern().FormRecArr, u"PSF_FesterTextText"_s, t);
+        ControlRecWertText(Kern().FormRecArr, feld::PSF_FesterTextText, t);
         ui.Cob_PSF_FesterText->setEditText(t.isEmpty() ? Gespeichert : t);
     }
 }
@@ -489,20 +490,20 @@ int TF_Preisschild::FarbWert(const QString& Feld) const
 void TF_Preisschild::FarbenZeigen()
 {
     const QColor Fenster = palette().color(QPalette::Window);
-    const QColor Hintergrund = ui.CB_PSF_HiGruDurchsichtig->isChecked() ? Fenster : FarbeAlsQColor(FarbWert(u"PSF_HiGruFarbe"_s));
+    const QColor Hintergrund = ui.CB_PSF_HiGruDurchsichtig->isChecked() ? Fenster : FarbeAlsQColor(FarbWert(feld::PSF_HiGruFarbe));
     const int Schrift = TextZuInteger(ui.E_PSF_SchriftFarbe->text());
     Faerben(ui.PaintBox, Hintergrund.isValid() ? Hintergrund : Fenster,
             Schrift == 0 ? palette().color(QPalette::WindowText) : FarbeAlsQColor(Schrift));
-    const QColor Rahmen = FarbeAlsQColor(FarbWert(u"PSF_RahmenFarbe"_s));
+    const QColor Rahmen = FarbeAlsQColor(FarbWert(feld::PSF_RahmenFarbe));
     Faerben(ui.PaintBox_Rahmen, Rahmen.isValid() ? Rahmen : QColor(Qt::black), Qt::black);
 }
 
 void TF_Preisschild::PaintBoxClick()
 {
-    const QColor c = QColorDialog::getColor(FarbeAlsQColor(FarbWert(u"PSF_HiGruFarbe"_s)), this);
+    const QColor c = QColorDialog::getColor(FarbeAlsQColor(FarbWert(feld::PSF_HiGruFarbe)), this);
     if (!c.isValid())
         return;
-    ControlRecWertSetzen(Kern().FormRecArr, u"PSF_HiGruFarbe"_s, QColorAlsFarbe(c), true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::PSF_HiGruFarbe, QColorAlsFarbe(c), true);
     ui.CB_PSF_HiGruDurchsichtig->setChecked(false);
     AlsBearbeitet(ui.CB_PSF_HiGruDurchsichtig);
     FarbenZeigen();
@@ -510,10 +511,10 @@ void TF_Preisschild::PaintBoxClick()
 
 void TF_Preisschild::PaintBox_RahmenClick()
 {
-    const QColor c = QColorDialog::getColor(FarbeAlsQColor(FarbWert(u"PSF_RahmenFarbe"_s)), this);
+    const QColor c = QColorDialog::getColor(FarbeAlsQColor(FarbWert(feld::PSF_RahmenFarbe)), this);
     if (!c.isValid())
         return;
-    ControlRecWertSetzen(Kern().FormRecArr, u"PSF_RahmenFarbe"_s, QColorAlsFarbe(c), true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::PSF_RahmenFarbe, QColorAlsFarbe(c), true);
     FarbenZeigen();
 }
 
@@ -582,7 +583,7 @@ bool TF_Preisschild::NameVergeben()
     if (Name.isEmpty())
         return false;
     QString ID;
-    ControlRecWertText(Kern().FormRecArr, u"PS_ID"_s, ID);
+    ControlRecWertText(Kern().FormRecArr, feld::PS_ID, ID);
     const bool Eigener = Kopf().AQ == AQ_Aendern && !ID.isEmpty();
     const TRegelAntwort Antwort = PreisschildNameEindeutigRegel(
         Name, PreisschildNameVorhanden(Name, Eigener ? std::optional<int>(ID.toInt()) : std::nullopt));

@@ -1,5 +1,7 @@
 #include "masterdata/Speichenlaenge.h"
+
 #include "controls/FensterRegister.h"
+#include "core/Feldnamen.h"
 
 #include "core/Fahrradrechner.h"
 #include "controls/Fenster.h"
@@ -70,7 +72,7 @@ TF_Speichenlaenge::TF_Speichenlaenge()
     // holds the imports, the labels and the help; the record actions are on the pages of their
     // catalogue.
     // Each has its own quick-search edit (E_Schnellsuche_Felgen, E_Schnellsuche_Naben).
-    const auto Katalog = [](const QString& Tabelle, const QString& Teil, const QString& Wort,
+    const auto Katalog = [](TTabellenName Tabelle, const QString& Teil, const QString& Wort,
                             QList<TFeldBeschreibung> Felder) {
         return KopfTabelle(u"A_@@_"_s + Teil, u"B_"_s + Teil + u"_@@"_s,
                            {.Tabelle = Tabelle,
@@ -79,11 +81,14 @@ TF_Speichenlaenge::TF_Speichenlaenge()
                             .Felder = std::move(Felder)});
     };
     // The hub's measures are named by their short letters ("E_Nabe_FL" for NAB_Mass_FL).
-    QList<TFeldBeschreibung> Nabenmasse{{.Feld = u"NAB_Eigenschaften"_s, .Control = u"CLB_NabeEigenschaften"_s}};
-    for (const QString& Mass : {u"L"_s, u"FF"_s, u"R"_s, u"FL"_s, u"FR"_s, u"S"_s})
-        Nabenmasse.append({.Feld = u"NAB_Mass_"_s + Mass, .Control = u"E_Nabe_"_s + Mass});
-    BeschreibungLesen({.Tabellen = {Katalog(u"FELGEN"_s, u"Felgen"_s, u"Felge"_s, {}),
-                                    Katalog(u"NABEN"_s, u"Naben"_s, u"Nabe"_s, std::move(Nabenmasse))},
+    QList<TFeldBeschreibung> Nabenmasse{{.Feld = feld::NAB_Eigenschaften, .Control = u"CLB_NabeEigenschaften"_s}};
+    const std::pair<TFeldName, QString> Masse[] = {{feld::NAB_Mass_L, u"L"_s},   {feld::NAB_Mass_FF, u"FF"_s},
+                                                   {feld::NAB_Mass_R, u"R"_s},   {feld::NAB_Mass_FL, u"FL"_s},
+                                                   {feld::NAB_Mass_FR, u"FR"_s}, {feld::NAB_Mass_S, u"S"_s}};
+    for (const auto& [Feld, Mass] : Masse)
+        Nabenmasse.append({.Feld = Feld, .Control = u"E_Nabe_"_s + Mass});
+    BeschreibungLesen({.Tabellen = {Katalog(tabelle::FELGEN, u"Felgen"_s, u"Felge"_s, {}),
+                                    Katalog(tabelle::NABEN, u"Naben"_s, u"Nabe"_s, std::move(Nabenmasse))},
                        .Menue = {.Anlegen = true,
                                  .MitBearbeiten = false,
                                  .MitSuchen = false,
@@ -128,11 +133,11 @@ TF_Speichenlaenge::TF_Speichenlaenge()
     connect(ui.E_Berechnung_FelgenModell, &ui::ButtonedEdit::rightButtonClicked, this, &TF_Speichenlaenge::FelgeWaehlen);
     connect(ui.E_Berechnung_NabenModell, &ui::ButtonedEdit::rightButtonClicked, this, &TF_Speichenlaenge::NabeWaehlen);
     connect(ui.E_Berechnung_FelgenHersteller, &ui::ButtonedEdit::rightButtonClicked, this,
-            [this] { EditLookup(ui.E_Berechnung_FelgenHersteller, u"FLG_Hersteller"_s, false); });
+            [this] { EditLookup(ui.E_Berechnung_FelgenHersteller, feld::FLG_Hersteller, false); });
     connect(ui.E_Berechnung_FelgenNennmass, &ui::ButtonedEdit::rightButtonClicked, this,
-            [this] { EditLookup(ui.E_Berechnung_FelgenNennmass, u"FLG_Nennmass"_s, false); });
+            [this] { EditLookup(ui.E_Berechnung_FelgenNennmass, feld::FLG_Nennmass, false); });
     connect(ui.E_Berechnung_NabenHersteller, &ui::ButtonedEdit::rightButtonClicked, this,
-            [this] { EditLookup(ui.E_Berechnung_NabenHersteller, u"NAB_Hersteller"_s, false); });
+            [this] { EditLookup(ui.E_Berechnung_NabenHersteller, feld::NAB_Hersteller, false); });
     for (ui::ButtonedEdit* e : {ui.E_FelgeHersteller, ui.E_FelgeNennmass, ui.E_FelgeModell, ui.E_NabeHersteller,
                                 ui.E_NabeModell})
         connect(e, &ui::ButtonedEdit::rightButtonClicked, this, [this, e] { LookupAnControl(e); });
@@ -198,13 +203,13 @@ void TF_Speichenlaenge::Ergebnis_ZeigenOderVerbergen()
 void TF_Speichenlaenge::FelgeWaehlen()
 {
     TxFelderLookupParameter P;
-    P.LookupFeld = u"FLG_ID"_s;
-    P.Anzeigefelder = {u"FLG_Hersteller"_s, u"FLG_Modell"_s, u"FLG_Nennmass"_s, u"FLG_Durchmesser"_s};
-    P.SortFeld1 = u"FLG_Hersteller"_s;
-    P.SortFeld2 = u"FLG_Modell"_s;
-    const QPair<QString, QLineEdit*> Filter[] = {{u"FLG_Nennmass"_s, ui.E_Berechnung_FelgenNennmass},
-                                                  {u"FLG_Hersteller"_s, ui.E_Berechnung_FelgenHersteller},
-                                                  {u"FLG_Modell"_s, ui.E_Berechnung_FelgenModell}};
+    P.LookupFeld = feld::FLG_ID;
+    P.Anzeigefelder = {feld::FLG_Hersteller, feld::FLG_Modell, feld::FLG_Nennmass, feld::FLG_Durchmesser};
+    P.SortFeld1 = feld::FLG_Hersteller;
+    P.SortFeld2 = feld::FLG_Modell;
+    const QPair<QString, QLineEdit*> Filter[] = {{feld::FLG_Nennmass, ui.E_Berechnung_FelgenNennmass},
+                                                  {feld::FLG_Hersteller, ui.E_Berechnung_FelgenHersteller},
+                                                  {feld::FLG_Modell, ui.E_Berechnung_FelgenModell}};
     for (const auto& [Feld, Edit] : Filter)
         if (!Edit->text().trimmed().isEmpty())
             P.Filter.append({Feld, Edit->text().trimmed(), {}});
@@ -216,17 +221,17 @@ void TF_Speichenlaenge::FelgeWaehlen()
 void TF_Speichenlaenge::FelgeUebernehmen()
 {
     const std::unique_ptr<data::Dataset> q =
-        KatalogZeile(Felgen().Tabelle, u"FLG_ID"_s, ui.E_Berechnung_FelgenID,
+        KatalogZeile(Felgen().Tabelle, feld::FLG_ID, ui.E_Berechnung_FelgenID,
                      {ui.E_Berechnung_FelgenHersteller, ui.E_Berechnung_FelgenModell, ui.E_Berechnung_FelgenNennmass},
                      ui.GB_Ergebnis);
     if (!q)
         return;
-    ui.E_Berechnung_FelgenModell->setText(q->fieldByName(u"FLG_Modell"_s)->asString());
-    ui.E_Berechnung_FelgenDurchmesser->setText(ZahlText(q->fieldByName(u"FLG_Durchmesser"_s)));
+    ui.E_Berechnung_FelgenModell->setText(q->fieldByName(feld::FLG_Modell)->asString());
+    ui.E_Berechnung_FelgenDurchmesser->setText(ZahlText(q->fieldByName(feld::FLG_Durchmesser)));
     if (ui.E_Berechnung_FelgenNennmass->text().isEmpty())
-        ui.E_Berechnung_FelgenNennmass->setText(q->fieldByName(u"FLG_Nennmass"_s)->asString());
+        ui.E_Berechnung_FelgenNennmass->setText(q->fieldByName(feld::FLG_Nennmass)->asString());
     if (ui.E_Berechnung_FelgenHersteller->text().isEmpty())
-        ui.E_Berechnung_FelgenHersteller->setText(q->fieldByName(u"FLG_Hersteller"_s)->asString());
+        ui.E_Berechnung_FelgenHersteller->setText(q->fieldByName(feld::FLG_Hersteller)->asString());
 }
 
 void TF_Speichenlaenge::NabeWaehlen()
@@ -234,18 +239,18 @@ void TF_Speichenlaenge::NabeWaehlen()
     QStringList Angehakt;
     CheckListeAngehakteEintraege(ui.CLB_Berechnen_NabenEigenschaften, Angehakt);
     TxFelderLookupOderParameter P;
-    P.LookupFeld = u"NAB_ID"_s;
-    P.Anzeigefelder = {u"NAB_Hersteller"_s, u"NAB_Modell"_s, u"NAB_Eigenschaften"_s};
-    P.SortFeld1 = u"NAB_Hersteller"_s;
-    P.SortFeld2 = u"NAB_Modell"_s;
+    P.LookupFeld = feld::NAB_ID;
+    P.Anzeigefelder = {feld::NAB_Hersteller, feld::NAB_Modell, feld::NAB_Eigenschaften};
+    P.SortFeld1 = feld::NAB_Hersteller;
+    P.SortFeld2 = feld::NAB_Modell;
     // An empty edit filters nothing.
     auto Wert = [](const QLineEdit* e) {
         const QString t = e->text().trimmed();
         return t.isEmpty() ? QStringList() : QStringList{t};
     };
-    P.Gruppen = {{u"NAB_Eigenschaften"_s, Angehakt.mid(0, 4)},
-                 {u"NAB_Hersteller"_s, Wert(ui.E_Berechnung_NabenHersteller)},
-                 {u"NAB_Modell"_s, Wert(ui.E_Berechnung_NabenModell)}};
+    P.Gruppen = {{feld::NAB_Eigenschaften, Angehakt.mid(0, 4)},
+                 {feld::NAB_Hersteller, Wert(ui.E_Berechnung_NabenHersteller)},
+                 {feld::NAB_Modell, Wert(ui.E_Berechnung_NabenModell)}};
     if (xFelderLookupOder(ui.E_Berechnung_NabenModell, ui.E_Berechnung_NabenID, P) == 0)
         return;
     NabeUebernehmen();
@@ -254,22 +259,22 @@ void TF_Speichenlaenge::NabeWaehlen()
 void TF_Speichenlaenge::NabeUebernehmen()
 {
     const std::unique_ptr<data::Dataset> q =
-        KatalogZeile(Naben().Tabelle, u"NAB_ID"_s, ui.E_Berechnung_NabenID,
+        KatalogZeile(Naben().Tabelle, feld::NAB_ID, ui.E_Berechnung_NabenID,
                      {ui.E_Berechnung_NabenHersteller, ui.E_Berechnung_NabenModell}, ui.GB_Ergebnis);
     if (!q)
         return;
     if (ui.E_Berechnung_NabenHersteller->text().isEmpty())
-        ui.E_Berechnung_NabenHersteller->setText(q->fieldByName(u"NAB_Hersteller"_s)->asString());
-    ui.E_Berechnung_NabenModell->setText(q->fieldByName(u"NAB_Modell"_s)->asString());
+        ui.E_Berechnung_NabenHersteller->setText(q->fieldByName(feld::NAB_Hersteller)->asString());
+    ui.E_Berechnung_NabenModell->setText(q->fieldByName(feld::NAB_Modell)->asString());
     const QPair<QString, QLineEdit*> Masse[] = {
-        {u"NAB_Mass_L"_s, ui.E_Berechnung_Nabe_L},   {u"NAB_Mass_FF"_s, ui.E_Berechnung_Nabe_FF},
-        {u"NAB_Mass_R"_s, ui.E_Berechnung_Nabe_R},   {u"NAB_Mass_S"_s, ui.E_Berechnung_Nabe_S},
-        {u"NAB_Mass_FR"_s, ui.E_Berechnung_Nabe_FR}, {u"NAB_Mass_FL"_s, ui.E_Berechnung_Nabe_FL}};
+        {feld::NAB_Mass_L, ui.E_Berechnung_Nabe_L},   {feld::NAB_Mass_FF, ui.E_Berechnung_Nabe_FF},
+        {feld::NAB_Mass_R, ui.E_Berechnung_Nabe_R},   {feld::NAB_Mass_S, ui.E_Berechnung_Nabe_S},
+        {feld::NAB_Mass_FR, ui.E_Berechnung_Nabe_FR}, {feld::NAB_Mass_FL, ui.E_Berechnung_Nabe_FL}};
     for (const auto& [Feld, Edit] : Masse)
         Edit->setText(ZahlText(q->fieldByName(Feld)));
     QLabel* l = ui.L_Berechnen_NabenEigenschaften;
     // The hub's properties stand below its property list, where the page has room for them.
-    l->setText(q->fieldByName(u"NAB_Eigenschaften"_s)->asString());
+    l->setText(q->fieldByName(feld::NAB_Eigenschaften)->asString());
 }
 
 void TF_Speichenlaenge::B_FelgeNullenClick()

@@ -1,6 +1,7 @@
 #include "rental/EinsatzstellenFenster.h"
 
 #include "controls/binding/BindungsEreignisse.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
@@ -59,9 +60,9 @@ const TEinsatzstelle* StelleMitID(const QList<TEinsatzstelle>& Stellen, int ID)
 }
 
 // The name or area of the site whose ES_ID the distance's field holds.
-TRechenfeld EinsatzstellenNameFeld(const QString& Feld, const QString& Titel, const QString& IDFeld, const QString& Ergebnis)
+TRechenfeld EinsatzstellenNameFeld(const QString& Feld, const QString& Titel, TFeldName IDFeld, TFeldName Ergebnis)
 {
-    return NamensRechenfeld(Feld, Titel, IDFeld, u"ES_ID"_s, Ergebnis);
+    return NamensRechenfeld(Feld, Titel, IDFeld, feld::ES_ID, Ergebnis);
 }
 
 } // namespace
@@ -69,55 +70,55 @@ TRechenfeld EinsatzstellenNameFeld(const QString& Feld, const QString& Titel, co
 TFeinsatzstellen::TFeinsatzstellen()
 {
     ui.setupUi(this);
-    const auto F = [](const char* Feld, const char* Control) {
-        return TFeldBeschreibung{.Feld = QString::fromLatin1(Feld), .Control = QString::fromLatin1(Control)};
+    const auto F = [](TFeldName Feld, const char* Control) {
+        return TFeldBeschreibung{.Feld = Feld, .Control = QString::fromLatin1(Control)};
     };
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"EINSATZSTELLEN"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = tabelle::EINSATZSTELLEN,
                                    .FocusControl = u"Ename"_s,
-                                   .Felder = {F("ES_Name", "Ename"), F("ES_Position", "Eposition"),
-                                              F("ES_Bereich", "CobBereich"), F("ES_inaktiv", "CBinaktiv"),
-                                              F("ES_Betriebssitz", "CBBetriebssitz"),
-                                              F("ES_StandardEinsatzstelle", "CB_StandardEin"),
-                                              F("ES_StandardAussatzstelle", "CB_StandardAus"),
-                                              F("ES_Koordinaten", "EKoordinaten")}}),
+                                   .Felder = {F(feld::ES_Name, "Ename"), F(feld::ES_Position, "Eposition"),
+                                              F(feld::ES_Bereich, "CobBereich"), F(feld::ES_inaktiv, "CBinaktiv"),
+                                              F(feld::ES_Betriebssitz, "CBBetriebssitz"),
+                                              F(feld::ES_StandardEinsatzstelle, "CB_StandardEin"),
+                                              F(feld::ES_StandardAussatzstelle, "CB_StandardAus"),
+                                              F(feld::ES_Koordinaten, "EKoordinaten")}}),
                       ZeilenTabelle(u"A_@@_EinsatzLogistik"_s, u"B_Logistik_@@"_s,
-                                    {.Tabelle = u"EINSATZLOGISTIK"_s,
+                                    {.Tabelle = tabelle::EINSATZLOGISTIK,
                                      .FocusControl = u"E_Logistik_Preis"_s,
-                                     .Felder = {F("ESL_abDatum", "DTP_Logistik_GueltigAb"),
-                                                F("ESL_Preis", "E_Logistik_Preis"),
-                                                F("ESL_Preis_EinAusDatumDiff", "E_Logistik_Preis_EinAusDiff")},
+                                     .Felder = {F(feld::ESL_abDatum, "DTP_Logistik_GueltigAb"),
+                                                F(feld::ESL_Preis, "E_Logistik_Preis"),
+                                                F(feld::ESL_Preis_EinAusDatumDiff, "E_Logistik_Preis_EinAusDiff")},
                                      .ZeilenSchluesselSetzen = true,
-                                     .Rechenfelder = {TagRechenfeld(u"ESL_abDatum_Text"_s, u"gültig ab"_s, u"ESL_abDatum"_s, false)}}),
+                                     .Rechenfelder = {TagRechenfeld(u"ESL_abDatum_Text"_s, u"gültig ab"_s, feld::ESL_abDatum, false)}}),
                       ZeilenTabelle(u"A_@@_Entfernung"_s, u"B_Entfernung_@@"_s,
-                                    {.Tabelle = u"ENTFERNUNG"_s,
+                                    {.Tabelle = tabelle::ENTFERNUNG,
                                      .FocusControl = u"CobNameBis"_s,
-                                     .Felder = {F("EFG_Einsatzstelle_IDbis", "E_IDbis"),
-                                                F("EFG_Einsatzstelle_km", "Ekm"),
-                                                F("EFG_Einsatzstelle_Minuten", "EMinuten"),
-                                                F("EFG_Einsatzstelle_IDvon", "E_IDvon")},
+                                     .Felder = {F(feld::EFG_Einsatzstelle_IDbis, "E_IDbis"),
+                                                F(feld::EFG_Einsatzstelle_km, "Ekm"),
+                                                F(feld::EFG_Einsatzstelle_Minuten, "EMinuten"),
+                                                F(feld::EFG_Einsatzstelle_IDvon, "E_IDvon")},
                                      .ZeilenSchluesselSetzen = true,
                                      // The two sites of a distance by their names and areas, not
                                      // by their numbers.
                                      .Spalten = {u"EFG_Einsatzstelle_Bereichvon"_s, u"EFG_Einsatzstelle_NameVon"_s,
                                                  u"EFG_Einsatzstelle_BereichBis_Text"_s,
-                                                 u"EFG_Einsatzstelle_NameBis_Text"_s, u"EFG_Einsatzstelle_km"_s,
-                                                 u"EFG_Einsatzstelle_Minuten"_s, u"EFG_LastChange_DT"_s},
+                                                 u"EFG_Einsatzstelle_NameBis_Text"_s, feld::EFG_Einsatzstelle_km,
+                                                 feld::EFG_Einsatzstelle_Minuten, feld::EFG_LastChange_DT},
                                      .Rechenfelder = {EinsatzstellenNameFeld(u"EFG_Einsatzstelle_NameVon"_s, u"Name von"_s,
-                                                                  u"EFG_Einsatzstelle_IDvon"_s, u"ES_Name"_s),
+                                                                  feld::EFG_Einsatzstelle_IDvon, feld::ES_Name),
                                                       EinsatzstellenNameFeld(u"EFG_Einsatzstelle_Bereichvon"_s, u"Bereich von"_s,
-                                                                  u"EFG_Einsatzstelle_IDvon"_s, u"ES_Bereich"_s),
+                                                                  feld::EFG_Einsatzstelle_IDvon, feld::ES_Bereich),
                                                       EinsatzstellenNameFeld(u"EFG_Einsatzstelle_NameBis_Text"_s, u"Name bis"_s,
-                                                                  u"EFG_Einsatzstelle_IDbis"_s, u"ES_Name"_s),
+                                                                  feld::EFG_Einsatzstelle_IDbis, feld::ES_Name),
                                                       EinsatzstellenNameFeld(u"EFG_Einsatzstelle_BereichBis_Text"_s,
-                                                                  u"Bereich bis"_s, u"EFG_Einsatzstelle_IDbis"_s,
-                                                                  u"ES_Bereich"_s)}}),
+                                                                  u"Bereich bis"_s, feld::EFG_Einsatzstelle_IDbis,
+                                                                  feld::ES_Bereich)}}),
                       ZeilenTabelle(u"A_@@_StandardES"_s, u"B_StandardTouren_@@"_s,
-                                    {.Tabelle = u"EINSATZSTELLENSTANDARD"_s,
+                                    {.Tabelle = tabelle::EINSATZSTELLENSTANDARD,
                                      .FocusControl = u"Cob_Standardtour"_s,
-                                     .Felder = {F("ESS_Standardtour", "Cob_Standardtour"),
-                                                F("ESS_StartZiel", "RG_Standard_Einsatzstelle"),
-                                                F("ESS_Zeit", "CoB_Uhrzeit")},
+                                     .Felder = {F(feld::ESS_Standardtour, "Cob_Standardtour"),
+                                                F(feld::ESS_StartZiel, "RG_Standard_Einsatzstelle"),
+                                                F(feld::ESS_Zeit, "CoB_Uhrzeit")},
                                      .ZeilenSchluesselSetzen = true})},
          .Listen = {{.Control = u"Cob_Standardtour"_s, .Bereich = u"Basis"_s,
                      .Schluessel = u"Basis_Verleih_Standardtour"_s}},
@@ -207,12 +208,12 @@ void TFeinsatzstellen::ListenFuellen()
 
 int TFeinsatzstellen::AngezeigteID() const
 {
-    return ZeilenWert(TabelleDerListe(ui.DBG_Einsatzstellen).FDQ, u"ES_ID"_s).toInt();
+    return ZeilenWert(TabelleDerListe(ui.DBG_Einsatzstellen).FDQ, feld::ES_ID).toInt();
 }
 
 QString TFeinsatzstellen::AngezeigterName() const
 {
-    return ZeilenWert(TabelleDerListe(ui.DBG_Einsatzstellen).FDQ, u"ES_Name"_s).toString();
+    return ZeilenWert(TabelleDerListe(ui.DBG_Einsatzstellen).FDQ, feld::ES_Name).toString();
 }
 
 bool TFeinsatzstellen::NeuPruefen(const TDatenfensterTabelle& T)
@@ -457,7 +458,7 @@ void TFeinsatzstellen::FehlendeEntfernungenZeigen_Alle(bool EntfernungEintragenW
     data::Dataset* q = Kopf().FDQ;
     if (q && q->isOpen()) {
         q->fetchAll();
-        const int Feld = q->fieldByName(u"ES_ID"_s)->index();
+        const int Feld = q->fieldByName(feld::ES_ID)->index();
         for (int r = 0; r < q->recordCount(); ++r)
             if (const TEinsatzstelle* s = StelleMitID(Stellen_, q->value(r, Feld).toInt()))
                 Gezeigt << *s;

@@ -10,6 +10,7 @@
 #include "core/Benutzerrechte.h"
 #include "core/EinstellungsZugriff.h"
 #include "core/Feiertage.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -37,7 +38,7 @@ namespace korv {
 
 namespace {
 
-const QString TabFahrt = u"FAHRT"_s;
+constexpr TTabellenName TabFahrt = tabelle::FAHRT;
 const QString Thema = u"Betriebsfahrten"_s;
 const QString GlobalHinweis = u"@@ können Sie in \"Globale Einstellungen\"@@ bearbeiten und neu eintragen."_s;
 const QString FensterHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
@@ -55,23 +56,23 @@ QStringList UhrzeitenFahrtFenster()
 
 // The columns of the trip list: the day numbers only through their texts.
 const QStringList FahrtSpalten{
-    u"FRT_StartDatum_Text"_s, u"FRT_StartZeit"_s, u"FRT_Startort"_s, u"FRT_ZielDatum_Text"_s,
-    u"FRT_ZielZeit"_s, u"FRT_ZielOrt"_s, u"FRT_Distanz_Gesamt"_s, u"FRT_Dauer_Gesamt"_s,
-    u"FRT_RoundTrip"_s, u"FRT_Distanz"_s, u"FRT_Dauer"_s, u"FRT_Typ"_s,
-    u"FRT_Zustand"_s, u"FRT_Grund"_s, u"FRT_Fahrer"_s, u"FRT_FahrzeugSelbstFahrend"_s,
-    u"FRT_FahrzeugTrailer"_s, u"FRT_Bereich"_s, u"FRT_Herkunft_ID"_s, u"FRT_Reihenfolge"_s,
-    u"FRT_Info"_s, u"FRT_created_DT"_s, u"FRT_created_User"_s, u"FRT_LastChange_DT"_s,
-    u"FRT_LastChange_User"_s};
+    u"FRT_StartDatum_Text"_s, feld::FRT_StartZeit, feld::FRT_Startort, u"FRT_ZielDatum_Text"_s,
+    feld::FRT_ZielZeit, feld::FRT_ZielOrt, u"FRT_Distanz_Gesamt"_s, u"FRT_Dauer_Gesamt"_s,
+    feld::FRT_RoundTrip, feld::FRT_Distanz, feld::FRT_Dauer, feld::FRT_Typ,
+    feld::FRT_Zustand, feld::FRT_Grund, feld::FRT_Fahrer, feld::FRT_FahrzeugSelbstFahrend,
+    feld::FRT_FahrzeugTrailer, feld::FRT_Bereich, feld::FRT_Herkunft_ID, feld::FRT_Reihenfolge,
+    feld::FRT_Info, feld::FRT_created_DT, feld::FRT_created_User, feld::FRT_LastChange_DT,
+    feld::FRT_LastChange_User};
 
 void FahrtZeileBerechnen(data::Dataset& Q)
 {
     TFahrtWerte f;
-    f.StartTag = int(DatensatzFeldGanzzahl(Q, u"FRT_StartDatum_Zahl"_s).value_or(0));
-    f.ZielTag = int(DatensatzFeldGanzzahl(Q, u"FRT_ZielDatum_Zahl"_s).value_or(0));
-    f.Distanz = DatensatzFeldZahl(Q, u"FRT_Distanz"_s);
-    if (const std::optional<qint64> d = DatensatzFeldGanzzahl(Q, u"FRT_Dauer"_s))
+    f.StartTag = int(DatensatzFeldGanzzahl(Q, feld::FRT_StartDatum_Zahl).value_or(0));
+    f.ZielTag = int(DatensatzFeldGanzzahl(Q, feld::FRT_ZielDatum_Zahl).value_or(0));
+    f.Distanz = DatensatzFeldZahl(Q, feld::FRT_Distanz);
+    if (const std::optional<qint64> d = DatensatzFeldGanzzahl(Q, feld::FRT_Dauer))
         f.Dauer = int(*d);
-    f.RoundTrip = DatensatzFeldWahr(Q, u"FRT_RoundTrip"_s);
+    f.RoundTrip = DatensatzFeldWahr(Q, feld::FRT_RoundTrip);
     DatensatzFeldSetzen(Q, u"FRT_ZielDatum_Text"_s, FahrtZielDatumText(f));
     DatensatzFeldSetzen(Q, u"FRT_Distanz_Gesamt"_s, DistanzGesamt(f));
     DatensatzFeldSetzen(Q, u"FRT_Dauer_Gesamt"_s, DauerGesamt(f));
@@ -123,12 +124,12 @@ TFensterBeschreibung TFFahrt::FahrtBeschreibung()
                                     .Name = u"AngezeigteFahrtenindieZwischenablagekopieren1"_s,
                                     .Text = u"Angezeigte Fahrten in die Zwischenablage kopieren"_s,
                                     .Ausfuehren = [this] { ui.DBG_Fahrt->DatenInClipboard(); }}};
-    Eintraege << Zuweisung(u"Auswahl: Eigenschaft ändern Zustand"_s, u"MI_ZuweisenZustand"_s, u"FRT_Zustand"_s)
-              << Zuweisung(u"Auswahl: Eigenschaft zuweisen Fahrer"_s, u"MI_ZuweisenFahrer"_s, u"FRT_Fahrer"_s)
+    Eintraege << Zuweisung(u"Auswahl: Eigenschaft ändern Zustand"_s, u"MI_ZuweisenZustand"_s, feld::FRT_Zustand)
+              << Zuweisung(u"Auswahl: Eigenschaft zuweisen Fahrer"_s, u"MI_ZuweisenFahrer"_s, feld::FRT_Fahrer)
               << Zuweisung(u"Auswahl: Eigenschaft zuweisen Fahrzeug"_s, u"MI_ZuweisenFahrzeug"_s,
-                           u"FRT_FahrzeugSelbstFahrend"_s)
+                           feld::FRT_FahrzeugSelbstFahrend)
               << Zuweisung(u"Auswahl: Eigenschaft zuweisen Trailer"_s, u"MI_ZuweisenTrailer"_s,
-                           u"FRT_FahrzeugTrailer"_s);
+                           feld::FRT_FahrzeugTrailer);
     Eintraege << TMenueEintrag{.Menue = u"Suchen"_s,
                                .Name = u"MI_FahrtOhneKm"_s,
                                .Text = u"Fahrt ohne km-Angabe"_s,
@@ -166,27 +167,27 @@ TFensterBeschreibung TFFahrt::FahrtBeschreibung()
         .Name = u"FFahrt"_s,
          .Tabellen = {KopfTabelle({.Tabelle = TabFahrt,
                                    .FocusControl = u"CobTyp"_s,
-                                   .Felder = {{.Feld = u"FRT_Typ"_s, .Control = u"CobTyp"_s},
-                                              {.Feld = u"FRT_Zustand"_s, .Control = u"CoBzustand"_s},
-                                              {.Feld = u"FRT_Grund"_s, .Control = u"EFahrtgrund"_s},
-                                              {.Feld = u"FRT_StartDatum_Zahl"_s, .Control = u"DTPstartdatum"_s},
-                                              {.Feld = u"FRT_StartZeit"_s, .Control = u"CoBstartzeit"_s},
-                                              {.Feld = u"FRT_Bereich"_s, .Control = u"CLBBereich"_s},
-                                              {.Feld = u"FRT_Startort"_s, .Control = u"CoBstartort"_s},
-                                              {.Feld = u"FRT_ZielDatum_Zahl"_s, .Control = u"DTPzieldatum"_s},
-                                              {.Feld = u"FRT_ZielZeit"_s, .Control = u"CoBzielzeit"_s},
-                                              {.Feld = u"FRT_ZielOrt"_s, .Control = u"CoBzielort"_s},
-                                              {.Feld = u"FRT_Distanz"_s, .Control = u"EDistanz"_s},
-                                              {.Feld = u"FRT_Dauer"_s, .Control = u"EDauer"_s},
-                                              {.Feld = u"FRT_RoundTrip"_s, .Control = u"CB_RoundTrip"_s},
-                                              {.Feld = u"FRT_Fahrer"_s, .Control = u"CobFahrer"_s},
-                                              {.Feld = u"FRT_FahrzeugSelbstFahrend"_s, .Control = u"CobFahrzeugZug"_s},
-                                              {.Feld = u"FRT_FahrzeugTrailer"_s, .Control = u"CobFahrzeugTrailer"_s},
-                                              {.Feld = u"FRT_Info"_s, .Control = u"Einfo"_s}},
+                                   .Felder = {{.Feld = feld::FRT_Typ, .Control = u"CobTyp"_s},
+                                              {.Feld = feld::FRT_Zustand, .Control = u"CoBzustand"_s},
+                                              {.Feld = feld::FRT_Grund, .Control = u"EFahrtgrund"_s},
+                                              {.Feld = feld::FRT_StartDatum_Zahl, .Control = u"DTPstartdatum"_s},
+                                              {.Feld = feld::FRT_StartZeit, .Control = u"CoBstartzeit"_s},
+                                              {.Feld = feld::FRT_Bereich, .Control = u"CLBBereich"_s},
+                                              {.Feld = feld::FRT_Startort, .Control = u"CoBstartort"_s},
+                                              {.Feld = feld::FRT_ZielDatum_Zahl, .Control = u"DTPzieldatum"_s},
+                                              {.Feld = feld::FRT_ZielZeit, .Control = u"CoBzielzeit"_s},
+                                              {.Feld = feld::FRT_ZielOrt, .Control = u"CoBzielort"_s},
+                                              {.Feld = feld::FRT_Distanz, .Control = u"EDistanz"_s},
+                                              {.Feld = feld::FRT_Dauer, .Control = u"EDauer"_s},
+                                              {.Feld = feld::FRT_RoundTrip, .Control = u"CB_RoundTrip"_s},
+                                              {.Feld = feld::FRT_Fahrer, .Control = u"CobFahrer"_s},
+                                              {.Feld = feld::FRT_FahrzeugSelbstFahrend, .Control = u"CobFahrzeugZug"_s},
+                                              {.Feld = feld::FRT_FahrzeugTrailer, .Control = u"CobFahrzeugTrailer"_s},
+                                              {.Feld = feld::FRT_Info, .Control = u"Einfo"_s}},
                                    // The dates as dates, the target day only where it differs,
                                    // and distance and time of the whole trip, there and back.
                                    .Spalten = FahrtSpalten,
-                                   .Rechenfelder = {TagRechenfeld(u"FRT_StartDatum_Text"_s, u"Start Datum"_s, u"FRT_StartDatum_Zahl"_s),
+                                   .Rechenfelder = {TagRechenfeld(u"FRT_StartDatum_Text"_s, u"Start Datum"_s, feld::FRT_StartDatum_Zahl),
                                                     {.Feld = u"FRT_ZielDatum_Text"_s,
                                                      .Titel = u"Ziel Datum"_s,
                                                      .Laenge = 14},
@@ -249,7 +250,7 @@ TFFahrt* TFFahrt::Fensterzeigen(bool FormImHintergrund)
 
 void TFFahrt::ListenFuellen()
 {
-    ListControlFuellen_Sortiert(ui.CLBBereich, u"ES_Bereich"_s, u"ES_Bereich"_s, {}, u"ES_Bereich"_s, QString(),
+    ListControlFuellen_Sortiert(ui.CLBBereich, feld::ES_Bereich, feld::ES_Bereich, {}, feld::ES_Bereich, QString(),
                                 u"<>"_s, {}, {}, {});
     // One entry per area.
     QStringList Gesehen;
@@ -262,12 +263,12 @@ void TFFahrt::ListenFuellen()
     }
     const QString Fahrer =
         EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, u"Basis_WSA_MABeigenschaftFahrer"_s).value_or(QString());
-    ComboBoxFuellen_EigenschaftenFilter(ui.CobFahrer, u"MAB_Kurzname"_s, u"MAB_Eigenschaften"_s, u"MAB_Kurzname"_s,
-                                        {}, u"MAB_inaktiv"_s, false, u"="_s, {}, {}, {}, {}, {}, {}, Fahrer);
-    ComboBoxFuellen_2Bedingungen(ui.CobFahrzeugZug, u"FZG_KurzBezeichnung"_s, true, u"FZG_SelbstFahrend"_s, u"="_s,
-                                 true, u"FZG_inaktiv"_s, u"<>"_s);
-    ComboBoxFuellen_2Bedingungen(ui.CobFahrzeugTrailer, u"FZG_KurzBezeichnung"_s, true, u"FZG_Trailer"_s, u"="_s,
-                                 true, u"FZG_inaktiv"_s, u"<>"_s);
+    ComboBoxFuellen_EigenschaftenFilter(ui.CobFahrer, feld::MAB_Kurzname, feld::MAB_Eigenschaften, feld::MAB_Kurzname,
+                                        {}, feld::MAB_inaktiv, false, u"="_s, {}, {}, {}, {}, {}, {}, Fahrer);
+    ComboBoxFuellen_2Bedingungen(ui.CobFahrzeugZug, feld::FZG_KurzBezeichnung, true, feld::FZG_SelbstFahrend, u"="_s,
+                                 true, feld::FZG_inaktiv, u"<>"_s);
+    ComboBoxFuellen_2Bedingungen(ui.CobFahrzeugTrailer, feld::FZG_KurzBezeichnung, true, feld::FZG_Trailer, u"="_s,
+                                 true, feld::FZG_inaktiv, u"<>"_s);
     OrteFuellen();
 }
 
@@ -287,7 +288,7 @@ std::function<void()> TFFahrt::StandardWerte(const TDatenfensterTabelle&)
 
 QString TFFahrt::GespeicherterZustand() const
 {
-    return ZeilenWert(const_cast<TFFahrt*>(this)->Kopf().FDQ, u"FRT_Zustand"_s).toString();
+    return ZeilenWert(const_cast<TFFahrt*>(this)->Kopf().FDQ, feld::FRT_Zustand).toString();
 }
 
 int TFFahrt::StartTag() const
@@ -469,7 +470,7 @@ void TFFahrt::ZustandGewaehlt()
     const QString Zurueck = Kopf().AQ == AQ_Neu ? ZustandVorher_ : GespeicherterZustand();
     const TWertAnzeige Anzeige;
     ui.CoBzustand->setCurrentText(Zurueck);
-    ControlRecWertSetzen(Kern().FormRecArr, u"FRT_Zustand"_s, Zurueck, false);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::FRT_Zustand, Zurueck, false);
 }
 
 void TFFahrt::TypGewaehlt()
@@ -519,14 +520,14 @@ void TFFahrt::ListeNeuLesen()
     data::Dataset* q = Kopf().FDQ;
     if (!q || !q->isOpen())
         return;
-    NeuOeffnenAufZeile(q, u"FRT_ID"_s);
+    NeuOeffnenAufZeile(q, feld::FRT_ID);
     DBG_CellClick(Kopf(), -1);
     SummenInEditsEintragen();
 }
 
 QList<qint64> TFFahrt::AngezeigteIDs() const
 {
-    return SchluesselDerZeilen(const_cast<TFFahrt*>(this)->Kopf().FDQ, u"FRT_ID"_s);
+    return SchluesselDerZeilen(const_cast<TFFahrt*>(this)->Kopf().FDQ, feld::FRT_ID);
 }
 
 void TFFahrt::SummenInEditsEintragen()
@@ -561,7 +562,7 @@ void TFFahrt::WertZuweisen(const QString& Feld, bool AuchGefuellte)
         ui::DialogService::information(QString::fromUtf8(x.what()));
         return;
     }
-    NeuOeffnenAufZeile(Kopf().FDQ, u"FRT_ID"_s);
+    NeuOeffnenAufZeile(Kopf().FDQ, feld::FRT_ID);
     DBG_CellClick(Kopf(), -1);
     ui::DialogService::information(ZuweisungsErgebnisText(e));
 }

@@ -7,6 +7,7 @@
 #include "controls/binding/ListControlFuellen.h"
 #include "controls/einstellungen/EinstellungsWerte.h"
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/binding/DatControlRec.h"
@@ -30,16 +31,16 @@ namespace korv {
 
 namespace {
 
-const QString TabFahrzeug = u"FAHRZEUG"_s;
-const QString TabTank = u"FAHRZEUGTANK"_s;
+constexpr TTabellenName TabFahrzeug = tabelle::FAHRZEUG;
+constexpr TTabellenName TabTank = tabelle::FAHRZEUGTANK;
 
 const QString KurzHinweis = u"Unter dieser Bezeichnung taucht der Datensatz in anderen Tabellen auf.\r\nDeshalb ist hier "
                             u"ein kurzer Text sinnvoll, den Sie nicht \"lange lesen\" sondern sofort \"erkennen\"."_s;
 const QString KurzGesperrt = u"Da diese Bezeichnung bereits in anderen Tabellen verwendet wird, können Sie sie hier "
                              u"nicht mehr ändern."_s;
 // The fields of other tables that name a vehicle by its short name.
-const QStringList FKfelder_KurzBezeichnung = {u"FZGT_Fahrzeug"_s, u"FRT_FahrzeugSelbstFahrend"_s,
-                                              u"FRT_FahrzeugTrailer"_s};
+const QStringList FKfelder_KurzBezeichnung = {feld::FZGT_Fahrzeug, feld::FRT_FahrzeugSelbstFahrend,
+                                              feld::FRT_FahrzeugTrailer};
 
 
 
@@ -52,32 +53,32 @@ TFFahrzeug::TFFahrzeug()
         {.Name = u"FFahrzeug"_s,
          .Tabellen = {KopfTabelle({.Tabelle = TabFahrzeug,
                                    .FocusControl = u"EBezeichnung"_s,
-                                   .Felder = {{.Feld = u"FZG_Bezeichnung"_s, .Control = u"EBezeichnung"_s},
-                                              {.Feld = u"FZG_KurzBezeichnung"_s, .Control = u"Ekurzbezeichnung"_s},
-                                              {.Feld = u"FZG_Platzangebot"_s, .Control = u"EPlatzAngebot"_s},
-                                              {.Feld = u"FZG_SelbstFahrend"_s, .Control = u"CBselbstfahrend"_s},
-                                              {.Feld = u"FZG_Trailer"_s, .Control = u"CBtrailer"_s},
-                                              {.Feld = u"FZG_inaktiv"_s, .Control = u"CBinaktiv"_s}},
-                                   .Rechenfelder = {TagRechenfeld(u"FZG_TUEV_Datum"_s, u"TÜV"_s, u"FZG_TUEV"_s),
-                                                    TagRechenfeld(u"FZG_Inspektion_Datum"_s, u"Inspektion"_s, u"FZG_Inspektion"_s)}}),
+                                   .Felder = {{.Feld = feld::FZG_Bezeichnung, .Control = u"EBezeichnung"_s},
+                                              {.Feld = feld::FZG_KurzBezeichnung, .Control = u"Ekurzbezeichnung"_s},
+                                              {.Feld = feld::FZG_Platzangebot, .Control = u"EPlatzAngebot"_s},
+                                              {.Feld = feld::FZG_SelbstFahrend, .Control = u"CBselbstfahrend"_s},
+                                              {.Feld = feld::FZG_Trailer, .Control = u"CBtrailer"_s},
+                                              {.Feld = feld::FZG_inaktiv, .Control = u"CBinaktiv"_s}},
+                                   .Rechenfelder = {TagRechenfeld(u"FZG_TUEV_Datum"_s, u"TÜV"_s, feld::FZG_TUEV),
+                                                    TagRechenfeld(u"FZG_Inspektion_Datum"_s, u"Inspektion"_s, feld::FZG_Inspektion)}}),
                       ZeilenTabelle(u"FahrzeugTank"_s,
                                     {.Tabelle = TabTank,
                                      .FocusControl = u"DTP_DatumTank"_s,
                                      .Vorsatz = u"Tank"_s,
-                                     .Felder = {{.Feld = u"FZGT_Datum_Zahl"_s, .Control = u"DTP_DatumTank"_s},
-                                                {.Feld = u"FZGT_ZeitVolleStunde"_s,
+                                     .Felder = {{.Feld = feld::FZGT_Datum_Zahl, .Control = u"DTP_DatumTank"_s},
+                                                {.Feld = feld::FZGT_ZeitVolleStunde,
                                                  .Control = u"Cob_TankZeitVolleStunde"_s},
-                                                {.Feld = u"FZGT_ZeitPunkt"_s},
-                                                {.Feld = u"FZGT_Spritverbrauch"_s},
-                                                {.Feld = u"FZGT_Vollgetankt"_s, .Control = u"CB_Tank_Vollgetrankt"_s},
-                                                {.Feld = u"FZGT_Fahrer"_s, .Control = u"CobFahrer"_s}},
-                                     .Rechenfelder = {TagRechenfeld(u"FZGT_Datum_Text"_s, u"Datum"_s, u"FZGT_Datum_Zahl"_s),
+                                                {.Feld = feld::FZGT_ZeitPunkt},
+                                                {.Feld = feld::FZGT_Spritverbrauch},
+                                                {.Feld = feld::FZGT_Vollgetankt, .Control = u"CB_Tank_Vollgetrankt"_s},
+                                                {.Feld = feld::FZGT_Fahrer, .Control = u"CobFahrer"_s}},
+                                     .Rechenfelder = {TagRechenfeld(u"FZGT_Datum_Text"_s, u"Datum"_s, feld::FZGT_Datum_Zahl),
                                                       GeldRechenfeld(u"FZGT_ZahlbetragProLiter"_s,
                                                                      u"Zahlbetrag/Liter"_s, QString(), false)},
                                      .Berechnen = [](data::Dataset& Q) {
                                          const std::optional<double> p = ZahlbetragProLiter(
-                                             DatensatzFeldZahl(Q, u"FZGT_Zahlbetrag"_s).value_or(0),
-                                             DatensatzFeldZahl(Q, u"FZGT_Liter"_s).value_or(0));
+                                             DatensatzFeldZahl(Q, feld::FZGT_Zahlbetrag).value_or(0),
+                                             DatensatzFeldZahl(Q, feld::FZGT_Liter).value_or(0));
                                          DatensatzFeldSetzen(Q, u"FZGT_ZahlbetragProLiter"_s,
                                                              p ? QVariant(*p) : QVariant());
                                      }})},
@@ -155,8 +156,8 @@ void TFFahrzeug::ListenFuellen()
 {
     const QString Fahrer =
         EinstellungsZugriff::Instanz().Lesen(u"Basis"_s, u"Basis_WSA_MABeigenschaftFahrer"_s).value_or(QString());
-    ComboBoxFuellen_EigenschaftenFilter(ui.CobFahrer, u"MAB_Kurzname"_s, u"MAB_Eigenschaften"_s, u"MAB_Kurzname"_s,
-                                        {}, u"MAB_inaktiv"_s, false, u"="_s, {}, {}, {}, {}, {}, {}, Fahrer);
+    ComboBoxFuellen_EigenschaftenFilter(ui.CobFahrer, feld::MAB_Kurzname, feld::MAB_Eigenschaften, feld::MAB_Kurzname,
+                                        {}, feld::MAB_inaktiv, false, u"="_s, {}, {}, {}, {}, {}, {}, Fahrer);
 }
 
 double TFFahrzeug::Tankzeitpunkt() const
@@ -183,21 +184,21 @@ std::function<void()> TFFahrzeug::StandardWerte(const TDatenfensterTabelle& T)
 
 QString TFFahrzeug::FahrzeugKurz() const
 {
-    return ZeilenWert(const_cast<TFFahrzeug*>(this)->Kopf().FDQ, u"FZG_KurzBezeichnung"_s).toString();
+    return ZeilenWert(const_cast<TFFahrzeug*>(this)->Kopf().FDQ, feld::FZG_KurzBezeichnung).toString();
 }
 
 double TFFahrzeug::GespeicherterTankzeitpunkt() const
 {
     const data::Dataset* q = const_cast<TFFahrzeug*>(this)->Tank().FDQ;
-    const QVariant Tag = ZeilenWert(q, u"FZGT_Datum_Zahl"_s);
+    const QVariant Tag = ZeilenWert(q, feld::FZGT_Datum_Zahl);
     if (Tag.isNull() || !Tag.isValid())
         return 0;
-    return korv::Tankzeitpunkt(Tag.toInt(), ZeilenWert(q, u"FZGT_ZeitVolleStunde"_s).toString());
+    return korv::Tankzeitpunkt(Tag.toInt(), ZeilenWert(q, feld::FZGT_ZeitVolleStunde).toString());
 }
 
 bool TFFahrzeug::TankzeitBelegtMelden()
 {
-    const qint64 Ausser = Tank().AQ == AQ_Aendern ? ZeilenWert(Tank().FDQ, u"FZGT_ID"_s).toLongLong() : -1;
+    const qint64 Ausser = Tank().AQ == AQ_Aendern ? ZeilenWert(Tank().FDQ, feld::FZGT_ID).toLongLong() : -1;
     const QString Stunde = ui.Cob_TankZeitVolleStunde->currentText();
     if (!korv::TankzeitBelegt(Ausser, FahrzeugKurz(), int(std::floor(ui.DTP_DatumTank->value())), Stunde))
         return false;
@@ -220,7 +221,7 @@ void TFFahrzeug::A_NeuExecute(TDatenfensterTabelle& T)
     }
     if (TankzeitBelegtMelden())
         return;
-    ControlRecWertSetzen(Kern().FormRecArr, u"FZGT_ZeitPunkt"_s, Tankzeitpunkt(), true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::FZGT_ZeitPunkt, Tankzeitpunkt(), true);
     TDatenfensterForm::A_NeuExecute(T);
     if (T.AQ != AQ_Neu)
         SpritverbrauchBerechnen(FahrzeugKurz(), 0, GespeicherterTankzeitpunkt());
@@ -235,7 +236,7 @@ void TFFahrzeug::A_AendernExecute(TDatenfensterTabelle& T)
     if (TankzeitBelegtMelden())
         return;
     const double Vorher = GespeicherterTankzeitpunkt();
-    ControlRecWertSetzen(Kern().FormRecArr, u"FZGT_ZeitPunkt"_s, Tankzeitpunkt(), true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::FZGT_ZeitPunkt, Tankzeitpunkt(), true);
     TDatenfensterForm::A_AendernExecute(T);
     if (T.AQ != AQ_Aendern)
         SpritverbrauchBerechnen(FahrzeugKurz(), Vorher, GespeicherterTankzeitpunkt());
@@ -247,13 +248,13 @@ void TFFahrzeug::A_LoeschenExecute(TDatenfensterTabelle& T)
         TDatenfensterForm::A_LoeschenExecute(T);
         return;
     }
-    const QVariant Id = ZeilenWert(T.FDQ, u"FZGT_ID"_s);
+    const QVariant Id = ZeilenWert(T.FDQ, feld::FZGT_ID);
     const double Vorher = GespeicherterTankzeitpunkt();
     const QString Fahrzeug = FahrzeugKurz();
     TDatenfensterForm::A_LoeschenExecute(T);
     // Recomputed around where the deleted refuelling was, as a save recomputes around both of its
     // moments: the interval that held it loses its litres, or two intervals become one.
-    if (Id.isValid() && !Id.isNull() && ZeilenWert(T.FDQ, u"FZGT_ID"_s) != Id && Vorher > 0)
+    if (Id.isValid() && !Id.isNull() && ZeilenWert(T.FDQ, feld::FZGT_ID) != Id && Vorher > 0)
         SpritverbrauchBerechnen(Fahrzeug, Vorher, 0);
 }
 
@@ -269,7 +270,7 @@ void TFFahrzeug::SpritverbrauchBerechnen(const QString& FahrzeugBez, double Zeit
         return;
     }
     // The log shows the new consumption on the row it stood on.
-    NeuOeffnenAufZeile(Tank().FDQ, u"FZGT_ID"_s);
+    NeuOeffnenAufZeile(Tank().FDQ, feld::FZGT_ID);
 }
 
 void TFFahrzeug::NachGridKlick(const TDatenfensterTabelle& T)
@@ -318,7 +319,7 @@ void TFFahrzeug::SeiteGewechselt()
 {
     if (ui.PC->currentWidget() != ui.TS_km)
         return;
-    const QVariant Selbst = ZeilenWert(Kopf().FDQ, u"FZG_SelbstFahrend"_s);
+    const QVariant Selbst = ZeilenWert(Kopf().FDQ, feld::FZG_SelbstFahrend);
     if (!Selbst.toBool())
         ui.PC->setCurrentWidget(ui.TS_Fahrzeug);
 }
@@ -352,7 +353,7 @@ void TFFahrzeug::TankReportErzeugen(bool Drucken, bool MitDruckerwahl)
     if (TextGleich(FahrzeugKurz(), u"Alle"_s))
         f.AlleFahrzeuge = true;
     LetzterTankReport_ = korv::TankReportErzeugen(f, FahrzeugKurz(),
-                                                  ZeilenWert(Kopf().FDQ, u"FZG_Bezeichnung"_s).toString());
+                                                  ZeilenWert(Kopf().FDQ, feld::FZG_Bezeichnung).toString());
     if (!LetzterTankReport_) {
         FehlendeEinstellungAbfragen(TankUStControl, TankUStTitel, u"Fahrzeuge"_s, true, true, true);
         return;

@@ -2,6 +2,7 @@
 
 #include "controls/einstellungen/EinstellungsWerte.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
 #include "core/Zahlen.h"
@@ -25,7 +26,7 @@ namespace korv {
 
 namespace {
 
-const QString IDFeld = u"MIH_ID"_s;
+const QString IDFeld = feld::MIH_ID;
 
 // "Bitte speichern Sie zunächst Ihre Änderungen." while a table holds a new or changed record.
 bool Ungespeichert(TDatenfensterForm* F)
@@ -269,7 +270,7 @@ QString TMietheadAusgabe::MietauftragAlsPDFspeichern(bool Anzeigen)
 
 void TMietheadAusgabe::LayoutVorschau()
 {
-    if (BelegFuerLayoutZeigen(F_, u"Mietauftrag"_s, u"MIETHEAD"_s, IDFeld))
+    if (BelegFuerLayoutZeigen(F_, u"Mietauftrag"_s, tabelle::MIETHEAD, IDFeld))
         Vorschau_Mietauftrag();
 }
 

@@ -17,6 +17,7 @@
 #include "controls/business/VerfuegbarkeitControls.h"
 #include "controls/einstellungen/EinstellungsListen.h"
 #include "controls/fenster/Hinweise.h"
+#include "core/Feldnamen.h"
 #include "core/SupportMail.h"
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
@@ -92,18 +93,18 @@ struct TKundenFeld {
 const QList<TKundenFeld>& KundenFelder()
 {
     static const QList<TKundenFeld> Felder = {
-        {u"KT_Anrede"_s, u"MIH_Kunde_Anrede"_s},         {u"KT_Vorname"_s, u"MIH_Kunde_Vorname"_s},
-        {u"KT_Name"_s, u"MIH_Kunde_Name"_s},             {u"KT_Festnetz"_s, u"MIH_Kunde_Festnetz"_s},
-        {u"KT_Job_Festnetz"_s, u"MIH_Kunde_Festnetz_Job"_s}, {u"KT_Mobil"_s, u"MIH_Kunde_Mobil"_s},
-        {u"KT_Job_Mobil"_s, u"MIH_Kunde_Mobil_Job"_s},   {u"KT_EMail"_s, u"MIH_Kunde_EMail"_s},
-        {u"KT_Job_EMail"_s, u"MIH_Kunde_EMail_Job"_s},   {u"KT_Adresse1"_s, u"MIH_Kunde_Adresse1"_s},
-        {u"KT_Adresse2"_s, u"MIH_Kunde_Adresse2"_s},     {u"KT_Land"_s, u"MIH_Kunde_Land"_s},
-        {u"KT_PLZ"_s, u"MIH_Kunde_PLZ"_s},               {u"KT_Ort"_s, u"MIH_Kunde_Ort"_s},
-        {u"KT_Rg_Anrede"_s, u"MIH_Kunde_RgAnrede"_s},    {u"KT_Rg_Name1"_s, u"MIH_Kunde_RgName1"_s},
-        {u"KT_Rg_Name2"_s, u"MIH_Kunde_RgName2"_s},      {u"KT_Rg_Adresse1"_s, u"MIH_Kunde_RgAdresse1"_s},
-        {u"KT_Rg_Adresse2"_s, u"MIH_Kunde_RgAdresse2"_s}, {u"KT_Rg_Land"_s, u"MIH_Kunde_RgLand"_s},
-        {u"KT_Rg_PLZ"_s, u"MIH_Kunde_RgPLZ"_s},          {u"KT_Rg_Ort"_s, u"MIH_Kunde_RgOrt"_s},
-        {u"KT_Info"_s, u"MIH_Kunde_Info"_s}};
+        {feld::KT_Anrede, feld::MIH_Kunde_Anrede},         {feld::KT_Vorname, feld::MIH_Kunde_Vorname},
+        {feld::KT_Name, feld::MIH_Kunde_Name},             {feld::KT_Festnetz, feld::MIH_Kunde_Festnetz},
+        {feld::KT_Job_Festnetz, feld::MIH_Kunde_Festnetz_Job}, {feld::KT_Mobil, feld::MIH_Kunde_Mobil},
+        {feld::KT_Job_Mobil, feld::MIH_Kunde_Mobil_Job},   {feld::KT_EMail, feld::MIH_Kunde_EMail},
+        {feld::KT_Job_EMail, feld::MIH_Kunde_EMail_Job},   {feld::KT_Adresse1, feld::MIH_Kunde_Adresse1},
+        {feld::KT_Adresse2, feld::MIH_Kunde_Adresse2},     {feld::KT_Land, feld::MIH_Kunde_Land},
+        {feld::KT_PLZ, feld::MIH_Kunde_PLZ},               {feld::KT_Ort, feld::MIH_Kunde_Ort},
+        {feld::KT_Rg_Anrede, feld::MIH_Kunde_RgAnrede},    {feld::KT_Rg_Name1, feld::MIH_Kunde_RgName1},
+        {feld::KT_Rg_Name2, feld::MIH_Kunde_RgName2},      {feld::KT_Rg_Adresse1, feld::MIH_Kunde_RgAdresse1},
+        {feld::KT_Rg_Adresse2, feld::MIH_Kunde_RgAdresse2}, {feld::KT_Rg_Land, feld::MIH_Kunde_RgLand},
+        {feld::KT_Rg_PLZ, feld::MIH_Kunde_RgPLZ},          {feld::KT_Rg_Ort, feld::MIH_Kunde_RgOrt},
+        {feld::KT_Info, feld::MIH_Kunde_Info}};
     return Felder;
 }
 
@@ -130,10 +131,10 @@ QString Geld(double Betrag)
 TMietKopf MietKopfDerZeile(const data::Dataset& d)
 {
     TQuellZeile Zeile;
-    for (const QString& Feld :
-         {u"MIH_ID"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s, u"MIH_Ziel_Datum_Zahl"_s, u"MIH_Ziel_Zeit"_s,
-          u"MIH_created_DT"_s, u"MIH_Zustand"_s, u"MIH_Bereich"_s, u"MIH_Start_Ort"_s, u"MIH_Ziel_Ort"_s,
-          u"MIH_Preis_Objekte"_s, u"MIH_Preis_Logistik"_s, u"MIH_Preis_Aufpreis"_s})
+    for (const QString Feld :
+         {feld::MIH_ID, feld::MIH_Start_Datum_Zahl, feld::MIH_Start_Zeit, feld::MIH_Ziel_Datum_Zahl, feld::MIH_Ziel_Zeit,
+          feld::MIH_created_DT, feld::MIH_Zustand, feld::MIH_Bereich, feld::MIH_Start_Ort, feld::MIH_Ziel_Ort,
+          feld::MIH_Preis_Objekte, feld::MIH_Preis_Logistik, feld::MIH_Preis_Aufpreis})
         if (const data::Field* f = d.findField(Feld))
             Zeile.insert(Feld, f->value());
     return MietKopfAusZeile(Zeile);
@@ -159,11 +160,11 @@ void MietzeileSpaltenBerechnen(TFmiethead& F, data::Dataset& d)
         return;
     const TMietKopf k = MietKopfDerZeile(*Kopf);
     TMietZeile z;
-    z.ObjektID = int(DatensatzFeldGanzzahl(d, u"MIL_Objekt_ID"_s).value_or(0));
-    z.Anzahl = int(DatensatzFeldGanzzahl(d, u"MIL_Anzahl"_s).value_or(0));
-    z.AnzahlNichtVerwendet = int(DatensatzFeldGanzzahl(d, u"MIL_Anzahl_nicht_verwendet"_s).value_or(0));
-    z.Preislinie = DatensatzFeldText(d, u"MIL_Preislinie_Text"_s);
-    z.Preis1Variabel = DatensatzFeldZahl(d, u"MIL_Preis1Variabel"_s).value_or(0);
+    z.ObjektID = int(DatensatzFeldGanzzahl(d, feld::MIL_Objekt_ID).value_or(0));
+    z.Anzahl = int(DatensatzFeldGanzzahl(d, feld::MIL_Anzahl).value_or(0));
+    z.AnzahlNichtVerwendet = int(DatensatzFeldGanzzahl(d, feld::MIL_Anzahl_nicht_verwendet).value_or(0));
+    z.Preislinie = DatensatzFeldText(d, feld::MIL_Preislinie_Text);
+    z.Preis1Variabel = DatensatzFeldZahl(d, feld::MIL_Preis1Variabel).value_or(0);
     const auto Betrag = [](double b) { return b == 0 ? QVariant() : QVariant(b); };
     try {
         if (const std::optional<double> USt = MietzeileUStProzent(z.Preislinie, k.StartDatum))
@@ -181,83 +182,83 @@ void MietzeileSpaltenBerechnen(TFmiethead& F, data::Dataset& d)
 
 TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
 {
-    const auto B = [](const char* Feld, const char* Control) {
-        return TFeldBeschreibung{.Feld = QString::fromLatin1(Feld), .Control = QString::fromLatin1(Control)};
+    const auto B = [](TFeldName Feld, const char* Control) {
+        return TFeldBeschreibung{.Feld = Feld, .Control = QString::fromLatin1(Control)};
     };
-    const auto Ohne = [](const char* Feld) { return TFeldBeschreibung{.Feld = QString::fromLatin1(Feld)}; };
-    TFensterBeschreibung D{.Tabellen = {KopfTabelle({.Tabelle = u"MIETHEAD"_s,
+    const auto Ohne = [](TFeldName Feld) { return TFeldBeschreibung{.Feld = Feld}; };
+    TFensterBeschreibung D{.Tabellen = {KopfTabelle({.Tabelle = tabelle::MIETHEAD,
                                       .NamensTeil = u"Miethead"_s,
                                       .FocusControl = u"CoB_Ansprechpartner"_s,
                                       .UnterGrid = u"DBG_MietLine"_s,
-                                      .Felder = {B("MIH_Kunde_ID", "E_KontaktID"),
-                                                 B("MIH_Kunde_KundeEigeneNr", "E_KontaktEigeneNr"),
-                                                 B("MIH_Kunde_Anrede", "Cob_KontaktAnrede"),
-                                                 B("MIH_Kunde_Vorname", "E_KontaktVorname"),
-                                                 B("MIH_Kunde_Name", "E_Kontaktname"),
-                                                 B("MIH_Kunde_Festnetz", "E_KontaktFestnetz"),
-                                                 B("MIH_Kunde_Mobil", "E_KontaktMobil"),
-                                                 B("MIH_Kunde_EMail", "E_KontaktMail"),
-                                                 B("MIH_Kunde_Festnetz_Job", "E_KontaktFestnetzJob"),
-                                                 B("MIH_Kunde_Mobil_Job", "E_KontaktMobilJob"),
-                                                 B("MIH_Kunde_EMail_Job", "E_KontaktMailJob"),
-                                                 B("MIH_Kunde_Adresse1", "E_KontaktAdresse1"),
-                                                 B("MIH_Kunde_Adresse2", "E_KontaktAdresse2"),
-                                                 B("MIH_Kunde_PLZ", "E_KontaktPLZ"),
-                                                 B("MIH_Kunde_Ort", "E_KontaktOrt"),
-                                                 B("MIH_Kunde_Land", "Cob_KontaktLand"),
-                                                 B("MIH_Kunde_RgAnrede", "Cob_KontaktRgAnrede"),
-                                                 B("MIH_Kunde_RgName1", "E_KontaktRgName1"),
-                                                 B("MIH_Kunde_RgName2", "E_KontaktRgName2"),
-                                                 B("MIH_Kunde_RgAdresse1", "E_KontaktRgAdresse1"),
-                                                 B("MIH_Kunde_RgAdresse2", "E_KontaktRgAdresse2"),
-                                                 B("MIH_Kunde_RgPLZ", "E_KontaktRgPLZ"),
-                                                 B("MIH_Kunde_RgOrt", "E_KontaktRgOrt"),
-                                                 B("MIH_Kunde_RgLand", "Cob_KontaktRgLand"),
-                                                 B("MIH_Kunde_Info", "M_KDinfo"),
-                                                 B("MIH_Bereich", "CLBBereich"),
-                                                 B("MIH_Tour_Typ", "CoB_Typ"),
-                                                 B("MIH_Info", "M_Info_Annahme"),
-                                                 B("MIH_RECHNUNGSID", "ERechnungsNr"),
-                                                 B("MIH_Start_Datum_Zahl", "DTPstartdatum"),
-                                                 B("MIH_Start_Zeit", "CoBstartzeit"),
-                                                 B("MIH_Start_Ort", "CoBstartort"),
-                                                 B("MIH_Ziel_Datum_Zahl", "DTPzieldatum"),
-                                                 B("MIH_Ziel_Zeit", "CoBzielzeit"),
-                                                 B("MIH_Ziel_Ort", "CoBzielort"),
-                                                 B("MIH_Reihenfolge", "E_Reihenfolge"),
-                                                 B("MIH_Fahrer", "CobFahrer"),
-                                                 B("MIH_Fahrzeug_Zug", "CobFahrzeugZug"),
-                                                 B("MIH_Fahrzeug_Trailer", "CobFahrzeugTrailer"),
-                                                 B("MIH_Preis_Aufpreis", "EpreisAuftrag_Aufpreis"),
-                                                 B("MIH_AufpreisText", "E_Auftrag_AufpreisText"),
-                                                 B("MIH_Anzahl_Fuhren_vereinbart", "E_AnzahlFuhrenVereinbart"),
-                                                 B("MIH_Anzahl_Fuhren", "E_AnzahlNotwendigeFuhren"),
-                                                 B("MIH_Partner", "CobPartner"),
-                                                 B("MIH_Partner_Ausfuehrung", "CoB_Partner_AusfuehrungDurch"),
-                                                 B("MIH_Partner_Zahlungen_Erledigt", "CB_Partner_ZahlungenErledigt"),
-                                                 B("MIH_Objekt_Kurztext", "MObjektKurztext"),
+                                      .Felder = {B(feld::MIH_Kunde_ID, "E_KontaktID"),
+                                                 B(feld::MIH_Kunde_KundeEigeneNr, "E_KontaktEigeneNr"),
+                                                 B(feld::MIH_Kunde_Anrede, "Cob_KontaktAnrede"),
+                                                 B(feld::MIH_Kunde_Vorname, "E_KontaktVorname"),
+                                                 B(feld::MIH_Kunde_Name, "E_Kontaktname"),
+                                                 B(feld::MIH_Kunde_Festnetz, "E_KontaktFestnetz"),
+                                                 B(feld::MIH_Kunde_Mobil, "E_KontaktMobil"),
+                                                 B(feld::MIH_Kunde_EMail, "E_KontaktMail"),
+                                                 B(feld::MIH_Kunde_Festnetz_Job, "E_KontaktFestnetzJob"),
+                                                 B(feld::MIH_Kunde_Mobil_Job, "E_KontaktMobilJob"),
+                                                 B(feld::MIH_Kunde_EMail_Job, "E_KontaktMailJob"),
+                                                 B(feld::MIH_Kunde_Adresse1, "E_KontaktAdresse1"),
+                                                 B(feld::MIH_Kunde_Adresse2, "E_KontaktAdresse2"),
+                                                 B(feld::MIH_Kunde_PLZ, "E_KontaktPLZ"),
+                                                 B(feld::MIH_Kunde_Ort, "E_KontaktOrt"),
+                                                 B(feld::MIH_Kunde_Land, "Cob_KontaktLand"),
+                                                 B(feld::MIH_Kunde_RgAnrede, "Cob_KontaktRgAnrede"),
+                                                 B(feld::MIH_Kunde_RgName1, "E_KontaktRgName1"),
+                                                 B(feld::MIH_Kunde_RgName2, "E_KontaktRgName2"),
+                                                 B(feld::MIH_Kunde_RgAdresse1, "E_KontaktRgAdresse1"),
+                                                 B(feld::MIH_Kunde_RgAdresse2, "E_KontaktRgAdresse2"),
+                                                 B(feld::MIH_Kunde_RgPLZ, "E_KontaktRgPLZ"),
+                                                 B(feld::MIH_Kunde_RgOrt, "E_KontaktRgOrt"),
+                                                 B(feld::MIH_Kunde_RgLand, "Cob_KontaktRgLand"),
+                                                 B(feld::MIH_Kunde_Info, "M_KDinfo"),
+                                                 B(feld::MIH_Bereich, "CLBBereich"),
+                                                 B(feld::MIH_Tour_Typ, "CoB_Typ"),
+                                                 B(feld::MIH_Info, "M_Info_Annahme"),
+                                                 B(feld::MIH_RECHNUNGSID, "ERechnungsNr"),
+                                                 B(feld::MIH_Start_Datum_Zahl, "DTPstartdatum"),
+                                                 B(feld::MIH_Start_Zeit, "CoBstartzeit"),
+                                                 B(feld::MIH_Start_Ort, "CoBstartort"),
+                                                 B(feld::MIH_Ziel_Datum_Zahl, "DTPzieldatum"),
+                                                 B(feld::MIH_Ziel_Zeit, "CoBzielzeit"),
+                                                 B(feld::MIH_Ziel_Ort, "CoBzielort"),
+                                                 B(feld::MIH_Reihenfolge, "E_Reihenfolge"),
+                                                 B(feld::MIH_Fahrer, "CobFahrer"),
+                                                 B(feld::MIH_Fahrzeug_Zug, "CobFahrzeugZug"),
+                                                 B(feld::MIH_Fahrzeug_Trailer, "CobFahrzeugTrailer"),
+                                                 B(feld::MIH_Preis_Aufpreis, "EpreisAuftrag_Aufpreis"),
+                                                 B(feld::MIH_AufpreisText, "E_Auftrag_AufpreisText"),
+                                                 B(feld::MIH_Anzahl_Fuhren_vereinbart, "E_AnzahlFuhrenVereinbart"),
+                                                 B(feld::MIH_Anzahl_Fuhren, "E_AnzahlNotwendigeFuhren"),
+                                                 B(feld::MIH_Partner, "CobPartner"),
+                                                 B(feld::MIH_Partner_Ausfuehrung, "CoB_Partner_AusfuehrungDurch"),
+                                                 B(feld::MIH_Partner_Zahlungen_Erledigt, "CB_Partner_ZahlungenErledigt"),
+                                                 B(feld::MIH_Objekt_Kurztext, "MObjektKurztext"),
                                                  // Written by the pricing and the logistics, shown as
                                                  // amounts of the overview.
-                                                 Ohne("MIH_Preis_Objekte"), Ohne("MIH_Preis_Logistik"),
-                                                 Ohne("MIH_Abhol_ID")},
+                                                 Ohne(feld::MIH_Preis_Objekte), Ohne(feld::MIH_Preis_Logistik),
+                                                 Ohne(feld::MIH_Abhol_ID)},
                                       .Rechenfelder = {{.Feld = u"MIH_Start_Datum_Text"_s, .Titel = u"Start Datum"_s, .Laenge = 14},
                                                        {.Feld = u"MIH_Ziel_Datum_Text"_s, .Titel = u"Ziel Datum"_s, .Laenge = 14},
                                                        {.Feld = u"MIH_Preis_Total"_s, .Titel = u"Preis Total"_s,
                                                         .Art = TRechenfeldArt::Geld}},
                                       .Berechnen = [](data::Dataset& d) { MietkopfSpaltenBerechnen(d); }}),
                          ZeilenTabelle(u"A_Zeile@@"_s, u"Bzeile@@"_s,
-                                       {.Tabelle = u"MIETLINE"_s,
+                                       {.Tabelle = tabelle::MIETLINE,
                                         .NamensTeil = u"MietLine"_s,
                                         .FocusControl = u"CobPreislinie"_s,
-                                        .Felder = {B("MIL_Preislinie_Text", "CobPreislinie"),
-                                                   {.Feld = u"MIL_Objekt_ID"_s, .Control = u"CobObjekt"_s,
-                                                    .LookupKey = u"MIO_ID"_s, .LookupResult = u"MIO_Bezeichnung"_s},
-                                                   B("MIL_Anzahl", "CobObjektAnzahl"),
-                                                   B("MIL_Anzahl_nicht_verwendet", "CoBObjektNichtVerwendet"),
-                                                   B("MIL_Bemerkung", "EobjektBemerkung"),
-                                                   B("MIL_Seriennummern", "CLB_SerNr"),
-                                                   B("MIL_Preis1Variabel", "E_ObjektPreis1Variabel"),
-                                                   Ohne("MIL_ZusatzObjektMengen")},
+                                        .Felder = {B(feld::MIL_Preislinie_Text, "CobPreislinie"),
+                                                   {.Feld = feld::MIL_Objekt_ID, .Control = u"CobObjekt"_s,
+                                                    .LookupKey = feld::MIO_ID, .LookupResult = feld::MIO_Bezeichnung},
+                                                   B(feld::MIL_Anzahl, "CobObjektAnzahl"),
+                                                   B(feld::MIL_Anzahl_nicht_verwendet, "CoBObjektNichtVerwendet"),
+                                                   B(feld::MIL_Bemerkung, "EobjektBemerkung"),
+                                                   B(feld::MIL_Seriennummern, "CLB_SerNr"),
+                                                   B(feld::MIL_Preis1Variabel, "E_ObjektPreis1Variabel"),
+                                                   Ohne(feld::MIL_ZusatzObjektMengen)},
                                         // The last free unit is booked once, whichever workstation
                                         // saves first.
                                         .BeimEinfuegen = {.Vorbereiten = {},
@@ -265,7 +266,7 @@ TFensterBeschreibung MietheadBeschreibung(TFmiethead* F)
                                                               [F](TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, false); },
                                                           .Felder = {}},
                                         .BeimAendern = [F](const TDatContRecArray& Recs) { F->VerfuegbarkeitSichern(Recs, true); },
-                                        .Rechenfelder = {NamensRechenfeld(u"MIL_Objekt_text"_s, u"Objekt"_s, u"MIL_Objekt_ID"_s, u"MIO_ID"_s, u"MIO_Bezeichnung"_s),
+                                        .Rechenfelder = {NamensRechenfeld(u"MIL_Objekt_text"_s, u"Objekt"_s, feld::MIL_Objekt_ID, feld::MIO_ID, feld::MIO_Bezeichnung),
                                                          {.Feld = u"MIL_USt"_s, .Titel = u"USt %"_s, .Art = TRechenfeldArt::Zahl},
                                                          GeldRechenfeld(u"MIL_Einzelpreis"_s, u"Preis/1"_s, {}, false),
                                                          GeldRechenfeld(u"MIL_Preiskorrektur"_s, u"ungenutzt"_s, {}, false),
@@ -437,10 +438,10 @@ void TFmiethead::Verbinden()
     connect(ui.BE_Zieldatum, &ui::ButtonedEdit::rightButtonClicked, this,
             [this] { KalenderUmschalten(ui.MC_Zieldatum, ui.BE_Zieldatum, false); });
     connect(ui.MC_Startdatum, &QCalendarWidget::clicked, this, [this](const QDate& d) {
-        KalenderGeklickt(ui.MC_Startdatum, ui.BE_Startdatum, u"MIH_Start_Datum_Zahl"_s, d);
+        KalenderGeklickt(ui.MC_Startdatum, ui.BE_Startdatum, feld::MIH_Start_Datum_Zahl, d);
     });
     connect(ui.MC_Zieldatum, &QCalendarWidget::clicked, this, [this](const QDate& d) {
-        KalenderGeklickt(ui.MC_Zieldatum, ui.BE_Zieldatum, u"MIH_Ziel_Datum_Zahl"_s, d);
+        KalenderGeklickt(ui.MC_Zieldatum, ui.BE_Zieldatum, feld::MIH_Ziel_Datum_Zahl, d);
     });
 
     // Customer.
@@ -545,16 +546,16 @@ void TFmiethead::HinweiseSetzen()
 
 void TFmiethead::ListenFuellen()
 {
-    ListControlFuellen_1Bedingung(ui.CLBBereich, u"ES_Bereich"_s, QString(), u"ES_Bereich"_s, u"<>"_s, false);
+    ListControlFuellen_1Bedingung(ui.CLBBereich, feld::ES_Bereich, QString(), feld::ES_Bereich, u"<>"_s, false);
     ui.CLBBereich->sortItems();
     // The active employees whose own contact is active.
-    ListControlFuellen(ui.CoB_Ansprechpartner, u"MAB_Kurzname"_s, {}, {}, {}, u"KT_ID"_s, u"MAB_Kontakt_ID"_s,
-                       false, false, {}, u"MAB_inaktiv"_s, u"KT_inaktiv"_s, {}, u"="_s, u"="_s, {}, {}, {});
+    ListControlFuellen(ui.CoB_Ansprechpartner, feld::MAB_Kurzname, {}, {}, {}, feld::KT_ID, feld::MAB_Kontakt_ID,
+                       false, false, {}, feld::MAB_inaktiv, feld::KT_inaktiv, {}, u"="_s, u"="_s, {}, {}, {});
     for (QComboBox* b : {ui.CobFahrer, ui.Cob_Guide})
-        ListControlFuellen_1Bedingung(b, u"MAB_Kurzname"_s, false, u"MAB_inaktiv"_s, u"="_s, true);
-    ListControlFuellen_1Bedingung(ui.CobPreislinie, u"MPL_Text"_s, false, u"MPL_inaktiv"_s, u"="_s, true);
+        ListControlFuellen_1Bedingung(b, feld::MAB_Kurzname, false, feld::MAB_inaktiv, u"="_s, true);
+    ListControlFuellen_1Bedingung(ui.CobPreislinie, feld::MPL_Text, false, feld::MPL_inaktiv, u"="_s, true);
     ObjekteInCobEintragen();
-    ListControlFuellen_1Bedingung(ui.CobPartner, u"PTN_Kurzname"_s, QString(), u"PTN_Kurzname"_s, u"<>"_s, true);
+    ListControlFuellen_1Bedingung(ui.CobPartner, feld::PTN_Kurzname, QString(), feld::PTN_Kurzname, u"<>"_s, true);
     for (ui::DateTimePicker* p : {ui.DTPstartdatum, ui.DTPzieldatum})
         p->setValue(HeuteTag());
 }
@@ -578,7 +579,7 @@ void TFmiethead::ObjekteInCobEintragen()
 
 int TFmiethead::AktuelleID() const
 {
-    return ZeilenWert(const_cast<TFmiethead*>(this)->Kopfzeilen().FDQ, u"MIH_ID"_s).toInt();
+    return ZeilenWert(const_cast<TFmiethead*>(this)->Kopfzeilen().FDQ, feld::MIH_ID).toInt();
 }
 
 // --- Dates, times, places -----------------------------------------------------------------------
@@ -659,7 +660,7 @@ void TFmiethead::ZustandGewaehlt()
     // The state the order has stored (none for a new one).
     const data::Dataset* q = Kopfzeilen().FDQ;
     const bool Gezeigt = q && q->isOpen() && !q->isEmpty() && Kopfzeilen().AQ != AQ_Neu;
-    const QString Gespeichert = Gezeigt ? q->fieldByName(u"MIH_Zustand"_s)->asString() : QString();
+    const QString Gespeichert = Gezeigt ? q->fieldByName(feld::MIH_Zustand)->asString() : QString();
     const QString Gewaehlt = ui.CoB_Zustand->currentText();
     const bool InSuche = Kopfzeilen().AQ == AQ_Suchen;
     // The rights check speaks for itself (it offers the administrator password), so it is asked
@@ -697,7 +698,7 @@ void TFmiethead::KalenderUmschalten(QCalendarWidget* Kalender, QLineEdit* Edit, 
     QDate Tag = QDate::currentDate();
     if (AmAuftragsstart) {
         const data::Dataset* q = Kopfzeilen().FDQ;
-        const int Start = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"MIH_Start_Datum_Zahl"_s)->asInteger() : 0;
+        const int Start = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(feld::MIH_Start_Datum_Zahl)->asInteger() : 0;
         if (Start > 1)
             Tag = TagNummerZuDatum(Start);
         LogZeileSchreiben(u"Datum_AktuellerDS: "_s + QString::number(DatumZuTagNummer(Tag)) + u" ("_s
@@ -757,12 +758,12 @@ void TFmiethead::KundeLookup()
     if (K.AQ != AQ_Neu && K.AQ != AQ_Aendern && K.AQ != AQ_Suchen)
         AendernOderNeuStarten(K.FDQ, AL(K), false);
     TxFelderLookupParameter P;
-    P.LookupFeld = u"KT_ID"_s;
-    P.SortFeld1 = u"KT_Name"_s;
-    P.SortFeld2 = u"KT_Vorname"_s;
-    P.Anzeigefelder = {u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_PLZ"_s, u"KT_Ort"_s};
+    P.LookupFeld = feld::KT_ID;
+    P.SortFeld1 = feld::KT_Name;
+    P.SortFeld2 = feld::KT_Vorname;
+    P.Anzeigefelder = {feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1, feld::KT_PLZ, feld::KT_Ort};
     for (const TKundenFeld& f : KundenFelder()) {
-        if (f.Kontakt == u"KT_Info"_s)
+        if (f.Kontakt == feld::KT_Info)
             continue;
         QString Ctrl;
         ControlRecEditCtrl(Kern().FormRecArr, f.Auftrag, Ctrl);
@@ -805,7 +806,7 @@ void TFmiethead::KundeAusKontaktEintragen()
 
 void TFmiethead::KundeEintragen()
 {
-    KundeInTransferRecEintragen(Kern().FormRecArr, this, u"MIETHEAD"_s, u"KONTAKTE"_s);
+    KundeInTransferRecEintragen(Kern().FormRecArr, this, tabelle::MIETHEAD, tabelle::KONTAKTE);
     TDatenfensterTabelle& K = Kopfzeilen();
     TFkontakte::Fensterzeigen(this, TextTrimmen(ui.E_KontaktID->text()).isEmpty(), AL(K), K.AQ, false);
 }
@@ -819,15 +820,15 @@ struct TFmiethead::TKopfWerte {
         const data::Dataset* q = F.Kopfzeilen().FDQ;
         const bool Gezeigt = q && q->isOpen() && !q->isEmpty() && F.Kopfzeilen().AQ != AQ_Neu;
         if (Gezeigt) {
-            k.ID = q->fieldByName(u"MIH_ID"_s)->asInteger();
-            k.Erstellt = q->fieldByName(u"MIH_created_DT"_s)->asFloat();
+            k.ID = q->fieldByName(feld::MIH_ID)->asInteger();
+            k.Erstellt = q->fieldByName(feld::MIH_created_DT)->asFloat();
             const auto Betrag = [q](const QString& Feld) -> std::optional<double> {
                 const data::Field* f = q->fieldByName(Feld);
                 return f->isNull() ? std::nullopt : std::optional<double>(f->asFloat());
             };
-            k.PreisObjekte = Betrag(u"MIH_Preis_Objekte"_s);
-            k.PreisLogistik = Betrag(u"MIH_Preis_Logistik"_s);
-            k.PreisAufpreis = Betrag(u"MIH_Preis_Aufpreis"_s);
+            k.PreisObjekte = Betrag(feld::MIH_Preis_Objekte);
+            k.PreisLogistik = Betrag(feld::MIH_Preis_Logistik);
+            k.PreisAufpreis = Betrag(feld::MIH_Preis_Aufpreis);
         }
         // What the controls show is what the order is about to be.
         k.StartDatum = PickerTag(F.ui.DTPstartdatum);
@@ -836,7 +837,7 @@ struct TFmiethead::TKopfWerte {
         k.ZielZeit = F.ui.CoBzielzeit->currentText();
         k.Zustand = F.ui.CoB_Zustand->currentText();
         QVariant Bereich;
-        ControlRecWert(F.Kern().FormRecArr, u"MIH_Bereich"_s, true, Bereich);
+        ControlRecWert(F.Kern().FormRecArr, feld::MIH_Bereich, true, Bereich);
         k.Bereich = Bereich.toString();
         k.StartOrt = F.ui.CoBstartort->currentText();
         k.ZielOrt = F.ui.CoBzielort->currentText();
@@ -857,7 +858,7 @@ void TFmiethead::ZeilenpreiseBerechnen()
     if (ui.CobPreislinie->currentText().isEmpty() || ui.CobObjekt->currentIndex() < 0)
         return;
     QVariant Objekt;
-    ControlRecWert(Kern().FormRecArr, u"MIL_Objekt_ID"_s, false, Objekt);
+    ControlRecWert(Kern().FormRecArr, feld::MIL_Objekt_ID, false, Objekt);
     TMietZeile z;
     z.Preislinie = ui.CobPreislinie->currentText();
     z.ObjektID = Objekt.toInt();
@@ -886,19 +887,19 @@ void TFmiethead::CobObjektChange()
                                        u"möglich, dieses Objekt einzutragen."_s);
         return;
     }
-    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Objekt_ID"_s, *ID, true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::MIL_Objekt_ID, *ID, true);
     Objekt_Verfuegbarkeit_Sicherstellen(*ID);
     ObjektpreislinieAendern_MitOderOhneStandardtour();
     if (ui.CobObjekt->hasFocus())
         ZeilenpreiseBerechnen();
     // The numbers ticked belonged to the former object.
-    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Seriennummern"_s, QString(), true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::MIL_Seriennummern, QString(), true);
     MoeglicheSeriennummernEintragen(*ID, ui.CobObjekt->isEnabled());
 }
 
 void TFmiethead::CobObjektAnzahlChange()
 {
-    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, TextTrimmen(ui.CobObjektAnzahl->currentText()), true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::MIL_Anzahl, TextTrimmen(ui.CobObjektAnzahl->currentText()), true);
     if (ui.CobObjekt->currentIndex() < 0)
         return;
     if (const std::optional<int> ID = MietobjektIDNachBezeichnung(ui.CobObjekt->currentText()))
@@ -914,7 +915,7 @@ void TFmiethead::CoBObjektNichtVerwendetChange()
     if (!a.Erlaubt) {
         ui.CoBObjektNichtVerwendet->setCurrentIndex(-1);
         ui.CoBObjektNichtVerwendet->setEditText(QString());
-        ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl_nicht_verwendet"_s, QVariant(), true);
+        ControlRecWertSetzen(Kern().FormRecArr, feld::MIL_Anzahl_nicht_verwendet, QVariant(), true);
         ui::DialogService::information(a.Meldung);
         return;
     }
@@ -939,7 +940,7 @@ bool TFmiethead::ObjektpreislinieAendern_MitOderOhneStandardtour()
     if (Preislinie.isEmpty() || i < 0)
         return Tour;
     ui.CobPreislinie->setCurrentIndex(i);
-    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Preislinie_Text"_s, Preislinie, true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::MIL_Preislinie_Text, Preislinie, true);
     ZeilenpreiseBerechnen();
     return Tour;
 }
@@ -952,7 +953,7 @@ void TFmiethead::Objekt_Verfuegbarkeit_Sicherstellen(int ObjektID)
                                     Einstellungswahr(u"Basis_Verleih_Verfuegbarkeit_Beachten"_s));
     if (a.AnzahlText != TextTrimmen(ui.CobObjektAnzahl->currentText())) {
         ui.CobObjektAnzahl->setCurrentText(a.AnzahlText);
-        ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, a.AnzahlText, true);
+        ControlRecWertSetzen(Kern().FormRecArr, feld::MIL_Anzahl, a.AnzahlText, true);
     }
     ui.EobjekteVerfuegbar->setText(a.AnzeigeText);
     BewusstUeberbucht_.reset();
@@ -967,7 +968,7 @@ void TFmiethead::Objekt_Verfuegbarkeit_Sicherstellen(int ObjektID)
     }
     const QString Frei = QString::number(UeberbuchungBeantworten(a, true));
     ui.CobObjektAnzahl->setCurrentText(Frei);
-    ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, Frei, true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::MIL_Anzahl, Frei, true);
 }
 
 void TFmiethead::VerfuegbarkeitSichern(const TDatContRecArray& Recs, bool ZeileWirdGeaendert)
@@ -993,17 +994,17 @@ void TFmiethead::ZeileAnzeigen()
         return;
     }
     TMietZeile z;
-    z.ObjektID = q->fieldByName(u"MIL_Objekt_ID"_s)->asInteger();
-    z.Anzahl = q->fieldByName(u"MIL_Anzahl"_s)->asInteger();
-    z.AnzahlNichtVerwendet = q->fieldByName(u"MIL_Anzahl_nicht_verwendet"_s)->asInteger();
-    z.Preislinie = q->fieldByName(u"MIL_Preislinie_Text"_s)->asString();
-    z.Preis1Variabel = q->fieldByName(u"MIL_Preis1Variabel"_s)->asFloat();
+    z.ObjektID = q->fieldByName(feld::MIL_Objekt_ID)->asInteger();
+    z.Anzahl = q->fieldByName(feld::MIL_Anzahl)->asInteger();
+    z.AnzahlNichtVerwendet = q->fieldByName(feld::MIL_Anzahl_nicht_verwendet)->asInteger();
+    z.Preislinie = q->fieldByName(feld::MIL_Preislinie_Text)->asString();
+    z.Preis1Variabel = q->fieldByName(feld::MIL_Preis1Variabel)->asFloat();
     TMietpreisDatenbankQuelle Quelle;
     const TMietZeilenBetrag b = MietZeileBerechnen(Quelle, TKopfWerte::Lesen(*this), z, HeuteTag());
     ui.EobjektEinzelpreis->setText(Geld(b.Einzelpreis));
     ui.E_ObjektPreiskorrektur->setText(Geld(b.Preiskorrektur));
     ui.EObjektPreisTotal->setText(Geld(b.Gesamtpreis));
-    TMietheadLogistik::ZusatzAnzeigen(*this, q->fieldByName(u"MIL_ZusatzObjektMengen"_s)->asString());
+    TMietheadLogistik::ZusatzAnzeigen(*this, q->fieldByName(feld::MIL_ZusatzObjektMengen)->asString());
 }
 
 void TFmiethead::SummenAnzeigen()
@@ -1058,7 +1059,7 @@ void TFmiethead::NachZeileGespeichert()
         LogZeileSchreiben(u"Mietauftrag neu lesen: "_s + QString::fromUtf8(e.what()), true, 1);
     }
     SummenAnzeigen();
-    FeldInControlAnzeigen(this, Kern().FormRecArr, u"MIH_Objekt_Kurztext"_s);
+    FeldInControlAnzeigen(this, Kern().FormRecArr, feld::MIH_Objekt_Kurztext);
     ZeileAnzeigen();
     MietkalenderAktualisieren();
 }
@@ -1089,7 +1090,7 @@ std::function<void()> TFmiethead::StandardWerte(const TDatenfensterTabelle& T)
     if (&T == &Zeilen())
         return [this] {
             ui.CobObjektAnzahl->setCurrentText(u"1"_s);
-            ControlRecWertSetzen(Kern().FormRecArr, u"MIL_Anzahl"_s, 1, true);
+            ControlRecWertSetzen(Kern().FormRecArr, feld::MIL_Anzahl, 1, true);
         };
     return [this] {
         ComboBoxVorgabeAusEinstellung(ui.CoB_Typ, u"Basis"_s, u"Basis_Verleih_TourTyp_Standard"_s,
@@ -1103,13 +1104,13 @@ bool TFmiethead::NeuPruefen(const TDatenfensterTabelle& T)
 {
     if (&T == &Zeilen()) {
         QVariant Anzahl;
-        ControlRecWert(Kern().FormRecArr, u"MIL_Anzahl"_s, false, Anzahl);
+        ControlRecWert(Kern().FormRecArr, feld::MIL_Anzahl, false, Anzahl);
         TRegelAntwort a =
             MietzeileAnzahlPruefen(Anzahl.isNull() ? std::nullopt : std::optional<int>(Anzahl.toInt()));
         // The quantity may have been lowered after the objects not used were chosen.
         if (a.Erlaubt) {
             QVariant NichtVerwendet;
-            ControlRecWert(Kern().FormRecArr, u"MIL_Anzahl_nicht_verwendet"_s, false, NichtVerwendet);
+            ControlRecWert(Kern().FormRecArr, feld::MIL_Anzahl_nicht_verwendet, false, NichtVerwendet);
             a = MietzeileNichtVerwendetPruefen(Anzahl.toString(), NichtVerwendet.toString());
         }
         if (!a.Erlaubt)
@@ -1117,7 +1118,7 @@ bool TFmiethead::NeuPruefen(const TDatenfensterTabelle& T)
         return a.Erlaubt;
     }
     QVariant EigeneNr;
-    ControlRecWert(Kern().FormRecArr, u"MIH_Kunde_KundeEigeneNr"_s, true, EigeneNr);
+    ControlRecWert(Kern().FormRecArr, feld::MIH_Kunde_KundeEigeneNr, true, EigeneNr);
     const TMietSpeichernPruefung p = MietauftragSpeichernPruefen(
         T.AQ == AQ_Neu, PickerTag(ui.DTPstartdatum), ui.CoB_Zustand->currentText(), HeuteTag(),
         Einstellungswahr(u"Basis_MIA_NotwendigEigeneNr"_s), EigeneNr.toString(), ui.L_KontaktEigeneNr->text());
@@ -1184,7 +1185,7 @@ void TFmiethead::A_NeuExecute(TDatenfensterTabelle& T)
         if (const int i = Box->findText(Text, Qt::MatchExactly); i >= 0)
             Box->setCurrentIndex(i);
     ui.MObjektKurztext->clear();
-    ControlRecWertLeeren(Kern().FormRecArr, u"MIH_Objekt_Kurztext"_s);
+    ControlRecWertLeeren(Kern().FormRecArr, feld::MIH_Objekt_Kurztext);
 }
 
 void TFmiethead::A_AendernExecute(TDatenfensterTabelle& T)
@@ -1321,7 +1322,7 @@ void TFmiethead::VerfuegbarkeitZeigen(bool NachBereich)
     QString Bereich;
     if (NachBereich) {
         QVariant Wert;
-        ControlRecWert(Kern().FormRecArr, u"MIH_Bereich"_s, true, Wert);
+        ControlRecWert(Kern().FormRecArr, feld::MIH_Bereich, true, Wert);
         Bereich = Wert.toString();
         if (TextLeer(Bereich)) {
             ui::DialogService::information(u"Es ist kein Bereich gewählt"_s);
@@ -1354,7 +1355,7 @@ TFmiethead* TFmiethead::MietAuftragAnzeigen_NachDatum(int Datum)
     if (f->ZeigenVerweigert())
         return f;
     data::Dataset* q = f->Kopfzeilen().FDQ;
-    if (!ZeilenNachSchluesselnAbfrage(*q, u"MIETHEAD"_s, {u"MIH_Start_Datum_Zahl"_s}, {Datum}))
+    if (!ZeilenNachSchluesselnAbfrage(*q, tabelle::MIETHEAD, {feld::MIH_Start_Datum_Zahl}, {Datum}))
         return f;
     LogZeileSchreiben(u"MietAuftragAnzeigen_NachDatum SQL: "_s + q->sql(), true, 1);
     f->ListeZeigen(q->sql(), false);
@@ -1367,7 +1368,7 @@ bool TFmiethead::event(QEvent* Event)
 {
     // The contact chosen or created in the contacts window comes back as its answer.
     if (Event->type() == QEvent::WindowActivate && TransferAntwort.Sender == this
-        && TextGleich(TransferAntwort.Tabelle, u"KONTAKTE"_s) && TransferAntwort.Wert.isValid()
+        && TextGleich(TransferAntwort.Tabelle, tabelle::KONTAKTE) && TransferAntwort.Wert.isValid()
         && !TransferAntwort.Wert.isNull()) {
         const QString ID = TransferAntwort.Wert.toString();
         TransferAntwort = {};

@@ -5,6 +5,7 @@
 #include "controls/binding/Datensatzanzeige.h"
 #include "controls/binding/Eingabehilfen.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
@@ -106,11 +107,11 @@ void TMietheadLogistik::MietHead_LogistikBerechnen(TFmiethead& F, bool AlleFelde
         const data::Field* f = q->fieldByName(Feld);
         return f->isNull() ? 0.0 : f->asFloat();
     };
-    const double PreisVorher = Zahl(u"MIH_Preis_Logistik"_s);
+    const double PreisVorher = Zahl(feld::MIH_Preis_Logistik);
     if (!AlleFelderBerechnen) {
         // A stored price stays until the order is saved again; a booked order keeps what it was
         // booked with.
-        if (std::abs(PreisVorher) > 0.0 || TextGleich(TextTrimmen(q->fieldByName(u"MIH_Zustand"_s)->asString()),
+        if (std::abs(PreisVorher) > 0.0 || TextGleich(TextTrimmen(q->fieldByName(feld::MIH_Zustand)->asString()),
                                                       u"GEBUCHT"_s))
             return;
     }
@@ -121,7 +122,7 @@ void TMietheadLogistik::MietHead_LogistikBerechnen(TFmiethead& F, bool AlleFelde
         if (!e.Gefunden)
             return;
         // Empty and 0 are alike: showing an order writes only what differs.
-        if (!AlleFelderBerechnen && e.Fuhren.Fuhren == static_cast<int>(Zahl(u"MIH_Anzahl_Fuhren"_s))
+        if (!AlleFelderBerechnen && e.Fuhren.Fuhren == static_cast<int>(Zahl(feld::MIH_Anzahl_Fuhren))
             && e.PreisLogistik == PreisVorher)
             return;
         LogistikInAuftragSchreiben(ID, e.Fuhren.Fuhren, e.PreisLogistik);
@@ -130,7 +131,7 @@ void TMietheadLogistik::MietHead_LogistikBerechnen(TFmiethead& F, bool AlleFelde
         ui::DialogService::error(QString::fromUtf8(e.what()));
         return;
     }
-    FeldInControlAnzeigen(&F, F.Kern().FormRecArr, u"MIH_Anzahl_Fuhren"_s);
+    FeldInControlAnzeigen(&F, F.Kern().FormRecArr, feld::MIH_Anzahl_Fuhren);
     F.SummenAnzeigen();
 }
 
@@ -138,7 +139,7 @@ void TMietheadLogistik::MietHead_LogistikBerechnen(TFmiethead& F, bool AlleFelde
 
 int TMietheadLogistik::AktuelleZeile(TFmiethead& F)
 {
-    return ZeilenWert(F.Zeilen().FDQ, u"MIL_Zeile"_s).toInt();
+    return ZeilenWert(F.Zeilen().FDQ, feld::MIL_Zeile).toInt();
 }
 
 void TMietheadLogistik::NachZeile(TFmiethead& F, int Zeile, bool Geloescht)
@@ -172,8 +173,8 @@ void TMietheadLogistik::ZusatzAnzeigen(TFmiethead& F, const QString& Mengen)
     // The contributing lines are lines of the same order, all in the line list.
     data::Dataset* q = F.Zeilen().FDQ;
     q->fetchAll();
-    const int ZeileSpalte = q->fieldByName(u"MIL_Zeile"_s)->index();
-    const int ObjektSpalte = q->fieldByName(u"MIL_Objekt_ID"_s)->index();
+    const int ZeileSpalte = q->fieldByName(feld::MIL_Zeile)->index();
+    const int ObjektSpalte = q->fieldByName(feld::MIL_Objekt_ID)->index();
     QStringList Text{u"Automatisch hinzugefügt:"_s};
     for (const TZusatzEintrag& e : ZusatzMengenLesen(Mengen)) {
         QString Name = u"?"_s;
@@ -286,7 +287,7 @@ QStringList TMietheadLogistik::ObjektVerfuegbarkeit_inFDQ_eintragen(TFmiethead& 
     if (!q || !q->isOpen())
         return {};
     q->fetchAll();
-    const int Spalte = q->fieldByName(u"MIH_Start_Datum_Zahl"_s)->index();
+    const int Spalte = q->fieldByName(feld::MIH_Start_Datum_Zahl)->index();
     QList<TGelisteterAuftrag> Auftraege;
     for (int r = 0; r < q->recordCount(); ++r) {
         const int Start = q->value(r, Spalte).toInt();

@@ -5,6 +5,7 @@
 #include "controls/einstellungen/EinstellungsWerte.h"
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
@@ -51,7 +52,7 @@ QVariant KopfWert(TFmiethead& F, const QString& Feld)
 
 std::optional<qint64> AktuellerAuftrag(TFmiethead& F)
 {
-    const QVariant ID = KopfWert(F, u"MIH_ID"_s);
+    const QVariant ID = KopfWert(F, feld::MIH_ID);
     return ID.isNull() ? std::nullopt : std::optional<qint64>(ID.toLongLong());
 }
 
@@ -63,7 +64,7 @@ QList<qint64> AngezeigteAuftraege(TFmiethead& F)
     if (!q || !q->isOpen())
         return IDs;
     q->fetchAll();
-    const data::Field* f = q->findField(u"MIH_ID"_s);
+    const data::Field* f = q->findField(feld::MIH_ID);
     for (int Zeile = 0; f && Zeile < q->recordCount(); ++Zeile)
         IDs << q->value(Zeile, f->index()).toLongLong();
     return IDs;
@@ -130,7 +131,7 @@ void Rechnungerzeugen1Click(TFmiethead& F)
                                ui::DialogButton::Yes | ui::DialogButton::Cancel)
         != ui::DialogButton::Yes)
         return;
-    if (const std::optional<qint64> Rechnung = VerknuepfteID(KopfWert(F, u"MIH_RECHNUNGSID"_s))) {
+    if (const std::optional<qint64> Rechnung = VerknuepfteID(KopfWert(F, feld::MIH_RECHNUNGSID))) {
         ui::DialogService::information(MeldungMitWerten(MeldungRechnungBereitsErzeugt, QString::number(*Rechnung)));
         return;
     }
@@ -202,7 +203,7 @@ void AktuellerDatensatz1Click(TFmiethead& F)
         }
         if (const std::optional<QString> Frage = FehlendeAngabenFrage(
                 Schalter(SchluesselFahrtOhneFahrerWarnen), Schalter(SchluesselFahrtOhneFahrzeugWarnen),
-                KopfWert(F, u"MIH_Fahrer"_s).toString(), KopfWert(F, u"MIH_Fahrzeug_Zug"_s).toString())) {
+                KopfWert(F, feld::MIH_Fahrer).toString(), KopfWert(F, feld::MIH_Fahrzeug_Zug).toString())) {
             if (ui::DialogService::ask(*Frage, ui::DialogButton::Yes | ui::DialogButton::Cancel)
                 != ui::DialogButton::Yes)
                 return;

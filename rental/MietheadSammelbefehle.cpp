@@ -2,6 +2,7 @@
 
 #include "controls/business/ZuweisungControls.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "database/business/Koopaustausch.h"
 #include "database/queries/KoopAbfragen.h"
@@ -70,7 +71,7 @@ void TFmiethead::WertAnAngezeigteZuweisen(const QString& Feld, bool AuchGefuellt
     // another workstation after the list was read keeps its values.
     WertAnAlleDatensaetzeZuweisen(this, q, AuchGefuellte, Feld, [q, Feld, AuchGefuellte](const QVariant& Wert) {
         QList<int> IDs;
-        for (const qint64 ID : SchluesselDerZeilen(q, u"MIH_ID"_s))
+        for (const qint64 ID : SchluesselDerZeilen(q, feld::MIH_ID))
             IDs << int(ID);
         return MietauftraegeZuweisenInDatenbank(IDs, Feld, Wert, AuchGefuellte).Zaehler;
     });

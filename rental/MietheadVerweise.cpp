@@ -4,6 +4,7 @@
 #include "controls/Verweisedit.h"
 #include "controls/business/KontaktControls.h"
 #include "controls/business/PdfControls.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Mietauftragsregeln.h"
@@ -43,7 +44,7 @@ void TMietheadVerweise::KopfGezeigt(TFmiethead& F)
 {
     // A new order being entered has no copies yet: the row under it is not the one shown.
     const TActionQuelle AQ = F.Kopfzeilen().AQ;
-    const std::optional<qint64> ID = AQ == AQ_Neu ? std::nullopt : GezeigterKopf(&F, u"MIH_ID"_s);
+    const std::optional<qint64> ID = AQ == AQ_Neu ? std::nullopt : GezeigterKopf(&F, feld::MIH_ID);
     if (ID)
         CheckPDFvorhanden(F.ui.B_PDFzeigen, PdfPraefix(), *ID);
     else
@@ -57,7 +58,7 @@ void TMietheadVerweise::ERechnungsNrLeftButtonClick(const QString& RechnungsNr)
 
 void TMietheadVerweise::B_PDFzeigenClick(TFmiethead& F)
 {
-    if (const std::optional<qint64> ID = GezeigterKopf(&F, u"MIH_ID"_s))
+    if (const std::optional<qint64> ID = GezeigterKopf(&F, feld::MIH_ID))
         PDFAnzeigen(PdfPraefix(), *ID, &F, F.ui.B_PDFzeigen);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/Listen.h"
 #include "controls/ShellZuordnung.h"
 #include "controls/binding/BindungsEreignisse.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
@@ -44,13 +45,13 @@ QString EinstellungMietobjektFenster(const QString& Key)
 
 QStringList MietobjektSpalten()
 {
-    QStringList l{u"MIO_Bezeichnung"_s, u"MIO_In_GruppeText"_s, u"MIO_Kurztext"_s,  u"MIO_Gruppe"_s,
-                  u"MIO_inaktiv"_s,     u"MIO_Kennzeichen"_s,   u"MIO_Anzahl"_s,    u"MIO_Platzverbrauch"_s,
-                  u"MIO_Preislinie"_s};
+    QStringList l{feld::MIO_Bezeichnung, u"MIO_In_GruppeText"_s, feld::MIO_Kurztext,  feld::MIO_Gruppe,
+                  feld::MIO_inaktiv,     feld::MIO_Kennzeichen,   feld::MIO_Anzahl,    feld::MIO_Platzverbrauch,
+                  feld::MIO_Preislinie};
     for (int n = 1; n <= 8; ++n)
         l << u"MIO_Detail"_s + QString::number(n);
-    return l << u"MIO_Standardobjekt"_s << u"MIO_Koop_MengeNichtSenden"_s << u"MIO_InBlankoAuftrag"_s
-             << u"MIO_created_DT"_s << u"MIO_created_User"_s << u"MIO_LastChange_DT"_s << u"MIO_LastChange_User"_s;
+    return l << feld::MIO_Standardobjekt << feld::MIO_Koop_MengeNichtSenden << feld::MIO_InBlankoAuftrag
+             << feld::MIO_created_DT << feld::MIO_created_User << feld::MIO_LastChange_DT << feld::MIO_LastChange_User;
 }
 
 const QString PLHinweis = u"@@ können Sie im Fenster \"@@\" bearbeiten und hinzufügen."_s;
@@ -71,22 +72,22 @@ TFMietobjekt::TFMietobjekt()
 
 TFensterBeschreibung TFMietobjekt::MietobjektBeschreibung()
 {
-    const auto F = [](const QString& Feld, const QString& Control) {
+    const auto F = [](TFeldName Feld, const QString& Control) {
         return TFeldBeschreibung{.Feld = Feld, .Control = Control};
     };
     QList<TFeldBeschreibung> Kopffelder = {
-        F(u"MIO_Bezeichnung"_s, u"EBezeichnung"_s),   F(u"MIO_Kennzeichen"_s, u"Ekennzeichen"_s),
-        F(u"MIO_Kurztext"_s, u"Ekurzbezeichnung"_s),  F(u"MIO_inaktiv"_s, u"CBinaktiv"_s),
-        F(u"MIO_Preislinie"_s, u"CobPreislinie"_s),   F(u"MIO_Gruppe"_s, u"CBistGruppe"_s),
-        F(u"MIO_Anzahl"_s, u"EAnzahl"_s),             F(u"MIO_Platzverbrauch"_s, u"EPlatzVerbrauch"_s),
-        F(u"MIO_Standardobjekt"_s, u"Cbstandardobjekt"_s),
-        F(u"MIO_Koop_MengeNichtSenden"_s, u"CB_Koop_MengeNichtSenden"_s),
-        F(u"MIO_InBlankoAuftrag"_s, u"CB_InBlankoAuftrag"_s), F(u"MIO_In_GruppeID"_s, QString())};
+        F(feld::MIO_Bezeichnung, u"EBezeichnung"_s),   F(feld::MIO_Kennzeichen, u"Ekennzeichen"_s),
+        F(feld::MIO_Kurztext, u"Ekurzbezeichnung"_s),  F(feld::MIO_inaktiv, u"CBinaktiv"_s),
+        F(feld::MIO_Preislinie, u"CobPreislinie"_s),   F(feld::MIO_Gruppe, u"CBistGruppe"_s),
+        F(feld::MIO_Anzahl, u"EAnzahl"_s),             F(feld::MIO_Platzverbrauch, u"EPlatzVerbrauch"_s),
+        F(feld::MIO_Standardobjekt, u"Cbstandardobjekt"_s),
+        F(feld::MIO_Koop_MengeNichtSenden, u"CB_Koop_MengeNichtSenden"_s),
+        F(feld::MIO_InBlankoAuftrag, u"CB_InBlankoAuftrag"_s), F(feld::MIO_In_GruppeID, QString())};
     QList<TListenBeschreibung> Listen = {{.Control = u"Cob_Standardtour"_s, .Bereich = u"Basis"_s,
                                           .Schluessel = u"Basis_Verleih_Standardtour"_s}};
     for (int n = 1; n <= 8; ++n) {
         const QString d = u"Basis_Verleih_Mietobjekt_Detail"_s + QString::number(n);
-        Kopffelder << F(u"MIO_Detail"_s + QString::number(n), u"Cob_Detail"_s + QString::number(n));
+        Kopffelder << F(TFeldName::Zusammengesetzt(u"MIO_Detail"_s + QString::number(n)), u"Cob_Detail"_s + QString::number(n));
         Listen << TListenBeschreibung{.Control = u"Cob_Detail"_s + QString::number(n), .Bereich = u"Basis"_s,
                                       .Schluessel = d, .StilSchluessel = d + u"_Beliebig"_s};
     }
@@ -96,44 +97,44 @@ TFensterBeschreibung TFMietobjekt::MietobjektBeschreibung()
     using enum TEreignis;
     const QString PLText = MeldungFuellen(PLHinweis, {u"Preislinien"_s, u"Preislinien"_s});
     return {
-        .Tabellen = {KopfTabelle({.Tabelle = u"MIETOBJEKT"_s,
+        .Tabellen = {KopfTabelle({.Tabelle = tabelle::MIETOBJEKT,
                                    .FocusControl = u"EBezeichnung"_s,
                                    .Felder = Kopffelder,
                                    // The group by its designation, not by its number.
                                    .Spalten = MietobjektSpalten(),
                                    // The group list shows the group itself.
-                                   .Rechenfelder = {NamensRechenfeld(u"MIO_In_GruppeText"_s, u"In Gruppe"_s, u"MIO_In_GruppeID"_s, u"MIO_ID"_s, u"MIO_Bezeichnung"_s)}}),
+                                   .Rechenfelder = {NamensRechenfeld(u"MIO_In_GruppeText"_s, u"In Gruppe"_s, feld::MIO_In_GruppeID, feld::MIO_ID, feld::MIO_Bezeichnung)}}),
                       ZeilenTabelle(u"A_@@_SerNr"_s, u"B_SerNr_@@"_s,
-                                    {.Tabelle = u"MIETOBJEKTSERNR"_s,
+                                    {.Tabelle = tabelle::MIETOBJEKTSERNR,
                                      .FocusControl = u"E_EigeneSeriennummer"_s,
-                                     .Felder = {F(u"MOS_Nr"_s, u"E_EigeneSeriennummer"_s),
-                                                F(u"MOS_Merkmal"_s, u"E_HerstellerSerienNr"_s),
-                                                F(u"MOS_inaktiv"_s, u"CB_Seriennummer_Inaktiv"_s),
-                                                F(u"MOS_Reparieren"_s, u"CB_Seriennummer_Reparieren"_s),
-                                                F(u"MOS_Termin"_s, u"DTP_Termin"_s),
-                                                F(u"MOS_ImVerleihSeit"_s, u"DTP_ImVerleihSeit"_s),
-                                                F(u"MOS_Reparaturen"_s, u"M_Reparaturen"_s)},
+                                     .Felder = {F(feld::MOS_Nr, u"E_EigeneSeriennummer"_s),
+                                                F(feld::MOS_Merkmal, u"E_HerstellerSerienNr"_s),
+                                                F(feld::MOS_inaktiv, u"CB_Seriennummer_Inaktiv"_s),
+                                                F(feld::MOS_Reparieren, u"CB_Seriennummer_Reparieren"_s),
+                                                F(feld::MOS_Termin, u"DTP_Termin"_s),
+                                                F(feld::MOS_ImVerleihSeit, u"DTP_ImVerleihSeit"_s),
+                                                F(feld::MOS_Reparaturen, u"M_Reparaturen"_s)},
                                      .ZeilenSchluesselSetzen = true,
                                      // Both days as the texts with their weekdays.
-                                     .Spalten = {u"MOS_Nr"_s, u"MOS_Merkmal"_s, u"MOS_inaktiv"_s,
-                                                 u"MOS_Reparieren"_s, u"MOS_Termin_Text"_s,
-                                                 u"MOS_ImVerleihSeit_Text"_s, u"MOS_Reparaturen"_s},
-                                     .Rechenfelder = {TagRechenfeld(u"MOS_Termin_Text"_s, u"Termin Info"_s, u"MOS_Termin"_s),
-                                                      TagRechenfeld(u"MOS_ImVerleihSeit_Text"_s, u"im Verleih seit"_s, u"MOS_ImVerleihSeit"_s)}}),
+                                     .Spalten = {feld::MOS_Nr, feld::MOS_Merkmal, feld::MOS_inaktiv,
+                                                 feld::MOS_Reparieren, u"MOS_Termin_Text"_s,
+                                                 u"MOS_ImVerleihSeit_Text"_s, feld::MOS_Reparaturen},
+                                     .Rechenfelder = {TagRechenfeld(u"MOS_Termin_Text"_s, u"Termin Info"_s, feld::MOS_Termin),
+                                                      TagRechenfeld(u"MOS_ImVerleihSeit_Text"_s, u"im Verleih seit"_s, feld::MOS_ImVerleihSeit)}}),
                       ZeilenTabelle(u"A_@@_ZusatzObjekt"_s, u"B_ZusatzObjekt_@@"_s,
-                                    {.Tabelle = u"MIETOBJEKTZUSATZOBJEKTE"_s,
+                                    {.Tabelle = tabelle::MIETOBJEKTZUSATZOBJEKTE,
                                      .FocusControl = u"E_ZusatzObjekt_ID"_s,
-                                     .Felder = {F(u"MZO_Zusatz_MIO_ID"_s, u"E_ZusatzObjekt_ID"_s),
-                                                F(u"MZO_Anzahl"_s, u"E_ZusatzObjekt_Anzahl"_s),
-                                                F(u"MZO_AnzahlProAuftrag"_s, u"RG_ZusatzObjektAnzahl"_s)},
+                                     .Felder = {F(feld::MZO_Zusatz_MIO_ID, u"E_ZusatzObjekt_ID"_s),
+                                                F(feld::MZO_Anzahl, u"E_ZusatzObjekt_Anzahl"_s),
+                                                F(feld::MZO_AnzahlProAuftrag, u"RG_ZusatzObjektAnzahl"_s)},
                                      .ZeilenSchluesselSetzen = true,
-                                     .Rechenfelder = {NamensRechenfeld(u"MZO_Bezeichnung"_s, u"Zusatz-Objekt"_s, u"MZO_Zusatz_MIO_ID"_s, u"MIO_ID"_s, u"MIO_Bezeichnung"_s)}}),
+                                     .Rechenfelder = {NamensRechenfeld(u"MZO_Bezeichnung"_s, u"Zusatz-Objekt"_s, feld::MZO_Zusatz_MIO_ID, feld::MIO_ID, feld::MIO_Bezeichnung)}}),
                       ZeilenTabelle(u"A_@@_ZusatzPL"_s, u"B_weiterePL_@@"_s,
-                                    {.Tabelle = u"MIETOBJEKTZUSATZPL"_s,
+                                    {.Tabelle = tabelle::MIETOBJEKTZUSATZPL,
                                      .FocusControl = u"Cob_Standardtour"_s,
-                                     .Felder = {F(u"MZP_PL"_s, u"Cob_ZusatzPL"_s),
-                                                F(u"MZP_Standardtour"_s, u"Cob_Standardtour"_s),
-                                                F(u"MZP_KeinLogisikBetrag"_s, u"CB_ZusatzPL_KeinLogistikBetrag"_s)},
+                                     .Felder = {F(feld::MZP_PL, u"Cob_ZusatzPL"_s),
+                                                F(feld::MZP_Standardtour, u"Cob_Standardtour"_s),
+                                                F(feld::MZP_KeinLogisikBetrag, u"CB_ZusatzPL_KeinLogistikBetrag"_s)},
                                      .ZeilenSchluesselSetzen = true})},
          .Seitensteuerung = u"PC_Mietobjekt"_s,
          .Listen = Listen,
@@ -252,12 +253,12 @@ void TFMietobjekt::GruppenlisteFuellen()
 
 int TFMietobjekt::AngezeigteID() const
 {
-    return ZeilenWert(TabelleDerListe(ui.DBG_Mietobjekt).FDQ, u"MIO_ID"_s).toInt();
+    return ZeilenWert(TabelleDerListe(ui.DBG_Mietobjekt).FDQ, feld::MIO_ID).toInt();
 }
 
 bool TFMietobjekt::AngezeigtIstGruppe() const
 {
-    return WertIstWahr(ZeilenWert(TabelleDerListe(ui.DBG_Mietobjekt).FDQ, u"MIO_Gruppe"_s));
+    return WertIstWahr(ZeilenWert(TabelleDerListe(ui.DBG_Mietobjekt).FDQ, feld::MIO_Gruppe));
 }
 
 void TFMietobjekt::AnzahlFeld_Verwendbar(bool IstObjekt)
@@ -286,7 +287,7 @@ void TFMietobjekt::GruppeGewaehlt()
                 ID = g.ID;
                 break;
             }
-    ControlRecWertSetzen(Kern().FormRecArr, u"MIO_In_GruppeID"_s, ID, true);
+    ControlRecWertSetzen(Kern().FormRecArr, feld::MIO_In_GruppeID, ID, true);
 }
 
 TMietobjektEingabe TFMietobjekt::Eingabe() const
@@ -297,7 +298,7 @@ TMietobjektEingabe TFMietobjekt::Eingabe() const
     e.Kurzbezeichnung = ui.Ekurzbezeichnung->text();
     e.Gruppe = ui.CBistGruppe->isChecked();
     QVariant g;
-    ControlRecWert(Kern().FormRecArr, u"MIO_In_GruppeID"_s, false, g);
+    ControlRecWert(Kern().FormRecArr, feld::MIO_In_GruppeID, false, g);
     if (!VariantLeer(g))
         e.InGruppe = g.toInt();
     return e;
@@ -335,10 +336,10 @@ bool TFMietobjekt::ZusatzPLPruefen(const TDatenfensterTabelle& T)
     const QString Tour = ui.Cob_Standardtour->currentText();
     QString GespeicherteTour;
     if (!Neu && T.FDQ && T.FDQ->isOpen() && !T.FDQ->isEmpty())
-        GespeicherteTour = T.FDQ->fieldByName(u"MZP_Standardtour"_s)->asString();
+        GespeicherteTour = T.FDQ->fieldByName(feld::MZP_Standardtour)->asString();
     const data::Dataset* q = Kopf().FDQ;
     const TMietobjektKurz Objekt{AngezeigteID(),
-                                 q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"MIO_Bezeichnung"_s)->asString()
+                                 q && q->isOpen() && !q->isEmpty() ? q->fieldByName(feld::MIO_Bezeichnung)->asString()
                                                                    : QString()};
     const TZusatzPLAntwort a = Kombination_ID_Standardtour_OK(Objekt, Neu, Tour, ui.Cob_ZusatzPL->currentText(),
                                                               ZusatzPLLesen(Objekt.ID, Tour), GespeicherteTour);
@@ -354,7 +355,7 @@ bool TFMietobjekt::NeuPruefen(const TDatenfensterTabelle& T)
     if (&T == &SerNr()) {
         int Zeile = 0;
         if (T.AQ != AQ_Neu && T.FDQ && T.FDQ->isOpen() && !T.FDQ->isEmpty())
-            Zeile = T.FDQ->fieldByName(u"MOS_ID"_s)->asInteger();
+            Zeile = T.FDQ->fieldByName(feld::MOS_ID)->asInteger();
         const TRegelAntwort a =
             EigeneSeriennummerVergeben(ui.E_EigeneSeriennummer->text(), T.AQ == AQ_Neu, AngezeigteID(), Zeile);
         if (!a.Erlaubt)
@@ -452,7 +453,7 @@ void TFMietobjekt::NachGridKlick(const TDatenfensterTabelle& T)
     AnzahlFeld_Verwendbar(!Gruppe);
     // The group the row belongs to, shown by its designation.
     QVariant g;
-    ControlRecWert(Kern().FormRecArr, u"MIO_In_GruppeID"_s, false, g);
+    ControlRecWert(Kern().FormRecArr, feld::MIO_In_GruppeID, false, g);
     const QString Name = VariantLeer(g) ? QString() : MietobjektBezeichnungNachID(g);
     const QSignalBlocker Sperre(ui.CobInGruppe);
     ui.CobInGruppe->setCurrentIndex(Name.isEmpty() ? 0 : ui.CobInGruppe->findText(Name, Qt::MatchExactly));
@@ -461,9 +462,9 @@ void TFMietobjekt::NachGridKlick(const TDatenfensterTabelle& T)
 void TFMietobjekt::ZusatzObjektLookup()
 {
     TxFelderLookupParameter P;
-    P.LookupFeld = u"MIO_ID"_s;
-    P.Anzeigefelder = {u"MIO_In_GruppeID"_s, u"MIO_Bezeichnung"_s, u"MIO_Kurztext"_s};
-    P.SortFeld1 = u"MIO_ID"_s;
+    P.LookupFeld = feld::MIO_ID;
+    P.Anzeigefelder = {feld::MIO_In_GruppeID, feld::MIO_Bezeichnung, feld::MIO_Kurztext};
+    P.SortFeld1 = feld::MIO_ID;
     xFelderLookup(ui.E_ZusatzObjekt_ID, nullptr, P);
 }
 
@@ -505,14 +506,14 @@ void TFMietobjekt::B_StandardtourPL_anKinderVererbenClick()
         return;
     const data::Dataset* q = ZusatzPL().FDQ;
     const bool Zeile = q && q->isOpen() && !q->isEmpty();
-    const QString Tour = Zeile ? q->fieldByName(u"MZP_Standardtour"_s)->asString() : QString();
-    const QString PL = Zeile ? q->fieldByName(u"MZP_PL"_s)->asString() : QString();
+    const QString Tour = Zeile ? q->fieldByName(feld::MZP_Standardtour)->asString() : QString();
+    const QString PL = Zeile ? q->fieldByName(feld::MZP_PL)->asString() : QString();
     const TRegelAntwort a = TourPreislinieVererbenPruefen(Tour, PL);
     if (!a.Erlaubt) {
         ui::DialogService::information(a.Meldung);
         return;
     }
-    const bool KeinLogistik = q->fieldByName(u"MZP_KeinLogisikBetrag"_s)->asBoolean();
+    const bool KeinLogistik = q->fieldByName(feld::MZP_KeinLogisikBetrag)->asBoolean();
     ui::DialogService::information(
         TourPreislinieVererbtMeldung(PL, TourPreislinieVererben(AngezeigteID(), Tour, PL, KeinLogistik)));
 }

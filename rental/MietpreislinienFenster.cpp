@@ -3,6 +3,7 @@
 #include "controls/Komponenten.h"
 #include "controls/Listen.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Mietpreislinien.h"
@@ -56,51 +57,51 @@ void AufpreisOrtTextBerechnen(data::Dataset& Q)
 TFmietpreislinien::TFmietpreislinien()
 {
     ui.setupUi(this);
-    const auto F = [](const char* Feld, const char* Control) {
-        return TFeldBeschreibung{.Feld = QString::fromLatin1(Feld), .Control = QString::fromLatin1(Control)};
+    const auto F = [](TFeldName Feld, const char* Control) {
+        return TFeldBeschreibung{.Feld = Feld, .Control = QString::fromLatin1(Control)};
     };
     BeschreibungLesen(
-        {.Tabellen = {KopfTabelle({.Tabelle = u"MIETPREISLINIEN"_s,
+        {.Tabellen = {KopfTabelle({.Tabelle = tabelle::MIETPREISLINIEN,
                                    .FocusControl = u"EBeschreibung"_s,
-                                   .Felder = {F("MPL_Text", "EBeschreibung"), F("MPL_inaktiv", "CBinaktiv"),
-                                              F("MPL_Festpreis", "CB_MPL_Festpreis"),
-                                              F("MPL_UStBezeichnung", "Cob_UST_Bezeichnung")}}),
+                                   .Felder = {F(feld::MPL_Text, "EBeschreibung"), F(feld::MPL_inaktiv, "CBinaktiv"),
+                                              F(feld::MPL_Festpreis, "CB_MPL_Festpreis"),
+                                              F(feld::MPL_UStBezeichnung, "Cob_UST_Bezeichnung")}}),
                       ZeilenTabelle(u"A_@@_Details"_s, u"Bzeile@@"_s,
-                                    {.Tabelle = u"MIETPREISLINIENDETAILS"_s,
+                                    {.Tabelle = tabelle::MIETPREISLINIENDETAILS,
                                      .FocusControl = u"Epreis"_s,
-                                     .Felder = {F("MPLdetails_AbDatum", "DTP_MPLdetails_GueltigAb"),
-                                                F("MPLdetails_BisDatum", "DTP_MPLdetails_GueltigBis"),
-                                                F("MPLdetails_Preis", "Epreis"),
-                                                F("MPLdetails_AbMietbeginn", "CB_MPLdetails_abMietbeginn"),
-                                                F("MPLdetails_ab_Einheit", "EabEinheiten"),
-                                                F("MPLdetails_Einheit", "CobEinheit"),
-                                                F("MPLdetails_Wochentage", "CLB_MPLdetails_Wochentage"),
-                                                F("MPLdetails_Abzug_Ungenutzt", "E_Abzug_Ungenutzt")},
+                                     .Felder = {F(feld::MPLdetails_AbDatum, "DTP_MPLdetails_GueltigAb"),
+                                                F(feld::MPLdetails_BisDatum, "DTP_MPLdetails_GueltigBis"),
+                                                F(feld::MPLdetails_Preis, "Epreis"),
+                                                F(feld::MPLdetails_AbMietbeginn, "CB_MPLdetails_abMietbeginn"),
+                                                F(feld::MPLdetails_ab_Einheit, "EabEinheiten"),
+                                                F(feld::MPLdetails_Einheit, "CobEinheit"),
+                                                F(feld::MPLdetails_Wochentage, "CLB_MPLdetails_Wochentage"),
+                                                F(feld::MPLdetails_Abzug_Ungenutzt, "E_Abzug_Ungenutzt")},
                                      .ZeilenSchluesselSetzen = true,
                                      .Rechenfelder = {TagRechenfeld(u"MPLdetails_abDatum_Text"_s, u"gültig ab"_s,
-                                                                u"MPLdetails_AbDatum"_s, false),
+                                                                feld::MPLdetails_AbDatum, false),
                                                       TagRechenfeld(u"MPLdetails_BisDatum_Text"_s, u"gültig bis"_s,
-                                                                u"MPLdetails_BisDatum"_s, false)}}),
+                                                                feld::MPLdetails_BisDatum, false)}}),
                       ZeilenTabelle(u"A_@@_AufpreisOrt"_s, u"B_Aufpreis_@@"_s,
-                                    {.Tabelle = u"MIETPREISLINIENAUFPREISORT"_s,
+                                    {.Tabelle = tabelle::MIETPREISLINIENAUFPREISORT,
                                      .FocusControl = u"E_AufpreisOrt_Betrag"_s,
-                                     .Felder = {F("MPLaufpreis_AbDatum", "DTP_AufpreisOrt_GueltigAb"),
-                                                F("MPLaufpreis_BisDatum", "DTP_AufpreisOrt_GueltigBis"),
-                                                F("MPLaufpreis_Preis", "E_AufpreisOrt_Betrag"),
-                                                F("MPLaufpreis_NurStartOrt", "CB_AufpreisOrt_NurEinsetzen"),
-                                                F("MPLaufpreis_OrtID", "")},
+                                     .Felder = {F(feld::MPLaufpreis_AbDatum, "DTP_AufpreisOrt_GueltigAb"),
+                                                F(feld::MPLaufpreis_BisDatum, "DTP_AufpreisOrt_GueltigBis"),
+                                                F(feld::MPLaufpreis_Preis, "E_AufpreisOrt_Betrag"),
+                                                F(feld::MPLaufpreis_NurStartOrt, "CB_AufpreisOrt_NurEinsetzen"),
+                                                F(feld::MPLaufpreis_OrtID, "")},
                                      .ZeilenSchluesselSetzen = true,
                                      // The site by its area and name, not by its number.
-                                     .Spalten = {u"MPLaufpreis_Ort_Text"_s, u"MPLaufpreis_AbDatum"_s,
-                                                 u"MPLaufpreis_BisDatum"_s, u"MPLaufpreis_Preis"_s,
-                                                 u"MPLaufpreis_NurStartOrt"_s, u"MPLaufpreis_LastChange_DT"_s,
+                                     .Spalten = {u"MPLaufpreis_Ort_Text"_s, feld::MPLaufpreis_AbDatum,
+                                                 feld::MPLaufpreis_BisDatum, feld::MPLaufpreis_Preis,
+                                                 feld::MPLaufpreis_NurStartOrt, u"MPLaufpreis_LastChange_DT"_s,
                                                  u"MPLaufpreis_LastChange_User"_s},
                                      .Rechenfelder = {TagRechenfeld(u"MPLaufpreis_AbDatum_Text"_s, u"Gültig ab"_s,
-                                                                u"MPLaufpreis_AbDatum"_s, false),
+                                                                feld::MPLaufpreis_AbDatum, false),
                                                       TagRechenfeld(u"MPLaufpreis_BisDatum_Text"_s, u"gültig bis"_s,
-                                                                u"MPLaufpreis_BisDatum"_s, false),
-                                                      NamensRechenfeld(u"MPLaufpreis_Ort_Bereich"_s, u"Bereich"_s, u"MPLaufpreis_OrtID"_s, u"ES_ID"_s, u"ES_Bereich"_s),
-                                                      NamensRechenfeld(u"MPLaufpreis_Ort_Name"_s, u"Name"_s, u"MPLaufpreis_OrtID"_s, u"ES_ID"_s, u"ES_Name"_s),
+                                                                feld::MPLaufpreis_BisDatum, false),
+                                                      NamensRechenfeld(u"MPLaufpreis_Ort_Bereich"_s, u"Bereich"_s, feld::MPLaufpreis_OrtID, feld::ES_ID, feld::ES_Bereich),
+                                                      NamensRechenfeld(u"MPLaufpreis_Ort_Name"_s, u"Name"_s, feld::MPLaufpreis_OrtID, feld::ES_ID, feld::ES_Name),
                                                       {.Feld = u"MPLaufpreis_Ort_Text"_s,
                                                        .Titel = u"Einsatzstelle"_s,
                                                        .Laenge = 103}},
@@ -244,7 +245,7 @@ void TFmietpreislinien::NachGridKlick(const TDatenfensterTabelle& T)
         LabeltextChecken();
         // Orders, objects and the price line's own rows find it by its name.
         const data::Dataset* q = T.FDQ;
-        const QString Name = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"MPL_Text"_s)->asString() : QString();
+        const QString Name = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(feld::MPL_Text)->asString() : QString();
         const bool Gesperrt = !TextLeer(Name) && PreislinienNameVerwendet(Name);
         ui.EBeschreibung->setReadOnly(Gesperrt);
         ui.EBeschreibung->setToolTip(Gesperrt ? NameHinweis + NameGesperrtMietpreislinienFenster : NameHinweis);
@@ -263,7 +264,7 @@ void TFmietpreislinien::AufpreisortGewaehlt()
     const QString Name = i < 0 ? Text : Text.mid(i + OrtTrenner.size());
     for (const TEinsatzstelle& s : EinsatzstellenLesen())
         if (s.Bereich == Bereich && s.Name == Name) {
-            ControlRecWertSetzen(Kern().FormRecArr, u"MPLaufpreis_OrtID"_s, s.ID, true);
+            ControlRecWertSetzen(Kern().FormRecArr, feld::MPLaufpreis_OrtID, s.ID, true);
             return;
         }
 }
@@ -271,7 +272,7 @@ void TFmietpreislinien::AufpreisortGewaehlt()
 void TFmietpreislinien::AufpreisortZeigen()
 {
     const data::Dataset* q = AufpreisOrt().FDQ;
-    const int ID = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(u"MPLaufpreis_OrtID"_s)->asInteger() : 0;
+    const int ID = q && q->isOpen() && !q->isEmpty() ? q->fieldByName(feld::MPLaufpreis_OrtID)->asInteger() : 0;
     int Index = -1;
     for (const TEinsatzstelle& s : EinsatzstellenLesen())
         if (s.ID == ID)

@@ -70,8 +70,7 @@ TEST_F(DatenfelderErzeuger, BadFieldNamesAreReportedAndStillAdded)
         SCOPED_TRACE(f.FeldName.toStdString());
         Meldungen();
         const int Vorher = FeldRecAnzahl;
-        EXPECT_TRUE(e.FeldRecHinzufuegen(f.FeldName, "Probe", Tdatentyp::s, "", 10, false, "", false,
-                                         false, false));
+        EXPECT_TRUE(e.FeldRecHinzufuegen({.FeldName = f.FeldName, .AnzeigeName = "Probe", .Feldlaenge = 10}));
         EXPECT_EQ(FeldRecAnzahl, Vorher + 1);
         EXPECT_EQ(FeldRecs[FeldRecAnzahl].FeldName, f.FeldName);
         EXPECT_EQ(FeldRecs[FeldRecAnzahl].Tabelle, "ZZZTEST");
@@ -83,8 +82,7 @@ TEST_F(DatenfelderErzeuger, BadFieldNamesAreReportedAndStillAdded)
 
     // A name both too long and holding a blank gets both messages.
     Meldungen();
-    e.FeldRecHinzufuegen("ZZZ_ " + QString(30, 'b'), "", Tdatentyp::i, "", 0, false, "", false,
-                         false, false);
+    e.FeldRecHinzufuegen({.FeldName = "ZZZ_ " + QString(30, 'b'), .Datentyp = Tdatentyp::i});
     EXPECT_EQ(Meldungen().size(), 2);
 }
 
@@ -92,8 +90,10 @@ TEST_F(DatenfelderErzeuger, DisplayOnlyKindsSetTheirFlags)
 {
     TFeldRecErzeuger e;
     e.TabelleSetzen("ZZZTEST");
-    e.FeldRecNurAnzeigeHinzufuegen("ZZZ_A", "A", Tdatentyp::dt, "", 0, false, "", true);
-    e.FeldRecNurAnzeigeSuchbarHinzufuegen("ZZZ_B", "B", Tdatentyp::i, "", 0, true, "KT_ID", false);
+    e.FeldRecHinzufuegen({.FeldName = "ZZZ_A", .AnzeigeName = "A", .Datentyp = Tdatentyp::dt, .AngabeNotwendig = true,
+                          .NurAnzeige = true});
+    e.FeldRecHinzufuegen({.FeldName = "ZZZ_B", .AnzeigeName = "B", .Datentyp = Tdatentyp::i, .PrimaryKey = true,
+                          .ForeignKeyTo = "KT_ID", .NurAnzeigeSuchbar = true});
     const TFeldRec& a = FeldRecs[FeldRecAnzahl - 1];
     const TFeldRec& b = FeldRecs[FeldRecAnzahl];
     EXPECT_TRUE(a.NurZurAnzeige);
@@ -112,13 +112,11 @@ TEST_F(DatenfelderErzeuger, FullDictionaryRefusesFurtherFields)
     TFeldRecErzeuger e;
     e.TabelleSetzen("ZZZTEST");
     while (FeldRecAnzahl < FeldRecsSlots - 1)
-        ASSERT_TRUE(e.FeldRecHinzufuegen(QString("ZZZ_%1").arg(FeldRecAnzahl), "", Tdatentyp::i, "",
-                                         0, false, "", false, false, false));
+        ASSERT_TRUE(e.FeldRecHinzufuegen({.FeldName = QString("ZZZ_%1").arg(FeldRecAnzahl), .Datentyp = Tdatentyp::i}));
     EXPECT_EQ(FeldRecAnzahl, 1200);
     EXPECT_EQ(Meldungen(), QStringList());
 
-    EXPECT_FALSE(e.FeldRecHinzufuegen("ZZZ_Zuviel", "", Tdatentyp::i, "", 0, false, "", false, false,
-                                      false));
+    EXPECT_FALSE(e.FeldRecHinzufuegen({.FeldName = "ZZZ_Zuviel", .Datentyp = Tdatentyp::i}));
     EXPECT_EQ(FeldRecAnzahl, 1200);
     EXPECT_EQ(Meldungen(),
               QStringList{"\"ZZZ_Zuviel\" Datenfeld-Verzeichnis voll. (Max. 1200 Felder)"});

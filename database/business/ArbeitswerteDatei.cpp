@@ -1,6 +1,7 @@
 // The labour-item catalogue's files and the previous generation's tree notation.
 #include "database/business/ArbeitswerteDatei.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "platform/report/CodePage.h"
 
@@ -418,10 +419,10 @@ public:
         const qint64 Id = ++MaxId_;
         TAWArbeit a;
         a.Werte = K_.LeereZeile(AW_Arbeiten);
-        K_.WertSetzen(AW_Arbeiten, a.Werte, u"WSAW_ID"_s, QString::number(Id));
-        K_.WertSetzen(AW_Arbeiten, a.Werte, u"WSAW_Text"_s, Text);
+        K_.WertSetzen(AW_Arbeiten, a.Werte, feld::WSAW_ID, QString::number(Id));
+        K_.WertSetzen(AW_Arbeiten, a.Werte, feld::WSAW_Text, Text);
         if (Sekunden)
-            K_.WertSetzen(AW_Arbeiten, a.Werte, u"WSAW_Sekunden"_s, QString::number(*Sekunden));
+            K_.WertSetzen(AW_Arbeiten, a.Werte, feld::WSAW_Sekunden, QString::number(*Sekunden));
         Ids_[Text] = Id;
         Index_[Id] = K_.Arbeiten.size();
         K_.Arbeiten << a;
@@ -450,7 +451,7 @@ private:
 
 int TextLaenge()
 {
-    const TFeldRec* f = AWFeld(AW_Arbeiten, u"WSAW_Text"_s);
+    const TFeldRec* f = AWFeld(AW_Arbeiten, feld::WSAW_Text);
     return f && f->Feldlaenge > 0 ? f->Feldlaenge : 80;
 }
 

@@ -1,6 +1,7 @@
 // The labour-item catalogue read and replaced in the database.
 #include "database/business/ArbeitswerteKatalog.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Baumspeicher.h"
 #include "database/sql/SQLAbfragen.h"
@@ -87,10 +88,10 @@ TAWKatalog ArbeitswerteLesen()
 {
     TAWKatalog K = TAWKatalog::MitAllenFeldern();
     std::map<qint64, qsizetype> Index;
-    for (const QStringList& r : TabelleLesen(K, AW_Arbeiten, u"WSAW_ID"_s, QString())) {
+    for (const QStringList& r : TabelleLesen(K, AW_Arbeiten, feld::WSAW_ID, QString())) {
         TAWArbeit a;
         a.Werte = r;
-        Index[K.Wert(AW_Arbeiten, r, u"WSAW_ID"_s).toLongLong()] = K.Arbeiten.size();
+        Index[K.Wert(AW_Arbeiten, r, feld::WSAW_ID).toLongLong()] = K.Arbeiten.size();
         K.Arbeiten << a;
     }
     for (int t = AW_Zusatz; t < AWTabellenAnzahl; ++t)
@@ -114,8 +115,8 @@ bool ArbeitswerteErsetzen(const TAWKatalog& K, const TTextBaum& Baum, QString& F
         for (int t : {int(AW_Zusatz), int(AW_Fragen), int(AW_EnthaltenIn), int(AW_Arbeiten)})
             c->execute(SQL_TabelleLeeren(AWTabelle(t)));
         TSQL_Delete d;
-        d.AddTable(u"BLOBDIV"_s);
-        d.AddWhere(u"BLOBDIV_ID"_s, BlobDivBaumWSAW, u"="_s);
+        d.AddTable(tabelle::BLOBDIV);
+        d.AddWhere(feld::BLOBDIV_ID, BlobDivBaumWSAW, u"="_s);
         c->execute(d.SQLausgeben());
         for (const TAWArbeit& a : K.Arbeiten) {
             ZeileEinfuegen(*c, K, AW_Arbeiten, a.Werte);
@@ -152,15 +153,15 @@ QString AWWiderspruch(bool Neu, const QString& Hebesatz, const QString& Festprei
                u"berechneten Preis erhöht) nicht sinnvoll."_s;
     TSQL_Select s;
     s.WerteBinden = true;
-    s.AddTable(u"WSAW"_s);
-    s.AddWhere(u"WSAW_Text"_s, TextTrimmen(Text), u"="_s);
+    s.AddTable(tabelle::WSAW);
+    s.AddWhere(feld::WSAW_Text, TextTrimmen(Text), u"="_s);
     auto q = SQLNeueAbfrage();
     if (s.SQLausgeben(q.get()).isEmpty())
         return {};
     q->open();
     q->fetchAll();
     for (q->first(); !q->eof(); q->next()) {
-        const qint64 Id = q->fieldByName(u"WSAW_ID"_s)->value().toLongLong();
+        const qint64 Id = q->fieldByName(feld::WSAW_ID)->value().toLongLong();
         if (Neu || !AktuelleId.isValid() || AktuelleId.isNull() || Id != AktuelleId.toLongLong())
             return u"Es gibt bereits eine Arbeit \""_s + Text + u"\" mit der ID "_s + QString::number(Id);
     }

@@ -2,6 +2,7 @@
 
 #include "core/Datum.h"
 #include "core/FahrradAltdateien.h"
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "platform/os/IniFile.h"
 
@@ -129,12 +130,12 @@ QList<TImportRec> ImportRecArrayFuellen(const TArtikelImportEinstellungen& E)
         if (Schluessel == u"VKpro1"_s || Schluessel == u"Streichpreis"_s || Schluessel == u"LieferantenEK"_s)
             r.Preisliste = E.Preistypen.value(Schluessel).trimmed();
         if (Schluessel == u"LieferantName"_s) {
-            r.Korv_Lookup_KeyFeld = u"LFT_Kurzname"_s;
-            r.Korv_Lookup_RueckgabeFeld = u"LFT_Kontakt_ID"_s;
+            r.Korv_Lookup_KeyFeld = feld::LFT_Kurzname;
+            r.Korv_Lookup_RueckgabeFeld = feld::LFT_Kontakt_ID;
         } else if (Schluessel == u"LieferantNr"_s
                    || (Schluessel == u"Hauptlieferant"_s && !E.Spalte(u"LieferantNr"_s).isEmpty())) {
-            r.Korv_Lookup_KeyFeld = u"LFT_LieferantenNr"_s;
-            r.Korv_Lookup_RueckgabeFeld = u"LFT_Kontakt_ID"_s;
+            r.Korv_Lookup_KeyFeld = feld::LFT_LieferantenNr;
+            r.Korv_Lookup_RueckgabeFeld = feld::LFT_Kontakt_ID;
         }
         Recs << r;
     }
@@ -165,9 +166,9 @@ TKopfFehler ImportKopfLesen(const QString& Zeile, const TArtikelImportEinstellun
             if (r.SpaltenPositionDatei != 0 || !TextGleich(r.DateiFeld, n))
                 continue;
             r.SpaltenPositionDatei = p;
-            if (r.KorvFeld == u"ART_EigeneNr"_s)
+            if (r.KorvFeld == feld::ART_EigeneNr)
                 Kopf.EigeneNrPos = p;
-            else if (r.KorvFeld == u"ART_ArtikelgruppeID"_s)
+            else if (r.KorvFeld == feld::ART_ArtikelgruppeID)
                 Kopf.GruppePos = p;
         }
     }
@@ -176,20 +177,20 @@ TKopfFehler ImportKopfLesen(const QString& Zeile, const TArtikelImportEinstellun
     for (const TImportRec& r : Kopf.Recs) {
         if (r.SpaltenPositionDatei == 0 && !Fehlend.contains(r.DateiFeld))
             Fehlend << r.DateiFeld;
-        if (r.KorvFeld == u"ART_Eigenschaften"_s) {
+        if (r.KorvFeld == feld::ART_Eigenschaften) {
             Kopf.MitEigenschaften = true;
             (r.Schluessel == u"inaktiv"_s ? Kopf.MitInaktiv : Kopf.MitBeschaffung) = true;
         }
-        else if (r.KorvFeld == u"ART_ArtikelgruppeID"_s)
+        else if (r.KorvFeld == feld::ART_ArtikelgruppeID)
             Kopf.MitGruppe = true;
-        else if (r.KorvFeld == u"ART_HauptlieferantID"_s) {
+        else if (r.KorvFeld == feld::ART_HauptlieferantID) {
             Kopf.MitHauptlieferant = true;
             Kopf.HauptlieferantUeberNr = !r.Korv_Lookup_KeyFeld.isEmpty();
-        } else if (r.KorvFeld == u"ARTEK_Lieferant"_s) {
-            (r.Korv_Lookup_KeyFeld == u"LFT_Kurzname"_s ? Kopf.MitLieferantName : Kopf.MitLieferantNr) = true;
+        } else if (r.KorvFeld == feld::ARTEK_Lieferant) {
+            (r.Korv_Lookup_KeyFeld == feld::LFT_Kurzname ? Kopf.MitLieferantName : Kopf.MitLieferantNr) = true;
         } else if (r.KorvFeld.startsWith(u"ARTEK_"_s))
             Kopf.MitEK = true;
-        else if (r.KorvFeld.startsWith(u"ART_"_s) && r.KorvFeld != u"ART_EigeneNr"_s
+        else if (r.KorvFeld.startsWith(u"ART_"_s) && r.KorvFeld != feld::ART_EigeneNr
                  && !Kopf.ArtikelFelder.contains(r.KorvFeld))
             Kopf.ArtikelFelder << r.KorvFeld;
     }
@@ -230,24 +231,24 @@ QString ArtikelImportZeileLesen(const QString& Zeile, const TImportKopf& Kopf, T
                     return u"\"%1\" ist keine Zahl: %2"_s.arg(r.DateiFeld, w);
             }
         }
-        if (r.KorvFeld == u"ART_Eigenschaften"_s) {
+        if (r.KorvFeld == feld::ART_Eigenschaften) {
             if (r.Schluessel == u"inaktiv"_s)
                 EigenschaftAnhaengen(Z.Eigenschaften, w, r.DateiFeld, u"aktiv"_s, u"Inaktiv"_s);
             else
                 EigenschaftAnhaengen(Z.Eigenschaften, w, r.DateiFeld, u"beschaffung"_s, u"nicht beschaffen"_s);
-        } else if (r.KorvFeld == u"ARTVK_Preis"_s)
+        } else if (r.KorvFeld == feld::ARTVK_Preis)
             Z.VK = Zahl;
-        else if (r.KorvFeld == u"ARTVK_StreichPreis"_s)
+        else if (r.KorvFeld == feld::ARTVK_StreichPreis)
             Z.Streichpreis = Zahl;
-        else if (r.KorvFeld == u"ARTEK_Preis"_s) {
+        else if (r.KorvFeld == feld::ARTEK_Preis) {
             Z.EK = Zahl;
             Z.EKAusZeile = true;
         }
-        else if (r.KorvFeld == u"ARTEK_Lieferant"_s)
-            (r.Korv_Lookup_KeyFeld == u"LFT_Kurzname"_s ? Z.LieferantName : Z.LieferantNr) = w;
-        else if (r.KorvFeld == u"ARTEK_LieferantBestNr"_s)
+        else if (r.KorvFeld == feld::ARTEK_Lieferant)
+            (r.Korv_Lookup_KeyFeld == feld::LFT_Kurzname ? Z.LieferantName : Z.LieferantNr) = w;
+        else if (r.KorvFeld == feld::ARTEK_LieferantBestNr)
             Z.BestellNr = w;
-        else if (r.KorvFeld == u"ART_HauptlieferantID"_s)
+        else if (r.KorvFeld == feld::ART_HauptlieferantID)
             Z.Hauptlieferant = w;
         else {
             const qsizetype i = Kopf.ArtikelFelder.indexOf(r.KorvFeld);

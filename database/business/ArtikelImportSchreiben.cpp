@@ -1,5 +1,6 @@
 #include "database/business/ArtikelImportSchreiben.h"
 
+#include "core/Feldnamen.h"
 #include "database/datenfenster/NeueSchluessel.h"
 #include "database/business/Baumspeicher.h"
 #include "database/business/UStPreise.h"
@@ -61,31 +62,31 @@ TArtikelImportSchreiber::TArtikelImportSchreiber(data::Connection& Verbindung, c
     Jetzt_ = SQLJetzt();
     // The key sequences are created on their first use, which cannot happen inside the
     // transaction; the first key of each is drawn before it and kept for the first new row.
-    ArtikelVorrat_ = NeuenSchluesselZiehen(u"ARTIKEL"_s, u"ART_ID"_s);
-    GruppenVorrat_ = NeuenSchluesselZiehen(u"ARTIKELGRUPPEN"_s, u"AGR_ID"_s);
-    KontaktVorrat_ = NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
+    ArtikelVorrat_ = NeuenSchluesselZiehen(tabelle::ARTIKEL, feld::ART_ID);
+    GruppenVorrat_ = NeuenSchluesselZiehen(tabelle::ARTIKELGRUPPEN, feld::AGR_ID);
+    KontaktVorrat_ = NeuenSchluesselZiehen(tabelle::KONTAKTE, feld::KT_ID);
 
     Tx_ = std::make_unique<data::Transaction>(Verbindung_);
     auto Seq = [&](const QString& Tabelle) {
         return Vorbereiten(Verbindung_, ArtikelImportSQL::SequenzZiehen(SchluesselSequenzName(Tabelle)));
     };
-    SeqArtikel_ = Seq(u"ARTIKEL"_s);
-    SeqGruppe_ = Seq(u"ARTIKELGRUPPEN"_s);
-    SeqKontakt_ = Seq(u"KONTAKTE"_s);
+    SeqArtikel_ = Seq(tabelle::ARTIKEL);
+    SeqGruppe_ = Seq(tabelle::ARTIKELGRUPPEN);
+    SeqKontakt_ = Seq(tabelle::KONTAKTE);
 
     QStringList Alle = Felder_;
     if (MitGruppe_)
-        Alle << u"ART_ArtikelgruppeID"_s;
+        Alle << feld::ART_ArtikelgruppeID;
     if (MitHauptlieferant_)
-        Alle << u"ART_HauptlieferantID"_s;
+        Alle << feld::ART_HauptlieferantID;
     if (MitEigenschaften_)
-        Alle << u"ART_Eigenschaften"_s;
+        Alle << feld::ART_Eigenschaften;
     Felder_ = Alle;
     ArtikelNeu_ = Vorbereiten(Verbindung_, ArtikelImportSQL::ArtikelEinfuegen(Felder_));
     ArtikelAendern_ = Vorbereiten(Verbindung_, ArtikelImportSQL::ArtikelAendern(Felder_));
     VKLoeschen_ = Vorbereiten(Verbindung_, ArtikelImportSQL::VKNebenzeilenLoeschen());
-    VKPreis_ = Vorbereiten(Verbindung_, ArtikelImportSQL::VKZeileAendern(u"ARTVK_Preis"_s));
-    VKStreich_ = Vorbereiten(Verbindung_, ArtikelImportSQL::VKZeileAendern(u"ARTVK_StreichPreis"_s));
+    VKPreis_ = Vorbereiten(Verbindung_, ArtikelImportSQL::VKZeileAendern(feld::ARTVK_Preis));
+    VKStreich_ = Vorbereiten(Verbindung_, ArtikelImportSQL::VKZeileAendern(feld::ARTVK_StreichPreis));
     VKNeu_ = Vorbereiten(Verbindung_, ArtikelImportSQL::VKZeileEinfuegen());
     EKLoeschen_ = Vorbereiten(Verbindung_, ArtikelImportSQL::EKLieferantLoeschen());
     EKNeu_ = Vorbereiten(Verbindung_, ArtikelImportSQL::EKZeileEinfuegen());
@@ -241,7 +242,7 @@ void TArtikelImportSchreiber::VKSchreiben(qint64 Artikel, const QString& Preisfe
         VKLoeschen_->setInt64(0, Artikel);
         VKLoeschen_->run();
     }
-    data::Statement& u = Preisfeld == u"ARTVK_Preis"_s ? *VKPreis_ : *VKStreich_;
+    data::Statement& u = Preisfeld == feld::ARTVK_Preis ? *VKPreis_ : *VKStreich_;
     u.setDouble(0, Wert);
     TextBinden(u, 1, UStName_);
     u.setInt(2, Heute_ - 1000);
@@ -250,7 +251,7 @@ void TArtikelImportSchreiber::VKSchreiben(qint64 Artikel, const QString& Preisfe
     if (u.execute() > 0)
         return;
     VKNeu_->setInt64(0, Artikel);
-    const bool IstPreis = Preisfeld == u"ARTVK_Preis"_s;
+    const bool IstPreis = Preisfeld == feld::ARTVK_Preis;
     Binden(*VKNeu_, 1, IstPreis ? std::optional<double>(Wert) : std::nullopt);
     Binden(*VKNeu_, 2, IstPreis ? std::nullopt : std::optional<double>(Wert));
     TextBinden(*VKNeu_, 3, UStName_);
@@ -334,11 +335,11 @@ void TArtikelImportSchreiber::ZeileSchreiben(const TArtikelImportZeile& Z, const
     // The other sale lines go once per line, before line 1 is written.
     bool Nebenzeilen = Vorhanden;
     if (Z.VK) {
-        VKSchreiben(Artikel, u"ARTVK_Preis"_s, *Z.VK, Nebenzeilen);
+        VKSchreiben(Artikel, feld::ARTVK_Preis, *Z.VK, Nebenzeilen);
         Nebenzeilen = false;
     }
     if (Z.Streichpreis)
-        VKSchreiben(Artikel, u"ARTVK_StreichPreis"_s, *Z.Streichpreis, Nebenzeilen);
+        VKSchreiben(Artikel, feld::ARTVK_StreichPreis, *Z.Streichpreis, Nebenzeilen);
 
     // A line of another price type than the purchase column's says nothing about purchases.
     if (Kopf.MitEK && !Z.EKAusZeile)

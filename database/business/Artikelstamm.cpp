@@ -2,6 +2,7 @@
 #include "database/business/Artikelstamm.h"
 
 #include "core/EAN13.h"
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/business/BerechneteWerte.h"
 #include "database/business/UStPreise.h"
@@ -76,9 +77,9 @@ bool ArtikelEKErmitteln(const QString& ID, int Datum, QString& Lieferant, QStrin
     } else {
         TSQL_Select Sel;
         Sel.DistinctSetzen();
-        Sel.AddFeld(u"ARTEK_Lieferant"_s);
-        Sel.AddWhere(u"ARTEK_ID"_s, ArtikelID, u"="_s);
-        Sel.AddWhere(u"ARTEK_AbDatum"_s, Datum, u"<="_s);
+        Sel.AddFeld(feld::ARTEK_Lieferant);
+        Sel.AddWhere(feld::ARTEK_ID, ArtikelID, u"="_s);
+        Sel.AddWhere(feld::ARTEK_AbDatum, Datum, u"<="_s);
         for (auto q = OeffnenArtikelstamm(Sel); !q->eof(); q->next())
             if (!q->field(0)->isNull())
                 Lieferanten << q->field(0)->asInteger();
@@ -114,7 +115,7 @@ QString EigenschaftsName(int GruppenID, int Nr)
         return {};
     TSQL_Select Sel;
     Sel.AddFeld(ZusatzPaare()[Nr - 1].Artikelgruppenfeld);
-    Sel.AddWhere(u"AGR_ID"_s, GruppenID, u"="_s);
+    Sel.AddWhere(feld::AGR_ID, GruppenID, u"="_s);
     auto q = OeffnenArtikelstamm(Sel);
     return q->eof() ? QString() : q->field(0)->asString();
 }
@@ -123,16 +124,16 @@ void ArtikelZusatztextErmitteln(int ArtikelID, QString& Text)
 {
     Text.clear();
     TSQL_Select Sel;
-    Sel.AddTable(u"ARTIKEL"_s);
-    Sel.AddWhere(u"ART_ID"_s, ArtikelID, u"="_s);
+    Sel.AddTable(tabelle::ARTIKEL);
+    Sel.AddWhere(feld::ART_ID, ArtikelID, u"="_s);
     auto Art = OeffnenArtikelstamm(Sel);
     if (Art->eof())
         return;
     std::unique_ptr<data::Dataset> Gruppe;
-    if (data::Field* g = Art->fieldByName(u"ART_ArtikelgruppeID"_s); !g->isNull()) {
+    if (data::Field* g = Art->fieldByName(feld::ART_ArtikelgruppeID); !g->isNull()) {
         TSQL_Select G;
-        G.AddTable(u"ARTIKELGRUPPEN"_s);
-        G.AddWhere(u"AGR_ID"_s, g->asInteger(), u"="_s);
+        G.AddTable(tabelle::ARTIKELGRUPPEN);
+        G.AddWhere(feld::AGR_ID, g->asInteger(), u"="_s);
         Gruppe = OeffnenArtikelstamm(G);
     }
     for (const TZusatz& z : ZusatzPaare()) {
@@ -154,17 +155,17 @@ QStringList EigenschaftsWerte(const QString& Eigenschaftsname)
     QSet<QString> Gesehen;
     for (const TZusatz& z : ZusatzPaare()) {
         TSQL_Select G;
-        G.AddFeld(u"AGR_ID"_s);
+        G.AddFeld(feld::AGR_ID);
         G.AddWhere(z.Artikelgruppenfeld, Eigenschaftsname, u"="_s);
-        G.AddSort(u"AGR_ID"_s);
+        G.AddSort(feld::AGR_ID);
         QList<int> Gruppen;
         for (auto q = OeffnenArtikelstamm(G); !q->eof(); q->next())
             Gruppen << q->field(0)->asInteger();
         for (int Gruppe : std::as_const(Gruppen)) {
             TSQL_Select A;
             A.AddFeld(z.Artikelfeld);
-            A.AddWhere(u"ART_ArtikelgruppeID"_s, Gruppe, u"="_s);
-            A.AddSort(u"ART_ID"_s);
+            A.AddWhere(feld::ART_ArtikelgruppeID, Gruppe, u"="_s);
+            A.AddSort(feld::ART_ID);
             for (auto q = OeffnenArtikelstamm(A); !q->eof(); q->next()) {
                 const QString w = q->field(0)->asString();
                 if (w.isEmpty() || Gesehen.contains(w))
@@ -182,9 +183,9 @@ int EANInhaber(qint64 EAN, int EigeneID)
     if (EAN <= 0)
         return 0;
     TSQL_Select Sel;
-    Sel.AddFeld(u"ART_ID"_s);
-    Sel.AddWhere(u"ART_BarcodeEAN13"_s, EAN, u"="_s);
-    Sel.AddWhere(u"ART_ID"_s, EigeneID, u"<>"_s);
+    Sel.AddFeld(feld::ART_ID);
+    Sel.AddWhere(feld::ART_BarcodeEAN13, EAN, u"="_s);
+    Sel.AddWhere(feld::ART_ID, EigeneID, u"<>"_s);
     auto q = OeffnenArtikelstamm(Sel);
     return q->eof() ? 0 : q->field(0)->asInteger();
 }
@@ -214,8 +215,8 @@ int EigenschaftAnGruppenVererben(const QStringList& Gruppentexte, int Nr, const 
     int Geschrieben = 0;
     for (const QString& Text : Gruppentexte) {
         TSQL_Select Sel;
-        Sel.AddFeld(u"AGR_ID"_s);
-        Sel.AddWhere(u"AGR_Text"_s, Text, u"="_s);
+        Sel.AddFeld(feld::AGR_ID);
+        Sel.AddWhere(feld::AGR_Text, Text, u"="_s);
         QList<int> IDs;
         for (auto q = OeffnenArtikelstamm(Sel); !q->eof(); q->next())
             IDs << q->field(0)->asInteger();
@@ -223,13 +224,13 @@ int EigenschaftAnGruppenVererben(const QStringList& Gruppentexte, int Nr, const 
         if (IDs.size() != 1)
             continue;
         auto U = TSQL_Update::Erzeugen();
-        U->AddTable(u"ARTIKELGRUPPEN"_s);
+        U->AddTable(tabelle::ARTIKELGRUPPEN);
         U->AddSet(Feld, Name);
         U->AddSet(Feld + u"_IstZahl"_s, NurZahlen);
         U->AddSet(Feld + u"_Vererben"_s, true);
-        U->AddSet(u"AGR_LastChange_DT"_s, SQLJetzt());
-        U->AddSet(u"AGR_LastChange_User"_s, SQLBenutzername());
-        U->AddWhere(u"AGR_ID"_s, IDs.first(), u"="_s);
+        U->AddSet(feld::AGR_LastChange_DT, SQLJetzt());
+        U->AddSet(feld::AGR_LastChange_User, SQLBenutzername());
+        U->AddWhere(feld::AGR_ID, IDs.first(), u"="_s);
         if (SQLObjektAusfuehren(std::move(U)))
             ++Geschrieben;
     }

@@ -1,5 +1,6 @@
 #include "database/business/AuftraegeAltImportSchreiben.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -170,14 +171,14 @@ public:
         : MitName_(c, AuftraegeAltImportSQL::VorfallVorhanden(true)),
           OhneName_(c, AuftraegeAltImportSQL::VorfallVorhanden(false)),
           Lieferant_(c, AuftraegeAltImportSQL::LieferantZuKurzname()),
-          Neu_(c, u"TAGESGESCHAEFT"_s,
+          Neu_(c, tabelle::TAGESGESCHAEFT,
                {u"TG_created_DT", u"TG_ArtText_Eigen3", u"TG_Bereich", u"TG_Zustand", u"TG_ArtText_Eigen1",
                 u"TG_Menge", u"TG_ArtNr_Lieferant", u"TG_LieferantID", u"TG_ArtText_Eigen2", u"TG_Kunde_Name",
                 u"TG_Anzahlung", u"TG_Anzahlungsbeleg", u"TG_VK1_Grund", u"TG_EK1_Grund", u"TG_Ansprechpartner",
                 u"TG_MitarbeiterZustaendig", u"TG_Kunde_Festnetz", u"TG_TextOffiziell", u"TG_Kunde_Anrede",
                 u"TG_Kunde_Vorname", u"TG_Kunde_Adresse1", u"TG_Kunde_PLZ", u"TG_Kunde_Ort", u"TG_Kunde_Festnetz_Job",
                 u"TG_Kunde_Mobil", u"TG_Kunde_EMail", u"TG_Kunde_Info", u"TG_TextIntern"},
-               u"TG_ID"_s)
+               feld::TG_ID)
     {
     }
 
@@ -221,7 +222,7 @@ public:
 private:
     data::Statement MitName_, OhneName_, Lieferant_;
     TEinfuegen Neu_;
-    const TGespeicherterText KundeName_{u"TG_Kunde_Name"_s}, ArtText_{u"TG_ArtText_Eigen1"_s};
+    const TGespeicherterText KundeName_{feld::TG_Kunde_Name}, ArtText_{feld::TG_ArtText_Eigen1};
 };
 
 // The orders with their labour and material lines.
@@ -236,7 +237,7 @@ public:
         : USt_(USt), Vorgaben_(Vorgaben),
           Vorhanden_(c, AuftraegeAltImportSQL::AuftragVorhanden()),
           Artikel_(c, AuftraegeAltImportSQL::ArtikelNameUndEigenschaften()),
-          Kopf_(c, u"AUFTRAG"_s,
+          Kopf_(c, tabelle::AUFTRAG,
                 {u"WSA_EigeneAuftragsNr", u"WSA_MitarbeiterZustaendig", u"WSA_ErledigenBis_DT",
                  u"WSA_ErledigenBis_Zeit", u"WSA_Objekt_Bauart1", u"WSA_Objekt_Marke", u"WSA_Objekt_Farbe",
                  u"WSA_Zustand", u"WSA_Prio", u"WSA_Kunde_Anrede", u"WSA_Kunde_Name", u"WSA_Kunde_Festnetz",
@@ -245,9 +246,9 @@ public:
                  u"WSA_TerminNichtFestVereinbart", u"WSA_TextAnnahme", u"WSA_created_DT", u"WSA_Annehmer",
                  u"WSA_LastChange_DT", u"WSA_TextVerlauf", u"WSA_Arbeiten_UStBezeichnung", u"WSA_Arbeiten_UStProzent",
                  u"WSA_Bereich", u"WSA_BasisStundenlohnBrutto"},
-                u"WSA_ID"_s),
-          Arbeit_(c, u"AUFTRAGARBEITEN"_s, {u"WSAA_AuftragID", u"WSAA_Zeile", u"WSAA_Ebene1", u"WSAA_Text", u"WSAA_Sekunden"}),
-          Material_(c, u"AUFTRAGMATERIAL"_s,
+                feld::WSA_ID),
+          Arbeit_(c, tabelle::AUFTRAGARBEITEN, {u"WSAA_AuftragID", u"WSAA_Zeile", u"WSAA_Ebene1", u"WSAA_Text", u"WSAA_Sekunden"}),
+          Material_(c, tabelle::AUFTRAGMATERIAL,
                     {u"WSAM_AuftragID", u"WSAM_Zeile", u"WSAM_Verfuegbarkeit", u"WSAM_Text1", u"WSAM_Brutto_1Einheit",
                      u"WSAM_Menge", u"WSAM_USt_Bezeichnung", u"WSAM_USt_USt_ProzentZahl", u"WSAM_ArtikelID"})
     {
@@ -298,7 +299,7 @@ private:
     TAuftragAltVorgaben Vorgaben_;
     data::Statement Vorhanden_, Artikel_;
     TEinfuegen Kopf_, Arbeit_, Material_;
-    const TGespeicherterText EigeneNr_{u"WSA_EigeneAuftragsNr"_s};
+    const TGespeicherterText EigeneNr_{feld::WSA_EigeneAuftragsNr};
 };
 
 // The register of the days held, made on first use; outside any transaction, since the engine

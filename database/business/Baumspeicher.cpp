@@ -2,6 +2,7 @@
 #include "database/business/Baumspeicher.h"
 
 #include "core/Benutzerrechte.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/sql/SQLAbfragen.h"
@@ -31,7 +32,7 @@ void KnotenSchreiben(const TBaumKnoten* Knoten, int Ebene, QByteArray& Text)
 std::unique_ptr<data::Dataset> BlobDivZeile(int Zeile)
 {
     TSQL_Select s;
-    s.AddWhere(u"BLOBDIV_ID"_s, Zeile, u"="_s);
+    s.AddWhere(feld::BLOBDIV_ID, Zeile, u"="_s);
     auto q = SQLNeueAbfrage();
     s.SQLausgeben(q.get());
     q->open();
@@ -83,9 +84,9 @@ void TreeViewInBlobDivSpeichern(const TTextBaum& Baum, int Zeile)
         q->edit();
     } else {
         q->append();
-        q->fieldByName(u"BLOBDIV_ID"_s)->setAsInteger(Zeile);
+        q->fieldByName(feld::BLOBDIV_ID)->setAsInteger(Zeile);
     }
-    q->fieldByName(u"BLOBDIV_Inhalt"_s)->setAsBytes(BaumAlsText(Baum));
+    q->fieldByName(feld::BLOBDIV_Inhalt)->setAsBytes(BaumAlsText(Baum));
     q->post();
 }
 
@@ -96,7 +97,7 @@ void TreeViewAusBlobDivLaden(TTextBaum& Baum, int Zeile)
     if (q->isEmpty())
         return;
     q->first();
-    BaumAusText(Baum, q->fieldByName(u"BLOBDIV_Inhalt"_s)->asBytes());
+    BaumAusText(Baum, q->fieldByName(feld::BLOBDIV_Inhalt)->asBytes());
 }
 
 bool TabelleLeeren(const QString& Tabelle, data::Dataset* NeuOeffnen, bool ErfolgMelden,

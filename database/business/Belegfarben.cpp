@@ -3,6 +3,7 @@
 
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/business/Zeitraeume.h"
@@ -87,7 +88,7 @@ TZellfarbe ZustandsfarbeNachModus(const TZustandsfarbRegeln& Regeln, int Modus,
 TZellfarbe MaterialzeilenFarbe(const TZustandsfarbRegeln& Regeln, const QString& Feld,
                                const QString& Wert)
 {
-    if (TextGleich(Feld, u"WSAM_Verfuegbarkeit"_s))
+    if (TextGleich(Feld, feld::WSAM_Verfuegbarkeit))
         return CodeFarbe(Regeln, MaterialCode(Wert));
     if (TextGleich(Feld, u"WSAM_Zustand_ImTG"_s) && !Wert.isEmpty())
         return CodeFarbe(Regeln, TGZustandCode(Wert, Regeln));
@@ -118,15 +119,15 @@ TZellfarbe KopfZellfarbe(TFarbListe Liste, const TBelegfarbenEinstellungen& E,
         if (Termin && !TextGleich(Zeile.Zustand, u"OK abholbereit"_s)
             && !TextGleich(Zeile.Zustand, u"ERLEDIGT"_s))
             Uebermalen(f, ZustandsfarbeNachModus(E.Regeln, 0, Zeile, Jetzt));
-        if (TextGleich(Feld, u"WSA_Zustand"_s))
+        if (TextGleich(Feld, feld::WSA_Zustand))
             f = TextFarbe(E.BelegZustaende, Zeile.Zustand, f);
         if (Spalte >= 0 && Spalte == Spalten.Material)
             Uebermalen(f, ZustandsfarbeNachModus(E.Regeln, 1, Zeile, Jetzt));
-        if (TextGleich(Feld, u"WSA_AnrufenWennFertig"_s))
+        if (TextGleich(Feld, feld::WSA_AnrufenWennFertig))
             Uebermalen(f, ZustandsfarbeNachModus(E.Regeln, 2, Zeile, Jetzt));
         break;
     case TFarbListe::Tagesgeschaeft:
-        if (TextGleich(Feld, u"TG_Zustand"_s))
+        if (TextGleich(Feld, feld::TG_Zustand))
             f = TextFarbe(E.Regeln.FarbListe, Zeile.Zustand, f);
         if (Termin)
             Uebermalen(f, ZustandsfarbeNachModus(E.Regeln, 0, Zeile, Jetzt));
@@ -143,14 +144,14 @@ TBelegZeile BelegZeileLesen(TFarbListe Liste, data::Dataset& Q)
     auto Text = [&Q](const QString& Feld) { return Feldwert(Q, Feld).toString(); };
     auto Zahl = [&Q](const QString& Feld) { return Feldwert(Q, Feld).toDouble(); };
     TBelegZeile z;
-    z.Zustand = Text(TG ? u"TG_Zustand"_s : u"WSA_Zustand"_s);
-    z.Prio = Text(TG ? u"TG_Prio"_s : u"WSA_Prio"_s);
-    z.ErledigenBisTag = Zahl(TG ? u"TG_ErledigenBis_DT"_s : u"WSA_ErledigenBis_DT"_s);
-    z.ErledigenBisZeit = Text(TG ? u"TG_ErledigenBis_Zeit"_s : u"WSA_ErledigenBis_Zeit"_s);
-    z.Minuten = Zahl(TG ? u"TG_MinutenGeschaetzt"_s : u"WSA_Minuten"_s);
+    z.Zustand = Text(TG ? feld::TG_Zustand : feld::WSA_Zustand);
+    z.Prio = Text(TG ? feld::TG_Prio : feld::WSA_Prio);
+    z.ErledigenBisTag = Zahl(TG ? feld::TG_ErledigenBis_DT : feld::WSA_ErledigenBis_DT);
+    z.ErledigenBisZeit = Text(TG ? feld::TG_ErledigenBis_Zeit : feld::WSA_ErledigenBis_Zeit);
+    z.Minuten = Zahl(TG ? feld::TG_MinutenGeschaetzt : u"WSA_Minuten"_s);
     if (!TG) {
-        z.AnrufenWennFertig = WertIstWahr(Feldwert(Q, u"WSA_AnrufenWennFertig"_s));
-        z.KundeWeissBescheid = WertIstWahr(Feldwert(Q, u"WSA_KundeWeissBescheid"_s));
+        z.AnrufenWennFertig = WertIstWahr(Feldwert(Q, feld::WSA_AnrufenWennFertig));
+        z.KundeWeissBescheid = WertIstWahr(Feldwert(Q, feld::WSA_KundeWeissBescheid));
     }
     return z;
 }
@@ -186,7 +187,7 @@ TZellfarbe ZellfarbeDerZeile(TFarbListe Liste, const TBelegfarbenEinstellungen& 
     TBelegZeile z = BelegZeileLesen(Liste, Q);
     if (Liste == TFarbListe::Auftraege && Spalte >= 0 && Spalte == Spalten.Material)
         z.MaterialCode = MaterialCodeHolen ? MaterialCodeHolen()
-                                           : AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt());
+                                           : AuftragMaterialCode(Feldwert(Q, feld::WSA_ID).toInt());
     return KopfZellfarbe(Liste, E, Spalten, Spalte, Feld, z, Jetzt);
 }
 
@@ -202,7 +203,7 @@ void ZellenfarbeErmitteln(TFarbListe Liste, data::Dataset& Q, const QString& Spa
         const int m = Liste == TFarbListe::Tagesgeschaeft ? 0 : Modus;
         TBelegZeile z = BelegZeileLesen(Liste, Q);
         if (m == 1)
-            z.MaterialCode = AuftragMaterialCode(Feldwert(Q, u"WSA_ID"_s).toInt());
+            z.MaterialCode = AuftragMaterialCode(Feldwert(Q, feld::WSA_ID).toInt());
         f = ZustandsfarbeNachModus(Regeln, m, z, SQLJetzt());
     }
     Schrift = f.Schrift;

@@ -3,6 +3,7 @@
 
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Positionsbetraege.h"
 #include "core/Runden.h"
@@ -312,13 +313,13 @@ void KontaktAnredeNameLesen(int KontaktID, QString& Anrede, QString& Vorname, QS
 {
     QVariant Wert;
     const QVariant ID = KontaktID;
-    WertAusTabelleLesen_Var1(u"KT_Anrede"_s, u"KT_ID"_s, ID, Wert);
+    WertAusTabelleLesen_Var1(feld::KT_Anrede, feld::KT_ID, ID, Wert);
     Anrede = VariantLeer(Wert) ? QString() : Wert.toString();
     Wert.clear();
-    WertAusTabelleLesen_Var1(u"KT_Vorname"_s, u"KT_ID"_s, ID, Wert);
+    WertAusTabelleLesen_Var1(feld::KT_Vorname, feld::KT_ID, ID, Wert);
     Vorname = VariantLeer(Wert) ? QString() : Wert.toString();
     Wert.clear();
-    WertAusTabelleLesen_Var1(u"KT_Name"_s, u"KT_ID"_s, ID, Wert);
+    WertAusTabelleLesen_Var1(feld::KT_Name, feld::KT_ID, ID, Wert);
     Name = VariantLeer(Wert) ? QString() : Wert.toString();
 }
 

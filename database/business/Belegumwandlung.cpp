@@ -1,6 +1,7 @@
 // Rules of the document conversions.
 #include "database/business/Belegumwandlung.h"
 
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
@@ -38,23 +39,23 @@ const QStringList ArbeitKopien{u"Text"_s,    u"Sekunden"_s, u"Festpreis"_s, u"He
 
 // Order material field -> invoice line field.
 const QList<QPair<QString, QString>> RechnungsZeilenKopien{
-    {u"WSAM_Menge"_s, u"DRL_Menge"_s},
-    {u"WSAM_Aufpreistext"_s, u"DRL_Aufpreistext"_s},
-    {u"WSAM_USt_Bezeichnung"_s, u"DRL_USt_Bezeichnung"_s},
-    {u"WSAM_USt_USt_ProzentZahl"_s, u"DRL_USt_ProzentZahl"_s},
-    {u"WSAM_ArtikelID"_s, u"DRL_Art_ID"_s},
-    {u"WSAM_Artikel_SerNr"_s, u"DRL_Artikel_Seriennummer"_s},
-    {u"WSAM_Text1"_s, u"DRL_Text1"_s},
-    {u"WSAM_Text2"_s, u"DRL_Text2"_s},
-    {u"WSAM_Text3"_s, u"DRL_Text3"_s},
-    {u"WSAM_Einheit"_s, u"DRL_Einheit"_s},
-    {u"WSAM_AufpreisTyp"_s, u"DRL_AufpreisTyp"_s},
-    {u"WSAM_Brutto_1Einheit"_s, u"DRL_Brutto_1Einheit"_s},
-    {u"WSAM_Brutto_Aufpreis"_s, u"DRL_Brutto_Aufpreis"_s},
+    {feld::WSAM_Menge, feld::DRL_Menge},
+    {feld::WSAM_Aufpreistext, feld::DRL_Aufpreistext},
+    {feld::WSAM_USt_Bezeichnung, feld::DRL_USt_Bezeichnung},
+    {feld::WSAM_USt_USt_ProzentZahl, feld::DRL_USt_ProzentZahl},
+    {feld::WSAM_ArtikelID, feld::DRL_Art_ID},
+    {feld::WSAM_Artikel_SerNr, feld::DRL_Artikel_Seriennummer},
+    {feld::WSAM_Text1, feld::DRL_Text1},
+    {feld::WSAM_Text2, feld::DRL_Text2},
+    {feld::WSAM_Text3, feld::DRL_Text3},
+    {feld::WSAM_Einheit, feld::DRL_Einheit},
+    {feld::WSAM_AufpreisTyp, feld::DRL_AufpreisTyp},
+    {feld::WSAM_Brutto_1Einheit, feld::DRL_Brutto_1Einheit},
+    {feld::WSAM_Brutto_Aufpreis, feld::DRL_Brutto_Aufpreis},
     // What the order shows of the line's article, and the invoice stores.
-    {u"ART_EigeneNr"_s, u"DRL_ArtNr_Eigen"_s},
-    {u"ART_OriginalNr"_s, u"DRL_ArtNr_Hersteller"_s},
-    {u"ART_Hersteller"_s, u"DRL_Hersteller"_s},
+    {feld::ART_EigeneNr, feld::DRL_ArtNr_Eigen},
+    {feld::ART_OriginalNr, feld::DRL_ArtNr_Hersteller},
+    {feld::ART_Hersteller, feld::DRL_Hersteller},
 };
 
 QStringList MitPraefix(const QString& Praefix, const QStringList& Teile)
@@ -206,7 +207,7 @@ QStringList AuftragMaterialFelder()
 
 QStringList ArtikelFelderFuerRechnung()
 {
-    return {u"ART_EigeneNr"_s, u"ART_OriginalNr"_s, u"ART_Hersteller"_s};
+    return {feld::ART_EigeneNr, feld::ART_OriginalNr, feld::ART_Hersteller};
 }
 
 QStringList AuftragArbeitFelder()
@@ -216,23 +217,23 @@ QStringList AuftragArbeitFelder()
 
 TZielZeile AuftragsKopfAusAngebot(const TQuellZeile& Angebot, const TNeuerKopf& Kopf)
 {
-    TZielZeile Z = ZielZeileLeer(QStringList{u"WSA_ID"_s, u"WSA_Kunde_ID"_s} + MitPraefix(u"WSA_"_s, KundenAdressTeile)
-                        + QStringList{u"WSA_Zustand"_s, u"WSA_Arbeiten_UStProzent"_s,
-                                      u"WSA_Arbeiten_UStBezeichnung"_s, u"WSA_BasisStundenlohnBrutto"_s,
-                                      u"WSA_created_DT"_s, u"WSA_created_User"_s, u"WSA_Bereich"_s,
-                                      u"WSA_AngebotsID"_s, u"WSA_EigeneAuftragsNr"_s});
-    Z.Setzen(u"WSA_ID"_s, Kopf.ID);
-    Z.Setzen(u"WSA_Kunde_ID"_s, Angebot.value(u"ANG_Kunde_ID"_s));
+    TZielZeile Z = ZielZeileLeer(QStringList{feld::WSA_ID, feld::WSA_Kunde_ID} + MitPraefix(u"WSA_"_s, KundenAdressTeile)
+                        + QStringList{feld::WSA_Zustand, feld::WSA_Arbeiten_UStProzent,
+                                      feld::WSA_Arbeiten_UStBezeichnung, feld::WSA_BasisStundenlohnBrutto,
+                                      feld::WSA_created_DT, feld::WSA_created_User, feld::WSA_Bereich,
+                                      feld::WSA_AngebotsID, feld::WSA_EigeneAuftragsNr});
+    Z.Setzen(feld::WSA_ID, Kopf.ID);
+    Z.Setzen(feld::WSA_Kunde_ID, Angebot.value(feld::ANG_Kunde_ID));
     AdresseSetzen(Z, Angebot, u"ANG_"_s, MitPraefix(u"WSA_"_s, KundenAdressTeile));
-    Z.Setzen(u"WSA_Zustand"_s, u"angelegt"_s);
-    Z.Setzen(u"WSA_Arbeiten_UStProzent"_s, Angebot.value(u"ANG_Arbeiten_UStProzent"_s));
-    Z.Setzen(u"WSA_Arbeiten_UStBezeichnung"_s, Angebot.value(u"ANG_Arbeiten_UStBezeichnung"_s));
-    Z.Setzen(u"WSA_BasisStundenlohnBrutto"_s, Angebot.value(u"ANG_BasisStundenlohnBrutto"_s));
-    Z.Setzen(u"WSA_created_DT"_s, Kopf.Jetzt);
-    Z.Setzen(u"WSA_created_User"_s, Kopf.Benutzer);
-    Z.Setzen(u"WSA_Bereich"_s, Angebot.value(u"ANG_Bereich"_s));
-    Z.Setzen(u"WSA_AngebotsID"_s, Kopf.QuellID);
-    Z.Setzen(u"WSA_EigeneAuftragsNr"_s, Kopf.EigeneNr);
+    Z.Setzen(feld::WSA_Zustand, u"angelegt"_s);
+    Z.Setzen(feld::WSA_Arbeiten_UStProzent, Angebot.value(feld::ANG_Arbeiten_UStProzent));
+    Z.Setzen(feld::WSA_Arbeiten_UStBezeichnung, Angebot.value(feld::ANG_Arbeiten_UStBezeichnung));
+    Z.Setzen(feld::WSA_BasisStundenlohnBrutto, Angebot.value(feld::ANG_BasisStundenlohnBrutto));
+    Z.Setzen(feld::WSA_created_DT, Kopf.Jetzt);
+    Z.Setzen(feld::WSA_created_User, Kopf.Benutzer);
+    Z.Setzen(feld::WSA_Bereich, Angebot.value(feld::ANG_Bereich));
+    Z.Setzen(feld::WSA_AngebotsID, Kopf.QuellID);
+    Z.Setzen(feld::WSA_EigeneAuftragsNr, Kopf.EigeneNr);
     return Z;
 }
 
@@ -250,30 +251,30 @@ const TZeilenAbbild& AuftragsArbeitAbbild()
 
 TZielZeile RechnungsKopfAusAuftrag(const TQuellZeile& Auftrag, const TNeuerKopf& Kopf)
 {
-    TZielZeile Z = ZielZeileLeer(QStringList{u"DRH_ID"_s, u"DRH_Kunde_ID"_s} + MitPraefix(u"DRH_"_s, RechnungsAdressTeile)
-                        + QStringList{u"DRH_Zustand"_s, u"DRH_Rechnung_ArbeitUSTprozent"_s, u"DRH_created_DT"_s,
-                                      u"DRH_Rechnungsdatum"_s, u"DRH_created_User"_s, u"DRH_Bereich"_s,
-                                      u"DRH_Herkunft_Bereich"_s, u"DRH_Herkunft_ID"_s, u"DRH_EigeneRgNr"_s});
-    Z.Setzen(u"DRH_ID"_s, Kopf.ID);
-    Z.Setzen(u"DRH_Kunde_ID"_s, Auftrag.value(u"WSA_Kunde_ID"_s));
+    TZielZeile Z = ZielZeileLeer(QStringList{feld::DRH_ID, feld::DRH_Kunde_ID} + MitPraefix(u"DRH_"_s, RechnungsAdressTeile)
+                        + QStringList{feld::DRH_Zustand, feld::DRH_Rechnung_ArbeitUSTprozent, feld::DRH_created_DT,
+                                      feld::DRH_Rechnungsdatum, feld::DRH_created_User, feld::DRH_Bereich,
+                                      feld::DRH_Herkunft_Bereich, feld::DRH_Herkunft_ID, feld::DRH_EigeneRgNr});
+    Z.Setzen(feld::DRH_ID, Kopf.ID);
+    Z.Setzen(feld::DRH_Kunde_ID, Auftrag.value(feld::WSA_Kunde_ID));
     AdresseSetzen(Z, Auftrag, u"WSA_"_s, MitPraefix(u"DRH_"_s, RechnungsAdressTeile));
-    Z.Setzen(u"DRH_Zustand"_s, u"angelegt"_s);
-    Z.Setzen(u"DRH_Rechnung_ArbeitUSTprozent"_s, Auftrag.value(u"WSA_Arbeiten_UStProzent"_s));
-    Z.Setzen(u"DRH_created_DT"_s, Kopf.Jetzt);
+    Z.Setzen(feld::DRH_Zustand, u"angelegt"_s);
+    Z.Setzen(feld::DRH_Rechnung_ArbeitUSTprozent, Auftrag.value(feld::WSA_Arbeiten_UStProzent));
+    Z.Setzen(feld::DRH_created_DT, Kopf.Jetzt);
     // The invoice is dated today: the day without its time.
-    Z.Setzen(u"DRH_Rechnungsdatum"_s, std::floor(Kopf.Jetzt));
-    Z.Setzen(u"DRH_created_User"_s, Kopf.Benutzer);
-    Z.Setzen(u"DRH_Bereich"_s, Auftrag.value(u"WSA_Bereich"_s));
-    Z.Setzen(u"DRH_Herkunft_Bereich"_s, u"Auftrag"_s);
-    Z.Setzen(u"DRH_Herkunft_ID"_s, Kopf.QuellID);
-    Z.Setzen(u"DRH_EigeneRgNr"_s, Kopf.EigeneNr);
+    Z.Setzen(feld::DRH_Rechnungsdatum, std::floor(Kopf.Jetzt));
+    Z.Setzen(feld::DRH_created_User, Kopf.Benutzer);
+    Z.Setzen(feld::DRH_Bereich, Auftrag.value(feld::WSA_Bereich));
+    Z.Setzen(feld::DRH_Herkunft_Bereich, u"Auftrag"_s);
+    Z.Setzen(feld::DRH_Herkunft_ID, Kopf.QuellID);
+    Z.Setzen(feld::DRH_EigeneRgNr, Kopf.EigeneNr);
     return Z;
 }
 
 const TZeilenAbbild& RechnungsZeilenAbbild()
 {
     static const TZeilenAbbild A = [] {
-        TZeilenAbbild a{{u"DRL_Head_Nr"_s, u"DRL_Zeile"_s}, {}};
+        TZeilenAbbild a{{feld::DRL_Head_Nr, feld::DRL_Zeile}, {}};
         QStringList Quelle;
         for (const auto& k : RechnungsZeilenKopien) {
             Quelle << k.first;
@@ -289,11 +290,11 @@ TZielZeile RechnungsArbeitAusAuftrag(const TQuellWerte& Zeile, std::optional<dou
                                      qint64 RechnungID, int Nr)
 {
     static const QList<qsizetype> S =
-        Stellen({u"WSAA_Text"_s, u"WSAA_Sekunden"_s, u"WSAA_Hebesatz"_s, u"WSAA_Festpreis"_s}, AuftragArbeitFelder());
-    TZielZeile Z = ZielZeileLeer({u"DRA_Head_Nr"_s, u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Brutto"_s});
-    Z.Setzen(u"DRA_Head_Nr"_s, RechnungID);
-    Z.Setzen(u"DRA_Zeile"_s, Nr);
-    Z.Setzen(u"DRA_Text"_s, WertAn(Zeile, S[0]));
+        Stellen({feld::WSAA_Text, feld::WSAA_Sekunden, feld::WSAA_Hebesatz, feld::WSAA_Festpreis}, AuftragArbeitFelder());
+    TZielZeile Z = ZielZeileLeer({feld::DRA_Head_Nr, feld::DRA_Zeile, feld::DRA_Text, feld::DRA_Brutto});
+    Z.Setzen(feld::DRA_Head_Nr, RechnungID);
+    Z.Setzen(feld::DRA_Zeile, Nr);
+    Z.Setzen(feld::DRA_Text, WertAn(Zeile, S[0]));
     auto Ganz = [&](qsizetype Stelle) {
         const QVariant v = WertAn(Zeile, Stelle);
         return VariantLeer(v) ? std::nullopt : std::optional<qint64>(v.toLongLong());
@@ -301,7 +302,7 @@ TZielZeile RechnungsArbeitAusAuftrag(const TQuellWerte& Zeile, std::optional<dou
     const QVariant Fest = WertAn(Zeile, S[3]);
     const TArbeitszeile A{Ganz(S[1]), Ganz(S[2]),
                           VariantLeer(Fest) ? std::nullopt : std::optional<double>(Fest.toDouble())};
-    Z.Setzen(u"DRA_Brutto"_s, ArbeitszeileBerechnen(A, StundenlohnBrutto).PreisBrutto);
+    Z.Setzen(feld::DRA_Brutto, ArbeitszeileBerechnen(A, StundenlohnBrutto).PreisBrutto);
     return Z;
 }
 

@@ -1,4 +1,6 @@
 #include "database/business/BenutzerrechteLesen.h"
+
+#include "core/Feldnamen.h"
 #include "core/Programm.h"
 
 #include "core/Benutzer.h"
@@ -31,10 +33,10 @@ void BenutzerrechteLesen()
             throw std::runtime_error("Keine Verbindung zur Datenbank.");
 
         TSQL_Select s;
-        s.AddTable(QStringLiteral("BENUTZERRECHTE"));
+        s.AddTable(korv::tabelle::BENUTZERRECHTE);
         for (const char* feld : {"USR_Bereich", "USR_Sehen", "USR_NeuAnlegen", "USR_Aendern", "USR_Buchen", "USR_Loeschen"})
             s.AddFeld(QLatin1String(feld));
-        s.AddWhere(QStringLiteral("USR_User"), WindowsUserName(30), QStringLiteral("=upper"));
+        s.AddWhere(korv::feld::USR_User, WindowsUserName(30), QStringLiteral("=upper"));
         const QString sql = s.SQLausgeben();
         if (sql.isEmpty())
             throw std::runtime_error("Die Abfrage der Benutzerrechte ließ sich nicht bilden.");

@@ -1,6 +1,7 @@
 // Calculated values of lists, generated barcodes, deleting files, report filters.
 #include "database/business/BerechneteWerte.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
@@ -56,10 +57,10 @@ void HoechsterBarcode_BeginnendMit40_InTabelle(QVariant& Ergebnis)
 {
     Ergebnis = SQLNull();
     TSQL_Select Sel;
-    Sel.AddFeld(u"ART_BarcodeEAN13"_s);
+    Sel.AddFeld(feld::ART_BarcodeEAN13);
     Sel.Aufgabe_MaxWertErmitteln();
-    Sel.AddWhere(u"ART_BarcodeEAN13Erzeugt"_s, u"TRUE"_s, u"="_s);
-    Sel.AddWhere(u"ART_BarcodeEAN13"_s, u"40"_s, u" STARTING WITH "_s);
+    Sel.AddWhere(feld::ART_BarcodeEAN13Erzeugt, u"TRUE"_s, u"="_s);
+    Sel.AddWhere(feld::ART_BarcodeEAN13, u"40"_s, u" STARTING WITH "_s);
     const QString SQL = Sel.SQLausgeben();
     auto q = SQLNeueAbfrage();
     q->setSql(SQL);

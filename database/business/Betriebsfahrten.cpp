@@ -2,6 +2,7 @@
 #include "database/business/Betriebsfahrten.h"
 
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
@@ -180,8 +181,8 @@ TFahrtReport FahrtReportErstellen(const QList<TFahrtWerte>& Fahrten, const std::
 
 const QStringList& FahrtZuweisungsFelder()
 {
-    static const QStringList f{u"FRT_Zustand"_s, u"FRT_Fahrer"_s, u"FRT_FahrzeugSelbstFahrend"_s,
-                               u"FRT_FahrzeugTrailer"_s};
+    static const QStringList f{feld::FRT_Zustand, feld::FRT_Fahrer, feld::FRT_FahrzeugSelbstFahrend,
+                               feld::FRT_FahrzeugTrailer};
     return f;
 }
 
@@ -190,7 +191,7 @@ TFahrtZuweisung FahrtZuweisungPruefen(const QString& Feld, const QVariant& Wert,
 {
     if (FahrtIstGebucht(Zustand))
         return TFahrtZuweisung::Belassen;
-    if (TextGleich(Feld, u"FRT_Zustand"_s) && FahrtIstGebucht(Wert.toString()))
+    if (TextGleich(Feld, feld::FRT_Zustand) && FahrtIstGebucht(Wert.toString()))
         return TFahrtZuweisung::Belassen;
     if (NurLeere && !Bisher.isNull() && !TextLeer(Bisher.toString()))
         return TFahrtZuweisung::Ueberspringen;

@@ -1,5 +1,6 @@
 #include "database/business/HaendlerseitenImport.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/ShellDienste.h"
 #include "core/TextReparatur.h"
@@ -39,10 +40,10 @@ QString Gekuerzt(const QString& Wert, const QString& Feld)
 
 QString ErstesWort(const QString& Text) { return Text.trimmed().section(u' ', 0, 0); }
 
-const QStringList VergleichsFelder = {u"KT_ID"_s,       u"KT_Name"_s,     u"KT_Merkmal4"_s,   u"KT_Festnetz"_s,
-                                      u"KT_Mobil"_s,    u"KT_EMail"_s,    u"KT_Web"_s,        u"KT_Adresse1"_s,
-                                      u"KT_Adresse2"_s, u"KT_PLZ"_s,      u"KT_Ort"_s,        u"KT_Job_Festnetz"_s,
-                                      u"KT_Job_Mobil"_s, u"KT_Job_EMail"_s, u"KT_Land"_s};
+const QStringList VergleichsFelder = {feld::KT_ID,       feld::KT_Name,     feld::KT_Merkmal4,   feld::KT_Festnetz,
+                                      feld::KT_Mobil,    feld::KT_EMail,    feld::KT_Web,        feld::KT_Adresse1,
+                                      feld::KT_Adresse2, feld::KT_PLZ,      feld::KT_Ort,        feld::KT_Job_Festnetz,
+                                      feld::KT_Job_Mobil, feld::KT_Job_EMail, feld::KT_Land};
 
 std::unique_ptr<data::Dataset> OeffnenHaendlerseitenImport(TSQL_Select& s)
 {
@@ -63,10 +64,10 @@ public:
     {
         // Every landline reduced to its digits; contacts inserted by this import join it.
         TSQL_Select s;
-        s.AddTable(u"KONTAKTE"_s);
-        s.AddFeld(u"KT_ID"_s);
-        s.AddFeld(u"KT_Festnetz"_s);
-        s.AddSort(u"KT_ID"_s);
+        s.AddTable(tabelle::KONTAKTE);
+        s.AddFeld(feld::KT_ID);
+        s.AddFeld(feld::KT_Festnetz);
+        s.AddSort(feld::KT_ID);
         std::unique_ptr<data::Dataset> q = OeffnenHaendlerseitenImport(s);
         for (int z = 0; z < q->recordCount(); ++z) {
             const QString d = NurZiffern(q->value(z, 1).toString());
@@ -87,14 +88,14 @@ public:
         PLZ = NurZiffern(PLZ);
         StrassenwortNormieren(Adresse1, u"strasse"_s);
         StrassenwortNormieren(Adresse1, u"str."_s);
-        Name = Gekuerzt(Name, u"KT_Name"_s);
-        PLZ = Gekuerzt(PLZ, u"KT_PLZ"_s);
-        Ort = Gekuerzt(Ort, u"KT_Ort"_s);
-        Adresse1 = Gekuerzt(Adresse1, u"KT_Adresse1"_s);
-        Festnetz = Gekuerzt(Festnetz, u"KT_Festnetz"_s);
-        EMail = Gekuerzt(EMail, u"KT_EMail"_s);
-        Web = Gekuerzt(Web, u"KT_Web"_s);
-        Land = Gekuerzt(Land, u"KT_Land"_s);
+        Name = Gekuerzt(Name, feld::KT_Name);
+        PLZ = Gekuerzt(PLZ, feld::KT_PLZ);
+        Ort = Gekuerzt(Ort, feld::KT_Ort);
+        Adresse1 = Gekuerzt(Adresse1, feld::KT_Adresse1);
+        Festnetz = Gekuerzt(Festnetz, feld::KT_Festnetz);
+        EMail = Gekuerzt(EMail, feld::KT_EMail);
+        Web = Gekuerzt(Web, feld::KT_Web);
+        Land = Gekuerzt(Land, feld::KT_Land);
         TelefonNormieren(Festnetz, EMail);
         WebAdresseNormieren(Web);
         EMail = EMail.trimmed();
@@ -113,14 +114,14 @@ public:
                 LogHaendlerseitenImport(u"--- Tel.Nr ist bereits vorhanden von "_s + Name);
         }
         TSQL_Select s;
-        s.AddTable(u"KONTAKTE"_s);
+        s.AddTable(tabelle::KONTAKTE);
         for (const QString& f : VergleichsFelder)
             s.AddFeld(f);
         if (GefundenID > 0)
-            s.AddWhere(u"KT_ID"_s, GefundenID, u"="_s);
+            s.AddWhere(feld::KT_ID, GefundenID, u"="_s);
         else if (!PLZ.isEmpty())
-            s.AddWhere(u"KT_PLZ"_s, PLZ, u"="_s);
-        s.AddSort(u"KT_ID"_s);
+            s.AddWhere(feld::KT_PLZ, PLZ, u"="_s);
+        s.AddSort(feld::KT_ID);
         std::unique_ptr<data::Dataset> q = OeffnenHaendlerseitenImport(s);
         if (q->recordCount() > 0) {
             Festnetz = NurZiffern(Festnetz);
@@ -161,10 +162,10 @@ private:
     bool LadenVergleichen(const QString& Name, const QString& PLZ, const QString& Adresse1)
     {
         TSQL_Select s;
-        s.AddTable(u"KONTAKTE"_s);
-        for (const QString& f : {u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_PLZ"_s})
+        s.AddTable(tabelle::KONTAKTE);
+        for (const QString f : {feld::KT_Name, feld::KT_Adresse1, feld::KT_Adresse2, feld::KT_PLZ})
             s.AddFeld(f);
-        s.AddWhere(u"KT_PLZ"_s, PLZ, u"="_s);
+        s.AddWhere(feld::KT_PLZ, PLZ, u"="_s);
         std::unique_ptr<data::Dataset> q = OeffnenHaendlerseitenImport(s);
         const QString Wort = ErstesWort(Adresse1);
         for (int z = 0; z < q->recordCount(); ++z) {
@@ -183,9 +184,9 @@ private:
     void Aendern(qint64 ID, const QString& Feld, const QString& Alt, const QString& Neu)
     {
         TSQL_Update u;
-        u.AddTable(u"KONTAKTE"_s);
+        u.AddTable(tabelle::KONTAKTE);
         u.AddSet(Feld, Neu);
-        u.AddWhere(u"KT_ID"_s, ID, u"="_s);
+        u.AddWhere(feld::KT_ID, ID, u"="_s);
         const QString SQL = u.SQLausgeben();
         if (SQL.isEmpty())
             throw std::runtime_error("Die Änderung des Kontakts konnte nicht gebildet werden.");
@@ -205,8 +206,8 @@ private:
         const qint64 ID = q.value(z, 0).toLongLong();
         const QString Quellen = QuelleInListe(W(2), Quelle_.Name);
         if (Quellen != W(2)) {
-            if (Quellen.size() <= qMax(FeldlaengeZuFeld(u"KT_Merkmal4"_s), 1))
-                Aendern(ID, u"KT_Merkmal4"_s, W(2), Quellen);
+            if (Quellen.size() <= qMax(FeldlaengeZuFeld(feld::KT_Merkmal4), 1))
+                Aendern(ID, feld::KT_Merkmal4, W(2), Quellen);
             else
                 LogHaendlerseitenImport(u"Merkmal4 ist voll, die Quelle wird nicht angefügt. ID: "_s + QString::number(ID));
         }
@@ -214,25 +215,25 @@ private:
             if (!TextLeer(Neu) && TextLeer(W(Spalte)))
                 Aendern(ID, Feld, W(Spalte), Neu);
         };
-        WennLeer(1, u"KT_Name"_s, Name);
-        WennLeer(9, u"KT_PLZ"_s, PLZ);
-        WennLeer(10, u"KT_Ort"_s, Ort);
-        WennLeer(7, u"KT_Adresse1"_s, Adresse1);
+        WennLeer(1, feld::KT_Name, Name);
+        WennLeer(9, feld::KT_PLZ, PLZ);
+        WennLeer(10, feld::KT_Ort, Ort);
+        WennLeer(7, feld::KT_Adresse1, Adresse1);
         // Phone and web address count as changed when their digits or their normalised form
         // differ: the same page imported again changes nothing.
         if (!Festnetz.isEmpty() && NurZiffern(W(3)) != Festnetz) {
             QString Formatiert;
             TelefonnummerFormatieren(Festnetz, Formatiert);
-            Aendern(ID, u"KT_Festnetz"_s, W(3), Gekuerzt(Formatiert, u"KT_Festnetz"_s));
+            Aendern(ID, feld::KT_Festnetz, W(3), Gekuerzt(Formatiert, feld::KT_Festnetz));
         }
         if (!EMail.isEmpty() && !TextGleich(EMail, W(5)) && MailPasstZuWeb(EMail, W(5)))
-            Aendern(ID, u"KT_EMail"_s, W(5), EMail);
+            Aendern(ID, feld::KT_EMail, W(5), EMail);
         QString WebGespeichert = W(6);
         WebAdresseNormieren(WebGespeichert);
         if (!Web.isEmpty() && !TextGleich(Web, WebGespeichert))
-            Aendern(ID, u"KT_Web"_s, W(6), Web);
+            Aendern(ID, feld::KT_Web, W(6), Web);
         if (!Land.isEmpty() && !TextGleich(Land, W(14)))
-            Aendern(ID, u"KT_Land"_s, W(14), Land);
+            Aendern(ID, feld::KT_Land, W(14), Land);
     }
 
     void Eintragen(const QString& Name, const QString& Adresse1, const QString& Adresse2, const QString& PLZ,
@@ -253,34 +254,34 @@ private:
         const qlonglong PLZZahl = PLZ.toLongLong(&Zahl);
         if (Zahl && PLZZahl >= 0 && PLZZahl <= 2147483647) {
             TSQL_Select s;
-            s.AddTable(u"POSTLEITZAHLEN"_s);
-            s.AddFeld(u"PLZ_Bundesland"_s);
-            s.AddWhere(u"PLZ_PLz"_s, PLZZahl, u"="_s);
+            s.AddTable(tabelle::POSTLEITZAHLEN);
+            s.AddFeld(feld::PLZ_Bundesland);
+            s.AddWhere(feld::PLZ_PLz, PLZZahl, u"="_s);
             std::unique_ptr<data::Dataset> q = OeffnenHaendlerseitenImport(s);
             if (q->recordCount() > 0)
                 Bundesland = q->value(0, 0).toString();
         }
         const qint64 ID = NeuerSchluessel_();
         TSQL_Insert i;
-        i.AddTable(u"KONTAKTE"_s);
-        i.AddSet(u"KT_ID"_s, ID);
-        i.AddSet(u"KT_Anrede"_s, u"Firma"_s);
+        i.AddTable(tabelle::KONTAKTE);
+        i.AddSet(feld::KT_ID, ID);
+        i.AddSet(feld::KT_Anrede, u"Firma"_s);
         // Every text is cut to its field: a long value from a page must not fail the insert.
         auto Setzen = [&](const QString& Feld, const QString& Wert) { i.AddSet(Feld, Gekuerzt(Wert.trimmed(), Feld)); };
-        Setzen(u"KT_Name"_s, Name);
-        Setzen(u"KT_Adresse1"_s, Adresse1);
-        Setzen(u"KT_Adresse2"_s, Adresse2);
-        Setzen(u"KT_PLZ"_s, PLZ);
-        Setzen(u"KT_Ort"_s, Ort);
-        Setzen(u"KT_Bundesland"_s, Bundesland);
-        Setzen(u"KT_Festnetz"_s, Formatiert);
-        Setzen(u"KT_EMail"_s, EMail);
-        Setzen(u"KT_Web"_s, Web);
-        Setzen(u"KT_Land"_s, Land);
-        Setzen(u"KT_Merkmal4"_s, Quelle_.Name);
-        Setzen(u"KT_Merkmal5"_s, u"Fahrrad-Laden"_s);
+        Setzen(feld::KT_Name, Name);
+        Setzen(feld::KT_Adresse1, Adresse1);
+        Setzen(feld::KT_Adresse2, Adresse2);
+        Setzen(feld::KT_PLZ, PLZ);
+        Setzen(feld::KT_Ort, Ort);
+        Setzen(feld::KT_Bundesland, Bundesland);
+        Setzen(feld::KT_Festnetz, Formatiert);
+        Setzen(feld::KT_EMail, EMail);
+        Setzen(feld::KT_Web, Web);
+        Setzen(feld::KT_Land, Land);
+        Setzen(feld::KT_Merkmal4, Quelle_.Name);
+        Setzen(feld::KT_Merkmal5, u"Fahrrad-Laden"_s);
         if (!TextLeer(RgName1))
-            Setzen(u"KT_Rg_Name1"_s, RgName1);
+            Setzen(feld::KT_Rg_Name1, RgName1);
         const QString SQL = i.SQLausgeben();
         if (SQL.isEmpty())
             throw std::runtime_error("Die Anweisung für den neuen Kontakt konnte nicht gebildet werden.");
@@ -318,14 +319,14 @@ TWebImportErgebnis LaedenEintragen(const THaendlerQuelle& Quelle, const QList<TL
     try {
         // The first key is drawn before the transaction: the key sequence is created on its
         // first use and could not be used inside the transaction that created it.
-        std::optional<qint64> Vorrat = NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
+        std::optional<qint64> Vorrat = NeuenSchluesselZiehen(tabelle::KONTAKTE, feld::KT_ID);
         auto NeuerSchluessel = [&Vorrat]() -> qint64 {
             if (Vorrat) {
                 const qint64 k = *Vorrat;
                 Vorrat.reset();
                 return k;
             }
-            return NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
+            return NeuenSchluesselZiehen(tabelle::KONTAKTE, feld::KT_ID);
         };
         data::Transaction Tx(*Verbindung);
         TImportLauf Lauf(Quelle, *Schema, NeuerSchluessel, Ergebnis);

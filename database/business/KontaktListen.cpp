@@ -1,5 +1,6 @@
 #include "database/business/KontaktListen.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
@@ -16,31 +17,31 @@ namespace {
 QString AktiveMit(const QString& Schluessel)
 {
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddJoin(u"KT_ID"_s, Schluessel);
+    s.AddTable(tabelle::KONTAKTE);
+    s.AddJoin(feld::KT_ID, Schluessel);
     // A Boolean condition on false also takes the rows without a value.
-    s.AddWhere(u"KT_inaktiv"_s, false, u"="_s);
+    s.AddWhere(feld::KT_inaktiv, false, u"="_s);
     return s.SQLausgeben();
 }
 
 } // namespace
 
-QString AllePartnerSQL() { return AktiveMit(u"PTN_Kontakt_ID"_s); }
-QString AlleLieferantenSQL() { return AktiveMit(u"LFT_Kontakt_ID"_s); }
+QString AllePartnerSQL() { return AktiveMit(feld::PTN_Kontakt_ID); }
+QString AlleLieferantenSQL() { return AktiveMit(feld::LFT_Kontakt_ID); }
 
 QString BeschaeftigteSQL(qint64 KT_ID)
 {
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddWhere(u"KT_Job_KontaktID"_s, KT_ID, u"="_s);
-    s.AddWhere(u"KT_inaktiv"_s, false, u"="_s);
+    s.AddTable(tabelle::KONTAKTE);
+    s.AddWhere(feld::KT_Job_KontaktID, KT_ID, u"="_s);
+    s.AddWhere(feld::KT_inaktiv, false, u"="_s);
     return s.SQLausgeben();
 }
 
 QString OhneMerkmalSQL(int Merkmal)
 {
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
+    s.AddTable(tabelle::KONTAKTE);
     s.AddWhere(u"KT_Merkmal"_s + QString::number(Merkmal), SQLNull(), u"IS"_s);
     return s.SQLausgeben();
 }
@@ -52,8 +53,8 @@ QString KontakteNachIDsSQL(const QList<qint64>& IDs, const QString& Sort1, const
     for (qint64 id : IDs)
         Werte << id;
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddWhere(u"KT_ID"_s, Werte, u"in"_s);
+    s.AddTable(tabelle::KONTAKTE);
+    s.AddWhere(feld::KT_ID, Werte, u"in"_s);
     s.AddSort(Sort1, Sort2);
     return s.SQLausgeben();
 }
@@ -70,9 +71,9 @@ QList<qint64> LandAendern(const QList<TLandZeile>& Zeilen, const QString& NeuesL
 void LandSetzen(qint64 KT_ID, const QString& Land)
 {
     TSQL_Update u;
-    u.AddTable(u"KONTAKTE"_s);
-    u.AddSet(u"KT_Land"_s, Land);
-    u.AddWhere(u"KT_ID"_s, KT_ID, u"="_s);
+    u.AddTable(tabelle::KONTAKTE);
+    u.AddSet(feld::KT_Land, Land);
+    u.AddWhere(feld::KT_ID, KT_ID, u"="_s);
     SQLAusfuehrenAufFDQs1(u.SQLausgeben());
 }
 

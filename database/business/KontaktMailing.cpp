@@ -1,5 +1,6 @@
 #include "database/business/KontaktMailing.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextListen.h"
 #include "core/TextVergleich.h"
 #include "database/business/KontaktRegeln.h"
@@ -82,14 +83,14 @@ bool TMailingAuswahl::Pruefen(const TMailingZeile& Z)
 QStringList BedienteMailadressen(const QString& Aktion)
 {
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddFeld(u"KT_EMail"_s);
-    s.AddFeld(u"KT_Job_EMail"_s);
-    s.AddWhere(u"KT_LetzteMailingAktion"_s, Aktion, u"="_s);
+    s.AddTable(tabelle::KONTAKTE);
+    s.AddFeld(feld::KT_EMail);
+    s.AddFeld(feld::KT_Job_EMail);
+    s.AddWhere(feld::KT_LetzteMailingAktion, Aktion, u"="_s);
     auto q = SQLAbfrageOeffnen(s.SQLausgeben());
     QStringList Adressen;
     for (q->first(); !q->eof(); q->next()) {
-        const QString a = MailingAdresse(DatensatzFeldText(*q, u"KT_EMail"_s), DatensatzFeldText(*q, u"KT_Job_EMail"_s));
+        const QString a = MailingAdresse(DatensatzFeldText(*q, feld::KT_EMail), DatensatzFeldText(*q, feld::KT_Job_EMail));
         if (!a.isEmpty())
             Adressen << a;
     }
@@ -101,13 +102,13 @@ TMailingSperren MailingSperrenLesen()
     TMailingSperren S;
     S.Blacklist = BlacklistAdressenLesen();
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddFeld(u"KT_EMail"_s);
-    s.AddFeld(u"KT_Job_EMail"_s);
-    s.AddWhereOder(u"KT_NichtKontaktieren"_s, true, u"="_s, u"KT_KeineKontaktaufnahme"_s, true, u"="_s);
+    s.AddTable(tabelle::KONTAKTE);
+    s.AddFeld(feld::KT_EMail);
+    s.AddFeld(feld::KT_Job_EMail);
+    s.AddWhereOder(feld::KT_NichtKontaktieren, true, u"="_s, feld::KT_KeineKontaktaufnahme, true, u"="_s);
     auto q = SQLAbfrageOeffnen(s.SQLausgeben());
     for (q->first(); !q->eof(); q->next())
-        for (const QString& Feld : {u"KT_EMail"_s, u"KT_Job_EMail"_s})
+        for (const QString Feld : {feld::KT_EMail, feld::KT_Job_EMail})
             if (const QString a = DatensatzFeldText(*q, Feld); !TextLeer(a))
                 S.OhneKontakt << a;
     return S;
@@ -116,35 +117,35 @@ TMailingSperren MailingSperrenLesen()
 void MailingEintragen(qint64 KT_ID, const QString& Aktion, qint64 Heute)
 {
     TSQL_Update u;
-    u.AddTable(u"KONTAKTE"_s);
-    u.AddSet(u"KT_LetzteMailingAktion"_s, Aktion);
-    u.AddWhere(u"KT_ID"_s, KT_ID, u"="_s);
+    u.AddTable(tabelle::KONTAKTE);
+    u.AddSet(feld::KT_LetzteMailingAktion, Aktion);
+    u.AddWhere(feld::KT_ID, KT_ID, u"="_s);
     SQLAusfuehrenAufFDQs1(u.SQLausgeben());
 
     TSQL_Select m;
-    m.AddTable(u"DIALOG"_s);
-    m.AddFeld(u"DLG_Zeile"_s);
+    m.AddTable(tabelle::DIALOG);
+    m.AddFeld(feld::DLG_Zeile);
     m.Aufgabe_MaxWertErmitteln();
-    m.AddWhere(u"DLG_Kontakt_ID"_s, KT_ID, u"="_s);
+    m.AddWhere(feld::DLG_Kontakt_ID, KT_ID, u"="_s);
     auto q = SQLAbfrageOeffnen(m.SQLausgeben());
     const data::Field* f = q->isEmpty() ? nullptr : q->field(0);
     const qint64 Zeile = (f && !f->isNull() ? f->asLargeInt() : 0) + 1;
 
     TSQL_Insert i;
-    i.AddTable(u"DIALOG"_s);
-    i.AddSet(u"DLG_Kontakt_ID"_s, KT_ID);
-    i.AddSet(u"DLG_Zeile"_s, Zeile);
-    i.AddSet(u"DLG_Datum_Zahl"_s, Heute);
-    i.AddSet(u"DLG_KommMittel"_s, u"E-Mail"_s);
-    i.AddSet(u"DLG_Kurztext"_s, Aktion);
+    i.AddTable(tabelle::DIALOG);
+    i.AddSet(feld::DLG_Kontakt_ID, KT_ID);
+    i.AddSet(feld::DLG_Zeile, Zeile);
+    i.AddSet(feld::DLG_Datum_Zahl, Heute);
+    i.AddSet(feld::DLG_KommMittel, u"E-Mail"_s);
+    i.AddSet(feld::DLG_Kurztext, Aktion);
     SQLAusfuehrenAufFDQs1(i.SQLausgeben());
 }
 
 QString NichtTeilgenommenSQL(const QString& Aktion)
 {
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddWhere(u"KT_LetzteMailingAktion"_s, Aktion, u"<>"_s);
+    s.AddTable(tabelle::KONTAKTE);
+    s.AddWhere(feld::KT_LetzteMailingAktion, Aktion, u"<>"_s);
     return s.SQLausgeben();
 }
 

@@ -1,4 +1,6 @@
 #include "database/business/KontaktRegeln.h"
+
+#include "core/Feldnamen.h"
 #include "core/Programm.h"
 
 #include "core/Datum.h"
@@ -112,8 +114,8 @@ QStringList BlacklistNeueAdressen(const QStringList& Adressen, const QStringList
 QStringList BlacklistAdressenLesen()
 {
     TSQL_Select s;
-    s.AddTable(u"BLACKLISTMAIL"_s);
-    s.AddFeld(u"BLM_Mailadresse"_s);
+    s.AddTable(tabelle::BLACKLISTMAIL);
+    s.AddFeld(feld::BLM_Mailadresse);
     auto q = SQLAbfrageOeffnen(s.SQLausgeben());
     QStringList l;
     for (q->first(); !q->eof(); q->next())
@@ -125,8 +127,8 @@ void BlacklistAdressenEintragen(const QStringList& Adressen)
 {
     for (const QString& a : Adressen) {
         TSQL_Insert i;
-        i.AddTable(u"BLACKLISTMAIL"_s);
-        i.AddSet(u"BLM_Mailadresse"_s, a);
+        i.AddTable(tabelle::BLACKLISTMAIL);
+        i.AddSet(feld::BLM_Mailadresse, a);
         SQLAusfuehrenAufFDQs1(i.SQLausgeben());
     }
 }
@@ -188,7 +190,7 @@ bool TransferKontaktID(const QList<TTransferRec>& Liste, qint64& ID)
 {
     QVariant wert;
     for (const TTransferRec& e : Liste)
-        if (TextGleich(e.Feld, u"KT_ID"_s))
+        if (TextGleich(e.Feld, feld::KT_ID))
             wert = e.Wert;
     if (VariantLeer(wert) || TextLeer(wert.toString()))
         return false;
@@ -207,18 +209,18 @@ QString WebAdresseAbgelehntText(const QString& Text)
 QString FaelligeKontaktaufnahmenSQL(const QString& MitarbeiterName, int NaechsteXtage, int Heute)
 {
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddJoin(u"KT_ID"_s, u"KTA_KTID"_s);
+    s.AddTable(tabelle::KONTAKTE);
+    s.AddJoin(feld::KT_ID, feld::KTA_KTID);
     // A Boolean condition on false also takes the rows without a value.
-    s.AddWhere(u"KTA_Erledigt"_s, false, u"="_s);
+    s.AddWhere(feld::KTA_Erledigt, false, u"="_s);
     if (NaechsteXtage != 0)
-        s.AddWhere(u"KTA_Datum"_s, double(Heute + NaechsteXtage), u"<="_s);
+        s.AddWhere(feld::KTA_Datum, double(Heute + NaechsteXtage), u"<="_s);
     else if (TextGleich(MitarbeiterName, u"alle"_s))
         ;
     else if (TextLeer(MitarbeiterName))
-        s.AddWhere(u"KTA_MitarbeiterZustaendig"_s, SQLNull(), u"IS"_s);
+        s.AddWhere(feld::KTA_MitarbeiterZustaendig, SQLNull(), u"IS"_s);
     else
-        s.AddWhere(u"KTA_MitarbeiterZustaendig"_s, MitarbeiterName, u"="_s);
+        s.AddWhere(feld::KTA_MitarbeiterZustaendig, MitarbeiterName, u"="_s);
     return s.SQLausgeben();
 }
 

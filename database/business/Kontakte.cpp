@@ -1,5 +1,7 @@
 // Contacts, addresses and postcodes.
 #include "database/business/Kontakte.h"
+
+#include "core/Feldnamen.h"
 #include "core/Programm.h"
 
 #include "core/EinstellungsZugriff.h"
@@ -31,7 +33,7 @@ std::unique_ptr<data::Dataset> KontaktZeile(int KT_ID, const QStringList& Felder
     TSQL_Select Sel;
     for (const QString& f : Felder)
         Sel.AddFeld(f);
-    Sel.AddWhere(u"KT_ID"_s, KT_ID, u"="_s);
+    Sel.AddWhere(feld::KT_ID, KT_ID, u"="_s);
     return SQLAbfrageOeffnen(Sel.SQLausgeben());
 }
 
@@ -77,16 +79,16 @@ void KontaktEMail(int KT_ID, bool MitMeldung, QString& Adresse)
 
 void KontaktEMail(int KT_ID, QString& Adresse, QString& Meldung)
 {
-    auto q = KontaktZeile(KT_ID, {u"KT_EMail"_s, u"KT_Job_EMail"_s, u"KT_Vorname"_s, u"KT_Name"_s});
+    auto q = KontaktZeile(KT_ID, {feld::KT_EMail, feld::KT_Job_EMail, feld::KT_Vorname, feld::KT_Name});
     Meldung.clear();
-    Adresse = FeldKontakte(*q, u"KT_EMail"_s);
+    Adresse = FeldKontakte(*q, feld::KT_EMail);
     if (TextLeer(Adresse))
-        Adresse = FeldKontakte(*q, u"KT_Job_EMail"_s);
+        Adresse = FeldKontakte(*q, feld::KT_Job_EMail);
     if (TextLeer(Adresse)) {
         Adresse.clear();
         Meldung = MeldungMitWertenInAnfuehrungszeichen(
             u"Für den Kontakt ID:@@  Name:@@   konnte keine E-Mail Adresse gefunden werden."_s,
-            QString::number(KT_ID), FeldKontakte(*q, u"KT_Vorname"_s) + u" "_s + FeldKontakte(*q, u"KT_Name"_s));
+            QString::number(KT_ID), FeldKontakte(*q, feld::KT_Vorname) + u" "_s + FeldKontakte(*q, feld::KT_Name));
     }
 }
 
@@ -178,10 +180,10 @@ void TelefonnummerFormatieren(const QString& Nummer, QString& Ergebnis)
 void KontaktAnschrift(int KT_ID, QString& Text)
 {
     Text.clear();
-    auto q = KontaktZeile(KT_ID, {u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s,
-                                  u"KT_Adresse2"_s, u"KT_PLZ"_s, u"KT_Ort"_s, u"KT_Rg_Anrede"_s,
-                                  u"KT_Rg_Name1"_s, u"KT_Rg_Name2"_s, u"KT_Rg_Adresse1"_s,
-                                  u"KT_Rg_Adresse2"_s, u"KT_Rg_PLZ"_s, u"KT_Rg_Ort"_s});
+    auto q = KontaktZeile(KT_ID, {feld::KT_Anrede, feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1,
+                                  feld::KT_Adresse2, feld::KT_PLZ, feld::KT_Ort, feld::KT_Rg_Anrede,
+                                  feld::KT_Rg_Name1, feld::KT_Rg_Name2, feld::KT_Rg_Adresse1,
+                                  feld::KT_Rg_Adresse2, feld::KT_Rg_PLZ, feld::KT_Rg_Ort});
     if (q->eof())
         return;
     auto W = [&](const char* n) { return FeldKontakte(*q, QString::fromLatin1(n)); };
@@ -218,8 +220,8 @@ void TextNachTXT_ID(int TXT_ID, QString& Text)
     Text.clear();
     try {
         TSQL_Select Sel;
-        Sel.AddFeld(u"TXT_Text"_s);
-        Sel.AddWhere(u"TXT_ID"_s, TXT_ID, u"="_s);
+        Sel.AddFeld(feld::TXT_Text);
+        Sel.AddWhere(feld::TXT_ID, TXT_ID, u"="_s);
         auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
         if (q->eof() || q->field(0)->isNull())
             return;
@@ -277,10 +279,10 @@ QStringList OrteZurPLZ(const QString& PLZ, QString& Bundesland)
 {
     Bundesland.clear();
     TSQL_Select Sel;
-    Sel.AddFeld(u"PLZ_Ort"_s);
-    Sel.AddFeld(u"PLZ_Bundesland"_s);
-    Sel.AddWhere(u"PLZ_PLz"_s, ZiffernFiltern(PLZ, false, false), u"="_s);
-    Sel.AddSort(u"PLZ_Ort"_s);
+    Sel.AddFeld(feld::PLZ_Ort);
+    Sel.AddFeld(feld::PLZ_Bundesland);
+    Sel.AddWhere(feld::PLZ_PLz, ZiffernFiltern(PLZ, false, false), u"="_s);
+    Sel.AddSort(feld::PLZ_Ort);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     q->fetchAll();
     QStringList Orte;

@@ -1,5 +1,6 @@
 #include "database/business/KontakteAltImport.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/ShellDienste.h"
 #include "core/TextVergleich.h"
@@ -54,8 +55,8 @@ void LogKontakteAltImport(const QString& Text) { LogZeileSchreiben(Text, true, L
 bool Vorhanden(const TKontaktAlt& k)
 {
     TSQL_Select s;
-    s.AddTable(u"KONTAKTE"_s);
-    s.AddFeld(u"KT_ID"_s);
+    s.AddTable(tabelle::KONTAKTE);
+    s.AddFeld(feld::KT_ID);
     for (const auto& [Feld, Wert] : Pruefwerte) {
         const QString v = AltKontaktWert(k.*Wert, QString::fromUtf16(Feld));
         if (!v.isEmpty())
@@ -142,7 +143,7 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
         // first use and could not be used inside the transaction that created it.
         // (A flag beside the key rather than std::optional: the optimiser warns wrongly of an
         // uninitialised optional here.)
-        qint64 Vorrat = NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
+        qint64 Vorrat = NeuenSchluesselZiehen(tabelle::KONTAKTE, feld::KT_ID);
         bool VorratDa = true;
         data::Transaction Tx(*Verbindung);
         const QDate Heute = QDate::currentDate();
@@ -159,12 +160,12 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
                 ++Ergebnis.Vorhanden;
                 continue;
             }
-            const qint64 ID = VorratDa ? Vorrat : NeuenSchluesselZiehen(u"KONTAKTE"_s, u"KT_ID"_s);
+            const qint64 ID = VorratDa ? Vorrat : NeuenSchluesselZiehen(tabelle::KONTAKTE, feld::KT_ID);
             VorratDa = false;
             TSQL_Insert i;
-            i.AddTable(u"KONTAKTE"_s);
-            i.AddSet(u"KT_ID"_s, ID);
-            i.AddSet(u"KT_created_DT"_s, Heute);
+            i.AddTable(tabelle::KONTAKTE);
+            i.AddSet(feld::KT_ID, ID);
+            i.AddSet(feld::KT_created_DT, Heute);
             auto Setzen = [&](const QString& Feld, const QString& Roh) {
                 const QString v = AltKontaktWert(Roh, Feld);
                 if (v.isEmpty())
@@ -174,7 +175,7 @@ TKontakteAltErgebnis KontakteAltEintragen(const QList<TKontaktAlt>& Kontakte)
             };
             for (const TTag& t : Tags)
                 Setzen(QString::fromUtf16(t.Feld), k.*(t.Wert));
-            Setzen(u"KT_Info_Diskret"_s, k.InfoDiskret);
+            Setzen(feld::KT_Info_Diskret, k.InfoDiskret);
             const QString SQL = i.SQLausgeben();
             if (SQL.isEmpty())
                 throw std::runtime_error("Die Anweisung für den Kontakt konnte nicht gebildet werden.");

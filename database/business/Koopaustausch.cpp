@@ -1,6 +1,7 @@
 #include "database/business/Koopaustausch.h"
 
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
@@ -496,8 +497,8 @@ bool MussAutomatischGesendetWerden(double LetzteAenderung, double LetztesSenden)
 
 bool MietZuweisungsFeld(const QString& Feld)
 {
-    static const QStringList Felder = {u"MIH_Zustand"_s, u"MIH_Fahrer"_s, u"MIH_Fahrzeug_Zug"_s,
-                                       u"MIH_Fahrzeug_Trailer"_s};
+    static const QStringList Felder = {feld::MIH_Zustand, feld::MIH_Fahrer, feld::MIH_Fahrzeug_Zug,
+                                       feld::MIH_Fahrzeug_Trailer};
     return std::any_of(Felder.begin(), Felder.end(), [&](const QString& f) { return TextGleich(f, Feld); });
 }
 
@@ -509,7 +510,7 @@ TMietZuweisung MietauftraegeZuweisen(TMietZuweisungsQuelle& Quelle, const QList<
         z.Antwort = {false, u"Das Feld \""_s + Feld + u"\" wird nicht für alle Mietaufträge gesetzt."_s};
         return z;
     }
-    const bool IstZustand = TextGleich(Feld, u"MIH_Zustand"_s);
+    const bool IstZustand = TextGleich(Feld, feld::MIH_Zustand);
     z.Antwort = ZuweisungswertPruefen(Feld, Wert);
     if (!z.Antwort.Erlaubt)
         return z;

@@ -2,6 +2,7 @@
 #include "database/business/Lieferantenbestellung.h"
 
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/MapiMail.h"
 #include "core/Meldungen.h"
 #include "core/Programm.h"
@@ -115,11 +116,11 @@ bool TGKundenmail(TTGMailArt Art)
 
 QList<TTGMailVorfall> TGMailVorfaelleLesen(const QList<qint64>& IDs)
 {
-    const QStringList Felder{u"TG_ID"_s, u"TG_Typ"_s, u"TG_Zustand"_s, u"TG_LieferantID"_s, u"TG_ArtNr_Lieferant"_s,
-                             u"TG_Art_ID"_s, u"TG_ArtNr_Eigen"_s, u"TG_Menge"_s, u"TG_Einheit"_s,
-                             u"TG_ArtText_Eigen1"_s, u"TG_Hersteller"_s, u"TG_ArtNr_Hersteller"_s, u"TG_VK1_Grund"_s,
-                             u"TG_Aufpreis"_s, u"TG_AufpreisTyp"_s, u"TG_Kunde_ID"_s, u"TG_Kunde_Anrede"_s,
-                             u"TG_Kunde_Vorname"_s, u"TG_Kunde_Name"_s, u"TG_Kunde_EMail"_s};
+    const QStringList Felder{feld::TG_ID, feld::TG_Typ, feld::TG_Zustand, feld::TG_LieferantID, feld::TG_ArtNr_Lieferant,
+                             feld::TG_Art_ID, feld::TG_ArtNr_Eigen, feld::TG_Menge, feld::TG_Einheit,
+                             feld::TG_ArtText_Eigen1, feld::TG_Hersteller, feld::TG_ArtNr_Hersteller, feld::TG_VK1_Grund,
+                             feld::TG_Aufpreis, feld::TG_AufpreisTyp, feld::TG_Kunde_ID, feld::TG_Kunde_Anrede,
+                             feld::TG_Kunde_Vorname, feld::TG_Kunde_Name, feld::TG_Kunde_EMail};
     QList<TTGMailVorfall> Liste;
     if (IDs.isEmpty())
         return Liste;
@@ -313,10 +314,10 @@ TZustandswechselErgebnis TGNachfrageAusfuehren(const QList<qint64>& IDs, const T
         return r;
     data::Connection& c = SQLVerbindungOffen();
     data::Transaction T(c);
-    data::Statement Lesen(c, TagesgeschaeftSQL::Lesen({u"TG_Zustand"_s, u"TG_TextIntern"_s}));
+    data::Statement Lesen(c, TagesgeschaeftSQL::Lesen({feld::TG_Zustand, feld::TG_TextIntern}));
     data::Statement Text(c, TagesgeschaeftSQL::TextInternSetzen());
     Text.setCutStrings(true);
-    data::Statement Zustand(c, UmwandlungSQL::ZustandSetzen(u"TAGESGESCHAEFT"_s, u"TG_Zustand"_s, u"TG_ID"_s));
+    data::Statement Zustand(c, UmwandlungSQL::ZustandSetzen(tabelle::TAGESGESCHAEFT, feld::TG_Zustand, feld::TG_ID));
     Zustand.setCutStrings(true);
     for (qint64 id : IDs) {
         Lesen.setValue(0, id);

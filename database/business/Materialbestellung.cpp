@@ -1,6 +1,7 @@
 // Material ordering from workshop orders through daily business.
 #include "database/business/Materialbestellung.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
@@ -142,42 +143,42 @@ TTGMaterialBestellung BestellenGesperrt(const TTGMaterialzeile& Zeile, const TTG
 
     const double Menge = Zeile.Menge.value_or(0);
     TWerte w;
-    r.VorfallID = NeuenSchluesselZiehen(u"TAGESGESCHAEFT"_s, u"TG_ID"_s);
-    w.Setzen(u"TG_ID"_s, r.VorfallID);
-    w.Setzen(u"TG_Kunde_Vorname"_s, TGHerkunftAuftrag);
-    w.Setzen(u"TG_Kunde_Name"_s, Zeile.KundeName);
-    w.Setzen(u"TG_Bereich"_s, *E.Bereich);
-    w.Setzen(u"TG_Typ"_s, *E.Typ);
-    w.Setzen(u"TG_Zustand"_s, E.Zustand);
+    r.VorfallID = NeuenSchluesselZiehen(tabelle::TAGESGESCHAEFT, feld::TG_ID);
+    w.Setzen(feld::TG_ID, r.VorfallID);
+    w.Setzen(feld::TG_Kunde_Vorname, TGHerkunftAuftrag);
+    w.Setzen(feld::TG_Kunde_Name, Zeile.KundeName);
+    w.Setzen(feld::TG_Bereich, *E.Bereich);
+    w.Setzen(feld::TG_Typ, *E.Typ);
+    w.Setzen(feld::TG_Zustand, E.Zustand);
     if (E.Prio)
-        w.Setzen(u"TG_Prio"_s, *E.Prio);
-    w.Setzen(u"TG_HerkunftBereich"_s, TGHerkunftAuftrag);
-    w.Setzen(u"TG_HerkunftID"_s, Zeile.AuftragID);
-    w.Setzen(u"TG_HerkunftZeile"_s, Zeile.Zeile);
-    w.Setzen(u"TG_USt"_s, Zeile.USt);
-    w.Setzen(u"TG_Menge"_s, Zeile.Menge ? QVariant(*Zeile.Menge) : QVariant());
-    w.Setzen(u"TG_ArtText_Eigen1"_s, Zeile.Text1);
-    w.WennNichtLeer(u"TG_Einheit"_s, Zeile.Einheit);
-    w.WennNichtLeer(u"TG_ArtNr_Eigen"_s, Zeile.ArtNrEigen);
-    w.WennNichtLeer(u"TG_Hersteller"_s, Zeile.Hersteller);
-    w.WennNichtLeer(u"TG_ArtNr_Hersteller"_s, Zeile.ArtNrHersteller);
+        w.Setzen(feld::TG_Prio, *E.Prio);
+    w.Setzen(feld::TG_HerkunftBereich, TGHerkunftAuftrag);
+    w.Setzen(feld::TG_HerkunftID, Zeile.AuftragID);
+    w.Setzen(feld::TG_HerkunftZeile, Zeile.Zeile);
+    w.Setzen(feld::TG_USt, Zeile.USt);
+    w.Setzen(feld::TG_Menge, Zeile.Menge ? QVariant(*Zeile.Menge) : QVariant());
+    w.Setzen(feld::TG_ArtText_Eigen1, Zeile.Text1);
+    w.WennNichtLeer(feld::TG_Einheit, Zeile.Einheit);
+    w.WennNichtLeer(feld::TG_ArtNr_Eigen, Zeile.ArtNrEigen);
+    w.WennNichtLeer(feld::TG_Hersteller, Zeile.Hersteller);
+    w.WennNichtLeer(feld::TG_ArtNr_Hersteller, Zeile.ArtNrHersteller);
     if (MitArtikel)
-        w.Setzen(u"TG_Art_ID"_s, Zeile.ArtikelID);
-    w.WennNichtLeer(u"TG_ArtText_Eigen2"_s, Zeile.Text2);
-    w.WennNichtLeer(u"TG_ArtText_Eigen3"_s, Zeile.Text3);
-    w.WennNichtLeer(u"TG_TextIntern"_s, Zeile.InfoIntern);
+        w.Setzen(feld::TG_Art_ID, Zeile.ArtikelID);
+    w.WennNichtLeer(feld::TG_ArtText_Eigen2, Zeile.Text2);
+    w.WennNichtLeer(feld::TG_ArtText_Eigen3, Zeile.Text3);
+    w.WennNichtLeer(feld::TG_TextIntern, Zeile.InfoIntern);
     if (MitArtikel) {
         int Lieferant = 0;
         QString Name, BestellNr;
         double EK = 0;
         if (GuenstigsterLieferant(static_cast<int>(Zeile.ArtikelID), Lieferant, Name, Menge, Heute, BestellNr, EK)) {
-            w.Setzen(u"TG_LieferantID"_s, Lieferant);
-            w.Setzen(u"TG_ArtNr_Lieferant"_s, BestellNr);
-            w.Setzen(u"TG_EK1_Grund"_s, EK);
+            w.Setzen(feld::TG_LieferantID, Lieferant);
+            w.Setzen(feld::TG_ArtNr_Lieferant, BestellNr);
+            w.Setzen(feld::TG_EK1_Grund, EK);
         }
-        w.Setzen(u"TG_VK1_Grund"_s, ArtikelVKPreis(static_cast<int>(Zeile.ArtikelID), u'1', Menge, Heute));
+        w.Setzen(feld::TG_VK1_Grund, ArtikelVKPreis(static_cast<int>(Zeile.ArtikelID), u'1', Menge, Heute));
     } else
-        w.Setzen(u"TG_VK1_Grund"_s, Zeile.Brutto1Einheit ? QVariant(*Zeile.Brutto1Einheit) : QVariant());
+        w.Setzen(feld::TG_VK1_Grund, Zeile.Brutto1Einheit ? QVariant(*Zeile.Brutto1Einheit) : QVariant());
 
     const QString SQL = TagesgeschaeftSQL::Einfuegen(w.Felder);
     LogZeileSchreiben(u"Material im TG eintragen  SQL: "_s + SQL, true, 1);
@@ -261,10 +262,10 @@ bool TGVorfallZuordnen(qint64 VorfallID, qint64 AuftragID, qint64 Zeile)
 std::optional<TTGMaterialzeile> TGMaterialzeileLesen(qint64 AuftragID, qint64 Zeile)
 {
     // Columns 0 to 12.
-    const QStringList Felder{u"WSAM_Zeile"_s, u"WSAM_ArtikelID"_s, u"WSAM_USt_Bezeichnung"_s, u"WSAM_Einheit"_s,
-                             u"WSAM_Text1"_s, u"WSAM_Text2"_s, u"WSAM_Text3"_s, u"WSAM_InfoIntern"_s,
-                             u"WSAM_Menge"_s, u"WSAM_Brutto_1Einheit"_s};
-    const QStringList ArtikelFelder{u"ART_EigeneNr"_s, u"ART_Hersteller"_s, u"ART_OriginalNr"_s};
+    const QStringList Felder{feld::WSAM_Zeile, feld::WSAM_ArtikelID, feld::WSAM_USt_Bezeichnung, feld::WSAM_Einheit,
+                             feld::WSAM_Text1, feld::WSAM_Text2, feld::WSAM_Text3, feld::WSAM_InfoIntern,
+                             feld::WSAM_Menge, feld::WSAM_Brutto_1Einheit};
+    const QStringList ArtikelFelder{feld::ART_EigeneNr, feld::ART_Hersteller, feld::ART_OriginalNr};
     data::Statement s(SQLVerbindungOffen(), UmwandlungSQL::AuftragsMaterialMitArtikel(Felder, ArtikelFelder));
     s.setValue(0, AuftragID);
     s.openCursor();
@@ -289,7 +290,7 @@ std::optional<TTGMaterialzeile> TGMaterialzeileLesen(qint64 AuftragID, qint64 Ze
         z.Hersteller = s.value(11).toString();
         z.ArtNrHersteller = s.value(12).toString();
         s.closeCursor();
-        data::Statement k(SQLVerbindungOffen(), UmwandlungSQL::ZeileLesen(u"AUFTRAG"_s, {u"WSA_Kunde_Name"_s}, u"WSA_ID"_s));
+        data::Statement k(SQLVerbindungOffen(), UmwandlungSQL::ZeileLesen(tabelle::AUFTRAG, {feld::WSA_Kunde_Name}, feld::WSA_ID));
         k.setValue(0, AuftragID);
         k.openCursor();
         if (k.fetch())

@@ -3,6 +3,7 @@
 
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Auftragsbetraege.h"
@@ -133,7 +134,7 @@ QString FahrtDoppeltText(const TNeueFahrt& f)
 
 QString FahrtenErgebnisText(int Erzeugt, int Fehlgeschlagen)
 {
-    QString t = TabellenAnzeigeName(u"FAHRT"_s) + u"\r\n"_s
+    QString t = TabellenAnzeigeName(tabelle::FAHRT) + u"\r\n"_s
                 + MeldungFuellen(u"@@ Datensätze erzeugt."_s, {QString::number(Erzeugt)}) + u"\r\n"_s;
     if (Fehlgeschlagen > 0)
         t += MeldungFuellen(u"@@ Datensätze konnten nicht erzeugt werden."_s, {QString::number(Fehlgeschlagen)})
@@ -159,7 +160,7 @@ QString BetriebssitzFehltText()
 {
     return MeldungFuellen(u"Bitte wählen Sie im Fenster @@ zunächst einen Betriebssitz aus.\r\nErst dann kann berechnet "
                           "werden welche Fahrten sich aus dem Mietauftrag ergeben."_s,
-                          {TabellenAnzeigeName(u"EINSATZSTELLEN"_s)});
+                          {TabellenAnzeigeName(tabelle::EINSATZSTELLEN)});
 }
 
 QString FahrtenVorhandenText(qint64 FahrtID)

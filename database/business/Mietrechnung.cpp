@@ -1,6 +1,7 @@
 // Rules of the rental invoice and of the rental VAT split.
 #include "database/business/Mietrechnung.h"
 
+#include "core/Feldnamen.h"
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
 
@@ -12,12 +13,12 @@ namespace korv {
 
 namespace {
 
-const QStringList ZeilenFelder{u"DRL_Head_Nr"_s,         u"DRL_Zeile"_s,
-                               u"DRL_Menge"_s,           u"DRL_Text1"_s,
-                               u"DRL_Text2"_s,           u"DRL_Artikel_Seriennummer"_s,
-                               u"DRL_ArtNr_Eigen"_s,     u"DRL_Brutto_1Einheit"_s,
-                               u"DRL_Brutto_Aufpreis"_s, u"DRL_USt_Bezeichnung"_s,
-                               u"DRL_USt_ProzentZahl"_s};
+const QStringList ZeilenFelder{feld::DRL_Head_Nr,         feld::DRL_Zeile,
+                               feld::DRL_Menge,           feld::DRL_Text1,
+                               feld::DRL_Text2,           feld::DRL_Artikel_Seriennummer,
+                               feld::DRL_ArtNr_Eigen,     feld::DRL_Brutto_1Einheit,
+                               feld::DRL_Brutto_Aufpreis, feld::DRL_USt_Bezeichnung,
+                               feld::DRL_USt_ProzentZahl};
 
 bool Gespeichert(const QVariant& v)
 {
@@ -81,49 +82,49 @@ QList<TZielZeile> MietRechnungsZeilen(const TQuellZeile& M, const QList<TMietObj
     QList<TZielZeile> Liste;
     auto Neu = [&] {
         TZielZeile z = ZielZeileLeer(ZeilenFelder);
-        z.Setzen(u"DRL_Head_Nr"_s, RechnungID);
-        z.Setzen(u"DRL_Zeile"_s, static_cast<int>(Liste.size() + 1));
+        z.Setzen(feld::DRL_Head_Nr, RechnungID);
+        z.Setzen(feld::DRL_Zeile, static_cast<int>(Liste.size() + 1));
         return z;
     };
     auto USt = [](TZielZeile& z, const QString& Bezeichnung, double Prozent) {
-        z.Setzen(u"DRL_USt_Bezeichnung"_s, Bezeichnung);
-        z.Setzen(u"DRL_USt_ProzentZahl"_s, Prozent);
+        z.Setzen(feld::DRL_USt_Bezeichnung, Bezeichnung);
+        z.Setzen(feld::DRL_USt_ProzentZahl, Prozent);
     };
     for (const TMietObjektzeile& o : Zeilen) {
         TZielZeile z = Neu();
-        z.Setzen(u"DRL_Menge"_s, o.Zeile.value(u"MIL_Anzahl"_s));
-        z.Setzen(u"DRL_Text1"_s, o.ObjektText);
-        z.Setzen(u"DRL_Text2"_s, o.Zeile.value(u"MIL_Bemerkung"_s));
-        z.Setzen(u"DRL_Artikel_Seriennummer"_s, o.Zeile.value(u"MIL_Seriennummern"_s));
-        z.Setzen(u"DRL_Brutto_1Einheit"_s, o.Einzelpreis);
+        z.Setzen(feld::DRL_Menge, o.Zeile.value(feld::MIL_Anzahl));
+        z.Setzen(feld::DRL_Text1, o.ObjektText);
+        z.Setzen(feld::DRL_Text2, o.Zeile.value(feld::MIL_Bemerkung));
+        z.Setzen(feld::DRL_Artikel_Seriennummer, o.Zeile.value(feld::MIL_Seriennummern));
+        z.Setzen(feld::DRL_Brutto_1Einheit, o.Einzelpreis);
         USt(z, o.UStBezeichnung, o.UStProzent);
         Liste << z;
-        const int Ungenutzt = o.Zeile.value(u"MIL_Anzahl_nicht_verwendet"_s).toInt();
+        const int Ungenutzt = o.Zeile.value(feld::MIL_Anzahl_nicht_verwendet).toInt();
         if (Ungenutzt != 0) {
             TZielZeile u = Neu();
-            u.Setzen(u"DRL_Menge"_s, Ungenutzt);
-            u.Setzen(u"DRL_ArtNr_Eigen"_s, o.Zeile.value(u"MIL_Objekt_ID"_s).toString());
-            u.Setzen(u"DRL_Text1"_s, u"nicht verwendet: "_s + o.ObjektText);
-            u.Setzen(u"DRL_Brutto_1Einheit"_s, o.Preiskorrektur / Ungenutzt);
+            u.Setzen(feld::DRL_Menge, Ungenutzt);
+            u.Setzen(feld::DRL_ArtNr_Eigen, o.Zeile.value(feld::MIL_Objekt_ID).toString());
+            u.Setzen(feld::DRL_Text1, u"nicht verwendet: "_s + o.ObjektText);
+            u.Setzen(feld::DRL_Brutto_1Einheit, o.Preiskorrektur / Ungenutzt);
             USt(u, o.UStBezeichnung, o.UStProzent);
             Liste << u;
         }
     }
-    const TLogistikPosten L = MietLogistikZeile(M.value(u"MIH_Preis_Logistik"_s).toDouble(), Fuhren);
+    const TLogistikPosten L = MietLogistikZeile(M.value(feld::MIH_Preis_Logistik).toDouble(), Fuhren);
     TZielZeile l = Neu();
-    l.Setzen(u"DRL_Menge"_s, L.Menge);
-    l.Setzen(u"DRL_Text1"_s, LogistikText && !TextLeer(*LogistikText) ? *LogistikText : u"Logistik"_s);
-    l.Setzen(u"DRL_Brutto_1Einheit"_s, L.Einzelpreis);
-    l.Setzen(u"DRL_Brutto_Aufpreis"_s, 0.0);
+    l.Setzen(feld::DRL_Menge, L.Menge);
+    l.Setzen(feld::DRL_Text1, LogistikText && !TextLeer(*LogistikText) ? *LogistikText : u"Logistik"_s);
+    l.Setzen(feld::DRL_Brutto_1Einheit, L.Einzelpreis);
+    l.Setzen(feld::DRL_Brutto_Aufpreis, 0.0);
     USt(l, Transport.Bezeichnung, Transport.Prozent);
     Liste << l;
-    const double Aufpreis = M.value(u"MIH_Preis_Aufpreis"_s).toDouble();
+    const double Aufpreis = M.value(feld::MIH_Preis_Aufpreis).toDouble();
     if (Aufpreis != 0) {
         TZielZeile a = Neu();
-        a.Setzen(u"DRL_Menge"_s, 1);
-        const QString Text = M.value(u"MIH_AufpreisText"_s).toString();
-        a.Setzen(u"DRL_Text1"_s, Text.isEmpty() ? u"vereinbarte Preiskorrektur "_s : Text);
-        a.Setzen(u"DRL_Brutto_1Einheit"_s, Aufpreis);
+        a.Setzen(feld::DRL_Menge, 1);
+        const QString Text = M.value(feld::MIH_AufpreisText).toString();
+        a.Setzen(feld::DRL_Text1, Text.isEmpty() ? u"vereinbarte Preiskorrektur "_s : Text);
+        a.Setzen(feld::DRL_Brutto_1Einheit, Aufpreis);
         USt(a, Transport.Bezeichnung, Transport.Prozent);
         Liste << a;
     }
@@ -132,49 +133,49 @@ QList<TZielZeile> MietRechnungsZeilen(const TQuellZeile& M, const QList<TMietObj
 
 QStringList MietauftragKopfFelder()
 {
-    return QStringList{u"MIH_ID"_s,
-                       u"MIH_RECHNUNGSID"_s,
-                       u"MIH_Kunde_ID"_s,
-                       u"MIH_Zustand"_s,
-                       u"MIH_Bereich"_s,
-                       u"MIH_Start_Datum_Zahl"_s,
-                       u"MIH_Start_Zeit"_s,
-                       u"MIH_Start_Ort"_s,
-                       u"MIH_Ziel_Datum_Zahl"_s,
-                       u"MIH_Ziel_Zeit"_s,
-                       u"MIH_Ziel_Ort"_s,
-                       u"MIH_Preis_Logistik"_s,
-                       u"MIH_Preis_Aufpreis"_s,
-                       u"MIH_AufpreisText"_s,
-                       u"MIH_Anzahl_Fuhren"_s,
-                       u"MIH_Anzahl_Fuhren_vereinbart"_s,
-                       u"MIH_created_DT"_s}
+    return QStringList{feld::MIH_ID,
+                       feld::MIH_RECHNUNGSID,
+                       feld::MIH_Kunde_ID,
+                       feld::MIH_Zustand,
+                       feld::MIH_Bereich,
+                       feld::MIH_Start_Datum_Zahl,
+                       feld::MIH_Start_Zeit,
+                       feld::MIH_Start_Ort,
+                       feld::MIH_Ziel_Datum_Zahl,
+                       feld::MIH_Ziel_Zeit,
+                       feld::MIH_Ziel_Ort,
+                       feld::MIH_Preis_Logistik,
+                       feld::MIH_Preis_Aufpreis,
+                       feld::MIH_AufpreisText,
+                       feld::MIH_Anzahl_Fuhren,
+                       feld::MIH_Anzahl_Fuhren_vereinbart,
+                       feld::MIH_created_DT}
            + AdressQuellFelder(u"MIH_"_s);
 }
 
 TZielZeile MietRechnungsKopf(const TQuellZeile& M, const TNeuerKopf& Kopf, const std::optional<QString>& EigeneNr,
                              const QString& Inhalt)
 {
-    TZielZeile Z = ZielZeileLeer(QStringList{u"DRH_ID"_s, u"DRH_Kunde_ID"_s} + RechnungsAdressFelder()
-                                 + QStringList{u"DRH_Zustand"_s, u"DRH_created_DT"_s, u"DRH_Rechnungsdatum"_s,
-                                               u"DRH_created_User"_s, u"DRH_Bereich"_s, u"DRH_Herkunft_Bereich"_s,
-                                               u"DRH_Herkunft_ID"_s, u"DRH_EigeneRgNr"_s, u"DRH_RechnungsInhalt"_s});
-    Z.Setzen(u"DRH_ID"_s, Kopf.ID);
-    Z.Setzen(u"DRH_Kunde_ID"_s, M.value(u"MIH_Kunde_ID"_s));
+    TZielZeile Z = ZielZeileLeer(QStringList{feld::DRH_ID, feld::DRH_Kunde_ID} + RechnungsAdressFelder()
+                                 + QStringList{feld::DRH_Zustand, feld::DRH_created_DT, feld::DRH_Rechnungsdatum,
+                                               feld::DRH_created_User, feld::DRH_Bereich, feld::DRH_Herkunft_Bereich,
+                                               feld::DRH_Herkunft_ID, feld::DRH_EigeneRgNr, feld::DRH_RechnungsInhalt});
+    Z.Setzen(feld::DRH_ID, Kopf.ID);
+    Z.Setzen(feld::DRH_Kunde_ID, M.value(feld::MIH_Kunde_ID));
     RechnungsadresseUebernehmen(Z, M, u"MIH_"_s);
-    Z.Setzen(u"DRH_Zustand"_s, u"angelegt"_s);
-    Z.Setzen(u"DRH_created_DT"_s, Kopf.Jetzt);
-    Z.Setzen(u"DRH_Rechnungsdatum"_s, std::floor(Kopf.Jetzt));
-    Z.Setzen(u"DRH_created_User"_s, Kopf.Benutzer);
-    Z.Setzen(u"DRH_Bereich"_s, u"Vermietung"_s);
-    Z.Setzen(u"DRH_Herkunft_Bereich"_s, u"Mietauftrag"_s);
-    Z.Setzen(u"DRH_Herkunft_ID"_s, Kopf.QuellID);
+    Z.Setzen(feld::DRH_Zustand, u"angelegt"_s);
+    Z.Setzen(feld::DRH_created_DT, Kopf.Jetzt);
+    Z.Setzen(feld::DRH_Rechnungsdatum, std::floor(Kopf.Jetzt));
+    Z.Setzen(feld::DRH_created_User, Kopf.Benutzer);
+    Z.Setzen(feld::DRH_Bereich, u"Vermietung"_s);
+    Z.Setzen(feld::DRH_Herkunft_Bereich, u"Mietauftrag"_s);
+    Z.Setzen(feld::DRH_Herkunft_ID, Kopf.QuellID);
     // The own number is written even when it is empty text: the format asked for none.
     if (EigeneNr) {
-        const qsizetype i = Z.Felder.indexOf(u"DRH_EigeneRgNr"_s);
+        const qsizetype i = Z.Felder.indexOf(feld::DRH_EigeneRgNr);
         Z.Werte[i] = *EigeneNr;
     }
-    Z.Setzen(u"DRH_RechnungsInhalt"_s, Inhalt);
+    Z.Setzen(feld::DRH_RechnungsInhalt, Inhalt);
     return Z;
 }
 

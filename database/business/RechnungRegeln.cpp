@@ -1,6 +1,7 @@
 #include "database/business/RechnungRegeln.h"
 
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Runden.h"
 #include "core/TextVergleich.h"
 
@@ -38,7 +39,7 @@ TRegelAntwort GebuchteRechnungSpeichernPruefen(const QString& Zustand, const QSt
     if (!BelegGebucht(Zustand))
         return {};
     for (const QString& f : GeaenderteFelder)
-        if (!TextGleich(f, u"DRH_Kunde_ID"_s))
+        if (!TextGleich(f, feld::DRH_Kunde_ID))
             return Abgelehnt(MeldungGebuchterVorgang);
     return {};
 }

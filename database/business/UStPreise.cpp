@@ -4,6 +4,7 @@
 
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/Positionsbetraege.h"
 #include "core/Runden.h"
@@ -41,11 +42,11 @@ int UStSatzAktuell(const QString& UStName, double Datum)
         throw UStFehler(UStMeldungOhneName);
     const int Tag = TagVon(Datum);
     TSQL_Select Sel;
-    Sel.AddFeld(u"UST_Prozent"_s);
-    Sel.AddFeld(u"UST_Datum_Ab"_s);
-    Sel.AddWhere(u"UST_Bezeichnung"_s, UStName, u"="_s);
-    Sel.AddWhere(u"UST_Datum_Ab"_s, 0, u">"_s);
-    Sel.AddWhere(u"UST_Datum_Ab"_s, Tag, u"<="_s);
+    Sel.AddFeld(feld::UST_Prozent);
+    Sel.AddFeld(feld::UST_Datum_Ab);
+    Sel.AddWhere(feld::UST_Bezeichnung, UStName, u"="_s);
+    Sel.AddWhere(feld::UST_Datum_Ab, 0, u">"_s);
+    Sel.AddWhere(feld::UST_Datum_Ab, Tag, u"<="_s);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     // The rate that became valid last before the day.
     std::optional<int> Satz;
@@ -75,9 +76,9 @@ void UStStandardName(QString& Name)
 {
     Name.clear();
     TSQL_Select Sel;
-    Sel.AddFeld(u"UST_Bezeichnung"_s);
-    Sel.AddFeld(u"UST_Datum_Ab"_s);
-    Sel.AddWhere(u"UST_Standard"_s, u"TRUE"_s, u"="_s);
+    Sel.AddFeld(feld::UST_Bezeichnung);
+    Sel.AddFeld(feld::UST_Datum_Ab);
+    Sel.AddWhere(feld::UST_Standard, u"TRUE"_s, u"="_s);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     // Of several rows marked standard: the one valid from the latest day, then the first name.
     int NameAb = 0;
@@ -190,22 +191,22 @@ bool GueltigeZeileWaehlen(data::Dataset& q, const QString& P, double Menge, doub
 double ArtikelVKPreis(int ArtikelID, QChar Preisart, double Menge, double Datum)
 {
     TSQL_Select Sel;
-    Sel.AddTable(u"ARTIKELVK"_s);
-    Sel.AddWhere(u"ARTVK_ID"_s, ArtikelID, u"="_s);
+    Sel.AddTable(tabelle::ARTIKELVK);
+    Sel.AddWhere(feld::ARTVK_ID, ArtikelID, u"="_s);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     if (!GueltigeZeileWaehlen(*q, u"ARTVK_"_s, Menge, Datum))
         return 0.0;
     double Preis = -1.0;
     switch (Preisart.unicode()) {
     case '1':
-        Preis = q->fieldByName(u"ARTVK_Preis"_s)->asFloat();
+        Preis = q->fieldByName(feld::ARTVK_Preis)->asFloat();
         break;
     case 'n':
-        Preis = NettoAusBruttoNachUStName(q->fieldByName(u"ARTVK_UStBezeichnung"_s)->asString(),
-                                          q->fieldByName(u"ARTVK_Preis"_s)->asFloat(), Datum);
+        Preis = NettoAusBruttoNachUStName(q->fieldByName(feld::ARTVK_UStBezeichnung)->asString(),
+                                          q->fieldByName(feld::ARTVK_Preis)->asFloat(), Datum);
         break;
     case 's':
-        Preis = q->fieldByName(u"ARTVK_StreichPreis"_s)->asFloat();
+        Preis = q->fieldByName(feld::ARTVK_StreichPreis)->asFloat();
         break;
     default:
         break;
@@ -216,13 +217,13 @@ double ArtikelVKPreis(int ArtikelID, QChar Preisart, double Menge, double Datum)
 bool ArtikelVKZeile(int ArtikelID, double Menge, double Datum, QString& UStBezeichnung, double& Preis)
 {
     TSQL_Select Sel;
-    Sel.AddTable(u"ARTIKELVK"_s);
-    Sel.AddWhere(u"ARTVK_ID"_s, ArtikelID, u"="_s);
+    Sel.AddTable(tabelle::ARTIKELVK);
+    Sel.AddWhere(feld::ARTVK_ID, ArtikelID, u"="_s);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     if (!GueltigeZeileWaehlen(*q, u"ARTVK_"_s, Menge, Datum))
         return false;
-    UStBezeichnung = q->fieldByName(u"ARTVK_UStBezeichnung"_s)->asString();
-    Preis = q->fieldByName(u"ARTVK_Preis"_s)->asFloat();
+    UStBezeichnung = q->fieldByName(feld::ARTVK_UStBezeichnung)->asString();
+    Preis = q->fieldByName(feld::ARTVK_Preis)->asFloat();
     return true;
 }
 
@@ -232,14 +233,14 @@ bool LieferantenPreis(int LieferantID, int ArtikelID, QString& BestellNr, double
     BestellNr.clear();
     Preis = 0.0;
     TSQL_Select Sel;
-    Sel.AddTable(u"ARTIKELEK"_s);
-    Sel.AddWhere(u"ARTEK_Lieferant"_s, LieferantID, u"="_s);
-    Sel.AddWhere(u"ARTEK_ID"_s, ArtikelID, u"="_s);
+    Sel.AddTable(tabelle::ARTIKELEK);
+    Sel.AddWhere(feld::ARTEK_Lieferant, LieferantID, u"="_s);
+    Sel.AddWhere(feld::ARTEK_ID, ArtikelID, u"="_s);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     if (!GueltigeZeileWaehlen(*q, u"ARTEK_"_s, Menge, Datum))
         return false;
-    Preis = std::max(0.0, q->fieldByName(u"ARTEK_Preis"_s)->asFloat());
-    BestellNr = q->fieldByName(u"ARTEK_LieferantBestNr"_s)->asString();
+    Preis = std::max(0.0, q->fieldByName(feld::ARTEK_Preis)->asFloat());
+    BestellNr = q->fieldByName(feld::ARTEK_LieferantBestNr)->asString();
     return true;
 }
 
@@ -248,7 +249,7 @@ namespace {
 void LieferantNameLesen(int LieferantID, QString& Name)
 {
     QVariant Wert;
-    WertAusTabelleLesen_Var1(u"LFT_Kurzname"_s, u"LFT_Kontakt_ID"_s, LieferantID, Wert);
+    WertAusTabelleLesen_Var1(feld::LFT_Kurzname, feld::LFT_Kontakt_ID, LieferantID, Wert);
     if (VariantNichtLeer(Wert))
         Name = Wert.toString();
 }
@@ -260,7 +261,7 @@ bool GuenstigsterLieferant(int ArtikelID, int& LieferantID, QString& LieferantNa
 {
     Preis = -1.0;
     QVariant Haupt;
-    WertAusTabelleLesen_Var1(u"ART_HauptlieferantID"_s, u"ART_ID"_s, ArtikelID, Haupt);
+    WertAusTabelleLesen_Var1(feld::ART_HauptlieferantID, feld::ART_ID, ArtikelID, Haupt);
     if (VariantNichtLeer(Haupt)) {
         LieferantID = VarAlsInteger(Haupt);
         LieferantNameLesen(LieferantID, LieferantName);
@@ -270,9 +271,9 @@ bool GuenstigsterLieferant(int ArtikelID, int& LieferantID, QString& LieferantNa
     bool Gefunden = false;
     TSQL_Select Sel;
     Sel.DistinctSetzen();
-    Sel.AddFeld(u"ARTEK_Lieferant"_s);
-    Sel.AddWhere(u"ARTEK_ID"_s, ArtikelID, u"="_s);
-    Sel.AddSort(u"ARTEK_Lieferant"_s);
+    Sel.AddFeld(feld::ARTEK_Lieferant);
+    Sel.AddWhere(feld::ARTEK_ID, ArtikelID, u"="_s);
+    Sel.AddSort(feld::ARTEK_Lieferant);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     for (; !q->eof(); q->next()) {
         if (q->field(0)->isNull())

@@ -1,5 +1,6 @@
 #include "database/business/UStRegeln.h"
 
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "database/sql/Datenfeldabfragen.h"
 
@@ -22,7 +23,7 @@ TRegelAntwort UStStandardRegel(bool Standard, bool Inaktiv,
         return {false, MeldungMitWerten(u"Es darf maximal EINEN Datensatz geben mit der Eigenschaft: "
                                         u"Ist @@.\r\nBitte entfernen Sie diesen Wert also zunächst "
                                         u"aus den anderen Datensätzen.\r\n@@"_s,
-                                        AnzeigeNameZuFeld(u"UST_Standard"_s))};
+                                        AnzeigeNameZuFeld(feld::UST_Standard))};
     }
     return {};
 }

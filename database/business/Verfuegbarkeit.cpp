@@ -2,6 +2,7 @@
 #include "database/business/Verfuegbarkeit.h"
 
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "core/ShellDienste.h"
@@ -167,20 +168,20 @@ void VerfuegbareVerleihObjekte_Text(int Tag, QString& Text, bool LangeNamen, con
 
 bool ArtikelHatEigenschaften(const QString& Eigenschaft, int ArtikelID)
 {
-    const QVariant Liste = EinWert(u"ART_Eigenschaften"_s, u"ART_ID"_s, QString::number(ArtikelID));
+    const QVariant Liste = EinWert(feld::ART_Eigenschaften, feld::ART_ID, QString::number(ArtikelID));
     return EigenschaftenPassen(Eigenschaft, VariantText(Liste));
 }
 
 bool MitarbeiterHatEigenschaft(const QString& Eigenschaft, const QString& Kurzname)
 {
-    const QVariant Liste = EinWert(u"MAB_Eigenschaften"_s, u"MAB_Kurzname"_s, Kurzname);
+    const QVariant Liste = EinWert(feld::MAB_Eigenschaften, feld::MAB_Kurzname, Kurzname);
     return EigenschaftenPassen(Eigenschaft, VariantText(Liste));
 }
 
 bool FahrerDarfTrailerFahren(const QString& Fahrer, const QString& Trailer, bool MitMeldung)
 {
     const QString Noetig =
-        VariantText(EinWert(u"FZG_NotwendigeMABeigenschaft"_s, u"FZG_KurzBezeichnung"_s, Trailer));
+        VariantText(EinWert(feld::FZG_NotwendigeMABeigenschaft, feld::FZG_KurzBezeichnung, Trailer));
     const bool Ok = TextLeer(Noetig) || MitarbeiterHatEigenschaft(Noetig, Fahrer);
     if (!Ok && MitMeldung)
         ui::DialogService::warning(MeldungMitWerten(
@@ -259,7 +260,7 @@ bool MitarbeiterVerfuegbarPruefen(const QString& Kurzname, int StartTag, const Q
 {
     if (TextLeer(Kurzname) || StartTag < 1)
         return true;
-    const QVariant ID = EinWert(u"MAB_Kontakt_ID"_s, u"MAB_Kurzname"_s, Kurzname);
+    const QVariant ID = EinWert(feld::MAB_Kontakt_ID, feld::MAB_Kurzname, Kurzname);
     if (VariantLeer(ID)) {
         ui::DialogService::warning(
             MeldungMitWertenInAnfuehrungszeichen(u"Der Mitarbeiter @@ wurde nicht gefunden."_s, Kurzname));

@@ -1,5 +1,7 @@
 // Period settings, overlapping price periods, bulk assignment of a column, order states.
 #include "database/business/Zeitraeume.h"
+
+#include "core/Feldnamen.h"
 #include "database/settings/Zustandsfarben.h"
 
 #include "core/Datum.h"
@@ -103,11 +105,11 @@ TRegelAntwort ZeitraumReihenfolgeRegel(double Ab, double Bis)
 
 TZuweisungsRegel ZuweisungsRegel(const QString& Tabelle, const QString& FeldName)
 {
-    if (TextGleich(Tabelle, u"MIETHEAD"_s))
-        return {u"Mietauftrag"_s, u"MIH_ID"_s, u"MIH_Zustand"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s,
-                u"MIH_Aufgabe"_s};
-    if (TextGleich(Tabelle, u"FAHRT"_s))
-        return {u"Betriebsfahrten"_s, u"FRT_ID"_s, u"FRT_Zustand"_s, u"FRT_StartDatum_Zahl"_s, u"FRT_StartZeit"_s, {}};
+    if (TextGleich(Tabelle, tabelle::MIETHEAD))
+        return {u"Mietauftrag"_s, feld::MIH_ID, feld::MIH_Zustand, feld::MIH_Start_Datum_Zahl, feld::MIH_Start_Zeit,
+                feld::MIH_Aufgabe};
+    if (TextGleich(Tabelle, tabelle::FAHRT))
+        return {u"Betriebsfahrten"_s, feld::FRT_ID, feld::FRT_Zustand, feld::FRT_StartDatum_Zahl, feld::FRT_StartZeit, {}};
     TZuweisungsRegel r;
     // A state column of any other table keeps the state rules too: a booked or cancelled row
     // must not leave its state through a bulk assignment.

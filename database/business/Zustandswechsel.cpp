@@ -2,6 +2,7 @@
 #include "database/business/Zustandswechsel.h"
 
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
@@ -28,8 +29,8 @@ struct TZielTabelle {
 TZielTabelle TabelleZustandswechsel(TZustandswechselZiel Ziel)
 {
     return Ziel == TZustandswechselZiel::Auftrag
-               ? TZielTabelle{u"AUFTRAG"_s, u"WSA_ID"_s, u"WSA_Zustand"_s, {}}
-               : TZielTabelle{u"TAGESGESCHAEFT"_s, u"TG_ID"_s, u"TG_Zustand"_s, u"TG_ZustandsWechsel"_s};
+               ? TZielTabelle{tabelle::AUFTRAG, feld::WSA_ID, feld::WSA_Zustand, {}}
+               : TZielTabelle{tabelle::TAGESGESCHAEFT, feld::TG_ID, feld::TG_Zustand, feld::TG_ZustandsWechsel};
 }
 
 } // namespace

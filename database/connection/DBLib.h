@@ -3,6 +3,7 @@
 // download progress hook, the database type names and WertIstWahr.
 #pragma once
 
+#include "core/Feldnamen.h"
 #include "core/Varianten.h" // WertIstWahr, the rule for stored flags
 
 #include <QObject>
@@ -58,8 +59,8 @@ bool MitDB_Verbinden();
 
 // The tables the start reads besides the system tables: the check reads them, through each of
 // their indexes, before the program opens the file.
-inline const QStringList StartTabellen = {QStringLiteral("CONFIGALL"), QStringLiteral("CONFIGUSER"),
-                                          QStringLiteral("BENUTZERRECHTE")};
+inline const QStringList StartTabellen = {tabelle::CONFIGALL, tabelle::CONFIGUSER,
+                                          tabelle::BENUTZERRECHTE};
 
 // Starts the check of the database file in its own process, so that it runs while the start does
 // its own work; MitDB_Verbinden waits for its verdict. Ahead of the set-up with what the settings

@@ -13,6 +13,7 @@
 // and audit fields without a control are bound to none, from the data dictionary.
 #pragma once
 
+#include "core/Feldname.h"
 #include "database/datenfenster/Datensatzschreiben.h"
 
 #include <QList>
@@ -38,13 +39,15 @@ struct TAktionsBeschreibung {
 };
 
 // One binding that differs from the default.
+// The names of the dictionary are its handles (core/Feldnamen.h), so a misspelt one fails the
+// build.
 struct TFeldBeschreibung {
-    QString Feld = {};
+    TFeldName Feld = {};
     // The control's object name; empty: the field is bound to no control.
     QString Control = {};
     // A key shown as the looked-up text: LookupResult of the row whose LookupKey is the value.
-    QString LookupKey = {};
-    QString LookupResult = {};
+    TFeldName LookupKey = {};
+    TFeldName LookupResult = {};
     // The field is left out although a control is named after it.
     bool Auslassen = false;
 };
@@ -66,14 +69,14 @@ struct TRechenfeld {
     bool Bearbeitbar = false;
     // The day number of the row's field TagVon as a date ("ddd dd.MM.yyyy" with MitWochentag,
     // else "dd.MM.yyyy"), empty below TagAb.
-    QString TagVon = {};
+    TFeldName TagVon = {};
     bool MitWochentag = true;
     int TagAb = 1;
     // The field NameErgebnis of the row whose NameSchluessel equals the row's field NameVon (the
     // employee's short name for an employee's ID); empty when there is none.
-    QString NameVon = {};
-    QString NameSchluessel = {};
-    QString NameErgebnis = {};
+    TFeldName NameVon = {};
+    TFeldName NameSchluessel = {};
+    TFeldName NameErgebnis = {};
 };
 
 struct TTabellenBeschreibung {
@@ -81,7 +84,7 @@ struct TTabellenBeschreibung {
     // ("WSobjekte": DBG_WSobjekte, FDQ_WSobjekte, AL_WSobjekte). Without a name part the table
     // is written as its list writes it: the grid "DBG_" + the table's name, compared without
     // case.
-    QString Tabelle = {};
+    TTabellenName Tabelle = {};
     QString NamensTeil = {};
     bool Kopf = false;
     // Empty: "DBG_" + NamensTeil.
@@ -178,7 +181,7 @@ struct TMenueBeschreibung {
 struct TFilterbuttonBeschreibung {
     QString Praefix = {};
     // As the data dictionary names it; empty: the head table.
-    QString Tabelle = {};
+    TTabellenName Tabelle = {};
     QString Treffer = {};
 };
 

@@ -68,13 +68,13 @@ TRechenfeld GeldRechenfeld(const QString& Feld, const QString& Titel, const QStr
     return {.Feld = Feld, .Titel = Titel, .Art = TRechenfeldArt::Geld, .Control = Control, .Bearbeitbar = Bearbeitbar};
 }
 
-TRechenfeld TagRechenfeld(const QString& Feld, const QString& Titel, const QString& TagVon, bool MitWochentag)
+TRechenfeld TagRechenfeld(const QString& Feld, const QString& Titel, TFeldName TagVon, bool MitWochentag)
 {
     return {.Feld = Feld, .Titel = Titel, .Laenge = MitWochentag ? 14 : 10, .TagVon = TagVon, .MitWochentag = MitWochentag};
 }
 
-TRechenfeld NamensRechenfeld(const QString& Feld, const QString& Titel, const QString& Von, const QString& Schluessel,
-                             const QString& Ergebnis, int Laenge)
+TRechenfeld NamensRechenfeld(const QString& Feld, const QString& Titel, TFeldName Von, TFeldName Schluessel,
+                             TFeldName Ergebnis, int Laenge)
 {
     return {.Feld = Feld,
             .Titel = Titel,

@@ -20,11 +20,11 @@ TRechenfeld GeldRechenfeld(const QString& Feld, const QString& Titel, const QStr
 
 // A day number of the row as a date, in a column wide enough for "ddd dd.MM.yyyy" with its
 // weekday, for "dd.MM.yyyy" without.
-TRechenfeld TagRechenfeld(const QString& Feld, const QString& Titel, const QString& TagVon, bool MitWochentag = true);
+TRechenfeld TagRechenfeld(const QString& Feld, const QString& Titel, TFeldName TagVon, bool MitWochentag = true);
 // The name behind a key of the row: the field Ergebnis of the row whose Schluessel is the row's
 // field Von.
-TRechenfeld NamensRechenfeld(const QString& Feld, const QString& Titel, const QString& Von, const QString& Schluessel,
-                             const QString& Ergebnis, int Laenge = 50);
+TRechenfeld NamensRechenfeld(const QString& Feld, const QString& Titel, TFeldName Von, TFeldName Schluessel,
+                             TFeldName Ergebnis, int Laenge = 50);
 
 // A list column's title other than the field's caption (a short title for a long caption).
 void SpaltenTitelSetzen(data::Dataset* Q, const QString& Feld, const QString& Titel);

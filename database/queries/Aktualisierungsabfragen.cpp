@@ -1,5 +1,6 @@
 #include "database/queries/Aktualisierungsabfragen.h"
 
+#include "core/Feldnamen.h"
 #include "database/connection/DatConn.h"
 #include "database/datenfenster/Nachbartabellen.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -17,11 +18,11 @@ double NeuesteFremdeAenderungLesen(const QString& Fenstername, const QString& Ar
     if (!c)
         return 0;
     TSQL_Select s;
-    s.AddTable(u"CONFIGLASTCHANGE"_s);
-    s.AddFeld(u"CLC_TimeStamp"_s);
+    s.AddTable(korv::tabelle::CONFIGLASTCHANGE);
+    s.AddFeld(korv::feld::CLC_TimeStamp);
     s.Aufgabe_MaxWertErmitteln();
-    s.AddWhere(u"CLC_Fenster"_s, Fenstername, u"="_s);
-    s.AddWhere(u"CLC_Arbeitsplatz"_s, Arbeitsplatz, u"<>"_s);
+    s.AddWhere(korv::feld::CLC_Fenster, Fenstername, u"="_s);
+    s.AddWhere(korv::feld::CLC_Arbeitsplatz, Arbeitsplatz, u"<>"_s);
     data::Dataset q(c);
     if (s.SQLausgeben(&q).isEmpty())
         return 0;

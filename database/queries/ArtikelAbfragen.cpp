@@ -1,5 +1,6 @@
 #include "database/queries/ArtikelAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/ArtikelSQL.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
@@ -13,8 +14,8 @@ std::unique_ptr<data::Dataset> ArtikelgruppeLesen(const QString& Text)
 {
     TSQL_Select s;
     s.WerteBinden = true;
-    s.AddTable(u"ARTIKELGRUPPEN"_s);
-    s.AddWhere(u"AGR_Text"_s, Text, u"="_s);
+    s.AddTable(tabelle::ARTIKELGRUPPEN);
+    s.AddWhere(feld::AGR_Text, Text, u"="_s);
     const QString SQL = s.SQLausgeben();
     std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(SQL, s.Parameter);
     q->fetchAll();
@@ -26,8 +27,8 @@ SQLAnweisung EigenschaftsWerteAbfrage(const QStringList& Werte) { return Artikel
 QString AuftragStartartikelAbfrage(data::Dataset* Abfrage)
 {
     TSQL_Select s;
-    s.AddJoin(u"ART_ID"_s, u"ARTINIWSA_id"_s);
-    s.AddWhereOder(u"ART_Eigenschaften"_s, u"INAKTIV"_s, u"NOT LIKE"_s, u"ART_Eigenschaften"_s, SQLNull(),
+    s.AddJoin(feld::ART_ID, feld::ARTINIWSA_id);
+    s.AddWhereOder(feld::ART_Eigenschaften, u"INAKTIV"_s, u"NOT LIKE"_s, feld::ART_Eigenschaften, SQLNull(),
                    u"IS"_s);
     return s.SQLausgeben(Abfrage);
 }

@@ -1,5 +1,6 @@
 #include "database/queries/AuftragAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/queries/Schluesselbloecke.h"
 #include "database/settings/Zustandsfarben.h"
@@ -35,10 +36,10 @@ BelegSummenSQL::TBelegTabellen TabellenAuftragAbfragen(TBelegArt Art)
 {
     const TBelegFelder p = Praefixe(Art);
     return Art == TBelegArt::Auftrag
-               ? BelegSummenSQL::TBelegTabellen{u"AUFTRAG"_s, p.Kopf, u"AUFTRAGARBEITEN"_s, p.Arbeiten,
-                                                u"AUFTRAGMATERIAL"_s, p.Material}
-               : BelegSummenSQL::TBelegTabellen{u"ANGEBOT"_s, p.Kopf, u"ANGEBOTARBEITEN"_s, p.Arbeiten,
-                                                u"ANGEBOTMATERIAL"_s, p.Material};
+               ? BelegSummenSQL::TBelegTabellen{tabelle::AUFTRAG, p.Kopf, tabelle::AUFTRAGARBEITEN, p.Arbeiten,
+                                                tabelle::AUFTRAGMATERIAL, p.Material}
+               : BelegSummenSQL::TBelegTabellen{tabelle::ANGEBOT, p.Kopf, tabelle::ANGEBOTARBEITEN, p.Arbeiten,
+                                                tabelle::ANGEBOTMATERIAL, p.Material};
 }
 
 // A column of the current row: empty when Null.
@@ -163,10 +164,10 @@ QStringList ObjektMarkenLesen(int Tage)
 {
     TSQL_Select s;
     s.DistinctSetzen();
-    s.AddFeld(u"WSA_Objekt_Marke"_s);
-    s.AddWhere(u"WSA_created_DT"_s, SQLJetzt() - Tage, u">="_s);
-    s.AddWhere(u"WSA_Objekt_Marke"_s, SQLNull(), u"IS NOT"_s);
-    s.AddSort(u"WSA_Objekt_Marke"_s);
+    s.AddFeld(feld::WSA_Objekt_Marke);
+    s.AddWhere(feld::WSA_created_DT, SQLJetzt() - Tage, u">="_s);
+    s.AddWhere(feld::WSA_Objekt_Marke, SQLNull(), u"IS NOT"_s);
+    s.AddSort(feld::WSA_Objekt_Marke);
     data::Statement z(SQLVerbindungOffen(), s.SQLausgeben());
     z.openCursor();
     QStringList Marken;
@@ -191,20 +192,20 @@ QHash<qint64, int> AuftragMaterialCodesLesen(const QList<qint64>& AuftragIDs)
     };
     {
         TSQL_Select s;
-        s.AddFeld(u"TG_HerkunftID"_s);
-        s.AddFeld(u"TG_Zustand"_s);
-        s.AddWhereOder(u"TG_HerkunftBereich"_s, u"Auftrag"_s, u"="_s, u"TG_HerkunftBereich"_s, u"Werkstatt"_s,
+        s.AddFeld(feld::TG_HerkunftID);
+        s.AddFeld(feld::TG_Zustand);
+        s.AddWhereOder(feld::TG_HerkunftBereich, u"Auftrag"_s, u"="_s, feld::TG_HerkunftBereich, u"Werkstatt"_s,
                        u"="_s);
-        const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, u"TG_HerkunftID"_s, AuftragIDs);
+        const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, feld::TG_HerkunftID, AuftragIDs);
         while (z->fetch())
             Hoechster(Ganzzahl(*z, 0).value_or(0), TGZustandCode(z->value(1).toString()));
     }
     {
         TSQL_Select s;
-        s.AddFeld(u"WSAM_AuftragID"_s);
-        s.AddFeld(u"WSAM_Verfuegbarkeit"_s);
-        s.AddWhere(u"WSAM_Verfuegbarkeit"_s, SQLNull(), u"IS NOT"_s);
-        const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, u"WSAM_AuftragID"_s, AuftragIDs);
+        s.AddFeld(feld::WSAM_AuftragID);
+        s.AddFeld(feld::WSAM_Verfuegbarkeit);
+        s.AddWhere(feld::WSAM_Verfuegbarkeit, SQLNull(), u"IS NOT"_s);
+        const std::unique_ptr<data::Statement> z = ZeilenOeffnen(s, feld::WSAM_AuftragID, AuftragIDs);
         while (z->fetch())
             Hoechster(Ganzzahl(*z, 0).value_or(0), MaterialCode(z->value(1).toString()));
     }

@@ -2,6 +2,7 @@
 #include "database/queries/AuftragsarbeitenAbfragen.h"
 
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/business/Artikelstamm.h"
@@ -252,7 +253,7 @@ TAuftragVerweise AuftragVerweiseLesen(qint64 AuftragID)
         }
     }
     if (v.AngebotsID)
-        v.AngebotVorhanden = DatensatzVorhanden_1Feld(u"ANG_ID"_s, *v.AngebotsID);
+        v.AngebotVorhanden = DatensatzVorhanden_1Feld(feld::ANG_ID, *v.AngebotsID);
     if (v.RechnungsID) {
         const auto z = OeffnenAuftragsarbeitenAbfragen(ASQL::RechnungZustandLesen(*v.RechnungsID), n);
         if (z->fetch()) {
@@ -301,12 +302,12 @@ bool MaterialArtikelLesen(qint64 ArtikelID, int Tag, TMaterialArtikel& a)
 
 QList<qint64> ArtikelSchnellsuche(const QString& Suchtext)
 {
-    const SQLAnweisung A = SchnellsucheAnweisung_Tabelle(u"ARTIKEL"_s, TextTrimmen(Suchtext), {u"ART_ID"_s},
-                                                         u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_ID"_s, true);
+    const SQLAnweisung A = SchnellsucheAnweisung_Tabelle(tabelle::ARTIKEL, TextTrimmen(Suchtext), {feld::ART_ID},
+                                                         feld::ART_Bezeichnung1, feld::ART_Bezeichnung2, feld::ART_ID, true);
     QList<qint64> IDs;
     const std::unique_ptr<data::Dataset> q = SQLAbfrageOeffnen(A);
     for (q->first(); !q->eof(); q->next())
-        IDs << q->fieldByName(u"ART_ID"_s)->value().toLongLong();
+        IDs << q->fieldByName(feld::ART_ID)->value().toLongLong();
     return IDs;
 }
 

@@ -1,5 +1,6 @@
 #include "database/queries/BelegAusgabeAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Statement.h"
@@ -103,7 +104,7 @@ namespace {
 
 QString Kopftabelle(TBelegArt Art)
 {
-    return Art == TBelegArt::Auftrag ? u"AUFTRAG"_s : u"ANGEBOT"_s;
+    return Art == TBelegArt::Auftrag ? tabelle::AUFTRAG : tabelle::ANGEBOT;
 }
 
 QString PraefixBelegAusgabeAbfragen(TBelegArt Art)

@@ -1,5 +1,6 @@
 #include "database/queries/BeleglistenAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Zustandswechsel.h"
 #include "database/queries/KontaktAbfragen.h"
@@ -24,7 +25,7 @@ struct TKopf {
 
 TKopf Kopf(TBelegArt Art)
 {
-    return Art == TBelegArt::Auftrag ? TKopf{u"AUFTRAG"_s, u"WSA_"_s} : TKopf{u"ANGEBOT"_s, u"ANG_"_s};
+    return Art == TBelegArt::Auftrag ? TKopf{tabelle::AUFTRAG, u"WSA_"_s} : TKopf{tabelle::ANGEBOT, u"ANG_"_s};
 }
 
 // A statement of the lists, the reload's filter dropped.
@@ -72,7 +73,7 @@ void AuftraegeNachIDsAbfrage(data::Dataset& FDQ, const QList<qint64>& IDs)
     FDQ.setFilter([SQL, Schluessel = QSet<qint64>(IDs.begin(), IDs.end())](data::Dataset& d) {
         if (d.sql() != SQL)
             return true;
-        const data::Field* f = d.findField(u"WSA_ID"_s);
+        const data::Field* f = d.findField(feld::WSA_ID);
         return f && !f->isNull() && Schluessel.contains(f->asLargeInt());
     });
     FDQ.setFiltered(true);

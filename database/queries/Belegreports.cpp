@@ -1,6 +1,7 @@
 #include "database/queries/Belegreports.h"
 
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/business/PdfDokumente.h"
@@ -314,7 +315,7 @@ TKopfBetraege WerkstattZeilenFuellen(report::Report& r, TBelegArt Art, qint64 ID
                           a + u"InfoBeachten"_s};
     if (Auftrag)
         ArbFelder << a + u"Erledigt"_s;
-    const TBelegZeilen Arb = BelegZeilenLesen(Auftrag ? u"AUFTRAGARBEITEN"_s : u"ANGEBOTARBEITEN"_s, ArbFelder,
+    const TBelegZeilen Arb = BelegZeilenLesen(Auftrag ? tabelle::AUFTRAGARBEITEN : tabelle::ANGEBOTARBEITEN, ArbFelder,
                                               a + u"AuftragID"_s, ID, a + u"Zeile"_s);
     Arbeiten.setFields(ArbeitenQuellfelder);
     Arbeiten.clearRows();
@@ -324,7 +325,7 @@ TKopfBetraege WerkstattZeilenFuellen(report::Report& r, TBelegArt Art, qint64 ID
                          z.size() > 6 && z[6].toBool() ? u"erledigt"_s : QString()});
     }
     const TBelegZeilen Mat = BelegZeilenLesen(
-        Auftrag ? u"AUFTRAGMATERIAL"_s : u"ANGEBOTMATERIAL"_s,
+        Auftrag ? tabelle::AUFTRAGMATERIAL : tabelle::ANGEBOTMATERIAL,
         {m + u"Zeile"_s, m + u"ArtikelID"_s, m + u"Artikel_SerNr"_s, m + u"Text1"_s, m + u"Text2"_s, m + u"Text3"_s,
          m + u"Menge"_s, m + u"Einheit"_s, m + u"Brutto_1Einheit"_s, m + u"Brutto_Aufpreis"_s, m + u"AufpreisTyp"_s,
          m + u"Aufpreistext"_s, m + u"USt_USt_ProzentZahl"_s},
@@ -376,16 +377,16 @@ TAuftragsReport::TAuftragsReport()
 bool TAuftragsReport::Vorbereiten(qint64 WSA_ID, TAuftragsdruck Druck)
 {
     static const QStringList Kopffelder{
-        u"WSA_ID"_s,         u"WSA_EigeneAuftragsNr"_s, u"WSA_Typ"_s,           u"WSA_Bereich"_s,
-        u"WSA_IstKVA"_s,     u"WSA_Zustand"_s,          u"WSA_created_DT"_s,    u"WSA_ErledigenBis_DT"_s,
-        u"WSA_ErledigenBis_Zeit"_s, u"WSA_Annehmer"_s,  u"WSA_MitarbeiterZustaendig"_s, u"WSA_AnrufenWennFertig"_s,
-        u"WSA_Objekt_Bauart1"_s, u"WSA_Objekt_Bauart2"_s, u"WSA_Objekt_Marke"_s, u"WSA_Objekt_Modell"_s,
-        u"WSA_Objekt_Farbe"_s, u"WSA_Kunde_Anrede"_s,   u"WSA_Kunde_Vorname"_s, u"WSA_Kunde_Name"_s,
-        u"WSA_Kunde_Adresse1"_s, u"WSA_Kunde_Adresse2"_s, u"WSA_Kunde_PLZ"_s,   u"WSA_Kunde_Ort"_s,
-        u"WSA_Kunde_Land"_s, u"WSA_Kunde_Festnetz"_s,   u"WSA_Kunde_Festnetz_Job"_s, u"WSA_Kunde_Mobil"_s,
-        u"WSA_Kunde_Mobil_Job"_s, u"WSA_Kunde_EMail"_s, u"WSA_Kunde_EMail_Job"_s, u"WSA_TextAnnahme"_s,
-        u"WSA_LetzterDruck_DT"_s, u"WSA_BasisStundenlohnBrutto"_s, u"WSA_Arbeiten_UStProzent"_s};
-    const TBelegZeilen Kopf = BelegZeilenLesen(u"AUFTRAG"_s, Kopffelder, u"WSA_ID"_s, WSA_ID);
+        feld::WSA_ID,         feld::WSA_EigeneAuftragsNr, feld::WSA_Typ,           feld::WSA_Bereich,
+        feld::WSA_IstKVA,     feld::WSA_Zustand,          feld::WSA_created_DT,    feld::WSA_ErledigenBis_DT,
+        feld::WSA_ErledigenBis_Zeit, feld::WSA_Annehmer,  feld::WSA_MitarbeiterZustaendig, feld::WSA_AnrufenWennFertig,
+        feld::WSA_Objekt_Bauart1, feld::WSA_Objekt_Bauart2, feld::WSA_Objekt_Marke, feld::WSA_Objekt_Modell,
+        feld::WSA_Objekt_Farbe, feld::WSA_Kunde_Anrede,   feld::WSA_Kunde_Vorname, feld::WSA_Kunde_Name,
+        feld::WSA_Kunde_Adresse1, feld::WSA_Kunde_Adresse2, feld::WSA_Kunde_PLZ,   feld::WSA_Kunde_Ort,
+        feld::WSA_Kunde_Land, feld::WSA_Kunde_Festnetz,   feld::WSA_Kunde_Festnetz_Job, feld::WSA_Kunde_Mobil,
+        feld::WSA_Kunde_Mobil_Job, feld::WSA_Kunde_EMail, feld::WSA_Kunde_EMail_Job, feld::WSA_TextAnnahme,
+        feld::WSA_LetzterDruck_DT, feld::WSA_BasisStundenlohnBrutto, feld::WSA_Arbeiten_UStProzent};
+    const TBelegZeilen Kopf = BelegZeilenLesen(tabelle::AUFTRAG, Kopffelder, feld::WSA_ID, WSA_ID);
     if (Kopf.Zeilen.isEmpty())
         return false;
     auto K = [&Kopf](const char* f) { return Kopf.Wert(0, QString::fromUtf8(f)); };
@@ -447,13 +448,13 @@ TAngebotsReport::TAngebotsReport()
 bool TAngebotsReport::Vorbereiten(qint64 ANG_ID)
 {
     static const QStringList Kopffelder{
-        u"ANG_ID"_s,           u"ANG_EigeneNr"_s,       u"ANG_Ueberschrift"_s,   u"ANG_Inhalt"_s,
-        u"ANG_Zustand"_s,      u"ANG_created_DT"_s,     u"ANG_LastChange_DT"_s,  u"ANG_Objekt_Bauart1"_s,
-        u"ANG_Objekt_Bauart2"_s, u"ANG_Objekt_Marke"_s, u"ANG_Objekt_Modell"_s,  u"ANG_Objekt_Farbe"_s,
-        u"ANG_Kunde_Anrede"_s, u"ANG_Kunde_Vorname"_s,  u"ANG_Kunde_Name"_s,     u"ANG_Kunde_Adresse1"_s,
-        u"ANG_Kunde_Adresse2"_s, u"ANG_Kunde_PLZ"_s,    u"ANG_Kunde_Ort"_s,      u"ANG_Kunde_Land"_s,
-        u"ANG_TextAnnahme"_s,  u"ANG_LetzterDruck"_s,   u"ANG_BasisStundenlohnBrutto"_s, u"ANG_Arbeiten_UStProzent"_s};
-    const TBelegZeilen Kopf = BelegZeilenLesen(u"ANGEBOT"_s, Kopffelder, u"ANG_ID"_s, ANG_ID);
+        feld::ANG_ID,           feld::ANG_EigeneNr,       feld::ANG_Ueberschrift,   feld::ANG_Inhalt,
+        feld::ANG_Zustand,      feld::ANG_created_DT,     feld::ANG_LastChange_DT,  feld::ANG_Objekt_Bauart1,
+        feld::ANG_Objekt_Bauart2, feld::ANG_Objekt_Marke, feld::ANG_Objekt_Modell,  feld::ANG_Objekt_Farbe,
+        feld::ANG_Kunde_Anrede, feld::ANG_Kunde_Vorname,  feld::ANG_Kunde_Name,     feld::ANG_Kunde_Adresse1,
+        feld::ANG_Kunde_Adresse2, feld::ANG_Kunde_PLZ,    feld::ANG_Kunde_Ort,      feld::ANG_Kunde_Land,
+        feld::ANG_TextAnnahme,  feld::ANG_LetzterDruck,   feld::ANG_BasisStundenlohnBrutto, feld::ANG_Arbeiten_UStProzent};
+    const TBelegZeilen Kopf = BelegZeilenLesen(tabelle::ANGEBOT, Kopffelder, feld::ANG_ID, ANG_ID);
     if (Kopf.Zeilen.isEmpty())
         return false;
     auto K = [&Kopf](const char* f) { return Kopf.Wert(0, QString::fromUtf8(f)); };
@@ -493,19 +494,19 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
     };
     Schritt(1);
     static const QStringList Kopffelder{
-        u"DRH_ID"_s,           u"DRH_EigeneRgNr"_s,     u"DRH_Zustand"_s,          u"DRH_Rechnungsdatum"_s,
-        u"DRH_Kunde_Anrede"_s, u"DRH_Kunde_Name1"_s,    u"DRH_Kunde_Name2"_s,      u"DRH_Kunde_Adresse1"_s,
-        u"DRH_Kunde_Adresse2"_s, u"DRH_Kunde_PLZ"_s,    u"DRH_Kunde_Ort"_s,        u"DRH_Kunde_Land"_s,
-        u"DRH_Herkunft_Bereich"_s, u"DRH_Herkunft_ID"_s, u"DRH_RechnungsInhalt"_s, u"DRH_Bemerkung_Gedruckt"_s,
-        u"DRH_Rechnung_ArbeitUSTprozent"_s};
-    const TBelegZeilen Kopf = BelegZeilenLesen(u"DEBRECHHEAD"_s, Kopffelder, u"DRH_ID"_s, DRH_ID);
+        feld::DRH_ID,           feld::DRH_EigeneRgNr,     feld::DRH_Zustand,          feld::DRH_Rechnungsdatum,
+        feld::DRH_Kunde_Anrede, feld::DRH_Kunde_Name1,    feld::DRH_Kunde_Name2,      feld::DRH_Kunde_Adresse1,
+        feld::DRH_Kunde_Adresse2, feld::DRH_Kunde_PLZ,    feld::DRH_Kunde_Ort,        feld::DRH_Kunde_Land,
+        feld::DRH_Herkunft_Bereich, feld::DRH_Herkunft_ID, feld::DRH_RechnungsInhalt, feld::DRH_Bemerkung_Gedruckt,
+        feld::DRH_Rechnung_ArbeitUSTprozent};
+    const TBelegZeilen Kopf = BelegZeilenLesen(tabelle::DEBRECHHEAD, Kopffelder, feld::DRH_ID, DRH_ID);
     if (Kopf.Zeilen.isEmpty())
         return false;
     auto K = [&Kopf](const char* f) { return Kopf.Wert(0, QString::fromUtf8(f)); };
     auto T = [&K](const char* f) { return K(f).toString(); };
 
-    const TBelegZeilen Arb = BelegZeilenLesen(u"DEBRECHARBEITEN"_s, {u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Brutto"_s},
-                                              u"DRA_Head_Nr"_s, DRH_ID, u"DRA_Zeile"_s);
+    const TBelegZeilen Arb = BelegZeilenLesen(tabelle::DEBRECHARBEITEN, {feld::DRA_Zeile, feld::DRA_Text, feld::DRA_Brutto},
+                                              feld::DRA_Head_Nr, DRH_ID, feld::DRA_Zeile);
     LogZeileSchreiben(u"WelcherReport 1"_s, true, 3);
     Design_ = RechnungsDesignWaehlen(int(Arb.Zeilen.size()));
     LogZeileSchreiben(u"WelcherReport 2"_s, true, 3);
@@ -528,10 +529,10 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
         Band* ab = r.addBand(u"Band_Arbeiten"_s, BandKind::MasterData, kZeile);
         ab->dataSource = u"DebRechArbeiten"_s;
         const QString A = u"DebRechArbeiten"_s;
-        Memo(ab, u"M_DRA_Zeile"_s, 0, 0, 10, Feld(A, u"DRA_Zeile"_s));
-        Memo(ab, u"M_DRA_Text"_s, 11, 0, 120, Feld(A, u"DRA_Text"_s))->canGrow = true;
+        Memo(ab, u"M_DRA_Zeile"_s, 0, 0, 10, Feld(A, feld::DRA_Zeile));
+        Memo(ab, u"M_DRA_Text"_s, 11, 0, 120, Feld(A, feld::DRA_Text))->canGrow = true;
         Betrag(ab, u"M_DRA_Netto"_s, 145, 0, 15, Feld(A, u"DRA_Netto"_s));
-        Betrag(ab, u"M_DRA_Brutto"_s, 175, 0, 15, Feld(A, u"DRA_Brutto"_s));
+        Betrag(ab, u"M_DRA_Brutto"_s, 175, 0, 15, Feld(A, feld::DRA_Brutto));
         Band* af = r.addBand(u"Arbeiten_Fuss"_s, BandKind::Footer, 10);
         Memo(af, u"M_Arbeiten_UStText"_s, 11, 0.5, 130)->expressions = false;
         Betrag(af, u"M_Arbeiten_SummeNetto"_s, 145, 0.5, 15, u"[Arbeiten_Netto]"_s)->frame.top = true;
@@ -584,17 +585,17 @@ bool TRechnungsReport::Vorbereiten(qint64 DRH_ID)
 
     Schritt(6);
     const std::optional<double> ArbeitUSt = ZahlBelegreports(K("DRH_Rechnung_ArbeitUSTprozent"));
-    Arbeiten_.setFields({u"DRA_Zeile"_s, u"DRA_Text"_s, u"DRA_Netto"_s, u"DRA_Brutto"_s});
+    Arbeiten_.setFields({feld::DRA_Zeile, feld::DRA_Text, u"DRA_Netto"_s, feld::DRA_Brutto});
     Arbeiten_.clearRows();
     for (const QVariantList& z : Arb.Zeilen)
         Arbeiten_.addRow({z[0], z[1], ArbeitszeileNetto(ZahlBelegreports(z[2]), ArbeitUSt), z[2].toDouble()});
     const TBelegZeilen Pos = BelegZeilenLesen(
-        u"DEBRECHLINE"_s,
-        {u"DRL_Zeile"_s, u"DRL_Art_ID"_s, u"DRL_ArtNr_Eigen"_s, u"DRL_ArtNr_Hersteller"_s,
-         u"DRL_Artikel_Seriennummer"_s, u"DRL_Text1"_s, u"DRL_Text2"_s, u"DRL_Text3"_s, u"DRL_Zusatztexte"_s,
-         u"DRL_Menge"_s, u"DRL_Einheit"_s, u"DRL_Brutto_1Einheit"_s, u"DRL_Brutto_Aufpreis"_s, u"DRL_AufpreisTyp"_s,
-         u"DRL_Aufpreistext"_s, u"DRL_USt_ProzentZahl"_s},
-        u"DRL_Head_Nr"_s, DRH_ID, u"DRL_Zeile"_s);
+        tabelle::DEBRECHLINE,
+        {feld::DRL_Zeile, feld::DRL_Art_ID, feld::DRL_ArtNr_Eigen, feld::DRL_ArtNr_Hersteller,
+         feld::DRL_Artikel_Seriennummer, feld::DRL_Text1, feld::DRL_Text2, feld::DRL_Text3, feld::DRL_Zusatztexte,
+         feld::DRL_Menge, feld::DRL_Einheit, feld::DRL_Brutto_1Einheit, feld::DRL_Brutto_Aufpreis, feld::DRL_AufpreisTyp,
+         feld::DRL_Aufpreistext, feld::DRL_USt_ProzentZahl},
+        feld::DRL_Head_Nr, DRH_ID, feld::DRL_Zeile);
     Positionen_.setFields(MaterialQuellfelder);
     Positionen_.clearRows();
     for (const QVariantList& z : Pos.Zeilen) {
@@ -726,10 +727,10 @@ void TRechnungslisteReport::Vorbereiten(const QList<qint64>& DRH_IDs)
     const QStringList Felder = Listenspalten(ph, md, sum, u"DebRechHead"_s, Spalten);
 
     const TBelegZeilen Koepfe = BelegZeilenLesen(
-        u"DEBRECHHEAD"_s,
-        {u"DRH_ID"_s, u"DRH_EigeneRgNr"_s, u"DRH_Rechnungsdatum"_s, u"DRH_Kunde_Name1"_s, u"DRH_Kunde_Name2"_s,
-         u"DRH_Zustand"_s, u"DRH_Herkunft_Bereich"_s, u"DRH_Herkunft_ID"_s},
-        u"DRH_ID"_s, DRH_IDs);
+        tabelle::DEBRECHHEAD,
+        {feld::DRH_ID, feld::DRH_EigeneRgNr, feld::DRH_Rechnungsdatum, feld::DRH_Kunde_Name1, feld::DRH_Kunde_Name2,
+         feld::DRH_Zustand, feld::DRH_Herkunft_Bereich, feld::DRH_Herkunft_ID},
+        feld::DRH_ID, DRH_IDs);
     // Every invoice's amounts as the list of the window computes them.
     TRechnungBetraegeLeser Leser;
     const QHash<qint64, TRechnungKopfBetraege> Betraege = Leser.Lesen(DRH_IDs);
@@ -792,7 +793,7 @@ void TWerkstattlisteReport::Vorbereiten(TBelegArt Art, const QList<qint64>& IDs)
 
     const QStringList Kopffelder{p + u"ID"_s, Auftrag ? p + u"EigeneAuftragsNr"_s : p + u"EigeneNr"_s,
                                  p + u"created_DT"_s, p + u"Kunde_Vorname"_s, p + u"Kunde_Name"_s, p + u"Zustand"_s};
-    const TBelegZeilen Koepfe = BelegZeilenLesen(Auftrag ? u"AUFTRAG"_s : u"ANGEBOT"_s, Kopffelder, p + u"ID"_s, IDs);
+    const TBelegZeilen Koepfe = BelegZeilenLesen(Auftrag ? tabelle::AUFTRAG : tabelle::ANGEBOT, Kopffelder, p + u"ID"_s, IDs);
     const QHash<qint64, TKopfBetraege> Betraege = KopfBetraegeLesen(Art, IDs);
     Belege_.setFields(Felder);
     Belege_.clearRows();

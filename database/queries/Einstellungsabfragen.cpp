@@ -1,5 +1,6 @@
 #include "database/queries/Einstellungsabfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -55,36 +56,36 @@ QVariant InhaltZurID(const QString& Tabelle, const QString& Feld, const QString&
 std::optional<TLayoutEintrag> LayoutTextSuchen(const QString& Bereich, const QString& Bezeichnung,
                                                const QString& Version)
 {
-    return LayoutEintragSuchen(u"TXT_Text"_s, u"TXT_ID"_s,
-                               {u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s, u"TXT_Version"_s},
+    return LayoutEintragSuchen(feld::TXT_Text, feld::TXT_ID,
+                               {feld::TXT_Bereich, feld::TXT_Bezeichnung, feld::TXT_Version},
                                {Bereich, Bezeichnung, Version}, false);
 }
 
 std::optional<TLayoutEintrag> LayoutBildSuchen(const QString& Bereich, const QString& Bezeichnung,
                                                const QString& Version)
 {
-    return LayoutEintragSuchen(u"BLD_Bild"_s, u"BLD_ID"_s,
-                               {u"BLD_Bereich"_s, u"BLD_Bezeichnung"_s, u"Bilder_Version"_s},
+    return LayoutEintragSuchen(feld::BLD_Bild, feld::BLD_ID,
+                               {feld::BLD_Bereich, feld::BLD_Bezeichnung, feld::Bilder_Version},
                                {Bereich, Bezeichnung, Version}, true);
 }
 
 QVariant LayoutTextZurID(int ID)
 {
-    return InhaltZurID(u"TEXTE"_s, u"TXT_Text"_s, u"TXT_ID"_s, ID, false);
+    return InhaltZurID(tabelle::TEXTE, feld::TXT_Text, feld::TXT_ID, ID, false);
 }
 
 QVariant LayoutBildZurID(int ID)
 {
-    return InhaltZurID(u"BILDER"_s, u"BLD_Bild"_s, u"BLD_ID"_s, ID, true);
+    return InhaltZurID(tabelle::BILDER, feld::BLD_Bild, feld::BLD_ID, ID, true);
 }
 
 QList<TFilterButtonEintrag> FilterButtonEintraegeLesen()
 {
     TSQL_Select s;
-    s.AddFeld(u"CA_Key"_s);
-    s.AddFeld(u"CA_Wert_S"_s);
-    s.AddWhere(u"CA_Bereich"_s, u"Basis"_s, u"="_s);
-    s.AddWhere(u"CA_Key"_s, u"FBW_"_s, u"LIKE"_s);
+    s.AddFeld(feld::CA_Key);
+    s.AddFeld(feld::CA_Wert_S);
+    s.AddWhere(feld::CA_Bereich, u"Basis"_s, u"="_s);
+    s.AddWhere(feld::CA_Key, u"FBW_"_s, u"LIKE"_s);
     QList<TFilterButtonEintrag> Eintraege;
     auto q = SQLAbfrageOeffnen(s.SQLausgeben());
     for (; !q->eof(); q->next()) {

@@ -1,5 +1,6 @@
 #include "database/queries/FahrtAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/queries/Schluesselbloecke.h"
 #include "database/sql/FahrtSQL.h"
@@ -152,13 +153,13 @@ QString FahrtSonderSucheAbfrage(data::Dataset* Abfrage, TFahrtSonderSuche Art)
     TSQL_Select s;
     switch (Art) {
     case TFahrtSonderSuche::OhneKm:
-        s.AddWhereOder(u"FRT_Distanz"_s, 0, u"="_s, u"FRT_Distanz"_s, SQLNull(), u"IS"_s);
+        s.AddWhereOder(feld::FRT_Distanz, 0, u"="_s, feld::FRT_Distanz, SQLNull(), u"IS"_s);
         break;
     case TFahrtSonderSuche::OhneFahrer:
-        s.AddWhereOder(u"FRT_Fahrer"_s, QString(), u"="_s, u"FRT_Fahrer"_s, SQLNull(), u"IS"_s);
+        s.AddWhereOder(feld::FRT_Fahrer, QString(), u"="_s, feld::FRT_Fahrer, SQLNull(), u"IS"_s);
         break;
     case TFahrtSonderSuche::OhneFahrzeug:
-        s.AddWhereOder(u"FRT_FahrzeugSelbstFahrend"_s, QString(), u"="_s, u"FRT_FahrzeugSelbstFahrend"_s, SQLNull(),
+        s.AddWhereOder(feld::FRT_FahrzeugSelbstFahrend, QString(), u"="_s, feld::FRT_FahrzeugSelbstFahrend, SQLNull(),
                        u"IS"_s);
         break;
     }

@@ -1,6 +1,7 @@
 #include "database/queries/FahrtMietauftragAbfragen.h"
 
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/business/Verfuegbarkeit.h"
@@ -62,10 +63,10 @@ QVariant Wahlweise(const std::optional<T>& v)
 
 std::optional<TMietauftragFahrtQuelle> MietauftragFahrtQuelleLesen(qint64 MietID)
 {
-    const QStringList Felder{u"MIH_ID"_s,          u"MIH_Kunde_Name"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s,
-                             u"MIH_Start_Ort"_s,   u"MIH_Ziel_Datum_Zahl"_s, u"MIH_Ziel_Zeit"_s,  u"MIH_Ziel_Ort"_s,
-                             u"MIH_Bereich"_s,     u"MIH_Fahrer"_s,     u"MIH_Fahrzeug_Zug"_s, u"MIH_Fahrzeug_Trailer"_s};
-    const std::optional<TQuellZeile> z = UmwandlungKopfLesen(SQLVerbindungOffen(), u"MIETHEAD"_s, Felder, MietID);
+    const QStringList Felder{feld::MIH_ID,          feld::MIH_Kunde_Name, feld::MIH_Start_Datum_Zahl, feld::MIH_Start_Zeit,
+                             feld::MIH_Start_Ort,   feld::MIH_Ziel_Datum_Zahl, feld::MIH_Ziel_Zeit,  feld::MIH_Ziel_Ort,
+                             feld::MIH_Bereich,     feld::MIH_Fahrer,     feld::MIH_Fahrzeug_Zug, feld::MIH_Fahrzeug_Trailer};
+    const std::optional<TQuellZeile> z = UmwandlungKopfLesen(SQLVerbindungOffen(), tabelle::MIETHEAD, Felder, MietID);
     if (!z)
         return std::nullopt;
     auto t = [&](int i) { return z->value(Felder[i]).toString(); };
@@ -129,7 +130,7 @@ void DS_Export_Fahrt(const TMietauftragFahrtQuelle& Auftrag, QString& Meldung, i
             continue;
         }
         try {
-            const QVariantList Werte{NeuenSchluesselZiehen(u"FAHRT"_s, u"FRT_ID"_s),
+            const QVariantList Werte{NeuenSchluesselZiehen(tabelle::FAHRT, feld::FRT_ID),
                                      f.StartTag,
                                      TextFahrtMietauftragAbfragen(f.StartZeit),
                                      f.Startort,
@@ -150,7 +151,7 @@ void DS_Export_Fahrt(const TMietauftragFahrtQuelle& Auftrag, QString& Meldung, i
                                      f.HerkunftID,
                                      SQLJetzt(),
                                      SQLBenutzername()};
-            data::Statement s(c, UmwandlungSQL::Einfuegen(u"FAHRT"_s, Felder));
+            data::Statement s(c, UmwandlungSQL::Einfuegen(tabelle::FAHRT, Felder));
             for (int i = 0; i < Werte.size(); ++i)
                 s.setValue(i, Werte[i]);
             if (NachSchluesselVergabeHook)

@@ -1,5 +1,6 @@
 #include "database/queries/Fensterabfragen.h"
 
+#include "core/Feldnamen.h"
 #include "database/queries/Stammdatenabfragen.h"
 #include "database/sql/Datensatzwerkzeuge.h"
 #include "database/sql/SQLAbfragen.h"
@@ -11,13 +12,13 @@ namespace korv {
 
 int NaechsteBildVersion(const QString& Bereich, const QString& Bezeichnung)
 {
-    return 1 + MaxWert_AusTabellenFeld(u"Bilder_Version"_s, u"BLD_Bereich"_s, Bereich, u"BLD_Bezeichnung"_s,
+    return 1 + MaxWert_AusTabellenFeld(feld::Bilder_Version, feld::BLD_Bereich, Bereich, feld::BLD_Bezeichnung,
                                        Bezeichnung);
 }
 
 int NaechsteTextVersion(const QString& Bereich, const QString& Bezeichnung)
 {
-    return 1 + MaxWert_AusTabellenFeld(u"TXT_Version"_s, u"TXT_Bereich"_s, Bereich, u"TXT_Bezeichnung"_s,
+    return 1 + MaxWert_AusTabellenFeld(feld::TXT_Version, feld::TXT_Bereich, Bereich, feld::TXT_Bezeichnung,
                                        Bezeichnung);
 }
 

@@ -1,5 +1,6 @@
 #include "database/queries/KontaktAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "database/business/KontaktListen.h"
 #include "database/business/KontaktMailing.h"
@@ -21,14 +22,14 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-const QString TKontakte = u"KONTAKTE"_s;
+const QString TKontakte = tabelle::KONTAKTE;
 }
 
 void NeueKontakteAbfrage(data::Dataset* Abfrage, int Tage)
 {
     TSQL_Select s;
     s.AddTable(TKontakte);
-    s.AddWhere(u"KT_created_DT"_s, static_cast<qlonglong>(std::floor(DatenbankJetzt() - Tage)), u">="_s);
+    s.AddWhere(feld::KT_created_DT, static_cast<qlonglong>(std::floor(DatenbankJetzt() - Tage)), u">="_s);
     s.SQLausgeben(Abfrage);
 }
 
@@ -36,7 +37,7 @@ void KontaktMitIdAbfrage(data::Dataset* Abfrage, qint64 ID)
 {
     TSQL_Select s;
     s.AddTable(TKontakte);
-    s.AddWhere(u"KT_ID"_s, ID, u"="_s);
+    s.AddWhere(feld::KT_ID, ID, u"="_s);
     s.SQLausgeben(Abfrage);
 }
 
@@ -75,7 +76,7 @@ std::optional<QVariantList> KontaktWerteLesen(const QVariant& ID, const QStringL
     s.AddTable(TKontakte);
     for (const QString& f : Felder)
         s.AddFeld(f);
-    s.AddWhere(u"KT_ID"_s, ID, u"="_s);
+    s.AddWhere(feld::KT_ID, ID, u"="_s);
     std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
     s.SQLausgeben(d.get());
     d->open();
@@ -90,7 +91,7 @@ std::optional<QVariantList> KontaktWerteLesen(const QVariant& ID, const QStringL
 QString MitarbeiterZurKurzwahl(const QString& Taste)
 {
     QVariant name;
-    WertAusTabelleLesenGleich(u"MAB_Kurzname"_s, u"MAB_Kurzwahl"_s, Taste, {}, {}, {}, {}, name);
+    WertAusTabelleLesenGleich(feld::MAB_Kurzname, feld::MAB_Kurzwahl, Taste, {}, {}, {}, {}, name);
     return name.toString();
 }
 
@@ -105,7 +106,7 @@ bool KurznameVergeben(const QString& Tabelle, const QVariant& Eigene, const QStr
 std::optional<QString> LieferantenNrInhaber(const QString& Nummer, const QVariant& Eigene)
 {
     QString Kurzname;
-    if (!DuplikatSuchen(u"LFT_Kontakt_ID"_s, Eigene, u"LFT_LieferantenNr"_s, Nummer, u"LFT_Kurzname"_s, Kurzname))
+    if (!DuplikatSuchen(feld::LFT_Kontakt_ID, Eigene, feld::LFT_LieferantenNr, Nummer, feld::LFT_Kurzname, Kurzname))
         return std::nullopt;
     return Kurzname;
 }
@@ -116,7 +117,7 @@ std::unique_ptr<data::Dataset> KontaktFelderAlleLesen(const QStringList& Felder)
 {
     TSQL_Select s;
     s.AddTable(TKontakte);
-    s.AddFeld(u"KT_ID"_s);
+    s.AddFeld(feld::KT_ID);
     for (const QString& f : Felder)
         s.AddFeld(f);
     std::unique_ptr<data::Dataset> q = SQLNeueAbfrage();
@@ -143,15 +144,15 @@ QStringList KontaktSpalteLesen(const QString& Feld)
 
 int KontakteMitMerkmal5Zaehlen(const QString& Erste, const QString& Zweite)
 {
-    return Zweite.isEmpty() ? DatensaetzeZaehlenLike(u"KT_Merkmal5"_s, Erste)
-                            : DatensaetzeZaehlenLike(u"KT_Merkmal5"_s, Erste, u"KT_Merkmal5"_s, Zweite);
+    return Zweite.isEmpty() ? DatensaetzeZaehlenLike(feld::KT_Merkmal5, Erste)
+                            : DatensaetzeZaehlenLike(feld::KT_Merkmal5, Erste, feld::KT_Merkmal5, Zweite);
 }
 
 std::unique_ptr<data::Dataset> StrassenwortZeilenLesen(const QString& Feld)
 {
     TSQL_Select s;
     s.AddTable(TKontakte);
-    s.AddFeld(u"KT_ID"_s);
+    s.AddFeld(feld::KT_ID);
     s.AddFeld(Feld);
     s.AddWhereOder(Feld, u"strasse"_s, u"like"_s, Feld, u"str."_s, u"like"_s);
     const QString SQL = s.SQLausgeben();
@@ -166,13 +167,13 @@ void KontaktFeldSetzen(qint64 KT_ID, const QString& Feld, const QString& Wert)
     TSQL_Update u;
     u.AddTable(TKontakte);
     u.AddSet(Feld, Wert);
-    u.AddWhere(u"KT_ID"_s, KT_ID, u"="_s);
+    u.AddWhere(feld::KT_ID, KT_ID, u"="_s);
     SQLAusfuehrenAufFDQs1(u.SQLausgeben());
 }
 
 bool LetzteMailingAktionSetzen(const QVariant& Kontakt, const QString& Aktion)
 {
-    return SQL_update_1Wert_1Key(u"KT_LetzteMailingAktion"_s, Aktion, u"KT_ID"_s, Kontakt);
+    return SQL_update_1Wert_1Key(feld::KT_LetzteMailingAktion, Aktion, feld::KT_ID, Kontakt);
 }
 
 } // namespace korv

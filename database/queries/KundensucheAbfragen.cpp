@@ -1,5 +1,6 @@
 #include "database/queries/KundensucheAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -31,7 +32,7 @@ void KundensucheAbfrage(data::Dataset& Abfrage, const TDatContRecArray& RecArr,
     // The document's values are typed input: they travel as parameters.
     S.WerteBinden = true;
     S.AddTable(Tabelle);
-    if (TextGleich(Tabelle, QStringLiteral("KONTAKTE")))
+    if (TextGleich(Tabelle, tabelle::KONTAKTE))
         for (const QString& f : KundenSucheFelder())
             S.AddFeld(f);
 
@@ -86,8 +87,8 @@ void KundensucheAbfrage(data::Dataset& Abfrage, const TDatContRecArray& RecArr,
 
 void KundeIDEintragen(data::Dataset& Kopfabfrage, const QString& Dokumenttabelle, int KundeID)
 {
-    const QString Feld = TextGleich(Dokumenttabelle, QStringLiteral("MIETHEAD")) ? QStringLiteral("MIH_Kunde_ID")
-                                                                                 : QStringLiteral("DRH_Kunde_ID");
+    const QString Feld = TextGleich(Dokumenttabelle, tabelle::MIETHEAD) ? feld::MIH_Kunde_ID
+                                                                                 : feld::DRH_Kunde_ID;
     FDQFeldWertSetzen(&Kopfabfrage, Feld, KundeID);
     Kopfabfrage.post();
 }

@@ -1,6 +1,7 @@
 #include "database/queries/Mietlistenreports.h"
 
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Programm.h"
 #include "core/TextVergleich.h"
@@ -152,7 +153,7 @@ QString MietlistenDrucker(TMietliste Art)
 namespace {
 
 const QString QuelleMietlistenreports = u"MietHead"_s;
-const QStringList QuellFelder{u"MIH_ID"_s, u"Start"_s,     u"Kunde"_s,      u"Bereich"_s,  u"Orte"_s,
+const QStringList QuellFelder{feld::MIH_ID, u"Start"_s,     u"Kunde"_s,      u"Bereich"_s,  u"Orte"_s,
                               u"Objekte"_s, u"Langtext"_s, u"Zustand"_s,    u"TourTyp"_s,  u"Total"_s,
                               u"UStDetails"_s, u"Ausfuehrung"_s, u"Zahlungen"_s};
 

@@ -1,6 +1,7 @@
 // Reading and writing the objects of rental-order lines.
 #include "database/queries/MietlogistikZusatzAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "database/business/Verfuegbarkeit.h"
@@ -164,15 +165,15 @@ bool NeuGebucht(int Auftrag, int Zeile, int Objekt, const QString& AnzahlText)
 void MietzeileVerfuegbarkeitSichern(const TDatContRecArray& Recs, bool ZeileWirdGeaendert,
                                     std::optional<std::pair<int, int>> BewusstUeberbucht)
 {
-    const int Auftrag = GanzzahlDerZeile(Recs, u"MIL_Head_ID"_s);
-    const int Objekt = GanzzahlDerZeile(Recs, u"MIL_Objekt_ID"_s);
+    const int Auftrag = GanzzahlDerZeile(Recs, feld::MIL_Head_ID);
+    const int Objekt = GanzzahlDerZeile(Recs, feld::MIL_Objekt_ID);
     QString Anzahl;
-    ControlRecWertText(Recs, u"MIL_Anzahl"_s, Anzahl);
+    ControlRecWertText(Recs, feld::MIL_Anzahl, Anzahl);
     if (Auftrag <= 0 || Objekt <= 0)
         return;
     ZeileSperren(VerfuegbarkeitSQL::ObjektSperren(), {ObersteGruppe(Objekt)});
     // A changed line that books no more of its object than it did takes nothing from anyone.
-    if (ZeileWirdGeaendert && !NeuGebucht(Auftrag, GanzzahlDerZeile(Recs, u"MIL_Zeile"_s), Objekt, Anzahl))
+    if (ZeileWirdGeaendert && !NeuGebucht(Auftrag, GanzzahlDerZeile(Recs, feld::MIL_Zeile), Objekt, Anzahl))
         return;
     const TVerfuegbarkeitsAntwort a = ObjektVerfuegbarkeitPruefen(Auftrag, Objekt, Anzahl, ZeileWirdGeaendert, true);
     if (!a.Fragen || BewusstUeberbucht == std::pair{Objekt, a.Angefragt})

@@ -2,6 +2,7 @@
 
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/MapiMail.h"
 #include "core/Varianten.h"
 #include "database/business/Mietmails.h"
@@ -51,15 +52,15 @@ TMietmailVersand MietmailSenden(qint64 MIH_ID, TMietmailThema Thema, double Heut
 {
     TMietmailVersand v;
     const std::optional<TMietKopf> Kopf = MietKopfLesen(int(MIH_ID));
-    const QStringList Felder{u"MIH_ID"_s, u"MIH_Kunde_Anrede"_s, u"MIH_Kunde_Name"_s, u"MIH_Kunde_EMail"_s,
-                             u"MIH_Kunde_EMail_Job"_s};
-    const std::optional<TQuellZeile> K = UmwandlungKopfLesen(SQLVerbindungOffen(), u"MIETHEAD"_s, Felder, MIH_ID);
+    const QStringList Felder{feld::MIH_ID, feld::MIH_Kunde_Anrede, feld::MIH_Kunde_Name, feld::MIH_Kunde_EMail,
+                             feld::MIH_Kunde_EMail_Job};
+    const std::optional<TQuellZeile> K = UmwandlungKopfLesen(SQLVerbindungOffen(), tabelle::MIETHEAD, Felder, MIH_ID);
     if (!Kopf || !K)
         return v;
     auto T = [&K](const QString& f) { return K->value(f).toString(); };
 
     QString Empfaenger1, Empfaenger2;
-    MailEmpfaengerHolen(T(u"MIH_Kunde_EMail"_s), T(u"MIH_Kunde_EMail_Job"_s), Empfaenger1, Empfaenger2);
+    MailEmpfaengerHolen(T(feld::MIH_Kunde_EMail), T(feld::MIH_Kunde_EMail_Job), Empfaenger1, Empfaenger2);
     if (Empfaenger1.trimmed().isEmpty()) {
         v.Meldung = MeldungKeinEmpfaenger;
         return v;
@@ -68,8 +69,8 @@ TMietmailVersand MietmailSenden(qint64 MIH_ID, TMietmailThema Thema, double Heut
     const QString P = Thema == TMietmailThema::Mietangebot ? u"Basis_MailMAngebot_"_s : u"Basis_MailMAuftrBest_"_s;
     const TMietKopfAnzeige Anzeige = MietKopfAnzeige(*Kopf);
     TMietmailAuftrag A;
-    A.Anrede = T(u"MIH_Kunde_Anrede"_s);
-    A.Name = T(u"MIH_Kunde_Name"_s);
+    A.Anrede = T(feld::MIH_Kunde_Anrede);
+    A.Name = T(feld::MIH_Kunde_Name);
     A.Bereich = Kopf->Bereich;
     A.StartDatumText = Anzeige.StartDatumText;
     A.StartZeit = Kopf->StartZeit;

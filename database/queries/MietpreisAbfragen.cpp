@@ -1,5 +1,6 @@
 #include "database/queries/MietpreisAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Einsatzstellen.h"
 #include "database/business/UStPreise.h"
@@ -273,7 +274,7 @@ std::optional<double> MietzeileUStProzent(const QString& Preislinie, int StartTa
 {
     QVariant UStName;
     if (!Preislinie.isEmpty())
-        WertAusTabelleLesen_Var1(u"MPL_UStBezeichnung"_s, u"MPL_Text"_s, Preislinie, UStName);
+        WertAusTabelleLesen_Var1(feld::MPL_UStBezeichnung, feld::MPL_Text, Preislinie, UStName);
     QString Name = UStName.toString().trimmed();
     if (Name.isEmpty())
         UStStandardName(Name);
@@ -290,19 +291,19 @@ TMietKopf MietKopfAusZeile(const TQuellZeile& Zeile)
         return v.isValid() && !v.isNull() ? std::optional<double>(v.toDouble()) : std::nullopt;
     };
     TMietKopf k;
-    k.ID = Zeile.value(u"MIH_ID"_s).toInt();
-    k.StartDatum = Zeile.value(u"MIH_Start_Datum_Zahl"_s).toInt();
-    k.StartZeit = TextMietpreisAbfragen(u"MIH_Start_Zeit"_s);
-    k.ZielDatum = Zeile.value(u"MIH_Ziel_Datum_Zahl"_s).toInt();
-    k.ZielZeit = TextMietpreisAbfragen(u"MIH_Ziel_Zeit"_s);
-    k.Erstellt = Zeile.value(u"MIH_created_DT"_s).toDouble();
-    k.Zustand = TextMietpreisAbfragen(u"MIH_Zustand"_s);
-    k.Bereich = TextMietpreisAbfragen(u"MIH_Bereich"_s);
-    k.StartOrt = TextMietpreisAbfragen(u"MIH_Start_Ort"_s);
-    k.ZielOrt = TextMietpreisAbfragen(u"MIH_Ziel_Ort"_s);
-    k.PreisObjekte = BetragMietpreis(u"MIH_Preis_Objekte"_s);
-    k.PreisLogistik = BetragMietpreis(u"MIH_Preis_Logistik"_s);
-    k.PreisAufpreis = BetragMietpreis(u"MIH_Preis_Aufpreis"_s);
+    k.ID = Zeile.value(feld::MIH_ID).toInt();
+    k.StartDatum = Zeile.value(feld::MIH_Start_Datum_Zahl).toInt();
+    k.StartZeit = TextMietpreisAbfragen(feld::MIH_Start_Zeit);
+    k.ZielDatum = Zeile.value(feld::MIH_Ziel_Datum_Zahl).toInt();
+    k.ZielZeit = TextMietpreisAbfragen(feld::MIH_Ziel_Zeit);
+    k.Erstellt = Zeile.value(feld::MIH_created_DT).toDouble();
+    k.Zustand = TextMietpreisAbfragen(feld::MIH_Zustand);
+    k.Bereich = TextMietpreisAbfragen(feld::MIH_Bereich);
+    k.StartOrt = TextMietpreisAbfragen(feld::MIH_Start_Ort);
+    k.ZielOrt = TextMietpreisAbfragen(feld::MIH_Ziel_Ort);
+    k.PreisObjekte = BetragMietpreis(feld::MIH_Preis_Objekte);
+    k.PreisLogistik = BetragMietpreis(feld::MIH_Preis_Logistik);
+    k.PreisAufpreis = BetragMietpreis(feld::MIH_Preis_Aufpreis);
     return k;
 }
 
@@ -316,8 +317,8 @@ TMietzeilenPreisung MietzeilenPreisungNachPreislinien(int Heute)
         if (!Zeitraum.Gueltig)
             return {};
         const TMietpreis p = PreisProMietobjekt_FuerMietZeitraum(
-            *Quelle, Zeile.value(u"MIL_Preislinie_Text"_s).toString(), Zeitraum.Start, Zeitraum.Ziel,
-            Auftragstag(Kopf, Heute), Kopf, Zeile.value(u"MIL_Preis1Variabel"_s).toDouble());
+            *Quelle, Zeile.value(feld::MIL_Preislinie_Text).toString(), Zeitraum.Start, Zeitraum.Ziel,
+            Auftragstag(Kopf, Heute), Kopf, Zeile.value(feld::MIL_Preis1Variabel).toDouble());
         return {p.Preis, p.Abzug};
     };
 }
@@ -326,7 +327,7 @@ void MietauftraegeAbTagOeffnen(data::Dataset& Abfrage)
 {
     // Without the setting the list starts today: it would otherwise start tomorrow, and an order
     // entered for today would drop out of the list that shows it (its amounts no longer read back).
-    AbfrageAbDatumOeffnen(Abfrage, u"MIETHEAD"_s, u"MIH_Start_Datum_Zahl"_s,
+    AbfrageAbDatumOeffnen(Abfrage, tabelle::MIETHEAD, feld::MIH_Start_Datum_Zahl,
                           std::max(0, ZeitraumTageAusEinstellung(u"Basis_WSA_DSabHeute"_s)));
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/Datum.h"
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Programm.h"
 #include "core/TextVergleich.h"
@@ -78,12 +79,12 @@ TMietzeilenPreis Preis(const TMietzeilenPreisung& Preise, const TQuellZeile& Kop
 {
     if (Preise)
         return Preise(Kopf, Zeile);
-    return {Zeile.value(u"MIL_Preis1Variabel"_s).toDouble(), 0};
+    return {Zeile.value(feld::MIL_Preis1Variabel).toDouble(), 0};
 }
 
 bool Storniert(const TQuellZeile& Kopf)
 {
-    return TextGleich(Kopf.value(u"MIH_Zustand"_s).toString(), u"STORNIERT"_s);
+    return TextGleich(Kopf.value(feld::MIH_Zustand).toString(), u"STORNIERT"_s);
 }
 
 // The widest gap between two listed orders that one range scan bridges: the orders in between are
@@ -118,21 +119,21 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzei
     try {
         U.Beginne(u"MIETHEAD lesen"_s);
         const QStringList KopfFelder = MietauftragKopfFelder();
-        std::optional<TQuellZeile> Auftrag = UmwandlungKopfLesen(c, u"MIETHEAD"_s, KopfFelder, MietID);
+        std::optional<TQuellZeile> Auftrag = UmwandlungKopfLesen(c, tabelle::MIETHEAD, KopfFelder, MietID);
         if (!Auftrag)
             return {};
-        if (const std::optional<qint64> Rechnung = VerknuepfteID(Auftrag->value(u"MIH_RECHNUNGSID"_s)))
+        if (const std::optional<qint64> Rechnung = VerknuepfteID(Auftrag->value(feld::MIH_RECHNUNGSID)))
             return UmwandlungBereitsErzeugt(MeldungRechnungBereitsErzeugt, *Rechnung);
         // A canceled order costs nothing: its invoice lists its objects and its logistics at 0,00
         // and no surcharge, as its VAT split does.
         const bool Storno = Storniert(*Auftrag);
         if (Storno) {
-            Auftrag->insert(u"MIH_Preis_Logistik"_s, 0.0);
-            Auftrag->insert(u"MIH_Preis_Aufpreis"_s, 0.0);
+            Auftrag->insert(feld::MIH_Preis_Logistik, 0.0);
+            Auftrag->insert(feld::MIH_Preis_Aufpreis, 0.0);
         }
-        const int StartTag = Auftrag->value(u"MIH_Start_Datum_Zahl"_s).toInt();
+        const int StartTag = Auftrag->value(feld::MIH_Start_Datum_Zahl).toInt();
         Auftrag->insert(u"MIH_Start_Datum_Text"_s, TerminText(StartTag));
-        Auftrag->insert(u"MIH_Ziel_Datum_Text"_s, TerminText(Auftrag->value(u"MIH_Ziel_Datum_Zahl"_s).toLongLong()));
+        Auftrag->insert(u"MIH_Ziel_Datum_Text"_s, TerminText(Auftrag->value(feld::MIH_Ziel_Datum_Zahl).toLongLong()));
         U.Schritt(1);
 
         U.Beginne(MietUStTransportTitel);
@@ -145,11 +146,11 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzei
             const TMietzeilenPreis p = Storno ? TMietzeilenPreis{} : Preis(Preise, *Auftrag, z);
             TMietObjektzeile o;
             o.Zeile = z;
-            o.ObjektText = z.value(u"MIO_Bezeichnung"_s).toString();
-            o.UStBezeichnung = z.value(u"MPL_UStBezeichnung"_s).toString();
+            o.ObjektText = z.value(feld::MIO_Bezeichnung).toString();
+            o.UStBezeichnung = z.value(feld::MPL_UStBezeichnung).toString();
             o.Einzelpreis = p.Einzelpreis;
-            o.Preiskorrektur = -z.value(u"MIL_Anzahl_nicht_verwendet"_s).toInt() * p.AbzugProStueck;
-            U.Beginne(u"Umsatzsteuer der Zeile "_s + z.value(u"MIL_Zeile"_s).toString());
+            o.Preiskorrektur = -z.value(feld::MIL_Anzahl_nicht_verwendet).toInt() * p.AbzugProStueck;
+            U.Beginne(u"Umsatzsteuer der Zeile "_s + z.value(feld::MIL_Zeile).toString());
             o.UStProzent = Saetze.Prozent(o.UStBezeichnung, StartTag);
             Objektzeilen << o;
         }
@@ -162,7 +163,7 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzei
         Kopf.QuellID = MietID;
         Kopf.Jetzt = SQLJetzt();
         Kopf.Benutzer = SQLBenutzername();
-        Kopf.ID = NeuenSchluesselZiehen(u"DEBRECHHEAD"_s, u"DRH_ID"_s);
+        Kopf.ID = NeuenSchluesselZiehen(tabelle::DEBRECHHEAD, feld::DRH_ID);
         EigeneDokumentNrVorbereiten();
 
         data::Transaction T(c);
@@ -178,18 +179,18 @@ TUmwandlungErgebnis RechnungAusMietauftragErzeugen(qint64 MietID, const TMietzei
             Objektzeilen.isEmpty()
                 ? QList<TZielZeile>{}
                 : MietRechnungsZeilen(*Auftrag, Objektzeilen, TransportUSt, EinstellungMietrechnungAbfragen(SchluesselMietRgTextLogistik),
-                                      MietLogistikFuhren(Auftrag->value(u"MIH_Anzahl_Fuhren_vereinbart"_s),
-                                                         Auftrag->value(u"MIH_Anzahl_Fuhren"_s)),
+                                      MietLogistikFuhren(Auftrag->value(feld::MIH_Anzahl_Fuhren_vereinbart),
+                                                         Auftrag->value(feld::MIH_Anzahl_Fuhren)),
                                       Kopf.ID);
 
-        U.Einfuegen(u"DEBRECHHEAD"_s, {KopfZeile}, u"Rechnungskopf"_s, false);
+        U.Einfuegen(tabelle::DEBRECHHEAD, {KopfZeile}, u"Rechnungskopf"_s, false);
         U.Schritt(3);
         if (std::optional<TUmwandlungErgebnis> Bereits =
-                U.VerknuepfenOderBereits(T, u"MIETHEAD"_s, KopfFelder, u"MIH_RECHNUNGSID"_s, MietID, Kopf.ID,
+                U.VerknuepfenOderBereits(T, tabelle::MIETHEAD, KopfFelder, feld::MIH_RECHNUNGSID, MietID, Kopf.ID,
                                          u"Mietauftrag mit der Rechnung verknüpfen"_s, MeldungRechnungBereitsErzeugt))
             return *Bereits;
         U.Schritt(4);
-        U.Einfuegen(u"DEBRECHLINE"_s, Zeilen, u"Rechnungszeile"_s, true);
+        U.Einfuegen(tabelle::DEBRECHLINE, Zeilen, u"Rechnungszeile"_s, true);
         return U.Abschliessen(T, Kopf.ID);
     } catch (const UStFehler& e) {
         TUmwandlungErgebnis r = U.Fehlgeschlagen(e);
@@ -228,11 +229,11 @@ QHash<qint64, TUStRecArr> MietauftraegeUStBetraegeErmitteln(const QList<qint64>&
         return Ergebnis;
     // Only what the split reads of a head: a long list reads every one of them.
     // The period, area and places as well: the pricing of the lines reads them.
-    static const QStringList KopfFelder{u"MIH_ID"_s,           u"MIH_Zustand"_s,        u"MIH_Start_Datum_Zahl"_s,
-                                        u"MIH_Preis_Logistik"_s, u"MIH_Preis_Aufpreis"_s,
-                                        u"MIH_Anzahl_Fuhren_vereinbart"_s, u"MIH_created_DT"_s,
-                                        u"MIH_Start_Zeit"_s, u"MIH_Ziel_Datum_Zahl"_s, u"MIH_Ziel_Zeit"_s,
-                                        u"MIH_Bereich"_s, u"MIH_Start_Ort"_s, u"MIH_Ziel_Ort"_s};
+    static const QStringList KopfFelder{feld::MIH_ID,           feld::MIH_Zustand,        feld::MIH_Start_Datum_Zahl,
+                                        feld::MIH_Preis_Logistik, feld::MIH_Preis_Aufpreis,
+                                        feld::MIH_Anzahl_Fuhren_vereinbart, feld::MIH_created_DT,
+                                        feld::MIH_Start_Zeit, feld::MIH_Ziel_Datum_Zahl, feld::MIH_Ziel_Zeit,
+                                        feld::MIH_Bereich, feld::MIH_Start_Ort, feld::MIH_Ziel_Ort};
     // The listed orders are read by ranges of keys; rows of orders not listed are skipped.
     const QSet<qint64> Gefragt(MietIDs.cbegin(), MietIDs.cend());
     QHash<qint64, TUStKopf> Koepfe;

@@ -1,6 +1,7 @@
 #include "database/queries/Mietreports.h"
 
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Programm.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
@@ -181,7 +182,7 @@ TMietvertragReport::TErgebnis TMietvertragReport::Vorbereiten(qint64 MIH_ID, dou
         return TErgebnis::TransportUStFehlt;
 
     const QStringList Felder = MietreportSQL::VertragskopfFelder();
-    const TQuellZeile K = UmwandlungKopfLesen(SQLVerbindungOffen(), u"MIETHEAD"_s, Felder, MIH_ID).value_or(TQuellZeile{});
+    const TQuellZeile K = UmwandlungKopfLesen(SQLVerbindungOffen(), tabelle::MIETHEAD, Felder, MIH_ID).value_or(TQuellZeile{});
     auto T = [&K](const char* f) { return K.value(QString::fromUtf8(f)).toString(); };
     TMietvertragKunde Kunde{T("MIH_Kunde_Anrede"),     T("MIH_Kunde_Vorname"),     T("MIH_Kunde_Name"),
                             T("MIH_Kunde_Adresse1"),   T("MIH_Kunde_Adresse2"),    T("MIH_Kunde_PLZ"),
@@ -226,7 +227,7 @@ TMietvertragReport::TErgebnis TMietvertragReport::Vorbereiten(qint64 MIH_ID, dou
     MietReport_UStEintragen(r, Kopf->StartDatum, Anzeige.PreisTotal, Kopf->PreisAufpreis.value_or(0));
 
     // A deposit of 0 is still a deposit; only an empty one hides the four memos.
-    const QVariant Kaution = K.value(u"MIH_Preis_Kaution"_s);
+    const QVariant Kaution = K.value(feld::MIH_Preis_Kaution);
     const bool MitKaution = Kaution.isValid() && !Kaution.isNull();
     KautionZeigen(r, MitKaution);
     if (MitKaution) {

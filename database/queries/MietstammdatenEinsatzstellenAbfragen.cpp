@@ -1,6 +1,7 @@
 #include "database/queries/MietstammdatenEinsatzstellenAbfragen.h"
 
 #include "core/Datenfelder.h"
+#include "core/Feldnamen.h"
 #include "database/queries/Datenbankzugriff.h"
 #include "database/settings/EinstellLib.h"
 #include "database/sql/EinsatzstellenSQL.h"
@@ -95,7 +96,7 @@ TRegelAntwort EinsatzstelleSpeichernErlaubt(const TEinsatzstelle& Eingabe, bool 
 bool EinsatzstellenNameVerwendet(const QString& Name)
 {
     QStringList Felder;
-    FeldnamenDerTabelle(u"ES_Name"_s, Felder);
+    FeldnamenDerTabelle(feld::ES_Name, Felder);
     return WertInFeldernGespeichert(Name.trimmed(), Felder);
 }
 

@@ -1,6 +1,7 @@
 #include "database/queries/MietstammdatenPreislinienAbfragen.h"
 
 #include "core/Datenfelder.h"
+#include "core/Feldnamen.h"
 #include "database/sql/WertAbfragen.h"
 
 using namespace Qt::StringLiterals;
@@ -10,8 +11,8 @@ namespace korv {
 QStringList PreislinienNamensfelder()
 {
     QStringList Felder;
-    FeldnamenDerTabelle(u"MPL_Text"_s, Felder);
-    Felder << u"MIO_Preislinie"_s << u"MZP_PL"_s;
+    FeldnamenDerTabelle(feld::MPL_Text, Felder);
+    Felder << feld::MIO_Preislinie << feld::MZP_PL;
     return Felder;
 }
 

@@ -1,6 +1,7 @@
 #include "database/queries/PlanerAbfragen.h"
 
 #include "core/Datenfelder.h"
+#include "core/Feldnamen.h"
 #include "database/settings/EinstellLib.h"
 #include "database/sql/PlanerSQL.h"
 #include "database/sql/SQLAbfragen.h"
@@ -142,7 +143,7 @@ QList<TMitarbeiterKurz> MitarbeiterKurzLesen()
 bool KurznameVerwendet(const QString& Kurzname)
 {
     QStringList Felder;
-    FeldnamenDerTabelle(u"MAB_Kurzname"_s, Felder);
+    FeldnamenDerTabelle(feld::MAB_Kurzname, Felder);
     return WertAmAnfangInFeldernGespeichert(Kurzname.trimmed(), Felder);
 }
 

@@ -1,5 +1,6 @@
 #include "database/queries/PreisschildAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
@@ -49,10 +50,10 @@ bool PreisschildNameVorhanden(const QString& Name, std::optional<int> Ausser)
 {
     TSQL_Select s;
     s.WerteBinden = true;
-    s.AddFeld(u"PS_ID"_s);
-    s.AddWhere(u"PS_Name"_s, Name, u"="_s);
+    s.AddFeld(feld::PS_ID);
+    s.AddWhere(feld::PS_Name, Name, u"="_s);
     if (Ausser)
-        s.AddWhere(u"PS_ID"_s, *Ausser, u"<>"_s);
+        s.AddWhere(feld::PS_ID, *Ausser, u"<>"_s);
     std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
     s.SQLausgeben(Q.get());
     Q->open();

@@ -1,5 +1,6 @@
 #include "database/queries/RechnungAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/queries/KontaktAbfragen.h"
 #include "database/queries/Schluesselbloecke.h"
@@ -53,7 +54,7 @@ struct TKopfRechnungAbfragen {
 TKopfRechnungAbfragen KopfLesen(qint64 RechnungID)
 {
     TKopfRechnungAbfragen k;
-    ZeilenLesen(u"DEBRECHHEAD"_s, u"DRH_ID"_s, u"DRH_ID"_s, {u"DRH_Zustand"_s, u"DRH_Rechnung_ArbeitUSTprozent"_s},
+    ZeilenLesen(tabelle::DEBRECHHEAD, feld::DRH_ID, feld::DRH_ID, {feld::DRH_Zustand, feld::DRH_Rechnung_ArbeitUSTprozent},
                 RechnungID, [&k](const data::Statement& z) {
                     k = {true, z.value(0).toString(), ZahlRechnungAbfragen(z, 1)};
                 });
@@ -63,7 +64,7 @@ TKopfRechnungAbfragen KopfLesen(qint64 RechnungID)
 TRechnungArbeiten ArbeitenLesen(qint64 RechnungID, std::optional<double> UStProzent)
 {
     QList<std::optional<double>> Brutto;
-    ZeilenLesen(u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, u"DRA_Zeile"_s, {u"DRA_Brutto"_s}, RechnungID,
+    ZeilenLesen(tabelle::DEBRECHARBEITEN, feld::DRA_Head_Nr, feld::DRA_Zeile, {feld::DRA_Brutto}, RechnungID,
                 [&Brutto](const data::Statement& z) { Brutto << ZahlRechnungAbfragen(z, 0); });
     return RechnungArbeitenBerechnen(Brutto, UStProzent);
 }
@@ -73,9 +74,9 @@ TRechnungArbeiten ArbeitenLesen(qint64 RechnungID, std::optional<double> UStProz
 TMaterialSummen PositionsBetraegeBerechnen_AusDB(qint64 RechnungID)
 {
     QList<TMaterialzeile> Zeilen;
-    ZeilenLesen(u"DEBRECHLINE"_s, u"DRL_Head_Nr"_s, u"DRL_Zeile"_s,
-                {u"DRL_Menge"_s, u"DRL_Brutto_1Einheit"_s, u"DRL_Brutto_Aufpreis"_s, u"DRL_AufpreisTyp"_s,
-                 u"DRL_USt_ProzentZahl"_s},
+    ZeilenLesen(tabelle::DEBRECHLINE, feld::DRL_Head_Nr, feld::DRL_Zeile,
+                {feld::DRL_Menge, feld::DRL_Brutto_1Einheit, feld::DRL_Brutto_Aufpreis, feld::DRL_AufpreisTyp,
+                 feld::DRL_USt_ProzentZahl},
                 RechnungID, [&Zeilen](const data::Statement& z) {
                     Zeilen.append({ZahlRechnungAbfragen(z, 0).value_or(0), ZahlRechnungAbfragen(z, 1), ZahlRechnungAbfragen(z, 2), z.value(3).toString(), ZahlRechnungAbfragen(z, 4)});
                 });
@@ -87,7 +88,7 @@ double ZahlungsBetraegeSummieren_AusDB(std::optional<qint64> RechnungID)
     if (!RechnungID)
         return 0;
     QList<std::optional<double>> Betraege;
-    ZeilenLesen(u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, u"DRZ_Zeile"_s, {u"DRZ_Betrag"_s}, *RechnungID,
+    ZeilenLesen(tabelle::DEBRECHZAHLUNG, feld::DRZ_HeadID, feld::DRZ_Zeile, {feld::DRZ_Betrag}, *RechnungID,
                 [&Betraege](const data::Statement& z) { Betraege << ZahlRechnungAbfragen(z, 0); });
     return ZahlungenSummieren(Betraege);
 }
@@ -239,7 +240,7 @@ void OffeneRechnungenSuchen(data::Dataset& FDQ, const SQLAnweisung& Suche)
 
 SQLAnweisung RechnungSchnellsucheAnweisung(const TDatContRecArray& ControlRecs, const QString& Suchtext, bool MitShift)
 {
-    return SchnellsucheAnweisung_ControlRecs(ControlRecs, u"DEBRECHHEAD"_s, Suchtext, u"DRH_ID"_s, {}, {}, false,
+    return SchnellsucheAnweisung_ControlRecs(ControlRecs, tabelle::DEBRECHHEAD, Suchtext, feld::DRH_ID, {}, {}, false,
                                              MitShift);
 }
 
@@ -270,10 +271,10 @@ void RechnungenKurzwahlAbfrage(data::Dataset& FDQ, const QString& Taste)
 
 SQLAnweisung RechnungArtikelSchnellsuche(const QString& Suchtext)
 {
-    return SchnellsucheAnweisung_Tabelle(u"ARTIKEL"_s, TextTrimmen(Suchtext),
-                                         {u"ART_ID"_s, u"ART_EigeneNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s,
-                                          u"ART_Bezeichnung3"_s, u"ART_Hersteller"_s, u"ART_OriginalNr"_s},
-                                         u"ART_Bezeichnung1"_s, QString(), QString(), true);
+    return SchnellsucheAnweisung_Tabelle(tabelle::ARTIKEL, TextTrimmen(Suchtext),
+                                         {feld::ART_ID, feld::ART_EigeneNr, feld::ART_Bezeichnung1, feld::ART_Bezeichnung2,
+                                          feld::ART_Bezeichnung3, feld::ART_Hersteller, feld::ART_OriginalNr},
+                                         feld::ART_Bezeichnung1, QString(), QString(), true);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "database/queries/Schildabfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
@@ -45,21 +46,21 @@ std::optional<QByteArray> InhaltLesen(const QString& KeyFeld, const QString& Inh
 QList<QPair<int, QString>> SchilderDesThemasLesen(const QString& Thema)
 {
     TSQL_Select s;
-    s.AddFeld(u"PS_ID"_s);
-    s.AddFeld(u"PS_Name"_s);
-    s.AddWhere(u"PS_Thema"_s, Thema, u"="_s);
-    s.AddSort(u"PS_ID"_s);
+    s.AddFeld(feld::PS_ID);
+    s.AddFeld(feld::PS_Name);
+    s.AddWhere(feld::PS_Thema, Thema, u"="_s);
+    s.AddSort(feld::PS_ID);
     const std::unique_ptr<data::Dataset> Q = OeffnenSchildabfragen(s);
     QList<QPair<int, QString>> Schilder;
     for (; !Q->eof(); Q->next())
-        Schilder << qMakePair(Q->fieldByName(u"PS_ID"_s)->asInteger(), Q->fieldByName(u"PS_Name"_s)->asString());
+        Schilder << qMakePair(Q->fieldByName(feld::PS_ID)->asInteger(), Q->fieldByName(feld::PS_Name)->asString());
     return Schilder;
 }
 
 std::optional<TSchildSeite> SchildSeiteLesen(int PS_ID)
 {
     TSQL_Select s;
-    s.AddWhere(u"PS_ID"_s, PS_ID, u"="_s);
+    s.AddWhere(feld::PS_ID, PS_ID, u"="_s);
     const std::unique_ptr<data::Dataset> Q = OeffnenSchildabfragen(s, u"Seite FDQschild.sql.text: "_s);
     if (Q->eof())
         return std::nullopt;
@@ -69,21 +70,21 @@ std::optional<TSchildSeite> SchildSeiteLesen(int PS_ID)
     };
     TSchildSeite Seite;
     Seite.ID = PS_ID;
-    Seite.Name = Q->fieldByName(u"PS_Name"_s)->asString();
-    Seite.Hoehe = Zahl(u"PS_Hoehe"_s);
-    Seite.Breite = Zahl(u"PS_Breite"_s);
-    Seite.RandLinks = Zahl(u"PS_RandLinks"_s);
-    Seite.RandRechts = Zahl(u"PS_RandRechts"_s);
-    Seite.RandOben = Zahl(u"PS_RandOben"_s);
-    Seite.RandUnten = Zahl(u"PS_RandUnten"_s);
+    Seite.Name = Q->fieldByName(feld::PS_Name)->asString();
+    Seite.Hoehe = Zahl(feld::PS_Hoehe);
+    Seite.Breite = Zahl(feld::PS_Breite);
+    Seite.RandLinks = Zahl(feld::PS_RandLinks);
+    Seite.RandRechts = Zahl(feld::PS_RandRechts);
+    Seite.RandOben = Zahl(feld::PS_RandOben);
+    Seite.RandUnten = Zahl(feld::PS_RandUnten);
     return Seite;
 }
 
 QList<TSchildFeldWerte> SchildFelderLesen(int PS_ID)
 {
     TSQL_Select s;
-    s.AddWhere(u"PSF_PSID"_s, PS_ID, u"="_s);
-    s.AddSort(u"PSF_Zeile"_s);
+    s.AddWhere(feld::PSF_PSID, PS_ID, u"="_s);
+    s.AddSort(feld::PSF_Zeile);
     const std::unique_ptr<data::Dataset> Q = OeffnenSchildabfragen(s, u"Felder FDQ_Feld .sql.text: "_s);
     QList<TSchildFeldWerte> Zeilen;
     for (; !Q->eof(); Q->next()) {
@@ -99,12 +100,12 @@ QList<TSchildFeldWerte> SchildFelderLesen(int PS_ID)
 
 std::optional<QByteArray> TextInhaltLesen(int TXT_ID)
 {
-    return InhaltLesen(u"TXT_ID"_s, u"TXT_Text"_s, TXT_ID);
+    return InhaltLesen(feld::TXT_ID, feld::TXT_Text, TXT_ID);
 }
 
 std::optional<QByteArray> BildInhaltLesen(int BLD_ID)
 {
-    return InhaltLesen(u"BLD_ID"_s, u"BLD_Bild"_s, BLD_ID);
+    return InhaltLesen(feld::BLD_ID, feld::BLD_Bild, BLD_ID);
 }
 
 } // namespace korv

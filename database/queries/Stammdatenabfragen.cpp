@@ -1,5 +1,6 @@
 #include "database/queries/Stammdatenabfragen.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLeditor.h"
 
 using namespace Qt::StringLiterals;
@@ -17,16 +18,16 @@ void ArtikelgruppeMitTextAbfrage(data::Dataset* Abfrage, const QString& Text)
 {
     TSQL_Select s;
     s.WerteBinden = true;
-    s.AddTable(u"ARTIKELGRUPPEN"_s);
-    s.AddWhere(u"AGR_Text"_s, Text, u"="_s);
+    s.AddTable(tabelle::ARTIKELGRUPPEN);
+    s.AddWhere(feld::AGR_Text, Text, u"="_s);
     s.SQLausgeben(Abfrage);
 }
 
 void DoppelteArbeitenAbfrage(data::Dataset* Abfrage)
 {
     TSQL_Select s;
-    s.AddTable(u"WSAW"_s);
-    s.AddWhere(u"WSAW_Text"_s, u"%#"_s, u"like"_s);
+    s.AddTable(tabelle::WSAW);
+    s.AddWhere(feld::WSAW_Text, u"%#"_s, u"like"_s);
     s.SQLausgeben(Abfrage);
 }
 

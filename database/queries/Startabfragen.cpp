@@ -1,5 +1,6 @@
 #include "database/queries/Startabfragen.h"
 
+#include "core/Feldnamen.h"
 #include "database/connection/DatConn.h"
 #include "database/schema/DBupdate.h"
 #include "database/settings/FruehererAufbau.h"
@@ -16,7 +17,7 @@ namespace korv {
 
 namespace {
 
-const QString Einstellungstabelle = u"CONFIGALL"_s;
+const QString Einstellungstabelle = tabelle::CONFIGALL;
 
 data::Connection* StartVerbindung()
 {
@@ -27,8 +28,8 @@ std::optional<QString> GlobalerText(data::Connection* c, const QString& Key)
 {
     TSQL_Select s;
     s.AddTable(Einstellungstabelle);
-    s.AddFeld(u"CA_Wert_S"_s);
-    s.AddWhere(u"CA_Key"_s, Key, u"="_s);
+    s.AddFeld(feld::CA_Wert_S);
+    s.AddWhere(feld::CA_Key, Key, u"="_s);
     data::Dataset q(c);
     if (s.SQLausgeben(&q).isEmpty())
         return std::nullopt;

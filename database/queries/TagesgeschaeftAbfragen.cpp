@@ -1,6 +1,7 @@
 #include "database/queries/TagesgeschaeftAbfragen.h"
 
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Materialbestellung.h"
 #include "database/queries/KontaktAbfragen.h"
@@ -88,7 +89,7 @@ SQLAnweisung TGKurzwahlAnweisung(const QString& Taste)
 
 SQLAnweisung TGSchnellsucheAnweisung(const QString& Suchtext)
 {
-    return SchnellsucheAnweisung_Tabelle(u"TAGESGESCHAEFT"_s, Suchtext, {}, u"TG_ID"_s, {}, {}, false);
+    return SchnellsucheAnweisung_Tabelle(tabelle::TAGESGESCHAEFT, Suchtext, {}, feld::TG_ID, {}, {}, false);
 }
 
 TTGNeuLaden TGNeuLadenAnweisung(const QList<qint64>& IDs)
@@ -130,7 +131,7 @@ void TGListeSetzen(data::Dataset& Liste, const SQLAnweisung& Anweisung, const QS
         Liste.setFiltered(false);
     } else {
         Liste.setFilter([Filter](data::Dataset& d) {
-            const data::Field* f = d.findField(u"TG_ID"_s);
+            const data::Field* f = d.findField(feld::TG_ID);
             return f && !f->isNull() && Filter.contains(f->asLargeInt());
         });
         Liste.setFiltered(true);

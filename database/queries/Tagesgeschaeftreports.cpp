@@ -1,5 +1,6 @@
 #include "database/queries/Tagesgeschaeftreports.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/business/Belegdruck.h"
 #include "database/business/ReportLayoutTexte.h"
@@ -23,17 +24,17 @@ const QString Bereich = u"Tagesgeschäft"_s;
 
 // The stored fields the printouts read of a case.
 const QStringList Gelesen{
-    u"TG_ID"_s,           u"TG_Bereich"_s,          u"TG_Typ"_s,              u"TG_Zustand"_s,
-    u"TG_Ansprechpartner"_s, u"TG_MitarbeiterZustaendig"_s, u"TG_ErledigenBis_DT"_s, u"TG_ErledigenBis_Zeit"_s,
-    u"TG_TextOffiziell"_s, u"TG_Art_ID"_s,          u"TG_ArtNr_Eigen"_s,      u"TG_ArtNr_Hersteller"_s,
-    u"TG_Hersteller"_s,   u"TG_ArtNr_Lieferant"_s,  u"TG_ArtText_Eigen1"_s,   u"TG_ArtText_Eigen2"_s,
-    u"TG_ArtText_Eigen3"_s, u"TG_LieferantID"_s,    u"TG_USt_ProzentZahl"_s,  u"TG_Menge"_s,
-    u"TG_Einheit"_s,      u"TG_VK1_Grund"_s,        u"TG_Aufpreis"_s,         u"TG_AufpreisTyp"_s,
-    u"TG_AufpreisText"_s, u"TG_Anzahlung"_s,        u"TG_Kunde_ID"_s,         u"TG_KundeEigeneNr"_s,
-    u"TG_Kunde_Anrede"_s, u"TG_Kunde_Vorname"_s,    u"TG_Kunde_Name"_s,       u"TG_Kunde_Festnetz"_s,
-    u"TG_Kunde_Festnetz_Job"_s, u"TG_Kunde_Mobil"_s, u"TG_Kunde_Mobil_Job"_s, u"TG_Kunde_EMail"_s,
-    u"TG_Kunde_EMail_Job"_s, u"TG_Kunde_Adresse1"_s, u"TG_Kunde_Adresse2"_s,  u"TG_Kunde_PLZ"_s,
-    u"TG_Kunde_Ort"_s,    u"TG_Kunde_Land"_s};
+    feld::TG_ID,           feld::TG_Bereich,          feld::TG_Typ,              feld::TG_Zustand,
+    feld::TG_Ansprechpartner, feld::TG_MitarbeiterZustaendig, feld::TG_ErledigenBis_DT, feld::TG_ErledigenBis_Zeit,
+    feld::TG_TextOffiziell, feld::TG_Art_ID,          feld::TG_ArtNr_Eigen,      feld::TG_ArtNr_Hersteller,
+    feld::TG_Hersteller,   feld::TG_ArtNr_Lieferant,  feld::TG_ArtText_Eigen1,   feld::TG_ArtText_Eigen2,
+    feld::TG_ArtText_Eigen3, feld::TG_LieferantID,    feld::TG_USt_ProzentZahl,  feld::TG_Menge,
+    feld::TG_Einheit,      feld::TG_VK1_Grund,        feld::TG_Aufpreis,         feld::TG_AufpreisTyp,
+    feld::TG_AufpreisText, feld::TG_Anzahlung,        feld::TG_Kunde_ID,         feld::TG_KundeEigeneNr,
+    feld::TG_Kunde_Anrede, feld::TG_Kunde_Vorname,    feld::TG_Kunde_Name,       feld::TG_Kunde_Festnetz,
+    feld::TG_Kunde_Festnetz_Job, feld::TG_Kunde_Mobil, feld::TG_Kunde_Mobil_Job, feld::TG_Kunde_EMail,
+    feld::TG_Kunde_EMail_Job, feld::TG_Kunde_Adresse1, feld::TG_Kunde_Adresse2,  feld::TG_Kunde_PLZ,
+    feld::TG_Kunde_Ort,    feld::TG_Kunde_Land};
 // What the source adds: the amounts and texts computed for the printout.
 const QStringList Berechnet{u"TG_VK_Total"_s,          u"TG_Zahlbetrag"_s,         u"TG_ArtikelInfo_Report"_s,
                             u"TG_AufpreisInfo_Report"_s, u"TG_Lieferant_Text"_s,   u"TG_ErledigenBis_DT_Text"_s,
@@ -192,17 +193,17 @@ void BestellungBauen(report::Report& r)
 
 void TTagesgeschaeftReport::Lesen(const QList<qint64>& IDs, qint64 AktuelleID, bool NurAktuelleZeile)
 {
-    const TBelegZeilen Z = BelegZeilenLesen(u"TAGESGESCHAEFT"_s, Gelesen, u"TG_ID"_s,
+    const TBelegZeilen Z = BelegZeilenLesen(tabelle::TAGESGESCHAEFT, Gelesen, feld::TG_ID,
                                             NurAktuelleZeile ? QList<qint64>{AktuelleID} : IDs);
     // The suppliers' short names, read once for the printed cases.
     QList<qint64> Lieferanten;
     for (int i = 0; i < Z.Zeilen.size(); ++i)
-        if (const std::optional<qint64> l = Schluessel(Z.Wert(i, u"TG_LieferantID"_s)); l && !Lieferanten.contains(*l))
+        if (const std::optional<qint64> l = Schluessel(Z.Wert(i, feld::TG_LieferantID)); l && !Lieferanten.contains(*l))
             Lieferanten << *l;
     QHash<qint64, QString> Kurznamen;
     if (!Lieferanten.isEmpty()) {
         const TBelegZeilen L =
-            BelegZeilenLesen(u"LIEFERANT"_s, {u"LFT_Kontakt_ID"_s, u"LFT_Kurzname"_s}, u"LFT_Kontakt_ID"_s, Lieferanten);
+            BelegZeilenLesen(tabelle::LIEFERANT, {feld::LFT_Kontakt_ID, feld::LFT_Kurzname}, feld::LFT_Kontakt_ID, Lieferanten);
         for (const QVariantList& z : L.Zeilen)
             Kurznamen.insert(z[0].toLongLong(), z[1].toString());
     }
@@ -293,7 +294,7 @@ void TTagesgeschaeftReport::Vorbereiten(TTGDruckDesign Design, const TSuchFilter
             Fall.insert(f, Faelle_.value(Aktuell_, f));
         Report_TG_KundenDaten(r, Fall);
     } else if (Aktuell_ >= 0 && Design == TTGDruckDesign::Bestellung) {
-        Report_TG_LieferantenDaten(r, Schluessel(Faelle_.value(Aktuell_, u"TG_LieferantID"_s)));
+        Report_TG_LieferantenDaten(r, Schluessel(Faelle_.value(Aktuell_, feld::TG_LieferantID)));
     }
     ReportTextSetzen(r, u"RE_PF"_s, {}, LayoutTextID(u"Unterzeile"_s, Bereich, 0));
 }
@@ -332,17 +333,17 @@ void Report_TG_LieferantenDaten(report::Report& Report, std::optional<qint64> Li
     if (!LieferantID)
         return;
     const TBelegZeilen K = BelegZeilenLesen(
-        u"KONTAKTE"_s,
-        {u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_PLZ"_s, u"KT_Ort"_s},
-        u"KT_ID"_s, *LieferantID);
+        tabelle::KONTAKTE,
+        {feld::KT_Anrede, feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1, feld::KT_Adresse2, feld::KT_PLZ, feld::KT_Ort},
+        feld::KT_ID, *LieferantID);
     if (!K.Zeilen.isEmpty()) {
         const QVariantList& z = K.Zeilen.first();
         MemoZeilen(Report, u"M_Adressat_AuftragsDaten"_s,
                    TGLieferantAdressZeilen(z[0].toString(), z[1].toString(), z[2].toString(), z[3].toString(),
                                            z[4].toString(), z[5].toString(), z[6].toString()));
     }
-    const TBelegZeilen L = BelegZeilenLesen(u"LIEFERANT"_s, {u"LFT_KundenNr"_s, u"LFT_TextUnterAuftrag"_s},
-                                            u"LFT_Kontakt_ID"_s, *LieferantID);
+    const TBelegZeilen L = BelegZeilenLesen(tabelle::LIEFERANT, {feld::LFT_KundenNr, feld::LFT_TextUnterAuftrag},
+                                            feld::LFT_Kontakt_ID, *LieferantID);
     if (L.Zeilen.isEmpty())
         return;
     if (const QString Text = L.Zeilen.first().at(1).toString(); !TextLeer(Text))

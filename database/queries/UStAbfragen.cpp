@@ -1,5 +1,6 @@
 #include "database/queries/UStAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/Datensatzwerkzeuge.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/WertAbfragen.h"
@@ -14,37 +15,37 @@ QList<TUStSatzSchluessel> UStStandardSaetze()
 {
     TSQL_Select s;
     s.WerteBinden = true;
-    s.AddTable(u"UMSATZSTEUER"_s);
-    s.AddWhere(u"UST_Standard"_s, true, u"="_s);
+    s.AddTable(tabelle::UMSATZSTEUER);
+    s.AddWhere(feld::UST_Standard, true, u"="_s);
     std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
     s.SQLausgeben(d.get());
     d->open();
     QList<TUStSatzSchluessel> Saetze;
     for (d->first(); !d->eof(); d->next())
-        Saetze.append({d->fieldByName(u"UST_Bezeichnung"_s)->asString(),
-                       d->fieldByName(u"UST_Datum_Ab"_s)->value().toLongLong()});
+        Saetze.append({d->fieldByName(feld::UST_Bezeichnung)->asString(),
+                       d->fieldByName(feld::UST_Datum_Ab)->value().toLongLong()});
     return Saetze;
 }
 
 bool UStSaetzeVorhanden()
 {
-    return DatensaetzeZaehlen(u"UMSATZSTEUER"_s) > 0;
+    return DatensaetzeZaehlen(tabelle::UMSATZSTEUER) > 0;
 }
 
 QStringList UStBezeichnungenBis(double Tag)
 {
     TSQL_Select s;
     s.WerteBinden = true;
-    s.AddTable(u"UMSATZSTEUER"_s);
-    s.AddFeld(u"UST_Bezeichnung"_s);
-    s.AddWhere(u"UST_Datum_Ab"_s, static_cast<qlonglong>(Tag), u"<="_s);
-    s.AddSort(u"UST_Bezeichnung"_s);
+    s.AddTable(tabelle::UMSATZSTEUER);
+    s.AddFeld(feld::UST_Bezeichnung);
+    s.AddWhere(feld::UST_Datum_Ab, static_cast<qlonglong>(Tag), u"<="_s);
+    s.AddSort(feld::UST_Bezeichnung);
     std::unique_ptr<data::Dataset> d = FDQueryErzeugen();
     s.SQLausgeben(d.get());
     d->open();
     QStringList Namen;
     for (d->first(); !d->eof(); d->next())
-        if (const QString n = d->fieldByName(u"UST_Bezeichnung"_s)->asString(); !Namen.contains(n))
+        if (const QString n = d->fieldByName(feld::UST_Bezeichnung)->asString(); !Namen.contains(n))
             Namen << n;
     return Namen;
 }

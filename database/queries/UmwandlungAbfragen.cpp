@@ -1,6 +1,7 @@
 // Quote to order and order to invoice, each in one transaction.
 #include "database/queries/UmwandlungAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/Meldungen.h"
 #include "database/business/Belegnummern.h"
@@ -112,32 +113,32 @@ std::optional<double> ZahlUmwandlungAbfragen(const QVariant& v)
 TUmwandlungErgebnis AuftragErzeugen(qint64 AngebotID, const TUmwandlungFortschritt& Fortschritt)
 {
     static const TUmwandlungsArt A{
-        u"ANGEBOT"_s, u"ANG_ID"_s, u"ANG_AuftragsID"_s, AngebotKopfFelder(), MeldungAuftragBereitsErzeugt,
-        u"AUFTRAG"_s, u"WSA_ID"_s, u"Auftrag"_s, u"Angebot"_s, u"Auftragskopf"_s,
+        tabelle::ANGEBOT, feld::ANG_ID, feld::ANG_AuftragsID, AngebotKopfFelder(), MeldungAuftragBereitsErzeugt,
+        tabelle::AUFTRAG, feld::WSA_ID, u"Auftrag"_s, u"Angebot"_s, u"Auftragskopf"_s,
         u"Angebot mit dem Auftrag verknüpfen"_s,
-        UmwandlungSQL::ZeilenLesen(u"ANGEBOTMATERIAL"_s, AngebotMaterialFelder(), u"ANGM_AuftragID"_s, u"ANGM_Zeile"_s),
-        u"AUFTRAGMATERIAL"_s, u"Materialzeile"_s, &AuftragsMaterialAbbild(),
-        UmwandlungSQL::ZeilenLesen(u"ANGEBOTARBEITEN"_s, AngebotArbeitFelder(), u"ANGA_AuftragID"_s, u"ANGA_Zeile"_s),
-        u"AUFTRAGARBEITEN"_s, &AuftragsArbeitAbbild(), {}, {}, AuftragsKopfAusAngebot};
+        UmwandlungSQL::ZeilenLesen(tabelle::ANGEBOTMATERIAL, AngebotMaterialFelder(), feld::ANGM_AuftragID, feld::ANGM_Zeile),
+        tabelle::AUFTRAGMATERIAL, u"Materialzeile"_s, &AuftragsMaterialAbbild(),
+        UmwandlungSQL::ZeilenLesen(tabelle::ANGEBOTARBEITEN, AngebotArbeitFelder(), feld::ANGA_AuftragID, feld::ANGA_Zeile),
+        tabelle::AUFTRAGARBEITEN, &AuftragsArbeitAbbild(), {}, {}, AuftragsKopfAusAngebot};
     return Umwandeln(A, AngebotID, Fortschritt);
 }
 
 TUmwandlungErgebnis RechnungAusAuftragErzeugen(qint64 AuftragID, const TUmwandlungFortschritt& Fortschritt)
 {
     static const TUmwandlungsArt A{
-        u"AUFTRAG"_s, u"WSA_ID"_s, u"WSA_RechnungsID"_s, AuftragKopfFelder(), MeldungRechnungBereitsErzeugt,
-        u"DEBRECHHEAD"_s, u"DRH_ID"_s, u"Debitoren-Rechnung"_s, u"Auftrag"_s, u"Rechnungskopf"_s,
+        tabelle::AUFTRAG, feld::WSA_ID, feld::WSA_RechnungsID, AuftragKopfFelder(), MeldungRechnungBereitsErzeugt,
+        tabelle::DEBRECHHEAD, feld::DRH_ID, u"Debitoren-Rechnung"_s, u"Auftrag"_s, u"Rechnungskopf"_s,
         u"Auftrag mit der Rechnung verknüpfen"_s,
         UmwandlungSQL::AuftragsMaterialMitArtikel(AuftragMaterialFelder(), ArtikelFelderFuerRechnung()),
-        u"DEBRECHLINE"_s, u"Rechnungszeile"_s, &RechnungsZeilenAbbild(),
-        UmwandlungSQL::ZeilenLesen(u"AUFTRAGARBEITEN"_s, AuftragArbeitFelder(), u"WSAA_AuftragID"_s, u"WSAA_Zeile"_s),
-        u"DEBRECHARBEITEN"_s, nullptr,
+        tabelle::DEBRECHLINE, u"Rechnungszeile"_s, &RechnungsZeilenAbbild(),
+        UmwandlungSQL::ZeilenLesen(tabelle::AUFTRAGARBEITEN, AuftragArbeitFelder(), feld::WSAA_AuftragID, feld::WSAA_Zeile),
+        tabelle::DEBRECHARBEITEN, nullptr,
         [](const TQuellZeile& Auftrag, const TQuellWerte& z, qint64 id, int nr) {
             // Labour is priced at the order's hourly rate.
-            return RechnungsArbeitAusAuftrag(z, ZahlUmwandlungAbfragen(Auftrag.value(u"WSA_BasisStundenlohnBrutto"_s)), id, nr);
+            return RechnungsArbeitAusAuftrag(z, ZahlUmwandlungAbfragen(Auftrag.value(feld::WSA_BasisStundenlohnBrutto)), id, nr);
         },
         [](const TQuellZeile& Auftrag) -> std::optional<TUmwandlungErgebnis> {
-            if (RechnungAusZustandMoeglich(Auftrag.value(u"WSA_Zustand"_s).toString()))
+            if (RechnungAusZustandMoeglich(Auftrag.value(feld::WSA_Zustand).toString()))
                 return std::nullopt;
             TUmwandlungErgebnis r;
             r.Ergebnis = TUmwandlungErgebnis::Art::ZustandFalsch;

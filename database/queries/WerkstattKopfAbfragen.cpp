@@ -1,5 +1,6 @@
 #include "database/queries/WerkstattKopfAbfragen.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "database/business/Artikelstamm.h"
 #include "database/business/UStPreise.h"
@@ -18,10 +19,10 @@ std::optional<TStartMaterial> StartMaterialLesen(TBelegArt Art, int Tag)
 {
     TSQL_Select s;
     // The join names the article table first; the start rows' fields then come with it.
-    s.AddJoin(u"ART_ID"_s, u"ARTINIWSA_id"_s);
-    s.AddTable(u"ARTIKEL"_s);
-    for (const QString& f : {u"ARTINIWSA_id"_s, u"ARTINIWSA_Menge"_s, u"ARTINIWSA_PreisBrutto"_s,
-                             u"ART_Bezeichnung1"_s, u"ART_Einheit"_s})
+    s.AddJoin(feld::ART_ID, feld::ARTINIWSA_id);
+    s.AddTable(tabelle::ARTIKEL);
+    for (const QString f : {feld::ARTINIWSA_id, feld::ARTINIWSA_Menge, feld::ARTINIWSA_PreisBrutto,
+                             feld::ART_Bezeichnung1, feld::ART_Einheit})
         s.AddFeld(f);
     const QString SQL = s.SQLausgeben();
     if (Art == TBelegArt::Auftrag)
@@ -30,12 +31,12 @@ std::optional<TStartMaterial> StartMaterialLesen(TBelegArt Art, int Tag)
     if (q->isEmpty())
         return std::nullopt;
     TStartMaterial m;
-    m.ArtikelID = q->fieldByName(u"ARTINIWSA_id"_s)->value().toLongLong();
-    m.Text1 = q->fieldByName(u"ART_Bezeichnung1"_s)->asString();
-    m.Einheit = q->fieldByName(u"ART_Einheit"_s)->asString();
-    m.Menge = DatensatzFeldZahl(*q, u"ARTINIWSA_Menge"_s);
+    m.ArtikelID = q->fieldByName(feld::ARTINIWSA_id)->value().toLongLong();
+    m.Text1 = q->fieldByName(feld::ART_Bezeichnung1)->asString();
+    m.Einheit = q->fieldByName(feld::ART_Einheit)->asString();
+    m.Menge = DatensatzFeldZahl(*q, feld::ARTINIWSA_Menge);
     if (ArtikelHatEigenschaften(u"Sammelartikel"_s, static_cast<int>(m.ArtikelID))) {
-        m.Brutto = DatensatzFeldZahl(*q, u"ARTINIWSA_PreisBrutto"_s);
+        m.Brutto = DatensatzFeldZahl(*q, feld::ARTINIWSA_PreisBrutto);
         UStStandardName(m.UStName);
     } else {
         double VK = 0;
@@ -61,7 +62,7 @@ bool StartMaterialEintragen(TBelegArt Art, qint64 BelegID, int Tag)
     const bool Auftrag = Art == TBelegArt::Auftrag;
     const QString P = Auftrag ? u"WSAM_"_s : u"ANGM_"_s;
     TSQL_Insert i;
-    i.AddTable(Auftrag ? u"AUFTRAGMATERIAL"_s : u"ANGEBOTMATERIAL"_s);
+    i.AddTable(Auftrag ? tabelle::AUFTRAGMATERIAL : tabelle::ANGEBOTMATERIAL);
     i.AddSet(P + u"AuftragID"_s, BelegID);
     i.AddSet(P + u"Zeile"_s, 1);
     i.AddSet(P + u"ArtikelID"_s, m->ArtikelID);
@@ -83,7 +84,7 @@ bool StartMaterialEintragen(TBelegArt Art, qint64 BelegID, int Tag)
 
 void AngebotsVerweisLoeschen(qint64 AuftragID)
 {
-    FeldWertLoeschen(u"WSA_AngebotsID"_s, u"WSA_ID"_s, AuftragID);
+    FeldWertLoeschen(feld::WSA_AngebotsID, feld::WSA_ID, AuftragID);
 }
 
 } // namespace korv

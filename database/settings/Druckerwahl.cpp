@@ -1,5 +1,6 @@
 #include "database/settings/Druckerwahl.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLeditor.h"
 #include "platform/data/Dataset.h"
@@ -13,11 +14,11 @@ namespace {
 std::unique_ptr<data::Dataset> DruckerZeile(const QString& Arbeitsplatz, const QString& ReportName)
 {
     TSQL_Select s;
-    s.AddFeld(QStringLiteral("CD_Arbeitsplatz"));
-    s.AddFeld(QStringLiteral("CD_ReportName"));
-    s.AddFeld(QStringLiteral("CD_Einstellung"));
-    s.AddWhere(QStringLiteral("CD_Arbeitsplatz"), Arbeitsplatz, QStringLiteral("="));
-    s.AddWhere(QStringLiteral("CD_ReportName"), ReportName, QStringLiteral("="));
+    s.AddFeld(feld::CD_Arbeitsplatz);
+    s.AddFeld(feld::CD_ReportName);
+    s.AddFeld(feld::CD_Einstellung);
+    s.AddWhere(feld::CD_Arbeitsplatz, Arbeitsplatz, QStringLiteral("="));
+    s.AddWhere(feld::CD_ReportName, ReportName, QStringLiteral("="));
     std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
     s.SQLausgeben(Q.get());
     Q->setKeyFields(QStringLiteral("CD_Arbeitsplatz;CD_ReportName"));
@@ -33,7 +34,7 @@ bool DruckerEinstellungLesen(const QString& Arbeitsplatz, const QString& ReportN
     std::unique_ptr<data::Dataset> Q = DruckerZeile(Arbeitsplatz, ReportName);
     if (Q->eof())
         return false;
-    const QByteArray Block = Q->fieldByName(QStringLiteral("CD_Einstellung"))->asBytes();
+    const QByteArray Block = Q->fieldByName(feld::CD_Einstellung)->asBytes();
     QString Fehler;
     if (!report::PrinterSettings::fromJson(Block, Einstellung, &Fehler))
         ui::DialogService::warning(
@@ -49,12 +50,12 @@ void DruckerEinstellungSpeichern(const QString& Arbeitsplatz, const QString& Rep
     std::unique_ptr<data::Dataset> Q = DruckerZeile(Arbeitsplatz, ReportName);
     if (Q->eof()) {
         Q->insert();
-        Q->fieldByName(QStringLiteral("CD_Arbeitsplatz"))->setValue(Arbeitsplatz);
-        Q->fieldByName(QStringLiteral("CD_ReportName"))->setValue(ReportName);
+        Q->fieldByName(feld::CD_Arbeitsplatz)->setValue(Arbeitsplatz);
+        Q->fieldByName(feld::CD_ReportName)->setValue(ReportName);
     } else {
         Q->edit();
     }
-    Q->fieldByName(QStringLiteral("CD_Einstellung"))->setValue(Einstellung.toJson());
+    Q->fieldByName(feld::CD_Einstellung)->setValue(Einstellung.toJson());
     Q->post();
 }
 

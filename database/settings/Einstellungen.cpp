@@ -1,4 +1,6 @@
 #include "database/settings/Einstellungen.h"
+
+#include "core/Feldnamen.h"
 #include "core/Programm.h"
 
 #include "core/Benutzer.h"
@@ -78,10 +80,10 @@ QHash<QString, QHash<QString, QVariant>> ZeilenJeSchluessel(data::Dataset& Q, co
 QString SpalteConfigAll(Tdatentyp Typ)
 {
     switch (Typ) {
-    case Tdatentyp::s: return QStringLiteral("CA_Wert_S");
-    case Tdatentyp::b: return QStringLiteral("CA_Wert_B");
+    case Tdatentyp::s: return feld::CA_Wert_S;
+    case Tdatentyp::b: return feld::CA_Wert_B;
     case Tdatentyp::i:
-    case Tdatentyp::r: return QStringLiteral("CA_Wert_I");
+    case Tdatentyp::r: return feld::CA_Wert_I;
     default: return {};
     }
 }
@@ -89,9 +91,9 @@ QString SpalteConfigAll(Tdatentyp Typ)
 QString SpalteConfigUser(Tdatentyp Typ)
 {
     switch (Typ) {
-    case Tdatentyp::s: return QStringLiteral("CU_Wert_S");
-    case Tdatentyp::b: return QStringLiteral("CU_Wert_B");
-    case Tdatentyp::i: return QStringLiteral("CU_Wert_I");
+    case Tdatentyp::s: return feld::CU_Wert_S;
+    case Tdatentyp::b: return feld::CU_Wert_B;
+    case Tdatentyp::i: return feld::CU_Wert_I;
     default: return {};
     }
 }
@@ -366,14 +368,14 @@ std::optional<TConfigAllStand> ConfigAllBereichLesen()
     try {
         Verbindung();
         TSQL_Select s;
-        s.AddWhere(QStringLiteral("CA_Bereich"), ConfigAllLesungBereich, QStringLiteral("="));
+        s.AddWhere(feld::CA_Bereich, ConfigAllLesungBereich, QStringLiteral("="));
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
         if (s.SQLausgeben(Q.get()).isEmpty())
             return std::nullopt;
         Q->open();
         TConfigAllStand Stand;
         Stand.Bereich = OhneEndleerzeichen(ConfigAllLesungBereich);
-        Stand.Zeilen = ZeilenJeSchluessel(*Q, QStringLiteral("CA_Key"), OhneEndleerzeichen);
+        Stand.Zeilen = ZeilenJeSchluessel(*Q, feld::CA_Key, OhneEndleerzeichen);
         return Stand;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -385,11 +387,11 @@ void ConfigAllWertNehmen(Tdatentyp WertTyp, QVariant& Wert,
                          const std::function<QVariant(const QString& Feld)>& Spaltenwert)
 {
     switch (WertTyp) {
-    case Tdatentyp::s: Wert = Spaltenwert(QStringLiteral("CA_Wert_S")); break;
-    case Tdatentyp::b: Wert = Spaltenwert(QStringLiteral("CA_Wert_B")); break;
-    case Tdatentyp::i: Wert = Spaltenwert(QStringLiteral("CA_Wert_I")); break;
+    case Tdatentyp::s: Wert = Spaltenwert(feld::CA_Wert_S); break;
+    case Tdatentyp::b: Wert = Spaltenwert(feld::CA_Wert_B); break;
+    case Tdatentyp::i: Wert = Spaltenwert(feld::CA_Wert_I); break;
     case Tdatentyp::r: {
-        const QVariant h = Spaltenwert(QStringLiteral("CA_Wert_I"));
+        const QVariant h = Spaltenwert(feld::CA_Wert_I);
         Wert = IstSQLNull(h) ? h : QVariant(h.toDouble() / 100.0);
         break;
     }
@@ -426,8 +428,8 @@ bool SQL_Lesen_ConfigAll(const QString& Bereich, const QString& Key, QVariant& W
     try {
         Verbindung();
         TSQL_Select s;
-        s.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
-        s.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
+        s.AddWhere(feld::CA_Key, Key, QStringLiteral("="));
+        s.AddWhere(feld::CA_Bereich, Bereich, QStringLiteral("="));
         data::Dataset& Q = FDQs1();
         if (s.SQLausgeben(&Q).isEmpty())
             return false;
@@ -462,8 +464,8 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
         try {
             std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
             TSQL_Select s;
-            s.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
-            s.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
+            s.AddWhere(feld::CA_Key, Key, QStringLiteral("="));
+            s.AddWhere(feld::CA_Bereich, Bereich, QStringLiteral("="));
             s.SQLausgeben(Q.get());
             Q->open();
             const bool Vorhanden = !Q->eof() && Q->recordCount() > 0;
@@ -471,13 +473,13 @@ bool SQL_update_ConfigAll(const QString& Bereich, const QString& Key, const QVar
             if (Vorhanden) {
                 TSQL_Update u;
                 u.AddSet(Feld, Gespeichert);
-                u.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
-                u.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
+                u.AddWhere(feld::CA_Key, Key, QStringLiteral("="));
+                u.AddWhere(feld::CA_Bereich, Bereich, QStringLiteral("="));
                 SQL = u.SQLausgeben();
             } else {
                 TSQL_Insert n;
-                n.AddSet(QStringLiteral("CA_Bereich"), Bereich);
-                n.AddSet(QStringLiteral("CA_Key"), Key);
+                n.AddSet(feld::CA_Bereich, Bereich);
+                n.AddSet(feld::CA_Key, Key);
                 n.AddSet(Feld, Gespeichert);
                 SQL = n.SQLausgeben();
             }
@@ -512,8 +514,8 @@ bool SQL_Delete_ConfigAll(const QString& Bereich, const QString& Key)
     FilterbuttonLesungVergessen();
     Zustandsfarben().PrioFarbenZeilen.Vergessen();
     TSQL_Delete d;
-    d.AddWhere(QStringLiteral("CA_Key"), Key, QStringLiteral("="));
-    d.AddWhere(QStringLiteral("CA_Bereich"), Bereich, QStringLiteral("="));
+    d.AddWhere(feld::CA_Key, Key, QStringLiteral("="));
+    d.AddWhere(feld::CA_Bereich, Bereich, QStringLiteral("="));
     QString SQL;
     try {
         Verbindung();
@@ -544,14 +546,14 @@ std::optional<TUserConfigStand> UserConfigAlleLesen()
     try {
         Verbindung();
         TSQL_Select s;
-        s.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
-        s.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));
+        s.AddWhere(feld::CU_User, EinstellungsBenutzer(), QStringLiteral("="));
+        s.AddWhere(feld::CU_Computer, EinstellungsComputer(), QStringLiteral("="));
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
         if (s.SQLausgeben(Q.get()).isEmpty())
             return std::nullopt;
         Q->open();
         TUserConfigStand Stand;
-        Stand.Zeilen = ZeilenJeSchluessel(*Q, QStringLiteral("CU_Key"), [](const QString& Key) { return Key; });
+        Stand.Zeilen = ZeilenJeSchluessel(*Q, feld::CU_Key, [](const QString& Key) { return Key; });
         return Stand;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -592,9 +594,9 @@ bool SQL_Lesen_UserConfig(const QString& Key, QVariant& Wert, Tdatentyp WertTyp)
     try {
         Verbindung();
         TSQL_Select s;
-        s.AddWhere(QStringLiteral("CU_Key"), Key, QStringLiteral("="));
-        s.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
-        s.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));
+        s.AddWhere(feld::CU_Key, Key, QStringLiteral("="));
+        s.AddWhere(feld::CU_User, EinstellungsBenutzer(), QStringLiteral("="));
+        s.AddWhere(feld::CU_Computer, EinstellungsComputer(), QStringLiteral("="));
         data::Dataset& Q = FDQs1();
         if (s.SQLausgeben(&Q).isEmpty())
             return false;
@@ -634,24 +636,24 @@ bool SQL_update_UserConfig(const QString& Key, const QVariant& Wert, Tdatentyp W
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
         TSQL_Select s;
         s.Aufgabe_SelectCountFeld(QStringLiteral("Anzahl"));
-        s.AddWhere(QStringLiteral("CU_User"), User, QStringLiteral("="));
-        s.AddWhere(QStringLiteral("CU_Computer"), Computer, QStringLiteral("="));
-        s.AddWhere(QStringLiteral("CU_Key"), Key, QStringLiteral("="));
+        s.AddWhere(feld::CU_User, User, QStringLiteral("="));
+        s.AddWhere(feld::CU_Computer, Computer, QStringLiteral("="));
+        s.AddWhere(feld::CU_Key, Key, QStringLiteral("="));
         s.SQLausgeben(Q.get());
         Q->open();
         const bool Vorhanden = !Q->eof() && Q->fieldByName(QStringLiteral("Anzahl"))->asInteger() > 0;
         if (Vorhanden) {
             TSQL_Update u;
             u.AddSet(Feld, Gespeichert);
-            u.AddWhere(QStringLiteral("CU_Key"), Key, QStringLiteral("="));
-            u.AddWhere(QStringLiteral("CU_User"), User, QStringLiteral("="));
-            u.AddWhere(QStringLiteral("CU_Computer"), Computer, QStringLiteral("="));
+            u.AddWhere(feld::CU_Key, Key, QStringLiteral("="));
+            u.AddWhere(feld::CU_User, User, QStringLiteral("="));
+            u.AddWhere(feld::CU_Computer, Computer, QStringLiteral("="));
             SQL = u.SQLausgeben();
         } else {
             TSQL_Insert n;
-            n.AddSet(QStringLiteral("CU_User"), User);
-            n.AddSet(QStringLiteral("CU_Computer"), Computer);
-            n.AddSet(QStringLiteral("CU_Key"), Key);
+            n.AddSet(feld::CU_User, User);
+            n.AddSet(feld::CU_Computer, Computer);
+            n.AddSet(feld::CU_Key, Key);
             n.AddSet(Feld, Gespeichert);
             SQL = n.SQLausgeben();
         }
@@ -669,9 +671,9 @@ bool SQL_Delete_UserConfig(const QString& Key)
 {
     UserConfigLesung.Vergessen();
     TSQL_Delete d;
-    d.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
-    d.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));
-    d.AddWhere(QStringLiteral("CU_Key"), Key, QStringLiteral("="));
+    d.AddWhere(feld::CU_User, EinstellungsBenutzer(), QStringLiteral("="));
+    d.AddWhere(feld::CU_Computer, EinstellungsComputer(), QStringLiteral("="));
+    d.AddWhere(feld::CU_Key, Key, QStringLiteral("="));
     QString SQL;
     try {
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
@@ -712,7 +714,7 @@ void GlobaleConfigsLesen()
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
         Q->setFetchBlockSize(1000); // the whole table is read; few large blocks cost less
         TSQL_Select s;
-        s.AddTable(QStringLiteral("CONFIGALL"));
+        s.AddTable(tabelle::CONFIGALL);
         s.SQLausgeben(Q.get());
         try {
             Q->open();
@@ -733,7 +735,7 @@ void GlobaleConfigsLesen()
                         throw data::DbError(QStringLiteral("Die Einstellungen haben keine Textspalte."));
                     Regeln.append({Key, Text->asString(), Text->isNull()});
                 };
-            ZeilenUebernehmen(*Q, QStringLiteral("CONFIGALL"), QStringLiteral("CA_"), true, QStringLiteral("CA_Bereich"),
+            ZeilenUebernehmen(*Q, tabelle::CONFIGALL, QStringLiteral("CA_"), true, feld::CA_Bereich,
                               QString(), QStringLiteral("Globale Configs"), Merken);
             Regelzeilen.Setzen(std::move(Regeln));
         } catch (const std::exception& e) {
@@ -770,8 +772,8 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
     try {
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
         TSQL_Select s;
-        s.AddWhere(QStringLiteral("CU_User"), EinstellungsBenutzer(), QStringLiteral("="));
-        s.AddWhere(QStringLiteral("CU_Computer"), EinstellungsComputer(), QStringLiteral("="));
+        s.AddWhere(feld::CU_User, EinstellungsBenutzer(), QStringLiteral("="));
+        s.AddWhere(feld::CU_Computer, EinstellungsComputer(), QStringLiteral("="));
         const QString SQL = s.SQLausgeben(Q.get());
         LogZeileSchreiben(QStringLiteral("SQL Usereinstellungen: ") + SQL, true, 1);
         try {
@@ -782,7 +784,7 @@ void AlleConfigsLesen(bool OhneLogLevelFrage)
         }
         if (Q->eof())
             return;
-        ZeilenUebernehmen(*Q, QStringLiteral("CONFIGUSER"), QStringLiteral("CU_"), false, QString(), U,
+        ZeilenUebernehmen(*Q, tabelle::CONFIGUSER, QStringLiteral("CU_"), false, QString(), U,
                           QStringLiteral("User-Configs"));
     } catch (const std::exception& e) {
         ui::DialogService::error(QStringLiteral("Datentyp kann für User-Configs nicht verwendet werden.\r\n") + data::errorMessage(e));

@@ -1,5 +1,6 @@
 #include "database/settings/EinstellungsSpeicher.h"
 
+#include "core/Feldnamen.h"
 #include "core/Varianten.h"
 #include "database/settings/EinstellLib.h"
 #include "database/settings/Einstellungen.h"
@@ -25,11 +26,11 @@ std::optional<QString> EinstellungsSpeicher::Lesen(const QString& bereich, const
     if (!SQLVerbindung())
         throw std::runtime_error("Keine Verbindung zur Datenbank.");
     TSQL_Select s;
-    s.AddFeld(QStringLiteral("CA_Wert_S"));
-    s.AddFeld(QStringLiteral("CA_Wert_I"));
-    s.AddFeld(QStringLiteral("CA_Wert_B"));
-    s.AddWhere(QStringLiteral("CA_Key"), schluessel, QStringLiteral("="));
-    s.AddWhere(QStringLiteral("CA_Bereich"), bereich, QStringLiteral("="));
+    s.AddFeld(feld::CA_Wert_S);
+    s.AddFeld(feld::CA_Wert_I);
+    s.AddFeld(feld::CA_Wert_B);
+    s.AddWhere(feld::CA_Key, schluessel, QStringLiteral("="));
+    s.AddWhere(feld::CA_Bereich, bereich, QStringLiteral("="));
     std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
     if (s.SQLausgeben(Q.get()).isEmpty())
         throw std::runtime_error("Die Abfrage der Einstellung ließ sich nicht bilden.");
@@ -37,11 +38,11 @@ std::optional<QString> EinstellungsSpeicher::Lesen(const QString& bereich, const
     if (Q->eof())
         return std::nullopt;
     // A row that another routine wrote as a number or a flag is answered in its text form.
-    if (const data::Field* f = Q->fieldByName(QStringLiteral("CA_Wert_S")); !f->isNull())
+    if (const data::Field* f = Q->fieldByName(feld::CA_Wert_S); !f->isNull())
         return f->asString();
-    if (const data::Field* f = Q->fieldByName(QStringLiteral("CA_Wert_I")); !f->isNull())
+    if (const data::Field* f = Q->fieldByName(feld::CA_Wert_I); !f->isNull())
         return QString::number(f->asInteger());
-    if (const data::Field* f = Q->fieldByName(QStringLiteral("CA_Wert_B")); !f->isNull())
+    if (const data::Field* f = Q->fieldByName(feld::CA_Wert_B); !f->isNull())
         return f->asBoolean() ? QStringLiteral("true") : QStringLiteral("false");
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // The stored definitions of filter buttons.
 #include "database/settings/Filterbuttons.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/settings/GeteilteLesung.h"
@@ -30,10 +31,10 @@ const QString Zeilenpraefix = u"FBW_"_s;
 QList<std::pair<QString, QString>> GespeicherteZeilen(const QString& P)
 {
     TSQL_Select Sel;
-    Sel.AddFeld(u"CA_Key"_s);
-    Sel.AddFeld(u"CA_Wert_S"_s);
-    Sel.AddWhere(u"CA_Bereich"_s, u"Basis"_s, u"="_s);
-    Sel.AddWhere(u"CA_Key"_s, P, u"LIKE"_s);
+    Sel.AddFeld(feld::CA_Key);
+    Sel.AddFeld(feld::CA_Wert_S);
+    Sel.AddWhere(feld::CA_Bereich, u"Basis"_s, u"="_s);
+    Sel.AddWhere(feld::CA_Key, P, u"LIKE"_s);
     auto q = SQLAbfrageOeffnen(Sel.SQLausgeben());
     QList<std::pair<QString, QString>> Zeilen;
     for (; !q->eof(); q->next())

@@ -3,6 +3,7 @@
 // statements here name them as the table spells them, every value through the one renderer.
 #include "database/settings/FruehererAufbau.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLAbfragen.h"
 #include "database/sql/SQLWerte.h"
@@ -16,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Tabelle = u"CONFIGALL"_s;
+const QString Tabelle = tabelle::CONFIGALL;
 
 // The columns of CONFIGALL as the table spells them; none without the table.
 QStringList Spalten(data::Connection& c)
@@ -44,9 +45,9 @@ std::optional<QString> GlobalerTextJedenAufbaus(const QString& Bereich, const QS
 {
     data::Connection& c = SQLVerbindungOffen();
     const QStringList Vorhanden = Spalten(c);
-    const QString KeySpalte = SpalteJedenAufbaus(Tabelle, u"CA_Key"_s, Vorhanden);
-    const QString BereichSpalte = SpalteJedenAufbaus(Tabelle, u"CA_Bereich"_s, Vorhanden);
-    const QString WertSpalte = SpalteJedenAufbaus(Tabelle, u"CA_Wert_S"_s, Vorhanden);
+    const QString KeySpalte = SpalteJedenAufbaus(Tabelle, feld::CA_Key, Vorhanden);
+    const QString BereichSpalte = SpalteJedenAufbaus(Tabelle, feld::CA_Bereich, Vorhanden);
+    const QString WertSpalte = SpalteJedenAufbaus(Tabelle, feld::CA_Wert_S, Vorhanden);
     if (KeySpalte.isEmpty() || BereichSpalte.isEmpty() || WertSpalte.isEmpty())
         return std::nullopt;
     data::Statement s(c, u"SELECT "_s + SQLBezeichner(WertSpalte) + u" FROM "_s + Tabelle + u" WHERE "_s
@@ -64,11 +65,11 @@ bool GlobalenWertSchreibenFruehererAufbau(const QString& Bereich, const QString&
 {
     data::Connection& c = SQLVerbindungOffen();
     const QStringList Vorhanden = Spalten(c);
-    const QString KeySpalte = SpalteJedenAufbaus(Tabelle, u"CA_Key"_s, Vorhanden);
-    const QString BereichSpalte = SpalteJedenAufbaus(Tabelle, u"CA_Bereich"_s, Vorhanden);
+    const QString KeySpalte = SpalteJedenAufbaus(Tabelle, feld::CA_Key, Vorhanden);
+    const QString BereichSpalte = SpalteJedenAufbaus(Tabelle, feld::CA_Bereich, Vorhanden);
     const QString WertSpalte = SpalteJedenAufbaus(Tabelle, Feld, Vorhanden);
     if (KeySpalte.isEmpty() || BereichSpalte.isEmpty() || WertSpalte.isEmpty()
-        || KeySpalte.compare(u"CA_Key"_s, Qt::CaseInsensitive) == 0)
+        || KeySpalte.compare(feld::CA_Key, Qt::CaseInsensitive) == 0)
         return false;
     c.execute(u"UPDATE OR INSERT INTO "_s + Tabelle + u" ("_s
               + SQLBezeichnerListe({BereichSpalte, KeySpalte, WertSpalte}) + u") VALUES ("_s + WertQuoten(Bereich)

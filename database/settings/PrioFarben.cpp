@@ -1,4 +1,6 @@
 #include "database/settings/PrioFarben.h"
+
+#include "core/Feldnamen.h"
 #include "database/settings/Zustandsfarben.h"
 
 #include "core/TextVergleich.h"
@@ -103,14 +105,14 @@ void PrioFarbenLesen()
     }
     try {
         TSQL_Select s;
-        s.AddWhere(QStringLiteral("CA_Key"), PrioKey, QStringLiteral("LIKE"));
-        s.AddWhere(QStringLiteral("CA_Bereich"), QStringLiteral("Basis"), QStringLiteral("="));
+        s.AddWhere(feld::CA_Key, PrioKey, QStringLiteral("LIKE"));
+        s.AddWhere(feld::CA_Bereich, QStringLiteral("Basis"), QStringLiteral("="));
         data::Dataset& Q = FDQs1();
         s.SQLausgeben(&Q);
         Q.open();
         QList<TPrioFarbenZeile> Zeilen_;
-        const data::Field* Wert = Q.fieldByName(QStringLiteral("CA_Wert_S"));
-        const data::Field* Key = Q.fieldByName(QStringLiteral("CA_Key"));
+        const data::Field* Wert = Q.fieldByName(feld::CA_Wert_S);
+        const data::Field* Key = Q.fieldByName(feld::CA_Key);
         for (Q.first(); !Q.eof(); Q.next())
             Zeilen_.append({Key->asString(), Wert->asString(), Wert->isNull()});
         Q.close();
@@ -127,13 +129,13 @@ QStringList PrioFarbenSpeichern(QList<QStringList>& Regeln)
     QStringList Alte;
     try {
         TSQL_Select s;
-        s.AddWhere(QStringLiteral("CA_Key"), PrioKey, QStringLiteral("LIKE"));
-        s.AddWhere(QStringLiteral("CA_Bereich"), QStringLiteral("Basis"), QStringLiteral("="));
+        s.AddWhere(feld::CA_Key, PrioKey, QStringLiteral("LIKE"));
+        s.AddWhere(feld::CA_Bereich, QStringLiteral("Basis"), QStringLiteral("="));
         std::unique_ptr<data::Dataset> Q = SQLNeueAbfrage();
         s.SQLausgeben(Q.get());
         Q->open();
         for (Q->first(); !Q->eof(); Q->next())
-            Alte << Q->fieldByName(QStringLiteral("CA_Key"))->asString();
+            Alte << Q->fieldByName(feld::CA_Key)->asString();
     } catch (const std::exception&) {
         for (int n = 1;; ++n) {
             QVariant w;

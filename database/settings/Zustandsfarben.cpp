@@ -2,6 +2,7 @@
 #include "database/settings/Zustandsfarben.h"
 
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "core/Varianten.h"
@@ -160,16 +161,16 @@ void ZustandsfarbenLesen(TFarbArr& Arr, const QString& KeySchrift, const QString
                       false, 3);
     Arr.clear();
     TSQL_Select s;
-    s.AddFeld(u"CA_Key"_s);
-    s.AddFeld(u"CA_Wert_I"_s);
-    s.AddWhere(u"CA_Bereich"_s, u"Basis"_s, u"="_s);
-    s.AddWhereOder(u"CA_Key"_s, KeySchrift, u"LIKE"_s, u"CA_Key"_s, KeyHiGru, u"LIKE"_s);
+    s.AddFeld(feld::CA_Key);
+    s.AddFeld(feld::CA_Wert_I);
+    s.AddWhere(feld::CA_Bereich, u"Basis"_s, u"="_s);
+    s.AddWhereOder(feld::CA_Key, KeySchrift, u"LIKE"_s, feld::CA_Key, KeyHiGru, u"LIKE"_s);
     auto q = SQLNeueAbfrage();
     s.SQLausgeben(q.get());
     q->open();
     for (q->first(); !q->eof(); q->next()) {
-        const QString Key = q->fieldByName(u"CA_Key"_s)->asString();
-        data::Field* WertFeld = q->fieldByName(u"CA_Wert_I"_s);
+        const QString Key = q->fieldByName(feld::CA_Key)->asString();
+        data::Field* WertFeld = q->fieldByName(feld::CA_Wert_I);
         const bool IstSchrift = Key.contains(KeySchrift, Qt::CaseInsensitive);
         const QString Zustand = Key.mid((IstSchrift ? KeySchrift : KeyHiGru).size());
         const int Wert = WertFeld->isNull() ? 0 : WertFeld->asInteger();
@@ -260,28 +261,28 @@ int AuftragMaterialCode(int AuftragID)
     int Vorfall = -1;
     {
         TSQL_Select s;
-        s.AddFeld(u"TG_Zustand"_s);
-        s.AddWhereOder(u"TG_HerkunftBereich"_s, u"Auftrag"_s, u"="_s, u"TG_HerkunftBereich"_s,
+        s.AddFeld(feld::TG_Zustand);
+        s.AddWhereOder(feld::TG_HerkunftBereich, u"Auftrag"_s, u"="_s, feld::TG_HerkunftBereich,
                        u"Werkstatt"_s, u"="_s);
-        s.AddWhere(u"TG_HerkunftID"_s, AuftragID, u"="_s);
+        s.AddWhere(feld::TG_HerkunftID, AuftragID, u"="_s);
         auto q = SQLNeueAbfrage();
         s.SQLausgeben(q.get());
         q->open();
         for (q->first(); !q->eof(); q->next())
-            Vorfall = std::max(Vorfall, TGZustandCode(q->fieldByName(u"TG_Zustand"_s)->asString()));
+            Vorfall = std::max(Vorfall, TGZustandCode(q->fieldByName(feld::TG_Zustand)->asString()));
     }
     int Material = -1;
     {
         TSQL_Select s;
-        s.AddFeld(u"WSAM_Verfuegbarkeit"_s);
-        s.AddWhere(u"WSAM_AuftragID"_s, AuftragID, u"="_s);
-        s.AddWhere(u"WSAM_Verfuegbarkeit"_s, SQLNull(), u"IS NOT"_s);
+        s.AddFeld(feld::WSAM_Verfuegbarkeit);
+        s.AddWhere(feld::WSAM_AuftragID, AuftragID, u"="_s);
+        s.AddWhere(feld::WSAM_Verfuegbarkeit, SQLNull(), u"IS NOT"_s);
         auto q = SQLNeueAbfrage();
         s.SQLausgeben(q.get());
         q->open();
         for (q->first(); !q->eof() && Material < 5; q->next())
             Material = std::max(Material,
-                                MaterialCode(q->fieldByName(u"WSAM_Verfuegbarkeit"_s)->asString()));
+                                MaterialCode(q->fieldByName(feld::WSAM_Verfuegbarkeit)->asString()));
     }
     return std::max(Vorfall, Material);
 }

@@ -1,5 +1,6 @@
 #include "database/sql/ArtikelImportSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -60,14 +61,14 @@ QString GruppeEinfuegen()
 
 QString ArtikelEinfuegen(const QStringList& Felder)
 {
-    const QStringList Alle = QStringList{u"ART_ID"_s, u"ART_EigeneNr"_s} + Felder + QStringList{u"ART_LastChange_DT"_s};
+    const QStringList Alle = QStringList{feld::ART_ID, feld::ART_EigeneNr} + Felder + QStringList{feld::ART_LastChange_DT};
     return u"INSERT INTO ARTIKEL ("_s + Bezeichner(Alle).join(u", "_s) + u") VALUES ("_s + SQLMarken(static_cast<int>(Alle.size())) + u')';
 }
 
 QString ArtikelAendern(const QStringList& Felder)
 {
     QStringList Set;
-    for (const QString& f : Bezeichner(Felder + QStringList{u"ART_LastChange_DT"_s}))
+    for (const QString& f : Bezeichner(Felder + QStringList{feld::ART_LastChange_DT}))
         Set << f + u" = ?"_s;
     return u"UPDATE ARTIKEL SET "_s + Set.join(u", "_s) + uR"( WHERE "ART_ID" = ?)"_s;
 }

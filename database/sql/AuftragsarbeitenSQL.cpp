@@ -1,6 +1,7 @@
 // The statements of the labour-line rules and the head and material rules.
 #include "database/sql/AuftragsarbeitenSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 
@@ -38,8 +39,8 @@ QVariant Liste(const std::optional<QList<qint64>>& IDs)
 
 TArbeitenTabellen Tabellen(bool Auftrag)
 {
-    return Auftrag ? TArbeitenTabellen{u"AUFTRAG"_s, u"WSA_"_s, u"AUFTRAGARBEITEN"_s, u"WSAA_"_s}
-                   : TArbeitenTabellen{u"ANGEBOT"_s, u"ANG_"_s, u"ANGEBOTARBEITEN"_s, u"ANGA_"_s};
+    return Auftrag ? TArbeitenTabellen{tabelle::AUFTRAG, u"WSA_"_s, tabelle::AUFTRAGARBEITEN, u"WSAA_"_s}
+                   : TArbeitenTabellen{tabelle::ANGEBOT, u"ANG_"_s, tabelle::ANGEBOTARBEITEN, u"ANGA_"_s};
 }
 
 QString ArbeitszeilenLesen(const TArbeitenTabellen& T, qint64 KopfID)
@@ -65,10 +66,10 @@ QString KatalogArbeitenLesen(const std::optional<QStringList>& Texte)
             l << t;
         w = l;
     }
-    return Auswahl(u"WSAW"_s,
-                   {u"WSAW_ID"_s, u"WSAW_Text"_s, u"WSAW_Sekunden"_s, u"WSAW_Hebesatz"_s, u"WSAW_Festpreis"_s,
-                    u"WSAW_ZeigenVerbergenBauarten"_s, u"WSAW_ZeigenOderVerbergen"_s},
-                   u"WSAW_Text"_s, w, u"WSAW_ID"_s);
+    return Auswahl(tabelle::WSAW,
+                   {feld::WSAW_ID, feld::WSAW_Text, feld::WSAW_Sekunden, feld::WSAW_Hebesatz, feld::WSAW_Festpreis,
+                    feld::WSAW_ZeigenVerbergenBauarten, feld::WSAW_ZeigenOderVerbergen},
+                   feld::WSAW_Text, w, feld::WSAW_ID);
 }
 
 QString KatalogArbeitenDesBelegs(const TArbeitenTabellen& T, qint64 KopfID)
@@ -76,26 +77,26 @@ QString KatalogArbeitenDesBelegs(const TArbeitenTabellen& T, qint64 KopfID)
     TSQL_Select s;
     s.DistinctSetzen();
     s.AddTable(T.Zeilen);
-    s.AddJoin(T.ZeilenP + u"Text"_s, u"WSAW_Text"_s);
+    s.AddJoin(T.ZeilenP + u"Text"_s, feld::WSAW_Text);
     for (const char* f : {"WSAW_ID", "WSAW_Text", "WSAW_Sekunden", "WSAW_Hebesatz", "WSAW_Festpreis",
                           "WSAW_ZeigenVerbergenBauarten", "WSAW_ZeigenOderVerbergen"})
         s.AddFeld(QLatin1String(f));
     s.AddWhere(T.ZeilenP + u"AuftragID"_s, KopfID, u"="_s);
-    s.AddSort(u"WSAW_ID"_s);
+    s.AddSort(feld::WSAW_ID);
     return s.SQLausgeben();
 }
 
 QString KatalogEnthaltenInLesen(const std::optional<QList<qint64>>& IDs)
 {
-    return Auswahl(u"WSAWENTHALTENIN"_s, {u"WSAWEI_ID"_s, u"WSAWEI_Text"_s}, u"WSAWEI_ID"_s, Liste(IDs),
-                   u"WSAWEI_ID"_s, u"WSAWEI_Zeile"_s);
+    return Auswahl(tabelle::WSAWENTHALTENIN, {feld::WSAWEI_ID, feld::WSAWEI_Text}, feld::WSAWEI_ID, Liste(IDs),
+                   feld::WSAWEI_ID, feld::WSAWEI_Zeile);
 }
 
 QString KatalogZusatzLesen(const std::optional<QList<qint64>>& IDs)
 {
-    return Auswahl(u"WSAWZUSA"_s,
-                   {u"WSAWZA_ID"_s, u"WSAWZA_Text"_s, u"WSAWZA_TextInBauart"_s, u"WSAWZA_TextNichtInBauart"_s},
-                   u"WSAWZA_ID"_s, Liste(IDs), u"WSAWZA_ID"_s, u"WSAWZA_Zeile"_s);
+    return Auswahl(tabelle::WSAWZUSA,
+                   {feld::WSAWZA_ID, feld::WSAWZA_Text, feld::WSAWZA_TextInBauart, feld::WSAWZA_TextNichtInBauart},
+                   feld::WSAWZA_ID, Liste(IDs), feld::WSAWZA_ID, feld::WSAWZA_Zeile);
 }
 
 QString KostenSchreiben(const TArbeitenTabellen& T)
@@ -117,31 +118,31 @@ QString ArbeitEinfuegen(const TArbeitenTabellen& T)
 
 QString AuftragVerweiseLesen(qint64 AuftragID)
 {
-    return Auswahl(u"AUFTRAG"_s, {u"WSA_AngebotsID"_s, u"WSA_RechnungsID"_s}, u"WSA_ID"_s, AuftragID, {});
+    return Auswahl(tabelle::AUFTRAG, {feld::WSA_AngebotsID, feld::WSA_RechnungsID}, feld::WSA_ID, AuftragID, {});
 }
 
 QString RechnungZustandLesen(qint64 RechnungID)
 {
-    return Auswahl(u"DEBRECHHEAD"_s, {u"DRH_Zustand"_s}, u"DRH_ID"_s, RechnungID, {});
+    return Auswahl(tabelle::DEBRECHHEAD, {feld::DRH_Zustand}, feld::DRH_ID, RechnungID, {});
 }
 
 QString VorfaelleNachHerkunftID(qint64 AuftragID)
 {
     TSQL_Select s;
-    s.AddTable(u"TAGESGESCHAEFT"_s);
-    s.AddFeld(u"TG_ID"_s);
-    s.AddWhere(u"TG_HerkunftID"_s, AuftragID, u"="_s);
-    s.AddWhereOder(u"TG_HerkunftBereich"_s, u"Auftrag"_s, u"="_s, u"TG_HerkunftBereich"_s, u"Werkstatt"_s, u"="_s);
-    s.AddSort(u"TG_ID"_s);
+    s.AddTable(tabelle::TAGESGESCHAEFT);
+    s.AddFeld(feld::TG_ID);
+    s.AddWhere(feld::TG_HerkunftID, AuftragID, u"="_s);
+    s.AddWhereOder(feld::TG_HerkunftBereich, u"Auftrag"_s, u"="_s, feld::TG_HerkunftBereich, u"Werkstatt"_s, u"="_s);
+    s.AddSort(feld::TG_ID);
     return s.SQLausgeben();
 }
 
 QString MaterialArtikelLesen(qint64 ArtikelID)
 {
-    return Auswahl(u"ARTIKEL"_s,
-                   {u"ART_ID"_s, u"ART_OriginalNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s,
-                    u"ART_Bezeichnung3"_s, u"ART_EigeneNr"_s, u"ART_Hersteller"_s},
-                   u"ART_ID"_s, ArtikelID, {});
+    return Auswahl(tabelle::ARTIKEL,
+                   {feld::ART_ID, feld::ART_OriginalNr, feld::ART_Bezeichnung1, feld::ART_Bezeichnung2,
+                    feld::ART_Bezeichnung3, feld::ART_EigeneNr, feld::ART_Hersteller},
+                   feld::ART_ID, ArtikelID, {});
 }
 
 } // namespace korv::AuftragsarbeitenSQL

@@ -1,5 +1,6 @@
 #include "database/sql/AuftragsmaterialSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLeditor.h"
 #include "database/sql/Schnellsuche.h"
 
@@ -11,7 +12,7 @@ QString MaterialTexteLesen(bool Auftrag, qint64 KopfID)
 {
     const QString P = Auftrag ? u"WSAM_"_s : u"ANGM_"_s;
     TSQL_Select s;
-    s.AddTable(Auftrag ? u"AUFTRAGMATERIAL"_s : u"ANGEBOTMATERIAL"_s);
+    s.AddTable(Auftrag ? tabelle::AUFTRAGMATERIAL : tabelle::ANGEBOTMATERIAL);
     s.AddFeld(P + u"Text1"_s);
     s.AddWhere(P + u"AuftragID"_s, KopfID, u"="_s);
     s.AddSort(P + u"Zeile"_s);
@@ -21,24 +22,24 @@ QString MaterialTexteLesen(bool Auftrag, qint64 KopfID)
 QString KatalogFragenLesen(const QList<qint64>& IDs)
 {
     TSQL_Select s;
-    s.AddTable(u"WSAWFRAGE"_s);
+    s.AddTable(tabelle::WSAWFRAGE);
     for (const char* f : {"WSAWFR_ID", "WSAWFR_Text", "WSAWFR_TextInArbeiten", "WSAWFR_TextNichtInArbeiten",
                           "WSAWFR_TextInBauart", "WSAWFR_TextNichtInBauart", "WSAWFR_TextNichtInMaterial"})
         s.AddFeld(QLatin1String(f));
     QVariantList l;
     for (qint64 id : IDs)
         l << id;
-    s.AddWhere(u"WSAWFR_ID"_s, l, u"in"_s);
-    s.AddSort(u"WSAWFR_ID"_s, u"WSAWFR_Zeile"_s);
+    s.AddWhere(feld::WSAWFR_ID, l, u"in"_s);
+    s.AddSort(feld::WSAWFR_ID, feld::WSAWFR_Zeile);
     return s.SQLausgeben();
 }
 
 SQLAnweisung ArtikelSchnellsuche(const QString& Suchtext)
 {
-    return SchnellsucheAnweisung_Tabelle(u"ARTIKEL"_s, Suchtext,
-                                         {u"ART_ID"_s, u"ART_EigeneNr"_s, u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s,
-                                          u"ART_Bezeichnung3"_s, u"ART_Hersteller"_s, u"ART_OriginalNr"_s},
-                                         u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_ID"_s, true);
+    return SchnellsucheAnweisung_Tabelle(tabelle::ARTIKEL, Suchtext,
+                                         {feld::ART_ID, feld::ART_EigeneNr, feld::ART_Bezeichnung1, feld::ART_Bezeichnung2,
+                                          feld::ART_Bezeichnung3, feld::ART_Hersteller, feld::ART_OriginalNr},
+                                         feld::ART_Bezeichnung1, feld::ART_Bezeichnung2, feld::ART_ID, true);
 }
 
 } // namespace korv::AuftragsmaterialSQL

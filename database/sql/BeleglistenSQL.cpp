@@ -1,5 +1,6 @@
 #include "database/sql/BeleglistenSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -21,14 +22,14 @@ QString Offene(const QString& Tabelle, const QString& Praefix, bool MitZustaendi
 
 QString MitAufgabe()
 {
-    return u"SELECT * FROM "_s + SQLTabelle(u"AUFTRAG"_s) + u" WHERE "_s + SQLBezeichner(u"WSA_Aufgabe"_s)
-           + u" > '' ORDER BY "_s + SQLBezeichner(u"WSA_ID"_s);
+    return u"SELECT * FROM "_s + SQLTabelle(tabelle::AUFTRAG) + u" WHERE "_s + SQLBezeichner(feld::WSA_Aufgabe)
+           + u" > '' ORDER BY "_s + SQLBezeichner(feld::WSA_ID);
 }
 
 QString AuftraegeImBereich()
 {
-    const QString ID = SQLBezeichner(u"WSA_ID"_s);
-    return u"SELECT * FROM "_s + SQLTabelle(u"AUFTRAG"_s) + u" WHERE "_s + ID + u" BETWEEN ? AND ? ORDER BY "_s + ID;
+    const QString ID = SQLBezeichner(feld::WSA_ID);
+    return u"SELECT * FROM "_s + SQLTabelle(tabelle::AUFTRAG) + u" WHERE "_s + ID + u" BETWEEN ? AND ? ORDER BY "_s + ID;
 }
 
 } // namespace korv::BeleglistenSQL

@@ -1,5 +1,6 @@
 #include "database/sql/EinsatzstellenSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 
 #include <QStringList>
@@ -10,46 +11,46 @@ namespace korv::EinsatzstellenSQL {
 
 namespace {
 
-const QString Von = u"EFG_Einsatzstelle_IDvon"_s;
-const QString Bis = u"EFG_Einsatzstelle_IDbis"_s;
+const QString Von = feld::EFG_Einsatzstelle_IDvon;
+const QString Bis = feld::EFG_Einsatzstelle_IDbis;
 
 } // namespace
 
 QString Alle()
 {
     return u"SELECT "_s
-        + SQLBezeichnerListe({u"ES_ID"_s, u"ES_Name"_s, u"ES_Bereich"_s, u"ES_Koordinaten"_s, u"ES_Betriebssitz"_s,
-                              u"ES_StandardEinsatzstelle"_s, u"ES_StandardAussatzstelle"_s})
-        + u" FROM "_s + SQLTabelle(u"EINSATZSTELLEN"_s) + u" ORDER BY "_s + SQLBezeichner(u"ES_ID"_s);
+        + SQLBezeichnerListe({feld::ES_ID, feld::ES_Name, feld::ES_Bereich, feld::ES_Koordinaten, feld::ES_Betriebssitz,
+                              feld::ES_StandardEinsatzstelle, feld::ES_StandardAussatzstelle})
+        + u" FROM "_s + SQLTabelle(tabelle::EINSATZSTELLEN) + u" ORDER BY "_s + SQLBezeichner(feld::ES_ID);
 }
 
 QString Partner()
 {
-    return u"SELECT "_s + SQLBezeichnerListe({Von, Bis}) + u" FROM "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" WHERE "_s
+    return u"SELECT "_s + SQLBezeichnerListe({Von, Bis}) + u" FROM "_s + SQLTabelle(tabelle::ENTFERNUNG) + u" WHERE "_s
         + SQLBezeichner(Von) + u" = ? OR "_s + SQLBezeichner(Bis) + u" = ?"_s;
 }
 
 QString Richtung()
 {
-    return u"SELECT "_s + SQLBezeichner(Von) + u" FROM "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" WHERE ("_s + SQLBezeichner(Von) + u" = ? AND "_s
+    return u"SELECT "_s + SQLBezeichner(Von) + u" FROM "_s + SQLTabelle(tabelle::ENTFERNUNG) + u" WHERE ("_s + SQLBezeichner(Von) + u" = ? AND "_s
         + SQLBezeichner(Bis) + u" = ?) OR ("_s + SQLBezeichner(Von) + u" = ? AND "_s + SQLBezeichner(Bis) + u" = ?)"_s;
 }
 
 QString EntfernungEinfuegen()
 {
-    return u"INSERT INTO "_s + SQLTabelle(u"ENTFERNUNG"_s) + u" ("_s
-        + SQLBezeichnerListe({Von, Bis, u"EFG_Einsatzstelle_km"_s, u"EFG_Einsatzstelle_Minuten"_s,
-                              u"EFG_LastChange_DT"_s})
+    return u"INSERT INTO "_s + SQLTabelle(tabelle::ENTFERNUNG) + u" ("_s
+        + SQLBezeichnerListe({Von, Bis, feld::EFG_Einsatzstelle_km, feld::EFG_Einsatzstelle_Minuten,
+                              feld::EFG_LastChange_DT})
         + u") VALUES (?, ?, ?, ?, ?)"_s;
 }
 
 QString MitStandardtouren()
 {
-    return u"SELECT E.*, S."_s + SQLBezeichner(u"ESS_Standardtour"_s) + u", S."_s + SQLBezeichner(u"ESS_StartZiel"_s)
-        + u", S."_s + SQLBezeichner(u"ESS_Zeit"_s) + u" FROM "_s + SQLTabelle(u"EINSATZSTELLEN"_s) + u" E JOIN "_s
-        + SQLTabelle(u"EINSATZSTELLENSTANDARD"_s) + u" S ON S."_s + SQLBezeichner(u"ESS_ID"_s) + u" = E."_s
-        + SQLBezeichner(u"ES_ID"_s) + u" ORDER BY E."_s + SQLBezeichner(u"ES_ID"_s) + u", S."_s
-        + SQLBezeichner(u"ESS_Standardtour"_s);
+    return u"SELECT E.*, S."_s + SQLBezeichner(feld::ESS_Standardtour) + u", S."_s + SQLBezeichner(feld::ESS_StartZiel)
+        + u", S."_s + SQLBezeichner(feld::ESS_Zeit) + u" FROM "_s + SQLTabelle(tabelle::EINSATZSTELLEN) + u" E JOIN "_s
+        + SQLTabelle(tabelle::EINSATZSTELLENSTANDARD) + u" S ON S."_s + SQLBezeichner(feld::ESS_ID) + u" = E."_s
+        + SQLBezeichner(feld::ES_ID) + u" ORDER BY E."_s + SQLBezeichner(feld::ES_ID) + u", S."_s
+        + SQLBezeichner(feld::ESS_Standardtour);
 }
 
 } // namespace korv::EinsatzstellenSQL

@@ -1,5 +1,6 @@
 #include "database/sql/FahrtSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -17,72 +18,72 @@ QString B(const QString& Feld)
 
 QString EinsatzstelleID()
 {
-    return u"SELECT FIRST 1 "_s + B(u"ES_ID"_s) + u" FROM EINSATZSTELLEN WHERE "_s + B(u"ES_Name"_s) + u" = ? ORDER BY "_s
-           + B(u"ES_ID"_s);
+    return u"SELECT FIRST 1 "_s + B(feld::ES_ID) + u" FROM EINSATZSTELLEN WHERE "_s + B(feld::ES_Name) + u" = ? ORDER BY "_s
+           + B(feld::ES_ID);
 }
 
 QString Entfernung()
 {
-    return u"SELECT "_s + SQLBezeichnerListe({u"EFG_Einsatzstelle_km"_s, u"EFG_Einsatzstelle_Minuten"_s})
-           + u" FROM ENTFERNUNG WHERE "_s + B(u"EFG_Einsatzstelle_IDvon"_s) + u" = ? AND "_s
-           + B(u"EFG_Einsatzstelle_IDbis"_s) + u" = ?"_s;
+    return u"SELECT "_s + SQLBezeichnerListe({feld::EFG_Einsatzstelle_km, feld::EFG_Einsatzstelle_Minuten})
+           + u" FROM ENTFERNUNG WHERE "_s + B(feld::EFG_Einsatzstelle_IDvon) + u" = ? AND "_s
+           + B(feld::EFG_Einsatzstelle_IDbis) + u" = ?"_s;
 }
 
 QString Betriebssitz()
 {
-    return u"SELECT FIRST 1 "_s + B(u"ES_Name"_s) + u" FROM EINSATZSTELLEN WHERE "_s + B(u"ES_Betriebssitz"_s)
-           + u" = TRUE ORDER BY "_s + B(u"ES_ID"_s);
+    return u"SELECT FIRST 1 "_s + B(feld::ES_Name) + u" FROM EINSATZSTELLEN WHERE "_s + B(feld::ES_Betriebssitz)
+           + u" = TRUE ORDER BY "_s + B(feld::ES_ID);
 }
 
 QString FahrtAusHerkunft()
 {
-    return u"SELECT FIRST 1 "_s + B(u"FRT_ID"_s) + u" FROM FAHRT WHERE "_s + B(u"FRT_Typ"_s) + u" = ? AND "_s
-           + B(u"FRT_Herkunft_ID"_s) + u" = ? ORDER BY "_s + B(u"FRT_ID"_s);
+    return u"SELECT FIRST 1 "_s + B(feld::FRT_ID) + u" FROM FAHRT WHERE "_s + B(feld::FRT_Typ) + u" = ? AND "_s
+           + B(feld::FRT_Herkunft_ID) + u" = ? ORDER BY "_s + B(feld::FRT_ID);
 }
 
 QString FahrtDoppelt(bool MitZeit)
 {
-    return u"SELECT COUNT(*) FROM FAHRT WHERE "_s + B(u"FRT_Herkunft_ID"_s) + u" = ? AND "_s
-           + B(u"FRT_StartDatum_Zahl"_s) + u" = ? AND "_s + B(u"FRT_Startort"_s) + u" = ?"_s
-           + (MitZeit ? u" AND "_s + B(u"FRT_StartZeit"_s) + u" = ?"_s : QString());
+    return u"SELECT COUNT(*) FROM FAHRT WHERE "_s + B(feld::FRT_Herkunft_ID) + u" = ? AND "_s
+           + B(feld::FRT_StartDatum_Zahl) + u" = ? AND "_s + B(feld::FRT_Startort) + u" = ?"_s
+           + (MitZeit ? u" AND "_s + B(feld::FRT_StartZeit) + u" = ?"_s : QString());
 }
 
 QStringList FahrtFelder()
 {
-    return {u"FRT_ID"_s,         u"FRT_Typ"_s,          u"FRT_Zustand"_s,        u"FRT_Grund"_s,
-            u"FRT_StartDatum_Zahl"_s, u"FRT_StartZeit"_s, u"FRT_Startort"_s,      u"FRT_ZielDatum_Zahl"_s,
-            u"FRT_ZielZeit"_s,   u"FRT_ZielOrt"_s,      u"FRT_Bereich"_s,        u"FRT_Fahrer"_s,
-            u"FRT_FahrzeugSelbstFahrend"_s, u"FRT_FahrzeugTrailer"_s, u"FRT_Info"_s, u"FRT_Distanz"_s,
-            u"FRT_Dauer"_s,      u"FRT_RoundTrip"_s,    u"FRT_Herkunft_ID"_s};
+    return {feld::FRT_ID,         feld::FRT_Typ,          feld::FRT_Zustand,        feld::FRT_Grund,
+            feld::FRT_StartDatum_Zahl, feld::FRT_StartZeit, feld::FRT_Startort,      feld::FRT_ZielDatum_Zahl,
+            feld::FRT_ZielZeit,   feld::FRT_ZielOrt,      feld::FRT_Bereich,        feld::FRT_Fahrer,
+            feld::FRT_FahrzeugSelbstFahrend, feld::FRT_FahrzeugTrailer, feld::FRT_Info, feld::FRT_Distanz,
+            feld::FRT_Dauer,      feld::FRT_RoundTrip,    feld::FRT_Herkunft_ID};
 }
 
 QString FahrtenNachIDs(int Anzahl)
 {
-    return u"SELECT "_s + SQLBezeichnerListe(FahrtFelder()) + u" FROM FAHRT WHERE "_s + B(u"FRT_ID"_s) + u" IN ("_s
-           + SQLMarken(Anzahl) + u") ORDER BY "_s + B(u"FRT_StartDatum_Zahl"_s) + u", "_s + B(u"FRT_ID"_s);
+    return u"SELECT "_s + SQLBezeichnerListe(FahrtFelder()) + u" FROM FAHRT WHERE "_s + B(feld::FRT_ID) + u" IN ("_s
+           + SQLMarken(Anzahl) + u") ORDER BY "_s + B(feld::FRT_StartDatum_Zahl) + u", "_s + B(feld::FRT_ID);
 }
 
 QString MitarbeiterKontakt()
 {
-    return u"SELECT FIRST 1 "_s + B(u"MAB_Kontakt_ID"_s) + u" FROM MITARBEITER WHERE "_s + B(u"MAB_Kurzname"_s)
-           + u" = ? ORDER BY "_s + B(u"MAB_Kontakt_ID"_s);
+    return u"SELECT FIRST 1 "_s + B(feld::MAB_Kontakt_ID) + u" FROM MITARBEITER WHERE "_s + B(feld::MAB_Kurzname)
+           + u" = ? ORDER BY "_s + B(feld::MAB_Kontakt_ID);
 }
 
 QStringList NeueFahrtFelder()
 {
-    return {u"FRT_ID"_s,        u"FRT_StartDatum_Zahl"_s, u"FRT_StartZeit"_s,   u"FRT_Startort"_s,
-            u"FRT_ZielDatum_Zahl"_s, u"FRT_ZielZeit"_s,  u"FRT_ZielOrt"_s,     u"FRT_Reihenfolge"_s,
-            u"FRT_RoundTrip"_s, u"FRT_Distanz"_s,         u"FRT_Dauer"_s,       u"FRT_Grund"_s,
-            u"FRT_Typ"_s,       u"FRT_Bereich"_s,         u"FRT_Zustand"_s,     u"FRT_Fahrer"_s,
-            u"FRT_FahrzeugSelbstFahrend"_s, u"FRT_FahrzeugTrailer"_s, u"FRT_Herkunft_ID"_s,
-            u"FRT_created_DT"_s, u"FRT_created_User"_s};
+    return {feld::FRT_ID,        feld::FRT_StartDatum_Zahl, feld::FRT_StartZeit,   feld::FRT_Startort,
+            feld::FRT_ZielDatum_Zahl, feld::FRT_ZielZeit,  feld::FRT_ZielOrt,     feld::FRT_Reihenfolge,
+            feld::FRT_RoundTrip, feld::FRT_Distanz,         feld::FRT_Dauer,       feld::FRT_Grund,
+            feld::FRT_Typ,       feld::FRT_Bereich,         feld::FRT_Zustand,     feld::FRT_Fahrer,
+            feld::FRT_FahrzeugSelbstFahrend, feld::FRT_FahrzeugTrailer, feld::FRT_Herkunft_ID,
+            feld::FRT_created_DT, feld::FRT_created_User};
 }
 
 QString FeldSetzen(const QString& Feld)
 {
-    const QString z = B(u"FRT_Zustand"_s);
-    return u"UPDATE FAHRT SET "_s + B(Feld) + u" = ?, "_s + B(u"FRT_LastChange_DT"_s) + u" = ?, "_s
-           + B(u"FRT_LastChange_User"_s) + u" = ? WHERE "_s + B(u"FRT_ID"_s) + u" = ? AND ("_s + z
+    const QString z = B(feld::FRT_Zustand);
+    return u"UPDATE FAHRT SET "_s + B(Feld) + u" = ?, "_s + B(feld::FRT_LastChange_DT) + u" = ?, "_s
+           + B(feld::FRT_LastChange_User) + u" = ? WHERE "_s + B(feld::FRT_ID) + u" = ? AND ("_s + z
            + u" IS NULL OR UPPER(TRIM("_s + z + u")) <> "_s + WertQuoten(u"GEBUCHT"_s) + u")"_s;
 }
 

@@ -3,6 +3,7 @@
 #include "database/sql/Indexdefinitionen.h"
 
 #include "core/Datenfelder.h"
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/MietzeitraumSQL.h"
@@ -35,7 +36,7 @@ QHash<QString, QString> ErsteSchluessel()
 // The days by which lists of documents and rental orders open or are limited.
 const QStringList& ListenTage()
 {
-    static const QStringList Felder = {u"DRH_Rechnungsdatum"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Ziel_Datum_Zahl"_s};
+    static const QStringList Felder = {feld::DRH_Rechnungsdatum, feld::MIH_Start_Datum_Zahl, feld::MIH_Ziel_Datum_Zahl};
     return Felder;
 }
 
@@ -43,7 +44,7 @@ const QStringList& ListenTage()
 // one after a refuelling among every fill of a vehicle.
 const QStringList& BeidseitigeZeitpunkte()
 {
-    static const QStringList Felder = {u"FZGT_ZeitPunkt"_s};
+    static const QStringList Felder = {feld::FZGT_ZeitPunkt};
     return Felder;
 }
 
@@ -91,7 +92,7 @@ QList<IndexDefinition> DefinierteIndizes()
         if (BeidseitigeZeitpunkte().contains(f.FeldName, Qt::CaseInsensitive))
             Indizes.append({f.Tabelle.trimmed(), f.FeldName.trimmed(), IndexName(f.FeldName.trimmed() + u"_AB"_s), true});
     }
-    Indizes.append({u"MIETHEAD"_s, {}, IndexName(u"MIH_Mietdauer"_s), true, MietzeitraumSQL::Mietdauer()});
+    Indizes.append({tabelle::MIETHEAD, {}, IndexName(u"MIH_Mietdauer"_s), true, MietzeitraumSQL::Mietdauer()});
     return Indizes;
 }
 

@@ -1,5 +1,6 @@
 #include "database/sql/KoopSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -18,18 +19,18 @@ QString F(const QString& Feld)
 const QStringList& KoopSpalten()
 {
     static const QStringList Spalten = {
-        u"MIH_ID"_s, u"MIH_Zustand"_s, u"MIH_Tour_Typ"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s,
-        u"MIH_Start_Ort"_s, u"MIH_Bereich"_s, u"MIH_Kunde_Name"_s, u"MIH_Kunde_Festnetz"_s, u"MIH_Kunde_Mobil"_s,
-        u"MIH_Kunde_Festnetz_Job"_s, u"MIH_Kunde_Mobil_Job"_s, u"MIH_Info"_s, u"MIH_Ziel_Datum_Zahl"_s,
-        u"MIH_Ziel_Ort"_s, u"MIH_Partner"_s, u"MIH_Partner_Ausfuehrung"_s};
+        feld::MIH_ID, feld::MIH_Zustand, feld::MIH_Tour_Typ, feld::MIH_Start_Datum_Zahl, feld::MIH_Start_Zeit,
+        feld::MIH_Start_Ort, feld::MIH_Bereich, feld::MIH_Kunde_Name, feld::MIH_Kunde_Festnetz, feld::MIH_Kunde_Mobil,
+        feld::MIH_Kunde_Festnetz_Job, feld::MIH_Kunde_Mobil_Job, feld::MIH_Info, feld::MIH_Ziel_Datum_Zahl,
+        feld::MIH_Ziel_Ort, feld::MIH_Partner, feld::MIH_Partner_Ausfuehrung};
     return Spalten;
 }
 
 QString KoopAuftraege(bool MitGrenze)
 {
-    const QString Start = F(u"MIH_Start_Datum_Zahl"_s);
-    const QString Ziel = F(u"MIH_Ziel_Datum_Zahl"_s);
-    QString SQL = u"SELECT "_s + SQLBezeichnerListe(KoopSpalten()) + u" FROM "_s + SQLTabelle(u"MIETHEAD"_s)
+    const QString Start = F(feld::MIH_Start_Datum_Zahl);
+    const QString Ziel = F(feld::MIH_Ziel_Datum_Zahl);
+    QString SQL = u"SELECT "_s + SQLBezeichnerListe(KoopSpalten()) + u" FROM "_s + SQLTabelle(tabelle::MIETHEAD)
         + u" WHERE ("_s + Start + u" >= ? OR "_s + Ziel + u" >= ?)"_s;
     if (MitGrenze)
         SQL += u" AND ("_s + Start + u" <= ? OR "_s + Ziel + u" <= ?)"_s;
@@ -39,14 +40,14 @@ QString KoopAuftraege(bool MitGrenze)
 QString ZuweisungLesen(const QString& Feld)
 {
     return u"SELECT "_s
-        + SQLBezeichnerListe({u"MIH_Zustand"_s, Feld, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s, u"MIH_Aufgabe"_s})
-        + u" FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE "_s + F(u"MIH_ID"_s) + u" = ?"_s;
+        + SQLBezeichnerListe({feld::MIH_Zustand, Feld, feld::MIH_Start_Datum_Zahl, feld::MIH_Start_Zeit, feld::MIH_Aufgabe})
+        + u" FROM "_s + SQLTabelle(tabelle::MIETHEAD) + u" WHERE "_s + F(feld::MIH_ID) + u" = ?"_s;
 }
 
 QString ZuweisungSchreiben(const QString& Feld)
 {
-    const QString Zustand = F(u"MIH_Zustand"_s);
-    return u"UPDATE "_s + SQLTabelle(u"MIETHEAD"_s) + u" SET "_s + F(Feld) + u" = ? WHERE "_s + F(u"MIH_ID"_s)
+    const QString Zustand = F(feld::MIH_Zustand);
+    return u"UPDATE "_s + SQLTabelle(tabelle::MIETHEAD) + u" SET "_s + F(Feld) + u" = ? WHERE "_s + F(feld::MIH_ID)
         + u" = ? AND ("_s + Zustand + u" IS NULL OR UPPER(TRIM("_s + Zustand + u")) <> ?)"_s;
 }
 

@@ -1,5 +1,6 @@
 #include "database/sql/LookupSQL.h"
 
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/SQLeditor.h"
@@ -216,15 +217,15 @@ void LookupDialogSQL(TSQL_Select& S, const TLookupDialogParameter& P)
 const QStringList& KundenSucheFelder()
 {
     static const QStringList f = {
-        QStringLiteral("KT_ID"), QStringLiteral("KT_Anrede"), QStringLiteral("KT_Vorname"),
-        QStringLiteral("KT_Name"), QStringLiteral("KT_Kundentyp"), QStringLiteral("KT_Info"),
-        QStringLiteral("KT_Adresse1"), QStringLiteral("KT_Adresse2"), QStringLiteral("KT_Festnetz"),
-        QStringLiteral("KT_Mobil"), QStringLiteral("KT_EMail"), QStringLiteral("KT_Job_Festnetz"),
-        QStringLiteral("KT_Job_Mobil"), QStringLiteral("KT_Job_EMail"), QStringLiteral("KT_PLZ"),
-        QStringLiteral("KT_Ort"), QStringLiteral("KT_Land"), QStringLiteral("KT_Rg_Anrede"),
-        QStringLiteral("KT_Rg_Name1"), QStringLiteral("KT_Rg_Name2"), QStringLiteral("KT_Rg_Adresse1"),
-        QStringLiteral("KT_Rg_Adresse2"), QStringLiteral("KT_Rg_PLZ"), QStringLiteral("KT_Rg_Ort"),
-        QStringLiteral("KT_Rg_Land"),
+        feld::KT_ID, feld::KT_Anrede, feld::KT_Vorname,
+        feld::KT_Name, feld::KT_Kundentyp, feld::KT_Info,
+        feld::KT_Adresse1, feld::KT_Adresse2, feld::KT_Festnetz,
+        feld::KT_Mobil, feld::KT_EMail, feld::KT_Job_Festnetz,
+        feld::KT_Job_Mobil, feld::KT_Job_EMail, feld::KT_PLZ,
+        feld::KT_Ort, feld::KT_Land, feld::KT_Rg_Anrede,
+        feld::KT_Rg_Name1, feld::KT_Rg_Name2, feld::KT_Rg_Adresse1,
+        feld::KT_Rg_Adresse2, feld::KT_Rg_PLZ, feld::KT_Rg_Ort,
+        feld::KT_Rg_Land,
     };
     return f;
 }
@@ -234,9 +235,9 @@ void KundenfeldZuordnungLaden(const QString& Dokumenttabelle, const QString& Zie
 {
     Haupt.clear();
     Adresse.clear();
-    if (!TextGleich(Zieltabelle, QStringLiteral("KONTAKTE")))
+    if (!TextGleich(Zieltabelle, tabelle::KONTAKTE))
         return;
-    if (TextGleich(Dokumenttabelle, QStringLiteral("DEBRECHHEAD"))) {
+    if (TextGleich(Dokumenttabelle, tabelle::DEBRECHHEAD)) {
         const char* H[][2] = {
             {"DRH_Kunde_ID", "KT_ID"},           {"DRH_KundeEigeneNr", "KT_EigeneNr"},
             {"DRH_Kunde_Anrede", "KT_Rg_Anrede"}, {"DRH_Kunde_Name1", "KT_Rg_Name1"},
@@ -259,14 +260,14 @@ void KundenfeldZuordnungLaden(const QString& Dokumenttabelle, const QString& Zie
     }
     QString P;
     QString EigeneNr;
-    if (TextGleich(Dokumenttabelle, QStringLiteral("MIETHEAD"))) {
+    if (TextGleich(Dokumenttabelle, tabelle::MIETHEAD)) {
         P = QStringLiteral("MIH");
-        EigeneNr = QStringLiteral("MIH_Kunde_KundeEigeneNr");
-    } else if (TextGleich(Dokumenttabelle, QStringLiteral("TAGESGESCHAEFT"))) {
+        EigeneNr = feld::MIH_Kunde_KundeEigeneNr;
+    } else if (TextGleich(Dokumenttabelle, tabelle::TAGESGESCHAEFT)) {
         P = QStringLiteral("TG");
-    } else if (TextGleich(Dokumenttabelle, QStringLiteral("AUFTRAG"))) {
+    } else if (TextGleich(Dokumenttabelle, tabelle::AUFTRAG)) {
         P = QStringLiteral("WSA");
-    } else if (TextGleich(Dokumenttabelle, QStringLiteral("ANGEBOT"))) {
+    } else if (TextGleich(Dokumenttabelle, tabelle::ANGEBOT)) {
         P = QStringLiteral("ANG");
     } else {
         return;
@@ -287,8 +288,8 @@ void KundenfeldZuordnungLaden(const QString& Dokumenttabelle, const QString& Zie
         {"_Kunde_RgPLZ", "KT_Rg_PLZ"},        {"_Kunde_RgOrt", "KT_Rg_Ort"},
         {"_Kunde_RgLand", "KT_Rg_Land"},
     };
-    Haupt.append({P + QStringLiteral("_Kunde_ID"), QStringLiteral("KT_ID")});
-    Haupt.append({EigeneNr, QStringLiteral("KT_EigeneNr")});
+    Haupt.append({P + QStringLiteral("_Kunde_ID"), feld::KT_ID});
+    Haupt.append({EigeneNr, feld::KT_EigeneNr});
     for (const auto& p : Paare)
         Haupt.append({P + QLatin1String(p[0]), QLatin1String(p[1])});
 }

@@ -1,5 +1,6 @@
 #include "database/sql/MietauftragSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 
 #include <QStringList>
@@ -28,49 +29,49 @@ QString Auswahl(const QStringList& Spalten, const QString& Tabelle, const QStrin
 
 QStringList KopfSpalten()
 {
-    return {u"MIH_ID"_s, u"MIH_Start_Datum_Zahl"_s, u"MIH_Start_Zeit"_s, u"MIH_Ziel_Datum_Zahl"_s,
-            u"MIH_Ziel_Zeit"_s, u"MIH_created_DT"_s, u"MIH_Zustand"_s, u"MIH_Bereich"_s, u"MIH_Start_Ort"_s,
-            u"MIH_Ziel_Ort"_s, u"MIH_Preis_Objekte"_s, u"MIH_Preis_Logistik"_s, u"MIH_Preis_Aufpreis"_s};
+    return {feld::MIH_ID, feld::MIH_Start_Datum_Zahl, feld::MIH_Start_Zeit, feld::MIH_Ziel_Datum_Zahl,
+            feld::MIH_Ziel_Zeit, feld::MIH_created_DT, feld::MIH_Zustand, feld::MIH_Bereich, feld::MIH_Start_Ort,
+            feld::MIH_Ziel_Ort, feld::MIH_Preis_Objekte, feld::MIH_Preis_Logistik, feld::MIH_Preis_Aufpreis};
 }
 
 } // namespace
 
 QString Preislinie()
 {
-    return Auswahl({u"MPL_Festpreis"_s, u"MPL_UStBezeichnung"_s}, u"MIETPREISLINIEN"_s, u"MPL_Text"_s);
+    return Auswahl({feld::MPL_Festpreis, feld::MPL_UStBezeichnung}, tabelle::MIETPREISLINIEN, feld::MPL_Text);
 }
 
 QString Preisliniendetails()
 {
-    return Auswahl({u"MPLdetails_Zeile"_s, u"MPLdetails_AbDatum"_s, u"MPLdetails_BisDatum"_s, u"MPLdetails_Einheit"_s,
-                    u"MPLdetails_ab_Einheit"_s, u"MPLdetails_Preis"_s, u"MPLdetails_AbMietbeginn"_s,
-                    u"MPLdetails_Wochentage"_s, u"MPLdetails_Abzug_Ungenutzt"_s},
-                   u"MIETPREISLINIENDETAILS"_s, u"MPLdetails_Text"_s, u"MPLdetails_Zeile"_s);
+    return Auswahl({feld::MPLdetails_Zeile, feld::MPLdetails_AbDatum, feld::MPLdetails_BisDatum, feld::MPLdetails_Einheit,
+                    feld::MPLdetails_ab_Einheit, feld::MPLdetails_Preis, feld::MPLdetails_AbMietbeginn,
+                    feld::MPLdetails_Wochentage, feld::MPLdetails_Abzug_Ungenutzt},
+                   tabelle::MIETPREISLINIENDETAILS, feld::MPLdetails_Text, feld::MPLdetails_Zeile);
 }
 
 QString AufpreiseOrt()
 {
-    return Auswahl({u"MPLaufpreis_Zeile"_s, u"MPLaufpreis_OrtID"_s, u"MPLaufpreis_AbDatum"_s,
-                    u"MPLaufpreis_BisDatum"_s, u"MPLaufpreis_Preis"_s, u"MPLaufpreis_NurStartOrt"_s},
-                   u"MIETPREISLINIENAUFPREISORT"_s, u"MPLaufpreis_Text"_s, u"MPLaufpreis_Zeile"_s);
+    return Auswahl({feld::MPLaufpreis_Zeile, feld::MPLaufpreis_OrtID, feld::MPLaufpreis_AbDatum,
+                    feld::MPLaufpreis_BisDatum, feld::MPLaufpreis_Preis, feld::MPLaufpreis_NurStartOrt},
+                   tabelle::MIETPREISLINIENAUFPREISORT, feld::MPLaufpreis_Text, feld::MPLaufpreis_Zeile);
 }
 
 QString GleichnamigeEinsatzstellen()
 {
-    return Auswahl({u"ES_ID"_s, u"ES_Bereich"_s}, u"EINSATZSTELLEN"_s, u"ES_Name"_s, u"ES_ID"_s);
+    return Auswahl({feld::ES_ID, feld::ES_Bereich}, tabelle::EINSATZSTELLEN, feld::ES_Name, feld::ES_ID);
 }
 
 QString Mietobjekt()
 {
-    return Auswahl({u"MIO_Bezeichnung"_s, u"MIO_Kurztext"_s, u"MIO_Platzverbrauch"_s}, u"MIETOBJEKT"_s,
-                   u"MIO_ID"_s);
+    return Auswahl({feld::MIO_Bezeichnung, feld::MIO_Kurztext, feld::MIO_Platzverbrauch}, tabelle::MIETOBJEKT,
+                   feld::MIO_ID);
 }
 
 QString Mietzeilen()
 {
-    return Auswahl({u"MIL_Zeile"_s, u"MIL_Objekt_ID"_s, u"MIL_Anzahl"_s, u"MIL_Anzahl_nicht_verwendet"_s,
-                    u"MIL_Bemerkung"_s, u"MIL_Preislinie_Text"_s, u"MIL_Preis1Variabel"_s},
-                   u"MIETLINE"_s, u"MIL_Head_ID"_s, u"MIL_Zeile"_s);
+    return Auswahl({feld::MIL_Zeile, feld::MIL_Objekt_ID, feld::MIL_Anzahl, feld::MIL_Anzahl_nicht_verwendet,
+                    feld::MIL_Bemerkung, feld::MIL_Preislinie_Text, feld::MIL_Preis1Variabel},
+                   tabelle::MIETLINE, feld::MIL_Head_ID, feld::MIL_Zeile);
 }
 
 QString MietzeilenMehrerer(int Anzahl)
@@ -79,60 +80,60 @@ QString MietzeilenMehrerer(int Anzahl)
     for (int i = 0; i < Anzahl; ++i)
         Marken << u"?"_s;
     return u"SELECT "_s
-        + SQLBezeichnerListe({u"MIL_Head_ID"_s, u"MIL_Zeile"_s, u"MIL_Objekt_ID"_s, u"MIL_Anzahl"_s,
-                              u"MIL_Anzahl_nicht_verwendet"_s, u"MIL_Bemerkung"_s, u"MIL_Preislinie_Text"_s,
-                              u"MIL_Preis1Variabel"_s})
-        + u" FROM "_s + SQLTabelle(u"MIETLINE"_s) + u" WHERE "_s + F(u"MIL_Head_ID"_s) + u" IN ("_s
+        + SQLBezeichnerListe({feld::MIL_Head_ID, feld::MIL_Zeile, feld::MIL_Objekt_ID, feld::MIL_Anzahl,
+                              feld::MIL_Anzahl_nicht_verwendet, feld::MIL_Bemerkung, feld::MIL_Preislinie_Text,
+                              feld::MIL_Preis1Variabel})
+        + u" FROM "_s + SQLTabelle(tabelle::MIETLINE) + u" WHERE "_s + F(feld::MIL_Head_ID) + u" IN ("_s
         + Marken.join(u", "_s) + u")"_s;
 }
 
 QString Mietkopf()
 {
-    return Auswahl(KopfSpalten(), u"MIETHEAD"_s, u"MIH_ID"_s);
+    return Auswahl(KopfSpalten(), tabelle::MIETHEAD, feld::MIH_ID);
 }
 
 QString Mietkoepfe()
 {
-    const QString Start = F(u"MIH_Start_Datum_Zahl"_s);
-    return u"SELECT "_s + SQLBezeichnerListe(KopfSpalten()) + u" FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE "_s
-        + Start + u" >= ? AND "_s + Start + u" <= ? ORDER BY "_s + Start + u", "_s + F(u"MIH_ID"_s);
+    const QString Start = F(feld::MIH_Start_Datum_Zahl);
+    return u"SELECT "_s + SQLBezeichnerListe(KopfSpalten()) + u" FROM "_s + SQLTabelle(tabelle::MIETHEAD) + u" WHERE "_s
+        + Start + u" >= ? AND "_s + Start + u" <= ? ORDER BY "_s + Start + u", "_s + F(feld::MIH_ID);
 }
 
 QString MietauftragStand()
 {
-    return u"SELECT h."_s + F(u"MIH_Zustand"_s) + u", h."_s + F(u"MIH_Kunde_ID"_s) + u", h."_s
-        + F(u"MIH_RECHNUNGSID"_s) + u", (SELECT FIRST 1 r."_s + F(u"DRH_Zustand"_s) + u" FROM "_s
-        + SQLTabelle(u"DEBRECHHEAD"_s) + u" r WHERE r."_s + F(u"DRH_ID"_s) + u" = h."_s + F(u"MIH_RECHNUNGSID"_s)
-        + u") FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" h WHERE h."_s + F(u"MIH_ID"_s) + u" = ?"_s;
+    return u"SELECT h."_s + F(feld::MIH_Zustand) + u", h."_s + F(feld::MIH_Kunde_ID) + u", h."_s
+        + F(feld::MIH_RECHNUNGSID) + u", (SELECT FIRST 1 r."_s + F(feld::DRH_Zustand) + u" FROM "_s
+        + SQLTabelle(tabelle::DEBRECHHEAD) + u" r WHERE r."_s + F(feld::DRH_ID) + u" = h."_s + F(feld::MIH_RECHNUNGSID)
+        + u") FROM "_s + SQLTabelle(tabelle::MIETHEAD) + u" h WHERE h."_s + F(feld::MIH_ID) + u" = ?"_s;
 }
 
 QString MietobjektVorhanden()
 {
-    return u"SELECT FIRST 1 "_s + F(u"MIO_ID"_s) + u" FROM "_s + SQLTabelle(u"MIETOBJEKT"_s);
+    return u"SELECT FIRST 1 "_s + F(feld::MIO_ID) + u" FROM "_s + SQLTabelle(tabelle::MIETOBJEKT);
 }
 
 QString ObjektpreisSchreiben()
 {
-    return u"UPDATE "_s + SQLTabelle(u"MIETHEAD"_s) + u" SET "_s + F(u"MIH_Preis_Objekte"_s) + u" = ?, "_s
-        + F(u"MIH_Objekt_Kurztext"_s) + u" = ? WHERE "_s + F(u"MIH_ID"_s) + u" = ?"_s;
+    return u"UPDATE "_s + SQLTabelle(tabelle::MIETHEAD) + u" SET "_s + F(feld::MIH_Preis_Objekte) + u" = ?, "_s
+        + F(feld::MIH_Objekt_Kurztext) + u" = ? WHERE "_s + F(feld::MIH_ID) + u" = ?"_s;
 }
 
 QString OffeneAuftraege(TFahrerWahl Wahl)
 {
-    const QString Zustand = F(u"MIH_Zustand"_s);
-    QString s = u"SELECT * FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE ("_s + Zustand + u" IS NULL OR "_s + Zustand
+    const QString Zustand = F(feld::MIH_Zustand);
+    QString s = u"SELECT * FROM "_s + SQLTabelle(tabelle::MIETHEAD) + u" WHERE ("_s + Zustand + u" IS NULL OR "_s + Zustand
         + u" NOT IN (?, ?))"_s;
     if (Wahl == TFahrerWahl::OhneFahrer)
-        s += u" AND "_s + F(u"MIH_Fahrer"_s) + u" IS NULL"_s;
+        s += u" AND "_s + F(feld::MIH_Fahrer) + u" IS NULL"_s;
     else if (Wahl == TFahrerWahl::MitFahrer)
-        s += u" AND "_s + F(u"MIH_Fahrer"_s) + u" = ?"_s;
+        s += u" AND "_s + F(feld::MIH_Fahrer) + u" = ?"_s;
     return s;
 }
 
 QString MitAufgabe()
 {
-    return u"SELECT * FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE "_s + F(u"MIH_Aufgabe"_s) + u" > '' ORDER BY "_s
-        + F(u"MIH_ID"_s);
+    return u"SELECT * FROM "_s + SQLTabelle(tabelle::MIETHEAD) + u" WHERE "_s + F(feld::MIH_Aufgabe) + u" > '' ORDER BY "_s
+        + F(feld::MIH_ID);
 }
 
 } // namespace korv::MietauftragSQL

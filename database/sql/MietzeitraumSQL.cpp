@@ -1,6 +1,7 @@
 // The rental period of an order in statements.
 #include "database/sql/MietzeitraumSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -16,13 +17,13 @@ QString W(qint64 Zahl) { return WertQuoten(QString::number(Zahl)); }
 
 QString ZielTag()
 {
-    return u"MAXVALUE("_s + F(u"MIH_Start_Datum_Zahl"_s) + u", COALESCE("_s + F(u"MIH_Ziel_Datum_Zahl"_s) + u", "_s
-        + F(u"MIH_Start_Datum_Zahl"_s) + u"))"_s;
+    return u"MAXVALUE("_s + F(feld::MIH_Start_Datum_Zahl) + u", COALESCE("_s + F(feld::MIH_Ziel_Datum_Zahl) + u", "_s
+        + F(feld::MIH_Start_Datum_Zahl) + u"))"_s;
 }
 
 QString Mietdauer()
 {
-    return ZielTag() + u" - "_s + F(u"MIH_Start_Datum_Zahl"_s);
+    return ZielTag() + u" - "_s + F(feld::MIH_Start_Datum_Zahl);
 }
 
 QString TeiltTagMit(int Von, int Bis)
@@ -32,7 +33,7 @@ QString TeiltTagMit(int Von, int Bis)
     // takes part in arithmetic only once cast.
     const QString Laengste = u"COALESCE((SELECT FIRST 1 "_s + Mietdauer() + u" FROM MIETHEAD ORDER BY "_s
         + Mietdauer() + u" DESC), 0)"_s;
-    const QString Start = F(u"MIH_Start_Datum_Zahl"_s);
+    const QString Start = F(feld::MIH_Start_Datum_Zahl);
     return Start + u" <= "_s + W(Bis) + u" AND "_s + Start + u" >= CAST("_s + W(Von) + u" AS INTEGER) - "_s + Laengste + u" AND "_s
         + ZielTag() + u" >= "_s + W(Von);
 }

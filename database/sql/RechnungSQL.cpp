@@ -1,6 +1,7 @@
 // The statements over debtor invoices behind their amounts.
 #include "database/sql/RechnungSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/BelegSummenSQL.h"
 #include "database/sql/SQLWerte.h"
 
@@ -20,8 +21,8 @@ QString F(const QString& Feld)
 const BelegSummenSQL::TMaterialFelder& Material()
 {
     static const BelegSummenSQL::TMaterialFelder m{
-        u"DEBRECHLINE"_s,         u"DRL_Head_Nr"_s,         u"DRL_Zeile"_s,       u"DRL_Menge"_s,
-        u"DRL_Brutto_1Einheit"_s, u"DRL_Brutto_Aufpreis"_s, u"DRL_AufpreisTyp"_s, u"DRL_USt_ProzentZahl"_s};
+        tabelle::DEBRECHLINE,         feld::DRL_Head_Nr,         feld::DRL_Zeile,       feld::DRL_Menge,
+        feld::DRL_Brutto_1Einheit, feld::DRL_Brutto_Aufpreis, feld::DRL_AufpreisTyp, feld::DRL_USt_ProzentZahl};
     return m;
 }
 
@@ -68,7 +69,7 @@ TTeile SortierungAbtrennen(QString SQL)
 QString Summe(const QString& Tabelle, const QString& Verweis, const QString& Betrag)
 {
     return u"COALESCE((SELECT SUM("_s + Betrag + u") FROM "_s + SQLTabelle(Tabelle) + u" WHERE "_s + F(Verweis)
-        + u" = S."_s + F(u"DRH_ID"_s) + u"), 0)"_s;
+        + u" = S."_s + F(feld::DRH_ID) + u"), 0)"_s;
 }
 
 } // namespace
@@ -102,16 +103,16 @@ QString BetragsZeilen(TBetragsZeilen Art)
     };
     switch (Art) {
     case TBetragsZeilen::Koepfe:
-        return Auswahl(u"DEBRECHHEAD"_s, u"DRH_ID"_s, {u"DRH_Zustand"_s, u"DRH_Rechnung_ArbeitUSTprozent"_s});
+        return Auswahl(tabelle::DEBRECHHEAD, feld::DRH_ID, {feld::DRH_Zustand, feld::DRH_Rechnung_ArbeitUSTprozent});
     case TBetragsZeilen::Arbeiten:
-        return Auswahl(u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, {u"DRA_Zeile"_s, u"DRA_Brutto"_s});
+        return Auswahl(tabelle::DEBRECHARBEITEN, feld::DRA_Head_Nr, {feld::DRA_Zeile, feld::DRA_Brutto});
     case TBetragsZeilen::Material: {
         const BelegSummenSQL::TMaterialFelder& m = Material();
         return Auswahl(m.Tabelle, m.KopfVerweis,
                        {m.Zeile, m.Menge, m.Brutto1Einheit, m.BruttoAufpreis, m.AufpreisTyp, m.UStProzent});
     }
     case TBetragsZeilen::Zahlungen:
-        return Auswahl(u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, {u"DRZ_Zeile"_s, u"DRZ_Betrag"_s});
+        return Auswahl(tabelle::DEBRECHZAHLUNG, feld::DRZ_HeadID, {feld::DRZ_Zeile, feld::DRZ_Betrag});
     }
     return {};
 }
@@ -119,16 +120,16 @@ QString BetragsZeilen(TBetragsZeilen Art)
 SQLAnweisung NurMitOffenemBetrag(const SQLAnweisung& Suche)
 {
     const TTeile t = SortierungAbtrennen(Suche.SQL);
-    const QString Menge = u"COALESCE("_s + F(u"DRL_Menge"_s) + u", 0)"_s;
-    const QString B1 = u"COALESCE("_s + F(u"DRL_Brutto_1Einheit"_s) + u", 0)"_s;
-    const QString BA = u"COALESCE("_s + F(u"DRL_Brutto_Aufpreis"_s) + u", 0)"_s;
+    const QString Menge = u"COALESCE("_s + F(feld::DRL_Menge) + u", 0)"_s;
+    const QString B1 = u"COALESCE("_s + F(feld::DRL_Brutto_1Einheit) + u", 0)"_s;
+    const QString BA = u"COALESCE("_s + F(feld::DRL_Brutto_Aufpreis) + u", 0)"_s;
     // The surcharge once for "Gesamtmenge", per unit otherwise; without one both are the same.
-    const QString MaterialBrutto = u"CASE WHEN "_s + IstWortSQL(F(u"DRL_AufpreisTyp"_s), u"GESAMTMENGE"_s) + u" THEN "_s
+    const QString MaterialBrutto = u"CASE WHEN "_s + IstWortSQL(F(feld::DRL_AufpreisTyp), u"GESAMTMENGE"_s) + u" THEN "_s
         + Menge + u" * "_s + B1 + u" + "_s + BA + u" ELSE "_s + Menge + u" * ("_s + B1 + u" + "_s + BA + u") END"_s;
-    const QString Brutto = u"IIF("_s + IstWortSQL(u"S."_s + F(u"DRH_Zustand"_s), u"STORNIERT"_s) + u", 0, "_s
-        + Summe(u"DEBRECHARBEITEN"_s, u"DRA_Head_Nr"_s, u"COALESCE("_s + F(u"DRA_Brutto"_s) + u", 0)"_s) + u" + "_s
-        + Summe(u"DEBRECHLINE"_s, u"DRL_Head_Nr"_s, MaterialBrutto) + u")"_s;
-    const QString Gezahlt = Summe(u"DEBRECHZAHLUNG"_s, u"DRZ_HeadID"_s, u"COALESCE("_s + F(u"DRZ_Betrag"_s) + u", 0)"_s);
+    const QString Brutto = u"IIF("_s + IstWortSQL(u"S."_s + F(feld::DRH_Zustand), u"STORNIERT"_s) + u", 0, "_s
+        + Summe(tabelle::DEBRECHARBEITEN, feld::DRA_Head_Nr, u"COALESCE("_s + F(feld::DRA_Brutto) + u", 0)"_s) + u" + "_s
+        + Summe(tabelle::DEBRECHLINE, feld::DRL_Head_Nr, MaterialBrutto) + u")"_s;
+    const QString Gezahlt = Summe(tabelle::DEBRECHZAHLUNG, feld::DRZ_HeadID, u"COALESCE("_s + F(feld::DRZ_Betrag) + u", 0)"_s);
     // An amount that shows as 0,00 is no open amount (OffenerBetragVorhanden).
     QString SQL = u"SELECT S.* FROM ("_s + t.Rumpf + u") S WHERE ABS("_s + Brutto + u" - "_s + Gezahlt
         + u") >= 0.005e0"_s;
@@ -139,45 +140,45 @@ SQLAnweisung NurMitOffenemBetrag(const SQLAnweisung& Suche)
 
 QString ZustaendigeMitarbeiter()
 {
-    const QString MabInaktiv = u"M."_s + F(u"MAB_inaktiv"_s);
-    const QString KtInaktiv = u"K."_s + F(u"KT_inaktiv"_s);
-    return u"SELECT M."_s + F(u"MAB_Kurzname"_s) + u" FROM "_s + SQLTabelle(u"MITARBEITER"_s) + u" M LEFT JOIN "_s
-        + SQLTabelle(u"KONTAKTE"_s) + u" K ON K."_s + F(u"KT_ID"_s) + u" = M."_s + F(u"MAB_Kontakt_ID"_s)
+    const QString MabInaktiv = u"M."_s + F(feld::MAB_inaktiv);
+    const QString KtInaktiv = u"K."_s + F(feld::KT_inaktiv);
+    return u"SELECT M."_s + F(feld::MAB_Kurzname) + u" FROM "_s + SQLTabelle(tabelle::MITARBEITER) + u" M LEFT JOIN "_s
+        + SQLTabelle(tabelle::KONTAKTE) + u" K ON K."_s + F(feld::KT_ID) + u" = M."_s + F(feld::MAB_Kontakt_ID)
         + u" WHERE ("_s + MabInaktiv + u" = FALSE OR "_s + MabInaktiv + u" IS NULL) AND ("_s + KtInaktiv
-        + u" = FALSE OR "_s + KtInaktiv + u" IS NULL) AND M."_s + F(u"MAB_Kurzname"_s) + u" IS NOT NULL ORDER BY M."_s
-        + F(u"MAB_Kurzname"_s);
+        + u" = FALSE OR "_s + KtInaktiv + u" IS NULL) AND M."_s + F(feld::MAB_Kurzname) + u" IS NOT NULL ORDER BY M."_s
+        + F(feld::MAB_Kurzname);
 }
 
 QString Offene(bool OhneZustaendigen, bool MitZustaendigem)
 {
-    const QString Zustand = F(u"DRH_Zustand"_s);
-    QString s = u"SELECT * FROM "_s + SQLTabelle(u"DEBRECHHEAD"_s) + u" WHERE "_s + Zustand + u" <> 'ERLEDIGT' AND "_s
+    const QString Zustand = F(feld::DRH_Zustand);
+    QString s = u"SELECT * FROM "_s + SQLTabelle(tabelle::DEBRECHHEAD) + u" WHERE "_s + Zustand + u" <> 'ERLEDIGT' AND "_s
         + Zustand + u" <> 'GEBUCHT'"_s;
     if (OhneZustaendigen)
-        s += u" AND "_s + F(u"DRH_MitarbeiterZustaendig"_s) + u" IS NULL"_s;
+        s += u" AND "_s + F(feld::DRH_MitarbeiterZustaendig) + u" IS NULL"_s;
     else if (MitZustaendigem)
-        s += u" AND "_s + F(u"DRH_MitarbeiterZustaendig"_s) + u" = ?"_s;
-    return s + u" ORDER BY "_s + F(u"DRH_ID"_s);
+        s += u" AND "_s + F(feld::DRH_MitarbeiterZustaendig) + u" = ?"_s;
+    return s + u" ORDER BY "_s + F(feld::DRH_ID);
 }
 
 QString HerkunftEntfernen()
 {
-    return u"UPDATE "_s + SQLTabelle(u"DEBRECHHEAD"_s) + u" SET "_s + F(u"DRH_Herkunft_ID"_s) + u" = NULL, "_s
-        + F(u"DRH_Herkunft_Bereich"_s) + u" = NULL WHERE "_s + F(u"DRH_ID"_s) + u" = ?"_s;
+    return u"UPDATE "_s + SQLTabelle(tabelle::DEBRECHHEAD) + u" SET "_s + F(feld::DRH_Herkunft_ID) + u" = NULL, "_s
+        + F(feld::DRH_Herkunft_Bereich) + u" = NULL WHERE "_s + F(feld::DRH_ID) + u" = ?"_s;
 }
 
 QString RueckverweisEntfernen(bool Mietauftrag)
 {
-    return Mietauftrag ? u"UPDATE "_s + SQLTabelle(u"MIETHEAD"_s) + u" SET "_s + F(u"MIH_RECHNUNGSID"_s)
-                             + u" = NULL WHERE "_s + F(u"MIH_ID"_s) + u" = ?"_s
-                       : u"UPDATE "_s + SQLTabelle(u"AUFTRAG"_s) + u" SET "_s + F(u"WSA_RechnungsID"_s)
-                             + u" = NULL WHERE "_s + F(u"WSA_ID"_s) + u" = ?"_s;
+    return Mietauftrag ? u"UPDATE "_s + SQLTabelle(tabelle::MIETHEAD) + u" SET "_s + F(feld::MIH_RECHNUNGSID)
+                             + u" = NULL WHERE "_s + F(feld::MIH_ID) + u" = ?"_s
+                       : u"UPDATE "_s + SQLTabelle(tabelle::AUFTRAG) + u" SET "_s + F(feld::WSA_RechnungsID)
+                             + u" = NULL WHERE "_s + F(feld::WSA_ID) + u" = ?"_s;
 }
 
 QString HerkunftVorhanden(bool Mietauftrag)
 {
-    return Mietauftrag ? u"SELECT 1 FROM "_s + SQLTabelle(u"MIETHEAD"_s) + u" WHERE "_s + F(u"MIH_ID"_s) + u" = ?"_s
-                       : u"SELECT 1 FROM "_s + SQLTabelle(u"AUFTRAG"_s) + u" WHERE "_s + F(u"WSA_ID"_s) + u" = ?"_s;
+    return Mietauftrag ? u"SELECT 1 FROM "_s + SQLTabelle(tabelle::MIETHEAD) + u" WHERE "_s + F(feld::MIH_ID) + u" = ?"_s
+                       : u"SELECT 1 FROM "_s + SQLTabelle(tabelle::AUFTRAG) + u" WHERE "_s + F(feld::WSA_ID) + u" = ?"_s;
 }
 
 } // namespace korv::RechnungSQL

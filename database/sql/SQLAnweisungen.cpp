@@ -1,6 +1,7 @@
 // Named statements of the SQL layer.
 #include "database/sql/SQLAnweisungen.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 
 using namespace Qt::StringLiterals;
@@ -9,9 +10,9 @@ namespace korv {
 
 QString SQL_AenderungsmarkeSchreiben()
 {
-    return u"UPDATE OR INSERT INTO "_s + SQLTabelle(u"CONFIGLASTCHANGE"_s) + u" ("_s
-        + SQLBezeichnerListe({u"CLC_Fenster"_s, u"CLC_Arbeitsplatz"_s, u"CLC_TimeStamp"_s}) + u") VALUES (?, ?, ?) MATCHING ("_s
-        + SQLBezeichner(u"CLC_Fenster"_s) + u");"_s;
+    return u"UPDATE OR INSERT INTO "_s + SQLTabelle(tabelle::CONFIGLASTCHANGE) + u" ("_s
+        + SQLBezeichnerListe({feld::CLC_Fenster, feld::CLC_Arbeitsplatz, feld::CLC_TimeStamp}) + u") VALUES (?, ?, ?) MATCHING ("_s
+        + SQLBezeichner(feld::CLC_Fenster) + u");"_s;
 }
 
 QString SQL_ZeileEinfuegen(const QString& Tabelle, const QStringList& Felder)

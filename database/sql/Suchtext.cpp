@@ -2,6 +2,7 @@
 #include "database/sql/Suchtext.h"
 
 #include "core/Datenfelder.h"
+#include "core/Feldnamen.h"
 #include "core/TextListen.h"
 #include "core/TextVergleich.h"
 #include "database/sql/Datenfeldabfragen.h"
@@ -36,8 +37,8 @@ bool InDenText(const TFeldRec& f)
 
 const QStringList& Buchhaltungstabellen()
 {
-    static const QStringList t = {u"CONFIGALL"_s,        u"CONFIGUSER"_s,  u"CONFIGPRINTER"_s,
-                                  u"CONFIGLASTCHANGE"_s, u"SELECTTEMP"_s,  u"BLOBDIV"_s};
+    static const QStringList t = {tabelle::CONFIGALL,        tabelle::CONFIGUSER,  tabelle::CONFIGPRINTER,
+                                  tabelle::CONFIGLASTCHANGE, tabelle::SELECTTEMP,  tabelle::BLOBDIV};
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "database/sql/UmwandlungSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/SQLWerte.h"
 #include "database/sql/SQLeditor.h"
 
@@ -36,8 +37,8 @@ QString ZeilenLesen(const QString& Tabelle, const QStringList& Felder, const QSt
 QString AuftragsMaterialMitArtikel(const QStringList& Felder, const QStringList& ArtikelFelder)
 {
     return u"SELECT "_s + SQLBezeichnerListe(Felder + ArtikelFelder) + u" FROM AUFTRAGMATERIAL LEFT JOIN ARTIKEL ON "_s
-           + SQLBezeichner(u"ART_ID"_s) + u" = "_s + SQLBezeichner(u"WSAM_ArtikelID"_s) + u" WHERE "_s
-           + SQLBezeichner(u"WSAM_AuftragID"_s) + u" = ? ORDER BY "_s + SQLBezeichner(u"WSAM_Zeile"_s);
+           + SQLBezeichner(feld::ART_ID) + u" = "_s + SQLBezeichner(feld::WSAM_ArtikelID) + u" WHERE "_s
+           + SQLBezeichner(feld::WSAM_AuftragID) + u" = ? ORDER BY "_s + SQLBezeichner(feld::WSAM_Zeile);
 }
 
 QString Einfuegen(const QString& Tabelle, const QStringList& Felder)
@@ -68,8 +69,8 @@ QString ZustandSetzen(const QString& Tabelle, const QString& ZustandFeld, const 
 
 QString Abholtermine()
 {
-    return u"SELECT "_s + SQLBezeichnerListe({u"WSA_ID"_s, u"WSA_Zustand"_s, u"WSA_ErledigenBis_DT"_s})
-           + u" FROM AUFTRAG WHERE "_s + SQLBezeichner(u"WSA_ErledigenBis_DT"_s) + u" IS NOT NULL"_s;
+    return u"SELECT "_s + SQLBezeichnerListe({feld::WSA_ID, feld::WSA_Zustand, feld::WSA_ErledigenBis_DT})
+           + u" FROM AUFTRAG WHERE "_s + SQLBezeichner(feld::WSA_ErledigenBis_DT) + u" IS NOT NULL"_s;
 }
 
 QString AuftraegeNachIDs(const QList<qint64>& IDs)
@@ -78,8 +79,8 @@ QString AuftraegeNachIDs(const QList<qint64>& IDs)
     for (qint64 id : IDs)
         Werte << id;
     TSQL_Select s;
-    s.AddTable(u"AUFTRAG"_s);
-    s.AddWhere(u"WSA_ID"_s, Werte, u"in"_s);
+    s.AddTable(tabelle::AUFTRAG);
+    s.AddWhere(feld::WSA_ID, Werte, u"in"_s);
     return s.SQLausgeben();
 }
 

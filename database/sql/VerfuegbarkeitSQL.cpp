@@ -1,6 +1,7 @@
 // The statements of the availability routines.
 #include "database/sql/VerfuegbarkeitSQL.h"
 
+#include "core/Feldnamen.h"
 #include "database/sql/Datenfeldabfragen.h"
 #include "database/sql/MietzeitraumSQL.h"
 #include "database/sql/SQLWerte.h"
@@ -23,16 +24,16 @@ QString Falsch(const QString& Feld, const QString& Alias = {})
 
 QString Reparaturen(const QString& ObjektSpalte)
 {
-    return u"(SELECT COUNT(*) FROM MIETOBJEKTSERNR WHERE "_s + F(u"MOS_MIO_ID"_s) + u" = "_s + ObjektSpalte
-        + u" AND "_s + F(u"MOS_Reparieren"_s) + u" = TRUE)"_s;
+    return u"(SELECT COUNT(*) FROM MIETOBJEKTSERNR WHERE "_s + F(feld::MOS_MIO_ID) + u" = "_s + ObjektSpalte
+        + u" AND "_s + F(feld::MOS_Reparieren) + u" = TRUE)"_s;
 }
 
 // Orders that block objects: not cancelled and not carried out by a partner shop.
 QString BlockierendeAuftraege()
 {
-    return u"("_s + F(u"MIH_Zustand"_s) + u" IS NULL OR "_s + F(u"MIH_Zustand"_s) + u" <> "_s
-        + WertQuoten(u"STORNIERT"_s) + u") AND ("_s + F(u"MIH_Partner_Ausfuehrung"_s) + u" IS NULL OR "_s
-        + F(u"MIH_Partner_Ausfuehrung"_s) + u" <> "_s + WertQuoten(u"Partner"_s) + u")"_s;
+    return u"("_s + F(feld::MIH_Zustand) + u" IS NULL OR "_s + F(feld::MIH_Zustand) + u" <> "_s
+        + WertQuoten(u"STORNIERT"_s) + u") AND ("_s + F(feld::MIH_Partner_Ausfuehrung) + u" IS NULL OR "_s
+        + F(feld::MIH_Partner_Ausfuehrung) + u" <> "_s + WertQuoten(u"Partner"_s) + u")"_s;
 }
 
 } // namespace
@@ -45,96 +46,96 @@ QString EinWert(const QString& Feld, const QString& KeyFeld, const QString& KeyW
 
 QString ObjektGruppe()
 {
-    return u"SELECT "_s + F(u"MIO_In_GruppeID"_s) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_ID"_s) + u" = ?"_s;
+    return u"SELECT "_s + F(feld::MIO_In_GruppeID) + u" FROM MIETOBJEKT WHERE "_s + F(feld::MIO_ID) + u" = ?"_s;
 }
 
 QString ObjektSperren()
 {
-    return u"SELECT "_s + F(u"MIO_ID"_s) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_ID"_s) + u" = ? WITH LOCK"_s;
+    return u"SELECT "_s + F(feld::MIO_ID) + u" FROM MIETOBJEKT WHERE "_s + F(feld::MIO_ID) + u" = ? WITH LOCK"_s;
 }
 
 QString MietzeileObjektUndAnzahl()
 {
-    return u"SELECT "_s + F(u"MIL_Objekt_ID"_s) + u", "_s + F(u"MIL_Anzahl"_s) + u" FROM MIETLINE WHERE "_s
-        + F(u"MIL_Head_ID"_s) + u" = ? AND "_s + F(u"MIL_Zeile"_s) + u" = ?"_s;
+    return u"SELECT "_s + F(feld::MIL_Objekt_ID) + u", "_s + F(feld::MIL_Anzahl) + u" FROM MIETLINE WHERE "_s
+        + F(feld::MIL_Head_ID) + u" = ? AND "_s + F(feld::MIL_Zeile) + u" = ?"_s;
 }
 
 QString Mietobjekt(int MietobjektID)
 {
-    return u"SELECT "_s + F(u"MIO_Gruppe"_s) + u", "_s + F(u"MIO_Anzahl"_s) + u", "_s
-        + Reparaturen(u"MIETOBJEKT."_s + F(u"MIO_ID"_s)) + u" FROM MIETOBJEKT WHERE "_s + F(u"MIO_ID"_s)
+    return u"SELECT "_s + F(feld::MIO_Gruppe) + u", "_s + F(feld::MIO_Anzahl) + u", "_s
+        + Reparaturen(u"MIETOBJEKT."_s + F(feld::MIO_ID)) + u" FROM MIETOBJEKT WHERE "_s + F(feld::MIO_ID)
         + u" = "_s + W(MietobjektID) + u";"_s;
 }
 
 QString Untergruppen(int GruppeID)
 {
-    return u"SELECT "_s + F(u"MIO_ID"_s) + u" FROM MIETOBJEKT WHERE "_s + Falsch(u"MIO_inaktiv"_s) + u" AND "_s
-        + F(u"MIO_Gruppe"_s) + u" = TRUE AND "_s + F(u"MIO_In_GruppeID"_s) + u" = "_s + W(GruppeID) + u";"_s;
+    return u"SELECT "_s + F(feld::MIO_ID) + u" FROM MIETOBJEKT WHERE "_s + Falsch(feld::MIO_inaktiv) + u" AND "_s
+        + F(feld::MIO_Gruppe) + u" = TRUE AND "_s + F(feld::MIO_In_GruppeID) + u" = "_s + W(GruppeID) + u";"_s;
 }
 
 QString Gruppenmitglieder(int GruppeID)
 {
-    return u"SELECT "_s + F(u"MIO_Anzahl"_s) + u", "_s + Reparaturen(u"MIETOBJEKT."_s + F(u"MIO_ID"_s))
-        + u" FROM MIETOBJEKT WHERE "_s + Falsch(u"MIO_inaktiv"_s) + u" AND "_s + F(u"MIO_In_GruppeID"_s)
+    return u"SELECT "_s + F(feld::MIO_Anzahl) + u", "_s + Reparaturen(u"MIETOBJEKT."_s + F(feld::MIO_ID))
+        + u" FROM MIETOBJEKT WHERE "_s + Falsch(feld::MIO_inaktiv) + u" AND "_s + F(feld::MIO_In_GruppeID)
         + u" = "_s + W(GruppeID) + u";"_s;
 }
 
 QString Buchungen(int VonTag, int BisTag)
 {
-    return u"SELECT "_s + F(u"MIL_Head_ID"_s) + u", "_s + F(u"MIL_Objekt_ID"_s) + u", "_s + F(u"MIL_Anzahl"_s)
-        + u", "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + MietzeitraumSQL::ZielTag() + u", "_s
-        + F(u"MIO_In_GruppeID"_s)
-        + u" FROM MIETLINE JOIN MIETHEAD ON "_s + F(u"MIH_ID"_s) + u" = "_s + F(u"MIL_Head_ID"_s)
-        + u" LEFT JOIN MIETOBJEKT ON "_s + F(u"MIO_ID"_s) + u" = "_s + F(u"MIL_Objekt_ID"_s) + u" WHERE "_s
+    return u"SELECT "_s + F(feld::MIL_Head_ID) + u", "_s + F(feld::MIL_Objekt_ID) + u", "_s + F(feld::MIL_Anzahl)
+        + u", "_s + F(feld::MIH_Start_Datum_Zahl) + u", "_s + MietzeitraumSQL::ZielTag() + u", "_s
+        + F(feld::MIO_In_GruppeID)
+        + u" FROM MIETLINE JOIN MIETHEAD ON "_s + F(feld::MIH_ID) + u" = "_s + F(feld::MIL_Head_ID)
+        + u" LEFT JOIN MIETOBJEKT ON "_s + F(feld::MIO_ID) + u" = "_s + F(feld::MIL_Objekt_ID) + u" WHERE "_s
         + BlockierendeAuftraege() + u" AND "_s + MietzeitraumSQL::TeiltTagMit(VonTag, BisTag) + u";"_s;
 }
 
 QString Mietzeitraum(int MietauftragID)
 {
-    return u"SELECT "_s + F(u"MIH_Start_Datum_Zahl"_s) + u", "_s + F(u"MIH_Ziel_Datum_Zahl"_s)
-        + u" FROM MIETHEAD WHERE "_s + F(u"MIH_ID"_s) + u" = "_s + W(MietauftragID) + u";"_s;
+    return u"SELECT "_s + F(feld::MIH_Start_Datum_Zahl) + u", "_s + F(feld::MIH_Ziel_Datum_Zahl)
+        + u" FROM MIETHEAD WHERE "_s + F(feld::MIH_ID) + u" = "_s + W(MietauftragID) + u";"_s;
 }
 
 QString GruppierteObjekte()
 {
     const QString o = u"o."_s;
-    return u"SELECT o."_s + F(u"MIO_ID"_s) + u", o."_s + F(u"MIO_In_GruppeID"_s) + u", o."_s
-        + F(u"MIO_Kurztext"_s) + u", o."_s + F(u"MIO_Anzahl"_s) + u", "_s + Reparaturen(o + F(u"MIO_ID"_s))
-        + u", (SELECT FIRST 1 g."_s + F(u"MIO_Bezeichnung"_s) + u" FROM MIETOBJEKT g WHERE g."_s + F(u"MIO_ID"_s)
-        + u" = o."_s + F(u"MIO_In_GruppeID"_s) + u") FROM MIETOBJEKT o WHERE "_s + Falsch(u"MIO_inaktiv"_s, o)
-        + u" AND "_s + Falsch(u"MIO_Gruppe"_s, o) + u" AND o."_s + F(u"MIO_In_GruppeID"_s) + u" > 0 AND "_s
-        + Falsch(u"MIO_Koop_MengeNichtSenden"_s, o) + u" ORDER BY o."_s + F(u"MIO_ID"_s) + u";"_s;
+    return u"SELECT o."_s + F(feld::MIO_ID) + u", o."_s + F(feld::MIO_In_GruppeID) + u", o."_s
+        + F(feld::MIO_Kurztext) + u", o."_s + F(feld::MIO_Anzahl) + u", "_s + Reparaturen(o + F(feld::MIO_ID))
+        + u", (SELECT FIRST 1 g."_s + F(feld::MIO_Bezeichnung) + u" FROM MIETOBJEKT g WHERE g."_s + F(feld::MIO_ID)
+        + u" = o."_s + F(feld::MIO_In_GruppeID) + u") FROM MIETOBJEKT o WHERE "_s + Falsch(feld::MIO_inaktiv, o)
+        + u" AND "_s + Falsch(feld::MIO_Gruppe, o) + u" AND o."_s + F(feld::MIO_In_GruppeID) + u" > 0 AND "_s
+        + Falsch(feld::MIO_Koop_MengeNichtSenden, o) + u" ORDER BY o."_s + F(feld::MIO_ID) + u";"_s;
 }
 
 QString BuchungenAmTag(int Tag)
 {
-    return u"SELECT "_s + F(u"MIL_Anzahl"_s) + u", "_s + F(u"MIO_Kurztext"_s) + u", "_s + F(u"MIH_Bereich"_s)
-        + u" FROM MIETLINE JOIN MIETHEAD ON "_s + F(u"MIH_ID"_s) + u" = "_s + F(u"MIL_Head_ID"_s)
-        + u" JOIN MIETOBJEKT ON "_s + F(u"MIO_ID"_s) + u" = "_s + F(u"MIL_Objekt_ID"_s) + u" WHERE "_s
+    return u"SELECT "_s + F(feld::MIL_Anzahl) + u", "_s + F(feld::MIO_Kurztext) + u", "_s + F(feld::MIH_Bereich)
+        + u" FROM MIETLINE JOIN MIETHEAD ON "_s + F(feld::MIH_ID) + u" = "_s + F(feld::MIL_Head_ID)
+        + u" JOIN MIETOBJEKT ON "_s + F(feld::MIO_ID) + u" = "_s + F(feld::MIL_Objekt_ID) + u" WHERE "_s
         + BlockierendeAuftraege() + u" AND "_s + MietzeitraumSQL::TeiltTagMit(Tag, Tag) + u";"_s;
 }
 
 QString Fahrzeuge(int Tag, bool SelbstFahrend)
 {
-    return u"SELECT "_s + F(u"FZG_KurzBezeichnung"_s) + u" FROM FAHRZEUG WHERE ("_s + F(u"FZG_VerfuegbarSeit"_s)
-        + u" IS NULL OR "_s + F(u"FZG_VerfuegbarSeit"_s) + u" <= "_s + W(Tag) + u") AND ("_s
-        + F(u"FZG_VerfuegbarBis"_s) + u" IS NULL OR "_s + F(u"FZG_VerfuegbarBis"_s) + u" >= "_s + W(Tag)
-        + u") AND "_s + (SelbstFahrend ? F(u"FZG_SelbstFahrend"_s) + u" = TRUE"_s : Falsch(u"FZG_SelbstFahrend"_s))
-        + u" ORDER BY "_s + F(u"FZG_KurzBezeichnung"_s) + u";"_s;
+    return u"SELECT "_s + F(feld::FZG_KurzBezeichnung) + u" FROM FAHRZEUG WHERE ("_s + F(feld::FZG_VerfuegbarSeit)
+        + u" IS NULL OR "_s + F(feld::FZG_VerfuegbarSeit) + u" <= "_s + W(Tag) + u") AND ("_s
+        + F(feld::FZG_VerfuegbarBis) + u" IS NULL OR "_s + F(feld::FZG_VerfuegbarBis) + u" >= "_s + W(Tag)
+        + u") AND "_s + (SelbstFahrend ? F(feld::FZG_SelbstFahrend) + u" = TRUE"_s : Falsch(feld::FZG_SelbstFahrend))
+        + u" ORDER BY "_s + F(feld::FZG_KurzBezeichnung) + u";"_s;
 }
 
 QString Mitarbeiter(int KontaktID)
 {
-    return u"SELECT "_s + F(u"MAB_Kurzname"_s) + u", "_s + F(u"MAB_VerfuegbarkeitExplizit"_s)
-        + u" FROM MITARBEITER WHERE "_s + F(u"MAB_Kontakt_ID"_s) + u" = "_s + W(KontaktID) + u";"_s;
+    return u"SELECT "_s + F(feld::MAB_Kurzname) + u", "_s + F(feld::MAB_VerfuegbarkeitExplizit)
+        + u" FROM MITARBEITER WHERE "_s + F(feld::MAB_Kontakt_ID) + u" = "_s + W(KontaktID) + u";"_s;
 }
 
 QString Zeitplanung(int KontaktID)
 {
-    return u"SELECT "_s + F(u"ZPL_VonDatum_Zahl"_s) + u", "_s + F(u"ZPL_VonZeit"_s) + u", "_s
-        + F(u"ZPL_BisDatum_Zahl"_s) + u", "_s + F(u"ZPL_BisZeit"_s) + u", "_s + F(u"ZPL_Typ"_s) + u", "_s
-        + F(u"ZPL_Zustand"_s) + u" FROM ZEITPLANUNG WHERE "_s + F(u"ZPL_MABID"_s) + u" = "_s + W(KontaktID)
-        + u" ORDER BY "_s + F(u"ZPL_Zeile"_s) + u";"_s;
+    return u"SELECT "_s + F(feld::ZPL_VonDatum_Zahl) + u", "_s + F(feld::ZPL_VonZeit) + u", "_s
+        + F(feld::ZPL_BisDatum_Zahl) + u", "_s + F(feld::ZPL_BisZeit) + u", "_s + F(feld::ZPL_Typ) + u", "_s
+        + F(feld::ZPL_Zustand) + u" FROM ZEITPLANUNG WHERE "_s + F(feld::ZPL_MABID) + u" = "_s + W(KontaktID)
+        + u" ORDER BY "_s + F(feld::ZPL_Zeile) + u";"_s;
 }
 
 } // namespace korv::VerfuegbarkeitSQL

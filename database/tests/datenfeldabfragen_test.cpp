@@ -347,7 +347,7 @@ TEST_F(Datenfeldabfragen, LookupsFollowTheDictionaryAsItIsNow)
         e.TabelleSetzen(Tabelle);
         int Laenge = 10;
         for (const QString& f : Felder)
-            e.FeldRecHinzufuegen(f, f, Tdatentyp::s, QString(), Laenge++, false, QString(), false, false, false);
+            e.FeldRecHinzufuegen({.FeldName = f, .AnzeigeName = f, .Feldlaenge = Laenge++});
     };
     struct Fall {
         QString Feld;
@@ -386,8 +386,7 @@ TEST_F(Datenfeldabfragen, TableLookupsFollowTheDictionaryAsItIsNow)
         TFeldRecErzeuger e;
         e.TabelleSetzen(Tabelle);
         for (const Feld& f : Felder)
-            e.FeldRecHinzufuegen(f.Name, f.Name, Tdatentyp::s, QString(), 10, f.Schluessel, QString(), false, false,
-                                 false);
+            e.FeldRecHinzufuegen({.FeldName = f.Name, .AnzeigeName = f.Name, .Feldlaenge = 10, .PrimaryKey = f.Schluessel});
     };
     const struct {
         QString Tabelle;

@@ -1,6 +1,7 @@
 // How a window's description turns into the bindings of its tables, without any widget: the
 // control named after a field, the table's word in front, the lines that differ, key and audit
 // fields bound to none, and the faults a description can hold; and the action names by role.
+#include "core/Feldnamen.h"
 #include "database/datenfenster/Fensterbeschreibung.h"
 
 #include "core/Datenfelder.h"
@@ -51,44 +52,44 @@ TEST_F(Fensterbeschreibung, FelderFindenIhreControlsUndSchluesselUndStempelKeine
         // Key and the four audit fields bound to none, in the dictionary's order; the name is
         // compared without case; a field with no control of its name stays unbound.
         {"Standardnamen",
-         {.Tabelle = u"DIALOG"_s},
+         {.Tabelle = tabelle::DIALOG},
          {u"E_kurztext"_s, u"Cob_KommMittel"_s, u"E_Unbekannt"_s},
          {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_Kurztext>E_kurztext"_s, u"DLG_KommMittel>Cob_KommMittel"_s,
           u"DLG_created_DT>-"_s, u"DLG_created_User>-"_s, u"DLG_LastChange_DT>-"_s, u"DLG_LastChange_User>-"_s},
          0},
         // The table's word between kind and rest, and the rest alone, both count.
         {"Vorsatz",
-         {.Tabelle = u"KETTENKOMPKURBEL"_s, .Vorsatz = u"Kurbel"_s},
+         {.Tabelle = tabelle::KETTENKOMPKURBEL, .Vorsatz = u"Kurbel"_s},
          {u"E_KurbelBaureihe"_s, u"E_FuerRitzelAnzahl"_s, u"E_KetteBaureihe"_s, u"Name ohne Art"_s},
          {u"KTKKU_ID>-"_s, u"KTKKU_Baureihe>E_KurbelBaureihe"_s, u"KTKKU_FuerRitzelAnzahl>E_FuerRitzelAnzahl"_s},
          0},
         // A line wins over the name, may bind a key to a control, bind to none or leave out.
         {"Zeilen",
-         {.Tabelle = u"BLACKLISTMAIL"_s,
-          .Felder = {{.Feld = u"blm_mailadresse"_s, .Control = u"E_Mail"_s}}},
+         {.Tabelle = tabelle::BLACKLISTMAIL,
+          .Felder = {{.Feld = TFeldName(u"blm_mailadresse"), .Control = u"E_Mail"_s}}},
          {u"E_Mail"_s, u"E_Mailadresse"_s},
          {u"BLM_Mailadresse>E_Mail"_s},
          0},
         {"Auslassen und ohne Control",
-         {.Tabelle = u"KETTENKOMPKETTE"_s,
-          .Felder = {{.Feld = u"KTKKT_Modell"_s, .Auslassen = true}, {.Feld = u"KTKKT_Zeile"_s, .Auslassen = true}}},
+         {.Tabelle = tabelle::KETTENKOMPKETTE,
+          .Felder = {{.Feld = feld::KTKKT_Modell, .Auslassen = true}, {.Feld = feld::KTKKT_Zeile, .Auslassen = true}}},
          {u"E_Modell"_s},
          {u"KTKKT_Kurbel_ID>-"_s},
          0},
         // Two controls could stand for one field: neither is taken, the fault names the field.
         {"Zweideutig",
-         {.Tabelle = u"KETTENKOMPKASSETTE"_s, .Vorsatz = u"Kassette"_s},
+         {.Tabelle = tabelle::KETTENKOMPKASSETTE, .Vorsatz = u"Kassette"_s},
          {u"E_Modell"_s, u"Cob_KassetteModell"_s},
          {u"KTKKS_Kurbel_ID>-"_s, u"KTKKS_Zeile>-"_s},
          1},
         // A line naming a field the table lacks is a fault; the rest is still bound.
         {"Unbekanntes Feld",
-         {.Tabelle = u"KETTENKOMPKETTE"_s, .Felder = {{.Feld = u"KTKKS_Modell"_s, .Control = u"E_X"_s}}},
+         {.Tabelle = tabelle::KETTENKOMPKETTE, .Felder = {{.Feld = feld::KTKKS_Modell, .Control = u"E_X"_s}}},
          {u"E_Modell"_s},
          {u"KTKKT_Kurbel_ID>-"_s, u"KTKKT_Zeile>-"_s, u"KTKKT_Modell>E_Modell"_s},
          1},
         // A table the dictionary does not know has nothing to bind.
-        {"Unbekannte Tabelle", {.Tabelle = u"GIBTESNICHT"_s}, {u"E_Name"_s}, {}, 0},
+        {"Unbekannte Tabelle", {.Tabelle = TTabellenName(u"GIBTESNICHT")}, {u"E_Name"_s}, {}, 0},
     };
     for (const TBindungsFall& f : Faelle)
         Pruefen(f);
@@ -105,7 +106,7 @@ TEST_F(Fensterbeschreibung, StempelFelderFindenIhreEditsAusDemVerzeichnis)
     const QStringList kopfEdits{u"Ecreated_User"_s, u"Ecreated_datetime"_s, u"ELastChange_User"_s, u"ELastChange_DT"_s};
     const TBindungsFall Faelle[] = {
         {"Kopf",
-         {.Tabelle = u"DIALOG"_s, .Kopf = true},
+         {.Tabelle = tabelle::DIALOG, .Kopf = true},
          kopfEdits,
          {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_created_DT>Ecreated_datetime"_s,
           u"DLG_created_User>Ecreated_User"_s, u"DLG_LastChange_DT>ELastChange_DT"_s,
@@ -113,14 +114,14 @@ TEST_F(Fensterbeschreibung, StempelFelderFindenIhreEditsAusDemVerzeichnis)
          0},
         // The plain names are the head's: a line table without words of its own shows no stamp.
         {"Zeile ohne Vorsatz",
-         {.Tabelle = u"DIALOG"_s},
+         {.Tabelle = tabelle::DIALOG},
          kopfEdits,
          {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_created_DT>-"_s, u"DLG_created_User>-"_s,
           u"DLG_LastChange_DT>-"_s, u"DLG_LastChange_User>-"_s},
          0},
         // With its words in front, compared without case; the head's plain edits are not its own.
         {"Zeile mit Vorsatz",
-         {.Tabelle = u"DIALOG"_s, .StempelVorsatz = u"E_Dlg_"_s},
+         {.Tabelle = tabelle::DIALOG, .StempelVorsatz = u"E_Dlg_"_s},
          kopfEdits + QStringList{u"e_dlg_ELASTCHANGE_user"_s, u"E_Dlg_ELastChange_DateTime"_s},
          {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_created_DT>-"_s, u"DLG_created_User>-"_s,
           u"DLG_LastChange_DT>E_Dlg_ELastChange_DateTime"_s, u"DLG_LastChange_User>e_dlg_ELASTCHANGE_user"_s},
@@ -129,10 +130,10 @@ TEST_F(Fensterbeschreibung, StempelFelderFindenIhreEditsAusDemVerzeichnis)
         // edit, so the key is bound to none instead of to two controls. A described line wins
         // over the audit edit.
         {"Stempel-Edit steht fuer kein anderes Feld",
-         {.Tabelle = u"BENUTZERRECHTE"_s,
+         {.Tabelle = tabelle::BENUTZERRECHTE,
           .Kopf = true,
-          .Felder = {{.Feld = u"USR_Bereich"_s, .Control = u"CobBereich"_s},
-                     {.Feld = u"USR_created_User"_s, .Control = u"E_Angelegt"_s}}},
+          .Felder = {{.Feld = feld::USR_Bereich, .Control = u"CobBereich"_s},
+                     {.Feld = feld::USR_created_User, .Control = u"E_Angelegt"_s}}},
          kopfEdits + QStringList{u"CobBereich"_s, u"E_Angelegt"_s},
          {u"USR_User>-"_s, u"USR_Bereich>CobBereich"_s, u"USR_created_DT>Ecreated_datetime"_s,
           u"USR_created_User>E_Angelegt"_s, u"USR_LastChange_DT>ELastChange_DT"_s,
@@ -140,14 +141,14 @@ TEST_F(Fensterbeschreibung, StempelFelderFindenIhreEditsAusDemVerzeichnis)
          0},
         // Two spellings of one time's edit on the form: neither is taken, the fault names the field.
         {"Zwei Schreibweisen",
-         {.Tabelle = u"DIALOG"_s, .Kopf = true},
+         {.Tabelle = tabelle::DIALOG, .Kopf = true},
          {u"Ecreated_DT"_s, u"Ecreated_DateTime"_s},
          {u"DLG_Kontakt_ID>-"_s, u"DLG_Zeile>-"_s, u"DLG_created_User>-"_s, u"DLG_LastChange_DT>-"_s,
           u"DLG_LastChange_User>-"_s},
          1},
         // A table without audit fields has no audit edits.
         {"Tabelle ohne Stempel",
-         {.Tabelle = u"KETTENKOMPKURBEL"_s, .Kopf = true},
+         {.Tabelle = tabelle::KETTENKOMPKURBEL, .Kopf = true},
          kopfEdits,
          {u"KTKKU_ID>-"_s},
          0},
@@ -166,7 +167,7 @@ TEST_F(Fensterbeschreibung, KopfUndZeilenTabelleErgaenzenDasUebliche)
         return l.join(u" "_s);
     };
     const QString ueblich = u"A_Neu/Bneu A_Aendern/Baendern A_Loeschen/Bloeschen A_Abbrechen/Babbrechen A_Suchen/Bsuchen"_s;
-    const QList<TFeldBeschreibung> felder{{.Feld = u"KTKKU_Gruppe"_s, .Control = u"E_Gruppe"_s}};
+    const QList<TFeldBeschreibung> felder{{.Feld = feld::KTKKU_Gruppe, .Control = u"E_Gruppe"_s}};
     struct Fall {
         const char* Name;
         TTabellenBeschreibung Tabelle;
@@ -174,31 +175,31 @@ TEST_F(Fensterbeschreibung, KopfUndZeilenTabelleErgaenzenDasUebliche)
         QString Aktionen;
     };
     const Fall Faelle[] = {
-        {"Kopf", KopfTabelle({.Tabelle = u"KETTENKOMPKURBEL"_s, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+        {"Kopf", KopfTabelle({.Tabelle = tabelle::KETTENKOMPKURBEL, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
          true, ueblich},
         // A head that names its own actions keeps them.
         {"Kopf mit eigenen Aktionen",
-         KopfTabelle({.Tabelle = u"KETTENKOMPKURBEL"_s,
+         KopfTabelle({.Tabelle = tabelle::KETTENKOMPKURBEL,
                       .Aktionen = {{TAktionsRolle::Neu, u"A_Anlegen"_s, u"B_Anlegen"_s}},
                       .FocusControl = u"E_Baureihe"_s,
                       .Felder = felder}),
          true, u"A_Anlegen/B_Anlegen"_s},
         {"Kopf nach Muster",
          KopfTabelle(u"A_@@_Kurbel"_s, u"B_Kurbel_@@"_s,
-                     {.Tabelle = u"KETTENKOMPKURBEL"_s, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+                     {.Tabelle = tabelle::KETTENKOMPKURBEL, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
          true,
          u"A_Neu_Kurbel/B_Kurbel_Neu A_Aendern_Kurbel/B_Kurbel_Aendern A_Loeschen_Kurbel/B_Kurbel_Loeschen "
          u"A_Abbrechen_Kurbel/B_Kurbel_Abbrechen A_Suchen_Kurbel/B_Kurbel_Suchen"_s},
         // A line has no search, even when the description called it a head.
         {"Zeile",
          ZeilenTabelle(u"A_Kassette_@@"_s, QString(),
-                       {.Tabelle = u"KETTENKOMPKURBEL"_s, .Kopf = true, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+                       {.Tabelle = tabelle::KETTENKOMPKURBEL, .Kopf = true, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
          false,
          u"A_Kassette_Neu/ A_Kassette_Aendern/ A_Kassette_Loeschen/ A_Kassette_Abbrechen/"_s},
         // Without a pattern a line keeps the actions it names one by one, without search.
         {"Zeile mit eigenen Aktionen",
          ZeilenTabelle(QString(), QString(),
-                       {.Tabelle = u"KETTENKOMPKURBEL"_s,
+                       {.Tabelle = tabelle::KETTENKOMPKURBEL,
                         .Aktionen = {{TAktionsRolle::Neu, u"A_neu_Arbeit"_s, u"BzeileNeu"_s},
                                      {TAktionsRolle::Loeschen, u"A_Loeschen_Arbeit"_s, u"BzeileLoeschen"_s}},
                         .FocusControl = u"E_Baureihe"_s,
@@ -207,7 +208,7 @@ TEST_F(Fensterbeschreibung, KopfUndZeilenTabelleErgaenzenDasUebliche)
         // Actions and buttons named by the line's word.
         {"Zeile nach Wort",
          ZeilenTabelle(u"Kette"_s,
-                       {.Tabelle = u"KETTENKOMPKURBEL"_s, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
+                       {.Tabelle = tabelle::KETTENKOMPKURBEL, .FocusControl = u"E_Baureihe"_s, .Felder = felder}),
          false,
          u"A_Kette_Neu/B_Kette_Neu A_Kette_Aendern/B_Kette_Aendern A_Kette_Loeschen/B_Kette_Loeschen "
          u"A_Kette_Abbrechen/B_Kette_Abbrechen"_s},
@@ -252,30 +253,30 @@ TEST_F(Fensterbeschreibung, UnbekannteNamenDerBeschreibungWerdenGenannt)
         b.Tabellen = {KopfTabelle(std::move(t))};
         return b;
     };
-    const TRechenfeld Tag{.Feld = u"WSO_Tag_Text"_s, .TagVon = u"WSO_ID"_s};
+    const TRechenfeld Tag{.Feld = u"WSO_Tag_Text"_s, .TagVon = feld::WSO_ID};
     struct {
         const char* Name;
         TFensterBeschreibung Beschreibung;
         QStringList Fehler;
     } const Faelle[] = {
         {"alles bekannt",
-         Tabelle({.Tabelle = u"WSOBJEKTE"_s, .Felder = {{.Feld = u"WSO_ID"_s, .LookupKey = u"KT_ID"_s}},
+         Tabelle({.Tabelle = tabelle::WSOBJEKTE, .Felder = {{.Feld = feld::WSO_ID, .LookupKey = feld::KT_ID}},
                   .Rechenfelder = {Tag}}),
          {}},
-        {"Tabelle", Tabelle({.Tabelle = u"WSOBJEKTEN"_s}), {u"Tabelle WSOBJEKTEN ist nicht definiert"_s}},
+        {"Tabelle", Tabelle({.Tabelle = TTabellenName(u"WSOBJEKTEN")}), {u"Tabelle WSOBJEKTEN ist nicht definiert"_s}},
         {"Tag eines Rechenfelds",
-         Tabelle({.Tabelle = u"WSOBJEKTE"_s, .Rechenfelder = {{.Feld = u"X"_s, .TagVon = u"WSO_Datum"_s}}}),
+         Tabelle({.Tabelle = tabelle::WSOBJEKTE, .Rechenfelder = {{.Feld = u"X"_s, .TagVon = TFeldName(u"WSO_Datum")}}}),
          {u"WSOBJEKTE: Feld WSO_Datum ist nicht definiert"_s}},
         {"Name eines Rechenfelds",
-         Tabelle({.Tabelle = u"WSOBJEKTE"_s,
-                  .Rechenfelder = {{.Feld = u"X"_s, .NameVon = u"WSO_ID"_s, .NameSchluessel = u"KT_IDD"_s,
-                                    .NameErgebnis = u"KT_Name"_s}}}),
+         Tabelle({.Tabelle = tabelle::WSOBJEKTE,
+                  .Rechenfelder = {{.Feld = u"X"_s, .NameVon = feld::WSO_ID, .NameSchluessel = TFeldName(u"KT_IDD"),
+                                    .NameErgebnis = feld::KT_Name}}}),
          {u"WSOBJEKTE: Feld KT_IDD ist nicht definiert"_s}},
-        {"Lookup", Tabelle({.Tabelle = u"WSOBJEKTE"_s, .Felder = {{.Feld = u"WSO_ID"_s, .LookupResult = u"KT_Nmae"_s}}}),
+        {"Lookup", Tabelle({.Tabelle = tabelle::WSOBJEKTE, .Felder = {{.Feld = feld::WSO_ID, .LookupResult = TFeldName(u"KT_Nmae")}}}),
          {u"WSOBJEKTE: Feld KT_Nmae ist nicht definiert"_s}},
         {"verborgene Spalte",
          [&] {
-             TFensterBeschreibung b = Tabelle({.Tabelle = u"WSOBJEKTE"_s});
+             TFensterBeschreibung b = Tabelle({.Tabelle = tabelle::WSOBJEKTE});
              b.Verbergen = {{.Spalten = {u"WSO_Netto"_s}}};
              return b;
          }(),

@@ -331,8 +331,7 @@ TEST_F(SchemaTest, AnweisungenUndTypPruefung)
     auto feld = [&](int slot, const char* t, const char* f, Tdatentyp typ, int laenge, bool key) {
         ASSERT_EQ(slot, Naechster++);
         e.TabelleSetzen(QString::fromLatin1(t));
-        e.FeldRecHinzufuegen(QString::fromLatin1(f), {}, typ, {}, laenge, key, {}, false, false,
-                             false);
+        e.FeldRecHinzufuegen({.FeldName = QString::fromLatin1(f), .Datentyp = typ, .Feldlaenge = laenge, .PrimaryKey = key});
     };
     feld(1, "X", "A", Tdatentyp::i, 0, true);
     feld(2, "X", "B", Tdatentyp::s, 50, false);

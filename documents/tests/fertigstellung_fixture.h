@@ -5,6 +5,7 @@
 // computation starts at a fixed moment, so that the working time it finds is the test's.
 #pragma once
 
+#include "core/Feldnamen.h"
 #include "documents/Fertigstellungstermin.h"
 #include "documents/MitarbeiterFenster.h"
 #include "documents/tests/mitarbeiter_fixture.h"
@@ -65,13 +66,13 @@ public:
                 [this](const QPoint& p) { Kontextmenue->popup(DBG_Auftrag->viewport()->mapToGlobal(p)); });
 
         Beschreiben({.Tabellen = {KopfTabelle(
-                         {.Tabelle = QStringLiteral("AUFTRAG"),
+                         {.Tabelle = tabelle::AUFTRAG,
                           .NamensTeil = QStringLiteral("Auftrag"),
-                          .Felder = {{.Feld = QStringLiteral("WSA_Aufgabe"), .Control = QStringLiteral("E_Aufgabe")},
-                                     {.Feld = QStringLiteral("WSA_ErledigenBis_DT"), .Control = QStringLiteral("DTPdeadline")},
-                                     {.Feld = QStringLiteral("WSA_ErledigenBis_Zeit"),
+                          .Felder = {{.Feld = feld::WSA_Aufgabe, .Control = QStringLiteral("E_Aufgabe")},
+                                     {.Feld = feld::WSA_ErledigenBis_DT, .Control = QStringLiteral("DTPdeadline")},
+                                     {.Feld = feld::WSA_ErledigenBis_Zeit,
                                       .Control = QStringLiteral("CoBdeadlineUhrzeit")},
-                                     {.Feld = QStringLiteral("WSA_MitarbeiterZustaendig"),
+                                     {.Feld = feld::WSA_MitarbeiterZustaendig,
                                       .Control = QStringLiteral("Cob_Zustaendig")}}})},
                      .Menue = {.Anlegen = false}});
     }

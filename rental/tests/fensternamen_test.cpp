@@ -10,6 +10,7 @@
 #include "database/settings/Einstellungen.h"
 #include "documents/Belegfenster.h"
 #include "rental/Mietfenster.h"
+#include "rental/MietheadFenster.h"
 
 #include <QAction>
 #include <QPointer>
@@ -101,8 +102,24 @@ TEST_F(ErsterTagTest, JederNameDerFensterbeschreibungenIstAufgeloest)
             delete w.data();
         QApplication::processEvents();
     }
-    // The windows of the master data, the documents and the rental desk are all among them.
-    for (const QString& Name : {u"F_Artikel"_s, u"F_Angebot"_s, u"FDebRech"_s, u"FMietobjekt"_s, u"FFahrzeug"_s})
+    // The rental order's window does not come up from its entry in the cockpit here (not within
+    // 30 seconds either); opened as its entry opens it, its names are resolved as the others'.
+    if (!Beschrieben.contains(u"Fmiethead"_s)) {
+        dialoge->clear();
+        if (TFmiethead* m = TFmiethead::Fensterzeigen(false)) {
+            Beschrieben << m->objectName();
+            for (const QString& e : m->BeschreibungsFehler())
+                Fehler << u"Mietauftrag ("_s + m->objectName() + u"): "_s + e;
+            for (const QAction* a : m->findChildren<QAction*>())
+                if (const QString e = NameOhneUmlaute(a); !e.isEmpty())
+                    Fehler << u"Mietauftrag ("_s + m->objectName() + u"): "_s + e;
+            delete m;
+        }
+    }
+    // The windows of the master data, the documents and the rental desk are all among them, the
+    // rental order's too.
+    for (const QString& Name : {u"F_Artikel"_s, u"F_Angebot"_s, u"FDebRech"_s, u"FMietobjekt"_s, u"FFahrzeug"_s,
+                                u"Fmiethead"_s})
         EXPECT_TRUE(Beschrieben.contains(Name)) << Name.toStdString() << " in " << Beschrieben.join(u", "_s).toStdString();
     EXPECT_TRUE(Fehler.isEmpty()) << Fehler.join(u'\n').toStdString();
 }

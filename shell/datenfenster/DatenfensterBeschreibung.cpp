@@ -331,6 +331,11 @@ void TDatenfensterForm::BeschriebeneFelderBinden()
             FeldBindenMit(t.Tabelle, control, b.Feld, b.LookupKey, b.LookupResult);
         }
         // The computed columns: their captions, and the controls that show the row's values.
+        // A control the form lacks is a fault of the description as a bound one is, listed
+        // with the others besides the message the registration shows.
+        for (const TRechenfeld& f : t.Rechenfelder)
+            if (!f.Control.isEmpty() && !Kinder.Kind<QObject>(f.Control))
+                BeschreibungsFehler_ << u"Control "_s + f.Control + u" fehlt"_s;
         if (const TDatenfensterTabelle* T = Kern_.Tabelle(t.Tabelle); T && T->FDQ)
             for (const TRechenfeld& f : t.Rechenfelder)
                 IntCalcFeldEintragen(this, T->FDQ, f.Feld, f.Titel, f.Control, f.Bearbeitbar);

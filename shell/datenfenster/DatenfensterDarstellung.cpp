@@ -6,6 +6,7 @@
 #include "controls/EditPaare.h"
 #include "controls/Komponenten.h"
 #include "core/EinstellungsZugriff.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextVergleich.h"
 #include "database/business/Belegfarben.h"
@@ -139,7 +140,7 @@ void TDatenfensterForm::BeschriebeneDarstellungEinrichten()
         connect(Q, &data::Dataset::afterOpen, this, SpaltenLesen);
         new TMalZeitpunktSetzer(Grid->viewport(), Stand);
         Grid->SetZellfarbe([Liste, Stand](data::Dataset& Zeile, const QString& Feld, int& Schrift, int& HiGru) {
-            const data::Field* ID = Zeile.findField(u"WSA_ID"_s);
+            const data::Field* ID = Zeile.findField(feld::WSA_ID);
             auto MaterialCode = [&Zeile, ID, Stand] {
                 return Stand->MaterialCodes.Code(Zeile, Zeile.recNo() - 1, ID->index());
             };

@@ -1,6 +1,8 @@
 // The record actions of the data windows.
 #include "shell/datenfenster/Datensatzaktionen.h"
+
 #include "controls/binding/Datensatzsichern.h"
+#include "core/Feldnamen.h"
 
 #include "core/Benutzer.h"
 #include "core/Benutzerrechte.h"
@@ -146,8 +148,8 @@ void KopieVorbereiten(QWidget* Form, TDatContRecArray& RecArr, const QString& Ta
         if (TextGleich(r.Tabelle, Tabelle) && r.PrimaryKey && r.ForeignKeyTo.isEmpty())
             Leeren << r.FeldName;
     ControlRecWerteLeeren(RecArr, Tabelle, true);
-    if (TextGleich(Tabelle, u"MIETHEAD"_s))
-        for (const QString& f : {u"MIH_RECHNUNGSID"_s, u"MIH_Preis_Aufpreis"_s,
+    if (TextGleich(Tabelle, tabelle::MIETHEAD))
+        for (const QString& f : QStringList{feld::MIH_RECHNUNGSID, feld::MIH_Preis_Aufpreis,
                                  u"MIH_Verfuegbarkeit_Kurz"_s}) {
             ControlRecWertSetzen(RecArr, f, QVariant(), true);
             FeldInControlAnzeigen(Form, RecArr, f);

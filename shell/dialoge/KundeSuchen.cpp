@@ -1,5 +1,7 @@
 #include "shell/dialoge/KundeSuchen.h"
+
 #include "controls/FensterRegister.h"
+#include "core/Feldnamen.h"
 
 #include "core/Programmwerte.h"
 #include "core/TextVergleich.h"
@@ -24,15 +26,15 @@ bool LeerKundeSuchen(const QVariant& v) { return VariantLeer(v) || IstDatenbankN
 
 bool ZeigtDialog(const QString& Dokumenttabelle)
 {
-    return TextGleich(Dokumenttabelle, QStringLiteral("MIETHEAD")) ||
-           TextGleich(Dokumenttabelle, QStringLiteral("TAGESGESCHAEFT")) ||
-           TextGleich(Dokumenttabelle, QStringLiteral("DEBRECHHEAD"));
+    return TextGleich(Dokumenttabelle, tabelle::MIETHEAD) ||
+           TextGleich(Dokumenttabelle, tabelle::TAGESGESCHAEFT) ||
+           TextGleich(Dokumenttabelle, tabelle::DEBRECHHEAD);
 }
 
 bool MitZustand(const QString& Dokumenttabelle)
 {
-    return TextGleich(Dokumenttabelle, QStringLiteral("MIETHEAD")) ||
-           TextGleich(Dokumenttabelle, QStringLiteral("DEBRECHHEAD"));
+    return TextGleich(Dokumenttabelle, tabelle::MIETHEAD) ||
+           TextGleich(Dokumenttabelle, tabelle::DEBRECHHEAD);
 }
 
 } // namespace
@@ -92,7 +94,7 @@ void KundeSuchen(const TKundeSucheFenster& F, TDatContRecArray& RecArr, const QS
                     Neu = Zeile.Wert(Ersatz);
             }
             ControlRecWertSetzen(RecArr, Dok, Neu, true);
-            if (TextGleich(Kontaktfeld, QStringLiteral("KT_ID")) && !LeerKundeSuchen(Neu)) {
+            if (TextGleich(Kontaktfeld, feld::KT_ID) && !LeerKundeSuchen(Neu)) {
                 IDGewaehlt = true;
                 KundeID = Neu.toInt();
             }

@@ -1,5 +1,7 @@
 #include "shell/dialoge/Suchergebnis.h"
+
 #include "controls/FensterRegister.h"
+#include "core/Feldnamen.h"
 
 #include "ui_Suchergebnis.h"
 
@@ -65,7 +67,7 @@ int LookupErgebnisAusStand()
 const QList<THilfeRec>& TFsuchergebnis::HilfeTabelle()
 {
     static const QList<THilfeRec> t = {
-        {410, QStringLiteral("LFT_Kontakt_ID"), QStringLiteral("LFT_Kurzname"),
+        {410, feld::LFT_Kontakt_ID, feld::LFT_Kurzname,
          QStringLiteral("Sind überhaupt Lieferanten festgelegt? Sie können im Fenster Kontakte auf der "
                         "Registerkarte Lieferanten jeden Kontakt als Lieferanten eintragen.")},
     };

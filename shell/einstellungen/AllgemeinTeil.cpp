@@ -1,4 +1,6 @@
 #include "shell/einstellungen/AllgemeinTeil.h"
+
+#include "core/Feldnamen.h"
 #include "core/Programm.h"
 
 #include "core/Benutzerrechte.h"
@@ -74,12 +76,12 @@ void TAllgemeinTeil::VorDemLesen(QWidget* Fenster)
     for (const QString& n : {u"Cob_Firma_UST_Bezeichnung"_s, u"Cob_MIA_UStBezTransportUndAufpreis"_s,
                              u"Cob_BetriebsfahrtTankrechnung_UST_Bez"_s})
         if (QWidget* c = WinControlNachName(n, Fenster))
-            ListControlFuellen_1Bedingung(c, u"UST_Bezeichnung"_s, {}, {}, {}, false);
+            ListControlFuellen_1Bedingung(c, feld::UST_Bezeichnung, {}, {}, {}, false);
     if (QWidget* c = WinControlNachName(u"CoB_WSA_StundensatzUSTbezeichnung"_s, Fenster))
-        ListControlFuellen_1Bedingung(c, u"UST_Bezeichnung"_s, DatumZuTagNummer(QDate::currentDate()), u"UST_Datum_Ab"_s, u"<="_s, false);
+        ListControlFuellen_1Bedingung(c, feld::UST_Bezeichnung, DatumZuTagNummer(QDate::currentDate()), feld::UST_Datum_Ab, u"<="_s, false);
     for (int i = 1; i <= 4; ++i)
         if (QWidget* c = WinControlNachName(u"CLB_koop%1_bereich"_s.arg(i), Fenster))
-            ListControlFuellen_Sortiert(c, u"ES_Bereich"_s, u"ES_Bereich"_s, {}, {}, {}, {}, {}, {}, {});
+            ListControlFuellen_Sortiert(c, feld::ES_Bereich, feld::ES_Bereich, {}, {}, {}, {}, {}, {}, {});
 
     if (auto* b = qobject_cast<QPushButton*>(WinControlNachName(u"B_AdminPasswortZeigen"_s, Fenster)))
         connect(b, &QPushButton::clicked, this, [this] { B_AdminPasswortZeigenClick(); });

@@ -3,6 +3,7 @@
 #include "controls/ControlAdapter.h"
 #include "controls/Komponenten.h"
 #include "controls/Listen.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "controls/StringGrids.h"
 #include "core/TextVergleich.h"
@@ -42,61 +43,61 @@ QStringList FelderZuCode(const QString& Code, QStringList& Extras)
     };
     if (Code == u"AN") {
         Extras = {u"Angebot Brutto"_s};
-        return {u"ANG_Bereich"_s,         u"ANG_Zustand"_s,         u"ANG_Ueberschrift"_s,   u"ANG_Annehmer"_s,
-                u"ANG_MitarbeiterZustaendig"_s, u"ANG_Objekt_Bauart1"_s, u"ANG_Objekt_Bauart2"_s,
-                u"ANG_Objekt_Bauart3"_s,  u"ANG_Objekt_Marke"_s,    u"ANG_Kunde_Name"_s,     u"ANG_Kunde_PLZ"_s,
-                u"ANG_Kunde_Ort"_s,       u"ANG_Kunde_Festnetz"_s,  u"ANG_Kunde_Mobil"_s};
+        return {feld::ANG_Bereich,         feld::ANG_Zustand,         feld::ANG_Ueberschrift,   feld::ANG_Annehmer,
+                feld::ANG_MitarbeiterZustaendig, feld::ANG_Objekt_Bauart1, feld::ANG_Objekt_Bauart2,
+                feld::ANG_Objekt_Bauart3,  feld::ANG_Objekt_Marke,    feld::ANG_Kunde_Name,     feld::ANG_Kunde_PLZ,
+                feld::ANG_Kunde_Ort,       feld::ANG_Kunde_Festnetz,  feld::ANG_Kunde_Mobil};
     }
     if (Code == u"AU") {
         Extras = {u"Auftrag Brutto"_s};
-        return {u"WSA_Bereich"_s,        u"WSA_Zustand"_s,        u"WSA_Prio"_s,          u"WSA_Aufgabe"_s,
-                u"WSA_EigeneAuftragsNr"_s, u"WSA_Annehmer"_s,     u"WSA_MitarbeiterZustaendig"_s,
-                u"WSA_Berechner"_s,      u"WSA_Objekt_Bauart1"_s, u"WSA_Objekt_Bauart2"_s, u"WSA_Objekt_Bauart3"_s,
-                u"WSA_Objekt_Marke"_s,   u"WSA_Kunde_Name"_s,     u"WSA_Kunde_PLZ"_s,     u"WSA_Kunde_Ort"_s,
-                u"WSA_Kunde_Festnetz"_s, u"WSA_Kunde_Mobil"_s,    u"WSA_RechnungsID"_s};
+        return {feld::WSA_Bereich,        feld::WSA_Zustand,        feld::WSA_Prio,          feld::WSA_Aufgabe,
+                feld::WSA_EigeneAuftragsNr, feld::WSA_Annehmer,     feld::WSA_MitarbeiterZustaendig,
+                feld::WSA_Berechner,      feld::WSA_Objekt_Bauart1, feld::WSA_Objekt_Bauart2, feld::WSA_Objekt_Bauart3,
+                feld::WSA_Objekt_Marke,   feld::WSA_Kunde_Name,     feld::WSA_Kunde_PLZ,     feld::WSA_Kunde_Ort,
+                feld::WSA_Kunde_Festnetz, feld::WSA_Kunde_Mobil,    feld::WSA_RechnungsID};
     }
     if (Code == u"DR") {
         Extras = {};
-        return {u"DRH_Bereich"_s,          u"DRH_Zustand"_s,    u"DRH_MitarbeiterZustaendig"_s,
-                u"DRH_Herkunft_Bereich"_s, u"DRH_Kunde_Name2"_s, u"DRH_Kunde_PLZ"_s, u"DRH_Kunde_Ort"_s};
+        return {feld::DRH_Bereich,          feld::DRH_Zustand,    feld::DRH_MitarbeiterZustaendig,
+                feld::DRH_Herkunft_Bereich, feld::DRH_Kunde_Name2, feld::DRH_Kunde_PLZ, feld::DRH_Kunde_Ort};
     }
     if (Code == u"TG") {
         Extras = {u"Lieferant"_s, u"Brutto total"_s};
-        return {u"TG_Bereich"_s,       u"TG_Typ"_s,           u"TG_Zustand"_s,       u"TG_Prio"_s,
-                u"TG_MitarbeiterZustaendig"_s, u"TG_Ansprechpartner"_s, u"TG_ArtText_Eigen1"_s,
-                u"TG_Hersteller"_s,    u"TG_Menge"_s,         u"TG_AufpreisTyp"_s,   u"TG_AufpreisText"_s,
-                u"TG_Kunde_Name"_s,    u"TG_Kunde_PLZ"_s,     u"TG_Kunde_Ort"_s,     u"TG_Kunde_Festnetz"_s,
-                u"TG_Kunde_Mobil"_s,   u"TG_KundeWeissBescheid"_s, u"TG_AnrufenWennFertig"_s,
-                u"TG_HerkunftBereich"_s, u"TG_ErledigenBis_DT"_s};
+        return {feld::TG_Bereich,       feld::TG_Typ,           feld::TG_Zustand,       feld::TG_Prio,
+                feld::TG_MitarbeiterZustaendig, feld::TG_Ansprechpartner, feld::TG_ArtText_Eigen1,
+                feld::TG_Hersteller,    feld::TG_Menge,         feld::TG_AufpreisTyp,   feld::TG_AufpreisText,
+                feld::TG_Kunde_Name,    feld::TG_Kunde_PLZ,     feld::TG_Kunde_Ort,     feld::TG_Kunde_Festnetz,
+                feld::TG_Kunde_Mobil,   feld::TG_KundeWeissBescheid, feld::TG_AnrufenWennFertig,
+                feld::TG_HerkunftBereich, feld::TG_ErledigenBis_DT};
     }
     if (Code == u"AR") {
         Extras = {u"Artikelgruppe"_s, u"Hauptlieferant"_s};
-        return QStringList{u"ART_Bezeichnung1"_s, u"ART_Bezeichnung2"_s, u"ART_Bezeichnung3"_s, u"ART_Hersteller"_s,
-                           u"ART_OriginalNr"_s}
+        return QStringList{feld::ART_Bezeichnung1, feld::ART_Bezeichnung2, feld::ART_Bezeichnung3, feld::ART_Hersteller,
+                           feld::ART_OriginalNr}
                + Reihe(u"ART_Eigenschaft"_s, 1, 12) + QStringList{u"ART_Streichpreis"_s};
     }
     if (Code == u"KT") {
         Extras = {u"Job Name 1"_s, u"Job Name 2"_s, u"Job PLZ"_s, u"Job Ort"_s, u"Job Bundesland"_s, u"Job BDL"_s,
                   u"Blacklist E-Mail"_s, u"Blacklist E-Mail Job"_s};
-        return QStringList{u"KT_Anrede"_s,     u"KT_Vorname"_s,    u"KT_Name"_s,        u"KT_Festnetz"_s,
-                           u"KT_Mobil"_s,      u"KT_EMail"_s,      u"KT_Adresse1"_s,    u"KT_Adresse2"_s,
-                           u"KT_PLZ"_s,        u"KT_Ort"_s,        u"KT_Bundesland"_s,  u"KT_Land"_s,
-                           u"KT_Info"_s,       u"KT_Info_Diskret"_s, u"KT_Job_KontaktID"_s, u"KT_Job_Festnetz"_s,
-                           u"KT_Job_Mobil"_s,  u"KT_Job_EMail"_s,  u"KT_Rg_Anrede"_s,   u"KT_Rg_Name1"_s,
-                           u"KT_Rg_Name2"_s,   u"KT_Rg_Adresse1"_s, u"KT_Rg_Adresse2"_s, u"KT_Rg_PLZ"_s,
-                           u"KT_Rg_Ort"_s,     u"KT_Rg_Bundesland"_s, u"KT_Rg_Land"_s}
+        return QStringList{feld::KT_Anrede,     feld::KT_Vorname,    feld::KT_Name,        feld::KT_Festnetz,
+                           feld::KT_Mobil,      feld::KT_EMail,      feld::KT_Adresse1,    feld::KT_Adresse2,
+                           feld::KT_PLZ,        feld::KT_Ort,        feld::KT_Bundesland,  feld::KT_Land,
+                           feld::KT_Info,       feld::KT_Info_Diskret, feld::KT_Job_KontaktID, feld::KT_Job_Festnetz,
+                           feld::KT_Job_Mobil,  feld::KT_Job_EMail,  feld::KT_Rg_Anrede,   feld::KT_Rg_Name1,
+                           feld::KT_Rg_Name2,   feld::KT_Rg_Adresse1, feld::KT_Rg_Adresse2, feld::KT_Rg_PLZ,
+                           feld::KT_Rg_Ort,     feld::KT_Rg_Bundesland, feld::KT_Rg_Land}
                + Reihe(u"KT_Merkmal"_s, 1, 6)
-               + QStringList{u"KT_KeineKontaktaufnahme"_s, u"KT_NichtKontaktieren"_s, u"KT_LetzteMailingAktion"_s,
-                             u"KT_Kundentyp"_s, u"KT_Branche"_s, u"KT_JobTitel"_s};
+               + QStringList{feld::KT_KeineKontaktaufnahme, feld::KT_NichtKontaktieren, feld::KT_LetzteMailingAktion,
+                             feld::KT_Kundentyp, feld::KT_Branche, feld::KT_JobTitel};
     }
     if (Code == u"MA") {
         Extras = {u"Start Datum"_s, u"Ziel Datum"_s};
-        return {u"MIH_Zustand"_s,    u"MIH_Tour_Typ"_s,     u"MIH_Aufgabe"_s,      u"MIH_Start_Zeit"_s,
-                u"MIH_Start_Ort"_s,  u"MIH_Standardtour"_s, u"MIH_Bereich"_s,      u"MIH_Kunde_ID"_s,
-                u"MIH_Kunde_Name"_s, u"MIH_Kunde_PLZ"_s,    u"MIH_Kunde_Ort"_s,    u"MIH_Kunde_Festnetz"_s,
-                u"MIH_Kunde_Mobil"_s, u"MIH_Kunde_EMail"_s, u"MIH_Fahrer"_s,       u"MIH_Fahrzeug_Zug"_s,
-                u"MIH_Fahrzeug_Trailer"_s, u"MIH_Guide"_s,  u"MIH_Info"_s,         u"MIH_Anzahl_Fuhren"_s,
-                u"MIH_Partner"_s,    u"MIH_Partner_Ausfuehrung"_s, u"MIH_RECHNUNGSID"_s};
+        return {feld::MIH_Zustand,    feld::MIH_Tour_Typ,     feld::MIH_Aufgabe,      feld::MIH_Start_Zeit,
+                feld::MIH_Start_Ort,  feld::MIH_Standardtour, feld::MIH_Bereich,      feld::MIH_Kunde_ID,
+                feld::MIH_Kunde_Name, feld::MIH_Kunde_PLZ,    feld::MIH_Kunde_Ort,    feld::MIH_Kunde_Festnetz,
+                feld::MIH_Kunde_Mobil, feld::MIH_Kunde_EMail, feld::MIH_Fahrer,       feld::MIH_Fahrzeug_Zug,
+                feld::MIH_Fahrzeug_Trailer, feld::MIH_Guide,  feld::MIH_Info,         feld::MIH_Anzahl_Fuhren,
+                feld::MIH_Partner,    feld::MIH_Partner_Ausfuehrung, feld::MIH_RECHNUNGSID};
     }
     Extras = {};
     return {};
@@ -122,10 +123,10 @@ QString TeilVon(const QObject* c)
 const QList<TFilterButtonBereich>& FilterButtonBereiche()
 {
     static const QList<TFilterButtonBereich> b{
-        {u"TG"_s, u"Tagesgeschäft"_s, u"TAGESGESCHAEFT"_s},  {u"KT"_s, u"Kontakte"_s, u"KONTAKTE"_s},
-        {u"AN"_s, u"Angebote"_s, u"ANGEBOT"_s},              {u"AU"_s, u"Aufträge"_s, u"AUFTRAG"_s},
-        {u"DR"_s, u"Debitoren-Rechnungen"_s, u"DEBRECHHEAD"_s}, {u"MA"_s, u"Mietauftrag"_s, u"MIETHEAD"_s},
-        {u"AR"_s, u"Artikel"_s, u"ARTIKEL"_s},
+        {u"TG"_s, u"Tagesgeschäft"_s, tabelle::TAGESGESCHAEFT},  {u"KT"_s, u"Kontakte"_s, tabelle::KONTAKTE},
+        {u"AN"_s, u"Angebote"_s, tabelle::ANGEBOT},              {u"AU"_s, u"Aufträge"_s, tabelle::AUFTRAG},
+        {u"DR"_s, u"Debitoren-Rechnungen"_s, tabelle::DEBRECHHEAD}, {u"MA"_s, u"Mietauftrag"_s, tabelle::MIETHEAD},
+        {u"AR"_s, u"Artikel"_s, tabelle::ARTIKEL},
     };
     return b;
 }

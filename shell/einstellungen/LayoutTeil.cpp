@@ -2,6 +2,7 @@
 
 #include "controls/ControlAdapter.h"
 #include "controls/Komponenten.h"
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "core/TextRoutinen.h"
 #include "core/TextVergleich.h"
@@ -167,10 +168,10 @@ void TLayoutTeil::VorDemLesen(QWidget* Fenster)
     QStringList Texte, Bilder;
     {
         auto* c = new QComboBox;
-        ComboBoxFuellen_3Felder(c, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s, u"TXT_Version"_s, u" | "_s, {}, {}, {});
+        ComboBoxFuellen_3Felder(c, feld::TXT_Bereich, feld::TXT_Bezeichnung, feld::TXT_Version, u" | "_s, {}, {}, {});
         for (int i = 0; i < c->count(); ++i)
             Texte << c->itemText(i);
-        ComboBoxFuellen_3Felder(c, u"BLD_Bereich"_s, u"BLD_Bezeichnung"_s, u"Bilder_Version"_s, u" | "_s, {}, {}, {});
+        ComboBoxFuellen_3Felder(c, feld::BLD_Bereich, feld::BLD_Bezeichnung, feld::Bilder_Version, u" | "_s, {}, {}, {});
         for (int i = 0; i < c->count(); ++i)
             Bilder << c->itemText(i);
         delete c;

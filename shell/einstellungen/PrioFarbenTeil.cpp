@@ -1,4 +1,6 @@
 #include "shell/einstellungen/PrioFarbenTeil.h"
+
+#include "core/Feldnamen.h"
 #include "database/settings/Zustandsfarben.h"
 
 #include "core/Farben.h"
@@ -149,16 +151,16 @@ void TPrioFarbenTeil::MarkierListenFuellen()
         QStringList Felder;
     } Listen[] = {
         {u"CLB_TG_ZuMarkierendeFelder",
-         {u"TG_Bereich"_s, u"TG_Typ"_s, u"TG_Prio"_s, u"TG_MitarbeiterZustaendig"_s, u"TG_MinutenGeschaetzt"_s,
-          u"TG_Ansprechpartner"_s, u"TG_ErledigenBis_DT"_s, u"TG_ErledigenBis_Zeit"_s, u"TG_Kunde_Vorname"_s,
-          u"TG_Kunde_Name"_s}},
+         {feld::TG_Bereich, feld::TG_Typ, feld::TG_Prio, feld::TG_MitarbeiterZustaendig, feld::TG_MinutenGeschaetzt,
+          feld::TG_Ansprechpartner, feld::TG_ErledigenBis_DT, feld::TG_ErledigenBis_Zeit, feld::TG_Kunde_Vorname,
+          feld::TG_Kunde_Name}},
         {u"CLB_WSA_ZuMarkierendeFelder",
-         {u"WSA_Bereich"_s, u"WSA_Typ"_s, u"WSA_Prio"_s, u"WSA_MitarbeiterZustaendig"_s, u"WSA_Annehmer"_s,
-          u"WSA_ErledigenBis_DT"_s, u"WSA_ErledigenBis_Zeit"_s, u"WSA_Kunde_Vorname"_s, u"WSA_Kunde_Name"_s}},
+         {feld::WSA_Bereich, feld::WSA_Typ, feld::WSA_Prio, feld::WSA_MitarbeiterZustaendig, feld::WSA_Annehmer,
+          feld::WSA_ErledigenBis_DT, feld::WSA_ErledigenBis_Zeit, feld::WSA_Kunde_Vorname, feld::WSA_Kunde_Name}},
         {u"CLB_KT_ZuMarkierendeFelder",
-         {u"KT_Anrede"_s, u"KT_Vorname"_s, u"KT_Name"_s, u"KT_Adresse1"_s, u"KT_Adresse2"_s, u"KT_PLZ"_s, u"KT_Ort"_s,
-          u"KT_Bundesland"_s, u"KT_Kundentyp"_s}},
-        {u"Cob_WSAM_MarkierteSpalteWSA", {u"WSA_ID"_s, u"WSA_Aufgabe"_s}},
+         {feld::KT_Anrede, feld::KT_Vorname, feld::KT_Name, feld::KT_Adresse1, feld::KT_Adresse2, feld::KT_PLZ, feld::KT_Ort,
+          feld::KT_Bundesland, feld::KT_Kundentyp}},
+        {u"Cob_WSAM_MarkierteSpalteWSA", {feld::WSA_ID, feld::WSA_Aufgabe}},
     };
     for (const auto& l : Listen) {
         QWidget* c = WinControlNachName(QString::fromUtf16(l.Control), Fenster_);

@@ -1,5 +1,6 @@
 #include "shell/fenster/BenutzerRechteFenster.h"
 
+#include "core/Feldnamen.h"
 #include "ui_BenutzerRechteFenster.h"
 #include "core/Benutzerrechte.h"
 #include "controls/Listen.h"
@@ -56,11 +57,11 @@ TFBenutzerRechte::TFBenutzerRechte()
     // The audit edits keep their short labels instead of the fields' captions.
     for (ui::LabeledEdit* e : {ui_->Ecreated_User, ui_->Ecreated_DT, ui_->ELastChange_User, ui_->ELastChange_DT})
         e->label()->setProperty("tag", 1);
-    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"BENUTZERRECHTE"_s,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = tabelle::BENUTZERRECHTE,
                                                  .FocusControl = u"CobBereich"_s,
-                                                 .Felder = {{.Feld = u"USR_Bereich"_s, .Control = u"CobBereich"_s},
-                                                            {.Feld = u"USR_User"_s, .Control = u"CobUser"_s},
-                                                            {.Feld = u"USR_Sehen"_s, .Control = u"RG_Sehen"_s}},
+                                                 .Felder = {{.Feld = feld::USR_Bereich, .Control = u"CobBereich"_s},
+                                                            {.Feld = feld::USR_User, .Control = u"CobUser"_s},
+                                                            {.Feld = feld::USR_Sehen, .Control = u"RG_Sehen"_s}},
                                                  // Area and user are the key: the list shows them.
                                                  .SchluesselSpaltenAusblenden = false})}});
 
@@ -86,7 +87,7 @@ void TFBenutzerRechte::ListenFuellen()
 {
     // Every user who has used the program on some workstation; names that differ only in case
     // are different users to the settings, so each is listed.
-    ComboBoxMitFeldwertenFuellen(ui_->CobUser, u"CONFIGUSER"_s, u"CU_User"_s, true);
+    ComboBoxMitFeldwertenFuellen(ui_->CobUser, tabelle::CONFIGUSER, feld::CU_User, true);
 
     const QSignalBlocker sperre(ui_->CobBereich);
     ui_->CobBereich->clear();

@@ -1,5 +1,6 @@
 #include "shell/fenster/Bilder.h"
 
+#include "core/Feldnamen.h"
 #include "shell/datenfenster/Fenstermenue.h"
 
 #include "ui_Bilder.h"
@@ -52,13 +53,13 @@ TFBilder::TFBilder()
     // The names are offered before the choice counts as an edit of the bound list.
     connect(ui->CobBereich, &QComboBox::currentTextChanged, this, [this] { CobBereichChange(); });
 
-    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"BILDER"_s,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = tabelle::BILDER,
                                                  .FocusControl = u"CobBezeichnung"_s,
                                                  // The picture's bytes are set from a file, not typed.
-                                                 .Felder = {{.Feld = u"BLD_Bereich"_s, .Control = u"CobBereich"_s},
-                                                            {.Feld = u"BLD_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
-                                                            {.Feld = u"Bilder_Version"_s, .Control = u"EVersion"_s},
-                                                            {.Feld = u"BLD_Bild"_s}},
+                                                 .Felder = {{.Feld = feld::BLD_Bereich, .Control = u"CobBereich"_s},
+                                                            {.Feld = feld::BLD_Bezeichnung, .Control = u"CobBezeichnung"_s},
+                                                            {.Feld = feld::Bilder_Version, .Control = u"EVersion"_s},
+                                                            {.Feld = feld::BLD_Bild}},
                                                  .SchluesselSpaltenAusblenden = false})},
                        .Menue = DateiMenue(u"BildausDateiladen1"_s, [this] { BildausDateiladen1Click(); },
                                            u"BildinDateispeichern1"_s, [this] { BildinDateispeichern1Click(); }),
@@ -67,7 +68,7 @@ TFBilder::TFBilder()
 
     // The list shows area, name and version; the picture's bytes are no column to read.
     if (data::Dataset* q = Kopf().FDQ; q && q->isOpen()) {
-        const QStringList spalten{u"BLD_Bereich"_s, u"BLD_Bezeichnung"_s, u"Bilder_Version"_s};
+        const QStringList spalten{feld::BLD_Bereich, feld::BLD_Bezeichnung, feld::Bilder_Version};
         for (int i = 0; i < q->fieldCount(); ++i)
             q->field(i)->setVisible(spalten.contains(q->field(i)->fieldName(), Qt::CaseInsensitive));
         ui->DBG_Bilder->Modell()->refreshColumns();
@@ -92,7 +93,7 @@ void TFBilder::ListenFuellen()
 
 void TFBilder::CobBereichChange()
 {
-    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Kopf().Tabelle, u"BLD_Bezeichnung"_s, u"BLD_Bereich"_s);
+    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Kopf().Tabelle, feld::BLD_Bezeichnung, feld::BLD_Bereich);
 }
 
 bool TFBilder::BereichUndNamePruefen()
@@ -175,10 +176,10 @@ void TFBilder::Bild_InFDQSpeichern(int NrNeueVersion)
     if (Bild_.leer())
         return;
     KopfZeileErgaenzen([this, NrNeueVersion](data::Dataset& q) {
-        q.fieldByName(u"BLD_Bild"_s)->setAsBytes(Bild_.Bytes);
+        q.fieldByName(feld::BLD_Bild)->setAsBytes(Bild_.Bytes);
         if (NrNeueVersion > 0)
-            q.fieldByName(u"Bilder_Version"_s)->setValue(NrNeueVersion);
-        return q.fieldByName(u"BLD_Bild"_s)->isNull() ? u"Kein Bild in FDQ"_s : QString();
+            q.fieldByName(feld::Bilder_Version)->setValue(NrNeueVersion);
+        return q.fieldByName(feld::BLD_Bild)->isNull() ? u"Kein Bild in FDQ"_s : QString();
     });
 }
 
@@ -220,7 +221,7 @@ void TFBilder::NachGridKlick(const TDatenfensterTabelle& T)
 {
     TBildDaten bild;
     if (data::Dataset* q = T.FDQ; q && q->isOpen() && !q->isEmpty()) {
-        const data::Field* f = q->fieldByName(u"BLD_Bild"_s);
+        const data::Field* f = q->fieldByName(feld::BLD_Bild);
         if (!f->isNull())
             bild = BildAusBytes(f->asBytes());
     }

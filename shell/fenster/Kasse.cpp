@@ -1,5 +1,7 @@
 #include "shell/fenster/Kasse.h"
+
 #include "controls/FensterRegister.h"
+#include "core/Feldnamen.h"
 
 #include "ui_Kasse.h"
 #include "core/Benutzerrechte.h"
@@ -26,8 +28,8 @@ TFKasse::TFKasse(QWidget* Parent)
     setWindowTitle(u"Kasse"_s);
 
     // The lists keep their design statement; they are opened only by typed SQL.
-    FDQ_KasseHead_ = ListeAllerZeilenAnlegen(this, u"KASSEHEAD"_s, u"FDQ_KasseHead"_s);
-    FDQ_KasseLine_ = ListeAllerZeilenAnlegen(this, u"KASSELINE"_s, u"FDQ_KasseLine"_s);
+    FDQ_KasseHead_ = ListeAllerZeilenAnlegen(this, tabelle::KASSEHEAD, u"FDQ_KasseHead"_s);
+    FDQ_KasseLine_ = ListeAllerZeilenAnlegen(this, tabelle::KASSELINE, u"FDQ_KasseLine"_s);
     ui_->DBG_KasseHead->AbfrageSetzen(FDQ_KasseHead_);
     ui_->DBG_KasseLine->AbfrageSetzen(FDQ_KasseLine_);
 

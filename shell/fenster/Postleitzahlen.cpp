@@ -2,6 +2,7 @@
 
 #include "core/Bundeslaender.h"
 #include "controls/Listen.h"
+#include "core/Feldnamen.h"
 #include "core/TextVergleich.h"
 #include "core/Zahlen.h"
 #include "controls/binding/BindungsEreignisse.h"
@@ -19,7 +20,7 @@ namespace korv {
 
 namespace {
 
-const QString PLZFeld = u"PLZ_PLz"_s;
+const QString PLZFeld = feld::PLZ_PLz;
 constexpr int PLZStellen = 5;
 
 // The five digits of a stored code; anything else as it is.
@@ -67,7 +68,7 @@ TF_Postleitzahlen::TF_Postleitzahlen()
     // Runs before the shared search, which the action starts once the table is registered.
     connect(ui.A_Suchen, &QAction::triggered, this, &TF_Postleitzahlen::SchnellsucheVorbereiten);
 
-    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"POSTLEITZAHLEN"_s, .FocusControl = u"E_PLZ"_s})},
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = tabelle::POSTLEITZAHLEN, .FocusControl = u"E_PLZ"_s})},
                        .Menue = {.Anlegen = true}});
     Menue = BeschriebenesMenue();
 

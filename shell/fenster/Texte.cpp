@@ -1,5 +1,6 @@
 #include "shell/fenster/Texte.h"
 
+#include "core/Feldnamen.h"
 #include "shell/datenfenster/Fenstermenue.h"
 
 #include "ui_Texte.h"
@@ -95,14 +96,14 @@ TFTexte::TFTexte()
         EinstellungLesen(u"Aktueller Benutzer"_s, u"User_TexteAutomatischInClipboard"_s, automatisch)
         && WertIstWahr(automatisch));
 
-    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"TEXTE"_s,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = tabelle::TEXTE,
                                                  .FocusControl = u"CobBezeichnung"_s,
-                                                 .Felder = {{.Feld = u"TXT_Bereich"_s, .Control = u"CobBereich"_s},
-                                                            {.Feld = u"TXT_Bezeichnung"_s, .Control = u"CobBezeichnung"_s},
-                                                            {.Feld = u"TXT_Version"_s, .Control = u"EVersion"_s}},
+                                                 .Felder = {{.Feld = feld::TXT_Bereich, .Control = u"CobBereich"_s},
+                                                            {.Feld = feld::TXT_Bezeichnung, .Control = u"CobBezeichnung"_s},
+                                                            {.Feld = feld::TXT_Version, .Control = u"EVersion"_s}},
                                                  // The rich text itself is no column to read.
-                                                 .Spalten = {u"TXT_ID"_s, u"TXT_Bereich"_s, u"TXT_Bezeichnung"_s,
-                                                             u"TXT_Version"_s}})},
+                                                 .Spalten = {feld::TXT_ID, feld::TXT_Bereich, feld::TXT_Bezeichnung,
+                                                             feld::TXT_Version}})},
                        .Menue = DateiMenue(u"TextausDateiladen1"_s, [this] { TextausDateiladen1Click(); },
                                            u"TextInDateispeichern1"_s, [this] { TextInDateispeichern1Click(); }),
                        .HilfeKontext = HilfeKontextTexte});
@@ -158,7 +159,7 @@ void TFTexte::ListenFuellen()
 
 void TFTexte::CobBereichChange()
 {
-    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Kopf().Tabelle, u"TXT_Bezeichnung"_s, u"TXT_Bereich"_s);
+    NamenZumBereichAnbieten(ui->CobBereich, ui->CobBezeichnung, Kopf().Tabelle, feld::TXT_Bezeichnung, feld::TXT_Bereich);
 }
 
 void TFTexte::AendernVorgangEinleiten_WennNoetig()
@@ -222,9 +223,9 @@ void TFTexte::Text_InFDQSpeichern(int NrNeueVersion)
         return;
     QString version;
     const bool geschrieben = KopfZeileErgaenzen([this, NrNeueVersion, &version](data::Dataset& q) {
-        data::Field* text = q.fieldByName(u"TXT_Text"_s);
+        data::Field* text = q.fieldByName(feld::TXT_Text);
         text->setAsBytes(report::writeRtf(*ui->RE_Texte->document()).toLatin1());
-        data::Field* v = q.fieldByName(u"TXT_Version"_s);
+        data::Field* v = q.fieldByName(feld::TXT_Version);
         if (NrNeueVersion < 1) {
             if (v->isNull() || v->value().toInt() < 1)
                 v->setValue(1);
@@ -281,7 +282,7 @@ void TFTexte::NachGridKlick(const TDatenfensterTabelle& T)
     data::Dataset* q = T.FDQ;
     if (!q || !q->isOpen() || q->isEmpty())
         return;
-    const data::Field* f = q->fieldByName(u"TXT_Text"_s);
+    const data::Field* f = q->fieldByName(feld::TXT_Text);
     const QByteArray bytes = f->isNull() ? QByteArray() : f->asBytes();
     // A row without text shows an empty editor, not the text of the row shown before.
     if (bytes.isEmpty())

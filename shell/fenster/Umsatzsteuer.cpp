@@ -1,6 +1,7 @@
 #include "shell/fenster/Umsatzsteuer.h"
 
 #include "core/Datum.h"
+#include "core/Feldnamen.h"
 #include "database/business/UStRegeln.h"
 #include "database/queries/UStAbfragen.h"
 #include "controls/Komponenten.h"
@@ -25,10 +26,10 @@ namespace korv {
 
 namespace {
 
-const QString FeldName = u"UST_Bezeichnung"_s;
-const QString FeldDatum = u"UST_Datum_Ab"_s;
-const QString FeldProzent = u"UST_Prozent"_s;
-const QString FeldStandard = u"UST_Standard"_s;
+constexpr TFeldName FeldName = feld::UST_Bezeichnung;
+constexpr TFeldName FeldDatum = feld::UST_Datum_Ab;
+constexpr TFeldName FeldProzent = feld::UST_Prozent;
+constexpr TFeldName FeldStandard = feld::UST_Standard;
 const QString DatumAnzeige = u"UST_DatumAb_Anzeige"_s;
 const QString ProzentAnzeige = u"UST_Prozent_Anzeige"_s;
 
@@ -74,14 +75,14 @@ TFUST::TFUST()
     connect(DTP_UST_GueltigAb, &ui::DateTimePicker::valueChanged, this,
             [this] { DatumsPickerFormatSetzen(DTP_UST_GueltigAb, true); });
 
-    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = u"UMSATZSTEUER"_s,
+    BeschreibungLesen({.Tabellen = {KopfTabelle({.Tabelle = tabelle::UMSATZSTEUER,
                                                  .FocusControl = u"CoB_UStName"_s,
                                                  .Felder = {{.Feld = FeldName, .Control = u"CoB_UStName"_s},
                                                             {.Feld = FeldDatum, .Control = u"DTP_UST_GueltigAb"_s},
                                                             {.Feld = FeldProzent, .Control = u"Eprozent_Integer"_s},
                                                             {.Feld = FeldStandard, .Control = u"CB_IstStandard"_s}},
                                                  // Name, first day, rate and the inactive mark.
-                                                 .Spalten = {FeldName, FeldDatum, FeldProzent, u"UST_inAktiv"_s}})},
+                                                 .Spalten = {FeldName, FeldDatum, FeldProzent, feld::UST_inAktiv}})},
                        .Menue = {.Anlegen = true,
                                  .Eintraege = {{u"Datei"_s, u"MI_Zwischenablage"_s,
                                                 u"Angezeigte UST-Datensätze in die Zwischenablage kopieren"_s,

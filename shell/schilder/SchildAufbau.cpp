@@ -1,6 +1,7 @@
 #include "shell/schilder/SchildAufbau.h"
 
 #include "core/Farben.h"
+#include "core/Feldnamen.h"
 #include "core/Meldungen.h"
 #include "core/TextRoutinen.h"
 #include "core/TextVergleich.h"
@@ -39,14 +40,14 @@ QColor SchildFarbe(const TSchildFeldZeile& Z, const QString& Feld)
 QFont SchildSchrift(const TSchildFeldZeile& Z)
 {
     QFont f = report::TextObject::defaultFont();
-    if (!Z.Leer(u"PSF_SchriftArt"_s))
-        f.setFamily(Z.Text(u"PSF_SchriftArt"_s).trimmed());
-    const int Groesse = Z.Zahl(u"PSF_SchriftGroesse"_s);
+    if (!Z.Leer(feld::PSF_SchriftArt))
+        f.setFamily(Z.Text(feld::PSF_SchriftArt).trimmed());
+    const int Groesse = Z.Zahl(feld::PSF_SchriftGroesse);
     f.setPointSizeF(Groesse > 0 ? Groesse : 10);
-    f.setBold(Z.Ja(u"PSF_SchriftStilFett"_s));
-    f.setItalic(Z.Ja(u"PSF_SchriftStilKursiv"_s));
-    f.setUnderline(Z.Ja(u"PSF_SchriftStilUnterstrichen"_s));
-    f.setStrikeOut(Z.Ja(u"PSF_SchriftStilDurchgestrichen"_s));
+    f.setBold(Z.Ja(feld::PSF_SchriftStilFett));
+    f.setItalic(Z.Ja(feld::PSF_SchriftStilKursiv));
+    f.setUnderline(Z.Ja(feld::PSF_SchriftStilUnterstrichen));
+    f.setStrikeOut(Z.Ja(feld::PSF_SchriftStilDurchgestrichen));
     return f;
 }
 
@@ -151,11 +152,11 @@ report::ReportObject* SchildFeldHinzufuegen(report::Report& Report, const TSchil
                                             const TSchildWertQuelle& Wert, const report::TextLader& TextLaden,
                                             const report::BildLader& BildLaden, QString* Meldung)
 {
-    const QString Typ = Z.Text(u"PSF_Typ"_s);
+    const QString Typ = Z.Text(feld::PSF_Typ);
     const QString Name = u"Feld%1"_s.arg(Nummer);
     auto TabellenText = [&] {
-        return SchildTabellenfeldText(Z.Text(u"PSF_TabFelder"_s), Z.Ja(u"PSF_TabFelderZeilenvorschub"_s),
-                                      Z.Ja(u"PSF_DruckenWennUngleichNull"_s), Wert);
+        return SchildTabellenfeldText(Z.Text(feld::PSF_TabFelder), Z.Ja(feld::PSF_TabFelderZeilenvorschub),
+                                      Z.Ja(feld::PSF_DruckenWennUngleichNull), Wert);
     };
 
     report::ReportObject* Objekt = nullptr;
@@ -166,9 +167,9 @@ report::ReportObject* SchildFeldHinzufuegen(report::Report& Report, const TSchil
         if (TextGleich(Typ, SchildTypTabellenfeld)) {
             Text->text = TabellenText();
         } else if (TextGleich(Typ, SchildTypStatisch)) {
-            Text->text = Z.Text(u"PSF_TextStatisch"_s);
-        } else if (!Z.Leer(u"PSF_FesterTextID"_s) && TextLaden) {
-            if (const std::optional<QString> t = TextLaden(Z.Zahl(u"PSF_FesterTextID"_s)))
+            Text->text = Z.Text(feld::PSF_TextStatisch);
+        } else if (!Z.Leer(feld::PSF_FesterTextID) && TextLaden) {
+            if (const std::optional<QString> t = TextLaden(Z.Zahl(feld::PSF_FesterTextID)))
                 Text->text = SchildTextAlsKlartext(*t);
         }
         // A label prints its values as they are, brackets included.
@@ -176,49 +177,49 @@ report::ReportObject* SchildFeldHinzufuegen(report::Report& Report, const TSchil
         Objekt = Text;
     } else if (TextGleich(Typ, SchildTypDatenbankBild)) {
         auto* Bild = Report.addPageObject<report::PictureObject>(Name);
-        if (!Z.Leer(u"PSF_FestesBildID"_s) && BildLaden)
-            if (const std::optional<QByteArray> b = BildLaden(Z.Zahl(u"PSF_FestesBildID"_s)))
+        if (!Z.Leer(feld::PSF_FestesBildID) && BildLaden)
+            if (const std::optional<QByteArray> b = BildLaden(Z.Zahl(feld::PSF_FestesBildID)))
                 Bild->loadData(*b);
         Objekt = Bild;
     } else if (TextGleich(Typ, SchildTypLinie)) {
         Objekt = Report.addPageObject<report::LineObject>(Name);
     } else if (TextGleich(Typ, SchildTypBarcode)) {
         auto* Code = Report.addPageObject<report::BarcodeObject>(Name);
-        Code->type = SchildBarcodeTyp(Z.Text(u"PSF_BarcodeTyp"_s));
+        Code->type = SchildBarcodeTyp(Z.Text(feld::PSF_BarcodeTyp));
         Code->value = TabellenText();
         Code->expressions = false;
-        Code->rotation = Z.Zahl(u"PSF_BarcodeRotation"_s);
-        Code->zoom = Z.Zahl(u"PSF_BarcodeZoom"_s) / 10.0;
+        Code->rotation = Z.Zahl(feld::PSF_BarcodeRotation);
+        Code->zoom = Z.Zahl(feld::PSF_BarcodeZoom) / 10.0;
         // The wide-to-narrow ratio stays libzint's readable default for every symbology: a ratio
         // of 1 makes the two-width codes unreadable, and libzint offers no other choice.
-        Code->stretched = Z.Ja(u"PSF_BarcodeGedehnt"_s);
+        Code->stretched = Z.Ja(feld::PSF_BarcodeGedehnt);
         Code->font = SchildSchrift(Z);
-        Code->color = SchildFarbe(Z, u"PSF_SchriftFarbe"_s);
+        Code->color = SchildFarbe(Z, feld::PSF_SchriftFarbe);
         QString Fehler;
         if (!Code->value.trimmed().isEmpty() && !report::barcodeValueValid(Code->type, Code->value.trimmed(), &Fehler)
             && Meldung) {
             *Meldung = MeldungMitWerten(u"Der Barcode des Feldes \"@@\" kann nicht gedruckt werden: Der Wert \"@@\" "
                                         u"passt nicht zum Barcode-Typ \"@@\"."_s,
-                                        Z.Text(u"PSF_Name"_s), Code->value,
-                                        Z.Leer(u"PSF_BarcodeTyp"_s) ? u"EAN-13"_s : Z.Text(u"PSF_BarcodeTyp"_s));
+                                        Z.Text(feld::PSF_Name), Code->value,
+                                        Z.Leer(feld::PSF_BarcodeTyp) ? u"EAN-13"_s : Z.Text(feld::PSF_BarcodeTyp));
         }
         Objekt = Code;
     } else {
         return nullptr;
     }
 
-    int Hoehe = Z.Zahl(u"PSF_Hoehe"_s), Breite = Z.Zahl(u"PSF_Breite"_s);
+    int Hoehe = Z.Zahl(feld::PSF_Hoehe), Breite = Z.Zahl(feld::PSF_Breite);
     if (Objekt->kind() == report::ComponentKind::Barcode) {
         Hoehe = std::max(Hoehe, BarcodeMinHoeheMm);
         Breite = std::max(Breite, BarcodeMinBreiteMm);
     }
-    Objekt->top = Z.Zahl(u"PSF_Oben"_s);
-    Objekt->left = Z.Zahl(u"PSF_Links"_s);
+    Objekt->top = Z.Zahl(feld::PSF_Oben);
+    Objekt->left = Z.Zahl(feld::PSF_Links);
     Objekt->height = Hoehe;
     Objekt->width = Breite;
 
-    const int Dicke = std::max(1, Z.Zahl(u"PSF_RahmenDicke"_s));
-    const QColor Rahmenfarbe = SchildFarbe(Z, u"PSF_RahmenFarbe"_s);
+    const int Dicke = std::max(1, Z.Zahl(feld::PSF_RahmenDicke));
+    const QColor Rahmenfarbe = SchildFarbe(Z, feld::PSF_RahmenFarbe);
     if (auto* Linie = dynamic_cast<report::LineObject*>(Objekt)) {
         Linie->lineWidth = EinheitenInMm(Dicke);
         Linie->color = Rahmenfarbe;
@@ -226,21 +227,21 @@ report::ReportObject* SchildFeldHinzufuegen(report::Report& Report, const TSchil
     }
     Objekt->frame.width = EinheitenInMm(Dicke);
     Objekt->frame.color = Rahmenfarbe;
-    Objekt->frame.left = Z.Ja(u"PSF_RahmenLinks"_s);
-    Objekt->frame.top = Z.Ja(u"PSF_RahmenOben"_s);
-    Objekt->frame.right = Z.Ja(u"PSF_RahmenRechts"_s);
-    Objekt->frame.bottom = Z.Ja(u"PSF_RahmenUnten"_s);
+    Objekt->frame.left = Z.Ja(feld::PSF_RahmenLinks);
+    Objekt->frame.top = Z.Ja(feld::PSF_RahmenOben);
+    Objekt->frame.right = Z.Ja(feld::PSF_RahmenRechts);
+    Objekt->frame.bottom = Z.Ja(feld::PSF_RahmenUnten);
 
     if (Text || Objekt->kind() == report::ComponentKind::Barcode) {
-        const int Hintergrund = Z.Zahl(u"PSF_HiGruFarbe"_s);
-        if (!Z.Ja(u"PSF_HiGruFarbeDurchsichtig"_s) && Hintergrund != 0)
+        const int Hintergrund = Z.Zahl(feld::PSF_HiGruFarbe);
+        if (!Z.Ja(feld::PSF_HiGruFarbeDurchsichtig) && Hintergrund != 0)
             Objekt->background = FarbeAlsQColor(Hintergrund);
     }
     if (Text) {
-        Text->padding = EinheitenInMm(Z.Zahl(u"PSF_RahmenAbstandInhalt"_s));
+        Text->padding = EinheitenInMm(Z.Zahl(feld::PSF_RahmenAbstandInhalt));
         Text->font = SchildSchrift(Z);
-        Text->textColor = SchildFarbe(Z, u"PSF_SchriftFarbe"_s);
-        switch (Z.Zahl(u"PSF_Ausrichtung"_s)) {
+        Text->textColor = SchildFarbe(Z, feld::PSF_SchriftFarbe);
+        switch (Z.Zahl(feld::PSF_Ausrichtung)) {
         case 1:
             Text->alignment = Qt::AlignHCenter | Qt::AlignTop;
             break;
@@ -250,7 +251,7 @@ report::ReportObject* SchildFeldHinzufuegen(report::Report& Report, const TSchil
         default:
             Text->alignment = Qt::AlignLeft | Qt::AlignTop;
         }
-        Text->rotation = Z.Zahl(u"PSF_BarcodeRotation"_s);
+        Text->rotation = Z.Zahl(feld::PSF_BarcodeRotation);
     }
     return Objekt;
 }

@@ -1,5 +1,6 @@
 #include "shell/schilder/SchildInhalte.h"
 
+#include "core/Feldnamen.h"
 #include "core/Log.h"
 #include "database/queries/Schildabfragen.h"
 #include "platform/report/RtfReader.h"
@@ -33,7 +34,7 @@ std::optional<QByteArray> InhaltOderNichts(const QString& Feld, int ID,
 
 std::optional<QString> GespeicherterText(int TXT_ID)
 {
-    const std::optional<QByteArray> b = InhaltOderNichts(u"TXT_Text"_s, TXT_ID, TextInhaltLesen);
+    const std::optional<QByteArray> b = InhaltOderNichts(feld::TXT_Text, TXT_ID, TextInhaltLesen);
     if (!b)
         return std::nullopt;
     auto utf8 = QStringDecoder(QStringDecoder::Utf8);
@@ -45,7 +46,7 @@ std::optional<QString> GespeicherterText(int TXT_ID)
 
 std::optional<QByteArray> GespeichertesBild(int BLD_ID)
 {
-    return InhaltOderNichts(u"BLD_Bild"_s, BLD_ID, BildInhaltLesen);
+    return InhaltOderNichts(feld::BLD_Bild, BLD_ID, BildInhaltLesen);
 }
 
 void TextAusDBLaden(int TXT_ID, QTextEdit* RichEdit)

@@ -1,5 +1,7 @@
 #include "shell/schilder/Schilddruck.h"
+
 #include "controls/GridListen.h"
+#include "core/Feldnamen.h"
 
 #include "core/Log.h"
 #include "core/Meldungen.h"
@@ -66,9 +68,9 @@ int SchildWaehlen(QWidget* Form, const QString& Thema, const QList<QPair<int, QS
         return -1;
     }
     TLookupDialogParameter P;
-    P.LookupFeld = u"PS_ID"_s;
-    P.Anzeigefelder = {u"PS_Thema"_s, u"PS_Name"_s, u"PS_Hoehe"_s, u"PS_Breite"_s};
-    P.FilterFeld1 = u"PS_Thema"_s;
+    P.LookupFeld = feld::PS_ID;
+    P.Anzeigefelder = {feld::PS_Thema, feld::PS_Name, feld::PS_Hoehe, feld::PS_Breite};
+    P.FilterFeld1 = feld::PS_Thema;
     P.FilterWert1 = Thema;
     QVariant Ergebnis;
     LookupDialogZeigen(Form, P, Ergebnis);

@@ -2,6 +2,7 @@
 // a window whose actions are named anyhow (one of them even holds the word of another role) is
 // worked by keys and buttons as any other, and a window that registers its tables by hand gets
 // its roles from the old names once, as it registers them.
+#include "core/Feldnamen.h"
 #include "shell/tests/kurbelfenster_fixture.h"
 
 #include "controls/ShellZuordnung.h"
@@ -28,7 +29,7 @@ public:
         ui.A_Abbrechen->setObjectName(u"A_Neu_Zuruecknehmen"_s);
         ui.A_Suchen->setObjectName(u"A_Kurbel_Fuenf"_s);
         Beschreiben({.Name = u"F_Rollen"_s,
-                     .Tabellen = {{.Tabelle = u"KETTENKOMPKURBEL"_s,
+                     .Tabellen = {{.Tabelle = tabelle::KETTENKOMPKURBEL,
                                    .NamensTeil = u"KettenKompKurbel"_s,
                                    .Kopf = true,
                                    .Aktionen = {{TAktionsRolle::Neu, u"A_Kurbel_Eins"_s, u"B_Anlegen"_s},
@@ -37,7 +38,7 @@ public:
                                                 {TAktionsRolle::Abbrechen, u"A_Neu_Zuruecknehmen"_s, u"B_Verwerfen"_s},
                                                 {TAktionsRolle::Suchen, u"A_Kurbel_Fuenf"_s, u"B_Finden"_s}},
                                    .FocusControl = u"E_Baureihe"_s,
-                                   .Felder = {{.Feld = u"KTKKU_FuerRitzelAnzahl"_s, .Control = u"E_Ritzel"_s}}}},
+                                   .Felder = {{.Feld = feld::KTKKU_FuerRitzelAnzahl, .Control = u"E_Ritzel"_s}}}},
                      .Schnellsuche = u"E_Finden"_s,
                      .Seitensteuerung = u"Seiten"_s});
     }

@@ -2,6 +2,7 @@
 // colours of its head and material lists, the amounts the user's options hide and the customer
 // panel's edit pairs. Checked on a real database: the colours the grids paint for orders in
 // different states, what each option leaves visible, and the pairs following the panel's width.
+#include "core/Feldnamen.h"
 #include "shell/tests/fenster_fixture.h"
 #include "ui_auftragsliste_fenster.h"
 
@@ -26,11 +27,11 @@ namespace {
 TFensterBeschreibung AuftragslistenBeschreibung()
 {
     return {.Name = u"F_Auftragsliste"_s,
-            .Tabellen = {KopfTabelle({.Tabelle = u"AUFTRAG"_s, .NamensTeil = u"Auftrag"_s,
+            .Tabellen = {KopfTabelle({.Tabelle = tabelle::AUFTRAG, .NamensTeil = u"Auftrag"_s,
                                       .Zellfarben = TFarbListe::Auftraege}),
-                         {.Tabelle = u"AUFTRAGMATERIAL"_s, .NamensTeil = u"AuftragMaterial"_s,
+                         {.Tabelle = tabelle::AUFTRAGMATERIAL, .NamensTeil = u"AuftragMaterial"_s,
                           .Zellfarben = TFarbListe::AuftragMaterial},
-                         {.Tabelle = u"AUFTRAGARBEITEN"_s, .NamensTeil = u"AuftragArbeiten"_s}},
+                         {.Tabelle = tabelle::AUFTRAGARBEITEN, .NamensTeil = u"AuftragArbeiten"_s}},
             .Verbergen = {{.Art = TVerborgeneWerte::Netto,
                            .Schluessel = u"User_WS_NettoVerbergen"_s,
                            .Controls = {u"L_Netto"_s, u"E_Material_Netto_1Einheit"_s, u"E_WSA_AuftragNetto"_s},
@@ -280,7 +281,7 @@ public:
         Grid->setObjectName(u"DBG_Tagesgeschaeft"_s);
         Grid->setGeometry(0, 0, 900, 300);
         Beschreiben({.Name = u"F_Tagesgeschaeftsliste"_s,
-                     .Tabellen = {{.Tabelle = u"TAGESGESCHAEFT"_s, .Kopf = true,
+                     .Tabellen = {{.Tabelle = tabelle::TAGESGESCHAEFT, .Kopf = true,
                                    .Zellfarben = TFarbListe::Tagesgeschaeft}}});
     }
     TDBGrid_plus* Grid = nullptr;

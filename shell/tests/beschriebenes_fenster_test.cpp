@@ -3,6 +3,7 @@
 // a quick-search edit and buttons whose names follow no pattern, most fields bound by their
 // controls' names. Worked as its user works it: it opens, lists, saves a new and a changed record
 // in both tables, refuses to leave a page with an incomplete record, searches and deletes.
+#include "core/Feldnamen.h"
 #include "shell/tests/kurbelfenster_fixture.h"
 
 #include "core/EinstellungsZugriff.h"
@@ -167,7 +168,7 @@ TEST_F(BeschriebenesFenster, FehlerDerBeschreibungWerdenGenannt)
 {
     TF_Beschrieben* f = Oeffnen([](TFensterBeschreibung& b) {
         b.Tabellen[0].Aktionen.append({TAktionsRolle::Suchen, u"A_Gibtsnicht"_s, u"B_Gibtsnicht"_s});
-        b.Tabellen[0].Felder.append({.Feld = u"KTKKU_Gruppe"_s, .Control = u"E_Fehlt"_s});
+        b.Tabellen[0].Felder.append({.Feld = feld::KTKKU_Gruppe, .Control = u"E_Fehlt"_s});
         // With another word in front, the cassettes' model edit is no longer named after it.
         b.Tabellen[1].Vorsatz = u"Kurbel"_s;
         b.Seitensteuerung = u"PC"_s;
@@ -391,7 +392,7 @@ TEST_F(BeschriebenesFenster, FehlerDerFilterbuttonsWerdenGenannt)
     } Faelle[] = {
         {{.Praefix = u"BB_Gibtsnicht"_s, .Treffer = u"L_Treffer"_s}, u"Filterbuttons BB_Gibtsnicht fehlt"_s},
         {{.Praefix = u"BB_Filter_KK"_s, .Treffer = u"L_Fehlt"_s}, u"Label L_Fehlt fehlt"_s},
-        {{.Praefix = u"BB_Filter_KK"_s, .Tabelle = u"KETTENKOMPKETTE"_s, .Treffer = u"L_Treffer"_s},
+        {{.Praefix = u"BB_Filter_KK"_s, .Tabelle = tabelle::KETTENKOMPKETTE, .Treffer = u"L_Treffer"_s},
          u"Tabelle KETTENKOMPKETTE fehlt"_s},
         // An empty prefix would take every button of the window.
         {{.Praefix = {}, .Treffer = u"L_Treffer"_s}, u"Filterbuttons  fehlt"_s},

@@ -3,6 +3,7 @@
 // fills two crank sets and a cassette and reads them back.
 #pragma once
 
+#include "core/Feldnamen.h"
 #include "shell/tests/fenster_fixture.h"
 #include "ui_beschriebenes_fenster.h"
 
@@ -18,7 +19,7 @@ inline TFensterBeschreibung KurbelBeschreibung()
 {
     using namespace Qt::StringLiterals;
     return {.Name = u"F_Beschrieben"_s,
-            .Tabellen = {{.Tabelle = u"KETTENKOMPKURBEL"_s,
+            .Tabellen = {{.Tabelle = tabelle::KETTENKOMPKURBEL,
                           .NamensTeil = u"KettenKompKurbel"_s,
                           .Kopf = true,
                           .Aktionen = {{TAktionsRolle::Neu, u"A_Neu"_s, u"B_Anlegen"_s},
@@ -27,8 +28,8 @@ inline TFensterBeschreibung KurbelBeschreibung()
                                        {TAktionsRolle::Abbrechen, u"A_Abbrechen"_s, u"B_Verwerfen"_s},
                                        {TAktionsRolle::Suchen, u"A_Suchen"_s, u"B_Finden"_s}},
                           .FocusControl = u"E_Baureihe"_s,
-                          .Felder = {{.Feld = u"KTKKU_FuerRitzelAnzahl"_s, .Control = u"E_Ritzel"_s}}},
-                         {.Tabelle = u"KETTENKOMPKASSETTE"_s,
+                          .Felder = {{.Feld = feld::KTKKU_FuerRitzelAnzahl, .Control = u"E_Ritzel"_s}}},
+                         {.Tabelle = tabelle::KETTENKOMPKASSETTE,
                           .NamensTeil = u"KettenKompKassette"_s,
                           .Aktionen = {{TAktionsRolle::Neu, u"A_Kassette_Neu"_s, u"B_ZeileAnlegen"_s},
                                        {TAktionsRolle::Aendern, u"A_Kassette_Aendern"_s, u"B_ZeileBearbeiten"_s},
