@@ -6,6 +6,8 @@
 #include "platform/ui/DialogService.h"
 #include "shell/schilder/Druckereinrichtung.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace korv {
@@ -55,6 +57,42 @@ QStringList Namen(const QList<TSpalte>& Liste)
     return n;
 }
 
+// A column of the trip report: in which of its two forms it stands, and its text for a trip.
+struct TFahrtSpalte {
+    enum TForm { Beide, Detailliert, Komprimiert };
+    TSpalte Spalte;
+    TForm In;
+    std::function<QString(const TFahrtWerte&)> Wert;
+};
+
+// The columns of both forms in their order: the type stands second in the detailed form, last in
+// the compressed one.
+const QList<TFahrtSpalte>& FahrtSpalten()
+{
+    using F = const TFahrtWerte&;
+    static const QList<TFahrtSpalte> Liste{
+        {{u"Start"_s, u"Start"_s, 28}, TFahrtSpalte::Beide,
+         [](F f) { return FahrtStartDatumText(f) + u" "_s + f.StartZeit; }},
+        {{u"Typ"_s, u"Typ"_s, 20}, TFahrtSpalte::Detailliert, [](F f) { return f.Typ; }},
+        {{u"Ziel"_s, u"Ziel"_s, 28}, TFahrtSpalte::Detailliert,
+         [](F f) { return (FahrtZielDatumText(f) + u" "_s + f.ZielZeit).trimmed(); }},
+        {{u"Bereich"_s, u"Bereich"_s, 18}, TFahrtSpalte::Detailliert, [](F f) { return f.Bereich; }},
+        {{u"Startort"_s, u"Von"_s, 24}, TFahrtSpalte::Beide, [](F f) { return f.Startort; }},
+        {{u"ZielOrt"_s, u"Nach"_s, 24}, TFahrtSpalte::Beide, [](F f) { return f.ZielOrt; }},
+        {{u"km"_s, u"km"_s, 14}, TFahrtSpalte::Beide, [](F f) { return FloatZuText(0, 2, DistanzGesamt(f)); }},
+        {{u"Minuten"_s, u"Min"_s, 12}, TFahrtSpalte::Detailliert, [](F f) { return QString::number(DauerGesamt(f)); }},
+        {{u"Fahrer"_s, u"Fahrer"_s, 16}, TFahrtSpalte::Beide, [](F f) { return f.Fahrer; }},
+        {{u"Fahrzeug"_s, u"Fahrzeug"_s, 16}, TFahrtSpalte::Beide, [](F f) { return f.Fahrzeug; }},
+        {{u"Trailer"_s, u"Trailer"_s, 16}, TFahrtSpalte::Beide, [](F f) { return f.Trailer; }},
+        {{u"Grund"_s, u"Grund"_s, 24}, TFahrtSpalte::Beide, [](F f) { return f.Grund; }},
+        {{u"RoundTrip"_s, u"<-->"_s, 8}, TFahrtSpalte::Beide, [](F f) { return f.RoundTrip ? u"<-->"_s : QString(); }},
+        {{u"Info"_s, u"Info"_s, 24}, TFahrtSpalte::Beide, [](F f) { return f.Info; }},
+        {{u"Herkunft"_s, u"Nr"_s, 12}, TFahrtSpalte::Detailliert,
+         [](F f) { return f.HerkunftID ? QString::number(*f.HerkunftID) : QString(); }},
+        {{u"Typ"_s, u"Typ"_s, 20}, TFahrtSpalte::Komprimiert, [](F f) { return f.Typ; }}};
+    return Liste;
+}
+
 } // namespace
 
 std::unique_ptr<TBericht> FahrtBerichtAufbauen(const TFahrtReport& Daten, bool Detailliert, const TSuchFilter& Filter)
@@ -71,57 +109,19 @@ std::unique_ptr<TBericht> FahrtBerichtAufbauen(const TFahrtReport& Daten, bool D
     Memo(Titel, u"Memo_FilterFelder"_s, QString(), 0, 10, 60, 18)->expressions = false;
     Memo(Titel, u"Memo_FilterWerte"_s, QString(), 60, 10, 130, 18)->expressions = false;
 
-    QList<TSpalte> Liste{{u"Start"_s, u"Start"_s, 28}};
-    if (Detailliert)
-        Liste << TSpalte{u"Typ"_s, u"Typ"_s, 20} << TSpalte{u"Ziel"_s, u"Ziel"_s, 28}
-              << TSpalte{u"Bereich"_s, u"Bereich"_s, 18};
-    Liste << TSpalte{u"Startort"_s, u"Von"_s, 24} << TSpalte{u"ZielOrt"_s, u"Nach"_s, 24}
-          << TSpalte{u"km"_s, u"km"_s, 14};
-    if (Detailliert)
-        Liste << TSpalte{u"Minuten"_s, u"Min"_s, 12};
-    Liste << TSpalte{u"Fahrer"_s, u"Fahrer"_s, 16} << TSpalte{u"Fahrzeug"_s, u"Fahrzeug"_s, 16}
-          << TSpalte{u"Trailer"_s, u"Trailer"_s, 16} << TSpalte{u"Grund"_s, u"Grund"_s, 24}
-          << TSpalte{u"RoundTrip"_s, u"<-->"_s, 8} << TSpalte{u"Info"_s, u"Info"_s, 24};
-    if (Detailliert)
-        Liste << TSpalte{u"Herkunft"_s, u"Nr"_s, 12};
-    else
-        Liste << TSpalte{u"Typ"_s, u"Typ"_s, 20};
+    QList<TSpalte> Liste;
+    QList<const TFahrtSpalte*> Gewaehlt;
+    for (const TFahrtSpalte& s : FahrtSpalten())
+        if (s.In == TFahrtSpalte::Beide || (s.In == TFahrtSpalte::Detailliert) == Detailliert) {
+            Liste << s.Spalte;
+            Gewaehlt << &s;
+        }
     Spalten(r, Liste);
     b->Zeilen.setFields(Namen(Liste));
     for (const TFahrtWerte& f : Daten.Zeilen) {
         QVariantList z;
-        for (const QString& n : Namen(Liste)) {
-            if (n == u"Start"_s)
-                z << FahrtStartDatumText(f) + u" "_s + f.StartZeit;
-            else if (n == u"Ziel"_s)
-                z << (FahrtZielDatumText(f) + u" "_s + f.ZielZeit).trimmed();
-            else if (n == u"Typ"_s)
-                z << f.Typ;
-            else if (n == u"Bereich"_s)
-                z << f.Bereich;
-            else if (n == u"Startort"_s)
-                z << f.Startort;
-            else if (n == u"ZielOrt"_s)
-                z << f.ZielOrt;
-            else if (n == u"km"_s)
-                z << FloatZuText(0, 2, DistanzGesamt(f));
-            else if (n == u"Minuten"_s)
-                z << QString::number(DauerGesamt(f));
-            else if (n == u"Fahrer"_s)
-                z << f.Fahrer;
-            else if (n == u"Fahrzeug"_s)
-                z << f.Fahrzeug;
-            else if (n == u"Trailer"_s)
-                z << f.Trailer;
-            else if (n == u"Grund"_s)
-                z << f.Grund;
-            else if (n == u"RoundTrip"_s)
-                z << (f.RoundTrip ? u"<-->"_s : QString());
-            else if (n == u"Info"_s)
-                z << f.Info;
-            else
-                z << (f.HerkunftID ? QString::number(*f.HerkunftID) : QString());
-        }
+        for (const TFahrtSpalte* s : Gewaehlt)
+            z << s->Wert(f);
         b->Zeilen.addRow(z);
     }
     r.setDataSource(Quelle, &b->Zeilen);
