@@ -13,6 +13,7 @@
 #include "documents/AngebotFenster.h"
 #include "documents/AuftragFenster.h"
 #include "documents/DebRechFenster.h"
+#include "shell/datenfenster/DatenfensterForm.h"
 #include "platform/ui/DialogService.h"
 
 #include <functional>
@@ -23,10 +24,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-
-// A failed conversion wrote nothing; the user learns which write failed and why.
-const QString MeldungUmwandlungFehlgeschlagen =
-    u"Beim Schritt \"@@\" ist ein Fehler aufgetreten, darum wurde nichts gespeichert.\r\n@@"_s;
 
 // The value of the row the window shows; Null without a shown row.
 QVariant KopfWert(TWerkstattbelegFenster& F, const QString& Feld)
@@ -47,15 +44,19 @@ std::optional<qint64> QuellID(TWerkstattbelegFenster& F, const QString& Schluess
     return ID.isNull() ? std::nullopt : std::optional<qint64>(ID.toLongLong());
 }
 
-using TUmwandlung = TUmwandlungErgebnis (*)(qint64, const TUmwandlungFortschritt&);
+// A failed conversion wrote nothing; the user learns which write failed and why.
+const QString MeldungUmwandlungFehlgeschlagen =
+    u"Beim Schritt \"@@\" ist ein Fehler aufgetreten, darum wurde nichts gespeichert.\r\n@@"_s;
 
-// Converts the source with the progress bar, then shows the source's link and the new document.
-void Umwandeln(TWerkstattbelegFenster& Quelle, qint64 QuellID, TUmwandlung Umwandlung,
-               const std::function<void(const QString& NeueID)>& ZielZeigen)
+} // namespace
+
+void UmwandlungAusfuehren(TDatenfensterForm& Quelle, const TUmwandlungslauf& Lauf,
+                          const std::function<void(const QString& NeueID)>& ZielZeigen,
+                          const std::function<void()>& EinstellungFehlt)
 {
     using Art = TUmwandlungErgebnis::Art;
     FortschrittStarten(UmwandlungSchritte, 1, false);
-    const TUmwandlungErgebnis r = Umwandlung(QuellID, [](int, int) { FortschrittSchritt(1, QString()); });
+    const TUmwandlungErgebnis r = Lauf([](int, int) { FortschrittSchritt(1, QString()); });
     FortschrittBeenden();
     if (r.Ergebnis == Art::Erzeugt || r.Ergebnis == Art::BereitsErzeugt) {
         // The link as stored now: this conversion's, or the one another workstation made meanwhile.
@@ -75,15 +76,18 @@ void Umwandeln(TWerkstattbelegFenster& Quelle, qint64 QuellID, TUmwandlung Umwan
     case Art::Fehlgeschlagen:
         ui::DialogService::error(MeldungFuellen(MeldungUmwandlungFehlgeschlagen, {r.Fehlschritt, r.Meldung}));
         break;
+    case Art::EinstellungFehlt:
+        if (EinstellungFehlt) {
+            EinstellungFehlt();
+            break;
+        }
+        [[fallthrough]];
     case Art::BereitsErzeugt:
     case Art::ZustandFalsch:
-    case Art::EinstellungFehlt:
         ui::DialogService::information(r.Meldung);
         break;
     }
 }
-
-} // namespace
 
 void AuftragErzeugenClick(TF_Angebot& F)
 {
@@ -94,7 +98,9 @@ void AuftragErzeugenClick(TF_Angebot& F)
         ui::DialogService::information(UmwandlungBereitsErzeugt(MeldungAuftragBereitsErzeugt, *Auftrag).Meldung);
         return;
     }
-    Umwandeln(F, *ID, &AuftragErzeugen, [](const QString& NeueID) { TF_Auftrag::AuftragAnzeigen(NeueID); });
+    UmwandlungAusfuehren(
+        F, [&](const TUmwandlungFortschritt& Fortschritt) { return AuftragErzeugen(*ID, Fortschritt); },
+        [](const QString& NeueID) { TF_Auftrag::AuftragAnzeigen(NeueID); });
 }
 
 void RechnungErzeugenClick(TF_Auftrag& F)
@@ -113,8 +119,9 @@ void RechnungErzeugenClick(TF_Auftrag& F)
         ui::DialogService::information(UmwandlungBereitsErzeugt(MeldungRechnungBereitsErzeugt, *Rechnung).Meldung);
         return;
     }
-    Umwandeln(F, *ID, &RechnungAusAuftragErzeugen,
-              [](const QString& NeueID) { TFDebRech::RechnungAnzeigen(NeueID); });
+    UmwandlungAusfuehren(
+        F, [&](const TUmwandlungFortschritt& Fortschritt) { return RechnungAusAuftragErzeugen(*ID, Fortschritt); },
+        [](const QString& NeueID) { TFDebRech::RechnungAnzeigen(NeueID); });
 }
 
 } // namespace korv

@@ -6,10 +6,28 @@
 // write is told, and both windows stay at rest.
 #pragma once
 
+#include "database/business/Belegumwandlung.h"
+
+#include <QString>
+
+#include <functional>
+
 namespace korv {
 
+class TDatenfensterForm;
 class TF_Angebot;
 class TF_Auftrag;
+
+// One conversion of the document a window shows, reporting its steps to the progress it is given.
+using TUmwandlungslauf = std::function<TUmwandlungErgebnis(const TUmwandlungFortschritt&)>;
+
+// Runs the conversion with the main frame's progress bar. A made document (or one another
+// workstation made meanwhile) refreshes the source's shown row, so that its link shows, and a
+// new one is shown by ZielZeigen. A failed write names its step and fault; a refusal shows its
+// message, a missing setting too unless EinstellungFehlt asks for it instead.
+void UmwandlungAusfuehren(TDatenfensterForm& Quelle, const TUmwandlungslauf& Lauf,
+                          const std::function<void(const QString& NeueID)>& ZielZeigen,
+                          const std::function<void()>& EinstellungFehlt = {});
 
 // Refused while the window holds unsaved work, and for a quote that has an order already (the
 // message names that order); otherwise the order is made without a question. Nothing happens

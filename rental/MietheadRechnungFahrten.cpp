@@ -19,6 +19,7 @@
 #include "database/queries/FahrtMietauftragAbfragen.h"
 #include "database/queries/MietpreisAbfragen.h"
 #include "database/queries/MietrechnungAbfragen.h"
+#include "documents/Belegumwandlungsbefehle.h"
 #include "platform/ui/DialogService.h"
 #include "rental/FahrtFenster.h"
 #include "rental/FensterVerweise.h"
@@ -33,10 +34,6 @@ using namespace Qt::StringLiterals;
 namespace korv {
 
 namespace {
-
-// A failed invoice wrote nothing; the user learns which write failed and why.
-const QString MeldungRechnungFehlgeschlagen =
-    u"Beim Schritt \"@@\" ist ein Fehler aufgetreten, darum wurde nichts gespeichert.\r\n@@"_s;
 
 bool Schalter(const QString& Schluessel)
 {
@@ -135,47 +132,27 @@ void Rechnungerzeugen1Click(TFmiethead& F)
         ui::DialogService::information(MeldungMitWerten(MeldungRechnungBereitsErzeugt, QString::number(*Rechnung)));
         return;
     }
-    using Art = TUmwandlungErgebnis::Art;
     // Each line is priced as the window prices it; an order not yet saved would count from today.
     const int Heute = DatumZuTagNummer(QDate::currentDate());
-    FortschrittStarten(UmwandlungSchritte, 1, false);
-    TUmwandlungErgebnis r;
-    try {
-        r = RechnungAusMietauftragErzeugen(*ID, MietzeilenPreisungNachPreislinien(Heute),
-                                           [](int, int) { FortschrittSchritt(1, QString()); });
-    } catch (const std::exception& e) {
-        // Reading the order or its prices failed before anything was written.
-        r.Ergebnis = Art::Fehlgeschlagen;
-        r.Fehlschritt = u"Mietauftrag lesen"_s;
-        r.Meldung = QString::fromUtf8(e.what());
-    }
-    FortschrittBeenden();
-    if (r.Ergebnis == Art::Erzeugt || r.Ergebnis == Art::BereitsErzeugt) {
-        // The link as stored now: this invoice's, or the one another workstation made meanwhile.
-        try {
-            F.Kopfzeilen().FDQ->refreshRecord();
-        } catch (const std::exception& e) {
-            ui::DialogService::error(QString::fromUtf8(e.what()));
-        }
-        F.DBG_CellClick(F.Kopfzeilen(), 0);
-    }
-    switch (r.Ergebnis) {
-    case Art::Erzeugt:
-        DatensatzImFensterZeigen(VerweisRechnung, QString::number(r.NeueID));
-        break;
-    case Art::NichtsZuTun:
-        break;
-    case Art::Fehlgeschlagen:
-        ui::DialogService::error(MeldungFuellen(MeldungRechnungFehlgeschlagen, {r.Fehlschritt, r.Meldung}));
-        break;
-    case Art::EinstellungFehlt:
-        FehlendeEinstellungAbfragen(MietUStTransportControl, MietUStTransportTitel, F.windowTitle(), true, true, true);
-        break;
-    case Art::BereitsErzeugt:
-    case Art::ZustandFalsch:
-        ui::DialogService::information(r.Meldung);
-        break;
-    }
+    UmwandlungAusfuehren(
+        F,
+        [&](const TUmwandlungFortschritt& Fortschritt) {
+            try {
+                return RechnungAusMietauftragErzeugen(*ID, MietzeilenPreisungNachPreislinien(Heute), Fortschritt);
+            } catch (const std::exception& e) {
+                // Reading the order or its prices failed before anything was written.
+                TUmwandlungErgebnis r;
+                r.Ergebnis = TUmwandlungErgebnis::Art::Fehlgeschlagen;
+                r.Fehlschritt = u"Mietauftrag lesen"_s;
+                r.Meldung = QString::fromUtf8(e.what());
+                return r;
+            }
+        },
+        [](const QString& NeueID) { DatensatzImFensterZeigen(VerweisRechnung, NeueID); },
+        [&F] {
+            FehlendeEinstellungAbfragen(MietUStTransportControl, MietUStTransportTitel, F.windowTitle(), true, true,
+                                        true);
+        });
 }
 
 // --- Trips --------------------------------------------------------------------------------------
