@@ -153,16 +153,21 @@ bool TMietheadAusgabe::VertragVorbereiten(TMietvertragReport& r, qint64 ID)
     return false;
 }
 
-void TMietheadAusgabe::Vorschau_Mietauftrag()
+void TMietheadAusgabe::MitGezeigtemAuftrag(const std::function<void(qint64 ID)>& Befehl)
 {
     if (!ReportBefehlMoeglich(F_))
         return;
     ReportBefehl([&] {
-        const std::optional<qint64> ID = GezeigterKopf(F_, IDFeld);
-        if (!ID)
-            return;
+        if (const std::optional<qint64> ID = GezeigterKopf(F_, IDFeld))
+            Befehl(*ID);
+    });
+}
+
+void TMietheadAusgabe::Vorschau_Mietauftrag()
+{
+    MitGezeigtemAuftrag([this](qint64 ID) {
         auto r = std::make_unique<TMietvertragReport>();
-        if (!VertragVorbereiten(*r, *ID))
+        if (!VertragVorbereiten(*r, ID))
             return;
         report::Report* Bericht = &r->Report();
         Vertragsvorschau_->Zeigen(std::move(r), [this, Bericht] {
@@ -173,12 +178,9 @@ void TMietheadAusgabe::Vorschau_Mietauftrag()
 
 void TMietheadAusgabe::MietvertragDrucken(bool MitWahl)
 {
-    if (!ReportBefehlMoeglich(F_))
-        return;
-    ReportBefehl([&] {
-        const std::optional<qint64> ID = GezeigterKopf(F_, IDFeld);
+    MitGezeigtemAuftrag([&](qint64 ID) {
         TMietvertragReport r;
-        if (ID && VertragVorbereiten(r, *ID))
+        if (VertragVorbereiten(r, ID))
             KopienDrucken(FensterDrucker(MitWahl), r.Report(), Kopien_);
     });
 }
@@ -335,13 +337,8 @@ double TMietheadAusgabe::UmsatzlisteErzeugen(bool TT_Alles, bool TT_Fest, bool T
 
 void TMietheadAusgabe::MailSenden(TMietmailThema Thema)
 {
-    if (!ReportBefehlMoeglich(F_))
-        return;
-    ReportBefehl([&] {
-        const std::optional<qint64> ID = GezeigterKopf(F_, IDFeld);
-        if (!ID)
-            return;
-        const TMietmailVersand v = MietmailSenden(*ID, Thema, HeuteTag());
+    MitGezeigtemAuftrag([&](qint64 ID) {
+        const TMietmailVersand v = MietmailSenden(ID, Thema, HeuteTag());
         if (!v.Uebergeben && !v.Meldung.isEmpty())
             ui::DialogService::information(v.Meldung);
     });

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 namespace korv {
 
 class TFmiethead;
@@ -61,6 +63,9 @@ private:
     bool VertragVorbereiten(TMietvertragReport& r, qint64 ID);
     // Shows the listed order of that row with its own lines.
     void ZeileZeigen(int Zeile);
+    // A command on the order the window shows: run with its key when a report command may run
+    // (the user told why not) and an order is shown; a fault reaches the user as an error.
+    void MitGezeigtemAuftrag(const std::function<void(qint64 ID)>& Befehl);
 
     TFmiethead* F_;
     TBelegVorschau* Vertragsvorschau_;
